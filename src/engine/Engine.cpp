@@ -1,0 +1,51 @@
+#include "engine/Engine.h"
+
+#include "core/Singleton.h"
+#include "engine/GenericMonoSingleton.h"
+
+namespace {
+Engine* s_engine = nullptr;
+}
+
+Engine::Engine(GameClock::Mode mode) : m_clock(mode) {
+    Q_ASSERT(!s_engine);
+    s_engine = this;
+}
+
+Engine::~Engine() {
+    // Views bind to managers, and managers use the plain single instances: they go in that order.
+    emit shuttingDown();
+    m_scheduler.runDeferred();
+    m_scenes.unload();
+    m_views.shutDown();
+    m_keptObjects.clear();
+    Singletons::destroyAll();
+    m_scenes.unload();
+    m_keptObjects.clear();
+    s_engine = nullptr;
+}
+
+bool Engine::exists() {
+    return s_engine != nullptr;
+}
+
+Engine& Engine::instance() {
+    Q_ASSERT_X(s_engine, "Engine", "the engine is not running");
+    return *s_engine;
+}
+
+void Engine::setPaused(bool isPaused) {
+    if (std::exchange(m_isPaused, isPaused) == isPaused)
+        return;
+    if (isPaused)
+        emit paused();
+    else
+        emit resumed();
+}
+
+void detail::adoptManager(QObject* manager, bool keepAcrossScenes) {
+    if (keepAcrossScenes)
+        Engine::instance().keep(manager);
+    else
+        Engine::scenes().adopt(manager);
+}

@@ -1,0 +1,94 @@
+#include "engine/GameClock.h"
+
+#include <QAnimationDriver>
+#include <QVariantAnimation>
+
+#include <cmath>
+
+namespace {
+GameClock* s_clock = nullptr;
+constexpr double LongestSleep = 3600;
+} // namespace
+
+class GameClock::AnimationDriver : public QAnimationDriver {
+public:
+    qint64 elapsed() const override { return std::llround((now() - m_startTime) * 1000); }
+
+protected:
+    void start() override {
+        m_startTime = now();
+        QAnimationDriver::start();
+        instance().requestFrame();
+    }
+
+private:
+    double m_startTime = 0;
+};
+
+GameClock::GameClock(Mode mode) : m_mode(mode), m_animationDriver(std::make_unique<AnimationDriver>()) {
+    Q_ASSERT(!s_clock);
+    s_clock = this;
+    m_realTime.start();
+    m_frameTimer.setSingleShot(true);
+    m_frameTimer.setTimerType(Qt::PreciseTimer);
+    connect(&m_frameTimer, &QTimer::timeout, this, &GameClock::runFrame);
+    m_animationDriver->install();
+
+    // When only pauses and timers run, Qt leaves the driver and sleeps in real time. An endless animation
+    // keeps them on the stepped clock.
+    if (mode == Mode::Stepped) {
+        auto endless = std::make_unique<QVariantAnimation>();
+        endless->setStartValue(0);
+        endless->setEndValue(1);
+        endless->setLoopCount(-1);
+        endless->start();
+        m_keepDriving = std::move(endless);
+    }
+}
+
+GameClock::~GameClock() {
+    m_keepDriving.reset();
+    m_animationDriver->uninstall();
+    s_clock = nullptr;
+}
+
+GameClock& GameClock::instance() {
+    Q_ASSERT_X(s_clock, "GameClock", "the engine is not running");
+    return *s_clock;
+}
+
+double GameClock::now() {
+    const GameClock& clock = instance();
+    return clock.m_mode == Mode::Stepped ? clock.m_steppedTime : double(clock.m_realTime.nsecsElapsed()) / 1e9;
+}
+
+qint64 GameClock::frameCount() {
+    return instance().m_frameCount;
+}
+
+void GameClock::requestFrame(double time) {
+    if (m_mode == Mode::Stepped)
+        return;
+    time = std::max(time, m_lastFrameTime + FrameLength);
+    if (m_frameTimer.isActive() && m_nextFrameTime <= time)
+        return;
+    m_nextFrameTime = time;
+    m_frameTimer.start(int(std::clamp(time - now(), 0.0, LongestSleep) * 1000));
+}
+
+void GameClock::step(double seconds) {
+    Q_ASSERT(m_mode == Mode::Stepped);
+    m_steppedTime += seconds;
+    runFrame();
+}
+
+void GameClock::runFrame() {
+    m_lastFrameTime = now();
+    ++m_frameCount;
+    if (m_animationDriver->isRunning())
+        m_animationDriver->advance();
+    emit frameStarted();
+    emit frameEnding();
+    if (m_animationDriver->isRunning())
+        requestFrame();
+}

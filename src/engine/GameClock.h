@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QElapsedTimer>
+#include <QObject>
+#include <QTimer>
+
+#include <memory>
+
+class QAbstractAnimation;
+
+/// The one clock that everything timed reads, QML's animations included. It makes frames only while something has
+/// asked for one, so a still screen costs nothing.
+class GameClock : public QObject {
+    Q_OBJECT
+public:
+    enum class Mode {
+        RealTime,
+        Stepped, ///< Time stands still between calls of step().
+    };
+    static constexpr double FrameLength = 1.0 / 60;
+
+    explicit GameClock(Mode mode);
+    ~GameClock() override;
+
+    static GameClock& instance();
+
+    /// Seconds since the game started.
+    static double now();
+    /// The number of frames begun so far.
+    static qint64 frameCount();
+
+    /// Makes sure that a frame runs at the given time, or as soon after it as the frame rate allows.
+    void requestFrame(double time = 0);
+
+    /// Moves a stepped clock on and runs one frame.
+    void step(double seconds = FrameLength);
+
+signals:
+    void frameStarted();
+    void frameEnding();
+
+private:
+    class AnimationDriver;
+
+    void runFrame();
+
+    const Mode m_mode;
+    QElapsedTimer m_realTime;
+    double m_steppedTime = 0;
+    double m_lastFrameTime = -FrameLength;
+    double m_nextFrameTime = 0;
+    qint64 m_frameCount = 0;
+    QTimer m_frameTimer;
+    std::unique_ptr<AnimationDriver> m_animationDriver;
+    std::unique_ptr<QAbstractAnimation> m_keepDriving;
+};

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QHash>
+#include <QVariantMap>
+
+#include <memory>
+
+class QQmlComponent;
+class QQmlEngine;
+class QQuickItem;
+
+/// Makes QML items by name, from whichever Lumora module has them. Nothing is loaded until it is asked for.
+class Views {
+public:
+    Views();
+    ~Views();
+
+    QQmlEngine& qmlEngine();
+
+    bool exists(const QString& name);
+
+    /// The name of a controller's view: "FooView" for a Foo, or else that of its nearest base class with a view.
+    QString nameFor(const QMetaObject& controller);
+
+    /// Starts to load a view off the main thread, so that create() has little left to do.
+    QQmlComponent* preload(const QString& name);
+
+    /// Makes an item as a child of `parent`, which owns it. On failure it warns and gives null.
+    QQuickItem* create(const QString& name, QQuickItem* parent, QVariantMap properties = {});
+    /// The same for what is not an item. The caller owns the result.
+    QObject* createObject(const QString& name, const QVariantMap& properties = {});
+
+    /// Destroys the QML engine. Every view must be gone by now.
+    void shutDown();
+
+private:
+    QString pathOf(const QString& name);
+
+    std::unique_ptr<QQmlEngine> m_qmlEngine;
+    QHash<QString, QString> m_paths;
+    QHash<QString, QQmlComponent*> m_components;
+};

@@ -1,0 +1,105 @@
+#include "engine/Routine.h"
+
+#include "support/EngineTest.h"
+
+#include <QEventLoop>
+#include <QScopeGuard>
+
+namespace {
+
+class Actor : public QObject {
+public:
+    explicit Actor(QStringList& log) : m_log(log) {}
+
+    Routine say(QString word, double delay) {
+        const auto leave = qScopeGuard([&log = m_log, word] { log << word + " left"; });
+        co_await seconds(delay);
+        m_log << word;
+    }
+
+    Routine sayBoth() {
+        co_await say("one", 1);
+        co_await say("two", 1);
+    }
+
+    Routine dieAndGoOn() {
+        co_await nextFrame();
+        QStringList& log = m_log;
+        delete this;
+        co_await until([] { return true; });
+        log << "undead";
+    }
+
+    Routine report(std::function<Wait()> wait) { m_log << (co_await wait() ? "came" : "timed out"); }
+
+private:
+    QStringList& m_log;
+};
+
+class Routines : public EngineTest {
+protected:
+    QStringList log;
+    Actor actor{log};
+};
+
+TEST_F(Routines, WaitOnTheGameClockAndLoseNoFrameBetweenNestedOnes) {
+    const Routine routine = actor.sayBoth();
+    step(0.98);
+    EXPECT_TRUE(log.isEmpty());
+    step(1.02);
+    EXPECT_EQ(log, QStringList({"one", "one left", "two", "two left"}));
+    EXPECT_FALSE(routine.isRunning());
+}
+
+TEST_F(Routines, StoppingOneStopsTheOneItAwaitsAndRunsItsGuards) {
+    actor.sayBoth().stop();
+    step(3);
+    EXPECT_EQ(log, QStringList({"one left"}));
+}
+
+TEST_F(Routines, NothingRunsOnceItsOwnerHasDied) {
+    auto mortal = std::make_unique<Actor>(log);
+    mortal->say("late", 1);
+    after(mortal.get(), 1, [this] { log << "after"; });
+    atFrameEnd({mortal.get(), [this] { log << "frame end"; }});
+    const Callback<int> callback{mortal.get(), [this] { log << "callback"; }};
+    mortal.reset();
+    (new Actor(log))->dieAndGoOn();
+
+    callback(1);
+    step(2);
+    EXPECT_EQ(log, QStringList({"late left"}));
+}
+
+TEST_F(Routines, WaitsTellWhetherTheyTimedOut) {
+    bool flag = false;
+    auto sender = std::make_unique<QObject>();
+    const auto renamed = [&](double timeout) { return emitted(sender.get(), &QObject::objectNameChanged, timeout); };
+    actor.report([&] { return until([&] { return flag; }, 1); });
+    actor.report([&] { return renamed(1); });
+    step(1);
+    EXPECT_EQ(std::exchange(log, {}), QStringList({"timed out", "timed out"}));
+
+    actor.report([&] { return until([&] { return flag; }, 1); });
+    actor.report([&] { return renamed(1); });
+    flag = true;
+    sender->setObjectName("renamed");
+    step(0.1);
+    EXPECT_EQ(std::exchange(log, {}), QStringList({"came", "came"}));
+
+    actor.report([&] { return renamed(Wait::Never); });
+    sender.reset();
+    step(0.1);
+    EXPECT_EQ(log.size(), 1) << "a dead sender must not leave the routine hanging";
+}
+
+TEST(RealTimeClock, MakesFramesOnlyWhenAsked) {
+    const Engine engine;
+    QEventLoop loop;
+    after(&loop, 0.3, [&] { loop.quit(); });
+    loop.exec();
+    EXPECT_GE(GameClock::now(), 0.3);
+    EXPECT_LE(GameClock::frameCount(), 3);
+}
+
+} // namespace

@@ -1,0 +1,13 @@
+#include "support/EngineTest.h"
+
+#include "core/DataFolder.h"
+
+EngineTest::EngineTest() {
+    DataFolder::set(m_dataFolder.path());
+    restartEngine();
+}
+
+void EngineTest::restartEngine() {
+    m_engine.reset();
+    m_engine.emplace(GameClock::Mode::Stepped);
+}

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "engine/GameClock.h"
+
+#include <functional>
+
+/// Moves a stepped game clock on, frame by frame.
+class Stepper {
+public:
+    /// Normally each frame first waits for downloads, requests and other work off the main thread, which so take
+    /// no game time. Switch this off to see what the game does while an answer is outstanding.
+    bool waitsForBackgroundWork = true;
+
+    void step(double seconds = GameClock::FrameLength);
+
+    /// Steps until the test holds. Gives false if it still does not after `timeout` seconds of game time.
+    [[nodiscard]] bool stepUntil(const std::function<bool()>& test, double timeout = 30);
+
+private:
+    void settle() const;
+};
