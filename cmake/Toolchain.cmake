@@ -23,7 +23,10 @@ find_package(GTest REQUIRED)
 find_package(PkgConfig REQUIRED)
 find_program(PYTHON python3 HINTS /usr/bin REQUIRED)
 
-# Each precompiled header is built once, and every target of its kind reuses it.
+# Each precompiled header is built once, and every target of its kind reuses it. CMake's own flags name a header in
+# the build folder in a way that ccache cannot share between worktrees, so the headers are passed one by one instead.
+set(CMAKE_CXX_COMPILE_OPTIONS_CREATE_PCH -Xclang -emit-pch -x c++-header)
+set(CMAKE_CXX_COMPILE_OPTIONS_USE_PCH -include-pch <PCH_FILE>)
 function(lumora_precompiled_header kind)
     cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "HEADERS;LIBRARIES")
     set(source ${PROJECT_BINARY_DIR}/pch_${kind}.cpp)
@@ -31,6 +34,8 @@ function(lumora_precompiled_header kind)
     add_library(lumora_pch_${kind} OBJECT ${source})
     target_link_libraries(lumora_pch_${kind} PRIVATE ${arg_LIBRARIES})
     target_precompile_headers(lumora_pch_${kind} PRIVATE ${arg_HEADERS})
+    list(TRANSFORM arg_HEADERS REPLACE "<(.*)>" "SHELL:-include \\1")
+    target_compile_options(lumora_pch_${kind} PRIVATE ${arg_HEADERS})
 endfunction()
 
 set(core_headers

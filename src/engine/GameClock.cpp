@@ -7,6 +7,7 @@
 
 namespace {
 GameClock* s_clock = nullptr;
+constexpr double ShortestFrame = 0.016; // Timers count whole milliseconds; 17 would fall short of 60 frames a second.
 constexpr double LongestSleep = 3600;
 } // namespace
 
@@ -69,11 +70,11 @@ qint64 GameClock::frameCount() {
 void GameClock::requestFrame(double time) {
     if (m_mode == Mode::Stepped)
         return;
-    time = std::max(time, m_lastFrameTime + FrameLength);
+    time = std::max(time, m_lastFrameTime + ShortestFrame);
     if (m_frameTimer.isActive() && m_nextFrameTime <= time)
         return;
     m_nextFrameTime = time;
-    m_frameTimer.start(int(std::clamp(time - now(), 0.0, LongestSleep) * 1000));
+    m_frameTimer.start(int(std::ceil(std::clamp(time - now(), 0.0, LongestSleep) * 1000)));
 }
 
 void GameClock::step(double seconds) {

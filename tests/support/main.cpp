@@ -1,6 +1,7 @@
 #include "core/Singleton.h"
 
 #include <QGuiApplication>
+#include <QTemporaryDir>
 #include <gmock/gmock.h>
 
 namespace {
@@ -19,6 +20,8 @@ int main(int argc, char** argv) {
     qputenv("QSG_RENDER_LOOP", "basic");
     qputenv("LC_ALL", "C.UTF-8");
     qunsetenv("LANGUAGE");
+    const QTemporaryDir runtimeFolder;
+    qputenv("XDG_RUNTIME_DIR", runtimeFolder.path().toLocal8Bit());
 
     testing::InitGoogleMock(&argc, argv);
     testing::UnitTest::GetInstance()->listeners().Append(new SingletonCleaner);

@@ -44,9 +44,9 @@ protected:
 
 TEST_F(Routines, WaitOnTheGameClockAndLoseNoFrameBetweenNestedOnes) {
     const Routine routine = actor.sayBoth();
-    step(0.98);
+    step(0.95);
     EXPECT_TRUE(log.isEmpty());
-    step(1.02);
+    step(1.05);
     EXPECT_EQ(log, QStringList({"one", "one left", "two", "two left"}));
     EXPECT_FALSE(routine.isRunning());
 }
