@@ -1,0 +1,42 @@
+#pragma once
+
+#include "core/Language.h"
+#include "core/Singleton.h"
+#include "core/StartConfigAsset.h"
+
+/// The values that hold for the whole app: edition, language, country and addresses. It starts out as the built-in
+/// build configuration says.
+class AppConfig : public NonMonoSingletonBase<AppConfig> {
+public:
+    /// What the command line may change.
+    struct Overrides {
+        QString configFile; ///< Replaces the built-in configuration.
+        std::optional<LanguageType> edition;
+        QString server; ///< One server for both the game's operations and, below "content/", its content.
+    };
+
+    AppConfig();
+
+    /// Loads the build configuration and takes the values from it. On a fault nothing changes, and `error` is a
+    /// sentence for the user.
+    [[nodiscard]] bool load(const Overrides& overrides, QString& error);
+
+    /// Takes the edition, connect type, store and addresses from the build configuration.
+    void InitConfig();
+    /// Takes the two addresses from the build configuration.
+    void SetIPAdress();
+    /// Takes them from one of the service's environments; the other types change nothing.
+    void SetIPAdress(PacketConst::ConnectType type);
+
+    /// The edition's folder on the content network: "LumoraEnglish" or "LumoraKorean".
+    static QString editionFolder(LanguageType edition);
+
+    LanguageType AppType = LanguageType::English; ///< The edition: the language that is learned.
+    LanguageType UILanguageType = LanguageType::Korean;
+    ::CountryType CountryType = ::CountryType::Global;
+    PacketConst::ConnectType ConnectType = PacketConst::ConnectType::Dev;
+    ::AndroidStoreType AndroidStoreType = ::AndroidStoreType::GooglePlay;
+    QString IPAdress;         ///< The base of every request's address.
+    QString IPAdressDownload; ///< The base of every content address.
+    ::StartConfigAsset StartConfigAsset;
+};
