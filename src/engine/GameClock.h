@@ -32,6 +32,7 @@ public:
     /// Makes sure that a frame runs at the given time, or as soon after it as the frame rate allows.
     void requestFrame(double time = 0);
 
+    bool isStepped() const { return m_mode == Mode::Stepped; }
     /// Moves a stepped clock on and runs one frame.
     void step(double seconds = FrameLength);
 
