@@ -124,8 +124,9 @@ std::vector<float> Convert24BitByteArrayToAudioClipData(const QByteArray& source
 }
 
 std::vector<float> Convert32BitByteArrayToAudioClipData(const QByteArray& source, int headerOffset, int dataSize) {
-    return convert(source, headerOffset, dataSize, 4,
-                   [](const uchar* sample) { return static_cast<float>(qFromLittleEndian<qint32>(sample)) / FullScale32; });
+    return convert(source, headerOffset, dataSize, 4, [](const uchar* sample) {
+        return static_cast<float>(qFromLittleEndian<qint32>(sample)) / FullScale32;
+    });
 }
 
 QByteArray FromShort(qint16 number) {

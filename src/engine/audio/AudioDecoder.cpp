@@ -28,8 +28,9 @@ AudioClipPtr AudioDecoder::decode(const QByteArray& fileBytes, const QString& na
     SF_VIRTUAL_IO input{
         .get_filelen = [](void* data) -> sf_count_t { return bufferOf(data).size(); },
         .seek = seek,
-        .read = [](void* target, sf_count_t count,
-                   void* data) -> sf_count_t { return bufferOf(data).read(static_cast<char*>(target), count); },
+        .read = [](void* target, sf_count_t count, void* data) -> sf_count_t {
+            return bufferOf(data).read(static_cast<char*>(target), count);
+        },
         .tell = [](void* data) -> sf_count_t { return bufferOf(data).pos(); },
     };
     SF_INFO info{};

@@ -102,7 +102,8 @@ void AudioMixer::add(std::shared_ptr<MixerVoice> voice) {
 
     const std::scoped_lock lock(m_mutex);
     // With no sound card nothing plays a voice out, so the mixer must not be the one that keeps it.
-    std::erase_if(m_voices, [this](const auto& old) { return old->isOver || (!m_outputThread && old.use_count() == 1); });
+    std::erase_if(m_voices,
+                  [this](const auto& old) { return old->isOver || (!m_outputThread && old.use_count() == 1); });
     m_voices.push_back(std::move(voice));
 }
 
