@@ -14,9 +14,9 @@ constexpr QChar ThinSpace(0x2009);
 const QRegularExpression& tagPattern() {
     // The short colour form counts only when it is closed: "[decade]" is a word.
     static const QRegularExpression pattern(R"(</(?<closes>color|size|link|[bius])>)"
-                                            R"(|<color="?(?<color>#(?:[0-9a-f]{8}|[0-9a-f]{6}|[0-9a-f]{3})|[a-z]+)"?>)"
+                                            R"re(|<color="?(?<color>#(?:[0-9a-f]{8}|[0-9a-f]{6}|[0-9a-f]{3})|[a-z]+)"?>)re"
                                             R"(|<size=(?<size>\d+(?:\.\d+)?%?)>)"
-                                            R"(|<link(?:="?(?<target>[^"<>]*)"?)?>)"
+                                            R"re(|<link(?:="?(?<target>[^"<>]*)"?)?>)re"
                                             R"(|<(?<style>[bius])>|(?<break><br>)|(?<space><space=[\w.]+>))"
                                             R"(|\[(?<short>[0-9a-f]{6})\](?=[^\[]*\[-\])|(?<shortEnd>\[-\]))",
                                             QRegularExpression::CaseInsensitiveOption);

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QJsonObject>
+#include <QString>
+
+/// A JSON object in a file that only its owner can read.
+class JsonFile {
+public:
+    explicit JsonFile(QString path) : m_path(std::move(path)) {}
+
+    /// Empty if there is no file. A damaged one is reported and set aside as "<name>.damaged".
+    QJsonObject read() const;
+
+    /// Replaces the file in one step, so that a crash leaves the old one or the new. Reports a failure.
+    bool write(const QJsonObject& object) const;
+
+private:
+    QString m_path;
+};
