@@ -13,13 +13,14 @@ constexpr QChar ThinSpace(0x2009);
 
 const QRegularExpression& tagPattern() {
     // The short colour form counts only when it is closed: "[decade]" is a word.
-    static const QRegularExpression pattern(R"(</(?<closes>color|size|link|[bius])>)"
-                                            R"re(|<color="?(?<color>#(?:[0-9a-f]{8}|[0-9a-f]{6}|[0-9a-f]{3})|[a-z]+)"?>)re"
-                                            R"(|<size=(?<size>\d+(?:\.\d+)?%?)>)"
-                                            R"re(|<link(?:="?(?<target>[^"<>]*)"?)?>)re"
-                                            R"(|<(?<style>[bius])>|(?<break><br>)|(?<space><space=[\w.]+>))"
-                                            R"(|\[(?<short>[0-9a-f]{6})\](?=[^\[]*\[-\])|(?<shortEnd>\[-\]))",
-                                            QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression pattern(
+        R"(</(?<closes>color|size|link|[bius])>)"
+        R"re(|<color="?(?<color>#(?:[0-9a-f]{8}|[0-9a-f]{6}|[0-9a-f]{3})|[a-z]+)"?>)re"
+        R"(|<size=(?<size>\d+(?:\.\d+)?%?)>)"
+        R"re(|<link(?:="?(?<target>[^"<>]*)"?)?>)re"
+        R"(|<(?<style>[bius])>|(?<break><br>)|(?<space><space=[\w.]+>))"
+        R"(|\[(?<short>[0-9a-f]{6})\](?=[^\[]*\[-\])|(?<shortEnd>\[-\]))",
+        QRegularExpression::CaseInsensitiveOption);
     return pattern;
 }
 
@@ -99,7 +100,8 @@ private:
         if (isOpen("i"))
             css += "font-style:italic;";
         if (isOpen("u") || isOpen("s"))
-            css += format("text-decoration:{0}{1};", isOpen("u") ? " underline" : "", isOpen("s") ? " line-through" : "");
+            css +=
+                format("text-decoration:{0}{1};", isOpen("u") ? " underline" : "", isOpen("s") ? " line-through" : "");
         return css;
     }
 

@@ -62,12 +62,9 @@ std::optional<LanguageType> deviceLanguage() {
     switch (locale.language()) {
     case QLocale::Chinese:
         return locale.script() == QLocale::TraditionalHanScript ? LanguageType::Chinese_TW : LanguageType::Chinese;
-    case QLocale::German:
-        return LanguageType::German_DE;
-    case QLocale::Portuguese:
-        return LanguageType::Portuguese_BR;
-    default:
-        return Language::fromName(QLocale::languageToString(locale.language()));
+    case QLocale::German: return LanguageType::German_DE;
+    case QLocale::Portuguese: return LanguageType::Portuguese_BR;
+    default: return Language::fromName(QLocale::languageToString(locale.language()));
     }
 }
 
