@@ -1,0 +1,17 @@
+#include "tables/readers/SAXParser.h"
+
+#include "tables/readers/XmlReader.h"
+
+#include <QtDebug>
+
+bool SAXParser::Read(const QString& text) {
+    XmlReader reader(text);
+    try {
+        if (Read_Internal(reader))
+            return true;
+        qInfo() << "Table stopped at the unexpected element" << reader.name();
+    } catch (const TableError& error) {
+        qInfo() << "Table stopped at" << reader.name() << "-" << error.what();
+    }
+    return false;
+}
