@@ -1,0 +1,84 @@
+#pragma once
+
+#include "core/Callback.h"
+
+#include <QByteArrayList>
+#include <QString>
+
+#include <chrono>
+#include <functional>
+
+/// How an exchange ended.
+enum class WebExceptionStatus {
+    Success,
+    NameResolutionFailure,
+    ConnectFailure,
+    ProtocolError, ///< The server answered with an error status.
+    Timeout,
+    TrustFailure,   ///< The server's certificate did not pass.
+    ReceiveFailure, ///< The connection broke before the answer was complete.
+    MessageLengthLimitExceeded,
+    UnknownError,
+};
+
+struct HttpResponse {
+    WebExceptionStatus status = WebExceptionStatus::UnknownError;
+    int code = 0;              ///< The HTTP status, or 0 when none arrived.
+    QByteArray body;           ///< Empty after any failure.
+    qint64 contentLength = -1; ///< As the server announced it.
+    QString message;           ///< What went wrong, for a log.
+
+    bool isSuccess() const { return status == WebExceptionStatus::Success; }
+};
+
+struct HttpRequest {
+    enum class Method { Get, Head, Post };
+    using Duration = std::chrono::milliseconds;
+
+    QString url; ///< Only http and https are followed.
+    Method method = Method::Get;
+    QByteArray body;
+    QByteArrayList headers; ///< Lines such as "Accept: text/plain".
+    Duration connectTimeout = std::chrono::seconds(20);
+    Duration readTimeout = std::chrono::seconds(20); ///< The longest silence.
+    Duration totalTimeout = Duration::zero();        ///< Zero for no limit.
+    qint64 maxSize = qint64{256} * 1024 * 1024;      ///< Of the answer's body.
+    bool usesCookies = false;                        ///< Sends and keeps the cookies of the game's one jar.
+    bool usesHttp10 = false;
+    /// Runs on a successful answer before its callback, off the main thread: the place for decoding.
+    std::function<void(const HttpResponse&)> decode;
+};
+
+/// The handle of an asynchronous exchange. Dropping it lets the exchange run on.
+class HttpCall {
+public:
+    HttpCall() = default;
+    explicit HttpCall(quint64 id) : m_id(id) {}
+
+    bool isRunning() const;
+    /// Ends the exchange. Nothing is called back afterwards.
+    void cancel();
+
+private:
+    quint64 m_id = 0;
+};
+
+/// The HTTP client. Call it on the main thread, where the callbacks run too, and never before the call has returned.
+/// Certificates are always checked, and the system's proxy is used for everything but this machine.
+///
+///     Http::get(url, {this, [this](const HttpResponse& response) { ... }});
+namespace Http {
+
+using Done = Callback<const HttpResponse&>;
+/// Bytes received, and bytes expected or 0 while that is unknown.
+using Progress = Callback<qint64, qint64>;
+
+HttpCall start(HttpRequest request, Done done, Progress progress = {});
+HttpCall get(const QString& url, Done done, Progress progress = {});
+
+/// Blocks until the exchange has ended. No event loop runs meanwhile.
+HttpResponse send(HttpRequest request);
+
+void clearCookies();
+
+} // namespace Http
