@@ -4,8 +4,9 @@ namespace {
 
 constexpr int DaysInWeek = 7;
 
-int daysFromSunday(int dayOfWeek) {
-    return dayOfWeek % DaysInWeek;
+/// How far into its week a day lies.
+int daysIntoWeek(QDate day, Qt::DayOfWeek firstDayOfWeek) {
+    return (day.dayOfWeek() - firstDayOfWeek + DaysInWeek) % DaysInWeek;
 }
 
 } // namespace
@@ -13,13 +14,13 @@ int daysFromSunday(int dayOfWeek) {
 namespace DateTimeExtension {
 
 int GetWeekOfYear(QDate source, Qt::DayOfWeek firstDayOfWeek) {
-    const int daysBeforeNewYear = (QDate(source.year(), 1, 1).dayOfWeek() - firstDayOfWeek + DaysInWeek) % DaysInWeek;
+    const int daysBeforeNewYear = daysIntoWeek(QDate(source.year(), 1, 1), firstDayOfWeek);
     return (source.dayOfYear() - 1 + daysBeforeNewYear) / DaysInWeek + 1;
 }
 
 QDate GetWeekOfYearFirstDate(int year, int weekOfYear, Qt::DayOfWeek firstDayOfWeek) {
     const QDate day = QDate(year, 1, 1).addDays(qint64{DaysInWeek} * (weekOfYear - 1));
-    return day.addDays(daysFromSunday(firstDayOfWeek) - daysFromSunday(day.dayOfWeek()));
+    return day.addDays(-daysIntoWeek(day, firstDayOfWeek));
 }
 
 QDate GetWeekOfYearLastDate(int year, int weekOfYear, Qt::DayOfWeek firstDayOfWeek) {

@@ -8,8 +8,6 @@ namespace DateTimeExtension {
 /// Week 1 is the one that holds 1 January, however short.
 int GetWeekOfYear(QDate source, Qt::DayOfWeek firstDayOfWeek);
 
-/// These count weeks as rows of a calendar that begins on Sunday, and give that row's `firstDayOfWeek` and the sixth
-/// day after it.
 QDate GetWeekOfYearFirstDate(int year, int weekOfYear, Qt::DayOfWeek firstDayOfWeek);
 QDate GetWeekOfYearLastDate(int year, int weekOfYear, Qt::DayOfWeek firstDayOfWeek);
 QDate GetWeekOfYearFirstDate(QDate source, Qt::DayOfWeek firstDayOfWeek);

@@ -1,0 +1,64 @@
+#include "core/StringExtension.h"
+#include "core/UtilString.h"
+#include "core/Words.h"
+#include "support/Printers.h"
+
+#include <gtest/gtest.h>
+
+using namespace StringExtension;
+
+TEST(Words, NumbersAreReplacedWhereTheyStand) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"I have 5 cats", "I have Five  cats"},
+        {"1 to 10", "One  to Ten "},
+        {"0/40", "Zero /Forty "},
+        {"1,000,500", "One Million Five Hundred "},
+        {"1,2, go", "One ,Two , go"},
+        {"12345678901 or 119", "12345678901 or One Hundred Nineteen "},
+    };
+    for (const auto& [text, words] : cases)
+        EXPECT_EQ(ConvertNumberToWordsExtension::ConvertToNumberWords(text), words);
+    EXPECT_EQ(NumberExtension::IntegerToWritten(std::numeric_limits<qint32>::min()),
+              "Negative Two Billion One Hundred Forty Seven Million Four Hundred Eighty Three Thousand Six Hundred "
+              "Forty Eight");
+}
+
+TEST(Words, OrdinalsAndMonths) {
+    for (const QString ordinal : {"0th", "11th", "21st", "22nd", "103rd", "112th", "-1st"})
+        EXPECT_EQ(NumberExtension::ToOrdinalString(ordinal.chopped(2).toInt()), ordinal);
+    EXPECT_EQ(MonthExtension::ConvertToMonthFullName("Jan. 5 or May. or Mar "), "January. 5 or May. or Mar");
+    EXPECT_EQ(MonthExtension::ConvertToMonthAbbreviatedName("March Marches"), "Mar. Marches");
+}
+
+TEST(StringExtension, SentenceMarks) {
+    EXPECT_EQ(ToExampleText("Well, hello!?"), "Well, hello");
+    EXPECT_EQ(ToLastSpecialCharacters("Wait..."), "...");
+    EXPECT_EQ(ToShowAnswerAbbreviation("U.S.,"), "U.S.");
+    EXPECT_EQ(ToShowAnswerAbbreviation("今日。"), "今日");
+    EXPECT_EQ(RemoveSpecialCharacters("A-1=B's"), "AB's");
+}
+
+TEST(StringExtension, CharacterClasses) {
+    using enum RegexLanguagePatternType;
+    EXPECT_FALSE(Contains("カ", English | Japanese));
+    EXPECT_FALSE(Contains("1", Number));
+    EXPECT_EQ(BlankExcludePettern("It's 5 時!", English | Number), "It's5");
+    EXPECT_EQ(ModifyJapaneseNewLine("a カ"), "a\u00a0カ");
+    EXPECT_EQ(ModifyJapaneseNewLine("a 時"), "a 時");
+}
+
+TEST(StringExtension, SearchAndSimilarity) {
+    EXPECT_EQ(AllIndexOf("aaaa", "aa"), QList({0, 2}));
+    EXPECT_EQ(Remove("a-b-c", "-", true), "a-bc");
+    EXPECT_EQ(ComputeLevenshteinDistance("kitten", "sitting"), 3);
+    EXPECT_EQ(CalculateSimilarity("abc", "abcd"), 0.75F);
+    EXPECT_EQ(CalculateSimilarity("", ""), 0);
+}
+
+TEST(UtilString, MarksOnlyTheWrongPartsOfAnAnswer) {
+    using UtilString::GenerateWrongAnswerColorfulString;
+    const QStringList examples{"I", "am"};
+    EXPECT_EQ(GenerateWrongAnswerColorfulString(examples, {"I", "is"}, "ff0000"), "I [ff0000]is[-] ");
+    EXPECT_EQ(GenerateWrongAnswerColorfulString(examples, {"a", "b", "c"}, "ff0000"), "abc");
+    EXPECT_EQ(GenerateWrongAnswerColorfulString("cat", "cut", "ff0000"), "c[ff0000]u[-]t");
+}

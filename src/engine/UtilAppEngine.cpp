@@ -1,0 +1,47 @@
+#include "engine/UtilAppEngine.h"
+
+#include "core/Format.h"
+#include "core/WallClock.h"
+#include "engine/Device.h"
+#include "engine/Engine.h"
+
+#include <QGuiApplication>
+#include <QQmlEngine>
+
+namespace UtilApp {
+
+QColor OleColorToEngineColor(qint32 oleColorValue) {
+    const auto byte = [=](int index) { return oleColorValue >> (8 * index) & 0xFF; };
+    return {byte(0), byte(1), byte(2), byte(3)};
+}
+
+QString EngineColorToNGUIColor(const QColor& color) {
+    // QColor's own 8-bit values are rounded, and these are cut.
+    constexpr int StepsPerValue = 0xFFFF / 0xFF;
+    const QRgba64 rgb = color.rgba64();
+    return format("[{0:X2}{1:X2}{2:X2}]", rgb.red() / StepsPerValue, rgb.green() / StepsPerValue,
+                  rgb.blue() / StepsPerValue);
+}
+
+bool IsPressedMouse() {
+    return QGuiApplication::mouseButtons().testAnyFlags(Qt::LeftButton | Qt::RightButton | Qt::MiddleButton);
+}
+
+QQuickItem* Instantiate(QQuickItem* attachTransform, const QString& path) {
+    return Engine::views().create(path.section('/', -1), attachTransform);
+}
+
+void UnloadMemory() {
+    Engine::views().qmlEngine().collectGarbage();
+    Engine::views().qmlEngine().trimComponentCache();
+}
+
+void RestoreSleepTimeoutDelay(double delayTime) {
+    after(&Engine::instance(), delayTime, [] { Device::Instance().setKeepScreenAwake(false); });
+}
+
+} // namespace UtilApp
+
+void UtilDebug::DateTimeLogToDebug() {
+    qDebug().noquote() << formatValue(WallClock::now());
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "core/UtilApp.h"
+
+#include <QColor>
+
+class QQuickItem;
+
+/// The helpers that need colours, views or the device.
+namespace UtilApp {
+
+/// A colour packed with red in the lowest byte and alpha in the highest.
+QColor OleColorToEngineColor(qint32 oleColorValue);
+/// The short colour tag: "[FF7F00]".
+QString EngineColorToNGUIColor(const QColor& color);
+
+bool IsPressedMouse();
+
+/// Makes the view that the path's last part names, as a child of `attachTransform`.
+QQuickItem* Instantiate(QQuickItem* attachTransform, const QString& path);
+
+/// Frees the views and script objects that nothing uses.
+void UnloadMemory();
+
+/// Lets the screen sleep again after a while, whatever scene is shown by then.
+void RestoreSleepTimeoutDelay(double delayTime = 10);
+
+} // namespace UtilApp
+
+namespace UtilDebug {
+void DateTimeLogToDebug();
+}

@@ -1,0 +1,51 @@
+#include "engine/Device.h"
+#include "engine/UtilAppEngine.h"
+#include "engine/UtilItems.h"
+#include "engine/entities/MessageDispatcher.h"
+#include "support/EngineTest.h"
+
+namespace {
+
+struct Listener : BaseEntity {
+    explicit Listener(QList<int>& heard) : BaseEntity(1), heard(heard) {}
+    bool HandleMessage(const Telegram& telegram) override {
+        heard.append(telegram.msg);
+        return true;
+    }
+    QList<int>& heard;
+};
+
+} // namespace
+
+using EngineHelpers = EngineTest;
+
+TEST_F(EngineHelpers, TelegramsArriveByTimeAndThenInTheOrderSent) {
+    QList<int> heard;
+    auto& dispatcher = MessageDispatcher::Instance();
+    dispatcher.DispatchMessage(1, 0, 1, 99); // Nobody has that id yet.
+    EntityManager::Instance().add(std::make_unique<Listener>(heard));
+    dispatcher.DispatchMessage(2, 0, 1, 40);
+    dispatcher.DispatchMessage(1, 0, 1, 20);
+    dispatcher.DispatchMessage(1, 0, 1, 30);
+    dispatcher.DispatchMessage(0, 0, 1, 10);
+    GameClock::instance().step(1);
+    EXPECT_EQ(heard, QList({10}));
+    step(1.5);
+    EXPECT_EQ(heard, QList({10, 20, 30, 40}));
+}
+
+TEST_F(EngineHelpers, TheDeviceOpensNoLocalFiles) {
+    Device& device = Device::Instance();
+    for (const char* url : {"FILE:///bin/sh", "/bin/sh", "javascript:alert(1)", "", "mailto:help@lumora.example"})
+        device.openUrl(url);
+    EXPECT_EQ(device.record().openedUrls, QStringList{"mailto:help@lumora.example"});
+}
+
+TEST_F(EngineHelpers, Colours) {
+    EXPECT_EQ(UtilApp::EngineColorToNGUIColor(QColor::fromRgbF(1, 0.5, 0)), "[FF7F00]");
+    EXPECT_EQ(UtilApp::OleColorToEngineColor(static_cast<qint32>(0x80FF0000)), QColor(0, 0, 255, 128));
+
+    QImage picture(1, 1, QImage::Format_ARGB32);
+    picture.fill(qRgba(255, 0, 0, 100));
+    EXPECT_EQ(UtilGUI::SetGrayTexture(picture).pixel(0, 0), qRgba(76, 76, 76, 100));
+}

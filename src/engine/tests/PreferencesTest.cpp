@@ -1,0 +1,167 @@
+#include "engine/Preferences.h"
+
+#include "core/AppConfig.h"
+#include "core/DataFolder.h"
+#include "core/WallClock.h"
+#include "engine/CredentialStore.h"
+#include "engine/Device.h"
+#include "engine/UtilPlayerPrefs.h"
+#include "support/EngineTest.h"
+
+#include <QCoreApplication>
+#include <QThread>
+
+#include <csignal>
+#include <sys/wait.h>
+#include <unistd.h>
+
+using namespace UtilPlayerPrefs;
+
+namespace {
+
+enum class ContentsType { None, Travel, Unknown };
+
+class SignedIn : public PreferenceScope {
+    QByteArray userId() const override { return QByteArray(12, '\xab'); }
+    QString contentsTypeString(int course) const override { return course == 1 ? "Travel" : ""; }
+};
+
+[[noreturn]] void writeForever() {
+    for (int count = 0;; ++count) {
+        Preferences::SetInt("count", count);
+        Preferences::Save();
+    }
+}
+
+class StoredPreferences : public EngineTest {
+protected:
+    static QByteArray onDisk() {
+        QFile file(DataFolder::filePath("preferences.json"));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+};
+
+} // namespace
+
+TEST_F(StoredPreferences, KeepTheirValuesAndTypesThroughARestart) {
+    Preferences::SetInt("count", -3);
+    Preferences::SetFloat("volume", 0.1F);
+    Preferences::SetString("name", "하늘");
+    Preferences::SetInt("gone", 1);
+    Preferences::DeleteKey("gone");
+    restartEngine();
+    EXPECT_EQ(Preferences::GetInt("count"), -3);
+    EXPECT_EQ(Preferences::GetFloat("volume"), 0.1F);
+    EXPECT_EQ(Preferences::GetString("name"), "하늘");
+    EXPECT_EQ(Preferences::GetFloat("count", 9), 9);
+    EXPECT_FALSE(Preferences::HasKey("gone"));
+}
+
+TEST_F(StoredPreferences, ReachTheDiskOnPauseAndSoonAfterAChange) {
+    Preferences::SetInt("first", 1);
+    Engine::instance().setPaused(true);
+    EXPECT_TRUE(onDisk().contains("first"));
+
+    Preferences::SetInt("second", 1);
+    EXPECT_FALSE(onDisk().contains("second"));
+    for (const QDeadlineTimer limit(10'000); !onDisk().contains("second") && !limit.hasExpired(); QThread::msleep(20))
+        QCoreApplication::processEvents();
+    EXPECT_TRUE(onDisk().contains("second"));
+}
+
+TEST_F(StoredPreferences, ADamagedFileIsReportedAndSetAside) {
+    QFile file(DataFolder::filePath("preferences.json"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("{\"count\": {\"in");
+    file.close();
+
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(Preferences::GetInt("count", 5), 5);
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("preferences.json is damaged"), std::string::npos);
+    EXPECT_TRUE(QFile::exists(file.fileName() + ".damaged"));
+}
+
+TEST_F(StoredPreferences, BeingKilledWhileWritingLosesNothingEarlier) {
+    const QString bulk(500'000, 'x'); // Makes each write long enough to be hit.
+    Preferences::SetString("earlier", bulk);
+    ASSERT_TRUE(Preferences::Save());
+
+    for (int round = 0; round < 12; ++round) {
+        const pid_t writer = fork();
+        ASSERT_GE(writer, 0);
+        if (writer == 0)
+            writeForever();
+        QThread::msleep(10 + 3 * round);
+        kill(writer, SIGKILL);
+        waitpid(writer, nullptr, 0);
+        restartEngine();
+        ASSERT_TRUE(Preferences::GetString("earlier") == bulk);
+    }
+}
+
+TEST_F(StoredPreferences, CredentialsStayOutOfThePlainFile) {
+    Preferences::SetString("AccountID", "old@mail.example");
+    EXPECT_EQ(GetString(Type::AccountID), "old@mail.example");
+    SetString(Type::Password, "digest", true);
+    restartEngine();
+    EXPECT_FALSE(onDisk().contains("old@mail.example") || onDisk().contains("digest"));
+    EXPECT_EQ(GetString(Type::Password), "digest");
+    EXPECT_FALSE(QFile::permissions(DataFolder::filePath("credentials.json")) & (QFile::ReadGroup | QFile::ReadOther));
+
+    DeleteKey(Type::Password);
+    restartEngine();
+    EXPECT_FALSE(CredentialStore::contains("Password"));
+    EXPECT_EQ(CredentialStore::get("AccountID"), "old@mail.example");
+}
+
+TEST_F(StoredPreferences, KeysNameTheLearnerAndTheCourse) {
+    EXPECT_EQ(GetIntWithAccount(Type::FirstGuid, ContentsType::None, 1), 0);
+    Plugs plugs;
+    plugs.add<SignedIn>();
+    EXPECT_EQ(GetIntWithAccount(Type::FirstGuid, ContentsType::None, 1), 1);
+
+    const QString key = QString("ab").repeated(12) + "_FirstGuid";
+    SetIntWithAccount(Type::FirstGuid, ContentsType::None, 1);
+    SetIntWithAccount(Type::FirstGuid, ContentsType::Travel, 2);
+    SetIntWithAccount(Type::FirstGuid, ContentsType::Unknown, 3);
+    EXPECT_EQ(Preferences::GetInt(key), 1);
+    EXPECT_EQ(Preferences::GetInt("Travel_" + key), 2);
+    EXPECT_EQ(Preferences::GetInt('_' + key), 3);
+}
+
+TEST_F(StoredPreferences, ANoticeStaysHiddenUntilItsDay) {
+    Plugs plugs;
+    plugs.add<SignedIn>();
+    WallClock::set(QDateTime({2024, 1, 1}, {23, 0}, Qt::UTC));
+    SetStringWithAccount(Type::DontShowNotices, "not JSON");
+    UpdateNotices(7, 1);
+    UpdateNotices(8, 2);
+    EXPECT_TRUE(isNoticeHidden(7));
+    WallClock::advance(3600);
+    EXPECT_FALSE(isNoticeHidden(7));
+    EXPECT_TRUE(isNoticeHidden("8"));
+}
+
+TEST_F(StoredPreferences, LanguagesFollowTheDevice) {
+    using enum LanguageType;
+    const struct {
+        const char* device;
+        const char* stored;
+        LanguageType interface;
+        LanguageType content;
+    } cases[] = {
+        {"de_DE", "Korean", Korean, German_DE}, {"de_DE", "Italian", German_DE, German_DE},
+        {"ja_JP", "", Japanese, Japanese},      {"ja_JP", "Italian", English, Japanese},
+        {"zh_TW", "", Chinese_TW, Chinese_TW},  {"it_IT", "", English, Korean},
+    };
+    for (const auto& [device, stored, interface, content] : cases) {
+        Device::Instance().setSystemLocale(QLocale(device));
+        SetString(Type::UILanguage, stored);
+        EXPECT_EQ(GetUILanguageType(), interface) << device;
+        EXPECT_EQ(GetString(Type::UILanguage), Language::name(interface));
+        EXPECT_EQ(GetContentLanguageType(), content) << device;
+    }
+    Device::Instance().setSystemLocale(QLocale("ko_KR"));
+    AppConfig::Instance().AppType = Korean;
+    EXPECT_EQ(GetContentLanguageType(), English);
+}
