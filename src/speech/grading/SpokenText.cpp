@@ -1,0 +1,87 @@
+#include "speech/grading/SpokenText.h"
+
+#include "core/StringExtension.h"
+#include "core/Words.h"
+
+#include <span>
+
+namespace SpokenText {
+namespace {
+
+struct ConvertStringInfo {
+    const char* FindString;
+    const char* ReplaceString;
+};
+
+constexpr ConvertStringInfo c_MeasureConvertInfoArray[] = {
+    {"millimeters", "mm"}, {"millimeter", "mm"},  {"centimeters", "cm"}, {"centimeter", "cm"}, {"kilometers", "km"},
+    {"kilometres", "km"},  {"kilometre", "km"},   {"kilometer", "km"},   {"mililiters", "ml"}, {"mililiter", "ml"},
+    {"milliliters", "ml"}, {"milliliter", "ml"},  {"millilitre", "ml"},
+};
+constexpr ConvertStringInfo c_RankingConvertInfoArray[] = {{"1st", "first"}, {"2nd", "second"}, {"3rd", "third"}};
+constexpr ConvertStringInfo c_QuotesConvertInfoArray[] = {
+    {"They're", "They are"}, {"You're", "You are"},   {"I'm", "I am"},   {"He's", "He is"},
+    {"She's", "She is"},     {"There's", "There is"}, {"It's", "It is"}, {"I'll", "I will"},
+    {"You'll", "You will"},  {"We'll", "We will"},    {"I've", "I have"},
+};
+constexpr qsizetype ShortestEncodedWord = 3;
+
+/// Wherever the sentence uses one form of a pair, the heard text gets that form in place of the other.
+QString adoptForms(const QString& sentence, QString heard, std::span<const ConvertStringInfo> pairs) {
+    const auto adopt = [&](const QString& used, const QString& other) {
+        if (sentence.contains(used))
+            heard.replace(other, used).replace(other.toLower(), used);
+    };
+    for (const auto& [shortForm, longForm] : pairs)
+        adopt(shortForm, longForm);
+    for (const auto& [shortForm, longForm] : pairs)
+        adopt(longForm, shortForm);
+    return heard;
+}
+
+QString inPlainWords(const QString& text) {
+    using ConvertNumberToWordsExtension::ConvertToNumberWords;
+    const QString spelledOut = ConvertToNumberWords(ConvertToNumberWords(MonthExtension::ConvertToMonthFullName(text)));
+    return StringExtension::ToExampleText(spelledOut.toLower());
+}
+
+} // namespace
+
+QString ConvertRanking(const QString& originalText, QString sttText) {
+    return adoptForms(originalText, std::move(sttText), c_RankingConvertInfoArray);
+}
+
+QString ConvertQuotes(const QString& originalText, QString sttText) {
+    return adoptForms(originalText, std::move(sttText), c_QuotesConvertInfoArray);
+}
+
+QString ConvertMeasure(QString text) {
+    for (const auto& [written, abbreviation] : c_MeasureConvertInfoArray)
+        text.replace(written, abbreviation);
+    const qsizetype meter = text.indexOf("meter");
+    if (meter > 0 && text[meter - 1] >= u'0' && text[meter - 1] <= u'9')
+        text.replace("meter", "m");
+    return text;
+}
+
+QString normalizeSentence(const QString& originalText) {
+    return inPlainWords(originalText).replace("  ", " ");
+}
+
+QString normalizeHeard(const QString& originalText, const QString& sttText) {
+    const QString adopted = ConvertQuotes(originalText, ConvertRanking(originalText, sttText));
+    return ConvertMeasure(inPlainWords(adopted).replace(u'-', u' '));
+}
+
+QStringList keysOf(const QString& text, QString (*encode)(const QString& word)) {
+    QStringList words = text.split(u' ');
+    for (QString& word : words) {
+        if (word.size() < ShortestEncodedWord || word == u"the")
+            continue;
+        if (const QString key = encode(word); !key.isEmpty())
+            word = key;
+    }
+    return words;
+}
+
+} // namespace SpokenText

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "core/AudioClip.h"
+
+/// The learner's recordings on this device, as WAV files. A name may leave out the extension.
+namespace SaveWav {
+
+/// Replaces an older file only if all of the new one could be written.
+[[nodiscard]] bool Save(const QString& filename, const AudioClip& clip);
+/// Null if the file is missing or unreadable.
+AudioClipPtr Load(const QString& filename);
+bool Exist(const QString& filename);
+/// False if there was no such file.
+bool Delete(const QString& filename);
+
+/// A copy without the samples at the chosen ends that are no louder than `min`. A clip that is not mono, or of which
+/// nothing would remain, is returned as it is.
+AudioClipPtr TrimSilence(const AudioClipPtr& clip, float min, bool trimStart = true, bool trimEnd = true);
+
+} // namespace SaveWav
