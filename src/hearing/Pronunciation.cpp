@@ -11,9 +11,9 @@ namespace {
 
 QStringList guessPhones(const QString& word) {
     static const QHash<QString, QString> usualSounds = {
-        {"ch", "CH"}, {"sh", "SH"}, {"th", "TH"}, {"ph", "F"},  {"ng", "NG"}, {"ck", "K"},  {"ee", "IY"}, {"ea", "IY"},
-        {"oo", "UW"}, {"ou", "AW"}, {"ai", "EY"}, {"ay", "EY"}, {"er", "ER"}, {"a", "AA"},  {"e", "EH"},  {"i", "IY"},
-        {"o", "OW"},  {"u", "UW"},  {"y", "IY"},  {"c", "K"},   {"h", "HH"},  {"j", "JH"},  {"q", "K"},   {"x", "K S"},
+        {"ch", "CH"}, {"sh", "SH"}, {"th", "TH"}, {"ph", "F"},  {"ng", "NG"}, {"ck", "K"}, {"ee", "IY"}, {"ea", "IY"},
+        {"oo", "UW"}, {"ou", "AW"}, {"ai", "EY"}, {"ay", "EY"}, {"er", "ER"}, {"a", "AA"}, {"e", "EH"},  {"i", "IY"},
+        {"o", "OW"},  {"u", "UW"},  {"y", "IY"},  {"c", "K"},   {"h", "HH"},  {"j", "JH"}, {"q", "K"},   {"x", "K S"},
     };
     QStringList phones;
     for (qsizetype i = 0; i < word.size();) {

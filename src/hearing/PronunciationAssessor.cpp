@@ -75,7 +75,8 @@ std::vector<Segment> alignPhones(SphinxDecoder& decoder, std::span<const float> 
     return decoder.align(voice, entries);
 }
 
-WordsItem scoreWord(const Segment& segment, const QStringList& phones, std::span<const Segment> aligned, qint32 origin) {
+WordsItem scoreWord(const Segment& segment, const QStringList& phones, std::span<const Segment> aligned,
+                    qint32 origin) {
     WordsItem word{scored(segment, WordScale, origin)};
     word.ErrorType = word.AccuracyScore < MispronouncedBelow ? "Mispronunciation" : "None";
     for (qsizetype i = 0; i < phones.size(); ++i)

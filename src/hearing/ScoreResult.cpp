@@ -24,7 +24,8 @@ struct Reader {
     void operator()(const char* name, std::floating_point auto& number) const { number = object[name].toDouble(); }
     void operator()(const char* name, RecognitionStatus& status) const {
         const auto found = std::ranges::find(StatusNames, object[name].toString());
-        status = found == StatusNames.end() ? RecognitionStatus::NoMatch : RecognitionStatus(found - StatusNames.begin());
+        status =
+            found == StatusNames.end() ? RecognitionStatus::NoMatch : RecognitionStatus(found - StatusNames.begin());
     }
     template <class Item>
     void operator()(const char* name, QList<Item>& items) const {

@@ -56,7 +56,8 @@ std::optional<ResultType> STTComparison::compareKeys(const QString& originalText
 
     const QString sentenceKeys = keyString(sentence);
     const QString heardKeys = keyString(heard);
-    WordErrorRate = float(EditDistance::DamerauLevenshteinDistance(sentenceKeys, heardKeys)) / float(sentenceKeys.size());
+    WordErrorRate =
+        float(EditDistance::DamerauLevenshteinDistance(sentenceKeys, heardKeys)) / float(sentenceKeys.size());
     ScoreResult.NBest.first().AccuracyScore = StringExtension::CalculateSimilarity100(sentenceKeys, heardKeys);
 
     const auto wordGrade = Comparison(sentence, heard, correctionFactor);

@@ -35,7 +35,8 @@ public:
 
 private:
     std::optional<ResultType> compareKeys(const QString& originalText, const QString& sttText, double correctionFactor);
-    std::optional<ResultType> compareHangul(const QString& originalText, const QString& sttText, double correctionFactor);
+    std::optional<ResultType> compareHangul(const QString& originalText, const QString& sttText,
+                                            double correctionFactor);
     std::optional<ResultType> compareWords(const QString& originalText, const QString& sttText, double correctionFactor,
                                            bool mayRetry);
 };

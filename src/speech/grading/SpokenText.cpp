@@ -14,14 +14,14 @@ struct ConvertStringInfo {
 };
 
 constexpr ConvertStringInfo c_MeasureConvertInfoArray[] = {
-    {"millimeters", "mm"}, {"millimeter", "mm"},  {"centimeters", "cm"}, {"centimeter", "cm"}, {"kilometers", "km"},
-    {"kilometres", "km"},  {"kilometre", "km"},   {"kilometer", "km"},   {"mililiters", "ml"}, {"mililiter", "ml"},
-    {"milliliters", "ml"}, {"milliliter", "ml"},  {"millilitre", "ml"},
+    {"millimeters", "mm"}, {"millimeter", "mm"}, {"centimeters", "cm"}, {"centimeter", "cm"}, {"kilometers", "km"},
+    {"kilometres", "km"},  {"kilometre", "km"},  {"kilometer", "km"},   {"mililiters", "ml"}, {"mililiter", "ml"},
+    {"milliliters", "ml"}, {"milliliter", "ml"}, {"millilitre", "ml"},
 };
 constexpr ConvertStringInfo c_RankingConvertInfoArray[] = {{"1st", "first"}, {"2nd", "second"}, {"3rd", "third"}};
 constexpr ConvertStringInfo c_QuotesConvertInfoArray[] = {
-    {"They're", "They are"}, {"You're", "You are"},   {"I'm", "I am"},   {"He's", "He is"},
-    {"She's", "She is"},     {"There's", "There is"}, {"It's", "It is"}, {"I'll", "I will"},
+    {"They're", "They are"}, {"You're", "You are"},   {"I'm", "I am"},    {"He's", "He is"},
+    {"She's", "She is"},     {"There's", "There is"}, {"It's", "It is"},  {"I'll", "I will"},
     {"You'll", "You will"},  {"We'll", "We will"},    {"I've", "I have"},
 };
 constexpr qsizetype ShortestEncodedWord = 3;

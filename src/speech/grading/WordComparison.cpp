@@ -153,7 +153,7 @@ std::optional<ResultType> STTComparison::compareWords(const QString& originalTex
     words.clear();
     wrongChunkIndexList.clear();
     for (int i = 0; i < matches.sentence.size(); ++i) {
-        words.append({{matches.scoreOf(i)}});
+        words.emplace_back().AccuracyScore = matches.scoreOf(i);
         if (const auto verdict = matches.verdicts[i])
             wrongChunkIndexList.append({i, *verdict});
     }

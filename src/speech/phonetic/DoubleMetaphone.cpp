@@ -22,8 +22,8 @@ bool hasSpanishEnding(std::string_view word) {
 }
 
 constexpr SpellingRule RulesOfC[] = {
-    {"#A", "CH", "!I E", "K"},   // stomach
-    {"BA MA", "CH", "ER", "K"},  // German names in -bacher
+    {"#A", "CH", "!I E", "K"},  // stomach
+    {"BA MA", "CH", "ER", "K"}, // German names in -bacher
     {"^", "CA", "ESAR", "S"},
     {"", "CH", "IA", "K"},       // chianti
     {".", "CH", "AE", "K", "X"}, // Michael

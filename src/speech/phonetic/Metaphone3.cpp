@@ -66,12 +66,9 @@ constexpr SpellingRule RulesOfP[] = {
 };
 
 constexpr SpellingRule RulesOfW[] = {
-    {"^", "W", "R", ""},
-    {"^", "WH", "OA OP OOP OOSH OR OMP", "A"},
-    {"", "WH", "O", "H"},
-    {"", "WH", "IDE ARD EAD AWK ERD OOK AND OOD", "H"},
-    {"^", "WH W", "@", "A"},
-    {"", "WH", "", ""},
+    {"^", "W", "R", ""},          {"^", "WH", "OA OP OOP OOSH OR OMP", "A"},
+    {"", "WH", "O", "H"},         {"", "WH", "IDE ARD EAD AWK ERD OOK AND OOD", "H"},
+    {"^", "WH W", "@", "A"},      {"", "WH", "", ""},
     {".", "WICZ WITZ", "", "TS"},
 };
 

@@ -40,9 +40,9 @@ public:
     float noiseMin = 0.2f; ///< The level above which a frame counts as voice.
     int frequency = 16000;
     // In seconds.
-    int timeForRecording = 10;  ///< The longest recording.
-    float timeForSilence = 2;   ///< What must have been recorded before quiet can end it.
-    float silenceStop = 1.5f;   ///< The quiet that ends it.
+    int timeForRecording = 10; ///< The longest recording.
+    float timeForSilence = 2;  ///< What must have been recorded before quiet can end it.
+    float silenceStop = 1.5f;  ///< The quiet that ends it.
 
 signals:
     void OnRecordingStart();

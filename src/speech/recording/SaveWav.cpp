@@ -20,8 +20,9 @@ QString pathOf(QString filename) {
 
 bool Save(const QString& filename, const AudioClip& clip) {
     const QByteArray bytes = WavUtility::FromAudioClip(clip, WavUtility::Rounding::TowardZero);
-    QSaveFile file(pathOf(filename));
-    return QDir().mkpath(QFileInfo(file.fileName()).path()) && file.open(QIODevice::WriteOnly) &&
+    const QString path = pathOf(filename);
+    QSaveFile file(path);
+    return !path.isEmpty() && QDir().mkpath(QFileInfo(path).path()) && file.open(QIODevice::WriteOnly) &&
            file.write(bytes) == bytes.size() && file.commit();
 }
 

@@ -1,0 +1,7 @@
+#pragma once
+
+#include <QStringList>
+
+struct SpeakingSentenceExtensionsInfo {
+    static QStringList GetInfo(const QString&) { return {}; }
+};
