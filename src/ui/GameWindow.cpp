@@ -1,0 +1,57 @@
+#include "ui/GameWindow.h"
+
+#include "engine/Engine.h"
+#include "ui/popup/AndroidBackButton.h"
+#include "ui/popup/PopupBaseManager.h"
+
+#include <QGuiApplication>
+#include <QQuickItem>
+#include <QScreen>
+
+namespace {
+
+constexpr QSize PreferredSize(540, 960);
+constexpr QSize SmallestSize(270, 480);
+
+bool isBackKey(const QEvent& event) {
+    if (event.type() != QEvent::KeyPress && event.type() != QEvent::KeyRelease)
+        return false;
+    const int key = static_cast<const QKeyEvent&>(event).key();
+    return key == Qt::Key_Escape || key == Qt::Key_Back;
+}
+
+} // namespace
+
+GameWindow::GameWindow() {
+    setTitle("Lumora");
+    setMinimumSize(SmallestSize);
+    resize(PreferredSize.scaled(PreferredSize.boundedTo(screen()->availableSize() * 0.9), Qt::KeepAspectRatio));
+    contentItem()->setSize(size());
+
+    auto& popups = PopupBaseManager::Instance();
+    m_stage = Engine::views().create("Stage", contentItem(), {{"popups", QVariant::fromValue(&popups)}});
+    if (!m_stage)
+        qFatal("The game cannot be drawn: are the QML packages of packages.txt installed?");
+    Engine::scenes().setLayer(m_stage->property("sceneLayer").value<QQuickItem*>());
+    popups.setLayer(m_stage->property("popupLayer").value<QQuickItem*>());
+
+    connect(this, &QWindow::windowStateChanged, this, &GameWindow::updatePause);
+    connect(qGuiApp, &QGuiApplication::applicationStateChanged, this, &GameWindow::updatePause);
+}
+
+GameWindow::~GameWindow() {
+    delete m_stage;
+}
+
+bool GameWindow::event(QEvent* event) {
+    if (!isBackKey(*event))
+        return QQuickWindow::event(event);
+    if (event->type() == QEvent::KeyRelease && !static_cast<QKeyEvent*>(event)->isAutoRepeat())
+        AndroidBackButton::press();
+    return true;
+}
+
+void GameWindow::updatePause() {
+    Engine::instance().setPaused(windowStates().testFlag(Qt::WindowMinimized) ||
+                                 QGuiApplication::applicationState() == Qt::ApplicationSuspended);
+}

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QQuickWindow>
+
+/// The one portrait window. It gives scenes and popups their layers, turns Escape into the back key, and pauses the
+/// game while it is out of sight.
+class GameWindow : public QQuickWindow {
+    Q_OBJECT
+public:
+    GameWindow();
+    ~GameWindow() override;
+
+protected:
+    bool event(QEvent* event) override;
+
+private:
+    void updatePause();
+
+    QPointer<QQuickItem> m_stage;
+};

@@ -1,0 +1,37 @@
+import QtQuick
+
+// The canvas that everything is drawn on, scaled to the window. A tall window gives it more height.
+Item {
+    id: stage
+    required property PopupBaseManager popups
+    readonly property alias sceneLayer: scenes
+    readonly property alias popupLayer: popupStack
+
+    objectName: "Stage"
+    anchors.centerIn: parent
+    width: Theme.canvasWidth
+    height: Math.max(Theme.canvasHeight, Math.round(parent.height / scale))
+    scale: Math.max(0.01, Math.min(parent.width / Theme.canvasWidth, parent.height / Theme.canvasHeight))
+    clip: parent.width > width * scale + 1
+
+    Binding { target: stage.Window.window; property: "color"; value: Theme.backdrop }
+
+    Rectangle {
+        id: scenes
+        anchors.fill: parent
+        color: Theme.paper
+    }
+    Item {
+        id: popupStack
+        anchors.fill: parent
+    }
+    TouchShield {
+        objectName: "bt_IgnoreHitArea"
+        visible: stage.popups.ignoreScreenActive
+        onClicked: stage.popups.OnClickIgnoreScreen()
+    }
+    TouchShield {
+        objectName: "InputBlock"
+        visible: !stage.popups.inputEnabled
+    }
+}

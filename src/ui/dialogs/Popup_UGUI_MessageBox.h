@@ -1,0 +1,115 @@
+#pragma once
+
+#include "core/Port.h"
+#include "ui/popup/PopupBase.h"
+
+#include <QVariantList>
+
+enum class ShopType;
+
+/// What a learner who has run out of gold keys was trying to pay for.
+enum class NotEnoughType {
+    None,
+    VocaJumpChallenge,
+    VocaJumpRetry,
+    OXChallenge,
+    OXRetry,
+    ChallengeSpeaking,
+    ChallengeSpeakingRetry,
+    ContentsReset,
+    FriendsRoomAutoTurn,
+    Hint,
+    Repeat,
+    ComboRevival,
+    CreateStudyGroup,
+    CheckWrong,
+};
+
+/// The shop where gold keys are bought.
+class GoodsShopEntry : public Port<GoodsShopEntry> {
+public:
+    virtual void GetGoldKey(ShopType) { notAvailable(); }
+    virtual void GetGoldKey(NotEnoughType) { notAvailable(); }
+};
+
+/// Where the shared dialogs report what the learner did.
+class DialogAnalytics : public Port<DialogAnalytics> {
+public:
+    virtual void logUserAction(const QString& /*event*/) {}
+};
+
+/// The one message box: a title, a message, a description and one of four button layouts.
+///
+///     auto* box = Popup_UGUI_MessageBox::Create();
+///     box->Init(StringTable::GetString(3021), {}, Popup_UGUI_MessageBox::Type::Choice);
+///     box->OnYesCallBack = {this, &Lesson::leave};
+class Popup_UGUI_MessageBox : public PopupBaseImpl, public NonSingletonPopupBase<Popup_UGUI_MessageBox> {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QString title MEMBER m_title NOTIFY changed)
+    Q_PROPERTY(QString message MEMBER m_message NOTIFY changed)
+    Q_PROPERTY(QString description MEMBER m_description NOTIFY changed)
+    Q_PROPERTY(Type type MEMBER m_type NOTIFY changed)
+    Q_PROPERTY(QString yesText MEMBER m_yesText NOTIFY changed)
+    Q_PROPERTY(QString noText MEMBER m_noText NOTIFY changed)
+    Q_PROPERTY(QString goldKeyText MEMBER m_goldKeyText NOTIFY changed)
+public:
+    enum class Type { Choice, Choice_Red, Confirm, GoldKey };
+    Q_ENUM(Type)
+
+    Callback<> OnYesCallBack;
+    Callback<> OnNoCallBack;
+
+    static Popup_UGUI_MessageBox* Create();
+
+    void Init(const QString& message, const QString& description, Type type);
+    void Init(const QString& title, const QString& message, const QString& description, Type type,
+              bool showCloseButton);
+    void Init(const QString& title, const QString& message, const QString& description, Type type,
+              const QString& okButtonText, bool showCloseButton);
+    void Init(const QString& title, const QString& message, const QString& description, Type type,
+              const QString& yesButtonText, const QString& noButtonText, bool showCloseButton);
+    /// The form that confirms a purchase.
+    void Init(const QString& title, const QString& message, const QString& description);
+
+    void SetButton(Type type, const QString& yesButtonText, const QString& noButtonText);
+    void SetMessage(const QString& text, const QVariantList& messageArgs = {});
+    void SetDescription(const QString& text, const QVariantList& descArgs = {});
+    void setYesText(const QString& text);
+    void setGoldKeyText(const QString& price);
+
+    /// For a box that something waits on: the close button, the background and the back key all act as OK.
+    void confirmOnEveryExit();
+
+    Q_INVOKABLE void OnClickYes();
+    Q_INVOKABLE void OnClickNo();
+    void OnClickClose() override;
+
+    void InitForNotEnoughRuby();
+    void InitForNotEnoughGoldKey(ShopType shopType);
+    void InitForNotEnoughGoldKey(NotEnoughType type);
+    /// Every way out of this box and of Reconnectiong() runs `OnYesCallBack`.
+    void ErrorToQuit();
+    void Reconnectiong();
+    void UnavailableShop();
+    void IncompletedPayment();
+    static Popup_UGUI_MessageBox* DoubleConnect();
+    static Popup_UGUI_MessageBox* ShowBannedWords(const QString& message);
+
+signals:
+    void changed();
+
+private:
+    void initNotice(const QString& title, const QString& message);
+    void answer(const Callback<>& callback);
+
+    QString m_title;
+    QString m_message;
+    QString m_description;
+    Type m_type = Type::Confirm;
+    QString m_yesText;
+    QString m_noText;
+    QString m_goldKeyText;
+    bool m_confirmsOnEveryExit = false;
+    bool m_isAnswered = false;
+};

@@ -1,0 +1,18 @@
+import QtQuick
+
+PopupFrame {
+    id: view
+    required property Popup_UGUI_Spinner popup
+
+    backgroundColor: popup.dimmed ? Theme.scrim : "transparent"
+
+    Panel {
+        objectName: "Loading"
+        anchors.centerIn: parent
+        width: 220
+        height: 220
+        visible: view.popup.signShown
+
+        BusySign { anchors.centerIn: parent }
+    }
+}

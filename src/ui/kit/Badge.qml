@@ -1,0 +1,22 @@
+import QtQuick
+
+// A small pill with a word or a count in it; without text, a dot.
+Rectangle {
+    id: badge
+    property alias text: label.text
+    property alias textColor: label.color
+    property alias size: label.size
+
+    implicitWidth: text === "" ? implicitHeight : Math.max(implicitHeight, label.implicitWidth + Theme.gap)
+    implicitHeight: text === "" ? 28 : size + 24
+    radius: height / 2
+    color: Theme.wrong
+
+    Label {
+        id: label
+        anchors.centerIn: parent
+        size: Theme.textTiny
+        strong: true
+        color: Theme.textOn(badge.color)
+    }
+}

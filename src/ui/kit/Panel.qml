@@ -1,0 +1,8 @@
+import QtQuick
+
+// The white card that content stands on.
+Rectangle {
+    radius: Theme.radius
+    color: Theme.surface
+    border { color: Theme.line; width: Theme.stroke }
+}

@@ -1,0 +1,12 @@
+import QtQuick
+
+// Text in the game's markup. Never for what another user wrote.
+Label {
+    property string markup
+    readonly property bool hasTags: markup.includes("<")
+
+    textFormat: hasTags ? Text.RichText : Text.PlainText
+    text: hasTags ? StringSource.richText(markup, size) : markup
+    linkColor: Theme.primary
+    Accessible.name: markup.replace(/<[^>]*>/g, "")
+}

@@ -1,0 +1,6 @@
+import QtQuick
+
+// The white button for whatever is not the screen's main action.
+PrimaryButton {
+    face: Theme.surface
+}

@@ -1,0 +1,21 @@
+import QtQuick
+import QtQuick.Templates as T
+
+// The base of all that can be tapped. It draws nothing; `text` names it for screen readers.
+T.AbstractButton {
+    implicitWidth: Math.max(Theme.touch, implicitContentWidth + leftPadding + rightPadding)
+    implicitHeight: Math.max(Theme.touch, implicitContentHeight + topPadding + bottomPadding)
+    focusPolicy: Qt.TabFocus
+    hoverEnabled: false
+    Accessible.role: Accessible.Button
+    Accessible.name: text
+
+    Rectangle {
+        anchors { fill: parent; margins: -Theme.strokeStrong }
+        z: 1
+        visible: (parent as T.Control).visualFocus
+        radius: Theme.radius
+        color: "transparent"
+        border { color: Theme.gold; width: Theme.strokeStrong }
+    }
+}

@@ -1,0 +1,74 @@
+#include "ui/popup/AndroidBackButton.h"
+
+#include "engine/Device.h"
+#include "engine/Engine.h"
+#include "tables/StringTable.h"
+#include "ui/dialogs/Popup_UGUI_MessageBox.h"
+#include "ui/popup/PopupBaseManager.h"
+
+namespace {
+
+bool isDead(const Callback<>& exit) {
+    const auto* popup = qobject_cast<const PopupBaseImpl*>(exit.owner());
+    return !exit || (popup && popup->isClosing());
+}
+
+template <class List, class Value, class Member>
+void removeFirst(List& list, const Value& value, Member member) {
+    if (const auto found = std::ranges::find(list, value, member); found != list.end())
+        list.erase(found);
+}
+
+void askWhetherToQuit() {
+    auto* box = Popup_UGUI_MessageBox::Create();
+    box->Init(StringTable::GetString(3021), {}, Popup_UGUI_MessageBox::Type::Choice_Red);
+    box->OnYesCallBack = {box, [] { Device::Instance().quit(); }};
+}
+
+} // namespace
+
+QList<AndroidBackButton::CloseInfo>& AndroidBackButton::closeInfos() {
+    auto& infos = Instance().m_closeInfos;
+    infos.removeIf([](const CloseInfo& info) { return isDead(info.exit); });
+    return infos;
+}
+
+void AndroidBackButton::PushCloseInfo(Callback<> exit) {
+    PushCloseInfo(Type::None, std::move(exit));
+}
+
+void AndroidBackButton::PushCloseInfo(Type type, Callback<> exit) {
+    closeInfos().prepend({type, std::move(exit)});
+}
+
+bool AndroidBackButton::GetCloseInfo(const Callback<>& exit) {
+    return std::ranges::count(closeInfos(), exit, &CloseInfo::exit) > 0;
+}
+
+bool AndroidBackButton::GetCloseInfo(Type type) {
+    return std::ranges::count(closeInfos(), type, &CloseInfo::type) > 0;
+}
+
+void AndroidBackButton::RemoveAction(const Callback<>& exit) {
+    removeFirst(closeInfos(), exit, &CloseInfo::exit);
+}
+
+void AndroidBackButton::RemoveAction(Type type) {
+    removeFirst(closeInfos(), type, &CloseInfo::type);
+}
+
+void AndroidBackButton::ClearCloseInfos() {
+    closeInfos().clear();
+}
+
+void AndroidBackButton::press() {
+    const QString scene = Engine::scenes().activeSceneName();
+    if (std::ranges::any_of(PopupBaseManager::PopupList(), &PopupBaseImpl::blocksBackKey) ||
+        BackKeyGuard::get().ignoresBackKey(scene))
+        return;
+
+    if (!closeInfos().isEmpty())
+        closeInfos().takeFirst().exit();
+    else if (scene != "Splash" && scene != "Start")
+        askWhetherToQuit();
+}

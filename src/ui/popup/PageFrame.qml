@@ -1,0 +1,41 @@
+import QtQuick
+
+// A popup that fills the screen. Its children are anchored in the room between the title bar and the `buttons`.
+PopupFrame {
+    id: frame
+    default property alias content: body.data
+    property alias buttons: buttonRow.children
+    property alias title: bar.title
+    property alias titleName: bar.titleName
+    property alias titleColor: bar.color
+
+    backgroundColor: Theme.paper
+
+    data: [
+        Item {
+            id: body
+            objectName: "Body"
+            anchors {
+                left: parent.left
+                right: parent.right
+                top: bar.bottom
+                bottom: buttonRow.height > 0 ? buttonRow.top : parent.bottom
+                bottomMargin: buttonRow.height > 0 ? Theme.gap : 0
+            }
+            transform: Translate {
+                NumberAnimation on y { from: Theme.margin; to: 0; duration: Theme.normal; easing.type: Easing.OutCubic }
+            }
+        },
+        ButtonRow {
+            id: buttonRow
+            anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: Theme.margin }
+        },
+        TitleBar {
+            id: bar
+            width: parent.width
+            controller: frame.base.top
+        }
+    ]
+
+    NumberAnimation on opacity { from: 0; to: 1; duration: Theme.quick }
+}

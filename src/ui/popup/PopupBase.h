@@ -1,0 +1,113 @@
+#pragma once
+
+#include "core/Callback.h"
+#include "ui/popup/PopupBaseTopUI.h"
+
+#include <QtQml/qqmlregistration.h>
+
+#include <memory>
+
+class QQuickItem;
+
+namespace ThPacket {
+class Message;
+}
+
+/// The controller of a popup; PopupCreator opens it. Its view, `<Class>View.qml`, is a DialogFrame, SheetFrame,
+/// PageFrame or bare PopupFrame that declares `required property <Class> popup`.
+///
+///     class Popup_Notice : public PopupBaseImpl, public SingletonPopupBase<Popup_Notice> {
+///         Q_OBJECT
+///         QML_ELEMENT
+class PopupBaseImpl : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("PopupCreator opens popups")
+    Q_PROPERTY(PopupBaseTopUI* top READ top CONSTANT)
+    Q_PROPERTY(int sortingOrder READ sortingOrder NOTIFY sortingOrderChanged)
+    Q_PROPERTY(bool active READ isActive NOTIFY activeChanged)
+public:
+    PopupBaseImpl();
+    ~PopupBaseImpl() override;
+
+    Callback<> OnDestroyCallback;
+    Callback<> OnClickGuideCallback;
+    /// The server message that the opener handed over, if any.
+    std::shared_ptr<ThPacket::Message> InitialResource;
+
+    Q_INVOKABLE virtual void OnClickClose();
+    Q_INVOKABLE virtual void OnClickGuide();
+    void ToFront();
+
+    /// Closes the popup at the end of this frame, whatever its OnClickClose() would do. Until then it counts as open.
+    void close();
+    /// Closes it now. Only its memory lasts until the end of the frame, so the caller may be the popup itself.
+    void closeImmediately();
+    bool isClosing() const { return m_state != State::Open; }
+
+    /// An inactive popup stays open, but is neither drawn nor touched.
+    void setActive(bool isActive);
+    bool isActive() const { return m_isActive; }
+
+    QString name() const;
+    PopupBaseTopUI* top() { return &m_top; }
+    QQuickItem* view() const { return m_view; }
+    int sortingOrder() const { return m_sortingOrder; }
+
+    /// Whether the back key does nothing while this popup is open.
+    virtual bool blocksBackKey() const { return false; }
+    /// Whether a change of scene leaves this popup open.
+    virtual bool survivesSceneLoad() const { return survivesClearAll(); }
+    bool survivesClearAll() const;
+
+signals:
+    void sortingOrderChanged();
+    void activeChanged();
+
+protected:
+    /// The set-up: runs once, when the popup has joined the open ones and before its view is made.
+    virtual void InitInstance() {}
+    /// Runs as the popup closes, before `OnDestroyCallback`. It does not run when the game shuts down.
+    virtual void OnDestroy() {}
+
+    /// Set it in the constructor to have the back key close a popup that has no title bar.
+    bool AllowCancelClose = false;
+
+private:
+    friend class PopupBaseManager;
+    enum class State { Open, Closing, Closed };
+
+    PopupBaseTopUI m_top{*this};
+    QPointer<QQuickItem> m_view;
+    State m_state = State::Open;
+    int m_sortingOrder = 0;
+    bool m_isActive = true;
+    bool m_isSequencePopup = false;
+};
+
+namespace detail {
+PopupBaseImpl* findOpenPopup(const QMetaObject& type);
+}
+
+/// Second base of a popup type of which at most one is open.
+template <class T>
+class SingletonPopupBase {
+public:
+    /// The open popup, or null. Only PopupCreator opens one.
+    static T* Instance() { return static_cast<T*>(detail::findOpenPopup(T::staticMetaObject)); }
+    static bool Exists() { return Instance() != nullptr; }
+
+    static void Delete() {
+        if (PopupBaseImpl* popup = Instance())
+            popup->close();
+    }
+
+    static void DeleteImmediate() {
+        if (PopupBaseImpl* popup = Instance())
+            popup->closeImmediately();
+    }
+};
+
+/// Second base of a popup type that may be open many times at once.
+template <class T>
+class NonSingletonPopupBase {};

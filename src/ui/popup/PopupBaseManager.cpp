@@ -1,0 +1,190 @@
+#include "ui/popup/PopupBaseManager.h"
+
+#include "engine/Engine.h"
+#include "ui/popup/AndroidBackButton.h"
+#include "ui/popup/PopupBase.h"
+
+#include <QQuickItem>
+
+namespace {
+
+constexpr int SortingStep = 10;
+
+void destroy(PopupBaseImpl* popup) {
+    delete popup->view(); // First, while all that it binds to is still whole.
+    delete popup;
+}
+
+} // namespace
+
+PopupBaseManager::PopupBaseManager() {
+    connect(&Engine::scenes(), &SceneManager::sceneChanging, this, [this](const QString& nextScene) {
+        if (nextScene != "TEST")
+            closeAllBut(&PopupBaseImpl::survivesSceneLoad);
+    });
+    connect(&Engine::instance(), &Engine::shuttingDown, this, &PopupBaseManager::destroyAllPopups);
+}
+
+PopupBaseManager::~PopupBaseManager() {
+    destroyAllPopups();
+}
+
+QList<PopupBaseImpl*> PopupBaseManager::PopupList() {
+    return Exists() ? Instance().m_popups : QList<PopupBaseImpl*>();
+}
+
+PopupBaseImpl* PopupBaseManager::FrontPopup() {
+    const auto popups = PopupList();
+    return popups.isEmpty() ? nullptr : popups.last();
+}
+
+void PopupBaseManager::ClearAll() {
+    Instance().closeAllBut(&PopupBaseImpl::survivesClearAll);
+}
+
+void PopupBaseManager::ClearAllImmediate() {
+    clearSequencePopupSchedule();
+    const auto popups = PopupList();
+    for (auto popup = popups.rbegin(); popup != popups.rend(); ++popup)
+        (*popup)->closeImmediately();
+}
+
+void PopupBaseManager::HideAll(bool hide) {
+    for (PopupBaseImpl* popup : PopupList())
+        popup->setActive(!hide);
+}
+
+void PopupBaseManager::clearSequencePopupSchedule() {
+    Instance().m_schedule.clear();
+    // Were they to stay marked, their closing would drop an entry of the next queue.
+    for (auto* popup : Instance().findChildren<PopupBaseImpl*>(Qt::FindDirectChildrenOnly))
+        popup->m_isSequencePopup = false;
+}
+
+void PopupBaseManager::SetActiveIgnoreScreen(bool active) {
+    if (!active)
+        RemoveAllIgnoreScreenOnClickCallbacks();
+    m_isIgnoreScreenActive = active;
+    emit inputChanged();
+}
+
+void PopupBaseManager::SetIgnoreScreenOnClickCallback(Callback<> callback) {
+    m_ignoreScreenCallbacks.append(std::move(callback));
+}
+
+void PopupBaseManager::RemoveAllIgnoreScreenOnClickCallbacks() {
+    m_ignoreScreenCallbacks.clear();
+}
+
+void PopupBaseManager::OnClickIgnoreScreen() {
+    for (const Callback<>& callback : QList(m_ignoreScreenCallbacks))
+        callback();
+}
+
+void PopupBaseManager::setEventSystemEnabled(bool isEnabled) {
+    m_isEventSystemEnabled = isEnabled;
+    emit inputChanged();
+}
+
+void PopupBaseManager::setLayer(QQuickItem* layer) {
+    m_layer = layer;
+}
+
+void PopupBaseManager::open(PopupBaseImpl* popup) {
+    popup->setParent(this);
+    if (popup->AllowCancelClose)
+        AndroidBackButton::PushCloseInfo({popup, &PopupBaseImpl::OnClickClose});
+    m_popups.append(popup);
+    SetSortingOrder();
+    popup->InitInstance();
+    if (m_layer) {
+        const QVariant controller = QVariant::fromValue(popup);
+        Views& views = Engine::views();
+        popup->m_view = views.create(views.nameFor(*popup->metaObject()), m_layer,
+                                     {{"objectName", popup->name()}, {"base", controller}, {"popup", controller}});
+    }
+    emit popupsChanged();
+}
+
+void PopupBaseManager::enqueue(SequencePopupScheduleInfo entry) {
+    if (std::ranges::count(m_schedule, entry.EventPopupName, &SequencePopupScheduleInfo::EventPopupName) == 0)
+        m_schedule.append(std::move(entry));
+    if (m_schedule.size() == 1)
+        openNextQueued();
+}
+
+void PopupBaseManager::markIfQueued(PopupBaseImpl& popup) {
+    if (std::ranges::count(m_schedule, popup.name(), &SequencePopupScheduleInfo::EventPopupName) > 0)
+        popup.m_isSequencePopup = true;
+}
+
+void PopupBaseManager::openNextQueued() {
+    // An entry whose opener has died would hold up the queue for ever.
+    while (!m_schedule.isEmpty() && !m_schedule.first().Action)
+        m_schedule.removeFirst();
+    if (!m_schedule.isEmpty())
+        Callback<>(m_schedule.first().Action)();
+}
+
+void PopupBaseManager::bringToFront(PopupBaseImpl& popup) {
+    if (!m_popups.removeOne(&popup))
+        return;
+    m_popups.append(&popup);
+    SetSortingOrder();
+    popup.setActive(true);
+    emit popupsChanged();
+}
+
+void PopupBaseManager::finishClosing(PopupBaseImpl& popup) {
+    m_popups.removeOne(&popup);
+    popup.setActive(false);
+    stopRoutines(&popup);
+    popup.OnDestroy();
+    popup.OnDestroyCallback();
+    atFrameEnd({&popup, [&popup] { destroy(&popup); }});
+    emit popupsChanged();
+
+    if (popup.m_isSequencePopup && !m_schedule.isEmpty()) {
+        m_schedule.removeFirst();
+        openNextQueued();
+    }
+}
+
+void PopupBaseManager::closeAllBut(bool (PopupBaseImpl::*survives)() const) {
+    clearSequencePopupSchedule();
+    m_popups.removeIf([survives](PopupBaseImpl* popup) {
+        if ((popup->*survives)())
+            return false;
+        popup->close();
+        return true;
+    });
+    emit popupsChanged();
+}
+
+void PopupBaseManager::destroyAllPopups() {
+    m_schedule.clear();
+    m_popups.clear();
+    const auto popups = findChildren<PopupBaseImpl*>(Qt::FindDirectChildrenOnly);
+    std::for_each(popups.rbegin(), popups.rend(), destroy);
+}
+
+void PopupBaseManager::SetSortingOrder() {
+    int order = 0;
+    for (PopupBaseImpl* popup : std::as_const(m_popups)) {
+        order += SortingStep;
+        if (std::exchange(popup->m_sortingOrder, order) != order)
+            emit popup->sortingOrderChanged();
+    }
+}
+
+InputBlock::InputBlock() : m_manager(&PopupBaseManager::Instance()) {
+    ++m_manager->m_inputBlocks;
+    emit m_manager->inputChanged();
+}
+
+InputBlock::~InputBlock() {
+    if (!m_manager || !PopupBaseManager::Exists())
+        return;
+    --m_manager->m_inputBlocks;
+    emit m_manager->inputChanged();
+}

@@ -1,0 +1,93 @@
+#pragma once
+
+#include "core/Callback.h"
+#include "engine/GenericMonoSingleton.h"
+
+#include <QtQml/qqmlregistration.h>
+
+class PopupBaseImpl;
+class QQuickItem;
+
+/// What all popups share: their stacking order, the queue of those that open one after another, and the two ways of
+/// holding off touches.
+class PopupBaseManager : public QObject, public GenericMonoSingleton<PopupBaseManager> {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("There is one, and the window is given it")
+    Q_PROPERTY(bool inputEnabled READ isInputEnabled NOTIFY inputChanged)
+    Q_PROPERTY(bool ignoreScreenActive MEMBER m_isIgnoreScreenActive NOTIFY inputChanged)
+public:
+    static constexpr bool KeepAcrossScenes = true;
+
+    PopupBaseManager();
+    ~PopupBaseManager() override;
+
+    /// The open popups, the front one last.
+    static QList<PopupBaseImpl*> PopupList();
+    static PopupBaseImpl* FrontPopup();
+
+    /// Closes every popup but the exam's at the end of the frame, and empties the queue.
+    static void ClearAll();
+    /// Closes every popup now, and empties the queue.
+    static void ClearAllImmediate();
+    static void HideAll(bool hide);
+    static void clearSequencePopupSchedule();
+
+    /// The blocking screen lies over all popups and hands its taps to the callbacks, which hiding it removes.
+    void SetActiveIgnoreScreen(bool active);
+    void SetIgnoreScreenOnClickCallback(Callback<> callback);
+    void RemoveAllIgnoreScreenOnClickCallbacks();
+    Q_INVOKABLE void OnClickIgnoreScreen();
+
+    /// The switch of the `EventSystem`: while it is off no touch reaches any screen. Prefer an InputBlock.
+    void setEventSystemEnabled(bool isEnabled);
+    bool isInputEnabled() const { return m_isEventSystemEnabled && m_inputBlocks == 0; }
+
+    /// Where popups are drawn. Without a layer they run with no view.
+    void setLayer(QQuickItem* layer);
+
+signals:
+    void inputChanged();
+    /// A popup has opened, closed or come to the front.
+    void popupsChanged();
+
+private:
+    friend class InputBlock;
+    friend class PopupBaseImpl;
+    friend class PopupCreator;
+
+    struct SequencePopupScheduleInfo {
+        QString EventPopupName;
+        Callback<> Action;
+    };
+
+    void open(PopupBaseImpl* popup);
+    void enqueue(SequencePopupScheduleInfo entry);
+    void markIfQueued(PopupBaseImpl& popup);
+    void openNextQueued();
+    void bringToFront(PopupBaseImpl& popup);
+    void finishClosing(PopupBaseImpl& popup);
+    void closeAllBut(bool (PopupBaseImpl::*survives)() const);
+    void destroyAllPopups();
+    void SetSortingOrder();
+
+    QList<PopupBaseImpl*> m_popups;
+    QList<SequencePopupScheduleInfo> m_schedule;
+    QPointer<QQuickItem> m_layer;
+    QList<Callback<>> m_ignoreScreenCallbacks;
+    bool m_isIgnoreScreenActive = false;
+    bool m_isEventSystemEnabled = true;
+    int m_inputBlocks = 0;
+};
+
+/// Keeps touches from every screen for as long as it lives. As a local of a routine it gives input back however the
+/// routine ends.
+class InputBlock {
+public:
+    InputBlock();
+    ~InputBlock();
+    Q_DISABLE_COPY_MOVE(InputBlock)
+
+private:
+    QPointer<PopupBaseManager> m_manager;
+};

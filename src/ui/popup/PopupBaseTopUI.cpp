@@ -1,0 +1,77 @@
+#include "ui/popup/PopupBaseTopUI.h"
+
+#include "ui/popup/AndroidBackButton.h"
+#include "ui/popup/PopupBase.h"
+
+namespace {
+
+// A popup that is filled again wires its bar again; one tap must still run each action once.
+void addOnce(QList<Callback<>>& actions, const Callback<>& action) {
+    if (!actions.contains(action))
+        actions.append(action);
+}
+
+} // namespace
+
+PopupBaseTopUI::PopupBaseTopUI(PopupBaseImpl& popup) : m_popup(popup) {}
+
+PopupBaseTopUI* PopupBaseTopUI::Init(bool isShowCloseButton, bool isShowGuideButton, bool backButton) {
+    m_isCloseShown = isShowCloseButton;
+    m_isGuideShown = isShowGuideButton;
+    SetClickClose(popupClose(), backButton);
+    SetClickGuide({&m_popup, &PopupBaseImpl::OnClickGuide});
+    emit changed();
+    return this;
+}
+
+void PopupBaseTopUI::SetClickClose(Callback<> callback, bool backButton, bool removeAll) {
+    if (!callback)
+        return;
+    if (removeAll)
+        m_closeActions.clear();
+    addOnce(m_closeActions, callback);
+    if (backButton) {
+        addOnce(m_backgroundActions, callback);
+        AndroidBackButton::RemoveAction(callback);
+        AndroidBackButton::PushCloseInfo(callback);
+    }
+}
+
+void PopupBaseTopUI::SetClickGuide(Callback<> callback, bool removeAll) {
+    if (!callback)
+        return;
+    if (removeAll)
+        m_guideActions.clear();
+    addOnce(m_guideActions, callback);
+}
+
+void PopupBaseTopUI::RemoveBackButtonAction(const Callback<>& callback) {
+    AndroidBackButton::RemoveAction(callback ? callback : popupClose());
+}
+
+void PopupBaseTopUI::RemoveBackgroundCallBack() {
+    m_backgroundActions.clear();
+}
+
+void PopupBaseTopUI::OnClickClose() {
+    run(m_closeActions);
+}
+
+void PopupBaseTopUI::OnClickGuide() {
+    run(m_guideActions);
+}
+
+void PopupBaseTopUI::OnClickBackground() {
+    run(m_backgroundActions);
+}
+
+Callback<> PopupBaseTopUI::popupClose() const {
+    return {&m_popup, &PopupBaseImpl::OnClickClose};
+}
+
+void PopupBaseTopUI::run(Actions actions) {
+    if (m_popup.isClosing())
+        return;
+    for (const Callback<>& action : std::as_const(actions))
+        action();
+}

@@ -1,0 +1,15 @@
+pragma Singleton
+import QtQuick
+
+// The string table as views read it: Strings.get("key"), or Strings.get("key", first, second) to fill {0} and {1}.
+// Bindings that use it follow a change of the language or of the table.
+QtObject {
+    function get(key, ...values) {
+        return StringSource.revision < 0 ? "" : StringSource.text(String(key), values)
+    }
+
+    // Fills a pattern that is not in the table, as in Strings.format("{0:N0}", count).
+    function format(pattern, ...values) {
+        return StringSource.format(pattern, values)
+    }
+}
