@@ -29,6 +29,7 @@ function(lumora_library name)
     _lumora_select(resources "^resources/" ${files})
 
     add_library(${target} STATIC ${sources} ${arg_SOURCES})
+    set_property(GLOBAL APPEND PROPERTY LUMORA_FOLDERS ${name})
     set_target_properties(${target} PROPERTIES AUTOMOC ON)
     target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR}/src)
     list(TRANSFORM arg_DEPENDS PREPEND lumora_)

@@ -14,9 +14,7 @@ Engine::Engine(GameClock::Mode mode) : m_clock(mode) {
 
 Engine::~Engine() {
     // Views bind to managers, and managers use the plain single instances: they go in that order.
-    emit shuttingDown();
-    m_scheduler.runDeferred();
-    m_scenes.unload();
+    closeScreens();
     m_views.shutDown();
     m_keptObjects.clear();
     Singletons::destroyAll();
@@ -32,6 +30,12 @@ bool Engine::exists() {
 Engine& Engine::instance() {
     Q_ASSERT_X(s_engine, "Engine", "the engine is not running");
     return *s_engine;
+}
+
+void Engine::closeScreens() {
+    emit shuttingDown();
+    m_scheduler.runDeferred();
+    m_scenes.unload();
 }
 
 void Engine::setPaused(bool isPaused) {

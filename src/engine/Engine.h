@@ -22,6 +22,9 @@ public:
     /// Takes an object that outlives scenes.
     void keep(QObject* object) { m_keptObjects.adopt(object); }
 
+    /// The first step of shutting down: destroys the popups and the scene.
+    void closeScreens();
+
     /// The game is paused while it is out of sight: minimised, or behind another app on a phone.
     bool isPaused() const { return m_isPaused; }
     void setPaused(bool isPaused);

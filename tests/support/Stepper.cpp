@@ -10,11 +10,12 @@ using namespace std::chrono_literals;
 
 void Stepper::step(double seconds) {
     const double end = GameClock::now() + seconds;
-    do {
-        settle();
-        GameClock::instance().step(std::min(GameClock::FrameLength, end - GameClock::now()));
-    } while (end - GameClock::now() > 1e-9);
     settle();
+    do {
+        GameClock::instance().step(std::min(GameClock::FrameLength, end - GameClock::now()));
+        settle();
+        afterFrame();
+    } while (end - GameClock::now() > 1e-9);
 }
 
 bool Stepper::stepUntil(const std::function<bool()>& test, double timeout) {

@@ -7,6 +7,8 @@
 /// Moves a stepped game clock on, frame by frame.
 class Stepper {
 public:
+    virtual ~Stepper() = default;
+
     /// Normally each frame first waits for downloads, requests and other work off the main thread, which so take
     /// no game time. Switch this off to see what the game does while an answer is outstanding.
     bool waitsForBackgroundWork = true;
@@ -17,5 +19,6 @@ public:
     [[nodiscard]] bool stepUntil(const std::function<bool()>& test, double timeout = 30);
 
 private:
+    virtual void afterFrame() {}
     void settle() const;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Port.h"
 #include "engine/Routine.h"
 #include "ui/popup/PopupBase.h"
 
@@ -30,4 +31,10 @@ private:
 
     QString m_message;
     Routine m_fade;
+};
+
+/// Answers for the features that are not there yet.
+class UnavailableToast : public UnavailableNotice {
+public:
+    void show() override { Popup_ToastMessage::Create()->Init("common_not_available", true); }
 };

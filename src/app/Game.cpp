@@ -1,0 +1,29 @@
+#include "app/Game.h"
+
+#include "app/Wiring.h"
+#include "core/DataFolder.h"
+
+Game::Game(GameClock::Mode clockMode) : m_engine(clockMode) {}
+
+std::unique_ptr<Game> Game::create(const Options& options, GameClock::Mode clockMode, QString& error) {
+    if (!DataFolder::set(options.dataFolder)) {
+        error = "The data folder " + options.dataFolder + " cannot be created.";
+        return nullptr;
+    }
+    std::unique_ptr<Game> game(new Game(clockMode));
+    if (!AppConfig::Instance().load(options.config, error))
+        return nullptr;
+
+    Wiring::plugPorts(game->m_plugs);
+    Wiring::addScenes(Engine::scenes());
+    game->m_window = std::make_unique<GameWindow>();
+    game->m_window->show();
+    return game;
+}
+
+Game::~Game() {
+    // The window and the ports' implementations use the engine; the screens in the window use the ports.
+    m_engine.closeScreens();
+}
+
+void Game::start() {}

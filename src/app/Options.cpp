@@ -1,0 +1,41 @@
+#include "app/Options.h"
+
+#include <QCommandLineParser>
+#include <QStandardPaths>
+
+namespace {
+
+Options failure(const QString& message) {
+    return {.message = message + " Try --help.\n", .isError = true};
+}
+
+} // namespace
+
+Options Options::parse(const QStringList& arguments) {
+    const QCommandLineOption help({"h", "help"}, "Show this help.");
+    const QCommandLineOption data("data", "Keep preferences and caches in DIR (default: $XDG_DATA_HOME/lumora).", "DIR",
+                                  QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + "/lumora");
+    const QCommandLineOption edition("edition", "The language to learn.", "english|korean");
+    const QCommandLineOption server("server", "Use the server at URL, for the game and its content.", "URL");
+    const QCommandLineOption config("config", "Use FILE in place of the built-in build configuration.", "FILE");
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription("Lumora, a language-learning game. Escape is the back key.");
+    parser.addOptions({help, data, edition, server, config});
+    if (!parser.parse(arguments))
+        return failure(parser.errorText());
+    if (parser.isSet(help))
+        return {.message = parser.helpText()};
+
+    Options options;
+    options.dataFolder = parser.value(data);
+    options.config.server = parser.value(server);
+    options.config.configFile = parser.value(config);
+    if (parser.isSet(edition)) {
+        const QString name = parser.value(edition);
+        if (name != "english" && name != "korean")
+            return failure("The edition must be english or korean.");
+        options.config.edition = name == "korean" ? LanguageType::Korean : LanguageType::English;
+    }
+    return options;
+}

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "core/AppConfig.h"
+
+#include <QStringList>
+
+/// What the command line asks for.
+struct Options {
+    QString dataFolder;
+    AppConfig::Overrides config;
+
+    /// If not empty, print this and stop: the help, or with `isError` what is wrong with the arguments.
+    QString message;
+    bool isError = false;
+
+    /// The first argument is the program's name.
+    static Options parse(const QStringList& arguments);
+};

@@ -1,0 +1,38 @@
+#include "app/Game.h"
+
+#include <QGuiApplication>
+#include <QTextStream>
+
+namespace {
+
+constexpr int UsageError = 2;
+
+/// Needs no display, so that --help and a mistyped option are answered anywhere.
+Options readOptions(int argc, char** argv) {
+    const QCoreApplication application(argc, argv);
+    return Options::parse(QCoreApplication::arguments());
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    const Options options = readOptions(argc, argv);
+    if (!options.message.isEmpty()) {
+        QTextStream(options.isError ? stderr : stdout) << options.message;
+        return options.isError ? UsageError : EXIT_SUCCESS;
+    }
+
+    qputenv("QSG_RENDER_LOOP", "basic");                          // The game clock drives animations, not the renderer.
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts); // For web pages, which load late.
+    QCoreApplication::setApplicationName("Lumora");
+    const QGuiApplication application(argc, argv);
+
+    QString error;
+    const auto game = Game::create(options, GameClock::Mode::RealTime, error);
+    if (!game) {
+        QTextStream(stderr) << error << '\n';
+        return EXIT_FAILURE;
+    }
+    game->start();
+    return QGuiApplication::exec();
+}

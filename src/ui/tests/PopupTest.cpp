@@ -1,0 +1,133 @@
+#include "support/EngineTest.h"
+#include "ui/dialogs/Popup_UGUI_MessageBox.h"
+#include "ui/popup/AndroidBackButton.h"
+#include "ui/popup/PopupCreator.h"
+
+// clang-format off
+class First : public PopupBaseImpl, public SingletonPopupBase<First> { Q_OBJECT };
+class Second : public PopupBaseImpl, public SingletonPopupBase<Second> { Q_OBJECT };
+class Third : public PopupBaseImpl, public SingletonPopupBase<Third> { Q_OBJECT };
+class ExamPaper : public PopupBaseImpl, public SingletonPopupBase<ExamPaper> { Q_OBJECT };
+// clang-format on
+
+namespace {
+
+using Box = Popup_UGUI_MessageBox;
+
+class Popups : public EngineTest {
+protected:
+    static QString open() {
+        QStringList names;
+        for (const PopupBaseImpl* popup : PopupBaseManager::PopupList())
+            names << popup->name();
+        return names.join(' ');
+    }
+
+    void closeFront() {
+        PopupBaseManager::FrontPopup()->OnClickClose();
+        step();
+    }
+
+    QObject owner;
+};
+
+TEST_F(Popups, ASingleInstanceComesToTheFrontInsteadOfOpeningAgain) {
+    auto* first = PopupCreator::CreatePopup<First>();
+    auto* second = PopupCreator::CreatePopup<Second>();
+    EXPECT_EQ(PopupCreator::CreatePopup<First>(), first);
+    EXPECT_EQ(open(), "Second First");
+    EXPECT_EQ(std::pair(second->sortingOrder(), first->sortingOrder()), std::pair(10, 20));
+}
+
+TEST_F(Popups, ClosingTakesEffectAtTheEndOfTheFrameButSparesOneOpenedMeanwhile) {
+    int closings = 0;
+    PopupCreator::CreatePopup<First>()->OnDestroyCallback = {&owner, [&] { ++closings; }};
+    First::Delete();
+    EXPECT_TRUE(First::Exists());
+    PopupCreator::CreatePopup<First>();
+    step();
+    EXPECT_TRUE(First::Exists());
+    EXPECT_EQ(closings, 1);
+
+    First::DeleteImmediate();
+    EXPECT_FALSE(First::Exists());
+}
+
+TEST_F(Popups, QueuedOnesOpenOneAtATimeInOrderAndEachTypeOnce) {
+    PopupCreator::CreateSequencePopup<First>();
+    PopupCreator::CreateSequencePopup<Second>();
+    PopupCreator::CreateSequencePopup<First>();
+    PopupCreator::CreateSequencePopup<Third>();
+    for (const char* expected : {"First", "Second", "Third"}) {
+        ASSERT_EQ(open(), expected);
+        closeFront();
+    }
+    EXPECT_EQ(open(), "");
+}
+
+TEST_F(Popups, TheQueueGetsPastAPopupThatWasOpenAlreadyAndAnOpenerThatDied) {
+    PopupCreator::CreatePopup<First>();
+    PopupCreator::CreateSequencePopup<First>();
+    {
+        const QObject mortal;
+        PopupCreator::CreateSequencePopup<Second>({}, {&mortal, [] { PopupCreator::CreatePopup<Second>(); }});
+    }
+    PopupCreator::CreateSequencePopup<Third>();
+    closeFront();
+    EXPECT_EQ(open(), "Third");
+}
+
+TEST_F(Popups, ASceneLoadClosesAllButTheExamsAndEmptiesTheQueue) {
+    PopupCreator::CreateSequencePopup<First>();
+    PopupCreator::CreateSequencePopup<Second>();
+    PopupCreator::CreatePopup<ExamPaper>();
+    Engine::scenes().add<Scene>("Building");
+    Engine::scenes().LoadScene("Building");
+    step(0.1);
+    EXPECT_EQ(open(), "ExamPaper");
+    PopupBaseManager::ClearAllImmediate();
+    EXPECT_EQ(open(), "");
+}
+
+TEST_F(Popups, TheBackKeyRunsTheTopLiveActionOnly) {
+    PopupCreator::CreatePopup<First>()->top()->Init(true, false, true);
+    PopupCreator::CreatePopup<Second>()->top()->Init(true, false, true)->Init(true, false, true);
+    PopupCreator::CreatePopup<Third>()->top()->Init(true, false, true);
+    PopupCreator::CreatePopup<ExamPaper>()->top()->Init(true, false, true)->RemoveBackButtonAction();
+    Third::DeleteImmediate();
+    AndroidBackButton::press();
+    step();
+    EXPECT_EQ(open(), "First ExamPaper");
+}
+
+TEST_F(Popups, EachWayOutOfAMessageBoxRunsTheRightCallbackOnce) {
+    const auto choice = [](Box* box) { box->Init("title", "message", "", Box::Type::Choice, true); };
+    const auto confirm = [](Box* box) { box->Init("title", "message", "", Box::Type::Confirm, true); };
+    const auto reconnect = [](Box* box) { box->Reconnectiong(); };
+    const auto back = [](Box*) { AndroidBackButton::press(); };
+    const auto background = [](Box* box) { box->top()->OnClickBackground(); };
+    const auto closeButton = [](Box* box) { box->top()->OnClickClose(); };
+    const auto doubleTap = [](Box* box) { box->OnClickYes(), box->OnClickYes(); };
+
+    const std::tuple<void (*)(Box*), void (*)(Box*), const char*> cases[] = {
+        {choice, back, "no"},     {choice, background, "no"},     {choice, closeButton, "no"}, {choice, doubleTap, "yes"},
+        {confirm, back, ""},      {confirm, background, ""},      {confirm, closeButton, ""},  {confirm, doubleTap, "yes"},
+        {reconnect, back, "yes"}, {reconnect, background, "yes"},
+    };
+    for (int row = 0; const auto& [fill, leave, expected] : cases) {
+        SCOPED_TRACE(row++);
+        QString ran;
+        Box* box = Box::Create();
+        fill(box);
+        box->OnYesCallBack = {&owner, [&] { ran += "yes"; }};
+        box->OnNoCallBack = {&owner, [&] { ran += "no"; }};
+        leave(box);
+        step();
+        EXPECT_EQ(ran, expected);
+        ASSERT_EQ(open(), "");
+    }
+}
+
+} // namespace
+
+#include "PopupTest.moc"

@@ -1,0 +1,284 @@
+#include "support/Journey.h"
+
+#include "app/Game.h"
+#include "support/JourneyItems.h"
+
+#include <QDir>
+#include <QGuiApplication>
+#include <QQuickItem>
+#include <QSaveFile>
+#include <QTest>
+
+using namespace JourneyItems;
+
+namespace {
+
+constexpr QSize WindowSize(540, 960);
+constexpr double TapLength = 0.03;
+
+QtMessageHandler s_printMessage = nullptr;
+
+void failOnQmlWarning(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    const bool isAboutViews = QLatin1String(context.file).endsWith(QLatin1String(".qml")) ||
+                              message.contains(QRegularExpression(R"(qrc:/|\bQML |no (view|scene) named|^A routine)"));
+    if (type != QtDebugMsg && type != QtInfoMsg && isAboutViews)
+        ADD_FAILURE() << "Warning: " << message;
+    else
+        s_printMessage(type, context, message);
+}
+
+/// Drawing is most of a frame's cost, and only screenshots need it.
+class SkipDrawing : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject*, QEvent* event) override { return event->type() == QEvent::UpdateRequest; }
+};
+
+QPointingDevice* touchScreen() {
+    static QPointingDevice* const device = QTest::createTouchDevice();
+    return device;
+}
+
+bool hasName(const QQuickItem* item, QStringList path) {
+    if (item->objectName() != path.takeLast())
+        return false;
+    for (item = item->parentItem(); item && !path.isEmpty(); item = item->parentItem()) {
+        if (item->objectName() == path.last())
+            path.removeLast();
+    }
+    return path.isEmpty();
+}
+
+} // namespace
+
+JourneyDriver::JourneyDriver() {
+    s_printMessage = qInstallMessageHandler(failOnQmlWarning);
+}
+
+JourneyDriver::~JourneyDriver() {
+    quit();
+    qInstallMessageHandler(s_printMessage);
+}
+
+void JourneyDriver::launch(const QStringList& arguments) {
+    launchBare(arguments);
+    m_game->start();
+    step();
+}
+
+void JourneyDriver::launchBare(const QStringList& arguments) {
+    quit();
+    m_arguments = arguments;
+    const Options options = Options::parse(QStringList{"lumora", "--data", dataFolder()} + arguments);
+    QString error = options.message;
+    if (error.isEmpty())
+        m_game = Game::create(options, GameClock::Mode::Stepped, error);
+    if (!m_game)
+        throw std::runtime_error("The game does not start: " + error.toStdString());
+    window().installEventFilter(new SkipDrawing(&window()));
+    window().resize(WindowSize);
+    window().requestActivate();
+    step();
+}
+
+void JourneyDriver::quit() {
+    m_game.reset();
+}
+
+void JourneyDriver::restart() {
+    launch(QStringList(m_arguments));
+}
+
+QQuickWindow& JourneyDriver::window() const {
+    return m_game->window();
+}
+
+QQuickItem* JourneyDriver::stage() const {
+    return window().contentItem()->findChild<QQuickItem*>("Stage", Qt::FindDirectChildrenOnly);
+}
+
+void JourneyDriver::afterFrame() {
+    if (m_game)
+        polish(stage());
+}
+
+QQuickItem* JourneyDriver::find(const QString& name) const {
+    const auto items = findAll(name);
+    return items.isEmpty() ? nullptr : items.last();
+}
+
+QList<QQuickItem*> JourneyDriver::findAll(const QString& name) const {
+    auto items = visibleItems(stage());
+    items.removeIf([path = name.split('/')](const QQuickItem* item) { return !hasName(item, path); });
+    return items;
+}
+
+bool JourneyDriver::showsText(const QString& text) const {
+    return std::ranges::any_of(visibleItems(stage()),
+                               [&](const QQuickItem* item) { return drawnText(item).contains(text); });
+}
+
+QString JourneyDriver::textOf(const QQuickItem* item) {
+    if (const QString own = drawnText(item); !own.isEmpty() || item->inherits("QQuickTextInput"))
+        return own;
+    QStringList texts;
+    for (const QQuickItem* inner : visibleItems(item)) {
+        if (inner->property("font").value<QFont>().family() != "Material Icons")
+            texts << drawnText(inner);
+    }
+    texts.removeAll(QString());
+    return texts.join(' ');
+}
+
+void JourneyDriver::waitUntil(const std::function<bool()>& test, const QString& what, double timeout) {
+    if (stepUntil(test, timeout))
+        return checkScreen();
+    const QString picture = QString("failed/") + testing::UnitTest::GetInstance()->current_test_info()->name();
+    save(picture);
+    throw std::runtime_error(QString("Waited in vain for %1. See build/screens/%2.png, which reads: %3")
+                                 .arg(what, picture, textOf(stage()).right(600))
+                                 .toStdString());
+}
+
+QQuickItem* JourneyDriver::waitFor(const QString& name, double timeout) {
+    waitUntil([&] { return isShown(name); }, name, timeout);
+    return find(name);
+}
+
+void JourneyDriver::waitUntilGone(const QString& name, double timeout) {
+    waitUntil([&] { return !isShown(name); }, name + " to go", timeout);
+}
+
+QString JourneyDriver::waitForText(const QString& name, double timeout) {
+    return textOf(waitFor(name, timeout));
+}
+
+void JourneyDriver::waitUntilTextShows(const QString& text, double timeout) {
+    waitUntil([&] { return showsText(text); }, '"' + text + '"', timeout);
+}
+
+QQuickItem* JourneyDriver::reach(const std::function<QList<QQuickItem*>()>& candidates, const QString& what) {
+    QQuickItem* target = nullptr;
+    std::optional<QPointF> lastCentre;
+    QString hindrance;
+    const auto isAtRest = [&] {
+        const QList<QQuickItem*> items = candidates();
+        const auto free = std::find_if(items.rbegin(), items.rend(),
+                                       [this](QQuickItem* item) { return obstacle(item, stage()).isEmpty(); });
+        if (free == items.rend()) {
+            hindrance = items.isEmpty() ? "it is not shown" : obstacle(items.last(), stage());
+            if (!items.isEmpty())
+                scrollTo(items.last());
+            lastCentre.reset();
+            return false;
+        }
+        target = *free;
+        hindrance = "it keeps moving";
+        const auto previous = std::exchange(lastCentre, windowCentre(target));
+        return previous && (*previous - *lastCentre).manhattanLength() < 1;
+    };
+    if (!stepUntil(isAtRest, Patience))
+        waitUntil([] { return false; }, "a tap on " + what + ": " + hindrance, 0);
+    checkScreen();
+
+    const QQuickItem* view = viewOf(target, stage());
+    const QString screen = QString(view->metaObject()->className()).section("View_QML", 0, 0);
+    if (view->opacity() == 1 && !m_savedScreens.contains(screen)) {
+        m_savedScreens.insert(screen);
+        save(screen);
+    }
+    return target;
+}
+
+void JourneyDriver::tap(const QString& name) {
+    touch(windowCentre(reach([&] { return findAll(name); }, name)), TapLength);
+}
+
+void JourneyDriver::tap(QQuickItem* item) {
+    const auto ifShown = [item = QPointer(item)] {
+        return item && item->isVisible() ? QList{item.data()} : QList<QQuickItem*>();
+    };
+    touch(windowCentre(reach(ifShown, item ? item->objectName() + " \"" + textOf(item) + '"' : "null")), TapLength);
+}
+
+void JourneyDriver::tapText(const QString& text) {
+    const auto candidates = [&] {
+        auto items = visibleItems(stage());
+        items.removeIf([&](const QQuickItem* item) { return drawnText(item) != text; });
+        // A text on a button goes before the same text that merely stands somewhere.
+        std::ranges::stable_partition(items, [](const QQuickItem* item) {
+            while (item && !item->inherits("QQuickAbstractButton"))
+                item = item->parentItem();
+            return !item;
+        });
+        return items;
+    };
+    touch(windowCentre(reach(candidates, '"' + text + '"')), TapLength);
+}
+
+void JourneyDriver::tapAt(QPointF point) {
+    touch(stage()->mapToScene(point), TapLength);
+}
+
+void JourneyDriver::longPress(const QString& name, double seconds) {
+    touch(windowCentre(reach([&] { return findAll(name); }, name)), seconds);
+}
+
+void JourneyDriver::touch(QPointF windowPoint, double seconds) {
+    QTest::touchEvent(&window(), touchScreen()).press(0, windowPoint.toPoint());
+    step(seconds);
+    QTest::touchEvent(&window(), touchScreen()).release(0, windowPoint.toPoint());
+    step();
+}
+
+void JourneyDriver::drag(const QString& name, QPointF distance, double seconds) {
+    const QPointF from = windowCentre(reach([&] { return findAll(name); }, name));
+    const QPointF way = distance * stage()->scale();
+    const int frames = std::max(2, qRound(seconds / GameClock::FrameLength));
+    const int frameMilliseconds = qRound(GameClock::FrameLength * 1000);
+
+    // Mouse events, because they carry the given pace; touch events would be stamped with real time.
+    QTest::mousePress(&window(), Qt::LeftButton, {}, from.toPoint());
+    for (int frame = 1; frame <= frames; ++frame) {
+        step();
+        QTest::mouseMove(&window(), (from + way * frame / frames).toPoint(), frameMilliseconds);
+    }
+    QTest::mouseRelease(&window(), Qt::LeftButton, {}, (from + way).toPoint(), frameMilliseconds);
+    step();
+}
+
+void JourneyDriver::type(const QString& name, const QString& text) {
+    tap(name);
+    QTest::keySequence(&window(), QKeySequence::SelectAll);
+    QTest::keyClick(&window(), Qt::Key_Backspace);
+    for (const char32_t character : text.toUcs4())
+        QTest::sendKeyEvent(QTest::Click, &window(), Qt::Key_unknown, QString::fromUcs4(&character, 1), {});
+    step();
+}
+
+void JourneyDriver::back() {
+    QTest::keyClick(&window(), Qt::Key_Escape);
+    step();
+}
+
+void JourneyDriver::screenshot(const QString& name, double settleSeconds) {
+    if (settleSeconds > 0)
+        step(settleSeconds);
+    checkScreen();
+    save(name);
+}
+
+void JourneyDriver::checkScreen() const {
+    for (const QQuickItem* item : visibleItems(stage())) {
+        if (const QString text = drawnText(item); text.contains("STR("))
+            throw std::runtime_error("A raw string key is on screen: " + text.toStdString());
+    }
+}
+
+void JourneyDriver::save(const QString& name) const {
+    QSaveFile file(QCoreApplication::applicationDirPath() + "/../screens/" + name + ".png");
+    QFileInfo(file.fileName()).dir().mkpath(".");
+    constexpr int QuickCompression = 80;
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly) && window().grabWindow().save(&file, "PNG", QuickCompression) &&
+                file.commit());
+}

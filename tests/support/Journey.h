@@ -1,0 +1,92 @@
+#pragma once
+
+#include "support/Printers.h"
+#include "support/Stepper.h"
+
+#include <QPointF>
+#include <QSet>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <gmock/gmock.h>
+
+#include <memory>
+
+class Game;
+class QQuickItem;
+class QQuickWindow;
+
+/// Plays the real game offscreen, as a learner would: by touch, reading the screen, on a stepped clock.
+///
+/// Items are named by `objectName`; "Popup_Notice/bt_Ok" is a bt_Ok inside a Popup_Notice (a popup's view bears its
+/// class name). Of several the topmost counts. Whatever waits steps the clock, and ends the test with a screenshot in
+/// build/screens/failed/ when it waits in vain. A QML warning or a raw string key on screen fails the test too.
+class JourneyDriver : public Stepper {
+public:
+    static constexpr double Patience = 30;
+
+    JourneyDriver();
+    ~JourneyDriver() override;
+
+    /// Starts the game with these command-line arguments. After quit() it finds its data folder as it left it.
+    void launch(const QStringList& arguments = {});
+    /// The same with an empty stage and no start-up, for trying a popup or a widget by itself.
+    void launchBare(const QStringList& arguments = {});
+    void quit();
+    void restart();
+
+    QString dataFolder() const { return m_dataFolder.path(); }
+    QQuickWindow& window() const;
+
+    /// The visible item of that name, or null.
+    QQuickItem* find(const QString& name) const;
+    /// All the visible items of that name, in the order in which they are drawn.
+    QList<QQuickItem*> findAll(const QString& name) const;
+    bool isShown(const QString& name) const { return find(name) != nullptr; }
+    /// Whether some visible text contains this.
+    bool showsText(const QString& text) const;
+    /// An item's text without markup; for one that has none, the texts inside it, joined by blanks.
+    static QString textOf(const QQuickItem* item);
+
+    void waitUntil(const std::function<bool()>& test, const QString& what, double timeout = Patience);
+    QQuickItem* waitFor(const QString& name, double timeout = Patience);
+    void waitUntilGone(const QString& name, double timeout = Patience);
+    /// Waits for the item and gives its text.
+    QString waitForText(const QString& name, double timeout = Patience);
+    void waitUntilTextShows(const QString& text, double timeout = Patience);
+
+    /// Waits until the item is visible, enabled, uncovered and at rest, scrolling to it if need be, and taps it.
+    void tap(const QString& name);
+    void tap(QQuickItem* item);
+    /// Taps an item that shows exactly this text.
+    void tapText(const QString& text);
+    /// Taps a point of the canvas, whatever lies there.
+    void tapAt(QPointF point);
+    void longPress(const QString& name, double seconds);
+    /// Drags from the middle of the item, by canvas units.
+    void drag(const QString& name, QPointF distance, double seconds = 0.3);
+    /// Taps a text field and replaces its text, key by key.
+    void type(const QString& name, const QString& text);
+    void back();
+
+    /// Lets opening animations finish, then saves build/screens/<name>.png. Each scene and popup is also saved
+    /// under its own name before the first tap on it.
+    void screenshot(const QString& name, double settleSeconds = 0.5);
+
+private:
+    void afterFrame() override;
+    QQuickItem* stage() const;
+    QQuickItem* reach(const std::function<QList<QQuickItem*>()>& candidates, const QString& what);
+    void touch(QPointF windowPoint, double seconds);
+    void checkScreen() const;
+    void save(const QString& name) const;
+
+    QTemporaryDir m_dataFolder;
+    QStringList m_arguments;
+    QSet<QString> m_savedScreens;
+    std::unique_ptr<Game> m_game;
+};
+
+class Journey : public testing::Test {
+protected:
+    JourneyDriver app;
+};

@@ -1,0 +1,132 @@
+#include "support/JourneyItems.h"
+
+#include <QQuickItem>
+#include <QTextDocumentFragment>
+
+namespace {
+
+constexpr int RichTextFormat = Qt::RichText;
+constexpr int StyledTextFormat = 4;
+
+QList<QQuickItem*> childrenAsDrawn(const QQuickItem* item) {
+    QList<QQuickItem*> children = item->childItems();
+    std::ranges::stable_sort(children, {}, &QQuickItem::z);
+    return children;
+}
+
+void collectVisible(const QQuickItem* parent, QList<QQuickItem*>& items) {
+    // A list keeps its spare rows as visible children, and only leaves them undrawn.
+    QQuickItem* list = parent->parentItem();
+    const bool holdsRows = list && list->inherits("QQuickItemView") && list->property("reuseItems").toBool();
+    for (QQuickItem* child : childrenAsDrawn(parent)) {
+        if (!child->isVisible() || child->opacity() == 0)
+            continue;
+        if (const QVariant index = holdsRows ? child->property("index") : QVariant(); index.isValid()) {
+            QQuickItem* row = nullptr;
+            QMetaObject::invokeMethod(list, "itemAtIndex", Q_RETURN_ARG(QQuickItem*, row), Q_ARG(int, index.toInt()));
+            if (row != child)
+                continue;
+        }
+        items.append(child);
+        collectVisible(child, items);
+    }
+}
+
+/// The topmost item that takes a touch at a point of the window.
+QQuickItem* receiverAt(QQuickItem* item, QPointF point) {
+    const bool isInside = item->contains(item->mapFromScene(point));
+    if (!item->isVisible() || !item->isEnabled() || (item->clip() && !isInside))
+        return nullptr;
+    const QList<QQuickItem*> children = childrenAsDrawn(item);
+    for (auto child = children.rbegin(); child != children.rend(); ++child) {
+        if (QQuickItem* receiver = receiverAt(*child, point))
+            return receiver;
+    }
+    // Texts claim the mouse for their links, but pass other touches on.
+    const bool takesTouches = item->acceptedMouseButtons() != Qt::NoButton && !item->inherits("QQuickText");
+    return isInside && takesTouches ? item : nullptr;
+}
+
+QString describe(const QQuickItem* item) {
+    QString path = item->metaObject()->className();
+    for (; item; item = item->parentItem()) {
+        if (!item->objectName().isEmpty())
+            path.prepend(item->objectName() + '/');
+    }
+    return path;
+}
+
+void scrollAxis(QQuickItem* flickable, const char* content, qreal position, qreal extent) {
+    if (position >= 0 && position < extent)
+        return;
+    flickable->setProperty(content, flickable->property(content).toReal() + position - extent / 2);
+    QMetaObject::invokeMethod(flickable, "returnToBounds");
+}
+
+} // namespace
+
+QList<QQuickItem*> JourneyItems::visibleItems(const QQuickItem* root) {
+    QList<QQuickItem*> items;
+    collectVisible(root, items);
+    return items;
+}
+
+QString JourneyItems::drawnText(const QQuickItem* item) {
+    if (item->inherits("QQuickTextInput"))
+        return item->property("displayText").toString();
+    if (!item->inherits("QQuickText") && !item->inherits("QQuickTextEdit"))
+        return {};
+    const QString text = item->property("text").toString();
+    const int format = item->property("textFormat").toInt();
+    const bool hasMarkup = format == RichTextFormat || format == StyledTextFormat;
+    return hasMarkup ? QTextDocumentFragment::fromHtml(text).toPlainText() : text;
+}
+
+QQuickItem* JourneyItems::viewOf(QQuickItem* item, const QQuickItem* stage) {
+    while (item && item->parentItem() && item->parentItem()->parentItem() != stage)
+        item = item->parentItem();
+    return item;
+}
+
+QPointF JourneyItems::windowCentre(const QQuickItem* item) {
+    return item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+}
+
+QString JourneyItems::obstacle(QQuickItem* item, QQuickItem* stage) {
+    const QPointF point = windowCentre(item);
+    if (!item->isEnabled())
+        return "it is disabled";
+    if (!stage->contains(stage->mapFromScene(point)))
+        return "it lies off the screen";
+    QQuickItem* receiver = receiverAt(stage, point);
+    if (!receiver)
+        return "nothing there takes touches";
+    if (receiver == item || item->isAncestorOf(receiver) || receiver->isAncestorOf(item))
+        return {};
+
+    // A touch area often lies over its siblings, but one that spans a whole view is an overlay.
+    const QQuickItem* group = receiver->parentItem();
+    const QQuickItem* view = viewOf(item, stage);
+    if (group->isAncestorOf(item) && view->isAncestorOf(group) && receiver->size() != view->size())
+        return {};
+    return "the touch would go to " + describe(receiver);
+}
+
+void JourneyItems::scrollTo(const QQuickItem* item) {
+    for (QQuickItem* outer = item->parentItem(); outer; outer = outer->parentItem()) {
+        if (!outer->inherits("QQuickFlickable") || !outer->property("interactive").toBool())
+            continue;
+        const QPointF centre = outer->mapFromScene(windowCentre(item));
+        scrollAxis(outer, "contentX", centre.x(), outer->width());
+        scrollAxis(outer, "contentY", centre.y(), outer->height());
+    }
+}
+
+void JourneyItems::polish(QQuickItem* root) {
+    root->ensurePolished();
+    for (QQuickItem* child : root->childItems()) {
+        if (child->isVisible())
+            polish(child);
+    }
+    root->ensurePolished();
+}

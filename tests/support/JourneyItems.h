@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QList>
+#include <QPointF>
+
+class QQuickItem;
+
+/// How the journey driver sees the tree of items.
+namespace JourneyItems {
+
+/// The visible items below `root`, in the order in which they are drawn.
+QList<QQuickItem*> visibleItems(const QQuickItem* root);
+
+/// The text that an item draws itself, without markup.
+QString drawnText(const QQuickItem* item);
+
+/// The scene's or popup's view that holds the item.
+QQuickItem* viewOf(QQuickItem* item, const QQuickItem* stage);
+
+QPointF windowCentre(const QQuickItem* item);
+
+/// Why a touch in the middle of the item would not reach it; empty if it would.
+QString obstacle(QQuickItem* item, QQuickItem* stage);
+
+/// Scrolls the lists around the item until its middle is in view.
+void scrollTo(const QQuickItem* item);
+
+/// Does the layout that Qt otherwise leaves until it draws.
+void polish(QQuickItem* root);
+
+} // namespace JourneyItems
