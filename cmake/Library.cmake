@@ -100,7 +100,7 @@ function(_lumora_qml_module name sources views art)
     target_include_directories(${target} PRIVATE ${header_folders})
 
     get_property(lower_modules GLOBAL PROPERTY LUMORA_QML_MODULES)
-    set_target_properties(${target} PROPERTIES QT_QMLCACHEGEN_ARGUMENTS $<$<CONFIG:Debug>:--only-bytecode>)
+    set_target_properties(${target} PROPERTIES QT_QMLCACHEGEN_ARGUMENTS --only-bytecode)
     qt_add_qml_module(${target}
         URI Lumora.${initial}${rest}
         VERSION 1.0

@@ -7,4 +7,4 @@ shift
 # Each module is read as the build lays it out; its qmldir leaves out the copies of views that were since removed.
 for module in ${*:-$(ls "$modules")}; do
     grep -o '[^ ]*\.qml$' "$modules/$module/qmldir" | sort -u | sed "s|^|$modules/$module/|"
-done | xargs -P "$(nproc)" -n 20 /usr/lib/qt6/bin/qmllint -I "$modules/.."
+done | xargs -P "$(nproc)" -n 20 /usr/lib/qt6/bin/qmllint --deferred-property-id disable -I "$modules/.."

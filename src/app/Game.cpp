@@ -2,6 +2,7 @@
 
 #include "app/Wiring.h"
 #include "core/DataFolder.h"
+#include "engine/CredentialStore.h"
 
 Game::Game(GameClock::Mode clockMode) : m_engine(clockMode) {}
 
@@ -14,6 +15,7 @@ std::unique_ptr<Game> Game::create(const Options& options, GameClock::Mode clock
     if (!AppConfig::Instance().load(options.config, error))
         return nullptr;
 
+    CredentialStore::prefetch();
     Wiring::plugPorts(game->m_plugs);
     Wiring::addScenes(Engine::scenes());
     game->m_window = std::make_unique<GameWindow>();

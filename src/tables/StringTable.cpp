@@ -43,13 +43,16 @@ bool StringTable::IsExist(const QString& name) {
 bool StringTable::Init(const QString& xml, LanguageType languageType, LanguageType subLanguageType) {
     m_language = languageType;
     m_subLanguage = subLanguageType;
-    return Read(xml);
+    const bool isRead = Read(xml);
+    emit changed();
+    return isRead;
 }
 
 void StringTable::Init(const Texts& stringDic) {
     m_hasBeenRead = true;
     for (const auto& [key, text] : stringDic.asKeyValueRange())
         m_texts.insert(key, withLineBreaks(text));
+    emit changed();
 }
 
 bool StringTable::readBuiltIn(LanguageType languageType, LanguageType subLanguageType) {

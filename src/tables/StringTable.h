@@ -5,10 +5,12 @@
 #include "tables/readers/SAXParser.h"
 
 #include <QHash>
+#include <QObject>
 
 /// Every text that the learner sees, by key. Each source that is read overwrites the keys it carries and leaves the
 /// others. A lookup before any source has been read loads the built-in texts of the interface language.
-class StringTable : public SAXParser, public NonMonoSingletonBase<StringTable> {
+class StringTable : public QObject, public SAXParser, public NonMonoSingletonBase<StringTable> {
+    Q_OBJECT
 public:
     using Texts = QHash<QString, QString>;
 
@@ -25,6 +27,9 @@ public:
 
     /// The built-in texts of one language, without touching the shared table: what a server hands out.
     static Texts builtInTexts(LanguageType language);
+
+signals:
+    void changed();
 
 private:
     bool Read_Internal(XmlReader& reader) override;

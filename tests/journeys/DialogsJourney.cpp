@@ -34,11 +34,11 @@ TEST_F(Dialogs, EscapeClosesTheTopPopupAndThenAsksWhetherToQuit) {
     app.screenshot("QuitBox");
     app.back();
     EXPECT_FALSE(app.isShown("Popup_UGUI_MessageBox"));
-    EXPECT_FALSE(Device::Instance().QUITFLAG);
+    EXPECT_EQ(Device::Instance().record().quitRequests, 0);
 
     app.back();
     app.tapText("Yes");
-    EXPECT_TRUE(Device::Instance().QUITFLAG);
+    EXPECT_EQ(Device::Instance().record().quitRequests, 1);
 }
 
 TEST_F(Dialogs, ATapBesideABoxClosesItButNotWhileInputIsBlocked) {

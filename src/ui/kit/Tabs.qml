@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 
 // A strip of tabs. Bind `currentIndex` and tell the controller in onChosen.

@@ -7,7 +7,7 @@ PopupFrame {
     property alias buttons: card.buttons
     property alias title: card.title
     property alias titleName: card.titleName
-    property real risen: 1
+    property real risen
 
     backgroundColor: Theme.scrim
     backgroundOpacity: risen

@@ -3,12 +3,18 @@
 #include "ui/popup/AndroidBackButton.h"
 #include "ui/popup/PopupCreator.h"
 
-// clang-format off
-class First : public PopupBaseImpl, public SingletonPopupBase<First> { Q_OBJECT };
-class Second : public PopupBaseImpl, public SingletonPopupBase<Second> { Q_OBJECT };
-class Third : public PopupBaseImpl, public SingletonPopupBase<Third> { Q_OBJECT };
-class ExamPaper : public PopupBaseImpl, public SingletonPopupBase<ExamPaper> { Q_OBJECT };
-// clang-format on
+class First : public PopupBaseImpl, public SingletonPopupBase<First> {
+    Q_OBJECT
+};
+class Second : public PopupBaseImpl, public SingletonPopupBase<Second> {
+    Q_OBJECT
+};
+class Third : public PopupBaseImpl, public SingletonPopupBase<Third> {
+    Q_OBJECT
+};
+class ExamPaper : public PopupBaseImpl, public SingletonPopupBase<ExamPaper> {
+    Q_OBJECT
+};
 
 namespace {
 

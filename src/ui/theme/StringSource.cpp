@@ -6,7 +6,11 @@
 #include "tables/StringTable.h"
 
 StringSource::StringSource() {
-    //CONNECT
+    StringTable::IsExist({}); // The first look-up reads the table, which must not happen inside a binding.
+    connect(&StringTable::Instance(), &StringTable::changed, this, [this] {
+        ++m_revision;
+        emit changed();
+    });
 }
 
 QString StringSource::text(const QString& key, const QVariantList& values) const {
