@@ -9,6 +9,7 @@ set(CMAKE_AUTOGEN_ORIGIN_DEPENDS OFF)
 set(QT_QML_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/qml)
 
 add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -fPIC -pthread)
+add_compile_options(-U__DEPRECATED) # or clang 19 rejects what libstdc++ 12 itself uses in std::stable_sort
 add_compile_options("SHELL:-Xclang -fno-pch-timestamp") # lets ccache keep precompiled headers
 add_compile_definitions($<$<CONFIG:Debug>:LUMORA_DEVELOPMENT>)
 

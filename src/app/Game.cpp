@@ -3,6 +3,7 @@
 #include "app/Wiring.h"
 #include "core/DataFolder.h"
 #include "engine/CredentialStore.h"
+#include "engine/UtilPlayerPrefs.h"
 
 Game::Game(GameClock::Mode clockMode) : m_engine(clockMode) {}
 
@@ -16,6 +17,7 @@ std::unique_ptr<Game> Game::create(const Options& options, GameClock::Mode clock
         return nullptr;
 
     CredentialStore::prefetch();
+    AppConfig::Instance().UILanguageType = UtilPlayerPrefs::GetUILanguageType();
     Wiring::plugPorts(game->m_plugs);
     Wiring::addScenes(Engine::scenes());
     game->m_window = std::make_unique<GameWindow>();

@@ -22,7 +22,7 @@ int main(int argc, char** argv) {
         return options.isError ? UsageError : EXIT_SUCCESS;
     }
 
-    qputenv("QSG_RENDER_LOOP", "basic");                          // The game clock drives animations, not the renderer.
+    qputenv("QSG_RENDER_LOOP", "basic");                        // The game clock drives animations, not the renderer.
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts); // For web pages, which load late.
     QCoreApplication::setApplicationName("Lumora");
     const QGuiApplication application(argc, argv);

@@ -1,4 +1,5 @@
 import QtQuick
+import Lumora.Ui
 
 // The canvas that everything is drawn on, scaled to the window. A tall window gives it more height.
 Item {
@@ -15,6 +16,7 @@ Item {
     clip: parent.width > width * scale + 1
 
     Binding { target: stage.Window.window; property: "color"; value: Theme.backdrop }
+    Binding { target: Theme; property: "fontFamily"; value: StringSource.fontFamily }
 
     Rectangle {
         id: scenes

@@ -7,6 +7,7 @@
 #include <QGuiApplication>
 #include <QQuickItem>
 #include <QSaveFile>
+#include <QStyleHints>
 #include <QTest>
 
 using namespace JourneyItems;
@@ -53,6 +54,8 @@ bool hasName(const QQuickItem* item, QStringList path) {
 
 JourneyDriver::JourneyDriver() {
     s_printMessage = qInstallMessageHandler(failOnQmlWarning);
+    // Taps that are far apart on the game clock follow each other at once in real time.
+    QGuiApplication::styleHints()->setMouseDoubleClickInterval(0);
 }
 
 JourneyDriver::~JourneyDriver() {

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
+import Lumora.Ui
 
 DialogFrame {
     id: view

@@ -1,4 +1,5 @@
 import QtQuick
+import Lumora.Ui
 
 PopupFrame {
     id: view

@@ -1,4 +1,5 @@
 import QtQuick
+import Lumora.Ui
 
 // A small pill with a word or a count in it; without text, a dot.
 Rectangle {

@@ -1,5 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
+import Lumora.Ui
 
 // A ring of dots that turns while it is visible.
 Item {

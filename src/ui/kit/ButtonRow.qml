@@ -1,4 +1,5 @@
 import QtQuick
+import Lumora.Ui
 
 // Buttons side by side, the visible ones sharing the width equally.
 Row {
@@ -6,8 +7,8 @@ Row {
     readonly property real buttonWidth: (width + spacing) / Math.max(1, visibleChildren.length) - spacing
 
     function fitButtons() {
-        for (const button of children)
-            button.width = Qt.binding(() => row.buttonWidth)
+        for (let i = 0; i < children.length; ++i)
+            children[i].width = Qt.binding(() => row.buttonWidth)
     }
 
     spacing: Theme.gap

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
+import Lumora.Ui
 
 // A check box, or a radio button, with its text. Bind `on` and tell the controller in onClicked.
 TapArea {

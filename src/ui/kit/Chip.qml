@@ -1,4 +1,5 @@
 import QtQuick
+import Lumora.Ui
 
 // One choice among several, as in a filter. Bind `selected` and tell the controller in onClicked.
 TapArea {

@@ -1,4 +1,5 @@
 import QtQuick
+import Lumora.Ui
 
 // An emoji used as a picture.
 Text {

@@ -1,4 +1,5 @@
 import QtQuick
+import Lumora.Ui
 
 // What stands where there is nothing to show.
 Column {

@@ -1,4 +1,5 @@
 import QtQuick
+import Lumora.Ui
 
 // Plain text on one line. Too long for its width, it shrinks as far as stays readable and then ends in dots.
 Label {

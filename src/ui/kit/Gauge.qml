@@ -1,4 +1,5 @@
 import QtQuick
+import Lumora.Ui
 
 // A bar filled to `value`, from 0 to 1.
 Rectangle {

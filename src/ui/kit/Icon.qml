@@ -1,4 +1,5 @@
 import QtQuick
+import Lumora.Ui
 
 // A glyph of the icon font, by its name: Icon { text: "volume_up" }.
 Text {

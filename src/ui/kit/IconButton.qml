@@ -1,4 +1,5 @@
 import QtQuick
+import Lumora.Ui
 
 // An icon alone, on a disc if it has a `ground`. Give it a `text` for screen readers.
 TapArea {

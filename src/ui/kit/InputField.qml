@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Templates as T
+import Lumora.Ui
 
 // One line of text input.
 T.TextField {

@@ -1,4 +1,5 @@
 import QtQuick
+import Lumora.Ui
 
 // The raised key that buttons are drawn on. Its children lie on the face and sink with it.
 Item {

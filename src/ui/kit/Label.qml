@@ -1,4 +1,5 @@
 import QtQuick
+import Lumora.Ui
 
 // Plain text. It wraps once it is given a width.
 Text {

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
+import Lumora.Ui
 
 // A row of a list or a menu: an optional icon, a text over its detail, then a value and any children.
 TapArea {

@@ -1,4 +1,5 @@
 import QtQuick
+import Lumora.Ui
 
 // The white card that content stands on.
 Rectangle {

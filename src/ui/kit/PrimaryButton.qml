@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
+import Lumora.Ui
 
 // A raised button in any `face` colour, with an optional icon or emoji before its text.
 TapArea {

@@ -1,4 +1,5 @@
 import QtQuick
+import Lumora.Ui
 
 // An amount of a currency beside its sign.
 Panel {

@@ -1,4 +1,5 @@
 import QtQuick
+import Lumora.Ui
 
 // Text in the game's markup. Never for what another user wrote.
 Label {

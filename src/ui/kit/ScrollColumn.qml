@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
 import QtQuick.Templates as T
+import Lumora.Ui
 
 // Stands its children in a ColumnLayout inside the page margins, and scrolls when they do not fit.
 Flickable {

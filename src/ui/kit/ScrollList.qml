@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Templates as T
+import Lumora.Ui
 
 // A list that reuses its rows and has a loading and an empty state. Rows are `rowWidth` wide.
 ListView {

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Templates as T
+import Lumora.Ui
 
 // Shows that there is more to scroll to, and where the view stands.
 T.ScrollIndicator {

@@ -1,4 +1,5 @@
 import QtQuick
+import Lumora.Ui
 
 // The white button for whatever is not the screen's main action.
 PrimaryButton {

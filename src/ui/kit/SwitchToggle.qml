@@ -1,4 +1,5 @@
 import QtQuick
+import Lumora.Ui
 
 // An on-off switch. Bind `on` and tell the controller in onClicked.
 TapArea {

@@ -1,5 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
+import Lumora.Ui
 
 // A strip of tabs. Bind `currentIndex` and tell the controller in onChosen.
 Rectangle {

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Templates as T
+import Lumora.Ui
 
 // The base of all that can be tapped. It draws nothing; `text` names it for screen readers.
 T.AbstractButton {

@@ -1,4 +1,5 @@
 import QtQuick
+import Lumora.Ui
 
 // A quiet action: text alone.
 TapArea {

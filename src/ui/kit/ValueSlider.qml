@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Templates as T
+import Lumora.Ui
 
 // A slider. Bind `value` and tell the controller in onMoved.
 T.Slider {

@@ -1,4 +1,5 @@
 import QtQuick
+import Lumora.Ui
 
 // A popup that floats in the middle of a dimmed screen. Its children stand in a ColumnLayout; `buttons` share a row
 // below them. A tap beside it acts as the title bar's close.

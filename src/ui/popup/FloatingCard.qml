@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
+import Lumora.Ui
 
 // The card of a dialog or a sheet: a title bar, a column of content that scrolls when it must, and a row of buttons.
 Rectangle {

@@ -1,4 +1,5 @@
 import QtQuick
+import Lumora.Ui
 
 // A popup that fills the screen. Its children are anchored in the room between the title bar and the `buttons`.
 PopupFrame {

@@ -37,6 +37,10 @@ void PopupBaseImpl::setActive(bool isActive) {
         emit activeChanged();
 }
 
+QQuickItem* PopupBaseImpl::view() const {
+    return m_view;
+}
+
 QString PopupBaseImpl::name() const {
     return QString::fromLatin1(metaObject()->className());
 }

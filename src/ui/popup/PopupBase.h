@@ -51,7 +51,7 @@ public:
 
     QString name() const;
     PopupBaseTopUI* top() { return &m_top; }
-    QQuickItem* view() const { return m_view; }
+    QQuickItem* view() const;
     int sortingOrder() const { return m_sortingOrder; }
 
     /// Whether the back key does nothing while this popup is open.

@@ -1,4 +1,5 @@
 import QtQuick
+import Lumora.Ui
 
 // The root of every popup's view. Most use it through DialogFrame, SheetFrame or PageFrame.
 Item {

@@ -1,4 +1,5 @@
 import QtQuick
+import Lumora.Ui
 
 // A DialogFrame that rises from the bottom edge, near the thumb.
 PopupFrame {

@@ -1,4 +1,5 @@
 import QtQuick
+import Lumora.Ui
 
 // A popup's title between its guide and close buttons.
 Item {

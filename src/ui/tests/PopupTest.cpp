@@ -116,9 +116,10 @@ TEST_F(Popups, EachWayOutOfAMessageBoxRunsTheRightCallbackOnce) {
     const auto doubleTap = [](Box* box) { box->OnClickYes(), box->OnClickYes(); };
 
     const std::tuple<void (*)(Box*), void (*)(Box*), const char*> cases[] = {
-        {choice, back, "no"},     {choice, background, "no"},     {choice, closeButton, "no"}, {choice, doubleTap, "yes"},
-        {confirm, back, ""},      {confirm, background, ""},      {confirm, closeButton, ""},  {confirm, doubleTap, "yes"},
-        {reconnect, back, "yes"}, {reconnect, background, "yes"},
+        {choice, back, "no"},           {choice, background, "no"},  {choice, closeButton, "no"},
+        {choice, doubleTap, "yes"},     {confirm, back, ""},         {confirm, background, ""},
+        {confirm, closeButton, ""},     {confirm, doubleTap, "yes"}, {reconnect, back, "yes"},
+        {reconnect, background, "yes"},
     };
     for (int row = 0; const auto& [fill, leave, expected] : cases) {
         SCOPED_TRACE(row++);

@@ -1,5 +1,6 @@
 pragma Singleton
 import QtQuick
+import Lumora.Ui
 
 // The string table as views read it: Strings.get("key"), or Strings.get("key", first, second) to fill {0} and {1}.
 // Bindings that use it follow a change of the language or of the table.

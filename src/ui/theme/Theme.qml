@@ -28,7 +28,7 @@ QtObject {
     readonly property color skySoft: "#E8F6FF"
     readonly property color lilacSoft: "#EBE4FF"
 
-    readonly property string fontFamily: StringSource.fontFamily
+    property string fontFamily: "Noto Sans CJK KR" // The stage keeps it in step with the interface language.
     readonly property string iconFamily: "Material Icons"
     readonly property string emojiFamily: "Noto Color Emoji"
     readonly property string goldKeyEmoji: "🔑"
