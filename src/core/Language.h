@@ -23,7 +23,7 @@ enum class LanguageType : qint32 {
 };
 
 /// The market that a learner belongs to.
-enum class CountryType : qint32 { Korea = 0, Japan = 1, Global = 2 };
+enum class CountryType : qint32 { Korea = 0, Japan = 1, Global = 2, Max = 3 };
 
 namespace Language {
 
