@@ -20,6 +20,7 @@ VIDEO_SIZE = (640, 360)
 VIDEO_CARDS = 4
 SCENE_PAUSE = 1  # seconds
 NORMAL_SPEED = records.SPEEDS["origin"]
+INTRO_MOVIE_KEY = "lumoraIntro"  # the key that the remote settings give the tutorial
 CLOUD_TABLES = "LumoraEnglish/InsideData/Tutorial"
 INTEREST_PICTURES = "LumoraEnglish_Common/InsideData/Tutorial/InterestsImage"
 
@@ -62,20 +63,29 @@ class Content:
         for card in course.cards:
             self.add_card(course, card)
             if card.has_video:
-                self.add_video(course, card)
+                self.add_lecture(course, card)
 
-    def add_video(self, course, first):
-        """A short lecture that shows and says this card and the next few."""
-        cards = course.cards[first.index - 1 :][:VIDEO_CARDS]
+    def make_video(self, cards, language):
+        """A video that shows and says the cards in turn. Gives its folder and the seconds that each card takes."""
         pictures = [self.media.picture(card.emoji, hue_of(card.emoji), VIDEO_SIZE) for card in cards]
-        voices = [self.media.voice(card.sentence, course.edition, NORMAL_SPEED) for card in cards]
+        voices = [self.media.voice(card.sentence, language, NORMAL_SPEED) for card in cards]
         self.media.make_missing()
         lengths = [math.ceil(duration(voice)) + SCENE_PAUSE for voice in voices]
-        stream = self.media.video(list(zip(pictures, voices, lengths)))
+        video = self.media.video(list(zip(pictures, voices, lengths)))
         self.media.make_missing()
+        return video, lengths
 
+    def add_intro_movie(self, course):
+        video, _ = self.make_video(course.cards[:VIDEO_CARDS], course.edition)
+        folder = f"{records.edition_folder(course.edition)}_Common/InsideData/Tutorial/Videos"
+        for country in records.COUNTRIES:
+            self.files[f"{folder}/{country}/{INTRO_MOVIE_KEY}.mp4"] = video / "lecture.mp4"
+
+    def add_lecture(self, course, first):
+        cards = course.cards[first.index - 1 :][:VIDEO_CARDS]
+        video, lengths = self.make_video(cards, course.edition)
         folder = records.video_folder(course, first)
-        self.files.update({f"{folder}/{file.name}": file for file in stream.iterdir()})
+        self.files.update({f"{folder}/{file.name}": file for file in video.iterdir() if file.suffix != ".mp4"})
         for language in ("Korean", "English", "Japanese"):
             lines = [f"{card.sentence}\n{card.meaning.get(language, card.meaning['English'])}" for card in cards]
             self.files[f"{folder}/lecture_{language}.srt"] = records.subtitles(zip(lines, lengths))
@@ -86,6 +96,8 @@ class Content:
         self.add_json(f"{folder}/Courses.json", [records.course_row(course) for course in courses])
         for course in courses:
             self.add_course(course)
+        if courses:
+            self.add_intro_movie(courses[0])
 
     def write(self, output):
         self.media.make_missing()

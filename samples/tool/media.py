@@ -42,7 +42,7 @@ def duration(wav_file):
 
 
 def encode_video(scenes, folder):
-    """Writes lecture.m3u8 and its segments. A scene is (picture, voice, seconds)."""
+    """Writes lecture.m3u8 with its segments, and the same as lecture.mp4. A scene is (picture, voice, seconds)."""
     inputs, filters, joined = [], "", ""
     for number, (picture, voice, seconds) in enumerate(scenes):
         inputs += ["-loop", 1, "-framerate", 10, "-t", seconds, "-i", picture, "-i", voice]
@@ -56,6 +56,7 @@ def encode_video(scenes, folder):
         + ["-c:a", "aac", "-ar", 44100, "-muxdelay", 0, "-hls_time", 2, "-hls_playlist_type", "vod"]
         + [folder / "lecture.m3u8"]
     )
+    run([*FFMPEG, "-i", folder / "lecture.m3u8", "-c", "copy", "-movflags", "+faststart", folder / "lecture.mp4"])
 
 
 class MediaCache:
@@ -85,7 +86,7 @@ class MediaCache:
         return path
 
     def video(self, scenes):
-        """A folder with an HLS stream. The scenes' pictures and voices must have been made already."""
+        """A folder with the video in both forms. The scenes' pictures and voices must have been made already."""
         path = self._path(".hls", [(picture.name, voice.name, seconds) for picture, voice, seconds in scenes])
         self._jobs[path] = lambda folder: encode_video(scenes, folder)
         return path
