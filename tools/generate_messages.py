@@ -168,7 +168,7 @@ def read_domains(compiler, idl_files):
     domains = {}
     with tempfile.TemporaryDirectory() as folder:
         for idl in map(Path, idl_files):
-            subprocess.run([compiler, "--gen", "xml:no_namespaces", "-out", folder, idl], check=True)
+            subprocess.run([compiler, "-nowarn", "--gen", "xml:no_namespaces", "-out", folder, idl], check=True)
             document = ElementTree.parse(Path(folder, f"{idl.stem}.xml")).find("document")
             domains[idl.stem] = Domain(document, domains)
     return list(domains.values())
