@@ -5,7 +5,7 @@
 #include <QPoint>
 #include <QString>
 
-/// Small rules used all over the game. More of them: tables/UtilAppTables.h (levels, bots, courses) and
+/// Small rules used all over the game. More of them: protocol/UtilAppProtocol.h (the store, rooms) and
 /// engine/UtilAppEngine.h (colours, the screen).
 namespace UtilApp {
 
