@@ -1,0 +1,56 @@
+#include "app/NetworkDialogs.h"
+
+#include "core/Format.h"
+#include "engine/Device.h"
+#include "engine/Http.h"
+#include "net/ClientLog.h"
+#include "ui/dialogs/Popup_ToastMessage.h"
+#include "ui/dialogs/Popup_UGUI_MessageBox.h"
+#include "ui/dialogs/Popup_UGUI_Spinner.h"
+
+namespace {
+
+void toast(const QString& key) {
+    Popup_ToastMessage::Create()->Init(key, true);
+}
+
+void openQuitBox() {
+    auto* box = Popup_UGUI_MessageBox::Create();
+    box->ErrorToQuit();
+    box->OnYesCallBack = Callback<>::permanent([] { Device::Instance().quit(); });
+}
+
+} // namespace
+
+void NetworkDialogs::openSpinner(double delay) {
+    Popup_UGUI_Spinner::Create(false, delay);
+}
+
+void NetworkDialogs::removeSpinner() {
+    Popup_UGUI_Spinner::Delete();
+}
+
+void NetworkDialogs::removeToast() {
+    Popup_ToastMessage::Delete();
+}
+
+void NetworkDialogs::openReconnectBox(Callback<> resend) {
+    auto* box = Popup_UGUI_MessageBox::Create();
+    box->Reconnectiong();
+    box->OnYesCallBack = std::move(resend);
+}
+
+void NetworkDialogs::OnWebException(const HttpResponse& failure, const QString& url) {
+    switch (failure.status) {
+    case WebExceptionStatus::NameResolutionFailure:
+        toast("noti_28440");
+        clientLog("NameResolutionFailure - ", ClientLogType::Error);
+        break;
+    case WebExceptionStatus::ConnectFailure: toast("noti_24007"); break;
+    case WebExceptionStatus::ProtocolError:
+        openQuitBox();
+        clientLog(format("ProtocolError - {0} / {1}", url, failure.message), ClientLogType::Error);
+        break;
+    default: toast("noti_24008");
+    }
+}

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "core/Callback.h"
+#include "protocol/Message.h"
+#include "protocol/Operator.h"
+
+/// What one call of the server sends, and where its answer goes.
+struct Exchange {
+    Operator op;
+    std::shared_ptr<const ThPacket::Message> req;
+    std::shared_ptr<ThPacket::Message> ack; ///< Filled by the answer. A notice has none.
+    std::function<void()> success;
+
+    /// Runs `success`, which ends early if it meets a damaged packed record.
+    void complete() const;
+};

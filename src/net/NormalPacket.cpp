@@ -1,0 +1,101 @@
+#include "net/NormalPacket.h"
+
+#include "core/AppConfig.h"
+#include "net/ClientLog.h"
+#include "net/PacketFeedback.h"
+#include "net/THttpClient.h"
+#include "protocol/Catalogue.h"
+
+namespace {
+
+constexpr double RetryInterval = 5;
+
+bool isOffline() {
+    return AppConfig::Instance().ConnectType == PacketConst::ConnectType::NotConnect;
+}
+
+} // namespace
+
+QString NormalPacket::GetUri(const Exchange& exchange) {
+    return AppConfig::Instance().IPAdress + ThPacket::findOperation(exchange.op)->address();
+}
+
+NormalPacket::Outcome NormalPacket::SendPacket(const Exchange& exchange) {
+    if (isOffline())
+        return Outcome::Answered;
+
+    const HttpResponse response = Http::send(THttpClient::request(GetUri(exchange), *exchange.req));
+    if (!response.isSuccess()) {
+        PacketFeedback::get().OnWebException(response, GetUri(exchange));
+        return response.status == WebExceptionStatus::ProtocolError ? Outcome::Refused : Outcome::Unreachable;
+    }
+    if (exchange.ack && !ThPacket::deserialize(response.body, *exchange.ack)) {
+        clientLog("Unreadable answer - " + GetUri(exchange), ClientLogType::Error);
+        return Outcome::Unreadable;
+    }
+    return Outcome::Answered;
+}
+
+void NormalPacket::SendAsyncPacket(const Exchange& exchange) {
+    if (isOffline())
+        return;
+
+    HttpRequest request = THttpClient::request(GetUri(exchange), *exchange.req);
+    const auto isReadable = std::make_shared<bool>(false);
+    if (exchange.ack) {
+        request.decode = [isReadable, ack = exchange.ack](const HttpResponse& response) {
+            *isReadable = ThPacket::deserialize(response.body, *ack);
+        };
+    }
+    const auto done = [this, exchange, isReadable](const HttpResponse& response) {
+        receive({exchange, response, *isReadable});
+    };
+    Http::start(std::move(request), {this, done});
+}
+
+void NormalPacket::receive(RecvAsyncPacket packet) {
+    const Exchange& exchange = packet.exchange;
+    const bool hasFailed = !packet.response.isSuccess();
+    if (!hasFailed && !exchange.ack)
+        return;
+    // Reporting a failure sends a log, so a failed log must go unreported.
+    if (exchange.op == Operator::ClientLogNtf)
+        return;
+
+    const bool isQueued = std::ranges::count(m_retryPacketQueue, exchange.op, &Exchange::op) > 0;
+    if (hasFailed && packet.response.status != WebExceptionStatus::ProtocolError && !isQueued) {
+        m_retryPacketQueue.push_back(exchange);
+        if (!m_retries.isRunning())
+            m_retries = retryAll();
+    }
+
+    m_recvPacketQueue.push_back(std::move(packet));
+    if (!m_delivery.isRunning())
+        m_delivery = deliverAll();
+}
+
+Routine NormalPacket::deliverAll() {
+    while (!m_recvPacketQueue.empty()) {
+        co_await nextFrame();
+        const RecvAsyncPacket packet = std::move(m_recvPacketQueue.front());
+        m_recvPacketQueue.pop_front();
+        deliver(packet);
+    }
+}
+
+void NormalPacket::deliver(const RecvAsyncPacket& packet) {
+    emit settled();
+    if (!packet.response.isSuccess())
+        PacketFeedback::get().OnWebException(packet.response, GetUri(packet.exchange));
+    else if (packet.isReadable)
+        packet.exchange.complete();
+}
+
+Routine NormalPacket::retryAll() {
+    while (!m_retryPacketQueue.empty()) {
+        co_await seconds(RetryInterval);
+        qWarning() << "retryPacketQueue.Count -" << m_retryPacketQueue.size();
+        SendAsyncPacket(m_retryPacketQueue.front());
+        m_retryPacketQueue.pop_front();
+    }
+}

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "engine/GenericMonoSingleton.h"
+#include "engine/Http.h"
+#include "engine/Routine.h"
+#include "net/Exchange.h"
+
+#include <deque>
+
+/// Carries exchanges over HTTP. Asynchronous ones are delivered one a frame, in the order in which they finished, and
+/// those that failed on the way are sent again, one every five seconds. While nothing waits it asks for no frames.
+class NormalPacket : public QObject, public GenericMonoSingleton<NormalPacket> {
+    Q_OBJECT
+public:
+    static constexpr bool KeepAcrossScenes = true;
+
+    enum class Outcome {
+        Answered,
+        Unreachable, ///< Worth another try.
+        Refused,     ///< By an HTTP error status.
+        Unreadable,
+    };
+
+    static QString GetUri(const Exchange& exchange);
+
+    /// Blocks until the answer has been read or the failure reported. The caller runs `success`.
+    Outcome SendPacket(const Exchange& exchange);
+    /// Runs `success` in a later frame, if the exchange has an answer and gets it.
+    void SendAsyncPacket(const Exchange& exchange);
+
+signals:
+    /// An asynchronous exchange was answered or has failed; whoever waits for it may stop.
+    void settled();
+
+private:
+    struct RecvAsyncPacket {
+        Exchange exchange;
+        HttpResponse response;
+        bool isReadable = false;
+    };
+
+    void receive(RecvAsyncPacket packet);
+    void deliver(const RecvAsyncPacket& packet);
+    Routine deliverAll();
+    Routine retryAll();
+
+    std::deque<RecvAsyncPacket> m_recvPacketQueue;
+    std::deque<Exchange> m_retryPacketQueue;
+    Routine m_delivery;
+    Routine m_retries;
+};

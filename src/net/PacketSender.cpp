@@ -1,0 +1,103 @@
+#include "net/PacketSender.h"
+
+#include "core/AppConfig.h"
+#include "engine/Engine.h"
+#include "net/NormalPacket.h"
+#include "net/PacketFeedback.h"
+
+namespace {
+
+constexpr double BlockingSendDelay = 0.1;
+constexpr double AsyncSpinnerDelay = 0.5;
+constexpr int MostResends = 5;
+
+class Sender : public QObject, public GenericMonoSingleton<Sender> {
+public:
+    static constexpr bool KeepAcrossScenes = true;
+
+    bool spinner = false;
+
+    Sender() {
+        connect(&NormalPacket::Instance(), &NormalPacket::settled, this, [this] { m_IsWaitForPacket = false; });
+    }
+
+    void sendAsync(const Exchange& exchange) {
+        // Offline no answer ever comes to take the spinner away.
+        if (exchange.ack && AppConfig::Instance().ConnectType != PacketConst::ConnectType::NotConnect)
+            m_IsWaitForPacket = true;
+        if (std::exchange(spinner, true))
+            spinWhileWaiting();
+        NormalPacket::Instance().SendAsyncPacket(exchange);
+    }
+
+    Routine send(Exchange exchange) {
+        if (std::exchange(spinner, true))
+            PacketFeedback::get().openSpinner(0);
+        co_await seconds(BlockingSendDelay);
+        sendAtOnce(exchange);
+        PacketFeedback::get().removeSpinner();
+    }
+
+    void sendAtOnce(const Exchange& exchange) {
+        const NormalPacket::Outcome outcome = NormalPacket::Instance().SendPacket(exchange);
+        if (outcome == NormalPacket::Outcome::Unreachable) {
+            tryAgain(exchange);
+            return;
+        }
+        m_retryCount = 0;
+        if (outcome == NormalPacket::Outcome::Answered)
+            exchange.complete();
+    }
+
+private:
+    Routine spinWhileWaiting() {
+        if (m_IsWaitForPacket) {
+            PacketFeedback::get().openSpinner(AsyncSpinnerDelay);
+            co_await until([this] { return !m_IsWaitForPacket; });
+        }
+        PacketFeedback::get().removeSpinner();
+    }
+
+    void tryAgain(const Exchange& exchange) {
+        const auto resend = [this, exchange] {
+            PacketFeedback::get().removeToast();
+            send(exchange);
+        };
+        if (m_retryCount < MostResends && AppConfig::Instance().ConnectType != PacketConst::ConnectType::LocalHost) {
+            ++m_retryCount;
+            resend();
+        } else {
+            m_retryCount = 1; // The attempt that OK starts counts as the first resend.
+            PacketFeedback::get().openReconnectBox({this, resend});
+        }
+    }
+
+    bool m_IsWaitForPacket = false;
+    int m_retryCount = 0;
+};
+
+} // namespace
+
+void PacketSender::SetSpinner(bool isShown) {
+    if (Engine::exists())
+        Sender::Instance().spinner = isShown;
+}
+
+bool PacketSender::Spinner() {
+    return Sender::Exists() && Sender::Instance().spinner;
+}
+
+void PacketSender::detail::sendAsync(const Exchange& exchange) {
+    if (Engine::exists())
+        Sender::Instance().sendAsync(exchange);
+}
+
+void PacketSender::detail::send(const Exchange& exchange) {
+    if (Engine::exists())
+        Sender::Instance().send(exchange);
+}
+
+void PacketSender::detail::sendAtOnce(const Exchange& exchange) {
+    if (Engine::exists())
+        Sender::Instance().sendAtOnce(exchange);
+}

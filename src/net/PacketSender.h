@@ -1,0 +1,74 @@
+#pragma once
+
+#include "net/Exchange.h"
+
+/// The callback that takes an operation's answer.
+template <class Ack>
+using Answer = Callback<std::shared_ptr<Ack>>;
+
+/// The four ways to call the server. Callbacks run on the main thread and never hear of a failure on the way: those
+/// are shown to the learner and tried again.
+///
+///     PacketSender::SendAsync(ThPacket::User::ExistNicknameReq{.nickname = name}, callback);
+namespace PacketSender {
+
+/// Switches the spinner on or off for the next SendAsync(), Send() or Send_Bin(), which switches it on again.
+void SetSpinner(bool isShown);
+bool Spinner();
+
+namespace detail {
+
+void sendAsync(const Exchange& exchange);
+void send(const Exchange& exchange);
+void sendAtOnce(const Exchange& exchange);
+
+template <class Req>
+Exchange exchangeOf(Req req, Callback<> success) {
+    static_assert(std::is_void_v<typename Req::Answer>, "a request needs a callback for its answer");
+    return {Req::operation, std::make_shared<Req>(std::move(req)), nullptr, std::move(success)};
+}
+
+template <class Req, class Ack>
+Exchange exchangeOf(Req req, Answer<Ack> success) {
+    static_assert(std::is_same_v<typename Req::Answer, Ack>, "that is not this request's answer");
+    const auto ack = std::make_shared<Ack>();
+    return {Req::operation, std::make_shared<Req>(std::move(req)), ack, [success, ack] { success(ack); }};
+}
+
+} // namespace detail
+
+/// Does not block. A notice calls nothing back.
+template <class Req, class Ack>
+void SendAsync(Req req, Answer<Ack> success) {
+    detail::sendAsync(detail::exchangeOf(std::move(req), std::move(success)));
+}
+
+template <class Ntf>
+void SendAsync(Ntf notice) {
+    detail::sendAsync(detail::exchangeOf(std::move(notice), Callback<>()));
+}
+
+/// Gives the spinner a tenth of a second to show, then blocks. A notice takes a plain `Callback<>`.
+template <class Req, class... Ack>
+void Send(Req req, Callback<Ack...> success = {}) {
+    detail::send(detail::exchangeOf(std::move(req), std::move(success)));
+}
+
+/// Like Send(), for an answer that comes packed: `binary` makes the full answer out of it.
+template <class Req, class AckBin, class Ack>
+void Send_Bin(Req req, void (*binary)(const AckBin&, Ack&), std::type_identity_t<Answer<Ack>> success) {
+    const auto unpack = [binary, success](const std::shared_ptr<AckBin>& packed) {
+        const auto ack = std::make_shared<Ack>();
+        binary(*packed, *ack);
+        success(ack);
+    };
+    Send(std::move(req), Answer<AckBin>::permanent(unpack));
+}
+
+/// Blocks at once, without a spinner: unless the first attempt fails, `success` has run when this returns.
+template <class Req, class... Ack>
+void Send_1Frame(Req req, Callback<Ack...> success = {}) {
+    detail::sendAtOnce(detail::exchangeOf(std::move(req), std::move(success)));
+}
+
+} // namespace PacketSender

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "engine/Http.h"
+#include "protocol/Message.h"
+
+/// Messages as HTTP bodies: one bare Thrift struct each way.
+namespace THttpClient {
+
+HttpRequest request(const QString& uri, const ThPacket::Message& req);
+
+} // namespace THttpClient
+
+/// Messages kept in files. Both give false for one that is missing or damaged.
+namespace ThriftTable {
+
+[[nodiscard]] bool Read(const QString& filePath, ThPacket::Message& tBase);
+[[nodiscard]] bool ReadFromResources(const QString& filePath, ThPacket::Message& tBase);
+
+} // namespace ThriftTable
