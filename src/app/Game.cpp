@@ -4,6 +4,7 @@
 #include "core/DataFolder.h"
 #include "engine/CredentialStore.h"
 #include "engine/UtilPlayerPrefs.h"
+#include "engine/speech/Microphone.h"
 
 Game::Game(GameClock::Mode clockMode) : m_engine(clockMode) {}
 
@@ -15,6 +16,10 @@ std::unique_ptr<Game> Game::create(const Options& options, GameClock::Mode clock
     std::unique_ptr<Game> game(new Game(clockMode));
     if (!AppConfig::Instance().load(options.config, error))
         return nullptr;
+    if (!options.microphoneFile.isEmpty() && !Microphone::Instance().useFile(options.microphoneFile)) {
+        error = options.microphoneFile + " is not a readable 16-bit WAV file.";
+        return nullptr;
+    }
 
     CredentialStore::prefetch();
     AppConfig::Instance().UILanguageType = UtilPlayerPrefs::GetUILanguageType();

@@ -18,10 +18,11 @@ Options Options::parse(const QStringList& arguments) {
     const QCommandLineOption edition("edition", "The language to learn.", "english|korean");
     const QCommandLineOption server("server", "Use the server at URL, for the game and its content.", "URL");
     const QCommandLineOption config("config", "Use FILE in place of the built-in build configuration.", "FILE");
+    const QCommandLineOption microphone("microphone", "Hear FILE in place of the microphone.", "FILE.wav");
 
     QCommandLineParser parser;
     parser.setApplicationDescription("Lumora, a language-learning game. Escape is the back key.");
-    parser.addOptions({help, data, edition, server, config});
+    parser.addOptions({help, data, edition, server, config, microphone});
     if (!parser.parse(arguments))
         return failure(parser.errorText());
     if (parser.isSet(help))
@@ -29,6 +30,7 @@ Options Options::parse(const QStringList& arguments) {
 
     Options options;
     options.dataFolder = parser.value(data);
+    options.microphoneFile = parser.value(microphone);
     options.config.server = parser.value(server);
     options.config.configFile = parser.value(config);
     if (parser.isSet(edition)) {

@@ -7,6 +7,7 @@
 /// What the command line asks for.
 struct Options {
     QString dataFolder;
+    QString microphoneFile; ///< A WAV file that is heard in place of the microphone.
     AppConfig::Overrides config;
 
     /// If not empty, print this and stop: the help, or with `isError` what is wrong with the arguments.
