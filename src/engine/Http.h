@@ -27,6 +27,8 @@ struct HttpResponse {
     QByteArray body;           ///< Empty after any failure.
     qint64 contentLength = -1; ///< As the server announced it.
     QString message;           ///< What went wrong, for a log.
+    /// A header line that asks for the same file only if it has changed. Empty if the server offers no such check.
+    QByteArray revalidation;
 
     bool isSuccess() const { return status == WebExceptionStatus::Success; }
 };

@@ -19,6 +19,19 @@ void unlockJar(CURL*, curl_lock_data, void* mutex) {
     static_cast<std::recursive_mutex*>(mutex)->unlock();
 }
 
+QByteArray revalidationOf(CURL* transfer) {
+    const auto header = [transfer](const char* name) {
+        curl_header* found = nullptr;
+        return curl_easy_header(transfer, name, 0, CURLH_HEADER, -1, &found) == CURLHE_OK ? QByteArray(found->value) : "";
+    };
+    if (header("Cache-Control").contains("no-store"))
+        return {};
+    if (const QByteArray tag = header("ETag"); !tag.isEmpty())
+        return "If-None-Match: " + tag;
+    const QByteArray date = header("Last-Modified");
+    return date.isEmpty() ? date : "If-Modified-Since: " + date;
+}
+
 } // namespace
 
 CookieJar::CookieJar() : m_share(curl_share_init(), &curl_share_cleanup) {
@@ -142,6 +155,7 @@ HttpResponse Transfer::finish(CURLcode result) {
         response.message = QString("The server answered with status %1").arg(code);
     } else {
         response.body = std::move(m_body);
+        response.revalidation = revalidationOf(handle());
         if (m_request.decode)
             m_request.decode(response);
     }

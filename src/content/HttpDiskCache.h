@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <chrono>
+#include <optional>
+
+/// Answers kept between runs, so that a file that has not changed need not travel again.
+namespace HttpDiskCache {
+
+inline constexpr std::chrono::days MaxAge{180};
+inline constexpr qint64 MaxSize = qint64{500} * 1024 * 1024;
+
+struct Entry {
+    QByteArray revalidation;
+    QByteArray body;
+};
+
+QString folder();
+
+/// Nothing if the entry is missing or damaged. Finding one counts as using it.
+std::optional<Entry> find(const QString& url);
+void store(const QString& url, const Entry& entry);
+
+/// Deletes the entries unused for `maxAge`, and the least recently used beyond `maxSize`. Safe on any thread.
+void trim(const QString& folder, std::chrono::days maxAge, qint64 maxSize);
+
+} // namespace HttpDiskCache

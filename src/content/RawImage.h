@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QImage>
+#include <QObject>
+#include <QtQml/qqmlregistration.h>
+
+/// A place for a picture that a controller has loaded. Its view shows it with `DownloadedImage { image: ... }`.
+class RawImage : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("A controller or a DownloadedImage owns it")
+    Q_PROPERTY(bool hasTexture READ hasTexture NOTIFY textureChanged)
+public:
+    using QObject::QObject;
+
+    const QImage& texture() const { return m_texture; }
+    bool hasTexture() const { return !m_texture.isNull(); }
+    /// Also gives up waiting for a picture that is still on its way.
+    void setTexture(const QImage& texture);
+
+    /// Notes which address the next picture is to come from, so that a slow answer to an earlier request cannot
+    /// replace it, as it would in a recycled list row.
+    void await(const QString& url) { m_awaitedUrl = url; }
+    bool awaits(const QString& url) const { return m_awaitedUrl == url; }
+
+signals:
+    void textureChanged();
+
+private:
+    QImage m_texture;
+    QString m_awaitedUrl;
+};

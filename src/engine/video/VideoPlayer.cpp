@@ -1,0 +1,94 @@
+#include "engine/video/VideoPlayer.h"
+
+#include "engine/Device.h"
+
+#include <QAudioDevice>
+#include <QAudioOutput>
+#include <QMediaDevices>
+#include <QMediaPlayer>
+#include <QVideoFrame>
+#include <QVideoSink>
+
+VideoPlayer::VideoPlayer() = default;
+
+VideoPlayer::~VideoPlayer() {
+    close();
+}
+
+void VideoPlayer::open(const QString& address) {
+    close();
+    m_address = address;
+    m_player = std::make_unique<QMediaPlayer>();
+    QMediaPlayer* player = m_player.get();
+    if (!Device::isSimulated() && !QMediaDevices::defaultAudioOutput().isNull())
+        player->setAudioOutput(new QAudioOutput(player));
+    player->setVideoSink(new QVideoSink(player));
+
+    // The player is the context, so that nothing queued outlives it; and listeners may close it, so all is queued.
+    const auto follow = [player](const auto* sender, auto signal, auto action) {
+        connect(sender, signal, player, action, Qt::QueuedConnection);
+    };
+    follow(player->videoSink(), &QVideoSink::videoFrameChanged, [this](const QVideoFrame& frame) { onFrame(frame); });
+    follow(player, &QMediaPlayer::mediaStatusChanged, [this](QMediaPlayer::MediaStatus status) {
+        if (status == QMediaPlayer::EndOfMedia)
+            emit finished();
+        else if (status == QMediaPlayer::LoadedMedia && !std::exchange(m_isReady, true))
+            emit readyToPlay();
+    });
+    follow(player, &QMediaPlayer::playbackStateChanged, [this] { emit playingChanged(); });
+    follow(player, &QMediaPlayer::positionChanged, [this] { emit progressed(); });
+    follow(player, &QMediaPlayer::bufferProgressChanged, [this] { emit progressed(); });
+    follow(player, &QMediaPlayer::errorOccurred, [this] { emit failed(); });
+    player->setSource(address.startsWith('/') ? QUrl::fromLocalFile(address) : QUrl(address));
+}
+
+void VideoPlayer::close() {
+    m_player.reset();
+    m_isReady = m_hasStarted = m_isSeeking = false;
+}
+
+void VideoPlayer::play() {
+    if (m_player)
+        m_player->play();
+}
+
+void VideoPlayer::pause() {
+    if (m_player)
+        m_player->pause();
+}
+
+bool VideoPlayer::isPlaying() const {
+    return m_player && m_player->playbackState() == QMediaPlayer::PlayingState;
+}
+
+void VideoPlayer::seek(qint64 positionMs) {
+    if (!m_hasStarted || positionMs == m_player->position())
+        return;
+    m_isSeeking = true;
+    emit seekStarted();
+    m_player->setPosition(positionMs);
+}
+
+qint64 VideoPlayer::positionMs() const {
+    return m_player ? m_player->position() : 0;
+}
+
+qint64 VideoPlayer::durationMs() const {
+    return m_player ? m_player->duration() : 0;
+}
+
+float VideoPlayer::bufferProgress() const {
+    return m_player ? m_player->bufferProgress() : 0;
+}
+
+void VideoPlayer::onFrame(const QVideoFrame& frame) {
+    if (!frame.isValid())
+        return;
+    // Converting takes a while: of the frames that piled up meanwhile only the newest is worth it.
+    if (frame == m_player->videoSink()->videoFrame())
+        emit pictureChanged(frame.toImage());
+    if (std::exchange(m_isSeeking, false))
+        emit seekFinished();
+    if (isPlaying() && !std::exchange(m_hasStarted, true))
+        emit started();
+}

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QImage>
+#include <QObject>
+
+#include <memory>
+
+class QMediaPlayer;
+class QVideoFrame;
+
+/// Plays a video file or an HLS stream, in real time, and hands its pictures out. The platform's media services start
+/// with the first video.
+class VideoPlayer : public QObject {
+    Q_OBJECT
+public:
+    VideoPlayer();
+    ~VideoPlayer() override;
+
+    /// Takes an address or an absolute path. It ends in readyToPlay() or failed(), and does not start playing.
+    void open(const QString& address);
+    void close();
+    const QString& address() const { return m_address; }
+
+    void play();
+    void pause();
+    bool isPlaying() const;
+    void seek(qint64 positionMs);
+
+    qint64 positionMs() const;
+    qint64 durationMs() const;
+    /// From 0 to 1.
+    float bufferProgress() const;
+
+signals:
+    void readyToPlay();
+    /// The video has begun to move, for the first time since it was opened.
+    void started();
+    void playingChanged();
+    void progressed();
+    void seekStarted();
+    void seekFinished();
+    void pictureChanged(const QImage& picture);
+    void finished();
+    void failed();
+
+private:
+    void onFrame(const QVideoFrame& frame);
+
+    std::unique_ptr<QMediaPlayer> m_player;
+    QString m_address;
+    bool m_isReady = false;
+    bool m_hasStarted = false;
+    bool m_isSeeking = false;
+};
