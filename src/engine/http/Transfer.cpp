@@ -22,7 +22,8 @@ void unlockJar(CURL*, curl_lock_data, void* mutex) {
 QByteArray revalidationOf(CURL* transfer) {
     const auto header = [transfer](const char* name) {
         curl_header* found = nullptr;
-        return curl_easy_header(transfer, name, 0, CURLH_HEADER, -1, &found) == CURLHE_OK ? QByteArray(found->value) : "";
+        return curl_easy_header(transfer, name, 0, CURLH_HEADER, -1, &found) == CURLHE_OK ? QByteArray(found->value)
+                                                                                          : "";
     };
     if (header("Cache-Control").contains("no-store"))
         return {};

@@ -4,12 +4,17 @@ import Lumora.Ui
 
 // The base of all that can be tapped. It draws nothing; `text` names it for screen readers.
 T.AbstractButton {
+    // The effect that a tap plays; empty for none.
+    property alias sound: tapSound.audioClip
+
     implicitWidth: Math.max(Theme.touch, implicitContentWidth + leftPadding + rightPadding)
     implicitHeight: Math.max(Theme.touch, implicitContentHeight + topPadding + bottomPadding)
     focusPolicy: Qt.TabFocus
     hoverEnabled: false
     Accessible.role: Accessible.Button
     Accessible.name: text
+
+    ButtonSound { id: tapSound }
 
     Rectangle {
         anchors { fill: parent; margins: -Theme.strokeStrong }

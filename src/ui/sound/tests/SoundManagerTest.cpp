@@ -11,8 +11,9 @@ TEST_F(EffectSounds, ALoopRunsForItsTimeOrUntilItsOwnerDies) {
     SoundManager& sounds = SoundManager::Instance();
     int ends = 0;
     auto screen = std::make_unique<QObject>();
-    const auto timed = sounds.PlaySFX("SE_20_ ScoringCounting_LOOP",
-                                      {.delay = 1, .loop = true, .maxDuration = 2, .onEnd = {&sounds, [&] { ++ends; }}});
+    const auto timed =
+        sounds.PlaySFX("SE_20_ ScoringCounting_LOOP",
+                       {.delay = 1, .loop = true, .maxDuration = 2, .onEnd = {&sounds, [&] { ++ends; }}});
     const auto owned = sounds.PlaySFX("Blip_Loop", {.loop = true, .owner = screen.get()});
     step(2.9);
     EXPECT_TRUE(timed && owned);
