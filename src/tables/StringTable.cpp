@@ -65,14 +65,10 @@ StringTable::Texts StringTable::builtInTexts(LanguageType language) {
     return table.m_texts;
 }
 
-bool StringTable::Read_Internal(XmlReader& reader) {
+void StringTable::Read_Internal(XmlReader& reader) {
     m_hasBeenRead = true;
     const QString column = Language::name(m_language);
-    while (reader.skipToStartTag()) {
-        if (reader.name() == u"StringTable")
-            continue;
-        if (reader.name() != u"element")
-            return false;
+    while (reader.skipToRow(u"StringTable", u"element")) {
         QString text = reader.text(column);
         if (m_language == LanguageType::Japanese)
             keepSpacesFromBreaking(text);
@@ -82,7 +78,6 @@ bool StringTable::Read_Internal(XmlReader& reader) {
             text = reader.text(Language::name(m_subLanguage));
         m_texts.insert(reader.requiredText(u"index"), withLineBreaks(text));
     }
-    return true;
 }
 
 const StringTable::Texts& StringTable::texts() {

@@ -32,7 +32,7 @@ signals:
     void changed();
 
 private:
-    bool Read_Internal(XmlReader& reader) override;
+    void Read_Internal(XmlReader& reader) override;
     static const Texts& texts();
 
     Texts m_texts;

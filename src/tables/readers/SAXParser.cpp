@@ -7,11 +7,10 @@
 bool SAXParser::Read(const QString& text) {
     XmlReader reader(text);
     try {
-        if (Read_Internal(reader))
-            return true;
-        qInfo() << "Table stopped at the unexpected element" << reader.name();
+        Read_Internal(reader);
+        return true;
     } catch (const TableError& error) {
         qInfo() << "Table stopped at" << reader.name() << "-" << error.what();
+        return false;
     }
-    return false;
 }

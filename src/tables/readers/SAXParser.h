@@ -13,6 +13,6 @@ public:
     bool Read(const QString& text);
 
 protected:
-    /// False at an element that the table does not know. May throw TableError.
-    virtual bool Read_Internal(XmlReader& reader) = 0;
+    /// Throws TableError at an element that the table does not know, or a value that does not convert.
+    virtual void Read_Internal(XmlReader& reader) = 0;
 };

@@ -1,8 +1,11 @@
 #pragma once
 
+#include "protocol/Enum.h"
+
 #include <QList>
 #include <QString>
 
+#include <algorithm>
 #include <optional>
 #include <stdexcept>
 #include <utility>
@@ -15,6 +18,22 @@ public:
 
 /// Turns the text of an attribute or a cell into a value.
 namespace TableValue {
+
+/// The names of an enumeration of the tables' own, in the order of its values from 0. A gap is an empty name.
+template <class Enum>
+inline constexpr auto Names = nullptr;
+
+template <class Enum>
+std::optional<Enum> enumeratorNamed(const QString& name) {
+    if constexpr (std::is_null_pointer_v<decltype(Names<Enum>)>) {
+        return enumFromName<Enum>(name);
+    } else {
+        const auto found = std::ranges::find(Names<Enum>, QStringView(name));
+        if (name.isEmpty() || found == std::end(Names<Enum>))
+            return std::nullopt;
+        return static_cast<Enum>(found - std::begin(Names<Enum>));
+    }
+}
 
 namespace detail {
 std::optional<bool> parseFlag(const QString& text);
@@ -31,7 +50,7 @@ std::optional<T> tryParse(const QString& text) {
         return detail::parseFlag(text);
     } else if constexpr (std::is_enum_v<T>) {
         const int number = text.toInt(&ok);
-        return ok ? static_cast<T>(number) : enumFromName<T>(text.trimmed());
+        return ok ? static_cast<T>(number) : enumeratorNamed<T>(text.trimmed());
     } else if constexpr (std::is_floating_point_v<T>) {
         const double number = text.toDouble(&ok);
         return ok ? std::optional(static_cast<T>(number)) : std::nullopt;
@@ -54,6 +73,15 @@ T parse(const QString& text) {
             return *value;
         throw TableError(QString("\"%1\" is not a valid value").arg(text));
     }
+}
+
+/// Values separated by commas.
+template <class T>
+QList<T> parseEach(const QString& text) {
+    QList<T> list;
+    for (const QString& piece : text.split(u','))
+        list.append(parse<T>(piece.trimmed()));
+    return list;
 }
 
 } // namespace TableValue

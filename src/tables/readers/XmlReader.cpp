@@ -75,6 +75,40 @@ bool XmlReader::stepToStartTag() {
     return next() == Node::StartTag;
 }
 
+bool XmlReader::skipToRow(QStringView root, QStringView row) {
+    return moveToRow(&XmlReader::skipToStartTag, root, row);
+}
+
+bool XmlReader::stepToRow(QStringView root, QStringView row) {
+    return moveToRow(&XmlReader::stepToStartTag, root, row);
+}
+
+bool XmlReader::moveToRow(bool (XmlReader::*move)(), QStringView root, QStringView row) {
+    while ((this->*move)()) {
+        if (m_name == row)
+            return true;
+        if (m_name != root)
+            rejectElement();
+    }
+    return false;
+}
+
+void XmlReader::readChildren(std::initializer_list<XmlField> fields) {
+    while (stepToStartTag())
+        readElement(fields);
+}
+
+void XmlReader::readElement(std::initializer_list<XmlField> fields) {
+    const auto field = std::ranges::find(fields, QStringView(m_name), &XmlField::name);
+    if (field == fields.end())
+        rejectElement();
+    field->read();
+}
+
+void XmlReader::rejectElement() const {
+    throw TableError("unexpected element");
+}
+
 QString XmlReader::readContent() {
     return m_isEmpty ? QString() : m_xml.readElementText();
 }

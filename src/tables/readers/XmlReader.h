@@ -4,6 +4,14 @@
 
 #include <QXmlStreamReader>
 
+#include <functional>
+
+/// An element that a table knows, and what to do when the reader stands on it.
+struct XmlField {
+    QStringView name;
+    std::function<void()> read;
+};
+
 /// Steps through a table's XML one content node at a time. Unlike Qt's reader, it reports no end tag for `<a/>` and
 /// keeps the line breaks of attribute values. Malformed XML and values that do not convert throw TableError.
 class XmlReader {
@@ -14,6 +22,16 @@ public:
     bool skipToStartTag();
     /// Moves to the next content node. False if that is not a start tag.
     bool stepToStartTag();
+
+    /// The same two moves, to the next element below the root, which must be a `row`.
+    bool skipToRow(QStringView root, QStringView row);
+    bool stepToRow(QStringView root, QStringView row);
+
+    /// Reads elements up to the next end tag, each by the field of its name. Any other name is a fault.
+    void readChildren(std::initializer_list<XmlField> fields);
+    /// Reads the current element in that way.
+    void readElement(std::initializer_list<XmlField> fields);
+    [[noreturn]] void rejectElement() const;
 
     const QString& name() const { return m_name; }
     /// Whether the current tag closes itself.
@@ -38,7 +56,31 @@ public:
         return TableValue::parse<Enum>(requiredText(attribute));
     }
 
+    /// The field `<name>value</name>`.
+    template <class T>
+    XmlField content(QStringView name, T& target) {
+        return {name, [this, &target] { target = TableValue::parse<T>(readContent()); }};
+    }
+
+    /// The field `<name attribute="value"/>`. The attribute is named like the element unless it is given.
+    template <class T>
+    XmlField attribute(QStringView name, T& target, QStringView attribute = {}) {
+        return {name, [this, &target, attribute = attribute.isNull() ? name : attribute] {
+                    if constexpr (std::is_enum_v<T>)
+                        target = enumerator<T>(attribute);
+                    else
+                        target = value<T>(attribute);
+                }};
+    }
+
+    /// A note for the table's authors.
+    XmlField ignored(QStringView name) {
+        return {name, [this] { readContent(); }};
+    }
+
 private:
+    bool moveToRow(bool (XmlReader::*move)(), QStringView root, QStringView row);
+
     enum class Node { StartTag, Other, End };
     Node next();
     const QXmlStreamAttribute* find(QAnyStringView attribute) const;
