@@ -57,6 +57,21 @@ TEST_F(Grading, AWrongKoreanSentenceFails) {
     EXPECT_EQ(comparison.Comparison2("만나서 반갑습니다.", "화장실 어디인가요", 0), Fail);
 }
 
+TEST_F(Grading, KoreanAlsoAcceptsTheListedWaysOfWriting) {
+    using Table = SpeakingSentenceExtensionsInfo;
+    AppConfig::Instance().AppType = LanguageType::Korean;
+    EXPECT_EQ(comparison.Comparison2("스물두 살", "22살", 0), Fail);
+    Table::LoadCSV("Result,Sentence\n22살,[스물두]/ 살\n", false);
+    EXPECT_EQ(comparison.Comparison2("스물두 살", "22살", 0), Perfect);
+
+    // When the download fails, the built-in copy takes its place.
+    AppConfig::Instance().IPAdressDownload = "http://127.0.0.1:1/";
+    Table::GetSpeakingExceptionInfo();
+    step();
+    EXPECT_TRUE(Table::GetInfo("스물두 살").isEmpty());
+    EXPECT_EQ(Table::GetInfo("커피 한 잔 주세요."), QStringList{"커피 1잔 주세요"});
+}
+
 TEST(SpokenText, MetresAreAbbreviatedOnlyAfterADigit) {
     EXPECT_EQ(SpokenText::ConvertMeasure("5meters or 2 kilometres"), "5ms or 2 km");
     EXPECT_EQ(SpokenText::ConvertMeasure("the meter is 5meter"), "the meter is 5meter");
