@@ -1,0 +1,83 @@
+#pragma once
+
+#include "content/RawImage.h"
+#include "content/UDAssetDownload.h"
+#include "core/Singleton.h"
+
+enum class ContentsType : qint32;
+
+/// One copy of each picture that several components show, by cache path or resource path.
+class SharedTextureController : public NonMonoSingletonBase<SharedTextureController> {
+public:
+    static void AddTexture(const QString& name, const QImage& texture) { Instance().m_textures.insert(name, texture); }
+    static void RemoveTexture(const QString& name) { Instance().m_textures.remove(name); }
+    /// Null if there is none.
+    static QImage GetTexture(const QString& name) { return Instance().m_textures.value(name); }
+    static void DestroyAll() { Instance().m_textures.clear(); }
+
+private:
+    QHash<QString, QImage> m_textures;
+};
+
+/// A picture that loads itself: through the versioned cache, straight from its address, or from the built-in
+/// resources. A failure leaves the previous picture in place.
+class DownloadRawTexture : public RawImage {
+    Q_OBJECT
+public:
+    explicit DownloadRawTexture(QObject* parent = nullptr);
+
+    /// Shares the picture through SharedTextureController.
+    bool IsSharedTexture = false;
+
+    void StartDownload(const QString& name, const QString& url, int version);
+    void StartDownloadWithoutVersion(const QString& name, const QString& url);
+    /// `path` has no extension: "Shop/Parts/Cap" finds the resource Shop/Parts/Cap.svg, .png or .jpg.
+    void StartDownloadByResources(const QString& path);
+    Routine StartAsyncDownloadByResources(QString path);
+
+    /// Moves a photo from where older versions cached it to where it belongs now. False if there was none.
+    static bool IsOldImageDownloaded(const QString& name, bool isGroupImage);
+
+    void DestroyTexture();
+    void DestroyAssetDownload();
+
+    bool IsDownloading() const { return m_isDownloading; }
+    /// Whether any network start has ever succeeded.
+    bool IsDownloaded() const { return m_isDownloaded; }
+    int Version() const { return m_version; }
+    UDAssetDownload& AssetDownload() { return m_download; }
+
+signals:
+    /// A picture has arrived. One that came from the shared table is shown at once, without this signal.
+    void downloaded();
+
+private:
+    /// False if the shared table had the picture.
+    bool prepare(const QString& name, const QString& url);
+    bool showShared(const QString& name);
+    void show(const QString& name, const QImage& texture);
+    void OnDownloaded();
+
+    UDAssetDownload m_download{UDAssetDownload::Kind::Texture};
+    int m_version = -1;
+    bool m_isDownloading = false;
+    bool m_isDownloaded = false;
+};
+
+/// A course's guide picture.
+class DownloadGrammarPointRawImage : public DownloadRawTexture {
+public:
+    using DownloadRawTexture::DownloadRawTexture;
+
+    void Init(ContentsType contentsType, const QString& name);
+    void Init(const QString& name);
+};
+
+namespace TextureHelperClass {
+
+/// A copy in another pixel format; the given picture stays as it is.
+inline QImage ChangeFormat(const QImage& oldTexture, QImage::Format newFormat) {
+    return oldTexture.convertToFormat(newFormat);
+}
+
+} // namespace TextureHelperClass

@@ -1,0 +1,14 @@
+import QtQuick
+import Lumora.Content
+
+// A picture that fades in when it has arrived. Give it one of:
+//   url       an address; the picture is kept in memory, or on disk if a `version` is given too
+//   resource  a built-in picture's path without its extension; beside a `url` it shows until that has come
+//   image     a controller's RawImage or DownloadRawTexture
+// It fits its item, or with `crop` fills it; `radius` rounds its corners. While `ready` is false it draws nothing.
+PictureItem {
+    opacity: ready ? 1 : 0
+    Accessible.role: Accessible.Graphic
+
+    Behavior on opacity { NumberAnimation { duration: 120 } }
+}

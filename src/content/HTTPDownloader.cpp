@@ -1,0 +1,238 @@
+#include "content/HTTPDownloader.h"
+
+#include "content/HttpDiskCache.h"
+#include "content/RawImage.h"
+#include "content/WebRequest.h"
+#include "core/Format.h"
+#include "core/Random.h"
+#include "engine/BackgroundWork.h"
+#include "engine/audio/AudioDecoder.h"
+#include "net/ClientLog.h"
+#include "protocol/Common.h"
+#include "tables/Card.h"
+
+#include <QtEndian>
+
+namespace {
+
+constexpr double FirstRetryPause = 0.1;
+constexpr double RetryPauseGrowth = 3;
+/// A picture no larger than this either way is taken for a failed decode.
+constexpr int BrokenPictureSize = 32;
+constexpr int MaxCallStackLength = 1024;
+
+QString describeCardFailure(const WebRequest& request) {
+    return format("Network Error - RequestCard = {0} {1}", request.isAnswered() ? "A" : "B", request.url());
+}
+
+QString describeBatchFailure(const WebRequest& request) {
+    if (request.isAnswered())
+        return format("Network Error - RequestCards A = {0} {1}", request.url(), request.status());
+    return format("Network Error - RequestCards State is {0} = B {1}", request.stateName(), request.url());
+}
+
+HTTPDownloader::CardPtr parseCard(const QByteArray& json) {
+    std::optional<Card> card = Card::fromJson(json);
+    if (!card)
+        return nullptr;
+    card->sentence = card->sentence.trimmed();
+    card->vocabulary = card->vocabulary.trimmed();
+    return std::make_shared<Card>(std::move(*card));
+}
+
+HTTPDownloader::CardInfos referencesOf(const HTTPDownloader::UserCards& cards) {
+    HTTPDownloader::CardInfos references;
+    for (const auto& card : cards) {
+        if (card)
+            references.append(card->baseCardInfo.ptr());
+    }
+    return references;
+}
+
+} // namespace
+
+HTTPDownloader::HTTPDownloader() {
+    m_maintenance = std::jthread([folder = HttpDiskCache::folder(), work = BackgroundWork()] {
+        HttpDiskCache::trim(folder, HttpDiskCache::MaxAge, HttpDiskCache::MaxSize);
+    });
+}
+
+Routine HTTPDownloader::RequestCard(QString url, Callback<CardPtr> callback) {
+    if (const CardPtr card = m_cards.value(QUrl(url)); card || url.isEmpty())
+        callback(card);
+    else
+        co_await fetchCard(url, describeCardFailure, callback);
+}
+
+Routine HTTPDownloader::RequestCards(CardInfos cards, Callback<QList<CardPtr>> callback) {
+    if (cards.isEmpty())
+        ErrorLog("요청 카드수가 없음", {}, ClientLogType::Error);
+    cards.removeAll(nullptr);
+
+    QList<CardPtr> records;
+    for (const auto& card : std::as_const(cards))
+        records.append(m_cards.value(QUrl(*card->cardDBUrl)));
+    if (!records.contains(nullptr)) {
+        callback(records);
+        co_return;
+    }
+
+    records.clear();
+    const QObject batch; // Keeps the answers away from `records` once this routine has been stopped.
+    std::vector<Routine> requests;
+    for (const auto& card : std::as_const(cards)) {
+        const QString url = card->cardDBUrl;
+        if (url.isEmpty())
+            ErrorLog("Network Error - RequestCards CardDBURL NULL", {}, ClientLogType::Critical);
+        else
+            requests.push_back(
+                fetchCard(url, describeBatchFailure, {&batch, [&](CardPtr record) { records.append(record); }}));
+    }
+    co_await until([&] { return std::ranges::none_of(requests, &Routine::isRunning); });
+    records.removeAll(nullptr);
+    callback(records);
+}
+
+Routine HTTPDownloader::RequestCards(const UserCards& cards, Callback<QList<CardPtr>> callback) {
+    return RequestCards(referencesOf(cards), std::move(callback));
+}
+
+HTTPDownloader::CardPtr HTTPDownloader::GetRandomCard(ContentsType contentsType) const {
+    QList<CardPtr> cards = m_cards.values();
+    cards.removeIf([contentsType](const CardPtr& card) { return card->contentsType != contentsType; });
+    return cards.isEmpty() ? nullptr : Random::pick(cards);
+}
+
+Routine HTTPDownloader::RequestImage(QString url, QPointer<RawImage> widget, Callback<QImage> callback) {
+    return showImage(std::move(url), widget, MaxTries, std::move(callback));
+}
+
+Routine HTTPDownloader::RequestImagesAsync(QString url, QPointer<RawImage> widget) {
+    return showImage(std::move(url), widget, 1, {});
+}
+
+Routine HTTPDownloader::RequestImagesAsync(CardInfos cards) {
+    for (const auto& card : std::as_const(cards)) {
+        if (card && !IsCachedImage(card->cardImageUrl))
+            co_await showImage(card->cardImageUrl, nullptr, 1, {});
+    }
+}
+
+Routine HTTPDownloader::RequestImagesAsync(const UserCards& cards) {
+    return RequestImagesAsync(referencesOf(cards));
+}
+
+Routine HTTPDownloader::RequestSentenceAudio(QString url, Callback<AudioClipPtr> callback) {
+    if (url.isEmpty()) {
+        ErrorLog("문장 사운드 URL이 NULL", {}, ClientLogType::Critical);
+        callback(nullptr);
+    } else if (const AudioClipPtr clip = m_sentenceAudio.value(QUrl(url))) {
+        callback(clip);
+    } else {
+        co_await fetchAudio(url, &m_sentenceAudio, callback);
+    }
+}
+
+Routine HTTPDownloader::RequestVocaAudio(QString url, Callback<AudioClipPtr> callback) {
+    if (url.isEmpty()) {
+        callback(nullptr);
+        ErrorLog("단어 사운드 URL이 NULL", {}, ClientLogType::Critical);
+    } else if (const AudioClipPtr clip = m_vocaAudio.value(QUrl(url))) {
+        co_await nextFrame();
+        callback(clip);
+    } else {
+        co_await fetchAudio(url, &m_vocaAudio, callback);
+    }
+}
+
+Routine HTTPDownloader::RequestAudio(QString url, Callback<AudioClipPtr> callback) {
+    return RequestVocaAudio(std::move(url), std::move(callback));
+}
+
+void HTTPDownloader::CheckURL(const QString& url, std::source_location caller) {
+    if (!url.isEmpty())
+        return;
+    const QString place = format("위치:{0} 파일:{1}: 줄 {2}\n", caller.function_name(),
+                                 QFileInfo(caller.file_name()).fileName(), caller.line());
+    ErrorLog("Network Error - RequestCard = Empty addURL", place.left(MaxCallStackLength), ClientLogType::Log);
+}
+
+void HTTPDownloader::ErrorLog(const QString& message, const QString& callStack, ClientLogType type) {
+    if (std::exchange(m_errorMessage, message) != message)
+        clientLog(message, type, callStack);
+}
+
+std::vector<float> HTTPDownloader::ConvertByteToFloat(const QByteArray& bytes) {
+    std::vector<float> values(bytes.size() / sizeof(qint32));
+    for (size_t i = 0; i < values.size(); ++i)
+        values[i] = std::ldexp(static_cast<float>(qFromBigEndian<qint32>(bytes.constData() + i * sizeof(qint32))), -31);
+    return values;
+}
+
+Routine HTTPDownloader::fetch(QString url, int tries, TakeAnswer take) {
+    for (double pause = FirstRetryPause;; pause *= RetryPauseGrowth) {
+        WebRequest request(url, WebRequest::Caching::OnDisk);
+        co_await request.completion();
+        if (take(request) || --tries <= 0)
+            co_return;
+        co_await seconds(pause);
+    }
+}
+
+Routine HTTPDownloader::fetchCard(QString url, DescribeFailure describe, Callback<CardPtr> callback) {
+    CardPtr card;
+    co_await fetch(url, MaxTries, [&](const WebRequest& request) {
+        if (request.isSuccess())
+            card = parseCard(request.body());
+        else
+            ErrorLog(describe(request), {}, ClientLogType::Log);
+        return request.isSuccess();
+    });
+    if (card)
+        m_cards.insert(QUrl(url), card);
+    callback(card);
+}
+
+Routine HTTPDownloader::showImage(QString url, QPointer<RawImage> widget, int tries, Callback<QImage> callback) {
+    if (url.isEmpty())
+        co_return;
+    QImage texture = m_textures.value(QUrl(url));
+    if (widget && std::min(texture.width(), texture.height()) > BrokenPictureSize) {
+        widget->setTexture(texture);
+        callback(texture);
+        co_return;
+    }
+    if (widget && !texture.isNull())
+        widget->setTexture({});
+    if (widget)
+        widget->await(url);
+
+    texture = {};
+    co_await fetch(url, tries, [&](const WebRequest& request) {
+        return request.isSuccess() && texture.loadFromData(request.body());
+    });
+    if (!texture.isNull()) {
+        m_textures.insert(QUrl(url), texture);
+        if (widget && widget->awaits(url))
+            widget->setTexture(texture);
+    }
+    callback(texture);
+}
+
+Routine HTTPDownloader::fetchAudio(QString url, AudioCache* cache, Callback<AudioClipPtr> callback) {
+    AudioClipPtr clip;
+    co_await fetch(url, MaxTries, [&](const WebRequest& request) {
+        if (!request.isSuccess()) {
+            ErrorLog(format("Network Error - RequestVocaAudio error is {0} = {1}", request.error(), url), {},
+                     ClientLogType::Log);
+            return false;
+        }
+        clip = AudioDecoder::decode(request.body(), url);
+        if (!clip)
+            ErrorLog(format("Network Error - RequestVocaAudio Clip is null. = {0}", url), {}, ClientLogType::Log);
+        return clip != nullptr;
+    });
+    if (clip)
+        cache->insert(QUrl(url), clip);
+    callback(clip);
+}

@@ -1,0 +1,83 @@
+#pragma once
+
+#include "core/AudioClip.h"
+#include "engine/GenericMonoSingleton.h"
+#include "engine/Routine.h"
+#include "protocol/Forward.h"
+
+#include <QImage>
+#include <QUrl>
+
+#include <source_location>
+#include <thread>
+
+class RawImage;
+class WebRequest;
+struct Card;
+
+/// Where screens get card records, pictures and sounds from the content network. What it has fetched stays in memory.
+///
+/// A failed request is sent again a few times, with growing pauses; then the caller gets nothing (null, or a batch
+/// without that card). Stopping the routine that a request gives cancels it, callback and all.
+class HTTPDownloader : public QObject, public GenericMonoSingleton<HTTPDownloader> {
+    Q_OBJECT
+public:
+    static constexpr bool KeepAcrossScenes = true;
+    static constexpr int MaxTries = 5;
+
+    using CardPtr = std::shared_ptr<Card>;
+    using CardInfos = QList<std::shared_ptr<BasicCardInfo>>;
+    using UserCards = QList<std::shared_ptr<UserCardItem>>;
+
+    HTTPDownloader();
+
+    /// A record that is in memory is handed over before the call returns.
+    Routine RequestCard(QString url, Callback<CardPtr> callback);
+    /// One callback for the batch: in the references' order if all were in memory, else in the order of arrival.
+    Routine RequestCards(CardInfos cards, Callback<QList<CardPtr>> callback);
+    Routine RequestCards(const UserCards& cards, Callback<QList<CardPtr>> callback);
+    /// One of the course's records that are in memory, or null.
+    CardPtr GetRandomCard(ContentsType contentsType) const;
+    void ClearCards() { m_cards.clear(); }
+
+    /// Shows the picture on `widget`. Without a widget it is always fetched. An empty address does nothing.
+    Routine RequestImage(QString url, QPointer<RawImage> widget, Callback<QImage> callback = {});
+    /// The same with a single try.
+    Routine RequestImagesAsync(QString url, QPointer<RawImage> widget);
+    /// Fetches the cards' missing pictures into memory, one after another.
+    Routine RequestImagesAsync(CardInfos cards);
+    Routine RequestImagesAsync(const UserCards& cards);
+    bool IsCachedImage(const QString& url) const { return m_textures.contains(QUrl(url)); }
+    void ClearCardTextures() { m_textures.clear(); }
+
+    /// A sentence's sound that is in memory is handed over at once, any other in the next frame.
+    Routine RequestSentenceAudio(QString url, Callback<AudioClipPtr> callback);
+    Routine RequestVocaAudio(QString url, Callback<AudioClipPtr> callback);
+    Routine RequestAudio(QString url, Callback<AudioClipPtr> callback);
+
+    /// Reports the caller to the server if the address is empty.
+    void CheckURL(const QString& url, std::source_location caller = std::source_location::current());
+    /// Sends a client log, unless the message repeats the last one.
+    void ErrorLog(const QString& message, const QString& callStack, ThPacket::Log::ClientLogType type);
+
+    /// Big-endian 32-bit samples as values from -1 to 1.
+    static std::vector<float> ConvertByteToFloat(const QByteArray& bytes);
+
+private:
+    /// Looks at a finished try, and gives true if no other is needed.
+    using TakeAnswer = std::function<bool(const WebRequest&)>;
+    using DescribeFailure = QString (*)(const WebRequest&);
+    using AudioCache = QHash<QUrl, AudioClipPtr>;
+
+    Routine fetch(QString url, int tries, TakeAnswer take);
+    Routine fetchCard(QString url, DescribeFailure describe, Callback<CardPtr> callback);
+    Routine showImage(QString url, QPointer<RawImage> widget, int tries, Callback<QImage> callback);
+    Routine fetchAudio(QString url, AudioCache* cache, Callback<AudioClipPtr> callback);
+
+    QHash<QUrl, CardPtr> m_cards;
+    QHash<QUrl, QImage> m_textures;
+    AudioCache m_sentenceAudio;
+    AudioCache m_vocaAudio;
+    QString m_errorMessage;
+    std::jthread m_maintenance;
+};

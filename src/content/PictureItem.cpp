@@ -1,0 +1,71 @@
+#include "content/PictureItem.h"
+
+#include "content/HTTPDownloader.h"
+
+#include <QPainter>
+
+PictureItem::PictureItem(QQuickItem* parent) : QQuickPaintedItem(parent) {
+    connect(this, &PictureItem::sourceChanged, this, &PictureItem::load);
+    connect(this, &PictureItem::shapeChanged, this, [this] { update(); });
+    setImage(nullptr);
+}
+
+void PictureItem::setImage(RawImage* image) {
+    if (m_image)
+        disconnect(m_image, nullptr, this, nullptr);
+    m_image = image ? image : &m_ownImage;
+    connect(m_image, &RawImage::textureChanged, this, &PictureItem::refresh);
+    refresh();
+}
+
+void PictureItem::paint(QPainter* painter) {
+    if (!isReady() || size().isEmpty())
+        return;
+    // Scaling the picture first filters it properly; a brush alone would alias when it shrinks.
+    const qreal density = painter->deviceTransform().m11() > 0 ? painter->deviceTransform().m11() : 1;
+    const QImage& texture = m_image->texture();
+    QRectF target(
+        {}, QSizeF(texture.size()).scaled(size(), m_crops ? Qt::KeepAspectRatioByExpanding : Qt::KeepAspectRatio));
+    target.moveCenter(boundingRect().center());
+    const QImage scaled = texture.scaled((target.size() * density).toSize().expandedTo({1, 1}), Qt::IgnoreAspectRatio,
+                                         Qt::SmoothTransformation);
+
+    QBrush brush(scaled);
+    brush.setTransform(QTransform::fromTranslate(target.x(), target.y())
+                           .scale(target.width() / scaled.width(), target.height() / scaled.height()));
+    painter->setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+    painter->setPen(Qt::NoPen);
+    painter->setBrush(brush);
+    painter->drawRoundedRect(target & boundingRect(), m_radius, m_radius);
+}
+
+void PictureItem::componentComplete() {
+    QQuickPaintedItem::componentComplete();
+    load();
+}
+
+void PictureItem::load() {
+    if (!isComponentComplete())
+        return;
+    m_request.stop();
+    m_ownImage.DestroyAssetDownload();
+    m_ownImage.setTexture({});
+
+    // A built-in picture stands in until the downloaded one has come.
+    m_ownImage.IsSharedTexture = true;
+    if (!m_resource.isEmpty())
+        m_ownImage.StartDownloadByResources(m_resource);
+    // The shared table knows nothing of versions.
+    m_ownImage.IsSharedTexture = false;
+    if (m_version >= 0 && !m_url.isEmpty())
+        m_ownImage.StartDownload(objectName(), m_url, m_version);
+    else if (!m_url.isEmpty())
+        m_request = HTTPDownloader::Instance().RequestImage(m_url, &m_ownImage);
+}
+
+void PictureItem::refresh() {
+    if (isReady())
+        setImplicitSize(m_image->texture().width(), m_image->texture().height());
+    update();
+    emit pictureChanged();
+}

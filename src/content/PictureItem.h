@@ -1,0 +1,45 @@
+#pragma once
+
+#include "content/DownloadRawTexture.h"
+
+#include <QQuickPaintedItem>
+
+/// Draws a picture that a controller holds, or loads one by itself. Views use it as DownloadedImage.
+class PictureItem : public QQuickPaintedItem {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(RawImage* image READ image WRITE setImage NOTIFY pictureChanged)
+    Q_PROPERTY(QString url MEMBER m_url NOTIFY sourceChanged)
+    Q_PROPERTY(int version MEMBER m_version NOTIFY sourceChanged)
+    Q_PROPERTY(QString resource MEMBER m_resource NOTIFY sourceChanged)
+    Q_PROPERTY(bool crop MEMBER m_crops NOTIFY shapeChanged)
+    Q_PROPERTY(qreal radius MEMBER m_radius NOTIFY shapeChanged)
+    Q_PROPERTY(bool ready READ isReady NOTIFY pictureChanged)
+public:
+    explicit PictureItem(QQuickItem* parent = nullptr);
+
+    RawImage* image() const { return m_image; }
+    void setImage(RawImage* image);
+    bool isReady() const { return m_image && m_image->hasTexture(); }
+
+    void paint(QPainter* painter) override;
+
+signals:
+    void sourceChanged();
+    void shapeChanged();
+    void pictureChanged();
+
+private:
+    void componentComplete() override;
+    void load();
+    void refresh();
+
+    DownloadRawTexture m_ownImage;
+    QPointer<RawImage> m_image;
+    Routine m_request;
+    QString m_url;
+    QString m_resource;
+    int m_version = -1;
+    bool m_crops = false;
+    qreal m_radius = 0;
+};

@@ -1,0 +1,143 @@
+#include "content/HTTPDownloader.h"
+
+#include "content/DownloadAudio.h"
+#include "content/DownloadCachedPath.h"
+#include "content/DownloadRawTexture.h"
+#include "content/FileCache.h"
+#include "core/AppConfig.h"
+#include "support/EngineTest.h"
+#include "support/FakeContentNetwork.h"
+#include "tables/Card.h"
+
+#include <gmock/gmock.h>
+
+namespace {
+
+using CardPtr = HTTPDownloader::CardPtr;
+
+class Downloads : public EngineTest {
+protected:
+    Downloads() {
+        AppConfig::Instance().ConnectType = PacketConst::ConnectType::NotConnect;
+        network.put("1.json", R"({"cardIndex": 1, "sentence": " Hello. "})", "\"one\"");
+        network.put("2.json", R"({"cardIndex": 2})");
+        network.put("broken.json", "{");
+        network.put("1.wav", FakeContentNetwork::sound(0.5));
+        network.put("red.png", FakeContentNetwork::picture(Qt::red));
+        network.put("blue.png", FakeContentNetwork::picture(Qt::blue));
+    }
+
+    static HTTPDownloader& downloader() { return HTTPDownloader::Instance(); }
+
+    /// Makes a request and waits for its one answer.
+    template <class Answer, class Argument>
+    Answer ask(Routine (HTTPDownloader::*request)(Argument, Callback<Answer>),
+               std::type_identity_t<Argument> argument) {
+        QList<Answer> answers;
+        const Routine routine =
+            (downloader().*request)(argument, {&owner, [&](Answer answer) { answers.append(answer); }});
+        EXPECT_TRUE(stepUntil([&] { return !routine.isRunning(); }));
+        EXPECT_EQ(answers.size(), 1);
+        return answers.value(0);
+    }
+
+    CardPtr card(const QString& path) { return ask(&HTTPDownloader::RequestCard, network.url(path)); }
+
+    QList<int> batch(const QStringList& paths) {
+        HTTPDownloader::CardInfos references{nullptr};
+        for (const QString& path : paths) {
+            references.append(std::make_shared<BasicCardInfo>());
+            references.last()->cardDBUrl = path.isEmpty() ? path : network.url(path);
+        }
+        QList<int> indexes;
+        for (const CardPtr& record :
+             ask<QList<CardPtr>, HTTPDownloader::CardInfos>(&HTTPDownloader::RequestCards, references))
+            indexes.append(record->cardIndex);
+        return indexes;
+    }
+
+    static QColor colourOf(const RawImage& image) {
+        return image.hasTexture() ? image.texture().pixelColor(0, 0) : QColor();
+    }
+
+    FakeContentNetwork network;
+    QObject owner;
+};
+
+TEST_F(Downloads, ACardOpenedTwiceCostsOneRequestForItsRecordAndOneForItsSound) {
+    for (int time = 0; time < 2; ++time) {
+        EXPECT_EQ(card("1.json")->sentence, "Hello.");
+        EXPECT_EQ(ask(&HTTPDownloader::RequestSentenceAudio, network.url("1.wav"))->length(), 0.5);
+    }
+    EXPECT_EQ(network.requests("1.json"), 1);
+    EXPECT_EQ(network.requests("1.wav"), 1);
+
+    restartEngine();
+    EXPECT_EQ(card("1.json")->sentence, "Hello.");
+    EXPECT_EQ(network.deliveries("1.json"), 1) << "an unchanged file comes from the disk";
+}
+
+TEST_F(Downloads, FailuresAreRetriedAFewTimesAndThenReported) {
+    network.fail("1.json", 2);
+    EXPECT_TRUE(card("1.json"));
+    network.fail("1.wav", 2, FakeContentNetwork::Fault::CutOff);
+    EXPECT_TRUE(ask(&HTTPDownloader::RequestVocaAudio, network.url("1.wav")));
+
+    EXPECT_FALSE(card("missing.json"));
+    EXPECT_EQ(network.requests("missing.json"), HTTPDownloader::MaxTries);
+    EXPECT_FALSE(card("broken.json"));
+    EXPECT_FALSE(ask(&HTTPDownloader::RequestAudio, network.url("2.json")));
+    EXPECT_FALSE(ask(&HTTPDownloader::RequestSentenceAudio, {}));
+}
+
+TEST_F(Downloads, ABatchAnswersOnceWithTheCardsThatCouldBeRead) {
+    EXPECT_THAT(batch({"1.json", "", "broken.json", "missing.json", "2.json"}), testing::UnorderedElementsAre(1, 2));
+    EXPECT_THAT(batch({"2.json", "1.json"}), testing::ElementsAre(2, 1));
+    EXPECT_EQ(network.requests("2.json"), 1);
+    EXPECT_THAT(batch({"", ""}), testing::IsEmpty());
+}
+
+TEST_F(Downloads, ARetriedPictureKeepsItsCallbackButNeverReplacesANewerOne) {
+    RawImage row;
+    QImage late;
+    network.fail("red.png", 2);
+    downloader().RequestImage(network.url("red.png"), &row, {&owner, [&](QImage picture) { late = picture; }});
+    downloader().RequestImage(network.url("blue.png"), &row);
+    step(1);
+    EXPECT_FALSE(late.isNull());
+    EXPECT_EQ(colourOf(row), Qt::blue);
+
+    downloader().RequestImage(network.url("red.png"), &row);
+    EXPECT_EQ(colourOf(row), Qt::red);
+}
+
+TEST_F(Downloads, APictureComponentMendsItsDamagedCopyAndSharesTheResult) {
+    UtilDownload::SaveCacheDownloadAsset("damaged", "red.png", 3);
+    DownloadRawTexture first, second;
+    first.IsSharedTexture = second.IsSharedTexture = true;
+    first.StartDownload("photo", network.url("red.png"), 3);
+    step(0.2);
+    second.StartDownload("photo", network.url("red.png"), 3);
+    EXPECT_EQ(colourOf(second), Qt::red);
+    EXPECT_EQ(network.requests("red.png"), 1);
+
+    first.StartDownloadWithoutVersion("photo", network.url("missing.png"));
+    step(0.2);
+    EXPECT_FALSE(first.IsDownloading());
+    EXPECT_EQ(colourOf(first), Qt::red);
+}
+
+TEST_F(Downloads, ASoundComponentReadsACourseFileAndRecoversFromAMissingOne) {
+    AppConfig::Instance().IPAdressDownload = "https://host/Edition/";
+    UtilDownload::SaveCacheDownloadAsset(FakeContentNetwork::sound(1), "Edition/Download//ReviewVoice/3_1.mp3", 1);
+    const auto nameless = static_cast<ContentsType>(499);
+    DownloadAudio voice;
+    voice.StartDownloadWithoutVersion("12", DownloadCachedPath::ReviewVoice(nameless, 3, 12));
+    step(0.2);
+    EXPECT_FALSE(voice.IsDownloading() || voice.audioSource().clip());
+    voice.StartDownloadWithoutVersion("13", DownloadCachedPath::ReviewVoice(nameless, 3, 13));
+    step(0.2);
+    EXPECT_TRUE(voice.audioSource().clip());
+}
+
+} // namespace
