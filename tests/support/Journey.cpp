@@ -72,7 +72,10 @@ void JourneyDriver::launch(const QStringList& arguments) {
 void JourneyDriver::launchBare(const QStringList& arguments) {
     quit();
     m_arguments = arguments;
-    const Options options = Options::parse(QStringList{"lumora", "--data", dataFolder()} + arguments);
+    const Options options =
+        Options::parse(QStringList{"lumora", "--data", dataFolder(), "--server", server.url()} + arguments);
+    if (options.config.edition)
+        server.setEdition(*options.config.edition);
     QString error = options.message;
     if (error.isEmpty())
         m_game = Game::create(options, GameClock::Mode::Stepped, error);

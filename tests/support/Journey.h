@@ -2,6 +2,7 @@
 
 #include "support/Printers.h"
 #include "support/Stepper.h"
+#include "support/TestServer.h"
 
 #include <QPointF>
 #include <QSet>
@@ -23,6 +24,9 @@ class QQuickWindow;
 class JourneyDriver : public Stepper {
 public:
     static constexpr double Patience = 30;
+
+    /// The game's own server, which runs from the start. The argument --server puts another in its place.
+    TestServer server;
 
     JourneyDriver();
     ~JourneyDriver() override;

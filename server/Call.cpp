@@ -1,0 +1,38 @@
+#include "server/Call.h"
+
+namespace Server {
+
+Call::Call(Database& database, const Listeners& listeners, const QByteArray& sessionToken, ContentLocation content)
+    : db(database), session(database, sessionToken), content(std::move(content)), m_listeners(listeners) {}
+
+Learner& Call::me() {
+    Learner* const signedIn = learner(session.learnerId());
+    if (!signedIn || !session.isSignedIn())
+        throw Refusal{Status::Unauthorized};
+    return *signedIn;
+}
+
+Learner* Call::learner(LearnerId id) {
+    if (!m_learners.contains(id)) {
+        const std::optional<Learner> stored = Learners::load(db, id);
+        if (!stored)
+            return nullptr;
+        m_learners[id] = {*stored, *stored};
+    }
+    return &m_learners[id].current;
+}
+
+Learner* Call::learner(const QByteArray& guid) {
+    const auto id = db.value<LearnerId>("SELECT id FROM learners WHERE guid = ?", guid);
+    return id ? learner(*id) : nullptr;
+}
+
+void Call::saveLearners() {
+    for (auto& [id, loaded] : m_learners) {
+        if (loaded.current != loaded.stored)
+            Learners::save(db, loaded.current);
+        loaded.stored = loaded.current;
+    }
+}
+
+} // namespace Server

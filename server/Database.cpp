@@ -1,0 +1,118 @@
+#include "server/Database.h"
+
+#include <sqlite3.h>
+
+namespace Server {
+namespace {
+
+constexpr int BusyTimeoutMs = 5000;
+
+struct Binder {
+    sqlite3_stmt* statement;
+    int index;
+
+    int operator()(std::monostate) const { return sqlite3_bind_null(statement, index); }
+    int operator()(qint64 value) const { return sqlite3_bind_int64(statement, index, value); }
+    int operator()(double value) const { return sqlite3_bind_double(statement, index, value); }
+    int operator()(const QString& value) const {
+        const QByteArray text = value.toUtf8();
+        return sqlite3_bind_text(statement, index, text.constData(), int(text.size()), SQLITE_TRANSIENT);
+    }
+    int operator()(const QByteArray& value) const {
+        return sqlite3_bind_blob(statement, index, value.constData(), int(value.size()), SQLITE_TRANSIENT);
+    }
+};
+
+template <class Cell>
+Cell readCell(sqlite3_stmt* statement, int column) {
+    const auto bytes = [=] {
+        const auto* data = static_cast<const char*>(sqlite3_column_blob(statement, column));
+        return QByteArray(data, sqlite3_column_bytes(statement, column));
+    };
+    switch (sqlite3_column_type(statement, column)) {
+    case SQLITE_INTEGER: return qint64{sqlite3_column_int64(statement, column)};
+    case SQLITE_FLOAT: return sqlite3_column_double(statement, column);
+    case SQLITE_TEXT: return QString::fromUtf8(bytes());
+    case SQLITE_BLOB: return bytes();
+    default: return {};
+    }
+}
+
+} // namespace
+
+Database::Database(const QString& filePath) : m_connection(nullptr, &sqlite3_close) {
+    sqlite3* connection = nullptr;
+    const int status = sqlite3_open(filePath.toUtf8().constData(), &connection);
+    m_connection.reset(connection);
+    check(status);
+    sqlite3_busy_timeout(connection, BusyTimeoutMs);
+    runScript("PRAGMA synchronous = NORMAL; PRAGMA journal_mode = WAL; PRAGMA foreign_keys = ON");
+}
+
+qint64 Database::lastRowId() const {
+    return sqlite3_last_insert_rowid(m_connection.get());
+}
+
+void Database::migrate(const QString& owner, const std::vector<Sql>& steps) {
+    runScript("CREATE TABLE IF NOT EXISTS schema_versions (owner TEXT PRIMARY KEY, version INTEGER NOT NULL)");
+    const size_t version = value<size_t>("SELECT version FROM schema_versions WHERE owner = ?", owner).value_or(0);
+    if (version > steps.size())
+        throw DatabaseError("the data was written by a newer server");
+    for (const Sql step : steps | std::views::drop(version))
+        runScript(step);
+    run("REPLACE INTO schema_versions VALUES (?, ?)", owner, steps.size());
+}
+
+std::vector<Database::Row> Database::query(Sql sql, const Row& parameters) {
+    sqlite3_stmt* statement = nullptr;
+    check(sqlite3_prepare_v2(m_connection.get(), sql.text, -1, &statement, nullptr));
+    const std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)> finalizer(statement, &sqlite3_finalize);
+
+    if (sqlite3_bind_parameter_count(statement) != std::ssize(parameters))
+        throw DatabaseError(std::string("wrong number of parameters for: ") + sql.text);
+    for (int index = 1; const Cell& parameter : parameters)
+        check(std::visit(Binder{statement, index++}, parameter));
+
+    std::vector<Row> result;
+    int status = SQLITE_OK;
+    while ((status = sqlite3_step(statement)) == SQLITE_ROW) {
+        Row& row = result.emplace_back();
+        for (int column = 0; column < sqlite3_column_count(statement); ++column)
+            row.push_back(readCell<Cell>(statement, column));
+    }
+    check(status);
+    return result;
+}
+
+void Database::runScript(Sql sql) {
+    check(sqlite3_exec(m_connection.get(), sql.text, nullptr, nullptr, nullptr));
+}
+
+int Database::changes() const {
+    return sqlite3_changes(m_connection.get());
+}
+
+void Database::check(int status) const {
+    if (status != SQLITE_OK && status != SQLITE_DONE)
+        throw DatabaseError(sqlite3_errmsg(m_connection.get()));
+}
+
+Transaction::Transaction(Database& db) : m_db(db) {
+    m_db.run("BEGIN IMMEDIATE");
+}
+
+Transaction::~Transaction() {
+    try {
+        if (!m_isCommitted)
+            m_db.run("ROLLBACK");
+    } catch (const DatabaseError&) {
+        // After some failures SQLite has rolled back by itself.
+    }
+}
+
+void Transaction::commit() {
+    m_db.run("COMMIT");
+    m_isCommitted = true;
+}
+
+} // namespace Server

@@ -1,0 +1,58 @@
+#include "server/accounts/Items.h"
+
+namespace Server {
+
+void Items::createTables(Database& db) {
+    db.migrate("Items", {R"(
+        CREATE TABLE items (
+            learner_id INTEGER NOT NULL REFERENCES learners ON DELETE CASCADE,
+            item_index INTEGER NOT NULL,
+            count INTEGER NOT NULL CHECK (count >= 0),
+            attached_index INTEGER,
+            is_equipped INTEGER NOT NULL DEFAULT 0,
+            PRIMARY KEY (learner_id, item_index)
+        ))"});
+}
+
+UserItemInfoPtr Items::stack(Database& db, LearnerId learner, int itemIndex) {
+    const auto row = db.row<int, std::optional<int>>(
+        "SELECT count, attached_index FROM items WHERE learner_id = ? AND item_index = ?", learner, itemIndex);
+    const auto [count, attached] = row.value_or(std::tuple(0, std::nullopt));
+    return std::make_shared<UserItemInfo>(UserItemInfo{
+        .itemIndex = itemIndex, .itemCount = count, .attachItems = attached ? QList<int>{*attached} : QList<int>{}});
+}
+
+QList<UserItemInfoPtr> Items::all(Database& db, LearnerId learner) {
+    QList<UserItemInfoPtr> stacks;
+    for (const int index : db.column<int>("SELECT item_index FROM items WHERE learner_id = ? AND count > 0", learner))
+        stacks.append(stack(db, learner, index));
+    return stacks;
+}
+
+UserItemInfoPtr Items::add(Database& db, LearnerId learner, int itemIndex, int count) {
+    db.run("INSERT INTO items (learner_id, item_index, count) VALUES (?, ?, ?) "
+           "ON CONFLICT DO UPDATE SET count = count + excluded.count",
+           learner, itemIndex, count);
+    return stack(db, learner, itemIndex);
+}
+
+bool Items::spend(Database& db, LearnerId learner, int itemIndex, int count) {
+    return db.run("UPDATE items SET count = count - ?1 "
+                  "WHERE learner_id = ?2 AND item_index = ?3 AND ?1 BETWEEN 0 AND count",
+                  count, learner, itemIndex) > 0;
+}
+
+void Items::attach(Database& db, LearnerId learner, int itemIndex, std::optional<int> attachedIndex) {
+    db.run("UPDATE items SET attached_index = ? WHERE learner_id = ? AND item_index = ?", attachedIndex, learner,
+           itemIndex);
+}
+
+QList<int> Items::equipped(Database& db, LearnerId learner) {
+    return db.column<int>("SELECT item_index FROM items WHERE learner_id = ? AND is_equipped AND count > 0", learner);
+}
+
+void Items::setEquipped(Database& db, LearnerId learner, int itemIndex, bool isEquipped) {
+    db.run("UPDATE items SET is_equipped = ? WHERE learner_id = ? AND item_index = ?", isEquipped, learner, itemIndex);
+}
+
+} // namespace Server

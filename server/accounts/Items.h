@@ -1,0 +1,27 @@
+#pragma once
+
+#include "protocol/Common.h"
+#include "server/accounts/Session.h"
+
+/// What learners own, by index of the item table.
+namespace Server::Items {
+
+void createTables(Database& db);
+
+/// The stack as answers report it; its count is 0 when the learner has none.
+UserItemInfoPtr stack(Database& db, LearnerId learner, int itemIndex);
+QList<UserItemInfoPtr> all(Database& db, LearnerId learner);
+
+/// Gives the stack as it is afterwards.
+UserItemInfoPtr add(Database& db, LearnerId learner, int itemIndex, int count = 1);
+/// Takes that many away, or gives false and takes nothing.
+[[nodiscard]] bool spend(Database& db, LearnerId learner, int itemIndex, int count = 1);
+
+/// Attaches one item to another, as a dye to hair; nothing takes it off.
+void attach(Database& db, LearnerId learner, int itemIndex, std::optional<int> attachedIndex);
+
+/// What the avatar has on.
+QList<int> equipped(Database& db, LearnerId learner);
+void setEquipped(Database& db, LearnerId learner, int itemIndex, bool isEquipped);
+
+} // namespace Server::Items

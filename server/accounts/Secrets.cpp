@@ -1,0 +1,78 @@
+#include "server/accounts/Secrets.h"
+
+#include <sodium.h>
+
+#include <stdexcept>
+
+namespace Server::Secrets {
+namespace {
+
+constexpr int TokenSize = 32;
+constexpr qsizetype NonceSize = crypto_secretbox_NONCEBYTES;
+constexpr qsizetype SealOverhead = NonceSize + crypto_secretbox_MACBYTES;
+
+const unsigned char* in(const QByteArray& bytes) {
+    return reinterpret_cast<const unsigned char*>(bytes.constData());
+}
+
+unsigned char* out(QByteArray& bytes) {
+    return reinterpret_cast<unsigned char*>(bytes.data());
+}
+
+/// Hashes for different purposes tell nothing about each other.
+QByteArray derive(const QByteArray& purpose, const QByteArray& token) {
+    const QByteArray input = purpose + ':' + token;
+    QByteArray hash(crypto_secretbox_KEYBYTES, '\0');
+    crypto_generichash(out(hash), hash.size(), in(input), input.size(), nullptr, 0);
+    return hash;
+}
+
+} // namespace
+
+void initialise() {
+    if (sodium_init() < 0)
+        throw std::runtime_error("libsodium does not start");
+}
+
+QByteArray newToken() {
+    QByteArray token(TokenSize, '\0');
+    randombytes_buf(token.data(), token.size());
+    return token.toHex();
+}
+
+QByteArray hashToken(const QByteArray& token) {
+    return derive("lookup", token);
+}
+
+QByteArray hashPassword(const QString& password) {
+    const QByteArray text = password.toUtf8();
+    std::array<char, crypto_pwhash_STRBYTES> hash{};
+    if (crypto_pwhash_str(hash.data(), text.constData(), text.size(), crypto_pwhash_OPSLIMIT_INTERACTIVE,
+                          crypto_pwhash_MEMLIMIT_INTERACTIVE) != 0)
+        throw std::bad_alloc();
+    return hash.data();
+}
+
+bool isPassword(const QByteArray& hash, const QString& password) {
+    const QByteArray text = password.toUtf8();
+    return crypto_pwhash_str_verify(hash.constData(), text.constData(), text.size()) == 0;
+}
+
+QByteArray seal(const QByteArray& message, const QByteArray& token) {
+    QByteArray sealed(SealOverhead + message.size(), '\0');
+    unsigned char* const nonce = out(sealed);
+    randombytes_buf(nonce, NonceSize);
+    crypto_secretbox_easy(nonce + NonceSize, in(message), message.size(), nonce, in(derive("seal", token)));
+    return sealed;
+}
+
+QByteArray unseal(const QByteArray& sealed, const QByteArray& token) {
+    if (sealed.size() < SealOverhead)
+        return {};
+    QByteArray message(sealed.size() - SealOverhead, '\0');
+    const int status = crypto_secretbox_open_easy(out(message), in(sealed) + NonceSize, sealed.size() - NonceSize,
+                                                  in(sealed), in(derive("seal", token)));
+    return status == 0 ? message : QByteArray();
+}
+
+} // namespace Server::Secrets

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "server/Database.h"
+
+namespace Server {
+
+/// A learner's row. The client knows learners by their `guid` instead.
+using LearnerId = qint64;
+
+/// Who is signed in behind a cookie. The database holds only a hash of the cookie's token.
+class Session {
+public:
+    static void createTables(Database& db);
+
+    Session(Database& db, const QByteArray& token);
+
+    /// The session of a restricted learner knows who that is, but does not count as signed in.
+    bool isSignedIn() const;
+    LearnerId learnerId() const { return m_learnerId; }
+    const QString& deviceId() const { return m_deviceId; }
+    /// What the client's cookie must hold from now on.
+    const QByteArray& token() const { return m_token; }
+
+    /// Begins anew, with a fresh token.
+    void signIn(LearnerId learnerId, const QString& deviceId);
+    void signOut();
+
+    /// Whether the same learner has signed in on another device since.
+    bool isOvertaken() const;
+
+    /// The password digest that this client has sent, if any. It is stored sealed, with the token for a key.
+    QString passwordDigest() const;
+    void setPasswordDigest(const QString& digest);
+
+private:
+    Database& m_db;
+    QByteArray m_token;
+    LearnerId m_learnerId = 0;
+    QString m_deviceId;
+};
+
+} // namespace Server

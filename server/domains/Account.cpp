@@ -1,0 +1,146 @@
+// What the client loads after signing in, and the learner's profile.
+
+#include "core/WallClock.h"
+#include "protocol/Etc.h"
+#include "protocol/Login.h"
+#include "protocol/PackedWriter.h"
+#include "protocol/User.h"
+#include "server/Router.h"
+#include "server/accounts/Items.h"
+
+namespace Server {
+namespace {
+
+using namespace ThPacket;
+using namespace ThPacket::Login;
+using PacketResult::ChangeNickname;
+
+constexpr int ShortestNickname = 2;
+constexpr int LongestNickname = 10;
+constexpr int LongestCountryCode = 8;
+constexpr int LongestMention = 500;
+constexpr int WidestUtcOffset = 14;
+constexpr int InviteCodeBytes = 4;
+
+/// Other domains add their share to the announced AccountDataAck: cards, quests, courses, time learned.
+AccountDataAck_Bin accountData(Call& call, const AccountDataReq& request) {
+    Learner& me = call.me();
+    if (me.lastSignIn == 0)
+        me.country = request.countryType;
+    me.lastSignIn = WallClock::unixSeconds();
+    me.utcOffsetHours = std::clamp(*request.UTCDiffHour, -WidestUtcOffset, WidestUtcOffset);
+
+    AccountDataAck account{.memberItem = Learners::memberItem(call, me),
+                           .coin = me.rubies,
+                           .goldKey = me.goldKeys,
+                           .userInfoExFlag = qint32(me.flags.word),
+                           .userOptionFlag = qint32(me.options.word),
+                           .yearOfBirth = me.yearOfBirth,
+                           .groupTestInfo = QString("{}"),
+                           .dailyLearningGoalTime = me.dailyGoalSeconds,
+                           .contentsLanguageType = me.contentsLanguage,
+                           .lastContentsType = me.course,
+                           .userItemList = Items::all(call.db, me.id)};
+    call.announce(account);
+
+    AccountDataAck_Bin ack{.accountData = PackedWriter().put(account).bytes(),
+                           .countryType = me.country,
+                           .email = account.email,
+                           .inviteCode = QString(me.guid.right(InviteCodeBytes).toHex().toUpper()),
+                           .VIPPoint = me.vipPoints,
+                           .abilityTestLevel = me.abilityTestLevel,
+                           .interestList = account.interestList,
+                           .ageGroup = account.ageGroup,
+                           .dailyGoalCardCount = me.dailyGoalCards};
+    if (me.uiLanguage)
+        ack.UILanguageType = *me.uiLanguage;
+    return ack;
+}
+
+/// Makes the course the current one. Other domains fill in the announced ContentsInfoAck: attendance, rooms, notices.
+ContentsInfoAck_Bin contentsInfo(Call& call, const ContentsInfoReq& request) {
+    if (request.contentsType > ContentsType::None && request.contentsType < ContentsType::Max)
+        call.me().course = request.contentsType;
+    ContentsInfoAck info;
+    call.announce(info);
+    return {.contentsInfo = PackedWriter().put(info).bytes(),
+            .contentsLock = *info.contentsLock,
+            .attendanceGainVIPPoint = *info.attendanceGainVIPPoint};
+}
+
+Etc::UserItemListAck itemList(Call& call, const Etc::UserItemListReq&) {
+    return {.userItemList = Items::all(call.db, call.me().id)};
+}
+
+ChangeNickname rename(Call& call, const QString& nickname) {
+    if (nickname.size() < ShortestNickname || nickname.size() > LongestNickname)
+        return ChangeNickname::LengthError;
+    Learner& me = call.me();
+    if (Learners::findByNickname(call.db, nickname).value_or(me.id) != me.id)
+        return ChangeNickname::ExistNickname;
+    me.nickname = nickname;
+    me.flags.set(UserInfoExFlag::NeedGenderNickname, false);
+    return ChangeNickname::Success;
+}
+
+/// The answer is announced, so that the domain that sells name changes can take its item.
+User::ChangeNicknameAck changeNickname(Call& call, const User::ChangeNicknameReq& request) {
+    User::ChangeNicknameAck ack{.result = rename(call, request.nickname)};
+    call.announce(ack);
+    return ack;
+}
+
+User::ExistNicknameAck isNicknameTaken(Call& call, const User::ExistNicknameReq& request) {
+    return {.exist = Learners::findByNickname(call.db, request.nickname).has_value()};
+}
+
+User::ExistRecommendNicknameAck isRecommender(Call& call, const User::ExistRecommendNicknameReq& request) {
+    return {.exist = Learners::findByNickname(call.db, request.nickname).has_value()};
+}
+
+UserInfoCompleteAck completeProfile(Call& call, const UserInfoCompleteReq& request) {
+    if (!request.nickname->isEmpty() && rename(call, request.nickname) != ChangeNickname::Success)
+        return {.success = false};
+    Learner& me = call.me();
+    if (request.yearOfBirth != 0)
+        me.yearOfBirth = request.yearOfBirth;
+    if (!request.countryCode->isEmpty())
+        me.countryCode = request.countryCode->left(LongestCountryCode);
+    if (request.contentsLanguageType.isSet())
+        me.contentsLanguage = request.contentsLanguageType;
+    if (request.UILanguageType.isSet())
+        me.uiLanguage = *request.UILanguageType;
+    me.flags.set(UserInfoExFlag::ThirdPartyOffer, request.thirdPartyOffer);
+    return {.success = true};
+}
+
+void changeYearOfBirth(Call& call, const User::UpdateDataPrivacyInfoNtf& notice) {
+    call.me().yearOfBirth = notice.ageGroup;
+}
+
+void changeCountryCode(Call& call, const User::ChangeCountryCodeNtf& notice) {
+    call.me().countryCode = notice.countryCode->left(LongestCountryCode);
+}
+
+/// A resolution comes the same way, but no answer ever carries one back.
+void changeMention(Call& call, const User::ChangeMentionNtf& notice) {
+    if (!notice.primise)
+        call.me().mention = notice.mention->left(LongestMention);
+}
+
+} // namespace
+
+void serveAccount(Router& router) {
+    router.on(&accountData);
+    router.on(&contentsInfo);
+    router.on(&itemList);
+    router.on(&changeNickname);
+    router.on(&isNicknameTaken, Router::Access::Anyone);
+    router.on(&isRecommender, Router::Access::Anyone);
+    router.on(&completeProfile);
+    router.on(&changeYearOfBirth);
+    router.on(&changeCountryCode);
+    router.on(&changeMention);
+}
+
+} // namespace Server

@@ -1,0 +1,68 @@
+// How far a learner has come through the tutorial and the guides.
+
+#include "protocol/Login.h"
+#include "protocol/User.h"
+#include "server/Router.h"
+
+namespace Server {
+namespace {
+
+using namespace ThPacket;
+using namespace ThPacket::User;
+
+constexpr Sql Tables = R"(
+    CREATE TABLE completed_guides (
+        learner_id INTEGER NOT NULL REFERENCES learners ON DELETE CASCADE,
+        name TEXT NOT NULL,
+        PRIMARY KEY (learner_id, name)
+    );
+)";
+
+void markCompleted(Call& call, LearnerId learner, const QString& guide) {
+    call.db.run("REPLACE INTO completed_guides VALUES (?, ?)", learner, guide);
+}
+
+/// The client has no tutorial yet, and home does not open without one.
+void skipTutorial(Call& call, LearnerCreated& created) {
+    created.learner.flags.set(UserInfoExFlag::TutorialFinished);
+    for (const char* guide : {"FirstLearning", "FirstLearning_FriendRoom", "Quest", "MyInfo", "Library", "Battle",
+                              "MyCard", "Course", "Recommned"})
+        markCompleted(call, created.learner.id, guide);
+}
+
+Login::TutorialFinishAck finishTutorial(Call& call, const Login::TutorialFinishReq&) {
+    call.me().flags.set(UserInfoExFlag::TutorialFinished);
+    return {};
+}
+
+void completeGuide(Call& call, const GuideTutorialCompleteNtf& notice) {
+    markCompleted(call, call.me().id, notice.key);
+}
+
+QStringList completedGuides(Call& call) {
+    return call.db.column<QString>("SELECT name FROM completed_guides WHERE learner_id = ?", call.me().id);
+}
+
+GuideTutorialStatusAck guideStatus(Call& call, const GuideTutorialStatusReq& request) {
+    return {.complete = completedGuides(call).contains(*request.key)};
+}
+
+GuideTutorialStatusListAck guideStatusList(Call& call, const GuideTutorialStatusListReq&) {
+    QMap<QString, bool> guides;
+    for (const QString& guide : completedGuides(call))
+        guides.insert(guide, true);
+    return {.completeInfos = guides};
+}
+
+} // namespace
+
+void serveGuides(Router& router) {
+    router.tables("Guides", {Tables});
+    router.when(&skipTutorial);
+    router.on(&finishTutorial);
+    router.on(&completeGuide);
+    router.on(&guideStatus);
+    router.on(&guideStatusList);
+}
+
+} // namespace Server

@@ -1,0 +1,95 @@
+// Options, languages, goals, and the named flags that the client keeps with the account.
+
+#include "protocol/Etc.h"
+#include "protocol/User.h"
+#include "server/Router.h"
+
+namespace Server {
+namespace {
+
+using namespace ThPacket;
+using namespace ThPacket::User;
+
+constexpr Sql Tables = R"(
+    CREATE TABLE quiet_hours (
+        learner_id INTEGER PRIMARY KEY REFERENCES learners ON DELETE CASCADE,
+        start_hour INTEGER NOT NULL,
+        end_hour INTEGER NOT NULL
+    );
+    CREATE TABLE common_flags (
+        learner_id INTEGER NOT NULL REFERENCES learners ON DELETE CASCADE,
+        key TEXT NOT NULL,
+        value INTEGER NOT NULL,
+        PRIMARY KEY (learner_id, key)
+    );
+)";
+
+constexpr int HoursADay = 24;
+
+LanguageType checked(LanguageType language) {
+    if (language < LanguageType::Korean || language >= LanguageType::Max)
+        throw Refusal{};
+    return language;
+}
+
+void changeOption(Call& call, const ChangeUserOptionNtf& notice) {
+    call.me().options.set(notice.type, notice.enable);
+}
+
+void changeQuietHours(Call& call, const ChangePushDoNotDisturbTimeNtf& notice) {
+    call.db.run("REPLACE INTO quiet_hours VALUES (?, ?, ?)", call.me().id, notice.startDoNotDisturbHour % HoursADay,
+                notice.endDoNotDisturbHour % HoursADay);
+}
+
+UserOptionAck quietHours(Call& call, const UserOptionReq&) {
+    const auto hours =
+        call.db.row<quint8, quint8>("SELECT start_hour, end_hour FROM quiet_hours WHERE learner_id = ?", call.me().id);
+    if (!hours)
+        return {};
+    const auto [start, end] = *hours;
+    return {.startDoNotDisturbHour = start, .endDoNotDisturbHour = end};
+}
+
+void changeLanguages(Call& call, const ChangeLanguageNtf& notice) {
+    call.me().contentsLanguage = checked(notice.contentsLanguageType);
+    call.me().uiLanguage = checked(notice.UILanguageType);
+}
+
+void changeUiLanguage(Call& call, const ChangeUILanguageNtf& notice) {
+    call.me().uiLanguage = checked(notice.languageType);
+}
+
+void changeTimeGoal(Call& call, const ChangeStudyScheduleNtf& notice) {
+    call.me().dailyGoalSeconds = std::max(0, *notice.dailyLearningGoalTime);
+}
+
+void changeCardGoal(Call& call, const ChangeDailyGoalCardCountNtf& notice) {
+    call.me().dailyGoalCards = std::max(0, *notice.cardCount);
+}
+
+void setFlag(Call& call, const Etc::CommonFlagUpdateNtf& notice) {
+    call.db.run("REPLACE INTO common_flags VALUES (?, ?, ?)", call.me().id, notice.key, notice.value);
+}
+
+Etc::CommonFlagValueAck flag(Call& call, const Etc::CommonFlagValueReq& request) {
+    return {.value = call.db.exists("SELECT 1 FROM common_flags WHERE learner_id = ? AND key = ? AND value",
+                                    call.me().id, request.key)};
+}
+
+} // namespace
+
+void serveSettings(Router& router) {
+    router.tables("Settings", {Tables});
+    router.on(&changeOption);
+    router.on(&changeQuietHours);
+    router.on(&quietHours);
+    router.on(&changeLanguages);
+    router.on(&changeUiLanguage);
+    router.on(&changeTimeGoal);
+    router.on(&changeCardGoal);
+    router.on(&setFlag);
+    router.on(&flag);
+    router.ignore<ChangeLearningTimeRemindNtf>(); // The device does the reminding.
+}
+
+} // namespace Server

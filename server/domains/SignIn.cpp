@@ -1,0 +1,292 @@
+// Devices, the ways to sign in to an account, and leaving it.
+
+#include "core/BinaryDateTime.h"
+#include "core/DataFolder.h"
+#include "core/Util.h"
+#include "core/WallClock.h"
+#include "protocol/Etc.h"
+#include "protocol/Login.h"
+#include "protocol/User.h"
+#include "server/Router.h"
+#include "server/accounts/Secrets.h"
+
+namespace Server {
+namespace {
+
+using namespace ThPacket;
+using namespace ThPacket::Login;
+using PacketResult::Authentication;
+using PacketResult::EmailUserCreate;
+
+constexpr Sql Tables = R"(
+    CREATE TABLE identities (
+        login_type INTEGER NOT NULL,
+        name TEXT NOT NULL COLLATE NOCASE, -- a device id, an e-mail address, or the hash of a provider's token
+        learner_id INTEGER NOT NULL REFERENCES learners ON DELETE CASCADE,
+        password_hash BLOB,
+        temporary_hash BLOB,
+        PRIMARY KEY (login_type, name),
+        UNIQUE (learner_id, login_type)
+    );
+    CREATE TABLE devices (id TEXT PRIMARY KEY, login_type INTEGER NOT NULL);
+    CREATE TABLE device_logins (device_id TEXT NOT NULL, login_type INTEGER NOT NULL, UNIQUE (device_id, login_type));
+)";
+
+constexpr int TemporaryPasswordLength = 10;
+
+/// One way into an account.
+struct Identity {
+    LoginType type;
+    QString name;
+    QString passwordDigest;
+};
+
+Identity identityOf(const AuthenticationReq& request) {
+    const QString& token = *request.accessToken;
+    if (request.loginType == LoginType::Guest)
+        return {LoginType::Guest, *request.deviceID};
+    if (request.loginType == LoginType::Email)
+        return {LoginType::Email, token.section('_', 0, -2), token.section('_', -1)};
+    // No provider can be asked whose token this is, so the token itself stands for the person.
+    return {request.loginType, token.isEmpty() ? QString() : Secrets::hashToken(token.toUtf8()).toHex()};
+}
+
+Learner* ownerOf(Call& call, const Identity& identity) {
+    const auto id = call.db.value<LearnerId>("SELECT learner_id FROM identities WHERE login_type = ? AND name = ?",
+                                             identity.type, identity.name);
+    return id ? call.learner(*id) : nullptr;
+}
+
+void link(Call& call, const Identity& identity, const Learner& learner) {
+    const bool hasPassword = identity.type == LoginType::Email;
+    call.db.run("REPLACE INTO identities VALUES (?, ?, ?, ?, NULL)", identity.type, identity.name, learner.id,
+                hasPassword ? Secrets::hashPassword(identity.passwordDigest) : QByteArray());
+}
+
+QList<LoginType> linkedTypes(Call& call) {
+    return call.db.column<LoginType>("SELECT login_type FROM identities WHERE learner_id = ?", call.me().id);
+}
+
+QString emailOf(Call& call) {
+    const auto email = call.db.value<QString>("SELECT name FROM identities WHERE learner_id = ? AND login_type = ?",
+                                              call.me().id, LoginType::Email);
+    return email.value_or("");
+}
+
+/// A mailed password lets the owner in too, and makes the game ask for a new one.
+bool acceptPassword(Call& call, const Identity& identity, Learner& owner) {
+    const auto [password, temporary] = *call.db.row<QByteArray, QByteArray>(
+        "SELECT password_hash, temporary_hash FROM identities WHERE login_type = ? AND name = ?", identity.type,
+        identity.name);
+    if (Secrets::isPassword(password, identity.passwordDigest))
+        return true;
+    if (!Secrets::isPassword(temporary, identity.passwordDigest))
+        return false;
+    owner.flags.set(UserInfoExFlag::NeedChangePasword);
+    return true;
+}
+
+void rememberDevice(Call& call, LoginType type) {
+    call.db.run("REPLACE INTO devices VALUES (?, ?)", call.session.deviceId(), type);
+    if (type != LoginType::None)
+        call.db.run("INSERT OR IGNORE INTO device_logins VALUES (?, ?)", call.session.deviceId(), type);
+}
+
+void noteSuccess(Call& call, const Identity& identity) {
+    rememberDevice(call, identity.type);
+    if (identity.type == LoginType::Email)
+        call.session.setPasswordDigest(identity.passwordDigest);
+}
+
+CheckDeviceIDAck checkDevice(Call& call, const CheckDeviceIDReq& request) {
+    const auto last = call.db.value<LoginType>("SELECT login_type FROM devices WHERE id = ?", request.deviceID);
+    return {.newUserAutoLogin = false, .loginType = last.value_or(LoginType::Guest)};
+}
+
+LoginTypesWithDeviceIDAck loginTypes(Call& call, const LoginTypesWithDeviceIDReq& request) {
+    return {.loginTypes = call.db.column<LoginType>(
+                "SELECT login_type FROM device_logins WHERE device_id = ? ORDER BY rowid", request.deviceID)};
+}
+
+AuthenticationAck linkToMe(Call& call, const Identity& identity, const Learner* owner) {
+    const Learner& me = call.me();
+    if (owner && owner->id != me.id) {
+        return {.result = Authentication::ExistOtherUser,
+                .otherUserInfo = OtherUserInfoInPlatformID{
+                    .myNickname = me.nickname, .otherNickname = owner->nickname, .loginType = identity.type}};
+    }
+    if (!owner)
+        link(call, identity, me);
+    noteSuccess(call, identity);
+    return {.result = Authentication::Success};
+}
+
+AuthenticationAck authenticate(Call& call, const AuthenticationReq& request) {
+    const Identity identity = identityOf(request);
+    if (identity.type == LoginType::None || identity.name.isEmpty())
+        return {.result = Authentication::Fail};
+
+    Learner* owner = ownerOf(call, identity);
+    if (identity.type == LoginType::Email && !owner)
+        return {.result = Authentication::NotExistAccount};
+    if (identity.type == LoginType::Email && !acceptPassword(call, identity, *owner))
+        return {.result = Authentication::IdPasswordDifferent};
+    if (request.setting)
+        return linkToMe(call, identity, owner);
+
+    if (!owner) {
+        if (identity.type != LoginType::Guest && request.authType != AuthenticationType::AccountCreate)
+            return {.result = Authentication::NotExistAccount};
+        owner = &Learners::create(call, request.countryType);
+        link(call, identity, *owner);
+    }
+    call.session.signIn(owner->id, request.deviceID);
+    if (!call.session.isSignedIn())
+        return {.result = Authentication::LoginRestriction};
+    noteSuccess(call, identity);
+    return {.result = Authentication::Success};
+}
+
+LoginRestrictionInfoAck restrictionInfo(Call& call, const LoginRestrictionInfoReq&) {
+    const auto restriction = call.db.row<QString, QDateTime>(
+        "SELECT reason, ends_at FROM restrictions WHERE learner_id = ?", call.session.learnerId());
+    if (!restriction || call.session.isSignedIn())
+        return {.restrictionDay = 0};
+    const auto& [reason, end] = *restriction;
+    if (!end.isValid())
+        return {.restrictionDay = -1, .reason = reason};
+    const qint64 days = std::clamp<qint64>(WallClock::utcNow().daysTo(end), 1, std::numeric_limits<qint16>::max());
+    return {.restrictionDay = qint16(days),
+            .reason = reason,
+            .endDate = BinaryDateTime::toBinary(end, BinaryDateTime::Kind::Local)};
+}
+
+EmailUserCreateAck createEmailUser(Call& call, const EmailUserCreateReq& request) {
+    static const QRegularExpression address(R"(\A[^@\s]{1,64}@[^@\s]{1,180}\.[^@\s.]{2,24}\z)");
+    const Identity identity{LoginType::Email, *request.email, *request.password};
+    if (!address.match(identity.name).hasMatch() || identity.passwordDigest.isEmpty())
+        return {.result = EmailUserCreate::InvalidEmail};
+    if (ownerOf(call, identity))
+        return {.result = EmailUserCreate::ExistEmail};
+
+    if (request.setting) {
+        link(call, identity, call.me());
+        call.session.setPasswordDigest(identity.passwordDigest);
+    } else {
+        link(call, identity, Learners::create(call, CountryType::Global));
+    }
+    return {.result = EmailUserCreate::Success};
+}
+
+EmailAddressAck emailAddress(Call& call, const EmailAddressReq&) {
+    return {.email = emailOf(call), .password = call.session.passwordDigest()};
+}
+
+void addEmail(Call& call, AccountDataAck& account) {
+    account.email = emailOf(call);
+}
+
+void changePassword(Call& call, const User::ChangePasswordNtf& notice) {
+    if (notice.password->isEmpty())
+        throw Refusal{};
+    call.db.run("UPDATE identities SET password_hash = ?, temporary_hash = NULL "
+                "WHERE learner_id = ? AND login_type = ?",
+                Secrets::hashPassword(notice.password), call.me().id, LoginType::Email);
+    call.session.setPasswordDigest(notice.password);
+    call.me().flags.set(UserInfoExFlag::NeedChangePasword, false);
+}
+
+/// No mail leaves this machine: it is put in the data folder's outbox.
+TempPasswordMailAck mailTemporaryPassword(Call& call, const TempPasswordMailReq& request) {
+    const Learner* owner = ownerOf(call, {LoginType::Email, *request.email});
+    if (!owner)
+        return {.sendSuccess = false};
+    const QString password = Secrets::newToken().left(TemporaryPasswordLength);
+    call.db.run("UPDATE identities SET temporary_hash = ? WHERE learner_id = ? AND login_type = ?",
+                Secrets::hashPassword(Util::GetMd5Hash(password)), owner->id, LoginType::Email);
+
+    QDir(DataFolder::path()).mkpath("outbox");
+    QFile mail(DataFolder::filePath("outbox/" + owner->guid.toHex() + ".eml"));
+    const QString text = "To: " + *request.email + "\nSubject: Your temporary Lumora password\n\n" + password + '\n';
+    if (!mail.open(QIODevice::WriteOnly) || mail.write(text.toUtf8()) < 0 || !mail.flush())
+        throw std::runtime_error("the outbox cannot be written");
+    return {.sendSuccess = true};
+}
+
+AccountSocialLoginInfoAck linkedProviders(Call& call, const AccountSocialLoginInfoReq&) {
+    const QList<LoginType> types = linkedTypes(call);
+    return {.google = types.contains(LoginType::Google),
+            .facebook = types.contains(LoginType::Facebook),
+            .email = types.contains(LoginType::Email),
+            .gameCenter = types.contains(LoginType::GameCenter),
+            .kakao = types.contains(LoginType::Kakao),
+            .line = types.contains(LoginType::Line),
+            .apple = types.contains(LoginType::Apple)};
+}
+
+/// The last way into an account is never taken away.
+void unlink(Call& call, LoginType type) {
+    if (linkedTypes(call).size() > 1)
+        call.db.run("DELETE FROM identities WHERE learner_id = ? AND login_type = ?", call.me().id, type);
+}
+
+void disconnect(Call& call, const DisconnectSocialLoginNtf& notice) {
+    unlink(call, notice.loginType);
+}
+
+/// Succeeds without a session too, since the client repeats a request whose answer was lost.
+void signOut(Call& call, const UserLogoutNtf&) {
+    if (call.session.isSignedIn()) {
+        unlink(call, LoginType::Guest); // Or the next guest on this device would walk into a linked account.
+        rememberDevice(call, LoginType::None);
+    }
+    call.session.signOut();
+}
+
+void deleteAccount(Call& call) {
+    rememberDevice(call, LoginType::None);
+    call.db.run("DELETE FROM learners WHERE id = ?", call.me().id);
+    call.session.signOut();
+}
+
+/// The answer is announced first, so that another domain can refuse.
+MemberLeaveAck withdraw(Call& call, const MemberLeaveReq&) {
+    MemberLeaveAck ack{.result = PacketResult::MemberLeave::Success};
+    call.announce(ack);
+    if (ack.result == PacketResult::MemberLeave::Success)
+        deleteAccount(call);
+    return ack;
+}
+
+void deleteTutorialAccount(Call& call, const TutorialAccountDeleteNtf&) {
+    if (!call.me().flags.has(UserInfoExFlag::TutorialFinished))
+        deleteAccount(call);
+}
+
+Etc::RedundantConnectCheckAck checkOtherDevices(Call& call, const Etc::RedundantConnectCheckReq&) {
+    return {.diffAccountConnect = call.session.isOvertaken()};
+}
+
+} // namespace
+
+void serveSignIn(Router& router) {
+    constexpr auto Anyone = Router::Access::Anyone;
+    router.tables("SignIn", {Tables});
+    router.on(&checkDevice, Anyone);
+    router.on(&loginTypes, Anyone);
+    router.on(&authenticate, Anyone);
+    router.on(&restrictionInfo, Anyone);
+    router.on(&createEmailUser, Anyone);
+    router.on(&mailTemporaryPassword, Anyone);
+    router.on(&signOut, Anyone);
+    router.on(&emailAddress);
+    router.on(&changePassword);
+    router.on(&linkedProviders);
+    router.on(&disconnect);
+    router.on(&withdraw);
+    router.on(&deleteTutorialAccount);
+    router.on(&checkOtherDevices);
+    router.when(&addEmail);
+}
+
+} // namespace Server

@@ -1,0 +1,96 @@
+#include "server/http/TestControl.h"
+
+#include "core/Random.h"
+#include "core/WallClock.h"
+#include "server/http/StaticContent.h"
+
+#include <httplib.h>
+
+namespace Server {
+namespace {
+
+/// Promises a body and hangs up in the middle of it.
+void cutOff(httplib::Response& out) {
+    constexpr size_t Promised = 64;
+    out.set_content_provider(Promised, "application/octet-stream", [](size_t, size_t, httplib::DataSink& sink) {
+        sink.write("cut", 3);
+        return false;
+    });
+}
+
+} // namespace
+
+bool TestControl::intercept(const Service::Request& request, httplib::Response& out) {
+    std::unique_lock lock(m_mutex);
+    if (request.path.startsWith("/test/")) {
+        out.set_content(obey(request).toStdString(), "application/json");
+        return true;
+    }
+
+    m_received.push_back(PageRequest(request));
+    const std::optional<Fault> fault = takeFault(request.path);
+    if (!fault)
+        return false;
+    if (fault->delayMs > 0)
+        m_delaysEnded.wait_for(lock, std::chrono::milliseconds(fault->delayMs));
+
+    if (fault->status != 0) {
+        out.status = fault->status;
+    } else if (fault->cutsOff) {
+        cutOff(out);
+    } else if (fault->body) {
+        Page page = contentPage(request.path, *fault->body);
+        fillInContentUrl(page, request.contentUrl);
+        out.set_content(page.body.toStdString(), page.type.toStdString());
+    } else {
+        return false;
+    }
+    return true;
+}
+
+void TestControl::endDelays() {
+    m_delaysEnded.notify_all();
+}
+
+QByteArray TestControl::obey(const Service::Request& command) {
+    const auto& query = command.query;
+    QJsonArray result;
+    if (command.path == "/test/clock") {
+        if (query.contains("set"))
+            WallClock::set(QDateTime::fromSecsSinceEpoch(query["set"].toLongLong(), Qt::UTC));
+        WallClock::advance(query["advance"].toDouble());
+    } else if (command.path == "/test/seed") {
+        Random::seed(query["seed"].toUInt());
+    } else if (command.path == "/test/fault") {
+        m_faults.push_back({.pathPart = query["path"],
+                            .remaining = query["times"].toInt(),
+                            .status = query["status"].toInt(),
+                            .delayMs = query["delay"].toInt(),
+                            .cutsOff = query.contains("cut"),
+                            .body = query.contains("body") ? std::optional(command.body) : std::nullopt});
+    } else if (command.path == "/test/heal") {
+        m_faults.clear();
+        endDelays();
+    } else if (command.path == "/test/forget") {
+        m_received.clear();
+    } else if (command.path == "/test/received") {
+        for (const PageRequest& request : m_received) {
+            if (request.path.contains(query["path"]))
+                result.append(QJsonArray{request.path, QString::fromLatin1(request.body.toBase64())});
+        }
+    }
+    return QJsonDocument(result).toJson(QJsonDocument::Compact);
+}
+
+std::optional<TestControl::Fault> TestControl::takeFault(const QString& path) {
+    // The newest comes first, so that a passing fault can lie over a lasting replacement.
+    for (auto fault = m_faults.rbegin(); fault != m_faults.rend(); ++fault) {
+        if (fault->remaining != 0 && path.contains(fault->pathPart)) {
+            --fault->remaining;
+            return *fault;
+        }
+    }
+    return std::nullopt;
+}
+
+} // namespace Server

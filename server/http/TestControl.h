@@ -1,0 +1,41 @@
+#pragma once
+
+#include "server/Service.h"
+
+#include <condition_variable>
+
+namespace httplib {
+struct Response;
+}
+
+namespace Server {
+
+/// The addresses below /test/, by which a test sets the clock, reads the traffic and injects faults. They exist only
+/// with --test-control; tests/support/TestServer.h is their client.
+class TestControl {
+public:
+    /// Notes the request. Gives true if it has also answered it.
+    bool intercept(const Service::Request& request, httplib::Response& out);
+
+    void endDelays();
+
+private:
+    struct Fault {
+        QString pathPart;
+        int remaining = 0; ///< Negative for ever.
+        int status = 0;
+        int delayMs = 0;
+        bool cutsOff = false;
+        std::optional<QByteArray> body;
+    };
+
+    QByteArray obey(const Service::Request& command);
+    std::optional<Fault> takeFault(const QString& path);
+
+    std::mutex m_mutex;
+    std::condition_variable m_delaysEnded;
+    std::vector<PageRequest> m_received;
+    std::vector<Fault> m_faults;
+};
+
+} // namespace Server

@@ -1,0 +1,114 @@
+#include "core/AppConfig.h"
+#include "core/DataFolder.h"
+#include "server/http/HttpServer.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QStandardPaths>
+#include <sys/prctl.h>
+#include <sys/stat.h>
+
+#include <csignal>
+#include <iostream>
+#include <thread>
+
+namespace {
+
+struct Options {
+    QString host;
+    int port = 0;
+    QString dataFolder;
+    QString contentFolder;
+    LanguageType edition = LanguageType::English;
+    bool exitsWithParent = false;
+    bool hasTestControl = false;
+    bool listsUnserved = false;
+};
+
+Options readOptions(const QCoreApplication& application) {
+    QCommandLineParser parser;
+    parser.setApplicationDescription("Lumora's local server. Its first line of output is the port that it listens on.");
+    parser.addHelpOption();
+    parser.addOptions({
+        {"port", "Listen on port N (default: any free one).", "N", "0"},
+        {"host", "Listen on ADDRESS (default: this machine only).", "ADDRESS", "127.0.0.1"},
+        {"data", "Keep the database in DIR (default: $XDG_DATA_HOME/lumora/server).", "DIR",
+         QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + "/lumora/server"},
+        {"content", "Serve DIR below /content/ (default: the sample courses).", "DIR",
+         QCoreApplication::applicationDirPath() + "/../content"},
+        {"edition", "The language that is learned. Each has its own database.", "english|korean", "english"},
+        {"exit-with-parent", "Stop when the process that started the server ends."},
+        {"test-control", "Let anyone set the clock and inject faults below /test/."},
+        {"list-unserved", "Print the operations that have no rules yet, and stop."},
+    });
+    parser.process(application);
+
+    bool isPort = false;
+    const int port = parser.value("port").toUShort(&isPort);
+    const QString edition = parser.value("edition");
+    if (!isPort)
+        throw std::runtime_error("the port must be a number from 0 to 65535");
+    if (edition != "english" && edition != "korean")
+        throw std::runtime_error("the edition must be english or korean");
+    return {.host = parser.value("host"),
+            .port = port,
+            .dataFolder = parser.value("data"),
+            .contentFolder = parser.value("content"),
+            .edition = edition == "korean" ? LanguageType::Korean : LanguageType::English,
+            .exitsWithParent = parser.isSet("exit-with-parent"),
+            .hasTestControl = parser.isSet("test-control"),
+            .listsUnserved = parser.isSet("list-unserved")};
+}
+
+/// Holds back the signals that ask for an end, in every thread started later, so that one can wait for them.
+sigset_t blockStopSignals() {
+    sigset_t stopSignals;
+    sigemptyset(&stopSignals);
+    for (const int signal : {SIGINT, SIGTERM, SIGHUP})
+        sigaddset(&stopSignals, signal);
+    pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
+    return stopSignals;
+}
+
+void serve(const Options& options) {
+    const sigset_t stopSignals = blockStopSignals();
+    if (options.exitsWithParent)
+        prctl(PR_SET_PDEATHSIG, SIGTERM);
+    umask(S_IRWXG | S_IRWXO);
+    if (!DataFolder::set(options.dataFolder))
+        throw std::runtime_error("the data folder cannot be created");
+
+    AppConfig::Instance().AppType = options.edition;
+    const QString databasePath = DataFolder::filePath(AppConfig::editionFolder(options.edition) + ".sqlite");
+    Server::Service service(databasePath, options.contentFolder);
+    Server::HttpServer server(service, options.hasTestControl);
+    const std::optional<int> port = server.bind(options.host, options.port);
+    if (!port)
+        throw std::runtime_error("cannot listen on that address and port");
+    std::cout << *port << std::endl;
+
+    const std::jthread listener(&Server::HttpServer::run, &server);
+    int signal = 0;
+    sigwait(&stopSignals, &signal);
+    server.stop();
+}
+
+void listUnserved() {
+    for (const QString& address : Server::Service(":memory:", {}).unserved())
+        std::cout << address.toStdString() << '\n';
+}
+
+} // namespace
+
+int main(int argc, char** argv) try {
+    const QCoreApplication application(argc, argv);
+    const Options options = readOptions(application);
+    if (options.listsUnserved)
+        listUnserved();
+    else
+        serve(options);
+    return EXIT_SUCCESS;
+} catch (const std::exception& error) {
+    std::cerr << "lumora-server: " << error.what() << '\n';
+    return EXIT_FAILURE;
+}

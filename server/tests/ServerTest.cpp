@@ -1,0 +1,97 @@
+#include "protocol/Etc.h"
+#include "protocol/Login.h"
+#include "protocol/User.h"
+#include "server/Service.h"
+#include "server/http/HttpServer.h"
+#include "server/http/StaticContent.h"
+#include "support/Printers.h"
+#include "support/TestServer.h"
+
+namespace {
+
+using namespace ThPacket;
+
+TEST(Server, BadRequestsAreRefusedAndChangeNothing) {
+    TestServer server;
+    TestClient client = TestClient::guest(server);
+    const QByteArray rename = serialize(User::ChangeNicknameReq{.nickname = "Mia"});
+
+    EXPECT_EQ(server.request("/User/NoSuchReq", rename).status, 404);
+    EXPECT_EQ(server.request("/Login/ChangeNicknameReq", rename).status, 404);
+    EXPECT_EQ(server.request("/User/ChangeNicknameReq", rename).status, 401);
+    EXPECT_EQ(server.request("/User/ChangeNicknameReq", rename, {{"Cookie", "session=guess"}}).status, 401);
+    EXPECT_EQ(client.post(Operator::ChangeNicknameReq, rename.chopped(1)).status, 400);
+    EXPECT_EQ(client.post(Operator::ChangeNicknameReq, rename + QByteArray(Server::HttpServer::LargestBody, 0)).status,
+              413);
+    // The first language is stored before the second is found wrong.
+    EXPECT_EQ(client.statusOf(User::ChangeLanguageNtf{.contentsLanguageType = LanguageType::Thai,
+                                                      .UILanguageType = LanguageType::Max}),
+              400);
+
+    const auto account = client.account();
+    EXPECT_EQ(*account->memberItem->nickname, "Guest1001");
+    EXPECT_EQ(*account->contentsLanguageType, LanguageType::Korean);
+}
+
+TEST(Server, EveryOperationAnswersAnEmptyRequestWithoutFailing) {
+    TestServer server;
+    for (const Operation& operation : operations()) {
+        const auto reply = TestClient::guest(server).post(operation.operation, QByteArray(1, 0));
+        EXPECT_THAT(reply.status, testing::AnyOf(200, 400, 403)) << operation.address();
+        if (reply.status == 200 && operation.answer)
+            EXPECT_TRUE(deserialize(reply.body, *operation.answer->create())) << operation.address();
+    }
+}
+
+TEST(Server, EveryOperationIsServedOrListedAsUnserved) {
+    QFile list(":/unserved.txt");
+    ASSERT_TRUE(list.open(QIODevice::ReadOnly));
+    const QStringList listed = QString(list.readAll()).split('\n', Qt::SkipEmptyParts);
+    const QStringList unserved = Server::Service(":memory:", {}).unserved();
+    for (const QString& address : unserved)
+        EXPECT_TRUE(listed.contains(address)) << address << " has lost its rules";
+    for (const QString& address : listed)
+        EXPECT_TRUE(unserved.contains(address)) << address << " is served: take it off server/resources/unserved.txt";
+}
+
+TEST(Server, ASessionSurvivesARestart) {
+    TestServer server;
+    TestClient client = TestClient::guest(server);
+    client.call(User::ChangeNicknameReq{.nickname = "O'Mia;--"});
+    server.restart();
+    EXPECT_EQ(*client.account()->memberItem->nickname, "O'Mia;--");
+}
+
+TEST(Server, ContentIsServedWithItsTypeAndInRanges) {
+    TestServer server;
+    const QString path = "/content/LumoraEnglish/Videos/EverydayLife_15/lecture.m3u8";
+    EXPECT_EQ(server.request(path).type, "application/vnd.apple.mpegurl");
+    const auto part = server.request(path, {}, {{"Range", "bytes=1-6"}});
+    EXPECT_EQ(part.status, 206);
+    EXPECT_EQ(part.body, "EXTM3U");
+
+    for (const char* outside : {"/content/../build.ninja", "/content/%2e%2e/build.ninja", "/content//etc/passwd",
+                                "/content/LumoraEnglish", "/content/"})
+        EXPECT_EQ(server.request(outside).status, 404) << outside;
+}
+
+TEST(Server, ALinkDoesNotLeadOutOfTheContentFolder) {
+    const QTemporaryDir folder;
+    ASSERT_TRUE(QFile::link("/etc/passwd", folder.filePath("link.txt")));
+    EXPECT_FALSE(Server::readContentFile(folder.path(), "link.txt"));
+}
+
+TEST(Database, MigratesOnceAndUndoesAnUnfinishedTransaction) {
+    Server::Database db(":memory:");
+    db.migrate("Scores", {"CREATE TABLE scores (name TEXT)"});
+    db.run("INSERT INTO scores VALUES (?)", "Mia");
+    db.migrate("Scores", {"CREATE TABLE scores (name TEXT)", "ALTER TABLE scores ADD score INTEGER DEFAULT 7"});
+    {
+        const Server::Transaction unfinished(db);
+        db.run("DELETE FROM scores");
+    }
+    EXPECT_THAT((db.rows<QString, int>("SELECT * FROM scores")), testing::ElementsAre(std::tuple(QString("Mia"), 7)));
+    EXPECT_THROW(db.migrate("Scores", {"CREATE TABLE scores (name TEXT)"}), Server::DatabaseError);
+}
+
+} // namespace

@@ -1,0 +1,173 @@
+#include "support/TestServer.h"
+
+#include "core/AppConfig.h"
+#include "protocol/Login.h"
+#include "protocol/ProtocolUtil.h"
+
+#include <QCoreApplication>
+#include <QProcess>
+#include <httplib.h>
+
+namespace {
+constexpr int PatienceSeconds = 60;
+}
+
+TestServer::TestServer() {
+    start();
+}
+
+TestServer::~TestServer() {
+    stop();
+}
+
+void TestServer::start() {
+    m_process = std::make_unique<QProcess>();
+    m_process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    m_process->start(QCoreApplication::applicationDirPath() + "/lumora-server",
+                     {"--port", QString::number(m_port), "--data", dataFolder(), "--edition",
+                      m_edition == LanguageType::Korean ? "korean" : "english", "--test-control",
+                      "--exit-with-parent"});
+    while (!m_process->canReadLine()) {
+        if (!m_process->waitForReadyRead(PatienceSeconds * 1000))
+            throw std::runtime_error("the server does not start");
+    }
+    m_port = m_process->readLine().trimmed().toInt();
+}
+
+void TestServer::stop() {
+    if (const auto process = std::move(m_process)) {
+        process->terminate();
+        process->waitForFinished();
+        EXPECT_TRUE(process->exitStatus() == QProcess::NormalExit && process->exitCode() == 0) << "the server crashed";
+    }
+}
+
+void TestServer::restart() {
+    stop();
+    start();
+}
+
+void TestServer::setEdition(LanguageType edition) {
+    if (std::exchange(m_edition, edition) == edition)
+        return;
+    m_db.reset();
+    restart();
+}
+
+QString TestServer::url(const QString& path) const {
+    return "http://127.0.0.1:" + QString::number(m_port) + '/' + path;
+}
+
+Server::Database& TestServer::db() {
+    if (!m_db)
+        m_db =
+            std::make_unique<Server::Database>(m_dataFolder.filePath(AppConfig::editionFolder(m_edition) + ".sqlite"));
+    return *m_db;
+}
+
+void TestServer::setClock(const QDateTime& time) {
+    control("clock", {{"set", QString::number(time.toSecsSinceEpoch())}});
+}
+
+void TestServer::advanceClock(double seconds) {
+    control("clock", {{"advance", QString::number(seconds, 'f')}});
+}
+
+void TestServer::seedRandom(quint32 seed) {
+    control("seed", {{"seed", QString::number(seed)}});
+}
+
+void TestServer::inject(const QString& pathPart, const Fault& fault) {
+    QMap<QString, QString> query{{"path", pathPart},
+                                 {"times", QString::number(fault.times)},
+                                 {"status", QString::number(fault.status)},
+                                 {"delay", QString::number(fault.delayMs)}};
+    if (fault.cutsOff)
+        query["cut"] = "1";
+    if (fault.body)
+        query["body"] = "1";
+    control("fault", query, fault.body.value_or(QByteArray()));
+}
+
+void TestServer::heal() {
+    control("heal", {});
+}
+
+void TestServer::forgetRequests() {
+    control("forget", {});
+}
+
+QStringList TestServer::paths(const QString& pathPart) const {
+    QStringList result;
+    for (const auto& [path, body] : traffic(pathPart))
+        result.append(path);
+    return result;
+}
+
+QList<std::pair<QString, QByteArray>> TestServer::traffic(const QString& pathPart) const {
+    QList<std::pair<QString, QByteArray>> result;
+    for (const QJsonValue entry : QJsonDocument::fromJson(control("received", {{"path", pathPart}})).array())
+        result.emplace_back(entry[0].toString(), QByteArray::fromBase64(entry[1].toString().toLatin1()));
+    return result;
+}
+
+QByteArray TestServer::control(const QString& command, const QMap<QString, QString>& query,
+                               const QByteArray& body) const {
+    QString path = "/test/" + command + '?';
+    for (const auto& [name, value] : query.asKeyValueRange())
+        path += name + '=' + QUrl::toPercentEncoding(value) + '&';
+    const Reply reply = request(path, body);
+    if (reply.status != 200)
+        throw std::runtime_error("the server is not running");
+    return reply.body;
+}
+
+TestServer::Reply TestServer::request(const QString& path, const std::optional<QByteArray>& body,
+                                      const QMap<QByteArray, QByteArray>& headers) const {
+    httplib::Client client("127.0.0.1", m_port);
+    client.set_url_encode(false);
+    client.set_tcp_nodelay(true);
+    client.set_read_timeout(PatienceSeconds);
+    httplib::Headers lines;
+    for (const auto& [name, value] : headers.asKeyValueRange())
+        lines.emplace(name.toStdString(), value.toStdString());
+
+    const auto result = body ? client.Post(path.toStdString(), lines, body->toStdString(), "application/x-thrift")
+                             : client.Get(path.toStdString(), lines);
+    if (!result)
+        return {};
+    return {result->status, QByteArray::fromStdString(result->body),
+            QByteArray::fromStdString(result->get_header_value("Content-Type")),
+            QByteArray::fromStdString(result->get_header_value("Set-Cookie"))};
+}
+
+void TestServer::read(const QByteArray& bytes, ThPacket::Message& message) {
+    if (!ThPacket::deserialize(bytes, message))
+        throw std::runtime_error(std::string("unreadable ") + message.messageInfo().name);
+}
+
+TestClient TestClient::guest(const TestServer& server, const QString& deviceId) {
+    TestClient client(server);
+    client.call(ThPacket::Login::AuthenticationReq{.deviceID = deviceId, .loginType = LoginType::Guest});
+    return client;
+}
+
+TestServer::Reply TestClient::post(Operator op, const QByteArray& body) {
+    TestServer::Reply reply = m_server.request(TestServer::pathOf(op), body, {{"Cookie", m_cookie}});
+    if (!reply.cookie.isEmpty())
+        m_cookie = reply.cookie.split(';').first();
+    return reply;
+}
+
+QByteArray TestClient::expectSuccess(Operator op, const ThPacket::Message& request) {
+    const TestServer::Reply reply = post(op, ThPacket::serialize(request));
+    if (reply.status != 200)
+        throw std::runtime_error(enumName(op).toStdString() + " got status " + std::to_string(reply.status));
+    return reply.body;
+}
+
+std::shared_ptr<ThPacket::Login::AccountDataAck> TestClient::account() {
+    auto account = std::make_shared<ThPacket::Login::AccountDataAck>();
+    ProtocolUtil(call(ThPacket::Login::AccountDataReq{}).accountData).GetAccountDataAck(*account);
+    return account;
+}

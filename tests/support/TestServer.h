@@ -1,0 +1,148 @@
+#pragma once
+
+#include "core/Language.h"
+#include "protocol/Catalogue.h"
+#include "protocol/Forward.h"
+#include "server/Database.h"
+
+#include <QTemporaryDir>
+
+class QProcess;
+
+/// A real lumora-server on a free port, with an empty data folder and the sample content. It runs from construction.
+///
+/// Requests are picked by a part of their path: "AccountDataReq", "Login/", "/Cards/3.json". Data and port survive
+/// stop() and start(); the clock, the faults and the list of requests do not.
+class TestServer {
+public:
+    static constexpr int Always = -1;
+
+    /// What happens to the next requests instead of, or before, their answer.
+    struct Fault {
+        int times = 1;
+        int status = 0;
+        int delayMs = 0; ///< In real time, or until heal().
+        bool cutsOff = false;
+        std::optional<QByteArray> body;
+    };
+
+    struct Reply {
+        int status = 0; ///< 0 when there was no answer.
+        QByteArray body;
+        QByteArray type;
+        QByteArray cookie;
+    };
+
+    TestServer();
+    ~TestServer();
+
+    void start();
+    void stop();
+    void restart();
+    /// Restarts the server, if it serves another edition.
+    void setEdition(LanguageType edition);
+
+    /// "http://127.0.0.1:PORT/", followed by `path`.
+    QString url(const QString& path = {}) const;
+    QString dataFolder() const { return m_dataFolder.path(); }
+
+    /// The server's own database, to seed state or to look at it.
+    Server::Database& db();
+
+    /// Stops the server's clock at a time.
+    void setClock(const QDateTime& time);
+    void advanceClock(double seconds);
+    void seedRandom(quint32 seed);
+
+    void inject(const QString& pathPart, const Fault& fault);
+    /// Answers with these bytes from now on, whether or not there is such a file or page.
+    void replace(const QString& pathPart, const QByteArray& body) { inject(pathPart, {.times = Always, .body = body}); }
+    /// Answers the operation with this message from now on.
+    template <class Req>
+    void answer(const typename Req::Answer& ack) {
+        replace(pathOf(Req::operation), ThPacket::serialize(ack));
+    }
+    /// Ends all faults and replacements.
+    void heal();
+
+    /// The paths of the requests received so far, in order.
+    QStringList paths(const QString& pathPart = {}) const;
+    int count(const QString& pathPart) const { return int(paths(pathPart).size()); }
+    void forgetRequests();
+
+    template <class Req>
+    QList<Req> received() const {
+        QList<Req> requests;
+        for (const auto& [path, body] : traffic(pathOf(Req::operation))) {
+            if (path == pathOf(Req::operation))
+                read(body, requests.emplace_back());
+        }
+        return requests;
+    }
+
+    /// Ends the test if there was none.
+    template <class Req>
+    Req last() const {
+        const QList<Req> requests = received<Req>();
+        if (requests.isEmpty())
+            throw std::runtime_error(std::string("the server received no ") + Req::staticInfo.name);
+        return requests.last();
+    }
+
+    /// One plain exchange: a POST if there is a body, else a GET.
+    Reply request(const QString& path, const std::optional<QByteArray>& body = {},
+                  const QMap<QByteArray, QByteArray>& headers = {}) const;
+
+    static QString pathOf(Operator op) { return '/' + ThPacket::findOperation(op)->address(); }
+    static void read(const QByteArray& bytes, ThPacket::Message& message);
+
+private:
+    QList<std::pair<QString, QByteArray>> traffic(const QString& pathPart) const;
+    QByteArray control(const QString& command, const QMap<QString, QString>& query, const QByteArray& body = {}) const;
+
+    QTemporaryDir m_dataFolder;
+    LanguageType m_edition = LanguageType::English;
+    int m_port = 0;
+    std::unique_ptr<QProcess> m_process;
+    std::unique_ptr<Server::Database> m_db;
+};
+
+/// Another device, which calls operations directly and keeps its own cookie.
+///
+///     TestClient mia = TestClient::guest(server, "mia");
+///     EXPECT_EQ(mia.call(AdRewardRubyReq{}).Coin, 101);
+class TestClient {
+public:
+    explicit TestClient(const TestServer& server) : m_server(server) {}
+
+    /// Signed in as the guest of that device.
+    static TestClient guest(const TestServer& server, const QString& deviceId = "device");
+
+    /// Gives the answer. An HTTP error ends the test.
+    template <class Req>
+    typename Req::Answer call(const Req& request) {
+        const QByteArray body = expectSuccess(Req::operation, request);
+        if constexpr (!std::is_void_v<typename Req::Answer>) {
+            typename Req::Answer ack;
+            TestServer::read(body, ack);
+            return ack;
+        }
+    }
+
+    /// Gives the HTTP status.
+    template <class Req>
+    int statusOf(const Req& request) {
+        return post(Req::operation, ThPacket::serialize(request)).status;
+    }
+
+    TestServer::Reply post(Operator op, const QByteArray& body);
+
+    /// The account as the game would load it now.
+    std::shared_ptr<ThPacket::Login::AccountDataAck> account();
+
+private:
+    QByteArray expectSuccess(Operator op, const ThPacket::Message& request);
+
+    const TestServer& m_server;
+    QByteArray m_cookie;
+};
