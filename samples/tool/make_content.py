@@ -22,6 +22,9 @@ SCENE_PAUSE = 1  # seconds
 NORMAL_SPEED = records.SPEEDS["origin"]
 INTRO_MOVIE_KEY = "lumoraIntro"  # the key that the remote settings give the tutorial
 CLOUD_TABLES = "LumoraEnglish/InsideData/Tutorial"
+PLACEMENT_TABLES = {"English": "LevelTestQuestionTable.csv", "Korean": "LevelTestQuestionJyrTable.csv"}
+QUESTION_KINDS = {"picture": ("leveltest_type_match_picture", ".jpg"), "sound": ("leveltest_type_listen_reply", ".mp3")}
+QUESTION_SECONDS = 25
 INTEREST_PICTURES = "LumoraEnglish_Common/InsideData/Tutorial/InterestsImage"
 
 
@@ -99,6 +102,21 @@ class Content:
         if courses:
             self.add_intro_movie(courses[0])
 
+    def add_placement_table(self, built_in, questions):
+        """The built-in questions, followed by those of this table's edition that have a picture or a sound."""
+        rows = []
+        for edition, number, difficulty, kind, subject in questions:
+            if PLACEMENT_TABLES[edition] != built_in.name:
+                continue
+            instruction, suffix = QUESTION_KINDS[kind]
+            path = f"{CLOUD_TABLES}/Questions/{number}{suffix}"
+            if kind == "picture":
+                self.add_picture(path, subject, CARD_SIZE)
+            else:
+                self.files[path] = self.media.voice(subject, edition, NORMAL_SPEED, suffix)
+            rows.append((number, instruction, difficulty, records.address(path), QUESTION_SECONDS))
+        self.files[f"{CLOUD_TABLES}/{built_in.name}"] = built_in.read_text("utf-8") + records.csv_text(rows)
+
     def write(self, output):
         self.media.make_missing()
         shutil.rmtree(output, ignore_errors=True)
@@ -115,15 +133,19 @@ class Content:
                 (output / (folder + environment)).symlink_to(folder)
 
 
-def read_categories(file):
+def read_rows(file, columns):
+    """Lines of fields separated by spaces; the last field takes the rest of its line."""
     lines = file.read_text("utf-8").splitlines()
-    return dict(line.split() for line in lines if line and not line.startswith("#"))
+    rows = [line.split(maxsplit=columns - 1) for line in lines if line and not line.startswith("#")]
+    for row in rows:
+        require(len(row) == columns, f'{file.name}: "{" ".join(row)}" needs {columns} fields')
+    return rows
 
 
 def make_content(arguments):
     files = sorted((arguments.samples / "courses").glob("*.txt"))
     courses = sorted((read_course(file.read_text("utf-8"), file.name) for file in files), key=lambda c: c.number)
-    categories = read_categories(arguments.samples / "categories.txt")
+    categories = dict(read_rows(arguments.samples / "categories.txt", 2))
     for course in courses:
         require(set(course.categories) <= set(categories), f"{course.name}: a category is not in categories.txt")
     require(len({course.number for course in courses}) == len(courses), "two courses have the same number")
@@ -136,17 +158,17 @@ def make_content(arguments):
     content.files[f"{CLOUD_TABLES}/ExplanationTable.csv"] = records.explanation_table(courses)
     content.files[f"{CLOUD_TABLES}/SpeakingSentenceExtensionsTable.txt"] = records.speaking_exception_table(courses)
     for table in arguments.tables:
-        content.files[f"{CLOUD_TABLES}/{table.name}"] = table.read_text("utf-8")
+        content.add_placement_table(table, read_rows(arguments.samples / "placement.txt", 5))
     content.write(arguments.output)
 
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__)
-    parser.add_argument("--samples", type=Path, required=True, help="the folder with courses/ and categories.txt")
+    parser.add_argument("--samples", type=Path, required=True, help="the folder that holds courses/")
     parser.add_argument("--output", type=Path, required=True, help="the folder to replace")
     parser.add_argument("--painter", type=Path, required=True, help="the paint_pictures program")
     parser.add_argument("--version", required=True, help="the app version that the sync file announces")
-    parser.add_argument("--tables", type=Path, nargs="*", default=[], help="built-in tables to publish as they are")
+    parser.add_argument("--tables", type=Path, nargs="*", default=[], help="the built-in placement tables")
     try:
         make_content(parser.parse_args())
     except (CourseError, MediaError) as error:

@@ -36,6 +36,12 @@ def speak(text, language, stretch, file):
         run(["espeak-ng", "-v", "ko", "-s", round(KOREAN_WORDS_PER_MINUTE / stretch), "-w", file, "--", text])
 
 
+def speak_mp3(text, language, stretch, file):
+    recording = file.with_suffix(".wav")
+    speak(text, language, stretch, recording)
+    run([*FFMPEG, "-i", recording, file])
+
+
 def duration(wav_file):
     with wave.open(str(wav_file)) as sound:
         return sound.getnframes() / sound.getframerate()
@@ -80,9 +86,10 @@ class MediaCache:
         self._pictures[path] = {"emoji": emoji, "hue": hue, "width": size[0], "height": size[1]}
         return path
 
-    def voice(self, text, language, stretch):
-        path = self._path(".wav", text, language, stretch)
-        self._jobs[path] = lambda file: speak(text, language, stretch, file)
+    def voice(self, text, language, stretch, suffix=".wav"):
+        path = self._path(suffix, text, language, stretch, suffix)
+        make = speak_mp3 if suffix == ".mp3" else speak
+        self._jobs[path] = lambda file: make(text, language, stretch, file)
         return path
 
     def video(self, scenes):
