@@ -1,0 +1,109 @@
+#include "server/content/Courses.h"
+
+#include "core/AppConfig.h"
+#include "server/http/StaticContent.h"
+
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+
+#include <stdexcept>
+
+namespace Server {
+namespace {
+
+constexpr int FinalConversationCard = 1;
+
+} // namespace
+
+Courses::Courses(ContentLocation content, LanguageType edition, LanguageType language)
+    : m_content(std::move(content)),
+      m_editionFolder(edition == LanguageType::Korean ? "LumoraKorean" : "LumoraEnglish"),
+      m_language(language),
+      m_table(read(m_editionFolder + "/Courses.json")) {
+    const QJsonArray rows = QJsonDocument::fromJson(m_table).array();
+    if (rows.isEmpty())
+        throw std::runtime_error("No course table in " + m_content.folder.toStdString());
+    for (const QJsonValue& row : rows)
+        m_courses.append(CourseInfo::fromJson(row));
+}
+
+Courses Courses::of(Call& call) {
+    return {call.content, AppConfig::Instance().AppType, call.me().contentsLanguage};
+}
+
+std::optional<CourseInfo> Courses::find(ContentsType type) const {
+    const auto found = std::ranges::find(m_courses, type, &CourseInfo::contentsType);
+    return found == m_courses.end() ? std::nullopt : std::optional(*found);
+}
+
+QString Courses::tableJson() const {
+    return QString::fromUtf8(m_table);
+}
+
+std::optional<Card> Courses::card(ContentsType type, int index) const {
+    const auto course = find(type);
+    if (!course || index < 1 || index > course->totalCardCount)
+        return std::nullopt;
+    return Card::fromJson(read(cardPath(*course, index)));
+}
+
+BasicCardInfoPtr Courses::cardInfo(ContentsType type, int index) const {
+    const auto record = card(type, index);
+    if (!record)
+        return nullptr;
+    return std::make_shared<BasicCardInfo>(BasicCardInfo{
+        .cardIndex = index,
+        .contentsType = type,
+        .vocabulary = record->vocabulary,
+        .cardImageUrl = record->cardImageUrl,
+        .voiceUrl = record->voiceUrl,
+        .vocaVoiceUrl = record->vocaVoiceUrl,
+        .cardDBUrl = QString(m_content.url + '/' + cardPath(*find(type), index)),
+    });
+}
+
+QList<BasicCardInfoPtr> Courses::cardInfos(ContentsType type, const QList<int>& indexes) const {
+    QList<BasicCardInfoPtr> infos;
+    for (const int index : indexes) {
+        if (auto info = cardInfo(type, index))
+            infos.append(std::move(info));
+    }
+    return infos;
+}
+
+QList<Card::Dialog> Courses::unitConversation(ContentsType type, int unit) const {
+    const auto course = find(type);
+    if (!course || unit < 1 || unit > course->totalCardCount / course->quizCardCount)
+        return {};
+    return conversation(type, unit * course->quizCardCount);
+}
+
+QList<Card::Dialog> Courses::finalConversation(ContentsType type) const {
+    return conversation(type, FinalConversationCard);
+}
+
+QList<Card::Dialog> Courses::conversation(ContentsType type, int cardIndex) const {
+    const auto record = card(type, cardIndex);
+    return record ? record->dialog : QList<Card::Dialog>();
+}
+
+/// A content file as the client would receive it; empty if it is missing.
+QByteArray Courses::read(const QString& path) const {
+    auto page = readContentFile(m_content.folder, path);
+    if (!page)
+        return {};
+    fillInContentUrl(*page, m_content.url);
+    return page->body;
+}
+
+QString Courses::cardPath(const CourseInfo& course, int index) const {
+    const auto pathIn = [&](LanguageType language) {
+        return QString("%1/Download/%2/Cards/%3/%4.json")
+            .arg(m_editionFolder, course.contentsTypeString, Language::name(language), QString::number(index));
+    };
+    const QString preferred = pathIn(m_language);
+    return QFile::exists(m_content.folder + '/' + preferred) ? preferred : pathIn(LanguageType::English);
+}
+
+} // namespace Server

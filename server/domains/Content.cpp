@@ -1,0 +1,63 @@
+// What every learner gets alike: the texts, the course table and the references to cards.
+
+#include "core/AppConfig.h"
+#include "core/Util.h"
+#include "protocol/Etc.h"
+#include "protocol/PackedWriter.h"
+#include "protocol/UserCard.h"
+#include "server/Router.h"
+#include "server/content/Courses.h"
+#include "tables/StringTable.h"
+
+#include <QCryptographicHash>
+
+namespace Server {
+namespace {
+
+using namespace ThPacket::Etc;
+using namespace ThPacket::UserCard;
+
+/// Changes whenever a text does, and is the same in every run.
+QString versionOf(const StringTable::Texts& texts) {
+    constexpr int VersionLength = 16;
+    QStringList keys = texts.keys();
+    keys.sort();
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    for (const QString& key : keys)
+        hash.addData(QString(key + QChar::Null + texts[key] + QChar::Null).toUtf8());
+    return QString::fromLatin1(hash.result().toHex().left(VersionLength));
+}
+
+StringDataAck stringData(Call&, const StringDataReq& request) {
+    const StringTable::Texts texts = StringTable::builtInTexts(request.languageType);
+    StringDataAck ack{.stringVersion = versionOf(texts)};
+    if (*request.localStringVersion != *ack.stringVersion)
+        ack.data = Util::BytesCompress(PackedWriter().putStringList(texts).bytes());
+    return ack;
+}
+
+TableDataAck tableData(Call& call, const TableDataReq&) {
+    return {.courseJson = Courses(call.content, AppConfig::Instance().AppType).tableJson()};
+}
+
+BasicCardInfoAck basicCardInfo(Call& call, const BasicCardInfoReq& request) {
+    const auto info = Courses::of(call).cardInfo(request.contentsType, request.cardIndex);
+    if (!info)
+        throw Refusal{Status::NotFound};
+    return {.cardInfo = info};
+}
+
+BasicCardInfoListAck basicCardInfoList(Call& call, const BasicCardInfoListReq& request) {
+    return {.cardInfos = Courses::of(call).cardInfos(request.contentsType, request.cardIndexes)};
+}
+
+} // namespace
+
+void serveContent(Router& router) {
+    router.on(stringData, Router::Access::Anyone);
+    router.on(tableData, Router::Access::Anyone);
+    router.on(basicCardInfo);
+    router.on(basicCardInfoList);
+}
+
+} // namespace Server
