@@ -1,0 +1,82 @@
+#include "core/Util.h"
+#include "protocol/Etc.h"
+#include "protocol/ProtocolUtil.h"
+#include "protocol/User.h"
+#include "protocol/UserCard.h"
+#include "support/TestServer.h"
+#include "tables/Card.h"
+#include "tables/ContentsTable.h"
+
+namespace {
+
+using namespace ThPacket::Etc;
+using namespace ThPacket::UserCard;
+
+class Content : public testing::Test {
+protected:
+    void TearDown() override { Singletons::destroyAll(); }
+
+    TestServer::Reply get(const QString& url) const {
+        EXPECT_TRUE(url.startsWith(server.url())) << url.toStdString();
+        return server.request(QUrl(url).path());
+    }
+
+    TestServer server;
+};
+
+TEST_F(Content, TextsAreSentOnlyToAClientThatLacksThem) {
+    TestClient client(server);
+    const StringDataAck korean = client.call(StringDataReq{.languageType = LanguageType::Korean});
+    const auto texts = ProtocolUtil(Util::BytesDeCompress(korean.data).value()).GetStringList();
+    EXPECT_EQ(texts.value("content_category_travel"), "여행");
+
+    server.restart();
+    StringDataReq again{.languageType = LanguageType::Korean, .localStringVersion = *korean.stringVersion};
+    EXPECT_FALSE(client.call(again).data.isSet());
+    again.languageType = LanguageType::Japanese;
+    EXPECT_TRUE(client.call(again).data.isSet());
+}
+
+TEST_F(Content, EachEditionHasItsOwnCoursesAndSyncFile) {
+    const std::tuple<LanguageType, QString, ContentsType, int> editions[] = {
+        {LanguageType::English, "LumoraEnglish", ContentsType::EverydayLife, 4},
+        {LanguageType::Korean, "LumoraKorean", ContentsType::EverydayKorean, 2},
+    };
+    for (const auto& [edition, folder, firstCourse, courseCount] : editions) {
+        server.setEdition(edition);
+        Singletons::destroyAll();
+        ASSERT_TRUE(ContentsTable::addFromJson(TestClient(server).call(TableDataReq{}).courseJson->toUtf8()));
+        EXPECT_EQ(ContentsTable::GetContentsInfoList().size(), courseCount);
+        EXPECT_EQ(get(ContentsTable::GetCoverImageUrl(firstCourse)).type, "image/jpeg");
+
+        for (const QString suffix : {"", "_Dev", "_QA"}) {
+            const auto sync = server.request("/content/" + folder + suffix + "/Version/SyncInfo_v3.json");
+            EXPECT_EQ(QJsonDocument::fromJson(sync.body)["version"]["policyInfos"].toArray().size(), 3);
+        }
+    }
+}
+
+TEST_F(Content, ACardReferenceLeadsToTheRecordInTheLearnersLanguage) {
+    TestClient client = TestClient::guest(server);
+    const BasicCardInfoReq request{.contentsType = ContentsType::EverydayLife, .cardIndex = 3};
+    const auto cardIn = [&](LanguageType language) {
+        client.call(ThPacket::User::ChangeContentsLanguageReq{.LANGFIELD = language});
+        return Card::fromJson(get(client.call(request).cardInfo->cardDBUrl).body).value();
+    };
+    EXPECT_EQ(cardIn(LanguageType::Korean).vocaInterpret, "버스");
+    const Card card = cardIn(LanguageType::English);
+    EXPECT_EQ(card.vocaInterpret, "a long road vehicle for many people");
+    EXPECT_TRUE(get(card.voiceUrl).body.startsWith("RIFF"));
+}
+
+TEST_F(Content, AnUnknownCardIsRefusedAloneAndLeftOutOfAList) {
+    TestClient client = TestClient::guest(server);
+    constexpr auto Course = ContentsType::TravelWords;
+    EXPECT_EQ(client.statusOf(BasicCardInfoReq{.contentsType = Course, .cardIndex = 999}), 404);
+
+    const auto list = client.call(BasicCardInfoListReq{.contentsType = Course, .cardIndexes = QList{2, 999, 1}});
+    ASSERT_EQ(list.cardInfos->size(), 2);
+    EXPECT_EQ(*list.cardInfos->first()->vocabulary, "luggage");
+}
+
+} // namespace
