@@ -1,7 +1,8 @@
-// What every learner gets alike: the texts, the course table and the references to cards.
+// The texts, the course table, and references to cards in the learner's content language.
 
 #include "core/AppConfig.h"
 #include "core/Util.h"
+#include "protocol/Contents.h"
 #include "protocol/Etc.h"
 #include "protocol/PackedWriter.h"
 #include "protocol/UserCard.h"
@@ -40,6 +41,12 @@ TableDataAck tableData(Call& call, const TableDataReq&) {
     return {.courseJson = Courses(call.content, AppConfig::Instance().AppType).tableJson()};
 }
 
+void changeContentsLanguage(Call& call, const ThPacket::Contents::ChangeContentsLanguageNtf& notice) {
+    if (*notice.languageType < LanguageType::Korean || *notice.languageType >= LanguageType::Max)
+        throw Refusal{};
+    call.me().contentsLanguage = notice.languageType;
+}
+
 BasicCardInfoAck basicCardInfo(Call& call, const BasicCardInfoReq& request) {
     const auto info = Courses::of(call).cardInfo(request.contentsType, request.cardIndex);
     if (!info)
@@ -56,6 +63,7 @@ BasicCardInfoListAck basicCardInfoList(Call& call, const BasicCardInfoListReq& r
 void serveContent(Router& router) {
     router.on(stringData, Router::Access::Anyone);
     router.on(tableData, Router::Access::Anyone);
+    router.on(changeContentsLanguage);
     router.on(basicCardInfo);
     router.on(basicCardInfoList);
 }

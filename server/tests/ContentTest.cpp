@@ -1,7 +1,7 @@
 #include "core/Util.h"
 #include "protocol/Etc.h"
 #include "protocol/ProtocolUtil.h"
-#include "protocol/User.h"
+#include "protocol/Contents.h"
 #include "protocol/UserCard.h"
 #include "support/TestServer.h"
 #include "tables/Card.h"
@@ -60,7 +60,7 @@ TEST_F(Content, ACardReferenceLeadsToTheRecordInTheLearnersLanguage) {
     TestClient client = TestClient::guest(server);
     const BasicCardInfoReq request{.contentsType = ContentsType::EverydayLife, .cardIndex = 3};
     const auto cardIn = [&](LanguageType language) {
-        client.call(ThPacket::User::ChangeContentsLanguageReq{.LANGFIELD = language});
+        client.call(ThPacket::Contents::ChangeContentsLanguageNtf{.languageType = language});
         return Card::fromJson(get(client.call(request).cardInfo->cardDBUrl).body).value();
     };
     EXPECT_EQ(cardIn(LanguageType::Korean).vocaInterpret, "버스");
