@@ -50,7 +50,7 @@ void changeContentsLanguage(Call& call, const ThPacket::Contents::ChangeContents
 BasicCardInfoAck basicCardInfo(Call& call, const BasicCardInfoReq& request) {
     const auto info = Courses::of(call).cardInfo(request.contentsType, request.cardIndex);
     if (!info)
-        throw Refusal{Status::NotFound};
+        throw Refusal{};
     return {.cardInfo = info};
 }
 

@@ -1,7 +1,7 @@
 #include "core/Util.h"
+#include "protocol/Contents.h"
 #include "protocol/Etc.h"
 #include "protocol/ProtocolUtil.h"
-#include "protocol/Contents.h"
 #include "protocol/UserCard.h"
 #include "support/TestServer.h"
 #include "tables/Card.h"
@@ -72,7 +72,7 @@ TEST_F(Content, ACardReferenceLeadsToTheRecordInTheLearnersLanguage) {
 TEST_F(Content, AnUnknownCardIsRefusedAloneAndLeftOutOfAList) {
     TestClient client = TestClient::guest(server);
     constexpr auto Course = ContentsType::TravelWords;
-    EXPECT_EQ(client.statusOf(BasicCardInfoReq{.contentsType = Course, .cardIndex = 999}), 404);
+    EXPECT_EQ(client.statusOf(BasicCardInfoReq{.contentsType = Course, .cardIndex = 999}), 400);
 
     const auto list = client.call(BasicCardInfoListReq{.contentsType = Course, .cardIndexes = QList{2, 999, 1}});
     ASSERT_EQ(list.cardInfos->size(), 2);

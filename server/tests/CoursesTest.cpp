@@ -25,7 +25,8 @@ ContentLocation builtContent() {
 
 QByteArray fetch(const QString& url) {
     const ContentLocation content = builtContent();
-    auto page = url.startsWith(content.url) ? readContentFile(content.folder, url.mid(content.url.size())) : std::nullopt;
+    auto page =
+        url.startsWith(content.url) ? readContentFile(content.folder, url.mid(content.url.size())) : std::nullopt;
     if (!page)
         return {};
     fillInContentUrl(*page, content.url);
@@ -106,7 +107,7 @@ TEST(Courses, EveryCourseHasItsNameTextsAndPictures) {
         for (const CourseInfo& course : courses.all()) {
             EXPECT_EQ(enumName(course.contentsType), course.contentsTypeString);
             QStringList keys{course.StringKey, course.ShortStringKey, course.DescriptionKey,
-                course.detail.detailDescriptionKey, course.detail.detailInfoKey};
+                             course.detail.detailDescriptionKey, course.detail.detailInfoKey};
             for (const QString& category : course.courseCategory)
                 keys.append("content_category_" + category);
             for (const QString& key : keys)
@@ -151,7 +152,7 @@ TEST(Courses, TheCloudTablesFitTheCards) {
     const QString tables = QString(ContentUrl) + "/LumoraEnglish_Dev/InsideData/Tutorial/";
     const Courses courses(builtContent(), LanguageType::English, LanguageType::Korean);
 
-    EXPECT_TRUE(fetch(tables + "ExplanationTable.csv").startsWith(Resources::read("ExplanationTable.csv")))
+    EXPECT_TRUE(fetch(tables + "ExplanationTable.csv").startsWith(Resources::read("ExplanationTable.csv").value()))
         << "the built-in table must be the first rows of the made one";
 
     ExplanationTableInfo::LoadCSV(QString::fromUtf8(fetch(tables + "ExplanationTable.csv")), true);
