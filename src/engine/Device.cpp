@@ -4,6 +4,7 @@
 
 #include <QClipboard>
 #include <QDesktopServices>
+#include <QFile>
 #include <QGuiApplication>
 #include <QInputMethod>
 #include <QUrl>
@@ -41,6 +42,15 @@ QString Device::model() const {
 
 QString Device::operatingSystem() const {
     return QSysInfo::prettyProductName();
+}
+
+QString Device::hardwareId() const {
+#ifdef Q_OS_ANDROID
+    QFile address("/sys/class/net/wlan0/address");
+    if (address.open(QIODevice::ReadOnly))
+        return QString::fromLatin1(address.readLine()).trimmed().remove(':');
+#endif
+    return {};
 }
 
 bool Device::openUrl(const QString& url) {

@@ -31,6 +31,8 @@ public:
 
     QString model() const;
     QString operatingSystem() const;
+    /// What tells this phone from others. Empty on a desktop, where each data folder counts as a device of its own.
+    QString hardwareId() const;
 
     /// Hands an address to the app that handles it. Addresses come from servers and other learners too, so one
     /// that names a local file or a script is refused.

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "core/Singleton.h"
+#include "protocol/Forward.h"
+
+#include <QObject>
+
+/// Tells screens what has changed in MyAccount. Code that edits one of its records in place emits the signal itself.
+class AccountEvents : public QObject, public NonMonoSingletonBase<AccountEvents> {
+    Q_OBJECT
+signals:
+    /// Another account is held, or none. The signals of all its parts are emitted too.
+    void accountChanged();
+    void currenciesChanged();
+    void expChanged();
+    void levelChanged();
+    /// Nickname, e-mail address, country, group, photo or tier.
+    void profileChanged();
+    /// What the avatar wears, its wallpaper or its effects.
+    void equipmentChanged();
+    void itemsChanged();
+    void flagsChanged();
+    void dailyLearningTimeChanged();
+
+    void cardsChanged();
+    /// One card's record is new or has changed; cardsChanged() follows.
+    void cardChanged(ContentsType contentsType, int cardIndex);
+    /// The learner has set or cleared a bookmark, perhaps on a card that has no record yet.
+    void bookmarkChanged(ContentsType contentsType, int cardIndex, bool isMark);
+
+    void currentContentsTypeChanged();
+    void contentsInfoChanged();
+
+    /// The volume of music, effects or voices.
+    void volumesChanged();
+};

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "core/Singleton.h"
+#include "protocol/Forward.h"
+
+/// What the classroom row has yet to show.
+struct CardRoom {
+    struct Card {
+        int CardIndex = 0;
+        bool IsObtain = false;
+    };
+
+    bool NeedAction = false; ///< The row must show its next-action view.
+    bool QuizPass = false;   ///< A quiz was just passed; the row says so once.
+    bool ObtainCardAllLevel = false;
+    Card CardInfo;
+};
+
+/// What home and the screens that it leads to tell each other across scenes.
+struct BuildingInfo : NonMonoSingletonBase<BuildingInfo> {
+    int AnswerComboCount = 0;
+    qint32 BuildingInfoExFlag = 0;
+    ::CardRoom CardRoom;
+    /// The kind of room that the learner entered last; a lesson runs in it.
+    RoomType LastEnterRoomType{};
+};
+
+struct Street : NonMonoSingletonBase<Street> {
+    /// The learner's cards in all courses.
+    int TotalObtainCardCount = 0;
+};
+
+/// An attendance bonus that waits until home has shown it.
+struct PendingAttendance : NonMonoSingletonBase<PendingAttendance> {
+    bool s_EnableAttendance = false;
+    int s_AttendanceCount = 0;
+};

@@ -1,0 +1,159 @@
+#pragma once
+
+#include "core/Language.h"
+#include "model/AccountEvents.h"
+
+#include <QMap>
+
+/// The main things that a learner can be doing. Max is none of them.
+enum class FunctionType { PlayFriendsRoom = 11, PlayStudy = 13, PlayReview = 14, Max = 37 };
+
+/// A course's videos for one country.
+struct ContentsVideoInfo {
+    CountryType country = CountryType::Global;
+    QString tutorialVideoUrl;
+    QString courseVideoUrl;
+    QString tutorialLearningResultVideoUrl;
+};
+
+/// The signed-in learner. Every view is safe before sign-in: it reads as empty, and writing it does nothing. The
+/// setters change this copy only, and say so through AccountEvents; telling the server is the caller's business.
+/// Owned items are in model/ItemUtil.h, and cards in model/UserCardProcessor.h.
+namespace MyAccount {
+
+using CardList = QList<UserCardItemPtr>;
+using CardInfoList = QList<BasicCardInfoPtr>;
+
+/// Null while nobody is signed in.
+std::shared_ptr<ThPacket::Login::AccountDataAck> AccountData();
+/// Takes the account that has signed in, or null to forget it.
+void SetAccountData(std::shared_ptr<ThPacket::Login::AccountDataAck> accountData);
+/// The learner's public profile; null while nobody is signed in.
+MemberItemPtr Member();
+
+std::shared_ptr<ThPacket::Login::ContentsInfoAck> ContentsInfo();
+void SetContentsInfo(std::shared_ptr<ThPacket::Login::ContentsInfoAck> contentsInfo);
+ContentsType CurrentContentsType();
+void SetCurrentContentsType(ContentsType contentsType);
+
+// Profile and currencies
+
+QByteArray UserGUID();
+QString NickName();
+void SetNickName(const QString& nickName);
+QString Email();
+void SetEmail(const QString& email);
+QString CountryCode();
+void SetCountryCode(const QString& countryCode);
+QString StudyGroupName();
+void SetStudyGroupName(const QString& groupName);
+int GoldKey();
+void SetGoldKey(int goldKey);
+int Ruby();
+void SetRuby(int ruby);
+int Exp();
+void SetExp(int exp);
+int Level();
+/// Seconds learned today.
+int DailyLearningTime();
+void SetDailyLearningTime(int seconds);
+/// The account's age in whole days; 1 before sign-in.
+int DaysFromCreationTime();
+bool IsADUser();
+
+// The avatar. An index of -1 is nothing.
+
+QList<int> EquipItems();
+void SetEquipItems(const QList<int>& equipItems);
+/// The costume.
+int AvatarIndex();
+void SetAvatarIndex(int costumeIndex);
+int WallpaperIndex();
+void SetWallpaperIndex(int wallpaperIndex);
+int BackgroundEffectIndex();
+void SetBackgroundEffectIndex(int effectIndex);
+void SetAvatarVFXIndex(const QString& vfxName);
+bool IsAvatarVFXIndex(const QString& vfxName);
+bool IsAvatarVFXIndex(int vfxIndex);
+
+// Flag words
+
+bool HasFlag(UserInfoExFlag flag);
+bool HasFlag(UserOptionFlag flag);
+bool HasFlag(ContentsNoticeFlag flag);
+void SetUserInfoExFlag(qint32 word);
+void SetUserInfoExFlag(UserInfoExFlag flag, bool value);
+void SetUserOptionFlag(UserOptionFlag flag, bool value);
+void SetContentsNoticeFlag(ContentsNoticeFlag flag, bool value);
+bool IsPaybackActivate();
+bool IsPaybackJoined();
+bool EnableHaptic();
+bool IsFastMode();
+bool EnableTTS();
+
+// Settings of this device
+
+bool IsPopupWord();
+/// 0 or less while the word popup is off.
+float GetPopupWordTime();
+void SetPopupWordTime(float time);
+float GetBGMVolume();
+void SetBGMVolume(float volume);
+bool IsMuteEffectSound();
+void SetEffectSoundVolume(float volume);
+bool IsMuteNativeVoice();
+float GetNativeVoice();
+void SetNativeVoice(float volume);
+
+// Progress in the current course
+
+bool IsVoca();
+::CardType CardType();
+/// The first stage that some card has yet to pass, or Assessment.
+CardAttributeFlag CurrentContentsStudyProgressType();
+CardAttributeFlag CurrentContentsStudyProgressType1(ContentsType contentsType);
+CardAttributeFlag CurrentReviewStudyProgressType();
+bool IsOpenVocaStudy(AnswerLevel level);
+bool IsOpenListeningStudy(AnswerLevel level);
+bool IsOpenSentenceStudy(AnswerLevel level);
+bool IsOpenSpeakingStudy(AnswerLevel level);
+ObtainCardInfoPtr ObtainCardInfo();
+
+/// Whether the review room of a stage (Review1, Review2, Assessment or Max) is unlocked and the learner has not been
+/// shown so. `isSave` notes that they now have.
+bool CheckFirstOpen(CardAttributeFlag flag, bool isSave);
+bool CheckFirstOpen();
+void DeleteFirstOpen(CardAttributeFlag flag);
+void DeleteReviewRoomFirstUnlock(CardAttributeFlag flag);
+void DeleteAllFirstOpen();
+
+// Cards. Add to these two only through UserCardProcessor.
+
+const CardList& UserCardItemList();
+QMap<ContentsType, CardList>& UserCardItemDictionary();
+
+// What screens leave for each other
+
+/// The cards chosen for the next lesson.
+CardInfoList& StudyCardItemList();
+CardInfoList& FilteredStudyCardItemList();
+CardInfoList& NewOtainedCardItemList();
+QMap<ContentsType, QList<::ContentsVideoInfo>>& ContentsVideoInfo();
+DialogRoomProgressInfoPtr& DialogRoomProgressInfo();
+FunctionType& LastMainFeature();
+/// -1 until a screen has counted them.
+int& CurrentTotalFriendRoomCount();
+
+namespace Util {
+
+bool IsMe(const QByteArray& userGUID);
+/// Whether the user is one of the game's own staff.
+bool IsGM(const QByteArray& userGUID);
+bool IsMyAvatar(int avatarIndex);
+bool IsInProgressQuest(QuestCompleteType type);
+bool EnableBuyRuby();
+/// The version check sets this from the service's configuration.
+void SetEnableBuyRuby(bool enableRubyShop);
+
+} // namespace Util
+} // namespace MyAccount

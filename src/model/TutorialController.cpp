@@ -1,0 +1,144 @@
+#include "model/TutorialController.h"
+
+#include "engine/UtilPlayerPrefs.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QMetaEnum>
+
+#include <algorithm>
+
+namespace {
+
+constexpr auto StoredProgress = UtilPlayerPrefs::Type::GuideData;
+
+QList<Guide> allGuides() {
+    const auto guides = QMetaEnum::fromType<Guide>();
+    QList<Guide> all;
+    for (int i = 0; i < guides.keyCount(); ++i)
+        all.append(static_cast<Guide>(guides.value(i)));
+    return all;
+}
+
+QString nameOf(Guide guide) {
+    return QMetaEnum::fromType<Guide>().valueToKey(static_cast<int>(guide));
+}
+
+bool isFirstLesson(Guide guide) {
+    return guide == Guide::FirstLearning || guide == Guide::FirstLearning_FriendRoom;
+}
+
+bool isHomeGuide(Guide guide) {
+    return guide >= Guide::Quest && guide <= Guide::Battle;
+}
+
+} // namespace
+
+bool TutorialController::IsGuideStarting() const {
+    return GuideRunners::get().isAnyGuideRunning();
+}
+
+void TutorialController::StartGuide(Guide type) {
+    if (playTutorial || (IsGuideStarting() && type != Guide::Recommned))
+        return;
+    if (!m_Synced)
+        SyncGuide();
+    if (CheckGuide(type) || type == Guide::None)
+        return;
+    // The first lesson's guide clears the friend rooms, so it never starts on this device's word alone.
+    if (isFirstLesson(type) && m_isServerAnswerMissing)
+        return;
+    GuideRunners::get().start(type);
+}
+
+void TutorialController::StartGuideInBuilding() {
+    if (GuidedRows::get().hasBattleRow())
+        StartGuide(Guide::Battle);
+    if (GuidedRows::get().hasLibraryRow())
+        StartGuide(Guide::Library);
+    StartGuide(Guide::Quest);
+    StartGuide(Guide::MyInfo);
+}
+
+bool TutorialController::CheckGuide(Guide type, const Callback<bool>& callback) {
+    if (!progress().contains(type)) {
+        progress().insert(type, false);
+        SaveGuideInLocal();
+    }
+    const bool isComplete = progress().value(type);
+    callback(isComplete);
+    return isComplete;
+}
+
+void TutorialController::CompleteGuide(Guide type) {
+    progress().insert(type, true);
+    GuideServer::get().reportComplete(nameOf(type));
+    SaveGuideInLocal();
+    GuideRunners::get().hideTalk();
+    emit guideCompleted(type);
+    if (isHomeGuide(type))
+        emit homeNoticesReleased();
+}
+
+void TutorialController::SetAllGuideData(bool isComplete) {
+    for (const Guide guide : allGuides())
+        progress().insert(guide, isComplete);
+    if (isComplete)
+        GuideCompleteAll();
+    SaveGuideInLocal();
+}
+
+void TutorialController::ClearGuideData(bool isWithdrawal) {
+    m_GuideData.reset();
+    m_Synced = false;
+    m_isServerAnswerMissing = false;
+    if (isWithdrawal)
+        UtilPlayerPrefs::SetStringWithAccount(StoredProgress, QString(), true);
+}
+
+void TutorialController::SaveGuideInLocal() {
+    QJsonObject stored;
+    for (const auto& [guide, isComplete] : progress().asKeyValueRange())
+        stored.insert(nameOf(guide), isComplete);
+    const auto json = QString::fromUtf8(QJsonDocument(stored).toJson(QJsonDocument::Compact));
+    UtilPlayerPrefs::SetStringWithAccount(StoredProgress, json, true);
+}
+
+TutorialController::Progress TutorialController::InitGuideData() {
+    const auto stored =
+        QJsonDocument::fromJson(UtilPlayerPrefs::GetStringWithAccount(StoredProgress).toUtf8()).object();
+    Progress loaded;
+    for (const Guide guide : allGuides()) {
+        if (stored.isEmpty() || stored.contains(nameOf(guide)))
+            loaded.insert(guide, stored.value(nameOf(guide)).toBool());
+    }
+    return loaded;
+}
+
+TutorialController::Progress& TutorialController::progress() {
+    if (!m_GuideData)
+        m_GuideData = InitGuideData();
+    return *m_GuideData;
+}
+
+void TutorialController::SyncGuide() {
+    if (!m_GuideData)
+        SaveGuideInLocal();
+    m_Synced = true;
+    if (std::ranges::all_of(allGuides(), [this](Guide guide) { return progress().value(guide); }))
+        return;
+    m_isServerAnswerMissing = true;
+    GuideServer::get().requestStatusList({this, &TutorialController::takeServerProgress});
+}
+
+void TutorialController::takeServerProgress(const QMap<QString, bool>& completeInfos) {
+    m_isServerAnswerMissing = false;
+    for (const Guide guide : allGuides())
+        progress().insert(guide, completeInfos.value(nameOf(guide), progress().value(guide)));
+    SaveGuideInLocal();
+}
+
+void TutorialController::GuideCompleteAll() {
+    for (const Guide guide : progress().keys())
+        GuideServer::get().reportComplete(nameOf(guide));
+}

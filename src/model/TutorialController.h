@@ -1,0 +1,103 @@
+#pragma once
+
+#include "core/Callback.h"
+#include "core/Port.h"
+#include "engine/GenericMonoSingleton.h"
+
+#include <QMap>
+
+#include <optional>
+
+/// Knows which guides the learner has seen and whether the tutorial is running. Screens start guides through it.
+class TutorialController : public QObject, public GenericMonoSingleton<TutorialController> {
+    Q_OBJECT
+public:
+    static constexpr bool KeepAcrossScenes = true;
+
+    /// The server and the preferences know a guide by its name: never rename one.
+    enum class Guide {
+        FirstLearning = 0,
+        FirstLearning_FriendRoom = 1,
+        Quest = 2,
+        MyInfo = 3,
+        Library = 4,
+        Battle = 5,
+        MyCard = 6,
+        Course = 7,
+        Recommned = 8,
+        None = 999,
+    };
+    Q_ENUM(Guide)
+
+    /// Whether a guide is running now.
+    bool IsGuideStarting() const;
+
+    /// Starts the guide unless it is complete or something else is running. The first call for an account blocks
+    /// while the server is asked for its progress.
+    void StartGuide(Guide type);
+    /// Starts the first of home's guides that the learner has not seen.
+    void StartGuideInBuilding();
+
+    /// Whether the guide is complete. The callback hears the same before this returns.
+    bool CheckGuide(Guide type, const Callback<bool>& callback = {});
+    void CompleteGuide(Guide type);
+    void SetAllGuideData(bool isComplete);
+
+    /// Forgets the account's progress at sign-out; a withdrawal also erases what is stored.
+    void ClearGuideData(bool isWithdrawal);
+    void SaveGuideInLocal();
+
+    bool playTutorial = false;
+    bool playFirstLearning = false;
+    bool playFirstLearning_FriendRoom = false;
+    bool IsChallengeQuiz = false;
+    /// How many cards the tutorial's lesson may obtain.
+    int ObtainableCount = 3;
+    int SpeakingSkipCount = 0;
+
+signals:
+    void guideCompleted(TutorialController::Guide guide);
+    /// Home may now show the notices that it held back during one of its guides.
+    void homeNoticesReleased();
+
+private:
+    using Progress = QMap<Guide, bool>;
+
+    static Progress InitGuideData();
+    Progress& progress();
+    void SyncGuide();
+    void takeServerProgress(const QMap<QString, bool>& completeInfos);
+    void GuideCompleteAll();
+
+    std::optional<Progress> m_GuideData;
+    bool m_Synced = false;
+    bool m_isServerAnswerMissing = false;
+};
+
+using Guide = TutorialController::Guide;
+
+/// Plays the tutorial and the guides.
+class GuideRunners : public Port<GuideRunners> {
+public:
+    /// Starts the first-run tutorial unless it is running already.
+    virtual void startTutorial() {}
+    virtual void start(Guide) {}
+    virtual bool isAnyGuideRunning() const { return false; }
+    /// Hides the guide character's talk, if it is showing.
+    virtual void hideTalk() {}
+};
+
+/// The rows of home that have a guide of their own.
+class GuidedRows : public Port<GuidedRows> {
+public:
+    virtual bool hasBattleRow() const { return false; }
+    virtual bool hasLibraryRow() const { return false; }
+};
+
+/// The server's record of the learner's guides, by name.
+class GuideServer : public Port<GuideServer> {
+public:
+    /// Answers before it returns, unless the request fails.
+    virtual void requestStatusList(const Callback<const QMap<QString, bool>&>& /*onAnswer*/) {}
+    virtual void reportComplete(const QString& /*guide*/) {}
+};
