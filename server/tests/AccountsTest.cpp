@@ -1,0 +1,231 @@
+#include "core/ObjectIdUtil.h"
+#include "core/Util.h"
+#include "protocol/Etc.h"
+#include "protocol/Log.h"
+#include "protocol/Login.h"
+#include "protocol/User.h"
+#include "support/Printers.h"
+#include "support/TestServer.h"
+
+#include <QCoreApplication>
+#include <QDirIterator>
+#include <QProcess>
+
+namespace {
+
+using namespace ThPacket;
+using namespace ThPacket::Login;
+using PacketResult::Authentication;
+using PacketResult::EmailUserCreate;
+
+const QString Email = "mia_lee@example.com";
+const QDateTime Noon({2026, 3, 2}, {12, 0}, Qt::UTC);
+
+class Accounts : public testing::Test {
+protected:
+    static QString digest(const QString& password) { return Util::GetMd5Hash(password); }
+    static QByteArray guidOf(TestClient& client) { return client.account()->memberItem->userGUID; }
+
+    static Authentication signIn(TestClient& client, const QString& password) {
+        const QString token = Email + '_' + digest(password);
+        return client.call(AuthenticationReq{.deviceID = "device", .loginType = LoginType::Email, .accessToken = token})
+            .result;
+    }
+
+    static EmailUserCreate linkEmail(TestClient& client, const QString& email = Email) {
+        return client.call(EmailUserCreateReq{.email = email, .password = digest("secret"), .setting = true}).result;
+    }
+
+    LoginType lastLoginType() { return TestClient(server).call(CheckDeviceIDReq{.deviceID = "device"}).loginType; }
+
+    TestServer server;
+};
+
+TEST_F(Accounts, ANewDeviceGetsAGuestAccountAndFindsItAgain) {
+    server.setClock(Noon);
+    EXPECT_EQ(lastLoginType(), LoginType::Guest);
+    TestClient mia = TestClient::guest(server);
+    EXPECT_EQ(ObjectIdUtil::GetCreationTime(guidOf(mia)), Noon);
+    EXPECT_GT(*mia.account()->goldKey, 0);
+    mia.call(ContentsInfoReq{.contentsType = ContentsType::TravelWords});
+
+    TestClient again = TestClient::guest(server);
+    TestClient other = TestClient::guest(server, "other");
+    EXPECT_EQ(*again.account()->lastContentsType, ContentsType::TravelWords);
+    EXPECT_EQ(*other.account()->lastContentsType, ContentsType::EverydayLife);
+}
+
+TEST_F(Accounts, ALinkedAccountNeedsItsPasswordAfterSigningOut) {
+    TestClient mia = TestClient::guest(server);
+    const QByteArray guid = guidOf(mia);
+    EXPECT_EQ(linkEmail(mia, "mia@nowhere"), EmailUserCreate::InvalidEmail);
+    ASSERT_EQ(linkEmail(mia), EmailUserCreate::Success);
+    EXPECT_TRUE(*mia.call(AccountSocialLoginInfoReq{}).email);
+
+    TestClient stolenCookie = mia;
+    mia.call(UserLogoutNtf{});
+    EXPECT_EQ(stolenCookie.statusOf(AccountDataReq{}), 401);
+    EXPECT_EQ(lastLoginType(), LoginType::None);
+    TestClient nextGuest = TestClient::guest(server);
+    EXPECT_NE(guidOf(nextGuest), guid);
+    EXPECT_EQ(linkEmail(nextGuest, Email.toUpper()), EmailUserCreate::ExistEmail);
+
+    EXPECT_EQ(signIn(mia, "wrong"), Authentication::IdPasswordDifferent);
+    EXPECT_EQ(mia.statusOf(AccountDataReq{}), 401);
+    EXPECT_EQ(signIn(mia, "secret"), Authentication::Success);
+    EXPECT_EQ(guidOf(mia), guid);
+    EXPECT_EQ(lastLoginType(), LoginType::Email);
+}
+
+TEST_F(Accounts, TheDigestGoesBackToItsSessionButIsInNoFile) {
+    TestClient mia = TestClient::guest(server);
+    linkEmail(mia);
+    server.restart();
+    EXPECT_EQ(*mia.call(EmailAddressReq{}).password, digest("secret"));
+
+    server.stop();
+    for (QDirIterator files(server.dataFolder(), QDir::Files); files.hasNext();) {
+        QFile file(files.next());
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_FALSE(file.readAll().contains(digest("secret").toLatin1())) << file.fileName();
+    }
+}
+
+TEST_F(Accounts, AMailedPasswordWorksUntilANewOneIsChosen) {
+    TestClient mia = TestClient::guest(server);
+    EXPECT_FALSE(*mia.call(TempPasswordMailReq{.email = Email}).sendSuccess);
+    linkEmail(mia);
+    ASSERT_TRUE(*mia.call(TempPasswordMailReq{.email = Email}).sendSuccess);
+    QFile mail(server.dataFolder() + "/outbox/" + guidOf(mia).toHex() + ".eml");
+    ASSERT_TRUE(mail.open(QIODevice::ReadOnly));
+    const QString mailed = mail.readAll().trimmed().split('\n').last();
+
+    EXPECT_EQ(signIn(mia, mailed), Authentication::Success);
+    EXPECT_TRUE(mia.account()->userInfoExFlag & 1 << int(UserInfoExFlag::NeedChangePasword));
+    mia.call(User::ChangePasswordNtf{.password = digest("new")});
+    EXPECT_EQ(signIn(mia, mailed), Authentication::IdPasswordDifferent);
+    EXPECT_EQ(signIn(mia, "secret"), Authentication::IdPasswordDifferent);
+    EXPECT_EQ(signIn(mia, "new"), Authentication::Success);
+}
+
+TEST_F(Accounts, AProviderAccountBelongsToOneLearner) {
+    AuthenticationReq google{.deviceID = "tablet", .loginType = LoginType::Google, .accessToken = "token"};
+    TestClient tablet(server);
+    EXPECT_EQ(*tablet.call(google).result, Authentication::NotExistAccount);
+
+    TestClient mia = TestClient::guest(server);
+    google.setting = true;
+    EXPECT_EQ(tablet.statusOf(google), 401);
+    EXPECT_EQ(*mia.call(google).result, Authentication::Success);
+    const AuthenticationAck taken = TestClient::guest(server, "other").call(google);
+    EXPECT_EQ(*taken.result, Authentication::ExistOtherUser);
+    EXPECT_EQ(*taken.otherUserInfo->otherNickname, "Guest1001");
+
+    google.setting = false;
+    EXPECT_EQ(*tablet.call(google).result, Authentication::Success);
+    EXPECT_EQ(guidOf(tablet), guidOf(mia));
+    EXPECT_TRUE(*mia.call(Etc::RedundantConnectCheckReq{}).diffAccountConnect);
+    EXPECT_FALSE(*tablet.call(Etc::RedundantConnectCheckReq{}).diffAccountConnect);
+}
+
+TEST_F(Accounts, ARestrictionKeepsALearnerOutUntilItEnds) {
+    server.setClock(Noon);
+    TestClient mia = TestClient::guest(server);
+    server.db().run("INSERT INTO restrictions VALUES (1, 'Spam', ?)", Noon.addDays(3));
+    const AuthenticationReq guest{.deviceID = "device", .loginType = LoginType::Guest};
+    EXPECT_EQ(*mia.call(guest).result, Authentication::LoginRestriction);
+    EXPECT_EQ(*mia.call(LoginRestrictionInfoReq{}).restrictionDay, 3);
+    EXPECT_EQ(mia.statusOf(AccountDataReq{}), 401);
+    server.setClock(Noon.addDays(3));
+    EXPECT_EQ(*mia.call(guest).result, Authentication::Success);
+}
+
+TEST_F(Accounts, WithdrawalRemovesTheAccount) {
+    TestClient mia = TestClient::guest(server);
+    linkEmail(mia);
+    mia.call(Log::ClientLogNtf{.message = "Hello"});
+    EXPECT_THAT(server.db().value<QString>("SELECT text FROM logs").value_or("").toStdString(),
+                testing::HasSubstr("Hello"));
+    mia.call(MemberLeaveReq{});
+    EXPECT_EQ(signIn(mia, "secret"), Authentication::NotExistAccount);
+    EXPECT_FALSE(server.db().exists("SELECT 1 FROM learners UNION SELECT 1 FROM sessions UNION SELECT 1 FROM logs"));
+}
+
+TEST_F(Accounts, NicknamesAreUniqueAndOfBoundedLength) {
+    using enum PacketResult::ChangeNickname;
+    EXPECT_TRUE(*TestClient::guest(server).call(UserInfoCompleteReq{.nickname = "Mia"}).success);
+    TestClient other = TestClient::guest(server, "other");
+    EXPECT_TRUE(*other.call(User::ExistNicknameReq{.nickname = "MIA"}).exist);
+    EXPECT_FALSE(*other.call(UserInfoCompleteReq{.nickname = "mia"}).success);
+    for (const auto& [name, result] : {std::pair("mia", ExistNickname), {"N", LengthError},
+                                       {"ElevenChars", LengthError}, {"민준", Success}})
+        EXPECT_EQ(*other.call(User::ChangeNicknameReq{.nickname = name}).result, result) << name;
+}
+
+TEST_F(Accounts, SettingsComeBack) {
+    TestClient mia = TestClient::guest(server);
+    EXPECT_FALSE(mia.call(AccountDataReq{}).UILanguageType.isSet());
+    const int options = mia.account()->userOptionFlag;
+    mia.call(User::ChangeUserOptionNtf{.type = UserOptionFlag::TTS, .enable = true});
+    mia.call(User::ChangeUserOptionNtf{.type = UserOptionFlag(99), .enable = true});
+    mia.call(User::ChangeUILanguageNtf{.languageType = LanguageType::Japanese});
+    mia.call(User::ChangePushDoNotDisturbTimeNtf{.startDoNotDisturbHour = 22, .endDoNotDisturbHour = 9});
+    mia.call(User::UserDataCollectionNtf{.jsonData = R"({"InterestList": ["Travel"]})"});
+    mia.call(User::UserDataCollectionNtf{.jsonData = R"({"StudyTime": "10"})"});
+
+    EXPECT_EQ(*mia.account()->userOptionFlag, options | 1 << int(UserOptionFlag::TTS));
+    EXPECT_EQ(*mia.call(AccountDataReq{}).UILanguageType, LanguageType::Japanese);
+    EXPECT_EQ(*mia.call(AccountDataReq{}).interestList, QStringList{"Travel"});
+    EXPECT_EQ(*mia.call(User::UserOptionReq{}).startDoNotDisturbHour, 22);
+    EXPECT_EQ(*mia.call(User::UserOptionReq{}).endDoNotDisturbHour, 9);
+}
+
+TEST_F(Accounts, AdsPayFiveTimesALocalDayAndAReviewOnce) {
+    server.setClock(Noon);
+    TestClient mia = TestClient::guest(server);
+    const auto before = mia.account();
+    mia.call(AccountDataReq{.UTCDiffHour = 9});
+    for (int view = 1; view <= 6; ++view)
+        EXPECT_EQ(*mia.call(Etc::AdRewardRubyReq{}).Coin, before->coin + std::min(view, 5));
+    EXPECT_TRUE(*mia.call(Etc::CheckRubyAdViewsReq{}).exceed);
+    server.advanceClock(3 * 3600);
+    EXPECT_FALSE(*mia.call(Etc::CheckRubyAdViewsReq{}).exceed);
+
+    const int reward = mia.call(Etc::ReviewEventRewardReq{}).goldKey;
+    EXPECT_GT(reward, 0);
+    EXPECT_EQ(*mia.call(Etc::ReviewEventRewardReq{}).goldKey, 0);
+    EXPECT_EQ(*mia.account()->goldKey, before->goldKey + reward);
+}
+
+TEST_F(Accounts, ATutoringNoticeCanBeTakenUpOnce) {
+    server.db().run("INSERT INTO notices (id, title, link_type, link) VALUES (7, 'Tutor', 'Tutoring', 'http://a/')");
+    TestClient mia = TestClient::guest(server);
+    EXPECT_EQ(*mia.call(Etc::NoticeInfoReq{}).noticeList->last()->title, "Tutor");
+    EXPECT_FALSE(*mia.call(Etc::TutoringParticipationCheckReq{.noticeIndex = 7}).alreadyParticipated);
+    EXPECT_TRUE(*mia.call(Etc::TutoringParticipationCheckReq{.noticeIndex = 7}).alreadyParticipated);
+}
+
+TEST_F(Accounts, AStockThriftClientSignsInAndLoadsItsAccount) {
+    const QString script = R"(
+import sys
+from urllib.request import HTTPCookieProcessor, ProxyHandler, Request, build_opener
+from thrift.TSerialization import deserialize, serialize
+from Common.ttypes import LoginType
+from Login.ttypes import *
+opener = build_opener(ProxyHandler({}), HTTPCookieProcessor())
+def call(request, answer):
+    address = sys.argv[1] + type(request).__name__
+    post = Request(address, serialize(request), {"Content-Type": "application/x-thrift"})
+    return deserialize(answer, opener.open(post).read())
+print(call(AuthenticationReq(deviceID="peer", loginType=LoginType.Guest), AuthenticationAck()).result)
+account = call(AccountDataReq(countryType=1), AccountDataAck_Bin())
+print(account.countryType, b"Guest1001" in account.accountData)
+)";
+    QProcess peer;
+    peer.setWorkingDirectory(QCoreApplication::applicationDirPath() + "/../python");
+    peer.start("/usr/bin/python3", {"-c", script, server.url("Login/")});
+    ASSERT_TRUE(peer.waitForFinished());
+    EXPECT_EQ(QString(peer.readAllStandardOutput()), "0\n1 True\n") << QString(peer.readAllStandardError());
+}
+
+} // namespace

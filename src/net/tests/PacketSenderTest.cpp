@@ -1,0 +1,157 @@
+#include "net/PacketSender.h"
+
+#include "core/AppConfig.h"
+#include "engine/Http.h"
+#include "net/ClientLog.h"
+#include "net/PacketFeedback.h"
+#include "protocol/Login.h"
+#include "protocol/ProtocolUtil.h"
+#include "support/EngineTest.h"
+#include "support/TestServer.h"
+
+namespace {
+
+using namespace ThPacket::Login;
+using PacketConst::ConnectType;
+
+struct Feedback : PacketFeedback {
+    void openSpinner(double) override { spins = true; }
+    void removeSpinner() override { spins = false; }
+    void openReconnectBox(Callback<> resend) override { boxes.append(resend); }
+    void OnWebException(const HttpResponse&, const QString&) override { ++failures; }
+
+    bool spins = false;
+    QList<Callback<>> boxes;
+    int failures = 0;
+};
+
+class Sending : public EngineTest {
+protected:
+    Sending() {
+        AppConfig::Instance().IPAdress = server.url();
+        AppConfig::Instance().ConnectType = ConnectType::Dev;
+        PacketSender::SetSpinner(true);
+    }
+
+    /// Notes the frame of each answer.
+    template <class Ack = CheckDeviceIDAck>
+    Answer<Ack> note() {
+        return {&owner, [this] { answers.append(GameClock::frameCount()); }};
+    }
+
+    static void signIn() {
+        PacketSender::Send_1Frame(AuthenticationReq{.deviceID = "device", .loginType = LoginType::Guest},
+                                  Answer<AuthenticationAck>());
+    }
+
+    static void unpack(const AccountDataAck_Bin& packed, AccountDataAck& ack) {
+        ProtocolUtil(packed.accountData).GetAccountDataAck(ack);
+    }
+
+    TestServer server;
+    Plugs plugs;
+    Feedback& feedback = plugs.add<Feedback>();
+    QObject owner;
+    QList<qint64> answers;
+};
+
+TEST_F(Sending, BlockingAndAsynchronousCallsShareTheSessionUntilTheJarIsEmptied) {
+    signIn();
+    QString nickname;
+    const auto keepName = [&](const auto& ack) { nickname = *ack->memberItem->nickname; };
+    PacketSender::Send_Bin(AccountDataReq{}, &unpack, {&owner, keepName});
+    step(0.09);
+    EXPECT_TRUE(feedback.spins && nickname.isEmpty());
+    step(0.02);
+    EXPECT_EQ(nickname, "Guest1001");
+    EXPECT_FALSE(feedback.spins);
+
+    PacketSender::SendAsync(EmailAddressReq{}, note<EmailAddressAck>());
+    step(0.1);
+    Http::clearCookies();
+    PacketSender::SendAsync(EmailAddressReq{}, note<EmailAddressAck>());
+    step(11);
+    EXPECT_EQ(answers.size(), 1);
+    EXPECT_EQ(feedback.failures, 1) << "an error status is not tried again";
+}
+
+TEST_F(Sending, AnswersComeOneAFrameAndNotToAnOwnerThatIsGone) {
+    PacketSender::SendAsync(CheckDeviceIDReq{}, note());
+    PacketSender::SendAsync(CheckDeviceIDReq{}, note());
+    step(0.1);
+    ASSERT_EQ(answers.size(), 2);
+    EXPECT_EQ(answers[1], answers[0] + 1);
+
+    PacketSender::SendAsync(CheckDeviceIDReq{},
+                            Answer<CheckDeviceIDAck>(std::make_unique<QObject>().get(), [] { ADD_FAILURE(); }));
+    EXPECT_TRUE(feedback.spins);
+    step(0.1);
+    EXPECT_FALSE(feedback.spins);
+}
+
+TEST_F(Sending, AnOperatorWaitsForOneRetryOnlyAndAFailedLogIsDropped) {
+    server.inject("/", {.times = 3, .cutsOff = true});
+    PacketSender::SendAsync(CheckDeviceIDReq{}, note());
+    PacketSender::SendAsync(CheckDeviceIDReq{}, note());
+    clientLog("Trouble \n", ClientLogType::Error);
+    step(16);
+    EXPECT_EQ(feedback.failures, 2);
+    EXPECT_EQ(answers.size(), 1);
+    EXPECT_EQ(server.count("ClientLogNtf"), 1);
+    EXPECT_EQ(*server.last<ThPacket::Log::ClientLogNtf>().message, "Trouble");
+}
+
+TEST_F(Sending, TheReconnectBoxKeepsItsOwnCall) {
+    server.inject("CheckDeviceIDReq", {.times = 6 + 5, .cutsOff = true});
+    PacketSender::Send(CheckDeviceIDReq{}, note());
+    step(2);
+    ASSERT_EQ(feedback.boxes.size(), 1);
+    feedback.boxes.last()();
+    step(2);
+    ASSERT_EQ(feedback.boxes.size(), 2);
+    EXPECT_EQ(feedback.failures, 6 + 5);
+
+    signIn();
+    feedback.boxes.last()();
+    step(2);
+    EXPECT_EQ(answers.size(), 1);
+    EXPECT_EQ(server.count("AuthenticationReq"), 1);
+}
+
+TEST_F(Sending, LocalHostAsksAtOnceAndOfflineSendsNothing) {
+    server.stop();
+    AppConfig::Instance().ConnectType = ConnectType::LocalHost;
+    PacketSender::Send_1Frame(CheckDeviceIDReq{}, note());
+    EXPECT_EQ(feedback.boxes.size(), 1);
+
+    AppConfig::Instance().ConnectType = ConnectType::NotConnect;
+    PacketSender::Send_1Frame(CheckDeviceIDReq{}, note());
+    PacketSender::SendAsync(CheckDeviceIDReq{}, note());
+    step(1);
+    EXPECT_EQ(answers.size(), 1);
+    EXPECT_EQ(feedback.failures, 1);
+    EXPECT_FALSE(feedback.spins);
+}
+
+TEST_F(Sending, AnUnreadableAnswerEndsTheCallQuietly) {
+    const QByteArray truncated = QByteArray::fromHex("0b 0001 00000009 41");
+    const QByteArray nested = QByteArray::fromHex("0c 0063").repeated(100'000);
+    const QByteArray lying = QByteArray::fromHex("0f 000a 0b 7fffffff 0000");
+    for (const QByteArray& body : {truncated, nested, lying}) {
+        server.replace("AccountDataReq", body);
+        PacketSender::SendAsync(AccountDataReq{}, note<AccountDataAck_Bin>());
+        step(0.2);
+        EXPECT_FALSE(feedback.spins);
+        PacketSender::Send(AccountDataReq{}, note<AccountDataAck_Bin>());
+        step(0.2);
+        EXPECT_FALSE(feedback.spins);
+    }
+    server.answer<AccountDataReq>({.accountData = QByteArray("damaged")});
+    PacketSender::Send_Bin(AccountDataReq{}, &unpack, note<AccountDataAck>());
+    step(6);
+    EXPECT_FALSE(feedback.spins);
+    EXPECT_TRUE(answers.isEmpty());
+    EXPECT_EQ(server.count("AccountDataReq"), 7);
+}
+
+} // namespace
