@@ -157,8 +157,8 @@ TEST_F(Accounts, NicknamesAreUniqueAndOfBoundedLength) {
     TestClient other = TestClient::guest(server, "other");
     EXPECT_TRUE(*other.call(User::ExistNicknameReq{.nickname = "MIA"}).exist);
     EXPECT_FALSE(*other.call(UserInfoCompleteReq{.nickname = "mia"}).success);
-    for (const auto& [name, result] : {std::pair("mia", ExistNickname), {"N", LengthError},
-                                       {"ElevenChars", LengthError}, {"민준", Success}})
+    for (const auto& [name, result] :
+         {std::pair("mia", ExistNickname), {"N", LengthError}, {"ElevenChars", LengthError}, {"민준", Success}})
         EXPECT_EQ(*other.call(User::ChangeNicknameReq{.nickname = name}).result, result) << name;
 }
 

@@ -28,7 +28,7 @@ TEST_F(Connection, ABlockingCallAsksToReconnectAfterSixTriesAndThenCompletesOnce
     app.step(0.55); // Each try takes a tenth of a second.
     EXPECT_FALSE(app.isShown("Popup_UGUI_MessageBox"));
     app.step(0.1);
-    EXPECT_EQ(app.waitForText("tmp_Message", 0), StringTable::GetString("noti_21015"));
+    EXPECT_EQ(app.waitForText("Popup_UGUI_MessageBox/tmp_Message", 0), StringTable::GetString("noti_21015"));
     app.screenshot("ReconnectBox", 3);
     EXPECT_EQ(app.findAll("Popup_UGUI_MessageBox").size(), 1);
 

@@ -44,6 +44,7 @@ CookieJar::CookieJar() : m_share(curl_share_init(), &curl_share_cleanup) {
 
 void CookieJar::attach(CURL* transfer) const {
     curl_easy_setopt(transfer, CURLOPT_SHARE, m_share.get());
+    curl_easy_setopt(transfer, CURLOPT_COOKIEFILE, ""); // Switches cookies on without reading a file.
 }
 
 void CookieJar::clear() {
