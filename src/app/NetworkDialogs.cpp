@@ -3,6 +3,7 @@
 #include "core/Format.h"
 #include "engine/Device.h"
 #include "engine/Http.h"
+#include "model/iOSKeyChain.h"
 #include "net/ClientLog.h"
 #include "ui/dialogs/Popup_ToastMessage.h"
 #include "ui/dialogs/Popup_UGUI_MessageBox.h"
@@ -44,7 +45,7 @@ void NetworkDialogs::OnWebException(const HttpResponse& failure, const QString& 
     switch (failure.status) {
     case WebExceptionStatus::NameResolutionFailure:
         toast("noti_28440");
-        clientLog("NameResolutionFailure - ", ClientLogType::Error);
+        clientLog("NameResolutionFailure - " + iOSKeyChain::GetUUID(), ClientLogType::Error);
         break;
     case WebExceptionStatus::ConnectFailure: toast("noti_24007"); break;
     case WebExceptionStatus::ProtocolError:
