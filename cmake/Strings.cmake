@@ -1,5 +1,3 @@
-find_package(Python3 REQUIRED COMPONENTS Interpreter)
-
 # Joins every folder's strings.xml into <build>/generated/Scripts/LocalString/StringTable.xml and builds that file
 # into the target as a resource of its own, so that changing a text compiles nothing else.
 function(lumora_string_table target)
@@ -12,7 +10,7 @@ function(lumora_string_table target)
         ${PROJECT_SOURCE_DIR}/server/strings.xml)
     add_custom_command(
         OUTPUT ${table}
-        COMMAND Python3::Interpreter -B ${tools}/join_strings.py ${table} ${parts}
+        COMMAND ${PYTHON} -B ${tools}/join_strings.py ${table} ${parts}
         DEPENDS ${parts} ${tools}/join_strings.py
         COMMENT "Joining the string table"
         VERBATIM)

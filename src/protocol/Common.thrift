@@ -194,6 +194,8 @@ enum GoldKeyUseType {
     ListenRepeat = 4,
     Hint = 5,
     FriendRoomDirectReturn = 6,
+    ChallengeProficiencyTest = 7,
+    QuizQuizFee = 8,
     Max = 9,
 }
 
@@ -602,131 +604,131 @@ enum MailItemType {
 // The vocabulary of the tables that client and server share.
 
 enum AnsweringType {
-    Sentence = 0
-    VOCA = 1
-    Max = 2
+    Sentence = 0,
+    VOCA = 1,
+    Max = 2,
 }
 
 enum AnsweringDifficulty {
-    None = 0
-    Easy = 1
-    Normal = 2
+    None = 0,
+    Easy = 1,
+    Normal = 2,
 }
 
 enum GameDifficulty {
-    None = 0
-    Easy = 1
-    Normal = 2
+    None = 0,
+    Easy = 1,
+    Normal = 2,
 }
 
 enum CardType {
-    Image = 0
-    VOCA = 1
-    TOEIC = 2
+    Image = 0,
+    VOCA = 1,
+    TOEIC = 2,
 }
 
 enum CourseType {
-    None = 0
-    Basic = 1
-    Challenge = 2
+    None = 0,
+    Basic = 1,
+    Challenge = 2,
 }
 
 enum ReviewingType {
-    OX = 0
-    Modify = 1
+    OX = 0,
+    Modify = 1,
 }
 
 enum RewardType {
-    None = 0
-    GoldKey = 1
-    Ruby = 2
-    Exp = 3
+    None = 0,
+    GoldKey = 1,
+    Ruby = 2,
+    Exp = 3,
 }
 
 enum ItemKind {
-    None = 0
-    Face = 1
-    Hair = 2
-    Top = 3
-    Bottom = 4
-    Shoes = 5
-    Skin = 6
-    Dye = 7
-    HairAccessory = 8
-    Necklace = 9
-    FaceAccessory = 10
-    Aura = 11
-    Weapon = 12
-    OnePiece = 13
-    WallPaper = 50
-    Disguise = 51
-    BackgroundEffect = 52
-    Goldkey = 100
-    Ruby = 101
-    ComboRevival = 201
-    CardReset = 202
-    ChangeNickname = 203
-    ChangeGroupName = 204
-    ExpandGroupMember = 205
-    Subscription = 206
+    None = 0,
+    Face = 1,
+    Hair = 2,
+    Top = 3,
+    Bottom = 4,
+    Shoes = 5,
+    Skin = 6,
+    Dye = 7,
+    HairAccessory = 8,
+    Necklace = 9,
+    FaceAccessory = 10,
+    Aura = 11,
+    Weapon = 12,
+    OnePiece = 13,
+    WallPaper = 50,
+    Disguise = 51,
+    BackgroundEffect = 52,
+    Goldkey = 100,
+    Ruby = 101,
+    ComboRevival = 201,
+    CardReset = 202,
+    ChangeNickname = 203,
+    ChangeGroupName = 204,
+    ExpandGroupMember = 205,
+    Subscription = 206,
 }
 
 enum ItemCategory {
-    None = 0
-    Parts = 1
-    Dye = 2
-    Cash = 3
-    Battle = 4
-    Etc = 5
-    WallPaper = 6
-    BuffPotion = 7
-    RandomBox = 8
-    BackgroundEffect = 9
-    Disguise = 10
+    None = 0,
+    Parts = 1,
+    Dye = 2,
+    Cash = 3,
+    Battle = 4,
+    Etc = 5,
+    WallPaper = 6,
+    BuffPotion = 7,
+    RandomBox = 8,
+    BackgroundEffect = 9,
+    Disguise = 10,
 }
 
 enum ShopType {
-    None = 0
-    Building = 1
-    Avatar = 2
-    WallPaper = 3
-    Coin = 4
-    GoldKey = 5
-    Battle = 6
-    Classic = 7
-    Etc = 8
-    BackgroundEffect = 9
+    None = 0,
+    Building = 1,
+    Avatar = 2,
+    WallPaper = 3,
+    Coin = 4,
+    GoldKey = 5,
+    Battle = 6,
+    Classic = 7,
+    Etc = 8,
+    BackgroundEffect = 9,
 }
 
 enum InAppProductType {
-    None = 0
-    Ruby = 1
-    GoldKey = 2
-    Wallpaper = 3
-    Avatar = 4
-    Item = 5
-    AutoRenewableSubscription = 6
-    NonRenewingSubscription = 7
-    StudyBuilding = 8
-    ComboRevival = 9
-    BackgroundEffect = 10
-    PromotionPackage = 11
-    Parts = 12
-    Dye = 13
+    None = 0,
+    Ruby = 1,
+    GoldKey = 2,
+    Wallpaper = 3,
+    Avatar = 4,
+    Item = 5,
+    AutoRenewableSubscription = 6,
+    NonRenewingSubscription = 7,
+    StudyBuilding = 8,
+    ComboRevival = 9,
+    BackgroundEffect = 10,
+    PromotionPackage = 11,
+    Parts = 12,
+    Dye = 13,
 }
 
 enum ObtainType {
-    Default = 0
-    Shop = 1
-    Event = 2
-    Premium = 3
-    GM = 4
+    Default = 0,
+    Shop = 1,
+    Event = 2,
+    Premium = 3,
+    GM = 4,
 }
 
 enum BuffType {
-    None = 0
-    Score = 1
-    Exp = 2
+    None = 0,
+    Score = 1,
+    Exp = 2,
 }
 
 struct MemberItem {

@@ -11,12 +11,6 @@ namespace {
 constexpr int DefaultQuizCardCount = 18;
 constexpr int DefaultTotalCardCount = 324;
 
-template <class T>
-T valueOf(ContentsType contentsType, T CourseRow::* member, T fallback = {}) {
-    const CourseInfoPtr course = ContentsTable::GetContentsInfo(contentsType);
-    return course ? (*course).*member : fallback;
-}
-
 /// The enumerator of that name if it lies below `end`, and otherwise the first one.
 template <class Enum>
 Enum namedBelow(const QString& name, Enum end) {

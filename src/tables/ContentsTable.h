@@ -32,6 +32,12 @@ public:
     static QString GetCoverImageUrl(ContentsType contentsType);
     static QString GetContentsTypeString(ContentsType contentsType);
 
+    template <class T>
+    static T valueOf(ContentsType contentsType, T CourseRow::* member, T fallback = {}) {
+        const CourseInfoPtr course = GetContentsInfo(contentsType);
+        return course ? (*course).*member : fallback;
+    }
+
 private:
     void Read_Internal(XmlReader& reader) override;
     void add(CourseInfo info);

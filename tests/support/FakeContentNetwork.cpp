@@ -54,10 +54,11 @@ struct FakeContentNetwork::State {
 };
 
 FakeContentNetwork::FakeContentNetwork() : m_state(std::make_unique<State>()) {
-    m_state->server.Get(".*", [this](const httplib::Request& request, httplib::Response& response) {
+    const auto serve = [this](const httplib::Request& request, httplib::Response& response) {
         const std::scoped_lock lock(m_state->mutex);
         answer(m_state->files[QString::fromStdString(request.path).mid(1)], request, response);
-    });
+    };
+    m_state->server.Get(".*", serve).Post(".*", serve);
     m_state->server.set_keep_alive_max_count(1);
     m_state->port = m_state->server.bind_to_any_port("127.0.0.1");
     m_state->thread = std::jthread([this] { m_state->server.listen_after_bind(); });

@@ -1,0 +1,45 @@
+#include "tables/UtilAppTables.h"
+
+#include "core/Format.h"
+#include "tables/BannedWordTable.h"
+#include "tables/ContentsTable.h"
+#include "tables/LevelUpTable.h"
+#include "tables/battle/BotTable.h"
+
+QString UtilApp::GetLevel(int exp) {
+    return format("Lv.{0}", LevelUpTable::GetLevel(exp));
+}
+
+int UtilApp::GetLevelDiffCount(int prevExp, int curExp) {
+    return LevelUpTable::GetLevel(curExp) - LevelUpTable::GetLevel(prevExp);
+}
+
+bool UtilApp::IsLevelUp(int beforeExp, int nextExp) {
+    return GetLevelDiffCount(beforeExp, nextExp) != 0;
+}
+
+float UtilApp::GetLevelRate(int userExp) {
+    float rate = 0;
+    LevelUpTable::GetLevel(userExp, rate);
+    return rate;
+}
+
+bool UtilApp::IsBotAvatarIndex(int avatarIndex) {
+    return BotTable::GetBotByAvatarIndex(avatarIndex) != nullptr;
+}
+
+bool UtilApp::IsSentenceBasicAnswering(ContentsType contentsType) {
+    return ContentsTable::GetAnsweringType(contentsType) == AnsweringType::Sentence;
+}
+
+bool UtilApp::IsVocaBasicAnswering(ContentsType contentsType) {
+    return ContentsTable::GetAnsweringType(contentsType) == AnsweringType::VOCA;
+}
+
+bool CheckUtil::IsValidNickname(const QString& nickname) {
+    constexpr qsizetype Shortest = 2;
+    constexpr qsizetype Longest = 10;
+    if (nickname.size() < Shortest || nickname.size() > Longest || BannedWordTable::IsExistBannedWord(nickname))
+        return false;
+    return std::ranges::all_of(nickname, [](QChar character) { return character.isLetter() || character.isDigit(); });
+}

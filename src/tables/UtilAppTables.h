@@ -1,0 +1,26 @@
+#pragma once
+
+#include "protocol/Common.h"
+
+/// The app's small helpers that consult a table.
+namespace UtilApp {
+
+/// "Lv.7"
+QString GetLevel(int exp);
+int GetLevelDiffCount(int prevExp, int curExp);
+bool IsLevelUp(int beforeExp, int nextExp);
+/// The share of the current level that is reached.
+float GetLevelRate(int userExp);
+
+bool IsBotAvatarIndex(int avatarIndex);
+bool IsSentenceBasicAnswering(ContentsType contentsType);
+bool IsVocaBasicAnswering(ContentsType contentsType);
+
+} // namespace UtilApp
+
+namespace CheckUtil {
+
+/// Two to ten letters or digits, and no banned word.
+bool IsValidNickname(const QString& nickname);
+
+} // namespace CheckUtil
