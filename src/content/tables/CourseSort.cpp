@@ -5,7 +5,14 @@
 #include "tables/readers/TableValue.h"
 
 template <>
-inline constexpr QStringView TableValue::Names<CourseSortingType>[] = {u"Popular", u"Access", u"OldAccess", u"AscendingProgress", u"DescendingProgress", u"AscendingDifficulty", u"DescendingDifficulty", u"Friendroom"};
+inline constexpr QStringView TableValue::Names<CourseSortingType>[] = {u"Popular",
+                                                                       u"Access",
+                                                                       u"OldAccess",
+                                                                       u"AscendingProgress",
+                                                                       u"DescendingProgress",
+                                                                       u"AscendingDifficulty",
+                                                                       u"DescendingDifficulty",
+                                                                       u"Friendroom"};
 template <>
 inline constexpr QStringView TableValue::Names<CourseSort::CourseType>[] = {u"All", u"Basic", u"Challenge"};
 
@@ -59,22 +66,14 @@ CourseSort::CourseType CourseSort::next(CourseType type) {
 
 int CourseSort::Sort(CourseSortingType type, const CourseInfo& x, const CourseInfo& y) {
     switch (type) {
-    case CourseSortingType::Access:
-        return lowerFirst(y.AccessSortValue, x.AccessSortValue);
-    case CourseSortingType::OldAccess:
-        return lowerFirst(x.AccessSortValue, y.AccessSortValue);
-    case CourseSortingType::AscendingProgress:
-        return lowerFirst(y.ProgressSortValue, x.ProgressSortValue);
-    case CourseSortingType::DescendingProgress:
-        return lowerFirst(x.ProgressSortValue, y.ProgressSortValue);
-    case CourseSortingType::AscendingDifficulty:
-        return SortDifficulty(x, y);
-    case CourseSortingType::DescendingDifficulty:
-        return -SortDifficulty(x, y);
-    case CourseSortingType::Friendroom:
-        return SortFriendRooms(x, y);
-    case CourseSortingType::Popular:
-        break;
+    case CourseSortingType::Access: return lowerFirst(y.AccessSortValue, x.AccessSortValue);
+    case CourseSortingType::OldAccess: return lowerFirst(x.AccessSortValue, y.AccessSortValue);
+    case CourseSortingType::AscendingProgress: return lowerFirst(y.ProgressSortValue, x.ProgressSortValue);
+    case CourseSortingType::DescendingProgress: return lowerFirst(x.ProgressSortValue, y.ProgressSortValue);
+    case CourseSortingType::AscendingDifficulty: return SortDifficulty(x, y);
+    case CourseSortingType::DescendingDifficulty: return -SortDifficulty(x, y);
+    case CourseSortingType::Friendroom: return SortFriendRooms(x, y);
+    case CourseSortingType::Popular: break;
     }
     return lowerFirst(y.PopularSortValue, x.PopularSortValue);
 }

@@ -52,7 +52,8 @@ void applyAnswer(LanguageType language, const StringDataAck& answer) {
     const std::optional<StringTable::Texts> texts = answer.data.isSet() ? unpack(answer.data) : std::nullopt;
     if (answer.data.isSet() && !texts)
         qWarning() << "The server's copy of the string table is damaged";
-    const bool isSaved = texts && UtilDownload::SaveCacheDownloadAsset(answer.data, cachePath(language), *answer.stringVersion);
+    const bool isSaved =
+        texts && UtilDownload::SaveCacheDownloadAsset(answer.data, cachePath(language), *answer.stringVersion);
     if (language != AppConfig::Instance().UILanguageType)
         return; // The learner chose another language while this one was being fetched.
 

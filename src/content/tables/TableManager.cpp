@@ -36,7 +36,8 @@ void applyCourses(const std::shared_ptr<TableDataAck>& answer) {
 template <class Row>
 Routine downloadTable(const QObject* /*owner*/, bool isFromTestFolder) {
     const QString folder = AppConfig::editionFolder(LanguageType::English) + (isFromTestFolder ? "_Dev" : "");
-    WebRequest request(TableManager::cloudAddress(format("{0}/InsideData/Tutorial/{1}.csv", folder, Row::resourceName())));
+    WebRequest request(
+        TableManager::cloudAddress(format("{0}/InsideData/Tutorial/{1}.csv", folder, Row::resourceName())));
     co_await request.completion();
     if (!request.isSuccess() || !Row::LoadCSV(TableResource::decode(request.body()), true))
         Row::LoadLocalData();
@@ -68,11 +69,13 @@ bool TableManager::IsCompleteReadContents() {
 }
 
 Routine TableManager::GetPlacementLearningInfo(const QObject* owner) {
-    return downloadTable<PlacementLearningTableInfo>(owner, AppConfig::Instance().ConnectType == PacketConst::ConnectType::Dev);
+    return downloadTable<PlacementLearningTableInfo>(owner, AppConfig::Instance().ConnectType ==
+                                                                PacketConst::ConnectType::Dev);
 }
 
 Routine TableManager::GetBootcampCardInfo(const QObject* owner) {
-    return downloadTable<ExplanationTableInfo>(owner, AppConfig::Instance().ConnectType != PacketConst::ConnectType::Real);
+    return downloadTable<ExplanationTableInfo>(owner,
+                                               AppConfig::Instance().ConnectType != PacketConst::ConnectType::Real);
 }
 
 QString TableManager::cloudAddress(const QString& path) {

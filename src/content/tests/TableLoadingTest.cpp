@@ -56,7 +56,8 @@ protected:
 
     static QString firstTier() { return StringTable::GetString("card_tier_1"); }
 
-    const QByteArray serverCopy = Util::BytesCompress(PackedWriter().putStringList({{"card_tier_1", "Seed\\nling"}}).bytes());
+    const QByteArray serverCopy =
+        Util::BytesCompress(PackedWriter().putStringList({{"card_tier_1", "Seed\\nling"}}).bytes());
     FakeContentNetwork network;
 };
 
@@ -110,7 +111,7 @@ TEST_F(TableLoading, OnlyAUsableDownloadReplacesABuiltInTable) {
     const std::pair<QByteArray, qsizetype> cases[] = {
         {"Index,Duration\n1,20\n2,20\n", 2},
         {"Index,Duration\n1,20\n2,soon\n", builtIn},
-        {"<html>Sign in to this network</html>", builtIn},
+        {"<html>\nSign in to this network\n</html>", builtIn},
         {"", builtIn},
     };
     const QObject owner;

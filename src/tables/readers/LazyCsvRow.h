@@ -13,6 +13,9 @@ public:
         Table& table = Table::Instance();
         if (table.isLoaded && !isForce)
             return true;
+        // Any text reads as a table of one column, a hotspot's sign-in page included.
+        if (!text.section(u'\n', 0, 0).contains(Row::columns().first().name))
+            return false;
         CsvTable<Row> parsed;
         if (!parsed.LoadText(text) || parsed.All().isEmpty())
             return false;

@@ -18,7 +18,8 @@ TEST_F(Lookups, ExperienceBecomesALevelAndItsFraction) {
     read<LevelUpTable>(R"(<LevelUpTable><LevelUp Level="1" NeedExp="100" AccumulationExp="100" RankIndex="1"/>
         <LevelUp Level="2" NeedExp="150" AccumulationExp="250" RankIndex="1"/>
         <LevelUp Level="3" NeedExp="200" AccumulationExp="450" RankIndex="2"/></LevelUpTable>)");
-    const std::tuple<int, int, float, bool> cases[] = {{0, 1, 0, false}, {100, 2, 0, false}, {175, 2, 0.5F, false}, {9000, 3, 1, true}};
+    const std::tuple<int, int, float, bool> cases[] = {
+        {0, 1, 0, false}, {100, 2, 0, false}, {175, 2, 0.5F, false}, {9000, 3, 1, true}};
     for (const auto& [exp, level, fraction, isNewRank] : cases) {
         EXPECT_EQ(LevelUpTable::GetLevel(exp), level);
         EXPECT_EQ(UtilApp::GetLevelRate(exp), fraction);
@@ -58,7 +59,8 @@ TEST_F(Lookups, TheLastPriceDecidesAndSaleDatesAreInUtcPlusNine) {
     ASSERT_TRUE(read<ShopTable>(QString(R"(<ShopTable>
         <Product><Sale>true</Sale><Ruby>50</Ruby><GoldKey>3</GoldKey><FromDate>%1</FromDate></Product>
         <Product><Sale>true</Sale><Ruby>50</Ruby><GoldKey>0</GoldKey><ToDate>%1</ToDate><Memo/></Product>
-        </ShopTable>)").arg(fiveHoursAhead)));
+        </ShopTable>)")
+                                    .arg(fiveHoursAhead)));
     const auto products = ShopTable::GetProductList(ShopType::None, true);
     ASSERT_EQ(products.size(), 2);
     EXPECT_EQ(products[0]->price(), 3);
@@ -68,7 +70,8 @@ TEST_F(Lookups, TheLastPriceDecidesAndSaleDatesAreInUtcPlusNine) {
 }
 
 TEST_F(Lookups, TheStoresTextsSurviveANewRead) {
-    const QString xml = R"(<InAppProductTable><Product Index="5"><PriceText>$1</PriceText></Product></InAppProductTable>)";
+    const QString xml =
+        R"(<InAppProductTable><Product Index="5"><PriceText>$1</PriceText></Product></InAppProductTable>)";
     read<InAppProductTable>(xml);
     InAppProductTable::GetProduct(5)->priceText = "¥150";
     read<InAppProductTable>(xml);
@@ -76,7 +79,8 @@ TEST_F(Lookups, TheStoresTextsSurviveANewRead) {
 }
 
 TEST_F(Lookups, AComboTakesTheLastRowThatItReaches) {
-    read<ComboRevivalTable>(R"(<ComboRevivalTable><Combo Count="30"/><Combo Count="10"/><Combo Count="20"/></ComboRevivalTable>)");
+    read<ComboRevivalTable>(
+        R"(<ComboRevivalTable><Combo Count="30"/><Combo Count="10"/><Combo Count="20"/></ComboRevivalTable>)");
     EXPECT_FALSE(ComboRevivalTable::GetRevivalInfo(5));
     EXPECT_EQ(ComboRevivalTable::GetRevivalInfo(30)->count, 20);
     EXPECT_EQ(ComboRevivalTable::GetRevivalInfo(31)->count, 30);
@@ -95,7 +99,8 @@ TEST_F(Lookups, MedalRewardsAddUp) {
 TEST_F(Lookups, OnlyWholeWordsAreBanned) {
     read<BannedWordTable>(R"(<BannedWordTable><Banned Word=" BadWord "/></BannedWordTable>)");
     EXPECT_EQ(BannedWordTable::GetBannedWord("Hello, BADWORD! badwords bad2-word。"), QStringList(2, "badword"));
-    const std::pair<QString, bool> nicknames[] = {{"민수7", true}, {"badwords", true}, {"Badword1", false}, {"a", false}, {"a b", false}, {"abcdefghijk", false}};
+    const std::pair<QString, bool> nicknames[] = {{"민수7", true}, {"badwords", true}, {"Badword1", false},
+                                                  {"a", false},    {"a b", false},     {"abcdefghijk", false}};
     for (const auto& [nickname, isValid] : nicknames)
         EXPECT_EQ(CheckUtil::IsValidNickname(nickname), isValid) << nickname.toStdString();
 }

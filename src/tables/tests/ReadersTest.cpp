@@ -35,7 +35,8 @@ TEST_F(Readers, QuotesProtectCommasAndLineBreaksAnywhereInACell) {
 
 TEST_F(Readers, ACsvTableSkipsOddLinesAndStopsAtAFault) {
     CsvTable<Sample> table;
-    EXPECT_FALSE(table.LoadText("Number,flag,Flag,Texts\n -1 ,?,TRUE,\"[a, b,c]\"\n\n2,short\n3,,false,[]\n,,true,\n5,,true,"));
+    EXPECT_FALSE(
+        table.LoadText("Number,flag,Flag,Texts\n -1 ,?,TRUE,\"[a, b,c]\"\n\n2,short\n3,,false,[]\n,,true,\n5,,true,"));
     ASSERT_EQ(table.All().size(), 2);
     EXPECT_EQ(table.All()[0]->number, -1);
     EXPECT_TRUE(table.All()[0]->flag);
@@ -62,9 +63,11 @@ TEST_F(Readers, StringsFallBackAndKeepTheirLineBreaks) {
     ASSERT_TRUE(StringTable::Instance().Init(R"(<StringTable>
         <element index="kana" Japanese="あ い"/> <element index="kanji" Japanese="日本 A"/>
         <element index="7" Japanese="" English="a\nb
-c"/> <element index="second" Korean="가 나"/> <element index="empty"/></StringTable>)", LanguageType::Japanese, LanguageType::Korean));
+c"/> <element index="second" Korean="가 나"/> <element index="empty"/></StringTable>)",
+                                             LanguageType::Japanese, LanguageType::Korean));
     const std::pair<QString, QString> cases[] = {
-        {"kana", "あ\u00A0い"}, {"kanji", "日本 A"}, {"7", "a\nb\nc"}, {"second", "가 나"}, {"empty", "STR(empty)"}, {"none", "STR(none)"}, {"0", ""},
+        {"kana", "あ\u00A0い"},  {"kanji", "日本 A"},   {"7", "a\nb\nc"}, {"second", "가 나"},
+        {"empty", "STR(empty)"}, {"none", "STR(none)"}, {"0", ""},
     };
     for (const auto& [key, text] : cases)
         EXPECT_EQ(StringTable::GetString(key), text);
@@ -100,7 +103,8 @@ TEST_F(Readers, TheCourseTableOnlyGrows) {
 TEST_F(Readers, ADownloadListLeavesOutPicturePacksAndOtherCountries) {
     DownloadTable::SetCountry(CountryType::Japan);
     DownloadTable::Init("A", QJsonDocument::fromJson(R"([{"name": "A/Images/Images.zip"},
-        {"name": "ko", "country": "Korea"}, {"name": "all", "version": 20270101}])").array());
+        {"name": "ko", "country": "Korea"}, {"name": "all", "version": 20270101}])")
+                                 .array());
     const QList<DownloadTable::Download> list = DownloadTable::DownloadDic()["A"];
     ASSERT_EQ(list.size(), 1);
     EXPECT_EQ(list[0].Index, 1);
