@@ -1,14 +1,18 @@
 #include "app/Wiring.h"
 
 #include "app/NetworkDialogs.h"
+#include "app/TutorialBackKeyGuard.h"
 #include "core/Port.h"
 #include "engine/SceneManager.h"
 #include "model/AccountPreferenceScope.h"
+#include "operations/GuideRequests.h"
 #include "ui/dialogs/Popup_ToastMessage.h"
 
 void Wiring::plugPorts(Plugs& plugs) {
     plugs.add<UnavailableToast>();
     plugs.add<AccountPreferenceScope>();
+    plugs.add<GuideRequests>();
+    plugs.add<TutorialBackKeyGuard>();
     plugs.add<NetworkDialogs>();
 }
 

@@ -1,10 +1,7 @@
 #pragma once
 
+#include "net/Answer.h"
 #include "net/Exchange.h"
-
-/// The callback that takes an operation's answer.
-template <class Ack>
-using Answer = Callback<std::shared_ptr<Ack>>;
 
 /// The four ways to call the server. Callbacks run on the main thread and never hear of a failure on the way: those
 /// are shown to the learner and tried again.

@@ -1,0 +1,155 @@
+#include "operations/Answering.h"
+
+#include "core/Singleton.h"
+#include "core/Util.h"
+#include "model/HomeState.h"
+#include "model/MyAccount.h"
+#include "model/UserCardProcessor.h"
+#include "net/ClientLog.h"
+#include "net/PacketSender.h"
+#include "operations/Ports.h"
+#include "protocol/Answering.h"
+#include "protocol/Login.h"
+#include "ui/dialogs/Popup_UGUI_MessageBox.h"
+
+namespace Packet::Answering {
+
+using namespace PacketSender;
+
+namespace {
+
+struct Cache : NonMonoSingletonBase<Cache> {
+    std::shared_ptr<Msg::AnsweringResultAck> answeringAck;
+};
+
+void applyResult(const Msg::AnsweringResultAck& result) {
+    if (!MyAccount::AccountData()) {
+        Cache::Instance().answeringAck = std::make_shared<Msg::AnsweringResultAck>();
+        clientLog("AnsweringResultReq Error - AnsweringAck 이 정상적이지 않음.", ClientLogType::Warning);
+        return;
+    }
+    MyAccount::SetExp(result.userExp);
+    MyAccount::SetUserInfoExFlag(result.userInfoExFlag);
+    if (BuildingInfo::Instance().LastEnterRoomType == RoomType::ReviewRoom) {
+        const auto& lesson = RunningLesson::get();
+        UserCardProcessor::SetCardAttributeFlag(lesson.contentsType(), lesson.cardIndex(), lesson.studyProgressType(),
+                                                true);
+    }
+}
+
+QString nameOf(PronunciationAssessmentType type) {
+    constexpr std::array Names{"cardSentence", "conversation", "laboratory"};
+    return Names.at(static_cast<size_t>(type));
+}
+
+QString nameOf(SpeedType speed) {
+    constexpr std::array Names{"origin", "fast", "slow"};
+    return Names.at(static_cast<size_t>(speed));
+}
+
+} // namespace
+
+void MidCheckingRequest(const Msg::MidCheckingReq& step, const Answer<Msg::MidCheckingAck>& callback) {
+    if (RunningLesson::get().isTest())
+        return callback(std::make_shared<Msg::MidCheckingAck>());
+    SetSpinner(false);
+    SendAsync(step, callback);
+}
+
+void LastCheckingRequest(const Msg::MidCheckingReq& step, int totalTime, bool mustGoResult,
+                         const Answer<ThPacket::Message>& callback) {
+    MidCheckingRequest(step, Answer<Msg::MidCheckingAck>::permanent([=](const auto& ack) {
+                           if (!step.correctAnswer && !mustGoResult)
+                               return callback(ack);
+                           AnsweringResultRequest(step.cardIndex, totalTime, step.roomType, step.roomGUID,
+                                                  step.contentsType,
+                                                  Answer<Msg::AnsweringResultAck>::permanent(callback));
+                       }));
+}
+
+void AnsweringResultRequest(int cardIndex, int totalTime, RoomType roomType, const QByteArray& roomGUID,
+                            ContentsType contentsType, const Answer<Msg::AnsweringResultAck>& callback) {
+    if (RunningLesson::get().isTest())
+        return callback(std::make_shared<Msg::AnsweringResultAck>());
+    Cache::Instance().answeringAck = std::make_shared<Msg::AnsweringResultAck>();
+    SetSpinner(false);
+    Send(Msg::AnsweringResultReq{.roomType = roomType,
+                                 .roomGUID = roomGUID,
+                                 .cardIndex = static_cast<qint16>(cardIndex),
+                                 .contentsType = contentsType,
+                                 .totalTime = totalTime},
+         Answer<Msg::AnsweringResultAck>::permanent([callback](const auto& ack) {
+             Cache::Instance().answeringAck = ack;
+             if (ack->success)
+                 applyResult(*ack);
+             if (answeringAck()->diffAccountConnect)
+                 Popup_UGUI_MessageBox::DoubleConnect();
+             else
+                 callback(ack);
+         }));
+}
+
+void AnsweringScoreRequest(ContentsType contentsType, int cardIndex, StudyStepType studyStepType, int score) {
+    if (RunningLesson::get().isTest())
+        return;
+    SetSpinner(false);
+    SendAsync(Msg::AnsweringScoreNtf{
+        .cardIndex = cardIndex, .contentsType = contentsType, .stepType = studyStepType, .score = score});
+}
+
+void AnsweringChangeDifficultyRequest(StudyStepType stepType) {
+    if (RunningLesson::get().isTest())
+        return;
+    SetSpinner(false);
+    SendAsync(Msg::AnsweringChangeDifficultyNtf{.stepType = stepType});
+}
+
+void RetryAnsweringInClassroomNtf(const Callback<>& callback) {
+    if (RunningLesson::get().isTest())
+        return callback();
+    Send(Msg::RetryAnsweringInClassroomNtf{}, callback);
+}
+
+void STTStatistcsDataReq(int cardIndex, const QString& extraKey, const Answer<Msg::STTStatistcsDataAck>& callback) {
+    if (RunningLesson::get().isTest())
+        return callback(std::make_shared<Msg::STTStatistcsDataAck>());
+    SetSpinner(false);
+    SendAsync(Msg::STTStatistcsDataReq{.cardIndex = cardIndex,
+                                       .contentsType = RunningLesson::get().contentsType(),
+                                       .extraKey = extraKey},
+              callback);
+}
+
+void STTResultNtf(ContentsType type, int cardIndex, const QString& text, bool success, const QString& extraKey) {
+    if (RunningLesson::get().isTest())
+        return;
+    SetSpinner(false);
+    SendAsync(Msg::STTResultNtf{
+        .cardIndex = cardIndex, .contentsType = type, .success = success, .text = text, .extraKey = extraKey});
+}
+
+void PronunciationAssessmentReq(const QByteArray& audioData, int cardIndex, ContentsType contentsType,
+                                const QString& extraKey, PronunciationAssessmentType type, SpeedType speedType,
+                                const Answer<Msg::PronunciationAssessmentAck>& callback) {
+    SetSpinner(false);
+    SendAsync(Msg::PronunciationAssessmentReq{.audioData = Util::BytesCompress(audioData),
+                                              .cardIndex = cardIndex,
+                                              .contentsType = contentsType,
+                                              .type = nameOf(type),
+                                              .extraKey = extraKey,
+                                              .isCompress = true,
+                                              .extraValue = nameOf(speedType)},
+              callback);
+}
+
+void WordPronunciationAssessmentReq(const QByteArray& audioData, const QString& word,
+                                    const Answer<Msg::WordPronAssessmentAck>& callback) {
+    SetSpinner(false);
+    SendAsync(Msg::WordPronAssessmentReq{.audioData = Util::BytesCompress(audioData), .word = word}, callback);
+}
+
+std::shared_ptr<Msg::AnsweringResultAck> answeringAck() {
+    return Cache::Instance().answeringAck;
+}
+
+} // namespace Packet::Answering

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "net/Answer.h"
+#include "protocol/Forward.h"
+
+#include <QStringList>
+
+/// One-to-one battles. The server never pushes, so the screens poll with the sync requests.
+namespace Packet::Battle {
+
+namespace Msg = ThPacket::Battle;
+
+void BattleLobbyEnterReq(const Answer<Msg::BattleLobbyEnterAck>& callback);
+void BattleLobbyExitNtf();
+void BattleStartSearchingNtf();
+void BattleCancelSearchingReq(const Answer<Msg::BattleLobbyStartCancelAck>& callback);
+void BattleLobbySyncUpdateReq(const Answer<Msg::BattleLobbySyncUpdateAck>& callback);
+void BattleLobbyMatchingInfoReq(const Answer<Msg::BattleLobbyMatchingInfoAck>& callback);
+void BattleInfoReq(const Answer<Msg::BattleInfoAck>& callback);
+/// Takes a battle item's index, or its index in the shop.
+void BattleItemUseReq(int battleItemIndex, const Answer<Msg::BattleItemUseAck>& callback);
+void BattleAnsweringReq(int cardIndex, AnswerLevel answerLevel, const QStringList& userAnswers, const QList<int>& times,
+                        bool correct, const Answer<Msg::BattleAnsweringAck>& callback);
+void BattleSyncUpdateReq(const Answer<Msg::BattleSyncUpdateAck>& callback);
+void BattleResultReq(const Answer<Msg::BattleResultAck>& callback);
+void BattleRematchNtf();
+void BattleResultExitNtf();
+void BattleResultSyncUpdateReq(const Answer<Msg::BattleResultSyncUpdateAck>& callback);
+void BattleRematchInfoReq(const Answer<Msg::BattleRematchInfoAck>& callback);
+void BattleRevivalWinningStreakReq(const Answer<Msg::BattleRevivalWinningStreakAck>& callback);
+void BattleOnlineFriendReq(const Answer<Msg::BattleOnlineFriendAck>& callback);
+void BattleFriendStartNtf(const QByteArray& userGUID);
+void BattleFriendInvitePushNtf(const QByteArray& userGUID);
+void BattleFriendStartCancelNtf();
+void BattleFriendStartReplyNtf(bool accept);
+void BattleFriendSyncUpdateReq(const Answer<Msg::BattleFriendSyncUpdateAck>& callback);
+void BattleTrainingStartNtf(int robotIndex, ContentsType contentsType, const Callback<>& callback = {});
+void BattleMatchingOptionNtf(const QString& greetingMessage, const Callback<>& callback = {});
+void BattleTrainingExitNtf();
+
+} // namespace Packet::Battle

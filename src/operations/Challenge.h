@@ -1,0 +1,21 @@
+#pragma once
+
+#include "net/Answer.h"
+#include "protocol/Forward.h"
+
+/// Time-limited challenges.
+namespace Packet::Challenge {
+
+namespace Msg = ThPacket::Challenge;
+
+void GetChallengeInfoListReq(const Answer<Msg::ChallengeInfoListAck>& callback);
+void ChallengeJoinListReq(ChallengeType type, const Answer<Msg::ChallengeJoinAck>& callback);
+void ChallengeCompletedListReq(const Answer<Msg::ChallengeCompletedListAck>& callback);
+void GetChallengeTopRankingReq(ChallengeType type, const Answer<Msg::ChallengeTopRankingAck>& callback);
+void GetChallengeFriendPageInfoReq(ChallengeType type, const Answer<Msg::ChallengeFriendPageInfoAck>& callback);
+void ChallengeFriendInvitePageInfoReq(ChallengeType type,
+                                      const Answer<Msg::ChallengeFriendInvitePageInfoAck>& callback);
+void ChallengeInvitationNtf(ChallengeType type, const QByteArray& userGUID);
+void ChallengeFriendWakeupNtf(ChallengeType type, const QByteArray& userGUID);
+
+} // namespace Packet::Challenge

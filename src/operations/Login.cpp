@@ -1,0 +1,253 @@
+#include "operations/Login.h"
+
+#include "core/AppConfig.h"
+#include "core/ObjectIdUtil.h"
+#include "core/Rounding.h"
+#include "core/UtilString.h"
+#include "core/WallClock.h"
+#include "engine/Http.h"
+#include "engine/UtilPlayerPrefs.h"
+#include "model/HomeState.h"
+#include "model/ItemUtil.h"
+#include "model/MyAccount.h"
+#include "model/TutorialController.h"
+#include "model/iOSKeyChain.h"
+#include "operations/Handling.h"
+#include "operations/Log.h"
+#include "operations/Ports.h"
+#include "protocol/Login.h"
+#include "protocol/UtilAppProtocol.h"
+
+namespace Packet::Login {
+
+using namespace PacketSender;
+
+namespace {
+
+void adoptLocale(const Msg::AccountDataAck_Bin& packed) {
+    auto& config = AppConfig::Instance();
+    if (packed.countryType.isSet())
+        config.CountryType = packed.countryType;
+    UtilPlayerPrefs::SetString(UtilPlayerPrefs::Type::CountryType, Language::name(config.CountryType));
+
+    const bool hasOwnLanguage = packed.UILanguageType.isSet() && MyAccount::HasFlag(UserInfoExFlag::TutorialFinished);
+    if (hasOwnLanguage && packed.UILanguageType != config.UILanguageType) {
+        UtilPlayerPrefs::SetUILanguageType(packed.UILanguageType);
+        config.UILanguageType = packed.UILanguageType;
+    }
+}
+
+void introduceToServices(const Msg::AccountDataAck& account) {
+    auto& services = OutsideServices::get();
+    services.setTestGroups(account.groupTestInfo, MyAccount::CurrentContentsType());
+    services.setUserId(ObjectIdUtil::ToString(MyAccount::UserGUID()));
+    if (const QString advertisingId = services.advertisingId(); !advertisingId.isEmpty())
+        Log::AdvertiserIDNtf(advertisingId);
+}
+
+void takeAccountData(const Msg::AccountDataAck_Bin& packed, const Answer<Msg::AccountDataAck>& callback) {
+    const auto account = std::make_shared<Msg::AccountDataAck>();
+    account->email = packed.email;
+    account->inviteCode = packed.inviteCode;
+    account->VIPPoint = packed.VIPPoint;
+    account->abilityTestLevel = packed.abilityTestLevel;
+    account->interestList = packed.interestList;
+    account->ageGroup = packed.ageGroup;
+    account->dailyGoalCardCount = packed.dailyGoalCardCount;
+    ProtocolUtil(packed.accountData).GetAccountDataAck(*account);
+
+    Street::Instance().TotalObtainCardCount = static_cast<int>(account->userCardItemList->size());
+    MyAccount::SetAccountData(account);
+    for (const auto& item : packed.durationItemList)
+        MyAccount::ItemUtil::UpdateItem(item);
+    adoptLocale(packed);
+    introduceToServices(*account);
+    callback(account);
+}
+
+void takeContentsInfo(const Msg::ContentsInfoAck_Bin& packed, const Answer<Msg::ContentsInfoAck>& callback) {
+    const auto info = std::make_shared<Msg::ContentsInfoAck>();
+    info->contentsLock = packed.contentsLock;
+    info->attendanceGainVIPPoint = packed.attendanceGainVIPPoint;
+    ProtocolUtil(packed.contentsInfo).GetContentsInfoAck(*info);
+    MyAccount::SetContentsInfo(info);
+    callback(info);
+}
+
+void readStreets(const Msg::StreetSelectInfoAck_Bin& packed, Msg::StreetSelectInfoAck& ack) {
+    ProtocolUtil(packed.streetData).GetStreetSelectInfoAck(ack);
+}
+
+void takeProfile(const Msg::UserInfoCompleteReq& profile, const QString& recommenderCode) {
+    if (profile.yearOfBirth != 0)
+        MyAccount::AccountData()->yearOfBirth = profile.yearOfBirth;
+    if (!profile.countryCode->isEmpty())
+        MyAccount::SetCountryCode(profile.countryCode);
+    MyAccount::SetUserInfoExFlag(UserInfoExFlag::ThirdPartyOffer, profile.thirdPartyOffer);
+
+    auto& services = OutsideServices::get();
+    if (!profile.nickname->isEmpty()) {
+        MyAccount::SetNickName(profile.nickname);
+        MyAccount::SetUserInfoExFlag(UserInfoExFlag::NeedGenderNickname, false);
+        services.setEventParameter("User Name", *profile.nickname);
+        services.setEventParameter("Recommended User", recommenderCode);
+        services.setEventParameter("User Yearofbirth", *profile.yearOfBirth);
+        services.logAccountCreated();
+    }
+    if (!MyAccount::HasFlag(UserInfoExFlag::TutorialFinished))
+        GuideRunners::get().startTutorial();
+    services.setUserAccount();
+}
+
+void reportTutorialTime() {
+    const QString stored = UtilPlayerPrefs::GetString(UtilPlayerPrefs::Type::TutorialElapsedTime);
+    if (const auto since = QDateTime::fromString(stored, Qt::ISODate); since.isValid())
+        OutsideServices::get().setUserProperty("TutorialElapsedTime", since.secsTo(WallClock::utcNow()));
+}
+
+int hoursAheadOfUtc() {
+    constexpr double SecondsPerHour = 3600;
+    return roundToInt(WallClock::now().offsetFromUtc() / SecondsPerHour);
+}
+
+} // namespace
+
+void CheckDeviceIDRequest(const Answer<Msg::CheckDeviceIDAck>& callback) {
+    Send(Msg::CheckDeviceIDReq{.storeType = StoreType::GooglePlay, .deviceID = iOSKeyChain::GetUUID()}, callback);
+}
+
+void AuthenticationRequest(LoginType loginType, const QString& loginPlatformToken, bool inSetting,
+                           Msg::AuthenticationType accountLogin, const Answer<Msg::AuthenticationAck>& callback) {
+    OutsideServices::get().whenCountryKnown(Callback<>::permanent([=] {
+        Send(Msg::AuthenticationReq{.deviceID = iOSKeyChain::GetUUID(),
+                                    .loginType = loginType,
+                                    .accessToken = loginPlatformToken,
+                                    .setting = inSetting,
+                                    .storeType = UtilApp::GetStoreType(),
+                                    .authType = accountLogin,
+                                    .countryType = AppConfig::Instance().CountryType},
+             callback);
+    }));
+}
+
+void ChangePlatformIdRequest(const Callback<>& callback) {
+    Send(Msg::ChangePlatformIdNtf{}, callback);
+}
+
+void PrepareAuthInfoReq(const Answer<Msg::PrepareAuthInfoAck>& callback) {
+    Send(Msg::PrepareAuthInfoReq{}, callback);
+}
+
+void LoginTypesWithDeviceIDReq(const Answer<Msg::LoginTypesWithDeviceIDAck>& callback) {
+    Send(Msg::LoginTypesWithDeviceIDReq{.deviceID = iOSKeyChain::GetUUID()}, callback);
+}
+
+void EmailUserCreateReq(const QString& email, const QString& password, bool isSetting,
+                        const Answer<Msg::EmailUserCreateAck>& callback) {
+    Send(Msg::EmailUserCreateReq{.email = email,
+                                 .password = password,
+                                 .deviceID = iOSKeyChain::GetUUID(),
+                                 .storeType = UtilApp::GetStoreType(),
+                                 .setting = isSetting},
+         callback);
+}
+
+void TempPasswordMailReq(const QString& email, const Answer<Msg::TempPasswordMailAck>& callback) {
+    Send(Msg::TempPasswordMailReq{.email = email}, callback);
+}
+
+void UserInfoCompleteReq(const QString& nickname, const QString& recommenderCode, int yearofBirth, bool thirdPartyOffer,
+                         const QString& region, const Answer<Msg::UserInfoCompleteAck>& callback) {
+    const auto request = Msg::UserInfoCompleteReq{.nickname = nickname,
+                                                  .yearOfBirth = yearofBirth,
+                                                  .thirdPartyOffer = thirdPartyOffer,
+                                                  .countryCode = region.isEmpty() ? QString() : region,
+                                                  .contentsLanguageType = UtilPlayerPrefs::GetContentLanguageType(),
+                                                  .UILanguageType = AppConfig::Instance().UILanguageType};
+    Send(request, Answer<Msg::UserInfoCompleteAck>::permanent([=](const auto& ack) {
+             if (!ack->success || !MyAccount::AccountData())
+                 return;
+             takeProfile(request, recommenderCode);
+             callback(ack);
+         }));
+}
+
+void UserLogoutNtf(const Callback<>& callback) {
+    Send(Msg::UserLogoutNtf{.deviceIDs = QStringList{iOSKeyChain::GetUUID()}}, Callback<>::permanent([callback] {
+             Http::clearCookies();
+             callback();
+         }));
+}
+
+void AccountDataReq(const Answer<Msg::AccountDataAck>& callback) {
+    SetSpinner(false);
+    Send(Msg::AccountDataReq{.platformType = PlatformType::Android,
+                             .deviceToken = OutsideServices::get().pushToken(),
+                             .storeType = UtilApp::GetStoreType(),
+                             .deviceID = iOSKeyChain::GetUUID(),
+                             .countryType = AppConfig::Instance().CountryType,
+                             .UTCDiffHour = hoursAheadOfUtc(),
+                             .appVerison = UtilString::GetPacketVersion()},
+         Answer<Msg::AccountDataAck_Bin>::permanent(
+             [callback](const auto& packed) { takeAccountData(*packed, callback); }));
+}
+
+void StreetSelectInfoReq(const Answer<Msg::StreetSelectInfoAck>& callback) {
+    SendAsync(Msg::StreetSelectInfoReq{}, unpacked(readStreets, callback));
+}
+
+void ContentsInfoReq(ContentsType contentsType, const Answer<Msg::ContentsInfoAck>& callback) {
+    MyAccount::SetCurrentContentsType(contentsType);
+    SetSpinner(false);
+    Send(Msg::ContentsInfoReq{.contentsType = contentsType},
+         Answer<Msg::ContentsInfoAck_Bin>::permanent(
+             [callback](const auto& packed) { takeContentsInfo(*packed, callback); }));
+}
+
+void MemberLeaveReq(const Answer<Msg::MemberLeaveAck>& callback) {
+    const auto endSession = [](const Msg::MemberLeaveAck& ack) {
+        if (ack.result == ThPacket::PacketResult::MemberLeave::Success)
+            Http::clearCookies();
+    };
+    SetSpinner(false);
+    SendAsync(Msg::MemberLeaveReq{}, handled(endSession, callback));
+}
+
+void TutorialFinishReq(const Answer<Msg::TutorialFinishAck>& callback) {
+    reportTutorialTime();
+    SendAsync(Msg::TutorialFinishReq{.storeType = UtilApp::GetStoreType()}, callback);
+}
+
+void LoginRestrictionInfoReq(const Answer<Msg::LoginRestrictionInfoAck>& callback) {
+    Send(Msg::LoginRestrictionInfoReq{}, callback);
+}
+
+void TutorialAccountDeleteNtf(const Callback<>& callback) {
+    Send(Msg::TutorialAccountDeleteNtf{.storeType = UtilApp::GetStoreType()}, callback);
+}
+
+void AccountSocialLoginInfoReq(const Answer<Msg::AccountSocialLoginInfoAck>& callback) {
+    SendAsync(Msg::AccountSocialLoginInfoReq{}, callback);
+}
+
+void DisconnectSocialLoginNtf(LoginType loginType, const Callback<>& callback) {
+    Send(Msg::DisconnectSocialLoginNtf{.loginType = loginType}, callback);
+}
+
+void ChangeNewAccountReq(const Answer<Msg::ChangeNewAccountAck>& callback) {
+    Send(Msg::ChangeNewAccountReq{}, callback);
+}
+
+void TutorialMarkingPointInfoReq(const Answer<Msg::TutorialMarkingPointInfoAck>& callback) {
+    Send_1Frame(Msg::TutorialMarkingPointInfoReq{}, callback);
+}
+
+void TutorialUserCardInfoReq(const Answer<Msg::TutorialUserCardInfoAck>& callback) {
+    Send_1Frame(Msg::TutorialUserCardInfoReq{}, callback);
+}
+
+void EmailAddressReq(const Answer<Msg::EmailAddressAck>& callback) {
+    Send(Msg::EmailAddressReq{}, callback);
+}
+
+} // namespace Packet::Login

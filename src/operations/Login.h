@@ -1,0 +1,44 @@
+#pragma once
+
+#include "net/Answer.h"
+#include "protocol/Forward.h"
+
+/// Signing in and out, the account's data and the first-run tutorial.
+namespace Packet::Login {
+
+namespace Msg = ThPacket::Login;
+
+void CheckDeviceIDRequest(const Answer<Msg::CheckDeviceIDAck>& callback);
+/// Waits for the country look-up; of several that wait, only the last is sent.
+void AuthenticationRequest(LoginType loginType, const QString& loginPlatformToken, bool inSetting,
+                           Msg::AuthenticationType accountLogin, const Answer<Msg::AuthenticationAck>& callback);
+void ChangePlatformIdRequest(const Callback<>& callback = {});
+void PrepareAuthInfoReq(const Answer<Msg::PrepareAuthInfoAck>& callback);
+void LoginTypesWithDeviceIDReq(const Answer<Msg::LoginTypesWithDeviceIDAck>& callback);
+void EmailUserCreateReq(const QString& email, const QString& password, bool isSetting,
+                        const Answer<Msg::EmailUserCreateAck>& callback);
+void TempPasswordMailReq(const QString& email, const Answer<Msg::TempPasswordMailAck>& callback);
+/// Applies the profile to the account. The callback hears nothing of a refusal.
+void UserInfoCompleteReq(const QString& nickname, const QString& recommenderCode, int yearofBirth, bool thirdPartyOffer,
+                         const QString& region, const Answer<Msg::UserInfoCompleteAck>& callback);
+/// Ends the session.
+void UserLogoutNtf(const Callback<>& callback = {});
+/// Fills MyAccount, and adopts the account's country and interface language.
+void AccountDataReq(const Answer<Msg::AccountDataAck>& callback);
+void StreetSelectInfoReq(const Answer<Msg::StreetSelectInfoAck>& callback);
+/// Makes the course the current one at once; its information goes into MyAccount.
+void ContentsInfoReq(ContentsType contentsType, const Answer<Msg::ContentsInfoAck>& callback);
+/// Deletes the account and, if that succeeds, ends the session.
+void MemberLeaveReq(const Answer<Msg::MemberLeaveAck>& callback);
+/// Also reports the seconds since the ISO date-time in the preference TutorialElapsedTime.
+void TutorialFinishReq(const Answer<Msg::TutorialFinishAck>& callback);
+void LoginRestrictionInfoReq(const Answer<Msg::LoginRestrictionInfoAck>& callback);
+void TutorialAccountDeleteNtf(const Callback<>& callback = {});
+void AccountSocialLoginInfoReq(const Answer<Msg::AccountSocialLoginInfoAck>& callback);
+void DisconnectSocialLoginNtf(LoginType loginType, const Callback<>& callback = {});
+void ChangeNewAccountReq(const Answer<Msg::ChangeNewAccountAck>& callback);
+void TutorialMarkingPointInfoReq(const Answer<Msg::TutorialMarkingPointInfoAck>& callback);
+void TutorialUserCardInfoReq(const Answer<Msg::TutorialUserCardInfoAck>& callback);
+void EmailAddressReq(const Answer<Msg::EmailAddressAck>& callback);
+
+} // namespace Packet::Login

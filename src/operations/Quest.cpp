@@ -1,0 +1,59 @@
+#include "operations/Quest.h"
+
+#include "model/MyAccount.h"
+#include "net/PacketSender.h"
+#include "operations/Ports.h"
+#include "protocol/Login.h"
+#include "protocol/Quest.h"
+#include "tables/progress/QuestTable.h"
+
+namespace Packet::Quest {
+
+using namespace PacketSender;
+
+namespace {
+
+bool hasOpenQuest(QuestCompleteType type) {
+    const auto account = MyAccount::AccountData();
+    return account && std::ranges::any_of(*account->questList, [type](const QuestInfoPtr& held) {
+               const auto quest = QuestTable::GetQuest(held->questIndex);
+               return quest && quest->completeType == type && held->state != QuestState::Closed;
+           });
+}
+
+} // namespace
+
+void QuestInfoReq(int questIndex, const Answer<Msg::QuestInfoAck>& callback) {
+    Send_1Frame(Msg::QuestInfoReq{.questIndex = questIndex}, callback);
+}
+
+void QuestRewardReq(int questIndex, const Answer<Msg::QuestRewardAck>& callback) {
+    SendAsync(Msg::QuestRewardReq{.questIndex = questIndex}, callback);
+}
+
+void NewQuestOpenNtf(int questIndex) {
+    SetSpinner(false);
+    SendAsync(Msg::NewQuestOpenNtf{.questIndex = questIndex});
+}
+
+void UpdateQuestProgressValueNtf(QuestCompleteType type) {
+    if (!hasOpenQuest(type))
+        return;
+    SetSpinner(false);
+    SendAsync(Msg::UpdateQuestProgressValueNtf{.type = type});
+}
+
+void GetSevenDaysPlanInfoReq(const Answer<Msg::SevenDaysPlanInfoAck>& callback) {
+    SendAsync(Msg::SevenDaysPlanInfoReq{}, callback);
+}
+
+void CheckSevenDaysPlanQuestCompleteReq(const Callback<>& callback) {
+    SendAsync(Msg::SevenDaysPlanQuestCompleteCheckReq{},
+              Answer<Msg::SevenDaysPlanQuestCompleteCheckAck>::permanent([callback](const auto& ack) {
+                  if (ack->questInfo)
+                      DailyRewardDisplay::get().queue(ack);
+                  callback();
+              }));
+}
+
+} // namespace Packet::Quest

@@ -1,0 +1,103 @@
+#include "operations/Quiz.h"
+
+#include "core/Rounding.h"
+#include "core/Singleton.h"
+#include "operations/Handling.h"
+#include "protocol/Quiz.h"
+
+namespace Packet::Quiz {
+
+using namespace PacketSender;
+
+namespace {
+
+struct Cache : NonMonoSingletonBase<Cache> {
+    std::shared_ptr<Msg::QuizInfoAck> quizInfoAck;
+};
+
+void readRanking(const Msg::QuizRankingAck_Bin& packed, Msg::QuizRankingAck& ack) {
+    ack.rankingItems = ProtocolUtil::GetList(packed.rankingData, packed.count, &ProtocolUtil::GetQuizRankingItem);
+    assignCompetitionRanks(*ack.rankingItems, &Msg::QuizRankingItem::score);
+}
+
+/// Empties the cached answer, and gives a callback that fills it.
+template <class Ack>
+Answer<Ack> cachedIn(std::shared_ptr<Ack>& cached, const Answer<Ack>& callback) {
+    cached = std::make_shared<Ack>();
+    return handled([cached](const Ack& ack) { *cached = ack; }, callback);
+}
+
+} // namespace
+
+void QuizInfoReq(int testReviewUnitIndex, const Answer<Msg::QuizInfoAck>& callback) {
+    Send_1Frame(Msg::QuizInfoReq{.testReviewUnitIndex = testReviewUnitIndex},
+                cachedIn(Cache::Instance().quizInfoAck, callback));
+}
+
+void QuizResultReq(int testReviewUnitIndex, int takeScore, const Answer<Msg::QuizResultAck>& callback) {
+    Send_1Frame(Msg::QuizResultReq{.testReviewUnitIndex = testReviewUnitIndex, .takeScore = takeScore}, callback);
+}
+
+void RetryQuizNtf() {
+    SetSpinner(false);
+    SendAsync(Msg::RetryQuizNtf{});
+}
+
+void QuizRankingReq(int testReviewUnitIndex, const Answer<Msg::QuizRankingAck>& callback) {
+    Send_1Frame(Msg::QuizRankingReq{.testReviewUnitIndex = testReviewUnitIndex}, unpacked(readRanking, callback));
+}
+
+void QuizRankingMessageNtf(const QByteArray& rankingGUID, const QString& message) {
+    SetSpinner(false);
+    SendAsync(Msg::QuizRankingMessageNtf{.rankingGUID = rankingGUID, .message = trimmedEnd(message)});
+}
+
+void QuizChallengeInfoReq(const Answer<Msg::QuizChallengeInfoAck>& callback) {
+    Send_1Frame(Msg::QuizChallengeInfoReq{}, callback);
+}
+
+void ExamResultReq(int unit, int score, const Answer<Msg::ExamResultAck>& callback) {
+    Send_1Frame(Msg::ExamResultReq{.testReviewUnitIndex = unit, .takeScore = score}, callback);
+}
+
+void ProficiencyTestInfoReq(const Answer<Msg::ProficiencyTestInfoAck>& callback) {
+    Send_1Frame(Msg::ProficiencyTestInfoReq{}, callback);
+}
+
+void ProficiencyTestResultReq(int score, const Answer<Msg::ProficiencyTestResultAck>& callback) {
+    Send_1Frame(Msg::ProficiencyTestResultReq{.takeScore = score}, callback);
+}
+
+void QuizQuizPrepareInfoReq(const Answer<Msg::QuizQuizPrepareInfoAck>& callback) {
+    Send_1Frame(Msg::QuizQuizPrepareInfoReq{}, callback);
+}
+
+void QuizQuizStartInfoReq(const QList<QByteArray>& rematchUser, const Answer<Msg::QuizQuizStartInfoAck>& callback) {
+    SendAsync(Msg::QuizQuizStartInfoReq{.rematchUserList = rematchUser}, callback);
+}
+
+void QuizQuizResultInfoReq(const ContestRecord& me, ContentsType contentsType, InputType inputType,
+                           const QByteArray& first, const QByteArray& second, const QByteArray& third,
+                           const QList<int>& scores, const Answer<Msg::QuizQuizResultInfoAck>& callback) {
+    SendAsync(Msg::QuizQuizResultInfoReq{.firstPlaceUserGUID = first,
+                                         .secondPlaceUserGUID = second,
+                                         .thirdPlaceUserGUID = third,
+                                         .reactionTime = roundToInt(me.reactionTime),
+                                         .typing = roundToInt(me.typing),
+                                         .inputType = inputType,
+                                         .contentsType = contentsType,
+                                         .correctCardList = me.correctCardList,
+                                         .wrongCardList = me.wrongCardList,
+                                         .score = scores},
+              callback);
+}
+
+void QuizQuizRematchListReq(const Answer<Msg::QuizQuizRematchListAck>& callback) {
+    Send_1Frame(Msg::QuizQuizRematchListReq{}, callback);
+}
+
+std::shared_ptr<Msg::QuizInfoAck> quizInfoAck() {
+    return Cache::Instance().quizInfoAck;
+}
+
+} // namespace Packet::Quiz

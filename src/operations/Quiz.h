@@ -1,0 +1,38 @@
+#pragma once
+
+#include "net/Answer.h"
+#include "protocol/Forward.h"
+
+/// Quizzes, exams and the contest.
+namespace Packet::Quiz {
+
+namespace Msg = ThPacket::Quiz;
+
+/// How the learner did in a contest.
+struct ContestRecord {
+    float reactionTime = 0;
+    float typing = 0;
+    QList<int> correctCardList;
+    QList<int> wrongCardList;
+};
+
+void QuizInfoReq(int testReviewUnitIndex, const Answer<Msg::QuizInfoAck>& callback);
+void QuizResultReq(int testReviewUnitIndex, int takeScore, const Answer<Msg::QuizResultAck>& callback);
+void RetryQuizNtf();
+void QuizRankingReq(int testReviewUnitIndex, const Answer<Msg::QuizRankingAck>& callback);
+void QuizRankingMessageNtf(const QByteArray& rankingGUID, const QString& message);
+void QuizChallengeInfoReq(const Answer<Msg::QuizChallengeInfoAck>& callback);
+void ExamResultReq(int unit, int score, const Answer<Msg::ExamResultAck>& callback);
+void ProficiencyTestInfoReq(const Answer<Msg::ProficiencyTestInfoAck>& callback);
+void ProficiencyTestResultReq(int score, const Answer<Msg::ProficiencyTestResultAck>& callback);
+void QuizQuizPrepareInfoReq(const Answer<Msg::QuizQuizPrepareInfoAck>& callback);
+void QuizQuizStartInfoReq(const QList<QByteArray>& rematchUser, const Answer<Msg::QuizQuizStartInfoAck>& callback);
+void QuizQuizResultInfoReq(const ContestRecord& me, ContentsType contentsType, InputType inputType,
+                           const QByteArray& first, const QByteArray& second, const QByteArray& third,
+                           const QList<int>& scores, const Answer<Msg::QuizQuizResultInfoAck>& callback);
+void QuizQuizRematchListReq(const Answer<Msg::QuizQuizRematchListAck>& callback);
+
+/// The last answer of QuizInfoReq(): null before the first, and empty after a failed one.
+std::shared_ptr<Msg::QuizInfoAck> quizInfoAck();
+
+} // namespace Packet::Quiz

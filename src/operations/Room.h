@@ -1,0 +1,31 @@
+#pragma once
+
+#include "net/Answer.h"
+#include "protocol/Forward.h"
+
+/// Friend rooms and their reservations.
+namespace Packet::Room {
+
+namespace Msg = ThPacket::Room;
+
+/// The course None stands for the current one.
+void CheckCreateRoomReq(const QByteArray& userGUID, ContentsType contentsType,
+                        const Answer<Msg::CheckCreateRoomAck>& callback);
+void CreateRoomReq(const QByteArray& userGUID, const Answer<Msg::CreateRoomAck>& callback);
+void DeleteRoomNtf(const QByteArray& roomGUID);
+void RoomExtensionReq(const Answer<Msg::RoomExtensionAck>& callback);
+void RoomReserveReq(const QByteArray& userGUID, ContentsType contentsType, const Answer<Msg::RoomReserveAck>& callback);
+void RoomReserveListReq(const Answer<Msg::RoomReserveListAck>& callback);
+void RoomReserveRequestListReq(const Answer<Msg::RoomReserveRequestListAck>& callback);
+void RoomReserveRequestCancleNtf(const QByteArray& userGUID);
+void RoomReserveRefuseNtf(const QByteArray& userGUID);
+void ChangeAutoPushNtf(const QByteArray& roomGUID, bool autoPush);
+void FriendRoomDirectReturnReq(const QByteArray& roomGUID, const Answer<Msg::FriendRoomDirectReturnAck>& callback);
+void FriendRoomAllDirectReturnReq(bool isAllCourse, const QList<ContentsType>& type,
+                                  const Answer<Msg::FriendRoomDirectReturnAllAck>& callback);
+void FriendRoomWakeUpRequest(bool isAllCourse, ContentsType type, const Answer<Msg::FriendRoomWakeupAck>& callback);
+void FriendRoomCountRequest(const Answer<Msg::FriendRoomCountAck>& callback);
+/// The list is reversed, and replaces the building's.
+void FriendRoomListReq(const Answer<Msg::FriendRoomListAck>& callback);
+
+} // namespace Packet::Room

@@ -1,0 +1,99 @@
+#include "operations/Store.h"
+
+#include "core/Singleton.h"
+#include "operations/Handling.h"
+#include "operations/Ports.h"
+#include "protocol/Store.h"
+
+namespace Packet::Store {
+
+using namespace PacketSender;
+
+namespace {
+
+struct Cache : NonMonoSingletonBase<Cache> {
+    std::shared_ptr<Msg::StoreInfoAck> storeInfoAck = std::make_shared<Msg::StoreInfoAck>();
+};
+
+void showHotDeal(const Msg::EventInAppProductInfoAck& deal, bool isForce) {
+    auto& display = HotDealDisplay::get();
+    const bool leadsSomewhere = deal.needsMoveStore || deal.productIndex != 0;
+    if (deal.remainSecond <= 0 || !deal.popupBanner || !leadsSomewhere)
+        return display.hideControl();
+    display.setEvent({.productIndex = deal.needsMoveStore ? 0 : *deal.productIndex,
+                      .basicProductIndex = deal.basicProductIndex,
+                      .remainSecond = deal.remainSecond,
+                      .bannerImageUrl = deal.bannerImageUrl,
+                      .title = deal.title});
+    if (deal.shopPopup || isForce)
+        display.openPopup();
+    display.initControl();
+}
+
+} // namespace
+
+void StoreInfoReq(const Answer<Msg::StoreInfoAck>& callback) {
+    SendAsync(Msg::StoreInfoReq{}, handled([](const Msg::StoreInfoAck& ack) { *storeInfoAck() = ack; }, callback));
+}
+
+void ExchangeCoinToGoldKeyReq(int exchangeCoin, const Answer<Msg::ExchangeCoinToGoldKeyAck>& callback) {
+    Send_1Frame(Msg::ExchangeCoinToGoldKeyReq{.exchangeCoin = exchangeCoin}, callback);
+}
+
+void StorePurchaseTokenReq(int productIndex, const Answer<Msg::StorePurchaseTokenAck>& callback) {
+    Send(Msg::StorePurchaseTokenReq{.productIndex = productIndex}, callback);
+}
+
+void StorePurchaseTokenDeleteNtf(const QString& purchaseToken) {
+    SetSpinner(false);
+    SendAsync(Msg::StorePurchaseTokenDeleteNtf{.purchaseToken = purchaseToken});
+}
+
+void StoreItemPurchaseReq(int productIndex, const QString& purchaseToken, int count,
+                          const Answer<Msg::StoreItemPurchaseAck>& callback) {
+    Send(Msg::StoreItemPurchaseReq{.productIndex = productIndex, .purchaseToken = purchaseToken, .count = count},
+         callback);
+}
+
+void UpdateEquipItemListNtf(const QList<int>& equipItems, int category) {
+    SetSpinner(false);
+    SendAsync(Msg::UpdateEquipItemListNtf{.itemCategory = static_cast<quint8>(category), .equipItems = equipItems});
+}
+
+void PackageItemPurchaseCountReq(const Answer<Msg::PackageItemPurchaseCountAck>& callback) {
+    Send(Msg::PackageItemPurchaseCountReq{}, callback);
+}
+
+void EventInAppProductInfoRequest(bool isForce) {
+    Send(Msg::EventInAppProductInfoReq{},
+         Answer<Msg::EventInAppProductInfoAck>::permanent([isForce](const auto& ack) { showHotDeal(*ack, isForce); }));
+}
+
+void LuckyBoxOpenReq(PriceType type, const QString& transitionToken, const Answer<Msg::LuckyBoxOpenAck>& callback) {
+    Send(Msg::LuckyBoxOpenReq{.priceType = type, .transitionToken = transitionToken}, callback);
+}
+
+void CreatePartsAvatarReq(const QList<int>& avatarPartsItems, const Answer<Msg::PartsAvatarCreateAck>& callback) {
+    SetSpinner(true);
+    SendAsync(Msg::PartsAvatarCreateReq{.avatarPartsItems = avatarPartsItems}, callback);
+}
+
+void BuildingPurchaseNeedInfoReq(const Answer<Msg::BuildingPurchaseNeedInfoAck>& callback) {
+    Send_1Frame(Msg::BuildingPurchaseNeedInfoReq{}, callback);
+}
+
+void ItemEquip(int itemIndex, bool unSelect, const Answer<Msg::ItemEquipAck>& callback) {
+    SetSpinner(true);
+    SendAsync(Msg::ItemEquipReq{.itemIndex = itemIndex, .unselect = unSelect}, callback);
+}
+
+void ItemUse(int itemIndex, const Answer<Msg::ItemUseAck>& callback) {
+    SetSpinner(true);
+    SendAsync(Msg::ItemUseReq{.itemIndex = itemIndex}, callback);
+}
+
+std::shared_ptr<Msg::StoreInfoAck> storeInfoAck() {
+    return Cache::Instance().storeInfoAck;
+}
+
+} // namespace Packet::Store

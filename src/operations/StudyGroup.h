@@ -1,0 +1,53 @@
+#pragma once
+
+#include "net/Answer.h"
+#include "protocol/Forward.h"
+
+/// Study groups, their guest books, news and rankings.
+namespace Packet::StudyGroup {
+
+namespace Msg = ThPacket::StudyGroup;
+
+void StudyGroupJoinStateReq(const Answer<Msg::StudyGroupJoinStateAck>& callback);
+void StudyGroupCreateReq(const QString& groupName, const Answer<Msg::StudyGroupCreateAck>& callback);
+void StudyGroupJoinReq(const QByteArray& groupGUID, const Answer<Msg::StudyGroupJoinAck>& callback);
+void StudyGroupJoinCancelReq(const Answer<Msg::StudyGroupJoinCancelAck>& callback);
+void StudyGroupLeaveReq(const Answer<Msg::StudyGroupLeaveAck>& callback);
+void RecommendStudyGroupReq(const Answer<Msg::RecommendStudyGroupAck>& callback);
+void JoinWaitStudyGroupInfoReq(const Answer<Msg::JoinWaitStudyGroupInfoAck>& callback);
+void MyStudyGroupInfoReq(const Answer<Msg::MyStudyGroupInfoAck>& callback);
+void OtherStudyGroupInfoReq(const QByteArray& groupGUID, const Answer<Msg::OtherStudyGroupInfoAck>& callback);
+void StudyGroupMemberReq(const Answer<Msg::StudyGroupMemberAck>& callback);
+void StudyGroupGuestBookListReq(int page, const Answer<Msg::StudyGroupGuestBookListAck>& callback);
+void StudyGroupGuestMessageNtf(const QString& message, const Callback<>& callback = {});
+void StudyGroupGuestMessageDeleteNtf(const QByteArray& guessBookGUID, const Callback<>& callback = {});
+void StudyGroupGuestMessageModifyNtf(const QByteArray& guessBookGUID, const QString& message);
+void StudyGroupGuestBookCommentListReq(const QByteArray& guestBookGUID, int page,
+                                       const Answer<Msg::StudyGroupGuestBookCommentListAck>& callback);
+void StudyGroupGuestBookCommentNtf(const QByteArray& guestBookGUID, const QString& comment,
+                                   const Callback<>& callback = {});
+void StudyGroupGuestBookCommentDeleteNtf(const QByteArray& commentGUID, const Callback<>& callback = {});
+void StudyGroupGuestBookCommentModifyNtf(const QByteArray& commentGUID, const QString& comment);
+void StudyGroupGuestBookCommentLikeUpdateNtf(const QByteArray& commentGUID, bool isLike);
+void SearchStudyGroupReq(bool groupName, const QString& targetString, const Answer<Msg::SearchStudyGroupAck>& callback);
+void StudyGroupRankingReq(const Answer<Msg::StudyGroupRankingAck>& callback);
+void StudyGroupHonorRankingReq(const Answer<Msg::StudyGroupHonorRankingAck>& callback);
+/// Every item comes with its text filled in.
+void StudyGroupNewsReq(int page, const Answer<Msg::StudyGroupNewsAck>& callback);
+void StudyGroupAdminInfoReq(const Answer<Msg::StudyGroupAdminInfoAck>& callback);
+void EditStudyGroupIntroduceMessageNtf(const QString& message);
+void EditStudyGroupNoticeMessageNtf(const QString& message);
+void StudyGroupJoinMemberReq(const Answer<Msg::StudyGroupJoinMemberAck>& callback);
+void StudyGroupAdminMemberReq(const Answer<Msg::StudyGroupAdminMemberAck>& callback);
+void StudyGroupIntromissionNtf(bool accept, const QByteArray& memberGUID);
+void StudyGroupExpelNtf(const QByteArray& memberGUID);
+void StudyGroupLeaderDelegateNtf(const QByteArray& memberGUID);
+void StudyGroupChangeReviewOptionNtf(bool review);
+void StudyGroupMarkUploadNtf(const QByteArray& mark);
+void StudyGroupDeleteReq(const Answer<Msg::StudyGroupDeleteAck>& callback);
+void StudyGroupGuestBookLikeUpdateNtf(const QByteArray& guid, bool isLike);
+void ExistGroupNameReq(const QString& groupName, const Answer<Msg::ExistGroupNameAck>& callback);
+void ChangeGroupNameReq(const QString& groupName, const Answer<Msg::ChangeGroupNameAck>& callback);
+void ExpandGroupMemberNtf();
+
+} // namespace Packet::StudyGroup

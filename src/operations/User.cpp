@@ -1,0 +1,173 @@
+#include "operations/User.h"
+
+#include "core/AppConfig.h"
+#include "core/BinaryDateTime.h"
+#include "model/MyAccount.h"
+#include "operations/Handling.h"
+#include "protocol/Login.h"
+#include "protocol/User.h"
+
+namespace Packet::User {
+
+using namespace PacketSender;
+
+void MyUserInfoReq(const Answer<Msg::MyUserInfoAck>& callback) {
+    SendAsync(Msg::MyUserInfoReq{}, callback);
+}
+
+void OtherUserInfoReq(const QByteArray& userGUID, const Answer<Msg::OtherUserInfoAck>& callback) {
+    SendAsync(Msg::OtherUserInfoReq{.userGUID = userGUID}, callback);
+}
+
+void PhotoUploadNtf(const QByteArray& photo) {
+    SetSpinner(false);
+    SendAsync(Msg::PhotoUploadNtf{.photo = photo});
+}
+
+void ChangeMentionNtf(const QString& mention, bool isPromise) {
+    SetSpinner(false);
+    SendAsync(Msg::ChangeMentionNtf{.mention = mention, .primise = isPromise});
+}
+
+void ChangeStudyScheduleNtf(int dailiyLearningGoalTime) {
+    SetSpinner(false);
+    SendAsync(Msg::ChangeStudyScheduleNtf{.dailyLearningGoalTime = dailiyLearningGoalTime});
+}
+
+void ChangeNicknameReq(const QString& nickname, const Answer<Msg::ChangeNicknameAck>& callback) {
+    SetSpinner(false);
+    SendAsync(Msg::ChangeNicknameReq{.nickname = nickname}, callback);
+}
+
+void ChangePasswordNtf(const QString& password) {
+    SetSpinner(false);
+    SendAsync(Msg::ChangePasswordNtf{.password = password});
+}
+
+void VisitMemberReq(int page, const Answer<Msg::VisitMemberAck>& callback) {
+    SendAsync(Msg::VisitMemberReq{.page = page}, unpacked<Msg::VisitMemberAck_Bin>(readMembers, callback));
+}
+
+void ExistNicknameReq(const QString& nickName, const Answer<Msg::ExistNicknameAck>& callback) {
+    SetSpinner(false);
+    SendAsync(Msg::ExistNicknameReq{.nickname = nickName}, callback);
+}
+
+void ExistRecommendNicknameReq(const QString& nickName, const Answer<Msg::ExistRecommendNicknameAck>& callback) {
+    SetSpinner(false);
+    SendAsync(Msg::ExistRecommendNicknameReq{.nickname = nickName, .countryType = AppConfig::Instance().CountryType},
+              callback);
+}
+
+void UserOptionReq(const Answer<Msg::UserOptionAck>& callback) {
+    Send_1Frame(Msg::UserOptionReq{}, callback);
+}
+
+void UserOptionReqAsync(const Answer<Msg::UserOptionAck>& callback) {
+    SetSpinner(false);
+    SendAsync(Msg::UserOptionReq{}, callback);
+}
+
+void ChangeUILanguageNtf(LanguageType languageType) {
+    Send(Msg::ChangeUILanguageNtf{.languageType = languageType});
+}
+
+void UpdateDataPrivacyInfoNtf(int yearOfBirth) {
+    if (const auto account = MyAccount::AccountData())
+        account->yearOfBirth = yearOfBirth;
+    SetSpinner(false);
+    SendAsync(Msg::UpdateDataPrivacyInfoNtf{.ageGroup = yearOfBirth});
+}
+
+void UserDataCollectionNtf(Msg::UserDataCollectionName type, const QString& json) {
+    SetSpinner(false);
+    SendAsync(Msg::UserDataCollectionNtf{.name = type, .jsonData = json});
+}
+
+void UserDataCollectionNtf2(const QString& key, const QString& json) {
+    SetSpinner(false);
+    SendAsync(Msg::UserDataCollectionNtf2{.key = key, .jsonData = json});
+}
+
+void LMSLogDataReq(DatePeriodType type, bool lastData, const Answer<Msg::LMSLogDataAck>& callback) {
+    SendAsync(Msg::LMSLogDataReq{.type = type, .compareLastData = lastData}, callback);
+}
+
+void ChangeLearningTimeRemindNtf(const QDateTime& time) {
+    const auto kind = time.timeSpec() == Qt::UTC ? BinaryDateTime::Kind::Utc : BinaryDateTime::Kind::Local;
+    SetSpinner(false);
+    SendAsync(Msg::ChangeLearningTimeRemindNtf{.date = BinaryDateTime::toBinary(time, kind)});
+}
+
+void ChangeCountryCodeNtf(const QString& code) {
+    MyAccount::SetCountryCode(code);
+    SetSpinner(false);
+    SendAsync(Msg::ChangeCountryCodeNtf{.countryCode = code});
+}
+
+void ChangeUserOptionNtf(UserOptionFlag type, bool enable) {
+    SetSpinner(false);
+    SendAsync(Msg::ChangeUserOptionNtf{.type = type, .enable = enable});
+}
+
+void ChangePushDoNotDisturbTimeNtf(int start, int end) {
+    SetSpinner(false);
+    SendAsync(Msg::ChangePushDoNotDisturbTimeNtf{.startDoNotDisturbHour = static_cast<quint8>(start),
+                                                 .endDoNotDisturbHour = static_cast<quint8>(end)});
+}
+
+void GuideTutorialCompleteNtf(const QString& key) {
+    SetSpinner(false);
+    SendAsync(Msg::GuideTutorialCompleteNtf{.key = key});
+}
+
+void GuideTutorialStatusReq(const QString& key, const Answer<Msg::GuideTutorialStatusAck>& callback) {
+    Send_1Frame(Msg::GuideTutorialStatusReq{.key = key}, callback);
+}
+
+void GuideTutorialStatusListReq(const Answer<Msg::GuideTutorialStatusListAck>& callback) {
+    Send_1Frame(Msg::GuideTutorialStatusListReq{}, callback);
+}
+
+void ChangeLanguageNtf(LanguageType ContentsLanguageType, LanguageType UILanguageType) {
+    if (const auto account = MyAccount::AccountData())
+        account->contentsLanguageType = ContentsLanguageType;
+    SetSpinner(false);
+    Send_1Frame(Msg::ChangeLanguageNtf{.contentsLanguageType = ContentsLanguageType, .UILanguageType = UILanguageType});
+}
+
+void GroupTestInfoReq(ContentsType type, const Answer<Msg::GroupTestInfoAck>& callback) {
+    Send_1Frame(Msg::GroupTestInfoReq{.contentsType = type}, callback);
+}
+
+void MonthlyAttendanceDaysReq(int year, int month, const Answer<Msg::MonthlyAttendanceDaysAck>& callback) {
+    Send_1Frame(Msg::MonthlyAttendanceDaysReq{.year = year, .month = month}, callback);
+}
+
+void MyCoursesInfoReq(const Answer<Msg::MyCoursesInfoAck>& callback) {
+    SendAsync(Msg::MyCoursesInfoReq{}, callback);
+}
+
+void ContentsInfoListReq(const QByteArray& userGUID, const Answer<Msg::ContentsInfoListAck>& callback) {
+    SendAsync(Msg::ContentsInfoListReq{.userGUID = userGUID}, callback);
+}
+
+void LastLoginContentsInfoReq(const Answer<Msg::LastLoginContentsInfoAck>& callback) {
+    Send_1Frame(Msg::LastLoginContentsInfoReq{}, callback);
+}
+
+void UserReportNtf(const QByteArray& userGUID, const QString& message) {
+    SetSpinner(false);
+    SendAsync(Msg::UserReportNtf{.userGUID = userGUID, .message = message});
+}
+
+void ChangeDailyGoalCardCountNtf(int count) {
+    SetSpinner(false);
+    SendAsync(Msg::ChangeDailyGoalCardCountNtf{.cardCount = count});
+}
+
+void DashboardPageInfoReq(const Answer<Msg::DashboardPageInfoAck>& callback) {
+    SendAsync(Msg::DashboardPageInfoReq{}, callback);
+}
+
+} // namespace Packet::User
