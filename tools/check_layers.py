@@ -6,7 +6,7 @@ import sys
 from pathlib import Path
 
 ROOT = Path(__file__).resolve().parent.parent
-SHARED_WITH_SERVER = ["core", "protocol", "tables"]
+SHARED_WITH_SERVER = ["core", "protocol", "tables", "hearing"]
 USE = re.compile(r'\s*(?:#include "(\w+)/|import Lumora\.(\w+))')
 
 
