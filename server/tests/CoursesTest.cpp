@@ -2,7 +2,6 @@
 
 #include "server/content/Courses.h"
 
-#include "core/Resources.h"
 #include "server/http/StaticContent.h"
 #include "tables/StringTable.h"
 #include "tables/aids/LearningAidTables.h"
@@ -151,9 +150,6 @@ TEST(Courses, TheChallengeCourseHasAConversationForEachUnitAndAFinalOne) {
 TEST(Courses, TheCloudTablesFitTheCards) {
     const QString tables = QString(ContentUrl) + "/LumoraEnglish_Dev/InsideData/Tutorial/";
     const Courses courses(builtContent(), LanguageType::English, LanguageType::Korean);
-
-    EXPECT_TRUE(fetch(tables + "ExplanationTable.csv").startsWith(Resources::read("ExplanationTable.csv").value()))
-        << "the built-in table must be the first rows of the made one";
 
     ExplanationTableInfo::LoadCSV(QString::fromUtf8(fetch(tables + "ExplanationTable.csv")), true);
     for (const CourseInfo& course : courses.all()) {

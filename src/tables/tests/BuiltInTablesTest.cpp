@@ -69,7 +69,7 @@ TEST_P(BuiltInTables, AreReadToTheirLastRow) {
     EXPECT_EQ(NationInfo::GetNationInfoByTwoCode("kr")->ThreeCode, "USA");
     EXPECT_EQ(PronunciationTableInfo::GetIPAPronunciation("zh"), "ʒ");
     EXPECT_TRUE(PointTableInfo::GetInfo(100));
-    EXPECT_EQ(ExplanationTableInfo::GetCardIndexes(ContentsType::EverydayLife).value(0), 1);
+    EXPECT_EQ(ExplanationTableInfo::GetCardIndexes(ContentsType::EverydayLife).size(), 36);
 }
 
 TEST_P(BuiltInTables, NameOnlyItemsAndProductsThatExist) {
