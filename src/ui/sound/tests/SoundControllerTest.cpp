@@ -1,0 +1,69 @@
+#include "ui/sound/SoundController.h"
+
+#include "model/MyAccount.h"
+#include "support/EngineTest.h"
+#include "support/SoundLog.h"
+#include "ui/sound/DownloadVoice.h"
+#include "ui/sound/SoundManager.h"
+
+namespace {
+
+class Music : public EngineTest {
+protected:
+    SoundController& sound = SoundController::Instance();
+    const AudioSource& music = sound.bgmAudioSource();
+};
+
+TEST_F(Music, EveryTypeHasATrackAndEveryActionAnEffect) {
+    for (int type = 0; type <= static_cast<int>(BGMType::Login_Test_B); ++type) {
+        sound.PlaySoundBGM(static_cast<BGMType>(type));
+        EXPECT_TRUE(music.isPlaying()) << type;
+    }
+    for (int action = 0; action <= static_cast<int>(EffectSound::ActionType::DoorOpen); ++action)
+        EXPECT_TRUE(
+            SoundManager::Instance().PlaySFX(EffectSound::clipName(static_cast<EffectSound::ActionType>(action))));
+    EXPECT_TRUE(sound.PlaySoundCelebreate());
+}
+
+TEST_F(Music, TheSameTrackStartsAgainOnlyOnceItIsForgotten) {
+    const SoundLog log;
+    sound.PlaySoundBGM(BGMType::StudyBuilding);
+    sound.StopBuildingBGM();
+    sound.PlaySoundBGM(BGMType::Lobby);
+    EXPECT_FALSE(music.isPlaying());
+    sound.StopAllBGM();
+    sound.PlaySoundBGM(BGMType::Lobby);
+    EXPECT_EQ(log.names, (QStringList{"BGM_Lobby", "BGM_Lobby"}));
+}
+
+TEST_F(Music, ItReturnsJustBeforeTheResultSoundEnds) {
+    sound.PlaySoundBGM(BGMType::Lobby);
+    sound.PlaySoundResult();
+    step(SoundManager::Instance().effectClip("SE_Result")->length() - 0.25);
+    EXPECT_EQ(music.volume(), 0);
+    step(0.55);
+    EXPECT_NEAR(music.volume(), MyAccount::GetBGMVolume() / 2, 0.02);
+    EXPECT_FALSE(music.isMuted());
+}
+
+TEST_F(Music, ItMakesWayForADelayedVoiceWhichPlaysOnlyOnceAtATime) {
+    sound.PlaySoundBGM(BGMType::Lobby);
+    DownloadVoice voice, sameCard;
+    const auto clip = std::make_shared<AudioClip>("voice", 1, 10, std::vector<float>(10));
+    voice.audioSource().setClip(clip);
+    sameCard.audioSource().setClip(clip);
+    int finishes = 0;
+    voice.onFinishPlayDel = {&voice, [&] { ++finishes; }};
+
+    EXPECT_TRUE(voice.PlaySound(2));
+    EXPECT_FALSE(sameCard.PlaySound());
+    step(2.9);
+    EXPECT_EQ(finishes, 0);
+    EXPECT_EQ(music.volume(), 0);
+    step(1.7);
+    EXPECT_EQ(finishes, 1);
+    EXPECT_EQ(music.volume(), MyAccount::GetBGMVolume());
+    EXPECT_TRUE(sameCard.PlaySound());
+}
+
+} // namespace

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "content/RawImage.h"
+#include "engine/video/VideoPlayer.h"
+
+/// A video as a picture that keeps changing, for a view's DownloadedImage.
+class VideoPlayerToRawImage : public RawImage {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("A controller owns it")
+public:
+    VideoPlayerToRawImage() { connect(&player, &VideoPlayer::pictureChanged, this, &RawImage::setTexture); }
+
+    Q_INVOKABLE void OnClickVideo() { player.isPlaying() ? player.pause() : player.play(); }
+
+    VideoPlayer player;
+};
