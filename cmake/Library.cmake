@@ -30,7 +30,10 @@ function(lumora_library name)
 
     add_library(${target} STATIC ${sources} ${arg_SOURCES})
     set_property(GLOBAL APPEND PROPERTY LUMORA_FOLDERS ${name})
-    set_target_properties(${target} PROPERTIES AUTOMOC ON)
+    # CMake does not run moc again merely because a header has been added; a list that changes makes it.
+    set(source_list ${CMAKE_CURRENT_BINARY_DIR}/${name}_sources.txt)
+    file(CONFIGURE OUTPUT ${source_list} CONTENT "${sources}")
+    set_target_properties(${target} PROPERTIES AUTOMOC ON AUTOGEN_TARGET_DEPENDS ${source_list})
     target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR}/src)
     list(TRANSFORM arg_DEPENDS PREPEND lumora_)
     target_link_libraries(${target} PUBLIC Qt6::Core ${arg_DEPENDS} ${arg_LIBRARIES})
