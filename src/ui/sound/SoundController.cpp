@@ -1,6 +1,7 @@
 #include "ui/sound/SoundController.h"
 
 #include "content/DownloadAudio.h"
+#include "model/AccountEvents.h"
 #include "model/MyAccount.h"
 #include "ui/sound/SoundManager.h"
 
@@ -42,6 +43,12 @@ QString EffectSound::clipName(ActionType action) {
 
 SoundController::SoundController() {
     m_music.setLoop(true);
+    const auto followSetting = [this, applied = MyAccount::GetBGMVolume()]() mutable {
+        const float wanted = MyAccount::GetBGMVolume();
+        if (std::exchange(applied, wanted) != wanted)
+            BgmAudioVolume(wanted);
+    };
+    connect(&AccountEvents::Instance(), &AccountEvents::volumesChanged, this, followSetting);
 }
 
 void SoundController::PlaySoundBGM(BGMType type) {

@@ -36,6 +36,15 @@ TEST_F(Music, TheSameTrackStartsAgainOnlyOnceItIsForgotten) {
     EXPECT_EQ(log.names, (QStringList{"BGM_Lobby", "BGM_Lobby"}));
 }
 
+TEST_F(Music, ItFollowsTheLearnersVolume) {
+    sound.PlaySoundBGM(BGMType::Lobby);
+    MyAccount::SetBGMVolume(0);
+    EXPECT_TRUE(music.isMuted());
+    MyAccount::SetBGMVolume(0.3f);
+    EXPECT_FALSE(music.isMuted());
+    EXPECT_EQ(music.volume(), 0.3f);
+}
+
 TEST_F(Music, ItReturnsJustBeforeTheResultSoundEnds) {
     sound.PlaySoundBGM(BGMType::Lobby);
     sound.PlaySoundResult();
