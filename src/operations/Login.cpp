@@ -1,5 +1,6 @@
 #include "operations/Login.h"
 
+#include "content/tables/TableManager.h"
 #include "core/AppConfig.h"
 #include "core/ObjectIdUtil.h"
 #include "core/Rounding.h"
@@ -34,6 +35,7 @@ void adoptLocale(const Msg::AccountDataAck_Bin& packed) {
     if (hasOwnLanguage && packed.UILanguageType != config.UILanguageType) {
         UtilPlayerPrefs::SetUILanguageType(packed.UILanguageType);
         config.UILanguageType = packed.UILanguageType;
+        TableManager::ReadLocalStringTables(false);
     }
 }
 

@@ -1,0 +1,127 @@
+#include "model/MyAccount.h"
+
+#include "model/HomeState.h"
+#include "model/ItemUtil.h"
+#include "model/UserCardProcessor.h"
+#include "model/iOSKeyChain.h"
+#include "protocol/Login.h"
+#include "support/EngineTest.h"
+#include "tables/BuiltInTables.h"
+#include "tables/ContentsTable.h"
+
+namespace {
+
+using namespace MyAccount;
+using enum CardAttributeFlag;
+
+constexpr auto Course = ContentsType::EverydayLife;
+constexpr auto OtherCourse = ContentsType::TravelWords;
+
+class Account : public EngineTest {
+protected:
+    Account() {
+        TableManager::readBuiltInTables();
+        SetAccountData(std::make_shared<ThPacket::Login::AccountDataAck>(
+            ThPacket::Login::AccountDataAck{.memberItem = MemberItem{.userGUID = QByteArray(12, 1)}}));
+        SetCurrentContentsType(Course);
+    }
+
+    static bool addCard(ContentsType course, int index) {
+        return UserCardProcessor::InsertCard(std::make_shared<UserCardItem>(
+            UserCardItem{.baseCardInfo = BasicCardInfo{.cardIndex = index, .contentsType = course}}));
+    }
+
+    static void passEveryCard(CardAttributeFlag stage) {
+        for (int index = 1; index <= ContentsTable::GetTotalCardCount(Course); ++index) {
+            addCard(Course, index);
+            UserCardProcessor::SetCardAttributeFlag(Course, index, stage, true);
+        }
+    }
+};
+
+TEST_F(Account, AnnouncesOnlyWhatChanged) {
+    QStringList heard;
+    const QObject screen;
+    const auto& events = AccountEvents::Instance();
+    QObject::connect(&events, &AccountEvents::currenciesChanged, &screen, [&] { heard << "currencies"; });
+    QObject::connect(&events, &AccountEvents::levelChanged, &screen, [&] { heard << "level"; });
+    SetRuby(5);
+    SetRuby(5);
+    SetExp(1);
+    SetExp(100000);
+    EXPECT_EQ(heard, QStringList({"currencies", "level"}));
+}
+
+TEST_F(Account, IsEmptyAndHarmlessOnceSignedOut) {
+    addCard(Course, 1);
+    SetAccountData(nullptr);
+    SetRuby(5);
+    EXPECT_EQ(Ruby(), 0);
+    EXPECT_EQ(Level(), 1);
+    EXPECT_EQ(AvatarIndex(), -1);
+    EXPECT_FALSE(ItemUtil::AddItem(1, 1));
+    EXPECT_FALSE(UserCardProcessor::IsExistCard(Course, 1));
+}
+
+TEST_F(Account, UsingUpAnItemFreesItsBattleSlot) {
+    constexpr int Blind = 10500001;
+    ItemUtil::UpdateItem(std::make_shared<UserItemInfo>(UserItemInfo{.itemIndex = Blind, .itemCount = 0}));
+    EXPECT_FALSE(ItemUtil::IsExistItem(Blind));
+    ASSERT_TRUE(ItemUtil::AddItem(Blind, 2));
+    ASSERT_TRUE(ItemUtil::UpdateEquipBattleItem(1, Blind));
+    EXPECT_FALSE(ItemUtil::AddItem(Blind, -3));
+    EXPECT_EQ(ItemUtil::GetEquipBattleItemIndexList(), QList({-1, Blind, -1}));
+    EXPECT_TRUE(ItemUtil::AddItem(Blind, -2));
+    EXPECT_FALSE(ItemUtil::IsExistItem(Blind));
+    EXPECT_EQ(ItemUtil::GetEquipBattleItemIndexList(), QList({-1, -1, -1}));
+}
+
+TEST_F(Account, ACostumeReplacesOnlyTheCostume) {
+    SetEquipItems({10701001, 10200001});
+    SetAvatarIndex(10701002);
+    EXPECT_EQ(EquipItems(), QList({10200001, 10701002}));
+    SetAvatarIndex(-1);
+    EXPECT_EQ(EquipItems(), QList({10200001}));
+}
+
+TEST_F(Account, CardsAreKeptOnceAndStarsNeverFall) {
+    EXPECT_TRUE(addCard(OtherCourse, 1));
+    EXPECT_TRUE(addCard(Course, 1));
+    EXPECT_FALSE(addCard(Course, 1));
+    EXPECT_EQ(UserCardProcessor::GetContentsTypeAll(), QList({OtherCourse, Course}));
+    UserCardProcessor::UpdateCardStar(Course, 1, 3, StudyType::Basic);
+    UserCardProcessor::UpdateCardStar(Course, 1, 2, StudyType::Basic);
+    EXPECT_EQ(*UserCardItemList().last()->basicStars, 3);
+    EXPECT_EQ(*UserCardItemList().first()->basicStars, 0);
+}
+
+TEST_F(Account, FinishingAStageOpensTheNextRoomOnce) {
+    EXPECT_FALSE(CheckFirstOpen());
+    passEveryCard(Study);
+    EXPECT_EQ(CurrentContentsStudyProgressType(), Review1);
+    EXPECT_FALSE(IsOpenListeningStudy(AnswerLevel::Level2));
+    EXPECT_TRUE(CheckFirstOpen(Review1, true));
+    EXPECT_FALSE(CheckFirstOpen());
+    DeleteAllFirstOpen();
+    EXPECT_TRUE(CheckFirstOpen());
+    passEveryCard(Review1);
+    EXPECT_TRUE(IsOpenListeningStudy(AnswerLevel::Level2));
+}
+
+TEST_F(Account, AnAttendanceBonusSurvivesACourseChange) {
+    using Info = ThPacket::Login::ContentsInfoAck;
+    SetContentsInfo(std::make_shared<Info>(Info{.contentsNoticeFlag = 0b10, .attendanceCount = 4}));
+    SetContentsInfo(std::make_shared<Info>());
+    EXPECT_TRUE(PendingAttendance::Instance().s_EnableAttendance);
+    EXPECT_EQ(PendingAttendance::Instance().s_AttendanceCount, 4);
+}
+
+TEST_F(Account, TheDeviceIdOutlivesARun) {
+    const QString id = iOSKeyChain::GetUUID();
+    EXPECT_EQ(id.size(), 32);
+    EXPECT_NE(id, iOSKeyChain::getMd5Hash(QString(32, '0')));
+    restartEngine();
+    EXPECT_EQ(iOSKeyChain::GetUUID(), id);
+}
+
+} // namespace

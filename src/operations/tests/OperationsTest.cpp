@@ -1,0 +1,140 @@
+#include "core/AppConfig.h"
+#include "core/BinaryDateTime.h"
+#include "core/WallClock.h"
+#include "model/AccountPreferenceScope.h"
+#include "model/MyAccount.h"
+#include "operations/Answering.h"
+#include "operations/GuideRequests.h"
+#include "operations/Login.h"
+#include "operations/Ranking.h"
+#include "operations/Room.h"
+#include "operations/StudyMember.h"
+#include "operations/UserCard.h"
+#include "protocol/Answering.h"
+#include "protocol/Login.h"
+#include "protocol/PackedWriter.h"
+#include "protocol/ProtocolUtil.h"
+#include "protocol/Ranking.h"
+#include "protocol/Room.h"
+#include "protocol/StudyMember.h"
+#include "support/EngineTest.h"
+#include "support/TestServer.h"
+#include "tables/BuiltInTables.h"
+
+namespace {
+
+using namespace ThPacket;
+
+/// A guest who has signed in to a real server.
+class Operations : public EngineTest {
+protected:
+    Operations() {
+        TableManager::readBuiltInTables();
+        AppConfig::Instance().IPAdress = server.url();
+        answerOf<Login::AuthenticationAck>(&Packet::Login::AuthenticationRequest, LoginType::Guest, QString(), false,
+                                           Login::AuthenticationType::None);
+        answerOf<Login::AccountDataAck>(&Packet::Login::AccountDataReq);
+    }
+
+    template <class Ack, class Operation, class... Args>
+    std::shared_ptr<Ack> answerOf(Operation operation, const Args&... args) {
+        const QObject caller;
+        std::shared_ptr<Ack> answer;
+        operation(args..., {&caller, [&](std::shared_ptr<Ack> ack) { answer = std::move(ack); }});
+        if (!stepUntil([&] { return answer != nullptr; }, 2))
+            throw std::runtime_error("no answer");
+        return answer;
+    }
+
+    TestServer server;
+};
+
+TEST_F(Operations, SigningInFillsTheAccountAndAnswersAreHandledWithoutACaller) {
+    EXPECT_EQ(MyAccount::UserGUID().size(), 12);
+    EXPECT_GT(MyAccount::Ruby(), 0);
+    Packet::Login::ContentsInfoReq(ContentsType::TravelWords, {});
+    EXPECT_EQ(MyAccount::CurrentContentsType(), ContentsType::TravelWords);
+    EXPECT_TRUE(stepUntil([] { return MyAccount::ContentsInfo() != nullptr; }, 2));
+}
+
+TEST_F(Operations, GuideProgressComesFromTheServerAndIsStoredForTheAccount) {
+    Plugs plugs;
+    plugs.add<AccountPreferenceScope>();
+    plugs.add<GuideRequests>();
+    auto& guides = TutorialController::Instance();
+    guides.CompleteGuide(Guide::Quest);
+    step();
+    guides.ClearGuideData(true);
+    EXPECT_FALSE(guides.CheckGuide(Guide::Quest));
+    guides.StartGuide(Guide::Quest);
+    guides.ClearGuideData(false);
+    EXPECT_TRUE(guides.CheckGuide(Guide::Quest));
+}
+
+TEST_F(Operations, OnlyACorrectLastStepAsksForTheResult) {
+    server.answer<Answering::MidCheckingReq>({});
+    server.answer<Answering::AnsweringResultReq>({.success = true, .userExp = 70});
+    const auto check = [this](bool isCorrect) {
+        const Answering::MidCheckingReq step{.correctAnswer = isCorrect};
+        return answerOf<Message>(&Packet::Answering::LastCheckingRequest, step, 1000, false);
+    };
+    EXPECT_TRUE(messageCast<Answering::MidCheckingAck>(check(false)));
+    EXPECT_EQ(server.count("AnsweringResultReq"), 0);
+    EXPECT_EQ(check(true), Packet::Answering::answeringAck());
+    EXPECT_EQ(MyAccount::Exp(), 70);
+}
+
+TEST_F(Operations, MyRankAmongMembersIsTheOneInTheList) {
+    QList<RankingItemPtr> items;
+    for (const int value : {900, 800, 800})
+        items << std::make_shared<RankingItem>(RankingItem{.value = value});
+    items.last()->memberItem = MyAccount::Member();
+    server.answer<Ranking::RankingReq>({.count = 3, .rankingData = PackedWriter().put(items).bytes()});
+    const auto myRank = [this](RankingRange range) {
+        return *answerOf<Ranking::RankingAck>(&Packet::Ranking::RankingReq, RankingKind{}, RankingSpan{}, range)
+                    ->myRanking->rank;
+    };
+    EXPECT_EQ(myRank(RankingRange::Memebers), 2);
+    EXPECT_EQ(myRank(RankingRange::Top100), 0);
+}
+
+TEST_F(Operations, ChatIsShiftedOnceAndMarkedByLocalDay) {
+    WallClock::setTimeZone(QTimeZone(2 * 3600));
+    const auto at = [](const char* time, BinaryDateTime::Kind kind) {
+        return PackedChatLine{.date = BinaryDateTime::toBinary(QDateTime::fromString(time, Qt::ISODate), kind)};
+    };
+    PackedWriter lines;
+    lines.put(at("2026-03-10T10:00:00Z", BinaryDateTime::Kind::Local));
+    lines.put(at("2026-03-09T23:00:00Z", BinaryDateTime::Kind::Utc));
+    lines.put(at("2026-03-09T20:00:00Z", BinaryDateTime::Kind::Unspecified));
+    server.answer<StudyMember::ChattingMessageListReq>({.count = 3, .messageData = lines.bytes()});
+
+    QStringList rows;
+    const QObject screen;
+    Packet::StudyMember::ChattingMessageListReq(
+        {}, 0, {&screen, [&](const QList<Chatting::Item>& items) {
+                    for (const auto& item : items)
+                        rows << item.date.toString(item.type == Chatting::Type::TIME ? "'day' d" : "HH:mm");
+                }});
+    ASSERT_TRUE(stepUntil([&] { return !rows.isEmpty(); }, 2));
+    EXPECT_EQ(rows, QStringList({"12:00", "01:00", "day 10", "22:00", "day 9"}));
+}
+
+TEST_F(Operations, ClearingAChatHasAnAddressOfItsOwn) {
+    Packet::StudyMember::ChattingMessageDeleteAllNtf(MyAccount::UserGUID());
+    step();
+    EXPECT_EQ(server.paths("StudyMember/"), QStringList{"/StudyMember/ChattingMessageDeleteAllNtf"});
+}
+
+TEST_F(Operations, AnAbsentRoomListIsEmpty) {
+    server.answer<Room::FriendRoomListReq>({});
+    EXPECT_TRUE(answerOf<Room::FriendRoomListAck>(&Packet::Room::FriendRoomListReq)->friendRoomList->isEmpty());
+}
+
+TEST_F(Operations, CardsBeyondTheCourseAreNotAskedFor) {
+    QList<int> indexes{5, 324, 325};
+    Packet::UserCard::BasicCardInfoListReq(ContentsType::None, indexes, {});
+    EXPECT_EQ(indexes, QList({5, 324}));
+}
+
+} // namespace
