@@ -3,6 +3,8 @@
 #include "server/accounts/Items.h"
 #include "server/accounts/Secrets.h"
 #include "server/http/StaticContent.h"
+#include "server/progress/DailyGoal.h"
+#include "server/progress/UserCards.h"
 #include "tables/BuiltInTables.h"
 
 namespace Server {
@@ -15,6 +17,8 @@ Service::Service(const QString& databasePath, QString contentFolder)
     Learners::createTables(m_db);
     Session::createTables(m_db);
     Items::createTables(m_db);
+    UserCards::createTables(m_db);
+    DailyGoal::createTables(m_db);
     serveAllDomains(m_router);
     transaction.commit();
 }

@@ -1,4 +1,4 @@
-// Options, languages, goals, and the named flags that the client keeps with the account.
+// Options, languages, and the named flags that the client keeps with the account.
 
 #include "protocol/Etc.h"
 #include "protocol/User.h"
@@ -59,14 +59,6 @@ void changeUiLanguage(Call& call, const ChangeUILanguageNtf& notice) {
     call.me().uiLanguage = checked(notice.languageType);
 }
 
-void changeTimeGoal(Call& call, const ChangeStudyScheduleNtf& notice) {
-    call.me().dailyGoalSeconds = std::max(0, *notice.dailyLearningGoalTime);
-}
-
-void changeCardGoal(Call& call, const ChangeDailyGoalCardCountNtf& notice) {
-    call.me().dailyGoalCards = std::max(0, *notice.cardCount);
-}
-
 void setFlag(Call& call, const Etc::CommonFlagUpdateNtf& notice) {
     call.db.run("REPLACE INTO common_flags VALUES (?, ?, ?)", call.me().id, notice.key, notice.value);
 }
@@ -85,8 +77,6 @@ void serveSettings(Router& router) {
     router.on(&quietHours);
     router.on(&changeLanguages);
     router.on(&changeUiLanguage);
-    router.on(&changeTimeGoal);
-    router.on(&changeCardGoal);
     router.on(&setFlag);
     router.on(&flag);
     router.ignore<ChangeLearningTimeRemindNtf>(); // The device does the reminding.

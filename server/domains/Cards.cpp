@@ -1,0 +1,86 @@
+// The learner's card collection and bookmarks.
+
+#include "core/WallClock.h"
+#include "protocol/Login.h"
+#include "protocol/UserCard.h"
+#include "server/Router.h"
+#include "server/content/Courses.h"
+#include "server/progress/UserCards.h"
+
+namespace Server {
+namespace {
+
+using namespace ThPacket::UserCard;
+using namespace ThPacket::Login;
+
+/// Days since its last study after which a card counts as fading, and as forgotten.
+constexpr int FadingDays = 7;
+constexpr int ForgottenDays = 14;
+
+/// Without the cards that the content no longer has.
+QList<UserCardItemPtr> collection(Call& call) {
+    const Courses courses = Courses::of(call);
+    QList<UserCardItemPtr> items;
+    for (const CardRecord& card : UserCards::of(call).all()) {
+        if (const BasicCardInfoPtr info = courses.cardInfo(card.course, card.index)) {
+            items.append(std::make_shared<UserCardItem>(UserCardItem{.baseCardInfo = info,
+                                                                     .cardAttributFlag = qint32(card.attributes.word),
+                                                                     .basicStars = quint8(card.basicStars),
+                                                                     .listeningStars = quint8(card.listeningStars),
+                                                                     .passedSpeaking = card.passedSpeaking}));
+        }
+    }
+    return items;
+}
+
+QList<BasicCardInfoPtr> cardsLeftAlone(Call& call, int fromDays, int belowDays = std::numeric_limits<int>::max()) {
+    const Courses courses = Courses::of(call);
+    const QDateTime now = QDateTime::fromSecsSinceEpoch(WallClock::unixSeconds(), Qt::UTC);
+    QList<BasicCardInfoPtr> infos;
+    for (const CardRecord& card : UserCards::of(call).all()) {
+        const qint64 days = card.lastStudied.daysTo(now);
+        if (days >= fromDays && days < belowDays)
+            infos += courses.cardInfos(card.course, {card.index});
+    }
+    return infos;
+}
+
+void addCards(Call& call, AccountDataAck& account) {
+    account.userCardItemList = collection(call);
+}
+
+void changeBookmark(Call& call, const ChangeBookmarkNtf& notice) {
+    UserCards::of(call).setAttribute(notice.contentsType, notice.cardIndex, CardAttributeFlag::Bookmark, notice.mark);
+}
+
+WrongCardInfoListAck wrongCards(Call& call, const WrongCardInfoListReq& request) {
+    const QList<int> indexes = UserCards::of(call).indexes(request.contentsType, CardAttributeFlag::Wrong);
+    return {.cardInfos = Courses::of(call).cardInfos(request.contentsType, indexes)};
+}
+
+ForgottenCardInfoListAck forgottenCards(Call& call, const ForgottenCardInfoListReq&) {
+    return {.cardInfos = cardsLeftAlone(call, ForgottenDays)};
+}
+
+ToBeForgottenCardInfoListAck fadingCards(Call& call, const ToBeForgottenCardInfoListReq&) {
+    return {.cardInfos = cardsLeftAlone(call, FadingDays, ForgottenDays)};
+}
+
+MyCardAnalyticsInfoAck cardCounts(Call& call, const MyCardAnalyticsInfoReq&) {
+    return {.obtainedCardCount = int(UserCards::of(call).all().size()),
+            .forgottenCardCount = int(cardsLeftAlone(call, ForgottenDays).size()),
+            .toBeForgottenCardCount = int(cardsLeftAlone(call, FadingDays, ForgottenDays).size())};
+}
+
+} // namespace
+
+void serveCards(Router& router) {
+    router.when(&addCards);
+    router.on(&changeBookmark);
+    router.on(&wrongCards);
+    router.on(&forgottenCards);
+    router.on(&fadingCards);
+    router.on(&cardCounts);
+}
+
+} // namespace Server

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "server/Call.h"
+
+/// The signed-in learner's study time of the day, and the reward for reaching the goal.
+namespace Server::DailyGoal {
+
+void createTables(Database& db);
+
+int secondsToday(Call& call);
+bool isRewardedToday(Call& call);
+
+/// Adds study time, and pays the day's reward when it reaches the goal. Gives the day's total.
+int addTime(Call& call, int seconds);
+
+/// Sets the goal. One that today's time would already reach starts the day's count anew.
+void change(Call& call, int seconds);
+
+} // namespace Server::DailyGoal

@@ -1,0 +1,109 @@
+#include "server/progress/UserCards.h"
+
+#include "core/WallClock.h"
+
+namespace Server {
+namespace {
+
+constexpr Sql Tables = R"(
+    CREATE TABLE user_cards (
+        learner_id INTEGER NOT NULL REFERENCES learners ON DELETE CASCADE,
+        course INTEGER NOT NULL,
+        card INTEGER NOT NULL,
+        attributes INTEGER NOT NULL DEFAULT 1,
+        basic_stars INTEGER NOT NULL DEFAULT 0,
+        listening_stars INTEGER NOT NULL DEFAULT 0,
+        passed_speaking INTEGER NOT NULL DEFAULT 0,
+        obtained INTEGER NOT NULL DEFAULT 0,
+        last_studied INTEGER NOT NULL DEFAULT 0,
+        UNIQUE (learner_id, course, card)
+    );
+)";
+
+QList<CardRecord> readCards(Database& db, Sql sql, const auto&... parameters) {
+    QList<CardRecord> cards;
+    for (const auto& [owner, course, index, attributes, basic, listening, spoke, obtained, studied] :
+         db.rows<LearnerId, ContentsType, int, quint32, int, int, bool, QDateTime, QDateTime>(sql, parameters...))
+        cards.append({course, index, {attributes}, basic, listening, spoke, obtained, studied});
+    return cards;
+}
+
+} // namespace
+
+void UserCards::createTables(Database& db) {
+    db.migrate("UserCards", {Tables});
+}
+
+std::optional<CardRecord> UserCards::find(ContentsType course, int index) const {
+    const QList<CardRecord> found = readCards(
+        m_db, "SELECT * FROM user_cards WHERE learner_id = ? AND course = ? AND card = ?", m_learner, course, index);
+    return found.isEmpty() ? std::nullopt : std::optional(found.first());
+}
+
+QList<CardRecord> UserCards::all() const {
+    return readCards(m_db, "SELECT * FROM user_cards WHERE learner_id = ? ORDER BY rowid", m_learner);
+}
+
+QList<int> UserCards::indexes(ContentsType course, CardAttributeFlag attribute) const {
+    return m_db.column<int>(
+        "SELECT card FROM user_cards WHERE learner_id = ? AND course = ? AND (attributes >> ?) & 1 ORDER BY card",
+        m_learner, course, attribute);
+}
+
+int UserCards::count(ContentsType course, CardAttributeFlag attribute) const {
+    return int(indexes(course, attribute).size());
+}
+
+ObtainCardInfoPtr UserCards::summary(ContentsType course) const {
+    auto info = std::make_shared<ObtainCardInfo>();
+    info->studyCardCount = qint16(count(course, CardAttributeFlag::Study));
+    info->review1CardCount = qint16(count(course, CardAttributeFlag::Review1));
+    info->review2CardCount = qint16(count(course, CardAttributeFlag::Review2));
+    info->assessmentCardCount = qint16(count(course, CardAttributeFlag::Assessment));
+    return info;
+}
+
+int UserCards::next(ContentsType course, CardAttributeFlag stage) const {
+    int index = 1;
+    for (const int passed : indexes(course, stage)) {
+        if (passed == index)
+            ++index;
+    }
+    return index;
+}
+
+bool UserCards::record(const Study& study) {
+    const QDateTime now = QDateTime::fromSecsSinceEpoch(WallClock::unixSeconds(), Qt::UTC);
+    CardRecord card = find(study.course, study.index)
+                          .value_or(CardRecord{.course = study.course, .index = study.index, .obtained = now});
+    const bool isFirstPass = !card.attributes.has(study.stage);
+    card.attributes.set(study.stage);
+    card.basicStars = std::max(card.basicStars, study.basicStars);
+    card.listeningStars = std::max(card.listeningStars, study.listeningStars);
+    card.passedSpeaking = card.passedSpeaking || study.passedSpeaking;
+    card.lastStudied = now;
+    save(card);
+    return isFirstPass;
+}
+
+void UserCards::setAttribute(ContentsType course, int index, CardAttributeFlag attribute, bool isOn) {
+    if (auto card = find(course, index)) {
+        card->attributes.set(attribute, isOn);
+        save(*card);
+    }
+}
+
+void UserCards::reset(ContentsType course) {
+    m_db.run("DELETE FROM user_cards WHERE learner_id = ? AND course = ?", m_learner, course);
+}
+
+void UserCards::save(const CardRecord& card) {
+    // An update keeps the row, and with it the card's place in the order.
+    m_db.run(R"(INSERT INTO user_cards VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9)
+                ON CONFLICT DO UPDATE SET attributes = ?4, basic_stars = ?5, listening_stars = ?6,
+                                          passed_speaking = ?7, last_studied = ?9)",
+             m_learner, card.course, card.index, card.attributes.word, card.basicStars, card.listeningStars,
+             card.passedSpeaking, card.obtained, card.lastStudied);
+}
+
+} // namespace Server

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "protocol/Common.h"
+#include "server/Call.h"
+
+namespace Server {
+
+/// What is kept of a card that a learner has studied.
+struct CardRecord {
+    ContentsType course{};
+    int index = 0;
+    Flags<CardAttributeFlag> attributes;
+    int basicStars = 0;
+    int listeningStars = 0;
+    bool passedSpeaking = false;
+    QDateTime obtained;
+    QDateTime lastStudied;
+};
+
+/// One learner's cards. Make one where a rule needs it:
+///
+///     const int studied = UserCards::of(call).count(call.me().course);
+class UserCards {
+public:
+    /// A finished lesson on one card.
+    struct Study {
+        ContentsType course{};
+        int index = 0;
+        CardAttributeFlag stage = CardAttributeFlag::Study;
+        int basicStars = 0;
+        int listeningStars = 0;
+        bool passedSpeaking = false;
+    };
+
+    UserCards(Database& db, LearnerId learner) : m_db(db), m_learner(learner) {}
+    /// The signed-in learner's.
+    static UserCards of(Call& call) { return {call.db, call.me().id}; }
+    static void createTables(Database& db);
+
+    std::optional<CardRecord> find(ContentsType course, int index) const;
+    /// Of every course, in the order in which they were obtained.
+    QList<CardRecord> all() const;
+    /// The course's cards that have the attribute, in ascending order.
+    QList<int> indexes(ContentsType course, CardAttributeFlag attribute = CardAttributeFlag::Study) const;
+    int count(ContentsType course, CardAttributeFlag attribute = CardAttributeFlag::Study) const;
+    /// The counts of the four stages.
+    ObtainCardInfoPtr summary(ContentsType course) const;
+    /// The lowest index, from 1, that has not passed the stage. It lies beyond the course once all have.
+    int next(ContentsType course, CardAttributeFlag stage = CardAttributeFlag::Study) const;
+
+    /// Adds the card if it is new, and marks the stage as passed; stars and a passed speaking step are never lost.
+    /// True if the card had not passed that stage before.
+    bool record(const Study& study);
+    /// Does nothing for a card that the learner lacks.
+    void setAttribute(ContentsType course, int index, CardAttributeFlag attribute, bool isOn);
+    /// Forgets every card of the course.
+    void reset(ContentsType course);
+
+private:
+    void save(const CardRecord& card);
+
+    Database& m_db;
+    LearnerId m_learner;
+};
+
+} // namespace Server
