@@ -2,6 +2,7 @@
 
 #include "app/Game.h"
 #include "support/JourneyItems.h"
+#include "ui/widgets/layout/UGUIExtensions.h"
 
 #include <QDir>
 #include <QGuiApplication>
@@ -105,7 +106,7 @@ QQuickItem* JourneyDriver::stage() const {
 
 void JourneyDriver::afterFrame() {
     if (m_game)
-        polish(stage());
+        UGUIExtensions::ForceRebuildLayoutImmediate(stage()); // Qt leaves this until it draws.
 }
 
 QQuickItem* JourneyDriver::find(const QString& name) const {

@@ -121,12 +121,3 @@ void JourneyItems::scrollTo(const QQuickItem* item) {
         scrollAxis(outer, "contentY", centre.y(), outer->height());
     }
 }
-
-void JourneyItems::polish(QQuickItem* root) {
-    root->ensurePolished();
-    for (QQuickItem* child : root->childItems()) {
-        if (child->isVisible())
-            polish(child);
-    }
-    root->ensurePolished();
-}

@@ -25,7 +25,4 @@ QString obstacle(QQuickItem* item, QQuickItem* stage);
 /// Scrolls the lists around the item until its middle is in view.
 void scrollTo(const QQuickItem* item);
 
-/// Does the layout that Qt otherwise leaves until it draws.
-void polish(QQuickItem* root);
-
 } // namespace JourneyItems

@@ -16,6 +16,7 @@ Rectangle {
     height: Math.min(layout.implicitHeight + Theme.margin, maximumHeight)
     radius: Theme.radiusLarge
     color: Theme.paper
+    transform: InputFieldAlwaysShow { anchorObj: card }
 
     TouchShield {}
 

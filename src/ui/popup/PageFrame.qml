@@ -23,9 +23,10 @@ PopupFrame {
                 bottom: buttonRow.height > 0 ? buttonRow.top : parent.bottom
                 bottomMargin: buttonRow.height > 0 ? Theme.gap : 0
             }
-            transform: Translate {
-                NumberAnimation on y { from: Theme.margin; to: 0; duration: Theme.normal; easing.type: Easing.OutCubic }
-            }
+            transform: [
+                Translate { y: Theme.margin * (1 - frame.opacity) },
+                InputFieldAlwaysShow { anchorObj: body }
+            ]
         },
         ButtonRow {
             id: buttonRow

@@ -90,6 +90,10 @@ void PopupBaseManager::setLayer(QQuickItem* layer) {
     m_layer = layer;
 }
 
+QQuickItem* PopupBaseManager::layer() const {
+    return m_layer;
+}
+
 void PopupBaseManager::open(PopupBaseImpl* popup) {
     popup->setParent(this);
     if (popup->AllowCancelClose)

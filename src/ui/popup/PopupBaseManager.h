@@ -45,6 +45,7 @@ public:
 
     /// Where popups are drawn. Without a layer they run with no view.
     void setLayer(QQuickItem* layer);
+    QQuickItem* layer() const;
 
 signals:
     void inputChanged();

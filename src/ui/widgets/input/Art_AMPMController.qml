@@ -1,0 +1,7 @@
+import QtQuick
+import Lumora.Ui
+
+// The wheel of the day's halves.
+Wheel {
+    labels: ["AM", "PM"]
+}

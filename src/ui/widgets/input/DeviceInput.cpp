@@ -1,0 +1,24 @@
+#include "ui/widgets/input/DeviceInput.h"
+
+#include "engine/Device.h"
+#include "tables/StringTable.h"
+#include "ui/dialogs/Popup_ToastMessage.h"
+
+DeviceInput::DeviceInput() {
+    connect(&Device::Instance(), &Device::keyboardHeightChanged, this, &DeviceInput::keyboardHeightChanged);
+}
+
+qreal DeviceInput::GetKeyboardSize() {
+    return Device::Instance().keyboardHeight();
+}
+
+void DeviceInput::playHaptic() {
+    Device::Instance().playHaptic();
+}
+
+void DeviceInput::copy(const QString& text) {
+    if (text.isEmpty())
+        return;
+    Device::Instance().setClipboardText(text);
+    Popup_ToastMessage::show(StringTable::GetString("copied_string"));
+}

@@ -1,0 +1,8 @@
+import QtQuick
+import Lumora.Ui
+
+// Lines that start under each other, centred as a block.
+RichLabel {
+    id: label
+    transform: Translate { x: (label.width - label.contentWidth) / 2 }
+}

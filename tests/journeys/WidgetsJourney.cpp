@@ -1,0 +1,159 @@
+#include "engine/Device.h"
+#include "engine/Engine.h"
+#include "support/Journey.h"
+#include "support/SoundLog.h"
+#include "ui/UICreator.h"
+#include "ui/popup/PopupBaseManager.h"
+#include "ui/widgets/layout/UGUIExtensions.h"
+#include "ui/widgets/motion/Fade.h"
+
+#include <QQmlComponent>
+#include <QQuickItem>
+
+namespace {
+
+class Widgets : public Journey {
+protected:
+    Widgets() { app.launchBare(); }
+
+    /// Puts widgets on the stage. They report by `log += ...`.
+    void show(const QByteArray& widgets) {
+        QQmlComponent component(&Engine::views().qmlEngine());
+        component.setData("import QtQuick; import QtQuick.Layouts; import Lumora.Ui\n"
+                          "Item { id: page; property string log; anchors.fill: parent\n" +
+                              widgets + "}",
+                          QUrl("qrc:/Widgets.qml"));
+        QQuickItem* layer = PopupBaseManager::Instance().layer();
+        page =
+            qobject_cast<QQuickItem*>(component.createWithInitialProperties({{"parent", QVariant::fromValue(layer)}}));
+        ASSERT_TRUE(page) << component.errorString();
+        page->setParent(layer);
+        app.step();
+    }
+
+    QString log() const { return page->property("log").toString(); }
+
+    QQuickItem* page = nullptr;
+};
+
+TEST_F(Widgets, TheKitDrawsWithoutAWarning) {
+    show(R"(ScrollColumn { anchors.fill: parent; spacing: 16
+        Tabs { titles: ["General", "Account", "Help"]; currentIndex: 1 }
+        RowLayout { Chip { text: "All"; selected: true } UI_ArtSwitch { text: "Level" } Badge { text: "NEW" }
+                    Purse { amount: 1234 } }
+        ListRow { text: "Reminder"; detail: "Every day"; glyph: "alarm"; showsArrow: false; SwitchToggle { on: true } }
+        RowLayout { CheckToggle { text: "I agree"; on: true } ValueSlider { value: 0.4 } }
+        Row { Art_HourController { hour: 9 } Art_MinController { min: 59 } Art_AMPMController {}
+              UI_ArtHUDButton { glyph: "home"; on: true } UI_ArtFloatingAB { y: 240; open: true; Badge { text: "1" } } }
+        RowLayout { MovableButton { PrimaryButton { text: "Go"; ShinyEffect {} } }
+                    GlobalAction { SecondaryButton { text: "Later" } } ToggleTextChangeColor { text: "On"; isOn: true } }
+        LeftAlignedLabel { Layout.fillWidth: true; markup: "Two lines,\nleft <u>aligned</u>" }
+        KeyboardController { Layout.leftMargin: -36 }
+        UI_ArtFoldingOptions { ImageAnimation {} UI_ArtStretchWidth {} InteractableChildColor {} MouseEventTrigger {}
+                               UIButtonClickEvent {} BindRenderQueueTarget {} ToggledObjects { target: null } } })");
+    app.screenshot("Kit");
+}
+
+TEST_F(Widgets, AWheelReportsTheCellThatItComesToRestOn) {
+    show(
+        R"(Art_HourController { objectName: "wheel"; y: 600; hour: 12; onPicked: value => { hour = value; page.log += value + " " } })");
+    app.drag("wheel", {0, -260}, 3);
+    app.step(1);
+    app.tapText("03");
+    EXPECT_EQ(log(), "2 3 ");
+    EXPECT_GT(Device::Instance().record().haptics, 0);
+}
+
+TEST_F(Widgets, AFormMovesToTheFirstEmptyInputAndThenPressesItsButton) {
+    show(R"(Column { InputField { id: a; objectName: "a" } InputField { id: b; objectName: "b" }
+                     PrimaryButton { id: go; onClicked: page.log += "go" } }
+            InputSelectController { selectables: [a, b, go] })");
+    const auto finish = [this](const QString& name) { QMetaObject::invokeMethod(app.find(name), "accepted"); };
+    app.type("a", "한");
+    EXPECT_EQ(app.waitForText("a"), "한");
+    finish("a");
+    EXPECT_TRUE(app.find("b")->hasActiveFocus());
+    app.type("b", "x");
+    finish("b");
+    EXPECT_EQ(log(), "go");
+}
+
+TEST_F(Widgets, AnInputIsLiftedClearOfTheKeyboardAndComesBack) {
+    show(R"(Item { id: body; anchors.fill: parent; transform: InputFieldAlwaysShow { anchorObj: body }
+                   InputField { objectName: "low"; y: 1700 } })");
+    const auto centre = [this] { return UGUIExtensions::TransformBoundsTo(app.find("low"), nullptr).center().y(); };
+    const qreal atRest = centre();
+    app.tap("low");
+    Device::Instance().setKeyboardHeight(300);
+    app.step(0.8);
+    EXPECT_NEAR(centre(), 960 - 1.4 * 300, 1);
+    Device::Instance().setKeyboardHeight(0);
+    app.step(0.4);
+    EXPECT_EQ(centre(), atRest);
+}
+
+TEST_F(Widgets, TapsFindTheirWordAndOnlyLongSidewaysDragsAreSwipes) {
+    show(R"(TextClickForTMP { objectName: "words"; width: 1000; markup: "a  <u>cup</u> of tea"
+                              onWordClicked: (word, character) => page.log += word + ":" + character + " " }
+            Item { objectName: "pad"; y: 400; width: 1080; height: 800
+                   SwipControl { onDragEnd: isRight => page.log += isRight ? "right " : "left " } })");
+    for (const int character : {4, 6, 11}) {
+        QRectF box;
+        QMetaObject::invokeMethod(app.find("words"), "characterRect", Q_RETURN_ARG(QRectF, box), Q_ARG(int, character));
+        app.tapAt(box.center());
+    }
+    app.tapAt({900, 30});
+    for (const QPointF way : {QPointF(300, 0), QPointF(-200, 0), QPointF(-300, 380), QPointF(-300, 40)})
+        app.drag("pad", way);
+    EXPECT_EQ(log(), "2:4 4:11 right left ");
+}
+
+TEST_F(Widgets, OnlyALongPressCopies) {
+    show(R"(Item { objectName: "code"; width: 400; height: 200; StringCopy { text: "<b>AB</b>12" } })");
+    app.longPress("code", 2.9);
+    EXPECT_EQ(Device::Instance().clipboardText(), "");
+    app.longPress("code", 3.1);
+    EXPECT_EQ(Device::Instance().clipboardText(), "AB12");
+    app.waitUntilTextShows("Copied.");
+}
+
+TEST_F(Widgets, ScoreBarsFillToTheirNumbersWithTheCountingSound) {
+    const SoundLog sounds;
+    show(
+        R"(Column { ScoreBar { id: a; objectName: "a"; width: 900; startDelay: 1 } ScoreBar { id: b; objectName: "b" } }
+            SliderTween { controls: [a, b]; multiple: 100; Component.onCompleted: play([0.8]) })");
+    app.step(0.9);
+    EXPECT_EQ(app.waitForText("a"), "");
+    app.step(1);
+    EXPECT_EQ(app.waitForText("a"), "80");
+    EXPECT_EQ(app.waitForText("b"), "");
+    EXPECT_THAT(sounds.names, testing::ElementsAre("Counting_3"));
+}
+
+TEST_F(Widgets, ScrollingToAChildGoesNoFurtherThanItMust) {
+    show(R"(Flickable { objectName: "view"; width: 100; height: 500; contentHeight: 2000
+                        Item { objectName: "middle"; y: 1000; height: 100 } Item { objectName: "last"; y: 1900; height: 100 } })");
+    QQuickItem* view = app.find("view");
+    UGUIExtensions::JumpToTarget(view, app.find("middle"), 20);
+    EXPECT_EQ(view->property("contentY"), 620);
+    UGUIExtensions::ScrollToCenter(view, app.find("middle"), 50);
+    EXPECT_EQ(view->property("contentY"), 750);
+    UGUIExtensions::ScrollToCenter(view, app.find("last"));
+    EXPECT_EQ(view->property("contentY"), 1500);
+}
+
+TEST_F(Widgets, AFadeCallsBackAtItsEndAndAnEffectRemovesItself) {
+    show("");
+    const QPointer effect = UICreator::Create(UICreator::ParticleType::PumpingStarParticle, page);
+    bool isDark = false;
+    Fade::Instance().FadeOut(0.5, 0.5, {page, [&] { isDark = true; }});
+    app.step(0.45);
+    EXPECT_TRUE(effect);
+    EXPECT_FALSE(app.isShown("sp_Background"));
+    app.step(0.6);
+    EXPECT_TRUE(isDark);
+    EXPECT_EQ(app.find("sp_Background")->opacity(), 1);
+    EXPECT_FALSE(effect);
+}
+
+} // namespace
