@@ -10,7 +10,7 @@ PopupFrame {
 
     Rectangle {
         anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 340 }
-        width: message.contentWidth + 2 * Theme.margin
+        width: Math.min(message.contentWidth, message.implicitWidth) + 2 * Theme.margin
         height: message.height + 2 * Theme.gap
         radius: Theme.radius
         color: Qt.alpha(Theme.ink, 0.94)

@@ -2,6 +2,7 @@
 
 #include "core/Format.h"
 #include "engine/Device.h"
+#include "tables/BannedWordTable.h"
 #include "tables/StringTable.h"
 #include "ui/popup/PopupCreator.h"
 
@@ -147,6 +148,7 @@ Popup_UGUI_MessageBox* Popup_UGUI_MessageBox::DoubleConnect() {
 
 Popup_UGUI_MessageBox* Popup_UGUI_MessageBox::ShowBannedWords(const QString& message) {
     auto* box = Create();
-    box->initNotice({}, format(StringTable::GetString("noti_27003"), message));
+    const QString words = BannedWordTable::GetBannedWord(message).join(", ");
+    box->initNotice({}, format(StringTable::GetString("noti_27003"), words));
     return box;
 }

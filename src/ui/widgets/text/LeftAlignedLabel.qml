@@ -4,5 +4,5 @@ import Lumora.Ui
 // Lines that start under each other, centred as a block.
 RichLabel {
     id: label
-    transform: Translate { x: (label.width - label.contentWidth) / 2 }
+    transform: Translate { x: (label.width - Math.min(label.contentWidth, label.implicitWidth)) / 2 }
 }
