@@ -1,0 +1,179 @@
+// Home: which rooms a learner's building has, and what waits in each.
+
+#include "core/UtilApp.h"
+#include "protocol/Contents.h"
+#include "protocol/Etc.h"
+#include "protocol/InRoom.h"
+#include "protocol/Login.h"
+#include "protocol/PackedWriter.h"
+#include "protocol/Room.h"
+#include "protocol/StudyBuilding.h"
+#include "server/Router.h"
+#include "server/content/Courses.h"
+#include "server/rooms/FriendRooms.h"
+#include "tables/CommonConfigTable.h"
+
+namespace Server {
+namespace {
+
+using namespace ThPacket;
+using namespace ThPacket::InRoom;
+using namespace ThPacket::Room;
+using namespace ThPacket::StudyBuilding;
+
+constexpr Sql Tables = R"(
+    CREATE TABLE locked_courses (
+        learner_id INTEGER NOT NULL REFERENCES learners ON DELETE CASCADE,
+        course INTEGER NOT NULL,
+        PRIMARY KEY (learner_id, course)
+    );
+)";
+
+constexpr int BattleRoomBit = 1;
+constexpr int QuizRoomsBit = 2;
+/// A sleeping friend is not pointed out to a learner who has only just begun.
+constexpr int CardsBeforeWakeUp = 3;
+constexpr int AskingCardCount = 3;
+
+QList<int> studiedCards(Call&, ContentsType) {
+    return {};
+}
+
+/// The first card that has not been studied; null once they all have.
+BasicCardInfoPtr nextCard(Call& call, const QList<int>& studied) {
+    int index = 1;
+    while (studied.contains(index))
+        ++index;
+    return Courses::of(call).cardInfo(call.me().course, index);
+}
+
+qint32 unlockedRooms(Call& call, qsizetype studiedCount) {
+    const auto course = Courses::of(call).find(call.me().course);
+    const bool hasBattle = studiedCount >= CommonConfigTable::Battle().UnlockCardCount;
+    const bool hasQuiz = course && studiedCount >= course->quizCardCount;
+    return UtilApp::SetBitArray(UtilApp::SetBitArray(0, BattleRoomBit, hasBattle), QuizRoomsBit, hasQuiz);
+}
+
+QList<RoomInfoPtr> openFriendRooms(Call& call) {
+    FriendRooms::seed(call);
+    FriendRooms::playFriendsTurns(call);
+    return FriendRooms::open(call);
+}
+
+/// Other domains may add to the announced BuildingInfoAck: quests, mail, events.
+BuildingInfoAck_Bin buildingInfo(Call& call, const BuildingInfoReq&) {
+    const Learner& me = call.me();
+    const QList<int> studied = studiedCards(call, me.course);
+    BuildingInfoAck info{.friendRoomList = openFriendRooms(call),
+                         .classroomCardInfo = nextCard(call, studied),
+                         .friendRoomCount = qint16(FriendRooms::count(call, me.course)),
+                         .buildingInfoExFlag = unlockedRooms(call, studied.size()),
+                         .answerComboCount = me.comboCount};
+    if (studied.size() >= CardsBeforeWakeUp)
+        info.wakeupFriendCount = quint8(FriendRooms::sleeperCount(call, me.course));
+    call.announce(info);
+    return {.buildingInfo = PackedWriter().put(info).bytes(),
+            .existNewNotice = info.existNewNotice,
+            .dialogRoomProgressInfo = info.dialogRoomProgressInfo,
+            .quizQuizRoomInfo = info.quizQuizRoomInfo,
+            .sevenDaysPlanInfo = info.sevenDaysPlanInfo};
+}
+
+Etc::ChangedInfoAck changedInfo(Call& call, const Etc::ChangedInfoReq&) {
+    Etc::ChangedInfoAck ack{.contentsType = call.me().course};
+    for (const QByteArray& guid : FriendRooms::playFriendsTurns(call)) {
+        const Etc::ChangedRoomInfo room{.roomGUID = guid, .state = ChangedRoomState::Update};
+        ack.roomList.edit().append(std::make_shared<Etc::ChangedRoomInfo>(room));
+    }
+    return ack;
+}
+
+void addRoomsToCourse(Call& call, Login::ContentsInfoAck& info) {
+    info.totalFriendRoomCount = FriendRooms::RoomsACourse;
+    info.enableRoomCount = qint16(FriendRooms::open(call).size());
+    info.contentsLock = call.db.exists("SELECT 1 FROM locked_courses WHERE learner_id = ? AND course = ?", call.me().id,
+                                       call.me().course);
+}
+
+void lockCourse(Call& call, const Contents::ContentsLockNtf& notice) {
+    if (notice.contentsLock)
+        call.db.run("INSERT OR IGNORE INTO locked_courses VALUES (?, ?)", call.me().id, notice.contentsType);
+    else
+        call.db.run("DELETE FROM locked_courses WHERE learner_id = ? AND course = ?", call.me().id,
+                    notice.contentsType);
+}
+
+/// A learner who has studied every card is offered the last one again.
+ClassRoomInfoAck classRoom(Call& call, const ClassRoomInfoReq&) {
+    const QList<int> studied = studiedCards(call, call.me().course);
+    const BasicCardInfoPtr next = nextCard(call, studied);
+    return {.cardInfo = next ? next : Courses::of(call).cardInfo(call.me().course, int(studied.size()))};
+}
+
+ReviewRoomInfoAck reviewRoom(Call&, const ReviewRoomInfoReq&) {
+    return {};
+}
+
+FriendRoomListAck friendRoomList(Call& call, const FriendRoomListReq&) {
+    return {.friendRoomList = openFriendRooms(call)};
+}
+
+BuildingRoomInfoAck buildingRoom(Call& call, const BuildingRoomInfoReq& request) {
+    const RoomInfoPtr room = FriendRooms::find(call, request.roomGUID);
+    if (!room)
+        return {};
+    return {.roomInfo = room, .contentsType = room->contentsType};
+}
+
+/// The friend goes round the cards that the learner knows, or round the course's first few.
+FriendRoomInfoAck friendRoom(Call& call, const FriendRoomInfoReq& request) {
+    const RoomInfoPtr room = FriendRooms::find(call, request.roomGUID);
+    if (!room)
+        return {.myStudyState = StudyState::None};
+
+    const Courses courses = Courses::of(call);
+    const QList<int> studied = studiedCards(call, room->contentsType);
+    const int range = std::max(int(studied.size()), AskingCardCount);
+    const auto cardAt = [&](int step) { return (room->turn - 1 + step) % range + 1; };
+
+    FriendRoomInfoAck ack{.cardInfo = courses.cardInfo(room->contentsType, cardAt(0)),
+                          .studyMember = room->studyMember,
+                          .myStudyState = room->studyState};
+    for (int step = 0; step < AskingCardCount; ++step) {
+        const int index = cardAt(step);
+        const Asking::AskingCardItem item{.cardInfo = courses.cardInfo(room->contentsType, index),
+                                          .newCard = !studied.contains(index)};
+        ack.askingCardItems.edit().append(std::make_shared<Asking::AskingCardItem>(item));
+    }
+    return ack;
+}
+
+void deleteRoom(Call& call, const DeleteRoomNtf& notice) {
+    FriendRooms::remove(call, notice.roomGUID);
+}
+
+FriendRoomWakeupAck wakeUp(Call& call, const FriendRoomWakeupReq& request) {
+    const int woken = FriendRooms::wakeUp(call, request.integratedCourse ? ContentsType::None : *request.contentsType);
+    call.me().goldKeys += woken * CommonConfigTable::BonusGoldKey().Nudge;
+    return {.goldKey = call.me().goldKeys, .wakeupCount = woken};
+}
+
+} // namespace
+
+void serveBuilding(Router& router) {
+    router.tables("Building", {Tables});
+    FriendRooms::createTables(router);
+    router.on(&buildingInfo);
+    router.on(&changedInfo);
+    router.when(&addRoomsToCourse);
+    router.on(&lockCourse);
+    router.on(&classRoom);
+    router.on(&reviewRoom);
+    router.on(&friendRoomList);
+    router.on(&buildingRoom);
+    router.on(&friendRoom);
+    router.on(&deleteRoom);
+    router.on(&wakeUp);
+}
+
+} // namespace Server
