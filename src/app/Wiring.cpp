@@ -4,6 +4,7 @@
 #include "app/TutorialBackKeyGuard.h"
 #include "core/Port.h"
 #include "engine/SceneManager.h"
+#include "home/BuildingScene.h"
 #include "model/AccountPreferenceScope.h"
 #include "operations/GuideRequests.h"
 #include "ui/dialogs/Popup_ToastMessage.h"
@@ -16,4 +17,6 @@ void Wiring::plugPorts(Plugs& plugs) {
     plugs.add<NetworkDialogs>();
 }
 
-void Wiring::addScenes([[maybe_unused]] SceneManager& scenes) {}
+void Wiring::addScenes(SceneManager& scenes) {
+    scenes.add<BuildingScene>("Building");
+}
