@@ -10,6 +10,7 @@
 #include "protocol/StudyBuilding.h"
 #include "server/Router.h"
 #include "server/content/Courses.h"
+#include "server/progress/UserCards.h"
 #include "server/rooms/FriendRooms.h"
 #include "tables/CommonConfigTable.h"
 
@@ -35,19 +36,12 @@ constexpr int QuizRoomsBit = 2;
 constexpr int CardsBeforeWakeUp = 3;
 constexpr int AskingCardCount = 3;
 
-QList<int> studiedCards(Call&, ContentsType) {
-    return {};
-}
-
 /// The first card that has not been studied; null once they all have.
-BasicCardInfoPtr nextCard(Call& call, const QList<int>& studied) {
-    int index = 1;
-    while (studied.contains(index))
-        ++index;
-    return Courses::of(call).cardInfo(call.me().course, index);
+BasicCardInfoPtr nextCard(Call& call) {
+    return Courses::of(call).cardInfo(call.me().course, UserCards::of(call).next(call.me().course));
 }
 
-qint32 unlockedRooms(Call& call, qsizetype studiedCount) {
+qint32 unlockedRooms(Call& call, int studiedCount) {
     const auto course = Courses::of(call).find(call.me().course);
     const bool hasBattle = studiedCount >= CommonConfigTable::Battle().UnlockCardCount;
     const bool hasQuiz = course && studiedCount >= course->quizCardCount;
@@ -63,13 +57,13 @@ QList<RoomInfoPtr> openFriendRooms(Call& call) {
 /// Other domains may add to the announced BuildingInfoAck: quests, mail, events.
 BuildingInfoAck_Bin buildingInfo(Call& call, const BuildingInfoReq&) {
     const Learner& me = call.me();
-    const QList<int> studied = studiedCards(call, me.course);
+    const int studied = UserCards::of(call).count(me.course);
     BuildingInfoAck info{.friendRoomList = openFriendRooms(call),
-                         .classroomCardInfo = nextCard(call, studied),
+                         .classroomCardInfo = nextCard(call),
                          .friendRoomCount = qint16(FriendRooms::count(call, me.course)),
-                         .buildingInfoExFlag = unlockedRooms(call, studied.size()),
+                         .buildingInfoExFlag = unlockedRooms(call, studied),
                          .answerComboCount = me.comboCount};
-    if (studied.size() >= CardsBeforeWakeUp)
+    if (studied >= CardsBeforeWakeUp)
         info.wakeupFriendCount = quint8(FriendRooms::sleeperCount(call, me.course));
     call.announce(info);
     return {.buildingInfo = PackedWriter().put(info).bytes(),
@@ -105,9 +99,9 @@ void lockCourse(Call& call, const Contents::ContentsLockNtf& notice) {
 
 /// A learner who has studied every card is offered the last one again.
 ClassRoomInfoAck classRoom(Call& call, const ClassRoomInfoReq&) {
-    const QList<int> studied = studiedCards(call, call.me().course);
-    const BasicCardInfoPtr next = nextCard(call, studied);
-    return {.cardInfo = next ? next : Courses::of(call).cardInfo(call.me().course, int(studied.size()))};
+    const int studied = UserCards::of(call).count(call.me().course);
+    const BasicCardInfoPtr next = nextCard(call);
+    return {.cardInfo = next ? next : Courses::of(call).cardInfo(call.me().course, studied)};
 }
 
 ReviewRoomInfoAck reviewRoom(Call&, const ReviewRoomInfoReq&) {
@@ -132,7 +126,7 @@ FriendRoomInfoAck friendRoom(Call& call, const FriendRoomInfoReq& request) {
         return {.myStudyState = StudyState::None};
 
     const Courses courses = Courses::of(call);
-    const QList<int> studied = studiedCards(call, room->contentsType);
+    const QList<int> studied = UserCards::of(call).indexes(room->contentsType);
     const int range = std::max(int(studied.size()), AskingCardCount);
     const auto cardAt = [&](int step) { return (room->turn - 1 + step) % range + 1; };
 
