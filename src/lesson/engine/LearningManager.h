@@ -1,0 +1,113 @@
+#pragma once
+
+#include "engine/GenericMonoSingleton.h"
+#include "lesson/engine/LearningBase.h"
+
+#include <QtQml/qqmlregistration.h>
+
+class LearningOptionControl;
+class LearningStepControl;
+class LessonHeader;
+class SpeakingScreen;
+class UIChecking;
+class UILearningBase;
+class UIMultipleChoice;
+class UIQuestion;
+class UISpelling;
+class UIUnscramble;
+class UIVerticalUnscramble;
+struct PlannedStep;
+
+/// Teaches the card in LearningInfo as a list of steps, and owns the screens that they share. It lives as long as the
+/// lesson scene.
+class LearningManager : public QObject, public GenericMonoSingleton<LearningManager>, public StepOwner {
+    Q_OBJECT
+public:
+    static constexpr int CheckIncorrectMaxCount = 5;
+
+    LearningManager();
+    ~LearningManager() override;
+
+    /// Begins the lesson that LearningInfo describes: in place if the lesson scene is showing, or else by loading it.
+    static void start();
+
+    /// Throws the last card's steps away, builds this card's, and starts the first after a fade.
+    void Init();
+
+    /// A step that lives until the next Init().
+    template <std::derived_from<LearningBase> T>
+    T* CreateLearning() {
+        auto* step = new T(*this);
+        step->setParent(this);
+        return step;
+    }
+
+    /// The step in the list, also while its checking step runs. Null if there is none.
+    LearningBase* CurrentLearning() const { return LearningList.value(StepCount); }
+    StudyStepType CurrentStep() const;
+    /// The list's first step of a kind, or null.
+    LearningBase* findStep(StudyStepType kind) const;
+    /// Only the result follows.
+    bool IsLastStudy() const { return StepCount + 2 >= LearningList.size(); }
+    float GetTotalLearningTime() const;
+    /// Whether right answers raise the combo in this room.
+    static bool IsPlusCombo();
+
+    void NextStep();
+    /// Starts the current step again.
+    void PreviousStep();
+    /// If the checking panel is showing, hides it so that the learner can change the answer. False if it was not.
+    bool leaveChecking();
+
+    void SetTitle(const QString& title);
+    void EnableUI(bool on);
+    /// Whether the lesson ignores touches. Popups above it still take them.
+    bool IgnoreUI() const { return m_ignoreUI; }
+    void SetIgnoreUI(bool ignore);
+
+    void Hint(int price);
+    /// Plays the card's sound again, unless it is still playing.
+    bool ListeningRepeat(int price);
+    void UseGoldKey(GoldKeyUseType type, int count);
+    /// Speaks an answer piece with the device's voice.
+    static void PlayTTS(const QString& text);
+
+    void OnClickClose();
+    void OnClickAndroidBackButton();
+    void OnClickGuide();
+
+    UIQuestionBase* questionCard() const override;
+
+    QList<LearningBase*> LearningList;
+    int StepCount = 0;
+    bool IsInitialized = false;
+    /// The chunk of a word card's sentence that holds the word.
+    QString HintVoca;
+    int CheckIncorrectCount = 0;
+    int StartComboCount = 0;
+    bool AskedStudyQuestion = false;
+
+    // The screens, all children of the manager.
+    ::UIQuestion* UIQuestion = nullptr;
+    ::UIMultipleChoice* UIMultipleChoice = nullptr;
+    ::UISpelling* UISpelling = nullptr;
+    ::UIUnscramble* UIUnscramble = nullptr;
+    ::UIVerticalUnscramble* UIVerticalUnscramble = nullptr;
+    ::UIChecking* UIChecking = nullptr;
+    SpeakingScreen* UISpeaking = nullptr;
+    UILearningBase* UIResult = nullptr;
+    LearningOptionControl* Option = nullptr;
+    ::LearningStepControl* LearningStepControl = nullptr;
+    LessonHeader* Header = nullptr;
+
+signals:
+    void ignoreUIChanged();
+    /// A card's lesson has been built, and is about to fade in.
+    void lessonBuilt();
+
+private:
+    void onStepStarted(LearningBase& step) override;
+    void onStepFinished(LearningBase& step) override;
+
+    bool m_ignoreUI = false;
+};

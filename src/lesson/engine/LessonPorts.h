@@ -1,0 +1,24 @@
+#pragma once
+
+#include "core/Port.h"
+#include "lesson/engine/UILearningBase.h"
+
+class LearningManager;
+
+/// The speaking screen, as the other steps know it.
+class SpeakingScreen : public UILearningBase {
+    Q_OBJECT
+public:
+    using UILearningBase::UILearningBase;
+
+    /// Hides its pronunciation bubbles for a new card.
+    virtual void InitTooltip() {}
+    virtual void OnClickNativeSound() {}
+};
+
+/// What the tutorial and the guides have to say in a lesson.
+class LessonGuides : public Port<LessonGuides> {
+public:
+    /// Opens a step's guide, such as "Guide_Listening".
+    virtual void showStepGuide(const QString& /*name*/) { notAvailable(); }
+};
