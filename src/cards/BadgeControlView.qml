@@ -1,0 +1,97 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import Lumora.Ui
+import Lumora.Cards
+
+// Three medals in a row. A medal has as many stars as its grade, so that colour alone does not tell it.
+Row {
+    id: view
+    required property BadgeControl control
+    property real badgeSize: 84
+
+    spacing: badgeSize / 6
+
+    Repeater {
+        model: [
+            { name: "sp_ClassBadge", glyph: "school", label: "card_badge_class" },
+            { name: "sp_ListeningBadge", glyph: "headphones", label: "card_badge_listening" },
+            { name: "sp_SpeakingBadge", glyph: "mic", label: "card_badge_speaking" }
+        ]
+
+        Rectangle {
+            id: place
+            required property int index
+            required property var modelData
+            readonly property int grade: view.control.grades[index]
+            readonly property color metal: ColorManager.Color(["Col_Bronze", "Col_Silver", "Col_Gold"][Math.max(0, grade - 1)])
+
+            objectName: modelData.name
+            visible: index !== BadgeControl.Listening || view.control.listeningShown
+            width: view.badgeSize
+            height: width
+            radius: width / 2
+            color: Theme.blank
+            border { color: Theme.edge; width: Theme.stroke }
+            Accessible.role: Accessible.Graphic
+            Accessible.name: Strings.get(modelData.label, grade)
+
+            Icon {
+                anchors.centerIn: parent
+                text: place.modelData.glyph
+                size: place.width / 2
+                color: Theme.edge
+            }
+            ParticleBurst {
+                id: splash
+                reach: 1.5 * view.badgeSize
+                particleSize: view.badgeSize / 3
+                colors: [place.metal]
+            }
+            Rectangle {
+                id: medal
+                property real stamped: 1
+
+                anchors.fill: parent
+                visible: place.grade > 0
+                radius: place.radius
+                color: place.metal
+                border { color: Qt.darker(place.metal, 1.25); width: place.width / 16 }
+                opacity: stamped
+                scale: 5 - 4 * stamped + punch.offset
+
+                Icon {
+                    anchors { centerIn: parent; verticalCenterOffset: -place.width / 10 }
+                    text: place.modelData.glyph
+                    size: 0.45 * place.width
+                    color: Theme.textOn(place.metal)
+                }
+                Row {
+                    anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: place.width / 7 }
+
+                    Repeater {
+                        model: place.grade
+
+                        Icon {
+                            text: place.index === BadgeControl.Speaking ? "check" : "star"
+                            size: place.width / 5
+                            color: Theme.textOn(place.metal)
+                        }
+                    }
+                }
+            }
+            SequentialAnimation {
+                id: gain
+                ScriptAction { script: splash.play() }
+                NumberAnimation { target: medal; property: "stamped"; from: 0; to: 1; duration: 100 }
+                Punch { id: punch; strength: 0.25; vibrato: 5; duration: 250 }
+            }
+            Connections {
+                target: view.control
+                function onGained(badge) {
+                    if (badge === place.index)
+                        gain.restart()
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,44 @@
+import QtQuick
+import Lumora.Ui
+import Lumora.Cards
+
+// With `hasButton` the interpretation shows only while the button is held.
+Column {
+    id: view
+    required property CardDescriptionControl control
+    property bool hasButton: false
+    property int horizontalAlignment: Text.AlignHCenter
+    property alias size: sentence.size
+
+    spacing: Theme.gapSmall
+
+    Label {
+        id: sentence
+        objectName: "tmp_Sentence"
+        width: parent.width
+        visible: view.control.sentenceShown
+        horizontalAlignment: view.horizontalAlignment
+        text: view.control.sentence
+        size: Theme.textTitle
+        strong: true
+    }
+    Label {
+        objectName: "tmp_Interpretation"
+        width: parent.width
+        visible: view.control.interpretationShown
+        opacity: !view.hasButton || button.down ? 1 : 0
+        horizontalAlignment: view.horizontalAlignment
+        text: view.control.interpretation
+        size: Math.max(Theme.textSmall, 0.8 * view.size)
+        color: Theme.muted
+
+        Behavior on opacity { NumberAnimation { duration: 1000 } }
+    }
+    Chip {
+        id: button
+        objectName: "bt_Interpretation1"
+        anchors.horizontalCenter: parent.horizontalCenter
+        visible: view.hasButton
+        text: Strings.get("button_interpretation")
+    }
+}
