@@ -23,6 +23,31 @@ struct BuildingInfo : NonMonoSingletonBase<BuildingInfo> {
     ::CardRoom CardRoom;
     /// The kind of room that the learner entered last; a lesson runs in it.
     RoomType LastEnterRoomType{};
+    RoomInfoPtr LastEnterFriendRoomInfo;
+};
+
+/// The games that a row of home can lead to.
+enum class QuizFeedType { OX, Jump, Battle, Exam, King, Challenge };
+
+/// Work that other screens leave for home's next start.
+struct HomeFlags : NonMonoSingletonBase<HomeFlags> {
+    void SetUnlockAction(bool inUnlockAction, QuizFeedType type) {
+        IsUnlockAction = inUnlockAction;
+        IsUnlockActionRoomType = type;
+    }
+
+    /// The guest reminder has not been shown in this run.
+    bool s_FirstLoadBuildingScene = true;
+    bool s_ShowDailyPlanPopup = false;
+    /// Home is to press the classroom's button by itself.
+    bool s_DirectStudy = false;
+    /// Home has not finished starting; links and push messages wait for that.
+    bool s_WaitForNextInit = true;
+    /// The lesson was started from the card collection, to which home returns.
+    bool IsFromMyCard = false;
+    /// A lesson has just unlocked a game's room.
+    bool IsUnlockAction = false;
+    QuizFeedType IsUnlockActionRoomType{};
 };
 
 struct Street : NonMonoSingletonBase<Street> {

@@ -6,7 +6,17 @@
 #include <QMap>
 
 /// The main things that a learner can be doing. Max is none of them.
-enum class FunctionType { PlayFriendsRoom = 11, PlayStudy = 13, PlayReview = 14, Max = 37 };
+enum class FunctionType {
+    PlayFriendsRoom = 11,
+    PlayStudy = 13,
+    PlayReview = 14,
+    PlayQuiz = 15,
+    PlayBattle = 16,
+    Zqm = 26,         ///< The proficiency exam.
+    Zentor = 27,      ///< The weekly contest.
+    VRStudyRoom = 29, ///< The dialog room.
+    Max = 37,
+};
 
 /// A course's videos for one country.
 struct ContentsVideoInfo {

@@ -52,6 +52,7 @@ QtObject {
     readonly property int touch: 120
     readonly property int buttonHeight: 144
     readonly property int barHeight: 168
+    readonly property int tabBarHeight: 180
     readonly property int keyDepth: 12
     readonly property int stroke: 3
     readonly property int strokeStrong: 5

@@ -1,0 +1,94 @@
+import QtQuick
+import QtQuick.Shapes
+import Lumora.Ui
+import Lumora.Courses
+
+// A ring that fills, with the control's name below it.
+Column {
+    id: view
+
+    required property LearningGaugeControl control
+    property real diameter: 132
+    property color fill: Theme.primary
+    property alias caption: name.text
+    readonly property real thickness: diameter / 11
+
+    width: diameter
+    Accessible.role: Accessible.ProgressBar
+    Accessible.name: name.text
+
+    Rectangle {
+        width: view.diameter
+        height: width
+        radius: width / 2
+        color: Theme.surface
+        border { color: mastered.visible ? Theme.gold : Theme.line; width: view.thickness }
+
+        Icon {
+            objectName: "Locked"
+            anchors.centerIn: parent
+            visible: view.control.state === LearningGaugeControl.Locked
+            text: "lock"
+            size: 0.45 * view.diameter
+        }
+        Emoji {
+            id: mastered
+
+            objectName: "Mastered"
+            anchors.centerIn: parent
+            visible: view.control.state === LearningGaugeControl.Mastered
+            text: ["🥉", "🥈", "🥇"][view.control.medal] ?? ""
+            size: view.diameter / 2
+        }
+        Item {
+            objectName: "Progressed"
+            anchors.fill: parent
+            visible: view.control.state === LearningGaugeControl.Progressed
+
+            Shape {
+                anchors.fill: parent
+                visible: view.control.fill > 0
+                layer { enabled: GraphicsInfo.api !== GraphicsInfo.Software; samples: 4; smooth: true }
+
+                ShapePath {
+                    fillColor: "transparent"
+                    strokeColor: view.fill
+                    strokeWidth: view.thickness
+                    capStyle: ShapePath.RoundCap
+
+                    PathAngleArc {
+                        centerX: view.diameter / 2
+                        centerY: centerX
+                        radiusX: (view.diameter - view.thickness) / 2
+                        radiusY: radiusX
+                        startAngle: -90
+                        sweepAngle: 360 * view.control.fill
+                    }
+                }
+            }
+            RichLabel {
+                objectName: "tmp_ProgressedNum"
+                anchors.centerIn: parent
+                markup: Strings.format("{0:N0}<size=50%>%", view.control.percent)
+                size: Math.max(Theme.textTiny, 0.32 * view.diameter)
+                strong: true
+            }
+            Badge {
+                objectName: "Badge"
+                anchors { right: parent.right; top: parent.top; margins: -Theme.gapSmall }
+                visible: view.control.badgeCount > 0
+                text: view.control.badgeCount
+            }
+        }
+    }
+    Label {
+        id: name
+
+        objectName: "tmp_Name"
+        anchors.horizontalCenter: parent.horizontalCenter
+        visible: text !== ""
+        text: view.control.name
+        size: Theme.textTiny
+        strong: true
+    }
+}
