@@ -1,0 +1,20 @@
+#pragma once
+
+#include "avatar/creation/AvatarMakerPopup.h"
+
+/// Has a learner who has no avatar make one. It stays open until the server has it.
+class Popup_AvatarCreation : public AvatarMakerPopup, public SingletonPopupBase<Popup_AvatarCreation> {
+    Q_OBJECT
+    QML_ELEMENT
+public:
+    /// Whether the learner wears no face, hair, top or skin.
+    static bool isNeeded();
+
+    Q_INVOKABLE void OnClickRandom();
+    Q_INVOKABLE void OnClickComplete();
+
+private:
+    void create();
+    void takeOffCostume();
+    void finish();
+};

@@ -1,0 +1,4 @@
+import Lumora.Avatar
+
+// What UICreator makes for an avatar index.
+Avatar {}

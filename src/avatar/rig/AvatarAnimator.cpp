@@ -1,0 +1,91 @@
+#include "avatar/rig/AvatarAnimator.h"
+
+#include "core/Random.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr double BlendMilliseconds = 120;
+constexpr double SlowestSpeed = 0.01;
+constexpr float ShortestRest = 3;
+constexpr float LongestRest = 6;
+constexpr int RestsPerFidget = 3;
+
+} // namespace
+
+AvatarAnimator::AvatarAnimator(QObject* parent) : QObject(parent) {
+    m_clip.name = "Idle";
+    for (const QString& channel : AvatarClip::channels())
+        m_pose[channel] = 0.0;
+    m_playback.setStartValue(0.0);
+    m_playback.setEndValue(1.0);
+    connect(&m_playback, &QVariantAnimation::valueChanged, this, &AvatarAnimator::updatePose);
+    connect(&m_playback, &QAbstractAnimation::finished, this, &AvatarAnimator::onPlayedThrough);
+}
+
+void AvatarAnimator::SetTrigger(const QString& trigger) {
+    if (const AvatarClip* clip = AvatarClip::forTrigger(trigger))
+        play(*clip);
+}
+
+void AvatarAnimator::setController(const AnimatorController& controller) {
+    m_controller = controller;
+    emit clipStarted(clipName());
+}
+
+void AvatarAnimator::setInSight(bool isInSight) {
+    if (std::exchange(m_isInSight, isInSight) == isInSight)
+        return;
+    followSight();
+    emit inSightChanged();
+}
+
+void AvatarAnimator::play(const AvatarClip& clip) {
+    emit clipLeft(clipName());
+    m_resting.stop();
+    m_playback.stop();
+    m_poseBefore = m_pose;
+    m_clip = clip;
+
+    const double speed = clip.name == "Jump" ? m_speed * m_controller.jumpSpeed : m_speed;
+    m_playback.setDuration(int(1000 * clip.seconds / std::max(speed, SlowestSpeed)));
+    m_playback.setLoopCount(clip.ending == AvatarClip::Ending::Loop ? -1 : 1);
+    m_playback.start();
+    followSight();
+    emit clipStarted(clipName());
+}
+
+void AvatarAnimator::updatePose() {
+    if (m_playback.state() == QAbstractAnimation::Stopped)
+        return;
+    const double blend = std::min(1.0, m_playback.currentTime() / BlendMilliseconds);
+    QVariantMap pose;
+    for (const QString& channel : AvatarClip::channels())
+        pose[channel] = std::lerp(m_poseBefore[channel].toDouble(), m_clip.valueAt(channel, phase()), blend);
+    if (std::exchange(m_pose, pose) != pose)
+        emit poseChanged();
+}
+
+void AvatarAnimator::onPlayedThrough() {
+    if (m_clip.name == "Idle")
+        followSight();
+    else if (m_clip.ending == AvatarClip::Ending::Idle)
+        SetTrigger(m_clip.then.isEmpty() ? "Idle" : m_clip.then);
+}
+
+void AvatarAnimator::followSight() {
+    m_resting.stop();
+    if (m_clip.ending == AvatarClip::Ending::Loop)
+        m_playback.setPaused(!m_isInSight);
+    else if (m_isInSight && m_clip.name == "Idle" && !isMoving())
+        m_resting = rest();
+}
+
+Routine AvatarAnimator::rest() {
+    co_await seconds(Random::rangeFloat(ShortestRest, LongestRest));
+    if (++m_restCount % RestsPerFidget != 0)
+        SetTrigger("Blink");
+    else
+        SetTrigger(m_loopsIdle ? "Breathe" : Random::pick(m_controller.fidgets));
+}

@@ -1,0 +1,73 @@
+#pragma once
+
+#include "avatar/rig/AvatarClips.h"
+#include "engine/Routine.h"
+
+#include <QVariantAnimation>
+#include <QtQml/qqmlregistration.h>
+
+/// What sets one kind of figure's movements apart.
+struct AnimatorController {
+    QString clipPrefix;
+    /// The small movements of an idle figure, one of which is picked at random now and then.
+    QStringList fidgets{"Breathe", "Sway", "LookBack", "Stretch", "Nod", "Tap", "Hum"};
+    double jumpSpeed = 1;
+};
+
+/// Plays a figure's clips as triggers are fired. At rest it draws no frames, but for a blink or a fidget every few
+/// seconds; out of sight it does not even do that, and its loops wait.
+class AvatarAnimator : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("A figure owns it")
+    Q_PROPERTY(QVariantMap pose READ pose NOTIFY poseChanged)
+    Q_PROPERTY(QString clipName READ clipName NOTIFY clipStarted)
+    Q_PROPERTY(QString eyes READ eyes NOTIFY clipStarted)
+    Q_PROPERTY(QString mouth READ mouth NOTIFY clipStarted)
+    Q_PROPERTY(bool inSight MEMBER m_isInSight WRITE setInSight NOTIFY inSightChanged)
+public:
+    explicit AvatarAnimator(QObject* parent = nullptr);
+
+    /// Starts the trigger's clip. One that it does not know is ignored.
+    Q_INVOKABLE void SetTrigger(const QString& trigger);
+    /// Applies to the clips that start from now on.
+    void setSpeed(double speed) { m_speed = speed; }
+    /// A looping idle only breathes and blinks.
+    void setLoopIdle(bool isLooping) { m_loopsIdle = isLooping; }
+    void setController(const AnimatorController& controller);
+    void setInSight(bool isInSight);
+
+    /// Every channel of AvatarClip, with its value now.
+    QVariantMap pose() const { return m_pose; }
+    QString clipName() const { return m_controller.clipPrefix + m_clip.name; }
+    QString eyes() const { return m_clip.eyes; }
+    QString mouth() const { return m_clip.mouth; }
+    /// How far the clip has played, from 0 to 1.
+    double phase() const { return m_playback.currentValue().toDouble(); }
+    bool isMoving() const { return m_playback.state() == QAbstractAnimation::Running; }
+
+signals:
+    void poseChanged();
+    void inSightChanged();
+    void clipStarted(const QString& clipName);
+    /// The clip has played through, or another has cut it short.
+    void clipLeft(const QString& clipName);
+
+private:
+    void play(const AvatarClip& clip);
+    void updatePose();
+    void onPlayedThrough();
+    void followSight();
+    Routine rest();
+
+    AnimatorController m_controller;
+    AvatarClip m_clip;
+    QVariantAnimation m_playback;
+    QVariantMap m_pose;
+    QVariantMap m_poseBefore;
+    Routine m_resting;
+    double m_speed = 1;
+    int m_restCount = 0;
+    bool m_loopsIdle = false;
+    bool m_isInSight = false;
+};

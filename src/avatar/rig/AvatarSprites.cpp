@@ -1,0 +1,72 @@
+#include "avatar/rig/AvatarSprites.h"
+
+#include "core/Resources.h"
+#include "engine/Engine.h"
+
+#include <QPainter>
+#include <QQmlEngine>
+#include <QSvgRenderer>
+
+namespace {
+
+constexpr QRectF Canvas{0, 0, 240, 360};
+constexpr qsizetype CacheBytes = 12 * 1024 * 1024;
+constexpr QChar TintMark = u'~';
+
+QString pathOf(const QString& sprite) {
+    return "Avatar/Sprites/" + sprite + ".svg";
+}
+
+/// The two sides of a pair are one drawing, which the rig mirrors.
+QString withoutSide(const QString& label) {
+    return label.endsWith("_R") || label.endsWith("_L") ? label.chopped(2) : label;
+}
+
+QRect areaOf(const QString& text) {
+    const QStringList numbers = text.split(',');
+    return {numbers.value(0).toInt(), numbers.value(1).toInt(), numbers.value(2).toInt(), numbers.value(3).toInt()};
+}
+
+void paintLayer(QPainter& painter, const QString& layer) {
+    std::optional<QByteArray> svg = Resources::read(pathOf(layer.section(TintMark, 0, 0)));
+    if (!svg)
+        return;
+    svg->replace("currentColor", '#' + layer.section(TintMark, 1).toLatin1());
+    QSvgRenderer(*svg).render(&painter, Canvas);
+}
+
+} // namespace
+
+AvatarSprites::AvatarSprites() : QQuickImageProvider(Image), m_painted(CacheBytes) {}
+
+void AvatarSprites::install() {
+    QQmlEngine& engine = Engine::views().qmlEngine();
+    if (!engine.imageProvider("avatar"))
+        engine.addImageProvider("avatar", new AvatarSprites); // The engine owns it.
+}
+
+QString AvatarSprites::layer(const QString& folder, const QString& label, const QColor& tint) {
+    const QString sprite = folder + '/' + withoutSide(label);
+    return Resources::exists(pathOf(sprite)) ? sprite + TintMark + tint.name().mid(1) : QString();
+}
+
+QImage AvatarSprites::requestImage(const QString& id, QSize* size, const QSize& requestedSize) {
+    QStringList layers = id.split(Separator);
+    const QRect area = areaOf(layers.takeFirst());
+    *size = requestedSize.isEmpty() ? area.size() : requestedSize;
+
+    const QString key = QString("%1x%2 %3").arg(size->width()).arg(size->height()).arg(id);
+    if (const QImage* known = m_painted.object(key))
+        return *known;
+
+    QImage picture(*size, QImage::Format_ARGB32_Premultiplied);
+    picture.fill(Qt::transparent);
+    {
+        QPainter painter(&picture);
+        painter.setWindow(area);
+        for (const QString& layer : std::as_const(layers))
+            paintLayer(painter, layer);
+    }
+    m_painted.insert(key, new QImage(picture), picture.sizeInBytes()); // The cache owns it.
+    return picture;
+}
