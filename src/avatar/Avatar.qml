@@ -1,5 +1,4 @@
 import QtQuick
-import Lumora.Ui
 import Lumora.Avatar
 
 // Somebody's avatar, standing on the middle of the bottom edge and as tall as the item at scale 100. Either hand it

@@ -200,30 +200,17 @@ void NewAvatarController::putOn(const ItemInfoPtr& item, Dressing& dressing) {
         if (showsOnePiece)
             putOnTop(learnersPart(ItemKind::Top));
         break;
-    case ItemKind::Hair:
-        putOnHair(item, dressing);
-        break;
-    case ItemKind::HairAccessory:
-        putOnHairAccessory(item, dressing);
-        break;
-    case ItemKind::Face:
-        FaceParts.Init(item);
-        break;
-    case ItemKind::FaceAccessory:
-        FaceAccessoryParts.Init(isTutorialRunning() ? nullptr : item, tintOf(item));
-        break;
-    case ItemKind::Necklace:
-        NecklaceParts.Init(isTutorialRunning() ? nullptr : item);
-        break;
+    case ItemKind::Hair: putOnHair(item, dressing); break;
+    case ItemKind::HairAccessory: putOnHairAccessory(item, dressing); break;
+    case ItemKind::Face: FaceParts.Init(item); break;
+    case ItemKind::FaceAccessory: FaceAccessoryParts.Init(isTutorialRunning() ? nullptr : item, tintOf(item)); break;
+    case ItemKind::Necklace: NecklaceParts.Init(isTutorialRunning() ? nullptr : item); break;
     case ItemKind::Shoes:
         R_ShoesParts.Init(item, tintOf(item));
         L_ShoesParts.Init(item, tintOf(item));
         break;
-    case ItemKind::Skin:
-        m_skinColor = tintOf(item);
-        break;
-    default:
-        break;
+    case ItemKind::Skin: m_skinColor = tintOf(item); break;
+    default: break;
     }
 }
 

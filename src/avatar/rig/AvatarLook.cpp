@@ -44,10 +44,8 @@ QVariantMap AvatarLook::pieces() const {
         {"head", stack({{"Head", {head, skin}}})},
         {"eyes", stack({{"Face", face}})},
         {"mouth", stack({{"Mouth", face}})},
-        {"hair", stack({{"Hair", hair},
-                        {"FaceAccessory", faceAccessory},
-                        {"HairAccessory", hairAccessory},
-                        {"Items", crown}})},
+        {"hair",
+         stack({{"Hair", hair}, {"FaceAccessory", faceAccessory}, {"HairAccessory", hairAccessory}, {"Items", crown}})},
         {"rightArm", stack({{"Skin", arm}, {"Sleeve", rightSleeve}})},
         {"leftArm", stack({{"Items", sword}, {"Skin", arm}, {"Sleeve", leftSleeve}})},
     };

@@ -12,6 +12,6 @@ Image {
     width: area.width
     height: area.height
     visible: layers !== ""
-    sourceSize: Qt.size(Math.ceil(area.width * density), Math.ceil(area.height * density))
+    sourceSize { width: Math.ceil(area.width * density); height: Math.ceil(area.height * density) }
     source: layers && density > 0 ? `image://avatar/${area.x},${area.y},${area.width},${area.height};${layers}` : ""
 }

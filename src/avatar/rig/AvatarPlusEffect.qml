@@ -12,7 +12,7 @@ Item {
 
     readonly property string name: path.split("/").pop()
     readonly property int moteCount: 7
-    property real phase: 0
+    property real phase
 
     NumberAnimation on phase {
         from: 0

@@ -1,0 +1,68 @@
+// Making an avatar, and putting things on it and taking them off.
+
+#include "protocol/Store.h"
+#include "server/Router.h"
+#include "server/accounts/Items.h"
+#include "tables/shop/TutorialAvatarPartsInfo.h"
+
+namespace Server {
+namespace {
+
+using namespace ThPacket::Store;
+
+bool isWearable(const ItemInfo& item) {
+    using enum ItemCategory;
+    return QList{Parts, Dye, Disguise, WallPaper, BackgroundEffect}.contains(item.ItemCategory());
+}
+
+/// Whether a new avatar may have it for nothing.
+bool isStarterPart(const ItemInfoPtr& item) {
+    const ItemKind kind = item->ItemKind();
+    if (kind == ItemKind::Bottom || kind == ItemKind::Shoes)
+        return item == ItemTable::GetInfosByKind(kind).first();
+    return TutorialAvatarPartsInfo::GetInfosByItemKind(kind).contains(item);
+}
+
+bool owns(Call& call, int itemIndex) {
+    return Items::stack(call.db, call.me().id, itemIndex)->itemCount > 0;
+}
+
+/// An avatar wears one item of each kind.
+void putOn(Call& call, const ItemInfo& item) {
+    for (const int index : Items::equipped(call.db, call.me().id)) {
+        if (const ItemInfoPtr worn = ItemTable::GetItem(index); worn && worn->Kind == item.Kind)
+            Items::setEquipped(call.db, call.me().id, index, false);
+    }
+    Items::setEquipped(call.db, call.me().id, item.Index, true);
+}
+
+PartsAvatarCreateAck createAvatar(Call& call, const PartsAvatarCreateReq& request) {
+    QList<UserItemInfoPtr> stacks;
+    for (const int index : request.avatarPartsItems) {
+        const ItemInfoPtr item = ItemTable::GetItem(index);
+        if (!item || !isStarterPart(item))
+            throw Refusal{};
+        stacks.append(Items::add(call.db, call.me().id, index, owns(call, index) ? 0 : 1));
+        putOn(call, *item);
+    }
+    return {.equipItems = Items::equipped(call.db, call.me().id), .updateItemInfos = stacks};
+}
+
+/// What the learner does not own, or cannot wear, changes nothing.
+ItemEquipAck equip(Call& call, const ItemEquipReq& request) {
+    const ItemInfoPtr item = ItemTable::GetItem(request.itemIndex);
+    if (request.unselect)
+        Items::setEquipped(call.db, call.me().id, request.itemIndex, false);
+    else if (item && isWearable(*item) && owns(call, item->Index))
+        putOn(call, *item);
+    return {.equipItems = Items::equipped(call.db, call.me().id)};
+}
+
+} // namespace
+
+void serveAvatars(Router& router) {
+    router.on(&createAvatar);
+    router.on(&equip);
+}
+
+} // namespace Server
