@@ -1,0 +1,256 @@
+// A lesson from its first answer to its result, and the combo that runs through it.
+
+#include "core/AppConfig.h"
+#include "core/UtilApp.h"
+#include "protocol/InRoom.h"
+#include "protocol/StudyBuilding.h"
+#include "server/Router.h"
+#include "server/accounts/Items.h"
+#include "server/content/Courses.h"
+#include "server/lessons/OpenLesson.h"
+#include "server/progress/DailyGoal.h"
+#include "server/progress/Experience.h"
+#include "server/progress/UserCards.h"
+#include "tables/CommonConfigTable.h"
+#include "tables/ItemTable.h"
+#include "tables/progress/CardTierTable.h"
+
+namespace Server {
+namespace {
+
+using namespace ThPacket::Answering;
+using namespace ThPacket::InRoom;
+using Stage = CardAttributeFlag;
+
+constexpr Sql Tables = R"(
+    CREATE TABLE step_scores (
+        learner_id INTEGER NOT NULL REFERENCES learners ON DELETE CASCADE,
+        step INTEGER NOT NULL,
+        total INTEGER NOT NULL,
+        lessons INTEGER NOT NULL,
+        PRIMARY KEY (learner_id, step)
+    );
+)";
+
+constexpr int NewCardBit = 1;
+constexpr int RoomUnlockedBit = 2;
+constexpr int TestDueBit = 3;
+/// A lesson left lying does not fill the day's goal.
+constexpr int MaxLessonSeconds = 300;
+
+MidCheckingAck checkAnswer(Call& call, const MidCheckingReq& answer) {
+    OpenLesson lesson = OpenLesson::load(call);
+    if (!lesson.isAbout(answer.contentsType, answer.cardIndex) || !lesson.result.isEmpty()) {
+        OpenLesson::clearAnswers(call);
+        lesson = {.course = answer.contentsType,
+                  .card = answer.cardIndex,
+                  .combo = call.me().comboCount,
+                  .isSelfReview = lesson.isSelfReview,
+                  .sawTranslation = lesson.sawTranslation};
+    }
+    if (OpenLesson::addAnswer(call, answer)) {
+        const int combo = Scoring::nextCombo(lesson.combo, answer);
+        lesson.brokenCombo = combo < lesson.combo ? lesson.combo : 0;
+        lesson.combo = combo;
+    }
+    lesson.save(call);
+    return {};
+}
+
+void startReview(Call& call, const ReviewStartNtf& notice) {
+    OpenLesson::drop(call);
+    OpenLesson{.isSelfReview = notice.selfReview}.save(call);
+}
+
+void noteTranslationSeen(Call& call, const AnsweringChangeDifficultyNtf&) {
+    OpenLesson lesson = OpenLesson::load(call);
+    lesson.sawTranslation = true;
+    lesson.save(call);
+}
+
+void leaveLessonForHome(Call& call, ThPacket::StudyBuilding::BuildingInfoAck&) {
+    OpenLesson::drop(call);
+}
+
+// The result
+
+/// The first stage that some card of the course has yet to pass.
+Stage classroomStage(const UserCards& cards, const CourseInfo& course) {
+    for (const Stage stage : {Stage::Study, Stage::Review1, Stage::Review2}) {
+        if (cards.count(course.contentsType, stage) < course.totalCardCount)
+            return stage;
+    }
+    return Stage::Assessment;
+}
+
+/// Outside the classroom it is the questions that tell which stage was played.
+Stage playedStage(const Scoring::Answers& answers, bool isSelfReview) {
+    const auto asked = [&](StudyStepType step, std::optional<AnswerLevel> level = {}) {
+        return std::ranges::any_of(answers, [&](const MidCheckingReq& answer) {
+            return answer.stepType == step && (!level || answer.answerLevel == *level);
+        });
+    };
+    if (asked(StudyStepType::Sentence, AnswerLevel::Level3))
+        return Stage::Review2;
+
+    const bool wordsQualify = !isSelfReview || AppConfig::Instance().AppType != LanguageType::Korean ||
+                              asked(StudyStepType::Voca, AnswerLevel::Level2);
+    const bool sentencesQualify = asked(StudyStepType::Sentence, AnswerLevel::Level2) && asked(StudyStepType::Listening);
+    return wordsQualify && sentencesQualify ? Stage::Review1 : Stage::Study;
+}
+
+/// What a card that has newly passed a stage sets off.
+qint32 newCardFlags(const UserCards& cards, const CourseInfo& course, RoomType room, Stage stage) {
+    if (stage != Stage::Study)
+        return UtilApp::SetBitArray(0, NewCardBit, room == RoomType::Classroom);
+
+    const int studied = cards.count(course.contentsType);
+    const bool unlocksRoom = studied == course.quizCardCount || studied == CommonConfigTable::Battle().UnlockCardCount;
+    const bool endsUnit = course.quizCardCount > 0 && studied % course.quizCardCount == 0;
+    qint32 flags = UtilApp::SetBitArray(0, NewCardBit, true);
+    flags = UtilApp::SetBitArray(flags, RoomUnlockedBit, unlocksRoom);
+    return UtilApp::SetBitArray(flags, TestDueBit, endsUnit);
+}
+
+/// The number of tiers that so many cards complete.
+int tierFor(qsizetype cardCount) {
+    int tier = 0;
+    for (auto next = CardTierTable::GetCardTier(1); next && next->index > tier && cardCount >= next->CardCount;
+         next = CardTierTable::GetCardTier(tier + 1)) {
+        tier = next->index;
+    }
+    return tier;
+}
+
+void addToAverages(Call& call, const Scoring::Result& result) {
+    for (const auto& [step, score] : result.stepScores.asKeyValueRange()) {
+        call.db.run("INSERT INTO step_scores VALUES (?, ?, ?, 1)"
+                    " ON CONFLICT DO UPDATE SET total = total + excluded.total, lessons = lessons + 1",
+                    call.me().id, step, score);
+    }
+}
+
+quint8 average(Call& call, StudyStepType step) {
+    constexpr Sql Mean = "SELECT total / lessons FROM step_scores WHERE learner_id = ? AND step = ?";
+    return call.db.value<quint8>(Mean, call.me().id, step).value_or(0);
+}
+
+AnsweringResultAck answerWith(Call& call, const Scoring::Result& result) {
+    const Learner& me = call.me();
+    return {.success = true,
+            .takeAnsweringScore = qint16(result.score),
+            .userExp = me.exp,
+            .takeUserExp = qint16(result.exp),
+            .answerComboCount = me.comboCount,
+            .userInfoExFlag = qint32(me.flags.word),
+            .takeSpeakingBonusScore = quint8(result.speakingBonus),
+            .getStarMedal = quint8(result.basicStars),
+            .getListeningMedal = quint8(result.listeningStars),
+            .takeDifficultyBonusScore = quint8(result.difficultyBonus),
+            .takeComboBonusScore = quint8(result.comboBonus),
+            .cardTierIndex = quint8(me.tierIndex),
+            .avgSentenceScore = average(call, StudyStepType::Sentence),
+            .avgListeningScore = average(call, StudyStepType::Listening),
+            .avgSpeakingScore = average(call, StudyStepType::Speaking),
+            .avgVocaScore = average(call, StudyStepType::Voca)};
+}
+
+AnsweringResultAck complete(Call& call, const AnsweringResultReq& request, const OpenLesson& lesson,
+                            const CourseInfo& course) {
+    const Scoring::Answers answers = OpenLesson::answers(call);
+    const Scoring::Result result = Scoring::score({answers, request.roomType, lesson.combo, lesson.sawTranslation});
+    UserCards cards = UserCards::of(call);
+    const Stage stage = request.roomType == RoomType::Classroom ? classroomStage(cards, course)
+                                                                : playedStage(answers, lesson.isSelfReview);
+    const bool isNew = cards.record({.course = lesson.course,
+                                     .index = lesson.card,
+                                     .stage = stage,
+                                     .basicStars = result.basicStars,
+                                     .listeningStars = result.listeningStars,
+                                     .passedSpeaking = result.stepScores.contains(StudyStepType::Speaking)});
+
+    call.me().comboCount = lesson.combo;
+    call.me().tierIndex = std::max(call.me().tierIndex, tierFor(cards.all().size()));
+    const bool levelUp = Experience::add(call, result.exp);
+    DailyGoal::addTime(call, std::clamp((request.totalTime + 500) / 1000, 0, MaxLessonSeconds));
+    addToAverages(call, result);
+
+    AnsweringResultAck ack = answerWith(call, result);
+    ack.levelUp = levelUp;
+    ack.scoreUpdatedInfoFlag = isNew ? newCardFlags(cards, course, request.roomType, stage) : 0;
+    return ack;
+}
+
+/// The request is announced once it has counted, for the room that it was played in.
+AnsweringResultAck finish(Call& call, const AnsweringResultReq& request) {
+    OpenLesson lesson = OpenLesson::load(call);
+    const auto course = Courses::of(call).find(request.contentsType);
+    if (!course || lesson.card < 1 || lesson.card > course->totalCardCount ||
+        !lesson.isAbout(request.contentsType, request.cardIndex)) {
+        return {.success = false};
+    }
+
+    AnsweringResultAck ack;
+    if (!lesson.result.isEmpty() && ThPacket::deserialize(lesson.result, ack))
+        return ack;
+
+    ack = complete(call, request, lesson, *course);
+    lesson.result = ThPacket::serialize(ack);
+    lesson.sawTranslation = lesson.isSelfReview = false;
+    lesson.brokenCombo = 0;
+    lesson.save(call);
+
+    AnsweringResultReq finished = request;
+    call.announce(finished);
+    return ack;
+}
+
+// Reviving the combo
+
+/// Nobody has a subscription here, so no revival is free.
+RevivalComboInfoAck offerRevival(Call& call, const RevivalComboInfoReq&) {
+    const int combo = OpenLesson::load(call).brokenCombo;
+    const int better =
+        *call.db.value<int>("SELECT count(*) FROM learners WHERE combo_count > ? AND id <> ?", combo, call.me().id);
+    return {.rank = better + 1, .needGoldKey = Scoring::revivalPrice(combo), .applyPremiumFree = false};
+}
+
+bool payForRevival(Call& call, ComboRevivalType type, int combo) {
+    if (type == ComboRevivalType::GoldKey)
+        return pay(call.me().goldKeys, Scoring::revivalPrice(combo));
+    const auto spend = [&](const ItemInfoPtr& item) { return Items::spend(call.db, call.me().id, item->Index); };
+    return type == ComboRevivalType::Item &&
+           std::ranges::any_of(ItemTable::GetItems(ItemCategory::Etc, ItemKind::ComboRevival), spend);
+}
+
+/// A request that comes again finds nothing broken, and costs nothing.
+RevivalComboCountAck revive(Call& call, const RevivalComboCountReq& request) {
+    OpenLesson lesson = OpenLesson::load(call);
+    if (lesson.brokenCombo > 0) {
+        if (!payForRevival(call, request.type, lesson.brokenCombo))
+            throw Refusal{};
+        lesson.combo = std::exchange(lesson.brokenCombo, 0);
+        lesson.save(call);
+    }
+    return {.comboCount = lesson.combo, .goldKey = call.me().goldKeys};
+}
+
+} // namespace
+
+void serveAnswering(Router& router) {
+    router.tables("Answering", {Tables});
+    OpenLesson::createTables(router);
+    router.on(&checkAnswer);
+    router.on(&startReview);
+    router.on(&noteTranslationSeen);
+    router.when(&leaveLessonForHome);
+    router.on(&finish);
+    router.on(&offerRevival);
+    router.on(&revive);
+    // Steps are scored from their answers, which may arrive before these do.
+    router.ignore<AnsweringScoreNtf>();
+    router.ignore<RetryAnsweringInClassroomNtf>();
+    router.ignore<RevivalComboCompleteNtf>();
+}
+
+} // namespace Server

@@ -1,0 +1,70 @@
+#include "server/lessons/OpenLesson.h"
+
+#include "server/Router.h"
+
+namespace Server {
+namespace {
+
+constexpr Sql Tables = R"(
+    CREATE TABLE open_lessons (
+        learner_id INTEGER PRIMARY KEY REFERENCES learners ON DELETE CASCADE,
+        course INTEGER, card INTEGER, combo INTEGER, broken_combo INTEGER,
+        is_self_review INTEGER, saw_translation INTEGER, result BLOB
+    );
+    CREATE TABLE open_lesson_answers (
+        learner_id INTEGER NOT NULL REFERENCES learners ON DELETE CASCADE,
+        request BLOB NOT NULL,
+        UNIQUE (learner_id, request)
+    );
+)";
+
+} // namespace
+
+void OpenLesson::createTables(Router& router) {
+    router.tables("OpenLesson", {Tables});
+}
+
+OpenLesson OpenLesson::load(Call& call) {
+    OpenLesson lesson;
+    const auto row = call.db.row<ContentsType, int, int, int, bool, bool, QByteArray>(
+        "SELECT course, card, combo, broken_combo, is_self_review, saw_translation, result FROM open_lessons"
+        " WHERE learner_id = ?",
+        call.me().id);
+    if (row) {
+        std::tie(lesson.course, lesson.card, lesson.combo, lesson.brokenCombo, lesson.isSelfReview,
+                 lesson.sawTranslation, lesson.result) = *row;
+    }
+    return lesson;
+}
+
+void OpenLesson::save(Call& call) const {
+    call.db.run("REPLACE INTO open_lessons VALUES (?, ?, ?, ?, ?, ?, ?, ?)", call.me().id, course, card, combo,
+                brokenCombo, isSelfReview, sawTranslation, result);
+}
+
+void OpenLesson::drop(Call& call) {
+    call.db.run("DELETE FROM open_lessons WHERE learner_id = ?", call.me().id);
+    clearAnswers(call);
+}
+
+bool OpenLesson::addAnswer(Call& call, const ThPacket::Answering::MidCheckingReq& answer) {
+    return call.db.run("INSERT OR IGNORE INTO open_lesson_answers VALUES (?, ?)", call.me().id,
+                       ThPacket::serialize(answer)) > 0;
+}
+
+Scoring::Answers OpenLesson::answers(Call& call) {
+    const auto requests = call.db.column<QByteArray>(
+        "SELECT request FROM open_lesson_answers WHERE learner_id = ? ORDER BY rowid", call.me().id);
+    Scoring::Answers answers;
+    for (const QByteArray& request : requests) {
+        if (!ThPacket::deserialize(request, answers.emplace_back()))
+            throw Refusal{Status::Failed};
+    }
+    return answers;
+}
+
+void OpenLesson::clearAnswers(Call& call) {
+    call.db.run("DELETE FROM open_lesson_answers WHERE learner_id = ?", call.me().id);
+}
+
+} // namespace Server

@@ -1,0 +1,157 @@
+#include "protocol/Answering.h"
+#include "protocol/Etc.h"
+#include "protocol/InRoom.h"
+#include "protocol/Login.h"
+#include "protocol/Store.h"
+#include "protocol/StudyBuilding.h"
+#include "server/Database.h"
+#include "support/TestServer.h"
+
+namespace {
+
+using namespace ThPacket::Answering;
+using namespace ThPacket::InRoom;
+using enum StudyStepType;
+
+constexpr int NewCard = 1 << 1;
+
+class Answering : public testing::Test {
+protected:
+    struct Step {
+        StudyStepType type = Sentence;
+        bool isRight = true;
+        InputType input = InputType::MultipleChoice;
+        AnswerLevel level = AnswerLevel::Level1;
+        int milliseconds = 1000;
+    };
+
+    void SetUp() override { server.db().run("UPDATE learners SET gold_keys = 30, rubies = 100"); }
+
+    void setCombo(int combo) { server.db().run("UPDATE learners SET combo_count = ?", combo); }
+
+    MidCheckingReq answer(const Step& step) {
+        const MidCheckingReq request{.roomType = room,
+                                     .stepType = step.type,
+                                     .inputType = step.input,
+                                     .correctAnswer = step.isRight,
+                                     .cardIndex = card,
+                                     .answerLevel = step.level,
+                                     .time = step.milliseconds + ++m_answers,
+                                     .contentsType = ContentsType::EverydayLife};
+        me.call(request);
+        return request;
+    }
+
+    AnsweringResultAck finish() {
+        return me.call(AnsweringResultReq{
+            .roomType = room, .cardIndex = card, .contentsType = ContentsType::EverydayLife, .totalTime = 9000});
+    }
+
+    int cardFlags() { return me.account()->userCardItemList->first()->cardAttributFlag; }
+
+    TestServer server;
+    TestClient me = TestClient::guest(server);
+    RoomType room = RoomType::Classroom;
+    qint16 card = 1;
+
+private:
+    int m_answers = 0;
+};
+
+TEST_F(Answering, QuickRightAnswersEarnMoreThanSlowOrWrongOnes) {
+    answer({});
+    const AnsweringResultAck quick = finish();
+    EXPECT_EQ(quick.takeAnsweringScore, 100);
+    EXPECT_EQ(quick.getStarMedal, 3);
+    EXPECT_EQ(quick.scoreUpdatedInfoFlag, NewCard);
+
+    card = 2;
+    answer({.isRight = false});
+    answer({.milliseconds = 4500});
+    const AnsweringResultAck slow = finish();
+    EXPECT_EQ(slow.takeAnsweringScore, 45);
+    EXPECT_EQ(slow.getStarMedal, 1);
+    EXPECT_EQ(slow.avgSentenceScore, 72);
+    EXPECT_EQ(slow.userExp, quick.takeUserExp + slow.takeUserExp);
+}
+
+TEST_F(Answering, WhatArrivesTwiceCountsOnce) {
+    me.call(answer({}));
+    const AnsweringResultAck first = finish();
+    server.restart();
+    EXPECT_EQ(ThPacket::serialize(finish()), ThPacket::serialize(first));
+    EXPECT_EQ(first.answerComboCount, 1);
+    EXPECT_EQ(me.account()->memberItem->exp, first.takeUserExp);
+
+    card = 2;
+    EXPECT_FALSE(finish().success) << "a card that was never answered";
+}
+
+TEST_F(Answering, TheComboCountsOnlyCheckedAnswersOfFinishedLessons) {
+    setCombo(4);
+    answer({.isRight = false});
+    me.call(ThPacket::StudyBuilding::BuildingInfoReq{});
+
+    answer({.type = Voca});
+    answer({.type = Voca, .input = InputType::Spelling});
+    answer({});
+    answer({.type = Speaking, .isRight = false, .input = InputType::Speaking});
+    EXPECT_EQ(finish().answerComboCount, 6);
+
+    room = RoomType::ReviewRoom;
+    answer({.isRight = false});
+    answer({});
+    EXPECT_EQ(finish().answerComboCount, 6);
+}
+
+TEST_F(Answering, ARevivalIsPaidForOnce) {
+    setCombo(12);
+    answer({.isRight = false});
+    EXPECT_EQ(me.call(RevivalComboInfoReq{}).needGoldKey, 10);
+    EXPECT_EQ(me.statusOf(RevivalComboCountReq{.type = ComboRevivalType::Item}), 400);
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        const auto revived = me.call(RevivalComboCountReq{.type = ComboRevivalType::GoldKey});
+        EXPECT_EQ(revived.comboCount, 12);
+        EXPECT_EQ(revived.goldKey, 20);
+    }
+    answer({});
+    EXPECT_EQ(finish().answerComboCount, 13);
+}
+
+TEST_F(Answering, AReviewPassesTheStageOfItsQuestions) {
+    answer({});
+    finish();
+    room = RoomType::ReviewRoom;
+    answer({.type = Listening, .input = InputType::Unscramble});
+    answer({.input = InputType::Unscramble, .level = AnswerLevel::Level2});
+    EXPECT_EQ(finish().getListeningMedal, 3);
+    EXPECT_EQ(cardFlags(), 0b011);
+
+    me.call(AnsweringChangeDifficultyNtf{});
+    answer({.level = AnswerLevel::Level3});
+    EXPECT_EQ(finish().takeDifficultyBonusScore, 0);
+    EXPECT_EQ(cardFlags(), 0b111);
+    answer({.level = AnswerLevel::Level3});
+    EXPECT_EQ(finish().takeDifficultyBonusScore, 5);
+}
+
+TEST_F(Answering, ANewLevelBringsItsReward) {
+    server.db().run("UPDATE learners SET exp = 45");
+    answer({});
+    EXPECT_TRUE(finish().levelUp);
+    EXPECT_EQ(me.call(ThPacket::Etc::GoldKeyUseReq{.needGoldKey = 2}).goldKey, 30 + 10 - 2);
+}
+
+TEST_F(Answering, KeysCannotBeMadeOutOfNothing) {
+    using ThPacket::Store::ExchangeCoinToGoldKeyReq;
+    EXPECT_EQ(me.statusOf(ThPacket::Etc::GoldKeyUseReq{.needGoldKey = -5}), 400);
+    EXPECT_EQ(me.statusOf(ExchangeCoinToGoldKeyReq{.exchangeCoin = -5}), 400);
+
+    server.db().run("UPDATE learners SET rubies = 15");
+    const auto bought = me.call(ExchangeCoinToGoldKeyReq{.exchangeCoin = 10});
+    EXPECT_EQ(bought.coin, 5);
+    EXPECT_GT(bought.goldKey, 30);
+    EXPECT_EQ(me.call(ExchangeCoinToGoldKeyReq{.exchangeCoin = 10}).goldKey, bought.goldKey);
+}
+
+} // namespace
