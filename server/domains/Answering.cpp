@@ -11,6 +11,7 @@
 #include "server/progress/DailyGoal.h"
 #include "server/progress/Experience.h"
 #include "server/progress/UserCards.h"
+#include "server/rooms/FriendRooms.h"
 #include "tables/CommonConfigTable.h"
 #include "tables/ItemTable.h"
 #include "tables/progress/CardTierTable.h"
@@ -95,7 +96,8 @@ Stage playedStage(const Scoring::Answers& answers, bool isSelfReview) {
 
     const bool wordsQualify = !isSelfReview || AppConfig::Instance().AppType != LanguageType::Korean ||
                               asked(StudyStepType::Voca, AnswerLevel::Level2);
-    const bool sentencesQualify = asked(StudyStepType::Sentence, AnswerLevel::Level2) && asked(StudyStepType::Listening);
+    const bool sentencesQualify =
+        asked(StudyStepType::Sentence, AnswerLevel::Level2) && asked(StudyStepType::Listening);
     return wordsQualify && sentencesQualify ? Stage::Review1 : Stage::Study;
 }
 
@@ -181,7 +183,6 @@ AnsweringResultAck complete(Call& call, const AnsweringResultReq& request, const
     return ack;
 }
 
-/// The request is announced once it has counted, for the room that it was played in.
 AnsweringResultAck finish(Call& call, const AnsweringResultReq& request) {
     OpenLesson lesson = OpenLesson::load(call);
     const auto course = Courses::of(call).find(request.contentsType);
@@ -199,9 +200,8 @@ AnsweringResultAck finish(Call& call, const AnsweringResultReq& request) {
     lesson.sawTranslation = lesson.isSelfReview = false;
     lesson.brokenCombo = 0;
     lesson.save(call);
-
-    AnsweringResultReq finished = request;
-    call.announce(finished);
+    if (request.roomType == RoomType::FriendRoom)
+        FriendRooms::finishTurn(call, request.roomGUID);
     return ack;
 }
 
