@@ -42,7 +42,7 @@ bool isRewardedToday(Call& call) {
 
 int addTime(Call& call, int seconds) {
     const int total = std::min(SecondsADay, secondsToday(call) + std::clamp(seconds, 0, SecondsADay));
-    const int reward = CalcUtil::GetDailyGoalLearningReward(total);
+    const int reward = CalcUtil::GetDailyGoalLearningReward(call.me().dailyGoalSeconds);
     const bool wasRewarded = isRewardedToday(call);
     const bool earnsReward = !wasRewarded && total >= call.me().dailyGoalSeconds && reward > 0;
     if (earnsReward)

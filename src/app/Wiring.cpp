@@ -7,6 +7,7 @@
 #include "home/BuildingScene.h"
 #include "model/AccountPreferenceScope.h"
 #include "operations/GuideRequests.h"
+#include "shop/ShopExtensions.h"
 #include "ui/dialogs/Popup_ToastMessage.h"
 
 void Wiring::plugPorts(Plugs& plugs) {
@@ -15,6 +16,7 @@ void Wiring::plugPorts(Plugs& plugs) {
     plugs.add<GuideRequests>();
     plugs.add<TutorialBackKeyGuard>();
     plugs.add<NetworkDialogs>();
+    plugs.add<LoggedGoodsShopEntry>();
 }
 
 void Wiring::addScenes(SceneManager& scenes) {

@@ -1,0 +1,23 @@
+#include "profile/NotificationsBadgeControl1.h"
+
+void NotificationsBadgeControl1::Init(int count) {
+    Count = count;
+    m_text = count > m_maximumCount ? '+' + QString::number(m_maximumCount) : QString::number(count);
+    Show(count > 0);
+}
+
+void NotificationsBadgeControl1::Init(int count, int maximumCount) {
+    m_maximumCount = maximumCount;
+    Init(count);
+}
+
+void NotificationsBadgeControl1::Init(bool isNew) {
+    if (isNew)
+        m_text = "N";
+    Show(isNew);
+}
+
+void NotificationsBadgeControl1::Show(bool isShow) {
+    m_isShown = isShow;
+    emit changed();
+}

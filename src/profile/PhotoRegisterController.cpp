@@ -1,0 +1,45 @@
+#include "profile/PhotoRegisterController.h"
+
+#include "core/Rounding.h"
+#include "engine/Device.h"
+#include "engine/Engine.h"
+#include "ui/popup/PopupBaseManager.h"
+
+#include <QImageReader>
+#include <QQmlFile>
+
+namespace {
+
+constexpr int PhotoWidth = 256;
+constexpr double HandOverDelay = 1;
+
+QImage readScaled(const QString& path) {
+    QImageReader reader(path);
+    reader.setAutoTransform(true);
+    const QImage picture = reader.read();
+    if (picture.isNull())
+        return {};
+    const int height = std::max(1, roundToInt(double{PhotoWidth} / picture.width() * picture.height()));
+    return picture.scaled(PhotoWidth, height, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
+} // namespace
+
+void PhotoRegisterController::SetPictureAlbum() {
+    if (!Device::isSimulated())
+        m_picker.reset(Engine::views().createObject("PhotoPicker", {{"controller", QVariant::fromValue(this)}}));
+}
+
+void PhotoRegisterController::onPicked(const QUrl& file) {
+    if (!file.isEmpty())
+        handOver(QQmlFile::urlToLocalFileOrQrc(file));
+}
+
+Routine PhotoRegisterController::handOver(QString path) {
+    const InputBlock block;
+    const QImage photo = readScaled(path);
+    if (photo.isNull())
+        co_return;
+    co_await seconds(HandOverDelay);
+    onSavePhoto(photo);
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "core/Callback.h"
+#include "engine/GenericMonoSingleton.h"
+#include "engine/Routine.h"
+
+#include <QImage>
+#include <QtQml/qqmlregistration.h>
+
+/// Has the learner pick a picture from the device, and scales it for use as a photo.
+class PhotoRegisterController : public QObject, public GenericMonoSingleton<PhotoRegisterController> {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("There is only one")
+public:
+    /// Set it before a pick. It is not called for a file that is no picture.
+    Callback<const QImage&> onSavePhoto;
+
+    void SetPictureAlbum();
+    Q_INVOKABLE void onPicked(const QUrl& file);
+
+private:
+    Routine handOver(QString path);
+
+    std::unique_ptr<QObject> m_picker;
+};

@@ -1,0 +1,77 @@
+#pragma once
+
+#include "content/DownloadRawTexture.h"
+#include "core/Port.h"
+#include "protocol/Forward.h"
+
+#include <QColor>
+
+/// The popups that tell about a learner or a study group.
+class ProfilePopups : public Port<ProfilePopups> {
+public:
+    /// Does nothing if that learner's is open.
+    virtual void openUserInfo(const MemberItemPtr&) { notAvailable(); }
+    /// Whose user-info popups are open, the newest last.
+    virtual QList<QByteArray> openUsers() const { return {}; }
+    /// Asks the server about the group, and shows the answer.
+    virtual void openGroupInfo(const QByteArray& /*groupGUID*/) { notAvailable(); }
+};
+
+/// The picture of a learner or a study group. A learner without a photo, or whose photo has not come, is shown as
+/// their first letter. The signed-in learner's follows their profile by itself.
+class Portrait : public DownloadRawTexture {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QString name MEMBER m_name NOTIFY changed)
+    Q_PROPERTY(QColor ground READ ground NOTIFY changed)
+    Q_PROPERTY(int frame READ frame NOTIFY changed)
+public:
+    /// Where the portrait stands decides what a tap on the learner's own does.
+    enum class Place { Elsewhere, HomeTopBar, UserInfoPopup };
+    static constexpr int NoFrame = -1;
+
+    explicit Portrait(QObject* parent = nullptr);
+
+    Place place = Place::Elsewhere;
+    bool CanClick = false;
+
+    void SetUserPortrait(const MemberItemPtr& member, bool versionCheck = true, bool isExtension = false);
+    void SetUserPortrait(const QString& nickname, const QByteArray& userGUID, int photoVersion, int exp);
+    void SetGroupPortrait(const BaseStudyGroupInfoPtr& info, bool isExtension = false);
+    void SetBotPortrait(int botIndex);
+    void SetDefaultPortrait(const QString& name);
+    void SetFrame(int userExp);
+    /// Shows a built-in picture, such as npcPicture().
+    void SetPhoto(const QString& path);
+
+    /// Uploads a new photo of the signed-in learner.
+    void SavePhoto(const QImage& photo);
+
+    Q_INVOKABLE void OnClickPortrait();
+
+    const QByteArray& GUID() const { return m_guid; }
+    bool IsUser() const { return m_isUser; }
+    QColor ground() const;
+    int frame() const { return m_frame; }
+
+    /// The entry of the palette that lies behind this name's letter.
+    static int paletteIndex(const QString& name);
+    /// The resource path of a conversation role's picture, for SetPhoto() or DownloadedImage's `resource`.
+    static QString npcPicture(const QString& avatarName) { return "Portraits/portrait_NPC_" + avatarName; }
+
+signals:
+    void changed();
+
+private:
+    void showUser(const QString& nickname, const QByteArray& userGUID);
+    void download(int size, std::optional<int> version);
+    void followLearner();
+    void tapOwn();
+
+    QByteArray m_guid;
+    QString m_name;
+    MemberItemPtr m_member;
+    BaseStudyGroupInfoPtr m_group;
+    int m_frame = NoFrame;
+    bool m_isUser = true;
+};

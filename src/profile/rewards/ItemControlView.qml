@@ -1,0 +1,43 @@
+import QtQuick
+import Lumora.Ui
+import Lumora.Content
+import Lumora.Profile
+
+Rectangle {
+    id: view
+    required property ItemControl control
+
+    objectName: "Item"
+    implicitWidth: 240
+    implicitHeight: 260
+    radius: Theme.radius
+    color: Theme.goldSoft
+    Accessible.role: Accessible.Graphic
+    Accessible.name: control.nameKey ? Strings.get(control.nameKey) : ""
+
+    DownloadedImage {
+        id: icon
+        objectName: "tt_Item"
+        anchors { fill: parent; margins: Theme.gap; bottomMargin: count.height + Theme.gapSmall }
+        resource: view.control.iconPath
+    }
+    Emoji {
+        anchors.centerIn: icon
+        visible: !icon.ready
+        text: "🎁"
+    }
+    RichLabel {
+        id: count
+        objectName: "tmp_Count"
+        anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: Theme.keyDepth }
+        markup: Strings.format("<size=75%>x<size=100%>{0}", view.control.count)
+        size: Theme.textTitle
+        strong: true
+    }
+    Badge {
+        objectName: "sp_Badge"
+        anchors.right: parent.right
+        visible: text !== ""
+        text: view.control.extra
+    }
+}

@@ -1,0 +1,79 @@
+#include "shop/ShopExtensions.h"
+
+#include "model/MyAccount.h"
+#include "operations/Ports.h"
+#include "protocol/Common.h"
+
+namespace ShopExtensions {
+namespace {
+
+QString nameOf(ShopType shopType) {
+    return enumName(shopType);
+}
+
+QString nameOf(NotEnoughType type) {
+    static constexpr std::array Names{"None",
+                                      "VocaJumpChallenge",
+                                      "VocaJumpRetry",
+                                      "OXChallenge",
+                                      "OXRetry",
+                                      "ChallengeSpeaking",
+                                      "ChallengeSpeakingRetry",
+                                      "ContentsReset",
+                                      "FriendsRoomAutoTurn",
+                                      "Hint",
+                                      "Repeat",
+                                      "ComboRevival",
+                                      "CreateStudyGroup",
+                                      "CheckWrong"};
+    static_assert(Names.size() == size_t(NotEnoughType::CheckWrong) + 1);
+    return Names[size_t(type)];
+}
+
+void log(const QString& event, auto origin) {
+    OutsideServices::get().setEventParameter("NotEnoughType", nameOf(origin));
+    OutsideServices::get().logUserAction(event);
+}
+
+void showNotEnough(PriceType priceType, auto origin) {
+    OutsideServices::get().setEventParameter("PriceType", QString(enumName(priceType)));
+    log("ShowNotEnoughPricePopup", origin);
+    if (priceType == PriceType::GoldKey)
+        Popup_UGUI_MessageBox::Create()->InitForNotEnoughGoldKey(origin);
+    else if (priceType == PriceType::Ruby)
+        Popup_UGUI_MessageBox::Create()->InitForNotEnoughRuby();
+}
+
+PopupBaseImpl* openGoodsShop(auto origin) {
+    log("ShowEconomicGoodsShop", origin);
+    return GoodsShop::get().open();
+}
+
+} // namespace
+
+bool IsPurchaseItem(const ShopTable::Product* product, int count) {
+    if (!product)
+        return false;
+    const qint64 total = qint64{count} * product->price();
+    if (product->priceType == PriceType::Ruby)
+        return MyAccount::Ruby() >= total;
+    return product->priceType == PriceType::GoldKey && MyAccount::GoldKey() >= total;
+}
+
+void ShowNotEnoughPricePopup(PriceType priceType, NotEnoughType type) {
+    showNotEnough(priceType, type);
+}
+
+void ShowNotEnoughPricePopup(PriceType priceType, ShopType shopType) {
+    showNotEnough(priceType, shopType);
+}
+
+PopupBaseImpl* GetGoldKey(ShopType shopType) {
+    return openGoodsShop(shopType);
+}
+
+void GetGoldKey(NotEnoughType type) {
+    openGoodsShop(type);
+}
+
+} // namespace ShopExtensions

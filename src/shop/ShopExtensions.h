@@ -1,0 +1,49 @@
+#pragma once
+
+#include "tables/shop/ShopTable.h"
+#include "ui/dialogs/Popup_UGUI_MessageBox.h"
+
+namespace UtilShop {
+inline int GetPrice(const ShopTable::Product& product) {
+    return product.price();
+}
+} // namespace UtilShop
+
+/// Whether the learner can pay, and what happens when they cannot.
+namespace ShopExtensions {
+
+using NotEnoughType = ::NotEnoughType;
+
+bool IsPurchaseItem(const ShopTable::Product* product, int count);
+inline bool CanPurchaseByRuby(int userRuby, int price) {
+    return userRuby >= price;
+}
+inline bool CanPurchaseByGoldkey(int userGoldKey, int price) {
+    return userGoldKey >= price;
+}
+
+/// For gold keys the box offers the goods shop.
+void ShowNotEnoughPricePopup(PriceType priceType, NotEnoughType type);
+void ShowNotEnoughPricePopup(PriceType priceType, ShopType shopType);
+
+/// Opens the goods shop. The first form gives its popup, or null if none opened.
+PopupBaseImpl* GetGoldKey(ShopType shopType);
+void GetGoldKey(NotEnoughType type);
+
+} // namespace ShopExtensions
+
+/// The popup in which rubies buy gold keys.
+class GoodsShop : public Port<GoodsShop> {
+public:
+    virtual PopupBaseImpl* open() {
+        notAvailable();
+        return nullptr;
+    }
+};
+
+/// Leads the shared message boxes to the goods shop.
+class LoggedGoodsShopEntry : public GoodsShopEntry {
+public:
+    void GetGoldKey(ShopType shopType) override { ShopExtensions::GetGoldKey(shopType); }
+    void GetGoldKey(NotEnoughType type) override { ShopExtensions::GetGoldKey(type); }
+};
