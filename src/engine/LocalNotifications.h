@@ -1,0 +1,48 @@
+#pragma once
+
+#include "engine/GenericMonoSingleton.h"
+
+#include <QDateTime>
+#include <QMap>
+#include <QTimer>
+
+/// Notifications that the device shows at a set time. The schedule outlives a run, but a desktop shows them only
+/// while the game is running, in front or not; one that fell due between two runs is dropped.
+class LocalNotifications : public QObject, public GenericMonoSingleton<LocalNotifications> {
+public:
+    static constexpr bool KeepAcrossScenes = true;
+
+    struct Notification {
+        QString title;
+        QString body;
+        QString soundName;
+        QDateTime time;
+        std::chrono::seconds repeat{}; ///< Zero to show it once.
+    };
+
+    LocalNotifications();
+
+    /// Replaces the one with the same id.
+    void schedule(int id, const Notification& notification);
+    void cancel(int id);
+    void cancelAll();
+    const QMap<int, Notification>& scheduled() const { return m_scheduled; }
+
+    /// What has been shown since the tray was last emptied.
+    const QList<Notification>& tray() const { return m_tray; }
+    void clearTray();
+
+    /// Shows what is due. It runs by itself, by the wall clock.
+    void showDue();
+
+private:
+    QList<Notification> takeDue();
+    void showOnDesktop(const Notification& notification);
+    void load();
+    void save();
+
+    QMap<int, Notification> m_scheduled;
+    QList<Notification> m_tray;
+    QList<uint> m_desktopIds;
+    QTimer m_timer;
+};

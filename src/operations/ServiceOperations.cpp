@@ -1,0 +1,132 @@
+#include "operations/ServiceOperations.h"
+
+#include "operations/Board.h"
+#include "operations/Etc.h"
+#include "operations/InRoom.h"
+#include "operations/Log.h"
+#include "operations/Login.h"
+#include "operations/Quest.h"
+#include "operations/StudyMember.h"
+#include "operations/User.h"
+#include "operations/UserCard.h"
+#include "protocol/Board.h"
+#include "protocol/Etc.h"
+#include "protocol/InRoom.h"
+#include "protocol/StudyMember.h"
+#include "protocol/User.h"
+#include "protocol/UserCard.h"
+#include "services/analytics/AnalyticsManager.h"
+#include "services/links/PushNotificationManager.h"
+#include "services/remote/GeolocationGetter.h"
+#include "services/remote/GroupTestManager.h"
+
+namespace {
+
+constexpr int FirstPage = 1;
+
+} // namespace
+
+void ServiceOperations::reportFirstTimeStep(const QString& name) {
+    Packet::Etc::FirstTimeExperienceNtf(name);
+}
+
+void ServiceOperations::reportEvent(const QString& name, const QMap<QString, QString>& parameters) {
+    Packet::Log::ClientEventLog(name, parameters);
+}
+
+void ServiceOperations::reportConversion(const QString& data, const QString& attributionId) {
+    Packet::Log::ConversionDataNtf(data, attributionId);
+}
+
+void ServiceOperations::reportQuestProgress(QuestCompleteType type) {
+    Packet::Quest::UpdateQuestProgressValueNtf(type);
+}
+
+void ServiceOperations::claimAdReward(ADRewardType type, const Callback<Message>& done) {
+    Packet::Etc::AdRewardRequest(type, done);
+}
+
+void ServiceOperations::claimReviewReward(const Callback<int>& done) {
+    Packet::Etc::ReviewEventRewardReq({done.owner(), [done](const auto& ack) { done(ack->goldKey); }});
+}
+
+void ServiceOperations::enterCourse(ContentsType course, const Callback<>& done) {
+    Packet::Login::ContentsInfoReq(course, {done.owner(), done});
+}
+
+void ServiceOperations::enterReviewRoom(const Callback<Message>& done) {
+    Packet::InRoom::ReviewRoomInfoReq({done.owner(), done});
+}
+
+void ServiceOperations::lastReport(DatePeriodType period, const Callback<Message>& done) {
+    Packet::User::LMSLogDataReq(period, true, {done.owner(), done});
+}
+
+void ServiceOperations::boardPosts(BoardType board, const Callback<Message>& done) {
+    Packet::Board::BoardListReq(FirstPage, board, ContentsType::None, 0, false, {done.owner(), done});
+}
+
+void ServiceOperations::myPosts(const Callback<Message>& done) {
+    Packet::Board::MyPostListReq(FirstPage, {done.owner(), done});
+}
+
+void ServiceOperations::postsWithMyComments(const Callback<Message>& done) {
+    Packet::Board::MyBoardCommentOriginListReq(FirstPage, {done.owner(), done});
+}
+
+void ServiceOperations::forgottenCards(const Callback<const Cards&>& done) {
+    Packet::UserCard::ForgottenCardInfoListReq({done.owner(), [done](const auto& ack) { done(*ack->cardInfos); }});
+}
+
+void ServiceOperations::cardsToBeForgotten(const Callback<const Cards&>& done) {
+    Packet::UserCard::ToBeForgottenCardInfoListReq({done.owner(), [done](const auto& ack) { done(*ack->cardInfos); }});
+}
+
+void ServiceOperations::mayDeviceUseInviteCode(const Callback<bool>& done) {
+    Packet::StudyMember::FriendInviteUsedDeviceIDRequest(
+        {done.owner(), [done](const auto& ack) { done(ack && !*ack->used); }});
+}
+
+void ServiceOperations::submitInviteCode(const QString& code, const Callback<bool>& done) {
+    Packet::StudyMember::FriendInviteCodeInputReq(code, true,
+                                                  {done.owner(), [done](const auto& ack) { done(ack->success); }});
+}
+
+void RunningServices::whenCountryKnown(const Callback<>& action) {
+    if (GeolocationGetter::Exists() && !GeolocationGetter::Instance().IsComplete())
+        GeolocationGetter::Instance().OnComplete = action;
+    else
+        action();
+}
+
+QString RunningServices::pushToken() const {
+    return PushNotificationManager::Instance().Token();
+}
+
+void RunningServices::setTestGroups(const QString& groupTestInfo, ContentsType course) {
+    GroupTestManager::Instance().Init(groupTestInfo, course);
+}
+
+void RunningServices::setUserId(const QString& hexId) {
+    AnalyticsManager::Instance().setUserId(hexId);
+}
+
+void RunningServices::setUserProperty(const QString& key, const QVariant& value) {
+    AnalyticsManager::Instance().SetUserProperty(key, value);
+}
+
+void RunningServices::setUserAccount() {
+    AnalyticsManager::Instance().SetUserAccount();
+}
+
+void RunningServices::setEventParameter(const QString& key, const QVariant& value) {
+    AnalyticsManager::Instance().SetLogEventParameter(key, value);
+}
+
+void RunningServices::logUserAction(const QString& action) {
+    AnalyticsManager::Instance().logUserAction(action);
+}
+
+void RunningServices::logAccountCreated() {
+    AnalyticsManager::Instance().LogFirstTimeExperience(FirstTimeLog::CreateAccount);
+}

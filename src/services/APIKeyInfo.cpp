@@ -1,0 +1,20 @@
+#include "services/APIKeyInfo.h"
+
+#include "core/AppConfig.h"
+#include "core/Resources.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QMetaEnum>
+
+QString APIKeyInfo::GetKey(APIName tool) {
+    static const QJsonArray keys =
+        QJsonDocument::fromJson(Resources::read("AssetsData/APIKeyData.json"))["Keys"].toArray();
+    const QString name = QMetaEnum::fromType<APIName>().valueToKey(static_cast<int>(tool));
+    const QString edition = Language::name(AppConfig::Instance().AppType);
+    for (const QJsonValue key : keys) {
+        if (key["ToolName"] == name && key["StudyLanguageType"] == edition)
+            return key["Key"].toString();
+    }
+    return {};
+}

@@ -1,0 +1,55 @@
+#include "services/device/NativeShareManager.h"
+
+#include "core/DataFolder.h"
+#include "core/Format.h"
+#include "engine/Device.h"
+#include "engine/Engine.h"
+#include "ui/dialogs/Popup_ToastMessage.h"
+#include "ui/popup/PopupBaseManager.h"
+
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QRegularExpression>
+
+namespace {
+
+constexpr int SharedSquareTop = 45;
+
+QString escapeForMail(const QString& text) {
+    static const QRegularExpression escape("%[0-9A-F]{2}");
+    const QString encoded = QString::fromLatin1(QUrl::toPercentEncoding(text));
+    QString lowered = encoded;
+    for (const auto& match : escape.globalMatch(encoded))
+        lowered.replace(match.capturedStart(), match.capturedLength(), match.captured().toLower());
+    return lowered.replace("%5cn", "%0a");
+}
+
+/// A desktop has no share sheet: the picture goes to the clipboard.
+bool shareScreenshot() {
+    const QQuickItem* layer = PopupBaseManager::Instance().layer();
+    if (!layer)
+        return false;
+    const QImage screen = layer->window()->grabWindow();
+    const QImage square =
+        screen.copy(0, SharedSquareTop, screen.width(), screen.width()).convertToFormat(QImage::Format_RGB888);
+    if (!square.save(DataFolder::filePath("screenshow.png")))
+        return false;
+    Device::Instance().setClipboardImage(square);
+    Popup_ToastMessage::Create()->Init("share_picture_copied", true);
+    return true;
+}
+
+} // namespace
+
+void NativeShareManager::SendEmail(const QString& email, const QString& title, const QString& message) {
+    Device::Instance().openUrl(
+        format("mailto:{0}?subject={1}&body={2}", email, escapeForMail(title), escapeForMail(message)));
+}
+
+void NativeShareManager::SendSMS(const QString& mobileNum, const QString& message) {
+    Device::Instance().openUrl(format("sms:{0}?body={1}", mobileNum, QString(QUrl::toPercentEncoding(message))));
+}
+
+void NativeShareManager::ScreenShowToShare(const Callback<bool, QString>& callBack) {
+    atFrameEnd({&Engine::instance(), [callBack] { callBack(shareScreenshot(), "clipboard"); }});
+}

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "core/Callback.h"
+
+/// Hands texts and pictures to the device's other apps.
+namespace NativeShareManager {
+
+/// A written "\n" in the title or the message becomes a line break.
+void SendEmail(const QString& email, const QString& title, const QString& message);
+void SendSMS(const QString& mobileNum, const QString& message);
+
+/// Shares the square at the top of the screen. Answers whether that worked, and with which target.
+void ScreenShowToShare(const Callback<bool, QString>& callBack = {});
+
+} // namespace NativeShareManager

@@ -1,0 +1,238 @@
+#include "services/links/PushNotificationManager.h"
+
+#include "core/Format.h"
+#include "core/WallClock.h"
+#include "engine/Engine.h"
+#include "engine/Http.h"
+#include "engine/LocalNotifications.h"
+#include "engine/UtilPlayerPrefs.h"
+#include "model/MyAccount.h"
+#include "model/TutorialController.h"
+#include "protocol/Login.h"
+#include "services/JsonText.h"
+#include "services/ServiceAddress.h"
+#include "services/analytics/AnalyticsManager.h"
+#include "services/analytics/AppsFlyerManager.h"
+#include "services/links/LandingActionManager.h"
+#include "services/links/LandingFields.h"
+#include "tables/StringTable.h"
+
+#include <nlohmann/json.hpp>
+
+namespace {
+
+constexpr double ActingTimeAfterResume = 10;
+constexpr int ReminderOff = 0;
+constexpr int ReminderOn = 2;
+constexpr int NoticeTab = 2;
+constexpr int MyPostsTab = 3;
+
+bool sceneKeepsPushes() {
+    return QStringList{"Building", "Start", "Splash"}.contains(Engine::scenes().activeSceneName());
+}
+
+void logAction(const QString& actionName) {
+    auto& analytics = AnalyticsManager::Instance();
+    analytics.SetLogEventParameter("Action Name", actionName);
+    analytics.LogEvent("Push Action", true);
+}
+
+std::optional<LandingFields> readParams(const QString& params) {
+    const auto object = JsonText::ParseJson(params);
+    if (!object)
+        return std::nullopt;
+    LandingFields fields;
+    for (const QString& name : object->keys()) {
+        if (const auto value = JsonText::member(*object, name))
+            fields.insert(name, *value);
+    }
+    return fields;
+}
+
+/// A tab is given by its "index", or else by a word under `key`, of which only one means more than the first tab.
+std::optional<int> tabOf(const LandingFields& fields, const QString& key, const QString& word, int tabOfWord) {
+    if (fields.contains("index"))
+        return fields.number("index");
+    if (fields.contains(key))
+        return fields[key] == word ? tabOfWord : 0;
+    return std::nullopt;
+}
+
+void landInRoom(const QString& message, const LandingFields& fields) {
+    auto& landing = LandingActionManager::Instance();
+    const auto course = fields.enumerator<ContentsType>("contentsType");
+    const auto room = fields.enumerator<RoomType>("roomType");
+    const auto card = fields.number("index");
+    const auto account = MyAccount::AccountData();
+    if (message == "Card" && course && card)
+        landing.GoToBuilding(*course, RoomType::ReviewRoom, {}, *card);
+    else if (message == "Room" && course && room)
+        landing.GoToBuilding(*course, *room);
+    else if (message == "Turn" && account && fields.enumerator<ContentsType>("type") && fields.contains("roomGUID"))
+        landing.GoToBuilding(account->lastContentsType, RoomType::FriendRoom, fields["roomGUID"]);
+}
+
+void landByFields(const QString& message, const LandingFields& fields) {
+    auto& landing = LandingActionManager::Instance();
+    const QString type = fields["type"];
+    if (message == "MailBox") {
+        if (const auto tab = tabOf(fields, "tab", "Notice", NoticeTab))
+            landing.OpenMailBox(*tab);
+    } else if (message == "Board") {
+        if (const auto tab = tabOf(fields, "type", "MyPost", MyPostsTab))
+            landing.OpenBoard(*tab);
+    } else if (message == "MyInfo") {
+        landing.OpenUserInfo(true, false);
+    } else if (message == "GuestBook" && (type == "MyInfo" || type == "OtherUserInfo")) {
+        landing.OpenUserInfo(type == "MyInfo", true, fields["userGUID"]);
+    } else if (message == "LMSLog") {
+        logAction(message);
+        if (const auto period = fields.enumerator<DatePeriodType>("type"))
+            landing.OpenReportCard(*period);
+    } else if (message == "Review" && type == "Forgotten") {
+        landing.OpenForgottenCards();
+    } else if (message == "Review" && type == "ToBeForgotten") {
+        landing.OpenToBeForgottenCards();
+    } else {
+        landInRoom(message, fields);
+    }
+}
+
+void land(const QString& message, const QString& params) {
+    using Manager = LandingActionManager;
+    static const QMap<QString, QString> actionNames{{"Web", "Web"},          {"Turn", "Turn"},
+                                                    {"MailBox", "MailBox"},  {"Board", "Board"},
+                                                    {"MyInfo", "User Info"}, {"GuestBook", "User Info"}};
+    static const QMap<QString, void (Manager::*)()> plainLandings{
+        {"Chatting", &Manager::OpenChatting}, {"StudyGroup", &Manager::OpenStudyGroup},
+        {"Friends", &Manager::OpenFriends},   {"MyCards", &Manager::OpenMyCards},
+        {"Course", &Manager::OpenCourse},     {"Payback", &Manager::OpenPaybackPopup}};
+
+    if (actionNames.contains(message))
+        logAction(actionNames[message]);
+    if (message == "Web")
+        Manager::Instance().OpenWebBrowser(params);
+    else if (const auto open = plainLandings.value(message))
+        std::invoke(open, Manager::Instance());
+    else if (const auto fields = readParams(params))
+        landByFields(message, *fields);
+}
+
+void schedule(int id, const ReservedPush& push, std::chrono::seconds repeat) {
+    const QDateTime time = WallClock::utcNow().addSecs(push.delay.count());
+    LocalNotifications::Instance().schedule(id, {push.title, push.body, push.soundName, time, repeat});
+}
+
+} // namespace
+
+void ReservedPush::Reserve(const ReservedPush& push) {
+    if (push.isRepeat)
+        PushNotificationManager::Instance().ReserveRepeatPushNotification(push);
+    else
+        PushNotificationManager::Instance().ReservePushNotification(push);
+}
+
+PushNotificationManager::PushNotificationManager() {
+    connect(&Engine::instance(), &Engine::paused, this, [this] { IgnorePush = false; });
+    connect(&Engine::instance(), &Engine::resumed, this, [this] { AfterIgnorePush(ActingTimeAfterResume, this); });
+}
+
+void PushNotificationManager::InitializeFirebase() {
+    LocalNotifications::Instance(); // Takes up the schedule of earlier runs.
+}
+
+void PushNotificationManager::OnTokenReceived(const QString& token) {
+    m_token = token;
+    AppsFlyerManager::Instance().trackUninstall(token);
+}
+
+void PushNotificationManager::OnMessageReceived(const Data& data) {
+    if (data.isEmpty())
+        return;
+    if (data.contains("CIO-Delivery-ID") && data.contains("CIO-Delivery-Token"))
+        CustomerPushOpenedReq(data["CIO-Delivery-ID"], data["CIO-Delivery-Token"]);
+    TestPush(data);
+    if (LandingActionManager::isAtHome() && !HomeLanding::get().isStartingLesson())
+        ActPushNotification();
+    CancelAllPushNotification();
+}
+
+void PushNotificationManager::TestPush(const Data& data) {
+    if (sceneKeepsPushes())
+        AddReservedPushNotification(data);
+}
+
+void PushNotificationManager::ActPushNotification() {
+    if (m_pending.isEmpty() || (!IgnorePush && !m_pending.contains("message")))
+        return;
+    const Data push = m_pending;
+    ClearPushNotification();
+    if (!std::exchange(IgnorePush, true) && push.contains("params"))
+        land(push["message"], push["params"]);
+}
+
+void PushNotificationManager::ClearPushNotification() {
+    CancelAllPushNotification();
+    m_pending.clear();
+}
+
+void PushNotificationManager::CancelAllPushNotification() {
+    LocalNotifications::Instance().clearTray();
+}
+
+void PushNotificationManager::AfterIgnorePush(double wait, const QObject* owner) {
+    after(owner, wait, Callback<>{this, [this] { IgnorePush = true; }});
+}
+
+void PushNotificationManager::CustomerPushOpenedReq(const QString& delivery, const QString& device) {
+    const nlohmann::ordered_json report{{"delivery_id", delivery.toStdString()},
+                                        {"event", "opened"},
+                                        {"device_id", device.toStdString()},
+                                        {"timestamp", WallClock::utcNow().toMSecsSinceEpoch()}};
+    Http::start({.url = serviceAddress("messaging/push/events"),
+                 .method = HttpRequest::Method::Post,
+                 .body = QByteArray::fromStdString(report.dump()),
+                 .headers = {"Content-Type: application/json"}},
+                {this, [] {}});
+}
+
+void PushNotificationManager::SetLearningTimeReminder(QDateTime time, bool isSet) {
+    using UtilPlayerPrefs::Type;
+    if (TutorialController::Instance().playTutorial)
+        return;
+
+    CancelReservedPushNotification(ReservedPush::ReapeatPushID);
+    if (isSet) {
+        const QDateTime now = WallClock::now();
+        if (time < now)
+            time = time.addDays(1);
+        const bool isKorean = AppConfig::Instance().UILanguageType == LanguageType::Korean;
+        ReservedPush::Reserve({
+            .delay = std::chrono::seconds(now.secsTo(time)),
+            .repeat = std::chrono::days(1),
+            .title = format("⏰{0}⏰", StringTable::GetString("learning_time_reminder")),
+            .body = format(StringTable::GetString("learning_time_reminder_body"), MyAccount::NickName()),
+            .soundName = isKorean ? "give_and_take" : "lumora",
+            .isRepeat = true,
+        });
+        UtilPlayerPrefs::SetString(Type::LearningTime, formatDate(time, "tt hh:mm"));
+    }
+    UtilPlayerPrefs::SetInt(Type::OnLearningTimeReminder, isSet ? ReminderOn : ReminderOff);
+}
+
+void PushNotificationManager::ReservePushNotification(const ReservedPush& push) {
+    schedule(ReservedPush::NonReapeatPushID, push, {});
+}
+
+void PushNotificationManager::ReserveRepeatPushNotification(const ReservedPush& push) {
+    schedule(ReservedPush::ReapeatPushID, push, push.repeat);
+}
+
+void PushNotificationManager::CancelReservedPushNotification(int id) {
+    LocalNotifications::Instance().cancel(id);
+}
+
+void PushNotificationManager::CancelAllReservedPushNotification() {
+    LocalNotifications::Instance().cancelAll();
+    CancelAllPushNotification();
+}

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "engine/GenericMonoSingleton.h"
+#include "engine/Routine.h"
+
+#include <QDateTime>
+#include <QMap>
+
+/// A local notification to schedule.
+struct ReservedPush {
+    static constexpr int ReapeatPushID = 1000; ///< The daily study reminder.
+    static constexpr int NonReapeatPushID = 1001;
+
+    std::chrono::seconds delay{};
+    std::chrono::seconds repeat{};
+    QString title;
+    QString body;
+    QString soundName;
+    bool isRepeat = false;
+
+    static void Reserve(const ReservedPush& push);
+};
+
+/// Push messages and the study reminder. A push is acted on only just after the game has come to the front, when
+/// the learner has presumably tapped it.
+class PushNotificationManager : public QObject, public GenericMonoSingleton<PushNotificationManager> {
+public:
+    static constexpr bool KeepAcrossScenes = true;
+
+    /// "message" is the kind of push; "params" is an address for "Web" and a JSON object for the others.
+    using Data = QMap<QString, QString>;
+
+    PushNotificationManager();
+
+    void InitializeFirebase();
+    QString Token() const { return m_token; }
+    void OnTokenReceived(const QString& token);
+    void OnMessageReceived(const Data& data);
+
+    void AddReservedPushNotification(const Data& data) { m_pending = data; }
+    void ActPushNotification();
+    void ClearPushNotification();
+    /// Empties the tray.
+    void CancelAllPushNotification();
+    void TestPush(const Data& data);
+
+    bool IgnorePush = false;
+    /// Sets IgnorePush after `wait` seconds, unless `owner` is gone by then.
+    void AfterIgnorePush(double wait, const QObject* owner);
+
+    /// Sets or clears the daily reminder; a time that has passed means tomorrow. The tutorial leaves it alone.
+    void SetLearningTimeReminder(QDateTime time, bool isSet);
+    void ReservePushNotification(const ReservedPush& push);
+    void ReserveRepeatPushNotification(const ReservedPush& push);
+    void CancelReservedPushNotification(int id);
+    void CancelAllReservedPushNotification();
+
+private:
+    void CustomerPushOpenedReq(const QString& delivery, const QString& device);
+
+    QString m_token;
+    Data m_pending;
+};

@@ -1,0 +1,54 @@
+#include "services/remote/GeolocationGetter.h"
+
+#include "content/tables/TableManager.h"
+#include "core/UtilApp.h"
+#include "engine/Device.h"
+#include "engine/Http.h"
+#include "engine/UtilPlayerPrefs.h"
+#include "services/JsonText.h"
+#include "services/ServiceAddress.h"
+#include "tables/NationInfo.h"
+
+namespace {
+
+constexpr std::chrono::seconds LookUpTimeout{3};
+
+std::optional<QString> locatedCountry(const QByteArray& answer) {
+    const auto members = JsonText::ParseJson(QString::fromUtf8(answer));
+    if (!members || members->value("status") != "success")
+        return std::nullopt;
+    return JsonText::member(*members, "countryCode");
+}
+
+} // namespace
+
+void GeolocationGetter::Init() {
+    if (UtilApp::CanConnect())
+        Http::start({.url = serviceAddress("country/json/"), .totalTimeout = LookUpTimeout},
+                    {this, &GeolocationGetter::onLookedUp});
+    else
+        onLookedUp({});
+}
+
+void GeolocationGetter::onLookedUp(const HttpResponse& response) {
+    const QString deviceCountry = QLocale::territoryToCode(Device::Instance().systemLocale().territory());
+    m_code = locatedCountry(response.body).value_or(deviceCountry);
+
+    auto& config = AppConfig::Instance();
+    config.CountryType = config.AppType == LanguageType::English ? CodeToType(m_code) : CountryType::Global;
+    UtilPlayerPrefs::SetString(UtilPlayerPrefs::Type::CountryType, Language::name(config.CountryType));
+    m_isComplete = true;
+
+    TableManager::ReadAllTables(false);
+    std::exchange(OnComplete, {})();
+}
+
+std::shared_ptr<const NationInfo> GeolocationGetter::GetCurrentNationInfo() const {
+    return NationInfo::GetNationInfoByTwoCode(m_code.isEmpty() ? "US" : m_code);
+}
+
+CountryType GeolocationGetter::CodeToType(const QString& code) {
+    if (code == "JP")
+        return CountryType::Japan;
+    return code == "KR" ? CountryType::Korea : CountryType::Global;
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QString>
+
+/// Opens the help and legal pages in the browser.
+namespace WebPageManager {
+
+enum class FAQType { FAQ = 0, Ranking = 1, Subscription = 2 };
+
+void OpenFAQ(FAQType type);
+void OpenBlog();
+void OpenTerms();
+void OpenPrivacy();
+void OpenPolicy();
+
+/// The legal pages' folder for the interface language.
+QString GetCountry();
+
+} // namespace WebPageManager
+
+namespace SafeBrowsing {
+
+/// Opens a web address in the browser. Anything but http and https is refused.
+bool LaunchURL(const QString& url);
+
+} // namespace SafeBrowsing
