@@ -7,6 +7,8 @@
 #include "home/BuildingScene.h"
 #include "model/AccountPreferenceScope.h"
 #include "operations/GuideRequests.h"
+#include "operations/ServiceOperations.h"
+#include "services/analytics/ScreenAnalytics.h"
 #include "shop/ShopExtensions.h"
 #include "ui/dialogs/Popup_ToastMessage.h"
 
@@ -14,6 +16,10 @@ void Wiring::plugPorts(Plugs& plugs) {
     plugs.add<UnavailableToast>();
     plugs.add<AccountPreferenceScope>();
     plugs.add<GuideRequests>();
+    plugs.add<ServiceOperations>();
+    plugs.add<RunningServices>();
+    plugs.add<DialogEventLog>();
+    plugs.add<VideoEventLog>();
     plugs.add<TutorialBackKeyGuard>();
     plugs.add<NetworkDialogs>();
     plugs.add<LoggedGoodsShopEntry>();

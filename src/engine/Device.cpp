@@ -74,6 +74,11 @@ void Device::setClipboardText(const QString& text) {
         QGuiApplication::clipboard()->setText(text);
 }
 
+void Device::setClipboardImage(const QImage& image) {
+    if (!isSimulated())
+        QGuiApplication::clipboard()->setImage(image);
+}
+
 void Device::quit() {
     emit quitRequested();
     if (isSimulated())

@@ -6,6 +6,8 @@
 #include <QObject>
 #include <QStringList>
 
+class QImage;
+
 /// What the game asks of the phone or the desktop. In tests requests are noted instead of carried out.
 class Device : public QObject, public NonMonoSingletonBase<Device> {
     Q_OBJECT
@@ -40,6 +42,7 @@ public:
 
     Q_INVOKABLE QString clipboardText() const;
     Q_INVOKABLE void setClipboardText(const QString& text);
+    void setClipboardImage(const QImage& image);
 
     /// Ends the game once control is back in the event loop.
     Q_INVOKABLE void quit();

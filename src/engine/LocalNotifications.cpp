@@ -79,8 +79,9 @@ QList<LocalNotifications::Notification> LocalNotifications::takeDue() {
 
 void LocalNotifications::showOnDesktop(const Notification& notification) {
     const QVariantMap hints{{"sound-name", notification.soundName}};
-    const auto call = callDesktop("Notify", {"Lumora", 0U, QString(), notification.title,
-                                             notification.body.toHtmlEscaped(), QStringList(), hints, DesktopsOwnTimeout});
+    const auto call =
+        callDesktop("Notify", {"Lumora", 0U, QString(), notification.title, notification.body.toHtmlEscaped(),
+                               QStringList(), hints, DesktopsOwnTimeout});
     auto* watcher = new QDBusPendingCallWatcher(call, this);
     connect(watcher, &QDBusPendingCallWatcher::finished, this, [this, watcher] {
         if (const QDBusPendingReply<uint> reply = *watcher; reply.isValid())

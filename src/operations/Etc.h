@@ -3,13 +3,11 @@
 #include "core/Language.h"
 #include "net/Answer.h"
 #include "protocol/Forward.h"
+#include "services/ads/ADRewardType.h"
 
 namespace ThPacket {
 class Message;
 }
-
-/// What watching an advertisement earns.
-enum class ADRewardType { Ruby = 0, BonusAttendance = 2, Zentor = 3, Zqm = 4 };
 
 /// Tables, notices, events, gold keys and rewards.
 namespace Packet::Etc {

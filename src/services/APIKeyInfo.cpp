@@ -9,7 +9,7 @@
 
 QString APIKeyInfo::GetKey(APIName tool) {
     static const QJsonArray keys =
-        QJsonDocument::fromJson(Resources::read("AssetsData/APIKeyData.json"))["Keys"].toArray();
+        QJsonDocument::fromJson(Resources::read("AssetsData/APIKeyData.json").value())["Keys"].toArray();
     const QString name = QMetaEnum::fromType<APIName>().valueToKey(static_cast<int>(tool));
     const QString edition = Language::name(AppConfig::Instance().AppType);
     for (const QJsonValue key : keys) {

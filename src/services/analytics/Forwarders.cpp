@@ -54,8 +54,8 @@ void Analytics_Firebase::SetUserProperty(const QString& key, const QVariant& val
 }
 
 Analytics_Amplitude::Analytics_Amplitude()
-    : m_IsInit(!APIKeyInfo::GetKey(UtilApp::CanAnalyticLog() ? APIName::Amplitude_Real : APIName::Amplitude_Dev)
-                    .isEmpty()) {
+    : m_IsInit(
+          !APIKeyInfo::GetKey(UtilApp::CanAnalyticLog() ? APIName::Amplitude_Real : APIName::Amplitude_Dev).isEmpty()) {
     SetUserID(iOSKeyChain::GetUUID());
 }
 

@@ -4,8 +4,6 @@
 #include "engine/Routine.h"
 #include "services/links/LandingFields.h"
 
-
-
 /// Turns links from outside into landings, and makes the short links that learners share.
 class DynamicLinksManager : public QObject, public GenericMonoSingleton<DynamicLinksManager> {
     Q_OBJECT
@@ -28,8 +26,6 @@ public:
         Log,
     };
     Q_ENUM(Key)
-
-
 
     DynamicLinksManager();
 

@@ -51,7 +51,8 @@ void showCards(const ServiceRequests::Cards& cards, ReviewLanding::Reason reason
         return;
     ReviewLanding::get().openCards(cards, reason);
     AnalyticsManager::Instance().logUserAction(
-        event, {{"Type", "Landing"}, {"CardCount", cards.size()}, {"TotalCount", MyAccount::UserCardItemList().size()}});
+        event,
+        {{"Type", "Landing"}, {"CardCount", cards.size()}, {"TotalCount", MyAccount::UserCardItemList().size()}});
 }
 
 } // namespace
@@ -114,10 +115,10 @@ void LandingActionManager::openReview(int cardIndex) {
     BuildingInfo::Instance().LastEnterRoomType = RoomType::ReviewRoom;
     const BasicCardInfoPtr info = owned->baseCardInfo.ptr();
     const Callback<Message> open{this, [info](const Message& room) { ReviewLanding::get().openCard(info, room); }};
-    HTTPDownloader::Instance().RequestCard(info->cardUrl, {this, [open](const CardPtr& card) {
-                                                               if (card)
-                                                                   ServiceRequests::get().enterReviewRoom(open);
-                                                           }});
+    HTTPDownloader::Instance().RequestCard(info->cardDBUrl, {this, [open](const auto& card) {
+                                                                 if (card)
+                                                                     ServiceRequests::get().enterReviewRoom(open);
+                                                             }});
 }
 
 void LandingActionManager::OpenWebBrowser(const QString& url) {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/Port.h"
-#include "protocol/Forward.h"
+#include "model/HomeState.h"
 
 // The screens to which a push message or a link can lead.
 
@@ -10,7 +10,7 @@ public:
     enum class Tab { Group, Friends, Cards, Course };
 
     /// True from launch, and from reload(), until home has set itself up outside the tutorial.
-    virtual bool isWaitingForInit() const { return false; }
+    virtual bool isWaitingForInit() const { return HomeFlags::Instance().s_WaitForNextInit; }
     /// Loads the home scene anew.
     virtual void reload() { notAvailable(); }
     /// Whether the ready-to-learn popup or the quiz hub is open.

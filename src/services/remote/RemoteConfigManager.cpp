@@ -35,7 +35,7 @@ void reportFailure(const HttpResponse& response) {
 } // namespace
 
 RemoteConfigManager::RemoteConfigManager() {
-    const auto defaults = QJsonDocument::fromJson(Resources::read("AssetsData/RemoteConfigDefaults.json"));
+    const auto defaults = QJsonDocument::fromJson(Resources::read("AssetsData/RemoteConfigDefaults.json").value());
     activate(defaults["Common"].toObject());
     activate(defaults[edition()].toObject());
 }

@@ -56,8 +56,8 @@ std::optional<LinkURL> LinkURL::fromNotice(const QString& subType, const QString
 }
 
 QString LinkURL::ToString() const {
-    static constexpr ThPacket::Enumerator names[] = {{0, "Scene"},         {1, "Web"},            {2, "Store"},
-                                                     {3, "ServerReqeust"}, {4, "PremiumWebView"}, {5, "PremiumShop"},
-                                                     {6, "Tutoring"}};
+    static constexpr ThPacket::Enumerator names[] = {
+        {0, "Scene"},          {1, "Web"},         {2, "Store"},   {3, "ServerReqeust"},
+        {4, "PremiumWebView"}, {5, "PremiumShop"}, {6, "Tutoring"}};
     return format("[LinkURL] : {0}, {1}", ThPacket::enumeratorName(names, static_cast<int>(LinkType)), URL);
 }

@@ -16,7 +16,8 @@ constexpr ThPacket::Enumerator FAQTypes[] = {{0, "FAQ"}, {1, "Ranking"}, {2, "Su
 
 void openHelp(const QString& page) {
     const QString edition = AppConfig::Instance().AppType == LanguageType::English ? "English" : "Korean";
-    SafeBrowsing::LaunchURL(serviceAddress(format("site/help/{0}/{1}/{2}", edition, WebPageManager::GetCountry(), page)));
+    SafeBrowsing::LaunchURL(
+        serviceAddress(format("site/help/{0}/{1}/{2}", edition, WebPageManager::GetCountry(), page)));
 }
 
 void openLegal(const QString& page) {
@@ -57,6 +58,16 @@ void WebPageManager::OpenPrivacy() {
 
 void WebPageManager::OpenPolicy() {
     openLegal("manage");
+}
+
+QString WebPageManager::inquiryAddress() {
+    return serviceAddress(format("site/Support/inquiry/index/{0}/Inquiry.html", GetCountry()));
+}
+
+QString WebPageManager::coursePreviewPattern() {
+    const auto& config = AppConfig::Instance();
+    const bool isJapan = config.AppType == LanguageType::English && config.CountryType == CountryType::Japan;
+    return serviceAddress("site/courses/" + (isJapan ? "japanese" : GetCountry()) + "/{0}");
 }
 
 QString WebPageManager::GetCountry() {

@@ -13,6 +13,11 @@ void OpenTerms();
 void OpenPrivacy();
 void OpenPolicy();
 
+// For the embedded web view.
+QString inquiryAddress();
+/// The address of a course's preview, with "{0}" for its number.
+QString coursePreviewPattern();
+
 /// The legal pages' folder for the interface language.
 QString GetCountry();
 

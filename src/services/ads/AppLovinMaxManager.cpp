@@ -1,0 +1,86 @@
+#include "services/ads/AppLovinMaxManager.h"
+
+#include "core/UtilApp.h"
+#include "engine/Http.h"
+#include "engine/Preferences.h"
+#include "model/MyAccount.h"
+#include "protocol/Etc.h"
+#include "services/JsonText.h"
+#include "services/ServiceAddress.h"
+#include "services/ServiceRequests.h"
+#include "services/ads/Popup_RewardedAd.h"
+#include "services/analytics/AnalyticsManager.h"
+#include "services/web/UrlExtension.h"
+#include "ui/dialogs/Popup_ToastMessage.h"
+#include "ui/popup/PopupCreator.h"
+
+namespace {
+
+constexpr auto ConsentKey = "GDPR";
+constexpr int MaxRetryExponent = 6;
+constexpr std::chrono::seconds LoadTimeout{10};
+
+} // namespace
+
+void AppLovinMaxManager::Init() {
+    if (std::exchange(m_isInitialized, true))
+        return;
+    const LanguageType edition = AppConfig::Instance().AppType;
+    if (edition == LanguageType::English || edition == LanguageType::Korean)
+        m_adUnitId = Language::name(edition);
+    LoadRewardedAd();
+}
+
+void AppLovinMaxManager::LoadRewardedAd() {
+    if (m_adUnitId.isEmpty() || !UtilApp::CanConnect())
+        return;
+    const QString url = UrlExtension::SetUrlQuery(serviceAddress("ads/" + m_adUnitId),
+                                                  {{"consent", QString::number(Preferences::GetInt(ConsentKey))}});
+    const auto onAnswer = [this](const HttpResponse& response) {
+        const QJsonObject ad = JsonText::ParseJson(QString::fromUtf8(response.body)).value_or(QJsonObject());
+        if (const int seconds = ad["seconds"].toInt(); seconds > 0)
+            onAdLoaded(seconds);
+        else
+            onAdLoadFailed();
+    };
+    Http::start({.url = url, .totalTimeout = LoadTimeout}, {this, onAnswer});
+}
+
+void AppLovinMaxManager::onAdLoaded(int seconds) {
+    m_retryAttempt = 0;
+    m_adSeconds = seconds;
+}
+
+void AppLovinMaxManager::onAdLoadFailed() {
+    m_retryAttempt = std::min(m_retryAttempt + 1, MaxRetryExponent);
+    after(this, 1 << m_retryAttempt, [this] { LoadRewardedAd(); });
+}
+
+void AppLovinMaxManager::ShowAD(ADRewardType type) {
+    if (!isAdReady()) {
+        Popup_ToastMessage::Create()->Init("ad_not_ready", true);
+        return;
+    }
+    if (!Preferences::HasKey(ConsentKey)) {
+        AdConsent::get().ask({this, [this, type] { ShowAD(type); }});
+        return;
+    }
+
+    auto* ad = PopupCreator::CreatePopup<Popup_RewardedAd>();
+    ad->OnDestroyCallback = {this, &AppLovinMaxManager::LoadRewardedAd};
+    ad->play(std::exchange(m_adSeconds, 0), {this, [this, type] { onRewardReceived(type); }});
+
+    auto& analytics = AnalyticsManager::Instance();
+    analytics.SetLogEventParameter("UserLv", MyAccount::Level());
+    analytics.SetLogEventParameter("RechargeType", type == ADRewardType::Ruby ? "Ruby" : "BonusAttendance");
+    analytics.LogEventAmplitude("Ads_Exposure");
+}
+
+void AppLovinMaxManager::onRewardReceived(ADRewardType type) {
+    const auto onAnswer = [](const ServiceRequests::Message& answer) {
+        if (const auto rubies = messageCast<ThPacket::Etc::AdRewardRubyAck>(answer))
+            MyAccount::SetRuby(rubies->Coin);
+        Popup_ToastMessage::Create()->Init("ui_text_get_reward", true);
+    };
+    ServiceRequests::get().claimAdReward(type, {this, onAnswer});
+}

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "core/Callback.h"
+#include "core/Port.h"
+#include "engine/GenericMonoSingleton.h"
+#include "services/ads/ADRewardType.h"
+
+/// Asks whether ads may use the learner's data, and stores the answer as the preference "GDPR".
+class AdConsent : public Port<AdConsent> {
+public:
+    virtual void ask(const Callback<>& /*onClosed*/) { notAvailable(); }
+};
+
+/// Shows rewarded ads and claims their rewards. On the desktop an ad is fetched from the server's stand-in for the
+/// ad service and shown as a countdown.
+class AppLovinMaxManager : public QObject, public GenericMonoSingleton<AppLovinMaxManager> {
+public:
+    static constexpr bool KeepAcrossScenes = true;
+
+    /// Only the first call does anything.
+    void Init();
+    /// The ad service is given the stored consent with each load.
+    void LoadRewardedAd();
+    bool isAdReady() const { return m_adSeconds > 0; }
+    /// Asks for consent first, if the learner has never answered.
+    void ShowAD(ADRewardType type);
+
+private:
+    void onAdLoaded(int seconds);
+    void onAdLoadFailed();
+    void onRewardReceived(ADRewardType type);
+
+    QString m_adUnitId;
+    int m_retryAttempt = 0;
+    int m_adSeconds = 0;
+    bool m_isInitialized = false;
+};

@@ -1,0 +1,53 @@
+#include "services/web/WebViewObject.h"
+
+#include "engine/Device.h"
+#include "engine/Http.h"
+#include "engine/Routine.h"
+#include "services/web/UrlExtension.h"
+#include "services/web/WebPageManager.h"
+
+#include <QTextDocumentFragment>
+
+#include <unistd.h>
+
+void WebViewObject::LoadURL(const QString& url) {
+    if (!mayNavigateTo(url)) {
+        after(this, 0, [this] { reportError("Not a web address"); });
+        return;
+    }
+    if (geteuid() == 0) // The browser's sandbox refuses to start for root.
+        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+    m_url = url;
+    emit changed();
+    if (!usesBrowser())
+        fetchText();
+}
+
+void WebViewObject::fetchText() {
+    const auto onAnswer = [this](const HttpResponse& response) {
+        m_pageText = QTextDocumentFragment::fromHtml(QString::fromUtf8(response.body)).toPlainText();
+        emit changed();
+        if (response.isSuccess())
+            reportLoaded();
+        else
+            reportError(response.message);
+    };
+    Http::get(m_url, {this, onAnswer});
+}
+
+void WebViewObject::SetVisibility(bool isVisible) {
+    m_isVisible = isVisible;
+    emit changed();
+}
+
+bool WebViewObject::usesBrowser() {
+    return !Device::isSimulated();
+}
+
+bool WebViewObject::mayNavigateTo(const QString& url) const {
+    return UrlExtension::isWebAddress(url);
+}
+
+void WebViewObject::openOutside(const QString& url) const {
+    SafeBrowsing::LaunchURL(url);
+}
