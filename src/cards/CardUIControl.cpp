@@ -74,6 +74,11 @@ void CardUIControl::InitBadge(ContentsType contentsType, int cardIndex) {
         m_badges.Init(0, 0, false);
 }
 
+void CardUIControl::setVocabulary(const QString& text) {
+    m_vocabulary = text;
+    emit changed();
+}
+
 void CardUIControl::ActiveSpeaker(bool on) {
     m_isSpeakerShown = on;
     emit changed();

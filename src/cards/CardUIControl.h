@@ -36,6 +36,9 @@ public:
     void SetColor(CardType type, bool isObtain);
     void InitBadge(ContentsType contentsType, int cardIndex);
 
+    /// Puts another text in the word's place, until the next Init().
+    void setVocabulary(const QString& text);
+
     /// Only a card that shows its speaker mark sounds when it is tapped.
     void ActiveSpeaker(bool on);
     bool CanPlaySound() const { return m_isSpeakerShown; }

@@ -14,6 +14,8 @@ public:
     /// Hides its pronunciation bubbles for a new card.
     virtual void InitTooltip() {}
     virtual void OnClickNativeSound() {}
+    /// Changes between speaking a word and spelling it.
+    virtual void OnClickSwitching() {}
 };
 
 /// What the tutorial and the guides have to say in a lesson.

@@ -2,26 +2,33 @@
 
 #include "tables/Card.h"
 
+class AnswerInput;
+
 /// What a question is about, and how hard it is to be.
 struct QuestionSubject {
-    std::shared_ptr<const Card> card;
+    std::shared_ptr<Card> card;
     BasicCardInfoPtr cardInfo;
     AnsweringDifficulty difficulty = AnsweringDifficulty::Normal;
     AnswerLevel sentenceLevel = AnswerLevel::Level1;
     AnswerLevel listeningLevel = AnswerLevel::Level1;
-    /// The learner has this card already.
+    /// The part of a word card's sentence that holds the word.
+    QString keyChunk;
     bool isObtained = false;
+    /// Only a lesson's answers are scored and reported.
+    bool isLesson = false;
 };
 
-/// All that the question card and the inputs know of the lesson, battle or quiz that they serve.
+/// All that the question card, the inputs and their steps know of the lesson or battle that they serve.
 class QuestionOwner {
 public:
     virtual QuestionSubject subject() const = 0;
+    virtual AnswerInput* input(InputType type) = 0;
 
-    /// The answer has been handed in, so a tap on a word no longer takes it back.
-    virtual bool isAnswerSubmitted() const { return false; }
-    /// A wrong word was tapped. False if there is no hint to show for it.
-    virtual bool showWordHint(int /*index*/) { return false; }
+    virtual void setTitle(const QString& /*title*/) {}
+    /// Offers these helps, or with none hides their bar.
+    virtual void showOptions(bool /*hint*/, bool /*del*/, bool /*repeat*/) {}
+    /// The learner changes a finished answer. False if no check of it was on offer.
+    virtual bool leaveChecking() { return false; }
     virtual void onAnsweredRight() {}
     /// A question was laid out or a button touched: the learner is not stuck.
     virtual void onProgress() {}

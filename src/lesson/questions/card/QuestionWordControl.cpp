@@ -8,10 +8,6 @@ QuestionWordControl::QuestionWordControl(const QString& word, const QString& tra
 
 void QuestionWordControl::give() {
     m_answer = {.Answer = m_word, .IsHint = true};
-    showPlain();
-}
-
-void QuestionWordControl::showPlain() {
     show(Look::Plain, m_word);
 }
 
@@ -50,8 +46,13 @@ void QuestionWordControl::Check(bool isFirst) {
         show(Look::Corrected, m_CorrectAnswer.isEmpty() ? shownAnswer : StringExtension::ToExampleText(m_CorrectAnswer));
     else
         show(Look::Wrong, shownAnswer);
-    SoundManager::Instance().PlaySFX(QStringLiteral("SE_20_ ScoringCounting_LOOP"));
+    SoundManager::Instance().PlaySFX(CheckSound);
     emit checked(isCorrected);
+}
+
+void QuestionWordControl::praise() {
+    show(Look::Right, m_text);
+    emit praised();
 }
 
 void QuestionWordControl::show(Look look, const QString& text) {

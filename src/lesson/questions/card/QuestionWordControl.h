@@ -22,8 +22,11 @@ public:
         Placed,
         Wrong,
         Corrected,
+        Right,
     };
     Q_ENUM(Look)
+
+    static constexpr auto CheckSound = "SE_20_ ScoringCounting_LOOP";
 
     /// It begins by showing `word`, which is also what belongs in it. `trailing` is drawn after the blank.
     QuestionWordControl(const QString& word, const QString& trailing, int index, QObject* parent);
@@ -41,7 +44,6 @@ public:
 
     /// Shows its word as one that the learner need not place.
     void give();
-    void showPlain();
     /// Puts the learner's piece in, or with an empty one shows the blank. Its hint then comes back, unless this call or
     /// an earlier one has used it up by `isDeleteHint`.
     void SetText(const AnswerInfo& answerInfo, bool isDeleteHint, bool isShowAnswer = true);
@@ -55,6 +57,8 @@ public:
     bool isGradedWrong() const { return m_look == Look::Wrong || m_look == Look::Corrected; }
     /// A wrong word shows as wrong first, and then by turns as put right and as wrong.
     void Check(bool isFirst);
+    /// Shows it as part of a right answer.
+    void praise();
 
     Q_INVOKABLE void OnClickQuestionWord() { emit tapped(); }
 

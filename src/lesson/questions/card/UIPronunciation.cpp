@@ -20,11 +20,6 @@ void UIPronunciation::CreatePinyin() {
         buildLetters(reading);
 }
 
-void UIPronunciation::HideBlank() {
-    for (QuestionWordControl* word : std::as_const(QuestionWordControlList))
-        word->showPlain();
-}
-
 void UIPronunciation::onPiecePlaced(int slot) {
     if (QuestionWordControl* word = QuestionWordControlList.value(slot))
         word->SetText(sheet()->at(slot), false);

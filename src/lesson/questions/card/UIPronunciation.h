@@ -13,10 +13,9 @@ public:
     /// Whether the card has a reading that differs from its word.
     bool Enable() const;
 
+    /// Shows the reading as plain text, until SetBlankExcludeHint() turns it into blanks.
     void Init(LearningBase* learning) override;
     void CheckCorrect(const Pieces& correctAnswer, const Positions& incorrectIndex) override;
-    /// Shows the reading as plain text.
-    void HideBlank();
 
 private:
     void CreatePinyin();

@@ -5,6 +5,7 @@
 void UIQuestionBase::Reset(bool isResetInit) {
     if (isResetInit)
         UILearningBase::Reset();
+    m_isSubmitted = false;
     follow(nullptr);
     for (QuestionWordControl* word : std::exchange(QuestionWordControlList, {}))
         destroyAtFrameEnd(word);
@@ -81,8 +82,8 @@ void UIQuestionBase::grade(QuestionWordControl& word, bool isAnswerRight, const 
 }
 
 void UIQuestionBase::onWordTapped(QuestionWordControl& word) {
-    if (owner().isAnswerSubmitted()) {
-        if (word.isGradedWrong() && !owner().showWordHint(word.Index))
+    if (m_isSubmitted) {
+        if (word.isGradedWrong() && !showWordHint(word.Index))
             word.Check(false);
     } else if (word.look() == QuestionWordControl::Look::Placed && Learning && IsEnableClick) {
         Learning->RemoveUserAnswer(AnswerInfo(word.answer()), word.Index);

@@ -45,6 +45,11 @@ protected:
     /// Marks one word by the verdict.
     static void grade(QuestionWordControl& word, bool isAnswerRight, const Pieces& correctAnswer,
                       const Positions& incorrectIndex);
+    /// A wrong word was tapped. False if there is no hint to show for it.
+    virtual bool showWordHint(int /*index*/) { return false; }
+
+    /// The answer has been graded, so a tap on a word no longer takes it back.
+    bool m_isSubmitted = false;
 
 private:
     void addWord(const QString& word, const QString& trailing);

@@ -4,7 +4,7 @@
 #include "lesson/questions/QuestionOwner.h"
 #include "lesson/questions/answer/AnswerSheet.h"
 
-class AnswerInput;
+class UIQuestion;
 
 /// A step that is answered piece by piece. It owns the answer sheet, and completes when that is full.
 class AnswerStep : public LearningBase {
@@ -12,13 +12,8 @@ class AnswerStep : public LearningBase {
 public:
     using LearningBase::LearningBase;
 
-    /// In a lesson it takes the lesson's input of that type.
     LearningBase* Setting(StudyStepType step, ::InputType input, ::AnsweringType answering, bool isMainStep,
                           bool isStepFlag, LearningBase* checking = nullptr, StepData data = {}) override;
-    /// Elsewhere, as in a battle, the step is given its input.
-    void setInput(AnswerInput& input);
-    AnswerInput& input() const { return *m_input; }
-    const AnswerSheet& sheet() const { return m_sheet; }
 
     bool InsertUserAnswer(const AnswerInfo& answer) override;
     /// An empty answer stands for the last piece placed.
@@ -30,21 +25,31 @@ public:
     Routine Complete(bool isNextStep, float delay) override;
     QStringList UserAnswer() const override { return m_sheet.texts(); }
 
+    const AnswerSheet& sheet() const { return m_sheet; }
+    AnswerInput& input() const { return *questionOwner().input(InputType); }
+
 protected:
-    static bool isInLesson();
-    QuestionSubject subject() const;
+    QuestionOwner& questionOwner() const;
+    QuestionSubject subject() const { return questionOwner().subject(); }
+    /// The lesson's card, with its sound and its meaning. Null elsewhere.
+    ::UIQuestion* lessonCard() const;
+
+    /// Drops what is left of an earlier try, and opens the question card.
+    void openCard();
+    /// Plays the card's sound, and goes on with the action when it is over.
+    void playSoundThen(std::function<void()> action);
+    /// Sets the analytics parameters that every check reports.
+    void setCheckParameters(bool isShowCorrect);
 
     /// Shows the helps that the step offers while it is being answered.
     virtual void showOptions() = 0;
     /// Called once the verdict is known and on its way to the screen.
     virtual void onChecked(bool isShowCorrect) = 0;
-    /// Sets the analytics parameters that every check reports.
-    void setCheckParameters(bool isShowCorrect);
 
     AnswerSheet m_sheet;
     bool m_IsShowHint = false;
 
 private:
-    AnswerInput* m_input = nullptr;
     Routine m_completion;
+    QMetaObject::Connection m_soundEnd;
 };

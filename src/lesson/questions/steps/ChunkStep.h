@@ -9,14 +9,15 @@ public:
     using AnswerStep::AnswerStep;
 
     bool EnableHint() const override;
+    void Undo() override;
 
 protected:
     /// Opens the question card with a blank for each chunk of that level, and then the input.
     void openChunks(::AnswerLevel level);
     /// The chunks that are filled in for the learner.
     virtual QList<int> chooseGivenChunks(const QStringList& /*chunks*/) const { return {}; }
-    /// Reports a check to analytics. The parameters that all steps share, and "Level", are set already.
-    virtual void logCheck(bool isShowCorrect) = 0;
 
-    void onChecked(bool isShowCorrect) override;
+    void setChunkParameters(bool isShowCorrect);
+    /// Tells the server what a right answer has earned.
+    void reportScore();
 };

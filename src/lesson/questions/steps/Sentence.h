@@ -16,7 +16,6 @@ private:
     QList<int> chooseGivenChunks(const QStringList& chunks) const override;
     void showOptions() override;
     void onChecked(bool isShowCorrect) override;
-    void logCheck(bool isShowCorrect) override;
     void offerBonusInterpretation();
     void revealInterpretation();
     void reportTutorialCheck();

@@ -2,8 +2,6 @@
 
 #include "lesson/questions/steps/AnswerStep.h"
 
-class UIQuestion;
-
 /// Asks for the card's word: to choose it or its meaning, or to spell it after hearing it.
 class Voca : public AnswerStep {
     Q_OBJECT
@@ -13,7 +11,7 @@ public:
     void Init() override;
     bool InsertUserAnswer(const AnswerInfo& answer) override;
     void RemoveUserAnswer(const AnswerInfo& answer, int removeIndex) override;
-    bool EnableHint() const override { return !m_IsShowHint; }
+    bool EnableHint() const override { return IsStart && !m_IsShowHint; }
     void Guide() override;
     void SetTitle() override;
 
@@ -23,7 +21,6 @@ public:
 private:
     bool isSpelling() const { return InputType == ::InputType::Spelling; }
     bool IsPronunciation() const;
-    ::UIQuestion& card() const;
 
     void startMultipleChoice();
     void startSpelling();
