@@ -17,6 +17,8 @@ public:
     enum class Verdict { None, Right, Wrong };
     Q_ENUM(Verdict)
 
+    using QObject::QObject;
+
     /// Fades a text in. An empty one fades out the text before it.
     void setText(const QString& text, bool isLeftAligned) {
         m_isShown = !text.isEmpty();
