@@ -22,8 +22,8 @@ QuestionSubject LessonQuestions::subject() const {
         .sentenceLevel = info.SentenceAnswerLevel,
         .listeningLevel = info.ListeningAnswerLevel,
         .keyChunk = m_lesson.HintVoca,
-        .isObtained =
-            !isRehearsal && UserCardProcessor::IsObtainedCard(info.ContentsType, info.cardIndex(), info.StudyProgressType),
+        .isObtained = !isRehearsal &&
+                      UserCardProcessor::IsObtainedCard(info.ContentsType, info.cardIndex(), info.StudyProgressType),
         .isLesson = true,
     };
 }

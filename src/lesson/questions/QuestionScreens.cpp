@@ -1,8 +1,11 @@
 #include "lesson/questions/QuestionScreens.h"
 
 QuestionScreens::QuestionScreens(QObject* parent)
-    : QObject(parent), m_card(new UIQuestion(this)), m_multipleChoice(new UIMultipleChoice(this)),
-      m_spelling(new UISpelling(this)), m_unscramble(new UIUnscramble(this)),
+    : QObject(parent),
+      m_card(new UIQuestion(this)),
+      m_multipleChoice(new UIMultipleChoice(this)),
+      m_spelling(new UISpelling(this)),
+      m_unscramble(new UIUnscramble(this)),
       m_verticalUnscramble(new UIVerticalUnscramble(this)) {
     for (QuestionScreen* screen : screens())
         screen->setOwner(*this);
@@ -15,16 +18,11 @@ QList<QuestionScreen*> QuestionScreens::screens() const {
 
 AnswerInput* QuestionScreens::input(InputType type) {
     switch (type) {
-    case InputType::MultipleChoice:
-        return m_multipleChoice;
-    case InputType::Spelling:
-        return m_spelling;
-    case InputType::Unscramble:
-        return m_unscramble;
-    case InputType::UnscrambleVertical:
-        return m_verticalUnscramble;
-    default:
-        return nullptr;
+    case InputType::MultipleChoice: return m_multipleChoice;
+    case InputType::Spelling: return m_spelling;
+    case InputType::Unscramble: return m_unscramble;
+    case InputType::UnscrambleVertical: return m_verticalUnscramble;
+    default: return nullptr;
     }
 }
 

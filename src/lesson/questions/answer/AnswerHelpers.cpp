@@ -72,7 +72,8 @@ QStringList CreateExamples(const Card& card, int index, AnswerLevel answerLevel,
     const Card::Example* example = card.GetExample(answerLevel, index);
     if (!example)
         return {};
-    const QStringList choices = QStringList{example->correctExample} + draw(example->wrongExamples, WrongChoicesPerChunk);
+    const QStringList choices =
+        QStringList{example->correctExample} + draw(example->wrongExamples, WrongChoicesPerChunk);
     return isShuffle ? shuffled(choices) : choices;
 }
 

@@ -43,7 +43,8 @@ void QuestionWordControl::Check(bool isFirst) {
     const bool isCorrected = !isFirst && m_look != Look::Corrected;
     const QString shownAnswer = m_answer.ShowAnswer().isEmpty() ? m_answer.Answer : m_answer.ShowAnswer();
     if (isCorrected)
-        show(Look::Corrected, m_CorrectAnswer.isEmpty() ? shownAnswer : StringExtension::ToExampleText(m_CorrectAnswer));
+        show(Look::Corrected,
+             m_CorrectAnswer.isEmpty() ? shownAnswer : StringExtension::ToExampleText(m_CorrectAnswer));
     else
         show(Look::Wrong, shownAnswer);
     SoundManager::Instance().PlaySFX(CheckSound);

@@ -17,7 +17,9 @@ constexpr double VerdictTime = 1;
 } // namespace
 
 UIQuestion::UIQuestion(QObject* parent)
-    : UIQuestionBase(parent), CardUI(new CardUIControl(this)), m_pronunciation(new UIPronunciation(this)),
+    : UIQuestionBase(parent),
+      CardUI(new CardUIControl(this)),
+      m_pronunciation(new UIPronunciation(this)),
       m_line(new InterpretationLine(this)) {}
 
 void UIQuestion::Init(LearningBase* learning) {
@@ -205,7 +207,8 @@ void UIQuestion::PlaySound() {
 
 Routine UIQuestion::loadAndPlay() {
     CardPlayerSoundController& sounds = CardUI->sounds();
-    if (const BasicCardInfoPtr cardInfo = subject().cardInfo; cardInfo && !sounds.IsDownloaded() && !sounds.IsDownloading())
+    if (const BasicCardInfoPtr cardInfo = subject().cardInfo;
+        cardInfo && !sounds.IsDownloaded() && !sounds.IsDownloading())
         sounds.Init(cardInfo);
     co_await until([&sounds] { return sounds.IsDownloaded(); }, SoundPatience);
     if (!Learning)

@@ -1,6 +1,6 @@
 #include "lesson/questions/inputs/ExampleControl.h"
 
-#include "ui/widgets/input/DeviceInput.h"
+#include "services/device/HapticManager.h"
 
 ExampleControl::ExampleControl(Kind kind, ExampleOwner& owner, QObject* parent)
     : QObject(parent), m_kind(kind), m_owner(owner) {}
@@ -22,7 +22,7 @@ void ExampleControl::hide() {
 void ExampleControl::OnClickExample() {
     if (!IsEnableClick() || !m_owner.acceptsClicks())
         return;
-    DeviceInput::playHaptic();
+    HapticManager::Execute();
     OnClicked(!m_isClicked);
     if (m_kind == Kind::Chunk)
         OnClicked(false);

@@ -32,9 +32,9 @@ class ExampleControl : public QObject {
     Q_PROPERTY(bool enableClick READ IsEnableClick NOTIFY changed)
 public:
     enum class Kind {
-        Toggle,     ///< A choice, or a chip: used up by a tap until its owner releases it.
-        Spelling,   ///< A letter tile: a second tap gives it back.
-        Chunk,      ///< Can be pressed any number of times.
+        Toggle,   ///< A choice, or a chip: used up by a tap until its owner releases it.
+        Spelling, ///< A letter tile: a second tap gives it back.
+        Chunk,    ///< Can be pressed any number of times.
     };
 
     ExampleControl(Kind kind, ExampleOwner& owner, QObject* parent);

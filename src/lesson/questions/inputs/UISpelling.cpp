@@ -2,8 +2,8 @@
 
 #include "lesson/questions/answer/AnswerHelpers.h"
 #include "lesson/questions/card/UIQuestionBase.h"
+#include "services/device/HapticManager.h"
 #include "tables/UtilContents.h"
-#include "ui/widgets/input/DeviceInput.h"
 
 namespace {
 
@@ -18,7 +18,7 @@ void UISpelling::SetExample(QStringList pieces, UIQuestionBase& row) {
     deal(pieces, false);
     setCanSwitch(UtilContents::IsOnlyVoca(subject().card->contentsType));
     PlayStartAnimation(true);
-    DeviceInput::playHaptic();
+    HapticManager::Execute();
     if (subject().difficulty == AnsweringDifficulty::Easy)
         after(this, EasyHintDelay, [this] { m_row->showAllHints(); });
 }
