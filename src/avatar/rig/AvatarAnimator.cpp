@@ -34,11 +34,9 @@ void AvatarAnimator::setController(const AnimatorController& controller) {
     emit clipStarted(clipName());
 }
 
-void AvatarAnimator::setInSight(bool isInSight) {
-    if (std::exchange(m_isInSight, isInSight) == isInSight)
-        return;
+void AvatarAnimator::addWatchers(int count) {
+    m_watcherCount += count;
     followSight();
-    emit inSightChanged();
 }
 
 void AvatarAnimator::play(const AvatarClip& clip) {
@@ -77,8 +75,8 @@ void AvatarAnimator::onPlayedThrough() {
 void AvatarAnimator::followSight() {
     m_resting.stop();
     if (m_clip.ending == AvatarClip::Ending::Loop)
-        m_playback.setPaused(!m_isInSight);
-    else if (m_isInSight && m_clip.name == "Idle" && !isMoving())
+        m_playback.setPaused(m_watcherCount == 0);
+    else if (m_watcherCount > 0 && m_clip.name == "Idle" && !isMoving())
         m_resting = rest();
 }
 
@@ -88,4 +86,20 @@ Routine AvatarAnimator::rest() {
         SetTrigger("Blink");
     else
         SetTrigger(m_loopsIdle ? "Breathe" : Random::pick(m_controller.fidgets));
+}
+
+AvatarWatcher::~AvatarWatcher() {
+    if (m_animator)
+        m_animator->addWatchers(-1);
+}
+
+void AvatarWatcher::setAnimator(AvatarAnimator* animator) {
+    if (m_animator == animator)
+        return;
+    if (m_animator)
+        m_animator->addWatchers(-1);
+    m_animator = animator;
+    if (m_animator)
+        m_animator->addWatchers(1);
+    emit animatorChanged();
 }

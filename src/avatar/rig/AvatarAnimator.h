@@ -24,7 +24,6 @@ class AvatarAnimator : public QObject {
     Q_PROPERTY(QString clipName READ clipName NOTIFY clipStarted)
     Q_PROPERTY(QString eyes READ eyes NOTIFY clipStarted)
     Q_PROPERTY(QString mouth READ mouth NOTIFY clipStarted)
-    Q_PROPERTY(bool inSight MEMBER m_isInSight WRITE setInSight NOTIFY inSightChanged)
 public:
     explicit AvatarAnimator(QObject* parent = nullptr);
 
@@ -35,7 +34,6 @@ public:
     /// A looping idle only breathes and blinks.
     void setLoopIdle(bool isLooping) { m_loopsIdle = isLooping; }
     void setController(const AnimatorController& controller);
-    void setInSight(bool isInSight);
 
     /// Every channel of AvatarClip, with its value now.
     QVariantMap pose() const { return m_pose; }
@@ -48,12 +46,14 @@ public:
 
 signals:
     void poseChanged();
-    void inSightChanged();
     void clipStarted(const QString& clipName);
     /// The clip has played through, or another has cut it short.
     void clipLeft(const QString& clipName);
 
 private:
+    friend class AvatarWatcher;
+
+    void addWatchers(int count);
     void play(const AvatarClip& clip);
     void updatePose();
     void onPlayedThrough();
@@ -69,5 +69,24 @@ private:
     double m_speed = 1;
     int m_restCount = 0;
     bool m_loopsIdle = false;
-    bool m_isInSight = false;
+    int m_watcherCount = 0;
+};
+
+/// Tells an animator that a view is showing it.
+class AvatarWatcher : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(AvatarAnimator* animator READ animator WRITE setAnimator NOTIFY animatorChanged)
+public:
+    using QObject::QObject;
+    ~AvatarWatcher() override;
+
+    AvatarAnimator* animator() const { return m_animator; }
+    void setAnimator(AvatarAnimator* animator);
+
+signals:
+    void animatorChanged();
+
+private:
+    QPointer<AvatarAnimator> m_animator;
 };

@@ -64,11 +64,7 @@ Item {
 
     visible: figure !== null
 
-    Binding {
-        target: root.animator
-        property: "inSight"
-        value: root.visible
-    }
+    AvatarWatcher { animator: root.visible ? root.animator : null }
 
     Item {
         x: root.width / 2 - 120
@@ -87,10 +83,10 @@ Item {
             scale: 1 - root.channel("lift") / 200
         }
 
-        Loader {
-            anchors.fill: parent
-            active: (root.figure?.effect ?? "") !== ""
-            sourceComponent: AvatarPlusEffect {
+        Repeater {
+            model: root.figure?.effect ? 1 : 0
+
+            AvatarPlusEffect {
                 path: root.figure?.effect ?? ""
                 density: root.density
             }

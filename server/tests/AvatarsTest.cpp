@@ -1,0 +1,48 @@
+#include "protocol/Login.h"
+#include "protocol/Store.h"
+#include "support/Printers.h"
+#include "support/TestServer.h"
+
+#include <gmock/gmock.h>
+
+namespace {
+
+using namespace ThPacket::Store;
+using testing::UnorderedElementsAre;
+using testing::UnorderedElementsAreArray;
+
+constexpr int Tee = 10020001, Hoodie = 10020003, Bob = 10010002, Dress = 10050001, Ruby = 10300002;
+
+class Wardrobe : public testing::Test {
+protected:
+    QList<int> worn() { return *mia.account()->memberItem->equipItems; }
+
+    TestServer server;
+    TestClient mia = TestClient::guest(server, "mia");
+};
+
+TEST_F(Wardrobe, ANewAvatarOwnsAndWearsStarterPartsOnly) {
+    EXPECT_EQ(mia.statusOf(PartsAvatarCreateReq{.avatarPartsItems = QList{Tee, Dress}}), 400);
+    EXPECT_TRUE(worn().isEmpty());
+
+    const QList parts{Tee, Bob, 10000001, 10060001, 10030001, 10040001};
+    mia.call(PartsAvatarCreateReq{.avatarPartsItems = parts});
+    const auto repeated = mia.call(PartsAvatarCreateReq{.avatarPartsItems = parts});
+    EXPECT_THAT(*repeated.equipItems, UnorderedElementsAreArray(parts));
+    EXPECT_EQ(*repeated.updateItemInfos->first()->itemCount, 1);
+    EXPECT_THAT(worn(), UnorderedElementsAreArray(parts));
+}
+
+TEST_F(Wardrobe, OneOwnedItemOfAKindIsWorn) {
+    mia.call(PartsAvatarCreateReq{.avatarPartsItems = QList{Tee, Bob}});
+    server.db().run("INSERT INTO items (learner_id, item_index, count) SELECT id, ?, 1 FROM learners", Ruby);
+    for (const int refused : {Hoodie, Ruby, 42})
+        EXPECT_THAT(*mia.call(ItemEquipReq{.itemIndex = refused}).equipItems, UnorderedElementsAre(Tee, Bob));
+
+    server.db().run("INSERT INTO items (learner_id, item_index, count) SELECT id, ?, 1 FROM learners", Hoodie);
+    EXPECT_THAT(*mia.call(ItemEquipReq{.itemIndex = Hoodie}).equipItems, UnorderedElementsAre(Hoodie, Bob));
+    mia.call(ItemEquipReq{.itemIndex = Bob, .unselect = true});
+    EXPECT_THAT(worn(), UnorderedElementsAre(Hoodie));
+}
+
+} // namespace
