@@ -31,6 +31,7 @@ ColumnLayout {
 
                 Emoji {
                     width: parent.width
+                    height: 96
                     text: button.emoji
                     size: 76
                 }
@@ -96,7 +97,7 @@ ColumnLayout {
             color: Theme.surface
             opacity: 0.45
         }
-        Emoji { x: 60; y: 60; text: "☁️"; size: 150 }
+        Emoji { x: 50; y: 60; text: "🎈"; size: 130 }
         Emoji { x: stage.width - 180; y: 170; text: "✨"; size: 90 }
         Rectangle {
             anchors.bottom: parent.bottom
@@ -114,7 +115,7 @@ ColumnLayout {
             anchors.horizontalCenter: parent.horizontalCenter
             y: stage.height - 215 - height + root.maker.avatar.localScale.y
             width: stage.width
-            height: 560
+            height: 540
             figure: root.maker.avatar
         }
 

@@ -8,6 +8,7 @@ PageFrame {
     required property Popup_AvatarCreation popup
 
     base: popup
+    title: Strings.get("create_new_avatar_title")
     buttons: [
         SecondaryButton {
             objectName: "bt_Random"
@@ -22,21 +23,8 @@ PageFrame {
         }
     ]
 
-    FitLabel {
-        id: heading
-
-        objectName: "t_Title"
-        x: Theme.margin
-        width: Theme.contentWidth
-        height: Theme.barHeight
-        horizontalAlignment: Text.AlignHCenter
-        text: Strings.get("create_new_avatar_title")
-        size: Theme.textLarge
-        strong: true
-    }
     AvatarMaker {
-        anchors { top: heading.bottom; bottom: parent.bottom; horizontalCenter: parent.horizontalCenter }
-        width: Theme.contentWidth
+        anchors { fill: parent; leftMargin: Theme.margin; rightMargin: Theme.margin }
         maker: root.popup
     }
 }

@@ -8,6 +8,8 @@ PageFrame {
     required property Popup_SelectAvatar popup
 
     base: popup
+    title: Strings.get("create_new_avatar_title")
+    titleName: "tmp_Title"
     buttons: [
         SecondaryButton {
             objectName: "bt_Previous"
@@ -26,29 +28,14 @@ PageFrame {
     Gauge {
         objectName: "step"
         x: Theme.margin
-        y: Theme.gap
         width: Theme.contentWidth
         height: 20
         visible: root.popup.stepCount > 0
         value: root.popup.step / Math.max(1, root.popup.stepCount)
     }
-    FitLabel {
-        id: heading
-
-        objectName: "tmp_Title"
-        x: Theme.margin
-        y: Theme.gap
-        width: Theme.contentWidth
-        height: Theme.barHeight
-        horizontalAlignment: Text.AlignHCenter
-        text: Strings.get("create_new_avatar_title")
-        size: Theme.textLarge
-        strong: true
-    }
     AvatarMaker {
         objectName: "newCustomization"
-        anchors { top: heading.bottom; bottom: parent.bottom; horizontalCenter: parent.horizontalCenter }
-        width: Theme.contentWidth
+        anchors { fill: parent; leftMargin: Theme.margin; rightMargin: Theme.margin; topMargin: Theme.margin }
         maker: root.popup
     }
 }

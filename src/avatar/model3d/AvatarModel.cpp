@@ -56,9 +56,7 @@ void AvatarModel::setShown(bool isShown) {
 QVariantList AvatarModel::itemList() const {
     QVariantList list;
     for (const auto& [name, item] : m_items.asKeyValueRange()) {
-        list.append(QVariantMap{{"name", name},
-                                {"texture", item.texture},
-                                {"particleScale", item.particleScale}});
+        list.append(QVariantMap{{"name", name}, {"texture", item.texture}, {"particleScale", item.particleScale}});
     }
     return list;
 }

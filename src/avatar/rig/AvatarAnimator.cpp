@@ -74,9 +74,10 @@ void AvatarAnimator::onPlayedThrough() {
 
 void AvatarAnimator::followSight() {
     m_resting.stop();
-    if (m_clip.ending == AvatarClip::Ending::Loop)
-        m_playback.setPaused(m_watcherCount == 0);
-    else if (m_watcherCount > 0 && m_clip.name == "Idle" && !isMoving())
+    const bool isSeen = m_watcherCount > 0;
+    if (m_clip.ending == AvatarClip::Ending::Loop && isSeen != isMoving())
+        m_playback.setPaused(!isSeen);
+    else if (isSeen && m_clip.name == "Idle" && !isMoving())
         m_resting = rest();
 }
 

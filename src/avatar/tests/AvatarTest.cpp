@@ -43,8 +43,8 @@ protected:
 
     static QImage picture(const AvatarFigure& figure) {
         QStringList layers{"0,0,240,360"};
-        for (const QVariant& piece : figure.pieces())
-            layers += piece.toString();
+        for (const char* piece : {"rightLeg", "body", "head", "eyes", "mouth", "hair"})
+            layers += figure.pieces()[piece].toString();
         QSize size;
         return AvatarSprites().requestImage(layers.join(AvatarSprites::Separator), &size, {120, 180});
     }
@@ -168,8 +168,8 @@ TEST_F(Avatars, FollowsWhatTheLearnerWears) {
 TEST_F(Avatars, MovesForEveryTriggerAndIdleEndsIt) {
     QStringList triggers{"NPC",     "RunFast", "Attack",    "Listening", "Answering", "Wrong",
                          "Correct", "Winning", "LipSyncOn", "Speaking",  "Losing"};
-    for (const QMetaEnum& names :
-         {QMetaEnum::fromType<NewAvatarController::AnimationType>(), QMetaEnum::fromType<AvatarBase::AnimationType>()}) {
+    for (const QMetaEnum& names : {QMetaEnum::fromType<NewAvatarController::AnimationType>(),
+                                   QMetaEnum::fromType<AvatarBase::AnimationType>()}) {
         for (int i = 0; i < names.keyCount(); ++i)
             triggers += names.key(i);
     }
@@ -217,7 +217,8 @@ TEST_F(Avatars, ALegacyJumpLandsAndTellsItsListeners) {
     mix.SetAvatarWithItem(1001, {}, -1);
     QStringList heard;
     const auto note = [&](const QString& what) {
-        return AvatarAnimBehaviour::Listener(&mix, [&heard, what](const QString& clip, double) { heard += what + clip; });
+        return AvatarAnimBehaviour::Listener(&mix,
+                                             [&heard, what](const QString& clip, double) { heard += what + clip; });
     };
     for (const auto clip : {AvatarBase::AnimationName::Anim_Legacy_Jump, AvatarBase::AnimationName::Anim_Legacy_Land})
         mix.avatar->SetListener(int(clip), note("+"), note("-"), {});

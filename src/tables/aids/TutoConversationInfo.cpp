@@ -8,11 +8,19 @@ using Line = TutoConversationInfo;
 TutoConversationInfo::TutoConversationInfo(int cardIndex, ::ContentsType contentsType, QString avatar, QString sentence,
                                            QString interpretation, int step, bool user, bool testing,
                                            QMap<QString, QString> sound)
-    : CardIndex(cardIndex), ContentsType(contentsType), Avatar(std::move(avatar)), Sentence(std::move(sentence)),
-      Interpretation(std::move(interpretation)), Step(step), User(user), Testing(testing), Sound(std::move(sound)) {}
+    : CardIndex(cardIndex),
+      ContentsType(contentsType),
+      Avatar(std::move(avatar)),
+      Sentence(std::move(sentence)),
+      Interpretation(std::move(interpretation)),
+      Step(step),
+      User(user),
+      Testing(testing),
+      Sound(std::move(sound)) {}
 
 Rows<Line> TutoConversationInfo::GetTutoConversationInfo(::ContentsType contentsType, int cardIndex) {
-    return rowsWhere(rows(), [=](const Line& line) { return line.ContentsType == contentsType && line.CardIndex == cardIndex; });
+    return rowsWhere(
+        rows(), [=](const Line& line) { return line.ContentsType == contentsType && line.CardIndex == cardIndex; });
 }
 
 bool TutoConversationInfo::CheckEnableConversation(::ContentsType contentsType, int cardIndex) {
@@ -20,9 +28,14 @@ bool TutoConversationInfo::CheckEnableConversation(::ContentsType contentsType, 
 }
 
 CsvColumns<Line> TutoConversationInfo::columns() {
-    return {{"CardIndex", &Line::CardIndex}, {"ContentsType", &Line::ContentsType},     {"Avatar", &Line::Avatar},
-            {"Sentence", &Line::Sentence},   {"Interpretation", &Line::Interpretation}, {"Step", &Line::Step},
-            {"Testing", &Line::Testing},     {"User", &Line::User}};
+    return {{"CardIndex", &Line::CardIndex},
+            {"ContentsType", &Line::ContentsType},
+            {"Avatar", &Line::Avatar},
+            {"Sentence", &Line::Sentence},
+            {"Interpretation", &Line::Interpretation},
+            {"Step", &Line::Step},
+            {"Testing", &Line::Testing},
+            {"User", &Line::User}};
 }
 
 QString TutoConversationInfo::ToString() const {

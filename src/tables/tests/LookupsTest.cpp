@@ -2,6 +2,7 @@
 #include "tables/CommonConfigTable.h"
 #include "tables/LevelUpTable.h"
 #include "tables/UtilAppTables.h"
+#include "tables/aids/TutoConversationInfo.h"
 #include "tables/progress/ChallengeTable.h"
 #include "tables/progress/ComboRevivalTable.h"
 #include "tables/progress/QuestTable.h"
@@ -94,6 +95,15 @@ TEST_F(Lookups, MedalRewardsAddUp) {
     ASSERT_EQ(gold.size(), 2);
     EXPECT_EQ(*gold[0].itemCount, 101);
     EXPECT_EQ(*challenge->GetRewardItemList(MedalType::Silver)[0].itemCount, 1);
+}
+
+TEST_F(Lookups, AConversationIsTheLinesOfOneCourseAndCard) {
+    const auto lines = TutoConversationInfo::GetTutoConversationInfo(ContentsType::EverydayLife, 3);
+    ASSERT_EQ(lines.size(), 3);
+    EXPECT_TRUE(lines[1]->User && lines[1]->Testing);
+    EXPECT_EQ(lines[2]->Sentence, "Oh, so do I.");
+    EXPECT_TRUE(TutoConversationInfo::CheckEnableConversation(ContentsType::EverydayKorean, 1));
+    EXPECT_FALSE(TutoConversationInfo::CheckEnableConversation(ContentsType::EverydayKorean, 3));
 }
 
 TEST_F(Lookups, OnlyWholeWordsAreBanned) {
