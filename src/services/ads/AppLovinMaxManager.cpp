@@ -25,6 +25,7 @@ constexpr std::chrono::seconds LoadTimeout{10};
 void AppLovinMaxManager::Init() {
     if (std::exchange(m_isInitialized, true))
         return;
+    m_hasConsent = Preferences::GetInt(ConsentKey) == 1;
     const LanguageType edition = AppConfig::Instance().AppType;
     if (edition == LanguageType::English || edition == LanguageType::Korean)
         m_adUnitId = Language::name(edition);
@@ -34,8 +35,8 @@ void AppLovinMaxManager::Init() {
 void AppLovinMaxManager::LoadRewardedAd() {
     if (m_adUnitId.isEmpty() || !UtilApp::CanConnect())
         return;
-    const QString url = UrlExtension::SetUrlQuery(serviceAddress("ads/" + m_adUnitId),
-                                                  {{"consent", QString::number(Preferences::GetInt(ConsentKey))}});
+    const QString url =
+        UrlExtension::SetUrlQuery(serviceAddress("ads/" + m_adUnitId), {{"consent", m_hasConsent ? "1" : "0"}});
     const auto onAnswer = [this](const HttpResponse& response) {
         const QJsonObject ad = JsonText::ParseJson(QString::fromUtf8(response.body)).value_or(QJsonObject());
         if (const int seconds = ad["seconds"].toInt(); seconds > 0)

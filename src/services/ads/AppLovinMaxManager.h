@@ -19,7 +19,8 @@ public:
 
     /// Only the first call does anything.
     void Init();
-    /// The ad service is given the stored consent with each load.
+    /// Whether ads may use the learner's data; it goes with every later load.
+    void SetHasUserConsent(bool hasConsent) { m_hasConsent = hasConsent; }
     void LoadRewardedAd();
     bool isAdReady() const { return m_adSeconds > 0; }
     /// Asks for consent first, if the learner has never answered.
@@ -33,5 +34,6 @@ private:
     QString m_adUnitId;
     int m_retryAttempt = 0;
     int m_adSeconds = 0;
+    bool m_hasConsent = false;
     bool m_isInitialized = false;
 };
