@@ -1,0 +1,90 @@
+#include "core/WallClock.h"
+#include "protocol/Login.h"
+#include "protocol/User.h"
+#include "protocol/UserCard.h"
+#include "server/progress/DailyGoal.h"
+#include "server/progress/UserCards.h"
+#include "support/Printers.h"
+#include "support/TestServer.h"
+
+namespace Server {
+namespace {
+
+using namespace ThPacket;
+using testing::ElementsAre;
+
+constexpr auto Course = ContentsType{5};
+constexpr auto OtherCourse = ContentsType{30};
+
+class Progress : public testing::Test {
+protected:
+    LearnerId id() { return *server.db().value<LearnerId>("SELECT id FROM learners WHERE guid = ?", mia.account()->memberItem->userGUID); }
+
+    /// Runs a rule in this process, on the server's database.
+    void asMia(const std::function<void(Call&)>& rule) {
+        const Call::Listeners none;
+        Call call(server.db(), none, *server.db().value<QByteArray>("SELECT token FROM sessions"), {});
+        rule(call);
+        call.saveLearners();
+    }
+
+    TestServer server;
+    TestClient mia = TestClient::guest(server);
+};
+
+TEST_F(Progress, AStudyOnlyEverAddsToItsCardAndAResetEmptiesOneCourse) {
+    UserCards cards(server.db(), id());
+    EXPECT_TRUE(cards.record({.course = Course, .index = 1, .basicStars = 3, .passedSpeaking = true}));
+    cards.record({.course = OtherCourse, .index = 1});
+    cards.record({.course = Course, .index = 3});
+    EXPECT_FALSE(cards.record({.course = Course, .index = 1, .basicStars = 1}));
+    EXPECT_TRUE(cards.record({.course = Course, .index = 1, .stage = CardAttributeFlag::Review1}));
+
+    EXPECT_THAT(cards.indexes(Course), ElementsAre(1, 3));
+    EXPECT_EQ(cards.next(Course), 2);
+    EXPECT_EQ(*cards.summary(Course)->review1CardCount, 1);
+    const UserCardItemPtr first = mia.account()->userCardItemList->first();
+    EXPECT_EQ(*first->baseCardInfo->contentsType, Course);
+    EXPECT_EQ(*first->basicStars, 3);
+    EXPECT_TRUE(*first->passedSpeaking);
+
+    cards.reset(Course);
+    EXPECT_EQ(cards.count(Course), 0);
+    EXPECT_EQ(cards.count(OtherCourse), 1);
+}
+
+TEST_F(Progress, CardsFadeAndAreThenForgotten) {
+    UserCards(server.db(), id()).record({.course = Course, .index = 1});
+    for (const auto [days, fading, forgotten] : {std::array{1, 0, 0}, {8, 1, 0}, {15, 0, 1}}) {
+        server.setClock(WallClock::utcNow().addDays(days));
+        const auto counts = mia.call(UserCard::MyCardAnalyticsInfoReq{});
+        EXPECT_EQ(*counts.toBeForgottenCardCount, fading) << days;
+        EXPECT_EQ(*counts.forgottenCardCount, forgotten) << days;
+    }
+}
+
+TEST_F(Progress, TheDailyGoalPaysOnceADayAndCannotBeReachedByLoweringIt) {
+    const int keys = mia.account()->goldKey;
+    const auto study = [this](int seconds) { asMia([seconds](Call& call) { DailyGoal::addTime(call, seconds); }); };
+    const auto isCompleted = [this] {
+        return Flags<UserInfoExFlag>{quint32(*mia.account()->userInfoExFlag)}.has(UserInfoExFlag::CompletedDailyLearningReward);
+    };
+    mia.call(User::ChangeStudyScheduleNtf{.dailyLearningGoalTime = 600});
+    study(400);
+    mia.call(User::ChangeStudyScheduleNtf{.dailyLearningGoalTime = 300});
+    study(299);
+    EXPECT_EQ(*mia.account()->dailyLearningTime, 299);
+    EXPECT_FALSE(isCompleted());
+
+    study(1);
+    study(500);
+    EXPECT_TRUE(isCompleted());
+    EXPECT_EQ(*mia.account()->goldKey, keys + 4);
+
+    server.setClock(WallClock::utcNow().addDays(1));
+    EXPECT_FALSE(isCompleted());
+    EXPECT_EQ(*mia.account()->dailyLearningTime, 0);
+}
+
+} // namespace
+} // namespace Server
