@@ -23,9 +23,11 @@ protected:
     /// Runs a rule in this process, on the server's database.
     void asMia(const std::function<void(Call&)>& rule) {
         const Call::Listeners none;
-        Call call(server.db(), none, *server.db().value<QByteArray>("SELECT token FROM sessions"), {});
+        Call call(server.db(), none, {}, {});
+        call.session.signIn(id(), "this process");
         rule(call);
         call.saveLearners();
+        call.session.signOut();
     }
 
     TestServer server;

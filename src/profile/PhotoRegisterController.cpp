@@ -7,6 +7,7 @@
 
 #include <QImageReader>
 #include <QQmlFile>
+#include <QQuickItem>
 
 namespace {
 
@@ -26,8 +27,12 @@ QImage readScaled(const QString& path) {
 } // namespace
 
 void PhotoRegisterController::SetPictureAlbum() {
-    if (!Device::isSimulated())
-        m_picker.reset(Engine::views().createObject("PhotoPicker", {{"controller", QVariant::fromValue(this)}}));
+    if (Device::isSimulated())
+        return;
+    delete m_picker;
+    m_picker = Engine::views().create("PhotoPicker", PopupBaseManager::Instance().layer(), {{"controller", QVariant::fromValue(this)}});
+    if (m_picker)
+        m_picker->setParent(this);
 }
 
 void PhotoRegisterController::onPicked(const QUrl& file) {

@@ -22,5 +22,5 @@ public:
 private:
     Routine handOver(QString path);
 
-    std::unique_ptr<QObject> m_picker;
+    QPointer<QObject> m_picker;
 };

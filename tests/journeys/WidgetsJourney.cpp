@@ -1,13 +1,13 @@
 #include "engine/Device.h"
 #include "engine/Engine.h"
 #include "support/Journey.h"
+#include "support/JourneyWidgets.h"
 #include "support/SoundLog.h"
 #include "ui/UICreator.h"
 #include "ui/popup/PopupBaseManager.h"
 #include "ui/widgets/layout/UGUIExtensions.h"
 #include "ui/widgets/motion/Fade.h"
 
-#include <QQmlComponent>
 #include <QQuickItem>
 
 namespace {
@@ -17,19 +17,7 @@ protected:
     Widgets() { app.launchBare(); }
 
     /// Puts widgets on the stage. They report by `log += ...`.
-    void show(const QByteArray& widgets) {
-        QQmlComponent component(&Engine::views().qmlEngine());
-        component.setData("import QtQuick; import QtQuick.Layouts; import Lumora.Ui\n"
-                          "Item { id: page; property string log; anchors.fill: parent\n" +
-                              widgets + "}",
-                          QUrl("qrc:/Widgets.qml"));
-        QQuickItem* layer = PopupBaseManager::Instance().layer();
-        page =
-            qobject_cast<QQuickItem*>(component.createWithInitialProperties({{"parent", QVariant::fromValue(layer)}}));
-        ASSERT_TRUE(page) << component.errorString();
-        page->setParent(layer);
-        app.step();
-    }
+    void show(const QByteArray& widgets) { page = stageWidgets(app, widgets); }
 
     QString log() const { return page->property("log").toString(); }
 

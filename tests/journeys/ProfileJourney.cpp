@@ -1,0 +1,225 @@
+#include "content/FileCache.h"
+#include "engine/Engine.h"
+#include "engine/GameClock.h"
+#include "model/MyAccount.h"
+#include "model/UserExtensions.h"
+#include "profile/DailyLearningGoalControl.h"
+#include "profile/NotificationsBadgeControl1.h"
+#include "profile/PhotoRegisterController.h"
+#include "profile/Popup_UGUI_LevelUp.h"
+#include "profile/ProfileGroup.h"
+#include "profile/UserExpGage.h"
+#include "profile/nation/Popup_SelectNation.h"
+#include "profile/rewards/Popup_GetRewards.h"
+#include "profile/rewards/Popup_UGUI_Reward.h"
+#include "protocol/Login.h"
+#include "protocol/User.h"
+#include "shop/ConsumeEffect.h"
+#include "shop/ShopExtensions.h"
+#include "support/JourneyWidgets.h"
+#include "tables/ItemTable.h"
+#include "ui/popup/PopupCreator.h"
+
+#include <QDir>
+#include <QQuickItem>
+
+namespace {
+
+using namespace ThPacket::User;
+
+class Profile : public WidgetJourney {
+protected:
+    static MemberItemPtr member(const QString& name, int photoVersion = 0) {
+        return std::make_shared<MemberItem>(MemberItem{.userGUID = name.toUtf8().leftJustified(12, '.'), .nickname = name,
+            .groupName = QString("Early birds"), .photoVersion = photoVersion, .exp = 3000});
+    }
+
+    DailyLearningGoalControl& showGoal() {
+        auto& goal = make<DailyLearningGoalControl>();
+        show("DailyLearningGoalControlView { control: page.goal }", {{"goal", &goal}});
+        return goal;
+    }
+};
+
+TEST_F(Profile, AReusedPortraitNeverShowsThePreviousUser) {
+    auto& header = make<ProfileGroup>();
+    auto& robot = make<Portrait>();
+    auto& group = make<Portrait>();
+    auto& badge = make<NotificationsBadgeControl1>();
+    auto& goal = make<DailyLearningGoalControl>();
+    const MemberItemPtr bot = member("Bolt");
+    UserExtensions::SetCostume(*bot, 2001);
+    header.Init(bot);
+    EXPECT_TRUE(header.portrait()->hasTexture());
+    EXPECT_EQ(header.portrait()->frame(), Portrait::NoFrame);
+    EXPECT_EQ(header.portrait()->GUID(), *bot->userGUID);
+
+    header.Init(member("Ann", 3)); // The server has no such photo.
+    robot.SetBotPortrait(2004);
+    group.SetGroupPortrait(std::make_shared<BaseStudyGroupInfo>());
+    badge.Init(1000);
+    goal.SetUI(420, 600, false);
+    show(R"(ScrollColumn { anchors.fill: parent
+        ProfileGroupView { control: page.header }
+        RowLayout { PortraitView { control: page.robot } PortraitView { control: page.group }
+                    NotificationsBadgeControl1View { control: page.badge } DailyLearningGoalControlView { control: page.goal } }
+        Flow { Layout.fillWidth: true; spacing: 20
+               Repeater { model: 14; DownloadedImage { width: 220; height: 220; radius: 110; resource:
+                   index < 12 ? "BotPortrait/" + (2001 + index) : "Portraits/portrait_NPC_" + ["Mia", "Nilo"][index - 12] } } } })",
+         {{"header", &header}, {"robot", &robot}, {"group", &group}, {"badge", &badge}, {"goal", &goal}});
+    app.screenshot("ProfileWidgets");
+    EXPECT_EQ(app.waitForText("tmp_DefaultPortrait"), "A");
+    EXPECT_EQ(app.waitForText("tmp_Group"), "[Early birds]");
+    EXPECT_TRUE(app.showsText("+999"));
+}
+
+TEST_F(Profile, APickedPhotoShowsAtOnceAndComesBackFromTheServer) {
+    auto& own = make<Portrait>();
+    auto& elsewhere = make<Portrait>();
+    own.SetUserPortrait(MyAccount::Member());
+    elsewhere.SetUserPortrait(MyAccount::Member());
+    const QString file = app.dataFolder() + "/photo.png";
+    QImage photo(1024, 512, QImage::Format_RGB32);
+    photo.fill(Qt::red);
+    photo.save(file);
+
+    PhotoRegisterController::Instance().onSavePhoto = {&own, &Portrait::SavePhoto};
+    PhotoRegisterController::Instance().onPicked(QUrl::fromLocalFile(file));
+    app.step(1.5);
+    EXPECT_EQ(elsewhere.texture().size(), QSize(256, 128));
+
+    SharedTextureController::DestroyAll();
+    QDir(UtilPath::AssetDownloadCachedDirectory()).removeRecursively();
+    loadAccount();
+    app.waitUntil([&] { return own.hasTexture() && app.server.count("UserPhoto/100/") > 0; }, "the photo");
+    EXPECT_EQ(own.texture().pixelColor(0, 0), QColor(Qt::red));
+}
+
+TEST_F(Profile, TheStudySettingsSaveTheGoalAndTheReminder) {
+    showGoal();
+    app.tap("DailyGoalControl");
+    app.drag("sl_DailyLearningGoal", {400, 0});
+    EXPECT_EQ(app.waitForText("tmp_CurTime"), "60 min");
+    EXPECT_EQ(app.waitForText("tmp_Reward_Amount"), "x30");
+    app.tap("tg_TimeReminder");
+    app.tap("tg_AM");
+    app.screenshot("StudySetting");
+    app.tap("bt_Save");
+    app.waitUntilGone("Popup_UGUI_StudySetting");
+    EXPECT_EQ(app.server.count("ChangeLearningTimeRemindNtf"), 1);
+    loadAccount();
+    EXPECT_EQ(*MyAccount::AccountData()->dailyLearningGoalTime, 3600);
+}
+
+TEST_F(Profile, LoweringTheGoalBelowTodaysTimeAsksAndRestartsTheDay) {
+    showGoal();
+    MyAccount::SetDailyLearningTime(400);
+    app.tap("DailyGoalControl");
+    const QString opening = app.waitForText("tmp_CurTime");
+    const auto lowerAndAnswer = [this](const QString& button) {
+        app.drag("sl_DailyLearningGoal", {-400, 0});
+        app.tap("bt_Save");
+        app.tap(button);
+        app.step(0.2);
+    };
+    lowerAndAnswer("bt_No");
+    EXPECT_EQ(app.waitForText("tmp_CurTime"), opening);
+    EXPECT_EQ(app.waitForText("t_DailyLearningGoal"), "6m");
+    lowerAndAnswer("bt_Yes");
+    EXPECT_EQ(app.waitForText("t_DailyLearningGoal"), "0m");
+    EXPECT_EQ(*app.server.last<ChangeStudyScheduleNtf>().dailyLearningGoalTime, 300);
+}
+
+TEST_F(Profile, TheGoalIsCelebratedOnceAndOnlyAtHome) {
+    const int goal = MyAccount::AccountData()->dailyLearningGoalTime;
+    EXPECT_FALSE(DailyLearningGoalControl::Init(goal));
+    Engine::scenes().add<Scene>("Building");
+    Engine::scenes().setLayer(nullptr);
+    Engine::scenes().LoadScene("Building");
+    app.step(0.1);
+    EXPECT_FALSE(DailyLearningGoalControl::Init(goal - 1));
+    Popup_UGUI_Reward::s_Payback() = true;
+    EXPECT_TRUE(DailyLearningGoalControl::Init(goal));
+    EXPECT_FALSE(DailyLearningGoalControl::Init(goal));
+    EXPECT_FALSE(Popup_UGUI_Reward::s_Payback());
+
+    app.step(2);
+    app.tapAt({540, 1500});
+    app.screenshot("DailyReward", 2.5);
+    EXPECT_TRUE(app.isShown("t_Text_2"));
+    app.tapAt({540, 1500});
+    app.waitUntilGone("Popup_UGUI_Reward");
+}
+
+TEST_F(Profile, TheGaugeRunsThroughEachLevelAndThePopupShowsTheLastOnesRewards) {
+    auto& gauge = make<UserExpGage>();
+    MyAccount::SetExp(515); // Half of level 5, from the start of level 3.
+    gauge.Init(515, 385);
+    show("UserExpGageView { x: 60; y: 600; width: 960; control: page.gauge; gainText: '+385 XP' }", {{"gauge", &gauge}});
+    EXPECT_EQ(app.waitForText("tmp_Level"), "Lv.3");
+    const double start = GameClock::now();
+    gauge.onFinishedSlider = {&gauge, [] { PopupCreator::CreatePopup<Popup_UGUI_LevelUp>(); }};
+    gauge.StartSlider();
+    app.screenshot("ExpGauge", 3.7);
+    app.waitFor("Popup_UGUI_LevelUp");
+    EXPECT_NEAR(GameClock::now() - start, 2.5 / 0.3, 0.2);
+    EXPECT_EQ(gauge.percentText(), "50.0%");
+
+    app.screenshot("LevelUp", 4);
+    EXPECT_EQ(app.waitForText("Popup_UGUI_LevelUp/tmp_Level"), "Lv. 5");
+    EXPECT_EQ(app.findAll("RewardGroup").size(), 3);
+    app.tap("bt_Ok");
+    app.waitUntilGone("Popup_UGUI_LevelUp");
+}
+
+TEST_F(Profile, RewardPopupsShowATierAndOnlyKnownItems) {
+    Popup_UGUI_Reward::Create()->Init(3);
+    app.screenshot("TierReward", 4.5);
+    EXPECT_EQ(app.waitForText("tmp_Tier"), "III");
+    app.back();
+
+    const auto item = [](int index) { return std::make_shared<UserItemInfo>(UserItemInfo{.itemIndex = index, .itemCount = 20}); };
+    Popup_GetRewards::Create({item(ItemTable::GetGoldKeyItemIndex()), item(-7), item(ItemTable::GetRubyItemIndex())},
+                             "Coupon", "These are yours now.");
+    app.screenshot("GetRewards");
+    EXPECT_EQ(app.findAll("tmp_Count").size(), 2);
+}
+
+TEST_F(Profile, ANationalityChangesOnlyOnceItIsConfirmed) {
+    QStringList chosen;
+    auto* picker = PopupCreator::CreatePopup<Popup_SelectNation>();
+    picker->Init(NationInfo::GetNationInfoByTwoCode("KR"));
+    picker->onClick = {picker, [&](const NationInfoPtr& nation) { chosen.append(nation->TwoCode); }};
+    app.tapText("Albania (AL)");
+    app.tap("bt_No");
+    app.tapText("Algeria (DZ)");
+    app.tap("bt_Yes");
+    app.waitUntilGone("Popup_SelectNation");
+    EXPECT_EQ(chosen, QStringList{"DZ"});
+}
+
+TEST_F(Profile, SpentKeysRiseAndMissingOnesOfferTheShop) {
+    auto& effect = make<ConsumeEffect>();
+    show("ConsumeEffectView { x: 400; y: 900; control: page.effect }", {{"effect", &effect}});
+    effect.Play(RewardType::GoldKey, 3, false, 50, 1);
+    EXPECT_EQ(app.waitForText("tmp_Count1"), "-3");
+    app.waitUntilGone("ConsumeEffect", 1.2);
+
+    struct Shop : GoodsShop {
+        PopupBaseImpl* open() override {
+            ++visits;
+            return nullptr;
+        }
+        int visits = 0;
+    };
+    Plugs plugs;
+    const Shop& shop = plugs.add<Shop>();
+    ShopExtensions::ShowNotEnoughPricePopup(PriceType::Ruby, NotEnoughType::None);
+    app.tap("bt_Ok");
+    EXPECT_EQ(shop.visits, 0);
+    ShopExtensions::ShowNotEnoughPricePopup(PriceType::GoldKey, NotEnoughType::Hint);
+    app.tap("bt_Yes");
+    EXPECT_EQ(shop.visits, 1);
+}
+
+} // namespace
