@@ -18,7 +18,10 @@ constexpr auto OtherCourse = ContentsType{30};
 
 class Progress : public testing::Test {
 protected:
-    LearnerId id() { return *server.db().value<LearnerId>("SELECT id FROM learners WHERE guid = ?", mia.account()->memberItem->userGUID); }
+    LearnerId id() {
+        return *server.db().value<LearnerId>("SELECT id FROM learners WHERE guid = ?",
+                                             mia.account()->memberItem->userGUID);
+    }
 
     /// Runs a rule in this process, on the server's database.
     void asMia(const std::function<void(Call&)>& rule) {
@@ -69,7 +72,8 @@ TEST_F(Progress, TheDailyGoalPaysOnceADayAndCannotBeReachedByLoweringIt) {
     const int keys = mia.account()->goldKey;
     const auto study = [this](int seconds) { asMia([seconds](Call& call) { DailyGoal::addTime(call, seconds); }); };
     const auto isCompleted = [this] {
-        return Flags<UserInfoExFlag>{quint32(*mia.account()->userInfoExFlag)}.has(UserInfoExFlag::CompletedDailyLearningReward);
+        return Flags<UserInfoExFlag>{quint32(*mia.account()->userInfoExFlag)}.has(
+            UserInfoExFlag::CompletedDailyLearningReward);
     };
     mia.call(User::ChangeStudyScheduleNtf{.dailyLearningGoalTime = 600});
     study(400);

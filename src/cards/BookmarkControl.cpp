@@ -2,9 +2,9 @@
 
 #include "model/AccountEvents.h"
 #include "model/UserCardProcessor.h"
-#include "operations/Ports.h"
 #include "operations/UserCard.h"
 #include "protocol/Common.h"
+#include "services/analytics/AnalyticsManager.h"
 #include "tables/ContentsTable.h"
 #include "ui/dialogs/Popup_ToastMessage.h"
 
@@ -39,9 +39,8 @@ void BookmarkControl::OnClickBookmark() {
     if (!Packet::UserCard::ChangeBookmarkRequest(m_contentsType, m_cardIndex, !m_isOn))
         Popup_ToastMessage::Create()->Init("card_bookmarks_full", true);
 
-    auto& analytics = OutsideServices::get();
-    analytics.setEventParameter("Contents Type", ContentsTable::GetContentsTypeString(m_contentsType));
-    analytics.setEventParameter("Card Index", m_cardIndex);
-    analytics.setEventParameter("Is Bookmark", m_isOn);
-    analytics.logUserAction("Bookmark");
+    AnalyticsManager::Instance().logUserAction("Bookmark",
+                                               {{"Contents Type", ContentsTable::GetContentsTypeString(m_contentsType)},
+                                                {"Card Index", m_cardIndex},
+                                                {"Is Bookmark", m_isOn}});
 }

@@ -64,7 +64,7 @@ Item {
                 anchors.fill: parent
                 visible: !view.control.imageCard
                 radius: body.radius - view.inset / 2
-                color: view.control.obtained ? Theme.lilacSoft : "transparent"
+                color: view.control.obtained ? Theme.lilacSoft : Theme.line
 
                 FitLabel {
                     objectName: "tmp_Vocabulary"

@@ -7,11 +7,12 @@
 #include "model/TutorialController.h"
 #include "net/ClientLog.h"
 #include "operations/Building.h"
-#include "operations/Ports.h"
 #include "profile/Popup_UGUI_StudySetting.h"
 #include "profile/rewards/Popup_UGUI_Reward.h"
 #include "protocol/Login.h"
 #include "protocol/StudyBuilding.h"
+#include "services/analytics/AnalyticsManager.h"
+#include "services/remote/GroupTestManager.h"
 #include "ui/popup/PopupCreator.h"
 
 namespace {
@@ -21,7 +22,11 @@ constexpr int SecondsAMinute = 60;
 
 /// The seven-day plan has a celebration of its own.
 bool isOnSevenDayPlan() {
+    if (GroupTestManager::Instance().GetGroupType("7PlanABTest") != GroupTestGroupType::Apply)
+        return false;
     const auto building = Packet::Building::buildingInfoAck();
+    if (!building)
+        clientLog("일일 미션 완료 팝업 : BuildingManager.Instance.Info == null = True", ClientLogType::Error);
     return building && building->sevenDaysPlanInfo;
 }
 
@@ -50,7 +55,7 @@ void DailyLearningGoalControl::draw(float learningTime, float goalTime, bool isC
 bool DailyLearningGoalControl::Init(int learningTime) {
     const auto account = MyAccount::AccountData();
     if (!account) {
-        clientLog("일일 미션 완료 팝업 : MyAccount.AccountData == null", ThPacket::Log::ClientLogType{3});
+        clientLog("일일 미션 완료 팝업 : MyAccount.AccountData == null", ClientLogType::Error);
         return false;
     }
     const bool isReached =
@@ -59,8 +64,8 @@ bool DailyLearningGoalControl::Init(int learningTime) {
         return false;
 
     MyAccount::SetUserInfoExFlag(CompletedFlag, true);
-    OutsideServices::get().setEventParameter("Minute", learningTime / SecondsAMinute);
-    OutsideServices::get().logUserAction("CompleteDailyLearningGoal");
+    AnalyticsManager::Instance().logUserAction("CompleteDailyLearningGoal",
+                                               {{"Minute", learningTime / SecondsAMinute}});
     if (isOnSevenDayPlan() || TutorialController::Instance().playTutorial)
         return false;
     Popup_UGUI_Reward::Create()->Init(Popup_UGUI_Reward::Type::Daily);

@@ -35,6 +35,7 @@ TapArea {
         RichLabel {
             objectName: "t_DailyLearningGoal"
             markup: Strings.format("{0:N0}<size=75%>m", view.control.minutes)
+            wrapMode: Text.NoWrap
             size: Theme.textSmall
             strong: true
         }

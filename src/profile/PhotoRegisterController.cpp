@@ -30,7 +30,8 @@ void PhotoRegisterController::SetPictureAlbum() {
     if (Device::isSimulated())
         return;
     delete m_picker;
-    m_picker = Engine::views().create("PhotoPicker", PopupBaseManager::Instance().layer(), {{"controller", QVariant::fromValue(this)}});
+    m_picker = Engine::views().create("PhotoPicker", PopupBaseManager::Instance().layer(),
+                                      {{"controller", QVariant::fromValue(this)}});
     if (m_picker)
         m_picker->setParent(this);
 }

@@ -45,6 +45,7 @@ PopupFrame {
             objectName: "tmp_Level"
             anchors.horizontalCenter: parent.horizontalCenter
             markup: Strings.format("<size=50%>Lv. <size=100%>{0}", view.popup.level)
+            wrapMode: Text.NoWrap
             size: 170
             strong: true
             color: Theme.gold
@@ -118,6 +119,7 @@ PopupFrame {
                         RichLabel {
                             anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: Theme.radiusSmall }
                             markup: slot.modelData.text
+                            wrapMode: Text.NoWrap
                             size: hasTags ? Theme.textTitle : Theme.textSmall
                             strong: true
                         }

@@ -7,10 +7,11 @@
 #include "engine/UtilPlayerPrefs.h"
 #include "model/AccountEvents.h"
 #include "model/MyAccount.h"
-#include "operations/Ports.h"
 #include "operations/Quest.h"
 #include "operations/User.h"
 #include "protocol/Login.h"
+#include "services/analytics/AnalyticsManager.h"
+#include "services/links/PushNotificationManager.h"
 #include "tables/StringTable.h"
 #include "ui/dialogs/Popup_UGUI_MessageBox.h"
 
@@ -36,7 +37,7 @@ void Popup_UGUI_StudySetting::InitInstance() {
     setGoal(m_openingGoalSeconds);
     loadReminder();
     Packet::Quest::UpdateQuestProgressValueNtf(QuestCompleteType::Guide_ContentsOptionClick);
-    OutsideServices::get().logUserAction("Popup_StudySetting");
+    AnalyticsManager::Instance().logUserAction("Popup_StudySetting");
 }
 
 void Popup_UGUI_StudySetting::OnChangeSliderValue(double value) {
@@ -81,6 +82,7 @@ void Popup_UGUI_StudySetting::saveReminder() {
     time.setTime({m_hour % HoursAHalfDay + (m_isAfternoon ? HoursAHalfDay : 0), m_minute});
     if (m_isReminderOn)
         Packet::User::ChangeLearningTimeRemindNtf(time);
+    PushNotificationManager::Instance().SetLearningTimeReminder(time, m_isReminderOn);
 }
 
 void Popup_UGUI_StudySetting::OnClickSave() {

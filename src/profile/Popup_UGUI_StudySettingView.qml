@@ -30,6 +30,7 @@ SheetFrame {
             objectName: "tmp_CurTime"
             anchors { left: parent.left; leftMargin: Theme.margin; verticalCenter: parent.verticalCenter }
             markup: Strings.format(view.popup.timeFormat, view.popup.goalMinutes)
+            wrapMode: Text.NoWrap
             size: Theme.textHero
             strong: true
             color: Theme.primary
@@ -48,6 +49,7 @@ SheetFrame {
                 RichLabel {
                     objectName: "tmp_Reward_Amount"
                     markup: Strings.format("<size=75%>x<size=100%>{0}", view.popup.reward)
+                    wrapMode: Text.NoWrap
                     size: Theme.textLarge
                     strong: true
                 }
@@ -60,6 +62,7 @@ SheetFrame {
         RichLabel {
             objectName: "tmp_MinTime"
             markup: Strings.format(view.popup.timeFormat, view.shortest)
+            wrapMode: Text.NoWrap
             size: Theme.iconSize
             color: Theme.muted
         }
@@ -74,6 +77,7 @@ SheetFrame {
         RichLabel {
             objectName: "tmp_MaxTime"
             markup: Strings.format(view.popup.timeFormat, view.longest)
+            wrapMode: Text.NoWrap
             size: Theme.iconSize
             color: Theme.muted
         }

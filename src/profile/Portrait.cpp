@@ -1,5 +1,6 @@
 #include "profile/Portrait.h"
 
+#include "avatar/NewAvatarController.h"
 #include "content/DownloadCachedPath.h"
 #include "content/FileCache.h"
 #include "core/AppConfig.h"
@@ -94,7 +95,7 @@ void Portrait::SetGroupPortrait(const BaseStudyGroupInfoPtr& info, bool isExtens
 }
 
 void Portrait::SetBotPortrait(int botIndex) {
-    SetPhoto(format("BotPortrait/{0}", botIndex));
+    SetPhoto(format("BotPortrait/{0}", NewAvatarController::avatarIndexOf(botIndex)));
 }
 
 void Portrait::SetPhoto(const QString& path) {

@@ -1,8 +1,8 @@
 #include "shop/ShopExtensions.h"
 
 #include "model/MyAccount.h"
-#include "operations/Ports.h"
 #include "protocol/Common.h"
+#include "services/analytics/AnalyticsManager.h"
 
 namespace ShopExtensions {
 namespace {
@@ -30,14 +30,9 @@ QString nameOf(NotEnoughType type) {
     return Names[size_t(type)];
 }
 
-void log(const QString& event, auto origin) {
-    OutsideServices::get().setEventParameter("NotEnoughType", nameOf(origin));
-    OutsideServices::get().logUserAction(event);
-}
-
 void showNotEnough(PriceType priceType, auto origin) {
-    OutsideServices::get().setEventParameter("PriceType", QString(enumName(priceType)));
-    log("ShowNotEnoughPricePopup", origin);
+    AnalyticsManager::Instance().logUserAction(
+        "ShowNotEnoughPricePopup", {{"PriceType", QString(enumName(priceType))}, {"NotEnoughType", nameOf(origin)}});
     if (priceType == PriceType::GoldKey)
         Popup_UGUI_MessageBox::Create()->InitForNotEnoughGoldKey(origin);
     else if (priceType == PriceType::Ruby)
@@ -45,7 +40,7 @@ void showNotEnough(PriceType priceType, auto origin) {
 }
 
 PopupBaseImpl* openGoodsShop(auto origin) {
-    log("ShowEconomicGoodsShop", origin);
+    AnalyticsManager::Instance().logUserAction("ShowEconomicGoodsShop", {{"NotEnoughType", nameOf(origin)}});
     return GoodsShop::get().open();
 }
 

@@ -22,7 +22,8 @@ protected:
         for (const ContentsType course : {PictureCourse, WordCourse}) {
             for (const int index : {1, 2, 3, 4, 7}) {
                 app.server.db().run("INSERT INTO user_cards (learner_id, course, card, basic_stars, listening_stars) "
-                                    "SELECT learner_id, ?, ?, 3, 2 FROM sessions", course, index);
+                                    "SELECT learner_id, ?, ?, 3, 2 FROM sessions",
+                                    course, index);
             }
         }
         loadAccount();
@@ -32,9 +33,10 @@ protected:
     CardUIControl& card(ContentsType course, int index, bool isObtained = true) {
         auto& control = make<CardUIControl>();
         const BasicCardInfoPtr info = UserCardProcessor::GetBasicCardInfo(course, index);
-        HTTPDownloader::Instance().RequestCard(info->cardDBUrl, {&control, [&, info](const CardUIControl::CardPtr& record) {
-            control.Init(info, record, isObtained, isObtained);
-        }});
+        HTTPDownloader::Instance().RequestCard(info->cardDBUrl,
+                                               {&control, [&, info](const CardUIControl::CardPtr& record) {
+                                                    control.Init(info, record, isObtained, isObtained);
+                                                }});
         app.waitUntil([&] { return control.card() != nullptr; }, "the card");
         return control;
     }
@@ -56,8 +58,12 @@ TEST_F(Cards, ABookmarkMovesItsCardsOtherTogglesAndSurvivesTheNextSignIn) {
         RowLayout { CardUIControlView { control: page.locked; implicitWidth: 200; implicitHeight: 260 }
                     CardUIControlView { control: page.lockedWord; implicitWidth: 200; implicitHeight: 260 }
                     CardTierControlView { control: page.tier } } })",
-         {{"first", &first}, {"word", &word}, {"text", &text}, {"tier", &tier},
-          {"locked", &card(PictureCourse, 3, false)}, {"lockedWord", &card(WordCourse, 3, false)}});
+         {{"first", &first},
+          {"word", &word},
+          {"text", &text},
+          {"tier", &tier},
+          {"locked", &card(PictureCourse, 3, false)},
+          {"lockedWord", &card(WordCourse, 3, false)}});
 
     app.tap("first/tg_Bookmark1");
     app.screenshot("CardWidgets");
@@ -133,8 +139,11 @@ TEST_F(Cards, TheRangeSelectsByCardIndexAndItsHandlesCannotCrossOrGetStuck) {
     range.Init(CardAttributeFlag::Study);
     range.SetSliderValue(2, 4);
     show("Panel { x: 60; y: 600; width: 960; height: 480\n"
-         "LearningCardRangeControlView { anchors { fill: parent; margins: 40 } control: page.range } }", {{"range", &range}});
-    const auto chosen = [] { return std::pair(ReadyLearningInfo::Instance().StartIndex, ReadyLearningInfo::Instance().EndIndex); };
+         "LearningCardRangeControlView { anchors { fill: parent; margins: 40 } control: page.range } }",
+         {{"range", &range}});
+    const auto chosen = [] {
+        return std::pair(ReadyLearningInfo::Instance().StartIndex, ReadyLearningInfo::Instance().EndIndex);
+    };
     app.screenshot("CardRange");
     EXPECT_EQ(chosen(), std::pair(2, 4));
 

@@ -30,8 +30,11 @@ using namespace ThPacket::User;
 class Profile : public WidgetJourney {
 protected:
     static MemberItemPtr member(const QString& name, int photoVersion = 0) {
-        return std::make_shared<MemberItem>(MemberItem{.userGUID = name.toUtf8().leftJustified(12, '.'), .nickname = name,
-            .groupName = QString("Early birds"), .photoVersion = photoVersion, .exp = 3000});
+        return std::make_shared<MemberItem>(MemberItem{.userGUID = name.toUtf8().leftJustified(12, '.'),
+                                                       .nickname = name,
+                                                       .groupName = QString("Early birds"),
+                                                       .photoVersion = photoVersion,
+                                                       .exp = 3000});
     }
 
     DailyLearningGoalControl& showGoal() {
@@ -48,7 +51,7 @@ TEST_F(Profile, AReusedPortraitNeverShowsThePreviousUser) {
     auto& badge = make<NotificationsBadgeControl1>();
     auto& goal = make<DailyLearningGoalControl>();
     const MemberItemPtr bot = member("Bolt");
-    UserExtensions::SetCostume(*bot, 2001);
+    UserExtensions::SetCostume(*bot, 10702001);
     header.Init(bot);
     EXPECT_TRUE(header.portrait()->hasTexture());
     EXPECT_EQ(header.portrait()->frame(), Portrait::NoFrame);
@@ -109,6 +112,10 @@ TEST_F(Profile, TheStudySettingsSaveTheGoalAndTheReminder) {
     EXPECT_EQ(app.server.count("ChangeLearningTimeRemindNtf"), 1);
     loadAccount();
     EXPECT_EQ(*MyAccount::AccountData()->dailyLearningGoalTime, 3600);
+
+    app.tap("DailyGoalControl");
+    app.waitFor("go_TimeReminder_On");
+    EXPECT_TRUE(app.find("tg_AM")->property("selected").toBool());
 }
 
 TEST_F(Profile, LoweringTheGoalBelowTodaysTimeAsksAndRestartsTheDay) {
@@ -155,7 +162,8 @@ TEST_F(Profile, TheGaugeRunsThroughEachLevelAndThePopupShowsTheLastOnesRewards) 
     auto& gauge = make<UserExpGage>();
     MyAccount::SetExp(515); // Half of level 5, from the start of level 3.
     gauge.Init(515, 385);
-    show("UserExpGageView { x: 60; y: 600; width: 960; control: page.gauge; gainText: '+385 XP' }", {{"gauge", &gauge}});
+    show("UserExpGageView { x: 60; y: 600; width: 960; control: page.gauge; gainText: '+385 XP' }",
+         {{"gauge", &gauge}});
     EXPECT_EQ(app.waitForText("tmp_Level"), "Lv.3");
     const double start = GameClock::now();
     gauge.onFinishedSlider = {&gauge, [] { PopupCreator::CreatePopup<Popup_UGUI_LevelUp>(); }};
@@ -178,7 +186,9 @@ TEST_F(Profile, RewardPopupsShowATierAndOnlyKnownItems) {
     EXPECT_EQ(app.waitForText("tmp_Tier"), "III");
     app.back();
 
-    const auto item = [](int index) { return std::make_shared<UserItemInfo>(UserItemInfo{.itemIndex = index, .itemCount = 20}); };
+    const auto item = [](int index) {
+        return std::make_shared<UserItemInfo>(UserItemInfo{.itemIndex = index, .itemCount = 20});
+    };
     Popup_GetRewards::Create({item(ItemTable::GetGoldKeyItemIndex()), item(-7), item(ItemTable::GetRubyItemIndex())},
                              "Coupon", "These are yours now.");
     app.screenshot("GetRewards");

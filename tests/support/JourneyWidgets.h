@@ -5,7 +5,8 @@
 #include <QVariantMap>
 
 /// Puts QML on the stage, in an Item named `page` that has a `log` text and a property for each of the controllers.
-QQuickItem* stageWidgets(JourneyDriver& app, const QByteArray& widgets, const QMap<QString, QObject*>& controllers = {});
+QQuickItem* stageWidgets(JourneyDriver& app, const QByteArray& widgets,
+                         const QMap<QString, QObject*>& controllers = {});
 
 /// For widgets that need an account: an empty stage, the tables and a signed-in guest.
 class WidgetJourney : public Journey {

@@ -31,6 +31,7 @@ Rectangle {
         objectName: "tmp_Count"
         anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: Theme.keyDepth }
         markup: Strings.format("<size=75%>x<size=100%>{0}", view.control.count)
+        wrapMode: Text.NoWrap
         size: Theme.textTitle
         strong: true
     }
