@@ -1,5 +1,6 @@
 #include "app/Game.h"
 
+#include "app/AppMain.h"
 #include "app/Wiring.h"
 #include "core/DataFolder.h"
 #include "engine/CredentialStore.h"
@@ -35,4 +36,7 @@ Game::~Game() {
     m_engine.closeScreens();
 }
 
-void Game::start() {}
+void Game::start() {
+    AppMain::Instance();
+    Engine::scenes().LoadScene("Splash");
+}

@@ -1,7 +1,10 @@
 #include "app/Wiring.h"
 
+#include "account/signin/Popup_AccountChooser.h"
 #include "app/NetworkDialogs.h"
 #include "app/TutorialBackKeyGuard.h"
+#include "app/opening/Splash.h"
+#include "app/opening/StartSceneController.h"
 #include "core/Port.h"
 #include "engine/SceneManager.h"
 #include "home/BuildingScene.h"
@@ -22,9 +25,12 @@ void Wiring::plugPorts(Plugs& plugs) {
     plugs.add<VideoEventLog>();
     plugs.add<TutorialBackKeyGuard>();
     plugs.add<NetworkDialogs>();
+    plugs.add<ChooserSignInProviders>();
     plugs.add<LoggedGoodsShopEntry>();
 }
 
 void Wiring::addScenes(SceneManager& scenes) {
+    scenes.add<Splash>("Splash");
+    scenes.add<StartSceneController>("Start");
     scenes.add<BuildingScene>("Building");
 }

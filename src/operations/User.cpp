@@ -39,9 +39,8 @@ void ChangeNicknameReq(const QString& nickname, const Answer<Msg::ChangeNickname
     SendAsync(Msg::ChangeNicknameReq{.nickname = nickname}, callback);
 }
 
-void ChangePasswordNtf(const QString& password) {
-    SetSpinner(false);
-    SendAsync(Msg::ChangePasswordNtf{.password = password});
+void ChangePasswordNtf(const QString& password, const Callback<>& callback) {
+    Send(Msg::ChangePasswordNtf{.password = password}, callback);
 }
 
 void VisitMemberReq(int page, const Answer<Msg::VisitMemberAck>& callback) {

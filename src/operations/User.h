@@ -17,7 +17,8 @@ void PhotoUploadNtf(const QByteArray& photo);
 void ChangeMentionNtf(const QString& mention, bool isPromise);
 void ChangeStudyScheduleNtf(int dailiyLearningGoalTime);
 void ChangeNicknameReq(const QString& nickname, const Answer<Msg::ChangeNicknameAck>& callback);
-void ChangePasswordNtf(const QString& password);
+/// The callback runs once the server has taken the password.
+void ChangePasswordNtf(const QString& password, const Callback<>& callback);
 void VisitMemberReq(int page, const Answer<Msg::VisitMemberAck>& callback);
 void ExistNicknameReq(const QString& nickName, const Answer<Msg::ExistNicknameAck>& callback);
 void ExistRecommendNicknameReq(const QString& nickName, const Answer<Msg::ExistRecommendNicknameAck>& callback);

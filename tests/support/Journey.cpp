@@ -1,6 +1,7 @@
 #include "support/Journey.h"
 
 #include "app/Game.h"
+#include "model/HomeState.h"
 #include "support/JourneyItems.h"
 #include "ui/widgets/layout/UGUIExtensions.h"
 
@@ -86,6 +87,20 @@ void JourneyDriver::launchBare(const QStringList& arguments) {
     window().resize(WindowSize);
     window().requestActivate();
     step();
+}
+
+void JourneyDriver::signIn(const QStringList& arguments) {
+    launch(arguments);
+    HomeFlags::Instance().s_FirstLoadBuildingScene = false;
+    waitForHome();
+}
+
+void JourneyDriver::waitForHome() {
+    const auto isUsable = [this] {
+        return isShown("Building") && !isShown("Popup_Loading") && !isShown("Popup_UGUI_Spinner") &&
+               !isShown("InputBlock");
+    };
+    waitUntil(isUsable, "home");
 }
 
 void JourneyDriver::quit() {

@@ -35,6 +35,9 @@ public:
     void launch(const QStringList& arguments = {});
     /// The same with an empty stage and no start-up, for trying a popup or a widget by itself.
     void launchBare(const QStringList& arguments = {});
+    /// Launches, and waits until the learner is signed in and home is showing. The guest reminder stays away.
+    void signIn(const QStringList& arguments = {});
+    void waitForHome();
     void quit();
     void restart();
 

@@ -1,0 +1,32 @@
+#include "account/signin/KakaoAuth.h"
+
+#include "account/signin/SignInProviders.h"
+
+void KakaoAuth::Login(Callback<const QString&> success, Callback<> fail) {
+    m_onSuccess = std::move(success);
+    m_onFail = std::move(fail);
+    const auto report = [this](const SignInProviders::Credential& credential) {
+        if (credential.isValid())
+            OnSucceed(credential.token);
+        else
+            OnError();
+    };
+    SignInProviders::get().signIn(LoginType::Kakao, {}, {this, report});
+}
+
+void KakaoAuth::Logout() {
+    m_onSuccess = {};
+    m_onFail = {};
+    OnChangeKakaoSession({});
+    SignInProviders::get().signOut(LoginType::Kakao);
+}
+
+void KakaoAuth::OnSucceed(const QString& token) {
+    OnChangeKakaoSession(token);
+    m_onSuccess(token);
+}
+
+void KakaoAuth::OnChangeKakaoSession(const QString& token) {
+    IsLoggedIn = !token.isEmpty();
+    AccessToken = token;
+}

@@ -1,0 +1,384 @@
+#include "account/signin/LoginManager.h"
+
+#include "account/signin/Popup_LogInList.h"
+#include "account/signin/Popup_Login.h"
+#include "account/signin/SignInProviders.h"
+#include "content/tables/StringTableManager.h"
+#include "content/tables/TableManager.h"
+#include "core/BinaryDateTime.h"
+#include "core/Format.h"
+#include "core/ObjectIdUtil.h"
+#include "core/Util.h"
+#include "engine/Device.h"
+#include "engine/Engine.h"
+#include "engine/UtilPlayerPrefs.h"
+#include "model/MyAccount.h"
+#include "model/TutorialController.h"
+#include "model/VersionInfo.h"
+#include "navigation/SceneController.h"
+#include "net/ClientLog.h"
+#include "operations/Building.h"
+#include "operations/Login.h"
+#include "operations/Room.h"
+#include "protocol/Login.h"
+#include "services/APIKeyInfo.h"
+#include "services/ads/AppLovinMaxManager.h"
+#include "services/analytics/AnalyticsManager.h"
+#include "services/links/PushNotificationManager.h"
+#include "tables/StringTable.h"
+#include "ui/dialogs/Popup_ToastMessage.h"
+#include "ui/dialogs/Popup_UGUI_MessageBox.h"
+#include "ui/dialogs/Popup_UGUI_Spinner.h"
+#include "ui/popup/PopupCreator.h"
+#include "ui/sound/SoundController.h"
+
+using Pref = UtilPlayerPrefs::Type;
+using ThPacket::PacketResult::Authentication;
+
+namespace {
+
+constexpr int FramesBeforeHomeLoads = 4;
+
+struct RestartState : NonMonoSingletonBase<RestartState> {
+    bool isFastLogin = false;
+};
+
+LinkedPlatformType linkBitOf(LoginType type) {
+    switch (type) {
+    case LoginType::Google: return LinkedPlatformType::Google;
+    case LoginType::GameCenter: return LinkedPlatformType::GameCenter;
+    case LoginType::Facebook: return LinkedPlatformType::Facebook;
+    case LoginType::Email: return LinkedPlatformType::Email;
+    case LoginType::Kakao: return LinkedPlatformType::Kakao;
+    case LoginType::Line: return LinkedPlatformType::Line;
+    case LoginType::Apple: return LinkedPlatformType::Apple;
+    default: return LinkedPlatformType::None;
+    }
+}
+
+void openSignInPopup() {
+    PopupCreator::CreatePopup<Popup_Login>();
+}
+
+void openProviderList() {
+    Popup_LogInList::Create(LoginType::None);
+}
+
+void forgetEmailAccount() {
+    UtilPlayerPrefs::SetString(Pref::AccountID, "", true);
+    UtilPlayerPrefs::SetString(Pref::Password, "", true);
+}
+
+void requestTables() {
+    StringTableManager::GetServerData();
+    TableManager::ReadContentsTable();
+}
+
+bool areTablesRead() {
+    return StringTableManager::IsComplete() && TableManager::IsCompleteReadContents();
+}
+
+void showRestriction(const std::shared_ptr<ThPacket::Login::LoginRestrictionInfoAck>& restriction) {
+    if (restriction->restrictionDay == 0)
+        return;
+    const QString end = formatDate(BinaryDateTime::fromBinary(restriction->endDate), "yyyy-MM-dd HH:mm");
+    const QString message = StringTable::GetString(restriction->restrictionDay < 0 ? "noti_28045" : "noti_28044");
+    auto* box = Popup_UGUI_MessageBox::Create();
+    box->Init(format(message, *restriction->reason, end),
+              format(StringTable::GetString("noti_38044"), VersionInfo::Instance().appConfig.contactEmail),
+              Popup_UGUI_MessageBox::Type::Confirm);
+    box->confirmOnEveryExit();
+    box->OnYesCallBack = {&Device::Instance(), &Device::quit};
+}
+
+void logSignIn(LoginType type) {
+    auto& analytics = AnalyticsManager::Instance();
+    analytics.logUserAction("Sign_in", {{"Platform", enumName(type)}});
+    const QDateTime created = ObjectIdUtil::GetCreationTime(MyAccount::UserGUID());
+    analytics.SetUserProperty("CreationTimeFromServer", formatDate(created, "yyyy-MM-dd"));
+    analytics.SetUserProperty("DaysFromCreationTime", MyAccount::DaysFromCreationTime());
+}
+
+} // namespace
+
+bool& LoginManager::s_FastLogin() {
+    return RestartState::Instance().isFastLogin;
+}
+
+void LoginManager::InitInstance() {
+    connect(&SceneController::Instance(), &SceneController::sessionEnded, this, &LoginManager::Destroy);
+    const auto askAgain = [this] {
+        forgetAppleUser();
+        ApplyLogin();
+    };
+    SignInProviders::get().onAppleCredentialRevoked({this, askAgain});
+}
+
+void LoginManager::Init() {
+    LoadAsyncScene();
+    AppLovinMaxManager::Instance().Init();
+    SignInProviders::get().configureGoogle(APIKeyInfo::GetKey(APIName::Google_oAuth),
+                                           APIKeyInfo::GetKey(APIName::Google_oAuth_IOS));
+    CheckLoginType();
+}
+
+Routine LoginManager::LoadAsyncScene() {
+    co_await frames(FramesBeforeHomeLoads);
+    m_AsyncScene = Engine::scenes().LoadSceneAsync("Building");
+    m_AsyncScene->allowSceneActivation = false;
+    co_await emitted(&Engine::scenes(), &SceneManager::sceneLoaded);
+    if (m_AsyncScene->isDone() && !TutorialController::Instance().playTutorial) {
+        SoundController::Instance().StopAllBGM();
+        SoundController::Instance().PlaySoundBGM(BGMType::Lobby);
+    }
+}
+
+void LoginManager::CheckLoginType() {
+    if (UtilPlayerPrefs::GetInt(Pref::Logout) == 1) {
+        openSignInPopup();
+        return;
+    }
+    const auto stored = enumFromName<::LoginType>(UtilPlayerPrefs::GetString(Pref::LoginType));
+    if (stored && *stored != LoginType::None) {
+        LoginByPlatform(*stored, false, false);
+        return;
+    }
+    const auto takeVerdict = [this](const std::shared_ptr<ThPacket::Login::CheckDeviceIDAck>& ack) {
+        LoginType = ack->loginType;
+        if (LoginType != LoginType::None)
+            LoginByPlatform(LoginType, false, false);
+        else if (ack->newUserAutoLogin)
+            LoginByPlatform(LoginType::Google, false, false);
+        else
+            openSignInPopup();
+    };
+    Packet::Login::CheckDeviceIDRequest({this, takeVerdict});
+}
+
+void LoginManager::LoginByPlatform(::LoginType type, bool isSelectedLogin, bool create) {
+    const bool hasRoad = type != LoginType::None && type != LoginType::Naver &&
+                         (type != LoginType::Apple || SignInProviders::get().isOffered(type));
+    if (!hasRoad) {
+        if (m_isLoginForLink)
+            cancelLink();
+        else
+            openSignInPopup();
+        return;
+    }
+    m_IsSelectedLogin = isSelectedLogin;
+    LoginType = type;
+    m_createsAccount = create;
+
+    AnalyticsManager::Instance().logUserAction(create ? "Account_linkage_check" : "Sign_in_tried",
+                                               {{"Platform", enumName(type)}});
+
+    Popup_LogInList::Delete();
+    if (type != LoginType::Apple)
+        Popup_Login::DeleteImmediate(); // At once, since a road that fails on the spot opens it again.
+    runRoad();
+}
+
+void LoginManager::loginWithEmail(const QString& address, const QString& password) {
+    UtilPlayerPrefs::SetString(Pref::AccountID, address, true);
+    UtilPlayerPrefs::SetString(Pref::Password, Util::GetMd5Hash(password), true);
+    LoginByPlatform(LoginType::Email, true, false);
+}
+
+void LoginManager::FailLogin() {
+    signOutOf(LoginType);
+    if (!m_IsSelectedLogin) {
+        LoginByPlatform(LoginType::Guest, false, false);
+        return;
+    }
+    Popup_ToastMessage::show(StringTable::GetString("login_fail"));
+    if (m_createsAccount)
+        openSignInPopup();
+    else
+        openProviderList();
+}
+
+void LoginManager::authenticate(const QString& token) {
+    using ThPacket::Login::AuthenticationType;
+    Popup_LogInList::Delete();
+    Popup_Login::Delete();
+    const bool isForLink = m_isLoginForLink;
+    Packet::Login::AuthenticationRequest(
+        LoginType, token, isForLink,
+        m_createsAccount ? AuthenticationType::AccountCreate : AuthenticationType::AccountLogin,
+        {this, [this, isForLink](const auto& ack) { OnResponseAuthentication(*ack, isForLink); }});
+}
+
+void LoginManager::OnResponseAuthentication(const AuthenticationAck& ack, bool isForLink) {
+    Popup_UGUI_Spinner::DeleteImmediate();
+    const Authentication result = ack.result;
+    if (result == Authentication::Success) {
+        onAuthenticated(isForLink);
+        return;
+    }
+    if (result == Authentication::ReAuthentication && authenticateAgain())
+        return;
+    onRefused(ack, isForLink);
+    if (isForLink)
+        cancelLink();
+}
+
+void LoginManager::onAuthenticated(bool isForLink) {
+    SetLinkPlatform(LoginType, true);
+    if (isForLink) {
+        Packet::Login::AccountDataReq({});
+        completeLink();
+    } else {
+        Packet::Login::AccountDataReq({this, &LoginManager::OnAccountDataReq});
+    }
+}
+
+void LoginManager::onRefused(const AuthenticationAck& ack, bool isForLink) {
+    switch (*ack.result) {
+    case Authentication::ExistOtherUser:
+        if (isForLink)
+            onLinkTaken(ack.otherUserInfo->otherNickname);
+        return;
+    case Authentication::LoginRestriction: LoginRestrictionNotice(); return;
+    case Authentication::NotExistAccount:
+        Popup_ToastMessage::show(StringTable::GetString("account_notexist"));
+        if (isForLink)
+            signOutOf(LoginType);
+        else
+            Logout(true, {this, &openProviderList});
+        return;
+    case Authentication::IdPasswordDifferent:
+        if (!isForLink) {
+            forgetEmailAccount();
+            openSignInPopup();
+        }
+        Popup_ToastMessage::show(StringTable::GetString("login_error"));
+        return;
+    default:
+        signOutOf(LoginType);
+        forgetAppleUser();
+        if (!isForLink) {
+            clientLog("Login Error : " + enumName(*ack.result), ClientLogType::Log);
+            openSignInPopup();
+        }
+        Popup_ToastMessage::show(StringTable::GetString("login_fail"));
+    }
+}
+
+void LoginManager::onLinkTaken(const QString& otherNickname) {
+    signOutOf(LoginType);
+    Popup_UGUI_MessageBox::Create()->Init(format(StringTable::GetString(3937), enumName(LoginType), otherNickname), {},
+                                          Popup_UGUI_MessageBox::Type::Confirm);
+}
+
+void LoginManager::LoginRestrictionNotice() {
+    Packet::Login::LoginRestrictionInfoReq({this, &showRestriction});
+}
+
+void LoginManager::OnAccountDataReq() {
+    requestTables();
+    if (!MyAccount::HasFlag(UserInfoExFlag::TutorialFinished)) {
+        AnalyticsManager::Instance().LogFirstTimeExperience(FirstTimeLog::AuthenticationSuccess);
+        if (SignInTutorial::get().isRunning())
+            SignInTutorial::get().next();
+        else
+            GuideRunners::get().startTutorial();
+        CompleteLogin();
+        return;
+    }
+    logSignIn(LoginType);
+    Packet::Login::ContentsInfoReq(MyAccount::AccountData()->lastContentsType, {this, &LoginManager::requestHomeData});
+}
+
+void LoginManager::requestHomeData() {
+    const auto requestFriendRooms = [this] {
+        Packet::Room::FriendRoomListReq({this, [this] { WaitForStringData(); }});
+    };
+    Packet::Building::BuildingInfoReq({this, requestFriendRooms});
+}
+
+Routine LoginManager::WaitForStringData() {
+    if (!co_await until([this] { return areTablesRead() && m_AsyncScene; }, TablesTimeout)) {
+        auto* box = Popup_UGUI_MessageBox::Create();
+        box->Init(StringTable::GetString("noti_21015"), {}, Popup_UGUI_MessageBox::Type::Confirm);
+        box->confirmOnEveryExit();
+        box->OnYesCallBack = {this, [this] {
+                                  requestTables();
+                                  WaitForStringData();
+                              }};
+        co_return;
+    }
+    CompleteLogin();
+    m_AsyncScene->allowSceneActivation = true;
+    if (SignInTutorial::get().isRunning())
+        SignInTutorial::get().next();
+}
+
+void LoginManager::CompleteLogin() {
+    UtilPlayerPrefs::SetInt(Pref::Logout, 0, true);
+    UtilPlayerPrefs::SetString(Pref::LoginType, enumName(LoginType), true);
+}
+
+void LoginManager::Logout(bool IsWithdrawal, const Callback<>& callback) {
+    forgetAppleUser();
+    for (const ::LoginType provider : SignInProviders::WithSession)
+        signOutOf(provider);
+    if (MyAccount::AccountData())
+        TutorialController::Instance().ClearGuideData(IsWithdrawal);
+
+    if (IsWithdrawal) {
+        ResetLoginData();
+        callback();
+        return;
+    }
+    Packet::Login::UserLogoutNtf({this, [this, callback] {
+                                      UtilPlayerPrefs::SetInt(Pref::Logout, 1, true);
+                                      ResetLoginData();
+                                      callback();
+                                  }});
+}
+
+void LoginManager::ResetLoginData() {
+    constexpr int NeverChosen = -1;
+    if (UtilPlayerPrefs::GetInt(Pref::OnLearningTimeReminder, NeverChosen) != 0) {
+        UtilPlayerPrefs::SetInt(Pref::OnLearningTimeReminder, NeverChosen, true);
+        PushNotificationManager::Instance().CancelReservedPushNotification(ReservedPush::ReapeatPushID);
+    }
+    forgetEmailAccount();
+    UtilPlayerPrefs::SetString(Pref::LoginType, enumName(LoginType::None), true);
+}
+
+void LoginManager::beginLink(Callback<> onLinked) {
+    if (!std::exchange(m_isLoginForLink, true))
+        m_typeBeforeLink = LoginType;
+    m_onLinked = std::move(onLinked);
+}
+
+void LoginManager::cancelLink() {
+    if (std::exchange(m_isLoginForLink, false))
+        LoginType = m_typeBeforeLink;
+    m_onLinked = {};
+}
+
+void LoginManager::completeLink() {
+    m_isLoginForLink = false;
+    std::exchange(m_onLinked, {})();
+}
+
+void LoginManager::SetLinkPlatform(::LoginType loginType, bool isLinked) {
+    IsLinkedPlatform.setFlag(linkBitOf(loginType), isLinked);
+    emit linksChanged();
+}
+
+void LoginManager::SetLinkPlatforms(const ThPacket::Login::AccountSocialLoginInfoAck& links) {
+    SetLinkPlatform(LoginType::Google, links.google);
+    SetLinkPlatform(LoginType::GameCenter, links.gameCenter);
+    SetLinkPlatform(LoginType::Facebook, links.facebook);
+    SetLinkPlatform(LoginType::Email, links.email);
+    SetLinkPlatform(LoginType::Kakao, links.kakao);
+    SetLinkPlatform(LoginType::Line, links.line);
+    SetLinkPlatform(LoginType::Apple, links.apple);
+}
+
+bool LoginManager::isLinked(::LoginType loginType) const {
+    return IsLinkedPlatform.testAnyFlag(linkBitOf(loginType));
+}

@@ -1,0 +1,142 @@
+#include "app/AppMain.h"
+
+#include "account/signin/LoginManager.h"
+#include "content/DownloadRawTexture.h"
+#include "content/tables/TableManager.h"
+#include "core/AppConfig.h"
+#include "core/Rounding.h"
+#include "core/WallClock.h"
+#include "engine/Engine.h"
+#include "engine/UtilAppEngine.h"
+#include "lesson/engine/LearningInfo.h"
+#include "lesson/engine/LearningTest.h"
+#include "model/HomeState.h"
+#include "model/MyAccount.h"
+#include "navigation/LoadLevelController.h"
+#include "navigation/SceneController.h"
+#include "net/ClientLog.h"
+#include "operations/Etc.h"
+#include "protocol/Login.h"
+#include "services/FirebaseManager.h"
+#include "services/remote/GeolocationGetter.h"
+#include "speech/grading/SpeakingSentenceExtensionsInfo.h"
+#include "tables/NationInfo.h"
+#include "tables/StringTable.h"
+#include "ui/dialogs/Popup_UGUI_MessageBox.h"
+
+namespace {
+
+constexpr qint64 SecondsPerHour = 3600;
+constexpr qint64 LongestAbsence = 4 * SecondsPerHour;
+constexpr int ServiceUtcOffsetHours = 9;
+
+bool isInSession() {
+    return UtilApp::CanConnect() && MyAccount::AccountData() && !LearningTest::IsTest();
+}
+
+void giveEmptyAccount() {
+    const auto account = std::make_shared<ThPacket::Login::AccountDataAck>();
+    account->memberItem = MemberItem{};
+    MyAccount::SetAccountData(account);
+    MyAccount::SetContentsInfo(std::make_shared<ThPacket::Login::ContentsInfoAck>());
+}
+
+void forgetChallenge() {
+    auto& lesson = LearningInfo::Instance();
+    lesson.ChallengeDifficulty = 0;
+    lesson.IsChallenge = false;
+    lesson.IsChallengeTest = false;
+}
+
+} // namespace
+
+void AppMain::InitInstance() {
+    Random::seed(static_cast<quint32>(WallClock::unixSeconds()));
+    AppConfig::Instance().CountryType = CountryType::Korea;
+    m_pauseDate = WallClock::now();
+
+    loadTables();
+    if (!UtilApp::CanConnect())
+        giveEmptyAccount();
+    followGame();
+    FirebaseManager::Instance().Start();
+}
+
+void AppMain::loadTables() {
+    TableManager::ReadAllTables(false);
+    NationInfo::LoadCSV();
+    TableManager::GetBootcampCardInfo(this);
+    TableManager::GetPlacementLearningInfo(this);
+    if (AppConfig::Instance().AppType == LanguageType::Korean)
+        SpeakingSentenceExtensionsInfo::GetSpeakingExceptionInfo();
+}
+
+void AppMain::followGame() {
+    connect(&Engine::instance(), &Engine::paused, this, &AppMain::onPaused);
+    connect(&Engine::instance(), &Engine::resumed, this, &AppMain::onResumed);
+    connect(&Engine::scenes(), &SceneManager::sceneLoaded, this, &AppMain::OnSceneLoaded);
+    connect(&Scheduler::instance(), &Scheduler::routineFailed, this,
+            [](const QString& message) { clientLog(message, ClientLogType::Error); });
+
+    const auto* roads = &SceneController::Instance();
+    connect(roads, &SceneController::loadStarted, this, [] { HomeFlags::Instance().s_WaitForNextInit = true; });
+    connect(roads, &SceneController::lessonLeft, this, &forgetChallenge);
+    connect(roads, &SceneController::sessionEnded, this, &GeolocationGetter::Destroy);
+}
+
+void AppMain::OnSceneLoaded(const QString& name) {
+    auto& history = SceneController::Instance();
+    history.sceneNames.append(name);
+    if (name == "Building" && history.GetLastSceneName() != "Building") {
+        SharedTextureController::DestroyAll();
+        UtilApp::UnloadMemory();
+    }
+}
+
+void AppMain::NativeErrorLog(const QString& errorMessage) {
+    clientLog("NativeErrorLog : " + errorMessage, ClientLogType::Error);
+}
+
+void AppMain::onPaused() {
+    if (isInSession())
+        Packet::Etc::ApplicationPauseReq(true);
+    m_pauseDate = WallClock::now();
+}
+
+void AppMain::onResumed() {
+    if (!isInSession())
+        return;
+    Packet::Etc::ApplicationPauseReq(false);
+
+    const QDateTime now = WallClock::now();
+    if (!needsRestart(m_pauseDate, now))
+        PausedWordQuiz::get().Pause(static_cast<int>(m_pauseDate.secsTo(now)));
+    else if (!IsShowRestartPopup())
+        ShowRestartPopup();
+}
+
+bool AppMain::needsRestart(const QDateTime& pausedAt, const QDateTime& now) {
+    // The service's day, reckoned from the device's offset in whole hours.
+    const int offsetHours = roundToInt(static_cast<double>(now.offsetFromUtc()) / SecondsPerHour);
+    const qint64 shift = (ServiceUtcOffsetHours - offsetHours) * SecondsPerHour;
+    return pausedAt.secsTo(now) >= LongestAbsence || pausedAt.addSecs(shift).date() != now.addSecs(shift).date();
+}
+
+bool AppMain::IsShowRestartPopup() const {
+    return m_restartBox && !m_restartBox->isClosing();
+}
+
+void AppMain::ShowRestartPopup() {
+    auto* box = Popup_UGUI_MessageBox::Create();
+    box->Init(StringTable::GetString("noti_18720"), StringTable::GetString("noti_28046"), {},
+              Popup_UGUI_MessageBox::Type::Confirm, true);
+    box->confirmOnEveryExit();
+    box->top()->RemoveBackgroundCallBack();
+    box->top()->RemoveBackButtonAction();
+    box->top()->SetClickClose({box, [] {}}, true); // Keeps the back key from what lies below.
+    box->OnYesCallBack = {this, [] {
+                              LoginManager::s_FastLogin() = true;
+                              LoadLevelController::LoadLevelStart();
+                          }};
+    m_restartBox = box;
+}

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "core/Port.h"
+#include "engine/GenericMonoSingleton.h"
+
+#include <QDateTime>
+#include <QPointer>
+
+class PopupBaseImpl;
+
+/// The root object: sets the game up, tidies after each change of scene, and asks for a restart when the learner
+/// comes back after a long time or on another day.
+class AppMain : public QObject, public GenericMonoSingleton<AppMain> {
+public:
+    static constexpr bool KeepAcrossScenes = true;
+
+    /// Whether what the game has loaded is too old after such an absence.
+    static bool needsRestart(const QDateTime& pausedAt, const QDateTime& now);
+
+    bool IsShowRestartPopup() const;
+    static void NativeErrorLog(const QString& errorMessage);
+
+private:
+    void InitInstance() override;
+    void loadTables();
+    void followGame();
+
+    static void OnSceneLoaded(const QString& name);
+    void onPaused();
+    void onResumed();
+    void ShowRestartPopup();
+
+    QDateTime m_pauseDate;
+    QPointer<PopupBaseImpl> m_restartBox;
+};
+
+/// The timed word quiz, whose clock must know of an absence.
+class PausedWordQuiz : public Port<PausedWordQuiz> {
+public:
+    virtual void Pause(int /*seconds*/) {}
+};

@@ -1,0 +1,48 @@
+#include "app/opening/Splash.h"
+
+#include "core/AppConfig.h"
+#include "engine/Engine.h"
+#include "engine/Preferences.h"
+#include "engine/UtilPlayerPrefs.h"
+
+namespace {
+
+constexpr auto LaunchCountKey = "splashCount";
+constexpr double MakerTime = 1;
+constexpr double PartnerTime = 0.9;
+constexpr double ClosingTime = 0.22;
+
+} // namespace
+
+bool isPartnerMarket() {
+    if (const auto country = Language::countryFromName(UtilPlayerPrefs::GetString(UtilPlayerPrefs::Type::CountryType)))
+        return *country == CountryType::Japan;
+    const auto& config = AppConfig::Instance();
+    return config.UILanguageType == LanguageType::Japanese && config.AppType == LanguageType::English;
+}
+
+void Splash::Start() {
+    Preferences::SetInt(LaunchCountKey, Preferences::GetInt(LaunchCountKey, 0) + 1);
+    LoadScene();
+}
+
+Routine Splash::LoadScene() {
+    co_await nextFrame();
+    const auto title = Engine::scenes().LoadSceneAsync("Start");
+    title->allowSceneActivation = false;
+    co_await seconds(MakerTime);
+    co_await until([&title] { return title->progress >= SceneLoad::Loaded; });
+
+    co_await play(Phase::MakerClosing, ClosingTime);
+    if (isPartnerMarket()) {
+        co_await play(Phase::Partner, PartnerTime);
+        co_await play(Phase::PartnerClosing, ClosingTime);
+    }
+    title->allowSceneActivation = true;
+}
+
+Wait Splash::play(Phase phase, double duration) {
+    m_phase = phase;
+    emit changed();
+    return seconds(duration);
+}

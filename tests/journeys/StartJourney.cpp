@@ -1,0 +1,155 @@
+#include "app/AppMain.h"
+#include "core/AppConfig.h"
+#include "core/WallClock.h"
+#include "engine/Device.h"
+#include "engine/Engine.h"
+#include "engine/Preferences.h"
+#include "engine/UtilPlayerPrefs.h"
+#include "model/MyAccount.h"
+#include "model/VersionInfo.h"
+#include "navigation/LoadLevelController.h"
+#include "protocol/Etc.h"
+#include "protocol/Login.h"
+#include "support/Journey.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+namespace {
+
+constexpr auto SyncFile = "SyncInfo_v3.json";
+constexpr auto Box = "Popup_UGUI_MessageBox";
+
+class Start : public Journey {
+protected:
+    static QJsonObject versionPart(const QString& storeVersion, int japanPolicy = 1) {
+        const QJsonArray policies{QJsonObject{{"country", "Korea"}, {"version", 1}},
+                                  QJsonObject{{"country", "Japan"}, {"version", japanPolicy}},
+                                  QJsonObject{{"country", "Global"}, {"version", 1}}};
+        return {{"policyInfos", policies}, {"googlePacketVersion", storeVersion}};
+    }
+
+    /// Serves the sample sync file with one of its parts replaced.
+    void changeSyncFile(const QString& key, const QJsonValue& part) {
+        app.server.heal();
+        auto file = QJsonDocument::fromJson(app.server.request("/content/LumoraEnglish/Version/SyncInfo_v3.json").body)
+                        .object();
+        file[key] = part;
+        app.server.replace(SyncFile, QJsonDocument(file).toJson());
+    }
+
+    void stayAway(double minutes) {
+        Engine::instance().setPaused(true);
+        WallClock::advance(minutes * 60);
+        Engine::instance().setPaused(false);
+        app.step(0.5);
+    }
+
+    static const Device::Record& device() { return Device::Instance().record(); }
+};
+
+} // namespace
+
+TEST_F(Start, LaunchLeadsPastLogoAndTitleToHomeAndTheSecondAsksNothingAboutTheDevice) {
+    app.launch();
+    app.waitFor("tt_Vantorra");
+    app.screenshot("Splash");
+    app.waitFor("Start/Title");
+    app.waitForHome();
+    const QByteArray learner = MyAccount::UserGUID();
+    EXPECT_EQ(app.server.last<ThPacket::Login::AuthenticationReq>().loginType, LoginType::Guest);
+
+    app.signIn();
+    EXPECT_EQ(MyAccount::UserGUID(), learner);
+    EXPECT_EQ(app.server.count("CheckDeviceIDReq"), 1);
+    EXPECT_EQ(Preferences::GetInt("splashCount", 0), 2);
+}
+
+TEST_F(Start, APatchIsOfferedAndNoGoesOn) {
+    changeSyncFile("version", versionPart("1.0.1"));
+    app.launch();
+    app.waitUntilTextShows("Update now?");
+    app.tapText("No");
+    app.waitForHome();
+    EXPECT_EQ(device().quitRequests, 0);
+}
+
+TEST_F(Start, ANewMinorVersionIsForced) {
+    changeSyncFile("version", versionPart("1.1.0"));
+    app.launch();
+    EXPECT_TRUE(app.waitForText(Box).contains("support@lumora.example"));
+    app.tapText("OK");
+    app.step(3);
+    EXPECT_EQ(device().openedUrls.size(), 1);
+    EXPECT_EQ(device().quitRequests, 1);
+    EXPECT_EQ(app.server.count("/Login/"), 0);
+
+    EXPECT_EQ(app.waitForText("tmp_3"), "English");
+    app.screenshot("Start");
+}
+
+TEST_F(Start, MaintenanceStopsAtItsPopup) {
+    changeSyncFile("serverInspectionNotice", QJsonObject{{"inProgress", true}, {"message", "02:00 to 04:00"}});
+    app.launch();
+    EXPECT_TRUE(app.waitForText("Popup_UGUI_Maintenance/t_Time").contains("02:00 to 04:00"));
+    app.back();
+    app.step(3);
+    app.tap("bt_Quit");
+    EXPECT_EQ(device().quitRequests, 1);
+    EXPECT_EQ(app.server.count("/Login/"), 0);
+}
+
+TEST_F(Start, TheRetryBoxComesUntilTheServerAnswersWithAUsableFile) {
+    app.server.stop();
+    app.launch();
+    app.waitUntilTextShows("can't reach the server");
+
+    app.server.start();
+    changeSyncFile("version", versionPart("1.0"));
+    app.tapText("OK");
+    app.step(1);
+    EXPECT_TRUE(app.showsText("can't reach the server"));
+
+    app.server.heal();
+    app.back();
+    app.waitForHome();
+}
+
+TEST_F(Start, NewTermsAreFlaggedForTheirCountryOnly) {
+    app.signIn();
+    changeSyncFile("version", versionPart("1.0.0", 2));
+    app.signIn();
+    EXPECT_EQ(VersionInfo::Instance().PolicyUpdate, (QList{false, true, false}));
+    EXPECT_EQ(VersionInfo::Instance().PolicyVersion, (QList{1, 2, 1}));
+}
+
+TEST_F(Start, ThePartnersLogoFollowsInJapan) {
+    app.launchBare();
+    UtilPlayerPrefs::SetString(UtilPlayerPrefs::Type::CountryType, "Japan", true);
+    UtilPlayerPrefs::SetUILanguageType(LanguageType::Japanese);
+    app.launch();
+    app.waitFor("tt_Yxq");
+    app.screenshot("Splash_Partner");
+    app.waitFor("yxqLogo");
+}
+
+TEST_F(Start, FourHoursAwayAskForOneRestart) {
+    app.signIn();
+    WallClock::set(QDateTime(WallClock::utcNow().date(), QTime(1, 0), Qt::UTC));
+    stayAway(239);
+    EXPECT_FALSE(app.isShown(Box));
+    EXPECT_FALSE(*app.server.last<ThPacket::Etc::ApplicationPauseNtf>().pause);
+
+    stayAway(240);
+    stayAway(240);
+    app.back();
+    app.tapAt({20, 20});
+    app.step(0.5);
+    EXPECT_EQ(app.findAll(Box).size(), 1);
+
+    app.tap("Popup_UGUI_MessageBox/bt_Close");
+    app.waitFor("Start");
+    app.waitForHome();
+    EXPECT_EQ(app.server.count("AuthenticationReq"), 2);
+}
