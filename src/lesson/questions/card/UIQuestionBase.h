@@ -8,7 +8,7 @@ class UIQuestionBase : public QuestionScreen {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("")
-    Q_PROPERTY(QList<QuestionWordControl*> words MEMBER QuestionWordControlList NOTIFY wordsChanged)
+    Q_PROPERTY(QList<QObject*> words READ words NOTIFY wordsChanged)
     Q_PROPERTY(bool holdsLetters MEMBER m_holdsLetters NOTIFY wordsChanged)
     Q_PROPERTY(int nextBlank READ nextBlank NOTIFY nextBlankChanged)
 public:
@@ -52,6 +52,7 @@ protected:
     bool m_isSubmitted = false;
 
 private:
+    QObjectList words() const { return {QuestionWordControlList.begin(), QuestionWordControlList.end()}; }
     void addWord(const QString& word, const QString& trailing);
     void onWordTapped(QuestionWordControl& word);
 

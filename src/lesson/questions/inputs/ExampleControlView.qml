@@ -9,7 +9,7 @@ Item {
     required property ExampleControl example
     property int size: Theme.textButton
     property real leastWidth: Theme.touch
-    property real blink: 1
+    property real blink
 
     visible: example.shown
     implicitWidth: Math.max(leastWidth, label.implicitWidth + 60)

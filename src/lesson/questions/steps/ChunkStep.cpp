@@ -39,7 +39,7 @@ void ChunkStep::setChunkParameters(bool isShowCorrect) {
 }
 
 void ChunkStep::reportScore() {
-    if (!IsCorrect())
+    if (!IsCorrect() || !subject().isLesson)
         return;
     const auto card = subject().card;
     Packet::Answering::AnsweringScoreRequest(card->contentsType, card->cardIndex, Step,

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QStringList>
+
+class JourneyDriver;
+
+/// Answers the lesson's current question by touch, whatever its input, up to where the check is offered.
+void fillAnswer(JourneyDriver& app, bool right);
+
+/// Waits until the current question takes touches.
+void waitForQuestion(JourneyDriver& app);
+/// Taps the first unused answer button that shows this text.
+void tapPiece(JourneyDriver& app, const QString& text);
+/// What each position of the answer row shows; an empty blank is an empty text.
+QStringList shownRow(const JourneyDriver& app);
