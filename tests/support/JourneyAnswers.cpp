@@ -37,7 +37,8 @@ ExampleControl* wrongExample(const AnswerStep& step, const QString& expected) {
     const auto isVowel = [](const QString& piece) { return Hangul::c_Mid.contains(piece); };
     QList<ExampleControl*> examples = unusedExamples(step);
     examples.removeIf([&](const auto* example) { return LearningExtensions::IsCorrect(expected, example->text()); });
-    const auto alike = std::ranges::find(examples, isVowel(expected), [&](auto* each) { return isVowel(each->text()); });
+    const auto alike =
+        std::ranges::find(examples, isVowel(expected), [&](auto* each) { return isVowel(each->text()); });
     return alike == examples.end() ? examples.value(0) : *alike;
 }
 

@@ -56,7 +56,9 @@ protected:
     void askSpelling(AnswerLevel level = AnswerLevel::Level1) {
         ask<Voca>(StudyStepType::Voca, InputType::Spelling, AnsweringType::VOCA, {.spellingLevel = level});
     }
-    void askListening() { ask<Listening>(StudyStepType::Listening, InputType::Unscramble, AnsweringType::Sentence, {}); }
+    void askListening() {
+        ask<Listening>(StudyStepType::Listening, InputType::Unscramble, AnsweringType::Sentence, {});
+    }
 
     /// The showing buttons: all, or those with this text.
     QList<ExampleControl*> buttons(const QString& text = {}) const {

@@ -2,6 +2,7 @@
 #include "lesson/questions/answer/AnswerHelpers.h"
 #include "lesson/questions/tests/QuestionTest.h"
 
+#include <QCoreApplication>
 #include <QDirIterator>
 
 /// Puts every sample card of an edition through every question that a lesson can ask of it.

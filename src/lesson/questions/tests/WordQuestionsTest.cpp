@@ -40,8 +40,8 @@ TEST_F(WordQuestions, TheLearnerPlacesTwelvePiecesAtMost) {
         QString open;
         int tileCount;
     };
-    using enum LanguageType;
-    using enum AnswerLevel;
+    using AnswerLevel::Level1, AnswerLevel::Level2;
+    using LanguageType::English, LanguageType::Korean;
     const Case cases[] = {
         {English, Level1, "responsibility", "sponsibility", 12},
         {English, Level1, "a b c d e f g h i j k l m", "bcdefghijklm", 12},
