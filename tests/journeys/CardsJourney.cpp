@@ -6,6 +6,7 @@
 #include "model/MyAccount.h"
 #include "model/ReadyLearningInfo.h"
 #include "model/UserCardProcessor.h"
+#include "protocol/UserCard.h"
 #include "support/JourneyWidgets.h"
 #include "tables/Card.h"
 
@@ -101,6 +102,23 @@ TEST_F(Cards, ACardWhoseFilesNeverArriveShowsAPlaceholderAndTriesOnceForEachTap)
     waitForSound();
     EXPECT_EQ(plays, 1);
     app.waitUntilGone("PicturePlaceholder");
+}
+
+TEST_F(Cards, ADislikeReplacesALikeAndOnlyARaisedBadgeIsStamped) {
+    auto& control = card(PictureCourse, 1);
+    control.SetLike(true, false);
+    show("CardUIControlView { control: page.card }", {{"card", &control}});
+    app.tap("tg_Dislike");
+    app.waitUntil([&] { return app.server.count("CardLikeUpdateNtf") == 1; }, "the notice");
+    const auto notice = app.server.last<ThPacket::UserCard::CardLikeUpdateNtf>();
+    EXPECT_TRUE(*notice.dislike && !*notice.like);
+
+    QList<int> stamped;
+    QObject::connect(control.badges(), &BadgeControl::gained, [&](int badge) { stamped.append(badge); });
+    control.badges()->Play(1, 3, true, true);
+    app.screenshot("CardBadges", 1.3);
+    EXPECT_THAT(stamped, testing::ElementsAre(BadgeControl::Listening, BadgeControl::Speaking));
+    EXPECT_EQ(control.badges()->grade(BadgeControl::Class), 3);
 }
 
 TEST_F(Cards, TheWordPlaysBeforeTheSentenceAndAPauseHoldsBoth) {

@@ -98,6 +98,30 @@ TEST_F(Profile, APickedPhotoShowsAtOnceAndComesBackFromTheServer) {
     EXPECT_EQ(own.texture().pixelColor(0, 0), QColor(Qt::red));
 }
 
+TEST_F(Profile, APortraitOpensItsProfileAndInsideThatEnlargesThePhoto) {
+    struct Popups : ProfilePopups {
+        void openUserInfo(const MemberItemPtr& user) override { open.append(user->userGUID); }
+        QList<QByteArray> openUsers() const override { return open; }
+        QList<QByteArray> open;
+    };
+    Plugs plugs;
+    const Popups& popups = plugs.add<Popups>();
+    auto& portrait = make<Portrait>();
+    portrait.SetUserPortrait(member("Mia"));
+    show("PortraitView { control: page.portrait }", {{"portrait", &portrait}});
+    app.tap("portrait");
+    app.tap("portrait");
+    EXPECT_EQ(popups.open.size(), 1);
+    EXPECT_FALSE(app.isShown("Popup_Portrait"));
+
+    portrait.SetPhoto(Portrait::npcPicture("Mia"));
+    app.tap("portrait");
+    app.screenshot("EnlargedPortrait");
+    EXPECT_TRUE(app.isShown("Popup_Portrait/m_Image"));
+    app.back();
+    app.waitUntilGone("Popup_Portrait");
+}
+
 TEST_F(Profile, TheStudySettingsSaveTheGoalAndTheReminder) {
     showGoal();
     app.tap("DailyGoalControl");
@@ -193,6 +217,12 @@ TEST_F(Profile, RewardPopupsShowATierAndOnlyKnownItems) {
                              "Coupon", "These are yours now.");
     app.screenshot("GetRewards");
     EXPECT_EQ(app.findAll("tmp_Count").size(), 2);
+    app.tap("bt_Ok");
+
+    auto& step = make<RewardItem>();
+    step.Init({.inviteCount = 3, .itemIndex = ItemTable::GetRubyItemIndex(), .itemCount = 50});
+    show("RewardItemView { control: page.step }", {{"step", &step}});
+    EXPECT_TRUE(app.showsText("x50"));
 }
 
 TEST_F(Profile, ANationalityChangesOnlyOnceItIsConfirmed) {
@@ -201,6 +231,7 @@ TEST_F(Profile, ANationalityChangesOnlyOnceItIsConfirmed) {
     picker->Init(NationInfo::GetNationInfoByTwoCode("KR"));
     picker->onClick = {picker, [&](const NationInfoPtr& nation) { chosen.append(nation->TwoCode); }};
     app.tapText("Albania (AL)");
+    app.screenshot("ConfirmNation");
     app.tap("bt_No");
     app.tapText("Algeria (DZ)");
     app.tap("bt_Yes");
