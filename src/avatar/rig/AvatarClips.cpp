@@ -15,7 +15,7 @@ namespace {
 
 AvatarClip readClip(const QString& name, const QJsonObject& row) {
     AvatarClip clip;
-    clip.name = name;
+    clip.name = row["name"].toString(name); // Blinking and breathing count as the idle.
     clip.seconds = row["seconds"].toDouble();
     if (row["loop"].toBool())
         clip.ending = AvatarClip::Ending::Loop;
