@@ -1,7 +1,10 @@
 #include "support/Journey.h"
 
 #include "app/Game.h"
+#include "avatar/creation/Popup_AvatarCreation.h"
 #include "model/HomeState.h"
+#include "model/MyAccount.h"
+#include "protocol/Common.h"
 #include "support/JourneyItems.h"
 #include "ui/widgets/layout/UGUIExtensions.h"
 
@@ -92,7 +95,20 @@ void JourneyDriver::launchBare(const QStringList& arguments) {
 void JourneyDriver::signIn(const QStringList& arguments) {
     launch(arguments);
     HomeFlags::Instance().s_FirstLoadBuildingScene = false;
+    waitUntil([] { return MyAccount::Member() && !MyAccount::Member()->userGUID->isEmpty(); }, "the account");
+    if (Popup_AvatarCreation::isNeeded())
+        giveAvatar();
     waitForHome();
+}
+
+void JourneyDriver::giveAvatar() {
+    const QList<int> parts{10000001, 10010001, 10020003, 10030001, 10040001, 10060002};
+    for (const int part : parts) {
+        server.db().run("INSERT OR REPLACE INTO items (learner_id, item_index, count, is_equipped) "
+                        "SELECT id, ?, 1, 1 FROM learners WHERE guid = ?",
+                        part, *MyAccount::Member()->userGUID);
+    }
+    MyAccount::SetEquipItems(MyAccount::EquipItems() + parts);
 }
 
 void JourneyDriver::waitForHome() {

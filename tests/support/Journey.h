@@ -35,7 +35,8 @@ public:
     void launch(const QStringList& arguments = {});
     /// The same with an empty stage and no start-up, for trying a popup or a widget by itself.
     void launchBare(const QStringList& arguments = {});
-    /// Launches, and waits until the learner is signed in and home is showing. The guest reminder stays away.
+    /// Launches, and waits until the learner is signed in and home is showing. The guest reminder stays away, and a
+    /// learner without an avatar is given one.
     void signIn(const QStringList& arguments = {});
     void waitForHome();
     void quit();
@@ -81,6 +82,7 @@ public:
 
 private:
     void afterFrame() override;
+    void giveAvatar();
     QQuickItem* stage() const;
     QQuickItem* reach(const std::function<QList<QQuickItem*>()>& candidates, const QString& what);
     void touch(QPointF windowPoint, double seconds);
