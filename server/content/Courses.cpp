@@ -29,7 +29,8 @@ Courses::Courses(ContentLocation content, LanguageType edition, LanguageType lan
 }
 
 Courses Courses::of(Call& call) {
-    return {call.content, AppConfig::Instance().AppType, call.me().contentsLanguage};
+    const LanguageType language = call.session.isSignedIn() ? call.me().contentsLanguage : LanguageType::English;
+    return {call.content, AppConfig::Instance().AppType, language};
 }
 
 std::optional<CourseInfo> Courses::find(ContentsType type) const {

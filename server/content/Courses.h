@@ -17,7 +17,7 @@ class Courses {
 public:
     /// Meanings are in `language` where the cards have it, and otherwise in English. Throws if the table is unreadable.
     Courses(ContentLocation content, LanguageType edition, LanguageType language = LanguageType::English);
-    /// With the signed-in learner's content language.
+    /// With the signed-in learner's content language, or else English.
     static Courses of(Call& call);
 
     /// In the order of their numbers; the first is the one that a new learner starts with.

@@ -114,12 +114,13 @@ qint32 newCardFlags(const UserCards& cards, const CourseInfo& course, RoomType r
     return UtilApp::SetBitArray(flags, TestDueBit, endsUnit);
 }
 
-/// The number of tiers that so many cards complete.
+/// The tier that a learner with so many cards is working on; 0 until the first is complete.
 int tierFor(qsizetype cardCount) {
     int tier = 0;
-    for (auto next = CardTierTable::GetCardTier(1); next && next->index > tier && cardCount >= next->CardCount;
-         next = CardTierTable::GetCardTier(tier + 1)) {
-        tier = next->index;
+    for (auto row = CardTierTable::GetCardTier(1); row && cardCount >= row->CardCount;) {
+        row = CardTierTable::GetCardTier(row->index + 1);
+        if (std::exchange(tier, row->index) == row->index)
+            break;
     }
     return tier;
 }

@@ -64,7 +64,7 @@ void serveContent(Router& router) {
     router.on(stringData, Router::Access::Anyone);
     router.on(tableData, Router::Access::Anyone);
     router.on(changeContentsLanguage);
-    router.on(basicCardInfo);
+    router.on(basicCardInfo, Router::Access::Anyone);
     router.on(basicCardInfoList);
 }
 

@@ -6,6 +6,7 @@
 #include "engine/CredentialStore.h"
 #include "engine/UtilPlayerPrefs.h"
 #include "engine/speech/Microphone.h"
+#include "lesson/engine/LearningTest.h"
 
 Game::Game(GameClock::Mode clockMode) : m_engine(clockMode) {}
 
@@ -20,6 +21,14 @@ std::unique_ptr<Game> Game::create(const Options& options, GameClock::Mode clock
     if (!options.microphoneFile.isEmpty() && !Microphone::Instance().useFile(options.microphoneFile)) {
         error = options.microphoneFile + " is not a readable 16-bit WAV file.";
         return nullptr;
+    }
+    if (!options.testLesson.isNull()) {
+        const auto settings = LearningTest::Settings::parse(options.testLesson);
+        if (!settings) {
+            error = "The test lesson " + options.testLesson + " cannot be read. Try --help.";
+            return nullptr;
+        }
+        LearningTest::Instance().settings = *settings;
     }
 
     CredentialStore::prefetch();
@@ -37,6 +46,8 @@ Game::~Game() {
 }
 
 void Game::start() {
+    if (LearningTest::IsTest())
+        return LearningTest::Instance().open();
     AppMain::Instance();
     Engine::scenes().LoadScene("Splash");
 }

@@ -23,6 +23,12 @@ Options Options::parse(const QStringList& arguments) {
     QCommandLineParser parser;
     parser.setApplicationDescription("Lumora, a language-learning game. Escape is the back key.");
     parser.addOptions({help, data, edition, server, config, microphone});
+#ifdef LUMORA_DEVELOPMENT
+    parser.addOption({"lesson",
+                      "Play one card without signing in, as in course=5,card=3,voca=1,listening=1,sentence=2,"
+                      "speaking=1,difficulty=Easy. A step's number is its level.",
+                      "SETTINGS"});
+#endif
     if (!parser.parse(arguments))
         return failure(parser.errorText());
     if (parser.isSet(help))
@@ -31,6 +37,9 @@ Options Options::parse(const QStringList& arguments) {
     Options options;
     options.dataFolder = parser.value(data);
     options.microphoneFile = parser.value(microphone);
+#ifdef LUMORA_DEVELOPMENT
+    options.testLesson = parser.value("lesson");
+#endif
     options.config.server = parser.value(server);
     options.config.configFile = parser.value(config);
     if (parser.isSet(edition)) {

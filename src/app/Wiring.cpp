@@ -8,6 +8,8 @@
 #include "core/Port.h"
 #include "engine/SceneManager.h"
 #include "home/BuildingScene.h"
+#include "lesson/engine/LearningScene.h"
+#include "lesson/engine/LessonPorts.h"
 #include "model/AccountPreferenceScope.h"
 #include "operations/GuideRequests.h"
 #include "operations/ServiceOperations.h"
@@ -27,10 +29,12 @@ void Wiring::plugPorts(Plugs& plugs) {
     plugs.add<NetworkDialogs>();
     plugs.add<ChooserSignInProviders>();
     plugs.add<LoggedGoodsShopEntry>();
+    plugs.add<CurrentLesson>();
 }
 
 void Wiring::addScenes(SceneManager& scenes) {
     scenes.add<Splash>("Splash");
     scenes.add<StartSceneController>("Start");
     scenes.add<BuildingScene>("Building");
+    scenes.add<LearningScene>(LearningScene::Name);
 }

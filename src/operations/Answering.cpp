@@ -152,4 +152,8 @@ std::shared_ptr<Msg::AnsweringResultAck> answeringAck() {
     return Cache::Instance().answeringAck;
 }
 
+void setAnsweringAck(std::shared_ptr<Msg::AnsweringResultAck> result) {
+    Cache::Instance().answeringAck = std::move(result);
+}
+
 } // namespace Packet::Answering

@@ -39,5 +39,7 @@ void WordPronunciationAssessmentReq(const QByteArray& audioData, const QString& 
 
 /// The last answering result: null before the first request, and empty while one is under way.
 std::shared_ptr<Msg::AnsweringResultAck> answeringAck();
+/// Makes up the result of a test lesson.
+void setAnsweringAck(std::shared_ptr<Msg::AnsweringResultAck> result);
 
 } // namespace Packet::Answering

@@ -4,6 +4,7 @@
 #include "operations/Handling.h"
 #include "operations/Ports.h"
 #include "protocol/Store.h"
+#include "protocol/UtilAppProtocol.h"
 
 namespace Packet::Store {
 
@@ -38,6 +39,11 @@ void StoreInfoReq(const Answer<Msg::StoreInfoAck>& callback) {
 
 void ExchangeCoinToGoldKeyReq(int exchangeCoin, const Answer<Msg::ExchangeCoinToGoldKeyAck>& callback) {
     Send_1Frame(Msg::ExchangeCoinToGoldKeyReq{.exchangeCoin = exchangeCoin}, callback);
+}
+
+void InAppPurchaseAvailableReq(int productIndex, const Answer<Msg::InAppPurchaseAvailableAck>& callback) {
+    SendAsync(Msg::InAppPurchaseAvailableReq{.productIndex = productIndex, .storeType = UtilApp::GetStoreType()},
+              callback);
 }
 
 void StorePurchaseTokenReq(int productIndex, const Answer<Msg::StorePurchaseTokenAck>& callback) {

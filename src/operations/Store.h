@@ -10,6 +10,7 @@ namespace Msg = ThPacket::Store;
 
 void StoreInfoReq(const Answer<Msg::StoreInfoAck>& callback);
 void ExchangeCoinToGoldKeyReq(int exchangeCoin, const Answer<Msg::ExchangeCoinToGoldKeyAck>& callback);
+void InAppPurchaseAvailableReq(int productIndex, const Answer<Msg::InAppPurchaseAvailableAck>& callback);
 void StorePurchaseTokenReq(int productIndex, const Answer<Msg::StorePurchaseTokenAck>& callback);
 void StorePurchaseTokenDeleteNtf(const QString& purchaseToken);
 void StoreItemPurchaseReq(int productIndex, const QString& purchaseToken, int count,

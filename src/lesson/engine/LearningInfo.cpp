@@ -7,6 +7,7 @@
 #include "model/UserCardProcessor.h"
 #include "tables/ContentsTable.h"
 #include "tables/UtilContents.h"
+#include "tables/aids/TutoConversationInfo.h"
 
 using enum AnswerLevel;
 using Stage = CardAttributeFlag;
@@ -94,6 +95,16 @@ void LearningInfo::SetFriendData(MemberItemPtr studyMember, ThPacket::InRoom::Re
     StudyMember = std::move(studyMember);
     FriendResultData = std::move(friendResult);
     AskingCardItems = std::move(cardItems);
+}
+
+void LearningInfo::setConversation(const QList<::Card::Dialog>& dialog) {
+    ChallengeConversationInfos.clear();
+    for (const ::Card::Dialog& line : dialog) {
+        const auto step = static_cast<int>(ChallengeConversationInfos.size());
+        ChallengeConversationInfos.append(
+            std::make_shared<TutoConversationInfo>(cardIndex(), ContentsType, line.avatar, line.sentence,
+                                                   line.interpretation, step, line.user, line.testing, line.sound));
+    }
 }
 
 void LearningInfo::SetFailSpeakingResult(const QString& key, bool isFail) {

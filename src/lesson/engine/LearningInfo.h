@@ -6,6 +6,8 @@
 
 #include <QHash>
 
+struct TutoConversationInfo;
+
 /// What the next lesson, or the one under way, teaches. It outlives scenes, so whoever starts a lesson sets all that
 /// its kind needs: RoomType, InitCard(), then the room's own Init. LearningManager::start() then begins it.
 struct LearningInfo : NonMonoSingletonBase<LearningInfo> {
@@ -18,6 +20,8 @@ struct LearningInfo : NonMonoSingletonBase<LearningInfo> {
     void InitCommon();
     void SetFriendData(MemberItemPtr studyMember, ThPacket::InRoom::ResultDataPtr friendResult,
                        QList<ThPacket::Asking::AskingCardItemPtr> cardItems);
+    /// Takes a conversation of the current card, whose lines count from 0.
+    void setConversation(const QList<::Card::Dialog>& dialog);
     void SetFailSpeakingResult(const QString& key, bool isFail);
 
     /// 0 without a card.
@@ -52,6 +56,7 @@ struct LearningInfo : NonMonoSingletonBase<LearningInfo> {
     bool IsChallengeTryQuiz = false;
     bool IsChallengeTest = false;
     int ChallengeDifficulty = 0;
+    QList<std::shared_ptr<const TutoConversationInfo>> ChallengeConversationInfos;
     ::SpeedType SpeedType{};
     bool IsUserRole = false;
 

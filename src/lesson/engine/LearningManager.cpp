@@ -1,15 +1,74 @@
+// Moving through a lesson's steps, its paid helps, and leaving it. LearningManagerSetup.cpp builds the lesson.
+
 #include "lesson/engine/LearningManager.h"
 
-#include "lesson/bars/LearningOptionControl.h"
+#include "core/AppConfig.h"
+#include "engine/speech/TextToSpeech.h"
+#include "lesson/bars/LearningStepControl.h"
+#include "lesson/checking/AnswerCombo.h"
+#include "lesson/checking/UIChecking.h"
+#include "lesson/engine/LearningInfo.h"
+#include "lesson/engine/LearningTest.h"
+#include "lesson/engine/LessonHeader.h"
 #include "lesson/engine/LessonPorts.h"
+#include "lesson/questions/LessonQuestions.h"
 #include "model/HomeState.h"
+#include "model/MyAccount.h"
+#include "model/ReadyLearningInfo.h"
+#include "model/TutorialController.h"
+#include "navigation/LoadLevelController.h"
+#include "operations/Etc.h"
+#include "protocol/Etc.h"
+#include "services/analytics/AnalyticsManager.h"
+#include "tables/CommonConfigTable.h"
+#include "tables/StringTable.h"
+#include "ui/dialogs/Popup_UGUI_MessageBox.h"
+#include "ui/popup/AndroidBackButton.h"
+#include "ui/sound/SoundController.h"
+#include "ui/sound/SoundManager.h"
 
-LearningManager::LearningManager() : UISpeaking(new SpeakingScreen(this)), Option(new LearningOptionControl(this)) {}
+namespace {
 
-LearningManager::~LearningManager() = default;
+constexpr float KoreanSpeechRate = 0.7f;
+
+bool isTutorial() {
+    return TutorialController::Instance().playTutorial;
+}
+
+bool areHelpsFree() {
+    return isTutorial() || LearningTest::IsTest();
+}
+
+void reopenReviewStart() {
+    const auto& settings = ReadyLearningInfo::Instance();
+    if (settings.LearningContentsType != ReadyLearningInfo::LearningType::All)
+        ReviewStarts::get().openReadyPopup();
+    else if (settings.LearningMyInfo)
+        ReviewStarts::get().openSettings(settings.LearningMyInfoCards, settings.LearningForgotten);
+    else
+        ReviewStarts::get().openSettings(LearningInfo::Instance().ContentsType);
+}
+
+} // namespace
+
+LearningManager::~LearningManager() {
+    LessonGuides::get().endFriendTurnGuide();
+}
 
 StudyStepType LearningManager::CurrentStep() const {
     return CurrentLearning() ? CurrentLearning()->Step : StudyStepType::None;
+}
+
+LearningBase* LearningManager::findStep(StudyStepType kind) const {
+    const auto found = std::ranges::find(LearningList, kind, &LearningBase::Step);
+    return found == LearningList.end() ? nullptr : *found;
+}
+
+float LearningManager::GetTotalLearningTime() const {
+    float total = 0;
+    for (const LearningBase* step : LearningList)
+        total += step->LearningTime;
+    return total;
 }
 
 bool LearningManager::IsPlusCombo() {
@@ -17,25 +76,164 @@ bool LearningManager::IsPlusCombo() {
     return room == RoomType::Classroom || room == RoomType::FriendRoom;
 }
 
+UIQuestionBase* LearningManager::questionCard() const {
+    return &questions->card();
+}
+
+UILearningBase* LearningManager::speakingScreen() const {
+    return UISpeaking;
+}
+
+// From step to step
+
+void LearningManager::NextStep() {
+    ++StepCount;
+    if (LearningBase* step = CurrentLearning()) {
+        if (step->IsStepFlag)
+            StepBar->NextStep();
+        step->Init();
+    } else if (!LearningTest::IsTest()) {
+        Init();
+    }
+}
+
+void LearningManager::PreviousStep() {
+    LearningBase* step = CurrentLearning();
+    if (!step)
+        return;
+    CheckingPanel->SetActive(false);
+    step->Previous();
+    step->Init();
+    questionCard()->EnableCollider(true);
+}
+
+bool LearningManager::leaveChecking() {
+    const bool wasShowing = CheckingPanel->IsActive();
+    CheckingPanel->SetActive(false);
+    return wasShowing;
+}
+
+void LearningManager::onStepStarted(LearningBase& step) {
+    Header->SetActiveGuideButton(false);
+    step.SetTitle();
+}
+
+void LearningManager::onStepFinished(LearningBase&) {
+    NextStep();
+}
+
+void LearningManager::SetTitle(const QString& title) {
+    Header->setTitle(title);
+}
+
+void LearningManager::EnableUI(bool on) {
+    questions->SetActive(on);
+    CheckingPanel->SetActive(on);
+    if (UIResult)
+        UIResult->SetActive(on);
+    UISpeaking->SetActive(on);
+}
+
 void LearningManager::SetIgnoreUI(bool ignore) {
     if (std::exchange(m_ignoreUI, ignore) != ignore)
         emit ignoreUIChanged();
 }
 
-bool LearningManager::leaveChecking() {
-    return false;
+// Helps
+
+void LearningManager::Hint(int price) {
+    LearningBase* step = CurrentLearning();
+    if (!step || !step->EnableHint())
+        return;
+    if (!areHelpsFree())
+        UseGoldKey(GoldKeyUseType::Hint, price);
+    step->Hint();
 }
 
-void LearningManager::SetTitle(const QString&) {}
-
-void LearningManager::PlayTTS(const QString&) {}
-
-UIQuestionBase* LearningManager::questionCard() const {
-    return nullptr;
+bool LearningManager::ListeningRepeat(int price) {
+    UIQuestion& card = questions->card();
+    if (!CurrentLearning() || card.CardUI->sounds().isPlaying())
+        return false;
+    card.PlaySound();
+    if (price >= 1 && !areHelpsFree())
+        UseGoldKey(GoldKeyUseType::ListenRepeat, CommonConfigTable::GetNeedGoldKey(GoldKeyUseType::ListenRepeat));
+    return true;
 }
 
-void LearningManager::onStepStarted(LearningBase& step) {
-    step.SetTitle();
+void LearningManager::UseGoldKey(GoldKeyUseType type, int count) {
+    if (type == GoldKeyUseType::ErrorCheck) {
+        ++CheckIncorrectCount;
+        ++CurrentLearning()->CheckIncorrectCount;
+    }
+    if (LearningTest::IsTest())
+        return;
+    const auto takeBalance = [](const std::shared_ptr<ThPacket::Etc::GoldKeyUseAck>& answer) {
+        if (!answer)
+            return;
+        MyAccount::SetGoldKey(answer->goldKey);
+        AnalyticsManager::Instance().SetUserProperty("Gold Key", *answer->goldKey);
+    };
+    Packet::Etc::GoldKeyUseReq(type, count, Answer<ThPacket::Etc::GoldKeyUseAck>::permanent(takeBalance));
 }
 
-void LearningManager::onStepFinished(LearningBase&) {}
+void LearningManager::PlayTTS(const QString& text) {
+    if (!MyAccount::EnableTTS() || isTutorial() || text.isEmpty())
+        return;
+    const QString spoken = QString(text).replace('#', "pound") + '.';
+    if (AppConfig::Instance().AppType == LanguageType::Korean)
+        TextToSpeech::Instance().speak(spoken, "ko", KoreanSpeechRate);
+    else
+        TextToSpeech::Instance().speak(spoken, "en");
+}
+
+void LearningManager::OnClickGuide() {
+    if (LearningBase* step = CurrentLearning())
+        (CheckingPanel->IsActive() ? step->Checking : step)->Guide();
+}
+
+// Leaving
+
+void LearningManager::listenToBackKey() {
+    const Callback<> action{this, &LearningManager::OnClickAndroidBackButton};
+    AndroidBackButton::RemoveAction(action);
+    if (!isTutorial() && !TutorialController::Instance().playFirstLearning_FriendRoom)
+        AndroidBackButton::PushCloseInfo(action);
+}
+
+void LearningManager::OnClickAndroidBackButton() {
+    listenToBackKey();
+    // Like the close button, it waits while an answer is being checked.
+    if (!m_ignoreUI)
+        OnClickClose();
+}
+
+void LearningManager::OnClickClose() {
+    if (isTutorial())
+        return;
+    if (CurrentStep() == StudyStepType::Result)
+        return leave();
+
+    auto* box = Popup_UGUI_MessageBox::Create();
+    box->Init(StringTable::GetString(4013), StringTable::GetString(4014), {}, Popup_UGUI_MessageBox::Type::Choice,
+              false);
+    box->OnYesCallBack = {this, &LearningManager::leaveEarly};
+}
+
+void LearningManager::leaveEarly() {
+    // The lesson runs on under the question, and may have reached its result meanwhile.
+    if (CurrentStep() != StudyStepType::Result) {
+        for (const QObject* part : findChildren<QObject*>())
+            stopRoutines(part);
+        Combo->setCount(StartComboCount);
+    }
+    leave();
+}
+
+void LearningManager::leave() {
+    SoundManager::Instance().StopSFX();
+    SoundController::Instance().AllStopDownloadAudio();
+    if (BuildingInfo::Instance().LastEnterRoomType == RoomType::ReviewRoom && !LearningInfo::Instance().IsChallenge)
+        reopenReviewStart();
+    else
+        LoadLevelController::LoadLevelBuilding();
+}

@@ -5,27 +5,40 @@
 
 #include <QtQml/qqmlregistration.h>
 
+class AnswerCombo;
 class LearningOptionControl;
 class LearningStepControl;
 class LessonHeader;
+class LessonQuestions;
 class SpeakingScreen;
 class UIChecking;
 class UILearningBase;
-class UIMultipleChoice;
-class UIQuestion;
-class UISpelling;
-class UIUnscramble;
-class UIVerticalUnscramble;
 struct PlannedStep;
 
 /// Teaches the card in LearningInfo as a list of steps, and owns the screens that they share. It lives as long as the
 /// lesson scene.
 class LearningManager : public QObject, public GenericMonoSingleton<LearningManager>, public StepOwner {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("")
+    Q_MOC_INCLUDE("lesson/bars/LearningOptionControl.h")
+    Q_MOC_INCLUDE("lesson/bars/LearningStepControl.h")
+    Q_MOC_INCLUDE("lesson/checking/AnswerCombo.h")
+    Q_MOC_INCLUDE("lesson/checking/UIChecking.h")
+    Q_MOC_INCLUDE("lesson/engine/LessonHeader.h")
+    Q_MOC_INCLUDE("lesson/questions/LessonQuestions.h")
+    Q_PROPERTY(bool ignoreUI READ IgnoreUI NOTIFY ignoreUIChanged)
+    Q_PROPERTY(LessonHeader* header MEMBER Header CONSTANT)
+    Q_PROPERTY(LearningStepControl* stepBar MEMBER StepBar CONSTANT)
+    Q_PROPERTY(LearningOptionControl* option MEMBER Option CONSTANT)
+    Q_PROPERTY(AnswerCombo* combo MEMBER Combo CONSTANT)
+    Q_PROPERTY(LessonQuestions* questions MEMBER questions CONSTANT)
+    Q_PROPERTY(UIChecking* checking MEMBER CheckingPanel CONSTANT)
+    Q_PROPERTY(UILearningBase* speaking READ speakingScreen CONSTANT)
+    Q_PROPERTY(UILearningBase* result MEMBER UIResult CONSTANT)
 public:
     static constexpr int CheckIncorrectMaxCount = 5;
 
-    LearningManager();
     ~LearningManager() override;
 
     /// Begins the lesson that LearningInfo describes: in place if the lesson scene is showing, or else by loading it.
@@ -72,9 +85,9 @@ public:
     /// Speaks an answer piece with the device's voice.
     static void PlayTTS(const QString& text);
 
-    void OnClickClose();
+    Q_INVOKABLE void OnClickClose();
     void OnClickAndroidBackButton();
-    void OnClickGuide();
+    Q_INVOKABLE void OnClickGuide();
 
     UIQuestionBase* questionCard() const override;
 
@@ -88,24 +101,34 @@ public:
     bool AskedStudyQuestion = false;
 
     // The screens, all children of the manager.
-    ::UIQuestion* UIQuestion = nullptr;
-    ::UIMultipleChoice* UIMultipleChoice = nullptr;
-    ::UISpelling* UISpelling = nullptr;
-    ::UIUnscramble* UIUnscramble = nullptr;
-    ::UIVerticalUnscramble* UIVerticalUnscramble = nullptr;
-    ::UIChecking* UIChecking = nullptr;
+    LessonQuestions* questions = nullptr;
+    UIChecking* CheckingPanel = nullptr;
     SpeakingScreen* UISpeaking = nullptr;
     UILearningBase* UIResult = nullptr;
     LearningOptionControl* Option = nullptr;
-    ::LearningStepControl* LearningStepControl = nullptr;
+    LearningStepControl* StepBar = nullptr;
     LessonHeader* Header = nullptr;
+    AnswerCombo* Combo = nullptr;
 
 signals:
     void ignoreUIChanged();
-    /// A card's lesson has been built, and is about to fade in.
-    void lessonBuilt();
 
 private:
+    void InitInstance() override;
+    UILearningBase* speakingScreen() const;
+
+    void prepareHeader();
+    void Tutorial();
+    void CreateKeyVoca();
+    void discardSteps();
+    void buildSteps();
+    LearningBase* createStep(const PlannedStep& plan);
+    void fadeIn();
+
+    void listenToBackKey();
+    void leaveEarly();
+    void leave();
+
     void onStepStarted(LearningBase& step) override;
     void onStepFinished(LearningBase& step) override;
 

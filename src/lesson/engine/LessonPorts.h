@@ -1,11 +1,30 @@
 #pragma once
 
 #include "core/Port.h"
+#include "hearing/ResultType.h"
 #include "lesson/engine/UILearningBase.h"
+#include "operations/Ports.h"
 
 class LearningManager;
+struct Card;
 
-/// The speaking screen, as the other steps know it.
+/// How far a conversation challenge has come.
+struct ConversationRecord {
+    struct Line {
+        bool isTest = false; ///< The learner speaks it, and it is graded.
+        std::optional<ResultType> grade{};
+    };
+
+    /// The mean points of the test lines, up to the first that failed.
+    int score() const;
+    /// The percentage of test lines that lie behind the learner.
+    int progress(bool isPass) const;
+
+    QList<Line> lines;
+    int currentLine = 0;
+};
+
+/// The speaking screen, as the other steps know it. Its view lies over the question card and the inputs.
 class SpeakingScreen : public UILearningBase {
     Q_OBJECT
 public:
@@ -16,11 +35,73 @@ public:
     virtual void OnClickNativeSound() {}
     /// Changes between speaking a word and spelling it.
     virtual void OnClickSwitching() {}
+    virtual void playRecording() {}
+
+    /// Hides the conversation's speech bubbles and tells how it went.
+    virtual ConversationRecord endConversation() { return {}; }
+    /// `answer` is null after a test.
+    virtual void showChallengeResult(bool isPass, bool isTest, bool isUserRole,
+                                     const std::shared_ptr<ThPacket::InRoom::DialogRoomResultAck>& answer);
+};
+
+/// Makes the speaking step and its screen. Without it a lesson passes over its speaking.
+class SpeakingLesson : public Port<SpeakingLesson> {
+public:
+    virtual SpeakingScreen* createScreen(LearningManager& manager);
+    /// With LearningManager::CreateLearning().
+    virtual LearningBase* createStep(LearningManager& manager);
 };
 
 /// What the tutorial and the guides have to say in a lesson.
 class LessonGuides : public Port<LessonGuides> {
 public:
+    struct TutorialLesson {
+        std::shared_ptr<Card> card;
+        BasicCardInfoPtr cardInfo;
+        bool showsCardRange = true;
+    };
+
     /// Opens a step's guide, such as "Guide_Listening".
     virtual void showStepGuide(const QString& /*name*/) { notAvailable(); }
+    /// Without a card, the lesson keeps the one that it was given.
+    virtual TutorialLesson tutorialLesson() const { return {}; }
+    virtual void removeTutorialOverlays() {}
+    /// False while the first lesson's guide holds the learner in a friend room.
+    virtual bool allowsLeaving() const { return true; }
+    /// Counts a card of the first lesson's guide and gives how many are left; nothing if it is not counting.
+    virtual std::optional<int> countFirstLessonCard() { return {}; }
+    virtual void endFriendTurnGuide() {}
+};
+
+/// The popups from which a review was started, to which leaving it returns. Without them it returns home.
+class ReviewStarts : public Port<ReviewStarts> {
+public:
+    virtual void openReadyPopup();
+    virtual void openSettings(const QList<BasicCardInfoPtr>& cards, bool areForgotten);
+    /// For all cards.
+    virtual void openSettings(ContentsType contentsType);
+};
+
+/// The popups in which a card is looked into.
+class CardStudyEntry : public Port<CardStudyEntry> {
+public:
+    enum class Tab { Memo = 2, Questions = 3, Dictionary = 4 };
+
+    virtual void open(const std::shared_ptr<Card>&, const BasicCardInfoPtr&, Tab) { notAvailable(); }
+    virtual void askTutor(const QString& /*correctAnswer*/, const QString& /*learnerAnswer*/) { notAvailable(); }
+};
+
+/// The platform's store.
+class InAppPurchases : public Port<InAppPurchases> {
+public:
+    virtual void purchase(const QString& /*productId*/, const Callback<>& /*onSuccess*/) { notAvailable(); }
+};
+
+/// Tells the operations of the lesson in LearningInfo.
+class CurrentLesson : public RunningLesson {
+public:
+    bool isTest() const override;
+    ContentsType contentsType() const override;
+    int cardIndex() const override;
+    CardAttributeFlag studyProgressType() const override;
 };

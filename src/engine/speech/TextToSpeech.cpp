@@ -1,0 +1,50 @@
+#include "engine/speech/TextToSpeech.h"
+
+#include "engine/Device.h"
+#include "engine/audio/AudioDecoder.h"
+
+#include <QProcess>
+
+namespace {
+
+constexpr float EspeakWordsAMinute = 175;
+
+/// A program and its arguments. It writes a WAV file to its output, and never takes the text for an option.
+QStringList commandFor(const QString& text, const QString& language, float rate) {
+    if (language == "en") {
+        return {"flite", "-voice", "slt", "--setf",     "duration_stretch=" + QString::number(1 / rate),
+                "-t",    text,     "-o",  "/dev/stdout"};
+    }
+    return {"espeak-ng", "--stdout", "-v", language, "-s", QString::number(qRound(EspeakWordsAMinute * rate)),
+            "--",        text};
+}
+
+} // namespace
+
+TextToSpeech::~TextToSpeech() {
+    stop();
+}
+
+void TextToSpeech::speak(const QString& text, const QString& language, float rate) {
+    stop();
+    if (Device::isSimulated())
+        return m_record.append(text);
+
+    m_synthesizer = new QProcess(this);
+    connect(m_synthesizer, &QProcess::finished, this, [this] {
+        m_voice.setClip(AudioDecoder::decode(m_synthesizer->readAllStandardOutput()));
+        m_voice.Play();
+    });
+    const QStringList command = commandFor(text, language, rate);
+    m_synthesizer->start(command.first(), command.mid(1));
+}
+
+void TextToSpeech::stop() {
+    m_voice.Stop();
+    if (!m_synthesizer)
+        return;
+    m_synthesizer->disconnect(this);
+    m_synthesizer->kill();
+    m_synthesizer->waitForFinished();
+    delete m_synthesizer;
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "engine/GenericMonoSingleton.h"
+#include "engine/audio/AudioSource.h"
+
+#include <QPointer>
+
+class QProcess;
+
+/// The device's own voice. A desktop speaks with flite or espeak-ng, and is silent if it lacks them.
+class TextToSpeech : public QObject, public GenericMonoSingleton<TextToSpeech> {
+    Q_OBJECT
+public:
+    static constexpr bool KeepAcrossScenes = true;
+
+    ~TextToSpeech() override;
+
+    /// Cuts off what is being said. `language` is a code such as "en"; a rate of 1 is the voice's own.
+    void speak(const QString& text, const QString& language, float rate = 1);
+    void stop();
+
+    /// What a simulated device has been asked to say.
+    const QStringList& record() const { return m_record; }
+
+private:
+    AudioSource m_voice;
+    QPointer<QProcess> m_synthesizer;
+    QStringList m_record;
+};

@@ -1,0 +1,156 @@
+#include "lesson/engine/LearningTest.h"
+
+#include "content/HTTPDownloader.h"
+#include "content/tables/TableManager.h"
+#include "core/AppConfig.h"
+#include "core/Random.h"
+#include "engine/Engine.h"
+#include "lesson/engine/LearningInfo.h"
+#include "lesson/engine/LearningScene.h"
+#include "model/HomeState.h"
+#include "model/MyAccount.h"
+#include "operations/UserCard.h"
+#include "protocol/Answering.h"
+#include "protocol/Login.h"
+#include "protocol/UserCard.h"
+#include "tables/ContentsTable.h"
+#include "tables/UtilContents.h"
+
+namespace {
+
+constexpr int FakeGoldKeys = 100;
+
+bool readStep(const QString& value, bool& isOn, AnswerLevel& level) {
+    const int number = value.toInt();
+    isOn = true;
+    level = static_cast<AnswerLevel>(number - 1);
+    return number >= 1 && level < AnswerLevel::Max;
+}
+
+bool readItem(const QString& name, const QString& value, LearningTest::Settings& settings) {
+    StudySettings& steps = settings.steps;
+    if (name == "voca")
+        return readStep(value, steps.IsWord, steps.WordLevel);
+    if (name == "sentence")
+        return readStep(value, steps.IsSentence, steps.SentenceLevel);
+    if (name == "listening")
+        return readStep(value, steps.IsListening, steps.ListeningLevel);
+    if (name == "speaking")
+        return readStep(value, steps.IsSpeaking, steps.SpeakingLevel);
+    if (name == "grade") {
+        const auto grade = QStringList{"Fail", "Ok", "Good", "Great", "Perfect"}.indexOf(value);
+        settings.speakingResultType = static_cast<ResultType>(grade);
+        return grade >= 0;
+    }
+    if (name == "difficulty") {
+        settings.difficulty = value == "Easy" ? AnsweringDifficulty::Easy : AnsweringDifficulty::Normal;
+        return value == "Easy" || value == "Normal";
+    }
+
+    const int number = value.toInt();
+    if (name == "course")
+        settings.ContentsType = static_cast<ContentsType>(number);
+    else if (name == "card")
+        settings.CardIndex = number;
+    else if (name == "challenge")
+        settings.isChallengeQuizStep = number;
+    else
+        return false;
+    return number > 0;
+}
+
+ThPacket::Answering::AnsweringResultAck madeUpResult() {
+    const auto byte = [](int from, int to) { return static_cast<quint8>(Random::range(from, to)); };
+    return {.success = true,
+            .takeAnsweringScore = static_cast<qint16>(Random::range(50, 2000)),
+            .takeUserExp = static_cast<qint16>(Random::range(50, 250)),
+            .answerComboCount = Random::range(1, 9000),
+            .questionCount = Random::range(0, 1000),
+            .memoCount = Random::range(0, 1000),
+            .levelUp = false,
+            .takePlusPackBonusScore = byte(0, 200),
+            .takeSpeakingBonusScore = byte(10, 255),
+            .getStarMedal = byte(1, 4),
+            .getListeningMedal = byte(1, 4),
+            .takeDifficultyBonusScore = byte(0, 200),
+            .takeFastFriendBonusScore = byte(0, 200),
+            .takeStudyGroupBonusScore = byte(0, 200),
+            .takeComboBonusScore = byte(10, 255)};
+}
+
+} // namespace
+
+std::optional<LearningTest::Settings> LearningTest::Settings::parse(const QString& text) {
+    Settings settings;
+    for (const QString& item : text.split(',', Qt::SkipEmptyParts)) {
+        if (!readItem(item.section('=', 0, 0), item.section('=', 1), settings))
+            return {};
+    }
+    StudySettings& steps = settings.steps;
+    if (!steps.IsWord && !steps.IsListening && !steps.IsSpeaking)
+        steps.IsSentence = true;
+    return settings;
+}
+
+void LearningTest::open() {
+    TableManager::ReadAllTables(false);
+    Engine::scenes().LoadScene(LearningScene::Name);
+}
+
+Routine LearningTest::run() {
+    fakeAccount();
+    TableManager::ReadContentsTable();
+    co_await until(&TableManager::IsCompleteReadContents);
+
+    if (!UtilContents::IsChallenge(settings.ContentsType))
+        settings.isChallengeQuizStep = 0;
+    const int unitEnd = settings.isChallengeQuizStep * ContentsTable::GetQuizCardCount(settings.ContentsType);
+    const auto download = [this](const std::shared_ptr<ThPacket::UserCard::BasicCardInfoAck>& answer) {
+        const BasicCardInfoPtr cardInfo = answer->cardInfo.ptr();
+        if (!cardInfo)
+            return;
+        HTTPDownloader::Instance().RequestCard(cardInfo->cardDBUrl, {this, [this, cardInfo](const auto& card) {
+                                                                         if (card)
+                                                                             setUp(card, cardInfo);
+                                                                     }});
+    };
+    Packet::UserCard::BasicCardInfoReq(settings.ContentsType, unitEnd > 0 ? unitEnd : settings.CardIndex,
+                                       {this, download});
+}
+
+void LearningTest::fakeAccount() const {
+    auto account = std::make_shared<ThPacket::Login::AccountDataAck>();
+    account->memberItem = std::make_shared<MemberItem>();
+    MyAccount::SetAccountData(account);
+    MyAccount::SetContentsInfo(std::make_shared<ThPacket::Login::ContentsInfoAck>());
+    MyAccount::SetGoldKey(FakeGoldKeys);
+    MyAccount::SetCurrentContentsType(settings.ContentsType);
+}
+
+void LearningTest::setUp(const std::shared_ptr<Card>& card, const BasicCardInfoPtr& cardInfo) const {
+    const bool isChallenge = settings.isChallengeQuizStep > 0;
+    StudySettings& steps = ReadyLearningInfo::Instance();
+    steps = isChallenge ? StudySettings{.IsSpeaking = true} : settings.steps;
+    if (AppConfig::Instance().AppType != LanguageType::Korean)
+        steps.WordLevel = AnswerLevel::Level1;
+
+    auto& info = LearningInfo::Instance();
+    info.RoomType = BuildingInfo::Instance().LastEnterRoomType = RoomType::ReviewRoom;
+    info.ContinuousPlayCount = 0;
+    info.InitCard(card, cardInfo);
+    info.InitLibraryRoom(CardAttributeFlag::Study);
+    info.InitTest(settings.difficulty);
+    info.IsChallenge = info.IsChallengeTest = isChallenge;
+    if (isChallenge) {
+        info.setConversation(card->dialog);
+        for (const Card::Dialog& line : std::as_const(card->dialog))
+            HTTPDownloader::Instance().RequestSentenceAudio(line.sound.value("origin"), {});
+    } else {
+        info.AnsweringType = AnsweringType::Sentence;
+    }
+
+    const auto result = std::make_shared<ThPacket::Answering::AnsweringResultAck>(madeUpResult());
+    MyAccount::SetExp(result->takeUserExp);
+    Packet::Answering::setAnsweringAck(result);
+    LearningManager::Instance().Init();
+}

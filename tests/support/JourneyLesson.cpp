@@ -1,0 +1,113 @@
+#include "support/JourneyLesson.h"
+
+#include "content/HTTPDownloader.h"
+#include "lesson/engine/LearningInfo.h"
+#include "lesson/engine/LearningManager.h"
+#include "model/HomeState.h"
+#include "model/MyAccount.h"
+#include "model/ReadyLearningInfo.h"
+#include "operations/Building.h"
+#include "operations/UserCard.h"
+#include "protocol/StudyBuilding.h"
+#include "protocol/UserCard.h"
+#include "server/Database.h"
+#include "support/Journey.h"
+
+namespace {
+
+LearningBase* currentStep() {
+    return LearningManager::Exists() ? LearningManager::Instance().CurrentLearning() : nullptr;
+}
+
+bool hasQuestionsLeft() {
+    if (!LearningManager::Exists())
+        return false;
+    const auto& lesson = LearningManager::Instance();
+    return std::ranges::any_of(lesson.LearningList.mid(lesson.StepCount), &LearningBase::Checking);
+}
+
+void loadCard(JourneyDriver& app, int index) {
+    const QObject waiting;
+    BasicCardInfoPtr cardInfo;
+    const auto takeInfo = [&](const std::shared_ptr<ThPacket::UserCard::BasicCardInfoAck>& answer) {
+        cardInfo = answer->cardInfo.ptr();
+    };
+    Packet::UserCard::BasicCardInfoReq(MyAccount::CurrentContentsType(), index, {&waiting, takeInfo});
+    app.waitUntil([&] { return cardInfo != nullptr; }, "the card's reference");
+
+    std::shared_ptr<Card> card;
+    HTTPDownloader::Instance().RequestCard(cardInfo->cardDBUrl, {&waiting, [&](const auto& loaded) { card = loaded; }});
+    app.waitUntil([&] { return card != nullptr; }, "the card");
+    LearningInfo::Instance().InitCard(card, cardInfo);
+}
+
+} // namespace
+
+void signInAs(JourneyDriver& app, const LearnerSetup& learner) {
+    app.signIn(learner.arguments);
+    const QByteArray guid = MyAccount::UserGUID();
+    app.quit();
+
+    Server::Database& db = app.server.db();
+    db.run(
+        "UPDATE learners SET course = ?, combo_count = ?, exp = ?, gold_keys = coalesce(?, gold_keys) WHERE guid = ?",
+        learner.course, learner.combo, learner.exp, learner.goldKeys, guid);
+    for (int card = 1; card <= learner.studied; ++card) {
+        db.run("INSERT INTO user_cards (learner_id, course, card, attributes) SELECT id, ?, ?, ? FROM learners"
+               " WHERE guid = ?",
+               learner.course, card, card <= learner.reviewed ? 0b11 : 0b01, guid);
+    }
+    app.signIn(learner.arguments);
+}
+
+void startLesson(JourneyDriver& app, const LessonSetup& lesson) {
+    loadCard(app, lesson.card);
+    auto& info = LearningInfo::Instance();
+    auto& settings = ReadyLearningInfo::Instance();
+    info.RoomType = BuildingInfo::Instance().LastEnterRoomType = lesson.room;
+    info.ContinuousPlayCount = 0;
+
+    if (lesson.room == RoomType::Classroom) {
+        info.InitClassRoom();
+    } else if (lesson.room == RoomType::ReviewRoom) {
+        MyAccount::StudyCardItemList() = {info.CardInfo};
+        settings.LastReviewRoomStudyProgressType = lesson.stage;
+        info.InitLibraryRoom(lesson.stage);
+    } else {
+        BuildingInfo::Instance().LastEnterFriendRoomInfo = Packet::Building::buildingInfoAck()->friendRoomList->first();
+        settings.FriendRoomStudyProgressType = lesson.stage;
+        info.InitFriendRoom(info.IsObtainCard);
+    }
+    LearningManager::start();
+    app.waitUntil([] { return currentStep() != nullptr; }, "the lesson");
+}
+
+void answerStep(JourneyDriver& app, bool right) {
+    fillAnswer(app, right);
+    const QPointer<LearningBase> question = currentStep();
+    app.tap("bt_Check");
+    if (right)
+        app.waitUntil([&] { return !question || currentStep() != question; }, "the answer to be accepted");
+    else
+        app.waitFor("bt_Retry");
+}
+
+void retryStep(JourneyDriver& app) {
+    app.waitFor("bt_Retry");
+    app.step(0.05);
+    app.tap(app.isShown("UICheckingExplanation") ? "bt_CloseExplanation" : "bt_Retry");
+}
+
+void answerQuestions(JourneyDriver& app) {
+    while (hasQuestionsLeft())
+        answerStep(app);
+}
+
+void playToResult(JourneyDriver& app) {
+    answerQuestions(app);
+    app.waitUntil([] { return !currentStep() || currentStep()->Step == StudyStepType::Result; }, "the result");
+}
+
+void returnHome(JourneyDriver& app) {
+    app.waitForHome();
+}
