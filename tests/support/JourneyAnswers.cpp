@@ -25,11 +25,15 @@ QList<ExampleControl*> unusedExamples(const AnswerStep& step) {
 }
 
 void tapExample(JourneyDriver& app, const ExampleControl* example) {
-    for (QQuickItem* button : app.findAll("bt_Example")) {
-        if (button->parentItem()->property("example").value<ExampleControl*>() == example)
-            return app.tap(button);
-    }
-    throw std::runtime_error("No such answer button is showing");
+    const auto findButton = [&]() -> QQuickItem* {
+        for (QQuickItem* button : app.findAll("bt_Example")) {
+            if (button->parentItem()->property("example").value<ExampleControl*>() == example)
+                return button;
+        }
+        return nullptr;
+    };
+    app.waitUntil(findButton, "that answer button");
+    app.tap(findButton());
 }
 
 /// A lone Korean vowel would be turned away, so a wrong letter is of the same sort as the right one if possible.

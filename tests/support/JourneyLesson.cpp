@@ -99,6 +99,11 @@ void retryStep(JourneyDriver& app) {
 }
 
 void answerQuestions(JourneyDriver& app) {
+    const auto isBeingAccepted = [] {
+        LearningBase* step = currentStep();
+        return step && step->Checking && step->IsCompleted && step->IsCorrect();
+    };
+    app.waitUntil(std::not_fn(isBeingAccepted), "the last answer to be accepted");
     while (hasQuestionsLeft())
         answerStep(app);
 }
