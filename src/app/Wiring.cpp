@@ -12,6 +12,7 @@
 #include "lesson/engine/LessonPorts.h"
 #include "model/AccountPreferenceScope.h"
 #include "operations/GuideRequests.h"
+#include "operations/HotDealPopupDisplay.h"
 #include "operations/ServiceOperations.h"
 #include "services/analytics/ScreenAnalytics.h"
 #include "shop/ShopExtensions.h"
@@ -23,6 +24,7 @@ void Wiring::plugPorts(Plugs& plugs) {
     plugs.add<GuideRequests>();
     plugs.add<ServiceOperations>();
     plugs.add<RunningServices>();
+    plugs.add<HotDealPopupDisplay>();
     plugs.add<DialogEventLog>();
     plugs.add<VideoEventLog>();
     plugs.add<TutorialBackKeyGuard>();

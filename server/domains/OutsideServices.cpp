@@ -1,0 +1,68 @@
+// Stand-ins for the services of other companies: remote settings, the country look-up, short links, ads and the
+// messaging service's reports.
+
+#include "server/Router.h"
+
+#include <QCryptographicHash>
+
+namespace Server {
+namespace {
+
+constexpr Sql Tables = "CREATE TABLE short_links (id TEXT PRIMARY KEY, link TEXT NOT NULL)";
+
+constexpr auto LinksPath = "/services/links/";
+constexpr int LinkIdBytes = 6;
+constexpr int MaxLinkSize = 2048;
+
+Page json(const QByteArray& body) {
+    return {body, "application/json"};
+}
+
+/// Only what differs from the game's built-in defaults.
+std::optional<Page> remoteSettings(Call&, const PageRequest&) {
+    return json(R"({"OS": "Desktop"})");
+}
+
+/// Every client is on this machine, whose address tells no country; the game then goes by the locale.
+std::optional<Page> country(Call&, const PageRequest&) {
+    return json(R"({"status": "fail", "message": "private range"})");
+}
+
+std::optional<Page> rewardedAd(Call&, const PageRequest&) {
+    return json(R"({"seconds": 5})");
+}
+
+std::optional<Page> pushOpened(Call&, const PageRequest&) {
+    return json("{}");
+}
+
+std::optional<Page> makeShortLink(Call& call, const QByteArray& link) {
+    if (!link.startsWith("lumora://") || link.size() > MaxLinkSize)
+        return std::nullopt;
+    const QByteArray id = QCryptographicHash::hash(link, QCryptographicHash::Sha256).left(LinkIdBytes).toHex();
+    call.db.run("INSERT OR IGNORE INTO short_links VALUES (?, ?)", QString(id), QString(link));
+    return Page{id, "text/plain"};
+}
+
+/// A POST of a link answers with its id. A GET of the id redirects to the link or, with "format=text", tells it.
+std::optional<Page> shortLink(Call& call, const PageRequest& request) {
+    if (request.path == LinksPath)
+        return makeShortLink(call, request.body);
+    const auto link = call.db.value<QString>("SELECT link FROM short_links WHERE id = ?", request.path.section('/', -1));
+    if (!link)
+        return std::nullopt;
+    return request.query["format"] == "text" ? Page{link->toUtf8(), "text/plain"} : Page{.redirect = *link};
+}
+
+} // namespace
+
+void serveOutsideServices(Router& router) {
+    router.tables("OutsideServices", {Tables});
+    router.page("/services/settings/", &remoteSettings);
+    router.page("/services/country/json/", &country);
+    router.page("/services/ads/", &rewardedAd);
+    router.page("/services/messaging/push/events", &pushOpened);
+    router.page(LinksPath, &shortLink);
+}
+
+} // namespace Server

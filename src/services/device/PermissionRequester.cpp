@@ -1,0 +1,41 @@
+#include "services/device/PermissionRequester.h"
+
+#include "engine/Routine.h"
+
+#include <QMetaEnum>
+
+namespace {
+
+constexpr auto PERMISSION_NAME = "android.permission.";
+
+} // namespace
+
+QString PermissionRequester::ToManifestNameConvert(AndroidPermissions permission) {
+    return QString(PERMISSION_NAME) + QMetaEnum::fromType<AndroidPermissions>().valueToKey(static_cast<int>(permission));
+}
+
+PermissionRequester::AndroidPermissions PermissionRequester::ToPermissionEnumConvert(QString name) {
+    bool isKnown = false;
+    const int value = QMetaEnum::fromType<AndroidPermissions>().keyToValue(name.remove(PERMISSION_NAME).toUtf8(), &isKnown);
+    return isKnown ? static_cast<AndroidPermissions>(value) : AndroidPermissions::UNDEFINED;
+}
+
+void PermissionRequester::RequestPermission(AndroidPermissions permission) {
+    m_isPermissionSetting = true;
+    after(this, 0, [this, permission] { OnResultPermission(ToManifestNameConvert(permission) + "/0"); });
+}
+
+void PermissionRequester::OnResultPermission(const QString& resultMessage) {
+    QList<AndroidPermissions> permissions;
+    QList<bool> granted;
+    for (const QString& part : resultMessage.split(',')) {
+        const QString result = part.section('/', 1, 1);
+        permissions.append(ToPermissionEnumConvert(part.section('/', 0, 0)));
+        granted.append(result != "-1" && result != "false");
+    }
+    if (permissions.size() > 1)
+        emit OnResultPermissionsRequest(permissions, granted);
+    else
+        emit OnResultPermissionRequest(permissions.first(), granted.first());
+    m_isPermissionSetting = false;
+}
