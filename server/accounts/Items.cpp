@@ -1,5 +1,7 @@
 #include "server/accounts/Items.h"
 
+#include "tables/ItemTable.h"
+
 namespace Server {
 
 void Items::createTables(Database& db) {
@@ -34,6 +36,15 @@ UserItemInfoPtr Items::add(Database& db, LearnerId learner, int itemIndex, int c
            "ON CONFLICT DO UPDATE SET count = count + excluded.count",
            learner, itemIndex, count);
     return stack(db, learner, itemIndex);
+}
+
+void Items::give(Database& db, Learner& learner, int itemIndex, int count) {
+    if (ItemTable::IsGoldKey(itemIndex))
+        learner.goldKeys += count;
+    else if (ItemTable::IsRuby(itemIndex))
+        learner.rubies += count;
+    else
+        add(db, learner.id, itemIndex, count);
 }
 
 bool Items::spend(Database& db, LearnerId learner, int itemIndex, int count) {

@@ -1,18 +1,35 @@
-// What watching an ad or writing a review earns.
+// What watching an ad, writing a review or following an invitation earns.
 
 #include "protocol/Etc.h"
+#include "protocol/StudyMember.h"
 #include "server/Router.h"
+#include "server/accounts/Items.h"
 #include "tables/CommonConfigTable.h"
+#include "tables/progress/AttendanceTable.h"
 
 namespace Server {
 namespace {
 
 using namespace ThPacket::Etc;
+using namespace ThPacket::StudyMember;
 
 constexpr Sql Tables = R"(
     CREATE TABLE ruby_ad_views (
         learner_id INTEGER NOT NULL REFERENCES learners ON DELETE CASCADE,
         day INTEGER NOT NULL
+    );
+)";
+
+constexpr Sql DailyAdsAndInvitations = R"(
+    CREATE TABLE daily_ad_rewards (
+        learner_id INTEGER NOT NULL REFERENCES learners ON DELETE CASCADE,
+        kind TEXT NOT NULL,
+        day INTEGER NOT NULL,
+        PRIMARY KEY (learner_id, kind, day)
+    );
+    CREATE TABLE invitations (
+        learner_id INTEGER PRIMARY KEY REFERENCES learners ON DELETE CASCADE,
+        inviter_id INTEGER REFERENCES learners ON DELETE SET NULL
     );
 )";
 
@@ -38,6 +55,43 @@ AdRewardRubyAck rewardRubyAd(Call& call, const AdRewardRubyReq&) {
     return {.Coin = me.rubies};
 }
 
+/// False if the learner has had this reward today.
+bool claimDailyAd(Call& call, const QString& kind) {
+    return call.db.run("INSERT OR IGNORE INTO daily_ad_rewards VALUES (?, ?, ?)", call.me().id, kind,
+                       call.me().today().toJulianDay()) > 0;
+}
+
+AdRewardAttendanceAck rewardAttendanceAd(Call& call, const AdRewardAttendanceReq&) {
+    const auto reward = AttendanceTable::GetAttendanceRewardItem(1);
+    if (claimDailyAd(call, "attendance"))
+        Items::give(call.db, call.me(), reward->itemIndex, reward->itemCount);
+    return {};
+}
+
+AdRewardZentorTicketAck rewardContestAd(Call& call, const AdRewardZentorTicketReq&) {
+    return {.success = claimDailyAd(call, "contest ticket")};
+}
+
+AdRewardQELPTTicketAck rewardExamAd(Call& call, const AdRewardQELPTTicketReq&) {
+    return {.success = claimDailyAd(call, "exam ticket")};
+}
+
+FriendInviteUsedDeviceIDAck checkInvitation(Call& call, const FriendInviteUsedDeviceIDReq&) {
+    return {.used = call.db.value<int>("SELECT 1 FROM invitations WHERE learner_id = ?", call.me().id).has_value()};
+}
+
+/// An invite code is the end of the inviter's id.
+FriendInviteCodeInputAck acceptInvitation(Call& call, const FriendInviteCodeInputReq& request) {
+    const bool isAccepted = call.db.run("INSERT OR IGNORE INTO invitations SELECT ?1, id FROM learners "
+                                        "WHERE id != ?1 AND hex(substr(guid, -4)) = upper(?2) LIMIT 1",
+                                        call.me().id, request.code) > 0;
+    if (isAccepted) {
+        for (const auto& reward : CommonConfigTable::FriendInvite().ReceiverRewardList)
+            Items::give(call.db, call.me(), reward.itemIndex, reward.itemCount);
+    }
+    return {.success = isAccepted};
+}
+
 ReviewEventRewardAck rewardReview(Call& call, const ReviewEventRewardReq&) {
     Learner& me = call.me();
     if (me.flags.has(UserInfoExFlag::ReviewEventReward))
@@ -51,9 +105,14 @@ ReviewEventRewardAck rewardReview(Call& call, const ReviewEventRewardReq&) {
 } // namespace
 
 void serveRewards(Router& router) {
-    router.tables("Rewards", {Tables});
+    router.tables("Rewards", {Tables, DailyAdsAndInvitations});
     router.on(&checkRubyAds);
     router.on(&rewardRubyAd);
+    router.on(&rewardAttendanceAd);
+    router.on(&rewardContestAd);
+    router.on(&rewardExamAd);
+    router.on(&checkInvitation);
+    router.on(&acceptInvitation);
     router.on(&rewardReview);
 }
 

@@ -7,8 +7,11 @@
 #include "engine/UtilPlayerPrefs.h"
 #include "engine/speech/Microphone.h"
 #include "lesson/engine/LearningTest.h"
+#include "services/links/LinkInbox.h"
 
-Game::Game(GameClock::Mode clockMode) : m_engine(clockMode) {}
+Game::Game(GameClock::Mode clockMode) : m_engine(clockMode), m_listener(DataFolder::path()) {
+    QObject::connect(&m_listener, &RunningGame::received, [this](const QString& link) { openLink(link); });
+}
 
 std::unique_ptr<Game> Game::create(const Options& options, GameClock::Mode clockMode, QString& error) {
     if (!DataFolder::set(options.dataFolder)) {
@@ -37,7 +40,15 @@ std::unique_ptr<Game> Game::create(const Options& options, GameClock::Mode clock
     Wiring::addScenes(Engine::scenes());
     game->m_window = std::make_unique<GameWindow>();
     game->m_window->show();
+    if (!options.link.isEmpty())
+        game->openLink(options.link);
     return game;
+}
+
+void Game::openLink(const QString& link) {
+    m_window->setWindowStates(m_window->windowStates() & ~Qt::WindowMinimized);
+    m_window->requestActivate();
+    LinkInbox::Instance().open(link);
 }
 
 Game::~Game() {

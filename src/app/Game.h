@@ -3,6 +3,7 @@
 #include "app/Options.h"
 #include "core/Port.h"
 #include "engine/Engine.h"
+#include "engine/RunningGame.h"
 #include "ui/GameWindow.h"
 
 /// One run of the game: the engine, the features plugged together, and the window.
@@ -20,7 +21,10 @@ public:
 private:
     explicit Game(GameClock::Mode clockMode);
 
+    void openLink(const QString& link);
+
     Engine m_engine;
     Plugs m_plugs;
     std::unique_ptr<GameWindow> m_window;
+    RunningGame m_listener;
 };

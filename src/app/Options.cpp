@@ -29,12 +29,18 @@ Options Options::parse(const QStringList& arguments) {
                       "speaking=1,difficulty=Easy. A step's number is its level.",
                       "SETTINGS"});
 #endif
+    parser.addPositionalArgument("URL", "A link to follow, in the running game if there is one.", "[URL]");
     if (!parser.parse(arguments))
         return failure(parser.errorText());
     if (parser.isSet(help))
         return {.message = parser.helpText()};
 
+    const QString link = parser.positionalArguments().value(0);
+    if (parser.positionalArguments().size() > 1 || (!link.isEmpty() && !link.contains("://")))
+        return failure("The only argument can be one URL.");
+
     Options options;
+    options.link = link;
     options.dataFolder = parser.value(data);
     options.microphoneFile = parser.value(microphone);
 #ifdef LUMORA_DEVELOPMENT

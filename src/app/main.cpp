@@ -13,6 +13,11 @@ Options readOptions(int argc, char** argv) {
     return Options::parse(QCoreApplication::arguments());
 }
 
+bool handOverLink(int argc, char** argv, const Options& options) {
+    const QCoreApplication application(argc, argv);
+    return RunningGame::send(options.dataFolder, options.link);
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -21,6 +26,9 @@ int main(int argc, char** argv) {
         QTextStream(options.isError ? stderr : stdout) << options.message;
         return options.isError ? UsageError : EXIT_SUCCESS;
     }
+
+    if (!options.link.isEmpty() && handOverLink(argc, argv, options))
+        return EXIT_SUCCESS;
 
     qputenv("QSG_RENDER_LOOP", "basic");                        // The game clock drives animations, not the renderer.
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts); // For web pages, which load late.

@@ -73,7 +73,8 @@ void LandingActionManager::GoToBuilding(ContentsType type, RoomType roomType, co
     }
     account->lastContentsType = type;
     ServiceRequests::get().enterCourse(type, {this, [=, this] {
-                                                  HomeLanding::get().reload();
+                                                  HomeFlags::Instance().s_WaitForNextInit = true;
+HomeLanding::get().reload();
                                                   WaitForBuildingInit(openRoom);
                                               }});
 }

@@ -1,0 +1,192 @@
+#include "core/WallClock.h"
+#include "engine/Device.h"
+#include "engine/LocalNotifications.h"
+#include "engine/UtilPlayerPrefs.h"
+#include "model/TutorialController.h"
+#include "services/links/DynamicLinksManager.h"
+#include "services/links/LandingPorts.h"
+#include "services/links/PushNotificationManager.h"
+#include "services/tests/ServicesTest.h"
+#include "tables/ContentsTable.h"
+
+namespace {
+
+using Message = ServiceRequests::Message;
+
+struct Home : HomeLanding {
+    explicit Home(QStringList& seen) : seen(seen) {}
+    void reload() override { seen << "reload"; }
+    void selectTab(Tab tab) override { seen << QString("tab %1").arg(int(tab)); }
+    void pressStudy() override { seen << "study"; }
+    void openFriendRoom(const QByteArray& room) override { seen << "friend " + room.toHex(); }
+    QStringList& seen;
+};
+
+struct Social : SocialLanding {
+    explicit Social(QStringList& seen) : seen(seen) {}
+    void openBoard(int tab, const Message&) override { seen << QString("board %1").arg(tab); }
+    void openMailBox(int tab) override { seen << QString("mail %1").arg(tab); }
+    void openMyProfile(ProfileTab tab) override { seen << QString("me %1").arg(int(tab)); }
+    void openReportCard(DatePeriodType period, const Message&) override { seen << enumName(period); }
+    QStringList& seen;
+};
+
+struct Events : EventLanding {
+    explicit Events(QStringList& seen) : seen(seen) {}
+    void openCoupon(const QString& code) override { seen << "coupon " + code; }
+    QStringList& seen;
+};
+
+class Landing : public ServicesTest {
+protected:
+    Landing() {
+        plugs.add<Home>(seen);
+        plugs.add<Social>(seen);
+        plugs.add<Events>(seen);
+        for (const auto type : {ContentsType::EverydayLife, ContentsType::TravelWords}) {
+            CourseInfo course;
+            course.contentsType = type;
+            ContentsTable::AddContentsInfo(course);
+        }
+        enter("Building");
+        HomeFlags::Instance().s_WaitForNextInit = false;
+    }
+
+    void enter(const QString& scene) {
+        Engine::scenes().add<Scene>(scene);
+        Engine::scenes().LoadScene(scene);
+        step(0.1);
+    }
+
+    QString landed() {
+        step(0.1);
+        return std::exchange(seen, {}).join(", ");
+    }
+
+    QStringList seen;
+    DynamicLinksManager& links = DynamicLinksManager::Instance();
+    PushNotificationManager& push = PushNotificationManager::Instance();
+};
+
+TEST_F(Landing, LinksLeadWhereTheirQuerySays) {
+    const std::pair<QString, QString> cases[] = {
+        {"lumora://english/playapp-jp?message=mailbox&tab=2", "mail 2"},
+        {"lumora://korean/playapp?message=mailbox&tab=1", ""},
+        {"message=mailbox", "mail 0"},
+        {"message=mailbox", ""},
+        {"message=mailbox&tab=7", "mail 0"},
+        {"message=mailbox&tab=x&log=never", ""},
+        {"message=board&log=share", "board 0"},
+        {"message=board&tab=5", ""},
+        {"message=coupon&couponcode=A%20B", "coupon A%20B"},
+        {"message=coupon&couponcode=A%20B", "coupon A%20B"},
+        {"message=room&contentstype=EverydayLife&roomtype=Classroom", "study"},
+        {"message=room&contentstype=77&roomtype=Classroom", ""},
+        {"message=card&contentstype=EverydayLife&index=12", ""},
+        {"message=guestbook&type=MyInfo", "me 1"},
+        {"message=lmslog&type=Weekly", "Weekly"},
+        {"message=friends", "tab 1"},
+        {"dest=board&tab=3", "board 3"},
+        {"dest=board&tab=", "board 0"},
+        {"dest=board", ""},
+    };
+    for (const auto& [link, expected] : cases) {
+        links.OnLink(link);
+        EXPECT_EQ(landed(), expected) << link.toStdString();
+    }
+    EXPECT_EQ(logged("product"), QVariantList{"[DLink] share"});
+}
+
+TEST_F(Landing, ALinkToAnotherCourseWaitsForHomeTwiceAndIsTheOnlyOneOfItsStay) {
+    HomeFlags::Instance().s_WaitForNextInit = true;
+    links.OnDynamicLink("message=room&contentstype=TravelWords&roomtype=Classroom");
+    links.OnDynamicLink("message=friends");
+    for (const char* expected : {"", "reload", "study"}) {
+        EXPECT_EQ(landed(), expected);
+        HomeFlags::Instance().s_WaitForNextInit = false;
+    }
+    EXPECT_EQ(requests.asked, QStringList{"TravelWords"});
+
+    Engine::instance().setPaused(true);
+    Engine::instance().setPaused(false);
+    links.OnDynamicLink("message=friends");
+    EXPECT_EQ(landed(), "tab 1");
+}
+
+TEST_F(Landing, OnlyAnotherLearnersCodeIsSubmittedAndOnlyInTheFirstWeek) {
+    links.OnLink("message=recommend&recomendedcode=MINE");
+    WallClock::advance(7 * 86400 - 60);
+    links.OnLink("recomendedcode=EARLY");
+    step(0.1);
+    WallClock::advance(60);
+    links.OnLink("message=recommend&recomendedcode=LATE");
+    step(0.1);
+    EXPECT_EQ(requests.asked, QStringList{"EARLY"});
+}
+
+TEST_F(Landing, PushesLeadWhereTheirDataSays) {
+    const std::array<QString, 3> cases[] = {
+        {"MailBox", "{}", ""},
+        {"MailBox", R"({"tab": "Notice"})", "mail 2"},
+        {"MailBox", R"({"index": 1, "tab": "Notice"})", "mail 1"},
+        {"Board", R"({"type": "MyPost"})", "board 3"},
+        {"Turn", R"({"type": "Nonsense", "roomGUID": "0a"})", ""},
+        {"Turn", R"({"type": "TravelWords", "roomGUID": "0a"})", "friend 0a"},
+        {"MyInfo", "not JSON", ""},
+        {"Chatting", "not JSON", "me 2"},
+        {"Web", "https://example.org/", ""},
+        {"Web", "smb://example.org/", ""},
+    };
+    for (const auto& [message, params, expected] : cases) {
+        push.IgnorePush = false;
+        push.OnMessageReceived({{"message", message}, {"params", params}});
+        EXPECT_EQ(landed(), expected) << message.toStdString() << params.toStdString();
+        EXPECT_TRUE(push.IgnorePush);
+    }
+    EXPECT_EQ(Device::Instance().record().openedUrls, QStringList{"https://example.org/"});
+}
+
+TEST_F(Landing, APushCountsOnlyJustAfterAReturnAndNeverFromALesson) {
+    const PushNotificationManager::Data friends{{"message", "Friends"}, {"params", ""}};
+    for (const auto& [delay, expected] : {std::pair{10.5, ""}, std::pair{9.5, "tab 1"}}) {
+        Engine::instance().setPaused(true);
+        Engine::instance().setPaused(false);
+        step(delay);
+        push.OnMessageReceived(friends);
+        EXPECT_EQ(landed(), expected);
+    }
+    step(1);
+    for (const auto& [scene, expected] : {std::pair{"Learning", ""}, std::pair{"Start", "tab 1"}}) {
+        push.IgnorePush = false;
+        enter(scene);
+        push.OnMessageReceived(friends);
+        enter("Building");
+        push.ActPushNotification();
+        EXPECT_EQ(landed(), expected);
+    }
+}
+
+TEST_F(ServicesTest, TheReminderComesEveryDayEvenAfterARestart) {
+    const QDateTime evening(QDate(2026, 3, 1), QTime(18, 5), Qt::UTC);
+    WallClock::setTimeZone(QTimeZone::utc());
+    WallClock::set(evening);
+    PushNotificationManager::Instance().SetLearningTimeReminder(evening.addSecs(-300), true);
+    EXPECT_EQ(UtilPlayerPrefs::GetString(UtilPlayerPrefs::Type::LearningTime), "PM 06:00");
+    TutorialController::Instance().playTutorial = true;
+    PushNotificationManager::Instance().SetLearningTimeReminder(evening, false);
+
+    restartEngine();
+    WallClock::set(evening);
+    auto& notifications = LocalNotifications::Instance();
+    for (const auto& [minutes, shown] : {std::pair{23 * 60 + 54, 0}, {1, 1}, {1, 1}, {24 * 60, 2}}) {
+        WallClock::advance(minutes * 60);
+        notifications.showDue();
+        ASSERT_EQ(notifications.tray().size(), shown);
+    }
+    EXPECT_TRUE(notifications.tray().last().body.contains("Mia"));
+
+    PushNotificationManager::Instance().SetLearningTimeReminder(evening, false);
+    EXPECT_TRUE(notifications.scheduled().isEmpty());
+}
+
+} // namespace
