@@ -1,7 +1,7 @@
 #pragma once
 
 #include "protocol/Common.h"
-#include "server/accounts/Session.h"
+#include "server/accounts/Learner.h"
 
 /// What learners own, by index of the item table.
 namespace Server::Items {

@@ -1,0 +1,117 @@
+#include "engine/Device.h"
+#include "engine/Engine.h"
+#include "engine/Preferences.h"
+#include "engine/RunningGame.h"
+#include "model/HomeState.h"
+#include "model/MyAccount.h"
+#include "operations/Store.h"
+#include "protocol/Login.h"
+#include "protocol/Store.h"
+#include "services/ads/AppLovinMaxManager.h"
+#include "services/ads/AppStoreReviewControl.h"
+#include "services/links/DynamicLinksManager.h"
+#include "services/store/Popup_PremiumWebView.h"
+#include "support/Journey.h"
+#include "tables/CommonConfigTable.h"
+#include "tables/LevelUpTable.h"
+
+namespace {
+
+class Services : public Journey {
+protected:
+    void showAd() {
+        auto& ads = AppLovinMaxManager::Instance();
+        ads.Init();
+        app.waitUntil([&] { return ads.isAdReady(); }, "an ad");
+        ads.ShowAD(ADRewardType::Ruby);
+    }
+
+    static const QStringList& opened() { return Device::Instance().record().openedUrls; }
+};
+
+TEST_F(Services, OnlyAnAdWatchedToItsEndPaysARuby) {
+    app.signIn();
+    Preferences::SetInt("GDPR", 0);
+    const int rubies = MyAccount::Ruby();
+    showAd();
+    app.step(2);
+    app.screenshot("Popup_RewardedAd");
+    app.back();
+    app.step(10);
+    EXPECT_EQ(app.server.count("AdRewardRubyReq"), 0);
+
+    showAd();
+    app.waitUntilTextShows("You got your reward!");
+    EXPECT_EQ(MyAccount::Ruby(), rubies + 1);
+    EXPECT_FALSE(app.isShown("Popup_RewardedAd"));
+}
+
+TEST_F(Services, AReviewIsAskedForOnceAndRewardedOnce) {
+    app.signIn();
+    const int keys = MyAccount::GoldKey();
+    MyAccount::SetExp(LevelUpTable::GetLevelInfoByLevel(4)->AccumulationExp + 1);
+    AppStoreReviewControl review;
+    review.Check();
+    review.Check();
+    app.step(0.5);
+    EXPECT_EQ(app.findAll("Popup_UGUI_MessageBox").size(), 1);
+    app.tap("bt_Yes");
+    EXPECT_TRUE(opened().value(0).startsWith("market://details?id="));
+
+    for (int visit = 0; visit < 2; ++visit) {
+        Engine::instance().setPaused(true);
+        Engine::instance().setPaused(false);
+        app.waitUntilTextShows("Thank you for your review.");
+    }
+    EXPECT_EQ(app.server.count("ReviewEventRewardReq"), 1);
+    EXPECT_EQ(MyAccount::GoldKey(), keys + CommonConfigTable::BonusGoldKey().ReviewEvent);
+}
+
+TEST_F(Services, AFriendsShortLinkReachesTheRunningGameAndItsCodeWorksOnce) {
+    using Key = DynamicLinksManager::Key;
+    app.signIn();
+    for (const auto& [inviter, toast] : {std::pair{"mia", "Invite code accepted!"}, {"leo", "can't be used"}}) {
+        const QString code = TestClient::guest(app.server, inviter).account()->inviteCode;
+        QString link;
+        DynamicLinksManager::Instance().CreateUrl(
+            DynamicLinksManager::CreateParameters({{Key::Message, "recommend"}, {Key::RecomendedCode, code}}),
+            Callback<QString, QString>::permanent([&](const QString& made, const QString&) { link = made; }));
+        app.waitUntil([&] { return !link.isEmpty(); }, "the short link");
+        HomeFlags::Instance().s_WaitForNextInit = false;
+        ASSERT_TRUE(RunningGame::send(app.dataFolder(), link));
+        app.waitUntilTextShows(toast);
+    }
+    app.quit();
+    EXPECT_FALSE(RunningGame::send(app.dataFolder(), "lumora://english/playapp"));
+}
+
+TEST_F(Services, APageSpeaksToTheGameAndOneThatFailsCanBeLeft) {
+    app.signIn();
+    Popup_PremiumWebView::Create(Popup_WebView::FunnelType::Direct);
+    EXPECT_TRUE(app.waitForText("t_PageText").contains("Premium isn't available"));
+    EXPECT_FALSE(app.isShown("Popup_WebView/bt_Close"));
+    for (const char* message : {"Close", "link", "link : tel:123", "link : https://example.org/ : more", "close"})
+        Popup_WebView::Instance()->page()->reportMessage(message);
+    app.waitUntilGone("Popup_WebView");
+    EXPECT_EQ(opened(), QStringList{"https://example.org/"});
+
+    Popup_WebView::Create(app.server.url("services/site/nothing"), Popup_WebView::FunnelType::Notice);
+    app.tap("Popup_WebView/bt_Close");
+    app.waitUntilGone("Popup_WebView");
+}
+
+TEST_F(Services, AHotDealCountsDownButCannotBeBought) {
+    using namespace ThPacket::Store;
+    app.signIn();
+    EventInAppProductInfoAck deal;
+    deal.productIndex = 1;
+    deal.remainSecond = 3661;
+    deal.popupBanner = true;
+    app.server.answer<EventInAppProductInfoReq>(deal);
+    Packet::Store::EventInAppProductInfoRequest(true);
+    app.waitUntilTextShows("01:00:59");
+    app.tap("bt_Buy");
+    app.waitUntilTextShows("Store purchases aren't available");
+}
+
+} // namespace
