@@ -36,7 +36,7 @@ AccountDataAck_Bin accountData(Call& call, const AccountDataReq& request) {
                            .userInfoExFlag = qint32(me.flags.word),
                            .userOptionFlag = qint32(me.options.word),
                            .yearOfBirth = me.yearOfBirth,
-                           .groupTestInfo = QString("{}"),
+                           .groupTestInfo = QString("[]"),
                            .dailyLearningGoalTime = me.dailyGoalSeconds,
                            .contentsLanguageType = me.contentsLanguage,
                            .lastContentsType = me.course,

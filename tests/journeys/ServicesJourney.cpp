@@ -71,7 +71,7 @@ TEST_F(Services, AFriendsShortLinkReachesTheRunningGameAndItsCodeWorksOnce) {
     using Key = DynamicLinksManager::Key;
     app.signIn();
     for (const auto& [inviter, toast] : {std::pair{"mia", "Invite code accepted!"}, {"leo", "can't be used"}}) {
-        const QString code = TestClient::guest(app.server, inviter).account()->inviteCode;
+        const QString code = TestClient::guest(app.server, inviter).call(ThPacket::Login::AccountDataReq{}).inviteCode;
         QString link;
         DynamicLinksManager::Instance().CreateUrl(
             DynamicLinksManager::CreateParameters({{Key::Message, "recommend"}, {Key::RecomendedCode, code}}),
