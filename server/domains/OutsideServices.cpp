@@ -48,7 +48,8 @@ std::optional<Page> makeShortLink(Call& call, const QByteArray& link) {
 std::optional<Page> shortLink(Call& call, const PageRequest& request) {
     if (request.path == LinksPath)
         return makeShortLink(call, request.body);
-    const auto link = call.db.value<QString>("SELECT link FROM short_links WHERE id = ?", request.path.section('/', -1));
+    const auto link =
+        call.db.value<QString>("SELECT link FROM short_links WHERE id = ?", request.path.section('/', -1));
     if (!link)
         return std::nullopt;
     return request.query["format"] == "text" ? Page{link->toUtf8(), "text/plain"} : Page{.redirect = *link};

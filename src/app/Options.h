@@ -10,7 +10,7 @@ struct Options {
     QString microphoneFile; ///< A WAV file that is heard in place of the microphone.
     /// The settings of a test lesson that is played in place of the game; null for none.
     QString testLesson;
-    QString link;           ///< A link or a push message to act on.
+    QString link; ///< A link or a push message to act on.
     AppConfig::Overrides config;
 
     /// If not empty, print this and stop: the help, or with `isError` what is wrong with the arguments.

@@ -11,12 +11,14 @@ constexpr auto PERMISSION_NAME = "android.permission.";
 } // namespace
 
 QString PermissionRequester::ToManifestNameConvert(AndroidPermissions permission) {
-    return QString(PERMISSION_NAME) + QMetaEnum::fromType<AndroidPermissions>().valueToKey(static_cast<int>(permission));
+    return QString(PERMISSION_NAME) +
+           QMetaEnum::fromType<AndroidPermissions>().valueToKey(static_cast<int>(permission));
 }
 
 PermissionRequester::AndroidPermissions PermissionRequester::ToPermissionEnumConvert(QString name) {
     bool isKnown = false;
-    const int value = QMetaEnum::fromType<AndroidPermissions>().keyToValue(name.remove(PERMISSION_NAME).toUtf8(), &isKnown);
+    const int value =
+        QMetaEnum::fromType<AndroidPermissions>().keyToValue(name.remove(PERMISSION_NAME).toUtf8(), &isKnown);
     return isKnown ? static_cast<AndroidPermissions>(value) : AndroidPermissions::UNDEFINED;
 }
 

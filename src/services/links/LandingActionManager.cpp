@@ -74,7 +74,7 @@ void LandingActionManager::GoToBuilding(ContentsType type, RoomType roomType, co
     account->lastContentsType = type;
     ServiceRequests::get().enterCourse(type, {this, [=, this] {
                                                   HomeFlags::Instance().s_WaitForNextInit = true;
-HomeLanding::get().reload();
+                                                  HomeLanding::get().reload();
                                                   WaitForBuildingInit(openRoom);
                                               }});
 }

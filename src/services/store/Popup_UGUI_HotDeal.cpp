@@ -16,7 +16,8 @@ void Popup_UGUI_HotDeal::Init(const QString& title, int productIndex, double end
 Routine Popup_UGUI_HotDeal::countDown(double endTime) {
     while (GameClock::now() < endTime) {
         const std::chrono::hh_mm_ss left(std::chrono::seconds(std::lround(endTime - GameClock::now())));
-        m_remainTime = format("{0:D2}:{1:D2}:{2:D2}", left.hours().count(), left.minutes().count(), left.seconds().count());
+        m_remainTime =
+            format("{0:D2}:{1:D2}:{2:D2}", left.hours().count(), left.minutes().count(), left.seconds().count());
         emit changed();
         co_await seconds(1);
     }
