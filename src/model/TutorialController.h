@@ -83,6 +83,11 @@ public:
     virtual void startTutorial() {}
     virtual void start(Guide) {}
     virtual bool isAnyGuideRunning() const { return false; }
+    virtual bool isRunning(Guide) const { return false; }
+    /// Whether the general guide is running, which the list of guides above does not count.
+    virtual bool isStepGuideRunning() const { return false; }
+    /// A row has slid into the building, for which the first lesson's guide was waiting.
+    virtual void advanceFirstLearning() {}
     /// Hides the guide character's talk, if it is showing.
     virtual void hideTalk() {}
 };

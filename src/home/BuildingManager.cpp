@@ -1,0 +1,188 @@
+#include "home/BuildingManager.h"
+
+#include "core/UtilApp.h"
+#include "engine/Engine.h"
+#include "home/BuildingRows.h"
+#include "home/HomeChores.h"
+#include "home/HomePorts.h"
+#include "home/bars/BuildingBottomUIController.h"
+#include "home/bars/BuildingTopUIController.h"
+#include "home/feeds/FriendsFeed.h"
+#include "home/feeds/QuestFeed.h"
+#include "model/HomeState.h"
+#include "model/MyAccount.h"
+#include "model/TutorialController.h"
+#include "operations/Building.h"
+#include "operations/Etc.h"
+#include "operations/Quest.h"
+#include "protocol/Etc.h"
+#include "protocol/Login.h"
+#include "protocol/StudyBuilding.h"
+#include "services/analytics/AnalyticsManager.h"
+#include "tables/ContentsTable.h"
+#include "tables/QuestTable.h"
+#include "tables/UtilContents.h"
+#include "ui/dialogs/Popup_UGUI_MessageBox.h"
+
+namespace {
+
+constexpr double PollInterval = 10;
+
+bool isSevenDaysQuest(const QuestInfoPtr& info) {
+    const auto quest = QuestTable::GetQuest(info->questIndex);
+    return quest && quest->type == QuestType::SevenDays;
+}
+
+} // namespace
+
+BuildingManager::BuildingManager()
+    : m_bottomBar(new BuildingBottomUIController(*this)), m_topBar(new BuildingTopUIController(this)) {}
+
+void BuildingManager::Start() {
+    Info = Packet::Building::buildingInfoAck();
+    QuestEntry::get().init();
+    m_topBar->Start();
+    if (Info) {
+        QuestEntry::get().change(Info->guideQuestInfo.ptr());
+        BuildingInfo& state = BuildingInfo::Instance();
+        state.BuildingInfoExFlag = Info->buildingInfoExFlag;
+        state.AnswerComboCount = Info->answerComboCount;
+        if (Info->diffAccountConnect)
+            Popup_UGUI_MessageBox::DoubleConnect();
+        if (!state.CardRoom.NeedAction)
+            HomeChores::checkStoreReview(*this);
+        Init();
+    }
+    m_dayAndNight.Start();
+
+    AnalyticsManager::SetParameter("Contents Type",
+                                   ContentsTable::GetContentsTypeString(MyAccount::CurrentContentsType()));
+    AnalyticsManager::LogFirstTime(FirstTimeLog::OnBuilding, 0);
+    GamesEntry::get().closeExam();
+
+    m_polling = pollChanges(true);
+    connect(&Engine::instance(), &Engine::resumed, this, [this] {
+        if (!canAskForChanges())
+            return;
+        UpdateChangedRoomListPacket();
+        m_polling.stop();
+        m_polling = pollChanges(false);
+    });
+    connect(&TutorialController::Instance(), &TutorialController::homeNoticesReleased, this,
+            [] { EventsEntry::get().processNotices(); });
+}
+
+void BuildingManager::Init() {
+    m_mask.Close();
+    TutorialController::Instance().StartGuide(Guide::FirstLearning);
+    TutorialController::Instance().StartGuide(Guide::FirstLearning_FriendRoom);
+
+    BuildingRows::build(*this);
+    m_bottomBar->Refresh();
+    m_bottomBar->SetRaycasts(!isFirstRun());
+    HomeChores::run(*this);
+}
+
+FriendsFeed* BuildingManager::AddFriendFeed(int siblingIndex, bool direction) {
+    auto* row = m_building.insert<FriendsFeed>(FeedName::Friends, siblingIndex);
+    row->InitStudy(*Info->friendRoomList);
+    row->SetDayNight(BuildingDayAndNightControl::GetState());
+    if (direction)
+        row->AddAction(true);
+    return row;
+}
+
+bool BuildingManager::AddFriendFeed(const RoomInfoPtr& roomInfo) {
+    if (!Info || !roomInfo || roomInfo->roomGUID->isEmpty())
+        return false;
+    const bool isNew = !ExistFriendGUID(roomInfo->roomGUID);
+    if (isNew)
+        Info->friendRoomList.edit().append(roomInfo);
+
+    const ContentsType course = MyAccount::CurrentContentsType();
+    if (roomInfo->contentsType != course)
+        return isNew;
+    if (auto* row = m_building.find<FriendsFeed>(FeedName::Friends)) {
+        row->setActive(true);
+        row->SetFriendsAvatars(*Info->friendRoomList);
+    } else if (!UtilContents::IsChallenge(course)) {
+        AddFriendFeed(GetAddFriendSiblingIndex(), false);
+    }
+    return isNew;
+}
+
+bool BuildingManager::RemoveFriendFeed(const RoomInfoPtr& roomInfo) {
+    return roomInfo && !roomInfo->roomGUID->isEmpty() && RemoveFriendFeed(*roomInfo->roomGUID);
+}
+
+bool BuildingManager::RemoveFriendFeed(const QByteArray& roomGUID) {
+    if (!ExistFriendGUID(roomGUID))
+        return false;
+    Info->friendRoomList.edit().removeIf([roomGUID](const RoomInfoPtr& room) { return *room->roomGUID == roomGUID; });
+    if (auto* row = m_building.find<FriendsFeed>(FeedName::Friends))
+        row->SetFriendsAvatars(*Info->friendRoomList);
+    return true;
+}
+
+RoomInfoPtr BuildingManager::FindFriendRoomInfo(const QByteArray& roomGUID) const {
+    if (!Info)
+        return nullptr;
+    for (const RoomInfoPtr& room : Info->friendRoomList) {
+        if (*room->roomGUID == roomGUID)
+            return room;
+    }
+    return nullptr;
+}
+
+int BuildingManager::GetAddFriendSiblingIndex() const {
+    const std::array games{FeedName::Battle, FeedName::Quiz, FeedName::Exam};
+    return 1 + int(std::ranges::count_if(games, [this](const char* name) { return m_building.find(name) != nullptr; }));
+}
+
+Routine BuildingManager::pollChanges(bool isAtOnce) {
+    co_await seconds(isAtOnce ? 0 : PollInterval);
+    for (;;) {
+        if (UtilApp::CanConnect() && canAskForChanges())
+            UpdateChangedRoomListPacket();
+        co_await seconds(PollInterval);
+    }
+}
+
+bool BuildingManager::canAskForChanges() const {
+    return Info && MyAccount::AccountData() && !HomeChores::isRestartOffered();
+}
+
+void BuildingManager::UpdateChangedRoomListPacket() {
+    Packet::Etc::ChangedInfoReq(true, {this, &BuildingManager::ChangedInfoReqCallback});
+}
+
+void BuildingManager::ChangedInfoReqCallback(const std::shared_ptr<ThPacket::Etc::ChangedInfoAck>& ack) {
+    if (!ack || ack->contentsType != MyAccount::CurrentContentsType())
+        return;
+    if (!ack->questList->isEmpty())
+        takeChangedQuests(*ack->questList);
+    for (const auto& room : ack->roomList) {
+        if (room->state == ChangedRoomState::Update)
+            Packet::Building::BuildingRoomInfoReq(room->roomGUID, {this, &BuildingManager::takeChangedRoom});
+    }
+    m_bottomBar->Refresh();
+}
+
+void BuildingManager::takeChangedQuests(const QList<QuestInfoPtr>& quests) {
+    for (const QuestInfoPtr& quest : quests)
+        QuestEntry::get().change(quest);
+    if (std::ranges::any_of(quests, isSevenDaysQuest) && !GuideRunners::get().isStepGuideRunning())
+        Packet::Quest::CheckSevenDaysPlanQuestCompleteReq();
+    if (auto* row = m_building.find<QuestFeed>(FeedName::Quest))
+        row->refresh();
+}
+
+void BuildingManager::takeChangedRoom(const std::shared_ptr<ThPacket::StudyBuilding::BuildingRoomInfoAck>& ack) {
+    if (!ack || !ack->roomInfo)
+        return;
+    const auto contents = MyAccount::ContentsInfo();
+    const int roomsBefore = contents ? *contents->enableRoomCount : 0;
+    if (AddFriendFeed(ack->roomInfo.ptr()) && contents)
+        contents->enableRoomCount = qint16(roomsBefore + 1);
+    m_bottomBar->SetStreetBadge();
+}

@@ -1,0 +1,76 @@
+#pragma once
+
+#include "engine/GenericMonoSingleton.h"
+#include "home/building/BuildingControls.h"
+#include "home/building/BuildingMyAvatarController.h"
+#include "home/building/BuildingScrollRect.h"
+#include "home/guide/GuideMask.h"
+#include "protocol/Forward.h"
+
+class BuildingBottomUIController;
+class BuildingTopUIController;
+class FriendsFeed;
+Q_MOC_INCLUDE("home/bars/BuildingBottomUIController.h")
+Q_MOC_INCLUDE("home/bars/BuildingTopUIController.h")
+
+/// Runs home: builds the rows that the learner's course has, does the chores of coming home, and keeps the friend
+/// rooms and quests in step with the server.
+class BuildingManager : public QObject, public GenericMonoSingleton<BuildingManager> {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("The scene has it")
+    Q_PROPERTY(BuildingScrollRect* building READ building CONSTANT)
+    Q_PROPERTY(BuildingMyAvatarController* myAvatar READ myAvatar CONSTANT)
+    Q_PROPERTY(BuildingDayAndNightControl* dayAndNight READ dayAndNight CONSTANT)
+    Q_PROPERTY(BuildingZoomInOutControl* zoom READ zoom CONSTANT)
+    Q_PROPERTY(SeasonParticleControl* particles READ particles CONSTANT)
+    Q_PROPERTY(GuideMask* mask READ mask CONSTANT)
+    Q_PROPERTY(BuildingBottomUIController* bottomBar READ bottomBar CONSTANT)
+    Q_PROPERTY(BuildingTopUIController* topBar READ topBar CONSTANT)
+public:
+    BuildingManager();
+
+    /// Null if sign-in fetched none; home then stays empty.
+    std::shared_ptr<ThPacket::StudyBuilding::BuildingInfoAck> Info;
+
+    void Start();
+
+    /// With `direction` the row slides in.
+    FriendsFeed* AddFriendFeed(int siblingIndex, bool direction);
+    /// True if the room was not in the building yet.
+    bool AddFriendFeed(const RoomInfoPtr& roomInfo);
+    bool RemoveFriendFeed(const RoomInfoPtr& roomInfo);
+    bool RemoveFriendFeed(const QByteArray& roomGUID);
+    bool ExistFriendGUID(const QByteArray& roomGUID) const { return FindFriendRoomInfo(roomGUID) != nullptr; }
+    RoomInfoPtr FindFriendRoomInfo(const QByteArray& roomGUID) const;
+    int GetAddFriendSiblingIndex() const;
+
+    void UpdateChangedRoomListPacket();
+    void ChangedInfoReqCallback(const std::shared_ptr<ThPacket::Etc::ChangedInfoAck>& ack);
+
+    BuildingScrollRect* building() { return &m_building; }
+    BuildingMyAvatarController* myAvatar() { return &m_myAvatar; }
+    BuildingDayAndNightControl* dayAndNight() { return &m_dayAndNight; }
+    BuildingZoomInOutControl* zoom() { return &m_zoom; }
+    SeasonParticleControl* particles() { return &m_particles; }
+    GuideMask* mask() { return &m_mask; }
+    BuildingBottomUIController* bottomBar() const { return m_bottomBar; }
+    BuildingTopUIController* topBar() const { return m_topBar; }
+
+private:
+    void Init();
+    Routine pollChanges(bool isAtOnce);
+    bool canAskForChanges() const;
+    void takeChangedQuests(const QList<QuestInfoPtr>& quests);
+    void takeChangedRoom(const std::shared_ptr<ThPacket::StudyBuilding::BuildingRoomInfoAck>& ack);
+
+    BuildingScrollRect m_building;
+    BuildingMyAvatarController m_myAvatar{m_building};
+    BuildingDayAndNightControl m_dayAndNight{m_building};
+    BuildingZoomInOutControl m_zoom;
+    SeasonParticleControl m_particles;
+    GuideMask m_mask;
+    BuildingBottomUIController* m_bottomBar;
+    BuildingTopUIController* m_topBar;
+    Routine m_polling;
+};

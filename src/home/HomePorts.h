@@ -1,0 +1,113 @@
+#pragma once
+
+#include "core/Callback.h"
+#include "core/Port.h"
+#include "protocol/Forward.h"
+
+#include <QList>
+
+class PopupBaseImpl;
+struct Card;
+
+// The features that home leads to. A tab's popup leaves Theme.tabBarHeight uncovered; home closes it when another tab
+// is chosen, and notices by itself when it has closed.
+
+/// Friends, groups, boards, mail and chat.
+class SocialEntry : public Port<SocialEntry> {
+public:
+    enum class StudyFriendsTab { Invite, Manage, Study };
+
+    virtual void openFriends() { notAvailable(); }
+    virtual PopupBaseImpl* friendsPopup() const { return nullptr; }
+    virtual void openGroup() { notAvailable(); }
+    virtual PopupBaseImpl* groupPopup() const { return nullptr; }
+
+    virtual void openStudyFriends(StudyFriendsTab, bool /*isLockState*/) { notAvailable(); }
+    virtual void openChat(const MemberItemPtr&) { notAvailable(); }
+    virtual void openBoard() { notAvailable(); }
+    virtual void openMailBox(const std::shared_ptr<ThPacket::MailBox::MailListAck>&) { notAvailable(); }
+    virtual void openRanking(const std::shared_ptr<ThPacket::Ranking::RankingAck>&) { notAvailable(); }
+
+    /// Recommends friends if the popup's own conditions hold.
+    virtual void offerRecommendedFriends() {}
+    virtual void showRecommendedFriends(const QList<MemberItemPtr>&) {}
+};
+
+/// The learner's card collection.
+class CollectionEntry : public Port<CollectionEntry> {
+public:
+    virtual void open() { notAvailable(); }
+    virtual PopupBaseImpl* popup() const { return nullptr; }
+    /// Shows the collection and its card detail again, if they were hidden for a lesson.
+    virtual void showAgain() {}
+};
+
+/// The quiz games, battles and the exam.
+class GamesEntry : public Port<GamesEntry> {
+public:
+    struct Exam {
+        ContentsType course{};
+        QList<std::shared_ptr<Card>> cards;
+        int minCardIndex = 0;
+        int maxCardIndex = 0;
+        bool isQuest = false;
+        int weeklyScore = 0;
+    };
+
+    virtual void openQuizHub() { notAvailable(); }
+    virtual void openBattle() { notAvailable(); }
+    virtual void openContest(const std::shared_ptr<ThPacket::Quiz::QuizQuizPrepareInfoAck>&) { notAvailable(); }
+    virtual void openExam(const Exam&) { notAvailable(); }
+    virtual void closeExam() {}
+};
+
+/// The conversations of a challenge course.
+class ConversationEntry : public Port<ConversationEntry> {
+public:
+    /// The conversation that ends a unit, as its quiz.
+    virtual void openQuiz(ContentsType, int /*cardIndex*/) { notAvailable(); }
+    virtual void openDialogRoom(ContentsType, int /*cardIndex*/, const DialogRoomProgressInfoPtr&) { notAvailable(); }
+};
+
+/// The learner's quests.
+class QuestEntry : public Port<QuestEntry> {
+public:
+    virtual void init() {}
+    /// Stores a quest's state; null is ignored.
+    virtual void change(const QuestInfoPtr&) {}
+    /// Asks the server for a quest's state again.
+    virtual void reload(int /*questIndex*/) {}
+    /// The quest store's own record of the guide quest that is under way, or null.
+    virtual QuestInfoPtr mainGuideQuest() const { return nullptr; }
+    /// Nothing until the quests are set up.
+    virtual std::optional<int> totalRewardCount() const { return std::nullopt; }
+
+    virtual void openList() { notAvailable(); }
+    virtual void openQuest(const QuestInfoPtr&, const Callback<>& /*onCollect*/) { notAvailable(); }
+    virtual void openDailyPlan() { notAvailable(); }
+    virtual void showLevelUp() {}
+};
+
+/// Notices, events and their icons.
+class EventsEntry : public Port<EventsEntry> {
+public:
+    struct Icons {
+        bool lab = false;
+        bool challengeEvent = false;
+        bool newChallenge = false;
+    };
+
+    /// Shows the notices that wait for the learner's return home.
+    virtual void processNotices() {}
+    virtual void checkLabEvent() {}
+    virtual void showChallengeEventReward() {}
+    /// The payback icon decides by itself whether it shows.
+    virtual void initIcons(const Icons&) {}
+    virtual void initLoyaltyButton() {}
+    virtual void openChallenges() { notAvailable(); }
+};
+
+class ItemShopEntry : public Port<ItemShopEntry> {
+public:
+    virtual void open() { notAvailable(); }
+};

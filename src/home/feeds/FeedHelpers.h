@@ -1,0 +1,21 @@
+#pragma once
+
+#include "home/HomePorts.h"
+
+/// What several rows do alike.
+namespace FeedHelpers {
+
+/// How many of the current course's cards have been studied.
+int studiedCardCount();
+/// One line from the guide character; a tap anywhere ends it.
+void showGuideTalk(const QString& text);
+/// Reports an answer that the game cannot go on from, and offers to quit.
+void quitOverBrokenAnswer(const QString& logMessage);
+
+void showClearSpinner();
+/// Downloads the cards, opens the exam on them and removes the spinner.
+void openExam(const QObject* owner, const QList<BasicCardInfoPtr>& cards, GamesEntry::Exam exam);
+/// Sets the exam's range to the smallest and largest index.
+void setRange(GamesEntry::Exam& exam, const QList<BasicCardInfoPtr>& cards);
+
+} // namespace FeedHelpers

@@ -1,0 +1,261 @@
+#include "home/feeds/StudyFeed.h"
+
+#include "content/HTTPDownloader.h"
+#include "core/Format.h"
+#include "courses/Entries.h"
+#include "engine/UtilPlayerPrefs.h"
+#include "home/BuildingManager.h"
+#include "home/BuildingRows.h"
+#include "home/feeds/FeedHelpers.h"
+#include "lesson/helpers/Grades.h"
+#include "model/HomeState.h"
+#include "model/MyAccount.h"
+#include "model/TutorialController.h"
+#include "model/UserCardProcessor.h"
+#include "net/ClientLog.h"
+#include "operations/InRoom.h"
+#include "operations/Quest.h"
+#include "operations/Quiz.h"
+#include "protocol/InRoom.h"
+#include "protocol/Log.h"
+#include "protocol/StudyBuilding.h"
+#include "services/analytics/AnalyticsManager.h"
+#include "shop/ShopExtensions.h"
+#include "tables/CommonConfigTable.h"
+#include "tables/ContentsTable.h"
+#include "tables/QuestTable.h"
+#include "tables/StringTable.h"
+#include "tables/UtilContents.h"
+#include "ui/dialogs/Popup_UGUI_MessageBox.h"
+#include "ui/popup/PopupBaseManager.h"
+#include "ui/sound/SoundController.h"
+
+using namespace FeedHelpers;
+using MyAccount::CurrentContentsType;
+
+namespace {
+
+constexpr int Teacher = 6000;
+constexpr int TutorialTeacher = 6001;
+constexpr double QuestGuideDelay = 0.2;
+
+bool haveAllCards(CardAttributeFlag stage) {
+    return UserCardProcessor::IsObtaindAll(CurrentContentsType(), stage);
+}
+
+QuestInfoPtr quizQuest() {
+    return BuildingManager::Instance().Info->quizQuestInfo.ptr();
+}
+
+QString questGuideText(const QString& guideName) {
+    if (guideName == "GuideQuizPass")
+        return StringTable::GetString("tab_5433");
+    if (guideName == "GuideBattleRoomUnlock")
+        return StringTable::GetString("tab_5431");
+    if (guideName == "GuideQuizExp")
+        return StringTable::GetString("tab_5426");
+    if (guideName == "GuideQuizRetry")
+        return StringTable::GetString("tab_5425");
+    if (guideName == "GuideQuizStart")
+        return StringTable::GetString(StudyFeed::isChallengeCourse() ? "ux_renewal_step_quiz_bubble_02" : "tab_5424");
+    if (guideName == "GuideLibraryUnlock")
+        return StringTable::GetString("tab_5437");
+    return {};
+}
+
+/// Takes the price of another try, or shows that the learner cannot pay it.
+bool payForRetry() {
+    const int price = CommonConfigTable::OX().RetryGoldKey;
+    if (MyAccount::GoldKey() < price) {
+        ShopExtensions::ShowNotEnoughPricePopup(
+            PriceType::GoldKey, MyAccount::IsVoca() ? NotEnoughType::VocaJumpRetry : NotEnoughType::OXRetry);
+        return false;
+    }
+    MyAccount::SetGoldKey(MyAccount::GoldKey() - price);
+    return true;
+}
+
+} // namespace
+
+StudyFeed::StudyFeed(QObject* building) : BaseFeed(RoomType::Classroom, building) {}
+
+bool StudyFeed::NeedAction() {
+    return BuildingInfo::Instance().CardRoom.NeedAction;
+}
+
+bool StudyFeed::isChallengeCourse() {
+    return UtilContents::IsChallenge(CurrentContentsType());
+}
+
+int StudyFeed::cardIndex() const {
+    return m_CardInfo ? *m_CardInfo->cardIndex : 0;
+}
+
+void StudyFeed::Init(const BasicCardInfoPtr& cardInfo) {
+    using enum CardAttributeFlag;
+    m_CardInfo = cardInfo;
+    m_isCardShown = false;
+    if (haveAllCards(Assessment) || haveAllCards(Review2))
+        showFinalTest();
+    else if (const QuestInfoPtr quest = quizQuest())
+        showQuiz(quest);
+    else if (!haveAllCards(Study) && !haveAllCards(Review1))
+        showNextCard();
+    else
+        leave();
+
+    const bool isInTutorial =
+        TutorialController::Instance().playTutorial && UtilPlayerPrefs::GetInt(UtilPlayerPrefs::Type::PlayedExam) == 0;
+    setResident(isInTutorial ? TutorialTeacher : Teacher);
+    BuildingInfo::Instance().CardRoom.NeedAction = false;
+    emit changed();
+}
+
+void StudyFeed::showFinalTest() {
+    m_view = View::FinalTest;
+    if (haveAllCards(CardAttributeFlag::Assessment)) {
+        m_progress = 1;
+        m_progressText = "100%";
+        if (MyAccount::CheckFirstOpen(CardAttributeFlag::Max, true))
+            showGuideTalk(StringTable::GetString("npc_conv_final_complete_desc"));
+        return;
+    }
+    const int passed = UserCardProcessor::GetObtainCardCount(CurrentContentsType(), CardAttributeFlag::Assessment);
+    m_progress = qreal(passed) / std::max(ContentsTable::GetTotalCardCount(CurrentContentsType()), 1);
+    m_progressText = format("{0:N1}%", m_progress * 100);
+    if (MyAccount::CheckFirstOpen(CardAttributeFlag::Assessment, true))
+        showGuideTalk(StringTable::GetString("npc_conv_final_open_desc"));
+}
+
+void StudyFeed::showQuiz(const QuestInfoPtr& info) {
+    m_view = View::Quiz;
+    const auto quest = QuestTable::GetQuest(info->questIndex);
+    if (!quest) {
+        clientLog(format("Quest is NULL : {0}", *info->questIndex), ClientLogType::Critical);
+        return;
+    }
+    m_isRetry = quest->completeType != QuestCompleteType::Quiz_Start;
+    m_retryPrice = quest->completeType == QuestCompleteType::Quiz_Exp ? CommonConfigTable::OX().RetryGoldKey : 0;
+    if (!isFirstRun())
+        ShowQuestGuide(*info, QuestGuideDelay);
+}
+
+void StudyFeed::showNextCard() {
+    m_view = View::NextCard;
+    if (NeedAction() && std::exchange(BuildingInfo::Instance().CardRoom.QuizPass, false))
+        showGuideTalk(StringTable::GetString(isChallengeCourse() ? "pass_challengecourse_quiz" : "tab_5433"));
+    InitCard();
+}
+
+void StudyFeed::leave() {
+    if (haveAllCards(CardAttributeFlag::Review1))
+        MyAccount::CheckFirstOpen(CardAttributeFlag::Review2, true);
+    else if (MyAccount::CheckFirstOpen(CardAttributeFlag::Review1, true))
+        showGuideTalk(StringTable::GetString("npc_conv_review1_open_desc"));
+    removeFromBuilding();
+}
+
+void StudyFeed::InitCard() {
+    if (!m_CardInfo)
+        return;
+    const auto show = [this](const HTTPDownloader::CardPtr& card) {
+        if (!card)
+            return;
+        m_card.Init(m_CardInfo, card, true, false);
+        m_card.ActiveSpeaker(false);
+        m_isCardShown = true;
+        emit changed();
+    };
+    HTTPDownloader::Instance().CheckURL(m_CardInfo->cardDBUrl);
+    HTTPDownloader::Instance().RequestCard(m_CardInfo->cardDBUrl, {this, show});
+}
+
+void StudyFeed::ShowQuestGuide(QuestInfo& info, double delayTime) {
+    if (!info.newQuest)
+        return;
+    info.newQuest = false;
+    Packet::Quest::NewQuestOpenNtf(info.questIndex);
+    const auto quest = QuestTable::GetQuest(info.questIndex);
+    if (quest && quest->guidePopupTiming == QuestTable::GuidePopupTiming::New && !quest->guideTableName.isEmpty())
+        ShowQuestGuide(quest->guideTableName, delayTime);
+}
+
+Routine StudyFeed::ShowQuestGuide(QString guideName, double delayTime) {
+    const InputBlock block;
+    co_await seconds(delayTime);
+    if (guideName == "GuideQuizStart" && isChallengeCourse()) {
+        AnalyticsManager::SetParameter("type", "challenge");
+        AnalyticsManager::LogEvent("Challenge_Quiz_Ready", true, false, true, true);
+    }
+    showGuideTalk(questGuideText(guideName));
+    co_await seconds(1);
+}
+
+void StudyFeed::OnClickStart() {
+    enter({this, &StudyFeed::OnStudy});
+}
+
+void StudyFeed::OnStudy() {
+    Packet::InRoom::ClassRoomInfoReq({this, &StudyFeed::takeClassroom});
+}
+
+void StudyFeed::takeClassroom(const std::shared_ptr<ThPacket::InRoom::ClassRoomInfoAck>& ack) {
+    if (!ack || !ack->cardInfo) {
+        quitOverBrokenAnswer("ClassRoomInfoReq Error - ClassRoomInfoAck 이 정상적이지 않음.");
+    } else if (ack->cardInfo->contentsType != CurrentContentsType()) {
+        clientLog(format("ClassRoomInfoReq Error - Contents Type 일치하지 않음. ack : {0} / cur : {1}",
+                         enumName(*ack->cardInfo->contentsType), enumName(CurrentContentsType())),
+                  ClientLogType::Warning);
+    } else {
+        LessonEntry::get().openClassroom(ack);
+    }
+}
+
+void StudyFeed::startDirectly() {
+    if (m_view == View::NextCard)
+        OnStudy();
+    else if (m_view == View::Quiz && !m_isRetry)
+        OnClickQuiz();
+}
+
+void StudyFeed::OnClickQuiz() {
+    if (isChallengeCourse()) {
+        openConversationQuiz();
+        return;
+    }
+    const QuestInfoPtr info = quizQuest();
+    const auto quest = info ? QuestTable::GetQuest(info->questIndex) : nullptr;
+    if (!quest || (quest->completeType == QuestCompleteType::Quiz_Exp && !payForRetry()))
+        return;
+
+    const auto open = [this] {
+        const QList<BasicCardInfoPtr> cards = LearningExtensions::GetQuizCards(CurrentContentsType());
+        GamesEntry::Exam exam{.isQuest = true};
+        setRange(exam, cards);
+        openExam(this, cards, exam);
+    };
+    showClearSpinner();
+    const int unit = studiedCardCount() / std::max(ContentsTable::GetQuizCardCount(CurrentContentsType()), 1);
+    Packet::Quiz::QuizInfoReq(unit, {this, open});
+    SoundController::Instance().StopAllBGM();
+}
+
+void StudyFeed::openConversationQuiz() {
+    const int studied = studiedCardCount();
+    const int unitSize = std::max(ContentsTable::GetQuizCardCount(CurrentContentsType()), 1);
+    const bool endsUnit = studied % unitSize == 0;
+    ConversationEntry::get().openQuiz(CurrentContentsType(),
+                                      endsUnit ? studied : unitSize * std::max(studied / unitSize, 1));
+    if (!endsUnit) {
+        clientLog(format("챌린지코스 퀴즈시점인데 획득카드랑 퀴즈카운트랑 안맞음. {0}, {1}", studied, unitSize),
+                  ClientLogType::Error);
+    }
+}
+
+void StudyFeed::OnClickReview() {
+    const auto open = [] {
+        LessonEntry::get().openReviewSettings(CurrentContentsType(),
+                                              LearningExtensions::GetQuizCards(CurrentContentsType()));
+    };
+    Packet::InRoom::ReviewRoomInfoReq({this, open});
+}

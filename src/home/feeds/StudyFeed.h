@@ -1,0 +1,64 @@
+#pragma once
+
+#include "cards/CardUIControl.h"
+#include "home/feeds/BaseFeed.h"
+
+/// The classroom: offers the next card, the quiz that must be passed first, or the course's final test.
+class StudyFeed : public BaseFeed {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Home makes the rows")
+    Q_PROPERTY(View view READ view NOTIFY changed)
+    Q_PROPERTY(CardUIControl* card READ card CONSTANT)
+    Q_PROPERTY(bool cardShown MEMBER m_isCardShown NOTIFY changed)
+    Q_PROPERTY(int cardIndex READ cardIndex NOTIFY changed)
+    Q_PROPERTY(bool challengeCourse READ isChallengeCourse CONSTANT)
+    Q_PROPERTY(bool retry MEMBER m_isRetry NOTIFY changed)
+    Q_PROPERTY(int retryPrice MEMBER m_retryPrice NOTIFY changed)
+    Q_PROPERTY(qreal progress MEMBER m_progress NOTIFY changed)
+    Q_PROPERTY(QString progressText MEMBER m_progressText NOTIFY changed)
+public:
+    enum class View { NextCard, Quiz, FinalTest };
+    Q_ENUM(View)
+
+    explicit StudyFeed(QObject* building);
+
+    /// A classroom with nothing left to offer removes itself.
+    void Init(const BasicCardInfoPtr& cardInfo);
+    static bool NeedAction();
+
+    Q_INVOKABLE void OnClickStart();
+    void OnStudy();
+    Q_INVOKABLE void OnClickQuiz();
+    Q_INVOKABLE void OnClickReview();
+    /// Presses Start, without the hand-over, or the quiz button: whichever shows.
+    void startDirectly();
+
+    View view() const { return m_view; }
+    CardUIControl* card() { return &m_card; }
+    int cardIndex() const;
+    static bool isChallengeCourse();
+
+signals:
+    void changed();
+
+private:
+    void showFinalTest();
+    void showQuiz(const QuestInfoPtr& info);
+    void showNextCard();
+    void leave();
+    void InitCard();
+    void ShowQuestGuide(QuestInfo& info, double delayTime);
+    Routine ShowQuestGuide(QString guideName, double delayTime);
+    void takeClassroom(const std::shared_ptr<ThPacket::InRoom::ClassRoomInfoAck>& ack);
+    void openConversationQuiz();
+
+    BasicCardInfoPtr m_CardInfo;
+    CardUIControl m_card;
+    View m_view = View::NextCard;
+    bool m_isCardShown = false;
+    bool m_isRetry = false;
+    int m_retryPrice = 0;
+    qreal m_progress = 0;
+    QString m_progressText;
+};

@@ -1,0 +1,239 @@
+#include "home/guide/Popup_UGUI_TutorialTemplate.h"
+
+#include "engine/GameClock.h"
+#include "home/BuildingManager.h"
+#include "ui/sound/SoundManager.h"
+
+#include <QQuickItem>
+#include <QRegularExpression>
+
+namespace {
+
+using Talk = Popup_UGUI_TutorialTemplate;
+using Highlight = Talk::Highlight;
+
+constexpr double TypingDelay = 0.1;
+constexpr double TypingTime = 1;
+constexpr int RoomMargin = -25;
+constexpr int ChoiceButtonCount = 4;
+constexpr QSizeF CanvasSize(1080, 1920);
+
+/// The rows of the room highlights, from StudyRoom on.
+constexpr std::array RoomRows{FeedName::Study,   FeedName::Library, FeedName::Battle, FeedName::ManageFriend,
+                              FeedName::Friends, FeedName::King,    FeedName::Exam,   FeedName::Quiz,
+                              FeedName::Quest,   FeedName::NewChallenge};
+
+struct Placement {
+    Talk::Side box;
+    Talk::Side robot;
+    bool acceptsTapsAtOnce = false;
+};
+
+bool isFixedFrame(Highlight type) {
+    return type >= Highlight::None && type <= Highlight::ChallengeMyResult;
+}
+
+bool isRoom(Highlight type) {
+    return type >= Highlight::StudyRoom && type <= Highlight::NewChallengeRoom;
+}
+
+Placement placementOf(Highlight type) {
+    using enum Talk::Highlight;
+    using enum Talk::Side;
+    switch (type) {
+    case Second:
+    case InviteFriends_2:
+    case StudyResult:
+    case SendCard_2:
+    case Library_1:
+    case Library_2:
+    case Card_3:
+    case Card_4:
+    case Course_2:
+    case Course_3:
+    case BootCamp:
+    case OffTop:
+        return {Above, Above};
+    case ChallengeStartButton:
+    case ChallengeSpeakButton:
+        return {Above, Above, true};
+    case ClassRoomQuiz:
+    case PronounceKingNext:
+    case ChallengeMyTurn:
+    case ChallengeMyResult:
+        return {Below, Below, true};
+    case ClassRoomBootcamp:
+        return {Neither, Below, true};
+    default:
+        return isFixedFrame(type) || type == Off ? Placement{Below, Below} : Placement{Neither, Neither};
+    }
+}
+
+/// The text with only that share of its letters; every tag stays, so that the markup is always whole.
+QString typedPart(const QString& text, double share) {
+    static const QRegularExpression piece("(<[^>]*>)|.", QRegularExpression::DotMatchesEverythingOption);
+    QList<QRegularExpressionMatch> pieces;
+    for (const QRegularExpressionMatch& match : piece.globalMatch(text))
+        pieces.append(match);
+    const auto isLetter = [](const QRegularExpressionMatch& match) { return !match.hasCaptured(1); };
+
+    auto lettersLeft = static_cast<qsizetype>(share * double(std::ranges::count_if(pieces, isLetter)));
+    QString typed;
+    for (const QRegularExpressionMatch& match : pieces) {
+        if (!isLetter(match) || lettersLeft-- > 0)
+            typed += match.captured();
+    }
+    return typed;
+}
+
+/// Where a custom frame starts and ends along one axis.
+std::pair<qreal, qreal> spanOf(qreal extent, qreal anchorMin, qreal anchorMax, qreal pivot, qreal position, qreal size) {
+    if (!qFuzzyIsNull(anchorMax - anchorMin))
+        return {anchorMin * extent + position, anchorMax * extent - size};
+    const qreal start = anchorMin * extent + position - pivot * size;
+    return {start, start + size};
+}
+
+QRectF rectOf(const Talk::CustomFrame& frame, QSizeF screen) {
+    const auto [left, right] = spanOf(screen.width(), frame.anchorsMin.x(), frame.anchorsMax.x(), frame.pivot.x(),
+                                      frame.position.x(), frame.size.width());
+    const auto [bottom, top] = spanOf(screen.height(), frame.anchorsMin.y(), frame.anchorsMax.y(), frame.pivot.y(),
+                                      frame.position.y(), frame.size.height());
+    return {left, screen.height() - top, right - left, top - bottom};
+}
+
+} // namespace
+
+void Popup_UGUI_TutorialTemplate::InitSimpleTalk(const QStringList& texts, bool isShowBackground, bool forceTop) {
+    m_isSimpleTalkMode = true;
+    m_linesToCome = texts.mid(1);
+    m_ForceTop = forceTop;
+    showFrame(isShowBackground ? 0 : NoFrame);
+    m_isArmed = true;
+    SetDescription(Highlight::None, texts.value(0), forceTop);
+}
+
+void Popup_UGUI_TutorialTemplate::SetHighlight(Highlight type, const QString& description) {
+    highlightType = type;
+    showFrame(isFixedFrame(type) ? static_cast<int>(type) : NoFrame);
+    if (isRoom(type)) {
+        type = BuildingManager::Exists() ? pointAtRoom(type) : Highlight::None;
+        m_frame = static_cast<int>(type);
+    }
+    m_isArmed = m_frame != NoFrame;
+    SetDescription(type, description, false);
+}
+
+Highlight Popup_UGUI_TutorialTemplate::pointAtRoom(Highlight room) {
+    BuildingScrollRect& building = *BuildingManager::Instance().building();
+    const BaseFeed* feed = building.findActive(RoomRows.at(size_t(room) - size_t(Highlight::StudyRoom)));
+    if (!feed && room == Highlight::QuestRoom)
+        feed = building.findActive(FeedName::SevenDaysPlan);
+    if (!feed)
+        feed = building.findActive(FeedName::Library);
+    building.jumpTo(feed, RoomMargin);
+    if (!feed)
+        return Highlight::Second;
+    m_target = feed->objectName();
+    return building.GetRoomFloor(feed) == 1 ? Highlight::Second : Highlight::Third;
+}
+
+void Popup_UGUI_TutorialTemplate::SetCustomHighlight(const CustomFrame& frame, const QString& description,
+                                                     bool isBottomText) {
+    showFrame(NoFrame);
+    m_customType = static_cast<int>(frame.type);
+    m_target = frame.target;
+    if (frame.target.isEmpty())
+        m_customRect = rectOf(frame, view() ? view()->size() : CanvasSize);
+    m_isHandShown = frame.showHand && frame.type != CustomHighlightType::R40Notch;
+    m_handPosition = frame.handPos;
+    SetDescription(isBottomText ? Highlight::Off : Highlight::OffTop, description, false);
+}
+
+void Popup_UGUI_TutorialTemplate::SetResearchButtons(const QStringList& texts, const QString& description) {
+    m_choices = texts.mid(0, ChoiceButtonCount);
+    if (texts.isEmpty()) {
+        SetButton(ButtonType::Next);
+        return;
+    }
+    m_isNextShown = false;
+    m_isConfirmShown = false;
+    showFrame(0);
+    SetDescription(Highlight::None, description, true);
+}
+
+void Popup_UGUI_TutorialTemplate::SetButton(ButtonType type) {
+    m_isNextShown = type == ButtonType::Next;
+    m_isConfirmShown = type == ButtonType::Confirm;
+    emit changed();
+}
+
+void Popup_UGUI_TutorialTemplate::SetInfo(Info info) {
+    m_isChunkInfoShown = info == Info::Chunk;
+    emit changed();
+}
+
+void Popup_UGUI_TutorialTemplate::fitFrameTo(const QString& target) {
+    m_target = target;
+    emit changed();
+}
+
+void Popup_UGUI_TutorialTemplate::clearBackground() {
+    m_isDimmed = false;
+    emit changed();
+}
+
+void Popup_UGUI_TutorialTemplate::showFrame(int frame) {
+    m_frame = frame;
+    m_customType = NoFrame;
+    m_isHandShown = false;
+    m_isArmed = false;
+    m_isDimmed = true;
+    m_target.clear();
+}
+
+void Popup_UGUI_TutorialTemplate::SetDescription(Highlight type, const QString& text, bool forceTop) {
+    const Placement placement = placementOf(forceTop ? Highlight::OffTop : type);
+    m_typing.stop();
+    m_box = placement.box;
+    m_robot = placement.robot;
+    m_EnableClick = placement.acceptsTapsAtOnce;
+    m_text = text;
+    m_typedText.clear();
+    emit changed();
+    emit typed();
+    if (m_box != Side::Neither)
+        m_typing = SetText();
+}
+
+Routine Popup_UGUI_TutorialTemplate::SetText() {
+    SoundManager::Instance().PlaySFX("se_typewriter_short_01");
+    co_await seconds(TypingDelay);
+    const double start = GameClock::now();
+    for (double share = 0; share < 1;) {
+        co_await nextFrame();
+        share = std::min((GameClock::now() - start) / TypingTime, 1.0);
+        m_typedText = typedPart(m_text, share);
+        emit typed();
+    }
+    m_EnableClick = true;
+    emit changed();
+}
+
+void Popup_UGUI_TutorialTemplate::OnClickNext() {
+    if (!m_choices.isEmpty() || !m_EnableClick)
+        return;
+    SoundManager::Instance().StopSFX();
+    OnNext();
+    if (!m_isSimpleTalkMode)
+        return;
+    if (m_linesToCome.isEmpty())
+        OnClickClose();
+    else
+        SetDescription(Highlight::None, m_linesToCome.takeFirst(), m_ForceTop);
+}
+
+void Popup_UGUI_TutorialTemplate::OnClickButton(int index) {
+    if (m_EnableClick)
+        OnButton(index >= 0 && index < m_choices.size() ? index : -1);
+}
