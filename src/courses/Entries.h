@@ -16,6 +16,7 @@ public:
     }
     /// Asks for the review room itself.
     virtual void openReviewRoom() { notAvailable(); }
+    virtual bool isReadyPopupOpen() const { return false; }
     /// The review settings for the cards of a quiz.
     virtual void openReviewSettings(ContentsType, const QList<BasicCardInfoPtr>& /*cards*/) { notAvailable(); }
 };

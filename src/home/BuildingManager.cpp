@@ -50,14 +50,15 @@ void BuildingManager::Start() {
         if (Info->diffAccountConnect)
             Popup_UGUI_MessageBox::DoubleConnect();
         if (!state.CardRoom.NeedAction)
-            HomeChores::checkStoreReview(*this);
+            HomeChores::checkStoreReview();
         Init();
     }
     m_dayAndNight.Start();
 
-    AnalyticsManager::SetParameter("Contents Type",
+    AnalyticsManager& analytics = AnalyticsManager::Instance();
+    analytics.SetLogEventParameter("Contents Type",
                                    ContentsTable::GetContentsTypeString(MyAccount::CurrentContentsType()));
-    AnalyticsManager::LogFirstTime(FirstTimeLog::OnBuilding, 0);
+    analytics.LogFirstTimeExperience(FirstTimeLog::OnBuilding, 0);
     GamesEntry::get().closeExam();
 
     m_polling = pollChanges(true);
@@ -149,7 +150,7 @@ Routine BuildingManager::pollChanges(bool isAtOnce) {
 }
 
 bool BuildingManager::canAskForChanges() const {
-    return Info && MyAccount::AccountData() && !HomeChores::isRestartOffered();
+    return Info && MyAccount::AccountData() && !HomeFlags::Instance().IsShowRestartPopup;
 }
 
 void BuildingManager::UpdateChangedRoomListPacket() {

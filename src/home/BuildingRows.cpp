@@ -18,7 +18,7 @@
 #include "operations/Room.h"
 #include "protocol/Login.h"
 #include "protocol/StudyBuilding.h"
-#include "services/GroupTestManager.h"
+#include "services/remote/GroupTestManager.h"
 #include "tables/ContentsTable.h"
 #include "tables/UtilContents.h"
 #include "ui/popup/PopupBaseManager.h"
@@ -105,7 +105,7 @@ private:
     }
 
     void addQuest() {
-        if (GroupTestManager::GetGroupType("7PlanABTest") == GroupTestManager::GroupType::Apply) {
+        if (GroupTestManager::Instance().GetGroupType("7PlanABTest") == GroupTestGroupType::Apply) {
             if (m_info.sevenDaysPlanInfo)
                 addSevenDaysPlan();
         } else if (!isFirstRun() && !GuideRunners::get().isRunning(Guide::Recommned) &&

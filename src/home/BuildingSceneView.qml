@@ -2,10 +2,47 @@ import QtQuick
 import Lumora.Ui
 import Lumora.Home
 
-Rectangle {
+Item {
+    id: view
+
     required property BuildingScene scene
+    readonly property BuildingManager home: scene.manager
 
     objectName: "Building"
     anchors.fill: parent
-    color: Theme.sky
+
+    BuildingSky {
+        id: sky
+
+        anchors.fill: building
+        control: view.home.dayAndNight
+    }
+    BuildingScrollRectView {
+        id: building
+
+        anchors { fill: parent; bottomMargin: Theme.tabBarHeight }
+        home: view.home
+        night: sky.night
+    }
+    SeasonParticleControlView {
+        anchors.fill: building
+        control: view.home.particles
+    }
+    BuildingTopUIControllerView {
+        width: parent.width
+        control: view.home.topBar
+        ground: sky.topColor
+        groundShown: building.reachesTopBar
+    }
+    BuildingBottomUIControllerView {
+        anchors.fill: parent
+        control: view.home.bottomBar
+    }
+    Spotlight {
+        objectName: "GuideMask"
+        anchors.fill: parent
+        visible: target !== ""
+        target: view.home.mask.target
+        targetScale: view.home.mask.scale
+    }
 }

@@ -2,6 +2,7 @@
 
 #include "courses/Entries.h"
 #include "model/TutorialController.h"
+#include "services/links/LandingPorts.h"
 
 // What home does for the folders below it. While another scene shows, nothing.
 
@@ -14,4 +15,17 @@ public:
 class HomeFriendRooms : public HomeRooms {
 public:
     void addFriendRoom(const RoomInfoPtr& room) override;
+};
+
+class BuildingLanding : public HomeLanding {
+public:
+    bool isWaitingForInit() const override;
+    void reload() override;
+    bool isStartingLesson() const override;
+    void selectTab(Tab tab) override;
+    void cancelAvatarAction() override;
+    bool hasLibrary() const override;
+    void pressReview() override;
+    void pressStudy() override;
+    void openFriendRoom(const QByteArray& roomGUID) override;
 };

@@ -55,6 +55,7 @@ public:
     };
 
     virtual void openQuizHub() { notAvailable(); }
+    virtual bool isQuizHubOpen() const { return false; }
     virtual void openBattle() { notAvailable(); }
     virtual void openContest(const std::shared_ptr<ThPacket::Quiz::QuizQuizPrepareInfoAck>&) { notAvailable(); }
     virtual void openExam(const Exam&) { notAvailable(); }
@@ -85,7 +86,6 @@ public:
     virtual void openList() { notAvailable(); }
     virtual void openQuest(const QuestInfoPtr&, const Callback<>& /*onCollect*/) { notAvailable(); }
     virtual void openDailyPlan() { notAvailable(); }
-    virtual void showLevelUp() {}
 };
 
 /// Notices, events and their icons.

@@ -36,8 +36,10 @@ struct HomeFlags : NonMonoSingletonBase<HomeFlags> {
         IsUnlockActionRoomType = type;
     }
 
-    /// The guest reminder has not been shown in this run.
-    bool s_FirstLoadBuildingScene = true;
+    /// The offer to restart is showing, so home asks the server nothing.
+    bool IsShowRestartPopup = false;
+    /// The learner left the last lesson saying that it was too hard or too easy; home holds its popups back.
+    bool isDifficultyReported = false;
     bool s_ShowDailyPlanPopup = false;
     /// Home is to press the classroom's button by itself.
     bool s_DirectStudy = false;

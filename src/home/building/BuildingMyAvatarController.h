@@ -20,6 +20,8 @@ public:
     void Init();
     /// With `isCameraMove` the building scrolls after it.
     void Move(BaseFeed* targetFeed, bool isCameraMove);
+    /// Calls off the scroll that was to follow a move.
+    void cancelDelayAction() { m_DelayAction.stop(); }
 
     /// Where the avatar is drawn.
     BaseFeed* room() const { return m_room; }

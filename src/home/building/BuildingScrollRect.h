@@ -13,7 +13,7 @@ class BuildingScrollRect : public QAbstractListModel {
     Q_PROPERTY(int groundHeight READ groundHeight CONSTANT)
 public:
     static constexpr int rowHeight() { return 360; }
-    static constexpr int groundHeight() { return 300; }
+    static constexpr int groundHeight() { return 240; }
 
     template <std::derived_from<BaseFeed> Feed>
     Feed* insert(const char* name, int position) {

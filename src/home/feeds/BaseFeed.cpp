@@ -59,7 +59,7 @@ bool BaseFeed::HasAvatar() const {
 }
 
 void BaseFeed::setResident(int avatarIndex) {
-    m_npc.SetAvatarWithItem(avatarIndex, {}, 0);
+    m_npc.SetAvatarWithItem(avatarIndex, {}, -1);
     m_npc.SetScaleAndDirection(AvatarScale, false);
 }
 

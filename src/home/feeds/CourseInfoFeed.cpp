@@ -83,6 +83,5 @@ void CourseInfoFeed::UpdateContentsLock(bool isLock) {
     m_isLocked = isLock;
     emit changed();
     Packet::Contents::ContentsLockNtf(MyAccount::CurrentContentsType(), isLock);
-    AnalyticsManager::SetParameter("IsLock", isLock);
-    AnalyticsManager::LogEvent("Click_ContentsLock", true, false, true, true);
+    AnalyticsManager::Instance().logUserAction("Click_ContentsLock", {{"IsLock", isLock}});
 }

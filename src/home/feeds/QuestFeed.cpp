@@ -10,6 +10,7 @@
 #include "model/ItemUtil.h"
 #include "model/MyAccount.h"
 #include "operations/Quest.h"
+#include "profile/Popup_UGUI_LevelUp.h"
 #include "protocol/Quest.h"
 #include "tables/ItemTable.h"
 #include "tables/StringTable.h"
@@ -115,7 +116,7 @@ void QuestFeed::takeReward(const RewardAck& ack) {
     if (reward && reward->type == RewardType::Exp) {
         MyAccount::SetExp(MyAccount::Exp() + reward->count);
         if (ack.levelUp)
-            quests.showLevelUp();
+            PopupCreator::CreatePopup<Popup_UGUI_LevelUp>();
     }
 
     m_Info->state = QuestState::Closed;

@@ -14,7 +14,7 @@
 #include "operations/Quiz.h"
 #include "protocol/Quiz.h"
 #include "protocol/StudyBuilding.h"
-#include "services/RemoteConfig.h"
+#include "services/remote/RemoteConfigManager.h"
 #include "shop/ShopExtensions.h"
 #include "tables/CommonConfigTable.h"
 #include "tables/ContentsTable.h"
@@ -39,7 +39,7 @@ constexpr int LockedStep = -1;
 constexpr std::array Residents{6003, 6004, 2001, 6005, 6006, 6001};
 
 int examQuestionCount() {
-    const QString setting = REMOTE_PT_QUESTION_COUNT;
+    const QString setting = RemoteConfigManager::Instance().GetStringValue(RemoteConfigManager::KeyType::PT_QUESTION_COUNT);
     return QJsonDocument::fromJson(setting.toUtf8()).object().value("room").toInt(DefaultQuestionCount);
 }
 
@@ -166,7 +166,7 @@ QList<BasicCardInfoPtr> QuizFeed::GetExamCardList() {
 
 void QuizFeed::enterContest() {
     const int fee = CommonConfigTable::GetNeedGoldKey(GoldKeyUseType::QuizQuizFee);
-    if (fee <= 0 || MyAccount::GoldKey() >= fee) {
+    if (fee <= 0 || ShopExtensions::CanPurchaseByGoldkey(MyAccount::GoldKey(), fee)) {
         ReadyForKing();
         return;
     }

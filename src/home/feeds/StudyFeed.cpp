@@ -36,7 +36,7 @@ using MyAccount::CurrentContentsType;
 namespace {
 
 constexpr int Teacher = 6000;
-constexpr int TutorialTeacher = 6001;
+constexpr int TutorialTeacher = 6003;
 constexpr double QuestGuideDelay = 0.2;
 
 bool haveAllCards(CardAttributeFlag stage) {
@@ -183,10 +183,8 @@ void StudyFeed::ShowQuestGuide(QuestInfo& info, double delayTime) {
 Routine StudyFeed::ShowQuestGuide(QString guideName, double delayTime) {
     const InputBlock block;
     co_await seconds(delayTime);
-    if (guideName == "GuideQuizStart" && isChallengeCourse()) {
-        AnalyticsManager::SetParameter("type", "challenge");
-        AnalyticsManager::LogEvent("Challenge_Quiz_Ready", true, false, true, true);
-    }
+    if (guideName == "GuideQuizStart" && isChallengeCourse())
+        AnalyticsManager::Instance().logUserAction("Challenge_Quiz_Ready", {{"type", "challenge"}});
     showGuideTalk(questGuideText(guideName));
     co_await seconds(1);
 }

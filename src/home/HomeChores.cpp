@@ -1,0 +1,153 @@
+#include "home/HomeChores.h"
+
+#include "account/signin/CheckGuestConnect.h"
+#include "avatar/creation/Popup_AvatarCreation.h"
+#include "core/Random.h"
+#include "core/UtilApp.h"
+#include "core/WallClock.h"
+#include "engine/UtilPlayerPrefs.h"
+#include "home/BuildingManager.h"
+#include "home/BuildingRows.h"
+#include "home/HomePorts.h"
+#include "home/bars/BuildingBottomUIController.h"
+#include "home/feeds/StudyFeed.h"
+#include "model/HomeState.h"
+#include "model/MyAccount.h"
+#include "model/TutorialController.h"
+#include "navigation/Popup_Loading.h"
+#include "navigation/SceneController.h"
+#include "operations/Ports.h"
+#include "operations/Store.h"
+#include "operations/StudyMember.h"
+#include "protocol/Login.h"
+#include "protocol/ProtocolUtil.h"
+#include "protocol/StudyBuilding.h"
+#include "protocol/StudyMember.h"
+#include "services/ads/AppStoreReviewControl.h"
+#include "services/links/PushNotificationManager.h"
+#include "services/remote/RemoteConfigManager.h"
+#include "tables/UtilContents.h"
+#include "ui/dialogs/Popup_UGUI_Spinner.h"
+#include "ui/popup/PopupCreator.h"
+
+namespace {
+
+constexpr double PushGraceSeconds = 15;
+constexpr int MostFriendRoomsForRecommendation = 10;
+
+constexpr int ReminderNeverSet = -1;
+constexpr int ReminderToReschedule = 1;
+
+bool isChallengeCourse() {
+    return UtilContents::IsChallenge(MyAccount::CurrentContentsType());
+}
+
+void scheduleStudyReminder() {
+    using UtilPlayerPrefs::Type;
+    PushNotificationManager& pushes = PushNotificationManager::Instance();
+    const int state = UtilPlayerPrefs::GetInt(Type::OnLearningTimeReminder, ReminderNeverSet);
+    if (state == ReminderNeverSet)
+        pushes.SetLearningTimeReminder(WallClock::now().addSecs(-60), true);
+    else if (state == ReminderToReschedule)
+        pushes.SetLearningTimeReminder(STORED_TIME, true);
+}
+
+void showNotices() {
+    if (!HomeFlags::Instance().isDifficultyReported)
+        EventsEntry::get().processNotices();
+    if (Popup_AvatarCreation::isNeeded())
+        PopupCreator::CreatePopup<Popup_AvatarCreation>();
+    EventsEntry::get().checkLabEvent();
+    if (hasBuildingFlag(BuildingFlag::ChallengeEventReward))
+        EventsEntry::get().showChallengeEventReward();
+}
+
+void initEventIcons() {
+    if (MyAccount::HasFlag(UserInfoExFlag::ApplyEventSubsProduct) ||
+        MyAccount::HasFlag(ContentsNoticeFlag::InAppPurchaseEvent))
+        Packet::Store::EventInAppProductInfoRequest(false);
+    else
+        HotDealDisplay::get().hideControl();
+
+    EventsEntry::get().initIcons({
+        .lab = RemoteConfigManager::Instance().GetBoolValue(RemoteConfigManager::KeyType::BETA_EXP_ENABLE),
+        .challengeEvent = hasBuildingFlag(BuildingFlag::ChallengeEvent) && !TutorialController::Instance().playTutorial,
+        .newChallenge = hasBuildingFlag(BuildingFlag::NewChallenge),
+    });
+}
+
+void returnToFriends(BuildingManager& home) {
+    const qsizetype roomCount = home.Info->friendRoomList->size();
+    if (roomCount == 0 || TutorialController::Instance().playTutorial)
+        return;
+
+    const BuildingInfo& last = BuildingInfo::Instance();
+    if (last.LastEnterFriendRoomInfo && last.LastEnterRoomType == RoomType::FriendRoom) {
+        if (BaseFeed* friends = home.building()->findActive(FeedName::Friends))
+            home.myAvatar()->Move(friends, true);
+        if (!TutorialController::Instance().playFirstLearning && SocialEntry::isPlugged())
+            SocialEntry::get().openStudyFriends(SocialEntry::StudyFriendsTab::Study, false);
+    }
+    if (const auto contents = MyAccount::ContentsInfo())
+        contents->enableRoomCount = qint16(roomCount);
+    home.bottomBar()->SetStreetBadge();
+}
+
+void showRecommendedLearners(const std::shared_ptr<ThPacket::StudyMember::TodayRecommendedMemberAck_Bin>& ack) {
+    if (*ack->count <= 0)
+        return;
+    try {
+        SocialEntry::get().showRecommendedFriends(
+            ProtocolUtil::GetList(ack->memberData, ack->count, &ProtocolUtil::GetMemberItem));
+    } catch (const ThPacket::ProtocolError& error) {
+        qWarning("Unreadable recommended learners: %s", error.what());
+    }
+}
+
+} // namespace
+
+void HomeChores::checkStoreReview() {
+    AppStoreReviewControl::Check();
+}
+
+void HomeChores::run(BuildingManager& home) {
+    TutorialController& guides = TutorialController::Instance();
+    HomeFlags& flags = HomeFlags::Instance();
+
+    if (!home.Info->quizQuestInfo && !flags.isDifficultyReported)
+        guides.StartGuideInBuilding();
+    CheckGuestConnect::Check();
+    Popup_UGUI_Spinner::Delete();
+    PushNotificationManager::Instance().ActPushNotification();
+    PushNotificationManager::Instance().AfterIgnorePush(PushGraceSeconds, &home);
+    scheduleStudyReminder();
+    if (!guides.playTutorial && !guides.IsGuideStarting())
+        showNotices();
+    initEventIcons();
+    if (flags.IsFromMyCard)
+        CollectionEntry::get().showAgain();
+    Popup_Loading::FinishedLoading();
+
+    home.myAvatar()->Init();
+    returnToFriends(home);
+    home.particles()->Init();
+
+    BuildingInfo::Instance().CardRoom.NeedAction = false;
+    if (!isFirstRun())
+        flags.s_WaitForNextInit = false;
+    if (!flags.isDifficultyReported && !isChallengeCourse())
+        SocialEntry::get().offerRecommendedFriends();
+    auto* classroom = home.building()->find<StudyFeed>(FeedName::Study);
+    if (std::exchange(flags.s_DirectStudy, false) && classroom)
+        classroom->startDirectly();
+}
+
+void HomeChores::offerRecommendedLearners(BuildingManager& home) {
+    if (!UtilApp::CanConnect() || !MyAccount::HasFlag(UserInfoExFlag::TutorialFinished) ||
+        TutorialController::Instance().IsGuideStarting())
+        return;
+    if (!home.Info || *home.Info->friendRoomCount > MostFriendRoomsForRecommendation)
+        return;
+    if (SceneController::Instance().GetLastSceneName() == "Start" && !isChallengeCourse() && Random::range(0, 2) == 1)
+        Packet::StudyMember::TodayRecommendedMemberReq({&home, &showRecommendedLearners});
+}

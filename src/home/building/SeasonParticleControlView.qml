@@ -1,0 +1,40 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import Lumora.Ui
+import Lumora.Home
+
+// A few pieces that drift down over the building, or up.
+Item {
+    id: view
+
+    required property SeasonParticleControl control
+    readonly property string piece: ({ Petals: "🌸", Snow: "❄️", Leaves: "🍂", Fireflies: "✨", Bubbles: "🫧" })[control.effect] ?? ""
+    readonly property bool rising: control.effect === "Fireflies" || control.effect === "Bubbles"
+    property real time
+
+    objectName: "BgParticle"
+    visible: control.shown && piece !== ""
+
+    NumberAnimation on time {
+        running: view.visible
+        from: 0
+        to: 1
+        duration: 14000
+        loops: Animation.Infinite
+    }
+    Repeater {
+        model: view.visible ? 18 : 0
+
+        Emoji {
+            required property int index
+            readonly property real phase: (view.time + index * 0.382) % 1
+
+            x: (index + 0.5) / 18 * view.width + 50 * Math.sin(6 * Math.PI * phase + index)
+            y: (view.rising ? 1 - phase : phase) * (view.height + size) - size
+            rotation: 360 * phase
+            opacity: 0.8
+            text: view.piece
+            size: 30 + index % 3 * 10
+        }
+    }
+}

@@ -1,0 +1,66 @@
+import QtQuick
+import Lumora.Ui
+import Lumora.Home
+
+// Dims all but a hole: over the item named `target` if that is showing, and otherwise at `place`.
+Item {
+    id: light
+
+    property string target
+    property real targetScale: 1
+    property rect place
+    // The hole goes to the target, but keeps the size of `place`.
+    property bool keepsSize: false
+    property real radius: Theme.radius
+    property Item targetItem
+    readonly property rect hole: holeOver(targetItem)
+
+    function lookForTarget() {
+        targetItem = target === "" ? null : find(Window.contentItem)
+    }
+
+    function find(item: Item): Item {
+        if (!item || !item.visible)
+            return null
+        if (item.objectName === target)
+            return item
+        for (let i = item.children.length - 1; i >= 0; --i) {
+            const found = find(item.children[i])
+            if (found)
+                return found
+        }
+        return null
+    }
+
+    function holeOver(item: Item): rect {
+        if (!item)
+            return place
+        const box = item.mapToItem(light, 0, 0, item.width, item.height)
+        const width = keepsSize ? place.width : box.width * targetScale
+        const height = keepsSize ? place.height : box.height * targetScale
+        return Qt.rect(box.x + (box.width - width) / 2, box.y + (box.height - height) / 2, width, height)
+    }
+
+    clip: true
+    onTargetChanged: Qt.callLater(lookForTarget)
+
+    // A border so thick that it covers the screen leaves just the rounded hole.
+    Rectangle {
+        anchors { fill: rim; margins: -border.width }
+        radius: light.radius + border.width
+        color: "transparent"
+        border { color: Theme.scrim; width: light.width + light.height }
+    }
+    Rectangle {
+        id: rim
+
+        objectName: "Hole"
+        x: light.hole.x
+        y: light.hole.y
+        width: light.hole.width
+        height: light.hole.height
+        radius: light.radius
+        color: "transparent"
+        border { color: Theme.gold; width: 8 }
+    }
+}
