@@ -10,6 +10,7 @@
 #include "home/BuildingScene.h"
 #include "lesson/engine/LearningScene.h"
 #include "lesson/engine/LessonPorts.h"
+#include "home/HomePlugs.h"
 #include "model/AccountPreferenceScope.h"
 #include "operations/GuideRequests.h"
 #include "operations/HotDealPopupDisplay.h"
@@ -32,6 +33,9 @@ void Wiring::plugPorts(Plugs& plugs) {
     plugs.add<ChooserSignInProviders>();
     plugs.add<LoggedGoodsShopEntry>();
     plugs.add<CurrentLesson>();
+    plugs.add<HomeGuidedRows>();
+    plugs.add<HomeFriendRooms>();
+    plugs.add<BuildingLanding>();
 }
 
 void Wiring::addScenes(SceneManager& scenes) {

@@ -72,6 +72,7 @@ Column {
                 markup: Strings.format("{0:N0}<size=50%>%", view.control.percent)
                 size: Math.max(Theme.textTiny, 0.32 * view.diameter)
                 strong: true
+                wrapMode: Text.NoWrap
             }
             Badge {
                 objectName: "Badge"

@@ -20,7 +20,7 @@
 #include "protocol/StudyBuilding.h"
 #include "services/analytics/AnalyticsManager.h"
 #include "tables/ContentsTable.h"
-#include "tables/QuestTable.h"
+#include "tables/progress/QuestTable.h"
 #include "tables/UtilContents.h"
 #include "ui/dialogs/Popup_UGUI_MessageBox.h"
 
@@ -50,7 +50,7 @@ void BuildingManager::Start() {
         if (Info->diffAccountConnect)
             Popup_UGUI_MessageBox::DoubleConnect();
         if (!state.CardRoom.NeedAction)
-            HomeChores::checkStoreReview();
+            m_storeReview.Check();
         Init();
     }
     m_dayAndNight.Start();

@@ -6,6 +6,7 @@
 #include "home/building/BuildingScrollRect.h"
 #include "home/guide/GuideMask.h"
 #include "protocol/Forward.h"
+#include "services/ads/AppStoreReviewControl.h"
 
 class BuildingBottomUIController;
 class BuildingTopUIController;
@@ -70,6 +71,7 @@ private:
     BuildingZoomInOutControl m_zoom;
     SeasonParticleControl m_particles;
     GuideMask m_mask;
+    AppStoreReviewControl m_storeReview;
     BuildingBottomUIController* m_bottomBar;
     BuildingTopUIController* m_topBar;
     Routine m_polling;

@@ -23,12 +23,13 @@
 #include "protocol/ProtocolUtil.h"
 #include "protocol/StudyBuilding.h"
 #include "protocol/StudyMember.h"
-#include "services/ads/AppStoreReviewControl.h"
 #include "services/links/PushNotificationManager.h"
 #include "services/remote/RemoteConfigManager.h"
 #include "tables/UtilContents.h"
 #include "ui/dialogs/Popup_UGUI_Spinner.h"
 #include "ui/popup/PopupCreator.h"
+
+#include <QLocale>
 
 namespace {
 
@@ -42,6 +43,15 @@ bool isChallengeCourse() {
     return UtilContents::IsChallenge(MyAccount::CurrentContentsType());
 }
 
+/// Today, at the stored time of day; now if that cannot be read.
+QDateTime storedReminderTime() {
+    const QString stored = UtilPlayerPrefs::GetString(UtilPlayerPrefs::Type::LearningTime);
+    QDateTime time = WallClock::now();
+    if (const QTime timeOfDay = QLocale::c().toTime(stored, "AP hh:mm"); timeOfDay.isValid())
+        time.setTime(timeOfDay);
+    return time;
+}
+
 void scheduleStudyReminder() {
     using UtilPlayerPrefs::Type;
     PushNotificationManager& pushes = PushNotificationManager::Instance();
@@ -49,7 +59,7 @@ void scheduleStudyReminder() {
     if (state == ReminderNeverSet)
         pushes.SetLearningTimeReminder(WallClock::now().addSecs(-60), true);
     else if (state == ReminderToReschedule)
-        pushes.SetLearningTimeReminder(STORED_TIME, true);
+        pushes.SetLearningTimeReminder(storedReminderTime(), true);
 }
 
 void showNotices() {
@@ -105,10 +115,6 @@ void showRecommendedLearners(const std::shared_ptr<ThPacket::StudyMember::TodayR
 }
 
 } // namespace
-
-void HomeChores::checkStoreReview() {
-    AppStoreReviewControl::Check();
-}
 
 void HomeChores::run(BuildingManager& home) {
     TutorialController& guides = TutorialController::Instance();

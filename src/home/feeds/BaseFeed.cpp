@@ -58,8 +58,8 @@ bool BaseFeed::HasAvatar() const {
     return myAvatar()->room() == this;
 }
 
-void BaseFeed::setResident(int avatarIndex) {
-    m_npc.SetAvatarWithItem(avatarIndex, {}, -1);
+void BaseFeed::setResident(const QString& character) {
+    m_npc.setCharacter(character);
     m_npc.SetScaleAndDirection(AvatarScale, false);
 }
 

@@ -74,7 +74,7 @@ protected:
     BaseFeed(RoomType roomType, QObject* building);
 
     void setRoomType(RoomType roomType) { m_roomType = roomType; }
-    void setResident(int avatarIndex);
+    void setResident(const QString& character);
     void setFrameColor(const QColor& color);
     /// Walks the learner's avatar here and plays the hand-over, which fast mode leaves out.
     void enter(const Callback<>& onEntered);

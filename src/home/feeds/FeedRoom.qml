@@ -102,9 +102,10 @@ Item {
                     footX: storey.residentX
                     control: storey.base.npc
                 }
-                Loader {
-                    active: storey.me.room === storey.base
-                    sourceComponent: RoomAvatar {
+                Repeater {
+                    model: storey.me.room === storey.base ? 1 : 0
+
+                    RoomAvatar {
                         objectName: "myAvatar"
                         footX: storey.learnerX
                         control: storey.me

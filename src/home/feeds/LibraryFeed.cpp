@@ -9,8 +9,6 @@
 
 namespace {
 
-constexpr int Librarian = 6002;
-
 void showReview(LearningGaugeControl& gauge, CardAttributeFlag review) {
     const ContentsType course = MyAccount::CurrentContentsType();
     gauge.Init(UserCardProcessor::GetObtainCardCount(course, review), ContentsTable::GetTotalCardCount(course));
@@ -22,7 +20,7 @@ void showReview(LearningGaugeControl& gauge, CardAttributeFlag review) {
 LibraryFeed::LibraryFeed(QObject* building) : BaseFeed(RoomType::ReviewRoom, building) {}
 
 void LibraryFeed::Init() {
-    setResident(Librarian);
+    setResident("Librarian");
     npc()->SetTrigger("NPC");
 
     const ContentsType course = MyAccount::CurrentContentsType();

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "home/feeds/BaseFeed.h"
-#include "tables/QuestTable.h"
+#include "tables/progress/QuestTable.h"
 
 /// The guide quest that is under way, or the door to the seven-day plan.
 class QuestFeed : public BaseFeed {

@@ -85,6 +85,7 @@ FeedRoom {
                 RichLabel {
                     objectName: "tmp_Amount"
                     markup: view.feed.rewardAmount
+                    wrapMode: Text.NoWrap
                     strong: true
                 }
             }

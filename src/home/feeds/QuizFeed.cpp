@@ -35,8 +35,8 @@ constexpr int DefaultQuestionCount = 20;
 constexpr int FullStep = 100;
 constexpr int LockedStep = -1;
 
-/// The avatar that lives in each kind of room.
-constexpr std::array Residents{6003, 6004, 2001, 6005, 6006, 6001};
+/// The character who lives in each kind of room.
+constexpr std::array Residents{"Host", "Fox", "Robot1", "Professor", "Owl", "Mia"};
 
 int examQuestionCount() {
     const QString setting = RemoteConfigManager::Instance().GetStringValue(RemoteConfigManager::KeyType::PT_QUESTION_COUNT);

@@ -23,7 +23,7 @@
 #include "shop/ShopExtensions.h"
 #include "tables/CommonConfigTable.h"
 #include "tables/ContentsTable.h"
-#include "tables/QuestTable.h"
+#include "tables/progress/QuestTable.h"
 #include "tables/StringTable.h"
 #include "tables/UtilContents.h"
 #include "ui/dialogs/Popup_UGUI_MessageBox.h"
@@ -35,8 +35,6 @@ using MyAccount::CurrentContentsType;
 
 namespace {
 
-constexpr int Teacher = 6000;
-constexpr int TutorialTeacher = 6003;
 constexpr double QuestGuideDelay = 0.2;
 
 bool haveAllCards(CardAttributeFlag stage) {
@@ -106,7 +104,7 @@ void StudyFeed::Init(const BasicCardInfoPtr& cardInfo) {
 
     const bool isInTutorial =
         TutorialController::Instance().playTutorial && UtilPlayerPrefs::GetInt(UtilPlayerPrefs::Type::PlayedExam) == 0;
-    setResident(isInTutorial ? TutorialTeacher : Teacher);
+    setResident(isInTutorial ? "Nilo" : "Teacher");
     BuildingInfo::Instance().CardRoom.NeedAction = false;
     emit changed();
 }

@@ -2,6 +2,7 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import Lumora.Ui
 import QtQuick.Layouts
+import Lumora.Avatar
 import Lumora.Home
 
 PopupFrame {
@@ -79,10 +80,14 @@ PopupFrame {
             visible: view.popup.robot !== Popup_UGUI_TutorialTemplate.Neither
             layoutDirection: view.atTop ? Qt.LeftToRight : Qt.RightToLeft
 
-            Image {
+            Avatar {
+                objectName: "Robot"
                 Layout.alignment: Qt.AlignBottom
-                source: "art/GuideRobot.svg"
-                mirror: !view.atTop
+                Layout.preferredWidth: 220
+                Layout.preferredHeight: 330
+                character: "Nilo"
+                trigger: view.popup.tapsAccepted ? "Idle" : "Talk"
+                mirrored: view.atTop
             }
             Panel {
                 Layout.fillWidth: true
