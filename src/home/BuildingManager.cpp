@@ -150,7 +150,7 @@ Routine BuildingManager::pollChanges(bool isAtOnce) {
 }
 
 bool BuildingManager::canAskForChanges() const {
-    return Info && MyAccount::AccountData() && !HomeFlags::Instance().IsShowRestartPopup;
+    return Info && MyAccount::AccountData() && !RestartOffer::get().isShowing();
 }
 
 void BuildingManager::UpdateChangedRoomListPacket() {

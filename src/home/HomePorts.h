@@ -111,3 +111,9 @@ class ItemShopEntry : public Port<ItemShopEntry> {
 public:
     virtual void open() { notAvailable(); }
 };
+
+/// The offer to restart after a long absence. While it shows, home asks the server nothing.
+class RestartOffer : public Port<RestartOffer> {
+public:
+    virtual bool isShowing() const { return false; }
+};

@@ -36,8 +36,8 @@ struct HomeFlags : NonMonoSingletonBase<HomeFlags> {
         IsUnlockActionRoomType = type;
     }
 
-    /// The offer to restart is showing, so home asks the server nothing.
-    bool IsShowRestartPopup = false;
+    /// The guest reminder has not been shown in this run.
+    bool s_FirstLoadBuildingScene = true;
     /// The learner left the last lesson saying that it was too hard or too easy; home holds its popups back.
     bool isDifficultyReported = false;
     bool s_ShowDailyPlanPopup = false;

@@ -38,7 +38,7 @@ Item {
             color: tab.selected || tab.down ? Theme.primarySoft : "transparent"
 
             Icon { anchors.centerIn: parent; text: tab.glyph; size: 72; color: tab.tint }
-            NotificationsBadgeControl1View { x: 88; y: -12; control: tab.badge }
+            NotificationsBadgeControl1View { objectName: "NotificationsBadge"; x: 88; y: -12; control: tab.badge }
         }
         FitLabel {
             y: 110

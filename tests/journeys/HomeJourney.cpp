@@ -1,0 +1,321 @@
+#include "core/WallClock.h"
+#include "courses/Entries.h"
+#include "engine/Engine.h"
+#include "home/BuildingManager.h"
+#include "home/HomePorts.h"
+#include "home/feeds/QuestFeed.h"
+#include "home/guide/Popup_UGUI_TutorialTemplate.h"
+#include "model/HomeState.h"
+#include "model/MyAccount.h"
+#include "navigation/LoadLevelController.h"
+#include "protocol/InRoom.h"
+#include "protocol/PackedWriter.h"
+#include "protocol/Quest.h"
+#include "protocol/Quiz.h"
+#include "protocol/StudyBuilding.h"
+#include "support/Journey.h"
+
+#include "tables/CommonConfigTable.h"
+#include "tables/ContentsTable.h"
+#include "ui/dialogs/Popup_UGUI_MessageBox.h"
+#include "ui/popup/PopupCreator.h"
+
+#include <QQuickItem>
+
+namespace {
+
+using testing::ElementsAre;
+using Talk = Popup_UGUI_TutorialTemplate;
+
+constexpr ContentsType Course = ContentsType::EverydayLife;
+constexpr int Studied = 0b1;
+constexpr int Reviewed = 0b11;
+constexpr int ReviewedTwice = 0b111;
+constexpr int Assessed = 0b1111;
+
+struct Lessons : LessonEntry {
+    void openClassroom(const std::shared_ptr<ThPacket::InRoom::ClassRoomInfoAck>& ack) override {
+        opened.append("card " + QString::number(ack->cardInfo->cardIndex));
+    }
+    void openFriendRoom(const RoomInfoPtr& room, const std::shared_ptr<ThPacket::InRoom::FriendRoomInfoAck>&) override {
+        opened.append(room->studyMember->nickname);
+    }
+    void openReviewRoom() override { opened.append("review"); }
+
+    QStringList opened;
+};
+
+struct Games : GamesEntry {
+    void openExam(const Exam& opened) override { exam = opened; }
+
+    std::optional<Exam> exam;
+};
+
+struct Quests : QuestEntry {
+    QuestInfoPtr mainGuideQuest() const override { return quest->state == QuestState::Closed ? nullptr : quest; }
+
+    QuestInfoPtr quest = std::make_shared<QuestInfo>();
+};
+
+struct Collection : CollectionEntry {
+    void open() override { page = Popup_UGUI_MessageBox::Create(); }
+    PopupBaseImpl* popup() const override { return PopupBaseManager::PopupList().contains(page) ? page : nullptr; }
+
+    PopupBaseImpl* page = nullptr;
+};
+
+class Home : public Journey {
+protected:
+    Home() {
+        setTime(12, 0);
+        app.signIn();
+    }
+
+    static void setTime(int hour, int minute) {
+        WallClock::set(QDateTime(WallClock::today(), QTime(hour, minute), WallClock::timeZone()));
+    }
+
+    /// Gives the first cards of the course those attributes on the server.
+    void seedCards(int count, int attributes = Studied) {
+        for (int card = 1; card <= count; ++card) {
+            app.server.db().run(R"(INSERT OR REPLACE INTO user_cards (learner_id, course, card, attributes)
+                                   SELECT id, ?, ?, ? FROM learners WHERE guid = ?)",
+                                Course, card, attributes, m_learner.isEmpty() ? m_learner = MyAccount::UserGUID() : m_learner);
+        }
+    }
+
+    void signInAgain(const QStringList& arguments = {}) {
+        app.quit();
+        setTime(12, 0);
+        app.signIn(arguments);
+    }
+
+    void reloadHome() {
+        const QPointer<QObject> before = &BuildingManager::Instance();
+        LoadLevelController::LoadLevelBuilding();
+        app.waitUntil([&] { return !before; }, "another home");
+        app.waitForHome();
+    }
+
+    void answerBuildingWith(const ThPacket::StudyBuilding::BuildingInfoAck& info) {
+        app.server.answer<ThPacket::StudyBuilding::BuildingInfoReq>({.buildingInfo = PackedWriter().put(info).bytes()});
+    }
+
+    static QStringList rows() {
+        QStringList names;
+        for (const BaseFeed* feed : BuildingManager::Instance().building()->feeds()) {
+            if (feed->isActive())
+                names.append(feed->objectName().mid(qsizetype(strlen("Feed_"))));
+        }
+        return names;
+    }
+
+    void waitForLesson(const Lessons& lessons, int count) {
+        app.waitUntil([&] { return lessons.opened.size() == count; }, "a lesson");
+    }
+
+    Plugs plugs;
+
+private:
+    QByteArray m_learner;
+};
+
+TEST_F(Home, TheBuildingGrowsWithTheCardsStudied) {
+    EXPECT_THAT(rows(), ElementsAre("CourseInfo", "Friends", "ManageFriend", "Study"));
+    EXPECT_TRUE(app.isShown("Feed_Study/myAvatar"));
+    app.screenshot("Home", 2);
+
+    seedCards(5);
+    signInAgain();
+    EXPECT_FALSE(rows().contains("Library"));
+    seedCards(6);
+    signInAgain({"--language", "ja"});
+    EXPECT_TRUE(rows().contains("Library"));
+    app.screenshot("HomeJapanese", 2);
+
+    seedCards(18);
+    signInAgain({"--language", "ko"});
+    EXPECT_THAT(rows(), ElementsAre("CourseInfo", "Battle", "King", "Quiz", "Exam", "Friends", "WakeUpFriend",
+                                    "ManageFriend", "Library", "Study"));
+    app.screenshot("HomeKorean", 2);
+    BuildingManager::Instance().building()->jumpTo(BuildingManager::Instance().building()->feeds().first());
+    app.screenshot("HomeTopFloors");
+}
+
+TEST_F(Home, EachRoomHandsOverItsLessonAndTheAvatarStaysThere) {
+    seedCards(6);
+    signInAgain();
+    const Lessons& lessons = plugs.add<Lessons>();
+    EXPECT_EQ(app.waitForText("Feed_Study/t_Note"), "Next: card No. 7");
+
+    app.tap("bt_Start");
+    app.step(0.3);
+    EXPECT_TRUE(app.isShown("InputBlock"));
+    EXPECT_TRUE(lessons.opened.isEmpty());
+    waitForLesson(lessons, 1);
+    app.tap("bt_SendCard");
+    waitForLesson(lessons, 2);
+    app.tap("bt_StartReview");
+    waitForLesson(lessons, 3);
+    EXPECT_THAT(lessons.opened, ElementsAre("card 7", "Otto", "review"));
+
+    reloadHome();
+    EXPECT_TRUE(app.isShown("Feed_Library/myAvatar"));
+    EXPECT_EQ(BuildingInfo::Instance().LastEnterRoomType, RoomType::ReviewRoom);
+}
+
+TEST_F(Home, InputComesBackWhenAHandOverIsCutShort) {
+    app.tap("bt_Start");
+    app.step(0.2);
+    ASSERT_TRUE(app.isShown("InputBlock"));
+    reloadHome();
+    app.tap("bt_FloatingPlusButton");
+    app.screenshot("HomeMenu");
+}
+
+TEST_F(Home, AWokenFriendPaysAndMovesInAtTheNextPoll) {
+    seedCards(3);
+    signInAgain();
+    const int keys = MyAccount::GoldKey();
+    EXPECT_EQ(app.findAll("friendAvatar").size(), 2);
+
+    app.tap("bt_WakeUP");
+    app.waitUntilGone("Feed_WakeUpFriend");
+    EXPECT_EQ(MyAccount::GoldKey(), keys + CommonConfigTable::BonusGoldKey().Nudge);
+    app.waitUntil([&] { return app.findAll("friendAvatar").size() == 3; }, "the third friend", 11);
+    EXPECT_EQ(app.waitForText("bt_Course/NotificationsBadge"), "3");
+}
+
+TEST_F(Home, PollsEveryTenSecondsCountedFromAResume) {
+    app.server.forgetRequests();
+    app.waitUntil([&] { return app.server.count("ChangedInfoReq") == 1; }, "a poll", 11);
+    app.step(6);
+    Engine::instance().setPaused(true);
+    Engine::instance().setPaused(false);
+    app.step(9.5);
+    EXPECT_EQ(app.server.count("ChangedInfoReq"), 2);
+    app.step(1);
+    EXPECT_EQ(app.server.count("ChangedInfoReq"), 3);
+}
+
+TEST_F(Home, NightFallsAtSixAndEndsAtEight) {
+    for (const auto& [hour, minute, isNight] : {std::tuple{17, 59, false}, {18, 0, true}, {7, 59, true}, {8, 0, false}}) {
+        setTime(hour, minute);
+        app.step(13.1);
+        EXPECT_EQ(app.isShown("Night"), isNight) << hour;
+        EXPECT_EQ(app.isShown("Day"), !isNight) << hour;
+        if (hour == 18)
+            app.screenshot("HomeNight");
+    }
+}
+
+TEST_F(Home, TheCourseLockIsAskedAboutAndKept) {
+    app.tap("tg_Lock");
+    app.tapText("Yes");
+    app.step(0.5);
+    signInAgain();
+    app.tap("tg_Lock");
+    EXPECT_TRUE(app.waitForText("tmp_Message").startsWith("Unlock"));
+}
+
+TEST_F(Home, TheClassroomGivesWayToTheReviewsAndComesBackForTheFinalTest) {
+    seedCards(36, Reviewed);
+    seedCards(9, ReviewedTwice);
+    signInAgain();
+    EXPECT_FALSE(rows().contains("Study"));
+    EXPECT_TRUE(app.isShown("FirstReview/Mastered"));
+    EXPECT_EQ(app.waitForText("SecondReview/Badge"), "27");
+
+    seedCards(36, ReviewedTwice);
+    seedCards(12, Assessed);
+    signInAgain();
+    EXPECT_EQ(app.waitForText("t_Progress"), "33.3%");
+    app.screenshot("HomeFinalTest", 2);
+    app.tap("bt_Highlight");
+    reloadHome();
+    EXPECT_FALSE(Talk::Exists());
+}
+
+TEST_F(Home, ANewQuizIsAnnouncedAndOpensTheExamOnItsUnit) {
+    const int unitSize = ContentsTable::GetQuizCardCount(Course);
+    seedCards(2 * unitSize);
+    const QuestInfo quest{.questIndex = QuestTable::quizQuests(Course).first()->index, .newQuest = true};
+    answerBuildingWith({.quizQuestInfo = std::make_shared<QuestInfo>(quest)});
+    signInAgain();
+    const Games& games = plugs.add<Games>();
+
+    app.tap("bt_Highlight");
+    app.tap("bt_Quiz");
+    app.waitUntil([&] { return games.exam.has_value(); }, "the exam");
+    EXPECT_EQ(app.server.count("NewQuestOpenNtf"), 1);
+    EXPECT_EQ(app.server.last<ThPacket::Quiz::QuizInfoReq>().testReviewUnitIndex, 2);
+    EXPECT_EQ(games.exam->minCardIndex, unitSize + 1);
+    EXPECT_EQ(games.exam->cards.size(), unitSize);
+    app.waitUntilGone("Popup_UGUI_Spinner");
+}
+
+TEST_F(Home, AGuideQuestShowsTheWayAndLeavesOnceCollected) {
+    const QuestInfoPtr quest = plugs.add<Quests>().quest;
+    quest->questIndex = QuestTable::GetQuestByCompleteType(QuestCompleteType::Guide_CardCount)->index;
+    answerBuildingWith({.buildingInfoExFlag = 1 << 6});
+    reloadHome();
+    app.screenshot("HomeQuest");
+
+    app.tap("bt_Move");
+    app.screenshot("HomeQuestGuide", 1.5);
+    EXPECT_TRUE(app.find("GuideMask/Hole")->mapRectToScene(app.find("GuideMask/Hole")->boundingRect())
+                    .contains(app.find("bt_Start")->mapToScene({0, 0})));
+    app.tap("bt_Highlight");
+    app.waitUntilGone("GuideMask");
+
+    quest->state = QuestState::Reward;
+    BuildingManager::Instance().building()->find<QuestFeed>(FeedName::Quest)->refresh();
+    app.tap("bt_CompleteQuest");
+    app.waitUntilGone("Feed_Quest");
+}
+
+TEST_F(Home, ATabOpensItsPopupAndHomeReturnsWhenThatCloses) {
+    const Collection& collection = plugs.add<Collection>();
+    app.tap("bt_Cards");
+    EXPECT_FALSE(app.isShown("go_FloatingButtons"));
+    collection.page->close();
+    app.waitFor("go_FloatingButtons");
+    EXPECT_TRUE(app.isShown("Day"));
+}
+
+TEST_F(Home, TheGuideTakesNoTapUntilALineIsTyped) {
+    Talk* talk = PopupCreator::CreatePopup<Talk>();
+    talk->InitSimpleTalk({"One <u>line</u>", "Another"}, true, false);
+    app.tapAt({540, 900});
+    app.step(1.2);
+    EXPECT_EQ(app.waitForText("tmp_Description"), "One line");
+    app.tap("bt_Highlight");
+    app.waitUntilTextShows("Another");
+    app.tap("bt_Highlight");
+    app.waitUntilGone("Popup_UGUI_TutorialTemplate");
+
+    talk = PopupCreator::CreatePopup<Talk>();
+    talk->SetHighlight(Talk::Highlight::StudyRoom, "This is your classroom.");
+    app.screenshot("GuideRoomHighlight", 1.5);
+    EXPECT_TRUE(app.isShown("go_TopGroup"));
+
+    int chosen = -1;
+    talk->OnButton = {talk, [&](int index) { chosen = index; }};
+    talk->SetResearchButtons({"Travel", "Work"}, "Why are you learning?");
+    app.step(1.2);
+    app.tapText("Work");
+    EXPECT_EQ(chosen, 1);
+}
+
+TEST_F(Home, ACardThatNeverArrivesLeavesAUsableClassroom) {
+    app.server.inject("/Cards/", {.times = TestServer::Always, .status = 404});
+    app.server.inject(".jpg", {.times = TestServer::Always, .status = 404});
+    seedCards(1);
+    signInAgain();
+    const Lessons& lessons = plugs.add<Lessons>();
+    EXPECT_TRUE(app.isShown("sp_Placeholder"));
+    app.tap("bt_Start");
+    waitForLesson(lessons, 1);
+}
+
+} // namespace
