@@ -1,6 +1,6 @@
 #include "home/bars/BuildingBottomUIController.h"
 
-#include "account/settings/Popup_UGUI_Settings.h"
+#include "account/signin/CheckGuestConnect.h"
 #include "core/AppConfig.h"
 #include "courses/Entries.h"
 #include "home/BuildingManager.h"
@@ -171,7 +171,7 @@ void BuildingBottomUIController::OnClickShop() {
 }
 
 void BuildingBottomUIController::OnClickSettings() {
-    Popup_UGUI_Settings::open();
+    AccountSettingsEntry::get().open();
 }
 
 void BuildingBottomUIController::OnClickFAQ() {
