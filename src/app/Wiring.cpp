@@ -1,6 +1,7 @@
 #include "app/Wiring.h"
 
 #include "account/signin/Popup_AccountChooser.h"
+#include "app/AppRestartOffer.h"
 #include "app/NetworkDialogs.h"
 #include "app/TutorialBackKeyGuard.h"
 #include "app/opening/Splash.h"
@@ -36,6 +37,7 @@ void Wiring::plugPorts(Plugs& plugs) {
     plugs.add<HomeGuidedRows>();
     plugs.add<HomeFriendRooms>();
     plugs.add<BuildingLanding>();
+    plugs.add<AppRestartOffer>();
 }
 
 void Wiring::addScenes(SceneManager& scenes) {

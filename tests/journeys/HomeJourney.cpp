@@ -1,6 +1,7 @@
 #include "core/WallClock.h"
 #include "courses/Entries.h"
 #include "engine/Engine.h"
+#include "engine/UtilPlayerPrefs.h"
 #include "home/BuildingManager.h"
 #include "home/HomePorts.h"
 #include "home/feeds/QuestFeed.h"
@@ -80,14 +81,19 @@ protected:
         for (int card = 1; card <= count; ++card) {
             app.server.db().run(R"(INSERT OR REPLACE INTO user_cards (learner_id, course, card, attributes)
                                    SELECT id, ?, ?, ? FROM learners WHERE guid = ?)",
-                                Course, card, attributes, m_learner.isEmpty() ? m_learner = MyAccount::UserGUID() : m_learner);
+                                Course, card, attributes, MyAccount::UserGUID());
         }
     }
 
-    void signInAgain(const QStringList& arguments = {}) {
+    void signInAgain() {
         app.quit();
         setTime(12, 0);
-        app.signIn(arguments);
+        app.signIn();
+    }
+
+    void signInAgainIn(LanguageType language) {
+        UtilPlayerPrefs::SetUILanguageType(language);
+        signInAgain();
     }
 
     void reloadHome() {
@@ -115,9 +121,6 @@ protected:
     }
 
     Plugs plugs;
-
-private:
-    QByteArray m_learner;
 };
 
 TEST_F(Home, TheBuildingGrowsWithTheCardsStudied) {
@@ -129,12 +132,12 @@ TEST_F(Home, TheBuildingGrowsWithTheCardsStudied) {
     signInAgain();
     EXPECT_FALSE(rows().contains("Library"));
     seedCards(6);
-    signInAgain({"--language", "ja"});
+    signInAgainIn(LanguageType::Japanese);
     EXPECT_TRUE(rows().contains("Library"));
     app.screenshot("HomeJapanese", 2);
 
     seedCards(18);
-    signInAgain({"--language", "ko"});
+    signInAgainIn(LanguageType::Korean);
     EXPECT_THAT(rows(), ElementsAre("CourseInfo", "Battle", "King", "Quiz", "Exam", "Friends", "WakeUpFriend",
                                     "ManageFriend", "Library", "Study"));
     app.screenshot("HomeKorean", 2);

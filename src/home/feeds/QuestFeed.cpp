@@ -134,11 +134,11 @@ void QuestFeed::takeReward(const RewardAck& ack) {
 void QuestFeed::UpdateRewardItem(const RewardAck& ack) {
     for (const UserItemInfoPtr& item : ack.rewardItems) {
         if (ItemTable::IsRuby(item->itemIndex))
-            MyAccount::SetRuby(item->count);
+            MyAccount::SetRuby(item->itemCount);
         else if (ItemTable::IsGoldKey(item->itemIndex))
-            MyAccount::SetGoldKey(item->count);
+            MyAccount::SetGoldKey(item->itemCount);
         else
-            ItemUtil::UpdateItem(item);
+            MyAccount::ItemUtil::UpdateItem(item);
     }
 }
 
