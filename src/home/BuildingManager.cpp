@@ -20,8 +20,8 @@
 #include "protocol/StudyBuilding.h"
 #include "services/analytics/AnalyticsManager.h"
 #include "tables/ContentsTable.h"
-#include "tables/progress/QuestTable.h"
 #include "tables/UtilContents.h"
+#include "tables/progress/QuestTable.h"
 #include "ui/dialogs/Popup_UGUI_MessageBox.h"
 
 namespace {

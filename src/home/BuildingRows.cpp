@@ -80,7 +80,8 @@ private:
 
         const auto contents = MyAccount::ContentsInfo();
         const bool hasFreeRoom = contents && *m_info.friendRoomCount < *contents->totalFriendRoomCount;
-        const bool isAllowed = !m_guides.playTutorial && (!m_guides.playFirstLearning || m_guides.playFirstLearning_FriendRoom);
+        const bool isAllowed =
+            !m_guides.playTutorial && (!m_guides.playFirstLearning || m_guides.playFirstLearning_FriendRoom);
         if (hasFreeRoom && isAllowed)
             m_rows.append<FriendsFeed>(FeedName::ManageFriend)->InitManage();
     }

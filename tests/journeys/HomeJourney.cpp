@@ -202,7 +202,8 @@ TEST_F(Home, PollsEveryTenSecondsCountedFromAResume) {
 }
 
 TEST_F(Home, NightFallsAtSixAndEndsAtEight) {
-    for (const auto& [hour, minute, isNight] : {std::tuple{17, 59, false}, {18, 0, true}, {7, 59, true}, {8, 0, false}}) {
+    for (const auto& [hour, minute, isNight] :
+         {std::tuple{17, 59, false}, {18, 0, true}, {7, 59, true}, {8, 0, false}}) {
         setTime(hour, minute);
         app.step(13.1);
         EXPECT_EQ(app.isShown("Night"), isNight) << hour;
@@ -266,7 +267,8 @@ TEST_F(Home, AGuideQuestShowsTheWayAndLeavesOnceCollected) {
 
     app.tap("bt_Move");
     app.screenshot("HomeQuestGuide", 1.5);
-    EXPECT_TRUE(app.find("GuideMask/Hole")->mapRectToScene(app.find("GuideMask/Hole")->boundingRect())
+    EXPECT_TRUE(app.find("GuideMask/Hole")
+                    ->mapRectToScene(app.find("GuideMask/Hole")->boundingRect())
                     .contains(app.find("bt_Start")->mapToScene({0, 0})));
     app.tap("bt_Highlight");
     app.waitUntilGone("GuideMask");

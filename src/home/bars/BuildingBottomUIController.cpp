@@ -22,16 +22,11 @@ using Tab = BuildingBottomUIController::Tab;
 
 PopupBaseImpl* popupOf(Tab tab) {
     switch (tab) {
-    case Tab::Course:
-        return CourseEntry::get().catalogue();
-    case Tab::Cards:
-        return CollectionEntry::get().popup();
-    case Tab::Friends:
-        return SocialEntry::get().friendsPopup();
-    case Tab::Group:
-        return SocialEntry::get().groupPopup();
-    case Tab::Home:
-        break;
+    case Tab::Course: return CourseEntry::get().catalogue();
+    case Tab::Cards: return CollectionEntry::get().popup();
+    case Tab::Friends: return SocialEntry::get().friendsPopup();
+    case Tab::Group: return SocialEntry::get().groupPopup();
+    case Tab::Home: break;
     }
     return nullptr;
 }
@@ -45,17 +40,10 @@ bool openPopupOf(Tab tab) {
         else
             CourseEntry::get().openCourses();
         return CourseEntry::isPlugged();
-    case Tab::Cards:
-        CollectionEntry::get().open();
-        return CollectionEntry::isPlugged();
-    case Tab::Friends:
-        SocialEntry::get().openFriends();
-        return SocialEntry::isPlugged();
-    case Tab::Group:
-        SocialEntry::get().openGroup();
-        return SocialEntry::isPlugged();
-    case Tab::Home:
-        break;
+    case Tab::Cards: CollectionEntry::get().open(); return CollectionEntry::isPlugged();
+    case Tab::Friends: SocialEntry::get().openFriends(); return SocialEntry::isPlugged();
+    case Tab::Group: SocialEntry::get().openGroup(); return SocialEntry::isPlugged();
+    case Tab::Home: break;
     }
     return true;
 }

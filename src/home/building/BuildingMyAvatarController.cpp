@@ -21,15 +21,12 @@ BaseFeed* BuildingMyAvatarController::lastRoom() const {
     switch (BuildingInfo::Instance().LastEnterRoomType) {
     case RoomType::Classroom:
     case RoomType::Battle:
-    case RoomType::OXQuiz:
-        return m_building.findActive(FeedName::Study);
-    case RoomType::FriendRoom:
-        return m_building.findActive(FeedName::Friends);
+    case RoomType::OXQuiz: return m_building.findActive(FeedName::Study);
+    case RoomType::FriendRoom: return m_building.findActive(FeedName::Friends);
     case RoomType::ReviewRoom:
         return UtilContents::IsChallenge(MyAccount::CurrentContentsType()) ? nullptr
                                                                            : m_building.findActive(FeedName::Library);
-    default:
-        return nullptr;
+    default: return nullptr;
     }
 }
 

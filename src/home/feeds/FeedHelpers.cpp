@@ -37,7 +37,8 @@ void openExam(const QObject* owner, const QList<BasicCardInfoPtr>& cards, GamesE
     const auto open = [exam](const QList<HTTPDownloader::CardPtr>& downloaded) mutable {
         Popup_UGUI_Spinner::Delete();
         if (downloaded.isEmpty()) {
-            clientLog("Network Error - 스터디방에서 퀴즈 카드요청 문제가 있음 카드가 정보가 없음", ClientLogType::Error);
+            clientLog("Network Error - 스터디방에서 퀴즈 카드요청 문제가 있음 카드가 정보가 없음",
+                      ClientLogType::Error);
             return;
         }
         exam.course = MyAccount::CurrentContentsType();

@@ -77,7 +77,8 @@ void QuestFeed::showQuest() {
 
     const auto reward = m_Quest->GetRewardInfo(m_Info->repeatCount);
     m_rewardType = reward ? enumName(reward->type) : QString();
-    m_rewardAmount = reward ? format(AmountFormat, reward->type == RewardType::Exp ? "+" : "x", reward->count) : QString();
+    m_rewardAmount =
+        reward ? format(AmountFormat, reward->type == RewardType::Exp ? "+" : "x", reward->count) : QString();
     SetSlider();
     emit changed();
 }

@@ -39,7 +39,8 @@ constexpr int LockedStep = -1;
 constexpr std::array Residents{"Host", "Fox", "Robot1", "Professor", "Owl", "Mia"};
 
 int examQuestionCount() {
-    const QString setting = RemoteConfigManager::Instance().GetStringValue(RemoteConfigManager::KeyType::PT_QUESTION_COUNT);
+    const QString setting =
+        RemoteConfigManager::Instance().GetStringValue(RemoteConfigManager::KeyType::PT_QUESTION_COUNT);
     return QJsonDocument::fromJson(setting.toUtf8()).object().value("room").toInt(DefaultQuestionCount);
 }
 
@@ -98,7 +99,9 @@ Routine QuizFeed::PlayOpenChallengeRoom() {
     co_await nextFrame();
 
     const int floor = BuildingManager::Instance().building()->GetRoomFloor(this);
-    const auto frame = floor == 1 ? Talk::Highlight::Second : floor == 2 ? Talk::Highlight::Third : Talk::Highlight::None;
+    const auto frame = floor == 1   ? Talk::Highlight::Second
+                       : floor == 2 ? Talk::Highlight::Third
+                                    : Talk::Highlight::None;
     auto* talk = PopupCreator::CreatePopup<Talk>();
     talk->SetHighlight(frame, StringTable::GetString("text_guide_challenge_room_open"));
     if (frame != Talk::Highlight::None)

@@ -23,9 +23,9 @@
 #include "shop/ShopExtensions.h"
 #include "tables/CommonConfigTable.h"
 #include "tables/ContentsTable.h"
-#include "tables/progress/QuestTable.h"
 #include "tables/StringTable.h"
 #include "tables/UtilContents.h"
+#include "tables/progress/QuestTable.h"
 #include "ui/dialogs/Popup_UGUI_MessageBox.h"
 #include "ui/popup/PopupBaseManager.h"
 #include "ui/sound/SoundController.h"
@@ -65,8 +65,8 @@ QString questGuideText(const QString& guideName) {
 bool payForRetry() {
     const int price = CommonConfigTable::OX().RetryGoldKey;
     if (MyAccount::GoldKey() < price) {
-        ShopExtensions::ShowNotEnoughPricePopup(
-            PriceType::GoldKey, MyAccount::IsVoca() ? NotEnoughType::VocaJumpRetry : NotEnoughType::OXRetry);
+        ShopExtensions::ShowNotEnoughPricePopup(PriceType::GoldKey, MyAccount::IsVoca() ? NotEnoughType::VocaJumpRetry
+                                                                                        : NotEnoughType::OXRetry);
         return false;
     }
     MyAccount::SetGoldKey(MyAccount::GoldKey() - price);

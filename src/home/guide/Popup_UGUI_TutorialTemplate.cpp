@@ -19,8 +19,8 @@ constexpr int ChoiceButtonCount = 4;
 constexpr QSizeF CanvasSize(1080, 1920);
 
 /// The rows of the room highlights, from StudyRoom on.
-constexpr std::array RoomRows{FeedName::Study,   FeedName::Library, FeedName::Battle, FeedName::ManageFriend,
-                              FeedName::Friends, FeedName::King,    FeedName::Exam,   FeedName::Quiz,
+constexpr std::array RoomRows{FeedName::Study,   FeedName::Library,     FeedName::Battle, FeedName::ManageFriend,
+                              FeedName::Friends, FeedName::King,        FeedName::Exam,   FeedName::Quiz,
                               FeedName::Quest,   FeedName::NewChallenge};
 
 struct Placement {
@@ -52,20 +52,15 @@ Placement placementOf(Highlight type) {
     case Course_2:
     case Course_3:
     case BootCamp:
-    case OffTop:
-        return {Above, Above};
+    case OffTop: return {Above, Above};
     case ChallengeStartButton:
-    case ChallengeSpeakButton:
-        return {Above, Above, true};
+    case ChallengeSpeakButton: return {Above, Above, true};
     case ClassRoomQuiz:
     case PronounceKingNext:
     case ChallengeMyTurn:
-    case ChallengeMyResult:
-        return {Below, Below, true};
-    case ClassRoomBootcamp:
-        return {Neither, Below, true};
-    default:
-        return isFixedFrame(type) || type == Off ? Placement{Below, Below} : Placement{Neither, Neither};
+    case ChallengeMyResult: return {Below, Below, true};
+    case ClassRoomBootcamp: return {Neither, Below, true};
+    default: return isFixedFrame(type) || type == Off ? Placement{Below, Below} : Placement{Neither, Neither};
     }
 }
 
@@ -87,7 +82,8 @@ QString typedPart(const QString& text, double share) {
 }
 
 /// Where a custom frame starts and ends along one axis.
-std::pair<qreal, qreal> spanOf(qreal extent, qreal anchorMin, qreal anchorMax, qreal pivot, qreal position, qreal size) {
+std::pair<qreal, qreal> spanOf(qreal extent, qreal anchorMin, qreal anchorMax, qreal pivot, qreal position,
+                               qreal size) {
     if (!qFuzzyIsNull(anchorMax - anchorMin))
         return {anchorMin * extent + position, anchorMax * extent - size};
     const qreal start = anchorMin * extent + position - pivot * size;
