@@ -11,9 +11,10 @@ COUNTRIES = ("Korea", "Japan", "Global")
 SPEEDS = {"origin": 1.1, "fast": 0.9, "slow": 1.5}  # how far each speed stretches the voice
 SAMPLE_SENTENCES = 3
 EASY, NORMAL = 1, 2
+# The loading screen looks for the title "Expression", and splits its text at "=".
 TITLES = {
-    "Korean": {"word": "핵심 표현", "note": "이렇게 써요", "phrases": "끊어 읽기"},
-    "English": {"word": "Key expression", "note": "How it works", "phrases": "Piece by piece"},
+    "Korean": {"word": "Expression", "note": "이렇게 써요", "phrases": "끊어 읽기"},
+    "English": {"word": "Expression", "note": "How it works", "phrases": "Piece by piece"},
 }
 
 
@@ -60,7 +61,7 @@ def examples(choices):
 
 def explanations(card, language):
     contents = {
-        "word": f"{card.word.right}: {card.word_meaning[language]}",
+        "word": f"{card.word.right} = {card.word_meaning[language]}",
         "note": card.note[language],
         "phrases": [f"{phrase.as_choice().right.rstrip(PUNCTUATION)}: {phrase.hint[language]}" for phrase in card.phrases],
     }

@@ -97,6 +97,10 @@ void AppMain::NativeErrorLog(const QString& errorMessage) {
     clientLog("NativeErrorLog : " + errorMessage, ClientLogType::Error);
 }
 
+void AppMain::keepAlive(double delay) {
+    after(this, delay, &Packet::Etc::ServerAliveTest);
+}
+
 void AppMain::onPaused() {
     if (isInSession())
         Packet::Etc::ApplicationPauseReq(true);

@@ -19,6 +19,8 @@ public:
 
     bool IsShowRestartPopup() const;
     static void NativeErrorLog(const QString& errorMessage);
+    /// Tells the server after a while that the game is still running.
+    void keepAlive(double delay);
 
 private:
     void InitInstance() override;

@@ -1,5 +1,4 @@
-#include "app/AppMain.h"
-#include "core/AppConfig.h"
+#include "content/HTTPDownloader.h"
 #include "core/WallClock.h"
 #include "engine/Device.h"
 #include "engine/Engine.h"
@@ -10,6 +9,7 @@
 #include "navigation/LoadLevelController.h"
 #include "protocol/Etc.h"
 #include "protocol/Login.h"
+#include "services/remote/RemoteConfigManager.h"
 #include "support/Journey.h"
 
 #include <QJsonArray>
@@ -41,6 +41,7 @@ protected:
 
     void stayAway(double minutes) {
         Engine::instance().setPaused(true);
+        app.step(0.1);
         WallClock::advance(minutes * 60);
         Engine::instance().setPaused(false);
         app.step(0.5);
@@ -152,4 +153,12 @@ TEST_F(Start, FourHoursAwayAskForOneRestart) {
     app.waitFor("Start");
     app.waitForHome();
     EXPECT_EQ(app.server.count("AuthenticationReq"), 2);
+}
+
+TEST_F(Start, GoesOnWithDefaultsWhenRemoteSettingsAndCountryAreUnreachable) {
+    app.server.inject("/services/", {.times = TestServer::Always, .cutsOff = true});
+    app.signIn();
+    EXPECT_GT(app.server.count("/services/"), 1);
+    EXPECT_FALSE(RemoteConfigManager::Instance().IsCompleted());
+    EXPECT_EQ(app.server.last<ThPacket::Login::AuthenticationReq>().countryType, CountryType::Global);
 }

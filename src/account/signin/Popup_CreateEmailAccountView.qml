@@ -23,8 +23,14 @@ PageFrame {
 
     // Moves to the next input that can be edited, from the last round to the first.
     function nextInput(current: Item) {
-        const inputs = [address, password, confirmation].filter(input => input.visible && input.enabled)
-        inputs[(inputs.indexOf(current) + 1) % inputs.length].forceActiveFocus()
+        if (current === address && password.visible)
+            password.forceActiveFocus()
+        else if (current === password && confirmation.visible)
+            confirmation.forceActiveFocus()
+        else if (address.enabled)
+            address.forceActiveFocus()
+        else
+            password.forceActiveFocus()
     }
 
     title: popup.title

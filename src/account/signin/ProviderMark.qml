@@ -11,6 +11,7 @@ Rectangle {
     implicitHeight: 84
     radius: width / 2
     color: colors[provider] ?? Theme.primary
+    border { color: Theme.surface; width: Theme.stroke }
 
     Label {
         anchors.centerIn: parent

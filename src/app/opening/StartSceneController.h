@@ -11,6 +11,15 @@ class StartSceneController : public Scene {
     Q_PROPERTY(SplashControl* panel READ panel CONSTANT)
     Q_PROPERTY(StartAnimationControl* animation READ animation CONSTANT)
 public:
+    /// A developer's switches for a build without a server.
+    struct Test {
+        bool test = false; ///< Whether the others apply at all.
+        bool autoLogin = false;
+        bool startOpening = false;
+        bool updatePolicy = false;
+    };
+    Test test;
+
     void Start() override;
 
     SplashControl* panel() { return &m_panel; }
@@ -18,6 +27,7 @@ public:
 
 private:
     Routine StartDownloadCheck();
+    void applyTestSwitches() const;
 
     SplashControl m_panel;
     StartAnimationControl m_animation;

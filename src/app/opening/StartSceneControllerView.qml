@@ -18,10 +18,10 @@ Rectangle {
         width: line.width + 2 * Theme.radius
         height: line.height + 2 * Theme.radiusSmall
         radius: Theme.radius
-        scale: 0
         transformOrigin: fromRight ? Item.BottomRight : Item.BottomLeft
 
         SequentialAnimation on scale {
+            PropertyAction { value: 0 }
             PauseAnimation { duration: bubble.delay }
             NumberAnimation { to: 1; duration: Theme.normal; easing.type: Easing.OutBack }
         }
@@ -35,7 +35,7 @@ Rectangle {
             rotation: 45
             color: bubble.color
         }
-        Label { id: line; anchors.centerIn: parent; strong: true; color: Theme.textOn(bubble.color) }
+        Label { id: line; anchors.centerIn: parent; wrapMode: Text.NoWrap; strong: true; color: Theme.textOn(bubble.color) }
     }
     component Credit: Row {
         property alias mark: picture.source
@@ -61,7 +61,7 @@ Rectangle {
         source: "art/town.svg"
         sourceSize.width: Theme.canvasWidth
 
-        Bubble { objectName: "t_Text_0"; x: Theme.margin; y: 270 - height; text: view.panel.question; color: Theme.surface; delay: 100 }
+        Bubble { objectName: "t_Text_0"; x: Theme.margin; y: 300 - height; text: view.panel.question; color: Theme.surface; delay: 100 }
         Bubble { objectName: "t_Text_1"; x: town.width - width - Theme.margin; y: 430 - height; text: view.panel.reply; color: Theme.primary; fromRight: true; delay: 350 }
     }
     Image { y: 40; source: "art/clouds.svg"; sourceSize.width: Theme.canvasWidth }

@@ -3,6 +3,7 @@
 #include "app/opening/Popup_UGUI_Maintenance.h"
 #include "core/AppConfig.h"
 #include "core/Format.h"
+#include "core/UtilApp.h"
 #include "core/UtilString.h"
 #include "engine/Device.h"
 #include "engine/Http.h"
@@ -11,6 +12,7 @@
 #include "model/VersionInfo.h"
 #include "protocol/Common.h"
 #include "protocol/UtilAppProtocol.h"
+#include "services/APIKeyInfo.h"
 #include "tables/DownloadTable.h"
 #include "tables/StringTable.h"
 #include "tables/UtilContents.h"
@@ -139,6 +141,13 @@ VersionController::Update VersionController::updateFor(const QVersionNumber& loc
     const bool isOnlyPatch =
         local.majorVersion() == store.majorVersion() && local.minorVersion() == store.minorVersion();
     return isOnlyPatch ? Update::Optional : Update::Forced;
+}
+
+bool VersionController::IsBasicAppStoreUrl(const QString& storeUrl) {
+    const QString storeId = APIKeyInfo::GetKey(APIName::iOS_App_ID);
+    const bool namesApp =
+        storeUrl.contains(UtilApp::packageName()) || (!storeId.isEmpty() && storeUrl.contains(storeId));
+    return AppConfig::Instance().AppType == LanguageType::English && namesApp;
 }
 
 bool VersionController::isUsable(const QJsonObject& file) {

@@ -4,7 +4,6 @@
 
 #include <QVersionNumber>
 
-class QJsonArray;
 class QJsonObject;
 struct HttpResponse;
 
@@ -15,6 +14,8 @@ public:
     enum class Update { None, Optional, Forced };
 
     static Update updateFor(const QVersionNumber& local, const QVersionNumber& store);
+    /// Whether an address is the English edition's own store page. Always false in the Korean edition.
+    static bool IsBasicAppStoreUrl(const QString& storeUrl);
     /// Whether the file holds all that the check relies on.
     static bool isUsable(const QJsonObject& file);
 

@@ -1,0 +1,206 @@
+#include "account/signin/LinkButton.h"
+#include "account/signin/LoginManager.h"
+#include "core/Util.h"
+#include "engine/Device.h"
+#include "engine/UtilPlayerPrefs.h"
+#include "model/MyAccount.h"
+#include "navigation/LoadLevelController.h"
+#include "protocol/Login.h"
+#include "support/Journey.h"
+
+#include <QQuickItem>
+
+using namespace ThPacket::Login;
+using ThPacket::PacketResult::Authentication;
+
+namespace {
+
+constexpr auto Address = "mia_lee@example.com";
+constexpr auto Password = "sunny-day7";
+
+class SignIn : public Journey {
+protected:
+    /// Leaves the game at the sign-in popup.
+    void launchSignedOut() {
+        app.server.answer<CheckDeviceIDReq>({.newUserAutoLogin = false, .loginType = LoginType::None});
+        app.launch();
+        app.waitFor("Popup_Login");
+    }
+
+    void signOut() {
+        LoginManager::Instance().Logout(false, Callback<>::permanent(&LoadLevelController::LoadLevelStart));
+        app.waitFor("Popup_Login");
+    }
+
+    void choosePassword(const QString& password) {
+        app.type("password", password);
+        app.type("confirm", password);
+        app.tap("bt_OK");
+    }
+
+    void signUpByEmail() {
+        launchSignedOut();
+        app.tap("tmp_CreateEmail");
+        app.type("id", Address);
+        choosePassword(Password);
+        app.waitForHome();
+    }
+
+    void signInByEmail(const QString& password) {
+        app.tap("tmp_Login");
+        app.tap("bt_Mail");
+        app.type("id", Address);
+        app.type("password", password);
+        app.tap("bt_OK");
+    }
+};
+
+} // namespace
+
+TEST_F(SignIn, AnEmailAccountIsMadeAndEnteredAgainAfterAWrongPassword) {
+    signUpByEmail();
+    const QByteArray learner = MyAccount::UserGUID();
+    signOut();
+
+    signInByEmail("wrong");
+    app.waitUntilTextShows("password is wrong");
+    EXPECT_EQ(UtilPlayerPrefs::GetString(UtilPlayerPrefs::Type::Password), "");
+    signInByEmail(Password);
+    app.waitForHome();
+
+    app.signIn();
+    EXPECT_EQ(MyAccount::UserGUID(), learner);
+    EXPECT_EQ(app.server.last<AuthenticationReq>().loginType, LoginType::Email);
+}
+
+TEST_F(SignIn, ANewPasswordIsStoredOnlyOnceTheServerHasIt) {
+    signUpByEmail();
+    LoginEmailButtonController button;
+    button.OnClickLink();
+    app.type("password", "wrong");
+    app.tap("bt_OK");
+    app.waitUntilTextShows("That password is wrong");
+    EXPECT_EQ(app.waitForText("id"), Address);
+    app.type("password", Password);
+    app.tap("bt_OK");
+
+    app.server.inject("ChangePasswordNtf", {.times = TestServer::Always, .cutsOff = true});
+    choosePassword("rainy-day8");
+    app.waitFor("Popup_UGUI_MessageBox");
+    EXPECT_EQ(UtilPlayerPrefs::GetString(UtilPlayerPrefs::Type::Password), Util::GetMd5Hash(Password));
+
+    app.server.heal();
+    app.tap("bt_Ok");
+    app.waitUntilTextShows("has been changed");
+    app.signIn();
+    EXPECT_EQ(*app.server.last<AuthenticationReq>().accessToken, Address + ('_' + Util::GetMd5Hash("rainy-day8")));
+}
+
+TEST_F(SignIn, TheEmailPopupSaysWhyItRefuses) {
+    signUpByEmail();
+    signOut();
+
+    app.tap("tmp_CreateEmail");
+    app.type("id", Address);
+    app.type("password", "abcdefghij0123456789x");
+    EXPECT_EQ(app.find("password")->property("length"), 20);
+    choosePassword(Password);
+    app.waitUntilTextShows("already in use");
+    EXPECT_EQ(app.find("id")->property("length"), 0);
+    app.tap("Popup_CreateEmailAccount/bt_Close");
+
+    app.tap("tmp_Login");
+    app.tap("tmp_Forgotten");
+    app.type("id", "nobody@example.com");
+    app.tap("bt_OK");
+    app.waitUntilTextShows("No account has");
+    app.type("id", Address);
+    app.screenshot("Popup_CreateEmailAccount_Forgotten", 3);
+    app.tap("bt_OK");
+    app.waitUntilTextShows("Check your inbox");
+    app.waitUntilGone("Popup_CreateEmailAccount");
+}
+
+TEST_F(SignIn, AProviderIsSelectedByOneTapAndSignsUpOnTheSecond) {
+    launchSignedOut();
+    app.tap("tg_Facebook");
+    EXPECT_TRUE(app.showsText("Sign up with Facebook"));
+    EXPECT_FALSE(app.isShown("Popup_AccountChooser"));
+    app.tap("tg_Facebook");
+    app.waitFor("Popup_AccountChooser");
+    app.back();
+    app.waitUntilTextShows("couldn't sign you in");
+
+    app.tap("tg_Google");
+    app.tap("bt_Bora");
+    app.waitForHome();
+    const QByteArray learner = MyAccount::UserGUID();
+    app.signIn();
+    EXPECT_EQ(MyAccount::UserGUID(), learner);
+
+    signOut();
+    app.tap("tmp_Login");
+    app.tap("bt_Google");
+    app.tap("bt_Alex");
+    app.waitUntilTextShows("couldn't find that account");
+    app.tap("bt_Google");
+    app.tap("bt_Bora");
+    app.waitForHome();
+    EXPECT_EQ(MyAccount::UserGUID(), learner);
+}
+
+TEST_F(SignIn, ALinkThatFailsLeavesTheGuestAsTheyWere) {
+    app.signIn();
+    auto& manager = LoginManager::Instance();
+    LinkButton kakao(LoginType::Kakao);
+    const auto expectUntouched = [&] {
+        app.step(0.5);
+        EXPECT_FALSE(manager.IsLoginForLink());
+        EXPECT_EQ(manager.LoginType, LoginType::Guest);
+        EXPECT_FALSE(kakao.isLinked());
+        EXPECT_EQ(UtilPlayerPrefs::GetString(UtilPlayerPrefs::Type::LoginType), "Guest");
+    };
+
+    kakao.OnClickLink();
+    app.tap("Popup_AccountChooser/bt_Close");
+    expectUntouched();
+    LoginEmailButtonController().OnClickLink();
+    app.tap("Popup_CreateEmailAccount/bt_Close");
+    expectUntouched();
+    for (const auto result : {Authentication::NotExistAccount, Authentication::Fail, Authentication::ExistOtherUser}) {
+        app.server.heal();
+        app.server.answer<AuthenticationReq>({.result = result});
+        kakao.OnClickLink();
+        app.tap("bt_Haru");
+        expectUntouched();
+    }
+    app.tap("bt_Ok");
+
+    app.server.heal();
+    kakao.OnClickLink();
+    app.tap("bt_Haru");
+    app.waitUntilTextShows("Your account is linked");
+    EXPECT_TRUE(kakao.isLinked());
+}
+
+TEST_F(SignIn, ARestrictedLearnerIsToldWhyAndTheGameQuits) {
+    app.signIn();
+    app.server.db().run("INSERT INTO restrictions SELECT learner_id, 'Spam', NULL FROM identities");
+    app.restart();
+    app.waitUntilTextShows("Reason: Spam");
+    app.back();
+    EXPECT_EQ(Device::Instance().record().quitRequests, 1);
+}
+
+TEST_F(SignIn, KoreaIsOfferedKakaoAndTheTerms) {
+    app.launchBare();
+    UtilPlayerPrefs::SetUILanguageType(LanguageType::Korean);
+    app.server.inject("/services/", {.times = TestServer::Always, .cutsOff = true});
+    app.server.answer<CheckDeviceIDReq>({.newUserAutoLogin = false, .loginType = LoginType::None});
+    app.launch();
+    Device::Instance().setSystemLocale(QLocale(QLocale::Korean, QLocale::SouthKorea));
+    app.waitFor("tg_Kakao");
+    app.screenshot("Popup_Login_Korean", 3);
+    app.tap("tmp_Policy_2");
+    EXPECT_EQ(Device::Instance().record().openedUrls.size(), 1);
+}
