@@ -1,5 +1,3 @@
-// The type descriptions that Qt 6.4 ships for its browser are faulty.
-// qmllint disable import type
 import QtQuick
 import QtWebEngine
 import Lumora.Services
