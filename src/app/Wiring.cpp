@@ -7,6 +7,7 @@
 #include "app/opening/Splash.h"
 #include "app/opening/StartSceneController.h"
 #include "core/Port.h"
+#include "courses/start/LessonDoors.h"
 #include "engine/SceneManager.h"
 #include "home/BuildingScene.h"
 #include "home/HomePlugs.h"
@@ -24,6 +25,9 @@ void Wiring::plugPorts(Plugs& plugs) {
     plugs.add<UnavailableToast>();
     plugs.add<AccountPreferenceScope>();
     plugs.add<GuideRequests>();
+    plugs.add<LessonDoors>();
+    plugs.add<ReviewDoors>();
+    plugs.add<ReviewReturns>();
     plugs.add<ServiceOperations>();
     plugs.add<RunningServices>();
     plugs.add<HotDealPopupDisplay>();

@@ -43,6 +43,8 @@ struct ReadyLearningInfo : StudySettings, NonMonoSingletonBase<ReadyLearningInfo
 
     int s_FreeReviewStartIndex = 1;
     int s_FreeReviewEndIndex = 1;
+    /// The course that this range belongs to.
+    ContentsType s_LastContentsType{};
     /// The ready popup is leading into a lesson.
     bool ReadyLearningPopupToLearning = false;
 };

@@ -1,0 +1,116 @@
+#include "courses/start/ContentsStartManager.h"
+
+#include "core/UtilApp.h"
+#include "courses/Entries.h"
+#include "courses/start/StartPorts.h"
+#include "engine/Engine.h"
+#include "model/MyAccount.h"
+#include "navigation/LoadLevelController.h"
+#include "operations/Login.h"
+#include "operations/Room.h"
+#include "protocol/Login.h"
+#include "protocol/Room.h"
+#include "services/analytics/AnalyticsManager.h"
+#include "tables/StringTable.h"
+#include "ui/dialogs/Popup_ToastMessage.h"
+#include "ui/dialogs/Popup_UGUI_MessageBox.h"
+#include "ui/popup/PopupBaseManager.h"
+
+namespace {
+
+using namespace ThPacket::Room;
+using Result = ThPacket::PacketResult::CreateRoom;
+
+struct CreateRoomInfo {
+    QByteArray userGUID;
+    ContentsType contentsType;
+};
+
+void reserve(const CreateRoomInfo& room) {
+    Packet::Room::RoomReserveReq(room.userGUID, room.contentsType,
+                                 Answer<RoomReserveAck>::permanent([room](const auto& answer) {
+                                     if (answer->result != ThPacket::PacketResult::RoomReserve::Success)
+                                         return;
+                                     Popup_ToastMessage::show(StringTable::GetString("noti_24048"));
+                                     FriendScreens::get().roomReserved(room.userGUID);
+                                 }));
+}
+
+/// Tells the learner of a refusal, offering a reservation where one can help. Gives true for a success.
+bool accept(Result result, const CreateRoomInfo& room) {
+    using Type = Popup_UGUI_MessageBox::Type;
+    const auto show = [&room](const QString& text, Type type) {
+        auto* box = Popup_UGUI_MessageBox::Create();
+        box->Init(text, {}, type);
+        if (type == Type::Choice)
+            box->OnYesCallBack = {box, [room] { reserve(room); }};
+    };
+    switch (result) {
+    case Result::Success: return true;
+    case Result::MyNoVacancy: show(StringTable::GetString("noti_21020"), Type::Confirm); break;
+    case Result::OhterNoVacancy: show(StringTable::GetString("noti_23042"), Type::Choice); break;
+    case Result::InviteRefuse: show(StringTable::GetString("noti_27004"), Type::Choice); break;
+    case Result::OtherTutorial: show(StringTable::GetString(3083), Type::Confirm); break;
+    case Result::AlreadyReserve: show(StringTable::GetString("noti_21018"), Type::Confirm); break;
+    case Result::ExistRoom: break;
+    }
+    LessonStartGuides::get().friendRoomRefused();
+    return false;
+}
+
+void createRoom(const CreateRoomInfo& room) {
+    const auto onAnswer = [room](const auto& answer) {
+        const bool isCreated = accept(answer->result, room);
+        FriendScreens::get().closeInvitationPopups();
+        if (!isCreated || !MyAccount::ContentsInfo())
+            return;
+        MyAccount::ContentsInfo()->enableRoomCount += 1;
+        HomeRooms::get().addFriendRoom(answer->roomInfo.ptr());
+    };
+    Packet::Room::CreateRoomReq(room.userGUID, Answer<CreateRoomAck>::permanent(onAnswer));
+}
+
+/// The room is made once home stands, so that neither it nor a refusal's box is lost to the change of scene.
+Routine goHomeAndCreateRoom(SceneManager* scenes, CreateRoomInfo room) {
+    LoadLevelController::LoadLevelBuilding();
+    co_await emitted(scenes, &SceneManager::sceneLoaded);
+    if (scenes->activeSceneName() == "Building")
+        createRoom(room);
+}
+
+void startStudy(const CreateRoomInfo& room, ContentsType myContentsType) {
+    if (Engine::scenes().activeSceneName() == "Building" && myContentsType == room.contentsType) {
+        createRoom(room);
+    } else if (UtilApp::CanConnect()) {
+        SceneManager* scenes = &Engine::scenes();
+        Packet::Login::ContentsInfoReq(room.contentsType, {scenes, [=] { goHomeAndCreateRoom(scenes, room); }});
+    }
+}
+
+} // namespace
+
+void ContentsStartManager::Start(const QByteArray& userGUID, ContentsType myContentsType,
+                                 ContentsType userContentsType, const Callback<bool>& callback) {
+    CheckRoom(userGUID, userContentsType, Callback<bool>::permanent([=](bool isPossible) {
+                  if (isPossible) {
+                      const QString source = FriendScreens::get().invitationSource();
+                      PopupBaseManager::ClearAll();
+                      startStudy({userGUID, userContentsType}, myContentsType);
+                      auto& analytics = AnalyticsManager::Instance();
+                      analytics.SetLogEventParameter("Type", source);
+                      analytics.LogEvent("Create Friend Room", true, false, true, true);
+                  }
+                  callback(isPossible);
+              }));
+}
+
+void ContentsStartManager::CheckRoom(const QByteArray& userGUID, ContentsType userContentsType,
+                                     const Callback<bool>& callback) {
+    const auto onAnswer = [room = CreateRoomInfo{userGUID, userContentsType}, callback](const auto& answer) {
+        const bool isPossible = accept(answer->result, room);
+        callback(isPossible);
+        if (isPossible)
+            Popup_ToastMessage::show(StringTable::GetString("add_friendroom"));
+    };
+    Packet::Room::CheckCreateRoomReq(userGUID, userContentsType, Answer<CheckCreateRoomAck>::permanent(onAnswer));
+}

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "core/Callback.h"
+#include "protocol/Forward.h"
+
+/// Opens a friend room with another learner. The server's refusals are shown here.
+namespace ContentsStartManager {
+
+/// Checks that the room can be opened and, if so, opens it, first moving to its course if that is another one.
+/// `callback` hears whether the check passed.
+void Start(const QByteArray& userGUID, ContentsType myContentsType, ContentsType userContentsType,
+           const Callback<bool>& callback = {});
+
+void CheckRoom(const QByteArray& userGUID, ContentsType userContentsType, const Callback<bool>& callback);
+
+} // namespace ContentsStartManager

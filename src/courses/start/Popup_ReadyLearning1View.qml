@@ -1,0 +1,164 @@
+import QtQuick
+import QtQuick.Layouts
+import Lumora.Ui
+import Lumora.Cards
+import Lumora.Courses
+
+PageFrame {
+    id: view
+    required property Popup_ReadyLearning1 popup
+    readonly property ReadyLearningUI ui: popup.ui
+    readonly property bool friendRoom: ui.room === ReadyLearningUI.Friend
+    readonly property bool reviewRoom: ui.room === ReadyLearningUI.Review
+
+    title: ui.title
+    titleName: "tmp_Title"
+    backgroundColor: friendRoom ? Theme.correctSoft : reviewRoom ? Theme.lilacSoft : Theme.goldSoft
+
+    ColumnLayout {
+        anchors { fill: parent; leftMargin: Theme.margin; rightMargin: Theme.margin }
+        spacing: Theme.gap
+
+        Panel {
+            objectName: view.ui.isImageCard ? "ImageCard" : "VocaCard"
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+
+            NumberAnimation on rotation { from: -5; to: 0; duration: Theme.slow; easing.type: Easing.OutBack }
+            NumberAnimation on scale { from: 0.85; to: 1; duration: Theme.slow; easing.type: Easing.OutBack }
+
+            ColumnLayout {
+                anchors { fill: parent; margins: Theme.gap; topMargin: Theme.gapSmall }
+                spacing: Theme.gapSmall
+
+                RowLayout {
+                    Layout.minimumHeight: Theme.touch
+                    spacing: Theme.radiusSmall
+
+                    Badge {
+                        objectName: "tmp_CardIndex"
+                        text: view.ui.cardNumber
+                        size: Theme.textBody
+                        color: Theme.primary
+                    }
+                    FitLabel {
+                        objectName: "tmp_ContentsType"
+                        Layout.fillWidth: true
+                        text: view.ui.courseName
+                        strong: true
+                    }
+                    BookmarkControlView { control: view.ui.bookmark }
+                }
+                Item {
+                    Layout.fillWidth: true
+                    Layout.fillHeight: true
+
+                    CardPicture {
+                        objectName: "TT_CardImage"
+                        anchors.fill: parent
+                        visible: view.ui.isImageCard
+                        image: view.ui.picture
+                    }
+                    Rectangle {
+                        anchors.fill: parent
+                        visible: !view.ui.isImageCard
+                        radius: Theme.radiusSmall
+                        color: Theme.skySoft
+
+                        FitLabel {
+                            objectName: "tmp_Voca"
+                            anchors { fill: parent; margins: Theme.gap }
+                            horizontalAlignment: Text.AlignHCenter
+                            text: view.ui.word
+                            size: Theme.textHero
+                            strong: true
+                        }
+                    }
+                    Badge {
+                        objectName: "tmp_Combo"
+                        x: Theme.radiusSmall
+                        y: Theme.radiusSmall
+                        visible: view.ui.combo > 0
+                        text: Strings.get(3115) + " " + view.ui.combo
+                        size: Theme.textSmall
+                        color: Theme.ink
+                        textColor: Theme.gold
+                    }
+                }
+                LeftAlignedLabel {
+                    objectName: "tmp_Interpretation"
+                    Layout.fillWidth: true
+                    Layout.margins: Theme.gapSmall
+                    visible: markup !== ""
+                    markup: view.ui.interpretation
+                    size: Theme.textButton
+                }
+            }
+        }
+        Panel {
+            Layout.fillWidth: true
+            Layout.preferredHeight: progress.implicitHeight + 2 * Theme.radius
+            visible: !view.friendRoom
+
+            RowLayout {
+                id: progress
+                anchors { fill: parent; margins: Theme.radius }
+                spacing: Theme.radius
+
+                StageGaugesView { Layout.alignment: Qt.AlignCenter; gauges: view.ui.gauges }
+                ColumnLayout {
+                    objectName: "go_KeyExpression"
+                    visible: view.ui.keyExpression !== ""
+                    spacing: 0
+
+                    Label {
+                        objectName: "t_KeyExpressionTitle"
+                        text: Strings.get("ui_text_keyexpression")
+                        size: Theme.textSmall
+                        strong: true
+                        color: Theme.primary
+                    }
+                    RichLabel {
+                        objectName: "t_KeyExpression"
+                        Layout.fillWidth: true
+                        markup: view.ui.keyExpression
+                        strong: true
+                    }
+                }
+            }
+        }
+        ReadyLearningFriendRoomUIView {
+            Layout.fillWidth: true
+            visible: view.friendRoom
+            room: view.ui.friendRoom
+        }
+    }
+
+    buttons: [
+        SecondaryButton {
+            objectName: "bt_Free"
+            visible: view.reviewRoom
+            text: Strings.get("freereview")
+            onClicked: view.ui.OnClickFree()
+        },
+        SecondaryButton {
+            objectName: "bt_Setting"
+            visible: view.friendRoom && view.ui.friendRoom.hasSettings
+            text: Strings.get("learningsetting")
+            onClicked: view.ui.friendRoom.OnClickSettings()
+        },
+        PrimaryButton {
+            objectName: "bt_Start"
+            visible: !view.ui.reviewsWrongCards
+            text: Strings.get("button_start")
+            onClicked: view.popup.OnClickStart()
+        },
+        PrimaryButton {
+            objectName: "bt_StartWrongCard"
+            visible: view.ui.reviewsWrongCards
+            enabled: view.ui.hasWrongCards
+            text: Strings.get("ui_text_review_btn_wrongcard")
+            onClicked: view.popup.OnClickStartWrongCard()
+        }
+    ]
+}

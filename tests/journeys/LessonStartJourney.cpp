@@ -1,0 +1,175 @@
+#include "courses/start/ContentsStartManager.h"
+#include "courses/start/Popup_LibrarySettings.h"
+#include "engine/Engine.h"
+#include "lesson/engine/LearningInfo.h"
+#include "model/MyAccount.h"
+#include "model/ReadyLearningInfo.h"
+#include "protocol/Login.h"
+#include "protocol/Room.h"
+#include "support/Journey.h"
+#include "support/JourneyLesson.h"
+
+#include <QQuickItem>
+
+namespace {
+
+using testing::ElementsAre;
+
+class LessonStarts : public Journey {
+protected:
+    void enter(const QString& roomButton) {
+        app.tap(roomButton);
+        app.waitFor("Popup_ReadyLearning1");
+    }
+
+    void start(const QString& button) {
+        app.tap(button);
+        app.waitUntil([] { return Engine::scenes().activeSceneName() == "Learning"; }, "the lesson");
+    }
+
+    static LearningInfo& lesson() { return LearningInfo::Instance(); }
+};
+
+TEST_F(LessonStarts, TheClassroomOffersTheNextCardAndStartsItsLesson) {
+    signInAs(app, {.studied = 3});
+    enter("Building/bt_Start");
+    EXPECT_EQ(app.waitForText("tmp_CardIndex"), "No.4");
+    EXPECT_THAT(app.waitForText("ClassGuage/tmp_ProgressedNum").toStdString(), testing::StartsWith("8"));
+    EXPECT_FALSE(app.isShown("Popup_ReadyLearning1/tg_Bookmark1"));
+    app.screenshot("ReadyClassroom");
+
+    start("Popup_ReadyLearning1/bt_Start");
+    EXPECT_EQ(lesson().cardIndex(), 4);
+    EXPECT_EQ(lesson().RoomType, RoomType::Classroom);
+    EXPECT_FALSE(app.isShown("Popup_ReadyLearning1"));
+}
+
+TEST_F(LessonStarts, PreviewPagesShowOnce) {
+    signInAs(app, {.studied = 6});
+    enter("Building/bt_Start");
+    EXPECT_FALSE(app.waitFor("bt_Previous")->isEnabled());
+    app.screenshot("CardPreview");
+    app.tap("bt_Next");
+    const QString secondPage = app.waitForText("tmp_DescriptionTitle");
+    app.tap("bt_Next");
+    EXPECT_FALSE(app.isShown("bt_Next"));
+    app.tap("bt_Previous");
+    EXPECT_EQ(app.waitForText("tmp_DescriptionTitle"), secondPage);
+    app.tap("bt_Next");
+    app.tap("bt_Confirm");
+
+    app.back();
+    app.waitUntilGone("Popup_ReadyLearning1");
+    enter("Building/bt_Start");
+    app.step(1);
+    EXPECT_FALSE(app.isShown("Popup_UGUI_Preview"));
+}
+
+TEST_F(LessonStarts, ACardThatDoesNotComeOpensNothingAndLeavesHomeUsable) {
+    app.signIn();
+    app.server.inject("/Cards/", {.times = TestServer::Always, .status = 404});
+    app.tap("Building/bt_Start");
+    app.waitFor("Popup_ToastMessage");
+    EXPECT_FALSE(app.isShown("Popup_ReadyLearning1"));
+    app.server.heal();
+    enter("Building/bt_Start");
+}
+
+TEST_F(LessonStarts, TheReviewRoomTakesTheCardsThatAreDue) {
+    signInAs(app, {.studied = 6, .reviewed = 2});
+    enter("bt_StartReview");
+    EXPECT_EQ(app.waitForText("tmp_CardIndex"), "No.3");
+    EXPECT_TRUE(app.isShown("Popup_ReadyLearning1/Review2/Locked"));
+    app.screenshot("ReadyReview");
+
+    start("Popup_ReadyLearning1/bt_Start");
+    EXPECT_THAT(lesson().LearningCardIndexList, ElementsAre(3, 4, 5, 6));
+    EXPECT_EQ(lesson().StudyProgressType, CardAttributeFlag::Review1);
+}
+
+TEST_F(LessonStarts, AFreeReviewSelectsItsRangeByCardIndexAndRemembersIt) {
+    signInAs(app, {.studied = 8});
+    app.server.db().run("DELETE FROM user_cards WHERE card = 1"); // So that positions and indexes differ.
+    app.signIn();
+    enter("bt_StartReview");
+    app.tap("bt_Free");
+    app.tap("tg_Bookmark");
+    app.waitUntilTextShows("no bookmarked cards");
+    EXPECT_FALSE(app.waitFor("tg_Sentences2")->isEnabled());
+    app.tap("tg_Sentences1");
+    app.tap("HighHandle");
+    while (app.waitForText("t_LastIndex") != "No.4")
+        app.tap("bt_Left");
+    app.screenshot("ReviewSettings", 2);
+
+    start("Popup_LibrarySettings/bt_Start");
+    EXPECT_THAT(lesson().LearningCardIndexList, ElementsAre(2, 3, 4));
+    EXPECT_EQ(lesson().SentenceAnswerLevel, AnswerLevel::Level2);
+
+    app.signIn();
+    enter("bt_StartReview");
+    app.tap("bt_Free");
+    EXPECT_EQ(app.waitForText("t_LastIndex"), "No.4");
+}
+
+TEST_F(LessonStarts, AFreeReviewCanBeOfBookmarksAndNeedsAStep) {
+    signInAs(app, {.studied = 6});
+    app.server.db().run("UPDATE user_cards SET attributes = attributes | ? WHERE card IN (2, 5)", 1 << int(CardAttributeFlag::Bookmark));
+    app.signIn();
+    enter("bt_StartReview");
+    app.tap("bt_Free");
+    app.tap("tg_Bookmark");
+    for (const char* step : {"tg_Sentence", "tg_Listening", "tg_Speaking"})
+        app.tap(step);
+    EXPECT_FALSE(app.find("Popup_LibrarySettings/bt_Start")->isEnabled());
+    app.tap("tg_Listening");
+
+    start("Popup_LibrarySettings/bt_Start");
+    EXPECT_THAT(lesson().LearningCardIndexList, ElementsAre(2, 5));
+}
+
+TEST_F(LessonStarts, AWordOnlyCourseWithoutMissedCardsOffersOnlyAFreeReview) {
+    signInAs(app, {.course = ContentsType::FirstWords, .studied = 6});
+    enter("bt_StartReview");
+    EXPECT_EQ(app.waitForText("tmp_CardIndex"), "No.1");
+    EXPECT_FALSE(app.find("bt_StartWrongCard")->isEnabled());
+    EXPECT_FALSE(app.isShown("Popup_ReadyLearning1/bt_Start"));
+    app.screenshot("ReadyWordOnly");
+}
+
+TEST_F(LessonStarts, AFriendRoomShowsItsPartnerAndStartsItsLesson) {
+    signInAs(app, {.studied = 6});
+    enter("bt_SendCard");
+    const QString partner = app.waitForText("Popup_ReadyLearning1/tmp_Name");
+    app.screenshot("ReadyFriendRoom");
+
+    start("Popup_ReadyLearning1/bt_Start");
+    EXPECT_EQ(lesson().RoomType, RoomType::FriendRoom);
+    EXPECT_EQ(*lesson().StudyMember->nickname, partner);
+    EXPECT_GE(lesson().AskingCardItems.size(), 3);
+}
+
+TEST_F(LessonStarts, ARefusedFriendRoomOffersAReservationAndAnAcceptedOneChangesCourse) {
+    using namespace ThPacket::Room;
+    using Result = ThPacket::PacketResult::CreateRoom;
+    app.signIn();
+    const QByteArray other(12, 'o');
+    const auto invite = [&] { ContentsStartManager::Start(other, ContentsType::EverydayLife, ContentsType::TravelWords); };
+
+    app.server.answer<CheckCreateRoomReq>({.result = Result::OhterNoVacancy});
+    invite();
+    app.tap("bt_Yes");
+    app.waitUntilTextShows("reserved");
+    EXPECT_EQ(app.server.last<RoomReserveReq>().contentsType, ContentsType::TravelWords);
+    EXPECT_TRUE(app.server.received<CreateRoomReq>().isEmpty());
+
+    app.server.heal();
+    app.server.answer<CheckCreateRoomReq>({.result = Result::Success});
+    app.server.answer<CreateRoomReq>({.result = Result::MyNoVacancy});
+    invite();
+    app.waitUntilTextShows("no free friend room");
+    EXPECT_EQ(MyAccount::CurrentContentsType(), ContentsType::TravelWords);
+    EXPECT_EQ(app.server.last<CreateRoomReq>().userGUID, other);
+}
+
+} // namespace
