@@ -30,10 +30,11 @@ function(lumora_library name)
 
     add_library(${target} STATIC ${sources} ${arg_SOURCES})
     set_property(GLOBAL APPEND PROPERTY LUMORA_FOLDERS ${name})
-    # CMake does not run moc again merely because a header has been added; a list that changes makes it.
-    set(source_list ${CMAKE_CURRENT_BINARY_DIR}/${name}_sources.txt)
-    file(CONFIGURE OUTPUT ${source_list} CONTENT "${sources}")
-    set_target_properties(${target} PROPERTIES AUTOMOC ON AUTOGEN_TARGET_DEPENDS ${source_list})
+    set_target_properties(${target} PROPERTIES AUTOMOC ON)
+    if(NOT "${sources}" STREQUAL "${LUMORA_SOURCES_${name}}") # CMake itself does not run moc for an added header.
+        set(LUMORA_SOURCES_${name} "${sources}" CACHE INTERNAL "")
+        file(REMOVE ${CMAKE_CURRENT_BINARY_DIR}/${target}_autogen/timestamp)
+    endif()
     target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR}/src)
     list(TRANSFORM arg_DEPENDS PREPEND lumora_)
     target_link_libraries(${target} PUBLIC Qt6::Core ${arg_DEPENDS} ${arg_LIBRARIES})

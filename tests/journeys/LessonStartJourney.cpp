@@ -114,7 +114,8 @@ TEST_F(LessonStarts, AFreeReviewSelectsItsRangeByCardIndexAndRemembersIt) {
 
 TEST_F(LessonStarts, AFreeReviewCanBeOfBookmarksAndNeedsAStep) {
     signInAs(app, {.studied = 6});
-    app.server.db().run("UPDATE user_cards SET attributes = attributes | ? WHERE card IN (2, 5)", 1 << int(CardAttributeFlag::Bookmark));
+    app.server.db().run("UPDATE user_cards SET attributes = attributes | ? WHERE card IN (2, 5)",
+                        1 << int(CardAttributeFlag::Bookmark));
     app.signIn();
     enter("bt_StartReview");
     app.tap("bt_Free");
@@ -154,7 +155,9 @@ TEST_F(LessonStarts, ARefusedFriendRoomOffersAReservationAndAnAcceptedOneChanges
     using Result = ThPacket::PacketResult::CreateRoom;
     app.signIn();
     const QByteArray other(12, 'o');
-    const auto invite = [&] { ContentsStartManager::Start(other, ContentsType::EverydayLife, ContentsType::TravelWords); };
+    const auto invite = [&] {
+        ContentsStartManager::Start(other, ContentsType::EverydayLife, ContentsType::TravelWords);
+    };
 
     app.server.answer<CheckCreateRoomReq>({.result = Result::OhterNoVacancy});
     invite();

@@ -89,8 +89,8 @@ void startStudy(const CreateRoomInfo& room, ContentsType myContentsType) {
 
 } // namespace
 
-void ContentsStartManager::Start(const QByteArray& userGUID, ContentsType myContentsType,
-                                 ContentsType userContentsType, const Callback<bool>& callback) {
+void ContentsStartManager::Start(const QByteArray& userGUID, ContentsType myContentsType, ContentsType userContentsType,
+                                 const Callback<bool>& callback) {
     CheckRoom(userGUID, userContentsType, Callback<bool>::permanent([=](bool isPossible) {
                   if (isPossible) {
                       const QString source = FriendScreens::get().invitationSource();

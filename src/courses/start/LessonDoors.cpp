@@ -9,7 +9,8 @@ void LessonDoors::openClassroom(const std::shared_ptr<ThPacket::InRoom::ClassRoo
     Popup_ReadyLearning1::Create(RoomType::Classroom, nullptr, nullptr, answer);
 }
 
-void LessonDoors::openFriendRoom(const RoomInfoPtr& room, const std::shared_ptr<ThPacket::InRoom::FriendRoomInfoAck>& answer) {
+void LessonDoors::openFriendRoom(const RoomInfoPtr& room,
+                                 const std::shared_ptr<ThPacket::InRoom::FriendRoomInfoAck>& answer) {
     Popup_ReadyLearning1::Create(RoomType::FriendRoom, room, nullptr, answer);
 }
 

@@ -8,7 +8,8 @@
 class LessonDoors : public LessonEntry {
 public:
     void openClassroom(const std::shared_ptr<ThPacket::InRoom::ClassRoomInfoAck>& answer) override;
-    void openFriendRoom(const RoomInfoPtr& room, const std::shared_ptr<ThPacket::InRoom::FriendRoomInfoAck>& answer) override;
+    void openFriendRoom(const RoomInfoPtr& room,
+                        const std::shared_ptr<ThPacket::InRoom::FriendRoomInfoAck>& answer) override;
     void openReviewRoom() override;
     void openReviewSettings(ContentsType contentsType, const QList<BasicCardInfoPtr>& cards) override;
 };

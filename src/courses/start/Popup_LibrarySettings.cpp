@@ -74,7 +74,8 @@ void ReviewStepRow::chooseLevel(int level) {
 }
 
 Popup_LibrarySettings::Popup_LibrarySettings()
-    : m_range(new LearningCardRangeControl(this)), m_word(settings().IsWord, settings().WordLevel, 2),
+    : m_range(new LearningCardRangeControl(this)),
+      m_word(settings().IsWord, settings().WordLevel, 2),
       m_sentence(settings().IsSentence, settings().SentenceLevel, 3),
       m_listening(settings().IsListening, settings().ListeningLevel, 2),
       m_speaking(settings().IsSpeaking, settings().SpeakingLevel, 2) {}
@@ -165,7 +166,8 @@ void Popup_LibrarySettings::Init(ContentsType contentsType, const CardPtr& card,
 
 void Popup_LibrarySettings::offerStepsForList(const CardInfos& cards, bool isChallenge, bool showsSpeakingLevels) {
     const int stage = isChallenge ? int(Assessment) : lowestStage(CardInfoList);
-    m_word.offer({.isShown = holdsWordCards(cards), .showsLevels = isKoreanEdition(), .highestLevel = stage > int(Review1)});
+    m_word.offer(
+        {.isShown = holdsWordCards(cards), .showsLevels = isKoreanEdition(), .highestLevel = stage > int(Review1)});
     m_listening.offer({.highestLevel = stage > int(Study)});
     m_sentence.offer({.highestLevel = stage < int(Review2) ? 1 : 2});
     m_speaking.offer({.showsLevels = showsSpeakingLevels, .highestLevel = stage == int(Assessment)});
@@ -179,7 +181,8 @@ void Popup_LibrarySettings::offerStepsForCourse(ContentsType contentsType) {
                   .highestLevel = MyAccount::CurrentContentsStudyProgressType1(contentsType) > Review1});
     m_listening.offer({.isShown = hasSentences, .highestLevel = progress > Study});
     m_sentence.offer({.isShown = hasSentences, .highestLevel = progress < Review2 ? 1 : 2});
-    m_speaking.offer({.showsLevels = hasSentences, .highestLevel = UserCardProcessor::IsObtaindAll(contentsType, Assessment)});
+    m_speaking.offer(
+        {.showsLevels = hasSentences, .highestLevel = UserCardProcessor::IsObtaindAll(contentsType, Assessment)});
     if (!hasSentences) {
         m_listening.setOn(false);
         m_sentence.setOn(false);
@@ -199,7 +202,8 @@ void Popup_LibrarySettings::finishInit() {
 }
 
 CardInfos Popup_LibrarySettings::bookmarkedCards() const {
-    CardInfos cards = isForOneCourse() ? cardsOf(MyAccount::CurrentContentsType()) : MyAccount::FilteredStudyCardItemList();
+    CardInfos cards =
+        isForOneCourse() ? cardsOf(MyAccount::CurrentContentsType()) : MyAccount::FilteredStudyCardItemList();
     cards.removeIf([](const BasicCardInfoPtr& card) {
         return !UserCardProcessor::GetCardAttributeFlag(card, Bookmark) ||
                (!isForOneCourse() && UtilContents::IsOnlyVoca(card->contentsType));

@@ -193,7 +193,8 @@ void Popup_ReadyLearning1::queuePreviews() {
 
     const std::pair card(m_Card->contentsType, m_Card->cardIndex);
     if (!m_Card->previews.isEmpty() && std::exchange(ShowedFirstPreviewInfo::Instance().card, card) != card)
-        PopupCreator::CreateSequencePopup<Popup_UGUI_Preview>({}, {this, [this] { Popup_UGUI_Preview::Create(*m_Card); }});
+        PopupCreator::CreateSequencePopup<Popup_UGUI_Preview>({},
+                                                              {this, [this] { Popup_UGUI_Preview::Create(*m_Card); }});
 
     const int unitSize = ContentsTable::GetQuizCardCount(m_Card->contentsType);
     if (UtilContents::IsChallenge(m_Card->contentsType) && unitSize >= 1 && m_Card->cardIndex % unitSize == 1)

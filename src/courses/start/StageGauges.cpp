@@ -26,14 +26,16 @@ StageLook lookOf(CardAttributeFlag stage) {
 
 void StageGauges::Init(ContentsType contentsType, const QList<CardAttributeFlag>& stages, bool enableBadge) {
     const ObtainCardInfoPtr counts = MyAccount::ObtainCardInfo();
-    const auto reached = std::max(MyAccount::CurrentContentsStudyProgressType1(contentsType), CardAttributeFlag::Review1);
+    const auto reached =
+        std::max(MyAccount::CurrentContentsStudyProgressType1(contentsType), CardAttributeFlag::Review1);
     m_shown.clear();
     for (const CardAttributeFlag stage : stages) {
         const int count = counts ? UserCardProcessor::GetObtainCardCount(*counts, stage) : 0;
         const StageLook look = lookOf(stage);
         LearningGaugeControl& gauge = m_gauges.at(size_t(stage));
         gauge.setObjectName(look.objectName);
-        gauge.Init(stage <= reached ? count : -1, ContentsTable::GetTotalCardCount(contentsType), look.label, enableBadge);
+        gauge.Init(stage <= reached ? count : -1, ContentsTable::GetTotalCardCount(contentsType), look.label,
+                   enableBadge);
         m_shown.append(QVariant::fromValue(&gauge));
     }
     emit changed();

@@ -79,7 +79,8 @@ void StudySettingsStore::Save(ContentsType contentsType) {
     if (!isForOneCourse())
         return;
     QJsonObject settings;
-    forEachMember(ReadyLearningInfo::Instance(), [&](const char* name, auto member) { settings[name] = toJson(member); });
+    forEachMember(ReadyLearningInfo::Instance(),
+                  [&](const char* name, auto member) { settings[name] = toJson(member); });
     QJsonObject courses = storedCourses();
     courses[ContentsTable::GetContentsTypeString(contentsType)] = settings;
     Preferences::SetString(PreferenceKey, QString::fromUtf8(QJsonDocument(courses).toJson(QJsonDocument::Compact)));
@@ -90,7 +91,7 @@ void StudySettingsStore::SetDefaultInfo(ContentsType contentsType) {
     const auto* popup = Popup_LibrarySettings::Instance();
     const int listLength = popup ? int(popup->CardInfoList.size()) : 1;
     const bool speaks = LessonStart::canRecognizeSpeech() ||
- RemoteConfigManager::Instance().GetBoolValue(RemoteConfigManager::KeyType::SAVE_SPEAKING_DATA);
+                        RemoteConfigManager::Instance().GetBoolValue(RemoteConfigManager::KeyType::SAVE_SPEAKING_DATA);
     settings = {
         .StartIndex = 1,
         .EndIndex = isForOneCourse() ? UserCardProcessor::GetObtainCardCount(contentsType, CardAttributeFlag::Study)
