@@ -8,7 +8,7 @@ class UIQuestionBase : public QuestionScreen {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("")
-    Q_PROPERTY(QList<QObject*> words READ words NOTIFY wordsChanged)
+    Q_PROPERTY(QVariantList words READ words NOTIFY wordsChanged)
     Q_PROPERTY(bool holdsLetters MEMBER m_holdsLetters NOTIFY wordsChanged)
     Q_PROPERTY(int nextBlank READ nextBlank NOTIFY nextBlankChanged)
 public:
@@ -52,7 +52,7 @@ protected:
     bool m_isSubmitted = false;
 
 private:
-    QObjectList words() const { return {QuestionWordControlList.begin(), QuestionWordControlList.end()}; }
+    QVariantList words() const { return QVariant::fromValue(QuestionWordControlList).value<QVariantList>(); }
     void addWord(const QString& word, const QString& trailing);
     void onWordTapped(QuestionWordControl& word);
 

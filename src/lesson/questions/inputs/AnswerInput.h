@@ -11,7 +11,7 @@ class AnswerInput : public QuestionScreen, protected ExampleOwner {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("")
-    Q_PROPERTY(QList<QObject*> examples READ examples NOTIFY examplesChanged)
+    Q_PROPERTY(QVariantList examples READ examples NOTIFY examplesChanged)
     Q_PROPERTY(bool enableClick READ acceptsClicks NOTIFY enableClickChanged)
 public:
     explicit AnswerInput(QObject* parent = nullptr, ExampleControl::Kind kind = ExampleControl::Kind::Toggle);
@@ -58,7 +58,7 @@ protected:
     QHash<int, ExampleControl*> m_sources;
 
 private:
-    QObjectList examples() const { return {ExampleControlArray.begin(), ExampleControlArray.end()}; }
+    QVariantList examples() const { return QVariant::fromValue(ExampleControlArray).value<QVariantList>(); }
     bool speaks() const;
 
     const ExampleControl::Kind m_kind;
