@@ -139,7 +139,7 @@ TEST_F(Questions, AColumnWithTwoEqualWordsCanBeFinishedAfterTakingOneBack) {
 }
 
 TEST_F(Questions, KoreanTilesComposeSyllables) {
-    open("course=54,card=24,voca=2", {"--edition", "korean"});
+    open("course=54,card=36,voca=2", {"--edition", "korean"});
     fillAnswer(app, true);
     checkRight();
 
