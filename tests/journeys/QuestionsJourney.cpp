@@ -1,6 +1,5 @@
 #include "lesson/engine/LearningInfo.h"
 #include "lesson/engine/LearningManager.h"
-#include "lesson/engine/LearningTest.h"
 #include "support/Journey.h"
 #include "support/JourneyAnswers.h"
 #include "support/SoundLog.h"
@@ -13,8 +12,7 @@ using namespace testing;
 class Questions : public Journey {
 protected:
     void open(const QString& settings, const QStringList& arguments = {}) {
-        app.launchBare(arguments);
-        LearningTest::open(LearningTest::Settings::parse(settings).value());
+        app.launch(QStringList{"--lesson", settings} + arguments);
         waitForQuestion(app);
     }
 
@@ -90,8 +88,7 @@ TEST_F(Questions, TheHardestSentenceHidesItsMeaningUntilAsked) {
 }
 
 TEST_F(Questions, ListeningOffersItsChipsOnceTheSentenceHasBeenHeard) {
-    app.launchBare();
-    LearningTest::open(LearningTest::Settings::parse("course=5,card=2,listening=1").value());
+    app.launch({"--lesson", "course=5,card=2,listening=1"});
     app.waitFor("SpeakerAnimation");
     app.screenshot("Question_Listening", 0.3);
     EXPECT_FALSE(app.isShown("bt_Example"));
