@@ -60,8 +60,8 @@ TEST_F(Questions, ASentenceIsChosenChunkByChunkAndMendedAfterAMistake) {
 
 TEST_F(Questions, AFinishedAnswerCanBeChangedBeforeItIsChecked) {
     open("course=5,card=1,sentence=2");
-    EXPECT_EQ(app.findAll("bt_Example").size(), 8);
     tapPieces({"I", "drink", "coffee", "a cup of"});
+    EXPECT_EQ(app.findAll("bt_Example").size(), 8);
     app.screenshot("Question_Chips");
     tapPiece(app, "every morning");
     app.waitFor("bt_Check");

@@ -7,8 +7,8 @@ Item {
     property real phase
 
     objectName: "SpeakerAnimation"
-    implicitWidth: 200
-    implicitHeight: 200
+    implicitWidth: Theme.touch
+    implicitHeight: Theme.touch
 
     NumberAnimation on phase { running: speaker.visible; from: 0; to: 1; duration: 1100; loops: Animation.Infinite }
 
@@ -17,13 +17,13 @@ Item {
         radius: width / 2
         color: Theme.primary
         opacity: 0.45 * (1 - speaker.phase)
-        scale: 1 + 0.8 * speaker.phase
+        scale: 1 + 0.45 * speaker.phase
     }
     Rectangle {
         anchors.fill: parent
         radius: width / 2
         color: Theme.primary
 
-        Icon { anchors.centerIn: parent; text: "volume_up"; size: 120; color: Theme.inverse }
+        Icon { anchors.centerIn: parent; text: "volume_up"; size: 76; color: Theme.inverse }
     }
 }

@@ -18,7 +18,7 @@ Item {
     CardUIControlView {
         anchors.fill: parent
         control: view.card.cardUI
-        vocabularyShown: view.card.vocabularyShown && !view.card.speakerAnimationShown
+        vocabularyShown: view.card.vocabularyShown
 
         overlay: [
             Emoji {
@@ -36,7 +36,7 @@ Item {
                 size: Theme.textButton
             },
             SpeakerAnimation {
-                anchors.centerIn: parent
+                anchors { right: parent.right; bottom: parent.bottom; margins: Theme.gapSmall + Theme.keyDepth }
                 visible: view.card.speakerAnimationShown
             },
             CorrectEffect { id: sparkle; reach: 360 }
@@ -71,6 +71,18 @@ Item {
                           : `<color=${Theme.primary}>${view.card.subtitle.slice(0, spoken)}</color>`
                             + view.card.subtitle.slice(spoken)
                 }
+            }
+            // Where a chosen word or meaning will land.
+            Rectangle {
+                anchors.centerIn: parent
+                visible: !view.card.wordsShown && !view.sentenceShown && !view.card.interpretation.shown
+                width: parent.width / 2
+                height: Theme.touch
+                radius: Theme.radiusSmall
+                color: Theme.primarySoft
+                border { color: Theme.primary; width: Theme.strokeStrong }
+
+                Label { anchors.centerIn: parent; text: "?"; size: Theme.textLarge; strong: true; color: Theme.primary }
             }
             InterpretationLineView {
                 id: interpretation

@@ -17,6 +17,7 @@ Column {
             required property ExampleControl modelData
             example: modelData
             width: column.width
+            wraps: true
         }
     }
 }

@@ -9,6 +9,8 @@ Item {
     required property ExampleControl example
     property int size: Theme.textButton
     property real leastWidth: Theme.touch
+    // For one that is given a width: a long text may take two lines.
+    property bool wraps
     property real blink
 
     visible: example.shown
@@ -47,8 +49,10 @@ Item {
             FitLabel {
                 id: label
                 objectName: "tmp_Word"
-                anchors { fill: parent; leftMargin: Theme.gapSmall; rightMargin: Theme.gapSmall }
+                anchors { fill: parent; leftMargin: Theme.radiusSmall; rightMargin: Theme.radiusSmall }
                 horizontalAlignment: Text.AlignHCenter
+                wrapMode: view.wraps ? Text.Wrap : Text.NoWrap
+                fontSizeMode: view.wraps ? Text.Fit : Text.FixedSize
                 text: view.example.text
                 size: view.size
                 strong: true
@@ -70,6 +74,8 @@ Item {
                 visible: opacity > 0
                 opacity: 0
                 horizontalAlignment: Text.AlignHCenter
+                wrapMode: label.wrapMode
+                fontSizeMode: label.fontSizeMode
                 size: view.size
                 strong: true
                 color: Theme.primary
@@ -109,7 +115,7 @@ Item {
             echo.text = text
             flashing.restart()
             // A button that spans the screen has no room to swell.
-            punch.strength = view.width < Theme.contentWidth / 2 ? 0.2 : 0
+            punch.strength = view.wraps ? 0 : 0.2
             punch.restart()
         }
         function onReleased() {
