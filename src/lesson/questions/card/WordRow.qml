@@ -12,7 +12,8 @@ FittedFlow {
     function wordAt(index: int): Item { return words.itemAt(index) }
 
     spacing: row.holdsLetters ? 8 : Theme.gapSmall
-    maximumHeight: height
+    // A word stays on one line for as long as its letters can shrink.
+    maximumHeight: row.holdsLetters ? Theme.touch : height
     minimumScale: Theme.textTiny / size
 
     Repeater {

@@ -49,7 +49,7 @@ Item {
             FitLabel {
                 id: label
                 objectName: "tmp_Word"
-                anchors { fill: parent; leftMargin: Theme.radiusSmall; rightMargin: Theme.radiusSmall }
+                anchors { fill: parent; margins: 8; leftMargin: Theme.radiusSmall; rightMargin: Theme.radiusSmall }
                 horizontalAlignment: Text.AlignHCenter
                 wrapMode: view.wraps ? Text.Wrap : Text.NoWrap
                 fontSizeMode: view.wraps ? Text.Fit : Text.FixedSize
