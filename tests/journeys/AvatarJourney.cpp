@@ -1,4 +1,10 @@
+#include "avatar/MixAvatarController.h"
+#include "avatar/creation/Popup_AvatarCreation.h"
 #include "avatar/creation/Popup_SelectAvatar.h"
+#include "model/HomeState.h"
+#include "model/ItemUtil.h"
+#include "model/MyAccount.h"
+#include "protocol/Store.h"
 #include "support/Journey.h"
 #include "tables/BuiltInTables.h"
 #include "ui/popup/PopupCreator.h"
@@ -10,6 +16,68 @@
 namespace {
 
 using testing::ElementsAre;
+using ThPacket::Store::ItemEquipReq;
+using ThPacket::Store::PartsAvatarCreateReq;
+
+class NewLearner : public Journey {
+protected:
+    NewLearner() {
+        app.launch();
+        HomeFlags::Instance().s_FirstLoadBuildingScene = false;
+        app.waitForHome();
+        app.waitFor("Popup_AvatarCreation");
+    }
+
+    void confirm() {
+        app.tap("bt_Complete");
+        app.tap("Popup_UGUI_MessageBox/bt_Yes");
+    }
+
+    /// What the learner's avatar in the building is drawn from.
+    QVariantMap piecesAtHome() {
+        return app.waitFor("myAvatar")->property("control").value<MixAvatarController*>()->figure()->pieces();
+    }
+};
+
+TEST_F(NewLearner, MakesAnAvatarThatStandsInTheClassroomAfterARestart) {
+    for (const char* button : {"bt_Random", "bt_Face", "bt_Skin", "bt_Hair", "bt_Cloth", "bt_Complete"})
+        app.tap(button);
+    app.tapText("Cancel");
+    EXPECT_EQ(app.server.count("PartsAvatarCreateReq"), 0);
+
+    const QVariantMap made = Popup_AvatarCreation::Instance()->avatar()->pieces();
+    confirm();
+    app.waitUntilGone("Popup_AvatarCreation");
+    QStringList kinds;
+    for (const int index : app.server.last<PartsAvatarCreateReq>().avatarPartsItems) {
+        kinds += ItemTable::GetItem(index)->Kind;
+        EXPECT_TRUE(MyAccount::ItemUtil::IsExistItem(index));
+    }
+    EXPECT_THAT(kinds, ElementsAre("Top", "Hair", "Face", "Skin", "Bottom", "Shoes"));
+    EXPECT_EQ(piecesAtHome(), made);
+    app.screenshot("AvatarInTheClassroom");
+
+    app.restart();
+    app.waitForHome();
+    app.step(2);
+    EXPECT_FALSE(app.isShown("Popup_AvatarCreation"));
+    EXPECT_EQ(piecesAtHome(), made);
+}
+
+TEST_F(NewLearner, TakesOffACostumeToShowTheNewAvatar) {
+    constexpr int FoxCostume = 10706001;
+    app.server.db().run("INSERT INTO items (learner_id, item_index, count, is_equipped) "
+                        "SELECT id, ?, 1, 1 FROM learners WHERE guid = ?",
+                        FoxCostume, *MyAccount::Member()->userGUID);
+    const QVariantMap made = Popup_AvatarCreation::Instance()->avatar()->pieces();
+    confirm();
+    app.waitUntilGone("Popup_AvatarCreation");
+
+    const auto request = app.server.last<ItemEquipReq>();
+    EXPECT_EQ(*request.itemIndex, FoxCostume);
+    EXPECT_TRUE(*request.unselect);
+    EXPECT_EQ(piecesAtHome(), made);
+}
 
 class RecordedTutorial : public AvatarTutorial {
 public:
