@@ -3,6 +3,7 @@
 #include "protocol/Login.h"
 #include "protocol/User.h"
 #include "server/Router.h"
+#include "server/accounts/QACommand.h"
 
 namespace Server {
 namespace {
@@ -22,12 +23,23 @@ void markCompleted(Call& call, LearnerId learner, const QString& guide) {
     call.db.run("REPLACE INTO completed_guides VALUES (?, ?)", learner, guide);
 }
 
+void markAllCompleted(Call& call, LearnerId learner) {
+    for (const char* guide : {"FirstLearning", "FirstLearning_FriendRoom", "Quest", "MyInfo", "Library", "Battle",
+                              "MyCard", "Course", "Recommned"})
+        markCompleted(call, learner, guide);
+}
+
+void runCommand(Call& call, QACommand& command) {
+    if (command.take(u"GuideTutorialReset"))
+        call.db.run("DELETE FROM completed_guides WHERE learner_id = ?", call.me().id);
+    else if (command.take(u"GuideQuestCompleteAll"))
+        markAllCompleted(call, call.me().id);
+}
+
 /// The client has no tutorial yet, and home does not open without one.
 void skipTutorial(Call& call, LearnerCreated& created) {
     created.learner.flags.set(UserInfoExFlag::TutorialFinished);
-    for (const char* guide : {"FirstLearning", "FirstLearning_FriendRoom", "Quest", "MyInfo", "Library", "Battle",
-                              "MyCard", "Course", "Recommned"})
-        markCompleted(call, created.learner.id, guide);
+    markAllCompleted(call, created.learner.id);
 }
 
 Login::TutorialFinishAck finishTutorial(Call& call, const Login::TutorialFinishReq&) {
@@ -59,6 +71,7 @@ GuideTutorialStatusListAck guideStatusList(Call& call, const GuideTutorialStatus
 void serveGuides(Router& router) {
     router.tables("Guides", {Tables});
     router.when(&skipTutorial);
+    router.when(&runCommand);
     router.on(&finishTutorial);
     router.on(&completeGuide);
     router.on(&guideStatus);

@@ -1,4 +1,4 @@
-// The notices of the home screen. They are rows of a table, which starts out empty.
+// The notices of the home screen. They are rows of a table, which starts out with a welcome.
 
 #include "protocol/Etc.h"
 #include "server/Router.h"
@@ -25,11 +25,28 @@ constexpr Sql Tables = R"(
     );
 )";
 
+constexpr Sql Welcome = R"(
+    INSERT INTO notices (language, title, message) VALUES
+        (0, 'Lumora에 오신 것을 환영해요!', '교실에서 새 카드를 배우고, 복습실에서 잊기 전에 다시 만나 보세요. ' ||
+            '설정에서 계정을 연결하면 학습 기록을 안전하게 지킬 수 있어요.'),
+        (1, 'Welcome to Lumora!', 'Learn new cards in the classroom, and meet them again in the review room ' ||
+            'before you forget them. Link an account in Settings to keep your progress safe.'),
+        (2, 'Lumoraへようこそ！', '教室で新しいカードを学び、忘れる前に復習室でおさらいしましょう。' ||
+            '設定でアカウントを連携すると、学習記録を安全に残せます。');
+)";
+
+/// Notices are written in three languages; everyone else reads the English ones.
+LanguageType noticeLanguage(const Learner& learner) {
+    const bool isTranslated =
+        learner.uiLanguage == LanguageType::Korean || learner.uiLanguage == LanguageType::Japanese;
+    return isTranslated ? *learner.uiLanguage : LanguageType::English;
+}
+
 NoticeInfoAck notices(Call& call, const NoticeInfoReq&) {
     const auto rows = call.db.rows<qint64, QString, QString, QString, QString, QString>(
         "SELECT id, title, message, image_path, link_type, link FROM notices "
         "WHERE language IS NULL OR language = ? ORDER BY id",
-        call.me().uiLanguage.value_or(LanguageType::English));
+        noticeLanguage(call.me()));
     QList<NoticeInfoPtr> list;
     for (const auto& [id, title, message, image, linkType, link] : rows) {
         list.append(std::make_shared<NoticeInfo>(NoticeInfo{.index = id,
@@ -60,7 +77,7 @@ TutoringParticipationCheckAck joinTutoring(Call& call, const TutoringParticipati
 } // namespace
 
 void serveNotices(Router& router) {
-    router.tables("Notices", {Tables});
+    router.tables("Notices", {Tables, Welcome});
     router.on(&notices);
     router.on(&confirm);
     router.on(&joinTutoring);

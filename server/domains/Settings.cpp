@@ -3,6 +3,8 @@
 #include "protocol/Etc.h"
 #include "protocol/User.h"
 #include "server/Router.h"
+#include "server/accounts/Items.h"
+#include "tables/ItemTable.h"
 
 namespace Server {
 namespace {
@@ -68,10 +70,20 @@ Etc::CommonFlagValueAck flag(Call& call, const Etc::CommonFlagValueReq& request)
                                     call.me().id, request.key)};
 }
 
+/// The game offers a change of nickname only to a learner who holds the item for it.
+void payForNickname(Call& call, ChangeNicknameAck& ack) {
+    if (*ack.result != PacketResult::ChangeNickname::Success)
+        return;
+    const auto item = ItemTable::GetInfosByKind(ItemKind::ChangeNickname).value(0);
+    if (!item || !Items::spend(call.db, call.me().id, item->Index))
+        throw Refusal{};
+}
+
 } // namespace
 
 void serveSettings(Router& router) {
     router.tables("Settings", {Tables});
+    router.when(&payForNickname);
     router.on(&changeOption);
     router.on(&changeQuietHours);
     router.on(&quietHours);

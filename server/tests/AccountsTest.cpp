@@ -4,6 +4,7 @@
 #include "protocol/Log.h"
 #include "protocol/Login.h"
 #include "protocol/User.h"
+#include "server/accounts/Items.h"
 #include "support/Printers.h"
 #include "support/TestServer.h"
 
@@ -153,13 +154,16 @@ TEST_F(Accounts, WithdrawalRemovesTheAccount) {
 
 TEST_F(Accounts, NicknamesAreUniqueAndOfBoundedLength) {
     using enum PacketResult::ChangeNickname;
+    constexpr int RenameItem = 10800003;
     EXPECT_TRUE(*TestClient::guest(server).call(UserInfoCompleteReq{.nickname = "Mia"}).success);
     TestClient other = TestClient::guest(server, "other");
     EXPECT_TRUE(*other.call(User::ExistNicknameReq{.nickname = "MIA"}).exist);
     EXPECT_FALSE(*other.call(UserInfoCompleteReq{.nickname = "mia"}).success);
+    Server::Items::add(server.db(), 2, RenameItem);
     for (const auto& [name, result] :
          {std::pair("mia", ExistNickname), {"N", LengthError}, {"ElevenChars", LengthError}, {"민준", Success}})
         EXPECT_EQ(*other.call(User::ChangeNicknameReq{.nickname = name}).result, result) << name;
+    EXPECT_EQ(other.statusOf(User::ChangeNicknameReq{.nickname = "Again"}), 400) << "the item is used up";
 }
 
 TEST_F(Accounts, SettingsComeBack) {
@@ -195,6 +199,18 @@ TEST_F(Accounts, AdsPayFiveTimesALocalDayAndAReviewOnce) {
     EXPECT_GT(reward, 0);
     EXPECT_EQ(*mia.call(Etc::ReviewEventRewardReq{}).goldKey, 0);
     EXPECT_EQ(*mia.account()->goldKey, before->goldKey + reward);
+}
+
+TEST_F(Accounts, TheWelcomeNoticeIsInTheLearnersLanguageOrElseInEnglish) {
+    TestClient mia = TestClient::guest(server);
+    for (const auto& [language, word] : {std::pair(LanguageType::Korean, "환영"),
+                                         {LanguageType::Japanese, "ようこそ"},
+                                         {LanguageType::Thai, "Welcome"}}) {
+        mia.call(User::ChangeUILanguageNtf{.languageType = language});
+        const auto notices = *mia.call(Etc::NoticeInfoReq{}).noticeList;
+        ASSERT_EQ(notices.size(), 1);
+        EXPECT_TRUE(notices.first()->title->contains(word)) << word;
+    }
 }
 
 TEST_F(Accounts, ATutoringNoticeCanBeTakenUpOnce) {

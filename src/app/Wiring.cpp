@@ -2,6 +2,7 @@
 
 #include "account/signin/Popup_AccountChooser.h"
 #include "app/AppRestartOffer.h"
+#include "account/settings/SettingsPorts.h"
 #include "app/NetworkDialogs.h"
 #include "app/TutorialBackKeyGuard.h"
 #include "app/opening/Splash.h"
@@ -24,6 +25,8 @@
 void Wiring::plugPorts(Plugs& plugs) {
     plugs.add<UnavailableToast>();
     plugs.add<AccountPreferenceScope>();
+    plugs.add<AccountSettingsTab>();
+    plugs.add<AdConsentPopup>();
     plugs.add<GuideRequests>();
     plugs.add<LessonDoors>();
     plugs.add<ReviewDoors>();

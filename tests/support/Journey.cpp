@@ -61,6 +61,8 @@ JourneyDriver::JourneyDriver() {
     s_printMessage = qInstallMessageHandler(failOnQmlWarning);
     // Taps that are far apart on the game clock follow each other at once in real time.
     QGuiApplication::styleHints()->setMouseDoubleClickInterval(0);
+    // The welcome notice would stand in the way of every journey that passes home.
+    server.db().run("DELETE FROM notices");
 }
 
 JourneyDriver::~JourneyDriver() {

@@ -38,6 +38,8 @@ public:
     void LoginByPlatform(::LoginType type, bool isSelectedLogin, bool create);
     /// Stores an e-mail account's address and the digest of its password, and signs in with them.
     void loginWithEmail(const QString& address, const QString& password);
+    /// Goes on from the account's data: into the tutorial, or home.
+    void OnAccountDataReq();
     void FailLogin();
     void CompleteLogin();
 
@@ -90,7 +92,6 @@ private:
     bool authenticateAgain();
     void LoginRestrictionNotice();
 
-    void OnAccountDataReq();
     void requestHomeData();
     Routine WaitForStringData();
 

@@ -54,6 +54,7 @@ public:
 class EventLanding : public Port<EventLanding> {
 public:
     virtual void openCoupon(const QString& /*code*/) { notAvailable(); }
+    virtual void openRecommendedCode() { notAvailable(); }
     virtual bool isCouponOpen() const { return false; }
     virtual void openPayback() { notAvailable(); }
 };

@@ -1,0 +1,51 @@
+// The functions of the testers' console.
+
+#include "protocol/Etc.h"
+#include "server/Router.h"
+#include "server/accounts/QACommand.h"
+
+namespace Server {
+namespace {
+
+using namespace ThPacket::Etc;
+
+constexpr int CurrencyStep = 100;
+constexpr int ComboStep = 10;
+constexpr int ExpStep = 500;
+
+void changeCounts(Call& call, QACommand& command) {
+    Learner& me = call.me();
+    if (command.take(u"AddRuby"))
+        me.rubies += CurrencyStep;
+    else if (command.take(u"ResetRuby"))
+        me.rubies = 0;
+    else if (command.take(u"AddGoldKey"))
+        me.goldKeys += CurrencyStep;
+    else if (command.take(u"ResetGoldKey"))
+        me.goldKeys = 0;
+    else if (command.take(u"AddCombo"))
+        me.comboCount += ComboStep;
+    else if (command.take(u"ResetCombo"))
+        me.comboCount = 0;
+    else if (command.take(u"AddExp"))
+        me.exp += ExpStep;
+}
+
+/// Without a function it only reports the counts.
+QACommandAck run(Call& call, const QACommandReq& request) {
+    QACommand command{.function = *request.functionName};
+    call.announce(command);
+    if (!command.isHandled && !command.function.isEmpty())
+        return {.errorMessage = QString("This server has no function %1.").arg(command.function)};
+    const Learner& me = call.me();
+    return {.rubyCount = me.rubies, .goldKeyCount = me.goldKeys, .comboCount = me.comboCount};
+}
+
+} // namespace
+
+void serveTesters(Router& router) {
+    router.when(&changeCounts);
+    router.on(&run);
+}
+
+} // namespace Server

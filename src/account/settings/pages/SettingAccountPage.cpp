@@ -1,0 +1,100 @@
+#include "account/settings/pages/SettingAccountPage.h"
+
+#include "account/settings/SettingsCommon.h"
+#include "account/signin/LinkButton.h"
+#include "account/signin/LoginManager.h"
+#include "core/AppConfig.h"
+#include "engine/Preferences.h"
+#include "engine/UtilPlayerPrefs.h"
+#include "model/MyAccount.h"
+#include "navigation/LoadLevelController.h"
+#include "operations/Login.h"
+#include "protocol/Login.h"
+#include "services/analytics/AnalyticsManager.h"
+#include "tables/StringTable.h"
+#include "ui/dialogs/Popup_ToastMessage.h"
+#include "ui/dialogs/Popup_UGUI_MessageBox.h"
+#include "ui/sound/SoundController.h"
+
+namespace {
+
+using Box = Popup_UGUI_MessageBox;
+using Pref = UtilPlayerPrefs::Type;
+using ThPacket::Login::MemberLeaveAck;
+
+void LoginSceneStart() {
+    SoundController::Instance().StopAllBGM();
+    Settings::forgetTutorial();
+    UtilPlayerPrefs::DeleteKey(Pref::Opening);
+    UtilPlayerPrefs::DeleteKey(Pref::BOOTCAMP_PLAY_CARD_COUNT);
+    Preferences::DeleteKey("IsFirstLogin");
+    LoadLevelController::LoadLevelStart();
+}
+
+void onMemberLeft(const std::shared_ptr<MemberLeaveAck>& ack) {
+    if (*ack->result == ThPacket::PacketResult::MemberLeave::NeedStudyGroupLeaderDelegate) {
+        Box::Create()->Init(StringTable::GetString("noti_11000"), StringTable::GetString("noti_21032"), {},
+                            Box::Type::Confirm, false);
+        return;
+    }
+    AnalyticsManager::Instance().LogEvent("Withdraw", true);
+    LoginManager::Instance().Logout(true);
+    UtilPlayerPrefs::DeleteKey(Pref::PolicyVersion);
+    LoginSceneStart();
+}
+
+} // namespace
+
+void SettingAccountPage::Init() {
+    const auto show = [this](const std::shared_ptr<ThPacket::Login::AccountSocialLoginInfoAck>& ack) {
+        LoginManager::Instance().SetLinkPlatforms(*ack);
+        if (!std::exchange(IsInit, true))
+            InitLoginButton();
+    };
+    Packet::Login::AccountSocialLoginInfoReq({this, show});
+}
+
+void SettingAccountPage::InitLoginButton() {
+    m_linkButtons = {new LoginEmailButtonController(this), new LinkButton(LoginType::Google, this),
+                     new LinkButton(LoginType::Facebook, this)};
+    const auto& config = AppConfig::Instance();
+    if (config.AppType == LanguageType::English && config.CountryType == CountryType::Korea)
+        m_linkButtons.append(new LinkButton(LoginType::Kakao, this));
+    if (config.AppType == LanguageType::English && config.CountryType == CountryType::Japan)
+        m_linkButtons.append(new LinkButton(LoginType::Line, this));
+    emit changed();
+}
+
+QString SettingAccountPage::inviteCode() const {
+    const auto account = MyAccount::AccountData();
+    return account ? *account->inviteCode : QString();
+}
+
+bool SettingAccountPage::CheckLinkedPlatform() {
+    auto links = LoginManager::Instance().IsLinkedPlatform;
+    return links.setFlag(LinkedPlatformType::GameCenter, false).toInt() != 0;
+}
+
+void SettingAccountPage::OnClickLogout() {
+    if (!CheckLinkedPlatform()) {
+        Popup_ToastMessage::show(StringTable::GetString("logout_error"));
+        return;
+    }
+    auto* box = Box::Create();
+    box->Init({}, StringTable::GetString("logout_confirm"), {}, Box::Type::Choice, StringTable::GetString(343),
+              StringTable::GetString("button_cancel"), false);
+    box->OnYesCallBack = {this, [] { LoginManager::Instance().Logout(false, Callback<>::permanent(&LoginSceneStart)); }};
+}
+
+void SettingAccountPage::OnClickRemoveAccount() {
+    auto* box = Box::Create();
+    box->Init(StringTable::GetString("noti_28036"), StringTable::GetString("noti_38036"), Box::Type::Choice);
+    box->OnYesCallBack = {this, &SettingAccountPage::OnYesRemoveAccount};
+}
+
+void SettingAccountPage::OnYesRemoveAccount() {
+    auto* box = Box::Create();
+    box->Init(StringTable::GetString("noti_23017"), {}, Box::Type::Choice);
+    // The account is gone once this is answered, even if the settings have been closed meanwhile.
+    box->OnYesCallBack = {this, [] { Packet::Login::MemberLeaveReq(Answer<MemberLeaveAck>::permanent(&onMemberLeft)); }};
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "account/settings/pages/SettingPage.h"
+
+#include <QList>
+
+/// The account page: linked providers, the invite code, signing out and deleting the account.
+class SettingAccountPage : public SettingPage {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QList<QObject*> linkButtons MEMBER m_linkButtons NOTIFY changed)
+    Q_PROPERTY(QString inviteCode READ inviteCode CONSTANT)
+public:
+    void Init() override;
+    QString inviteCode() const;
+    /// Whether the learner would have a way back into the account after signing out.
+    static bool CheckLinkedPlatform();
+
+    Q_INVOKABLE void OnClickLogout();
+    Q_INVOKABLE void OnClickRemoveAccount();
+
+signals:
+    void changed();
+
+private:
+    void InitLoginButton();
+    void OnYesRemoveAccount();
+
+    QList<QObject*> m_linkButtons;
+};
