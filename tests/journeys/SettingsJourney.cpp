@@ -163,7 +163,7 @@ TEST_F(SettingsScreens, SwitchingPushOffKeepsTheOptionsBelowIt) {
     EXPECT_FALSE(soundShowsOn());
     app.tap("tg_PushMessage");
     EXPECT_TRUE(soundShowsOn());
-    app.drag("sd_Loading", {400, 0});
+    app.drag("sd_Loading", {240, 0});
     EXPECT_FLOAT_EQ(MyAccount::GetPopupWordTime(), 1.2f);
     app.screenshot("Settings_Functions");
     waitForRequests("ChangeUserOptionNtf", 2);

@@ -8,7 +8,7 @@
 class SettingAccountPage : public SettingPage {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(QList<QObject*> linkButtons MEMBER m_linkButtons NOTIFY changed)
+    Q_PROPERTY(QObjectList linkButtons MEMBER m_linkButtons NOTIFY changed)
     Q_PROPERTY(QString inviteCode READ inviteCode CONSTANT)
 public:
     void Init() override;
@@ -26,5 +26,5 @@ private:
     void InitLoginButton();
     void OnYesRemoveAccount();
 
-    QList<QObject*> m_linkButtons;
+    QObjectList m_linkButtons;
 };
