@@ -55,13 +55,15 @@ void SettingAccountPage::Init() {
 }
 
 void SettingAccountPage::InitLoginButton() {
-    m_linkButtons = {new LoginEmailButtonController(this), new LinkButton(LoginType::Google, this),
-                     new LinkButton(LoginType::Facebook, this)};
+    const auto add = [this](LinkButton* button) { m_linkButtons.append(QVariant::fromValue(button)); };
+    add(new LoginEmailButtonController(this));
+    add(new LinkButton(LoginType::Google, this));
+    add(new LinkButton(LoginType::Facebook, this));
     const auto& config = AppConfig::Instance();
     if (config.AppType == LanguageType::English && config.CountryType == CountryType::Korea)
-        m_linkButtons.append(new LinkButton(LoginType::Kakao, this));
+        add(new LinkButton(LoginType::Kakao, this));
     if (config.AppType == LanguageType::English && config.CountryType == CountryType::Japan)
-        m_linkButtons.append(new LinkButton(LoginType::Line, this));
+        add(new LinkButton(LoginType::Line, this));
     emit changed();
 }
 

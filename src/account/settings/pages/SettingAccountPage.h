@@ -2,13 +2,13 @@
 
 #include "account/settings/pages/SettingPage.h"
 
-#include <QList>
+#include <QVariantList>
 
 /// The account page: linked providers, the invite code, signing out and deleting the account.
 class SettingAccountPage : public SettingPage {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(QObjectList linkButtons MEMBER m_linkButtons NOTIFY changed)
+    Q_PROPERTY(QVariantList linkButtons MEMBER m_linkButtons NOTIFY changed)
     Q_PROPERTY(QString inviteCode READ inviteCode CONSTANT)
 public:
     void Init() override;
@@ -26,5 +26,5 @@ private:
     void InitLoginButton();
     void OnYesRemoveAccount();
 
-    QObjectList m_linkButtons;
+    QVariantList m_linkButtons;
 };

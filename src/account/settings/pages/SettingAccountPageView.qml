@@ -39,24 +39,13 @@ ScrollColumn {
         emoji: "🎁"
         tint: Theme.surface
 
-        RowLayout {
-            Label {
-                objectName: "tmp_Cert"
-                Layout.fillWidth: true
-                text: view.page.inviteCode
-                size: Theme.textLarge
-                strong: true
-                font.letterSpacing: 6
-            }
-            IconButton {
-                objectName: "bt_Copy"
-                glyph: "content_copy"
-                color: Theme.primary
-                ground: Theme.surface
-                size: Theme.textTitle
-                text: Strings.get("setting_copy_code")
-                onClicked: DeviceInput.copy(view.page.inviteCode)
-            }
+        Label {
+            objectName: "tmp_Cert"
+            Layout.alignment: Qt.AlignHCenter
+            text: view.page.inviteCode
+            size: Theme.textLarge
+            strong: true
+            font.letterSpacing: 6
         }
     }
     SecondaryButton {

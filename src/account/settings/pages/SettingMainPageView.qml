@@ -6,6 +6,9 @@ import Lumora.Account
 ScrollColumn {
     id: view
     required property SettingMainPage page
+    readonly property var options: page.options
+    readonly property bool pushOn: options.PushMessage
+    readonly property bool quietOn: options.PushDoNotDisturb
 
     SettingGroup {
         title: Strings.get("tab_sound")
@@ -74,22 +77,22 @@ ScrollColumn {
 
         SettingOptionRow { page: view.page; option: "PushMessage"; text: Strings.get("onpush") }
         SettingOptionRow {
-            enabled: view.page.options.PushMessage
+            enabled: view.pushOn
             page: view.page
             option: "PushDoNotDisturb"
             text: Strings.get("donotdisturbpush")
-            detail: view.page.options.PushDoNotDisturb ? "" : Strings.get("setting_quiet_off")
+            detail: view.quietOn ? "" : Strings.get("setting_quiet_off")
         }
         Row {
             Layout.alignment: Qt.AlignHCenter
-            visible: view.page.options.PushDoNotDisturb
+            visible: view.quietOn
             spacing: Theme.margin
 
             QuietHourPicker { objectName: "Start"; title: Strings.get("setting_quiet_from"); time: view.page.quietStart }
             QuietHourPicker { objectName: "End"; title: Strings.get("setting_quiet_until"); time: view.page.quietEnd }
         }
         SettingOptionRow {
-            enabled: view.page.options.PushMessage
+            enabled: view.pushOn
             page: view.page
             option: "PushMessageSound"
             text: Strings.get("push_sound")

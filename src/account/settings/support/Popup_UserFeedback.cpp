@@ -71,7 +71,7 @@ void Popup_UserFeedback::Init(const QList<RatingItem::Info>& ratingInfos) {
     top()->Init(true, false, true)->RemoveBackgroundCallBack();
     for (const auto& info : ratingInfos) {
         auto* item = new RatingItem(info, this);
-        m_questions.append(item);
+        m_questions.append(QVariant::fromValue(item));
         (item->asksForStars() ? m_StarsRatingItems : m_InputRatingItems).prepend(item);
     }
     if (!m_StarsRatingItems.isEmpty())

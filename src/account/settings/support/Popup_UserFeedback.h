@@ -50,7 +50,7 @@ class Popup_UserFeedback : public PopupBaseImpl, public SingletonPopupBase<Popup
     QML_ELEMENT
     Q_PROPERTY(QString titleKey MEMBER m_titleKey NOTIFY filled)
     Q_PROPERTY(QString descriptionKey MEMBER m_descriptionKey NOTIFY filled)
-    Q_PROPERTY(QObjectList questions MEMBER m_questions NOTIFY filled)
+    Q_PROPERTY(QVariantList questions MEMBER m_questions NOTIFY filled)
     Q_PROPERTY(bool touched MEMBER m_isTouched NOTIFY touchedChanged)
 public:
     enum class FeedBackType { Course };
@@ -78,7 +78,7 @@ private:
     FeedBackType m_Type = FeedBackType::Course;
     QString m_titleKey;
     QString m_descriptionKey;
-    QObjectList m_questions;
+    QVariantList m_questions;
     // The record numbers the questions of each kind from the last to the first.
     QList<RatingItem*> m_StarsRatingItems;
     QList<RatingItem*> m_InputRatingItems;
