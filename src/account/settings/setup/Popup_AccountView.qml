@@ -21,7 +21,7 @@ DialogFrame {
             objectName: "i_NickName"
             Layout.fillWidth: true
             maximumLength: 10
-            placeholderText: Strings.get(3956)
+            placeholderText: Strings.get("setup_nickname_hint")
             invalid: view.popup.nicknameCheck !== "" && !view.popup.nicknameApproved
             onTextChanged: view.popup.OnChangeInputNickName(text)
         }
