@@ -1,8 +1,8 @@
 #include "app/Wiring.h"
 
+#include "account/settings/SettingsPorts.h"
 #include "account/signin/Popup_AccountChooser.h"
 #include "app/AppRestartOffer.h"
-#include "account/settings/SettingsPorts.h"
 #include "app/NetworkDialogs.h"
 #include "app/TutorialBackKeyGuard.h"
 #include "app/opening/Splash.h"

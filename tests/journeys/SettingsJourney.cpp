@@ -1,5 +1,6 @@
 #include "account/settings/Popup_UGUI_Settings.h"
 #include "account/settings/developer/Popup_Cheat.h"
+#include "account/settings/notices/NoticeControl.h"
 #include "account/settings/notices/Popup_GDPR.h"
 #include "account/settings/setup/Popup_Account.h"
 #include "account/settings/support/Popup_UserFeedback.h"
@@ -180,15 +181,13 @@ TEST_F(SettingsScreens, ChoosingJapaneseTurnsTheInterfaceJapaneseForGood) {
     app.tap("bt_Confirm");
     app.waitUntilGone("Popup_UGUI_Settings");
     waitForRequests("BuildingInfoReq", 2);
-    app.step(1);
+    app.waitUntilTextShows("読み込み中");
+
+    app.restart();
     app.waitForHome();
     openSettings();
     EXPECT_EQ(app.waitForText("tg_Account"), "アカウント");
     app.screenshot("Settings_Japanese");
-
-    app.restart();
-    app.waitForHome();
-    EXPECT_EQ(AppConfig::Instance().UILanguageType, LanguageType::Japanese);
 }
 
 TEST_F(SettingsScreens, AnotherCourseLanguageSignsInAgain) {
@@ -208,8 +207,9 @@ TEST_F(SettingsScreens, AnInquiryOpensAMailThatNamesTheAccount) {
     openSettings("tg_CS");
     app.screenshot("Settings_Support");
     EXPECT_FALSE(app.isShown("bt_Blog"));
+    app.server.replace("/English/Inquiry.html", "<p>Before you write</p>");
     app.tap("bt_ShowMailComposer");
-    app.waitFor("WebView");
+    app.waitUntilTextShows("Before you write");
     app.tap("bt_Inquiry");
     const QString mail = Device::Instance().record().openedUrls.value(0);
     EXPECT_TRUE(mail.startsWith("mailto:") && mail.contains(MyAccount::NickName())) << qPrintable(mail);
@@ -264,10 +264,32 @@ TEST_F(SettingsScreens, SetUpNeedsAnApprovedNicknameAndBothAgreements) {
     EXPECT_EQ(MyAccount::NickName(), "Mina");
 }
 
+TEST_F(SettingsScreens, ANoticeHiddenForTodayOpensOnlyFromItsButton) {
+    app.signIn();
+    app.server.db().run("INSERT INTO notices (title, message) VALUES ('First', 'One'), ('Second', 'Two')");
+    NoticeControl button;
+    button.Init();
+    app.tap("tg_NotToday");
+    app.tap("bt_Confirm");
+    EXPECT_EQ(app.waitForText("tmp_Notice"), "Two");
+    app.back();
+    app.waitUntilGone("Popup_UGUI_InAppNotice");
+
+    app.restart();
+    app.waitForHome();
+    button.Init();
+    EXPECT_EQ(app.waitForText("tmp_Notice"), "Two");
+    app.tap("bt_Confirm");
+    button.OnClickNotice();
+    EXPECT_EQ(app.waitForText("tmp_Notice"), "One");
+    EXPECT_TRUE(app.waitFor("tg_NotToday")->property("on").toBool());
+}
+
 TEST_F(SettingsScreens, AdConsentMustBeAnsweredAndARefusalIsKept) {
     app.launchBare();
     PopupCreator::CreatePopup<Popup_GDPR>();
     app.back();
+    app.screenshot("Popup_GDPR");
     app.tap("bt_Disagree");
     EXPECT_EQ(Preferences::GetInt("GDPR", -1), 0);
 }

@@ -26,10 +26,10 @@ void Settings::signInAgain() {
 
 void Settings::forgetTutorial() {
     using enum UtilPlayerPrefs::Type;
-    for (const auto key : {BootcampLearnCardIndexes, BootcampLearnedCardIndexes, IncorrectCardIndex,
-                           BootcampCurrentIndex, BootcampRemainLearningCount, TutoSelectAvatar, TutoRecommandKey,
-                           StarSurvey, TotalIncorrectCardCount, TotalIncorrectCount, RecommendContentsInfo, PlayedExam,
-                           PlayedQuizQuiz})
+    for (const auto key :
+         {BootcampLearnCardIndexes, BootcampLearnedCardIndexes, IncorrectCardIndex, BootcampCurrentIndex,
+          BootcampRemainLearningCount, TutoSelectAvatar, TutoRecommandKey, StarSurvey, TotalIncorrectCardCount,
+          TotalIncorrectCount, RecommendContentsInfo, PlayedExam, PlayedQuizQuiz})
         UtilPlayerPrefs::DeleteKey(key);
     ExplanationTableInfo::LoadLocalData();
 }

@@ -26,11 +26,8 @@ void setGuidesComplete(bool isComplete) {
 void followUp(Action action, const QString& function) {
     switch (action) {
     case Action::None:
-    case Action::Refresh:
-        break;
-    case Action::NoticeMessage:
-        Popup_ToastMessage::show("처리가 완료되있습니다");
-        break;
+    case Action::Refresh: break;
+    case Action::NoticeMessage: Popup_ToastMessage::show("처리가 완료되있습니다"); break;
     case Action::ReLogin:
         if (function == "GuideTutorialReset")
             setGuidesComplete(false);
@@ -38,9 +35,7 @@ void followUp(Action action, const QString& function) {
             setGuidesComplete(true);
         Settings::signInAgain();
         break;
-    case Action::MoveStreet:
-        Settings::ReloadBuilding();
-        break;
+    case Action::MoveStreet: Settings::ReloadBuilding(); break;
     }
 }
 
@@ -67,7 +62,8 @@ QVariantList Popup_Cheat::items() const {
         QStringList buttons;
         for (const auto& function : command->functionInfoList.mid(0, command->buttonCount))
             buttons.append(function.buttonName);
-        rows.append(QVariantMap{{"name", command->commandName}, {"buttons", buttons}, {"useViewer", command->useViewer}});
+        rows.append(
+            QVariantMap{{"name", command->commandName}, {"buttons", buttons}, {"useViewer", command->useViewer}});
     }
     return rows;
 }

@@ -62,27 +62,20 @@ void Popup_UGUI_InAppNotice::OnClickDetail() {
         return;
     const QString url = m_LinkURL->URL;
     switch (m_LinkURL->LinkType) {
-    case LinkURL::Type::Web:
-        SafeBrowsing::LaunchURL(url);
-        break;
-    case LinkURL::Type::Store:
-        Device::Instance().openUrl(url);
-        break;
+    case LinkURL::Type::Web: SafeBrowsing::LaunchURL(url); break;
+    case LinkURL::Type::Store: Device::Instance().openUrl(url); break;
     case LinkURL::Type::Scene:
         if (const auto contents = MyAccount::ContentsInfo())
             contents->contentsNoticeFlag = 0;
         LoadLevelController::LoadLevelNoticeQuick(url);
         break;
-    case LinkURL::Type::Tutoring:
-        joinTutoring();
-        break;
+    case LinkURL::Type::Tutoring: joinTutoring(); break;
     case LinkURL::Type::ServerReqeust:
         Popup_ToastMessage::show(StringTable::GetString("completejoinevent"));
         Packet::Etc::NoticeConfirmNtf(url);
         m_IsJoinedEvent = true;
         break;
-    default:
-        break;
+    default: break;
     }
     log("Event_BannerInApp_Btn_Click_{0}");
 }

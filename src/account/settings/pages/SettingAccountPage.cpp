@@ -85,7 +85,8 @@ void SettingAccountPage::OnClickLogout() {
     auto* box = Box::Create();
     box->Init({}, StringTable::GetString("logout_confirm"), {}, Box::Type::Choice, StringTable::GetString(343),
               StringTable::GetString("button_cancel"), false);
-    box->OnYesCallBack = {this, [] { LoginManager::Instance().Logout(false, Callback<>::permanent(&LoginSceneStart)); }};
+    box->OnYesCallBack = {this,
+                          [] { LoginManager::Instance().Logout(false, Callback<>::permanent(&LoginSceneStart)); }};
 }
 
 void SettingAccountPage::OnClickRemoveAccount() {
@@ -98,5 +99,6 @@ void SettingAccountPage::OnYesRemoveAccount() {
     auto* box = Box::Create();
     box->Init(StringTable::GetString("noti_23017"), {}, Box::Type::Choice);
     // The account is gone once this is answered, even if the settings have been closed meanwhile.
-    box->OnYesCallBack = {this, [] { Packet::Login::MemberLeaveReq(Answer<MemberLeaveAck>::permanent(&onMemberLeft)); }};
+    box->OnYesCallBack = {this,
+                          [] { Packet::Login::MemberLeaveReq(Answer<MemberLeaveAck>::permanent(&onMemberLeft)); }};
 }

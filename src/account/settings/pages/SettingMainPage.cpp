@@ -61,9 +61,7 @@ void SettingMainPage::OnToggleOption(const QString& name, bool enable) {
 
 void SettingMainPage::applyOption(UserOptionFlag option, bool enable) {
     switch (option) {
-    case UserOptionFlag::PushMessage:
-        SetDisturbTimer();
-        break;
+    case UserOptionFlag::PushMessage: SetDisturbTimer(); break;
     case UserOptionFlag::PushDoNotDisturb:
         m_savedHours.reset();
         SetDisturbTimer();
@@ -71,11 +69,8 @@ void SettingMainPage::applyOption(UserOptionFlag option, bool enable) {
     case UserOptionFlag::FriendNewsAtLogin:
         UtilPlayerPrefs::SetStringWithAccount(UtilPlayerPrefs::Type::PopupFriendsNews, formatValue(enable));
         break;
-    case UserOptionFlag::TTS:
-        AnalyticsManager::Instance().SetUserProperty("ENABLE_TTS", formatValue(enable));
-        break;
-    default:
-        break;
+    case UserOptionFlag::TTS: AnalyticsManager::Instance().SetUserProperty("ENABLE_TTS", formatValue(enable)); break;
+    default: break;
     }
 }
 

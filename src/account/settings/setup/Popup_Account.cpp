@@ -1,12 +1,12 @@
 #include "account/settings/setup/Popup_Account.h"
 
 #include "account/signin/LoginManager.h"
-#include "engine/UtilPlayerPrefs.h"
-#include "model/VersionInfo.h"
 #include "core/AppConfig.h"
 #include "core/Format.h"
 #include "engine/Engine.h"
 #include "engine/SceneManager.h"
+#include "engine/UtilPlayerPrefs.h"
+#include "model/VersionInfo.h"
 #include "operations/Login.h"
 #include "operations/StudyMember.h"
 #include "operations/User.h"
@@ -34,14 +34,10 @@ constexpr int ShortestNickname = 2;
 QString titleKey(Type type) {
     switch (type) {
     case Type::UpdatePolicy:
-    case Type::AgreePolicy:
-        return "termsofuse";
-    case Type::PrivacyRegist:
-        return "guidance";
-    case Type::InputReccomender:
-        return "input_recommender";
-    default:
-        return "signup";
+    case Type::AgreePolicy: return "termsofuse";
+    case Type::PrivacyRegist: return "guidance";
+    case Type::InputReccomender: return "input_recommender";
+    default: return "signup";
     }
 }
 
