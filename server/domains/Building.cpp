@@ -97,11 +97,14 @@ void lockCourse(Call& call, const Contents::ContentsLockNtf& notice) {
                     notice.contentsType);
 }
 
-/// A learner who has studied every card is offered the last one again.
+/// Once every card has been studied the classroom holds the final test, and after that the first card again.
 ClassRoomInfoAck classRoom(Call& call, const ClassRoomInfoReq&) {
-    const int studied = UserCards::of(call).count(call.me().course);
-    const BasicCardInfoPtr next = nextCard(call);
-    return {.cardInfo = next ? next : Courses::of(call).cardInfo(call.me().course, studied)};
+    if (const BasicCardInfoPtr next = nextCard(call))
+        return {.cardInfo = next};
+    const ContentsType course = call.me().course;
+    const Courses courses = Courses::of(call);
+    const auto untested = courses.cardInfo(course, UserCards::of(call).next(course, CardAttributeFlag::Assessment));
+    return {.cardInfo = untested ? untested : courses.cardInfo(course, 1)};
 }
 
 ReviewRoomInfoAck reviewRoom(Call&, const ReviewRoomInfoReq&) {

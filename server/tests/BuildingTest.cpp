@@ -36,6 +36,9 @@ TEST_F(Building, OffersTheNextCardAndUnlocksRoomsAsCardsAreStudied) {
     study(36);
     EXPECT_FALSE(building().classroomCardInfo);
     EXPECT_EQ(building().buildingInfoExFlag, 0b110);
+
+    server.db().run("UPDATE user_cards SET attributes = 15 WHERE card <= 4");
+    EXPECT_EQ(me.call(InRoom::ClassRoomInfoReq{}).cardInfo->cardIndex, 5);
 }
 
 TEST_F(Building, AWokenFriendPaysOnceAndIsReportedOnce) {

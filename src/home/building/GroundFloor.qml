@@ -1,6 +1,4 @@
 import QtQuick
-import Lumora.Ui
-import Lumora.Home
 
 // The entrance and the pavement before it. Its lamps come on at night.
 Item {

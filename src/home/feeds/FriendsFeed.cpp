@@ -180,3 +180,10 @@ void FriendsFeed::SyncDelete() {
     BuildingManager::Instance().RemoveFriendFeed(RoomInfo);
     DeleteAction();
 }
+
+QVariantList FriendsFeed::avatars() {
+    QVariantList controls;
+    for (MixAvatarController& avatar : m_avatars)
+        controls.append(QVariant::fromValue(&avatar));
+    return controls;
+}

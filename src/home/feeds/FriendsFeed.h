@@ -8,7 +8,7 @@ class FriendsFeed : public BaseFeed {
     QML_ELEMENT
     QML_UNCREATABLE("Home makes the rows")
     Q_PROPERTY(Variant variant MEMBER m_variant NOTIFY changed)
-    Q_PROPERTY(QObjectList avatars READ avatars CONSTANT)
+    Q_PROPERTY(QVariantList avatars READ avatars CONSTANT)
     Q_PROPERTY(int avatarCount MEMBER m_avatarCount NOTIFY changed)
     Q_PROPERTY(int nudgeCount MEMBER m_NudgeCount NOTIFY changed)
     Q_PROPERTY(bool canWakeUp MEMBER m_canWakeUp NOTIFY changed)
@@ -39,7 +39,7 @@ public:
     /// Enters a friend room of any course.
     static void CreateReadyLearning(const RoomInfoPtr& info);
 
-    QObjectList avatars() { return {&m_avatars[0], &m_avatars[1], &m_avatars[2]}; }
+    QVariantList avatars();
 
 signals:
     void changed();

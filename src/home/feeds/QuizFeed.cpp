@@ -194,3 +194,10 @@ void QuizFeed::PlayChallenge() {
     ConversationEntry::get().openDialogRoom(CurrentContentsType(), isFinished ? 1 : lastOfUnit,
                                             BuildingManager::Instance().Info->dialogRoomProgressInfo.ptr());
 }
+
+QVariantList QuizFeed::steps() {
+    QVariantList controls;
+    for (LearningGaugeControl& step : m_steps)
+        controls.append(QVariant::fromValue(&step));
+    return controls;
+}

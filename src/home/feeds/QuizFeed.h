@@ -11,7 +11,7 @@ class QuizFeed : public BaseFeed {
     Q_PROPERTY(Type type MEMBER m_Type NOTIFY changed)
     Q_PROPERTY(bool englishEdition READ isEnglishEdition CONSTANT)
     Q_PROPERTY(QString thisWeekCourse MEMBER m_thisWeekCourse NOTIFY changed)
-    Q_PROPERTY(QObjectList steps READ steps CONSTANT)
+    Q_PROPERTY(QVariantList steps READ steps CONSTANT)
 public:
     enum class Type { OX, Jump, Battle, Exam, King, Challenge };
     Q_ENUM(Type)
@@ -23,7 +23,7 @@ public:
 
     static bool isEnglishEdition();
     /// The gauges of the dialog room's three steps.
-    QObjectList steps() { return {&m_steps[0], &m_steps[1], &m_steps[2]}; }
+    QVariantList steps();
 
 signals:
     void changed();

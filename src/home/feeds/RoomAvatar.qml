@@ -1,7 +1,5 @@
 import QtQuick
-import Lumora.Ui
 import Lumora.Avatar
-import Lumora.Home
 
 // Somebody who stands on a room's floor.
 Avatar {

@@ -1,6 +1,5 @@
 import QtQuick
 import Lumora.Ui
-import Lumora.Home
 
 // A room's button, in its usual place.
 PrimaryButton {

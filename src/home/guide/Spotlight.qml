@@ -1,6 +1,5 @@
 import QtQuick
 import Lumora.Ui
-import Lumora.Home
 
 // Dims all but a hole: over the item named `target` if that is showing, and otherwise at `place`.
 Item {
@@ -14,10 +13,6 @@ Item {
     property real radius: Theme.radius
     property Item targetItem
     readonly property rect hole: holeOver(targetItem)
-
-    function lookForTarget() {
-        targetItem = target === "" ? null : find(Window.contentItem)
-    }
 
     function find(item: Item): Item {
         if (!item || !item.visible)
@@ -42,7 +37,7 @@ Item {
     }
 
     clip: true
-    onTargetChanged: Qt.callLater(lookForTarget)
+    onTargetChanged: targetItem = target === "" ? null : find(Window.contentItem)
 
     // A border so thick that it covers the screen leaves just the rounded hole.
     Rectangle {
