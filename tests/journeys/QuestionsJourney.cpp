@@ -47,6 +47,7 @@ TEST_F(Questions, ASentenceIsChosenChunkByChunkAndMendedAfterAMistake) {
     app.tap("bt_Retry");
     waitForQuestion(app);
     app.waitFor("HintTextBox", 6);
+    app.screenshot("Question_HintInvitation");
     app.tap("bt_Hint");
     EXPECT_EQ(hinted(), "I drink");
     EXPECT_FALSE(app.isShown("HintTextBox"));

@@ -7,9 +7,10 @@ Rectangle {
     property alias text: label.markup
     property real tailX: width / 2
     property real maximumWidth: 760
+    property real verticalPadding: Theme.gapSmall
 
     implicitWidth: label.width + 2 * Theme.gap
-    implicitHeight: label.height + 2 * Theme.gapSmall
+    implicitHeight: label.height + 2 * verticalPadding
     radius: Theme.radiusSmall
     color: Theme.ink
 

@@ -11,6 +11,9 @@ HintBubble {
     visible: timer.shown
     text: Strings.get("learninghint_textbox")
     tailX: Theme.touch / 2
+    // Slim and low, so that the text of the choice above stays clear.
+    verticalPadding: 4
+    transform: Translate { y: 6 }
     transformOrigin: Item.BottomLeft
 
     NumberAnimation on scale { running: box.visible; from: 0; to: 1; duration: Theme.slow; easing.type: Easing.OutBack }
