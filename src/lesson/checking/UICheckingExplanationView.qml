@@ -20,7 +20,7 @@ Item {
     Panel {
         id: sheet
 
-        readonly property real shownHeight: Math.max(780, Math.min(page.implicitHeight, 980))
+        readonly property real shownHeight: Math.max(780, Math.min(page.implicitHeight, 880))
 
         x: -Theme.stroke
         y: view.height - view.rise * shownHeight

@@ -1,0 +1,290 @@
+#include "engine/UtilPlayerPrefs.h"
+#include "lesson/engine/LearningManager.h"
+#include "lesson/steps/Result.h"
+#include "model/HomeState.h"
+#include "model/ItemUtil.h"
+#include "model/MyAccount.h"
+#include "model/UserCardProcessor.h"
+#include "operations/Answering.h"
+#include "protocol/Answering.h"
+#include "protocol/InRoom.h"
+#include "server/Database.h"
+#include "support/Journey.h"
+#include "support/JourneyLesson.h"
+#include "tables/ContentsTable.h"
+
+namespace {
+
+using namespace ThPacket::Answering;
+using Step = StudyStepType;
+using Stage = CardAttributeFlag;
+
+constexpr int Level3Exp = 130;
+
+class Lesson : public Journey {
+protected:
+    void begin(const LearnerSetup& learner, const LessonSetup& lesson = {}) {
+        signInAs(app, learner);
+        startLesson(app, lesson);
+    }
+
+    void expectText(const QString& name, const QString& text) {
+        app.waitUntil([&] { return app.isShown(name) && app.textOf(app.find(name)) == text; }, name + " to show " + text);
+    }
+
+    QList<StudyStepType> checkedSteps() const {
+        QList<StudyStepType> steps;
+        for (const MidCheckingReq& answer : app.server.received<MidCheckingReq>())
+            steps.append(answer.stepType);
+        return steps;
+    }
+
+    static bool hasPassed(int card, Stage stage) {
+        return UserCardProcessor::IsObtainedCard(MyAccount::CurrentContentsType(), card, stage);
+    }
+
+    void signInAgain() {
+        app.quit();
+        app.signIn();
+    }
+};
+
+TEST_F(Lesson, AQuickRightAnswerRaisesTheComboAndWinsTheCard) {
+    begin({.combo = 4});
+    waitForQuestion(app);
+    EXPECT_EQ(app.waitForText("t_ReminderCount").left(2), "1/");
+    fillAnswer(app, true);
+    app.tap("bt_Check");
+    EXPECT_EQ(app.waitForText("tmp_Count"), "5");
+    app.screenshot("Lesson_Combo", 0.3);
+    playToResult(app);
+
+    EXPECT_EQ(app.server.last<AnsweringScoreNtf>().score, 100);
+    EXPECT_EQ(app.server.count("AnsweringResultReq"), 1);
+    EXPECT_TRUE(hasPassed(1, Stage::Study));
+    const int exp = MyAccount::Exp();
+    EXPECT_GT(exp, 0);
+
+    signInAgain();
+    EXPECT_TRUE(hasPassed(1, Stage::Study));
+    EXPECT_EQ(MyAccount::Exp(), exp);
+    EXPECT_EQ(BuildingInfo::Instance().AnswerComboCount, 5);
+}
+
+TEST_F(Lesson, AWrongAnswerBreaksTheComboAndCostsPoints) {
+    begin({.combo = 6});
+    answerStep(app, false);
+    EXPECT_EQ(app.waitForText("t_Combo"), "0");
+    app.screenshot("Lesson_Wrong");
+
+    retryStep(app);
+    app.step(3);
+    answerStep(app);
+    const int seconds = app.server.received<MidCheckingReq>().at(1).time / 1000;
+    EXPECT_GE(seconds, 3);
+    EXPECT_EQ(app.server.last<AnsweringScoreNtf>().score, 5 + 60 - 5 * seconds);
+    playToResult(app);
+    EXPECT_EQ(BuildingInfo::Instance().AnswerComboCount, 1);
+}
+
+TEST_F(Lesson, ALongComboIsRevivedForKeysOrAnItemOrGivenUp) {
+    begin({.combo = 12, .goldKeys = 15});
+    answerStep(app, false);
+    app.tap("bt_Goldkey");
+    expectText("t_GoldKey", "5");
+    retryStep(app);
+    fillAnswer(app, true);
+    app.tap("bt_Check");
+    EXPECT_EQ(app.waitForText("tmp_Count"), "13");
+    app.screenshot("Lesson_MegaCombo");
+    playToResult(app);
+    EXPECT_EQ(Packet::Answering::answeringAck()->answerComboCount, 13);
+
+    constexpr int RevivalItem = 10800001;
+    app.server.db().run("INSERT INTO items (learner_id, item_index, count) SELECT id, ?, 1 FROM learners WHERE guid = ?",
+                        RevivalItem, MyAccount::UserGUID());
+    signInAgain();
+    startLesson(app, {.card = 2});
+    answerStep(app, false);
+    app.screenshot("Lesson_RevivalItem");
+    app.tap(app.isShown("bt_Item") ? "bt_Item" : "bt_Item_NoneProduct");
+    app.waitUntilGone("Popup_UGUI_ComboRevival");
+    EXPECT_EQ(app.waitForText("t_Combo"), "13");
+    EXPECT_EQ(MyAccount::ItemUtil::GetItemCount(RevivalItem), 0);
+
+    retryStep(app);
+    answerStep(app, false);
+    app.tap("Popup_UGUI_ComboRevival/bt_Close");
+    expectText("t_Combo", "0");
+}
+
+TEST_F(Lesson, HelpsCostKeysAndWithoutThemTheLessonGoesOn) {
+    begin({.studied = 1, .goldKeys = 5, .exp = Level3Exp}, {.room = RoomType::ReviewRoom, .stage = Stage::Review1});
+    waitForQuestion(app);
+    app.tap("bt_Hint");
+    expectText("t_GoldKey", "3");
+    app.tap("bt_Repeat");
+    expectText("t_GoldKey", "2");
+
+    fillAnswer(app, false);
+    EXPECT_EQ(app.waitForText("t_CheckingIncorrectPrice"), "x2");
+    app.screenshot("Lesson_Check", 1.6);
+    app.tap("bt_CheckIncorrect");
+    expectText("t_GoldKey", "0");
+    app.waitFor("bt_Retry");
+    app.screenshot("Lesson_Retry");
+    EXPECT_EQ(checkedSteps().size(), 0) << "a mistake that was paid for stays private";
+    app.tap("bt_Explanation");
+    app.screenshot("Lesson_Explanation");
+    retryStep(app);
+
+    const auto expectRefusal = [this](const QString& button) {
+        app.tap(button);
+        app.waitFor("Popup_UGUI_MessageBox");
+        app.back();
+        app.waitUntilGone("Popup_UGUI_MessageBox");
+    };
+    waitForQuestion(app);
+    expectRefusal("bt_Hint");
+    expectRefusal("bt_Repeat");
+    fillAnswer(app, true);
+    EXPECT_EQ(app.waitForText("t_CheckingIncorrectPrice"), "x4");
+    expectRefusal("bt_CheckIncorrect");
+    app.tap("bt_Reset");
+    playToResult(app);
+
+    const MidCheckingReq listening = app.server.received<MidCheckingReq>().first();
+    EXPECT_EQ(listening.hintCount, 1);
+    EXPECT_EQ(listening.listenRepeatCount, 1);
+    EXPECT_EQ(listening.errorCheckCount, 1);
+    EXPECT_EQ(app.server.count("GoldKeyUseReq"), 3);
+}
+
+TEST_F(Lesson, LeavingEarlyRestoresTheComboAndCountsNothing) {
+    begin({.combo = 6});
+    answerStep(app, false);
+    retryStep(app);
+    waitForQuestion(app);
+    app.back();
+    app.tapText("No");
+    app.waitUntilGone("Popup_UGUI_MessageBox");
+    app.back();
+    app.tapText("Yes");
+    app.waitForHome();
+    EXPECT_EQ(BuildingInfo::Instance().AnswerComboCount, 6);
+    EXPECT_FALSE(hasPassed(1, Stage::Study));
+
+    startLesson(app);
+    playToResult(app);
+    EXPECT_EQ(Packet::Answering::answeringAck()->answerComboCount, 7);
+}
+
+TEST_F(Lesson, BothReviewStagesAndAFriendsCardAreKept) {
+    begin({.studied = 1, .combo = 3}, {.room = RoomType::ReviewRoom, .stage = Stage::Review1});
+    playToResult(app);
+    returnHome(app);
+    startLesson(app, {.room = RoomType::ReviewRoom, .stage = Stage::Review2});
+    playToResult(app);
+    returnHome(app);
+    EXPECT_EQ(checkedSteps(), QList({Step::Listening, Step::Sentence, Step::Sentence}));
+    EXPECT_EQ(BuildingInfo::Instance().AnswerComboCount, 3);
+
+    startLesson(app, {.card = 2, .room = RoomType::FriendRoom, .stage = Stage::Review1});
+    const QByteArray room = BuildingInfo::Instance().LastEnterFriendRoomInfo->roomGUID;
+    playToResult(app);
+    EXPECT_EQ(*app.server.last<AnsweringResultReq>().roomGUID, room);
+
+    for (const char* when : {"at once", "after a restart"}) {
+        EXPECT_TRUE(hasPassed(1, Stage::Review1) && hasPassed(1, Stage::Review2)) << when;
+        EXPECT_TRUE(hasPassed(2, Stage::Study) && !hasPassed(2, Stage::Review1)) << when;
+        signInAgain();
+    }
+}
+
+TEST_F(Lesson, AResultThatIsLostOnTheWayIsAskedForAgain) {
+    begin({.studied = 1}, {.room = RoomType::ReviewRoom, .stage = Stage::Review2});
+    fillAnswer(app, true);
+    app.server.inject("AnsweringResultReq", {.times = TestServer::Always, .cutsOff = true});
+    app.tap("bt_Check");
+    app.waitFor("Popup_UGUI_MessageBox");
+    app.server.heal();
+    app.tap("Popup_UGUI_MessageBox/bt_Ok");
+    app.waitUntil([] { return LearningManager::Instance().CurrentStep() == Step::Result; }, "the result");
+
+    const int gained = Packet::Answering::answeringAck()->takeUserExp;
+    signInAgain();
+    EXPECT_TRUE(hasPassed(1, Stage::Review2));
+    EXPECT_EQ(MyAccount::Exp(), gained);
+}
+
+TEST_F(Lesson, AResultThatFailedChangesNothing) {
+    begin({.combo = 4});
+    app.server.answer<AnsweringResultReq>({.success = false});
+    playToResult(app);
+    EXPECT_FALSE(UserCardProcessor::IsExistCard(ContentsType::EverydayLife, 1));
+    EXPECT_NE(BuildingInfo::Instance().AnswerComboCount, 0);
+}
+
+TEST_F(Lesson, ReadsWellInKoreanAndJapanese) {
+    signInAs(app, {.combo = 12, .exp = Level3Exp});
+    for (const auto& [language, name] : {std::pair{LanguageType::Korean, "ko"}, {LanguageType::Japanese, "ja"}}) {
+        UtilPlayerPrefs::SetUILanguageType(language);
+        signInAgain();
+        startLesson(app);
+        fillAnswer(app, false);
+        app.screenshot(QString("Lesson_Check_") + name, 1.6);
+        app.tap("bt_Check");
+        app.waitFor("bt_Goldkey");
+        app.screenshot(QString("Lesson_Revival_") + name);
+    }
+}
+
+#ifdef LUMORA_DEVELOPMENT
+TEST_F(Lesson, ATestLessonNeedsNoAccountAndReportsNothing) {
+    app.launch({"--lesson", "course=30,card=2,voca=1,listening=1"});
+    app.waitUntil([] { return LearningManager::Exists() && LearningManager::Instance().IsInitialized; }, "the lesson");
+    EXPECT_EQ(app.waitForText("tmp_CardIndex"), "No.2");
+    EXPECT_FALSE(app.isShown("bt_Close"));
+    answerStep(app);
+    answerStep(app);
+    fillAnswer(app, true);
+    app.tap("bt_Check");
+    app.waitFor("T_Combo");
+    EXPECT_EQ(app.server.paths("Answering/") + app.server.paths("ReviewStartNtf"), QStringList());
+}
+#endif
+
+struct Course {
+    ContentsType type;
+    const char* edition;
+};
+
+class EveryCard : public Journey, public testing::WithParamInterface<Course> {};
+
+TEST_P(EveryCard, CanBePlayedToItsResult) {
+    signInAs(app, {.course = GetParam().type, .arguments = {"--edition", GetParam().edition}});
+    const int total = ContentsTable::GetTotalCardCount(GetParam().type);
+    ASSERT_GT(total, 0);
+    for (int card = 1; card <= total; ++card) {
+        SCOPED_TRACE(card);
+        startLesson(app, {.card = card});
+        playToResult(app);
+        ASSERT_EQ(UserCardProcessor::GetObtainCardCount(GetParam().type, Stage::Study), card);
+        const bool endsUnit = card % ContentsTable::GetQuizCardCount(GetParam().type) == 0;
+        const QuizStopType stopAtUnit = endsUnit ? QuizStopType::Test : QuizStopType::None;
+        EXPECT_EQ(qobject_cast<Result*>(LearningManager::Instance().CurrentLearning())->QuizStopType,
+                  card == total ? QuizStopType::NomoreCard : stopAtUnit);
+        returnHome(app);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Samples, EveryCard,
+                         testing::Values(Course{ContentsType::EverydayLife, "english"},
+                                         Course{ContentsType::TravelWords, "english"},
+                                         Course{ContentsType::FirstWords, "english"},
+                                         Course{ContentsType::SmallTalk, "english"},
+                                         Course{ContentsType::EverydayKorean, "korean"},
+                                         Course{ContentsType::KoreanWords, "korean"}),
+                         [](const auto& course) { return enumName(course.param.type).toStdString(); });
+
+} // namespace
