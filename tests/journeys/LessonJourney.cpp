@@ -107,7 +107,10 @@ TEST_F(Lesson, ALongComboIsRevivedForKeysOrAnItemOrGivenUp) {
     startLesson(app, {.card = 2});
     answerStep(app, false);
     app.screenshot("Lesson_RevivalItem");
-    app.tap(app.isShown("bt_Item") ? "bt_Item" : "bt_Item_NoneProduct");
+    app.tap("Popup_UGUI_ComboRevival/bt_Close");
+    app.waitFor("Popup_UGUI_MessageBox");
+    app.back();
+    app.tap("bt_Item");
     app.waitUntilGone("Popup_UGUI_ComboRevival");
     EXPECT_EQ(app.waitForText("t_Combo"), "13");
     EXPECT_EQ(MyAccount::ItemUtil::GetItemCount(RevivalItem), 0);

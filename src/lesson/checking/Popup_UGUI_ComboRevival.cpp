@@ -172,6 +172,8 @@ void Popup_UGUI_ComboRevival::OnClickClose() {
     auto* box = Popup_UGUI_MessageBox::Create();
     box->Init({}, format(StringTable::GetString("comborivival_cancel"), m_ComboCount - 1, BonusPoint()), {},
               Popup_UGUI_MessageBox::Type::Choice, StringTable::GetString(1067), StringTable::GetString(1066), false);
+    // The second button gives up, so the back key and the background must not stand for it.
+    box->top()->SetClickClose({box, &Popup_UGUI_MessageBox::OnClickYes}, true, true);
     box->OnNoCallBack = {this, [this] {
                              AnalyticsManager::Instance().logUserAction("Combo Failed");
                              giveUp();

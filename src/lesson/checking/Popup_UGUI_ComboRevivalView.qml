@@ -36,7 +36,7 @@ DialogFrame {
         Layout.fillWidth: true
         implicitHeight: facts.implicitHeight + 2 * Theme.gap
         radius: Theme.radiusSmall
-        color: Theme.paper
+        color: Theme.goldSoft
 
         ColumnLayout {
             id: facts

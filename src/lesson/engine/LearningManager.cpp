@@ -222,8 +222,7 @@ void LearningManager::OnClickClose() {
 void LearningManager::leaveEarly() {
     // The lesson runs on under the question, and may have reached its result meanwhile.
     if (CurrentStep() != StudyStepType::Result) {
-        for (const QObject* part : findChildren<QObject*>())
-            stopRoutines(part);
+        stopRoutines(CurrentLearning());
         Combo->setCount(StartComboCount);
     }
     leave();
