@@ -29,7 +29,8 @@ protected:
     }
 
     void expectText(const QString& name, const QString& text) {
-        app.waitUntil([&] { return app.isShown(name) && app.textOf(app.find(name)) == text; }, name + " to show " + text);
+        app.waitUntil([&] { return app.isShown(name) && app.textOf(app.find(name)) == text; },
+                      name + " to show " + text);
     }
 
     QList<StudyStepType> checkedSteps() const {
@@ -101,8 +102,9 @@ TEST_F(Lesson, ALongComboIsRevivedForKeysOrAnItemOrGivenUp) {
     EXPECT_EQ(Packet::Answering::answeringAck()->answerComboCount, 13);
 
     constexpr int RevivalItem = 10800001;
-    app.server.db().run("INSERT INTO items (learner_id, item_index, count) SELECT id, ?, 1 FROM learners WHERE guid = ?",
-                        RevivalItem, MyAccount::UserGUID());
+    app.server.db().run(
+        "INSERT INTO items (learner_id, item_index, count) SELECT id, ?, 1 FROM learners WHERE guid = ?", RevivalItem,
+        MyAccount::UserGUID());
     signInAgain();
     startLesson(app, {.card = 2});
     answerStep(app, false);
@@ -281,13 +283,11 @@ TEST_P(EveryCard, CanBePlayedToItsResult) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Samples, EveryCard,
-                         testing::Values(Course{ContentsType::EverydayLife, "english"},
-                                         Course{ContentsType::TravelWords, "english"},
-                                         Course{ContentsType::FirstWords, "english"},
-                                         Course{ContentsType::SmallTalk, "english"},
-                                         Course{ContentsType::EverydayKorean, "korean"},
-                                         Course{ContentsType::KoreanWords, "korean"}),
-                         [](const auto& course) { return enumName(course.param.type).toStdString(); });
+INSTANTIATE_TEST_SUITE_P(
+    Samples, EveryCard,
+    testing::Values(Course{ContentsType::EverydayLife, "english"}, Course{ContentsType::TravelWords, "english"},
+                    Course{ContentsType::FirstWords, "english"}, Course{ContentsType::SmallTalk, "english"},
+                    Course{ContentsType::EverydayKorean, "korean"}, Course{ContentsType::KoreanWords, "korean"}),
+    [](const auto& course) { return enumName(course.param.type).toStdString(); });
 
 } // namespace

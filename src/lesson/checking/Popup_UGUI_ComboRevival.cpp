@@ -1,7 +1,6 @@
 #include "lesson/checking/Popup_UGUI_ComboRevival.h"
 
 #include "core/Format.h"
-#include "lesson/engine/LessonPorts.h"
 #include "model/ItemUtil.h"
 #include "model/MyAccount.h"
 #include "net/ClientLog.h"
@@ -9,6 +8,7 @@
 #include "operations/Store.h"
 #include "protocol/Store.h"
 #include "services/analytics/AnalyticsManager.h"
+#include "services/store/InAppController.h"
 #include "shop/ShopExtensions.h"
 #include "tables/StringTable.h"
 #include "tables/progress/ComboRevivalTable.h"
@@ -122,8 +122,8 @@ void Popup_UGUI_ComboRevival::buyInStore() {
         if (result == Availability::Success) {
             const auto product = InAppProductTable::GetProduct(m_productIndex);
             AnalyticsManager::Instance().LogEvent(format("Request Payment - {0}", product->title));
-            InAppPurchases::get().purchase(product->googleProductID,
-                                           {this, [this] { CompletedRevival(ComboRevivalType::InApp); }});
+            InAppController::Purchase(product->googleProductID,
+                                      {this, [this] { CompletedRevival(ComboRevivalType::InApp); }});
             return;
         }
         Popup_UGUI_Spinner::Delete();

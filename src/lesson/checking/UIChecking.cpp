@@ -113,7 +113,8 @@ void UIChecking::logTutorialMistake() {
 // The verdict
 
 Routine UIChecking::PlayDirection() {
-    co_await until([this] { return m_manager.questionCard()->IsCompletedPlayDirection; });
+    const UIQuestion& card = m_manager.questions->card();
+    co_await until([&card] { return card.IsCompletedPlayDirection || card.pronunciation()->IsCompletedPlayDirection; });
     m_manager.SetIgnoreUI(false);
     if (Learning->IsCorrect()) {
         acceptAnswer();

@@ -91,12 +91,6 @@ public:
     virtual void askTutor(const QString& /*correctAnswer*/, const QString& /*learnerAnswer*/) { notAvailable(); }
 };
 
-/// The platform's store.
-class InAppPurchases : public Port<InAppPurchases> {
-public:
-    virtual void purchase(const QString& /*productId*/, const Callback<>& /*onSuccess*/) { notAvailable(); }
-};
-
 /// Tells the operations of the lesson in LearningInfo.
 class CurrentLesson : public RunningLesson {
 public:

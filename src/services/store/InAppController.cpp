@@ -4,7 +4,7 @@
 #include "ui/dialogs/Popup_UGUI_MessageBox.h"
 #include "ui/dialogs/Popup_UGUI_Spinner.h"
 
-void InAppController::Purchase(const QString& /*productId*/) {
+void InAppController::Purchase(const QString& /*productId*/, const Callback<>& /*onSuccess*/) {
     Popup_UGUI_Spinner::Delete();
     Popup_UGUI_MessageBox::Create()->Init(StringTable::GetString("noti_18555"),
                                           StringTable::GetString("noti_Inapp_fail_initialize"), {},

@@ -5,7 +5,7 @@
 void UIQuestionBase::Reset(bool isResetInit) {
     if (isResetInit)
         UILearningBase::Reset();
-    m_isSubmitted = false;
+    m_isSubmitted = IsCompletedPlayDirection = false;
     follow(nullptr);
     for (QuestionWordControl* word : std::exchange(QuestionWordControlList, {}))
         destroyAtFrameEnd(word);
