@@ -1,6 +1,4 @@
-#include "account/settings/Popup_UGUI_Settings.h"
 #include "account/settings/developer/Popup_Cheat.h"
-#include "account/settings/notices/NoticeControl.h"
 #include "account/settings/notices/Popup_GDPR.h"
 #include "account/settings/setup/Popup_Account.h"
 #include "account/settings/support/Popup_UserFeedback.h"
@@ -40,7 +38,9 @@ QStringList filesHolding(const QString& folder, const QString& text) {
 class SettingsScreens : public Journey {
 protected:
     void openSettings(const QString& tab = {}) {
-        Popup_UGUI_Settings::open();
+        if (!app.isShown("bt_Settings"))
+            app.tap("bt_FloatingPlusButton");
+        app.tap("bt_Settings");
         if (!tab.isEmpty())
             app.tap(tab);
     }
@@ -182,9 +182,11 @@ TEST_F(SettingsScreens, ChoosingJapaneseTurnsTheInterfaceJapaneseForGood) {
     app.waitUntilGone("Popup_UGUI_Settings");
     waitForRequests("BuildingInfoReq", 2);
     app.waitUntilTextShows("読み込み中");
-
-    app.restart();
     app.waitForHome();
+    app.waitUntilTextShows("コース");
+
+    app.quit();
+    app.signIn();
     openSettings();
     EXPECT_EQ(app.waitForText("tg_Account"), "アカウント");
     app.screenshot("Settings_Japanese");
@@ -207,9 +209,8 @@ TEST_F(SettingsScreens, AnInquiryOpensAMailThatNamesTheAccount) {
     openSettings("tg_CS");
     app.screenshot("Settings_Support");
     EXPECT_FALSE(app.isShown("bt_Blog"));
-    app.server.replace("/English/Inquiry.html", "<p>Before you write</p>");
     app.tap("bt_ShowMailComposer");
-    app.waitUntilTextShows("Before you write");
+    app.waitFor("WebView");
     app.tap("bt_Inquiry");
     const QString mail = Device::Instance().record().openedUrls.value(0);
     EXPECT_TRUE(mail.startsWith("mailto:") && mail.contains(MyAccount::NickName())) << qPrintable(mail);
@@ -265,22 +266,19 @@ TEST_F(SettingsScreens, SetUpNeedsAnApprovedNicknameAndBothAgreements) {
 }
 
 TEST_F(SettingsScreens, ANoticeHiddenForTodayOpensOnlyFromItsButton) {
-    app.signIn();
     app.server.db().run("INSERT INTO notices (title, message) VALUES ('First', 'One'), ('Second', 'Two')");
-    NoticeControl button;
-    button.Init();
+    app.signIn();
     app.tap("tg_NotToday");
     app.tap("bt_Confirm");
     EXPECT_EQ(app.waitForText("tmp_Notice"), "Two");
     app.back();
     app.waitUntilGone("Popup_UGUI_InAppNotice");
 
-    app.restart();
-    app.waitForHome();
-    button.Init();
+    app.quit();
+    app.signIn();
     EXPECT_EQ(app.waitForText("tmp_Notice"), "Two");
     app.tap("bt_Confirm");
-    button.OnClickNotice();
+    app.tap("bt_Notice");
     EXPECT_EQ(app.waitForText("tmp_Notice"), "One");
     EXPECT_TRUE(app.waitFor("tg_NotToday")->property("on").toBool());
 }

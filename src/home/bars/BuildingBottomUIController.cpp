@@ -1,6 +1,6 @@
 #include "home/bars/BuildingBottomUIController.h"
 
-#include "account/signin/CheckGuestConnect.h"
+#include "account/settings/Popup_UGUI_Settings.h"
 #include "core/AppConfig.h"
 #include "courses/Entries.h"
 #include "home/BuildingManager.h"
@@ -159,7 +159,7 @@ void BuildingBottomUIController::OnClickShop() {
 }
 
 void BuildingBottomUIController::OnClickSettings() {
-    AccountSettingsEntry::get().open();
+    Popup_UGUI_Settings::open();
 }
 
 void BuildingBottomUIController::OnClickFAQ() {

@@ -1,5 +1,6 @@
 #include "home/bars/BuildingTopUIController.h"
 
+#include "account/settings/developer/Popup_Cheat.h"
 #include "home/HomePorts.h"
 #include "model/AccountEvents.h"
 #include "model/MyAccount.h"
@@ -26,9 +27,15 @@ void BuildingTopUIController::Refresh() {
         return;
     m_dailyGoal.SetUI(float(MyAccount::DailyLearningTime()), float(*account->dailyLearningGoalTime),
                       MyAccount::HasFlag(UserInfoExFlag::CompletedDailyLearningReward));
+    m_notices.Init();
     EventsEntry::get().initLoyaltyButton();
     m_tier.Init(*account->memberItem->tierIndex, false);
     emit changed();
+}
+
+void BuildingTopUIController::OnClickCheat() {
+    if (Popup_Cheat::isAvailable())
+        Popup_Cheat::open();
 }
 
 int BuildingTopUIController::level() {

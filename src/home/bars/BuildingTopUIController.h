@@ -1,5 +1,6 @@
 #pragma once
 
+#include "account/settings/notices/NoticeControl.h"
 #include "cards/CardTierControl.h"
 #include "profile/DailyLearningGoalControl.h"
 #include "profile/Portrait.h"
@@ -12,6 +13,7 @@ class BuildingTopUIController : public QObject {
     Q_PROPERTY(Portrait* portrait READ portrait CONSTANT)
     Q_PROPERTY(CardTierControl* tier READ tier CONSTANT)
     Q_PROPERTY(DailyLearningGoalControl* dailyGoal READ dailyGoal CONSTANT)
+    Q_PROPERTY(NoticeControl* notices READ notices CONSTANT)
     Q_PROPERTY(int level READ level NOTIFY changed)
     Q_PROPERTY(int goldKeys READ goldKeys NOTIFY changed)
     Q_PROPERTY(int rubies READ rubies NOTIFY changed)
@@ -20,10 +22,13 @@ public:
 
     void Start();
     void Refresh();
+    /// Opens the developer console, except on the live service.
+    Q_INVOKABLE void OnClickCheat();
 
     Portrait* portrait() { return &m_portrait; }
     CardTierControl* tier() { return &m_tier; }
     DailyLearningGoalControl* dailyGoal() { return &m_dailyGoal; }
+    NoticeControl* notices() { return &m_notices; }
     static int level();
     static int goldKeys();
     static int rubies();
@@ -35,4 +40,5 @@ private:
     Portrait m_portrait;
     CardTierControl m_tier;
     DailyLearningGoalControl m_dailyGoal;
+    NoticeControl m_notices;
 };

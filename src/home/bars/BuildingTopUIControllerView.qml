@@ -50,6 +50,8 @@ Item {
             Layout.fillWidth: false
             control: view.control.tier
             badgeSize: 84
+
+            TapHandler { onLongPressed: view.control.OnClickCheat() }
         }
         DailyLearningGoalControlView {
             Layout.fillWidth: true
@@ -65,5 +67,15 @@ Item {
             emoji: Theme.rubyEmoji
             amount: view.control.rubies
         }
+    }
+    IconButton {
+        objectName: "bt_Notice"
+        anchors { right: parent.right; top: parent.bottom; rightMargin: 30 }
+        visible: view.control.notices.shown
+        glyph: "campaign"
+        color: Theme.primary
+        ground: Theme.surface
+        text: Strings.get("home_notices")
+        onClicked: view.control.notices.OnClickNotice()
     }
 }
