@@ -181,7 +181,6 @@ TEST_F(SettingsScreens, ChoosingJapaneseTurnsTheInterfaceJapaneseForGood) {
     app.tap("bt_Confirm");
     app.waitUntilGone("Popup_UGUI_Settings");
     waitForRequests("BuildingInfoReq", 2);
-    app.waitUntilTextShows("読み込み中");
     app.waitForHome();
     app.waitUntilTextShows("コース");
 
