@@ -18,6 +18,10 @@ void LessonDoors::openReviewRoom() {
     Popup_ReadyLearning1::Create(RoomType::ReviewRoom);
 }
 
+bool LessonDoors::isReadyPopupOpen() const {
+    return Popup_ReadyLearning1::Exists();
+}
+
 void LessonDoors::openReviewSettings(ContentsType contentsType, const QList<BasicCardInfoPtr>& cards) {
     PopupCreator::CreatePopup<Popup_LibrarySettings>()->Init(contentsType, nullptr, cards);
 }

@@ -11,6 +11,7 @@ public:
     void openFriendRoom(const RoomInfoPtr& room,
                         const std::shared_ptr<ThPacket::InRoom::FriendRoomInfoAck>& answer) override;
     void openReviewRoom() override;
+    bool isReadyPopupOpen() const override;
     void openReviewSettings(ContentsType contentsType, const QList<BasicCardInfoPtr>& cards) override;
 };
 
