@@ -1,3 +1,4 @@
+#include "content/HTTPDownloader.h"
 #include "courses/start/ContentsStartManager.h"
 #include "courses/start/Popup_LibrarySettings.h"
 #include "engine/Engine.h"
@@ -44,8 +45,8 @@ TEST_F(LessonStarts, TheClassroomOffersTheNextCardAndStartsItsLesson) {
     EXPECT_FALSE(app.isShown("Popup_ReadyLearning1"));
 }
 
-TEST_F(LessonStarts, PreviewPagesShowOnce) {
-    signInAs(app, {.studied = 6});
+TEST_F(LessonStarts, ThreePreviewPagesShowOnce) {
+    signInAs(app, {.studied = 12});
     enter("Building/bt_Start");
     EXPECT_FALSE(app.waitFor("bt_Previous")->isEnabled());
     app.screenshot("CardPreview");
@@ -67,6 +68,7 @@ TEST_F(LessonStarts, PreviewPagesShowOnce) {
 
 TEST_F(LessonStarts, ACardThatDoesNotComeOpensNothingAndLeavesHomeUsable) {
     app.signIn();
+    HTTPDownloader::Instance().ClearCards();
     app.server.inject("/Cards/", {.times = TestServer::Always, .status = 404});
     app.tap("Building/bt_Start");
     app.waitFor("Popup_ToastMessage");
@@ -98,7 +100,7 @@ TEST_F(LessonStarts, AFreeReviewSelectsItsRangeByCardIndexAndRemembersIt) {
     EXPECT_FALSE(app.waitFor("tg_Sentences2")->isEnabled());
     app.tap("tg_Sentences1");
     app.tap("HighHandle");
-    while (app.waitForText("t_LastIndex") != "No.4")
+    while (app.waitForText("t_EndIndex") != "4")
         app.tap("bt_Left");
     app.screenshot("ReviewSettings", 2);
 
@@ -109,7 +111,7 @@ TEST_F(LessonStarts, AFreeReviewSelectsItsRangeByCardIndexAndRemembersIt) {
     app.signIn();
     enter("bt_StartReview");
     app.tap("bt_Free");
-    EXPECT_EQ(app.waitForText("t_LastIndex"), "No.4");
+    EXPECT_EQ(app.waitForText("t_EndIndex"), "4");
 }
 
 TEST_F(LessonStarts, AFreeReviewCanBeOfBookmarksAndNeedsAStep) {

@@ -7,7 +7,7 @@ Row {
     id: view
     required property StageGauges gauges
 
-    spacing: Theme.gap
+    spacing: Theme.touch - Theme.radius
     visible: stages.count > 0
 
     Repeater {
