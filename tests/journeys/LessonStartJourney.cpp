@@ -1,4 +1,3 @@
-#include "content/HTTPDownloader.h"
 #include "courses/start/ContentsStartManager.h"
 #include "courses/start/Popup_LibrarySettings.h"
 #include "engine/Engine.h"
@@ -67,9 +66,8 @@ TEST_F(LessonStarts, ThreePreviewPagesShowOnce) {
 }
 
 TEST_F(LessonStarts, ACardThatDoesNotComeOpensNothingAndLeavesHomeUsable) {
-    app.signIn();
-    HTTPDownloader::Instance().ClearCards();
     app.server.inject("/Cards/", {.times = TestServer::Always, .status = 404});
+    app.signIn();
     app.tap("Building/bt_Start");
     app.waitFor("Popup_ToastMessage");
     EXPECT_FALSE(app.isShown("Popup_ReadyLearning1"));
@@ -100,8 +98,9 @@ TEST_F(LessonStarts, AFreeReviewSelectsItsRangeByCardIndexAndRemembersIt) {
     EXPECT_FALSE(app.waitFor("tg_Sentences2")->isEnabled());
     app.tap("tg_Sentences1");
     app.tap("HighHandle");
-    while (app.waitForText("t_EndIndex") != "4")
+    for (int card = 8; card > 4; --card)
         app.tap("bt_Left");
+    EXPECT_EQ(app.waitForText("t_EndIndex"), "4");
     app.screenshot("ReviewSettings", 2);
 
     start("Popup_LibrarySettings/bt_Start");

@@ -140,6 +140,7 @@ void Popup_LibrarySettings::Init(ContentsType contentsType, const CardPtr& card,
     m_courseName = UtilContents::GetContentsName(MyAccount::CurrentContentsType());
     CardInfoList = cardsOf(contentsType);
     StudySettingsStore::Load(contentsType);
+    std::pair range(settings().StartIndex, settings().EndIndex); // Before the range control overwrites it.
     SetBookmark(settings().LastReviewRoomStudyProgressType == Bookmark);
     if (!UtilContents::IsOnlyVoca(contentsType))
         m_gauges.Init(contentsType, {Review1, Review2}, false);
@@ -149,10 +150,8 @@ void Popup_LibrarySettings::Init(ContentsType contentsType, const CardPtr& card,
         settings().s_FreeReviewStartIndex = 1;
         settings().s_FreeReviewEndIndex = UserCardProcessor::GetObtainCardCount(contentsType, Study);
     }
-    if (!cardInfos.isEmpty()) {
-        settings().StartIndex = cardInfos.first()->cardIndex;
-        settings().EndIndex = cardInfos.last()->cardIndex;
-    }
+    if (!cardInfos.isEmpty())
+        range = {cardInfos.first()->cardIndex, cardInfos.last()->cardIndex};
 
     const bool keepsBookmarkRange = m_isBookmarksOnly && !LessonStart::isInLessonScene();
     if (card && !keepsBookmarkRange)
@@ -160,7 +159,7 @@ void Popup_LibrarySettings::Init(ContentsType contentsType, const CardPtr& card,
     else if (LessonStart::isInLessonScene())
         m_range->SetSliderValue(settings().s_FreeReviewStartIndex, settings().s_FreeReviewEndIndex);
     else if (!keepsBookmarkRange)
-        m_range->SetSliderValue(settings().StartIndex, settings().EndIndex);
+        m_range->SetSliderValue(range.first, range.second);
     finishInit();
 }
 
