@@ -45,6 +45,17 @@ QPointingDevice* touchScreen() {
     return device;
 }
 
+QString screenshotPath(const QString& name) {
+    return QCoreApplication::applicationDirPath() + "/../screens/" + name + ".png";
+}
+
+/// Drawing a screen can take longer than playing it, so the first journey to pass one saves it for all.
+bool isSavedSinceLastBuild(const QString& name) {
+    const QFileInfo picture(screenshotPath(name));
+    return picture.exists() &&
+           picture.lastModified() > QFileInfo(QCoreApplication::applicationFilePath()).lastModified();
+}
+
 bool hasName(const QQuickItem* item, QStringList path) {
     if (item->objectName() != path.takeLast())
         return false;
@@ -223,10 +234,8 @@ QQuickItem* JourneyDriver::reach(const std::function<QList<QQuickItem*>()>& cand
 
     const QQuickItem* view = viewOf(target, stage());
     const QString screen = QString(view->metaObject()->className()).section("View_QML", 0, 0);
-    if (view->opacity() == 1 && !m_savedScreens.contains(screen)) {
-        m_savedScreens.insert(screen);
+    if (view->opacity() == 1 && !isSavedSinceLastBuild(screen))
         save(screen);
-    }
     return target;
 }
 
@@ -316,7 +325,7 @@ void JourneyDriver::checkScreen() const {
 }
 
 void JourneyDriver::save(const QString& name) const {
-    QSaveFile file(QCoreApplication::applicationDirPath() + "/../screens/" + name + ".png");
+    QSaveFile file(screenshotPath(name));
     QFileInfo(file.fileName()).dir().mkpath(".");
     constexpr int QuickCompression = 80;
     EXPECT_TRUE(file.open(QIODevice::WriteOnly) && window().grabWindow().save(&file, "PNG", QuickCompression) &&
