@@ -23,8 +23,13 @@ PermissionRequester::AndroidPermissions PermissionRequester::ToPermissionEnumCon
 }
 
 void PermissionRequester::RequestPermission(AndroidPermissions permission) {
+    RequestPermissions(ToManifestNameConvert(permission));
+}
+
+void PermissionRequester::RequestPermissions(const QString& permissions) {
     m_isPermissionSetting = true;
-    after(this, 0, [this, permission] { OnResultPermission(ToManifestNameConvert(permission) + "/0"); });
+    const QString allGranted = permissions.split(',').join("/0,") + "/0";
+    after(this, 0, [this, allGranted] { OnResultPermission(allGranted); });
 }
 
 void PermissionRequester::OnResultPermission(const QString& resultMessage) {
