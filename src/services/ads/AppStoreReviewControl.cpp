@@ -12,6 +12,7 @@
 #include "tables/CommonConfigTable.h"
 #include "tables/StringTable.h"
 #include "ui/dialogs/Popup_UGUI_MessageBox.h"
+#include "services/device/ReturnToGame.h"
 
 namespace {
 
@@ -29,7 +30,7 @@ void takeReward(int goldKeys) {
 } // namespace
 
 AppStoreReviewControl::AppStoreReviewControl(QObject* parent) : QObject(parent) {
-    connect(&Engine::instance(), &Engine::resumed, this, &AppStoreReviewControl::claimReward);
+    onReturnToGame(this, {this, &AppStoreReviewControl::claimReward});
 }
 
 void AppStoreReviewControl::Check() {

@@ -5,7 +5,6 @@
 #include "core/Format.h"
 #include "core/UtilString.h"
 #include "engine/Device.h"
-#include "engine/Engine.h"
 #include "model/MyAccount.h"
 #include "model/VersionInfo.h"
 #include "protocol/Common.h"
@@ -15,6 +14,7 @@
 #include "tables/StringTable.h"
 #include "ui/dialogs/Popup_UGUI_MessageBox.h"
 #include "ui/dialogs/Popup_UGUI_Spinner.h"
+#include "services/device/ReturnToGame.h"
 
 namespace {
 
@@ -34,7 +34,7 @@ QString mailBody() {
 
 void Popup_UGUI_Inquiry::InitInstance() {
     top()->Init(true, false, true);
-    connect(&Engine::instance(), &Engine::resumed, this, &Popup_UGUI_Inquiry::onResumed);
+    onReturnToGame(this, {this, &Popup_UGUI_Inquiry::onResumed});
     Popup_UGUI_Spinner::Create(true);
     m_page.OnLoaded = {this, [this] { endLoading(true); }};
     m_page.OnError = {this, [this] { endLoading(false); }};
