@@ -28,6 +28,7 @@
 #include "tables/UtilContents.h"
 #include "ui/dialogs/Popup_UGUI_Spinner.h"
 #include "ui/popup/PopupCreator.h"
+#include "account/signin/AccountCheck.h"
 
 #include <QLocale>
 
@@ -63,7 +64,7 @@ void scheduleStudyReminder() {
 }
 
 void showNotices() {
-    if (!HomeFlags::Instance().isDifficultyReported)
+    if (!HomeFlags::Instance().isDifficultyReported && AccountCheck::run())
         EventsEntry::get().processNotices();
     if (Popup_AvatarCreation::isNeeded())
         PopupCreator::CreatePopup<Popup_AvatarCreation>();
