@@ -28,15 +28,20 @@ constexpr Sql Tables = R"(
 constexpr Sql Welcome = R"(
     INSERT INTO notices (language, title, message) VALUES
         (0, 'Lumora에 오신 것을 환영해요!', '교실에서 새 카드를 배우고, 복습실에서 잊기 전에 다시 만나 보세요. ' ||
-            '설정에서 계정을 연결하면 학습 기록을 안전하게 지킬 수 있어요.'),
+            '설정에서 계정을 연동하면 학습 기록을 안전하게 지킬 수 있어요.'),
         (1, 'Welcome to Lumora!', 'Learn new cards in the classroom, and meet them again in the review room ' ||
             'before you forget them. Link an account in Settings to keep your progress safe.'),
         (2, 'Lumoraへようこそ！', '教室で新しいカードを学び、忘れる前に復習室でおさらいしましょう。' ||
             '設定でアカウントを連携すると、学習記録を安全に残せます。');
 )";
 
-/// Notices are written in three languages; everyone else reads the English ones.
+/// Notices are written in three languages; everyone else reads the English ones. Until a learner has chosen a
+/// language, the country tells it.
 LanguageType noticeLanguage(const Learner& learner) {
+    if (!learner.uiLanguage && learner.country == CountryType::Korea)
+        return LanguageType::Korean;
+    if (!learner.uiLanguage && learner.country == CountryType::Japan)
+        return LanguageType::Japanese;
     const bool isTranslated =
         learner.uiLanguage == LanguageType::Korean || learner.uiLanguage == LanguageType::Japanese;
     return isTranslated ? *learner.uiLanguage : LanguageType::English;

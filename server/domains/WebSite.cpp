@@ -13,15 +13,18 @@ namespace {
 
 struct SiteLanguage {
     const char* folder;
+    const char* inquiryFolder;
     LanguageType type;
 };
 
 constexpr SiteLanguage Languages[] = {
-    {"english", LanguageType::English}, {"korean", LanguageType::Korean}, {"japanese", LanguageType::Japanese}};
+    {"english", "English", LanguageType::English}, {"korean", "Korea", LanguageType::Korean}, {"japanese", "Japan", LanguageType::Japanese}};
 
 SiteLanguage languageOf(const PageRequest& request) {
     const QStringList words = request.path.split('/') << request.query["language"];
-    const auto* found = std::ranges::find_if(Languages, [&](const auto& one) { return words.contains(one.folder); });
+    const bool isInquiry = words.contains("inquiry");
+    const auto* found = std::ranges::find_if(
+        Languages, [&](const auto& one) { return words.contains(isInquiry ? one.inquiryFolder : one.folder); });
     return found == std::end(Languages) ? Languages[0] : *found;
 }
 

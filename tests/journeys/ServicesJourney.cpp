@@ -1,6 +1,5 @@
 #include "engine/Device.h"
 #include "engine/Engine.h"
-#include "engine/Preferences.h"
 #include "engine/RunningGame.h"
 #include "model/HomeState.h"
 #include "model/MyAccount.h"
@@ -31,9 +30,10 @@ protected:
 
 TEST_F(Services, OnlyAnAdWatchedToItsEndPaysARuby) {
     app.signIn();
-    Preferences::SetInt("GDPR", 0);
     const int rubies = MyAccount::Ruby();
     showAd();
+    app.tap("Popup_GDPR/bt_Disagree"); // Asked once, before the first ad.
+    app.waitFor("Popup_RewardedAd");
     app.step(2);
     app.screenshot("Popup_RewardedAd");
     app.back();
@@ -83,6 +83,21 @@ TEST_F(Services, AFriendsShortLinkReachesTheRunningGameAndItsCodeWorksOnce) {
     }
     app.quit();
     EXPECT_FALSE(RunningGame::send(app.dataFolder(), "lumora://english/playapp"));
+}
+
+TEST_F(Services, PushesAndLinksOnTheCommandLineLandOnceHomeIsReady) {
+    const QString push = "lumora://push?message=Web&params=https://example.org/";
+    app.signIn({push + "first&CIO-Delivery-ID=7&CIO-Delivery-Token=t"});
+    app.waitUntil([] { return opened() == QStringList{"https://example.org/first"}; }, "the push that started it");
+    app.waitUntil([&] { return app.server.count("push/events") == 1; }, "the report that it was opened");
+
+    app.step(20);
+    ASSERT_TRUE(RunningGame::send(app.dataFolder(), push + "second"));
+    app.waitUntil([] { return opened().value(1) == "https://example.org/second"; }, "the push to the running game");
+
+    const QString course = enumName(MyAccount::CurrentContentsType());
+    app.signIn({"lumora://english/playapp?message=room&roomtype=Classroom&contentstype=" + course});
+    app.waitFor("Popup_ReadyLearning1");
 }
 
 TEST_F(Services, APageSpeaksToTheGameAndOneThatFailsCanBeLeft) {

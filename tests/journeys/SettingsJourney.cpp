@@ -5,7 +5,6 @@
 #include "core/AppConfig.h"
 #include "core/Util.h"
 #include "engine/Device.h"
-#include "engine/Engine.h"
 #include "engine/Preferences.h"
 #include "model/MyAccount.h"
 #include "protocol/Login.h"
@@ -13,8 +12,11 @@
 #include "server/Database.h"
 #include "support/Journey.h"
 #include "ui/popup/PopupCreator.h"
+#include "engine/UtilPlayerPrefs.h"
+#include "model/VersionInfo.h"
 
 #include <QDirIterator>
+#include <QGuiApplication>
 #include <QQuickItem>
 
 namespace {
@@ -34,6 +36,23 @@ QStringList filesHolding(const QString& folder, const QString& text) {
     }
     return found;
 }
+
+/// Keeps what the game logs while it lives.
+class LogRecorder {
+public:
+    LogRecorder() { s_next = qInstallMessageHandler(&record); }
+    ~LogRecorder() { qInstallMessageHandler(s_next); }
+
+    static inline QString s_text;
+
+private:
+    static void record(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+        s_text += message + '\n';
+        s_next(type, context, message);
+    }
+
+    static inline QtMessageHandler s_next = nullptr;
+};
 
 class SettingsScreens : public Journey {
 protected:
@@ -66,6 +85,15 @@ protected:
         }
     }
 
+    void linkAddress() {
+        app.tap("Link_Email/bt_Connect");
+        app.type("id", Address);
+        app.type("password", Password);
+        app.type("confirm", Password);
+        app.tap("bt_OK");
+        app.waitUntilGone("Popup_CreateEmailAccount");
+    }
+
     void signInByEmail(const QString& password) {
         app.tap("Popup_Login/tmp_Login");
         app.tap("bt_Mail");
@@ -76,6 +104,8 @@ protected:
 };
 
 TEST_F(SettingsScreens, AGuestLinksAnAddressSignsOutAndComesBack) {
+    const LogRecorder log;
+    const QString digest = Util::GetMd5Hash(Password);
     app.signIn();
     const QByteArray learner = MyAccount::UserGUID();
     openSettings("tg_Account");
@@ -84,15 +114,12 @@ TEST_F(SettingsScreens, AGuestLinksAnAddressSignsOutAndComesBack) {
     app.tap("bt_Logout");
     app.waitUntilTextShows("Link an account first");
 
-    app.tap("Link_Email/bt_Connect");
-    app.type("id", Address);
-    app.type("password", Password);
-    app.type("confirm", Password);
-    app.tap("bt_OK");
-    app.waitUntilGone("Popup_CreateEmailAccount");
+    linkAddress();
     app.tap("bt_Logout");
     app.tap("bt_Yes");
 
+    app.waitFor("Popup_Login");
+    EXPECT_THAT(filesHolding(app.dataFolder(), digest), testing::IsEmpty()) << "signing out forgets it";
     signInByEmail("not-the-password-1");
     app.waitUntilGone("Popup_CreateEmailAccount");
     app.waitFor("Popup_Login");
@@ -106,10 +133,96 @@ TEST_F(SettingsScreens, AGuestLinksAnAddressSignsOutAndComesBack) {
     EXPECT_EQ(MyAccount::UserGUID(), learner);
 
     app.quit();
-    const QString digest = Util::GetMd5Hash(Password);
     EXPECT_THAT(filesHolding(app.dataFolder(), Password), testing::IsEmpty());
     EXPECT_THAT(filesHolding(app.dataFolder(), digest), testing::ElementsAre(QString("credentials.json")));
-    EXPECT_THAT(filesHolding(app.server.dataFolder(), digest), testing::IsEmpty());
+    for (const QString& secret : {Password, digest}) {
+        EXPECT_THAT(filesHolding(app.server.dataFolder(), secret), testing::IsEmpty());
+        EXPECT_FALSE(LogRecorder::s_text.contains(secret));
+    }
+}
+
+TEST_F(SettingsScreens, AfterAMailedPasswordHomeAsksForANewOne) {
+    app.signIn();
+    openSettings("tg_Account");
+    linkAddress();
+    app.quit();
+    app.server.db().run("UPDATE learners SET flags = flags | ?", 1 << int(UserInfoExFlag::NeedChangePasword));
+    app.signIn();
+    app.type("password", "rainy-day-43");
+    app.type("confirm", "rainy-day-43");
+    app.screenshot("NewPassword");
+    app.tap("bt_OK");
+    app.waitUntilGone("Popup_CreateEmailAccount");
+    const QString digest = Util::GetMd5Hash("rainy-day-43");
+    EXPECT_EQ(*app.server.last<ChangePasswordNtf>().password, digest);
+
+    app.signIn();
+    EXPECT_FALSE(app.isShown("Popup_CreateEmailAccount"));
+    app.quit();
+    EXPECT_THAT(filesHolding(app.dataFolder(), digest), testing::ElementsAre(QString("credentials.json")));
+}
+
+TEST_F(SettingsScreens, ChangedPoliciesAreAgreedToOnce) {
+    const QStringList korean{"--edition", "korean"};
+    app.server.setEdition(LanguageType::Korean);
+    app.server.db().run("DELETE FROM notices");
+    app.signIn(korean);
+    EXPECT_FALSE(app.isShown("Popup_Account"));
+    auto& version = VersionInfo::Instance();
+    UtilPlayerPrefs::SetString(UtilPlayerPrefs::Type::PolicyInfo,
+                               QString(version.PolicyInfos).replace("\"version\":", "\"version\":9"));
+    app.signIn(korean);
+    EXPECT_THAT(app.waitForText("bt_Nationality").toStdString(), testing::HasSubstr("(US)"));
+    app.back();
+    EXPECT_FALSE(app.waitFor("bt_Ok")->isEnabled());
+    app.tap("tg_PolicyAll");
+    app.screenshot("ChangedPolicies");
+    app.tap("bt_Ok");
+    app.waitUntilGone("Popup_Account");
+    EXPECT_EQ(*app.server.last<ThPacket::Login::UserInfoCompleteReq>().countryCode, "US");
+
+    app.signIn(korean);
+    EXPECT_FALSE(app.isShown("Popup_Account"));
+    openSettings();
+    app.tap("tg_GDPR");
+    EXPECT_EQ(Preferences::GetInt("GDPR"), 1);
+}
+
+TEST_F(SettingsScreens, InKoreaEverythingSpeaksKorean) {
+    app.server.replace("country/json", R"({"status": "success", "countryCode": "KR"})");
+    app.server.db().run("INSERT INTO notices (language, title, message) VALUES (0, '공지', '환영해요'), (1, 'News', 'Hi')");
+    app.signIn();
+    EXPECT_EQ(app.waitForText("tmp_Notice"), "환영해요");
+    app.tap("bt_Confirm");
+    openSettings();
+    app.tap("bt_UILanguage");
+    app.tapText("한국어");
+    app.tap("bt_Confirm");
+    waitForRequests("BuildingInfoReq", 2);
+    app.waitForHome();
+
+    openSettings();
+    app.screenshot("Settings_Korean_Options");
+    app.drag("sd_BGM", {-400, 0});
+    EXPECT_EQ(MyAccount::GetBGMVolume(), 0);
+    app.tap("tg_PushDoNotDisturb");
+    app.tap("End/tg_AM");
+    app.screenshot("Settings_Korean_QuietHours");
+    app.tap("tg_GuestBookGMMessageHide");
+    app.screenshot("Settings_Korean_Guestbook");
+    app.tap("tg_Account");
+    app.waitFor("Link_Kakao");
+    EXPECT_FALSE(app.isShown("Link_Line"));
+    app.screenshot("Settings_Korean_Account");
+    app.tap("tg_CS");
+    app.screenshot("Settings_Korean_Support");
+    app.tap("bt_Facebook");
+    const QString community = Device::Instance().record().openedUrls.value(0);
+    EXPECT_TRUE(app.server.request(community.mid(app.server.url().size() - 1)).body.contains("커뮤니티"));
+    app.tap("bt_ShowMailComposer");
+    app.waitUntil([&] { return app.waitForText("t_PageText").contains("문의"); }, "the Korean page");
+    EXPECT_EQ(app.server.count("/Korea/Inquiry.html"), 1);
+    app.screenshot("Settings_Korean_Inquiry");
 }
 
 TEST_F(SettingsScreens, WithdrawalAsksTwiceAndRemovesTheAccount) {
@@ -213,7 +326,7 @@ TEST_F(SettingsScreens, AnInquiryOpensAMailThatNamesTheAccount) {
     app.tap("bt_Inquiry");
     const QString mail = Device::Instance().record().openedUrls.value(0);
     EXPECT_TRUE(mail.startsWith("mailto:") && mail.contains(MyAccount::NickName())) << qPrintable(mail);
-    emit Engine::instance().resumed();
+    emit qGuiApp->applicationStateChanged(Qt::ApplicationActive); // Back from the mail program's window.
     app.waitUntilTextShows("we will answer");
     app.waitUntilGone("Popup_UGUI_Inquiry");
 }

@@ -10,6 +10,8 @@
 #include "services/web/WebPageManager.h"
 #include "tables/StringTable.h"
 #include "ui/popup/PopupCreator.h"
+#include "services/ServiceAddress.h"
+#include "core/Format.h"
 
 namespace {
 
@@ -51,7 +53,7 @@ void SettingCSPage::OnClickBlog() {
 }
 
 void SettingCSPage::OnClickFacebook() {
-    SafeBrowsing::LaunchURL(StringTable::GetString(SocialPageAddress));
+    SafeBrowsing::LaunchURL(format(StringTable::GetString(SocialPageAddress), serviceAddress("site")));
     logAction("Facebook");
 }
 
