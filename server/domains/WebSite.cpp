@@ -17,8 +17,9 @@ struct SiteLanguage {
     LanguageType type;
 };
 
-constexpr SiteLanguage Languages[] = {
-    {"english", "English", LanguageType::English}, {"korean", "Korea", LanguageType::Korean}, {"japanese", "Japan", LanguageType::Japanese}};
+constexpr SiteLanguage Languages[] = {{"english", "English", LanguageType::English},
+                                      {"korean", "Korea", LanguageType::Korean},
+                                      {"japanese", "Japan", LanguageType::Japanese}};
 
 SiteLanguage languageOf(const PageRequest& request) {
     const QStringList words = request.path.split('/') << request.query["language"];

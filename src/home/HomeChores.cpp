@@ -1,5 +1,6 @@
 #include "home/HomeChores.h"
 
+#include "account/signin/AccountCheck.h"
 #include "account/signin/CheckGuestConnect.h"
 #include "avatar/creation/Popup_AvatarCreation.h"
 #include "core/Random.h"
@@ -28,7 +29,6 @@
 #include "tables/UtilContents.h"
 #include "ui/dialogs/Popup_UGUI_Spinner.h"
 #include "ui/popup/PopupCreator.h"
-#include "account/signin/AccountCheck.h"
 
 #include <QLocale>
 

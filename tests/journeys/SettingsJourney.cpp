@@ -6,14 +6,14 @@
 #include "core/Util.h"
 #include "engine/Device.h"
 #include "engine/Preferences.h"
+#include "engine/UtilPlayerPrefs.h"
 #include "model/MyAccount.h"
+#include "model/VersionInfo.h"
 #include "protocol/Login.h"
 #include "protocol/User.h"
 #include "server/Database.h"
 #include "support/Journey.h"
 #include "ui/popup/PopupCreator.h"
-#include "engine/UtilPlayerPrefs.h"
-#include "model/VersionInfo.h"
 
 #include <QDirIterator>
 #include <QGuiApplication>
@@ -173,7 +173,8 @@ TEST_F(SettingsScreens, ChangedPoliciesAreAgreedToOnce) {
                                QString(version.PolicyInfos).replace("\"version\":", "\"version\":9"));
     app.signIn(korean);
     EXPECT_THAT(app.waitForText("bt_Nationality").toStdString(), testing::HasSubstr("(US)"));
-    app.back();
+    app.back(); // Offers only to leave the game.
+    app.tap("bt_No");
     EXPECT_FALSE(app.waitFor("bt_Ok")->isEnabled());
     app.tap("tg_PolicyAll");
     app.screenshot("ChangedPolicies");
@@ -190,7 +191,8 @@ TEST_F(SettingsScreens, ChangedPoliciesAreAgreedToOnce) {
 
 TEST_F(SettingsScreens, InKoreaEverythingSpeaksKorean) {
     app.server.replace("country/json", R"({"status": "success", "countryCode": "KR"})");
-    app.server.db().run("INSERT INTO notices (language, title, message) VALUES (0, '공지', '환영해요'), (1, 'News', 'Hi')");
+    app.server.db().run(
+        "INSERT INTO notices (language, title, message) VALUES (0, '공지', '환영해요'), (1, 'News', 'Hi')");
     app.signIn();
     EXPECT_EQ(app.waitForText("tmp_Notice"), "환영해요");
     app.tap("bt_Confirm");

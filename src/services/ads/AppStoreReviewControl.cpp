@@ -9,10 +9,10 @@
 #include "model/MyAccount.h"
 #include "protocol/Common.h"
 #include "services/ServiceRequests.h"
+#include "services/device/ReturnToGame.h"
 #include "tables/CommonConfigTable.h"
 #include "tables/StringTable.h"
 #include "ui/dialogs/Popup_UGUI_MessageBox.h"
-#include "services/device/ReturnToGame.h"
 
 namespace {
 

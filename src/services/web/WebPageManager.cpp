@@ -61,7 +61,8 @@ void WebPageManager::OpenPolicy() {
 }
 
 QString WebPageManager::inquiryAddress() {
-    static const QMap<LanguageType, QString> folders{{LanguageType::Korean, "Korea"}, {LanguageType::Japanese, "Japan"}};
+    static const QMap<LanguageType, QString> folders{{LanguageType::Korean, "Korea"},
+                                                     {LanguageType::Japanese, "Japan"}};
     const QString folder = folders.value(AppConfig::Instance().UILanguageType, "English");
     return serviceAddress(format("site/Support/inquiry/index/{0}/Inquiry.html", folder));
 }

@@ -2,16 +2,16 @@
 
 #include "account/settings/support/Popup_UGUI_Inquiry.h"
 #include "core/AppConfig.h"
+#include "core/Format.h"
 #include "operations/Quest.h"
 #include "operations/StudyMember.h"
 #include "protocol/StudyMember.h"
+#include "services/ServiceAddress.h"
 #include "services/analytics/AnalyticsManager.h"
 #include "services/links/LandingActionManager.h"
 #include "services/web/WebPageManager.h"
 #include "tables/StringTable.h"
 #include "ui/popup/PopupCreator.h"
-#include "services/ServiceAddress.h"
-#include "core/Format.h"
 
 namespace {
 

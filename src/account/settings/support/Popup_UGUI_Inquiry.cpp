@@ -10,11 +10,11 @@
 #include "protocol/Common.h"
 #include "protocol/UtilAppProtocol.h"
 #include "services/device/NativeShareManager.h"
+#include "services/device/ReturnToGame.h"
 #include "services/web/WebPageManager.h"
 #include "tables/StringTable.h"
 #include "ui/dialogs/Popup_UGUI_MessageBox.h"
 #include "ui/dialogs/Popup_UGUI_Spinner.h"
-#include "services/device/ReturnToGame.h"
 
 namespace {
 
