@@ -162,3 +162,26 @@ TEST_F(Start, GoesOnWithDefaultsWhenRemoteSettingsAndCountryAreUnreachable) {
     EXPECT_FALSE(RemoteConfigManager::Instance().IsCompleted());
     EXPECT_EQ(app.server.last<ThPacket::Login::AuthenticationReq>().countryType, CountryType::Global);
 }
+
+TEST_F(Start, TheLoadingWordOutlastsTheSceneLoadAndCanBeTappedAway) {
+    app.signIn();
+    bool hasCard = false;
+    auto* downloader = &HTTPDownloader::Instance();
+    downloader->RequestCard(app.server.url("content/LumoraEnglish/Download/EverydayLife/Cards/English/1.json"),
+                            {downloader, [&] { hasCard = true; }});
+    app.waitUntil([&] { return hasCard; }, "a card");
+    MyAccount::SetPopupWordTime(1);
+
+    LoadLevelController::LoadLevelBuilding(ContentsType::EverydayLife);
+    EXPECT_NE(app.waitForText("Popup_Loading/t_Word"), "");
+    app.tapAt({540, 200});
+    app.waitFor("t_Touchtoscreen");
+    app.screenshot("Popup_Loading");
+    app.tapAt({540, 200});
+    app.waitUntilGone("Popup_Loading", 0.1);
+
+    MyAccount::SetPopupWordTime(0);
+    LoadLevelController::LoadLevelBuilding();
+    app.waitFor("Popup_Loading/t_Loading");
+    app.waitUntilGone("Popup_Loading", 3);
+}
