@@ -237,7 +237,10 @@ void disconnect(Call& call, const DisconnectSocialLoginNtf& notice) {
 /// Succeeds without a session too, since the client repeats a request whose answer was lost.
 void signOut(Call& call, const UserLogoutNtf&) {
     if (call.session.isSignedIn()) {
-        unlink(call, LoginType::Guest); // Or the next guest on this device would walk into a linked account.
+        // Or the next guest on this device would walk into a linked account. Another device's guest stays signed in.
+        const Learner* guest = ownerOf(call, {LoginType::Guest, call.session.deviceId()});
+        if (guest && guest->id == call.me().id)
+            unlink(call, LoginType::Guest);
         rememberDevice(call, LoginType::None);
     }
     call.session.signOut();

@@ -78,6 +78,19 @@ TEST_F(Accounts, ALinkedAccountNeedsItsPasswordAfterSigningOut) {
     EXPECT_EQ(lastLoginType(), LoginType::Email);
 }
 
+TEST_F(Accounts, SigningOutElsewhereLeavesTheFirstDeviceItsAccount) {
+    TestClient phone = TestClient::guest(server, "phone");
+    const QByteArray guid = guidOf(phone);
+    linkEmail(phone);
+
+    TestClient tablet(server);
+    ASSERT_EQ(signIn(tablet, "secret"), Authentication::Success);
+    tablet.call(UserLogoutNtf{});
+
+    TestClient phoneAgain = TestClient::guest(server, "phone");
+    EXPECT_EQ(guidOf(phoneAgain), guid);
+}
+
 TEST_F(Accounts, TheDigestGoesBackToItsSessionButIsInNoFile) {
     TestClient mia = TestClient::guest(server);
     linkEmail(mia);
