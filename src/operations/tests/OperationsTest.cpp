@@ -4,13 +4,16 @@
 #include "model/AccountPreferenceScope.h"
 #include "model/MyAccount.h"
 #include "operations/Answering.h"
+#include "operations/Board.h"
 #include "operations/GuideRequests.h"
 #include "operations/Login.h"
+#include "operations/Ports.h"
 #include "operations/Ranking.h"
 #include "operations/Room.h"
 #include "operations/StudyMember.h"
 #include "operations/UserCard.h"
 #include "protocol/Answering.h"
+#include "protocol/Board.h"
 #include "protocol/Login.h"
 #include "protocol/PackedWriter.h"
 #include "protocol/ProtocolUtil.h"
@@ -82,6 +85,37 @@ TEST_F(Operations, OnlyACorrectLastStepAsksForTheResult) {
     EXPECT_EQ(server.count("AnsweringResultReq"), 0);
     EXPECT_EQ(check(true), Packet::Answering::answeringAck());
     EXPECT_EQ(MyAccount::Exp(), 70);
+}
+
+TEST_F(Operations, ATestLessonIsAnsweredAtOnceWithoutTheServer) {
+    struct TestLesson : RunningLesson {
+        bool isTest() const override { return true; }
+    };
+    Plugs plugs;
+    plugs.add<TestLesson>();
+    const Answering::MidCheckingReq step{.correctAnswer = true};
+    EXPECT_TRUE(messageCast<Answering::AnsweringResultAck>(
+        answerOf<Message>(&Packet::Answering::LastCheckingRequest, step, 1000, false)));
+    EXPECT_EQ(server.count("Answering/"), 0);
+}
+
+TEST_F(Operations, PostsTakeTheirMarksByIdAndTheirSentencesByPosition) {
+    const auto post = [](const char* id) {
+        return Board::BoardItemInPacket{.boardGUID = QByteArray(id), .memberItem = MyAccount::Member()};
+    };
+    Board::BoardListAck_Bin packed{.count = 2, .messageData = PackedWriter().put(post("a")).put(post("b")).bytes()};
+    packed.sentenceMap.edit().insert(1, "Good morning.");
+    packed.gmList.edit().append("a");
+    packed.premiumAnswerList.edit().append("b");
+    server.answer<Board::BoardListReq>(packed);
+
+    const auto posts =
+        *answerOf<Board::BoardListAck>(&Packet::Board::BoardListReq, 1, BoardType::Study, ContentsType::None, 0, false)
+             ->messageItems;
+    ASSERT_EQ(posts.size(), 2);
+    EXPECT_TRUE(*posts[0]->isGM && !*posts[0]->hasPremiumAnswer && !posts[0]->sentence.isSet());
+    EXPECT_TRUE(!*posts[1]->isGM && *posts[1]->hasPremiumAnswer);
+    EXPECT_EQ(*posts[1]->sentence, "Good morning.");
 }
 
 TEST_F(Operations, MyRankAmongMembersIsTheOneInTheList) {
