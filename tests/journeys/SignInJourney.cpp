@@ -1,9 +1,11 @@
 #include "account/signin/LinkButton.h"
 #include "account/signin/LoginManager.h"
 #include "core/Util.h"
+#include "engine/CredentialStore.h"
 #include "engine/Device.h"
 #include "engine/UtilPlayerPrefs.h"
 #include "model/MyAccount.h"
+#include "model/iOSKeyChain.h"
 #include "navigation/LoadLevelController.h"
 #include "protocol/Login.h"
 #include "support/Journey.h"
@@ -25,6 +27,10 @@ protected:
         app.server.answer<CheckDeviceIDReq>({.newUserAutoLogin = false, .loginType = LoginType::None});
         app.launch();
         app.waitFor("Popup_Login");
+    }
+
+    void refuseOnce(Authentication result) {
+        app.server.inject("AuthenticationReq", {.body = ThPacket::serialize(AuthenticationAck{.result = result})});
     }
 
     void signOut() {
@@ -192,6 +198,48 @@ TEST_F(SignIn, ARestrictedLearnerIsToldWhyAndTheGameQuits) {
     EXPECT_EQ(Device::Instance().record().quitRequests, 1);
 }
 
+TEST_F(SignIn, NoRefusalLeavesTheTitleWithoutAWayOn) {
+    refuseOnce(Authentication::ExistOtherUser);
+    app.launch();
+    app.waitFor("Popup_Login");
+
+    app.server.answer<LoginRestrictionInfoReq>({.restrictionDay = 0});
+    refuseOnce(Authentication::LoginRestriction);
+    app.launch();
+    app.waitFor("Popup_UGUI_MessageBox");
+    app.tapText("OK");
+    app.waitForHome();
+
+    UtilPlayerPrefs::SetString(UtilPlayerPrefs::Type::LoginType, "Naver", true);
+    app.launch();
+    app.waitFor("Popup_Login");
+}
+
+TEST_F(SignIn, AStaleAppleTokenIsNotSentTwice) {
+    app.launchBare();
+    UtilPlayerPrefs::SetString(UtilPlayerPrefs::Type::LoginType, "Apple", true);
+    CredentialStore::set("AppleUserId", "Alex");
+    CredentialStore::set("AppleUserIdToken", "stale");
+    refuseOnce(Authentication::ReAuthentication);
+    app.launch();
+    app.waitFor("Popup_AccountChooser");
+    EXPECT_EQ(app.server.count("AuthenticationReq"), 1);
+    EXPECT_EQ(CredentialStore::get("AppleUserIdToken"), "");
+
+    app.tap("bt_Close"); // Nobody chose Apple this time, so a guest is tried next.
+    app.waitForHome();
+    EXPECT_EQ(app.server.last<AuthenticationReq>().loginType, LoginType::Guest);
+}
+
+TEST_F(SignIn, AGuestWithANicknameIsRemindedToLinkAnAccount) {
+    app.signIn();
+    TestClient::guest(app.server, iOSKeyChain::GetUUID()).call(UserInfoCompleteReq{.nickname = "Mia"});
+    app.launch();
+    app.waitUntilTextShows("playing as a guest");
+    app.tap("bt_Yes");
+    app.waitFor("Link_Email");
+}
+
 TEST_F(SignIn, KoreaIsOfferedKakaoAndTheTerms) {
     app.launchBare();
     UtilPlayerPrefs::SetUILanguageType(LanguageType::Korean);
@@ -203,4 +251,23 @@ TEST_F(SignIn, KoreaIsOfferedKakaoAndTheTerms) {
     app.screenshot("Popup_Login_Korean", 3);
     app.tap("tmp_Policy_2");
     EXPECT_EQ(Device::Instance().record().openedUrls.size(), 1);
+}
+
+TEST_F(SignIn, JapanIsOfferedLineWhichIsRememberedAtTheNextLaunch) {
+    app.launchBare();
+    UtilPlayerPrefs::SetUILanguageType(LanguageType::Japanese);
+    app.server.inject("/services/", {.times = TestServer::Always, .cutsOff = true});
+    app.server.answer<CheckDeviceIDReq>({.newUserAutoLogin = false, .loginType = LoginType::None});
+    app.launch();
+    Device::Instance().setSystemLocale(QLocale(QLocale::Japanese, QLocale::Japan));
+    app.tap("tg_Line");
+    app.screenshot("Popup_Login_Japanese", 3);
+    app.tap("tg_Line");
+    app.tap("bt_Haru");
+    app.waitForHome();
+    const QByteArray learner = MyAccount::UserGUID();
+
+    app.signIn();
+    EXPECT_EQ(MyAccount::UserGUID(), learner);
+    EXPECT_EQ(app.server.last<AuthenticationReq>().loginType, LoginType::Line);
 }

@@ -57,11 +57,15 @@ TEST_F(Start, LaunchLeadsPastLogoAndTitleToHomeAndTheSecondAsksNothingAboutTheDe
     app.waitFor("tt_Vantorra");
     app.screenshot("Splash");
     app.waitFor("Start/Title");
+    app.waitUntilTextShows("Umlora");
     app.waitForHome();
     const QByteArray learner = MyAccount::UserGUID();
     EXPECT_EQ(app.server.last<ThPacket::Login::AuthenticationReq>().loginType, LoginType::Guest);
 
-    app.signIn();
+    app.launch();
+    app.waitFor("Start/Title");
+    app.waitUntilGone("Start", 1.5);
+    app.waitForHome();
     EXPECT_EQ(MyAccount::UserGUID(), learner);
     EXPECT_EQ(app.server.count("CheckDeviceIDReq"), 1);
     EXPECT_EQ(Preferences::GetInt("splashCount", 0), 2);
@@ -115,6 +119,32 @@ TEST_F(Start, TheRetryBoxComesUntilTheServerAnswersWithAUsableFile) {
     app.server.heal();
     app.back();
     app.waitForHome();
+}
+
+TEST_F(Start, ASyncFileThatTakesTwentySecondsIsGivenUp) {
+    app.server.inject(SyncFile, {.delayMs = 100'000});
+    app.launch();
+    app.waitsForBackgroundWork = false;
+    app.waitUntil([&] { return app.server.count(SyncFile) > 0; }, "the request");
+    app.step(15);
+    EXPECT_FALSE(app.isShown(Box));
+    app.waitFor(Box, 5.5);
+
+    app.server.heal();
+    app.waitsForBackgroundWork = true;
+    app.step(1);
+    EXPECT_EQ(app.server.count("/Login/"), 0) << "the late answer was used";
+    app.tapText("OK");
+    app.waitForHome();
+}
+
+TEST_F(Start, TablesThatNeverArriveEndInTheRetryBox) {
+    app.server.inject("TableDataReq", {.body = "rubbish"});
+    app.launch();
+    app.waitUntilTextShows("can't reach the server");
+    app.tapText("OK");
+    app.waitForHome();
+    EXPECT_EQ(app.server.count("TableDataReq"), 2);
 }
 
 TEST_F(Start, NewTermsAreFlaggedForTheirCountryOnly) {
@@ -177,6 +207,7 @@ TEST_F(Start, TheLoadingWordOutlastsTheSceneLoadAndCanBeTappedAway) {
     app.tapAt({540, 200});
     app.waitFor("t_Touchtoscreen");
     app.screenshot("Popup_Loading");
+    app.waitUntilGone("InputBlock", 1); // Home scrolls to the learner's room.
     app.tapAt({540, 200});
     app.waitUntilGone("Popup_Loading", 0.1);
 

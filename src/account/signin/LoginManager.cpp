@@ -78,9 +78,14 @@ bool areTablesRead() {
     return StringTableManager::IsComplete() && TableManager::IsCompleteReadContents();
 }
 
+void offerRetry(const QString& message, Callback<> retry) {
+    auto* box = Popup_UGUI_MessageBox::Create();
+    box->Init(message, {}, Popup_UGUI_MessageBox::Type::Confirm);
+    box->confirmOnEveryExit();
+    box->OnYesCallBack = std::move(retry);
+}
+
 void showRestriction(const std::shared_ptr<ThPacket::Login::LoginRestrictionInfoAck>& restriction) {
-    if (restriction->restrictionDay == 0)
-        return;
     const QString end = formatDate(BinaryDateTime::fromBinary(restriction->endDate), "yyyy-MM-dd HH:mm");
     const QString message = StringTable::GetString(restriction->restrictionDay < 0 ? "noti_28045" : "noti_28044");
     auto* box = Popup_UGUI_MessageBox::Create();
@@ -114,7 +119,8 @@ void LoginManager::InitInstance() {
     SignInProviders::get().onAppleCredentialRevoked({this, askAgain});
 }
 
-void LoginManager::Init() {
+void LoginManager::Init(HandOver handOver) {
+    m_handOver = std::move(handOver);
     LoadAsyncScene();
     AppLovinMaxManager::Instance().Init();
     SignInProviders::get().configureGoogle(APIKeyInfo::GetKey(APIName::Google_oAuth),
@@ -235,10 +241,14 @@ void LoginManager::onAuthenticated(bool isForLink) {
 void LoginManager::onRefused(const AuthenticationAck& ack, bool isForLink) {
     switch (*ack.result) {
     case Authentication::ExistOtherUser:
-        if (isForLink)
+        if (isForLink) {
             onLinkTaken(ack.otherUserInfo->otherNickname);
+        } else {
+            openSignInPopup();
+            Popup_ToastMessage::show(StringTable::GetString("login_fail"));
+        }
         return;
-    case Authentication::LoginRestriction: LoginRestrictionNotice(); return;
+    case Authentication::LoginRestriction: LoginRestrictionNotice(isForLink); return;
     case Authentication::NotExistAccount:
         Popup_ToastMessage::show(StringTable::GetString("account_notexist"));
         if (isForLink)
@@ -270,8 +280,14 @@ void LoginManager::onLinkTaken(const QString& otherNickname) {
                                           Popup_UGUI_MessageBox::Type::Confirm);
 }
 
-void LoginManager::LoginRestrictionNotice() {
-    Packet::Login::LoginRestrictionInfoReq({this, &showRestriction});
+void LoginManager::LoginRestrictionNotice(bool isForLink) {
+    const auto explain = [this, isForLink](const std::shared_ptr<ThPacket::Login::LoginRestrictionInfoAck>& ack) {
+        if (ack->restrictionDay != 0)
+            showRestriction(ack);
+        else if (!isForLink) // It has just run out.
+            offerRetry(StringTable::GetString("login_fail"), {this, &LoginManager::CheckLoginType});
+    };
+    Packet::Login::LoginRestrictionInfoReq({this, explain});
 }
 
 void LoginManager::OnAccountDataReq() {
@@ -298,17 +314,18 @@ void LoginManager::requestHomeData() {
 
 Routine LoginManager::WaitForStringData() {
     if (!co_await until([this] { return areTablesRead() && m_AsyncScene; }, TablesTimeout)) {
-        auto* box = Popup_UGUI_MessageBox::Create();
-        box->Init(StringTable::GetString("noti_21015"), {}, Popup_UGUI_MessageBox::Type::Confirm);
-        box->confirmOnEveryExit();
-        box->OnYesCallBack = {this, [this] {
-                                  requestTables();
-                                  WaitForStringData();
-                              }};
+        const auto askAgain = [this] {
+            requestTables();
+            WaitForStringData();
+        };
+        offerRetry(StringTable::GetString("noti_21015"), {this, askAgain});
         co_return;
     }
     CompleteLogin();
-    m_AsyncScene->allowSceneActivation = true;
+    if (m_handOver)
+        m_handOver(m_AsyncScene);
+    else
+        m_AsyncScene->allowSceneActivation = true;
     if (SignInTutorial::get().isRunning())
         SignInTutorial::get().next();
 }

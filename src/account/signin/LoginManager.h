@@ -31,8 +31,11 @@ public:
     /// Set before a restart: the title need not be played to its end.
     static bool& s_FastLogin();
 
-    /// Begins to load home, and signs in the way that the learner did last.
-    void Init();
+    /// Given the held load of home once the learner is signed in; it decides when home takes over.
+    using HandOver = Callback<std::shared_ptr<SceneLoad>>;
+
+    /// Begins to load home, and signs in the way that the learner did last. Without `handOver`, home opens at once.
+    void Init(HandOver handOver = {});
     void CheckLoginType();
     /// `isSelectedLogin`: the learner chose the provider on a screen. `create`: a new account may be made.
     void LoginByPlatform(::LoginType type, bool isSelectedLogin, bool create);
@@ -90,12 +93,13 @@ private:
     void onLinkTaken(const QString& otherNickname);
     void onRefused(const AuthenticationAck& ack, bool isForLink);
     bool authenticateAgain();
-    void LoginRestrictionNotice();
+    void LoginRestrictionNotice(bool isForLink);
 
     void requestHomeData();
     Routine WaitForStringData();
 
     std::shared_ptr<SceneLoad> m_AsyncScene;
+    HandOver m_handOver;
     Callback<> m_onLinked;
     ::LoginType m_typeBeforeLink{};
     bool m_isLoginForLink = false;

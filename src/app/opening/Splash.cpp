@@ -21,6 +21,10 @@ bool isPartnerMarket() {
     return config.UILanguageType == LanguageType::Japanese && config.AppType == LanguageType::English;
 }
 
+bool isFirstLaunch() {
+    return Preferences::GetInt(LaunchCountKey, 0) <= 1;
+}
+
 void Splash::Start() {
     Preferences::SetInt(LaunchCountKey, Preferences::GetInt(LaunchCountKey, 0) + 1);
     LoadScene();

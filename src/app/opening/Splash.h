@@ -6,6 +6,8 @@
 
 /// Whether the partner's logo is due: in Japan, or with no known country for a Japanese learner of English.
 bool isPartnerMarket();
+/// Whether the game has never been started on this device before.
+bool isFirstLaunch();
 
 /// The scene "Splash": the maker's logo, and then the partner's, while the title loads.
 class Splash : public Scene {

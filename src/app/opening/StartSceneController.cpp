@@ -1,6 +1,7 @@
 #include "app/opening/StartSceneController.h"
 
 #include "account/signin/LoginManager.h"
+#include "app/opening/Splash.h"
 #include "core/UtilApp.h"
 #include "engine/UtilPlayerPrefs.h"
 #include "model/MyAccount.h"
@@ -11,9 +12,13 @@ void StartSceneController::Start() {
     MyAccount::SetAccountData(nullptr);
     GeolocationGetter::Instance().Init();
     if (UtilApp::CanConnect())
-        m_versionController.check({this, [this] { StartDownloadCheck(); }});
+        StartVersionCheck();
     else if (test.test)
         applyTestSwitches();
+}
+
+void StartSceneController::StartVersionCheck() {
+    m_versionController.check({this, [this] { StartDownloadCheck(); }});
 }
 
 void StartSceneController::applyTestSwitches() const {
@@ -32,5 +37,7 @@ void StartSceneController::applyTestSwitches() const {
 
 Routine StartSceneController::StartDownloadCheck() {
     co_await until([] { return RemoteConfigManager::Instance().isSettled(); });
-    LoginManager::Instance().Init();
+    // A newcomer sees the title to its end, however quick the server; nobody else is kept waiting for it.
+    const LoginManager::HandOver afterTitle{this, [this](auto home) { m_animation.Outro(std::move(home)); }};
+    LoginManager::Instance().Init(isFirstLaunch() ? afterTitle : LoginManager::HandOver());
 }

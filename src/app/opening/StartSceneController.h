@@ -21,6 +21,10 @@ public:
     Test test;
 
     void Start() override;
+    void StartVersionCheck();
+    /// For buttons on the title: start again from the version check, or from just after it.
+    Q_INVOKABLE void StartOpenning() { StartVersionCheck(); }
+    Q_INVOKABLE void StartPolicy() { StartDownloadCheck(); }
 
     SplashControl* panel() { return &m_panel; }
     StartAnimationControl* animation() { return &m_animation; }

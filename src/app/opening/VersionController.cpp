@@ -28,7 +28,7 @@ using BoxType = Popup_UGUI_MessageBox::Type;
 namespace {
 
 constexpr auto SyncFilePath = "Version/SyncInfo_v3.json";
-constexpr std::chrono::seconds SyncTimeout(20);
+constexpr double SyncTimeout = 20;
 constexpr int VersionSegments = 3;
 
 /// Major, minor and patch; null if the text has fewer numbers.
@@ -169,11 +169,16 @@ void VersionController::check(Callback<> onPassed) {
 }
 
 void VersionController::SyncInfoDownload() {
-    Http::start({.url = AppConfig::Instance().IPAdressDownload + SyncFilePath, .totalTimeout = SyncTimeout},
-                {this, &VersionController::onDownloaded});
+    HttpCall call =
+        Http::get(AppConfig::Instance().IPAdressDownload + SyncFilePath, {this, &VersionController::onDownloaded});
+    m_deadline = after(this, SyncTimeout, [this, call]() mutable {
+        call.cancel();
+        offerRetry();
+    });
 }
 
 void VersionController::onDownloaded(const HttpResponse& response) {
+    m_deadline.stop();
     const QJsonObject file = QJsonDocument::fromJson(response.body).object();
     if (!isUsable(file)) {
         offerRetry();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Callback.h"
+#include "engine/Routine.h"
 
 #include <QVersionNumber>
 
@@ -29,4 +30,5 @@ private:
     void offerUpdate();
 
     Callback<> m_onPassed;
+    Routine m_deadline;
 };
