@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QJsonObject>
 
 #include <stdexcept>
 
@@ -38,8 +39,20 @@ std::optional<CourseInfo> Courses::find(ContentsType type) const {
     return found == m_courses.end() ? std::nullopt : std::optional(*found);
 }
 
-QString Courses::tableJson() const {
-    return QString::fromUtf8(m_table);
+QString Courses::tableJson(Database& db) const {
+    QJsonArray rows = QJsonDocument::fromJson(m_table).array();
+    for (qsizetype i = 0; i < rows.size(); ++i) {
+        QJsonObject row = rows[i].toObject();
+        row.insert("playerCount", learnerCount(db, m_courses[i].contentsType));
+        rows[i] = row;
+    }
+    return QString::fromUtf8(QJsonDocument(rows).toJson(QJsonDocument::Compact));
+}
+
+int Courses::learnerCount(Database& db, ContentsType type) {
+    constexpr Sql Count = "SELECT COUNT(*) FROM learners WHERE course = ? "
+                          "OR id IN (SELECT learner_id FROM user_cards WHERE course = ?)";
+    return db.value<int>(Count, type, type).value_or(0);
 }
 
 std::optional<Card> Courses::card(ContentsType type, int index) const {

@@ -25,7 +25,9 @@ public:
     std::optional<CourseInfo> find(ContentsType type) const;
 
     /// The course table as the client reads it.
-    QString tableJson() const;
+    QString tableJson(Database& db) const;
+    /// How many learners are in the course or have cards of it.
+    static int learnerCount(Database& db, ContentsType type);
 
     /// Cards are numbered from 1. Nothing if the course has no such card.
     std::optional<Card> card(ContentsType type, int index) const;

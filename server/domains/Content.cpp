@@ -38,7 +38,7 @@ StringDataAck stringData(Call&, const StringDataReq& request) {
 }
 
 TableDataAck tableData(Call& call, const TableDataReq&) {
-    return {.courseJson = Courses(call.content, AppConfig::Instance().AppType).tableJson()};
+    return {.courseJson = Courses(call.content, AppConfig::Instance().AppType).tableJson(call.db)};
 }
 
 void changeContentsLanguage(Call& call, const ThPacket::Contents::ChangeContentsLanguageNtf& notice) {

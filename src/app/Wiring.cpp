@@ -8,6 +8,7 @@
 #include "app/opening/Splash.h"
 #include "app/opening/StartSceneController.h"
 #include "core/Port.h"
+#include "courses/catalogue/CourseDoors.h"
 #include "courses/start/LessonDoors.h"
 #include "engine/SceneManager.h"
 #include "home/BuildingScene.h"
@@ -29,6 +30,8 @@ void Wiring::plugPorts(Plugs& plugs) {
     plugs.add<AdConsentPopup>();
     plugs.add<GuideRequests>();
     plugs.add<LessonDoors>();
+    plugs.add<CourseDoors>();
+    plugs.add<InstalledCourseDoors>();
     plugs.add<ReviewDoors>();
     plugs.add<ReviewReturns>();
     plugs.add<ServiceOperations>();

@@ -6,6 +6,7 @@
 #include "home/BuildingManager.h"
 #include "home/BuildingRows.h"
 #include "home/HomePorts.h"
+#include "model/AccountEvents.h"
 #include "model/MyAccount.h"
 #include "operations/MailBox.h"
 #include "operations/Ranking.h"
@@ -53,6 +54,8 @@ bool openPopupOf(Tab tab) {
 BuildingBottomUIController::BuildingBottomUIController(BuildingManager& home) : QObject(&home), m_home(home) {
     connect(&PopupBaseManager::Instance(), &PopupBaseManager::popupsChanged, this,
             &BuildingBottomUIController::followTabPopup);
+    connect(&AccountEvents::Instance(), &AccountEvents::contentsInfoChanged, this,
+            &BuildingBottomUIController::SetStreetBadge);
 }
 
 void BuildingBottomUIController::Refresh() {

@@ -1,0 +1,97 @@
+// The courses on offer, and starting one over.
+#include "protocol/Contents.h"
+#include "protocol/Login.h"
+#include "server/Router.h"
+#include "server/accounts/Items.h"
+#include "server/content/Courses.h"
+#include "server/progress/UserCards.h"
+#include "server/rooms/FriendRooms.h"
+#include "tables/CommonConfigTable.h"
+#include "tables/ItemTable.h"
+
+namespace Server {
+namespace {
+
+using namespace ThPacket::Contents;
+
+/// A later visit always has a larger id.
+constexpr Sql Tables = R"(
+    CREATE TABLE course_visits (
+        id INTEGER PRIMARY KEY AUTOINCREMENT,
+        learner_id INTEGER NOT NULL REFERENCES learners ON DELETE CASCADE,
+        course INTEGER NOT NULL,
+        UNIQUE (learner_id, course)
+    )
+)";
+
+constexpr int FullProgress = 1000;
+
+void noteVisit(Call& call, ThPacket::Login::ContentsInfoAck&) {
+    call.db.run("REPLACE INTO course_visits (learner_id, course) VALUES (?, ?)", call.me().id, call.me().course);
+}
+
+ServiceContentsInfoPtr describe(Call& call, const CourseInfo& course, const QList<RoomInfoPtr>& openRooms) {
+    const ContentsType type = course.contentsType;
+    const auto cards = UserCards::of(call).summary(type);
+    const int learners = Courses::learnerCount(call.db, type);
+    const auto rooms = std::ranges::count(openRooms, type, [](const RoomInfoPtr& room) { return *room->contentsType; });
+    const auto lastVisit =
+        call.db.value<int>("SELECT id FROM course_visits WHERE learner_id = ? AND course = ?", call.me().id, type);
+
+    auto info = std::make_shared<ServiceContentsInfo>(ServiceContentsInfo{
+        .coverImageUrl = course.coverImageUrl,
+        .contensType = type,
+        .userCount = learners,
+        .enableFriendRoomCount = quint8(rooms),
+        .accessSortValue = lastVisit.value_or(0),
+        .progressSortValue = FullProgress * *cards->studyCardCount / std::max(course.totalCardCount, 1),
+        .popularSortValue = learners,
+    });
+    if (*cards->studyCardCount > 0)
+        info->obtainCardInfo = cards;
+    return info;
+}
+
+ServiceContentsInfoListAck listCourses(Call& call, const ServiceContentsInfoListReq&) {
+    const Courses courses = Courses::of(call);
+    const QList<RoomInfoPtr> openRooms = FriendRooms::open(call);
+    QList<ServiceContentsInfoPtr> offered;
+    for (const CourseInfo& course : courses.all()) {
+        if (course.isOfferedIn(call.me().country))
+            offered.append(describe(call, course, openRooms));
+    }
+    return {.contentsInfoList = offered};
+}
+
+/// Gives what is left of the tickets, or null if the learner had none.
+UserItemInfoPtr spendResetTicket(Call& call) {
+    for (const auto& ticket : ItemTable::GetItems(ItemCategory::Etc, ItemKind::CardReset)) {
+        if (Items::spend(call.db, call.me().id, ticket->Index))
+            return Items::stack(call.db, call.me().id, ticket->Index);
+    }
+    return nullptr;
+}
+
+ContentsDeleteAck resetCourse(Call& call, const ContentsDeleteReq& request) {
+    if (!Courses::of(call).find(request.contentsType))
+        throw Refusal{};
+    ContentsDeleteAck ack;
+    if (const UserItemInfoPtr tickets = spendResetTicket(call))
+        ack.resetItemInfo = tickets;
+    else if (!pay(call.me().goldKeys, CommonConfigTable::GetNeedGoldKey(GoldKeyUseType::ContentsReset)))
+        throw Refusal{};
+    UserCards::of(call).reset(request.contentsType);
+    ack.goldKey = call.me().goldKeys;
+    return ack;
+}
+
+} // namespace
+
+void serveCatalogue(Router& router) {
+    router.tables("Catalogue", {Tables});
+    router.on(&listCourses);
+    router.on(&resetCourse);
+    router.when(&noteVisit);
+}
+
+} // namespace Server

@@ -1,0 +1,9 @@
+import QtQuick
+import Lumora.Ui
+import Lumora.Courses
+
+// A small button with an icon, above a list of courses.
+SecondaryButton {
+    implicitHeight: Theme.touch
+    size: Theme.textSmall
+}

@@ -1,0 +1,49 @@
+import QtQuick
+import QtQuick.Layouts
+import Lumora.Ui
+import Lumora.Courses
+
+// The page of home's course tab. It leaves the tab bar uncovered. Its children are anchored below the title.
+Rectangle {
+    id: page
+    default property alias content: body.data
+    property alias tools: toolRow.children
+
+    anchors { fill: parent; bottomMargin: Theme.tabBarHeight }
+    color: Theme.paper
+
+    data: [
+        TouchShield {},
+        Rectangle {
+            id: header
+            width: page.width
+            height: Theme.barHeight + Theme.gapSmall
+            gradient: Gradient {
+                GradientStop { position: 0; color: Theme.sky }
+                GradientStop { position: 1; color: Theme.paper }
+            }
+
+            RowLayout {
+                anchors { fill: parent; leftMargin: Theme.margin; rightMargin: Theme.margin }
+                spacing: Theme.gapSmall
+
+                Emoji { text: "🎓"; size: Theme.textLarge }
+                FitLabel {
+                    objectName: "t_Title"
+                    Layout.fillWidth: true
+                    text: Strings.get("course")
+                    size: Theme.textLarge
+                    strong: true
+                    Accessible.role: Accessible.Heading
+                }
+                Row { id: toolRow }
+            }
+        },
+        Item {
+            id: body
+            anchors { fill: parent; topMargin: header.height }
+        }
+    ]
+
+    NumberAnimation on opacity { from: 0; to: 1; duration: Theme.quick }
+}

@@ -1,0 +1,113 @@
+#include "courses/catalogue/CourseActions.h"
+
+#include "core/Format.h"
+#include "courses/catalogue/recommend/RecommendCourse.h"
+#include "model/HomeState.h"
+#include "model/ItemUtil.h"
+#include "model/MyAccount.h"
+#include "navigation/LoadLevelController.h"
+#include "operations/Contents.h"
+#include "operations/Login.h"
+#include "protocol/Contents.h"
+#include "protocol/Login.h"
+#include "services/analytics/AnalyticsManager.h"
+#include "shop/ShopExtensions.h"
+#include "tables/CommonConfigTable.h"
+#include "tables/ContentsTable.h"
+#include "tables/StringTable.h"
+#include "tables/UtilContents.h"
+#include "ui/dialogs/Popup_ToastMessage.h"
+#include "ui/dialogs/Popup_UGUI_MessageBox.h"
+
+namespace {
+
+using ThPacket::Contents::ContentsDeleteAck;
+
+constexpr int HotCount = 3;
+
+void DeleteContentsReqeust(ContentsType course) {
+    const auto onDeleted = [course](const std::shared_ptr<ContentsDeleteAck>& answer) {
+        MyAccount::SetGoldKey(answer->goldKey);
+        if (answer->resetItemInfo)
+            MyAccount::ItemUtil::UpdateItem(answer->resetItemInfo.ptr());
+        AnalyticsManager::Instance().logUserAction("Delete_Contents",
+                                                   {{"ContentsType", ContentsTable::GetContentsTypeString(course)}});
+        LoadLevelController::LoadLevelStart();
+    };
+    Packet::Contents::DeleteContentsRequest(course, Answer<ContentsDeleteAck>::permanent(onDeleted));
+}
+
+} // namespace
+
+void CourseActions::fetchServiceList(std::function<void(const ServiceList&)> onList) {
+    const auto onAnswer = [onList = std::move(onList)](const ServiceList& list) {
+        if (list->contentsInfoList->isEmpty())
+            Popup_ToastMessage::show(StringTable::GetString("noti_24007"));
+        else
+            onList(list);
+    };
+    Packet::Contents::ServiceContentsInfoRequest(Callback<ServiceList>::permanent(onAnswer));
+}
+
+QList<CourseInfoPtr> CourseActions::recordsOf(const ServiceList& list) {
+    QList<CourseInfoPtr> courses;
+    for (const ServiceContentsInfoPtr& entry : list->contentsInfoList) {
+        if (const CourseInfoPtr course = ContentsTable::GetContentsInfo(entry->contensType)) {
+            course->takeLearnerValues(*entry);
+            courses.append(course);
+        }
+    }
+    return courses;
+}
+
+QList<ContentsType> CourseActions::hottest(const ServiceList& list) {
+    QList<ServiceContentsInfoPtr> entries = *list->contentsInfoList;
+    std::ranges::stable_sort(entries, std::greater(), [](const auto& entry) { return *entry->popularSortValue; });
+    QList<ContentsType> courses;
+    for (const ServiceContentsInfoPtr& entry : entries.mid(0, HotCount))
+        courses.append(*entry->contensType);
+    return courses;
+}
+
+bool CourseActions::ownsCards(const CourseInfoPtr& course) {
+    return MyAccount::UserCardItemDictionary().contains(course->contentsType);
+}
+
+int CourseActions::testLevel() {
+    const auto account = MyAccount::AccountData();
+    return account ? *account->abilityTestLevel : RecommendCourse::NoTestLevel;
+}
+
+QStringList CourseActions::interests() {
+    const auto account = MyAccount::AccountData();
+    return account ? *account->interestList : QStringList();
+}
+
+void CourseActions::switchTo(ContentsType course, std::function<void()> beforeLeaving) {
+    const auto goHome = [course, beforeLeaving = std::move(beforeLeaving)] {
+        BuildingInfo& building = BuildingInfo::Instance();
+        building.LastEnterFriendRoomInfo = nullptr;
+        building.LastEnterRoomType = RoomType::None;
+        if (beforeLeaving)
+            beforeLeaving();
+        LoadLevelController::LoadLevelBuilding(course);
+    };
+    Packet::Login::ContentsInfoReq(course, Answer<ThPacket::Login::ContentsInfoAck>::permanent(goHome));
+}
+
+void CourseActions::offerReset(ContentsType course) {
+    const QString name = UtilContents::GetContentsName(course);
+    const int price = CommonConfigTable::GetNeedGoldKey(GoldKeyUseType::ContentsReset);
+    QString question;
+    if (MyAccount::ItemUtil::GetItemInfo(ItemCategory::Etc, ItemKind::CardReset)) {
+        question = format(StringTable::GetString("delete_contents_by_item"), name);
+    } else if (MyAccount::GoldKey() >= price) {
+        question = format(StringTable::GetString("delete_contents_by_goldkey"), price, name);
+    } else {
+        ShopExtensions::ShowNotEnoughPricePopup(PriceType::GoldKey, NotEnoughType::None);
+        return;
+    }
+    auto* box = Popup_UGUI_MessageBox::Create();
+    box->Init(StringTable::GetString("guidance"), question, {}, Popup_UGUI_MessageBox::Type::Choice, false);
+    box->OnYesCallBack = {box, [course] { DeleteContentsReqeust(course); }};
+}

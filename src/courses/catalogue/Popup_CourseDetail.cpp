@@ -1,0 +1,33 @@
+#include "courses/catalogue/Popup_CourseDetail.h"
+
+#include "core/Format.h"
+#include "services/web/WebPageManager.h"
+#include "ui/dialogs/Popup_UGUI_Spinner.h"
+#include "ui/popup/PopupCreator.h"
+
+void Popup_CourseDetail::Create(ContentsType contentsType) {
+    PopupCreator::CreatePopup<Popup_CourseDetail>()->Init(contentsType);
+}
+
+void Popup_CourseDetail::InitInstance() {
+    top()->Init(false, false, true);
+    m_page.OnLoaded = {this, &Popup_CourseDetail::OnLoadedWebView};
+    m_page.OnError = {this, &Popup_CourseDetail::stopWaiting};
+}
+
+void Popup_CourseDetail::Init(ContentsType contentsType) {
+    m_isWaiting = true;
+    Popup_UGUI_Spinner::Create(true);
+    m_page.SetVisibility(false);
+    m_page.LoadURL(format(WebPageManager::coursePreviewPattern(), static_cast<int>(contentsType)));
+}
+
+void Popup_CourseDetail::OnLoadedWebView() {
+    m_page.SetVisibility(true);
+    stopWaiting();
+}
+
+void Popup_CourseDetail::stopWaiting() {
+    if (std::exchange(m_isWaiting, false))
+        Popup_UGUI_Spinner::Delete();
+}

@@ -1,0 +1,62 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Layouts
+import Lumora.Ui
+import Lumora.Courses
+
+PopupFrame {
+    id: view
+    required property Popup_UGUI_Course popup
+
+    modal: false
+
+    CataloguePage {
+        ColumnLayout {
+            anchors.fill: parent
+            spacing: Theme.gapSmall
+
+            Tabs {
+                Layout.alignment: Qt.AlignHCenter
+                titles: [Strings.get("ui_text_course_tab_basic")].concat(view.popup.hasChallengeTab ? [Strings.get("ui_text_course_tab_challenge")] : [])
+                names: ["tg_Original", "tg_Challenge"]
+                currentIndex: view.popup.showsChallenges ? 1 : 0
+                onChosen: index => view.popup.OnToggleTab(index === 1)
+            }
+            ButtonRow {
+                Layout.alignment: Qt.AlignHCenter
+                Layout.preferredWidth: Theme.contentWidth
+
+                CourseSortControlView { control: view.popup.sorting }
+                CatalogueButton { objectName: "bt_Filter"; glyph: "filter_list"; text: Strings.get("filter"); onClicked: view.popup.OnClickFilter() }
+            }
+            Repeater {
+                model: 2
+
+                ScrollList {
+                    id: list
+                    required property int index
+                    readonly property bool challenges: index === 1
+
+                    function cellAppeared() {
+                        if (moving)
+                            Sounds.play("se_popup_open_01");
+                    }
+
+                    objectName: challenges ? "go_Challenge" : "go_Original"
+                    Layout.fillWidth: true
+                    Layout.fillHeight: true
+                    visible: challenges === view.popup.showsChallenges
+                    model: challenges ? view.popup.challengeCourses : view.popup.basicCourses
+                    emptyText: Strings.get("catalogue_none")
+                    emptyEmoji: "🔍"
+
+                    delegate: CourseItemView {
+                        width: list.rowWidth
+                        Component.onCompleted: list.cellAppeared()
+                        ListView.onReused: list.cellAppeared()
+                    }
+                }
+            }
+        }
+    }
+}

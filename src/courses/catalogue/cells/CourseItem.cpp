@@ -1,0 +1,52 @@
+#include "courses/catalogue/cells/CourseItem.h"
+
+#include "core/AppConfig.h"
+#include "protocol/Common.h"
+
+namespace {
+constexpr int MostRoomsShown = 100;
+}
+
+CourseItem::CourseItem(CourseInfoPtr info, QObject* parent) : CourseListItem(std::move(info), parent) {
+    const AppConfig& config = AppConfig::Instance();
+    if (config.AppType == LanguageType::English && config.CountryType == CountryType::Korea)
+        showDetailTexts();
+}
+
+void CourseItem::InitCourse(const ServiceContentsInfo& service, bool isHot) {
+    m_isHot = isHot;
+    m_isNew = Info->IsNew;
+    m_friendRooms = std::min<int>(*service.enableFriendRoomCount, MostRoomsShown);
+    m_isResettable = isResettableInCatalogue();
+    if (service.obtainCardInfo)
+        showGauges(*service.obtainCardInfo.ptr());
+    showLearners(service.userCount);
+    finish();
+}
+
+void CourseItem::InitMyInfo(const ContentsInfo& record, bool isMe) {
+    m_isChoosable = false;
+    m_isResettable = isMe;
+    showGauges(record.obtainCardInfo ? *record.obtainCardInfo.ptr() : ObtainCardInfo{});
+    m_weeklyBestScore = countText("3074", record.weeklyBestScore);
+    m_bestCombo = countText("3075", record.bestComboCount);
+    finish();
+}
+
+void CourseItem::InitQuizQuiz(bool current) {
+    m_isPinned = current;
+    m_isDifficultyShown = AppConfig::Instance().CountryType == CountryType::Global;
+    finish();
+}
+
+void CourseItem::initChoice(bool isHot) {
+    m_isHot = isHot;
+    m_isNew = Info->IsNew;
+    showLearners(Info->playerCount);
+    finish();
+}
+
+void CourseItem::finish() {
+    emit filled();
+    emit changed();
+}

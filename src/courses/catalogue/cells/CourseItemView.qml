@@ -1,0 +1,88 @@
+import QtQuick
+import QtQuick.Layouts
+import Lumora.Ui
+import Lumora.Courses
+
+// The large cell, which unfolds. It lies in a ListView.
+CourseCard {
+    id: card
+    readonly property CourseItem course: item as CourseItem
+
+    // Another cell may fold as this one unfolds; this one stays under the finger.
+    function toggleDetail() {
+        const list = card.ListView.view;
+        const offset = card.y - list.contentY;
+        card.item.OnClickDetail();
+        list.forceLayout();
+        list.contentY = card.y - offset;
+        list.returnToBounds();
+    }
+
+    padding: Theme.radiusSmall
+    bottomPadding: Theme.gapSmall
+    down: pressed && course.choosable
+
+    contentItem: ColumnLayout {
+        spacing: 0
+
+        RowLayout {
+            spacing: Theme.radiusSmall
+
+            CoursePicture {
+                Layout.preferredWidth: 180
+                Layout.preferredHeight: 180
+                url: card.item.thumbnailUrl
+
+                CourseRoomsBadge { item: card.item }
+            }
+            ColumnLayout {
+                spacing: 0
+
+                CourseTags {
+                    item: card.item
+                    showsDifficulty: card.course.difficultyShown
+                    showsKind: false
+
+                    Badge { objectName: "sp_Hot"; visible: card.course.hot; text: Strings.get("catalogue_hot") }
+                    Badge { objectName: "sp_New"; visible: card.course.fresh; text: Strings.get("catalogue_new"); color: Theme.correct }
+                }
+                FitLabel { objectName: "t_Name"; Layout.fillWidth: true; text: card.item.name; size: Theme.textButton; strong: true }
+                FitLabel {
+                    objectName: "t_UserNumber"
+                    Layout.fillWidth: true
+                    text: [card.item.learners, card.course.weeklyBestScore, card.course.bestCombo].filter(Boolean).join(" · ")
+                    size: Theme.textTiny
+                    color: Theme.muted
+                }
+            }
+            Icon { objectName: "pin"; visible: card.course.pinned; text: "place"; color: Theme.wrong }
+        }
+        RowLayout {
+            spacing: Theme.gapSmall
+
+            CourseGauges { id: gauges; item: card.item }
+            FitLabel {
+                Layout.fillWidth: true
+                text: gauges.visible || card.item.detailOpen ? "" : card.item.summary
+                size: Theme.textTiny
+                color: Theme.muted
+            }
+            CourseDetailToggle { Layout.fillWidth: false; item: card.item; onClicked: card.toggleDetail() }
+        }
+        ColumnLayout {
+            objectName: "go_Detail"
+            Layout.bottomMargin: Theme.gapSmall
+            visible: card.item.detailOpen
+            spacing: Theme.gapSmall
+
+            Label { objectName: "t_Description"; Layout.fillWidth: true; text: card.item.description; size: Theme.textSmall }
+            CourseDetailTexts { item: card.item }
+        }
+        CourseResetButton {
+            Layout.alignment: Qt.AlignRight
+            item: card.item
+            // In the catalogue it stays out of the way until the cell is unfolded, which a challenge's never is.
+            visible: item.resettable && (item.detailOpen || item.challenge || !card.course.choosable)
+        }
+    }
+}

@@ -1,0 +1,36 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import Lumora.Ui
+import Lumora.Courses
+
+PopupFrame {
+    id: view
+    required property Popup_CourseList popup
+
+    modal: false
+
+    CataloguePage {
+        tools: CatalogueButton {
+            objectName: "tg_Categories"
+            face: view.popup.categoryView ? Theme.primary : Theme.surface
+            glyph: view.popup.categoryView ? "close" : "category"
+            text: Strings.get("category")
+            onClicked: view.popup.OnClickCategories()
+        }
+
+        ScrollList {
+            id: list
+            objectName: "scroller"
+            anchors.fill: parent
+            topMargin: 0
+            model: view.popup.rows
+
+            delegate: CourseListGroupView {
+                width: list.rowWidth
+                gridColumns: view.popup.gridColumns
+                largestGridCell: view.popup.largestGridCell
+            }
+        }
+    }
+    CourseListDetailView { control: view.popup.courseDetail }
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "tables/CourseInfo.h"
+
+/// Picks courses near the level of the learner's placement test. The range of levels widens, down and up in turn,
+/// until it holds at least `amount` courses or reaches `maxScale` levels to either side.
+namespace RecommendCourse {
+
+inline constexpr int NoTestLevel = -1;
+inline constexpr int TopLevel = 10;
+inline constexpr int Unlimited = -1;
+
+struct Pick {
+    QString category;
+    CourseInfoPtr course;
+};
+
+/// The nearest first; of two as near, the harder.
+QList<CourseInfoPtr> GetDifficultyRecommandCourses(int testLevel, const QList<CourseInfoPtr>& courseList, int amount,
+                                                   int maxScale);
+/// Courses that match an interest, each standing for another of its categories.
+QList<Pick> GetInterestRecommandCourses(const QStringList& interests, int testLevel,
+                                        const QList<CourseInfoPtr>& courseList, int amount, int maxScale);
+
+bool hasAnyCategory(const CourseInfo& course, const QStringList& categories);
+
+} // namespace RecommendCourse

@@ -1,0 +1,158 @@
+#include "core/AppConfig.h"
+#include "courses/catalogue/FilteringControl.h"
+#include "courses/catalogue/cells/CourseItem.h"
+#include "courses/catalogue/list/CourseListPlan.h"
+#include "courses/catalogue/recommend/RecommendCourse.h"
+#include "engine/UtilPlayerPrefs.h"
+#include "model/MyAccount.h"
+#include "model/UserCardProcessor.h"
+#include "protocol/Login.h"
+#include "support/EngineTest.h"
+#include "tables/ContentsTable.h"
+
+#include <gmock/gmock.h>
+
+namespace {
+
+using namespace RecommendCourse;
+using testing::ElementsAre;
+using Kind = CourseListGroup::Kind;
+
+CourseInfoPtr course(int number, int level, const QStringList& categories = {}) {
+    auto info = std::make_shared<CourseInfo>();
+    info->contentsType = ContentsType{number};
+    info->courseLevel = level;
+    info->courseCategory = categories;
+    return info;
+}
+
+/// One course of each level, numbered one above it.
+QList<CourseInfoPtr> everyLevel() {
+    QList<CourseInfoPtr> courses;
+    for (int level = 0; level <= TopLevel; ++level)
+        courses.append(course(level + 1, level, {"travel"}));
+    return courses;
+}
+
+QList<int> levelsOf(const QList<CourseInfoPtr>& courses) {
+    QList<int> levels;
+    for (const CourseInfoPtr& each : courses)
+        levels.append(each->courseLevel);
+    return levels;
+}
+
+TEST(Recommending, TheRangeOfLevelsWidensUntilItHoldsEnough) {
+    const struct {
+        int level, amount, maxScale;
+        QList<int> expected;
+    } cases[] = {
+        {5, 2, 2, {5, 4}},          {5, 9, 2, {5, 6, 4, 7, 3}},  {0, 3, Unlimited, {0, 1, 2}},
+        {10, 3, Unlimited, {10, 9, 8}}, {NoTestLevel, 9, 2, {0, 1}},
+    };
+    for (const auto& [level, amount, maxScale, expected] : cases)
+        EXPECT_EQ(levelsOf(GetDifficultyRecommandCourses(level, everyLevel(), amount, maxScale)), expected) << level;
+}
+
+TEST(Recommending, ACourseStandsForOneCategoryOnly) {
+    const QList courses{course(9, 3, {"food"}), course(2, 3, {"work", "food"}), course(1, 3, {"food"}),
+                        course(4, 3, {"grammar"})};
+    QStringList picks;
+    for (const Pick& pick : GetInterestRecommandCourses({"food"}, 3, courses, 2, 1))
+        picks.append(pick.category + QString::number(int(pick.course->contentsType)));
+    EXPECT_THAT(picks, ElementsAre("food1", "work2"));
+}
+
+class Catalogue : public EngineTest {
+protected:
+    struct Learner : PreferenceScope {
+        QByteArray userId() const override { return QByteArray(12, 'a'); }
+    };
+
+    Catalogue() {
+        m_plugs.add<Learner>();
+        MyAccount::SetAccountData(std::make_shared<ThPacket::Login::AccountDataAck>());
+    }
+
+    static void giveCard(int number) {
+        UserCardProcessor::InsertCard(std::make_shared<UserCardItem>(UserCardItem{
+            .baseCardInfo = std::make_shared<BasicCardInfo>(BasicCardInfo{.cardIndex = 1, .contentsType = ContentsType{number}})}));
+    }
+
+private:
+    Plugs m_plugs;
+};
+
+TEST_F(Catalogue, InterestsSuggestNewCoursesOfThreeLevels) {
+    CourseListPlan plan{.courses = everyLevel(), .interests = {"travel"}};
+    const std::pair<int, QList<int>> cases[] = {{0, {0, 1, 2}}, {5, {4, 5, 6}}, {10, {8, 9, 10}}, {NoTestLevel, {0, 1, 2, 3}}};
+    for (const auto& [level, expected] : cases) {
+        plan.testLevel = level;
+        EXPECT_EQ(levelsOf(plan.mainView({})[1].list), expected) << level;
+    }
+    giveCard(1);
+    plan.courses[7]->PopularSortValue = 1;
+    EXPECT_THAT(levelsOf(plan.mainView({})[0].list), ElementsAre(7));
+    EXPECT_THAT(levelsOf(plan.mainView({})[1].list), ElementsAre(7, 1, 2, 3));
+}
+
+TEST_F(Catalogue, TheServiceDecidesWhereTheStartedCoursesStand) {
+    const QString groups = R"({"interestGroupCount": 2, "interestItemCount": 6, %1})";
+    const std::pair<QString, int> cases[] = {
+        {"unreadable", 1},
+        {groups.arg(R"("inprogressIndex": 1)"), 4},
+        {groups.arg(R"("moveUpInprogress": true, "inprogressIndex": 0)"), 0},
+        {groups.arg(R"("moveUpInprogress": true, "inprogressIndex": 2)"), 3},
+        {groups.arg(R"("moveUpInprogress": true, "inprogressIndex": -1)"), 4},
+        {groups.arg(R"("moveUpInprogress": true, "inprogressIndex": 1, "disableInterestGroup": true)"), 0},
+    };
+    CourseListPlan plan{.courses = {course(1, 0, {"a", "b", "c"})}, .interests = {"a", "b", "c"}};
+    plan.courses[0]->IsNew = true;
+    for (const auto& [setting, place] : cases) {
+        plan.config = CourseListPlan::Config::fromJson(setting);
+        EXPECT_EQ(plan.mainView(plan.courses)[place].kind, Kind::InProgressShelf) << setting.toStdString();
+    }
+}
+
+TEST_F(Catalogue, TheCollectionsFilterFollowsTheCardsAndTheCurrentCourse) {
+    using Key = UtilPlayerPrefs::Type;
+    using Choices = FilteringControl::Choices;
+    AppConfig::Instance().CountryType = CountryType::Japan;
+    ContentsTable::addFromJson(R"([{"contentsType": 5, "courseLevel": 2}, {"contentsType": 30, "courseLevel": 4}])");
+    giveCard(5);
+    giveCard(30);
+    UtilPlayerPrefs::SetStringWithAccount(Key::MyCardCourseFilterData, R"({"Gone": true, "EverydayLife": false})");
+    UtilPlayerPrefs::SetStringWithAccount(Key::MyCardDifficultyFilterData, R"({"9": true})");
+
+    FilteringControl filter;
+    ContentsType lastSeen = MyAccount::CurrentContentsType();
+    filter.InitMyCard({}, lastSeen);
+    EXPECT_EQ(filter.CourseFilter, (Choices{{"EverydayLife", false}, {"TravelWords", true}}));
+    EXPECT_EQ(filter.DifficultyFilter, (Choices{{"2", true}, {"4", true}, {"9", true}}));
+
+    filter.SetContentsType(ContentsType::EverydayLife);
+    EXPECT_EQ(UtilPlayerPrefs::GetStringWithAccount(Key::MyCardCourseFilterData), R"({"EverydayLife":true,"TravelWords":false})");
+    EXPECT_EQ(UtilPlayerPrefs::GetStringWithAccount(Key::MyCardDifficultyFilterData), R"({"2":true,"4":false,"9":false})");
+}
+
+TEST_F(Catalogue, AChallengesConversationsOpenOneAfterAnother) {
+    using State = LearningGaugeControl::State;
+    const CourseInfoPtr challenge = course(32, 5);
+    challenge->IsChallengeCourse = true;
+    challenge->totalCardCount = 36;
+    ContentsInfo record;
+    record.obtainCardInfo.edit().studyCardCount = 36;
+    record.obtainCardInfo.edit().dialogRoomProgressInfo = std::make_shared<DialogRoomProgressInfo>(
+        DialogRoomProgressInfo{.step1Progress = 100, .step1Grade = 2, .step2Progress = 40});
+
+    CourseItem item(challenge, nullptr);
+    item.InitMyInfo(record, false);
+    const QVariantList gauges = item.property("gauges").toList();
+    QList<State> states;
+    for (const QVariant& gauge : gauges)
+        states.append(gauge.value<QObject*>()->property("state").value<State>());
+    EXPECT_THAT(states, ElementsAre(State::Mastered, State::Mastered, State::Progressed, State::Locked));
+    EXPECT_EQ(gauges[1].value<QObject*>()->property("medal").toInt(), 1);
+    EXPECT_FALSE(item.property("resettable").toBool());
+}
+
+} // namespace

@@ -1,0 +1,263 @@
+#include "courses/catalogue/CourseActions.h"
+#include "courses/catalogue/Popup_Courses.h"
+#include "courses/catalogue/recommend/Popup_RecommendCourseList.h"
+#include "model/HomeState.h"
+#include "model/ItemUtil.h"
+#include "model/MyAccount.h"
+#include "protocol/Contents.h"
+#include "protocol/UserCard.h"
+#include "support/Journey.h"
+#include "ui/popup/PopupCreator.h"
+
+#include <QQuickItem>
+
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+constexpr int ResetPrice = 50;
+constexpr int ResetTicket = 10800002;
+
+class Catalogue : public Journey {
+protected:
+    /// Signs in with three cards of the everyday course, after `prepare` has had its way with the server's data.
+    void arrive(CountryType country, int goldKeys = 80, const std::function<void()>& prepare = {}) {
+        app.signIn();
+        m_learner = *db().value<int>("SELECT id FROM learners WHERE guid = ?", MyAccount::UserGUID());
+        app.quit();
+        db().run("UPDATE learners SET country = ?, gold_keys = ? WHERE id = ?", country, goldKeys, m_learner);
+        giveCards(ContentsType::EverydayLife, 3);
+        if (prepare)
+            prepare();
+        app.signIn();
+    }
+
+    void giveCards(ContentsType course, int count) {
+        for (int card = 1; card <= count; ++card)
+            db().run("INSERT INTO user_cards (learner_id, course, card, attributes) VALUES (?, ?, ?, 1)", m_learner, course, card);
+    }
+
+    void giveInterests() {
+        db().run(R"(INSERT INTO surveys VALUES (?, '{"InterestList": ["travel"]}'))", m_learner);
+    }
+
+    void openCourseTab() {
+        app.tap("bt_Course");
+        app.waitFor("t_Name");
+    }
+
+    /// The names of the courses that a list shows, from the top.
+    QStringList namesIn(const QString& list) {
+        app.step(0.1);
+        QList<QQuickItem*> labels = app.findAll(list + "/t_Name");
+        std::ranges::stable_sort(labels, {}, [](const QQuickItem* label) { return label->mapToScene({}).y(); });
+        QStringList names;
+        for (const QQuickItem* label : std::as_const(labels))
+            names.append(JourneyDriver::textOf(label));
+        return names;
+    }
+
+    void waitForHomeOf(const QString& courseName) {
+        app.waitUntil([&] { return app.isShown("t_CourseName") && app.waitForText("t_CourseName") == courseName; }, courseName);
+        app.waitForHome();
+    }
+
+    void confirmReset() {
+        app.tap("bt_Yes");
+        app.waitUntilGone("Building");
+        app.waitForHome();
+    }
+
+    Server::Database& db() { return app.server.db(); }
+
+    const QString first = "First English Words";
+    const QString everyday = "Everyday English";
+    const QString travel = "Words for Travel";
+    const QString smallTalk = "Small Talk Challenge";
+    int m_learner = 0;
+};
+
+TEST_F(Catalogue, SortsAndFiltersAndRemembersBoth) {
+    arrive(CountryType::Global);
+    openCourseTab();
+    EXPECT_THAT(namesIn("go_Original"), ElementsAre(first, everyday, travel));
+    EXPECT_TRUE(app.showsText("8%"));
+    app.tap("Course_FirstWords/tg_Detail");
+    app.tap("Course_EverydayLife/tg_Detail");
+    EXPECT_EQ(app.findAll("go_Detail").size(), 1);
+    app.screenshot("Catalogue_Global");
+
+    app.tap("bt_Sort");
+    EXPECT_THAT(namesIn("go_Original"), ElementsAre(travel, everyday, first));
+    app.tap("bt_Filter");
+    app.tap("tg_Difficulty1");
+    app.tap("bt_Ok");
+    EXPECT_THAT(namesIn("go_Original"), ElementsAre(travel, first));
+
+    app.tap("tg_Challenge");
+    EXPECT_THAT(namesIn("go_Challenge"), ElementsAre(smallTalk));
+    app.tap("Course_SmallTalk/tg_Detail");
+    EXPECT_THAT(app.waitForText("t_PageText").toStdString(), HasSubstr("Small Talk"));
+    app.tap("bt_Play");
+
+    app.tap("bt_Home");
+    app.waitUntilGone("Popup_UGUI_Course");
+    openCourseTab();
+    EXPECT_THAT(namesIn("go_Original"), ElementsAre(travel, first));
+    app.tap("bt_Filter");
+    app.tap("tg_All");
+    app.tap("tg_All");
+    app.back();
+    EXPECT_THAT(namesIn("go_Original"), IsEmpty());
+    EXPECT_TRUE(app.showsText("No course matches"));
+}
+
+TEST_F(Catalogue, ChoosingAnotherCourseRebuildsHome) {
+    arrive(CountryType::Global);
+    openCourseTab();
+    app.server.forgetRequests();
+    app.tap("Course_EverydayLife");
+    app.waitUntilGone("Popup_UGUI_Course");
+    EXPECT_EQ(app.server.count("/ContentsInfoReq"), 0);
+
+    HomeFlags::Instance().isDifficultyReported = true;
+    openCourseTab();
+    EXPECT_THAT(namesIn("go_Original"), ElementsAre(first));
+    app.tap("Course_FirstWords");
+    waitForHomeOf(first);
+    EXPECT_FALSE(HomeFlags::Instance().isDifficultyReported);
+
+    app.restart();
+    waitForHomeOf(first);
+}
+
+TEST_F(Catalogue, AResetCostsItsKeysAndEmptiesThatCourse) {
+    arrive(CountryType::Global, ResetPrice + 7, [this] { giveCards(ContentsType::TravelWords, 2); });
+    openCourseTab();
+    app.tap("Course_EverydayLife/tg_Detail");
+    app.tap("bt_Delete");
+    app.waitUntilTextShows("Spend 50 gold keys");
+    confirmReset();
+    EXPECT_EQ(MyAccount::GoldKey(), 7);
+    EXPECT_THAT(MyAccount::UserCardItemDictionary().keys(), ElementsAre(ContentsType::TravelWords));
+
+    openCourseTab();
+    EXPECT_FALSE(app.isShown("Course_EverydayLife/gaugeGroup"));
+    app.tap("Course_TravelWords/tg_Detail");
+    app.tap("bt_Delete");
+    app.waitFor("Popup_UGUI_MessageBox");
+    EXPECT_FALSE(app.showsText("Spend 50 gold keys"));
+}
+
+TEST_F(Catalogue, ATicketPaysForAResetInsteadOfKeys) {
+    arrive(CountryType::Korea, 3, [this] {
+        giveInterests();
+        db().run("INSERT INTO items (learner_id, item_index, count) VALUES (?, ?, 1)", m_learner, ResetTicket);
+    });
+    openCourseTab();
+    app.drag("Popup_CourseList", {0, -800}, 1);
+    app.tap("CourseGroup/scroller/Course_EverydayLife");
+    app.tap("bt_Delete");
+    app.waitUntilTextShows("Use a reset ticket");
+    confirmReset();
+    EXPECT_EQ(MyAccount::GoldKey(), 3);
+    EXPECT_FALSE(MyAccount::ItemUtil::IsExistItem(ResetTicket));
+    EXPECT_THAT(MyAccount::UserCardItemList(), IsEmpty());
+}
+
+TEST_F(Catalogue, InKoreaInterestsLeadToSuggestions) {
+    arrive(CountryType::Korea);
+    app.tap("bt_Course");
+    app.waitFor("Popup_SetInterest");
+    EXPECT_FALSE(app.isShown("bt_Ok"));
+    for (const QString category : {"work", "travel", "food", "grammar"})
+        app.tap("Category_" + category);
+    app.screenshot("Catalogue_Interests");
+    app.tap("bt_Ok");
+    app.waitUntilTextShows("#Travel");
+    EXPECT_EQ(namesIn("Popup_CourseList").value(1), travel);
+    app.screenshot("Catalogue_Korea");
+
+    app.tap("tg_Categories");
+    app.tap("Category_food");
+    EXPECT_THAT(namesIn("Popup_CourseList"), ElementsAre(everyday, first, smallTalk));
+    app.tap("Course_FirstWords");
+    app.tap("courseDetail/tg_Detail");
+    app.waitFor("t_Sentence");
+    app.screenshot("Catalogue_Detail");
+    app.back();
+    app.waitUntilGone("courseDetail");
+    app.tap("tg_Categories");
+    app.tap("Course_TravelWords");
+    app.tap("bt_Move");
+    waitForHomeOf(travel);
+
+    app.restart();
+    app.waitForHome();
+    EXPECT_THAT(CourseActions::interests(), ElementsAre("travel", "food", "grammar"));
+}
+
+TEST_F(Catalogue, InKoreaStartedCoursesSortAndFilter) {
+    arrive(CountryType::Korea, 80, [this] {
+        giveInterests();
+        giveCards(ContentsType::TravelWords, 20);
+        giveCards(ContentsType::SmallTalk, 5);
+    });
+    openCourseTab();
+    app.screenshot("Catalogue_Shelves");
+    app.tap("Popup_CourseList/bt_Detail");
+    const QString list = "Popup_Course_InProgress";
+    EXPECT_THAT(namesIn(list), ElementsAre(everyday, travel, smallTalk));
+    app.tap("bt_Sort");
+    app.tap("bt_Type");
+    EXPECT_THAT(namesIn(list), ElementsAre(travel, everyday));
+    app.tap("bt_Filter");
+    app.tap("tg_Difficulty0");
+    app.tap("bt_Ok");
+    EXPECT_THAT(namesIn(list), ElementsAre(travel));
+    app.back();
+    app.waitUntilGone(list);
+
+    app.tap("Popup_CourseList/bt_Detail");
+    EXPECT_THAT(namesIn(list), ElementsAre(travel));
+    app.tap(list + "/Course_TravelWords");
+    waitForHomeOf(travel);
+}
+
+TEST_F(Catalogue, ARecommendedCourseStartsAtOnce) {
+    arrive(CountryType::Global, 80, [this] {
+        giveInterests();
+        db().run("UPDATE learners SET ability_test_level = 4");
+    });
+    Popup_RecommendCourseList::Create();
+    app.waitFor("go_Content/t_Name");
+    EXPECT_THAT(namesIn("go_Content"), ElementsAre(travel, smallTalk));
+    app.tap("Course_TravelWords");
+    app.tap("bt_Move");
+    app.waitFor("Popup_ReadyLearning1");
+    EXPECT_EQ(MyAccount::CurrentContentsType(), ContentsType::TravelWords);
+}
+
+TEST_F(Catalogue, TheBetaChoiceAsksForEachCardOnceAndNeedsAnAnswer) {
+    using ThPacket::UserCard::BasicCardInfoListReq;
+    app.signIn();
+    CourseActions::fetchServiceList([](const auto& list) {
+        PopupCreator::CreatePopup<Popup_Courses>(list)->Init({ContentsType::EverydayLife, ContentsType::SmallTalk}, true,
+                                                             "Which one shall we try?");
+    });
+    app.tap("Course_SmallTalk");
+    app.server.answer<BasicCardInfoListReq>({});
+    app.tap("bt_Play");
+    app.step(2);
+    EXPECT_EQ(*app.server.last<BasicCardInfoListReq>().contentsType, ContentsType::SmallTalk);
+    EXPECT_TRUE(app.isShown("Popup_Courses"));
+
+    app.server.heal();
+    app.tap("bt_Play");
+    app.waitFor("Learning");
+    EXPECT_EQ(MyAccount::StudyCardItemList().size(), 36);
+}
+
+} // namespace
