@@ -48,7 +48,8 @@ Column {
             Shape {
                 anchors.fill: parent
                 visible: view.control.fill > 0
-                layer { enabled: GraphicsInfo.api !== GraphicsInfo.Software; samples: 4; smooth: true }
+                // Without a layer the software renderer would not clip it.
+                layer { enabled: true; samples: 4; smooth: true }
 
                 ShapePath {
                     fillColor: "transparent"

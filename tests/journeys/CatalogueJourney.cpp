@@ -126,11 +126,11 @@ TEST_F(Catalogue, ChoosingAnotherCourseRebuildsHome) {
     openCourseTab();
     EXPECT_THAT(namesIn("go_Original"), ElementsAre(first));
     app.tap("Course_FirstWords");
-    waitForHomeOf(first);
+    waitForHomeOf("First Words");
     EXPECT_FALSE(HomeFlags::Instance().isDifficultyReported);
 
     app.restart();
-    waitForHomeOf(first);
+    waitForHomeOf("First Words");
 }
 
 TEST_F(Catalogue, AResetCostsItsKeysAndEmptiesThatCourse) {
@@ -192,7 +192,7 @@ TEST_F(Catalogue, InKoreaInterestsLeadToSuggestions) {
     app.tap("tg_Categories");
     app.tap("Course_TravelWords");
     app.tap("bt_Move");
-    waitForHomeOf(travel);
+    waitForHomeOf("Travel");
 
     app.restart();
     app.waitForHome();
@@ -223,7 +223,7 @@ TEST_F(Catalogue, InKoreaStartedCoursesSortAndFilter) {
     app.tap("Popup_CourseList/bt_Detail");
     EXPECT_THAT(namesIn(list), ElementsAre(travel));
     app.tap(list + "/Course_TravelWords");
-    waitForHomeOf(travel);
+    waitForHomeOf("Travel");
 }
 
 TEST_F(Catalogue, ARecommendedCourseStartsAtOnce) {

@@ -61,8 +61,10 @@ CourseCard {
             spacing: Theme.gapSmall
 
             CourseGauges { id: gauges; item: card.item }
-            FitLabel {
+            Label {
                 Layout.fillWidth: true
+                maximumLineCount: 2
+                elide: Text.ElideRight
                 text: gauges.visible || card.item.detailOpen ? "" : card.item.summary
                 size: Theme.textTiny
                 color: Theme.muted

@@ -20,6 +20,11 @@ CourseCard {
             url: card.wide || card.item.thumbnailUrl === "" ? card.item.coverUrl : card.item.thumbnailUrl
 
             CourseRoomsBadge { item: card.item }
+            CourseTags {
+                anchors { left: parent.left; bottom: parent.bottom; margins: 12 }
+                item: card.item
+                showsDifficulty: false
+            }
         }
         Label {
             objectName: "t_Name"
@@ -31,6 +36,6 @@ CourseCard {
             maximumLineCount: 2
             elide: Text.ElideRight
         }
-        CourseTags { Layout.margins: 8; Layout.topMargin: 0; item: card.item }
+        CourseTags { Layout.margins: 8; Layout.topMargin: 0; item: card.item; showsKind: false }
     }
 }
