@@ -13,6 +13,7 @@ constexpr int StartingRubies = 100;
 constexpr int StartingGoldKeys = 50;
 constexpr int StartingGoalSeconds = 10 * 60;
 constexpr int StartingGoalCards = 10;
+constexpr int NoPlacementTest = -1;
 constexpr int FirstGuestNumber = 1000;
 
 /// The fields in the order of the table's columns.
@@ -32,6 +33,7 @@ QString freeNickname(Database& db, LearnerId id) {
 }
 
 void giveStartingValues(Learner& learner) {
+    learner.abilityTestLevel = NoPlacementTest;
     learner.rubies = StartingRubies;
     learner.goldKeys = StartingGoldKeys;
     learner.dailyGoalSeconds = StartingGoalSeconds;

@@ -45,7 +45,7 @@ struct Learner {
     LanguageType contentsLanguage{};
     std::optional<LanguageType> uiLanguage; ///< Until one is chosen, the device's own holds.
     int utcOffsetHours = 0;
-    int abilityTestLevel = -1; ///< Until a placement test is taken.
+    int abilityTestLevel = 0;
     int dailyGoalSeconds = 0;
     int dailyGoalCards = 0;
     qint64 lastSignIn = 0; ///< Seconds since 1970.

@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Shapes
 import Lumora.Ui
 import Lumora.Courses
 
@@ -45,26 +44,24 @@ Column {
             anchors.fill: parent
             visible: view.control.state === LearningGaugeControl.Progressed
 
-            Shape {
+            // Not a Shape, which the software renderer draws beyond the edge of a list.
+            Canvas {
+                readonly property real share: view.control.fill
+                readonly property color ink: view.fill
+
                 anchors.fill: parent
-                visible: view.control.fill > 0
-                // Without a layer the software renderer would not clip it.
-                layer { enabled: true; samples: 4; smooth: true }
-
-                ShapePath {
-                    fillColor: "transparent"
-                    strokeColor: view.fill
-                    strokeWidth: view.thickness
-                    capStyle: ShapePath.RoundCap
-
-                    PathAngleArc {
-                        centerX: view.diameter / 2
-                        centerY: centerX
-                        radiusX: (view.diameter - view.thickness) / 2
-                        radiusY: radiusX
-                        startAngle: -90
-                        sweepAngle: 360 * view.control.fill
-                    }
+                onShareChanged: requestPaint()
+                onInkChanged: requestPaint()
+                onPaint: {
+                    const pen = getContext("2d");
+                    pen.reset();
+                    if (share <= 0)
+                        return;
+                    pen.strokeStyle = ink;
+                    pen.lineWidth = view.thickness;
+                    pen.lineCap = "round";
+                    pen.arc(width / 2, height / 2, (width - view.thickness) / 2, -Math.PI / 2, Math.PI * (2 * share - 0.5));
+                    pen.stroke();
                 }
             }
             RichLabel {

@@ -1,10 +1,13 @@
 #include "courses/catalogue/CourseActions.h"
 #include "courses/catalogue/Popup_Courses.h"
 #include "courses/catalogue/recommend/Popup_RecommendCourseList.h"
+#include "engine/UtilPlayerPrefs.h"
+#include "lesson/engine/LearningInfo.h"
 #include "model/HomeState.h"
 #include "model/ItemUtil.h"
 #include "model/MyAccount.h"
 #include "protocol/Contents.h"
+#include "protocol/Login.h"
 #include "protocol/UserCard.h"
 #include "support/Journey.h"
 #include "ui/popup/PopupCreator.h"
@@ -36,12 +39,11 @@ protected:
 
     void giveCards(ContentsType course, int count) {
         for (int card = 1; card <= count; ++card)
-            db().run("INSERT INTO user_cards (learner_id, course, card, attributes) VALUES (?, ?, ?, 1)", m_learner, course, card);
+            db().run("INSERT INTO user_cards (learner_id, course, card, attributes) VALUES (?, ?, ?, 1)", m_learner,
+                     course, card);
     }
 
-    void giveInterests() {
-        db().run(R"(INSERT INTO surveys VALUES (?, '{"InterestList": ["travel"]}'))", m_learner);
-    }
+    void giveInterests() { db().run(R"(INSERT INTO surveys VALUES (?, '{"InterestList": ["travel"]}'))", m_learner); }
 
     void openCourseTab() {
         app.tap("bt_Course");
@@ -60,7 +62,8 @@ protected:
     }
 
     void waitForHomeOf(const QString& courseName) {
-        app.waitUntil([&] { return app.isShown("t_CourseName") && app.waitForText("t_CourseName") == courseName; }, courseName);
+        app.waitUntil([&] { return app.isShown("t_CourseName") && app.waitForText("t_CourseName") == courseName; },
+                      courseName);
         app.waitForHome();
     }
 
@@ -226,6 +229,37 @@ TEST_F(Catalogue, InKoreaStartedCoursesSortAndFilter) {
     waitForHomeOf("Travel");
 }
 
+TEST_F(Catalogue, EachCountryReadsItsOwnFormInItsOwnLanguage) {
+    arrive(CountryType::Korea, 80, [this] { giveInterests(); });
+    for (const auto& [country, language, title] :
+         {std::tuple{CountryType::Korea, LanguageType::Korean, "나를 위한 추천"},
+          {CountryType::Japan, LanguageType::Japanese, "難易度"}}) {
+        UtilPlayerPrefs::SetUILanguageType(language);
+        db().run("UPDATE learners SET country = ?, ui_language = ?", country, language);
+        app.restart();
+        app.waitForHome();
+        openCourseTab();
+        app.waitUntilTextShows(title);
+        app.screenshot("Catalogue_" + Language::name(language));
+    }
+}
+
+TEST_F(Catalogue, TheServerListsProgressAndRefusesAResetThatIsNotPaidFor) {
+    using namespace ThPacket::Contents;
+    TestClient mia = TestClient::guest(app.server);
+    m_learner = *db().value<int>("SELECT max(id) FROM learners");
+    giveCards(ContentsType::TravelWords, 2);
+    db().run("UPDATE learners SET gold_keys = ?", ResetPrice - 1);
+    mia.call(ThPacket::Login::ContentsInfoReq{.contentsType = ContentsType::TravelWords});
+    mia.call(ThPacket::Login::ContentsInfoReq{.contentsType = ContentsType::EverydayLife});
+    EXPECT_NE(mia.statusOf(ContentsDeleteReq{.contentsType = ContentsType::TravelWords}), 200);
+
+    const QList<ServiceContentsInfoPtr> courses = mia.call(ServiceContentsInfoListReq{}).contentsInfoList;
+    EXPECT_GT(*courses[0]->accessSortValue, *courses[1]->accessSortValue);
+    EXPECT_LT(*courses[0]->progressSortValue, *courses[1]->progressSortValue);
+    EXPECT_EQ(*courses[1]->obtainCardInfo->studyCardCount, 2);
+}
+
 TEST_F(Catalogue, ARecommendedCourseStartsAtOnce) {
     arrive(CountryType::Global, 80, [this] {
         giveInterests();
@@ -244,8 +278,8 @@ TEST_F(Catalogue, TheBetaChoiceAsksForEachCardOnceAndNeedsAnAnswer) {
     using ThPacket::UserCard::BasicCardInfoListReq;
     app.signIn();
     CourseActions::fetchServiceList([](const auto& list) {
-        PopupCreator::CreatePopup<Popup_Courses>(list)->Init({ContentsType::EverydayLife, ContentsType::SmallTalk}, true,
-                                                             "Which one shall we try?");
+        PopupCreator::CreatePopup<Popup_Courses>(list)->Init({ContentsType::EverydayLife, ContentsType::SmallTalk},
+                                                             true, "Which one shall we try?");
     });
     app.tap("Course_SmallTalk");
     app.server.answer<BasicCardInfoListReq>({});
@@ -256,7 +290,8 @@ TEST_F(Catalogue, TheBetaChoiceAsksForEachCardOnceAndNeedsAnAnswer) {
 
     app.server.heal();
     app.tap("bt_Play");
-    app.waitFor("Learning");
+    app.waitUntilGone("Popup_Courses");
+    EXPECT_EQ(LearningInfo::Instance().ContentsType, ContentsType::SmallTalk);
     EXPECT_EQ(MyAccount::StudyCardItemList().size(), 36);
 }
 

@@ -1,6 +1,5 @@
 import QtQuick
 import Lumora.Ui
-import Lumora.Courses
 
 // A small button with an icon, above a list of courses.
 SecondaryButton {

@@ -1,7 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
 import Lumora.Ui
-import Lumora.Courses
 
 // The page of home's course tab. It leaves the tab bar uncovered. Its children are anchored below the title.
 Rectangle {

@@ -1,6 +1,5 @@
 import QtQuick
 import Lumora.Ui
-import Lumora.Courses
 
 // A category of courses, to pick.
 PrimaryButton {

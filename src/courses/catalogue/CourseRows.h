@@ -16,7 +16,9 @@ public:
     }
 
     int rowCount(const QModelIndex& = {}) const override { return int(m_rows.size()); }
-    QVariant data(const QModelIndex& index, int) const override { return QVariant::fromValue(m_rows.value(index.row())); }
+    QVariant data(const QModelIndex& index, int) const override {
+        return QVariant::fromValue(m_rows.value(index.row()));
+    }
     QHash<int, QByteArray> roleNames() const override { return {{Qt::UserRole, "item"}}; }
 
 private:

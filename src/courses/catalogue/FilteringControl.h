@@ -13,7 +13,8 @@ class FilteringControl : public QObject {
 public:
     using Choices = QMap<QString, bool>;
 
-    /// For a list of courses, which is filtered by difficulty only. In Korea the courses on offer are the learner's own.
+    /// For a list of courses, which is filtered by difficulty only. In Korea the courses on offer are the learner's
+    /// own.
     void InitCourse(Callback<> onSave, const QList<ContentsType>& offered = {});
     /// For the card collection, which narrows to the current course whenever that is not the one it last saw.
     void InitMyCard(Callback<> onSave, ContentsType& lastSeenCourse);

@@ -104,7 +104,8 @@ void Popup_Courses::fetchCards(QList<BasicCardInfoPtr> cardInfos) {
         return;
     std::ranges::sort(cardInfos, {}, [](const BasicCardInfoPtr& info) { return *info->cardIndex; });
     HTTPDownloader::Instance().RequestCards(
-        cardInfos, {this, [this, cardInfos](const QList<std::shared_ptr<Card>>& cards) { startLesson(cardInfos, cards); }});
+        cardInfos,
+        {this, [this, cardInfos](const QList<std::shared_ptr<Card>>& cards) { startLesson(cardInfos, cards); }});
 
     auto& analytics = AnalyticsManager::Instance();
     analytics.SetLogEventParameter("course", ContentsTable::GetContentsTypeString(cardInfos.first()->contentsType));

@@ -38,7 +38,8 @@ void keepAlternativesOnly(QList<ServiceContentsInfoPtr>& entries) {
 } // namespace
 
 void Popup_UGUI_Course::Create() {
-    CourseActions::fetchServiceList([](const auto& list) { PopupCreator::CreatePopup<Popup_UGUI_Course>()->Init(list); });
+    CourseActions::fetchServiceList(
+        [](const auto& list) { PopupCreator::CreatePopup<Popup_UGUI_Course>()->Init(list); });
 }
 
 void Popup_UGUI_Course::InitInstance() {

@@ -16,8 +16,10 @@ PopupFrame {
             spacing: Theme.gapSmall
 
             Tabs {
+                readonly property string basicTitle: Strings.get("ui_text_course_tab_basic")
+
                 Layout.alignment: Qt.AlignHCenter
-                titles: [Strings.get("ui_text_course_tab_basic")].concat(view.popup.hasChallengeTab ? [Strings.get("ui_text_course_tab_challenge")] : [])
+                titles: view.popup.hasChallengeTab ? [basicTitle, Strings.get("ui_text_course_tab_challenge")] : [basicTitle]
                 names: ["tg_Original", "tg_Challenge"]
                 currentIndex: view.popup.showsChallenges ? 1 : 0
                 onChosen: index => view.popup.OnToggleTab(index === 1)

@@ -46,8 +46,11 @@ TEST(Recommending, TheRangeOfLevelsWidensUntilItHoldsEnough) {
         int level, amount, maxScale;
         QList<int> expected;
     } cases[] = {
-        {5, 2, 2, {5, 4}},          {5, 9, 2, {5, 6, 4, 7, 3}},  {0, 3, Unlimited, {0, 1, 2}},
-        {10, 3, Unlimited, {10, 9, 8}}, {NoTestLevel, 9, 2, {0, 1}},
+        {5, 2, 2, {5, 4}},
+        {5, 9, 2, {5, 6, 4, 7, 3}},
+        {0, 3, Unlimited, {0, 1, 2}},
+        {10, 3, Unlimited, {10, 9, 8}},
+        {NoTestLevel, 9, 2, {0, 1}},
     };
     for (const auto& [level, amount, maxScale, expected] : cases)
         EXPECT_EQ(levelsOf(GetDifficultyRecommandCourses(level, everyLevel(), amount, maxScale)), expected) << level;
@@ -75,7 +78,8 @@ protected:
 
     static void giveCard(int number) {
         UserCardProcessor::InsertCard(std::make_shared<UserCardItem>(UserCardItem{
-            .baseCardInfo = std::make_shared<BasicCardInfo>(BasicCardInfo{.cardIndex = 1, .contentsType = ContentsType{number}})}));
+            .baseCardInfo =
+                std::make_shared<BasicCardInfo>(BasicCardInfo{.cardIndex = 1, .contentsType = ContentsType{number}})}));
     }
 
 private:
@@ -84,7 +88,8 @@ private:
 
 TEST_F(Catalogue, InterestsSuggestNewCoursesOfThreeLevels) {
     CourseListPlan plan{.courses = everyLevel(), .interests = {"travel"}};
-    const std::pair<int, QList<int>> cases[] = {{0, {0, 1, 2}}, {5, {4, 5, 6}}, {10, {8, 9, 10}}, {NoTestLevel, {0, 1, 2, 3}}};
+    const std::pair<int, QList<int>> cases[] = {
+        {0, {0, 1, 2}}, {5, {4, 5, 6}}, {10, {8, 9, 10}}, {NoTestLevel, {0, 1, 2, 3}}};
     for (const auto& [level, expected] : cases) {
         plan.testLevel = level;
         EXPECT_EQ(levelsOf(plan.mainView({})[1].list), expected) << level;
@@ -130,8 +135,10 @@ TEST_F(Catalogue, TheCollectionsFilterFollowsTheCardsAndTheCurrentCourse) {
     EXPECT_EQ(filter.DifficultyFilter, (Choices{{"2", true}, {"4", true}, {"9", true}}));
 
     filter.SetContentsType(ContentsType::EverydayLife);
-    EXPECT_EQ(UtilPlayerPrefs::GetStringWithAccount(Key::MyCardCourseFilterData), R"({"EverydayLife":true,"TravelWords":false})");
-    EXPECT_EQ(UtilPlayerPrefs::GetStringWithAccount(Key::MyCardDifficultyFilterData), R"({"2":true,"4":false,"9":false})");
+    EXPECT_EQ(UtilPlayerPrefs::GetStringWithAccount(Key::MyCardCourseFilterData),
+              R"({"EverydayLife":true,"TravelWords":false})");
+    EXPECT_EQ(UtilPlayerPrefs::GetStringWithAccount(Key::MyCardDifficultyFilterData),
+              R"({"2":true,"4":false,"9":false})");
 }
 
 TEST_F(Catalogue, AChallengesConversationsOpenOneAfterAnother) {

@@ -50,7 +50,8 @@ CourseCard {
                 FitLabel {
                     objectName: "t_UserNumber"
                     Layout.fillWidth: true
-                    text: [card.item.learners, card.course.weeklyBestScore, card.course.bestCombo].filter(Boolean).join(" · ")
+                    text: card.course.bestCombo === "" ? card.item.learners
+                                                       : card.course.weeklyBestScore + " · " + card.course.bestCombo
                     size: Theme.textTiny
                     color: Theme.muted
                 }

@@ -83,6 +83,7 @@ Column {
         id: shelf
 
         function restorePosition() {
+            forceLayout();
             contentX = originX + view.item.scrollPosition;
         }
 
@@ -93,7 +94,7 @@ Column {
         orientation: ListView.Horizontal
         spacing: Theme.radiusSmall
         model: view.isShelf ? view.item.items : []
-        onModelChanged: Qt.callLater(restorePosition)
+        onModelChanged: restorePosition()
         onMovementEnded: view.item.scrollPosition = contentX - originX
 
         delegate: CourseTileView {

@@ -8,7 +8,7 @@ Column {
     required property CourseListItem item
     required property int index
 
-    onHeightChanged: if (item.detailOpen) Qt.callLater(() => view.ListView.view?.positionViewAtIndex(view.index, ListView.Contain))
+    onHeightChanged: if (item.detailOpen) ListView.view?.positionViewAtIndex(index, ListView.Contain)
 
     CourseRowView { width: parent.width; item: view.item }
     Label {

@@ -1,7 +1,6 @@
 import QtQuick
 import Lumora.Content
 import Lumora.Ui
-import Lumora.Courses
 
 // A course's picture, over a placeholder that stays if the picture never comes.
 Rectangle {

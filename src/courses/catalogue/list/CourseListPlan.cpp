@@ -58,15 +58,18 @@ QList<CourseListPlan::Item> CourseListPlan::mainView(const QList<CourseInfoPtr>&
             rows.append({kind, title, list});
     };
     if (!config.disableFeaturedGroup)
-        addGroup(Kind::Featured, StringTable::GetString("ui_text_course_list_featured"), suggestions(interests).mid(0, 1));
+        addGroup(Kind::Featured, StringTable::GetString("ui_text_course_list_featured"),
+                 suggestions(interests).mid(0, 1));
     if (!config.disableInterestGroup) {
         for (const QString& interest : interests.mid(0, config.interestGroupCount))
-            addGroup(Kind::Grid, '#' + categoryName(interest), suggestions({interest}).mid(0, config.interestItemCount));
+            addGroup(Kind::Grid, '#' + categoryName(interest),
+                     suggestions({interest}).mid(0, config.interestItemCount));
     }
     if (!config.disableNewGroup) {
         QList<CourseInfoPtr> released = courses;
         released.removeIf([](const CourseInfoPtr& course) { return !course->IsNew; });
-        std::ranges::sort(released, {}, [](const auto& course) { return UtilContents::GetContentsName(course->contentsType); });
+        std::ranges::sort(released, {},
+                          [](const auto& course) { return UtilContents::GetContentsName(course->contentsType); });
         addGroup(Kind::NewShelf, StringTable::GetString("ui_text_course_list_new_released"), released);
     }
     if (!inProgress.isEmpty()) {
@@ -96,7 +99,8 @@ QList<CourseListPlan::Item> CourseListPlan::categoryView(const QString& category
     if (testLevel == RecommendCourse::NoTestLevel)
         CourseSort::sort(list, CourseSortingType::Popular);
     else
-        list = RecommendCourse::GetDifficultyRecommandCourses(testLevel, list, int(list.size()), RecommendCourse::Unlimited);
+        list = RecommendCourse::GetDifficultyRecommandCourses(testLevel, list, int(list.size()),
+                                                              RecommendCourse::Unlimited);
     return rowsUnder(categoryName(category), list);
 }
 

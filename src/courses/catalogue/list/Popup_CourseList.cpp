@@ -31,7 +31,8 @@ void Popup_CourseList::Init(const CourseActions::ServiceList& ack) {
         m_plan.courses = CourseActions::recordsOf(ack);
         m_plan.interests = CourseActions::interests();
         m_plan.testLevel = CourseActions::testLevel();
-        const auto inProgress = GetInprogressCourseInfos(CourseSort::GetCourseSortingType(), CourseSort::GetViewCourseType());
+        const auto inProgress =
+            GetInprogressCourseInfos(CourseSort::GetCourseSortingType(), CourseSort::GetViewCourseType());
         m_Data = makeRows(m_plan.mainView(inProgress));
     }
     showMainView();
@@ -44,7 +45,8 @@ QList<CourseListGroup*> Popup_CourseList::makeRows(const QList<CourseListPlan::I
         row->Init(courses);
         if (kind == CourseListGroup::Kind::InProgressShelf) {
             m_inProgress = row;
-            connect(row, &CourseListGroup::detailWanted, this, [this] { Popup_Course_InProgress::Create(startedCourses()); });
+            connect(row, &CourseListGroup::detailWanted, this,
+                    [this] { Popup_Course_InProgress::Create(startedCourses()); });
         }
         rows.append(row);
     }

@@ -14,7 +14,8 @@ void Popup_Course_InProgress::Create(const QList<CourseInfoPtr>& infos) {
 }
 
 bool Popup_Course_InProgress::isOfType(const CourseInfo& course, CourseSort::CourseType type) {
-    return type == CourseSort::CourseType::All || course.IsChallengeCourse == (type == CourseSort::CourseType::Challenge);
+    return type == CourseSort::CourseType::All ||
+           course.IsChallengeCourse == (type == CourseSort::CourseType::Challenge);
 }
 
 void Popup_Course_InProgress::InitInstance() {

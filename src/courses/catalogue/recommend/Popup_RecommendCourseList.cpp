@@ -43,12 +43,14 @@ void Popup_RecommendCourseList::Init(const CourseActions::ServiceList& ack) {
     candidates.removeIf(&CourseActions::ownsCards);
     const int level = CourseActions::testLevel();
     QList<CourseInfoPtr> byInterest;
-    for (const Pick& pick : GetInterestRecommandCourses(CourseActions::interests(), level, candidates, Amount, InterestScale)) {
+    for (const Pick& pick :
+         GetInterestRecommandCourses(CourseActions::interests(), level, candidates, Amount, InterestScale)) {
         byInterest.append(pick.course);
         candidates.removeAll(pick.course);
     }
     addGroup("ui_text_course_list_in_interest", byInterest);
-    addGroup("ui_text_course_list_in_difficulty", GetDifficultyRecommandCourses(level, candidates, Amount, DifficultyScale));
+    addGroup("ui_text_course_list_in_difficulty",
+             GetDifficultyRecommandCourses(level, candidates, Amount, DifficultyScale));
     m_groups.show(groups);
     m_detail.OnClickClose();
 }

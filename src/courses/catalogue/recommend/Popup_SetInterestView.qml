@@ -8,6 +8,7 @@ import Lumora.Courses
 PageFrame {
     id: view
     required property Popup_SetInterest popup
+    readonly property var chosen: popup.selected
 
     ScrollColumn {
         anchors.fill: parent
@@ -53,7 +54,7 @@ PageFrame {
                 model: view.popup.categories
 
                 CategoryTile {
-                    selected: view.popup.selected.includes(modelData)
+                    selected: view.chosen.includes(modelData)
                     onClicked: view.popup.OnToggleCategory(modelData, !selected)
                 }
             }

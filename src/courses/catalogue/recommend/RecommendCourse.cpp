@@ -72,10 +72,11 @@ void place(QList<Pick>& picks, const CourseInfoPtr& course) {
 
 QList<CourseInfoPtr> GetDifficultyRecommandCourses(int testLevel, const QList<CourseInfoPtr>& courseList, int amount,
                                                    int maxScale) {
-    auto courses = search<CourseInfoPtr>({testLevel, maxScale}, courseList, amount, [](auto& found, const auto& course) {
-        if (!found.contains(course))
-            found.append(course);
-    });
+    auto courses =
+        search<CourseInfoPtr>({testLevel, maxScale}, courseList, amount, [](auto& found, const auto& course) {
+            if (!found.contains(course))
+                found.append(course);
+        });
     std::ranges::stable_sort(courses, {}, [testLevel](const CourseInfoPtr& course) {
         return std::pair(std::abs(course->courseLevel - testLevel), course->courseLevel < testLevel);
     });
@@ -91,7 +92,8 @@ QList<Pick> GetInterestRecommandCourses(const QStringList& interests, int testLe
 }
 
 bool hasAnyCategory(const CourseInfo& course, const QStringList& categories) {
-    return std::ranges::any_of(categories, [&course](const QString& key) { return course.courseCategory.contains(key); });
+    return std::ranges::any_of(categories,
+                               [&course](const QString& key) { return course.courseCategory.contains(key); });
 }
 
 } // namespace RecommendCourse
