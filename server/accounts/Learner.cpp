@@ -48,7 +48,9 @@ void giveStartingValues(Learner& learner) {
 
     const bool learnsKorean = AppConfig::Instance().AppType == LanguageType::Korean;
     learner.course = learnsKorean ? ContentsType::EverydayKorean : ContentsType::EverydayLife;
-    learner.contentsLanguage = learnsKorean ? LanguageType::English : LanguageType::Korean;
+    // The cards are explained in Korean and in plain English. Until the profile is sent, only the country tells which.
+    const bool readsKorean = !learnsKorean && learner.country == CountryType::Korea;
+    learner.contentsLanguage = readsKorean ? LanguageType::Korean : LanguageType::English;
 }
 
 } // namespace

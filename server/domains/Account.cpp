@@ -98,6 +98,13 @@ User::ExistRecommendNicknameAck isRecommender(Call& call, const User::ExistRecom
     return {.exist = Learners::findByNickname(call.db, request.nickname).has_value()};
 }
 
+/// The game proposes Korean for every device whose language it has no meanings in, an English one included.
+LanguageType readableContentsLanguage(const UserInfoCompleteReq& request) {
+    const bool isUnreadable =
+        request.contentsLanguageType == LanguageType::Korean && request.UILanguageType != LanguageType::Korean;
+    return isUnreadable ? LanguageType::English : *request.contentsLanguageType;
+}
+
 UserInfoCompleteAck completeProfile(Call& call, const UserInfoCompleteReq& request) {
     if (!request.nickname->isEmpty() && rename(call, request.nickname) != ChangeNickname::Success)
         return {.success = false};
@@ -107,7 +114,7 @@ UserInfoCompleteAck completeProfile(Call& call, const UserInfoCompleteReq& reque
     if (!request.countryCode->isEmpty())
         me.countryCode = request.countryCode->left(LongestCountryCode);
     if (request.contentsLanguageType.isSet())
-        me.contentsLanguage = request.contentsLanguageType;
+        me.contentsLanguage = readableContentsLanguage(request);
     if (request.UILanguageType.isSet())
         me.uiLanguage = *request.UILanguageType;
     me.flags.set(UserInfoExFlag::ThirdPartyOffer, request.thirdPartyOffer);

@@ -173,7 +173,7 @@ EmailUserCreateAck createEmailUser(Call& call, const EmailUserCreateReq& request
         link(call, identity, call.me());
         call.session.setPasswordDigest(identity.passwordDigest);
     } else {
-        link(call, identity, Learners::create(call, CountryType::Global));
+        link(call, identity, Learners::create(call, request.countryType));
     }
     return {.result = EmailUserCreate::Success};
 }

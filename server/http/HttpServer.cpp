@@ -3,6 +3,8 @@
 #include "server/http/StaticContent.h"
 #include "server/http/TestControl.h"
 
+#include <QCryptographicHash>
+
 #include <httplib.h>
 
 namespace Server {
@@ -51,6 +53,18 @@ void write(const Service::Reply& reply, httplib::Response& out) {
     } else {
         out.set_header("Accept-Ranges", "bytes");
         out.set_content(reply.page.body.toStdString(), reply.page.type.toStdString());
+    }
+}
+
+/// Names a content file by its bytes, and spares a client that holds them already the download.
+void revalidate(const httplib::Request& in, httplib::Response& out) {
+    constexpr int NotModified = 304;
+    const QByteArray digest = QCryptographicHash::hash(QByteArrayView(out.body), QCryptographicHash::Md5);
+    const std::string tag = '"' + digest.toHex().toStdString() + '"';
+    out.set_header("ETag", tag);
+    if (in.get_header_value("If-None-Match") == tag && in.ranges.empty()) {
+        out.status = NotModified;
+        out.body.clear();
     }
 }
 
@@ -111,8 +125,11 @@ void HttpServer::stop() {
 
 void HttpServer::handle(const httplib::Request& in, httplib::Response& out) {
     const Service::Request request = toRequest(in);
-    if (!m_testControl || !m_testControl->intercept(request, out))
-        write(m_service.answer(request), out);
+    if (m_testControl && m_testControl->intercept(request, out))
+        return;
+    write(m_service.answer(request), out);
+    if (!request.isPost && request.path.startsWith(ContentPath) && !out.body.empty())
+        revalidate(in, out);
 }
 
 } // namespace Server

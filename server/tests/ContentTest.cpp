@@ -1,6 +1,7 @@
 #include "core/Util.h"
 #include "protocol/Contents.h"
 #include "protocol/Etc.h"
+#include "protocol/Login.h"
 #include "protocol/ProtocolUtil.h"
 #include "protocol/UserCard.h"
 #include "support/TestServer.h"
@@ -67,6 +68,28 @@ TEST_F(Content, ACardReferenceLeadsToTheRecordInTheLearnersLanguage) {
     const Card card = cardIn(LanguageType::English);
     EXPECT_EQ(card.vocaInterpret, "a long road vehicle for many people");
     EXPECT_TRUE(get(card.voiceUrl).body.startsWith("RIFF"));
+}
+
+TEST_F(Content, OnlyThoseWhoReadKoreanStartWithKoreanMeanings) {
+    using namespace ThPacket::Login;
+    using enum LanguageType;
+    const std::tuple<CountryType, LanguageType, LanguageType, LanguageType, LanguageType> cases[] = {
+        // The country and its first language; the profile's proposal and interface language, and what they lead to.
+        {CountryType::Korea, Korean, Korean, Korean, Korean},
+        {CountryType::Korea, Korean, Korean, English, English},
+        {CountryType::Global, English, Korean, Korean, Korean},
+        {CountryType::Global, English, Korean, English, English},
+        {CountryType::Japan, English, Japanese, Japanese, Japanese},
+    };
+    int device = 0;
+    for (const auto& [country, first, proposed, interface, settled] : cases) {
+        TestClient client(server);
+        client.call(AuthenticationReq{
+            .deviceID = QString::number(++device), .loginType = LoginType::Guest, .countryType = country});
+        EXPECT_EQ(*client.account()->contentsLanguageType, first) << device;
+        client.call(UserInfoCompleteReq{.contentsLanguageType = proposed, .UILanguageType = interface});
+        EXPECT_EQ(*client.account()->contentsLanguageType, settled) << device;
+    }
 }
 
 TEST_F(Content, AnUnknownCardIsRefusedAloneAndLeftOutOfAList) {
