@@ -48,7 +48,7 @@ Routine downloadTable(const QObject* /*owner*/, bool isFromTestFolder) {
 void TableManager::ReadAllTables(bool refresh) {
     ReadLocalStringTables(refresh);
     readBuiltInTables();
-    TableProgress::Instance().hasTables = true;
+    SetCompleteReadTables(true);
 }
 
 void TableManager::ReadLocalStringTables(bool refresh) {
@@ -57,6 +57,10 @@ void TableManager::ReadLocalStringTables(bool refresh) {
 
 bool TableManager::IsCompleteReadTables() {
     return TableProgress::Instance().hasTables;
+}
+
+void TableManager::SetCompleteReadTables(bool isComplete) {
+    TableProgress::Instance().hasTables = isComplete;
 }
 
 void TableManager::ReadContentsTable() {

@@ -10,6 +10,7 @@ namespace TableManager {
 void ReadAllTables(bool refresh);
 void ReadLocalStringTables(bool refresh);
 bool IsCompleteReadTables();
+void SetCompleteReadTables(bool isComplete);
 
 /// Asks the server for the course table and makes the courses' quiz quests. An answer that cannot be read leads to
 /// the retry box.
