@@ -1,0 +1,62 @@
+#include "content/WebRequest.h"
+#include "content/tables/TableManager.h"
+#include "core/Util.h"
+#include "model/MyAccount.h"
+#include "protocol/Etc.h"
+#include "protocol/Login.h"
+#include "protocol/PackedWriter.h"
+#include "support/Journey.h"
+#include "tables/StringTable.h"
+
+namespace {
+
+using namespace ThPacket::Etc;
+
+class ServedContent : public Journey {};
+
+} // namespace
+
+TEST_F(ServedContent, ANewcomerOnAnEnglishDeviceGetsMeaningsInPlainEnglish) {
+    app.signIn();
+    EXPECT_EQ(*MyAccount::AccountData()->contentsLanguageType, LanguageType::English);
+}
+
+TEST_F(ServedContent, TheServersTextsShowAndStillDoAfterARestartBeforeAnyRequest) {
+    const QString key = "course_name_EverydayLife";
+    const QByteArray copy = Util::BytesCompress(PackedWriter().putStringList({{key, "Reworded"}}).bytes());
+    app.server.answer<StringDataReq>({.data = copy, .stringVersion = QString("2")});
+    app.launch();
+    EXPECT_EQ(StringTable::GetString(key), "Everyday English");
+    app.waitUntil([&] { return StringTable::GetString(key) == "Reworded"; }, "the server's text");
+
+    app.quit();
+    app.server.forgetRequests();
+    app.launch();
+    EXPECT_EQ(StringTable::GetString(key), "Reworded");
+    EXPECT_EQ(app.server.count("StringDataReq"), 0);
+}
+
+TEST_F(ServedContent, AnUnreadableCourseTableOffersAnotherTry) {
+    app.server.answer<TableDataReq>({.courseJson = QString("<html>")});
+    app.launch();
+    app.waitFor("Popup_UGUI_MessageBox");
+    EXPECT_FALSE(TableManager::IsCompleteReadContents());
+    app.screenshot("CourseTableRetry");
+
+    app.server.heal();
+    app.tap("Popup_UGUI_MessageBox/bt_Ok");
+    app.waitUntil(TableManager::IsCompleteReadContents, "the course table");
+}
+
+TEST_F(ServedContent, AnUnchangedFileIsNotSentASecondTime) {
+    app.launchBare();
+    const auto fetch = [this] {
+        WebRequest request(app.server.url("content/LumoraEnglish/Download/EverydayLife/CardImages/1.jpg"),
+                           WebRequest::Caching::OnDisk);
+        app.waitUntil([&] { return request.isSuccess(); }, "the picture");
+        return std::pair(request.status(), request.body());
+    };
+    const auto [firstStatus, picture] = fetch();
+    EXPECT_EQ(firstStatus, 200);
+    EXPECT_EQ(fetch(), std::pair(304, picture));
+}
