@@ -57,7 +57,7 @@ TEST(Server, EveryOperationIsServedOrListedAsUnserved) {
 TEST(Server, ASessionSurvivesARestart) {
     TestServer server;
     TestClient client = TestClient::guest(server);
-    client.call(User::ChangeNicknameReq{.nickname = "O'Mia;--"});
+    client.call(Login::UserInfoCompleteReq{.nickname = "O'Mia;--"});
     server.restart();
     EXPECT_EQ(*client.account()->memberItem->nickname, "O'Mia;--");
 }

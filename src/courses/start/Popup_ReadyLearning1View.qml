@@ -105,11 +105,10 @@ PageFrame {
                 anchors { fill: parent; margins: Theme.radius }
                 spacing: Theme.radius
 
-                StageGaugesView { Layout.alignment: Qt.AlignCenter; gauges: view.ui.gauges }
-                ColumnLayout {
+                StageGaugesView { id: gauges; Layout.alignment: Qt.AlignCenter; gauges: view.ui.gauges }
+                Column {
                     objectName: "go_KeyExpression"
                     visible: view.ui.keyExpression !== ""
-                    spacing: 0
 
                     Label {
                         objectName: "t_KeyExpressionTitle"
@@ -120,7 +119,8 @@ PageFrame {
                     }
                     RichLabel {
                         objectName: "t_KeyExpression"
-                        Layout.fillWidth: true
+                        // Not left to the layout, which cannot settle around a text that wraps.
+                        width: progress.width - gauges.implicitWidth - progress.spacing
                         markup: view.ui.keyExpression
                         strong: true
                     }
