@@ -1,6 +1,7 @@
 #include "tables/aids/LearningAidTables.h"
 
 #include "core/AppConfig.h"
+#include "core/Format.h"
 
 std::shared_ptr<const PlacementLearningTableInfo> PlacementLearningTableInfo::GetInfo(int index) {
     return firstRow(rows(), &PlacementLearningTableInfo::Index, index);
@@ -9,6 +10,10 @@ std::shared_ptr<const PlacementLearningTableInfo> PlacementLearningTableInfo::Ge
 QString PlacementLearningTableInfo::resourceName() {
     const bool teachesKorean = AppConfig::Instance().AppType == LanguageType::Korean;
     return teachesKorean ? "LevelTestQuestionJyrTable" : "LevelTestQuestionTable";
+}
+
+QString PlacementLearningTableInfo::ToString() const {
+    return format("Explanation : Index {1}, Difficulty {0}", Difficulty, Index);
 }
 
 CsvColumns<PlacementLearningTableInfo> PlacementLearningTableInfo::columns() {
@@ -35,6 +40,10 @@ void ExplanationTableInfo::Setting(::ContentsType type) {
     rows().removeIf([&](const auto& row) { return row->ContentsType != type; });
 }
 
+QString ExplanationTableInfo::ToString() const {
+    return format("Hint : {0}, Explanation : {1}", Hint.join(u','), Explanation);
+}
+
 CsvColumns<ExplanationTableInfo> ExplanationTableInfo::columns() {
     using Row = ExplanationTableInfo;
     return {
@@ -50,6 +59,10 @@ CsvColumns<ExplanationTableInfo> ExplanationTableInfo::columns() {
 QString PronunciationTableInfo::GetIPAPronunciation(const QString& azurePron) {
     const auto row = firstRow(rows(), &PronunciationTableInfo::AzurePronunciation, azurePron);
     return row ? row->IPAPronunciation : QString();
+}
+
+QString PronunciationTableInfo::ToString() const {
+    return format("AzurePronunciation : {0}, IPAPronunciation : {1}", AzurePronunciation, IPAPronunciation);
 }
 
 CsvColumns<PronunciationTableInfo> PronunciationTableInfo::columns() {

@@ -13,6 +13,7 @@ struct PlacementLearningTableInfo : LazyCsvRow<PlacementLearningTableInfo> {
     /// Differs by edition.
     static QString resourceName();
     static CsvColumns<PlacementLearningTableInfo> columns();
+    QString ToString() const;
 
     int Index = 0;
     QString QuestionType; ///< The string key of the instruction.
@@ -29,6 +30,7 @@ struct ExplanationTableInfo : LazyCsvRow<ExplanationTableInfo> {
     static void Setting(::ContentsType type);
     static QString resourceName() { return "ExplanationTable"; }
     static CsvColumns<ExplanationTableInfo> columns();
+    QString ToString() const;
 
     ::ContentsType ContentsType{};
     int CardIndex = 0;
@@ -44,6 +46,7 @@ struct PronunciationTableInfo : LazyCsvRow<PronunciationTableInfo> {
     static QString GetIPAPronunciation(const QString& azurePron);
     static QString resourceName() { return "PronunciationTable"; }
     static CsvColumns<PronunciationTableInfo> columns();
+    QString ToString() const;
 
     QString IPAPronunciation;
     QString AzurePronunciation;
