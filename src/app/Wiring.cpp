@@ -32,6 +32,7 @@ void Wiring::plugPorts(Plugs& plugs) {
     plugs.add<LessonDoors>();
     plugs.add<CourseDoors>();
     plugs.add<InstalledCourseDoors>();
+    plugs.add<ResultDoors>();
     plugs.add<ReviewDoors>();
     plugs.add<ReviewReturns>();
     plugs.add<ServiceOperations>();

@@ -15,6 +15,7 @@ constexpr double PauseBetweenBadges = 0.3;
 void BadgeControl::Init(int classGrade, int listeningGrade, bool passedSpeaking) {
     stopRoutines(this);
     m_grades.fill(0);
+    m_isListeningShown = true;
     emit changed();
     Play(classGrade, listeningGrade, passedSpeaking, false);
 }

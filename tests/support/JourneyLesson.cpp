@@ -6,6 +6,7 @@
 #include "model/HomeState.h"
 #include "model/MyAccount.h"
 #include "model/ReadyLearningInfo.h"
+#include "navigation/Popup_Loading.h"
 #include "operations/Building.h"
 #include "operations/UserCard.h"
 #include "protocol/StudyBuilding.h"
@@ -114,5 +115,13 @@ void playToResult(JourneyDriver& app) {
 }
 
 void returnHome(JourneyDriver& app) {
+    app.waitFor("UIResult");
+    // The back key works through the celebrations, and then leaves the lesson.
+    const auto hasLeft = [&] {
+        if (app.isShown("UIResult") && !Popup_Loading::Exists())
+            app.back();
+        return !app.isShown("UIResult");
+    };
+    app.waitUntil(hasLeft, "the lesson to be left");
     app.waitForHome();
 }

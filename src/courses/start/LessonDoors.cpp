@@ -34,6 +34,10 @@ void ReviewDoors::openCards(const QList<BasicCardInfoPtr>& cards, Reason reason)
     PopupCreator::CreatePopup<Popup_LibrarySettings>()->Init(cards, reason == Reason::Forgotten);
 }
 
+void ResultDoors::offerNextCard(const std::shared_ptr<ThPacket::InRoom::ClassRoomInfoAck>& answer) {
+    Popup_ReadyLearning1::Create(RoomType::Classroom, nullptr, nullptr, answer);
+}
+
 void ReviewReturns::openReadyPopup() {
     Popup_ReadyLearning1::Create(RoomType::ReviewRoom);
 }

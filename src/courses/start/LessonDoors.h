@@ -2,6 +2,7 @@
 
 #include "courses/Entries.h"
 #include "lesson/engine/LessonPorts.h"
+#include "lesson/result/ResultPorts.h"
 #include "services/links/LandingPorts.h"
 
 /// Opens the lesson-start popups for home.
@@ -20,6 +21,12 @@ class ReviewDoors : public ReviewLanding {
 public:
     void openCard(const BasicCardInfoPtr& card, const std::shared_ptr<ThPacket::Message>& room) override;
     void openCards(const QList<BasicCardInfoPtr>& cards, Reason reason) override;
+};
+
+/// Leads on from a lesson's result.
+class ResultDoors : public CourseOffers {
+public:
+    void offerNextCard(const std::shared_ptr<ThPacket::InRoom::ClassRoomInfoAck>& answer) override;
 };
 
 /// Takes a review that has ended back to where it was started.

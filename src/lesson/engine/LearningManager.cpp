@@ -12,6 +12,7 @@
 #include "lesson/engine/LessonHeader.h"
 #include "lesson/engine/LessonPorts.h"
 #include "lesson/questions/LessonQuestions.h"
+#include "lesson/result/Popup_BreakAway.h"
 #include "model/HomeState.h"
 #include "model/MyAccount.h"
 #include "model/ReadyLearningInfo.h"
@@ -37,16 +38,6 @@ bool isTutorial() {
 
 bool areHelpsFree() {
     return isTutorial() || LearningTest::IsTest();
-}
-
-void reopenReviewStart() {
-    const auto& settings = ReadyLearningInfo::Instance();
-    if (settings.LearningContentsType != ReadyLearningInfo::LearningType::All)
-        ReviewStarts::get().openReadyPopup();
-    else if (settings.LearningMyInfo)
-        ReviewStarts::get().openSettings(settings.LearningMyInfoCards, settings.LearningForgotten);
-    else
-        ReviewStarts::get().openSettings(LearningInfo::Instance().ContentsType);
 }
 
 } // namespace
@@ -129,8 +120,7 @@ void LearningManager::SetTitle(const QString& title) {
 void LearningManager::EnableUI(bool on) {
     questions->SetActive(on);
     CheckingPanel->SetActive(on);
-    if (UIResult)
-        UIResult->SetActive(on);
+    UIResult->SetActive(on);
     UISpeaking->SetActive(on);
 }
 
@@ -204,13 +194,24 @@ void LearningManager::OnClickAndroidBackButton() {
     listenToBackKey();
     // Like the close button, it waits while an answer is being checked.
     if (!m_ignoreUI)
-        OnClickClose();
+        askToLeave(true);
 }
 
 void LearningManager::OnClickClose() {
+    askToLeave(false);
+}
+
+void LearningManager::askToLeave(bool isByBackKey) {
     if (isTutorial())
         return;
-    if (CurrentStep() == StudyStepType::Result)
+    const bool isFinished = CurrentStep() == StudyStepType::Result;
+    const bool leavesAtOnce = isFinished && (LearningInfo::Instance().IsChallenge ||
+                                             BuildingInfo::Instance().LastEnterRoomType == RoomType::ReviewRoom);
+    if (!leavesAtOnce && Popup_BreakAway::EnableBreakAwayPopup()) {
+        using enum Popup_BreakAway::ShowType;
+        return Popup_BreakAway::Create(isByBackKey ? Close : Leave, {}, {this, &LearningManager::leaveEarly});
+    }
+    if (isFinished)
         return leave();
 
     auto* box = Popup_UGUI_MessageBox::Create();
@@ -226,6 +227,16 @@ void LearningManager::leaveEarly() {
         Combo->setCount(StartComboCount);
     }
     leave();
+}
+
+void LearningManager::reopenReviewStart() {
+    const auto& settings = ReadyLearningInfo::Instance();
+    if (settings.LearningContentsType != ReadyLearningInfo::LearningType::All)
+        ReviewStarts::get().openReadyPopup();
+    else if (settings.LearningMyInfo)
+        ReviewStarts::get().openSettings(settings.LearningMyInfoCards, settings.LearningForgotten);
+    else
+        ReviewStarts::get().openSettings(LearningInfo::Instance().ContentsType);
 }
 
 void LearningManager::leave() {

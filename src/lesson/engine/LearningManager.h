@@ -87,6 +87,8 @@ public:
 
     Q_INVOKABLE void OnClickClose();
     void OnClickAndroidBackButton();
+    /// Opens the popup from which the review was started.
+    static void reopenReviewStart();
     Q_INVOKABLE void OnClickGuide();
 
     UIQuestionBase* questionCard() const override;
@@ -126,6 +128,7 @@ private:
     void fadeIn();
 
     void listenToBackKey();
+    void askToLeave(bool isByBackKey);
     void leaveEarly();
     void leave();
 

@@ -22,6 +22,7 @@
 #include "lesson/questions/steps/Listening.h"
 #include "lesson/questions/steps/Sentence.h"
 #include "lesson/questions/steps/Voca.h"
+#include "lesson/result/UIResult.h"
 #include "lesson/steps/Checking.h"
 #include "lesson/steps/Preview.h"
 #include "lesson/steps/Result.h"
@@ -67,6 +68,7 @@ void LearningManager::InitInstance() {
     questions->setParent(this);
     CheckingPanel = new UIChecking(*this);
     UISpeaking = SpeakingLesson::get().createScreen(*this);
+    UIResult = new ::UIResult(*this);
 
     connect(questions, &LessonQuestions::answeredRight, Combo, [this] { Combo->celebrate(AnswerCombo::count() + 1); });
     connect(questions, &LessonQuestions::progressed, Option, [this] { Option->hintTextBoxTimer->StartTimer(); });

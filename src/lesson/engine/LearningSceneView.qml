@@ -13,6 +13,7 @@ Rectangle {
 
     LessonHeaderView {
         id: header
+        visible: !view.manager.result.active
         width: parent.width
         manager: view.manager
     }
@@ -23,6 +24,7 @@ Rectangle {
         x: Theme.margin
         width: Theme.contentWidth
         card: view.manager.questions.card
+        visible: view.manager.questions.card.active && header.visible
     }
 
     TapArea {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/AudioClip.h"
 #include "core/Port.h"
 #include "hearing/ResultType.h"
 #include "lesson/engine/UILearningBase.h"
@@ -24,6 +25,14 @@ struct ConversationRecord {
     int currentLine = 0;
 };
 
+/// What the learner did in this card's speaking step.
+struct SpeakingAttempt {
+    /// Null if nothing was recorded.
+    AudioClipPtr recording;
+    int triedCount = 0;
+    bool isSkipped = false;
+};
+
 /// The speaking screen, as the other steps know it. Its view lies over the question card and the inputs.
 class SpeakingScreen : public UILearningBase {
     Q_OBJECT
@@ -36,6 +45,7 @@ public:
     /// Changes between speaking a word and spelling it.
     virtual void OnClickSwitching() {}
     virtual void playRecording() {}
+    virtual SpeakingAttempt attempt() const { return {}; }
 
     /// Hides the conversation's speech bubbles and tells how it went.
     virtual ConversationRecord endConversation() { return {}; }
@@ -71,6 +81,12 @@ public:
     /// Counts a card of the first lesson's guide and gives how many are left; nothing if it is not counting.
     virtual std::optional<int> countFirstLessonCard() { return {}; }
     virtual void endFriendTurnGuide() {}
+    /// False while the first lesson's guide is explaining a friend room's result.
+    virtual bool allowsResultButton() const { return true; }
+    /// Makes this the card of the tutorial's next lesson, at the first level.
+    virtual void setTutorialCard(const BasicCardInfoPtr&, const std::shared_ptr<Card>&) {}
+    /// Tells the guide that recommends courses, if it is running, which kind the learner wants.
+    virtual void chooseCourseType(bool /*isChallenge*/) {}
 };
 
 /// The popups from which a review was started, to which leaving it returns. Without them it returns home.
@@ -85,7 +101,7 @@ public:
 /// The popups in which a card is looked into.
 class CardStudyEntry : public Port<CardStudyEntry> {
 public:
-    enum class Tab { Memo = 2, Questions = 3, Dictionary = 4 };
+    enum class Tab { Explanation = 1, Memo = 2, Questions = 3, Dictionary = 4 };
 
     virtual void open(const std::shared_ptr<Card>&, const BasicCardInfoPtr&, Tab) { notAvailable(); }
     virtual void askTutor(const QString& /*correctAnswer*/, const QString& /*learnerAnswer*/) { notAvailable(); }

@@ -11,7 +11,6 @@
 #include "model/MyAccount.h"
 #include "model/TutorialController.h"
 #include "model/UserCardProcessor.h"
-#include "navigation/LoadLevelController.h"
 #include "operations/InRoom.h"
 #include "operations/Quiz.h"
 #include "protocol/Answering.h"
@@ -123,6 +122,8 @@ void Result::Init() {
         m_answer = std::make_shared<Answer>();
     showCard();
     countLessonInPreferences();
+    if (const UserCardItemPtr record = UserCardProcessor::GetCardItem(info.ContentsType, info.cardIndex()))
+        badgesBefore = {record->basicStars, record->listeningStars, record->passedSpeaking};
     if (answer().success) {
         updateCardRecord();
         BuildingInfo::Instance().AnswerComboCount = answer().answerComboCount;
@@ -136,11 +137,7 @@ void Result::Init() {
     logResult();
     advanceReviewRange();
     StartLearning();
-
-    if (UILearningBase* screen = LearningManager::Instance().UIResult)
-        screen->Init(this);
-    else
-        LoadLevelController::LoadLevelBuilding();
+    LearningManager::Instance().UIResult->Init(this);
 }
 
 void Result::showCard() const {

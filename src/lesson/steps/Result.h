@@ -26,6 +26,12 @@ public:
     /// The bits of the answer's `scoreUpdatedInfoFlag`.
     enum class Update { RankChanged, NewCard, RoomUnlocked, TestDue };
 
+    struct Badges {
+        int basicStars = 0;
+        int listeningStars = 0;
+        bool passedSpeaking = false;
+    };
+
     using LearningBase::LearningBase;
 
     /// The server's result. One that did not succeed has changed nothing.
@@ -38,6 +44,8 @@ public:
     /// Decides anew, and gives whether the lesson stops.
     bool CheckStopQuiz();
 
+    /// What the card had before this lesson, so that the screen can show what was won.
+    Badges badgesBefore;
     bool IsContinuous = false;
     ::QuizStopType QuizStopType = ::QuizStopType::None;
     /// The first lesson's guide ends with this card: the way on is worded so, and there is no other.

@@ -9,6 +9,8 @@ RowLayout {
     property real startDelay
     property alias fill: gauge.fill
     property alias valueName: label.objectName
+    // A thin, quiet bar to compare another with.
+    property bool minor
     property real endValue
     property real progress
 
@@ -29,6 +31,7 @@ RowLayout {
     Gauge {
         id: gauge
         Layout.fillWidth: true
+        implicitHeight: bar.minor ? 14 : 28
         value: bar.endValue * bar.progress
         fill: Theme.correct
         animated: false
@@ -40,7 +43,9 @@ RowLayout {
         horizontalAlignment: Text.AlignRight
         opacity: bar.progress > 0 ? 1 : 0
         progress: bar.progress
-        strong: true
+        size: bar.minor ? Theme.textTiny : Theme.textBody
+        strong: !bar.minor
+        color: bar.minor ? Theme.muted : Theme.ink
     }
     SequentialAnimation {
         id: animation

@@ -1,0 +1,291 @@
+#include "core/AppConfig.h"
+#include "engine/UtilPlayerPrefs.h"
+#include "lesson/engine/LearningInfo.h"
+#include "lesson/result/ResultPorts.h"
+#include "model/HomeState.h"
+#include "model/MyAccount.h"
+#include "model/TutorialController.h"
+#include "model/UserCardProcessor.h"
+#include "operations/Answering.h"
+#include "protocol/Answering.h"
+#include "protocol/Asking.h"
+#include "server/Database.h"
+#include "support/Journey.h"
+#include "support/JourneyLesson.h"
+#include "support/SoundLog.h"
+
+namespace {
+
+using namespace ThPacket::Answering;
+using Stage = CardAttributeFlag;
+using testing::Contains;
+
+class Results : public Journey {
+protected:
+    /// From home, through the ready popup.
+    void enter(const QString& roomButton) {
+        app.tap(roomButton);
+        app.tap("Popup_ReadyLearning1/bt_Start");
+        waitForQuestion(app);
+    }
+
+    void finishCard() {
+        playToResult(app);
+        app.waitFor("UIResult/bt_Continue");
+    }
+
+    /// Takes the classroom's next card from the result.
+    void goOn() { enter("UIResult/bt_Continue"); }
+
+    QString shown(const QString& name) { return app.waitForText("UIResult/" + name); }
+    static LearningInfo& lesson() { return LearningInfo::Instance(); }
+    static int passed(Stage stage) {
+        return UserCardProcessor::GetObtainCardCount(MyAccount::CurrentContentsType(), stage);
+    }
+};
+
+TEST_F(Results, ANewLearnerWinsACardGoesOnToTheNextAndKeepsBoth) {
+    app.signIn();
+    enter("Building/bt_Start");
+    answerQuestions(app);
+    const SoundLog sounds;
+    playToResult(app);
+    app.screenshot("Result_Counting", 0.6);
+    EXPECT_FALSE(app.isShown("bt_Continue"));
+    app.waitFor("go_FakeCard");
+    app.screenshot("Result_NewCard");
+    app.waitUntilGone("go_FakeCard");
+    app.screenshot("Result");
+
+    const auto answer = Packet::Answering::answeringAck();
+    EXPECT_EQ(shown("tmp_AnswerPoint").toInt(), answer->takeAnsweringScore);
+    EXPECT_EQ(shown("tmp_Combo"), "1");
+    EXPECT_EQ(shown("go_SentenceScoreBar/tmp_user_score").toInt(), app.server.last<AnsweringScoreNtf>().score);
+    EXPECT_EQ(shown("tmp_Interpretation"), lesson().Card->sentenceInterpret);
+    EXPECT_FALSE(app.isShown("go_ListeningScoreBar") || app.isShown("go_VocaScoreBar"));
+    EXPECT_THAT(sounds.names, Contains("SE_6_New"));
+    EXPECT_THAT(sounds.names, Contains("SE_PushScale2")) << "the badge that was won is stamped on";
+
+    app.tap("bt_ExplanationTab");
+    app.waitFor("go_ExplanationGroup/Tip");
+    app.screenshot("Result_Explanation");
+    app.tap("UIResult/tg_Bookmark1");
+
+    goOn();
+    EXPECT_EQ(lesson().cardIndex(), 2);
+    finishCard();
+    EXPECT_TRUE(app.isShown("go_ResultGroup"));
+    EXPECT_EQ(shown("tmp_Combo"), "2");
+    app.tap("UIResult/bt_Stop");
+    app.waitForHome();
+
+    app.signIn();
+    EXPECT_EQ(passed(Stage::Study), 2);
+    EXPECT_EQ(passed(Stage::Bookmark), 1);
+    app.tap("Building/bt_Start");
+    EXPECT_EQ(app.waitForText("Popup_ReadyLearning1/tmp_CardIndex"), "No.3");
+}
+
+TEST_F(Results, WordCoursesGoFromCardToCard) {
+    for (const ContentsType course : {ContentsType::TravelWords, ContentsType::FirstWords}) {
+        const bool isWordOnly = course == ContentsType::FirstWords;
+        signInAs(app, {.course = course});
+        enter("Building/bt_Start");
+        finishCard();
+        app.screenshot("Result_" + enumName(course), 2.5);
+        for (const char* name : {"t_Tips", "go_VocaScoreBar"})
+            EXPECT_EQ(app.isShown(name), isWordOnly) << name;
+        for (const char* name : {"UIResult/tmp_Interpretation", "UIResult/sp_ListeningBadge"})
+            EXPECT_EQ(app.isShown(name), !isWordOnly) << name;
+
+        goOn();
+        EXPECT_EQ(lesson().cardIndex(), 2);
+        app.signIn();
+        EXPECT_EQ(passed(Stage::Study), 1);
+    }
+}
+
+class ReviewResults : public Results, public testing::WithParamInterface<Stage> {};
+
+TEST_P(ReviewResults, GoThroughTheCardsThatAreDueAndEndAtHome) {
+    constexpr int Studied = 6;
+    constexpr int WholeCourse = 36;
+    const bool isFirst = GetParam() == Stage::Review1;
+    const int cards = isFirst ? Studied : WholeCourse;
+    signInAs(app, {.studied = cards, .reviewed = isFirst ? cards - 2 : cards});
+    if (!isFirst) {
+        app.server.db().run("UPDATE user_cards SET attributes = 7 WHERE card <= ?", cards - 2);
+        app.signIn();
+    }
+    enter("bt_StartReview");
+    EXPECT_EQ(lesson().StudyProgressType, GetParam());
+    finishCard();
+    EXPECT_EQ(shown("CardsLeft"), "1");
+    EXPECT_FALSE(app.isShown("go_FakeCard"));
+    app.screenshot("Result_" + enumName(GetParam()), 2);
+
+    app.tap("UIResult/bt_Continue");
+    waitForQuestion(app);
+    EXPECT_EQ(lesson().cardIndex(), cards);
+    finishCard();
+    EXPECT_EQ(shown("bt_Continue"), "Finish review");
+    EXPECT_FALSE(app.isShown("bt_Stop") || app.isShown("CardsLeft"));
+    app.tap("UIResult/bt_Continue");
+    app.waitForHome();
+
+    app.signIn();
+    EXPECT_EQ(passed(GetParam()), cards);
+}
+
+INSTANTIATE_TEST_SUITE_P(Stages, ReviewResults, testing::Values(Stage::Review1, Stage::Review2),
+                         [](const auto& stage) { return enumName(stage.param).toStdString(); });
+
+TEST_F(Results, AFreeReviewSurvivesAMissingCardAndReturnsToItsStart) {
+    signInAs(app, {.studied = 6, .reviewed = 6});
+    app.tap("bt_StartReview");
+    app.tap("HighHandle");
+    while (app.waitForText("t_LastIndex") != "No.2")
+        app.tap("bt_Left");
+    app.tap("Popup_LibrarySettings/bt_Start");
+    waitForQuestion(app);
+    finishCard();
+    EXPECT_FALSE(app.isShown("CardsLeft"));
+
+    BasicCardInfo& next = *MyAccount::StudyCardItemList().last();
+    const QString address = next.cardDBUrl;
+    next.cardDBUrl = address + ".gone";
+    app.tap("UIResult/bt_Continue");
+    app.waitUntilTextShows("could not be loaded");
+    next.cardDBUrl = address;
+    app.tap("UIResult/bt_Continue");
+    waitForQuestion(app);
+    finishCard();
+    app.tap("UIResult/bt_Continue");
+    app.waitFor("Popup_LibrarySettings");
+}
+
+TEST_F(Results, AFriendRoomEndsWithTheCardsToSend) {
+    struct Chooser : FriendResults {
+        void chooseCardToSend(const QList<BasicCardInfoPtr>& cardInfos,
+                              const QList<std::shared_ptr<Card>>& cards) override {
+            offered = cards;
+            FriendResults::chooseCardToSend(cardInfos, cards);
+        }
+        QList<std::shared_ptr<Card>> offered;
+    };
+    signInAs(app, {.studied = 6});
+    Plugs plugs;
+    const auto& chooser = plugs.add<Chooser>();
+    enter("bt_SendCard");
+    finishCard();
+    EXPECT_EQ(shown("bt_Continue"), "Choose a card to send");
+    EXPECT_FALSE(app.isShown("bt_Stop"));
+
+    const auto& items = lesson().AskingCardItems;
+    items.first()->cardInfo = {};
+    app.tap("UIResult/bt_Continue");
+    ASSERT_EQ(chooser.offered.size(), items.size() - 1);
+    EXPECT_EQ(chooser.offered.first()->cardIndex, items[1]->cardInfo->cardIndex);
+    EXPECT_EQ(chooser.offered.first()->sentence, *items[1]->sentence);
+    app.waitForHome();
+}
+
+TEST_F(Results, ANewLevelAndThenANewTierAreCelebrated) {
+    constexpr int AlmostLevel2 = 49;
+    signInAs(app, {.studied = 9, .exp = AlmostLevel2});
+    startLesson(app, {.card = 10});
+    playToResult(app);
+    EXPECT_THAT(app.waitForText("Popup_UGUI_LevelUp/tmp_Level").toStdString(), testing::HasSubstr("2"));
+    EXPECT_FALSE(app.isShown("Popup_UGUI_Reward"));
+    app.tap("Popup_UGUI_LevelUp/bt_Ok");
+    app.waitFor("Popup_UGUI_Reward/sp_CardTier");
+    app.step(5);
+    app.back();
+    app.waitUntilGone("Popup_UGUI_Reward");
+    EXPECT_EQ(shown("tmp_Level"), "Lv.2");
+
+    goOn();
+    finishCard();
+    EXPECT_FALSE(app.isShown("Popup_UGUI_LevelUp") || app.isShown("Popup_UGUI_Reward"));
+}
+
+TEST_F(Results, BonusesAndAveragesShowInEveryLanguage) {
+    signInAs(app, {.studied = 1});
+    app.server.answer<AnsweringResultReq>({.success = true,
+                                           .takeAnsweringScore = 1380,
+                                           .userExp = 38,
+                                           .takeUserExp = 38,
+                                           .memoCount = 2,
+                                           .getStarMedal = 3,
+                                           .getListeningMedal = 2,
+                                           .takeDifficultyBonusScore = 10,
+                                           .takeComboBonusScore = 7,
+                                           .expDoubleEvent = true,
+                                           .avgListeningScore = 64});
+    for (const auto& [language, name] : {std::pair{LanguageType::Korean, "ko"}, {LanguageType::Japanese, "ja"}}) {
+        UtilPlayerPrefs::SetUILanguageType(language);
+        app.signIn();
+        startLesson(app, {.room = RoomType::ReviewRoom, .stage = Stage::Review1});
+        playToResult(app);
+        app.waitUntilTextShows("+10");
+        app.waitUntilTextShows("+7");
+        app.screenshot(QString("Result_Bonuses_") + name, 0.3);
+        app.screenshot(QString("Result_") + name, 4);
+        EXPECT_EQ(shown("tmp_AnswerPoint"), "1,380");
+        EXPECT_EQ(shown("go_ListeningScoreBar/tmp_score"), "64");
+        EXPECT_EQ(shown("go_SentenceScoreBar/tmp_score"), shown("go_SentenceScoreBar/tmp_user_score"));
+        EXPECT_TRUE(app.isShown("sp_ExpEvent"));
+    }
+}
+
+TEST_F(Results, InKoreaTheNextCardIsPreviewedAndAnotherCourseSuggestedOnceADay) {
+    app.signIn();
+    AppConfig::Instance().CountryType = CountryType::Korea;
+    startLesson(app);
+    finishCard();
+    const QString preview = shown("t_Interpretation");
+    app.screenshot("Result_Bubbles");
+    EXPECT_TRUE(app.isShown("ResultRecommendCourseControl"));
+    EXPECT_TRUE(app.isShown("UIResult/bt_Close") && !app.isShown("bt_Stop"));
+    app.tap("UIResult/bt_Sound");
+    app.waitUntilGone("ResultNextGroupControl", 1);
+    app.waitUntilGone("ResultRecommendCourseControl", 4);
+
+    goOn();
+    EXPECT_EQ(lesson().Card->sentenceInterpret, preview);
+    finishCard();
+    app.waitFor("ResultNextGroupControl");
+    app.step(0.5);
+    EXPECT_FALSE(app.isShown("ResultRecommendCourseControl"));
+    app.tap("UIResult/bt_Close");
+    app.waitForHome();
+}
+
+TEST_F(Results, AGuidedBeginnerIsAskedBeforeLeaving) {
+    struct FirstLessonRunning : GuideRunners {
+        bool isRunning(Guide guide) const override { return guide == Guide::FirstLearning; }
+    };
+    signInAs(app, {.studied = 5});
+    AppConfig::Instance().CountryType = CountryType::Korea;
+    startLesson(app, {.card = 6});
+    waitForQuestion(app);
+    Plugs plugs;
+    plugs.add<FirstLessonRunning>();
+    const bool& isReported = HomeFlags::Instance().isDifficultyReported;
+
+    for (const auto& [mistakes, isMisfit] : {std::pair{0, true}, {3, false}, {4, true}}) {
+        UtilPlayerPrefs::SetInt(UtilPlayerPrefs::Type::TotalIncorrectCount, mistakes);
+        app.back();
+        app.tap("Popup_BreakAway/bt_1");
+        EXPECT_EQ(isReported, isMisfit) << mistakes;
+        app.back();
+        app.waitUntilGone("Popup_BreakAway");
+        EXPECT_FALSE(isReported);
+    }
+    app.tap("bt_Close");
+    app.tap("Popup_BreakAway/bt_Stop");
+    app.waitForHome();
+    EXPECT_FALSE(isReported);
+}
+
+} // namespace
