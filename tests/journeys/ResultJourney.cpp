@@ -25,6 +25,13 @@ protected:
     /// From home, through the ready popup.
     void enter(const QString& roomButton) {
         app.tap(roomButton);
+        app.waitFor("Popup_ReadyLearning1");
+        app.step(0.1);
+        if (app.isShown("Popup_UGUI_Preview")) {
+            while (app.isShown("bt_Next"))
+                app.tap("bt_Next");
+            app.tap("bt_Confirm");
+        }
         app.tap("Popup_ReadyLearning1/bt_Start");
         waitForQuestion(app);
     }
@@ -115,6 +122,7 @@ TEST_P(ReviewResults, GoThroughTheCardsThatAreDueAndEndAtHome) {
     signInAs(app, {.studied = cards, .reviewed = isFirst ? cards - 2 : cards});
     if (!isFirst) {
         app.server.db().run("UPDATE user_cards SET attributes = 7 WHERE card <= ?", cards - 2);
+        app.server.db().run("UPDATE learners SET tier_index = 3");
         app.signIn();
     }
     enter("bt_StartReview");
@@ -141,11 +149,14 @@ INSTANTIATE_TEST_SUITE_P(Stages, ReviewResults, testing::Values(Stage::Review1, 
                          [](const auto& stage) { return enumName(stage.param).toStdString(); });
 
 TEST_F(Results, AFreeReviewSurvivesAMissingCardAndReturnsToItsStart) {
-    signInAs(app, {.studied = 6, .reviewed = 6});
+    signInAs(app, {.studied = 6});
     app.tap("bt_StartReview");
+    app.tap("bt_Free");
     app.tap("HighHandle");
-    while (app.waitForText("t_LastIndex") != "No.2")
+    for (int last = 6; last > 2; --last)
         app.tap("bt_Left");
+    while (!app.showsText("Once"))
+        app.tap("bt_PlayType");
     app.tap("Popup_LibrarySettings/bt_Start");
     waitForQuestion(app);
     finishCard();
@@ -161,7 +172,7 @@ TEST_F(Results, AFreeReviewSurvivesAMissingCardAndReturnsToItsStart) {
     waitForQuestion(app);
     finishCard();
     app.tap("UIResult/bt_Continue");
-    app.waitFor("Popup_LibrarySettings");
+    app.waitFor("Popup_ReadyLearning1");
 }
 
 TEST_F(Results, AFriendRoomEndsWithTheCardsToSend) {
@@ -283,6 +294,7 @@ TEST_F(Results, AGuidedBeginnerIsAskedBeforeLeaving) {
         EXPECT_FALSE(isReported);
     }
     app.tap("bt_Close");
+    app.screenshot("BreakAway");
     app.tap("Popup_BreakAway/bt_Stop");
     app.waitForHome();
     EXPECT_FALSE(isReported);

@@ -39,7 +39,7 @@ Item {
         }
     }
 
-    implicitHeight: 630
+    implicitHeight: 610
 
     Rectangle {
         anchors { fill: parent; topMargin: -radius }
@@ -69,14 +69,14 @@ Item {
     }
     BadgeControlView {
         anchors.horizontalCenter: parent.horizontalCenter
-        y: 130
+        y: 120
         badgeSize: 150
         control: banner.screen.badges
     }
     Row {
         id: figures
         anchors.horizontalCenter: parent.horizontalCenter
-        y: 280
+        y: 264
 
         Figure {
             caption: Strings.get("result_score")

@@ -12,6 +12,8 @@
 #include "services/analytics/AnalyticsManager.h"
 #include "tables/UtilContents.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 constexpr int LastBeginnerTestLevel = 11;
@@ -59,12 +61,20 @@ void ResultNextGroupControl::Show(QuizStopType stopType) {
             UtilContents::IsOnlyVoca(m_Card->contentsType) ? m_Card->vocaInterpret : m_Card->sentenceInterpret;
     }
     m_IsEnable = true;
+    QCoreApplication::instance()->installEventFilter(this);
     emit changed();
 }
 
 void ResultNextGroupControl::Hide() {
     m_IsEnable = false;
+    QCoreApplication::instance()->removeEventFilter(this);
     emit changed();
+}
+
+bool ResultNextGroupControl::eventFilter(QObject*, QEvent* event) {
+    if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::TouchBegin)
+        Hide();
+    return false;
 }
 
 void ResultRecommendCourseControl::Init() {

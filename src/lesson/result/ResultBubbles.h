@@ -22,12 +22,15 @@ public:
     void Init(QuizStopType stopType);
     /// Shows nothing if neither a quiz is due nor the next card has come.
     void Show(QuizStopType stopType);
-    Q_INVOKABLE void Hide();
+    void Hide();
 
 signals:
     void changed();
 
 private:
+    /// Any touch puts the bubble away, and still reaches what it was meant for.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
     std::shared_ptr<Card> m_Card;
     bool m_IsEnable = false;
     bool m_announcesQuiz = false;

@@ -28,8 +28,8 @@ Panel {
         height: Math.min(implicitHeight, page.height)
         visible: !view.screen.explanationShown
         horizontalPadding: Theme.radius
-        verticalPadding: Theme.gapSmall
-        spacing: view.screen.summary.skills.length > 2 ? Theme.gapSmall / 2 : Theme.gap
+        verticalPadding: Theme.gapSmall / 2
+        spacing: view.screen.summary.skills.length > 2 ? 0 : Theme.gapSmall
 
         ExplanationTip {
             objectName: "t_Tips"

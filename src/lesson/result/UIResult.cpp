@@ -143,8 +143,8 @@ void UIResult::summarize() {
         .isWordOnly = isWordOnly,
         .isPictureCard = ContentsTable::GetCardType(card.contentsType) == CardType::Image,
         .isExplained = !isWordOnly && !card.explanations.isEmpty(),
-        .hasVoice = !isTutorial() && m_manager.findStep(StudyStepType::Speaking) &&
-                    m_manager.UISpeaking->attempt().recording,
+        .hasVoice =
+            !isTutorial() && m_manager.findStep(StudyStepType::Speaking) && m_manager.UISpeaking->attempt().recording,
         .score = answer.takeAnsweringScore,
         .combo = answer.answerComboCount,
         .exp = answer.takeUserExp,

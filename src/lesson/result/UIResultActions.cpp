@@ -112,7 +112,8 @@ void UIResult::endTutorialLesson() {
 void UIResult::continueTutorial() {
     const auto begin = [this](const std::shared_ptr<ThPacket::UserCard::BasicCardInfoAck>& answer) {
         const BasicCardInfoPtr cardInfo = answer->cardInfo.ptr();
-        beginLessonOn(cardInfo, [cardInfo](const CardPtr& card) { LessonGuides::get().setTutorialCard(cardInfo, card); });
+        beginLessonOn(cardInfo,
+                      [cardInfo](const CardPtr& card) { LessonGuides::get().setTutorialCard(cardInfo, card); });
         if (cardInfo)
             HTTPDownloader::Instance().RequestImagesAsync(QList{cardInfo});
     };

@@ -9,6 +9,7 @@ Rectangle {
 
     required property UIResult screen
 
+    objectName: "UIResult"
     color: Theme.paper
 
     TouchShield {}
@@ -100,13 +101,5 @@ Rectangle {
         anchors.horizontalCenter: parent.horizontalCenter
         y: 110
         screen: view.screen
-    }
-
-    // Any touch puts the next card's bubble away, and still reaches what it was meant for.
-    Item {
-        anchors.fill: parent
-        visible: view.screen.nextGroup.shown
-
-        PointHandler { onActiveChanged: if (active) Qt.callLater(view.screen.nextGroup.Hide) }
     }
 }

@@ -9,4 +9,6 @@ public:
     using LearningBase::LearningBase;
 
     void Init() override;
+    int GetLearningPoint() const override { return 0; }
+    int GetLearningTimePoint() const override { return 0; }
 };
