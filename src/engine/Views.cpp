@@ -2,6 +2,7 @@
 
 #include "engine/BackgroundWork.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -74,6 +75,8 @@ QObject* Views::createObject(const QString& name, const QVariantMap& properties)
 }
 
 void Views::shutDown() {
+    // Repeaters and lists delete their cells later; a cell that outlived the QML engine would still animate.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     qDeleteAll(std::exchange(m_components, {}));
     m_qmlEngine.reset();
 }
