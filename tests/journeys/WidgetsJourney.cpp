@@ -42,6 +42,27 @@ TEST_F(Widgets, TheKitDrawsWithoutAWarning) {
     app.screenshot("Kit");
 }
 
+TEST_F(Widgets, MarkedUpTextWrapsOnlyWhenItIsGivenAWidth) {
+    show(R"(Label { objectName: "plain"; text: "a cup of tea" }
+            RichLabel { objectName: "free"; markup: "a <u>cup</u> of tea" }
+            RichLabel { objectName: "short"; markup: "a [CF3549]cup[-] of tea" }
+            RichLabel { objectName: "narrow"; width: 120; markup: "a <u>cup</u> of tea" })");
+    const QQuickItem* plain = app.find("plain");
+    EXPECT_NEAR(app.find("free")->width(), plain->width(), 2);
+    EXPECT_EQ(app.waitForText("short"), "a cup of tea");
+    EXPECT_GT(app.find("narrow")->height(), 1.5 * plain->height());
+}
+
+TEST_F(Widgets, TheKeyboardReportsItsKeysAndFunctions) {
+    show(R"(KeyboardController { onKeyClicked: key => page.log += key
+                                 onDeleteClicked: page.log += "<"; onEnterClicked: page.log += "!" })");
+    app.tapText("h");
+    app.tap("bt_Delete");
+    app.tapText("m");
+    app.tap("bt_Enter");
+    EXPECT_EQ(log(), "h<m!");
+}
+
 TEST_F(Widgets, AWheelReportsTheCellThatItComesToRestOn) {
     show(
         R"(Art_HourController { objectName: "wheel"; y: 600; hour: 12; onPicked: value => { hour = value; page.log += value + " " } })");
