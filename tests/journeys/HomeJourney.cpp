@@ -292,7 +292,9 @@ TEST_F(Home, TheGuideTakesNoTapUntilALineIsTyped) {
     Talk* talk = PopupCreator::CreatePopup<Talk>();
     talk->InitSimpleTalk({"One <u>line</u>", "Another"}, true, false);
     app.tapAt({540, 900});
+    app.back();
     app.step(1.2);
+    EXPECT_FALSE(app.isShown("Popup_UGUI_MessageBox"));
     EXPECT_EQ(app.waitForText("tmp_Description"), "One line");
     app.tap("bt_Highlight");
     app.waitUntilTextShows("Another");

@@ -86,6 +86,8 @@ public:
     Q_INVOKABLE void OnClickNext();
     Q_INVOKABLE void OnClickButton(int index);
 
+    bool blocksBackKey() const override { return isActive(); }
+
 signals:
     void changed();
     void typed();
