@@ -42,7 +42,10 @@ TEST_F(Dialogs, EscapeClosesTheTopPopupAndThenAsksWhetherToQuit) {
 }
 
 TEST_F(Dialogs, ATapBesideABoxClosesItButNotWhileInputIsBlocked) {
-    openBox("Pay for a hint?", Box::Type::GoldKey)->setGoldKeyText("3");
+    Box* box = openBox("Pay for a hint?", Box::Type::GoldKey);
+    box->setGoldKeyText("3");
+    box->setNoText("Not now");
+    EXPECT_EQ(app.waitForText("bt_No"), "Not now");
     app.screenshot("GoldKeyBox");
     app.tapAt({540, 960});
     {

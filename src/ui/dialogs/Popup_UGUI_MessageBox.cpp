@@ -68,6 +68,11 @@ void Popup_UGUI_MessageBox::setYesText(const QString& text) {
     emit changed();
 }
 
+void Popup_UGUI_MessageBox::setNoText(const QString& text) {
+    m_noText = text;
+    emit changed();
+}
+
 void Popup_UGUI_MessageBox::setGoldKeyText(const QString& price) {
     m_goldKeyText = price;
     emit changed();

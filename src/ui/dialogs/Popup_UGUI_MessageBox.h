@@ -76,10 +76,13 @@ public:
     void SetMessage(const QString& text, const QVariantList& messageArgs = {});
     void SetDescription(const QString& text, const QVariantList& descArgs = {});
     void setYesText(const QString& text);
+    void setNoText(const QString& text);
     void setGoldKeyText(const QString& price);
 
-    /// For a box that something waits on: the close button, the background and the back key all act as OK.
+    /// For a box that something waits on: the close button, the background and the back key all act as OK, and a
+    /// change of scene leaves it open.
     void confirmOnEveryExit();
+    bool survivesSceneLoad() const override { return m_confirmsOnEveryExit; }
 
     Q_INVOKABLE void OnClickYes();
     Q_INVOKABLE void OnClickNo();

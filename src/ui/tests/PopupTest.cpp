@@ -1,6 +1,7 @@
 #include "support/EngineTest.h"
 #include "ui/dialogs/Popup_UGUI_MessageBox.h"
 #include "ui/popup/AndroidBackButton.h"
+#include "ui/popup/LanguageInfo.h"
 #include "ui/popup/PopupCreator.h"
 
 class First : public PopupBaseImpl, public SingletonPopupBase<First> {
@@ -93,6 +94,26 @@ TEST_F(Popups, ASceneLoadClosesAllButTheExamsAndEmptiesTheQueue) {
     EXPECT_EQ(open(), "ExamPaper");
     PopupBaseManager::ClearAllImmediate();
     EXPECT_EQ(open(), "");
+}
+
+TEST_F(Popups, ABoxThatSomethingWaitsOnOutlastsASceneLoad) {
+    Box::Create()->UnavailableShop();
+    Box* reconnect = Box::Create();
+    reconnect->Reconnectiong();
+    bool isResent = false;
+    reconnect->OnYesCallBack = {&owner, [&] { isResent = true; }};
+    Engine::scenes().add<Scene>("Building");
+    Engine::scenes().LoadScene("Building");
+    step(0.1);
+    ASSERT_EQ(open(), "Popup_UGUI_MessageBox");
+    closeFront();
+    EXPECT_TRUE(isResent);
+}
+
+TEST_F(Popups, TheirLanguagesGoRound) {
+    LanguageInfo info{.origin = LanguageType::Thai};
+    for (const auto next : {LanguageType::English, LanguageType::Japanese, LanguageType::Korean, LanguageType::English})
+        EXPECT_EQ(info.NextLanguageType(), next);
 }
 
 TEST_F(Popups, TheBackKeyRunsTheTopLiveActionOnly) {
