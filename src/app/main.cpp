@@ -1,6 +1,7 @@
 #include "app/Game.h"
 
 #include <QGuiApplication>
+#include <QLoggingCategory>
 #include <QTextStream>
 
 namespace {
@@ -30,6 +31,8 @@ int main(int argc, char** argv) {
     if (!options.link.isEmpty() && handOverLink(argc, argv, options))
         return EXIT_SUCCESS;
 
+    // The debug log is for developers, who turn it on with QT_LOGGING_RULES=default.debug=true.
+    QLoggingCategory::setFilterRules("default.debug=false");
     qputenv("QSG_RENDER_LOOP", "basic");                        // The game clock drives animations, not the renderer.
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts); // For web pages, which load late.
     QCoreApplication::setApplicationName("Lumora");

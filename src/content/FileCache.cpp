@@ -81,7 +81,7 @@ bool SaveCacheDownloadAsset(const QByteArray& bytes, const QString& name, const 
         return false;
     if (downloadVersion != NoVersion)
         return SetCacheVersionFile(name, downloadVersion);
-    qInfo().noquote() << "This file name is not contain in downloadversion :" << name;
+    qDebug().noquote() << "This file name is not contain in downloadversion :" << name;
     return true;
 }
 
@@ -137,5 +137,5 @@ UDAssetManager::UDAssetManager() {
     if (QFile::exists(path))
         LocalFileVersion.Read(path);
     else
-        qInfo().noquote() << "File not found -" << path;
+        qDebug().noquote() << "File not found -" << path;
 }

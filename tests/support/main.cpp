@@ -1,6 +1,7 @@
 #include "core/Singleton.h"
 
 #include <QGuiApplication>
+#include <QLoggingCategory>
 #include <QTemporaryDir>
 #include <gmock/gmock.h>
 
@@ -22,6 +23,7 @@ int main(int argc, char** argv) {
     qunsetenv("LANGUAGE");
     const QTemporaryDir runtimeFolder;
     qputenv("XDG_RUNTIME_DIR", runtimeFolder.path().toLocal8Bit());
+    QLoggingCategory::setFilterRules("default.debug=false");
 
     testing::InitGoogleMock(&argc, argv);
     testing::UnitTest::GetInstance()->listeners().Append(new SingletonCleaner);
