@@ -1,7 +1,9 @@
 #include "tables/UtilAppTables.h"
 
 #include "core/Format.h"
+#include "core/UtilString.h"
 #include "tables/BannedWordTable.h"
+#include "tables/Card.h"
 #include "tables/ContentsTable.h"
 #include "tables/LevelUpTable.h"
 #include "tables/battle/BotTable.h"
@@ -34,6 +36,16 @@ bool UtilApp::IsSentenceBasicAnswering(ContentsType contentsType) {
 
 bool UtilApp::IsVocaBasicAnswering(ContentsType contentsType) {
     return ContentsTable::GetAnsweringType(contentsType) == AnsweringType::VOCA;
+}
+
+QString UtilString::GenerateWrongAnswerColorfulString(const Card& card, AnswerLevel answerLevel,
+                                                      const QStringList& userAnswers, const QString& wrongColorString) {
+    QStringList chunks;
+    if (const QList<Card::Example>* examples = card.GetExampleList(answerLevel)) {
+        for (const Card::Example& example : *examples)
+            chunks.append(example.correctExample);
+    }
+    return GenerateWrongAnswerColorfulString(chunks, userAnswers, wrongColorString);
 }
 
 bool CheckUtil::IsValidNickname(const QString& nickname) {

@@ -2,6 +2,8 @@
 
 #include "protocol/Common.h"
 
+struct Card;
+
 /// The app's small helpers that consult a table.
 namespace UtilApp {
 
@@ -17,6 +19,14 @@ bool IsSentenceBasicAnswering(ContentsType contentsType);
 bool IsVocaBasicAnswering(ContentsType contentsType);
 
 } // namespace UtilApp
+
+namespace UtilString {
+
+/// The learner's words, with those that differ from the card's chunks at that level marked.
+QString GenerateWrongAnswerColorfulString(const Card& card, AnswerLevel answerLevel, const QStringList& userAnswers,
+                                          const QString& wrongColorString);
+
+} // namespace UtilString
 
 namespace CheckUtil {
 

@@ -1,5 +1,6 @@
 #include "tables/UtilContents.h"
 
+#include "core/UtilApp.h"
 #include "tables/ContentsTable.h"
 #include "tables/StringTable.h"
 
@@ -83,4 +84,8 @@ QList<ContentsType> UtilContents::GetContentsList() {
     for (const ContentsType marker : {ContentsType::None, UnlistedCourse, ContentsType::Max})
         courses.removeOne(marker);
     return courses;
+}
+
+QString UtilContents::GetAppName() {
+    return UtilApp::packageName().section('.', 2, 2);
 }

@@ -27,4 +27,7 @@ ContentsType GetContentsTypeFromString(const QString& text);
 /// Every course that can exist, whether the server offers it or not.
 QList<ContentsType> GetContentsList();
 
+/// The third part of the package name.
+QString GetAppName();
+
 } // namespace UtilContents
