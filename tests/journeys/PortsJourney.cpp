@@ -1,0 +1,53 @@
+#include "core/Port.h"
+#include "support/Journey.h"
+
+namespace {
+
+/// The ports whose features are not there yet. Take one off when it is plugged.
+// clang-format off
+const QStringList KnownUnplugged{
+    "AvatarTutorial",
+    "CardStudyEntry",
+    "ChallengeIntroduction",
+    "CollectionEntry",
+    "ConversationEntry",
+    "CourseEntry",
+    "DailyRewardDisplay",
+    "EventLanding",
+    "EventsEntry",
+    "FirstLessonGuide",
+    "FriendScreens",
+    "GamesEntry",
+    "GoodsShop",
+    "GuideRunners",
+    "InstalledCourseEntry",
+    "ItemShopEntry",
+    "LessonGuides",
+    "LessonStartGuides",
+    "MiniGameSetup",
+    "MovieTutorial",
+    "OwnRecordings",
+    "PausedWordQuiz",
+    "ProfilePopups",
+    "QuestEntry",
+    "SetupTutorial",
+    "SignInTutorial",
+    "SocialEntry",
+    "SocialLanding",
+    "SpeakingLesson",
+};
+// clang-format on
+
+TEST_F(Journey, EveryPortIsPluggedOrKnownNotToBe) {
+    ASSERT_THAT(Ports::unplugged(), testing::Contains("PacketFeedback")) << "Ports do not make themselves known";
+    app.launchBare();
+    const QStringList unplugged = Ports::unplugged();
+    for (const QString& port : unplugged)
+        EXPECT_TRUE(KnownUnplugged.contains(port)) << port.toStdString() << " is not plugged in app/Wiring.cpp";
+    for (const QString& port : KnownUnplugged) {
+        if (!unplugged.contains(port))
+            qInfo().noquote() << port << "can come off the list of unplugged ports";
+    }
+}
+
+} // namespace
