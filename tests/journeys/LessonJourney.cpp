@@ -226,6 +226,7 @@ TEST_F(Lesson, AResultThatFailedChangesNothing) {
     begin({.combo = 4});
     app.server.answer<AnsweringResultReq>({.success = false});
     playToResult(app);
+    app.waitUntilTextShows("could not be saved");
     EXPECT_FALSE(UserCardProcessor::IsExistCard(ContentsType::EverydayLife, 1));
     EXPECT_NE(BuildingInfo::Instance().AnswerComboCount, 0);
 }

@@ -54,9 +54,8 @@ protected:
 TEST_F(Results, ANewLearnerWinsACardGoesOnToTheNextAndKeepsBoth) {
     app.signIn();
     enter("Building/bt_Start");
-    answerQuestions(app);
-    const SoundLog sounds;
     playToResult(app);
+    const SoundLog sounds;
     app.screenshot("Result_Counting", 0.6);
     EXPECT_FALSE(app.isShown("bt_Continue"));
     app.waitFor("go_FakeCard");
@@ -70,6 +69,7 @@ TEST_F(Results, ANewLearnerWinsACardGoesOnToTheNextAndKeepsBoth) {
     EXPECT_EQ(shown("go_SentenceScoreBar/tmp_user_score").toInt(), app.server.last<AnsweringScoreNtf>().score);
     EXPECT_EQ(shown("tmp_Interpretation"), lesson().Card->sentenceInterpret);
     EXPECT_FALSE(app.isShown("go_ListeningScoreBar") || app.isShown("go_VocaScoreBar"));
+    EXPECT_THAT(sounds.names, Contains(*lesson().CardInfo->voiceUrl));
     EXPECT_THAT(sounds.names, Contains("SE_6_New"));
     EXPECT_THAT(sounds.names, Contains("SE_PushScale2")) << "the badge that was won is stamped on";
 
@@ -204,6 +204,7 @@ TEST_F(Results, AFriendRoomEndsWithTheCardsToSend) {
 TEST_F(Results, ANewLevelAndThenANewTierAreCelebrated) {
     constexpr int AlmostLevel2 = 49;
     signInAs(app, {.studied = 9, .exp = AlmostLevel2});
+    const int keys = MyAccount::GoldKey();
     startLesson(app, {.card = 10});
     playToResult(app);
     EXPECT_THAT(app.waitForText("Popup_UGUI_LevelUp/tmp_Level").toStdString(), testing::HasSubstr("2"));
@@ -218,6 +219,9 @@ TEST_F(Results, ANewLevelAndThenANewTierAreCelebrated) {
     goOn();
     finishCard();
     EXPECT_FALSE(app.isShown("Popup_UGUI_LevelUp") || app.isShown("Popup_UGUI_Reward"));
+    EXPECT_EQ(MyAccount::GoldKey(), keys + 10);
+    app.signIn();
+    EXPECT_EQ(MyAccount::GoldKey(), keys + 10);
 }
 
 TEST_F(Results, BonusesAndAveragesShowInEveryLanguage) {
@@ -258,8 +262,10 @@ TEST_F(Results, InKoreaTheNextCardIsPreviewedAndAnotherCourseSuggestedOnceADay) 
     app.screenshot("Result_Bubbles");
     EXPECT_TRUE(app.isShown("ResultRecommendCourseControl"));
     EXPECT_TRUE(app.isShown("UIResult/bt_Close") && !app.isShown("bt_Stop"));
-    app.tap("UIResult/bt_Sound");
+    app.tap("ResultRecommendCourseControl");
     app.waitUntilGone("ResultNextGroupControl", 1);
+    app.waitFor("Popup_RecommendCourseList");
+    app.back();
     app.waitUntilGone("ResultRecommendCourseControl", 4);
 
     goOn();

@@ -1,5 +1,6 @@
 #include "courses/start/LessonDoors.h"
 
+#include "courses/catalogue/recommend/Popup_RecommendCourseList.h"
 #include "courses/start/Popup_LibrarySettings.h"
 #include "courses/start/Popup_ReadyLearning1.h"
 #include "protocol/InRoom.h"
@@ -36,6 +37,10 @@ void ReviewDoors::openCards(const QList<BasicCardInfoPtr>& cards, Reason reason)
 
 void ResultDoors::offerNextCard(const std::shared_ptr<ThPacket::InRoom::ClassRoomInfoAck>& answer) {
     Popup_ReadyLearning1::Create(RoomType::Classroom, nullptr, nullptr, answer);
+}
+
+void ResultDoors::openRecommendedCourses() {
+    Popup_RecommendCourseList::Create();
 }
 
 void ReviewReturns::openReadyPopup() {

@@ -27,6 +27,7 @@ public:
 class ResultDoors : public CourseOffers {
 public:
     void offerNextCard(const std::shared_ptr<ThPacket::InRoom::ClassRoomInfoAck>& answer) override;
+    void openRecommendedCourses() override;
 };
 
 /// Takes a review that has ended back to where it was started.

@@ -62,6 +62,7 @@ Item {
         anchors.horizontalCenter: parent.horizontalCenter
         y: 44
         width: 720
+        visible: !banner.screen.recommendation.shown
         horizontalAlignment: Text.AlignHCenter
         text: banner.screen.manager.header.title
         strong: true

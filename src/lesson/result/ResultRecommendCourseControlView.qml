@@ -11,7 +11,6 @@ PrimaryButton {
     height: Theme.touch
     visible: scale > 0
     scale: control.shown ? 1 : 0
-    transformOrigin: Item.TopRight
     face: Theme.gold
     glyph: "swap_horiz"
     size: Theme.textSmall

@@ -28,6 +28,7 @@
 #include "tables/ContentsTable.h"
 #include "tables/StringTable.h"
 #include "tables/UtilContents.h"
+#include "ui/dialogs/Popup_ToastMessage.h"
 #include "ui/popup/PopupCreator.h"
 #include "ui/sound/SoundManager.h"
 
@@ -124,6 +125,8 @@ void UIResult::Init(LearningBase* learning) {
 
     m_Timer = after(this, CardSoundDelay, [this] { OnClickSound(); });
     PlayResultDirection();
+    if (!step().answer().success && !LearningTest::IsTest())
+        Popup_ToastMessage::show(StringTable::GetString("result_not_saved"));
 }
 
 void UIResult::summarize() {

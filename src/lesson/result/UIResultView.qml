@@ -93,7 +93,8 @@ Rectangle {
     }
 
     ResultRecommendCourseControlView {
-        anchors { right: parent.right; top: parent.top; margins: Theme.gap }
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: Theme.gapSmall / 2
         control: view.screen.recommendation
     }
 
