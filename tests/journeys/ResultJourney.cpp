@@ -9,6 +9,7 @@
 #include "operations/Answering.h"
 #include "protocol/Answering.h"
 #include "protocol/Asking.h"
+#include "protocol/Login.h"
 #include "server/Database.h"
 #include "support/Journey.h"
 #include "support/JourneyLesson.h"
@@ -256,6 +257,7 @@ TEST_F(Results, BonusesAndAveragesShowInEveryLanguage) {
 TEST_F(Results, InKoreaTheNextCardIsPreviewedAndAnotherCourseSuggestedOnceADay) {
     app.signIn();
     AppConfig::Instance().CountryType = CountryType::Korea;
+    MyAccount::AccountData()->abilityTestLevel = 3;
     startLesson(app);
     finishCard();
     const QString preview = shown("t_Interpretation");
