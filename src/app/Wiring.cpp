@@ -21,6 +21,8 @@
 #include "operations/ServiceOperations.h"
 #include "services/analytics/ScreenAnalytics.h"
 #include "shop/ShopExtensions.h"
+#include "speech/recording/VoiceRecordPlayer.h"
+#include "speech/ui/UISpeaking.h"
 #include "ui/dialogs/Popup_ToastMessage.h"
 
 void Wiring::plugPorts(Plugs& plugs) {
@@ -45,6 +47,8 @@ void Wiring::plugPorts(Plugs& plugs) {
     plugs.add<ChooserSignInProviders>();
     plugs.add<LoggedGoodsShopEntry>();
     plugs.add<CurrentLesson>();
+    plugs.add<SpokenLessons>();
+    plugs.add<SavedRecordings>();
     plugs.add<HomeGuidedRows>();
     plugs.add<HomeFriendRooms>();
     plugs.add<BuildingLanding>();

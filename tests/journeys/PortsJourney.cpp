@@ -27,7 +27,6 @@ const QStringList KnownUnplugged{
     "LessonStartGuides",
     "MiniGameSetup",
     "MovieTutorial",
-    "OwnRecordings",
     "PausedWordQuiz",
     "ProfilePopups",
     "QuestEntry",
@@ -35,7 +34,6 @@ const QStringList KnownUnplugged{
     "SignInTutorial",
     "SocialEntry",
     "SocialLanding",
-    "SpeakingLesson",
 };
 // clang-format on
 

@@ -1,6 +1,7 @@
 #include "support/JourneyLesson.h"
 
 #include "content/HTTPDownloader.h"
+#include "engine/speech/Microphone.h"
 #include "lesson/engine/LearningInfo.h"
 #include "lesson/engine/LearningManager.h"
 #include "model/HomeState.h"
@@ -110,8 +111,14 @@ void answerQuestions(JourneyDriver& app) {
 }
 
 void playToResult(JourneyDriver& app) {
+    // Without a microphone even an assessment can be skipped.
+    Microphone::Instance().useNone();
     answerQuestions(app);
-    app.waitUntil([] { return !currentStep() || currentStep()->Step == StudyStepType::Result; }, "the result");
+    const auto isOver = [] { return !currentStep() || currentStep()->Step == StudyStepType::Result; };
+    app.waitUntil([&] { return isOver() || app.isShown("UISpeaking/bt_Skip"); }, "the speaking step or the result");
+    if (!isOver())
+        app.tap("UISpeaking/bt_Skip");
+    app.waitUntil(isOver, "the result");
 }
 
 void returnHome(JourneyDriver& app) {

@@ -39,7 +39,7 @@ void answerStep(JourneyDriver& app, bool right = true);
 void retryStep(JourneyDriver& app);
 /// Answers the remaining questions rightly, and stops at the speaking step or whatever else comes after them.
 void answerQuestions(JourneyDriver& app);
-/// The same, and on until the result has counted.
+/// The same, then skips the speaking, and on until the result has counted.
 void playToResult(JourneyDriver& app);
 /// From the result, or on the way there.
 void returnHome(JourneyDriver& app);

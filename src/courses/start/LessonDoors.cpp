@@ -43,8 +43,8 @@ void ResultDoors::openRecommendedCourses() {
     Popup_RecommendCourseList::Create();
 }
 
-void ReviewReturns::openReadyPopup() {
-    Popup_ReadyLearning1::Create(RoomType::ReviewRoom);
+void ReviewReturns::openReadyPopup(const std::shared_ptr<Card>& card) {
+    Popup_ReadyLearning1::Create(RoomType::ReviewRoom, {}, card);
 }
 
 void ReviewReturns::openSettings(const QList<BasicCardInfoPtr>& cards, bool areForgotten) {

@@ -33,7 +33,7 @@ public:
 /// Takes a review that has ended back to where it was started.
 class ReviewReturns : public ReviewStarts {
 public:
-    void openReadyPopup() override;
+    void openReadyPopup(const std::shared_ptr<Card>& card) override;
     void openSettings(const QList<BasicCardInfoPtr>& cards, bool areForgotten) override;
     void openSettings(ContentsType contentsType) override;
 };

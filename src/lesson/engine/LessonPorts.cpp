@@ -43,7 +43,7 @@ LearningBase* SpeakingLesson::createStep(LearningManager& manager) {
     return manager.CreateLearning<SkippedSpeaking>();
 }
 
-void ReviewStarts::openReadyPopup() {
+void ReviewStarts::openReadyPopup(const std::shared_ptr<Card>&) {
     LoadLevelController::LoadLevelBuilding();
 }
 

@@ -92,7 +92,8 @@ public:
 /// The popups from which a review was started, to which leaving it returns. Without them it returns home.
 class ReviewStarts : public Port<ReviewStarts> {
 public:
-    virtual void openReadyPopup();
+    /// With a card, the review settings open on it if the room has no card to offer.
+    virtual void openReadyPopup(const std::shared_ptr<Card>& card = {});
     virtual void openSettings(const QList<BasicCardInfoPtr>& cards, bool areForgotten);
     /// For all cards.
     virtual void openSettings(ContentsType contentsType);

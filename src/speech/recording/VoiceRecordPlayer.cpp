@@ -1,0 +1,67 @@
+#include "speech/recording/VoiceRecordPlayer.h"
+
+#include "model/MyAccount.h"
+#include "protocol/Common.h"
+#include "speech/recording/SaveWav.h"
+
+namespace {
+
+constexpr float TrimVolume = 0.02f;
+/// A recording of no more seconds than this is not worth a file.
+constexpr double TooShort = 0.3;
+
+} // namespace
+
+bool VoiceRecordPlayer::Record(::ContentsType contentsType, int cardIndex, bool isTrim) {
+    ContentsType = contentsType;
+    CardIndex = cardIndex;
+    return Record(isTrim);
+}
+
+bool VoiceRecordPlayer::Record(bool isTrim) {
+    IsTrim = isTrim;
+    return AudioRecorder.StartRecording();
+}
+
+AudioClipPtr VoiceRecordPlayer::Save(AudioClipPtr clip, const QString& extraKey) {
+    if (clip && IsTrim)
+        clip = SaveWav::TrimSilence(clip, TrimVolume);
+    RecordedAudioClip = clip;
+    if (!clip || clip->length() <= TooShort)
+        return clip;
+
+    const auto course = ContentsType == ::ContentsType::None ? MyAccount::CurrentContentsType() : ContentsType;
+    if (const QString name = FileName(course, CardIndex, extraKey); !SaveWav::Save(name, *clip))
+        qWarning().noquote() << "The recording could not be saved:" << name;
+    return clip;
+}
+
+bool VoiceRecordPlayer::Load(::ContentsType contentsType, int cardIndex, const QString& extraKey) {
+    const AudioClipPtr clip = SaveWav::Load(FileName(contentsType, cardIndex, extraKey));
+    if (clip)
+        RecordedAudioClip = clip;
+    return clip != nullptr;
+}
+
+bool VoiceRecordPlayer::Exist(::ContentsType contentsType, int cardIndex, const QString& extraKey) const {
+    return SaveWav::Exist(FileName(contentsType, cardIndex, extraKey));
+}
+
+QString VoiceRecordPlayer::FileName(::ContentsType contentsType, int cardIndex, const QString& extraKey) const {
+    const QString name = enumName(contentsType) + '_' + QString::number(cardIndex < 1 ? CardIndex : cardIndex);
+    return extraKey.isEmpty() ? name : name + '_' + extraKey;
+}
+
+void VoiceRecordPlayer::Play(bool isLoop, double delay) {
+    AudioPlayer.output().setLoop(isLoop);
+    AudioPlayer.StartPlaying(RecordedAudioClip, delay);
+}
+
+void SavedRecordings::load(ContentsType contentsType, int cardIndex) {
+    if (auto& player = VoiceRecordPlayer::Instance(); player.Exist(contentsType, cardIndex))
+        player.Load(contentsType, cardIndex);
+}
+
+AudioClipPtr SavedRecordings::currentClip() const {
+    return VoiceRecordPlayer::Instance().RecordedAudioClip;
+}

@@ -1,0 +1,116 @@
+#include "speech/ui/SpokenSentence.h"
+
+#include "core/AppConfig.h"
+#include "core/Random.h"
+#include "engine/GameClock.h"
+#include "lesson/helpers/SpeechColors.h"
+#include "ui/theme/ColorManager.h"
+
+namespace {
+
+constexpr auto SubtitleColor = "#5553E0";
+constexpr auto Black = "#262626";
+constexpr auto Orange = "#ff7f00";
+constexpr auto Red = "#923E45";
+/// At the hardest level, a shorter sentence is all blanks.
+constexpr int FewestWordsWithAClue = 4;
+
+QString colored(const QString& text, const QString& color) {
+    return text.isEmpty() ? text : QStringLiteral("<color=%1>%2</color>").arg(color, text);
+}
+
+QString baseColor() {
+    const bool isEnglish = AppConfig::Instance().AppType == LanguageType::English;
+    return ColorManager::Color(isEnglish ? ColorType::Label_Grey : ColorType::Btn_Red_Normal).name();
+}
+
+} // namespace
+
+QString SpokenSentence::blanked(const QString& text, int difficulty) {
+    if (difficulty != 1 && difficulty != 2)
+        return text;
+    QStringList words = text.split(' ');
+    const int count = static_cast<int>(words.size());
+    const int clues = difficulty == 1 ? std::max(count / 2, 1) : int{count >= FewestWordsWithAClue};
+    for (const int index : RandomExtention::RangeAndDuplAndCount(0, count, static_cast<quint32>(count - clues), false))
+        words[index].fill('_');
+    return words.join(' ');
+}
+
+void SpokenSentence::setText(const QString& text) {
+    m_subtitle.stop();
+    m_isSubtitled = false;
+    m_text = text;
+    m_heardLength = 0;
+    show(colored(text, baseColor()));
+}
+
+void SpokenSentence::show(const QString& markup) {
+    if (std::exchange(m_markup, markup) != markup)
+        emit changed();
+}
+
+void SpokenSentence::showLit(qsizetype length, const QString& color) {
+    show(colored(m_text.left(length), color) + colored(m_text.mid(length), baseColor()));
+}
+
+void SpokenSentence::PlaySubtitle(double duration) {
+    m_subtitle.stop();
+    m_isSubtitled = true;
+    m_subtitle = runSubtitle(duration);
+}
+
+Routine SpokenSentence::runSubtitle(double duration) {
+    const double perCharacter = duration / static_cast<double>(std::max<qsizetype>(m_text.size(), 1));
+    const double start = GameClock::now();
+    for (qsizetype length = 1; length <= m_text.size(); ++length) {
+        if (const double wait = start + perCharacter * static_cast<double>(length - 1) - GameClock::now(); wait > 0)
+            co_await seconds(wait);
+        showLit(length, SubtitleColor);
+    }
+}
+
+void SpokenSentence::endSubtitle() {
+    if (m_isSubtitled)
+        setText(m_text);
+}
+
+void SpokenSentence::SetPartialText(const QString& heard) {
+    const qsizetype wordCount = heard.count(' ') + 1;
+    const qsizetype length = wordCount == 1 ? heard.size() : m_text.split(' ').mid(0, wordCount).join(' ').size();
+    if (length > m_heardLength) {
+        m_heardLength = length;
+        showLit(length, HeardColor);
+    }
+}
+
+void SpokenSentence::SetWrongText(const QString& text, ResultType grade, QList<STTComparison::WrongInfo> wrongWords) {
+    m_text = text;
+    const bool isFail = grade == ResultType::Fail;
+    if (grade == ResultType::Perfect || wrongWords.isEmpty())
+        return show(colored(text, isFail ? Red : Black));
+    if (!isFail)
+        wrongWords.resize(1 + Random::index(wrongWords.size()));
+
+    QStringList words = text.split(' ');
+    QStringList colors(words.size(), Black);
+    qsizetype lastWrong = -1;
+    for (const STTComparison::WrongInfo& wrong : std::as_const(wrongWords)) {
+        if (wrong.Index < 0 || wrong.Index >= words.size())
+            continue;
+        const bool isClose = wrong.Type == STTComparison::WrongType::NotBad;
+        colors[wrong.Index] = isFail ? (isClose ? Orange : Red) : (isClose ? Black : Orange);
+        lastWrong = std::max<qsizetype>(lastWrong, wrong.Index);
+    }
+    for (qsizetype i = 0; i < words.size(); ++i)
+        words[i] = colored(words[i], isFail && i > lastWrong ? Orange : colors[i]);
+    show(words.join(' '));
+}
+
+void SpokenSentence::showScores(const QList<Speech::WordsItem>& words) {
+    show(LearningExtensions::ToSpeechResultColor(m_text, words, true));
+}
+
+bool SpokenSentence::isUnderlined(int wordIndex) const {
+    return m_markup.split(' ').value(wordIndex).startsWith(u"<u>");
+}

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "engine/Routine.h"
+#include "speech/grading/STTComparison.h"
+
+#include <QtQml/qqmlregistration.h>
+
+/// The text to be said, coloured by what is happening to it: read by the native voice, heard, or graded.
+class SpokenSentence : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QString markup READ markup NOTIFY changed)
+public:
+    static constexpr auto HeardColor = "#067D7F";
+
+    using QObject::QObject;
+
+    /// The text with some words as blanks: half of them at challenge difficulty 1, and nearly all at 2.
+    static QString blanked(const QString& text, int difficulty);
+
+    const QString& markup() const { return m_markup; }
+    /// Shows a text in its base colour.
+    void setText(const QString& text);
+
+    /// Runs a colour along the text in that many seconds.
+    void PlaySubtitle(double duration);
+    void endSubtitle();
+
+    /// Lights up as many words as were heard, or as many characters if it was one word. It counts and does not
+    /// compare, and the lit part only grows.
+    void SetPartialText(const QString& heard);
+    /// Shows the whole text with the words marked that the recogniser did not hear rightly.
+    void SetWrongText(const QString& text, ResultType grade, QList<STTComparison::WrongInfo> wrongWords);
+    /// Colours the words by their assessment and underlines the weak ones.
+    void showScores(const QList<Speech::WordsItem>& words);
+    bool isUnderlined(int wordIndex) const;
+
+signals:
+    void changed();
+
+private:
+    void show(const QString& markup);
+    void showLit(qsizetype length, const QString& color);
+    Routine runSubtitle(double duration);
+
+    QString m_text;
+    QString m_markup;
+    qsizetype m_heardLength = 0;
+    bool m_isSubtitled = false;
+    Routine m_subtitle;
+};
