@@ -4,6 +4,7 @@
 #include "speech/step/Speaking.h"
 
 #include "core/Format.h"
+#include "core/StringExtension.h"
 #include "engine/UtilPlayerPrefs.h"
 #include "lesson/bars/LearningOptionControl.h"
 #include "lesson/checking/CheckingReport.h"
@@ -14,7 +15,6 @@
 #include "model/MyAccount.h"
 #include "model/TutorialController.h"
 #include "navigation/LoadLevelController.h"
-#include "core/StringExtension.h"
 #include "services/analytics/AnalyticsManager.h"
 #include "services/remote/RemoteConfigManager.h"
 #include "speech/step/SpeakingConversation.h"
@@ -24,8 +24,8 @@
 #include "speech/ui/UISpeaking.h"
 #include "tables/ContentsTable.h"
 #include "tables/StringTable.h"
-#include "tables/aids/TutoConversationInfo.h"
 #include "tables/UtilContents.h"
+#include "tables/aids/TutoConversationInfo.h"
 #include "ui/sound/SoundController.h"
 
 namespace {
@@ -98,7 +98,8 @@ void Speaking::Guide() {
 
 void Speaking::SetTitle() {
     const auto& info = LearningInfo::Instance();
-    QString title = StringTable::GetString(info.IsChallenge ? "ui_text_challenge_room" : "learning_title_sentence_speak");
+    QString title =
+        StringTable::GetString(info.IsChallenge ? "ui_text_challenge_room" : "learning_title_sentence_speak");
     if (!info.IsChallenge && info.RoomType == RoomType::Classroom &&
         MyAccount::CurrentContentsStudyProgressType() == CardAttributeFlag::Assessment)
         title.prepend(StringTable::GetString("learning_assessment"));

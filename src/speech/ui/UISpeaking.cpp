@@ -19,8 +19,8 @@
 #include "speech/ui/SpeakingButtonControl.h"
 #include "speech/ui/SpeakingSoloingControl.h"
 #include "speech/ui/SpokenSentence.h"
-#include "tables/aids/TutoConversationInfo.h"
 #include "tables/UtilContents.h"
+#include "tables/aids/TutoConversationInfo.h"
 #include "ui/sound/SoundManager.h"
 
 namespace {
@@ -390,8 +390,8 @@ void UISpeaking::OnClickSwitching() {
 
 void UISpeaking::switchToKeyboard() {
     if (!m_SwitchingSpellingVoca) {
-        LearningBase* checking = m_lesson.CreateLearning<Checking>()->Setting(
-            StudyStepType::Checking, InputType::None, AnsweringType::VOCA, false, false);
+        LearningBase* checking = m_lesson.CreateLearning<Checking>()->Setting(StudyStepType::Checking, InputType::None,
+                                                                              AnsweringType::VOCA, false, false);
         m_SwitchingSpellingVoca = m_lesson.CreateLearning<Voca>()->Setting(StudyStepType::Voca, InputType::Spelling,
                                                                            AnsweringType::VOCA, true, true, checking);
     }

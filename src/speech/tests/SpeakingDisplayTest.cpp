@@ -1,0 +1,74 @@
+#include "protocol/Common.h"
+#include "speech/recording/VoiceRecordPlayer.h"
+#include "speech/ui/SpokenSentence.h"
+#include "speech/ui/WaveForm.h"
+#include "support/EngineTest.h"
+
+namespace {
+
+using SpeakingDisplay = EngineTest;
+using enum STTComparison::WrongType;
+
+AudioClipPtr tone(int samples) {
+    return std::make_shared<AudioClip>(AudioClip{"tone", 1, 16000, std::vector<float>(samples, -0.25f)});
+}
+
+TEST_F(SpeakingDisplay, TheHighlightCountsWordsOrTheLettersOfOneAndOnlyGrows) {
+    SpokenSentence sentence;
+    sentence.setText("one two three four");
+    const std::pair<const char*, QString> steps[] = {
+        {"an", "on"}, {"a b", "one two"}, {"a", "one two"}, {"a b c d e", "one two three four"}};
+    for (const auto& [heard, lit] : steps) {
+        sentence.SetPartialText(heard);
+        EXPECT_TRUE(sentence.markup().startsWith("<color=#067D7F>" + lit + "</color>")) << heard;
+    }
+}
+
+TEST_F(SpeakingDisplay, AFailureMarksItsWrongWordsAndAllThatFollowsThem) {
+    SpokenSentence sentence;
+    sentence.SetWrongText("a b c d", ResultType::Fail, {{1, Wrong}, {9, Wrong}});
+    EXPECT_EQ(sentence.markup(), "<color=#262626>a</color> <color=#923E45>b</color> <color=#ff7f00>c</color> "
+                                 "<color=#ff7f00>d</color>");
+    sentence.SetWrongText("a b", ResultType::Fail, {});
+    EXPECT_EQ(sentence.markup(), "<color=#923E45>a b</color>");
+}
+
+TEST_F(SpeakingDisplay, AChallengeLeavesHalfTheWordsOrAtMostOne) {
+    const std::tuple<int, int, int> cases[] = {{0, 3, 3}, {1, 1, 1}, {1, 3, 1}, {1, 5, 2}, {2, 3, 0}, {2, 4, 1}};
+    for (const auto& [difficulty, words, kept] : cases) {
+        const QString text = SpokenSentence::blanked(QStringList(words, "word").join(' '), difficulty);
+        EXPECT_EQ(text.count("word"), kept) << difficulty << ' ' << words;
+        EXPECT_EQ(text.count("____"), words - kept);
+    }
+}
+
+TEST_F(SpeakingDisplay, AWaveFormIsBuiltOnceAndAlsoWithoutASound) {
+    WaveForm waveForm;
+    waveForm.GenerateWaveForm(tone(48000), 5);
+    waveForm.GenerateWaveForm(nullptr, 5);
+    EXPECT_EQ(waveForm.bars, QList<qreal>(WaveForm::BarCount, 0.25));
+    EXPECT_DOUBLE_EQ(waveForm.sweepTime, 2.4);
+
+    waveForm.ResetWaveForm();
+    waveForm.GenerateWaveForm(nullptr, 5);
+    EXPECT_TRUE(waveForm.Initialized());
+}
+
+using VoiceRecords = EngineTest;
+
+TEST_F(VoiceRecords, AVeryShortOneIsKeptButNotWrittenAndAMissingFileChangesNothing) {
+    constexpr auto Course = ContentsType::EverydayLife;
+    auto& player = VoiceRecordPlayer::Instance();
+    player.ContentsType = Course;
+    player.CardIndex = 12;
+    EXPECT_EQ(player.FileName(Course, 0, "3"), "EverydayLife_12_3");
+
+    player.Save(tone(4960), "3");
+    const AudioClipPtr brief = player.Save(tone(4800), "4");
+    EXPECT_FALSE(player.Load(Course, 12, "4"));
+    EXPECT_EQ(player.RecordedAudioClip, brief);
+    ASSERT_TRUE(player.Load(Course, 12, "3"));
+    EXPECT_EQ(player.RecordedAudioClip->samples(), 4960);
+}
+
+} // namespace
