@@ -267,6 +267,8 @@ TEST_F(Results, InKoreaTheNextCardIsPreviewedAndAnotherCourseSuggestedOnceADay) 
     app.tap("ResultRecommendCourseControl");
     app.waitUntilGone("ResultNextGroupControl", 1);
     app.waitFor("Popup_RecommendCourseList");
+    app.waitUntilGone("Popup_UGUI_Spinner");
+    app.step(0.5);
     app.back();
     app.waitUntilGone("ResultRecommendCourseControl", 4);
 
