@@ -13,7 +13,9 @@ constexpr int StartingRubies = 100;
 constexpr int StartingGoldKeys = 50;
 constexpr int StartingGoalSeconds = 10 * 60;
 constexpr int StartingGoalCards = 10;
-constexpr int NoPlacementTest = -1;
+/// Stands in for a placement test. Courses are suggested around this level, the middle of the samples' range; a
+/// learner without any level would never be offered another course after a lesson.
+constexpr int StartingAbility = 3;
 constexpr int FirstGuestNumber = 1000;
 
 /// The fields in the order of the table's columns.
@@ -33,7 +35,7 @@ QString freeNickname(Database& db, LearnerId id) {
 }
 
 void giveStartingValues(Learner& learner) {
-    learner.abilityTestLevel = NoPlacementTest;
+    learner.abilityTestLevel = StartingAbility;
     learner.rubies = StartingRubies;
     learner.goldKeys = StartingGoldKeys;
     learner.dailyGoalSeconds = StartingGoalSeconds;

@@ -30,6 +30,7 @@ void noteVisit(Call& call, ThPacket::Login::ContentsInfoAck&) {
     call.db.run("REPLACE INTO course_visits (learner_id, course) VALUES (?, ?)", call.me().id, call.me().course);
 }
 
+/// Other domains may add their progress to the announced entry.
 ServiceContentsInfoPtr describe(Call& call, const CourseInfo& course, const QList<RoomInfoPtr>& openRooms) {
     const ContentsType type = course.contentsType;
     const auto cards = UserCards::of(call).summary(type);
@@ -49,6 +50,7 @@ ServiceContentsInfoPtr describe(Call& call, const CourseInfo& course, const QLis
     });
     if (*cards->studyCardCount > 0)
         info->obtainCardInfo = cards;
+    call.announce(*info);
     return info;
 }
 
@@ -72,6 +74,7 @@ UserItemInfoPtr spendResetTicket(Call& call) {
     return nullptr;
 }
 
+/// A request that has been paid for is announced, so that other domains forget the course too.
 ContentsDeleteAck resetCourse(Call& call, const ContentsDeleteReq& request) {
     if (!Courses::of(call).find(request.contentsType))
         throw Refusal{};
@@ -81,6 +84,8 @@ ContentsDeleteAck resetCourse(Call& call, const ContentsDeleteReq& request) {
     else if (!pay(call.me().goldKeys, CommonConfigTable::GetNeedGoldKey(GoldKeyUseType::ContentsReset)))
         throw Refusal{};
     UserCards::of(call).reset(request.contentsType);
+    ContentsDeleteReq granted = request;
+    call.announce(granted);
     ack.goldKey = call.me().goldKeys;
     return ack;
 }

@@ -1,6 +1,6 @@
 #include "courses/catalogue/CourseActions.h"
 #include "courses/catalogue/Popup_Courses.h"
-#include "courses/catalogue/recommend/Popup_RecommendCourseList.h"
+#include "engine/Preferences.h"
 #include "engine/UtilPlayerPrefs.h"
 #include "lesson/engine/LearningInfo.h"
 #include "model/HomeState.h"
@@ -10,6 +10,7 @@
 #include "protocol/Login.h"
 #include "protocol/UserCard.h"
 #include "support/Journey.h"
+#include "support/JourneyLesson.h"
 #include "ui/popup/PopupCreator.h"
 
 #include <QQuickItem>
@@ -87,6 +88,7 @@ TEST_F(Catalogue, SortsAndFiltersAndRemembersBoth) {
     openCourseTab();
     EXPECT_THAT(namesIn("go_Original"), ElementsAre(first, everyday, travel));
     EXPECT_TRUE(app.showsText("8%"));
+    EXPECT_FALSE(app.isShown("sv_Building"));
     app.tap("Course_FirstWords/tg_Detail");
     app.tap("Course_EverydayLife/tg_Detail");
     EXPECT_EQ(app.findAll("go_Detail").size(), 1);
@@ -107,6 +109,7 @@ TEST_F(Catalogue, SortsAndFiltersAndRemembersBoth) {
 
     app.tap("bt_Home");
     app.waitUntilGone("Popup_UGUI_Course");
+    app.waitFor("sv_Building");
     openCourseTab();
     EXPECT_THAT(namesIn("go_Original"), ElementsAre(travel, first));
     app.tap("bt_Filter");
@@ -115,6 +118,20 @@ TEST_F(Catalogue, SortsAndFiltersAndRemembersBoth) {
     app.back();
     EXPECT_THAT(namesIn("go_Original"), IsEmpty());
     EXPECT_TRUE(app.showsText("No course matches"));
+}
+
+TEST_F(Catalogue, ACellStaysInPlaceAsItUnfolds) {
+    arrive(CountryType::Global, 80, [this] { giveCards(ContentsType::TravelWords, 2); });
+    openCourseTab();
+    app.tap("Course_EverydayLife/tg_Detail");
+    app.drag("go_Original", {0, -600}, 1);
+    app.step(2);
+    const auto top = [this] { return app.waitFor("Course_TravelWords")->mapToScene({}).y(); };
+    const qreal before = top();
+    app.tap("Course_TravelWords/tg_Detail");
+    app.step(2);
+    EXPECT_TRUE(app.isShown("Course_TravelWords/go_Detail"));
+    EXPECT_NEAR(top(), before, 1);
 }
 
 TEST_F(Catalogue, ChoosingAnotherCourseRebuildsHome) {
@@ -128,6 +145,7 @@ TEST_F(Catalogue, ChoosingAnotherCourseRebuildsHome) {
     HomeFlags::Instance().isDifficultyReported = true;
     openCourseTab();
     EXPECT_THAT(namesIn("go_Original"), ElementsAre(first));
+    EXPECT_EQ(app.waitForText("bt_Course/NotificationsBadge"), "2") << "the rooms of a hidden course still count";
     app.tap("Course_FirstWords");
     waitForHomeOf("First Words");
     EXPECT_FALSE(HomeFlags::Instance().isDifficultyReported);
@@ -185,7 +203,7 @@ TEST_F(Catalogue, InKoreaInterestsLeadToSuggestions) {
 
     app.tap("tg_Categories");
     app.tap("Category_food");
-    EXPECT_THAT(namesIn("Popup_CourseList"), ElementsAre(everyday, first, smallTalk));
+    EXPECT_THAT(namesIn("Popup_CourseList"), ElementsAre(everyday, smallTalk, first));
     app.tap("Course_FirstWords");
     app.tap("courseDetail/tg_Detail");
     app.waitFor("t_Sentence");
@@ -210,6 +228,19 @@ TEST_F(Catalogue, InKoreaStartedCoursesSortAndFilter) {
     });
     openCourseTab();
     app.screenshot("Catalogue_Shelves");
+    const QString shelved = "CourseGroup/scroller/Course_TravelWords";
+    const auto left = [&] { return app.waitFor(shelved)->mapToScene({}).x(); };
+    const qreal unmoved = left();
+    app.drag(shelved, {-300, 0}, 1);
+    app.step(2);
+    const qreal moved = left();
+    EXPECT_LT(moved, unmoved);
+    app.tap("tg_Categories");
+    app.tap("Category_food");
+    app.tap("tg_Categories");
+    app.step(0.5);
+    EXPECT_NEAR(left(), moved, 1) << "a shelf keeps its place";
+
     app.tap("Popup_CourseList/bt_Detail");
     const QString list = "Popup_Course_InProgress";
     EXPECT_THAT(namesIn(list), ElementsAre(everyday, travel, smallTalk));
@@ -260,18 +291,18 @@ TEST_F(Catalogue, TheServerListsProgressAndRefusesAResetThatIsNotPaidFor) {
     EXPECT_EQ(*courses[1]->obtainCardInfo->studyCardCount, 2);
 }
 
-TEST_F(Catalogue, ARecommendedCourseStartsAtOnce) {
-    arrive(CountryType::Global, 80, [this] {
-        giveInterests();
-        db().run("UPDATE learners SET ability_test_level = 4");
-    });
-    Popup_RecommendCourseList::Create();
+TEST_F(Catalogue, ACourseRecommendedAfterALessonStartsAtOnce) {
+    arrive(CountryType::Korea, 80, [this] { giveInterests(); });
+    startLesson(app, {.card = 4});
+    playToResult(app);
+    app.tap("ResultRecommendCourseControl");
     app.waitFor("go_Content/t_Name");
     EXPECT_THAT(namesIn("go_Content"), ElementsAre(travel, smallTalk));
     app.tap("Course_TravelWords");
     app.tap("bt_Move");
     app.waitFor("Popup_ReadyLearning1");
     EXPECT_EQ(MyAccount::CurrentContentsType(), ContentsType::TravelWords);
+    EXPECT_EQ(Preferences::GetInt("Change_RecommendedCourse_Count"), 1);
 }
 
 TEST_F(Catalogue, TheBetaChoiceAsksForEachCardOnceAndNeedsAnAnswer) {
@@ -286,6 +317,9 @@ TEST_F(Catalogue, TheBetaChoiceAsksForEachCardOnceAndNeedsAnAnswer) {
     app.tap("bt_Play");
     app.step(2);
     EXPECT_EQ(*app.server.last<BasicCardInfoListReq>().contentsType, ContentsType::SmallTalk);
+    const QList<int> asked = app.server.last<BasicCardInfoListReq>().cardIndexes;
+    EXPECT_EQ(asked.size(), 36);
+    EXPECT_EQ(asked.count(36), 1);
     EXPECT_TRUE(app.isShown("Popup_Courses"));
 
     app.server.heal();

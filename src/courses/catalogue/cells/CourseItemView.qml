@@ -8,13 +8,15 @@ CourseCard {
     id: card
     readonly property CourseItem course: item as CourseItem
 
-    // Another cell may fold as this one unfolds; this one stays under the finger.
+    // Another cell may fold as this one unfolds; this one stays under the finger. Folding the first shows the top.
     function toggleDetail() {
         const list = card.ListView.view;
         const offset = card.y - list.contentY;
         card.item.OnClickDetail();
         list.forceLayout();
         list.contentY = card.y - offset;
+        if (!card.item.detailOpen && list.itemAtIndex(0) === card)
+            list.contentY = list.originY - list.topMargin;
         list.returnToBounds();
     }
 

@@ -34,8 +34,9 @@ void Popup_RecommendCourseList::Init(const CourseActions::ServiceList& ack) {
     const auto addGroup = [this, &groups](const QString& titleKey, const QList<CourseInfoPtr>& courses) {
         if (courses.isEmpty())
             return;
-        groups.append(new CourseListGroup(CourseListGroup::Kind::Grid, StringTable::GetString(titleKey),
-                                          {&m_detail, &CourseListDetail::Init}, this));
+        const auto kind = courses.size() == 1 ? CourseListGroup::Kind::Featured : CourseListGroup::Kind::Grid;
+        groups.append(
+            new CourseListGroup(kind, StringTable::GetString(titleKey), {&m_detail, &CourseListDetail::Init}, this));
         groups.last()->Init(courses);
     };
 
