@@ -21,6 +21,8 @@ Item {
         id: building
 
         anchors { fill: parent; bottomMargin: Theme.tabBarHeight }
+        // Under a tab's page the building goes with its sky, so that nothing there moves or is read aloud.
+        visible: sky.visible
         home: view.home
         night: sky.night
     }
@@ -29,6 +31,7 @@ Item {
         control: view.home.particles
     }
     BuildingTopUIControllerView {
+        visible: sky.visible
         width: parent.width
         control: view.home.topBar
         ground: sky.topColor
