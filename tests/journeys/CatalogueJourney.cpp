@@ -11,6 +11,7 @@
 #include "protocol/UserCard.h"
 #include "support/Journey.h"
 #include "support/JourneyLesson.h"
+#include "support/SoundLog.h"
 #include "ui/popup/PopupCreator.h"
 
 #include <QQuickItem>
@@ -120,12 +121,26 @@ TEST_F(Catalogue, SortsAndFiltersAndRemembersBoth) {
     EXPECT_TRUE(app.showsText("No course matches"));
 }
 
-TEST_F(Catalogue, ACellStaysInPlaceAsItUnfolds) {
-    arrive(CountryType::Global, 80, [this] { giveCards(ContentsType::TravelWords, 2); });
+TEST_F(Catalogue, ALongListSoundsAsItScrollsAndHoldsAnUnfoldingCellStill) {
+    const auto entry = [](ContentsType course) {
+        return std::make_shared<ServiceContentsInfo>(ServiceContentsInfo{.contensType = course});
+    };
+    QList<ServiceContentsInfoPtr> courses(6, entry(ContentsType::FirstWords));
+    courses << entry(ContentsType::EverydayLife) << entry(ContentsType::TravelWords);
+    app.signIn();
+    app.server.answer<ThPacket::Contents::ServiceContentsInfoListReq>({.contentsInfoList = courses});
     openCourseTab();
+    const SoundLog sounds;
+    const auto scrollToEnd = [this] {
+        for (int pull = 0; pull < 3; ++pull)
+            app.drag("go_Original", {0, -800}, 1);
+        app.step(2);
+    };
+    scrollToEnd();
+    EXPECT_THAT(sounds.names, testing::Contains("se_popup_open_01"));
+
     app.tap("Course_EverydayLife/tg_Detail");
-    app.drag("go_Original", {0, -600}, 1);
-    app.step(2);
+    scrollToEnd();
     const auto top = [this] { return app.waitFor("Course_TravelWords")->mapToScene({}).y(); };
     const qreal before = top();
     app.tap("Course_TravelWords/tg_Detail");

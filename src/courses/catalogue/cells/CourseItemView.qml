@@ -13,6 +13,8 @@ CourseCard {
         const list = card.ListView.view;
         const offset = card.y - list.contentY;
         card.item.OnClickDetail();
+        for (let row = 0; row < list.count; ++row)
+            (list.itemAtIndex(row) as CourseCard)?.contentItem.ensurePolished();
         list.forceLayout();
         list.contentY = card.y - offset;
         if (!card.item.detailOpen && list.itemAtIndex(0) === card)

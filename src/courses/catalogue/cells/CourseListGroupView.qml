@@ -95,6 +95,7 @@ Column {
         spacing: Theme.radiusSmall
         model: view.isShelf ? view.item.items : []
         onModelChanged: restorePosition()
+        Component.onCompleted: restorePosition()
         onMovementEnded: view.item.scrollPosition = contentX - originX
 
         delegate: CourseTileView {
