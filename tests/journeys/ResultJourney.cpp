@@ -1,6 +1,8 @@
 #include "core/AppConfig.h"
 #include "engine/UtilPlayerPrefs.h"
 #include "lesson/engine/LearningInfo.h"
+#include "lesson/engine/LearningManager.h"
+#include "lesson/engine/UILearningBase.h"
 #include "lesson/result/ResultPorts.h"
 #include "model/HomeState.h"
 #include "model/MyAccount.h"
@@ -11,9 +13,11 @@
 #include "protocol/Asking.h"
 #include "protocol/Login.h"
 #include "server/Database.h"
+#include "speech/step/Speaking.h"
 #include "support/Journey.h"
 #include "support/JourneyLesson.h"
 #include "support/SoundLog.h"
+#include "ui/sound/SoundManager.h"
 
 namespace {
 
@@ -92,6 +96,29 @@ TEST_F(Results, ANewLearnerWinsACardGoesOnToTheNextAndKeepsBoth) {
     EXPECT_EQ(passed(Stage::Bookmark), 1);
     app.tap("Building/bt_Start");
     EXPECT_EQ(app.waitForText("Popup_ReadyLearning1/tmp_CardIndex"), "No.3");
+}
+
+TEST_F(Results, TheLearnersOwnVoiceCanBeHeardAgain) {
+    app.signIn();
+    startLesson(app);
+    answerQuestions(app);
+    app.waitFor("UISpeaking/bt_Skip");
+    // Only an attempt that the server assesses leaves a recording.
+    auto* speaking = qobject_cast<Speaking*>(LearningManager::Instance().CurrentLearning());
+    speaking->RecordedSTTClip = SoundManager::Instance().effectClip("Fanfare");
+    finishCard();
+    app.screenshot("Result_Voice", 2.5);
+
+    const auto isPlaying = [] { return LearningManager::Instance().UIResult->property("playingVoice").toBool(); };
+    for (const bool plays : {true, false, true}) {
+        app.tap("bt_RepeatMyVoice");
+        EXPECT_EQ(isPlaying(), plays);
+    }
+    app.waitUntil(std::not_fn(isPlaying), "the recording to end");
+
+    goOn();
+    finishCard();
+    EXPECT_FALSE(app.isShown("bt_RepeatMyVoice")) << "the next card has no recording";
 }
 
 TEST_F(Results, WordCoursesGoFromCardToCard) {
