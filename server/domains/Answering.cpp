@@ -161,7 +161,7 @@ AnsweringResultAck answerWith(Call& call, const Scoring::Result& result) {
 AnsweringResultAck complete(Call& call, const AnsweringResultReq& request, const OpenLesson& lesson,
                             const CourseInfo& course) {
     const Scoring::Answers answers = OpenLesson::answers(call);
-    const Scoring::Result result = Scoring::score({answers, request.roomType, lesson.combo, lesson.sawTranslation});
+    const Scoring::Result result = Scoring::score({answers, request.roomType, lesson.combo, lesson.sawTranslation, lesson.takeScores(call)});
     UserCards cards = UserCards::of(call);
     const Stage stage = request.roomType == RoomType::Classroom ? classroomStage(cards, course)
                                                                 : playedStage(answers, lesson.isSelfReview);
@@ -242,14 +242,13 @@ void serveAnswering(Router& router) {
     router.tables("Answering", {Tables});
     OpenLesson::createTables(router);
     router.on(&checkAnswer);
+    router.on(&OpenLesson::addScore);
     router.on(&startReview);
     router.on(&noteTranslationSeen);
     router.when(&leaveLessonForHome);
     router.on(&finish);
     router.on(&offerRevival);
     router.on(&revive);
-    // Steps are scored from their answers, which may arrive before these do.
-    router.ignore<AnsweringScoreNtf>();
     router.ignore<RetryAnsweringInClassroomNtf>();
     router.ignore<RevivalComboCompleteNtf>();
 }

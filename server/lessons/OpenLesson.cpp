@@ -18,10 +18,22 @@ constexpr Sql Tables = R"(
     );
 )";
 
+constexpr Sql ScoreTable = R"(
+    CREATE TABLE open_lesson_scores (
+        learner_id INTEGER NOT NULL REFERENCES learners ON DELETE CASCADE,
+        step INTEGER, course INTEGER, card INTEGER, score INTEGER,
+        PRIMARY KEY (learner_id, step)
+    );
+)";
+
+void clearScores(Call& call) {
+    call.db.run("DELETE FROM open_lesson_scores WHERE learner_id = ?", call.me().id);
+}
+
 } // namespace
 
 void OpenLesson::createTables(Router& router) {
-    router.tables("OpenLesson", {Tables});
+    router.tables("OpenLesson", {Tables, ScoreTable});
 }
 
 OpenLesson OpenLesson::load(Call& call) {
@@ -45,6 +57,7 @@ void OpenLesson::save(Call& call) const {
 void OpenLesson::drop(Call& call) {
     call.db.run("DELETE FROM open_lessons WHERE learner_id = ?", call.me().id);
     clearAnswers(call);
+    clearScores(call);
 }
 
 bool OpenLesson::addAnswer(Call& call, const ThPacket::Answering::MidCheckingReq& answer) {
@@ -65,6 +78,20 @@ Scoring::Answers OpenLesson::answers(Call& call) {
 
 void OpenLesson::clearAnswers(Call& call) {
     call.db.run("DELETE FROM open_lesson_answers WHERE learner_id = ?", call.me().id);
+}
+
+void OpenLesson::addScore(Call& call, const ThPacket::Answering::AnsweringScoreNtf& notice) {
+    call.db.run("REPLACE INTO open_lesson_scores VALUES (?, ?, ?, ?, ?)", call.me().id, *notice.stepType,
+                *notice.contentsType, *notice.cardIndex, *notice.score);
+}
+
+QMap<StudyStepType, int> OpenLesson::takeScores(Call& call) const {
+    constexpr Sql Scores = "SELECT step, score FROM open_lesson_scores WHERE learner_id = ? AND course = ? AND card = ?";
+    QMap<StudyStepType, int> scores;
+    for (const auto& [step, score] : call.db.rows<StudyStepType, int>(Scores, call.me().id, course, card))
+        scores[step] = score;
+    clearScores(call);
+    return scores;
 }
 
 } // namespace Server

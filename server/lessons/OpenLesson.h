@@ -21,6 +21,11 @@ struct OpenLesson {
     static Scoring::Answers answers(Call& call);
     static void clearAnswers(Call& call);
 
+    /// A step's score may arrive before its answer does.
+    static void addScore(Call& call, const ThPacket::Answering::AnsweringScoreNtf& notice);
+    /// Gives this card's scores, and forgets all.
+    QMap<StudyStepType, int> takeScores(Call& call) const;
+
     bool isAbout(ContentsType otherCourse, int otherCard) const { return course == otherCourse && card == otherCard; }
 
     ContentsType course{};

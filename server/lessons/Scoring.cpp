@@ -42,10 +42,10 @@ int mean(const QList<int>& values) {
     return values.isEmpty() ? 0 : sum(values) / static_cast<int>(values.size());
 }
 
-QMap<StudyStepType, int> stepScores(const Answers& answers) {
+QMap<StudyStepType, int> stepScores(const Lesson& lesson) {
     QMap<StudyStepType, QList<int>> scores;
     bool followsMistake = false;
-    for (const MidCheckingReq& answer : answers) {
+    for (const MidCheckingReq& answer : lesson.answers) {
         if (answer.correctAnswer)
             scores[answer.stepType].append(scoreOf(answer, followsMistake));
         followsMistake = !answer.correctAnswer;
@@ -53,7 +53,7 @@ QMap<StudyStepType, int> stepScores(const Answers& answers) {
 
     QMap<StudyStepType, int> means;
     for (const auto& [step, values] : scores.asKeyValueRange())
-        means[step] = mean(values);
+        means[step] = std::clamp(lesson.reportedScores.value(step, 2 * HalfScore), 0, mean(values));
     return means;
 }
 
@@ -82,7 +82,7 @@ bool isHardestSentence(const MidCheckingReq& answer) {
 } // namespace
 
 Result score(const Lesson& lesson) {
-    Result result{.stepScores = stepScores(lesson.answers)};
+    Result result{.stepScores = stepScores(lesson)};
     const int base = sum(result.stepScores.values());
     result.comboBonus = comboBonus(lesson, base);
     if (!lesson.sawTranslation && std::ranges::any_of(lesson.answers, isHardestSentence))

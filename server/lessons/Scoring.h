@@ -14,6 +14,8 @@ struct Lesson {
     RoomType room{};
     int combo = 0; ///< At its end.
     bool sawTranslation = false;
+    /// The game's own scores. It alone knows of a mistake that an error check found, so no step earns more.
+    QMap<StudyStepType, int> reportedScores;
 };
 
 struct Result {
