@@ -43,6 +43,7 @@ void UIChecking::Init(LearningBase* learning) {
     const int nextCheck = std::min(m_manager.CheckIncorrectCount + 1, LearningManager::CheckIncorrectMaxCount);
     m_errorCheckPrice = areErrorChecksFree() ? 0 : CommonConfigTable::GetErrorCheckGoldKey(nextCheck);
     m_state = State::Submit;
+    m_isJudgedRight = false;
     IncorrectExplanation->Init(LearningInfo::Instance().Card, false);
     m_manager.Option->Show(false, false, false, true);
     UILearningBase::Init(learning);
@@ -56,6 +57,10 @@ void UIChecking::onActiveChanged() {
     m_isExplanationOffered = m_answerTakesTaps = false;
     IncorrectExplanation->ResetPosition();
     emit changed();
+}
+
+bool UIChecking::countsCombo() {
+    return LearningManager::IsPlusCombo();
 }
 
 bool UIChecking::isErrorCheckOffered() const {
@@ -89,6 +94,7 @@ void UIChecking::submit(bool isPlainCheck) {
     m_manager.SetIgnoreUI(true);
     m_manager.Option->setResetShown(false);
     Learning->CheckCorrect(isPlainCheck);
+    m_isJudgedRight = Learning->IsCorrect();
     emit changed();
 
     LearningBase& question = *m_manager.CurrentLearning();

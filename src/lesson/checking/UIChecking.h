@@ -13,6 +13,8 @@ class UIChecking : public UILearningBase {
     QML_ELEMENT
     QML_UNCREATABLE("")
     Q_PROPERTY(State state MEMBER m_state NOTIFY changed)
+    Q_PROPERTY(bool judgedRight MEMBER m_isJudgedRight NOTIFY changed)
+    Q_PROPERTY(bool comboCounts READ countsCombo NOTIFY changed)
     Q_PROPERTY(bool errorCheckOffered READ isErrorCheckOffered NOTIFY changed)
     Q_PROPERTY(int errorCheckPrice MEMBER m_errorCheckPrice NOTIFY changed)
     Q_PROPERTY(bool explanationOffered MEMBER m_isExplanationOffered NOTIFY changed)
@@ -34,6 +36,7 @@ public:
     Q_INVOKABLE void OnClickCheckWrong();
     Q_INVOKABLE void OnClickRetry();
     Q_INVOKABLE void OnClickExplanation();
+    Q_INVOKABLE void OnClickStudyQuestion() { IncorrectExplanation->OnClickStudyQuestion(); }
     /// Turns the wrong words into the right ones, and back.
     Q_INVOKABLE void OnClickCheckAnswer();
 
@@ -45,6 +48,7 @@ signals:
     void changed();
 
 private:
+    static bool countsCombo();
     bool isErrorCheckOffered() const;
     void onActiveChanged();
     void submit(bool isPlainCheck);
@@ -59,6 +63,7 @@ private:
     ConsumeEffect* m_spend = new ConsumeEffect(this);
     State m_state = State::Submit;
     int m_errorCheckPrice = 0;
+    bool m_isJudgedRight = false;
     bool m_isExplanationOffered = false;
     bool m_answerTakesTaps = false;
     int m_WrongAnswerCountInLearning = 0;

@@ -12,6 +12,8 @@ Item {
     required property UIChecking screen
     readonly property bool submitting: screen.active && screen.state === UIChecking.Submit
     readonly property bool retrying: screen.active && screen.state === UIChecking.Retry
+    // How far the check button has given way to the retry controls.
+    property real retreat
 
     // A ring that swells around the check button when the learner hesitates.
     component Ring: Rectangle {
@@ -42,6 +44,8 @@ Item {
     visible: screen.active
     onSubmittingChanged: if (submitting) entrance.restart()
 
+    NumberAnimation on retreat { running: view.retrying; from: 0; to: 1; duration: 500; easing.type: Easing.OutCubic }
+
     Item {
         id: errorCheck
         anchors { bottom: check.top; bottomMargin: Theme.margin }
@@ -55,7 +59,7 @@ Item {
             anchors { bottom: parent.top; bottomMargin: Theme.gapSmall }
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
-            text: Strings.get("learning_error_check_balloon")
+            text: Strings.get(view.screen.comboCounts ? "learning_error_check_balloon" : "learning_error_check_review")
             size: Theme.textSmall
             color: Theme.muted
         }
@@ -98,10 +102,12 @@ Item {
         anchors { bottom: parent.bottom; bottomMargin: Theme.gap }
         width: parent.width
         height: 168
-        visible: !view.retrying
-        scale: 1 + press.offset
-        glyph: "check"
-        text: Strings.get("learning_check")
+        visible: opacity > 0
+        opacity: view.retrying ? 1 - view.retreat : 1
+        scale: 0.25 + 0.75 * opacity + press.offset
+        face: view.screen.judgedRight ? Theme.correct : Theme.primary
+        glyph: view.screen.judgedRight ? "check_circle" : "check"
+        text: Strings.get(view.screen.judgedRight ? "learning_right" : "learning_check")
         onClicked: {
             press.restart()
             view.screen.OnClickComplete()
@@ -135,9 +141,8 @@ Item {
         anchors.bottom: check.bottom
         width: parent.width
         visible: view.retrying
+        opacity: view.retreat
         spacing: Theme.gap
-
-        NumberAnimation on opacity { running: view.retrying; from: 0; to: 1; duration: 500; easing.type: Easing.OutCubic }
 
         Rectangle {
             Layout.fillWidth: true
@@ -149,7 +154,18 @@ Item {
                 anchors { fill: parent; leftMargin: Theme.gap; rightMargin: Theme.gap }
                 spacing: Theme.gapSmall
 
-                Icon { text: "cancel"; color: Theme.wrong }
+                Icon {
+                    text: "cancel"
+                    color: Theme.wrong
+
+                    NumberAnimation on scale {
+                        running: view.retrying
+                        from: 0
+                        to: 1
+                        duration: 2000
+                        easing.type: Easing.OutElastic
+                    }
+                }
                 FitLabel {
                     objectName: "explanationTextBox"
                     Layout.fillWidth: true

@@ -86,13 +86,16 @@ Item {
             }
             InterpretationLineView {
                 id: interpretation
-                anchors { fill: parent; topMargin: answer.height; leftMargin: Theme.gap; rightMargin: Theme.gap }
+                readonly property real inset: view.card.interpretationButtonShown ? 10 : 0
+
+                anchors { fill: parent; leftMargin: Theme.gap; rightMargin: Theme.gap }
+                anchors { topMargin: answer.height + inset; bottomMargin: inset }
                 line: view.card.interpretation
                 prominent: answer.height === 0
             }
             TapArea {
                 objectName: "bt_Interpretation1"
-                anchors.fill: interpretation
+                anchors { fill: interpretation; margins: -12 }
                 z: -1
                 visible: view.card.interpretationButtonShown
                 text: Strings.get("question_show_meaning")

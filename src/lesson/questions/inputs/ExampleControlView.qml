@@ -102,7 +102,7 @@ Item {
         NumberAnimation { target: flash; property: "opacity"; from: 1; to: 0; duration: 200; easing.type: Easing.InCubic }
         NumberAnimation { target: echo; property: "opacity"; from: 1; to: 0; duration: 500; easing.type: Easing.InCubic }
     }
-    Punch { id: punch; vibrato: 3; duration: 200 }
+    Punch { id: punch; vibrato: 3 }
 
     Connections {
         target: view.example
@@ -116,10 +116,12 @@ Item {
             flashing.restart()
             // A button that spans the screen has no room to swell.
             punch.strength = view.wraps ? 0 : 0.2
+            punch.duration = 200
             punch.restart()
         }
         function onReleased() {
             punch.strength = -0.1
+            punch.duration = 250
             punch.restart()
         }
     }
