@@ -32,9 +32,9 @@ bool isFinal(QChar letter) {
 
 QChar toLone(QChar letter) {
     if (isInitial(letter))
-        return static_cast<char16_t>(FirstLoneInitial + Hangul::c_First.indexOf(letter));
+        return Hangul::GetSingleJa(Hangul::c_First.indexOf(letter));
     if (isVowel(letter))
-        return static_cast<char16_t>(FirstLoneVowel + Hangul::c_Mid.indexOf(letter));
+        return Hangul::GetSingleMo(Hangul::c_Mid.indexOf(letter));
     return letter;
 }
 
@@ -107,7 +107,19 @@ void Hangul::addAfterFinal(QString& source, QChar letter) {
 
 void Hangul::redraw(QString& source) const {
     source.chop(1);
-    source += Merge(m_initial, m_vowel, m_secondFinal.isNull() ? m_final : join(FinalClusters, m_final, m_secondFinal));
+    source += GetCompleteChar();
+}
+
+QChar Hangul::GetSingleJa(qsizetype index) {
+    return static_cast<char16_t>(FirstLoneInitial + index);
+}
+
+QChar Hangul::GetSingleMo(qsizetype index) {
+    return static_cast<char16_t>(FirstLoneVowel + index);
+}
+
+QChar Hangul::GetCompleteChar() const {
+    return Merge(m_initial, m_vowel, m_secondFinal.isNull() ? m_final : join(FinalClusters, m_final, m_secondFinal));
 }
 
 QString Hangul::compose(const QString& letters) {

@@ -12,6 +12,12 @@ public:
     /// The text that these letters make, with lone letters in the same form as they were given.
     static QString compose(const QString& letters);
 
+    /// An initial or a vowel that stands alone, by its place in c_First or c_Mid.
+    static QChar GetSingleJa(qsizetype index);
+    static QChar GetSingleMo(qsizetype index);
+    /// The syllable in progress.
+    QChar GetCompleteChar() const;
+
     /// A space without an initial, and the initial alone without a vowel.
     static QChar Merge(QChar initial, QChar vowel, QChar last);
     /// A syllable's initial, vowel and, if it has one, final. A compound vowel or final is one letter; any other

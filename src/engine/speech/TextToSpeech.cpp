@@ -3,6 +3,7 @@
 #include "engine/Device.h"
 #include "engine/audio/AudioDecoder.h"
 
+#include <QOperatingSystemVersion>
 #include <QProcess>
 
 namespace {
@@ -27,6 +28,8 @@ TextToSpeech::~TextToSpeech() {
 
 void TextToSpeech::speak(const QString& text, const QString& language, float rate) {
     stop();
+    if (QOperatingSystemVersion::currentType() == QOperatingSystemVersion::Android && text.contains(':'))
+        return;
     if (Device::isSimulated())
         return m_record.append(text);
 

@@ -16,6 +16,7 @@ public:
     ~TextToSpeech() override;
 
     /// Cuts off what is being said. `language` is a code such as "en"; a rate of 1 is the voice's own.
+    /// On Android a text with a colon in it is not spoken.
     void speak(const QString& text, const QString& language, float rate = 1);
     void stop();
 

@@ -1,5 +1,7 @@
 #include "lesson/engine/LearningTest.h"
 
+#include "engine/Http.h"
+#include "tables/DownloadTable.h"
 #include "content/HTTPDownloader.h"
 #include "content/tables/TableManager.h"
 #include "core/AppConfig.h"
@@ -16,9 +18,13 @@
 #include "tables/ContentsTable.h"
 #include "tables/UtilContents.h"
 
+#include <QJsonDocument>
+#include <QJsonObject>
+
 namespace {
 
 constexpr int FakeGoldKeys = 100;
+constexpr auto SyncFilePath = "Version/SyncInfo_v2.json";
 
 bool readStep(const QString& value, bool& isOn, AnswerLevel& level) {
     const int number = value.toInt();
@@ -116,6 +122,18 @@ Routine LearningTest::run() {
     };
     Packet::UserCard::BasicCardInfoReq(settings.ContentsType, unitEnd > 0 ? unitEnd : settings.CardIndex,
                                        {this, download});
+}
+
+void LearningTest::downloadSyncInfo() {
+    const auto takeLists = [](const HttpResponse& response) {
+        const QString suffix = "DataVersion";
+        const QJsonObject file = QJsonDocument::fromJson(response.body).object();
+        for (const QString& key : file.keys()) {
+            if (key.endsWith(suffix))
+                DownloadTable::Init(key.chopped(suffix.size()), file[key]);
+        }
+    };
+    Http::get(AppConfig::Instance().IPAdressDownload + SyncFilePath, {this, takeLists});
 }
 
 void LearningTest::fakeAccount() const {

@@ -35,6 +35,8 @@ public:
     void open();
     /// Fetches the card and starts its lesson.
     Routine run();
+    /// Fills the download table from the older sync file, which lists the files of each course.
+    void downloadSyncInfo();
 
     Settings settings;
 

@@ -43,6 +43,10 @@ bool LessonQuestions::leaveChecking() {
     return m_lesson.leaveChecking();
 }
 
+void LessonQuestions::askForHint() {
+    m_lesson.Option->OnClickHint();
+}
+
 void LessonQuestions::speak(const QString& text) {
     LearningManager::PlayTTS(text);
 }

@@ -16,6 +16,7 @@ public:
     void setTitle(const QString& title) override;
     void showOptions(bool hint, bool del, bool repeat) override;
     bool leaveChecking() override;
+    void askForHint() override;
     void onAnsweredRight() override { emit answeredRight(); }
     void onProgress() override { emit progressed(); }
     void speak(const QString& text) override;

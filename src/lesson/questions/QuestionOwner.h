@@ -29,6 +29,8 @@ public:
     virtual void showOptions(bool /*hint*/, bool /*del*/, bool /*repeat*/) {}
     /// The learner changes a finished answer. False if no check of it was on offer.
     virtual bool leaveChecking() { return false; }
+    /// A hint is asked for from within an input, at whatever it costs here.
+    virtual void askForHint() {}
     virtual void onAnsweredRight() {}
     /// A question was laid out or a button touched: the learner is not stuck.
     virtual void onProgress() {}

@@ -1,5 +1,6 @@
 #include "lesson/questions/card/UIQuestion.h"
 
+#include "core/StringExtension.h"
 #include "core/AppConfig.h"
 #include "lesson/questions/answer/AnswerHelpers.h"
 #include "operations/Log.h"
@@ -85,6 +86,16 @@ bool UIQuestion::IsUnscrambleType() const {
 
 void UIQuestion::CreateSentenceWord(AnswerLevel answerLevel) {
     buildWords(LearningExtensions::CreateCorrectUserAnswer(*subject().card, answerLevel, false));
+}
+
+void UIQuestion::CreateSentenceWordPerLetter() {
+    const auto card = subject().card;
+    SetInterpretation(card->sentenceInterpret, true);
+    const QStringList words = card->sentence.split(u' ');
+    if (words.size() > 2)
+        buildWords(words);
+    else
+        buildLetters(card->sentence);
 }
 
 void UIQuestion::CreateVocaWord() {
@@ -223,7 +234,7 @@ Routine UIQuestion::loadAndPlay() {
     }
 
     if (!isWord && !servesStep(StudyStepType::Listening)) {
-        set(m_subtitle, subject().card->sentence);
+        set(m_subtitle, StringExtension::RemoveSlash(subject().card->sentence));
         owner().setReadingAloud(true);
         emit subtitleStarted(SoundDelay, clip->length());
     }
@@ -246,4 +257,16 @@ void UIQuestion::endSubtitle() {
 void UIQuestion::PlayTurnOverCard() {
     if (!IsObtain)
         emit turnedOver();
+}
+
+void UIQuestion::OnCompletedTurnOver() {
+    const auto card = subject().card;
+    if (IsObtain || ContentsTable::GetCardType(card->contentsType) != CardType::Image)
+        return;
+    if (auto* picture = qobject_cast<DownloadCardRawImage*>(CardUI->image()))
+        picture->Init(card->contentsType, card->cardIndex, false, true, false);
+}
+
+void UIQuestion::OnClickContinue() {
+    Learning->Complete(true, 0);
 }

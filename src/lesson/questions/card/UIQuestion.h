@@ -30,6 +30,8 @@ public:
     /// The row for spelling: a blank for each letter, or for each word of a long phrase.
     void CreateVocaWord();
     void CreateSentenceWord(AnswerLevel answerLevel);
+    /// A blank for each word of the sentence, or for each letter of a very short one.
+    void CreateSentenceWordPerLetter();
 
     /// Shows or hides the word on a word card's face.
     void EnableSentence(bool state) { set(m_isVocabularyShown, state); }
@@ -55,6 +57,9 @@ public:
     void OnClickPlaySound();
     /// Turns a newly won card face up.
     void PlayTurnOverCard();
+    /// Gives a newly won card its picture from the course's content pack.
+    Q_INVOKABLE void OnCompletedTurnOver();
+    Q_INVOKABLE void OnClickContinue();
 
     UIPronunciation* pronunciation() const { return m_pronunciation; }
     InterpretationLine* interpretation() const { return m_line; }

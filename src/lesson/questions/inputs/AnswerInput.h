@@ -23,6 +23,10 @@ public:
     void Pass() override;
     Routine PlayStartAnimation(bool isFirst) override;
 
+    Q_INVOKABLE void OnClickHint() { owner().askForHint(); }
+
+    /// Takes back all that the learner has placed, and so frees every button.
+    void ResetUI() { sheet()->takeFrom(0); }
     void RemoveExamples();
     void HideAllHintEffect();
     void EnableClick(bool on);

@@ -1,5 +1,6 @@
 #include "lesson/questions/inputs/UIMultipleChoice.h"
 
+#include "model/TutorialController.h"
 #include "lesson/questions/answer/AnswerHelpers.h"
 #include "lesson/questions/card/UIQuestionBase.h"
 
@@ -37,6 +38,12 @@ Routine UIMultipleChoice::lockWhileSliding() {
     EnableClick(false);
     co_await seconds(ChangeTime);
     EnableClick(true);
+}
+
+void UIMultipleChoice::OnCompletedTween() {
+    EnableClick(true);
+    if (TutorialController::Instance().playTutorial)
+        Learning->WaitForGradingEvent();
 }
 
 void UIMultipleChoice::onPiecePlaced(int) {

@@ -13,6 +13,10 @@ public:
     void Init(LearningBase* learning) override;
     void Hint(const QVariant& extraData) override;
     void CheckCorrect(const Pieces& correctAnswer, const Positions& incorrectIndex) override;
+    void Undo() override { sheet()->take(sheet()->lastPlaced()); }
+
+    /// For the end of an entry animation. In the tutorial the step then waits to give a hint unasked.
+    Q_INVOKABLE void OnCompletedTween();
 
 private:
     void CreateMultipleChoiceExamples(bool isFirst);

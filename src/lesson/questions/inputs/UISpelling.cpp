@@ -1,5 +1,6 @@
 #include "lesson/questions/inputs/UISpelling.h"
 
+#include "model/TutorialController.h"
 #include "lesson/questions/answer/AnswerHelpers.h"
 #include "lesson/questions/card/UIQuestionBase.h"
 #include "services/device/HapticManager.h"
@@ -9,6 +10,7 @@ namespace {
 
 constexpr double EasyHintDelay = 0.1;
 constexpr double HintStepTime = 0.05;
+constexpr double TutorialHintDelay = 2;
 
 } // namespace
 
@@ -18,9 +20,22 @@ void UISpelling::SetExample(QStringList pieces, UIQuestionBase& row) {
     deal(pieces, false);
     setCanSwitch(UtilContents::IsOnlyVoca(subject().card->contentsType));
     PlayStartAnimation(true);
+    OnCompletedTween();
     HapticManager::Execute();
     if (subject().difficulty == AnsweringDifficulty::Easy)
         after(this, EasyHintDelay, [this] { m_row->showAllHints(); });
+}
+
+// The tutorial holds the hint's invitation back, but it may be over by the time the learner hesitates.
+void UISpelling::OnCompletedTween() {
+    if (TutorialController::Instance().playTutorial && sheet()->kind() == AnswerSheet::Kind::KoreanLetters)
+        after(this, TutorialHintDelay, [this] { owner().onProgress(); });
+}
+
+QList<ExampleControl*> UISpelling::ShiftLeft(QList<ExampleControl*> tiles) {
+    if (!tiles.isEmpty())
+        tiles.move(0, tiles.size() - 1);
+    return tiles;
 }
 
 void UISpelling::HideSpelling() {

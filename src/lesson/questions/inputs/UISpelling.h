@@ -17,6 +17,9 @@ public:
     void HideSpelling();
     void Hint(const QVariant& extraData) override;
 
+    /// The tiles with the first moved to the end.
+    static QList<ExampleControl*> ShiftLeft(QList<ExampleControl*> tiles);
+
     Q_INVOKABLE void OnClickSwitching() { emit switchingClicked(); }
 
 signals:
@@ -26,6 +29,7 @@ signals:
 
 private:
     void OnClickExample(ExampleControl& tile) override;
+    void OnCompletedTween();
     void takeBack(ExampleControl& tile);
     Routine PlayHintDirection();
     void PlayHintEasyDirection();
