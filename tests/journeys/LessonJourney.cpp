@@ -1,5 +1,6 @@
 #include "engine/UtilPlayerPrefs.h"
 #include "lesson/engine/LearningManager.h"
+#include "engine/GameClock.h"
 #include "lesson/steps/Result.h"
 #include "model/HomeState.h"
 #include "model/ItemUtil.h"
@@ -57,6 +58,7 @@ TEST_F(Lesson, AQuickRightAnswerRaisesTheComboAndWinsTheCard) {
     fillAnswer(app, true);
     app.tap("bt_Check");
     EXPECT_EQ(app.waitForText("tmp_Count"), "5");
+    EXPECT_TRUE(app.showsText("That’s right!"));
     app.screenshot("Lesson_Combo", 0.3);
     playToResult(app);
 
@@ -79,13 +81,73 @@ TEST_F(Lesson, AWrongAnswerBreaksTheComboAndCostsPoints) {
     app.screenshot("Lesson_Wrong");
 
     retryStep(app);
-    app.step(3);
-    answerStep(app);
-    const int seconds = app.server.received<MidCheckingReq>().at(1).time / 1000;
-    EXPECT_GE(seconds, 3);
-    EXPECT_EQ(app.server.last<AnsweringScoreNtf>().score, 5 + 60 - 5 * seconds);
+    const double lastTouch = GameClock::now() + 4.4;
+    tapPiece(app, "I drink");
+    tapPiece(app, "a cup of coffee");
+    app.waitUntil([&] { return GameClock::now() >= lastTouch; }, "the learner to make up their mind");
+    tapPiece(app, "every morning");
+    app.tap("bt_Check");
     playToResult(app);
+
+    EXPECT_NEAR(app.server.received<MidCheckingReq>().at(1).time, 4500, 150);
+    EXPECT_EQ(app.server.last<AnsweringScoreNtf>().score, 45);
+    EXPECT_EQ(Packet::Answering::answeringAck()->avgSentenceScore, 45);
     EXPECT_EQ(BuildingInfo::Instance().AnswerComboCount, 1);
+}
+
+TEST_F(Lesson, ABeginnersFreeErrorCheckSparesTheComboButNotTheScore) {
+    begin({.combo = 6, .goldKeys = 0});
+    fillAnswer(app, false);
+    app.tap("bt_CheckIncorrect");
+    retryStep(app);
+    playToResult(app);
+
+    EXPECT_EQ(app.server.last<AnsweringScoreNtf>().score, 55);
+    EXPECT_EQ(Packet::Answering::answeringAck()->avgSentenceScore, 55);
+    EXPECT_EQ(BuildingInfo::Instance().AnswerComboCount, 7);
+}
+
+TEST_F(Lesson, HintsOnTheHardestSentenceGrowDearerAndErrorChecksRunOut) {
+    begin({.studied = 1, .goldKeys = 100, .exp = Level3Exp}, {.room = RoomType::ReviewRoom, .stage = Stage::Review2});
+    for (const auto& [chunk, keysLeft] : {std::pair{"I", "98"}, {"drink", "94"}, {"a cup of", "88"}, {"coffee", "82"}}) {
+        waitForQuestion(app);
+        app.tap("bt_Hint");
+        expectText("t_GoldKey", keysLeft);
+        tapPiece(app, chunk);
+    }
+    for (const char* keysLeft : {"80", "76", "68", "52", "20"}) {
+        fillAnswer(app, false);
+        app.tap("bt_CheckIncorrect");
+        expectText("t_GoldKey", keysLeft);
+        retryStep(app);
+    }
+    fillAnswer(app, true);
+    app.waitFor("bt_Check");
+    EXPECT_FALSE(app.isShown("bt_CheckIncorrect"));
+}
+
+TEST_F(Lesson, ARevivalStaysOnOfferWhenItCannotBePaidForAndMayBeFree) {
+    using namespace ThPacket::InRoom;
+    begin({.combo = 12, .goldKeys = 0});
+    answerStep(app, false);
+    app.tap("bt_Cash");
+    app.tapText("Yes");
+    app.tap("Popup_UGUI_MessageBox/bt_Ok");
+    app.waitUntilGone("Popup_UGUI_MessageBox");
+    EXPECT_EQ(app.server.count("RevivalComboCountReq"), 0);
+    app.tap("Popup_UGUI_ComboRevival/bt_Close");
+    expectText("t_Combo", "0");
+
+    signInAgain();
+    startLesson(app);
+    app.server.answer<RevivalComboInfoReq>({.applyPremiumFree = true, .remainPremiumFreeCount = 2});
+    app.server.answer<RevivalComboCountReq>({.comboCount = 12});
+    answerStep(app, false);
+    app.screenshot("Lesson_RevivalFree");
+    app.tap("bt_Premium");
+    app.waitUntilGone("Popup_UGUI_ComboRevival");
+    EXPECT_EQ(app.server.last<RevivalComboCountReq>().type, ComboRevivalType::Premium);
+    EXPECT_EQ(app.waitForText("t_Combo"), "12");
 }
 
 TEST_F(Lesson, ALongComboIsRevivedForKeysOrAnItemOrGivenUp) {
