@@ -161,7 +161,8 @@ AnsweringResultAck answerWith(Call& call, const Scoring::Result& result) {
 AnsweringResultAck complete(Call& call, const AnsweringResultReq& request, const OpenLesson& lesson,
                             const CourseInfo& course) {
     const Scoring::Answers answers = OpenLesson::answers(call);
-    const Scoring::Result result = Scoring::score({answers, request.roomType, lesson.combo, lesson.sawTranslation, lesson.takeScores(call)});
+    const Scoring::Result result =
+        Scoring::score({answers, request.roomType, lesson.combo, lesson.sawTranslation, lesson.takeScores(call)});
     UserCards cards = UserCards::of(call);
     const Stage stage = request.roomType == RoomType::Classroom ? classroomStage(cards, course)
                                                                 : playedStage(answers, lesson.isSelfReview);

@@ -86,7 +86,8 @@ void OpenLesson::addScore(Call& call, const ThPacket::Answering::AnsweringScoreN
 }
 
 QMap<StudyStepType, int> OpenLesson::takeScores(Call& call) const {
-    constexpr Sql Scores = "SELECT step, score FROM open_lesson_scores WHERE learner_id = ? AND course = ? AND card = ?";
+    constexpr Sql Scores =
+        "SELECT step, score FROM open_lesson_scores WHERE learner_id = ? AND course = ? AND card = ?";
     QMap<StudyStepType, int> scores;
     for (const auto& [step, score] : call.db.rows<StudyStepType, int>(Scores, call.me().id, course, card))
         scores[step] = score;

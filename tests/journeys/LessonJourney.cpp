@@ -1,6 +1,6 @@
+#include "engine/GameClock.h"
 #include "engine/UtilPlayerPrefs.h"
 #include "lesson/engine/LearningManager.h"
-#include "engine/GameClock.h"
 #include "lesson/steps/Result.h"
 #include "model/HomeState.h"
 #include "model/ItemUtil.h"
@@ -109,7 +109,8 @@ TEST_F(Lesson, ABeginnersFreeErrorCheckSparesTheComboButNotTheScore) {
 
 TEST_F(Lesson, HintsOnTheHardestSentenceGrowDearerAndErrorChecksRunOut) {
     begin({.studied = 1, .goldKeys = 100, .exp = Level3Exp}, {.room = RoomType::ReviewRoom, .stage = Stage::Review2});
-    for (const auto& [chunk, keysLeft] : {std::pair{"I", "98"}, {"drink", "94"}, {"a cup of", "88"}, {"coffee", "82"}}) {
+    for (const auto& [chunk, keysLeft] :
+         {std::pair{"I", "98"}, {"drink", "94"}, {"a cup of", "88"}, {"coffee", "82"}}) {
         waitForQuestion(app);
         app.tap("bt_Hint");
         expectText("t_GoldKey", keysLeft);
@@ -131,7 +132,9 @@ TEST_F(Lesson, ARevivalStaysOnOfferWhenItCannotBePaidForAndMayBeFree) {
     begin({.combo = 12, .goldKeys = 0});
     answerStep(app, false);
     app.tap("bt_Cash");
-    app.tapText("Yes");
+    app.tapText("Buy");
+    app.waitUntil([this] { return !app.showsText("Revive your combo of"); }, "the store's refusal");
+    app.screenshot("Lesson_RevivalCash");
     app.tap("Popup_UGUI_MessageBox/bt_Ok");
     app.waitUntilGone("Popup_UGUI_MessageBox");
     EXPECT_EQ(app.server.count("RevivalComboCountReq"), 0);
@@ -244,6 +247,18 @@ TEST_F(Lesson, LeavingEarlyRestoresTheComboAndCountsNothing) {
     startLesson(app);
     playToResult(app);
     EXPECT_EQ(Packet::Answering::answeringAck()->answerComboCount, 7);
+}
+
+TEST_F(Lesson, AReviewThatIsLeftEarlyGoesBackToItsStartAndThenHome) {
+    begin({.studied = 1}, {.room = RoomType::ReviewRoom, .stage = Stage::Review1});
+    app.waitFor("SpeakerAnimation");
+    app.tap("bt_Close");
+    app.tapText("Yes");
+    app.waitUntilGone("Popup_UGUI_MessageBox");
+    app.screenshot("Lesson_ReviewLeft", 3);
+    app.back();
+    app.waitForHome();
+    EXPECT_FALSE(hasPassed(1, Stage::Review1));
 }
 
 TEST_F(Lesson, BothReviewStagesAndAFriendsCardAreKept) {

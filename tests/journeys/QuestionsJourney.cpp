@@ -1,3 +1,4 @@
+#include "core/AppConfig.h"
 #include "lesson/engine/LearningInfo.h"
 #include "lesson/engine/LearningManager.h"
 #include "support/Journey.h"
@@ -146,5 +147,32 @@ TEST_F(Questions, KoreanTilesComposeSyllables) {
     app.screenshot("Question_KoreanTiles");
     tapPieces({"ㅡ", "ㄹ"});
     EXPECT_THAT(shownRow(app), ElementsAre("한", "글"));
+    checkRight();
+}
+
+TEST_F(Questions, AJapaneseWordHasItsReadingSpelledAboveIt) {
+    open("course=30,card=1,voca=1");
+    AppConfig::Instance().AppType = LanguageType::Japanese;
+    LearningInfo& info = LearningInfo::Instance();
+    info.RoomType = RoomType::Classroom;
+    info.Card->vocabulary = "旅券";
+    info.Card->vocaPronunciation = "りょけん";
+    LearningManager::Instance().Init();
+    fillAnswer(app, true);
+    checkRight();
+
+    tapPieces({"り", "け"});
+    EXPECT_EQ(app.waitForText("tmp_Vocabulary"), "旅券");
+    app.screenshot("Question_Reading");
+    tapPieces({"ょ", "ん"});
+    app.tap("bt_Check");
+    app.waitFor("bt_Retry");
+    app.screenshot("Question_ReadingWrong");
+    QList<bool> marked;
+    for (const QQuickItem* letter : app.findAll("UIPronunciation/Word"))
+        marked.append(letter->parentItem()->property("wrong").toBool());
+    EXPECT_THAT(marked, ElementsAre(false, true, true, false));
+    app.tap("bt_Retry");
+    tapPieces({"り", "ょ", "け", "ん"});
     checkRight();
 }

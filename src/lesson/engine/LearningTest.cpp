@@ -1,12 +1,11 @@
 #include "lesson/engine/LearningTest.h"
 
-#include "engine/Http.h"
-#include "tables/DownloadTable.h"
 #include "content/HTTPDownloader.h"
 #include "content/tables/TableManager.h"
 #include "core/AppConfig.h"
 #include "core/Random.h"
 #include "engine/Engine.h"
+#include "engine/Http.h"
 #include "lesson/engine/LearningInfo.h"
 #include "lesson/engine/LearningScene.h"
 #include "model/HomeState.h"
@@ -16,6 +15,7 @@
 #include "protocol/Login.h"
 #include "protocol/UserCard.h"
 #include "tables/ContentsTable.h"
+#include "tables/DownloadTable.h"
 #include "tables/UtilContents.h"
 
 #include <QJsonDocument>

@@ -11,6 +11,7 @@ Item {
     // The next piece goes here.
     property bool next
     property int size: Theme.textLarge
+    property color blankColor: Theme.blank
 
     readonly property int look: word?.look ?? QuestionWordControl.Plain
     readonly property bool plain: look === QuestionWordControl.Plain
@@ -46,7 +47,7 @@ Item {
             visible: !view.plain
             radius: Theme.radiusSmall
             color: view.wrong ? Theme.wrong : view.good ? Theme.correctSoft : view.next ? Theme.primarySoft
-                 : view.empty ? Theme.blank : Theme.primary
+                 : view.empty ? view.blankColor : Theme.primary
             border { color: view.accent; width: view.next || view.good ? Theme.strokeStrong : 0 }
         }
 

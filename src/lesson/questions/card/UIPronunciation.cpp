@@ -32,6 +32,7 @@ void UIPronunciation::onPieceTaken(int slot) {
 }
 
 void UIPronunciation::CheckCorrect(const Pieces& correctAnswer, const Positions& incorrectIndex) {
+    m_isSubmitted = true;
     PlayCheckDirection(correctAnswer, incorrectIndex);
 }
 

@@ -1,7 +1,7 @@
 #include "lesson/questions/card/UIQuestion.h"
 
-#include "core/StringExtension.h"
 #include "core/AppConfig.h"
+#include "core/StringExtension.h"
 #include "lesson/questions/answer/AnswerHelpers.h"
 #include "operations/Log.h"
 #include "tables/ContentsTable.h"

@@ -34,6 +34,7 @@ Item {
                 visible: view.card.pronunciation.active
                 row: view.card.pronunciation
                 size: Theme.textButton
+                blankColor: Theme.surface
             },
             SpeakerAnimation {
                 anchors { right: parent.right; bottom: parent.bottom; margins: Theme.gapSmall + Theme.keyDepth }

@@ -8,6 +8,7 @@ FittedFlow {
     id: flow
     required property UIQuestionBase row
     property int size: Theme.textLarge
+    property color blankColor: Theme.blank
 
     function wordAt(index: int): Item { return words.itemAt(index) }
 
@@ -27,6 +28,7 @@ FittedFlow {
             letter: flow.row.holdsLetters
             next: index === flow.row.nextBlank
             size: flow.size
+            blankColor: flow.blankColor
         }
     }
 }

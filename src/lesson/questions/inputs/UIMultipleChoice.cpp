@@ -1,8 +1,8 @@
 #include "lesson/questions/inputs/UIMultipleChoice.h"
 
-#include "model/TutorialController.h"
 #include "lesson/questions/answer/AnswerHelpers.h"
 #include "lesson/questions/card/UIQuestionBase.h"
+#include "model/TutorialController.h"
 
 namespace {
 

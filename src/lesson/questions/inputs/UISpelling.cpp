@@ -1,8 +1,8 @@
 #include "lesson/questions/inputs/UISpelling.h"
 
-#include "model/TutorialController.h"
 #include "lesson/questions/answer/AnswerHelpers.h"
 #include "lesson/questions/card/UIQuestionBase.h"
+#include "model/TutorialController.h"
 #include "services/device/HapticManager.h"
 #include "tables/UtilContents.h"
 
@@ -65,6 +65,13 @@ void UISpelling::takeBack(ExampleControl& tile) {
     m_sources[ownSlot] = m_sources.value(lastSlot);
     m_sources[lastSlot] = &tile;
     Learning->RemoveUserAnswer(tile.answer(), AnswerSheet::NoSlot);
+}
+
+void UISpelling::CheckCorrect(const Pieces& correctAnswer, const Positions& incorrectIndex) {
+    AnswerInput::CheckCorrect(correctAnswer, incorrectIndex);
+    // The letters of a reading are not the card's to mark.
+    if (incorrectIndex && m_row && m_row != &card())
+        m_row->CheckCorrect(correctAnswer, incorrectIndex);
 }
 
 void UISpelling::Hint(const QVariant&) {

@@ -16,6 +16,7 @@ public:
     /// Hides the tiles and the switch button while the word is heard.
     void HideSpelling();
     void Hint(const QVariant& extraData) override;
+    void CheckCorrect(const Pieces& correctAnswer, const Positions& incorrectIndex) override;
 
     /// The tiles with the first moved to the end.
     static QList<ExampleControl*> ShiftLeft(QList<ExampleControl*> tiles);
