@@ -158,6 +158,13 @@ AnsweringResultAck answerWith(Call& call, const Scoring::Result& result) {
             .avgVocaScore = average(call, StudyStepType::Voca)};
 }
 
+/// A card counts as missed until a lesson on it goes without a wrong answer. Speaking is not held against it.
+bool wasMissed(const Scoring::Answers& answers) {
+    return std::ranges::any_of(answers, [](const MidCheckingReq& answer) {
+        return !*answer.correctAnswer && answer.stepType != StudyStepType::Speaking;
+    });
+}
+
 AnsweringResultAck complete(Call& call, const AnsweringResultReq& request, const OpenLesson& lesson,
                             const CourseInfo& course) {
     const Scoring::Answers answers = OpenLesson::answers(call);
@@ -172,6 +179,7 @@ AnsweringResultAck complete(Call& call, const AnsweringResultReq& request, const
                                      .basicStars = result.basicStars,
                                      .listeningStars = result.listeningStars,
                                      .passedSpeaking = result.stepScores.contains(StudyStepType::Speaking)});
+    cards.setAttribute(lesson.course, lesson.card, CardAttributeFlag::Wrong, wasMissed(answers));
 
     call.me().comboCount = lesson.combo;
     call.me().tierIndex = std::max(call.me().tierIndex, tierFor(cards.all().size()));

@@ -45,6 +45,17 @@ LearnerId accountOf(Call& call, const ComputerFriend& who) {
     return learner.id;
 }
 
+QByteArray insertRoom(Call& call, LearnerId friendId, StudyState state) {
+    const QByteArray guid = ObjectIdUtil::generate();
+    call.db.run("INSERT INTO friend_rooms (guid, learner_id, friend_id, course, state) VALUES (?, ?, ?, ?, ?)", guid,
+                call.me().id, friendId, call.me().course, state);
+    return guid;
+}
+
+int roomsOf(Call& call, LearnerId learner, ContentsType course) {
+    return *call.db.value<int>("SELECT count(*) FROM friend_rooms WHERE learner_id = ? AND course = ?", learner, course);
+}
+
 } // namespace
 
 void createTables(Router& router) {
@@ -77,11 +88,21 @@ void seed(Call& call) {
     const auto course = Courses::of(call).find(me.course);
     if (!course || course->IsChallengeCourse)
         return;
-    for (const ComputerFriend& who : ComputerFriends) {
-        call.db.run("INSERT INTO friend_rooms (guid, learner_id, friend_id, course, state) VALUES (?, ?, ?, ?, ?)",
-                    ObjectIdUtil::generate(), me.id, accountOf(call, who), me.course,
-                    who.startsAsleep ? StudyState::AnsweringWait : StudyState::Answering);
-    }
+    for (const ComputerFriend& who : ComputerFriends)
+        insertRoom(call, accountOf(call, who), who.startsAsleep ? StudyState::AnsweringWait : StudyState::Answering);
+}
+
+RoomInfoPtr create(Call& call, LearnerId friendId) {
+    return find(call, insertRoom(call, friendId, StudyState::Answering));
+}
+
+bool isSharedWith(Call& call, LearnerId friendId, ContentsType course) {
+    return call.db.exists("SELECT 1 FROM friend_rooms WHERE learner_id = ? AND friend_id = ? AND course = ?",
+                          call.me().id, friendId, course);
+}
+
+bool isFull(Call& call, LearnerId learner, ContentsType course) {
+    return roomsOf(call, learner, course) >= RoomsACourse;
 }
 
 QList<RoomInfoPtr> open(Call& call) {
@@ -108,8 +129,7 @@ RoomInfoPtr find(Call& call, const QByteArray& roomGuid) {
 }
 
 int count(Call& call, ContentsType course) {
-    return *call.db.value<int>("SELECT count(*) FROM friend_rooms WHERE learner_id = ? AND course = ?", call.me().id,
-                               course);
+    return roomsOf(call, call.me().id, course);
 }
 
 void remove(Call& call, const QByteArray& roomGuid) {

@@ -17,6 +17,12 @@ void createTables(Router& router);
 /// Moves the computer's friends into the learner's current course, the first time that it is opened.
 void seed(Call& call);
 
+/// Opens a room in the learner's current course, with the learner's turn first.
+RoomInfoPtr create(Call& call, LearnerId friendId);
+bool isSharedWith(Call& call, LearnerId friendId, ContentsType course);
+/// Whether that learner, who may be anyone, has no room left in the course.
+bool isFull(Call& call, LearnerId learner, ContentsType course);
+
 /// The rooms, of all courses, in which it is the learner's turn; the oldest first.
 QList<RoomInfoPtr> open(Call& call);
 /// Null unless the room is the learner's.

@@ -1,5 +1,6 @@
 #include "protocol/Etc.h"
 #include "protocol/InRoom.h"
+#include "protocol/Login.h"
 #include "protocol/ProtocolUtil.h"
 #include "protocol/Room.h"
 #include "protocol/StudyBuilding.h"
@@ -61,6 +62,38 @@ TEST_F(Building, AFriendRoomIsItsLearnersAlone) {
 
     me.call(Room::DeleteRoomNtf{.roomGUID = room});
     EXPECT_EQ(building().friendRoomList->size(), 1);
+}
+
+TEST_F(Building, AnInvitationNeedsAWillingFriendAndAFreeRoomOnBothSides) {
+    using enum PacketResult::CreateRoom;
+    constexpr auto Course = ContentsType::EverydayLife;
+    const auto guidOf = [](TestClient& client) { return *client.account()->memberItem->userGUID; };
+    const auto newcomer = [&](const char* device) {
+        TestClient client = TestClient::guest(server, device);
+        return guidOf(client);
+    };
+    const auto check = [&](const QByteArray& user) {
+        return *me.call(Room::CheckCreateRoomReq{.userGUID = user, .contentsType = Course}).result;
+    };
+    const auto create = [&](const QByteArray& user) { return me.call(Room::CreateRoomReq{.userGUID = user}); };
+    const QByteArray ann = newcomer("ann"), ben = newcomer("ben"), cyd = newcomer("cyd");
+    TestClient dan = TestClient::guest(server, "dan");
+    EXPECT_EQ(check(ann), OtherTutorial);
+    EXPECT_EQ(check(QByteArray(12, '?')), InviteRefuse);
+
+    server.db().run("UPDATE learners SET flags = 0, options = 0");
+    EXPECT_EQ(create(ann).result, InviteRefuse);
+    me.call(Room::RoomReserveReq{.userGUID = ann, .contentsType = Course});
+    EXPECT_EQ(check(ann), AlreadyReserve);
+
+    server.db().run("UPDATE learners SET options = ?", 1 << int(UserOptionFlag::AllowFriendMoveIn));
+    EXPECT_EQ(check(ann), Success);
+    EXPECT_EQ(create(ann).roomInfo->studyMember->userGUID, ann);
+    EXPECT_EQ(create(ann).result, ExistRoom);
+    EXPECT_EQ(create(ben).result, Success);
+    EXPECT_EQ(create(cyd).result, MyNoVacancy);
+    EXPECT_EQ(building().friendRoomCount, 5);
+    EXPECT_EQ(dan.call(Room::CreateRoomReq{.userGUID = guidOf(me)}).result, OhterNoVacancy);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "cards/LearningCardRangeControl.h"
 
+#include "content/DownloadCachedPath.h"
 #include "model/MyAccount.h"
 #include "model/ReadyLearningInfo.h"
 #include "model/UserCardProcessor.h"
@@ -43,6 +44,10 @@ void LearningCardRangeControl::Init(CardAttributeFlag type) {
     for (const int index : indexes)
         cards.append(UserCardProcessor::GetBasicCardInfo(course, index));
     start(indexes, cards);
+}
+
+void LearningCardRangeControl::Init(CardPlayerTabType type) {
+    start(type == CardPlayerTabType::CardReview ? UserCardProcessor::GetCardIndexAll() : QList<int>(), {});
 }
 
 void LearningCardRangeControl::start(const QList<int>& values, const QList<BasicCardInfoPtr>& cards) {

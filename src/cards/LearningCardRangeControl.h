@@ -2,6 +2,8 @@
 
 #include "cards/DownloadCardRawImage.h"
 
+enum class CardPlayerTabType;
+
 /// What the range shows of its first or its last card.
 class CardRangeEnd : public QObject {
     Q_OBJECT
@@ -50,6 +52,8 @@ public:
     void Init(const QList<BasicCardInfoPtr>& cardList, bool showsCards = true);
     /// Runs over the indexes of the current course's cards: those due for that review, or those with that attribute.
     void Init(CardAttributeFlag type);
+    /// Runs over the indexes of all the learner's cards. Only the card player's tab of cards has any.
+    void Init(CardPlayerTabType type);
 
     /// Card indexes for the current course; positions from 0 for a list of cards.
     void SetSliderValue(int firstIndex, int lastIndex);

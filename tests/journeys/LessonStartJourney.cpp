@@ -4,8 +4,10 @@
 #include "lesson/engine/LearningInfo.h"
 #include "model/MyAccount.h"
 #include "model/ReadyLearningInfo.h"
+#include "operations/Building.h"
 #include "protocol/Login.h"
 #include "protocol/Room.h"
+#include "protocol/StudyBuilding.h"
 #include "support/Journey.h"
 #include "support/JourneyLesson.h"
 
@@ -25,6 +27,14 @@ protected:
     void start(const QString& button) {
         app.tap(button);
         app.waitUntil([] { return Engine::scenes().activeSceneName() == "Learning"; }, "the lesson");
+    }
+
+    /// Gives the id of the friend who was in it.
+    QByteArray removeAFriendRoom() {
+        auto& db = app.server.db();
+        const auto id = *db.value<qint64>("SELECT min(friend_id) FROM friend_rooms");
+        db.run("DELETE FROM friend_rooms WHERE friend_id = ?", id);
+        return *db.value<QByteArray>("SELECT guid FROM learners WHERE id = ?", id);
     }
 
     static LearningInfo& lesson() { return LearningInfo::Instance(); }
@@ -139,6 +149,39 @@ TEST_F(LessonStarts, AWordOnlyCourseWithoutMissedCardsOffersOnlyAFreeReview) {
     app.screenshot("ReadyWordOnly");
 }
 
+TEST_F(LessonStarts, AMissedWordIsOfferedForReviewUntilItIsAnsweredRightly) {
+    const auto missedCards = [&] {
+        return *app.server.db().value<int>("SELECT count(*) FROM user_cards WHERE attributes & ?",
+                                           1 << int(CardAttributeFlag::Wrong));
+    };
+    signInAs(app, {.course = ContentsType::FirstWords, .studied = 6});
+    startLesson(app, {.card = 7});
+    answerStep(app, false);
+    retryStep(app);
+    playToResult(app);
+    returnHome(app);
+
+    enter("bt_StartReview");
+    EXPECT_EQ(app.waitForText("tmp_CardIndex"), "No.7");
+    app.screenshot("ReadyMissedWord", 1);
+    start("bt_StartWrongCard");
+    EXPECT_THAT(lesson().LearningCardIndexList, ElementsAre(7));
+    EXPECT_EQ(missedCards(), 1);
+    playToResult(app);
+    EXPECT_EQ(missedCards(), 0);
+}
+
+TEST_F(LessonStarts, ACourseWhoseCardsAreAllReviewedOffersItsAssessment) {
+    signInAs(app, {.studied = 36});
+    app.server.db().run("UPDATE user_cards SET attributes = 7");
+    app.signIn();
+    enter("Building/bt_Start");
+    EXPECT_TRUE(app.isShown("AssessmentGuage"));
+    EXPECT_FALSE(app.isShown("AssessmentGuage/Locked"));
+    EXPECT_FALSE(app.isShown("go_KeyExpression"));
+    app.screenshot("ReadyAssessment");
+}
+
 TEST_F(LessonStarts, AFriendRoomShowsItsPartnerAndStartsItsLesson) {
     signInAs(app, {.studied = 6});
     enter("bt_SendCard");
@@ -151,11 +194,22 @@ TEST_F(LessonStarts, AFriendRoomShowsItsPartnerAndStartsItsLesson) {
     EXPECT_GE(lesson().AskingCardItems.size(), 3);
 }
 
+TEST_F(LessonStarts, AnInvitedFriendMovesIntoHomeAtOnce) {
+    app.signIn();
+    const QByteArray other = removeAFriendRoom();
+    app.signIn();
+    const int roomsBefore = MyAccount::ContentsInfo()->enableRoomCount;
+
+    ContentsStartManager::Start(other, ContentsType::EverydayLife, ContentsType::EverydayLife);
+    app.waitUntil([&] { return MyAccount::ContentsInfo()->enableRoomCount == roomsBefore + 1; }, "the room");
+    EXPECT_EQ(Packet::Building::buildingInfoAck()->friendRoomList->last()->studyMember->userGUID, other);
+}
+
 TEST_F(LessonStarts, ARefusedFriendRoomOffersAReservationAndAnAcceptedOneChangesCourse) {
     using namespace ThPacket::Room;
     using Result = ThPacket::PacketResult::CreateRoom;
     app.signIn();
-    const QByteArray other(12, 'o');
+    const QByteArray other = removeAFriendRoom();
     const auto invite = [&] {
         ContentsStartManager::Start(other, ContentsType::EverydayLife, ContentsType::TravelWords);
     };

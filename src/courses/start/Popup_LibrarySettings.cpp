@@ -131,6 +131,8 @@ void Popup_LibrarySettings::Init(bool all, ContentsType contentsType, const Card
         m_range->SetSliderValue(int(found - CardInfoList.begin()), int(found - CardInfoList.begin()));
     else if (LessonStart::isInLessonScene())
         m_range->SetSliderValue(lastRange.first - 1, lastRange.second - 1);
+    else
+        m_range->SetSliderValue(); // Shows the play order that has just been loaded, too.
     finishInit();
 }
 

@@ -59,20 +59,10 @@ PageFrame {
                         visible: view.ui.isImageCard
                         image: view.ui.picture
                     }
-                    Rectangle {
+                    FlashCard {
                         anchors.fill: parent
                         visible: !view.ui.isImageCard
-                        radius: Theme.radiusSmall
-                        color: Theme.skySoft
-
-                        FitLabel {
-                            objectName: "tmp_Voca"
-                            anchors { fill: parent; margins: Theme.gap }
-                            horizontalAlignment: Text.AlignHCenter
-                            text: view.ui.word
-                            size: Theme.textHero
-                            strong: true
-                        }
+                        word: view.ui.word
                     }
                     Badge {
                         objectName: "tmp_Combo"

@@ -51,12 +51,11 @@ Panel {
                     text: Strings.get("chat")
                     onClicked: view.room.OnClickChatting()
 
-                    Badge {
+                    NotificationsBadgeControl1View {
                         objectName: "m_Badge"
                         anchors { horizontalCenter: parent.right; horizontalCenterOffset: -Theme.gapSmall; top: parent.top }
                         z: 1
-                        visible: view.room.newMessages > 0
-                        text: view.room.newMessages
+                        control: view.room.chatBadge
                     }
                 }
             }

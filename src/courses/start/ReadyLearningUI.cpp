@@ -31,7 +31,7 @@ void ReadyLearningFriendRoomUI::Init(ContentsType contentsType,
     const RoomInfoPtr& room = BuildingInfo::Instance().LastEnterFriendRoomInfo;
     m_turn = room ? *room->turn : 0;
     m_message = friendRoomInfo.chatMessage;
-    m_newMessages = friendRoomInfo.chattingNewCount;
+    m_chatBadge.Init(int(*friendRoomInfo.chattingNewCount));
     m_hasSettings = !UtilContents::IsOnlyVoca(contentsType);
     emit changed();
 }
@@ -44,8 +44,7 @@ void ReadyLearningFriendRoomUI::OnClickSettings() {
 
 void ReadyLearningFriendRoomUI::OnClickChatting() {
     FriendScreens::get().openChat(m_partner);
-    m_newMessages = 0;
-    emit changed();
+    m_chatBadge.Clear();
 }
 
 void ReadyLearningUI::Init(ContentsType contentsType, RoomType roomType, const BasicCardInfoPtr& cardInfo,

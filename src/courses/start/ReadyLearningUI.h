@@ -4,6 +4,7 @@
 #include "cards/BookmarkControl.h"
 #include "cards/DownloadCardRawImage.h"
 #include "courses/start/StageGauges.h"
+#include "profile/NotificationsBadgeControl1.h"
 #include "profile/Portrait.h"
 #include "protocol/Forward.h"
 
@@ -19,7 +20,7 @@ class ReadyLearningFriendRoomUI : public QObject {
     Q_PROPERTY(QString name MEMBER m_name NOTIFY changed)
     Q_PROPERTY(int turn MEMBER m_turn NOTIFY changed)
     Q_PROPERTY(QString message MEMBER m_message NOTIFY changed)
-    Q_PROPERTY(int newMessages MEMBER m_newMessages NOTIFY changed)
+    Q_PROPERTY(NotificationsBadgeControl1* chatBadge READ chatBadge CONSTANT)
     Q_PROPERTY(bool hasSettings MEMBER m_hasSettings NOTIFY changed)
 public:
     void Init(ContentsType contentsType, const ThPacket::InRoom::FriendRoomInfoAck& friendRoomInfo,
@@ -30,6 +31,7 @@ public:
 
     Portrait* portrait() { return &m_portrait; }
     MixAvatarController* avatar() { return &m_avatar; }
+    NotificationsBadgeControl1* chatBadge() { return &m_chatBadge; }
 
 signals:
     void changed();
@@ -43,7 +45,7 @@ private:
     QString m_name;
     int m_turn = 0;
     QString m_message;
-    int m_newMessages = 0;
+    NotificationsBadgeControl1 m_chatBadge;
     bool m_hasSettings = false;
 };
 

@@ -1,0 +1,79 @@
+// Inviting another learner into a friend room. The room is the host's alone: the computer takes the guest's turns.
+
+#include "protocol/Room.h"
+#include "server/Router.h"
+#include "server/rooms/FriendRooms.h"
+
+namespace Server {
+namespace {
+
+using namespace ThPacket::Room;
+using Result = ThPacket::PacketResult::CreateRoom;
+
+constexpr Sql Tables = R"(
+    CREATE TABLE room_reservations (
+        learner_id INTEGER NOT NULL REFERENCES learners ON DELETE CASCADE,
+        friend_id INTEGER NOT NULL REFERENCES learners ON DELETE CASCADE,
+        course INTEGER NOT NULL,
+        PRIMARY KEY (learner_id, friend_id, course)
+    );
+)";
+
+/// Any result but Success refuses a reservation.
+constexpr auto NoSuchLearner = ThPacket::PacketResult::RoomReserve{1};
+
+Result verdict(Call& call, const Learner* guest, ContentsType course) {
+    const LearnerId host = call.me().id;
+    if (!guest || guest->id == host)
+        return Result::InviteRefuse;
+    if (FriendRooms::isSharedWith(call, guest->id, course))
+        return Result::ExistRoom;
+    if (FriendRooms::isFull(call, host, course))
+        return Result::MyNoVacancy;
+    if (guest->flags.has(UserInfoExFlag::NeedGenderNickname))
+        return Result::OtherTutorial;
+
+    const bool isWilling = guest->options.has(UserOptionFlag::AllowFriendMoveIn);
+    if (isWilling && !FriendRooms::isFull(call, guest->id, course))
+        return Result::Success;
+    if (call.db.exists("SELECT 1 FROM room_reservations WHERE learner_id = ? AND friend_id = ? AND course = ?", host,
+                       guest->id, course))
+        return Result::AlreadyReserve;
+    return isWilling ? Result::OhterNoVacancy : Result::InviteRefuse;
+}
+
+CheckCreateRoomAck checkRoom(Call& call, const CheckCreateRoomReq& request) {
+    return {.result = verdict(call, call.learner(*request.userGUID), request.contentsType)};
+}
+
+/// The game moves to the room's course before it asks.
+CreateRoomAck createRoom(Call& call, const CreateRoomReq& request) {
+    FriendRooms::seed(call);
+    const Learner* guest = call.learner(*request.userGUID);
+    if (const Result result = verdict(call, guest, call.me().course); result != Result::Success)
+        return {.result = result};
+
+    call.db.run("DELETE FROM room_reservations WHERE learner_id = ? AND friend_id = ? AND course = ?", call.me().id,
+                guest->id, call.me().course);
+    return {.result = Result::Success, .roomInfo = FriendRooms::create(call, guest->id)};
+}
+
+RoomReserveAck reserveRoom(Call& call, const RoomReserveReq& request) {
+    const Learner* guest = call.learner(*request.userGUID);
+    if (!guest)
+        return {.result = NoSuchLearner};
+    call.db.run("INSERT OR IGNORE INTO room_reservations VALUES (?, ?, ?)", call.me().id, guest->id,
+                request.contentsType);
+    return {.result = ThPacket::PacketResult::RoomReserve::Success};
+}
+
+} // namespace
+
+void serveInvitations(Router& router) {
+    router.tables("Invitations", {Tables});
+    router.on(&checkRoom);
+    router.on(&createRoom);
+    router.on(&reserveRoom);
+}
+
+} // namespace Server
