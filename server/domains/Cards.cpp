@@ -53,9 +53,10 @@ void changeBookmark(Call& call, const ChangeBookmarkNtf& notice) {
     UserCards::of(call).setAttribute(notice.contentsType, notice.cardIndex, CardAttributeFlag::Bookmark, notice.mark);
 }
 
-WrongCardInfoListAck wrongCards(Call& call, const WrongCardInfoListReq& request) {
-    const QList<int> indexes = UserCards::of(call).indexes(request.contentsType, CardAttributeFlag::Wrong);
-    return {.cardInfos = Courses::of(call).cardInfos(request.contentsType, indexes)};
+/// Of the current course: the game names none.
+WrongCardInfoListAck wrongCards(Call& call, const WrongCardInfoListReq&) {
+    const QList<int> indexes = UserCards::of(call).indexes(call.me().course, CardAttributeFlag::Wrong);
+    return {.cardInfos = Courses::of(call).cardInfos(call.me().course, indexes)};
 }
 
 ForgottenCardInfoListAck forgottenCards(Call& call, const ForgottenCardInfoListReq&) {

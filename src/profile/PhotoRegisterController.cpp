@@ -3,6 +3,8 @@
 #include "core/Rounding.h"
 #include "engine/Device.h"
 #include "engine/Engine.h"
+#include "services/device/PermissionPrompt.h"
+#include "tables/StringTable.h"
 #include "ui/popup/PopupBaseManager.h"
 
 #include <QImageReader>
@@ -13,6 +15,7 @@ namespace {
 
 constexpr int PhotoWidth = 256;
 constexpr double HandOverDelay = 1;
+constexpr auto ReadPhotos = PermissionRequester::AndroidPermissions::READ_EXTERNAL_STORAGE;
 
 QImage readScaled(const QString& path) {
     QImageReader reader(path);
@@ -27,6 +30,14 @@ QImage readScaled(const QString& path) {
 } // namespace
 
 void PhotoRegisterController::SetPictureAlbum() {
+    if (!PermissionRequester::Instance().HasPermission(ReadPhotos)) {
+        const auto goOn = [this](bool isGranted) {
+            if (isGranted)
+                SetPictureAlbum();
+        };
+        PermissionPrompt::ask(ReadPhotos, StringTable::GetString("noti_28714"), {this, goOn});
+        return;
+    }
     if (Device::isSimulated())
         return;
     delete m_picker;

@@ -6,9 +6,11 @@
 #include "model/MyAccount.h"
 #include "model/ReadyLearningInfo.h"
 #include "model/UserCardProcessor.h"
+#include "protocol/Log.h"
 #include "protocol/UserCard.h"
 #include "support/JourneyWidgets.h"
 #include "tables/Card.h"
+#include "tables/ContentsTable.h"
 
 #include <QQuickItem>
 
@@ -55,7 +57,7 @@ TEST_F(Cards, ABookmarkMovesItsCardsOtherTogglesAndSurvivesTheNextSignIn) {
     show(R"(ScrollColumn { anchors.fill: parent
         CardUIControlView { objectName: "first"; control: page.first
                             CardDescriptionControlView { width: parent.width; control: page.text; hasButton: true } }
-        CardUIControlView { control: page.word; implicitHeight: 380 }
+        CardUIControlView { objectName: "word"; control: page.word; implicitHeight: 380 }
         RowLayout { CardUIControlView { control: page.locked; implicitWidth: 200; implicitHeight: 260 }
                     CardUIControlView { control: page.lockedWord; implicitWidth: 200; implicitHeight: 260 }
                     CardTierControlView { control: page.tier } } })",
@@ -71,6 +73,11 @@ TEST_F(Cards, ABookmarkMovesItsCardsOtherTogglesAndSurvivesTheNextSignIn) {
     EXPECT_TRUE(twin.Value());
     EXPECT_FALSE(word.Bookmark()->Value());
     EXPECT_EQ(app.server.count("ChangeBookmarkNtf"), 1);
+
+    app.tap("word/tg_Bookmark1");
+    app.step(0.5);
+    const auto event = app.server.last<ThPacket::Log::ClientEventLogNtf>();
+    EXPECT_EQ(event.properties->value("Contents Type"), ContentsTable::GetContentsTypeString(WordCourse));
 
     loadAccount();
     EXPECT_TRUE(card(PictureCourse, 2).Bookmark()->Value());

@@ -175,6 +175,9 @@ TEST_F(LessonStarts, ACourseWhoseCardsAreAllReviewedOffersItsAssessment) {
     signInAs(app, {.studied = 36});
     app.server.db().run("UPDATE user_cards SET attributes = 7");
     app.signIn();
+    app.step(2); // The guide points out the final test.
+    app.tap("bt_Highlight");
+    app.waitUntilGone("Popup_UGUI_TutorialTemplate");
     enter("Building/bt_Start");
     EXPECT_TRUE(app.isShown("AssessmentGuage"));
     EXPECT_FALSE(app.isShown("AssessmentGuage/Locked"));
