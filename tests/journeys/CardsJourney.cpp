@@ -6,12 +6,13 @@
 #include "model/MyAccount.h"
 #include "model/ReadyLearningInfo.h"
 #include "model/UserCardProcessor.h"
-#include "protocol/Log.h"
 #include "protocol/UserCard.h"
+#include "services/analytics/AnalyticsFile.h"
 #include "support/JourneyWidgets.h"
 #include "tables/Card.h"
 #include "tables/ContentsTable.h"
 
+#include <QJsonObject>
 #include <QQuickItem>
 
 namespace {
@@ -75,9 +76,8 @@ TEST_F(Cards, ABookmarkMovesItsCardsOtherTogglesAndSurvivesTheNextSignIn) {
     EXPECT_EQ(app.server.count("ChangeBookmarkNtf"), 1);
 
     app.tap("word/tg_Bookmark1");
-    app.step(0.5);
-    const auto event = app.server.last<ThPacket::Log::ClientEventLogNtf>();
-    EXPECT_EQ(event.properties->value("Contents Type"), ContentsTable::GetContentsTypeString(WordCourse));
+    const QJsonObject event = AnalyticsFile::read("product").last();
+    EXPECT_EQ(event["parameters"]["Contents Type"].toString(), ContentsTable::GetContentsTypeString(WordCourse));
 
     loadAccount();
     EXPECT_TRUE(card(PictureCourse, 2).Bookmark()->Value());
