@@ -53,7 +53,8 @@ QByteArray insertRoom(Call& call, LearnerId friendId, StudyState state) {
 }
 
 int roomsOf(Call& call, LearnerId learner, ContentsType course) {
-    return *call.db.value<int>("SELECT count(*) FROM friend_rooms WHERE learner_id = ? AND course = ?", learner, course);
+    return *call.db.value<int>("SELECT count(*) FROM friend_rooms WHERE learner_id = ? AND course = ?", learner,
+                               course);
 }
 
 } // namespace

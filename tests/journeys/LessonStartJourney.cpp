@@ -10,6 +10,7 @@
 #include "protocol/StudyBuilding.h"
 #include "support/Journey.h"
 #include "support/JourneyLesson.h"
+#include "ui/popup/PopupCreator.h"
 
 #include <QQuickItem>
 
@@ -138,6 +139,18 @@ TEST_F(LessonStarts, AFreeReviewCanBeOfBookmarksAndNeedsAStep) {
 
     start("Popup_LibrarySettings/bt_Start");
     EXPECT_THAT(lesson().LearningCardIndexList, ElementsAre(2, 5));
+}
+
+TEST_F(LessonStarts, AReviewOfAListOfCardsSelectsByPositionAndShowsItsPlayOrder) {
+    signInAs(app, {.studied = 6});
+    MyAccount::FilteredStudyCardItemList() = Popup_LibrarySettings::cardsOf(ContentsType::EverydayLife).mid(2);
+    PopupCreator::CreatePopup<Popup_LibrarySettings>()->Init(true, ContentsType::EverydayLife, nullptr, false);
+    EXPECT_EQ(app.waitFor("bt_PlayType")->property("text").toString(), "Repeat");
+    app.tap("bt_Right");
+    EXPECT_EQ(app.waitForText("t_StartIndex"), "2");
+
+    start("Popup_LibrarySettings/bt_Start");
+    EXPECT_THAT(lesson().LearningCardIndexList, ElementsAre(4, 5, 6));
 }
 
 TEST_F(LessonStarts, AWordOnlyCourseWithoutMissedCardsOffersOnlyAFreeReview) {
