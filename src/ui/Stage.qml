@@ -7,6 +7,16 @@ Item {
     required property PopupBaseManager popups
     readonly property alias sceneLayer: scenes
     readonly property alias popupLayer: popupStack
+    // The sorting order of the frontmost popup that hides all below it, or 0.
+    readonly property real coverOrder: {
+        let order = 0
+        for (let i = 0; i < popupStack.children.length; ++i) {
+            const frame = popupStack.children[i] as PopupFrame
+            if (frame?.covers)
+                order = Math.max(order, frame.z)
+        }
+        return order
+    }
 
     objectName: "Stage"
     anchors.centerIn: parent

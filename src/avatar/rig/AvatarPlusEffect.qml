@@ -1,5 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
+import Lumora.Ui
 import Lumora.Avatar
 
 // An effect behind a figure, on its canvas: a halo, or motes that rise around it.
@@ -14,12 +15,13 @@ Item {
     readonly property int moteCount: 7
     property real phase
 
+    Sight { id: sight; item: root }
     NumberAnimation on phase {
         from: 0
         to: 1
         duration: 3200
         loops: Animation.Infinite
-        running: root.visible
+        running: sight.clear
     }
 
     AvatarPiece {

@@ -64,7 +64,8 @@ Item {
 
     visible: figure !== null
 
-    AvatarWatcher { animator: root.visible ? root.animator : null }
+    Sight { id: sight; item: root }
+    AvatarWatcher { animator: sight.clear ? root.animator : null }
 
     Item {
         x: root.width / 2 - 120

@@ -9,6 +9,7 @@ PopupFrame {
     required property Popup_UGUI_Course popup
 
     modal: false
+    opaque: true
 
     CataloguePage {
         ColumnLayout {

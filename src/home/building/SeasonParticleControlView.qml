@@ -15,8 +15,9 @@ Item {
     objectName: "BgParticle"
     visible: control.shown && piece !== ""
 
+    Sight { id: sight; item: view }
     NumberAnimation on time {
-        running: view.visible
+        running: sight.clear
         from: 0
         to: 1
         duration: 14000

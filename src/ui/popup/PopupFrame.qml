@@ -10,6 +10,9 @@ Item {
     property bool modal: true
     property alias backgroundColor: background.color
     property alias backgroundOpacity: background.opacity
+    // Nothing shows through it, so what lies below may rest.
+    property bool opaque: background.color.a === 1 && background.opacity === 1
+    readonly property bool covers: opaque && visible && opacity === 1
 
     signal backgroundTapped
 

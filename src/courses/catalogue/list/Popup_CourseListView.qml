@@ -8,6 +8,7 @@ PopupFrame {
     required property Popup_CourseList popup
 
     modal: false
+    opaque: true
 
     CataloguePage {
         tools: CatalogueButton {
