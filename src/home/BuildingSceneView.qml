@@ -35,7 +35,7 @@ Item {
         width: parent.width
         control: view.home.topBar
         ground: sky.topColor
-        groundShown: building.reachesTopBar
+        groundOpacity: Math.min(1, building.underTopBar / Theme.gapSmall)
     }
     BuildingBottomUIControllerView {
         anchors.fill: parent

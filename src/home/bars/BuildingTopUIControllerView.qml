@@ -11,19 +11,18 @@ Item {
     required property BuildingTopUIController control
     // Lies behind the bar while the building passes under it.
     property color ground
-    property bool groundShown
+    property real groundOpacity
 
     objectName: "TopUI"
     height: Theme.barHeight
 
     Rectangle {
+        objectName: "Ground"
         anchors { fill: parent; topMargin: -radius }
         radius: Theme.radius
         color: view.ground
-        opacity: view.groundShown ? 1 : 0
+        opacity: view.groundOpacity
         visible: opacity > 0
-
-        Behavior on opacity { NumberAnimation { duration: Theme.normal } }
 
         TouchShield {}
     }

@@ -9,7 +9,8 @@ Flickable {
 
     required property BuildingManager home
     required property real night
-    readonly property bool reachesTopBar: floors.y - contentY < Theme.barHeight - Theme.gapSmall
+    // How far the roof has slid under the top bar.
+    readonly property real underTopBar: Math.max(0, Theme.barHeight - (floors.y - contentY))
     readonly property color wall: Qt.tint("#7C6A9C", Qt.alpha("#3A3366", night))
     // How far the view is scrolled up from the ground.
     property real lift: 0
