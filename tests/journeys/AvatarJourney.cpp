@@ -64,6 +64,17 @@ TEST_F(NewLearner, MakesAnAvatarThatStandsInTheClassroomAfterARestart) {
     EXPECT_EQ(piecesAtHome(), made);
 }
 
+TEST_F(NewLearner, ReadsTheWelcomeAfterMakingAnAvatar) {
+    app.server.db().run("INSERT INTO notices (title, message) VALUES ('News', 'Welcome!')");
+    app.restart();
+    app.waitFor("bt_Notice");
+    app.step(5);
+    EXPECT_FALSE(app.isShown("Popup_UGUI_InAppNotice"));
+    confirm();
+    EXPECT_EQ(app.waitForText("tmp_Notice"), "Welcome!");
+    EXPECT_FALSE(app.isShown("Popup_AvatarCreation"));
+}
+
 TEST_F(NewLearner, TakesOffACostumeToShowTheNewAvatar) {
     constexpr int FoxCostume = 10706001;
     app.server.db().run("INSERT INTO items (learner_id, item_index, count, is_equipped) "

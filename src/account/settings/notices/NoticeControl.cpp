@@ -2,6 +2,7 @@
 
 #include "account/settings/notices/Popup_UGUI_InAppNotice.h"
 #include "core/Singleton.h"
+#include "engine/Routine.h"
 #include "engine/UtilPlayerPrefs.h"
 #include "model/TutorialController.h"
 #include "operations/Etc.h"
@@ -22,10 +23,14 @@ void show(const Notices& notices) {
         PopupCreator::CreatePopup<Popup_UGUI_InAppNotice>()->Init(notices);
 }
 
-void showUnlessHidden(Notices notices) {
+/// Waits for its turn behind whatever else greets the learner, such as the avatar maker.
+Routine showUnlessHidden(NoticeControl*, Notices notices) {
+    while (PopupBaseManager::FrontPopup())
+        co_await emitted(&PopupBaseManager::Instance(), &PopupBaseManager::popupsChanged);
+
     const auto& tutorial = TutorialController::Instance();
     if (tutorial.playTutorial || tutorial.IsGuideStarting())
-        return;
+        co_return;
     notices.removeIf([](const auto& notice) { return !NoticeControl::CheckShow(notice->index); });
     show(notices);
 }
@@ -48,7 +53,7 @@ void NoticeControl::Init() {
             return;
         store.s_NoticeList = *ack->noticeList;
         emit changed();
-        showUnlessHidden(store.s_NoticeList);
+        showUnlessHidden(this, store.s_NoticeList);
     };
     Packet::Etc::NoticeInfoReq({this, take});
 }
