@@ -11,8 +11,8 @@ class GuideMask : public QObject {
     Q_PROPERTY(qreal scale MEMBER m_scale NOTIFY changed)
 public:
     /// `target` is an object name; the hole is `scale` times its size.
-    void Play(const QString& target, qreal scale);
-    void Close() { Play({}, 1); }
+    Q_INVOKABLE void Play(const QString& target, qreal scale);
+    Q_INVOKABLE void Close() { Play({}, 1); }
 
 signals:
     void changed();
