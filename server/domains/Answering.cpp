@@ -12,7 +12,6 @@
 #include "server/progress/Experience.h"
 #include "server/progress/UserCards.h"
 #include "server/rooms/FriendRooms.h"
-#include "tables/CommonConfigTable.h"
 #include "tables/ItemTable.h"
 #include "tables/progress/CardTierTable.h"
 
@@ -34,7 +33,6 @@ constexpr Sql Tables = R"(
 )";
 
 constexpr int NewCardBit = 1;
-constexpr int RoomUnlockedBit = 2;
 constexpr int TestDueBit = 3;
 /// A lesson left lying does not fill the day's goal.
 constexpr int MaxLessonSeconds = 300;
@@ -107,10 +105,8 @@ qint32 newCardFlags(const UserCards& cards, const CourseInfo& course, RoomType r
         return UtilApp::SetBitArray(0, NewCardBit, room == RoomType::Classroom);
 
     const int studied = cards.count(course.contentsType);
-    const bool unlocksRoom = studied == course.quizCardCount || studied == CommonConfigTable::Battle().UnlockCardCount;
     const bool endsUnit = course.quizCardCount > 0 && studied % course.quizCardCount == 0;
-    qint32 flags = UtilApp::SetBitArray(0, NewCardBit, true);
-    flags = UtilApp::SetBitArray(flags, RoomUnlockedBit, unlocksRoom);
+    const qint32 flags = UtilApp::SetBitArray(0, NewCardBit, true);
     return UtilApp::SetBitArray(flags, TestDueBit, endsUnit);
 }
 

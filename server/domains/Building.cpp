@@ -1,6 +1,5 @@
 // Home: which rooms a learner's building has, and what waits in each.
 
-#include "core/UtilApp.h"
 #include "protocol/Contents.h"
 #include "protocol/Etc.h"
 #include "protocol/InRoom.h"
@@ -30,8 +29,6 @@ constexpr Sql Tables = R"(
     );
 )";
 
-constexpr int BattleRoomBit = 1;
-constexpr int QuizRoomsBit = 2;
 /// A sleeping friend is not pointed out to a learner who has only just begun.
 constexpr int CardsBeforeWakeUp = 3;
 constexpr int AskingCardCount = 3;
@@ -41,29 +38,21 @@ BasicCardInfoPtr nextCard(Call& call) {
     return Courses::of(call).cardInfo(call.me().course, UserCards::of(call).next(call.me().course));
 }
 
-qint32 unlockedRooms(Call& call, int studiedCount) {
-    const auto course = Courses::of(call).find(call.me().course);
-    const bool hasBattle = studiedCount >= CommonConfigTable::Battle().UnlockCardCount;
-    const bool hasQuiz = course && studiedCount >= course->quizCardCount;
-    return UtilApp::SetBitArray(UtilApp::SetBitArray(0, BattleRoomBit, hasBattle), QuizRoomsBit, hasQuiz);
-}
-
 QList<RoomInfoPtr> openFriendRooms(Call& call) {
     FriendRooms::seed(call);
     FriendRooms::playFriendsTurns(call);
     return FriendRooms::open(call);
 }
 
-/// Other domains may add to the announced BuildingInfoAck: quests, mail, events.
+/// Other domains may add to the announced BuildingInfoAck: quests, mail, events, and the flags that open the rooms
+/// of their games. A room whose game nobody serves stays away.
 BuildingInfoAck_Bin buildingInfo(Call& call, const BuildingInfoReq&) {
     const Learner& me = call.me();
-    const int studied = UserCards::of(call).count(me.course);
     BuildingInfoAck info{.friendRoomList = openFriendRooms(call),
                          .classroomCardInfo = nextCard(call),
                          .friendRoomCount = qint16(FriendRooms::count(call, me.course)),
-                         .buildingInfoExFlag = unlockedRooms(call, studied),
                          .answerComboCount = me.comboCount};
-    if (studied >= CardsBeforeWakeUp)
+    if (UserCards::of(call).count(me.course) >= CardsBeforeWakeUp)
         info.wakeupFriendCount = quint8(FriendRooms::sleeperCount(call, me.course));
     call.announce(info);
     return {.buildingInfo = PackedWriter().put(info).bytes(),

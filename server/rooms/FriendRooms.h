@@ -10,7 +10,8 @@ class Router;
 /// played by the computer: each answers a minute after the learner, unless it is asleep.
 namespace Server::FriendRooms {
 
-inline constexpr int RoomsACourse = 5;
+/// One for each of the computer's friends: there is nobody to invite into a spare one.
+inline constexpr int RoomsACourse = 3;
 
 void createTables(Router& router);
 

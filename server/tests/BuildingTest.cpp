@@ -29,14 +29,13 @@ protected:
     TestClient me = TestClient::guest(server);
 };
 
-TEST_F(Building, OffersTheNextCardAndUnlocksRoomsAsCardsAreStudied) {
+TEST_F(Building, OffersTheNextCardAndNoRoomWithoutAGame) {
     EXPECT_EQ(building().classroomCardInfo->cardIndex, 1);
-    EXPECT_EQ(building().buildingInfoExFlag, 0);
     study(3);
     EXPECT_EQ(me.call(InRoom::ClassRoomInfoReq{}).cardInfo->cardIndex, 4);
     study(36);
     EXPECT_FALSE(building().classroomCardInfo);
-    EXPECT_EQ(building().buildingInfoExFlag, 0b110);
+    EXPECT_EQ(building().buildingInfoExFlag, 0);
 
     server.db().run("UPDATE user_cards SET attributes = 15 WHERE card <= 4");
     EXPECT_EQ(me.call(InRoom::ClassRoomInfoReq{}).cardInfo->cardIndex, 5);

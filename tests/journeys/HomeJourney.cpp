@@ -9,19 +9,20 @@
 #include "model/HomeState.h"
 #include "model/MyAccount.h"
 #include "navigation/LoadLevelController.h"
+#include "protocol/Etc.h"
 #include "protocol/InRoom.h"
 #include "protocol/PackedWriter.h"
 #include "protocol/Quest.h"
 #include "protocol/Quiz.h"
 #include "protocol/StudyBuilding.h"
 #include "support/Journey.h"
-
 #include "tables/CommonConfigTable.h"
 #include "tables/ContentsTable.h"
 #include "ui/dialogs/Popup_UGUI_MessageBox.h"
 #include "ui/popup/PopupCreator.h"
 
 #include <QQuickItem>
+#include <QSignalSpy>
 
 namespace {
 
@@ -107,6 +108,15 @@ protected:
         app.server.answer<ThPacket::StudyBuilding::BuildingInfoReq>({.buildingInfo = PackedWriter().put(info).bytes()});
     }
 
+    /// As a server would that has every game, and a friend room to spare.
+    void openEveryRoom() {
+        auto info = *BuildingManager::Instance().Info;
+        info.buildingInfoExFlag = 0b110;
+        info.friendRoomCount = 2;
+        answerBuildingWith(info);
+        reloadHome();
+    }
+
     static QStringList rows() {
         QStringList names;
         for (const BaseFeed* feed : BuildingManager::Instance().building()->feeds()) {
@@ -124,7 +134,7 @@ protected:
 };
 
 TEST_F(Home, TheBuildingGrowsWithTheCardsStudied) {
-    EXPECT_THAT(rows(), ElementsAre("CourseInfo", "Friends", "ManageFriend", "Study"));
+    EXPECT_THAT(rows(), ElementsAre("CourseInfo", "Friends", "Study"));
     EXPECT_TRUE(app.isShown("Feed_Study/myAvatar"));
     app.screenshot("Home", 2);
 
@@ -138,11 +148,82 @@ TEST_F(Home, TheBuildingGrowsWithTheCardsStudied) {
 
     seedCards(18);
     signInAgainIn(LanguageType::Korean);
+    EXPECT_THAT(rows(), ElementsAre("CourseInfo", "King", "Friends", "WakeUpFriend", "Library", "Study"));
+    openEveryRoom();
     EXPECT_THAT(rows(), ElementsAre("CourseInfo", "Battle", "King", "Quiz", "Exam", "Friends", "WakeUpFriend",
                                     "ManageFriend", "Library", "Study"));
+    EXPECT_EQ(app.waitFor("TopUI/Ground")->opacity(), 1);
     app.screenshot("HomeKorean", 2);
     BuildingManager::Instance().building()->jumpTo(BuildingManager::Instance().building()->feeds().first());
     app.screenshot("HomeTopFloors");
+    EXPECT_FALSE(app.isShown("TopUI/Ground"));
+}
+
+TEST_F(Home, ADoorToAMissingFeatureSaysSoAndLeavesHomeUsable) {
+    seedCards(18);
+    signInAgain();
+    openEveryRoom();
+    const auto expectRefusal = [this](const char* button) {
+        SCOPED_TRACE(button);
+        app.tap(button);
+        app.waitFor("Popup_ToastMessage");
+        app.waitUntil([] { return PopupBaseManager::PopupList().isEmpty(); }, "home alone");
+    };
+    for (const char* button : {"bt_Battle", "bt_King", "bt_OXQuiz", "bt_Exam", "bt_Invite", "bt_Friends", "bt_Group"})
+        expectRefusal(button);
+    for (const char* button : {"bt_Mail", "bt_Ranking", "bt_Board", "bt_Quest", "bt_Shop"}) {
+        app.tap("bt_FloatingPlusButton");
+        expectRefusal(button);
+    }
+    app.tap("bt_Start");
+    app.waitFor("Popup_ReadyLearning1");
+}
+
+TEST_F(Home, RestsBehindAFullPageButNotBehindADialog) {
+    constexpr int Petals = 10600001;
+    MyAccount::SetEquipItems(MyAccount::EquipItems() + QList{Petals});
+    const QQuickItem* petals = app.waitFor("BgParticle");
+    const AvatarAnimator* avatar = BuildingManager::Instance().myAvatar()->figure()->animator();
+    const auto expectMovement = [&](bool isExpected, const char* when) {
+        app.step(3);
+        const QSignalSpy poses(avatar, &AvatarAnimator::poseChanged);
+        const QSignalSpy clips(avatar, &AvatarAnimator::clipStarted);
+        const QVariant drift = petals->property("time");
+        app.step(7);
+        EXPECT_EQ(!poses.isEmpty() || !clips.isEmpty(), isExpected) << when;
+        EXPECT_EQ(petals->property("time") != drift, isExpected) << when;
+    };
+
+    app.tap("tg_Lock");
+    expectMovement(true, "behind a dialog");
+    app.tapText("No");
+    app.tap("bt_Start");
+    app.waitFor("Popup_ReadyLearning1");
+    expectMovement(false, "behind the ready popup");
+    app.back();
+    expectMovement(true, "back home");
+    app.tap("bt_Course");
+    expectMovement(false, "behind the courses");
+}
+
+TEST_F(Home, AChangedRoomMovesInOnceEvenWithoutAFriendsRow) {
+    BuildingManager& home = BuildingManager::Instance();
+    const RoomInfoPtr room = home.Info->friendRoomList->first();
+    home.Info->friendRoomList.edit().clear();
+    home.building()->remove(home.building()->find(FeedName::Friends));
+    app.waitUntilGone("friendAvatar");
+
+    using namespace ThPacket::Etc;
+    const ChangedRoomInfo change{.roomGUID = room->roomGUID, .state = ChangedRoomState::Update};
+    app.server.answer<ChangedInfoReq>(
+        {.roomList = QList{std::make_shared<ChangedRoomInfo>(change)}, .contentsType = Course});
+    app.waitFor("friendAvatar");
+    const QString badge = app.waitForText("bt_Course/NotificationsBadge");
+    app.server.forgetRequests();
+    app.waitUntil([&] { return app.server.count("BuildingRoomInfoReq") == 1; }, "the same change again");
+    app.step(1);
+    EXPECT_EQ(app.findAll("friendAvatar").size(), 1);
+    EXPECT_EQ(app.waitForText("bt_Course/NotificationsBadge"), badge);
 }
 
 TEST_F(Home, EachRoomHandsOverItsLessonAndTheAvatarStaysThere) {
@@ -312,6 +393,23 @@ TEST_F(Home, TheGuideTakesNoTapUntilALineIsTyped) {
     app.step(1.2);
     app.tapText("Work");
     EXPECT_EQ(chosen, 1);
+}
+
+using GuideAwayFromHome = Journey;
+
+TEST_F(GuideAwayFromHome, ARoomHighlightStillSaysItsLine) {
+    app.launchBare();
+    PopupCreator::CreatePopup<Talk>()->SetHighlight(Talk::Highlight::StudyRoom, "No building here.");
+    app.waitUntilTextShows("No building here.");
+}
+
+TEST_F(GuideAwayFromHome, TheMaskOpensOverItsTarget) {
+    app.launchBare();
+    Engine::views().create("GuideMaskSample", PopupBaseManager::Instance().layer());
+    app.tap("bt_Target2");
+    EXPECT_EQ(app.waitFor("Hole")->position(), app.find("Target2")->position());
+    app.tap("bt_CloseMask");
+    app.waitUntilGone("GuideMask");
 }
 
 TEST_F(Home, ACardThatNeverArrivesLeavesAUsableClassroom) {
