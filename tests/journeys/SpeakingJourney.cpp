@@ -1,4 +1,5 @@
 #include "core/StringExtension.h"
+#include "engine/UtilPlayerPrefs.h"
 #include "engine/speech/Microphone.h"
 #include "hearing/Signal.h"
 #include "lesson/engine/LearningInfo.h"
@@ -172,6 +173,21 @@ TEST_F(SpeakingStep, AWordCanBeSpelledInsteadAndSpokenAfterAll) {
     answerStep(app);
     app.waitFor("UIResult");
     EXPECT_EQ(app.server.count("AnsweringResultReq"), 2);
+}
+
+TEST_F(SpeakingStep, ReadsWellInKoreanAndJapanese) {
+    signInAs(app, {.course = ContentsType::FirstWords});
+    for (const auto& [language, name] : {std::pair{LanguageType::Korean, "ko"}, {LanguageType::Japanese, "ja"}}) {
+        UtilPlayerPrefs::SetUILanguageType(language);
+        app.quit();
+        app.signIn();
+        startLesson(app);
+        answerQuestions(app);
+        Microphone::Instance().useSamples(Voice::silence(1), Signal::SpeechRate);
+        app.tap("bt_Speaking");
+        waitForText("result_of_speaking_nosound");
+        app.screenshot(QString("Speaking_Unheard_") + name, 1);
+    }
 }
 
 } // namespace

@@ -98,12 +98,10 @@ void Speaking::Guide() {
 
 void Speaking::SetTitle() {
     const auto& info = LearningInfo::Instance();
-    QString title =
-        StringTable::GetString(info.IsChallenge ? "ui_text_challenge_room" : "learning_title_sentence_speak");
-    if (!info.IsChallenge && info.RoomType == RoomType::Classroom &&
-        MyAccount::CurrentContentsStudyProgressType() == CardAttributeFlag::Assessment)
-        title.prepend(StringTable::GetString("learning_assessment"));
-    LearningManager::Instance().SetTitle(title);
+    const bool isAssessment = info.RoomType == RoomType::Classroom &&
+                              MyAccount::CurrentContentsStudyProgressType() == CardAttributeFlag::Assessment;
+    const char* key = isAssessment ? "learning_assessment" : "learning_title_sentence_speak";
+    LearningManager::Instance().SetTitle(StringTable::GetString(info.IsChallenge ? "ui_text_challenge_room" : key));
 }
 
 void Speaking::setState(SpeakingState state) {

@@ -63,7 +63,7 @@ Item {
         id: frame
 
         objectName: "sp_Frame"
-        anchors { centerIn: parent; verticalCenterOffset: -8 }
+        anchors { centerIn: parent; verticalCenterOffset: Theme.gapSmall }
         width: view.diameter
         height: view.diameter
         visible: view.control.frameShown
@@ -206,7 +206,7 @@ Item {
     Item {
         anchors.centerIn: frame
 
-        OXEffect { id: stamp }
+        OXEffect { id: stamp; opacity: frame.visible ? 1 : 0 }
         ParticleBurst {
             id: confetti
             objectName: "ps_Confetti"

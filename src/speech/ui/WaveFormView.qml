@@ -10,7 +10,8 @@ Item {
     // How many bars are filled.
     property int filled
     readonly property var bars: waveForm.bars
-    readonly property real heightWeight: 1000
+    // A loud recording is drawn smaller, so that its shape is not cut off.
+    readonly property real heightWeight: Math.min(1000, height / Math.max(0.001, ...Array.from(bars)))
 
     objectName: "WaveForm"
 
@@ -22,7 +23,7 @@ Item {
             x: index * view.width / view.bars.length
             y: (view.height - height) / 2
             width: 4
-            height: Math.max(6, Math.min(view.height, view.heightWeight * (view.bars[index] ?? 0)))
+            height: Math.max(6, view.heightWeight * (view.bars[index] ?? 0))
             color: index < view.filled ? Theme.correct : Theme.edge
         }
     }
