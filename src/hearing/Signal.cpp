@@ -44,7 +44,11 @@ void transform(std::span<std::complex<float>> values) {
 float loudness(std::span<const float> samples) {
     if (samples.empty())
         return 0;
-    const float energy = std::inner_product(samples.begin(), samples.end(), samples.begin(), 0.0f);
+    // Cheap microphones add a constant to every sample, which is no sound.
+    const float offset = std::reduce(samples.begin(), samples.end()) / float(samples.size());
+    float energy = 0;
+    for (const float sample : samples)
+        energy += (sample - offset) * (sample - offset);
     return std::sqrt(energy / float(samples.size()));
 }
 

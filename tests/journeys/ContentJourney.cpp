@@ -5,6 +5,7 @@
 #include "protocol/Etc.h"
 #include "protocol/Login.h"
 #include "protocol/PackedWriter.h"
+#include "speech/grading/SpeakingSentenceExtensionsInfo.h"
 #include "support/Journey.h"
 #include "tables/StringTable.h"
 
@@ -34,6 +35,14 @@ TEST_F(ServedContent, TheServersTextsShowAndStillDoAfterARestartBeforeAnyRequest
     app.launch();
     EXPECT_EQ(StringTable::GetString(key), "Reworded");
     EXPECT_EQ(app.server.count("StringDataReq"), 0);
+}
+
+TEST_F(ServedContent, TheKoreanEditionDownloadsItsAcceptedTranscripts) {
+    app.server.replace("content/LumoraEnglish_Dev/InsideData/Tutorial/SpeakingSentenceExtensionsTable.txt",
+                       "Sentence,Result\n스물두 살,22살\n");
+    app.launch({"--edition", "korean"});
+    app.waitUntil([] { return SpeakingSentenceExtensionsInfo::GetInfo("스물두 살") == QStringList{"22살"}; },
+                  "the served table");
 }
 
 TEST_F(ServedContent, AnUnreadableCourseTableOffersAnotherTry) {

@@ -1,5 +1,6 @@
 #include "speech/grading/SpeakingSentenceExtensionsInfo.h"
 
+#include "content/tables/TableManager.h"
 #include "core/AppConfig.h"
 #include "core/Format.h"
 #include "engine/Engine.h"
@@ -31,15 +32,15 @@ QString Info::ToString() const {
 }
 
 void Info::GetSpeakingExceptionInfo() {
-    const AppConfig& config = AppConfig::Instance();
-    const QString folder = config.ConnectType == PacketConst::ConnectType::Real ? "LumoraEnglish" : "LumoraEnglish_Dev";
+    const bool isLive = AppConfig::Instance().ConnectType == PacketConst::ConnectType::Real;
+    const QString folder = AppConfig::editionFolder(LanguageType::English) + (isLive ? "" : "_Dev");
     const auto load = [](const HttpResponse& response) {
         if (response.isSuccess())
             LoadCSV(TableResource::decode(response.body), true);
         else
             LoadLocalData();
     };
-    Http::get(config.IPAdressDownload + folder + "/InsideData/Tutorial/" + TableName + ".txt",
+    Http::get(TableManager::cloudAddress(format("{0}/InsideData/Tutorial/{1}.txt", folder, TableName)),
               {&Engine::instance(), load});
 }
 

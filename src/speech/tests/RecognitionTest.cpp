@@ -64,6 +64,17 @@ TEST_F(Recognition, FavouringATextHelpsOnlyThoseWhoSayIt) {
     EXPECT_EQ(errors.last(), "no match");
 }
 
+TEST_F(Recognition, AMicrophoneWithAConstantOffsetIsHeardAndFallsQuiet) {
+    std::vector<float> sound = Voice::say(Sentence);
+    sound.resize(sound.size() + Voice::silence(10).size());
+    for (float& sample : sound)
+        sample = 0.3f * sample + 0.1f;
+    Microphone::Instance().useSamples(std::move(sound), 16000);
+    recognizer.start();
+    ASSERT_TRUE(stepUntil([this] { return !readings.isEmpty(); }, 5));
+    EXPECT_EQ(readings.first(), "where is the train station");
+}
+
 TEST_F(Recognition, ItSaysWhyItCannotListen) {
     Microphone::Instance().useSamples({}, 16000);
     recognizer.start();
