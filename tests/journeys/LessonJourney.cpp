@@ -299,6 +299,26 @@ TEST_F(Lesson, AResultThatIsLostOnTheWayIsAskedForAgain) {
     EXPECT_EQ(MyAccount::Exp(), gained);
 }
 
+TEST_F(Lesson, AServerThatIsGoneAtTheLastStepCountsTheCardOnceWhenItIsBack) {
+    begin({.combo = 4});
+    answerQuestions(app);
+    app.waitFor("UISpeaking/bt_Skip");
+    app.server.stop();
+    app.tap("UISpeaking/bt_Skip");
+    app.waitFor("Popup_UGUI_MessageBox");
+    app.server.start();
+    app.tap("Popup_UGUI_MessageBox/bt_Ok");
+    app.waitFor("UIResult/bt_Continue");
+    EXPECT_EQ(app.server.count("AnsweringResultReq"), 1);
+    EXPECT_EQ(app.waitForText("UIResult/tmp_Combo"), "5");
+
+    const int gained = Packet::Answering::answeringAck()->takeUserExp;
+    EXPECT_GT(gained, 0);
+    signInAgain();
+    EXPECT_TRUE(hasPassed(1, Stage::Study));
+    EXPECT_EQ(MyAccount::Exp(), gained);
+}
+
 TEST_F(Lesson, AResultThatFailedChangesNothing) {
     begin({.combo = 4});
     app.server.answer<AnsweringResultReq>({.success = false});

@@ -69,7 +69,8 @@ bool Microphone::startDevice(int rate) {
     format.setSampleRate(rate);
     format.setChannelCount(1);
     format.setSampleFormat(QAudioFormat::Int16);
-    auto device = std::make_unique<QAudioSource>(QMediaDevices::defaultAudioInput(), format);
+    const QAudioDevice input = QMediaDevices::defaultAudioInput();
+    auto device = std::make_unique<QAudioSource>(input, format);
     QIODevice* stream = device->start();
     if (!stream || device->error() != QAudio::NoError)
         return false;
@@ -78,6 +79,12 @@ bool Microphone::startDevice(int rate) {
     connect(stream, &QIODevice::readyRead, m_device.get(), [this, stream] { readDevice(stream); });
     connect(m_device.get(), &QAudioSource::stateChanged, this, [this](QAudio::State state) {
         if (state == QAudio::StoppedState)
+            lose();
+    });
+    // A device that is unplugged does not report it: it only stops delivering, and leaves the list.
+    connect(new QMediaDevices(m_device.get()), &QMediaDevices::audioInputsChanged, this, [this, input] {
+        const auto isOurs = [&](const QAudioDevice& listed) { return listed.id() == input.id(); };
+        if (std::ranges::none_of(QMediaDevices::audioInputs(), isOurs))
             lose();
     });
     return true;

@@ -41,13 +41,22 @@ bool Delete(const QString& filename) {
 AudioClipPtr TrimSilence(const AudioClipPtr& clip, float min, bool trimStart, bool trimEnd) {
     if (!clip || clip->channels > 1)
         return clip;
+    const AudioClipPtr trimmed = TrimSilence(clip->data, min, clip->channels, clip->frequency, trimStart, trimEnd);
+    return trimmed ? trimmed : clip;
+}
+
+AudioClipPtr TrimSilence(const std::vector<float>& samples, float min, int channels, int frequency, bool trimStart,
+                         bool trimEnd) {
     const auto isLoud = [min](float sample) { return std::abs(sample) > min; };
-    const std::vector<float>& data = clip->data;
-    if (std::ranges::none_of(data, isLoud))
-        return clip;
-    const auto first = trimStart ? std::ranges::find_if(data, isLoud) : data.begin();
-    const auto end = trimEnd ? std::find_if(data.rbegin(), data.rend(), isLoud).base() : data.end();
-    return std::make_shared<AudioClip>(AudioClip{"TempClip", clip->channels, clip->frequency, {first, end}});
+    if (std::ranges::none_of(samples, isLoud))
+        return nullptr;
+    const auto first = trimStart ? std::ranges::find_if(samples, isLoud) : samples.begin();
+    const auto end = trimEnd ? std::find_if(samples.rbegin(), samples.rend(), isLoud).base() : samples.end();
+    return std::make_shared<AudioClip>(AudioClip{"TempClip", channels, frequency, {first, end}});
+}
+
+std::array<quint8, 2> FromShort(qint16 number) {
+    return {quint8(number), quint8(number >> 8)};
 }
 
 } // namespace SaveWav

@@ -2,6 +2,8 @@
 
 #include "core/AudioClip.h"
 
+#include <array>
+
 /// The learner's recordings on this device, as WAV files. A name may leave out the extension.
 namespace SaveWav {
 
@@ -16,5 +18,11 @@ bool Delete(const QString& filename);
 /// A copy without the samples at the chosen ends that are no louder than `min`. A clip that is not mono, or of which
 /// nothing would remain, is returned as it is.
 AudioClipPtr TrimSilence(const AudioClipPtr& clip, float min, bool trimStart = true, bool trimEnd = true);
+/// The same for bare samples. Null if nothing would remain.
+AudioClipPtr TrimSilence(const std::vector<float>& samples, float min, int channels, int frequency,
+                         bool trimStart = true, bool trimEnd = true);
+
+/// The low byte, then the high byte.
+std::array<quint8, 2> FromShort(qint16 number);
 
 } // namespace SaveWav
