@@ -53,7 +53,7 @@ bool Microphone::start(int maxSeconds, int rate) {
         return false;
     m_isRecording = true;
     if (m_source == Source::Prepared)
-        m_playing = playPrepared(rate);
+        m_capturing = playPrepared(rate);
     return true;
 }
 
@@ -81,13 +81,17 @@ bool Microphone::startDevice(int rate) {
         if (state == QAudio::StoppedState)
             lose();
     });
-    // A device that is unplugged does not report it: it only stops delivering, and leaves the list.
-    connect(new QMediaDevices(m_device.get()), &QMediaDevices::audioInputsChanged, this, [this, input] {
-        const auto isOurs = [&](const QAudioDevice& listed) { return listed.id() == input.id(); };
-        if (std::ranges::none_of(QMediaDevices::audioInputs(), isOurs))
-            lose();
-    });
+    m_capturing = watchDevice(input.id());
     return true;
+}
+
+/// A device that is unplugged signals nothing: it stops delivering, and is no longer listed.
+Routine Microphone::watchDevice(QByteArray id) {
+    constexpr double Interval = 0.1;
+    do {
+        co_await seconds(Interval);
+    } while (std::ranges::count(QMediaDevices::audioInputs(), id, &QAudioDevice::id) > 0);
+    lose();
 }
 
 void Microphone::readDevice(QIODevice* stream) {
@@ -120,7 +124,7 @@ void Microphone::append(std::span<const float> samples) {
 
 void Microphone::stopCapture() {
     m_isRecording = false;
-    m_playing.stop();
+    m_capturing.stop();
 }
 
 void Microphone::lose() {

@@ -48,6 +48,7 @@ private:
     enum class Source { Device, Prepared, None };
 
     bool startDevice(int rate);
+    Routine watchDevice(QByteArray id);
     void readDevice(QIODevice* stream);
     Routine playPrepared(int rate);
     void append(std::span<const float> samples);
@@ -57,7 +58,7 @@ private:
     Source m_source = Source::Device;
     std::vector<float> m_prepared;
     int m_preparedRate = 0;
-    Routine m_playing;
+    Routine m_capturing;
     std::unique_ptr<QAudioSource> m_device;
 
     std::vector<float> m_samples;
