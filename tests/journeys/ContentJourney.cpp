@@ -38,6 +38,7 @@ TEST_F(ServedContent, TheServersTextsShowAndStillDoAfterARestartBeforeAnyRequest
 }
 
 TEST_F(ServedContent, TheKoreanEditionDownloadsItsAcceptedTranscripts) {
+    app.server.setEdition(LanguageType::Korean);
     app.server.replace("content/LumoraEnglish_Dev/InsideData/Tutorial/SpeakingSentenceExtensionsTable.txt",
                        "Sentence,Result\n스물두 살,22살\n");
     app.launch({"--edition", "korean"});

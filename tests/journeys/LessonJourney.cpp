@@ -305,8 +305,14 @@ TEST_F(Lesson, AServerThatIsGoneAtTheLastStepCountsTheCardOnceWhenItIsBack) {
     app.waitFor("UISpeaking/bt_Skip");
     app.server.stop();
     app.tap("UISpeaking/bt_Skip");
-    app.waitFor("Popup_UGUI_MessageBox");
+    app.waitUntilTextShows("Trying again");
+
+    // The step's report is sent again by itself; the result, lost in its turn, needs the reconnect box.
     app.server.start();
+    app.server.inject("AnsweringResultReq", {.times = TestServer::Always, .cutsOff = true});
+    app.waitFor("Popup_UGUI_MessageBox");
+    app.server.heal();
+    app.server.forgetRequests();
     app.tap("Popup_UGUI_MessageBox/bt_Ok");
     app.waitFor("UIResult/bt_Continue");
     EXPECT_EQ(app.server.count("AnsweringResultReq"), 1);
