@@ -12,6 +12,7 @@
 #include "courses/start/LessonDoors.h"
 #include "engine/SceneManager.h"
 #include "home/BuildingScene.h"
+#include "home/ConversationDoors.h"
 #include "home/HomePlugs.h"
 #include "lesson/engine/LearningScene.h"
 #include "lesson/engine/LessonPorts.h"
@@ -49,6 +50,8 @@ void Wiring::plugPorts(Plugs& plugs) {
     plugs.add<CurrentLesson>();
     plugs.add<SpokenLessons>();
     plugs.add<SavedRecordings>();
+    plugs.add<ConversationDoors>();
+    plugs.add<GuidedChallengeIntroduction>();
     plugs.add<HomeGuidedRows>();
     plugs.add<HomeFriendRooms>();
     plugs.add<BuildingLanding>();

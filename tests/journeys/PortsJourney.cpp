@@ -8,9 +8,7 @@ namespace {
 const QStringList KnownUnplugged{
     "AvatarTutorial",
     "CardStudyEntry",
-    "ChallengeIntroduction",
     "CollectionEntry",
-    "ConversationEntry",
     "ConversationNeighbours",
     "DailyRewardDisplay",
     "EventLanding",

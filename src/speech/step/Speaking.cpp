@@ -17,7 +17,7 @@
 #include "navigation/LoadLevelController.h"
 #include "services/analytics/AnalyticsManager.h"
 #include "services/remote/RemoteConfigManager.h"
-#include "speech/step/SpeakingConversation.h"
+#include "speech/conversation/SpeakingConversationControl.h"
 #include "speech/ui/SpeakingButtonControl.h"
 #include "speech/ui/SpeakingSoloingControl.h"
 #include "speech/ui/SpokenSentence.h"

@@ -13,9 +13,10 @@
 #include "model/MyAccount.h"
 #include "model/TutorialController.h"
 #include "services/analytics/AnalyticsManager.h"
+#include "speech/conversation/SpeakingConversationControl.h"
+#include "speech/practice/Popup_Shadowing.h"
 #include "speech/recording/MicrophonePermission.h"
 #include "speech/step/Speaking.h"
-#include "speech/step/SpeakingConversation.h"
 #include "speech/ui/SpeakingButtonControl.h"
 #include "speech/ui/SpeakingSoloingControl.h"
 #include "speech/ui/SpokenSentence.h"
@@ -53,9 +54,15 @@ UISpeaking::UISpeaking(LearningManager& lesson)
       button(new SpeakingButtonControl(this)),
       solo(new SpeakingSoloingControl(*this)),
       sentence(new SpokenSentence(this)),
+      tooltip(new SpeechTooltipControl(this)),
+      conversationSpeakingGroup(new SpeakingConversationControl(this)),
       m_lesson(lesson),
       m_isPracticeNew(!isTutorial() && Preferences::GetInt(PracticeSeenKey) == 0) {
     button->Init({this, &UISpeaking::OnClickSpeaking});
+    connect(tooltip, &SpeechTooltipControl::nativeWordWanted, this,
+            [this](int wordIndex) { speaking()->PlayNativeWordSound(wordIndex); });
+    connect(tooltip, &SpeechTooltipControl::voiceWordWanted, this,
+            [this](const Speech::WordsItem& word) { speaking()->PlayVoiceWord(word); });
     connect(sentence, &SpokenSentence::changed, this, &UISpeaking::showSentenceOnCard);
     connect(this, &UILearningBase::activeChanged, this, [this] {
         if (!IsActive())
@@ -106,8 +113,7 @@ void UISpeaking::showCard() {
 void UISpeaking::open() {
     const auto& info = LearningInfo::Instance();
     if (m_isConversation) {
-        if (!conversationSpeakingGroup ||
-            !conversationSpeakingGroup->start(info.ContentsType, info.cardIndex(), *speaking()))
+        if (!conversationSpeakingGroup->start(info.ContentsType, info.cardIndex(), *speaking()))
             speaking()->Complete(true, 0);
     } else if (isSolo()) {
         solo->Init();
@@ -137,9 +143,22 @@ void UISpeaking::OnClickUnderLine(int wordIndex) {
     const auto& scores = speaking()->ScoreResult;
     if (!sentence->isUnderlined(wordIndex) || !scores || wordIndex >= scores->ResultWords().size())
         return;
+    tooltip->Init(scores->ResultWords().at(wordIndex), wordIndex);
 }
 
-void UISpeaking::InitTooltip() {}
+void UISpeaking::InitTooltip() {
+    tooltip->hide();
+}
+
+ConversationRecord UISpeaking::endConversation() {
+    InitTooltip();
+    return conversationSpeakingGroup->endConversation();
+}
+
+void UISpeaking::showChallengeResult(bool isPass, bool isTest, bool isUserRole,
+                                     const Conversation::ResultAnswer& answer) {
+    conversationSpeakingGroup->showChallengeResult(isPass, isTest, isUserRole, answer);
+}
 
 void UISpeaking::cleanUp() {
     sentence->endSubtitle();
@@ -350,6 +369,7 @@ void UISpeaking::OnPractice() {
     m_isPracticeNew = false;
     Preferences::SetInt(PracticeSeenKey, 1);
     emit changed();
+    Popup_Shadowing::Create(speaking()->EnableAzure(), *LearningInfo::Instance().Card);
 }
 
 // The learner's own voice

@@ -5,8 +5,9 @@
 
 class Speaking;
 class SpeakingButtonControl;
-class SpeakingConversation;
+class SpeakingConversationControl;
 class SpeakingSoloingControl;
+class SpeechTooltipControl;
 class SpokenSentence;
 
 /// The screen of the speaking step. It turns the step's states into what the learner sees and may touch, and grades
@@ -15,12 +16,14 @@ class UISpeaking : public SpeakingScreen {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("")
+    Q_MOC_INCLUDE("speech/practice/SpeechTooltipControl.h")
     Q_MOC_INCLUDE("speech/ui/SpeakingButtonControl.h")
     Q_MOC_INCLUDE("speech/ui/SpeakingSoloingControl.h")
     Q_MOC_INCLUDE("speech/ui/SpokenSentence.h")
     Q_PROPERTY(SpeakingButtonControl* button MEMBER button CONSTANT)
     Q_PROPERTY(SpeakingSoloingControl* solo MEMBER solo CONSTANT)
     Q_PROPERTY(SpokenSentence* sentence MEMBER sentence CONSTANT)
+    Q_PROPERTY(SpeechTooltipControl* tooltip MEMBER tooltip CONSTANT)
     Q_PROPERTY(UILearningBase* conversation READ conversationScreen CONSTANT)
     Q_PROPERTY(bool conversationMode MEMBER m_isConversation NOTIFY changed)
     Q_PROPERTY(bool skipShown MEMBER m_isSkipShown NOTIFY changed)
@@ -67,6 +70,10 @@ public:
     void playRecording() override;
     SpeakingAttempt attempt() const override;
 
+    ConversationRecord endConversation() override;
+    void showChallengeResult(bool isPass, bool isTest, bool isUserRole,
+                             const std::shared_ptr<ThPacket::InRoom::DialogRoomResultAck>& answer) override;
+
     /// The learner speaks without the text.
     bool isSolo() const { return m_AnswerLevel != AnswerLevel::Level1 && !m_isConversation; }
     /// Null before the first speaking step.
@@ -75,7 +82,8 @@ public:
     SpeakingButtonControl* button;
     SpeakingSoloingControl* solo;
     SpokenSentence* sentence;
-    SpeakingConversation* conversationSpeakingGroup = nullptr;
+    SpeechTooltipControl* tooltip;
+    SpeakingConversationControl* conversationSpeakingGroup;
 
     bool IsUsedSkip = false;
     /// Presses of the microphone that were to start an attempt.

@@ -24,6 +24,7 @@ Item {
         visible: view.screen.conversationMode && view.screen.sentence.markup !== ""
 
         TextClickForTMP {
+            id: line
             objectName: "tmp_SpeakingSentence"
             anchors { fill: parent; leftMargin: Theme.gap; rightMargin: Theme.gap }
             horizontalAlignment: Text.AlignHCenter
@@ -32,6 +33,8 @@ Item {
             size: Theme.textTitle
             strong: true
             onWordClicked: wordIndex => view.screen.OnClickUnderLine(wordIndex)
+
+            SpeechTooltipControlView { control: view.screen.tooltip; label: line }
         }
     }
 

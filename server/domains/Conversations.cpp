@@ -1,0 +1,130 @@
+// The conversations of challenge courses: the best score of each unit's, and the three steps of the final one.
+
+#include "protocol/InRoom.h"
+#include "protocol/Quiz.h"
+#include "protocol/StudyBuilding.h"
+#include "server/Router.h"
+#include "server/content/Courses.h"
+#include "server/progress/Experience.h"
+
+namespace Server {
+namespace {
+
+using namespace ThPacket::InRoom;
+using namespace ThPacket::Quiz;
+
+constexpr Sql Tables = R"(
+    CREATE TABLE conversation_steps (
+        learner_id INTEGER NOT NULL REFERENCES learners ON DELETE CASCADE,
+        course INTEGER NOT NULL,
+        step INTEGER NOT NULL,
+        progress INTEGER NOT NULL,
+        score INTEGER NOT NULL,
+        PRIMARY KEY (learner_id, course, step)
+    );
+    CREATE TABLE quiz_scores (
+        learner_id INTEGER NOT NULL REFERENCES learners ON DELETE CASCADE,
+        course INTEGER NOT NULL,
+        unit INTEGER NOT NULL,
+        score INTEGER NOT NULL,
+        tries INTEGER NOT NULL,
+        PRIMARY KEY (learner_id, course, unit)
+    );
+)";
+
+constexpr int StepCount = 3;
+constexpr int Whole = 100;
+constexpr int SilverScore = 78;
+constexpr int GoldScore = 92;
+constexpr int PointsAnExp = 5;
+
+/// The best that a learner has done at one step.
+struct Step {
+    int progress = 0;
+    int score = 0;
+
+    /// 0 until it is passed, then 1 to 3 for bronze, silver and gold.
+    int grade() const { return progress < Whole ? 0 : 1 + int(score >= SilverScore) + int(score >= GoldScore); }
+};
+
+Step stepOf(Call& call, ContentsType course, int step) {
+    const auto row = call.db.row<int, int>(
+        "SELECT progress, score FROM conversation_steps WHERE learner_id = ? AND course = ? AND step = ?", call.me().id,
+        course, step);
+    return row ? Step{std::get<0>(*row), std::get<1>(*row)} : Step{};
+}
+
+bool isChallengeCourse(Call& call, ContentsType type) {
+    const auto course = Courses::of(call).find(type);
+    return course && course->IsChallengeCourse;
+}
+
+bool isPercentage(int value) {
+    return value >= 0 && value <= Whole;
+}
+
+void addProgress(Call& call, ThPacket::StudyBuilding::BuildingInfoAck& building) {
+    const ContentsType course = call.me().course;
+    if (!isChallengeCourse(call, course))
+        return;
+    const Step first = stepOf(call, course, 1);
+    const Step second = stepOf(call, course, 2);
+    const Step third = stepOf(call, course, 3);
+    building.dialogRoomProgressInfo.edit() = {.step1Progress = first.progress,
+                                              .step1Grade = first.grade(),
+                                              .step2Progress = second.progress,
+                                              .step2Grade = second.grade(),
+                                              .step3Progress = third.progress,
+                                              .step3Grade = third.grade()};
+}
+
+DialogRoomInfoAck roomInfo(Call& call, const DialogRoomInfoReq& request) {
+    DialogRoomInfoAck ack{.Step1Score = stepOf(call, request.contentsType, 1).score,
+                          .Step2Score = stepOf(call, request.contentsType, 2).score,
+                          .Step3Score = stepOf(call, request.contentsType, 3).score};
+    const auto quizzes = call.db.rows<int, int, int>(
+        "SELECT unit, score, tries FROM quiz_scores WHERE learner_id = ? AND course = ? ORDER BY unit", call.me().id,
+        request.contentsType);
+    for (const auto& [unit, score, tries] : quizzes) {
+        const QuizChallengeInfo info{.testReviewUnitIndex = unit, .tryCount = tries, .score = score};
+        ack.quizInfos.edit().append(std::make_shared<QuizChallengeInfo>(info));
+    }
+    return ack;
+}
+
+/// Any try earns experience by its score. Only the learner's own role, at an open step, counts as progress.
+DialogRoomResultAck takeResult(Call& call, const DialogRoomResultReq& request) {
+    const int step = request.currentStep;
+    if (!isChallengeCourse(call, request.contentsType) || step < 1 || step > StepCount ||
+        !isPercentage(request.progress) || !isPercentage(request.resultScore))
+        throw Refusal{};
+
+    const bool isOpen = step == 1 || stepOf(call, request.contentsType, step - 1).progress == Whole;
+    if (request.isUserMode && isOpen) {
+        call.db.run("INSERT INTO conversation_steps VALUES (?, ?, ?, ?, ?) ON CONFLICT DO UPDATE "
+                    "SET progress = max(progress, excluded.progress), score = max(score, excluded.score)",
+                    call.me().id, request.contentsType, step, request.progress, request.resultScore);
+    }
+    const int exp = request.resultScore / PointsAnExp;
+    const bool isLevelUp = Experience::add(call, exp);
+    return {.levelUp = isLevelUp, .userExp = call.me().exp, .takeUserExp = qint16(exp)};
+}
+
+QuizResultAck takeQuizScore(Call& call, const QuizResultReq& request) {
+    call.db.run("INSERT INTO quiz_scores VALUES (?, ?, ?, ?, 1) ON CONFLICT DO UPDATE "
+                "SET score = max(score, excluded.score), tries = tries + 1",
+                call.me().id, call.me().course, request.testReviewUnitIndex, request.takeScore);
+    return {};
+}
+
+} // namespace
+
+void serveConversations(Router& router) {
+    router.tables("Conversations", {Tables});
+    router.when(&addProgress);
+    router.on(&roomInfo);
+    router.on(&takeResult);
+    router.on(&takeQuizScore);
+}
+
+} // namespace Server

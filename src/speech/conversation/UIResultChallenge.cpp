@@ -1,0 +1,40 @@
+#include "speech/conversation/UIResultChallenge.h"
+
+#include "account/settings/support/Popup_UserFeedback.h"
+#include "lesson/engine/LearningInfo.h"
+#include "model/MyAccount.h"
+#include "services/analytics/AnalyticsManager.h"
+#include "speech/conversation/Popup_UGUI_Challenge.h"
+
+namespace {
+
+/// By the progress that home last loaded, which is from before this result.
+bool opensNextStep(int difficulty) {
+    const DialogRoomProgressInfoPtr progress = MyAccount::DialogRoomProgressInfo();
+    return !progress || (difficulty == 0 && progress->step1Grade == 0) ||
+           (difficulty == 1 && progress->step2Grade == 0);
+}
+
+} // namespace
+
+void UIResultChallenge::Init(bool result, bool isTest, bool enableOpenEvent, Conversation::ResultAnswer resultInfo) {
+    m_Result = result;
+    m_ResultInfo = std::move(resultInfo);
+    m_isUnlocked = result && !isTest && enableOpenEvent && opensNextStep(LearningInfo::Instance().ChallengeDifficulty);
+    emit changed();
+    AnalyticsManager::Instance().logUserAction(
+        "VRRoom_Ending_Conversation",
+        {{"type", Conversation::isTutorial() ? "tutorial" : "challenge"}, {"result", result}});
+}
+
+void UIResultChallenge::OnClickResult() {
+    const auto& lesson = LearningInfo::Instance();
+    Popup_UGUI_Challenge::Create(lesson.ContentsType, lesson.cardIndex(),
+                                 {.isTest = lesson.IsChallengeTest,
+                                  .isStart = false,
+                                  .isPassed = m_Result,
+                                  .resultInfo = m_ResultInfo,
+                                  .tryQuiz = lesson.IsChallengeTryQuiz});
+    if (lesson.IsChallengeTest)
+        Popup_UserFeedback::CreateCourseUserFeedback();
+}

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "speech/conversation/ConversationLines.h"
+#include "ui/popup/PopupBase.h"
+
+/// The end of a challenge, shown over its conversation: how it went, and the way on to the result.
+class UIResultChallenge : public PopupBaseImpl, public SingletonPopupBase<UIResultChallenge> {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(bool passed MEMBER m_Result NOTIFY changed)
+    Q_PROPERTY(bool unlocked MEMBER m_isUnlocked NOTIFY changed)
+public:
+    void Init(bool result, bool isTest, bool enableOpenEvent, Conversation::ResultAnswer resultInfo);
+    Q_INVOKABLE void OnClickResult();
+
+signals:
+    void changed();
+
+private:
+    Conversation::ResultAnswer m_ResultInfo;
+    bool m_Result = false;
+    bool m_isUnlocked = false;
+};

@@ -1,0 +1,101 @@
+#include "speech/conversation/UIResultConversation.h"
+
+#include "content/HTTPDownloader.h"
+#include "core/ObjectIdUtil.h"
+#include "engine/Preferences.h"
+#include "lesson/engine/LearningInfo.h"
+#include "lesson/engine/LearningManager.h"
+#include "model/MyAccount.h"
+#include "navigation/LoadLevelController.h"
+#include "operations/Etc.h"
+#include "protocol/Etc.h"
+#include "services/analytics/AnalyticsManager.h"
+#include "tables/ContentsTable.h"
+#include "tables/UtilContents.h"
+
+namespace {
+
+bool isFinished(ContentsType course) {
+    const QString key = "Lab" + QString(enumName(course)) + ObjectIdUtil::ToHexString(MyAccount::UserGUID());
+    return Preferences::GetInt(key) >= ContentsTable::GetTotalCardCount(course);
+}
+
+QString nameOf(ResultType result) {
+    return QStringList{"Fail", "Ok", "Good", "Great", "Perfect"}.value(int(result));
+}
+
+void ignoreLessonInput(bool ignore) {
+    if (LearningManager::Exists())
+        LearningManager::Instance().SetIgnoreUI(ignore);
+}
+
+} // namespace
+
+void UIResultConversation::Init() {
+    const auto& lesson = LearningInfo::Instance();
+    ignoreLessonInput(false);
+    m_result.score(m_lines, TutoConversationInfo::GetTutoConversationInfo(lesson.ContentsType, lesson.cardIndex()),
+                   {.gradeOf = GetGrade, .counts = [](const ConversationLine& line) { return line->Testing; }});
+    logResults();
+    if (std::ranges::all_of(ConversationNeighbours::get().betaCourses(), isFinished))
+        offerSurvey();
+}
+
+Grade UIResultConversation::GetGrade(int score) {
+    constexpr int HighestA = 92;
+    return score == HighestA ? Grade::A : LearningExtensions::GetGrade(score);
+}
+
+QString UIResultConversation::courseName() const {
+    return UtilContents::GetContentsName(LearningInfo::Instance().ContentsType);
+}
+
+void UIResultConversation::logResults() const {
+    auto& analytics = AnalyticsManager::Instance();
+    for (const ConversationItemControl* item : m_lines.items()) {
+        if (!item->Data || !item->Info->Testing)
+            continue;
+        const ResultType result = Conversation::gradeOf(*item->Data);
+        const int point = LearningExtensions::GetPoint(result);
+        analytics.logUserAction("beta_conversation_end_per_card",
+                                {{"contentsType", ContentsTable::GetContentsTypeString(item->Info->ContentsType)},
+                                 {"cardIndex", item->Data->CardIndex},
+                                 {"score", point},
+                                 {"grade", LearningExtensions::ConvertGrade(GetGrade(point))},
+                                 {"resultType", nameOf(result)}});
+    }
+    analytics.logUserAction("beta_conversation_end",
+                            {{"score", m_result.TotalScore}, {"grade", m_result.totalGrade()}});
+}
+
+void UIResultConversation::offerSurvey() {
+    ignoreLessonInput(true);
+    const auto onInfo = [](const std::shared_ptr<ThPacket::Etc::LaboratoryEventInfoAck>& ack) {
+        if (ack && !ack->completed)
+            ConversationNeighbours::get().openBetaSurvey();
+        ignoreLessonInput(false);
+    };
+    Packet::Etc::LaboratoryEventInfoReq({this, onInfo});
+}
+
+void UIResultConversation::OnClickRetry() {
+    auto& cards = MyAccount::StudyCardItemList();
+    if (cards.isEmpty())
+        return OnClickExit();
+    const BasicCardInfoPtr last = cards.last();
+    cards = {last};
+    const auto restart = [this, last](const std::shared_ptr<Card>& card) {
+        if (!card)
+            return;
+        LearningInfo::Instance().InitCard(card, last);
+        close();
+        LearningManager::start();
+    };
+    auto& downloader = HTTPDownloader::Instance();
+    downloader.CheckURL(last->cardDBUrl);
+    downloader.RequestCard(last->cardDBUrl, {this, restart});
+}
+
+void UIResultConversation::OnClickExit() {
+    LoadLevelController::LoadLevelBuilding();
+}

@@ -1,0 +1,198 @@
+#include "engine/UtilPlayerPrefs.h"
+#include "engine/speech/Microphone.h"
+#include "hearing/Signal.h"
+#include "lesson/engine/LearningInfo.h"
+#include "protocol/Answering.h"
+#include "protocol/InRoom.h"
+#include "speech/conversation/Popup_ChallengePreview.h"
+#include "speech/conversation/Popup_UGUI_Challenge.h"
+#include "speech/practice/Popup_Shadowing.h"
+#include "speech/recording/VoiceRecordPlayer.h"
+#include "support/Journey.h"
+#include "support/JourneyLesson.h"
+#include "support/SoundLog.h"
+#include "support/Voice.h"
+#include "tables/StringTable.h"
+
+#include <QQuickItem>
+
+namespace {
+
+using ThPacket::InRoom::DialogRoomResultReq;
+
+class Conversations : public Journey {
+protected:
+    /// The room's rows are three units, then the three steps.
+    void openRoom(int studied) {
+        signInAs(app, {.course = ContentsType::SmallTalk, .studied = studied});
+        enterRoom();
+    }
+
+    void enterRoom() {
+        app.step(5);
+        dismissTalk();
+        app.tap("bt_Challenge");
+        app.waitFor("Popup_ChallengeMain");
+    }
+
+    void dismissTalk() {
+        for (int taps = 0; taps < 10 && app.isShown("Popup_UGUI_TutorialTemplate"); ++taps) {
+            app.step(3);
+            app.tapAt({540, 960});
+            app.step(0.5);
+        }
+    }
+
+    void say(std::vector<float> sound) {
+        Microphone::Instance().useSamples(std::move(sound), Signal::SpeechRate);
+        app.tap("bt_Speaking");
+    }
+
+    void sayEveryLine() {
+        for (const ConversationLine& line : LearningInfo::Instance().ChallengeConversationInfos) {
+            if (!line->User)
+                continue;
+            app.waitUntil([&] { return app.isShown("t_userText") && app.showsText(line->Interpretation); }, "the turn");
+            app.waitFor("sp_Hand");
+            app.screenshot("ConversationTurn", 2);
+            say(Voice::say(line->Sentence));
+        }
+    }
+
+    void waitForString(const char* key) { app.waitUntilTextShows(StringTable::GetString(key)); }
+};
+
+TEST_F(Conversations, TheFirstCardOfAUnitPreviewsItsConversation) {
+    signInAs(app, {.course = ContentsType::SmallTalk});
+    app.tap("Building/bt_Start");
+    app.waitFor("Popup_UGUI_TutorialTemplate");
+    dismissTalk();
+    EXPECT_EQ(app.waitForText("t_GroupTitle"), "The first day at work");
+
+    const ConversationList& lines = *Popup_ChallengePreview::Instance()->lines();
+    app.waitUntil([&] { return lines.selected() == 1; }, "the second line, by itself");
+    app.screenshot("ConversationPreview");
+    app.waitUntil([&] { return !lines.IsPlayDialog(); }, "the end");
+    EXPECT_EQ(lines.selected(), 0);
+
+    app.tap("bt_Listening");
+    app.back();
+    app.step(0.5);
+    ASSERT_TRUE(app.isShown("Popup_ChallengePreview")) << "the first close only stops the sound";
+    EXPECT_FALSE(lines.IsPlayDialog());
+    app.back();
+    app.waitUntilGone("Popup_ChallengePreview");
+    EXPECT_TRUE(app.isShown("Popup_ReadyLearning1"));
+}
+
+TEST_F(Conversations, PassingStepOneUnlocksStepTwo) {
+    openRoom(36);
+    app.screenshot("ChallengeRoom");
+    app.tap("Row4");
+    waitForString("ui_text_unlock_challenge_final");
+    app.tap("Row3");
+    app.tap("tg_NpcRole");
+    waitForString("text_challenge_warning_role");
+    EXPECT_TRUE(app.isShown("tg_Difficulty1/go_Lock"));
+    app.screenshot("ChallengeReady", 3);
+    app.tap("bt_Retry");
+    sayEveryLine();
+
+    app.waitFor("go_Unlock");
+    app.screenshot("ChallengeEnding");
+    const auto sent = app.server.last<DialogRoomResultReq>();
+    EXPECT_EQ(sent.currentStep, 1);
+    EXPECT_EQ(sent.progress, 100);
+    app.tap("bt_Result");
+    app.waitFor("go_Level");
+    app.screenshot("ChallengeResult", 3);
+    EXPECT_EQ(app.waitForText("t_MyScore"), QString::number(*sent.resultScore));
+    EXPECT_EQ(app.findAll("go_Grades/t_Grade").size(), 4);
+
+    app.back();
+    app.waitFor("tg_UserRole");
+    app.back();
+    app.waitForHome();
+    enterRoom();
+    EXPECT_NE(app.waitForText("Row3/t_ChallengeRecordText"), "F");
+    EXPECT_TRUE(app.isShown("Row5/bt_Lock"));
+    app.tap("Row4");
+    EXPECT_EQ(app.waitForText("t_Speed"), "Fast");
+    EXPECT_FALSE(app.isShown("Line0/t_Sentence"));
+    app.tap("tg_NpcRole");
+    EXPECT_TRUE(app.isShown("Line0/go_My"));
+}
+
+TEST_F(Conversations, SilenceFailsALineWithNoUploadAndARetryPassesTheUnit) {
+    signInAs(app, {.course = ContentsType::SmallTalk, .studied = 12});
+    UtilPlayerPrefs::SetUILanguageType(LanguageType::Japanese);
+    app.quit();
+    app.signIn();
+    enterRoom();
+    app.screenshot("ChallengeRoomJapanese");
+    EXPECT_TRUE(app.isShown("Row1/bt_Lock"));
+    EXPECT_TRUE(app.isShown("Row3/bt_Lock"));
+    app.tap("Row0");
+    app.tap("bt_Retry");
+    say(Voice::silence(1));
+    waitForString("ui_text_challenge_endingscene_fail");
+    EXPECT_EQ(app.server.count("PronunciationAssessmentReq"), 0);
+
+    app.tap("bt_Result");
+    app.waitFor("Line1/sp_Fail");
+    EXPECT_FALSE(app.isShown("Line2")) << "the list ends with the line that failed";
+    EXPECT_FALSE(app.isShown("go_Level"));
+    app.screenshot("ChallengeFailed", 2);
+
+    app.tap("bt_Retry");
+    sayEveryLine();
+    waitForString("ui_text_challenge_endingscene_success");
+    EXPECT_FALSE(app.isShown("go_Unlock"));
+    EXPECT_GT(app.server.db().value<int>("SELECT score FROM quiz_scores WHERE unit = 1").value_or(0), 54);
+}
+
+TEST_F(Conversations, ShadowingUnderlinesWeakWordsAndPlaysTheRecordingBack) {
+    openRoom(12);
+    app.tap("Row0");
+    app.tap("Line1/bt_Practice");
+    EXPECT_EQ(app.waitForText("Popup_Shadowing/t_Sentence"), "I joined the team this morning.");
+    EXPECT_FALSE(app.find("bt_PlayMyVoice")->isEnabled());
+
+    say(Voice::say("I joined the club this morning."));
+    app.waitFor("PronounBubble");
+    app.screenshot("Shadowing", 1.5);
+    const QStringList words = app.find("Popup_Shadowing/t_Sentence")->property("markup").toString().split(' ');
+    EXPECT_TRUE(words.value(3).contains("<u>")) << words.join(' ').toStdString();
+    EXPECT_FALSE(words.value(5).contains("<u>")) << words.join(' ').toStdString();
+    EXPECT_FALSE(app.waitForText("PronounBubble/t_Word").isEmpty());
+    EXPECT_EQ(app.server.last<ThPacket::Answering::PronunciationAssessmentReq>().extraKey, QString("1"));
+
+    app.tap("Btn_Popup");
+    app.waitFor("PhonemeGroup");
+    app.screenshot("PronounceDetail");
+    app.back();
+
+    SoundLog sounds;
+    app.tap("bt_PlayMyVoice");
+    EXPECT_THAT(sounds.names, testing::ElementsAre(VoiceRecordPlayer::Instance().RecordedAudioClip->name));
+    EXPECT_FALSE(app.isShown("PronounBubble")) << "a press elsewhere puts it away";
+
+    app.drag("Popup_Shadowing/t_Interpretation", {-400, 0});
+    EXPECT_EQ(app.waitForText("Popup_Shadowing/t_Sentence"), "Where are you from originally?");
+    EXPECT_FALSE(app.find("bt_PlayMyVoice")->isEnabled()) << "the recording belongs to the other line";
+}
+
+TEST_F(Conversations, ACardsSentenceIsPractisedWithoutTheServer) {
+    signInAs(app);
+    startLesson(app);
+    answerQuestions(app);
+    app.tap("bt_Shadowing");
+    app.waitFor("Popup_Shadowing");
+    EXPECT_FALSE(app.isShown("bt_Previous"));
+    say(Voice::say(LearningInfo::Instance().Card->sentence));
+    app.waitUntil([&] { return app.find("bt_PlayMyVoice")->isEnabled(); }, "the recording");
+    app.screenshot("ShadowingCard");
+    EXPECT_EQ(app.server.count("PronunciationAssessmentReq"), 0);
+}
+
+} // namespace
