@@ -99,6 +99,7 @@ TEST_F(Conversations, PassingStepOneUnlocksStepTwo) {
     sayEveryLine();
 
     app.waitFor("go_Unlock");
+    EXPECT_TRUE(app.isShown("userAvatarRoot"));
     app.screenshot("ChallengeEnding");
     const auto sent = app.server.last<DialogRoomResultReq>();
     EXPECT_EQ(sent.currentStep, 1);

@@ -36,7 +36,7 @@ PageFrame {
                     }
                     Badge { visible: view.popup.isNew; text: Strings.get("conversation_new_course") }
                 }
-                Label { width: parent.width; text: view.popup.courseName; size: Theme.textLarge; strong: true; color: Theme.inverse }
+                FitLabel { width: parent.width; text: view.popup.courseName; size: Theme.textLarge; strong: true; color: Theme.inverse }
                 Label { width: parent.width; text: view.popup.description; size: Theme.textSmall; color: Theme.inverse }
             }
             Emoji {

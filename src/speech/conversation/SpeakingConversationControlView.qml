@@ -110,7 +110,7 @@ Item {
     Emoji {
         objectName: "sp_Hand"
         x: view.width / 2 + 150
-        y: view.height - 330
+        y: view.height - 490
         visible: view.screen.handShown
         text: "👈"
     }

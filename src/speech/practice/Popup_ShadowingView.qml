@@ -14,6 +14,8 @@ PageFrame {
         x: Theme.margin
         width: Theme.contentWidth
 
+        // Takes the press from the page's shield, which would not give it up to a swipe.
+        MouseArea { anchors.fill: parent }
         SwipControl {
             enabled: view.popup.steppable
             onDragEnd: isRight => isRight ? view.popup.OnClickPrevious() : view.popup.OnClickNext()

@@ -157,6 +157,7 @@ ConversationRecord UISpeaking::endConversation() {
 
 void UISpeaking::showChallengeResult(bool isPass, bool isTest, bool isUserRole,
                                      const Conversation::ResultAnswer& answer) {
+    SetActive(true); // The step has ended, but its speakers stay for the ending.
     conversationSpeakingGroup->showChallengeResult(isPass, isTest, isUserRole, answer);
 }
 
