@@ -5,14 +5,14 @@
 #include "protocol/Answering.h"
 #include "protocol/InRoom.h"
 #include "speech/conversation/Popup_ChallengePreview.h"
-#include "speech/conversation/Popup_UGUI_Challenge.h"
-#include "speech/practice/Popup_Shadowing.h"
+#include "speech/conversation/UIResultConversation.h"
 #include "speech/recording/VoiceRecordPlayer.h"
 #include "support/Journey.h"
 #include "support/JourneyLesson.h"
 #include "support/SoundLog.h"
 #include "support/Voice.h"
 #include "tables/StringTable.h"
+#include "ui/popup/PopupCreator.h"
 
 #include <QQuickItem>
 
@@ -194,6 +194,20 @@ TEST_F(Conversations, ACardsSentenceIsPractisedWithoutTheServer) {
     app.waitUntil([&] { return app.find("bt_PlayMyVoice")->isEnabled(); }, "the recording");
     app.screenshot("ShadowingCard");
     EXPECT_EQ(app.server.count("PronunciationAssessmentReq"), 0);
+}
+
+TEST_F(Conversations, TheBetaResultListsTheBuiltInLinesAndIsStricterAboutTheTopGrade) {
+    EXPECT_EQ(UIResultConversation::GetGrade(92), Grade::A);
+    EXPECT_EQ(UIResultConversation::GetGrade(93), Grade::Ap);
+
+    signInAs(app);
+    startLesson(app);
+    waitForQuestion(app);
+    PopupCreator::CreatePopup<UIResultConversation>()->Init();
+    app.waitFor("UIResultConversation/Line1");
+    EXPECT_EQ(app.waitForText("t_TotalGrade"), "F");
+    app.tap("UIResultConversation/bt_Exit");
+    app.waitForHome();
 }
 
 } // namespace

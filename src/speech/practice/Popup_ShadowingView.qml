@@ -18,6 +18,8 @@ PageFrame {
         MouseArea { anchors.fill: parent }
         SwipControl {
             enabled: view.popup.steppable
+            // Drag handlers of the scene below see the press too, and must not take it over.
+            grabPermissions: PointerHandler.CanTakeOverFromAnything
             onDragEnd: isRight => isRight ? view.popup.OnClickPrevious() : view.popup.OnClickNext()
         }
         Rectangle {
