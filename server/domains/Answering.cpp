@@ -129,9 +129,11 @@ void addToAverages(Call& call, const Scoring::Result& result) {
     }
 }
 
+/// Of the other learners. While there are none, the learner's own lessons so far are the measure.
 quint8 average(Call& call, StudyStepType step) {
-    constexpr Sql Mean = "SELECT total / lessons FROM step_scores WHERE learner_id = ? AND step = ?";
-    return call.db.value<quint8>(Mean, call.me().id, step).value_or(0);
+    constexpr Sql OthersFirst = "SELECT sum(total) / sum(lessons), learner_id = ? AS is_own FROM step_scores"
+                                " WHERE step = ? GROUP BY is_own ORDER BY is_own";
+    return call.db.value<quint8>(OthersFirst, call.me().id, step).value_or(0);
 }
 
 AnsweringResultAck answerWith(Call& call, const Scoring::Result& result) {

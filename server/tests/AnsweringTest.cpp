@@ -75,6 +75,18 @@ TEST_F(Answering, QuickRightAnswersEarnMoreThanSlowOrWrongOnes) {
     EXPECT_EQ(slow.userExp, quick.takeUserExp + slow.takeUserExp);
 }
 
+TEST_F(Answering, TheAverageIsThatOfTheOtherLearners) {
+    TestClient other = TestClient::guest(server, "other-device");
+    other.call(answer({}));
+    other.call(AnsweringResultReq{.roomType = room, .cardIndex = card, .contentsType = ContentsType::EverydayLife});
+    finish();
+
+    card = 2;
+    answer({.isRight = false});
+    answer({.milliseconds = 4500});
+    EXPECT_EQ(finish().avgSentenceScore, 100);
+}
+
 TEST_F(Answering, WhatArrivesTwiceCountsOnce) {
     me.call(answer({}));
     const AnsweringResultAck first = finish();
