@@ -68,7 +68,7 @@ Item {
 
                 FitLabel {
                     objectName: "tmp_Vocabulary"
-                    anchors { fill: parent; margins: view.inset / 2 }
+                    anchors { fill: parent; margins: view.plain ? view.inset / 2 : view.inset }
                     visible: view.vocabularyShown
                     horizontalAlignment: Text.AlignHCenter
                     text: view.control.vocabulary

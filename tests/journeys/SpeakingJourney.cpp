@@ -4,6 +4,7 @@
 #include "hearing/Signal.h"
 #include "lesson/engine/LearningInfo.h"
 #include "lesson/engine/LearningManager.h"
+#include "model/HomeState.h"
 #include "model/MyAccount.h"
 #include "model/UserCardProcessor.h"
 #include "protocol/Answering.h"
@@ -131,6 +132,30 @@ TEST_F(SpeakingStep, TheAssessmentHidesTheTextAndListensByItself) {
     EXPECT_EQ(app.waitForText("tmp_Sentence"), sentence());
     app.waitFor("UIResult");
     EXPECT_TRUE(app.server.last<MidCheckingReq>().correctAnswer);
+}
+
+TEST_F(SpeakingStep, AFailedAssessmentLeadsToAReviewOfTheCard) {
+    startAssessment();
+    willSay(AnotherSentence);
+    app.tap("SoloResult/bt_Review");
+    app.waitFor("Popup_ReadyLearning1");
+    EXPECT_EQ(BuildingInfo::Instance().LastEnterRoomType, RoomType::ReviewRoom);
+}
+
+TEST_F(SpeakingStep, ACardWithoutItsSoundCanStillBeSpoken) {
+    app.server.replace(".wav", "no sound");
+    reachSpeaking();
+    say(sentence());
+    app.waitFor("UIResult");
+    EXPECT_EQ(points(), 100);
+    EXPECT_GT(app.server.count(".wav"), 0);
+}
+
+TEST_F(SpeakingStep, AnAssessmentWithoutItsSoundStillListens) {
+    app.server.replace(".wav", "no sound");
+    startAssessment();
+    willSay(sentence());
+    waitForText("npc_conv_final_correct_desc");
 }
 
 TEST_F(SpeakingStep, WithoutAMicrophoneTheLearnerIsToldAndEvenAnAssessmentEnds) {

@@ -185,8 +185,10 @@ void LearningManager::buildSteps() {
             checking = CreateLearning<Checking>();
             checking->Setting(StudyStepType::Checking, InputType::None, plan.answering, false, false);
         }
-        LearningList.append(createStep(plan)->Setting(plan.step, plan.input, plan.answering, plan.isMainStep(),
-                                                      plan.isStepFlag, checking, plan.data));
+        if (LearningBase* step = createStep(plan)) {
+            LearningList.append(step->Setting(plan.step, plan.input, plan.answering, plan.isMainStep(),
+                                              plan.isStepFlag, checking, plan.data));
+        }
     }
     StepBar->Init(static_cast<int>(std::ranges::count(LearningList, true, &LearningBase::IsStepFlag)));
     CurrentLearning()->SetTitle();

@@ -5,7 +5,6 @@
 #include "lesson/engine/LearningManager.h"
 #include "lesson/engine/LearningTest.h"
 #include "lesson/helpers/Grades.h"
-#include "lesson/steps/SkippedSpeaking.h"
 #include "navigation/LoadLevelController.h"
 
 int ConversationRecord::score() const {
@@ -39,8 +38,8 @@ SpeakingScreen* SpeakingLesson::createScreen(LearningManager& manager) {
     return new SpeakingScreen(&manager);
 }
 
-LearningBase* SpeakingLesson::createStep(LearningManager& manager) {
-    return manager.CreateLearning<SkippedSpeaking>();
+LearningBase* SpeakingLesson::createStep(LearningManager&) {
+    return nullptr;
 }
 
 void ReviewStarts::openReadyPopup(const std::shared_ptr<Card>&) {

@@ -24,6 +24,17 @@ TEST_F(SpeakingDisplay, TheHighlightCountsWordsOrTheLettersOfOneAndOnlyGrows) {
     }
 }
 
+TEST_F(SpeakingDisplay, EveryThirdEmptyResultLightsAnotherWordUntilTheNextAttempt) {
+    SpokenSentence sentence;
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        sentence.setText("one two three");
+        for (const QString lit : {"one", "one", "one two"}) {
+            sentence.SetPartialText({});
+            EXPECT_TRUE(sentence.markup().startsWith("<color=#067D7F>" + lit + "</color>")) << attempt;
+        }
+    }
+}
+
 TEST_F(SpeakingDisplay, AFailureMarksItsWrongWordsAndAllThatFollowsThem) {
     SpokenSentence sentence;
     sentence.SetWrongText("a b c d", ResultType::Fail, {{1, Wrong}, {9, Wrong}});

@@ -14,6 +14,7 @@ constexpr auto Orange = "#ff7f00";
 constexpr auto Red = "#923E45";
 /// At the hardest level, a shorter sentence is all blanks.
 constexpr int FewestWordsWithAClue = 4;
+constexpr int EmptyResultsPerWord = 3;
 
 QString colored(const QString& text, const QString& color) {
     return text.isEmpty() ? text : QStringLiteral("<color=%1>%2</color>").arg(color, text);
@@ -41,7 +42,7 @@ void SpokenSentence::setText(const QString& text) {
     m_subtitle.stop();
     m_isSubtitled = false;
     m_text = text;
-    m_heardLength = 0;
+    m_heardLength = m_emptyResults = 0;
     show(colored(text, baseColor()));
 }
 
@@ -75,7 +76,9 @@ void SpokenSentence::endSubtitle() {
         setText(m_text);
 }
 
-void SpokenSentence::SetPartialText(const QString& heard) {
+void SpokenSentence::SetPartialText(QString heard) {
+    if (heard.isEmpty())
+        heard = m_text.section(' ', 0, ++m_emptyResults / EmptyResultsPerWord);
     const qsizetype wordCount = heard.count(' ') + 1;
     const qsizetype length = wordCount == 1 ? heard.size() : m_text.split(' ').mid(0, wordCount).join(' ').size();
     if (length > m_heardLength) {

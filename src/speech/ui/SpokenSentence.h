@@ -27,8 +27,8 @@ public:
     void endSubtitle();
 
     /// Lights up as many words as were heard, or as many characters if it was one word. It counts and does not
-    /// compare, and the lit part only grows.
-    void SetPartialText(const QString& heard);
+    /// compare, and the lit part only grows. Speech of which nothing was understood moves it on slowly.
+    void SetPartialText(QString heard);
     /// Shows the whole text with the words marked that the recogniser did not hear rightly.
     void SetWrongText(const QString& text, ResultType grade, QList<STTComparison::WrongInfo> wrongWords);
     /// Colours the words by their assessment and underlines the weak ones.
@@ -46,6 +46,7 @@ private:
     QString m_text;
     QString m_markup;
     qsizetype m_heardLength = 0;
+    int m_emptyResults = 0;
     bool m_isSubtitled = false;
     Routine m_subtitle;
 };
