@@ -138,8 +138,18 @@ TEST_F(SpeakingStep, AFailedAssessmentLeadsToAReviewOfTheCard) {
     startAssessment();
     willSay(AnotherSentence);
     app.tap("SoloResult/bt_Review");
-    app.waitFor("Popup_ReadyLearning1");
+    app.waitFor("Popup_LibrarySettings"); // Both review stages are behind this learner.
     EXPECT_EQ(BuildingInfo::Instance().LastEnterRoomType, RoomType::ReviewRoom);
+}
+
+TEST_F(SpeakingStep, PhraseMarksAreNeitherShownNorGraded) {
+    reachSpeaking();
+    app.waitFor("bt_Skip");
+    const QString plain = sentence();
+    LearningInfo::Instance().Card->sentence.replace(" ", " /");
+    say(plain);
+    waitForText("result_of_speaking_perfect");
+    EXPECT_EQ(app.waitForText("tmp_SpeakingSentence"), plain);
 }
 
 TEST_F(SpeakingStep, ACardWithoutItsSoundCanStillBeSpoken) {

@@ -186,8 +186,8 @@ void LearningManager::buildSteps() {
             checking->Setting(StudyStepType::Checking, InputType::None, plan.answering, false, false);
         }
         if (LearningBase* step = createStep(plan)) {
-            LearningList.append(step->Setting(plan.step, plan.input, plan.answering, plan.isMainStep(),
-                                              plan.isStepFlag, checking, plan.data));
+            LearningList.append(step->Setting(plan.step, plan.input, plan.answering, plan.isMainStep(), plan.isStepFlag,
+                                              checking, plan.data));
         }
     }
     StepBar->Init(static_cast<int>(std::ranges::count(LearningList, true, &LearningBase::IsStepFlag)));
