@@ -1,5 +1,6 @@
 // The conversations of challenge courses: the best score of each unit's, and the three steps of the final one.
 
+#include "protocol/Contents.h"
 #include "protocol/InRoom.h"
 #include "protocol/Quiz.h"
 #include "protocol/StudyBuilding.h"
@@ -63,19 +64,31 @@ bool isPercentage(int value) {
     return value >= 0 && value <= Whole;
 }
 
-void addProgress(Call& call, ThPacket::StudyBuilding::BuildingInfoAck& building) {
-    const ContentsType course = call.me().course;
-    if (!isChallengeCourse(call, course))
-        return;
+DialogRoomProgressInfo progressOf(Call& call, ContentsType course) {
     const Step first = stepOf(call, course, 1);
     const Step second = stepOf(call, course, 2);
     const Step third = stepOf(call, course, 3);
-    building.dialogRoomProgressInfo.edit() = {.step1Progress = first.progress,
-                                              .step1Grade = first.grade(),
-                                              .step2Progress = second.progress,
-                                              .step2Grade = second.grade(),
-                                              .step3Progress = third.progress,
-                                              .step3Grade = third.grade()};
+    return {.step1Progress = first.progress,
+            .step1Grade = first.grade(),
+            .step2Progress = second.progress,
+            .step2Grade = second.grade(),
+            .step3Progress = third.progress,
+            .step3Grade = third.grade()};
+}
+
+void addProgress(Call& call, ThPacket::StudyBuilding::BuildingInfoAck& building) {
+    if (isChallengeCourse(call, call.me().course))
+        building.dialogRoomProgressInfo.edit() = progressOf(call, call.me().course);
+}
+
+void addProgressToCatalogue(Call& call, ServiceContentsInfo& entry) {
+    if (entry.obtainCardInfo && isChallengeCourse(call, entry.contensType))
+        entry.obtainCardInfo.edit().dialogRoomProgressInfo.edit() = progressOf(call, entry.contensType);
+}
+
+void forgetCourse(Call& call, ThPacket::Contents::ContentsDeleteReq& reset) {
+    call.db.run("DELETE FROM conversation_steps WHERE learner_id = ? AND course = ?", call.me().id, reset.contentsType);
+    call.db.run("DELETE FROM quiz_scores WHERE learner_id = ? AND course = ?", call.me().id, reset.contentsType);
 }
 
 DialogRoomInfoAck roomInfo(Call& call, const DialogRoomInfoReq& request) {
@@ -122,6 +135,8 @@ QuizResultAck takeQuizScore(Call& call, const QuizResultReq& request) {
 void serveConversations(Router& router) {
     router.tables("Conversations", {Tables});
     router.when(&addProgress);
+    router.when(&addProgressToCatalogue);
+    router.when(&forgetCourse);
     router.on(&roomInfo);
     router.on(&takeResult);
     router.on(&takeQuizScore);

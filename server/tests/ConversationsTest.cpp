@@ -1,4 +1,6 @@
+#include "protocol/Contents.h"
 #include "protocol/InRoom.h"
+#include "server/Database.h"
 #include "support/TestServer.h"
 
 #include <gtest/gtest.h>
@@ -28,4 +30,25 @@ TEST(ConversationSteps, OnlyTheLearnersOwnRoleAtAnOpenStepCountsAndTheBestIsKept
     EXPECT_EQ(room.Step2Score, 40);
     EXPECT_EQ(learner.statusOf(result(4, 100, 80)), 400);
     EXPECT_EQ(learner.statusOf(result(1, 100, 5000)), 400);
+}
+
+TEST(ConversationSteps, ShowInTheCatalogueAndGoWithAReset) {
+    using namespace ThPacket::Contents;
+    constexpr ContentsType Course = ContentsType::SmallTalk;
+    TestServer server;
+    TestClient learner = TestClient::guest(server);
+    server.db().run("INSERT INTO user_cards (learner_id, course, card, attributes) SELECT id, ?, 1, 1 FROM learners",
+                    Course);
+    learner.call(DialogRoomResultReq{
+        .contentsType = Course, .currentStep = 1, .progress = 75, .resultScore = 60, .isUserMode = true});
+
+    const QList<ServiceContentsInfoPtr> courses = learner.call(ServiceContentsInfoListReq{}).contentsInfoList;
+    const auto entry = std::ranges::find(courses, Course, [](const auto& each) { return *each->contensType; });
+    ASSERT_NE(entry, courses.end());
+    const auto steps = (*entry)->obtainCardInfo->dialogRoomProgressInfo.ptr();
+    ASSERT_TRUE(steps);
+    EXPECT_EQ(steps->step1Progress, 75);
+
+    learner.call(ContentsDeleteReq{.contentsType = Course});
+    EXPECT_EQ(learner.call(DialogRoomInfoReq{.contentsType = Course}).Step1Score, 0);
 }
