@@ -152,6 +152,25 @@ TEST_F(Conversations, SilenceFailsALineWithNoUploadAndARetryPassesTheUnit) {
     EXPECT_GT(app.server.db().value<int>("SELECT score FROM quiz_scores WHERE unit = 1").value_or(0), 54);
 }
 
+TEST_F(Conversations, AnAssessmentThatCannotBeUsedFailsTheLine) {
+    openRoom(12);
+    app.tap("Row0");
+    for (const char* json : {"{broken", R"({"RecognitionStatus":"Success","NBest":[]})",
+                             R"({"RecognitionStatus":"Success","NBest":[{"AccuracyScore":100,"Words":[]}]})"}) {
+        SCOPED_TRACE(json);
+        ThPacket::Answering::PronunciationAssessmentAck answer;
+        answer.success = true;
+        answer.resultJsonText = QString(json);
+        app.server.answer<ThPacket::Answering::PronunciationAssessmentReq>(answer);
+        app.tap("bt_Retry");
+        say(Voice::say("Good morning, it is nice to meet you."));
+        waitForString("ui_text_challenge_endingscene_fail");
+        app.tap("bt_Result");
+        app.waitFor("Line1/sp_Fail");
+    }
+    EXPECT_EQ(app.server.count("PronunciationAssessmentReq"), 3);
+}
+
 TEST_F(Conversations, ShadowingUnderlinesWeakWordsAndPlaysTheRecordingBack) {
     openRoom(12);
     app.tap("Row0");

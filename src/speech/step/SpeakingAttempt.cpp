@@ -276,11 +276,13 @@ Routine Speaking::OnAnalysis(bool isGradable) {
     co_await seconds(LeastAnalysisTime);
     co_await until([this] { return !UISpeaking->IsPlayAnalytics; });
 
-    if (isGradable && EnableAzure())
-        gradeScores();
-    else if (isGradable)
-        gradeText();
-    keepLineResult();
+    if (isGradable) {
+        if (EnableAzure())
+            gradeScores();
+        else
+            gradeText();
+        keepLineResult();
+    }
 
     const auto& info = LearningInfo::Instance();
     if (!ResultSTT.isEmpty() && !LearningTest::IsTest())
