@@ -3,7 +3,7 @@
 #include "core/Singleton.h"
 #include "core/Util.h"
 #include "model/HomeState.h"
-#include "model/ItemUtil.h"
+#include "model/LevelRewards.h"
 #include "model/MyAccount.h"
 #include "model/UserCardProcessor.h"
 #include "net/ClientLog.h"
@@ -11,8 +11,6 @@
 #include "operations/Ports.h"
 #include "protocol/Answering.h"
 #include "protocol/Login.h"
-#include "tables/ItemTable.h"
-#include "tables/LevelUpTable.h"
 #include "ui/dialogs/Popup_UGUI_MessageBox.h"
 
 namespace Packet::Answering {
@@ -25,28 +23,13 @@ struct Cache : NonMonoSingletonBase<Cache> {
     std::shared_ptr<Msg::AnsweringResultAck> answeringAck;
 };
 
-/// The server pays a new level's rewards with the result, but names no balance in it.
-void takeLevelRewards(int level) {
-    for (const UserItemInfo& reward : LevelUpTable::GetLevelInfoByLevel(level)->rewardItemList) {
-        if (ItemTable::IsGoldKey(reward.itemIndex))
-            MyAccount::SetGoldKey(MyAccount::GoldKey() + reward.itemCount);
-        else if (ItemTable::IsRuby(reward.itemIndex))
-            MyAccount::SetRuby(MyAccount::Ruby() + reward.itemCount);
-        else
-            MyAccount::ItemUtil::AddItem(reward.itemIndex, reward.itemCount);
-    }
-}
-
 void applyResult(const Msg::AnsweringResultAck& result) {
     if (!MyAccount::AccountData()) {
         Cache::Instance().answeringAck = std::make_shared<Msg::AnsweringResultAck>();
         clientLog("AnsweringResultReq Error - AnsweringAck 이 정상적이지 않음.", ClientLogType::Warning);
         return;
     }
-    const int levelBefore = MyAccount::Level();
-    MyAccount::SetExp(result.userExp);
-    for (int level = levelBefore + 1; result.levelUp && level <= MyAccount::Level(); ++level)
-        takeLevelRewards(level);
+    MyAccount::takeEarnedExp(result.userExp, result.levelUp);
     MyAccount::SetUserInfoExFlag(result.userInfoExFlag);
     if (BuildingInfo::Instance().LastEnterRoomType == RoomType::ReviewRoom) {
         const auto& lesson = RunningLesson::get();

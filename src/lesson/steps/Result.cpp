@@ -8,6 +8,7 @@
 #include "lesson/engine/LessonPorts.h"
 #include "lesson/questions/LessonQuestions.h"
 #include "model/HomeState.h"
+#include "model/LevelRewards.h"
 #include "model/MyAccount.h"
 #include "model/TutorialController.h"
 #include "model/UserCardProcessor.h"
@@ -275,7 +276,7 @@ void Result::ResultDialog() {
     using DialogAnswer = std::shared_ptr<ThPacket::InRoom::DialogRoomResultAck>;
     const auto show = [&manager, &info, isPass](const DialogAnswer& answer) {
         if (answer)
-            MyAccount::SetExp(answer->userExp);
+            MyAccount::takeEarnedExp(answer->userExp, answer->levelUp);
         manager.SetIgnoreUI(false);
         manager.UISpeaking->showChallengeResult(isPass, !answer, !answer || info.IsUserRole, answer);
     };
