@@ -1,10 +1,13 @@
 #include "engine/UtilPlayerPrefs.h"
 #include "engine/speech/Microphone.h"
 #include "hearing/Signal.h"
+#include "home/HomePorts.h"
 #include "lesson/engine/LearningInfo.h"
+#include "model/MyAccount.h"
 #include "protocol/Answering.h"
 #include "protocol/InRoom.h"
 #include "speech/conversation/Popup_ChallengePreview.h"
+#include "speech/conversation/Popup_UGUI_Challenge.h"
 #include "speech/conversation/UIResultConversation.h"
 #include "speech/recording/VoiceRecordPlayer.h"
 #include "support/Journey.h"
@@ -169,6 +172,55 @@ TEST_F(Conversations, AnAssessmentThatCannotBeUsedFailsTheLine) {
         app.waitFor("Line1/sp_Fail");
     }
     EXPECT_EQ(app.server.count("PronunciationAssessmentReq"), 3);
+}
+
+TEST_F(Conversations, TheOtherRoleIsPlayedFromMemoryAndALevelGainedFillsThePurse) {
+    constexpr int AlmostLevel2 = 49;
+    signInAs(app, {.course = ContentsType::SmallTalk, .studied = 36, .exp = AlmostLevel2});
+    app.server.db().run("INSERT INTO conversation_steps SELECT id, course, 1, 100, 80 FROM learners");
+    app.quit();
+    app.signIn();
+    const int keys = MyAccount::GoldKey();
+    enterRoom();
+    app.tap("Row4");
+    app.tap("tg_NpcRole");
+    app.tap("bt_Retry");
+    sayEveryLine();
+    waitForString("ui_text_challenge_endingscene_success");
+    EXPECT_FALSE(app.isShown("go_Unlock"));
+    EXPECT_FALSE(app.server.last<DialogRoomResultReq>().isUserMode);
+
+    app.tap("bt_Result");
+    EXPECT_EQ(app.waitForText("Popup_UGUI_LevelUp/tmp_Level"), "Lv. 2");
+    EXPECT_EQ(MyAccount::GoldKey(), keys + 10);
+}
+
+TEST_F(Conversations, AUnitPassedFromTheClassroomIsReplayedInTheLearnersVoiceAndLeadsHome) {
+    signInAs(app, {.course = ContentsType::SmallTalk, .studied = 12});
+    app.step(5);
+    dismissTalk();
+    ConversationEntry::get().openQuiz(ContentsType::SmallTalk, 12);
+    app.tap("bt_Retry");
+    sayEveryLine();
+    app.tap("bt_Result");
+    app.waitFor("Line1/t_Grade");
+    EXPECT_FALSE(app.isShown("bt_Retry")) << "a passed unit is not retried from its result";
+
+    const ConversationList& lines = *Popup_UGUI_Challenge::Instance()->lines();
+    const AudioClipPtr own = lines.items()[1]->Data->AudioClip;
+    ASSERT_TRUE(own);
+    SoundLog sounds;
+    app.tap("bt_Listening");
+    app.waitUntil([&] { return lines.selected() == 2; }, "the third line");
+    EXPECT_THAT(sounds.names, testing::Contains(lines.items()[0]->GetNativeAudioClip()->name));
+    EXPECT_THAT(sounds.names, testing::Contains(own->name));
+    EXPECT_THAT(sounds.names, testing::Not(testing::Contains(lines.items()[1]->GetNativeAudioClip()->name)));
+
+    app.back();
+    app.step(0.5);
+    EXPECT_FALSE(lines.IsPlayDialog());
+    app.back();
+    waitForString("pass_challengecourse_quiz");
 }
 
 TEST_F(Conversations, ShadowingUnderlinesWeakWordsAndPlaysTheRecordingBack) {
