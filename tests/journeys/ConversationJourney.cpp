@@ -1,3 +1,4 @@
+#include "core/DataFolder.h"
 #include "engine/UtilPlayerPrefs.h"
 #include "engine/speech/Microphone.h"
 #include "hearing/Signal.h"
@@ -17,6 +18,8 @@
 #include "tables/StringTable.h"
 #include "ui/popup/PopupCreator.h"
 
+#include <QDir>
+#include <QFile>
 #include <QQuickItem>
 
 namespace {
@@ -252,6 +255,43 @@ TEST_F(Conversations, ShadowingUnderlinesWeakWordsAndPlaysTheRecordingBack) {
     app.drag("Popup_Shadowing/t_Interpretation", {-400, 0});
     EXPECT_EQ(app.waitForText("Popup_Shadowing/t_Sentence"), "Where are you from originally?");
     EXPECT_FALSE(app.find("bt_PlayMyVoice")->isEnabled()) << "the recording belongs to the other line";
+}
+
+TEST_F(Conversations, ADamagedRecordingGivesWayToTheNativeSound) {
+    openRoom(12);
+    app.tap("Row0");
+    app.waitFor("Line1");
+    const ConversationList& lines = *Popup_UGUI_Challenge::Instance()->lines();
+    app.waitUntil([&] { return lines.items()[0]->Initialized && lines.items()[1]->Initialized; }, "the sounds");
+
+    auto& player = VoiceRecordPlayer::Instance();
+    player.ChangeRecordedAudioClip(lines.items()[0]->GetNativeAudioClip());
+    QDir().mkpath(DataFolder::filePath("recording"));
+    QFile file(DataFolder::filePath("recording/" + player.FileName(ContentsType::SmallTalk, 12, "1") + ".wav"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write("no sound") > 0 && file.flush());
+    ASSERT_TRUE(lines.items()[1]->hasSavedRecording());
+
+    SoundLog sounds;
+    app.tap("Line1/t_Sentence");
+    EXPECT_THAT(sounds.names, testing::ElementsAre(lines.items()[1]->GetNativeAudioClip()->name));
+}
+
+TEST_F(Conversations, ALessonWithoutLinesTakesTheBuiltInOnesOrEnds) {
+    const auto startWithoutLines = [&](int card) {
+        Popup_UGUI_Challenge::Create(ContentsType::EverydayLife, card, {.isTest = true});
+        app.waitFor("bt_Retry");
+        LearningInfo::Instance().ChallengeConversationInfos.clear();
+        app.tap("bt_Retry");
+    };
+    signInAs(app, {.studied = 12});
+    app.step(5);
+    dismissTalk();
+    ASSERT_FALSE(TutoConversationInfo::CheckEnableConversation(ContentsType::EverydayLife, 12));
+    startWithoutLines(12);
+    app.waitFor("bt_Result");
+
+    startWithoutLines(1);
+    app.waitUntilTextShows("I drink a cup of coffee every morning.");
 }
 
 TEST_F(Conversations, ACardsSentenceIsPractisedWithoutTheServer) {

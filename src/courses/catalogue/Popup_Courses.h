@@ -1,17 +1,11 @@
 #pragma once
 
-#include "core/Singleton.h"
 #include "courses/catalogue/CourseRows.h"
 #include "protocol/Forward.h"
 #include "ui/popup/PopupBase.h"
 
 class CourseItem;
 struct Card;
-
-/// The courses that the beta experience offers.
-struct BetaCourses : NonMonoSingletonBase<BetaCourses> {
-    QList<ContentsType> ContentsTypes;
-};
 
 /// Lets the learner pick a course of the beta experience, and starts a lesson in it. Its initial resource is the
 /// server's list of courses.

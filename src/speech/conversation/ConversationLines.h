@@ -45,7 +45,6 @@ public:
     /// A popup that the tutorial waits for has opened or is done with.
     virtual void advanceTutorial() {}
     virtual void openQuizRanking(int /*unit*/) { notAvailable(); }
-    /// The courses on offer in the beta experience, and the survey that follows them.
-    virtual QList<ContentsType> betaCourses() const { return {}; }
+    /// Follows the last course of the beta experience.
     virtual void openBetaSurvey() { notAvailable(); }
 };

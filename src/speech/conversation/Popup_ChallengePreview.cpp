@@ -70,6 +70,11 @@ void Popup_ChallengePreview::Init(const Card& card) {
         m_Timer = playWhenReady();
 }
 
+void Popup_ChallengePreview::RefreshItems(bool isShowSentence) {
+    for (ConversationItemControl* item : m_lines.items())
+        item->Init(item->Info, isShowSentence, false, true);
+}
+
 Routine Popup_ChallengePreview::playWhenReady() {
     do {
         co_await seconds(ReadinessInterval);

@@ -15,6 +15,7 @@ public:
     /// Opens nothing for a card without a conversation.
     static void Create(ContentsType contentsType, int cardIndex);
     void Init(const Card& card);
+    void RefreshItems(bool isShowSentence);
 
     Q_INVOKABLE void OnClickListening();
     void OnClickClose() override;

@@ -5,6 +5,7 @@
 #include "engine/Preferences.h"
 #include "lesson/engine/LearningInfo.h"
 #include "lesson/engine/LearningManager.h"
+#include "model/BetaCourses.h"
 #include "model/MyAccount.h"
 #include "navigation/LoadLevelController.h"
 #include "operations/Etc.h"
@@ -37,7 +38,7 @@ void UIResultConversation::Init() {
     m_result.score(m_lines, TutoConversationInfo::GetTutoConversationInfo(lesson.ContentsType, lesson.cardIndex()),
                    {.gradeOf = GetGrade, .counts = [](const ConversationLine& line) { return line->Testing; }});
     logResults();
-    if (std::ranges::all_of(ConversationNeighbours::get().betaCourses(), isFinished))
+    if (std::ranges::all_of(BetaCourses::Instance().ContentsTypes, isFinished))
         offerSurvey();
 }
 
