@@ -5,7 +5,6 @@
 #include "support/TestServer.h"
 
 #include <QPointF>
-#include <QSet>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <gmock/gmock.h>
@@ -91,7 +90,6 @@ private:
 
     QTemporaryDir m_dataFolder;
     QStringList m_arguments;
-    QSet<QString> m_savedScreens;
     std::unique_ptr<Game> m_game;
 };
 
