@@ -77,6 +77,8 @@ TEST_F(Building, AnInvitationNeedsAWillingFriendAndAFreeRoomOnBothSides) {
     const auto create = [&](const QByteArray& user) { return me.call(Room::CreateRoomReq{.userGUID = user}); };
     const QByteArray ann = newcomer("ann"), ben = newcomer("ben"), cyd = newcomer("cyd");
     TestClient dan = TestClient::guest(server, "dan");
+    building(); // The computer's friends move in, and fill the building. Two of them leave again.
+    server.db().run("DELETE FROM friend_rooms WHERE rowid IN (SELECT rowid FROM friend_rooms LIMIT 2)");
     EXPECT_EQ(check(ann), OtherTutorial);
     EXPECT_EQ(check(QByteArray(12, '?')), InviteRefuse);
 
@@ -91,7 +93,7 @@ TEST_F(Building, AnInvitationNeedsAWillingFriendAndAFreeRoomOnBothSides) {
     EXPECT_EQ(create(ann).result, ExistRoom);
     EXPECT_EQ(create(ben).result, Success);
     EXPECT_EQ(create(cyd).result, MyNoVacancy);
-    EXPECT_EQ(building().friendRoomCount, 5);
+    EXPECT_EQ(building().friendRoomCount, 3);
     EXPECT_EQ(dan.call(Room::CreateRoomReq{.userGUID = guidOf(me)}).result, OhterNoVacancy);
 }
 
