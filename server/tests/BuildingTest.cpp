@@ -94,6 +94,10 @@ TEST_F(Building, AnInvitationNeedsAWillingFriendAndAFreeRoomOnBothSides) {
     EXPECT_EQ(create(ben).result, Success);
     EXPECT_EQ(create(cyd).result, MyNoVacancy);
     EXPECT_EQ(building().friendRoomCount, 3);
+
+    dan.call(StudyBuilding::BuildingInfoReq{});
+    server.db().run("DELETE FROM friend_rooms WHERE learner_id = (SELECT id FROM learners WHERE guid = ?)",
+                    guidOf(dan));
     EXPECT_EQ(dan.call(Room::CreateRoomReq{.userGUID = guidOf(me)}).result, OhterNoVacancy);
 }
 
