@@ -41,10 +41,8 @@ TEST_F(Journey, EveryPortIsPluggedOrKnownNotToBe) {
     const QStringList unplugged = Ports::unplugged();
     for (const QString& port : unplugged)
         EXPECT_TRUE(KnownUnplugged.contains(port)) << port.toStdString() << " is not plugged in app/Wiring.cpp";
-    for (const QString& port : KnownUnplugged) {
-        if (!unplugged.contains(port))
-            qInfo().noquote() << port << "can come off the list of unplugged ports";
-    }
+    for (const QString& port : KnownUnplugged)
+        EXPECT_TRUE(unplugged.contains(port)) << port.toStdString() << " is plugged: take it off the list";
 }
 
 } // namespace
