@@ -21,6 +21,18 @@ void SceneManager::LoadScene(const QString& name) {
         m_loading = activateAtFrameEnd(name);
 }
 
+Routine SceneManager::LoadSceneAdditive(QString name) {
+    if (!beginLoad(name))
+        co_return;
+    co_await endOfFrame();
+    emit sceneChanging(name);
+    Scene* scene = m_kinds[name].create().release();
+    adopt(scene);
+    emit sceneLoaded(name);
+    adopt(createView(*scene));
+    scene->Start();
+}
+
 std::shared_ptr<SceneLoad> SceneManager::LoadSceneAsync(const QString& name) {
     auto load = std::make_shared<SceneLoad>();
     if (beginLoad(name))
@@ -68,9 +80,12 @@ void SceneManager::activate(const QString& name) {
     m_activeName = name;
     m_scene = m_kinds[name].create();
     emit sceneLoaded(name);
-    if (m_layer) {
-        m_view = m_views.create(m_views.nameFor(*m_scene->metaObject()), m_layer,
-                                {{"scene", QVariant::fromValue(m_scene.get())}});
-    }
+    m_view = createView(*m_scene);
     m_scene->Start();
+}
+
+QQuickItem* SceneManager::createView(Scene& scene) {
+    if (!m_layer)
+        return nullptr;
+    return m_views.create(m_views.nameFor(*scene.metaObject()), m_layer, {{"scene", QVariant::fromValue(&scene)}});
 }

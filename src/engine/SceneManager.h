@@ -45,6 +45,8 @@ public:
     void setLayer(QQuickItem* layer);
 
     void LoadScene(const QString& name);
+    /// Adds a scene over the active one, which stays active and takes the added one with it when it goes.
+    Routine LoadSceneAdditive(QString name);
     std::shared_ptr<SceneLoad> LoadSceneAsync(const QString& name);
 
     QString activeSceneName() const { return m_activeName; }
@@ -57,7 +59,7 @@ public:
     void unload();
 
 signals:
-    /// The active scene is about to give way to the named one.
+    /// The named scene is about to be loaded.
     void sceneChanging(const QString& nextName);
     /// The scene is active but has not started yet.
     void sceneLoaded(const QString& name);
@@ -72,6 +74,7 @@ private:
     Routine activateAtFrameEnd(QString name);
     Routine loadInBackground(QString name, std::shared_ptr<SceneLoad> load);
     void activate(const QString& name);
+    QQuickItem* createView(Scene& scene);
 
     Views& m_views;
     QHash<QString, Kind> m_kinds;

@@ -15,7 +15,7 @@ namespace {
 
 constexpr double LoadingScreenLead = 0.1;
 
-Routine load(SceneController& controller, QString sceneName, bool popupWord) {
+Routine load(SceneController& controller, QString sceneName, bool popupWord, bool additive) {
     controller.CanShowEventPopup = Engine::scenes().activeSceneName() != "EventPopup";
     emit controller.loadStarted();
     PopupBaseManager::clearSequencePopupSchedule();
@@ -25,7 +25,10 @@ Routine load(SceneController& controller, QString sceneName, bool popupWord) {
         co_await seconds(LoadingScreenLead);
     }
     co_await nextFrame();
-    Engine::scenes().LoadScene(sceneName);
+    if (additive)
+        Engine::scenes().LoadSceneAdditive(sceneName);
+    else
+        Engine::scenes().LoadScene(sceneName);
     co_await nextFrame();
     Popup_UGUI_Spinner::Delete();
 }
@@ -48,13 +51,13 @@ void requestFriendRooms() {
 
 } // namespace
 
-void LoadLevelController::LoadLevel(const QString& sceneName, bool popupWord) {
+void LoadLevelController::LoadLevel(const QString& sceneName, bool popupWord, bool additive) {
     if (!Engine::scenes().contains(sceneName)) {
         Popup_UGUI_Spinner::Delete();
         UnavailableNotice::get().show();
         return;
     }
-    load(SceneController::Instance(), sceneName, popupWord);
+    load(SceneController::Instance(), sceneName, popupWord, additive);
 }
 
 void LoadLevelController::LoadLevelNoticeQuick(const QString& sceneName) {

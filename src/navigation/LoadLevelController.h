@@ -9,7 +9,7 @@
 namespace LoadLevelController {
 
 /// With `popupWord` the loading screen covers the change, unless the tutorial is playing.
-void LoadLevel(const QString& sceneName, bool popupWord = false);
+void LoadLevel(const QString& sceneName, bool popupWord = false, bool additive = false);
 /// Takes the road home for "Building", and loads any other scene plainly.
 void LoadLevelNoticeQuick(const QString& sceneName);
 

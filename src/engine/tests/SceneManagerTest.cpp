@@ -45,6 +45,20 @@ TEST_F(Scenes, AHeldLoadWaitsForLeaveAndOnlyKeptManagersSurviveIt) {
     EXPECT_FALSE(Lasting::Exists());
 }
 
+TEST_F(Scenes, AnAddedSceneLeavesTheActiveOneAndItsManagersAlone) {
+    scenes.LoadScene("First");
+    step();
+    SceneBound::Instance();
+    QString loaded;
+    QObject::connect(&scenes, &SceneManager::sceneLoaded, [&](const QString& name) { loaded = name; });
+
+    scenes.LoadSceneAdditive("Second");
+    step();
+    EXPECT_EQ(loaded, "Second");
+    EXPECT_EQ(scenes.activeSceneName(), "First");
+    EXPECT_TRUE(SceneBound::Exists());
+}
+
 TEST_F(Scenes, ANewLoadReplacesOneThatIsHeld) {
     const auto held = scenes.LoadSceneAsync("Second");
     held->allowSceneActivation = false;
