@@ -24,33 +24,13 @@ Item {
         visible: view.screen.summary.expDoubled
         text: Strings.get("result_exp_doubled")
     }
-    Label {
-        id: gain
-        objectName: "tmp_LevelPoint"
-        anchors.right: parent.right
-        visible: floating.running
-        text: "+" + view.screen.summary.exp
-        size: Theme.textTitle
-        strong: true
-        color: Theme.primary
-        scale: 1 + punch.offset
-
-        ParticleBurst { id: sparkle; objectName: "ps_LevelEffect"; reach: 140; particleSize: 40 }
-    }
-
-    ParallelAnimation {
+    FloatingGain {
         id: floating
-        ScriptAction { script: sparkle.play() }
-        Punch { id: punch; strength: 0.5; vibrato: 5; duration: 125 }
-        NumberAnimation { target: gain; property: "y"; from: 0; to: -100; duration: 2000; easing.type: Easing.InCubic }
-        SequentialAnimation {
-            NumberAnimation { target: gain; property: "opacity"; from: 0; to: 1; duration: 125 }
-            PauseAnimation { duration: 875 }
-            NumberAnimation { target: gain; property: "opacity"; to: 0; duration: 1000; easing.type: Easing.InCubic }
-        }
+        anchors.right: parent.right
+        text: "+" + view.screen.summary.exp
     }
     Connections {
         target: view.screen
-        function onDirectionStarted() { floating.restart() }
+        function onDirectionStarted() { floating.play() }
     }
 }

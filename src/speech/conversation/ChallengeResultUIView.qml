@@ -85,11 +85,23 @@ FoldingPanel {
             }
         }
     }
-    UserExpGageView {
+    Item {
         objectName: "go_Level"
         Layout.fillWidth: true
+        implicitHeight: experience.implicitHeight
         visible: view.control.levelShown
-        control: view.control.gauge
-        gainText: view.control.gainedExp
+
+        UserExpGageView {
+            id: experience
+            width: parent.width
+            control: view.control.gauge
+            gainText: floating.running ? "" : view.control.gainedExp
+        }
+        FloatingGain {
+            id: floating
+            anchors.right: parent.right
+            text: view.control.gainedExp
+            onTextChanged: if (floating.text !== "") floating.play()
+        }
     }
 }
