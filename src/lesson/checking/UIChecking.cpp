@@ -7,9 +7,9 @@
 #include "lesson/engine/LearningInfo.h"
 #include "lesson/engine/LearningManager.h"
 #include "lesson/engine/LessonPorts.h"
+#include "lesson/helpers/Tutorial.h"
 #include "lesson/questions/LessonQuestions.h"
 #include "model/MyAccount.h"
-#include "model/TutorialController.h"
 #include "operations/InRoom.h"
 #include "services/analytics/AnalyticsManager.h"
 #include "shop/ShopExtensions.h"
@@ -19,10 +19,6 @@
 #include "ui/popup/PopupCreator.h"
 
 namespace {
-
-bool isTutorial() {
-    return TutorialController::Instance().playTutorial;
-}
 
 bool areErrorChecksFree() {
     return MyAccount::Level() <= LearningOptionControl::FreeHintLevel;

@@ -11,6 +11,7 @@
 #include "lesson/engine/LearningTest.h"
 #include "lesson/engine/LessonHeader.h"
 #include "lesson/engine/LessonPorts.h"
+#include "lesson/helpers/Tutorial.h"
 #include "lesson/questions/LessonQuestions.h"
 #include "lesson/result/Popup_BreakAway.h"
 #include "model/HomeState.h"
@@ -31,10 +32,6 @@
 namespace {
 
 constexpr float KoreanSpeechRate = 0.7f;
-
-bool isTutorial() {
-    return TutorialController::Instance().playTutorial;
-}
 
 bool areHelpsFree() {
     return isTutorial() || LearningTest::IsTest();

@@ -12,6 +12,7 @@
 #include "lesson/engine/LearningTest.h"
 #include "lesson/engine/LessonHeader.h"
 #include "lesson/engine/LessonPorts.h"
+#include "lesson/helpers/Tutorial.h"
 #include "lesson/questions/LessonQuestions.h"
 #include "lesson/result/ResultPorts.h"
 #include "lesson/steps/Result.h"
@@ -51,10 +52,6 @@ constexpr double AfterButtons = 0.5;
 constexpr double RevealLingering = 1;
 constexpr double BonusInterval = 0.5;
 constexpr double FanfareDelay = 0.75;
-
-bool isTutorial() {
-    return TutorialController::Instance().playTutorial;
-}
 
 QString tipsOf(const Card& card) {
     if (card.explanations.isEmpty())

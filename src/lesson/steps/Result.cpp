@@ -6,6 +6,7 @@
 #include "lesson/engine/LearningManager.h"
 #include "lesson/engine/LearningTest.h"
 #include "lesson/engine/LessonPorts.h"
+#include "lesson/helpers/Tutorial.h"
 #include "lesson/questions/LessonQuestions.h"
 #include "model/HomeState.h"
 #include "model/LevelRewards.h"
@@ -35,10 +36,6 @@ constexpr int FunnelCards = 32;
 
 RoomType room() {
     return BuildingInfo::Instance().LastEnterRoomType;
-}
-
-bool isTutorial() {
-    return TutorialController::Instance().playTutorial;
 }
 
 bool passedSpeaking() {

@@ -11,9 +11,9 @@
 #include "lesson/engine/LearningInfo.h"
 #include "lesson/engine/LearningManager.h"
 #include "lesson/engine/LearningTest.h"
+#include "lesson/helpers/Tutorial.h"
 #include "model/HomeState.h"
 #include "model/MyAccount.h"
-#include "model/TutorialController.h"
 #include "navigation/LoadLevelController.h"
 #include "services/analytics/AnalyticsManager.h"
 #include "services/remote/RemoteConfigManager.h"
@@ -33,10 +33,6 @@ namespace {
 /// Seconds for which a pass is shown before anything else can happen.
 constexpr double PassTime = 1;
 constexpr float FailedConversationTime = 1.5f;
-
-bool isTutorial() {
-    return TutorialController::Instance().playTutorial;
-}
 
 QString answerProperty(const char* suffix = "") {
     return format("AnswerInSpeaking_Q{0:D2}", LearningInfo::Instance().cardIndex()) + suffix;

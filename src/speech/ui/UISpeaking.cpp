@@ -5,6 +5,7 @@
 #include "lesson/bars/LearningOptionControl.h"
 #include "lesson/engine/LearningInfo.h"
 #include "lesson/engine/LearningManager.h"
+#include "lesson/helpers/Tutorial.h"
 #include "lesson/questions/LessonQuestions.h"
 #include "lesson/questions/inputs/UISpelling.h"
 #include "lesson/questions/steps/Voca.h"
@@ -37,10 +38,6 @@ constexpr double LeastListeningTime = 1;
 constexpr double RepeatHintDelay = 3;
 constexpr double ReplayDelay = 0.5;
 constexpr double SuccessPause = 1;
-
-bool isTutorial() {
-    return TutorialController::Instance().playTutorial;
-}
 
 /// Whether the guide to the keyboard has been shown in this run.
 struct KeyboardGuide : NonMonoSingletonBase<KeyboardGuide> {
