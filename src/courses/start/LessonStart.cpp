@@ -1,14 +1,15 @@
 #include "courses/start/LessonStart.h"
 
 #include "content/HTTPDownloader.h"
-#include "core/AppConfig.h"
 #include "courses/start/Popup_LibrarySettings.h"
 #include "courses/start/Popup_ReadyLearning1.h"
 #include "engine/Engine.h"
 #include "engine/speech/SpeechRecognizer.h"
 #include "lesson/engine/LearningManager.h"
+#include "lesson/engine/LearningScene.h"
 #include "model/HomeState.h"
 #include "protocol/Common.h"
+#include "speech/step/RecognitionLanguage.h"
 #include "tables/StringTable.h"
 #include "ui/dialogs/Popup_ToastMessage.h"
 #include "ui/widgets/motion/Fade.h"
@@ -26,12 +27,12 @@ QString LessonStart::roomTitle() {
 }
 
 bool LessonStart::isInLessonScene() {
-    return Engine::scenes().activeSceneName() == "Learning";
+    return Engine::scenes().activeSceneName() == LearningScene::Name;
 }
 
 bool LessonStart::canRecognizeSpeech() {
     SpeechRecognizer& recognizer = SpeechRecognizer::instance();
-    recognizer.setLanguage(AppConfig::Instance().AppType == LanguageType::Korean ? "ko-KR" : "en-US");
+    recognizer.setLanguage(recognitionLanguage());
     return recognizer.isAvailable();
 }
 

@@ -4,6 +4,7 @@
 #include "engine/SceneManager.h"
 #include "lesson/engine/LearningInfo.h"
 #include "lesson/engine/LearningManager.h"
+#include "lesson/engine/LearningScene.h"
 #include "model/HomeState.h"
 #include "model/MyAccount.h"
 #include "model/ReadyLearningInfo.h"
@@ -146,7 +147,7 @@ void Popup_UGUI_Challenge::enterLesson() {
 void Popup_UGUI_Challenge::OnClickClose() {
     if (stopsPlayingInstead())
         return;
-    if (Engine::scenes().activeSceneName() != "Learning")
+    if (Engine::scenes().activeSceneName() != LearningScene::Name)
         return PopupBaseImpl::OnClickClose();
     if (Conversation::isTutorial())
         return ConversationNeighbours::get().advanceTutorial();

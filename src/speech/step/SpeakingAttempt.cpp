@@ -14,6 +14,7 @@
 #include "services/remote/RemoteConfigManager.h"
 #include "speech/recording/MicrophonePermission.h"
 #include "speech/recording/VoiceRecordPlayer.h"
+#include "speech/step/RecognitionLanguage.h"
 #include "speech/step/Speaking.h"
 #include "speech/ui/SpeakingButtonControl.h"
 #include "speech/ui/SpeakingSoloingControl.h"
@@ -39,15 +40,6 @@ constexpr double TooShortToAssess = 1.1;
 constexpr double RecordingTail = 0.9;
 constexpr double LeastAnalysisTime = 0.5;
 constexpr int UsageReportInterval = 100;
-
-QString recognitionLanguage() {
-    switch (AppConfig::Instance().AppType) {
-    case LanguageType::Korean: return "ko-KR";
-    case LanguageType::Japanese: return "ja-JP";
-    case LanguageType::Chinese: return "zh-CN";
-    default: return "en-US";
-    }
-}
 
 void tellRecognitionIsMissing() {
     Popup_UGUI_MessageBox::Create()->Init(StringTable::GetString("guidance"),

@@ -1,0 +1,6 @@
+#pragma once
+
+#include <QString>
+
+/// The recogniser's tag for the language that is being learned.
+QString recognitionLanguage();
