@@ -21,7 +21,10 @@ public:
     };
     using PageHandler = std::optional<Page> (*)(Call&, const PageRequest&);
 
-    explicit Router(Database& db) : m_db(db) {}
+    Router(Database& db, bool hasTestersConsole) : m_db(db), m_hasTestersConsole(hasTestersConsole) {}
+
+    /// Whether this is a development server, whose learners may change their own counts from the testers' console.
+    bool hasTestersConsole() const { return m_hasTestersConsole; }
 
     /// A domain's schema, as the steps that built it. To change it add a step: stored data has run the earlier ones.
     void tables(const QString& domain, const std::vector<Sql>& steps) { m_db.migrate(domain, steps); }
@@ -76,6 +79,7 @@ private:
     void add(Operator op, Operation operation);
 
     Database& m_db;
+    const bool m_hasTestersConsole;
     std::map<Operator, Operation> m_operations;
     std::map<QString, PageHandler> m_pages;
     Call::Listeners m_listeners;

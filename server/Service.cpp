@@ -9,8 +9,8 @@
 
 namespace Server {
 
-Service::Service(const QString& databasePath, QString contentFolder)
-    : m_contentFolder(std::move(contentFolder)), m_db(databasePath) {
+Service::Service(const QString& databasePath, QString contentFolder, bool hasTestersConsole)
+    : m_contentFolder(std::move(contentFolder)), m_db(databasePath), m_router(m_db, hasTestersConsole) {
     Secrets::initialise();
     TableManager::readBuiltInTables();
     Transaction transaction(m_db);

@@ -21,7 +21,7 @@ public:
     };
 
     /// Opens or creates the database, and brings its schema up to date.
-    Service(const QString& databasePath, QString contentFolder);
+    Service(const QString& databasePath, QString contentFolder, bool hasTestersConsole = false);
 
     /// Safe on any thread.
     Reply answer(const Request& request);
@@ -35,7 +35,7 @@ private:
     const QString m_contentFolder;
     std::mutex m_mutex;
     Database m_db;
-    Router m_router{m_db};
+    Router m_router;
 };
 
 } // namespace Server

@@ -1,4 +1,4 @@
-// The functions of the testers' console.
+// The functions of the testers' console, which only a development server has.
 
 #include "protocol/Etc.h"
 #include "server/Router.h"
@@ -41,9 +41,18 @@ QACommandAck run(Call& call, const QACommandReq& request) {
     return {.rubyCount = me.rubies, .goldKeyCount = me.goldKeys, .comboCount = me.comboCount};
 }
 
+/// Every client outside the store shows the console, whatever server it is pointed at.
+QACommandAck refuse(Call&, const QACommandReq&) {
+    return {.errorMessage = QString("This server has no testers' console.")};
+}
+
 } // namespace
 
 void serveTesters(Router& router) {
+    if (!router.hasTestersConsole()) {
+        router.on(&refuse);
+        return;
+    }
     router.when(&changeCounts);
     router.on(&run);
 }

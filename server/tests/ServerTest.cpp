@@ -62,6 +62,26 @@ TEST(Server, ASessionSurvivesARestart) {
     EXPECT_EQ(*client.account()->memberItem->nickname, "O'Mia;--");
 }
 
+TEST(Server, OnlyADevelopmentServerHasTheTestersConsole) {
+    for (const bool isDevelopment : {true, false}) {
+        SCOPED_TRACE(isDevelopment ? "development" : "not development");
+        Server::Service service(":memory:", {}, isDevelopment);
+        QByteArray token;
+        const auto call = [&]<class Req>(const Req& request) {
+            const auto reply =
+                service.answer({{.path = TestServer::pathOf(Req::operation), .body = serialize(request)}, true, token});
+            token = reply.sessionToken.value_or(token);
+            typename Req::Answer ack;
+            EXPECT_TRUE(deserialize(reply.page.body, ack));
+            return ack;
+        };
+        call(Login::AuthenticationReq{.deviceID = "device", .loginType = LoginType::Guest});
+        const int rubies = call(Etc::AdRewardRubyReq{}).Coin;
+        EXPECT_EQ(call(Etc::QACommandReq{.functionName = "AddRuby"}).errorMessage->isEmpty(), isDevelopment);
+        EXPECT_EQ(call(Etc::AdRewardRubyReq{}).Coin, rubies + 1 + (isDevelopment ? 100 : 0));
+    }
+}
+
 TEST(Server, ContentIsServedWithItsTypeAndInRanges) {
     TestServer server;
     const QString path = "/content/LumoraEnglish/Videos/EverydayLife_15/lecture.m3u8";

@@ -25,7 +25,7 @@ void TestServer::start() {
     m_process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
     m_process->start(QCoreApplication::applicationDirPath() + "/lumora-server",
                      {"--port", QString::number(m_port), "--data", dataFolder(), "--edition",
-                      m_edition == LanguageType::Korean ? "korean" : "english", "--test-control",
+                      m_edition == LanguageType::Korean ? "korean" : "english", "--test-control", "--testers-console",
                       "--exit-with-parent"});
     while (!m_process->canReadLine()) {
         if (!m_process->waitForReadyRead(PatienceSeconds * 1000))
