@@ -32,7 +32,11 @@ constexpr Sql Tables = R"(
     CREATE TABLE device_logins (device_id TEXT NOT NULL, login_type INTEGER NOT NULL, UNIQUE (device_id, login_type));
 )";
 
+/// A mailed password that was mailed before it had an end has ended.
+constexpr Sql TemporaryEnd = "ALTER TABLE identities ADD COLUMN temporary_until INTEGER";
+
 constexpr int TemporaryPasswordLength = 10;
+constexpr qint64 TemporaryPasswordSeconds = 24 * 60 * 60;
 
 /// One way into an account.
 struct Identity {
@@ -59,7 +63,8 @@ Learner* ownerOf(Call& call, const Identity& identity) {
 
 void link(Call& call, const Identity& identity, const Learner& learner) {
     const bool hasPassword = identity.type == LoginType::Email;
-    call.db.run("REPLACE INTO identities VALUES (?, ?, ?, ?, NULL)", identity.type, identity.name, learner.id,
+    call.db.run("REPLACE INTO identities (login_type, name, learner_id, password_hash) VALUES (?, ?, ?, ?)",
+                identity.type, identity.name, learner.id,
                 hasPassword ? Secrets::hashPassword(identity.passwordDigest) : QByteArray());
 }
 
@@ -73,14 +78,19 @@ QString emailOf(Call& call) {
     return email.value_or("");
 }
 
-/// A mailed password lets the owner in too, and makes the game ask for a new one.
+/// A mailed password lets the owner in too, for a day, and makes the game ask for a new one. Once the old password
+/// has been used, the owner has no need of it, and whoever asked for it has none either.
 bool acceptPassword(Call& call, const Identity& identity, Learner& owner) {
-    const auto [password, temporary] = *call.db.row<QByteArray, QByteArray>(
-        "SELECT password_hash, temporary_hash FROM identities WHERE login_type = ? AND name = ?", identity.type,
-        identity.name);
-    if (Secrets::isPassword(password, identity.passwordDigest))
+    const auto [password, temporary, until] = *call.db.row<QByteArray, QByteArray, qint64>(
+        "SELECT password_hash, temporary_hash, temporary_until FROM identities WHERE login_type = ? AND name = ?",
+        identity.type, identity.name);
+    if (Secrets::isPassword(password, identity.passwordDigest)) {
+        call.db.run("UPDATE identities SET temporary_hash = NULL, temporary_until = NULL "
+                    "WHERE login_type = ? AND name = ?",
+                    identity.type, identity.name);
         return true;
-    if (!Secrets::isPassword(temporary, identity.passwordDigest))
+    }
+    if (WallClock::unixSeconds() >= until || !Secrets::isPassword(temporary, identity.passwordDigest))
         return false;
     owner.flags.set(UserInfoExFlag::NeedChangePasword);
     return true;
@@ -189,7 +199,7 @@ void addEmail(Call& call, AccountDataAck& account) {
 void changePassword(Call& call, const User::ChangePasswordNtf& notice) {
     if (notice.password->isEmpty())
         throw Refusal{};
-    call.db.run("UPDATE identities SET password_hash = ?, temporary_hash = NULL "
+    call.db.run("UPDATE identities SET password_hash = ?, temporary_hash = NULL, temporary_until = NULL "
                 "WHERE learner_id = ? AND login_type = ?",
                 Secrets::hashPassword(notice.password), call.me().id, LoginType::Email);
     call.session.setPasswordDigest(notice.password);
@@ -202,8 +212,9 @@ TempPasswordMailAck mailTemporaryPassword(Call& call, const TempPasswordMailReq&
     if (!owner)
         return {.sendSuccess = false};
     const QString password = Secrets::newToken().left(TemporaryPasswordLength);
-    call.db.run("UPDATE identities SET temporary_hash = ? WHERE learner_id = ? AND login_type = ?",
-                Secrets::hashPassword(Util::GetMd5Hash(password)), owner->id, LoginType::Email);
+    call.db.run("UPDATE identities SET temporary_hash = ?, temporary_until = ? WHERE learner_id = ? AND login_type = ?",
+                Secrets::hashPassword(Util::GetMd5Hash(password)), WallClock::unixSeconds() + TemporaryPasswordSeconds,
+                owner->id, LoginType::Email);
 
     QDir(DataFolder::path()).mkpath("outbox");
     QFile mail(DataFolder::filePath("outbox/" + owner->guid.toHex() + ".eml"));
@@ -274,7 +285,7 @@ Etc::RedundantConnectCheckAck checkOtherDevices(Call& call, const Etc::Redundant
 
 void serveSignIn(Router& router) {
     constexpr auto Anyone = Router::Access::Anyone;
-    router.tables("SignIn", {Tables});
+    router.tables("SignIn", {Tables, TemporaryEnd});
     router.on(&checkDevice, Anyone);
     router.on(&loginTypes, Anyone);
     router.on(&authenticate, Anyone);

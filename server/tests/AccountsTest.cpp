@@ -37,6 +37,14 @@ protected:
         return client.call(EmailUserCreateReq{.email = email, .password = digest("secret"), .setting = true}).result;
     }
 
+    /// Has a temporary password mailed, and reads it.
+    QString mailPassword(TestClient& client) {
+        EXPECT_TRUE(*client.call(TempPasswordMailReq{.email = Email}).sendSuccess);
+        QFile mail(server.dataFolder() + "/outbox/" + guidOf(client).toHex() + ".eml");
+        EXPECT_TRUE(mail.open(QIODevice::ReadOnly));
+        return mail.readAll().trimmed().split('\n').last();
+    }
+
     LoginType lastLoginType() { return TestClient(server).call(CheckDeviceIDReq{.deviceID = "device"}).loginType; }
 
     TestServer server;
@@ -109,10 +117,7 @@ TEST_F(Accounts, AMailedPasswordWorksUntilANewOneIsChosen) {
     TestClient mia = TestClient::guest(server);
     EXPECT_FALSE(*mia.call(TempPasswordMailReq{.email = Email}).sendSuccess);
     linkEmail(mia);
-    ASSERT_TRUE(*mia.call(TempPasswordMailReq{.email = Email}).sendSuccess);
-    QFile mail(server.dataFolder() + "/outbox/" + guidOf(mia).toHex() + ".eml");
-    ASSERT_TRUE(mail.open(QIODevice::ReadOnly));
-    const QString mailed = mail.readAll().trimmed().split('\n').last();
+    const QString mailed = mailPassword(mia);
 
     EXPECT_EQ(signIn(mia, mailed), Authentication::Success);
     EXPECT_TRUE(mia.account()->userInfoExFlag & 1 << int(UserInfoExFlag::NeedChangePasword));
@@ -120,6 +125,22 @@ TEST_F(Accounts, AMailedPasswordWorksUntilANewOneIsChosen) {
     EXPECT_EQ(signIn(mia, mailed), Authentication::IdPasswordDifferent);
     EXPECT_EQ(signIn(mia, "secret"), Authentication::IdPasswordDifferent);
     EXPECT_EQ(signIn(mia, "new"), Authentication::Success);
+}
+
+// Anyone may have a password mailed to another's address, so it must not open the account for ever.
+TEST_F(Accounts, AMailedPasswordEndsAfterADayOrOnceTheOldOneIsUsed) {
+    server.setClock(Noon);
+    TestClient mia = TestClient::guest(server);
+    linkEmail(mia);
+
+    const QString forgotten = mailPassword(mia);
+    server.advanceClock(24 * 3600);
+    EXPECT_EQ(signIn(mia, forgotten), Authentication::IdPasswordDifferent);
+
+    const QString unasked = mailPassword(mia);
+    EXPECT_EQ(signIn(mia, "secret"), Authentication::Success);
+    EXPECT_EQ(signIn(mia, unasked), Authentication::IdPasswordDifferent);
+    EXPECT_FALSE(mia.account()->userInfoExFlag & 1 << int(UserInfoExFlag::NeedChangePasword));
 }
 
 TEST_F(Accounts, AProviderAccountBelongsToOneLearner) {
