@@ -31,19 +31,25 @@ void changeCounts(Call& call, QACommand& command) {
         me.exp += ExpStep;
 }
 
+QACommandAck counts(Call& call) {
+    const Learner& me = call.me();
+    return {.rubyCount = me.rubies, .goldKeyCount = me.goldKeys, .comboCount = me.comboCount};
+}
+
 /// Without a function it only reports the counts.
 QACommandAck run(Call& call, const QACommandReq& request) {
     QACommand command{.function = *request.functionName};
     call.announce(command);
     if (!command.isHandled && !command.function.isEmpty())
         return {.errorMessage = QString("This server has no function %1.").arg(command.function)};
-    const Learner& me = call.me();
-    return {.rubyCount = me.rubies, .goldKeyCount = me.goldKeys, .comboCount = me.comboCount};
+    return counts(call);
 }
 
-/// Every client outside the store shows the console, whatever server it is pointed at.
-QACommandAck refuse(Call&, const QACommandReq&) {
-    return {.errorMessage = QString("This server has no testers' console.")};
+/// Every client outside the store shows the console, whatever server it is pointed at. It may read the counts.
+QACommandAck refuse(Call& call, const QACommandReq& request) {
+    if (!request.functionName->isEmpty())
+        return {.errorMessage = QString("This server has no testers' console.")};
+    return counts(call);
 }
 
 } // namespace

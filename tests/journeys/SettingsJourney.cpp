@@ -418,4 +418,17 @@ TEST_F(SettingsScreens, TheTestersConsoleChangesTheAccount) {
     EXPECT_EQ(MyAccount::Ruby(), rubies + 100);
 }
 
+TEST_F(SettingsScreens, AServerForEveryoneRunsNoTestersConsole) {
+    app.signIn();
+    const int rubies = MyAccount::Ruby();
+    app.server.setTestersConsole(false);
+    Popup_Cheat::open();
+    EXPECT_EQ(app.waitForText("Ruby/t_Status"), QString::number(rubies));
+    app.tap("Ruby/bt_Button0");
+    app.waitUntilTextShows("no testers' console");
+    app.screenshot("Popup_Cheat_ForEveryone");
+    EXPECT_EQ(MyAccount::Ruby(), rubies);
+    EXPECT_EQ(app.server.db().value<int>("SELECT rubies FROM learners"), rubies);
+}
+
 } // namespace

@@ -23,10 +23,13 @@ TestServer::~TestServer() {
 void TestServer::start() {
     m_process = std::make_unique<QProcess>();
     m_process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    m_process->start(QCoreApplication::applicationDirPath() + "/lumora-server",
-                     {"--port", QString::number(m_port), "--data", dataFolder(), "--edition",
-                      m_edition == LanguageType::Korean ? "korean" : "english", "--test-control", "--testers-console",
-                      "--exit-with-parent"});
+    QStringList options{"--port",         QString::number(m_port),
+                        "--data",         dataFolder(),
+                        "--edition",      m_edition == LanguageType::Korean ? "korean" : "english",
+                        "--test-control", "--exit-with-parent"};
+    if (m_hasTestersConsole)
+        options.append("--testers-console");
+    m_process->start(QCoreApplication::applicationDirPath() + "/lumora-server", options);
     while (!m_process->canReadLine()) {
         if (!m_process->waitForReadyRead(PatienceSeconds * 1000))
             throw std::runtime_error("the server does not start");
@@ -52,6 +55,11 @@ void TestServer::setEdition(LanguageType edition) {
         return;
     m_db.reset();
     restart();
+}
+
+void TestServer::setTestersConsole(bool isOn) {
+    if (std::exchange(m_hasTestersConsole, isOn) != isOn)
+        restart();
 }
 
 QString TestServer::url(const QString& path) const {
