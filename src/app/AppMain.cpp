@@ -13,6 +13,7 @@
 #include "model/HomeState.h"
 #include "model/MyAccount.h"
 #include "navigation/LoadLevelController.h"
+#include "navigation/Popup_Loading.h"
 #include "navigation/SceneController.h"
 #include "net/ClientLog.h"
 #include "operations/Etc.h"
@@ -23,6 +24,8 @@
 #include "tables/NationInfo.h"
 #include "tables/StringTable.h"
 #include "ui/dialogs/Popup_UGUI_MessageBox.h"
+#include "ui/dialogs/Popup_UGUI_Spinner.h"
+#include "ui/popup/PopupBaseManager.h"
 
 namespace {
 
@@ -59,6 +62,7 @@ void AppMain::InitInstance() {
     if (!UtilApp::CanConnect())
         giveEmptyAccount();
     followGame();
+    markHomeWhenUsable();
     FirebaseManager::Instance().Start();
 }
 
@@ -82,6 +86,22 @@ void AppMain::followGame() {
     connect(roads, &SceneController::loadStarted, this, [] { HomeFlags::Instance().s_WaitForNextInit = true; });
     connect(roads, &SceneController::lessonLeft, this, &forgetChallenge);
     connect(roads, &SceneController::sessionEnded, this, &GeolocationGetter::Destroy);
+}
+
+/// For a measuring run: home is usable once it is showing and neither the loading screen, a spinner nor a block of
+/// input stands in the way.
+void AppMain::markHomeWhenUsable() {
+    if (!Engine::moments().isOn())
+        return;
+    const auto check = [this] {
+        const bool isUsable = Engine::scenes().activeSceneName() == "Building" && !Popup_Loading::Exists() &&
+                              !Popup_UGUI_Spinner::Exists() && PopupBaseManager::Instance().isInputEnabled();
+        if (isUsable && !m_isHomeUsable)
+            Engine::moments().mark("home");
+        m_isHomeUsable = isUsable;
+    };
+    connect(&GameClock::instance(), &GameClock::frameEnding, this, check);
+    connect(&PopupBaseManager::Instance(), &PopupBaseManager::popupsChanged, this, check);
 }
 
 void AppMain::OnSceneLoaded(const QString& name) {

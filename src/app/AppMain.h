@@ -26,6 +26,7 @@ private:
     void InitInstance() override;
     void loadTables();
     void followGame();
+    void markHomeWhenUsable();
 
     static void OnSceneLoaded(const QString& name);
     void onPaused();
@@ -34,6 +35,7 @@ private:
 
     QDateTime m_pauseDate;
     QPointer<PopupBaseImpl> m_restartBox;
+    bool m_isHomeUsable = false;
 };
 
 /// The timed word quiz, whose clock must know of an absence.

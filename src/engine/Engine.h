@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/GameClock.h"
+#include "engine/Moments.h"
 #include "engine/SceneManager.h"
 #include "engine/Scheduler.h"
 #include "engine/Views.h"
@@ -18,6 +19,7 @@ public:
 
     static Views& views() { return instance().m_views; }
     static SceneManager& scenes() { return instance().m_scenes; }
+    static Moments& moments() { return instance().m_moments; }
 
     /// Takes an object that outlives scenes.
     void keep(QObject* object) { m_keptObjects.adopt(object); }
@@ -36,6 +38,7 @@ signals:
     void shuttingDown();
 
 private:
+    Moments m_moments;
     GameClock m_clock;
     Scheduler m_scheduler{m_clock};
     Views m_views;

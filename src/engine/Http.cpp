@@ -2,6 +2,7 @@
 
 #include "core/Singleton.h"
 #include "engine/BackgroundWork.h"
+#include "engine/Engine.h"
 #include "engine/http/Transfer.h"
 
 #include <map>
@@ -148,8 +149,12 @@ HttpCall Http::get(const QString& url, Done done, Progress progress) {
 }
 
 HttpResponse Http::send(HttpRequest request) {
+    const qint64 start = Moments::now();
     Transfer transfer(std::move(request), client().cookies());
-    return transfer.finish(curl_easy_perform(transfer.handle()));
+    HttpResponse response = transfer.finish(curl_easy_perform(transfer.handle()));
+    if (Engine::exists())
+        Engine::moments().addBlockedTime(Moments::now() - start);
+    return response;
 }
 
 void Http::clearCookies() {

@@ -22,7 +22,7 @@ Routine load(SceneController& controller, QString sceneName, bool popupWord, boo
 
     if (popupWord && !TutorialController::Instance().playTutorial) {
         PopupCreator::CreatePopup<Popup_Loading>()->Init(MyAccount::GetPopupWordTime() > 0);
-        co_await seconds(LoadingScreenLead);
+        co_await Engine::moments().prescribedWait("loading_screen_lead", LoadingScreenLead);
     }
     co_await nextFrame();
     if (additive)

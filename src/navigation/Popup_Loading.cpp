@@ -2,7 +2,7 @@
 
 #include "content/HTTPDownloader.h"
 #include "core/StringExtension.h"
-#include "engine/GameClock.h"
+#include "engine/Engine.h"
 #include "model/MyAccount.h"
 #include "tables/Card.h"
 #include "tables/UtilAppTables.h"
@@ -73,11 +73,11 @@ double Popup_Loading::fadeLength() {
 }
 
 Routine Popup_Loading::stay(double forcedTime) {
-    co_await seconds(forcedTime);
+    co_await Engine::moments().prescribedWait("loading_word", forcedTime);
     co_await until([this] { return m_hasFinishedLoading; });
-    co_await seconds(FadeDelay);
+    co_await Engine::moments().prescribedWait("loading_fade_delay", FadeDelay);
     m_isFading = true;
     emit changed();
-    co_await seconds(FadeLength);
+    co_await Engine::moments().prescribedWait("loading_fade", FadeLength);
     close();
 }

@@ -33,7 +33,7 @@ public:
     Routine send(Exchange exchange) {
         if (std::exchange(spinner, true))
             PacketFeedback::get().openSpinner(0);
-        co_await seconds(BlockingSendDelay);
+        co_await Engine::moments().prescribedWait("blocking_send", BlockingSendDelay);
         sendAtOnce(exchange);
         PacketFeedback::get().removeSpinner();
     }

@@ -35,6 +35,7 @@ GameWindow::GameWindow() {
     Engine::scenes().setLayer(m_stage->property("sceneLayer").value<QQuickItem*>());
     popups.setLayer(m_stage->property("popupLayer").value<QQuickItem*>());
 
+    Engine::moments().watch(*this);
     connect(this, &QWindow::windowStateChanged, this, &GameWindow::updatePause);
     connect(qGuiApp, &QGuiApplication::applicationStateChanged, this, &GameWindow::updatePause);
 }

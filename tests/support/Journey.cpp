@@ -99,7 +99,8 @@ void JourneyDriver::launchBare(const QStringList& arguments) {
         m_game = Game::create(options, GameClock::Mode::Stepped, error);
     if (!m_game)
         throw std::runtime_error("The game does not start: " + error.toStdString());
-    window().installEventFilter(new SkipDrawing(&window()));
+    if (!draws)
+        window().installEventFilter(new SkipDrawing(&window()));
     window().resize(WindowSize);
     window().requestActivate();
     step();

@@ -26,6 +26,8 @@ public:
 
     /// The game's own server, which runs from the start. The argument --server puts another in its place.
     TestServer server;
+    /// Whether the window draws, as it does for a learner. Journeys save the time, and draw only their screenshots.
+    bool draws = false;
 
     JourneyDriver();
     ~JourneyDriver() override;

@@ -4,17 +4,24 @@
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QElapsedTimer>
 #include <QThread>
 
 using namespace std::chrono_literals;
 
 void Stepper::step(double seconds) {
     const double end = GameClock::now() + seconds;
-    settle();
+    qint64 beforeFrame = settle(); // What came in since the last frame counts towards this one.
     do {
+        QElapsedTimer work;
+        work.start();
         GameClock::instance().step(std::min(GameClock::FrameLength, end - GameClock::now()));
-        settle();
+        qint64 busy = std::exchange(beforeFrame, 0) + work.nsecsElapsed();
+        busy += settle();
+        work.restart();
         afterFrame();
+        if (onFrameWork)
+            onFrameWork(busy + work.nsecsElapsed());
     } while (end - GameClock::now() > 1e-9);
 }
 
@@ -28,14 +35,18 @@ bool Stepper::stepUntil(const std::function<bool()>& test, double timeout) {
     return true;
 }
 
-void Stepper::settle() const {
+qint64 Stepper::settle() const {
     const QDeadlineTimer patience(120s);
+    qint64 busy = 0;
     for (;;) {
+        QElapsedTimer work;
+        work.start();
         const bool wasPending = BackgroundWork::isPending();
         QCoreApplication::processEvents();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        busy += work.nsecsElapsed();
         if (!waitsForBackgroundWork || !(wasPending || BackgroundWork::isPending()))
-            return;
+            return busy;
         if (patience.hasExpired())
             throw std::runtime_error("work off the main thread never finished");
         QThread::usleep(200);

@@ -13,6 +13,10 @@ public:
     /// no game time. Switch this off to see what the game does while an answer is outstanding.
     bool waitsForBackgroundWork = true;
 
+    /// Told after each frame how long the main thread worked on it, in nanoseconds. The waits for work off the
+    /// main thread are left out; drawing and blocking sends, which happen within, are the caller's to take away.
+    std::function<void(qint64)> onFrameWork;
+
     void step(double seconds = GameClock::FrameLength);
 
     /// Steps until the test holds. Gives false if it still does not after `timeout` seconds of game time.
@@ -20,5 +24,6 @@ public:
 
 private:
     virtual void afterFrame() {}
-    void settle() const;
+    /// Gives the time spent handling events, the waits left out.
+    qint64 settle() const;
 };

@@ -120,6 +120,7 @@ void LoginManager::InitInstance() {
 }
 
 void LoginManager::Init(HandOver handOver) {
+    Engine::moments().mark("sign_in");
     m_handOver = std::move(handOver);
     LoadAsyncScene();
     AppLovinMaxManager::Instance().Init();

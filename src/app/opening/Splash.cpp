@@ -34,7 +34,7 @@ Routine Splash::LoadScene() {
     co_await nextFrame();
     const auto title = Engine::scenes().LoadSceneAsync("Start");
     title->allowSceneActivation = false;
-    co_await seconds(MakerTime);
+    co_await Engine::moments().prescribedWait("maker_logo", MakerTime);
     co_await until([&title] { return title->progress >= SceneLoad::Loaded; });
 
     co_await play(Phase::MakerClosing, ClosingTime);
@@ -48,5 +48,5 @@ Routine Splash::LoadScene() {
 Wait Splash::play(Phase phase, double duration) {
     m_phase = phase;
     emit changed();
-    return seconds(duration);
+    return Engine::moments().prescribedWait("logo_animation", duration);
 }

@@ -106,6 +106,9 @@ void PopupBaseManager::open(PopupBaseImpl* popup) {
         Views& views = Engine::views();
         popup->m_view = views.create(views.nameFor(*popup->metaObject()), m_layer,
                                      {{"objectName", popup->name()}, {"base", controller}, {"popup", controller}});
+        // The opener fills the popup once it has it back; it is built when that is done.
+        if (Engine::moments().isOn())
+            QMetaObject::invokeMethod(this, [] { Engine::moments().mark("popup_built"); }, Qt::QueuedConnection);
     }
     emit popupsChanged();
 }
