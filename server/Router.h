@@ -21,10 +21,11 @@ public:
     };
     using PageHandler = std::optional<Page> (*)(Call&, const PageRequest&);
 
-    Router(Database& db, bool hasTestersConsole) : m_db(db), m_hasTestersConsole(hasTestersConsole) {}
+    Router(Database& db, bool isDevelopment) : m_db(db), m_isDevelopment(isDevelopment) {}
 
-    /// Whether this is a development server, whose learners may change their own counts from the testers' console.
-    bool hasTestersConsole() const { return m_hasTestersConsole; }
+    /// A development server is not for everyone: its learners may change their own counts from the testers' console,
+    /// and it takes a sign-in provider's token on trust.
+    bool isDevelopment() const { return m_isDevelopment; }
 
     /// A domain's schema, as the steps that built it. To change it add a step: stored data has run the earlier ones.
     void tables(const QString& domain, const std::vector<Sql>& steps) { m_db.migrate(domain, steps); }
@@ -79,7 +80,7 @@ private:
     void add(Operator op, Operation operation);
 
     Database& m_db;
-    const bool m_hasTestersConsole;
+    const bool m_isDevelopment;
     std::map<Operator, Operation> m_operations;
     std::map<QString, PageHandler> m_pages;
     Call::Listeners m_listeners;

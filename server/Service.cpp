@@ -9,8 +9,8 @@
 
 namespace Server {
 
-Service::Service(const QString& databasePath, QString contentFolder, bool hasTestersConsole)
-    : m_contentFolder(std::move(contentFolder)), m_db(databasePath), m_router(m_db, hasTestersConsole) {
+Service::Service(const QString& databasePath, QString contentFolder, bool isDevelopment)
+    : m_contentFolder(std::move(contentFolder)), m_db(databasePath), m_router(m_db, isDevelopment) {
     Secrets::initialise();
     TableManager::readBuiltInTables();
     Transaction transaction(m_db);

@@ -21,7 +21,7 @@ public:
     };
 
     /// Opens or creates the database, and brings its schema up to date.
-    Service(const QString& databasePath, QString contentFolder, bool hasTestersConsole = false);
+    Service(const QString& databasePath, QString contentFolder, bool isDevelopment = false);
 
     /// Safe on any thread.
     Reply answer(const Request& request);

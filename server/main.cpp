@@ -22,7 +22,7 @@ struct Options {
     LanguageType edition = LanguageType::English;
     bool exitsWithParent = false;
     bool hasTestControl = false;
-    bool hasTestersConsole = false;
+    bool isDevelopment = false;
     bool listsUnserved = false;
 };
 
@@ -40,8 +40,8 @@ Options readOptions(const QCoreApplication& application) {
         {"edition", "The language that is learned. Each has its own database.", "english|korean", "english"},
         {"exit-with-parent", "Stop when the process that started the server ends."},
         {"test-control", "Let anyone set the clock and inject faults below /test/."},
-        {"testers-console", "Be a development server: let every learner change their own counts from the testers' "
-                            "console."},
+        {"development", "Be a development server: run the testers' console, and take a sign-in provider's token "
+                        "on trust."},
         {"list-unserved", "Print the operations that have no rules yet, and stop."},
     });
     parser.process(application);
@@ -60,7 +60,7 @@ Options readOptions(const QCoreApplication& application) {
             .edition = edition == "korean" ? LanguageType::Korean : LanguageType::English,
             .exitsWithParent = parser.isSet("exit-with-parent"),
             .hasTestControl = parser.isSet("test-control"),
-            .hasTestersConsole = parser.isSet("testers-console"),
+            .isDevelopment = parser.isSet("development"),
             .listsUnserved = parser.isSet("list-unserved")};
 }
 
@@ -84,7 +84,7 @@ void serve(const Options& options) {
 
     AppConfig::Instance().AppType = options.edition;
     const QString databasePath = DataFolder::filePath(AppConfig::editionFolder(options.edition) + ".sqlite");
-    Server::Service service(databasePath, options.contentFolder, options.hasTestersConsole);
+    Server::Service service(databasePath, options.contentFolder, options.isDevelopment);
     Server::HttpServer server(service, options.hasTestControl);
     const std::optional<int> port = server.bind(options.host, options.port);
     if (!port)

@@ -131,9 +131,11 @@ AuthenticationAck linkToMe(Call& call, const Identity& identity, const Learner* 
     return {.result = Authentication::Success};
 }
 
-AuthenticationAck authenticate(Call& call, const AuthenticationReq& request) {
+/// Nobody can tell whose a provider's token is, so only a development server, whose people are samples, trusts one.
+AuthenticationAck authenticate(Call& call, const AuthenticationReq& request, bool trustsProviders) {
     const Identity identity = identityOf(request);
-    if (identity.type == LoginType::None || identity.name.isEmpty())
+    const bool isProvider = identity.type != LoginType::Guest && identity.type != LoginType::Email;
+    if (identity.type == LoginType::None || identity.name.isEmpty() || (isProvider && !trustsProviders))
         return {.result = Authentication::Fail};
 
     Learner* owner = ownerOf(call, identity);
@@ -155,6 +157,14 @@ AuthenticationAck authenticate(Call& call, const AuthenticationReq& request) {
         return {.result = Authentication::LoginRestriction};
     noteSuccess(call, identity);
     return {.result = Authentication::Success};
+}
+
+AuthenticationAck authenticateTrusting(Call& call, const AuthenticationReq& request) {
+    return authenticate(call, request, true);
+}
+
+AuthenticationAck authenticateDoubting(Call& call, const AuthenticationReq& request) {
+    return authenticate(call, request, false);
 }
 
 LoginRestrictionInfoAck restrictionInfo(Call& call, const LoginRestrictionInfoReq&) {
@@ -288,7 +298,7 @@ void serveSignIn(Router& router) {
     router.tables("SignIn", {Tables, TemporaryEnd});
     router.on(&checkDevice, Anyone);
     router.on(&loginTypes, Anyone);
-    router.on(&authenticate, Anyone);
+    router.on(router.isDevelopment() ? &authenticateTrusting : &authenticateDoubting, Anyone);
     router.on(&restrictionInfo, Anyone);
     router.on(&createEmailUser, Anyone);
     router.on(&mailTemporaryPassword, Anyone);

@@ -55,7 +55,7 @@ QACommandAck refuse(Call& call, const QACommandReq& request) {
 } // namespace
 
 void serveTesters(Router& router) {
-    if (!router.hasTestersConsole()) {
+    if (!router.isDevelopment()) {
         router.on(&refuse);
         return;
     }

@@ -62,7 +62,7 @@ TEST(Server, ASessionSurvivesARestart) {
     EXPECT_EQ(*client.account()->memberItem->nickname, "O'Mia;--");
 }
 
-TEST(Server, OnlyADevelopmentServerHasTheTestersConsole) {
+TEST(Server, OnlyADevelopmentServerTrustsAProviderAndRunsTheTestersConsole) {
     for (const bool isDevelopment : {true, false}) {
         SCOPED_TRACE(isDevelopment ? "development" : "not development");
         Server::Service service(":memory:", {}, isDevelopment);
@@ -75,6 +75,12 @@ TEST(Server, OnlyADevelopmentServerHasTheTestersConsole) {
             EXPECT_TRUE(deserialize(reply.page.body, ack));
             return ack;
         };
+        const auto google = call(Login::AuthenticationReq{.deviceID = "device",
+                                                          .loginType = LoginType::Google,
+                                                          .accessToken = "Google:Alex",
+                                                          .authType = Login::AuthenticationType::AccountCreate});
+        EXPECT_EQ(*google.result,
+                  isDevelopment ? PacketResult::Authentication::Success : PacketResult::Authentication::Fail);
         call(Login::AuthenticationReq{.deviceID = "device", .loginType = LoginType::Guest});
         const int rubies = call(Etc::AdRewardRubyReq{}).Coin;
         EXPECT_EQ(call(Etc::QACommandReq{.functionName = "AddRuby"}).errorMessage->isEmpty(), isDevelopment);

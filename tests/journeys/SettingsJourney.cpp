@@ -421,7 +421,7 @@ TEST_F(SettingsScreens, TheTestersConsoleChangesTheAccount) {
 TEST_F(SettingsScreens, AServerForEveryoneRunsNoTestersConsole) {
     app.signIn();
     const int rubies = MyAccount::Ruby();
-    app.server.setTestersConsole(false);
+    app.server.setDevelopment(false);
     Popup_Cheat::open();
     EXPECT_EQ(app.waitForText("Ruby/t_Status"), QString::number(rubies));
     app.tap("Ruby/bt_Button0");

@@ -27,8 +27,8 @@ void TestServer::start() {
                         "--data",         dataFolder(),
                         "--edition",      m_edition == LanguageType::Korean ? "korean" : "english",
                         "--test-control", "--exit-with-parent"};
-    if (m_hasTestersConsole)
-        options.append("--testers-console");
+    if (m_isDevelopment)
+        options.append("--development");
     m_process->start(QCoreApplication::applicationDirPath() + "/lumora-server", options);
     while (!m_process->canReadLine()) {
         if (!m_process->waitForReadyRead(PatienceSeconds * 1000))
@@ -57,8 +57,8 @@ void TestServer::setEdition(LanguageType edition) {
     restart();
 }
 
-void TestServer::setTestersConsole(bool isOn) {
-    if (std::exchange(m_hasTestersConsole, isOn) != isOn)
+void TestServer::setDevelopment(bool isDevelopment) {
+    if (std::exchange(m_isDevelopment, isDevelopment) != isDevelopment)
         restart();
 }
 

@@ -41,8 +41,8 @@ public:
     void restart();
     /// Restarts the server, if it serves another edition.
     void setEdition(LanguageType edition);
-    /// Restarts the server as one for everyone, without the testers' console, or as a development server again.
-    void setTestersConsole(bool isOn);
+    /// Restarts the server as one for everyone, or as a development server again.
+    void setDevelopment(bool isDevelopment);
 
     /// "http://127.0.0.1:PORT/", followed by `path`.
     QString url(const QString& path = {}) const;
@@ -104,7 +104,7 @@ private:
 
     QTemporaryDir m_dataFolder;
     LanguageType m_edition = LanguageType::English;
-    bool m_hasTestersConsole = true;
+    bool m_isDevelopment = true;
     int m_port = 0;
     std::unique_ptr<QProcess> m_process;
     std::unique_ptr<Server::Database> m_db;
