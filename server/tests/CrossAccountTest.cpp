@@ -34,15 +34,19 @@ QStringList rowsOf(const QString& databasePath, qint64 learnerId) {
     if (sqlite3_open_v2(databasePath.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK)
         throw std::runtime_error("the server's database does not open");
     const std::unique_ptr<sqlite3, int (*)(sqlite3*)> closer(db, &sqlite3_close);
+    sqlite3_busy_timeout(db, 10'000);
 
     const auto query = [&](const QString& sql, const std::function<void(sqlite3_stmt*)>& perRow) {
         sqlite3_stmt* statement = nullptr;
         if (sqlite3_prepare_v2(db, sql.toUtf8().constData(), -1, &statement, nullptr) != SQLITE_OK)
             throw std::runtime_error(sqlite3_errmsg(db));
         sqlite3_bind_int64(statement, 1, learnerId);
-        while (sqlite3_step(statement) == SQLITE_ROW)
+        int status = SQLITE_ROW;
+        while ((status = sqlite3_step(statement)) == SQLITE_ROW)
             perRow(statement);
         sqlite3_finalize(statement);
+        if (status != SQLITE_DONE)
+            throw std::runtime_error(sqlite3_errmsg(db));
     };
     // The column that names the owner: a learner's own row is in learners, the rest refer to it.
     QList<std::pair<QString, QString>> owned{{"learners", "id"}};
