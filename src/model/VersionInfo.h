@@ -4,9 +4,25 @@
 
 #include <QList>
 #include <QString>
+#include <QVersionNumber>
+
+class QJsonObject;
 
 /// What the version check has learned from the service. It lasts for the whole run.
 struct VersionInfo : NonMonoSingletonBase<VersionInfo> {
+    enum class Update { None, Optional, Forced };
+
+    static Update updateFor(const QVersionNumber& local, const QVersionNumber& store);
+    /// This build's version, and the store's as the sync file gives it: major, minor and patch, or null.
+    static QVersionNumber localVersion();
+    static QVersionNumber storeVersion(const QJsonObject& syncFile);
+
+    /// Whether the service's sync file holds all that the version check relies on.
+    static bool isUsable(const QJsonObject& syncFile);
+    /// Takes what a usable sync file says: configuration, policy versions, store review, the courses' videos and the
+    /// country of their downloads.
+    static void read(const QJsonObject& syncFile);
+
     struct Config {
         QString contactEmail;
         bool enableRubyShop = false;

@@ -7,19 +7,14 @@
 #include "core/UtilString.h"
 #include "engine/Device.h"
 #include "engine/Http.h"
-#include "engine/UtilPlayerPrefs.h"
-#include "model/MyAccount.h"
 #include "model/VersionInfo.h"
 #include "protocol/Common.h"
 #include "protocol/UtilAppProtocol.h"
 #include "services/APIKeyInfo.h"
-#include "tables/DownloadTable.h"
 #include "tables/StringTable.h"
-#include "tables/UtilContents.h"
 #include "ui/dialogs/Popup_ToastMessage.h"
 #include "ui/dialogs/Popup_UGUI_MessageBox.h"
 
-#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 
@@ -29,93 +24,6 @@ namespace {
 
 constexpr auto SyncFilePath = "Version/SyncInfo_v3.json";
 constexpr double SyncTimeout = 20;
-constexpr int VersionSegments = 3;
-
-/// Major, minor and patch; null if the text has fewer numbers.
-QVersionNumber versionOf(const QString& text) {
-    const QList<int> segments = QVersionNumber::fromString(text).segments();
-    return segments.size() < VersionSegments ? QVersionNumber() : QVersionNumber(segments.first(VersionSegments));
-}
-
-QVersionNumber localVersion() {
-    return versionOf(UtilString::GetPacketVersion());
-}
-
-QVersionNumber storeVersion(const QJsonObject& file) {
-    return versionOf(file["version"]["googlePacketVersion"].toString());
-}
-
-std::optional<CountryType> countryOf(const QJsonValue& entry) {
-    return Language::countryFromName(entry["country"].toString());
-}
-
-int policyVersionOf(const QJsonValue& policy) {
-    return static_cast<int>(policy["version"].toDouble());
-}
-
-void ReadConfig(const QJsonValue& config) {
-    auto& appConfig = VersionInfo::Instance().appConfig;
-    appConfig.contactEmail = config["contactEmail"].toString();
-    appConfig.enableRubyShop = config["enableRubyShop"].toBool();
-    MyAccount::Util::SetEnableBuyRuby(appConfig.enableRubyShop);
-}
-
-/// The stored list is what the learner has accepted; it is replaced here only if it cannot be compared.
-void readPolicies(const QJsonArray& policies) {
-    auto& info = VersionInfo::Instance();
-    info.PolicyInfos = QJsonDocument(QJsonObject{{"policyInfos", policies}}).toJson(QJsonDocument::Compact);
-    info.PolicyVersion.fill(0, policies.size());
-    info.PolicyUpdate.fill(false, policies.size());
-
-    const QString storedText = UtilPlayerPrefs::GetString(UtilPlayerPrefs::Type::PolicyInfo);
-    const QJsonArray stored = QJsonDocument::fromJson(storedText.toUtf8())["policyInfos"].toArray();
-    const auto hasVersion = [](const QJsonValue& policy) { return policy["version"].isDouble(); };
-    const bool isComparable = stored.size() == policies.size() && std::all_of(stored.begin(), stored.end(), hasVersion);
-    if (!isComparable)
-        UtilPlayerPrefs::SetString(UtilPlayerPrefs::Type::PolicyInfo, info.PolicyInfos);
-
-    for (qsizetype i = 0; i < policies.size(); ++i) {
-        const auto country = static_cast<qsizetype>(countryOf(policies[i]).value_or(CountryType::Korea));
-        info.PolicyVersion[country] = policyVersionOf(policies[i]);
-        info.PolicyUpdate[country] = isComparable && policyVersionOf(stored[i]) != policyVersionOf(policies[i]);
-    }
-}
-
-/// A build under store review talks to the test servers for the rest of the run.
-void ReadReview(const QJsonArray& reviews) {
-    bool& inProgressReview = VersionInfo::Instance().inProgressReview;
-    for (const QJsonValue& review : reviews) {
-        if (review["store"].toString() != enumName(UtilApp::GetStoreType()) || !review["inProgress"].toBool())
-            continue;
-        inProgressReview = versionOf(review["version"].toString()) == localVersion();
-        if (inProgressReview)
-            AppConfig::Instance().SetIPAdress(PacketConst::ConnectType::QA);
-    }
-}
-
-void ReadContentsInfo(ContentsType contentsType, const QJsonArray& entries) {
-    QList<ContentsVideoInfo> videos;
-    for (const QJsonValue& entry : entries) {
-        if (const auto country = countryOf(entry)) {
-            videos.append({*country, entry["tutorialVideoUrl"].toString(), entry["courseVideoUrl"].toString(),
-                           entry["tutorialLearningResultVideoUrl"].toString()});
-        }
-    }
-    if (!videos.isEmpty())
-        MyAccount::ContentsVideoInfo().insert(contentsType, videos);
-}
-
-void readSettings(const QJsonObject& file) {
-    if (file.contains("config"))
-        ReadConfig(file["config"]);
-    readPolicies(file["version"]["policyInfos"].toArray());
-    ReadReview(file["reviews"].toArray());
-
-    DownloadTable::Clear();
-    DownloadTable::SetCountry(AppConfig::Instance().CountryType);
-    for (const ContentsType course : UtilContents::GetContentsList())
-        ReadContentsInfo(course, file[enumName(course) + "Info"].toArray());
-}
 
 void openStoreAndQuit() {
     Device::Instance().openUrl(UtilString::GetAppStoreUrl());
@@ -135,32 +43,11 @@ void demandUpdate() {
 
 } // namespace
 
-VersionController::Update VersionController::updateFor(const QVersionNumber& local, const QVersionNumber& store) {
-    if (local >= store)
-        return Update::None;
-    const bool isOnlyPatch =
-        local.majorVersion() == store.majorVersion() && local.minorVersion() == store.minorVersion();
-    return isOnlyPatch ? Update::Optional : Update::Forced;
-}
-
 bool VersionController::IsBasicAppStoreUrl(const QString& storeUrl) {
     const QString storeId = APIKeyInfo::GetKey(APIName::iOS_App_ID);
     const bool namesApp =
         storeUrl.contains(UtilApp::packageName()) || (!storeId.isEmpty() && storeUrl.contains(storeId));
     return AppConfig::Instance().AppType == LanguageType::English && namesApp;
-}
-
-bool VersionController::isUsable(const QJsonObject& file) {
-    const QJsonValue policyInfos = file["version"]["policyInfos"];
-    const QJsonArray policies = policyInfos.toArray();
-    const auto fitsList = [&policies](const QJsonValue& policy) {
-        const auto country = countryOf(policy);
-        return country && static_cast<qsizetype>(*country) < policies.size();
-    };
-    const QVersionNumber store = storeVersion(file);
-    if (store.isNull() || !policyInfos.isArray() || !std::all_of(policies.begin(), policies.end(), fitsList))
-        return false;
-    return file["serverInspectionNotice"]["inProgress"].isBool() || updateFor(localVersion(), store) == Update::Forced;
 }
 
 void VersionController::check(Callback<> onPassed) {
@@ -180,13 +67,14 @@ void VersionController::SyncInfoDownload() {
 void VersionController::onDownloaded(const HttpResponse& response) {
     m_deadline.stop();
     const QJsonObject file = QJsonDocument::fromJson(response.body).object();
-    if (!isUsable(file)) {
+    if (!VersionInfo::isUsable(file)) {
         offerRetry();
         return;
     }
-    readSettings(file);
+    VersionInfo::read(file);
 
-    const Update update = updateFor(localVersion(), storeVersion(file));
+    using Update = VersionInfo::Update;
+    const Update update = VersionInfo::updateFor(VersionInfo::localVersion(), VersionInfo::storeVersion(file));
     const QJsonValue notice = file["serverInspectionNotice"];
     if (update == Update::Forced)
         demandUpdate();

@@ -3,22 +3,14 @@
 #include "core/Callback.h"
 #include "engine/Routine.h"
 
-#include <QVersionNumber>
-
-class QJsonObject;
 struct HttpResponse;
 
 /// Fetches the service's sync file before sign-in, and acts on it: configuration, policy versions, updates, store
 /// review, maintenance and the courses' videos.
 class VersionController : public QObject {
 public:
-    enum class Update { None, Optional, Forced };
-
-    static Update updateFor(const QVersionNumber& local, const QVersionNumber& store);
     /// Whether an address is the English edition's own store page. Always false in the Korean edition.
     static bool IsBasicAppStoreUrl(const QString& storeUrl);
-    /// Whether the file holds all that the check relies on.
-    static bool isUsable(const QJsonObject& file);
 
     /// `onPassed` never runs after a forced update or a maintenance notice, whose only way out quits the game.
     void check(Callback<> onPassed);

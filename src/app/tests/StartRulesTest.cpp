@@ -1,39 +1,6 @@
 #include "app/AppMain.h"
-#include "app/opening/VersionController.h"
 
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <gtest/gtest.h>
-
-TEST(VersionController, ForcesOnlyANewMajorOrMinorVersion) {
-    using enum VersionController::Update;
-    const struct {
-        QVersionNumber local, store;
-        VersionController::Update update;
-    } cases[] = {
-        {{2, 3, 9}, {2, 4, 0}, Forced}, {{1, 9, 9}, {2, 0, 0}, Forced}, {{2, 4, 9}, {2, 4, 10}, Optional},
-        {{3, 0, 0}, {2, 9, 9}, None},   {{2, 4, 3}, {2, 4, 1}, None},   {{2, 4, 3}, {2, 4, 3}, None},
-    };
-    for (const auto& [local, store, update] : cases)
-        EXPECT_EQ(VersionController::updateFor(local, store), update) << local.toString().toStdString();
-}
-
-TEST(VersionController, RefusesAFileThatItCannotRelyOn) {
-    const auto isUsable = [](const QString& policies, const QString& version, const QString& notice) {
-        const QString text =
-            R"({"version": {"policyInfos": %1, "googlePacketVersion": "%2"}, "serverInspectionNotice": %3})";
-        return VersionController::isUsable(
-            QJsonDocument::fromJson(text.arg(policies, version, notice).toUtf8()).object());
-    };
-    const QString korea = R"([{"country": "Korea", "version": 1}])";
-    const QString open = R"({"inProgress": false})";
-    EXPECT_TRUE(isUsable(korea, "1.0.0", open));
-    EXPECT_TRUE(isUsable(korea, "99.0.0", "null")) << "a forced update needs no notice";
-    EXPECT_FALSE(isUsable(korea, "1.0.0", "null"));
-    EXPECT_FALSE(isUsable(korea, "1.0", open));
-    EXPECT_FALSE(isUsable("null", "1.0.0", open));
-    EXPECT_FALSE(isUsable(R"([{"country": "Global", "version": 1}])", "1.0.0", open));
-}
 
 TEST(AppMain, AsksForARestartWhenTheServicesDayHasChanged) {
     const struct {

@@ -1,0 +1,74 @@
+// The packed records that long answers carry in one binary field.
+
+#include "FuzzInput.h"
+#include "protocol/Board.h"
+#include "protocol/Login.h"
+#include "protocol/ProtocolUtil.h"
+#include "protocol/Quiz.h"
+#include "protocol/StudyBuilding.h"
+#include "protocol/StudyGroup.h"
+#include "protocol/UserCard.h"
+
+namespace {
+
+using Reader = void (*)(ProtocolUtil&);
+
+template <auto Get>
+void record(ProtocolUtil& reader) {
+    (reader.*Get)();
+}
+
+template <class Ack, auto Get>
+void answer(ProtocolUtil& reader) {
+    Ack ack;
+    (reader.*Get)(ack);
+}
+
+constexpr Reader Readers[] = {
+    [](ProtocolUtil& reader) { reader.GetStringList(); },
+    answer<ThPacket::Login::AccountDataAck, &ProtocolUtil::GetAccountDataAck>,
+    answer<ThPacket::Login::ContentsInfoAck, &ProtocolUtil::GetContentsInfoAck>,
+    answer<ThPacket::Login::StreetSelectInfoAck, &ProtocolUtil::GetStreetSelectInfoAck>,
+    answer<ThPacket::StudyBuilding::BuildingInfoAck, &ProtocolUtil::GetBuildingInfoAck>,
+    record<&ProtocolUtil::GetMemberItem>,
+    record<&ProtocolUtil::GetUserCardItem>,
+    record<&ProtocolUtil::GetBasicCardInfo>,
+    record<&ProtocolUtil::GetQuestInfo>,
+    record<&ProtocolUtil::GetRankingItem>,
+    record<&ProtocolUtil::GetBaseStudyGroupInfo>,
+    record<&ProtocolUtil::GetChattingRoomInfo>,
+    record<&ProtocolUtil::GetChatLine>,
+    record<&ProtocolUtil::GetQuizRankingItem>,
+    record<&ProtocolUtil::GetStudyGroupRankingItem>,
+    record<&ProtocolUtil::GetStudyGroupHonorRankingItem>,
+    record<&ProtocolUtil::GetStudyGroupGuestBookItem>,
+    record<&ProtocolUtil::GetGuestBookItem>,
+    record<&ProtocolUtil::GetPushMessageItem>,
+    record<&ProtocolUtil::GetPushMessageCommentItem>,
+    record<&ProtocolUtil::GetBoardItem>,
+    record<&ProtocolUtil::GetBoardCommentItem>,
+    record<&ProtocolUtil::GetCardMemoItem>,
+};
+constexpr size_t ListReader = std::size(Readers);
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    const auto choice = Fuzz::choose(data, size, ListReader + 1);
+    if (!choice)
+        return 0;
+    try {
+        if (choice->index == ListReader) {
+            // A list answer gives its count beside the blob; here the count comes first.
+            ThPacket::ByteReader count(choice->rest);
+            const qint32 items = count.number<qint32>();
+            ProtocolUtil::GetRankingList(choice->rest.mid(sizeof(qint32)), items);
+        } else {
+            ProtocolUtil reader(choice->rest);
+            Readers[choice->index](reader);
+        }
+    } catch (const ThPacket::ProtocolError&) {
+        // A refusal is the sound end of a malformed blob.
+    }
+    return 0;
+}
