@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <stdexcept>
 
 namespace {
@@ -91,6 +92,9 @@ AudioClipPtr ToAudioClip(const QByteArray& fileBytes, const QString& name) {
     const auto channels = numberAt<qint16>(fileBytes, ChannelsOffset);
     const auto frequency = numberAt<qint32>(fileBytes, FrequencyOffset);
     if (!holdsData(fileBytes, headerOffset, dataSize) || channels <= 0 || frequency <= 0)
+        return nullptr;
+    // A header holds the bytes per second in 32 bits, so a clip at a rate beyond that could never be written again.
+    if (qint64{frequency} * channels * BlockSize(BitDepth) > std::numeric_limits<qint32>::max())
         return nullptr;
     return std::make_shared<AudioClip>(
         name, channels, frequency,

@@ -24,6 +24,11 @@ TEST(Wav, ReadsBackWhatItWroteAndRefusesEveryShorterFile) {
 
     for (qsizetype size = 0; size < file.size(); ++size)
         EXPECT_FALSE(ToAudioClip(file.left(size), "cut")) << size;
+
+    // No header could hold the bytes per second of so fast a clip.
+    QByteArray tooFast = file;
+    tooFast.replace(24, 4, QByteArray::fromHex("00000040"));
+    EXPECT_FALSE(ToAudioClip(tooFast, "fast"));
 }
 
 TEST(Wav, ConvertsTheOtherDepths) {
