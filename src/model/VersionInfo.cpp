@@ -14,6 +14,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include <limits>
+
 namespace {
 
 constexpr int VersionSegments = 3;
@@ -28,8 +30,11 @@ std::optional<CountryType> countryOf(const QJsonValue& entry) {
     return Language::countryFromName(entry["country"].toString());
 }
 
+/// A version beyond an int's range, as a sync file can give, reads as none.
 int policyVersionOf(const QJsonValue& policy) {
-    return static_cast<int>(policy["version"].toDouble());
+    const double version = policy["version"].toDouble();
+    const bool fits = version >= std::numeric_limits<int>::min() && version <= std::numeric_limits<int>::max();
+    return fits ? static_cast<int>(version) : 0;
 }
 
 void ReadConfig(const QJsonValue& config) {

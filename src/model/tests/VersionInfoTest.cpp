@@ -1,5 +1,7 @@
 #include "model/VersionInfo.h"
 
+#include "support/EngineTest.h"
+
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <gtest/gtest.h>
@@ -31,4 +33,13 @@ TEST(VersionInfo, RefusesAFileThatItCannotRelyOn) {
     EXPECT_FALSE(isUsable(korea, "1.0", open));
     EXPECT_FALSE(isUsable("null", "1.0.0", open));
     EXPECT_FALSE(isUsable(R"([{"country": "Global", "version": 1}])", "1.0.0", open));
+}
+
+using SyncFile = EngineTest;
+
+TEST_F(SyncFile, APolicyVersionBeyondAnIntReadsAsNone) {
+    const QByteArray file = R"({"version": {"googlePacketVersion": "1.0.0", "policyInfos": [
+        {"country": "Korea", "version": 3}, {"country": "Japan", "version": -1e300}, {"country": "Global", "version": 2e98}]}})";
+    VersionInfo::read(QJsonDocument::fromJson(file).object());
+    EXPECT_EQ(VersionInfo::Instance().PolicyVersion, QList<int>({3, 0, 0}));
 }
