@@ -8,7 +8,13 @@ install_packages() {
     ((${#missing[@]})) || return 0
 
     echo "Installing ${#missing[@]} missing packages: ${missing[*]}"
-    ((EUID == 0)) || as_root=(sudo)
+    if ((EUID != 0)); then
+        if ! command -v sudo >/dev/null; then
+            echo "Installing them needs root: run this once as root, or install sudo and allow this user to use it." >&2
+            return 1
+        fi
+        as_root=(sudo)
+    fi
     "${as_root[@]}" apt-get update
     "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install --yes --no-install-recommends "${missing[@]}"
 }
