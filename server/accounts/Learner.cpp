@@ -48,7 +48,7 @@ void giveStartingValues(Learner& learner) {
           AllowFriendNewCard, AllowFriendMoveIn, LearningInfoEnable})
         learner.options.set(option);
 
-    const bool learnsKorean = AppConfig::Instance().AppType == LanguageType::Korean;
+    const bool learnsKorean = AppConfig::isKoreanEdition();
     learner.course = learnsKorean ? ContentsType::EverydayKorean : ContentsType::EverydayLife;
     // The cards are explained in Korean and in plain English. Until the profile is sent, only the country tells which.
     const bool readsKorean = !learnsKorean && learner.country == CountryType::Korea;

@@ -92,8 +92,8 @@ Stage playedStage(const Scoring::Answers& answers, bool isSelfReview) {
     if (asked(StudyStepType::Sentence, AnswerLevel::Level3))
         return Stage::Review2;
 
-    const bool wordsQualify = !isSelfReview || AppConfig::Instance().AppType != LanguageType::Korean ||
-                              asked(StudyStepType::Voca, AnswerLevel::Level2);
+    const bool wordsQualify =
+        !isSelfReview || !AppConfig::isKoreanEdition() || asked(StudyStepType::Voca, AnswerLevel::Level2);
     const bool sentencesQualify =
         asked(StudyStepType::Sentence, AnswerLevel::Level2) && asked(StudyStepType::Listening);
     return wordsQualify && sentencesQualify ? Stage::Review1 : Stage::Study;

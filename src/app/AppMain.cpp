@@ -71,7 +71,7 @@ void AppMain::loadTables() {
     NationInfo::LoadCSV();
     TableManager::GetBootcampCardInfo(this);
     TableManager::GetPlacementLearningInfo(this);
-    if (AppConfig::Instance().AppType == LanguageType::Korean)
+    if (AppConfig::isKoreanEdition())
         SpeakingSentenceExtensionsInfo::GetSpeakingExceptionInfo();
 }
 

@@ -11,10 +11,6 @@
 
 namespace {
 
-void toast(const QString& key) {
-    Popup_ToastMessage::Create()->Init(key, true);
-}
-
 void openQuitBox() {
     auto* box = Popup_UGUI_MessageBox::Create();
     box->ErrorToQuit();
@@ -44,14 +40,14 @@ void NetworkDialogs::openReconnectBox(Callback<> resend) {
 void NetworkDialogs::OnWebException(const HttpResponse& failure, const QString& url) {
     switch (failure.status) {
     case WebExceptionStatus::NameResolutionFailure:
-        toast("noti_28440");
+        Popup_ToastMessage::showString("noti_28440");
         clientLog("NameResolutionFailure - " + iOSKeyChain::GetUUID(), ClientLogType::Error);
         break;
-    case WebExceptionStatus::ConnectFailure: toast("noti_24007"); break;
+    case WebExceptionStatus::ConnectFailure: Popup_ToastMessage::showString("noti_24007"); break;
     case WebExceptionStatus::ProtocolError:
         openQuitBox();
         clientLog(format("ProtocolError - {0} / {1}", url, failure.message), ClientLogType::Error);
         break;
-    default: toast("noti_24008");
+    default: Popup_ToastMessage::showString("noti_24008");
     }
 }

@@ -29,10 +29,6 @@ ItemInfoPtr learnersPart(ItemKind kind) {
     return member ? ItemTable::GetItem(UserExtensions::GetEquipPartsByKind(*member, kind)) : nullptr;
 }
 
-bool isTutorialRunning() {
-    return TutorialController::Instance().playTutorial;
-}
-
 } // namespace
 
 NewAvatarController* NewAvatarController::CreateAvatar(const QList<int>& partsIndex, QObject* parent) {
@@ -203,8 +199,8 @@ void NewAvatarController::putOn(const ItemInfoPtr& item, Dressing& dressing) {
     case ItemKind::Hair: putOnHair(item, dressing); break;
     case ItemKind::HairAccessory: putOnHairAccessory(item, dressing); break;
     case ItemKind::Face: FaceParts.Init(item); break;
-    case ItemKind::FaceAccessory: FaceAccessoryParts.Init(isTutorialRunning() ? nullptr : item, tintOf(item)); break;
-    case ItemKind::Necklace: NecklaceParts.Init(isTutorialRunning() ? nullptr : item); break;
+    case ItemKind::FaceAccessory: FaceAccessoryParts.Init(isTutorial() ? nullptr : item, tintOf(item)); break;
+    case ItemKind::Necklace: NecklaceParts.Init(isTutorial() ? nullptr : item); break;
     case ItemKind::Shoes:
         R_ShoesParts.Init(item, tintOf(item));
         L_ShoesParts.Init(item, tintOf(item));
@@ -225,7 +221,7 @@ void NewAvatarController::putOnHair(const ItemInfoPtr& item, const Dressing& dre
 
 void NewAvatarController::putOnHairAccessory(const ItemInfoPtr& item, Dressing& dressing) {
     dressing.isHairVisible = !item->IsReplace;
-    if (isTutorialRunning() && item->Index != GraduationCap) {
+    if (isTutorial() && item->Index != GraduationCap) {
         HairAccessoryParts.Init();
         return;
     }

@@ -37,7 +37,7 @@ void BookmarkControl::OnClickBookmark() {
     if (m_cardIndex == 0)
         return;
     if (!Packet::UserCard::ChangeBookmarkRequest(m_contentsType, m_cardIndex, !m_isOn))
-        Popup_ToastMessage::Create()->Init("card_bookmarks_full", true);
+        Popup_ToastMessage::showString("card_bookmarks_full");
 
     AnalyticsManager::Instance().logUserAction("Bookmark",
                                                {{"Contents Type", ContentsTable::GetContentsTypeString(m_contentsType)},

@@ -30,6 +30,8 @@ public:
 
     /// The edition's folder on the content network: "LumoraEnglish" or "LumoraKorean".
     static QString editionFolder(LanguageType edition);
+    /// Whether the learner studies Korean.
+    static bool isKoreanEdition() { return Instance().AppType == LanguageType::Korean; }
 
     LanguageType AppType = LanguageType::English; ///< The edition: the language that is learned.
     LanguageType UILanguageType = LanguageType::Korean;

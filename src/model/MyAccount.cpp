@@ -226,7 +226,7 @@ int DaysFromCreationTime() {
 }
 
 bool IsADUser() {
-    return AppConfig::Instance().AppType == LanguageType::Korean;
+    return AppConfig::isKoreanEdition();
 }
 
 int AvatarIndex() {

@@ -79,7 +79,7 @@ CardAttributeFlag CurrentReviewStudyProgressType() {
 
 bool IsOpenVocaStudy(AnswerLevel level) {
     if (level == AnswerLevel::Level2)
-        return AppConfig::Instance().AppType == LanguageType::Korean && isPastFirstReview();
+        return AppConfig::isKoreanEdition() && isPastFirstReview();
     return level == AnswerLevel::Level1;
 }
 

@@ -2,8 +2,7 @@
 
 #include "core/WallClock.h"
 #include "engine/Preferences.h"
-
-#include <QMetaEnum>
+#include "protocol/Enum.h"
 
 namespace OnceDayManager {
 namespace {
@@ -11,7 +10,7 @@ namespace {
 constexpr int NeverRun = 10000;
 
 QString keyOf(Type type) {
-    return QString("OnceDay_") + QMetaEnum::fromType<Type>().valueToKey(int(type));
+    return "OnceDay_" + enumName(type);
 }
 
 } // namespace

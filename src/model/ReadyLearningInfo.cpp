@@ -6,7 +6,7 @@ CardAttributeFlag StudySettings::IsReviewRoomStudyProgressType() const {
     if (IsSentence && SentenceLevel == AnswerLevel::Level3)
         return CardAttributeFlag::Review2;
 
-    const bool needsHardWords = AppConfig::Instance().AppType == LanguageType::Korean;
+    const bool needsHardWords = AppConfig::isKoreanEdition();
     const bool wordsQualify = !needsHardWords || (IsWord && WordLevel > AnswerLevel::Level1);
     const bool sentencesQualify = IsSentence && SentenceLevel > AnswerLevel::Level1 && IsListening;
     return wordsQualify && sentencesQualify ? CardAttributeFlag::Review1 : CardAttributeFlag::Study;

@@ -1,6 +1,7 @@
 #include "model/TutorialController.h"
 
 #include "engine/UtilPlayerPrefs.h"
+#include "protocol/Enum.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -18,10 +19,6 @@ QList<Guide> allGuides() {
     for (int i = 0; i < guides.keyCount(); ++i)
         all.append(static_cast<Guide>(guides.value(i)));
     return all;
-}
-
-QString nameOf(Guide guide) {
-    return QMetaEnum::fromType<Guide>().valueToKey(static_cast<int>(guide));
 }
 
 bool isFirstLesson(Guide guide) {
@@ -72,7 +69,7 @@ bool TutorialController::CheckGuide(Guide type, const Callback<bool>& callback) 
 
 void TutorialController::CompleteGuide(Guide type) {
     progress().insert(type, true);
-    GuideServer::get().reportComplete(nameOf(type));
+    GuideServer::get().reportComplete(enumName(type));
     SaveGuideInLocal();
     GuideRunners::get().hideTalk();
     emit guideCompleted(type);
@@ -99,7 +96,7 @@ void TutorialController::ClearGuideData(bool isWithdrawal) {
 void TutorialController::SaveGuideInLocal() {
     QJsonObject stored;
     for (const auto& [guide, isComplete] : progress().asKeyValueRange())
-        stored.insert(nameOf(guide), isComplete);
+        stored.insert(enumName(guide), isComplete);
     const auto json = QString::fromUtf8(QJsonDocument(stored).toJson(QJsonDocument::Compact));
     UtilPlayerPrefs::SetStringWithAccount(StoredProgress, json, true);
 }
@@ -109,8 +106,8 @@ TutorialController::Progress TutorialController::InitGuideData() {
         QJsonDocument::fromJson(UtilPlayerPrefs::GetStringWithAccount(StoredProgress).toUtf8()).object();
     Progress loaded;
     for (const Guide guide : allGuides()) {
-        if (stored.isEmpty() || stored.contains(nameOf(guide)))
-            loaded.insert(guide, stored.value(nameOf(guide)).toBool());
+        if (stored.isEmpty() || stored.contains(enumName(guide)))
+            loaded.insert(guide, stored.value(enumName(guide)).toBool());
     }
     return loaded;
 }
@@ -134,11 +131,11 @@ void TutorialController::SyncGuide() {
 void TutorialController::takeServerProgress(const QMap<QString, bool>& completeInfos) {
     m_isServerAnswerMissing = false;
     for (const Guide guide : allGuides())
-        progress().insert(guide, completeInfos.value(nameOf(guide), progress().value(guide)));
+        progress().insert(guide, completeInfos.value(enumName(guide), progress().value(guide)));
     SaveGuideInLocal();
 }
 
 void TutorialController::GuideCompleteAll() {
     for (const Guide guide : progress().keys())
-        GuideServer::get().reportComplete(nameOf(guide));
+        GuideServer::get().reportComplete(enumName(guide));
 }

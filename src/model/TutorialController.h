@@ -76,6 +76,11 @@ private:
 
 using Guide = TutorialController::Guide;
 
+/// Whether the first-run tutorial is playing.
+inline bool isTutorial() {
+    return TutorialController::Instance().playTutorial;
+}
+
 /// Plays the tutorial and the guides.
 class GuideRunners : public Port<GuideRunners> {
 public:

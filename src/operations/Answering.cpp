@@ -38,16 +38,6 @@ void applyResult(const Msg::AnsweringResultAck& result) {
     }
 }
 
-QString nameOf(PronunciationAssessmentType type) {
-    constexpr std::array Names{"cardSentence", "conversation", "laboratory"};
-    return Names.at(static_cast<size_t>(type));
-}
-
-QString nameOf(SpeedType speed) {
-    constexpr std::array Names{"origin", "fast", "slow"};
-    return Names.at(static_cast<size_t>(speed));
-}
-
 } // namespace
 
 void MidCheckingRequest(const Msg::MidCheckingReq& step, const Answer<Msg::MidCheckingAck>& callback) {
@@ -136,10 +126,10 @@ void PronunciationAssessmentReq(const QByteArray& audioData, int cardIndex, Cont
     SendAsync(Msg::PronunciationAssessmentReq{.audioData = Util::BytesCompress(audioData),
                                               .cardIndex = cardIndex,
                                               .contentsType = contentsType,
-                                              .type = nameOf(type),
+                                              .type = enumName(type),
                                               .extraKey = extraKey,
                                               .isCompress = true,
-                                              .extraValue = nameOf(speedType)},
+                                              .extraValue = enumName(speedType)},
               callback);
 }
 

@@ -7,15 +7,13 @@ namespace ThPacket {
 class Message;
 }
 
-/// How fast the native voice is played.
-enum class SpeedType { origin, fast, slow };
+using SpeedType = ThPacket::Answering::SpeedType;
 
 /// A lesson's answers, results and speech.
 namespace Packet::Answering {
 
 namespace Msg = ThPacket::Answering;
-
-enum class PronunciationAssessmentType { cardSentence = 0, conversation = 1, laboratory = 2 };
+using Msg::PronunciationAssessmentType;
 
 /// Reports one answered step.
 void MidCheckingRequest(const Msg::MidCheckingReq& step, const Answer<Msg::MidCheckingAck>& callback);

@@ -4,6 +4,21 @@ include "Common.thrift"
 
 namespace cpp ThPacket.Answering
 
+// How fast a native speaker's recording plays. Travels by name: it picks the recording of a line, and is the
+// extraValue of PronunciationAssessmentReq.
+enum SpeedType {
+    origin = 0,
+    fast = 1,
+    slow = 2,
+}
+
+// What a spoken answer belongs to. Travels by name, as the type of PronunciationAssessmentReq.
+enum PronunciationAssessmentType {
+    cardSentence = 0,
+    conversation = 1,
+    laboratory = 2,
+}
+
 struct MidCheckingReq {
     1: optional Common.RoomType roomType
     2: optional binary roomGUID

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QList>
+#include <QMetaEnum>
 #include <QString>
 
 #include <optional>
@@ -19,11 +20,17 @@ std::optional<qint32> enumeratorValue(std::span<const Enumerator> enumerators, Q
 
 } // namespace ThPacket
 
-/// The enumerator's name, or the number of a value that has none.
+/// The enumerator's name, or the number of a value that has none. It serves the enumerations of the IDL and those
+/// that Qt's meta-object system knows (Q_ENUM, Q_ENUM_NS).
 template <class Enum>
     requires std::is_enum_v<Enum>
 QString enumName(Enum value) {
-    return ThPacket::enumeratorName(enumerators(value), static_cast<qint32>(value));
+    if constexpr (QtPrivate::IsQEnumHelper<Enum>::Value) {
+        const char* key = QMetaEnum::fromType<Enum>().valueToKey(static_cast<int>(value));
+        return key ? QString::fromLatin1(key) : QString::number(static_cast<int>(value));
+    } else {
+        return ThPacket::enumeratorName(enumerators(value), static_cast<qint32>(value));
+    }
 }
 
 /// The reverse of enumName(): takes an exact name or any number, with or without white space around it.

@@ -7,32 +7,9 @@
 namespace ShopExtensions {
 namespace {
 
-QString nameOf(ShopType shopType) {
-    return enumName(shopType);
-}
-
-QString nameOf(NotEnoughType type) {
-    static constexpr std::array Names{"None",
-                                      "VocaJumpChallenge",
-                                      "VocaJumpRetry",
-                                      "OXChallenge",
-                                      "OXRetry",
-                                      "ChallengeSpeaking",
-                                      "ChallengeSpeakingRetry",
-                                      "ContentsReset",
-                                      "FriendsRoomAutoTurn",
-                                      "Hint",
-                                      "Repeat",
-                                      "ComboRevival",
-                                      "CreateStudyGroup",
-                                      "CheckWrong"};
-    static_assert(Names.size() == size_t(NotEnoughType::CheckWrong) + 1);
-    return Names[size_t(type)];
-}
-
 void showNotEnough(PriceType priceType, auto origin) {
     AnalyticsManager::Instance().logUserAction(
-        "ShowNotEnoughPricePopup", {{"PriceType", QString(enumName(priceType))}, {"NotEnoughType", nameOf(origin)}});
+        "ShowNotEnoughPricePopup", {{"PriceType", enumName(priceType)}, {"NotEnoughType", enumName(origin)}});
     if (priceType == PriceType::GoldKey)
         Popup_UGUI_MessageBox::Create()->InitForNotEnoughGoldKey(origin);
     else if (priceType == PriceType::Ruby)
@@ -40,7 +17,7 @@ void showNotEnough(PriceType priceType, auto origin) {
 }
 
 PopupBaseImpl* openGoodsShop(auto origin) {
-    AnalyticsManager::Instance().logUserAction("ShowEconomicGoodsShop", {{"NotEnoughType", nameOf(origin)}});
+    AnalyticsManager::Instance().logUserAction("ShowEconomicGoodsShop", {{"NotEnoughType", enumName(origin)}});
     return GoodsShop::get().open();
 }
 

@@ -1,19 +1,10 @@
 #include "ui/UICreator.h"
 
 #include "engine/Engine.h"
+#include "protocol/Enum.h"
 
-#include <QMetaEnum>
 #include <QQmlEngine>
 #include <QQuickItem>
-
-namespace {
-
-template <class Enum>
-QString nameOf(Enum value) {
-    return QString::fromLatin1(QMetaEnum::fromType<Enum>().valueToKey(int(value)));
-}
-
-} // namespace
 
 QQuickItem* UICreator::Create(QQuickItem* parent, const QString& name, const QVariantMap& properties) {
     Views& views = Engine::views();
@@ -21,11 +12,11 @@ QQuickItem* UICreator::Create(QQuickItem* parent, const QString& name, const QVa
 }
 
 QQuickItem* UICreator::Create(UIType type, QQuickItem* parent, const QVariantMap& properties) {
-    return Create(parent, nameOf(type), properties);
+    return Create(parent, enumName(type), properties);
 }
 
 QQuickItem* UICreator::Create(ParticleType type, QQuickItem* parent) {
-    QQuickItem* effect = Create(parent, nameOf(type), {{"objectName", nameOf(type)}, {"onlyDeactivate", false}});
+    QQuickItem* effect = Create(parent, enumName(type), {{"objectName", enumName(type)}, {"onlyDeactivate", false}});
     QQmlEngine::setObjectOwnership(effect, QQmlEngine::JavaScriptOwnership); // Lets it destroy itself.
     return effect;
 }

@@ -59,6 +59,6 @@ void LoginEmailButtonController::OnClickLink() {
         return;
     }
     auto& manager = LoginManager::Instance();
-    manager.beginLink({this, [] { Popup_ToastMessage::show(StringTable::GetString("linkaccountcomplete")); }});
+    manager.beginLink({this, [] { Popup_ToastMessage::showString("linkaccountcomplete"); }});
     popup->Init(Popup_CreateEmailAccount::Type::AccountLinking, {&manager, [&manager] { manager.completeLink(); }});
 }

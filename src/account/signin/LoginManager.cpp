@@ -197,7 +197,7 @@ void LoginManager::FailLogin() {
         LoginByPlatform(LoginType::Guest, false, false);
         return;
     }
-    Popup_ToastMessage::show(StringTable::GetString("login_fail"));
+    Popup_ToastMessage::showString("login_fail");
     if (m_createsAccount)
         openSignInPopup();
     else
@@ -246,12 +246,12 @@ void LoginManager::onRefused(const AuthenticationAck& ack, bool isForLink) {
             onLinkTaken(ack.otherUserInfo->otherNickname);
         } else {
             openSignInPopup();
-            Popup_ToastMessage::show(StringTable::GetString("login_fail"));
+            Popup_ToastMessage::showString("login_fail");
         }
         return;
     case Authentication::LoginRestriction: LoginRestrictionNotice(isForLink); return;
     case Authentication::NotExistAccount:
-        Popup_ToastMessage::show(StringTable::GetString("account_notexist"));
+        Popup_ToastMessage::showString("account_notexist");
         if (isForLink)
             signOutOf(LoginType);
         else
@@ -262,7 +262,7 @@ void LoginManager::onRefused(const AuthenticationAck& ack, bool isForLink) {
             forgetEmailAccount();
             openSignInPopup();
         }
-        Popup_ToastMessage::show(StringTable::GetString("login_error"));
+        Popup_ToastMessage::showString("login_error");
         return;
     default:
         signOutOf(LoginType);
@@ -271,7 +271,7 @@ void LoginManager::onRefused(const AuthenticationAck& ack, bool isForLink) {
             clientLog("Login Error : " + enumName(*ack.result), ClientLogType::Log);
             openSignInPopup();
         }
-        Popup_ToastMessage::show(StringTable::GetString("login_fail"));
+        Popup_ToastMessage::showString("login_fail");
     }
 }
 

@@ -18,7 +18,7 @@ constexpr int MaxPasswordLength = 20;
 constexpr int MinCharacterClasses = 2;
 
 void showPasswordRules() {
-    Popup_ToastMessage::show(StringTable::GetString("create_incorrect_password"));
+    Popup_ToastMessage::showString("create_incorrect_password");
 }
 
 /// How many of letters, digits and punctuation the password uses.
@@ -186,7 +186,7 @@ void Popup_CreateEmailAccount::OnClickOK() {
 
 void Popup_CreateEmailAccount::createAccount() {
     if (!IsValidEmail(m_address)) {
-        Popup_ToastMessage::show(StringTable::GetString("create_invalid_email"));
+        Popup_ToastMessage::showString("create_invalid_email");
         return;
     }
     Packet::Login::EmailUserCreateReq(m_address, Util::GetMd5Hash(m_password),
@@ -202,9 +202,9 @@ void Popup_CreateEmailAccount::onAccountCreated(const ThPacket::Login::EmailUser
         m_onOK(m_address, m_password);
         close();
         return;
-    case Result::ExistEmail: Popup_ToastMessage::show(StringTable::GetString("create_exist_email")); break;
-    case Result::InvalidEmail: Popup_ToastMessage::show(StringTable::GetString("create_invalid_email")); break;
-    case Result::NotReentry: Popup_ToastMessage::show(StringTable::GetString("create_notentry_email")); break;
+    case Result::ExistEmail: Popup_ToastMessage::showString("create_exist_email"); break;
+    case Result::InvalidEmail: Popup_ToastMessage::showString("create_invalid_email"); break;
+    case Result::NotReentry: Popup_ToastMessage::showString("create_notentry_email"); break;
     default: break;
     }
     clearInputs();
@@ -216,7 +216,7 @@ void Popup_CreateEmailAccount::confirmPassword() {
         return;
     }
     OnChangePassword({});
-    Popup_ToastMessage::show(StringTable::GetString("create_invalid_password"));
+    Popup_ToastMessage::showString("create_invalid_password");
 }
 
 void Popup_CreateEmailAccount::requestTemporaryPassword() {
@@ -235,7 +235,7 @@ void Popup_CreateEmailAccount::changePassword() {
     // The stored password must follow the server's even if the popup has been closed meanwhile.
     const auto onChanged = [popup = QPointer(this), address = m_address, password = m_password, onOK = m_onOK] {
         UtilPlayerPrefs::SetString(UtilPlayerPrefs::Type::Password, Util::GetMd5Hash(password), true);
-        Popup_ToastMessage::show(StringTable::GetString("reset_password_complete"));
+        Popup_ToastMessage::showString("reset_password_complete");
         onOK(address, password);
         if (popup)
             popup->close();

@@ -16,10 +16,6 @@ constexpr double FirstTileTime = 1.75;
 constexpr double TileInterval = 0.25;
 constexpr double TileMoveTime = 0.5;
 
-bool teachesKorean() {
-    return AppConfig::Instance().AppType == LanguageType::Korean;
-}
-
 QString randomHint() {
     return StringTable::GetString(Random::pick(HintKeys));
 }
@@ -31,19 +27,19 @@ SplashControl::SplashControl() : m_hint(randomHint()) {
 }
 
 QString SplashControl::question() {
-    return teachesKorean() ? "미국은 왜 방문하시나요?" : "Why are you visiting\nthe United States?";
+    return AppConfig::isKoreanEdition() ? "미국은 왜 방문하시나요?" : "Why are you visiting\nthe United States?";
 }
 
 QString SplashControl::reply() {
-    return teachesKorean() ? "휴가로 놀러왔어요." : "I'm here on vacation.";
+    return AppConfig::isKoreanEdition() ? "휴가로 놀러왔어요." : "I'm here on vacation.";
 }
 
 QString SplashControl::editionTitle() {
-    return StringTable::GetString(teachesKorean() ? "title_edition_korean" : "title_edition_english");
+    return StringTable::GetString(AppConfig::isKoreanEdition() ? "title_edition_korean" : "title_edition_english");
 }
 
 bool SplashControl::isPartnerShown() {
-    return !teachesKorean() && isPartnerMarket();
+    return !AppConfig::isKoreanEdition() && isPartnerMarket();
 }
 
 Routine SplashControl::RepeatText() {
@@ -66,7 +62,7 @@ bool StartAnimationControl::isPartnerShown() {
 
 Routine StartAnimationControl::PlayTitle() {
     co_await seconds(FirstTileTime);
-    m_language = teachesKorean() ? "Korean" : "English";
+    m_language = AppConfig::isKoreanEdition() ? "Korean" : "English";
     emit changed();
     co_await seconds(TileInterval);
     m_closingWord = "Go";

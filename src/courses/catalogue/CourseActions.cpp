@@ -42,7 +42,7 @@ void DeleteContentsReqeust(ContentsType course) {
 void CourseActions::fetchServiceList(std::function<void(const ServiceList&)> onList) {
     const auto onAnswer = [onList = std::move(onList)](const ServiceList& list) {
         if (list->contentsInfoList->isEmpty())
-            Popup_ToastMessage::show(StringTable::GetString("noti_24007"));
+            Popup_ToastMessage::showString("noti_24007");
         else
             onList(list);
     };

@@ -14,7 +14,6 @@
 #include "protocol/UserCard.h"
 #include "services/analytics/AnalyticsManager.h"
 #include "tables/ContentsTable.h"
-#include "tables/StringTable.h"
 #include "ui/dialogs/Popup_ToastMessage.h"
 
 namespace {
@@ -118,7 +117,7 @@ void Popup_Courses::startLesson(const QList<BasicCardInfoPtr>& cardInfos, const 
         std::ranges::find_if(cards, [&](const auto& card) { return card && card->cardIndex == *firstInfo->cardIndex; });
     if (first == cards.end()) {
         m_isStarting = false;
-        Popup_ToastMessage::show(StringTable::GetString("noti_24007"));
+        Popup_ToastMessage::showString("noti_24007");
         return;
     }
     MyAccount::StudyCardItemList() = cardInfos;

@@ -31,7 +31,7 @@ void reserve(const CreateRoomInfo& room) {
                                  Answer<RoomReserveAck>::permanent([room](const auto& answer) {
                                      if (answer->result != ThPacket::PacketResult::RoomReserve::Success)
                                          return;
-                                     Popup_ToastMessage::show(StringTable::GetString("noti_24048"));
+                                     Popup_ToastMessage::showString("noti_24048");
                                      FriendScreens::get().roomReserved(room.userGUID);
                                  }));
 }
@@ -110,7 +110,7 @@ void ContentsStartManager::CheckRoom(const QByteArray& userGUID, ContentsType us
         const bool isPossible = accept(answer->result, room);
         callback(isPossible);
         if (isPossible)
-            Popup_ToastMessage::show(StringTable::GetString("add_friendroom"));
+            Popup_ToastMessage::showString("add_friendroom");
     };
     Packet::Room::CheckCreateRoomReq(userGUID, userContentsType, Answer<CheckCreateRoomAck>::permanent(onAnswer));
 }

@@ -41,7 +41,7 @@ void LessonStart::fetchCard(const BasicCardInfoPtr& cardInfo, Callback<std::shar
         if (card)
             onCard(card);
         else
-            Popup_ToastMessage::show(StringTable::GetString("noti_24007"));
+            Popup_ToastMessage::showString("noti_24007");
     };
     auto& downloader = HTTPDownloader::Instance();
     downloader.CheckURL(cardInfo->cardDBUrl);

@@ -34,10 +34,6 @@ bool isForOneCourse() {
     return settings().LearningContentsType == Scope::Current;
 }
 
-bool isKoreanEdition() {
-    return AppConfig::Instance().AppType == LanguageType::Korean;
-}
-
 /// The lowest stage among the cards, as a number. The scan stops at a card of the first review.
 int lowestStage(const CardInfos& cards) {
     int lowest = int(Assessment);
@@ -167,8 +163,9 @@ void Popup_LibrarySettings::Init(ContentsType contentsType, const CardPtr& card,
 
 void Popup_LibrarySettings::offerStepsForList(const CardInfos& cards, bool isChallenge, bool showsSpeakingLevels) {
     const int stage = isChallenge ? int(Assessment) : lowestStage(CardInfoList);
-    m_word.offer(
-        {.isShown = holdsWordCards(cards), .showsLevels = isKoreanEdition(), .highestLevel = stage > int(Review1)});
+    m_word.offer({.isShown = holdsWordCards(cards),
+                  .showsLevels = AppConfig::isKoreanEdition(),
+                  .highestLevel = stage > int(Review1)});
     m_listening.offer({.highestLevel = stage > int(Study)});
     m_sentence.offer({.highestLevel = stage < int(Review2) ? 1 : 2});
     m_speaking.offer({.showsLevels = showsSpeakingLevels, .highestLevel = stage == int(Assessment)});
@@ -178,7 +175,7 @@ void Popup_LibrarySettings::offerStepsForCourse(ContentsType contentsType) {
     const bool hasSentences = !UtilContents::IsOnlyVoca(contentsType);
     const CardAttributeFlag progress = MyAccount::CurrentContentsStudyProgressType();
     m_word.offer({.isShown = UtilContents::IsVoca(contentsType),
-                  .showsLevels = isKoreanEdition() && hasSentences,
+                  .showsLevels = AppConfig::isKoreanEdition() && hasSentences,
                   .highestLevel = MyAccount::CurrentContentsStudyProgressType1(contentsType) > Review1});
     m_listening.offer({.isShown = hasSentences, .highestLevel = progress > Study});
     m_sentence.offer({.isShown = hasSentences, .highestLevel = progress < Review2 ? 1 : 2});
@@ -216,7 +213,7 @@ void Popup_LibrarySettings::SetBookmark(bool value) {
     const CardInfos bookmarked = value ? bookmarkedCards() : CardInfos();
     m_isBookmarksOnly = !bookmarked.isEmpty();
     if (value && !m_isBookmarksOnly)
-        Popup_ToastMessage::show(StringTable::GetString("bookmarkempty"));
+        Popup_ToastMessage::showString("bookmarkempty");
 
     if (isForOneCourse()) {
         m_range->Init(m_isBookmarksOnly ? Bookmark : Study);

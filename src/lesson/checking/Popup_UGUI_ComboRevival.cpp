@@ -95,7 +95,7 @@ void Popup_UGUI_ComboRevival::OnClickPurchaseByGoldkey() {
     else if (CheckEnoughRuby(m_NeedGoldkey - goldKeys()))
         ShopExtensions::ShowNotEnoughPricePopup(PriceType::GoldKey, NotEnoughType::ComboRevival);
     else
-        Popup_ToastMessage::show(StringTable::GetString("notenough_rubygold"));
+        Popup_ToastMessage::showString("notenough_rubygold");
 }
 
 void Popup_UGUI_ComboRevival::OnClickPurchaseByItem() {

@@ -7,9 +7,9 @@
 #include "lesson/engine/LearningInfo.h"
 #include "lesson/engine/LearningManager.h"
 #include "lesson/engine/LessonPorts.h"
-#include "lesson/helpers/Tutorial.h"
 #include "lesson/questions/LessonQuestions.h"
 #include "model/MyAccount.h"
+#include "model/TutorialController.h"
 #include "operations/InRoom.h"
 #include "services/analytics/AnalyticsManager.h"
 #include "shop/ShopExtensions.h"
@@ -186,7 +186,7 @@ void UIChecking::OnClickExplanation() {
     parameters.insert({{"Where", "UIChecking"}, {"Tuto", isTutorial()}});
     AnalyticsManager::Instance().logUserAction("Explanation", parameters);
     if (isTutorial())
-        Popup_ToastMessage::Create()->Init("need_tuto_complete", true);
+        Popup_ToastMessage::showString("need_tuto_complete");
     else
         IncorrectExplanation->OnClickShow();
 }

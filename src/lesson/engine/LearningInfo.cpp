@@ -53,7 +53,7 @@ void LearningInfo::prescribeReview(CardAttributeFlag type) {
     if (type != Stage::Review1 && type != Stage::Review2)
         return;
 
-    settings.IsWord = AppConfig::Instance().AppType == LanguageType::Korean && MyAccount::IsVoca();
+    settings.IsWord = AppConfig::isKoreanEdition() && MyAccount::IsVoca();
     settings.IsSentence = true;
     settings.IsListening = type == Stage::Review1;
     settings.IsSpeaking = false;

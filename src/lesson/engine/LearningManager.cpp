@@ -11,7 +11,6 @@
 #include "lesson/engine/LearningTest.h"
 #include "lesson/engine/LessonHeader.h"
 #include "lesson/engine/LessonPorts.h"
-#include "lesson/helpers/Tutorial.h"
 #include "lesson/questions/LessonQuestions.h"
 #include "lesson/result/Popup_BreakAway.h"
 #include "model/HomeState.h"
@@ -167,7 +166,7 @@ void LearningManager::PlayTTS(const QString& text) {
     if (!MyAccount::EnableTTS() || isTutorial() || text.isEmpty())
         return;
     const QString spoken = QString(text).replace('#', "pound") + '.';
-    if (AppConfig::Instance().AppType == LanguageType::Korean)
+    if (AppConfig::isKoreanEdition())
         TextToSpeech::Instance().speak(spoken, "ko", KoreanSpeechRate);
     else
         TextToSpeech::Instance().speak(spoken, "en");

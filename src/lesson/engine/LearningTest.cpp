@@ -149,7 +149,7 @@ void LearningTest::setUp(const std::shared_ptr<Card>& card, const BasicCardInfoP
     const bool isChallenge = settings.isChallengeQuizStep > 0;
     StudySettings& steps = ReadyLearningInfo::Instance();
     steps = isChallenge ? StudySettings{.IsSpeaking = true} : settings.steps;
-    if (AppConfig::Instance().AppType != LanguageType::Korean)
+    if (!AppConfig::isKoreanEdition())
         steps.WordLevel = AnswerLevel::Level1;
 
     auto& info = LearningInfo::Instance();

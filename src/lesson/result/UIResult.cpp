@@ -12,7 +12,6 @@
 #include "lesson/engine/LearningTest.h"
 #include "lesson/engine/LessonHeader.h"
 #include "lesson/engine/LessonPorts.h"
-#include "lesson/helpers/Tutorial.h"
 #include "lesson/questions/LessonQuestions.h"
 #include "lesson/result/ResultPorts.h"
 #include "lesson/steps/Result.h"
@@ -123,7 +122,7 @@ void UIResult::Init(LearningBase* learning) {
     m_Timer = after(this, CardSoundDelay, [this] { OnClickSound(); });
     PlayResultDirection();
     if (!step().answer().success && !LearningTest::IsTest())
-        Popup_ToastMessage::show(StringTable::GetString("result_not_saved"));
+        Popup_ToastMessage::showString("result_not_saved");
 }
 
 void UIResult::summarize() {

@@ -23,7 +23,6 @@
 #include "protocol/UserCard.h"
 #include "services/analytics/AnalyticsManager.h"
 #include "tables/ContentsTable.h"
-#include "tables/StringTable.h"
 #include "tables/UtilContents.h"
 #include "ui/dialogs/Popup_ToastMessage.h"
 #include "ui/sound/SoundController.h"
@@ -37,15 +36,11 @@ using Tab = CardStudyEntry::Tab;
 /// A friend room normally offers this many cards to send.
 constexpr int CardsOnOffer = 3;
 
-void toast(const QString& key) {
-    Popup_ToastMessage::show(StringTable::GetString(key));
-}
-
 /// True, after saying so, while the tutorial runs.
 bool isRefusedInTutorial() {
     const bool isTutorial = TutorialController::Instance().playTutorial;
     if (isTutorial)
-        toast("need_tuto_complete");
+        Popup_ToastMessage::showString("need_tuto_complete");
     return isTutorial;
 }
 
@@ -146,7 +141,7 @@ void UIResult::beginLessonOn(const BasicCardInfoPtr& cardInfo, std::function<voi
     const auto begin = [this, prepare = std::move(prepare)](const CardPtr& card) {
         if (!card) {
             m_manager.SetIgnoreUI(false);
-            return toast("result_next_card_failed");
+            return Popup_ToastMessage::showString("result_next_card_failed");
         }
         prepare(card);
         m_manager.Init();
@@ -165,7 +160,7 @@ void UIResult::endReview() {
     m_manager.SetIgnoreUI(false);
     LearningManager::reopenReviewStart();
     if (hasReviewedAllSoFar(info.ContentsType, info.StudyProgressType))
-        toast("obtainedcard_allreviewed");
+        Popup_ToastMessage::showString("obtainedcard_allreviewed");
 }
 
 void UIResult::endFriendRoom() {

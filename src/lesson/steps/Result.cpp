@@ -6,7 +6,6 @@
 #include "lesson/engine/LearningManager.h"
 #include "lesson/engine/LearningTest.h"
 #include "lesson/engine/LessonPorts.h"
-#include "lesson/helpers/Tutorial.h"
 #include "lesson/questions/LessonQuestions.h"
 #include "model/HomeState.h"
 #include "model/LevelRewards.h"

@@ -59,7 +59,7 @@ void AppLovinMaxManager::onAdLoadFailed() {
 
 void AppLovinMaxManager::ShowAD(ADRewardType type) {
     if (!isAdReady()) {
-        Popup_ToastMessage::Create()->Init("ad_not_ready", true);
+        Popup_ToastMessage::showString("ad_not_ready");
         return;
     }
     if (!Preferences::HasKey(ConsentKey)) {
@@ -81,7 +81,7 @@ void AppLovinMaxManager::onRewardReceived(ADRewardType type) {
     const auto onAnswer = [](const ServiceRequests::Message& answer) {
         if (const auto rubies = messageCast<ThPacket::Etc::AdRewardRubyAck>(answer))
             MyAccount::SetRuby(rubies->Coin);
-        Popup_ToastMessage::Create()->Init("ui_text_get_reward", true);
+        Popup_ToastMessage::showString("ui_text_get_reward");
     };
     ServiceRequests::get().claimAdReward(type, {this, onAnswer});
 }

@@ -35,7 +35,7 @@ bool shareScreenshot() {
     if (!square.save(DataFolder::filePath("screenshow.png")))
         return false;
     Device::Instance().setClipboardImage(square);
-    Popup_ToastMessage::Create()->Init("share_picture_copied", true);
+    Popup_ToastMessage::showString("share_picture_copied");
     return true;
 }
 

@@ -42,7 +42,7 @@ bool isInTutorial() {
 
 void reportInviteFailure(const QString& reason) {
     if (!isInTutorial())
-        Popup_ToastMessage::Create()->Init("recommendcode_fail", true);
+        Popup_ToastMessage::showString("recommendcode_fail");
     clientLog("Recommendcode Fail - " + reason, ClientLogType::Log);
 }
 
@@ -223,7 +223,7 @@ void LandingActionManager::sendInviteCode(const QString& code) {
         if (!success) {
             reportInviteFailure(format("FriendInviteCodeInputReq fail / {0} : {1}", MyAccount::NickName(), code));
         } else if (!isInTutorial()) {
-            Popup_ToastMessage::Create()->Init("recommendcode_success", true);
+            Popup_ToastMessage::showString("recommendcode_success");
             AnalyticsManager::Instance().logUserAction("Recommendcode Success", {{"code", code}});
         }
     };

@@ -22,7 +22,7 @@ QString keyName(RemoteConfigManager::KeyType key) {
 }
 
 QString edition() {
-    return AppConfig::Instance().AppType == LanguageType::Korean ? "Korean" : "English";
+    return AppConfig::isKoreanEdition() ? "Korean" : "English";
 }
 
 void reportFailure(const HttpResponse& response) {

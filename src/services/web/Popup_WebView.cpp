@@ -1,11 +1,10 @@
 #include "services/web/Popup_WebView.h"
 
+#include "protocol/Enum.h"
 #include "services/analytics/AnalyticsManager.h"
 #include "services/web/WebPageManager.h"
 #include "ui/dialogs/Popup_UGUI_Spinner.h"
 #include "ui/popup/PopupCreator.h"
-
-#include <QMetaEnum>
 
 namespace {
 
@@ -28,7 +27,7 @@ void Popup_WebView::Init(const QString& url, FunnelType type) {
     m_WebView.OnLoaded = {this, [this] { m_isLoaded = true; }};
     m_WebView.LoadURL(url);
 
-    const QString entry = QMetaEnum::fromType<FunnelType>().valueToKey(static_cast<int>(type));
+    const QString entry = enumName(type);
     AnalyticsManager::Instance().logUserAction("Premium WebView",
                                                {{"Type", entry}, {"URL", url}, {"webview_url", url}});
     WaitForLoad(LongestHiddenTime);

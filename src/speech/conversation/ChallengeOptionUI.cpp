@@ -2,7 +2,7 @@
 
 #include "lesson/engine/LearningInfo.h"
 #include "profile/Portrait.h"
-#include "tables/StringTable.h"
+#include "protocol/Answering.h"
 #include "tables/aids/TutoConversationInfo.h"
 #include "ui/dialogs/Popup_ToastMessage.h"
 
@@ -52,7 +52,7 @@ void ChallengeOptionUI::OnToggleRole(bool isUser) {
 }
 
 void ChallengeOptionUI::OnClickLock() {
-    Popup_ToastMessage::show(StringTable::GetString("text_challenge_warning_role"));
+    Popup_ToastMessage::showString("text_challenge_warning_role");
 }
 
 QString ChallengeOptionUI::userPortrait() const {

@@ -6,6 +6,7 @@
 #include "lesson/helpers/SpeechColors.h"
 #include "model/MyAccount.h"
 #include "profile/Portrait.h"
+#include "protocol/Answering.h"
 #include "speech/practice/Popup_Shadowing.h"
 #include "speech/recording/VoiceRecordPlayer.h"
 
@@ -48,7 +49,7 @@ void ConversationItemControl::Init(ConversationLine info, std::shared_ptr<Speaki
 }
 
 void ConversationItemControl::requestAudio(SpeedType speed) {
-    const QString url = Info->Sound.value(QStringList{"origin", "fast", "slow"}.at(int(speed)));
+    const QString url = Info->Sound.value(enumName(speed));
     if (url.isEmpty())
         return;
     const auto keep = [this, speed](const AudioClipPtr& clip) {

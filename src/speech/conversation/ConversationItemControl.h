@@ -2,12 +2,12 @@
 
 #include "engine/audio/AudioSource.h"
 #include "lesson/helpers/Grades.h"
+#include "operations/Answering.h"
 #include "speech/conversation/ConversationLines.h"
 
 #include <QtQml/qqmlregistration.h>
 
 class ConversationList;
-enum class SpeedType;
 
 /// One line in the list of a conversation: who says what, how the learner did, and its sound.
 class ConversationItemControl : public QObject {

@@ -2,7 +2,6 @@
 
 #include "content/HTTPDownloader.h"
 #include "lesson/engine/LearningManager.h"
-#include "model/TutorialController.h"
 #include "operations/UserCard.h"
 #include "protocol/UserCard.h"
 #include "services/remote/RemoteConfigManager.h"
@@ -68,10 +67,6 @@ QString Conversation::backgroundUrl(ContentsType contentsType) {
 
 int Conversation::avatarScale(const QString& avatarName) {
     return avatarName.contains("child", Qt::CaseInsensitive) ? 75 : 100;
-}
-
-bool Conversation::isTutorial() {
-    return TutorialController::Instance().playTutorial;
 }
 
 void Conversation::fetchCard(ContentsType contentsType, int cardIndex,

@@ -32,7 +32,6 @@ int reachedStep();
 QString backgroundUrl(ContentsType contentsType);
 /// Children are drawn smaller.
 int avatarScale(const QString& avatarName);
-bool isTutorial();
 
 /// Fetches a card's reference and its record. Both are null if either cannot be had.
 void fetchCard(ContentsType contentsType, int cardIndex, Callback<BasicCardInfoPtr, std::shared_ptr<Card>> onCard);

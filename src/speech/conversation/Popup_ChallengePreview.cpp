@@ -2,6 +2,7 @@
 
 #include "core/Format.h"
 #include "lesson/engine/LearningManager.h"
+#include "model/TutorialController.h"
 #include "tables/Card.h"
 #include "tables/StringTable.h"
 #include "tables/UtilContents.h"
@@ -64,7 +65,7 @@ void Popup_ChallengePreview::Init(const Card& card) {
     emit changed();
 
     m_Timer.stop();
-    if (Conversation::isTutorial())
+    if (isTutorial())
         ConversationNeighbours::get().advanceTutorial();
     else
         m_Timer = playWhenReady();

@@ -8,9 +8,11 @@
 #include "model/HomeState.h"
 #include "model/MyAccount.h"
 #include "model/ReadyLearningInfo.h"
+#include "model/TutorialController.h"
 #include "navigation/LoadLevelController.h"
 #include "operations/Quest.h"
 #include "operations/Quiz.h"
+#include "protocol/Answering.h"
 #include "services/analytics/AnalyticsManager.h"
 #include "tables/ContentsTable.h"
 #include "tables/UtilContents.h"
@@ -70,7 +72,7 @@ void Popup_UGUI_Challenge::Init(BasicCardInfoPtr basicCardInfo, std::shared_ptr<
 
     const ConversationLines lines = Conversation::linesOf(*m_Card);
     m_options.setRoleNames(Conversation::roleName(lines, true), Conversation::roleName(lines, false));
-    if (!(mode.isStart && Conversation::isTutorial()) && !std::exchange(m_hasTitleBar, true))
+    if (!(mode.isStart && isTutorial()) && !std::exchange(m_hasTitleBar, true))
         top()->Init(true, false, true);
     if (mode.isStart) {
         lesson.ChallengeConversationInfos = lines;
@@ -104,15 +106,15 @@ void Popup_UGUI_Challenge::RefreshItems() {
 }
 
 bool Popup_UGUI_Challenge::areOptionsShown() const {
-    return m_mode.isStart && !Conversation::isTutorial();
+    return m_mode.isStart && !isTutorial();
 }
 
 bool Popup_UGUI_Challenge::isStartShown() const {
-    return Conversation::isTutorial() ? m_mode.isStart : !(m_mode.isTest && m_mode.isPassed);
+    return isTutorial() ? m_mode.isStart : !(m_mode.isTest && m_mode.isPassed);
 }
 
 bool Popup_UGUI_Challenge::isListenShown() const {
-    return !(Conversation::isTutorial() && m_mode.isStart);
+    return !(isTutorial() && m_mode.isStart);
 }
 
 void Popup_UGUI_Challenge::OnClickListening() {
@@ -149,7 +151,7 @@ void Popup_UGUI_Challenge::OnClickClose() {
         return;
     if (Engine::scenes().activeSceneName() != LearningScene::Name)
         return PopupBaseImpl::OnClickClose();
-    if (Conversation::isTutorial())
+    if (isTutorial())
         return ConversationNeighbours::get().advanceTutorial();
 
     if (!m_mode.isStart && !m_mode.tryQuiz) {
@@ -170,7 +172,7 @@ int Popup_UGUI_Challenge::unit() const {
 }
 
 QString Popup_UGUI_Challenge::analyticsType() const {
-    if (Conversation::isTutorial())
+    if (isTutorial())
         return "tutorial";
     return m_mode.isTest ? "quiz" : "challenge";
 }

@@ -64,6 +64,6 @@ void QuizListItem::OnClickNext() {
 }
 
 void QuizListItem::OnClickLock() {
-    Popup_ToastMessage::show(StringTable::GetString(m_kind == Kind::Review ? "ui_text_unlock_challenge_quiz"
-                                                                           : "ui_text_unlock_challenge_final"));
+    Popup_ToastMessage::showString(m_kind == Kind::Review ? "ui_text_unlock_challenge_quiz"
+                                                          : "ui_text_unlock_challenge_final");
 }

@@ -3,6 +3,7 @@
 #include "engine/GameClock.h"
 #include "lesson/engine/LearningInfo.h"
 #include "lesson/engine/LearningTest.h"
+#include "model/TutorialController.h"
 #include "services/analytics/AnalyticsManager.h"
 #include "speech/conversation/UIResultChallenge.h"
 #include "speech/step/Speaking.h"
@@ -54,7 +55,7 @@ bool SpeakingConversationControl::start(ContentsType contentsType, int cardIndex
             analytics.logUserAction("beta_end_of_learning", {{"CardIndex", cardIndex}});
         SetSpeakingData();
     }
-    if (!Conversation::isTutorial())
+    if (!isTutorial())
         Play();
     SoundController::Instance().BgmSoundFade(SoundController::FadeType::FadeOut, 0, true);
     return true;

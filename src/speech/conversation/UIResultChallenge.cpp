@@ -3,6 +3,7 @@
 #include "account/settings/support/Popup_UserFeedback.h"
 #include "lesson/engine/LearningInfo.h"
 #include "model/MyAccount.h"
+#include "model/TutorialController.h"
 #include "services/analytics/AnalyticsManager.h"
 #include "speech/conversation/Popup_UGUI_Challenge.h"
 
@@ -22,9 +23,8 @@ void UIResultChallenge::Init(bool result, bool isTest, bool enableOpenEvent, Con
     m_ResultInfo = std::move(resultInfo);
     m_isUnlocked = result && !isTest && enableOpenEvent && opensNextStep(LearningInfo::Instance().ChallengeDifficulty);
     emit changed();
-    AnalyticsManager::Instance().logUserAction(
-        "VRRoom_Ending_Conversation",
-        {{"type", Conversation::isTutorial() ? "tutorial" : "challenge"}, {"result", result}});
+    AnalyticsManager::Instance().logUserAction("VRRoom_Ending_Conversation",
+                                               {{"type", isTutorial() ? "tutorial" : "challenge"}, {"result", result}});
 }
 
 void UIResultChallenge::OnClickResult() {

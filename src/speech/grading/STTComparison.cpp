@@ -41,7 +41,7 @@ QString STTComparison::WrongInfo::ToString() const {
 ResultType STTComparison::Comparison2(const QString& originalText, const QString& sttText, double correctionFactor) {
     ScoreResult = {.NBest = {{}}};
     wrongChunkIndexList.clear();
-    const bool isKorean = AppConfig::Instance().AppType == LanguageType::Korean;
+    const bool isKorean = AppConfig::isKoreanEdition();
     const auto grade = isKorean ? compareHangul(originalText, sttText, correctionFactor)
                                 : compareKeys(originalText, sttText, correctionFactor);
     return grade.value_or(ResultType::Good);

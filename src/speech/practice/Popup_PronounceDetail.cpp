@@ -2,7 +2,6 @@
 
 #include "core/Format.h"
 #include "lesson/helpers/SpeechColors.h"
-#include "tables/StringTable.h"
 #include "tables/aids/LearningAidTables.h"
 #include "ui/dialogs/Popup_ToastMessage.h"
 #include "ui/popup/PopupCreator.h"
@@ -25,5 +24,5 @@ void Popup_PronounceDetail::Init(const Speech::WordsItem& wordsItem) {
 }
 
 void Popup_PronounceDetail::OnClickPhonemesPronunciation() {
-    Popup_ToastMessage::show(StringTable::GetString("learning_result_preparing"));
+    Popup_ToastMessage::showString("learning_result_preparing");
 }

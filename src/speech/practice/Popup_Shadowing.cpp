@@ -17,7 +17,6 @@
 #include "speech/recording/MicrophonePermission.h"
 #include "speech/recording/VoiceRecordPlayer.h"
 #include "tables/ContentsTable.h"
-#include "tables/StringTable.h"
 #include "tables/UtilContents.h"
 #include "ui/dialogs/Popup_ToastMessage.h"
 #include "ui/popup/PopupCreator.h"
@@ -171,7 +170,7 @@ void Popup_Shadowing::OnClickRecord() {
         Packet::Log::ShadowingLogNtf(m_ContentsType, m_CardIndex);
         m_button.PlayStartAnimation();
     } else {
-        Popup_ToastMessage::show(StringTable::GetString("shadowing_not_support"));
+        Popup_ToastMessage::showString("shadowing_not_support");
     }
 }
 

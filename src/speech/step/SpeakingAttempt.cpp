@@ -95,7 +95,7 @@ void Speaking::PlaySpeaking() {
         return giveUpListening();
     }
     if (!startListening()) {
-        Popup_ToastMessage::Create()->Init("warning_cannot_use_microphone", true);
+        Popup_ToastMessage::showString("warning_cannot_use_microphone");
         return giveUpListening();
     }
 

@@ -5,6 +5,7 @@
 #include "lesson/engine/LearningManager.h"
 #include "lesson/questions/LessonQuestions.h"
 #include "model/MyAccount.h"
+#include "protocol/Answering.h"
 #include "speech/conversation/SpeakingConversationControl.h"
 #include "speech/recording/SaveWav.h"
 #include "speech/recording/VoiceRecordPlayer.h"
@@ -26,14 +27,6 @@ CardPlayerSoundController& cardSounds() {
     return LearningManager::Instance().questions->card().CardUI->sounds();
 }
 
-QString speedName(SpeedType speed) {
-    switch (speed) {
-    case SpeedType::fast: return "fast";
-    case SpeedType::slow: return "slow";
-    default: return "origin";
-    }
-}
-
 } // namespace
 
 AudioClipPtr Speaking::cardClip() const {
@@ -51,7 +44,7 @@ Routine Speaking::loadCardSounds() {
 
 Routine Speaking::loadNativeClip() {
     const TutoConversationInfo* line = currentLine();
-    const QString address = line ? line->Sound.value(speedName(LearningInfo::Instance().SpeedType)) : QString();
+    const QString address = line ? line->Sound.value(enumName(LearningInfo::Instance().SpeedType)) : QString();
     if (address.isEmpty()) {
         co_await loadCardSounds();
         NativeAudioSource.setClip(cardClip());

@@ -5,7 +5,6 @@
 #include "lesson/bars/LearningOptionControl.h"
 #include "lesson/engine/LearningInfo.h"
 #include "lesson/engine/LearningManager.h"
-#include "lesson/helpers/Tutorial.h"
 #include "lesson/questions/LessonQuestions.h"
 #include "lesson/questions/inputs/UISpelling.h"
 #include "lesson/questions/steps/Voca.h"

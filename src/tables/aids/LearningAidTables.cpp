@@ -8,7 +8,7 @@ std::shared_ptr<const PlacementLearningTableInfo> PlacementLearningTableInfo::Ge
 }
 
 QString PlacementLearningTableInfo::resourceName() {
-    const bool teachesKorean = AppConfig::Instance().AppType == LanguageType::Korean;
+    const bool teachesKorean = AppConfig::isKoreanEdition();
     return teachesKorean ? "LevelTestQuestionJyrTable" : "LevelTestQuestionTable";
 }
 

@@ -15,8 +15,9 @@ public:
     static constexpr double ShowTime = 1.5;
 
     static Popup_ToastMessage* Create();
-    /// The usual call: Create(), then Init() with a finished text.
+    /// The usual calls: Create(), then Init() with a finished text, or with the key of one in the string table.
     static void show(const QString& text) { Create()->Init(text, false); }
+    static void showString(const QString& key) { Create()->Init(key, true); }
 
     void Init(const QString& message, bool isStringTableKey, double duration = ShowTime);
     void Init(const QString& message, const QVariantList& messageArgs);
@@ -36,5 +37,5 @@ private:
 /// Answers for the features that are not there yet.
 class UnavailableToast : public UnavailableNotice {
 public:
-    void show() override { Popup_ToastMessage::Create()->Init("common_not_available", true); }
+    void show() override { Popup_ToastMessage::showString("common_not_available"); }
 };

@@ -7,6 +7,9 @@
 
 enum class ShopType;
 
+namespace Shortage {
+Q_NAMESPACE
+
 /// What a learner who has run out of gold keys was trying to pay for.
 enum class NotEnoughType {
     None,
@@ -24,6 +27,11 @@ enum class NotEnoughType {
     CreateStudyGroup,
     CheckWrong,
 };
+Q_ENUM_NS(NotEnoughType)
+
+} // namespace Shortage
+
+using NotEnoughType = Shortage::NotEnoughType;
 
 /// The shop where gold keys are bought.
 class GoodsShopEntry : public Port<GoodsShopEntry> {

@@ -5,7 +5,6 @@
 #include "engine/Engine.h"
 #include "tables/ContentsTable.h"
 #include "tables/DownloadTable.h"
-#include "tables/StringTable.h"
 #include "ui/dialogs/Popup_ToastMessage.h"
 #include "ui/packs/Popup_Downloader.h"
 #include "ui/popup/PopupCreator.h"
@@ -81,5 +80,5 @@ Routine ContentsDownloader::install() {
     if (isInstalled)
         emit onFinishedUnZip();
     else
-        Popup_ToastMessage::show(StringTable::GetString("packs_failed"));
+        Popup_ToastMessage::showString("packs_failed");
 }

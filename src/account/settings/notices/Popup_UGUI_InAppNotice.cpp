@@ -71,7 +71,7 @@ void Popup_UGUI_InAppNotice::OnClickDetail() {
         break;
     case LinkURL::Type::Tutoring: joinTutoring(); break;
     case LinkURL::Type::ServerReqeust:
-        Popup_ToastMessage::show(StringTable::GetString("completejoinevent"));
+        Popup_ToastMessage::showString("completejoinevent");
         Packet::Etc::NoticeConfirmNtf(url);
         m_IsJoinedEvent = true;
         break;
@@ -83,7 +83,7 @@ void Popup_UGUI_InAppNotice::OnClickDetail() {
 void Popup_UGUI_InAppNotice::joinTutoring() {
     const auto enter = [](const std::shared_ptr<ThPacket::Etc::TutoringParticipationCheckAck>& ack) {
         if (*ack->alreadyParticipated)
-            Popup_ToastMessage::show(StringTable::GetString("ui_text_tutoring_already_participated"));
+            Popup_ToastMessage::showString("ui_text_tutoring_already_participated");
         else
             SafeBrowsing::LaunchURL(ack->url);
     };

@@ -79,7 +79,7 @@ bool SettingAccountPage::CheckLinkedPlatform() {
 
 void SettingAccountPage::OnClickLogout() {
     if (!CheckLinkedPlatform()) {
-        Popup_ToastMessage::show(StringTable::GetString("logout_error"));
+        Popup_ToastMessage::showString("logout_error");
         return;
     }
     auto* box = Box::Create();

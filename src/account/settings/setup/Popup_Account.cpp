@@ -224,7 +224,7 @@ void Popup_Account::completeInGame() {
         const bool isAccepted = !m_acceptedCode.isEmpty();
         if (isAccepted)
             close();
-        Popup_ToastMessage::show(StringTable::GetString(isAccepted ? "recommendcode_success" : "recommendcode_fail"));
+        Popup_ToastMessage::showString(isAccepted ? "recommendcode_success" : "recommendcode_fail");
         return;
     }
     const auto goOn = [this] {

@@ -10,7 +10,6 @@
 #include "protocol/Etc.h"
 #include "protocol/Login.h"
 #include "services/analytics/AnalyticsManager.h"
-#include "tables/StringTable.h"
 #include "ui/dialogs/Popup_ToastMessage.h"
 #include "ui/popup/PopupCreator.h"
 
@@ -88,7 +87,7 @@ void Popup_UserFeedback::OnTouched() {
 void Popup_UserFeedback::OnSubmit() {
     if (std::exchange(m_IsSend, true))
         return;
-    Popup_ToastMessage::show(StringTable::GetString("beta_feedback_submit"));
+    Popup_ToastMessage::showString("beta_feedback_submit");
     close();
 }
 

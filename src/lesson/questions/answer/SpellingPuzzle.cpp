@@ -14,10 +14,6 @@ constexpr int LongestPaddedBlank = 2;
 /// Wrong letters fill the tiles up to this many.
 constexpr int PaddedTileCount = 8;
 
-bool isKoreanEdition() {
-    return AppConfig::Instance().AppType == LanguageType::Korean;
-}
-
 int length(const auto& sequence) {
     return static_cast<int>(sequence.size());
 }
@@ -31,13 +27,13 @@ QString chooseBlankWord(const QStringList& words) {
 bool wantsWrongLetters(int wordCount, int blankLength, AnswerLevel level) {
     if (wordCount != 2)
         return false;
-    if (!isKoreanEdition())
+    if (!AppConfig::isKoreanEdition())
         return blankLength <= LongestPaddedBlank;
     return level != AnswerLevel::Level1 || blankLength <= PaddedTileCount;
 }
 
 int wrongLetterCount(int letterCount, Kind kind) {
-    if (isKoreanEdition() && letterCount <= 4)
+    if (AppConfig::isKoreanEdition() && letterCount <= 4)
         return letterCount == 1 ? 3 : letterCount;
     return (kind == Kind::KoreanLetters ? SpellingPuzzle::MaxExampleCount : PaddedTileCount) - letterCount;
 }
@@ -64,10 +60,11 @@ SpellingPuzzle wordTiles(const QStringList& words) {
 SpellingPuzzle SpellingPuzzle::make(const Card& card, const QString& text, AnswerLevel level) {
     const QString answer = text.simplified();
     const QStringList words = answer.split(u' ');
-    if (words.size() >= 3 && !isKoreanEdition())
+    if (words.size() >= 3 && !AppConfig::isKoreanEdition())
         return wordTiles(words);
 
-    const Kind kind = isKoreanEdition() && level == AnswerLevel::Level2 ? Kind::KoreanLetters : Kind::Letters;
+    const Kind kind =
+        AppConfig::isKoreanEdition() && level == AnswerLevel::Level2 ? Kind::KoreanLetters : Kind::Letters;
     const auto spell = [kind](const QString& part) {
         return kind == Kind::KoreanLetters ? Hangul::Disassemble(part) : part;
     };

@@ -103,7 +103,7 @@ void UIQuestion::CreateVocaWord() {
     SetInterpretation(card->vocaInterpret, false);
     const QString vocabulary = card->vocabulary.simplified();
     const QStringList words = vocabulary.split(u' ');
-    if (words.size() > 2 && AppConfig::Instance().AppType != LanguageType::Korean)
+    if (words.size() > 2 && !AppConfig::isKoreanEdition())
         buildWords(words);
     else
         buildLetters(vocabulary);

@@ -1,7 +1,6 @@
 #include "ui/widgets/input/DeviceInput.h"
 
 #include "engine/Device.h"
-#include "tables/StringTable.h"
 #include "ui/dialogs/Popup_ToastMessage.h"
 
 DeviceInput::DeviceInput() {
@@ -20,5 +19,5 @@ void DeviceInput::copy(const QString& text) {
     if (text.isEmpty())
         return;
     Device::Instance().setClipboardText(text);
-    Popup_ToastMessage::show(StringTable::GetString("copied_string"));
+    Popup_ToastMessage::showString("copied_string");
 }
