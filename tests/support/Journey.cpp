@@ -282,7 +282,11 @@ void JourneyDriver::touch(QPointF windowPoint, double seconds) {
 }
 
 void JourneyDriver::drag(const QString& name, QPointF distance, double seconds) {
-    const QPointF from = windowCentre(reach([&] { return findAll(name); }, name));
+    dragAt(stage()->mapFromScene(windowCentre(reach([&] { return findAll(name); }, name))), distance, seconds);
+}
+
+void JourneyDriver::dragAt(QPointF point, QPointF distance, double seconds) {
+    const QPointF from = stage()->mapToScene(point);
     const QPointF way = distance * stage()->scale();
     const int frames = std::max(2, qRound(seconds / GameClock::FrameLength));
     const int frameMilliseconds = qRound(GameClock::FrameLength * 1000);

@@ -45,6 +45,8 @@ public:
 
     QString dataFolder() const { return m_dataFolder.path(); }
     QQuickWindow& window() const;
+    /// The item that holds the scene and the popups above it, each as a child.
+    QQuickItem* stage() const;
 
     /// The visible item of that name, or null.
     QQuickItem* find(const QString& name) const;
@@ -73,6 +75,8 @@ public:
     void longPress(const QString& name, double seconds);
     /// Drags from the middle of the item, by canvas units.
     void drag(const QString& name, QPointF distance, double seconds = 0.3);
+    /// Drags from a point of the canvas, whatever lies there.
+    void dragAt(QPointF point, QPointF distance, double seconds = 0.3);
     /// Taps a text field and replaces its text, key by key.
     void type(const QString& name, const QString& text);
     void back();
@@ -84,7 +88,6 @@ public:
 private:
     void afterFrame() override;
     void giveAvatar();
-    QQuickItem* stage() const;
     QQuickItem* reach(const std::function<QList<QQuickItem*>()>& candidates, const QString& what);
     void touch(QPointF windowPoint, double seconds);
     void checkScreen() const;

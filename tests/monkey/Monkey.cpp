@@ -1,0 +1,238 @@
+#include "support/Journey.h"
+#include "support/JourneyItems.h"
+
+#include <QQuickItem>
+#include <QRandomGenerator>
+#include <QSet>
+
+#include <deque>
+#include <iostream>
+
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(undefined_behavior_sanitizer)
+#define LUMORA_SANITIZED 1
+#include <sanitizer/common_interface_defs.h>
+#endif
+#endif
+
+using namespace JourneyItems;
+
+namespace {
+
+/// Deleting the account would end the run; signing out is refused to a guest, so it stays reachable.
+const QStringList Excluded{"bt_RemoveAccount"};
+
+/// A screen that stays the same for this many actions, among them this many back keys, leads nowhere.
+constexpr int DeadEndActions = 200;
+constexpr int DeadEndBackKeys = 20;
+/// Game seconds that a wait may hold every touch back.
+constexpr double LongestWait = 120;
+
+int fromEnvironment(const char* name, int fallback) {
+    bool isNumber = false;
+    const int value = qEnvironmentVariableIntValue(name, &isNumber);
+    return isNumber ? value : fallback;
+}
+
+/// The scenes, popups and steps on screen, which a tap that leads somewhere changes.
+QString screenOf(const QQuickItem* stage) {
+    QStringList views;
+    for (const QQuickItem* item : visibleItems(stage)) {
+        const QString type = QString(item->metaObject()->className()).section("_QML", 0, 0);
+        if (type.endsWith("View") && !views.contains(type))
+            views.append(type);
+    }
+    return views.join(' ');
+}
+
+bool isExcluded(const QQuickItem* item) {
+    for (; item; item = item->parentItem()) {
+        if (Excluded.contains(item->objectName()))
+            return true;
+    }
+    return false;
+}
+
+/// Why the monkey found fault: what it did last, and how to do the same again.
+class Log {
+public:
+    explicit Log(quint32 seed) : m_seed(seed) { s_log = this; }
+    ~Log() { s_log = nullptr; }
+
+    void add(int action, const QString& what) {
+        m_last.push_back(QString("%1: %2").arg(action).arg(what));
+        if (m_last.size() > Kept)
+            m_last.pop_front();
+    }
+
+    std::string replay() const {
+        QString text = QString("Replay with LUMORA_MONKEY_SEED=%1 LUMORA_MONKEY_ACTIONS=%2. The last actions:\n")
+                           .arg(m_seed)
+                           .arg(m_last.empty() ? 0 : m_last.back().section(':', 0, 0).toInt() + 1);
+        for (const QString& line : m_last)
+            text += "  " + line + '\n';
+        return text.toStdString();
+    }
+
+    /// A sanitizer's report ends the process at once; this still says how it came about.
+    static void printOnDeath() {
+        if (s_log)
+            std::cerr << s_log->replay() << std::flush;
+    }
+
+private:
+    static constexpr size_t Kept = 40;
+    static inline Log* s_log = nullptr;
+    quint32 m_seed;
+    std::deque<QString> m_last;
+};
+
+class Monkey : public Journey {
+protected:
+    Monkey() : m_seed(fromEnvironment("LUMORA_MONKEY_SEED", 1)), m_random(m_seed), m_log(m_seed) {
+#ifdef LUMORA_SANITIZED
+        __sanitizer_set_death_callback(&Log::printOnDeath);
+#endif
+    }
+
+    /// Does one random thing and says what.
+    QString act() {
+        const int kind = m_random.bounded(100);
+        if (kind < 15) {
+            app.back();
+            ++m_backKeys;
+            return "back";
+        }
+        if (kind < 30)
+            return drag();
+        if (kind < 38)
+            return tapSomewhere();
+        return tapSomething();
+    }
+
+    QString tapSomething() {
+        QList<QQuickItem*> items = visibleItems(app.stage());
+        items.removeIf([](const QQuickItem* item) {
+            const bool looksTouchable = item->acceptedMouseButtons() != Qt::NoButton || !item->objectName().isEmpty();
+            return !looksTouchable || isExcluded(item);
+        });
+        while (!items.isEmpty()) {
+            QQuickItem* item = items.takeAt(m_random.bounded(int(items.size())));
+            if (!obstacle(item, app.stage()).isEmpty())
+                continue;
+            const QString what = describe(item);
+            app.tapAt(app.stage()->mapFromScene(windowCentre(item)));
+            return "tap " + what;
+        }
+        return tapSomewhere();
+    }
+
+    QString tapSomewhere() {
+        const QPointF point = randomPoint();
+        if (isOnExcluded(point))
+            return "nothing";
+        app.tapAt(point);
+        return QString("tap at %1,%2").arg(point.x()).arg(point.y());
+    }
+
+    /// Mostly up and down, as lists scroll, and now and then a sideways swipe.
+    QString drag() {
+        const QPointF from = randomPoint();
+        const qreal length = 100 + m_random.bounded(900);
+        const bool isSideways = m_random.bounded(3) == 0;
+        const qreal sign = m_random.bounded(2) ? 1 : -1;
+        const QSizeF size = app.stage()->size();
+        const QPointF to(std::clamp(from.x() + (isSideways ? sign * length : 0), 0.0, size.width() - 3),
+                         std::clamp(from.y() + (isSideways ? 0 : sign * length), 0.0, size.height() - 3));
+        const QPointF way = to - from;
+        if (isOnExcluded(from) || isOnExcluded(from + way))
+            return "nothing";
+        const double seconds = 0.1 + m_random.bounded(0.5);
+        app.dragAt(from, way, seconds);
+        return QString("drag from %1,%2 by %3,%4").arg(from.x()).arg(from.y()).arg(way.x()).arg(way.y());
+    }
+
+    QPointF randomPoint() {
+        const QQuickItem* stage = app.stage();
+        return {m_random.bounded(stage->width()), m_random.bounded(stage->height())};
+    }
+
+    bool isOnExcluded(QPointF point) const {
+        QQuickItem* stage = app.stage();
+        return std::ranges::any_of(visibleItems(stage), [&](const QQuickItem* item) {
+            return Excluded.contains(item->objectName()) && item->contains(item->mapFromItem(stage, point));
+        });
+    }
+
+    static QString describe(const QQuickItem* item) {
+        QString name = item->objectName().isEmpty() ? item->metaObject()->className() : item->objectName();
+        if (const QString text = JourneyDriver::textOf(item).left(30); !text.isEmpty())
+            name += " \"" + text + '"';
+        return name;
+    }
+
+    bool isWaiting() const {
+        return app.isShown("Popup_UGUI_Spinner") || app.isShown("InputBlock") || app.isShown("Popup_Loading");
+    }
+
+    /// Runs the actions, and fails on the first dead end, blocked screen or warning.
+    void play(int actions) {
+        QString screen = screenOf(app.stage());
+        int sameFor = 0;
+        int backKeysThen = 0;
+        double waitingSince = -1;
+        for (int action = 0; action < actions; ++action) {
+            m_log.add(action, act() + "  [" + screenOf(app.stage()) + ']');
+            // Time for what a touch set off: mostly the blink of an animation, now and then a longer look.
+            app.step(m_random.bounded(10) == 0 ? 2.0 : m_random.bounded(0.5));
+            ASSERT_FALSE(HasFailure()) << m_log.replay();
+
+            const double now = GameClock::now();
+            if (!isWaiting())
+                waitingSince = -1;
+            else if (waitingSince < 0)
+                waitingSince = now;
+            ASSERT_TRUE(waitingSince < 0 || now - waitingSince < LongestWait)
+                << "A wait has held every touch back for " << LongestWait << " s.\n"
+                << m_log.replay();
+
+            if (const QString shown = screenOf(app.stage()); shown != screen || waitingSince >= 0) {
+                screen = shown;
+                m_screens.insert(shown);
+                sameFor = 0;
+                backKeysThen = m_backKeys;
+            } else if (++sameFor >= DeadEndActions && m_backKeys - backKeysThen >= DeadEndBackKeys) {
+                app.screenshot("failed/MonkeyDeadEnd", 0);
+                FAIL() << "A dead end: " << sameFor << " actions, " << m_backKeys - backKeysThen
+                       << " of them back keys, left [" << screen.toStdString()
+                       << "] as it was. See build/screens/failed/MonkeyDeadEnd.png.\n"
+                       << m_log.replay();
+            }
+        }
+    }
+
+    const quint32 m_seed;
+    QRandomGenerator m_random;
+    Log m_log;
+    int m_backKeys = 0;
+    QSet<QString> m_screens;
+};
+
+TEST_F(Monkey, PlaysOnWithoutFaultOrDeadEnd) {
+    const int actions =
+        fromEnvironment("LUMORA_MONKEY_ACTIONS", qEnvironmentVariableIntValue("LUMORA_LONG") ? 100000 : 300);
+    std::cout << "The monkey plays " << actions << " actions from seed " << m_seed << std::endl;
+    app.signIn();
+    try {
+        play(actions);
+        std::cout << "It saw " << m_screens.size() << " different screens" << std::endl;
+        if (qEnvironmentVariableIsSet("LUMORA_MONKEY_SCREENS")) {
+            for (const QString& screen : m_screens)
+                std::cout << "  " << screen.toStdString() << '\n';
+        }
+    } catch (const std::exception& error) {
+        FAIL() << error.what() << '\n' << m_log.replay();
+    }
+}
+
+} // namespace
