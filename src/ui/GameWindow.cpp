@@ -6,6 +6,7 @@
 
 #include <QGuiApplication>
 #include <QQuickItem>
+#include <QSGRendererInterface>
 #include <QScreen>
 
 namespace {
@@ -42,6 +43,17 @@ GameWindow::GameWindow() {
 
 GameWindow::~GameWindow() {
     delete m_stage;
+    releaseTextures();
+}
+
+void GameWindow::releaseTextures() {
+    // Qt's software renderer frees the texture of an image that has gone only as it makes its next frame, and
+    // forgets those still to free when its window closes. So the images go first, those kept for reuse with them,
+    // and one last frame of the empty window lets their textures follow.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    releaseResources();
+    if (rendererInterface()->graphicsApi() == QSGRendererInterface::Software)
+        grabWindow();
 }
 
 bool GameWindow::event(QEvent* event) {

@@ -15,6 +15,7 @@ protected:
 
 private:
     void updatePause();
+    void releaseTextures();
 
     QPointer<QQuickItem> m_stage;
 };
