@@ -131,12 +131,12 @@ TEST_F(AvatarChoice, APinchAndTheSliderZoom) {
     const QQuickItem* stage = app.waitFor("card");
     app.step(0.5);
     const auto at = [&](qreal x) { return stage->mapToScene({x, 400}).toPoint(); };
-    QPointingDevice* screen = QTest::createTouchDevice();
-    QTest::touchEvent(&app.window(), screen).press(0, at(400)).press(1, at(500));
+    const std::unique_ptr<QPointingDevice> screen(QTest::createTouchDevice());
+    QTest::touchEvent(&app.window(), screen.get()).press(0, at(400)).press(1, at(500));
     app.step();
-    QTest::touchEvent(&app.window(), screen).move(0, at(350)).move(1, at(550));
+    QTest::touchEvent(&app.window(), screen.get()).move(0, at(350)).move(1, at(550));
     app.step();
-    QTest::touchEvent(&app.window(), screen).release(0, at(350)).release(1, at(550));
+    QTest::touchEvent(&app.window(), screen.get()).release(0, at(350)).release(1, at(550));
     app.step();
     EXPECT_NEAR(popup->zoom(), 0.8, 0.02);
     EXPECT_NEAR(app.find("sd_Zoom")->property("value").toReal(), 0.8, 0.02);
