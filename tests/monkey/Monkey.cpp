@@ -25,6 +25,7 @@ const QStringList Excluded{"bt_RemoveAccount"};
 /// A screen that stays the same for this many actions, among them this many back keys, leads nowhere.
 constexpr int DeadEndActions = 200;
 constexpr int DeadEndBackKeys = 20;
+constexpr int ProgressEvery = 5000;
 /// Game seconds that a wait may hold every touch back.
 constexpr double LongestWait = 120;
 
@@ -183,6 +184,8 @@ protected:
         double waitingSince = -1;
         for (int action = 0; action < actions; ++action) {
             m_log.add(action, act() + "  [" + screenOf(app.stage()) + ']');
+            if ((action + 1) % ProgressEvery == 0)
+                std::cout << action + 1 << " actions" << std::endl;
             // Time for what a touch set off: mostly the blink of an animation, now and then a longer look.
             app.step(m_random.bounded(10) == 0 ? 2.0 : m_random.bounded(0.5));
             ASSERT_FALSE(HasFailure()) << m_log.replay();
