@@ -67,9 +67,11 @@ public:
     }
 
     std::string replay() const {
-        QString text = QString("Replay with LUMORA_MONKEY_SEED=%1 LUMORA_MONKEY_ACTIONS=%2. The last actions:\n")
-                           .arg(m_seed)
-                           .arg(m_last.empty() ? 0 : m_last.back().section(':', 0, 0).toInt() + 1);
+        QString text =
+            QString("Replay with LUMORA_MONKEY_SEED=%1 LUMORA_MONKEY_ACTIONS=%2 bin/monkey --gtest_filter='*/0'. "
+                    "The last actions:\n")
+                .arg(m_seed)
+                .arg(m_last.empty() ? 0 : m_last.back().section(':', 0, 0).toInt() + 1);
         for (const QString& line : m_last)
             text += "  " + line + '\n';
         return text.toStdString();
@@ -88,9 +90,10 @@ private:
     std::deque<QString> m_last;
 };
 
-class Monkey : public Journey {
+/// Four monkeys, which ctest runs side by side: 100,000 actions in all in the long form, a few hundred in the short.
+class Monkey : public testing::TestWithParam<quint32> {
 protected:
-    Monkey() : m_seed(fromEnvironment("LUMORA_MONKEY_SEED", 1)), m_random(m_seed), m_log(m_seed) {
+    Monkey() : m_seed(fromEnvironment("LUMORA_MONKEY_SEED", int(GetParam()))), m_random(m_seed), m_log(m_seed) {
 #ifdef LUMORA_SANITIZED
         __sanitizer_set_death_callback(&Log::printOnDeath);
 #endif
@@ -182,8 +185,12 @@ protected:
         int sameFor = 0;
         int backKeysThen = 0;
         double waitingSince = -1;
+        QString logged;
         for (int action = 0; action < actions; ++action) {
-            m_log.add(action, act() + "  [" + screenOf(app.stage()) + ']');
+            // Each line says what was on screen when it differs from the line before.
+            const QString before = screenOf(app.stage());
+            m_log.add(action, act() + (before == logged ? QString() : "  on [" + before + ']'));
+            logged = before;
             if ((action + 1) % ProgressEvery == 0)
                 std::cout << action + 1 << " actions" << std::endl;
             // Time for what a touch set off: mostly the blink of an animation, now and then a longer look.
@@ -214,6 +221,7 @@ protected:
         }
     }
 
+    JourneyDriver app;
     const quint32 m_seed;
     QRandomGenerator m_random;
     Log m_log;
@@ -221,9 +229,9 @@ protected:
     QSet<QString> m_screens;
 };
 
-TEST_F(Monkey, PlaysOnWithoutFaultOrDeadEnd) {
+TEST_P(Monkey, PlaysOnWithoutFaultOrDeadEnd) {
     const int actions =
-        fromEnvironment("LUMORA_MONKEY_ACTIONS", qEnvironmentVariableIntValue("LUMORA_LONG") ? 100000 : 300);
+        fromEnvironment("LUMORA_MONKEY_ACTIONS", qEnvironmentVariableIntValue("LUMORA_LONG") ? 25000 : 100);
     std::cout << "The monkey plays " << actions << " actions from seed " << m_seed << std::endl;
     app.signIn();
     try {
@@ -237,5 +245,7 @@ TEST_F(Monkey, PlaysOnWithoutFaultOrDeadEnd) {
         FAIL() << error.what() << '\n' << m_log.replay();
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Seed, Monkey, testing::Values(1, 2, 3, 4));
 
 } // namespace
