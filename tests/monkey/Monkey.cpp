@@ -2,6 +2,7 @@
 #include "support/JourneyItems.h"
 
 #include <QQuickItem>
+#include <QQuickWindow>
 #include <QRandomGenerator>
 #include <QSet>
 
@@ -145,9 +146,9 @@ protected:
         const qreal length = 100 + m_random.bounded(900);
         const bool isSideways = m_random.bounded(3) == 0;
         const qreal sign = m_random.bounded(2) ? 1 : -1;
-        const QSizeF size = app.stage()->size();
-        const QPointF to(std::clamp(from.x() + (isSideways ? sign * length : 0), 0.0, size.width() - 3),
-                         std::clamp(from.y() + (isSideways ? 0 : sign * length), 0.0, size.height() - 3));
+        const QRectF area = touchArea();
+        const QPointF to(std::clamp(from.x() + (isSideways ? sign * length : 0), area.left(), area.right()),
+                         std::clamp(from.y() + (isSideways ? 0 : sign * length), area.top(), area.bottom()));
         const QPointF way = to - from;
         if (isOnExcluded(from) || isOnExcluded(from + way))
             return "nothing";
@@ -156,9 +157,16 @@ protected:
         return QString("drag from %1,%2 by %3,%4").arg(from.x()).arg(from.y()).arg(way.x()).arg(way.y());
     }
 
-    QPointF randomPoint() {
+    /// The part of the canvas that the window shows, less a pixel at each edge.
+    QRectF touchArea() const {
         const QQuickItem* stage = app.stage();
-        return {m_random.bounded(stage->width()), m_random.bounded(stage->height())};
+        const QRectF window(QPointF(1, 1), QSizeF(app.window().size()) - QSizeF(2, 2));
+        return stage->mapRectFromScene(window) & stage->boundingRect();
+    }
+
+    QPointF randomPoint() {
+        const QRectF area = touchArea();
+        return {area.left() + m_random.bounded(area.width()), area.top() + m_random.bounded(area.height())};
     }
 
     bool isOnExcluded(QPointF point) const {
