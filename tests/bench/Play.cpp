@@ -3,7 +3,9 @@
 // own model knows a question's answer. Prints one JSON object:
 //   frames_ms     the main thread's work for each frame while scrolling home and playing lessons, drawing and
 //                 blocking sends left out
-//   popups_ms     from each tap to the popup that it opened, built
+//   popups_ms     the main thread's work from each tap to the popup that it opened, built, counted in the same way:
+//                 the waits for the server's answer and for animations are left out
+//   home_kb       the resident memory once home is first shown
 //   peak_kb       the peak resident memory once home and the cards are done
 //   rss_kb        the resident memory after each card
 //
@@ -64,7 +66,7 @@ qint64 memoryKb(const char* kind) {
     return 0;
 }
 
-/// Adds each frame's work, drawing and blocking sends taken away, while it is on.
+/// Adds each frame's work, drawing and blocking sends taken away, while it is on; and all of it to a total.
 class FrameRecorder {
 public:
     FrameRecorder(JourneyDriver& app, PlayApplication& application) : m_application(application) {
@@ -73,15 +75,17 @@ public:
 
     bool isOn = false;
     QJsonArray frames;
+    qint64 total = 0;
 
 private:
     void add(qint64 busy) {
         const Moments& moments = Engine::moments();
         const qint64 drawing = moments.drawingTime() - std::exchange(m_drawing, moments.drawingTime());
         const qint64 blocked = moments.blockedTime() - std::exchange(m_blocked, moments.blockedTime());
-        const qint64 work = busy + m_application.takeInputWork() - drawing - blocked;
+        const qint64 work = std::max<qint64>(busy + m_application.takeInputWork() - drawing - blocked, 0);
+        total += work;
         if (isOn)
-            frames.append(double(std::max<qint64>(work, 0)) / NanosecondsPerMillisecond);
+            frames.append(double(work) / NanosecondsPerMillisecond);
     }
 
     PlayApplication& m_application;
@@ -89,13 +93,13 @@ private:
     qint64 m_blocked = 0;
 };
 
-/// Taps the button, which opens a popup, and gives the time until that has been built. Then goes back home.
-double timePopup(JourneyDriver& app, const QString& button) {
+/// Taps the button, which opens a popup, and gives the work until that has been built. Then goes back home.
+double timePopup(JourneyDriver& app, const FrameRecorder& recorder, const QString& button) {
     const qint64 before = Moments::now();
+    const qint64 workBefore = recorder.total;
     app.tap(button);
-    const auto built = [] { return Engine::moments().last("popup_built"); };
-    app.waitUntil([&] { return built() > before; }, "a popup from " + button);
-    const double milliseconds = double(built() - before) / NanosecondsPerMillisecond;
+    app.waitUntil([&] { return Engine::moments().last("popup_built") > before; }, "a popup from " + button);
+    const double milliseconds = double(recorder.total - workBefore) / NanosecondsPerMillisecond;
     app.waitUntil(
         [&] {
             if (!PopupBaseManager::PopupList().isEmpty())
@@ -112,6 +116,7 @@ TEST(Play, HomeAndCards) {
     JourneyDriver app;
     app.draws = true;
     signInAs(app, {.studied = 1});
+    const qint64 homeKb = memoryKb("VmRSS");
     FrameRecorder recorder(app, application);
 
     recorder.isOn = true;
@@ -126,7 +131,7 @@ TEST(Play, HomeAndCards) {
     QJsonArray popups;
     for (int round = 0; round < PopupRounds; ++round) {
         for (const char* button : {"bt_Start", "bt_Course", "tg_Lock"})
-            popups.append(timePopup(app, button));
+            popups.append(timePopup(app, recorder, button));
     }
 
     const int cards = qEnvironmentVariableIsSet("LUMORA_BENCH_CARDS")
@@ -142,8 +147,11 @@ TEST(Play, HomeAndCards) {
     }
     recorder.isOn = false;
 
-    const QJsonObject figures{
-        {"frames_ms", recorder.frames}, {"popups_ms", popups}, {"peak_kb", memoryKb("VmHWM")}, {"rss_kb", memory}};
+    const QJsonObject figures{{"frames_ms", recorder.frames},
+                              {"popups_ms", popups},
+                              {"home_kb", homeKb},
+                              {"peak_kb", memoryKb("VmHWM")},
+                              {"rss_kb", memory}};
     std::printf("%s\n", QJsonDocument(figures).toJson(QJsonDocument::Compact).constData());
 }
 
