@@ -17,8 +17,6 @@ public:
     virtual bool isAvailable() const = 0;
     /// What the learner is asked to say. It is offered as an alternative only if the sound bears it out.
     virtual void setFavouredText(const QString& text) = 0;
-    /// Gets ready in the background, so that the first listening answers promptly. Optional.
-    virtual void prepare() = 0;
 
     /// Listens until the learner falls silent or stop() is called. Gives errorOnStart() if it cannot.
     virtual void start() = 0;

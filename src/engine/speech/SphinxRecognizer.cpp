@@ -33,11 +33,6 @@ bool SphinxRecognizer::isAvailable() const {
     return m_language.startsWith(u"en") && SphinxDecoder::isModelInstalled();
 }
 
-void SphinxRecognizer::prepare() {
-    if (isAvailable())
-        work([this] { m_transcriber.load(); });
-}
-
 void SphinxRecognizer::start() {
     cancel();
     if (!isAvailable()) {

@@ -10,7 +10,8 @@
 #include <atomic>
 #include <span>
 
-/// Recognises English with PocketSphinx, on a thread of its own.
+/// Recognises English with PocketSphinx, on a thread of its own. The first listening loads the model there, while the
+/// microphone already records: a learner who skips speaking never holds its 80 MB.
 class SphinxRecognizer : public SpeechRecognizer, public GenericMonoSingleton<SphinxRecognizer> {
     Q_OBJECT
 public:
@@ -22,7 +23,6 @@ public:
     void setLanguage(const QString& tag) override { m_language = tag; }
     bool isAvailable() const override;
     void setFavouredText(const QString& text) override { m_favouredText = text; }
-    void prepare() override;
     void start() override;
     void stop() override;
     void cancel() override;

@@ -68,8 +68,6 @@ void Speaking::prepareListening() {
     recognizer.setLanguage(recognitionLanguage());
     CanSpeechAPI = recognizer.isAvailable();
     AnalyticsManager::Instance().SetUserProperty("EnableSpeechRecognizer", CanSpeechAPI);
-    if (!EnableAzure())
-        recognizer.prepare();
 
     connect(&recognizer, &SpeechRecognizer::partialResult, this, &Speaking::OnPartialResult);
     connect(&recognizer, &SpeechRecognizer::finalResults, this, &Speaking::OnFinalResults);
