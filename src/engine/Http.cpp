@@ -3,6 +3,7 @@
 #include "core/Singleton.h"
 #include "engine/BackgroundWork.h"
 #include "engine/Engine.h"
+#include "engine/ThreadTime.h"
 #include "engine/http/Transfer.h"
 
 #include <map>
@@ -149,11 +150,11 @@ HttpCall Http::get(const QString& url, Done done, Progress progress) {
 }
 
 HttpResponse Http::send(HttpRequest request) {
-    const qint64 start = Moments::now();
+    const qint64 start = threadTime();
     Transfer transfer(std::move(request), client().cookies());
     HttpResponse response = transfer.finish(curl_easy_perform(transfer.handle()));
     if (Engine::exists())
-        Engine::moments().addBlockedTime(Moments::now() - start);
+        Engine::moments().addBlockedTime(threadTime() - start);
     return response;
 }
 

@@ -1,6 +1,7 @@
 #include "engine/Moments.h"
 
 #include "engine/Routine.h"
+#include "engine/ThreadTime.h"
 
 #include <QQuickWindow>
 
@@ -41,8 +42,10 @@ void Moments::watch(QQuickWindow& window) {
     if (!m_isOn)
         return;
     // Synchronising the scene graph begins the drawing; polishing the items, which comes before, is the game's work.
+    // Drawing and blocking sends are counted in the main thread's processor time, as its work is.
     QObject::connect(
-        &window, &QQuickWindow::beforeSynchronizing, &window, [this] { m_drawingSince = now(); }, Qt::DirectConnection);
+        &window, &QQuickWindow::beforeSynchronizing, &window, [this] { m_drawingSince = threadTime(); },
+        Qt::DirectConnection);
     QObject::connect(
         &window, &QQuickWindow::frameSwapped, &window,
         [this] {
@@ -50,7 +53,7 @@ void Moments::watch(QQuickWindow& window) {
                 return;
             if (!m_last.contains("first_frame"))
                 mark("first_frame");
-            m_drawing += now() - std::exchange(m_drawingSince, 0);
+            m_drawing += threadTime() - std::exchange(m_drawingSince, 0);
         },
         Qt::DirectConnection);
 }

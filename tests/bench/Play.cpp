@@ -1,7 +1,8 @@
 // Plays the game as the speed figures need it: home scrolled, popups opened, cards played to their result. It is the
 // game linked in, drawing on the display that it is given, driven as the journeys drive it, because only the game's
 // own model knows a question's answer. Prints one JSON object:
-//   frames_ms     the main thread's work for each frame while scrolling home and playing lessons, drawing and
+//   frames_ms     the main thread's work (its processor time) for each frame while scrolling home and playing lessons,
+//   drawing and
 //                 blocking sends left out
 //   popups_ms     the main thread's work from each tap to the popup that it opened, built, counted in the same way:
 //                 the waits for the server's answer and for animations are left out
@@ -12,6 +13,7 @@
 // LUMORA_BENCH_CARDS says how many cards to play (10 by default).
 
 #include "engine/Engine.h"
+#include "engine/ThreadTime.h"
 #include "support/Journey.h"
 #include "support/JourneyLesson.h"
 #include "ui/popup/PopupBaseManager.h"
@@ -44,9 +46,9 @@ public:
     bool notify(QObject* receiver, QEvent* event) override {
         if (!receiver->isWindowType() || !(event->isPointerEvent() || event->isInputEvent()))
             return QGuiApplication::notify(receiver, event);
-        const qint64 start = Moments::now();
+        const qint64 start = threadTime();
         const bool handled = QGuiApplication::notify(receiver, event);
-        m_inputWork += Moments::now() - start;
+        m_inputWork += threadTime() - start;
         return handled;
     }
 

@@ -1,10 +1,10 @@
 #include "support/Stepper.h"
 
 #include "engine/BackgroundWork.h"
+#include "engine/ThreadTime.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
-#include <QElapsedTimer>
 #include <QThread>
 
 using namespace std::chrono_literals;
@@ -13,15 +13,14 @@ void Stepper::step(double seconds) {
     const double end = GameClock::now() + seconds;
     qint64 beforeFrame = settle(); // What came in since the last frame counts towards this one.
     do {
-        QElapsedTimer work;
-        work.start();
+        const qint64 start = threadTime();
         GameClock::instance().step(std::min(GameClock::FrameLength, end - GameClock::now()));
-        qint64 busy = std::exchange(beforeFrame, 0) + work.nsecsElapsed();
+        qint64 busy = std::exchange(beforeFrame, 0) + threadTime() - start;
         busy += settle();
-        work.restart();
+        const qint64 afterSettling = threadTime();
         afterFrame();
         if (onFrameWork)
-            onFrameWork(busy + work.nsecsElapsed());
+            onFrameWork(busy + threadTime() - afterSettling);
     } while (end - GameClock::now() > 1e-9);
 }
 
@@ -39,12 +38,11 @@ qint64 Stepper::settle() const {
     const QDeadlineTimer patience(120s);
     qint64 busy = 0;
     for (;;) {
-        QElapsedTimer work;
-        work.start();
+        const qint64 start = threadTime();
         const bool wasPending = BackgroundWork::isPending();
         QCoreApplication::processEvents();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        busy += work.nsecsElapsed();
+        busy += threadTime() - start;
         if (!waitsForBackgroundWork || !(wasPending || BackgroundWork::isPending()))
             return busy;
         if (patience.hasExpired())

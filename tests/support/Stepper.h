@@ -13,8 +13,8 @@ public:
     /// no game time. Switch this off to see what the game does while an answer is outstanding.
     bool waitsForBackgroundWork = true;
 
-    /// Told after each frame how long the main thread worked on it, in nanoseconds. The waits for work off the
-    /// main thread are left out; drawing and blocking sends, which happen within, are the caller's to take away.
+    /// Told after each frame how long the main thread worked on it: its processor time, in nanoseconds. Drawing and
+    /// blocking sends, which happen within, are the caller's to take away.
     std::function<void(qint64)> onFrameWork;
 
     void step(double seconds = GameClock::FrameLength);
