@@ -1,23 +1,13 @@
 // The service's sync file, which the version check fetches before sign-in.
 
-#include "FuzzInput.h"
-#include "core/DataFolder.h"
-#include "engine/Engine.h"
+#include "FuzzEngine.h"
 #include "model/VersionInfo.h"
 
-#include <QGuiApplication>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QTemporaryDir>
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    static const QTemporaryDir dataFolder;
-    DataFolder::set(dataFolder.path());
-    // These two live until the process ends: a fuzzer leaves by exit(), when the engine's parts are gone already.
-    new QGuiApplication(*argc, *argv);
-    new Engine(GameClock::Mode::Stepped);
-    Fuzz::silenceLogs();
+    Fuzz::startEngine(argc, argv);
     return 0;
 }
 
