@@ -9,6 +9,9 @@
 
 using namespace testing;
 
+// Only a development build opens a lesson without an account.
+#ifdef LUMORA_DEVELOPMENT
+
 /// Each kind of question, played by touch in a developer's lesson on one card.
 class Questions : public Journey {
 protected:
@@ -176,3 +179,5 @@ TEST_F(Questions, AJapaneseWordHasItsReadingSpelledAboveIt) {
     tapPieces({"り", "ょ", "け", "ん"});
     checkRight();
 }
+
+#endif
