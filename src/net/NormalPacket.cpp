@@ -14,6 +14,11 @@ bool isOffline() {
     return AppConfig::Instance().ConnectType == PacketConst::ConnectType::NotConnect;
 }
 
+/// An answer that cannot be read fails as a garbled one would, so that the learner hears of it and it is tried again.
+HttpResponse unreadable(const HttpResponse& answer) {
+    return {.status = WebExceptionStatus::UnknownError, .code = answer.code, .message = "Unreadable answer"};
+}
+
 } // namespace
 
 QString NormalPacket::GetUri(const Exchange& exchange) {
@@ -31,6 +36,7 @@ NormalPacket::Outcome NormalPacket::SendPacket(const Exchange& exchange) {
     }
     if (exchange.ack && !ThPacket::deserialize(response.body, *exchange.ack)) {
         clientLog("Unreadable answer - " + GetUri(exchange), ClientLogType::Error);
+        PacketFeedback::get().OnWebException(unreadable(response), GetUri(exchange));
         return Outcome::Unreadable;
     }
     return Outcome::Answered;
@@ -55,6 +61,8 @@ void NormalPacket::SendAsyncPacket(const Exchange& exchange) {
 
 void NormalPacket::receive(RecvAsyncPacket packet) {
     const Exchange& exchange = packet.exchange;
+    if (packet.response.isSuccess() && exchange.ack && !packet.isReadable)
+        packet.response = unreadable(packet.response);
     const bool hasFailed = !packet.response.isSuccess();
     if (!hasFailed && !exchange.ack)
         return;

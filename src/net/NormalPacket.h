@@ -18,7 +18,7 @@ public:
         Answered,
         Unreachable, ///< Worth another try.
         Refused,     ///< By an HTTP error status.
-        Unreadable,
+        Unreadable,  ///< Reported, and worth another try too.
     };
 
     static QString GetUri(const Exchange& exchange);

@@ -40,7 +40,7 @@ public:
 
     void sendAtOnce(const Exchange& exchange) {
         const NormalPacket::Outcome outcome = NormalPacket::Instance().SendPacket(exchange);
-        if (outcome == NormalPacket::Outcome::Unreachable) {
+        if (outcome == NormalPacket::Outcome::Unreachable || outcome == NormalPacket::Outcome::Unreadable) {
             tryAgain(exchange);
             return;
         }

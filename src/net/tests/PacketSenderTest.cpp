@@ -133,25 +133,41 @@ TEST_F(Sending, LocalHostAsksAtOnceAndOfflineSendsNothing) {
     EXPECT_FALSE(feedback.spins);
 }
 
-TEST_F(Sending, AnUnreadableAnswerEndsTheCallQuietly) {
+TEST_F(Sending, AnUnreadableAnswerIsReportedAndTriedAgainUntilTheBoxAsks) {
     const QByteArray truncated = QByteArray::fromHex("0b 0001 00000009 41");
     const QByteArray nested = QByteArray::fromHex("0c 0063").repeated(100'000);
     const QByteArray lying = QByteArray::fromHex("0f 000a 0b 7fffffff 0000");
     for (const QByteArray& body : {truncated, nested, lying}) {
-        server.replace("AccountDataReq", body);
-        PacketSender::SendAsync(AccountDataReq{}, note<AccountDataAck_Bin>());
-        step(0.2);
-        EXPECT_FALSE(feedback.spins);
-        PacketSender::Send(AccountDataReq{}, note<AccountDataAck_Bin>());
-        step(0.2);
-        EXPECT_FALSE(feedback.spins);
+        server.replace("CheckDeviceIDReq", body);
+        server.forgetRequests();
+        feedback.failures = 0;
+        feedback.boxes.clear();
+        PacketSender::Send(CheckDeviceIDReq{}, note());
+        step(1);
+        EXPECT_GE(server.count("CheckDeviceIDReq"), 5);
+        EXPECT_EQ(feedback.failures, server.count("CheckDeviceIDReq"));
+        EXPECT_EQ(feedback.boxes.size(), 1);
     }
+    server.heal();
+    feedback.boxes.takeFirst()();
+    step(1);
+    EXPECT_EQ(answers.size(), 1) << "the box's OK goes through once the answer can be read";
+    EXPECT_FALSE(feedback.spins);
+
+    server.replace("CheckDeviceIDReq", truncated);
+    feedback.failures = 0;
+    PacketSender::SendAsync(CheckDeviceIDReq{}, note());
+    step(0.2);
+    EXPECT_EQ(feedback.failures, 1);
+    server.heal();
+    step(5);
+    EXPECT_EQ(answers.size(), 2) << "the asynchronous call is sent again";
+
     server.answer<AccountDataReq>({.accountData = QByteArray("damaged")});
     PacketSender::Send_Bin(AccountDataReq{}, &unpack, note<AccountDataAck>());
     step(6);
     EXPECT_FALSE(feedback.spins);
-    EXPECT_TRUE(answers.isEmpty());
-    EXPECT_EQ(server.count("AccountDataReq"), 7);
+    EXPECT_EQ(answers.size(), 2);
 }
 
 } // namespace
