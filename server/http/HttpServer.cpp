@@ -125,7 +125,7 @@ void HttpServer::stop() {
 
 void HttpServer::handle(const httplib::Request& in, httplib::Response& out) {
     const Service::Request request = toRequest(in);
-    if (m_testControl && m_testControl->intercept(request, out))
+    if (m_testControl && m_testControl->intercept(request, in.remote_port, out))
         return;
     write(m_service.answer(request), out);
     if (!request.isPost && request.path.startsWith(ContentPath) && !out.body.empty())

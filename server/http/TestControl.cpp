@@ -5,6 +5,8 @@
 #include "server/http/StaticContent.h"
 
 #include <httplib.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
 
 namespace Server {
 namespace {
@@ -18,9 +20,23 @@ void cutOff(httplib::Response& out) {
     });
 }
 
+/// The library keeps its connections to itself, so the one to close is found by the port at its far end.
+void hangUp(int clientPort) {
+    constexpr int MostSockets = 4096;
+    for (int socket = 0; socket < MostSockets; ++socket) {
+        sockaddr_in peer{};
+        socklen_t size = sizeof peer;
+        if (getpeername(socket, reinterpret_cast<sockaddr*>(&peer), &size) == 0 && peer.sin_family == AF_INET &&
+            ntohs(peer.sin_port) == clientPort) {
+            shutdown(socket, SHUT_RDWR);
+            return;
+        }
+    }
+}
+
 } // namespace
 
-bool TestControl::intercept(const Service::Request& request, httplib::Response& out) {
+bool TestControl::intercept(const Service::Request& request, int clientPort, httplib::Response& out) {
     std::unique_lock lock(m_mutex);
     if (request.path.startsWith("/test/")) {
         out.set_content(obey(request).toStdString(), "application/json");
@@ -34,7 +50,9 @@ bool TestControl::intercept(const Service::Request& request, httplib::Response& 
     if (fault->delayMs > 0)
         m_delaysEnded.wait_for(lock, std::chrono::milliseconds(fault->delayMs));
 
-    if (fault->status != 0) {
+    if (fault->refuses) {
+        hangUp(clientPort);
+    } else if (fault->status != 0) {
         out.status = fault->status;
     } else if (fault->cutsOff) {
         cutOff(out);
@@ -67,6 +85,7 @@ QByteArray TestControl::obey(const Service::Request& command) {
                             .status = query["status"].toInt(),
                             .delayMs = query["delay"].toInt(),
                             .cutsOff = query.contains("cut"),
+                            .refuses = query.contains("refuse"),
                             .body = query.contains("body") ? std::optional(command.body) : std::nullopt});
     } else if (command.path == "/test/heal") {
         m_faults.clear();

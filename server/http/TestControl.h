@@ -14,8 +14,9 @@ namespace Server {
 /// with --test-control; tests/support/TestServer.h is their client.
 class TestControl {
 public:
-    /// Notes the request. Gives true if it has also answered it.
-    bool intercept(const Service::Request& request, httplib::Response& out);
+    /// Notes the request. Gives true if it has also answered it, or hung up on it. `clientPort` is the port from which
+    /// the request came.
+    bool intercept(const Service::Request& request, int clientPort, httplib::Response& out);
 
     void endDelays();
 
@@ -26,6 +27,7 @@ private:
         int status = 0;
         int delayMs = 0;
         bool cutsOff = false;
+        bool refuses = false; ///< Hangs up before anything is answered.
         std::optional<QByteArray> body;
     };
 

@@ -23,6 +23,16 @@ public:
 
     CookieJar& cookies() { return m_cookies; }
 
+    HttpRequest::Duration patience{};
+
+    HttpRequest withPatience(HttpRequest request) const {
+        if (patience.count() > 0) {
+            request.connectTimeout = std::min(request.connectTimeout, patience);
+            request.readTimeout = request.readTimeout.count() > 0 ? std::min(request.readTimeout, patience) : patience;
+        }
+        return request;
+    }
+
     bool isRunning(quint64 id) const { return m_callers.contains(id); }
 
     quint64 start(HttpRequest request, Http::Done done, Http::Progress progress) {
@@ -32,7 +42,8 @@ public:
             report = std::bind_front(&HttpClient::postProgress, this, id);
         m_callers[id] = {std::move(done), std::move(progress)};
 
-        onWorker([this, id, transfer = std::make_shared<Transfer>(std::move(request), m_cookies, report)] {
+        auto transfer = std::make_shared<Transfer>(withPatience(std::move(request)), m_cookies, report);
+        onWorker([this, id, transfer = std::move(transfer)] {
             curl_multi_add_handle(m_multi.get(), transfer->handle());
             m_transfers[id] = transfer;
         });
@@ -151,7 +162,7 @@ HttpCall Http::get(const QString& url, Done done, Progress progress) {
 
 HttpResponse Http::send(HttpRequest request) {
     const qint64 start = threadTime();
-    Transfer transfer(std::move(request), client().cookies());
+    Transfer transfer(client().withPatience(std::move(request)), client().cookies());
     HttpResponse response = transfer.finish(curl_easy_perform(transfer.handle()));
     if (Engine::exists())
         Engine::moments().addBlockedTime(threadTime() - start);
@@ -160,4 +171,8 @@ HttpResponse Http::send(HttpRequest request) {
 
 void Http::clearCookies() {
     client().cookies().clear();
+}
+
+void Http::limitPatience(HttpRequest::Duration longest) {
+    client().patience = longest;
 }

@@ -83,4 +83,8 @@ HttpResponse send(HttpRequest request);
 
 void clearCookies();
 
+/// Caps every later exchange's patience, to connect and in silence, so that a test of a server that keeps still need
+/// not wait for long in real time. Zero lifts the cap.
+void limitPatience(HttpRequest::Duration longest);
+
 } // namespace Http

@@ -2,9 +2,11 @@
 
 #include "app/Game.h"
 #include "avatar/creation/Popup_AvatarCreation.h"
+#include "engine/Http.h"
 #include "model/HomeState.h"
 #include "model/MyAccount.h"
 #include "protocol/Common.h"
+#include "server/Database.h"
 #include "support/JourneyItems.h"
 #include "ui/widgets/layout/UGUIExtensions.h"
 
@@ -99,6 +101,7 @@ void JourneyDriver::launchBare(const QStringList& arguments) {
         m_game = Game::create(options, GameClock::Mode::Stepped, error);
     if (!m_game)
         throw std::runtime_error("The game does not start: " + error.toStdString());
+    Http::limitPatience(httpPatience);
     if (!draws)
         window().installEventFilter(new SkipDrawing(&window()));
     window().resize(WindowSize);
@@ -115,14 +118,21 @@ void JourneyDriver::signIn(const QStringList& arguments) {
     waitForHome();
 }
 
-void JourneyDriver::giveAvatar() {
-    const QList<int> parts{10000001, 10010001, 10020003, 10030001, 10040001, 10060002};
-    for (const int part : parts) {
-        server.db().run("INSERT OR REPLACE INTO items (learner_id, item_index, count, is_equipped) "
-                        "SELECT id, ?, 1, 1 FROM learners WHERE guid = ?",
-                        part, *MyAccount::Member()->userGUID);
+namespace {
+const QList<int> AvatarParts{10000001, 10010001, 10020003, 10030001, 10040001, 10060002};
+}
+
+void JourneyDriver::equipAvatar(Server::Database& db, const QByteArray& guid) {
+    for (const int part : AvatarParts) {
+        db.run("INSERT OR REPLACE INTO items (learner_id, item_index, count, is_equipped) "
+               "SELECT id, ?, 1, 1 FROM learners WHERE guid = ?",
+               part, guid);
     }
-    MyAccount::SetEquipItems(MyAccount::EquipItems() + parts);
+}
+
+void JourneyDriver::giveAvatar() {
+    equipAvatar(server.db(), *MyAccount::Member()->userGUID);
+    MyAccount::SetEquipItems(MyAccount::EquipItems() + AvatarParts);
 }
 
 void JourneyDriver::waitForHome() {
@@ -163,6 +173,11 @@ QList<QQuickItem*> JourneyDriver::findAll(const QString& name) const {
     auto items = visibleItems(stage());
     items.removeIf([path = name.split('/')](const QQuickItem* item) { return !hasName(item, path); });
     return items;
+}
+
+bool JourneyDriver::canTap(const QString& name) const {
+    const auto items = findAll(name);
+    return std::ranges::any_of(items, [this](QQuickItem* item) { return obstacle(item, stage()).isEmpty(); });
 }
 
 bool JourneyDriver::showsText(const QString& text) const {

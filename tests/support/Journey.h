@@ -12,6 +12,9 @@
 #include <memory>
 
 class Game;
+namespace Server {
+class Database;
+}
 class QQuickItem;
 class QQuickWindow;
 
@@ -28,6 +31,8 @@ public:
     TestServer server;
     /// Whether the window draws, as it does for a learner. Journeys save the time, and draw only their screenshots.
     bool draws = false;
+    /// When set, each later launch has the game's exchanges give up after this much silence, in real time.
+    std::chrono::milliseconds httpPatience{};
 
     JourneyDriver();
     ~JourneyDriver() override;
@@ -40,6 +45,8 @@ public:
     /// learner without an avatar is given one.
     void signIn(const QStringList& arguments = {});
     void waitForHome();
+    /// Gives the learner a whole avatar in that server's database.
+    static void equipAvatar(Server::Database& db, const QByteArray& guid);
     void quit();
     void restart();
 
@@ -53,6 +60,8 @@ public:
     /// All the visible items of that name, in the order in which they are drawn.
     QList<QQuickItem*> findAll(const QString& name) const;
     bool isShown(const QString& name) const { return find(name) != nullptr; }
+    /// Whether an item of that name is shown, enabled and uncovered, so that a tap would reach it now.
+    bool canTap(const QString& name) const;
     /// Whether some visible text contains this.
     bool showsText(const QString& text) const;
     /// An item's text without markup; for one that has none, the texts inside it, joined by blanks.

@@ -59,13 +59,14 @@ ExampleControl* chooseExample(const AnswerStep& step, bool right) {
 
 } // namespace
 
+bool isQuestionReady() {
+    const AnswerStep* step = currentStep();
+    return step && step->IsStart && step->input().Learning == step && step->input().IsActive() &&
+           step->input().acceptsClicks() && !unusedExamples(*step).isEmpty();
+}
+
 void waitForQuestion(JourneyDriver& app) {
-    const auto isReady = [] {
-        const AnswerStep* step = currentStep();
-        return step && step->IsStart && step->input().Learning == step && step->input().IsActive() &&
-               step->input().acceptsClicks() && !unusedExamples(*step).isEmpty();
-    };
-    app.waitUntil(isReady, "a question");
+    app.waitUntil(isQuestionReady, "a question");
 }
 
 void fillAnswer(JourneyDriver& app, bool right) {

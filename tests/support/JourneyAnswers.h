@@ -9,6 +9,8 @@ void fillAnswer(JourneyDriver& app, bool right);
 
 /// Waits until the current question takes touches.
 void waitForQuestion(JourneyDriver& app);
+/// Whether the current question takes touches now.
+bool isQuestionReady();
 /// Taps the first unused answer button that shows this text.
 void tapPiece(JourneyDriver& app, const QString& text);
 /// What each position of the answer row shows; an empty blank is an empty text.

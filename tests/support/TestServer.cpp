@@ -92,6 +92,8 @@ void TestServer::inject(const QString& pathPart, const Fault& fault) {
                                  {"delay", QString::number(fault.delayMs)}};
     if (fault.cutsOff)
         query["cut"] = "1";
+    if (fault.refuses)
+        query["refuse"] = "1";
     if (fault.body)
         query["body"] = "1";
     control("fault", query, fault.body.value_or(QByteArray()));

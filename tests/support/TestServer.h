@@ -23,6 +23,7 @@ public:
         int status = 0;
         int delayMs = 0; ///< In real time, or until heal().
         bool cutsOff = false;
+        bool refuses = false; ///< The connection is closed before anything is answered.
         std::optional<QByteArray> body;
     };
 

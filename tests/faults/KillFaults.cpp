@@ -1,0 +1,236 @@
+#include "core/AppConfig.h"
+#include "faults/Player.h"
+#include "lesson/engine/LearningInfo.h"
+#include "model/MyAccount.h"
+#include "model/UserCardProcessor.h"
+#include "protocol/Common.h"
+#include "server/Database.h"
+#include "support/Journey.h"
+
+#include <QCoreApplication>
+#include <QDirIterator>
+#include <QProcess>
+
+#include <condition_variable>
+#include <iostream>
+#include <random>
+#include <thread>
+
+#include <csignal>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr auto PlayerServer = "LUMORA_AUTOPLAY_SERVER";
+constexpr auto PlayerData = "LUMORA_AUTOPLAY_DATA";
+constexpr std::string_view Finished = "finished ";
+
+int killCount() {
+    constexpr int Short = 4;
+    constexpr int Long = 100;
+    return qEnvironmentVariableIntValue("LUMORA_LONG") ? Long : Short;
+}
+
+/// A server that another thread kills and starts again, on the same port and data folder.
+class KillableServer {
+public:
+    explicit KillableServer(const QString& dataFolder)
+        : m_program((QCoreApplication::applicationDirPath() + "/lumora-server").toStdString()),
+          m_dataFolder(dataFolder.toStdString()) {}
+
+    ~KillableServer() { kill(); }
+
+    /// Returns once it listens.
+    void start() {
+        const std::string port = std::to_string(m_port);
+        const std::vector<const char*> arguments{
+            "lumora-server", "--port",  port.c_str(),         "--data", m_dataFolder.c_str(),
+            "--edition",     "english", "--exit-with-parent", nullptr};
+        int output[2];
+        if (pipe(output) != 0)
+            throw std::runtime_error("no pipe");
+        const pid_t pid = fork();
+        if (pid == 0) {
+            dup2(output[1], STDOUT_FILENO);
+            execv(m_program.c_str(), const_cast<char* const*>(arguments.data()));
+            _exit(EXIT_FAILURE);
+        }
+        close(output[1]);
+        FILE* const lines = fdopen(output[0], "r");
+        char line[32] = {};
+        const bool listens = fgets(line, sizeof line, lines) != nullptr;
+        fclose(lines);
+        if (!listens)
+            throw std::runtime_error("the server does not start");
+        m_port = std::atoi(line);
+
+        const std::scoped_lock lock(m_mutex);
+        m_pid = pid;
+        m_changed.notify_all();
+    }
+
+    void kill() {
+        const std::scoped_lock lock(m_mutex);
+        if (m_pid <= 0)
+            return;
+        ::kill(m_pid, SIGKILL);
+        waitpid(m_pid, nullptr, 0);
+        m_pid = -1;
+    }
+
+    void waitUntilUp() {
+        std::unique_lock lock(m_mutex);
+        m_changed.wait(lock, [this] { return m_pid > 0; });
+    }
+
+    QString url() const { return "http://127.0.0.1:" + QString::number(m_port) + '/'; }
+    QString databasePath() const {
+        return QString::fromStdString(m_dataFolder) + '/' + AppConfig::editionFolder(LanguageType::English) + ".sqlite";
+    }
+
+private:
+    const std::string m_program;
+    const std::string m_dataFolder;
+    int m_port = 0;
+    std::mutex m_mutex;
+    std::condition_variable m_changed;
+    pid_t m_pid = -1;
+};
+
+/// What the server holds of the one learner, once the game's processes have been killed again and again.
+class Killed : public Journey {
+protected:
+    struct Records {
+        QList<int> cards;
+        int exp = 0;
+        int combo = 0;
+    };
+
+    static Records recordsIn(const QString& databasePath) {
+        Server::Database db(databasePath);
+        EXPECT_EQ(db.value<QString>("PRAGMA integrity_check"), "ok");
+        Records records{.cards = db.column<int>("SELECT card FROM user_cards ORDER BY card")};
+        std::tie(records.exp, records.combo) = *db.row<int, int>("SELECT exp, combo_count FROM learners");
+        return records;
+    }
+
+    /// Signs in again with nothing in the way, and finds on screen what the server holds.
+    void expectWholeAfterSignIn(const QStringList& arguments, const Records& records) {
+        app.signIn(arguments);
+        EXPECT_EQ(UserCardProcessor::GetObtainCardCount(MyAccount::CurrentContentsType(), CardAttributeFlag::Study),
+                  records.cards.size());
+        EXPECT_EQ(MyAccount::Exp(), records.exp);
+        app.quit();
+    }
+
+    static QList<int> firstCards(int count) {
+        QList<int> cards;
+        for (int card = 1; card <= count; ++card)
+            cards.append(card);
+        return cards;
+    }
+
+    std::mt19937 random{20261228};
+};
+
+} // namespace
+
+/// Not a test by itself: the process that the client kills play in. It plays lessons until it is killed, and says
+/// which card each finished lesson was about.
+TEST(AutoPlayer, DISABLED_PlaysLessonsUntilKilled) {
+    JourneyDriver app;
+    Player player(app);
+    player.launch({"--server", qEnvironmentVariable(PlayerServer), "--data", qEnvironmentVariable(PlayerData)});
+    for (;;) {
+        player.playLessons(1);
+        std::cout << Finished << LearningInfo::Instance().cardIndex() << std::endl;
+    }
+}
+
+TEST_F(Killed, TheClientLosesNoFinishedCardAndCountsNoneTwice) {
+    const QTemporaryDir clientData;
+    const QStringList arguments{"--data", clientData.path()};
+    app.signIn(arguments);
+    app.quit();
+
+    QSet<int> finished;
+    std::uniform_int_distribution<int> lifetimeMs(200, 4000);
+    for (int kill = 0; kill < killCount(); ++kill) {
+        QProcess client;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(PlayerServer, app.server.url());
+        environment.insert(PlayerData, clientData.path());
+        client.setProcessEnvironment(environment);
+        client.setProcessChannelMode(QProcess::SeparateChannels);
+        client.start(QCoreApplication::applicationFilePath(),
+                     {"--gtest_also_run_disabled_tests", "--gtest_filter=AutoPlayer.*"});
+        ASSERT_TRUE(client.waitForStarted());
+        const bool hasEnded = client.waitForFinished(lifetimeMs(random));
+        ASSERT_FALSE(hasEnded) << "the client ended by itself:\n"
+                               << client.readAllStandardOutput().toStdString()
+                               << client.readAllStandardError().toStdString();
+        client.kill();
+        client.waitForFinished();
+        for (const QByteArray& line : client.readAllStandardOutput().split('\n')) {
+            if (line.startsWith(Finished.data()))
+                finished.insert(line.mid(Finished.size()).toInt());
+        }
+    }
+
+    const Records records =
+        recordsIn(app.server.dataFolder() + '/' + AppConfig::editionFolder(LanguageType::English) + ".sqlite");
+    for (const int card : finished)
+        EXPECT_TRUE(records.cards.contains(card)) << "card " << card << " was finished and is lost";
+    EXPECT_EQ(records.cards, firstCards(int(records.cards.size()))) << "the cards follow each other without a gap";
+    EXPECT_EQ(records.combo, records.cards.size()) << "each lesson counts once";
+    expectWholeAfterSignIn(arguments, records);
+
+    QDirIterator damaged(clientData.path(), {"*.damaged"}, QDir::Files, QDirIterator::Subdirectories);
+    EXPECT_FALSE(damaged.hasNext()) << "a stored file was damaged: " << damaged.next().toStdString();
+}
+
+TEST_F(Killed, TheServerLosesNoFinishedCardAndCountsNoneTwice) {
+    const QTemporaryDir serverData;
+    KillableServer server(serverData.path());
+    server.start();
+    const QStringList arguments{"--server", server.url()};
+    Server::Database db(server.databasePath());
+    db.run("DELETE FROM notices");
+    app.signIn(arguments);
+    JourneyDriver::equipAvatar(db, MyAccount::UserGUID());
+
+    std::atomic<int> kills = 0;
+    std::jthread killer([&](const std::stop_token& stop) {
+        std::uniform_int_distribution<int> lifetimeMs(50, 1200);
+        while (!stop.stop_requested() && kills < killCount()) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(lifetimeMs(random)));
+            server.kill();
+            server.start();
+            ++kills;
+        }
+        // Started from this thread, the server ends with it.
+        while (!stop.stop_requested())
+            std::this_thread::sleep_for(10ms);
+    });
+
+    Player player(app);
+    player.onMessage = [&](const QString&) { server.waitUntilUp(); };
+    while (kills < killCount())
+        player.playLessons(1);
+    player.playLessons(1);
+    player.returnHome();
+    const int results = player.results();
+    app.quit();
+    killer.request_stop();
+    killer.join();
+    server.kill();
+
+    const Records records = recordsIn(server.databasePath());
+    EXPECT_EQ(records.cards, firstCards(results));
+    EXPECT_EQ(records.combo, results);
+    server.start();
+    expectWholeAfterSignIn(arguments, records);
+}

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QStringList>
+
+#include <functional>
+
+class JourneyDriver;
+
+/// Plays on by itself from wherever the game stands: from home into the classroom's next card, through its questions
+/// and past the speaking, to the result and on. It answers each message box with its first button, and launches the
+/// game again when a box has closed it. It ends a test that it cannot take any further.
+class Player {
+public:
+    explicit Player(JourneyDriver& app) : m_app(app) {}
+
+    /// Told of each message box or toast as it shows, before the player answers it.
+    std::function<void(const QString& message)> onMessage;
+
+    /// Launches the game as a learner who has been away. The guest reminder stays away.
+    void launch(const QStringList& arguments = {});
+    /// Plays until that many lessons more have shown their result, and stops there.
+    void playLessons(int count);
+    /// From the result, or on the way there, back to a usable home.
+    void returnHome();
+
+    int results() const { return m_results; }
+    /// The messages shown so far, in order.
+    const QStringList& messages() const { return m_messages; }
+
+private:
+    enum class Goal { Result, Home };
+
+    void playUntil(Goal goal);
+    /// Makes one move towards the goal. Gives false if there was nothing to do.
+    bool move(Goal goal);
+    bool answerMessages();
+    bool tapIfFree(const QString& name);
+
+    JourneyDriver& m_app;
+    int m_results = 0;
+    QStringList m_messages;
+    QStringList m_arguments;
+    QString m_lastToast;
+    QString m_lastTap;
+    int m_sameTaps = 0;
+};
