@@ -101,6 +101,16 @@ TEST_F(Sending, AnOperatorWaitsForOneRetryOnlyAndAFailedLogIsDropped) {
     EXPECT_EQ(*server.last<ThPacket::Log::ClientLogNtf>().message, "Trouble");
 }
 
+TEST_F(Sending, TwoFailedCallsOfOneOperatorAreBothSentAgain) {
+    server.inject("/", {.times = 2, .cutsOff = true});
+    PacketSender::SendAsync(CheckDeviceIDReq{.deviceID = QString("first")}, note());
+    PacketSender::SendAsync(CheckDeviceIDReq{.deviceID = QString("second")}, note());
+    step(11);
+    EXPECT_EQ(feedback.failures, 2);
+    EXPECT_EQ(answers.size(), 2);
+    EXPECT_EQ(server.count("CheckDeviceIDReq"), 4);
+}
+
 TEST_F(Sending, TheReconnectBoxKeepsItsOwnCall) {
     server.inject("CheckDeviceIDReq", {.times = 6 + 5, .cutsOff = true});
     PacketSender::Send(CheckDeviceIDReq{}, note());
