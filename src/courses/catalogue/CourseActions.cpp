@@ -2,6 +2,7 @@
 
 #include "core/Format.h"
 #include "courses/catalogue/recommend/RecommendCourse.h"
+#include "engine/Engine.h"
 #include "model/HomeState.h"
 #include "model/ItemUtil.h"
 #include "model/MyAccount.h"
@@ -40,13 +41,27 @@ void DeleteContentsReqeust(ContentsType course) {
 } // namespace
 
 void CourseActions::fetchServiceList(std::function<void(const ServiceList&)> onList) {
-    const auto onAnswer = [onList = std::move(onList)](const ServiceList& list) {
+    // A request that failed is sent again later, and its answer may come after a newer one, or once the learner has
+    // left for another scene. Only the newest request of the scene that is still showing opens a list.
+    constexpr auto RequestName = "CourseListRequest";
+    const QPointer<Scene> scene = Engine::scenes().activeScene();
+    QObject* request = nullptr;
+    if (scene) {
+        delete scene->findChild<QObject*>(RequestName, Qt::FindDirectChildrenOnly);
+        request = new QObject(scene);
+        request->setObjectName(RequestName);
+    }
+
+    const auto onAnswer = [scene, onList = std::move(onList)](const ServiceList& list) {
+        if (Engine::scenes().activeScene() != scene)
+            return;
         if (list->contentsInfoList->isEmpty())
             Popup_ToastMessage::showString("noti_24007");
         else
             onList(list);
     };
-    Packet::Contents::ServiceContentsInfoRequest(Callback<ServiceList>::permanent(onAnswer));
+    Packet::Contents::ServiceContentsInfoRequest(request ? Callback<ServiceList>(request, onAnswer)
+                                                         : Callback<ServiceList>::permanent(onAnswer));
 }
 
 QList<CourseInfoPtr> CourseActions::recordsOf(const ServiceList& list) {
