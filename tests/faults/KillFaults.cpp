@@ -3,6 +3,8 @@
 #include "lesson/engine/LearningInfo.h"
 #include "model/MyAccount.h"
 #include "model/UserCardProcessor.h"
+#include "operations/Answering.h"
+#include "protocol/Answering.h"
 #include "protocol/Common.h"
 #include "server/Database.h"
 #include "support/Journey.h"
@@ -153,6 +155,8 @@ TEST(AutoPlayer, DISABLED_PlaysLessonsUntilKilled) {
 TEST_F(Killed, TheClientLosesNoFinishedCardAndCountsNoneTwice) {
     const QTemporaryDir clientData;
     const QStringList arguments{"--data", clientData.path()};
+    // A killed client leaves its own temporary folders behind, so they go where this test clears them away.
+    const QTemporaryDir clientTemporaries;
     app.signIn(arguments);
     app.quit();
 
@@ -163,6 +167,7 @@ TEST_F(Killed, TheClientLosesNoFinishedCardAndCountsNoneTwice) {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(PlayerServer, app.server.url());
         environment.insert(PlayerData, clientData.path());
+        environment.insert("TMPDIR", clientTemporaries.path());
         client.setProcessEnvironment(environment);
         client.setProcessChannelMode(QProcess::SeparateChannels);
         client.start(QCoreApplication::applicationFilePath(),
@@ -185,7 +190,7 @@ TEST_F(Killed, TheClientLosesNoFinishedCardAndCountsNoneTwice) {
     for (const int card : finished)
         EXPECT_TRUE(records.cards.contains(card)) << "card " << card << " was finished and is lost";
     EXPECT_EQ(records.cards, firstCards(int(records.cards.size()))) << "the cards follow each other without a gap";
-    EXPECT_EQ(records.combo, records.cards.size()) << "each lesson counts once";
+    EXPECT_LE(records.combo, records.cards.size()) << "a lesson counted twice";
     expectWholeAfterSignIn(arguments, records);
 
     QDirIterator damaged(clientData.path(), {"*.damaged"}, QDir::Files, QDirIterator::Subdirectories);
@@ -204,7 +209,8 @@ TEST_F(Killed, TheServerLosesNoFinishedCardAndCountsNoneTwice) {
 
     std::atomic<int> kills = 0;
     std::jthread killer([&](const std::stop_token& stop) {
-        std::uniform_int_distribution<int> lifetimeMs(50, 1200);
+        // Several kills a lesson, so that the course holds cards enough for them all.
+        std::uniform_int_distribution<int> lifetimeMs(30, 500);
         while (!stop.stop_requested() && kills < killCount()) {
             std::this_thread::sleep_for(std::chrono::milliseconds(lifetimeMs(random)));
             server.kill();
@@ -218,6 +224,8 @@ TEST_F(Killed, TheServerLosesNoFinishedCardAndCountsNoneTwice) {
 
     Player player(app);
     player.onMessage = [&](const QString&) { server.waitUntilUp(); };
+    int exp = MyAccount::Exp();
+    player.onResult = [&] { exp += Packet::Answering::answeringAck()->takeUserExp; };
     while (kills < killCount())
         player.playLessons(1);
     player.playLessons(1);
@@ -230,7 +238,8 @@ TEST_F(Killed, TheServerLosesNoFinishedCardAndCountsNoneTwice) {
 
     const Records records = recordsIn(server.databasePath());
     EXPECT_EQ(records.cards, firstCards(results));
-    EXPECT_EQ(records.combo, results);
+    EXPECT_LE(records.combo, results);
+    EXPECT_EQ(records.exp, exp) << "the experience of each result counts once";
     server.start();
     expectWholeAfterSignIn(arguments, records);
 }

@@ -1,9 +1,11 @@
 #include "faults/Player.h"
 
 #include "engine/Device.h"
+#include "engine/GameClock.h"
 #include "engine/speech/Microphone.h"
-#include "lesson/engine/LearningManager.h"
 #include "model/HomeState.h"
+#include "model/MyAccount.h"
+#include "operations/Answering.h"
 #include "support/Journey.h"
 #include "support/JourneyAnswers.h"
 
@@ -14,7 +16,10 @@ constexpr double Patience = 40;
 constexpr double Pause = 0.1;
 /// The same button tapped this often in a row leads nowhere.
 constexpr int MostSameTaps = 12;
-constexpr double SecondTapAfter = 1;
+constexpr double SecondTapAfter = 3;
+constexpr double Settle = 0.5;
+/// Moves in a row that something came in the way of.
+constexpr int MostFailedMoves = 5;
 
 bool isUsableHome(const JourneyDriver& app) {
     return app.isShown("Building") && !app.isShown("Popup_Loading") && !app.isShown("Popup_UGUI_Spinner") &&
@@ -29,6 +34,11 @@ void Player::launch(const QStringList& arguments) {
     HomeFlags::Instance().s_FirstLoadBuildingScene = false;
 }
 
+void Player::chooseCourse(ContentsType course) {
+    m_course = course;
+    playUntil(Goal::Course);
+}
+
 void Player::playLessons(int count) {
     for (const int goal = m_results + count; m_results < goal;)
         playUntil(Goal::Result);
@@ -40,23 +50,46 @@ void Player::returnHome() {
 
 void Player::playUntil(Goal goal) {
     const int resultsBefore = m_results;
-    double idle = 0;
-    while (goal == Goal::Result ? m_results == resultsBefore : !isUsableHome(m_app)) {
+    const auto isReached = [&] {
+        switch (goal) {
+        case Goal::Result: return m_results > resultsBefore;
+        case Goal::Home: return isUsableHome(m_app);
+        case Goal::Course: return isUsableHome(m_app) && MyAccount::CurrentContentsType() == m_course;
+        }
+        return false;
+    };
+    double lastMove = GameClock::now();
+    while (!isReached()) {
+        const int failedMoves = m_failedMoves;
         if (move(goal)) {
-            idle = 0;
+            if (m_failedMoves == failedMoves)
+                m_failedMoves = 0;
+            lastMove = GameClock::now();
             continue;
         }
         m_app.step(Pause);
-        idle += Pause;
-        if (idle > Patience)
-            m_app.waitUntil([] { return false; }, goal == Goal::Result ? "a way to the result" : "a way home", 0);
+        if (GameClock::now() - lastMove > Patience) {
+            QStringList hindrances;
+            for (const QString& button : {"Popup_ReadyLearning1/bt_Start", "UIResult/bt_Continue", "Building/bt_Start"})
+                hindrances.append(button + ": " + m_app.hindrance(button));
+            m_app.waitUntil([] { return false; }, "a way on (" + hindrances.join("; ") + ')', 0);
+        }
     }
 }
 
 bool Player::move(Goal goal) {
-    if (answerMessages())
-        return true;
     try {
+        if (answerMessages())
+            return true;
+        // Now and then the loading page holds a word until it is touched.
+        if (tapIfFree("Popup_Loading/t_Touchtoscreen"))
+            return true;
+        // A card's lecture is left by its exit button, which the back key brings out.
+        if (m_app.isShown("Popup_Streaming")) {
+            if (!tapIfFree("Popup_Streaming/bt_Exit"))
+                m_app.back();
+            return true;
+        }
         // The celebrations of a level and a card tier come before the result's buttons.
         if (tapIfFree("Popup_UGUI_LevelUp/bt_Ok"))
             return true;
@@ -66,29 +99,39 @@ bool Player::move(Goal goal) {
             return true;
         }
         if (m_app.canTap("UIResult/bt_Continue")) {
-            if (goal == Goal::Home)
-                return tapIfFree("UIResult/bt_Stop");
-            // The result has counted once its buttons show; the next lesson starts from them.
-            ++m_results;
-            m_app.tap("UIResult/bt_Continue");
-            return true;
+            // The result has counted once its buttons show. The same result may show again, when the next card does
+            // not start.
+            if (const auto result = Packet::Answering::answeringAck(); result != m_countedResult) {
+                m_countedResult = result;
+                ++m_results;
+                if (onResult)
+                    onResult();
+                return true;
+            }
+            return tapIfFree(goal == Goal::Result ? "UIResult/bt_Continue" : "UIResult/bt_Stop");
         }
-        if (goal == Goal::Home)
-            return LearningManager::Exists() && m_app.isShown("UIResult") && (m_app.back(), true);
+        if (goal != Goal::Result && m_app.isShown("UIResult"))
+            return false;
+        if (goal == Goal::Course) {
+            return tapIfFree("Course_" + enumName(m_course)) ||
+                   (isUsableHome(m_app) && !m_app.isShown("Popup_UGUI_Course") && tapIfFree("bt_Course"));
+        }
         if (isQuestionReady()) {
+            m_lastTap.clear();
             fillAnswer(m_app, true);
             m_app.tap("bt_Check");
             return true;
         }
         Microphone::Instance().useNone();
-        return tapIfFree("UISpeaking/bt_Skip") || tapIfFree("Popup_UGUI_Preview/bt_Next") ||
-               tapIfFree("Popup_UGUI_Preview/bt_Confirm") || tapIfFree("Popup_ReadyLearning1/bt_Start") ||
-               (isUsableHome(m_app) && tapIfFree("Building/bt_Start"));
+        return tapIfFree("Popup_AvatarCreation/bt_Complete") || tapIfFree("UISpeaking/bt_Skip") ||
+               tapIfFree("Popup_UGUI_Preview/bt_Next") || tapIfFree("Popup_UGUI_Preview/bt_Confirm") ||
+               tapIfFree("Popup_ReadyLearning1/bt_Start") ||
+               (isUsableHome(m_app) && m_app.isShown("Building/bt_Start") && tap("Building/bt_Start"));
     } catch (const std::runtime_error&) {
-        if (m_sameTaps > MostSameTaps)
+        // Something came in the way of the move, such as a box; the next move sees to it, unless it keeps happening.
+        if (m_sameTaps > MostSameTaps || ++m_failedMoves > MostFailedMoves)
             throw;
-        // Something came in the way of the move, such as a box; the next move sees to it.
-        return false;
+        return true;
     }
 }
 
@@ -106,12 +149,15 @@ bool Player::answerMessages() {
     }
     if (!m_app.canTap("Popup_UGUI_MessageBox"))
         return false;
+    // A question rather than news, such as whether the avatar is to be kept.
+    if (tapIfFree("Popup_UGUI_MessageBox/bt_Yes"))
+        return true;
     const QString message = m_app.textOf(m_app.find("Popup_UGUI_MessageBox/tmp_Message"));
     m_messages.append(message);
     if (onMessage)
         onMessage(message);
     const int quits = Device::Instance().record().quitRequests;
-    if (!tapIfFree("Popup_UGUI_MessageBox/bt_Ok") && !tapIfFree("Popup_UGUI_MessageBox/bt_Yes"))
+    if (!tapIfFree("Popup_UGUI_MessageBox/bt_Ok"))
         return false;
     if (Device::Instance().record().quitRequests > quits)
         launch(QStringList(m_arguments));
@@ -119,16 +165,20 @@ bool Player::answerMessages() {
 }
 
 bool Player::tapIfFree(const QString& name) {
-    if (!m_app.canTap(name))
-        return false;
+    return m_app.canTap(name) && tap(name);
+}
+
+bool Player::tap(const QString& name) {
     m_sameTaps = name == std::exchange(m_lastTap, name) ? m_sameTaps + 1 : 0;
     // A tap that is still on offer may wait on something that is tried again; a learner gives it time.
     if (m_sameTaps > 0)
         m_app.step(SecondTapAfter);
-    if (!m_app.canTap(name))
+    if (!m_app.isShown(name))
         return false;
     if (m_sameTaps > MostSameTaps)
         m_app.waitUntil([] { return false; }, "a tap on " + name + " to lead somewhere", 0);
     m_app.tap(name);
+    // What the tap opens has time to come in before the next move is chosen.
+    m_app.step(Settle);
     return true;
 }

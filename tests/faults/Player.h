@@ -1,8 +1,11 @@
 #pragma once
 
+#include "protocol/Common.h"
+
 #include <QStringList>
 
 #include <functional>
+#include <memory>
 
 class JourneyDriver;
 
@@ -15,10 +18,15 @@ public:
 
     /// Told of each message box or toast as it shows, before the player answers it.
     std::function<void(const QString& message)> onMessage;
+    /// Told of each result as it is counted.
+    std::function<void()> onResult;
 
     /// Launches the game as a learner who has been away. The guest reminder stays away.
     void launch(const QStringList& arguments = {});
-    /// Plays until that many lessons more have shown their result, and stops there.
+    /// From home, takes that course in the catalogue and returns home to it.
+    void chooseCourse(ContentsType course);
+    /// Plays until that many lessons more have shown their result, and stops there. From a result that has been
+    /// counted, the next lesson is the classroom's next card.
     void playLessons(int count);
     /// From the result, or on the way there, back to a usable home.
     void returnHome();
@@ -28,19 +36,24 @@ public:
     const QStringList& messages() const { return m_messages; }
 
 private:
-    enum class Goal { Result, Home };
+    enum class Goal { Result, Home, Course };
 
     void playUntil(Goal goal);
     /// Makes one move towards the goal. Gives false if there was nothing to do.
     bool move(Goal goal);
     bool answerMessages();
     bool tapIfFree(const QString& name);
+    /// Taps it, scrolling to it if need be. A tap that keeps being made ends the test.
+    bool tap(const QString& name);
 
     JourneyDriver& m_app;
+    ContentsType m_course{};
     int m_results = 0;
+    std::shared_ptr<const void> m_countedResult;
     QStringList m_messages;
     QStringList m_arguments;
     QString m_lastToast;
     QString m_lastTap;
     int m_sameTaps = 0;
+    int m_failedMoves = 0;
 };

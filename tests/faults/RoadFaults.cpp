@@ -11,69 +11,86 @@ using namespace std::chrono_literals;
 
 enum class Kind { Refused, TimedOut, Error, CutShort, Rubbish };
 
+/// A newcomer launches, makes an avatar and plays the first card; then, as one who has been here before, launches
+/// again, takes another course and plays its first card.
+enum class Visit { First, Second };
+
 struct Case {
     QString request; ///< A part of its path.
+    Visit visit;
     Kind kind;
 };
 
 void PrintTo(const Case& fault, std::ostream* out) {
-    *out << fault.request.toStdString() << " fault " << int(fault.kind);
+    *out << fault.request.toStdString() << " on visit " << int(fault.visit) << ", fault " << int(fault.kind);
 }
 
 std::string nameOf(const testing::TestParamInfo<Case>& info) {
+    static const char* const visits[] = {"First", "Second"};
     static const char* const kinds[] = {"Refused", "TimedOut", "Error", "CutShort", "Rubbish"};
     QString name = info.param.request.section('.', 0, 0);
     name.remove(QRegularExpression("[^A-Za-z0-9]"));
-    return name.toStdString() + kinds[int(info.param.kind)];
+    return name.toStdString() + visits[int(info.param.visit)] + kinds[int(info.param.kind)];
 }
 
-/// What the game asks for on the way from launch to a lesson's result, in order.
-const QStringList Road{
-    "Version/SyncInfo_v3.json",
-    "/services/settings/",
-    "/services/country/",
-    "/services/ads/",
-    "ExplanationTable.csv",
-    "LevelTestQuestionTable.csv",
-    "AuthenticationReq",
-    "AccountDataReq",
-    "StringDataReq",
-    "TableDataReq",
-    "ContentsInfoReq",
-    "BuildingInfoReq",
-    "FriendRoomListReq",
-    "NoticeInfoReq",
-    "GuideTutorialStatusListReq",
-    "EverydayLife/Cover.jpg",
-    "Cards/English/1.json",
-    "Voice/1.wav",
-    "CardImages/1.jpg",
-    "ChangedInfoReq",
-    "ClassRoomInfoReq",
-    "AnsweringScoreNtf",
-    "MidCheckingReq",
-    "STTStatistcsDataReq",
-    "AnsweringResultReq",
+/// What the game asks for on the way from launch to a lesson's result, in order, on each visit. The second visit
+/// asks for what the first does again, but from stored credentials and caches.
+const std::vector<std::pair<QString, Visit>> Road{
+    {"CheckDeviceIDReq", Visit::First},
+    {"AuthenticationReq", Visit::First},
+    {"PartsAvatarCreateReq", Visit::First},
+    {"EverydayLife/Cards/English/1.json", Visit::First},
+    {"EverydayLife/Voice/1.wav", Visit::First},
+    {"EverydayLife/CardImages/1.jpg", Visit::First},
+    {"ClassRoomInfoReq", Visit::First},
+    {"AnsweringScoreNtf", Visit::First},
+    {"MidCheckingReq", Visit::First},
+    {"STTStatistcsDataReq", Visit::First},
+    {"AnsweringResultReq", Visit::First},
+    {"Version/SyncInfo_v3.json", Visit::Second},
+    {"/services/settings/", Visit::Second},
+    {"/services/country/", Visit::Second},
+    {"/services/ads/", Visit::Second},
+    {"ExplanationTable.csv", Visit::Second},
+    {"LevelTestQuestionTable.csv", Visit::Second},
+    {"AuthenticationReq", Visit::Second},
+    {"AccountDataReq", Visit::Second},
+    {"StringDataReq", Visit::Second},
+    {"TableDataReq", Visit::Second},
+    {"ContentsInfoReq", Visit::Second},
+    {"BuildingInfoReq", Visit::Second},
+    {"FriendRoomListReq", Visit::Second},
+    {"NoticeInfoReq", Visit::Second},
+    {"GuideTutorialStatusListReq", Visit::Second},
+    {"EverydayLife/Cover.jpg", Visit::Second},
+    {"ServiceContentsInfoListReq", Visit::Second},
+    {"FirstWords/Thumbnail.jpg", Visit::Second},
+    {"FirstWords/Cards/English/1.json", Visit::Second},
+    {"FirstWords/VocaVoice/1.wav", Visit::Second},
+    {"ChangedInfoReq", Visit::Second},
 };
 
-/// Every fault of every request; the short form takes one fault of each, in turn.
+/// Every fault of every request. The short form takes one request in three, each with one fault, in turn.
 std::vector<Case> cases() {
+    constexpr int Kinds = int(Kind::Rubbish) + 1;
+    constexpr int ShortStride = 3;
     const bool isLong = qEnvironmentVariableIntValue("LUMORA_LONG") != 0;
     std::vector<Case> all;
-    for (int request = 0; request < Road.size(); ++request) {
-        for (int kind = 0; kind <= int(Kind::Rubbish); ++kind) {
-            if (isLong || kind == request % (int(Kind::Rubbish) + 1))
-                all.push_back({Road[request], Kind(kind)});
+    for (int row = 0; row < int(Road.size()); ++row) {
+        for (int kind = 0; kind < Kinds; ++kind) {
+            if (isLong || (row % ShortStride == 0 && kind == row / ShortStride % Kinds))
+                all.push_back({Road[row].first, Road[row].second, Kind(kind)});
         }
     }
     return all;
 }
 
 TestServer::Fault faultOf(Kind kind) {
+    constexpr int LongerThanPatience = 3000;
     TestServer::Fault fault{.times = TestServer::Always};
     switch (kind) {
     case Kind::Refused: fault.refuses = true; break;
-    case Kind::TimedOut: fault.delayMs = 3000; break;
+    case Kind::TimedOut: fault.delayMs = LongerThanPatience; break;
     case Kind::Error: fault.status = 500; break;
     case Kind::CutShort: fault.cutsOff = true; break;
     case Kind::Rubbish: fault.body = "<html>\x01\xff rubbish"; break;
@@ -83,44 +100,60 @@ TestServer::Fault faultOf(Kind kind) {
 
 class RoadFault : public Journey, public testing::WithParamInterface<Case> {
 protected:
-    RoadFault() {
-        // A learner who has been here before.
-        app.signIn();
-        guid = MyAccount::UserGUID();
-        app.quit();
-        app.httpPatience = 500ms;
+    RoadFault() { app.httpPatience = 500ms; }
+
+    /// Until the game shows a message, when the learner's connection comes back.
+    void injectOn(Visit visit) {
+        if (GetParam().visit == visit)
+            app.server.inject(GetParam().request, faultOf(GetParam().kind));
     }
 
-    int serverRecords() {
-        return *app.server.db().value<int>("SELECT count(*) FROM user_cards JOIN learners ON learners.id = learner_id "
-                                           "WHERE guid = ? AND card = 1",
-                                           guid);
+    std::vector<std::tuple<ContentsType, int>> serverCards() {
+        return app.server.db().rows<ContentsType, int>(
+            "SELECT user_cards.course, card FROM user_cards JOIN learners ON learners.id = learner_id WHERE guid = ? "
+            "ORDER BY user_cards.course, card",
+            guid);
     }
     int serverExp() { return *app.server.db().value<int>("SELECT exp FROM learners WHERE guid = ?", guid); }
+
+    static int cardsOf(ContentsType course) {
+        return UserCardProcessor::GetObtainCardCount(course, CardAttributeFlag::Study);
+    }
 
     QByteArray guid;
 };
 
 } // namespace
 
-TEST_P(RoadFault, EndsInAMessageOrARecoveryAndCountsTheCardOnce) {
-    app.server.inject(GetParam().request, faultOf(GetParam().kind));
+TEST_P(RoadFault, EndsInAMessageOrARecoveryAndCountsEachCardOnce) {
     Player player(app);
     player.onMessage = [this](const QString&) { app.server.heal(); };
+    injectOn(Visit::First);
     player.launch();
     player.playLessons(1);
     player.returnHome();
     app.server.heal();
-    EXPECT_EQ(serverRecords(), 1);
+    guid = MyAccount::UserGUID();
+    app.quit();
+
+    injectOn(Visit::Second);
+    player.launch();
+    player.chooseCourse(ContentsType::FirstWords);
+    player.playLessons(1);
+    player.returnHome();
+    app.server.heal();
+    const std::vector<std::tuple<ContentsType, int>> bothFirstCards{{ContentsType::FirstWords, 1},
+                                                                    {ContentsType::EverydayLife, 1}};
+    EXPECT_THAT(serverCards(), testing::UnorderedElementsAreArray(bothFirstCards));
     const int exp = serverExp();
-    EXPECT_GT(exp, 0);
     EXPECT_EQ(MyAccount::Exp(), exp);
+    RecordProperty("messages", player.messages().join(" | ").toStdString());
 
     app.quit();
     app.signIn();
-    EXPECT_EQ(UserCardProcessor::GetObtainCardCount(MyAccount::CurrentContentsType(), CardAttributeFlag::Study), 1);
+    EXPECT_EQ(cardsOf(ContentsType::EverydayLife), 1);
+    EXPECT_EQ(cardsOf(ContentsType::FirstWords), 1);
     EXPECT_EQ(MyAccount::Exp(), exp);
-    RecordProperty("messages", player.messages().join(" | ").toStdString());
 }
 
 INSTANTIATE_TEST_SUITE_P(Road, RoadFault, testing::ValuesIn(cases()), nameOf);

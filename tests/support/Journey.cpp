@@ -175,9 +175,14 @@ QList<QQuickItem*> JourneyDriver::findAll(const QString& name) const {
     return items;
 }
 
-bool JourneyDriver::canTap(const QString& name) const {
-    const auto items = findAll(name);
-    return std::ranges::any_of(items, [this](QQuickItem* item) { return obstacle(item, stage()).isEmpty(); });
+QString JourneyDriver::hindrance(const QString& name) const {
+    QString reason = "it is not shown";
+    for (QQuickItem* item : findAll(name)) {
+        reason = obstacle(item, stage());
+        if (reason.isEmpty())
+            break;
+    }
+    return reason;
 }
 
 bool JourneyDriver::showsText(const QString& text) const {

@@ -61,7 +61,9 @@ public:
     QList<QQuickItem*> findAll(const QString& name) const;
     bool isShown(const QString& name) const { return find(name) != nullptr; }
     /// Whether an item of that name is shown, enabled and uncovered, so that a tap would reach it now.
-    bool canTap(const QString& name) const;
+    bool canTap(const QString& name) const { return hindrance(name).isEmpty(); }
+    /// Why a tap would not reach an item of that name now; empty if it would.
+    QString hindrance(const QString& name) const;
     /// Whether some visible text contains this.
     bool showsText(const QString& text) const;
     /// An item's text without markup; for one that has none, the texts inside it, joined by blanks.
