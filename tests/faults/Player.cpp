@@ -67,7 +67,7 @@ void Player::playUntil(Goal goal) {
             lastMove = GameClock::now();
             continue;
         }
-        m_app.step(Pause);
+        wait(Pause);
         if (GameClock::now() - lastMove > Patience) {
             QStringList hindrances;
             for (const QString& button : {"Popup_ReadyLearning1/bt_Start", "UIResult/bt_Continue", "Building/bt_Start"})
@@ -135,18 +135,28 @@ bool Player::move(Goal goal) {
     }
 }
 
-bool Player::answerMessages() {
-    const bool hasToast = m_app.isShown("Popup_ToastMessage");
-    if (!hasToast)
+void Player::noteToast() {
+    if (!m_app.isShown("Popup_ToastMessage")) {
         m_lastToast.clear();
-    if (hasToast) {
-        const QString toast = m_app.textOf(m_app.find("Popup_ToastMessage"));
-        if (toast != std::exchange(m_lastToast, toast)) {
-            m_messages.append(toast);
-            if (onMessage)
-                onMessage(toast);
-        }
+        return;
     }
+    const QString toast = m_app.textOf(m_app.find("Popup_ToastMessage"));
+    if (toast != std::exchange(m_lastToast, toast)) {
+        m_messages.append(toast);
+        if (onMessage)
+            onMessage(toast);
+    }
+}
+
+void Player::wait(double seconds) {
+    for (double waited = 0; waited < seconds; waited += Pause) {
+        m_app.step(Pause);
+        noteToast();
+    }
+}
+
+bool Player::answerMessages() {
+    noteToast();
     if (!m_app.canTap("Popup_UGUI_MessageBox"))
         return false;
     // A question rather than news, such as whether the avatar is to be kept.
@@ -172,13 +182,13 @@ bool Player::tap(const QString& name) {
     m_sameTaps = name == std::exchange(m_lastTap, name) ? m_sameTaps + 1 : 0;
     // A tap that is still on offer may wait on something that is tried again; a learner gives it time.
     if (m_sameTaps > 0)
-        m_app.step(SecondTapAfter);
+        wait(SecondTapAfter);
     if (!m_app.isShown(name))
         return false;
     if (m_sameTaps > MostSameTaps)
         m_app.waitUntil([] { return false; }, "a tap on " + name + " to lead somewhere", 0);
     m_app.tap(name);
     // What the tap opens has time to come in before the next move is chosen.
-    m_app.step(Settle);
+    wait(Settle);
     return true;
 }

@@ -42,6 +42,10 @@ private:
     /// Makes one move towards the goal. Gives false if there was nothing to do.
     bool move(Goal goal);
     bool answerMessages();
+    /// Tells of a toast that has come since the last look.
+    void noteToast();
+    /// Steps the clock, keeping an eye on toasts.
+    void wait(double seconds);
     bool tapIfFree(const QString& name);
     /// Taps it, scrolling to it if need be. A tap that keeps being made ends the test.
     bool tap(const QString& name);
