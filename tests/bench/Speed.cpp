@@ -12,7 +12,9 @@
 #include <thread>
 
 #include <chrono>
+#include <csignal>
 #include <cstdio>
+#include <sys/prctl.h>
 #include <unistd.h>
 
 namespace {
@@ -56,6 +58,11 @@ double milliseconds(qint64 nanoseconds) {
     return double(nanoseconds) / NanosecondsPerMillisecond;
 }
 
+/// Has the process end when this program ends, however that ends.
+void endsWithUs(QProcess& process) {
+    process.setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGTERM); });
+}
+
 /// The display on which everything runs: the one in $DISPLAY, or an Xvfb of its own for as long as this lives.
 class Display {
 public:
@@ -63,6 +70,7 @@ public:
         m_name = qEnvironmentVariable("DISPLAY");
         if (!m_name.isEmpty())
             return;
+        endsWithUs(m_server);
         m_server.start("Xvfb", {"-displayfd", "1", "-screen", "0", "1280x1024x24", "-nolisten", "tcp"});
         if (!m_server.waitForStarted() || !m_server.waitForReadyRead(int(Patience / 1ms)))
             throw std::runtime_error("Xvfb does not start; is it installed?");
@@ -127,6 +135,7 @@ public:
         if (!momentsFile.open())
             throw std::runtime_error("no room for a temporary file");
         QProcess process;
+        endsWithUs(process);
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert("DISPLAY", m_display.name());
         environment.insert("LUMORA_MOMENTS", momentsFile.fileName());
@@ -168,6 +177,7 @@ public:
     /// Runs the program to its end and gives its last line of output.
     QByteArray play(const QString& program, int cards) const {
         QProcess process;
+        endsWithUs(process);
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert("DISPLAY", m_display.name());
         environment.insert("LUMORA_BENCH_CARDS", QString::number(cards));
