@@ -105,7 +105,7 @@ Transaction::~Transaction() {
     try {
         if (!m_isCommitted)
             m_db.run("ROLLBACK");
-    } catch (const DatabaseError&) {
+    } catch (const DatabaseError&) { // NOLINT(bugprone-empty-catch): a destructor must not throw
         // After some failures SQLite has rolled back by itself.
     }
 }

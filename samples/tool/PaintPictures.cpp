@@ -72,7 +72,7 @@ int main(int argc, char** argv) {
     if (!input.open(stdin, QIODevice::ReadOnly))
         return 1;
     const QJsonArray jobs = QJsonDocument::fromJson(input.readAll()).array();
-    for (const QJsonValue& job : jobs) {
+    for (const QJsonValue job : jobs) {
         if (!paint(job.toObject())) {
             qCritical("Cannot write %s", qPrintable(job["file"].toString()));
             return 1;

@@ -25,7 +25,7 @@ Courses::Courses(ContentLocation content, LanguageType edition, LanguageType lan
     const QJsonArray rows = QJsonDocument::fromJson(m_table).array();
     if (rows.isEmpty())
         throw std::runtime_error("No course table in " + m_content.folder.toStdString());
-    for (const QJsonValue& row : rows)
+    for (const QJsonValue row : rows)
         m_courses.append(CourseInfo::fromJson(row));
 }
 

@@ -43,7 +43,7 @@ bool TestControl::intercept(const Service::Request& request, int clientPort, htt
         return true;
     }
 
-    m_received.push_back(PageRequest(request));
+    m_received.push_back(PageRequest(request)); // NOLINT(cppcoreguidelines-slicing): only the page is kept
     const std::optional<Fault> fault = takeFault(request.path);
     if (!fault)
         return false;

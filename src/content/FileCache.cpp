@@ -29,7 +29,7 @@ QString UtilPath::CacheVersionFilePath() {
 
 std::optional<QString> UtilPath::cachedFile(const QString& cachePath) {
     const QString folder = QDir::cleanPath(AssetDownloadCachedDirectory()) + '/';
-    const QString file = QDir::cleanPath(folder + cachePath);
+    QString file = QDir::cleanPath(folder + cachePath);
     if (!file.startsWith(folder) || file == QDir::cleanPath(CacheVersionFilePath()) || file.contains(QChar::Null))
         return std::nullopt;
     return file;

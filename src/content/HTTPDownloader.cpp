@@ -86,7 +86,7 @@ Routine HTTPDownloader::RequestCards(CardInfos cards, Callback<QList<CardPtr>> c
             ErrorLog("Network Error - RequestCards CardDBURL NULL", {}, ClientLogType::Critical);
         else
             requests.push_back(
-                fetchCard(url, describeBatchFailure, {&batch, [&](CardPtr record) { records.append(record); }}));
+                fetchCard(url, describeBatchFailure, {&batch, [&](const CardPtr& record) { records.append(record); }}));
     }
     co_await until([&] { return std::ranges::none_of(requests, &Routine::isRunning); });
     records.removeAll(nullptr);
@@ -104,11 +104,11 @@ HTTPDownloader::CardPtr HTTPDownloader::GetRandomCard(ContentsType contentsType)
 }
 
 Routine HTTPDownloader::RequestImage(QString url, QPointer<RawImage> widget, Callback<QImage> callback) {
-    return showImage(std::move(url), widget, MaxTries, std::move(callback));
+    return showImage(std::move(url), std::move(widget), MaxTries, std::move(callback));
 }
 
 Routine HTTPDownloader::RequestImagesAsync(QString url, QPointer<RawImage> widget) {
-    return showImage(std::move(url), widget, 1, {});
+    return showImage(std::move(url), std::move(widget), 1, {});
 }
 
 Routine HTTPDownloader::RequestImagesAsync(CardInfos cards) {

@@ -63,7 +63,7 @@ private:
         if constexpr (std::invocable<F&, Args...>)
             return std::make_shared<Function>(std::move(function));
         else
-            return std::make_shared<Function>([function = std::move(function)](Args...) mutable { function(); });
+            return std::make_shared<Function>([function = std::move(function)](const Args&...) mutable { function(); });
     }
 
     QPointer<const QObject> m_owner;

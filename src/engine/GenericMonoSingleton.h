@@ -29,12 +29,13 @@ public:
     /// Destroys the instance at once, if there is one. The next Instance() makes a new one.
     static void Destroy() { delete s_Instance; }
 
+    virtual ~GenericMonoSingleton() { s_Instance = nullptr; }
+
 protected:
     GenericMonoSingleton() {
         Q_ASSERT_X(!s_Instance, "GenericMonoSingleton", "use Instance()");
         s_Instance = this;
     }
-    virtual ~GenericMonoSingleton() { s_Instance = nullptr; }
 
     /// The manager's set-up: runs once, when it is complete and owned.
     virtual void InitInstance() {}

@@ -12,7 +12,7 @@ constexpr int MaxSocketPathSize = 100;
 
 /// The socket lies in the data folder where the length of its path allows.
 QString socketName(const QString& dataFolder) {
-    const QString path = QDir(dataFolder).absoluteFilePath("game.socket");
+    QString path = QDir(dataFolder).absoluteFilePath("game.socket");
     if (path.toUtf8().size() <= MaxSocketPathSize)
         return path;
     return "lumora-" + QCryptographicHash::hash(QDir::cleanPath(path).toUtf8(), QCryptographicHash::Sha1).toHex();

@@ -68,7 +68,7 @@ void readPolicies(const QJsonArray& policies) {
 /// A build under store review talks to the test servers for the rest of the run.
 void ReadReview(const QJsonArray& reviews) {
     bool& inProgressReview = VersionInfo::Instance().inProgressReview;
-    for (const QJsonValue& review : reviews) {
+    for (const QJsonValue review : reviews) {
         if (review["store"].toString() != enumName(UtilApp::GetStoreType()) || !review["inProgress"].toBool())
             continue;
         inProgressReview = versionOf(review["version"].toString()) == VersionInfo::localVersion();
@@ -79,7 +79,7 @@ void ReadReview(const QJsonArray& reviews) {
 
 void ReadContentsInfo(ContentsType contentsType, const QJsonArray& entries) {
     QList<ContentsVideoInfo> videos;
-    for (const QJsonValue& entry : entries) {
+    for (const QJsonValue entry : entries) {
         if (const auto country = countryOf(entry)) {
             videos.append({*country, entry["tutorialVideoUrl"].toString(), entry["courseVideoUrl"].toString(),
                            entry["tutorialLearningResultVideoUrl"].toString()});

@@ -53,7 +53,7 @@ void Send(Req req, Callback<Ack...> success = {}) {
 
 /// Like Send(), for an answer that comes packed: `binary` makes the full answer out of it.
 template <class Req, class AckBin, class Ack>
-void Send_Bin(Req req, void (*binary)(const AckBin&, Ack&), std::type_identity_t<Answer<Ack>> success) {
+void Send_Bin(Req req, void (*binary)(const AckBin&, Ack&), const std::type_identity_t<Answer<Ack>>& success) {
     const auto unpack = [binary, success](const std::shared_ptr<AckBin>& packed) {
         const auto ack = std::make_shared<Ack>();
         binary(*packed, *ack);

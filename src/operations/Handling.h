@@ -9,7 +9,7 @@ namespace Packet {
 
 /// A callback that does the operation's own work on the answer, even if the caller is gone, and then calls back.
 template <class Ack, class Work>
-Answer<Ack> handled(Work work, const Answer<Ack>& callback) {
+Answer<Ack> handled(const Work& work, const Answer<Ack>& callback) {
     return Answer<Ack>::permanent([=](const std::shared_ptr<Ack>& ack) {
         work(*ack);
         callback(ack);

@@ -91,11 +91,11 @@ void assignCompetitionRanks(const QList<std::shared_ptr<Item>>& items, Score Ite
     QHash<qint32, qint32> ranks;
     qint32 nextRank = 1;
     for (const auto& item : items) {
-        const qint32 value = *(*item.*score);
-        if (!ranks.contains(value)) {
-            ranks.insert(value, nextRank);
-            nextRank += groupSizes.value(value);
+        const qint32 points = *(*item.*score);
+        if (!ranks.contains(points)) {
+            ranks.insert(points, nextRank);
+            nextRank += groupSizes.value(points);
         }
-        item->rank = ranks.value(value);
+        item->rank = ranks.value(points);
     }
 }

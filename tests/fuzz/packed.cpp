@@ -67,7 +67,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             ProtocolUtil reader(choice->rest);
             Readers[choice->index](reader);
         }
-    } catch (const ThPacket::ProtocolError&) {
+    } catch (const ThPacket::ProtocolError&) { // NOLINT(bugprone-empty-catch): nothing is left to do
         // A refusal is the sound end of a malformed blob.
     }
     return 0;

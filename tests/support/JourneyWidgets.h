@@ -10,9 +10,11 @@ QQuickItem* stageWidgets(JourneyDriver& app, const QByteArray& widgets,
 
 /// For widgets that need an account: an empty stage, the tables and a signed-in guest.
 class WidgetJourney : public Journey {
+public:
+    ~WidgetJourney() override;
+
 protected:
     WidgetJourney();
-    ~WidgetJourney() override;
 
     /// Loads the account anew, as the next sign-in would.
     void loadAccount();

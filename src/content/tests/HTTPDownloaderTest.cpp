@@ -34,8 +34,8 @@ protected:
     Answer ask(Routine (HTTPDownloader::*request)(Argument, Callback<Answer>),
                std::type_identity_t<Argument> argument) {
         QList<Answer> answers;
-        const Routine routine =
-            (downloader().*request)(argument, {&owner, [&](Answer answer) { answers.append(answer); }});
+        const Routine routine = (downloader().*request)(
+            std::move(argument), {&owner, [&](const Answer& answer) { answers.append(answer); }});
         EXPECT_TRUE(stepUntil([&] { return !routine.isRunning(); }));
         EXPECT_EQ(answers.size(), 1);
         return answers.value(0);
@@ -101,7 +101,7 @@ TEST_F(Downloads, ARetriedPictureKeepsItsCallbackButNeverReplacesANewerOne) {
     RawImage row;
     QImage late;
     network.fail("red.png", 2);
-    downloader().RequestImage(network.url("red.png"), &row, {&owner, [&](QImage picture) { late = picture; }});
+    downloader().RequestImage(network.url("red.png"), &row, {&owner, [&](const QImage& picture) { late = picture; }});
     downloader().RequestImage(network.url("blue.png"), &row);
     step(1);
     EXPECT_FALSE(late.isNull());

@@ -91,7 +91,7 @@ void openReview(const CardPtr& settingsCard) {
 /// The room's answer, or null after a client log if `data` is anything else.
 template <class Ack>
 std::shared_ptr<Ack> roomAnswer(const std::shared_ptr<ThPacket::Message>& data, const QString& name) {
-    const auto answer = messageCast<Ack>(data);
+    auto answer = messageCast<Ack>(data);
     if (answer && answer->cardInfo)
         return answer;
     clientLog("학습 준비 Error - " + name + " 가 비정상적", ThPacket::Log::ClientLogType::Warning);

@@ -28,7 +28,7 @@ TEST_F(Grades, ChangeExactlyAtTheirBounds) {
 }
 
 TEST_F(Grades, AStepLosesPointsForHelpsAndForTime) {
-    struct Owner : StepOwner {
+    struct Owner final : StepOwner {
         UIQuestionBase* questionCard() const override { return nullptr; }
         void onStepFinished(LearningBase&) override {}
     } owner;

@@ -53,7 +53,8 @@ Routine Speaking::loadNativeClip() {
 
     // The download may outlast this routine.
     const auto loaded = std::make_shared<std::optional<AudioClipPtr>>();
-    HTTPDownloader::Instance().RequestSentenceAudio(address, {this, [loaded](AudioClipPtr clip) { *loaded = clip; }});
+    HTTPDownloader::Instance().RequestSentenceAudio(address,
+                                                    {this, [loaded](const AudioClipPtr& clip) { *loaded = clip; }});
     co_await until([loaded] { return loaded->has_value(); }, SoundPatience);
     const AudioClipPtr clip = loaded->value_or(nullptr);
     NativeAudioSource.setClip(clip ? SaveWav::TrimSilence(clip, SilenceLevel, true, false) : nullptr);

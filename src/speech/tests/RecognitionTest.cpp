@@ -26,16 +26,16 @@ protected:
         QObject::connect(&recognizer, &SpeechRecognizer::errorOnStart, [this](QString text) { errors << text; });
     }
 
-    bool passes(const QString& text, std::vector<float> sound) {
+    bool passes(const QString& sentence, std::vector<float> sound) {
         readings.clear();
         Microphone::Instance().useSamples(std::move(sound), 16000);
-        recognizer.setFavouredText(text);
+        recognizer.setFavouredText(sentence);
         recognizer.start();
         step(4);
         recognizer.stop();
         step();
         return std::ranges::any_of(readings, [&](const QString& reading) {
-            return STTComparison().Comparison2(text, reading, 0) != ResultType::Fail;
+            return STTComparison().Comparison2(sentence, reading, 0) != ResultType::Fail;
         });
     }
 

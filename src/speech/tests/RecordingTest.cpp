@@ -21,7 +21,8 @@ AudioClipPtr clipOf(std::vector<float> samples) {
 class Recording : public EngineTest {
 protected:
     Recording() {
-        QObject::connect(&recorder, &AudioRecorder::OnRecordingEnd, [this](AudioClipPtr clip) { clips.append(clip); });
+        QObject::connect(&recorder, &AudioRecorder::OnRecordingEnd,
+                         [this](const AudioClipPtr& clip) { clips.append(clip); });
     }
 
     /// A second of quiet, then a second of loud hiss.

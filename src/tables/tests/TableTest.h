@@ -7,9 +7,10 @@
 
 /// Leaves no table filled for the next test.
 class TableTest : public testing::Test {
-protected:
+public:
     ~TableTest() override { Singletons::destroyAll(); }
 
+protected:
     template <class Table>
     static bool read(const QString& xml) {
         return Table::Instance().Read(xml);

@@ -24,7 +24,7 @@ public:
     /// Queues T behind the popups queued before it; a type is queued once. An `action` opens the popup itself,
     /// with CreatePopup(), and fills it.
     template <class T>
-    static void CreateSequencePopup(Resource resource = {}, Callback<> action = {}) {
+    static void CreateSequencePopup(const Resource& resource = {}, Callback<> action = {}) {
         auto& manager = PopupBaseManager::Instance();
         if (!action)
             action = {&manager, [resource] { CreatePopup<T>(resource); }};

@@ -51,9 +51,9 @@ void UGUIExtensions::JumpToTarget(QQuickItem* view, QQuickItem* child, qreal pad
         scrollBy(view, bounds.bottom() - view->height() + padding);
 }
 
-void UGUIExtensions::ScrollToCenter(QQuickItem* view, QQuickItem* target, qreal margin) {
-    if (view && target)
-        scrollBy(view, TransformBoundsTo(target, view).center().y() - view->height() / 2 - margin);
+void UGUIExtensions::ScrollToCenter(QQuickItem* view, QQuickItem* item, qreal margin) {
+    if (view && item)
+        scrollBy(view, TransformBoundsTo(item, view).center().y() - view->height() / 2 - margin);
 }
 
 qreal UGUIExtensions::NormalizeScrollDistance(QQuickItem* view, int axis, qreal distance) {

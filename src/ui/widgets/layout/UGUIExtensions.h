@@ -22,8 +22,8 @@ public:
 
     /// Scrolls by the least that brings the whole child into view, with `padding` to spare.
     Q_INVOKABLE static void JumpToTarget(QQuickItem* view, QQuickItem* child, qreal padding = 0);
-    /// Scrolls until the target's centre lies `margin` below the view's, or as near as the content allows.
-    Q_INVOKABLE static void ScrollToCenter(QQuickItem* view, QQuickItem* target, qreal margin = 0);
+    /// Scrolls until the item's centre lies `margin` below the view's, or as near as the content allows.
+    Q_INVOKABLE static void ScrollToCenter(QQuickItem* view, QQuickItem* item, qreal margin = 0);
     /// The share of the view's whole travel that a distance is, along axis 0 (x) or 1 (y).
     Q_INVOKABLE static qreal NormalizeScrollDistance(QQuickItem* view, int axis, qreal distance);
     Q_INVOKABLE static QRectF TransformBoundsTo(QQuickItem* source, QQuickItem* target);
