@@ -2,6 +2,29 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QFileInfo>
+
+#include <unistd.h>
+
+namespace {
+
+/// The speed figures are those of the release build. A development build's bench hands over to the release build's
+/// one where that is built, and otherwise says that its figures are not those.
+void measureTheReleaseBuild(char** argv) {
+#ifndef NDEBUG
+    const QString release = QCoreApplication::applicationDirPath() + "/../../build-release/bin/lumora-bench";
+    if (QFileInfo(release).isExecutable()) {
+        qInfo("Measuring the release build: %s", qPrintable(QFileInfo(release).canonicalFilePath()));
+        const QByteArray path = QFile::encodeName(release);
+        execv(path.constData(), argv);
+    }
+    qWarning("This is a development build, whose figures are not the release's: build the release preset first.");
+#else
+    Q_UNUSED(argv);
+#endif
+}
+
+} // namespace
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
@@ -9,6 +32,7 @@ int main(int argc, char** argv) {
 
     const QCommandLineOption speed("speed",
                                    "Measure the speed of the game in this build folder (what a bare run does).");
+    const QCommandLineOption here("this-build", "With --speed, measure this build even if it is not a release one.");
     const QCommandLineOption json("json", "With --speed, print one JSON object.");
     const QCommandLineOption runs("runs", "With --speed, take the median of n runs.", "n", "5");
     const QCommandLineOption cards("cards", "With --speed, play n cards in each run.", "n", "10");
@@ -23,13 +47,15 @@ int main(int argc, char** argv) {
     QCommandLineParser parser;
     parser.setApplicationDescription("Measures Lumora. $DISPLAY is used if set, else an Xvfb of its own.");
     parser.addHelpOption();
-    parser.addOptions({speed, json, runs, cards, lateCards, idle, keys, speech, content, stride});
+    parser.addOptions({speed, here, json, runs, cards, lateCards, idle, keys, speech, content, stride});
     parser.process(app);
 
     if (parser.isSet(keys))
         return Bench::printKeys();
     if (parser.isSet(speech))
         return Bench::measureSpeech(parser.value(content), std::max(parser.value(stride).toInt(), 1));
+    if (!parser.isSet(here))
+        measureTheReleaseBuild(argv);
     try {
         return Bench::measureSpeed({.runs = std::max(parser.value(runs).toInt(), 1),
                                     .cards = std::max(parser.value(cards).toInt(), 1),
