@@ -114,8 +114,8 @@ Wait waitForSignal(const QObject* sender, Connector connect, double timeout);
 /// Waits for a signal, or for its sender to die, and goes on in the next frame.
 template <class Sender, class Signal>
 Wait emitted(const Sender* sender, Signal signal, double timeout = Wait::Never) {
-    const auto connect = [sender, signal](const QObject* context, std::function<void()> wake) {
-        QObject::connect(sender, signal, context, std::move(wake));
+    const auto connect = [sender, signal](const QObject* context, const std::function<void()>& wake) {
+        QObject::connect(sender, signal, context, wake);
     };
     return detail::waitForSignal(sender, connect, timeout);
 }
