@@ -1,3 +1,4 @@
+#include "core/Singleton.h"
 #include "faults/Player.h"
 #include "model/MyAccount.h"
 #include "model/UserCardProcessor.h"
@@ -15,22 +16,24 @@ enum class Kind { Refused, TimedOut, Error, CutShort, Rubbish };
 /// again, takes another course and plays its first card.
 enum class Visit { First, Second };
 
+constexpr int Kinds = int(Kind::Rubbish) + 1;
+constexpr const char* KindNames[Kinds] = {"refused", "timed out", "error status", "cut short", "rubbish"};
+
 struct Case {
     QString request; ///< A part of its path.
     Visit visit;
-    Kind kind;
+    int row; ///< Its place on the road.
 };
 
 void PrintTo(const Case& fault, std::ostream* out) {
-    *out << fault.request.toStdString() << " on visit " << int(fault.visit) << ", fault " << int(fault.kind);
+    *out << fault.request.toStdString() << " on visit " << int(fault.visit) + 1;
 }
 
 std::string nameOf(const testing::TestParamInfo<Case>& info) {
     static const char* const visits[] = {"First", "Second"};
-    static const char* const kinds[] = {"Refused", "TimedOut", "Error", "CutShort", "Rubbish"};
     QString name = info.param.request.section('.', 0, 0);
     name.remove(QRegularExpression("[^A-Za-z0-9]"));
-    return name.toStdString() + visits[int(info.param.visit)] + kinds[int(info.param.kind)];
+    return name.toStdString() + visits[int(info.param.visit)];
 }
 
 /// What the game asks for on the way from launch to a lesson's result, in order, on each visit. The second visit
@@ -70,18 +73,10 @@ const std::vector<std::pair<QString, Visit>> Road{
     {"ChangedInfoReq", Visit::Second},
 };
 
-/// Every fault of every request. The short form takes one request in three, each with one fault, in turn.
 std::vector<Case> cases() {
-    constexpr int Kinds = int(Kind::Rubbish) + 1;
-    constexpr int ShortStride = 3;
-    const bool isLong = qEnvironmentVariableIntValue("LUMORA_LONG") != 0;
     std::vector<Case> all;
-    for (int row = 0; row < int(Road.size()); ++row) {
-        for (int kind = 0; kind < Kinds; ++kind) {
-            if (isLong || (row % ShortStride == 0 && kind == row / ShortStride % Kinds))
-                all.push_back({Road[row].first, Road[row].second, Kind(kind)});
-        }
-    }
+    for (int row = 0; row < int(Road.size()); ++row)
+        all.push_back({Road[row].first, Road[row].second, row});
     return all;
 }
 
@@ -98,42 +93,31 @@ TestServer::Fault faultOf(Kind kind) {
     return fault;
 }
 
-class RoadFault : public Journey, public testing::WithParamInterface<Case> {
+class RoadFault : public testing::TestWithParam<Case> {
 protected:
-    RoadFault() { app.httpPatience = 500ms; }
-
-    /// Until the game shows a message, when the learner's connection comes back.
-    void injectOn(Visit visit) {
-        if (GetParam().visit == visit)
-            app.server.inject(GetParam().request, faultOf(GetParam().kind));
-    }
-
-    std::vector<std::tuple<ContentsType, int>> serverCards() {
-        return app.server.db().rows<ContentsType, int>(
-            "SELECT user_cards.course, card FROM user_cards JOIN learners ON learners.id = learner_id WHERE guid = ? "
-            "ORDER BY user_cards.course, card",
-            guid);
-    }
-    int serverExp() { return *app.server.db().value<int>("SELECT exp FROM learners WHERE guid = ?", guid); }
+    /// A newcomer's two visits, on which the request fails in that way until the game shows a message.
+    void travel(Kind kind);
 
     static int cardsOf(ContentsType course) {
         return UserCardProcessor::GetObtainCardCount(course, CardAttributeFlag::Study);
     }
-
-    QByteArray guid;
 };
 
-} // namespace
-
-TEST_P(RoadFault, EndsInAMessageOrARecoveryAndCountsEachCardOnce) {
+void RoadFault::travel(Kind kind) {
+    JourneyDriver app;
+    app.httpPatience = 500ms;
+    const auto injectOn = [&](Visit visit) {
+        if (GetParam().visit == visit)
+            app.server.inject(GetParam().request, faultOf(kind));
+    };
     Player player(app);
-    player.onMessage = [this](const QString&) { app.server.heal(); };
+    player.onMessage = [&](const QString&) { app.server.heal(); };
     injectOn(Visit::First);
     player.launch();
     player.playLessons(1);
     player.returnHome();
     app.server.heal();
-    guid = MyAccount::UserGUID();
+    const QByteArray guid = MyAccount::UserGUID();
     app.quit();
 
     injectOn(Visit::Second);
@@ -142,18 +126,35 @@ TEST_P(RoadFault, EndsInAMessageOrARecoveryAndCountsEachCardOnce) {
     player.playLessons(1);
     player.returnHome();
     app.server.heal();
+    const auto cards = app.server.db().rows<ContentsType, int>(
+        "SELECT user_cards.course, card FROM user_cards JOIN learners ON learners.id = learner_id WHERE guid = ?",
+        guid);
     const std::vector<std::tuple<ContentsType, int>> bothFirstCards{{ContentsType::FirstWords, 1},
                                                                     {ContentsType::EverydayLife, 1}};
-    EXPECT_THAT(serverCards(), testing::UnorderedElementsAreArray(bothFirstCards));
-    const int exp = serverExp();
+    EXPECT_THAT(cards, testing::UnorderedElementsAreArray(bothFirstCards));
+    const int exp = *app.server.db().value<int>("SELECT exp FROM learners WHERE guid = ?", guid);
     EXPECT_EQ(MyAccount::Exp(), exp);
-    RecordProperty("messages", player.messages().join(" | ").toStdString());
+    RecordProperty(KindNames[int(kind)], player.messages().join(" | ").toStdString());
 
     app.quit();
     app.signIn();
     EXPECT_EQ(cardsOf(ContentsType::EverydayLife), 1);
     EXPECT_EQ(cardsOf(ContentsType::FirstWords), 1);
     EXPECT_EQ(MyAccount::Exp(), exp);
+}
+
+} // namespace
+
+/// The short form tries one fault of each request, in turn; the long form all five.
+TEST_P(RoadFault, EndsInAMessageOrARecoveryAndCountsEachCardOnce) {
+    const bool isLong = qEnvironmentVariableIntValue("LUMORA_LONG") != 0;
+    for (int kind = 0; kind < Kinds; ++kind) {
+        if (!isLong && kind != GetParam().row % Kinds)
+            continue;
+        SCOPED_TRACE(KindNames[kind]);
+        travel(Kind(kind));
+        Singletons::destroyAll();
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Road, RoadFault, testing::ValuesIn(cases()), nameOf);
