@@ -63,8 +63,9 @@ public:
         close(output[1]);
         FILE* const lines = fdopen(output[0], "r");
         char line[32] = {};
-        const bool listens = fgets(line, sizeof line, lines) != nullptr;
-        fclose(lines);
+        const bool listens = lines && fgets(line, sizeof line, lines) != nullptr;
+        if (lines)
+            fclose(lines);
         if (!listens)
             throw std::runtime_error("the server does not start");
         m_port = std::atoi(line);

@@ -9,6 +9,8 @@
 #include "support/Journey.h"
 #include "support/JourneyAnswers.h"
 
+#include <QtMath>
+
 namespace {
 
 /// Game time without a move after which the game is at a dead end.
@@ -149,7 +151,7 @@ void Player::noteToast() {
 }
 
 void Player::wait(double seconds) {
-    for (double waited = 0; waited < seconds; waited += Pause) {
+    for (int steps = qCeil(seconds / Pause); steps > 0; --steps) {
         m_app.step(Pause);
         noteToast();
     }

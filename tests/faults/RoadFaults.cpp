@@ -75,6 +75,7 @@ const std::vector<std::pair<QString, Visit>> Road{
 
 std::vector<Case> cases() {
     std::vector<Case> all;
+    all.reserve(Road.size());
     for (int row = 0; row < int(Road.size()); ++row)
         all.push_back({Road[row].first, Road[row].second, row});
     return all;
