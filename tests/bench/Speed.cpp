@@ -26,6 +26,8 @@ constexpr auto PlayPatience = 3600s;
 constexpr auto PollInterval = 10ms;
 constexpr auto MemorySettle = 500ms;
 constexpr auto IdleSettle = 2s;
+/// The game lets its idle motion rest once it has been left alone this long, and then a little for the last fade.
+constexpr auto GameRestsAfter = 10s + 1s;
 constexpr int SmallAccount = 100;
 constexpr int BigAccount = 10000;
 constexpr int EarlyCards = 20;
@@ -99,8 +101,9 @@ struct Launch {
     QHash<QString, qint64> moments;
     QList<std::pair<qint64, qint64>> waits; ///< Prescribed by the game's rules, as start and end.
     qint64 peakKb = 0;
-    double homeCpuPercent = 0;  ///< Home has figures that move by themselves.
-    double stillCpuPercent = 0; ///< The catalogue, where nothing moves.
+    double homeCpuPercent = 0;     ///< Home has figures that move by themselves.
+    double homeRestCpuPercent = 0; ///< Home again, once the game has been left alone long enough to rest.
+    double stillCpuPercent = 0;    ///< The catalogue, where nothing moves.
 
     qint64 at(const QString& name) const { return moments.value(name); }
     /// The time between two moments, less the prescribed waits within it (counted once where they overlap).
@@ -159,6 +162,10 @@ public:
         std::this_thread::sleep_for(MemorySettle);
         if (measuresIdle) {
             run.homeCpuPercent = cpuPercent(process.processId());
+            const auto untouched = std::chrono::nanoseconds(steadyNow() - run.at("home"));
+            if (untouched < GameRestsAfter)
+                std::this_thread::sleep_for(GameRestsAfter - untouched);
+            run.homeRestCpuPercent = cpuPercent(process.processId());
             // As a link that a learner taps elsewhere, handed to the running game.
             QProcess link;
             const QString data = arguments.value(arguments.indexOf("--data") + 1); // It leads the link to the game.
@@ -301,7 +308,7 @@ int Bench::measureSpeed(const SpeedOptions& options) {
     const QTemporaryDir data;
     const QStringList arguments{"--data", data.path(), "--server", server.url()};
 
-    QList<double> floorFrames, floorPeaks, frames, homes, idles, homeIdles, launchPeaks;
+    QList<double> floorFrames, floorPeaks, frames, homes, idles, homeIdles, homeRests, launchPeaks;
     for (int run = 0; run < options.runs; ++run) {
         const Launch floor =
             runner.launch(folder + "/lumora-bench-floor", {}, [](const Launch& l) { return has(l, "first_frame"); });
@@ -317,6 +324,7 @@ int Bench::measureSpeed(const SpeedOptions& options) {
         homes.append(milliseconds(launch.workBetween(launch.at("first_frame"), launch.at("home"))));
         idles.append(launch.stillCpuPercent);
         homeIdles.append(launch.homeCpuPercent);
+        homeRests.append(launch.homeRestCpuPercent);
         launchPeaks.append(double(launch.peakKb));
     }
 
@@ -388,6 +396,7 @@ int Bench::measureSpeed(const SpeedOptions& options) {
     add("home_peak_mb", median(launchPeaks) / 1024, {}, "the game's own process, once home and still");
     add("played_home_mb", median(playHomes) / 1024, {}, "the played game's resident memory when home first shows");
     add("home_cpu_percent", median(homeIdles), {}, "CPU of one core at home, whose figures move");
+    add("home_rest_cpu_percent", median(homeRests), {}, "the same, once nothing has been touched for a while");
     add("sign_in_100_ms", median(signIns[SmallAccount]), {}, "sign-in to home, less the prescribed waits");
     add("sign_in_10000_ms", median(signIns[BigAccount]), {}, "the same with 10,000 card records");
     print(figures, options.asJson);

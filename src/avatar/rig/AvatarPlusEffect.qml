@@ -21,7 +21,7 @@ Item {
         to: 1
         duration: 3200
         loops: Animation.Infinite
-        running: sight.clear
+        running: sight.lively
     }
 
     AvatarPiece {

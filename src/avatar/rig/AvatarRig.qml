@@ -65,7 +65,7 @@ Item {
     visible: figure !== null
 
     Sight { id: sight; item: root }
-    AvatarWatcher { animator: sight.clear ? root.animator : null }
+    AvatarWatcher { animator: sight.lively ? root.animator : null }
 
     Item {
         x: root.width / 2 - 120

@@ -14,10 +14,13 @@ Item {
 
     objectName: "BgParticle"
     visible: control.shown && piece !== ""
+    // The pieces fade away while the game rests, rather than hang still in the air, and drift back at a touch.
+    opacity: sight.lively ? 1 : 0
+    Behavior on opacity { NumberAnimation { duration: 800 } }
 
     Sight { id: sight; item: view }
     NumberAnimation on time {
-        running: sight.clear
+        running: sight.clear && view.opacity > 0
         from: 0
         to: 1
         duration: 14000
