@@ -1,4 +1,5 @@
 #include "bench/Bench.h"
+#include "engine/Moments.h"
 #include "support/TestServer.h"
 
 #include <QCoreApplication>
@@ -33,11 +34,6 @@ constexpr int BigAccount = 10000;
 constexpr int EarlyCards = 20;
 constexpr int MemoryWindow = 10;
 constexpr double NanosecondsPerMillisecond = 1e6;
-
-qint64 steadyNow() {
-    return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
-        .count();
-}
 
 double median(QList<double> values) {
     if (values.isEmpty())
@@ -146,7 +142,7 @@ public:
         process.setProcessChannelMode(QProcess::ForwardedChannels);
 
         Launch run;
-        run.started = steadyNow();
+        run.started = Moments::now();
         process.start(program, arguments);
         if (!process.waitForStarted())
             throw std::runtime_error(program.toStdString() + " does not start");
@@ -162,7 +158,7 @@ public:
         std::this_thread::sleep_for(MemorySettle);
         if (measuresIdle) {
             run.homeCpuPercent = cpuPercent(process.processId());
-            const auto untouched = std::chrono::nanoseconds(steadyNow() - run.at("home"));
+            const auto untouched = std::chrono::nanoseconds(Moments::now() - run.at("home"));
             if (untouched < GameRestsAfter)
                 std::this_thread::sleep_for(GameRestsAfter - untouched);
             run.homeRestCpuPercent = cpuPercent(process.processId());
@@ -238,9 +234,9 @@ private:
     double cpuPercent(qint64 pid) const {
         std::this_thread::sleep_for(IdleSettle);
         const qint64 before = cpuTicks(pid);
-        const qint64 start = steadyNow();
+        const qint64 start = Moments::now();
         std::this_thread::sleep_for(std::chrono::duration<double>(m_idleSeconds));
-        const double seconds = double(steadyNow() - start) / 1e9;
+        const double seconds = double(Moments::now() - start) / 1e9;
         return 100.0 * double(cpuTicks(pid) - before) / double(sysconf(_SC_CLK_TCK)) / seconds;
     }
 

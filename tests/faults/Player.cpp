@@ -23,11 +23,6 @@ constexpr double Settle = 0.5;
 /// Moves in a row that something came in the way of.
 constexpr int MostFailedMoves = 5;
 
-bool isUsableHome(const JourneyDriver& app) {
-    return app.isShown("Building") && !app.isShown("Popup_Loading") && !app.isShown("Popup_UGUI_Spinner") &&
-           !app.isShown("InputBlock");
-}
-
 } // namespace
 
 void Player::launch(const QStringList& arguments) {
@@ -55,8 +50,8 @@ void Player::playUntil(Goal goal) {
     const auto isReached = [&] {
         switch (goal) {
         case Goal::Result: return m_results > resultsBefore;
-        case Goal::Home: return isUsableHome(m_app);
-        case Goal::Course: return isUsableHome(m_app) && MyAccount::CurrentContentsType() == m_course;
+        case Goal::Home: return m_app.isHomeUsable();
+        case Goal::Course: return m_app.isHomeUsable() && MyAccount::CurrentContentsType() == m_course;
         }
         return false;
     };
@@ -116,7 +111,7 @@ bool Player::move(Goal goal) {
             return false;
         if (goal == Goal::Course) {
             return tapIfFree("Course_" + enumName(m_course)) ||
-                   (isUsableHome(m_app) && !m_app.isShown("Popup_UGUI_Course") && tapIfFree("bt_Course"));
+                   (m_app.isHomeUsable() && !m_app.isShown("Popup_UGUI_Course") && tapIfFree("bt_Course"));
         }
         if (isQuestionReady()) {
             m_lastTap.clear();
@@ -128,7 +123,7 @@ bool Player::move(Goal goal) {
         return tapIfFree("Popup_AvatarCreation/bt_Complete") || tapIfFree("UISpeaking/bt_Skip") ||
                tapIfFree("Popup_UGUI_Preview/bt_Next") || tapIfFree("Popup_UGUI_Preview/bt_Confirm") ||
                tapIfFree("Popup_ReadyLearning1/bt_Start") ||
-               (isUsableHome(m_app) && m_app.isShown("Building/bt_Start") && tap("Building/bt_Start"));
+               (m_app.isHomeUsable() && m_app.isShown("Building/bt_Start") && tap("Building/bt_Start"));
     } catch (const std::runtime_error&) {
         // Something came in the way of the move, such as a box; the next move sees to it, unless it keeps happening.
         if (m_sameTaps > MostSameTaps || ++m_failedMoves > MostFailedMoves)

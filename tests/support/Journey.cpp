@@ -135,12 +135,12 @@ void JourneyDriver::giveAvatar() {
     MyAccount::SetEquipItems(MyAccount::EquipItems() + AvatarParts);
 }
 
+bool JourneyDriver::isHomeUsable() const {
+    return isShown("Building") && !isShown("Popup_Loading") && !isShown("Popup_UGUI_Spinner") && !isShown("InputBlock");
+}
+
 void JourneyDriver::waitForHome() {
-    const auto isUsable = [this] {
-        return isShown("Building") && !isShown("Popup_Loading") && !isShown("Popup_UGUI_Spinner") &&
-               !isShown("InputBlock");
-    };
-    waitUntil(isUsable, "home");
+    waitUntil([this] { return isHomeUsable(); }, "home");
 }
 
 void JourneyDriver::quit() {
