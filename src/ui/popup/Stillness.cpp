@@ -1,13 +1,12 @@
 #include "ui/popup/Stillness.h"
 
+#include "engine/GameClock.h"
+
 #include <QCoreApplication>
 #include <QEvent>
 
-Stillness::Stillness() {
-    m_timer.setSingleShot(true);
-    m_timer.setInterval(RestAfterMs);
-    connect(&m_timer, &QTimer::timeout, this, [this] { setResting(true); });
-    m_timer.start();
+Stillness::Stillness() : m_lastInput(GameClock::now()) {
+    m_waiting = restWhenLeftAlone();
     QCoreApplication::instance()->installEventFilter(this);
 }
 
@@ -16,10 +15,23 @@ Stillness::~Stillness() {
         QCoreApplication::instance()->removeEventFilter(this);
 }
 
-void Stillness::setRestAfter(int milliseconds) {
-    m_timer.setInterval(milliseconds);
-    if (!m_resting)
-        m_timer.start();
+void Stillness::setRestAfter(double seconds) {
+    m_restAfter = seconds;
+    if (!m_resting) {
+        m_waiting.stop();
+        m_waiting = restWhenLeftAlone();
+    }
+}
+
+// Input only notes its time, since each event passes every window and item on its way; the routine looks again
+// when the last noted time would have run out.
+Routine Stillness::restWhenLeftAlone() {
+    double left = m_restAfter;
+    while (left > 0) {
+        co_await seconds(left);
+        left = m_lastInput + m_restAfter - GameClock::now();
+    }
+    setResting(true);
 }
 
 bool Stillness::eventFilter(QObject* watched, QEvent* event) {
@@ -30,9 +42,11 @@ bool Stillness::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::TouchUpdate:
     case QEvent::Wheel:
     case QEvent::KeyPress:
-        // Each event passes every window and item on its way: one restart for each is still cheap.
-        m_timer.start();
-        setResting(false);
+        m_lastInput = GameClock::now();
+        if (m_resting) {
+            setResting(false);
+            m_waiting = restWhenLeftAlone();
+        }
         break;
     default: break;
     }

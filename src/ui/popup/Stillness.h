@@ -1,7 +1,8 @@
 #pragma once
 
+#include "engine/Routine.h"
+
 #include <QObject>
-#include <QTimer>
 #include <QtQml/qqmlregistration.h>
 
 /// Tells whether the learner has left the game alone for a while. What moves by itself for show rests then, so that
@@ -12,14 +13,14 @@ class Stillness : public QObject {
     QML_SINGLETON
     Q_PROPERTY(bool resting READ isResting NOTIFY restingChanged)
 public:
-    static constexpr int RestAfterMs = 10'000;
+    static constexpr double RestAfterSeconds = 10;
 
     Stillness();
     ~Stillness() override;
 
     bool isResting() const { return m_resting; }
-    /// How long the game must be left alone before it rests; for tests.
-    void setRestAfter(int milliseconds);
+    /// How long, in game time, the game must be left alone before it rests; for tests.
+    void setRestAfter(double seconds);
 
 signals:
     void restingChanged();
@@ -28,8 +29,11 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    Routine restWhenLeftAlone();
     void setResting(bool isResting);
 
-    QTimer m_timer;
+    double m_restAfter = RestAfterSeconds;
+    double m_lastInput = 0;
     bool m_resting = false;
+    Routine m_waiting;
 };

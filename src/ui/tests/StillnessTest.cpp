@@ -2,25 +2,20 @@
 #include "support/EngineTest.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QKeyEvent>
 
 namespace {
 
-bool waitFor(const std::function<bool()>& holds, int milliseconds = 2000) {
-    QElapsedTimer clock;
-    clock.start();
-    while (!holds() && clock.elapsed() < milliseconds)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    return holds();
-}
+using StillnessTest = EngineTest;
 
-TEST(Stillness, RestsWhenLeftAloneAndWakesAtAKeyOnlyForInput) {
+TEST_F(StillnessTest, RestsWhenLeftAloneAndWakesOnlyForInput) {
     Stillness stillness;
     int changes = 0;
     QObject::connect(&stillness, &Stillness::restingChanged, [&] { ++changes; });
-    stillness.setRestAfter(50);
-    ASSERT_TRUE(waitFor([&] { return stillness.isResting(); }));
+    stillness.setRestAfter(1);
+    step(0.9);
+    EXPECT_FALSE(stillness.isResting());
+    ASSERT_TRUE(stepUntil([&] { return stillness.isResting(); }, 0.2));
 
     QObject target;
     QEvent repaint(QEvent::UpdateRequest); // What the game does by itself does not wake it.
@@ -30,7 +25,12 @@ TEST(Stillness, RestsWhenLeftAloneAndWakesAtAKeyOnlyForInput) {
     QKeyEvent key(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier);
     QCoreApplication::sendEvent(&target, &key);
     EXPECT_FALSE(stillness.isResting());
-    EXPECT_TRUE(waitFor([&] { return stillness.isResting(); }));
+
+    step(0.6); // Input while awake puts the rest off by as much again.
+    QCoreApplication::sendEvent(&target, &key);
+    step(0.6);
+    EXPECT_FALSE(stillness.isResting());
+    EXPECT_TRUE(stepUntil([&] { return stillness.isResting(); }, 0.5));
     EXPECT_EQ(changes, 3);
 }
 
