@@ -108,8 +108,15 @@ void RoadFault::travel(Kind kind) {
     JourneyDriver app;
     app.httpPatience = 500ms;
     const auto injectOn = [&](Visit visit) {
-        if (GetParam().visit == visit)
+        if (GetParam().visit == visit) {
+            app.server.forgetRequests();
             app.server.inject(GetParam().request, faultOf(kind));
+        }
+    };
+    // The first such request after the injection met the fault, so the row tried what it names only if one came.
+    const auto expectAskedOn = [&](Visit visit) {
+        if (GetParam().visit == visit)
+            EXPECT_GT(app.server.count(GetParam().request), 0) << "the road did not ask for it";
     };
     Player player(app);
     player.onMessage = [&](const QString&) { app.server.heal(); };
@@ -117,6 +124,7 @@ void RoadFault::travel(Kind kind) {
     player.launch();
     player.playLessons(1);
     player.returnHome();
+    expectAskedOn(Visit::First);
     app.server.heal();
     const QByteArray guid = MyAccount::UserGUID();
     app.quit();
@@ -126,6 +134,7 @@ void RoadFault::travel(Kind kind) {
     player.chooseCourse(ContentsType::FirstWords);
     player.playLessons(1);
     player.returnHome();
+    expectAskedOn(Visit::Second);
     app.server.heal();
     const auto cards = app.server.db().rows<ContentsType, int>(
         "SELECT user_cards.course, card FROM user_cards JOIN learners ON learners.id = learner_id WHERE guid = ?",
