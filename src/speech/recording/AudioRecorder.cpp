@@ -26,7 +26,7 @@ bool AudioRecorder::StartRecording() {
     Microphone& microphone = Microphone::Instance();
     const auto name = microphone.deviceName();
     if (!name) {
-        qWarning("Microphone was not find");
+        qWarning("No microphone was found");
         return false;
     }
     qDebug().noquote() << "start :" << *name;
