@@ -183,10 +183,6 @@ protected:
         return name;
     }
 
-    bool isWaiting() const {
-        return app.isShown("Popup_UGUI_Spinner") || app.isShown("InputBlock") || app.isShown("Popup_Loading");
-    }
-
     /// Runs the actions, and fails on the first dead end, blocked screen or warning.
     void play(int actions) {
         QString screen = screenOf(app.stage());
@@ -206,7 +202,7 @@ protected:
             ASSERT_FALSE(HasFailure()) << m_log.replay();
 
             const double now = GameClock::now();
-            if (!isWaiting())
+            if (!app.isWaiting())
                 waitingSince = -1;
             else if (waitingSince < 0)
                 waitingSince = now;

@@ -135,8 +135,12 @@ void JourneyDriver::giveAvatar() {
     MyAccount::SetEquipItems(MyAccount::EquipItems() + AvatarParts);
 }
 
+bool JourneyDriver::isWaiting() const {
+    return isShown("Popup_Loading") || isShown("Popup_UGUI_Spinner") || isShown("InputBlock");
+}
+
 bool JourneyDriver::isHomeUsable() const {
-    return isShown("Building") && !isShown("Popup_Loading") && !isShown("Popup_UGUI_Spinner") && !isShown("InputBlock");
+    return isShown("Building") && !isWaiting();
 }
 
 void JourneyDriver::waitForHome() {

@@ -45,7 +45,9 @@ public:
     /// learner without an avatar is given one.
     void signIn(const QStringList& arguments = {});
     void waitForHome();
-    /// Home is shown and takes touches: no loading screen, spinner or input block over it.
+    /// A loading screen, spinner or input block keeps touches away while the game waits.
+    bool isWaiting() const;
+    /// Home is shown and takes touches.
     bool isHomeUsable() const;
     /// Gives the learner a whole avatar in that server's database.
     static void equipAvatar(Server::Database& db, const QByteArray& guid);
