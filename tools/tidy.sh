@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Runs clang-tidy with the root's .clang-tidy over our sources in a finished build, and fails on any finding.
 #   tools/tidy.sh BUILD              every source
-#   tools/tidy.sh BUILD --changed    the sources changed against the merge base with main, and for each changed
-#                                    header its own source, or else one that includes it
+#   tools/tidy.sh BUILD --changed    the sources changed against the merge base with main (on main itself, those of
+#                                    its last commit), and for each changed header its own source, or else one that
+#                                    includes it
 #   tools/tidy.sh BUILD FILE...      the given sources
 set -euo pipefail
 build=$(realpath "$1")
@@ -28,6 +29,7 @@ EOF
 
 if [[ ${1-} == --changed ]]; then
     base=$(git merge-base HEAD main 2>/dev/null) || { echo "No branch main to compare with: clang-tidy skipped"; exit 0; }
+    if [[ $base == "$(git rev-parse HEAD)" ]] && git rev-parse -q --verify HEAD~1 >/dev/null; then base=HEAD~1; fi
     mapfile -t changed < <({ git diff --name-only "$base" -- src server tests samples; git ls-files --others \
         --exclude-standard -- src server tests samples; } | grep -E '\.(h|cpp)$' | sort -u)
     files=()
