@@ -8,6 +8,7 @@
 #include "model/MyAccount.h"
 #include "model/TutorialController.h"
 #include "model/UserCardProcessor.h"
+#include "navigation/SceneController.h"
 #include "operations/Answering.h"
 #include "protocol/Answering.h"
 #include "protocol/Asking.h"
@@ -307,6 +308,19 @@ TEST_F(Results, InKoreaTheNextCardIsPreviewedAndAnotherCourseSuggestedOnceADay) 
     EXPECT_FALSE(app.isShown("ResultRecommendCourseControl"));
     app.tap("UIResult/bt_Close");
     app.waitForHome();
+}
+
+TEST_F(Results, BackKeysPressedAgainOnTheWayHomeBuildItOnce) {
+    signInAs(app, {.studied = 1});
+    startLesson(app, {.card = 2});
+    finishCard();
+    const QStringList& scenes = SceneController::Instance().sceneNames;
+    const qsizetype homes = scenes.count("Building");
+    for (int press = 0; press < 4; ++press)
+        app.back();
+    app.waitForHome();
+    app.step(1);
+    EXPECT_EQ(scenes.count("Building"), homes + 1);
 }
 
 TEST_F(Results, AGuidedBeginnerIsAskedBeforeLeaving) {

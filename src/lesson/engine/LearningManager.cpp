@@ -241,5 +241,11 @@ void LearningManager::leave() {
     if (BuildingInfo::Instance().LastEnterRoomType == RoomType::ReviewRoom && !LearningInfo::Instance().IsChallenge)
         reopenReviewStart();
     else
-        LoadLevelController::LoadLevelBuilding();
+        goHome();
+}
+
+void LearningManager::goHome() {
+    // Home is asked for only once: a back key pressed again while its answers are on their way would build it anew.
+    SetIgnoreUI(true);
+    LoadLevelController::LoadLevelBuilding();
 }

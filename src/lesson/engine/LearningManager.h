@@ -129,6 +129,7 @@ private:
 
     void listenToBackKey();
     void askToLeave(bool isByBackKey);
+    void goHome();
     void leaveEarly();
     void leave();
 
