@@ -294,6 +294,13 @@ TEST_F(Home, NightFallsAtSixAndEndsAtEight) {
     }
 }
 
+TEST_F(Home, AtNightHomeOpensOnTheNightSky) {
+    setTime(21, 0);
+    app.signIn();
+    EXPECT_TRUE(app.isShown("Night"));
+    EXPECT_FALSE(app.isShown("Day"));
+}
+
 TEST_F(Home, TheCourseLockIsAskedAboutAndKept) {
     app.tap("tg_Lock");
     app.tapText("Yes");

@@ -18,7 +18,9 @@ class BuildingDayAndNightControl : public QObject {
 public:
     enum class Type { Day, Night };
 
-    explicit BuildingDayAndNightControl(BuildingScrollRect& building) : m_building(building) {}
+    /// Home opens on the sky of the hour; only a change while it is shown fades.
+    explicit BuildingDayAndNightControl(BuildingScrollRect& building)
+        : m_building(building), m_CurrentState(GetState()) {}
 
     static Type GetState();
     static constexpr int fadeMilliseconds() { return 3000; }
@@ -35,7 +37,7 @@ signals:
 
 private:
     BuildingScrollRect& m_building;
-    Type m_CurrentState = Type::Day;
+    Type m_CurrentState;
     bool m_isBackgroundShown = true;
 };
 
