@@ -27,6 +27,7 @@ Item {
 
     Binding { target: stage.Window.window; property: "color"; value: Theme.backdrop }
     Binding { target: Theme; property: "fontFamily"; value: StringSource.fontFamily }
+    Binding { target: Theme; property: "pixelScale"; value: Math.ceil(stage.scale * Screen.devicePixelRatio * 8) / 8 }
 
     Rectangle {
         id: scenes

@@ -22,7 +22,7 @@ Rectangle {
         Behavior on opacity { NumberAnimation { duration: Theme.normal } }
         Behavior on scale { NumberAnimation { duration: Theme.slow; easing.type: Easing.OutBack } }
 
-        Image { anchors.horizontalCenter: parent.horizontalCenter; source: logo.mark; sourceSize.width: 380 }
+        Art { anchors.horizontalCenter: parent.horizontalCenter; width: 380; height: 380; source: logo.mark }
         Label {
             anchors.horizontalCenter: parent.horizontalCenter
             text: logo.name

@@ -43,7 +43,7 @@ Rectangle {
 
         spacing: Theme.gapSmall
 
-        Image { id: picture; sourceSize.width: 56; anchors.verticalCenter: parent.verticalCenter }
+        Art { id: picture; width: 56; height: 56; anchors.verticalCenter: parent.verticalCenter }
         Label { id: caption; size: Theme.textSmall; strong: true; color: Theme.inverse }
     }
 
@@ -55,37 +55,40 @@ Rectangle {
         GradientStop { position: 0.8; color: Theme.goldSoft }
     }
 
-    Image {
+    Art {
         id: town
         anchors.bottom: parent.bottom
+        width: Theme.canvasWidth
+        height: 1160
         source: "art/town.svg"
-        sourceSize.width: Theme.canvasWidth
 
         Bubble { objectName: "t_Text_0"; x: Theme.margin; y: 300 - height; text: view.panel.question; color: Theme.surface; delay: 100 }
         Bubble { objectName: "t_Text_1"; x: town.width - width - Theme.margin; y: 430 - height; text: view.panel.reply; color: Theme.primary; fromRight: true; delay: 350 }
     }
-    Image { y: 40; source: "art/clouds.svg"; sourceSize.width: Theme.canvasWidth }
+    Art { y: 40; width: Theme.canvasWidth; height: 260; source: "art/clouds.svg" }
 
     Column {
         anchors.horizontalCenter: parent.horizontalCenter
         y: (town.y - height) / 2 + 80
         spacing: Theme.gap
 
-        Image {
+        Art {
             objectName: "Title"
             anchors.horizontalCenter: parent.horizontalCenter
+            width: 860
+            height: 220
             source: "art/wordmark.svg"
-            sourceSize.width: 860
             Accessible.role: Accessible.Heading
             Accessible.name: "Lumora"
 
             NumberAnimation on scale { from: 0.8; to: 1; duration: Theme.slow; easing.type: Easing.OutBack }
 
             // The sun is the word's "o".
-            Image {
+            Art {
                 x: 437
+                width: 200
+                height: 200
                 source: "art/sun.svg"
-                sourceSize.width: 200
 
                 NumberAnimation on y { from: -220; to: 22; duration: 650; easing.type: Easing.OutBounce }
                 NumberAnimation on rotation { from: -40; to: 0; duration: 900; easing.type: Easing.OutBack }
@@ -96,7 +99,7 @@ Rectangle {
             spacing: Theme.gapSmall
 
             Label { objectName: "t_Edition"; text: view.panel.editionTitle; strong: true }
-            Image { visible: view.panel.partnerShown; anchors.verticalCenter: parent.verticalCenter; source: "art/partner.svg"; sourceSize.width: 56 }
+            Art { visible: view.panel.partnerShown; anchors.verticalCenter: parent.verticalCenter; width: 56; height: 56; source: "art/partner.svg" }
         }
         Row {
             anchors.horizontalCenter: parent.horizontalCenter

@@ -25,11 +25,13 @@ Item {
             GradientStop { position: 0.55; color: backdrop.horizon }
         }
 
-        Image { id: heaven }
-        Image {
+        Art { id: heaven; width: 1080; height: 800 }
+        Art {
             id: skyline
 
             anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom }
+            width: 1280
+            height: 900
         }
     }
 

@@ -1,4 +1,5 @@
 import QtQuick
+import Lumora.Ui
 
 // The entrance and the pavement before it. Its lamps come on at night.
 Item {
@@ -22,15 +23,19 @@ Item {
         height: 38
         color: Qt.tint("#D9D3E8", Qt.alpha("#4B4780", ground.night))
     }
-    Image {
+    Art {
         y: -22
+        width: 1080
+        height: 232
         source: "art/Entrance.svg"
     }
-    Image {
+    Art {
         objectName: "Light"
         y: -22
+        width: 1080
+        height: 300
         visible: opacity > 0
         opacity: ground.night
-        source: "art/EntranceLights.svg"
+        source: visible ? "art/EntranceLights.svg" : ""
     }
 }

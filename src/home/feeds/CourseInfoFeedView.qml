@@ -14,8 +14,10 @@ Item {
 
     height: 250
 
-    Image {
+    Art {
         anchors.bottom: cornice.top
+        width: 1080
+        height: 150
         source: "art/Roof.svg"
     }
     Rectangle {

@@ -70,7 +70,7 @@ Item {
                     height: 11
                     color: Qt.alpha(Theme.surface, 0.75)
                 }
-                Image { source: storey.furniture ? `art/${storey.furniture}.svg` : "" }
+                Art { width: 960; height: 340; source: storey.furniture ? `art/${storey.furniture}.svg` : "" }
                 FitLabel {
                     id: name
 

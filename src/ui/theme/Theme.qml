@@ -43,6 +43,9 @@ QtObject {
     readonly property int textHero: 130
     readonly property int iconSize: 64
 
+    // Screen pixels to a canvas unit, kept by the stage. It goes up in eighths, so that pictures are not decoded again
+    // for each pixel by which a window is resized.
+    property real pixelScale: 1
     readonly property int canvasWidth: 1080
     readonly property int canvasHeight: 1920
     readonly property int margin: 60
