@@ -27,7 +27,7 @@ Column {
             objectName: "Locked"
             anchors.centerIn: parent
             visible: view.control.state === LearningGaugeControl.Locked
-            text: "lock"
+            text: visible ? "lock" : "" // Hidden text would still be laid out.
             size: 0.45 * view.diameter
         }
         Emoji {
@@ -36,7 +36,7 @@ Column {
             objectName: "Mastered"
             anchors.centerIn: parent
             visible: view.control.state === LearningGaugeControl.Mastered
-            text: ["🥉", "🥈", "🥇"][view.control.medal] ?? ""
+            text: visible ? ["🥉", "🥈", "🥇"][view.control.medal] ?? "" : ""
             size: view.diameter / 2
         }
         Item {

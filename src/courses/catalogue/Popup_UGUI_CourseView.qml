@@ -39,6 +39,11 @@ PopupFrame {
                     id: list
                     required property int index
                     readonly property bool challenges: index === 1
+                    // The other tab's cells are made when it is first shown, and then kept.
+                    property bool shown: false
+
+                    onVisibleChanged: if (visible) shown = true
+                    Component.onCompleted: if (visible) shown = true
 
                     function cellAppeared() {
                         if (moving)
@@ -49,7 +54,7 @@ PopupFrame {
                     Layout.fillWidth: true
                     Layout.fillHeight: true
                     visible: challenges === view.popup.showsChallenges
-                    model: challenges ? view.popup.challengeCourses : view.popup.basicCourses
+                    model: !shown ? null : challenges ? view.popup.challengeCourses : view.popup.basicCourses
                     emptyText: Strings.get("catalogue_none")
                     emptyEmoji: "🔍"
 

@@ -4,7 +4,7 @@ import Lumora.Ui
 // A small pill with a word or a count in it; without text, a dot.
 Rectangle {
     id: badge
-    property alias text: label.text
+    property string text
     property alias textColor: label.color
     property alias size: label.size
 
@@ -16,6 +16,7 @@ Rectangle {
     Label {
         id: label
         anchors.centerIn: parent
+        text: badge.visible ? badge.text : "" // A hidden badge lays out no text.
         size: Theme.textTiny
         strong: true
         color: Theme.textOn(badge.color)

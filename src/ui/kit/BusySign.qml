@@ -16,7 +16,7 @@ Item {
     NumberAnimation on rotation { from: 0; to: 360; duration: 1000; loops: Animation.Infinite; running: sign.visible }
 
     Repeater {
-        model: sign.dots
+        model: sign.visible ? sign.dots : 0 // Most lists never load for long: they make no dots.
 
         Rectangle {
             required property int index

@@ -3,23 +3,22 @@ import Lumora.Ui
 
 // What stands where there is nothing to show.
 Column {
-    property alias emoji: picture.text
-    property alias text: label.text
+    id: blank
+    property string emoji: "🍃"
+    property string text: Strings.get("common_empty")
 
     width: Theme.contentWidth - 2 * Theme.margin
     spacing: Theme.gap
 
     Emoji {
-        id: picture
         width: parent.width
-        text: "🍃"
+        text: blank.visible ? blank.emoji : "" // Hidden, as it mostly is, it lays out nothing.
         size: 160
     }
     Label {
-        id: label
         width: parent.width
         horizontalAlignment: Text.AlignHCenter
-        text: Strings.get("common_empty")
+        text: blank.visible ? blank.text : ""
         color: Theme.muted
     }
 }

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import Lumora.Ui
@@ -60,7 +61,7 @@ CourseCard {
                     color: Theme.muted
                 }
             }
-            Icon { objectName: "pin"; visible: card.course.pinned; text: "place"; color: Theme.wrong }
+            Icon { objectName: "pin"; visible: card.course.pinned; text: visible ? "place" : ""; color: Theme.wrong }
         }
         RowLayout {
             spacing: Theme.gapSmall
@@ -76,20 +77,24 @@ CourseCard {
             }
             CourseDetailToggle { Layout.fillWidth: false; item: card.item; onClicked: card.toggleDetail() }
         }
-        ColumnLayout {
-            objectName: "go_Detail"
-            Layout.bottomMargin: Theme.gapSmall
-            visible: card.item.detailOpen
-            spacing: Theme.gapSmall
+        // Made only when unfolded: most cells never are, and a list makes several at once.
+        Repeater {
+            model: card.item.detailOpen ? 1 : 0
 
-            Label { objectName: "t_Description"; Layout.fillWidth: true; text: card.item.description; size: Theme.textSmall }
-            CourseDetailTexts { item: card.item }
+            ColumnLayout {
+                objectName: "go_Detail"
+                Layout.bottomMargin: Theme.gapSmall
+                spacing: Theme.gapSmall
+
+                Label { objectName: "t_Description"; Layout.fillWidth: true; text: card.item.description; size: Theme.textSmall }
+                CourseDetailTexts { item: card.item }
+            }
         }
-        CourseResetButton {
-            Layout.alignment: Qt.AlignRight
-            item: card.item
-            // In the catalogue it stays out of the way until the cell is unfolded, which a challenge's never is.
-            visible: item.resettable && (item.detailOpen || item.challenge || !card.course.choosable)
+        // In the catalogue it stays out of the way until the cell is unfolded, which a challenge's never is.
+        Repeater {
+            model: card.item.resettable && (card.item.detailOpen || card.item.challenge || !card.course.choosable) ? 1 : 0
+
+            CourseResetButton { Layout.alignment: Qt.AlignRight; item: card.item }
         }
     }
 }

@@ -13,7 +13,7 @@ Rectangle {
     Emoji {
         anchors.centerIn: parent
         visible: !picture.ready
-        text: "📘"
+        text: visible ? "📘" : "" // Once the picture is there, the stand-in is not laid out.
         size: Math.max(Theme.textTiny, Math.min(frame.width, frame.height) / 2)
     }
     DownloadedImage {
