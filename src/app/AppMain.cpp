@@ -106,7 +106,7 @@ void AppMain::markHomeWhenUsable() {
 
 void AppMain::OnSceneLoaded(const QString& name) {
     auto& history = SceneController::Instance();
-    history.sceneNames.append(name);
+    history.AddSceneName(name);
     if (name == "Building" && history.GetLastSceneName() != "Building") {
         SharedTextureController::DestroyAll();
         UtilApp::UnloadMemory();

@@ -49,6 +49,12 @@ HTTPDownloader::CardInfos referencesOf(const HTTPDownloader::UserCards& cards) {
     return references;
 }
 
+template <class T>
+T cached(const QCache<QUrl, T>& cache, const QString& url) {
+    const T* value = cache.object(QUrl(url));
+    return value ? *value : T();
+}
+
 } // namespace
 
 HTTPDownloader::HTTPDownloader() {
@@ -58,7 +64,7 @@ HTTPDownloader::HTTPDownloader() {
 }
 
 Routine HTTPDownloader::RequestCard(QString url, Callback<CardPtr> callback) {
-    if (const CardPtr card = m_cards.value(QUrl(url)); card || url.isEmpty())
+    if (const CardPtr card = cached(m_cards, url); card || url.isEmpty())
         callback(card);
     else
         co_await fetchCard(url, describeCardFailure, callback);
@@ -71,7 +77,7 @@ Routine HTTPDownloader::RequestCards(CardInfos cards, Callback<QList<CardPtr>> c
 
     QList<CardPtr> records;
     for (const auto& card : std::as_const(cards))
-        records.append(m_cards.value(QUrl(*card->cardDBUrl)));
+        records.append(cached(m_cards, *card->cardDBUrl));
     if (!records.contains(nullptr)) {
         callback(records);
         co_return;
@@ -98,8 +104,11 @@ Routine HTTPDownloader::RequestCards(const UserCards& cards, Callback<QList<Card
 }
 
 HTTPDownloader::CardPtr HTTPDownloader::GetRandomCard(ContentsType contentsType) const {
-    QList<CardPtr> cards = m_cards.values();
-    cards.removeIf([contentsType](const CardPtr& card) { return card->contentsType != contentsType; });
+    QList<CardPtr> cards;
+    for (const QUrl& url : m_cards.keys()) {
+        if (const CardPtr& card = *m_cards.object(url); card->contentsType == contentsType)
+            cards.append(card);
+    }
     return cards.isEmpty() ? nullptr : Random::pick(cards);
 }
 
@@ -126,7 +135,7 @@ Routine HTTPDownloader::RequestSentenceAudio(QString url, Callback<AudioClipPtr>
     if (url.isEmpty()) {
         ErrorLog("문장 사운드 URL이 NULL", {}, ClientLogType::Critical);
         callback(nullptr);
-    } else if (const AudioClipPtr clip = m_sentenceAudio.value(QUrl(url))) {
+    } else if (const AudioClipPtr clip = cached(m_sentenceAudio, url)) {
         callback(clip);
     } else {
         co_await fetchAudio(url, &m_sentenceAudio, callback);
@@ -137,7 +146,7 @@ Routine HTTPDownloader::RequestVocaAudio(QString url, Callback<AudioClipPtr> cal
     if (url.isEmpty()) {
         callback(nullptr);
         ErrorLog("단어 사운드 URL이 NULL", {}, ClientLogType::Critical);
-    } else if (const AudioClipPtr clip = m_vocaAudio.value(QUrl(url))) {
+    } else if (const AudioClipPtr clip = cached(m_vocaAudio, url)) {
         co_await nextFrame();
         callback(clip);
     } else {
@@ -189,14 +198,14 @@ Routine HTTPDownloader::fetchCard(QString url, DescribeFailure describe, Callbac
         return request.isSuccess();
     });
     if (card)
-        m_cards.insert(QUrl(url), card);
+        m_cards.insert(QUrl(url), new CardPtr(card));
     callback(card);
 }
 
 Routine HTTPDownloader::showImage(QString url, QPointer<RawImage> widget, int tries, Callback<QImage> callback) {
     if (url.isEmpty())
         co_return;
-    QImage texture = m_textures.value(QUrl(url));
+    QImage texture = cached(m_textures, url);
     if (widget && std::min(texture.width(), texture.height()) > BrokenPictureSize) {
         widget->setTexture(texture);
         callback(texture);
@@ -212,7 +221,7 @@ Routine HTTPDownloader::showImage(QString url, QPointer<RawImage> widget, int tr
         return request.isSuccess() && texture.loadFromData(request.body());
     });
     if (!texture.isNull()) {
-        m_textures.insert(QUrl(url), texture);
+        m_textures.insert(QUrl(url), new QImage(texture), texture.sizeInBytes());
         if (widget && widget->awaits(url))
             widget->setTexture(texture);
     }
@@ -233,6 +242,6 @@ Routine HTTPDownloader::fetchAudio(QString url, AudioCache* cache, Callback<Audi
         return clip != nullptr;
     });
     if (clip)
-        cache->insert(QUrl(url), clip);
+        cache->insert(QUrl(url), new AudioClipPtr(clip), std::ssize(clip->data) * qsizetype(sizeof(float)));
     callback(clip);
 }

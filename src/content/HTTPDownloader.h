@@ -5,6 +5,7 @@
 #include "engine/Routine.h"
 #include "protocol/Forward.h"
 
+#include <QCache>
 #include <QImage>
 #include <QUrl>
 
@@ -15,7 +16,9 @@ class RawImage;
 class WebRequest;
 struct Card;
 
-/// Where screens get card records, pictures and sounds from the content network. What it has fetched stays in memory.
+/// Where screens get card records, pictures and sounds from the content network. What it has fetched stays in memory,
+/// up to a bound for each kind; past it, what was used least recently goes first (and comes from the disk cache when
+/// it is asked for again).
 ///
 /// A failed request is sent again a few times, with growing pauses; then the caller gets nothing (null, or a batch
 /// without that card). Stopping the routine that a request gives cancels it, callback and all.
@@ -24,6 +27,10 @@ class HTTPDownloader : public QObject, public GenericMonoSingleton<HTTPDownloade
 public:
     static constexpr bool KeepAcrossScenes = true;
     static constexpr int MaxTries = 5;
+    /// Bounds of what is kept in memory: records by number, pictures and sounds by their size in bytes.
+    static constexpr qsizetype MaxCards = 1000;
+    static constexpr qsizetype MaxPictureBytes = 16 << 20;
+    static constexpr qsizetype MaxSoundBytes = 4 << 20;
 
     using CardPtr = std::shared_ptr<Card>;
     using CardInfos = QList<std::shared_ptr<BasicCardInfo>>;
@@ -48,6 +55,7 @@ public:
     Routine RequestImagesAsync(CardInfos cards);
     Routine RequestImagesAsync(const UserCards& cards);
     bool IsCachedImage(const QString& url) const { return m_textures.contains(QUrl(url)); }
+    qsizetype CachedPictureBytes() const { return m_textures.totalCost(); }
     void ClearCardTextures() { m_textures.clear(); }
 
     /// A sentence's sound that is in memory is handed over at once, any other in the next frame.
@@ -67,17 +75,17 @@ private:
     /// Looks at a finished try, and gives true if no other is needed.
     using TakeAnswer = std::function<bool(const WebRequest&)>;
     using DescribeFailure = QString (*)(const WebRequest&);
-    using AudioCache = QHash<QUrl, AudioClipPtr>;
+    using AudioCache = QCache<QUrl, AudioClipPtr>;
 
     Routine fetch(QString url, int tries, TakeAnswer take);
     Routine fetchCard(QString url, DescribeFailure describe, Callback<CardPtr> callback);
     Routine showImage(QString url, QPointer<RawImage> widget, int tries, Callback<QImage> callback);
     Routine fetchAudio(QString url, AudioCache* cache, Callback<AudioClipPtr> callback);
 
-    QHash<QUrl, CardPtr> m_cards;
-    QHash<QUrl, QImage> m_textures;
-    AudioCache m_sentenceAudio;
-    AudioCache m_vocaAudio;
+    QCache<QUrl, CardPtr> m_cards{MaxCards};
+    QCache<QUrl, QImage> m_textures{MaxPictureBytes};
+    AudioCache m_sentenceAudio{MaxSoundBytes};
+    AudioCache m_vocaAudio{MaxSoundBytes};
     QString m_errorMessage;
     std::jthread m_maintenance;
 };

@@ -12,3 +12,9 @@ QString SceneController::GetLastSceneName(int stepsBack) const {
 QString SceneController::GetLastSceneName() const {
     return sceneNames.value(sceneNames.size() - 2, DefaultScene);
 }
+
+void SceneController::AddSceneName(const QString& name) {
+    sceneNames.append(name);
+    if (sceneNames.size() > MaxHistory)
+        sceneNames.remove(1, sceneNames.size() - MaxHistory);
+}

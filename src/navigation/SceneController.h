@@ -11,6 +11,8 @@ class SceneController : public QObject, public GenericMonoSingleton<SceneControl
     Q_OBJECT
 public:
     static constexpr bool KeepAcrossScenes = true;
+    /// How many scenes the history keeps: the first, and the latest after it.
+    static constexpr qsizetype MaxHistory = 64;
 
     QString GetCurrentSceneName() const { return GetLastSceneName(0); }
     /// "Start" when the history does not reach that far. The first scene, the logo, does not count.
@@ -20,7 +22,10 @@ public:
     void SaveSceneName(SceneName sceneName) { m_savedScene = sceneName; }
     SceneName LoadSceneName() const { return m_savedScene; }
 
-    /// In the order of loading; the root object adds to it.
+    /// The root object adds each scene that has loaded.
+    void AddSceneName(const QString& name);
+
+    /// In the order of loading.
     QStringList sceneNames;
     bool CanShowEventPopup = true;
 

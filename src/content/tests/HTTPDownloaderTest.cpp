@@ -11,6 +11,8 @@
 
 #include <gmock/gmock.h>
 
+#include <cmath>
+
 namespace {
 
 using CardPtr = HTTPDownloader::CardPtr;
@@ -75,6 +77,39 @@ TEST_F(Downloads, ACardOpenedTwiceCostsOneRequestForItsRecordAndOneForItsSound) 
     restartEngine();
     EXPECT_EQ(card("1.json")->sentence, "Hello.");
     EXPECT_EQ(network.deliveries("1.json"), 1) << "an unchanged file comes from the disk";
+}
+
+TEST_F(Downloads, MemoryKeepsTheMostRecentPicturesAndSoundsWithinItsBounds) {
+    // Each takes two fifths of its bound: two fit, and a third pushes out the one used least recently.
+    constexpr double Share = 0.4;
+    const int side = int(std::sqrt(double(HTTPDownloader::MaxPictureBytes) * Share / sizeof(QRgb)));
+    const double seconds = double(HTTPDownloader::MaxSoundBytes) * Share / sizeof(float) / AudioClip().frequency;
+    for (const QString name : {"a", "b", "c"}) {
+        network.put(name + ".png", FakeContentNetwork::picture(Qt::green, side));
+        network.put(name + ".wav", FakeContentNetwork::sound(seconds));
+    }
+    const auto picture = [&](const QString& name) {
+        RawImage shown;
+        downloader().RequestImage(network.url(name + ".png"), &shown);
+        EXPECT_TRUE(stepUntil([&] { return shown.hasTexture(); }));
+    };
+    const auto sound = [&](const QString& name) {
+        ask(&HTTPDownloader::RequestSentenceAudio, network.url(name + ".wav"));
+    };
+    for (const QString name : {"a", "b", "a", "c"}) {
+        picture(name);
+        sound(name);
+    }
+    EXPECT_LE(downloader().CachedPictureBytes(), HTTPDownloader::MaxPictureBytes);
+    for (const QString name : {"a", "c", "b"}) {
+        picture(name);
+        sound(name);
+    }
+    for (const QString extension : {".png", ".wav"}) {
+        EXPECT_EQ(network.requests("a" + extension), 1) << extension;
+        EXPECT_EQ(network.requests("b" + extension), 2) << extension;
+        EXPECT_EQ(network.requests("c" + extension), 1) << extension;
+    }
 }
 
 TEST_F(Downloads, FailuresAreRetriedAFewTimesAndThenReported) {

@@ -18,6 +18,20 @@ TEST_F(Navigation, TheHistoryFallsBackToTheTitle) {
     EXPECT_EQ(history.GetLastSceneName(9), "Start");
 }
 
+TEST_F(Navigation, TheHistoryOfALongPlayKeepsItsFirstAndLatestScenes) {
+    auto& history = SceneController::Instance();
+    history.sceneNames = {"Splash"};
+    for (int card = 0; card < 200; ++card) {
+        history.AddSceneName("Learning");
+        history.AddSceneName(QString("Building%1").arg(card));
+    }
+    EXPECT_EQ(history.sceneNames.size(), SceneController::MaxHistory);
+    EXPECT_EQ(history.sceneNames.first(), "Splash");
+    EXPECT_EQ(history.GetCurrentSceneName(), "Building199");
+    EXPECT_EQ(history.GetLastSceneName(), "Learning");
+    EXPECT_EQ(history.GetLastSceneName(2), "Building198");
+}
+
 TEST_F(Navigation, TheLoadingWordComesFromTheCardsExpression) {
     using Entry = Popup_Loading::Entry;
     Card card{.sentence = "Take care.", .sentenceInterpret = "잘 가.", .vocabulary = "ca/re", .vocaInterpret = "주의"};
