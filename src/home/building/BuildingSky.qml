@@ -56,7 +56,7 @@ Item {
         opacity: 1 - sky.night
         zenith: Theme.sky
         horizon: Theme.skySoft
-        above: "art/SkyDay.svg"
-        town: "art/CityDay.svg"
+        above: visible ? "art/SkyDay.svg" : ""
+        town: visible ? "art/CityDay.svg" : ""
     }
 }
