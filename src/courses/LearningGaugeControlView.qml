@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Lumora.Ui
 import Lumora.Courses
@@ -21,62 +22,87 @@ Column {
         height: width
         radius: width / 2
         color: Theme.surface
-        border { color: mastered.visible ? Theme.gold : Theme.line; width: view.thickness }
+        border { color: view.control.state === LearningGaugeControl.Mastered ? Theme.gold : Theme.line; width: view.thickness }
 
-        Icon {
-            objectName: "Locked"
-            anchors.centerIn: parent
-            visible: view.control.state === LearningGaugeControl.Locked
-            text: visible ? "lock" : "" // Hidden text would still be laid out.
-            size: 0.45 * view.diameter
-        }
-        Emoji {
-            id: mastered
+        // Only the face of the gauge's state is made: rows of gauges are many, and most faces are never shown.
+        Repeater {
+            model: view.control.state === LearningGaugeControl.Locked ? 1 : 0
 
-            objectName: "Mastered"
-            anchors.centerIn: parent
-            visible: view.control.state === LearningGaugeControl.Mastered
-            text: visible ? ["🥉", "🥈", "🥇"][view.control.medal] ?? "" : ""
-            size: view.diameter / 2
-        }
-        Item {
-            objectName: "Progressed"
-            anchors.fill: parent
-            visible: view.control.state === LearningGaugeControl.Progressed
-
-            // Not a Shape, which the software renderer draws beyond the edge of a list.
-            Canvas {
-                readonly property real share: view.control.fill
-                readonly property color ink: view.fill
-
-                anchors.fill: parent
-                onShareChanged: requestPaint()
-                onInkChanged: requestPaint()
-                onPaint: {
-                    const pen = getContext("2d");
-                    pen.reset();
-                    if (share <= 0)
-                        return;
-                    pen.strokeStyle = ink;
-                    pen.lineWidth = view.thickness;
-                    pen.lineCap = "round";
-                    pen.arc(width / 2, height / 2, (width - view.thickness) / 2, -Math.PI / 2, Math.PI * (2 * share - 0.5));
-                    pen.stroke();
-                }
-            }
-            RichLabel {
-                objectName: "tmp_ProgressedNum"
+            Icon {
+                objectName: "Locked"
                 anchors.centerIn: parent
-                markup: Strings.format("{0:N0}<size=50%>%", view.control.percent)
-                size: Math.max(Theme.textTiny, 0.32 * view.diameter)
-                strong: true
-                wrapMode: Text.NoWrap
+                text: "lock"
+                size: 0.45 * view.diameter
             }
-            Badge {
-                objectName: "Badge"
-                anchors { right: parent.right; top: parent.top; margins: -Theme.gapSmall }
-                visible: view.control.badgeCount > 0
-                text: view.control.badgeCount
+        }
+        Repeater {
+            model: view.control.state === LearningGaugeControl.Mastered ? 1 : 0
+
+            Emoji {
+                objectName: "Mastered"
+                anchors.centerIn: parent
+                text: ["🥉", "🥈", "🥇"][view.control.medal] ?? ""
+                size: view.diameter / 2
+            }
+        }
+        Repeater {
+            model: view.control.state === LearningGaugeControl.Progressed ? 1 : 0
+
+            Item {
+                objectName: "Progressed"
+                anchors.fill: parent
+
+                // Not a Shape, which the software renderer draws beyond the edge of a list.
+                Canvas {
+                    readonly property real share: view.control.fill
+                    readonly property color ink: view.fill
+
+                    anchors.fill: parent
+                    onShareChanged: requestPaint()
+                    onInkChanged: requestPaint()
+                    onPaint: {
+                        const pen = getContext("2d");
+                        pen.reset();
+                        if (share <= 0)
+                            return;
+                        pen.strokeStyle = ink;
+                        pen.lineWidth = view.thickness;
+                        pen.lineCap = "round";
+                        pen.arc(width / 2, height / 2, (width - view.thickness) / 2, -Math.PI / 2, Math.PI * (2 * share - 0.5));
+                        pen.stroke();
+                    }
+                }
+                // A number and a smaller sign on its baseline: two plain texts cost less to lay out than one of markup.
+                Row {
+                    anchors.centerIn: parent
+                    Accessible.role: Accessible.StaticText
+                    Accessible.name: percent.text + sign.text
+
+                    Label {
+                        id: percent
+                        objectName: "tmp_ProgressedNum"
+                        text: Strings.format("{0:N0}", view.control.percent)
+                        size: Math.max(Theme.textTiny, 0.32 * view.diameter)
+                        strong: true
+                        wrapMode: Text.NoWrap
+                        Accessible.ignored: true
+                    }
+                    Label {
+                        id: sign
+                        anchors.baseline: percent.baseline
+                        text: "%"
+                        size: Math.round(percent.size / 2)
+                        strong: true
+                        wrapMode: Text.NoWrap
+                        Accessible.ignored: true
+                    }
+                }
+                Badge {
+                    objectName: "Badge"
+                    anchors { right: parent.right; top: parent.top; margins: -Theme.gapSmall }
+                    visible: view.control.badgeCount > 0
+                    text: view.control.badgeCount
+                }
             }
         }
     }

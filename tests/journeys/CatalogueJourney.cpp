@@ -88,7 +88,9 @@ TEST_F(Catalogue, SortsAndFiltersAndRemembersBoth) {
     arrive(CountryType::Global);
     openCourseTab();
     EXPECT_THAT(namesIn("go_Original"), ElementsAre(first, everyday, travel));
-    EXPECT_TRUE(app.showsText("8%"));
+    const QList<QQuickItem*> percents = app.findAll("Course_EverydayLife/tmp_ProgressedNum");
+    ASSERT_FALSE(percents.isEmpty());
+    EXPECT_EQ(JourneyDriver::textOf(percents.first()), "8"); // The first stage's gauge, before its "%".
     EXPECT_FALSE(app.isShown("sv_Building"));
     app.tap("Course_FirstWords/tg_Detail");
     app.tap("Course_EverydayLife/tg_Detail");
