@@ -13,6 +13,14 @@
 #include "support/Journey.h"
 #include "support/JourneyLesson.h"
 #include "tables/ContentsTable.h"
+#include "ui/popup/PopupBase.h"
+#include "ui/popup/PopupBaseManager.h"
+
+#include <mutex>
+#include <unordered_set>
+
+// QtCore calls the hooks in this table as each object is made and destroyed.
+extern "C" Q_DECL_IMPORT quintptr qtHookData[];
 
 namespace {
 
@@ -50,6 +58,62 @@ protected:
         app.signIn();
     }
 };
+
+/// Every object that lives while it does, so that a test can count those of a kind.
+class LiveObjects {
+public:
+    LiveObjects() {
+        s_live = this;
+        std::swap(qtHookData[AddHook], m_previousAdd);
+        std::swap(qtHookData[RemoveHook], m_previousRemove);
+    }
+    ~LiveObjects() {
+        std::swap(qtHookData[AddHook], m_previousAdd);
+        std::swap(qtHookData[RemoveHook], m_previousRemove);
+        s_live = nullptr;
+    }
+    LiveObjects(const LiveObjects&) = delete;
+    LiveObjects& operator=(const LiveObjects&) = delete;
+
+    int count(const char* className) {
+        const std::scoped_lock lock(m_mutex);
+        return int(std::ranges::count_if(m_objects, [&](QObject* object) { return object->inherits(className); }));
+    }
+
+private:
+    static constexpr int AddHook = 3;
+    static constexpr int RemoveHook = 4;
+
+    static void add(QObject* object) {
+        const std::scoped_lock lock(s_live->m_mutex);
+        s_live->m_objects.insert(object);
+    }
+    static void remove(QObject* object) {
+        const std::scoped_lock lock(s_live->m_mutex);
+        s_live->m_objects.erase(object);
+    }
+
+    static inline LiveObjects* s_live = nullptr;
+    quintptr m_previousAdd = reinterpret_cast<quintptr>(&add);
+    quintptr m_previousRemove = reinterpret_cast<quintptr>(&remove);
+    std::mutex m_mutex;
+    std::unordered_set<QObject*> m_objects;
+};
+
+TEST_F(Lesson, NothingOfALessonOutlivesItsWayHome) {
+    LiveObjects objects;
+    signInAs(app, {.studied = 1});
+    for (int card = 1; card <= 3; ++card) {
+        startLesson(app, {.card = card});
+        ASSERT_GT(objects.count("LearningBase"), 0);
+        playToResult(app);
+        returnHome(app);
+        app.step(1);
+        EXPECT_EQ(objects.count("LearningBase"), 0) << "card " << card;
+        EXPECT_EQ(objects.count("Scene"), 1) << "card " << card;
+        EXPECT_EQ(objects.count("PopupBaseImpl"), PopupBaseManager::PopupList().size()) << "card " << card;
+    }
+}
 
 TEST_F(Lesson, AQuickRightAnswerRaisesTheComboAndWinsTheCard) {
     begin({.combo = 4});
