@@ -29,6 +29,7 @@ NormalPacket::Outcome NormalPacket::SendPacket(const Exchange& exchange) {
     if (isOffline())
         return Outcome::Answered;
 
+    sendWaitingFirst();
     const HttpResponse response = Http::send(THttpClient::request(GetUri(exchange), *exchange.req));
     if (!response.isSuccess()) {
         PacketFeedback::get().OnWebException(response, GetUri(exchange));
@@ -40,6 +41,20 @@ NormalPacket::Outcome NormalPacket::SendPacket(const Exchange& exchange) {
         return Outcome::Unreadable;
     }
     return Outcome::Answered;
+}
+
+// A lesson's answers that wait for their retry must reach the server before its result does, or the result is
+// scored without them and they arrive afterwards as the start of another lesson.
+void NormalPacket::sendWaitingFirst() {
+    while (!m_retryPacketQueue.empty()) {
+        const Exchange exchange = m_retryPacketQueue.front();
+        const HttpResponse response = Http::send(THttpClient::request(GetUri(exchange), *exchange.req));
+        if (!response.isSuccess())
+            return; // It waits on; the blocking call is likely to fail too, and says so.
+        m_retryPacketQueue.pop_front();
+        const bool isReadable = !exchange.ack || ThPacket::deserialize(response.body, *exchange.ack);
+        receive({exchange, response, isReadable});
+    }
 }
 
 void NormalPacket::SendAsyncPacket(const Exchange& exchange) {
@@ -107,6 +122,8 @@ void NormalPacket::deliver(const RecvAsyncPacket& packet) {
 Routine NormalPacket::retryAll() {
     while (!m_retryPacketQueue.empty()) {
         co_await seconds(RetryInterval);
+        if (m_retryPacketQueue.empty())
+            break; // A blocking call has sent them meanwhile.
         qWarning() << "retryPacketQueue.Count -" << m_retryPacketQueue.size();
         SendAsyncPacket(m_retryPacketQueue.front());
         m_retryPacketQueue.pop_front();

@@ -8,7 +8,8 @@
 #include <deque>
 
 /// Carries exchanges over HTTP. Asynchronous ones are delivered one a frame, in the order in which they finished, and
-/// those that failed on the way are sent again, one every five seconds. While nothing waits it asks for no frames.
+/// those that failed on the way are sent again, one every five seconds, or before the next blocking one. While nothing
+/// waits it asks for no frames.
 class NormalPacket : public QObject, public GenericMonoSingleton<NormalPacket> {
     Q_OBJECT
 public:
@@ -23,7 +24,8 @@ public:
 
     static QString GetUri(const Exchange& exchange);
 
-    /// Blocks until the answer has been read or the failure reported. The caller runs `success`.
+    /// Blocks until the answer has been read or the failure reported. The caller runs `success`. The calls that wait
+    /// for their retry are sent first, so that the server hears the learner's calls in the order that they were made.
     Outcome SendPacket(const Exchange& exchange);
     /// Runs `success` in a later frame, if the exchange has an answer and gets it.
     void SendAsyncPacket(const Exchange& exchange);
@@ -39,6 +41,7 @@ private:
         bool isReadable = false;
     };
 
+    void sendWaitingFirst();
     void receive(RecvAsyncPacket packet);
     void deliver(const RecvAsyncPacket& packet);
     Routine deliverAll();

@@ -226,7 +226,13 @@ TEST_F(Killed, TheServerLosesNoFinishedCardAndCountsNoneTwice) {
     Player player(app);
     player.onMessage = [&](const QString&) { server.waitUntilUp(); };
     int exp = MyAccount::Exp();
-    player.onResult = [&] { exp += Packet::Answering::answeringAck()->takeUserExp; };
+    QList<int> played;
+    player.onResult = [&] {
+        const auto& result = *Packet::Answering::answeringAck();
+        exp += result.takeUserExp;
+        played.append(LearningInfo::Instance().cardIndex());
+        EXPECT_TRUE(*result.success) << "the server refused the result of card " << played.last();
+    };
     while (kills < killCount())
         player.playLessons(1);
     player.playLessons(1);
@@ -238,7 +244,8 @@ TEST_F(Killed, TheServerLosesNoFinishedCardAndCountsNoneTwice) {
     server.kill();
 
     const Records records = recordsIn(server.databasePath());
-    EXPECT_EQ(records.cards, firstCards(results));
+    EXPECT_EQ(records.cards, firstCards(results))
+        << "cards played to their result, in turn: " << testing::PrintToString(played);
     EXPECT_LE(records.combo, results);
     EXPECT_EQ(records.exp, exp) << "the experience of each result counts once";
     server.start();

@@ -111,6 +111,21 @@ TEST_F(Sending, TwoFailedCallsOfOneOperatorAreBothSentAgain) {
     EXPECT_EQ(server.count("CheckDeviceIDReq"), 4);
 }
 
+TEST_F(Sending, CallsWaitingForTheirRetryGoBeforeABlockingOne) {
+    server.inject("CheckDeviceIDReq", {.cutsOff = true});
+    PacketSender::SendAsync(CheckDeviceIDReq{}, note());
+    step(0.1);
+    ASSERT_EQ(feedback.failures, 1);
+
+    signIn();
+    const QString waiting = TestServer::pathOf(CheckDeviceIDReq::operation);
+    EXPECT_EQ(server.paths(), (QStringList{waiting, waiting, TestServer::pathOf(AuthenticationReq::operation)}));
+    step(0.1);
+    EXPECT_EQ(answers.size(), 1) << "its answer still comes";
+    step(6);
+    EXPECT_EQ(server.count("CheckDeviceIDReq"), 2) << "it is not sent again after that";
+}
+
 TEST_F(Sending, TheReconnectBoxKeepsItsOwnCall) {
     server.inject("CheckDeviceIDReq", {.times = 6 + 5, .cutsOff = true});
     PacketSender::Send(CheckDeviceIDReq{}, note());
