@@ -55,12 +55,18 @@ void SoundController::PlaySoundBGM(BGMType type) {
     const QString track = trackOf(type);
     if (m_music.clip() && m_music.clip()->name == track)
         return;
-    m_music.setClip(SoundManager::loadClip("Sounds/BGM/" + track));
+    // Home's music comes back after every lesson: decoding it again would stall the frame that brings home back.
+    AudioClipPtr clip = std::exchange(m_forgotten, nullptr);
+    if (!clip || clip->name != track)
+        clip = SoundManager::loadClip("Sounds/BGM/" + track);
+    m_music.setClip(std::move(clip));
     BgmAudioVolume(MyAccount::GetBGMVolume());
     m_music.Play();
 }
 
 void SoundController::StopAllBGM() {
+    if (m_music.clip())
+        m_forgotten = m_music.clip();
     m_music.setClip(nullptr);
 }
 

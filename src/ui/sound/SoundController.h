@@ -69,5 +69,7 @@ private:
     void silenceMusicFor(double duration);
 
     AudioSource m_music;
+    /// The track that StopAllBGM() forgot, kept decoded in case it is the next to play.
+    AudioClipPtr m_forgotten;
     QPointer<AudioSource> m_resultSound;
 };

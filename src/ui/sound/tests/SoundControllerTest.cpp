@@ -36,6 +36,26 @@ TEST_F(Music, TheSameTrackStartsAgainOnlyOnceItIsForgotten) {
     EXPECT_EQ(log.names, (QStringList{"BGM_Lobby", "BGM_Lobby"}));
 }
 
+TEST_F(Music, AForgottenTrackThatComesBackIsNotDecodedAgain) {
+    sound.PlaySoundBGM(BGMType::Lobby);
+    const AudioClip* lobby = music.clip().get();
+    sound.StopAllBGM();
+    EXPECT_FALSE(music.clip());
+    sound.PlaySoundBGM(BGMType::StudyBuilding); // the same track as the lobby's
+    EXPECT_EQ(music.clip().get(), lobby);
+    EXPECT_TRUE(music.isPlaying());
+
+    sound.StopAllBGM();
+    sound.PlaySoundBGM(BGMType::Battle);
+    ASSERT_TRUE(music.clip());
+    EXPECT_EQ(music.clip()->name, "BGM_Battle");
+    sound.StopAllBGM();
+    sound.PlaySoundBGM(BGMType::Lobby);
+    ASSERT_TRUE(music.clip());
+    EXPECT_EQ(music.clip()->name, "BGM_Lobby");
+    EXPECT_TRUE(music.isPlaying());
+}
+
 TEST_F(Music, ItFollowsTheLearnersVolume) {
     sound.PlaySoundBGM(BGMType::Lobby);
     MyAccount::SetBGMVolume(0);
