@@ -210,8 +210,8 @@ TEST_F(Killed, TheServerLosesNoFinishedCardAndCountsNoneTwice) {
 
     std::atomic<int> kills = 0;
     std::jthread killer([&](const std::stop_token& stop) {
-        // Several kills a lesson, so that the course holds cards enough for them all.
-        std::uniform_int_distribution<int> lifetimeMs(30, 500);
+        // Several kills a lesson, so that the course of 36 cards holds enough for them all.
+        std::uniform_int_distribution<int> lifetimeMs(20, 200);
         while (!stop.stop_requested() && kills < killCount()) {
             std::this_thread::sleep_for(std::chrono::milliseconds(lifetimeMs(random)));
             server.kill();
