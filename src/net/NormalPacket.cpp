@@ -46,7 +46,8 @@ NormalPacket::Outcome NormalPacket::SendPacket(const Exchange& exchange) {
 // A lesson's answers that wait for their retry must reach the server before its result does, or the result is
 // scored without them and they arrive afterwards as the start of another lesson.
 void NormalPacket::sendWaitingFirst() {
-    while (!m_retryPacketQueue.empty()) {
+    // Only those waiting now: one whose answer cannot be read goes back to the queue's end.
+    for (size_t waiting = m_retryPacketQueue.size(); waiting > 0 && !m_retryPacketQueue.empty(); --waiting) {
         const Exchange exchange = m_retryPacketQueue.front();
         const HttpResponse response = Http::send(THttpClient::request(GetUri(exchange), *exchange.req));
         if (!response.isSuccess())

@@ -126,6 +126,17 @@ TEST_F(Sending, CallsWaitingForTheirRetryGoBeforeABlockingOne) {
     EXPECT_EQ(server.count("CheckDeviceIDReq"), 2) << "it is not sent again after that";
 }
 
+TEST_F(Sending, ABlockingCallSendsAWaitingCallWhoseAnswerCannotBeReadOnlyOnce) {
+    server.replace("CheckDeviceIDReq", "rubbish");
+    PacketSender::SendAsync(CheckDeviceIDReq{}, note());
+    step(0.1);
+    ASSERT_EQ(server.count("CheckDeviceIDReq"), 1);
+
+    signIn();
+    EXPECT_EQ(server.count("CheckDeviceIDReq"), 2);
+    EXPECT_EQ(server.count("AuthenticationReq"), 1);
+}
+
 TEST_F(Sending, TheReconnectBoxKeepsItsOwnCall) {
     server.inject("CheckDeviceIDReq", {.times = 6 + 5, .cutsOff = true});
     PacketSender::Send(CheckDeviceIDReq{}, note());
