@@ -6,10 +6,10 @@
 #include "engine/CredentialStore.h"
 #include "engine/Device.h"
 #include "engine/Preferences.h"
+#include "protocol/Enum.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QMetaEnum>
 
 namespace UtilPlayerPrefs {
 namespace {
@@ -18,7 +18,7 @@ namespace {
 using Key = std::optional<QString>;
 
 QString globalKey(Type type) {
-    return QMetaEnum::fromType<Type>().valueToKey(static_cast<int>(type));
+    return enumName(type);
 }
 
 Key accountKey(Type type) {
@@ -169,7 +169,7 @@ void SetUILanguageType(LanguageType languageType) {
 LanguageType GetContentLanguageType() {
     const AppConfig& config = AppConfig::Instance();
     // A course is never explained in the language that it teaches.
-    const auto forKoreans = config.AppType == LanguageType::Korean ? LanguageType::English : LanguageType::Korean;
+    const auto forKoreans = AppConfig::isKoreanEdition() ? LanguageType::English : LanguageType::Korean;
     const LanguageType device = deviceLanguage().value_or(LanguageType::English);
     if (device == LanguageType::Korean)
         return forKoreans;

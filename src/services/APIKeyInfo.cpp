@@ -2,15 +2,15 @@
 
 #include "core/AppConfig.h"
 #include "core/Resources.h"
+#include "protocol/Enum.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
-#include <QMetaEnum>
 
 QString APIKeyInfo::GetKey(APIName tool) {
     static const QJsonArray keys =
         QJsonDocument::fromJson(Resources::read("AssetsData/APIKeyData.json").value())["Keys"].toArray();
-    const QString name = QMetaEnum::fromType<APIName>().valueToKey(static_cast<int>(tool));
+    const QString name = enumName(tool);
     const QString edition = Language::name(AppConfig::Instance().AppType);
     for (const QJsonValue key : keys) {
         if (key["ToolName"] == name && key["StudyLanguageType"] == edition)

@@ -1,6 +1,7 @@
 #include "services/device/PermissionRequester.h"
 
 #include "engine/Routine.h"
+#include "protocol/Enum.h"
 
 #include <QMetaEnum>
 
@@ -11,8 +12,7 @@ constexpr auto PERMISSION_NAME = "android.permission.";
 } // namespace
 
 QString PermissionRequester::ToManifestNameConvert(AndroidPermissions permission) {
-    return QString(PERMISSION_NAME) +
-           QMetaEnum::fromType<AndroidPermissions>().valueToKey(static_cast<int>(permission));
+    return QString(PERMISSION_NAME) + enumName(permission);
 }
 
 PermissionRequester::AndroidPermissions PermissionRequester::ToPermissionEnumConvert(QString name) {

@@ -6,11 +6,11 @@
 #include "core/WallClock.h"
 #include "engine/Http.h"
 #include "net/ClientLog.h"
+#include "protocol/Enum.h"
 #include "services/JsonText.h"
 #include "services/ServiceAddress.h"
 
 #include <QJsonDocument>
-#include <QMetaEnum>
 
 namespace {
 
@@ -18,7 +18,7 @@ constexpr std::chrono::seconds FetchTimeout{3};
 constexpr int TooManyRequests = 429;
 
 QString keyName(RemoteConfigManager::KeyType key) {
-    return QMetaEnum::fromType<RemoteConfigManager::KeyType>().valueToKey(static_cast<int>(key));
+    return enumName(key);
 }
 
 QString edition() {
