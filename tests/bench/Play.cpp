@@ -1,9 +1,8 @@
 // Plays the game as the speed figures need it: home scrolled, popups opened, cards played to their result. It is the
 // game linked in, drawing on the display that it is given, driven as the journeys drive it, because only the game's
 // own model knows a question's answer. Prints one JSON object:
-//   frames_ms     the main thread's work (its processor time) for each frame while scrolling home and playing lessons,
-//   drawing and
-//                 blocking sends left out
+//   frames_ms     the main thread's work (its processor time) for each frame while scrolling home and playing
+//                 lessons, drawing and blocking sends left out
 //   popups_ms     the main thread's work from each tap to the popup that it opened, built, counted in the same way:
 //                 the waits for the server's answer and for animations are left out
 //   home_kb       the resident memory once home is first shown

@@ -69,7 +69,7 @@ void Player::playUntil(Goal goal) {
             QStringList hindrances;
             for (const QString& button : {"Popup_ReadyLearning1/bt_Start", "UIResult/bt_Continue", "Building/bt_Start"})
                 hindrances.append(button + ": " + m_app.hindrance(button));
-            m_app.waitUntil([] { return false; }, "a way on (" + hindrances.join("; ") + ')', 0);
+            m_app.fail("Waited in vain for a way on (" + hindrances.join("; ") + ')');
         }
     }
 }
@@ -183,7 +183,7 @@ bool Player::tap(const QString& name) {
     if (!m_app.isShown(name))
         return false;
     if (m_sameTaps > MostSameTaps)
-        m_app.waitUntil([] { return false; }, "a tap on " + name + " to lead somewhere", 0);
+        m_app.fail("Waited in vain for a tap on " + name + " to lead somewhere");
     m_app.tap(name);
     // What the tap opens has time to come in before the next move is chosen.
     wait(Settle);

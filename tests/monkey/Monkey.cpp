@@ -186,13 +186,14 @@ protected:
     /// Runs the actions, and fails on the first dead end, blocked screen or warning.
     void play(int actions) {
         QString screen = screenOf(app.stage());
+        QString shown = screen;
         int sameFor = 0;
         int backKeysThen = 0;
         double waitingSince = -1;
         QString logged;
         for (int action = 0; action < actions; ++action) {
             // Each line says what was on screen when it differs from the line before.
-            const QString before = screenOf(app.stage());
+            const QString before = shown;
             m_log.add(action, act() + (before == logged ? QString() : "  on [" + before + ']'));
             logged = before;
             if ((action + 1) % ProgressEvery == 0)
@@ -210,7 +211,8 @@ protected:
                 << "A wait has held every touch back for " << LongestWait << " s.\n"
                 << m_log.replay();
 
-            if (const QString shown = screenOf(app.stage()); shown != screen || waitingSince >= 0) {
+            shown = screenOf(app.stage());
+            if (shown != screen || waitingSince >= 0) {
                 screen = shown;
                 m_screens.insert(shown);
                 sameFor = 0;

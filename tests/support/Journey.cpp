@@ -209,9 +209,13 @@ QString JourneyDriver::textOf(const QQuickItem* item) {
 void JourneyDriver::waitUntil(const std::function<bool()>& test, const QString& what, double timeout) {
     if (stepUntil(test, timeout))
         return checkScreen();
+    fail("Waited in vain for " + what);
+}
+
+void JourneyDriver::fail(const QString& what) {
     const QString picture = QString("failed/") + testing::UnitTest::GetInstance()->current_test_info()->name();
     save(picture);
-    throw std::runtime_error(QString("Waited in vain for %1. See build/screens/%2.png, which reads: %3")
+    throw std::runtime_error(QString("%1. See build/screens/%2.png, which reads: %3")
                                  .arg(what, picture, textOf(stage()).right(600))
                                  .toStdString());
 }

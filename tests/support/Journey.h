@@ -74,6 +74,8 @@ public:
     static QString textOf(const QQuickItem* item);
 
     void waitUntil(const std::function<bool()>& test, const QString& what, double timeout = Patience);
+    /// Ends the test with what went wrong, a screenshot and the text on screen.
+    [[noreturn]] void fail(const QString& what);
     QQuickItem* waitFor(const QString& name, double timeout = Patience);
     void waitUntilGone(const QString& name, double timeout = Patience);
     /// Waits for the item and gives its text.
