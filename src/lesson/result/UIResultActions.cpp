@@ -38,10 +38,10 @@ constexpr int CardsOnOffer = 3;
 
 /// True, after saying so, while the tutorial runs.
 bool isRefusedInTutorial() {
-    const bool isTutorial = TutorialController::Instance().playTutorial;
-    if (isTutorial)
-        Popup_ToastMessage::showString("need_tuto_complete");
-    return isTutorial;
+    if (!isTutorial())
+        return false;
+    Popup_ToastMessage::showString("need_tuto_complete");
+    return true;
 }
 
 void openStudy(Tab tab, const QString& event) {
@@ -194,7 +194,7 @@ void UIResult::endFriendRoom() {
 // The card's study pages
 
 void UIResult::OnClickTip() {
-    if (!TutorialController::Instance().playTutorial)
+    if (!isTutorial())
         card().CardUI->sounds().Stop();
     openStudy(Tab::Explanation, "Explanation");
 }
