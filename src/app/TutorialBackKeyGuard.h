@@ -7,6 +7,6 @@
 class TutorialBackKeyGuard : public BackKeyGuard {
 public:
     bool ignoresBackKey(const QString& sceneName) const override {
-        return TutorialController::Instance().playTutorial && (sceneName == "Building" || sceneName == "Learning");
+        return isTutorial() && (sceneName == "Building" || sceneName == "Learning");
     }
 };

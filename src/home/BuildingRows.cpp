@@ -80,8 +80,7 @@ private:
 
         const auto contents = MyAccount::ContentsInfo();
         const bool hasFreeRoom = contents && *m_info.friendRoomCount < *contents->totalFriendRoomCount;
-        const bool isAllowed =
-            !m_guides.playTutorial && (!m_guides.playFirstLearning || m_guides.playFirstLearning_FriendRoom);
+        const bool isAllowed = !isTutorial() && (!m_guides.playFirstLearning || m_guides.playFirstLearning_FriendRoom);
         if (hasFreeRoom && isAllowed)
             m_rows.append<FriendsFeed>(FeedName::ManageFriend)->InitManage();
     }
@@ -139,11 +138,6 @@ private:
 
 bool hasBuildingFlag(BuildingFlag flag) {
     return UtilApp::GetBitArray(BuildingInfo::Instance().BuildingInfoExFlag, static_cast<int>(flag));
-}
-
-bool isFirstRun() {
-    const TutorialController& guides = TutorialController::Instance();
-    return guides.playTutorial || guides.playFirstLearning;
 }
 
 void BuildingRows::build(BuildingManager& home) {

@@ -6,8 +6,6 @@ class BuildingManager;
 enum class BuildingFlag { Battle = 1, QuizAndExam = 2, ChallengeEvent = 4, ChallengeEventReward = 5, NewChallenge = 6 };
 
 bool hasBuildingFlag(BuildingFlag flag);
-/// Whether the tutorial or the guide of the first lesson is running.
-bool isFirstRun();
 
 namespace BuildingRows {
 

@@ -82,14 +82,14 @@ void initEventIcons() {
 
     EventsEntry::get().initIcons({
         .lab = RemoteConfigManager::Instance().GetBoolValue(RemoteConfigManager::KeyType::BETA_EXP_ENABLE),
-        .challengeEvent = hasBuildingFlag(BuildingFlag::ChallengeEvent) && !TutorialController::Instance().playTutorial,
+        .challengeEvent = hasBuildingFlag(BuildingFlag::ChallengeEvent) && !isTutorial(),
         .newChallenge = hasBuildingFlag(BuildingFlag::NewChallenge),
     });
 }
 
 void returnToFriends(BuildingManager& home) {
     const qsizetype roomCount = home.Info->friendRoomList->size();
-    if (roomCount == 0 || TutorialController::Instance().playTutorial)
+    if (roomCount == 0 || isTutorial())
         return;
 
     const BuildingInfo& last = BuildingInfo::Instance();
@@ -128,7 +128,7 @@ void HomeChores::run(BuildingManager& home) {
     PushNotificationManager::Instance().ActPushNotification();
     PushNotificationManager::Instance().AfterIgnorePush(PushGraceSeconds, &home);
     scheduleStudyReminder();
-    if (!guides.playTutorial && !guides.IsGuideStarting())
+    if (!isTutorial() && !guides.IsGuideStarting())
         showNotices();
     initEventIcons();
     if (flags.IsFromMyCard)

@@ -81,6 +81,11 @@ inline bool isTutorial() {
     return TutorialController::Instance().playTutorial;
 }
 
+/// Whether the first-run tutorial or the guide of the first lesson is playing.
+inline bool isFirstRun() {
+    return isTutorial() || TutorialController::Instance().playFirstLearning;
+}
+
 /// Plays the tutorial and the guides.
 class GuideRunners : public Port<GuideRunners> {
 public:

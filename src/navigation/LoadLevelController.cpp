@@ -20,7 +20,7 @@ Routine load(SceneController& controller, QString sceneName, bool popupWord, boo
     emit controller.loadStarted();
     PopupBaseManager::clearSequencePopupSchedule();
 
-    if (popupWord && !TutorialController::Instance().playTutorial) {
+    if (popupWord && !isTutorial()) {
         PopupCreator::CreatePopup<Popup_Loading>()->Init(MyAccount::GetPopupWordTime() > 0);
         co_await Engine::moments().prescribedWait("loading_screen_lead", LoadingScreenLead);
     }
@@ -39,7 +39,7 @@ void enterHome() {
         FirstLessonGuide::get().next();
         return;
     }
-    LoadLevelController::LoadLevel("Building", !tutorial.playTutorial);
+    LoadLevelController::LoadLevel("Building", !isTutorial());
     emit SceneController::Instance().lessonLeft();
     SoundController::Instance().StopAllBGM();
     SoundController::Instance().PlaySoundBGM(BGMType::StudyBuilding);

@@ -66,7 +66,7 @@ bool DailyLearningGoalControl::Init(int learningTime) {
     MyAccount::SetUserInfoExFlag(CompletedFlag, true);
     AnalyticsManager::Instance().logUserAction("CompleteDailyLearningGoal",
                                                {{"Minute", learningTime / SecondsAMinute}});
-    if (isOnSevenDayPlan() || TutorialController::Instance().playTutorial)
+    if (isOnSevenDayPlan() || isTutorial())
         return false;
     Popup_UGUI_Reward::Create()->Init(Popup_UGUI_Reward::Type::Daily);
     return true;

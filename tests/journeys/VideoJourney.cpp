@@ -75,7 +75,7 @@ TEST_F(Video, ALecturePlaysWithSubtitlesSeekingAndControlsThatHide) {
     const QString firstLine = app.waitForText("t_SubTitle");
     const QImage firstPicture = popup->video()->texture();
     EXPECT_FALSE(music().isPlaying());
-    EXPECT_FALSE(TutorialController::Instance().playTutorial);
+    EXPECT_FALSE(isTutorial());
     EXPECT_FALSE(app.isShown("controller"));
 
     app.back();
@@ -98,7 +98,7 @@ TEST_F(Video, ALecturePlaysWithSubtitlesSeekingAndControlsThatHide) {
 
     EXPECT_EQ(analytics.events, (QStringList{"Start_videoplayer", "Finished_videoplayer"}));
     EXPECT_TRUE(music().isPlaying());
-    EXPECT_TRUE(TutorialController::Instance().playTutorial);
+    EXPECT_TRUE(isTutorial());
 }
 
 TEST_F(Video, LeavingALectureAndAMissingOneBothBringTheMusicBack) {

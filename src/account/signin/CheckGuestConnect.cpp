@@ -26,8 +26,7 @@ void remindUnlessLinked(const std::shared_ptr<ThPacket::Login::AccountSocialLogi
 void CheckGuestConnect::Check() {
     bool& isFirstLoad = HomeFlags::Instance().s_FirstLoadBuildingScene;
     const bool isGuest = LoginManager::Instance().LoginType == LoginType::Guest;
-    if (!isFirstLoad || !isGuest || TutorialController::Instance().playTutorial ||
-        MyAccount::HasFlag(UserInfoExFlag::NeedGenderNickname))
+    if (!isFirstLoad || !isGuest || isTutorial() || MyAccount::HasFlag(UserInfoExFlag::NeedGenderNickname))
         return;
     isFirstLoad = false;
     ShowLinkAccountMessagePopup();

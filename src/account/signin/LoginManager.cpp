@@ -134,7 +134,7 @@ Routine LoginManager::LoadAsyncScene() {
     m_AsyncScene = Engine::scenes().LoadSceneAsync("Building");
     m_AsyncScene->allowSceneActivation = false;
     co_await emitted(&Engine::scenes(), &SceneManager::sceneLoaded);
-    if (m_AsyncScene->isDone() && !TutorialController::Instance().playTutorial) {
+    if (m_AsyncScene->isDone() && !isTutorial()) {
         SoundController::Instance().StopAllBGM();
         SoundController::Instance().PlaySoundBGM(BGMType::Lobby);
     }

@@ -53,7 +53,7 @@ void BuildingZoomInOutControl::SetScale(qreal scale) {
 }
 
 void BuildingZoomInOutControl::OnPinch(qreal growth) {
-    if (!PopupBaseManager::PopupList().isEmpty() || TutorialController::Instance().playTutorial)
+    if (!PopupBaseManager::PopupList().isEmpty() || isTutorial())
         return;
     if (std::abs(growth) > PinchThreshold)
         SetScale(growth > 0 ? MaxBuildingScale : MinBuildingScale);

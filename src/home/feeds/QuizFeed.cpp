@@ -87,7 +87,7 @@ void QuizFeed::InitDialogRoom() {
 
     constexpr auto Shown = UtilPlayerPrefs::Type::OpenChallengeRoom;
     const bool isFresh = progress[0] == 0 && grades[0] == 0;
-    if (isFresh && !TutorialController::Instance().playTutorial && UtilPlayerPrefs::GetInt(Shown) == 0)
+    if (isFresh && !isTutorial() && UtilPlayerPrefs::GetInt(Shown) == 0)
         PlayOpenChallengeRoom();
     UtilPlayerPrefs::SetInt(Shown, 1);
 }

@@ -5,7 +5,6 @@
 #include "courses/Entries.h"
 #include "engine/UtilPlayerPrefs.h"
 #include "home/BuildingManager.h"
-#include "home/BuildingRows.h"
 #include "home/feeds/FeedHelpers.h"
 #include "lesson/helpers/Grades.h"
 #include "model/HomeState.h"
@@ -102,8 +101,7 @@ void StudyFeed::Init(const BasicCardInfoPtr& cardInfo) {
     else
         leave();
 
-    const bool isInTutorial =
-        TutorialController::Instance().playTutorial && UtilPlayerPrefs::GetInt(UtilPlayerPrefs::Type::PlayedExam) == 0;
+    const bool isInTutorial = isTutorial() && UtilPlayerPrefs::GetInt(UtilPlayerPrefs::Type::PlayedExam) == 0;
     setResident(isInTutorial ? "Nilo" : "Teacher");
     BuildingInfo::Instance().CardRoom.NeedAction = false;
     emit changed();

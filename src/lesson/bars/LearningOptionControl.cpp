@@ -17,8 +17,7 @@ constexpr int MaxHintMultiple = 3;
 constexpr double RepeatLockTime = 1;
 
 int priceOf(GoldKeyUseType help) {
-    const bool isFree =
-        TutorialController::Instance().playTutorial || MyAccount::Level() <= LearningOptionControl::FreeHintLevel;
+    const bool isFree = isTutorial() || MyAccount::Level() <= LearningOptionControl::FreeHintLevel;
     return isFree ? 0 : CommonConfigTable::GetNeedGoldKey(help);
 }
 

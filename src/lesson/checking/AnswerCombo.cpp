@@ -52,7 +52,7 @@ bool AnswerCombo::isCounting() {
 }
 
 bool AnswerCombo::isRevivable() {
-    return isCounting() && !TutorialController::Instance().playTutorial &&
+    return isCounting() && !isTutorial() &&
            count() >=
                RemoteConfigManager::Instance().GetIntValue(RemoteConfigManager::KeyType::MIN_COMBOREVIVABLE_COUNT);
 }

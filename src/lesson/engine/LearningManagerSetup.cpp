@@ -117,19 +117,19 @@ void LearningManager::Init() {
 void LearningManager::prepareHeader() {
     const auto& info = LearningInfo::Instance();
     const auto& guides = TutorialController::Instance();
-    const bool isTutorial = guides.playTutorial && !guides.IsChallengeQuiz;
-    const bool isPlainStudy = !guides.playTutorial && !guides.IsChallengeQuiz && info.RoomType == RoomType::Classroom &&
+    const bool isTutorialLesson = isTutorial() && !guides.IsChallengeQuiz;
+    const bool isPlainStudy = !isTutorial() && !guides.IsChallengeQuiz && info.RoomType == RoomType::Classroom &&
                               info.StudyProgressType == CardAttributeFlag::Study;
     const int unitSize = ContentsTable::GetQuizCardCount(info.ContentsType);
 
     Header->hideCardRange();
-    if (isTutorial)
+    if (isTutorialLesson)
         Tutorial();
     else if (isPlainStudy && unitSize > 0)
         Header->SetCardRange((info.cardIndex() - 1) % unitSize + 1, unitSize);
 
     const bool isHeldByGuide = guides.playFirstLearning_FriendRoom && !LessonGuides::get().allowsLeaving();
-    Header->setCloseShown(!isTutorial && !isHeldByGuide && !LearningTest::IsTest() && !info.IsChallenge);
+    Header->setCloseShown(!isTutorialLesson && !isHeldByGuide && !LearningTest::IsTest() && !info.IsChallenge);
     Header->setCard(UtilContents::GetContentsName(info.ContentsType),
                     info.IsChallenge ? QString() : "No." + QString::number(info.cardIndex()));
 }

@@ -25,7 +25,7 @@ void LessonHeader::setCloseShown(bool isShown) {
 }
 
 void LessonHeader::SetActiveGuideButton(bool active) {
-    m_isGuideShown = active && !TutorialController::Instance().playTutorial;
+    m_isGuideShown = active && !isTutorial();
     emit changed();
 }
 

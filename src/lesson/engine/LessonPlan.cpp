@@ -36,10 +36,6 @@ constexpr PlannedStep SpeakSentence{StudyStepType::Speaking, InputType::Speaking
 constexpr PlannedStep SpeakWord{StudyStepType::Speaking, InputType::Speaking, OfWord};
 constexpr PlannedStep Result{StudyStepType::Result, InputType::None, OfWord};
 
-bool isEdition(LanguageType edition) {
-    return AppConfig::Instance().AppType == edition;
-}
-
 bool isWordCourse(const LearningInfo& info) {
     return UtilContents::IsVoca(info.ContentsType);
 }
@@ -64,14 +60,13 @@ bool hasOwnReading(const Card& card) {
 }
 
 Steps firstStudy(const LearningInfo& info) {
-    if (!TutorialController::Instance().playTutorial &&
-        UserCardProcessor::IsObtaindAll(info.ContentsType, Stage::Review2))
+    if (!isTutorial() && UserCardProcessor::IsObtaindAll(info.ContentsType, Stage::Review2))
         return {SpeakSentence};
     if (!isWordCourse(info))
         return {info.SentenceAnswerLevel == AnswerLevel::Level2 ? Unscramble : ChunkChoice, speaking(info)};
 
     Steps steps{WordPreview, MeaningChoice};
-    if (isEdition(LanguageType::Japanese) && hasOwnReading(*info.Card))
+    if (AppConfig::Instance().AppType == LanguageType::Japanese && hasOwnReading(*info.Card))
         steps << ReadingSpelling;
     steps << recallWord(info);
     if (!isWordOnly(info))
@@ -82,7 +77,7 @@ Steps firstStudy(const LearningInfo& info) {
 Steps knownFriendCard(const LearningInfo& info) {
     const auto& settings = ReadyLearningInfo::Instance();
     const Stage stage = info.StudyProgressType;
-    const bool wantsWords = isEdition(LanguageType::Korean)
+    const bool wantsWords = AppConfig::isKoreanEdition()
                                 ? stage != Stage::Review2 && (settings.IsFriendRoomVoca || stage == Stage::Study)
                                 : settings.IsFriendRoomVoca;
     Steps steps;
@@ -111,7 +106,7 @@ Steps review(const LearningInfo& info) {
     const auto& settings = ReadyLearningInfo::Instance();
     Steps steps;
     if (settings.IsWord && isWordCourse(info)) {
-        const bool skipsMeaning = isEdition(LanguageType::Korean) && info.StudyProgressType == Stage::Review1 &&
+        const bool skipsMeaning = AppConfig::isKoreanEdition() && info.StudyProgressType == Stage::Review1 &&
                                   settings.LastReviewRoomStudyProgressType == Stage::Review1;
         if (!skipsMeaning)
             steps << WordPreview << MeaningChoice;
@@ -130,7 +125,7 @@ Steps review(const LearningInfo& info) {
 
 Kind kindOf(const LearningInfo& info) {
     const auto& tutorial = TutorialController::Instance();
-    if (info.RoomType == RoomType::Classroom || (tutorial.playTutorial && !tutorial.IsChallengeQuiz))
+    if (info.RoomType == RoomType::Classroom || (isTutorial() && !tutorial.IsChallengeQuiz))
         return Kind::FirstStudy;
     if (info.RoomType == RoomType::FriendRoom) {
         const bool isKnown = UserCardProcessor::IsObtainedCard(info.ContentsType, info.cardIndex(), Stage::Study);

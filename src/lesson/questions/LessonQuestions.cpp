@@ -14,7 +14,7 @@ LessonQuestions::LessonQuestions(LearningManager& lesson) : m_lesson(lesson) {
 
 QuestionSubject LessonQuestions::subject() const {
     const LearningInfo& info = LearningInfo::Instance();
-    const bool isRehearsal = TutorialController::Instance().playTutorial || LearningTest::IsTest();
+    const bool isRehearsal = isTutorial() || LearningTest::IsTest();
     return {
         .card = info.Card,
         .cardInfo = info.CardInfo,

@@ -34,7 +34,7 @@ void logSelection(const QString& button) {
 
 bool Popup_BreakAway::EnableBreakAwayPopup() {
     const auto& config = AppConfig::Instance();
-    return config.CountryType == CountryType::Korea && config.AppType != LanguageType::Korean &&
+    return config.CountryType == CountryType::Korea && !AppConfig::isKoreanEdition() &&
            GuideRunners::get().isRunning(Guide::FirstLearning) && MyAccount::Level() < SettledLevel;
 }
 

@@ -86,7 +86,7 @@ void UIResult::OnClickComplete() {
     const bool goesOn = step().IsContinuous;
     if (LearningTest::IsTest())
         LoadLevelController::LoadLevelLearning();
-    else if (guides.playTutorial)
+    else if (isTutorial())
         goesOn ? continueTutorial() : endTutorialLesson();
     else if (room == RoomType::Classroom)
         goesOn ? continueClassroom() : LoadLevelController::LoadLevelBuilding();

@@ -35,13 +35,8 @@ bool isAvailable() {
     return Landing::isPlugged();
 }
 
-bool isInTutorial() {
-    const auto& tutorial = TutorialController::Instance();
-    return tutorial.playTutorial || tutorial.playFirstLearning;
-}
-
 void reportInviteFailure(const QString& reason) {
-    if (!isInTutorial())
+    if (!isFirstRun())
         Popup_ToastMessage::showString("recommendcode_fail");
     clientLog("Recommendcode Fail - " + reason, ClientLogType::Log);
 }
@@ -222,7 +217,7 @@ void LandingActionManager::sendInviteCode(const QString& code) {
     const auto onAnswer = [code](bool success) {
         if (!success) {
             reportInviteFailure(format("FriendInviteCodeInputReq fail / {0} : {1}", MyAccount::NickName(), code));
-        } else if (!isInTutorial()) {
+        } else if (!isFirstRun()) {
             Popup_ToastMessage::showString("recommendcode_success");
             AnalyticsManager::Instance().logUserAction("Recommendcode Success", {{"code", code}});
         }

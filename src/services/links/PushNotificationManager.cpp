@@ -198,7 +198,7 @@ void PushNotificationManager::CustomerPushOpenedReq(const QString& delivery, con
 
 void PushNotificationManager::SetLearningTimeReminder(QDateTime time, bool isSet) {
     using UtilPlayerPrefs::Type;
-    if (TutorialController::Instance().playTutorial)
+    if (isTutorial())
         return;
 
     CancelReservedPushNotification(ReservedPush::ReapeatPushID);

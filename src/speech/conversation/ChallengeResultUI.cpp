@@ -80,7 +80,7 @@ Routine ChallengeResultUI::PlayExp(Conversation::ResultAnswer resultInfo) {
     const auto finish = [loop, isLevelUp = *resultInfo->levelUp] {
         SoundManager::Instance().StopSFXObject(loop);
         const auto& tutorial = TutorialController::Instance();
-        if (isLevelUp && !tutorial.playTutorial && !tutorial.playFirstLearning_FriendRoom)
+        if (isLevelUp && !isTutorial() && !tutorial.playFirstLearning_FriendRoom)
             PopupCreator::CreateSequencePopup<Popup_UGUI_LevelUp>();
     };
     m_gauge.onFinishedSlider = {this, finish};

@@ -29,7 +29,7 @@ Routine showUnlessHidden(NoticeControl*, Notices notices) {
         co_await emitted(&PopupBaseManager::Instance(), &PopupBaseManager::popupsChanged);
 
     const auto& tutorial = TutorialController::Instance();
-    if (tutorial.playTutorial || tutorial.IsGuideStarting())
+    if (isTutorial() || tutorial.IsGuideStarting())
         co_return;
     notices.removeIf([](const auto& notice) { return !NoticeControl::CheckShow(notice->index); });
     show(notices);

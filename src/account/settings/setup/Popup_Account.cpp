@@ -91,7 +91,7 @@ void Popup_Account::Init(Type type, bool isShowNickName, bool isShowPolicy) {
     const auto nation = GeolocationGetter::Instance().GetCurrentNationInfo();
     AccountSetup::Instance().ThirdPartyOffer = true;
     AccountSetup::Instance().Region = nation->TwoCode;
-    if (config.AppType == LanguageType::Korean)
+    if (AppConfig::isKoreanEdition())
         SetRegion(nation);
 
     if (type == Type::InputReccomender)

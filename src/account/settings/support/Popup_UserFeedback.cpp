@@ -32,7 +32,7 @@ QString jsonMember(const QString& name, const QJsonValue& value) {
 
 bool mayAskAboutCourse() {
     const auto& config = AppConfig::Instance();
-    return !TutorialController::Instance().playTutorial && config.AppType == LanguageType::English &&
+    return !isTutorial() && config.AppType == LanguageType::English &&
            (config.CountryType == CountryType::Korea || config.CountryType == CountryType::Japan) &&
            !OnceDayManager::IsAlreadyRun(OnceDayManager::Type::UserFeedback, 1);
 }

@@ -3,7 +3,7 @@
 #include "model/TutorialController.h"
 
 void HintTextBoxTimer::StartTimer() {
-    if (!TutorialController::Instance().playTutorial)
+    if (!isTutorial())
         StartTimer(DelayTime);
 }
 

@@ -42,7 +42,7 @@ Routine UIMultipleChoice::lockWhileSliding() {
 
 void UIMultipleChoice::OnCompletedTween() {
     EnableClick(true);
-    if (TutorialController::Instance().playTutorial)
+    if (isTutorial())
         Learning->WaitForGradingEvent();
 }
 

@@ -28,7 +28,7 @@ void UISpelling::SetExample(QStringList pieces, UIQuestionBase& row) {
 
 // The tutorial holds the hint's invitation back, but it may be over by the time the learner hesitates.
 void UISpelling::OnCompletedTween() {
-    if (TutorialController::Instance().playTutorial && sheet()->kind() == AnswerSheet::Kind::KoreanLetters)
+    if (isTutorial() && sheet()->kind() == AnswerSheet::Kind::KoreanLetters)
         after(this, TutorialHintDelay, [this] { owner().onProgress(); });
 }
 

@@ -33,7 +33,7 @@ void Listening::Undo() {
 }
 
 void Listening::onChecked(bool isShowCorrect) {
-    if (!TutorialController::Instance().playTutorial) {
+    if (!isTutorial()) {
         auto& analytics = AnalyticsManager::Instance();
         setChunkParameters(isShowCorrect);
         analytics.SetLogEventParameter("Submission", UserAnswer().join(u','));

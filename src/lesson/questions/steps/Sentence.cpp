@@ -84,7 +84,7 @@ void Sentence::onChecked(bool isShowCorrect) {
     auto& analytics = AnalyticsManager::Instance();
     setChunkParameters(isShowCorrect);
     analytics.SetLogEventParameter("Is Show Hint", m_IsShowHint);
-    if (TutorialController::Instance().playTutorial)
+    if (isTutorial())
         reportTutorialCheck();
     else
         analytics.LogLearning("Sentence");

@@ -138,7 +138,7 @@ void Voca::onChecked(bool isShowCorrect) {
     setCheckParameters(isShowCorrect);
     analytics.SetLogEventParameter("Submission", UserAnswer().join(u','));
     analytics.SetLogEventParameter("Is Show Hint", m_IsShowHint);
-    if (TutorialController::Instance().playTutorial)
+    if (isTutorial())
         analytics.LogFirstTimeExperience(isSpelling() ? FirstTimeLog::VocaSpelling : FirstTimeLog::VocaMultipleChoice);
     else
         analytics.LogLearning("Voca " + enumName(InputType));
