@@ -1,5 +1,6 @@
 #include "courses/catalogue/CourseActions.h"
 #include "courses/catalogue/Popup_Courses.h"
+#include "engine/Engine.h"
 #include "engine/Preferences.h"
 #include "engine/UtilPlayerPrefs.h"
 #include "lesson/engine/LearningInfo.h"
@@ -320,6 +321,21 @@ TEST_F(Catalogue, ACourseRecommendedAfterALessonStartsAtOnce) {
     app.waitFor("Popup_ReadyLearning1");
     EXPECT_EQ(MyAccount::CurrentContentsType(), ContentsType::TravelWords);
     EXPECT_EQ(Preferences::GetInt("Change_RecommendedCourse_Count"), 1);
+}
+
+TEST_F(Catalogue, AListThatComesLateOpensNothingOverAnotherHome) {
+    app.signIn();
+    app.server.inject("ServiceContentsInfoListReq", {.cutsOff = true});
+    app.tap("bt_Course");
+    app.waitUntil([&] { return app.server.count("ServiceContentsInfoListReq") == 1; }, "the request");
+    const QPointer<Scene> home = Engine::scenes().activeScene();
+    Engine::scenes().LoadScene("Building");
+    app.waitUntil([&] { return !home; }, "another home");
+    app.waitUntil([&] { return app.server.count("ServiceContentsInfoListReq") == 2; }, "the request sent again");
+    app.step(1);
+    EXPECT_FALSE(app.isShown("Popup_UGUI_Course"));
+    app.waitForHome();
+    openCourseTab();
 }
 
 TEST_F(Catalogue, TheBetaChoiceAsksForEachCardOnceAndNeedsAnAnswer) {

@@ -42,19 +42,17 @@ void DeleteContentsReqeust(ContentsType course) {
 
 void CourseActions::fetchServiceList(std::function<void(const ServiceList&)> onList) {
     // A request that failed is sent again later, and its answer may come after a newer one, or once the learner has
-    // left for another scene. Only the newest request of the scene that is still showing opens a list.
+    // left for another scene. The answer belongs to an object of the scene, which a newer request replaces and which
+    // goes with the scene, so only the newest request of the scene that is still showing opens a list.
     constexpr auto RequestName = "CourseListRequest";
-    const QPointer<Scene> scene = Engine::scenes().activeScene();
     QObject* request = nullptr;
-    if (scene) {
+    if (Scene* scene = Engine::scenes().activeScene()) {
         delete scene->findChild<QObject*>(RequestName, Qt::FindDirectChildrenOnly);
         request = new QObject(scene);
         request->setObjectName(RequestName);
     }
 
-    const auto onAnswer = [scene, onList = std::move(onList)](const ServiceList& list) {
-        if (Engine::scenes().activeScene() != scene)
-            return;
+    const auto onAnswer = [onList = std::move(onList)](const ServiceList& list) {
         if (list->contentsInfoList->isEmpty())
             Popup_ToastMessage::showString("noti_24007");
         else
