@@ -126,7 +126,9 @@ protected:
             secrets.append(room);
     }
 
-    QStringList bensRows() const { return rowsOf(server.dataFolder() + "/LumoraEnglish.sqlite", benId); }
+    QStringList bensRows() const {
+        return rowsOf(TestServer::databasePath(server.dataFolder(), LanguageType::English), benId);
+    }
 
     /// Mia's request, whatever its HTTP status, and the bytes of the answer.
     template <class Req>

@@ -1,4 +1,3 @@
-#include "core/AppConfig.h"
 #include "faults/Player.h"
 #include "lesson/engine/LearningInfo.h"
 #include "model/MyAccount.h"
@@ -91,7 +90,7 @@ public:
 
     QString url() const { return "http://127.0.0.1:" + QString::number(m_port) + '/'; }
     QString databasePath() const {
-        return QString::fromStdString(m_dataFolder) + '/' + AppConfig::editionFolder(LanguageType::English) + ".sqlite";
+        return TestServer::databasePath(QString::fromStdString(m_dataFolder), LanguageType::English);
     }
 
 private:
@@ -112,8 +111,7 @@ protected:
         int combo = 0;
     };
 
-    static Records recordsIn(const QString& databasePath) {
-        Server::Database db(databasePath);
+    static Records recordsIn(Server::Database& db) {
         EXPECT_EQ(db.value<QString>("PRAGMA integrity_check"), "ok");
         Records records{.cards = db.column<int>("SELECT card FROM user_cards ORDER BY card")};
         std::tie(records.exp, records.combo) = *db.row<int, int>("SELECT exp, combo_count FROM learners");
@@ -186,8 +184,7 @@ TEST_F(Killed, TheClientLosesNoFinishedCardAndCountsNoneTwice) {
         }
     }
 
-    const Records records =
-        recordsIn(app.server.dataFolder() + '/' + AppConfig::editionFolder(LanguageType::English) + ".sqlite");
+    const Records records = recordsIn(app.server.db());
     for (const int card : finished)
         EXPECT_TRUE(records.cards.contains(card)) << "card " << card << " was finished and is lost";
     EXPECT_EQ(records.cards, firstCards(int(records.cards.size()))) << "the cards follow each other without a gap";
@@ -243,7 +240,7 @@ TEST_F(Killed, TheServerLosesNoFinishedCardAndCountsNoneTwice) {
     killer.join();
     server.kill();
 
-    const Records records = recordsIn(server.databasePath());
+    const Records records = recordsIn(db);
     EXPECT_EQ(records.cards, firstCards(results))
         << "cards played to their result, in turn: " << testing::PrintToString(played);
     EXPECT_LE(records.combo, results);

@@ -68,9 +68,12 @@ QString TestServer::url(const QString& path) const {
 
 Server::Database& TestServer::db() {
     if (!m_db)
-        m_db =
-            std::make_unique<Server::Database>(m_dataFolder.filePath(AppConfig::editionFolder(m_edition) + ".sqlite"));
+        m_db = std::make_unique<Server::Database>(databasePath(dataFolder(), m_edition));
     return *m_db;
+}
+
+QString TestServer::databasePath(const QString& dataFolder, LanguageType edition) {
+    return dataFolder + '/' + AppConfig::editionFolder(edition) + ".sqlite";
 }
 
 void TestServer::setClock(const QDateTime& time) {

@@ -51,6 +51,8 @@ public:
 
     /// The server's own database, to seed state or to look at it.
     Server::Database& db();
+    /// Where a server with that data folder keeps the edition's database.
+    static QString databasePath(const QString& dataFolder, LanguageType edition);
 
     /// Stops the server's clock at a time.
     void setClock(const QDateTime& time);
