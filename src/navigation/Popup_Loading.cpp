@@ -35,7 +35,8 @@ std::optional<Popup_Loading::Entry> Popup_Loading::entryOf(const Card& card, boo
     if (isVocabulary)
         return Entry{StringExtension::RemoveSlash(card.vocabulary), card.vocaInterpret};
 
-    const auto expression = std::ranges::find(card.explanations, "Expression", &Card::Explanation::title);
+    const auto expression =
+        std::ranges::find(card.explanations, Card::Explanation::ExpressionTitle, &Card::Explanation::title);
     if (expression == card.explanations.end())
         return std::nullopt;
 

@@ -17,6 +17,10 @@ struct Card {
     };
 
     struct Explanation {
+        /// The title of the tip that holds the card's expression, "words = meaning". Screens show it in the learner's
+        /// language.
+        static constexpr auto ExpressionTitle = "Expression";
+
         QString type;
         QString title;
         QJsonValue content;

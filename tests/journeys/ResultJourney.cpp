@@ -18,6 +18,8 @@
 #include "support/Journey.h"
 #include "support/JourneyLesson.h"
 #include "support/SoundLog.h"
+#include "tables/Card.h"
+#include "tables/StringTable.h"
 #include "ui/sound/SoundManager.h"
 
 namespace {
@@ -279,6 +281,11 @@ TEST_F(Results, BonusesAndAveragesShowInEveryLanguage) {
         EXPECT_EQ(shown("go_ListeningScoreBar/tmp_score"), "64");
         EXPECT_EQ(shown("go_SentenceScoreBar/tmp_score"), shown("go_SentenceScoreBar/tmp_user_score"));
         EXPECT_TRUE(app.isShown("sp_ExpEvent"));
+
+        app.tap("bt_ExplanationTab");
+        app.waitUntilTextShows(StringTable::GetString("explanation_expression"));
+        EXPECT_FALSE(app.showsText(Card::Explanation::ExpressionTitle));
+        app.screenshot(QString("Result_Explanation_") + name);
     }
 }
 

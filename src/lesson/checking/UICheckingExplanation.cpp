@@ -4,6 +4,7 @@
 #include "lesson/engine/LearningInfo.h"
 #include "lesson/engine/LearningManager.h"
 #include "lesson/engine/LessonPorts.h"
+#include "tables/StringTable.h"
 
 void UICheckingExplanation::Init(const std::shared_ptr<Card>& card, bool activeBottomButtons) {
     if (!card)
@@ -13,9 +14,12 @@ void UICheckingExplanation::Init(const std::shared_ptr<Card>& card, bool activeB
     m_interpretation = card->sentenceInterpret;
     m_areBottomButtonsShown = activeBottomButtons;
     m_tips.clear();
-    for (const Card::Explanation& tip : card->explanations)
-        m_tips.append(
-            QVariantMap{{"title", tip.title}, {"content", tip.content.toVariant().toStringList().join('\n')}});
+    for (const Card::Explanation& tip : card->explanations) {
+        const QString title = tip.title == Card::Explanation::ExpressionTitle
+                                  ? StringTable::GetString("explanation_expression")
+                                  : tip.title;
+        m_tips.append(QVariantMap{{"title", title}, {"content", tip.content.toVariant().toStringList().join('\n')}});
+    }
     emit filled();
 }
 

@@ -46,7 +46,7 @@ TEST_F(Navigation, TheLoadingWordComesFromTheCardsExpression) {
         {"", sentence},
     };
     for (const auto& [content, entry] : cases) {
-        card.explanations = {{.title = "Expression", .content = content}};
+        card.explanations = {{.title = Card::Explanation::ExpressionTitle, .content = content}};
         EXPECT_EQ(Popup_Loading::entryOf(card, false), entry) << content.toStdString();
     }
 }
