@@ -29,7 +29,10 @@ QString versionOf(const StringTable::Texts& texts) {
     return QString::fromLatin1(hash.result().toHex().left(VersionLength));
 }
 
-StringDataAck stringData(Call&, const StringDataReq& request) {
+/// The game asks for the texts of the language that its screens speak, which it announces.
+StringDataAck stringData(Call& call, const StringDataReq& request) {
+    StringDataReq asked = request;
+    call.announce(asked);
     const StringTable::Texts texts = StringTable::builtInTexts(request.languageType);
     StringDataAck ack{.stringVersion = versionOf(texts)};
     if (*request.localStringVersion != *ack.stringVersion)

@@ -25,6 +25,13 @@ constexpr Sql Tables = R"(
     );
 )";
 
+constexpr Sql ScreenLanguages = R"(
+    CREATE TABLE screen_languages ( -- what the learner's game last asked for its texts in
+        learner_id INTEGER PRIMARY KEY REFERENCES learners ON DELETE CASCADE,
+        language INTEGER NOT NULL
+    );
+)";
+
 constexpr Sql Welcome = R"(
     INSERT INTO notices (language, title, message) VALUES
         (0, 'Lumora에 오신 것을 환영해요!', '교실에서 새 카드를 배우고, 복습실에서 잊기 전에 다시 만나 보세요. ' ||
@@ -36,22 +43,31 @@ constexpr Sql Welcome = R"(
 )";
 
 /// Notices are written in three languages; everyone else reads the English ones. Until a learner has chosen a
-/// language, the country tells it.
-LanguageType noticeLanguage(const Learner& learner) {
-    if (!learner.uiLanguage && learner.country == CountryType::Korea)
-        return LanguageType::Korean;
-    if (!learner.uiLanguage && learner.country == CountryType::Japan)
-        return LanguageType::Japanese;
-    const bool isTranslated =
-        learner.uiLanguage == LanguageType::Korean || learner.uiLanguage == LanguageType::Japanese;
-    return isTranslated ? *learner.uiLanguage : LanguageType::English;
+/// language, the country tells it, and where it tells nothing (the Korean edition asks for none) the game's screens do.
+LanguageType noticeLanguage(Call& call) {
+    const Learner& learner = call.me();
+    std::optional<LanguageType> language = learner.uiLanguage;
+    if (!language && learner.country == CountryType::Korea)
+        language = LanguageType::Korean;
+    if (!language && learner.country == CountryType::Japan)
+        language = LanguageType::Japanese;
+    if (!language)
+        language =
+            call.db.value<LanguageType>("SELECT language FROM screen_languages WHERE learner_id = ?", learner.id);
+    const bool isTranslated = language == LanguageType::Korean || language == LanguageType::Japanese;
+    return isTranslated ? *language : LanguageType::English;
+}
+
+void noteScreenLanguage(Call& call, StringDataReq& request) {
+    if (call.session.isSignedIn() && request.languageType.isSet())
+        call.db.run("REPLACE INTO screen_languages VALUES (?, ?)", call.me().id, request.languageType);
 }
 
 NoticeInfoAck notices(Call& call, const NoticeInfoReq&) {
     const auto rows = call.db.rows<qint64, QString, QString, QString, QString, QString>(
         "SELECT id, title, message, image_path, link_type, link FROM notices "
         "WHERE language IS NULL OR language = ? ORDER BY id",
-        noticeLanguage(call.me()));
+        noticeLanguage(call));
     QList<NoticeInfoPtr> list;
     for (const auto& [id, title, message, image, linkType, link] : rows) {
         list.append(std::make_shared<NoticeInfo>(NoticeInfo{.index = id,
@@ -82,10 +98,11 @@ TutoringParticipationCheckAck joinTutoring(Call& call, const TutoringParticipati
 } // namespace
 
 void serveNotices(Router& router) {
-    router.tables("Notices", {Tables, Welcome});
+    router.tables("Notices", {Tables, Welcome, ScreenLanguages});
     router.on(&notices);
     router.on(&confirm);
     router.on(&joinTutoring);
+    router.when(&noteScreenLanguage);
 }
 
 } // namespace Server

@@ -227,6 +227,18 @@ TEST_F(SettingsScreens, InKoreaEverythingSpeaksKorean) {
     app.screenshot("Settings_Korean_Inquiry");
 }
 
+TEST_F(SettingsScreens, TheWelcomeSpeaksTheScreensLanguageWhereTheCountryDoesNotTellIt) {
+    // The Korean edition does not ask for the country, and this learner has chosen no language yet.
+    const QStringList korean{"--edition", "korean"};
+    app.launchBare(korean);
+    UtilPlayerPrefs::SetUILanguageType(LanguageType::Japanese);
+    app.signIn(korean);
+    EXPECT_EQ(
+        app.waitForText("tmp_Notice"),
+        *app.server.db().value<QString>("SELECT message FROM notices WHERE language = ?", LanguageType::Japanese));
+    app.screenshot("Notice_Welcome_ja");
+}
+
 TEST_F(SettingsScreens, WithdrawalAsksTwiceAndRemovesTheAccount) {
     app.signIn();
     const QByteArray learner = MyAccount::UserGUID();
