@@ -57,7 +57,7 @@ SheetFrame {
             objectName: "tmp_CreateEmail"
             Layout.fillWidth: true
             visible: view.popup.createEmailShown
-            text: "In Dev : 회원가입"
+            text: Strings.get("signup")
             size: Theme.textSmall
             color: Theme.muted
             onClicked: view.popup.OnClickCreateAccount()

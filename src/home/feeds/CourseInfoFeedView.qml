@@ -76,7 +76,7 @@ Item {
                 x: -Theme.gap
                 y: -Theme.gap
                 visible: view.feed.isNew
-                text: "NEW"
+                text: Strings.get("catalogue_new")
             }
         }
         FitLabel {
