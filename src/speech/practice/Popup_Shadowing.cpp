@@ -14,6 +14,7 @@
 #include "services/analytics/AnalyticsManager.h"
 #include "services/remote/RemoteConfigManager.h"
 #include "speech/conversation/ConversationItemControl.h"
+#include "speech/recording/AudioPlayer.h"
 #include "speech/recording/MicrophonePermission.h"
 #include "speech/recording/VoiceRecordPlayer.h"
 #include "tables/ContentsTable.h"
@@ -307,18 +308,10 @@ void Popup_Shadowing::OnClickUnderLine(int wordIndex) {
 
 void Popup_Shadowing::PlayNativeWordSound(int wordIndex) {
     if (line() && NativeScoreResult && wordIndex < NativeScoreResult->ResultWords().size())
-        playWord(line()->GetNativeAudioClip(), NativeScoreResult->ResultWords().at(wordIndex));
+        playWord(m_wordPlayer, line()->GetNativeAudioClip(), NativeScoreResult->ResultWords().at(wordIndex));
 }
 
 void Popup_Shadowing::PlayVoiceWord(const Speech::WordsItem& word) {
     if (m_hasVoice)
-        playWord(VoiceRecordPlayer::Instance().RecordedAudioClip, word);
-}
-
-void Popup_Shadowing::playWord(const AudioClipPtr& clip, const Speech::WordsItem& word) {
-    m_wordPlayer.setClip(clip);
-    m_wordPlayer.setVolume(MyAccount::GetNativeVoice());
-    m_wordPlayer.setTime(word.StartTimeAudio());
-    m_wordPlayer.Play();
-    m_wordPlayer.endAfter(word.DurationAudio());
+        playWord(m_wordPlayer, VoiceRecordPlayer::Instance().RecordedAudioClip, word);
 }

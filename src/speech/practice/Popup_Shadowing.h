@@ -72,7 +72,6 @@ private:
 
     void PlayNativeWordSound(int wordIndex);
     void PlayVoiceWord(const Speech::WordsItem& word);
-    void playWord(const AudioClipPtr& clip, const Speech::WordsItem& word);
 
     SpeakingButtonControl m_button{this};
     SpeechTooltipControl m_tooltip{this};

@@ -1,5 +1,18 @@
 #include "speech/recording/AudioPlayer.h"
 
+#include "hearing/ScoreResult.h"
+#include "model/MyAccount.h"
+
+void playWord(AudioSource& player, const AudioClipPtr& clip, const Speech::WordsItem& word) {
+    if (!clip)
+        return;
+    player.setClip(clip);
+    player.setVolume(MyAccount::GetNativeVoice());
+    player.setTime(word.StartTimeAudio());
+    player.Play();
+    player.endAfter(word.DurationAudio());
+}
+
 AudioPlayer::AudioPlayer(QObject* parent) : QObject(parent) {
     connect(&m_output, &AudioSource::finished, this, [this] { finish(true); });
 }

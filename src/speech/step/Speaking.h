@@ -123,7 +123,6 @@ private:
     // SpeakingSounds.cpp
     Routine loadNativeClip();
     Routine playNative();
-    void playStretch(const AudioClipPtr& clip, const Speech::WordsItem& word);
 
     SpeakingState m_State = SpeakingState::PlayingNative;
     AudioSource m_wordPlayer;

@@ -7,6 +7,7 @@
 #include "model/MyAccount.h"
 #include "protocol/Answering.h"
 #include "speech/conversation/SpeakingConversationControl.h"
+#include "speech/recording/AudioPlayer.h"
 #include "speech/recording/SaveWav.h"
 #include "speech/recording/VoiceRecordPlayer.h"
 #include "speech/step/Speaking.h"
@@ -101,23 +102,13 @@ void Speaking::playRecording() {
     m_wordPlayer.Play();
 }
 
-void Speaking::playStretch(const AudioClipPtr& clip, const Speech::WordsItem& word) {
-    if (!clip)
-        return;
-    m_wordPlayer.setClip(clip);
-    m_wordPlayer.setVolume(MyAccount::GetNativeVoice());
-    m_wordPlayer.setTime(word.StartTimeAudio());
-    m_wordPlayer.Play();
-    m_wordPlayer.endAfter(word.DurationAudio());
-}
-
 void Speaking::PlayNativeWordSound(int wordIndex) {
     if (NativeScoreResult && wordIndex >= 0 && wordIndex < NativeScoreResult->ResultWords().size())
-        playStretch(cardClip(), NativeScoreResult->ResultWords().at(wordIndex));
+        playWord(m_wordPlayer, cardClip(), NativeScoreResult->ResultWords().at(wordIndex));
 }
 
 void Speaking::PlayVoiceWord(const Speech::WordsItem& word) {
-    playStretch(VoiceRecordPlayer::Instance().RecordedAudioClip, word);
+    playWord(m_wordPlayer, VoiceRecordPlayer::Instance().RecordedAudioClip, word);
 }
 
 void Speaking::PlayVoiceWord(int wordIndex) {
