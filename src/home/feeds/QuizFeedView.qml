@@ -43,7 +43,7 @@ FeedRoom {
         face: Theme.surface
         text: view.feed.type === QuizFeed.Exam
               ? Strings.get(view.feed.englishEdition ? "ui_text_qelt_title" : "ui_text_jyrt_title")
-              : view.feed.type === QuizFeed.Challenge ? Strings.get("ui_text_challenge_room") : "Challenge"
+              : Strings.get(view.feed.type === QuizFeed.Challenge ? "ui_text_challenge_room" : "home_take_challenge")
         onClicked: view.feed.OnClickChallenge()
     }
 }
