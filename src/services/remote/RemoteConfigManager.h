@@ -105,8 +105,10 @@ public:
     int GetIntValue(KeyType key) const;
     double GetDoubleValue(KeyType key) const;
 
-private:
+    /// Takes the fetch's answer: a JSON object whose values replace the defaults that they name.
     void onFetched(const HttpResponse& response);
+
+private:
     void activate(const QJsonObject& values);
 
     QHash<QString, QString> m_values;
