@@ -12,6 +12,9 @@ Flickable {
     // How far the roof has slid under the top bar.
     readonly property real underTopBar: Math.max(0, Theme.barHeight - (floors.y - contentY))
     readonly property color wall: Qt.tint("#7C6A9C", Qt.alpha("#3A3366", night))
+    // In a window taller than the canvas each room is taller too, by a share of the extra height, so that a new
+    // learner's few rooms still fill it. What lies above the ground grows with the rooms.
+    readonly property real roomGrowth: Math.max(0, Math.min(160, (height - Theme.canvasHeight + Theme.tabBarHeight) / 3))
     // How far the view is scrolled up from the ground.
     property real lift: 0
     property bool following: false
@@ -37,7 +40,9 @@ Flickable {
         function onScrollRequested(height: int, milliseconds: int) {
             floors.forceLayout()
             view.cancelFlick()
-            glide.to = Math.max(0, Math.min(height - view.height / 2, view.contentHeight - view.height))
+            const ground = view.home.building.groundHeight
+            const grown = ground + Math.max(0, height - ground) * (1 + view.roomGrowth / view.home.building.rowHeight)
+            glide.to = Math.max(0, Math.min(grown - view.height / 2, view.contentHeight - view.height))
             glide.duration = milliseconds
             glide.restart()
             if (milliseconds === 0)

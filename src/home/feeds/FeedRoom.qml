@@ -21,7 +21,7 @@ Item {
     readonly property real residentX: 668
     readonly property real learnerX: 822
 
-    height: building.home.building.rowHeight
+    height: building.home.building.rowHeight + building.roomGrowth
 
     Rectangle {
         x: 30
@@ -53,77 +53,112 @@ Item {
             Rectangle {
                 id: room
 
+                // Where the wall meets the floor, from the top.
+                readonly property real floorLine: (height - 340 + 291) / height
+
                 objectName: "tr_Room"
                 anchors.centerIn: parent
                 width: Theme.contentWidth
-                height: 340
+                height: 340 + storey.building.roomGrowth
                 radius: 16
                 gradient: Gradient {
                     GradientStop { position: 0; color: Qt.lighter(storey.wall, 1.03) }
-                    GradientStop { position: 0.855; color: storey.wall }
-                    GradientStop { position: 0.856; color: storey.floor }
+                    GradientStop { position: room.floorLine; color: storey.wall }
+                    GradientStop { position: room.floorLine + 0.001; color: storey.floor }
                 }
 
-                Rectangle {
-                    y: 282
-                    width: parent.width
-                    height: 11
-                    color: Qt.alpha(Theme.surface, 0.75)
-                }
-                Art { width: 960; height: 340; source: storey.furniture ? `art/${storey.furniture}.svg` : "" }
-                FitLabel {
-                    id: name
-
-                    objectName: "t_Title"
-                    x: 36
-                    y: 20
-                    width: 370
-                    height: 72
-                    size: Theme.textTitle
-                    strong: true
-                }
-                FitLabel {
-                    id: hint
-
-                    objectName: "t_Note"
-                    x: name.x
-                    y: 90
-                    width: name.width
-                    size: 34
-                    color: Qt.darker(Theme.muted, 1.15)
-                }
-                Item {
-                    id: things
-
-                    anchors.fill: parent
-                }
-                RoomAvatar {
-                    objectName: "npc"
-                    footX: storey.residentX
-                    control: storey.base.npc
-                }
+                // A higher ceiling has a lamp.
                 Repeater {
-                    model: storey.me.room === storey.base ? 1 : 0
+                    model: room.height - stage.height >= 80 ? 1 : 0
 
-                    RoomAvatar {
-                        objectName: "myAvatar"
-                        footX: storey.learnerX
-                        control: storey.me
+                    Item {
+                        x: 760
+                        width: 80
+                        height: room.height - stage.height - 4
+
+                        Rectangle {
+                            anchors.horizontalCenter: parent.horizontalCenter
+                            width: 4
+                            height: parent.height - 44
+                            color: Qt.darker(storey.floor, 1.4)
+                        }
+                        Emoji {
+                            anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom }
+                            text: "💡"
+                            size: 56
+                            rotation: 180
+                        }
                     }
                 }
-                Panel {
-                    id: thrownCard
+                // The floor and all that stands on it; a taller room has a higher ceiling.
+                Item {
+                    id: stage
 
-                    property real flight
+                    y: parent.height - height
+                    width: parent.width
+                    height: 340
 
-                    x: storey.residentX + 30 + (storey.learnerX - storey.residentX - 60) * flight - width / 2
-                    y: 190 - 130 * Math.sin(Math.PI * flight)
-                    width: 48
-                    height: 62
-                    radius: 10
-                    border.color: Theme.gold
-                    rotation: 360 * flight
-                    visible: toss.running
+                    Rectangle {
+                        y: 282
+                        width: parent.width
+                        height: 11
+                        color: Qt.alpha(Theme.surface, 0.75)
+                    }
+                    Art { width: 960; height: 340; source: storey.furniture ? `art/${storey.furniture}.svg` : "" }
+                    FitLabel {
+                        id: name
+
+                        objectName: "t_Title"
+                        x: 36
+                        y: 20
+                        width: 370
+                        height: 72
+                        size: Theme.textTitle
+                        strong: true
+                    }
+                    FitLabel {
+                        id: hint
+
+                        objectName: "t_Note"
+                        x: name.x
+                        y: 90
+                        width: name.width
+                        size: 34
+                        color: Qt.darker(Theme.muted, 1.15)
+                    }
+                    Item {
+                        id: things
+
+                        anchors.fill: parent
+                    }
+                    RoomAvatar {
+                        objectName: "npc"
+                        footX: storey.residentX
+                        control: storey.base.npc
+                    }
+                    Repeater {
+                        model: storey.me.room === storey.base ? 1 : 0
+
+                        RoomAvatar {
+                            objectName: "myAvatar"
+                            footX: storey.learnerX
+                            control: storey.me
+                        }
+                    }
+                    Panel {
+                        id: thrownCard
+
+                        property real flight
+
+                        x: storey.residentX + 30 + (storey.learnerX - storey.residentX - 60) * flight - width / 2
+                        y: 190 - 130 * Math.sin(Math.PI * flight)
+                        width: 48
+                        height: 62
+                        radius: 10
+                        border.color: Theme.gold
+                        rotation: 360 * flight
+                        visible: toss.running
+                    }
                 }
             }
         }
