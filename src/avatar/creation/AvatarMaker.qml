@@ -89,8 +89,9 @@ ColumnLayout {
             GradientStop { position: 1; color: Theme.skySoft }
         }
 
+        // Behind the avatar, which stands on the floor however tall the stage is.
         Rectangle {
-            anchors.centerIn: parent
+            anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 175 }
             width: 760
             height: width
             radius: width / 2
