@@ -162,6 +162,7 @@ TEST_F(Lesson, AWrongAnswerBreaksTheComboAndCostsPoints) {
 TEST_F(Lesson, ABeginnersFreeErrorCheckSparesTheComboButNotTheScore) {
     begin({.combo = 6, .goldKeys = 0});
     fillAnswer(app, false);
+    EXPECT_EQ(app.waitForText("t_CheckingIncorrectPrice"), "Free");
     app.tap("bt_CheckIncorrect");
     retryStep(app);
     playToResult(app);

@@ -20,6 +20,8 @@ PopupFrame {
                 readonly property string basicTitle: Strings.get("ui_text_course_tab_basic")
 
                 Layout.alignment: Qt.AlignHCenter
+                // A single tab would only look like a button that does nothing.
+                visible: view.popup.hasChallengeTab
                 titles: view.popup.hasChallengeTab ? [basicTitle, Strings.get("ui_text_course_tab_challenge")] : [basicTitle]
                 names: ["tg_Original", "tg_Challenge"]
                 currentIndex: view.popup.showsChallenges ? 1 : 0

@@ -78,12 +78,14 @@ Item {
 
                 Emoji {
                     anchors.verticalCenter: parent.verticalCenter
+                    visible: view.screen.errorCheckPrice > 0
                     text: Theme.goldKeyEmoji
                     size: Theme.textSmall
                 }
                 Label {
                     objectName: "t_CheckingIncorrectPrice"
-                    text: "x" + view.screen.errorCheckPrice
+                    text: view.screen.errorCheckPrice > 0 ? "x" + view.screen.errorCheckPrice
+                                                          : Strings.get("learning_error_check_free")
                     size: Theme.textSmall
                     strong: true
                 }

@@ -27,7 +27,7 @@ void followUp(Action action, const QString& function) {
     switch (action) {
     case Action::None:
     case Action::Refresh: break;
-    case Action::NoticeMessage: Popup_ToastMessage::show("처리가 완료되있습니다"); break;
+    case Action::NoticeMessage: Popup_ToastMessage::showString("qa_console_done"); break;
     case Action::ReLogin:
         if (function == "GuideTutorialReset")
             setGuidesComplete(false);
