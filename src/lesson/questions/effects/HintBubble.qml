@@ -1,11 +1,12 @@
 import QtQuick
 import Lumora.Ui
 
-// A dark speech bubble whose tail points down from `tailX`.
+// A dark speech bubble whose tail points down from `tailX`, or up.
 Rectangle {
     id: bubble
     property alias text: label.markup
     property real tailX: width / 2
+    property bool tailUp: false
     property real maximumWidth: 760
     property real verticalPadding: Theme.gapSmall
 
@@ -16,7 +17,7 @@ Rectangle {
 
     Rectangle {
         x: bubble.tailX - width / 2
-        anchors.verticalCenter: parent.bottom
+        anchors.verticalCenter: bubble.tailUp ? parent.top : parent.bottom
         width: 28
         height: width
         rotation: 45
