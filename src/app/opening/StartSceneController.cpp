@@ -1,20 +1,28 @@
 #include "app/opening/StartSceneController.h"
 
 #include "account/signin/LoginManager.h"
+#include "account/signin/Popup_Login.h"
 #include "app/opening/Splash.h"
 #include "core/UtilApp.h"
 #include "engine/UtilPlayerPrefs.h"
 #include "model/MyAccount.h"
 #include "services/remote/GeolocationGetter.h"
 #include "services/remote/RemoteConfigManager.h"
+#include "ui/popup/PopupBaseManager.h"
 
 void StartSceneController::Start() {
+    connect(&PopupBaseManager::Instance(), &PopupBaseManager::popupsChanged, this,
+            &StartSceneController::dialogueChanged, Qt::UniqueConnection);
     MyAccount::SetAccountData(nullptr);
     GeolocationGetter::Instance().Init();
     if (UtilApp::CanConnect())
         StartVersionCheck();
     else if (test.test)
         applyTestSwitches();
+}
+
+bool StartSceneController::isDialogueShown() const {
+    return !Popup_Login::Exists();
 }
 
 void StartSceneController::StartVersionCheck() {

@@ -10,6 +10,8 @@ class StartSceneController : public Scene {
     QML_ELEMENT
     Q_PROPERTY(SplashControl* panel READ panel CONSTANT)
     Q_PROPERTY(StartAnimationControl* animation READ animation CONSTANT)
+    /// The sign-in sheet lies over the town, where the sample dialogue would peek out from under it.
+    Q_PROPERTY(bool dialogueShown READ isDialogueShown NOTIFY dialogueChanged)
 public:
     /// A developer's switches for a build without a server.
     struct Test {
@@ -28,6 +30,10 @@ public:
 
     SplashControl* panel() { return &m_panel; }
     StartAnimationControl* animation() { return &m_animation; }
+    bool isDialogueShown() const;
+
+signals:
+    void dialogueChanged();
 
 private:
     Routine StartDownloadCheck();

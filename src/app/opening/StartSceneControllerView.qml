@@ -62,8 +62,16 @@ Rectangle {
         height: 1160
         source: "art/town.svg"
 
-        Bubble { objectName: "t_Text_0"; x: Theme.margin; y: 300 - height; text: view.panel.question; color: Theme.surface; delay: 100 }
-        Bubble { objectName: "t_Text_1"; x: town.width - width - Theme.margin; y: 430 - height; text: view.panel.reply; color: Theme.primary; fromRight: true; delay: 350 }
+        Item {
+            anchors.fill: parent
+            visible: opacity > 0
+            opacity: view.scene.dialogueShown ? 1 : 0
+
+            Behavior on opacity { NumberAnimation { duration: Theme.normal } }
+
+            Bubble { objectName: "t_Text_0"; x: Theme.margin; y: 300 - height; text: view.panel.question; color: Theme.surface; delay: 100 }
+            Bubble { objectName: "t_Text_1"; x: town.width - width - Theme.margin; y: 430 - height; text: view.panel.reply; color: Theme.primary; fromRight: true; delay: 350 }
+        }
     }
     Art { y: 40; width: Theme.canvasWidth; height: 260; source: "art/clouds.svg" }
 
