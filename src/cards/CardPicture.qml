@@ -29,11 +29,6 @@ Rectangle {
             anchors.fill: parent
             crop: true
             radius: frame.radius
-            // Painted at the size that the screen draws it, not at canvas size.
-            textureSize {
-                width: Math.max(1, Math.ceil(width * Theme.pixelScale))
-                height: Math.max(1, Math.ceil(height * Theme.pixelScale))
-            }
         }
     }
 }

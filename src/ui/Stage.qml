@@ -1,5 +1,6 @@
 import QtQuick
 import Lumora.Ui
+import Lumora.Content
 
 // The canvas that everything is drawn on, scaled to the window. A tall window gives it more height.
 Item {
@@ -28,6 +29,7 @@ Item {
     Binding { target: stage.Window.window; property: "color"; value: Theme.backdrop }
     Binding { target: Theme; property: "fontFamily"; value: StringSource.fontFamily }
     Binding { target: Theme; property: "pixelScale"; value: Math.ceil(stage.scale * Screen.devicePixelRatio * 8) / 8 }
+    Binding { target: PictureScale; property: "pixelsPerUnit"; value: Theme.pixelScale }
 
     Rectangle {
         id: scenes
