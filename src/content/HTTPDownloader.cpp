@@ -11,14 +11,18 @@
 #include "protocol/Common.h"
 #include "tables/Card.h"
 
+#include <QBuffer>
+#include <QFutureWatcher>
+#include <QImageReader>
+#include <QPromise>
+#include <QScopeGuard>
+#include <QThreadPool>
 #include <QtEndian>
 
 namespace {
 
 constexpr double FirstRetryPause = 0.1;
 constexpr double RetryPauseGrowth = 3;
-/// A picture no larger than this either way is taken for a failed decode.
-constexpr int BrokenPictureSize = 32;
 constexpr int MaxCallStackLength = 1024;
 
 QString describeCardFailure(const WebRequest& request) {
@@ -47,6 +51,36 @@ HTTPDownloader::CardInfos referencesOf(const HTTPDownloader::UserCards& cards) {
             references.append(card->baseCardInfo.ptr());
     }
     return references;
+}
+
+/// A picture whose shorter side is no longer than this is taken for a failed decode.
+constexpr int BrokenPictureSize = 32;
+
+/// The size to read a picture at, so that it still fills `drawn` (empty: whole). It is never read larger, nor so small
+/// that it would be taken for a failed one.
+QSize readingSize(QSize whole, QSize drawn) {
+    if (drawn.isEmpty() || whole.isEmpty())
+        return whole;
+    const QSize least = whole.scaled(BrokenPictureSize + 1, BrokenPictureSize + 1, Qt::KeepAspectRatioByExpanding);
+    const QSize scaled = whole.scaled(drawn, Qt::KeepAspectRatioByExpanding).expandedTo(least);
+    return scaled.width() < whole.width() ? scaled : whole;
+}
+
+/// Reading a picture takes milliseconds that a frame cannot spare. The picture is null if it cannot be read.
+QFuture<std::pair<QImage, QSize>> readInBackground(QByteArray bytes, QSize drawn) {
+    auto reading = std::make_shared<QPromise<std::pair<QImage, QSize>>>();
+    reading->start();
+    QThreadPool::globalInstance()->start([reading, bytes = std::move(bytes), drawn, work = BackgroundWork()] {
+        QBuffer buffer;
+        buffer.setData(bytes);
+        QImageReader reader(&buffer);
+        const QSize whole = reader.size();
+        if (const QSize size = readingSize(whole, drawn); size != whole)
+            reader.setScaledSize(size);
+        reading->addResult(std::pair(reader.read(), whole));
+        reading->finish();
+    });
+    return reading->future();
 }
 
 template <class T>
@@ -205,23 +239,52 @@ Routine HTTPDownloader::fetchCard(QString url, DescribeFailure describe, Callbac
 Routine HTTPDownloader::showImage(QString url, QPointer<RawImage> widget, int tries, Callback<QImage> callback) {
     if (url.isEmpty())
         co_return;
-    QImage texture = cached(m_textures, url);
-    if (widget && std::min(texture.width(), texture.height()) > BrokenPictureSize) {
+    // A picture that another request is reading already comes from there.
+    if (m_picturesOnTheWay.contains(url))
+        co_await until([this, url] { return !m_picturesOnTheWay.contains(url); });
+    const QSize drawn = widget ? widget->drawnSize() : QSize();
+    const Picture* kept = m_textures.object(QUrl(url));
+    QImage texture = kept ? kept->image : QImage();
+    const bool isLargeEnough = kept && readingSize(kept->whole, drawn).width() <= texture.width();
+    if (widget && isLargeEnough && std::min(texture.width(), texture.height()) > BrokenPictureSize) {
         widget->setTexture(texture);
         callback(texture);
         co_return;
     }
-    if (widget && !texture.isNull())
+    if (widget && !texture.isNull() && isLargeEnough)
         widget->setTexture({});
     if (widget)
         widget->await(url);
 
-    texture = {};
-    co_await fetch(url, tries, [&](const WebRequest& request) {
-        return request.isSuccess() && texture.loadFromData(request.body());
+    m_picturesOnTheWay.insert(url);
+    // The routine may end with the downloader.
+    const auto arrived = qScopeGuard([self = QPointer(this), url] {
+        if (self)
+            self->m_picturesOnTheWay.remove(url);
     });
+    QSize whole;
+    texture = {};
+    // One that cannot be read is fetched again, as a failed request is.
+    for (double pause = FirstRetryPause; texture.isNull() && tries-- > 0; pause *= RetryPauseGrowth) {
+        QByteArray body;
+        co_await fetch(url, 1, [&body](const WebRequest& request) {
+            if (request.isSuccess())
+                body = request.body();
+            return true;
+        });
+        if (!body.isEmpty()) {
+            QFutureWatcher<std::pair<QImage, QSize>> reading;
+            reading.setFuture(readInBackground(std::move(body), drawn));
+            co_await emitted(&reading, &QFutureWatcherBase::finished);
+            if (reading.future().resultCount() > 0)
+                std::tie(texture, whole) = reading.result();
+        }
+        if (texture.isNull() && tries > 0)
+            co_await seconds(pause);
+    }
     if (!texture.isNull()) {
-        m_textures.insert(QUrl(url), new QImage(texture), texture.sizeInBytes());
+        m_textures.insert(QUrl(url), new Picture{texture, whole.isValid() ? whole : texture.size()},
+                          texture.sizeInBytes());
         if (widget && widget->awaits(url))
             widget->setTexture(texture);
     }

@@ -7,6 +7,7 @@
 
 #include <QCache>
 #include <QImage>
+#include <QSet>
 #include <QUrl>
 
 #include <source_location>
@@ -27,9 +28,11 @@ class HTTPDownloader : public QObject, public GenericMonoSingleton<HTTPDownloade
 public:
     static constexpr bool KeepAcrossScenes = true;
     static constexpr int MaxTries = 5;
-    /// Bounds of what is kept in memory: records by number, pictures and sounds by their size in bytes.
+    /// Bounds of what is kept in memory: records by number, pictures and sounds by their size in bytes. Pictures are
+    /// read off the main thread and no larger than they are drawn, so one that has to be read again costs a frame
+    /// nothing: the bound holds what a lesson, its result and home show, a few cards' pictures and the covers.
     static constexpr qsizetype MaxCards = 1000;
-    static constexpr qsizetype MaxPictureBytes = 16 << 20;
+    static constexpr qsizetype MaxPictureBytes = 8 << 20;
     static constexpr qsizetype MaxSoundBytes = 4 << 20;
 
     using CardPtr = std::shared_ptr<Card>;
@@ -47,7 +50,8 @@ public:
     CardPtr GetRandomCard(ContentsType contentsType) const;
     void ClearCards() { m_cards.clear(); }
 
-    /// Shows the picture on `widget`. Without a widget it is always fetched. An empty address does nothing.
+    /// Shows the picture on `widget`, read no larger than the widget's drawn size needs. Without a widget it is always
+    /// fetched, whole. An empty address does nothing.
     Routine RequestImage(QString url, QPointer<RawImage> widget, Callback<QImage> callback = {});
     /// The same with a single try.
     Routine RequestImagesAsync(QString url, QPointer<RawImage> widget);
@@ -83,7 +87,14 @@ private:
     Routine fetchAudio(QString url, AudioCache* cache, Callback<AudioClipPtr> callback);
 
     QCache<QUrl, CardPtr> m_cards{MaxCards};
-    QCache<QUrl, QImage> m_textures{MaxPictureBytes};
+    /// A picture as it was read, and the size of the whole picture.
+    struct Picture {
+        QImage image;
+        QSize whole;
+    };
+
+    QCache<QUrl, Picture> m_textures{MaxPictureBytes};
+    QSet<QString> m_picturesOnTheWay;
     AudioCache m_sentenceAudio{MaxSoundBytes};
     AudioCache m_vocaAudio{MaxSoundBytes};
     QString m_errorMessage;

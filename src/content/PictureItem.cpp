@@ -7,6 +7,7 @@
 PictureItem::PictureItem(QQuickItem* parent) : QQuickPaintedItem(parent) {
     connect(this, &PictureItem::sourceChanged, this, &PictureItem::load);
     connect(this, &PictureItem::shapeChanged, this, [this] { update(); });
+    connect(this, &QQuickPaintedItem::textureSizeChanged, this, &PictureItem::fitReading);
     setImage(nullptr);
 }
 
@@ -60,7 +61,23 @@ void PictureItem::load() {
     if (m_version >= 0 && !m_url.isEmpty())
         m_ownImage.StartDownload(objectName(), m_url, m_version);
     else if (!m_url.isEmpty())
-        m_request = HTTPDownloader::Instance().RequestImage(m_url, &m_ownImage);
+        requestDrawnSize();
+}
+
+void PictureItem::requestDrawnSize() {
+    m_request.stop();
+    // Before it has a size it needs the whole picture.
+    m_ownImage.setDrawnSize(width() > 0 && height() > 0 ? textureSize() : QSize());
+    m_request = HTTPDownloader::Instance().RequestImage(m_url, &m_ownImage);
+}
+
+void PictureItem::fitReading() {
+    // A picture read for a smaller size is read again once the item has grown past it.
+    const QSize read = m_ownImage.drawnSize();
+    const QSize now = textureSize();
+    if (isComponentComplete() && m_version < 0 && !m_url.isEmpty() && read.isValid() &&
+        (now.width() > read.width() || now.height() > read.height()))
+        requestDrawnSize();
 }
 
 void PictureItem::refresh() {

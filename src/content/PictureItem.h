@@ -4,7 +4,8 @@
 
 #include <QQuickPaintedItem>
 
-/// Draws a picture that a controller holds, or loads one by itself. Views use it as DownloadedImage.
+/// Draws a picture that a controller holds, or loads one by itself. Views use it as DownloadedImage, which paints it
+/// at the size that the screen draws it; a picture that it loads from an address is also read no larger than that.
 class PictureItem : public QQuickPaintedItem {
     Q_OBJECT
     QML_ELEMENT
@@ -32,6 +33,8 @@ signals:
 private:
     void componentComplete() override;
     void load();
+    void requestDrawnSize();
+    void fitReading();
     void refresh();
 
     DownloadRawTexture m_ownImage;

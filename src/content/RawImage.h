@@ -18,6 +18,11 @@ public:
     /// Also gives up waiting for a picture that is still on its way.
     void setTexture(const QImage& texture);
 
+    /// The size in pixels at which a view draws it, if one has said so: a downloaded picture is then read no larger
+    /// than it needs to fill that.
+    QSize drawnSize() const { return m_drawnSize; }
+    void setDrawnSize(QSize pixels) { m_drawnSize = pixels; }
+
     /// Notes which address the next picture is to come from, so that a slow answer to an earlier request cannot
     /// replace it, as it would in a recycled list row.
     void await(const QString& url) { m_awaitedUrl = url; }
@@ -29,4 +34,5 @@ signals:
 private:
     QImage m_texture;
     QString m_awaitedUrl;
+    QSize m_drawnSize;
 };

@@ -112,11 +112,44 @@ TEST_F(Downloads, MemoryKeepsTheMostRecentPicturesAndSoundsWithinItsBounds) {
     }
 }
 
+TEST_F(Downloads, APictureIsReadNoLargerThanItIsDrawnAndReadAgainOnlyWhenItIsDrawnLarger) {
+    network.put("big.png", FakeContentNetwork::picture(Qt::green, 400));
+    struct Case {
+        QSize drawn;
+        int side; ///< Of the square picture shown.
+        int requests;
+    };
+    // Two at once are read once; a smaller one then takes what is kept.
+    const std::vector<Case> cases{{{100, 50}, 100, 1},  {{50, 80}, 100, 1}, {{10, 10}, 100, 1},
+                                  {{200, 300}, 300, 2}, {{}, 400, 3},       {{390, 10}, 400, 3}};
+    RawImage twin;
+    twin.setDrawnSize(cases[0].drawn);
+    downloader().RequestImage(network.url("big.png"), &twin);
+    for (const auto& [drawn, side, requests] : cases) {
+        RawImage shown;
+        shown.setDrawnSize(drawn);
+        downloader().RequestImage(network.url("big.png"), &shown);
+        EXPECT_TRUE(stepUntil([&] { return shown.hasTexture(); })) << drawn.width();
+        EXPECT_EQ(shown.texture().size(), QSize(side, side)) << drawn.width();
+        EXPECT_EQ(network.requests("big.png"), requests) << drawn.width();
+    }
+    EXPECT_EQ(twin.texture().size(), QSize(100, 100));
+}
+
 TEST_F(Downloads, FailuresAreRetriedAFewTimesAndThenReported) {
     network.fail("1.json", 2);
     EXPECT_TRUE(card("1.json"));
     network.fail("1.wav", 2, FakeContentNetwork::Fault::CutOff);
     EXPECT_TRUE(ask(&HTTPDownloader::RequestVocaAudio, network.url("1.wav")));
+
+    network.put("junk.png", "no picture");
+    QList<QImage> pictures;
+    const Routine junk = downloader().RequestImage(network.url("junk.png"), nullptr,
+                                                   {&owner, [&](const QImage& picture) { pictures.append(picture); }});
+    EXPECT_TRUE(stepUntil([&] { return !junk.isRunning(); }));
+    EXPECT_EQ(pictures.size(), 1);
+    EXPECT_TRUE(pictures.value(0).isNull());
+    EXPECT_EQ(network.requests("junk.png"), HTTPDownloader::MaxTries) << "one that cannot be read is fetched again";
 
     EXPECT_FALSE(card("missing.json"));
     EXPECT_EQ(network.requests("missing.json"), HTTPDownloader::MaxTries);
