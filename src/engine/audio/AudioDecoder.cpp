@@ -44,5 +44,7 @@ AudioClipPtr AudioDecoder::decode(const QByteArray& fileBytes, const QString& na
     std::vector<float> block(FramesPerRead * info.channels);
     for (sf_count_t frames = 0; (frames = sf_readf_float(file.get(), block.data(), FramesPerRead)) > 0;)
         clip->data.insert(clip->data.end(), block.begin(), block.begin() + frames * info.channels);
+    // What the growing left spare would stay with the clip in the caches, which count only the samples.
+    clip->data.shrink_to_fit();
     return clip->data.empty() ? nullptr : clip;
 }
