@@ -3,13 +3,27 @@
 #include "core/Singleton.h"
 #include "engine/GenericMonoSingleton.h"
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace {
+
 Engine* s_engine = nullptr;
-}
+
+/// Blocks from this size up, such as pictures and sounds, go back to the system as soon as they are freed.
+constexpr int LargeBlockBytes = 1 << 20;
+
+} // namespace
 
 Engine::Engine(GameClock::Mode mode) : m_clock(mode) {
     Q_ASSERT(!s_engine);
     s_engine = this;
+#ifdef __GLIBC__
+    // Left to itself, the allocator raises that size each time such a block is freed, and then keeps the pages of
+    // every picture that a cache let go.
+    mallopt(M_MMAP_THRESHOLD, LargeBlockBytes);
+#endif
 }
 
 Engine::~Engine() {
