@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QInputMethod>
+#include <QTimer>
 #include <QUrl>
 
 namespace {
@@ -84,7 +85,7 @@ void Device::quit() {
     if (isSimulated())
         ++m_record.quitRequests;
     else
-        QMetaObject::invokeMethod(qApp, [] { QCoreApplication::exit(); }, Qt::QueuedConnection);
+        QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(); });
 }
 
 void Device::playHaptic() {

@@ -6,6 +6,8 @@
 #include "engine/ThreadTime.h"
 #include "engine/http/Transfer.h"
 
+#include <QTimer>
+
 #include <map>
 #include <thread>
 
@@ -106,7 +108,7 @@ private:
             const quint64 id = found->first;
             HttpResponse response = found->second->finish(message->data.result);
             remove(id);
-            QMetaObject::invokeMethod(this, [this, id, response = std::move(response)] {
+            QTimer::singleShot(0, this, [this, id, response = std::move(response)] {
                 if (const auto caller = m_callers.extract(id))
                     caller.mapped().done(response);
             });
@@ -114,7 +116,7 @@ private:
     }
 
     void postProgress(quint64 id, qint64 received, qint64 expected) {
-        QMetaObject::invokeMethod(this, [=, this] {
+        QTimer::singleShot(0, this, [=, this] {
             if (const auto caller = m_callers.find(id); caller != m_callers.end())
                 caller->second.progress(received, expected);
         });

@@ -5,6 +5,8 @@
 #include "hearing/Signal.h"
 #include "hearing/SphinxDecoder.h"
 
+#include <QTimer>
+
 namespace {
 
 constexpr int MaxSeconds = 30;
@@ -31,6 +33,14 @@ SphinxRecognizer::~SphinxRecognizer() {
 
 bool SphinxRecognizer::isAvailable() const {
     return m_language.startsWith(u"en") && SphinxDecoder::isModelInstalled();
+}
+
+template <class Action>
+void SphinxRecognizer::report(int listening, Action action) {
+    QTimer::singleShot(0, this, [this, listening, action = std::move(action)] {
+        if (listening == m_listening)
+            action();
+    });
 }
 
 void SphinxRecognizer::start() {
@@ -127,9 +137,3 @@ void SphinxRecognizer::work(std::function<void()> job) {
     m_worker.start([job = std::move(job), token = BackgroundWork()] { job(); });
 }
 
-void SphinxRecognizer::report(int listening, std::function<void()> action) {
-    QMetaObject::invokeMethod(this, [this, listening, action = std::move(action)] {
-        if (listening == m_listening)
-            action();
-    });
-}

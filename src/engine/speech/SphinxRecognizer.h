@@ -36,7 +36,8 @@ private:
     /// Runs a job on the worker thread, after those before it.
     void work(std::function<void()> job);
     /// From the worker thread: runs an action on the main thread, unless that listening has been given up.
-    void report(int listening, std::function<void()> action);
+    template <class Action>
+    void report(int listening, Action action);
 
     QString m_language = QStringLiteral("en-US");
     QString m_favouredText;
