@@ -60,8 +60,8 @@ QStringList rowsOf(const QString& databasePath, qint64 learnerId) {
     QStringList rows;
     for (const auto& [table, owner] : owned) {
         query(QString("SELECT * FROM \"%1\" WHERE \"%2\" = ?1 ORDER BY rowid").arg(table, owner),
-              [&](sqlite3_stmt* row) {
-                  QStringList cells{table};
+              [&rows, name = table](sqlite3_stmt* row) {
+                  QStringList cells{name};
                   for (int column = 0; column < sqlite3_column_count(row); ++column) {
                       const auto* bytes = static_cast<const char*>(sqlite3_column_blob(row, column));
                       cells.append(QByteArray(bytes, sqlite3_column_bytes(row, column)).toHex());

@@ -20,8 +20,8 @@ inline void startEngine(int* argc, char*** argv) {
     static const QTemporaryDir dataFolder;
     DataFolder::set(dataFolder.path());
     // These two live until the process ends: a fuzzer leaves by exit(), when the engine's parts are gone already.
-    new QGuiApplication(*argc, *argv);
-    new Engine(GameClock::Mode::Stepped);
+    [[maybe_unused]] static const auto* const application = new QGuiApplication(*argc, *argv);
+    [[maybe_unused]] static const auto* const engine = new Engine(GameClock::Mode::Stepped);
     silenceLogs();
     AppConfig::Instance().IPAdress = "http://127.0.0.1:9/";
 }
