@@ -15,6 +15,7 @@
 #include "engine/ThreadTime.h"
 #include "support/Journey.h"
 #include "support/JourneyLesson.h"
+#include "ui/popup/PopupBase.h"
 #include "ui/popup/PopupBaseManager.h"
 
 #include <QFile>
@@ -25,6 +26,7 @@
 #include <QLoggingCategory>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -94,12 +96,20 @@ private:
     qint64 m_blocked = 0;
 };
 
-/// Taps the button, which opens a popup, and gives the work until that has been built. Then goes back home.
-double timePopup(JourneyDriver& app, const FrameRecorder& recorder, const QString& button) {
+bool isOpen(const QString& popup) {
+    return std::ranges::any_of(PopupBaseManager::PopupList(), [&](const PopupBaseImpl* open) {
+        return open->name() == popup && open->view();
+    });
+}
+
+/// Taps the button and gives the work until the popup that it opens has been built, past any spinner shown while its
+/// content comes. Then goes back home.
+double timePopup(JourneyDriver& app, const FrameRecorder& recorder, const QString& button, const QString& popup) {
     const qint64 before = Moments::now();
     const qint64 workBefore = recorder.total;
     app.tap(button);
-    app.waitUntil([&] { return Engine::moments().last("popup_built") > before; }, "a popup from " + button);
+    app.waitUntil([&] { return isOpen(popup) && Engine::moments().last("popup_built") > before; },
+                  popup + " from " + button);
     const double milliseconds = double(recorder.total - workBefore) / NanosecondsPerMillisecond;
     app.waitUntil(
         [&] {
@@ -131,8 +141,10 @@ TEST(Play, HomeAndCards) {
 
     QJsonArray popups;
     for (int round = 0; round < PopupRounds; ++round) {
-        for (const char* button : {"bt_Start", "bt_Course", "tg_Lock"})
-            popups.append(timePopup(app, recorder, button));
+        for (const auto& [button, popup] : {std::pair{"bt_Start", "Popup_ReadyLearning1"},
+                                            std::pair{"bt_Course", "Popup_UGUI_Course"},
+                                            std::pair{"tg_Lock", "Popup_UGUI_MessageBox"}})
+            popups.append(timePopup(app, recorder, button, popup));
     }
 
     const int cards = qEnvironmentVariableIsSet("LUMORA_BENCH_CARDS")
