@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import Lumora.Ui
@@ -53,16 +54,23 @@ PageFrame {
                     Layout.fillWidth: true
                     Layout.fillHeight: true
 
-                    CardPicture {
-                        objectName: "TT_CardImage"
-                        anchors.fill: parent
-                        visible: view.ui.isImageCard
-                        image: view.ui.picture
+                    // Only the face that the card shows is made.
+                    Repeater {
+                        model: view.ui.isImageCard ? 1 : 0
+
+                        CardPicture {
+                            objectName: "TT_CardImage"
+                            anchors.fill: parent
+                            image: view.ui.picture
+                        }
                     }
-                    FlashCard {
-                        anchors.fill: parent
-                        visible: !view.ui.isImageCard
-                        word: view.ui.word
+                    Repeater {
+                        model: view.ui.isImageCard ? 0 : 1
+
+                        FlashCard {
+                            anchors.fill: parent
+                            word: view.ui.word
+                        }
                     }
                     Badge {
                         objectName: "tmp_Combo"
@@ -117,10 +125,13 @@ PageFrame {
                 }
             }
         }
-        ReadyLearningFriendRoomUIView {
-            Layout.fillWidth: true
-            visible: view.friendRoom
-            room: view.ui.friendRoom
+        Repeater {
+            model: view.friendRoom ? 1 : 0
+
+            ReadyLearningFriendRoomUIView {
+                Layout.fillWidth: true
+                room: view.ui.friendRoom
+            }
         }
     }
 

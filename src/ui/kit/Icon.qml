@@ -1,14 +1,26 @@
 import QtQuick
 import Lumora.Ui
 
-// A glyph of the icon font, by its name: Icon { text: "volume_up" }.
-Text {
+// A glyph of the icon font, by its name: Icon { text: "volume_up" }. It is laid out at one font size and scaled to
+// `size`, since each new font size costs a font set-up the first time that it is drawn.
+Item {
+    id: icon
     property int size: Theme.iconSize
+    property alias text: glyph.text
+    property alias color: glyph.color
 
-    font { family: Theme.iconFamily; pixelSize: size }
-    color: Theme.muted
-    textFormat: Text.PlainText
-    horizontalAlignment: Text.AlignHCenter
-    verticalAlignment: Text.AlignVCenter
+    implicitWidth: glyph.implicitWidth * glyph.scale
+    implicitHeight: glyph.implicitHeight * glyph.scale
     Accessible.ignored: true
+
+    Text {
+        id: glyph
+        anchors.centerIn: parent
+        scale: icon.size / Theme.glyphSize
+        font { family: Theme.iconFamily; pixelSize: Theme.glyphSize }
+        color: Theme.muted
+        textFormat: Text.PlainText
+        horizontalAlignment: Text.AlignHCenter
+        verticalAlignment: Text.AlignVCenter
+    }
 }

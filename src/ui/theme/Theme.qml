@@ -30,7 +30,6 @@ QtObject {
 
     property string fontFamily: "Noto Sans CJK KR" // The stage keeps it in step with the interface language.
     readonly property string iconFamily: "Material Icons"
-    readonly property string emojiFamily: "Noto Color Emoji"
     readonly property string goldKeyEmoji: "🔑"
     readonly property string rubyEmoji: "💎"
 
@@ -42,6 +41,7 @@ QtObject {
     readonly property int textLarge: 60
     readonly property int textHero: 130
     readonly property int iconSize: 64
+    readonly property int glyphSize: 128 // The one font size at which icons are laid out, then scaled.
 
     // Screen pixels to a canvas unit, kept by the stage. It goes up in eighths, so that pictures are not decoded again
     // for each pixel by which a window is resized.

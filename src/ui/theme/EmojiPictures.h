@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QCache>
+#include <QObject>
+#include <QQuickImageProvider>
+#include <QUrl>
+#include <QtQml/qqmlregistration.h>
+
+/// Colour emoji as pictures, for the kit's `Emoji`. A colour glyph is a compressed bitmap that the font engine decodes
+/// again each time a text with it is laid out; painted once into a picture, it costs a look-up from then on.
+class EmojiPictures : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+    Q_PROPERTY(int pixelSize READ pixelSize CONSTANT)
+public:
+    /// The font size at which every emoji is painted; views scale the picture to the size they draw.
+    static constexpr int PixelSize = 128;
+
+    /// Gives the game's QML engine the pictures, unless it has them already.
+    EmojiPictures();
+
+    /// The picture of `emoji`; none for an empty text.
+    Q_INVOKABLE QUrl address(const QString& emoji) const;
+    int pixelSize() const { return PixelSize; }
+};
+
+/// Paints the pictures at "image://emoji/<text>", and keeps the latest few megabytes of them.
+class EmojiPainter : public QQuickImageProvider {
+public:
+    EmojiPainter();
+    QImage requestImage(const QString& id, QSize* size, const QSize& requestedSize) override;
+
+private:
+    QCache<QString, QImage> m_painted;
+};
