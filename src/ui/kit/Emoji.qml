@@ -1,7 +1,8 @@
 import QtQuick
 import Lumora.Ui
 
-// An emoji used as a picture, painted once and then scaled to `size`.
+// An emoji used as a picture, painted once and then scaled to `size`. It is painted off the main thread, and so may
+// show a frame after the screen that holds it.
 Item {
     id: emoji
     property int size: 100
@@ -18,5 +19,6 @@ Item {
         height: emoji.implicitHeight
         source: EmojiPictures.address(emoji.text)
         smooth: true
+        asynchronous: true
     }
 }

@@ -36,6 +36,7 @@ EmojiPainter::EmojiPainter() : QQuickImageProvider(Image), m_painted(CacheBytes)
 
 QImage EmojiPainter::requestImage(const QString& id, QSize* size, const QSize& /*requestedSize*/) {
     const QString text = QUrl::fromPercentEncoding(id.toUtf8());
+    const QMutexLocker locked(&m_lock);
     if (const QImage* known = m_painted.object(text)) {
         *size = known->size();
         return *known;

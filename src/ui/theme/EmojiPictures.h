@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QCache>
+#include <QMutex>
 #include <QObject>
 #include <QQuickImageProvider>
 #include <QUrl>
@@ -25,12 +26,14 @@ public:
     int pixelSize() const { return PixelSize; }
 };
 
-/// Paints the pictures at "image://emoji/<text>", and keeps the latest few megabytes of them.
+/// Paints the pictures at "image://emoji/<text>", and keeps the latest few megabytes of them. It is asked from the
+/// thread that loads pictures.
 class EmojiPainter : public QQuickImageProvider {
 public:
     EmojiPainter();
     QImage requestImage(const QString& id, QSize* size, const QSize& requestedSize) override;
 
 private:
+    QMutex m_lock;
     QCache<QString, QImage> m_painted;
 };

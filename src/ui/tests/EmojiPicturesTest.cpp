@@ -1,0 +1,43 @@
+#include "ui/theme/EmojiPictures.h"
+
+#include <QUrl>
+#include <gtest/gtest.h>
+
+namespace {
+
+QImage paint(EmojiPainter& painter, const QString& emoji) {
+    QSize size;
+    const QImage picture = painter.requestImage(QString::fromLatin1(QUrl::toPercentEncoding(emoji)), &size, {});
+    EXPECT_EQ(size, picture.size()) << emoji.toStdString();
+    return picture;
+}
+
+bool hasColour(const QImage& picture) {
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            const QColor pixel = picture.pixelColor(x, y);
+            if (pixel.alpha() > 128 && pixel.hsvSaturationF() > 0.3)
+                return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+TEST(EmojiPictures, AnEmojiIsOnePictureInColourWhateverItIsMadeOf) {
+    EmojiPainter painter;
+    const QImage key = paint(painter, "🔑");
+    ASSERT_FALSE(key.isNull());
+    EXPECT_GE(key.height(), EmojiPictures::PixelSize);
+    EXPECT_TRUE(hasColour(key));
+    // A sequence of several characters, joined or with a variation, is one emoji wide.
+    for (const QString emoji : {"👩‍🏫", "🛠️", "🇰🇷"}) {
+        const QImage joined = paint(painter, emoji);
+        EXPECT_EQ(joined.height(), key.height()) << emoji.toStdString();
+        EXPECT_LT(joined.width(), key.width() * 3 / 2) << emoji.toStdString();
+        EXPECT_TRUE(hasColour(joined)) << emoji.toStdString();
+    }
+    // Asked again, it is not painted again.
+    EXPECT_EQ(paint(painter, "🔑").cacheKey(), key.cacheKey());
+}
