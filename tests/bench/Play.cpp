@@ -97,9 +97,8 @@ private:
 };
 
 bool isOpen(const QString& popup) {
-    return std::ranges::any_of(PopupBaseManager::PopupList(), [&](const PopupBaseImpl* open) {
-        return open->name() == popup && open->view();
-    });
+    return std::ranges::any_of(PopupBaseManager::PopupList(),
+                               [&](const PopupBaseImpl* open) { return open->name() == popup && open->view(); });
 }
 
 /// Taps the button and gives the work until the popup that it opens has been built, past any spinner shown while its
@@ -141,9 +140,9 @@ TEST(Play, HomeAndCards) {
 
     QJsonArray popups;
     for (int round = 0; round < PopupRounds; ++round) {
-        for (const auto& [button, popup] : {std::pair{"bt_Start", "Popup_ReadyLearning1"},
-                                            std::pair{"bt_Course", "Popup_UGUI_Course"},
-                                            std::pair{"tg_Lock", "Popup_UGUI_MessageBox"}})
+        for (const auto& [button, popup] :
+             {std::pair{"bt_Start", "Popup_ReadyLearning1"}, std::pair{"bt_Course", "Popup_UGUI_Course"},
+              std::pair{"tg_Lock", "Popup_UGUI_MessageBox"}})
             popups.append(timePopup(app, recorder, button, popup));
     }
 

@@ -136,4 +136,3 @@ void SphinxRecognizer::guess(std::span<const float> piece) {
 void SphinxRecognizer::work(std::function<void()> job) {
     m_worker.start([job = std::move(job), token = BackgroundWork()] { job(); });
 }
-
