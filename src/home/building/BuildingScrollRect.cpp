@@ -1,6 +1,7 @@
 #include "home/building/BuildingScrollRect.h"
 
 #include "home/BuildingManager.h"
+#include "home/feeds/CourseInfoFeed.h"
 #include "model/HomeState.h"
 #include "model/MyAccount.h"
 #include "ui/popup/PopupBaseManager.h"
@@ -14,6 +15,8 @@ void BuildingScrollRect::insertFeed(BaseFeed* feed, int position) {
     beginInsertRows({}, position, position);
     m_feeds.insert(position, feed);
     endInsertRows();
+    connect(feed, &BaseFeed::activeChanged, this, &BuildingScrollRect::roomCountChanged);
+    emit roomCountChanged();
 }
 
 // The row's view outlives this call, so its controller stays until the scene ends.
@@ -24,6 +27,8 @@ void BuildingScrollRect::remove(BaseFeed* feed) {
     beginRemoveRows({}, position, position);
     m_feeds.removeAt(position);
     endRemoveRows();
+    disconnect(feed, nullptr, this, nullptr);
+    emit roomCountChanged();
     stopRoutines(feed);
 }
 
@@ -67,6 +72,12 @@ int BuildingScrollRect::GetRoomFloor(const BaseFeed* feed) const {
     if (found == m_feeds.end() || !feed->isActive())
         return -1;
     return int(std::ranges::count_if(found, m_feeds.end(), &BaseFeed::isActive));
+}
+
+int BuildingScrollRect::roomCount() const {
+    return int(std::ranges::count_if(m_feeds, [](const BaseFeed* feed) {
+        return feed->isActive() && qobject_cast<const CourseInfoFeed*>(feed) == nullptr;
+    }));
 }
 
 int BuildingScrollRect::rowCount(const QModelIndex& parent) const {

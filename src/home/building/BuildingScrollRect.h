@@ -11,6 +11,8 @@ class BuildingScrollRect : public QAbstractListModel {
     QML_UNCREATABLE("Home has it")
     Q_PROPERTY(int rowHeight READ rowHeight CONSTANT)
     Q_PROPERTY(int groundHeight READ groundHeight CONSTANT)
+    /// The rows that are shown, the roof aside.
+    Q_PROPERTY(int roomCount READ roomCount NOTIFY roomCountChanged)
 public:
     static constexpr int rowHeight() { return 360; }
     static constexpr int groundHeight() { return 240; }
@@ -45,6 +47,7 @@ public:
     void jumpTo(const BaseFeed* feed, int margin = 0);
     /// The ground floor is 0. A row that is not shown gives -1.
     int GetRoomFloor(const BaseFeed* feed) const;
+    int roomCount() const;
 
     int rowCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;
@@ -53,6 +56,7 @@ public:
 signals:
     /// The view is to bring this height above the ground to its middle, as nearly as it can.
     void scrollRequested(int height, int milliseconds);
+    void roomCountChanged();
 
 private:
     void insertFeed(BaseFeed* feed, int position);

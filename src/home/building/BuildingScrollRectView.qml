@@ -12,9 +12,15 @@ Flickable {
     // How far the roof has slid under the top bar.
     readonly property real underTopBar: Math.max(0, Theme.barHeight - (floors.y - contentY))
     readonly property color wall: Qt.tint("#7C6A9C", Qt.alpha("#3A3366", night))
-    // In a window taller than the canvas each room is taller too, by a share of the extra height, so that a new
-    // learner's few rooms still fill it. What lies above the ground grows with the rooms.
-    readonly property real roomGrowth: Math.max(0, Math.min(160, (height - Theme.canvasHeight + Theme.tabBarHeight) / 3))
+    // In a window taller than the canvas a building too short to fill it has taller rooms, so that a new learner's
+    // few rooms do not stand under an empty sky; it keeps the sky that the canvas shows over them. What lies above
+    // the ground grows with the rooms.
+    readonly property int roomCount: view.home.building.roomCount
+    readonly property real naturalHeight: Theme.barHeight + 250 + roomCount * view.home.building.rowHeight
+                                          + view.home.building.groundHeight
+    readonly property real roomGrowth: roomCount === 0 ? 0
+        : Math.max(0, Math.min(160, (height - Theme.canvasHeight + Theme.tabBarHeight) / 3,
+                               (height - naturalHeight - 360) / roomCount))
     // How far the view is scrolled up from the ground.
     property real lift: 0
     property bool following: false
