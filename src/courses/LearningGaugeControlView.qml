@@ -73,6 +73,7 @@ Column {
                     }
                 }
                 // A number and a smaller sign on its baseline: two plain texts cost less to lay out than one of markup.
+                // Both are of a size of the theme, whose fonts are set up already; the sign is drawn at half of it.
                 Row {
                     anchors.centerIn: parent
                     Accessible.role: Accessible.StaticText
@@ -82,19 +83,26 @@ Column {
                         id: percent
                         objectName: "tmp_ProgressedNum"
                         text: Strings.format("{0:N0}", view.control.percent)
-                        size: Math.max(Theme.textTiny, 0.32 * view.diameter)
+                        size: Theme.textSizeWithin(0.32 * view.diameter)
                         strong: true
                         wrapMode: Text.NoWrap
                         Accessible.ignored: true
                     }
-                    Label {
-                        id: sign
-                        anchors.baseline: percent.baseline
-                        text: "%"
-                        size: Math.round(percent.size / 2)
-                        strong: true
-                        wrapMode: Text.NoWrap
-                        Accessible.ignored: true
+                    Item {
+                        width: sign.implicitWidth * sign.scale
+                        height: percent.height
+
+                        Label {
+                            id: sign
+                            y: percent.baselineOffset - baselineOffset * scale
+                            transformOrigin: Item.TopLeft
+                            scale: 0.5
+                            text: "%"
+                            size: percent.size
+                            strong: true
+                            wrapMode: Text.NoWrap
+                            Accessible.ignored: true
+                        }
                     }
                 }
                 Badge {

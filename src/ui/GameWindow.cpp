@@ -4,10 +4,12 @@
 #include "ui/popup/AndroidBackButton.h"
 #include "ui/popup/PopupBaseManager.h"
 
+#include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QQuickItem>
 #include <QSGRendererInterface>
 #include <QScreen>
+#include <QTimer>
 
 namespace {
 
@@ -37,6 +39,7 @@ GameWindow::GameWindow() {
     popups.setLayer(m_stage->property("popupLayer").value<QQuickItem*>());
 
     Engine::moments().watch(*this);
+    connect(this, &QQuickWindow::frameSwapped, this, &GameWindow::prepareFonts, Qt::SingleShotConnection);
     connect(this, &QWindow::windowStateChanged, this, &GameWindow::updatePause);
     connect(qGuiApp, &QGuiApplication::applicationStateChanged, this, &GameWindow::updatePause);
 }
@@ -44,6 +47,30 @@ GameWindow::GameWindow() {
 GameWindow::~GameWindow() {
     delete m_stage;
     releaseTextures();
+}
+
+// A font's first use at a size sets it up, about half a millisecond each, in the frame of the first screen that has
+// text of that size. Once the first frame is shown, the theme's sizes are set up, plain and bold, one between two frames.
+void GameWindow::prepareFonts() {
+    if (!m_stage)
+        return;
+    const QString family = m_stage->property("fontFamily").toString();
+    for (const QVariant& size : m_stage->property("textSizes").toList()) {
+        for (const bool bold : {false, true}) {
+            QFont font(family);
+            font.setPixelSize(size.toInt());
+            font.setBold(bold);
+            m_unpreparedFonts.append(font);
+        }
+    }
+    prepareNextFont();
+}
+
+void GameWindow::prepareNextFont() {
+    if (m_unpreparedFonts.isEmpty())
+        return;
+    QFontMetricsF(m_unpreparedFonts.takeFirst()).height();
+    QTimer::singleShot(0, this, &GameWindow::prepareNextFont);
 }
 
 void GameWindow::releaseTextures() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFont>
 #include <QQuickWindow>
 
 /// The one portrait window. It gives scenes and popups their layers, turns Escape into the back key, and pauses the
@@ -16,6 +17,9 @@ protected:
 private:
     void updatePause();
     void releaseTextures();
+    void prepareFonts();
+    void prepareNextFont();
 
     QPointer<QQuickItem> m_stage;
+    QList<QFont> m_unpreparedFonts;
 };

@@ -8,6 +8,8 @@ Item {
     required property PopupBaseManager popups
     readonly property alias sceneLayer: scenes
     readonly property alias popupLayer: popupStack
+    readonly property string fontFamily: Theme.fontFamily
+    readonly property list<int> textSizes: Theme.textSizes
     // The sorting order of the frontmost popup that hides all below it, or 0.
     readonly property real coverOrder: {
         let order = 0

@@ -40,6 +40,7 @@ QtObject {
     readonly property int textTitle: 52
     readonly property int textLarge: 60
     readonly property int textHero: 130
+    readonly property list<int> textSizes: [textTiny, textSmall, textBody, textButton, textTitle, textLarge, textHero]
     readonly property int iconSize: 64
     readonly property int glyphSize: 128 // The one font size at which icons are laid out, then scaled.
 
@@ -70,5 +71,16 @@ QtObject {
     // Ink or inverse, whichever reads better on the given ground.
     function textOn(ground: color): color {
         return 0.299 * ground.r + 0.587 * ground.g + 0.114 * ground.b > 0.58 ? ink : inverse
+    }
+
+    // The largest text size no larger than `limit`, and never less than the smallest: a text sized to its place keeps to
+    // the sizes whose fonts are set up already.
+    function textSizeWithin(limit: real): int {
+        let chosen = textTiny;
+        for (let i = 0; i < textSizes.length; ++i) {
+            if (textSizes[i] <= limit)
+                chosen = Math.max(chosen, textSizes[i]);
+        }
+        return chosen;
     }
 }
