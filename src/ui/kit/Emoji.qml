@@ -2,14 +2,14 @@ import QtQuick
 import Lumora.Ui
 
 // An emoji used as a picture, painted once and then scaled to `size`. It is painted off the main thread, and so may
-// show a frame after the screen that holds it.
+// show a frame after the screen that holds it, in the room that it has kept.
 Item {
     id: emoji
     property int size: 100
     property string text
 
-    implicitWidth: picture.implicitWidth * size / EmojiPictures.pixelSize
-    implicitHeight: picture.implicitHeight * size / EmojiPictures.pixelSize
+    implicitWidth: EmojiPictures.extent.width * size / EmojiPictures.pixelSize
+    implicitHeight: EmojiPictures.extent.height * size / EmojiPictures.pixelSize
     Accessible.ignored: true
 
     Image {
@@ -17,8 +17,10 @@ Item {
         anchors.centerIn: parent
         width: emoji.implicitWidth
         height: emoji.implicitHeight
+        fillMode: Image.PreserveAspectFit
         source: EmojiPictures.address(emoji.text)
         smooth: true
         asynchronous: true
     }
+    PictureWait { loading: picture.status === Image.Loading }
 }

@@ -21,6 +21,8 @@ QFont emojiFont() {
 } // namespace
 
 EmojiPictures::EmojiPictures() {
+    const QFontMetricsF metrics(emojiFont());
+    m_extent = QSizeF(qCeil(metrics.horizontalAdvance(QStringLiteral("🙂"))), qCeil(metrics.height()));
     QQmlEngine& engine = Engine::views().qmlEngine();
     if (!engine.imageProvider(Provider))
         engine.addImageProvider(Provider, new EmojiPainter); // The engine owns it.

@@ -3,6 +3,7 @@
 #include <QCache>
 #include <QMutex>
 #include <QObject>
+#include <QSizeF>
 #include <QQuickImageProvider>
 #include <QUrl>
 #include <QtQml/qqmlregistration.h>
@@ -14,6 +15,7 @@ class EmojiPictures : public QObject {
     QML_ELEMENT
     QML_SINGLETON
     Q_PROPERTY(int pixelSize READ pixelSize CONSTANT)
+    Q_PROPERTY(QSizeF extent MEMBER m_extent CONSTANT)
 public:
     /// The font size at which every emoji is painted; views scale the picture to the size they draw.
     static constexpr int PixelSize = 128;
@@ -24,6 +26,9 @@ public:
     /// The picture of `emoji`; none for an empty text.
     Q_INVOKABLE QUrl address(const QString& emoji) const;
     int pixelSize() const { return PixelSize; }
+
+private:
+    QSizeF m_extent; ///< One emoji's picture, which views know before it is painted.
 };
 
 /// Paints the pictures at "image://emoji/<text>", and keeps the latest few megabytes of them. It is asked from the
