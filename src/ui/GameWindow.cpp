@@ -50,7 +50,8 @@ GameWindow::~GameWindow() {
 }
 
 // A font's first use at a size sets it up, about half a millisecond each, in the frame of the first screen that has
-// text of that size. Once the first frame is shown, the theme's sizes are set up, plain and bold, one between two frames.
+// text of that size. Once the first frame is shown, the theme's sizes are set up, plain and bold, one between two
+// frames.
 void GameWindow::prepareFonts() {
     if (!m_stage)
         return;

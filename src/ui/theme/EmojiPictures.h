@@ -3,8 +3,8 @@
 #include <QCache>
 #include <QMutex>
 #include <QObject>
-#include <QSizeF>
 #include <QQuickImageProvider>
+#include <QSizeF>
 #include <QUrl>
 #include <QtQml/qqmlregistration.h>
 
