@@ -239,15 +239,24 @@ Routine HTTPDownloader::fetchCard(QString url, DescribeFailure describe, Callbac
 Routine HTTPDownloader::showImage(QString url, QPointer<RawImage> widget, int tries, Callback<QImage> callback) {
     if (url.isEmpty())
         co_return;
-    // A picture that another request is reading already comes from there.
-    if (m_picturesOnTheWay.contains(url))
+    // A picture that another request is reading already comes from there. The widget is claimed while it waits, so
+    // that a picture given to it meanwhile is not replaced; it then needs this one no more.
+    const bool joins = m_picturesOnTheWay.contains(url);
+    if (joins) {
+        if (widget)
+            widget->await(url);
         co_await until([this, url] { return !m_picturesOnTheWay.contains(url); });
+        if (widget && !widget->awaits(url))
+            widget = nullptr;
+    }
     const QSize drawn = widget ? widget->drawnSize() : QSize();
     const Picture* kept = m_textures.object(QUrl(url));
     QImage texture = kept ? kept->image : QImage();
-    const bool isLargeEnough = kept && readingSize(kept->whole, drawn).width() <= texture.width();
-    if (widget && isLargeEnough && std::min(texture.width(), texture.height()) > BrokenPictureSize) {
-        widget->setTexture(texture);
+    // Without a widget, what the request that it waited for has read will do.
+    const bool isLargeEnough = kept && (widget ? readingSize(kept->whole, drawn).width() <= texture.width() : joins);
+    if (isLargeEnough && std::min(texture.width(), texture.height()) > BrokenPictureSize) {
+        if (widget)
+            widget->setTexture(texture);
         callback(texture);
         co_return;
     }

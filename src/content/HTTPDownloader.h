@@ -51,8 +51,9 @@ public:
     CardPtr GetRandomCard(ContentsType contentsType) const;
     void ClearCards() { m_cards.clear(); }
 
-    /// Shows the picture on `widget`, read no larger than the widget's drawn size needs. Without a widget it is always
-    /// fetched, whole. An empty address does nothing.
+    /// Shows the picture on `widget`, read no larger than the widget's drawn size needs, unless the widget is given
+    /// another picture first. Without a widget it is fetched whole, or taken from a request for it that is already on
+    /// its way. An empty address does nothing.
     Routine RequestImage(QString url, QPointer<RawImage> widget, Callback<QImage> callback = {});
     /// The same with a single try.
     Routine RequestImagesAsync(QString url, QPointer<RawImage> widget);

@@ -11,6 +11,7 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -177,6 +178,19 @@ TEST_F(Downloads, ARetriedPictureKeepsItsCallbackButNeverReplacesANewerOne) {
 
     downloader().RequestImage(network.url("red.png"), &row);
     EXPECT_EQ(colourOf(row), Qt::red);
+
+    // So does one that waits for another request's fetch of the same picture; without a widget, it takes that one's.
+    network.put("green.png", FakeContentNetwork::picture(Qt::green));
+    network.fail("green.png", 2);
+    RawImage card;
+    const std::vector<Routine> greens{downloader().RequestImage(network.url("green.png"), &card),
+                                      downloader().RequestImage(network.url("green.png"), &row),
+                                      downloader().RequestImage(network.url("green.png"), nullptr)};
+    downloader().RequestImage(network.url("blue.png"), &row);
+    EXPECT_TRUE(stepUntil([&] { return std::ranges::none_of(greens, &Routine::isRunning); }));
+    EXPECT_EQ(colourOf(card), Qt::green);
+    EXPECT_EQ(colourOf(row), Qt::blue);
+    EXPECT_EQ(network.requests("green.png"), 3);
 }
 
 TEST_F(Downloads, APictureComponentMendsItsDamagedCopyAndSharesTheResult) {
