@@ -15,7 +15,6 @@
 #include "engine/ThreadTime.h"
 #include "support/Journey.h"
 #include "support/JourneyLesson.h"
-#include "ui/popup/PopupBase.h"
 #include "ui/popup/PopupBaseManager.h"
 
 #include <QFile>
@@ -26,7 +25,6 @@
 #include <QLoggingCategory>
 #include <QTemporaryDir>
 
-#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -96,18 +94,13 @@ private:
     qint64 m_blocked = 0;
 };
 
-bool isOpen(const QString& popup) {
-    return std::ranges::any_of(PopupBaseManager::PopupList(),
-                               [&](const PopupBaseImpl* open) { return open->name() == popup && open->view(); });
-}
-
 /// Taps the button and gives the work until the popup that it opens has been built, past any spinner shown while its
 /// content comes. Then goes back home.
 double timePopup(JourneyDriver& app, const FrameRecorder& recorder, const QString& button, const QString& popup) {
     const qint64 before = Moments::now();
     const qint64 workBefore = recorder.total;
     app.tap(button);
-    app.waitUntil([&] { return isOpen(popup) && Engine::moments().last("popup_built") > before; },
+    app.waitUntil([&] { return app.isShown(popup) && Engine::moments().last("popup_built") > before; },
                   popup + " from " + button);
     const double milliseconds = double(recorder.total - workBefore) / NanosecondsPerMillisecond;
     app.waitUntil(
