@@ -186,14 +186,13 @@ protected:
     /// Runs the actions, and fails on the first dead end, blocked screen or warning.
     void play(int actions) {
         QString screen = screenOf(app.stage());
-        QString shown = screen;
         int sameFor = 0;
         int backKeysThen = 0;
         double waitingSince = -1;
         QString logged;
         for (int action = 0; action < actions; ++action) {
             // Each line says what was on screen when it differs from the line before.
-            const QString before = shown;
+            const QString before = screen;
             m_log.add(action, act() + (before == logged ? QString() : "  on [" + before + ']'));
             logged = before;
             if ((action + 1) % ProgressEvery == 0)
@@ -211,8 +210,7 @@ protected:
                 << "A wait has held every touch back for " << LongestWait << " s.\n"
                 << m_log.replay();
 
-            shown = screenOf(app.stage());
-            if (shown != screen || waitingSince >= 0) {
+            if (const QString shown = screenOf(app.stage()); shown != screen || waitingSince >= 0) {
                 screen = shown;
                 m_screens.insert(shown);
                 sameFor = 0;
