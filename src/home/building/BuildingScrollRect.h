@@ -11,11 +11,13 @@ class BuildingScrollRect : public QAbstractListModel {
     QML_UNCREATABLE("Home has it")
     Q_PROPERTY(int rowHeight READ rowHeight CONSTANT)
     Q_PROPERTY(int groundHeight READ groundHeight CONSTANT)
+    Q_PROPERTY(int roofHeight READ roofHeight CONSTANT)
     /// The rows that are shown, the roof aside.
     Q_PROPERTY(int roomCount READ roomCount NOTIFY roomCountChanged)
 public:
     static constexpr int rowHeight() { return 360; }
     static constexpr int groundHeight() { return 240; }
+    static constexpr int roofHeight() { return 250; }
 
     template <std::derived_from<BaseFeed> Feed>
     Feed* insert(const char* name, int position) {

@@ -16,7 +16,7 @@ Flickable {
     // few rooms do not stand under an empty sky; it keeps the sky that the canvas shows over them. What lies above
     // the ground grows with the rooms.
     readonly property int roomCount: view.home.building.roomCount
-    readonly property real naturalHeight: Theme.barHeight + 250 + roomCount * view.home.building.rowHeight
+    readonly property real naturalHeight: Theme.barHeight + view.home.building.roofHeight + roomCount * view.home.building.rowHeight
                                           + view.home.building.groundHeight
     readonly property real roomGrowth: roomCount === 0 ? 0
         : Math.max(0, Math.min(160, (height - Theme.canvasHeight + Theme.tabBarHeight) / 3,

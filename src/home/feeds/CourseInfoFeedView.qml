@@ -12,7 +12,7 @@ Item {
     required property BuildingScrollRectView building
     readonly property color ink: Theme.textOn(sign.color)
 
-    height: 250
+    height: view.building.home.building.roofHeight
 
     Art {
         anchors.bottom: cornice.top
