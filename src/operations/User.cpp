@@ -2,6 +2,7 @@
 
 #include "core/AppConfig.h"
 #include "core/BinaryDateTime.h"
+#include "core/WallClock.h"
 #include "model/MyAccount.h"
 #include "operations/Handling.h"
 #include "protocol/Login.h"
@@ -93,9 +94,11 @@ void LMSLogDataReq(DatePeriodType type, bool lastData, const Answer<Msg::LMSLogD
 }
 
 void ChangeLearningTimeRemindNtf(const QDateTime& time) {
-    const auto kind = time.timeSpec() == Qt::UTC ? BinaryDateTime::Kind::Utc : BinaryDateTime::Kind::Local;
+    // The reminder rings at a time of day wherever the learner is, so it goes as the device's wall-clock reading,
+    // with no zone.
     SetSpinner(false);
-    SendAsync(Msg::ChangeLearningTimeRemindNtf{.date = BinaryDateTime::toBinary(time, kind)});
+    SendAsync(Msg::ChangeLearningTimeRemindNtf{
+        .date = BinaryDateTime::toBinary(WallClock::toLocal(time), BinaryDateTime::Kind::Unspecified)});
 }
 
 void ChangeCountryCodeNtf(const QString& code) {

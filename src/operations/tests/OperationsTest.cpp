@@ -11,6 +11,7 @@
 #include "operations/Ranking.h"
 #include "operations/Room.h"
 #include "operations/StudyMember.h"
+#include "operations/User.h"
 #include "operations/UserCard.h"
 #include "protocol/Answering.h"
 #include "protocol/Board.h"
@@ -20,6 +21,7 @@
 #include "protocol/Ranking.h"
 #include "protocol/Room.h"
 #include "protocol/StudyMember.h"
+#include "protocol/User.h"
 #include "support/EngineTest.h"
 #include "support/TestServer.h"
 #include "tables/BuiltInTables.h"
@@ -169,6 +171,19 @@ TEST_F(Operations, CardsBeyondTheCourseAreNotAskedFor) {
     QList<int> indexes{5, 324, 325};
     Packet::UserCard::BasicCardInfoListReq(ContentsType::None, indexes, {});
     EXPECT_EQ(indexes, QList({5, 324}));
+}
+
+TEST_F(Operations, TheReminderGoesAsTheLocalTimeOfDayWithNoZone) {
+    WallClock::setTimeZone(QTimeZone(9 * 3600));
+    WallClock::set(QDateTime::fromString("2026-03-10T20:00:00Z", Qt::ISODate)); // 05:00 on the 11th, there.
+    QDateTime reminder = WallClock::now();
+    reminder.setTime({7, 30});
+    Packet::User::ChangeLearningTimeRemindNtf(reminder);
+    ASSERT_TRUE(stepUntil([&] { return server.count("ChangeLearningTimeRemindNtf") == 1; }, 2));
+
+    const qint64 date = *server.last<User::ChangeLearningTimeRemindNtf>().date;
+    EXPECT_EQ(date >> 62, 0) << "no kind bits";
+    EXPECT_EQ(BinaryDateTime::fromTicks(date), QDateTime::fromString("2026-03-11T07:30:00Z", Qt::ISODate));
 }
 
 } // namespace
