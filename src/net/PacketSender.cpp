@@ -44,6 +44,9 @@ public:
             tryAgain(exchange);
             return;
         }
+        // A call that the server has refused with an error status is not sent again: it would be refused again,
+        // and each refusal opens the box that closes the game, so the learner would face a pile of them. The one
+        // box that the refusal has opened is the whole answer.
         m_retryCount = 0;
         if (outcome == NormalPacket::Outcome::Answered)
             exchange.complete();

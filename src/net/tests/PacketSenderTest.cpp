@@ -137,6 +137,19 @@ TEST_F(Sending, ABlockingCallSendsAWaitingCallWhoseAnswerCannotBeReadOnlyOnce) {
     EXPECT_EQ(server.count("AuthenticationReq"), 1);
 }
 
+TEST_F(Sending, ABlockingCallRefusedWithAnErrorStatusIsReportedOnceAndNotSentAgain) {
+    server.inject("CheckDeviceIDReq", {.times = TestServer::Always, .status = 500});
+    PacketSender::Send(CheckDeviceIDReq{}, note());
+    step(2);
+    PacketSender::Send_1Frame(CheckDeviceIDReq{}, note());
+    step(2);
+    EXPECT_EQ(server.count("CheckDeviceIDReq"), 2);
+    EXPECT_EQ(feedback.failures, 2) << "one report, and so one box, for each call";
+    EXPECT_TRUE(feedback.boxes.isEmpty());
+    EXPECT_TRUE(answers.isEmpty());
+    EXPECT_FALSE(feedback.spins);
+}
+
 TEST_F(Sending, TheReconnectBoxKeepsItsOwnCall) {
     server.inject("CheckDeviceIDReq", {.times = 6 + 5, .cutsOff = true});
     PacketSender::Send(CheckDeviceIDReq{}, note());
