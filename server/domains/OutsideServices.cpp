@@ -11,7 +11,8 @@ namespace {
 constexpr Sql Tables = "CREATE TABLE short_links (id TEXT PRIMARY KEY, link TEXT NOT NULL)";
 
 constexpr auto LinksPath = "/services/links/";
-constexpr int LinkIdBytes = 6;
+constexpr int ShortLinkIdBytes = 6;
+constexpr int UnguessableLinkIdBytes = 16;
 constexpr int MaxLinkSize = 2048;
 
 Page json(const QByteArray& body) {
@@ -36,10 +37,13 @@ std::optional<Page> pushOpened(Call&, const PageRequest&) {
     return json("{}");
 }
 
-std::optional<Page> makeShortLink(Call& call, const QByteArray& link) {
+/// The app's ids ride along, as the service needs them where the app is missing; here every link opens the game.
+/// A "SHORT" suffix asks for the short id; any other gets one that cannot be guessed.
+std::optional<Page> makeShortLink(Call& call, const QByteArray& link, const QString& suffix) {
     if (!link.startsWith("lumora://") || link.size() > MaxLinkSize)
         return std::nullopt;
-    const QByteArray id = QCryptographicHash::hash(link, QCryptographicHash::Sha256).left(LinkIdBytes).toHex();
+    const int idBytes = suffix == "SHORT" ? ShortLinkIdBytes : UnguessableLinkIdBytes;
+    const QByteArray id = QCryptographicHash::hash(link, QCryptographicHash::Sha256).left(idBytes).toHex();
     call.db.run("INSERT OR IGNORE INTO short_links VALUES (?, ?)", QString(id), QString(link));
     return Page{id, "text/plain"};
 }
@@ -47,7 +51,7 @@ std::optional<Page> makeShortLink(Call& call, const QByteArray& link) {
 /// A POST of a link answers with its id. A GET of the id redirects to the link or, with "format=text", tells it.
 std::optional<Page> shortLink(Call& call, const PageRequest& request) {
     if (request.path == LinksPath)
-        return makeShortLink(call, request.body);
+        return makeShortLink(call, request.body, request.query["suffix"]);
     const auto link =
         call.db.value<QString>("SELECT link FROM short_links WHERE id = ?", request.path.section('/', -1));
     if (!link)

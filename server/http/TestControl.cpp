@@ -4,6 +4,8 @@
 #include "core/WallClock.h"
 #include "server/http/StaticContent.h"
 
+#include <QJsonObject>
+
 #include <httplib.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
@@ -94,8 +96,12 @@ QByteArray TestControl::obey(const Service::Request& command) {
         m_received.clear();
     } else if (command.path == "/test/received") {
         for (const PageRequest& request : m_received) {
-            if (request.path.contains(query["path"]))
-                result.append(QJsonArray{request.path, QString::fromLatin1(request.body.toBase64())});
+            if (!request.path.contains(query["path"]))
+                continue;
+            QJsonObject items;
+            for (const auto& [name, value] : request.query.asKeyValueRange())
+                items.insert(name, value);
+            result.append(QJsonArray{request.path, QString::fromLatin1(request.body.toBase64()), items});
         }
     }
     return QJsonDocument(result).toJson(QJsonDocument::Compact);

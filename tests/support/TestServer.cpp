@@ -5,6 +5,9 @@
 #include "protocol/ProtocolUtil.h"
 
 #include <QCoreApplication>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
 #include <httplib.h>
 
@@ -114,6 +117,16 @@ QStringList TestServer::paths(const QString& pathPart) const {
     QStringList result;
     for (const auto& [path, body] : traffic(pathPart))
         result.append(path);
+    return result;
+}
+
+QList<QMap<QString, QString>> TestServer::queries(const QString& pathPart) const {
+    QList<QMap<QString, QString>> result;
+    for (const QJsonValue entry : QJsonDocument::fromJson(control("received", {{"path", pathPart}})).array()) {
+        QMap<QString, QString>& items = result.emplace_back();
+        for (const auto& [name, value] : entry[2].toObject().toVariantMap().asKeyValueRange())
+            items.insert(name, value.toString());
+    }
     return result;
 }
 

@@ -73,6 +73,8 @@ public:
     /// The paths of the requests received so far, in order.
     QStringList paths(const QString& pathPart = {}) const;
     int count(const QString& pathPart) const { return int(paths(pathPart).size()); }
+    /// The query of each of those requests.
+    QList<QMap<QString, QString>> queries(const QString& pathPart) const;
     void forgetRequests();
 
     template <class Req>

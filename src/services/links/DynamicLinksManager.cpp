@@ -1,15 +1,18 @@
 #include "services/links/DynamicLinksManager.h"
 
+#include "core/UtilApp.h"
 #include "engine/Engine.h"
 #include "engine/Http.h"
 #include "model/MyAccount.h"
 #include "net/ClientLog.h"
+#include "services/APIKeyInfo.h"
 #include "services/ServiceAddress.h"
 #include "services/analytics/AnalyticsManager.h"
 #include "services/links/LandingActionManager.h"
 
 #include <QMetaEnum>
 #include <QUrl>
+#include <QUrlQuery>
 
 namespace {
 
@@ -192,7 +195,15 @@ void DynamicLinksManager::CreateUrl(const QString& parameter, const Callback<QSt
     const auto onAnswer = [this, parameter, callback](const HttpResponse& response) {
         callback(response.isSuccess() ? m_uriPrefix + QString::fromUtf8(response.body) : QString(), parameter);
     };
-    Http::start({.url = m_uriPrefix,
+    // The ids tell the service which app opens the link, and which store page offers it where it is missing.
+    QUrlQuery options;
+    options.addQueryItem("ibi", UtilApp::packageName());
+    options.addQueryItem("apn", APIKeyInfo::GetKey(APIName::Android_App_ID));
+    options.addQueryItem("isi", APIKeyInfo::GetKey(APIName::iOS_App_ID));
+    options.addQueryItem("suffix", "SHORT");
+    QUrl service(m_uriPrefix);
+    service.setQuery(options);
+    Http::start({.url = service.toString(),
                  .method = HttpRequest::Method::Post,
                  .body = link.toUtf8(),
                  .headers = {"Content-Type: text/plain"}},

@@ -97,6 +97,23 @@ TEST_F(Outside, EveryPageThatTheGameOpensExistsInEveryLanguage) {
     EXPECT_EQ(pages.size(), 25);
 }
 
+TEST_F(Outside, AShortLinkIsAskedForWithTheAppsIdsAndAShortPath) {
+    auto& links = DynamicLinksManager::Instance();
+    links.InitializeFirebase();
+    QString made;
+    links.CreateUrl("message=mycard",
+                    Callback<QString, QString>::permanent([&](const QString& link, const QString&) { made = link; }));
+    ASSERT_TRUE(stepUntil([&] { return !made.isEmpty(); }));
+    EXPECT_TRUE(made.startsWith(links.shortLinkPrefix()));
+    EXPECT_EQ(made.size() - links.shortLinkPrefix().size(), 12) << made;
+
+    const QMap<QString, QString> query = server.queries("services/links").value(0);
+    EXPECT_EQ(query.value("suffix"), "SHORT");
+    EXPECT_EQ(query.value("apn"), "example.lumora.lumoraenglish");
+    EXPECT_EQ(query.value("ibi"), "example.lumora.lumoraenglish");
+    EXPECT_TRUE(query.contains("isi"));
+}
+
 TEST_F(Outside, MailAndTextMessagesAreEscaped) {
     NativeShareManager::SendEmail("help@example.org", "A b+c", "One\\nTwo&Three");
     NativeShareManager::SendSMS({}, "Join me?");
