@@ -283,6 +283,24 @@ TEST_F(SettingsScreens, QuietHoursReachTheServerAsHoursOfTheDay) {
     EXPECT_EQ(sentHours(2), std::pair(0, 12));
 }
 
+TEST_F(SettingsScreens, TurningAnHourWheelTicksOnlyWhileHapticsAreOn) {
+    app.signIn();
+    openSettings();
+    app.tap("tg_PushDoNotDisturb");
+    waitForRequests("UserOptionReq");
+    const auto ticksOfATurn = [this] {
+        const int before = Device::Instance().record().haptics;
+        app.drag("End/Hour", {0, -260});
+        app.step(1);
+        return Device::Instance().record().haptics - before;
+    };
+    const bool startsOn = MyAccount::EnableHaptic();
+    EXPECT_EQ(ticksOfATurn() > 0, startsOn);
+    app.tap("tg_StudyButtonHaptic");
+    ASSERT_NE(MyAccount::EnableHaptic(), startsOn);
+    EXPECT_EQ(ticksOfATurn() > 0, !startsOn);
+}
+
 TEST_F(SettingsScreens, SwitchingPushOffKeepsTheOptionsBelowIt) {
     app.signIn();
     openSettings();

@@ -70,7 +70,7 @@ TEST_F(Widgets, AWheelReportsTheCellThatItComesToRestOn) {
     app.step(1);
     app.tapText("03");
     EXPECT_EQ(log(), "2 3 ");
-    EXPECT_GT(Device::Instance().record().haptics, 0);
+    EXPECT_EQ(Device::Instance().record().haptics, 0) << "no learner has switched haptics on";
 }
 
 TEST_F(Widgets, AFormMovesToTheFirstEmptyInputAndThenPressesItsButton) {

@@ -1,6 +1,6 @@
 #include "lesson/questions/inputs/ExampleControl.h"
 
-#include "services/device/HapticManager.h"
+#include "model/HapticManager.h"
 
 ExampleControl::ExampleControl(Kind kind, ExampleOwner& owner, QObject* parent)
     : QObject(parent), m_kind(kind), m_owner(owner) {}

@@ -2,8 +2,8 @@
 
 #include "lesson/questions/answer/AnswerHelpers.h"
 #include "lesson/questions/card/UIQuestionBase.h"
+#include "model/HapticManager.h"
 #include "model/TutorialController.h"
-#include "services/device/HapticManager.h"
 #include "tables/UtilContents.h"
 
 namespace {

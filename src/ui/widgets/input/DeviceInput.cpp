@@ -1,6 +1,7 @@
 #include "ui/widgets/input/DeviceInput.h"
 
 #include "engine/Device.h"
+#include "model/HapticManager.h"
 #include "ui/dialogs/Popup_ToastMessage.h"
 
 DeviceInput::DeviceInput() {
@@ -12,7 +13,7 @@ qreal DeviceInput::GetKeyboardSize() {
 }
 
 void DeviceInput::playHaptic() {
-    Device::Instance().playHaptic();
+    HapticManager::Execute();
 }
 
 void DeviceInput::copy(const QString& text) {

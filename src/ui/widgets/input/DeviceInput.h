@@ -15,6 +15,7 @@ public:
     /// In the window's pixels; 0 while no on-screen keyboard shows.
     static qreal GetKeyboardSize();
 
+    /// One light tap, if the learner has haptics on.
     Q_INVOKABLE static void playHaptic();
     /// Puts a text on the clipboard and says so in a toast. An empty one is left alone.
     Q_INVOKABLE static void copy(const QString& text);
