@@ -1,6 +1,7 @@
 #include "ui/popup/PopupBaseManager.h"
 
 #include "engine/Engine.h"
+#include "net/ClientLog.h"
 #include "ui/popup/AndroidBackButton.h"
 #include "ui/popup/PopupBase.h"
 
@@ -45,8 +46,14 @@ void PopupBaseManager::ClearAll() {
 void PopupBaseManager::ClearAllImmediate() {
     clearSequencePopupSchedule();
     const auto popups = PopupList();
-    for (auto popup = popups.rbegin(); popup != popups.rend(); ++popup)
-        (*popup)->closeImmediately();
+    try {
+        for (auto popup = popups.rbegin(); popup != popups.rend(); ++popup)
+            (*popup)->closeImmediately();
+    } catch (const std::exception& failure) {
+        reportFailure("ClearAllImmediate", failure);
+    }
+    if (Exists())
+        Instance().m_popups.clear();
 }
 
 void PopupBaseManager::HideAll(bool hide) {
@@ -120,6 +127,18 @@ void PopupBaseManager::enqueue(SequencePopupScheduleInfo entry) {
         openNextQueued();
 }
 
+void PopupBaseManager::dropQueued(const QString& name) {
+    if (!m_schedule.isEmpty() && m_schedule.first().EventPopupName == name) {
+        m_schedule.removeFirst();
+        openNextQueued();
+    }
+}
+
+bool PopupBaseManager::canShow(const QMetaObject& type) {
+    Views& views = Engine::views();
+    return !m_layer || views.exists(views.nameFor(type));
+}
+
 void PopupBaseManager::markIfQueued(PopupBaseImpl& popup) {
     if (std::ranges::count(m_schedule, popup.name(), &SequencePopupScheduleInfo::EventPopupName) > 0)
         popup.m_isSequencePopup = true;
@@ -159,13 +178,27 @@ void PopupBaseManager::finishClosing(PopupBaseImpl& popup) {
 
 void PopupBaseManager::closeAllBut(bool (PopupBaseImpl::*survives)() const) {
     clearSequencePopupSchedule();
-    m_popups.removeIf([survives](PopupBaseImpl* popup) {
-        if ((popup->*survives)())
-            return false;
-        popup->close();
-        return true;
+    try {
+        for (PopupBaseImpl* popup : std::as_const(m_popups)) {
+            if (!(popup->*survives)())
+                popup->close();
+        }
+    } catch (const std::exception& failure) {
+        reportFailure("ClearAll", failure);
+    }
+    m_popups.removeIf([survives](const PopupBaseImpl* popup) {
+        try {
+            return popup->isClosing() || !(popup->*survives)();
+        } catch (const std::exception&) {
+            return true;
+        }
     });
     emit popupsChanged();
+}
+
+void PopupBaseManager::reportFailure(const char* operation, const std::exception& failure) {
+    qWarning().noquote() << "Popup" << operation << "failed:" << failure.what();
+    clientLog(QString("Popup ") + operation, ClientLogType::Error, QString::fromUtf8(failure.what()));
 }
 
 void PopupBaseManager::destroyAllPopups() {

@@ -2,6 +2,7 @@
 
 #include "core/Callback.h"
 #include "engine/GenericMonoSingleton.h"
+#include "ui/popup/LanguageInfo.h"
 
 #include <QtQml/qqmlregistration.h>
 
@@ -30,8 +31,13 @@ public:
     static void ClearAll();
     /// Closes every popup now, and empties the queue.
     static void ClearAllImmediate();
+    // A popup that fails to close stops either of them: the failure goes to the server's log, and the list and the
+    // queue are emptied all the same.
     static void HideAll(bool hide);
     static void clearSequencePopupSchedule();
+
+    /// The language in which popups are written, from the interface language of when the manager was made.
+    static LanguageInfo& PopupLanguage() { return Instance().m_popupLanguage; }
 
     /// The blocking screen lies over all popups and hands its taps to the callbacks, which hiding it removes.
     void SetActiveIgnoreScreen(bool active);
@@ -65,10 +71,14 @@ private:
     void open(PopupBaseImpl* popup);
     void enqueue(SequencePopupScheduleInfo entry);
     void markIfQueued(PopupBaseImpl& popup);
+    /// Lets the queue go past a popup that could not be opened.
+    void dropQueued(const QString& name);
+    bool canShow(const QMetaObject& type);
     void openNextQueued();
     void bringToFront(PopupBaseImpl& popup);
     void finishClosing(PopupBaseImpl& popup);
     void closeAllBut(bool (PopupBaseImpl::*survives)() const);
+    static void reportFailure(const char* operation, const std::exception& failure);
     void destroyAllPopups();
     void SetSortingOrder();
 
@@ -76,6 +86,7 @@ private:
     QList<SequencePopupScheduleInfo> m_schedule;
     QPointer<QQuickItem> m_layer;
     QList<Callback<>> m_ignoreScreenCallbacks;
+    LanguageInfo m_popupLanguage;
     bool m_isIgnoreScreenActive = false;
     bool m_isEventSystemEnabled = true;
     int m_inputBlocks = 0;

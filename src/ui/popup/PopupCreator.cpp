@@ -11,13 +11,21 @@ PopupBaseImpl* PopupCreator::openSingle(const QMetaObject& type, Factory factory
         if (resource)
             popup->InitialResource = std::move(resource);
     } else {
-        popup = openNew(factory, std::move(resource));
+        popup = openNew(type, factory, std::move(resource));
+    }
+    if (!popup) {
+        PopupBaseManager::Instance().dropQueued(QString::fromLatin1(type.className()));
+        return nullptr;
     }
     PopupBaseManager::Instance().markIfQueued(*popup);
     return popup;
 }
 
-PopupBaseImpl* PopupCreator::openNew(Factory factory, Resource resource) {
+PopupBaseImpl* PopupCreator::openNew(const QMetaObject& type, Factory factory, Resource resource) {
+    if (!PopupBaseManager::Instance().canShow(type)) {
+        qWarning().noquote() << type.className() << "cannot be opened: it has no view";
+        return nullptr;
+    }
     PopupBaseImpl* popup = factory();
     popup->InitialResource = std::move(resource);
     PopupBaseManager::Instance().open(popup);

@@ -8,6 +8,8 @@ class PopupCreator {
 public:
     using Resource = std::shared_ptr<ThPacket::Message>;
 
+    // A popup whose view cannot be found is not opened: the opener gets null, and a warning says why.
+
     /// Opens the single instance of T, or brings the open one to the front.
     template <class T>
         requires std::derived_from<T, SingletonPopupBase<T>>
@@ -18,7 +20,7 @@ public:
     /// Opens one more instance of T.
     template <std::derived_from<PopupBaseImpl> T>
     static T* CreateNonSinglePopup(Resource resource = {}) {
-        return static_cast<T*>(openNew(&make<T>, std::move(resource)));
+        return static_cast<T*>(openNew(T::staticMetaObject, &make<T>, std::move(resource)));
     }
 
     /// Queues T behind the popups queued before it; a type is queued once. An `action` opens the popup itself,
@@ -43,5 +45,5 @@ private:
     }
 
     static PopupBaseImpl* openSingle(const QMetaObject& type, Factory factory, Resource resource);
-    static PopupBaseImpl* openNew(Factory factory, Resource resource);
+    static PopupBaseImpl* openNew(const QMetaObject& type, Factory factory, Resource resource);
 };

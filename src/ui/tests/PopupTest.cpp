@@ -1,8 +1,14 @@
+#include "core/AppConfig.h"
+#include "net/ClientLog.h"
 #include "support/EngineTest.h"
+#include "support/TestServer.h"
 #include "ui/dialogs/Popup_UGUI_MessageBox.h"
+#include "ui/dialogs/Popup_UGUI_Spinner.h"
 #include "ui/popup/AndroidBackButton.h"
 #include "ui/popup/LanguageInfo.h"
 #include "ui/popup/PopupCreator.h"
+
+#include <QQuickItem>
 
 class First : public PopupBaseImpl, public SingletonPopupBase<First> {
     Q_OBJECT
@@ -15,6 +21,12 @@ class Third : public PopupBaseImpl, public SingletonPopupBase<Third> {
 };
 class ExamPaper : public PopupBaseImpl, public SingletonPopupBase<ExamPaper> {
     Q_OBJECT
+};
+/// Fails as it closes.
+class Brittle : public PopupBaseImpl, public SingletonPopupBase<Brittle> {
+    Q_OBJECT
+    void OnDestroy() override { throw std::runtime_error("brittle"); }
+    bool survivesSceneLoad() const override { throw std::runtime_error("brittle"); }
 };
 
 namespace {
@@ -114,6 +126,53 @@ TEST_F(Popups, TheirLanguagesGoRound) {
     LanguageInfo info{.origin = LanguageType::Thai};
     for (const auto next : {LanguageType::English, LanguageType::Japanese, LanguageType::Korean, LanguageType::English})
         EXPECT_EQ(info.NextLanguageType(), next);
+
+    AppConfig::Instance().UILanguageType = LanguageType::Japanese;
+    PopupBaseManager::Destroy();
+    EXPECT_EQ(PopupBaseManager::PopupLanguage().current, LanguageType::Japanese);
+    PopupBaseManager::PopupLanguage().NextLanguageType();
+    AppConfig::Instance().UILanguageType = LanguageType::English;
+    EXPECT_EQ(PopupBaseManager::PopupLanguage().current, LanguageType::Korean) << "the manager keeps it";
+    EXPECT_EQ(PopupBaseManager::PopupLanguage().origin, LanguageType::Japanese);
+}
+
+TEST_F(Popups, OneWithoutAViewIsNotOpenedAndTheQueueGoesPastIt) {
+    QQuickItem layer;
+    PopupBaseManager::Instance().setLayer(&layer);
+    EXPECT_EQ(PopupCreator::CreatePopup<First>(), nullptr);
+    EXPECT_EQ(PopupCreator::CreateNonSinglePopup<Second>(), nullptr);
+    EXPECT_EQ(open(), "");
+
+    PopupCreator::CreateSequencePopup<First>();
+    PopupCreator::CreateSequencePopup<Popup_UGUI_Spinner>();
+    EXPECT_EQ(open(), "Popup_UGUI_Spinner");
+    EXPECT_NE(PopupBaseManager::FrontPopup()->view(), nullptr);
+    PopupBaseManager::ClearAllImmediate();
+}
+
+TEST_F(Popups, AFailureToCloseIsLoggedAndTheListIsEmptiedAllTheSame) {
+    TestServer server;
+    AppConfig::Instance().IPAdress = server.url();
+    AppConfig::Instance().ConnectType = PacketConst::ConnectType::Dev;
+    for (const bool isImmediate : {true, false}) {
+        PopupCreator::CreatePopup<First>();
+        PopupCreator::CreatePopup<Brittle>();
+        PopupCreator::CreateSequencePopup<Second>();
+        if (isImmediate) {
+            PopupBaseManager::ClearAllImmediate();
+        } else {
+            Engine::scenes().add<Scene>("Building");
+            Engine::scenes().LoadScene("Building");
+        }
+        step(0.1);
+        EXPECT_EQ(open(), "");
+        const QString log = isImmediate ? "Popup ClearAllImmediate" : "Popup ClearAll";
+        ASSERT_TRUE(stepUntil([&] { return server.count("ClientLogNtf") == 1; }, 2)) << log;
+        EXPECT_EQ(*server.last<ThPacket::Log::ClientLogNtf>().message, log);
+        EXPECT_EQ(*server.last<ThPacket::Log::ClientLogNtf>().type, ClientLogType::Error);
+        server.forgetRequests();
+        PopupBaseManager::ClearAllImmediate();
+    }
 }
 
 TEST_F(Popups, TheBackKeyRunsTheTopLiveActionOnly) {
