@@ -1,5 +1,6 @@
 #include "account/signin/LinkButton.h"
 #include "account/signin/LoginManager.h"
+#include "account/signin/Popup_AccountChooser.h"
 #include "core/Util.h"
 #include "engine/CredentialStore.h"
 #include "engine/Device.h"
@@ -187,6 +188,57 @@ TEST_F(SignIn, ALinkThatFailsLeavesTheGuestAsTheyWere) {
     app.tap("bt_Haru");
     app.waitUntilTextShows("Your account is linked");
     EXPECT_TRUE(kakao.isLinked());
+}
+
+/// A provider that lets the learner in, or answers about an Apple account, as a test says.
+struct StandInProviders : ChooserSignInProviders {
+    void signIn(LoginType provider, const QStringList& scopes, Answer answer) override {
+        if (provider == LoginType::Kakao)
+            answer({.userId = "Haru", .token = {}});
+        else
+            ChooserSignInProviders::signIn(provider, scopes, std::move(answer));
+    }
+    void appleCredentialState(const QString&, Callback<AppleCredentialState> answer) override { answer(appleState); }
+
+    AppleCredentialState appleState = AppleCredentialState::Transferred;
+};
+
+TEST_F(SignIn, KakaoSayingYesWithoutATokenStillAsksTheServer) {
+    app.signIn();
+    Plugs plugs;
+    plugs.add<StandInProviders>();
+    LinkButton kakao(LoginType::Kakao);
+    kakao.OnClickLink();
+    app.waitUntil([&] { return app.server.last<AuthenticationReq>().loginType == LoginType::Kakao; }, "the request");
+    EXPECT_EQ(*app.server.last<AuthenticationReq>().accessToken, "");
+}
+
+TEST_F(SignIn, AnAccountLinkedElsewhereIsToldWithTheProvidersOwnName) {
+    app.signIn();
+    UtilPlayerPrefs::SetUILanguageType(LanguageType::Korean);
+    app.quit();
+    app.signIn();
+    auto other = std::make_shared<OtherUserInfoInPlatformID>();
+    other->otherNickname = QString("Mia");
+    app.server.answer<AuthenticationReq>({.result = Authentication::ExistOtherUser, .otherUserInfo = other});
+    LinkButton(LoginType::Kakao).OnClickLink();
+    app.tap("bt_Haru");
+    app.waitUntilTextShows("이 카카오 계정은 이미 Mia 님에게 연동되어 있어요.");
+    app.screenshot("LinkTaken_Korean");
+}
+
+TEST_F(SignIn, AnAppleAccountBeingTransferredSignsNobodyIn) {
+    app.signIn();
+    Plugs plugs;
+    plugs.add<StandInProviders>();
+    CredentialStore::set("AppleUserId", "Alex");
+    CredentialStore::set("AppleUserIdToken", "token");
+    const int sent = app.server.count("AuthenticationReq");
+    LoginManager::Instance().LoginByPlatform(LoginType::Apple, true, false);
+    app.step(1);
+    EXPECT_EQ(app.server.count("AuthenticationReq"), sent);
+    EXPECT_FALSE(app.isShown("Popup_ToastMessage"));
+    EXPECT_EQ(CredentialStore::get("AppleUserIdToken"), "token");
 }
 
 TEST_F(SignIn, ARestrictedLearnerIsToldWhyAndTheGameQuits) {

@@ -5,8 +5,9 @@
 void KakaoAuth::Login(Callback<const QString&> success, Callback<> fail) {
     m_onSuccess = std::move(success);
     m_onFail = std::move(fail);
+    // A learner who was let in comes with a user id, even where Kakao gave no token.
     const auto report = [this](const SignInProviders::Credential& credential) {
-        if (credential.isValid())
+        if (credential.isValid() || !credential.userId.isEmpty())
             OnSucceed(credential.token);
         else
             OnError();

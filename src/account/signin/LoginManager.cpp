@@ -277,8 +277,8 @@ void LoginManager::onRefused(const AuthenticationAck& ack, bool isForLink) {
 
 void LoginManager::onLinkTaken(const QString& otherNickname) {
     signOutOf(LoginType);
-    Popup_UGUI_MessageBox::Create()->Init(format(StringTable::GetString(3937), enumName(LoginType), otherNickname), {},
-                                          Popup_UGUI_MessageBox::Type::Confirm);
+    Popup_UGUI_MessageBox::Create()->Init(format(StringTable::GetString(3937), providerName(LoginType), otherNickname),
+                                          {}, Popup_UGUI_MessageBox::Type::Confirm);
 }
 
 void LoginManager::LoginRestrictionNotice(bool isForLink) {

@@ -79,6 +79,7 @@ private:
     void LoginEmail();
     void loginWithSession(const QStringList& scopes);
     void LoginKakao();
+    void CallbackForKakao(const QString& token);
     void LoginLine();
     void OnSuccessForLine();
     void LoginApple();

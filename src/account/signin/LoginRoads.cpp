@@ -94,7 +94,12 @@ void LoginManager::LoginKakao() {
     if (kakao.IsLoggedIn)
         authenticate(kakao.AccessToken);
     else
-        kakao.Login({this, &LoginManager::authenticate}, {this, &LoginManager::failRoad});
+        kakao.Login({this, &LoginManager::CallbackForKakao}, {this, &LoginManager::failRoad});
+}
+
+void LoginManager::CallbackForKakao(const QString& token) {
+    // Kakao may say yes without a token; the server then judges what the bridge holds.
+    authenticate(token.isEmpty() ? KakaoAuth::Instance().AccessToken : token);
 }
 
 void LoginManager::LoginLine() {
@@ -131,14 +136,19 @@ void LoginManager::LoginApple() {
     }
     using State = SignInProviders::AppleCredentialState;
     const auto takeState = [this](State state) {
-        if (state == State::Revoked || state == State::NotFound)
+        switch (state) {
+        case State::Revoked:
             forgetAppleUser();
-        if (state == State::Authorized)
-            authenticate(CredentialStore::get(AppleUserIdTokenKey));
-        else if (state == State::Revoked)
             ApplyLogin();
-        else
+            break;
+        case State::Authorized: authenticate(CredentialStore::get(AppleUserIdTokenKey)); break;
+        case State::NotFound:
             failRoad();
+            forgetAppleUser();
+            break;
+        case State::Transferred: break; // Left as it is: nobody is signed in, and nothing is said.
+        case State::Error: failRoad(); break;
+        }
     };
     SignInProviders::get().appleCredentialState(userId, {this, takeState});
 }
