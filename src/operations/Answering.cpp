@@ -133,10 +133,17 @@ void PronunciationAssessmentReq(const QByteArray& audioData, int cardIndex, Cont
               callback);
 }
 
-void WordPronunciationAssessmentReq(const QByteArray& audioData, const QString& word,
+void WordPronunciationAssessmentReq(const QByteArray& audioData, const QString& word, const QString& sentence,
                                     const Answer<Msg::WordPronAssessmentAck>& callback) {
+    // Said alone, "live" is read both ways; the assessor hears the verb only with a subject before it.
+    static const QStringList FormsOfBe{"am", "is", "are", "was", "were"};
+    const QString lowered = sentence.toLower();
+    const bool isAdjective =
+        std::ranges::any_of(lowered.split(' '), [](const QString& each) { return FormsOfBe.contains(each); }) &&
+        !lowered.contains(u"to live");
+    const QString assessed = word == u"live" && !isAdjective ? QStringLiteral("i live") : word;
     SetSpinner(false);
-    SendAsync(Msg::WordPronAssessmentReq{.audioData = Util::BytesCompress(audioData), .word = word}, callback);
+    SendAsync(Msg::WordPronAssessmentReq{.audioData = Util::BytesCompress(audioData), .word = assessed}, callback);
 }
 
 std::shared_ptr<Msg::AnsweringResultAck> answeringAck() {

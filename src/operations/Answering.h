@@ -32,7 +32,9 @@ void STTResultNtf(ContentsType type, int cardIndex, const QString& text, bool su
 void PronunciationAssessmentReq(const QByteArray& audioData, int cardIndex, ContentsType contentsType,
                                 const QString& extraKey, PronunciationAssessmentType type, SpeedType speedType,
                                 const Answer<Msg::PronunciationAssessmentAck>& callback);
-void WordPronunciationAssessmentReq(const QByteArray& audioData, const QString& word,
+/// The verb "live" is assessed as "i live", unless its sentence uses the adjective: after a form of "be", and not
+/// as "to live".
+void WordPronunciationAssessmentReq(const QByteArray& audioData, const QString& word, const QString& sentence,
                                     const Answer<Msg::WordPronAssessmentAck>& callback);
 
 /// The last answering result: null before the first request, and empty while one is under way.

@@ -3,7 +3,6 @@
 #include "core/Singleton.h"
 #include "operations/Handling.h"
 #include "protocol/StudyBuilding.h"
-#include "protocol/UtilAppProtocol.h"
 
 namespace Packet::Building {
 
@@ -47,7 +46,10 @@ std::shared_ptr<Msg::BuildingInfoAck> buildingInfoAck() {
 }
 
 bool IsEnableRoom(StudyState studyState) {
-    return UtilApp::IsEnableRoom(studyState);
+    // Broader than UtilApp::IsEnableRoom(), which only admits a room whose turn it is to answer: a room is closed
+    // while it is empty or while it waits on the other learner.
+    return studyState != StudyState::None && studyState != StudyState::AskingWait &&
+           studyState != StudyState::AnsweringWait;
 }
 
 } // namespace Packet::Building

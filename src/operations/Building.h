@@ -15,7 +15,7 @@ void BuildingRoomInfoReq(const QByteArray& roomGUID, const Answer<Msg::BuildingR
 /// The last answer of BuildingInfoReq(), or null. Home shares this very record.
 std::shared_ptr<Msg::BuildingInfoAck> buildingInfoAck();
 
-/// Whether a friend room can be entered now.
+/// Whether a friend room can be entered now: in every state but empty or waiting on the other learner.
 bool IsEnableRoom(StudyState studyState);
 
 } // namespace Packet::Building

@@ -56,13 +56,52 @@ TEST(Recommending, TheRangeOfLevelsWidensUntilItHoldsEnough) {
         EXPECT_EQ(levelsOf(GetDifficultyRecommandCourses(level, everyLevel(), amount, maxScale)), expected) << level;
 }
 
-TEST(Recommending, ACourseStandsForOneCategoryOnly) {
-    const QList courses{course(9, 3, {"food"}), course(2, 3, {"work", "food"}), course(1, 3, {"food"}),
-                        course(4, 3, {"grammar"})};
-    QStringList picks;
-    for (const Pick& pick : GetInterestRecommandCourses({"food"}, 3, courses, 2, 1))
-        picks.append(pick.category + QString::number(int(pick.course->contentsType)));
-    EXPECT_THAT(picks, ElementsAre("food1", "work2"));
+TEST(Recommending, ACourseListedTwiceIsOfferedOnce) {
+    const QList courses{course(4, 5), course(3, 5), course(4, 5), course(3, 6)};
+    QList<int> numbers;
+    for (const CourseInfoPtr& each : GetDifficultyRecommandCourses(5, courses, 3, Unlimited))
+        numbers.append(int(each->contentsType));
+    EXPECT_EQ(numbers, QList({4, 3}));
+}
+
+TEST(Recommending, ACourseWalksAllItsCategoriesBeforeItIsFiled) {
+    const struct {
+        QList<CourseInfoPtr> courses;
+        QStringList picks;
+    } cases[] = {
+        {{course(9, 3, {"food"}), course(2, 3, {"work", "food"}), course(1, 3, {"food"}), course(4, 3, {"grammar"})},
+         {"food1", "work2"}},
+        {{course(9, 3, {"food"}), course(2, 3, {"work", "food"})}, {"food2", "work2"}},
+        {{course(9, 3, {"food"}), course(2, 3, {"food", "work", "art"})}, {"food2"}},
+        {{course(9, 4, {"food"}), course(2, 3, {"work", "food"})}, {"work2", "food9"}},
+    };
+    for (const auto& [courses, expected] : cases) {
+        QStringList picks;
+        for (const Pick& pick : GetInterestRecommandCourses({"food"}, 3, courses, 2, 1))
+            picks.append(pick.category + QString::number(int(pick.course->contentsType)));
+        EXPECT_EQ(picks, expected);
+    }
+}
+
+TEST(Recommending, AnInterestGridFillsItsRowUpToItsLargestCellsAndIsThenCentred) {
+    const struct {
+        int columns, largest;
+        qreal width, left, right, spacing, cell;
+        int padding;
+    } cases[] = {
+        {2, 450, 1080, 48, 48, 48, 450, 17},
+        {2, 450, 900, 48, 48, 48, 377.5, 0},
+        {3, 300, 1080, 0, 0, 10, 300, 79},
+        {1, 450, 451.5, 0, 0, 48, 450, 0},
+    };
+    for (const auto& [columns, largest, width, left, right, spacing, cell, padding] : cases) {
+        CourseListPlan plan;
+        plan.config.interestGridColumnCount = columns;
+        plan.config.interestItemSize = largest;
+        const CourseListPlan::GridSize grid = plan.CalculateGridSize(width, left, right, spacing);
+        EXPECT_DOUBLE_EQ(grid.cell, cell) << width;
+        EXPECT_EQ(grid.padding, padding) << width;
+    }
 }
 
 class Catalogue : public EngineTest {

@@ -5,6 +5,7 @@
 #include "model/MyAccount.h"
 #include "operations/Answering.h"
 #include "operations/Board.h"
+#include "operations/Building.h"
 #include "operations/GuideRequests.h"
 #include "operations/Login.h"
 #include "operations/Ports.h"
@@ -20,6 +21,7 @@
 #include "protocol/ProtocolUtil.h"
 #include "protocol/Ranking.h"
 #include "protocol/Room.h"
+#include "protocol/StudyBuilding.h"
 #include "protocol/StudyMember.h"
 #include "protocol/User.h"
 #include "support/EngineTest.h"
@@ -87,6 +89,25 @@ TEST_F(Operations, OnlyACorrectLastStepAsksForTheResult) {
     EXPECT_EQ(server.count("AnsweringResultReq"), 0);
     EXPECT_EQ(check(true), Packet::Answering::answeringAck());
     EXPECT_EQ(MyAccount::Exp(), 70);
+}
+
+TEST_F(Operations, LiveIsAssessedAsAVerbUnlessItsSentenceMakesItAnAdjective) {
+    server.answer<Answering::WordPronAssessmentReq>({});
+    const struct {
+        const char *word, *sentence, *sent;
+    } cases[] = {
+        {"live", "We live here.", "i live"},
+        {"live", "It Was a live show.", "live"},
+        {"live", "They are happy to live here.", "i live"},
+        {"live", "Is it alive?", "live"},
+        {"live", "This isn't live.", "i live"},
+        {"lives", "She lives here.", "lives"},
+    };
+    for (const auto& [word, sentence, sent] : cases) {
+        answerOf<Answering::WordPronAssessmentAck>(&Packet::Answering::WordPronunciationAssessmentReq,
+                                                   QByteArray("wav"), QString(word), QString(sentence));
+        EXPECT_EQ(server.last<Answering::WordPronAssessmentReq>().word, sent) << sentence;
+    }
 }
 
 TEST_F(Operations, ATestLessonIsAnsweredAtOnceWithoutTheServer) {
@@ -165,6 +186,36 @@ TEST_F(Operations, ClearingAChatHasAnAddressOfItsOwn) {
 TEST_F(Operations, AnAbsentRoomListIsEmpty) {
     server.answer<Room::FriendRoomListReq>({});
     EXPECT_TRUE(answerOf<Room::FriendRoomListAck>(&Packet::Room::FriendRoomListReq)->friendRoomList->isEmpty());
+}
+
+TEST_F(Operations, FriendRoomsThatCanBeEnteredComeFirstInTheServersOrder) {
+    using enum StudyState;
+    const auto roomsIn = [](const QList<StudyState>& states) {
+        QList<RoomInfoPtr> rooms;
+        for (const StudyState state : states)
+            rooms << std::make_shared<RoomInfo>(RoomInfo{.roomGUID = QByteArray(12, char('a' + rooms.size())),
+                                                         .studyState = state,
+                                                         .studyMember = MyAccount::Member()});
+        return rooms;
+    };
+    const struct {
+        QList<StudyState> server, shown;
+    } cases[] = {
+        {{AskingWait, Asking, None, Answering}, {Asking, Answering, AskingWait, None}},
+        {{AnsweringWait, Asking, AskingWait}, {Asking, AnsweringWait, AskingWait}},
+        {{AnsweringWait, None, AskingWait}, {AnsweringWait, None, AskingWait}},
+        {{}, {}},
+    };
+    for (const auto& [server, shown] : cases) {
+        const StudyBuilding::BuildingInfoAck packed{.friendRoomList = roomsIn(server)};
+        this->server.answer<StudyBuilding::BuildingInfoReq>({.buildingInfo = PackedWriter().put(packed).bytes()});
+        const auto answer = answerOf<StudyBuilding::BuildingInfoAck>(&Packet::Building::BuildingInfoReq);
+        QList<StudyState> states;
+        for (const RoomInfoPtr& room : *answer->friendRoomList)
+            states << *room->studyState;
+        EXPECT_EQ(states, shown);
+        EXPECT_EQ(Packet::Building::buildingInfoAck(), answer);
+    }
 }
 
 TEST_F(Operations, CardsBeyondTheCourseAreNotAskedFor) {

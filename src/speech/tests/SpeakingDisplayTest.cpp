@@ -35,13 +35,35 @@ TEST_F(SpeakingDisplay, EveryThirdEmptyResultLightsAnotherWordUntilTheNextAttemp
     }
 }
 
-TEST_F(SpeakingDisplay, AFailureMarksItsWrongWordsAndAllThatFollowsThem) {
+TEST_F(SpeakingDisplay, AFailureMarksItsWrongWordsFromTheSpaceBeforeThemAndAllThatFollows) {
+    const struct {
+        const char* text;
+        QList<STTComparison::WrongInfo> wrong;
+        QString inBase;
+    } cases[] = {
+        {"a b c d e",
+         {{1, Wrong}, {3, NotBad}},
+         "a<color=#923E45> b</color> c<color=#ff7f00> d</color><color=#ff7f00> e</color>"},
+        {"a b c d", {{0, Wrong}, {9, Wrong}}, "<color=#923E45>a</color><color=#ff7f00> b c d</color>"},
+        {"a b c", {{2, NotBad}}, "a b<color=#ff7f00> c</color><color=#ff7f00></color>"},
+        {"a b", {}, "<color=#923E45>a b</color>"},
+    };
     SpokenSentence sentence;
-    sentence.SetWrongText("a b c d", ResultType::Fail, {{1, Wrong}, {9, Wrong}});
-    EXPECT_EQ(sentence.markup(), "<color=#262626>a</color> <color=#923E45>b</color> <color=#ff7f00>c</color> "
-                                 "<color=#ff7f00>d</color>");
-    sentence.SetWrongText("a b", ResultType::Fail, {});
-    EXPECT_EQ(sentence.markup(), "<color=#923E45>a b</color>");
+    for (const auto& [text, wrong, inBase] : cases) {
+        sentence.SetWrongText(text, ResultType::Fail, wrong);
+        EXPECT_EQ(sentence.markup(), "<color=#23264a>" + inBase + "</color>") << text;
+    }
+}
+
+TEST_F(SpeakingDisplay, APassColoursSomeOfItsWrongWordsFromTheFront) {
+    SpokenSentence sentence;
+    QSet<QString> seen;
+    for (int attempt = 0; attempt < 40; ++attempt) {
+        sentence.SetWrongText("a b c", ResultType::Good, {{0, Wrong}, {2, NotBad}});
+        seen.insert(sentence.markup());
+    }
+    EXPECT_EQ(seen, QSet<QString>({"<color=#23264a><color=#ff7f00>a</color> b c</color>",
+                                   "<color=#23264a><color=#ff7f00>a</color> b<color=#262626> c</color></color>"}));
 }
 
 TEST_F(SpeakingDisplay, AChallengeLeavesHalfTheWordsOrAtMostOne) {

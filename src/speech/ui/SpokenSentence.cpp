@@ -90,24 +90,37 @@ void SpokenSentence::SetPartialText(QString heard) {
 void SpokenSentence::SetWrongText(const QString& text, ResultType grade, QList<STTComparison::WrongInfo> wrongWords) {
     m_text = text;
     const bool isFail = grade == ResultType::Fail;
+    const QString base = ColorManager::Color(ColorType::Label_Black).name();
     if (grade == ResultType::Perfect || wrongWords.isEmpty())
-        return show(colored(text, isFail ? Red : Black));
+        return show(colored(isFail ? colored(text, Red) : text, base));
     if (!isFail)
         wrongWords.resize(1 + Random::index(wrongWords.size()));
 
-    QStringList words = text.split(' ');
-    QStringList colors(words.size(), Black);
-    qsizetype lastWrong = -1;
+    // A span opens on the space before its word and closes on the space after it, so that it takes in that first
+    // space. The spaces are found anew after each insertion; the tags themselves hold none.
+    const auto spaceAt = [](const QString& markup, qsizetype number) {
+        qsizetype at = -1;
+        for (qsizetype found = 0; found < number && (at = markup.indexOf(' ', at + 1)) >= 0;)
+            ++found;
+        return at < 0 ? markup.size() : at;
+    };
+    const qsizetype wordCount = text.count(' ') + 1;
+    QString markup = text;
     for (const STTComparison::WrongInfo& wrong : std::as_const(wrongWords)) {
-        if (wrong.Index < 0 || wrong.Index >= words.size())
+        const qsizetype word = wrong.Index;
+        if (word < 0 || word >= text.size() || word >= wordCount)
             continue;
         const bool isClose = wrong.Type == STTComparison::WrongType::NotBad;
-        colors[wrong.Index] = isFail ? (isClose ? Orange : Red) : (isClose ? Black : Orange);
-        lastWrong = std::max<qsizetype>(lastWrong, wrong.Index);
+        const QString color = isFail ? (isClose ? Orange : Red) : (isClose ? Black : Orange);
+        markup.insert(word == 0 ? 0 : spaceAt(markup, word), QStringLiteral("<color=%1>").arg(color));
+        markup.insert(spaceAt(markup, word + 1), QStringLiteral("</color>"));
     }
-    for (qsizetype i = 0; i < words.size(); ++i)
-        words[i] = colored(words[i], isFail && i > lastWrong ? Orange : colors[i]);
-    show(words.join(' '));
+    if (isFail) {
+        const qsizetype lastEnd = markup.lastIndexOf(QStringLiteral("</color>"));
+        markup.insert(lastEnd < 0 ? 0 : lastEnd + 8, QStringLiteral("<color=%1>").arg(Orange));
+        markup += QStringLiteral("</color>");
+    }
+    show(colored(markup, base));
 }
 
 void SpokenSentence::showScores(const QList<Speech::WordsItem>& words) {

@@ -9,7 +9,10 @@ Column {
     id: view
     required property CourseListGroup item
     property int gridColumns: 2
-    property real largestGridCell: 450
+    readonly property real gridSpacing: Theme.margin
+    // Without a list that works them out, the cells share the row.
+    property real gridCell: Math.min((width + gridSpacing) / gridColumns - gridSpacing, 450)
+    property int gridPadding: Math.max(0, (width - gridColumns * (gridCell + gridSpacing) + gridSpacing) / 2)
     readonly property bool isShelf: item.kind === CourseListGroup.NewShelf || item.kind === CourseListGroup.InProgressShelf
 
     function itemsIf(kind: int): var {
@@ -61,11 +64,12 @@ Column {
     }
     Grid {
         id: grid
-        readonly property real cell: Math.min((view.width + spacing) / columns - spacing, view.largestGridCell)
+        readonly property real cell: view.gridCell
 
-        x: (view.width + spacing - columns * (cell + spacing)) / 2
+        leftPadding: view.gridPadding
+        rightPadding: view.gridPadding
         columns: view.gridColumns
-        spacing: Theme.margin
+        spacing: view.gridSpacing
         rowSpacing: Theme.gap
 
         Repeater {

@@ -51,6 +51,18 @@ CourseListPlan::Config CourseListPlan::Config::fromJson(const QString& text) {
             .inprogressIndex = json["inprogressIndex"].toInt()};
 }
 
+CourseListPlan::GridSize CourseListPlan::CalculateGridSize(qreal contentWidth, qreal leftPadding, qreal rightPadding,
+                                                           qreal spacing) const {
+    const int columns = config.interestGridColumnCount;
+    const auto largest = static_cast<qreal>(config.interestItemSize);
+    // One unit is held back, so that a rounded cell never pushes the last column out of the row.
+    const qreal room = contentWidth - (1 + spacing * (columns - 1) + leftPadding + rightPadding);
+    GridSize grid{.cell = std::min(room / columns, largest)};
+    if (room / columns > largest)
+        grid.padding = static_cast<int>(room - largest * columns) / 2;
+    return grid;
+}
+
 QList<CourseListPlan::Item> CourseListPlan::mainView(const QList<CourseInfoPtr>& inProgress) const {
     QList<Item> rows;
     const auto addGroup = [&rows](Kind kind, const QString& title, const QList<CourseInfoPtr>& list) {

@@ -25,12 +25,21 @@ struct CourseListPlan {
         QList<CourseInfoPtr> list;
     };
 
+    /// The side of an interest grid's square cells, and the padding at either side that centres the grid once its
+    /// cells have reached their largest size.
+    struct GridSize {
+        qreal cell = 0;
+        int padding = 0;
+    };
+
     QList<Item> mainView(const QList<CourseInfoPtr>& inProgress) const;
     QList<Item> categoryView(const QString& category) const;
     /// In the order in which the courses name them.
     QStringList categories() const;
     /// From the lowest level up.
     QList<CourseInfoPtr> allByLevel() const;
+    /// For a list of that width and padding, and grid columns that far apart.
+    GridSize CalculateGridSize(qreal contentWidth, qreal leftPadding, qreal rightPadding, qreal spacing) const;
 
     Config config;
     QList<CourseInfoPtr> courses;

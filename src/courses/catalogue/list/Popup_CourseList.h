@@ -15,7 +15,6 @@ class Popup_CourseList : public PopupBaseImpl, public SingletonPopupBase<Popup_C
     Q_PROPERTY(CourseListDetail* courseDetail READ courseDetail CONSTANT)
     Q_PROPERTY(bool categoryView MEMBER m_IsCategoryView NOTIFY changed)
     Q_PROPERTY(int gridColumns READ gridColumns NOTIFY changed)
-    Q_PROPERTY(int largestGridCell READ largestGridCell NOTIFY changed)
 public:
     /// Opens it once the server has listed its courses. A learner without interests is asked for some first.
     static void Create();
@@ -33,7 +32,12 @@ public:
     CourseRows* rows() { return &m_rows; }
     CourseListDetail* courseDetail() { return &m_detail; }
     int gridColumns() const { return m_plan.config.interestGridColumnCount; }
-    int largestGridCell() const { return m_plan.config.interestItemSize; }
+    Q_INVOKABLE qreal gridCell(qreal listWidth, qreal leftPadding, qreal rightPadding, qreal spacing) const {
+        return m_plan.CalculateGridSize(listWidth, leftPadding, rightPadding, spacing).cell;
+    }
+    Q_INVOKABLE int gridPadding(qreal listWidth, qreal leftPadding, qreal rightPadding, qreal spacing) const {
+        return m_plan.CalculateGridSize(listWidth, leftPadding, rightPadding, spacing).padding;
+    }
 
 signals:
     void changed();

@@ -29,7 +29,8 @@ PopupFrame {
             delegate: CourseListGroupView {
                 width: list.rowWidth
                 gridColumns: view.popup.gridColumns
-                largestGridCell: view.popup.largestGridCell
+                gridCell: view.popup.gridCell(list.width, list.leftMargin, list.rightMargin, Theme.margin)
+                gridPadding: view.popup.gridPadding(list.width, list.leftMargin, list.rightMargin, Theme.margin)
             }
         }
     }

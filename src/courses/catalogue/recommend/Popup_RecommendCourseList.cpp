@@ -46,7 +46,8 @@ void Popup_RecommendCourseList::Init(const CourseActions::ServiceList& ack) {
     QList<CourseInfoPtr> byInterest;
     for (const Pick& pick :
          GetInterestRecommandCourses(CourseActions::interests(), level, candidates, Amount, InterestScale)) {
-        byInterest.append(pick.course);
+        if (!byInterest.contains(pick.course))
+            byInterest.append(pick.course);
         candidates.removeAll(pick.course);
     }
     addGroup("ui_text_course_list_in_interest", byInterest);

@@ -51,19 +51,17 @@ QList<Entry> search(LevelWindow window, const QList<CourseInfoPtr>& courses, int
     return result;
 }
 
-/// A course takes its first category that is free, or that a later-numbered course of its own level holds.
+/// A course walks all of its categories: it takes each one that is free, as long as it stands for no other yet, and
+/// each one that a later-numbered course of its own level holds.
 void place(QList<Pick>& picks, const CourseInfoPtr& course) {
-    if (std::ranges::count(picks, course, &Pick::course) > 0)
-        return;
     for (const QString& category : std::as_const(course->courseCategory)) {
         const auto holder = std::ranges::find(picks, category, &Pick::category);
         if (holder == picks.end()) {
-            picks.append({category, course});
-            return;
-        }
-        if (holder->course->courseLevel == course->courseLevel && course->contentsType < holder->course->contentsType) {
+            if (std::ranges::count(picks, course, &Pick::course) == 0)
+                picks.append({category, course});
+        } else if (holder->course->courseLevel == course->courseLevel &&
+                   course->contentsType < holder->course->contentsType) {
             holder->course = course;
-            return;
         }
     }
 }
@@ -74,7 +72,8 @@ QList<CourseInfoPtr> GetDifficultyRecommandCourses(int testLevel, const QList<Co
                                                    int maxScale) {
     auto courses =
         search<CourseInfoPtr>({testLevel, maxScale}, courseList, amount, [](auto& found, const auto& course) {
-            if (!found.contains(course))
+            if (std::ranges::none_of(
+                    found, [&course](const CourseInfoPtr& each) { return each->contentsType == course->contentsType; }))
                 found.append(course);
         });
     std::ranges::stable_sort(courses, {}, [testLevel](const CourseInfoPtr& course) {

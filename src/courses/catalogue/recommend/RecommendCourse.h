@@ -15,10 +15,10 @@ struct Pick {
     CourseInfoPtr course;
 };
 
-/// The nearest first; of two as near, the harder.
+/// The nearest first; of two as near, the harder. A course listed twice is offered once.
 QList<CourseInfoPtr> GetDifficultyRecommandCourses(int testLevel, const QList<CourseInfoPtr>& courseList, int amount,
                                                    int maxScale);
-/// Courses that match an interest, each standing for another of its categories.
+/// Courses that match an interest, filed under their categories; a course may stand for several of them.
 QList<Pick> GetInterestRecommandCourses(const QStringList& interests, int testLevel,
                                         const QList<CourseInfoPtr>& courseList, int amount, int maxScale);
 
