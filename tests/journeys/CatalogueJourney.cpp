@@ -1,4 +1,5 @@
 #include "courses/catalogue/CourseActions.h"
+#include "courses/catalogue/Popup_CourseDetail.h"
 #include "courses/catalogue/Popup_Courses.h"
 #include "engine/Engine.h"
 #include "engine/Preferences.h"
@@ -204,6 +205,20 @@ TEST_F(Catalogue, ATicketPaysForAResetInsteadOfKeys) {
     EXPECT_EQ(MyAccount::GoldKey(), 3);
     EXPECT_FALSE(MyAccount::ItemUtil::IsExistItem(ResetTicket));
     EXPECT_THAT(MyAccount::UserCardItemList(), IsEmpty());
+}
+
+TEST_F(Catalogue, AChallengesPreviewPageKeepsToItsAreaCentredOnTheScreen) {
+    arrive(CountryType::Global);
+    Popup_CourseDetail::Create(ContentsType::SmallTalk);
+    const QQuickItem* page = app.waitFor("WebView");
+    const QQuickItem* area = app.find("tr_WebView");
+    const QRectF screen = app.stage()->mapRectToScene(app.stage()->boundingRect());
+    const QRectF placed = page->mapRectToScene(page->boundingRect());
+    EXPECT_EQ(placed.size(), area->mapRectToScene(area->boundingRect()).size());
+    EXPECT_GT(placed.left(), screen.left());
+    EXPECT_NEAR(placed.left() - screen.left(), screen.right() - placed.right(), 1);
+    EXPECT_NEAR(placed.top() - screen.top(), screen.bottom() - placed.bottom(), 1);
+    app.screenshot("Catalogue_Preview");
 }
 
 TEST_F(Catalogue, InKoreaInterestsLeadToSuggestions) {

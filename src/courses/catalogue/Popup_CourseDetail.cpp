@@ -5,6 +5,12 @@
 #include "ui/dialogs/Popup_UGUI_Spinner.h"
 #include "ui/popup/PopupCreator.h"
 
+namespace {
+
+constexpr qreal ReferenceHeight = 1920;
+
+} // namespace
+
 void Popup_CourseDetail::Create(ContentsType contentsType) {
     PopupCreator::CreatePopup<Popup_CourseDetail>()->Init(contentsType);
 }
@@ -30,4 +36,11 @@ void Popup_CourseDetail::OnLoadedWebView() {
 void Popup_CourseDetail::stopWaiting() {
     if (std::exchange(m_isWaiting, false))
         Popup_UGUI_Spinner::Delete();
+}
+
+QMargins Popup_CourseDetail::SetMargin(QSizeF area, QSizeF screen) {
+    const QSizeF scaled = area * (screen.height() / ReferenceHeight);
+    const int sides = static_cast<int>(screen.width() - scaled.width()) / 2;
+    const int ends = static_cast<int>(screen.height() - scaled.height()) / 2;
+    return {sides, ends, sides, ends};
 }

@@ -4,6 +4,10 @@
 #include "services/web/WebViewObject.h"
 #include "ui/popup/PopupBase.h"
 
+#include <QMargins>
+#include <QRectF>
+#include <QSizeF>
+
 /// A course's preview page.
 class Popup_CourseDetail : public PopupBaseImpl, public SingletonPopupBase<Popup_CourseDetail> {
     Q_OBJECT
@@ -14,6 +18,13 @@ public:
 
     void Init(ContentsType contentsType);
     Q_INVOKABLE void OnClickPlay() { OnClickClose(); }
+    /// Where the page sits on a screen of that size: its area, as laid out on a canvas of the reference height,
+    /// grows with the screen's height and is centred on it.
+    static QMargins SetMargin(QSizeF area, QSizeF screen);
+    /// The page's place on that screen.
+    Q_INVOKABLE static QRectF pageRect(QSizeF area, QSizeF screen) {
+        return QRectF(QPointF(), screen).marginsRemoved(SetMargin(area, screen).toMarginsF());
+    }
 
     WebViewObject* page() { return &m_page; }
 

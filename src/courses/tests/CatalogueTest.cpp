@@ -1,5 +1,6 @@
 #include "core/AppConfig.h"
 #include "courses/catalogue/FilteringControl.h"
+#include "courses/catalogue/Popup_CourseDetail.h"
 #include "courses/catalogue/cells/CourseItem.h"
 #include "courses/catalogue/list/CourseListPlan.h"
 #include "courses/catalogue/recommend/RecommendCourse.h"
@@ -102,6 +103,20 @@ TEST(Recommending, AnInterestGridFillsItsRowUpToItsLargestCellsAndIsThenCentred)
         EXPECT_DOUBLE_EQ(grid.cell, cell) << width;
         EXPECT_EQ(grid.padding, padding) << width;
     }
+}
+
+TEST(CoursePreview, ThePageGrowsWithTheScreensHeightAndIsCentredOnIt) {
+    const struct {
+        QSizeF area, screen;
+        QMargins margins;
+    } cases[] = {
+        {{984, 1500}, {1080, 1920}, {48, 210, 48, 210}},
+        {{768, 1200}, {1080, 2400}, {60, 450, 60, 450}},
+        {{983, 1501}, {1080, 1920}, {48, 209, 48, 209}},
+        {{1080, 1920}, {1920, 1080}, {656, 0, 656, 0}},
+    };
+    for (const auto& [area, screen, margins] : cases)
+        EXPECT_EQ(Popup_CourseDetail::SetMargin(area, screen), margins) << screen.width() << 'x' << screen.height();
 }
 
 class Catalogue : public EngineTest {
