@@ -1,6 +1,8 @@
 #include "engine/GameClock.h"
 #include "engine/UtilPlayerPrefs.h"
 #include "lesson/engine/LearningManager.h"
+#include "lesson/questions/LessonQuestions.h"
+#include "lesson/questions/card/UIQuestion.h"
 #include "lesson/steps/Result.h"
 #include "model/HomeState.h"
 #include "model/ItemUtil.h"
@@ -15,6 +17,8 @@
 #include "tables/ContentsTable.h"
 #include "ui/popup/PopupBase.h"
 #include "ui/popup/PopupBaseManager.h"
+
+#include <QQuickItem>
 
 #include <mutex>
 #include <unordered_set>
@@ -159,6 +163,15 @@ TEST_F(Lesson, AWrongAnswerBreaksTheComboAndCostsPoints) {
     EXPECT_EQ(BuildingInfo::Instance().AnswerComboCount, 1);
 }
 
+TEST_F(Lesson, AWordCardDoesNotShowTheLastCardsWordWhileItFadesIn) {
+    begin({.course = ContentsType::TravelWords});
+    EXPECT_EQ(app.waitForText("tmp_Vocabulary"), "passport");
+    startLesson(app, {.card = 2});
+    EXPECT_EQ(LearningManager::Instance().questions->card().CardUI->property("vocabulary"), "");
+    waitForQuestion(app);
+    EXPECT_NE(app.waitForText("tmp_Vocabulary"), "passport");
+}
+
 TEST_F(Lesson, ABeginnersFreeErrorCheckSparesTheComboButNotTheScore) {
     begin({.combo = 6, .goldKeys = 0});
     fillAnswer(app, false);
@@ -227,6 +240,7 @@ TEST_F(Lesson, ALongComboIsRevivedForKeysOrAnItemOrGivenUp) {
     fillAnswer(app, true);
     app.tap("bt_Check");
     EXPECT_EQ(app.waitForText("tmp_Count"), "13");
+    EXPECT_LT(app.find("tr_Ring")->scale(), 1) << "a graded combo's ring grows from nothing";
     app.screenshot("Lesson_MegaCombo");
     playToResult(app);
     EXPECT_EQ(Packet::Answering::answeringAck()->answerComboCount, 13);

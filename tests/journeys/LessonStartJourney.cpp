@@ -10,6 +10,7 @@
 #include "protocol/StudyBuilding.h"
 #include "support/Journey.h"
 #include "support/JourneyLesson.h"
+#include "ui/popup/PopupBaseManager.h"
 #include "ui/popup/PopupCreator.h"
 
 #include <QQuickItem>
@@ -53,6 +54,22 @@ TEST_F(LessonStarts, TheClassroomOffersTheNextCardAndStartsItsLesson) {
     EXPECT_EQ(lesson().cardIndex(), 4);
     EXPECT_EQ(lesson().RoomType, RoomType::Classroom);
     EXPECT_FALSE(app.isShown("Popup_ReadyLearning1"));
+}
+
+TEST_F(LessonStarts, TheCardSwingsInAgainEachTimeThePopupShows) {
+    signInAs(app);
+    enter("Building/bt_Start");
+    QQuickItem* card = app.waitFor("Popup_ReadyLearning1/ImageCard");
+    app.waitUntil([card] { return card->scale() == 1; }, "the card to settle");
+
+    PopupBaseManager::HideAll(true);
+    app.step(0.1);
+    EXPECT_EQ(card->scale(), 0.85);
+    EXPECT_EQ(card->rotation(), -5);
+    PopupBaseManager::HideAll(false);
+    app.step(0.05);
+    EXPECT_LT(card->scale(), 1);
+    app.waitUntil([card] { return card->scale() == 1 && card->rotation() == 0; }, "the card to settle again");
 }
 
 TEST_F(LessonStarts, ThreePreviewPagesShowOnce) {

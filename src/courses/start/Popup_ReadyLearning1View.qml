@@ -21,12 +21,46 @@ PageFrame {
         spacing: Theme.gap
 
         Panel {
+            id: card
             objectName: view.ui.isImageCard ? "ImageCard" : "VocaCard"
             Layout.fillWidth: true
             Layout.fillHeight: true
 
-            NumberAnimation on rotation { from: -5; to: 0; duration: Theme.slow; easing.type: Easing.OutBack }
-            NumberAnimation on scale { from: 0.85; to: 1; duration: Theme.slow; easing.type: Easing.OutBack }
+            // The card swings in each time the popup shows, and is put back where the swing starts while it is hidden.
+            ParallelAnimation {
+                id: entry
+                running: true
+
+                NumberAnimation {
+                    target: card
+                    property: "rotation"
+                    from: -5
+                    to: 0
+                    duration: Theme.slow
+                    easing.type: Easing.OutBack
+                }
+                NumberAnimation {
+                    target: card
+                    property: "scale"
+                    from: 0.85
+                    to: 1
+                    duration: Theme.slow
+                    easing.type: Easing.OutBack
+                }
+            }
+            Connections {
+                target: view
+
+                function onVisibleChanged() {
+                    if (view.visible) {
+                        entry.restart()
+                    } else {
+                        entry.stop()
+                        card.rotation = -5
+                        card.scale = 0.85
+                    }
+                }
+            }
 
             ColumnLayout {
                 anchors { fill: parent; margins: Theme.gap; topMargin: Theme.gapSmall }

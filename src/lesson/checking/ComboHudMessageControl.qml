@@ -14,6 +14,7 @@ Item {
 
     Rectangle {
         id: ring
+        objectName: "tr_Ring"
         anchors.centerIn: parent
         width: disc.width
         height: width
@@ -75,7 +76,15 @@ Item {
             duration: 1000
             easing.type: Easing.OutElastic
         }
-        NumberAnimation { target: ring; property: "scale"; to: 2; duration: 2000; easing.type: Easing.OutExpo }
+        // A graded combo's ring grows out of nothing; an ordinary one's from its full size.
+        NumberAnimation {
+            target: ring
+            property: "scale"
+            from: hud.grade > 0 ? 0 : 1
+            to: 2
+            duration: 2000
+            easing.type: Easing.OutExpo
+        }
         NumberAnimation { target: ring; property: "opacity"; to: 0; duration: 2000; easing.type: Easing.OutExpo }
         SequentialAnimation {
             PauseAnimation { duration: 250 }

@@ -121,7 +121,7 @@ void Popup_UGUI_ComboRevival::buyInStore() {
         const Availability result = answer ? *answer->result : Availability::NeedRetry;
         if (result == Availability::Success) {
             const auto product = InAppProductTable::GetProduct(m_productIndex);
-            AnalyticsManager::Instance().LogEvent(format("Request Payment - {0}", product->title));
+            AnalyticsManager::Instance().LogRequestRevenue(product->title, product->index);
             InAppController::Purchase(product->googleProductID,
                                       {this, [this] { CompletedRevival(ComboRevivalType::InApp); }});
             return;

@@ -18,6 +18,7 @@
 #include "lesson/engine/LessonPorts.h"
 #include "lesson/questions/LessonQuestions.h"
 #include "lesson/questions/answer/AnswerHelpers.h"
+#include "lesson/questions/card/UIQuestion.h"
 #include "lesson/questions/effects/HintTextBoxTimer.h"
 #include "lesson/questions/steps/Listening.h"
 #include "lesson/questions/steps/Sentence.h"
@@ -110,8 +111,13 @@ void LearningManager::Init() {
 
     fadeIn();
     PopupBaseManager::ClearAll();
-    if (info.CardType == CardType::Image && info.CardInfo)
-        HTTPDownloader::Instance().RequestImage(info.CardInfo->cardImageUrl, nullptr);
+    if (info.CardType == CardType::Image) {
+        if (info.CardInfo)
+            HTTPDownloader::Instance().RequestImage(info.CardInfo->cardImageUrl, nullptr);
+    } else if (CardUIControl* cardView = questions->card().CardUI) {
+        // The last card's word would otherwise show while this one fades in.
+        cardView->setVocabulary({});
+    }
 }
 
 void LearningManager::prepareHeader() {

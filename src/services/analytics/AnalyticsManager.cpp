@@ -102,6 +102,11 @@ void AnalyticsManager::LogEventAmplitude(const QString& action) {
     LogEvent(action, false, false, true, true);
 }
 
+void AnalyticsManager::LogRequestRevenue(const QString& productTitle, int productIndex) {
+    SetLogEventParameter("Product Index", productIndex);
+    LogEvent(format("Request Payment - {0}", productTitle));
+}
+
 void AnalyticsManager::LogLearning(const QString& action, bool isClear, bool amplitude) {
     LogEvent("[[Learning]] " + action, false, false, isClear, amplitude);
 }

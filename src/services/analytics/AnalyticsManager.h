@@ -59,6 +59,8 @@ public:
                   bool amplitude = false);
     void LogEventAmplitude(const QString& action);
     void LogLearning(const QString& action, bool isClear = true, bool amplitude = false);
+    /// Notes that a store purchase is about to start, naming the product by its title and its index.
+    void LogRequestRevenue(const QString& productTitle, int productIndex);
     /// Sets the parameters and logs a user action to every service.
     void logUserAction(const QString& action, const QVariantMap& parameters = {});
 

@@ -45,6 +45,12 @@ TEST_F(Analytics, EachServiceGetsNamesThatItAccepts) {
     EXPECT_EQ(logged("platform", "properties").last(), QVariantMap({{"Tutorial_Survey_Response", "3"}}));
 }
 
+TEST_F(Analytics, APaymentRequestNamesItsProduct) {
+    goLive().LogRequestRevenue("Combo Revival", 21);
+    EXPECT_EQ(logged("platform").last(), "Request_Payment___Combo_Revival");
+    EXPECT_EQ(logged("platform", "parameters").last(), QVariantMap({{"Product_Index", "21"}}));
+}
+
 TEST_F(Analytics, TheFunnelCatchesUpOnceButRepeatsTheCardCount) {
     auto& analytics = goLive();
     for (int visit = 0; visit < 2; ++visit) {
