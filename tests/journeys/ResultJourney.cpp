@@ -283,8 +283,16 @@ TEST_F(Results, BonusesAndAveragesShowInEveryLanguage) {
         EXPECT_TRUE(app.isShown("sp_ExpEvent"));
 
         app.tap("bt_ExplanationTab");
-        app.waitUntilTextShows(StringTable::GetString("explanation_expression"));
-        EXPECT_FALSE(app.showsText(Card::Explanation::ExpressionTitle));
+        QStringList headings;
+        for (const char* key : {"explanation_expression", "explanation_note", "explanation_phrases"}) {
+            headings.append(StringTable::GetString(key));
+            app.waitUntilTextShows(headings.last());
+        }
+        // The card's own titles, in the language of its meanings.
+        for (const QString title : {"Expression", "How it works", "이렇게 써요", "Piece by piece", "끊어 읽기"}) {
+            if (!headings.contains(title))
+                EXPECT_FALSE(app.showsText(title)) << title;
+        }
         app.screenshot(QString("Result_Explanation_") + name);
     }
 }

@@ -5,6 +5,22 @@
 #include "lesson/engine/LearningManager.h"
 #include "lesson/engine/LessonPorts.h"
 #include "tables/StringTable.h"
+#include "ui/popup/AndroidBackButton.h"
+
+namespace {
+
+/// A card's titles are in the language of its meanings. The kinds of tip that every card has take their heading in
+/// the screen's language instead, so that a sheet never mixes two; another kind keeps the card's own title.
+QString headingOf(const Card::Explanation& tip) {
+    static const QHash<QString, QString> headingKeys{
+        {"word", "explanation_expression"}, {"note", "explanation_note"}, {"phrases", "explanation_phrases"}};
+    if (const auto key = headingKeys.constFind(tip.type); key != headingKeys.cend())
+        return StringTable::GetString(*key);
+    return tip.title == Card::Explanation::ExpressionTitle ? StringTable::GetString("explanation_expression")
+                                                           : tip.title;
+}
+
+} // namespace
 
 void UICheckingExplanation::Init(const std::shared_ptr<Card>& card, bool activeBottomButtons) {
     if (!card)
@@ -14,18 +30,22 @@ void UICheckingExplanation::Init(const std::shared_ptr<Card>& card, bool activeB
     m_interpretation = card->sentenceInterpret;
     m_areBottomButtonsShown = activeBottomButtons;
     m_tips.clear();
-    for (const Card::Explanation& tip : card->explanations) {
-        const QString title = tip.title == Card::Explanation::ExpressionTitle
-                                  ? StringTable::GetString("explanation_expression")
-                                  : tip.title;
-        m_tips.append(QVariantMap{{"title", title}, {"content", tip.content.toVariant().toStringList().join('\n')}});
-    }
+    for (const Card::Explanation& tip : card->explanations)
+        m_tips.append(
+            QVariantMap{{"title", headingOf(tip)}, {"content", tip.content.toVariant().toStringList().join('\n')}});
     emit filled();
 }
 
 void UICheckingExplanation::setShown(bool isShown) {
-    if (std::exchange(m_isShown, isShown) != isShown)
-        emit shownChanged();
+    if (std::exchange(m_isShown, isShown) == isShown)
+        return;
+    // The back key closes the sheet before it reaches the lesson under it.
+    const Callback<> close{this, &UICheckingExplanation::OnClickClose};
+    if (isShown)
+        AndroidBackButton::PushCloseInfo(close);
+    else
+        AndroidBackButton::RemoveAction(close);
+    emit shownChanged();
 }
 
 bool UICheckingExplanation::leadsToRetry() {

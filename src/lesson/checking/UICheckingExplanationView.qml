@@ -48,6 +48,7 @@ Item {
                 Label {
                     objectName: "tmp_Sentece"
                     Layout.fillWidth: true
+                    Layout.rightMargin: Theme.touch + Theme.gapSmall - Theme.margin
                     text: view.control.sentence
                     size: Theme.textButton
                     strong: true
@@ -99,6 +100,17 @@ Item {
                 onClicked: view.control.OnClickClose()
             }
         }
+    }
+
+    IconButton {
+        objectName: "bt_Close"
+        anchors { right: parent.right; rightMargin: Theme.gapSmall }
+        y: sheet.y + Theme.gapSmall
+        width: Theme.touch
+        height: Theme.touch
+        glyph: "close"
+        text: Strings.get("common_close")
+        onClicked: view.control.OnClickClose()
     }
 
     Connections {
