@@ -9,6 +9,8 @@
 #include "ui/dialogs/Popup_UGUI_MessageBox.h"
 #include "ui/dialogs/Popup_UGUI_Spinner.h"
 
+#include <QDebug>
+
 namespace {
 
 void openQuitBox() {
@@ -45,6 +47,8 @@ void NetworkDialogs::OnWebException(const HttpResponse& failure, const QString& 
         break;
     case WebExceptionStatus::ConnectFailure: Popup_ToastMessage::showString("noti_24007"); break;
     case WebExceptionStatus::ProtocolError:
+        // The log below goes to the server that has just failed, so the terminal hears why the game closes.
+        qWarning().noquote() << "The server refused" << url << "with" << failure.message;
         openQuitBox();
         clientLog(format("ProtocolError - {0} / {1}", url, failure.message), ClientLogType::Error);
         break;

@@ -1,8 +1,10 @@
+#include "engine/Device.h"
 #include "engine/GameClock.h"
 #include "engine/UtilPlayerPrefs.h"
 #include "lesson/engine/LearningManager.h"
 #include "lesson/questions/LessonQuestions.h"
 #include "lesson/questions/card/UIQuestion.h"
+#include "lesson/result/UIResult.h"
 #include "lesson/steps/Result.h"
 #include "model/HomeState.h"
 #include "model/ItemUtil.h"
@@ -15,11 +17,11 @@
 #include "support/Journey.h"
 #include "support/JourneyLesson.h"
 #include "tables/ContentsTable.h"
+#include "tables/StringTable.h"
 #include "ui/popup/PopupBase.h"
 #include "ui/popup/PopupBaseManager.h"
 
 #include <QQuickItem>
-
 #include <mutex>
 #include <unordered_set>
 
@@ -267,6 +269,28 @@ TEST_F(Lesson, ALongComboIsRevivedForKeysOrAnItemOrGivenUp) {
     expectText("t_Combo", "0");
 }
 
+TEST_F(Lesson, TheExplanationClosesByItsButtonOrTheBackKeyBeforeTheLessonAsks) {
+    begin({.studied = 1}, {.room = RoomType::ReviewRoom, .stage = Stage::Review1});
+    const auto explain = [this] {
+        answerStep(app, false);
+        if (!app.isShown("UICheckingExplanation"))
+            app.tap("bt_Explanation");
+        app.waitFor("UICheckingExplanation/bt_Close");
+    };
+    explain();
+    app.screenshot("Lesson_ExplanationClose");
+    app.back();
+    app.waitUntilGone("UICheckingExplanation");
+    EXPECT_FALSE(app.isShown("Popup_UGUI_MessageBox"));
+
+    explain();
+    app.tap("UICheckingExplanation/bt_Close");
+    app.waitUntilGone("UICheckingExplanation");
+    waitForQuestion(app);
+    app.back();
+    app.waitUntilTextShows(StringTable::GetString(4013));
+}
+
 TEST_F(Lesson, HelpsCostKeysAndWithoutThemTheLessonGoesOn) {
     begin({.studied = 1, .goldKeys = 5, .exp = Level3Exp}, {.room = RoomType::ReviewRoom, .stage = Stage::Review1});
     waitForQuestion(app);
@@ -433,12 +457,42 @@ TEST_F(Lesson, ATestLessonNeedsNoAccountAndReportsNothing) {
     app.waitUntil([] { return LearningManager::Exists() && LearningManager::Instance().IsInitialized; }, "the lesson");
     EXPECT_EQ(app.waitForText("tmp_CardIndex"), "No.2");
     EXPECT_FALSE(app.isShown("bt_Close"));
-    answerStep(app);
-    answerStep(app);
-    fillAnswer(app, true);
-    app.tap("bt_Check");
-    app.waitFor("T_Combo");
+    playToResult(app);
     EXPECT_EQ(app.server.paths("Answering/") + app.server.paths("ReviewStartNtf"), QStringList());
+}
+
+TEST_F(Lesson, ATestLessonShowsOnlyWhatItEarnedAndLeavesByTheBackKey) {
+    app.launch({"--lesson", "course=5,card=3"});
+    app.waitUntil([] { return LearningManager::Exists() && LearningManager::Instance().IsInitialized; }, "the lesson");
+    answerStep(app);
+    EXPECT_FALSE(app.isShown("T_Combo")) << "a review counts no combo";
+    playToResult(app);
+    app.screenshot("Lesson_TestResult", 4);
+    const int sentence = app.waitForText("go_SentenceScoreBar/tmp_user_score").toInt();
+    EXPECT_GT(sentence, 0);
+    EXPECT_EQ(app.waitForText("UIResult/tmp_AnswerPoint").toInt(), sentence);
+    EXPECT_EQ(app.waitForText("UIResult/tmp_Combo"), "0");
+    EXPECT_FALSE(app.isShown("sp_ListeningBadge") && app.find("sp_ListeningBadge")->property("grade").toInt() > 0);
+    for (const char* count : {"memoCount", "questionCount"})
+        EXPECT_FALSE(
+            LearningManager::Instance().UIResult->property(count).value<QObject*>()->property("shown").toBool());
+
+    app.back();
+    EXPECT_EQ(Device::Instance().record().quitRequests, 1);
+    app.step(1);
+    EXPECT_FALSE(app.isShown("Popup_UGUI_MessageBox"));
+    EXPECT_EQ(app.server.paths("Answering/"), QStringList());
+}
+
+TEST_F(Lesson, LeavingATestLessonEarlyEndsTheGame) {
+    app.launch({"--lesson", "course=5,card=3"});
+    app.waitUntil([] { return LearningManager::Exists() && LearningManager::Instance().IsInitialized; }, "the lesson");
+    app.back();
+    app.waitUntilTextShows(StringTable::GetString(4013));
+    app.tap("bt_Yes");
+    app.step(1);
+    EXPECT_EQ(Device::Instance().record().quitRequests, 1);
+    EXPECT_FALSE(app.isShown("Popup_UGUI_MessageBox"));
 }
 #endif
 

@@ -1,9 +1,7 @@
 #include "lesson/checking/AnswerCombo.h"
 
 #include "core/Format.h"
-#include "core/Random.h"
 #include "lesson/engine/LearningManager.h"
-#include "lesson/engine/LearningTest.h"
 #include "model/HomeState.h"
 #include "model/TutorialController.h"
 #include "services/remote/RemoteConfigManager.h"
@@ -58,11 +56,8 @@ bool AnswerCombo::isRevivable() {
 }
 
 void AnswerCombo::celebrate(int count) {
-    if (!isCounting()) {
-        if (!LearningTest::IsTest())
-            return;
-        count = Random::range(1, 2000);
-    }
+    if (!isCounting())
+        return;
     const ComboInfo info = ComboInfo::GetComboInfo(count);
     SoundController::Instance().PlaySoundCombo(info.SoundName);
     emit celebrated(count, static_cast<int>(info.Type()));

@@ -3,6 +3,7 @@
 #include "lesson/engine/LearningManager.h"
 
 #include "core/AppConfig.h"
+#include "engine/Device.h"
 #include "engine/speech/TextToSpeech.h"
 #include "lesson/bars/LearningStepControl.h"
 #include "lesson/checking/AnswerCombo.h"
@@ -238,6 +239,9 @@ void LearningManager::reopenReviewStart() {
 void LearningManager::leave() {
     SoundManager::Instance().StopSFX();
     SoundController::Instance().AllStopDownloadAudio();
+    // A developer's lesson on one card has no home or review behind it, and no learner whom the server knows.
+    if (LearningTest::IsTest())
+        return Device::Instance().quit();
     if (BuildingInfo::Instance().LastEnterRoomType == RoomType::ReviewRoom && !LearningInfo::Instance().IsChallenge)
         reopenReviewStart();
     else

@@ -3,11 +3,13 @@
 #include "content/HTTPDownloader.h"
 #include "content/tables/TableManager.h"
 #include "core/AppConfig.h"
-#include "core/Random.h"
 #include "engine/Engine.h"
 #include "engine/Http.h"
+#include "lesson/checking/AnswerCombo.h"
 #include "lesson/engine/LearningInfo.h"
+#include "lesson/engine/LearningManager.h"
 #include "lesson/engine/LearningScene.h"
+#include "lesson/result/ResultScores.h"
 #include "model/HomeState.h"
 #include "model/MyAccount.h"
 #include "operations/UserCard.h"
@@ -63,25 +65,6 @@ bool readItem(const QString& name, const QString& value, LearningTest::Settings&
     else
         return false;
     return number > 0;
-}
-
-ThPacket::Answering::AnsweringResultAck madeUpResult() {
-    const auto byte = [](int from, int to) { return static_cast<quint8>(Random::range(from, to)); };
-    return {.success = true,
-            .takeAnsweringScore = static_cast<qint16>(Random::range(50, 2000)),
-            .takeUserExp = static_cast<qint16>(Random::range(50, 250)),
-            .answerComboCount = Random::range(1, 9000),
-            .questionCount = Random::range(0, 1000),
-            .memoCount = Random::range(0, 1000),
-            .levelUp = false,
-            .takePlusPackBonusScore = byte(0, 200),
-            .takeSpeakingBonusScore = byte(10, 255),
-            .getStarMedal = byte(1, 4),
-            .getListeningMedal = byte(1, 4),
-            .takeDifficultyBonusScore = byte(0, 200),
-            .takeFastFriendBonusScore = byte(0, 200),
-            .takeStudyGroupBonusScore = byte(0, 200),
-            .takeComboBonusScore = byte(10, 255)};
 }
 
 } // namespace
@@ -142,6 +125,7 @@ void LearningTest::fakeAccount() const {
     MyAccount::SetAccountData(account);
     MyAccount::SetContentsInfo(std::make_shared<ThPacket::Login::ContentsInfoAck>());
     MyAccount::SetGoldKey(FakeGoldKeys);
+    Packet::Answering::setAnsweringAck(std::make_shared<ThPacket::Answering::AnsweringResultAck>());
     MyAccount::SetCurrentContentsType(settings.ContentsType);
 }
 
@@ -167,8 +151,18 @@ void LearningTest::setUp(const std::shared_ptr<Card>& card, const BasicCardInfoP
         info.AnsweringType = AnsweringType::Sentence;
     }
 
-    const auto result = std::make_shared<ThPacket::Answering::AnsweringResultAck>(madeUpResult());
-    MyAccount::SetExp(result->takeUserExp);
-    Packet::Answering::setAnsweringAck(result);
     LearningManager::Instance().Init();
+}
+
+ThPacket::Answering::AnsweringResultAck LearningTest::earnedResult(const QList<LearningBase*>& steps) const {
+    // A new learner's result: no memos, questions, medals or experience, since nothing is stored to earn them. The
+    // score is what the steps themselves counted, as the result's bars show it, and the combo is the lesson's own.
+    ThPacket::Answering::AnsweringResultAck result{.success = true, .userExp = MyAccount::Exp()};
+    const bool isWordOnly = UtilContents::IsOnlyVoca(settings.ContentsType);
+    int score = 0;
+    for (const ResultScores::Skill& skill : ResultScores::skills(steps, result, isWordOnly))
+        score += qRound(skill.own * 100);
+    result.takeAnsweringScore = static_cast<qint16>(score);
+    result.answerComboCount = AnswerCombo::count();
+    return result;
 }

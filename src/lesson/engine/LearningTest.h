@@ -4,10 +4,12 @@
 #include "engine/Routine.h"
 #include "hearing/ResultType.h"
 #include "model/ReadyLearningInfo.h"
+#include "protocol/Forward.h"
 
 struct Card;
+class LearningBase;
 
-/// A developer's lesson on one card, with a made-up learner and result. It leaves no trace on the server.
+/// A developer's lesson on one card, played by a new learner who exists only here. It leaves no trace on the server.
 class LearningTest : public QObject, public GenericMonoSingleton<LearningTest> {
     Q_OBJECT
 public:
@@ -37,6 +39,8 @@ public:
     Routine run();
     /// Fills the download table from the older sync file, which lists the files of each course.
     void downloadSyncInfo();
+    /// What the server would have answered for these steps, less all that it alone could award.
+    ThPacket::Answering::AnsweringResultAck earnedResult(const QList<LearningBase*>& steps) const;
 
     Settings settings;
 

@@ -114,7 +114,11 @@ void Result::Init() {
     if (info.IsChallenge)
         return ResultDialog();
 
-    m_answer = Packet::Answering::answeringAck();
+    if (LearningTest::IsTest())
+        m_answer =
+            std::make_shared<Answer>(LearningTest::Instance().earnedResult(LearningManager::Instance().LearningList));
+    else
+        m_answer = Packet::Answering::answeringAck();
     if (!m_answer)
         m_answer = std::make_shared<Answer>();
     showCard();
