@@ -48,11 +48,8 @@ void giveStartingValues(Learner& learner) {
           AllowFriendNewCard, AllowFriendMoveIn, LearningInfoEnable})
         learner.options.set(option);
 
-    const bool learnsKorean = AppConfig::isKoreanEdition();
-    learner.course = learnsKorean ? ContentsType::EverydayKorean : ContentsType::EverydayLife;
-    // The cards are explained in Korean and in plain English. Until the profile is sent, only the country tells which.
-    const bool readsKorean = !learnsKorean && learner.country == CountryType::Korea;
-    learner.contentsLanguage = readsKorean ? LanguageType::Korean : LanguageType::English;
+    learner.course = AppConfig::isKoreanEdition() ? ContentsType::EverydayKorean : ContentsType::EverydayLife;
+    learner.contentsLanguage = Learners::startingContentsLanguage(learner.country);
 }
 
 } // namespace
@@ -66,6 +63,12 @@ bool pay(int& balance, int price) {
         return false;
     balance -= price;
     return true;
+}
+
+LanguageType Learners::startingContentsLanguage(CountryType country) {
+    // The cards are explained in Korean and in plain English. Until the profile is sent, only the country tells which.
+    const bool readsKorean = !AppConfig::isKoreanEdition() && country == CountryType::Korea;
+    return readsKorean ? LanguageType::Korean : LanguageType::English;
 }
 
 Learner& Learners::create(Call& call, CountryType country) {

@@ -67,6 +67,8 @@ struct LearnerCreated {
 namespace Learners {
 
 Learner& create(Call& call, CountryType country);
+/// The language that a new account's cards are explained in.
+LanguageType startingContentsLanguage(CountryType country);
 
 /// The public profile. It is announced, so that other domains can complete it.
 MemberItemPtr memberItem(Call& call, const Learner& learner);

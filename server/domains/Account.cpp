@@ -25,8 +25,11 @@ constexpr int InviteCodeBytes = 4;
 /// Other domains add their share to the announced AccountDataAck: cards, quests, courses, time learned.
 AccountDataAck_Bin accountData(Call& call, const AccountDataReq& request) {
     Learner& me = call.me();
-    if (me.lastSignIn == 0)
+    if (me.lastSignIn == 0 && request.countryType.isSet()) {
+        // An account made on the e-mail form was told no country, so its first sign-in settles both.
         me.country = request.countryType;
+        me.contentsLanguage = Learners::startingContentsLanguage(me.country);
+    }
     me.lastSignIn = WallClock::unixSeconds();
     me.utcOffsetHours = std::clamp(*request.UTCDiffHour, -WidestUtcOffset, WidestUtcOffset);
 

@@ -3,6 +3,7 @@
 #include "protocol/Etc.h"
 #include "protocol/Log.h"
 #include "protocol/Login.h"
+#include "protocol/ProtocolUtil.h"
 #include "protocol/User.h"
 #include "server/accounts/Items.h"
 #include "support/Printers.h"
@@ -84,6 +85,27 @@ TEST_F(Accounts, ALinkedAccountNeedsItsPasswordAfterSigningOut) {
     EXPECT_EQ(signIn(mia, "secret"), Authentication::Success);
     EXPECT_EQ(guidOf(mia), guid);
     EXPECT_EQ(lastLoginType(), LoginType::Email);
+}
+
+TEST_F(Accounts, AnAccountMadeOnTheEmailFormExplainsItsCardsByTheCountryOfItsFirstSignIn) {
+    const std::pair<CountryType, LanguageType> cases[] = {{CountryType::Global, LanguageType::English},
+                                                          {CountryType::Japan, LanguageType::English},
+                                                          {CountryType::Korea, LanguageType::Korean}};
+    for (const auto& [country, meanings] : cases) {
+        const QString email = QString("learner%1@example.com").arg(int(country));
+        TestClient device(server);
+        ASSERT_EQ(device.call(EmailUserCreateReq{.email = email, .password = digest("secret")}).result,
+                  EmailUserCreate::Success);
+        ASSERT_EQ(device
+                      .call(AuthenticationReq{.loginType = LoginType::Email,
+                                              .accessToken = email + '_' + digest("secret"),
+                                              .countryType = country})
+                      .result,
+                  Authentication::Success);
+        AccountDataAck account;
+        ProtocolUtil(device.call(AccountDataReq{.countryType = country}).accountData).GetAccountDataAck(account);
+        EXPECT_EQ(*account.contentsLanguageType, meanings) << enumName(country);
+    }
 }
 
 TEST_F(Accounts, SigningOutElsewhereLeavesTheFirstDeviceItsAccount) {

@@ -80,6 +80,14 @@ TEST_F(SignIn, AnEmailAccountIsMadeAndEnteredAgainAfterAWrongPassword) {
     EXPECT_EQ(app.server.last<AuthenticationReq>().loginType, LoginType::Email);
 }
 
+TEST_F(SignIn, AnEmailSignUpOutsideKoreaExplainsTheCardsInEnglish) {
+    signUpByEmail();
+    app.signIn();
+    app.tap("bt_FloatingPlusButton");
+    app.tap("bt_Settings");
+    EXPECT_EQ(app.waitForText("bt_ContentsLanguage"), "English");
+}
+
 TEST_F(SignIn, ANewPasswordIsStoredOnlyOnceTheServerHasIt) {
     signUpByEmail();
     LoginEmailButtonController button;
