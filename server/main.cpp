@@ -80,7 +80,7 @@ void serve(const Options& options) {
         prctl(PR_SET_PDEATHSIG, SIGTERM);
     umask(S_IRWXG | S_IRWXO);
     if (!DataFolder::set(options.dataFolder))
-        throw std::runtime_error("the data folder cannot be created");
+        throw std::runtime_error("the data folder " + options.dataFolder.toStdString() + " cannot be created");
 
     AppConfig::Instance().AppType = options.edition;
     const QString databasePath = DataFolder::filePath(AppConfig::editionFolder(options.edition) + ".sqlite");

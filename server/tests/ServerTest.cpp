@@ -7,6 +7,10 @@
 #include "support/Printers.h"
 #include "support/TestServer.h"
 
+#include <QCoreApplication>
+#include <QProcess>
+#include <QTemporaryDir>
+
 namespace {
 
 using namespace ThPacket;
@@ -86,6 +90,19 @@ TEST(Server, OnlyADevelopmentServerTrustsAProviderAndRunsTheTestersConsole) {
         EXPECT_EQ(call(Etc::QACommandReq{.functionName = "AddRuby"}).errorMessage->isEmpty(), isDevelopment);
         EXPECT_EQ(call(Etc::AdRewardRubyReq{}).Coin, rubies + 1 + (isDevelopment ? 100 : 0));
     }
+}
+
+TEST(Server, NamesTheDataFolderThatItCannotCreate) {
+    const QTemporaryDir folder;
+    QFile file(folder.filePath("notes.txt"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    QProcess server;
+    server.start(QCoreApplication::applicationDirPath() + "/lumora-server", {"--data", file.fileName() + "/server"});
+    ASSERT_TRUE(server.waitForFinished());
+    EXPECT_EQ(server.exitCode(), EXIT_FAILURE);
+    EXPECT_THAT(server.readAllStandardError().toStdString(),
+                testing::HasSubstr(("the data folder " + file.fileName() + "/server cannot be created").toStdString()));
 }
 
 TEST(Server, ContentIsServedWithItsTypeAndInRanges) {
