@@ -72,7 +72,11 @@ TEST_F(SignIn, AnEmailAccountIsMadeAndEnteredAgainAfterAWrongPassword) {
     signInByEmail("wrong");
     app.waitUntilTextShows("password is wrong");
     EXPECT_EQ(UtilPlayerPrefs::GetString(UtilPlayerPrefs::Type::Password), "");
-    signInByEmail(Password);
+    EXPECT_EQ(app.waitForText("Popup_CreateEmailAccount/id"), Address) << "Only the password is typed again";
+    EXPECT_EQ(app.find("password")->property("length"), 0);
+    app.screenshot("Popup_CreateEmailAccount_WrongPassword", 3);
+    app.type("password", Password);
+    app.tap("bt_OK");
     app.waitForHome();
 
     app.signIn();
@@ -121,14 +125,21 @@ TEST_F(SignIn, TheEmailPopupSaysWhyItRefuses) {
     EXPECT_EQ(app.find("password")->property("length"), 20);
     choosePassword(Password);
     app.waitUntilTextShows("already in use");
-    EXPECT_EQ(app.find("id")->property("length"), 0);
-    app.tap("Popup_CreateEmailAccount/bt_Close");
+    EXPECT_EQ(app.waitForText("id"), Address) << "What was typed stays";
+    EXPECT_EQ(app.find("password")->property("length"), QString(Password).size());
+    EXPECT_EQ(app.find("confirm")->property("length"), QString(Password).size());
+    app.screenshot("Popup_CreateEmailAccount_AddressInUse", 1);
+    app.type("id", "mia.lee@example.com");
+    app.tap("bt_OK");
+    app.waitForHome();
+    signOut();
 
     app.tap("tmp_Login");
     app.tap("tmp_Forgotten");
     app.type("id", "nobody@example.com");
     app.tap("bt_OK");
     app.waitUntilTextShows("No account has");
+    EXPECT_EQ(app.waitForText("id"), "nobody@example.com");
     app.type("id", Address);
     app.screenshot("Popup_CreateEmailAccount_Forgotten", 3);
     app.tap("bt_OK");

@@ -1,5 +1,6 @@
 #include "account/signin/LoginManager.h"
 
+#include "account/signin/Popup_CreateEmailAccount.h"
 #include "account/signin/Popup_LogInList.h"
 #include "account/signin/Popup_Login.h"
 #include "account/signin/SignInProviders.h"
@@ -58,6 +59,13 @@ LinkedPlatformType linkBitOf(LoginType type) {
 
 void openSignInPopup() {
     PopupCreator::CreatePopup<Popup_Login>();
+}
+
+/// Only the password was wrong, so the form comes back with the address in it.
+void reopenEmailSignIn(const QString& address) {
+    auto* form = PopupCreator::CreatePopup<Popup_CreateEmailAccount>();
+    form->Init(Popup_CreateEmailAccount::Type::Login);
+    form->OnChangeAddress(address);
 }
 
 void openProviderList() {
@@ -259,8 +267,10 @@ void LoginManager::onRefused(const AuthenticationAck& ack, bool isForLink) {
         return;
     case Authentication::IdPasswordDifferent:
         if (!isForLink) {
+            const QString address = UtilPlayerPrefs::GetString(Pref::AccountID);
             forgetEmailAccount();
             openSignInPopup();
+            reopenEmailSignIn(address);
         }
         Popup_ToastMessage::showString("login_error");
         return;

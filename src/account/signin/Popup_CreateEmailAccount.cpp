@@ -202,12 +202,12 @@ void Popup_CreateEmailAccount::onAccountCreated(const ThPacket::Login::EmailUser
         m_onOK(m_address, m_password);
         close();
         return;
+    // What was typed stays, so that only the address needs mending.
     case Result::ExistEmail: Popup_ToastMessage::showString("create_exist_email"); break;
     case Result::InvalidEmail: Popup_ToastMessage::showString("create_invalid_email"); break;
     case Result::NotReentry: Popup_ToastMessage::showString("create_notentry_email"); break;
     default: break;
     }
-    clearInputs();
 }
 
 void Popup_CreateEmailAccount::confirmPassword() {
@@ -223,10 +223,8 @@ void Popup_CreateEmailAccount::requestTemporaryPassword() {
     const auto takeAnswer = [this](const std::shared_ptr<ThPacket::Login::TempPasswordMailAck>& ack) {
         Popup_ToastMessage::show(
             StringTable::GetString(ack->sendSuccess ? "forget_password_check" : "login_fail_notexist"));
-        if (ack->sendSuccess)
+        if (ack->sendSuccess) // Otherwise the address stays, to be mended.
             close();
-        else
-            clearInputs();
     };
     Packet::Login::TempPasswordMailReq(m_address, {this, takeAnswer});
 }
