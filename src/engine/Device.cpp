@@ -60,6 +60,8 @@ bool Device::openUrl(const QString& url) {
         return false;
     if (!isSimulated())
         return QDesktopServices::openUrl(address);
+    if (!m_opensUrls)
+        return false;
     m_record.openedUrls.append(url);
     return true;
 }

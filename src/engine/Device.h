@@ -39,6 +39,8 @@ public:
     /// Hands an address to the app that handles it. Addresses come from servers and other learners too, so one
     /// that names a local file or a script is refused.
     Q_INVOKABLE bool openUrl(const QString& url);
+    /// Makes a simulated device one on which no app takes an address, as on a desktop without a browser.
+    void setOpensUrls(bool opens) { m_opensUrls = opens; }
 
     Q_INVOKABLE QString clipboardText() const;
     Q_INVOKABLE void setClipboardText(const QString& text);
@@ -66,5 +68,6 @@ private:
     Record m_record;
     QLocale m_systemLocale{QLocale::English, QLocale::UnitedStates};
     bool m_keepsScreenAwake = false;
+    bool m_opensUrls = true;
     qreal m_keyboardHeight = 0;
 };

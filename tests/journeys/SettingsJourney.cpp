@@ -121,10 +121,11 @@ TEST_F(SettingsScreens, AGuestLinksAnAddressSignsOutAndComesBack) {
     app.waitFor("Popup_Login");
     EXPECT_THAT(filesHolding(app.dataFolder(), digest), testing::IsEmpty()) << "signing out forgets it";
     signInByEmail("not-the-password-1");
-    app.waitUntilGone("Popup_CreateEmailAccount");
-    app.waitFor("Popup_Login");
+    app.waitUntilTextShows("password is wrong");
+    EXPECT_EQ(app.waitForText("Popup_CreateEmailAccount/id"), Address);
     EXPECT_FALSE(app.isShown("Building"));
-    signInByEmail(Password);
+    app.type("password", Password);
+    app.tap("bt_OK");
     app.waitForHome();
     EXPECT_EQ(MyAccount::UserGUID(), learner);
 
@@ -361,6 +362,40 @@ TEST_F(SettingsScreens, AnInquiryOpensAMailThatNamesTheAccount) {
     emit qGuiApp->applicationStateChanged(Qt::ApplicationActive); // Back from the mail program's window.
     app.waitUntilTextShows("we will answer");
     app.waitUntilGone("Popup_UGUI_Inquiry");
+}
+
+TEST_F(SettingsScreens, WithoutABrowserOrAMailAppEachHelpPageOffersItsAddressToCopy) {
+    app.signIn();
+    Device::Instance().setOpensUrls(false);
+    const auto expectOffer = [this](const QString& button, const QString& screenshot = {}) {
+        SCOPED_TRACE(button.toStdString());
+        app.tap(button);
+        const QString address = app.waitForText("Popup_UGUI_MessageBox/tmp_Description");
+        if (!screenshot.isEmpty())
+            app.screenshot(screenshot);
+        app.tap("Popup_UGUI_MessageBox/bt_Yes");
+        app.waitUntilTextShows("Copied.");
+        EXPECT_EQ(Device::Instance().clipboardText(), address);
+        return address;
+    };
+    const auto expectServed = [this](const QString& page) {
+        EXPECT_EQ(app.server.request(page.mid(app.server.url().size() - 1)).status, 200) << qPrintable(page);
+    };
+
+    app.tap("bt_FloatingPlusButton");
+    expectServed(expectOffer("bt_FAQ", "MessageBox_NoBrowser"));
+    openSettings("tg_CS");
+    for (const QString& button : {"bt_FAQ", "bt_Terms", "bt_Privacy", "bt_Policy"})
+        expectServed(expectOffer("Popup_UGUI_Settings/" + button));
+
+    app.tap("bt_ShowMailComposer");
+    app.waitFor("WebView");
+    EXPECT_EQ(expectOffer("bt_Inquiry", "MessageBox_NoMailApp"), VersionInfo::Instance().appConfig.contactEmail);
+    emit qGuiApp->applicationStateChanged(Qt::ApplicationActive);
+    app.step(1);
+    EXPECT_FALSE(app.showsText("we will answer")) << "no mail was written";
+    EXPECT_TRUE(app.isShown("Popup_UGUI_Inquiry"));
+    EXPECT_THAT(Device::Instance().record().openedUrls, testing::IsEmpty());
 }
 
 TEST_F(SettingsScreens, ACourseIsRatedOnce) {

@@ -4,7 +4,9 @@
 #include "core/Format.h"
 #include "engine/Device.h"
 #include "engine/Engine.h"
+#include "tables/StringTable.h"
 #include "ui/dialogs/Popup_ToastMessage.h"
+#include "ui/dialogs/Popup_UGUI_MessageBox.h"
 #include "ui/popup/PopupBaseManager.h"
 
 #include <QQuickItem>
@@ -41,9 +43,12 @@ bool shareScreenshot() {
 
 } // namespace
 
-void NativeShareManager::SendEmail(const QString& email, const QString& title, const QString& message) {
-    Device::Instance().openUrl(
-        format("mailto:{0}?subject={1}&body={2}", email, escapeForMail(title), escapeForMail(message)));
+bool NativeShareManager::SendEmail(const QString& email, const QString& title, const QString& message) {
+    if (Device::Instance().openUrl(
+            format("mailto:{0}?subject={1}&body={2}", email, escapeForMail(title), escapeForMail(message))))
+        return true;
+    Popup_UGUI_MessageBox::OfferToCopy(StringTable::GetString("mail_cannot_open"), email);
+    return false;
 }
 
 void NativeShareManager::SendSMS(const QString& mobileNum, const QString& message) {

@@ -5,8 +5,9 @@
 /// Hands texts and pictures to the device's other apps.
 namespace NativeShareManager {
 
-/// A written "\n" in the title or the message becomes a line break.
-void SendEmail(const QString& email, const QString& title, const QString& message);
+/// Opens the mail app on a new message. A written "\n" in the title or the message becomes a line break. Where no mail
+/// app can be opened, the learner is offered the address to copy, and the answer is false.
+bool SendEmail(const QString& email, const QString& title, const QString& message);
 void SendSMS(const QString& mobileNum, const QString& message);
 
 /// Shares the square at the top of the screen. Answers whether that worked, and with which target.

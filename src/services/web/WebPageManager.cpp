@@ -8,6 +8,7 @@
 #include "services/analytics/AnalyticsManager.h"
 #include "services/web/UrlExtension.h"
 #include "tables/StringTable.h"
+#include "ui/dialogs/Popup_UGUI_MessageBox.h"
 
 namespace {
 
@@ -81,5 +82,10 @@ QString WebPageManager::GetCountry() {
 }
 
 bool SafeBrowsing::LaunchURL(const QString& url) {
-    return UrlExtension::isWebAddress(url) && Device::Instance().openUrl(url);
+    if (!UrlExtension::isWebAddress(url))
+        return false;
+    if (Device::Instance().openUrl(url))
+        return true;
+    Popup_UGUI_MessageBox::OfferToCopy(StringTable::GetString("page_cannot_open"), url);
+    return false;
 }

@@ -25,7 +25,8 @@ QString GetCountry();
 
 namespace SafeBrowsing {
 
-/// Opens a web address in the browser. Anything but http and https is refused.
+/// Opens a web address in the browser. Anything but http and https is refused. Where no browser can be started, the
+/// learner is offered the address to copy.
 bool LaunchURL(const QString& url);
 
 } // namespace SafeBrowsing

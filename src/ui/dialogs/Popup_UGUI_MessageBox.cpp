@@ -4,6 +4,7 @@
 #include "engine/Device.h"
 #include "tables/BannedWordTable.h"
 #include "tables/StringTable.h"
+#include "ui/dialogs/Popup_ToastMessage.h"
 #include "ui/popup/PopupCreator.h"
 
 Popup_UGUI_MessageBox* Popup_UGUI_MessageBox::Create() {
@@ -148,6 +149,17 @@ Popup_UGUI_MessageBox* Popup_UGUI_MessageBox::DoubleConnect() {
     box->confirmOnEveryExit();
     box->top()->RemoveBackgroundCallBack();
     DialogAnalytics::get().logUserAction("DoubleConnect");
+    return box;
+}
+
+Popup_UGUI_MessageBox* Popup_UGUI_MessageBox::OfferToCopy(const QString& message, const QString& address) {
+    auto* box = Create();
+    box->Init({}, message, address, Type::Choice, StringTable::GetString("copy_address"),
+              StringTable::GetString("common_close"), false);
+    box->OnYesCallBack = {box, [address] {
+                              Device::Instance().setClipboardText(address);
+                              Popup_ToastMessage::showString("copied_string");
+                          }};
     return box;
 }
 

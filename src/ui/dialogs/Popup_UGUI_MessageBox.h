@@ -106,6 +106,8 @@ public:
     void IncompletedPayment();
     static Popup_UGUI_MessageBox* DoubleConnect();
     static Popup_UGUI_MessageBox* ShowBannedWords(const QString& message);
+    /// For an address that nothing on this device could open: says so, shows it and offers to copy it.
+    static Popup_UGUI_MessageBox* OfferToCopy(const QString& message, const QString& address);
 
 signals:
     void changed();

@@ -54,9 +54,8 @@ void Popup_UGUI_Inquiry::OnClickFAQ() {
 }
 
 void Popup_UGUI_Inquiry::OnClickInquiry() {
-    m_SendEmail = true;
-    NativeShareManager::SendEmail(VersionInfo::Instance().appConfig.contactEmail,
-                                  StringTable::GetString("inquiry_title"), mailBody());
+    m_SendEmail = NativeShareManager::SendEmail(VersionInfo::Instance().appConfig.contactEmail,
+                                                StringTable::GetString("inquiry_title"), mailBody());
 }
 
 void Popup_UGUI_Inquiry::onResumed() {
