@@ -12,6 +12,7 @@
 #include "courses/start/LessonDoors.h"
 #include "engine/SceneManager.h"
 #include "home/BuildingScene.h"
+#include "home/CollectionDoors.h"
 #include "home/ConversationDoors.h"
 #include "home/HomePlugs.h"
 #include "lesson/engine/LearningScene.h"
@@ -54,6 +55,7 @@ void Wiring::plugPorts(Plugs& plugs) {
     plugs.add<GuidedChallengeIntroduction>();
     plugs.add<HomeGuidedRows>();
     plugs.add<HomeFriendRooms>();
+    plugs.add<CollectionDoors>();
     plugs.add<BuildingLanding>();
     plugs.add<AppRestartOffer>();
 }

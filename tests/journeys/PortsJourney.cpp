@@ -8,7 +8,6 @@ namespace {
 const QStringList KnownUnplugged{
     "AvatarTutorial",
     "CardStudyEntry",
-    "CollectionEntry",
     "ConversationNeighbours",
     "DailyRewardDisplay",
     "EventLanding",

@@ -158,6 +158,20 @@ QStringList FilteringControl::courseKeys() const {
     return keys;
 }
 
+QStringList FilteringControl::courseNames() const {
+    QStringList names;
+    for (const ContentsType course : CourseList) {
+        const QString key = ContentsTable::GetStringKey(course);
+        names.append(key.isEmpty() ? enumName(course) : StringTable::GetString(key));
+    }
+    return names;
+}
+
+int FilteringControl::difficultyIndexOf(ContentsType contentsType) const {
+    const CourseInfoPtr course = ContentsTable::GetContentsInfo(contentsType);
+    return course ? int(difficultyKeys().indexOf(difficultyKeyOf(*course))) : -1;
+}
+
 QStringList FilteringControl::difficultyKeys() const {
     QStringList keys;
     if (usesCourseGroups()) {

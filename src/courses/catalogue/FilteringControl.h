@@ -32,6 +32,11 @@ public:
     QStringList difficultyKeys() const;
     QStringList difficultyNames() const;
     bool showsDifficultyOf(const CourseInfo& course) const;
+    /// The courses on offer, as CourseFilter knows them and as the learner does.
+    QStringList courseKeys() const;
+    QStringList courseNames() const;
+    /// The position of a course's difficulty among difficultyKeys(), or -1.
+    int difficultyIndexOf(ContentsType contentsType) const;
 
     Choices CourseFilter;
     Choices DifficultyFilter;
@@ -43,7 +48,6 @@ private:
     enum class Type { MyCard, Course };
 
     void GetFilterData(Type type);
-    QStringList courseKeys() const;
     void keepInStep();
 
     Callback<> m_OnSave;

@@ -102,7 +102,7 @@ public:
 /// The popups in which a card is looked into.
 class CardStudyEntry : public Port<CardStudyEntry> {
 public:
-    enum class Tab { Explanation = 1, Memo = 2, Questions = 3, Dictionary = 4 };
+    enum class Tab { Preview = 0, Explanation = 1, Memo = 2, Questions = 3, Dictionary = 4 };
 
     virtual void open(const std::shared_ptr<Card>&, const BasicCardInfoPtr&, Tab) { notAvailable(); }
     virtual void askTutor(const QString& /*correctAnswer*/, const QString& /*learnerAnswer*/) { notAvailable(); }

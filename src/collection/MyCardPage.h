@@ -1,0 +1,152 @@
+#pragma once
+
+#include "cards/BadgeControl.h"
+#include "cards/BookmarkControl.h"
+#include "cards/CardTierControl.h"
+#include "cards/DownloadCardRawImage.h"
+
+#include <QAbstractListModel>
+
+class Popup_UGUI_MyCard;
+
+/// One card of a collection grid: its number, picture or word, bookmark and medals.
+class MyCardListItem : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("a page makes its cells")
+    Q_PROPERTY(int number MEMBER m_number NOTIFY changed)
+    Q_PROPERTY(bool isNew MEMBER m_isNew NOTIFY changed)
+    Q_PROPERTY(bool imageCard MEMBER m_isImageCard CONSTANT)
+    Q_PROPERTY(QString vocabulary MEMBER m_vocabulary CONSTANT)
+    Q_PROPERTY(RawImage* image READ image CONSTANT)
+    Q_PROPERTY(BookmarkControl* bookmark READ bookmark CONSTANT)
+    Q_PROPERTY(BadgeControl* badges READ badges CONSTANT)
+public:
+    MyCardListItem(const BasicCardInfoPtr& card, QObject* parent);
+
+    /// Puts it at a 1-based position of its page.
+    void Init(int dataIndex, bool numberByPosition);
+
+    /// Loads the picture of a picture card, once its cell shows.
+    Q_INVOKABLE void OnShown();
+    Q_INVOKABLE void OnClickCard();
+
+    const BasicCardInfoPtr& card() const { return m_card; }
+    RawImage* image() { return &m_image; }
+    BookmarkControl* bookmark() { return &m_bookmark; }
+    BadgeControl* badges() { return &m_badges; }
+
+signals:
+    void changed();
+
+private:
+    BasicCardInfoPtr m_card;
+    DownloadCardRawImage m_image{this};
+    BookmarkControl m_bookmark{this};
+    BadgeControl m_badges{this};
+    QString m_vocabulary;
+    int m_number = 0;
+    int m_dataIndex = 0;
+    bool m_isNew = false;
+    bool m_isImageCard = false;
+};
+
+/// A grid of cards in rows of three to five, with a spacer row at the end. Each row is a list of cells.
+class MyCardPage : public QAbstractListModel {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("the collection makes its pages")
+    Q_PROPERTY(int cardsPerRow READ cardsPerRow NOTIFY rowsChanged)
+    Q_PROPERTY(int cardCount READ cardCount NOTIFY rowsChanged)
+    Q_PROPERTY(bool isInit READ isInit NOTIFY rowsChanged)
+public:
+    enum Role { Cells = Qt::UserRole, Spacer };
+    /// The widths of the rows of 3, 4 and 5 cards.
+    static constexpr int CellWidth = 300;
+
+    explicit MyCardPage(Popup_UGUI_MyCard& owner);
+
+    /// Chooses the cards of a row for the width of the grid.
+    Q_INVOKABLE void SetWidth(qreal width);
+
+    virtual void Init() = 0;
+    virtual void OnChangeFiltering() {}
+    virtual void OnChangeBookmarkCards() {}
+
+    /// The card after or before a position of the page, going round at its ends.
+    std::pair<BasicCardInfoPtr, int> GetNextBasicCardInfo(int index, bool next) const;
+
+    int cardsPerRow() const { return m_perRow; }
+    int cardCount() const { return int(m_datas.size()); }
+    bool isInit() const { return m_isInit; }
+    const QList<BasicCardInfoPtr>& datas() const { return m_datas; }
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    QHash<int, QByteArray> roleNames() const override { return {{Cells, "cells"}, {Spacer, "spacer"}}; }
+
+signals:
+    void rowsChanged();
+    /// The view puts its list at the top or the end, or leaves it where it was.
+    void reloaded(int position);
+
+protected:
+    enum Position { Top, End, Kept };
+
+    void show(QList<BasicCardInfoPtr> datas, Position position);
+
+    Popup_UGUI_MyCard& m_owner;
+    bool m_isInit = false;
+
+private:
+    QList<BasicCardInfoPtr> m_datas;
+    QList<MyCardListItem*> m_cells;
+    /// Every cell made so far, by course and card index: a view may hold one for a while after it has gone.
+    QHash<std::pair<int, int>, MyCardListItem*> m_made;
+    int m_perRow = 3;
+};
+
+/// Every card that passes the filters, with the learner's tier above.
+class MyCardListPage : public MyCardPage {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("the collection makes its pages")
+    Q_PROPERTY(int totalCardCount MEMBER m_totalCardCount NOTIFY rowsChanged)
+    Q_PROPERTY(CardTierControl* tier READ tier CONSTANT)
+public:
+    using MyCardPage::MyCardPage;
+
+    void Init() override;
+    void OnChangeFiltering() override;
+    void OnChangeBookmarkCards() override;
+
+    CardTierControl* tier() { return &m_tier; }
+
+private:
+    void load(Position position);
+
+    CardTierControl m_tier{this};
+    int m_totalCardCount = 0;
+};
+
+/// The bookmarked cards among those that pass the filters.
+class MyCardBookmarkListPage : public MyCardPage {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("the collection makes its pages")
+    Q_PROPERTY(int totalBookmarkCount MEMBER m_totalBookmarkCount NOTIFY rowsChanged)
+public:
+    using MyCardPage::MyCardPage;
+
+    void Init() override;
+    void OnChangeFiltering() override;
+    void OnChangeBookmarkCards() override;
+
+    /// Reviews the bookmarked cards that show.
+    Q_INVOKABLE void OnClickLearningBookmark();
+
+private:
+    void load();
+
+    int m_totalBookmarkCount = 0;
+};

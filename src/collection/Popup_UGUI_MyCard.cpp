@@ -1,0 +1,129 @@
+#include "collection/Popup_UGUI_MyCard.h"
+
+#include "collection/Popup_UGUI_MyCardDetail.h"
+#include "content/HTTPDownloader.h"
+#include "courses/catalogue/Popup_UGUI_MyCardFilter.h"
+#include "model/AccountEvents.h"
+#include "model/HomeState.h"
+#include "model/MyAccount.h"
+#include "model/TutorialController.h"
+#include "model/UserCardProcessor.h"
+#include "operations/Quest.h"
+#include "protocol/Common.h"
+#include "tables/ContentsTable.h"
+#include "ui/dialogs/Popup_ToastMessage.h"
+#include "ui/popup/PopupCreator.h"
+
+#include <set>
+
+namespace {
+
+std::optional<int> levelOf(ContentsType course) {
+    if (const CourseInfoPtr info = ContentsTable::GetContentsInfo(course))
+        return info->courseLevel;
+    return std::nullopt;
+}
+
+} // namespace
+
+void Popup_UGUI_MyCard::Create(int tabIndex) {
+    PopupCreator::CreatePopup<Popup_UGUI_MyCard>()->Init(tabIndex);
+}
+
+void Popup_UGUI_MyCard::InitInstance() {
+    top()->Init(false, false, true);
+    TutorialController::Instance().StartGuide(TutorialController::Guide::MyCard);
+    Packet::Quest::UpdateQuestProgressValueNtf(QuestCompleteType::Guide_MyCardVisit);
+    connect(&AccountEvents::Instance(), &AccountEvents::bookmarkChanged, this,
+            &Popup_UGUI_MyCard::OnChangeBookmarkCards);
+}
+
+void Popup_UGUI_MyCard::OnDestroy() {
+    MyAccount::NewOtainedCardItemList().clear();
+    HTTPDownloader::Instance().ClearCardTextures();
+}
+
+void Popup_UGUI_MyCard::Init(int index) {
+    Filtering.InitMyCard({this, &Popup_UGUI_MyCard::OnChangeFiltering},
+                         MyCardFilterCourse::Instance().s_CurrentContentsType);
+    FilterCardList();
+    OnClickTab(index);
+}
+
+QList<BasicCardInfoPtr> Popup_UGUI_MyCard::filteredCards(const FilteringControl& filtering) {
+    QList<BasicCardInfoPtr> cards;
+    for (const UserCardItemPtr& record : MyAccount::UserCardItemList())
+        cards.append(record->baseCardInfo);
+
+    std::set<ContentsType> removed;
+    for (const auto& [key, isShown] : filtering.CourseFilter.asKeyValueRange()) {
+        if (const auto course = enumFromName<ContentsType>(key); course && !isShown)
+            removed.insert(*course);
+    }
+    for (const auto& [key, isShown] : filtering.DifficultyFilter.asKeyValueRange()) {
+        if (isShown)
+            continue;
+        for (const CourseInfoPtr& course : ContentsTable::GetContentsInfoList()) {
+            if (QString::number(course->courseLevel) == key)
+                removed.insert(course->contentsType);
+        }
+    }
+    cards.removeIf([&removed](const BasicCardInfoPtr& card) { return removed.contains(card->contentsType); });
+
+    const bool canSort = std::ranges::all_of(
+        cards, [](const BasicCardInfoPtr& card) { return levelOf(card->contentsType).has_value(); });
+    if (canSort) {
+        std::ranges::stable_sort(cards, {}, [](const BasicCardInfoPtr& card) {
+            return std::tuple(*levelOf(card->contentsType), int(*card->contentsType), *card->cardIndex);
+        });
+    }
+    return cards;
+}
+
+void Popup_UGUI_MyCard::FilterCardList() {
+    CardList = filteredCards(Filtering);
+    std::set<ContentsType> courses;
+    for (const BasicCardInfoPtr& card : CardList)
+        courses.insert(card->contentsType);
+    TwoOrMoreContentsType = courses.size() >= 2;
+    MyAccount::FilteredStudyCardItemList() = CardList;
+}
+
+void Popup_UGUI_MyCard::OnChangeFiltering() {
+    FilterCardList();
+    for (MyCardPage* page : std::initializer_list<MyCardPage*>{&m_allCards, &m_bookmarks}) {
+        if (page->isInit())
+            page->OnChangeFiltering();
+    }
+}
+
+void Popup_UGUI_MyCard::OnChangeBookmarkCards() {
+    FilterCardList();
+    m_allCards.OnChangeBookmarkCards();
+    m_bookmarks.OnChangeBookmarkCards();
+}
+
+void Popup_UGUI_MyCard::OnClickTab(int index) {
+    if (index == m_CurrentTabIndex || index < AllCards || index > Bookmarks)
+        return;
+    m_CurrentTabIndex = index;
+    MyCardPage* page = currentPage();
+    if (!page->isInit())
+        page->Init();
+    emit tabChanged();
+}
+
+MyCardPage* Popup_UGUI_MyCard::currentPage() {
+    if (m_CurrentTabIndex == Bookmarks)
+        return &m_bookmarks;
+    return &m_allCards;
+}
+
+void Popup_UGUI_MyCard::OnClickFilter() {
+    Popup_UGUI_MyCardFilter::Create(Filtering, Popup_UGUI_MyCardFilter::Type::MyCard);
+    MyAccount::NewOtainedCardItemList().clear();
+}
+
+std::pair<BasicCardInfoPtr, int> Popup_UGUI_MyCard::GetNextBasicCardInfo(int index, bool next) {
+    return currentPage()->GetNextBasicCardInfo(index, next);
+}

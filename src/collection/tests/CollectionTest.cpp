@@ -1,0 +1,59 @@
+#include "collection/Popup_UGUI_MyCard.h"
+#include "core/AppConfig.h"
+#include "model/MyAccount.h"
+#include "model/UserCardProcessor.h"
+#include "protocol/Login.h"
+#include "support/EngineTest.h"
+#include "tables/ContentsTable.h"
+
+#include <gmock/gmock.h>
+
+namespace {
+
+using testing::ElementsAre;
+
+class Collection : public EngineTest {
+protected:
+    Collection() {
+        AppConfig::Instance().CountryType = CountryType::Japan;
+        MyAccount::SetAccountData(std::make_shared<ThPacket::Login::AccountDataAck>());
+        // Course 7 is of a lower level than course 5, and course 9 of the same.
+        ContentsTable::addFromJson(R"([{"contentsType": 5, "courseLevel": 2}, {"contentsType": 7, "courseLevel": 1},
+                                       {"contentsType": 9, "courseLevel": 2}])");
+        for (const auto& [course, index] : {std::pair{9, 2}, {5, 3}, {7, 4}, {5, 1}, {9, 1}}) {
+            UserCardProcessor::InsertCard(std::make_shared<UserCardItem>(
+                UserCardItem{.baseCardInfo = std::make_shared<BasicCardInfo>(
+                                 BasicCardInfo{.cardIndex = index, .contentsType = ContentsType{course}})}));
+        }
+        filter.CourseList = {ContentsType{9}, ContentsType{5}, ContentsType{7}};
+    }
+
+    QStringList shown() const {
+        QStringList cards;
+        for (const BasicCardInfoPtr& card : Popup_UGUI_MyCard::filteredCards(filter))
+            cards.append(QString("%1/%2").arg(int(*card->contentsType)).arg(*card->cardIndex));
+        return cards;
+    }
+
+    FilteringControl filter;
+};
+
+TEST_F(Collection, CardsGoByLevelThenCourseThenNumberAndAnUntickedLevelHidesItsTickedCourses) {
+    EXPECT_THAT(shown(), ElementsAre("7/4", "5/1", "5/3", "9/1", "9/2"));
+
+    filter.CourseFilter = {{enumName(ContentsType{5}), false}};
+    EXPECT_THAT(shown(), ElementsAre("7/4", "9/1", "9/2"));
+
+    filter.CourseFilter = {{enumName(ContentsType{5}), true}, {enumName(ContentsType{9}), true}};
+    filter.DifficultyFilter = {{"2", false}, {"1", true}};
+    EXPECT_THAT(shown(), ElementsAre("7/4"));
+}
+
+TEST_F(Collection, ACardOfACourseWithoutALevelKeepsTheOrderOfTheStore) {
+    UserCardProcessor::InsertCard(std::make_shared<UserCardItem>(UserCardItem{
+        .baseCardInfo =
+            std::make_shared<BasicCardInfo>(BasicCardInfo{.cardIndex = 1, .contentsType = ContentsType{400}})}));
+    EXPECT_THAT(shown(), ElementsAre("9/2", "5/3", "7/4", "5/1", "9/1", "400/1"));
+}
+
+} // namespace

@@ -1,0 +1,16 @@
+#include "home/CollectionDoors.h"
+
+#include "collection/Popup_UGUI_MyCard.h"
+
+void CollectionDoors::open() {
+    Popup_UGUI_MyCard::Create(Popup_UGUI_MyCard::AllCards);
+}
+
+PopupBaseImpl* CollectionDoors::popup() const {
+    return Popup_UGUI_MyCard::Instance();
+}
+
+void CollectionDoors::showAgain() {
+    if (!Popup_UGUI_MyCard::Exists())
+        open();
+}
