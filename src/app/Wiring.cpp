@@ -15,6 +15,7 @@
 #include "home/CollectionDoors.h"
 #include "home/ConversationDoors.h"
 #include "home/HomePlugs.h"
+#include "home/SocialDoors.h"
 #include "lesson/engine/LearningScene.h"
 #include "lesson/engine/LessonPorts.h"
 #include "model/AccountPreferenceScope.h"
@@ -58,6 +59,7 @@ void Wiring::plugPorts(Plugs& plugs) {
     plugs.add<CollectionDoors>();
     plugs.add<BuildingLanding>();
     plugs.add<AppRestartOffer>();
+    plugs.add<SocialDoors>();
 }
 
 void Wiring::addScenes(SceneManager& scenes) {

@@ -29,7 +29,6 @@ const QStringList KnownUnplugged{
     "QuestEntry",
     "SetupTutorial",
     "SignInTutorial",
-    "SocialEntry",
     "SocialLanding",
 };
 // clang-format on

@@ -7,6 +7,8 @@ Rectangle {
     id: page
     default property alias content: body.data
     property alias tools: toolRow.children
+    property string title: Strings.get("course")
+    property string emoji: "🎓"
 
     anchors { fill: parent; bottomMargin: Theme.tabBarHeight }
     color: Theme.paper
@@ -26,11 +28,11 @@ Rectangle {
                 anchors { fill: parent; leftMargin: Theme.margin; rightMargin: Theme.margin }
                 spacing: Theme.gapSmall
 
-                Emoji { text: "🎓"; size: Theme.textLarge }
+                Emoji { text: page.emoji; size: Theme.textLarge }
                 FitLabel {
                     objectName: "t_Title"
                     Layout.fillWidth: true
-                    text: Strings.get("course")
+                    text: page.title
                     size: Theme.textLarge
                     strong: true
                     Accessible.role: Accessible.Heading

@@ -54,8 +54,10 @@ bool openPopupOf(Tab tab) {
 BuildingBottomUIController::BuildingBottomUIController(BuildingManager& home) : QObject(&home), m_home(home) {
     connect(&PopupBaseManager::Instance(), &PopupBaseManager::popupsChanged, this,
             &BuildingBottomUIController::followTabPopup);
-    connect(&AccountEvents::Instance(), &AccountEvents::contentsInfoChanged, this,
-            &BuildingBottomUIController::SetStreetBadge);
+    connect(&AccountEvents::Instance(), &AccountEvents::contentsInfoChanged, this, [this] {
+        SetStreetBadge();
+        SetFriendsBadge();
+    });
 }
 
 void BuildingBottomUIController::Refresh() {

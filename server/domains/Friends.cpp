@@ -1,0 +1,231 @@
+// Friends: requests, acceptance, the friend list, search, recommendations and blocking.
+
+#include "core/WallClock.h"
+#include "protocol/Login.h"
+#include "protocol/PackedWriter.h"
+#include "protocol/StudyMember.h"
+#include "server/Router.h"
+#include "server/social/Society.h"
+
+namespace Server {
+namespace {
+
+using namespace ThPacket::StudyMember;
+using RequestResult = ThPacket::PacketResult::FriendRequest;
+using AcceptResult = ThPacket::PacketResult::FriendAccept;
+
+constexpr int BlockCountMax = 50;
+constexpr int RecommendedCount = 5;
+constexpr int SearchLimit = 20;
+constexpr int LongestSearch = 20;
+
+QList<MemberItemPtr> membersOf(Call& call, const QList<LearnerId>& ids) {
+    QList<MemberItemPtr> members;
+    for (const LearnerId id : ids)
+        if (const Learner* learner = call.learner(id))
+            members.append(Learners::memberItem(call, *learner));
+    return members;
+}
+
+/// Null for an id that names nobody, or the learner.
+Learner* other(Call& call, const QByteArray& guid) {
+    Learner* learner = call.learner(guid);
+    return learner && learner->id != call.me().id ? learner : nullptr;
+}
+
+int minutesSince(qint64 unixSeconds) {
+    return int(std::clamp<qint64>((WallClock::unixSeconds() - unixSeconds) / 60, 0, std::numeric_limits<int>::max()));
+}
+
+MyFriendAck myFriends(Call& call, const MyFriendReq& request) {
+    Society::meet(call);
+    const LearnerId me = call.me().id;
+    MyFriendAck ack{.friendItems = QList<MyFriendItemPtr>{},
+                    .friendCount = Society::friendCount(call, me),
+                    .friendCountMax = Society::FriendCountMax};
+    // The most recently seen first, or last.
+    const int order = request.sortType == SortType::Ascending ? -1 : 1;
+    const auto ids =
+        call.db.column<LearnerId>(R"(SELECT f.friend_id FROM friends f JOIN learners l ON l.id = f.friend_id
+                                                  WHERE f.learner_id = ? ORDER BY l.last_sign_in * ? DESC, l.id
+                                                  LIMIT ? OFFSET ?)",
+                                  me, order, Society::PageSize, Society::offsetOf(request.page));
+    if (request.page < 1)
+        return ack;
+    for (const LearnerId id : ids) {
+        const Learner& friendOf = *call.learner(id);
+        ack.friendItems.edit().append(std::make_shared<MyFriendItem>(MyFriendItem{
+            .memberItem = Learners::memberItem(call, friendOf), .latestLoginTime = minutesSince(friendOf.lastSignIn)}));
+    }
+    return ack;
+}
+
+FriendAcceptListAck_Bin requestsReceived(Call& call, const FriendAcceptListReq&) {
+    Society::meet(call);
+    const auto members = membersOf(
+        call, call.db.column<LearnerId>("SELECT from_id FROM friend_requests WHERE to_id = ? ORDER BY sent_at, rowid",
+                                        call.me().id));
+    return {.count = int(members.size()), .memberData = PackedWriter().put(members).bytes()};
+}
+
+FriendRequestListAck_Bin requestsSent(Call& call, const FriendRequestListReq&) {
+    Society::meet(call);
+    const auto members = membersOf(
+        call, call.db.column<LearnerId>("SELECT to_id FROM friend_requests WHERE from_id = ? ORDER BY sent_at, rowid",
+                                        call.me().id));
+    return {.count = int(members.size()), .memberData = PackedWriter().put(members).bytes()};
+}
+
+/// Learners whom the learner neither knows, has asked or has blocked, nor who have blocked the learner.
+RecommendedMemberAck_Bin recommended(Call& call, const RecommendedMemberReq&) {
+    Society::meet(call);
+    const LearnerId me = call.me().id;
+    const auto members = membersOf(call, call.db.column<LearnerId>(R"(
+        SELECT l.id FROM learners l WHERE l.id != ? AND l.nickname IS NOT NULL
+            AND l.id NOT IN (SELECT friend_id FROM friends WHERE learner_id = ?)
+            AND l.id NOT IN (SELECT to_id FROM friend_requests WHERE from_id = ?)
+            AND l.id NOT IN (SELECT from_id FROM friend_requests WHERE to_id = ?)
+            AND l.id NOT IN (SELECT blocked_id FROM blocks WHERE learner_id = ?)
+            AND l.id NOT IN (SELECT learner_id FROM blocks WHERE blocked_id = ?)
+            AND l.id IN (SELECT learner_id FROM society)
+        ORDER BY l.last_sign_in DESC, l.id LIMIT ?)",
+                                                                   me, me, me, me, me, me, RecommendedCount));
+    return {.count = int(members.size()), .memberData = PackedWriter().put(members).bytes()};
+}
+
+FriendRequestAck requestFriend(Call& call, const FriendRequestReq& request) {
+    Society::meet(call);
+    const LearnerId me = call.me().id;
+    const Learner* whom = other(call, request.userGUID);
+    if (!whom || Society::hasBlocked(call, whom->id, me) || Society::areFriends(call, me, whom->id))
+        return {.result = RequestResult::RequestRefuse};
+    // Two who ask each other are friends at once.
+    if (call.db.exists("SELECT 1 FROM friend_requests WHERE from_id = ? AND to_id = ?", whom->id, me)) {
+        if (Society::friendCount(call, me) >= Society::FriendCountMax ||
+            Society::friendCount(call, whom->id) >= Society::FriendCountMax)
+            return {.result = RequestResult::RequestRefuse};
+        Society::befriend(call, me, whom->id);
+        return {.result = RequestResult::Success};
+    }
+    call.db.run("DELETE FROM blocks WHERE learner_id = ? AND blocked_id = ?", me, whom->id);
+    call.db.run("INSERT OR IGNORE INTO friend_requests VALUES (?, ?, ?)", me, whom->id, WallClock::unixSeconds());
+    return {.result = RequestResult::Success};
+}
+
+void cancelRequest(Call& call, const FriendRequestCancleNtf& notice) {
+    if (const Learner* whom = other(call, notice.userGUID))
+        call.db.run("DELETE FROM friend_requests WHERE from_id = ? AND to_id = ?", call.me().id, whom->id);
+}
+
+/// Only a request that the other learner sent can be accepted or refused.
+FriendAcceptAck answerRequest(Call& call, const FriendAcceptReq& request) {
+    Society::meet(call);
+    const LearnerId me = call.me().id;
+    const Learner* asker = other(call, request.userGUID);
+    if (!asker || !call.db.exists("SELECT 1 FROM friend_requests WHERE from_id = ? AND to_id = ?", asker->id, me))
+        throw Refusal{Status::NotFound};
+    if (!request.accept) {
+        call.db.run("DELETE FROM friend_requests WHERE from_id = ? AND to_id = ?", asker->id, me);
+        return {.result = AcceptResult::Success};
+    }
+    if (Society::friendCount(call, asker->id) >= Society::FriendCountMax)
+        return {.result = AcceptResult::FriendCountMax};
+    if (Society::friendCount(call, me) >= Society::FriendCountMax)
+        return {.result = AcceptResult::MyFriendCountMax};
+    Society::befriend(call, me, asker->id);
+    return {.result = AcceptResult::Success};
+}
+
+void unfriend(Call& call, const FriendDeleteNtf& notice) {
+    if (const Learner* whom = other(call, notice.userGUID))
+        call.db.run(
+            "DELETE FROM friends WHERE (learner_id = ? AND friend_id = ?) OR (learner_id = ? AND friend_id = ?)",
+            call.me().id, whom->id, whom->id, call.me().id);
+}
+
+void block(Call& call, const FriendBlockNtf& notice) {
+    const LearnerId me = call.me().id;
+    const Learner* whom = other(call, notice.userGUID);
+    if (!whom)
+        return;
+    if (notice.cancelBlock) {
+        call.db.run("DELETE FROM blocks WHERE learner_id = ? AND blocked_id = ?", me, whom->id);
+        return;
+    }
+    if (*call.db.value<int>("SELECT count(*) FROM blocks WHERE learner_id = ?", me) >= BlockCountMax)
+        return;
+    call.db.run("INSERT OR IGNORE INTO blocks VALUES (?, ?)", me, whom->id);
+    call.db.run("DELETE FROM friends WHERE (learner_id = ? AND friend_id = ?) OR (learner_id = ? AND friend_id = ?)",
+                me, whom->id, whom->id, me);
+    call.db.run("DELETE FROM friend_requests WHERE (from_id = ? AND to_id = ?) OR (from_id = ? AND to_id = ?)", me,
+                whom->id, whom->id, me);
+}
+
+FriendBlockListAck blocked(Call& call, const FriendBlockListReq&) {
+    return {.memberItems =
+                membersOf(call, call.db.column<LearnerId>(
+                                    "SELECT blocked_id FROM blocks WHERE learner_id = ? ORDER BY rowid", call.me().id)),
+            .blockCountMax = BlockCountMax};
+}
+
+/// Nicknames that begin with the text, in whatever case; the text is matched as it stands, never as a pattern.
+SearchMemberAck search(Call& call, const SearchMemberReq& request) {
+    Society::meet(call);
+    const QString target = request.target->trimmed().left(LongestSearch);
+    SearchMemberAck ack{.memberItems = QList<SearchFriendItemPtr>{}};
+    if (target.isEmpty())
+        return ack;
+    const LearnerId me = call.me().id;
+    for (const LearnerId id : call.db.column<LearnerId>(
+             R"(SELECT id FROM learners WHERE id != ? AND substr(nickname, 1, length(?)) = ? COLLATE NOCASE
+                ORDER BY length(nickname), nickname LIMIT ?)",
+             me, target, target, SearchLimit))
+        ack.memberItems.edit().append(std::make_shared<SearchFriendItem>(
+            SearchFriendItem{.memberItem = Learners::memberItem(call, *call.learner(id)),
+                             .isFriend = Society::areFriends(call, me, id)}));
+    return ack;
+}
+
+/// Another learner's friends, which anyone may see.
+StudyMemberAck_Bin friendsOf(Call& call, const StudyMemberReq& request) {
+    const Learner* whom = call.learner(request.userGUID);
+    if (!whom)
+        return {.count = 0, .memberData = {}, .friendCount = 0};
+    const QList<MemberItemPtr> members =
+        request.page < 1
+            ? QList<MemberItemPtr>{}
+            : membersOf(call,
+                        call.db.column<LearnerId>("SELECT friend_id FROM friends WHERE learner_id = ? ORDER BY since, "
+                                                  "friend_id LIMIT ? OFFSET ?",
+                                                  whom->id, Society::PageSize, Society::offsetOf(request.page)));
+    return {.count = int(members.size()),
+            .memberData = PackedWriter().put(members).bytes(),
+            .friendCount = Society::friendCount(call, whom->id)};
+}
+
+void countRequests(Call& call, ThPacket::Login::ContentsInfoAck& info) {
+    Society::meet(call);
+    info.friendRequestCount = qint16(
+        std::min(*call.db.value<int>("SELECT count(*) FROM friend_requests WHERE to_id = ?", call.me().id), 999));
+}
+
+} // namespace
+
+void serveFriends(Router& router) {
+    Society::createTables(router);
+    router.on(&myFriends);
+    router.on(&requestsReceived);
+    router.on(&requestsSent);
+    router.on(&recommended);
+    router.on(&requestFriend);
+    router.on(&cancelRequest);
+    router.on(&answerRequest);
+    router.on(&unfriend);
+    router.on(&block);
+    router.on(&blocked);
+    router.on(&search);
+    router.on(&friendsOf);
+    router.when(&countRequests);
+}
+
+} // namespace Server

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "server/Call.h"
+
+namespace Server {
+class Router;
+}
+
+/// The other learners of an edition: a score of seeded accounts with names, faces, levels, greetings and friends, so
+/// that a learner alone with this server meets people. A few of them answer what the learner does, on the server's
+/// clock: one accepts a friend request, one refuses, one asks to be friends and to study together.
+namespace Server::Society {
+
+/// What a seeded learner does when a learner turns to them.
+enum class Manner { Quiet, Accepts, Refuses, Asks };
+
+/// How long a seeded learner takes to answer a friend request.
+inline constexpr int AnswerSeconds = 3;
+inline constexpr int FriendCountMax = 50;
+inline constexpr int PageSize = 10;
+
+void createTables(Router& router);
+
+/// Seeds the edition's learners once, introduces the signed-in learner to them once, and lets them answer whatever
+/// has waited long enough. Every social operation calls it first.
+void meet(Call& call);
+
+/// Null for an account that was not seeded.
+std::optional<Manner> mannerOf(Call& call, LearnerId learner);
+
+bool areFriends(Call& call, LearnerId one, LearnerId other);
+/// Makes two learners friends on both sides and drops the requests between them.
+void befriend(Call& call, LearnerId one, LearnerId other);
+int friendCount(Call& call, LearnerId learner);
+/// Whether `learner` has blocked `other`.
+bool hasBlocked(Call& call, LearnerId learner, LearnerId other);
+
+/// Pages hold `PageSize` rows and count from 1: "LIMIT PageSize OFFSET offsetOf(page)".
+qint64 offsetOf(int page);
+
+} // namespace Server::Society

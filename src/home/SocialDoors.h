@@ -1,0 +1,10 @@
+#pragma once
+
+#include "home/HomePorts.h"
+
+/// Leads from home to the learner's friends.
+class SocialDoors : public SocialEntry {
+public:
+    void openFriends() override;
+    PopupBaseImpl* friendsPopup() const override;
+};

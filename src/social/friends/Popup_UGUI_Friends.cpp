@@ -1,0 +1,92 @@
+#include "social/friends/Popup_UGUI_Friends.h"
+
+#include "core/Format.h"
+#include "operations/StudyMember.h"
+#include "protocol/StudyMember.h"
+#include "social/friends/Popup_UGUI_FriendsSearch.h"
+#include "tables/StringTable.h"
+#include "ui/dialogs/Popup_ToastMessage.h"
+#include "ui/popup/PopupCreator.h"
+
+namespace {} // namespace
+
+void Popup_UGUI_Friends::Create() {
+    using namespace Packet::StudyMember;
+    FriendAcceptListReq(Callback<std::shared_ptr<Msg::FriendAcceptListAck>>::permanent([](const auto& requests) {
+        if (!requests)
+            return;
+        RecommendedMemberReq(
+            Callback<std::shared_ptr<Msg::RecommendedMemberAck>>::permanent([requests](const auto& recommended) {
+                if (!recommended)
+                    return;
+                MyFriendReq(1, SortType::Descending,
+                            Callback<MyFriendAckPtr>::permanent([requests, recommended](const MyFriendAckPtr& friends) {
+                                if (!friends)
+                                    return;
+                                Popup_UGUI_Friends* popup = Instance();
+                                if (!popup)
+                                    popup = PopupCreator::CreatePopup<Popup_UGUI_Friends>();
+                                popup->Init(requests->memberItems, recommended->memberItems, friends);
+                            }));
+            }));
+    }));
+}
+
+void Popup_UGUI_Friends::Init(const QList<MemberItemPtr>& requests, const QList<MemberItemPtr>& recommended,
+                              const MyFriendAckPtr& friends) {
+    m_friendCount = friends->friendCount;
+    m_friendCountText = format("{0}/{1}", *friends->friendCount, *friends->friendCountMax);
+    m_page = 1;
+    m_isPaging = false;
+    m_list.clear();
+    if (!requests.isEmpty()) {
+        m_list.addDivider(DividerType::Accept);
+        for (const MemberItemPtr& member : requests)
+            m_list.add().InitAcceptFriend(member);
+    }
+    if (!recommended.isEmpty()) {
+        m_list.addDivider(DividerType::Recommend);
+        for (const MemberItemPtr& member : recommended)
+            m_list.add().InitRecommendedFriend(member);
+    }
+    if (!friends->friendItems->isEmpty())
+        m_list.addDivider(DividerType::MyFriend);
+    addFriends(friends);
+    emit changed();
+}
+
+void Popup_UGUI_Friends::addFriends(const MyFriendAckPtr& page) {
+    m_lastPageCount = int(page->friendItems->size());
+    for (const auto& item : *page->friendItems)
+        m_list.add().InitMyFriend(*item);
+}
+
+void Popup_UGUI_Friends::OnScrolledToEnd() {
+    if (m_lastPageCount <= 0 || m_isPaging)
+        return;
+    m_isPaging = true;
+    const int page = ++m_page;
+    Packet::StudyMember::MyFriendReq(page, SortType::Descending, {this, [this, page](const MyFriendAckPtr& ack) {
+                                                                      if (page != m_page)
+                                                                          return; // The list has been built anew since.
+                                                                      m_isPaging = false;
+                                                                      if (ack)
+                                                                          addFriends(ack);
+                                                                  }});
+}
+
+void Popup_UGUI_Friends::OnClickBlock() {
+    Popup_UGUI_FriendsBlocked::Create();
+}
+
+void Popup_UGUI_Friends::OnClickSearchFriends() {
+    PopupCreator::CreatePopup<Popup_UGUI_FriendsSearch>();
+}
+
+/// Whether there are friends to manage is the server's count, not what the list holds.
+void Popup_UGUI_Friends::OnClickManage() {
+    if (m_friendCount > 0)
+        Popup_UGUI_FriendsManage::Create();
+    else
+        Popup_ToastMessage::show(StringTable::GetString("msg_system_manage_friends"));
+}

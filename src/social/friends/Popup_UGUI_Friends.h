@@ -1,0 +1,48 @@
+#pragma once
+
+#include "social/friends/UserListItem.h"
+#include "ui/popup/PopupBase.h"
+
+namespace ThPacket::StudyMember {
+struct MyFriendAck;
+}
+
+/// The friends tab of home: the requests received, members recommended and the learner's friends, each under its
+/// divider, with the count of friends against the most allowed. Friends come a page at a time as the list ends.
+class Popup_UGUI_Friends : public PopupBaseImpl, public SingletonPopupBase<Popup_UGUI_Friends> {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(UserList* list READ list CONSTANT)
+    Q_PROPERTY(QString friendCountText MEMBER m_friendCountText NOTIFY changed)
+public:
+    using MyFriendAckPtr = std::shared_ptr<ThPacket::StudyMember::MyFriendAck>;
+
+    /// Asks for the three lists, then opens the popup with them, or fills the open one anew.
+    static void Create();
+
+    void Init(const QList<MemberItemPtr>& requests, const QList<MemberItemPtr>& recommended,
+              const MyFriendAckPtr& friends);
+
+    /// The list has come to rest at its end.
+    Q_INVOKABLE void OnScrolledToEnd();
+    Q_INVOKABLE void OnClickBlock();
+    Q_INVOKABLE void OnClickSearchFriends();
+    Q_INVOKABLE void OnClickManage();
+
+    UserList* list() { return &m_list; }
+    int friendCount() const { return m_friendCount; }
+
+signals:
+    void changed();
+
+private:
+    void InitInstance() override { top()->Init(false, false, true); }
+    void addFriends(const MyFriendAckPtr& page);
+
+    UserList m_list{this};
+    QString m_friendCountText;
+    int m_friendCount = 0;   ///< The server's count of all the learner's friends.
+    int m_lastPageCount = 0; ///< Of the friends page last received: none means there are no more.
+    int m_page = 1;          ///< The last page asked for.
+    bool m_isPaging = false; ///< A page is on its way; the next is asked for once it is here.
+};

@@ -1,0 +1,168 @@
+#include "social/friends/Popup_UGUI_FriendsSearch.h"
+
+#include "core/Format.h"
+#include "operations/StudyMember.h"
+#include "protocol/StudyMember.h"
+#include "social/friends/Popup_UGUI_Friends.h"
+#include "tables/BannedWordTable.h"
+#include "tables/StringTable.h"
+#include "tables/UtilAppTables.h"
+#include "ui/dialogs/Popup_ToastMessage.h"
+#include "ui/dialogs/Popup_UGUI_MessageBox.h"
+#include "ui/popup/PopupCreator.h"
+
+bool Popup_UGUI_FriendsSearch::IsValidNickname(const QString& value) {
+    if (value.isEmpty())
+        return false;
+    if (value.size() < 2) {
+        Popup_ToastMessage::show(StringTable::GetString("not_enough_text"));
+        return false;
+    }
+    if (BannedWordTable::IsExistBannedWord(value)) {
+        Popup_ToastMessage::show(
+            format(StringTable::GetString("not_available_use"), BannedWordTable::GetBannedWord(value).join(", ")));
+        return false;
+    }
+    if (!CheckUtil::IsValidNickname(value)) {
+        Popup_ToastMessage::show(StringTable::GetString("only_text_and_number"));
+        return false;
+    }
+    return true;
+}
+
+void Popup_UGUI_FriendsSearch::OnSubmitSearch(const QString& text) {
+    if (!IsValidNickname(text))
+        return;
+    m_list.clear();
+    Packet::StudyMember::SearchMemberReq(text, {this, [this](const auto& ack) {
+                                                    if (!ack)
+                                                        return;
+                                                    m_list.clear();
+                                                    for (const auto& found : *ack->memberItems) {
+                                                        UserListItem& cell = m_list.add();
+                                                        cell.InitFriendsSearch(found->memberItem.ptr());
+                                                        if (found->isFriend)
+                                                            cell.SetButtons(false, false, false, false);
+                                                    }
+                                                    m_showsNotice = ack->memberItems->isEmpty();
+                                                    emit changed();
+                                                }});
+}
+
+void Popup_UGUI_FriendsBlocked::Create() {
+    Packet::StudyMember::FriendBlockListReq(
+        Callback<std::shared_ptr<Packet::StudyMember::Msg::FriendBlockListAck>>::permanent([](const auto& ack) {
+            if (ack)
+                PopupCreator::CreatePopup<Popup_UGUI_FriendsBlocked>(ack);
+        }));
+}
+
+void Popup_UGUI_FriendsBlocked::InitInstance() {
+    top()->Init(true, false, true);
+    const auto ack = ThPacket::messageCast<ThPacket::StudyMember::FriendBlockListAck>(InitialResource);
+    if (!ack)
+        return;
+    m_max = ack->blockCountMax;
+    for (const MemberItemPtr& member : *ack->memberItems)
+        m_list.add().InitFriendsBlocked(member);
+    connect(&m_list, &UserList::edited, this, &Popup_UGUI_FriendsBlocked::Refresh);
+    Refresh();
+}
+
+void Popup_UGUI_FriendsBlocked::Refresh() {
+    m_countText = format("{0}/{1}", m_list.size(), m_max);
+    emit changed();
+}
+
+void Popup_UGUI_FriendsManage::Create() {
+    Packet::StudyMember::MyFriendReq(1, SortType::Ascending, Callback<MyFriendAckPtr>::permanent([](const auto& ack) {
+                                         if (!ack)
+                                             return;
+                                         Popup_UGUI_FriendsManage* popup = Instance();
+                                         if (!popup)
+                                             popup = PopupCreator::CreatePopup<Popup_UGUI_FriendsManage>();
+                                         popup->Init(ack);
+                                     }));
+}
+
+void Popup_UGUI_FriendsManage::Init(const MyFriendAckPtr& friends) {
+    m_total = friends->friendCount;
+    m_max = friends->friendCountMax;
+    m_sort = SortType::Ascending;
+    m_page = 1;
+    m_isPaging = false;
+    m_friends.clear();
+    m_friends = friends->friendItems;
+    m_lastPageCount = int(m_friends.size());
+    showCount();
+    rebuild();
+}
+
+void Popup_UGUI_FriendsManage::showCount() {
+    m_countText = format("{0}/{1}", m_total, m_max);
+    emit changed();
+}
+
+void Popup_UGUI_FriendsManage::rebuild() {
+    const bool longestAwayFirst = m_sort == SortType::Ascending;
+    std::ranges::stable_sort(m_friends, [longestAwayFirst](const auto& one, const auto& other) {
+        return longestAwayFirst ? one->latestLoginTime > other->latestLoginTime
+                                : one->latestLoginTime < other->latestLoginTime;
+    });
+    m_sortText = StringTable::GetString(longestAwayFirst ? "ascending_sort" : "descending_sort");
+    m_list.clear();
+    for (const auto& item : m_friends) {
+        UserListItem& cell = m_list.add();
+        cell.InitMyFriend(*item);
+        cell.SetButtons(false, true, false, false);
+        const MemberItemPtr member = item->memberItem.ptr();
+        cell.onSubtract = {this, [this, member] { confirmDeletion(member); }};
+    }
+    emit changed();
+}
+
+void Popup_UGUI_FriendsManage::OnClickArrange() {
+    m_sort = m_sort == SortType::Ascending ? SortType::Descending : SortType::Ascending;
+    rebuild();
+}
+
+void Popup_UGUI_FriendsManage::OnScrolledToEnd() {
+    if (m_lastPageCount <= 0 || m_isPaging)
+        return;
+    m_isPaging = true;
+    const int page = ++m_page;
+    Packet::StudyMember::MyFriendReq(page, m_sort, {this, [this, page](const MyFriendAckPtr& ack) {
+                                                        if (page != m_page)
+                                                            return;
+                                                        m_isPaging = false;
+                                                        if (!ack)
+                                                            return;
+                                                        m_lastPageCount = int(ack->friendItems->size());
+                                                        for (const auto& item : *ack->friendItems)
+                                                            if (!m_list.find(item->memberItem->userGUID))
+                                                                m_friends.append(item);
+                                                        rebuild();
+                                                    }});
+}
+
+void Popup_UGUI_FriendsManage::confirmDeletion(const MemberItemPtr& member) {
+    auto* box = Popup_UGUI_MessageBox::Create();
+    box->Init(StringTable::GetString("noti_18720"), StringTable::GetString("warning_delete_friends"), {},
+              Popup_UGUI_MessageBox::Type::Choice, false);
+    box->OnYesCallBack = {this, [this, member] {
+                              Packet::StudyMember::FriendDeleteNtf(member->userGUID);
+                              if (Popup_UGUI_Friends* friends = Popup_UGUI_Friends::Instance())
+                                  friends->list()->removeMember(member->userGUID);
+                              RemoveFriend(member->userGUID);
+                          }};
+}
+
+void Popup_UGUI_FriendsManage::RemoveFriend(const QByteArray& userGUID) {
+    const auto removed = m_friends.removeIf([&](const auto& item) { return item->memberItem->userGUID == userGUID; });
+    if (removed == 0)
+        return;
+    m_lastPageCount = std::max(0, m_lastPageCount - 1);
+    m_total = std::max(0, m_total - 1);
+    showCount();
+    m_list.removeMember(userGUID);
+}

@@ -1,0 +1,96 @@
+#pragma once
+
+#include "protocol/Common.h"
+#include "social/friends/UserListItem.h"
+#include "ui/popup/PopupBase.h"
+
+namespace ThPacket::StudyMember {
+struct FriendBlockListAck;
+struct MyFriendAck;
+} // namespace ThPacket::StudyMember
+
+/// Finds learners by the start of their nickname, to ask them to be friends.
+class Popup_UGUI_FriendsSearch : public PopupBaseImpl, public SingletonPopupBase<Popup_UGUI_FriendsSearch> {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(UserList* list READ list CONSTANT)
+    Q_PROPERTY(bool showsNotice MEMBER m_showsNotice NOTIFY changed)
+public:
+    Q_INVOKABLE void OnSubmitSearch(const QString& text);
+    /// Says what is wrong with a text that cannot be searched for.
+    static bool IsValidNickname(const QString& value);
+
+    UserList* list() { return &m_list; }
+
+signals:
+    void changed();
+
+private:
+    void InitInstance() override { top()->Init(true, false, true); }
+
+    UserList m_list{this};
+    bool m_showsNotice = false;
+};
+
+/// The learners whom the learner has blocked, who can be let back.
+class Popup_UGUI_FriendsBlocked : public PopupBaseImpl, public SingletonPopupBase<Popup_UGUI_FriendsBlocked> {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(UserList* list READ list CONSTANT)
+    Q_PROPERTY(QString countText MEMBER m_countText NOTIFY changed)
+public:
+    static void Create();
+    void Refresh();
+
+    UserList* list() { return &m_list; }
+
+signals:
+    void changed();
+
+private:
+    void InitInstance() override;
+
+    UserList m_list{this};
+    QString m_countText;
+    int m_max = 0;
+};
+
+/// The learner's friends, to part from; the longest away first, or the most recently seen.
+class Popup_UGUI_FriendsManage : public PopupBaseImpl, public SingletonPopupBase<Popup_UGUI_FriendsManage> {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(UserList* list READ list CONSTANT)
+    Q_PROPERTY(QString countText MEMBER m_countText NOTIFY changed)
+    Q_PROPERTY(QString sortText MEMBER m_sortText NOTIFY changed)
+public:
+    using MyFriendAckPtr = std::shared_ptr<ThPacket::StudyMember::MyFriendAck>;
+
+    static void Create();
+    void Init(const MyFriendAckPtr& friends);
+    Q_INVOKABLE void OnClickArrange();
+    Q_INVOKABLE void OnScrolledToEnd();
+    /// A friend parted from elsewhere.
+    void RemoveFriend(const QByteArray& userGUID);
+
+    UserList* list() { return &m_list; }
+
+signals:
+    void changed();
+
+private:
+    void InitInstance() override { top()->Init(true, false, true); }
+    void rebuild();
+    void confirmDeletion(const MemberItemPtr& member);
+    void showCount();
+
+    UserList m_list{this};
+    QList<std::shared_ptr<ThPacket::StudyMember::MyFriendItem>> m_friends;
+    SortType m_sort = SortType::Ascending;
+    QString m_countText;
+    QString m_sortText;
+    int m_total = 0;
+    int m_max = 0;
+    int m_lastPageCount = 0;
+    int m_page = 1;
+    bool m_isPaging = false;
+};

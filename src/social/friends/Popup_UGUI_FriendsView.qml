@@ -1,0 +1,77 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Layouts
+import Lumora.Ui
+import Lumora.Courses
+import Lumora.Social
+
+PopupFrame {
+    id: view
+    required property Popup_UGUI_Friends popup
+
+    modal: false
+    opaque: true
+
+    CataloguePage {
+        title: Strings.get(1002)
+        emoji: "👫"
+
+        ColumnLayout {
+            anchors.fill: parent
+            spacing: Theme.gapSmall
+
+            RowLayout {
+                Layout.leftMargin: Theme.margin
+                Layout.rightMargin: Theme.margin
+                spacing: Theme.gapSmall
+
+                Label {
+                    text: Strings.get(1087)
+                    size: Theme.textSmall
+                    color: Theme.muted
+                }
+                FitLabel {
+                    objectName: "t_MyFriendCount"
+                    Layout.fillWidth: true
+                    text: view.popup.friendCountText
+                    strong: true
+                }
+                IconButton {
+                    objectName: "bt_SearchFriends"
+                    glyph: "search"
+                    text: Strings.get("button_search")
+                    implicitWidth: Theme.touch
+                    implicitHeight: Theme.touch
+                    onClicked: view.popup.OnClickSearchFriends()
+                }
+                IconButton {
+                    objectName: "bt_Block"
+                    glyph: "block"
+                    text: Strings.get("friends_blocked_list")
+                    implicitWidth: Theme.touch
+                    implicitHeight: Theme.touch
+                    onClicked: view.popup.OnClickBlock()
+                }
+                IconButton {
+                    objectName: "bt_Manage"
+                    glyph: "manage_accounts"
+                    text: Strings.get(3023)
+                    implicitWidth: Theme.touch
+                    implicitHeight: Theme.touch
+                    onClicked: view.popup.OnClickManage()
+                }
+            }
+            ScrollList {
+                id: list
+                objectName: "sc_Scroller"
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+                model: view.popup.list
+                emptyText: Strings.get("friends_empty")
+                emptyEmoji: "👋"
+                delegate: UserListItemView { width: list.rowWidth }
+                onMovementEnded: if (atYEnd) view.popup.OnScrolledToEnd()
+            }
+        }
+    }
+}

@@ -1,0 +1,323 @@
+#include "social/friends/UserListItem.h"
+
+#include "core/Format.h"
+#include "model/AccountEvents.h"
+#include "model/MyAccount.h"
+#include "operations/StudyMember.h"
+#include "protocol/Common.h"
+#include "protocol/Login.h"
+#include "protocol/StudyMember.h"
+#include "social/friends/Popup_UGUI_Friends.h"
+#include "tables/LevelUpTable.h"
+#include "tables/LocalizedTexts.h"
+#include "tables/StringTable.h"
+#include "ui/dialogs/Popup_ToastMessage.h"
+#include "ui/dialogs/Popup_UGUI_MessageBox.h"
+
+namespace {
+
+using FriendRequest = ThPacket::PacketResult::FriendRequest;
+using FriendAccept = ThPacket::PacketResult::FriendAccept;
+
+/// The received-request count of the home's friends tab goes down by one.
+void lowerRequestCount() {
+    const auto contents = MyAccount::ContentsInfo();
+    if (!contents)
+        return;
+    contents->friendRequestCount = qint16(std::max(0, *contents->friendRequestCount - 1));
+    emit AccountEvents::Instance().contentsInfoChanged();
+}
+
+} // namespace
+
+UserListItem::UserListItem(UserList* list) : QObject(list) {
+    m_portrait.CanClick = true;
+}
+
+UserList* UserListItem::list() const {
+    return static_cast<UserList*>(parent());
+}
+
+QString UserListItem::dividerTextOf(DividerType type) {
+    switch (type) {
+    case DividerType::Accept: return StringTable::GetString("request_friend");
+    case DividerType::Recommend: return StringTable::GetString("recomend_friend");
+    case DividerType::MyFriend: return StringTable::GetString(1087);
+    case DividerType::Study: return StringTable::GetString("study_friend");
+    case DividerType::Reserve: return StringTable::GetString("ui_title_request_study_friend");
+    }
+    return {};
+}
+
+void UserListItem::InitDivider(DividerType type) {
+    m_isDivider = true;
+    m_divider = type;
+    m_dividerText = dividerTextOf(type);
+    m_showsMember = false;
+    HideButtons();
+    emit changed();
+}
+
+void UserListItem::InitCommon(const MemberItemPtr& member) {
+    m_isDivider = false;
+    m_showsMember = member != nullptr;
+    m_timeText.clear();
+    m_rankText.clear();
+    m_scoreText.clear();
+    m_winText.clear();
+    m_recommended = false;
+    if (!member) {
+        emit changed();
+        return;
+    }
+    m_member = member;
+    m_nickname = member->nickname;
+    m_level = LevelUpTable::GetLevel(member->exp);
+    m_showsLevel = true;
+    m_secondLine = member->groupName;
+    if (m_portrait.GUID() != *member->userGUID)
+        m_portrait.SetUserPortrait(member);
+    emit changed();
+}
+
+void UserListItem::SetButtons(bool add, bool subtract, bool yes, bool no, bool toggle) {
+    m_showsAdd = add;
+    m_showsSubtract = subtract;
+    m_showsYes = yes;
+    m_showsNo = no;
+    m_showsToggle = toggle;
+    emit changed();
+}
+
+void UserListItem::HideButtons() {
+    SetButtons(false, false, false, false, false);
+    SetCardButtons(false, false);
+    m_turnText.clear();
+    m_showsFastBonus = false;
+    onAdd = onSubtract = onYes = onNo = onSendCard = onDirectTurn = nullptr;
+    onToggle = nullptr;
+}
+
+void UserListItem::HideTime() {
+    m_timeText.clear();
+    emit changed();
+}
+
+void UserListItem::SetTime(int minutesAgo) {
+    m_timeText = UtilString::TimeAgo(minutesAgo);
+    emit changed();
+}
+
+void UserListItem::SetSecondLine(const QString& text) {
+    m_secondLine = text;
+    emit changed();
+}
+
+void UserListItem::SetTurn(const QString& text, bool fastBonus) {
+    m_turnText = text;
+    m_showsFastBonus = fastBonus;
+    emit changed();
+}
+
+void UserListItem::SetToggle(bool isOn) {
+    m_toggled = isOn;
+    emit changed();
+}
+
+void UserListItem::SetCardButtons(bool sendCard, bool directTurn) {
+    m_showsSendCard = sendCard;
+    m_showsDirectTurn = directTurn;
+    emit changed();
+}
+
+void UserListItem::OnToggle(bool isOn) {
+    SetToggle(isOn);
+    onToggle(isOn);
+}
+
+void UserListItem::InitMyFriend(const ThPacket::StudyMember::MyFriendItem& item) {
+    InitCommon(item.memberItem.ptr());
+    HideButtons();
+    SetTime(item.latestLoginTime);
+}
+
+void UserListItem::InitRecommendedFriend(const MemberItemPtr& member) {
+    InitCommon(member);
+    HideButtons();
+    m_recommended = true;
+    SetButtons(true, false, false, false);
+    onAdd = {this, [this] { requestFriend(false); }};
+}
+
+void UserListItem::InitAcceptFriend(const MemberItemPtr& member) {
+    InitCommon(member);
+    HideButtons();
+    SetButtons(false, false, true, true);
+    onYes = {this, &UserListItem::accept};
+    onNo = {this, &UserListItem::refuse};
+}
+
+void UserListItem::InitFriendsBlocked(const MemberItemPtr& member) {
+    InitCommon(member);
+    HideButtons();
+    SetButtons(false, true, false, false);
+    onSubtract = {this, &UserListItem::unblock};
+}
+
+void UserListItem::InitFriendsSearch(const MemberItemPtr& member) {
+    InitCommon(member);
+    HideButtons();
+    SetButtons(true, false, false, false);
+    onAdd = {this, [this] { requestFriend(true); }};
+}
+
+void UserListItem::InitFriendsRanking(const RankingItem& item) {
+    InitCommon(item.memberItem.ptr());
+    HideButtons();
+    m_scoreText = format("{0:N0}", *item.value);
+    m_rankText = QString::number(*item.rank);
+    m_showsLevel = false;
+    emit changed();
+}
+
+void UserListItem::InitRanking(const RankingItem& item, bool isBattle) {
+    InitFriendsRanking(item);
+    if (isBattle) {
+        m_winText = format(StringTable::GetString("win"), *item.subValue);
+        emit changed();
+    }
+}
+
+void UserListItem::requestFriend(bool fromSearch) {
+    if (!m_member)
+        return;
+    const MemberItemPtr member = m_member;
+    Packet::StudyMember::FriendRequestReq(member->userGUID,
+                                          {this, [this, member, fromSearch](const auto& ack) {
+                                               if (!ack)
+                                                   return;
+                                               if (ack->result == FriendRequest::RequestRefuse) {
+                                                   Popup_ToastMessage::show(
+                                                       format(StringTable::GetString("noti_24006"), member->nickname));
+                                               } else if (ack->result == FriendRequest::Success) {
+                                                   Popup_ToastMessage::show(StringTable::GetString("noti_24047"));
+                                                   Q_UNUSED(fromSearch);
+                                                   list()->remove(this);
+                                               }
+                                           }});
+}
+
+void UserListItem::accept() {
+    if (!m_member)
+        return;
+    const MemberItemPtr member = m_member;
+    Packet::StudyMember::FriendAcceptReq(
+        true, member->userGUID,
+        {this, [member](const auto& ack) {
+             if (!ack)
+                 return;
+             switch (*ack->result) {
+             case FriendAccept::Success:
+                 Popup_ToastMessage::show(StringTable::GetString("noti_24033"));
+                 Popup_UGUI_Friends::Create();
+                 lowerRequestCount();
+                 break;
+             case FriendAccept::FriendCountMax:
+                 Popup_ToastMessage::show(format(StringTable::GetString("noti_27007"), member->nickname));
+                 break;
+             case FriendAccept::MyFriendCountMax:
+                 Popup_ToastMessage::show(format(StringTable::GetString("noti_27008"), MyAccount::NickName()));
+                 break;
+             }
+         }});
+}
+
+void UserListItem::refuse() {
+    if (!m_member)
+        return;
+    Packet::StudyMember::FriendAcceptReq(false, m_member->userGUID, {});
+    lowerRequestCount();
+    list()->remove(this); // Last: it destroys this cell.
+}
+
+void UserListItem::unblock() {
+    if (!m_member)
+        return;
+    auto* box = Popup_UGUI_MessageBox::Create();
+    box->Init(StringTable::GetString("noti_18720"), StringTable::GetString("confirm_blocked_cancel"), {},
+              Popup_UGUI_MessageBox::Type::Choice, StringTable::GetString(1066), StringTable::GetString(1067), false);
+    box->OnYesCallBack = {this, [this] {
+                              const QByteArray guid = m_member->userGUID;
+                              Packet::StudyMember::FriendBlockNtf(guid, true);
+                              if (const auto account = MyAccount::AccountData())
+                                  account->blockMemberGUIDList.edit().removeAll(guid);
+                              list()->remove(this);
+                          }};
+}
+
+UserListItem& UserList::add() {
+    beginInsertRows({}, size(), size());
+    m_cells.push_back(std::make_unique<UserListItem>(this));
+    endInsertRows();
+    return *m_cells.back();
+}
+
+UserListItem& UserList::addDivider(DividerType type) {
+    UserListItem& cell = add();
+    cell.InitDivider(type);
+    return cell;
+}
+
+void UserList::clear() {
+    beginResetModel();
+    retire(0, size());
+    endResetModel();
+}
+
+void UserList::remove(const UserListItem* cell) {
+    const auto found = std::ranges::find(m_cells, cell, &std::unique_ptr<UserListItem>::get);
+    if (found == m_cells.end())
+        return;
+    int first = int(found - m_cells.begin());
+    int last = first;
+    const bool endsSection = last + 1 == size() || m_cells[size_t(last + 1)]->isDivider();
+    if (first > 0 && m_cells[size_t(first - 1)]->isDivider() && endsSection)
+        --first;
+    beginRemoveRows({}, first, last);
+    retire(first, last + 1);
+    endRemoveRows();
+    emit edited();
+}
+
+void UserList::removeMember(const QByteArray& userGUID) {
+    if (const UserListItem* cell = find(userGUID))
+        remove(cell);
+}
+
+UserListItem* UserList::find(const QByteArray& userGUID) const {
+    for (const auto& cell : m_cells)
+        if (!cell->isDivider() && cell->member() && cell->member()->userGUID == userGUID)
+            return cell.get();
+    return nullptr;
+}
+
+void UserList::retire(int first, int end) {
+    for (int row = first; row < end; ++row)
+        m_cells[size_t(row)].release();
+    m_cells.erase(m_cells.begin() + first, m_cells.begin() + end);
+}
+
+bool UserList::hasDivider(DividerType type) const {
+    return std::ranges::any_of(m_cells,
+                               [type](const auto& cell) { return cell->isDivider() && cell->dividerType() == type; });
+}
+
+int UserList::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : size();
+}
+
+QVariant UserList::data(const QModelIndex& index, int role) const {
+    if (role != Qt::UserRole || !checkIndex(index, CheckIndexOption::IndexIsValid))
+        return {};
+    return QVariant::fromValue(at(index.row()));
+}

@@ -1,0 +1,174 @@
+#pragma once
+
+#include "core/Callback.h"
+#include "profile/Portrait.h"
+#include "protocol/Forward.h"
+
+#include <QAbstractListModel>
+
+namespace ThPacket::StudyMember {
+struct MyFriendItem;
+}
+
+class UserList;
+
+namespace Social {
+Q_NAMESPACE
+/// The sections of a list of people, each headed by a divider.
+enum class DividerType { Accept, Recommend, MyFriend, Study, Reserve };
+Q_ENUM_NS(DividerType)
+} // namespace Social
+using Social::DividerType;
+
+/// The cell of every list of people: a member, what the list says of them and its buttons; or a section's divider.
+/// Each mode fills the whole cell and binds its buttons anew, so a cell shows only what its last Init...() gave it.
+class UserListItem : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("lists make their cells")
+    Q_PROPERTY(bool isDivider READ isDivider NOTIFY changed)
+    Q_PROPERTY(QString dividerText MEMBER m_dividerText NOTIFY changed)
+    Q_PROPERTY(Portrait* portrait READ portrait CONSTANT)
+    Q_PROPERTY(bool showsMember MEMBER m_showsMember NOTIFY changed)
+    Q_PROPERTY(QString nickname MEMBER m_nickname NOTIFY changed)
+    Q_PROPERTY(int level MEMBER m_level NOTIFY changed)
+    Q_PROPERTY(bool showsLevel MEMBER m_showsLevel NOTIFY changed)
+    Q_PROPERTY(QString secondLine MEMBER m_secondLine NOTIFY changed)
+    Q_PROPERTY(QString timeText MEMBER m_timeText NOTIFY changed)
+    Q_PROPERTY(QString rankText MEMBER m_rankText NOTIFY changed)
+    Q_PROPERTY(QString scoreText MEMBER m_scoreText NOTIFY changed)
+    Q_PROPERTY(QString winText MEMBER m_winText NOTIFY changed)
+    Q_PROPERTY(QString turnText MEMBER m_turnText NOTIFY changed)
+    Q_PROPERTY(bool showsFastBonus MEMBER m_showsFastBonus NOTIFY changed)
+    Q_PROPERTY(bool recommended MEMBER m_recommended NOTIFY changed)
+    Q_PROPERTY(bool showsAdd MEMBER m_showsAdd NOTIFY changed)
+    Q_PROPERTY(bool showsSubtract MEMBER m_showsSubtract NOTIFY changed)
+    Q_PROPERTY(bool showsYes MEMBER m_showsYes NOTIFY changed)
+    Q_PROPERTY(bool showsNo MEMBER m_showsNo NOTIFY changed)
+    Q_PROPERTY(bool showsToggle MEMBER m_showsToggle NOTIFY changed)
+    Q_PROPERTY(bool toggled MEMBER m_toggled NOTIFY changed)
+    Q_PROPERTY(bool showsSendCard MEMBER m_showsSendCard NOTIFY changed)
+    Q_PROPERTY(bool showsDirectTurn MEMBER m_showsDirectTurn NOTIFY changed)
+public:
+    explicit UserListItem(UserList* list);
+
+    /// The list that shows the cell, which its actions edit.
+    UserList* list() const;
+    const MemberItemPtr& member() const { return m_member; }
+    DividerType dividerType() const { return m_divider; }
+    bool isDivider() const { return m_isDivider; }
+
+    void InitDivider(DividerType type);
+    void InitCommon(const MemberItemPtr& member);
+    void InitMyFriend(const ThPacket::StudyMember::MyFriendItem& item);
+    void InitRecommendedFriend(const MemberItemPtr& member);
+    void InitAcceptFriend(const MemberItemPtr& member);
+    void InitFriendsBlocked(const MemberItemPtr& member);
+    void InitFriendsSearch(const MemberItemPtr& member);
+    void InitFriendsRanking(const RankingItem& item);
+    void InitRanking(const RankingItem& item, bool isBattle);
+    /// A member with nothing to do, as another group's member list shows them.
+    void InitMember(const MemberItemPtr& member) { InitCommon(member); }
+
+    void SetButtons(bool add, bool subtract, bool yes, bool no, bool toggle = false);
+    void HideButtons();
+    void HideTime();
+    void SetTime(int minutesAgo);
+    void SetSecondLine(const QString& text);
+    void SetTurn(const QString& text, bool fastBonus);
+    void SetToggle(bool isOn);
+    void SetCardButtons(bool sendCard, bool directTurn);
+
+    // What the list or the mode does when a button is pressed.
+    Callback<> onAdd;
+    Callback<> onSubtract;
+    Callback<> onYes;
+    Callback<> onNo;
+    Callback<bool> onToggle;
+    Callback<> onSendCard;
+    Callback<> onDirectTurn;
+
+    Q_INVOKABLE void OnClickAdd() { onAdd(); }
+    Q_INVOKABLE void OnClickSubtract() { onSubtract(); }
+    Q_INVOKABLE void OnClickYes() { onYes(); }
+    Q_INVOKABLE void OnClickNo() { onNo(); }
+    Q_INVOKABLE void OnToggle(bool isOn);
+    Q_INVOKABLE void OnClickSendCard() { onSendCard(); }
+    Q_INVOKABLE void OnClickDirectTurn() { onDirectTurn(); }
+
+    Portrait* portrait() { return &m_portrait; }
+
+    /// The divider's text for a section.
+    static QString dividerTextOf(DividerType type);
+
+signals:
+    void changed();
+
+private:
+    void requestFriend(bool fromSearch);
+    void accept();
+    void refuse();
+    void unblock();
+
+    Portrait m_portrait{this};
+    MemberItemPtr m_member;
+    DividerType m_divider{};
+    bool m_isDivider = false;
+    QString m_dividerText;
+    bool m_showsMember = false;
+    QString m_nickname;
+    int m_level = 1;
+    bool m_showsLevel = true;
+    QString m_secondLine;
+    QString m_timeText;
+    QString m_rankText;
+    QString m_scoreText;
+    QString m_winText;
+    QString m_turnText;
+    bool m_showsFastBonus = false;
+    bool m_recommended = false;
+    bool m_showsAdd = false;
+    bool m_showsSubtract = false;
+    bool m_showsYes = false;
+    bool m_showsNo = false;
+    bool m_showsToggle = false;
+    bool m_toggled = false;
+    bool m_showsSendCard = false;
+    bool m_showsDirectTurn = false;
+};
+
+/// The cells of a list of people, in order. Removing the last member of a section removes its divider too.
+class UserList : public QAbstractListModel {
+    Q_OBJECT
+    QML_ANONYMOUS
+public:
+    using QAbstractListModel::QAbstractListModel;
+
+    UserListItem& add();
+    UserListItem& addDivider(DividerType type);
+    void clear();
+    /// Takes the cell out, and the divider before it when it was the last of its section.
+    void remove(const UserListItem* cell);
+    void removeMember(const QByteArray& userGUID);
+    UserListItem* at(int row) const {
+        return row >= 0 && row < int(m_cells.size()) ? m_cells[size_t(row)].get() : nullptr;
+    }
+    UserListItem* find(const QByteArray& userGUID) const;
+    bool hasDivider(DividerType type) const;
+    int size() const { return int(m_cells.size()); }
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    QHash<int, QByteArray> roleNames() const override { return {{Qt::UserRole, "cell"}}; }
+
+signals:
+    /// A cell's action has changed what the list holds, or what the learner's counts are.
+    void edited();
+
+private:
+    /// Cells taken out stay, as children of the list, until it goes: a row may be taking them out, and the rows
+    /// that the view keeps for reuse still bind to them.
+    void retire(int first, int end);
+
+    std::vector<std::unique_ptr<UserListItem>> m_cells;
+};
