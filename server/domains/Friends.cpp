@@ -123,7 +123,7 @@ FriendAcceptAck answerRequest(Call& call, const FriendAcceptReq& request) {
     const LearnerId me = call.me().id;
     const Learner* asker = other(call, request.userGUID);
     if (!asker || !call.db.exists("SELECT 1 FROM friend_requests WHERE from_id = ? AND to_id = ?", asker->id, me))
-        throw Refusal{Status::NotFound};
+        throw Refusal{};
     if (!request.accept) {
         call.db.run("DELETE FROM friend_requests WHERE from_id = ? AND to_id = ?", asker->id, me);
         return {.result = AcceptResult::Success};

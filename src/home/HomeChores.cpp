@@ -96,7 +96,7 @@ void returnToFriends(BuildingManager& home) {
     if (last.LastEnterFriendRoomInfo && last.LastEnterRoomType == RoomType::FriendRoom) {
         if (BaseFeed* friends = home.building()->findActive(FeedName::Friends))
             home.myAvatar()->Move(friends, true);
-        if (!TutorialController::Instance().playFirstLearning && SocialEntry::isPlugged())
+        if (!TutorialController::Instance().playFirstLearning && SocialEntry::get().hasStudyFriends())
             SocialEntry::get().openStudyFriends(SocialEntry::StudyFriendsTab::Study, false);
     }
     if (const auto contents = MyAccount::ContentsInfo())

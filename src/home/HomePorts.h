@@ -17,11 +17,20 @@ class SocialEntry : public Port<SocialEntry> {
 public:
     enum class StudyFriendsTab { Invite, Manage, Study };
 
-    virtual void openFriends() { notAvailable(); }
+    /// These give false for a feature that is not there, which has then said so.
+    virtual bool openFriends() {
+        notAvailable();
+        return false;
+    }
     virtual PopupBaseImpl* friendsPopup() const { return nullptr; }
-    virtual void openGroup() { notAvailable(); }
+    virtual bool openGroup() {
+        notAvailable();
+        return false;
+    }
     virtual PopupBaseImpl* groupPopup() const { return nullptr; }
 
+    /// Whether there is a page of the friend rooms to open.
+    virtual bool hasStudyFriends() const { return false; }
     virtual void openStudyFriends(StudyFriendsTab, bool /*isLockState*/) { notAvailable(); }
     virtual void openChat(const MemberItemPtr&) { notAvailable(); }
     virtual void openBoard() { notAvailable(); }

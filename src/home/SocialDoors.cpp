@@ -2,8 +2,9 @@
 
 #include "social/friends/Popup_UGUI_Friends.h"
 
-void SocialDoors::openFriends() {
+bool SocialDoors::openFriends() {
     Popup_UGUI_Friends::Create();
+    return true;
 }
 
 PopupBaseImpl* SocialDoors::friendsPopup() const {

@@ -5,6 +5,6 @@
 /// Leads from home to the learner's friends.
 class SocialDoors : public SocialEntry {
 public:
-    void openFriends() override;
+    bool openFriends() override;
     PopupBaseImpl* friendsPopup() const override;
 };

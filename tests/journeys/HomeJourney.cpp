@@ -169,7 +169,7 @@ TEST_F(Home, ADoorToAMissingFeatureSaysSoAndLeavesHomeUsable) {
         app.waitFor("Popup_ToastMessage");
         app.waitUntil([] { return PopupBaseManager::PopupList().isEmpty(); }, "home alone");
     };
-    for (const char* button : {"bt_Battle", "bt_King", "bt_OXQuiz", "bt_Exam", "bt_Invite", "bt_Friends", "bt_Group"})
+    for (const char* button : {"bt_Battle", "bt_King", "bt_OXQuiz", "bt_Exam", "bt_Invite", "bt_Group"})
         expectRefusal(button);
     for (const char* button : {"bt_Mail", "bt_Ranking", "bt_Board", "bt_Quest", "bt_Shop"}) {
         app.tap("bt_FloatingPlusButton");

@@ -42,8 +42,8 @@ bool openPopupOf(Tab tab) {
             CourseEntry::get().openCourses();
         return CourseEntry::isPlugged();
     case Tab::Cards: CollectionEntry::get().open(); return CollectionEntry::isPlugged();
-    case Tab::Friends: SocialEntry::get().openFriends(); return SocialEntry::isPlugged();
-    case Tab::Group: SocialEntry::get().openGroup(); return SocialEntry::isPlugged();
+    case Tab::Friends: return SocialEntry::get().openFriends();
+    case Tab::Group: return SocialEntry::get().openGroup();
     case Tab::Home: break;
     }
     return true;

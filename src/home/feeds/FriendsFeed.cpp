@@ -101,7 +101,7 @@ void FriendsFeed::SetFriendsAvatars(const QList<RoomInfoPtr>& friends) {
 
 void FriendsFeed::OnClickSendCard() {
     // Without the page to pick a friend on, the turn goes to the first who waits.
-    if (!SocialEntry::isPlugged()) {
+    if (!SocialEntry::get().hasStudyFriends()) {
         takeFirstTurn();
         return;
     }
