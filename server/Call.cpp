@@ -2,8 +2,13 @@
 
 namespace Server {
 
-Call::Call(Database& database, const Listeners& listeners, const QByteArray& sessionToken, ContentLocation content)
-    : db(database), session(database, sessionToken), content(std::move(content)), m_listeners(listeners) {}
+Call::Call(Database& database, const Listeners& listeners, const QByteArray& sessionToken, ContentLocation content,
+           SlowResults* slowResults)
+    : db(database),
+      session(database, sessionToken),
+      content(std::move(content)),
+      m_listeners(listeners),
+      m_slowResults(slowResults) {}
 
 Learner& Call::me() {
     Learner* const signedIn = learner(session.learnerId());

@@ -4,13 +4,24 @@
 #include "server/accounts/Learner.h"
 #include "server/accounts/Session.h"
 
+#include <any>
 #include <functional>
 #include <map>
 #include <typeindex>
 
 namespace Server {
 
-enum class Status { Ok = 200, BadRequest = 400, Unauthorized = 401, Forbidden = 403, NotFound = 404, Failed = 500 };
+enum class Status {
+    Ok = 200,
+    BadRequest = 400,
+    Unauthorized = 401,
+    Forbidden = 403,
+    NotFound = 404,
+    TooLarge = 413,
+    Unprocessable = 422, ///< A request id that came before with another request.
+    TooMany = 429,
+    Failed = 500,
+};
 
 /// Thrown to end a request with an HTTP error and undo its changes. The client closes over it, so a refusal that a
 /// learner can run into belongs in the answer's result instead.
@@ -24,13 +35,18 @@ struct ContentLocation {
     QString url; ///< As this client reaches it, without a closing "/".
 };
 
-/// One request while it is being answered, inside its transaction. Requests are answered one at a time; the time is
-/// WallClock's, and the edition is AppConfig's.
+/// What slow work a request has done, kept while the request is tried again.
+using SlowResults = std::map<QByteArray, std::any>;
+
+/// One request while it is being answered, inside its transaction. Other requests run beside it, each on its own
+/// connection: a write waits for theirs, and when one of them has written first, the request is run again from the
+/// start. The time is WallClock's, and the edition is AppConfig's.
 class Call {
 public:
     using Listeners = std::multimap<std::type_index, std::function<void(Call&, void*)>>;
 
-    Call(Database& database, const Listeners& listeners, const QByteArray& sessionToken, ContentLocation content);
+    Call(Database& database, const Listeners& listeners, const QByteArray& sessionToken, ContentLocation content,
+         SlowResults* slowResults = nullptr);
 
     Database& db;
     Session session;
@@ -50,6 +66,21 @@ public:
             listener->second(*this, &subject);
     }
 
+    /// Runs work that takes long, such as hashing a password or scoring a recording, once for this request, even when
+    /// it is run again. `key` names the work and its input. Call it before the request's first write: a write holds
+    /// every other writer back until the request ends.
+    template <class Work>
+    auto slowly(const QByteArray& key, Work work) -> decltype(work()) {
+        using Result = decltype(work());
+        if (!m_slowResults)
+            return work();
+        if (const auto done = m_slowResults->find(key); done != m_slowResults->end())
+            return std::any_cast<Result>(done->second);
+        Result result = work();
+        m_slowResults->insert_or_assign(key, result);
+        return result;
+    }
+
     /// Writes the changed learners. Call it yourself only before a query of the learners table that must see them.
     void saveLearners();
 
@@ -59,6 +90,7 @@ private:
         Learner current;
     };
     const Listeners& m_listeners;
+    SlowResults* m_slowResults;
     std::map<LearnerId, Loaded> m_learners;
 };
 

@@ -49,6 +49,10 @@ Database::Database(const QString& filePath) : m_connection(nullptr, &sqlite3_clo
     runScript("PRAGMA synchronous = NORMAL; PRAGMA journal_mode = WAL; PRAGMA foreign_keys = ON");
 }
 
+qint64 Database::totalChanges() const {
+    return sqlite3_total_changes64(m_connection.get());
+}
+
 qint64 Database::lastRowId() const {
     return sqlite3_last_insert_rowid(m_connection.get());
 }
@@ -93,12 +97,18 @@ int Database::changes() const {
 }
 
 void Database::check(int status) const {
-    if (status != SQLITE_OK && status != SQLITE_DONE)
-        throw DatabaseError(sqlite3_errmsg(m_connection.get()));
+    if (status == SQLITE_OK || status == SQLITE_DONE)
+        return;
+    if ((status & 0xff) == SQLITE_BUSY || (status & 0xff) == SQLITE_LOCKED)
+        throw DatabaseBusy(sqlite3_errmsg(m_connection.get()));
+    throw DatabaseError(sqlite3_errmsg(m_connection.get()));
 }
 
-Transaction::Transaction(Database& db) : m_db(db) {
-    m_db.run("BEGIN IMMEDIATE");
+Transaction::Transaction(Database& db, Start start) : m_db(db) {
+    if (start == Start::Deferred)
+        m_db.run("BEGIN DEFERRED");
+    else
+        m_db.run("BEGIN IMMEDIATE");
 }
 
 Transaction::~Transaction() {

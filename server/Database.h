@@ -25,6 +25,11 @@ struct DatabaseError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
+/// Another connection holds the lock that a write needs, or has written since this transaction began to read.
+struct DatabaseBusy : DatabaseError {
+    using DatabaseError::DatabaseError;
+};
+
 /// One SQLite file. Parameters and results may be numbers, booleans, enums, QString, QByteArray (a blob), QDateTime
 /// (seconds since 1970) and optionals of those; a message's field binds as its value. Failures throw DatabaseError.
 ///
@@ -75,6 +80,8 @@ public:
     bool exists(Sql sql, const auto&... parameters) { return !query(sql, {toCell(parameters)...}).empty(); }
 
     qint64 lastRowId() const;
+    /// Rows changed through this connection since it opened.
+    qint64 totalChanges() const;
 
     /// Runs those steps of `owner`'s schema that this file has not seen. A step may hold several statements.
     void migrate(const QString& owner, const std::vector<Sql>& steps);
@@ -132,7 +139,11 @@ private:
 /// Undoes everything done while it lives, unless it is committed.
 class Transaction {
 public:
-    explicit Transaction(Database& db);
+    /// A deferred one reads beside other connections, and takes the write lock at its first write, which throws
+    /// DatabaseBusy if another holds it. An immediate one waits for the lock first.
+    enum class Start { Deferred, Immediate };
+
+    explicit Transaction(Database& db, Start start = Start::Immediate);
     ~Transaction();
     Q_DISABLE_COPY_MOVE(Transaction)
 

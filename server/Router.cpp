@@ -14,7 +14,7 @@ std::optional<Router::Operation> Router::findOperation(const QString& address) c
         read(body, *known->request->create());
         return emptyAnswer();
     };
-    return Operation{Access::SignedIn, answer};
+    return Operation{.answer = answer};
 }
 
 Router::PageHandler Router::findPage(const QString& path) const {
@@ -36,8 +36,17 @@ QStringList Router::unserved() const {
     return addresses;
 }
 
+QList<Operator> Router::operationsThat(Effect effect) const {
+    QList<Operator> found;
+    for (const auto& [op, operation] : m_operations) {
+        if (operation.effect == effect)
+            found.append(op);
+    }
+    return found;
+}
+
 void Router::read(const QByteArray& body, ThPacket::Message& request) {
-    if (!ThPacket::deserialize(body, request))
+    if (!ThPacket::deserialize(body, request, true))
         throw Refusal{Status::BadRequest};
 }
 

@@ -15,9 +15,26 @@ class Router {
 public:
     enum class Access { SignedIn, Anyone };
 
+    /// What an operation does to stored data. The game sends each request with an id of its own, which it keeps
+    /// when it sends the request again; the answer to a request that changes something is kept by account and id for
+    /// a day, and a repeat gets that answer instead of being done again.
+    enum class Effect {
+        Reads,   ///< Changes nothing that a repeat would change again.
+        Changes, ///< Kept and repeated when it comes with an id.
+        Grants,  ///< Spends or grants: refused without an id, and tested for being done once.
+    };
+
+    static constexpr Access Anyone = Access::Anyone;
+    static constexpr Effect Changes = Effect::Changes;
+    static constexpr Effect Grants = Effect::Grants;
+
     struct Operation {
-        Access access;
+        Access access = Access::SignedIn;
+        Effect effect = Effect::Reads;
         std::function<QByteArray(Call&, const QByteArray& body)> answer;
+
+        void take(Access given) { access = given; }
+        void take(Effect given) { effect = given; }
     };
     using PageHandler = std::optional<Page> (*)(Call&, const PageRequest&);
 
@@ -30,9 +47,10 @@ public:
     /// A domain's schema, as the steps that built it. To change it add a step: stored data has run the earlier ones.
     void tables(const QString& domain, const std::vector<Sql>& steps) { m_db.migrate(domain, steps); }
 
-    /// Serves the operation whose request `handler` takes. The handler of a notice returns nothing.
-    template <class Ack, class Req>
-    void on(Ack (*handler)(Call&, const Req&), Access access = Access::SignedIn) {
+    /// Serves the operation whose request `handler` takes. The handler of a notice returns nothing. `traits` are an
+    /// Access, an Effect or both: by default the learner must be signed in, and nothing is changed.
+    template <class Ack, class Req, class... Traits>
+    void on(Ack (*handler)(Call&, const Req&), Traits... traits) {
         static_assert(std::is_same_v<Ack, typename Req::Answer>, "that is not this request's answer");
         const auto answer = [handler](Call& call, const QByteArray& body) {
             Req request;
@@ -44,13 +62,15 @@ public:
                 return ThPacket::serialize(handler(call, request));
             }
         };
-        add(Req::operation, {access, answer});
+        Operation operation{.answer = answer};
+        (operation.take(traits), ...);
+        add(Req::operation, std::move(operation));
     }
 
     /// Accepts a notice that calls for no action here.
-    template <class Ntf>
-    void ignore(Access access = Access::SignedIn) {
-        on(+[](Call&, const Ntf&) {}, access);
+    template <class Ntf, class... Traits>
+    void ignore(Traits... traits) {
+        on(+[](Call&, const Ntf&) {}, traits...);
     }
 
     /// Has `listener` run whenever another domain calls `announce()` with a T: to add this domain's share to an
@@ -72,6 +92,8 @@ public:
 
     /// The addresses that no domain serves, sorted.
     QStringList unserved() const;
+    /// The operations that have that effect.
+    QList<Operator> operationsThat(Effect effect) const;
 
 private:
     static void read(const QByteArray& body, ThPacket::Message& request);

@@ -1,5 +1,6 @@
 #include "server/Service.h"
 
+#include "core/WallClock.h"
 #include "server/accounts/Items.h"
 #include "server/accounts/Secrets.h"
 #include "server/http/StaticContent.h"
@@ -7,10 +8,77 @@
 #include "server/progress/UserCards.h"
 #include "tables/BuiltInTables.h"
 
+#include <QCryptographicHash>
+
 namespace Server {
+namespace {
+
+constexpr Sql RepeatTables = R"(
+    CREATE TABLE answered_requests (
+        learner_id INTEGER NOT NULL REFERENCES learners ON DELETE CASCADE,
+        request_id BLOB NOT NULL,
+        fingerprint BLOB NOT NULL, -- of the operation and its body, so that an id given twice is told apart
+        answer BLOB NOT NULL,
+        answered_at INTEGER NOT NULL,
+        PRIMARY KEY (learner_id, request_id)
+    ))";
+
+bool isInMemory(const QString& databasePath) {
+    return databasePath == ":memory:";
+}
+
+QByteArray fingerprintOf(const Service::Request& request) {
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    hash.addData(request.path.toUtf8());
+    hash.addData(QByteArrayView("\0", 1));
+    hash.addData(request.body);
+    return hash.result();
+}
+
+} // namespace
+
+/// A connection of this request's own, given back to the idle ones when it ends.
+class Service::Lease {
+public:
+    explicit Lease(Service& service) : m_service(service) {
+        std::unique_lock lock(service.m_mutex);
+        if (isInMemory(service.m_databasePath)) {
+            service.m_returned.wait(lock, [&] { return !service.m_isLent; });
+            service.m_isLent = true;
+            return;
+        }
+        if (!service.m_idle.empty()) {
+            m_connection = std::move(service.m_idle.back());
+            service.m_idle.pop_back();
+        }
+        lock.unlock();
+        if (!m_connection)
+            m_connection = std::make_unique<Database>(service.m_databasePath);
+    }
+
+    ~Lease() {
+        const std::scoped_lock lock(m_service.m_mutex);
+        if (m_connection)
+            m_service.m_idle.push_back(std::move(m_connection));
+        else
+            m_service.m_isLent = false;
+        m_service.m_returned.notify_one();
+    }
+
+    Q_DISABLE_COPY_MOVE(Lease)
+
+    Database& db() { return m_connection ? *m_connection : m_service.m_db; }
+
+private:
+    Service& m_service;
+    std::unique_ptr<Database> m_connection;
+};
 
 Service::Service(const QString& databasePath, QString contentFolder, bool isDevelopment)
-    : m_contentFolder(std::move(contentFolder)), m_db(databasePath), m_router(m_db, isDevelopment) {
+    : m_databasePath(databasePath),
+      m_contentFolder(std::move(contentFolder)),
+      m_db(databasePath),
+      m_router(m_db, isDevelopment) {
     Secrets::initialise();
     TableManager::readBuiltInTables();
     Transaction transaction(m_db);
@@ -19,9 +87,12 @@ Service::Service(const QString& databasePath, QString contentFolder, bool isDeve
     Items::createTables(m_db);
     UserCards::createTables(m_db);
     DailyGoal::createTables(m_db);
+    m_db.migrate("Repeats", {RepeatTables});
     serveAllDomains(m_router);
     transaction.commit();
 }
+
+Service::~Service() = default;
 
 Service::Reply Service::answer(const Request& request) {
     try {
@@ -36,10 +107,10 @@ Service::Reply Service::answer(const Request& request) {
 
 Service::Reply Service::route(const Request& request) {
     if (const auto operation = m_router.findOperation(request.path.mid(1)); operation && request.isPost) {
-        return transact(request, [&](Call& call) {
+        return transact(request, [&](Call& call) -> std::optional<Page> {
             if (operation->access == Router::Access::SignedIn && !call.session.isSignedIn())
                 throw Refusal{Status::Unauthorized};
-            return Page{operation->answer(call, request.body), "application/x-thrift"};
+            return answerOnce(call, *operation, request);
         });
     }
     if (const Router::PageHandler handler = m_router.findPage(request.path)) {
@@ -56,10 +127,22 @@ Service::Reply Service::route(const Request& request) {
     return {Status::NotFound};
 }
 
-Service::Reply Service::transact(const Request& request, const std::function<std::optional<Page>(Call&)>& work) {
-    const std::scoped_lock lock(m_mutex);
-    Transaction transaction(m_db);
-    Call call(m_db, m_router.listeners(), request.sessionToken, {m_contentFolder, request.contentUrl});
+/// First as a reader beside the others. If another connection writes first, the request starts again, this time
+/// holding the write lock from the start, and slow work already done is not done again.
+Service::Reply Service::transact(const Request& request, const Work& work) {
+    Lease lease(*this);
+    SlowResults slowResults;
+    try {
+        return attempt(lease.db(), Transaction::Start::Deferred, request, work, slowResults);
+    } catch (const DatabaseBusy&) {
+        return attempt(lease.db(), Transaction::Start::Immediate, request, work, slowResults);
+    }
+}
+
+Service::Reply Service::attempt(Database& db, Transaction::Start start, const Request& request, const Work& work,
+                                SlowResults& slowResults) {
+    Transaction transaction(db, start);
+    Call call(db, m_router.listeners(), request.sessionToken, {m_contentFolder, request.contentUrl}, &slowResults);
     const std::optional<Page> page = work(call);
     if (!page)
         return {Status::NotFound};
@@ -70,6 +153,41 @@ Service::Reply Service::transact(const Request& request, const std::function<std
     if (call.session.token() != request.sessionToken)
         reply.sessionToken = call.session.token();
     return reply;
+}
+
+/// A request that changes something is kept with its answer, in the transaction that made the change, so a repeat
+/// sees either nothing of it or both.
+Page Service::answerOnce(Call& call, const Router::Operation& operation, const Request& request) {
+    constexpr auto Thrift = "application/x-thrift";
+    const LearnerId learner = call.session.learnerId();
+    const bool isKept = operation.effect != Router::Effect::Reads && learner != 0 && !request.requestId.isEmpty();
+    if (request.requestId.size() > LongestRequestId)
+        throw Refusal{Status::BadRequest};
+    if (operation.effect == Router::Effect::Grants && request.requestId.isEmpty())
+        throw Refusal{Status::BadRequest};
+    if (!isKept)
+        return {operation.answer(call, request.body), Thrift};
+
+    const QByteArray fingerprint = fingerprintOf(request);
+    const qint64 now = WallClock::unixSeconds();
+    const auto kept = call.db.row<QByteArray, QByteArray>(
+        "SELECT fingerprint, answer FROM answered_requests WHERE learner_id = ? AND request_id = ? AND answered_at > ?",
+        learner, request.requestId, now - RepeatSeconds);
+    if (kept) {
+        if (std::get<0>(*kept) != fingerprint)
+            throw Refusal{Status::Unprocessable};
+        return {std::get<1>(*kept), Thrift};
+    }
+
+    const QByteArray answer = operation.answer(call, request.body);
+    call.saveLearners();
+    call.db.run("DELETE FROM answered_requests WHERE learner_id = ? AND answered_at <= ?", learner,
+                now - RepeatSeconds);
+    // A learner who has just left keeps nothing.
+    call.db.run("INSERT INTO answered_requests SELECT ?1, ?2, ?3, ?4, ?5 WHERE EXISTS "
+                "(SELECT 1 FROM learners WHERE id = ?1)",
+                learner, request.requestId, fingerprint, answer, now);
+    return {answer, Thrift};
 }
 
 } // namespace Server

@@ -2,16 +2,19 @@
 
 #include "server/Router.h"
 
+#include <condition_variable>
 #include <mutex>
 
 namespace Server {
 
-/// The server without its sockets: answers requests one at a time, each in a transaction of its own.
+/// The server without its sockets: answers requests side by side, each in a transaction of its own on a connection of
+/// its own.
 class Service {
 public:
     struct Request : PageRequest {
         bool isPost = false;
         QByteArray sessionToken;
+        QByteArray requestId; ///< The client's name for this request, the same when it is sent again.
         QString contentUrl;
     };
     struct Reply {
@@ -20,22 +23,39 @@ public:
         std::optional<QByteArray> sessionToken; ///< Present when it has changed; empty after a sign-out.
     };
 
+    static constexpr qsizetype LongestRequestId = 128;
+    /// How long the answer to a request that changed something is kept for a repeat.
+    static constexpr qint64 RepeatSeconds = 24 * 60 * 60;
+
     /// Opens or creates the database, and brings its schema up to date.
     Service(const QString& databasePath, QString contentFolder, bool isDevelopment = false);
+    ~Service();
 
     /// Safe on any thread.
     Reply answer(const Request& request);
 
     QStringList unserved() const { return m_router.unserved(); }
+    QList<Operator> operationsThat(Router::Effect effect) const { return m_router.operationsThat(effect); }
 
 private:
-    Reply route(const Request& request);
-    Reply transact(const Request& request, const std::function<std::optional<Page>(Call&)>& work);
+    class Lease;
+    using Work = std::function<std::optional<Page>(Call&)>;
 
+    Reply route(const Request& request);
+    Reply transact(const Request& request, const Work& work);
+    Reply attempt(Database& db, Transaction::Start start, const Request& request, const Work& work,
+                  SlowResults& slowResults);
+    Page answerOnce(Call& call, const Router::Operation& operation, const Request& request);
+
+    const QString m_databasePath;
     const QString m_contentFolder;
-    std::mutex m_mutex;
-    Database m_db;
+    Database m_db; ///< Holds the schema; with a database in memory it is the only connection.
     Router m_router;
+
+    std::mutex m_mutex;
+    std::condition_variable m_returned;
+    std::vector<std::unique_ptr<Database>> m_idle;
+    bool m_isLent = false; ///< Of m_db, when it is in memory.
 };
 
 } // namespace Server

@@ -6,6 +6,7 @@
 #include "protocol/PackedWriter.h"
 #include "protocol/User.h"
 #include "server/Router.h"
+#include "server/Texts.h"
 #include "server/accounts/Items.h"
 
 namespace Server {
@@ -75,8 +76,9 @@ Etc::UserItemListAck itemList(Call& call, const Etc::UserItemListReq&) {
     return {.userItemList = Items::all(call.db, call.me().id)};
 }
 
+/// Other learners see it, so it holds nothing that would not show as text.
 ChangeNickname rename(Call& call, const QString& nickname) {
-    if (nickname.size() < ShortestNickname || nickname.size() > LongestNickname)
+    if (nickname.size() < ShortestNickname || nickname.size() > LongestNickname || !Texts::isShowable(nickname))
         return ChangeNickname::LengthError;
     Learner& me = call.me();
     if (Learners::findByNickname(call.db, nickname).value_or(me.id) != me.id)
@@ -101,6 +103,12 @@ User::ExistRecommendNicknameAck isRecommender(Call& call, const User::ExistRecom
     return {.exist = Learners::findByNickname(call.db, request.nickname).has_value()};
 }
 
+QString shownCountryCode(const QString& code) {
+    Texts::limit(code, LongestCountryCode);
+    Texts::requireShowable(code);
+    return code;
+}
+
 /// The game proposes Korean for every device whose language it has no meanings in, an English one included.
 LanguageType readableContentsLanguage(const UserInfoCompleteReq& request) {
     const bool isUnreadable =
@@ -108,14 +116,16 @@ LanguageType readableContentsLanguage(const UserInfoCompleteReq& request) {
     return isUnreadable ? LanguageType::English : *request.contentsLanguageType;
 }
 
+/// Names a learner who has no name yet. Later names are changed with ChangeNicknameReq, which takes a rename item.
 UserInfoCompleteAck completeProfile(Call& call, const UserInfoCompleteReq& request) {
-    if (!request.nickname->isEmpty() && rename(call, request.nickname) != ChangeNickname::Success)
-        return {.success = false};
     Learner& me = call.me();
+    const bool isNaming = me.flags.has(UserInfoExFlag::NeedGenderNickname) && !request.nickname->isEmpty();
+    if (isNaming && rename(call, request.nickname) != ChangeNickname::Success)
+        return {.success = false};
     if (request.yearOfBirth != 0)
         me.yearOfBirth = request.yearOfBirth;
     if (!request.countryCode->isEmpty())
-        me.countryCode = request.countryCode->left(LongestCountryCode);
+        me.countryCode = shownCountryCode(request.countryCode);
     if (request.contentsLanguageType.isSet())
         me.contentsLanguage = readableContentsLanguage(request);
     if (request.UILanguageType.isSet())
@@ -129,13 +139,15 @@ void changeYearOfBirth(Call& call, const User::UpdateDataPrivacyInfoNtf& notice)
 }
 
 void changeCountryCode(Call& call, const User::ChangeCountryCodeNtf& notice) {
-    call.me().countryCode = notice.countryCode->left(LongestCountryCode);
+    call.me().countryCode = shownCountryCode(notice.countryCode);
 }
 
 /// A resolution comes the same way, but no answer ever carries one back.
 void changeMention(Call& call, const User::ChangeMentionNtf& notice) {
+    Texts::limit(notice.mention, LongestMention);
+    Texts::requireShowable(notice.mention);
     if (!notice.primise)
-        call.me().mention = notice.mention->left(LongestMention);
+        call.me().mention = notice.mention;
 }
 
 } // namespace
@@ -144,13 +156,13 @@ void serveAccount(Router& router) {
     router.on(&accountData);
     router.on(&contentsInfo);
     router.on(&itemList);
-    router.on(&changeNickname);
-    router.on(&isNicknameTaken, Router::Access::Anyone);
-    router.on(&isRecommender, Router::Access::Anyone);
-    router.on(&completeProfile);
-    router.on(&changeYearOfBirth);
-    router.on(&changeCountryCode);
-    router.on(&changeMention);
+    router.on(&changeNickname, Router::Grants);
+    router.on(&isNicknameTaken, Router::Anyone);
+    router.on(&isRecommender, Router::Anyone);
+    router.on(&completeProfile, Router::Changes);
+    router.on(&changeYearOfBirth, Router::Changes);
+    router.on(&changeCountryCode, Router::Changes);
+    router.on(&changeMention, Router::Changes);
 }
 
 } // namespace Server

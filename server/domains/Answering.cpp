@@ -248,14 +248,14 @@ RevivalComboCountAck revive(Call& call, const RevivalComboCountReq& request) {
 void serveAnswering(Router& router) {
     router.tables("Answering", {Tables});
     OpenLesson::createTables(router);
-    router.on(&checkAnswer);
-    router.on(&OpenLesson::addScore);
-    router.on(&startReview);
-    router.on(&noteTranslationSeen);
+    router.on(&checkAnswer, Router::Changes);
+    router.on(&OpenLesson::addScore, Router::Changes);
+    router.on(&startReview, Router::Changes);
+    router.on(&noteTranslationSeen, Router::Changes);
     router.when(&leaveLessonForHome);
-    router.on(&finish);
+    router.on(&finish, Router::Grants);
     router.on(&offerRevival);
-    router.on(&revive);
+    router.on(&revive, Router::Grants);
     router.ignore<RetryAnsweringInClassroomNtf>();
     router.ignore<RevivalComboCompleteNtf>();
 }

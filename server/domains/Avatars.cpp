@@ -61,8 +61,8 @@ ItemEquipAck equip(Call& call, const ItemEquipReq& request) {
 } // namespace
 
 void serveAvatars(Router& router) {
-    router.on(&createAvatar);
-    router.on(&equip);
+    router.on(&createAvatar, Router::Grants);
+    router.on(&equip, Router::Changes);
 }
 
 } // namespace Server

@@ -152,14 +152,14 @@ void serveBuilding(Router& router) {
     router.on(&buildingInfo);
     router.on(&changedInfo);
     router.when(&addRoomsToCourse);
-    router.on(&lockCourse);
+    router.on(&lockCourse, Router::Changes);
     router.on(&classRoom);
     router.on(&reviewRoom);
     router.on(&friendRoomList);
     router.on(&buildingRoom);
     router.on(&friendRoom);
-    router.on(&deleteRoom);
-    router.on(&wakeUp);
+    router.on(&deleteRoom, Router::Changes);
+    router.on(&wakeUp, Router::Grants);
 }
 
 } // namespace Server

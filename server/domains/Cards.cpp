@@ -77,7 +77,7 @@ MyCardAnalyticsInfoAck cardCounts(Call& call, const MyCardAnalyticsInfoReq&) {
 
 void serveCards(Router& router) {
     router.when(&addCards);
-    router.on(&changeBookmark);
+    router.on(&changeBookmark, Router::Changes);
     router.on(&wrongCards);
     router.on(&forgottenCards);
     router.on(&fadingCards);

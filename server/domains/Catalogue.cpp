@@ -95,7 +95,7 @@ ContentsDeleteAck resetCourse(Call& call, const ContentsDeleteReq& request) {
 void serveCatalogue(Router& router) {
     router.tables("Catalogue", {Tables});
     router.on(&listCourses);
-    router.on(&resetCourse);
+    router.on(&resetCourse, Router::Grants);
     router.when(&noteVisit);
 }
 

@@ -64,10 +64,10 @@ BasicCardInfoListAck basicCardInfoList(Call& call, const BasicCardInfoListReq& r
 } // namespace
 
 void serveContent(Router& router) {
-    router.on(stringData, Router::Access::Anyone);
-    router.on(tableData, Router::Access::Anyone);
-    router.on(changeContentsLanguage);
-    router.on(basicCardInfo, Router::Access::Anyone);
+    router.on(stringData, Router::Anyone);
+    router.on(tableData, Router::Anyone);
+    router.on(changeContentsLanguage, Router::Changes);
+    router.on(basicCardInfo, Router::Anyone);
     router.on(basicCardInfoList);
 }
 

@@ -138,8 +138,8 @@ void serveConversations(Router& router) {
     router.when(&addProgressToCatalogue);
     router.when(&forgetCourse);
     router.on(&roomInfo);
-    router.on(&takeResult);
-    router.on(&takeQuizScore);
+    router.on(&takeResult, Router::Grants);
+    router.on(&takeQuizScore, Router::Changes);
 }
 
 } // namespace Server

@@ -31,8 +31,8 @@ void changeCardGoal(Call& call, const User::ChangeDailyGoalCardCountNtf& notice)
 
 void serveGoals(Router& router) {
     router.when(&addToday);
-    router.on(&changeTimeGoal);
-    router.on(&changeCardGoal);
+    router.on(&changeTimeGoal, Router::Changes);
+    router.on(&changeCardGoal, Router::Changes);
 }
 
 } // namespace Server

@@ -36,8 +36,8 @@ ExchangeCoinToGoldKeyAck exchange(Call& call, const ExchangeCoinToGoldKeyReq& re
 } // namespace
 
 void serveGoldKeys(Router& router) {
-    router.on(&useGoldKeys);
-    router.on(&exchange);
+    router.on(&useGoldKeys, Router::Grants);
+    router.on(&exchange, Router::Grants);
 }
 
 } // namespace Server

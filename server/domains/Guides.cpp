@@ -72,8 +72,8 @@ void serveGuides(Router& router) {
     router.tables("Guides", {Tables});
     router.when(&skipTutorial);
     router.when(&runCommand);
-    router.on(&finishTutorial);
-    router.on(&completeGuide);
+    router.on(&finishTutorial, Router::Changes);
+    router.on(&completeGuide, Router::Changes);
     router.on(&guideStatus);
     router.on(&guideStatusList);
 }

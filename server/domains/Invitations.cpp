@@ -72,8 +72,8 @@ RoomReserveAck reserveRoom(Call& call, const RoomReserveReq& request) {
 void serveInvitations(Router& router) {
     router.tables("Invitations", {Tables});
     router.on(&checkRoom);
-    router.on(&createRoom);
-    router.on(&reserveRoom);
+    router.on(&createRoom, Router::Changes);
+    router.on(&reserveRoom, Router::Changes);
 }
 
 } // namespace Server

@@ -38,7 +38,7 @@ void record(Call& call, const Ntf& notice) {
 /// These may come before anyone has signed in.
 template <class... Ntf>
 void recordAll(Router& router) {
-    (router.on(&record<Ntf>, Router::Access::Anyone), ...);
+    (router.on(&record<Ntf>, Router::Anyone), ...);
 }
 
 QJsonObject surveyAnswers(Call& call) {
@@ -67,7 +67,7 @@ void serveLogs(Router& router) {
     recordAll<Log::CountLogNtf, Log::ShadowingLogNtf, Log::ConversionDataNtf, Log::ClientLogNtf, Log::AdvertiserIDNtf,
               Log::ClientEventLogNtf, Etc::ApplicationPauseNtf, Etc::PlaceVisitNtf, Etc::FirstTimeExperienceNtf,
               User::UserDataCollectionNtf2>(router);
-    router.ignore<Etc::ServerAliveTest>(Router::Access::Anyone);
+    router.ignore<Etc::ServerAliveTest>(Router::Anyone);
     router.on(&collect);
     router.when(&addInterests);
 }

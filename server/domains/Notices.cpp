@@ -100,8 +100,8 @@ TutoringParticipationCheckAck joinTutoring(Call& call, const TutoringParticipati
 void serveNotices(Router& router) {
     router.tables("Notices", {Tables, Welcome, ScreenLanguages});
     router.on(&notices);
-    router.on(&confirm);
-    router.on(&joinTutoring);
+    router.on(&confirm, Router::Changes);
+    router.on(&joinTutoring, Router::Changes);
     router.when(&noteScreenLanguage);
 }
 

@@ -38,7 +38,7 @@ std::optional<Page> photo(Call& call, const PageRequest& request) {
 
 void servePhotos(Router& router) {
     router.tables("Photos", {Tables});
-    router.on(&upload);
+    router.on(&upload, Router::Changes);
     router.page("/content/" + AppConfig::editionFolder(AppConfig::Instance().AppType) + "/UserPhoto/", &photo);
 }
 

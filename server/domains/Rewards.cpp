@@ -107,13 +107,13 @@ ReviewEventRewardAck rewardReview(Call& call, const ReviewEventRewardReq&) {
 void serveRewards(Router& router) {
     router.tables("Rewards", {Tables, DailyAdsAndInvitations});
     router.on(&checkRubyAds);
-    router.on(&rewardRubyAd);
-    router.on(&rewardAttendanceAd);
-    router.on(&rewardContestAd);
-    router.on(&rewardExamAd);
+    router.on(&rewardRubyAd, Router::Grants);
+    router.on(&rewardAttendanceAd, Router::Grants);
+    router.on(&rewardContestAd, Router::Grants);
+    router.on(&rewardExamAd, Router::Grants);
     router.on(&checkInvitation);
-    router.on(&acceptInvitation);
-    router.on(&rewardReview);
+    router.on(&acceptInvitation, Router::Grants);
+    router.on(&rewardReview, Router::Grants);
 }
 
 } // namespace Server

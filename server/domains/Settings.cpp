@@ -3,6 +3,7 @@
 #include "protocol/Etc.h"
 #include "protocol/User.h"
 #include "server/Router.h"
+#include "server/Texts.h"
 #include "server/accounts/Items.h"
 #include "tables/ItemTable.h"
 
@@ -27,6 +28,8 @@ constexpr Sql Tables = R"(
 )";
 
 constexpr int HoursADay = 24;
+constexpr int LongestFlagKey = 64;
+constexpr int MostFlags = 200;
 
 LanguageType checked(LanguageType language) {
     if (language < LanguageType::Korean || language >= LanguageType::Max)
@@ -62,6 +65,10 @@ void changeUiLanguage(Call& call, const ChangeUILanguageNtf& notice) {
 }
 
 void setFlag(Call& call, const Etc::CommonFlagUpdateNtf& notice) {
+    Texts::limit(notice.key, LongestFlagKey);
+    if (!call.db.exists("SELECT 1 FROM common_flags WHERE learner_id = ? AND key = ?", call.me().id, notice.key))
+        Texts::limit(*call.db.value<int>("SELECT count(*) FROM common_flags WHERE learner_id = ?", call.me().id) + 1,
+                     MostFlags);
     call.db.run("REPLACE INTO common_flags VALUES (?, ?, ?)", call.me().id, notice.key, notice.value);
 }
 
@@ -84,12 +91,12 @@ void payForNickname(Call& call, ChangeNicknameAck& ack) {
 void serveSettings(Router& router) {
     router.tables("Settings", {Tables});
     router.when(&payForNickname);
-    router.on(&changeOption);
-    router.on(&changeQuietHours);
+    router.on(&changeOption, Router::Changes);
+    router.on(&changeQuietHours, Router::Changes);
     router.on(&quietHours);
-    router.on(&changeLanguages);
-    router.on(&changeUiLanguage);
-    router.on(&setFlag);
+    router.on(&changeLanguages, Router::Changes);
+    router.on(&changeUiLanguage, Router::Changes);
+    router.on(&setFlag, Router::Changes);
     router.on(&flag);
     router.ignore<ChangeLearningTimeRemindNtf>(); // The device does the reminding.
 }

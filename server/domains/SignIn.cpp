@@ -294,7 +294,7 @@ Etc::RedundantConnectCheckAck checkOtherDevices(Call& call, const Etc::Redundant
 } // namespace
 
 void serveSignIn(Router& router) {
-    constexpr auto Anyone = Router::Access::Anyone;
+    constexpr auto Anyone = Router::Anyone;
     router.tables("SignIn", {Tables, TemporaryEnd});
     router.on(&checkDevice, Anyone);
     router.on(&loginTypes, Anyone);
@@ -304,11 +304,11 @@ void serveSignIn(Router& router) {
     router.on(&mailTemporaryPassword, Anyone);
     router.on(&signOut, Anyone);
     router.on(&emailAddress);
-    router.on(&changePassword);
+    router.on(&changePassword, Router::Changes);
     router.on(&linkedProviders);
-    router.on(&disconnect);
-    router.on(&withdraw);
-    router.on(&deleteTutorialAccount);
+    router.on(&disconnect, Router::Changes);
+    router.on(&withdraw, Router::Changes);
+    router.on(&deleteTutorialAccount, Router::Changes);
     router.on(&checkOtherDevices);
     router.when(&addEmail);
 }

@@ -107,8 +107,8 @@ void serveSpeaking(Router& router) {
             PRIMARY KEY (learner, month));
     )"});
     router.on(statistics);
-    router.on(countTry);
-    router.on(assessSentence);
+    router.on(countTry, Router::Changes);
+    router.on(assessSentence, Router::Changes);
     router.on(assessWord);
 }
 

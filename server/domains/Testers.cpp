@@ -60,7 +60,7 @@ void serveTesters(Router& router) {
         return;
     }
     router.when(&changeCounts);
-    router.on(&run);
+    router.on(&run, Router::Changes);
 }
 
 } // namespace Server

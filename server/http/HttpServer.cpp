@@ -35,6 +35,7 @@ Service::Request toRequest(const httplib::Request& in) {
     request.body = QByteArray::fromStdString(in.body);
     request.isPost = in.method == "POST";
     request.sessionToken = sessionTokenOf(in);
+    request.requestId = QByteArray::fromStdString(in.get_header_value("Idempotency-Key"));
     request.contentUrl = contentUrlOf(in);
     return request;
 }

@@ -45,7 +45,7 @@ bool TestControl::intercept(const Service::Request& request, int clientPort, htt
         return true;
     }
 
-    m_received.push_back(PageRequest(request)); // NOLINT(cppcoreguidelines-slicing): only the page is kept
+    m_received.push_back({PageRequest(request), request.requestId}); // NOLINT(cppcoreguidelines-slicing)
     const std::optional<Fault> fault = takeFault(request.path);
     if (!fault)
         return false;
@@ -95,13 +95,14 @@ QByteArray TestControl::obey(const Service::Request& command) {
     } else if (command.path == "/test/forget") {
         m_received.clear();
     } else if (command.path == "/test/received") {
-        for (const PageRequest& request : m_received) {
+        for (const auto& [request, id] : m_received) {
             if (!request.path.contains(query["path"]))
                 continue;
             QJsonObject items;
             for (const auto& [name, value] : request.query.asKeyValueRange())
                 items.insert(name, value);
-            result.append(QJsonArray{request.path, QString::fromLatin1(request.body.toBase64()), items});
+            result.append(
+                QJsonArray{request.path, QString::fromLatin1(request.body.toBase64()), items, QString::fromLatin1(id)});
         }
     }
     return QJsonDocument(result).toJson(QJsonDocument::Compact);

@@ -36,7 +36,11 @@ private:
 
     std::mutex m_mutex;
     std::condition_variable m_delaysEnded;
-    std::vector<PageRequest> m_received;
+    struct Received {
+        PageRequest page;
+        QByteArray requestId;
+    };
+    std::vector<Received> m_received;
     std::vector<Fault> m_faults;
 };
 

@@ -222,6 +222,49 @@ TEST_F(Accounts, NicknamesAreUniqueAndOfBoundedLength) {
     EXPECT_EQ(other.statusOf(User::ChangeNicknameReq{.nickname = "Again"}), 400) << "the item is used up";
 }
 
+TEST_F(Accounts, TextsThatOthersSeeHoldNothingButText) {
+    using enum PacketResult::ChangeNickname;
+    TestClient mia = TestClient::guest(server);
+    Server::Items::add(server.db(), 1, 10800003, 10);
+    for (const QString& name : {QString("Mi") + QChar(0) + "a", QString("Mi\na"), QString("Mi\x07"),
+                                QString("Mi\u202Eaim"), QString("Mi\u200Ba"), QString("Mi\uFEFFa")}) {
+        EXPECT_EQ(*mia.call(User::ChangeNicknameReq{.nickname = name}).result, LengthError) << name.toStdString();
+        EXPECT_FALSE(*mia.call(UserInfoCompleteReq{.nickname = name}).success) << name.toStdString();
+    }
+    const QString family = QString::fromUtf8("\xF0\x9F\x91\xA8\xE2\x80\x8D\xF0\x9F\x91\xA9");
+    EXPECT_EQ(*mia.call(User::ChangeNicknameReq{.nickname = "Mia" + family}).result, Success);
+    mia.call(User::ChangeMentionNtf{.mention = "Hello " + family});
+    EXPECT_EQ(mia.statusOf(User::ChangeMentionNtf{.mention = "Hello\u2028there"}), 400);
+    EXPECT_EQ(mia.statusOf(User::ChangeMentionNtf{.mention = QString(501, 'a')}), 413);
+    EXPECT_EQ(mia.statusOf(User::ChangeCountryCodeNtf{.countryCode = "K\tR"}), 400);
+
+    // Bytes that are not UTF-8 are refused before any rule sees them.
+    QByteArray body = serialize(User::ChangeMentionNtf{.mention = "oops"});
+    body.replace("oops", "o\xC3\x28s");
+    EXPECT_EQ(mia.post(Operator::ChangeMentionNtf, body).status, 400);
+    EXPECT_EQ(server.db().value<QString>("SELECT mention FROM learners"), "Hello " + family);
+}
+
+TEST_F(Accounts, TheProfileNamesOnlyALearnerWhoHasNoName) {
+    TestClient mia = TestClient::guest(server);
+    EXPECT_TRUE(*mia.call(UserInfoCompleteReq{.nickname = "Mia"}).success);
+    for (const char* again : {"Mallory", "Mia"})
+        EXPECT_TRUE(*mia.call(UserInfoCompleteReq{.nickname = again, .yearOfBirth = 2001}).success);
+    EXPECT_EQ(*mia.account()->memberItem->nickname, "Mia");
+    EXPECT_EQ(*mia.account()->yearOfBirth, 2001);
+}
+
+TEST_F(Accounts, AStoredKeyAndTheNumberOfKeysHaveALimit) {
+    TestClient mia = TestClient::guest(server);
+    EXPECT_EQ(mia.statusOf(Etc::CommonFlagUpdateNtf{.key = QString(7 * 1024 * 1024, 'k'), .value = true}), 413);
+    EXPECT_EQ(mia.statusOf(Etc::CommonFlagUpdateNtf{.key = QString(65, 'k'), .value = true}), 413);
+    for (int key = 0; key < 200; ++key)
+        mia.call(Etc::CommonFlagUpdateNtf{.key = QString::number(key), .value = true});
+    EXPECT_EQ(mia.statusOf(Etc::CommonFlagUpdateNtf{.key = "one more", .value = true}), 413);
+    mia.call(Etc::CommonFlagUpdateNtf{.key = "7", .value = false});
+    EXPECT_FALSE(*mia.call(Etc::CommonFlagValueReq{.key = "7"}).value);
+}
+
 TEST_F(Accounts, SettingsComeBack) {
     TestClient mia = TestClient::guest(server);
     EXPECT_FALSE(mia.call(AccountDataReq{}).UILanguageType.isSet());

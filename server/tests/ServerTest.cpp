@@ -71,9 +71,11 @@ TEST(Server, OnlyADevelopmentServerTrustsAProviderAndRunsTheTestersConsole) {
         SCOPED_TRACE(isDevelopment ? "development" : "not development");
         Server::Service service(":memory:", {}, isDevelopment);
         QByteArray token;
+        int requests = 0;
         const auto call = [&]<class Req>(const Req& request) {
-            const auto reply =
-                service.answer({{.path = TestServer::pathOf(Req::operation), .body = serialize(request)}, true, token});
+            const QByteArray id = QByteArray::number(++requests);
+            const auto reply = service.answer(
+                {{.path = TestServer::pathOf(Req::operation), .body = serialize(request)}, true, token, id});
             token = reply.sessionToken.value_or(token);
             typename Req::Answer ack;
             EXPECT_TRUE(deserialize(reply.page.body, ack));

@@ -4,6 +4,12 @@
 #include "net/ClientLog.h"
 #include "protocol/Bytes.h"
 
+#include <QUuid>
+
+QByteArray Exchange::newRequestId() {
+    return QUuid::createUuid().toByteArray(QUuid::WithoutBraces);
+}
+
 void Exchange::complete() const {
     try {
         success();

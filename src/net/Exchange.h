@@ -10,6 +10,10 @@ struct Exchange {
     std::shared_ptr<const ThPacket::Message> req;
     std::shared_ptr<ThPacket::Message> ack; ///< Filled by the answer. A notice has none.
     std::function<void()> success;
+    /// Names this request to the server, which answers it again from what it kept when it comes a second time.
+    QByteArray requestId = newRequestId();
+
+    static QByteArray newRequestId();
 
     /// Runs `success`, which ends early if it meets a damaged packed record.
     void complete() const;

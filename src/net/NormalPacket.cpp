@@ -30,7 +30,7 @@ NormalPacket::Outcome NormalPacket::SendPacket(const Exchange& exchange) {
         return Outcome::Answered;
 
     sendWaitingFirst();
-    const HttpResponse response = Http::send(THttpClient::request(GetUri(exchange), *exchange.req));
+    const HttpResponse response = Http::send(THttpClient::request(GetUri(exchange), *exchange.req, exchange.requestId));
     if (!response.isSuccess()) {
         PacketFeedback::get().OnWebException(response, GetUri(exchange));
         return response.status == WebExceptionStatus::ProtocolError ? Outcome::Refused : Outcome::Unreachable;
@@ -49,7 +49,8 @@ void NormalPacket::sendWaitingFirst() {
     // Only those waiting now: one whose answer cannot be read goes back to the queue's end.
     for (size_t waiting = m_retryPacketQueue.size(); waiting > 0 && !m_retryPacketQueue.empty(); --waiting) {
         const Exchange exchange = m_retryPacketQueue.front();
-        const HttpResponse response = Http::send(THttpClient::request(GetUri(exchange), *exchange.req));
+        const HttpResponse response =
+            Http::send(THttpClient::request(GetUri(exchange), *exchange.req, exchange.requestId));
         if (!response.isSuccess())
             return; // It waits on; the blocking call is likely to fail too, and says so.
         m_retryPacketQueue.pop_front();
@@ -62,7 +63,7 @@ void NormalPacket::SendAsyncPacket(const Exchange& exchange) {
     if (isOffline())
         return;
 
-    HttpRequest request = THttpClient::request(GetUri(exchange), *exchange.req);
+    HttpRequest request = THttpClient::request(GetUri(exchange), *exchange.req, exchange.requestId);
     const auto isReadable = std::make_shared<bool>(false);
     if (exchange.ack) {
         request.decode = [isReadable, ack = exchange.ack](const HttpResponse& response) {

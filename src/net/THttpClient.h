@@ -6,7 +6,8 @@
 /// Messages as HTTP bodies: one bare Thrift struct each way.
 namespace THttpClient {
 
-HttpRequest request(const QString& uri, const ThPacket::Message& req);
+/// `requestId` goes in the Idempotency-Key header, so that the server does a request that is sent again only once.
+HttpRequest request(const QString& uri, const ThPacket::Message& req, const QByteArray& requestId = {});
 
 } // namespace THttpClient
 

@@ -1,5 +1,7 @@
 #include "protocol/Bytes.h"
 
+#include <QStringDecoder>
+
 namespace ThPacket {
 
 QByteArrayView ByteReader::take(qsizetype size) {
@@ -11,7 +13,15 @@ QByteArrayView ByteReader::take(qsizetype size) {
 }
 
 QString ByteReader::text(qsizetype size) {
-    return size == 0 ? QStringLiteral("") : QString::fromUtf8(take(size));
+    if (size == 0)
+        return QStringLiteral("");
+    if (!m_isStrict)
+        return QString::fromUtf8(take(size));
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QString text = decoder.decode(take(size));
+    if (decoder.hasError())
+        throw ProtocolError("a text is not UTF-8");
+    return text;
 }
 
 QByteArray ByteReader::binary(qsizetype size) {

@@ -17,8 +17,8 @@ public:
 /// Reads big-endian values front to back. Throws ProtocolError instead of passing the end.
 class ByteReader {
 public:
-    /// The bytes must outlive the reader.
-    explicit ByteReader(QByteArrayView bytes) : m_rest(bytes) {}
+    /// The bytes must outlive the reader. A strict one refuses a text that is not UTF-8.
+    explicit ByteReader(QByteArrayView bytes, bool isStrict = false) : m_rest(bytes), m_isStrict(isStrict) {}
 
     qsizetype remaining() const { return m_rest.size(); }
     QByteArrayView take(qsizetype size);
@@ -34,6 +34,7 @@ public:
 
 private:
     QByteArrayView m_rest;
+    bool m_isStrict;
 };
 
 template <class Number>

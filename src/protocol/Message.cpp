@@ -34,9 +34,9 @@ QByteArray serialize(const Message& message) {
     return bytes;
 }
 
-bool deserialize(QByteArrayView bytes, Message& message) {
+bool deserialize(QByteArrayView bytes, Message& message, bool isStrict) {
     try {
-        BinaryReader(bytes).read(message);
+        BinaryReader(bytes, isStrict).read(message);
         return true;
     } catch (const ProtocolError&) {
         return false;

@@ -63,9 +63,9 @@ std::shared_ptr<T> messageCast(const std::shared_ptr<Message>& message) {
 /// null byte arrays and absent records; an empty text is written.
 QByteArray serialize(const Message& message);
 
-/// Reads over what `message` holds, skipping fields that it does not know. False for malformed input; the fields
-/// before the fault have then been stored.
-[[nodiscard]] bool deserialize(QByteArrayView bytes, Message& message);
+/// Reads over what `message` holds, skipping fields that it does not know. False for malformed input, and for a text
+/// that is not UTF-8 when `isStrict`; the fields before the fault have then been stored.
+[[nodiscard]] bool deserialize(QByteArrayView bytes, Message& message, bool isStrict = false);
 
 /// "Name(Field: value,...)", for logs. Secrets are masked; lists, maps and byte arrays are not expanded.
 QString toString(const Message& message);

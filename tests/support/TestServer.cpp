@@ -9,7 +9,12 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QUuid>
+#include <arpa/inet.h>
 #include <httplib.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 namespace {
 constexpr int PatienceSeconds = 60;
@@ -115,8 +120,8 @@ void TestServer::forgetRequests() {
 
 QStringList TestServer::paths(const QString& pathPart) const {
     QStringList result;
-    for (const auto& [path, body] : traffic(pathPart))
-        result.append(path);
+    for (const Received& request : traffic(pathPart))
+        result.append(request.path);
     return result;
 }
 
@@ -130,10 +135,19 @@ QList<QMap<QString, QString>> TestServer::queries(const QString& pathPart) const
     return result;
 }
 
-QList<std::pair<QString, QByteArray>> TestServer::traffic(const QString& pathPart) const {
-    QList<std::pair<QString, QByteArray>> result;
-    for (const QJsonValue entry : QJsonDocument::fromJson(control("received", {{"path", pathPart}})).array())
-        result.emplace_back(entry[0].toString(), QByteArray::fromBase64(entry[1].toString().toLatin1()));
+QByteArrayList TestServer::requestIds(const QString& pathPart) const {
+    QByteArrayList result;
+    for (const Received& request : traffic(pathPart))
+        result.append(request.requestId);
+    return result;
+}
+
+QList<TestServer::Received> TestServer::traffic(const QString& pathPart) const {
+    QList<Received> result;
+    for (const QJsonValue entry : QJsonDocument::fromJson(control("received", {{"path", pathPart}})).array()) {
+        result.append({entry[0].toString(), QByteArray::fromBase64(entry[1].toString().toLatin1()),
+                       entry[3].toString().toLatin1()});
+    }
     return result;
 }
 
@@ -178,8 +192,10 @@ TestClient TestClient::guest(const TestServer& server, const QString& deviceId) 
     return client;
 }
 
-TestServer::Reply TestClient::post(Operator op, const QByteArray& body) {
-    TestServer::Reply reply = m_server.request(TestServer::pathOf(op), body, {{"Cookie", m_cookie}});
+TestServer::Reply TestClient::post(Operator op, const QByteArray& body, const QByteArray& requestId) {
+    const QByteArray id = requestId.isEmpty() ? QUuid::createUuid().toByteArray(QUuid::WithoutBraces) : requestId;
+    TestServer::Reply reply =
+        m_server.request(TestServer::pathOf(op), body, {{"Cookie", m_cookie}, {"Idempotency-Key", id}});
     if (!reply.cookie.isEmpty())
         m_cookie = reply.cookie.split(';').first();
     return reply;
@@ -190,6 +206,25 @@ QByteArray TestClient::expectSuccess(Operator op, const ThPacket::Message& reque
     if (reply.status != 200)
         throw std::runtime_error(enumName(op).toStdString() + " got status " + std::to_string(reply.status));
     return reply.body;
+}
+
+void TestClient::postAndHangUp(Operator op, const QByteArray& body, const QByteArray& requestId) {
+    const QUrl url(m_server.url());
+    const QByteArray request = "POST " + TestServer::pathOf(op).toUtf8() +
+                               " HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: application/x-thrift\r\n"
+                               "Cookie: " +
+                               m_cookie + "\r\nIdempotency-Key: " + requestId +
+                               "\r\nContent-Length: " + QByteArray::number(body.size()) + "\r\n\r\n" + body;
+    const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(quint16(url.port()));
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    const bool isSent = ::connect(socket, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 &&
+                        ::send(socket, request.constData(), size_t(request.size()), MSG_NOSIGNAL) == request.size();
+    ::close(socket);
+    if (!isSent)
+        throw std::runtime_error("the request cannot be sent");
 }
 
 std::shared_ptr<ThPacket::Login::AccountDataAck> TestClient::account() {

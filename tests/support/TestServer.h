@@ -75,12 +75,14 @@ public:
     int count(const QString& pathPart) const { return int(paths(pathPart).size()); }
     /// The query of each of those requests.
     QList<QMap<QString, QString>> queries(const QString& pathPart) const;
+    /// The Idempotency-Key of each of those requests, in order.
+    QByteArrayList requestIds(const QString& pathPart = {}) const;
     void forgetRequests();
 
     template <class Req>
     QList<Req> received() const {
         QList<Req> requests;
-        for (const auto& [path, body] : traffic(pathOf(Req::operation))) {
+        for (const auto& [path, body, id] : traffic(pathOf(Req::operation))) {
             if (path == pathOf(Req::operation))
                 read(body, requests.emplace_back());
         }
@@ -104,7 +106,12 @@ public:
     static void read(const QByteArray& bytes, ThPacket::Message& message);
 
 private:
-    QList<std::pair<QString, QByteArray>> traffic(const QString& pathPart) const;
+    struct Received {
+        QString path;
+        QByteArray body;
+        QByteArray requestId;
+    };
+    QList<Received> traffic(const QString& pathPart) const;
     QByteArray control(const QString& command, const QMap<QString, QString>& query, const QByteArray& body = {}) const;
 
     QTemporaryDir m_dataFolder;
@@ -122,6 +129,8 @@ private:
 class TestClient {
 public:
     explicit TestClient(const TestServer& server) : m_server(server) {}
+
+    const QByteArray& cookie() const { return m_cookie; }
 
     /// Signed in as the guest of that device.
     static TestClient guest(const TestServer& server, const QString& deviceId = "device");
@@ -143,7 +152,11 @@ public:
         return post(Req::operation, ThPacket::serialize(request)).status;
     }
 
-    TestServer::Reply post(Operator op, const QByteArray& body);
+    /// Sends the request under a new id, as the game sends each request, unless it is given the id of one sent before.
+    TestServer::Reply post(Operator op, const QByteArray& body, const QByteArray& requestId = {});
+
+    /// Sends the request and hangs up before its answer comes, as a connection that breaks would.
+    void postAndHangUp(Operator op, const QByteArray& body, const QByteArray& requestId);
 
     /// The account as the game would load it now.
     std::shared_ptr<ThPacket::Login::AccountDataAck> account();

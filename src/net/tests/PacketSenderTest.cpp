@@ -109,6 +109,10 @@ TEST_F(Sending, TwoFailedCallsOfOneOperatorAreBothSentAgain) {
     EXPECT_EQ(feedback.failures, 2);
     EXPECT_EQ(answers.size(), 2);
     EXPECT_EQ(server.count("CheckDeviceIDReq"), 4);
+    // A call keeps its id when it is sent again; another call has its own.
+    const QByteArrayList ids = server.requestIds("CheckDeviceIDReq");
+    EXPECT_EQ(QSet(ids.begin(), ids.end()).size(), 2);
+    EXPECT_EQ(ids.count(ids.first()), 2);
 }
 
 TEST_F(Sending, CallsWaitingForTheirRetryGoBeforeABlockingOne) {
@@ -165,6 +169,8 @@ TEST_F(Sending, TheReconnectBoxKeepsItsOwnCall) {
     step(2);
     EXPECT_EQ(answers.size(), 1);
     EXPECT_EQ(server.count("AuthenticationReq"), 1);
+    const QByteArrayList ids = server.requestIds("CheckDeviceIDReq");
+    EXPECT_EQ(ids.count(ids.first()), 6 + 5 + 1) << "the box's resends are the same call";
 }
 
 TEST_F(Sending, LocalHostAsksAtOnceAndOfflineSendsNothing) {

@@ -1,0 +1,52 @@
+#include "server/Texts.h"
+
+#include <QStringView>
+
+namespace Server::Texts {
+namespace {
+
+constexpr char32_t ZeroWidthJoiner = 0x200D;
+
+bool isPictograph(char32_t character) {
+    return QChar::category(character) == QChar::Symbol_Other;
+}
+
+} // namespace
+
+void limit(const QString& text, qsizetype longest) {
+    limit(text.size(), longest);
+}
+
+void limit(qsizetype count, qsizetype most) {
+    if (count > most)
+        throw Refusal{Status::TooLarge};
+}
+
+bool isShowable(const QString& text) {
+    const QList<uint> characters = text.toUcs4();
+    for (qsizetype at = 0; at < characters.size(); ++at) {
+        const char32_t character = characters[at];
+        if (character == ZeroWidthJoiner && at > 0 && at + 1 < characters.size() &&
+            (isPictograph(characters[at - 1]) || QChar::category(characters[at - 1]) == QChar::Mark_NonSpacing) &&
+            isPictograph(characters[at + 1]))
+            continue;
+        switch (QChar::category(character)) {
+        case QChar::Other_Control:
+        case QChar::Other_Format:
+        case QChar::Other_Surrogate:
+        case QChar::Separator_Line:
+        case QChar::Separator_Paragraph: return false;
+        default: break;
+        }
+        if (character == QChar::ReplacementCharacter)
+            return false;
+    }
+    return true;
+}
+
+void requireShowable(const QString& text) {
+    if (!isShowable(text))
+        throw Refusal{Status::BadRequest};
+}
+
+} // namespace Server::Texts

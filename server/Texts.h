@@ -1,0 +1,29 @@
+#pragma once
+
+#include "server/Call.h"
+
+/// Checks on what a request would store. A request that is not UTF-8 never reaches a domain: the router refuses it.
+///
+///     Texts::limit(request.key, LongestKey);   // 413 if longer
+///     if (!Texts::isShowable(request.nickname))
+///         return {.result = ChangeNickname::NotUsable};
+namespace Server::Texts {
+
+/// Ends the request with 413 if `text` is longer than `longest` UTF-16 units.
+void limit(const QString& text, qsizetype longest);
+/// Ends the request with 413 if a list, a map or some bytes hold more than `most` entries.
+void limit(qsizetype count, qsizetype most);
+template <class Container>
+    requires requires(const Container& container) { container.size(); }
+void limit(const Container& container, qsizetype most) {
+    limit(qsizetype(container.size()), most);
+}
+
+/// Whether other learners may be shown it: no control or format characters, no line or paragraph separators, and no
+/// half of a surrogate pair. A joiner is let through inside an emoji.
+bool isShowable(const QString& text);
+
+/// Ends the request with 400 unless the text is showable.
+void requireShowable(const QString& text);
+
+} // namespace Server::Texts

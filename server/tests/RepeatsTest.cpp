@@ -1,0 +1,208 @@
+#include "protocol/Answering.h"
+#include "protocol/Contents.h"
+#include "protocol/Etc.h"
+#include "protocol/InRoom.h"
+#include "protocol/Room.h"
+#include "protocol/Store.h"
+#include "protocol/StudyBuilding.h"
+#include "protocol/StudyMember.h"
+#include "protocol/User.h"
+#include "server/Service.h"
+#include "support/TestServer.h"
+#include "tables/ItemTable.h"
+#include "tables/shop/GoldKeyTable.h"
+
+#include <sqlite3.h>
+
+#include <gtest/gtest.h>
+
+#include <thread>
+
+namespace {
+
+using namespace ThPacket;
+using namespace std::chrono_literals;
+
+/// What a learner holds: the balances, the items, and how many rows each of the learner's tables has.
+QStringList holdingsOf(const QString& databasePath, qint64 learner) {
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(databasePath.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK)
+        throw std::runtime_error("the server's database does not open");
+    const std::unique_ptr<sqlite3, int (*)(sqlite3*)> closer(db, &sqlite3_close);
+    sqlite3_busy_timeout(db, 10'000);
+    const auto rows = [&](const QString& sql) {
+        QStringList result;
+        sqlite3_stmt* statement = nullptr;
+        if (sqlite3_prepare_v2(db, sql.toUtf8().constData(), -1, &statement, nullptr) != SQLITE_OK)
+            throw std::runtime_error(sqlite3_errmsg(db));
+        sqlite3_bind_int64(statement, 1, learner);
+        while (sqlite3_step(statement) == SQLITE_ROW) {
+            QStringList cells;
+            for (int column = 0; column < sqlite3_column_count(statement); ++column)
+                cells.append(QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(statement, column))));
+            result.append(cells.join(' '));
+        }
+        sqlite3_finalize(statement);
+        return result;
+    };
+    QStringList holdings = rows(
+        "SELECT 'rubies', rubies, 'keys', gold_keys, 'exp', exp, 'combo', combo_count FROM learners WHERE id = ?1");
+    holdings += rows("SELECT 'item', item_index, count FROM items WHERE learner_id = ?1 ORDER BY item_index");
+    const QStringList tables = rows("SELECT m.name FROM sqlite_schema m, pragma_table_info(m.name) p "
+                                    "WHERE m.type = 'table' AND p.name = 'learner_id' "
+                                    "AND m.name NOT IN ('answered_requests', 'sessions') ORDER BY m.name");
+    for (const QString& table : tables) // names from the schema itself
+        holdings +=
+            table + ' ' + rows(QString("SELECT count(*) FROM \"%1\" WHERE learner_id = ?1").arg(table)).join("");
+    return holdings;
+}
+
+qint64 learnerOf(Server::Database& db, const QString& device) {
+    return *db.value<qint64>("SELECT learner_id FROM identities WHERE login_type = ? AND name = ?", LoginType::Guest,
+                             device);
+}
+
+/// A request that spends or grants, and what makes a new learner able to send it.
+struct Sample {
+    std::function<void(TestServer&, TestClient&, qint64 learner)> prepare;
+    std::function<QByteArray(TestServer&, qint64 learner)> request;
+};
+
+template <class Req>
+std::pair<Operator, Sample> sample(std::function<Req(TestServer&, qint64)> request,
+                                   std::function<void(TestServer&, TestClient&, qint64)> prepare = {}) {
+    return {Req::operation,
+            {prepare, [request](TestServer& server, qint64 learner) { return serialize(request(server, learner)); }}};
+}
+
+template <class Req>
+std::pair<Operator, Sample> sample(Req request, std::function<void(TestServer&, TestClient&, qint64)> prepare = {}) {
+    return sample<Req>([request](TestServer&, qint64) { return request; }, prepare);
+}
+
+void playLesson(TestClient& client, qint16 card, bool isRight = true) {
+    client.call(Answering::MidCheckingReq{.roomType = RoomType::Classroom,
+                                          .stepType = StudyStepType::Sentence,
+                                          .inputType = InputType::MultipleChoice,
+                                          .correctAnswer = isRight,
+                                          .cardIndex = card,
+                                          .answerLevel = AnswerLevel::Level1,
+                                          .time = 1000,
+                                          .contentsType = ContentsType::EverydayLife});
+}
+
+const Answering::AnsweringResultReq LessonResult{
+    .roomType = RoomType::Classroom, .cardIndex = 1, .contentsType = ContentsType::EverydayLife, .totalTime = 9000};
+
+/// Every operation that spends or grants has one here. One that has none fails the test below until it is given one.
+std::map<Operator, Sample> samples() {
+    const auto firstPack = [](TestServer&, qint64) {
+        return Store::ExchangeCoinToGoldKeyReq{.exchangeCoin = GoldKeyTable::GetGoldKeyList().first()->coin};
+    };
+    const auto inviteCode = [](TestServer& server, qint64 learner) {
+        return StudyMember::FriendInviteCodeInputReq{
+            .code = *server.db().value<QString>("SELECT hex(substr(guid, -4)) FROM learners WHERE id != ? "
+                                                "ORDER BY id LIMIT 1",
+                                                learner)};
+    };
+    const auto renameItem = [](TestServer& server, TestClient&, qint64 learner) {
+        server.db().run("INSERT INTO items (learner_id, item_index, count) VALUES (?, ?, 1)", learner,
+                        ItemTable::GetInfosByKind(ItemKind::ChangeNickname).first()->Index);
+    };
+    const auto newName = [](TestServer&, qint64 learner) {
+        return User::ChangeNicknameReq{.nickname = "Named" + QString::number(learner)};
+    };
+    const auto lesson = [](TestServer&, TestClient& client, qint64) { playLesson(client, 1); };
+    const auto brokenCombo = [](TestServer& server, TestClient& client, qint64 learner) {
+        server.db().run("UPDATE learners SET combo_count = 12 WHERE id = ?", learner);
+        playLesson(client, 1, false);
+    };
+    const auto sleepingFriend = [](TestServer& server, TestClient& client, qint64 learner) {
+        for (int card = 1; card <= 3; ++card)
+            server.db().run("INSERT INTO user_cards (learner_id, course, card) VALUES (?, 5, ?)", learner, card);
+        client.call(StudyBuilding::BuildingInfoReq{});
+    };
+    return {
+        sample<Store::ExchangeCoinToGoldKeyReq>(firstPack),
+        sample(Etc::GoldKeyUseReq{.needGoldKey = 5}),
+        sample(Contents::ContentsDeleteReq{.contentsType = ContentsType::EverydayLife}, lesson),
+        sample(InRoom::DialogRoomResultReq{
+            .contentsType = ContentsType::SmallTalk, .currentStep = 1, .progress = 100, .resultScore = 90}),
+        sample(Etc::AdRewardRubyReq{}),
+        sample(Etc::AdRewardAttendanceReq{}),
+        sample(Etc::AdRewardZentorTicketReq{}),
+        sample(Etc::AdRewardQELPTTicketReq{}),
+        sample<StudyMember::FriendInviteCodeInputReq>(inviteCode),
+        sample(Etc::ReviewEventRewardReq{}),
+        sample(LessonResult, lesson),
+        sample(InRoom::RevivalComboCountReq{.type = ComboRevivalType::GoldKey}, brokenCombo),
+        sample(Room::FriendRoomWakeupReq{.contentsType = ContentsType::EverydayLife}, sleepingFriend),
+        sample(Store::PartsAvatarCreateReq{.avatarPartsItems = QList{10020001, 10010002}}),
+        sample<User::ChangeNicknameReq>(newName, renameItem),
+    };
+}
+
+/// The game sends a request again when its answer is lost. Two learners start alike; one sends each request once, the
+/// other sends it, loses the answer, and sends it again. They must end alike, and the first must hold something else
+/// than before.
+TEST(Repeats, ARequestWhoseAnswerWasLostIsDoneOnceWhenItComesAgain) {
+    const Server::Service service(":memory:", {});
+    const std::map<Operator, Sample> known = samples();
+    TestServer server;
+    const QString databasePath = TestServer::databasePath(server.dataFolder(), LanguageType::English);
+    for (const Operator op : service.operationsThat(Server::Router::Grants)) {
+        const QString name = enumName(op);
+        SCOPED_TRACE(name.toStdString());
+        ASSERT_TRUE(known.contains(op)) << "add a sample request for it";
+        const Sample& sample = known.at(op);
+
+        QList<QStringList> ends;
+        QStringList start;
+        for (const bool losesAnswer : {false, true}) {
+            const QString device = name + (losesAnswer ? "-again" : "-once");
+            TestClient client = TestClient::guest(server, device);
+            const qint64 learner = learnerOf(server.db(), device);
+            server.db().run("UPDATE learners SET rubies = 1000, gold_keys = 1000 WHERE id = ?", learner);
+            if (sample.prepare)
+                sample.prepare(server, client, learner);
+            start = holdingsOf(databasePath, learner);
+
+            const QByteArray body = sample.request(server, learner);
+            const QByteArray id = "request-" + device.toUtf8();
+            if (losesAnswer) {
+                const int received = server.count(TestServer::pathOf(op));
+                client.postAndHangUp(op, body, id);
+                while (server.count(TestServer::pathOf(op)) == received)
+                    std::this_thread::sleep_for(1ms);
+            }
+            EXPECT_EQ(client.post(op, body, id).status, 200);
+            ends.append(holdingsOf(databasePath, learner));
+            EXPECT_NE(ends.last(), start) << "the sample spends or grants nothing";
+        }
+        EXPECT_EQ(ends.first(), ends.last());
+    }
+}
+
+TEST(Repeats, ARequestThatSpendsNeedsAnIdAndAnIdNamesOneRequest) {
+    TestServer server;
+    TestClient mia = TestClient::guest(server, "mia");
+    const auto send = [&](const QByteArray& body, const QByteArray& id) {
+        QMap<QByteArray, QByteArray> headers{{"Cookie", mia.cookie()}};
+        if (!id.isEmpty())
+            headers.insert("Idempotency-Key", id);
+        return server.request(TestServer::pathOf(Operator::GoldKeyUseReq), body, headers).status;
+    };
+    const QByteArray five = serialize(Etc::GoldKeyUseReq{.needGoldKey = 5});
+    EXPECT_EQ(send(five, {}), 400);
+    EXPECT_EQ(send(five, "a"), 200);
+    EXPECT_EQ(send(serialize(Etc::GoldKeyUseReq{.needGoldKey = 6}), "a"), 422);
+    EXPECT_EQ(send(five, QByteArray(200, 'b')), 400);
+    EXPECT_EQ(mia.call(Etc::GoldKeyUseReq{.needGoldKey = 0}).goldKey, 45);
+
+    // A day later the id is free again.
+    server.advanceClock(Server::Service::RepeatSeconds + 1);
+    EXPECT_EQ(send(five, "a"), 200);
+    EXPECT_EQ(mia.call(Etc::GoldKeyUseReq{.needGoldKey = 0}).goldKey, 40);
+}
+
+} // namespace
