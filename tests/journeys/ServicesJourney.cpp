@@ -98,6 +98,10 @@ TEST_F(Services, PushesAndLinksOnTheCommandLineLandOnceHomeIsReady) {
     const QString course = enumName(MyAccount::CurrentContentsType());
     app.signIn({"lumora://english/playapp?message=room&roomtype=Classroom&contentstype=" + course});
     app.waitFor("Popup_ReadyLearning1");
+
+    app.signIn({"lumora://english/playapp?message=course"}); // The README's example.
+    app.waitFor("Course_EverydayLife");
+    app.screenshot("Link_Catalogue");
 }
 
 TEST_F(Services, APageSpeaksToTheGameAndOneThatFailsCanBeLeft) {
