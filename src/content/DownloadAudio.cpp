@@ -2,6 +2,7 @@
 
 #include "content/DownloadCachedPath.h"
 #include "core/Singleton.h"
+#include "engine/Switchable.h"
 
 namespace {
 
@@ -28,15 +29,19 @@ QList<DownloadAudio*> DownloadAudio::all() {
     return {players.begin(), players.end()};
 }
 
-void DownloadAudio::StartDownload(const QString& name, const QString& url, int version) {
+bool DownloadAudio::StartDownload(const QString& name, const QString& url, int version) {
+    if (!prepare(name, url))
+        return false;
     m_version = version;
-    prepare(name, url);
     m_download.StartDownload(QString::number(version));
+    return true;
 }
 
-void DownloadAudio::StartDownloadWithoutVersion(const QString& name, const QString& url) {
-    prepare(name, url);
+bool DownloadAudio::StartDownloadWithoutVersion(const QString& name, const QString& url) {
+    if (!prepare(name, url))
+        return false;
     m_download.StartDownloadWithoutVersion();
+    return true;
 }
 
 void DownloadAudio::DestroyAssetDownload() {
@@ -44,14 +49,22 @@ void DownloadAudio::DestroyAssetDownload() {
     m_download.Dispose();
 }
 
-void DownloadAudio::prepare(const QString& name, const QString& url) {
+bool DownloadAudio::prepare(const QString& name, const QString& url) {
+    if (!isActiveInHierarchy(this))
+        return false;
+    // Disposing of the download is what stops it: the component's other routines, such as the one that reports the
+    // end of a sound that plays, are left to run, since lessons wait on them.
+    DestroyAssetDownload();
     DestroyAudioSourceclip();
     m_download.InitDownloadInfo(name, url);
     m_isDownloading = true;
+    return true;
 }
 
 void DownloadAudio::OnDownloaded() {
     m_source.setClip(m_download.audioClip());
+    // Sounds are decoded whole as they arrive.
+    m_isDownloaded = m_download.audioClip() != nullptr;
     DestroyAssetDownload();
     emit downloaded();
 }
@@ -60,7 +73,9 @@ void DownloadFont::Init(const QString& name) {
     StartDownloadWithoutVersion(name, DownloadCachedPath::Font(name));
 }
 
-void DownloadFont::StartDownloadWithoutVersion(const QString& name, const QString& url) {
+bool DownloadFont::StartDownloadWithoutVersion(const QString& name, const QString& url) {
+    m_download.Dispose();
     m_download.InitDownloadInfo(name, url);
     m_download.StartDownloadWithoutVersion();
+    return true;
 }

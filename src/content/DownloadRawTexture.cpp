@@ -3,9 +3,14 @@
 #include "content/DownloadCachedPath.h"
 #include "content/FileCache.h"
 #include "core/AppConfig.h"
+#include "engine/BackgroundWork.h"
+#include "engine/Switchable.h"
 
 #include <QDir>
+#include <QFutureWatcher>
 #include <QImageReader>
+#include <QPromise>
+#include <QThreadPool>
 
 namespace {
 
@@ -34,29 +39,45 @@ DownloadRawTexture::DownloadRawTexture(QObject* parent) : RawImage(parent) {
     connect(&m_download, &UDAssetDownload::localCachedFileError, &m_download, &UDAssetDownload::retry);
 }
 
-void DownloadRawTexture::StartDownload(const QString& name, const QString& url, int version) {
+bool DownloadRawTexture::StartDownload(const QString& name, const QString& url, int version) {
+    if (!isActiveInHierarchy(this))
+        return false;
     m_version = version;
     if (prepare(name, url))
         m_download.StartDownload(QString::number(version));
+    return true;
 }
 
-void DownloadRawTexture::StartDownloadWithoutVersion(const QString& name, const QString& url) {
+bool DownloadRawTexture::StartDownloadWithoutVersion(const QString& name, const QString& url, bool isPixelPerfect) {
+    if (!isActiveInHierarchy(this))
+        return false;
+    m_isPixelPerfect = isPixelPerfect;
     if (prepare(name, url))
         m_download.StartDownloadWithoutVersion();
+    return true;
 }
 
-void DownloadRawTexture::StartDownloadByResources(const QString& path) {
-    if (showShared(path))
+void DownloadRawTexture::StartDownloadByResources(const QString& path, bool isPixelPerfect) {
+    if (showShared(path, isPixelPerfect))
         return;
     if (const QImage texture = loadResource(path); !texture.isNull())
-        show(path, texture);
+        show(path, texture, isPixelPerfect);
 }
 
-Routine DownloadRawTexture::StartAsyncDownloadByResources(QString path) {
-    if (showShared(path))
+Routine DownloadRawTexture::StartAsyncDownloadByResources(QString path, bool isPixelPerfect) {
+    if (showShared(path, isPixelPerfect))
         co_return;
-    co_await nextFrame();
-    StartDownloadByResources(path);
+    auto loading = std::make_shared<QPromise<QImage>>();
+    loading->start();
+    QThreadPool::globalInstance()->start([loading, path, work = BackgroundWork()] {
+        loading->addResult(loadResource(path));
+        loading->finish();
+    });
+    QFutureWatcher<QImage> watcher;
+    watcher.setFuture(loading->future());
+    co_await emitted(&watcher, &QFutureWatcherBase::finished);
+    if (const QImage texture = watcher.result(); !texture.isNull())
+        show(path, texture, isPixelPerfect);
 }
 
 bool DownloadRawTexture::IsOldImageDownloaded(const QString& name, bool isGroupImage) {
@@ -85,30 +106,31 @@ void DownloadRawTexture::DestroyAssetDownload() {
 
 bool DownloadRawTexture::prepare(const QString& name, const QString& url) {
     stopRoutines(this);
+    m_texName = name;
     m_download.InitDownloadInfo(name, url);
-    m_isDownloading = !showShared(m_download.cachedPath());
+    m_isDownloading = !showShared(m_download.cachedPath(), m_isPixelPerfect);
     m_isDownloaded |= !m_isDownloading;
     return m_isDownloading;
 }
 
-bool DownloadRawTexture::showShared(const QString& name) {
+bool DownloadRawTexture::showShared(const QString& name, bool atNativeSize) {
     const QImage shared = IsSharedTexture ? SharedTextureController::GetTexture(name) : QImage();
     if (!shared.isNull())
-        setTexture(shared);
+        showTexture(shared, atNativeSize);
     return !shared.isNull();
 }
 
-void DownloadRawTexture::show(const QString& name, const QImage& texture) {
+void DownloadRawTexture::show(const QString& name, const QImage& texture, bool atNativeSize) {
     if (IsSharedTexture)
         SharedTextureController::AddTexture(name, texture);
-    setTexture(texture);
+    showTexture(texture, atNativeSize);
 }
 
 void DownloadRawTexture::OnDownloaded() {
     const QImage texture = m_download.texture();
     DestroyAssetDownload();
     m_isDownloaded = true;
-    show(m_download.cachedPath(), texture);
+    show(m_download.cachedPath(), texture, m_isPixelPerfect);
     emit downloaded();
 }
 

@@ -20,7 +20,8 @@ private:
 };
 
 /// A picture that loads itself: through the versioned cache, straight from its address, or from the built-in
-/// resources. A failure leaves the previous picture in place.
+/// resources. A failure leaves the previous picture in place. While an owner is switched off (isActiveInHierarchy)
+/// the network starts do nothing and say so.
 class DownloadRawTexture : public RawImage {
     Q_OBJECT
 public:
@@ -28,12 +29,17 @@ public:
 
     /// Shares the picture through SharedTextureController.
     bool IsSharedTexture = false;
+    /// A display size in pixels, for the kinds of picture that need one; the portrait keeps the size of its photo.
+    QSizeF DownloadTextureSize{128, 128};
 
-    void StartDownload(const QString& name, const QString& url, int version);
-    void StartDownloadWithoutVersion(const QString& name, const QString& url);
+    // True if the picture is on its way, or shown already from the shared table.
+    bool StartDownload(const QString& name, const QString& url, int version);
+    /// `isPixelPerfect` shows the picture at its own size.
+    bool StartDownloadWithoutVersion(const QString& name, const QString& url, bool isPixelPerfect = false);
     /// `path` has no extension: "Shop/Parts/Cap" finds the resource Shop/Parts/Cap.svg, .png or .jpg.
-    void StartDownloadByResources(const QString& path);
-    Routine StartAsyncDownloadByResources(QString path);
+    void StartDownloadByResources(const QString& path, bool isPixelPerfect = false);
+    /// The same, with the resource read off the main thread.
+    Routine StartAsyncDownloadByResources(QString path, bool isPixelPerfect = false);
 
     /// Moves a photo from where older versions cached it to where it belongs now. False if there was none.
     static bool IsOldImageDownloaded(const QString& name, bool isGroupImage);
@@ -45,6 +51,8 @@ public:
     /// Whether any network start has ever succeeded.
     bool IsDownloaded() const { return m_isDownloaded; }
     int Version() const { return m_version; }
+    /// The name given at the last network start: the name of the picture that it brings.
+    const QString& TexName() const { return m_texName; }
     UDAssetDownload& AssetDownload() { return m_download; }
 
 signals:
@@ -54,12 +62,14 @@ signals:
 private:
     /// False if the shared table had the picture.
     bool prepare(const QString& name, const QString& url);
-    bool showShared(const QString& name);
-    void show(const QString& name, const QImage& texture);
+    bool showShared(const QString& name, bool atNativeSize);
+    void show(const QString& name, const QImage& texture, bool atNativeSize);
     void OnDownloaded();
 
     UDAssetDownload m_download{UDAssetDownload::Kind::Texture};
+    QString m_texName;
     int m_version = -1;
+    bool m_isPixelPerfect = false;
     bool m_isDownloading = false;
     bool m_isDownloaded = false;
 };

@@ -83,6 +83,8 @@ void PictureItem::fitReading() {
 void PictureItem::refresh() {
     if (isReady())
         setImplicitSize(m_image->texture().width(), m_image->texture().height());
+    if (isReady() && m_image->atNativeSize())
+        setSize(m_image->texture().size());
     update();
     emit pictureChanged();
 }

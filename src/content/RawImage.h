@@ -16,7 +16,10 @@ public:
     const QImage& texture() const { return m_texture; }
     bool hasTexture() const { return !m_texture.isNull(); }
     /// Also gives up waiting for a picture that is still on its way.
-    void setTexture(const QImage& texture);
+    void setTexture(const QImage& texture) { showTexture(texture, false); }
+    /// At its native size the view draws the picture one canvas unit to a pixel, whatever size it was given.
+    void showTexture(const QImage& texture, bool atNativeSize);
+    bool atNativeSize() const { return m_atNativeSize; }
 
     /// The size in pixels at which a view draws it, if one has said so: a downloaded picture is then read no larger
     /// than it needs to fill that.
@@ -34,5 +37,6 @@ signals:
 private:
     QImage m_texture;
     QString m_awaitedUrl;
+    bool m_atNativeSize = false;
     QSize m_drawnSize;
 };

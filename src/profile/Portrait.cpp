@@ -123,6 +123,7 @@ void Portrait::download(int size, std::optional<int> version) {
     const QString url = format("{0}{1}/{2}/{3}.png", AppConfig::Instance().IPAdressDownload,
                                m_isUser ? "UserPhoto" : "GroupPhoto", size, id);
     IsSharedTexture = m_isUser;
+    DownloadTextureSize = QSizeF(size, size);
     IsOldImageDownloaded(id, !m_isUser);
     if (version && size == NormalSize)
         StartDownload(id, url, *version);

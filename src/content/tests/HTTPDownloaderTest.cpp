@@ -4,7 +4,9 @@
 #include "content/DownloadCachedPath.h"
 #include "content/DownloadRawTexture.h"
 #include "content/FileCache.h"
+#include "content/PictureItem.h"
 #include "core/AppConfig.h"
+#include "engine/Switchable.h"
 #include "support/EngineTest.h"
 #include "support/FakeContentNetwork.h"
 #include "tables/Card.h"
@@ -13,6 +15,15 @@
 
 #include <algorithm>
 #include <cmath>
+
+/// An owner that a test switches off and on.
+class Owner : public QObject, public Switchable {
+    Q_OBJECT
+    Q_INTERFACES(Switchable)
+public:
+    bool isActive() const override { return active; }
+    bool active = true;
+};
 
 namespace {
 
@@ -222,4 +233,36 @@ TEST_F(Downloads, ASoundComponentReadsACourseFileAndRecoversFromAMissingOne) {
     EXPECT_TRUE(voice.audioSource().clip());
 }
 
+TEST_F(Downloads, ComponentsUnderASwitchedOffOwnerStartNothingAndSaySo) {
+    Owner popup;
+    popup.active = false;
+    DownloadRawTexture picture(&popup);
+    DownloadAudio sound(&popup);
+    EXPECT_FALSE(picture.StartDownload("photo", network.url("red.png"), 3));
+    EXPECT_FALSE(picture.StartDownloadWithoutVersion("photo", network.url("red.png"), true));
+    EXPECT_FALSE(sound.StartDownloadWithoutVersion("1", network.url("1.wav")));
+    step(0.2);
+    EXPECT_FALSE(picture.hasTexture() || picture.IsDownloading() || sound.IsDownloading());
+    EXPECT_EQ(network.requests("red.png") + network.requests("1.wav"), 0);
+
+    popup.active = true;
+    EXPECT_TRUE(picture.StartDownloadWithoutVersion("photo", network.url("red.png"), true));
+    EXPECT_TRUE(sound.StartDownloadWithoutVersion("1", network.url("1.wav")));
+    EXPECT_FALSE(sound.IsDownloaded());
+    ASSERT_TRUE(stepUntil([&] { return picture.hasTexture() && sound.IsDownloaded(); }));
+    EXPECT_EQ(picture.TexName(), "photo");
+    EXPECT_EQ(picture.DownloadTextureSize, QSizeF(128, 128));
+
+    PictureItem view;
+    view.setSize({40, 40});
+    view.setImage(&picture);
+    EXPECT_EQ(view.size(), QSizeF(picture.texture().size())) << "a pixel-perfect picture takes its own size";
+    picture.StartDownloadByResources("Guide/missing");
+    picture.StartDownloadWithoutVersion("photo", network.url("blue.png"));
+    ASSERT_TRUE(stepUntil([&] { return colourOf(picture) == Qt::blue; }));
+    EXPECT_FALSE(picture.atNativeSize());
+}
+
 } // namespace
+
+#include "HTTPDownloaderTest.moc"

@@ -40,4 +40,18 @@ TEST_F(ProfileWidgets, TheGaugeEndsAtItsMinimumButTellsTheTruth) {
     EXPECT_EQ(gauge.percentText(), "2.0%");
 }
 
+TEST_F(ProfileWidgets, ABuiltInPictureReadInTheBackgroundIsSharedLikeOneReadAtOnce) {
+    SharedTextureController::DestroyAll();
+    Portrait first, second;
+    first.IsSharedTexture = second.IsSharedTexture = true;
+    const Routine reading = first.StartAsyncDownloadByResources(Portrait::npcPicture("Mia"), true);
+    EXPECT_FALSE(first.hasTexture());
+    ASSERT_TRUE(stepUntil([&] { return !reading.isRunning(); }));
+    ASSERT_TRUE(first.hasTexture());
+    EXPECT_TRUE(first.atNativeSize());
+    second.StartDownloadByResources(Portrait::npcPicture("Mia"));
+    EXPECT_EQ(second.texture().cacheKey(), first.texture().cacheKey());
+    EXPECT_FALSE(second.atNativeSize());
+}
+
 } // namespace

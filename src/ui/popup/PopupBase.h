@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Callback.h"
+#include "engine/Switchable.h"
 #include "ui/popup/PopupBaseTopUI.h"
 
 #include <QtQml/qqmlregistration.h>
@@ -19,8 +20,9 @@ class Message;
 ///     class Popup_Notice : public PopupBaseImpl, public SingletonPopupBase<Popup_Notice> {
 ///         Q_OBJECT
 ///         QML_ELEMENT
-class PopupBaseImpl : public QObject {
+class PopupBaseImpl : public QObject, public Switchable {
     Q_OBJECT
+    Q_INTERFACES(Switchable)
     QML_ELEMENT
     QML_UNCREATABLE("PopupCreator opens popups")
     Q_PROPERTY(PopupBaseTopUI* top READ top CONSTANT)
@@ -47,7 +49,7 @@ public:
 
     /// An inactive popup stays open, but is neither drawn nor touched.
     void setActive(bool isActive);
-    bool isActive() const { return m_isActive; }
+    bool isActive() const override { return m_isActive; }
 
     QString name() const;
     PopupBaseTopUI* top() { return &m_top; }

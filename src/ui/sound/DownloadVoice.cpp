@@ -36,6 +36,12 @@ void VoicePlayingList::CheckAndRemove() {
     Instance().m_voices.removeIf([](decltype(m_voices)::iterator voice) { return !*voice || !(*voice)->isPlaying(); });
 }
 
+DownloadVoice::DownloadVoice(QObject* parent) : DownloadAudio(parent) {
+    connect(this, &DownloadAudio::downloaded, this, [this] { m_isDownload = true; });
+}
+
+// A voice whose download has failed may be asked for again: the failure ends the download, or the card would stay
+// mute for the rest of the run.
 void DownloadVoice::Init(ContentsType contentsType, int cardIndex) {
     if (IsDownloading())
         return;

@@ -22,12 +22,14 @@ private:
 class DownloadVoice : public DownloadAudio {
     Q_OBJECT
 public:
-    using DownloadAudio::DownloadAudio;
+    explicit DownloadVoice(QObject* parent = nullptr);
 
     Callback<DownloadVoice*> onFinishPlayDel;
 
     /// Ignored while a download is under way.
     void Init(ContentsType contentsType, int cardIndex);
+    /// Whether the voice has arrived.
+    bool IsDownload() const { return m_isDownload; }
     /// False if there is no sound yet, or if this card's voice is already playing.
     bool PlaySound(double delay = 0);
     void StopSound();
@@ -38,6 +40,7 @@ private:
 
     ContentsType m_contentsType{};
     int m_cardIndex = 0;
+    bool m_isDownload = false;
     Routine m_finish;
 };
 

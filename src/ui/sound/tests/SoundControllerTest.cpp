@@ -1,7 +1,10 @@
 #include "ui/sound/SoundController.h"
 
+#include "content/FileCache.h"
+#include "core/AppConfig.h"
 #include "model/MyAccount.h"
 #include "support/EngineTest.h"
+#include "support/FakeContentNetwork.h"
 #include "support/SoundLog.h"
 #include "ui/sound/DownloadVoice.h"
 #include "ui/sound/SoundManager.h"
@@ -93,6 +96,22 @@ TEST_F(Music, ItMakesWayForADelayedVoiceWhichPlaysOnlyOnceAtATime) {
     EXPECT_EQ(finishes, 1);
     EXPECT_EQ(music.volume(), MyAccount::GetBGMVolume());
     EXPECT_TRUE(sameCard.PlaySound());
+}
+
+TEST_F(Music, AVoiceKeepsThatItHasComeAndMayBeAskedForAgainAfterAFailure) {
+    AppConfig::Instance().IPAdressDownload = "https://host/Edition/";
+    AppConfig::Instance().ConnectType = PacketConst::ConnectType::NotConnect;
+    const auto nameless = static_cast<ContentsType>(499);
+    DownloadVoice voice;
+    voice.Init(nameless, 5);
+    step(0.2);
+    EXPECT_FALSE(voice.IsDownload() || voice.IsDownloading());
+
+    UtilDownload::SaveCacheDownloadAsset(FakeContentNetwork::sound(1), "Edition/Download//Voice/5.mp3", 1);
+    voice.Init(nameless, 5);
+    ASSERT_TRUE(stepUntil([&] { return voice.IsDownload(); }));
+    EXPECT_TRUE(voice.IsDownloaded());
+    EXPECT_TRUE(voice.PlaySound());
 }
 
 } // namespace
