@@ -12,6 +12,7 @@
 #include "protocol/Login.h"
 #include "protocol/UserCard.h"
 #include "support/Journey.h"
+#include "tables/StringTable.h"
 #include "support/JourneyLesson.h"
 #include "support/SoundLog.h"
 #include "ui/popup/PopupCreator.h"
@@ -97,6 +98,10 @@ TEST_F(Catalogue, SortsAndFiltersAndRemembersBoth) {
     app.tap("Course_FirstWords/tg_Detail");
     app.tap("Course_EverydayLife/tg_Detail");
     EXPECT_EQ(app.findAll("go_Detail").size(), 1);
+    // The detail tells more than the summary that the folded cell shows.
+    EXPECT_EQ(app.waitForText("Course_EverydayLife/t_Description"),
+              StringTable::GetString("course_detail_EverydayLife"));
+    EXPECT_TRUE(app.isShown("Course_EverydayLife/t_Sentence"));
     app.screenshot("Catalogue_Global");
 
     app.tap("bt_Sort");
@@ -109,8 +114,9 @@ TEST_F(Catalogue, SortsAndFiltersAndRemembersBoth) {
     app.tap("tg_Challenge");
     EXPECT_THAT(namesIn("go_Challenge"), ElementsAre(smallTalk));
     app.tap("Course_SmallTalk/tg_Detail");
-    EXPECT_THAT(app.waitForText("t_PageText").toStdString(), HasSubstr("Small Talk"));
-    app.tap("bt_Play");
+    EXPECT_EQ(app.waitForText("Course_SmallTalk/t_Description"), StringTable::GetString("course_detail_SmallTalk"));
+    EXPECT_FALSE(app.isShown("Popup_CourseDetail"));
+    app.screenshot("Catalogue_ChallengeDetail");
 
     app.tap("bt_Home");
     app.waitUntilGone("Popup_UGUI_Course");

@@ -3,7 +3,7 @@ import QtQuick.Layouts
 import Lumora.Ui
 import Lumora.Courses
 
-// Opens and closes a course's detail; for a challenge it leads to the preview page.
+// Opens and closes a course's detail.
 TapArea {
     id: toggle
     required property CourseListItem item
@@ -17,7 +17,7 @@ TapArea {
 
         Label { text: toggle.text; size: Theme.textSmall; strong: true; color: Theme.primary; Accessible.ignored: true }
         Icon {
-            text: toggle.item.challenge ? "chevron_right" : toggle.item.detailOpen ? "expand_less" : "expand_more"
+            text: toggle.item.detailOpen ? "expand_less" : "expand_more"
             color: Theme.primary
         }
     }

@@ -7,10 +7,9 @@ namespace {
 constexpr int MostRoomsShown = 100;
 }
 
+// Every country gets the course's own detail: without it, the unfolded cell only repeated its summary.
 CourseItem::CourseItem(CourseInfoPtr info, QObject* parent) : CourseListItem(std::move(info), parent) {
-    const AppConfig& config = AppConfig::Instance();
-    if (config.AppType == LanguageType::English && config.CountryType == CountryType::Korea)
-        showDetailTexts();
+    showDetailTexts();
 }
 
 void CourseItem::InitCourse(const ServiceContentsInfo& service, bool isHot) {

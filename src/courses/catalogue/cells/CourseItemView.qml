@@ -90,7 +90,7 @@ CourseCard {
                 CourseDetailTexts { item: card.item }
             }
         }
-        // In the catalogue it stays out of the way until the cell is unfolded, which a challenge's never is.
+        // In the catalogue it stays out of the way until the cell is unfolded; a challenge's is always in sight.
         Repeater {
             model: card.item.resettable && (card.item.detailOpen || card.item.challenge || !card.course.choosable) ? 1 : 0
 

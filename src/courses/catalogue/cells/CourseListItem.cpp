@@ -3,7 +3,6 @@
 #include "core/AppConfig.h"
 #include "core/Format.h"
 #include "courses/catalogue/CourseActions.h"
-#include "courses/catalogue/Popup_CourseDetail.h"
 #include "courses/catalogue/list/Popup_CourseList.h"
 #include "courses/catalogue/list/Popup_Course_InProgress.h"
 #include "model/MyAccount.h"
@@ -75,13 +74,9 @@ void CourseListItem::showDetailTexts() {
         m_information = StringTable::GetString(detail.detailInfoKey);
 }
 
+// A challenge course unfolds its detail too, where the preview page would show the same texts as a bare web page.
 void CourseListItem::OnClickDetail() {
-    if (isChallenge()) {
-        Popup_CourseDetail::Create(Info->contentsType);
-        OnToggleDetail(false);
-    } else {
-        toggleDetail();
-    }
+    toggleDetail();
 }
 
 void CourseListItem::toggleDetail() {
