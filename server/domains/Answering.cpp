@@ -34,8 +34,6 @@ constexpr Sql Tables = R"(
 
 constexpr int NewCardBit = 1;
 constexpr int TestDueBit = 3;
-/// A lesson left lying does not fill the day's goal.
-constexpr int MaxLessonSeconds = 300;
 
 MidCheckingAck checkAnswer(Call& call, const MidCheckingReq& answer) {
     OpenLesson lesson = OpenLesson::load(call);
@@ -182,7 +180,7 @@ AnsweringResultAck complete(Call& call, const AnsweringResultReq& request, const
     call.me().comboCount = lesson.combo;
     call.me().tierIndex = std::max(call.me().tierIndex, tierFor(cards.all().size()));
     const bool levelUp = Experience::add(call, result.exp);
-    DailyGoal::addTime(call, std::clamp((request.totalTime + 500) / 1000, 0, MaxLessonSeconds));
+    DailyGoal::addTime(call, CalcUtil::CountedLessonSeconds(request.totalTime));
     addToAverages(call, result);
 
     AnsweringResultAck ack = answerWith(call, result);

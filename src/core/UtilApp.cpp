@@ -66,3 +66,9 @@ int CalcUtil::GetDailyGoalLearningReward(int learningTime) {
     const int thirds = std::max(minutes / 3, 1);
     return roundToInt(thirds + minutes * 0.125 + 2);
 }
+
+int CalcUtil::CountedLessonSeconds(int totalTime) {
+    constexpr int MillisecondsASecond = 1000;
+    constexpr int MostSeconds = 300;
+    return std::clamp((totalTime + MillisecondsASecond / 2) / MillisecondsASecond, 0, MostSeconds);
+}

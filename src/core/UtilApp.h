@@ -44,5 +44,8 @@ namespace CalcUtil {
 
 /// The reward for a day's learning time in seconds: nothing below five minutes, and the most at an hour.
 int GetDailyGoalLearningReward(int learningTime);
+/// The seconds that a lesson of so many milliseconds adds to the day's learning time: rounded, and at most five
+/// minutes, so that a lesson left open does not count as study.
+int CountedLessonSeconds(int totalTime);
 
 } // namespace CalcUtil

@@ -2,6 +2,7 @@
 
 #include "core/Singleton.h"
 #include "core/Util.h"
+#include "core/UtilApp.h"
 #include "model/HomeState.h"
 #include "model/LevelRewards.h"
 #include "model/MyAccount.h"
@@ -23,7 +24,7 @@ struct Cache : NonMonoSingletonBase<Cache> {
     std::shared_ptr<Msg::AnsweringResultAck> answeringAck;
 };
 
-void applyResult(const Msg::AnsweringResultAck& result) {
+void applyResult(const Msg::AnsweringResultAck& result, int totalTime) {
     if (!MyAccount::AccountData()) {
         Cache::Instance().answeringAck = std::make_shared<Msg::AnsweringResultAck>();
         clientLog("AnsweringResultReq Error - AnsweringAck 이 정상적이지 않음.", ClientLogType::Warning);
@@ -31,6 +32,9 @@ void applyResult(const Msg::AnsweringResultAck& result) {
     }
     MyAccount::takeEarnedExp(result.userExp, result.levelUp);
     MyAccount::SetUserInfoExFlag(result.userInfoExFlag);
+    // The server counts the lesson into today's study time as it answers, in whole seconds; the account data that
+    // sign-in brought would otherwise show the morning's time until the next one.
+    MyAccount::SetDailyLearningTime(MyAccount::DailyLearningTime() + CalcUtil::CountedLessonSeconds(totalTime));
     if (BuildingInfo::Instance().LastEnterRoomType == RoomType::ReviewRoom) {
         const auto& lesson = RunningLesson::get();
         UserCardProcessor::SetCardAttributeFlag(lesson.contentsType(), lesson.cardIndex(), lesson.studyProgressType(),
@@ -69,10 +73,10 @@ void AnsweringResultRequest(int cardIndex, int totalTime, RoomType roomType, con
                                  .cardIndex = static_cast<qint16>(cardIndex),
                                  .contentsType = contentsType,
                                  .totalTime = totalTime},
-         Answer<Msg::AnsweringResultAck>::permanent([callback](const auto& ack) {
+         Answer<Msg::AnsweringResultAck>::permanent([callback, totalTime](const auto& ack) {
              Cache::Instance().answeringAck = ack;
              if (ack->success)
-                 applyResult(*ack);
+                 applyResult(*ack, totalTime);
              if (answeringAck()->diffAccountConnect)
                  Popup_UGUI_MessageBox::DoubleConnect();
              else

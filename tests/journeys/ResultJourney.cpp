@@ -101,6 +101,20 @@ TEST_F(Results, ANewLearnerWinsACardGoesOnToTheNextAndKeepsBoth) {
     EXPECT_EQ(app.waitForText("Popup_ReadyLearning1/tmp_CardIndex"), "No.3");
 }
 
+TEST_F(Results, EachCardAddsToTodaysStudyTimeAtHome) {
+    app.signIn();
+    for (const int card : {1, 2}) {
+        startLesson(app, {.card = card});
+        playToResult(app);
+        returnHome(app);
+    }
+    const int seconds = *app.server.db().value<int>(
+        "SELECT seconds FROM study_days JOIN learners ON learners.id = learner_id WHERE guid = ?", MyAccount::UserGUID());
+    ASSERT_GT(seconds, 0);
+    EXPECT_EQ(MyAccount::DailyLearningTime(), seconds);
+    EXPECT_EQ(app.waitForText("t_DailyLearningGoal"), QString::number(seconds / 60) + "m");
+}
+
 TEST_F(Results, TheLearnersOwnVoiceCanBeHeardAgain) {
     app.signIn();
     startLesson(app);
