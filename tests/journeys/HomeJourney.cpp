@@ -310,6 +310,23 @@ TEST_F(Home, TheCourseLockIsAskedAboutAndKept) {
     EXPECT_TRUE(app.waitForText("tmp_Message").startsWith("Unlock"));
 }
 
+TEST_F(Home, TheTierTheCurrenciesAndTheCourseCardEachSayWhatTheyAre) {
+    seedCards(6, Studied);
+    signInAgain();
+    const QList<std::pair<QString, QString>> answers{
+        {"bt_Tier", "Card tier: Sprout. Collect"},
+        {"bt_GoldKey", QString("%1 gold keys.").arg(MyAccount::GoldKey())},
+        {"bt_Ruby", QString("%1 rubies.").arg(MyAccount::Ruby())},
+        {"bt_CourseCard", "You are studying Everyday English: 6 of 36 cards."}};
+    for (const auto& [button, text] : answers) {
+        app.tap(button);
+        app.waitUntilTextShows(text);
+        app.waitUntilGone("Popup_ToastMessage");
+    }
+    app.tap("bt_CourseCard");
+    app.screenshot("Home_CourseCard");
+}
+
 TEST_F(Home, TheClassroomGivesWayToTheReviewsAndComesBackForTheFinalTest) {
     seedCards(36, Reviewed);
     seedCards(9, ReviewedTwice);

@@ -4,7 +4,11 @@
 #include "home/HomePorts.h"
 #include "model/AccountEvents.h"
 #include "model/MyAccount.h"
+#include "core/Format.h"
 #include "protocol/Login.h"
+#include "tables/StringTable.h"
+#include "tables/progress/CardTierTable.h"
+#include "ui/dialogs/Popup_ToastMessage.h"
 
 BuildingTopUIController::BuildingTopUIController(QObject* home) : QObject(home) {
     const AccountEvents* account = &AccountEvents::Instance();
@@ -36,6 +40,28 @@ void BuildingTopUIController::Refresh() {
 void BuildingTopUIController::OnClickCheat() {
     if (Popup_Cheat::isAvailable())
         Popup_Cheat::open();
+}
+
+void BuildingTopUIController::OnClickTier() {
+    const auto account = MyAccount::AccountData();
+    const auto tier = CardTierTable::GetCardTier(account ? *account->memberItem->tierIndex : 0);
+    if (!tier)
+        return;
+    const auto next = CardTierTable::GetCardTier(tier->index + 1);
+    const int missing = tier->CardCount - int(MyAccount::UserCardItemList().size());
+    const QString name = StringTable::GetString(tier->TitleString);
+    if (next && next->index > tier->index && missing > 0)
+        Popup_ToastMessage::show(format(StringTable::GetString("home_tier_info"), name, missing));
+    else
+        Popup_ToastMessage::show(format(StringTable::GetString("home_tier_top"), name));
+}
+
+void BuildingTopUIController::OnClickGoldKeys() {
+    Popup_ToastMessage::show(format(StringTable::GetString("home_goldkey_info"), goldKeys()));
+}
+
+void BuildingTopUIController::OnClickRubies() {
+    Popup_ToastMessage::show(format(StringTable::GetString("home_ruby_info"), rubies()));
 }
 
 int BuildingTopUIController::level() {

@@ -24,6 +24,10 @@ public:
     void Refresh();
     /// Opens the developer console, except on the live service.
     Q_INVOKABLE void OnClickCheat();
+    /// Each says in a toast what it counts.
+    Q_INVOKABLE void OnClickTier();
+    Q_INVOKABLE void OnClickGoldKeys();
+    Q_INVOKABLE void OnClickRubies();
 
     Portrait* portrait() { return &m_portrait; }
     CardTierControl* tier() { return &m_tier; }

@@ -44,13 +44,18 @@ Item {
                 Accessible.name: Strings.get("home_level", view.control.level)
             }
         }
-        CardTierControlView {
-            objectName: "TierControl"
+        TapArea {
+            objectName: "bt_Tier"
             Layout.fillWidth: false
-            control: view.control.tier
-            badgeSize: 84
+            text: Strings.get("home_card_tier")
+            onClicked: view.control.OnClickTier()
+            onPressAndHold: view.control.OnClickCheat()
 
-            TapHandler { onLongPressed: view.control.OnClickCheat() }
+            contentItem: CardTierControlView {
+                objectName: "TierControl"
+                control: view.control.tier
+                badgeSize: 84
+            }
         }
         DailyLearningGoalControlView {
             Layout.fillWidth: true
@@ -60,11 +65,29 @@ Item {
         Purse {
             amountName: "t_GoldKey"
             amount: view.control.goldKeys
+
+            TapArea {
+                objectName: "bt_GoldKey"
+                anchors.centerIn: parent
+                width: parent.width
+                height: Theme.touch
+                text: Strings.get("718")
+                onClicked: view.control.OnClickGoldKeys()
+            }
         }
         Purse {
             amountName: "t_Ruby"
             emoji: Theme.rubyEmoji
             amount: view.control.rubies
+
+            TapArea {
+                objectName: "bt_Ruby"
+                anchors.centerIn: parent
+                width: parent.width
+                height: Theme.touch
+                text: Strings.get("item_name_10300002")
+                onClicked: view.control.OnClickRubies()
+            }
         }
     }
     IconButton {

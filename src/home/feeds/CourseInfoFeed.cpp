@@ -4,6 +4,7 @@
 #include "core/Format.h"
 #include "courses/Entries.h"
 #include "home/HomePorts.h"
+#include "home/feeds/FeedHelpers.h"
 #include "model/MyAccount.h"
 #include "operations/Contents.h"
 #include "protocol/Login.h"
@@ -12,6 +13,7 @@
 #include "tables/StreetTypeExtension.h"
 #include "tables/StringTable.h"
 #include "tables/UtilContents.h"
+#include "ui/dialogs/Popup_ToastMessage.h"
 #include "ui/dialogs/Popup_UGUI_MessageBox.h"
 #include "ui/theme/ColorManager.h"
 
@@ -61,6 +63,13 @@ void CourseInfoFeed::SetDayNight(BuildingDayAndNightControl::Type state) {
         setFrameColor(Qt::white);
     else
         BaseFeed::SetDayNight(state);
+}
+
+void CourseInfoFeed::OnClickCourse() {
+    const ContentsType course = MyAccount::CurrentContentsType();
+    Popup_ToastMessage::show(format(StringTable::GetString("home_course_info"),
+                                    StringTable::GetString(ContentsTable::GetStringKey(course)),
+                                    FeedHelpers::studiedCardCount(), ContentsTable::GetTotalCardCount(course)));
 }
 
 void CourseInfoFeed::OnClickStudyFriends() {

@@ -25,6 +25,8 @@ public:
     void SetFriendCount(int count);
     void SetDayNight(BuildingDayAndNightControl::Type state) override;
 
+    /// Says in a toast which course this is and how far the learner has come.
+    Q_INVOKABLE void OnClickCourse();
     Q_INVOKABLE void OnClickStudyFriends();
     Q_INVOKABLE void OnClickDetail();
     Q_INVOKABLE void OnClickLock();

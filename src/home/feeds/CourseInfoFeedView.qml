@@ -49,6 +49,13 @@ Item {
 
         Behavior on color { ColorAnimation { duration: view.building.home.dayAndNight.fadeMilliseconds } }
 
+        // Under the sign's own buttons, which take their taps first.
+        TapArea {
+            objectName: "bt_CourseCard"
+            anchors.fill: parent
+            text: view.feed.courseName
+            onClicked: view.feed.OnClickCourse()
+        }
         Rectangle {
             id: cover
 
