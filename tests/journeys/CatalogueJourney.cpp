@@ -12,9 +12,9 @@
 #include "protocol/Login.h"
 #include "protocol/UserCard.h"
 #include "support/Journey.h"
-#include "tables/StringTable.h"
 #include "support/JourneyLesson.h"
 #include "support/SoundLog.h"
+#include "tables/StringTable.h"
 #include "ui/popup/PopupCreator.h"
 
 #include <QQuickItem>

@@ -109,7 +109,8 @@ TEST_F(Results, EachCardAddsToTodaysStudyTimeAtHome) {
         returnHome(app);
     }
     const int seconds = *app.server.db().value<int>(
-        "SELECT seconds FROM study_days JOIN learners ON learners.id = learner_id WHERE guid = ?", MyAccount::UserGUID());
+        "SELECT seconds FROM study_days JOIN learners ON learners.id = learner_id WHERE guid = ?",
+        MyAccount::UserGUID());
     ASSERT_GT(seconds, 0);
     EXPECT_EQ(MyAccount::DailyLearningTime(), seconds);
     EXPECT_EQ(app.waitForText("t_DailyLearningGoal"), QString::number(seconds / 60) + "m");

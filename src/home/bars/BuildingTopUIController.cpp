@@ -1,10 +1,10 @@
 #include "home/bars/BuildingTopUIController.h"
 
 #include "account/settings/developer/Popup_Cheat.h"
+#include "core/Format.h"
 #include "home/HomePorts.h"
 #include "model/AccountEvents.h"
 #include "model/MyAccount.h"
-#include "core/Format.h"
 #include "protocol/Login.h"
 #include "tables/StringTable.h"
 #include "tables/progress/CardTierTable.h"
