@@ -8,6 +8,7 @@
 #include "services/tests/ServicesTest.h"
 #include "services/web/UrlExtension.h"
 #include "services/web/WebPageManager.h"
+#include "services/web/WebViewObject.h"
 #include "support/TestServer.h"
 
 namespace {
@@ -95,6 +96,17 @@ TEST_F(Outside, EveryPageThatTheGameOpensExistsInEveryLanguage) {
         pages << reply.body;
     }
     EXPECT_EQ(pages.size(), 25);
+}
+
+TEST_F(Outside, APageReadWithoutABrowserKeepsItsBlocksApart) {
+    server.replace("services/site/page", "<h1>Small Talk</h1><p>Meet a colleague.</p><section>With confidence</section>"
+                                         "<SECTION class=\"lines\">It is nice to meet you.</SECTION>"
+                                         "<article>Lunch</article><footer>Join us?</footer>");
+    WebViewObject page;
+    page.LoadURL(server.url() + "services/site/page");
+    ASSERT_TRUE(stepUntil([&] { return !page.property("pageText").toString().isEmpty(); }));
+    EXPECT_EQ(page.property("pageText").toString(),
+              "Small Talk\nMeet a colleague.\nWith confidence\nIt is nice to meet you.\nLunch\nJoin us?");
 }
 
 TEST_F(Outside, AShortLinkIsAskedForWithTheAppsIdsAndAShortPath) {

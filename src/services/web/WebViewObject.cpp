@@ -6,9 +6,24 @@
 #include "services/web/UrlExtension.h"
 #include "services/web/WebPageManager.h"
 
+#include <QRegularExpression>
 #include <QTextDocumentFragment>
 
 #include <unistd.h>
+
+namespace {
+
+/// The text of a page, for a screen without a browser. The text reader knows only the older blocks, and would run
+/// the texts of sections, articles and the like into one line; they are read as plain blocks instead.
+QString readableText(const QByteArray& html) {
+    static const QRegularExpression NewerBlocks(
+        QStringLiteral("<(/?)(?:section|article|header|footer|main|nav|aside|figure|figcaption)\\b"),
+        QRegularExpression::CaseInsensitiveOption);
+    return QTextDocumentFragment::fromHtml(QString::fromUtf8(html).replace(NewerBlocks, QStringLiteral("<\\1div")))
+        .toPlainText();
+}
+
+} // namespace
 
 void WebViewObject::LoadURL(const QString& url) {
     if (!mayNavigateTo(url)) {
@@ -25,7 +40,7 @@ void WebViewObject::LoadURL(const QString& url) {
 
 void WebViewObject::fetchText() {
     const auto onAnswer = [this](const HttpResponse& response) {
-        m_pageText = QTextDocumentFragment::fromHtml(QString::fromUtf8(response.body)).toPlainText();
+        m_pageText = readableText(response.body);
         emit changed();
         if (response.isSuccess())
             reportLoaded();
