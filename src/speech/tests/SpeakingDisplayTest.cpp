@@ -47,6 +47,7 @@ TEST_F(SpeakingDisplay, AFailureMarksItsWrongWordsFromTheSpaceBeforeThemAndAllTh
         {"a b c d", {{0, Wrong}, {9, Wrong}}, "<color=#923E45>a</color><color=#ff7f00> b c d</color>"},
         {"a b c", {{2, NotBad}}, "a b<color=#ff7f00> c</color><color=#ff7f00></color>"},
         {"a b", {}, "<color=#923E45>a b</color>"},
+        {"a b", {{5, Wrong}, {7, Wrong}, {1, Wrong}}, "<color=#ff7f00>a b</color>"},
     };
     SpokenSentence sentence;
     for (const auto& [text, wrong, inBase] : cases) {

@@ -93,8 +93,11 @@ void SpokenSentence::SetWrongText(const QString& text, ResultType grade, QList<S
     const QString base = ColorManager::Color(ColorType::Label_Black).name();
     if (grade == ResultType::Perfect || wrongWords.isEmpty())
         return show(colored(isFail ? colored(text, Red) : text, base));
+    const qsizetype wordCount = text.count(' ') + 1;
     if (!isFail)
         wrongWords.resize(1 + Random::index(wrongWords.size()));
+    // The entries are taken from the front, never more of them than the sentence has words.
+    wrongWords.resize(std::min(wrongWords.size(), wordCount));
 
     // A span opens on the space before its word and closes on the space after it, so that it takes in that first
     // space. The spaces are found anew after each insertion; the tags themselves hold none.
@@ -104,7 +107,6 @@ void SpokenSentence::SetWrongText(const QString& text, ResultType grade, QList<S
             ++found;
         return at < 0 ? markup.size() : at;
     };
-    const qsizetype wordCount = text.count(' ') + 1;
     QString markup = text;
     for (const STTComparison::WrongInfo& wrong : std::as_const(wrongWords)) {
         const qsizetype word = wrong.Index;
