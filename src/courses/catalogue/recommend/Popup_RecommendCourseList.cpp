@@ -48,6 +48,8 @@ void Popup_RecommendCourseList::Init(const CourseActions::ServiceList& ack) {
          GetInterestRecommandCourses(CourseActions::interests(), level, candidates, Amount, InterestScale)) {
         if (!byInterest.contains(pick.course))
             byInterest.append(pick.course);
+        // Each group offers courses that the other does not: a course shown twice in so short a list would only
+        // take the place of another suggestion.
         candidates.removeAll(pick.course);
     }
     addGroup("ui_text_course_list_in_interest", byInterest);
