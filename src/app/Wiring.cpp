@@ -24,6 +24,7 @@
 #include "operations/ServiceOperations.h"
 #include "services/analytics/ScreenAnalytics.h"
 #include "shop/ShopExtensions.h"
+#include "social/SocialPlugs.h"
 #include "speech/recording/VoiceRecordPlayer.h"
 #include "speech/ui/UISpeaking.h"
 #include "ui/dialogs/Popup_ToastMessage.h"
@@ -60,6 +61,8 @@ void Wiring::plugPorts(Plugs& plugs) {
     plugs.add<BuildingLanding>();
     plugs.add<AppRestartOffer>();
     plugs.add<SocialDoors>();
+    plugs.add<UserInfoPopups>();
+    plugs.add<ProfileLanding>();
 }
 
 void Wiring::addScenes(SceneManager& scenes) {

@@ -13,6 +13,8 @@ public:
     virtual void openUserInfo(const MemberItemPtr&) { notAvailable(); }
     /// Whose user-info popups are open, the newest last.
     virtual QList<QByteArray> openUsers() const { return {}; }
+    /// Whether the learner's profile has a tab of their courses, where a course is started anew.
+    virtual bool hasStudyTab() const { return false; }
     /// Asks the server about the group, and shows the answer.
     virtual void openGroupInfo(const QByteArray& /*groupGUID*/) { notAvailable(); }
 };

@@ -2,6 +2,7 @@
 #include "home/bars/BuildingBottomUIController.h"
 #include "model/MyAccount.h"
 #include "profile/NotificationsBadgeControl1.h"
+#include "server/social/Society.h"
 #include "social/friends/Popup_UGUI_Friends.h"
 #include "support/Journey.h"
 
@@ -87,6 +88,109 @@ TEST_F(Friends, AcceptingOneRequestAndRefusingTheOtherLeavesNoRequests) {
     app.waitUntil([&] { return friendsOnServer(MyAccount::UserGUID()) == 13; }, "13 friends on the server");
     EXPECT_FALSE(db().exists("SELECT 1 FROM friend_requests r JOIN learners l ON l.id = r.to_id WHERE l.guid = ?",
                              MyAccount::UserGUID()));
+}
+
+} // namespace
+
+namespace {
+
+class Profiles : public Friends {
+protected:
+    /// Opens the profile of a learner shown in the friends list by a tap on their portrait.
+    void openProfileOf(const QString& nickname) {
+        openFriends();
+        QQuickItem* portrait = nullptr;
+        app.waitUntil(
+            [&] {
+                for (QQuickItem* item : app.findAll("portrait"))
+                    if (item->property("text").toString() == nickname)
+                        portrait = item;
+                return portrait != nullptr;
+            },
+            "the portrait of " + nickname);
+        app.tap(portrait);
+        app.waitFor("Popup_UGUI_MyInfo/MyInfoGuestbook");
+    }
+
+    QByteArray guidOf(const QString& nickname) {
+        return *db().value<QByteArray>("SELECT guid FROM learners WHERE nickname = ?", nickname);
+    }
+};
+
+TEST_F(Profiles, AFriendRequestFromAGuestbookIsAcceptedAndLastsARestart) {
+    openProfileOf("Hana");
+    app.screenshot("Guestbook");
+    EXPECT_EQ(app.waitForText("Popup_UGUI_MyInfo/t_Nickname"), "Hana");
+    app.tap("bt_AddFriend");
+    app.waitUntilTextShows("Friend request sent.");
+    const QByteArray hana = guidOf("Hana");
+    EXPECT_FALSE(db().exists("SELECT 1 FROM friends f JOIN learners l ON l.id = f.learner_id WHERE l.guid = ?", hana));
+
+    app.server.advanceClock(Server::Society::AnswerSeconds + 1);
+    app.quit();
+    app.signIn();
+    EXPECT_EQ(friendsOnServer(hana), 1);
+    EXPECT_EQ(friendsOnServer(MyAccount::UserGUID()), 4);
+    openProfileOf("Hana");
+    EXPECT_TRUE(app.isShown("Popup_UGUI_MyInfo/friends"));
+    EXPECT_FALSE(app.isShown("Popup_UGUI_MyInfo/bt_AddFriend"));
+}
+
+TEST_F(Profiles, ACommentCountsInThePopupAndTheListAndAPostIsReportedOnce) {
+    openProfileOf("Hana");
+    app.waitFor("Popup_UGUI_MyInfo/tmp_Post");
+    EXPECT_EQ(app.waitForText("Popup_UGUI_MyInfo/tmp_Comment"), "0");
+    app.tap("Popup_UGUI_MyInfo/tg_Comment");
+    app.waitFor("Popup_UGUI_Comment");
+    app.type("input_Comment", "Great <b>job</b>!");
+    app.tap("bt_Post");
+    app.tap("bt_Yes");
+    app.waitUntil([&] { return app.waitForText("HeadPost/tmp_Comment") == "1"; }, "one comment at the head");
+    app.waitUntilTextShows("Great job!");
+    app.screenshot("Comments");
+    EXPECT_EQ(*db().value<QString>("SELECT message FROM guestbook_comments"), "Great job!");
+    app.back();
+    app.waitUntilGone("Popup_UGUI_Comment");
+    EXPECT_EQ(app.waitForText("Popup_UGUI_MyInfo/tmp_Comment"), "1");
+
+    app.tap("Popup_UGUI_MyInfo/bt_Report");
+    app.waitFor("Popup_UGUI_Report");
+    EXPECT_FALSE(app.canTap("Popup_UGUI_Report/bt_Report")) << "a report needs a reason";
+    app.tap("tg_Reason2");
+    app.screenshot("Report");
+    app.tap("Popup_UGUI_Report/bt_Report");
+    app.tap("bt_Ok");
+    app.waitUntilGone("Popup_UGUI_Report");
+    app.tap("Popup_UGUI_MyInfo/bt_Report");
+    app.waitUntilTextShows("You have reported this already.");
+    app.tap("bt_Ok");
+    app.waitUntil([&] { return app.server.count("BoardReportNtf") == 1; }, "one report");
+    EXPECT_EQ(*db().value<QString>("SELECT reason FROM writing_reports"), "Bad");
+    EXPECT_EQ(*db().value<QString>("SELECT kind FROM writing_reports"), "guestBook");
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(Profiles, TheLearnersOwnProfileKeepsTheirStatusAndShowsTheirGuestbook) {
+    app.tap("TopUI/portrait");
+    app.waitFor("Popup_UGUI_MyInfo/MyInfoPage");
+    EXPECT_EQ(app.waitForText("MyInfoPage/t_Nickname"), MyAccount::NickName());
+    EXPECT_TRUE(app.waitForText("t_ServerTime").startsWith("Server time "));
+    app.type("input_Mention", "Learning every morning");
+    app.tap("bt_SubmitMention");
+    app.screenshot("MyInfo");
+    app.waitUntil(
+        [&] {
+            return db().value<QString>("SELECT mention FROM learners WHERE guid = ?", MyAccount::UserGUID()) ==
+                   "Learning every morning";
+        },
+        "the status kept");
+    app.tap("tg_Guestbook");
+    app.waitFor("MyInfoGuestbook/tmp_Post");
+    EXPECT_FALSE(app.isShown("bt_AddFriend"));
+    EXPECT_TRUE(app.isShown("bt_Delete")) << "the owner of a guestbook may delete what others wrote in it";
 }
 
 } // namespace

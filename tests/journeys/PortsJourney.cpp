@@ -25,11 +25,9 @@ const QStringList KnownUnplugged{
     "MiniGameSetup",
     "MovieTutorial",
     "PausedWordQuiz",
-    "ProfilePopups",
     "QuestEntry",
     "SetupTutorial",
     "SignInTutorial",
-    "SocialLanding",
 };
 // clang-format on
 

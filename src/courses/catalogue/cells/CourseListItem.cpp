@@ -118,7 +118,7 @@ bool CourseListItem::isStarted() const {
 }
 
 bool CourseListItem::isResettableInCatalogue() const {
-    return isStarted() && !ProfilePopups::isPlugged();
+    return isStarted() && !ProfilePopups::get().hasStudyTab();
 }
 
 QString CourseListItem::name() const {

@@ -1,0 +1,234 @@
+// Guestbooks: what visitors write on a learner's profile, the comments on it, and reports of writings.
+
+#include "core/ObjectIdUtil.h"
+#include "core/WallClock.h"
+#include "protocol/Board.h"
+#include "protocol/PackedWriter.h"
+#include "server/Router.h"
+#include "server/social/Society.h"
+
+namespace Server {
+namespace {
+
+using namespace ThPacket::Board;
+
+constexpr Sql Tables = R"(
+    CREATE TABLE guestbook_posts (
+        guid BLOB NOT NULL UNIQUE,
+        owner_id INTEGER NOT NULL REFERENCES learners ON DELETE CASCADE,
+        writer_id INTEGER NOT NULL REFERENCES learners ON DELETE CASCADE,
+        message TEXT NOT NULL,
+        written_at INTEGER NOT NULL
+    );
+    CREATE TABLE guestbook_comments (
+        guid BLOB NOT NULL UNIQUE,
+        post_guid BLOB NOT NULL REFERENCES guestbook_posts (guid) ON DELETE CASCADE,
+        writer_id INTEGER NOT NULL REFERENCES learners ON DELETE CASCADE,
+        message TEXT NOT NULL,
+        written_at INTEGER NOT NULL
+    );
+    CREATE TABLE guestbooks_seeded (
+        owner_id INTEGER PRIMARY KEY REFERENCES learners ON DELETE CASCADE
+    );
+    CREATE TABLE writing_reports (
+        reporter_id INTEGER NOT NULL REFERENCES learners ON DELETE CASCADE,
+        writing BLOB NOT NULL,
+        kind TEXT NOT NULL,
+        reason TEXT NOT NULL,
+        message TEXT NOT NULL,
+        PRIMARY KEY (reporter_id, writing)
+    );
+)";
+
+/// As long as the game's input lets them be.
+constexpr int LongestPost = 80;
+constexpr int LongestReason = 16;
+constexpr int LongestKind = 20;
+
+/// What the seeded learners write in each other's guestbooks, and in a newcomer's.
+constexpr std::array<const char*, 6> SeededPosts{"Nice to meet you! Let's keep our streaks going.",
+                                                 "Your avatar looks great :)",
+                                                 "See you in the friend room!",
+                                                 "Thanks for the card yesterday.",
+                                                 "How many cards did you study today?",
+                                                 "Good luck with the weekly ranking!"};
+
+int minutesSince(qint64 unixSeconds) {
+    return int(std::clamp<qint64>((WallClock::unixSeconds() - unixSeconds) / 60, 0, std::numeric_limits<int>::max()));
+}
+
+/// A text as it will be stored: as sent, with its trailing white space gone, or nothing when it is empty or too long.
+std::optional<QString> storable(const QString& text, int longest) {
+    qsizetype end = text.size();
+    while (end > 0 && text.at(end - 1).isSpace())
+        --end;
+    if (end == 0 || end > longest)
+        return std::nullopt;
+    return text.left(end);
+}
+
+void insertPost(Call& call, LearnerId owner, LearnerId writer, const QString& message, qint64 at) {
+    call.db.run("INSERT INTO guestbook_posts VALUES (?, ?, ?, ?, ?)", ObjectIdUtil::generate(), owner, writer, message,
+                at);
+}
+
+/// A seeded learner's guestbook holds a few posts by the others; a newcomer's, a welcome.
+void seedGuestbook(Call& call, LearnerId owner) {
+    if (call.db.run("INSERT OR IGNORE INTO guestbooks_seeded VALUES (?)", owner) == 0)
+        return;
+    const QList<LearnerId> seeded =
+        call.db.column<LearnerId>("SELECT learner_id FROM society WHERE learner_id != ? ORDER BY learner_id", owner);
+    if (seeded.isEmpty())
+        return;
+    const qint64 now = WallClock::unixSeconds();
+    const bool isSeeded = Society::mannerOf(call, owner).has_value();
+    const int count = isSeeded ? 3 : 1;
+    for (int post = 0; post < count; ++post) {
+        const auto writer = seeded.at(int((owner * 7 + post * 5) % seeded.size()));
+        insertPost(call, owner, writer, QString::fromUtf8(SeededPosts.at(size_t((owner + post) % SeededPosts.size()))),
+                   now - qint64(post + 1) * 3600 * (owner % 5 + 1));
+    }
+}
+
+const Learner& ownerOf(Call& call, const QByteArray& userGUID) {
+    const Learner* owner = call.learner(userGUID);
+    if (!owner)
+        throw Refusal{};
+    return *owner;
+}
+
+/// Whether the learner may write in that guestbook: anyone but those whom its owner has blocked.
+bool mayWrite(Call& call, LearnerId owner) {
+    return !Society::hasBlocked(call, owner, call.me().id);
+}
+
+bool hasReported(Call& call, const QByteArray& writing) {
+    return call.db.exists("SELECT 1 FROM writing_reports WHERE reporter_id = ? AND writing = ?", call.me().id, writing);
+}
+
+/// Ten posts a page, the newest first.
+GuestBookAck_Bin guestbook(Call& call, const GuestBookListReq& request) {
+    Society::meet(call);
+    const Learner& owner = ownerOf(call, request.userGUID);
+    seedGuestbook(call, owner.id);
+    QList<GuestBookItemPtr> items;
+    QList<QByteArray> reported;
+    if (request.page >= 1) {
+        for (const auto& [guid, writer, message, at] : call.db.rows<QByteArray, LearnerId, QString, qint64>(
+                 R"(SELECT guid, writer_id, message, written_at FROM guestbook_posts WHERE owner_id = ?
+                    ORDER BY written_at DESC, rowid DESC LIMIT ? OFFSET ?)",
+                 owner.id, Society::PageSize, Society::offsetOf(request.page))) {
+            const bool isReported = hasReported(call, guid);
+            if (isReported)
+                reported.append(guid);
+            items.append(std::make_shared<GuestBookItem>(GuestBookItem{
+                .guessBookGUID = guid,
+                .memberItem = Learners::memberItem(call, *call.learner(writer)),
+                .message = message,
+                .elapseWriteTime = minutesSince(at),
+                .commentCount =
+                    *call.db.value<int>("SELECT count(*) FROM guestbook_comments WHERE post_guid = ?", guid),
+                .reported = isReported,
+                .isGM = false}));
+        }
+    }
+    return {.count = int(items.size()),
+            .messageData = PackedWriter().put(items).bytes(),
+            .gmList = QList<QByteArray>{},
+            .reportedList = reported};
+}
+
+void writePost(Call& call, const GuestMessageNtf& notice) {
+    const Learner& owner = ownerOf(call, notice.userGUID);
+    const auto message = storable(notice.message, LongestPost);
+    if (!message || !mayWrite(call, owner.id))
+        throw Refusal{};
+    insertPost(call, owner.id, call.me().id, *message, WallClock::unixSeconds());
+}
+
+/// A writer edits their own post.
+void editPost(Call& call, const GuestMessageModifyNtf& notice) {
+    const auto message = storable(notice.message, LongestPost);
+    if (!message)
+        throw Refusal{};
+    call.db.run("UPDATE guestbook_posts SET message = ? WHERE guid = ? AND writer_id = ?", *message,
+                notice.guessBookGUID, call.me().id);
+}
+
+/// Its writer deletes a post, or the owner of the guestbook.
+void deletePost(Call& call, const GuestMessageDeleteNtf& notice) {
+    const LearnerId me = call.me().id;
+    call.db.run("DELETE FROM guestbook_posts WHERE guid = ? AND (writer_id = ? OR owner_id = ?)", notice.guessBookGUID,
+                me, me);
+}
+
+/// Ten comments a page, the oldest first.
+GuestBookCommentListAck comments(Call& call, const GuestBookCommentListReq& request) {
+    QList<GuestBookCommentItemPtr> items;
+    if (request.page >= 1) {
+        for (const auto& [guid, writer, message, at] : call.db.rows<QByteArray, LearnerId, QString, qint64>(
+                 R"(SELECT guid, writer_id, message, written_at FROM guestbook_comments WHERE post_guid = ?
+                    ORDER BY written_at, rowid LIMIT ? OFFSET ?)",
+                 request.guestBookGUID, Society::PageSize, Society::offsetOf(request.page)))
+            items.append(std::make_shared<GuestBookCommentItem>(
+                GuestBookCommentItem{.commentGUID = guid,
+                                     .memberItem = Learners::memberItem(call, *call.learner(writer)),
+                                     .message = message,
+                                     .elapseWriteTime = minutesSince(at),
+                                     .reported = hasReported(call, guid),
+                                     .isGM = false}));
+    }
+    return {.commentItems = items};
+}
+
+void writeComment(Call& call, const GuestBookCommentNtf& notice) {
+    const auto message = storable(notice.comment, LongestPost);
+    const auto owner =
+        call.db.value<LearnerId>("SELECT owner_id FROM guestbook_posts WHERE guid = ?", notice.guestBookGUID);
+    if (!message || !owner || !mayWrite(call, *owner))
+        throw Refusal{};
+    call.db.run("INSERT INTO guestbook_comments VALUES (?, ?, ?, ?, ?)", ObjectIdUtil::generate(), notice.guestBookGUID,
+                call.me().id, *message, WallClock::unixSeconds());
+}
+
+void editComment(Call& call, const GuestBookCommentModifyNtf& notice) {
+    const auto message = storable(notice.comment, LongestPost);
+    if (!message)
+        throw Refusal{};
+    call.db.run("UPDATE guestbook_comments SET message = ? WHERE guid = ? AND writer_id = ?", *message,
+                notice.commentGUID, call.me().id);
+}
+
+/// Its writer deletes a comment, or the owner of the guestbook.
+void deleteComment(Call& call, const GuestBookCommentDeleteNtf& notice) {
+    const LearnerId me = call.me().id;
+    call.db.run(R"(DELETE FROM guestbook_comments WHERE guid = ? AND (writer_id = ? OR post_guid IN
+                   (SELECT guid FROM guestbook_posts WHERE owner_id = ?)))",
+                notice.commentGUID, me, me);
+}
+
+/// A learner reports a writing once; a second report of it changes nothing.
+void report(Call& call, const BoardReportNtf& notice) {
+    if (notice.boardGUID->isEmpty())
+        throw Refusal{};
+    call.db.run("INSERT OR IGNORE INTO writing_reports VALUES (?, ?, ?, ?, ?)", call.me().id, notice.boardGUID,
+                notice.type->left(LongestKind), notice.reasonType->left(LongestReason),
+                notice.message->left(LongestPost));
+}
+
+} // namespace
+
+void serveGuestbooks(Router& router) {
+    router.tables("Guestbooks", {Tables});
+    router.on(&guestbook);
+    router.on(&writePost);
+    router.on(&editPost);
+    router.on(&deletePost);
+    router.on(&comments);
+    router.on(&writeComment);
+    router.on(&editComment);
+    router.on(&deleteComment);
+    router.on(&report);
+}
+
+} // namespace Server

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "profile/Portrait.h"
+#include "services/links/LandingPorts.h"
+
+// What the friends and profile screens do for the folders below them.
+
+class UserInfoPopups : public ProfilePopups {
+public:
+    void openUserInfo(const MemberItemPtr& member) override;
+    QList<QByteArray> openUsers() const override;
+};
+
+class ProfileLanding : public SocialLanding {
+public:
+    void openMyProfile(ProfileTab tab) override;
+    void openProfile(const QByteArray& userGUID) override;
+};

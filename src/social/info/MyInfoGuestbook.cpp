@@ -1,0 +1,229 @@
+#include "social/info/MyInfoGuestbook.h"
+
+#include "core/Format.h"
+#include "model/MyAccount.h"
+#include "model/UserExtensions.h"
+#include "operations/Board.h"
+#include "operations/StudyMember.h"
+#include "protocol/Board.h"
+#include "protocol/Login.h"
+#include "protocol/StudyMember.h"
+#include "social/friends/Popup_UGUI_Friends.h"
+#include "social/friends/Popup_UGUI_FriendsSearch.h"
+#include "social/posts/Popup_UGUI_Report.h"
+#include "tables/BannedWordTable.h"
+#include "tables/LevelUpTable.h"
+#include "tables/StringTable.h"
+#include "ui/dialogs/Popup_ToastMessage.h"
+#include "ui/dialogs/Popup_UGUI_MessageBox.h"
+#include "ui/popup/PopupCreator.h"
+
+#include <cmath>
+
+namespace {
+constexpr int PageSize = 10;
+}
+
+MyInfoGuestbook::MyInfoGuestbook(QObject* parent) : QObject(parent) {}
+
+QString MyInfoGuestbook::percentText(float fraction) {
+    const double cut = std::floor(double(std::clamp(fraction, 0.0F, 1.0F)) * 1000.0) / 10.0;
+    return format("{0:N1}%", cut);
+}
+
+QString MyInfoGuestbook::nickname() const {
+    return m_userInfo && m_userInfo->MemberItem ? QString(m_userInfo->MemberItem->nickname) : QString();
+}
+
+QString MyInfoGuestbook::groupName() const {
+    return m_userInfo && m_userInfo->MemberItem ? QString(m_userInfo->MemberItem->groupName) : QString();
+}
+
+bool MyInfoGuestbook::isBlocked() const {
+    const auto account = MyAccount::AccountData();
+    return account && m_userInfo && account->blockMemberGUIDList->contains(m_userInfo->UserGUID);
+}
+
+bool MyInfoGuestbook::mayWrite() const {
+    if (!m_userInfo)
+        return false;
+    if (m_userInfo->IsMe)
+        return true;
+    return !isBlocked() && m_userInfo->OpenGuestBook &&
+           (!m_userInfo->OnlyFriendGuestBook || m_userInfo->FriendState == FriendState::Friend);
+}
+
+void MyInfoGuestbook::Init(const UserInfoDataPtr& userInfo) {
+    m_userInfo = userInfo;
+    m_reported = userInfo->Reported;
+    const MemberItemPtr& member = userInfo->MemberItem;
+    if (!userInfo->IsMe) {
+        const bool blocked = isBlocked();
+        m_isFriend = userInfo->FriendState == FriendState::Friend;
+        m_showsAddFriend = !blocked && !m_isFriend;
+        m_showsBlock = !blocked && !m_isFriend;
+        m_showsPost = !blocked;
+        float fraction = 0;
+        const int level = LevelUpTable::GetLevel(member->exp, fraction);
+        m_levelText = format("Lv.{0}", level);
+        m_levelFraction = fraction;
+        m_levelPercent = percentText(fraction);
+        m_portrait.SetUserPortrait(member);
+        m_avatar.SetAvatarWithItem(UserExtensions::EquipedCostumeIndex(*member), member->equipItems,
+                                   member->avatarVFXIndex);
+        m_avatar.SetScaleAndDirection(75, true);
+    }
+    m_posts.setMayWrite(mayWrite());
+    emit changed();
+    RefreshData();
+}
+
+void MyInfoGuestbook::RefreshData() {
+    m_posts.clear();
+    m_page = 1;
+    m_itemCountInCurPage = 0;
+    RequestData(false);
+}
+
+void MyInfoGuestbook::RequestData(bool stay) {
+    Q_UNUSED(stay);
+    m_isLoading = true;
+    emit changed();
+    const int page = m_page;
+    Packet::Board::GuestBookListReq(m_userInfo->UserGUID, page, {this, [this, page](const auto& ack) {
+                                                                     if (page != m_page)
+                                                                         return;
+                                                                     LoadData(ack);
+                                                                 }});
+}
+
+void MyInfoGuestbook::LoadData(const std::shared_ptr<ThPacket::Board::GuestBookAck>& ack) {
+    m_isLoading = false;
+    if (!ack) {
+        emit changed();
+        return;
+    }
+    m_itemCountInCurPage = int(ack->items->size());
+    for (const auto& item : *ack->items) {
+        BoardListItem& cell = m_posts.add(PostItem::fromGuestbook(*item, m_userInfo->IsMe));
+        cell.OnDelete = {this, [this, &cell] { OnDelete(&cell); }};
+        if (m_userInfo->IsMe && item->memberItem.ptr() && MyAccount::Util::IsMe(item->memberItem->userGUID))
+            cell.profile()->portrait()->CanClick = false;
+    }
+    emit changed();
+}
+
+void MyInfoGuestbook::OnScrolledToEnd() {
+    if (m_isLoading || m_itemCountInCurPage == 0)
+        return;
+    ++m_page;
+    RequestData(false);
+}
+
+/// The posts after the deleted one shift forward a place on the server: the page it was on is asked for again.
+void MyInfoGuestbook::OnDelete(const BoardListItem* cell) {
+    const int index = m_posts.indexOf(cell);
+    if (index < 0)
+        return;
+    m_posts.remove(cell);
+    if (m_itemCountInCurPage == 1) {
+        if (m_page == 1) {
+            m_itemCountInCurPage = 0;
+            return;
+        }
+        --m_page;
+        m_itemCountInCurPage = PageSize;
+        return;
+    }
+    if (m_itemCountInCurPage == 0) {
+        m_page = std::max(1, m_page - 1);
+        m_itemCountInCurPage = m_posts.size() % PageSize + 1;
+    }
+    for (int left = m_itemCountInCurPage - 1; left > 0 && m_posts.size() > 0; --left)
+        m_posts.remove(m_posts.at(m_posts.size() - 1));
+    RequestData(true);
+}
+
+void MyInfoGuestbook::OnClickPost() {
+    if (!mayWrite())
+        Popup_ToastMessage::show(StringTable::GetString("allowwrite_notice"));
+}
+
+/// Tags and characters outside the basic plane go before the text is tested, so that what is tested is what is sent.
+void MyInfoGuestbook::OnSubmitPost(const QString& text) {
+    if (!mayWrite()) {
+        Popup_ToastMessage::show(StringTable::GetString("allowwrite_notice"));
+        return;
+    }
+    const QString post = PostItem::cleaned(text).left(PostLimit);
+    if (post.trimmed().isEmpty())
+        return;
+    if (BannedWordTable::IsExistBannedWord(post)) {
+        Popup_UGUI_MessageBox::ShowBannedWords(post);
+        return;
+    }
+    auto* box = Popup_UGUI_MessageBox::Create();
+    box->Init(StringTable::GetString("board_warning"), StringTable::GetString("board_warning_description_comment_0"),
+              Popup_UGUI_MessageBox::Type::Choice);
+    box->OnYesCallBack = {this, [this, post] {
+                              Packet::Board::GuestMessageNtf(m_userInfo->UserGUID, post);
+                              RefreshData();
+                          }};
+}
+
+void MyInfoGuestbook::OnClickAddFriend() {
+    const QString name = nickname();
+    Packet::StudyMember::FriendRequestReq(
+        m_userInfo->UserGUID, {this, [name](const auto& ack) {
+                                   if (!ack)
+                                       return;
+                                   using Result = ThPacket::PacketResult::FriendRequest;
+                                   if (ack->result == Result::Success)
+                                       Popup_ToastMessage::show(StringTable::GetString("noti_24047"));
+                                   else if (ack->result == Result::RequestRefuse)
+                                       Popup_ToastMessage::show(format(StringTable::GetString("noti_24006"), name));
+                               }});
+}
+
+void MyInfoGuestbook::OnClickBanFriend() {
+    auto* box = Popup_UGUI_MessageBox::Create();
+    box->Init(StringTable::GetString("noti_18720"), StringTable::GetString("friend_block"), {},
+              Popup_UGUI_MessageBox::Type::Choice, StringTable::GetString(1066), StringTable::GetString(1067), false);
+    box->OnYesCallBack = {this, [this] {
+                              Packet::StudyMember::FriendBlockNtf(m_userInfo->UserGUID, false);
+                              if (const auto account = MyAccount::AccountData())
+                                  account->blockMemberGUIDList.edit().append(m_userInfo->UserGUID);
+                              m_showsAddFriend = m_showsBlock = m_showsPost = false;
+                              m_posts.setMayWrite(false);
+                              emit changed();
+                          }};
+}
+
+void MyInfoGuestbook::OnClickFriends() {
+    auto* box = Popup_UGUI_MessageBox::Create();
+    box->Init(StringTable::GetString("noti_18720"), StringTable::GetString("warning_delete_friends"), {},
+              Popup_UGUI_MessageBox::Type::Choice, false);
+    box->OnYesCallBack = {this, [this] {
+                              Packet::StudyMember::FriendDeleteNtf(m_userInfo->UserGUID);
+                              m_userInfo->FriendState = FriendState::None;
+                              if (Popup_UGUI_Friends::Exists())
+                                  Popup_UGUI_Friends::Create();
+                              if (Popup_UGUI_FriendsManage* manage = Popup_UGUI_FriendsManage::Instance())
+                                  manage->RemoveFriend(m_userInfo->UserGUID);
+                              Init(m_userInfo);
+                          }};
+}
+
+void MyInfoGuestbook::OnClickReport() {
+    if (m_reported) {
+        Popup_UGUI_MessageBox::Create()->Init(StringTable::GetString("ui_text_user_report_already_message"),
+                                              StringTable::GetString("ui_text_user_report_already_description"),
+                                              Popup_UGUI_MessageBox::Type::Confirm);
+        return;
+    }
+    PopupCreator::CreatePopup<Popup_UGUI_Report>()->Init(Popup_UGUI_Report::ReportType::User, m_userInfo->UserGUID, {},
+                                                         {}, {}, {this, [this] {
+                                                                      m_reported = true;
+                                                                      m_userInfo->Reported = true;
+                                                                  }});
+}

@@ -1,0 +1,99 @@
+#include "social/info/Popup_UGUI_MyInfo.h"
+
+#include "model/MyAccount.h"
+#include "operations/User.h"
+#include "protocol/User.h"
+#include "ui/popup/PopupBaseManager.h"
+#include "ui/popup/PopupCreator.h"
+
+void Popup_UGUI_MyInfo::Create(const MemberItemPtr& member, TabType tab) {
+    if (member && !ContainsGUID(member->userGUID))
+        Create(QByteArray(member->userGUID), tab);
+}
+
+void Popup_UGUI_MyInfo::Create(const QByteArray& userGUID, TabType tab) {
+    if (ContainsGUID(userGUID))
+        return;
+    auto info =
+        std::make_shared<UserInfoData>(UserInfoData{.UserGUID = userGUID, .IsMe = MyAccount::Util::IsMe(userGUID)});
+    if (info->IsMe) {
+        Packet::User::MyUserInfoReq(
+            Callback<std::shared_ptr<ThPacket::User::MyUserInfoAck>>::permanent([info, tab](const auto& ack) {
+                if (!ack)
+                    return;
+                info->MemberItem = MyAccount::Member();
+                info->TodayVisit = ack->todayVisit;
+                info->TotalVisit = ack->totalVisit;
+                info->Mention = ack->mention;
+                info->ChattingNewCount = ack->chattingNewCount;
+                info->ServerTime = ack->serverTime;
+                info->AttendanceDays = ack->attendanceDays;
+                info->LearningGoalCompleteDays = ack->learningGoalCompleteDays;
+                Create(info, tab);
+            }));
+        return;
+    }
+    Packet::User::OtherUserInfoReq(
+        userGUID, Callback<std::shared_ptr<ThPacket::User::OtherUserInfoAck>>::permanent([info, tab](const auto& ack) {
+            if (!ack || !ack->memberItem.ptr())
+                return;
+            info->MemberItem = ack->memberItem.ptr();
+            info->TodayVisit = ack->todayVisit;
+            info->TotalVisit = ack->totalVisit;
+            info->LatestLoginTime = ack->latestLoginTime;
+            info->FriendState = ack->friendState;
+            info->OnlyFriendGuestBook = ack->onlyFriendGuestBook;
+            info->Mention = ack->mention;
+            info->ChattingNewCount = ack->chattingNewCount;
+            info->OpenGuestBook = ack->openGuestBook;
+            info->GroupGUID = ack->groupGUID;
+            info->ContentsInfos = ack->contentsInfoList;
+            info->Reported = ack->reported;
+            Create(info, tab);
+        }));
+}
+
+void Popup_UGUI_MyInfo::Create(const UserInfoDataPtr& userInfo, TabType tab) {
+    const QList<Popup_UGUI_MyInfo*> open = GetMyInfoPopup();
+    if (open.size() > 1)
+        open.at(1)->closeImmediately();
+    PopupCreator::CreateNonSinglePopup<Popup_UGUI_MyInfo>()->Init(userInfo, userInfo->IsMe ? tab : TabType::Guestbook);
+}
+
+QList<Popup_UGUI_MyInfo*> Popup_UGUI_MyInfo::GetMyInfoPopup() {
+    QList<Popup_UGUI_MyInfo*> open;
+    for (PopupBaseImpl* popup : PopupBaseManager::PopupList())
+        if (auto* info = qobject_cast<Popup_UGUI_MyInfo*>(popup); info && !info->isClosing())
+            open.append(info);
+    return open;
+}
+
+bool Popup_UGUI_MyInfo::ContainsGUID(const QByteArray& guid) {
+    return std::ranges::any_of(GetMyInfoPopup(),
+                               [&guid](const Popup_UGUI_MyInfo* popup) { return popup->UserGUID() == guid; });
+}
+
+void Popup_UGUI_MyInfo::Delete() {
+    for (Popup_UGUI_MyInfo* popup : GetMyInfoPopup())
+        popup->close();
+}
+
+void Popup_UGUI_MyInfo::Init(const UserInfoDataPtr& userInfo, TabType tab) {
+    m_userInfo = userInfo;
+    emit changed();
+    // The learner's chat list and study tab are not here: their tabs open the info tab instead.
+    OnToggleTab(userInfo->IsMe && tab != TabType::Guestbook ? TabType::Info : TabType::Guestbook);
+}
+
+void Popup_UGUI_MyInfo::OnToggleTab(TabType tab) {
+    if (m_CurrentTabType == tab || !m_userInfo)
+        return;
+    if (tab == TabType::Info && !isMe())
+        return;
+    m_CurrentTabType = tab;
+    if (tab == TabType::Info)
+        m_infoPage.Init(m_userInfo);
+    else if (tab == TabType::Guestbook)
+        m_guestbook.Init(m_userInfo);
+    emit changed();
+}

@@ -1,0 +1,277 @@
+#include "social/posts/BoardListItem.h"
+
+#include "core/Format.h"
+#include "model/MyAccount.h"
+#include "operations/Board.h"
+#include "operations/StudyGroup.h"
+#include "protocol/Board.h"
+#include "protocol/StudyGroup.h"
+#include "social/posts/Popup_UGUI_Comment.h"
+#include "social/posts/Popup_UGUI_Report.h"
+#include "tables/BannedWordTable.h"
+#include "tables/LocalizedTexts.h"
+#include "tables/StringTable.h"
+#include "ui/dialogs/Popup_ToastMessage.h"
+#include "ui/dialogs/Popup_UGUI_MessageBox.h"
+#include "ui/popup/PopupCreator.h"
+
+BoardListItem::BoardListItem(QObject* parent) : QObject(parent) {
+    m_profile.portrait()->CanClick = true;
+}
+
+PostList* BoardListItem::list() const {
+    return qobject_cast<PostList*>(parent());
+}
+
+void BoardListItem::Init(const PostItemPtr& post) {
+    m_PostItem = post;
+    if (post->member)
+        m_profile.Init(post->member);
+    m_showsLevel = !post->isGM;
+    m_Post = PostItem::cleaned(post->message);
+    m_sentence = post->sentence;
+    m_postingTime = UtilString::TimeAgo(post->writeTime);
+    SetLike(post->likeCount, post->liked);
+    SetComment(post->commentCount);
+    m_showsAdminTag = post->isGM;
+    m_showsPremiumAnswerTag = post->hasPremiumAnswer;
+    const bool isMine = post->member && MyAccount::Util::IsMe(post->member->userGUID);
+    m_showsReport = !post->isGM && !isMine;
+    if (isMine || MyAccount::Util::IsGM(MyAccount::UserGUID())) {
+        m_showsBottom = post->enableMyPostEdit;
+        m_canEdit = true;
+    } else {
+        m_showsBottom = post->isManager;
+        m_canEdit = false;
+    }
+    m_isEditing = false;
+    emit changed();
+}
+
+QString BoardListItem::shownPost() const {
+    if (m_PostItem && m_PostItem->hide)
+        return StringTable::GetString("report_blind");
+    return m_sentence.isEmpty() ? m_Post : format("[{0}] {1}", m_sentence, m_Post);
+}
+
+bool BoardListItem::canLike() const {
+    return m_PostItem && !(m_PostItem->member && MyAccount::Util::IsMe(m_PostItem->member->userGUID));
+}
+
+void BoardListItem::SetEditLimit(int characters) {
+    m_editLimit = characters;
+    emit changed();
+}
+
+void BoardListItem::SetLike(int likeCount, bool liked) {
+    m_likeCount = likeCount;
+    m_isLike = liked;
+    emit changed();
+}
+
+void BoardListItem::SetComment(int commentCount) {
+    m_commentCount = commentCount;
+    emit changed();
+}
+
+void BoardListItem::AddComment(bool add) {
+    m_commentCount = std::max(0, m_commentCount + (add ? 1 : -1));
+    if (m_PostItem)
+        m_PostItem->commentCount = m_commentCount;
+    emit changed();
+    OnComment(m_commentCount);
+}
+
+void BoardListItem::OnToggleLike() {
+    if (!m_PostItem || !canLike())
+        return;
+    const PostKind kind = list() ? list()->kind() : m_PostItem->kind;
+    if (kind == PostKind::Guestbook) {
+        OnLike(m_likeCount, m_isLike);
+        return;
+    }
+    if (kind == PostKind::Board) {
+        if (m_isLike) {
+            emit changed(); // A board post stays liked.
+            return;
+        }
+        SetLike(m_likeCount + 1, true);
+        Packet::Board::BoardLikeUpdateNtf(m_PostItem->GUID);
+    } else {
+        SetLike(m_likeCount + (m_isLike ? -1 : 1), !m_isLike);
+        if (kind == PostKind::Notice)
+            Packet::Board::PushMessageLikeUpdateNtf(m_PostItem->GUID, m_isLike);
+        else
+            Packet::StudyGroup::StudyGroupGuestBookLikeUpdateNtf(m_PostItem->GUID, m_isLike);
+    }
+    m_PostItem->likeCount = m_likeCount;
+    m_PostItem->liked = m_isLike;
+    OnLike(m_likeCount, m_isLike);
+}
+
+void BoardListItem::OnClickPost() {
+    if (!m_PostItem)
+        return;
+    SetComment(m_commentCount);
+    if (m_PostItem->hide) {
+        Popup_UGUI_MessageBox::Create()->Init(StringTable::GetString("report_blind"), {},
+                                              Popup_UGUI_MessageBox::Type::Confirm);
+        return;
+    }
+    if (list() && !list()->mayWrite()) {
+        Popup_ToastMessage::show(StringTable::GetString("allowwrite_notice"));
+        return;
+    }
+    openComments();
+}
+
+void BoardListItem::openComments() {
+    const PostItemPtr post = m_PostItem;
+    const auto open = [this, post](const std::shared_ptr<ThPacket::Message>& page, Popup_UGUI_Comment::Type type) {
+        if (!page)
+            return;
+        auto* popup = PopupCreator::CreatePopup<Popup_UGUI_Comment>(page);
+        popup->Init(post, type);
+        SetCommentPopupCallback(popup);
+    };
+    switch (list() ? list()->kind() : post->kind) {
+    case PostKind::Guestbook:
+        Packet::Board::GuestBookCommentListReq(
+            post->GUID, 1, {this, [open](const auto& ack) { open(ack, Popup_UGUI_Comment::Type::Guestbook); }});
+        break;
+    case PostKind::Board:
+        Packet::Board::BoardCommentListReq(
+            post->GUID, 1, {this, [open](const auto& ack) { open(ack, Popup_UGUI_Comment::Type::Intellect); }});
+        break;
+    case PostKind::StudyGroup:
+    case PostKind::Notice: break; // Their lists open their comments themselves.
+    }
+}
+
+void BoardListItem::SetCommentPopupCallback(Popup_UGUI_Comment* popup) {
+    popup->OnDelete = {this, &BoardListItem::deleted};
+    popup->OnLike = {this, &BoardListItem::OnToggleLike};
+    popup->OnComment = {this, &BoardListItem::AddComment};
+    popup->OnChange = {this, [this](const QString& message) {
+                           m_Post = PostItem::cleaned(message);
+                           emit changed();
+                           OnChange(m_Post);
+                       }};
+    popup->OnReport = {this, [this] {
+                           if (m_PostItem)
+                               m_PostItem->reported = true;
+                           OnReport();
+                       }};
+}
+
+void BoardListItem::OnClickEdit() {
+    m_isEditing = true;
+    emit changed();
+}
+
+void BoardListItem::OnCancelEdit() {
+    m_isEditing = false;
+    emit changed();
+}
+
+/// The box's own text is what is sent, never the label with its sentence before it.
+void BoardListItem::OnSubmitEdit(const QString& text) {
+    m_isEditing = false;
+    emit changed();
+    const QString post = PostItem::cleaned(text).left(m_editLimit);
+    if (!m_PostItem || post.trimmed().isEmpty())
+        return;
+    if (BannedWordTable::IsExistBannedWord(post)) {
+        Popup_UGUI_MessageBox::ShowBannedWords(post);
+        return;
+    }
+    switch (list() ? list()->kind() : m_PostItem->kind) {
+    case PostKind::Guestbook: Packet::Board::GuestMessageModifyNtf(m_PostItem->GUID, post); break;
+    case PostKind::Board: Packet::Board::BoardModifyNtf(m_PostItem->GUID, post); break;
+    case PostKind::StudyGroup: Packet::StudyGroup::StudyGroupGuestMessageModifyNtf(m_PostItem->GUID, post); break;
+    case PostKind::Notice: return;
+    }
+    m_Post = post;
+    m_PostItem->message = post;
+    emit changed();
+    OnChange(m_Post);
+}
+
+void BoardListItem::OnClickDelete() {
+    if (!m_PostItem)
+        return;
+    auto* box = Popup_UGUI_MessageBox::Create();
+    box->Init(StringTable::GetString("noti_23007"), {}, Popup_UGUI_MessageBox::Type::Choice);
+    box->OnYesCallBack = {this, [this] {
+                              const Callback<> done{this, &BoardListItem::deleted};
+                              switch (list() ? list()->kind() : m_PostItem->kind) {
+                              case PostKind::Guestbook:
+                                  Packet::Board::GuestMessageDeleteNtf(m_PostItem->GUID, done);
+                                  break;
+                              case PostKind::Board: Packet::Board::BoardDeleteNtf(m_PostItem->GUID, done); break;
+                              case PostKind::StudyGroup:
+                                  Packet::StudyGroup::StudyGroupGuestMessageDeleteNtf(m_PostItem->GUID, done);
+                                  break;
+                              case PostKind::Notice: break;
+                              }
+                          }};
+}
+
+void BoardListItem::deleted() {
+    OnDelete();
+}
+
+void BoardListItem::OnClickReport() {
+    if (!m_PostItem)
+        return;
+    if (m_PostItem->reported) {
+        Popup_UGUI_MessageBox::Create()->Init(StringTable::GetString("report_already_message"),
+                                              StringTable::GetString("report_already_description"),
+                                              Popup_UGUI_MessageBox::Type::Confirm);
+        return;
+    }
+    const PostItemPtr post = m_PostItem;
+    PopupCreator::CreatePopup<Popup_UGUI_Report>()->Init(
+        Popup_UGUI_Report::ReportType::Board, post->GUID,
+        PostItem::reportKind(list() ? list()->kind() : post->kind, false), m_Post,
+        post->member ? QString(post->member->nickname) : QString(), {this, [post] { post->reported = true; }});
+}
+
+BoardListItem& PostList::add(const PostItemPtr& post) {
+    beginInsertRows({}, size(), size());
+    m_cells.push_back(std::make_unique<BoardListItem>(this));
+    BoardListItem& cell = *m_cells.back();
+    cell.SetEditLimit(m_editLimit);
+    cell.Init(post);
+    endInsertRows();
+    return cell;
+}
+
+void PostList::clear() {
+    beginResetModel();
+    for (auto& cell : m_cells)
+        cell.release(); // Stays a child of the list, for the rows that still bind to it.
+    m_cells.clear();
+    endResetModel();
+}
+
+void PostList::remove(const BoardListItem* cell) {
+    const int row = indexOf(cell);
+    if (row < 0)
+        return;
+    beginRemoveRows({}, row, row);
+    m_cells[size_t(row)].release();
+    m_cells.erase(m_cells.begin() + row);
+    endRemoveRows();
+}
+
+int PostList::indexOf(const BoardListItem* cell) const {
+    const auto found = std::ranges::find(m_cells, cell, &std::unique_ptr<BoardListItem>::get);
+    return found == m_cells.end() ? -1 : int(found - m_cells.begin());
+}
+
+QVariant PostList::data(const QModelIndex& index, int role) const {
+    if (role != Qt::UserRole || !checkIndex(index, CheckIndexOption::IndexIsValid))
+        return {};
+    return QVariant::fromValue(at(index.row()));
+}

@@ -1,0 +1,131 @@
+import QtQuick
+import QtQuick.Layouts
+import Lumora.Ui
+import Lumora.Profile
+import Lumora.Social
+
+// A post of a list: who wrote it and when, the text, its likes and comments, and what the learner may do with it.
+Panel {
+    id: view
+    required property BoardListItem cell
+
+    implicitWidth: Theme.contentWidth
+    implicitHeight: column.implicitHeight + 2 * Theme.gap
+
+    ColumnLayout {
+        id: column
+        anchors { left: parent.left; right: parent.right; top: parent.top; margins: Theme.gap }
+        spacing: Theme.gapSmall
+
+        RowLayout {
+            Layout.fillWidth: true
+            spacing: Theme.gapSmall
+
+            ProfileGroupView {
+                Layout.fillWidth: true
+                control: view.cell.profile
+                levelShown: view.cell.showsLevel
+            }
+            Badge {
+                objectName: "go_AdminTag"
+                visible: view.cell.showsAdminTag
+                text: Strings.get("ui_text_profile_administrator")
+                color: Theme.primary
+            }
+            Label {
+                objectName: "tmp_PostingTime"
+                text: view.cell.postingTime
+                size: Theme.textTiny
+                color: Theme.muted
+            }
+        }
+        Label {
+            objectName: "tmp_Post"
+            Layout.fillWidth: true
+            visible: !view.cell.isEditing
+            text: view.cell.post
+        }
+        RowLayout {
+            Layout.fillWidth: true
+            visible: view.cell.isEditing
+            spacing: Theme.gapSmall
+
+            InputField {
+                id: edit
+                objectName: "tmp_Input_Post"
+                Layout.fillWidth: true
+                maximumLength: view.cell.editLimit
+                onVisibleChanged: if (visible) { text = view.cell.post; forceActiveFocus() }
+                onAccepted: view.cell.OnSubmitEdit(text)
+            }
+            IconButton {
+                objectName: "bt_SubmitEdit"
+                glyph: "check"
+                text: Strings.get("post_save")
+                color: Theme.inverse
+                ground: Theme.primary
+                implicitWidth: Theme.touch
+                implicitHeight: Theme.touch
+                onClicked: view.cell.OnSubmitEdit(edit.text)
+            }
+        }
+        RowLayout {
+            Layout.fillWidth: true
+            spacing: Theme.gap
+
+            TapArea {
+                objectName: "tg_Like"
+                visible: view.cell.showsLike
+                enabled: view.cell.canLike
+                implicitHeight: Theme.touch
+                text: Strings.get("post_like")
+                contentItem: RowLayout {
+                    spacing: Theme.gapSmall
+                    Icon { text: view.cell.liked ? "favorite" : "favorite_border"; color: Theme.wrong }
+                    Label { objectName: "tmp_Like"; text: view.cell.likeCount; size: Theme.textSmall }
+                }
+                onClicked: view.cell.OnToggleLike()
+            }
+            TapArea {
+                objectName: "tg_Comment"
+                visible: view.cell.showsComment
+                implicitHeight: Theme.touch
+                text: Strings.get("post_comments")
+                contentItem: RowLayout {
+                    spacing: Theme.gapSmall
+                    Icon { text: view.cell.commentCount > 0 ? "chat_bubble" : "chat_bubble_outline"; color: Theme.primary }
+                    Label { objectName: "tmp_Comment"; text: view.cell.commentCount; size: Theme.textSmall }
+                }
+                onClicked: view.cell.OnClickPost()
+            }
+            Item { Layout.fillWidth: true }
+            IconButton {
+                objectName: "bt_Edit"
+                visible: view.cell.showsBottom && view.cell.canEdit
+                glyph: "edit"
+                text: Strings.get("post_edit")
+                implicitWidth: Theme.touch
+                implicitHeight: Theme.touch
+                onClicked: view.cell.OnClickEdit()
+            }
+            IconButton {
+                objectName: "bt_Delete"
+                visible: view.cell.showsBottom
+                glyph: "delete"
+                text: Strings.get("post_delete")
+                implicitWidth: Theme.touch
+                implicitHeight: Theme.touch
+                onClicked: view.cell.OnClickDelete()
+            }
+            IconButton {
+                objectName: "bt_Report"
+                visible: view.cell.showsReport
+                glyph: "flag"
+                text: Strings.get("button_report")
+                implicitWidth: Theme.touch
+                implicitHeight: Theme.touch
+                onClicked: view.cell.OnClickReport()
+            }
+        }
+    }
+}

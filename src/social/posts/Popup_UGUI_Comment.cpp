@@ -1,0 +1,320 @@
+#include "social/posts/Popup_UGUI_Comment.h"
+
+#include "core/Format.h"
+#include "model/MyAccount.h"
+#include "operations/Board.h"
+#include "protocol/Board.h"
+#include "social/posts/Popup_UGUI_Report.h"
+#include "tables/BannedWordTable.h"
+#include "tables/LocalizedTexts.h"
+#include "tables/StringTable.h"
+#include "ui/dialogs/Popup_UGUI_MessageBox.h"
+#include "ui/popup/PopupCreator.h"
+
+namespace {
+
+QList<CommentItemPtr> commentsOf(const std::shared_ptr<ThPacket::Message>& page, Popup_UGUI_Comment::Type type) {
+    QList<CommentItemPtr> items;
+    if (type == Popup_UGUI_Comment::Type::Guestbook) {
+        if (const auto ack = ThPacket::messageCast<ThPacket::Board::GuestBookCommentListAck>(page))
+            for (const auto& item : *ack->commentItems)
+                items.append(std::make_shared<CommentItem>(CommentItem{.GUID = item->commentGUID,
+                                                                       .member = item->memberItem.ptr(),
+                                                                       .message = item->message,
+                                                                       .writeTime = item->elapseWriteTime,
+                                                                       .isGM = item->isGM,
+                                                                       .reported = item->reported}));
+    } else if (type == Popup_UGUI_Comment::Type::Intellect) {
+        if (const auto ack = ThPacket::messageCast<ThPacket::Board::BoardCommentListAck>(page))
+            for (const auto& item : *ack->commentItems)
+                items.append(std::make_shared<CommentItem>(CommentItem{.GUID = item->commentGUID,
+                                                                       .member = item->memberItem.ptr(),
+                                                                       .message = item->message,
+                                                                       .writeTime = item->elapseWriteTime,
+                                                                       .likeCount = item->likeCount,
+                                                                       .liked = item->liked,
+                                                                       .isGM = item->isGM,
+                                                                       .isPremiumAnswer = item->isPremiumAnswer,
+                                                                       .reported = item->reported}));
+    }
+    return items;
+}
+
+PostKind kindOf(Popup_UGUI_Comment::Type type) {
+    switch (type) {
+    case Popup_UGUI_Comment::Type::Intellect: return PostKind::Board;
+    case Popup_UGUI_Comment::Type::StudyGroup: return PostKind::StudyGroup;
+    case Popup_UGUI_Comment::Type::Push: return PostKind::Notice;
+    case Popup_UGUI_Comment::Type::Guestbook: break;
+    }
+    return PostKind::Guestbook;
+}
+
+} // namespace
+
+CommentListItem::CommentListItem(Popup_UGUI_Comment& popup, bool isHead, QObject* parent)
+    : QObject(parent), m_popup(popup), m_isHead(isHead) {
+    m_profile.portrait()->CanClick = true;
+}
+
+void CommentListItem::Init(const CommentItemPtr& item, bool canLike, bool managed) {
+    m_item = item;
+    if (item->member)
+        m_profile.Init(item->member);
+    m_showsLevel = !item->isGM;
+    m_Post = PostItem::cleaned(item->message);
+    m_postingTime = UtilString::TimeAgo(item->writeTime);
+    const bool isMine = item->member && MyAccount::Util::IsMe(item->member->userGUID);
+    m_showsLike = canLike;
+    m_canLike = canLike && !isMine;
+    m_likeCount = item->likeCount;
+    m_liked = item->liked;
+    m_showsReport = !item->isGM && !isMine;
+    if (isMine || MyAccount::Util::IsGM(MyAccount::UserGUID())) {
+        m_showsBottom = true;
+        m_canEdit = true;
+    } else {
+        m_showsBottom = managed;
+        m_canEdit = false;
+    }
+    m_editLimit = m_popup.inputLimit();
+    emit changed();
+}
+
+QString CommentListItem::shownPost() const {
+    return m_Post;
+}
+
+void CommentListItem::SetComment(int count) {
+    m_commentCount = std::max(0, count);
+    emit changed();
+}
+
+void CommentListItem::OnToggleLike() {
+    if (!m_canLike)
+        return;
+    if (m_popup.type() == Popup_UGUI_Comment::Type::Intellect && m_liked)
+        return;
+    m_liked = !m_liked;
+    m_likeCount = std::max(0, m_likeCount + (m_liked ? 1 : -1));
+    m_item->liked = m_liked;
+    m_item->likeCount = m_likeCount;
+    emit changed();
+    if (m_isHead)
+        m_popup.OnLike();
+    else if (m_popup.type() == Popup_UGUI_Comment::Type::Intellect)
+        Packet::Board::BoardCommentLikeUpdateNtf(m_item->GUID);
+}
+
+void CommentListItem::OnClickEdit() {
+    m_isEditing = true;
+    emit changed();
+}
+
+void CommentListItem::OnCancelEdit() {
+    m_isEditing = false;
+    emit changed();
+}
+
+void CommentListItem::OnSubmitEdit(const QString& text) {
+    m_isEditing = false;
+    emit changed();
+    const QString post = PostItem::cleaned(text).left(m_editLimit);
+    if (post.trimmed().isEmpty())
+        return;
+    if (BannedWordTable::IsExistBannedWord(post)) {
+        Popup_UGUI_MessageBox::ShowBannedWords(post);
+        return;
+    }
+    m_Post = post;
+    m_item->message = post;
+    emit changed();
+    if (m_isHead) {
+        if (m_popup.type() == Popup_UGUI_Comment::Type::Guestbook)
+            Packet::Board::GuestMessageModifyNtf(m_item->GUID, post);
+        else if (m_popup.type() == Popup_UGUI_Comment::Type::Intellect)
+            Packet::Board::BoardModifyNtf(m_item->GUID, post);
+        m_popup.OnChange(post);
+        return;
+    }
+    if (m_popup.type() == Popup_UGUI_Comment::Type::Guestbook)
+        Packet::Board::GuestBookCommentModifyNtf(m_item->GUID, post);
+    else if (m_popup.type() == Popup_UGUI_Comment::Type::Intellect)
+        Packet::Board::BoardCommentModifyNtf(m_item->GUID, post);
+}
+
+void CommentListItem::OnClickDelete() {
+    auto* box = Popup_UGUI_MessageBox::Create();
+    box->Init(StringTable::GetString("noti_23007"), {}, Popup_UGUI_MessageBox::Type::Choice);
+    box->OnYesCallBack = {this, [this] {
+                              if (m_isHead) {
+                                  const Callback<> gone{&m_popup, [this] {
+                                                            m_popup.OnDelete();
+                                                            m_popup.close();
+                                                        }};
+                                  if (m_popup.type() == Popup_UGUI_Comment::Type::Guestbook)
+                                      Packet::Board::GuestMessageDeleteNtf(m_item->GUID, gone);
+                                  else if (m_popup.type() == Popup_UGUI_Comment::Type::Intellect)
+                                      Packet::Board::BoardDeleteNtf(m_item->GUID, gone);
+                                  return;
+                              }
+                              const Callback<> done{this, [this] { m_popup.commentDeleted(this); }};
+                              if (m_popup.type() == Popup_UGUI_Comment::Type::Guestbook)
+                                  Packet::Board::GuestBookCommentDeleteNtf(m_item->GUID, done);
+                              else if (m_popup.type() == Popup_UGUI_Comment::Type::Intellect)
+                                  Packet::Board::BoardCommentDeleteNtf(m_item->GUID, done);
+                          }};
+}
+
+void CommentListItem::OnClickReport() {
+    if (m_item->reported) {
+        Popup_UGUI_MessageBox::Create()->Init(StringTable::GetString("report_already_message"),
+                                              StringTable::GetString("report_already_description"),
+                                              Popup_UGUI_MessageBox::Type::Confirm);
+        return;
+    }
+    const CommentItemPtr item = m_item;
+    const QString owner = item->member ? QString(item->member->nickname) : QString();
+    auto* report = PopupCreator::CreatePopup<Popup_UGUI_Report>();
+    if (m_isHead)
+        report->Init(Popup_UGUI_Report::ReportType::Board, item->GUID,
+                     PostItem::reportKind(kindOf(m_popup.type()), false), m_Post, owner,
+                     {&m_popup, &Popup_UGUI_Comment::headReported});
+    else
+        report->Init(Popup_UGUI_Report::ReportType::Board, item->GUID,
+                     PostItem::reportKind(kindOf(m_popup.type()), true), m_Post, owner,
+                     {this, [item] { item->reported = true; }});
+}
+
+void CommentList::append(std::unique_ptr<CommentListItem> cell) {
+    beginInsertRows({}, size(), size());
+    m_cells.push_back(std::move(cell));
+    endInsertRows();
+}
+
+void CommentList::clear() {
+    beginResetModel();
+    for (auto& cell : m_cells)
+        cell.release(); // Stays a child of the list, for the rows that still bind to it.
+    m_cells.clear();
+    endResetModel();
+}
+
+void CommentList::remove(const CommentListItem* cell) {
+    const auto found = std::ranges::find(m_cells, cell, &std::unique_ptr<CommentListItem>::get);
+    if (found == m_cells.end())
+        return;
+    const int row = int(found - m_cells.begin());
+    beginRemoveRows({}, row, row);
+    found->release();
+    m_cells.erase(found);
+    endRemoveRows();
+}
+
+QVariant CommentList::data(const QModelIndex& index, int role) const {
+    if (role != Qt::UserRole || !checkIndex(index, CheckIndexOption::IndexIsValid))
+        return {};
+    return QVariant::fromValue(at(index.row()));
+}
+
+void Popup_UGUI_Comment::Init(const PostItemPtr& post, Type type) {
+    m_post = post;
+    m_type = type;
+    m_head = std::make_unique<CommentListItem>(*this, true, nullptr);
+    m_head->Init(std::make_shared<CommentItem>(CommentItem{.GUID = post->GUID,
+                                                           .member = post->member,
+                                                           .message = post->message,
+                                                           .writeTime = post->writeTime,
+                                                           .likeCount = post->likeCount,
+                                                           .liked = post->liked,
+                                                           .isGM = post->isGM,
+                                                           .reported = post->reported}),
+                 type != Type::Guestbook && !post->hideLike, post->isManager);
+    m_head->SetComment(post->commentCount);
+    m_page = 1;
+    m_list.clear();
+    LoadData(InitialResource);
+    emit changed();
+}
+
+void Popup_UGUI_Comment::LoadData(const std::shared_ptr<ThPacket::Message>& page) {
+    const QList<CommentItemPtr> items = commentsOf(page, m_type);
+    m_itemCountInCurPage = int(items.size());
+    for (const CommentItemPtr& item : items) {
+        auto cell = std::make_unique<CommentListItem>(*this, false, &m_list);
+        cell->Init(item, m_type == Type::Intellect || m_type == Type::StudyGroup, isManaged());
+        m_list.append(std::move(cell));
+    }
+    m_isLoading = false;
+    emit changed();
+}
+
+void Popup_UGUI_Comment::requestPage(int page) {
+    const auto take = [this, page](const std::shared_ptr<ThPacket::Message>& ack) {
+        if (page != m_page)
+            return;
+        LoadData(ack);
+    };
+    if (m_type == Type::Guestbook)
+        Packet::Board::GuestBookCommentListReq(postGUID(), page, {this, take});
+    else if (m_type == Type::Intellect)
+        Packet::Board::BoardCommentListReq(postGUID(), page, {this, take});
+}
+
+void Popup_UGUI_Comment::OnScrolledToEnd() {
+    if (m_isLoading || m_itemCountInCurPage == 0)
+        return;
+    m_isLoading = true;
+    requestPage(++m_page);
+}
+
+void Popup_UGUI_Comment::RefreshComment() {
+    m_page = 1;
+    m_list.clear();
+    m_isLoading = true;
+    requestPage(1);
+}
+
+/// Tags and characters outside the basic plane go before the text is tested, so that what is tested is what is sent.
+void Popup_UGUI_Comment::OnSubmitPost(const QString& text) {
+    const QString comment = PostItem::cleaned(text).left(inputLimit());
+    if (comment.trimmed().isEmpty())
+        return;
+    if (BannedWordTable::IsExistBannedWord(comment)) {
+        Popup_UGUI_MessageBox::ShowBannedWords(comment);
+        return;
+    }
+    auto* box = Popup_UGUI_MessageBox::Create();
+    box->Init(StringTable::GetString("board_warning"), StringTable::GetString("board_warning_description_comment_0"),
+              Popup_UGUI_MessageBox::Type::Choice);
+    box->OnYesCallBack = {this, [this, comment] { send(comment); }};
+}
+
+void Popup_UGUI_Comment::send(const QString& comment) {
+    const Callback<> done{this, [this] {
+                              m_head->SetComment(m_head->commentCount() + 1);
+                              if (m_post)
+                                  m_post->commentCount = m_head->commentCount();
+                              OnComment(true);
+                              RefreshComment();
+                          }};
+    if (m_type == Type::Guestbook)
+        Packet::Board::GuestBookCommentNtf(postGUID(), comment, done);
+    else if (m_type == Type::Intellect)
+        Packet::Board::BoardCommentNtf(postGUID(), comment, done);
+}
+
+void Popup_UGUI_Comment::commentDeleted(const CommentListItem* cell) {
+    m_list.remove(cell);
+    m_head->SetComment(m_head->commentCount() - 1);
+    OnComment(false);
+    emit changed();
+}
+
+void Popup_UGUI_Comment::headReported() {
+    if (m_head)
+        m_head->item()->reported = true;
+    if (m_post)
+        m_post->reported = true;
+    OnReport();
+}

@@ -1,0 +1,51 @@
+#include "social/posts/PostItem.h"
+
+#include "protocol/Board.h"
+
+#include <QRegularExpression>
+
+std::shared_ptr<PostItem> PostItem::fromBoard(BoardType type, const ThPacket::Board::BoardItemInPacket& item) {
+    return std::make_shared<PostItem>(PostItem{.kind = PostKind::Board,
+                                               .type = type,
+                                               .GUID = item.boardGUID,
+                                               .member = item.memberItem.ptr(),
+                                               .message = item.message,
+                                               .commentCount = item.commentCount,
+                                               .likeCount = item.likeCount,
+                                               .liked = item.liked,
+                                               .reported = item.reported,
+                                               .hide = item.hide,
+                                               .writeTime = item.elapseWriteTime,
+                                               .sentence = item.sentence,
+                                               .isGM = item.isGM,
+                                               .hasPremiumAnswer = item.hasPremiumAnswer});
+}
+
+std::shared_ptr<PostItem> PostItem::fromGuestbook(const ThPacket::Board::GuestBookItem& item, bool isOwnGuestbook) {
+    return std::make_shared<PostItem>(PostItem{.kind = PostKind::Guestbook,
+                                               .GUID = item.guessBookGUID,
+                                               .member = item.memberItem.ptr(),
+                                               .message = item.message,
+                                               .commentCount = item.commentCount,
+                                               .reported = item.reported,
+                                               .writeTime = item.elapseWriteTime,
+                                               .isGM = item.isGM,
+                                               .isManager = isOwnGuestbook,
+                                               .hideLike = true});
+}
+
+QString PostItem::cleaned(const QString& text) {
+    static const QRegularExpression surrogates(R"(\p{Cs})");
+    static const QRegularExpression tags("<.*?>");
+    return QString(text).remove(surrogates).remove(tags);
+}
+
+QString PostItem::reportKind(PostKind kind, bool isComment) {
+    switch (kind) {
+    case PostKind::Guestbook: return isComment ? "guestBookComment" : "guestBook";
+    case PostKind::StudyGroup: return isComment ? "studyGroupComment" : "studyGroup";
+    case PostKind::Board:
+    case PostKind::Notice: break;
+    }
+    return isComment ? "boardComment" : "board";
+}

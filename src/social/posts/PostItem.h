@@ -1,0 +1,47 @@
+#pragma once
+
+#include "protocol/Common.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <memory>
+
+namespace ThPacket::Board {
+struct BoardItemInPacket;
+struct GuestBookItem;
+} // namespace ThPacket::Board
+
+/// Which list a post belongs to: its actions go to that list's own operations.
+enum class PostKind { Board, StudyGroup, Notice, Guestbook };
+
+/// One post of any list of posts, shared by the list, its cell and the comment popup.
+struct PostItem {
+    PostKind kind = PostKind::Board;
+    BoardType type = BoardType::Study;
+    QByteArray GUID;
+    MemberItemPtr member;
+    QString message;
+    int commentCount = 0;
+    int likeCount = 0;
+    bool liked = false;
+    bool reported = false;
+    bool hide = false;
+    int writeTime = 0; ///< Minutes ago.
+    QString sentence;
+    bool isGM = false;
+    bool hasPremiumAnswer = false;
+    bool isManager = false;
+    bool hideLike = false;
+    bool enableMyPostEdit = true;
+
+    static std::shared_ptr<PostItem> fromBoard(BoardType type, const ThPacket::Board::BoardItemInPacket& item);
+    /// A guestbook's posts have no likes; its owner may delete any of them.
+    static std::shared_ptr<PostItem> fromGuestbook(const ThPacket::Board::GuestBookItem& item, bool isOwnGuestbook);
+
+    /// The text as shown: characters outside the basic plane and anything that looks like a tag are dropped.
+    static QString cleaned(const QString& text);
+    /// The kind of writing that a report names.
+    static QString reportKind(PostKind kind, bool isComment);
+};
+using PostItemPtr = std::shared_ptr<PostItem>;
