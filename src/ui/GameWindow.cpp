@@ -40,6 +40,8 @@ GameWindow::GameWindow() {
 
     Engine::moments().watch(*this);
     connect(this, &QQuickWindow::frameSwapped, this, &GameWindow::prepareFonts, Qt::SingleShotConnection);
+    connect(this, &QWindow::widthChanged, this, &GameWindow::redrawAfterResize);
+    connect(this, &QWindow::heightChanged, this, &GameWindow::redrawAfterResize);
     connect(this, &QWindow::windowStateChanged, this, &GameWindow::updatePause);
     connect(qGuiApp, &QGuiApplication::applicationStateChanged, this, &GameWindow::updatePause);
 }
@@ -72,6 +74,14 @@ void GameWindow::prepareNextFont() {
         return;
     QFontMetricsF(m_unpreparedFonts.takeFirst()).height();
     QTimer::singleShot(0, this, &GameWindow::prepareNextFont);
+}
+
+// A GL driver may take the window's new size only at the buffer swap that follows it, and so draw the first frame
+// after a resize at the old size, off by the difference. A still screen draws nothing more that would mend it, so
+// one frame more is drawn after the first.
+void GameWindow::redrawAfterResize() {
+    if (isExposed())
+        connect(this, &QQuickWindow::frameSwapped, this, &QQuickWindow::update, Qt::SingleShotConnection);
 }
 
 void GameWindow::releaseTextures() {

@@ -16,6 +16,7 @@ protected:
 
 private:
     void updatePause();
+    void redrawAfterResize();
     void releaseTextures();
     void prepareFonts();
     void prepareNextFont();

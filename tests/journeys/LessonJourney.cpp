@@ -22,6 +22,8 @@
 #include "ui/popup/PopupBaseManager.h"
 
 #include <QQuickItem>
+#include <QQuickWindow>
+#include <QSignalSpy>
 #include <mutex>
 #include <unordered_set>
 
@@ -289,6 +291,26 @@ TEST_F(Lesson, TheExplanationClosesByItsButtonOrTheBackKeyBeforeTheLessonAsks) {
     waitForQuestion(app);
     app.back();
     app.waitUntilTextShows(StringTable::GetString(4013));
+}
+
+TEST_F(Lesson, AResizedWindowDrawsOnceMoreAtItsNewSize) {
+    app.draws = true;
+    begin({});
+    waitForQuestion(app);
+    QSignalSpy frames(&app.window(), &QQuickWindow::frameSwapped);
+    const auto isStill = [&] {
+        frames.clear();
+        app.step(1);
+        return frames.isEmpty();
+    };
+    app.waitUntil(isStill, "a still screen");
+    // Some GL drivers draw the first frame after a resize at the old size; the next is right.
+    for (const QSize size : {QSize(900, 600), QSize(320, 568)}) {
+        app.window().resize(size);
+        app.step(1);
+        EXPECT_EQ(frames.size(), 2) << size.width() << 'x' << size.height();
+        frames.clear();
+    }
 }
 
 TEST_F(Lesson, HelpsCostKeysAndWithoutThemTheLessonGoesOn) {
