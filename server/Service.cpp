@@ -4,6 +4,7 @@
 #include "server/accounts/Items.h"
 #include "server/accounts/Secrets.h"
 #include "server/http/StaticContent.h"
+#include "server/progress/Attendance.h"
 #include "server/progress/DailyGoal.h"
 #include "server/progress/UserCards.h"
 #include "tables/BuiltInTables.h"
@@ -87,6 +88,7 @@ Service::Service(const QString& databasePath, QString contentFolder, bool isDeve
     Items::createTables(m_db);
     UserCards::createTables(m_db);
     DailyGoal::createTables(m_db);
+    Attendance::createTables(m_db);
     m_db.migrate("Repeats", {RepeatTables});
     serveAllDomains(m_router);
     transaction.commit();

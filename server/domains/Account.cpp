@@ -8,6 +8,7 @@
 #include "server/Router.h"
 #include "server/Texts.h"
 #include "server/accounts/Items.h"
+#include "tables/BannedWordTable.h"
 
 namespace Server {
 namespace {
@@ -76,9 +77,10 @@ Etc::UserItemListAck itemList(Call& call, const Etc::UserItemListReq&) {
     return {.userItemList = Items::all(call.db, call.me().id)};
 }
 
-/// Other learners see it, so it holds nothing that would not show as text.
+/// Other learners see it, so it holds nothing that would not show as text, and no banned word.
 ChangeNickname rename(Call& call, const QString& nickname) {
-    if (nickname.size() < ShortestNickname || nickname.size() > LongestNickname || !Texts::isShowable(nickname))
+    if (nickname.size() < ShortestNickname || nickname.size() > LongestNickname || !Texts::isShowable(nickname) ||
+        BannedWordTable::IsExistBannedWord(nickname))
         return ChangeNickname::LengthError;
     Learner& me = call.me();
     if (Learners::findByNickname(call.db, nickname).value_or(me.id) != me.id)

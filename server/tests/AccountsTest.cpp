@@ -216,8 +216,11 @@ TEST_F(Accounts, NicknamesAreUniqueAndOfBoundedLength) {
     EXPECT_TRUE(*other.call(User::ExistNicknameReq{.nickname = "MIA"}).exist);
     EXPECT_FALSE(*other.call(UserInfoCompleteReq{.nickname = "mia"}).success);
     Server::Items::add(server.db(), 2, RenameItem);
-    for (const auto& [name, result] :
-         {std::pair("mia", ExistNickname), {"N", LengthError}, {"ElevenChars", LengthError}, {"민준", Success}})
+    for (const auto& [name, result] : {std::pair("mia", ExistNickname),
+                                       {"N", LengthError},
+                                       {"ElevenChars", LengthError},
+                                       {"Shit", LengthError},
+                                       {"민준", Success}})
         EXPECT_EQ(*other.call(User::ChangeNicknameReq{.nickname = name}).result, result) << name;
     EXPECT_EQ(other.statusOf(User::ChangeNicknameReq{.nickname = "Again"}), 400) << "the item is used up";
 }

@@ -92,5 +92,28 @@ TEST_F(Progress, TheDailyGoalPaysOnceADayAndCannotBeReachedByLoweringIt) {
     EXPECT_EQ(*mia.account()->dailyLearningTime, 0);
 }
 
+TEST_F(Progress, TheCalendarMarksTheDaysOfComingAndOfReachingTheGoal) {
+    server.setClock(QDateTime(QDate(2027, 3, 1), QTime(10, 0), Qt::UTC));
+    TestClient ana = TestClient::guest(server, "ana");
+    const QByteArray guid = ana.account()->memberItem->userGUID;
+    for (const int day : {2, 3, 5}) {
+        server.setClock(QDateTime(QDate(2027, 3, day), QTime(10, 0), Qt::UTC));
+        ana.account();
+    }
+    server.db().run("INSERT INTO study_days SELECT id, ?, 300, 1 FROM learners WHERE guid = ?",
+                    QDate(2027, 3, 2).toJulianDay(), guid);
+
+    const auto march = ana.call(User::MonthlyAttendanceDaysReq{.year = 2027, .month = 3});
+    ASSERT_EQ(march.attendanceDays->size(), 31);
+    EXPECT_EQ(march.attendanceDays->mid(0, 6), QList<bool>({true, true, true, false, true, false}));
+    EXPECT_EQ(march.learningGoalCompleteDays->mid(0, 3), QList<bool>({false, true, false}));
+    EXPECT_EQ(*march.maxConsecutiveCount, 3);
+    EXPECT_EQ(*march.totalAttendanceCount, 4);
+    EXPECT_EQ(ana.call(User::MonthlyAttendanceDaysReq{.year = 2027, .month = 2}).attendanceDays->size(), 28);
+    EXPECT_TRUE(ana.call(User::MonthlyAttendanceDaysReq{.year = 2027, .month = 13}).attendanceDays->isEmpty());
+    EXPECT_FALSE(mia.call(User::MonthlyAttendanceDaysReq{.year = 2027, .month = 3}).attendanceDays->value(1))
+        << "one learner's days are their own";
+}
+
 } // namespace
 } // namespace Server

@@ -9,6 +9,7 @@
 #include "model/MyAccount.h"
 #include "navigation/LoadLevelController.h"
 #include "operations/Login.h"
+#include "profile/rename/Popup_UGUI_ChangeName.h"
 #include "protocol/Login.h"
 #include "services/analytics/AnalyticsManager.h"
 #include "tables/StringTable.h"
@@ -75,6 +76,14 @@ QString SettingAccountPage::inviteCode() const {
 bool SettingAccountPage::CheckLinkedPlatform() {
     auto links = LoginManager::Instance().IsLinkedPlatform;
     return links.setFlag(LinkedPlatformType::GameCenter, false).toInt() != 0;
+}
+
+QString SettingAccountPage::nickname() const {
+    return MyAccount::NickName();
+}
+
+void SettingAccountPage::OnClickChangeNickname() {
+    Popup_UGUI_ChangeName::Create()->Init(Popup_UGUI_ChangeName::Type::Nickname);
 }
 
 void SettingAccountPage::OnClickLogout() {

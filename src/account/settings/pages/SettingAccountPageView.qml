@@ -48,6 +48,31 @@ ScrollColumn {
             font.letterSpacing: 6
         }
     }
+    SettingGroup {
+        Layout.bottomMargin: Theme.gapSmall
+        color: Theme.primarySoft
+        title: Strings.get("myinfo_nickname")
+        emoji: "✏️"
+        tint: Theme.surface
+
+        RowLayout {
+            Layout.fillWidth: true
+            spacing: Theme.gapSmall
+
+            FitLabel {
+                objectName: "tmp_Nickname"
+                Layout.fillWidth: true
+                text: view.page.nickname
+                size: Theme.textLarge
+                strong: true
+            }
+            SecondaryButton {
+                objectName: "bt_ChangeNickname"
+                text: Strings.get(1075)
+                onClicked: view.page.OnClickChangeNickname()
+            }
+        }
+    }
     SecondaryButton {
         objectName: "bt_Logout"
         Layout.fillWidth: true

@@ -1,0 +1,119 @@
+#include "profile/attendance/Popup_UGUI_Calendar.h"
+
+#include "core/Format.h"
+#include "core/ObjectIdUtil.h"
+#include "core/WallClock.h"
+#include "model/MyAccount.h"
+#include "operations/User.h"
+#include "protocol/User.h"
+#include "tables/StringTable.h"
+#include "ui/popup/PopupCreator.h"
+
+namespace {
+
+bool isSameMonth(const QDate& one, const QDate& other) {
+    return one.year() == other.year() && one.month() == other.month();
+}
+
+} // namespace
+
+void CalendarDays::set(const QList<CalendarController::DayData>& days, const QList<Marks>& marks) {
+    beginResetModel();
+    m_days = days;
+    m_marks = marks;
+    endResetModel();
+}
+
+int CalendarDays::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : int(m_days.size());
+}
+
+QVariant CalendarDays::data(const QModelIndex& index, int role) const {
+    if (!index.isValid() || index.row() >= m_days.size())
+        return {};
+    const CalendarController::DayData& day = m_days[index.row()];
+    const Marks marks = m_marks.value(index.row());
+    switch (role) {
+    case DayText: return day.IsEmpty ? QString() : QString::number(day.Day);
+    case Weekday: return int(day.DayOfWeek) % 7;
+    case IsEmpty: return day.IsEmpty;
+    case IsToday: return day.IsToday;
+    case IsAttended: return marks.attended && !marks.completed;
+    case IsCompleted: return marks.completed;
+    default: return {};
+    }
+}
+
+QHash<int, QByteArray> CalendarDays::roleNames() const {
+    return {{DayText, "dayText"}, {Weekday, "weekday"},       {IsEmpty, "isEmpty"},
+            {IsToday, "isToday"}, {IsAttended, "isAttended"}, {IsCompleted, "isCompleted"}};
+}
+
+void Popup_UGUI_Calendar::Open() {
+    const QDate today = WallClock::today();
+    Packet::User::MonthlyAttendanceDaysReq(
+        today.year(), today.month(),
+        {&PopupBaseManager::Instance(), [](const std::shared_ptr<ThPacket::User::MonthlyAttendanceDaysAck>& ack) {
+             if (auto* popup = PopupCreator::CreatePopup<Popup_UGUI_Calendar>(ack))
+                 popup->Init();
+         }});
+}
+
+void Popup_UGUI_Calendar::Init() {
+    m_data = m_controller.Init(CalendarController::Type::SundayStart);
+    if (const auto ack = ThPacket::messageCast<ThPacket::User::MonthlyAttendanceDaysAck>(InitialResource))
+        SetCalendar(*ack);
+    else
+        SetCalendar({});
+}
+
+void Popup_UGUI_Calendar::SetCalendar(const ThPacket::User::MonthlyAttendanceDaysAck& ack) {
+    m_year = format(StringTable::GetString("attendance_year"), m_data.Year);
+    m_month = format(StringTable::GetString("attendance_month"), m_data.Month);
+    // The join date is told in the service's time; the first month that can be shown is the one of UTC.
+    const QDateTime created = ObjectIdUtil::GetCreationTime(MyAccount::UserGUID()).toUTC();
+    m_record = format(StringTable::GetString("attendance_record"), *ack.maxConsecutiveCount, *ack.totalAttendanceCount,
+                      WallClock::toServiceTime(created).toString("yyyy-MM-dd"));
+
+    // Days past the end of the answer's lists show no mark.
+    QList<CalendarDays::Marks> marks;
+    int n = 0;
+    for (const CalendarController::DayData& day : *m_data.DayDatas) {
+        if (day.IsEmpty) {
+            marks.append(CalendarDays::Marks{});
+            continue;
+        }
+        marks.append(CalendarDays::Marks{.attended = ack.attendanceDays->value(n, false),
+                                         .completed = ack.learningGoalCompleteDays->value(n, false)});
+        ++n;
+    }
+    m_days.set(*m_data.DayDatas, marks);
+
+    const QDate shown(m_data.Year, m_data.Month, 1);
+    m_canGoNext = !isSameMonth(shown, WallClock::today());
+    m_canGoPrevious = !isSameMonth(shown, created.date());
+    emit changed();
+}
+
+void Popup_UGUI_Calendar::show(const CalendarController::CalendarData& data) {
+    m_data = data;
+    Packet::User::MonthlyAttendanceDaysReq(
+        m_data.Year, m_data.Month,
+        {this, [this](const std::shared_ptr<ThPacket::User::MonthlyAttendanceDaysAck>& ack) { SetCalendar(*ack); }});
+}
+
+void Popup_UGUI_Calendar::OnClickNextMonth() {
+    show(m_controller.NextMonth());
+}
+
+void Popup_UGUI_Calendar::OnClickPreviousMonth() {
+    show(m_controller.PreviousMonth());
+}
+
+void Popup_UGUI_Calendar::OnClickNextYear() {
+    show(m_controller.NextYear());
+}
+
+void Popup_UGUI_Calendar::OnClickPreviousYear() {
+    show(m_controller.PreviousYear());
+}

@@ -1,0 +1,176 @@
+#include "profile/rename/Popup_UGUI_ChangeName.h"
+
+#include "core/Format.h"
+#include "engine/UtilPlayerPrefs.h"
+#include "model/ItemUtil.h"
+#include "model/MyAccount.h"
+#include "navigation/LoadLevelController.h"
+#include "operations/StudyGroup.h"
+#include "operations/User.h"
+#include "protocol/StudyGroup.h"
+#include "protocol/User.h"
+#include "services/analytics/AnalyticsManager.h"
+#include "tables/BannedWordTable.h"
+#include "tables/StringTable.h"
+#include "tables/UtilAppTables.h"
+#include "ui/dialogs/Popup_UGUI_MessageBox.h"
+#include "ui/dialogs/Popup_UGUI_Spinner.h"
+#include "ui/popup/PopupBaseManager.h"
+#include "ui/popup/PopupCreator.h"
+
+namespace {
+
+constexpr int LongestNickname = 10;
+constexpr int ShortestGroupName = 2;
+constexpr int LongestGroupName = 8;
+constexpr int ReminderOn = 2;
+constexpr int ReminderToSchedule = 1;
+
+ItemKind kindOf(Popup_UGUI_ChangeName::Type type) {
+    return type == Popup_UGUI_ChangeName::Type::Nickname ? ItemKind::ChangeNickname : ItemKind::ChangeGroupName;
+}
+
+void logAction(const QString& action) {
+    AnalyticsManager::Instance().LogEvent(action, true, false, true, true);
+}
+
+} // namespace
+
+Popup_UGUI_ChangeName* Popup_UGUI_ChangeName::Create() {
+    return PopupCreator::CreatePopup<Popup_UGUI_ChangeName>();
+}
+
+void Popup_UGUI_ChangeName::InitInstance() {
+    top()->Init(false, false, true);
+}
+
+void Popup_UGUI_ChangeName::Init(Type type) {
+    m_Type = type;
+    m_canConfirm = false;
+    const bool isNickname = type == Type::Nickname;
+    m_title = StringTable::GetString(isNickname ? 1075 : 1141);
+    m_placeholder = isNickname ? StringTable::GetString("change_nickname_info") : StringTable::GetString(1142);
+    m_longest = isNickname ? LongestNickname : LongestGroupName;
+    m_name.clear();
+    logAction(isNickname ? "Change Nickname" : "Change StudyGroup Name");
+    m_error.clear();
+    m_isInvalid = false;
+    m_IsExistItem = MyAccount::ItemUtil::IsExistItem(ItemCategory::Etc, kindOf(type));
+    if (m_IsExistItem) {
+        m_ItemIndex = MyAccount::ItemUtil::GetItemInfo(ItemCategory::Etc, kindOf(type))->itemIndex;
+        m_notice = StringTable::GetString("change_nickname_notice_2");
+    } else {
+        m_notice = StringTable::GetString("change_nickname_notice_none");
+    }
+    emit changed();
+}
+
+void Popup_UGUI_ChangeName::OnChangeInput(const QString& text) {
+    m_name = text.left(m_longest);
+    const bool isValid = IsValidName(m_name, m_error);
+    m_isInvalid = !isValid;
+    if (!isValid)
+        m_canConfirm = false;
+    emit changed();
+    if (!isValid)
+        return;
+    const QString name = m_name;
+    if (m_Type == Type::Nickname) {
+        Packet::User::ExistNicknameReq(name, {this, [this, name](const auto& ack) { onChecked(name, ack->exist); }});
+    } else {
+        Packet::StudyGroup::ExistGroupNameReq(name,
+                                              {this, [this, name](const auto& ack) { onChecked(name, ack->exist); }});
+    }
+}
+
+bool Popup_UGUI_ChangeName::IsValidName(const QString& value, QString& label) const {
+    if (m_Type == Type::StudyGroup && (value.size() < ShortestGroupName || value.size() > LongestGroupName)) {
+        label = StringTable::GetString(1146);
+        return false;
+    }
+    if (m_Type == Type::Nickname && value.size() < 2) {
+        label = StringTable::GetString(3681);
+        return false;
+    }
+    if (BannedWordTable::IsExistBannedWord(value)) {
+        label = format(StringTable::GetString(3676), BannedWordTable::GetBannedWord(value).join(", "));
+        return false;
+    }
+    if (CheckUtil::IsValidNickname(value))
+        return true;
+    label = StringTable::GetString(3680);
+    return false;
+}
+
+void Popup_UGUI_ChangeName::onChecked(const QString& name, bool exists) {
+    if (name != m_name)
+        return; // The learner has typed on.
+    const bool isNickname = m_Type == Type::Nickname;
+    if (isNickname)
+        m_error = exists ? StringTable::GetString(38) : StringTable::GetString(3679);
+    else
+        m_error = exists ? StringTable::GetString(1148) : StringTable::GetString("change_studygroup_great");
+    m_isInvalid = exists;
+    m_canConfirm = !exists && m_IsExistItem;
+    emit changed();
+}
+
+void Popup_UGUI_ChangeName::OnClickCoupon() {
+    if (!m_canConfirm)
+        return;
+    const bool isNickname = m_Type == Type::Nickname;
+    auto* box = Popup_UGUI_MessageBox::Create();
+    box->Init(isNickname
+                  ? format(StringTable::GetString("change_nickname_confirm_1"), MyAccount::NickName(), m_name)
+                  : format(StringTable::GetString("change_studygroup_confirm_1"), MyAccount::StudyGroupName(), m_name),
+              {}, Popup_UGUI_MessageBox::Type::Choice);
+    box->OnYesCallBack = {this, &Popup_UGUI_ChangeName::OnYesCallBack};
+    logAction(isNickname ? "Change Nickname Confirm" : "Change StudyGroup Name Confirm");
+}
+
+void Popup_UGUI_ChangeName::OnYesCallBack() {
+    if (m_IsExistItem)
+        RequestChangeName();
+}
+
+void Popup_UGUI_ChangeName::RequestChangeName() {
+    Popup_UGUI_Spinner::Create();
+    if (m_Type == Type::Nickname) {
+        Packet::User::ChangeNicknameReq(
+            m_name, {this, [this](const auto& ack) { onNicknameChanged(ack ? int(*ack->result) : -1); }});
+    } else {
+        Packet::StudyGroup::ChangeGroupNameReq(
+            m_name, {this, [this](const auto& ack) { onGroupNameChanged(ack && *ack->success); }});
+    }
+}
+
+void Popup_UGUI_ChangeName::onNicknameChanged(int result) {
+    Popup_UGUI_Spinner::Delete();
+    if (result != int(ThPacket::PacketResult::ChangeNickname::Success))
+        return;
+    MyAccount::ItemUtil::UseItem(m_ItemIndex);
+    if (UtilPlayerPrefs::GetInt(UtilPlayerPrefs::Type::OnLearningTimeReminder) == ReminderOn)
+        UtilPlayerPrefs::SetInt(UtilPlayerPrefs::Type::OnLearningTimeReminder, ReminderToSchedule);
+    logAction("Change Nickname Completed");
+    if (MyAccount::HasFlag(UserInfoExFlag::NeedGenderNickname))
+        logAction("NewUser_Changed_Nickname");
+    LoadLevelController::LoadLevelStart();
+}
+
+void Popup_UGUI_ChangeName::onGroupNameChanged(bool success) {
+    Popup_UGUI_Spinner::Delete();
+    if (!success)
+        return;
+    MyAccount::ItemUtil::UseItem(m_ItemIndex);
+    MyAccount::SetStudyGroupName(m_name);
+    logAction("Change StudyGroup Name Completed");
+    PopupBaseManager::ClearAll();
+}
+
+/// A guide that pointed here has nothing left to point at.
+void Popup_UGUI_ChangeName::OnDestroy() {
+    for (PopupBaseImpl* popup : PopupBaseManager::PopupList()) {
+        if (popup->name() == "Popup_UGUI_TutorialTemplate")
+            popup->close();
+    }
+}

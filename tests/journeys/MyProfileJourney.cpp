@@ -1,0 +1,130 @@
+#include "core/ObjectIdUtil.h"
+#include "core/WallClock.h"
+#include "model/ItemUtil.h"
+#include "model/MyAccount.h"
+#include "profile/attendance/Popup_UGUI_Calendar.h"
+#include "server/Database.h"
+#include "support/Journey.h"
+
+#include <QQuickItem>
+
+namespace {
+
+constexpr int RenameItem = 10800003;
+
+class MyProfile : public Journey {
+protected:
+    Server::Database& db() { return app.server.db(); }
+
+    int itemsOnServer(int itemIndex) {
+        return db()
+            .value<int>("SELECT count FROM items i JOIN learners l ON l.id = i.learner_id "
+                        "WHERE l.guid = ? AND i.item_index = ?",
+                        MyAccount::UserGUID(), itemIndex)
+            .value_or(0);
+    }
+
+    void giveItem(int itemIndex) {
+        db().run("INSERT INTO items (learner_id, item_index, count, is_equipped) SELECT id, ?, 1, 0 FROM learners "
+                 "WHERE guid = ?",
+                 itemIndex, MyAccount::UserGUID());
+        app.quit();
+        app.signIn();
+    }
+
+    QString seededNickname() {
+        return *db().value<QString>("SELECT nickname FROM learners WHERE guid != ? ORDER BY id LIMIT 1",
+                                    MyAccount::UserGUID());
+    }
+
+    void openAccountSettings() {
+        if (!app.isShown("bt_Settings"))
+            app.tap("bt_FloatingPlusButton");
+        app.tap("bt_Settings");
+        app.tap("tg_Account");
+    }
+
+    void typeName(const QString& name, const QString& verdict) {
+        app.type("i_Name", name);
+        app.waitUntil([&] { return app.waitForText("t_Error") == verdict; }, "the verdict on " + name);
+    }
+
+    /// Both clocks at ten in the morning of that day.
+    void setDay(QDate day) {
+        const QDateTime time(day, QTime(10, 0), Qt::UTC);
+        app.server.setClock(time);
+        WallClock::set(time);
+    }
+
+    /// What a test sets of the clock lasts until the game shuts down.
+    void comeBackOn(QDate day) {
+        app.quit();
+        setDay(day);
+        app.signIn();
+    }
+};
+
+TEST_F(MyProfile, OneRenameItemBuysOneFreeNicknameAndTheGameStartsAgainUnderIt) {
+    app.signIn();
+    giveItem(RenameItem);
+    openAccountSettings();
+    app.tap("bt_ChangeNickname");
+    app.waitFor("Popup_UGUI_ChangeName");
+    typeName("A", "A nickname has at least 2 characters.");
+    EXPECT_FALSE(app.canTap("bt_Item"));
+    typeName(seededNickname(), "That nickname is taken.");
+    EXPECT_FALSE(app.canTap("bt_Item"));
+    typeName("shit", "Not allowed: shit");
+    EXPECT_FALSE(app.canTap("bt_Item"));
+    typeName("Mina 7", "Use letters and digits only.");
+    typeName("Mina7", "That nickname is free!");
+    app.screenshot("ChangeName");
+    EXPECT_EQ(itemsOnServer(RenameItem), 1) << "checking spends nothing";
+
+    const int signIns = app.server.count("AccountDataReq");
+    app.tap("bt_Item");
+    EXPECT_TRUE(app.showsText("Change your nickname from"));
+    app.tap("bt_Yes");
+    app.waitUntil([&] { return app.server.count("AccountDataReq") > signIns; }, "signing in again");
+    app.waitForHome();
+    EXPECT_EQ(MyAccount::NickName(), "Mina7");
+    EXPECT_FALSE(MyAccount::ItemUtil::IsExistItem(RenameItem));
+    EXPECT_EQ(itemsOnServer(RenameItem), 0);
+    openAccountSettings();
+    EXPECT_EQ(app.waitForText("tmp_Nickname"), "Mina7");
+}
+
+TEST_F(MyProfile, WithoutARenameItemANameCanBeCheckedButNotTaken) {
+    app.signIn();
+    openAccountSettings();
+    app.tap("bt_ChangeNickname");
+    typeName("Mina7", "That nickname is free!");
+    EXPECT_TRUE(app.showsText("You need a rename item to change it."));
+    EXPECT_FALSE(app.isShown("bt_Item"));
+    app.tap("t_Cancel");
+    app.waitUntilGone("Popup_UGUI_ChangeName");
+}
+
+TEST_F(MyProfile, TheCalendarMarksTheDaysCameAndTheDayOfTheGoal) {
+    WallClock::setTimeZone(QTimeZone(0));
+    setDay({2027, 3, 1});
+    app.signIn();
+    ASSERT_EQ(ObjectIdUtil::GetCreationTime(MyAccount::UserGUID()).toUTC().date(), QDate(2027, 3, 1));
+    comeBackOn({2027, 3, 2});
+    db().run("INSERT INTO study_days SELECT id, ?, 600, 1 FROM learners WHERE guid = ?",
+             QDate(2027, 3, 2).toJulianDay(), MyAccount::UserGUID());
+    comeBackOn({2027, 3, 3});
+
+    Popup_UGUI_Calendar::Open();
+    app.waitFor("Popup_UGUI_Calendar");
+    app.screenshot("Calendar");
+    EXPECT_EQ(app.findAll("sp_Attneded").size(), 2);
+    EXPECT_EQ(app.findAll("sp_Completed").size(), 1);
+    EXPECT_EQ(app.findAll("sp_Today").size(), 1);
+    EXPECT_EQ(app.waitForText("t_Record"), "Longest run 3 days · 3 days in all · joined 2027-03-01");
+    EXPECT_FALSE(app.canTap("bt_NextMonth"));
+    EXPECT_FALSE(app.canTap("bt_PreviousMonth")) << "the account was made this month";
+    EXPECT_EQ(app.waitForText("t_Year") + " " + app.waitForText("t_Month"), "2027 / 3");
+}
+
+} // namespace
