@@ -3,12 +3,27 @@
 namespace Server {
 
 Call::Call(Database& database, const Listeners& listeners, const QByteArray& sessionToken, ContentLocation content,
-           SlowResults* slowResults)
+           SlowResults* slowResults, Client client)
     : db(database),
       session(database, sessionToken),
       content(std::move(content)),
       m_listeners(listeners),
-      m_slowResults(slowResults) {}
+      m_slowResults(slowResults),
+      m_client(std::move(client)) {}
+
+void Call::requireAllowance(Allowance kind) {
+    if (m_client.allowances && !m_client.allowances->hasLeft(kind, m_client.address))
+        throw Refusal{Status::TooMany};
+}
+
+void Call::useAllowance(Allowance kind) {
+    if (m_client.allowances) {
+        slowly("allowance " + QByteArray::number(int(kind)), [&] {
+            m_client.allowances->use(kind, m_client.address);
+            return true;
+        });
+    }
+}
 
 Learner& Call::me() {
     Learner* const signedIn = learner(session.learnerId());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "server/Allowances.h"
 #include "server/Database.h"
 #include "server/accounts/Learner.h"
 #include "server/accounts/Session.h"
@@ -35,6 +36,12 @@ struct ContentLocation {
     QString url; ///< As this client reaches it, without a closing "/".
 };
 
+/// Where a request came from, and what that address may still do.
+struct Client {
+    QString address;
+    Allowances* allowances = nullptr;
+};
+
 /// What slow work a request has done, kept while the request is tried again.
 using SlowResults = std::map<QByteArray, std::any>;
 
@@ -46,7 +53,7 @@ public:
     using Listeners = std::multimap<std::type_index, std::function<void(Call&, void*)>>;
 
     Call(Database& database, const Listeners& listeners, const QByteArray& sessionToken, ContentLocation content,
-         SlowResults* slowResults = nullptr);
+         SlowResults* slowResults = nullptr, Client client = {});
 
     Database& db;
     Session session;
@@ -81,6 +88,11 @@ public:
         return result;
     }
 
+    /// Ends the request with 429 if the client's address has used up that allowance.
+    void requireAllowance(Allowance kind);
+    /// Uses up one of it, once for this request however often the request is run.
+    void useAllowance(Allowance kind);
+
     /// Writes the changed learners. Call it yourself only before a query of the learners table that must see them.
     void saveLearners();
 
@@ -91,6 +103,7 @@ private:
     };
     const Listeners& m_listeners;
     SlowResults* m_slowResults;
+    Client m_client;
     std::map<LearnerId, Loaded> m_learners;
 };
 

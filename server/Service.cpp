@@ -75,11 +75,12 @@ private:
     std::unique_ptr<Database> m_connection;
 };
 
-Service::Service(const QString& databasePath, QString contentFolder, bool isDevelopment)
+Service::Service(const QString& databasePath, QString contentFolder, bool isDevelopment, bool isUnlimited)
     : m_databasePath(databasePath),
       m_contentFolder(std::move(contentFolder)),
       m_db(databasePath),
-      m_router(m_db, isDevelopment) {
+      m_router(m_db, isDevelopment),
+      m_allowances(isUnlimited) {
     Secrets::initialise();
     TableManager::readBuiltInTables();
     Transaction transaction(m_db);
@@ -144,7 +145,8 @@ Service::Reply Service::transact(const Request& request, const Work& work) {
 Service::Reply Service::attempt(Database& db, Transaction::Start start, const Request& request, const Work& work,
                                 SlowResults& slowResults) {
     Transaction transaction(db, start);
-    Call call(db, m_router.listeners(), request.sessionToken, {m_contentFolder, request.contentUrl}, &slowResults);
+    Call call(db, m_router.listeners(), request.sessionToken, {m_contentFolder, request.contentUrl}, &slowResults,
+              {request.clientAddress, &m_allowances});
     const std::optional<Page> page = work(call);
     if (!page)
         return {Status::NotFound};

@@ -15,6 +15,7 @@ public:
         bool isPost = false;
         QByteArray sessionToken;
         QByteArray requestId; ///< The client's name for this request, the same when it is sent again.
+        QString clientAddress;
         QString contentUrl;
     };
     struct Reply {
@@ -28,7 +29,8 @@ public:
     static constexpr qint64 RepeatSeconds = 24 * 60 * 60;
 
     /// Opens or creates the database, and brings its schema up to date.
-    Service(const QString& databasePath, QString contentFolder, bool isDevelopment = false);
+    /// An unlimited one lets every address make as many accounts and links, and fail to sign in as often, as it likes.
+    Service(const QString& databasePath, QString contentFolder, bool isDevelopment = false, bool isUnlimited = false);
     ~Service();
 
     /// Safe on any thread.
@@ -51,6 +53,7 @@ private:
     const QString m_contentFolder;
     Database m_db; ///< Holds the schema; with a database in memory it is the only connection.
     Router m_router;
+    Allowances m_allowances;
 
     std::mutex m_mutex;
     std::condition_variable m_returned;

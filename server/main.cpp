@@ -7,6 +7,12 @@
 #include <QStandardPaths>
 #include <sys/prctl.h>
 #include <sys/stat.h>
+#include <unistd.h>
+
+#include <QUrl>
+
+#include <array>
+#include <climits>
 
 #include <csignal>
 #include <iostream>
@@ -23,6 +29,8 @@ struct Options {
     bool exitsWithParent = false;
     bool hasTestControl = false;
     bool isDevelopment = false;
+    bool isUnlimited = false;
+    QString publicUrl;
     bool listsUnserved = false;
 };
 
@@ -42,6 +50,12 @@ Options readOptions(const QCoreApplication& application) {
         {"test-control", "Let anyone set the clock and inject faults below /test/."},
         {"development", "Be a development server: run the testers' console, and take a sign-in provider's token "
                         "on trust."},
+        {"public-url",
+         "Give learners the content at URL, as other machines reach this one (default: http://ADDRESS:N "
+         "of --host and the port, or this machine's name if it listens on every address).",
+         "URL"},
+        {"unlimited", "Let every address make as many accounts and short links, and fail to sign in as often, as it "
+                      "likes: for tests and measurements."},
         {"list-unserved", "Print the operations that have no rules yet, and stop."},
     });
     parser.process(application);
@@ -61,6 +75,8 @@ Options readOptions(const QCoreApplication& application) {
             .exitsWithParent = parser.isSet("exit-with-parent"),
             .hasTestControl = parser.isSet("test-control"),
             .isDevelopment = parser.isSet("development"),
+            .isUnlimited = parser.isSet("unlimited"),
+            .publicUrl = parser.value("public-url"),
             .listsUnserved = parser.isSet("list-unserved")};
 }
 
@@ -74,6 +90,26 @@ sigset_t blockStopSignals() {
     return stopSignals;
 }
 
+/// Where other machines find this one. The Host header of a request is not trusted for it.
+QString publicUrlOf(const Options& options, int port) {
+    if (!options.publicUrl.isEmpty()) {
+        const QUrl url(options.publicUrl, QUrl::StrictMode);
+        if (!url.isValid() || (url.scheme() != "http" && url.scheme() != "https") || url.host().isEmpty())
+            throw std::runtime_error("the public URL must be an http or https address");
+        return url.adjusted(QUrl::StripTrailingSlash | QUrl::RemoveQuery | QUrl::RemoveFragment).toString();
+    }
+    QString host = options.host;
+    if (host == "0.0.0.0" || host == "::" || host.isEmpty()) {
+        std::array<char, HOST_NAME_MAX + 1> name{};
+        host = gethostname(name.data(), name.size()) == 0 ? QString::fromLocal8Bit(name.data()) : "localhost";
+    }
+    QUrl url;
+    url.setScheme("http");
+    url.setHost(host);
+    url.setPort(port);
+    return url.toString();
+}
+
 void serve(const Options& options) {
     const sigset_t stopSignals = blockStopSignals();
     if (options.exitsWithParent)
@@ -84,11 +120,12 @@ void serve(const Options& options) {
 
     AppConfig::Instance().AppType = options.edition;
     const QString databasePath = DataFolder::filePath(AppConfig::editionFolder(options.edition) + ".sqlite");
-    Server::Service service(databasePath, options.contentFolder, options.isDevelopment);
+    Server::Service service(databasePath, options.contentFolder, options.isDevelopment, options.isUnlimited);
     Server::HttpServer server(service, options.hasTestControl);
     const std::optional<int> port = server.bind(options.host, options.port);
     if (!port)
         throw std::runtime_error("cannot listen on that address and port");
+    server.setPublicUrl(publicUrlOf(options, *port));
     std::cout << *port << std::endl;
 
     const std::jthread listener(&Server::HttpServer::run, &server);

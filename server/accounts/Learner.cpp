@@ -58,6 +58,10 @@ QDate Learner::today() const {
     return WallClock::utcNow().addSecs(qint64{utcOffsetHours} * 3600).date();
 }
 
+QDate Learner::rewardDay() {
+    return WallClock::toServiceTime(WallClock::utcNow()).date();
+}
+
 bool pay(int& balance, int price) {
     if (price < 0 || price > balance)
         return false;

@@ -52,6 +52,9 @@ struct Learner {
 
     /// The day that it is for this learner.
     QDate today() const;
+    /// The day of the service's calendar, which daily rewards count by: a learner who changes time zones gets no
+    /// day back.
+    static QDate rewardDay();
 
     bool operator==(const Learner&) const = default;
 };

@@ -2,7 +2,9 @@
 
 #include <sodium.h>
 
+#include <semaphore>
 #include <stdexcept>
+#include <thread>
 
 namespace Server::Secrets {
 namespace {
@@ -27,6 +29,15 @@ QByteArray derive(const QByteArray& purpose, const QByteArray& token) {
     return hash;
 }
 
+/// Each hash takes tens of megabytes, so only so many are made at once.
+std::counting_semaphore<> hashing(std::max(2U, std::thread::hardware_concurrency() / 2));
+
+struct Hashing {
+    Hashing() { hashing.acquire(); }
+    ~Hashing() { hashing.release(); }
+    Q_DISABLE_COPY_MOVE(Hashing)
+};
+
 } // namespace
 
 void initialise() {
@@ -46,6 +57,7 @@ QByteArray hashToken(const QByteArray& token) {
 
 QByteArray hashPassword(const QString& password) {
     const QByteArray text = password.toUtf8();
+    const Hashing turn;
     std::array<char, crypto_pwhash_STRBYTES> hash{};
     if (crypto_pwhash_str(hash.data(), text.constData(), text.size(), crypto_pwhash_OPSLIMIT_INTERACTIVE,
                           crypto_pwhash_MEMLIMIT_INTERACTIVE) != 0)
@@ -55,6 +67,7 @@ QByteArray hashPassword(const QString& password) {
 
 bool isPassword(const QByteArray& hash, const QString& password) {
     const QByteArray text = password.toUtf8();
+    const Hashing turn;
     return crypto_pwhash_str_verify(hash.constData(), text.constData(), text.size()) == 0;
 }
 

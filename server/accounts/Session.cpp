@@ -18,14 +18,26 @@ void Session::createTables(Database& db) {
             learner_id INTEGER PRIMARY KEY REFERENCES learners ON DELETE CASCADE,
             reason TEXT NOT NULL,
             ends_at INTEGER -- NULL for never
-        ))"});
+        ))",
+                           // Sessions that were open before they could end count as used now.
+                           "ALTER TABLE sessions ADD COLUMN last_used INTEGER;"
+                           "UPDATE sessions SET last_used = CAST(strftime('%s', 'now') AS INTEGER)"});
 }
 
+/// A session in use is marked as used once a minute at most, so that reading seldom writes.
 Session::Session(Database& db, const QByteArray& token) : m_db(db), m_token(token) {
-    const auto stored = db.row<LearnerId, QString>("SELECT learner_id, device_id FROM sessions WHERE token_hash = ?",
-                                                   Secrets::hashToken(token));
-    if (stored)
-        std::tie(m_learnerId, m_deviceId) = *stored;
+    constexpr qint64 MarkSeconds = 60;
+    if (token.isEmpty())
+        return;
+    const qint64 now = WallClock::unixSeconds();
+    const QByteArray hash = Secrets::hashToken(token);
+    const auto stored = db.row<LearnerId, QString, qint64>(
+        "SELECT learner_id, device_id, last_used FROM sessions WHERE token_hash = ?", hash);
+    if (!stored || std::get<2>(*stored) <= now - IdleSeconds)
+        return;
+    std::tie(m_learnerId, m_deviceId, std::ignore) = *stored;
+    if (std::get<2>(*stored) < now - MarkSeconds)
+        db.run("UPDATE sessions SET last_used = ? WHERE token_hash = ?", now, hash);
 }
 
 bool Session::isSignedIn() const {
@@ -36,12 +48,13 @@ bool Session::isSignedIn() const {
 
 void Session::signIn(LearnerId learnerId, const QString& deviceId) {
     m_deviceId = deviceId;
-    m_db.run("DELETE FROM sessions WHERE token_hash = ? OR (learner_id = ? AND device_id = ?)",
-             Secrets::hashToken(m_token), learnerId, deviceId);
+    const qint64 now = WallClock::unixSeconds();
+    m_db.run("DELETE FROM sessions WHERE token_hash = ? OR (learner_id = ? AND device_id = ?) OR last_used <= ?",
+             Secrets::hashToken(m_token), learnerId, deviceId, now - IdleSeconds);
     m_token = Secrets::newToken();
     m_learnerId = learnerId;
-    m_db.run("INSERT INTO sessions (token_hash, learner_id, device_id) VALUES (?, ?, ?)", Secrets::hashToken(m_token),
-             learnerId, deviceId);
+    m_db.run("INSERT INTO sessions (token_hash, learner_id, device_id, last_used) VALUES (?, ?, ?, ?)",
+             Secrets::hashToken(m_token), learnerId, deviceId, now);
 }
 
 void Session::signOut() {

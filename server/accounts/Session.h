@@ -10,6 +10,9 @@ using LearnerId = qint64;
 /// Who is signed in behind a cookie. The database holds only a hash of the cookie's token.
 class Session {
 public:
+    /// A session that has not been used for so long has ended.
+    static constexpr qint64 IdleSeconds = qint64{30} * 24 * 60 * 60;
+
     static void createTables(Database& db);
 
     Session(Database& db, const QByteArray& token);

@@ -33,6 +33,15 @@ constexpr Sql Tables = R"(
     );
 )";
 
+/// Opened by a look at the room's scores, before each conversation, and closed by the conversation's result.
+constexpr Sql OpenConversations = R"(
+    CREATE TABLE open_conversations (
+        learner_id INTEGER NOT NULL REFERENCES learners ON DELETE CASCADE,
+        course INTEGER NOT NULL,
+        PRIMARY KEY (learner_id, course)
+    );
+)";
+
 constexpr int StepCount = 3;
 constexpr int Whole = 100;
 constexpr int SilverScore = 78;
@@ -92,6 +101,8 @@ void forgetCourse(Call& call, ThPacket::Contents::ContentsDeleteReq& reset) {
 }
 
 DialogRoomInfoAck roomInfo(Call& call, const DialogRoomInfoReq& request) {
+    if (isChallengeCourse(call, request.contentsType))
+        call.db.run("INSERT OR IGNORE INTO open_conversations VALUES (?, ?)", call.me().id, request.contentsType);
     DialogRoomInfoAck ack{.Step1Score = stepOf(call, request.contentsType, 1).score,
                           .Step2Score = stepOf(call, request.contentsType, 2).score,
                           .Step3Score = stepOf(call, request.contentsType, 3).score};
@@ -105,7 +116,8 @@ DialogRoomInfoAck roomInfo(Call& call, const DialogRoomInfoReq& request) {
     return ack;
 }
 
-/// Any try earns experience by its score. Only the learner's own role, at an open step, counts as progress.
+/// A conversation that the learner opened earns experience by its score, once. Only the learner's own role, at an open
+/// step, counts as progress.
 DialogRoomResultAck takeResult(Call& call, const DialogRoomResultReq& request) {
     const int step = request.currentStep;
     if (!isChallengeCourse(call, request.contentsType) || step < 1 || step > StepCount ||
@@ -118,7 +130,9 @@ DialogRoomResultAck takeResult(Call& call, const DialogRoomResultReq& request) {
                     "SET progress = max(progress, excluded.progress), score = max(score, excluded.score)",
                     call.me().id, request.contentsType, step, request.progress, request.resultScore);
     }
-    const int exp = request.resultScore / PointsAnExp;
+    const bool wasOpen = call.db.run("DELETE FROM open_conversations WHERE learner_id = ? AND course = ?", call.me().id,
+                                     request.contentsType) > 0;
+    const int exp = wasOpen ? request.resultScore / PointsAnExp : 0;
     const bool isLevelUp = Experience::add(call, exp);
     return {.levelUp = isLevelUp, .userExp = call.me().exp, .takeUserExp = qint16(exp)};
 }
@@ -133,11 +147,11 @@ QuizResultAck takeQuizScore(Call& call, const QuizResultReq& request) {
 } // namespace
 
 void serveConversations(Router& router) {
-    router.tables("Conversations", {Tables});
+    router.tables("Conversations", {Tables, OpenConversations});
     router.when(&addProgress);
     router.when(&addProgressToCatalogue);
     router.when(&forgetCourse);
-    router.on(&roomInfo);
+    router.on(&roomInfo, Router::Changes);
     router.on(&takeResult, Router::Grants);
     router.on(&takeQuizScore, Router::Changes);
 }

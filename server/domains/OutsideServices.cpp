@@ -39,12 +39,20 @@ std::optional<Page> pushOpened(Call&, const PageRequest&) {
 
 /// The app's ids ride along, as the service needs them where the app is missing; here every link opens the game.
 /// A "SHORT" suffix asks for the short id; any other gets one that cannot be guessed.
+/// A link goes back out in a Location header, so it holds no control character, space or quote.
+bool isPlainLink(QByteArrayView link) {
+    return std::ranges::none_of(
+        link, [](char byte) { return quint8(byte) <= ' ' || byte == '"' || byte == '\'' || byte == 0x7F; });
+}
+
 std::optional<Page> makeShortLink(Call& call, const QByteArray& link, const QString& suffix) {
-    if (!link.startsWith("lumora://") || link.size() > MaxLinkSize)
-        return std::nullopt;
+    if (!link.startsWith("lumora://") || link.size() > MaxLinkSize || !isPlainLink(link))
+        throw Refusal{Status::BadRequest};
+    call.requireAllowance(Allowance::ShortLinks);
     const int idBytes = suffix == "SHORT" ? ShortLinkIdBytes : UnguessableLinkIdBytes;
     const QByteArray id = QCryptographicHash::hash(link, QCryptographicHash::Sha256).left(idBytes).toHex();
-    call.db.run("INSERT OR IGNORE INTO short_links VALUES (?, ?)", QString(id), QString(link));
+    if (call.db.run("INSERT OR IGNORE INTO short_links VALUES (?, ?)", QString(id), QString(link)) > 0)
+        call.useAllowance(Allowance::ShortLinks);
     return Page{id, "text/plain"};
 }
 
@@ -54,7 +62,7 @@ std::optional<Page> shortLink(Call& call, const PageRequest& request) {
         return makeShortLink(call, request.body, request.query["suffix"]);
     const auto link =
         call.db.value<QString>("SELECT link FROM short_links WHERE id = ?", request.path.section('/', -1));
-    if (!link)
+    if (!link || !isPlainLink(link->toUtf8()))
         return std::nullopt;
     return request.query["format"] == "text" ? Page{link->toUtf8(), "text/plain"} : Page{.redirect = *link};
 }

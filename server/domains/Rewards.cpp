@@ -38,7 +38,7 @@ constexpr int RubyAdsADay = 5;
 
 int rubyAdsToday(Call& call) {
     return *call.db.value<int>("SELECT count(*) FROM ruby_ad_views WHERE learner_id = ? AND day = ?", call.me().id,
-                               call.me().today().toJulianDay());
+                               Learner::rewardDay().toJulianDay());
 }
 
 CheckRubyAdViewsAck checkRubyAds(Call& call, const CheckRubyAdViewsReq&) {
@@ -49,7 +49,7 @@ CheckRubyAdViewsAck checkRubyAds(Call& call, const CheckRubyAdViewsReq&) {
 AdRewardRubyAck rewardRubyAd(Call& call, const AdRewardRubyReq&) {
     Learner& me = call.me();
     if (rubyAdsToday(call) < RubyAdsADay) {
-        call.db.run("INSERT INTO ruby_ad_views VALUES (?, ?)", me.id, me.today().toJulianDay());
+        call.db.run("INSERT INTO ruby_ad_views VALUES (?, ?)", me.id, Learner::rewardDay().toJulianDay());
         me.rubies += RubiesAnAd;
     }
     return {.Coin = me.rubies};
@@ -58,7 +58,7 @@ AdRewardRubyAck rewardRubyAd(Call& call, const AdRewardRubyReq&) {
 /// False if the learner has had this reward today.
 bool claimDailyAd(Call& call, const QString& kind) {
     return call.db.run("INSERT OR IGNORE INTO daily_ad_rewards VALUES (?, ?, ?)", call.me().id, kind,
-                       call.me().today().toJulianDay()) > 0;
+                       Learner::rewardDay().toJulianDay()) > 0;
 }
 
 AdRewardAttendanceAck rewardAttendanceAd(Call& call, const AdRewardAttendanceReq&) {

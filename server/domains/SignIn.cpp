@@ -61,11 +61,20 @@ Learner* ownerOf(Call& call, const Identity& identity) {
     return id ? call.learner(*id) : nullptr;
 }
 
+/// Hashing takes long on purpose, so it is done before the request writes anything.
+QByteArray passwordHash(Call& call, const QString& digest) {
+    return call.slowly("hash " + digest.toUtf8(), [&] { return Secrets::hashPassword(digest); });
+}
+
+bool isPassword(Call& call, const QByteArray& hash, const QString& digest) {
+    return call.slowly("check " + hash + ' ' + digest.toUtf8(), [&] { return Secrets::isPassword(hash, digest); });
+}
+
 void link(Call& call, const Identity& identity, const Learner& learner) {
     const bool hasPassword = identity.type == LoginType::Email;
     call.db.run("REPLACE INTO identities (login_type, name, learner_id, password_hash) VALUES (?, ?, ?, ?)",
                 identity.type, identity.name, learner.id,
-                hasPassword ? Secrets::hashPassword(identity.passwordDigest) : QByteArray());
+                hasPassword ? passwordHash(call, identity.passwordDigest) : QByteArray());
 }
 
 QList<LoginType> linkedTypes(Call& call) {
@@ -84,13 +93,13 @@ bool acceptPassword(Call& call, const Identity& identity, Learner& owner) {
     const auto [password, temporary, until] = *call.db.row<QByteArray, QByteArray, qint64>(
         "SELECT password_hash, temporary_hash, temporary_until FROM identities WHERE login_type = ? AND name = ?",
         identity.type, identity.name);
-    if (Secrets::isPassword(password, identity.passwordDigest)) {
+    if (isPassword(call, password, identity.passwordDigest)) {
         call.db.run("UPDATE identities SET temporary_hash = NULL, temporary_until = NULL "
                     "WHERE login_type = ? AND name = ?",
                     identity.type, identity.name);
         return true;
     }
-    if (WallClock::unixSeconds() >= until || !Secrets::isPassword(temporary, identity.passwordDigest))
+    if (WallClock::unixSeconds() >= until || !isPassword(call, temporary, identity.passwordDigest))
         return false;
     owner.flags.set(UserInfoExFlag::NeedChangePasword);
     return true;
@@ -141,14 +150,21 @@ AuthenticationAck authenticate(Call& call, const AuthenticationReq& request, boo
     Learner* owner = ownerOf(call, identity);
     if (identity.type == LoginType::Email && !owner)
         return {.result = Authentication::NotExistAccount};
-    if (identity.type == LoginType::Email && !acceptPassword(call, identity, *owner))
-        return {.result = Authentication::IdPasswordDifferent};
+    if (identity.type == LoginType::Email) {
+        call.requireAllowance(Allowance::FailedSignIns);
+        if (!acceptPassword(call, identity, *owner)) {
+            call.useAllowance(Allowance::FailedSignIns);
+            return {.result = Authentication::IdPasswordDifferent};
+        }
+    }
     if (request.setting)
         return linkToMe(call, identity, owner);
 
     if (!owner) {
         if (identity.type != LoginType::Guest && request.authType != AuthenticationType::AccountCreate)
             return {.result = Authentication::NotExistAccount};
+        call.requireAllowance(Allowance::NewAccounts);
+        call.useAllowance(Allowance::NewAccounts);
         owner = &Learners::create(call, request.countryType);
         link(call, identity, *owner);
     }
@@ -188,6 +204,11 @@ EmailUserCreateAck createEmailUser(Call& call, const EmailUserCreateReq& request
         return {.result = EmailUserCreate::InvalidEmail};
     if (ownerOf(call, identity))
         return {.result = EmailUserCreate::ExistEmail};
+    if (!request.setting) {
+        call.requireAllowance(Allowance::NewAccounts);
+        call.useAllowance(Allowance::NewAccounts);
+    }
+    passwordHash(call, identity.passwordDigest);
 
     if (request.setting) {
         link(call, identity, call.me());
@@ -209,9 +230,10 @@ void addEmail(Call& call, AccountDataAck& account) {
 void changePassword(Call& call, const User::ChangePasswordNtf& notice) {
     if (notice.password->isEmpty())
         throw Refusal{};
+    const QByteArray hash = passwordHash(call, notice.password);
     call.db.run("UPDATE identities SET password_hash = ?, temporary_hash = NULL, temporary_until = NULL "
                 "WHERE learner_id = ? AND login_type = ?",
-                Secrets::hashPassword(notice.password), call.me().id, LoginType::Email);
+                hash, call.me().id, LoginType::Email);
     call.session.setPasswordDigest(notice.password);
     call.me().flags.set(UserInfoExFlag::NeedChangePasword, false);
 }
@@ -221,10 +243,13 @@ TempPasswordMailAck mailTemporaryPassword(Call& call, const TempPasswordMailReq&
     const Learner* owner = ownerOf(call, {LoginType::Email, *request.email});
     if (!owner)
         return {.sendSuccess = false};
-    const QString password = Secrets::newToken().left(TemporaryPasswordLength);
+    call.requireAllowance(Allowance::FailedSignIns);
+    call.useAllowance(Allowance::FailedSignIns);
+    const QString password = call.slowly("temporary " + request.email->toUtf8(),
+                                         [] { return Secrets::newToken().left(TemporaryPasswordLength); });
+    const QByteArray hash = passwordHash(call, Util::GetMd5Hash(password));
     call.db.run("UPDATE identities SET temporary_hash = ?, temporary_until = ? WHERE learner_id = ? AND login_type = ?",
-                Secrets::hashPassword(Util::GetMd5Hash(password)), WallClock::unixSeconds() + TemporaryPasswordSeconds,
-                owner->id, LoginType::Email);
+                hash, WallClock::unixSeconds() + TemporaryPasswordSeconds, owner->id, LoginType::Email);
 
     QDir(DataFolder::path()).mkpath("outbox");
     QFile mail(DataFolder::filePath("outbox/" + owner->guid.toHex() + ".eml"));

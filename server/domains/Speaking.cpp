@@ -12,6 +12,10 @@
 #include "server/content/Courses.h"
 #include "server/http/StaticContent.h"
 
+#include <QCryptographicHash>
+
+#include <mutex>
+
 using namespace ThPacket::Answering;
 using Speech::RecognitionStatus;
 using Speech::ScoreResult;
@@ -44,12 +48,19 @@ QByteArray contentAt(const Call& call, const QString& url) {
     return readContentFile(call.content.folder, url.mid(call.content.url.size())).value_or(Page()).body;
 }
 
-ScoreResult assess(const QByteArray& wav, const QString& text) {
-    const AudioClipPtr clip = WavUtility::ToAudioClip(wav, {});
-    if (!clip || text.isEmpty() || clip->length() > PronunciationAssessor::MaxSeconds)
-        return {RecognitionStatus::Error};
-    const auto sound = Signal::toMono(clip->data, clip->channels, clip->frequency, Signal::SpeechRate);
-    return SharedAssessor::Instance().assess(sound, StringExtension::RemoveSlash(text));
+/// Takes seconds for a long recording, so it is done before the request writes anything. The recogniser scores one
+/// recording at a time.
+ScoreResult assess(Call& call, const QByteArray& wav, const QString& text) {
+    static std::mutex recogniser;
+    const QByteArray key = "assess " + QCryptographicHash::hash(wav, QCryptographicHash::Sha256) + text.toUtf8();
+    return call.slowly(key, [&]() -> ScoreResult {
+        const AudioClipPtr clip = WavUtility::ToAudioClip(wav, {});
+        if (!clip || text.isEmpty() || clip->length() > PronunciationAssessor::MaxSeconds)
+            return {RecognitionStatus::Error};
+        const auto sound = Signal::toMono(clip->data, clip->channels, clip->frequency, Signal::SpeechRate);
+        const std::scoped_lock lock(recogniser);
+        return SharedAssessor::Instance().assess(sound, StringExtension::RemoveSlash(text));
+    });
 }
 
 QByteArray inflated(const QByteArray& audio) {
@@ -65,21 +76,21 @@ int countAssessment(Call& call) {
 PronunciationAssessmentAck assessSentence(Call& call, const PronunciationAssessmentReq& request) {
     const Script script = scriptOf(call, request);
     const ScoreResult result =
-        assess(request.isCompress ? inflated(request.audioData) : *request.audioData, script.text);
+        assess(call, request.isCompress ? inflated(request.audioData) : *request.audioData, script.text);
     PronunciationAssessmentAck ack{.success = result.isUsable(), .resultJsonText = result.toJson()};
-    ack.azureUsagePerMonth = countAssessment(call);
     if (result.isUsable()) {
-        const ScoreResult native = assess(contentAt(call, script.nativeSound), script.text);
+        const ScoreResult native = assess(call, contentAt(call, script.nativeSound), script.text);
         if (native.isUsable())
             ack.originJsonText = native.toJson();
     }
+    ack.azureUsagePerMonth = countAssessment(call);
     return ack;
 }
 
-WordPronAssessmentAck assessWord(Call&, const WordPronAssessmentReq& request) {
+WordPronAssessmentAck assessWord(Call& call, const WordPronAssessmentReq& request) {
     // The client asks for "i live" to get the verb rather than the adjective; the learner says the last word only.
     const QString word = *request.word == u"i live" ? QStringLiteral("live") : *request.word;
-    return {.resultJsonText = assess(inflated(request.audioData), word).toJson()};
+    return {.resultJsonText = assess(call, inflated(request.audioData), word).toJson()};
 }
 
 void countTry(Call& call, const STTResultNtf& notice) {

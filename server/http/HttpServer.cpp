@@ -1,11 +1,14 @@
 #include "server/http/HttpServer.h"
 
+#include "server/http/Reception.h"
 #include "server/http/StaticContent.h"
 #include "server/http/TestControl.h"
 
 #include <QCryptographicHash>
 
+#include <arpa/inet.h>
 #include <httplib.h>
+#include <poll.h>
 
 namespace Server {
 namespace {
@@ -20,13 +23,6 @@ QByteArray sessionTokenOf(const httplib::Request& in) {
     return {};
 }
 
-QString contentUrlOf(const httplib::Request& in) {
-    QUrl url("http:");
-    url.setAuthority(QString::fromStdString(in.get_header_value("Host")));
-    url.setPath(ContentPath);
-    return url.toString(QUrl::FullyEncoded);
-}
-
 Service::Request toRequest(const httplib::Request& in) {
     Service::Request request;
     request.path = QString::fromStdString(in.path);
@@ -36,7 +32,7 @@ Service::Request toRequest(const httplib::Request& in) {
     request.isPost = in.method == "POST";
     request.sessionToken = sessionTokenOf(in);
     request.requestId = QByteArray::fromStdString(in.get_header_value("Idempotency-Key"));
-    request.contentUrl = contentUrlOf(in);
+    request.clientAddress = QString::fromStdString(in.remote_addr);
     return request;
 }
 
@@ -80,14 +76,107 @@ httplib::Server::HandlerResponse requireLength(const httplib::Request& in, httpl
     return httplib::Server::HandlerResponse::Handled;
 }
 
+/// A request that has come whole, and the connection that its answer goes back on.
+class ReadStream : public httplib::Stream {
+public:
+    static constexpr auto WriteTime = std::chrono::seconds(10);
+
+    ReadStream(int socket, const std::string& request)
+        : m_socket(socket), m_request(request), m_deadline(std::chrono::steady_clock::now() + WriteTime) {}
+
+    bool is_readable() const override { return m_read < m_request.size(); }
+
+    /// A client that does not take its answer in time loses it.
+    bool is_writable() const override {
+        const auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(m_deadline - std::chrono::steady_clock::now());
+        pollfd socket{.fd = m_socket, .events = POLLOUT, .revents = 0};
+        return left.count() > 0 && ::poll(&socket, 1, int(left.count())) == 1 && (socket.revents & POLLOUT) != 0;
+    }
+
+    ssize_t read(char* data, size_t size) override {
+        if (!is_readable())
+            return -1;
+        const size_t taken = std::min(size, m_request.size() - m_read);
+        std::copy_n(m_request.data() + m_read, taken, data);
+        m_read += taken;
+        return ssize_t(taken);
+    }
+
+    ssize_t write(const char* data, size_t size) override {
+        return is_writable() ? ::send(m_socket, data, size, MSG_NOSIGNAL) : -1;
+    }
+
+    void get_remote_ip_and_port(std::string& ip, int& port) const override { nameOf(&getpeername, ip, port); }
+    void get_local_ip_and_port(std::string& ip, int& port) const override { nameOf(&getsockname, ip, port); }
+    socket_t socket() const override { return m_socket; }
+
+private:
+    void nameOf(int (*get)(int, sockaddr*, socklen_t*), std::string& ip, int& port) const {
+        sockaddr_storage address{};
+        socklen_t size = sizeof address;
+        std::array<char, INET6_ADDRSTRLEN> text{};
+        if (get(m_socket, reinterpret_cast<sockaddr*>(&address), &size) != 0)
+            return;
+        if (address.ss_family == AF_INET6) {
+            const auto& in6 = reinterpret_cast<const sockaddr_in6&>(address);
+            inet_ntop(AF_INET6, &in6.sin6_addr, text.data(), text.size());
+            port = ntohs(in6.sin6_port);
+        } else {
+            const auto& in4 = reinterpret_cast<const sockaddr_in&>(address);
+            inet_ntop(AF_INET, &in4.sin_addr, text.data(), text.size());
+            port = ntohs(in4.sin_port);
+        }
+        ip = text.data();
+    }
+
+    const int m_socket;
+    const std::string& m_request;
+    size_t m_read = 0;
+    const std::chrono::steady_clock::time_point m_deadline;
+};
+
+/// Runs a task where it is given: the library's loop only accepts, and the reception takes each connection over.
+class AtOnce : public httplib::TaskQueue {
+public:
+    void enqueue(std::function<void()> task) override { task(); }
+    void shutdown() override {}
+};
+
 } // namespace
 
-HttpServer::HttpServer(Service& service, bool hasTestControl)
+/// The library, with its connections read by the reception instead of a thread each.
+class HttpServer::Library : public httplib::Server {
+public:
+    explicit Library(Reception*& reception) : m_reception(reception) {
+        new_task_queue = [] { return new AtOnce; };
+    }
+
+    void serve(int socket, const std::string& request) {
+        ReadStream stream(socket, request);
+        bool isClosed = false;
+        process_request(stream, true, isClosed, [](httplib::Request&) {});
+    }
+
+private:
+    bool process_and_close_socket(socket_t socket) override {
+        m_reception->admit(socket);
+        return true;
+    }
+
+    Reception*& m_reception;
+};
+
+HttpServer::HttpServer(Service& service, bool hasTestControl, int connectionsPerAddress, int workers)
     : m_service(service),
       m_testControl(hasTestControl ? std::make_unique<TestControl>() : nullptr),
-      m_server(std::make_unique<httplib::Server>()) {
+      m_server(std::make_unique<Library>(m_receptionPointer)) {
+    m_reception = std::make_unique<Reception>(
+        Reception::Limits{
+            .connectionsPerAddress = connectionsPerAddress, .largestBody = LargestBody, .workers = workers},
+        [this](int socket, const std::string& request) { m_server->serve(socket, request); });
+    m_receptionPointer = m_reception.get();
     m_server->set_payload_max_length(LargestBody);
-    m_server->set_keep_alive_max_count(1); // An idle connection would hold one of the few threads.
     m_server->set_tcp_nodelay(true);
     m_server->set_socket_options([this](socket_t socket) {
         const int yes = 1;
@@ -99,7 +188,9 @@ HttpServer::HttpServer(Service& service, bool hasTestControl)
     m_server->Post(".*", httplib::Server::Handler(std::bind_front(&HttpServer::handle, this)));
 }
 
-HttpServer::~HttpServer() = default;
+HttpServer::~HttpServer() {
+    m_reception->stop();
+}
 
 std::optional<int> HttpServer::bind(const QString& host, int port) {
     if (port == 0)
@@ -122,10 +213,12 @@ void HttpServer::stop() {
     while (!m_server->is_running())
         std::this_thread::yield();
     m_server->stop();
+    m_reception->stop();
 }
 
 void HttpServer::handle(const httplib::Request& in, httplib::Response& out) {
-    const Service::Request request = toRequest(in);
+    Service::Request request = toRequest(in);
+    request.contentUrl = m_contentUrl;
     if (m_testControl && m_testControl->intercept(request, in.remote_port, out))
         return;
     write(m_service.answer(request), out);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "server/Service.h"
+#include "server/http/StaticContent.h"
 
 namespace httplib {
 class Server;
@@ -10,6 +11,7 @@ struct Response;
 
 namespace Server {
 
+class Reception;
 class TestControl;
 
 /// Puts the service on a socket.
@@ -17,22 +19,31 @@ class HttpServer {
 public:
     static constexpr size_t LargestBody = size_t{8} * 1024 * 1024;
 
-    HttpServer(Service& service, bool hasTestControl);
+    /// `workers` 0 takes twice the processors.
+    HttpServer(Service& service, bool hasTestControl, int connectionsPerAddress = 256, int workers = 0);
     ~HttpServer();
 
     /// Port 0 takes any free one. Gives the port, or nothing if it cannot be had.
     std::optional<int> bind(const QString& host, int port);
+
+    /// What the content's addresses begin with, such as "http://192.168.1.5:8080", as learners reach this server.
+    void setPublicUrl(const QString& url) { m_contentUrl = url + ContentPath; }
 
     /// Serves until another thread calls stop().
     void run();
     void stop();
 
 private:
+    class Library;
+
     void handle(const httplib::Request& in, httplib::Response& out);
 
     Service& m_service;
+    QString m_contentUrl;
     std::unique_ptr<TestControl> m_testControl;
-    std::unique_ptr<httplib::Server> m_server;
+    std::unique_ptr<Library> m_server;
+    Reception* m_receptionPointer = nullptr; ///< For the library, which is made first.
+    std::unique_ptr<Reception> m_reception;
     int m_socket = -1;
 };
 

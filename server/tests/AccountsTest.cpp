@@ -251,7 +251,7 @@ TEST_F(Accounts, TextsThatOthersSeeHoldNothingButText) {
 TEST_F(Accounts, TheProfileNamesOnlyALearnerWhoHasNoName) {
     TestClient mia = TestClient::guest(server);
     EXPECT_TRUE(*mia.call(UserInfoCompleteReq{.nickname = "Mia"}).success);
-    for (const char* again : {"Mallory", "Mia"})
+    for (const char* again : {"Mallory", "Zed"})
         EXPECT_TRUE(*mia.call(UserInfoCompleteReq{.nickname = again, .yearOfBirth = 2001}).success);
     EXPECT_EQ(*mia.account()->memberItem->nickname, "Mia");
     EXPECT_EQ(*mia.account()->yearOfBirth, 2001);
@@ -294,13 +294,29 @@ TEST_F(Accounts, AdsPayFiveTimesALocalDayAndAReviewOnce) {
     for (int view = 1; view <= 6; ++view)
         EXPECT_EQ(*mia.call(Etc::AdRewardRubyReq{}).Coin, before->coin + std::min(view, 5));
     EXPECT_TRUE(*mia.call(Etc::CheckRubyAdViewsReq{}).exceed);
+    const auto items = [&] {
+        int count = 0;
+        for (const auto& item : *mia.account()->userItemList)
+            count += item->itemCount;
+        return count;
+    };
+    mia.call(Etc::AdRewardAttendanceReq{});
+    const int attended = items();
+    // Another time zone gives no day back.
+    for (const int zone : {-14, 14, 0}) {
+        mia.call(AccountDataReq{.UTCDiffHour = zone});
+        EXPECT_EQ(*mia.call(Etc::AdRewardRubyReq{}).Coin, before->coin + 5) << zone;
+        mia.call(Etc::AdRewardAttendanceReq{});
+        EXPECT_EQ(items(), attended) << zone;
+    }
     server.advanceClock(3 * 3600);
     EXPECT_FALSE(*mia.call(Etc::CheckRubyAdViewsReq{}).exceed);
 
+    const int keys = mia.account()->goldKey;
     const int reward = mia.call(Etc::ReviewEventRewardReq{}).goldKey;
     EXPECT_GT(reward, 0);
     EXPECT_EQ(*mia.call(Etc::ReviewEventRewardReq{}).goldKey, 0);
-    EXPECT_EQ(*mia.account()->goldKey, before->goldKey + reward);
+    EXPECT_EQ(*mia.account()->goldKey, keys + reward);
 }
 
 TEST_F(Accounts, TheWelcomeNoticeIsInTheLearnersLanguageOrElseInEnglish) {

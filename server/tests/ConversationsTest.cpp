@@ -20,6 +20,7 @@ TEST(ConversationSteps, OnlyTheLearnersOwnRoleAtAnOpenStepCountsAndTheBestIsKept
 
     learner.call(result(1, 75, 60));
     learner.call(result(2, 100, 99));
+    learner.call(DialogRoomInfoReq{.contentsType = ContentsType::SmallTalk});
     EXPECT_EQ(learner.call(result(1, 100, 80)).takeUserExp, 16);
     learner.call(result(1, 25, 20));
     learner.call(result(1, 100, 95, false));
@@ -30,6 +31,22 @@ TEST(ConversationSteps, OnlyTheLearnersOwnRoleAtAnOpenStepCountsAndTheBestIsKept
     EXPECT_EQ(room.Step2Score, 40);
     EXPECT_EQ(learner.statusOf(result(4, 100, 80)), 400);
     EXPECT_EQ(learner.statusOf(result(1, 100, 5000)), 400);
+}
+
+TEST(ConversationSteps, AConversationEarnsOnceForEachTimeItsRoomIsOpened) {
+    TestServer server;
+    TestClient learner = TestClient::guest(server);
+    const DialogRoomResultReq result{
+        .contentsType = ContentsType::SmallTalk, .currentStep = 1, .progress = 100, .resultScore = 90};
+    EXPECT_EQ(learner.call(result).takeUserExp, 0) << "no conversation was opened";
+    for (int conversation = 0; conversation < 2; ++conversation) {
+        learner.call(DialogRoomInfoReq{.contentsType = ContentsType::SmallTalk});
+        learner.call(DialogRoomInfoReq{.contentsType = ContentsType::SmallTalk});
+        EXPECT_EQ(learner.call(result).takeUserExp, 18);
+        for (int again = 0; again < 50; ++again)
+            EXPECT_EQ(learner.call(result).takeUserExp, 0);
+    }
+    EXPECT_EQ(*learner.call(result).userExp, 2 * 18);
 }
 
 TEST(ConversationSteps, ShowInTheCatalogueAndGoWithAReset) {

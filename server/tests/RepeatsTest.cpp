@@ -113,6 +113,9 @@ std::map<Operator, Sample> samples() {
         return User::ChangeNicknameReq{.nickname = "Named" + QString::number(learner)};
     };
     const auto lesson = [](TestServer&, TestClient& client, qint64) { playLesson(client, 1); };
+    const auto openConversation = [](TestServer&, TestClient& client, qint64) {
+        client.call(InRoom::DialogRoomInfoReq{.contentsType = ContentsType::SmallTalk});
+    };
     const auto brokenCombo = [](TestServer& server, TestClient& client, qint64 learner) {
         server.db().run("UPDATE learners SET combo_count = 12 WHERE id = ?", learner);
         playLesson(client, 1, false);
@@ -126,8 +129,10 @@ std::map<Operator, Sample> samples() {
         sample<Store::ExchangeCoinToGoldKeyReq>(firstPack),
         sample(Etc::GoldKeyUseReq{.needGoldKey = 5}),
         sample(Contents::ContentsDeleteReq{.contentsType = ContentsType::EverydayLife}, lesson),
-        sample(InRoom::DialogRoomResultReq{
-            .contentsType = ContentsType::SmallTalk, .currentStep = 1, .progress = 100, .resultScore = 90}),
+        sample(
+            InRoom::DialogRoomResultReq{
+                .contentsType = ContentsType::SmallTalk, .currentStep = 1, .progress = 100, .resultScore = 90},
+            openConversation),
         sample(Etc::AdRewardRubyReq{}),
         sample(Etc::AdRewardAttendanceReq{}),
         sample(Etc::AdRewardZentorTicketReq{}),

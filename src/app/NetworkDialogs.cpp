@@ -1,9 +1,12 @@
 #include "app/NetworkDialogs.h"
 
+#include "account/signin/LoginManager.h"
 #include "core/Format.h"
 #include "engine/Device.h"
+#include "engine/Engine.h"
 #include "engine/Http.h"
 #include "model/iOSKeyChain.h"
+#include "navigation/LoadLevelController.h"
 #include "net/ClientLog.h"
 #include "ui/dialogs/Popup_ToastMessage.h"
 #include "ui/dialogs/Popup_UGUI_MessageBox.h"
@@ -12,6 +15,23 @@
 #include <QDebug>
 
 namespace {
+
+constexpr int Unauthorized = 401;
+
+/// The session has ended on the server, after long without use: the game signs in again as it does at launch, unless
+/// it is doing so already.
+bool signInAgain() {
+    static bool isUnderway = false; // several requests may be refused before the start scene comes
+    if (Engine::scenes().activeSceneName() == "Start") {
+        isUnderway = false;
+        return false;
+    }
+    if (std::exchange(isUnderway, true))
+        return true;
+    LoginManager::s_FastLogin() = true;
+    LoadLevelController::LoadLevelStart();
+    return true;
+}
 
 void openQuitBox() {
     auto* box = Popup_UGUI_MessageBox::Create();
@@ -47,6 +67,8 @@ void NetworkDialogs::OnWebException(const HttpResponse& failure, const QString& 
         break;
     case WebExceptionStatus::ConnectFailure: Popup_ToastMessage::showString("noti_24007"); break;
     case WebExceptionStatus::ProtocolError:
+        if (failure.code == Unauthorized && signInAgain())
+            break;
         // The log below goes to the server that has just failed, so the terminal hears why the game closes.
         qWarning().noquote() << "The server refused" << url << "with" << failure.message;
         openQuitBox();

@@ -37,6 +37,8 @@ void TestServer::start() {
                         "--test-control", "--exit-with-parent"};
     if (m_isDevelopment)
         options.append("--development");
+    if (!m_isLimited)
+        options.append("--unlimited");
     m_process->start(QCoreApplication::applicationDirPath() + "/lumora-server", options);
     while (!m_process->canReadLine()) {
         if (!m_process->waitForReadyRead(PatienceSeconds * 1000))
@@ -67,6 +69,11 @@ void TestServer::setEdition(LanguageType edition) {
 
 void TestServer::setDevelopment(bool isDevelopment) {
     if (std::exchange(m_isDevelopment, isDevelopment) != isDevelopment)
+        restart();
+}
+
+void TestServer::setLimited(bool isLimited) {
+    if (std::exchange(m_isLimited, isLimited) != isLimited)
         restart();
 }
 

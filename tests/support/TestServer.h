@@ -44,6 +44,9 @@ public:
     void setEdition(LanguageType edition);
     /// Restarts the server as one for everyone, or as a development server again.
     void setDevelopment(bool isDevelopment);
+    /// Restarts the server with the allowances of new accounts, links and failed sign-ins that each address has, or
+    /// with none again, as it starts.
+    void setLimited(bool isLimited);
 
     /// "http://127.0.0.1:PORT/", followed by `path`.
     QString url(const QString& path = {}) const;
@@ -117,6 +120,7 @@ private:
     QTemporaryDir m_dataFolder;
     LanguageType m_edition = LanguageType::English;
     bool m_isDevelopment = true;
+    bool m_isLimited = false;
     int m_port = 0;
     std::unique_ptr<QProcess> m_process;
     std::unique_ptr<Server::Database> m_db;

@@ -9,6 +9,7 @@
 #include "model/MyAccount.h"
 #include "navigation/LoadLevelController.h"
 #include "operations/Etc.h"
+#include "operations/InRoom.h"
 #include "protocol/Etc.h"
 #include "services/analytics/AnalyticsManager.h"
 #include "tables/ContentsTable.h"
@@ -92,9 +93,13 @@ void UIResultConversation::OnClickRetry() {
         close();
         LearningManager::start();
     };
-    auto& downloader = HTTPDownloader::Instance();
-    downloader.CheckURL(last->cardDBUrl);
-    downloader.RequestCard(last->cardDBUrl, {this, restart});
+    // The server grants a conversation's result once for each time that its room is looked at.
+    const auto fetch = [this, last, restart](const std::shared_ptr<ThPacket::InRoom::DialogRoomInfoAck>&) {
+        auto& downloader = HTTPDownloader::Instance();
+        downloader.CheckURL(last->cardDBUrl);
+        downloader.RequestCard(last->cardDBUrl, {this, restart});
+    };
+    Packet::InRoom::DialogRoomInfoReq(LearningInfo::Instance().ContentsType, {this, fetch});
 }
 
 void UIResultConversation::OnClickExit() {

@@ -1,0 +1,98 @@
+#include "protocol/Login.h"
+#include "support/TestServer.h"
+
+#include <QElapsedTimer>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace ThPacket;
+using namespace std::chrono_literals;
+
+/// A client that connects and then sends its request a line at a time, or not at all.
+class SlowClient {
+public:
+    explicit SlowClient(const TestServer& server) : m_socket(::socket(AF_INET, SOCK_STREAM, 0)) {
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_port = htons(quint16(QUrl(server.url()).port()));
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        if (::connect(m_socket, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0)
+            throw std::runtime_error("no connection");
+        send("POST /Login/CheckDeviceIDReq HTTP/1.1\r\n");
+    }
+    ~SlowClient() { ::close(m_socket); }
+    SlowClient(const SlowClient&) = delete;
+    SlowClient& operator=(const SlowClient&) = delete;
+
+    void send(const QByteArray& bytes) const {
+        [[maybe_unused]] const ssize_t sent = ::send(m_socket, bytes.constData(), size_t(bytes.size()), MSG_NOSIGNAL);
+    }
+
+    /// Whether the server has closed it, or answered.
+    bool isClosedOrAnswered() const {
+        pollfd socket{.fd = m_socket, .events = POLLIN, .revents = 0};
+        return ::poll(&socket, 1, 0) == 1;
+    }
+
+    QByteArray answer() const {
+        QByteArray bytes(256, '\0');
+        const ssize_t size = ::recv(m_socket, bytes.data(), size_t(bytes.size()), 0);
+        return bytes.left(qMax<ssize_t>(size, 0));
+    }
+
+private:
+    int m_socket;
+};
+
+qint64 millisecondsFor(TestClient& client) {
+    QElapsedTimer timer;
+    timer.start();
+    client.call(Login::CheckDeviceIDReq{.deviceID = QString("quick")});
+    return timer.elapsed();
+}
+
+TEST(Connections, SlowClientsHoldNoWorkerAndAreDroppedWithinSeconds) {
+    TestServer server;
+    TestClient quick(server);
+    std::vector<std::unique_ptr<SlowClient>> slow;
+    for (int client = 0; client < 200; ++client)
+        slow.push_back(std::make_unique<SlowClient>(server));
+    std::this_thread::sleep_for(100ms);
+    for (int request = 0; request < 5; ++request)
+        EXPECT_LT(millisecondsFor(quick), 500) << "with 200 slow connections open";
+
+    // One header line a second keeps no connection for long.
+    for (int second = 0; second < 8 && !slow.front()->isClosedOrAnswered(); ++second) {
+        for (const auto& client : slow)
+            client->send("X-Slow: 1\r\n");
+        std::this_thread::sleep_for(1s);
+    }
+    for (const auto& client : slow)
+        EXPECT_TRUE(client->isClosedOrAnswered());
+    EXPECT_LT(millisecondsFor(quick), 500);
+}
+
+TEST(Connections, AnAddressHasOnlySoManyConnectionsOpen) {
+    TestServer server;
+    std::vector<std::unique_ptr<SlowClient>> open;
+    for (int client = 0; client < 256; ++client)
+        open.push_back(std::make_unique<SlowClient>(server));
+    const SlowClient oneTooMany(server);
+    std::this_thread::sleep_for(200ms);
+    EXPECT_TRUE(oneTooMany.answer().startsWith("HTTP/1.1 429"));
+    EXPECT_FALSE(open.back()->isClosedOrAnswered());
+
+    open.back()->send("Content-Length: 0\r\n\r\n");
+    std::this_thread::sleep_for(200ms);
+    EXPECT_TRUE(open.back()->answer().startsWith("HTTP/1.1 400")) << "a whole request is answered, if refused";
+}
+
+} // namespace

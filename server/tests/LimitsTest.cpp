@@ -1,0 +1,140 @@
+#include "core/Util.h"
+#include "protocol/Etc.h"
+#include "protocol/Login.h"
+#include "protocol/Store.h"
+#include "support/TestServer.h"
+
+#include <QElapsedTimer>
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <thread>
+
+namespace {
+
+using namespace ThPacket;
+using namespace ThPacket::Login;
+using namespace std::chrono_literals;
+using PacketResult::Authentication;
+
+const QString Email = "mia_lee@example.com";
+
+/// Mia has an e-mail account; her password is "secret".
+TestClient withEmailAccount(const TestServer& server) {
+    TestClient mia = TestClient::guest(server, "mia");
+    mia.call(EmailUserCreateReq{.email = Email, .password = Util::GetMd5Hash("secret"), .setting = true});
+    return mia;
+}
+
+AuthenticationReq emailSignIn(const QString& password) {
+    return {.deviceID = QString("device"),
+            .loginType = LoginType::Email,
+            .accessToken = Email + '_' + Util::GetMd5Hash(password)};
+}
+
+TEST(Limits, AnAddressMakesOnlySoManyAccountsAndLinksAndGuessesOnlySoOften) {
+    TestServer server;
+    server.setLimited(true);
+    withEmailAccount(server); // one new account
+    const auto newGuest = [&](int number) {
+        return TestClient(server).statusOf(
+            AuthenticationReq{.deviceID = "guest" + QString::number(number), .loginType = LoginType::Guest});
+    };
+    for (int guest = 1; guest < 10; ++guest)
+        EXPECT_EQ(newGuest(guest), 200) << guest;
+    EXPECT_EQ(newGuest(10), 429);
+    EXPECT_EQ(newGuest(1), 200) << "an account that is there already is signed in to";
+
+    TestClient stranger(server);
+    for (int guess = 0; guess < 10; ++guess)
+        EXPECT_EQ(*stranger.call(emailSignIn("guess" + QString::number(guess))).result,
+                  Authentication::IdPasswordDifferent);
+    EXPECT_EQ(stranger.statusOf(emailSignIn("guess")), 429);
+
+    const auto post = [&](const QByteArray& link) { return server.request("/services/links/", link).status; };
+    for (int link = 0; link < 30; ++link)
+        EXPECT_EQ(post("lumora://quest/" + QByteArray::number(link)), 200);
+    EXPECT_EQ(post("lumora://quest/more"), 429);
+}
+
+TEST(Limits, ASessionEndsAfterAMonthWithoutUse) {
+    TestServer server;
+    server.setClock(QDateTime({2026, 3, 2}, {12, 0}, Qt::UTC));
+    TestClient mia = TestClient::guest(server);
+    for (int month = 0; month < 3; ++month) {
+        server.advanceClock(29 * 24 * 3600);
+        EXPECT_EQ(mia.statusOf(Etc::UserItemListReq{}), 200) << "used within a month";
+    }
+    server.advanceClock(31 * 24 * 3600);
+    EXPECT_EQ(mia.statusOf(Etc::UserItemListReq{}), 401);
+    EXPECT_EQ(mia.statusOf(AuthenticationReq{.deviceID = QString("device"), .loginType = LoginType::Guest}), 200);
+    EXPECT_EQ(mia.statusOf(Etc::UserItemListReq{}), 200) << "signed in again";
+}
+
+TEST(Limits, AddressesAreTheServersOwnAndALinkIsPlain) {
+    TestServer server;
+    const auto table = server.request(TestServer::pathOf(Operator::TableDataReq), serialize(Etc::TableDataReq{}),
+                                      {{"Host", "evil.example"}, {"Idempotency-Key", "1"}});
+    Etc::TableDataAck ack;
+    TestServer::read(table.body, ack);
+    EXPECT_FALSE(ack.courseJson->contains("evil.example"));
+    EXPECT_TRUE(ack.courseJson->contains(QUrl(server.url()).authority())) << ack.courseJson->left(300).toStdString();
+
+    for (const QByteArray& link : {QByteArray("lumora://a\r\nSet-Cookie: x"), QByteArray("lumora://a\"b"),
+                                   QByteArray("lumora://a'b"), QByteArray("lumora://a b")})
+        EXPECT_EQ(server.request("/services/links/", link).status, 400) << link.toStdString();
+    const auto made = server.request("/services/links/", "lumora://quest/1");
+    ASSERT_EQ(made.status, 200);
+    EXPECT_EQ(server.request("/services/links/" + made.body).status, 302);
+    EXPECT_EQ(server.request("/services/links/000000000000").status, 404);
+}
+
+qint64 medianMilliseconds(TestClient& client, int requests) {
+    QList<qint64> times;
+    for (int request = 0; request < requests; ++request) {
+        QElapsedTimer timer;
+        timer.start();
+        client.call(CheckDeviceIDReq{.deviceID = QString("quick")});
+        times.append(timer.elapsed());
+    }
+    std::ranges::sort(times);
+    return times[times.size() / 2];
+}
+
+TEST(Concurrency, WrongPasswordsHoldUpNoOtherRequest) {
+    TestServer server;
+    withEmailAccount(server);
+    std::atomic<bool> isDone = false;
+    std::atomic<int> guesses = 0;
+    std::vector<std::jthread> guessers;
+    for (int loop = 0; loop < 8; ++loop) {
+        guessers.emplace_back([&] {
+            TestClient guesser(server);
+            while (!isDone) {
+                guesser.call(emailSignIn("wrong"));
+                ++guesses;
+            }
+        });
+    }
+    while (guesses < 8)
+        std::this_thread::sleep_for(10ms);
+    TestClient quick(server);
+    EXPECT_LT(medianMilliseconds(quick, 30), 30);
+    isDone = true;
+}
+
+TEST(Concurrency, PurchasesSentTogetherSpendOnlyWhatThereIs) {
+    TestServer server;
+    TestClient mia = TestClient::guest(server);
+    server.db().run("UPDATE learners SET rubies = 100, gold_keys = 0");
+    std::vector<std::jthread> buyers;
+    for (int buyer = 0; buyer < 40; ++buyer)
+        buyers.emplace_back([&] { TestClient(mia).call(Store::ExchangeCoinToGoldKeyReq{.exchangeCoin = 10}); });
+    buyers.clear();
+    const auto account = mia.account();
+    EXPECT_EQ(account->coin, 0);
+    EXPECT_EQ(account->goldKey, 10 * 105);
+}
+
+} // namespace
