@@ -5,6 +5,7 @@
 #include "protocol/PackedWriter.h"
 #include "protocol/StudyMember.h"
 #include "server/Router.h"
+#include "server/Texts.h"
 #include "server/social/Society.h"
 
 namespace Server {
@@ -171,7 +172,8 @@ FriendBlockListAck blocked(Call& call, const FriendBlockListReq&) {
 /// Nicknames that begin with the text, in whatever case; the text is matched as it stands, never as a pattern.
 SearchMemberAck search(Call& call, const SearchMemberReq& request) {
     Society::meet(call);
-    const QString target = request.target->trimmed().left(LongestSearch);
+    Texts::limit(request.target, LongestSearch);
+    const QString target = request.target->trimmed();
     SearchMemberAck ack{.memberItems = QList<SearchFriendItemPtr>{}};
     if (target.isEmpty())
         return ack;
@@ -217,11 +219,11 @@ void serveFriends(Router& router) {
     router.on(&requestsReceived);
     router.on(&requestsSent);
     router.on(&recommended);
-    router.on(&requestFriend);
-    router.on(&cancelRequest);
-    router.on(&answerRequest);
-    router.on(&unfriend);
-    router.on(&block);
+    router.on(&requestFriend, Router::Changes);
+    router.on(&cancelRequest, Router::Changes);
+    router.on(&answerRequest, Router::Changes);
+    router.on(&unfriend, Router::Changes);
+    router.on(&block, Router::Changes);
     router.on(&blocked);
     router.on(&search);
     router.on(&friendsOf);

@@ -5,6 +5,7 @@
 #include "protocol/Board.h"
 #include "protocol/PackedWriter.h"
 #include "server/Router.h"
+#include "server/Texts.h"
 #include "server/social/Society.h"
 
 namespace Server {
@@ -57,14 +58,13 @@ int minutesSince(qint64 unixSeconds) {
     return int(std::clamp<qint64>((WallClock::unixSeconds() - unixSeconds) / 60, 0, std::numeric_limits<int>::max()));
 }
 
-/// A text as it will be stored: as sent, with its trailing white space gone, or nothing when it is empty or too long.
+/// A text that others will read, as it will be stored: as sent, within its limit, and showable.
 std::optional<QString> storable(const QString& text, int longest) {
-    qsizetype end = text.size();
-    while (end > 0 && text.at(end - 1).isSpace())
-        --end;
-    if (end == 0 || end > longest)
+    Texts::limit(text, longest);
+    Texts::requireShowable(text);
+    if (text.trimmed().isEmpty())
         return std::nullopt;
-    return text.left(end);
+    return text;
 }
 
 void insertPost(Call& call, LearnerId owner, LearnerId writer, const QString& message, qint64 at) {
@@ -211,24 +211,26 @@ void deleteComment(Call& call, const GuestBookCommentDeleteNtf& notice) {
 void report(Call& call, const BoardReportNtf& notice) {
     if (notice.boardGUID->isEmpty())
         throw Refusal{};
+    Texts::limit(notice.type, LongestKind);
+    Texts::limit(notice.reasonType, LongestReason);
+    Texts::limit(notice.message, LongestPost);
     call.db.run("INSERT OR IGNORE INTO writing_reports VALUES (?, ?, ?, ?, ?)", call.me().id, notice.boardGUID,
-                notice.type->left(LongestKind), notice.reasonType->left(LongestReason),
-                notice.message->left(LongestPost));
+                notice.type, notice.reasonType, notice.message);
 }
 
 } // namespace
 
 void serveGuestbooks(Router& router) {
     router.tables("Guestbooks", {Tables});
-    router.on(&guestbook);
-    router.on(&writePost);
-    router.on(&editPost);
-    router.on(&deletePost);
+    router.on(&guestbook, Router::Changes);
+    router.on(&writePost, Router::Changes);
+    router.on(&editPost, Router::Changes);
+    router.on(&deletePost, Router::Changes);
     router.on(&comments);
-    router.on(&writeComment);
-    router.on(&editComment);
-    router.on(&deleteComment);
-    router.on(&report);
+    router.on(&writeComment, Router::Changes);
+    router.on(&editComment, Router::Changes);
+    router.on(&deleteComment, Router::Changes);
+    router.on(&report, Router::Changes);
 }
 
 } // namespace Server

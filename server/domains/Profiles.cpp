@@ -4,6 +4,7 @@
 #include "core/WallClock.h"
 #include "protocol/User.h"
 #include "server/Router.h"
+#include "server/Texts.h"
 #include "server/social/Society.h"
 
 namespace Server {
@@ -87,8 +88,9 @@ void reportUser(Call& call, const UserReportNtf& notice) {
     const Learner* other = call.learner(notice.userGUID);
     if (!other || other->id == call.me().id)
         return;
-    call.db.run("INSERT OR IGNORE INTO user_reports VALUES (?, ?, ?, ?)", call.me().id, other->id,
-                notice.message->left(LongestReport), WallClock::unixSeconds());
+    Texts::limit(notice.message, LongestReport);
+    call.db.run("INSERT OR IGNORE INTO user_reports VALUES (?, ?, ?, ?)", call.me().id, other->id, notice.message,
+                WallClock::unixSeconds());
 }
 
 } // namespace
@@ -96,8 +98,8 @@ void reportUser(Call& call, const UserReportNtf& notice) {
 void serveProfiles(Router& router) {
     router.tables("Profiles", {Tables});
     router.on(&myInfo);
-    router.on(&otherInfo);
-    router.on(&reportUser);
+    router.on(&otherInfo, Router::Changes);
+    router.on(&reportUser, Router::Changes);
 }
 
 } // namespace Server

@@ -5,6 +5,8 @@
 #include "core/WallClock.h"
 #include "model/UserExtensions.h"
 #include "operations/User.h"
+#include "profile/attendance/Popup_UGUI_Calendar.h"
+#include "profile/rename/Popup_UGUI_ChangeName.h"
 #include "social/info/MyInfoGuestbook.h"
 #include "tables/BannedWordTable.h"
 #include "tables/LevelUpTable.h"
@@ -51,6 +53,14 @@ Routine MyInfoPage::tick() {
         m_serverTimeText = serverTimeText(m_serverTime);
         emit changed();
     }
+}
+
+void MyInfoPage::OnClickChangeName() {
+    Popup_UGUI_ChangeName::Create()->Init(Popup_UGUI_ChangeName::Type::Nickname);
+}
+
+void MyInfoPage::OnClickAttendance() {
+    Popup_UGUI_Calendar::Open();
 }
 
 void MyInfoPage::OnChangeMention(const QString& text) {

@@ -35,6 +35,8 @@ public:
 
     Q_INVOKABLE void OnChangeMention(const QString& text);
     Q_INVOKABLE void OnSubmitMention(const QString& text);
+    Q_INVOKABLE void OnClickChangeName();
+    Q_INVOKABLE void OnClickAttendance();
 
     /// The clock's text: the server's time in the device's zone.
     static QString serverTimeText(const QDateTime& time);

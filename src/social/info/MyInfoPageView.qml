@@ -37,7 +37,17 @@ ScrollColumn {
                     PortraitView { Layout.preferredWidth: Theme.touch; control: view.page.portrait }
                     ColumnLayout {
                         spacing: 0
-                        FitLabel { objectName: "t_Nickname"; Layout.fillWidth: true; text: view.page.nickname; strong: true; size: Theme.textTitle }
+                        RowLayout {
+                            FitLabel { objectName: "t_Nickname"; Layout.fillWidth: true; text: view.page.nickname; strong: true; size: Theme.textTitle }
+                            IconButton {
+                                objectName: "bt_ChangeName"
+                                glyph: "edit"
+                                text: Strings.get(1075)
+                                implicitWidth: Theme.touch
+                                implicitHeight: Theme.touch
+                                onClicked: view.page.OnClickChangeName()
+                            }
+                        }
                         FitLabel { objectName: "t_StudyGroupName"; Layout.fillWidth: true; visible: text !== ""; text: view.page.groupName; size: Theme.textTiny; color: Theme.muted }
                     }
                 }
@@ -89,10 +99,21 @@ ScrollColumn {
         size: Theme.textTiny
         color: Theme.muted
     }
-    Label {
-        text: Strings.get("attendance_calender")
-        strong: true
-        size: Theme.textSmall
+    RowLayout {
+        Layout.fillWidth: true
+
+        Label {
+            Layout.fillWidth: true
+            text: Strings.get("attendance_calender")
+            strong: true
+            size: Theme.textSmall
+        }
+        TextButton {
+            objectName: "bt_Attendance"
+            text: Strings.get("myinfo_attendance_detail")
+            size: Theme.textSmall
+            onClicked: view.page.OnClickAttendance()
+        }
     }
     RowLayout {
         objectName: "attendances"
