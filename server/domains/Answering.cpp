@@ -186,6 +186,7 @@ AnsweringResultAck complete(Call& call, const AnsweringResultReq& request, const
     AnsweringResultAck ack = answerWith(call, result);
     ack.levelUp = levelUp;
     ack.scoreUpdatedInfoFlag = isNew ? newCardFlags(cards, course, request.roomType, stage) : 0;
+    call.announce(ack);
     return ack;
 }
 

@@ -7,4 +7,5 @@ class SocialDoors : public SocialEntry {
 public:
     bool openFriends() override;
     PopupBaseImpl* friendsPopup() const override;
+    void openRanking(const std::shared_ptr<ThPacket::Ranking::RankingAck>& ranking) override;
 };

@@ -1,3 +1,4 @@
+#include "core/WallClock.h"
 #include "home/BuildingManager.h"
 #include "home/bars/BuildingBottomUIController.h"
 #include "model/ItemUtil.h"
@@ -11,6 +12,7 @@
 
 #include <QQuickItem>
 #include <QRegularExpression>
+#include <QTimeZone>
 
 namespace {
 
@@ -251,6 +253,66 @@ TEST_F(Renaming, ATakenOrBannedNameIsRefusedAndSpendsNothing) {
     EXPECT_FALSE(app.canTap("bt_Item"));
     EXPECT_EQ(app.server.count("ChangeNicknameReq"), 0);
     EXPECT_EQ(renameItems(), 1);
+}
+
+} // namespace
+
+namespace {
+
+class Rankings : public Friends {
+protected:
+    void openRankings() {
+        app.tap("bt_FloatingPlusButton");
+        app.tap("bt_Ranking");
+        app.waitFor("Popup_UGUI_Ranking");
+    }
+
+    /// This week's study scores are these alone.
+    void scoreThisWeek(const QList<std::pair<QString, int>>& scores) {
+        db().run("DELETE FROM ranking_scores");
+        for (const auto& [nickname, score] : scores)
+            db().run(R"(INSERT INTO ranking_scores SELECT id, ?, (SELECT max(week) FROM ranking_weeks_seeded), ?, 0
+                        FROM learners WHERE nickname = ?)",
+                     RankingKind::LibraryFriendScore, score, nickname);
+    }
+
+    QStringList shown(const QString& name) {
+        QStringList texts;
+        for (QQuickItem* item : app.findAll("sc_Ranking/" + name))
+            texts.append(item->property("text").toString());
+        return texts;
+    }
+};
+
+TEST_F(Rankings, TiedScoresShareARankAndTheWeekCountsDownToMonday) {
+    const QDateTime wednesdayNoonInSeoul(QDate(2026, 12, 30), QTime(3, 0), Qt::UTC);
+    WallClock::set(wednesdayNoonInSeoul);
+    app.server.setClock(wednesdayNoonInSeoul);
+    openRankings();
+    app.back();
+    app.waitUntilGone("Popup_UGUI_Ranking");
+    scoreThisWeek({{"Minjun", 900}, {"Hana", 1200}, {"Chloe", 400}, {"Linh", 900}});
+
+    openRankings();
+    app.waitUntil([&] { return shown("t_Rank").size() == 4; }, "four rows");
+    app.screenshot("Rankings");
+    EXPECT_EQ(shown("t_Rank"), QStringList({"1", "2", "2", "4"}));
+    EXPECT_EQ(shown("t_Score"), QStringList({"1,200", "900", "900", "400"}));
+    EXPECT_EQ(shown("t_Nickname").first(), "Hana");
+    EXPECT_EQ(app.waitForText("t_RemainTime"), "Starts anew in : 4 d 12 h");
+    EXPECT_EQ(app.waitForText("myRank/t_Rank"), "-") << "the learner has not studied this week";
+}
+
+TEST_F(Rankings, TheFriendsRankingHoldsTheLearnersCircleOnly) {
+    app.tap("bt_Friends");
+    app.tap("bt_Rank");
+    app.waitFor("Popup_UGUI_FriendsRanking");
+    app.back();
+    scoreThisWeek({{"Mateo", 700}, {"Hana", 1200}, {"Yuki", 300}});
+    app.tap("bt_Rank");
+    app.waitUntil([&] { return shown("t_Nickname").size() == 2; }, "the two friends who scored");
+    EXPECT_EQ(shown("t_Nickname"), QStringList({"Mateo", "Yuki"}));
+    EXPECT_EQ(shown("t_Rank"), QStringList({"1", "2"}));
 }
 
 } // namespace

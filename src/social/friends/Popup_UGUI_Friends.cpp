@@ -4,6 +4,7 @@
 #include "operations/StudyMember.h"
 #include "protocol/StudyMember.h"
 #include "social/friends/Popup_UGUI_FriendsSearch.h"
+#include "social/friends/Popup_UGUI_Ranking.h"
 #include "tables/StringTable.h"
 #include "ui/dialogs/Popup_ToastMessage.h"
 #include "ui/popup/PopupCreator.h"
@@ -73,6 +74,10 @@ void Popup_UGUI_Friends::OnScrolledToEnd() {
                                                                       if (ack)
                                                                           addFriends(ack);
                                                                   }});
+}
+
+void Popup_UGUI_Friends::OnClickRank() {
+    Popup_UGUI_FriendsRanking::Create();
 }
 
 void Popup_UGUI_Friends::OnClickBlock() {

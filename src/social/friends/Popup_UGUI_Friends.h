@@ -25,6 +25,7 @@ public:
 
     /// The list has come to rest at its end.
     Q_INVOKABLE void OnScrolledToEnd();
+    Q_INVOKABLE void OnClickRank();
     Q_INVOKABLE void OnClickBlock();
     Q_INVOKABLE void OnClickSearchFriends();
     Q_INVOKABLE void OnClickManage();

@@ -37,6 +37,14 @@ PopupFrame {
                     strong: true
                 }
                 IconButton {
+                    objectName: "bt_Rank"
+                    glyph: "leaderboard"
+                    text: Strings.get("friends_ranking")
+                    implicitWidth: Theme.touch
+                    implicitHeight: Theme.touch
+                    onClicked: view.popup.OnClickRank()
+                }
+                IconButton {
                     objectName: "bt_SearchFriends"
                     glyph: "search"
                     text: Strings.get("button_search")

@@ -119,6 +119,11 @@ void UserListItem::SetTurn(const QString& text, bool fastBonus) {
     emit changed();
 }
 
+void UserListItem::SetRank(const QString& text) {
+    m_rankText = text;
+    emit changed();
+}
+
 void UserListItem::SetToggle(bool isOn) {
     m_toggled = isOn;
     emit changed();

@@ -77,6 +77,8 @@ public:
     void SetSecondLine(const QString& text);
     void SetTurn(const QString& text, bool fastBonus);
     void SetToggle(bool isOn);
+    /// The rank's text: "-" for a learner without one.
+    void SetRank(const QString& text);
     void SetCardButtons(bool sendCard, bool directTurn);
 
     // What the list or the mode does when a button is pressed.

@@ -1,0 +1,133 @@
+// Weekly rankings: the learners' scores of each kind this week, the best first, and where the learner stands.
+
+#include "core/WallClock.h"
+#include "protocol/Answering.h"
+#include "protocol/PackedWriter.h"
+#include "protocol/Ranking.h"
+#include "server/Router.h"
+#include "server/social/Society.h"
+
+namespace Server {
+namespace {
+
+using namespace ThPacket::Ranking;
+using ThPacket::Answering::AnsweringResultAck;
+
+constexpr Sql Tables = R"(
+    CREATE TABLE ranking_scores (
+        learner_id INTEGER NOT NULL REFERENCES learners ON DELETE CASCADE,
+        kind INTEGER NOT NULL,
+        week INTEGER NOT NULL,
+        value INTEGER NOT NULL,
+        sub_value INTEGER NOT NULL DEFAULT 0,
+        PRIMARY KEY (learner_id, kind, week)
+    );
+    CREATE TABLE ranking_weeks_seeded (
+        week INTEGER PRIMARY KEY
+    );
+)";
+
+constexpr int TopCount = 100;
+constexpr qint64 SecondsADay = 24 * 60 * 60;
+/// Weeks turn on Monday at midnight in UTC+9.
+constexpr qint64 WeekZoneSeconds = 9 * 60 * 60;
+/// 1 January 1970 was a Thursday: three days on, a week begins.
+constexpr qint64 DaysFromThursdayToSunday = 3;
+
+constexpr std::array SeededKinds{
+    RankingKind::LibraryFriendScore, RankingKind::LibraryFriendCombo, RankingKind::BattleScore, RankingKind::OXQuiz,
+    RankingKind::JumpQuiz,           RankingKind::ProficiencyTest,    RankingKind::QuizQuiz};
+
+qint64 thisWeek() {
+    const qint64 day = (WallClock::unixSeconds() + WeekZoneSeconds) / SecondsADay;
+    return (day + DaysFromThursdayToSunday) / 7;
+}
+
+/// The seeded learners have scores each week, some of them tied; a learner with none is not ranked.
+void seedWeek(Call& call, qint64 week) {
+    if (call.db.run("INSERT OR IGNORE INTO ranking_weeks_seeded VALUES (?)", week) == 0)
+        return;
+    const QList<LearnerId> seeded = call.db.column<LearnerId>("SELECT learner_id FROM society ORDER BY learner_id");
+    for (const RankingKind kind : SeededKinds) {
+        for (int place = 0; place < seeded.size(); ++place) {
+            const int spread = int((seeded.at(place) * 37 + qint64(kind) * 11 + week) % 17);
+            const int value = kind == RankingKind::LibraryFriendCombo ? 3 + spread : 100 + spread * 75;
+            const int wins = kind == RankingKind::BattleScore ? spread / 2 : 0;
+            call.db.run("INSERT OR IGNORE INTO ranking_scores VALUES (?, ?, ?, ?, ?)", seeded.at(place), kind, week,
+                        value, wins);
+        }
+    }
+}
+
+/// Places that ties share, and after them the place counted over all: 1, 2, 2, 4.
+int rankOf(Call& call, RankingKind kind, qint64 week, int value, const QList<LearnerId>& circle) {
+    if (value <= 0)
+        return 0;
+    if (circle.isEmpty())
+        return 1 + *call.db.value<int>("SELECT count(*) FROM ranking_scores WHERE kind = ? AND week = ? AND value > ?",
+                                       kind, week, value);
+    int better = 0;
+    for (const LearnerId id : circle)
+        better +=
+            call.db.exists("SELECT 1 FROM ranking_scores WHERE learner_id = ? AND kind = ? AND week = ? AND value > ?",
+                           id, kind, week, value)
+                ? 1
+                : 0;
+    return 1 + better;
+}
+
+RankingAck_Bin ranking(Call& call, const RankingReq& request) {
+    Society::meet(call);
+    const qint64 week = thisWeek();
+    seedWeek(call, week);
+    const LearnerId me = call.me().id;
+    const bool isCircle = request.range == RankingRange::Memebers;
+    const QList<LearnerId> circle =
+        isCircle ? call.db.column<LearnerId>("SELECT friend_id FROM friends WHERE learner_id = ?", me) << me
+                 : QList<LearnerId>{};
+
+    QList<RankingItemPtr> items;
+    for (const auto& [id, value, wins] : call.db.rows<LearnerId, int, int>(
+             R"(SELECT learner_id, value, sub_value FROM ranking_scores WHERE kind = ? AND week = ? AND value > 0
+                ORDER BY value DESC, learner_id LIMIT ?)",
+             request.kind, week, isCircle ? -1 : TopCount)) {
+        if (isCircle && !circle.contains(id))
+            continue;
+        items.append(
+            std::make_shared<RankingItem>(RankingItem{.rank = rankOf(call, request.kind, week, value, circle),
+                                                      .value = value,
+                                                      .subValue = wins,
+                                                      .memberItem = Learners::memberItem(call, *call.learner(id))}));
+    }
+    const auto mine = call.db.row<int, int>(
+        "SELECT value, sub_value FROM ranking_scores WHERE learner_id = ? AND kind = ? AND week = ?", me, request.kind,
+        week);
+    const int myValue = mine ? std::get<0>(*mine) : 0;
+    const RankingItem myRanking{.rank = rankOf(call, request.kind, week, myValue, circle),
+                                .value = myValue,
+                                .subValue = mine ? std::get<1>(*mine) : 0,
+                                .memberItem = Learners::memberItem(call, call.me())};
+    return {.count = int(items.size()), .rankingData = PackedWriter().put(items).bytes(), .myRanking = myRanking};
+}
+
+/// A lesson's score counts for the week, and its combo if it is the week's best.
+void addLesson(Call& call, AnsweringResultAck& result) {
+    const qint64 week = thisWeek();
+    const LearnerId me = call.me().id;
+    call.db.run(R"(INSERT INTO ranking_scores VALUES (?, ?, ?, ?, 0)
+                   ON CONFLICT (learner_id, kind, week) DO UPDATE SET value = value + excluded.value)",
+                me, RankingKind::LibraryFriendScore, week, std::max(0, int(result.takeAnsweringScore)));
+    call.db.run(R"(INSERT INTO ranking_scores VALUES (?, ?, ?, ?, 0)
+                   ON CONFLICT (learner_id, kind, week) DO UPDATE SET value = max(value, excluded.value))",
+                me, RankingKind::LibraryFriendCombo, week, std::max(0, int(result.answerComboCount)));
+}
+
+} // namespace
+
+void serveRankings(Router& router) {
+    router.tables("Rankings", {Tables});
+    router.on(&ranking, Router::Changes);
+    router.when(&addLesson);
+}
+
+} // namespace Server

@@ -1,0 +1,124 @@
+#include "social/friends/Popup_UGUI_Ranking.h"
+
+#include "core/AppConfig.h"
+#include "core/Format.h"
+#include "core/UtilString.h"
+#include "operations/Ranking.h"
+#include "protocol/Ranking.h"
+#include "services/web/WebPageManager.h"
+#include "tables/StringTable.h"
+#include "ui/popup/PopupCreator.h"
+
+namespace {
+
+constexpr std::array<RankingKind, Popup_UGUI_Ranking::TabCount> TabKinds{RankingKind::LibraryFriendScore,
+                                                                         RankingKind::ProficiencyTest,
+                                                                         RankingKind::QuizQuiz,
+                                                                         RankingKind::LibraryFriendCombo,
+                                                                         RankingKind::BattleScore,
+                                                                         RankingKind::OXQuiz,
+                                                                         RankingKind::JumpQuiz};
+
+} // namespace
+
+QString weeklyRemainText() {
+    const qint64 seconds = UtilString::GetWeeklyRankingRemainTime().count();
+    const qint64 days = seconds / (24 * 3600);
+    const qint64 hours = seconds % (24 * 3600) / 3600;
+    return format(
+        "{0} : {1}", StringTable::GetString("rankinglist_remaintime"),
+        format("{0} {1}", format(StringTable::GetString(714), days), format(StringTable::GetString(3874), hours)));
+}
+
+RankingKind Popup_UGUI_Ranking::kindOf(int tab) {
+    return tab >= 0 && tab < TabCount ? TabKinds[size_t(tab)] : RankingKind::None;
+}
+
+QStringList Popup_UGUI_Ranking::tabTitles() const {
+    const bool isKorean = AppConfig::isKoreanEdition();
+    return {StringTable::GetString("tab_overallscore"),
+            StringTable::GetString(isKorean ? "tab_jyrpt" : "tab_qelpt"),
+            StringTable::GetString(isKorean ? "tab_zentor" : "quizquiz_small_title"),
+            StringTable::GetString(3115),
+            StringTable::GetString("tab_battle"),
+            StringTable::GetString(3068),
+            StringTable::GetString(3771)};
+}
+
+void Popup_UGUI_Ranking::InitInstance() {
+    top()->Init(true, true, true);
+    m_remainTime = weeklyRemainText();
+}
+
+void Popup_UGUI_Ranking::OnClickGuide() {
+    WebPageManager::OpenFAQ(WebPageManager::FAQType::Ranking);
+}
+
+void Popup_UGUI_Ranking::Init(int index) {
+    for (auto& list : m_lists)
+        list = std::make_unique<UserList>(this);
+    OnClickTab(index);
+    LoadData(ThPacket::messageCast<ThPacket::Ranking::RankingAck>(InitialResource));
+    m_IsInit = true;
+}
+
+/// A tab keeps what it has loaded while the popup is open; one that came back empty asks again.
+void Popup_UGUI_Ranking::OnClickTab(int index) {
+    if (index == m_CurrentIndex || index < 0 || index >= TabCount)
+        return;
+    m_CurrentIndex = index;
+    emit changed();
+    if (list()->size() > 0) {
+        ChangeMyRanking(m_myRankings[size_t(index)]);
+        return;
+    }
+    if (m_IsInit)
+        RequestData();
+}
+
+void Popup_UGUI_Ranking::RequestData() {
+    const int tab = m_CurrentIndex;
+    Packet::Ranking::RankingReq(kindOf(tab), RankingSpan::Overall, RankingRange::Top100,
+                                {this, [this, tab](const auto& ack) {
+                                     if (tab == m_CurrentIndex)
+                                         LoadData(ack);
+                                 }});
+}
+
+void Popup_UGUI_Ranking::LoadData(const std::shared_ptr<ThPacket::Ranking::RankingAck>& ack) {
+    if (!ack)
+        return;
+    m_myRankings[size_t(m_CurrentIndex)] = ack->myRanking.ptr();
+    const bool isBattle = kindOf(m_CurrentIndex) == RankingKind::BattleScore;
+    for (const RankingItemPtr& item : *ack->rankingItems)
+        list()->add().InitRanking(*item, isBattle);
+    ChangeMyRanking(ack->myRanking.ptr());
+    emit changed();
+}
+
+void Popup_UGUI_Ranking::ChangeMyRanking(const RankingItemPtr& item) {
+    m_showsMyRank = item != nullptr;
+    if (item) {
+        m_myRank.InitRanking(*item, kindOf(m_CurrentIndex) == RankingKind::BattleScore);
+        if (*item->rank == 0)
+            m_myRank.SetRank("-");
+    }
+    emit changed();
+}
+
+void Popup_UGUI_FriendsRanking::Create() {
+    Packet::Ranking::RankingReq(
+        RankingKind::LibraryFriendScore, RankingSpan::Overall, RankingRange::Memebers,
+        Callback<std::shared_ptr<ThPacket::Ranking::RankingAck>>::permanent([](const auto& ack) {
+            if (ack)
+                PopupCreator::CreatePopup<Popup_UGUI_FriendsRanking>(ack);
+        }));
+}
+
+void Popup_UGUI_FriendsRanking::InitInstance() {
+    top()->Init(true, false, true);
+    m_remainTime = weeklyRemainText();
+    if (const auto ack = ThPacket::messageCast<ThPacket::Ranking::RankingAck>(InitialResource))
+        for (const RankingItemPtr& item : *ack->rankingItems)
+            m_list.add().InitFriendsRanking(*item);
+}
