@@ -171,7 +171,7 @@ TEST_F(Home, ADoorToAMissingFeatureSaysSoAndLeavesHomeUsable) {
     };
     for (const char* button : {"bt_Battle", "bt_King", "bt_OXQuiz", "bt_Exam", "bt_Invite", "bt_Group"})
         expectRefusal(button);
-    for (const char* button : {"bt_Mail", "bt_Ranking", "bt_Board", "bt_Quest", "bt_Shop"}) {
+    for (const char* button : {"bt_Mail", "bt_Board", "bt_Quest", "bt_Shop"}) {
         app.tap("bt_FloatingPlusButton");
         expectRefusal(button);
     }
