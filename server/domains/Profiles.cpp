@@ -5,6 +5,7 @@
 #include "protocol/User.h"
 #include "server/Router.h"
 #include "server/Texts.h"
+#include "server/progress/Attendance.h"
 #include "server/social/Society.h"
 
 namespace Server {
@@ -44,6 +45,14 @@ FriendState relationOf(Call& call, LearnerId me, LearnerId other) {
     return FriendState::None;
 }
 
+/// Whether each of the last seven days is among the days, the oldest first.
+QList<bool> lastWeek(const QList<QDate>& days, QDate today) {
+    QList<bool> marks;
+    for (int back = 6; back >= 0; --back)
+        marks.append(days.contains(today.addDays(-back)));
+    return marks;
+}
+
 MyUserInfoAck myInfo(Call& call, const MyUserInfoReq&) {
     Society::meet(call);
     const Learner& me = call.me();
@@ -53,8 +62,8 @@ MyUserInfoAck myInfo(Call& call, const MyUserInfoReq&) {
             .mention = me.mention,
             .chattingNewCount = 0,
             .serverTime = BinaryDateTime::toBinary(WallClock::utcNow()),
-            .attendanceDays = QList<bool>{},
-            .learningGoalCompleteDays = QList<bool>{}};
+            .attendanceDays = lastWeek(Attendance::days(call), me.today()),
+            .learningGoalCompleteDays = lastWeek(Attendance::goalDays(call), me.today())};
 }
 
 /// Anyone's public profile. Each visitor counts once a day.

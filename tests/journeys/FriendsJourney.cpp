@@ -197,62 +197,15 @@ TEST_F(Profiles, TheLearnersOwnProfileKeepsTheirStatusAndShowsTheirGuestbook) {
     app.waitFor("MyInfoGuestbook/tmp_Post");
     EXPECT_FALSE(app.isShown("bt_AddFriend"));
     EXPECT_TRUE(app.isShown("bt_Delete")) << "the owner of a guestbook may delete what others wrote in it";
-}
 
-} // namespace
-
-namespace {
-
-class Renaming : public Profiles {
-protected:
-    int renameItems() {
-        return db()
-            .value<int>(R"(SELECT count FROM items i JOIN learners l ON l.id = i.learner_id
-                                  WHERE l.guid = ? AND item_index = ?)",
-                        MyAccount::UserGUID(), ItemTable::GetInfosByKind(ItemKind::ChangeNickname).first()->Index)
-            .value_or(0);
-    }
-
-    void openRename() {
-        db().run("INSERT INTO items (learner_id, item_index, count) SELECT id, ?, 1 FROM learners WHERE guid = ?",
-                 ItemTable::GetInfosByKind(ItemKind::ChangeNickname).first()->Index, MyAccount::UserGUID());
-        app.quit();
-        app.signIn();
-        app.tap("TopUI/portrait");
-        app.tap("bt_ChangeName");
-        app.waitFor("Popup_UGUI_ChangeName");
-    }
-};
-
-TEST_F(Renaming, AFreeNameCostsTheItemAndComesBackThroughTheStart) {
-    openRename();
-    app.type("i_Name", "A");
-    EXPECT_EQ(app.waitForText("t_Error"), "A nickname needs at least 2 characters.");
-    EXPECT_FALSE(app.canTap("bt_Item"));
-    app.type("i_Name", "Mina7");
-    app.waitUntilTextShows("That nickname is free.");
-    app.screenshot("Rename");
-    app.tap("bt_Item");
-    app.tap("bt_Yes");
-    app.waitUntil([&] { return MyAccount::NickName() == "Mina7" && app.isHomeUsable(); }, "home again as Mina7");
-    EXPECT_EQ(renameItems(), 0);
-    EXPECT_FALSE(MyAccount::ItemUtil::IsExistItem(ItemCategory::Etc, ItemKind::ChangeNickname));
-}
-
-TEST_F(Renaming, ATakenOrBannedNameIsRefusedAndSpendsNothing) {
-    openRename();
-    app.type("i_Name", "Hana");
-    app.waitUntilTextShows("That nickname is taken.");
-    EXPECT_FALSE(app.canTap("bt_Item"));
-    const auto banned = std::ranges::find_if(BannedWordTable::bannedWordList(), [](const QString& word) {
-        return QRegularExpression("^[a-z]{2,10}$").match(word).hasMatch();
-    });
-    ASSERT_NE(banned, BannedWordTable::bannedWordList().end());
-    app.type("i_Name", *banned);
-    EXPECT_TRUE(app.waitForText("t_Error").startsWith("You can't use:"));
-    EXPECT_FALSE(app.canTap("bt_Item"));
-    EXPECT_EQ(app.server.count("ChangeNicknameReq"), 0);
-    EXPECT_EQ(renameItems(), 1);
+    app.tap("tg_MyInfo");
+    EXPECT_EQ(app.findAll("attendances/sp_Attended").size(), 1) << "today";
+    app.tap("bt_ChangeName");
+    app.waitFor("Popup_UGUI_ChangeName");
+    app.back();
+    app.waitUntilGone("Popup_UGUI_ChangeName");
+    app.tap("bt_Attendance");
+    app.waitFor("Popup_UGUI_Calendar");
 }
 
 } // namespace

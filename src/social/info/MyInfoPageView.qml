@@ -126,6 +126,7 @@ ScrollColumn {
             Rectangle {
                 required property bool modelData
                 required property int index
+                objectName: modelData ? "sp_Attended" : "sp_Absent"
                 Layout.fillWidth: true
                 Layout.preferredHeight: Theme.touch
                 radius: Theme.radiusSmall
