@@ -7,6 +7,7 @@
 #include "app/TutorialBackKeyGuard.h"
 #include "app/opening/Splash.h"
 #include "app/opening/StartSceneController.h"
+#include "collection/study/CardStudyDoors.h"
 #include "core/Port.h"
 #include "courses/catalogue/CourseDoors.h"
 #include "courses/start/LessonDoors.h"
@@ -58,6 +59,7 @@ void Wiring::plugPorts(Plugs& plugs) {
     plugs.add<HomeGuidedRows>();
     plugs.add<HomeFriendRooms>();
     plugs.add<CollectionDoors>();
+    plugs.add<CardStudyDoors>();
     plugs.add<BuildingLanding>();
     plugs.add<AppRestartOffer>();
     plugs.add<SocialDoors>();

@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QInputMethod>
+#include <QNetworkInformation>
 #include <QTimer>
 #include <QUrl>
 
@@ -64,6 +65,15 @@ bool Device::openUrl(const QString& url) {
         return false;
     m_record.openedUrls.append(url);
     return true;
+}
+
+bool Device::isOnline() const {
+    if (isSimulated())
+        return m_isOnline;
+    if (!QNetworkInformation::instance() &&
+        !QNetworkInformation::loadBackendByFeatures(QNetworkInformation::Feature::Reachability))
+        return true;
+    return QNetworkInformation::instance()->reachability() != QNetworkInformation::Reachability::Disconnected;
 }
 
 QString Device::clipboardText() const {

@@ -42,6 +42,11 @@ public:
     /// Makes a simulated device one on which no app takes an address, as on a desktop without a browser.
     void setOpensUrls(bool opens) { m_opensUrls = opens; }
 
+    /// False once the system reports no way to the internet; true when it cannot tell. A simulated device is online
+    /// until a test says otherwise.
+    bool isOnline() const;
+    void setOnline(bool isOnline) { m_isOnline = isOnline; }
+
     Q_INVOKABLE QString clipboardText() const;
     Q_INVOKABLE void setClipboardText(const QString& text);
     void setClipboardImage(const QImage& image);
@@ -69,5 +74,6 @@ private:
     QLocale m_systemLocale{QLocale::English, QLocale::UnitedStates};
     bool m_keepsScreenAwake = false;
     bool m_opensUrls = true;
+    bool m_isOnline = true;
     qreal m_keyboardHeight = 0;
 };

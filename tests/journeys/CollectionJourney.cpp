@@ -1,5 +1,7 @@
 #include "collection/Popup_UGUI_MyCard.h"
 #include "collection/Popup_UGUI_MyCardDetail.h"
+#include "collection/study/Popup_UGUI_Study.h"
+#include "engine/Device.h"
 #include "model/MyAccount.h"
 #include "support/Journey.h"
 
@@ -110,6 +112,79 @@ TEST_F(Collection, TheFilterNarrowsByCourseAndDifficultyAndClearingItBringsEvery
     app.waitUntilGone("Popup_UGUI_MyCardFilter");
     app.tap("tg_AllCards");
     EXPECT_EQ(collection().allCards()->cardCount(), 9);
+}
+
+TEST_F(Collection, MemosArePostedEditedAndDeletedAndStayAsTheyWereLeft) {
+    seed({{Sentences, 3}});
+    openCollection();
+    app.tap("bt_MyCard2/bt_Card");
+    app.tap("bt_Memo");
+    app.waitUntilTextShows("No memos yet. Write the first one.");
+    for (const QString memo : {"first <b>memo</b> 🍳", "second memo"}) {
+        app.type("tmp_Input_Write", memo);
+        app.tap("bt_Write");
+        app.waitUntil([&] { return app.server.count("CardMemoListReq") >= 2; }, "the memos again");
+    }
+    app.waitFor("MemoListItem1");
+    EXPECT_EQ(app.waitForText("MemoListItem1/tmp_Memo"), "first memo") << "without the tag and the emoji";
+    app.waitUntilTextShows("Memo 2");
+
+    app.tap("MemoListItem0/bt_Edit");
+    app.type("MemoListItem0/tmp_Input_Edit", "second memo, edited");
+    app.tap("MemoListItem0/bt_Save");
+    EXPECT_EQ(app.waitForText("MemoListItem0/tmp_Memo"), "second memo, edited");
+    app.tap("MemoListItem0/bt_Edit");
+    app.type("MemoListItem0/tmp_Input_Edit", "🍳");
+    app.tap("MemoListItem0/bt_Save");
+    EXPECT_EQ(app.waitForText("MemoListItem0/tmp_Memo"), "second memo, edited") << "an empty edit changes nothing";
+    EXPECT_EQ(app.server.count("CardMemoModifyNtf"), 1);
+
+    app.tap("MemoListItem1/bt_Delete");
+    app.tap("bt_Yes");
+    app.waitUntilGone("MemoListItem1");
+    app.screenshot("StudyMemos");
+    app.back();
+    app.waitUntilGone("Popup_UGUI_Study");
+
+    app.tap("bt_Memo");
+    EXPECT_EQ(app.waitForText("MemoListItem0/tmp_Memo"), "second memo, edited");
+    EXPECT_FALSE(app.isShown("MemoListItem1"));
+    app.waitUntilTextShows("Memo 1");
+}
+
+TEST_F(Collection, AQuestionJoinsTheCardsBoardAfterItsPreCheckAndTheDictionaryOpensTheWord) {
+    seed({{Sentences, 3}});
+    openCollection();
+    app.tap("bt_MyCard1/bt_Card");
+    app.tap("bt_Question");
+    app.waitFor("BoardListItem1");
+    app.waitUntilTextShows("Questions 2");
+    EXPECT_EQ(app.waitForText("BoardListItem0/tmp_Nickname"), "Haruto") << "the board is seeded";
+
+    app.type("tmp_Input_Write", "Is “have” possible here too?");
+    app.tap("bt_Write");
+    app.waitUntilTextShows("Every learner of this card can read your question.");
+    app.tap("bt_Yes");
+    app.waitUntilTextShows("Questions 3");
+    EXPECT_EQ(app.waitForText("BoardListItem0/tmp_Message"), "Is “have” possible here too?");
+    EXPECT_EQ(app.server.count("PreCheckBoardPostReq"), 1);
+    app.screenshot("StudyQuestions");
+
+    app.type("tmp_Input_Write", "And another one?");
+    app.tap("bt_Write");
+    app.waitUntilTextShows("You posted a moment ago. Please wait a little before the next post.");
+    app.tap("bt_Ok");
+
+    app.tap("tg_Dictionary");
+    app.tap("bt_Chunk0");
+    EXPECT_THAT(app.waitForText("tmp_Address").toStdString(), testing::HasSubstr("text="));
+    app.tap("bt_OpenDictionary");
+    EXPECT_EQ(Device::Instance().record().openedUrls.value(0), app.textOf(app.find("tmp_Address")));
+    app.screenshot("StudyDictionary");
+    Device::Instance().setOnline(false);
+    app.tap("bt_OpenDictionary");
+    app.waitFor("tmp_Offline");
+    EXPECT_EQ(Device::Instance().record().openedUrls.size(), 1);
 }
 
 } // namespace

@@ -7,7 +7,6 @@ namespace {
 // clang-format off
 const QStringList KnownUnplugged{
     "AvatarTutorial",
-    "CardStudyEntry",
     "ConversationNeighbours",
     "DailyRewardDisplay",
     "EventLanding",

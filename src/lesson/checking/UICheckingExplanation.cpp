@@ -7,8 +7,6 @@
 #include "tables/StringTable.h"
 #include "ui/popup/AndroidBackButton.h"
 
-namespace {
-
 /// A card's titles are in the language of its meanings. The kinds of tip that every card has take their heading in
 /// the screen's language instead, so that a sheet never mixes two; another kind keeps the card's own title.
 QString headingOf(const Card::Explanation& tip) {
@@ -19,8 +17,6 @@ QString headingOf(const Card::Explanation& tip) {
     return tip.title == Card::Explanation::ExpressionTitle ? StringTable::GetString("explanation_expression")
                                                            : tip.title;
 }
-
-} // namespace
 
 void UICheckingExplanation::Init(const std::shared_ptr<Card>& card, bool activeBottomButtons) {
     if (!card)

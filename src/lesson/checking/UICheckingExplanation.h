@@ -4,7 +4,10 @@
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
-struct Card;
+#include "tables/Card.h"
+
+/// The heading of a card's tip, in the screen's language where the kind of tip has one.
+QString headingOf(const Card::Explanation& tip);
 
 /// The sheet that explains a card: its sentence, what that means, and the card's tips.
 class UICheckingExplanation : public QObject {

@@ -1,0 +1,198 @@
+// What learners write about a card: their own memos, and the card's board of questions, which every learner reads.
+
+#include "core/ObjectIdUtil.h"
+#include "core/WallClock.h"
+#include "protocol/Board.h"
+#include "protocol/PackedWriter.h"
+#include "protocol/UserCard.h"
+#include "server/Router.h"
+
+namespace Server {
+namespace {
+
+using namespace ThPacket::UserCard;
+using namespace ThPacket::Board;
+using PreCheck = ThPacket::PacketResult::PreCheckBoardPost;
+
+constexpr Sql Tables = R"(
+    CREATE TABLE card_memos (
+        guid BLOB PRIMARY KEY,
+        learner_id INTEGER NOT NULL REFERENCES learners ON DELETE CASCADE,
+        course INTEGER NOT NULL,
+        card INTEGER NOT NULL,
+        memo TEXT NOT NULL,
+        written INTEGER NOT NULL
+    );
+    CREATE INDEX card_memos_of_card ON card_memos (learner_id, course, card);
+    CREATE TABLE card_posts (
+        guid BLOB PRIMARY KEY,
+        learner_id INTEGER NOT NULL REFERENCES learners ON DELETE CASCADE,
+        board INTEGER NOT NULL,
+        course INTEGER NOT NULL,
+        card INTEGER NOT NULL,
+        message TEXT NOT NULL,
+        written INTEGER NOT NULL
+    );
+    CREATE INDEX card_posts_of_card ON card_posts (board, course, card);
+    CREATE TABLE card_board_authors (
+        learner_id INTEGER PRIMARY KEY REFERENCES learners ON DELETE CASCADE,
+        name TEXT NOT NULL UNIQUE
+    );
+    CREATE TABLE seeded_card_boards (
+        course INTEGER NOT NULL,
+        card INTEGER NOT NULL,
+        PRIMARY KEY (course, card)
+    );
+)";
+
+constexpr int PageSize = 10;
+constexpr int MaxMemoLength = 200;
+constexpr int MaxPostLength = 400;
+constexpr int MaxMemosOfCard = 100;
+/// Between two posts of one learner.
+constexpr int PostDelaySeconds = 10;
+
+/// What the seeded learners ask on every card's board, and how long ago.
+struct SeededQuestion {
+    const char* author;
+    const char* message;
+    int minutesAgo;
+};
+constexpr std::array SeededQuestions{
+    SeededQuestion{"Mirae", "Can I say this more politely to someone I have just met?", 60 * 26},
+    SeededQuestion{"Haruto", "Why is there no article before the noun here?", 95},
+};
+
+int minutesSince(qint64 written) {
+    return int(std::max<qint64>(0, WallClock::unixSeconds() - written) / 60);
+}
+
+int offsetOf(int page) {
+    return (std::max(page, 1) - 1) * PageSize;
+}
+
+LearnerId authorOf(Call& call, const QString& name) {
+    if (const auto id = call.db.value<LearnerId>("SELECT learner_id FROM card_board_authors WHERE name = ?", name))
+        return *id;
+    Learner& learner = Learners::create(call, CountryType::Global);
+    if (!Learners::findByNickname(call.db, name))
+        learner.nickname = name;
+    learner.flags.set(UserInfoExFlag::NeedGenderNickname, false);
+    call.db.run("INSERT INTO card_board_authors VALUES (?, ?)", learner.id, name);
+    return learner.id;
+}
+
+/// The first time anyone opens a card's board, the seeded learners have asked on it already.
+void seedBoard(Call& call, ContentsType course, int card) {
+    if (call.db.run("INSERT OR IGNORE INTO seeded_card_boards VALUES (?, ?)", course, card) == 0)
+        return;
+    for (const SeededQuestion& question : SeededQuestions) {
+        call.db.run("INSERT INTO card_posts VALUES (?, ?, ?, ?, ?, ?, ?)", ObjectIdUtil::generate(),
+                    authorOf(call, QString::fromLatin1(question.author)), BoardType::StudyInCard, course, card,
+                    QString::fromLatin1(question.message), WallClock::unixSeconds() - question.minutesAgo * 60);
+    }
+}
+
+int memoCount(Call& call, ContentsType course, int card) {
+    return *call.db.value<int>("SELECT count(*) FROM card_memos WHERE learner_id = ? AND course = ? AND card = ?",
+                               call.me().id, course, card);
+}
+
+int questionCount(Call& call, ContentsType course, int card) {
+    seedBoard(call, course, card);
+    return *call.db.value<int>("SELECT count(*) FROM card_posts WHERE board = ? AND course = ? AND card = ?",
+                               BoardType::StudyInCard, course, card);
+}
+
+CardDetailInfoAck cardDetail(Call& call, const CardDetailInfoReq& request) {
+    return {.questionCount = questionCount(call, request.contentsType, request.cardIndex),
+            .memoCount = memoCount(call, request.contentsType, request.cardIndex)};
+}
+
+/// The newest first. A page past the last is empty.
+CardMemoListAck_Bin memos(Call& call, const CardMemoListReq& request) {
+    QList<CardMemoItem> items;
+    for (const auto& [guid, memo, written] : call.db.rows<QByteArray, QString, qint64>(
+             "SELECT guid, memo, written FROM card_memos WHERE learner_id = ? AND course = ? AND card = ? "
+             "ORDER BY written DESC, rowid DESC LIMIT ? OFFSET ?",
+             call.me().id, request.contentsType, request.cardIndex, PageSize, offsetOf(request.page))) {
+        items.append({.memoGUID = guid, .memo = memo, .elapseWriteTime = minutesSince(written)});
+    }
+    return {.count = int(items.size()), .memoData = PackedWriter().put(items).bytes()};
+}
+
+void postMemo(Call& call, const CardMemoPostingNtf& notice) {
+    const QString memo = notice.memo->trimmed().left(MaxMemoLength);
+    if (memo.isEmpty() || memoCount(call, notice.contentsType, notice.cardIndex) >= MaxMemosOfCard)
+        return;
+    call.db.run("INSERT INTO card_memos VALUES (?, ?, ?, ?, ?, ?)", ObjectIdUtil::generate(), call.me().id,
+                notice.contentsType, notice.cardIndex, memo, WallClock::unixSeconds());
+}
+
+/// Only the learner's own memo changes.
+void modifyMemo(Call& call, const CardMemoModifyNtf& notice) {
+    const QString memo = notice.memo->trimmed().left(MaxMemoLength);
+    if (!memo.isEmpty())
+        call.db.run("UPDATE card_memos SET memo = ? WHERE guid = ? AND learner_id = ?", memo, notice.memoGUID,
+                    call.me().id);
+}
+
+void deleteMemo(Call& call, const CardMemoDeleteNtf& notice) {
+    call.db.run("DELETE FROM card_memos WHERE guid = ? AND learner_id = ?", notice.memoGUID, call.me().id);
+}
+
+/// The card boards alone: other boards are not kept here, and give empty pages.
+BoardListAck_Bin boardPosts(Call& call, const BoardListReq& request) {
+    QList<BoardItemInPacket> items;
+    if (request.boardType == BoardType::StudyInCard || request.boardType == BoardType::Study) {
+        if (request.boardType == BoardType::StudyInCard)
+            seedBoard(call, request.contentsType, request.cardIndex);
+        for (const auto& [guid, author, message, written] : call.db.rows<QByteArray, LearnerId, QString, qint64>(
+                 "SELECT guid, learner_id, message, written FROM card_posts WHERE board = ? AND course = ? AND "
+                 "card = ? ORDER BY written DESC, rowid DESC LIMIT ? OFFSET ?",
+                 request.boardType, request.contentsType, request.cardIndex, PageSize, offsetOf(request.page))) {
+            const Learner* writer = call.learner(author);
+            items.append({.boardGUID = guid,
+                          .memberItem = writer ? Learners::memberItem(call, *writer) : nullptr,
+                          .message = message,
+                          .commentCount = 0,
+                          .likeCount = 0,
+                          .liked = false,
+                          .elapseWriteTime = minutesSince(written)});
+        }
+    }
+    return {.count = int(items.size()), .messageData = PackedWriter().put(items).bytes()};
+}
+
+PreCheckBoardPostAck preCheck(Call& call, const PreCheckBoardPostReq&) {
+    const auto last = call.db.value<qint64>("SELECT max(written) FROM card_posts WHERE learner_id = ?", call.me().id);
+    if (last && WallClock::unixSeconds() - *last < PostDelaySeconds)
+        return {.result = PreCheck::ConsecutionDelay, .value = 0};
+    return {.result = PreCheck::Success, .value = 0};
+}
+
+void post(Call& call, const BoardPostNtf& notice) {
+    if (notice.boardType != BoardType::StudyInCard && notice.boardType != BoardType::Study)
+        return;
+    const QString message = notice.message->trimmed().left(MaxPostLength);
+    if (message.isEmpty() || preCheck(call, {}).result != PreCheck::Success)
+        return;
+    call.db.run("INSERT INTO card_posts VALUES (?, ?, ?, ?, ?, ?, ?)", ObjectIdUtil::generate(), call.me().id,
+                notice.boardType, notice.contentsType, notice.cardIndex, message, WallClock::unixSeconds());
+}
+
+} // namespace
+
+void serveCardNotes(Router& router) {
+    router.tables("CardNotes", {Tables});
+    router.on(&cardDetail);
+    router.on(&memos);
+    router.on(&postMemo);
+    router.on(&modifyMemo);
+    router.on(&deleteMemo);
+    router.on(&boardPosts);
+    router.on(&preCheck);
+    router.on(&post);
+}
+
+} // namespace Server

@@ -1,0 +1,125 @@
+#include "collection/study/StudyMemoPage.h"
+
+#include "collection/study/StudyPages.h"
+#include "operations/UserCard.h"
+#include "protocol/UserCard.h"
+#include "services/analytics/AnalyticsManager.h"
+#include "tables/BannedWordTable.h"
+#include "tables/Card.h"
+#include "tables/LocalizedTexts.h"
+#include "tables/StringTable.h"
+#include "tables/UtilContents.h"
+#include "ui/dialogs/Popup_UGUI_MessageBox.h"
+
+StudyMemoPage::StudyMemoPage(QObject* parent) : QAbstractListModel(parent) {}
+
+void StudyMemoPage::Init(const std::shared_ptr<Card>& card) {
+    m_card = card;
+    m_description.Init(*card, !UtilContents::IsOnlyVoca(card->contentsType));
+    RequestData();
+}
+
+void StudyMemoPage::RequestData() {
+    Packet::UserCard::CardMemoListReq(m_Page, m_card->contentsType, m_card->cardIndex,
+                                      {this, [this](const auto& answer) { LoadData(*answer); }});
+}
+
+void StudyMemoPage::LoadData(const ThPacket::UserCard::CardMemoListAck& answer) {
+    const auto& items = *answer.memoItems;
+    m_ItemCountInCurPage = int(items.size());
+    if (!items.isEmpty()) {
+        beginInsertRows({}, int(m_Datas.size()), int(m_Datas.size() + items.size()) - 1);
+        for (const auto& item : items)
+            m_Datas.append({.GUID = *item->memoGUID, .memo = *item->memo, .time = *item->elapseWriteTime});
+        endInsertRows();
+    }
+    m_isNoticeShown = m_Page == 1 && items.isEmpty();
+    IsInit = true;
+    m_IsLoading = false;
+    emit stateChanged();
+}
+
+void StudyMemoPage::OnScrolledToEnd() {
+    if (m_IsLoading || !IsInit || m_ItemCountInCurPage == 0)
+        return;
+    m_IsLoading = true;
+    ++m_Page;
+    emit stateChanged();
+    RequestData();
+}
+
+void StudyMemoPage::RefreshData() {
+    beginResetModel();
+    m_Datas.clear();
+    endResetModel();
+    m_Page = 1;
+    m_ItemCountInCurPage = 0;
+    m_editingRow = -1;
+    emit stateChanged();
+    emit countChanged();
+    RequestData();
+}
+
+/// Emoji and tags go before the text is tested, so that a memo of nothing but those is an empty one.
+void StudyMemoPage::OnSubmitWrite(const QString& text) {
+    const QString memo = withoutEmojiAndTags(text).trimmed().left(MaxLength);
+    if (memo.isEmpty())
+        return;
+    if (BannedWordTable::IsExistBannedWord(memo)) {
+        Popup_UGUI_MessageBox::ShowBannedWords(memo);
+        return;
+    }
+    Packet::UserCard::CardMemoPostingNtf(m_card->contentsType, m_card->cardIndex, memo,
+                                         {this, [this, memo] {
+                                              RefreshData();
+                                              AnalyticsManager::Instance().logUserAction(
+                                                  "Post", {{"Message", memo}, {"Board Type", "Memo"}});
+                                          }});
+}
+
+void StudyMemoPage::OnClickEdit(int row) {
+    m_editingRow = row >= 0 && row < m_Datas.size() ? row : -1;
+    emit stateChanged();
+}
+
+void StudyMemoPage::OnCancelEdit() {
+    m_editingRow = -1;
+    emit stateChanged();
+}
+
+/// An empty edit, or one with a banned word, leaves the memo as it was.
+void StudyMemoPage::OnSubmitEdit(int row, const QString& text) {
+    m_editingRow = -1;
+    emit stateChanged();
+    if (row < 0 || row >= m_Datas.size())
+        return;
+    const QString memo = withoutEmojiAndTags(text).trimmed().left(MaxLength);
+    if (memo.isEmpty() || memo == m_Datas[row].memo)
+        return;
+    if (BannedWordTable::IsExistBannedWord(memo)) {
+        Popup_UGUI_MessageBox::ShowBannedWords(memo);
+        return;
+    }
+    m_Datas[row].memo = memo;
+    Packet::UserCard::CardMemoModifyNtf(m_Datas[row].GUID, memo);
+    emit dataChanged(index(row), index(row), {Text});
+}
+
+void StudyMemoPage::OnClickDelete(int row) {
+    if (row < 0 || row >= m_Datas.size())
+        return;
+    const QByteArray guid = m_Datas[row].GUID;
+    Popup_UGUI_MessageBox* box = Popup_UGUI_MessageBox::Create();
+    box->Init({}, StringTable::GetString("noti_23007"), {}, Popup_UGUI_MessageBox::Type::Choice, false);
+    box->OnYesCallBack = {
+        this, [this, guid] { Packet::UserCard::CardMemoDeleteNtf(guid, {this, &StudyMemoPage::RefreshData}); }};
+}
+
+int StudyMemoPage::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : int(m_Datas.size());
+}
+
+QVariant StudyMemoPage::data(const QModelIndex& index, int role) const {
+    const Memo& memo = m_Datas[index.row()];
+    return role == Age ? UtilString::TimeAgo(memo.time) : memo.memo;
+}

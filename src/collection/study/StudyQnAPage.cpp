@@ -1,0 +1,161 @@
+#include "collection/study/StudyQnAPage.h"
+
+#include "collection/study/StudyPages.h"
+#include "core/Format.h"
+#include "model/MyAccount.h"
+#include "operations/Board.h"
+#include "protocol/Board.h"
+#include "protocol/Common.h"
+#include "tables/BannedWordTable.h"
+#include "tables/Card.h"
+#include "tables/ContentsTable.h"
+#include "tables/LocalizedTexts.h"
+#include "tables/StringTable.h"
+#include "tables/UtilContents.h"
+#include "ui/dialogs/Popup_ToastMessage.h"
+#include "ui/dialogs/Popup_UGUI_MessageBox.h"
+
+namespace {
+
+using PreCheck = ThPacket::PacketResult::PreCheckBoardPost;
+constexpr int HoursInDay = 24;
+
+void notice(const QString& message) {
+    Popup_UGUI_MessageBox::Create()->Init(message, {}, Popup_UGUI_MessageBox::Type::Confirm);
+}
+
+} // namespace
+
+void PostingCheck::handle(const ThPacket::Board::PreCheckBoardPostAck& answer, const Callback<>& post) {
+    const int hours = *answer.value;
+    switch (*answer.result) {
+    case PreCheck::Success: post(); break;
+    case PreCheck::ConsecutionDelay: notice(StringTable::GetString("unavailable_post_0")); break;
+    case PreCheck::Warning: {
+        Popup_UGUI_MessageBox* box = Popup_UGUI_MessageBox::Create();
+        box->Init(format(StringTable::GetString("unavailable_post_1"), MyAccount::NickName()), {},
+                  Popup_UGUI_MessageBox::Type::Confirm);
+        box->OnYesCallBack = post;
+        break;
+    }
+    case PreCheck::UsageRestrict: notice(StringTable::GetString("unavailable_post_2")); break;
+    case PreCheck::UsageRestrict_Hour:
+        if (hours > HoursInDay)
+            notice(format(StringTable::GetString("unavailable_post_4"), hours / HoursInDay));
+        else
+            notice(format(StringTable::GetString("unavailable_post_3"), hours));
+        break;
+    }
+}
+
+QString PostingCheck::cleaned(const QString& text) {
+    QString plain = withoutEmojiAndTags(text);
+    while (!plain.isEmpty() && plain.back().isSpace())
+        plain.chop(1);
+    return plain;
+}
+
+StudyQnAPage::StudyQnAPage(QObject* parent) : QAbstractListModel(parent) {}
+
+QHash<int, QByteArray> StudyQnAPage::roleNames() const {
+    return {{Message, "message"}, {Author, "author"}, {Age, "age"},
+            {Mine, "mine"},       {Likes, "likes"},   {Comments, "comments"}};
+}
+
+void StudyQnAPage::Init(const std::shared_ptr<Card>& card) {
+    m_card = card;
+    m_description.Init(*card, !UtilContents::IsOnlyVoca(card->contentsType));
+    RequestData();
+}
+
+void StudyQnAPage::RequestData() {
+    Packet::Board::BoardListReq(m_Page, BoardType::StudyInCard, m_card->contentsType, m_card->cardIndex, false,
+                                {this, [this](const auto& answer) { LoadData(*answer); }});
+}
+
+void StudyQnAPage::LoadData(const ThPacket::Board::BoardListAck& answer) {
+    const auto& items = *answer.messageItems;
+    m_ItemCountInCurPage = int(items.size());
+    if (!items.isEmpty()) {
+        beginInsertRows({}, int(m_Datas.size()), int(m_Datas.size() + items.size()) - 1);
+        m_Datas.append(items);
+        endInsertRows();
+    }
+    m_isNoticeShown = m_Page == 1 && items.isEmpty();
+    IsInit = true;
+    m_IsLoading = false;
+    emit stateChanged();
+}
+
+void StudyQnAPage::OnScrolledToEnd() {
+    if (m_IsLoading || !IsInit || m_ItemCountInCurPage == 0)
+        return;
+    m_IsLoading = true;
+    ++m_Page;
+    emit stateChanged();
+    RequestData();
+}
+
+void StudyQnAPage::RefreshData() {
+    beginResetModel();
+    m_Datas.clear();
+    endResetModel();
+    m_Page = 1;
+    m_ItemCountInCurPage = 0;
+    emit stateChanged();
+    emit countChanged();
+    RequestData();
+}
+
+bool StudyQnAPage::CheckPostMessage(const QString& message) const {
+    if (ContentsTable::GetCardType(m_card->contentsType) == CardType::VOCA &&
+        message.compare(m_card->vocabulary, Qt::CaseInsensitive) == 0)
+        return false;
+    return m_card->sentence.isEmpty() || message.compare(m_card->sentence, Qt::CaseInsensitive) != 0;
+}
+
+/// Emoji and tags go before the tests, as for memos.
+void StudyQnAPage::OnSubmitWrite(const QString& text) {
+    const QString message = PostingCheck::cleaned(text).trimmed().left(MaxLength);
+    if (message.isEmpty())
+        return;
+    if (BannedWordTable::IsExistBannedWord(message)) {
+        Popup_UGUI_MessageBox::ShowBannedWords(message);
+        return;
+    }
+    if (!CheckPostMessage(message))
+        Popup_ToastMessage::showString("board_warning_study");
+    Packet::Board::PreCheckBoardPostReqeust(
+        BoardType::StudyInCard, {this, [this, message](const auto& answer) {
+                                     PostingCheck::handle(*answer, {this, [this, message] { Post(message); }});
+                                 }});
+}
+
+void StudyQnAPage::Post(const QString& message) {
+    Popup_UGUI_MessageBox* box = Popup_UGUI_MessageBox::Create();
+    box->Init(format("{0}\n\n{1}", StringTable::GetString("board_warning_description_study"),
+                     StringTable::GetString("board_warning")),
+              {}, Popup_UGUI_MessageBox::Type::Choice);
+    box->OnYesCallBack = {this, [this, message] {
+                              Packet::Board::BoardPostNtf(message, BoardType::StudyInCard, m_card->contentsType,
+                                                          m_card->cardIndex, {this, &StudyQnAPage::RefreshData});
+                          }};
+}
+
+int StudyQnAPage::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : int(m_Datas.size());
+}
+
+QVariant StudyQnAPage::data(const QModelIndex& index, int role) const {
+    const auto& post = *m_Datas[index.row()];
+    const MemberItemPtr author = post.memberItem;
+    switch (role) {
+    case Message: return *post.message;
+    case Author: return author ? *author->nickname : QString();
+    case Age: return UtilString::TimeAgo(*post.elapseWriteTime);
+    case Mine: return author && MyAccount::Util::IsMe(*author->userGUID);
+    case Likes: return *post.likeCount;
+    case Comments: return *post.commentCount;
+    default: return {};
+    }
+}

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "cards/CardDescriptionControl.h"
+#include "core/Callback.h"
+#include "protocol/Forward.h"
+
+#include <QAbstractListModel>
+
+struct Card;
+
+/// How the answer to a request to post is met: with the post, or with a box that says why not.
+namespace PostingCheck {
+/// `post` runs for a post that may go ahead, after the learner's warning for one that is warned.
+void handle(const ThPacket::Board::PreCheckBoardPostAck& answer, const Callback<>& post);
+/// For a post that others read: no emoji, no tags, no blank at the end.
+QString cleaned(const QString& text);
+} // namespace PostingCheck
+
+/// The questions that learners have asked about a card, newest first, and a field to ask one.
+class StudyQnAPage : public QAbstractListModel {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("the study popup makes its pages")
+    Q_PROPERTY(CardDescriptionControl* description READ description CONSTANT)
+    Q_PROPERTY(int maxLength READ maxLength CONSTANT)
+    Q_PROPERTY(bool noticeShown MEMBER m_isNoticeShown NOTIFY stateChanged)
+    Q_PROPERTY(bool loading MEMBER m_IsLoading NOTIFY stateChanged)
+    Q_PROPERTY(bool isInit MEMBER IsInit NOTIFY stateChanged)
+public:
+    static constexpr int MaxLength = 400;
+    static constexpr int MaxLines = 12;
+    enum Role { Message = Qt::UserRole, Author, Age, Mine, Likes, Comments };
+
+    explicit StudyQnAPage(QObject* parent);
+
+    bool IsInit = false;
+    void Init(const std::shared_ptr<Card>& card);
+    void RefreshData();
+
+    Q_INVOKABLE void OnScrolledToEnd();
+    Q_INVOKABLE void OnSubmitWrite(const QString& text);
+    /// False for a text that only repeats the card.
+    bool CheckPostMessage(const QString& message) const;
+
+    CardDescriptionControl* description() { return &m_description; }
+    static int maxLength() { return MaxLength; }
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    QHash<int, QByteArray> roleNames() const override;
+
+signals:
+    void stateChanged();
+    void countChanged();
+
+private:
+    void RequestData();
+    void LoadData(const ThPacket::Board::BoardListAck& answer);
+    void Post(const QString& message);
+
+    CardDescriptionControl m_description{this};
+    std::shared_ptr<Card> m_card;
+    QList<std::shared_ptr<ThPacket::Board::BoardItemInPacket>> m_Datas;
+    int m_Page = 1;
+    int m_ItemCountInCurPage = 0;
+    bool m_IsLoading = false;
+    bool m_isNoticeShown = false;
+};
