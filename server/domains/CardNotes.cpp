@@ -6,6 +6,7 @@
 #include "protocol/PackedWriter.h"
 #include "protocol/UserCard.h"
 #include "server/Router.h"
+#include "server/Texts.h"
 
 namespace Server {
 namespace {
@@ -122,7 +123,8 @@ CardMemoListAck_Bin memos(Call& call, const CardMemoListReq& request) {
 }
 
 void postMemo(Call& call, const CardMemoPostingNtf& notice) {
-    const QString memo = notice.memo->trimmed().left(MaxMemoLength);
+    Texts::limit(*notice.memo, MaxMemoLength);
+    const QString memo = notice.memo->trimmed();
     if (memo.isEmpty() || memoCount(call, notice.contentsType, notice.cardIndex) >= MaxMemosOfCard)
         return;
     call.db.run("INSERT INTO card_memos VALUES (?, ?, ?, ?, ?, ?)", ObjectIdUtil::generate(), call.me().id,
@@ -131,7 +133,8 @@ void postMemo(Call& call, const CardMemoPostingNtf& notice) {
 
 /// Only the learner's own memo changes.
 void modifyMemo(Call& call, const CardMemoModifyNtf& notice) {
-    const QString memo = notice.memo->trimmed().left(MaxMemoLength);
+    Texts::limit(*notice.memo, MaxMemoLength);
+    const QString memo = notice.memo->trimmed();
     if (!memo.isEmpty())
         call.db.run("UPDATE card_memos SET memo = ? WHERE guid = ? AND learner_id = ?", memo, notice.memoGUID,
                     call.me().id);
@@ -174,7 +177,9 @@ PreCheckBoardPostAck preCheck(Call& call, const PreCheckBoardPostReq&) {
 void post(Call& call, const BoardPostNtf& notice) {
     if (notice.boardType != BoardType::StudyInCard && notice.boardType != BoardType::Study)
         return;
-    const QString message = notice.message->trimmed().left(MaxPostLength);
+    Texts::limit(*notice.message, MaxPostLength);
+    Texts::requireShowable(*notice.message);
+    const QString message = notice.message->trimmed();
     if (message.isEmpty() || preCheck(call, {}).result != PreCheck::Success)
         return;
     call.db.run("INSERT INTO card_posts VALUES (?, ?, ?, ?, ?, ?, ?)", ObjectIdUtil::generate(), call.me().id,
@@ -187,12 +192,12 @@ void serveCardNotes(Router& router) {
     router.tables("CardNotes", {Tables});
     router.on(&cardDetail);
     router.on(&memos);
-    router.on(&postMemo);
-    router.on(&modifyMemo);
-    router.on(&deleteMemo);
+    router.on(&postMemo, Router::Changes);
+    router.on(&modifyMemo, Router::Changes);
+    router.on(&deleteMemo, Router::Changes);
     router.on(&boardPosts);
     router.on(&preCheck);
-    router.on(&post);
+    router.on(&post, Router::Changes);
 }
 
 } // namespace Server
