@@ -1,6 +1,7 @@
 #include "collection/Popup_UGUI_MyCard.h"
 
 #include "collection/Popup_UGUI_MyCardDetail.h"
+#include "collection/player/Popup_UGUI_MyCardPlayer.h"
 #include "content/HTTPDownloader.h"
 #include "courses/catalogue/Popup_UGUI_MyCardFilter.h"
 #include "model/AccountEvents.h"
@@ -122,6 +123,19 @@ MyCardPage* Popup_UGUI_MyCard::currentPage() {
 void Popup_UGUI_MyCard::OnClickFilter() {
     Popup_UGUI_MyCardFilter::Create(Filtering, Popup_UGUI_MyCardFilter::Type::MyCard);
     MyAccount::NewOtainedCardItemList().clear();
+}
+
+void Popup_UGUI_MyCard::OnClickPlayer() {
+    const bool isBookmark = m_CurrentTabIndex == Bookmarks;
+    const QList<BasicCardInfoPtr> cards = CardList;
+    const bool hasBookmark = std::ranges::any_of(cards, [](const BasicCardInfoPtr& card) {
+        return UserCardProcessor::GetCardAttributeFlag(card, CardAttributeFlag::Bookmark);
+    });
+    if (cards.isEmpty() || (isBookmark && !hasBookmark)) {
+        Popup_ToastMessage::showString(isBookmark ? "bookmarkempty" : "lms_notice");
+        return;
+    }
+    PopupCreator::CreatePopup<Popup_UGUI_MyCardPlayer>()->Init(cards, isBookmark);
 }
 
 std::pair<BasicCardInfoPtr, int> Popup_UGUI_MyCard::GetNextBasicCardInfo(int index, bool next) {

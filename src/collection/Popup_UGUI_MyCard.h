@@ -40,6 +40,8 @@ public:
 
     Q_INVOKABLE void OnClickTab(int index);
     Q_INVOKABLE void OnClickFilter();
+    /// Plays the cards that show.
+    Q_INVOKABLE void OnClickPlayer();
 
     /// Of the page that shows.
     std::pair<BasicCardInfoPtr, int> GetNextBasicCardInfo(int index, bool next);

@@ -42,6 +42,15 @@ PopupFrame {
                     Accessible.role: Accessible.Heading
                 }
                 SecondaryButton {
+                    objectName: "bt_Player"
+                    implicitHeight: Theme.touch
+                    implicitWidth: Theme.touch
+                    size: Theme.textSmall
+                    glyph: "play_arrow"
+                    Accessible.name: Strings.get("cardplayer")
+                    onClicked: view.popup.OnClickPlayer()
+                }
+                SecondaryButton {
                     objectName: "bt_Filter"
                     implicitHeight: Theme.touch
                     size: Theme.textSmall

@@ -1,9 +1,16 @@
 #include "collection/Popup_UGUI_MyCard.h"
 #include "collection/Popup_UGUI_MyCardDetail.h"
+#include "collection/player/Popup_UGUI_MyCardPlayer.h"
 #include "collection/study/Popup_UGUI_Study.h"
 #include "engine/Device.h"
+#include "engine/GameClock.h"
+#include "engine/audio/AudioMixer.h"
+#include "engine/speech/Microphone.h"
+#include "hearing/Signal.h"
 #include "model/MyAccount.h"
+#include "protocol/Log.h"
 #include "support/Journey.h"
+#include "support/Voice.h"
 
 #include <QQuickItem>
 
@@ -185,6 +192,97 @@ TEST_F(Collection, AQuestionJoinsTheCardsBoardAfterItsPreCheckAndTheDictionaryOp
     app.tap("bt_OpenDictionary");
     app.waitFor("tmp_Offline");
     EXPECT_EQ(Device::Instance().record().openedUrls.size(), 1);
+}
+
+class Player : public Collection {
+protected:
+    Popup_UGUI_MyCardPlayer& openPlayer() {
+        seed({{Sentences, 5}});
+        openCollection();
+        app.tap("bt_Player");
+        app.waitFor("sc_ScrollView");
+        return *Popup_UGUI_MyCardPlayer::Instance();
+    }
+};
+
+TEST_F(Player, ARangeOfThreeCardsPlaysOnceWithItsIntervalBetweenTheSoundsAndTheCloseCountsThem) {
+    Popup_UGUI_MyCardPlayer& player = openPlayer();
+    app.tap("bt_Right");
+    app.tap("bt_Right");
+    app.tap("bt_PlayType");
+    app.tap("bt_PlayType");
+    app.tap("bt_Interval");
+    EXPECT_EQ(app.waitForText("bt_Interval"), "3\"");
+    app.screenshot("CardPlayer");
+
+    struct Played {
+        int card;
+        double start, length;
+    };
+    QList<Played> played;
+    QObject::connect(&AudioMixer::Instance(), &AudioMixer::voiceStarted, &player, [&](const QString& name, float) {
+        const AudioClipPtr& sentence = player.sounds().SentenceClip();
+        if (sentence && name == sentence->name)
+            played.append({player.property("currentIndex").toInt() + 1, GameClock::now(), sentence->length()});
+    });
+    app.tap("bt_Play");
+    EXPECT_TRUE(Device::Instance().keepsScreenAwake());
+    app.waitUntil([&] { return !player.IsPlaying; }, "the end of the range", 60);
+    ASSERT_EQ(played.size(), 3);
+    for (int card = 0; card < 3; ++card)
+        EXPECT_EQ(played[card].card, card + 3);
+    // The interval, 0.2 s after the sounds and 0.1 s before the next card's, which has to load first.
+    for (int gap = 1; gap < 3; ++gap) {
+        const double silence = played[gap].start - played[gap - 1].start - played[gap - 1].length;
+        EXPECT_GE(silence, 3.3 - GameClock::FrameLength);
+        EXPECT_LT(silence, 3.5);
+    }
+    EXPECT_FALSE(Device::Instance().keepsScreenAwake());
+
+    app.back();
+    app.waitUntilGone("Popup_UGUI_MyCardPlayer");
+    app.waitUntil([&] { return app.server.count("CountLogNtf") > 0; }, "the count");
+    const auto count = app.server.last<ThPacket::Log::CountLogNtf>();
+    EXPECT_EQ(*count.type, "cardPlayer");
+    EXPECT_EQ(*count.count, 3);
+}
+
+TEST_F(Player, PausePreviousAndNextWorkWhilePlayingAndTheOptionsAndTheLearnersVoiceStay) {
+    Popup_UGUI_MyCardPlayer& player = openPlayer();
+    app.tap("tg_Show_Interpretation");
+    app.tap("bt_Play");
+    app.waitUntil([&] { return player.sounds().isPlaying(); }, "the first card's sound");
+    app.tap("bt_Next");
+    EXPECT_EQ(player.property("currentIndex").toInt(), 1);
+    EXPECT_TRUE(player.IsPlaying);
+    app.tap("bt_Prev");
+    EXPECT_EQ(player.property("currentIndex").toInt(), 0);
+    app.tap("bt_Play");
+    EXPECT_TRUE(player.IsPause);
+    app.step(10);
+    EXPECT_EQ(player.property("currentIndex").toInt(), 0) << "a pause holds the card";
+    app.tap("bt_Play");
+    EXPECT_FALSE(player.IsPause);
+    app.tap("bt_Stop");
+    EXPECT_FALSE(player.IsPlaying);
+
+    Microphone::Instance().useSamples(Voice::say("I drink a cup of coffee every morning"), Signal::SpeechRate);
+    app.tap("bt_Record");
+    app.waitUntil([&] { return player.property("recording").toBool(); }, "the recording");
+    app.waitUntil([&] { return player.property("replaying").toBool(); }, "the recording played back", 20);
+    EXPECT_TRUE(player.property("hasRecording").toBool());
+    app.waitUntil([&] { return !player.property("replaying").toBool(); }, "the end of the playback", 20);
+    app.screenshot("CardPlayerRecorded");
+    app.back();
+    app.waitUntilGone("Popup_UGUI_MyCardPlayer");
+
+    app.quit();
+    app.signIn();
+    openCollection();
+    app.tap("bt_Player");
+    app.waitFor("sc_ScrollView");
+    EXPECT_FALSE(Popup_UGUI_MyCardPlayer::Instance()->options()->showInterpretation()) << "kept for the course";
+    EXPECT_TRUE(Popup_UGUI_MyCardPlayer::Instance()->property("hasRecording").toBool());
 }
 
 } // namespace

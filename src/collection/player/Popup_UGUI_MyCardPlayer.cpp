@@ -1,0 +1,384 @@
+#include "collection/player/Popup_UGUI_MyCardPlayer.h"
+
+#include "collection/MyCardPage.h"
+#include "content/HTTPDownloader.h"
+#include "core/Random.h"
+#include "engine/Device.h"
+#include "model/UserCardProcessor.h"
+#include "operations/Etc.h"
+#include "operations/Log.h"
+#include "operations/Quest.h"
+#include "protocol/Common.h"
+#include "protocol/Etc.h"
+#include "services/analytics/AnalyticsManager.h"
+#include "speech/recording/VoiceRecordPlayer.h"
+#include "tables/Card.h"
+#include "tables/UtilContents.h"
+#include "ui/dialogs/Popup_ToastMessage.h"
+#include "ui/dialogs/Popup_UGUI_MessageBox.h"
+#include "ui/sound/SoundController.h"
+
+namespace {
+
+/// Before a card's sounds, and after them on top of the learner's pause.
+constexpr double LeadIn = 0.1;
+constexpr double AfterSounds = 0.2;
+constexpr double RecordCoolTime = 3;
+constexpr double RecordStopDelay = 1.5;
+constexpr int CardsBetweenConnectionChecks = 10;
+
+} // namespace
+
+void PlayerCards::show(const QList<BasicCardInfoPtr>& cards) {
+    beginResetModel();
+    for (MyCardListItem* cell : std::exchange(m_cells, {}))
+        cell->deleteLater();
+    for (int index = 0; index < cards.size(); ++index) {
+        auto* cell = new MyCardListItem(cards[index], this);
+        cell->Init(index + 1, true);
+        m_cells.append(cell);
+    }
+    endResetModel();
+}
+
+int PlayerCards::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : int(m_cells.size());
+}
+
+QVariant PlayerCards::data(const QModelIndex& index, int) const {
+    return QVariant::fromValue(m_cells[index.row()]);
+}
+
+Popup_UGUI_MyCardPlayer::Popup_UGUI_MyCardPlayer() {
+    connect(&m_options, &MyCardPlayerOptionControl::bookmarkChosen, this, [this](bool bookmark) {
+        if (IsPlaying)
+            m_options.setBookmark(IsBookmark);
+        else
+            SetBookmark(bookmark);
+    });
+    connect(&m_options, &MyCardPlayerOptionControl::showChanged, this, &Popup_UGUI_MyCardPlayer::applyShow);
+}
+
+void Popup_UGUI_MyCardPlayer::InitInstance() {
+    top()->Init(true, false, true);
+    if (SoundController::Exists())
+        SoundController::Instance().BgmSoundFade(SoundController::FadeType::FadeOut);
+    Packet::Quest::UpdateQuestProgressValueNtf(QuestCompleteType::Guide_CardAutoPlayer);
+    Packet::Etc::PlaceVisitNtf("cardPlayer");
+    VoiceRecordPlayer& recorder = VoiceRecordPlayer::Instance();
+    connect(&recorder.AudioRecorder, &AudioRecorder::OnRecordingStart, this, &Popup_UGUI_MyCardPlayer::OnStartRecord);
+    connect(&recorder.AudioRecorder, &AudioRecorder::OnRecordingEnd, this, &Popup_UGUI_MyCardPlayer::OnCompletedRecord);
+}
+
+void Popup_UGUI_MyCardPlayer::Init(const QList<BasicCardInfoPtr>& cardInfos, bool isBookmark) {
+    m_FilteredCardList = cardInfos;
+    IsBookmark = !isBookmark;
+    m_options.setBookmark(isBookmark);
+    if (!SetBookmark(isBookmark) && IsBookmark != isBookmark)
+        SetCard();
+}
+
+bool Popup_UGUI_MyCardPlayer::SetBookmark(bool bookmark) {
+    bool result = false;
+    if (bookmark) {
+        QList<BasicCardInfoPtr> marked;
+        for (const BasicCardInfoPtr& card : m_FilteredCardList) {
+            if (UserCardProcessor::GetCardAttributeFlag(card, CardAttributeFlag::Bookmark))
+                marked.append(card);
+        }
+        if (marked.isEmpty()) {
+            Popup_ToastMessage::showString("bookmarkempty");
+            m_options.setBookmark(false);
+        } else {
+            m_CardInfoList = marked;
+            result = true;
+        }
+    } else {
+        m_CardInfoList = m_FilteredCardList;
+    }
+    if (result != IsBookmark) {
+        IsBookmark = result;
+        SetCard();
+    }
+    return result;
+}
+
+void Popup_UGUI_MyCardPlayer::SetCard() {
+    m_options.Init(m_CardInfoList);
+    m_cards.show(m_CardInfoList);
+    m_CurrentIndex = -1;
+    OnCenter(0);
+}
+
+void Popup_UGUI_MyCardPlayer::applyShow() {
+    m_description.ShowSentence(m_options.showSentence());
+    m_description.ShowInterpretation(m_options.showInterpretation());
+}
+
+/// A record that arrives for a card no longer current is dropped.
+void Popup_UGUI_MyCardPlayer::OnCenter(int index) {
+    if (IsPlaying && IsPause)
+        OnStop();
+    if (index < 0 || index >= m_CardInfoList.size())
+        return;
+    m_CurrentIndex = index;
+    emit changed();
+    const BasicCardInfoPtr info = current();
+    HTTPDownloader::Instance().RequestCard(
+        info->cardDBUrl, {this, [this, info](const std::shared_ptr<::Card>& card) {
+                              if (!card || current() != info)
+                                  return;
+                              m_Card = card;
+                              m_description.Init(*card, !UtilContents::IsOnlyVoca(card->contentsType));
+                              applyShow();
+                              Refresh();
+                          }});
+    Refresh();
+}
+
+void Popup_UGUI_MyCardPlayer::Refresh() {
+    const BasicCardInfoPtr info = current();
+    VoiceRecordPlayer& recorder = VoiceRecordPlayer::Instance();
+    m_hasRecording = info && recorder.Exist(info->contentsType, info->cardIndex);
+    if (m_hasRecording && !IsPlaying)
+        recorder.Load(info->contentsType, info->cardIndex);
+    emit changed();
+}
+
+void Popup_UGUI_MyCardPlayer::OnClickPlay() {
+    OnPlay();
+}
+
+void Popup_UGUI_MyCardPlayer::OnClickStop() {
+    if (IsPlaying)
+        OnStop();
+}
+
+void Popup_UGUI_MyCardPlayer::OnPlay() {
+    if (m_isRecording || m_CardInfoList.isEmpty())
+        return;
+    if (!IsPlaying) {
+        Device::Instance().setKeepScreenAwake(true);
+        LearningCardRangeControl& range = *m_options.range();
+        if (m_CurrentIndex < range.StartIndex() - 1 || m_CurrentIndex >= range.EndIndex() || m_PlayedCardCount == 0)
+            m_CurrentIndex = range.StartIndex() - 1;
+        m_PlayList = GetPlayList();
+        IsPlaying = true;
+        IsPause = false;
+        range.IsEnable(false);
+        m_options.setBookmarkEnabled(false);
+        InitSound();
+        emit changed();
+        return;
+    }
+    if (IsPause) {
+        IsPause = false;
+        if (m_IsWaitng)
+            IntervalCall();
+        else
+            m_sounds.audioSource().UnPause();
+    } else {
+        IsPause = true;
+        m_sounds.Pause();
+        if (m_IsWaitng)
+            m_interval.stop();
+    }
+    emit changed();
+}
+
+void Popup_UGUI_MyCardPlayer::stopTimers() {
+    m_delay.stop();
+    m_interval.stop();
+    m_IsWaitng = false;
+}
+
+void Popup_UGUI_MyCardPlayer::OnStop() {
+    Device::Instance().setKeepScreenAwake(false);
+    stopTimers();
+    m_sounds.Stop();
+    IsPlaying = false;
+    m_options.range()->IsEnable(true);
+    m_options.setBookmarkEnabled(true);
+    Refresh();
+}
+
+void Popup_UGUI_MyCardPlayer::InitSound() {
+    emit changed();
+    OnCenter(m_CurrentIndex);
+    InitCardPlayerSound();
+    const CardPlayerOptionInfo& option = m_options.OptionInfo;
+    if ((m_options.canPlayVoca() && option.IsVocaSound) || option.IsSentenceSound || option.IsRecordedSound)
+        ++m_PlayedCardCount;
+}
+
+void Popup_UGUI_MyCardPlayer::InitCardPlayerSound() {
+    m_sounds.Init(current(), CardPlayerTabType::CardReview, {this, &Popup_UGUI_MyCardPlayer::OnFinishedAudioDownload});
+}
+
+/// The course's own clip must be there before the card plays; a card whose sound never comes is passed over.
+void Popup_UGUI_MyCardPlayer::OnFinishedAudioDownload() {
+    const BasicCardInfoPtr info = current();
+    const bool isOnlyVoca = info && UtilContents::IsOnlyVoca(info->contentsType);
+    if (!(isOnlyVoca ? m_sounds.VocaClip() : m_sounds.SentenceClip()) && !m_sounds.IsDownloaded()) {
+        InitCardPlayerSound();
+        return;
+    }
+    m_delay = Delay();
+}
+
+/// A pause while the card's sounds load, or before they start, holds them back until the learner resumes.
+Routine Popup_UGUI_MyCardPlayer::Delay() {
+    co_await seconds(LeadIn);
+    co_await until([this] { return !IsPause; });
+    const BasicCardInfoPtr info = current();
+    const bool isOnlyVoca = UtilContents::IsOnlyVoca(info->contentsType);
+    const CardPlayerOptionInfo& option = m_options.OptionInfo;
+    const bool hasVoice =
+        option.IsRecordedSound && VoiceRecordPlayer::Instance().Exist(info->contentsType, info->cardIndex);
+    if (hasVoice)
+        VoiceRecordPlayer::Instance().Load(info->contentsType, info->cardIndex);
+    m_sounds.onFinished = {this, [this] {
+                               m_IsWaitng = true;
+                               if (!IsPause)
+                                   m_interval =
+                                       after(this, m_options.Interval() + AfterSounds, [this] { IntervalCall(); });
+                           }};
+    m_sounds.Play(option.IsVocaSound, option.IsSentenceSound && !isOnlyVoca, hasVoice, 0, false, false);
+    if (m_PlayedCardCount % CardsBetweenConnectionChecks == 0) {
+        Packet::Etc::RedundantConnectCheckReq({this, [this](const auto& answer) {
+                                                   if (!*answer->diffAccountConnect)
+                                                       return;
+                                                   if (IsPlaying)
+                                                       OnStop();
+                                                   Popup_UGUI_MessageBox::DoubleConnect();
+                                               }});
+    }
+}
+
+void Popup_UGUI_MyCardPlayer::IntervalCall() {
+    const int next = GetNextIndex();
+    if (next < 0) {
+        OnStop();
+        return;
+    }
+    m_IsWaitng = false;
+    m_CurrentIndex = next;
+    InitSound();
+}
+
+QList<int> Popup_UGUI_MyCardPlayer::GetPlayList() {
+    const LearningCardRangeControl& range = *m_options.range();
+    QList<int> list;
+    for (int position = range.StartIndex() - 1; position <= range.EndIndex() - 1; ++position)
+        list.append(position);
+    m_IsSuffled = m_options.isShuffle();
+    if (m_IsSuffled)
+        Random::shuffle(list);
+    return list;
+}
+
+int Popup_UGUI_MyCardPlayer::GetNextIndex() {
+    using PlayType = MyCardPlayerOptionControl::PlayType;
+    if (m_options.playType() == PlayType::RepeatOne)
+        return m_CurrentIndex;
+    if (m_options.isShuffle() && !m_IsSuffled) {
+        Random::shuffle(m_PlayList);
+        m_PlayList.removeOne(m_CurrentIndex);
+        m_PlayList.prepend(m_CurrentIndex);
+        m_IsSuffled = true;
+    } else if (!m_options.isShuffle() && m_IsSuffled) {
+        std::ranges::sort(m_PlayList);
+        m_IsSuffled = false;
+    }
+    const auto place = m_PlayList.indexOf(m_CurrentIndex);
+    if (place + 1 < m_PlayList.size())
+        return m_PlayList[place + 1];
+    if (m_options.playType() == PlayType::NoneRepeat || m_PlayList.isEmpty())
+        return -1;
+    return m_PlayList.first();
+}
+
+/// While a playback runs, previous and next go on playing from the card moved to; paused, they end it.
+void Popup_UGUI_MyCardPlayer::move(int step) {
+    if (IsPlaying && IsPause)
+        OnStop();
+    const bool isRunning = IsPlaying && !IsPause;
+    if (isRunning) {
+        m_sounds.Stop();
+        stopTimers();
+    }
+    const int target = m_CurrentIndex + step;
+    if (target >= 0 && target < m_CardInfoList.size()) {
+        if (isRunning)
+            m_CurrentIndex = target;
+        else
+            OnCenter(target);
+    }
+    if (isRunning)
+        InitSound();
+}
+
+void Popup_UGUI_MyCardPlayer::OnClickRecord() {
+    if (!m_RecordButtonCoolTime || IsPlaying)
+        return;
+    m_RecordButtonCoolTime = false;
+    m_recordCoolTime = after(this, RecordCoolTime, [this] { m_RecordButtonCoolTime = true; });
+    VoiceRecordPlayer& recorder = VoiceRecordPlayer::Instance();
+    if (m_isRecording) {
+        m_recordStop = after(this, RecordStopDelay, [] { VoiceRecordPlayer::Instance().StopRecord(); });
+        return;
+    }
+    const BasicCardInfoPtr info = current();
+    if (!info)
+        return;
+    if (!recorder.Record(info->contentsType, info->cardIndex, true)) {
+        Popup_ToastMessage::showString("shadowing_not_support");
+        return;
+    }
+    AnalyticsManager::Instance().logUserAction("Record Shadowing", {{"Where", "CardPlayer"}});
+    Packet::Log::ShadowingLogNtf(info->contentsType, info->cardIndex);
+}
+
+void Popup_UGUI_MyCardPlayer::OnStartRecord() {
+    m_isRecording = true;
+    IsPlaying = false;
+    IsPause = false;
+    emit changed();
+}
+
+void Popup_UGUI_MyCardPlayer::OnCompletedRecord(const AudioClipPtr& clip) {
+    m_isRecording = false;
+    IsPlaying = false;
+    IsPause = false;
+    emit changed();
+    const BasicCardInfoPtr info = current();
+    if (clip && VoiceRecordPlayer::Instance().Save(clip) && info &&
+        VoiceRecordPlayer::Instance().Exist(info->contentsType, info->cardIndex)) {
+        m_hasRecording = true;
+        PlayVoice(true);
+    }
+}
+
+void Popup_UGUI_MyCardPlayer::PlayVoice(bool isPlay) {
+    m_isReplaying = isPlay;
+    if (isPlay) {
+        m_sounds.onFinished = {this, [this] { PlayVoice(false); }};
+        m_sounds.Play(false, false, true, 0, false, false);
+    } else {
+        m_sounds.Stop();
+    }
+    emit changed();
+}
+
+void Popup_UGUI_MyCardPlayer::OnDestroy() {
+    if (IsPlaying)
+        OnStop();
+    if (SoundController::Exists())
+        SoundController::Instance().BgmSoundFade(SoundController::FadeType::FadeIn);
+    Device::Instance().setKeepScreenAwake(false);
+    m_options.SaveOption();
+    if (m_PlayedCardCount > 0)
+        Packet::Log::CountLogNtf("cardPlayer", m_PlayedCardCount);
+    disconnect(&VoiceRecordPlayer::Instance().AudioRecorder, nullptr, this, nullptr);
+    Packet::Quest::UpdateQuestProgressValueNtf(QuestCompleteType::SevenDays_CardAutoPlayer);
+}
