@@ -111,7 +111,9 @@ TEST_F(Progress, TheCalendarMarksTheDaysOfComingAndOfReachingTheGoal) {
     EXPECT_EQ(*march.totalAttendanceCount, 4);
     EXPECT_EQ(ana.call(User::MonthlyAttendanceDaysReq{.year = 2027, .month = 2}).attendanceDays->size(), 28);
     EXPECT_TRUE(ana.call(User::MonthlyAttendanceDaysReq{.year = 2027, .month = 13}).attendanceDays->isEmpty());
-    EXPECT_FALSE(mia.call(User::MonthlyAttendanceDaysReq{.year = 2027, .month = 3}).attendanceDays->value(1))
+    // Another learner signed in this month: the fixture's own learners were last seen months ago.
+    TestClient ben = TestClient::guest(server, "ben");
+    EXPECT_FALSE(ben.call(User::MonthlyAttendanceDaysReq{.year = 2027, .month = 3}).attendanceDays->value(1))
         << "one learner's days are their own";
 }
 
