@@ -2,6 +2,7 @@
 
 #include "core/WallClock.h"
 #include "protocol/Login.h"
+#include "protocol/User.h"
 #include "protocol/UserCard.h"
 #include "server/Router.h"
 #include "server/content/Courses.h"
@@ -73,10 +74,16 @@ MyCardAnalyticsInfoAck cardCounts(Call& call, const MyCardAnalyticsInfoReq&) {
             .toBeForgottenCardCount = int(cardsLeftAlone(call, FadingDays, ForgottenDays).size())};
 }
 
+void addForgottenCards(Call& call, ThPacket::User::DashboardPageInfoAck& dashboard) {
+    dashboard.forgottenCardCount = int(cardsLeftAlone(call, ForgottenDays).size());
+    dashboard.toBeForgottenCardCount = int(cardsLeftAlone(call, FadingDays, ForgottenDays).size());
+}
+
 } // namespace
 
 void serveCards(Router& router) {
     router.when(&addCards);
+    router.when(&addForgottenCards);
     router.on(&changeBookmark, Router::Changes);
     router.on(&wrongCards);
     router.on(&forgottenCards);

@@ -1,9 +1,11 @@
-// What the learner's own study record shows: the attendance calendar.
+// What the learner's own study record shows: the attendance calendar and the study dashboard.
 
 #include "protocol/Login.h"
 #include "protocol/User.h"
 #include "server/Router.h"
 #include "server/progress/Attendance.h"
+#include "server/progress/UserCards.h"
+#include "server/rooms/FriendRooms.h"
 
 namespace Server {
 namespace {
@@ -32,11 +34,37 @@ User::MonthlyAttendanceDaysAck monthlyAttendance(Call& call, const User::Monthly
             .totalAttendanceCount = int(days.size())};
 }
 
+int cardsObtainedToday(Call& call) {
+    const Learner& me = call.me();
+    return int(std::ranges::count_if(UserCards::of(call).all(), [&me](const CardRecord& card) {
+        return card.obtained.toUTC().addSecs(qint64{me.utcOffsetHours} * 3600).date() == me.today();
+    }));
+}
+
+/// The study so far, from what the learner has done. Other domains add their share: the fading cards.
+User::DashboardPageInfoAck dashboard(Call& call, const User::DashboardPageInfoReq&) {
+    const QList<QDate> days = Attendance::days(call);
+    User::DashboardPageInfoAck ack{
+        .todayObtainCardCount = cardsObtainedToday(call),
+        .totalLearningTime =
+            call.db.value<int>("SELECT coalesce(sum(seconds), 0) FROM study_days WHERE learner_id = ?", call.me().id)
+                .value_or(0),
+        .totalAttendanceCount = int(days.size()),
+        .consecutiveAttendanceDays = Attendance::currentRun(days, call.me().today()),
+        .joinedChallenge = false,
+        .forgottenCardCount = 0,
+        .toBeForgottenCardCount = 0,
+        .friendRoomCardCount = int(FriendRooms::open(call).size())};
+    call.announce(ack);
+    return ack;
+}
+
 } // namespace
 
 void serveStudyRecords(Router& router) {
     router.when(&noteAttendance);
     router.on(&monthlyAttendance);
+    router.on(&dashboard);
 }
 
 } // namespace Server

@@ -111,6 +111,10 @@ TEST_F(Progress, TheCalendarMarksTheDaysOfComingAndOfReachingTheGoal) {
     EXPECT_EQ(*march.totalAttendanceCount, 4);
     EXPECT_EQ(ana.call(User::MonthlyAttendanceDaysReq{.year = 2027, .month = 2}).attendanceDays->size(), 28);
     EXPECT_TRUE(ana.call(User::MonthlyAttendanceDaysReq{.year = 2027, .month = 13}).attendanceDays->isEmpty());
+    const auto dashboard = ana.call(User::DashboardPageInfoReq{});
+    EXPECT_EQ(*dashboard.consecutiveAttendanceDays, 1) << "the fourth was missed";
+    EXPECT_EQ(*dashboard.totalAttendanceCount, 4);
+    EXPECT_EQ(*dashboard.totalLearningTime, 300);
     // Another learner signed in this month: the fixture's own learners were last seen months ago.
     TestClient ben = TestClient::guest(server, "ben");
     EXPECT_FALSE(ben.call(User::MonthlyAttendanceDaysReq{.year = 2027, .month = 3}).attendanceDays->value(1))

@@ -60,6 +60,7 @@ void Wiring::plugPorts(Plugs& plugs) {
     plugs.add<HomeFriendRooms>();
     plugs.add<CollectionDoors>();
     plugs.add<CardStudyDoors>();
+    plugs.add<MyStudyFriendRooms>();
     plugs.add<BuildingLanding>();
     plugs.add<AppRestartOffer>();
     plugs.add<SocialDoors>();

@@ -11,6 +11,7 @@
 #include "model/UserCardProcessor.h"
 #include "operations/Quest.h"
 #include "protocol/Common.h"
+#include "protocol/User.h"
 #include "tables/ContentsTable.h"
 #include "ui/dialogs/Popup_ToastMessage.h"
 #include "ui/popup/PopupCreator.h"
@@ -105,9 +106,20 @@ void Popup_UGUI_MyCard::OnChangeBookmarkCards() {
 }
 
 void Popup_UGUI_MyCard::OnClickTab(int index) {
-    if (index == m_CurrentTabIndex || index < AllCards || index > Bookmarks)
+    if (index == m_CurrentTabIndex || index < AllCards || index > MyStudy)
         return;
     m_CurrentTabIndex = index;
+    if (index == MyStudy) {
+        // Opened with the study figures, the page takes them; else it asks for them.
+        if (const auto info = ThPacket::messageCast<ThPacket::User::DashboardPageInfoAck>(InitialResource);
+            !m_myStudy.IsInit && info)
+            m_myStudy.Init(info.get());
+        else if (!m_myStudy.IsInit)
+            m_myStudy.load();
+        m_myStudy.Refresh();
+        emit tabChanged();
+        return;
+    }
     MyCardPage* page = currentPage();
     if (!page->isInit())
         page->Init();

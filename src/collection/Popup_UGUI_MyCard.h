@@ -1,6 +1,7 @@
 #pragma once
 
 #include "collection/MyCardPage.h"
+#include "collection/MyStudyPage.h"
 #include "core/Singleton.h"
 #include "courses/catalogue/FilteringControl.h"
 #include "ui/popup/PopupBase.h"
@@ -11,15 +12,16 @@ struct MyCardFilterCourse : NonMonoSingletonBase<MyCardFilterCourse> {
     ContentsType s_CurrentContentsType{};
 };
 
-/// Home's card tab: every card studied so far, and the bookmarked ones, under one filter.
+/// Home's card tab: every card studied so far, and the bookmarked ones, under one filter; and the study dashboard.
 class Popup_UGUI_MyCard : public PopupBaseImpl, public SingletonPopupBase<Popup_UGUI_MyCard> {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(int tab MEMBER m_CurrentTabIndex NOTIFY tabChanged)
     Q_PROPERTY(MyCardListPage* allCards READ allCards CONSTANT)
     Q_PROPERTY(MyCardBookmarkListPage* bookmarks READ bookmarks CONSTANT)
+    Q_PROPERTY(MyStudyPage* myStudy READ myStudy CONSTANT)
 public:
-    enum Tab { AllCards, Bookmarks };
+    enum Tab { AllCards, Bookmarks, MyStudy };
     Q_ENUM(Tab)
 
     static void Create(int tabIndex);
@@ -49,6 +51,7 @@ public:
 
     MyCardListPage* allCards() { return &m_allCards; }
     MyCardBookmarkListPage* bookmarks() { return &m_bookmarks; }
+    MyStudyPage* myStudy() { return &m_myStudy; }
 
 signals:
     void tabChanged();
@@ -59,5 +62,6 @@ private:
 
     MyCardListPage m_allCards{*this};
     MyCardBookmarkListPage m_bookmarks{*this};
+    MyStudyPage m_myStudy{this};
     int m_CurrentTabIndex = -1;
 };

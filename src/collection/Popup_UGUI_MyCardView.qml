@@ -9,6 +9,7 @@ PopupFrame {
     id: view
     required property Popup_UGUI_MyCard popup
     readonly property bool onBookmarks: popup.tab === Popup_UGUI_MyCard.Bookmarks
+    readonly property bool onStudy: popup.tab === Popup_UGUI_MyCard.MyStudy
 
     modal: false
     opaque: true
@@ -52,6 +53,7 @@ PopupFrame {
                 }
                 SecondaryButton {
                     objectName: "bt_Filter"
+                    visible: !view.onStudy
                     implicitHeight: Theme.touch
                     size: Theme.textSmall
                     glyph: "filter_list"
@@ -66,14 +68,15 @@ PopupFrame {
 
             Tabs {
                 Layout.alignment: Qt.AlignHCenter
-                titles: [Strings.get("3067"), Strings.get("bookmark")]
-                names: ["tg_AllCards", "tg_Bookmarks"]
+                titles: [Strings.get("3067"), Strings.get("bookmark"), Strings.get("ui_text_my_study")]
+                names: ["tg_AllCards", "tg_Bookmarks", "tg_MyStudy"]
                 currentIndex: Math.max(0, view.popup.tab)
                 onChosen: index => view.popup.OnClickTab(index)
             }
             Panel {
                 Layout.alignment: Qt.AlignHCenter
                 Layout.preferredWidth: Theme.contentWidth
+                visible: !view.onStudy
                 implicitHeight: summary.implicitHeight + 2 * Theme.gap
 
                 RowLayout {
@@ -127,7 +130,7 @@ PopupFrame {
                 objectName: "sc_AllCards"
                 Layout.fillWidth: true
                 Layout.fillHeight: true
-                visible: !view.onBookmarks
+                visible: !view.onBookmarks && !view.onStudy
                 page: view.popup.allCards
             }
             MyCardGrid {
@@ -136,6 +139,12 @@ PopupFrame {
                 Layout.fillHeight: true
                 visible: view.onBookmarks
                 page: view.popup.bookmarks
+            }
+            MyStudyPageView {
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+                visible: view.onStudy
+                page: view.popup.myStudy
             }
         }
     }

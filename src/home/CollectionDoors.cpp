@@ -14,3 +14,7 @@ void CollectionDoors::showAgain() {
     if (!Popup_UGUI_MyCard::Exists())
         open();
 }
+
+void MyStudyFriendRooms::openFriendRooms() {
+    SocialEntry::get().openStudyFriends(SocialEntry::StudyFriendsTab::Study, false);
+}

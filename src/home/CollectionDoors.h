@@ -1,5 +1,6 @@
 #pragma once
 
+#include "collection/MyStudyPage.h"
 #include "home/HomePorts.h"
 
 /// Opens the card collection for home's card tab.
@@ -8,4 +9,10 @@ public:
     void open() override;
     PopupBaseImpl* popup() const override;
     void showAgain() override;
+};
+
+/// The study dashboard's way to the friend rooms.
+class MyStudyFriendRooms : public MyStudyDoors {
+public:
+    void openFriendRooms() override;
 };

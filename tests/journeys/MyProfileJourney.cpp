@@ -127,4 +127,48 @@ TEST_F(MyProfile, TheCalendarMarksTheDaysCameAndTheDayOfTheGoal) {
     EXPECT_EQ(app.waitForText("t_Year") + " " + app.waitForText("t_Month"), "2027 / 3");
 }
 
+TEST_F(MyProfile, TheStudyPageShowsWhatWasStudiedAndTheCardGoalChanges) {
+    app.signIn();
+    const qint64 now = WallClock::unixSeconds();
+    const qint64 tenDaysAgo = now - 10 * 24 * 3600;
+    for (const auto& [card, attributes, studied] : {std::tuple(1, 3, now), {2, 1, now}, {3, 1, tenDaysAgo}}) {
+        db().run("INSERT INTO user_cards (learner_id, course, card, attributes, obtained, last_studied) "
+                 "SELECT id, ?, ?, ?, ?, ? FROM learners WHERE guid = ?",
+                 MyAccount::CurrentContentsType(), card, attributes, studied, studied, MyAccount::UserGUID());
+    }
+    db().run("INSERT INTO study_days SELECT id, ?, 1500, 1 FROM learners WHERE guid = ?",
+             WallClock::utcNow().date().toJulianDay(), MyAccount::UserGUID());
+    app.quit();
+    app.signIn();
+
+    app.tap("bt_Cards");
+    app.tap("tg_MyStudy");
+    app.waitFor("myStudyRecordGroup");
+    app.screenshot("MyStudy");
+    EXPECT_EQ(app.waitForText("t_DailyGoalCardCountProgress"), "2/10") << "two cards were new today";
+    EXPECT_EQ(app.waitForText("t_LearnedCardCount"), "3");
+    EXPECT_EQ(app.waitForText("t_ReviewCardCount"), "1");
+    EXPECT_EQ(app.waitForText("t_LearningTimeCount"), "25") << "minutes";
+    EXPECT_EQ(app.waitForText("t_AccumulateDaysCount"), "1");
+    EXPECT_EQ(app.waitForText("t_TobeForgottenCount"), "1");
+    EXPECT_EQ(app.waitForText("t_ForgottenCount"), "0");
+    EXPECT_FALSE(app.isShown("go_Challenge"));
+
+    app.tap("bt_SetDailyCardCount");
+    app.waitFor("Popup_DashboardGoal");
+    EXPECT_EQ(app.waitForText("tg_FreeSetting"), "10 cards");
+    app.tap("bt_Down");
+    EXPECT_EQ(app.waitForText("tg_FreeSetting"), "50 cards") << "the free count starts at 50";
+    app.tap("bt_Up");
+    app.screenshot("DashboardGoal");
+    app.tap("t_Ok");
+    app.waitUntilGone("Popup_DashboardGoal");
+    EXPECT_EQ(app.waitForText("t_DailyGoalCardCountProgress"), "2/55");
+    app.waitUntil([&] { return app.server.count("ChangeDailyGoalCardCountNtf") == 1; }, "the goal sent");
+
+    app.tap("bt_Attendance_4");
+    app.waitFor("Popup_UGUI_Calendar");
+    EXPECT_EQ(app.findAll("sp_Completed").size(), 1) << "the goal was reached today";
+}
+
 } // namespace
