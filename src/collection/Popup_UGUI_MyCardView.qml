@@ -44,6 +44,7 @@ PopupFrame {
                 }
                 SecondaryButton {
                     objectName: "bt_Player"
+                    visible: !view.onStudy
                     implicitHeight: Theme.touch
                     implicitWidth: Theme.touch
                     size: Theme.textSmall
