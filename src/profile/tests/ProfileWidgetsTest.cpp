@@ -1,9 +1,13 @@
+#include "engine/BackgroundWork.h"
 #include "profile/NotificationsBadgeControl1.h"
 #include "profile/Portrait.h"
 #include "profile/UserExpGage.h"
 #include "support/EngineTest.h"
 #include "support/Printers.h"
 #include "tables/BuiltInTables.h"
+
+#include <QSemaphore>
+#include <QThreadPool>
 
 namespace {
 
@@ -44,7 +48,24 @@ TEST_F(ProfileWidgets, ABuiltInPictureReadInTheBackgroundIsSharedLikeOneReadAtOn
     SharedTextureController::DestroyAll();
     Portrait first, second;
     first.IsSharedTexture = second.IsSharedTexture = true;
+    step();
+    ASSERT_FALSE(BackgroundWork::isPending());
+    // With every worker busy, a reading that is left to the workers is seen to wait for one.
+    QThreadPool& workers = *QThreadPool::globalInstance();
+    const int count = workers.maxThreadCount();
+    QSemaphore started;
+    QSemaphore busy;
+    for (int worker = 0; worker < count; ++worker) {
+        workers.start([&] {
+            started.release();
+            busy.acquire();
+        });
+    }
+    started.acquire(count);
     const Routine reading = first.StartAsyncDownloadByResources(Portrait::npcPicture("Mia"), true);
+    EXPECT_TRUE(BackgroundWork::isPending());
+    busy.release(count);
+    workers.waitForDone();
     EXPECT_FALSE(first.hasTexture());
     ASSERT_TRUE(stepUntil([&] { return !reading.isRunning(); }));
     ASSERT_TRUE(first.hasTexture());
