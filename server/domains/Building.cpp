@@ -131,6 +131,8 @@ FriendRoomInfoAck friendRoom(Call& call, const FriendRoomInfoReq& request) {
                                           .newCard = !studied.contains(index)};
         ack.askingCardItems.edit().append(std::make_shared<Asking::AskingCardItem>(item));
     }
+    FriendRooms::RoomShown shown{.roomGUID = request.roomGUID, .ack = ack};
+    call.announce(shown);
     return ack;
 }
 

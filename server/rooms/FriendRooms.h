@@ -1,5 +1,6 @@
 #pragma once
 
+#include "protocol/InRoom.h"
 #include "server/Call.h"
 
 namespace Server {
@@ -9,6 +10,12 @@ class Router;
 /// A friend room is where a learner and a friend take turns to ask each other cards of one course. The friends are
 /// played by the computer: each answers a minute after the learner, unless it is asleep.
 namespace Server::FriendRooms {
+
+/// Announced as a friend room's answer goes out, so that other domains can add what they keep of the room.
+struct RoomShown {
+    QByteArray roomGUID;
+    ThPacket::InRoom::FriendRoomInfoAck& ack;
+};
 
 /// One for each of the computer's friends: there is nobody to invite into a spare one.
 inline constexpr int RoomsACourse = 3;

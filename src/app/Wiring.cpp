@@ -7,6 +7,7 @@
 #include "app/TutorialBackKeyGuard.h"
 #include "app/opening/Splash.h"
 #include "app/opening/StartSceneController.h"
+#include "collection/send/SendCardDoors.h"
 #include "collection/study/CardStudyDoors.h"
 #include "core/Port.h"
 #include "courses/catalogue/CourseDoors.h"
@@ -61,6 +62,8 @@ void Wiring::plugPorts(Plugs& plugs) {
     plugs.add<CollectionDoors>();
     plugs.add<CardStudyDoors>();
     plugs.add<MyStudyFriendRooms>();
+    plugs.add<SendCardDoors>();
+    plugs.add<SentCardScreens>();
     plugs.add<BuildingLanding>();
     plugs.add<AppRestartOffer>();
     plugs.add<SocialDoors>();

@@ -26,6 +26,11 @@ public:
 
     /// Puts it at a 1-based position of its page.
     void Init(int dataIndex, bool numberByPosition);
+    /// Marks it new, or not, whatever the lesson results say.
+    void SetNew(bool isNew) {
+        m_isNew = isNew;
+        emit changed();
+    }
 
     /// Loads the picture of a picture card, once its cell shows.
     Q_INVOKABLE void OnShown();

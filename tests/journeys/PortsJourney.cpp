@@ -12,8 +12,6 @@ const QStringList KnownUnplugged{
     "EventLanding",
     "EventsEntry",
     "FirstLessonGuide",
-    "FriendResults",
-    "FriendScreens",
     "GamesEntry",
     "GoodsShop",
     "GuideRunners",

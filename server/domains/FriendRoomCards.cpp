@@ -1,0 +1,93 @@
+// The card that a learner sends into a friend room after a lesson there, with a note, and the way on to the next
+// friend room. The room's next lesson shows the card that was sent.
+
+#include "protocol/Asking.h"
+#include "protocol/InRoom.h"
+#include "protocol/StudyMember.h"
+#include "server/Router.h"
+#include "server/Texts.h"
+#include "server/content/Courses.h"
+#include "server/rooms/FriendRooms.h"
+
+namespace Server {
+namespace {
+
+using namespace ThPacket::Asking;
+using namespace ThPacket::InRoom;
+using ThPacket::StudyMember::ChattingMessageNtf;
+using Result = ThPacket::PacketResult::Asking;
+
+constexpr Sql Tables = R"(
+    CREATE TABLE room_sent_cards (
+        room_guid BLOB PRIMARY KEY,
+        learner_id INTEGER NOT NULL REFERENCES learners ON DELETE CASCADE,
+        card INTEGER NOT NULL,
+        message TEXT NOT NULL DEFAULT ''
+    );
+)";
+
+constexpr int LongestNote = 40;
+
+/// Only into the learner's own room; a second card replaces the first. The note sent just before stays with it.
+AskingAck sendCard(Call& call, const AskingReq& request) {
+    const RoomInfoPtr room = FriendRooms::find(call, request.roomGUID);
+    if (!room || !Courses::of(call).cardInfo(room->contentsType, request.cardIndex))
+        return {.result = Result::NotExistRoom};
+    call.db.run(R"(INSERT INTO room_sent_cards (room_guid, learner_id, card) VALUES (?, ?, ?)
+                   ON CONFLICT (room_guid) DO UPDATE SET card = excluded.card,
+                       message = CASE WHEN card = 0 THEN message ELSE '' END)",
+                request.roomGUID, call.me().id, request.cardIndex);
+    return {.result = Result::Success};
+}
+
+/// The note goes with the card that follows it into the learner's room with that friend. Other chat is not kept here.
+void sendNote(Call& call, const ChattingMessageNtf& notice) {
+    if (!notice.friendRoomSimpleChat)
+        return;
+    Texts::limit(*notice.message, LongestNote);
+    Texts::requireShowable(*notice.message);
+    const Learner* friendOf = call.learner(*notice.friendGUID);
+    if (!friendOf)
+        return;
+    call.db.run(R"(INSERT INTO room_sent_cards (room_guid, learner_id, card, message)
+                   SELECT guid, learner_id, 0, ? FROM friend_rooms
+                   WHERE learner_id = ? AND friend_id = ? ORDER BY rowid DESC LIMIT 1
+                   ON CONFLICT (room_guid) DO UPDATE SET message = excluded.message, card = 0)",
+                notice.message->trimmed(), call.me().id, friendOf->id);
+}
+
+/// The oldest room in which it is the learner's turn, in one of the chosen courses or in any.
+NextFriendRoomGUIDAck nextRoom(Call& call, const NextFriendRoomGUIDReq& request) {
+    Texts::limit(*request.selectedCourseList, 500);
+    for (const RoomInfoPtr& room : FriendRooms::open(call)) {
+        if (request.selectedCourseList->isEmpty() || request.selectedCourseList->contains(*room->contentsType))
+            return {.roomInfo = room};
+    }
+    return {};
+}
+
+void showSentCard(Call& call, FriendRooms::RoomShown& shown) {
+    const auto sent = call.db.row<int, QString>(
+        "SELECT card, message FROM room_sent_cards WHERE room_guid = ? AND learner_id = ? AND card > 0", shown.roomGUID,
+        call.me().id);
+    const RoomInfoPtr room = FriendRooms::find(call, shown.roomGUID);
+    if (!sent || !room)
+        return;
+    const auto& [card, message] = *sent;
+    shown.ack.resultData =
+        std::make_shared<ResultData>(ResultData{.cardInfo = Courses::of(call).cardInfo(room->contentsType, card)});
+    if (!message.isEmpty())
+        shown.ack.chatMessage = message;
+}
+
+} // namespace
+
+void serveFriendRoomCards(Router& router) {
+    router.tables("FriendRoomCards", {Tables});
+    router.on(&sendCard, Router::Changes);
+    router.on(&sendNote, Router::Changes);
+    router.on(&nextRoom);
+    router.when(&showSentCard);
+}
+
+} // namespace Server

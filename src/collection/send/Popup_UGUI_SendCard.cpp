@@ -1,0 +1,245 @@
+#include "collection/send/Popup_UGUI_SendCard.h"
+
+#include "collection/MyCardPage.h"
+#include "content/HTTPDownloader.h"
+#include "courses/start/Popup_ReadyLearning1.h"
+#include "lesson/engine/LearningInfo.h"
+#include "model/HomeState.h"
+#include "model/UserCardProcessor.h"
+#include "navigation/LoadLevelController.h"
+#include "operations/Asking.h"
+#include "operations/InRoom.h"
+#include "operations/StudyMember.h"
+#include "protocol/Asking.h"
+#include "protocol/Common.h"
+#include "protocol/InRoom.h"
+#include "services/analytics/AnalyticsManager.h"
+#include "tables/BannedWordTable.h"
+#include "tables/Card.h"
+#include "tables/ContentsTable.h"
+#include "tables/UtilContents.h"
+#include "ui/dialogs/Popup_UGUI_MessageBox.h"
+#include "ui/popup/PopupCreator.h"
+
+#include <QAbstractListModel>
+
+namespace {
+
+/// From the tap to the friend's catch.
+constexpr double ThrowTime = 1.5;
+
+void goHome(const char* why) {
+    qWarning() << why;
+    LoadLevelController::LoadLevelBuilding();
+}
+
+} // namespace
+
+class Popup_UGUI_SendCard::Cells : public QAbstractListModel {
+public:
+    using QAbstractListModel::QAbstractListModel;
+
+    void show(const QList<BasicCardInfoPtr>& cards) {
+        beginResetModel();
+        const auto& items = LearningInfo::Instance().AskingCardItems;
+        for (int index = 0; index < cards.size(); ++index) {
+            auto* cell = new MyCardListItem(cards[index], this);
+            cell->Init(index + 1, false);
+            cell->SetNew(index < items.size() && items[index] && *items[index]->newCard);
+            m_cells.append(cell);
+        }
+        endResetModel();
+    }
+    MyCardListItem* at(int index) const { return m_cells.value(index); }
+    int rowCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : int(m_cells.size()); }
+    QVariant data(const QModelIndex& index, int) const override { return QVariant::fromValue(m_cells[index.row()]); }
+    QHash<int, QByteArray> roleNames() const override { return {{Qt::UserRole, "cell"}}; }
+
+private:
+    QList<MyCardListItem*> m_cells;
+};
+
+void Popup_UGUI_SendCard::Create(const QList<BasicCardInfoPtr>& cardInfos, const QList<CardPtr>& cards) {
+    if (!LearningInfo::Instance().FriendRoomContinuity) {
+        PopupCreator::CreatePopup<Popup_UGUI_SendCard>()->Init(cardInfos, cards, nullptr);
+        return;
+    }
+    using Ack = ThPacket::InRoom::NextFriendRoomGUIDAck;
+    Packet::InRoom::NextFriendRoomGUIDReq(
+        {}, Answer<Ack>::permanent([cardInfos, cards](const std::shared_ptr<Ack>& answer) {
+            PopupCreator::CreatePopup<Popup_UGUI_SendCard>()->Init(cardInfos, cards, answer->roomInfo.ptr());
+        }));
+}
+
+QAbstractItemModel* Popup_UGUI_SendCard::cards() {
+    return m_cells;
+}
+
+void Popup_UGUI_SendCard::InitInstance() {
+    m_cells = new Cells(this);
+    top()->Init(false, false, true);
+}
+
+void Popup_UGUI_SendCard::OnDestroy() {
+    m_sounds.Stop();
+}
+
+void Popup_UGUI_SendCard::Init(const QList<BasicCardInfoPtr>& cardInfos, const QList<CardPtr>& cards,
+                               const RoomInfoPtr& nextRoom) {
+    m_CardInfoList = cardInfos;
+    m_CardList = cards;
+    m_NextFriendRoomInfo = nextRoom;
+    const LearningInfo& lesson = LearningInfo::Instance();
+    m_friendName = lesson.StudyMember ? *lesson.StudyMember->nickname : QString();
+    const RoomInfoPtr& room = BuildingInfo::Instance().LastEnterFriendRoomInfo;
+    m_turn = room ? *room->turn : 0;
+    m_cells->show(cardInfos);
+    CenterdIndex = -1;
+    OnCenter(0);
+}
+
+bool Popup_UGUI_SendCard::goesOn() const {
+    return m_NextFriendRoomInfo && LearningInfo::Instance().FriendRoomContinuity;
+}
+
+void Popup_UGUI_SendCard::OnCenter(int index) {
+    if (index == CenterdIndex || index < 0 || index >= m_CardList.size())
+        return;
+    CenterdIndex = index;
+    const Card& card = *m_CardList[index];
+    m_description.Init(card, !UtilContents::IsOnlyVoca(card.contentsType));
+    m_sounds.Stop();
+    m_sounds.Init(m_CardInfoList.value(index), CardPlayerTabType::CardReview,
+                  {this, [this] { m_playing = PlaySound(); }});
+    if (MyCardListItem* cell = m_cells->at(index))
+        cell->OnShown();
+    emit changed();
+}
+
+Routine Popup_UGUI_SendCard::PlaySound() {
+    co_await nextFrame();
+    if (!m_sounds.isPlaying())
+        m_sounds.Play(false, true, false, 0, true, true);
+}
+
+void Popup_UGUI_SendCard::OnClickCard(int index) {
+    if (index != CenterdIndex) {
+        OnCenter(index);
+        return;
+    }
+    if (!m_sounds.isPlaying())
+        m_playing = PlaySound();
+}
+
+void Popup_UGUI_SendCard::OnClickSend(const QString& note) {
+    if (m_isSending)
+        return;
+    const QString text = note.trimmed().left(LongestNote);
+    const LearningInfo& lesson = LearningInfo::Instance();
+    if (!text.isEmpty()) {
+        if (BannedWordTable::IsExistBannedWord(text)) {
+            Popup_UGUI_MessageBox::ShowBannedWords(text);
+            return;
+        }
+        AnalyticsManager::Instance().logUserAction("Friends_CardMessage",
+                                                   {{"Message", text}, {"Opponent User", m_friendName}});
+        if (lesson.StudyMember)
+            Packet::StudyMember::ChattingMessageNtf(*lesson.StudyMember->userGUID, text, true);
+    }
+    m_isSending = true;
+    emit changed();
+    emit thrown();
+    m_sending = send();
+}
+
+Routine Popup_UGUI_SendCard::send() {
+    co_await seconds(ThrowTime);
+    const RoomInfoPtr room = BuildingInfo::Instance().LastEnterFriendRoomInfo;
+    const CardPtr card = m_CardList.value(CenterdIndex);
+    if (!card || !room) {
+        NextFriend();
+        co_return;
+    }
+    if (room->roomGUID->isEmpty()) {
+        goHome("Sending a card: the room has no id");
+        co_return;
+    }
+    Packet::Asking::AskingReq(card->cardIndex, *room->roomGUID,
+                              {this, [this](const auto& answer) {
+                                   if (*answer->result == ThPacket::PacketResult::Asking::Success)
+                                       NextFriend();
+                                   else
+                                       goHome("Sending a card: the room refused it");
+                               }});
+}
+
+void Popup_UGUI_SendCard::NextFriend() {
+    if (!goesOn()) {
+        LoadLevelController::LoadLevelBuilding();
+        return;
+    }
+    const RoomInfoPtr next = m_NextFriendRoomInfo;
+    Packet::InRoom::FriendRoomInfoReq(
+        *next->roomGUID, {this, [this, next](const auto& answer) {
+                              if (!answer->cardInfo) {
+                                  goHome("Sending a card: the next friend room has no card");
+                                  return;
+                              }
+                              BuildingInfo::Instance().LastEnterFriendRoomInfo = next;
+                              const BasicCardInfoPtr info = answer->cardInfo.ptr();
+                              HTTPDownloader::Instance().RequestCard(
+                                  info->cardDBUrl, {this, [this, info, next, answer](const CardPtr& card) {
+                                                        if (!card)
+                                                            return goHome("Sending a card: no card record");
+                                                        auto* ready = PopupCreator::CreatePopup<Popup_ReadyLearning1>();
+                                                        ready->Init(RoomType::FriendRoom, info, card, next, false);
+                                                        ready->SetFriendData(info->contentsType, *answer);
+                                                        close();
+                                                    }});
+                          }});
+}
+
+void Popup_SendedCardDetail::Create(const BasicCardInfoPtr& cardInfo, const QString& note) {
+    if (!cardInfo || cardInfo->cardDBUrl->isEmpty())
+        return;
+    HTTPDownloader::Instance().RequestCard(
+        cardInfo->cardDBUrl,
+        Callback<std::shared_ptr<Card>>::permanent([cardInfo, note](const std::shared_ptr<Card>& card) {
+            if (card)
+                PopupCreator::CreatePopup<Popup_SendedCardDetail>()->Init(card, cardInfo, note);
+        }));
+}
+
+void Popup_SendedCardDetail::Init(const std::shared_ptr<Card>& card, const BasicCardInfoPtr& cardInfo,
+                                  const QString& note) {
+    if (!card)
+        return;
+    m_CardInfo = cardInfo;
+    m_courseName = UtilContents::GetContentsName(card->contentsType);
+    m_cardIndex = card->cardIndex;
+    m_note = note;
+    m_description.Init(card->sentence, card->sentenceInterpret);
+    if (m_cell)
+        m_cell->deleteLater();
+    m_cell = new MyCardListItem(cardInfo, this);
+    m_cell->Init(card->cardIndex, false);
+    m_cell->OnShown();
+    emit changed();
+    PlaySound();
+}
+
+void Popup_SendedCardDetail::PlaySound() {
+    if (!m_CardInfo)
+        return;
+    if (m_sounds.IsDownloaded()) {
+        const bool withWord = ContentsTable::GetCardType(m_CardInfo->contentsType) == CardType::VOCA;
+        m_sounds.Play(withWord, true, false, 0, true, true);
+        return;
+    }
+    m_sounds.Init(m_CardInfo, CardPlayerTabType::CardReview, {this, &Popup_SendedCardDetail::PlaySound});
+}
+
+void Popup_SendedCardDetail::OnClickClose() {
+    m_sounds.Stop();
+    close();
+}
