@@ -1,5 +1,6 @@
-// What the learner's own study record shows: the attendance calendar and the study dashboard.
+// What the learner's own study record shows: the attendance calendar, the study dashboard and the report card.
 
+#include "core/Format.h"
 #include "protocol/Login.h"
 #include "protocol/User.h"
 #include "server/Router.h"
@@ -34,11 +35,74 @@ User::MonthlyAttendanceDaysAck monthlyAttendance(Call& call, const User::Monthly
             .totalAttendanceCount = int(days.size())};
 }
 
+/// The learner's day of a moment.
+QDate dayOf(const Learner& learner, const QDateTime& time) {
+    return time.toUTC().addSecs(qint64{learner.utcOffsetHours} * 3600).date();
+}
+
 int cardsObtainedToday(Call& call) {
     const Learner& me = call.me();
-    return int(std::ranges::count_if(UserCards::of(call).all(), [&me](const CardRecord& card) {
-        return card.obtained.toUTC().addSecs(qint64{me.utcOffsetHours} * 3600).date() == me.today();
-    }));
+    return int(std::ranges::count_if(UserCards::of(call).all(),
+                                     [&me](const CardRecord& card) { return dayOf(me, card.obtained) == me.today(); }));
+}
+
+struct Period {
+    QDate first;
+    QDate last;
+
+    bool holds(QDate day) const { return day >= first && day <= last; }
+};
+
+/// The period that holds today, or one that many periods before it. Weeks begin on Monday.
+Period periodOf(DatePeriodType type, QDate today, int back) {
+    switch (type) {
+    case DatePeriodType::Daily: return {today.addDays(-back), today.addDays(-back)};
+    case DatePeriodType::Weekly: {
+        const QDate monday = today.addDays(1 - today.dayOfWeek() - 7 * back);
+        return {monday, monday.addDays(6)};
+    }
+    case DatePeriodType::Monthly: {
+        const QDate first = QDate(today.year(), today.month(), 1).addMonths(-back);
+        return {first, first.addMonths(1).addDays(-1)};
+    }
+    default: return {QDate(today.year() - back, 1, 1), QDate(today.year() - back, 12, 31)};
+    }
+}
+
+LMSLogDataPtr figure(LMSLogCategory category, LMSLogType type, const QString& key, const QString& value) {
+    return std::make_shared<LMSLogData>(
+        LMSLogData{.category = category, .type = type, .key = key, .value = value, .isPremium = false});
+}
+
+/// The report card's rows of one period, each category's together.
+QList<LMSLogDataPtr> figuresOf(Call& call, const Period& period) {
+    const Learner& me = call.me();
+    const QList<CardRecord> cards = UserCards::of(call).all();
+    const auto learned =
+        std::ranges::count_if(cards, [&](const CardRecord& card) { return period.holds(dayOf(me, card.obtained)); });
+    const auto reviewed = std::ranges::count_if(cards, [&](const CardRecord& card) {
+        return card.attributes.has(CardAttributeFlag::Review1) && period.holds(dayOf(me, card.lastStudied));
+    });
+    const int seconds = call.db
+                            .value<int>("SELECT coalesce(sum(seconds), 0) FROM study_days WHERE learner_id = ? "
+                                        "AND day BETWEEN ? AND ?",
+                                        me.id, period.first.toJulianDay(), period.last.toJulianDay())
+                            .value_or(0);
+    const auto within = [&period](const QList<QDate>& days) {
+        return int(std::ranges::count_if(days, [&period](QDate day) { return period.holds(day); }));
+    };
+    const int attended = within(Attendance::days(call));
+    const int goals = within(Attendance::goalDays(call));
+    const qint64 daysSoFar = period.first.daysTo(std::min(period.last, me.today())) + 1;
+    const double goalRate = daysSoFar > 0 ? 100.0 * goals / double(daysSoFar) : 0;
+    using enum LMSLogCategory;
+    return {figure(Study, LMSLogType::Count, "learnedcard", QString::number(learned)),
+            figure(Study, LMSLogType::Count, "reviewcard", QString::number(reviewed)),
+            figure(Study, LMSLogType::Time, "studytime", QString::number(seconds)),
+            figure(Study, LMSLogType::Count, "attendancecount", QString::number(attended)),
+            figure(Other, LMSLogType::Percentage, "goalrate", format("{0:F1}", goalRate)),
+            figure(Other, LMSLogType::FluctuationTime, "averagestudytime",
+                   QString::number(attended > 0 ? seconds / attended : 0))};
 }
 
 /// The study so far, from what the learner has done. Other domains add their share: the fading cards.
@@ -59,12 +123,23 @@ User::DashboardPageInfoAck dashboard(Call& call, const User::DashboardPageInfoRe
     return ack;
 }
 
+/// The figures of the period that holds today and, when asked, of the one before it.
+User::LMSLogDataAck report(Call& call, const User::LMSLogDataReq& request) {
+    const QDate today = call.me().today();
+    User::LMSLogDataAck ack{.datas = figuresOf(call, periodOf(request.type, today, 0)),
+                            .lastDatas = QList<LMSLogDataPtr>{}};
+    if (request.compareLastData)
+        ack.lastDatas = figuresOf(call, periodOf(request.type, today, 1));
+    return ack;
+}
+
 } // namespace
 
 void serveStudyRecords(Router& router) {
     router.when(&noteAttendance);
     router.on(&monthlyAttendance);
     router.on(&dashboard);
+    router.on(&report);
 }
 
 } // namespace Server

@@ -8,6 +8,7 @@
 #include "operations/User.h"
 #include "profile/attendance/Popup_UGUI_Calendar.h"
 #include "profile/goal/Popup_DashboardGoal.h"
+#include "profile/report/Popup_UGUI_ReportCard.h"
 #include "protocol/Login.h"
 #include "protocol/User.h"
 #include "tables/ContentsTable.h"
@@ -79,6 +80,10 @@ int MyStudyRecordGroup::learningTimeShown(int seconds) {
 
 void MyStudyRecordGroup::OnClickAttendance() {
     Popup_UGUI_Calendar::Open();
+}
+
+void MyStudyRecordGroup::OnClickWeeklyReport() {
+    Popup_UGUI_ReportCard::Open(DatePeriodType::Weekly, true);
 }
 
 void MyStudyPage::load() {

@@ -62,6 +62,7 @@ public:
     static int learningTimeShown(int seconds);
 
     Q_INVOKABLE void OnClickAttendance();
+    Q_INVOKABLE void OnClickWeeklyReport();
 
 signals:
     void changed();

@@ -121,6 +121,14 @@ ScrollColumn {
             }
         }
     }
+    SecondaryButton {
+        objectName: "bt_WeeklyReport"
+        Layout.fillWidth: true
+        visible: view.page.isInit
+        glyph: "insights"
+        text: Strings.get("ui_text_weekly_report")
+        onClicked: view.page.record.OnClickWeeklyReport()
+    }
     Repeater {
         model: view.page.isInit ? 6 : 0
 

@@ -169,6 +169,20 @@ TEST_F(MyProfile, TheStudyPageShowsWhatWasStudiedAndTheCardGoalChanges) {
     app.tap("bt_Attendance_4");
     app.waitFor("Popup_UGUI_Calendar");
     EXPECT_EQ(app.findAll("sp_Completed").size(), 1) << "the goal was reached today";
+    app.back();
+    app.waitUntilGone("Popup_UGUI_Calendar");
+
+    app.tap("bt_WeeklyReport");
+    app.waitFor("Popup_UGUI_ReportCard");
+    app.screenshot("ReportCard");
+    EXPECT_EQ(app.waitForText("tmp_Title"), "This week's report");
+    const auto valueOf = [&](int row) { return app.textOf(app.findAll("tmp_Value").value(row)); };
+    const auto changeOf = [&](int row) { return app.textOf(app.findAll("tmp_Comparison").value(row)); };
+    EXPECT_EQ(valueOf(0), "2") << "new cards this week";
+    EXPECT_EQ(changeOf(0), "(+2)");
+    EXPECT_EQ(valueOf(1), "1") << "cards reviewed";
+    EXPECT_EQ(valueOf(2), "25:00") << "study time";
+    EXPECT_EQ(valueOf(3), "1") << "days attended";
 }
 
 } // namespace
