@@ -19,7 +19,7 @@ struct ComputerFriend {
     bool startsAsleep;
 };
 
-constexpr std::array<ComputerFriend, RoomsACourse> ComputerFriends{{
+constexpr std::array<ComputerFriend, 3> ComputerFriends{{
     {"Juniper", "CA", 900, {10000003, 10010005, 10020003, 10030005, 10040001, 10060002}, false},
     {"Otto", "DE", 2400, {10000001, 10010004, 10020005, 10030001, 10040008, 10060005}, false},
     {"Bomi", "KR", 350, {10000005, 10010002, 10020010, 10030006, 10040009, 10060001}, true},

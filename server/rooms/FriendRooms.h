@@ -17,8 +17,8 @@ struct RoomShown {
     ThPacket::InRoom::FriendRoomInfoAck& ack;
 };
 
-/// One for each of the computer's friends: there is nobody to invite into a spare one.
-inline constexpr int RoomsACourse = 3;
+/// Three go to the computer's friends; the other learners can be invited into the rest.
+inline constexpr int RoomsACourse = 5;
 
 void createTables(Router& router);
 

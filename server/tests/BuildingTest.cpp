@@ -4,6 +4,7 @@
 #include "protocol/ProtocolUtil.h"
 #include "protocol/Room.h"
 #include "protocol/StudyBuilding.h"
+#include "server/rooms/FriendRooms.h"
 #include "support/TestServer.h"
 
 #include <gtest/gtest.h>
@@ -77,8 +78,11 @@ TEST_F(Building, AnInvitationNeedsAWillingFriendAndAFreeRoomOnBothSides) {
     const auto create = [&](const QByteArray& user) { return me.call(Room::CreateRoomReq{.userGUID = user}); };
     const QByteArray ann = newcomer("ann"), ben = newcomer("ben"), cyd = newcomer("cyd");
     TestClient dan = TestClient::guest(server, "dan");
-    building(); // The computer's friends move in, and fill the building. Two of them leave again.
+    building(); // The computer's three friends move in. Two of them leave again; the third has two more rooms.
     server.db().run("DELETE FROM friend_rooms WHERE rowid IN (SELECT rowid FROM friend_rooms LIMIT 2)");
+    for (int room = 0; room < 2; ++room)
+        server.db().run(R"(INSERT INTO friend_rooms (guid, learner_id, friend_id, course, state)
+                           SELECT randomblob(12), learner_id, friend_id, course, state FROM friend_rooms LIMIT 1)");
     EXPECT_EQ(check(ann), OtherTutorial);
     EXPECT_EQ(check(QByteArray(12, '?')), InviteRefuse);
 
@@ -93,7 +97,7 @@ TEST_F(Building, AnInvitationNeedsAWillingFriendAndAFreeRoomOnBothSides) {
     EXPECT_EQ(create(ann).result, ExistRoom);
     EXPECT_EQ(create(ben).result, Success);
     EXPECT_EQ(create(cyd).result, MyNoVacancy);
-    EXPECT_EQ(building().friendRoomCount, 3);
+    EXPECT_EQ(building().friendRoomCount, Server::FriendRooms::RoomsACourse);
 
     dan.call(StudyBuilding::BuildingInfoReq{});
     server.db().run("DELETE FROM friend_rooms WHERE learner_id = (SELECT id FROM learners WHERE guid = ?)",

@@ -144,6 +144,15 @@ std::map<Operator, Sample> samples() {
         sample(Room::FriendRoomWakeupReq{.contentsType = ContentsType::EverydayLife}, sleepingFriend),
         sample(Store::PartsAvatarCreateReq{.avatarPartsItems = QList{10020001, 10010002}}),
         sample<User::ChangeNicknameReq>(newName, renameItem),
+        sample<Room::FriendRoomDirectReturnReq>(
+            [](TestServer& server, qint64 learner) {
+                return Room::FriendRoomDirectReturnReq{
+                    .roomGUID = *server.db().value<QByteArray>(
+                        "SELECT guid FROM friend_rooms WHERE learner_id = ? AND state = ? ORDER BY rowid", learner,
+                        StudyState::Answering)};
+            },
+            sleepingFriend),
+        sample(Room::FriendRoomDirectReturnAllReq{.integratedCourse = true}, sleepingFriend),
     };
 }
 

@@ -39,4 +39,8 @@ class HomeRooms : public Port<HomeRooms> {
 public:
     /// Puts the room into the building, if that is showing, and refreshes the tab bar.
     virtual void addFriendRoom(const RoomInfoPtr&) {}
+    /// Takes the room out of the building, if it is there, and refreshes the tab bar.
+    virtual void removeFriendRoom(const QByteArray& /*roomGUID*/) {}
+    /// The course card's count of friend rooms.
+    virtual void setFriendRoomCount(int) {}
 };

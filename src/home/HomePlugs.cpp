@@ -3,6 +3,8 @@
 #include "home/BuildingManager.h"
 #include "home/HomePorts.h"
 #include "home/bars/BuildingBottomUIController.h"
+#include "home/building/BuildingScrollRect.h"
+#include "home/feeds/CourseInfoFeed.h"
 #include "home/feeds/FriendsFeed.h"
 #include "home/feeds/LibraryFeed.h"
 #include "home/feeds/StudyFeed.h"
@@ -32,6 +34,21 @@ void HomeFriendRooms::addFriendRoom(const RoomInfoPtr& room) {
         return;
     BuildingManager::Instance().AddFriendFeed(room);
     BuildingManager::Instance().bottomBar()->Refresh();
+}
+
+void HomeFriendRooms::removeFriendRoom(const QByteArray& roomGUID) {
+    if (!BuildingManager::Exists())
+        return;
+    BuildingManager::Instance().RemoveFriendFeed(roomGUID);
+    BuildingManager::Instance().bottomBar()->Refresh();
+}
+
+void HomeFriendRooms::setFriendRoomCount(int count) {
+    if (!BuildingManager::Exists())
+        return;
+    if (auto* course =
+            qobject_cast<CourseInfoFeed*>(BuildingManager::Instance().building()->findActive(FeedName::CourseInfo)))
+        course->SetFriendCount(count);
 }
 
 bool BuildingLanding::isWaitingForInit() const {

@@ -15,6 +15,8 @@ public:
 class HomeFriendRooms : public HomeRooms {
 public:
     void addFriendRoom(const RoomInfoPtr& room) override;
+    void removeFriendRoom(const QByteArray& roomGUID) override;
+    void setFriendRoomCount(int count) override;
 };
 
 class BuildingLanding : public HomeLanding {

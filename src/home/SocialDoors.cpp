@@ -3,6 +3,7 @@
 #include "protocol/Ranking.h"
 #include "social/friends/Popup_UGUI_Friends.h"
 #include "social/friends/Popup_UGUI_Ranking.h"
+#include "social/rooms/Popup_UGUI_BuildingFriends.h"
 #include "ui/popup/PopupCreator.h"
 
 bool SocialDoors::openFriends() {
@@ -12,6 +13,12 @@ bool SocialDoors::openFriends() {
 
 PopupBaseImpl* SocialDoors::friendsPopup() const {
     return Popup_UGUI_Friends::Instance();
+}
+
+/// Managing study friends is not here: that tab opens on inviting.
+void SocialDoors::openStudyFriends(StudyFriendsTab tab, bool isLockState) {
+    using Tab = Popup_UGUI_BuildingFriends::TabType;
+    Popup_UGUI_BuildingFriends::Create(tab == StudyFriendsTab::Study ? Tab::Study : Tab::Invite, isLockState);
 }
 
 void SocialDoors::openRanking(const std::shared_ptr<ThPacket::Ranking::RankingAck>& ranking) {

@@ -7,5 +7,7 @@ class SocialDoors : public SocialEntry {
 public:
     bool openFriends() override;
     PopupBaseImpl* friendsPopup() const override;
+    bool hasStudyFriends() const override { return true; }
+    void openStudyFriends(StudyFriendsTab tab, bool isLockState) override;
     void openRanking(const std::shared_ptr<ThPacket::Ranking::RankingAck>& ranking) override;
 };

@@ -8,6 +8,7 @@
 #include "social/friends/Popup_UGUI_Friends.h"
 #include "support/Journey.h"
 #include "tables/BannedWordTable.h"
+#include "tables/CommonConfigTable.h"
 #include "tables/ItemTable.h"
 
 #include <QQuickItem>
@@ -266,6 +267,78 @@ TEST_F(Rankings, TheFriendsRankingHoldsTheLearnersCircleOnly) {
     app.waitUntil([&] { return shown("t_Nickname").size() == 2; }, "the two friends who scored");
     EXPECT_EQ(shown("t_Nickname"), QStringList({"Mateo", "Yuki"}));
     EXPECT_EQ(shown("t_Rank"), QStringList({"1", "2"}));
+}
+
+} // namespace
+
+namespace {
+
+class FriendRooms : public Friends {
+protected:
+    int rooms() {
+        return *db().value<int>(
+            "SELECT count(*) FROM friend_rooms r JOIN learners l ON l.id = r.learner_id WHERE l.guid = ?",
+            MyAccount::UserGUID());
+    }
+
+    int goldKeys() { return *db().value<int>("SELECT gold_keys FROM learners WHERE guid = ?", MyAccount::UserGUID()); }
+};
+
+TEST_F(FriendRooms, TickingTwoFriendsCountsThemAndConfirmingOpensTwoRooms) {
+    db().run("DELETE FROM friend_rooms WHERE rowid IN (SELECT rowid FROM friend_rooms ORDER BY rowid LIMIT 2)");
+    app.quit();
+    app.signIn();
+    ASSERT_EQ(rooms(), 1);
+    const QList<QByteArray> before = db().column<QByteArray>("SELECT guid FROM friend_rooms");
+    app.tap("bt_Invite");
+    app.waitFor("Popup_UGUI_BuildingFriends");
+    EXPECT_EQ(app.waitForText("tmp_Count"), "1/5");
+    const QList<QQuickItem*> ticks = app.findAll("tg_Toggle");
+    ASSERT_GE(ticks.size(), 2);
+    app.tap(ticks.at(0));
+    app.tap(ticks.at(1));
+    EXPECT_EQ(app.waitForText("tmp_Count"), "3/5");
+    app.screenshot("FriendRoomsInvite");
+    app.tap("bt_Ok");
+    app.waitUntilGone("Popup_UGUI_BuildingFriends");
+    app.waitUntil([&] { return rooms() == 3; }, "two rooms more on the server");
+    for (const QByteArray& room : db().column<QByteArray>(
+             "SELECT r.guid FROM friend_rooms r JOIN learners l ON l.id = r.learner_id WHERE l.guid = ?",
+             MyAccount::UserGUID()))
+        if (!before.contains(room))
+            app.waitUntil([&] { return BuildingManager::Instance().ExistFriendGUID(room); }, "the room at home");
+    EXPECT_EQ(app.waitForText("t_StudyFriendsCount"), "3/5");
+}
+
+TEST_F(FriendRooms, CompletingAllRoomsPaysForAllOrSendsNothing) {
+    db().run("UPDATE friend_rooms SET state = ?, friend_done_at = NULL", StudyState::Answering);
+    const int price = CommonConfigTable::GetNeedGoldKey(GoldKeyUseType::FriendRoomDirectReturn);
+    db().run("UPDATE learners SET gold_keys = ? WHERE guid = ?", 3 * price - 1, MyAccount::UserGUID());
+    app.quit();
+    app.signIn();
+    const auto completeAll = [this] {
+        app.tap("bt_SendCard");
+        app.waitFor("Popup_UGUI_BuildingFriends");
+        app.waitUntil([&] { return app.findAll("bt_DirectTurn").size() == 3; }, "three rooms");
+        app.screenshot("FriendRoomsStudy");
+        app.tap(app.findAll("bt_DirectTurn").first());
+        app.tap("bt_No");
+        app.tap("bt_Yes");
+    };
+    completeAll();
+    app.waitFor("Popup_UGUI_MessageBox");
+    EXPECT_EQ(app.server.count("FriendRoomDirectReturnAllReq"), 0);
+    EXPECT_EQ(goldKeys(), 3 * price - 1);
+
+    db().run("UPDATE learners SET gold_keys = ? WHERE guid = ?", 3 * price, MyAccount::UserGUID());
+    app.quit();
+    app.signIn();
+    completeAll();
+    app.waitUntilGone("Popup_UGUI_BuildingFriends");
+    EXPECT_EQ(app.server.count("FriendRoomDirectReturnAllReq"), 1);
+    EXPECT_EQ(MyAccount::GoldKey(), 0);
+    EXPECT_EQ(goldKeys(), 0);
+    EXPECT_FALSE(db().exists("SELECT 1 FROM friend_rooms WHERE state = ?", StudyState::Answering));
 }
 
 } // namespace

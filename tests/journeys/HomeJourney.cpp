@@ -134,7 +134,7 @@ protected:
 };
 
 TEST_F(Home, TheBuildingGrowsWithTheCardsStudied) {
-    EXPECT_THAT(rows(), ElementsAre("CourseInfo", "Friends", "Study"));
+    EXPECT_THAT(rows(), ElementsAre("CourseInfo", "Friends", "ManageFriend", "Study"));
     EXPECT_TRUE(app.isShown("Feed_Study/myAvatar"));
     app.screenshot("Home", 2);
 
@@ -148,7 +148,8 @@ TEST_F(Home, TheBuildingGrowsWithTheCardsStudied) {
 
     seedCards(18);
     signInAgainIn(LanguageType::Korean);
-    EXPECT_THAT(rows(), ElementsAre("CourseInfo", "King", "Friends", "WakeUpFriend", "Library", "Study"));
+    EXPECT_THAT(rows(),
+                ElementsAre("CourseInfo", "King", "Friends", "WakeUpFriend", "ManageFriend", "Library", "Study"));
     openEveryRoom();
     EXPECT_THAT(rows(), ElementsAre("CourseInfo", "Battle", "King", "Quiz", "Exam", "Friends", "WakeUpFriend",
                                     "ManageFriend", "Library", "Study"));
@@ -169,7 +170,7 @@ TEST_F(Home, ADoorToAMissingFeatureSaysSoAndLeavesHomeUsable) {
         app.waitFor("Popup_ToastMessage");
         app.waitUntil([] { return PopupBaseManager::PopupList().isEmpty(); }, "home alone");
     };
-    for (const char* button : {"bt_Battle", "bt_King", "bt_OXQuiz", "bt_Exam", "bt_Invite", "bt_Group"})
+    for (const char* button : {"bt_Battle", "bt_King", "bt_OXQuiz", "bt_Exam", "bt_Group"})
         expectRefusal(button);
     for (const char* button : {"bt_Mail", "bt_Board", "bt_Quest", "bt_Shop"}) {
         app.tap("bt_FloatingPlusButton");
@@ -238,10 +239,13 @@ TEST_F(Home, EachRoomHandsOverItsLessonAndTheAvatarStaysThere) {
     EXPECT_TRUE(lessons.opened.isEmpty());
     waitForLesson(lessons, 1);
     app.tap("bt_SendCard");
+    app.tap(app.waitFor("Popup_UGUI_BuildingFriends/bt_SendCard"));
     waitForLesson(lessons, 2);
+    app.tap("Popup_UGUI_BuildingFriends/bt_Close"); // The lesson here only says that it was opened.
+    app.waitUntilGone("Popup_UGUI_BuildingFriends");
     app.tap("bt_StartReview");
     waitForLesson(lessons, 3);
-    EXPECT_THAT(lessons.opened, ElementsAre("card 7", "Otto", "review"));
+    EXPECT_THAT(lessons.opened, ElementsAre("card 7", "Juniper", "review"));
 
     reloadHome();
     EXPECT_TRUE(app.isShown("Feed_Library/myAvatar"));

@@ -217,7 +217,9 @@ TEST_F(LessonStarts, ACourseWhoseCardsAreAllReviewedOffersItsAssessment) {
 
 TEST_F(LessonStarts, AFriendRoomShowsItsPartnerAndStartsItsLesson) {
     signInAs(app, {.studied = 6});
-    enter("bt_SendCard");
+    app.tap("bt_SendCard");
+    app.waitFor("Popup_UGUI_BuildingFriends/bt_SendCard");
+    enter("Popup_UGUI_BuildingFriends/bt_SendCard");
     const QString partner = app.waitForText("Popup_ReadyLearning1/tmp_Name");
     app.screenshot("ReadyFriendRoom");
 

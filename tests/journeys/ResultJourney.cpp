@@ -233,7 +233,9 @@ TEST_F(Results, AFriendRoomEndsWithTheCardsToSend) {
     signInAs(app, {.studied = 6});
     Plugs plugs;
     const auto& chooser = plugs.add<Chooser>();
-    enter("bt_SendCard");
+    app.tap("bt_SendCard");
+    app.waitFor("Popup_UGUI_BuildingFriends/bt_SendCard");
+    enter("Popup_UGUI_BuildingFriends/bt_SendCard");
     finishCard();
     EXPECT_EQ(shown("bt_Continue"), "Choose a card to send");
     EXPECT_FALSE(app.isShown("bt_Stop"));

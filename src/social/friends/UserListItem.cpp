@@ -11,6 +11,7 @@
 #include "tables/LevelUpTable.h"
 #include "tables/LocalizedTexts.h"
 #include "tables/StringTable.h"
+#include "tables/UtilContents.h"
 #include "ui/dialogs/Popup_ToastMessage.h"
 #include "ui/dialogs/Popup_UGUI_MessageBox.h"
 
@@ -174,6 +175,21 @@ void UserListItem::InitFriendsSearch(const MemberItemPtr& member) {
     HideButtons();
     SetButtons(true, false, false, false);
     onAdd = {this, [this] { requestFriend(true); }};
+}
+
+void UserListItem::InitBuildingFriendsInvite(const MemberItemPtr& member) {
+    InitCommon(member);
+    HideButtons();
+    SetToggle(false);
+    SetButtons(false, false, false, false, true);
+}
+
+void UserListItem::InitFriendRoomInfo(const RoomInfo& room) {
+    InitCommon(room.studyMember.ptr());
+    HideButtons();
+    SetSecondLine(UtilContents::GetContentsName(room.contentsType));
+    SetTurn(format(StringTable::GetString("btn_friendsturn"), *room.turn), room.FastReply);
+    SetCardButtons(true, true);
 }
 
 void UserListItem::InitFriendsRanking(const RankingItem& item) {

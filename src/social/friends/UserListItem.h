@@ -67,6 +67,10 @@ public:
     void InitFriendsSearch(const MemberItemPtr& member);
     void InitFriendsRanking(const RankingItem& item);
     void InitRanking(const RankingItem& item, bool isBattle);
+    /// A friend to tick for a new friend room.
+    void InitBuildingFriendsInvite(const MemberItemPtr& member);
+    /// A friend room where it is the learner's turn: its friend, course and turn.
+    void InitFriendRoomInfo(const RoomInfo& room);
     /// A member with nothing to do, as another group's member list shows them.
     void InitMember(const MemberItemPtr& member) { InitCommon(member); }
 

@@ -1,0 +1,353 @@
+#include "social/rooms/Popup_UGUI_BuildingFriends.h"
+
+#include "core/Format.h"
+#include "courses/Entries.h"
+#include "model/HomeState.h"
+#include "model/MyAccount.h"
+#include "operations/InRoom.h"
+#include "operations/Log.h"
+#include "operations/Room.h"
+#include "operations/StudyMember.h"
+#include "protocol/InRoom.h"
+#include "protocol/Log.h"
+#include "protocol/Login.h"
+#include "protocol/Room.h"
+#include "protocol/StudyMember.h"
+#include "shop/ShopExtensions.h"
+#include "social/rooms/UtilPacket.h"
+#include "tables/CommonConfigTable.h"
+#include "tables/StringTable.h"
+#include "tables/UtilContents.h"
+#include "ui/dialogs/Popup_ToastMessage.h"
+#include "ui/dialogs/Popup_UGUI_MessageBox.h"
+#include "ui/popup/PopupCreator.h"
+
+namespace {
+
+constexpr int AskingCardsNeeded = 3;
+
+int totalRooms() {
+    const auto contents = MyAccount::ContentsInfo();
+    return contents ? *contents->totalFriendRoomCount : 0;
+}
+
+void changeEnabledRooms(int by) {
+    if (const auto contents = MyAccount::ContentsInfo()) {
+        contents->enableRoomCount = qint16(std::max(0, *contents->enableRoomCount + by));
+        emit AccountEvents::Instance().contentsInfoChanged();
+    }
+}
+
+void logRoomError(const QString& reason, ThPacket::Log::ClientLogType type = ThPacket::Log::ClientLogType::Error) {
+    Packet::Log::ClientLog("Friend Room Error - " + reason, {}, type);
+}
+
+int directReturnPrice() {
+    return std::max(0, CommonConfigTable::GetNeedGoldKey(GoldKeyUseType::FriendRoomDirectReturn));
+}
+
+} // namespace
+
+void StudyFriendsSelection::record(ContentsType course, bool selected) {
+    if (std::ranges::none_of(m_courses, [course](const auto& entry) { return entry.first == course; }))
+        m_courses.append({course, selected});
+}
+
+void StudyFriendsSelection::set(ContentsType course, bool selected) {
+    for (auto& entry : m_courses)
+        if (entry.first == course) {
+            entry.second = selected;
+            return;
+        }
+    m_courses.append({course, selected});
+}
+
+QList<ContentsType> StudyFriendsSelection::selected() const {
+    QList<ContentsType> courses;
+    for (const auto& [course, isOn] : m_courses)
+        if (isOn)
+            courses.append(course);
+    return courses;
+}
+
+QList<ContentsType> StudyFriendsSelection::recorded() const {
+    QList<ContentsType> courses;
+    for (const auto& entry : m_courses)
+        courses.append(entry.first);
+    return courses;
+}
+
+// The invite tab
+
+void BuildingFriendsInvitePage::Init(bool isLockState, const std::shared_ptr<ThPacket::Message>& initial) {
+    m_IsLockState = isLockState;
+    if (const auto ack = ThPacket::messageCast<ThPacket::StudyMember::StudyFriendInviteInfoAck>(initial)) {
+        LoadData(ack);
+        return;
+    }
+    Packet::StudyMember::StudyFriendInviteInfoRequest({this, &BuildingFriendsInvitePage::LoadData});
+}
+
+void BuildingFriendsInvitePage::LoadData(const std::shared_ptr<ThPacket::StudyMember::StudyFriendInviteInfoAck>& ack) {
+    if (!ack)
+        return;
+    m_response = ack;
+    SetFriendCount(ack->friendRoomCount);
+    m_list.clear();
+    const auto addSection = [this](DividerType type, const QList<MemberItemPtr>& members) {
+        if (members.isEmpty())
+            return;
+        m_list.addDivider(type);
+        for (const MemberItemPtr& member : members) {
+            UserListItem& cell = m_list.add();
+            cell.InitBuildingFriendsInvite(member);
+            cell.onToggle = {this, [this, &cell](bool isOn) { tick(&cell, isOn); }};
+        }
+    };
+    addSection(DividerType::Recommend, ack->recommendMembers);
+    addSection(DividerType::MyFriend, ack->myFriends);
+    IsInit = true;
+    emit changed();
+}
+
+void BuildingFriendsInvitePage::SetFriendCount(int count) {
+    m_countText = format("{0}/{1}", count, totalRooms());
+    emit changed();
+}
+
+QList<MemberItemPtr> BuildingFriendsInvitePage::ticked() const {
+    QList<MemberItemPtr> members;
+    for (int row = 0; row < m_list.size(); ++row)
+        if (const UserListItem* cell = m_list.at(row); !cell->isDivider() && cell->property("toggled").toBool())
+            members.append(cell->member());
+    return members;
+}
+
+void BuildingFriendsInvitePage::tick(UserListItem* cell, bool isOn) {
+    const int sum = int(ticked().size()) + m_response->friendRoomCount;
+    if (isOn && sum > TickCeiling) {
+        cell->OnToggle(false);
+        Popup_ToastMessage::show(format(StringTable::GetString("noti_31020"), totalRooms()));
+        return;
+    }
+    SetFriendCount(sum);
+}
+
+void BuildingFriendsInvitePage::RefreshToggle() {
+    for (int row = 0; row < m_list.size(); ++row)
+        m_list.at(row)->SetToggle(false);
+    if (m_response)
+        SetFriendCount(m_response->friendRoomCount);
+}
+
+/// The toast and the course card's counter wait for the server's word on each room.
+void BuildingFriendsInvitePage::OnClickOk() {
+    const QList<MemberItemPtr> friends = ticked();
+    if (friends.isEmpty() || !m_response)
+        return;
+    const int rooms = m_response->friendRoomCount;
+    if (rooms + friends.size() > totalRooms()) {
+        Popup_UGUI_MessageBox::Create()->Init(StringTable::GetString("noti_21020"), {},
+                                              Popup_UGUI_MessageBox::Type::Confirm);
+        return;
+    }
+    auto added = std::make_shared<int>(0);
+    for (const MemberItemPtr& member : friends) {
+        UtilPacket::ProcessCreateRoomAck(
+            member->userGUID, MyAccount::CurrentContentsType(),
+            Callback<std::shared_ptr<ThPacket::Room::CreateRoomAck>>::permanent([added, rooms](const auto& ack) {
+                if (ack->result != ThPacket::PacketResult::CreateRoom::Success)
+                    return;
+                if (*added == 0)
+                    Popup_ToastMessage::show(StringTable::GetString("add_friendroom"));
+                *added += 1;
+                changeEnabledRooms(1);
+                HomeRooms::get().addFriendRoom(ack->roomInfo.ptr());
+                HomeRooms::get().setFriendRoomCount(rooms + *added);
+            }));
+    }
+    emit done();
+}
+
+void BuildingFriendsInvitePage::OnClickLock() {
+    auto* box = Popup_UGUI_MessageBox::Create();
+    box->Init(format(StringTable::GetString("content_lock_off"),
+                     UtilContents::GetContentsName(MyAccount::CurrentContentsType())),
+              {}, Popup_UGUI_MessageBox::Type::Choice);
+    box->OnYesCallBack = {this, [this] {
+                              m_IsLockState = false;
+                              emit changed();
+                          }};
+}
+
+// The study tab
+
+void BuildingFriendsStudyPage::Init(const std::shared_ptr<ThPacket::Message>& initial, bool selectNew) {
+    if (const auto ack = ThPacket::messageCast<ThPacket::Room::FriendRoomListAck>(initial)) {
+        LoadData(ack, selectNew);
+        return;
+    }
+    Packet::Room::FriendRoomListReq({this, [this, selectNew](const auto& ack) { LoadData(ack, selectNew); }});
+}
+
+void BuildingFriendsStudyPage::LoadData(const std::shared_ptr<ThPacket::Room::FriendRoomListAck>& ack, bool selectNew) {
+    if (!ack)
+        return;
+    m_OriginalDatas = ack->friendRoomList;
+    StudyFriendsSelection& selection = StudyFriendsSelection::Instance();
+    for (const RoomInfoPtr& room : m_OriginalDatas)
+        selection.record(room->contentsType, selectNew);
+    if (!selectNew)
+        selection.set(MyAccount::CurrentContentsType(), true);
+    CompletedSelect();
+    IsInit = true;
+}
+
+void BuildingFriendsStudyPage::CompletedSelect() {
+    const QList<ContentsType> selected = StudyFriendsSelection::Instance().selected();
+    QString name;
+    if (selected.size() == StudyFriendsSelection::Instance().recorded().size())
+        name = StringTable::GetString(3049);
+    else if (selected.size() == 1)
+        name = UtilContents::GetContentsName(selected.first());
+    else if (!selected.isEmpty())
+        name = format(StringTable::GetString("and_others"), UtilContents::GetContentsName(selected.first()),
+                      selected.size() - 1);
+    m_courseName = format(StringTable::GetString("selected_course"), name);
+    refill();
+}
+
+void BuildingFriendsStudyPage::refill() {
+    const QList<ContentsType> selected = StudyFriendsSelection::Instance().selected();
+    m_datas.clear();
+    m_list.clear();
+    for (const RoomInfoPtr& room : m_OriginalDatas) {
+        if (!selected.contains(room->contentsType))
+            continue;
+        m_datas.append(room);
+        UserListItem& cell = m_list.add();
+        cell.InitFriendRoomInfo(*room);
+        cell.onSendCard = {this, [this, room] { enter(room); }};
+        cell.onDirectTurn = {this, [this, room] { directTurn(room); }};
+    }
+    emit changed();
+}
+
+void BuildingFriendsStudyPage::enter(const RoomInfoPtr& room) {
+    Packet::InRoom::FriendRoomInfoReq(
+        room->roomGUID, {this, [room](const auto& ack) {
+                             if (!ack) {
+                                 Popup_UGUI_MessageBox::Create()->ErrorToQuit();
+                                 return;
+                             }
+                             if (ack->myStudyState != StudyState::Answering)
+                                 return logRoomError(format("MyStudyState is {0}", enumName(*ack->myStudyState)));
+                             if (!ack->askingCardItems.isSet())
+                                 return logRoomError("AskingCardItems null");
+                             const auto& cards = *ack->askingCardItems;
+                             if (cards.size() < AskingCardsNeeded)
+                                 return logRoomError(format("AskingCardItems.Count = {0}", cards.size()));
+                             BuildingInfo::Instance().LastEnterFriendRoomInfo = room;
+                             LessonEntry::get().openFriendRoom(room, ack);
+                         }});
+}
+
+void BuildingFriendsStudyPage::directTurn(const RoomInfoPtr& room) {
+    const int price = directReturnPrice();
+    auto* box = Popup_UGUI_MessageBox::Create();
+    box->Init(StringTable::GetString("room_name_friendroom"), StringTable::GetString("friendroomimmediatecompletion"),
+              format(StringTable::GetString("use_goldkey"), price), Popup_UGUI_MessageBox::Type::Choice,
+              StringTable::GetString("immediatecompletion"), StringTable::GetString("immediatecompletionall"), true);
+    box->OnYesCallBack = {this, [this, room, price] { completeOne(room, price); }};
+    box->OnNoCallBack = {this, [this, price] {
+                             const int total = price * roomCount();
+                             auto* all = Popup_UGUI_MessageBox::Create();
+                             all->Init(StringTable::GetString("room_name_friendroom"),
+                                       StringTable::GetString("friendroomimmediatecompletionall"),
+                                       format("{0} ({1})", format(StringTable::GetString("use_goldkey"), total),
+                                              format(StringTable::GetString("room_count"), roomCount())),
+                                       Popup_UGUI_MessageBox::Type::Choice, false);
+                             all->OnYesCallBack = {this, [this, price] { completeAll(price); }};
+                         }};
+}
+
+void BuildingFriendsStudyPage::completeOne(const RoomInfoPtr& room, int price) {
+    if (!ShopExtensions::CanPurchaseByGoldkey(MyAccount::GoldKey(), price)) {
+        ShopExtensions::ShowNotEnoughPricePopup(PriceType::GoldKey, NotEnoughType::FriendsRoomAutoTurn);
+        return;
+    }
+    Packet::Room::FriendRoomDirectReturnReq(room->roomGUID, {this, [this, room](const auto& ack) {
+                                                                 if (!ack)
+                                                                     return;
+                                                                 MyAccount::SetGoldKey(ack->goldKey);
+                                                                 changeEnabledRooms(-1);
+                                                                 removeRoom(room);
+                                                                 Popup_ToastMessage::show(
+                                                                     StringTable::GetString("sended_card_to_friend"));
+                                                             }});
+}
+
+/// Only the rooms of the courses shown are paid for and leave home.
+void BuildingFriendsStudyPage::completeAll(int price) {
+    const int total = price * roomCount();
+    if (!ShopExtensions::CanPurchaseByGoldkey(MyAccount::GoldKey(), total)) {
+        ShopExtensions::ShowNotEnoughPricePopup(PriceType::GoldKey, NotEnoughType::FriendsRoomAutoTurn);
+        return;
+    }
+    const QList<RoomInfoPtr> rooms = m_datas;
+    Packet::Room::FriendRoomAllDirectReturnReq(false, StudyFriendsSelection::Instance().selected(),
+                                               {this, [this, rooms](const auto& ack) {
+                                                    if (!ack)
+                                                        return;
+                                                    MyAccount::SetGoldKey(ack->goldKey);
+                                                    changeEnabledRooms(-int(rooms.size()));
+                                                    for (const RoomInfoPtr& room : rooms)
+                                                        HomeRooms::get().removeFriendRoom(room->roomGUID);
+                                                    Popup_ToastMessage::show(
+                                                        StringTable::GetString("sended_card_to_friend"));
+                                                    emit done();
+                                                }});
+}
+
+void BuildingFriendsStudyPage::removeRoom(const RoomInfoPtr& room) {
+    HomeRooms::get().removeFriendRoom(room->roomGUID);
+    m_OriginalDatas.removeAll(room);
+    refill();
+}
+
+// The popup
+
+void Popup_UGUI_BuildingFriends::Create(TabType tab, bool isLockState, bool selectNewCourses) {
+    const auto open = [tab, isLockState, selectNewCourses](const std::shared_ptr<ThPacket::Message>& ack) {
+        PopupCreator::CreatePopup<Popup_UGUI_BuildingFriends>(ack)->Init(tab, isLockState, selectNewCourses);
+    };
+    if (tab == TabType::Study) {
+        Packet::Room::FriendRoomListReq(
+            Callback<std::shared_ptr<ThPacket::Room::FriendRoomListAck>>::permanent([open](const auto& ack) {
+                if (!ack)
+                    return;
+                if (ack->friendRoomList->isEmpty()) {
+                    Popup_ToastMessage::show(StringTable::GetString("manageable_friend_is_empty"));
+                    return;
+                }
+                open(ack);
+            }));
+        return;
+    }
+    Packet::StudyMember::StudyFriendInviteInfoRequest(
+        Callback<std::shared_ptr<ThPacket::StudyMember::StudyFriendInviteInfoAck>>::permanent([open](const auto& ack) {
+            if (ack)
+                open(ack);
+        }));
+}
+
+void Popup_UGUI_BuildingFriends::Init(TabType tab, bool isLockState, bool selectNewCourses) {
+    m_CurrentIndex = tab == TabType::Study ? TabType::Study : TabType::Invite;
+    connect(&m_invite, &BuildingFriendsInvitePage::done, this, &PopupBaseImpl::close);
+    connect(&m_study, &BuildingFriendsStudyPage::done, this, &PopupBaseImpl::close);
+    if (m_CurrentIndex == TabType::Study)
+        m_study.Init(InitialResource, selectNewCourses);
+    else
+        m_invite.Init(isLockState, InitialResource);
+    emit changed();
+}

@@ -1,0 +1,132 @@
+#pragma once
+
+#include "core/Singleton.h"
+#include "protocol/Common.h"
+#include "social/friends/UserListItem.h"
+#include "ui/popup/PopupBase.h"
+
+namespace ThPacket::StudyMember {
+struct StudyFriendInviteInfoAck;
+}
+namespace ThPacket::Room {
+struct FriendRoomListAck;
+}
+
+/// Which courses' friend rooms the study tab shows. It lasts the whole run.
+class StudyFriendsSelection : public NonMonoSingletonBase<StudyFriendsSelection> {
+public:
+    /// Courses seen for the first time start as `selected`.
+    void record(ContentsType course, bool selected);
+    void set(ContentsType course, bool selected);
+    QList<ContentsType> selected() const;
+    QList<ContentsType> recorded() const;
+
+private:
+    QList<std::pair<ContentsType, bool>> m_courses;
+};
+
+/// The friends whom the learner can invite into new friend rooms of the current course, ticked a few at a time.
+class BuildingFriendsInvitePage : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("the friend rooms popup makes it")
+    Q_PROPERTY(UserList* list READ list CONSTANT)
+    Q_PROPERTY(QString countText MEMBER m_countText NOTIFY changed)
+    Q_PROPERTY(bool isLocked MEMBER m_IsLockState NOTIFY changed)
+public:
+    /// Ticks and rooms together never pass this.
+    static constexpr int TickCeiling = 30;
+
+    explicit BuildingFriendsInvitePage(QObject* parent) : QObject(parent) {}
+
+    bool IsInit = false;
+    void Init(bool isLockState, const std::shared_ptr<ThPacket::Message>& initial);
+    void LoadData(const std::shared_ptr<ThPacket::StudyMember::StudyFriendInviteInfoAck>& ack);
+    void SetFriendCount(int count);
+    void RefreshToggle();
+
+    Q_INVOKABLE void OnClickOk();
+    Q_INVOKABLE void OnClickLock();
+
+    UserList* list() { return &m_list; }
+
+signals:
+    void changed();
+    void done();
+
+private:
+    void tick(UserListItem* cell, bool isOn);
+    QList<MemberItemPtr> ticked() const;
+
+    UserList m_list{this};
+    std::shared_ptr<ThPacket::StudyMember::StudyFriendInviteInfoAck> m_response;
+    QString m_countText;
+    bool m_IsLockState = false;
+};
+
+/// The friend rooms of the chosen courses in which it is the learner's turn: to enter, or to complete at once.
+class BuildingFriendsStudyPage : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("the friend rooms popup makes it")
+    Q_PROPERTY(UserList* list READ list CONSTANT)
+    Q_PROPERTY(QString courseName MEMBER m_courseName NOTIFY changed)
+public:
+    explicit BuildingFriendsStudyPage(QObject* parent) : QObject(parent) {}
+
+    bool IsInit = false;
+    void Init(const std::shared_ptr<ThPacket::Message>& initial, bool selectNew);
+    void LoadData(const std::shared_ptr<ThPacket::Room::FriendRoomListAck>& ack, bool selectNew);
+    void CompletedSelect();
+
+    /// Completes one room's turn for gold keys, or all rooms shown.
+    void directTurn(const RoomInfoPtr& room);
+    int roomCount() const { return int(m_datas.size()); }
+
+    UserList* list() { return &m_list; }
+
+signals:
+    void changed();
+    void done();
+
+private:
+    void enter(const RoomInfoPtr& room);
+    void completeOne(const RoomInfoPtr& room, int price);
+    void completeAll(int price);
+    void removeRoom(const RoomInfoPtr& room);
+    void refill();
+
+    UserList m_list{this};
+    QList<RoomInfoPtr> m_OriginalDatas;
+    QList<RoomInfoPtr> m_datas;
+    QString m_courseName;
+};
+
+/// The friend rooms: inviting friends into new ones, and the ones where it is the learner's turn.
+class Popup_UGUI_BuildingFriends : public PopupBaseImpl, public SingletonPopupBase<Popup_UGUI_BuildingFriends> {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(TabType tab MEMBER m_CurrentIndex NOTIFY changed)
+    Q_PROPERTY(BuildingFriendsInvitePage* invitePage READ invitePage CONSTANT)
+    Q_PROPERTY(BuildingFriendsStudyPage* studyPage READ studyPage CONSTANT)
+public:
+    enum class TabType { Invite, Manage, Study, None };
+    Q_ENUM(TabType)
+
+    /// Asks for the tab's data; an empty answer says so in a toast, and opens nothing.
+    static void Create(TabType tab, bool isLockState, bool selectNewCourses = false);
+    void Init(TabType tab, bool isLockState, bool selectNewCourses);
+
+    BuildingFriendsInvitePage* invitePage() { return &m_invite; }
+    BuildingFriendsStudyPage* studyPage() { return &m_study; }
+
+signals:
+    void changed();
+
+private:
+    void InitInstance() override { top()->Init(true, false, true); }
+
+    BuildingFriendsInvitePage m_invite{this};
+    BuildingFriendsStudyPage m_study{this};
+    TabType m_CurrentIndex = TabType::None;
+};

@@ -1,0 +1,103 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Layouts
+import Lumora.Ui
+import Lumora.Social
+
+PageFrame {
+    id: view
+    required property Popup_UGUI_BuildingFriends popup
+    readonly property bool studying: popup.tab === Popup_UGUI_BuildingFriends.Study
+
+    title: Strings.get(view.studying ? "room_name_friendroom" : "study_friend")
+    titleName: "tmp_Title"
+
+    ColumnLayout {
+        anchors.fill: parent
+        spacing: Theme.gapSmall
+
+        // Inviting
+        RowLayout {
+            Layout.leftMargin: Theme.margin
+            Layout.rightMargin: Theme.margin
+            visible: !view.studying
+
+            Label {
+                objectName: "tmp_Info"
+                Layout.fillWidth: true
+                text: Strings.get(3088)
+                size: Theme.textSmall
+                color: Theme.muted
+            }
+            Label {
+                objectName: "tmp_Count"
+                text: view.popup.invitePage.countText
+                strong: true
+            }
+        }
+        // Studying
+        FitLabel {
+            objectName: "tmp_CourseName"
+            Layout.leftMargin: Theme.margin
+            Layout.rightMargin: Theme.margin
+            Layout.fillWidth: true
+            visible: view.studying
+            text: view.popup.studyPage.courseName
+            size: Theme.textSmall
+            color: Theme.muted
+        }
+        ScrollList {
+            id: list
+            objectName: "sc_Scroller"
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            model: view.studying ? view.popup.studyPage.list : view.popup.invitePage.list
+            emptyText: Strings.get(view.studying ? "empty_studyfriends" : "invite_friends_empty")
+            emptyEmoji: "🏠"
+            delegate: UserListItemView { width: list.rowWidth }
+
+            Rectangle {
+                objectName: "go_Lock"
+                anchors.fill: parent
+                visible: !view.studying && view.popup.invitePage.isLocked
+                color: Theme.scrim
+
+                ColumnLayout {
+                    anchors.centerIn: parent
+                    width: parent.width - 2 * Theme.margin
+                    spacing: Theme.gap
+
+                    Label {
+                        objectName: "tmp_Lock_Notice"
+                        Layout.fillWidth: true
+                        horizontalAlignment: Text.AlignHCenter
+                        text: Strings.get("content_lock_notice")
+                        color: Theme.inverse
+                    }
+                    PrimaryButton {
+                        objectName: "bt_Lock"
+                        Layout.alignment: Qt.AlignHCenter
+                        text: Strings.get("content_unlock")
+                        onClicked: view.popup.invitePage.OnClickLock()
+                    }
+                }
+            }
+        }
+    }
+
+    buttons: [
+        SecondaryButton {
+            objectName: "bt_Cancel"
+            visible: !view.studying
+            text: Strings.get("button_cancel")
+            onClicked: view.popup.OnClickClose()
+        },
+        PrimaryButton {
+            objectName: "bt_Ok"
+            visible: !view.studying
+            enabled: !view.popup.invitePage.isLocked
+            text: Strings.get(710)
+            onClicked: view.popup.invitePage.OnClickOk()
+        }
+    ]
+}
