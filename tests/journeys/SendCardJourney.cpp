@@ -21,6 +21,7 @@ class SendCard : public Journey {
 protected:
     void enterFriendRoom() {
         app.tap("bt_SendCard");
+        app.tap(app.waitFor("Popup_UGUI_BuildingFriends/bt_SendCard"));
         app.waitFor("Popup_ReadyLearning1");
         app.step(0.1);
         if (app.isShown("Popup_UGUI_Preview")) {
