@@ -127,8 +127,13 @@ FriendRoomInfoAck friendRoom(Call& call, const FriendRoomInfoReq& request) {
                           .myStudyState = room->studyState};
     for (int step = 0; step < AskingCardCount; ++step) {
         const int index = cardAt(step);
-        const Asking::AskingCardItem item{.cardInfo = courses.cardInfo(room->contentsType, index),
-                                          .newCard = !studied.contains(index)};
+        Asking::AskingCardItem item{.cardInfo = courses.cardInfo(room->contentsType, index),
+                                    .newCard = !studied.contains(index)};
+        // The card's texts, which the card to send shows once the lesson is over.
+        if (const std::optional<Card> card = courses.card(room->contentsType, index)) {
+            item.sentence = card->sentence;
+            item.sentenceInterpret = card->sentenceInterpret;
+        }
         ack.askingCardItems.edit().append(std::make_shared<Asking::AskingCardItem>(item));
     }
     FriendRooms::RoomShown shown{.roomGUID = request.roomGUID, .ack = ack};

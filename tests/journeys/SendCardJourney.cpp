@@ -45,6 +45,7 @@ TEST_F(SendCard, AfterAFriendRoomTheLearnerSendsACardOnceAndTheRoomsNextLessonSh
     EXPECT_EQ(app.waitForText("bt_Send"), "Send and go to the next friend");
 
     app.tap("bt_SentCard1");
+    EXPECT_FALSE(app.waitForText("Popup_UGUI_SendCard/tmp_Sentence").isEmpty()) << "the card shows its sentence";
     const int chosen = *LearningInfo::Instance().AskingCardItems[1]->cardInfo->cardIndex;
     app.type("input_Message", "Good luck!");
     app.screenshot("SendCard");

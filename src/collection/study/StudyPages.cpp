@@ -51,8 +51,14 @@ QString withoutEmojiAndTags(const QString& text) {
     static const QRegularExpression tags("<.*?>");
     QString plain;
     plain.reserve(text.size());
+    // Beside those outside the basic plane, the pictographs of the symbol blocks are emoji too.
+    const auto isPictograph = [](QChar unit) {
+        const char16_t code = unit.unicode();
+        return unit.category() == QChar::Symbol_Other &&
+               ((code >= 0x2600 && code <= 0x27BF) || (code >= 0x2B00 && code <= 0x2BFF));
+    };
     for (const QChar unit : text) {
-        if (!unit.isSurrogate() && unit != QChar(0xFE0F) && unit != QChar(0x200D))
+        if (!unit.isSurrogate() && unit != QChar(0xFE0F) && unit != QChar(0x200D) && !isPictograph(unit))
             plain.append(unit);
     }
     return plain.remove(tags);
@@ -100,7 +106,7 @@ void StudyTipsPage::Init(const Card& card) {
             content = explanation.content.toString();
         } else if (explanation.content.isArray()) {
             QStringList lines;
-            for (const QJsonValue& line : explanation.content.toArray())
+            for (const auto& line : explanation.content.toArray())
                 lines.append(line.toString());
             content = lines.join('\n');
         }

@@ -1,4 +1,6 @@
 #include "collection/Popup_UGUI_MyCard.h"
+#include "collection/player/MyCardPlayerOptionControl.h"
+#include "collection/study/StudyPages.h"
 #include "core/AppConfig.h"
 #include "model/MyAccount.h"
 #include "model/UserCardProcessor.h"
@@ -54,6 +56,40 @@ TEST_F(Collection, ACardOfACourseWithoutALevelKeepsTheOrderOfTheStore) {
         .baseCardInfo =
             std::make_shared<BasicCardInfo>(BasicCardInfo{.cardIndex = 1, .contentsType = ContentsType{400}})}));
     EXPECT_THAT(shown(), ElementsAre("9/2", "5/3", "7/4", "5/1", "9/1", "400/1"));
+}
+
+} // namespace
+
+namespace {
+
+TEST(PlayerOptions, ACourseOfWordsAlonePlaysItsWordsAndWhatCannotBeReadIsTheDefault) {
+    const struct {
+        QString stored;
+        bool isOnlyVoca, sentenceSound, vocaSound, interpretation;
+    } cases[] = {
+        {"", false, true, false, true},
+        {"", true, false, true, true},
+        {"not json", false, true, false, true},
+        {R"({"IsInterpretation": false, "IsVocaSound": true})", false, true, true, false},
+    };
+    for (const auto& [stored, isOnlyVoca, sentenceSound, vocaSound, interpretation] : cases) {
+        const CardPlayerOptionInfo info = CardPlayerOptionInfo::fromJson(stored, isOnlyVoca);
+        EXPECT_EQ(info.IsSentenceSound, sentenceSound) << stored.toStdString();
+        EXPECT_EQ(info.IsVocaSound, vocaSound) << stored.toStdString();
+        EXPECT_EQ(info.IsInterpretation, interpretation) << stored.toStdString();
+        EXPECT_TRUE(info.IsRecordedSound);
+    }
+    CardPlayerOptionInfo changed;
+    changed.IsNative = false;
+    changed.CurrentCardIndex = 7;
+    const CardPlayerOptionInfo back = CardPlayerOptionInfo::fromJson(changed.toJson(), false);
+    EXPECT_FALSE(back.IsNative);
+    EXPECT_EQ(back.CurrentCardIndex, 7);
+}
+
+TEST(Posting, EmojiAndTagsGoBeforeATextIsTested) {
+    EXPECT_EQ(withoutEmojiAndTags("a <b>cup</b> ☕️ of 🍳tea, 1 < 2"), "a cup  of tea, 1 < 2");
+    EXPECT_TRUE(withoutEmojiAndTags("🍳<i></i>☕").trimmed().isEmpty());
 }
 
 } // namespace
