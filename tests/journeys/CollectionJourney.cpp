@@ -10,6 +10,7 @@
 #include "model/MyAccount.h"
 #include "protocol/Log.h"
 #include "support/Journey.h"
+#include "support/JourneyLesson.h"
 #include "support/Voice.h"
 
 #include <QQuickItem>
@@ -192,6 +193,24 @@ TEST_F(Collection, AQuestionJoinsTheCardsBoardAfterItsPreCheckAndTheDictionaryOp
     app.tap("bt_OpenDictionary");
     app.waitFor("tmp_Offline");
     EXPECT_EQ(Device::Instance().record().openedUrls.size(), 1);
+}
+
+TEST(LessonStudy, TheResultsMemoQuestionAndDictionaryButtonsOpenTheCardsStudyPopup) {
+    JourneyDriver app;
+    signInAs(app, {.studied = 2});
+    startLesson(app, {.card = 3});
+    playToResult(app);
+    app.tap("UIResult/bt_Memo");
+    app.waitUntilTextShows("No memos yet. Write the first one.");
+    app.tap("tg_QnA");
+    app.waitFor("BoardListItem0");
+    app.tap("tg_Dictionary");
+    app.tap("bt_OpenDictionary");
+    EXPECT_EQ(Device::Instance().record().openedUrls.size(), 1);
+    app.back();
+    app.waitUntilGone("Popup_UGUI_Study");
+    app.tap("UIResult/bt_Dictionary");
+    app.waitFor("tmp_Address");
 }
 
 class Player : public Collection {
