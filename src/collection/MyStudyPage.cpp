@@ -6,6 +6,7 @@
 #include "model/MyAccount.h"
 #include "model/UserCardProcessor.h"
 #include "operations/User.h"
+#include "profile/analysis/Popup_LearningAnalysis.h"
 #include "profile/attendance/Popup_UGUI_Calendar.h"
 #include "profile/goal/Popup_DashboardGoal.h"
 #include "profile/report/Popup_UGUI_ReportCard.h"
@@ -84,6 +85,10 @@ void MyStudyRecordGroup::OnClickAttendance() {
 
 void MyStudyRecordGroup::OnClickWeeklyReport() {
     Popup_UGUI_ReportCard::Open(DatePeriodType::Weekly, true);
+}
+
+void MyStudyRecordGroup::OnClickLearningAnalysis() {
+    Popup_LearningAnalysis::Create();
 }
 
 void MyStudyPage::load() {

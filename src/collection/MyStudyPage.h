@@ -63,6 +63,7 @@ public:
 
     Q_INVOKABLE void OnClickAttendance();
     Q_INVOKABLE void OnClickWeeklyReport();
+    Q_INVOKABLE void OnClickLearningAnalysis();
 
 signals:
     void changed();

@@ -121,13 +121,29 @@ ScrollColumn {
             }
         }
     }
-    SecondaryButton {
-        objectName: "bt_WeeklyReport"
+    RowLayout {
         Layout.fillWidth: true
         visible: view.page.isInit
-        glyph: "insights"
-        text: Strings.get("ui_text_weekly_report")
-        onClicked: view.page.record.OnClickWeeklyReport()
+        spacing: Theme.gapSmall
+
+        SecondaryButton {
+            objectName: "bt_WeeklyReport"
+            Layout.fillWidth: true
+            Layout.preferredWidth: 1
+            glyph: "insights"
+            size: Theme.textSmall
+            text: Strings.get("ui_text_weekly_report")
+            onClicked: view.page.record.OnClickWeeklyReport()
+        }
+        SecondaryButton {
+            objectName: "bt_LearningAnalysis"
+            Layout.fillWidth: true
+            Layout.preferredWidth: 1
+            glyph: "radar"
+            size: Theme.textSmall
+            text: Strings.get("ui_text_learning_analysis")
+            onClicked: view.page.record.OnClickLearningAnalysis()
+        }
     }
     Repeater {
         model: view.page.isInit ? 6 : 0

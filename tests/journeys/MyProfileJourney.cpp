@@ -183,6 +183,24 @@ TEST_F(MyProfile, TheStudyPageShowsWhatWasStudiedAndTheCardGoalChanges) {
     EXPECT_EQ(valueOf(1), "1") << "cards reviewed";
     EXPECT_EQ(valueOf(2), "25:00") << "study time";
     EXPECT_EQ(valueOf(3), "1") << "days attended";
+    app.back();
+    app.waitUntilGone("Popup_UGUI_ReportCard");
+
+    app.tap("bt_LearningAnalysis");
+    app.waitFor("Popup_LearningAnalysis");
+    app.screenshot("LearningAnalysis", 2);
+    EXPECT_EQ(app.waitForText("t_LearnedCount"), "3");
+    EXPECT_EQ(app.waitForText("t_ReviewedCount"), "1");
+    EXPECT_EQ(app.waitForText("t_FailedCount"), "3") << "none was spoken";
+    EXPECT_TRUE(app.isShown("go_NotEnough")) << "the server has no speaking scores yet";
+    EXPECT_FALSE(app.isShown("t_Accuracy"));
+    EXPECT_EQ(app.waitForText("t_Message"), "Few mistakes, and you spoke little. Try speaking each card aloud.");
+    app.tap("bt_Diagnostic");
+    app.waitFor("Popup_Diagnostics");
+    app.screenshot("Diagnostics");
+    app.back();
+    app.tap("t_Close");
+    app.waitUntilGone("Popup_LearningAnalysis");
 }
 
 } // namespace
