@@ -1,7 +1,9 @@
 #include "social/SocialPlugs.h"
 
 #include "model/MyAccount.h"
+#include "profile/report/Popup_UGUI_ReportCard.h"
 #include "social/info/Popup_UGUI_MyInfo.h"
+#include "ui/popup/PopupCreator.h"
 
 using Tab = Popup_UGUI_MyInfo::TabType;
 
@@ -22,4 +24,10 @@ void ProfileLanding::openMyProfile(ProfileTab tab) {
 
 void ProfileLanding::openProfile(const QByteArray& userGUID) {
     Popup_UGUI_MyInfo::Create(userGUID, Tab::Guestbook);
+}
+
+/// A report that a push message or a link brought.
+void ProfileLanding::openReportCard(DatePeriodType type, const std::shared_ptr<ThPacket::Message>& report) {
+    if (auto* popup = PopupCreator::CreatePopup<Popup_UGUI_ReportCard>(report))
+        popup->Init(type, false, true, false);
 }

@@ -15,4 +15,5 @@ class ProfileLanding : public SocialLanding {
 public:
     void openMyProfile(ProfileTab tab) override;
     void openProfile(const QByteArray& userGUID) override;
+    void openReportCard(DatePeriodType type, const std::shared_ptr<ThPacket::Message>& report) override;
 };
