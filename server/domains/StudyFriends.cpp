@@ -1,5 +1,6 @@
 // Study friends: whom the learner can invite into a friend room, and the turns that the learner pays to complete.
 
+#include "protocol/PackedWriter.h"
 #include "protocol/Room.h"
 #include "protocol/StudyMember.h"
 #include "server/Router.h"
@@ -43,6 +44,26 @@ StudyFriendInviteInfoAck inviteInfo(Call& call, const StudyFriendInviteInfoReq&)
             .friendRoomCount = qint16(FriendRooms::count(call, course))};
 }
 
+/// A few seeded learners who are not yet the learner's friends, for the day.
+TodayRecommendedMemberAck_Bin todaysMembers(Call& call, const TodayRecommendedMemberReq&) {
+    Society::meet(call);
+    const LearnerId me = call.me().id;
+    QList<MemberItemPtr> members;
+    for (const LearnerId id : call.db.column<LearnerId>(
+             R"(SELECT s.learner_id FROM society s WHERE s.learner_id NOT IN
+                (SELECT friend_id FROM friends WHERE learner_id = ?)
+                AND s.learner_id NOT IN (SELECT learner_id FROM blocks WHERE blocked_id = ?)
+                ORDER BY (s.learner_id * 7 + ?) % 20 LIMIT ?)",
+             me, me, call.me().today().toJulianDay(), RecommendedCount))
+        members.append(Learners::memberItem(call, *call.learner(id)));
+    return {.count = int(members.size()), .memberData = PackedWriter().put(members).bytes()};
+}
+
+FriendRoomCountAck roomCount(Call& call, const FriendRoomCountReq&) {
+    FriendRooms::seed(call);
+    return {.roomCount = FriendRooms::count(call, call.me().course)};
+}
+
 int price() {
     return std::max(0, CommonConfigTable::GetNeedGoldKey(GoldKeyUseType::FriendRoomDirectReturn));
 }
@@ -73,6 +94,8 @@ FriendRoomDirectReturnAllAck completeAllTurns(Call& call, const FriendRoomDirect
 
 void serveStudyFriends(Router& router) {
     router.on(&inviteInfo);
+    router.on(&todaysMembers);
+    router.on(&roomCount);
     router.on(&completeTurn, Router::Grants);
     router.on(&completeAllTurns, Router::Grants);
 }

@@ -3,6 +3,7 @@
 #include "protocol/Ranking.h"
 #include "social/friends/Popup_UGUI_Friends.h"
 #include "social/friends/Popup_UGUI_Ranking.h"
+#include "social/friends/Popup_UGUI_RecommendFriends.h"
 #include "social/rooms/Popup_UGUI_BuildingFriends.h"
 #include "ui/popup/PopupCreator.h"
 
@@ -19,6 +20,14 @@ PopupBaseImpl* SocialDoors::friendsPopup() const {
 void SocialDoors::openStudyFriends(StudyFriendsTab tab, bool isLockState) {
     using Tab = Popup_UGUI_BuildingFriends::TabType;
     Popup_UGUI_BuildingFriends::Create(tab == StudyFriendsTab::Study ? Tab::Study : Tab::Invite, isLockState);
+}
+
+void SocialDoors::offerRecommendedFriends() {
+    Popup_UGUI_RecommendFriends::Create();
+}
+
+void SocialDoors::showRecommendedFriends(const QList<MemberItemPtr>& members) {
+    Popup_UGUI_RecommendFriends::Show(members);
 }
 
 void SocialDoors::openRanking(const std::shared_ptr<ThPacket::Ranking::RankingAck>& ranking) {

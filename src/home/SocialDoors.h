@@ -8,6 +8,8 @@ public:
     bool openFriends() override;
     PopupBaseImpl* friendsPopup() const override;
     bool hasStudyFriends() const override { return true; }
+    void offerRecommendedFriends() override;
+    void showRecommendedFriends(const QList<MemberItemPtr>& members) override;
     void openStudyFriends(StudyFriendsTab tab, bool isLockState) override;
     void openRanking(const std::shared_ptr<ThPacket::Ranking::RankingAck>& ranking) override;
 };

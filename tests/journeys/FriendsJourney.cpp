@@ -342,3 +342,18 @@ TEST_F(FriendRooms, CompletingAllRoomsPaysForAllOrSendsNothing) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(FriendRooms, ALearnerWithoutRoomsIsOfferedLearnersAndOpensARoomWithOne) {
+    db().run("DELETE FROM friend_rooms");
+    app.quit();
+    app.signIn();
+    app.waitFor("Popup_UGUI_RecommendFriends");
+    app.screenshot("RecommendFriends");
+    app.tap("Popup_UGUI_RecommendFriends/bt_Add");
+    app.waitUntilGone("Popup_UGUI_RecommendFriends");
+    app.waitUntil([&] { return rooms() == 1; }, "a room with the learner chosen");
+}
+
+} // namespace

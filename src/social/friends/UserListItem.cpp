@@ -1,6 +1,7 @@
 #include "social/friends/UserListItem.h"
 
 #include "core/Format.h"
+#include "courses/start/ContentsStartManager.h"
 #include "model/AccountEvents.h"
 #include "model/MyAccount.h"
 #include "operations/StudyMember.h"
@@ -8,6 +9,7 @@
 #include "protocol/Login.h"
 #include "protocol/StudyMember.h"
 #include "social/friends/Popup_UGUI_Friends.h"
+#include "social/friends/Popup_UGUI_RecommendFriends.h"
 #include "tables/LevelUpTable.h"
 #include "tables/LocalizedTexts.h"
 #include "tables/StringTable.h"
@@ -175,6 +177,25 @@ void UserListItem::InitFriendsSearch(const MemberItemPtr& member) {
     HideButtons();
     SetButtons(true, false, false, false);
     onAdd = {this, [this] { requestFriend(true); }};
+}
+
+/// The room is opened in the learner's current course; the recommendation closes once it is.
+void UserListItem::InitMoveHouse(const MemberItemPtr& member) {
+    InitCommon(member);
+    HideButtons();
+    SetButtons(true, false, false, false);
+    onAdd = {this, [this] {
+                 if (!m_member)
+                     return;
+                 const ContentsType course = MyAccount::CurrentContentsType();
+                 ContentsStartManager::Start(m_member->userGUID, course, course,
+                                             Callback<bool>::permanent([](bool started) {
+                                                 if (!started)
+                                                     return;
+                                                 Popup_UGUI_RecommendFriends::Delete();
+                                                 Popup_ToastMessage::show(StringTable::GetString("add_friendroom"));
+                                             }));
+             }};
 }
 
 void UserListItem::InitBuildingFriendsInvite(const MemberItemPtr& member) {

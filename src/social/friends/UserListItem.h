@@ -67,6 +67,8 @@ public:
     void InitFriendsSearch(const MemberItemPtr& member);
     void InitFriendsRanking(const RankingItem& item);
     void InitRanking(const RankingItem& item, bool isBattle);
+    /// A learner to open a friend room with.
+    void InitMoveHouse(const MemberItemPtr& member);
     /// A friend to tick for a new friend room.
     void InitBuildingFriendsInvite(const MemberItemPtr& member);
     /// A friend room where it is the learner's turn: its friend, course and turn.
