@@ -84,7 +84,9 @@ void FriendRoomWakeUpRequest(bool isAllCourse, ContentsType type, const Answer<M
     SendAsync(Msg::FriendRoomWakeupReq{.integratedCourse = isAllCourse, .contentsType = type}, callback);
 }
 
+/// Asked in the background at home's start, when the learner may already be on the way into a lesson.
 void FriendRoomCountRequest(const Answer<Msg::FriendRoomCountAck>& callback) {
+    SetSpinner(false);
     SendAsync(Msg::FriendRoomCountReq{}, callback);
 }
 
