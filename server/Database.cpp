@@ -49,6 +49,19 @@ Database::Database(const QString& filePath) : m_connection(nullptr, &sqlite3_clo
     runScript("PRAGMA synchronous = NORMAL; PRAGMA journal_mode = WAL; PRAGMA foreign_keys = ON");
 }
 
+Database::~Database() {
+    for (const auto& [text, statement] : m_statements)
+        sqlite3_finalize(statement);
+}
+
+void Database::leaveCheckpoints() {
+    sqlite3_wal_autocheckpoint(m_connection.get(), 0);
+}
+
+void Database::checkpoint() {
+    sqlite3_wal_checkpoint_v2(m_connection.get(), nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+}
+
 qint64 Database::totalChanges() const {
     return sqlite3_total_changes64(m_connection.get());
 }
@@ -67,10 +80,25 @@ void Database::migrate(const QString& owner, const std::vector<Sql>& steps) {
     run("REPLACE INTO schema_versions VALUES (?, ?)", owner, steps.size());
 }
 
-std::vector<Database::Row> Database::query(Sql sql, const Row& parameters) {
+/// Statements are prepared once for each connection, and reset after each use.
+sqlite3_stmt* Database::prepared(Sql sql) {
+    if (const auto found = m_statements.find(sql.text); found != m_statements.end())
+        return found->second;
     sqlite3_stmt* statement = nullptr;
-    check(sqlite3_prepare_v2(m_connection.get(), sql.text, -1, &statement, nullptr));
-    const std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)> finalizer(statement, &sqlite3_finalize);
+    check(sqlite3_prepare_v3(m_connection.get(), sql.text, -1, SQLITE_PREPARE_PERSISTENT, &statement, nullptr));
+    m_statements.emplace(sql.text, statement);
+    return statement;
+}
+
+std::vector<Database::Row> Database::query(Sql sql, const Row& parameters) {
+    sqlite3_stmt* const statement = prepared(sql);
+    const auto reset = [](sqlite3_stmt* used) {
+        sqlite3_reset(used);
+        sqlite3_clear_bindings(used);
+    };
+    const std::unique_ptr<sqlite3_stmt, decltype(reset)> resetter(statement, reset);
+    if (m_beforeWrite && !sqlite3_stmt_readonly(statement))
+        std::exchange(m_beforeWrite, nullptr)();
 
     if (sqlite3_bind_parameter_count(statement) != std::ssize(parameters))
         throw DatabaseError(std::string("wrong number of parameters for: ") + sql.text);

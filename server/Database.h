@@ -4,14 +4,17 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <stdexcept>
 #include <tuple>
+#include <unordered_map>
 #include <variant>
 #include <vector>
 
 struct sqlite3;
+struct sqlite3_stmt;
 
 namespace Server {
 
@@ -38,6 +41,18 @@ struct DatabaseBusy : DatabaseError {
 class Database {
 public:
     explicit Database(const QString& filePath);
+    ~Database();
+    Database(const Database&) = delete;
+    Database& operator=(const Database&) = delete;
+
+    /// Leaves copying the log into the file to checkpoint(), which another connection calls, so that a commit never
+    /// waits for it.
+    void leaveCheckpoints();
+    /// Copies what it can of the log into the file, holding up no reader or writer.
+    void checkpoint();
+
+    /// Runs `hook` once, before the next statement that writes. A transaction that only reads holds no lock.
+    void beforeNextWrite(std::function<void()> hook) { m_beforeWrite = std::move(hook); }
 
     /// Gives the number of rows changed.
     int run(Sql sql, const auto&... parameters) {
@@ -133,7 +148,12 @@ private:
     int changes() const;
     void check(int status) const;
 
+    sqlite3_stmt* prepared(Sql sql);
+
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> m_connection;
+    /// By the address of their text, which is known at compile time.
+    std::unordered_map<const char*, sqlite3_stmt*> m_statements;
+    std::function<void()> m_beforeWrite;
 };
 
 /// Undoes everything done while it lives, unless it is committed.

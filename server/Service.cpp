@@ -1,6 +1,7 @@
 #include "server/Service.h"
 
 #include "core/WallClock.h"
+#include "protocol/Catalogue.h"
 #include "server/accounts/Items.h"
 #include "server/accounts/Secrets.h"
 #include "server/http/StaticContent.h"
@@ -23,6 +24,7 @@ constexpr Sql RepeatTables = R"(
         answered_at INTEGER NOT NULL,
         PRIMARY KEY (learner_id, request_id)
     ))";
+constexpr Sql RepeatsByAge = "CREATE INDEX answered_requests_by_age ON answered_requests (learner_id, answered_at)";
 
 bool isInMemory(const QString& databasePath) {
     return databasePath == ":memory:";
@@ -53,8 +55,10 @@ public:
             service.m_idle.pop_back();
         }
         lock.unlock();
-        if (!m_connection)
+        if (!m_connection) {
             m_connection = std::make_unique<Database>(service.m_databasePath);
+            m_connection->leaveCheckpoints();
+        }
     }
 
     ~Lease() {
@@ -90,9 +94,23 @@ Service::Service(const QString& databasePath, QString contentFolder, bool isDeve
     UserCards::createTables(m_db);
     DailyGoal::createTables(m_db);
     Attendance::createTables(m_db);
-    m_db.migrate("Repeats", {RepeatTables});
+    m_db.migrate("Repeats", {RepeatTables, RepeatsByAge});
     serveAllDomains(m_router);
     transaction.commit();
+    for (const ThPacket::Operation& operation : ThPacket::operations())
+        m_writes['/' + operation.address()];
+    if (!isInMemory(databasePath)) {
+        m_checkpoints = std::jthread([this](const std::stop_token& stop) {
+            constexpr auto Step = std::chrono::milliseconds(50);
+            constexpr int StepsBetween = 5;
+            Database db(m_databasePath);
+            for (int step = 1; !stop.stop_requested(); ++step) {
+                std::this_thread::sleep_for(Step);
+                if (step % StepsBetween == 0)
+                    db.checkpoint();
+            }
+        });
+    }
 }
 
 Service::~Service() = default;
@@ -130,15 +148,45 @@ Service::Reply Service::route(const Request& request) {
     return {Status::NotFound};
 }
 
-/// First as a reader beside the others. If another connection writes first, the request starts again, this time
-/// holding the write lock from the start, and slow work already done is not done again.
+std::atomic<bool>* Service::writesAt(const QString& path) {
+    const auto found = m_writes.find(path);
+    return found == m_writes.end() ? nullptr : &found->second;
+}
+
+/// A request runs as a reader beside the others, and waits for the writers' turn at its first write. If another has
+/// written since it began to read, it starts again, this time as a writer from the start, and does no slow work again.
+/// An operation that wrote the last time starts as a writer at once.
 Service::Reply Service::transact(const Request& request, const Work& work) {
     Lease lease(*this);
+    Database& db = lease.db();
     SlowResults slowResults;
+    std::unique_lock writing(m_writing, std::defer_lock);
+    std::atomic<bool>* const writes = writesAt(request.path);
+    struct Unhook {
+        Database& db;
+        ~Unhook() { db.beforeNextWrite({}); }
+    } const unhook{db};
+
+    bool hasWritten = false;
+    const auto asWriter = [&] {
+        if (!writing.owns_lock())
+            writing.lock();
+        db.beforeNextWrite([&] { hasWritten = true; });
+        Reply reply = attempt(db, Transaction::Start::Immediate, request, work, slowResults);
+        if (writes)
+            *writes = hasWritten;
+        return reply;
+    };
+    if (writes && *writes)
+        return asWriter();
     try {
-        return attempt(lease.db(), Transaction::Start::Deferred, request, work, slowResults);
+        db.beforeNextWrite([&] { writing.lock(); });
+        Reply reply = attempt(db, Transaction::Start::Deferred, request, work, slowResults);
+        if (writes)
+            *writes = writing.owns_lock();
+        return reply;
     } catch (const DatabaseBusy&) {
-        return attempt(lease.db(), Transaction::Start::Immediate, request, work, slowResults);
+        return asWriter();
     }
 }
 

@@ -2,8 +2,10 @@
 
 #include "server/Router.h"
 
+#include <atomic>
 #include <condition_variable>
 #include <mutex>
+#include <thread>
 
 namespace Server {
 
@@ -47,6 +49,8 @@ private:
     Reply transact(const Request& request, const Work& work);
     Reply attempt(Database& db, Transaction::Start start, const Request& request, const Work& work,
                   SlowResults& slowResults);
+    /// Whether the operation at that path wrote when it was last answered; null for what is not an operation.
+    std::atomic<bool>* writesAt(const QString& path);
     Page answerOnce(Call& call, const Router::Operation& operation, const Request& request);
 
     const QString m_databasePath;
@@ -55,10 +59,17 @@ private:
     Router m_router;
     Allowances m_allowances;
 
+    /// Held by the one request that writes, from its first write to its end, so that other writers wait for it here
+    /// rather than poll the database's lock.
+    std::mutex m_writing;
+    std::map<QString, std::atomic<bool>> m_writes;
+
     std::mutex m_mutex;
     std::condition_variable m_returned;
     std::vector<std::unique_ptr<Database>> m_idle;
     bool m_isLent = false; ///< Of m_db, when it is in memory.
+
+    std::jthread m_checkpoints; ///< Last, so that it ends first.
 };
 
 } // namespace Server

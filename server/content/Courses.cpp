@@ -8,6 +8,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include <mutex>
 #include <stdexcept>
 
 namespace Server {
@@ -20,13 +21,26 @@ constexpr int FinalConversationCard = 1;
 Courses::Courses(ContentLocation content, LanguageType edition, LanguageType language)
     : m_content(std::move(content)),
       m_editionFolder(edition == LanguageType::Korean ? "LumoraKorean" : "LumoraEnglish"),
-      m_language(language),
-      m_table(read(m_editionFolder + "/Courses.json")) {
+      m_language(language) {
+    // Every request looks courses up, and the table does not change while the server runs.
+    static std::mutex mutex;
+    static QHash<QString, std::pair<QByteArray, QList<CourseInfo>>> parsed;
+    const QString key = m_content.folder + '\n' + m_content.url + '\n' + m_editionFolder;
+    {
+        const std::scoped_lock lock(mutex);
+        if (const auto found = parsed.constFind(key); found != parsed.cend()) {
+            std::tie(m_table, m_courses) = *found;
+            return;
+        }
+    }
+    m_table = read(m_editionFolder + "/Courses.json");
     const QJsonArray rows = QJsonDocument::fromJson(m_table).array();
     if (rows.isEmpty())
         throw std::runtime_error("No course table in " + m_content.folder.toStdString());
     for (const QJsonValue row : rows)
         m_courses.append(CourseInfo::fromJson(row));
+    const std::scoped_lock lock(mutex);
+    parsed.insert(key, {m_table, m_courses});
 }
 
 Courses Courses::of(Call& call) {
@@ -59,7 +73,22 @@ std::optional<Card> Courses::card(ContentsType type, int index) const {
     const auto course = find(type);
     if (!course || index < 1 || index > course->totalCardCount)
         return std::nullopt;
-    return Card::fromJson(read(cardPath(*course, index)));
+    // Each account's cards are described again and again, from files that do not change.
+    constexpr qsizetype MostKept = 4096;
+    static std::mutex mutex;
+    static QHash<QString, std::optional<Card>> parsed;
+    const QString path = cardPath(*course, index);
+    const QString key = m_content.folder + '\n' + m_content.url + '\n' + path;
+    {
+        const std::scoped_lock lock(mutex);
+        if (const auto found = parsed.constFind(key); found != parsed.cend())
+            return *found;
+    }
+    std::optional<Card> card = Card::fromJson(read(path));
+    const std::scoped_lock lock(mutex);
+    if (parsed.size() < MostKept)
+        parsed.insert(key, card);
+    return card;
 }
 
 BasicCardInfoPtr Courses::cardInfo(ContentsType type, int index) const {
@@ -103,11 +132,24 @@ QList<Card::Dialog> Courses::conversation(ContentsType type, int cardIndex) cons
 }
 
 /// A content file as the client would receive it; empty if it is missing.
+/// The content does not change while the server runs, so what has been read is kept, up to a bound.
 QByteArray Courses::read(const QString& path) const {
+    constexpr qsizetype MostKept = 4096;
+    static std::mutex mutex;
+    static QHash<QString, QByteArray> kept;
+    const QString key = m_content.folder + '\n' + m_content.url + '\n' + path;
+    {
+        const std::scoped_lock lock(mutex);
+        if (const auto found = kept.constFind(key); found != kept.cend())
+            return *found;
+    }
     auto page = readContentFile(m_content.folder, path);
     if (!page)
         return {};
     fillInContentUrl(*page, m_content.url);
+    const std::scoped_lock lock(mutex);
+    if (kept.size() < MostKept)
+        kept.insert(key, page->body);
     return page->body;
 }
 

@@ -23,6 +23,7 @@ constexpr int LongestCountryCode = 8;
 constexpr int LongestMention = 500;
 constexpr int WidestUtcOffset = 14;
 constexpr int InviteCodeBytes = 4;
+constexpr qint64 SecondsAMinute = 60;
 
 /// Other domains add their share to the announced AccountDataAck: cards, quests, courses, time learned.
 AccountDataAck_Bin accountData(Call& call, const AccountDataReq& request) {
@@ -32,7 +33,9 @@ AccountDataAck_Bin accountData(Call& call, const AccountDataReq& request) {
         me.country = request.countryType;
         me.contentsLanguage = Learners::startingContentsLanguage(me.country);
     }
-    me.lastSignIn = WallClock::unixSeconds();
+    // Others are shown it in minutes, so a learner who loads the account again within one writes nothing.
+    if (const qint64 now = WallClock::unixSeconds(); now - me.lastSignIn >= SecondsAMinute)
+        me.lastSignIn = now;
     me.utcOffsetHours = std::clamp(*request.UTCDiffHour, -WidestUtcOffset, WidestUtcOffset);
 
     AccountDataAck account{.memberItem = Learners::memberItem(call, me),

@@ -54,7 +54,13 @@ void OpenLesson::save(Call& call) const {
                 brokenCombo, isSelfReview, sawTranslation, result);
 }
 
+/// Home drops the lesson whenever it opens, which mostly finds none to drop: it then writes nothing.
 void OpenLesson::drop(Call& call) {
+    if (!call.db.exists("SELECT 1 FROM open_lessons WHERE learner_id = ?1 UNION ALL "
+                        "SELECT 1 FROM open_lesson_answers WHERE learner_id = ?1 UNION ALL "
+                        "SELECT 1 FROM open_lesson_scores WHERE learner_id = ?1 LIMIT 1",
+                        call.me().id))
+        return;
     call.db.run("DELETE FROM open_lessons WHERE learner_id = ?", call.me().id);
     clearAnswers(call);
     clearScores(call);

@@ -269,6 +269,18 @@ TEST_F(SignIn, ARestrictedLearnerIsToldWhyAndTheGameQuits) {
     EXPECT_EQ(Device::Instance().record().quitRequests, 1);
 }
 
+TEST_F(SignIn, ASessionThatEndedUnusedSignsInAgainAsAtLaunch) {
+    app.signIn();
+    app.server.advanceClock(31 * 24 * 3600.0);
+    app.server.forgetRequests();
+    app.tap("bt_Course");
+    app.waitForHome();
+    EXPECT_EQ(app.server.count("AuthenticationReq"), 1);
+    EXPECT_EQ(Device::Instance().record().quitRequests, 0);
+    app.tap("bt_Course");
+    app.waitFor("t_Name");
+}
+
 TEST_F(SignIn, NoRefusalLeavesTheTitleWithoutAWayOn) {
     refuseOnce(Authentication::ExistOtherUser);
     app.launch();
