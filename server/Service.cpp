@@ -155,7 +155,8 @@ std::atomic<bool>* Service::writesAt(const QString& path) {
 
 /// A request runs as a reader beside the others, and waits for the writers' turn at its first write. If another has
 /// written since it began to read, it starts again, this time as a writer from the start, and does no slow work again.
-/// An operation that wrote the last time starts as a writer at once.
+/// An operation that wrote the last time starts as a writer at once, unless it did slow work: that would hold every
+/// other writer back while it hashes or scores.
 Service::Reply Service::transact(const Request& request, const Work& work) {
     Lease lease(*this);
     Database& db = lease.db();
@@ -174,7 +175,7 @@ Service::Reply Service::transact(const Request& request, const Work& work) {
         db.beforeNextWrite([&] { hasWritten = true; });
         Reply reply = attempt(db, Transaction::Start::Immediate, request, work, slowResults);
         if (writes)
-            *writes = hasWritten;
+            *writes = hasWritten && slowResults.empty();
         return reply;
     };
     if (writes && *writes)
@@ -183,7 +184,7 @@ Service::Reply Service::transact(const Request& request, const Work& work) {
         db.beforeNextWrite([&] { writing.lock(); });
         Reply reply = attempt(db, Transaction::Start::Deferred, request, work, slowResults);
         if (writes)
-            *writes = writing.owns_lock();
+            *writes = writing.owns_lock() && slowResults.empty();
         return reply;
     } catch (const DatabaseBusy&) {
         return asWriter();

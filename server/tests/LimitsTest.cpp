@@ -124,6 +124,37 @@ TEST(Concurrency, WrongPasswordsHoldUpNoOtherRequest) {
     isDone = true;
 }
 
+TEST(Concurrency, SignInsHashTheirPasswordsOutsideTheWritersTurn) {
+    TestServer server;
+    withEmailAccount(server);
+    TestClient(server).call(emailSignIn("secret")); // a sign-in writes, and so will the next ones
+    std::atomic<bool> isDone = false;
+    std::atomic<int> signIns = 0;
+    std::vector<std::jthread> signers;
+    for (int loop = 0; loop < 8; ++loop) {
+        signers.emplace_back([&] {
+            TestClient signer(server);
+            while (!isDone) {
+                signer.call(emailSignIn("secret"));
+                ++signIns;
+            }
+        });
+    }
+    while (signIns < 8)
+        std::this_thread::sleep_for(10ms);
+    TestClient ben = TestClient::guest(server, "ben");
+    QList<qint64> times;
+    for (int write = 0; write < 30; ++write) {
+        QElapsedTimer timer;
+        timer.start();
+        ben.call(Etc::CommonFlagUpdateNtf{.key = QString("quick"), .value = write % 2 == 0});
+        times.append(timer.elapsed());
+    }
+    std::ranges::sort(times);
+    EXPECT_LT(times[times.size() / 2], 30) << "another learner's write waited for the hashing";
+    isDone = true;
+}
+
 TEST(Concurrency, PurchasesSentTogetherSpendOnlyWhatThereIs) {
     TestServer server;
     TestClient mia = TestClient::guest(server);
