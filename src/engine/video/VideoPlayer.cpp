@@ -9,6 +9,22 @@
 #include <QVideoFrame>
 #include <QVideoSink>
 
+namespace {
+
+/// The media framework's default HTTP source, on this platform, can crash in its own network thread when a stream is
+/// closed while a piece of it is still arriving: leaving a lecture that is still loading. The source built on libcurl
+/// closes cleanly, so it is ranked first. The framework reads the ranks once, when it starts on first use, so this runs
+/// before main; a developer's own ranks come after it and win.
+void preferTheCurlHttpSource() {
+    QByteArray ranks = "curlhttpsrc:MAX";
+    if (const QByteArray own = qgetenv("GST_PLUGIN_FEATURE_RANK"); !own.isEmpty())
+        ranks += ',' + own;
+    qputenv("GST_PLUGIN_FEATURE_RANK", ranks);
+}
+Q_CONSTRUCTOR_FUNCTION(preferTheCurlHttpSource)
+
+} // namespace
+
 VideoPlayer::VideoPlayer() = default;
 
 VideoPlayer::~VideoPlayer() {
