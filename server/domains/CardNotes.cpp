@@ -1,12 +1,15 @@
-// What learners write about a card: their own memos, and the card's board of questions, which every learner reads.
+// What learners write about a card: their own memos, and the card's board of questions, which every learner reads,
+// likes and comments on. Each writer alone edits or deletes what they wrote.
 
 #include "core/ObjectIdUtil.h"
 #include "core/WallClock.h"
+#include "protocol/Answering.h"
 #include "protocol/Board.h"
 #include "protocol/PackedWriter.h"
 #include "protocol/UserCard.h"
 #include "server/Router.h"
 #include "server/Texts.h"
+#include "server/lessons/OpenLesson.h"
 
 namespace Server {
 namespace {
@@ -46,7 +49,30 @@ constexpr Sql Tables = R"(
     );
 )";
 
+/// Likes and comments on the posts of the card boards.
+constexpr Sql Reactions = R"(
+    CREATE TABLE card_post_likes (
+        post BLOB NOT NULL REFERENCES card_posts (guid) ON DELETE CASCADE,
+        learner_id INTEGER NOT NULL REFERENCES learners ON DELETE CASCADE,
+        PRIMARY KEY (post, learner_id)
+    );
+    CREATE TABLE card_post_comments (
+        guid BLOB PRIMARY KEY,
+        post BLOB NOT NULL REFERENCES card_posts (guid) ON DELETE CASCADE,
+        learner_id INTEGER NOT NULL REFERENCES learners ON DELETE CASCADE,
+        comment TEXT NOT NULL,
+        written INTEGER NOT NULL
+    );
+    CREATE INDEX card_post_comments_of_post ON card_post_comments (post, written);
+    CREATE TABLE card_comment_likes (
+        comment BLOB NOT NULL REFERENCES card_post_comments (guid) ON DELETE CASCADE,
+        learner_id INTEGER NOT NULL REFERENCES learners ON DELETE CASCADE,
+        PRIMARY KEY (comment, learner_id)
+    );
+)";
+
 constexpr int PageSize = 10;
+constexpr int MaxCommentLength = 200;
 constexpr int MaxMemoLength = 200;
 constexpr int MaxPostLength = 400;
 constexpr int MaxMemosOfCard = 100;
@@ -110,6 +136,13 @@ CardDetailInfoAck cardDetail(Call& call, const CardDetailInfoReq& request) {
             .memoCount = memoCount(call, request.contentsType, request.cardIndex)};
 }
 
+/// A lesson's result counts what is written about its card, for the badges of the result's buttons.
+void countNotes(Call& call, ThPacket::Answering::AnsweringResultAck& result) {
+    const OpenLesson lesson = OpenLesson::load(call);
+    result.memoCount = memoCount(call, lesson.course, lesson.card);
+    result.questionCount = questionCount(call, lesson.course, lesson.card);
+}
+
 /// The newest first. A page past the last is empty.
 CardMemoListAck_Bin memos(Call& call, const CardMemoListReq& request) {
     QList<CardMemoItem> items;
@@ -150,21 +183,97 @@ BoardListAck_Bin boardPosts(Call& call, const BoardListReq& request) {
     if (request.boardType == BoardType::StudyInCard || request.boardType == BoardType::Study) {
         if (request.boardType == BoardType::StudyInCard)
             seedBoard(call, request.contentsType, request.cardIndex);
-        for (const auto& [guid, author, message, written] : call.db.rows<QByteArray, LearnerId, QString, qint64>(
-                 "SELECT guid, learner_id, message, written FROM card_posts WHERE board = ? AND course = ? AND "
-                 "card = ? ORDER BY written DESC, rowid DESC LIMIT ? OFFSET ?",
-                 request.boardType, request.contentsType, request.cardIndex, PageSize, offsetOf(request.page))) {
+        for (const auto& [guid, author, message, written, comments, likes, liked] :
+             call.db.rows<QByteArray, LearnerId, QString, qint64, int, int, bool>(
+                 R"(SELECT guid, learner_id, message, written,
+                        (SELECT count(*) FROM card_post_comments c WHERE c.post = card_posts.guid),
+                        (SELECT count(*) FROM card_post_likes l WHERE l.post = card_posts.guid),
+                        EXISTS (SELECT 1 FROM card_post_likes l WHERE l.post = card_posts.guid AND l.learner_id = ?)
+                    FROM card_posts WHERE board = ? AND course = ? AND card = ?
+                    ORDER BY written DESC, rowid DESC LIMIT ? OFFSET ?)",
+                 call.me().id, request.boardType, request.contentsType, request.cardIndex, PageSize,
+                 offsetOf(request.page))) {
             const Learner* writer = call.learner(author);
             items.append({.boardGUID = guid,
                           .memberItem = writer ? Learners::memberItem(call, *writer) : nullptr,
                           .message = message,
-                          .commentCount = 0,
-                          .likeCount = 0,
-                          .liked = false,
+                          .commentCount = comments,
+                          .likeCount = likes,
+                          .liked = liked,
                           .elapseWriteTime = minutesSince(written)});
         }
     }
     return {.count = int(items.size()), .messageData = PackedWriter().put(items).bytes()};
+}
+
+/// A text that others read: bounded, showable, and not blank.
+std::optional<QString> publicText(const ThPacket::Field<QString>& text, int longest) {
+    Texts::limit(*text, longest);
+    Texts::requireShowable(*text);
+    const QString trimmed = text->trimmed();
+    return trimmed.isEmpty() ? std::nullopt : std::optional(trimmed);
+}
+
+void modifyPost(Call& call, const BoardModifyNtf& notice) {
+    if (const auto message = publicText(notice.message, MaxPostLength))
+        call.db.run("UPDATE card_posts SET message = ? WHERE guid = ? AND learner_id = ?", *message, notice.boardGUID,
+                    call.me().id);
+}
+
+/// Its likes and comments go with it.
+void deletePost(Call& call, const BoardDeleteNtf& notice) {
+    call.db.run("DELETE FROM card_posts WHERE guid = ? AND learner_id = ?", notice.boardGUID, call.me().id);
+}
+
+/// Once each, and never one's own.
+void likePost(Call& call, const BoardLikeUpdateNtf& notice) {
+    call.db.run(R"(INSERT OR IGNORE INTO card_post_likes SELECT guid, ? FROM card_posts
+                   WHERE guid = ? AND learner_id <> ?)",
+                call.me().id, notice.boardGUID, call.me().id);
+}
+
+/// The oldest first, as a conversation reads. A page past the last is empty.
+BoardCommentListAck_Bin comments(Call& call, const BoardCommentListReq& request) {
+    QList<BoardCommentItemInPacket> items;
+    for (const auto& [guid, author, comment, written, likes, liked] :
+         call.db.rows<QByteArray, LearnerId, QString, qint64, int, bool>(
+             R"(SELECT guid, learner_id, comment, written,
+                    (SELECT count(*) FROM card_comment_likes l WHERE l.comment = card_post_comments.guid),
+                    EXISTS (SELECT 1 FROM card_comment_likes l WHERE l.comment = card_post_comments.guid AND l.learner_id = ?)
+                FROM card_post_comments WHERE post = ? ORDER BY written, rowid LIMIT ? OFFSET ?)",
+             call.me().id, request.boardGUID, PageSize, offsetOf(request.page))) {
+        const Learner* writer = call.learner(author);
+        items.append({.commentGUID = guid,
+                      .memberItem = writer ? Learners::memberItem(call, *writer) : nullptr,
+                      .message = comment,
+                      .likeCount = likes,
+                      .liked = liked,
+                      .elapseWriteTime = minutesSince(written)});
+    }
+    return {.count = int(items.size()), .commentData = PackedWriter().put(items).bytes()};
+}
+
+void comment(Call& call, const BoardCommentNtf& notice) {
+    const auto text = publicText(notice.comment, MaxCommentLength);
+    if (text && call.db.exists("SELECT 1 FROM card_posts WHERE guid = ?", notice.boardGUID))
+        call.db.run("INSERT INTO card_post_comments VALUES (?, ?, ?, ?, ?)", ObjectIdUtil::generate(), notice.boardGUID,
+                    call.me().id, *text, WallClock::unixSeconds());
+}
+
+void modifyComment(Call& call, const BoardCommentModifyNtf& notice) {
+    if (const auto text = publicText(notice.comment, MaxCommentLength))
+        call.db.run("UPDATE card_post_comments SET comment = ? WHERE guid = ? AND learner_id = ?", *text,
+                    notice.commentGUID, call.me().id);
+}
+
+void deleteComment(Call& call, const BoardCommentDeleteNtf& notice) {
+    call.db.run("DELETE FROM card_post_comments WHERE guid = ? AND learner_id = ?", notice.commentGUID, call.me().id);
+}
+
+void likeComment(Call& call, const BoardCommentLikeUpdateNtf& notice) {
+    call.db.run(R"(INSERT OR IGNORE INTO card_comment_likes SELECT guid, ? FROM card_post_comments
+                   WHERE guid = ? AND learner_id <> ?)",
+                call.me().id, notice.commentGUID, call.me().id);
 }
 
 PreCheckBoardPostAck preCheck(Call& call, const PreCheckBoardPostReq&) {
@@ -189,8 +298,9 @@ void post(Call& call, const BoardPostNtf& notice) {
 } // namespace
 
 void serveCardNotes(Router& router) {
-    router.tables("CardNotes", {Tables});
+    router.tables("CardNotes", {Tables, Reactions});
     router.on(&cardDetail);
+    router.when(&countNotes);
     router.on(&memos);
     router.on(&postMemo, Router::Changes);
     router.on(&modifyMemo, Router::Changes);
@@ -198,6 +308,14 @@ void serveCardNotes(Router& router) {
     router.on(&boardPosts);
     router.on(&preCheck);
     router.on(&post, Router::Changes);
+    router.on(&modifyPost, Router::Changes);
+    router.on(&deletePost, Router::Changes);
+    router.on(&likePost, Router::Changes);
+    router.on(&comments);
+    router.on(&comment, Router::Changes);
+    router.on(&modifyComment, Router::Changes);
+    router.on(&deleteComment, Router::Changes);
+    router.on(&likeComment, Router::Changes);
 }
 
 } // namespace Server

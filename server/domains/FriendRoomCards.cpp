@@ -1,5 +1,6 @@
 // The card that a learner sends into a friend room after a lesson there, with a note, and the way on to the next
-// friend room. The room's next lesson shows the card that was sent.
+// friend room. A friend who has a room of their own with the learner finds the card at the start of their next lesson
+// there; a friend whom the computer plays hands it back at the start of the learner's next lesson in the room.
 
 #include "protocol/Asking.h"
 #include "protocol/InRoom.h"
@@ -28,7 +29,14 @@ constexpr Sql Tables = R"(
 
 constexpr int LongestNote = 40;
 
-/// Only into the learner's own room; a second card replaces the first. The note sent just before stays with it.
+/// The friend's own room with the learner, in the course of the learner's room, if the friend has one.
+constexpr Sql TheirRoom = R"(SELECT theirs.guid FROM friend_rooms theirs JOIN friend_rooms mine
+                             ON theirs.learner_id = mine.friend_id AND theirs.friend_id = mine.learner_id
+                                AND theirs.course = mine.course
+                             WHERE mine.guid = ? AND mine.learner_id = ?)";
+
+/// Only into the learner's own room; a second card replaces the first. The note sent just before stays with it. The
+/// card that the friend had sent is answered by it, and goes.
 AskingAck sendCard(Call& call, const AskingReq& request) {
     const RoomInfoPtr room = FriendRooms::find(call, request.roomGUID);
     if (!room || !Courses::of(call).cardInfo(room->contentsType, request.cardIndex))
@@ -37,6 +45,8 @@ AskingAck sendCard(Call& call, const AskingReq& request) {
                    ON CONFLICT (room_guid) DO UPDATE SET card = excluded.card,
                        message = CASE WHEN card = 0 THEN message ELSE '' END)",
                 request.roomGUID, call.me().id, request.cardIndex);
+    if (const auto theirs = call.db.value<QByteArray>(TheirRoom, request.roomGUID, call.me().id))
+        call.db.run("DELETE FROM room_sent_cards WHERE room_guid = ?", *theirs);
     return {.result = Result::Success};
 }
 
@@ -67,11 +77,14 @@ NextFriendRoomGUIDAck nextRoom(Call& call, const NextFriendRoomGUIDReq& request)
 }
 
 void showSentCard(Call& call, FriendRooms::RoomShown& shown) {
-    const auto sent = call.db.row<int, QString>(
-        "SELECT card, message FROM room_sent_cards WHERE room_guid = ? AND learner_id = ? AND card > 0", shown.roomGUID,
-        call.me().id);
     const RoomInfoPtr room = FriendRooms::find(call, shown.roomGUID);
-    if (!sent || !room)
+    if (!room)
+        return;
+    const auto theirs = call.db.value<QByteArray>(TheirRoom, shown.roomGUID, call.me().id);
+    const auto sent =
+        call.db.row<int, QString>("SELECT card, message FROM room_sent_cards WHERE room_guid = ? AND card > 0",
+                                  theirs ? *theirs : shown.roomGUID);
+    if (!sent)
         return;
     const auto& [card, message] = *sent;
     shown.ack.resultData =

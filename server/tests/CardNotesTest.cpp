@@ -34,6 +34,21 @@ protected:
         return *learner.call(CardDetailInfoReq{.cardIndex = card, .contentsType = Course}).questionCount;
     }
 
+    QList<BoardItemInPacketPtr> postsOn(TestClient& learner, int card) {
+        const auto packed = learner.call(
+            BoardListReq{.page = 1, .contentsType = Course, .cardIndex = card, .boardType = BoardType::StudyInCard});
+        return ProtocolUtil::GetList(*packed.messageData, *packed.count, &ProtocolUtil::GetBoardItem);
+    }
+
+    QStringList commentsOn(TestClient& learner, const QByteArray& post, int page = 1) {
+        const auto packed = learner.call(BoardCommentListReq{.boardGUID = post, .page = page});
+        QStringList comments;
+        for (const auto& comment :
+             ProtocolUtil::GetList(*packed.commentData, *packed.count, &ProtocolUtil::GetBoardCommentItem))
+            comments.append(*comment->message);
+        return comments;
+    }
+
     TestServer server;
     TestClient mia = TestClient::guest(server, "mia");
     TestClient ben = TestClient::guest(server, "ben");
@@ -77,6 +92,48 @@ TEST_F(CardNotes, ACardsBoardIsSeededAndEveryLearnerReadsItsQuestions) {
     EXPECT_EQ(mia.statusOf(BoardPostNtf{
                   .message = "a\u0007b", .contentsType = Course, .cardIndex = 2, .boardType = BoardType::StudyInCard}),
               400);
+}
+
+TEST_F(CardNotes, OthersLikeAndCommentOnAQuestionOnceEachAndOnlyItsWriterEditsOrDeletesIt) {
+    mia.call(BoardPostNtf{
+        .message = "Why “at”?", .contentsType = Course, .cardIndex = 3, .boardType = BoardType::StudyInCard});
+    const QByteArray post = *postsOn(mia, 3).first()->boardGUID;
+    for (TestClient* learner : {&ben, &ben, &mia})
+        learner->call(BoardLikeUpdateNtf{.boardGUID = post});
+    EXPECT_EQ(*postsOn(mia, 3).first()->likeCount, 1) << "once, and not by its writer";
+    EXPECT_TRUE(*postsOn(ben, 3).first()->liked);
+    EXPECT_FALSE(*postsOn(mia, 3).first()->liked);
+
+    ben.call(BoardCommentNtf{.boardGUID = post, .comment = "Because of the time. "});
+    ben.call(BoardCommentNtf{.boardGUID = post, .comment = "   "});
+    mia.call(BoardCommentNtf{.boardGUID = post, .comment = "Thank you!"});
+    EXPECT_THAT(commentsOn(mia, post), ElementsAre("Because of the time.", "Thank you!"));
+    EXPECT_TRUE(commentsOn(mia, post, 2).isEmpty());
+    EXPECT_EQ(*postsOn(mia, 3).first()->commentCount, 2);
+    EXPECT_EQ(ben.statusOf(BoardCommentNtf{.boardGUID = post, .comment = QString(201, 'a')}), 413);
+
+    const auto bens = ProtocolUtil::GetList(*ben.call(BoardCommentListReq{.boardGUID = post, .page = 1}).commentData, 2,
+                                            &ProtocolUtil::GetBoardCommentItem);
+    const QByteArray bensComment = *bens.first()->commentGUID;
+    mia.call(BoardCommentModifyNtf{.commentGUID = bensComment, .comment = "Mia was here"});
+    mia.call(BoardCommentDeleteNtf{.commentGUID = bensComment});
+    mia.call(BoardCommentLikeUpdateNtf{.commentGUID = bensComment});
+    ben.call(BoardCommentLikeUpdateNtf{.commentGUID = bensComment});
+    ben.call(BoardCommentModifyNtf{.commentGUID = bensComment, .comment = "Because it is a time."});
+    const auto liked = ProtocolUtil::GetList(*ben.call(BoardCommentListReq{.boardGUID = post, .page = 1}).commentData,
+                                             2, &ProtocolUtil::GetBoardCommentItem);
+    EXPECT_EQ(*liked.first()->message, "Because it is a time.");
+    EXPECT_EQ(*liked.first()->likeCount, 1);
+
+    ben.call(BoardModifyNtf{.boardGUID = post, .message = "Ben was here"});
+    ben.call(BoardDeleteNtf{.boardGUID = post});
+    EXPECT_EQ(*postsOn(mia, 3).first()->message, "Why “at”?");
+    mia.call(BoardModifyNtf{.boardGUID = post, .message = "Why “at” and not “in”?"});
+    EXPECT_EQ(*postsOn(ben, 3).first()->message, "Why “at” and not “in”?");
+    const int before = questionsOn(mia, 3);
+    mia.call(BoardDeleteNtf{.boardGUID = post});
+    EXPECT_EQ(questionsOn(mia, 3), before - 1);
+    EXPECT_TRUE(commentsOn(ben, post).isEmpty()) << "the comments go with it";
 }
 
 } // namespace

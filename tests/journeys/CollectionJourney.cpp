@@ -2,16 +2,23 @@
 #include "collection/Popup_UGUI_MyCardDetail.h"
 #include "collection/player/Popup_UGUI_MyCardPlayer.h"
 #include "collection/study/Popup_UGUI_Study.h"
+#include "content/HTTPDownloader.h"
 #include "engine/Device.h"
 #include "engine/GameClock.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/speech/Microphone.h"
 #include "hearing/Signal.h"
+#include "lesson/engine/LearningInfo.h"
+#include "lesson/engine/LearningManager.h"
 #include "model/MyAccount.h"
+#include "model/UserCardProcessor.h"
+#include "protocol/Board.h"
 #include "protocol/Log.h"
 #include "support/Journey.h"
 #include "support/JourneyLesson.h"
 #include "support/Voice.h"
+#include "tables/BannedWordTable.h"
+#include "tables/Card.h"
 
 #include <QQuickItem>
 
@@ -122,6 +129,33 @@ TEST_F(Collection, TheFilterNarrowsByCourseAndDifficultyAndClearingItBringsEvery
     EXPECT_EQ(collection().allCards()->cardCount(), 9);
 }
 
+TEST_F(Collection, BookmarkedCardsOfWordsAloneAreListedWhicheverWayThePageLoadsAndAllAreCounted) {
+    seed({{WordsOnly, 3}, {Sentences, 2}});
+    app.server.db().run(R"(UPDATE user_cards SET attributes = ? WHERE course = ? AND card = 2
+                           AND learner_id = (SELECT id FROM learners WHERE guid = ?))",
+                        Studied | 1 << int(CardAttributeFlag::Bookmark), Sentences, MyAccount::UserGUID());
+    app.quit();
+    app.signIn();
+    MyAccount::SetCurrentContentsType(WordsOnly);
+    openCollection();
+    app.tap("bt_MyCard1/tg_Bookmark1");
+    app.tap("tg_Bookmarks");
+    EXPECT_EQ(shownNumbers(*collection().bookmarks()), QList<int>{1}) << "on the first load";
+    EXPECT_EQ(app.waitForText("tmp_BookmarkCount"), "2 bookmarked") << "the sentence card too";
+
+    app.tap("tg_AllCards");
+    app.tap("bt_MyCard3/tg_Bookmark1");
+    app.tap("tg_Bookmarks");
+    EXPECT_EQ(shownNumbers(*collection().bookmarks()), (QList<int>{1, 3})) << "after a bookmark change";
+    EXPECT_EQ(app.waitForText("tmp_BookmarkCount"), "3 bookmarked");
+
+    app.tap("bt_Filter");
+    app.tap("tg_AllCourses");
+    app.tap("bt_Ok");
+    app.waitUntilGone("Popup_UGUI_MyCardFilter");
+    EXPECT_EQ(collection().bookmarks()->datas().size(), 3) << "after a filter change, of both courses";
+}
+
 TEST_F(Collection, MemosArePostedEditedAndDeletedAndStayAsTheyWereLeft) {
     seed({{Sentences, 3}});
     openCollection();
@@ -145,6 +179,13 @@ TEST_F(Collection, MemosArePostedEditedAndDeletedAndStayAsTheyWereLeft) {
     app.type("MemoListItem0/tmp_Input_Edit", "🍳");
     app.tap("MemoListItem0/bt_Save");
     EXPECT_EQ(app.waitForText("MemoListItem0/tmp_Memo"), "second memo, edited") << "an empty edit changes nothing";
+    const QString banned = BannedWordTable::bannedWordList().first();
+    app.tap("MemoListItem0/bt_Edit");
+    app.type("MemoListItem0/tmp_Input_Edit", "a " + banned + " memo");
+    app.tap("MemoListItem0/bt_Save");
+    app.waitUntilTextShows("These words can't be used: " + banned);
+    app.tap("Popup_UGUI_MessageBox/bt_Ok");
+    EXPECT_EQ(app.waitForText("MemoListItem0/tmp_Memo"), "second memo, edited") << "the old text is back";
     EXPECT_EQ(app.server.count("CardMemoModifyNtf"), 1);
 
     app.tap("MemoListItem1/bt_Delete");
@@ -211,6 +252,65 @@ TEST(LessonStudy, TheResultsMemoQuestionAndDictionaryButtonsOpenTheCardsStudyPop
     app.waitUntilGone("Popup_UGUI_Study");
     app.tap("UIResult/bt_Dictionary");
     app.waitFor("tmp_Address");
+}
+
+TEST(LessonStudy, AQuestionAskedFromTheResultRaisesTheCountOnItsButtonAndOnTheBoard) {
+    JourneyDriver app;
+    signInAs(app, {.studied = 2});
+    startLesson(app, {.card = 3});
+    playToResult(app);
+    EXPECT_EQ(app.waitForText("UIResult/m_QnA_Badge"), "2") << "the seeded questions";
+    EXPECT_FALSE(app.isShown("UIResult/m_Memo_Badge"));
+
+    app.tap("UIResult/bt_QnA");
+    app.waitUntilTextShows("Questions 2");
+    app.type("tmp_Input_Write", "Could I say “every single morning”?");
+    app.tap("bt_Write");
+    app.tap("bt_Yes");
+    app.waitUntilTextShows("Questions 3");
+    EXPECT_EQ(app.waitForText("BoardListItem0/tmp_Message"), "Could I say “every single morning”?");
+    app.back();
+    app.waitUntilGone("Popup_UGUI_Study");
+    EXPECT_EQ(app.waitForText("UIResult/m_QnA_Badge"), "3");
+    app.screenshot("ResultQuestionCount");
+}
+
+TEST(LessonStudy, AWrongSentenceLeadsToOneQuestionAboutItForTheStudyBoard) {
+    JourneyDriver app;
+    signInAs(app, {.studied = 1});
+    // A review asks the sentence at a level that explains a wrong answer rather than hinting at it.
+    startLesson(app, {.room = RoomType::ReviewRoom, .stage = CardAttributeFlag::Review1});
+    waitForQuestion(app);
+    for (int step = 0; LearningManager::Instance().CurrentStep() != StudyStepType::Sentence; ++step) {
+        ASSERT_LT(step, 8) << "a lesson without a sentence";
+        answerStep(app);
+        waitForQuestion(app);
+    }
+    answerStep(app, false);
+    if (!app.isShown("UICheckingExplanation"))
+        app.tap("bt_Explanation");
+    app.waitFor("UICheckingExplanation/bt_StudyQuestion");
+    app.screenshot("CheckingExplanationAsk");
+    app.tap("UICheckingExplanation/bt_StudyQuestion");
+    app.waitFor("Popup_StudyQuestion");
+    const QString sentence = LearningInfo::Instance().Card->sentence;
+    EXPECT_EQ(app.waitForText("t_CorrectAnswer"), sentence);
+    EXPECT_FALSE(app.canTap("bt_Submit")) << "nothing typed yet";
+    app.type("i_Input", "Why is my order of the words wrong?");
+    app.screenshot("StudyQuestion");
+    app.tap("bt_Submit");
+    app.waitUntilTextShows("Your question goes to the study board, where every learner can read it.");
+    app.tap("bt_Yes");
+    app.waitUntilGone("Popup_StudyQuestion");
+    const auto posted = app.server.last<ThPacket::Board::BoardPostNtf>();
+    EXPECT_EQ(*posted.boardType, BoardType::Study);
+    EXPECT_EQ(*posted.message, "Why is my order of the words wrong?");
+    EXPECT_EQ(*posted.cardIndex, 1);
+
+    app.tap("UICheckingExplanation/bt_StudyQuestion");
+    app.waitUntilTextShows("You have asked your question in this lesson already.");
+    EXPECT_FALSE(app.isShown("Popup_StudyQuestion"));
+    EXPECT_EQ(app.server.count("BoardPostNtf"), 1);
 }
 
 class Player : public Collection {
@@ -302,6 +402,51 @@ TEST_F(Player, PausePreviousAndNextWorkWhilePlayingAndTheOptionsAndTheLearnersVo
     app.waitFor("sc_ScrollView");
     EXPECT_FALSE(Popup_UGUI_MyCardPlayer::Instance()->options()->showInterpretation()) << "kept for the course";
     EXPECT_TRUE(Popup_UGUI_MyCardPlayer::Instance()->property("hasRecording").toBool());
+}
+
+TEST_F(Player, NextOrStopAfterACardsSoundsLeavesNoWaitBehindSoAPauseNeverSkipsACard) {
+    Popup_UGUI_MyCardPlayer& player = openPlayer();
+    app.tap("bt_Interval");
+    app.tap("bt_Interval");
+    EXPECT_EQ(app.waitForText("bt_Interval"), "7\"");
+    const auto pauseAndResumeWhileItPlays = [&](int card) {
+        app.waitUntil([&] { return player.sounds().isPlaying(); }, "the card's sound");
+        app.tap("bt_Play");
+        app.tap("bt_Play");
+        EXPECT_EQ(player.property("currentIndex").toInt(), card) << "the card plays on";
+        EXPECT_TRUE(player.sounds().isPlaying());
+    };
+
+    app.tap("bt_Play");
+    app.waitUntil([&] { return player.isWaiting(); }, "the wait after the first card", 20);
+    app.tap("bt_Next");
+    EXPECT_FALSE(player.isWaiting());
+    pauseAndResumeWhileItPlays(1);
+
+    app.waitUntil([&] { return player.isWaiting(); }, "the wait after the second card", 20);
+    app.tap("bt_Stop");
+    EXPECT_FALSE(player.isWaiting());
+    app.tap("bt_Play");
+    pauseAndResumeWhileItPlays(1);
+}
+
+TEST_F(Player, ARecordThatArrivesForACardLeftBehindNeverReplacesTheCurrentOne) {
+    Popup_UGUI_MyCardPlayer& player = openPlayer();
+    const BasicCardInfoPtr fourth = UserCardProcessor::GetBasicCardInfo(Sentences, 4);
+    std::shared_ptr<Card> kept;
+    HTTPDownloader::Instance().RequestCard(fourth->cardDBUrl, {&player, [&](const auto& card) { kept = card; }});
+    app.waitUntil([&] { return kept != nullptr; }, "the fourth card, kept");
+
+    player.OnCenter(2); // its record is on its way
+    player.OnCenter(3); // and this one's comes at once
+    std::shared_ptr<Card> third;
+    HTTPDownloader::Instance().RequestCard(UserCardProcessor::GetBasicCardInfo(Sentences, 3)->cardDBUrl,
+                                           {&player, [&](const auto& card) { third = card; }});
+    app.waitUntil([&] { return third != nullptr; }, "the third card's record");
+    app.step(1);
+    ASSERT_TRUE(player.card());
+    EXPECT_EQ(player.card()->cardIndex, 4);
+    EXPECT_EQ(player.description()->property("sentence").toString(), kept->sentence);
 }
 
 } // namespace

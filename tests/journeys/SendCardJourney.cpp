@@ -1,27 +1,35 @@
 #include "collection/send/Popup_UGUI_SendCard.h"
-#include "core/WallClock.h"
-#include "courses/start/Popup_ReadyLearning1.h"
 #include "lesson/engine/LearningInfo.h"
 #include "model/HomeState.h"
-#include "navigation/LoadLevelController.h"
-#include "operations/InRoom.h"
+#include "model/MyAccount.h"
 #include "protocol/Asking.h"
 #include "protocol/Common.h"
-#include "protocol/InRoom.h"
 #include "server/Database.h"
 #include "support/Journey.h"
 #include "support/JourneyLesson.h"
 
-namespace {
+#include <QQuickItem>
+#include <QTemporaryDir>
 
-/// The computer's friend takes a minute over its turn.
-constexpr double FriendsTurn = 61;
+namespace {
 
 class SendCard : public Journey {
 protected:
-    void enterFriendRoom() {
+    /// Opens the lesson start of the learner's room with that friend, from home's friend rooms.
+    void enterRoomWith(const QString& nickname) {
         app.tap("bt_SendCard");
-        app.tap(app.waitFor("Popup_UGUI_BuildingFriends/bt_SendCard"));
+        QQuickItem* enter = nullptr;
+        app.waitUntil(
+            [&] {
+                for (QQuickItem* cell : app.findAll("Popup_UGUI_BuildingFriends/UserListItem")) {
+                    const auto* name = cell->findChild<QQuickItem*>("t_Nickname");
+                    if (name && JourneyDriver::textOf(name) == nickname)
+                        enter = cell->findChild<QQuickItem*>("bt_SendCard");
+                }
+                return enter != nullptr;
+            },
+            "the room with " + nickname);
+        app.tap(enter);
         app.waitFor("Popup_ReadyLearning1");
         app.step(0.1);
         if (app.isShown("Popup_UGUI_Preview")) {
@@ -30,18 +38,42 @@ protected:
             app.tap("bt_Confirm");
         }
     }
+
+    /// Each of the two has a room with the other, in which it is their turn.
+    void shareRooms(const QByteArray& one, const QByteArray& other) {
+        for (const auto& [owner, friendOf] : {std::pair{one, other}, {other, one}}) {
+            app.server.db().run(R"(INSERT INTO friend_rooms (guid, learner_id, friend_id, course, state)
+                                   SELECT randomblob(12), owner.id, other.id, ?, ? FROM learners owner, learners other
+                                   WHERE owner.guid = ? AND other.guid = ?)",
+                                ContentsType::EverydayLife, StudyState::Answering, owner, friendOf);
+        }
+    }
+
+    void rename(const QByteArray& guid, const QString& nickname) {
+        app.server.db().run("UPDATE learners SET nickname = ? WHERE guid = ?", nickname, guid);
+    }
 };
 
-TEST_F(SendCard, AfterAFriendRoomTheLearnerSendsACardOnceAndTheRoomsNextLessonShowsIt) {
+TEST_F(SendCard, AfterAFriendRoomTheLearnerSendsACardOnceAndTheFriendsNextLessonThereShowsIt) {
+    // The friend plays on a device of their own.
+    const QTemporaryDir friendsDevice;
+    const QStringList asFriend{"--data", friendsDevice.path()};
+    app.signIn(asFriend);
+    const QByteArray friendOf = MyAccount::UserGUID();
+    app.quit();
     signInAs(app, {.studied = 6});
-    enterFriendRoom();
+    const QByteArray learner = MyAccount::UserGUID();
+    rename(friendOf, "Sora37");
+    rename(learner, "Mina37");
+    shareRooms(learner, friendOf);
+    app.signIn();
+
+    enterRoomWith("Sora37");
     app.tap("Popup_ReadyLearning1/bt_Start");
     waitForQuestion(app);
     playToResult(app);
     app.tap("UIResult/bt_Continue");
     app.waitFor("Popup_UGUI_SendCard");
-    const RoomInfoPtr played = BuildingInfo::Instance().LastEnterFriendRoomInfo;
-    const QByteArray room = *played->roomGUID;
     EXPECT_EQ(app.waitForText("bt_Send"), "Send and go to the next friend");
 
     app.tap("bt_SentCard1");
@@ -54,26 +86,18 @@ TEST_F(SendCard, AfterAFriendRoomTheLearnerSendsACardOnceAndTheRoomsNextLessonSh
     app.waitFor("Popup_ReadyLearning1"); // the next friend room
     EXPECT_EQ(app.server.count("AskingReq"), 1) << "sent once";
     EXPECT_EQ(app.server.last<ThPacket::Asking::AskingReq>().cardIndex, chosen);
-    EXPECT_NE(*BuildingInfo::Instance().LastEnterFriendRoomInfo->roomGUID, room);
-
     app.back();
     app.waitUntilGone("Popup_ReadyLearning1");
-    // When the friend has had its turn, the room's next lesson begins with the card that was sent.
-    WallClock::advance(FriendsTurn);
-    LoadLevelController::LoadLevelBuilding();
-    app.waitForHome();
-    std::shared_ptr<ThPacket::InRoom::FriendRoomInfoAck> next;
-    Packet::InRoom::FriendRoomInfoReq(
-        room, Answer<ThPacket::InRoom::FriendRoomInfoAck>::permanent([&](const auto& answer) { next = answer; }));
-    app.waitUntil([&] { return next != nullptr; }, "the room");
-    ASSERT_TRUE(next->resultData);
-    EXPECT_EQ(*next->chatMessage, "Good luck!");
-    Popup_ReadyLearning1::Create(RoomType::FriendRoom, played, {}, next);
+
+    // The friend's next lesson in their room with the learner begins with the card.
+    app.signIn(asFriend);
+    enterRoomWith("Mina37");
     app.waitFor("Popup_SendedCardDetail");
     EXPECT_EQ(app.waitForText("SentCard/tmp_Number"), QString::number(chosen));
     app.screenshot("SentCardDetail");
     app.tap("Popup_SendedCardDetail/bt_Ok");
     app.waitUntilGone("Popup_SendedCardDetail");
+    EXPECT_TRUE(app.isShown("Popup_ReadyLearning1/bt_Start"));
 }
 
 } // namespace

@@ -62,6 +62,8 @@ public:
     bool IsPause = false;
     bool IsBookmark = false;
     int playedCardCount() const { return m_PlayedCardCount; }
+    /// The current card's sounds are over, and the next card is due after the pause.
+    bool isWaiting() const { return m_IsWaitng; }
     const std::shared_ptr<::Card>& card() const { return m_Card; }
 
     PlayerCards* cards() { return &m_cards; }

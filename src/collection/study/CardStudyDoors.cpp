@@ -4,6 +4,7 @@
 #include "collection/study/Popup_StudyQuestion.h"
 #include "collection/study/Popup_UGUI_Study.h"
 #include "lesson/engine/LearningManager.h"
+#include "lesson/result/UIResult.h"
 #include "ui/popup/PopupCreator.h"
 
 void CardStudyDoors::open(const std::shared_ptr<Card>& card, const BasicCardInfoPtr& cardInfo, Tab tab) {
@@ -17,6 +18,11 @@ void CardStudyDoors::open(const std::shared_ptr<Card>& card, const BasicCardInfo
     Popup_UGUI_Study* popup = PopupCreator::CreatePopup<Popup_UGUI_Study>();
     if (detail)
         popup->PlayCardSound = {detail, [detail] { detail->card()->OnClickCard(); }};
+    // The result's buttons count what is written about the card while the popup is open.
+    if (auto* result =
+            where == Where::UIResult ? qobject_cast<UIResult*>(LearningManager::Instance().UIResult) : nullptr)
+        popup->CountsChanged = {result,
+                                [result](int memos, int questions) { result->qna()->SetCount(memos, questions); }};
     popup->Init(int(tab), card, cardInfo, where);
 }
 

@@ -129,10 +129,11 @@ void Popup_UGUI_Study::OnClickSound() {
 }
 
 void Popup_UGUI_Study::refreshCounts() {
-    Packet::UserCard::CardDetailInfoReq(m_Card->cardIndex, m_Card->contentsType, {this, [this](const auto& answer) {
-                                                                                      m_memoCount = *answer->memoCount;
-                                                                                      m_questionCount =
-                                                                                          *answer->questionCount;
-                                                                                      emit countsChanged();
-                                                                                  }});
+    Packet::UserCard::CardDetailInfoReq(m_Card->cardIndex, m_Card->contentsType,
+                                        {this, [this](const auto& answer) {
+                                             m_memoCount = *answer->memoCount;
+                                             m_questionCount = *answer->questionCount;
+                                             emit countsChanged();
+                                             CountsChanged(m_memoCount, m_questionCount);
+                                         }});
 }

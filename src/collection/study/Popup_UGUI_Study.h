@@ -51,6 +51,8 @@ public:
     /// Plays the card for the explanation's sound button; set by whoever shows the card below.
     Callback<> PlayCardSound;
     bool hasSound() const { return bool(PlayCardSound); }
+    /// Told the card's memo and question counts whenever they are read again, after a post or a deletion.
+    Callback<int, int> CountsChanged;
 
 signals:
     void tabChanged();

@@ -26,8 +26,16 @@ void notice(const QString& message) {
 
 } // namespace
 
+std::pair<QString, int> PostingCheck::restriction(int hours) {
+    hours = std::max(hours, 1);
+    if (hours <= HoursInDay)
+        return {hours == 1 ? "unavailable_post_3_one" : "unavailable_post_3", hours};
+    // To the nearest day: 30 hours are a day, 47 two.
+    const int days = (hours + HoursInDay / 2) / HoursInDay;
+    return {days == 1 ? "unavailable_post_4_one" : "unavailable_post_4", days};
+}
+
 void PostingCheck::handle(const ThPacket::Board::PreCheckBoardPostAck& answer, const Callback<>& post) {
-    const int hours = *answer.value;
     switch (*answer.result) {
     case PreCheck::Success: post(); break;
     case PreCheck::ConsecutionDelay: notice(StringTable::GetString("unavailable_post_0")); break;
@@ -39,12 +47,11 @@ void PostingCheck::handle(const ThPacket::Board::PreCheckBoardPostAck& answer, c
         break;
     }
     case PreCheck::UsageRestrict: notice(StringTable::GetString("unavailable_post_2")); break;
-    case PreCheck::UsageRestrict_Hour:
-        if (hours > HoursInDay)
-            notice(format(StringTable::GetString("unavailable_post_4"), hours / HoursInDay));
-        else
-            notice(format(StringTable::GetString("unavailable_post_3"), hours));
+    case PreCheck::UsageRestrict_Hour: {
+        const auto [key, count] = restriction(*answer.value);
+        notice(format(StringTable::GetString(key), count));
         break;
+    }
     }
 }
 

@@ -12,6 +12,9 @@ struct Card;
 namespace PostingCheck {
 /// `post` runs for a post that may go ahead, after the learner's warning for one that is warned.
 void handle(const ThPacket::Board::PreCheckBoardPostAck& answer, const Callback<>& post);
+/// The text that says how long a learner must wait before posting, and the number in it: hours up to a day, days
+/// beyond.
+std::pair<QString, int> restriction(int hours);
 /// For a post that others read: no emoji, no tags, no blank at the end.
 QString cleaned(const QString& text);
 } // namespace PostingCheck

@@ -1,6 +1,7 @@
 #include "collection/Popup_UGUI_MyCard.h"
 #include "collection/player/MyCardPlayerOptionControl.h"
 #include "collection/study/StudyPages.h"
+#include "collection/study/StudyQnAPage.h"
 #include "core/AppConfig.h"
 #include "model/MyAccount.h"
 #include "model/UserCardProcessor.h"
@@ -90,6 +91,23 @@ TEST(PlayerOptions, ACourseOfWordsAlonePlaysItsWordsAndWhatCannotBeReadIsTheDefa
 TEST(Posting, EmojiAndTagsGoBeforeATextIsTested) {
     EXPECT_EQ(withoutEmojiAndTags("a <b>cup</b> ☕️ of 🍳tea, 1 < 2"), "a cup  of tea, 1 < 2");
     EXPECT_TRUE(withoutEmojiAndTags("🍳<i></i>☕").trimmed().isEmpty());
+}
+
+TEST(Posting, AWaitOfMoreThanADayIsToldInWholeDaysRoundedToTheNearest) {
+    const struct {
+        int hours;
+        const char* key;
+        int count;
+    } cases[] = {
+        {0, "unavailable_post_3_one", 1},  {1, "unavailable_post_3_one", 1},  {24, "unavailable_post_3", 24},
+        {25, "unavailable_post_4_one", 1}, {30, "unavailable_post_4_one", 1}, {35, "unavailable_post_4_one", 1},
+        {36, "unavailable_post_4", 2},     {47, "unavailable_post_4", 2},     {72, "unavailable_post_4", 3},
+    };
+    for (const auto& [hours, key, count] : cases) {
+        const auto [shownKey, shownCount] = PostingCheck::restriction(hours);
+        EXPECT_EQ(shownKey, key) << hours;
+        EXPECT_EQ(shownCount, count) << hours;
+    }
 }
 
 } // namespace

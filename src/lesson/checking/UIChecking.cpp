@@ -40,7 +40,9 @@ void UIChecking::Init(LearningBase* learning) {
     m_errorCheckPrice = areErrorChecksFree() ? 0 : CommonConfigTable::GetErrorCheckGoldKey(nextCheck);
     m_state = State::Submit;
     m_isJudgedRight = false;
-    IncorrectExplanation->Init(LearningInfo::Instance().Card, false);
+    // After a wrong answer the explanation leads on to the card's memos, questions and dictionary, once the first
+    // lessons' tutorial is over.
+    IncorrectExplanation->Init(LearningInfo::Instance().Card, !isTutorial());
     m_manager.Option->Show(false, false, false, true);
     UILearningBase::Init(learning);
     emit changed();

@@ -48,6 +48,11 @@ bool UICheckingExplanation::leadsToRetry() {
     return LearningManager::Exists() && LearningManager::Instance().CurrentStep() != StudyStepType::Result;
 }
 
+bool UICheckingExplanation::isAskTutorShown() const {
+    return m_areBottomButtonsShown && LearningManager::Exists() &&
+           LearningManager::Instance().CurrentStep() == StudyStepType::Sentence;
+}
+
 void UICheckingExplanation::OnClickClose() {
     if (!m_isShown)
         return;

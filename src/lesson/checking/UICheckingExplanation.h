@@ -20,6 +20,8 @@ class UICheckingExplanation : public QObject {
     Q_PROPERTY(QVariantList tips MEMBER m_tips NOTIFY filled)
     Q_PROPERTY(bool bottomButtonsShown MEMBER m_areBottomButtonsShown NOTIFY filled)
     Q_PROPERTY(bool leadsToRetry READ leadsToRetry NOTIFY shownChanged)
+    /// After a wrong answer to a sentence, the learner may ask the other learners about it.
+    Q_PROPERTY(bool askTutorShown READ isAskTutorShown NOTIFY shownChanged)
 public:
     using QObject::QObject;
 
@@ -43,6 +45,7 @@ signals:
 
 private:
     static bool leadsToRetry();
+    bool isAskTutorShown() const;
     void setShown(bool isShown);
 
     std::shared_ptr<Card> m_Card;

@@ -80,11 +80,12 @@ Item {
                 Layout.leftMargin: Theme.margin
                 visible: view.control.bottomButtonsShown
 
-                TextButton { text: Strings.get("3299"); onClicked: view.control.OnClickMemo() }
-                TextButton { text: Strings.get("3298"); onClicked: view.control.OnClickQuestion() }
-                TextButton { text: Strings.get("3370"); onClicked: view.control.OnClickDictionary() }
+                TextButton { objectName: "bt_ExplanationMemo"; text: Strings.get("3299"); onClicked: view.control.OnClickMemo() }
+                TextButton { objectName: "bt_ExplanationQuestion"; text: Strings.get("3298"); onClicked: view.control.OnClickQuestion() }
+                TextButton { objectName: "bt_ExplanationDictionary"; text: Strings.get("3370"); onClicked: view.control.OnClickDictionary() }
                 TextButton {
                     objectName: "bt_StudyQuestion"
+                    visible: view.control.askTutorShown
                     text: Strings.get("ui_text_learning_ask_tutor")
                     Accessible.description: Strings.get("ui_text_learning_ask_tutor_bubble")
                     onClicked: view.control.OnClickStudyQuestion()

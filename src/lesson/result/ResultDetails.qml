@@ -131,17 +131,19 @@ Panel {
             objectName: "bt_Memo"
             glyph: "edit"
             text: Strings.get("3299")
+            enabled: view.screen.qna.enabled
             onClicked: view.screen.OnClickMemo()
 
-            NotificationsBadgeControl1View { x: parent.width - Theme.gap; control: view.screen.memoCount }
+            NotificationsBadgeControl1View { objectName: "m_Memo_Badge"; x: parent.width - Theme.gap; control: view.screen.qna.memoBadge }
         }
         ResultAction {
             objectName: "bt_QnA"
             glyph: "forum"
             text: Strings.get("3298")
+            enabled: view.screen.qna.enabled
             onClicked: view.screen.OnClickQuestion()
 
-            NotificationsBadgeControl1View { x: parent.width - Theme.gap; control: view.screen.questionCount }
+            NotificationsBadgeControl1View { objectName: "m_QnA_Badge"; x: parent.width - Theme.gap; control: view.screen.qna.qnaBadge }
         }
         ResultAction {
             objectName: "bt_Dictionary"

@@ -106,8 +106,7 @@ void UIResult::Init(LearningBase* learning) {
     showCardsLeft();
     card().CardUI->Bookmark()->Init(info.ContentsType, info.cardIndex());
     m_explanation->Init(info.Card, false);
-    m_memoCount->Init(*step().answer().memoCount);
-    m_questionCount->Init(*step().answer().questionCount);
+    m_qna->Init(*step().answer().memoCount, *step().answer().questionCount);
     m_nextGroup->Hide();
     m_recommendation->Hide();
     m_isRevealShown = m_areButtonsShown = m_isStopShown = m_isExplanationShown = false;

@@ -4,6 +4,7 @@
 #include "engine/audio/AudioSource.h"
 #include "lesson/checking/UICheckingExplanation.h"
 #include "lesson/engine/UILearningBase.h"
+#include "lesson/result/CardQnAControl.h"
 #include "lesson/result/ResultBubbles.h"
 #include "lesson/result/ResultScores.h"
 #include "profile/NotificationsBadgeControl1.h"
@@ -69,8 +70,9 @@ class UIResult : public UILearningBase {
     Q_PROPERTY(UserExpGage* gauge MEMBER m_gauge CONSTANT)
     Q_PROPERTY(UICheckingExplanation* explanation MEMBER m_explanation CONSTANT)
     Q_PROPERTY(NotificationsBadgeControl1* cardsLeft MEMBER m_cardsLeft CONSTANT)
-    Q_PROPERTY(NotificationsBadgeControl1* memoCount MEMBER m_memoCount CONSTANT)
-    Q_PROPERTY(NotificationsBadgeControl1* questionCount MEMBER m_questionCount CONSTANT)
+    Q_PROPERTY(CardQnAControl* qna MEMBER m_qna CONSTANT)
+    Q_PROPERTY(NotificationsBadgeControl1* memoCount READ memoCount CONSTANT)
+    Q_PROPERTY(NotificationsBadgeControl1* questionCount READ questionCount CONSTANT)
     Q_PROPERTY(ResultNextGroupControl* nextGroup MEMBER m_nextGroup CONSTANT)
     Q_PROPERTY(ResultRecommendCourseControl* recommendation MEMBER m_recommendation CONSTANT)
 public:
@@ -99,6 +101,9 @@ public:
 
     LearningManager* manager() const { return &m_manager; }
     const ResultSummary& summary() const { return m_summary; }
+    CardQnAControl* qna() const { return m_qna; }
+    NotificationsBadgeControl1* memoCount() const { return m_qna->memoBadge(); }
+    NotificationsBadgeControl1* questionCount() const { return m_qna->qnaBadge(); }
 
 signals:
     void filled();
@@ -145,8 +150,7 @@ private:
     UserExpGage* m_gauge = new UserExpGage(this);
     UICheckingExplanation* m_explanation = new UICheckingExplanation(this);
     NotificationsBadgeControl1* m_cardsLeft = new NotificationsBadgeControl1(this);
-    NotificationsBadgeControl1* m_memoCount = new NotificationsBadgeControl1(this);
-    NotificationsBadgeControl1* m_questionCount = new NotificationsBadgeControl1(this);
+    CardQnAControl* m_qna = new CardQnAControl(this);
     ResultNextGroupControl* m_nextGroup = new ResultNextGroupControl(this);
     ResultRecommendCourseControl* m_recommendation = new ResultRecommendCourseControl(this);
 

@@ -1,0 +1,75 @@
+#include "protocol/Asking.h"
+#include "protocol/InRoom.h"
+#include "protocol/Login.h"
+#include "protocol/Room.h"
+#include "protocol/StudyMember.h"
+#include "support/TestServer.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace ThPacket;
+
+constexpr auto Course = ContentsType::EverydayLife;
+
+class FriendRoomCards : public testing::Test {
+protected:
+    QByteArray guidOf(TestClient& client) { return *client.account()->memberItem->userGUID; }
+
+    /// A room of `owner`'s with `friendOf`, whose turn it is in it.
+    QByteArray roomOf(TestClient& owner, TestClient& friendOf) {
+        const QByteArray room = QByteArray(12, char(++m_rooms));
+        server.db().run(R"(INSERT INTO friend_rooms (guid, learner_id, friend_id, course, state)
+                           SELECT ?, owner.id, other.id, ?, ? FROM learners owner, learners other
+                           WHERE owner.guid = ? AND other.guid = ?)",
+                        room, Course, StudyState::Answering, guidOf(owner), guidOf(friendOf));
+        return room;
+    }
+
+    /// The card that the room's next lesson begins with; 0 for none.
+    int sentCardIn(TestClient& learner, const QByteArray& room) {
+        const InRoom::FriendRoomInfoAck ack = learner.call(InRoom::FriendRoomInfoReq{.roomGUID = room});
+        return ack.resultData ? *ack.resultData->cardInfo->cardIndex : 0;
+    }
+
+    void send(TestClient& learner, const QByteArray& room, int card) {
+        EXPECT_EQ(*learner.call(Asking::AskingReq{.roomGUID = room, .cardIndex = card}).result,
+                  PacketResult::Asking::Success);
+    }
+
+    TestServer server;
+    TestClient mia = TestClient::guest(server, "mia");
+    TestClient ben = TestClient::guest(server, "ben");
+    int m_rooms = 0;
+};
+
+TEST_F(FriendRoomCards, ACardGoesToTheFriendsOwnRoomWithTheLearnerUntilTheFriendSendsOneBack) {
+    const QByteArray miasRoom = roomOf(mia, ben);
+    const QByteArray bensRoom = roomOf(ben, mia);
+    mia.call(StudyMember::ChattingMessageNtf{
+        .friendGUID = guidOf(ben), .message = "Good luck! ", .friendRoomSimpleChat = true});
+    send(mia, miasRoom, 4);
+    EXPECT_EQ(sentCardIn(mia, miasRoom), 0) << "not back to the sender";
+    const InRoom::FriendRoomInfoAck bens = ben.call(InRoom::FriendRoomInfoReq{.roomGUID = bensRoom});
+    ASSERT_TRUE(bens.resultData);
+    EXPECT_EQ(*bens.resultData->cardInfo->cardIndex, 4);
+    EXPECT_EQ(*bens.chatMessage, "Good luck!");
+
+    send(ben, bensRoom, 2);
+    EXPECT_EQ(sentCardIn(ben, bensRoom), 0) << "Mia's card is answered";
+    EXPECT_EQ(sentCardIn(mia, miasRoom), 2);
+    EXPECT_EQ(*mia.call(Asking::AskingReq{.roomGUID = bensRoom, .cardIndex = 2}).result,
+              PacketResult::Asking::NotExistRoom)
+        << "only into a room of one's own";
+}
+
+TEST_F(FriendRoomCards, AFriendWhomTheComputerPlaysHandsTheCardBack) {
+    const QByteArray room = mia.call(Room::FriendRoomListReq{}).friendRoomList->first()->roomGUID;
+    EXPECT_EQ(sentCardIn(mia, room), 0);
+    send(mia, room, 3);
+    EXPECT_EQ(sentCardIn(mia, room), 3);
+    EXPECT_EQ(sentCardIn(ben, room), 0) << "a room is its learner's alone";
+}
+
+} // namespace
