@@ -53,8 +53,10 @@ CreateRoomAck createRoom(Call& call, const CreateRoomReq& request) {
     if (const Result result = verdict(call, guest, call.me().course); result != Result::Success)
         return {.result = result};
 
-    call.db.run("DELETE FROM room_reservations WHERE learner_id = ? AND friend_id = ? AND course = ?", call.me().id,
-                guest->id, call.me().course);
+    // Whichever of the two asked for it, the room is there now.
+    call.db.run(R"(DELETE FROM room_reservations WHERE course = ?3
+                   AND ((learner_id = ?1 AND friend_id = ?2) OR (learner_id = ?2 AND friend_id = ?1)))",
+                call.me().id, guest->id, call.me().course);
     return {.result = Result::Success, .roomInfo = FriendRooms::create(call, guest->id)};
 }
 
@@ -67,6 +69,12 @@ RoomReserveAck reserveRoom(Call& call, const RoomReserveReq& request) {
     return {.result = ThPacket::PacketResult::RoomReserve::Success};
 }
 
+/// The learner turns down another's request for a room, in every course.
+void refuseReservation(Call& call, const RoomReserveRefuseNtf& notice) {
+    if (const Learner* asker = call.learner(*notice.userGUID))
+        call.db.run("DELETE FROM room_reservations WHERE learner_id = ? AND friend_id = ?", asker->id, call.me().id);
+}
+
 } // namespace
 
 void serveInvitations(Router& router) {
@@ -74,6 +82,7 @@ void serveInvitations(Router& router) {
     router.on(&checkRoom);
     router.on(&createRoom, Router::Changes);
     router.on(&reserveRoom, Router::Changes);
+    router.on(&refuseReservation, Router::Changes);
 }
 
 } // namespace Server

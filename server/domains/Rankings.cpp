@@ -27,6 +27,20 @@ constexpr Sql Tables = R"(
     );
 )";
 
+constexpr Sql Passes = R"(
+    CREATE TABLE ranking_passes (
+        learner_id INTEGER PRIMARY KEY REFERENCES learners ON DELETE CASCADE,
+        before_rank INTEGER NOT NULL,
+        after_rank INTEGER NOT NULL,
+        score INTEGER NOT NULL,
+        other_id INTEGER NOT NULL REFERENCES learners ON DELETE CASCADE,
+        other_score INTEGER NOT NULL
+    );
+)";
+
+/// The bit of a lesson's result that says the learner has passed someone in the week's ranking of friends.
+constexpr int RankChangedBit = 1 << 0;
+
 constexpr int TopCount = 100;
 constexpr qint64 SecondsADay = 24 * 60 * 60;
 /// Weeks turn on Monday at midnight in UTC+9.
@@ -110,24 +124,72 @@ RankingAck_Bin ranking(Call& call, const RankingReq& request) {
     return {.count = int(items.size()), .rankingData = PackedWriter().put(items).bytes(), .myRanking = myRanking};
 }
 
-/// A lesson's score counts for the week, and its combo if it is the week's best.
+QList<LearnerId> circleOf(Call& call) {
+    const LearnerId me = call.me().id;
+    return call.db.column<LearnerId>("SELECT friend_id FROM friends WHERE learner_id = ?", me) << me;
+}
+
+int scoreOf(Call& call, LearnerId learner, qint64 week) {
+    return call.db
+        .value<int>("SELECT value FROM ranking_scores WHERE learner_id = ? AND kind = ? AND week = ?", learner,
+                    RankingKind::LibraryFriendScore, week)
+        .value_or(0);
+}
+
+/// A lesson's score counts for the week, and its combo if it is the week's best. Passing a friend in the week's
+/// score is kept for the result to show.
 void addLesson(Call& call, AnsweringResultAck& result) {
     const qint64 week = thisWeek();
+    seedWeek(call, week);
     const LearnerId me = call.me().id;
+    const QList<LearnerId> circle = circleOf(call);
+    const int before = scoreOf(call, me, week);
+    const int beforeRank = rankOf(call, RankingKind::LibraryFriendScore, week, before, circle);
     call.db.run(R"(INSERT INTO ranking_scores VALUES (?, ?, ?, ?, 0)
                    ON CONFLICT (learner_id, kind, week) DO UPDATE SET value = value + excluded.value)",
                 me, RankingKind::LibraryFriendScore, week, std::max(0, int(result.takeAnsweringScore)));
     call.db.run(R"(INSERT INTO ranking_scores VALUES (?, ?, ?, ?, 0)
                    ON CONFLICT (learner_id, kind, week) DO UPDATE SET value = max(value, excluded.value))",
                 me, RankingKind::LibraryFriendCombo, week, std::max(0, int(result.answerComboCount)));
+
+    const int after = scoreOf(call, me, week);
+    // The friend passed last: the best of those whose score the learner had not reached and now has passed.
+    std::optional<std::pair<LearnerId, int>> passed;
+    for (const LearnerId id : circle) {
+        const int score = scoreOf(call, id, week);
+        if (id != me && score > 0 && score >= before && score < after && (!passed || score > passed->second))
+            passed = {id, score};
+    }
+    if (!passed)
+        return;
+    call.db.run("INSERT OR REPLACE INTO ranking_passes VALUES (?, ?, ?, ?, ?, ?)", me, beforeRank,
+                rankOf(call, RankingKind::LibraryFriendScore, week, after, circle), after, passed->first,
+                passed->second);
+    result.scoreUpdatedInfoFlag = *result.scoreUpdatedInfoFlag | RankChangedBit;
+}
+
+/// The friend whom the learner's last lesson passed, if it passed one.
+ChangedRoomScoreRankingAck lastPass(Call& call, const ChangedRoomScoreRankingReq&) {
+    const auto row = call.db.row<int, int, int, LearnerId, int>(
+        "SELECT before_rank, after_rank, score, other_id, other_score FROM ranking_passes WHERE learner_id = ?",
+        call.me().id);
+    if (!row)
+        return {};
+    const auto& [beforeRank, afterRank, score, otherId, otherScore] = *row;
+    return {.myBeforeRank = beforeRank,
+            .myAfterRank = afterRank,
+            .myWeeklyRoomScore = score,
+            .otherMemberItem = Learners::memberItem(call, *call.learner(otherId)),
+            .otherWeeklyRoomScore = otherScore};
 }
 
 } // namespace
 
 void serveRankings(Router& router) {
-    router.tables("Rankings", {Tables});
+    router.tables("Rankings", {Tables, Passes});
     router.on(&ranking, Router::Changes);
     router.when(&addLesson);
+    router.on(&lastPass);
 }
 
 } // namespace Server

@@ -80,6 +80,11 @@ FriendInviteUsedDeviceIDAck checkInvitation(Call& call, const FriendInviteUsedDe
     return {.used = call.db.value<int>("SELECT 1 FROM invitations WHERE learner_id = ?", call.me().id).has_value()};
 }
 
+/// How many people the learner's invitations have brought.
+FriendInviteInfoAck invitationCount(Call& call, const FriendInviteInfoReq&) {
+    return {.totalCount = *call.db.value<int>("SELECT count(*) FROM invitations WHERE inviter_id = ?", call.me().id)};
+}
+
 /// An invite code is the end of the inviter's id.
 FriendInviteCodeInputAck acceptInvitation(Call& call, const FriendInviteCodeInputReq& request) {
     const bool isAccepted = call.db.run("INSERT OR IGNORE INTO invitations SELECT ?1, id FROM learners "
@@ -112,6 +117,7 @@ void serveRewards(Router& router) {
     router.on(&rewardContestAd, Router::Grants);
     router.on(&rewardExamAd, Router::Grants);
     router.on(&checkInvitation);
+    router.on(&invitationCount);
     router.on(&acceptInvitation, Router::Grants);
     router.on(&rewardReview, Router::Grants);
 }

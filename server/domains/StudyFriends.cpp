@@ -1,9 +1,12 @@
 // Study friends: whom the learner can invite into a friend room, and the turns that the learner pays to complete.
 
+#include "core/WallClock.h"
+#include "protocol/Contents.h"
 #include "protocol/PackedWriter.h"
 #include "protocol/Room.h"
 #include "protocol/StudyMember.h"
 #include "server/Router.h"
+#include "server/content/Courses.h"
 #include "server/rooms/FriendRooms.h"
 #include "server/social/Society.h"
 #include "tables/CommonConfigTable.h"
@@ -13,35 +16,119 @@ namespace {
 
 using namespace ThPacket::StudyMember;
 using namespace ThPacket::Room;
+using ThPacket::Contents::LearningTogetherContentsListAck;
+using ThPacket::Contents::LearningTogetherContentsListReq;
 
 constexpr int RecommendedCount = 3;
 
-/// Friends, and seeded learners who are not yet, with no room with the learner in the current course.
-StudyFriendInviteInfoAck inviteInfo(Call& call, const StudyFriendInviteInfoReq&) {
-    Society::meet(call);
-    FriendRooms::seed(call);
+constexpr Sql Tables = R"(
+    CREATE TABLE room_asks_made (
+        learner_id INTEGER NOT NULL REFERENCES learners ON DELETE CASCADE,
+        friend_id INTEGER NOT NULL REFERENCES learners ON DELETE CASCADE,
+        course INTEGER NOT NULL,
+        PRIMARY KEY (learner_id, friend_id, course)
+    );
+)";
+
+/// A seeded learner who asks to study together asks once in each course that the learner opens this list in.
+void askForRooms(Call& call) {
     const LearnerId me = call.me().id;
     const ContentsType course = call.me().course;
-    QList<MemberItemPtr> friends;
+    for (const LearnerId asker :
+         call.db.column<LearnerId>("SELECT learner_id FROM society WHERE manner = ?", Society::Manner::Asks))
+        if (!FriendRooms::isSharedWith(call, asker, course) &&
+            call.db.run("INSERT OR IGNORE INTO room_asks_made VALUES (?, ?, ?)", asker, me, course) > 0)
+            call.db.run("INSERT OR IGNORE INTO room_reservations VALUES (?, ?, ?)", asker, me, course);
+}
+
+struct Candidates {
     QList<MemberItemPtr> recommended;
+    QList<MemberItemPtr> friends;
+};
+
+/// Friends, and seeded learners who are not yet, with no room with the learner in the current course.
+Candidates candidates(Call& call, const QList<LearnerId>& leaveOut = {}) {
+    const LearnerId me = call.me().id;
+    const ContentsType course = call.me().course;
+    Candidates found;
     for (const LearnerId id : call.db.column<LearnerId>(
              R"(SELECT f.friend_id FROM friends f JOIN learners l ON l.id = f.friend_id WHERE f.learner_id = ?
                 ORDER BY l.last_sign_in DESC, l.id)",
              me))
-        if (!FriendRooms::isSharedWith(call, id, course))
-            friends.append(Learners::memberItem(call, *call.learner(id)));
+        if (!FriendRooms::isSharedWith(call, id, course) && !leaveOut.contains(id))
+            found.friends.append(Learners::memberItem(call, *call.learner(id)));
     for (const LearnerId id : call.db.column<LearnerId>(
              R"(SELECT s.learner_id FROM society s WHERE s.learner_id NOT IN
                 (SELECT friend_id FROM friends WHERE learner_id = ?) ORDER BY s.learner_id)",
              me)) {
-        if (recommended.size() == RecommendedCount)
+        if (found.recommended.size() == RecommendedCount)
             break;
-        if (!FriendRooms::isSharedWith(call, id, course) && !Society::hasBlocked(call, id, me))
-            recommended.append(Learners::memberItem(call, *call.learner(id)));
+        if (!FriendRooms::isSharedWith(call, id, course) && !Society::hasBlocked(call, id, me) &&
+            !leaveOut.contains(id))
+            found.recommended.append(Learners::memberItem(call, *call.learner(id)));
     }
-    return {.recommendMembers = recommended,
-            .myFriends = friends,
+    return found;
+}
+
+StudyFriendInviteInfoAck inviteInfo(Call& call, const StudyFriendInviteInfoReq&) {
+    Society::meet(call);
+    FriendRooms::seed(call);
+    Candidates found = candidates(call);
+    return {.recommendMembers = found.recommended,
+            .myFriends = found.friends,
+            .friendRoomCount = qint16(FriendRooms::count(call, call.me().course))};
+}
+
+int minutesSince(qint64 unixSeconds) {
+    return int(std::clamp<qint64>((WallClock::unixSeconds() - unixSeconds) / 60, 0, std::numeric_limits<int>::max()));
+}
+
+/// Who asked for a room with the learner in the current course, whom the learner may give one, and the rooms there.
+StudyFriendManageInfoAck manageInfo(Call& call, const StudyFriendManageInfoReq&) {
+    Society::meet(call);
+    FriendRooms::seed(call);
+    askForRooms(call);
+    const LearnerId me = call.me().id;
+    const ContentsType course = call.me().course;
+    QList<LearnerId> askers;
+    QList<MemberItemPtr> reserved;
+    for (const LearnerId id : call.db.column<LearnerId>(
+             "SELECT learner_id FROM room_reservations WHERE friend_id = ? AND course = ? ORDER BY rowid", me, course))
+        if (!FriendRooms::isSharedWith(call, id, course) && !Society::hasBlocked(call, me, id)) {
+            askers.append(id);
+            reserved.append(Learners::memberItem(call, *call.learner(id)));
+        }
+    QList<StudyFriendItemPtr> studyFriends;
+    for (const auto& [guid, friendId] : call.db.rows<QByteArray, LearnerId>(
+             "SELECT guid, friend_id FROM friend_rooms WHERE learner_id = ? AND course = ? ORDER BY rowid", me,
+             course)) {
+        const Learner& friendOf = *call.learner(friendId);
+        studyFriends.append(
+            std::make_shared<StudyFriendItem>(StudyFriendItem{.roomGUID = guid,
+                                                              .memberItem = Learners::memberItem(call, friendOf),
+                                                              .elapsedMinutes = minutesSince(friendOf.lastSignIn)}));
+    }
+    Candidates found = candidates(call, askers);
+    return {.reserveMembers = reserved,
+            .recommendMembers = found.recommended,
+            .myFriends = found.friends,
+            .studyFriends = studyFriends,
             .friendRoomCount = qint16(FriendRooms::count(call, course))};
+}
+
+/// The courses of the edition that the learner could study with another, with the rooms the learner has in each.
+/// Challenge courses have no friend rooms; the client leaves them out.
+LearningTogetherContentsListAck studyTogether(Call& call, const LearningTogetherContentsListReq& request) {
+    const Learner* other = call.learner(*request.userGUID);
+    QList<LearningTogetherContentsInfoPtr> courses;
+    if (!other || other->id == call.me().id)
+        return {.contentsInfoList = courses};
+    for (const CourseInfo& course : Courses::of(call).all())
+        courses.append(std::make_shared<LearningTogetherContentsInfo>(
+            LearningTogetherContentsInfo{.contensType = course.contentsType,
+                                         .studying = FriendRooms::isSharedWith(call, other->id, course.contentsType),
+                                         .learningRoomCount = qint16(FriendRooms::count(call, course.contentsType))}));
+    return {.contentsInfoList = courses};
 }
 
 /// A few seeded learners who are not yet the learner's friends, for the day.
@@ -93,9 +180,12 @@ FriendRoomDirectReturnAllAck completeAllTurns(Call& call, const FriendRoomDirect
 } // namespace
 
 void serveStudyFriends(Router& router) {
+    router.tables("StudyFriends", {Tables});
     router.on(&inviteInfo);
+    router.on(&manageInfo, Router::Changes);
     router.on(&todaysMembers);
     router.on(&roomCount);
+    router.on(&studyTogether);
     router.on(&completeTurn, Router::Grants);
     router.on(&completeAllTurns, Router::Grants);
 }

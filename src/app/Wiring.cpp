@@ -62,8 +62,8 @@ void Wiring::plugPorts(Plugs& plugs) {
     plugs.add<CollectionDoors>();
     plugs.add<CardStudyDoors>();
     plugs.add<MyStudyFriendRooms>();
-    plugs.add<SendCardDoors>();
-    plugs.add<SentCardScreens>();
+    plugs.add<FriendResultDoors>();
+    plugs.add<FriendRoomScreens>();
     plugs.add<BuildingLanding>();
     plugs.add<AppRestartOffer>();
     plugs.add<SocialDoors>();

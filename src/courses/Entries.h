@@ -39,8 +39,8 @@ class HomeRooms : public Port<HomeRooms> {
 public:
     /// Puts the room into the building, if that is showing, and refreshes the tab bar.
     virtual void addFriendRoom(const RoomInfoPtr&) {}
-    /// Takes the room out of the building, if it is there, and refreshes the tab bar.
-    virtual void removeFriendRoom(const QByteArray& /*roomGUID*/) {}
+    /// Takes the room out of the building, if it is there, and refreshes the tab bar. Answers whether it was there.
+    virtual bool removeFriendRoom(const QByteArray& /*roomGUID*/) { return false; }
     /// The course card's count of friend rooms.
     virtual void setFriendRoomCount(int) {}
 };

@@ -36,11 +36,12 @@ void HomeFriendRooms::addFriendRoom(const RoomInfoPtr& room) {
     BuildingManager::Instance().bottomBar()->Refresh();
 }
 
-void HomeFriendRooms::removeFriendRoom(const QByteArray& roomGUID) {
+bool HomeFriendRooms::removeFriendRoom(const QByteArray& roomGUID) {
     if (!BuildingManager::Exists())
-        return;
-    BuildingManager::Instance().RemoveFriendFeed(roomGUID);
+        return false;
+    const bool removed = BuildingManager::Instance().RemoveFriendFeed(roomGUID);
     BuildingManager::Instance().bottomBar()->Refresh();
+    return removed;
 }
 
 void HomeFriendRooms::setFriendRoomCount(int count) {

@@ -15,7 +15,7 @@ public:
 class HomeFriendRooms : public HomeRooms {
 public:
     void addFriendRoom(const RoomInfoPtr& room) override;
-    void removeFriendRoom(const QByteArray& roomGUID) override;
+    bool removeFriendRoom(const QByteArray& roomGUID) override;
     void setFriendRoomCount(int count) override;
 };
 

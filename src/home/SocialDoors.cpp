@@ -16,10 +16,12 @@ PopupBaseImpl* SocialDoors::friendsPopup() const {
     return Popup_UGUI_Friends::Instance();
 }
 
-/// Managing study friends is not here: that tab opens on inviting.
 void SocialDoors::openStudyFriends(StudyFriendsTab tab, bool isLockState) {
     using Tab = Popup_UGUI_BuildingFriends::TabType;
-    Popup_UGUI_BuildingFriends::Create(tab == StudyFriendsTab::Study ? Tab::Study : Tab::Invite, isLockState);
+    const Tab opening = tab == StudyFriendsTab::Study    ? Tab::Study
+                        : tab == StudyFriendsTab::Manage ? Tab::Manage
+                                                         : Tab::Invite;
+    Popup_UGUI_BuildingFriends::Create(opening, isLockState);
 }
 
 void SocialDoors::offerRecommendedFriends() {

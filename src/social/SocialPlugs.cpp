@@ -2,7 +2,11 @@
 
 #include "model/MyAccount.h"
 #include "profile/report/Popup_UGUI_ReportCard.h"
+#include "protocol/Ranking.h"
+#include "social/friends/Popup_NewRank.h"
 #include "social/info/Popup_UGUI_MyInfo.h"
+#include "social/rooms/Popup_FriendsSettings.h"
+#include "ui/popup/PopupBaseManager.h"
 #include "ui/popup/PopupCreator.h"
 
 using Tab = Popup_UGUI_MyInfo::TabType;
@@ -30,4 +34,16 @@ void ProfileLanding::openProfile(const QByteArray& userGUID) {
 void ProfileLanding::openReportCard(DatePeriodType type, const std::shared_ptr<ThPacket::Message>& report) {
     if (auto* popup = PopupCreator::CreatePopup<Popup_UGUI_ReportCard>(report))
         popup->Init(type, false, true, false);
+}
+
+void FriendRoomScreens::openStudySettings(ContentsType contentsType, bool isNewCard) {
+    PopupCreator::CreatePopup<Popup_FriendsSettings>()->Init(contentsType, isNewCard);
+}
+
+/// It waits for the popups queued before it, such as the level's.
+void FriendResultDoors::queueNewRank(const std::shared_ptr<ThPacket::Ranking::ChangedRoomScoreRankingAck>& ranks) {
+    if (!ranks || !ranks->otherMemberItem)
+        return;
+    PopupCreator::CreateSequencePopup<Popup_NewRank>(
+        ranks, {&PopupBaseManager::Instance(), [ranks] { PopupCreator::CreatePopup<Popup_NewRank>(ranks)->Init(); }});
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "collection/send/SendCardDoors.h"
 #include "profile/Portrait.h"
 #include "services/links/LandingPorts.h"
 
@@ -16,4 +17,16 @@ public:
     void openMyProfile(ProfileTab tab) override;
     void openProfile(const QByteArray& userGUID) override;
     void openReportCard(DatePeriodType type, const std::shared_ptr<ThPacket::Message>& report) override;
+};
+
+/// The friend rooms' study settings, beside the card that was sent into the room.
+class FriendRoomScreens : public SentCardScreens {
+public:
+    void openStudySettings(ContentsType contentsType, bool isNewCard) override;
+};
+
+/// After a lesson, the card to send and the friend overtaken.
+class FriendResultDoors : public SendCardDoors {
+public:
+    void queueNewRank(const std::shared_ptr<ThPacket::Ranking::ChangedRoomScoreRankingAck>& ranks) override;
 };

@@ -3,6 +3,7 @@
 #include "core/Format.h"
 #include "operations/StudyMember.h"
 #include "protocol/StudyMember.h"
+#include "social/friends/Popup_UGUI_FriendsInvite.h"
 #include "social/friends/Popup_UGUI_FriendsSearch.h"
 #include "social/friends/Popup_UGUI_Ranking.h"
 #include "tables/StringTable.h"
@@ -78,6 +79,10 @@ void Popup_UGUI_Friends::OnScrolledToEnd() {
 
 void Popup_UGUI_Friends::OnClickRank() {
     Popup_UGUI_FriendsRanking::Create();
+}
+
+void Popup_UGUI_Friends::OnClickAddFriends() {
+    Popup_UGUI_FriendsInvite::Create();
 }
 
 void Popup_UGUI_Friends::OnClickBlock() {

@@ -28,6 +28,7 @@ public:
     Q_INVOKABLE void OnClickRank();
     Q_INVOKABLE void OnClickBlock();
     Q_INVOKABLE void OnClickSearchFriends();
+    Q_INVOKABLE void OnClickAddFriends();
     Q_INVOKABLE void OnClickManage();
 
     UserList* list() { return &m_list; }

@@ -45,6 +45,14 @@ PopupFrame {
                     onClicked: view.popup.OnClickRank()
                 }
                 IconButton {
+                    objectName: "bt_AddFriends"
+                    glyph: "share"
+                    text: Strings.get("button_invite_friends")
+                    implicitWidth: Theme.touch
+                    implicitHeight: Theme.touch
+                    onClicked: view.popup.OnClickAddFriends()
+                }
+                IconButton {
                     objectName: "bt_SearchFriends"
                     glyph: "search"
                     text: Strings.get("button_search")

@@ -1,21 +1,26 @@
 #include "social/friends/UserListItem.h"
 
 #include "core/Format.h"
+#include "courses/Entries.h"
 #include "courses/start/ContentsStartManager.h"
 #include "model/AccountEvents.h"
 #include "model/MyAccount.h"
+#include "operations/Room.h"
 #include "operations/StudyMember.h"
 #include "protocol/Common.h"
 #include "protocol/Login.h"
 #include "protocol/StudyMember.h"
+
 #include "social/friends/Popup_UGUI_Friends.h"
 #include "social/friends/Popup_UGUI_RecommendFriends.h"
+#include "social/rooms/Popup_UGUI_BuildingFriends.h"
 #include "tables/LevelUpTable.h"
 #include "tables/LocalizedTexts.h"
 #include "tables/StringTable.h"
 #include "tables/UtilContents.h"
 #include "ui/dialogs/Popup_ToastMessage.h"
 #include "ui/dialogs/Popup_UGUI_MessageBox.h"
+#include <QPointer>
 
 namespace {
 
@@ -29,6 +34,19 @@ void lowerRequestCount() {
         return;
     contents->friendRequestCount = qint16(std::max(0, *contents->friendRequestCount - 1));
     emit AccountEvents::Instance().contentsInfoChanged();
+}
+
+void changeEnabledRooms(int by) {
+    if (const auto contents = MyAccount::ContentsInfo()) {
+        contents->enableRoomCount = qint16(std::max(0, *contents->enableRoomCount + by));
+        emit AccountEvents::Instance().contentsInfoChanged();
+    }
+}
+
+/// The manage tab of the open friend rooms popup, once it has been built.
+BuildingFriendsManagePage* managePage() {
+    Popup_UGUI_BuildingFriends* popup = Popup_UGUI_BuildingFriends::Instance();
+    return popup && popup->managePage()->IsInit ? popup->managePage() : nullptr;
 }
 
 } // namespace
@@ -65,6 +83,7 @@ void UserListItem::InitCommon(const MemberItemPtr& member) {
     m_isDivider = false;
     m_showsMember = member != nullptr;
     m_timeText.clear();
+    m_time2Text.clear();
     m_rankText.clear();
     m_scoreText.clear();
     m_winText.clear();
@@ -97,6 +116,7 @@ void UserListItem::HideButtons() {
     SetCardButtons(false, false);
     m_turnText.clear();
     m_showsFastBonus = false;
+    m_isAddable = false;
     onAdd = onSubtract = onYes = onNo = onSendCard = onDirectTurn = nullptr;
     onToggle = nullptr;
 }
@@ -108,6 +128,11 @@ void UserListItem::HideTime() {
 
 void UserListItem::SetTime(int minutesAgo) {
     m_timeText = UtilString::TimeAgo(minutesAgo);
+    emit changed();
+}
+
+void UserListItem::SetTime2(int minutesAgo) {
+    m_time2Text = UtilString::TimeAgo(minutesAgo);
     emit changed();
 }
 
@@ -179,23 +204,104 @@ void UserListItem::InitFriendsSearch(const MemberItemPtr& member) {
     onAdd = {this, [this] { requestFriend(true); }};
 }
 
-/// The room is opened in the learner's current course; the recommendation closes once it is.
+/// The room is opened in the learner's current course; the recommendation closes once it is, and the friend rooms'
+/// manage tab counts the room and drops the row.
 void UserListItem::InitMoveHouse(const MemberItemPtr& member) {
     InitCommon(member);
     HideButtons();
     SetButtons(true, false, false, false);
+    m_isAddable = true;
     onAdd = {this, [this] {
                  if (!m_member)
                      return;
                  const ContentsType course = MyAccount::CurrentContentsType();
+                 QPointer<UserListItem> cell = this;
                  ContentsStartManager::Start(m_member->userGUID, course, course,
-                                             Callback<bool>::permanent([](bool started) {
+                                             Callback<bool>::permanent([cell](bool started) {
                                                  if (!started)
                                                      return;
                                                  Popup_UGUI_RecommendFriends::Delete();
                                                  Popup_ToastMessage::show(StringTable::GetString("add_friendroom"));
+                                                 BuildingFriendsManagePage* page = managePage();
+                                                 if (!page)
+                                                     return;
+                                                 page->FriendsCount += 1;
+                                                 HomeRooms::get().setFriendRoomCount(page->FriendsCount);
+                                                 if (cell && cell->list() == page->list())
+                                                     page->list()->remove(cell);
+                                                 page->RefreshFriendCount();
                                              }));
              }};
+}
+
+void UserListItem::InitReserve(const MemberItemPtr& member) {
+    InitCommon(member);
+    HideButtons();
+    SetButtons(true, true, false, false);
+    onAdd = {this, &UserListItem::acceptRoomRequest};
+    onSubtract = {this, &UserListItem::refuseRoomRequest};
+}
+
+void UserListItem::InitBuildingFriendRemove(const ThPacket::StudyMember::StudyFriendItem& item) {
+    InitCommon(item.memberItem.ptr());
+    HideButtons();
+    SetTime2(item.elapsedMinutes);
+    SetButtons(false, true, false, false);
+    const QByteArray room = item.roomGUID;
+    onSubtract = {this, [this, room] { removeRoom(room); }};
+}
+
+void UserListItem::acceptRoomRequest() {
+    if (!m_member)
+        return;
+    const ContentsType course = MyAccount::CurrentContentsType();
+    ContentsStartManager::Start(m_member->userGUID, course, course, Callback<bool>::permanent([](bool started) {
+                                    if (!started)
+                                        return;
+                                    Popup_UGUI_BuildingFriends::Delete();
+                                    Popup_ToastMessage::show(StringTable::GetString("add_friendroom"));
+                                }));
+}
+
+void UserListItem::refuseRoomRequest() {
+    if (!m_member)
+        return;
+    auto* box = Popup_UGUI_MessageBox::Create();
+    box->Init({}, StringTable::GetString("ui_desc_delete_request_study_friend"), {},
+              Popup_UGUI_MessageBox::Type::Choice, false);
+    box->OnYesCallBack = {this, [this] {
+                              const QByteArray guid = m_member->userGUID;
+                              BuildingFriendsManagePage* page = managePage();
+                              Packet::Room::RoomReserveRefuseNtf(guid);
+                              if (page && list() == page->list()) {
+                                  page->list()->remove(this); // It destroys this cell.
+                                  page->RefreshFriendCount();
+                              }
+                          }};
+}
+
+/// The room goes at once: the notice has no answer.
+void UserListItem::removeRoom(const QByteArray& roomGUID) {
+    if (!m_member)
+        return;
+    auto* box = Popup_UGUI_MessageBox::Create();
+    box->Init({}, format(StringTable::GetString("warning_delete_friend_room"), m_member->nickname), {},
+              Popup_UGUI_MessageBox::Type::Choice, false);
+    box->OnYesCallBack = {this, [this, roomGUID] {
+                              Packet::Room::DeleteRoomNtf(roomGUID);
+                              if (HomeRooms::get().removeFriendRoom(roomGUID))
+                                  changeEnabledRooms(-1);
+                              BuildingFriendsManagePage* page = managePage();
+                              if (page) {
+                                  page->FriendsCount = std::max(0, page->FriendsCount - 1);
+                                  HomeRooms::get().setFriendRoomCount(page->FriendsCount);
+                              }
+                              Popup_ToastMessage::show(StringTable::GetString("delete_friendroom"));
+                              if (page && list() == page->list()) {
+                                  page->list()->remove(this); // It destroys this cell.
+                                  page->RefreshFriendCount();
+                              }
+                          }};
 }
 
 void UserListItem::InitBuildingFriendsInvite(const MemberItemPtr& member) {

@@ -8,7 +8,8 @@
 
 namespace ThPacket::StudyMember {
 struct MyFriendItem;
-}
+struct StudyFriendItem;
+} // namespace ThPacket::StudyMember
 
 class UserList;
 
@@ -35,6 +36,7 @@ class UserListItem : public QObject {
     Q_PROPERTY(bool showsLevel MEMBER m_showsLevel NOTIFY changed)
     Q_PROPERTY(QString secondLine MEMBER m_secondLine NOTIFY changed)
     Q_PROPERTY(QString timeText MEMBER m_timeText NOTIFY changed)
+    Q_PROPERTY(QString time2Text MEMBER m_time2Text NOTIFY changed)
     Q_PROPERTY(QString rankText MEMBER m_rankText NOTIFY changed)
     Q_PROPERTY(QString scoreText MEMBER m_scoreText NOTIFY changed)
     Q_PROPERTY(QString winText MEMBER m_winText NOTIFY changed)
@@ -69,6 +71,12 @@ public:
     void InitRanking(const RankingItem& item, bool isBattle);
     /// A learner to open a friend room with.
     void InitMoveHouse(const MemberItemPtr& member);
+    /// A learner who asked for a friend room with the learner: to accept or refuse.
+    void InitReserve(const MemberItemPtr& member);
+    /// A friend who has a room with the learner, and how long ago they were last seen: the room can be removed.
+    void InitBuildingFriendRemove(const ThPacket::StudyMember::StudyFriendItem& item);
+    /// Whether the cell offers its member a friend room.
+    bool isAddable() const { return m_isAddable; }
     /// A friend to tick for a new friend room.
     void InitBuildingFriendsInvite(const MemberItemPtr& member);
     /// A friend room where it is the learner's turn: its friend, course and turn.
@@ -80,6 +88,8 @@ public:
     void HideButtons();
     void HideTime();
     void SetTime(int minutesAgo);
+    /// The second time text, which lists of rooms and of friends to manage show.
+    void SetTime2(int minutesAgo);
     void SetSecondLine(const QString& text);
     void SetTurn(const QString& text, bool fastBonus);
     void SetToggle(bool isOn);
@@ -117,6 +127,9 @@ private:
     void accept();
     void refuse();
     void unblock();
+    void acceptRoomRequest();
+    void refuseRoomRequest();
+    void removeRoom(const QByteArray& roomGUID);
 
     Portrait m_portrait{this};
     MemberItemPtr m_member;
@@ -129,6 +142,8 @@ private:
     bool m_showsLevel = true;
     QString m_secondLine;
     QString m_timeText;
+    QString m_time2Text;
+    bool m_isAddable = false;
     QString m_rankText;
     QString m_scoreText;
     QString m_winText;

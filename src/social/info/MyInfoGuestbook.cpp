@@ -10,6 +10,7 @@
 #include "protocol/StudyMember.h"
 #include "social/friends/Popup_UGUI_Friends.h"
 #include "social/friends/Popup_UGUI_FriendsSearch.h"
+#include "social/friends/Popup_UGUI_InviteStudy.h"
 #include "social/posts/Popup_UGUI_Report.h"
 #include "tables/BannedWordTable.h"
 #include "tables/LevelUpTable.h"
@@ -63,6 +64,7 @@ void MyInfoGuestbook::Init(const UserInfoDataPtr& userInfo) {
         m_showsAddFriend = !blocked && !m_isFriend;
         m_showsBlock = !blocked && !m_isFriend;
         m_showsPost = !blocked;
+        m_showsTogetherStudy = !blocked;
         float fraction = 0;
         const int level = LevelUpTable::GetLevel(member->exp, fraction);
         m_levelText = format("Lv.{0}", level);
@@ -171,6 +173,10 @@ void MyInfoGuestbook::OnSubmitPost(const QString& text) {
                           }};
 }
 
+void MyInfoGuestbook::OnClickTogetherStudy() {
+    Popup_UGUI_InviteStudy::Create(m_userInfo->UserGUID);
+}
+
 void MyInfoGuestbook::OnClickAddFriend() {
     const QString name = nickname();
     Packet::StudyMember::FriendRequestReq(
@@ -193,7 +199,7 @@ void MyInfoGuestbook::OnClickBanFriend() {
                               Packet::StudyMember::FriendBlockNtf(m_userInfo->UserGUID, false);
                               if (const auto account = MyAccount::AccountData())
                                   account->blockMemberGUIDList.edit().append(m_userInfo->UserGUID);
-                              m_showsAddFriend = m_showsBlock = m_showsPost = false;
+                              m_showsAddFriend = m_showsBlock = m_showsPost = m_showsTogetherStudy = false;
                               m_posts.setMayWrite(false);
                               emit changed();
                           }};

@@ -28,6 +28,7 @@ class MyInfoGuestbook : public QObject {
     Q_PROPERTY(bool showsBlock MEMBER m_showsBlock NOTIFY changed)
     Q_PROPERTY(bool isFriend MEMBER m_isFriend NOTIFY changed)
     Q_PROPERTY(bool showsPost MEMBER m_showsPost NOTIFY changed)
+    Q_PROPERTY(bool showsTogetherStudy MEMBER m_showsTogetherStudy NOTIFY changed)
     Q_PROPERTY(bool mayWrite READ mayWrite NOTIFY changed)
     Q_PROPERTY(PostList* posts READ posts CONSTANT)
     Q_PROPERTY(bool loading MEMBER m_isLoading NOTIFY changed)
@@ -43,6 +44,7 @@ public:
     Q_INVOKABLE void OnSubmitPost(const QString& text);
     Q_INVOKABLE void OnClickPost();
     Q_INVOKABLE void OnClickAddFriend();
+    Q_INVOKABLE void OnClickTogetherStudy();
     Q_INVOKABLE void OnClickBanFriend();
     Q_INVOKABLE void OnClickFriends();
     Q_INVOKABLE void OnClickReport();
@@ -80,6 +82,7 @@ private:
     bool m_showsBlock = false;
     bool m_isFriend = false;
     bool m_showsPost = false;
+    bool m_showsTogetherStudy = false;
     int m_page = 1;
     int m_itemCountInCurPage = 0;
     bool m_isLoading = false;

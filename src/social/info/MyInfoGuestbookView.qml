@@ -98,6 +98,15 @@ ColumnLayout {
                         onClicked: view.page.OnClickBanFriend()
                     }
                     IconButton {
+                        objectName: "bt_TogetherStudy"
+                        visible: view.page.showsTogetherStudy
+                        glyph: "groups"
+                        text: Strings.get("button_study_together")
+                        implicitWidth: Theme.touch
+                        implicitHeight: Theme.touch
+                        onClicked: view.page.OnClickTogetherStudy()
+                    }
+                    IconButton {
                         objectName: "bt_ReportUser"
                         glyph: "flag"
                         text: Strings.get("button_report")

@@ -169,6 +169,12 @@ void BuildingFriendsInvitePage::OnClickOk() {
     emit done();
 }
 
+void BuildingFriendsInvitePage::SetFriendRoomCount(int count) {
+    if (m_response)
+        m_response->friendRoomCount = qint16(count);
+    SetFriendCount(count);
+}
+
 void BuildingFriendsInvitePage::OnClickLock() {
     auto* box = Popup_UGUI_MessageBox::Create();
     box->Init(format(StringTable::GetString("content_lock_off"),
@@ -178,6 +184,58 @@ void BuildingFriendsInvitePage::OnClickLock() {
                               m_IsLockState = false;
                               emit changed();
                           }};
+}
+
+// The manage tab
+
+void BuildingFriendsManagePage::Init(const std::shared_ptr<ThPacket::Message>& initial) {
+    if (const auto ack = ThPacket::messageCast<ThPacket::StudyMember::StudyFriendManageInfoAck>(initial)) {
+        LoadData(ack);
+        return;
+    }
+    Packet::StudyMember::StudyFriendManageInfoReq({this, &BuildingFriendsManagePage::LoadData});
+}
+
+void BuildingFriendsManagePage::LoadData(const std::shared_ptr<ThPacket::StudyMember::StudyFriendManageInfoAck>& ack) {
+    if (!ack)
+        return;
+    FriendsCount = ack->friendRoomCount;
+    RefreshFriendCount();
+    m_list.clear();
+    const auto addSection = [this](DividerType type, const auto& entries, const auto& init) {
+        if (entries.isEmpty())
+            return;
+        m_list.addDivider(type);
+        for (const auto& entry : entries)
+            init(m_list.add(), entry);
+    };
+    addSection(DividerType::Reserve, *ack->reserveMembers,
+               [](UserListItem& cell, const MemberItemPtr& member) { cell.InitReserve(member); });
+    addSection(DividerType::Recommend, *ack->recommendMembers,
+               [](UserListItem& cell, const MemberItemPtr& member) { cell.InitMoveHouse(member); });
+    addSection(DividerType::MyFriend, *ack->myFriends,
+               [](UserListItem& cell, const MemberItemPtr& member) { cell.InitMoveHouse(member); });
+    addSection(DividerType::Study, *ack->studyFriends,
+               [](UserListItem& cell, const ThPacket::StudyMember::StudyFriendItemPtr& item) {
+                   cell.InitBuildingFriendRemove(*item);
+               });
+    IsInit = true;
+    emit changed();
+}
+
+void BuildingFriendsManagePage::RefreshFriendCount() {
+    m_countText = format("{0}/{1}", FriendsCount, totalRooms());
+    emit changed();
+    emit friendCountChanged(FriendsCount);
+}
+
+void BuildingFriendsManagePage::RemoveAddable(const QByteArray& userGUID) {
+    for (int row = m_list.size() - 1; row >= 0; --row) {
+        const UserListItem* cell = m_list.at(row);
+        if (!cell->isDivider() && cell->isAddable() && cell->member() && cell->member()->userGUID == userGUID)
+            m_list.remove(cell);
+    }
+    RefreshFriendCount();
 }
 
 // The study tab
@@ -321,33 +379,78 @@ void Popup_UGUI_BuildingFriends::Create(TabType tab, bool isLockState, bool sele
     const auto open = [tab, isLockState, selectNewCourses](const std::shared_ptr<ThPacket::Message>& ack) {
         PopupCreator::CreatePopup<Popup_UGUI_BuildingFriends>(ack)->Init(tab, isLockState, selectNewCourses);
     };
-    if (tab == TabType::Study) {
+    const auto empty = [] { Popup_ToastMessage::show(StringTable::GetString("manageable_friend_is_empty")); };
+    switch (tab) {
+    case TabType::Study:
         Packet::Room::FriendRoomListReq(
-            Callback<std::shared_ptr<ThPacket::Room::FriendRoomListAck>>::permanent([open](const auto& ack) {
+            Callback<std::shared_ptr<ThPacket::Room::FriendRoomListAck>>::permanent([open, empty](const auto& ack) {
                 if (!ack)
                     return;
-                if (ack->friendRoomList->isEmpty()) {
-                    Popup_ToastMessage::show(StringTable::GetString("manageable_friend_is_empty"));
-                    return;
-                }
+                if (ack->friendRoomList->isEmpty())
+                    return empty();
                 open(ack);
             }));
         return;
+    case TabType::Manage:
+        Packet::StudyMember::StudyFriendManageInfoReq(
+            Callback<std::shared_ptr<ThPacket::StudyMember::StudyFriendManageInfoAck>>::permanent(
+                [open, empty](const auto& ack) {
+                    if (!ack)
+                        return;
+                    if (ack->reserveMembers->isEmpty() && ack->recommendMembers->isEmpty() &&
+                        ack->myFriends->isEmpty() && ack->studyFriends->isEmpty())
+                        return empty();
+                    open(ack);
+                }));
+        return;
+    case TabType::Invite:
+    case TabType::None:
+        Packet::StudyMember::StudyFriendInviteInfoRequest(
+            Callback<std::shared_ptr<ThPacket::StudyMember::StudyFriendInviteInfoAck>>::permanent(
+                [open](const auto& ack) {
+                    if (ack)
+                        open(ack);
+                }));
+        return;
     }
-    Packet::StudyMember::StudyFriendInviteInfoRequest(
-        Callback<std::shared_ptr<ThPacket::StudyMember::StudyFriendInviteInfoAck>>::permanent([open](const auto& ack) {
-            if (ack)
-                open(ack);
-        }));
 }
 
 void Popup_UGUI_BuildingFriends::Init(TabType tab, bool isLockState, bool selectNewCourses) {
-    m_CurrentIndex = tab == TabType::Study ? TabType::Study : TabType::Invite;
+    m_openingTab = tab == TabType::None ? TabType::Invite : tab;
+    m_initial = InitialResource;
+    m_IsLockState = isLockState;
+    m_selectNewCourses = selectNewCourses;
     connect(&m_invite, &BuildingFriendsInvitePage::done, this, &PopupBaseImpl::close);
     connect(&m_study, &BuildingFriendsStudyPage::done, this, &PopupBaseImpl::close);
-    if (m_CurrentIndex == TabType::Study)
-        m_study.Init(InitialResource, selectNewCourses);
-    else
-        m_invite.Init(isLockState, InitialResource);
+    connect(&m_manage, &BuildingFriendsManagePage::friendCountChanged, this, [this](int count) {
+        if (m_invite.IsInit)
+            m_invite.SetFriendRoomCount(count);
+    });
+    OnClickTab(m_openingTab);
+}
+
+/// Only the opening tab's page is built from the answer that opened the popup; the others ask for their own.
+void Popup_UGUI_BuildingFriends::OnClickTab(TabType tab) {
+    if (tab == m_CurrentIndex || tab == TabType::None)
+        return;
+    m_CurrentIndex = tab;
+    const std::shared_ptr<ThPacket::Message> initial = tab == m_openingTab ? m_initial : nullptr;
+    switch (tab) {
+    case TabType::Invite:
+        if (!m_invite.IsInit)
+            m_invite.Init(m_IsLockState, initial);
+        break;
+    case TabType::Manage:
+        if (!m_manage.IsInit)
+            m_manage.Init(initial);
+        if (m_invite.IsInit)
+            m_invite.RefreshToggle();
+        break;
+    case TabType::Study:
+        if (!m_study.IsInit)
+            m_study.Init(initial, m_selectNewCourses);
+        break;
+    case TabType::None: break;
+    }
     emit changed();
 }

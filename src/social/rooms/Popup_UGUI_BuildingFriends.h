@@ -7,7 +7,8 @@
 
 namespace ThPacket::StudyMember {
 struct StudyFriendInviteInfoAck;
-}
+struct StudyFriendManageInfoAck;
+} // namespace ThPacket::StudyMember
 namespace ThPacket::Room {
 struct FriendRoomListAck;
 }
@@ -44,6 +45,8 @@ public:
     void LoadData(const std::shared_ptr<ThPacket::StudyMember::StudyFriendInviteInfoAck>& ack);
     void SetFriendCount(int count);
     void RefreshToggle();
+    /// The manage tab has changed how many rooms there are: ticks count against the new number.
+    void SetFriendRoomCount(int count);
 
     Q_INVOKABLE void OnClickOk();
     Q_INVOKABLE void OnClickLock();
@@ -62,6 +65,39 @@ private:
     std::shared_ptr<ThPacket::StudyMember::StudyFriendInviteInfoAck> m_response;
     QString m_countText;
     bool m_IsLockState = false;
+};
+
+/// Who asked the learner for a friend room, whom the learner can give one, and the rooms there are, in the current
+/// course. The cells' actions edit it and its count of rooms.
+class BuildingFriendsManagePage : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("the friend rooms popup makes it")
+    Q_PROPERTY(UserList* list READ list CONSTANT)
+    Q_PROPERTY(QString countText MEMBER m_countText NOTIFY changed)
+public:
+    explicit BuildingFriendsManagePage(QObject* parent) : QObject(parent) {}
+
+    bool IsInit = false;
+    /// The learner's friend rooms in the current course, as the rows' actions have left them.
+    int FriendsCount = 0;
+
+    void Init(const std::shared_ptr<ThPacket::Message>& initial);
+    void LoadData(const std::shared_ptr<ThPacket::StudyMember::StudyFriendManageInfoAck>& ack);
+    void RefreshFriendCount();
+    /// A friend has been asked to keep a room: they are no longer offered one.
+    void RemoveAddable(const QByteArray& userGUID);
+
+    UserList* list() { return &m_list; }
+
+signals:
+    void changed();
+    /// The shown count of rooms, for the invite tab.
+    void friendCountChanged(int count);
+
+private:
+    UserList m_list{this};
+    QString m_countText;
 };
 
 /// The friend rooms of the chosen courses in which it is the learner's turn: to enter, or to complete at once.
@@ -107,7 +143,9 @@ class Popup_UGUI_BuildingFriends : public PopupBaseImpl, public SingletonPopupBa
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(TabType tab MEMBER m_CurrentIndex NOTIFY changed)
+    Q_PROPERTY(bool showsTabs READ showsTabs NOTIFY changed)
     Q_PROPERTY(BuildingFriendsInvitePage* invitePage READ invitePage CONSTANT)
+    Q_PROPERTY(BuildingFriendsManagePage* managePage READ managePage CONSTANT)
     Q_PROPERTY(BuildingFriendsStudyPage* studyPage READ studyPage CONSTANT)
 public:
     enum class TabType { Invite, Manage, Study, None };
@@ -116,8 +154,12 @@ public:
     /// Asks for the tab's data; an empty answer says so in a toast, and opens nothing.
     static void Create(TabType tab, bool isLockState, bool selectNewCourses = false);
     void Init(TabType tab, bool isLockState, bool selectNewCourses);
+    /// Shows a tab, building its page the first time.
+    Q_INVOKABLE void OnClickTab(TabType tab);
 
+    bool showsTabs() const { return m_CurrentIndex != TabType::Study; }
     BuildingFriendsInvitePage* invitePage() { return &m_invite; }
+    BuildingFriendsManagePage* managePage() { return &m_manage; }
     BuildingFriendsStudyPage* studyPage() { return &m_study; }
 
 signals:
@@ -127,6 +169,11 @@ private:
     void InitInstance() override { top()->Init(true, false, true); }
 
     BuildingFriendsInvitePage m_invite{this};
+    BuildingFriendsManagePage m_manage{this};
     BuildingFriendsStudyPage m_study{this};
     TabType m_CurrentIndex = TabType::None;
+    std::shared_ptr<ThPacket::Message> m_initial; ///< For the opening tab's page only.
+    TabType m_openingTab = TabType::None;
+    bool m_IsLockState = false;
+    bool m_selectNewCourses = false;
 };

@@ -8,6 +8,8 @@ PageFrame {
     id: view
     required property Popup_UGUI_BuildingFriends popup
     readonly property bool studying: popup.tab === Popup_UGUI_BuildingFriends.Study
+    readonly property bool managing: popup.tab === Popup_UGUI_BuildingFriends.Manage
+    readonly property bool inviting: !studying && !managing
 
     title: Strings.get(view.studying ? "room_name_friendroom" : "study_friend")
     titleName: "tmp_Title"
@@ -16,11 +18,23 @@ PageFrame {
         anchors.fill: parent
         spacing: Theme.gapSmall
 
+        Tabs {
+            objectName: "go_Tabs"
+            Layout.leftMargin: Theme.margin
+            Layout.rightMargin: Theme.margin
+            Layout.fillWidth: true
+            visible: view.popup.showsTabs
+            titles: [Strings.get("button_friend_add"), Strings.get("tab_management")]
+            names: ["tg_Invite", "tg_Manage"]
+            currentIndex: view.managing ? 1 : 0
+            onChosen: index => view.popup.OnClickTab(index === 1 ? Popup_UGUI_BuildingFriends.Manage
+                                                                 : Popup_UGUI_BuildingFriends.Invite)
+        }
         // Inviting
         RowLayout {
             Layout.leftMargin: Theme.margin
             Layout.rightMargin: Theme.margin
-            visible: !view.studying
+            visible: view.inviting
 
             Label {
                 objectName: "tmp_Info"
@@ -32,6 +46,24 @@ PageFrame {
             Label {
                 objectName: "tmp_Count"
                 text: view.popup.invitePage.countText
+                strong: true
+            }
+        }
+        // Managing
+        RowLayout {
+            Layout.leftMargin: Theme.margin
+            Layout.rightMargin: Theme.margin
+            visible: view.managing
+
+            Label {
+                Layout.fillWidth: true
+                text: Strings.get("friend_rooms_in_course")
+                size: Theme.textSmall
+                color: Theme.muted
+            }
+            Label {
+                objectName: "tmp_FriendsCount"
+                text: view.popup.managePage.countText
                 strong: true
             }
         }
@@ -51,15 +83,17 @@ PageFrame {
             objectName: "sc_Scroller"
             Layout.fillWidth: true
             Layout.fillHeight: true
-            model: view.studying ? view.popup.studyPage.list : view.popup.invitePage.list
-            emptyText: Strings.get(view.studying ? "empty_studyfriends" : "invite_friends_empty")
+            model: view.studying ? view.popup.studyPage.list
+                                 : view.managing ? view.popup.managePage.list : view.popup.invitePage.list
+            emptyText: Strings.get(view.studying ? "empty_studyfriends"
+                                                 : view.managing ? "manageable_friend_is_empty" : "invite_friends_empty")
             emptyEmoji: "🏠"
             delegate: UserListItemView { width: list.rowWidth }
 
             Rectangle {
                 objectName: "go_Lock"
                 anchors.fill: parent
-                visible: !view.studying && view.popup.invitePage.isLocked
+                visible: view.inviting && view.popup.invitePage.isLocked
                 color: Theme.scrim
 
                 ColumnLayout {
@@ -88,13 +122,13 @@ PageFrame {
     buttons: [
         SecondaryButton {
             objectName: "bt_Cancel"
-            visible: !view.studying
+            visible: view.inviting
             text: Strings.get("button_cancel")
             onClicked: view.popup.OnClickClose()
         },
         PrimaryButton {
             objectName: "bt_Ok"
-            visible: !view.studying
+            visible: view.inviting
             enabled: !view.popup.invitePage.isLocked
             text: Strings.get(710)
             onClicked: view.popup.invitePage.OnClickOk()

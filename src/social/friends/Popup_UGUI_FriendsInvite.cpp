@@ -1,0 +1,130 @@
+#include "social/friends/Popup_UGUI_FriendsInvite.h"
+
+#include "core/AppConfig.h"
+#include "core/Format.h"
+#include "engine/Device.h"
+#include "model/MyAccount.h"
+#include "operations/Quest.h"
+#include "operations/StudyMember.h"
+#include "profile/rewards/ItemControl.h"
+#include "protocol/Login.h"
+#include "protocol/StudyMember.h"
+#include "services/analytics/AnalyticsManager.h"
+#include "services/device/NativeShareManager.h"
+#include "services/links/DynamicLinksManager.h"
+#include "tables/CommonConfigTable.h"
+#include "tables/LocalizedTexts.h"
+#include "tables/StringTable.h"
+#include "ui/dialogs/Popup_ToastMessage.h"
+#include "ui/dialogs/Popup_UGUI_MessageBox.h"
+#include "ui/popup/PopupCreator.h"
+
+namespace {
+
+/// A phone hands an invitation to its text messages; elsewhere it goes to the clipboard, to be pasted.
+#if defined(Q_OS_ANDROID) || defined(Q_OS_IOS)
+constexpr bool OnPhone = true;
+#else
+constexpr bool OnPhone = false;
+#endif
+
+QString inviteCode() {
+    const auto account = MyAccount::AccountData();
+    return account ? *account->inviteCode : QString();
+}
+
+QString message(const QString& code) {
+    return format(StringTable::GetString(3205), MyAccount::NickName(), code).replace("\\n", "\n");
+}
+
+void copy(const QString& text, const QString& key) {
+    Device::Instance().setClipboardText(text);
+    Popup_ToastMessage::show(StringTable::GetString(key));
+}
+
+} // namespace
+
+void Popup_UGUI_FriendsInvite::Create() {
+    Packet::StudyMember::FriendInviteInfoReqequst(
+        Callback<std::shared_ptr<ThPacket::StudyMember::FriendInviteInfoAck>>::permanent([](const auto& ack) {
+            if (ack)
+                PopupCreator::CreatePopup<Popup_UGUI_FriendsInvite>()->Init(ack->totalCount, ack->friendTotalLevel);
+        }));
+}
+
+void Popup_UGUI_FriendsInvite::Init(int totalCount, int friendTotalLevel) {
+    m_TotalCount = totalCount;
+    m_FriendTotalLevel = friendTotalLevel;
+    qDeleteAll(m_rewards);
+    m_rewards.clear();
+    for (const auto& reward : CommonConfigTable::FriendInvite().SenderRewardList) {
+        auto* row = new RewardItem(this);
+        row->Init(reward);
+        m_rewards.append(row);
+    }
+    emit changed();
+}
+
+QVariantList Popup_UGUI_FriendsInvite::rewards() const {
+    QVariantList list;
+    for (QObject* row : m_rewards)
+        list.append(QVariant::fromValue(row));
+    return list;
+}
+
+bool Popup_UGUI_FriendsInvite::showsKakaoTalk() const {
+    return AppConfig::Instance().CountryType == CountryType::Korea;
+}
+
+void Popup_UGUI_FriendsInvite::OnClickGuide() {
+    Popup_UGUI_MessageBox::Create()->Init(StringTable::GetString(260), StringTable::GetString(3785), {},
+                                          Popup_UGUI_MessageBox::Type::Confirm, false);
+    PopupBaseImpl::OnClickGuide();
+}
+
+QString Popup_UGUI_FriendsInvite::InvitationText(const QString& link, const QString& code) {
+    return QStringList{format("[{0}]", StringTable::GetString(951)), message(code), link}.join('\n');
+}
+
+void Popup_UGUI_FriendsInvite::CreateLink(Way way) {
+    const QString code = inviteCode();
+    using Key = DynamicLinksManager::Key;
+    const QString query =
+        DynamicLinksManager::CreateParameters({{Key::Message, "recommend"}, {Key::RecomendedCode, code}});
+    DynamicLinksManager::Instance().CreateUrl(query, {this, [this, way, code](const QString& link, const QString&) {
+                                                          if (link.isEmpty()) {
+                                                              Popup_ToastMessage::show(
+                                                                  StringTable::GetString("invite_link_failed"));
+                                                              return;
+                                                          }
+                                                          invite(way, link, code);
+                                                      }});
+}
+
+void Popup_UGUI_FriendsInvite::invite(Way way, const QString& link, const QString& code) {
+    QString type;
+    switch (way) {
+    case Way::Sms:
+        type = "SMS";
+        if (OnPhone)
+            NativeShareManager::SendSMS({}, InvitationText(link, code));
+        else
+            copy(InvitationText(link, code), "invite_copied");
+        break;
+    case Way::Line:
+        type = "Line";
+        if (OnPhone)
+            Device::Instance().openUrl(UtilString::GetLineLink(message(code), link));
+        else
+            copy(InvitationText(link, code), "invite_copied_messenger");
+        break;
+    case Way::KakaoTalk:
+        type = "KakaoTalk";
+        copy(InvitationText(link, code), "invite_copied_messenger");
+        break;
+    }
+    Packet::Quest::UpdateQuestProgressValueNtf(QuestCompleteType::Guide_OutsideFriendInvite);
+    auto& analytics = AnalyticsManager::Instance();
+    analytics.SetLogEventParameter("Invite Type", type);
+    analytics.LogEvent("Friends - Invite", true, false, true, true);
+}

@@ -1,0 +1,39 @@
+#include "social/friends/Popup_UGUI_InviteStudy.h"
+
+#include "courses/start/InviteContentsItem.h"
+#include "operations/Contents.h"
+#include "protocol/Common.h"
+#include "protocol/Contents.h"
+#include "tables/UtilContents.h"
+#include "ui/popup/PopupCreator.h"
+
+void Popup_UGUI_InviteStudy::Create(const QByteArray& guid) {
+    Packet::Contents::LearningTogetherContentsListReq(
+        guid, Callback<std::shared_ptr<ThPacket::Contents::LearningTogetherContentsListAck>>::permanent(
+                  [guid](const auto& ack) {
+                      if (ack)
+                          PopupCreator::CreatePopup<Popup_UGUI_InviteStudy>()->Init(ack->contentsInfoList, guid);
+                  }));
+}
+
+void Popup_UGUI_InviteStudy::Init(const QList<LearningTogetherContentsInfoPtr>& data, const QByteArray& guid) {
+    m_GUID = guid;
+    qDeleteAll(m_rows);
+    m_rows.clear();
+    for (const LearningTogetherContentsInfoPtr& info : data) {
+        if (!info || UtilContents::IsChallenge(info->contensType))
+            continue;
+        auto* row = new InviteContentsItem;
+        row->setParent(this);
+        row->Init(guid, *info);
+        m_rows.append(row);
+    }
+    emit changed();
+}
+
+QVariantList Popup_UGUI_InviteStudy::rows() const {
+    QVariantList list;
+    for (QObject* row : m_rows)
+        list.append(QVariant::fromValue(row));
+    return list;
+}

@@ -1,0 +1,212 @@
+#include "engine/Device.h"
+#include "engine/UtilPlayerPrefs.h"
+#include "model/HomeState.h"
+#include "model/MyAccount.h"
+#include "protocol/Common.h"
+#include "protocol/Login.h"
+#include "server/Database.h"
+#include "services/links/DynamicLinksManager.h"
+#include "social/rooms/Popup_UGUI_BuildingFriends.h"
+#include "support/Journey.h"
+#include "support/JourneyLesson.h"
+
+#include <QQuickItem>
+
+namespace {
+
+class StudyFriends : public Journey {
+protected:
+    Server::Database& db() { return app.server.db(); }
+
+    int rooms() {
+        return *db().value<int>(
+            "SELECT count(*) FROM friend_rooms r JOIN learners l ON l.id = r.learner_id WHERE l.guid = ?",
+            MyAccount::UserGUID());
+    }
+
+    bool hasRoomWith(const QString& nickname) {
+        return db().exists(R"(SELECT 1 FROM friend_rooms r JOIN learners me ON me.id = r.learner_id
+                              JOIN learners f ON f.id = r.friend_id WHERE me.guid = ? AND f.nickname = ?)",
+                           MyAccount::UserGUID(), nickname);
+    }
+
+    /// The cell of the open list that shows that learner.
+    QQuickItem* rowOf(const QString& nickname) {
+        QQuickItem* row = nullptr;
+        app.waitUntil(
+            [&] {
+                for (QQuickItem* cell : app.findAll("UserListItem"))
+                    for (QQuickItem* name : cell->findChildren<QQuickItem*>("t_Nickname"))
+                        if (name->property("text").toString() == nickname)
+                            row = cell;
+                return row != nullptr;
+            },
+            "the row of " + nickname);
+        return row;
+    }
+
+    /// A button of that learner's row.
+    QQuickItem* buttonOf(const QString& nickname, const QString& button) {
+        for (QQuickItem* item : rowOf(nickname)->findChildren<QQuickItem*>(button))
+            if (item->isVisible())
+                return item;
+        app.fail(nickname + " has no " + button);
+    }
+
+    void openManage() {
+        app.tap("bt_StudyFriends");
+        app.waitFor("Popup_UGUI_BuildingFriends");
+        app.waitFor("tmp_FriendsCount");
+        app.waitUntil([&] { return !app.findAll("UserListItem").isEmpty(); }, "the manage tab's rows");
+    }
+};
+
+TEST_F(StudyFriends, RoomsAreGivenRemovedAndRefusedOnTheManageTabWhichTheInviteTabCounts) {
+    app.signIn();
+    openManage();
+    app.screenshot("StudyFriendsManage");
+    EXPECT_EQ(app.waitForText("tmp_FriendsCount"), "3/5");
+    EXPECT_TRUE(app.isShown("tg_Manage"));
+
+    // Sora asked to study together: refusing takes the request and its divider away, and tells the server.
+    app.tap(buttonOf("Sora", "bt_Subtract"));
+    app.tap("bt_Yes");
+    app.waitUntil([&] { return !app.showsText("Asking to study with you"); }, "the request gone with its divider");
+    EXPECT_EQ(app.waitForText("tmp_FriendsCount"), "3/5") << "refusing leaves the rooms as they are";
+    app.waitUntil([&] { return app.server.count("RoomReserveRefuseNtf") == 1; }, "the refusal sent");
+    EXPECT_FALSE(db().exists("SELECT 1 FROM room_reservations"));
+
+    // A room is removed from its row under the study friends, and the invite tab ticks against what is left.
+    const QList<QQuickItem*> removable = app.findAll("sc_Scroller/bt_Subtract");
+    ASSERT_FALSE(removable.isEmpty());
+    app.tap(removable.last());
+    app.tap("bt_Yes");
+    app.waitUntilTextShows("The friend room is closed.");
+    EXPECT_EQ(app.waitForText("tmp_FriendsCount"), "2/5");
+    app.waitUntil([&] { return rooms() == 2; }, "the room removed on the server");
+    app.tap("tg_Invite");
+    EXPECT_EQ(app.waitForText("tmp_Count"), "2/5");
+    app.tap("tg_Manage");
+    EXPECT_EQ(app.waitForText("tmp_FriendsCount"), "2/5");
+    EXPECT_EQ(app.server.count("StudyFriendManageInfoReq"), 1) << "a tab shown again keeps its list";
+
+    // Mateo, a friend without a room, is given one; the way into the room closes the popups.
+    app.tap(buttonOf("Mateo", "bt_Add"));
+    app.waitUntilGone("Popup_UGUI_BuildingFriends");
+    app.waitUntil([&] { return hasRoomWith("Mateo"); }, "a room with Mateo on the server");
+    openManage();
+    EXPECT_EQ(app.waitForText("tmp_FriendsCount"), "3/5");
+}
+
+TEST_F(StudyFriends, ASeededLearnersRequestToStudyTogetherIsAcceptedIntoARoom) {
+    app.signIn();
+    openManage();
+    app.tap(buttonOf("Sora", "bt_Add"));
+    app.waitUntilGone("Popup_UGUI_BuildingFriends");
+    app.waitUntil([&] { return hasRoomWith("Sora"); }, "a room with Sora");
+    EXPECT_FALSE(db().exists("SELECT 1 FROM room_reservations")) << "the request is answered";
+    app.quit();
+    app.signIn();
+    openManage();
+    EXPECT_FALSE(app.showsText("Asking to study with you")) << "Sora asks once";
+}
+
+TEST_F(StudyFriends, TheFriendRoomSettingsLockReviewsForANewCardAndKeepContinuityForTheDevice) {
+    signInAs(app, {.studied = 6});
+    EXPECT_EQ(UtilPlayerPrefs::GetInt(UtilPlayerPrefs::Type::FriendRoomContinuity, 1), 1);
+    app.tap("bt_SendCard");
+    app.tap(app.waitFor("Popup_UGUI_BuildingFriends/bt_SendCard"));
+    app.waitFor("Popup_ReadyLearning1");
+    app.tap("bt_Setting");
+    app.waitFor("Popup_FriendsSettings");
+    app.screenshot("FriendRoomSettings");
+    EXPECT_FALSE(app.waitForText("tmp_ReviewInfo").isEmpty());
+    const bool isNewCard = !app.canTap("tg_Review1");
+    if (!isNewCard) {
+        // A course of which not every card is collected offers no second review.
+        EXPECT_FALSE(app.canTap("tg_Review2"));
+        app.tap("tg_Review1");
+        EXPECT_EQ(app.waitForText("tmp_ReviewInfo"), "Listening ×1 + Sentence ×2");
+    }
+    EXPECT_TRUE(app.find("tg_Continuity")->property("on").toBool()) << "on until the learner turns it off";
+    app.tap("tg_Continuity");
+    EXPECT_EQ(UtilPlayerPrefs::GetInt(UtilPlayerPrefs::Type::FriendRoomContinuity, 1), 0);
+    app.back();
+    app.waitUntilGone("Popup_FriendsSettings");
+    app.tap("bt_Setting");
+    app.waitFor("Popup_FriendsSettings");
+    EXPECT_FALSE(app.find("tg_Continuity")->property("on").toBool());
+}
+
+class Invitations : public StudyFriends {
+protected:
+    Invitations() { app.signIn(); }
+
+    void openInvitations() {
+        app.tap("bt_Friends");
+        app.waitFor("Popup_UGUI_Friends");
+        app.tap("bt_AddFriends");
+        app.waitFor("Popup_UGUI_FriendsInvite");
+    }
+
+    QString code() { return *MyAccount::AccountData()->inviteCode; }
+};
+
+TEST_F(Invitations, EachTapHandsOverItsOwnLinkOnceAndAFailedLinkSaysSo) {
+    db().run("INSERT INTO invitations SELECT l.id, me.id FROM learners l, learners me WHERE l.nickname = ? "
+             "AND me.guid = ?",
+             "Hana", MyAccount::UserGUID());
+    openInvitations();
+    EXPECT_EQ(app.waitForText("tmp_TotalCount"), "1 joined with your invitation");
+    EXPECT_FALSE(app.isShown("bt_KakaoTalk")) << "outside Korea";
+    app.screenshot("FriendsInvite");
+
+    const auto clipboard = [] { return Device::Instance().record().clipboard; };
+    app.tap("bt_SMS");
+    app.waitUntilTextShows("The invitation is copied: paste it into a text message.");
+    const QString first = clipboard();
+    EXPECT_TRUE(first.contains(code())) << first.toStdString();
+    EXPECT_TRUE(first.contains(DynamicLinksManager::Instance().shortLinkPrefix())) << first.toStdString();
+    EXPECT_TRUE(first.contains(MyAccount::NickName()));
+
+    // A link that fails ends its tap: the next tap's link is handed over once, the way that tap asked.
+    Device::Instance().setClipboardText({});
+    app.server.inject("services/links", {.status = 500});
+    app.tap("bt_Line");
+    app.waitUntilTextShows("The invitation link could not be made. Try again.");
+    EXPECT_TRUE(clipboard().isEmpty()) << "nothing is handed over";
+    app.tap("bt_SMS");
+    app.waitUntil([&] { return !clipboard().isEmpty(); }, "the invitation");
+    EXPECT_EQ(clipboard(), first);
+    app.step(1);
+    EXPECT_EQ(app.server.count("services/links"), 3);
+    EXPECT_FALSE(app.showsText("The invitation is copied: paste it into your messenger."))
+        << "the failed tap took no later link";
+}
+
+TEST_F(StudyFriends, AnotherLearnersGuestbookInvitesThemToStudyACourseTogether) {
+    app.signIn();
+    app.tap("bt_Friends");
+    app.waitFor("Popup_UGUI_Friends");
+    QQuickItem* portrait = nullptr;
+    app.waitUntil(
+        [&] {
+            for (QQuickItem* item : app.findAll("portrait"))
+                if (item->property("text").toString() == "Mateo")
+                    portrait = item;
+            return portrait != nullptr;
+        },
+        "Mateo's portrait");
+    app.tap(portrait);
+    app.waitFor("Popup_UGUI_MyInfo/MyInfoGuestbook");
+    app.tap("bt_TogetherStudy");
+    app.waitFor("Popup_UGUI_InviteStudy");
+    app.waitUntil([&] { return !app.findAll("t_RoomCount").isEmpty(); }, "the courses");
+    app.screenshot("InviteStudy");
+    EXPECT_FALSE(app.isShown("tmp_Notice"));
+    EXPECT_TRUE(app.findAll("t_RoomCount").first()->property("text").toString().endsWith("/30"));
+    app.tap(app.findAll("Popup_UGUI_InviteStudy/bt_Invite").first());
+    app.waitUntil([&] { return hasRoomWith("Mateo"); }, "a room with Mateo");
+}
+
+} // namespace
