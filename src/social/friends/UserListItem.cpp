@@ -428,7 +428,7 @@ void UserList::remove(const UserListItem* cell) {
         return;
     int first = int(found - m_cells.begin());
     int last = first;
-    const bool endsSection = last + 1 == size() || m_cells[size_t(last + 1)]->isDivider();
+    const bool endsSection = last + 1 == size() || m_cells[size_t(last) + 1]->isDivider();
     if (first > 0 && m_cells[size_t(first - 1)]->isDivider() && endsSection)
         --first;
     beginRemoveRows({}, first, last);
@@ -451,7 +451,7 @@ UserListItem* UserList::find(const QByteArray& userGUID) const {
 
 void UserList::retire(int first, int end) {
     for (int row = first; row < end; ++row)
-        m_cells[size_t(row)].release();
+        [[maybe_unused]] UserListItem* kept = m_cells[size_t(row)].release(); // The list, its parent, owns it.
     m_cells.erase(m_cells.begin() + first, m_cells.begin() + end);
 }
 
