@@ -1,11 +1,17 @@
 #include "engine/Device.h"
 #include "engine/UtilPlayerPrefs.h"
+#include "home/BuildingManager.h"
 #include "model/HomeState.h"
 #include "model/MyAccount.h"
+#include "operations/Room.h"
 #include "protocol/Common.h"
 #include "protocol/Login.h"
+#include "protocol/Room.h"
 #include "server/Database.h"
 #include "services/links/DynamicLinksManager.h"
+#include "social/friends/Popup_NewRank.h"
+#include "social/friends/Popup_UGUI_Friends.h"
+#include "social/friends/Popup_UGUI_Ranking.h"
 #include "social/rooms/Popup_UGUI_BuildingFriends.h"
 #include "support/Journey.h"
 #include "support/JourneyLesson.h"
@@ -138,6 +144,57 @@ TEST_F(StudyFriends, TheFriendRoomSettingsLockReviewsForANewCardAndKeepContinuit
     EXPECT_FALSE(app.find("tg_Continuity")->property("on").toBool());
 }
 
+TEST_F(StudyFriends, AFriendRoomLessonPassesTheTurnToTheFriendAndShowsTheFriendItPassed) {
+    signInAs(app, {.studied = 6});
+    // The week's ranking is seeded as it is first opened; then Mateo, a friend, has just 1 this week.
+    app.tap("bt_FloatingPlusButton");
+    app.tap("bt_Ranking");
+    app.waitFor("Popup_UGUI_Ranking");
+    app.back();
+    app.waitUntilGone("Popup_UGUI_Ranking");
+    db().run("DELETE FROM ranking_scores");
+    db().run(R"(INSERT INTO ranking_scores SELECT id, ?, (SELECT max(week) FROM ranking_weeks_seeded), 1, 0
+                FROM learners WHERE nickname = 'Mateo')",
+             RankingKind::LibraryFriendScore);
+
+    app.tap("bt_SendCard");
+    app.tap(app.waitFor("Popup_UGUI_BuildingFriends/bt_SendCard"));
+    app.waitFor("Popup_ReadyLearning1");
+    const QByteArray room = *BuildingInfo::Instance().LastEnterFriendRoomInfo->roomGUID;
+    app.step(0.1);
+    if (app.isShown("Popup_UGUI_Preview")) {
+        while (app.isShown("bt_Next"))
+            app.tap("bt_Next");
+        app.tap("bt_Confirm");
+    }
+    app.tap("Popup_ReadyLearning1/bt_Start");
+    waitForQuestion(app);
+    playToResult(app);
+
+    app.waitFor("Popup_NewRank", 30);
+    EXPECT_EQ(app.waitForText("t_Nickname_Friend"), "Mateo");
+    EXPECT_EQ(app.waitForText("Popup_NewRank/t_Score"), "1") << "it counts up from the friend's score";
+    app.step(Popup_NewRank::Delay + 3.5);
+    app.screenshot("NewRank");
+    const int score = *db().value<int>(R"(SELECT s.value FROM ranking_scores s JOIN learners l ON l.id = s.learner_id
+                                          WHERE l.guid = ? AND s.kind = ?)",
+                                       MyAccount::UserGUID(), RankingKind::LibraryFriendScore);
+    EXPECT_EQ(app.waitForText("Popup_NewRank/t_Score"), QLocale(QLocale::English).toString(score));
+    EXPECT_EQ(app.waitForText("Popup_NewRank/t_Rank"), "No. 1 among your friends this week");
+    app.tap("bt_FriendsRanking");
+    app.waitFor("Popup_UGUI_FriendsRanking");
+    EXPECT_TRUE(app.isShown("Popup_NewRank")) << "the popup stays under the ranking";
+
+    // The friend's turn now: the server waits on the friend, and the room leaves the rooms where it is the learner's.
+    EXPECT_EQ(*db().value<int>("SELECT state FROM friend_rooms WHERE guid = ?", room), int(StudyState::AnsweringWait));
+    std::shared_ptr<ThPacket::Room::FriendRoomListAck> list;
+    Packet::Room::FriendRoomListReq(
+        Answer<ThPacket::Room::FriendRoomListAck>::permanent([&](const auto& answer) { list = answer; }));
+    app.waitUntil([&] { return list != nullptr; }, "the rooms");
+    EXPECT_TRUE(std::ranges::none_of(*list->friendRoomList,
+                                     [&](const RoomInfoPtr& shown) { return *shown->roomGUID == room; }));
+}
+
 class Invitations : public StudyFriends {
 protected:
     Invitations() { app.signIn(); }
@@ -207,6 +264,97 @@ TEST_F(StudyFriends, AnotherLearnersGuestbookInvitesThemToStudyACourseTogether) 
     EXPECT_TRUE(app.findAll("t_RoomCount").first()->property("text").toString().endsWith("/30"));
     app.tap(app.findAll("Popup_UGUI_InviteStudy/bt_Invite").first());
     app.waitUntil([&] { return hasRoomWith("Mateo"); }, "a room with Mateo");
+}
+
+} // namespace
+
+namespace {
+
+class SocialFaults : public StudyFriends {
+protected:
+    SocialFaults() { app.signIn(); }
+
+    QStringList shownScores() {
+        QStringList texts;
+        for (QQuickItem* item : app.findAll("sc_Ranking/t_Score"))
+            texts.append(item->property("text").toString());
+        return texts;
+    }
+
+    /// The week's best score of a kind, as the ranking prints it.
+    QString bestScore(RankingKind kind) {
+        return QLocale(QLocale::English)
+            .toString(*db().value<int>("SELECT max(value) FROM ranking_scores WHERE kind = ?", kind));
+    }
+};
+
+TEST_F(SocialFaults, ARankingAnswerGoesToTheTabThatAskedForIt) {
+    app.tap("bt_FloatingPlusButton");
+    app.tap("bt_Ranking");
+    app.waitFor("Popup_UGUI_Ranking");
+    app.waitUntil([&] { return !shownScores().isEmpty(); }, "the first tab");
+    // The third tab is chosen before the second tab's answer is back (the spinner holds touches, not the code).
+    app.server.inject("RankingReq", {.delayMs = 300});
+    Popup_UGUI_Ranking::Instance()->OnClickTab(1);
+    Popup_UGUI_Ranking::Instance()->OnClickTab(2);
+    app.waitUntil([&] { return app.server.count("RankingReq") == 3; }, "both tabs asked");
+    app.waitUntil([&] { return !shownScores().isEmpty(); }, "the third tab");
+    app.step(1);
+    EXPECT_EQ(shownScores().first(), bestScore(RankingKind::QuizQuiz));
+    app.tap("tg_Tab1");
+    app.waitUntil([&] { return !shownScores().isEmpty(); }, "the second tab");
+    EXPECT_EQ(shownScores().first(), bestScore(RankingKind::ProficiencyTest));
+    EXPECT_EQ(app.server.count("RankingReq"), 3) << "the second tab kept the answer it asked for";
+}
+
+TEST_F(SocialFaults, FriendsPagedToTheirEndAreStillManaged) {
+    app.tap("bt_Friends");
+    app.waitFor("Popup_UGUI_Friends");
+    app.waitUntil([&] { return app.server.count("MyFriendReq") == 1; }, "the first page");
+    Popup_UGUI_Friends::Instance()->OnScrolledToEnd();
+    app.waitUntil([&] { return app.server.count("MyFriendReq") == 2; }, "the page past the end");
+    app.step(0.5);
+    app.tap("bt_Manage");
+    app.waitFor("Popup_UGUI_FriendsManage");
+    EXPECT_EQ(app.waitForText("Popup_UGUI_FriendsManage/t_MyFriendCount"), "3/50");
+}
+
+/// The rooms of two courses wait on the learner; the study tab shows the current course's alone.
+TEST_F(SocialFaults, CompletingAllRoomsOfTheChosenCoursesLeavesTheOtherCoursesRoomsAtHome) {
+    db().run("UPDATE friend_rooms SET state = ?, friend_done_at = NULL", StudyState::Answering);
+    const QByteArray other = *db().value<QByteArray>("SELECT guid FROM friend_rooms ORDER BY rowid LIMIT 1");
+    db().run("UPDATE friend_rooms SET course = ? WHERE guid = ?", ContentsType::TravelWords, other);
+    db().run("UPDATE learners SET gold_keys = 100 WHERE guid = ?", MyAccount::UserGUID());
+    app.quit();
+    app.signIn();
+    ASSERT_TRUE(BuildingManager::Instance().ExistFriendGUID(other));
+    app.tap("bt_SendCard");
+    app.waitFor("Popup_UGUI_BuildingFriends");
+    app.waitUntil([&] { return app.findAll("bt_DirectTurn").size() == 2; }, "the current course's two rooms");
+    app.tap(app.findAll("bt_DirectTurn").first());
+    app.tap("bt_No");
+    app.tap("bt_Yes");
+    app.waitUntilGone("Popup_UGUI_BuildingFriends");
+    EXPECT_TRUE(BuildingManager::Instance().ExistFriendGUID(other)) << "the other course's room stays at home";
+    EXPECT_EQ(*db().value<int>("SELECT state FROM friend_rooms WHERE guid = ?", other), int(StudyState::Answering));
+}
+
+TEST_F(SocialFaults, TheRoomCounterAndToastFollowTheRoomsTheServerMade) {
+    app.tap("bt_Invite");
+    app.waitFor("Popup_UGUI_BuildingFriends");
+    EXPECT_EQ(app.waitForText("tmp_Count"), "3/5");
+    app.waitUntil([&] { return app.findAll("tg_Toggle").size() >= 2; }, "two to tick");
+    // The first of the two will not take a room.
+    app.server.inject("CreateRoomReq", {.status = 500});
+    app.tap(app.findAll("tg_Toggle").at(0));
+    app.tap(app.findAll("tg_Toggle").at(1));
+    EXPECT_EQ(app.waitForText("tmp_Count"), "5/5");
+    app.tap("bt_Ok");
+    app.waitUntilGone("Popup_UGUI_BuildingFriends");
+    app.waitUntil([&] { return rooms() == 4; }, "one room made");
+    app.waitUntil([&] { return app.waitForText("t_StudyFriendsCount") == "4/5"; }, "the counter");
+    app.step(1);
+    EXPECT_EQ(app.waitForText("t_StudyFriendsCount"), "4/5") << "the refused room is not counted";
 }
 
 } // namespace

@@ -58,7 +58,7 @@ void Popup_UGUI_Ranking::Init(int index) {
     for (auto& list : m_lists)
         list = std::make_unique<UserList>(this);
     OnClickTab(index);
-    LoadData(ThPacket::messageCast<ThPacket::Ranking::RankingAck>(InitialResource));
+    LoadData(m_CurrentIndex, ThPacket::messageCast<ThPacket::Ranking::RankingAck>(InitialResource));
     m_IsInit = true;
 }
 
@@ -79,20 +79,21 @@ void Popup_UGUI_Ranking::OnClickTab(int index) {
 void Popup_UGUI_Ranking::RequestData() {
     const int tab = m_CurrentIndex;
     Packet::Ranking::RankingReq(kindOf(tab), RankingSpan::Overall, RankingRange::Top100,
-                                {this, [this, tab](const auto& ack) {
-                                     if (tab == m_CurrentIndex)
-                                         LoadData(ack);
-                                 }});
+                                {this, [this, tab](const auto& ack) { LoadData(tab, ack); }});
 }
 
-void Popup_UGUI_Ranking::LoadData(const std::shared_ptr<ThPacket::Ranking::RankingAck>& ack) {
-    if (!ack)
+/// An answer goes to the tab that asked for it, whichever tab shows when it comes.
+void Popup_UGUI_Ranking::LoadData(int tab, const std::shared_ptr<ThPacket::Ranking::RankingAck>& ack) {
+    if (!ack || tab < 0 || tab >= TabCount)
         return;
-    m_myRankings[size_t(m_CurrentIndex)] = ack->myRanking.ptr();
-    const bool isBattle = kindOf(m_CurrentIndex) == RankingKind::BattleScore;
+    m_myRankings[size_t(tab)] = ack->myRanking.ptr();
+    const bool isBattle = kindOf(tab) == RankingKind::BattleScore;
+    UserList& rows = *m_lists[size_t(tab)];
+    rows.clear();
     for (const RankingItemPtr& item : *ack->rankingItems)
-        list()->add().InitRanking(*item, isBattle);
-    ChangeMyRanking(ack->myRanking.ptr());
+        rows.add().InitRanking(*item, isBattle);
+    if (tab == m_CurrentIndex)
+        ChangeMyRanking(ack->myRanking.ptr());
     emit changed();
 }
 

@@ -42,7 +42,7 @@ signals:
 private:
     void InitInstance() override;
     void RequestData();
-    void LoadData(const std::shared_ptr<ThPacket::Ranking::RankingAck>& ack);
+    void LoadData(int tab, const std::shared_ptr<ThPacket::Ranking::RankingAck>& ack);
     void ChangeMyRanking(const RankingItemPtr& item);
 
     std::array<std::unique_ptr<UserList>, TabCount> m_lists;
