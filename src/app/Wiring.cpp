@@ -27,6 +27,7 @@
 #include "services/analytics/ScreenAnalytics.h"
 #include "shop/ShopExtensions.h"
 #include "social/SocialPlugs.h"
+#include "social/posts/CardBoardPosts.h"
 #include "speech/recording/VoiceRecordPlayer.h"
 #include "speech/ui/UISpeaking.h"
 #include "ui/dialogs/Popup_ToastMessage.h"
@@ -64,6 +65,7 @@ void Wiring::plugPorts(Plugs& plugs) {
     plugs.add<MyStudyFriendRooms>();
     plugs.add<FriendResultDoors>();
     plugs.add<FriendRoomScreens>();
+    plugs.add<CardBoardPosts>();
     plugs.add<BuildingLanding>();
     plugs.add<AppRestartOffer>();
     plugs.add<SocialDoors>();

@@ -65,6 +65,7 @@ void Popup_UGUI_MyCardDetail::OnClickStudy() {
     if (!m_IsObtain)
         return;
     HomeFlags::Instance().IsFromMyCard = true;
+    BuildingInfo::Instance().LastEnterRoomType = RoomType::ReviewRoom;
     const CardPtr card = m_Card;
     Packet::InRoom::ReviewRoomInfoReq({this, [card](const auto&) {
                                            PopupCreator::CreatePopup<Popup_LibrarySettings>()->Init(

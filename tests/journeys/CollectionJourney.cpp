@@ -215,7 +215,7 @@ TEST_F(Collection, AQuestionJoinsTheCardsBoardAfterItsPreCheckAndTheDictionaryOp
     app.waitUntilTextShows("Every learner of this card can read your question.");
     app.tap("bt_Yes");
     app.waitUntilTextShows("Questions 3");
-    EXPECT_EQ(app.waitForText("BoardListItem0/tmp_Message"), "Is “have” possible here too?");
+    EXPECT_EQ(app.waitForText("BoardListItem0/tmp_Post"), "Is “have” possible here too?");
     EXPECT_EQ(app.server.count("PreCheckBoardPostReq"), 1);
     app.screenshot("StudyQuestions");
 
@@ -223,6 +223,33 @@ TEST_F(Collection, AQuestionJoinsTheCardsBoardAfterItsPreCheckAndTheDictionaryOp
     app.tap("bt_Write");
     app.waitUntilTextShows("You posted a moment ago. Please wait a little before the next post.");
     app.tap("bt_Ok");
+
+    // Another's question is liked once and answered; the learner's own is edited, and deleted.
+    app.tap("BoardListItem1/tg_Like");
+    EXPECT_EQ(app.waitForText("BoardListItem1/tmp_Like"), "1");
+    app.tap("BoardListItem1/tg_Like");
+    EXPECT_EQ(app.waitForText("BoardListItem1/tmp_Like"), "1");
+    EXPECT_EQ(app.server.count("BoardLikeUpdateNtf"), 1);
+    app.tap("BoardListItem1/tg_Comment");
+    app.type("Popup_UGUI_Comment/input_Comment", "Because it is one cup.");
+    app.tap("Popup_UGUI_Comment/bt_Post");
+    app.tap("bt_Yes");
+    app.waitUntilTextShows("Because it is one cup.");
+    app.screenshot("StudyQuestionComments");
+    app.back();
+    app.waitUntilGone("Popup_UGUI_Comment");
+    EXPECT_EQ(app.waitForText("BoardListItem1/tmp_Comment"), "1");
+
+    app.tap("BoardListItem0/bt_Edit");
+    app.type("BoardListItem0/tmp_Input_Post", "Is “have” possible here, too?");
+    app.tap("BoardListItem0/bt_SubmitEdit");
+    EXPECT_EQ(app.waitForText("BoardListItem0/tmp_Post"), "Is “have” possible here, too?");
+    app.tap("BoardListItem0/bt_Delete");
+    app.tap("bt_Yes");
+    app.waitUntilTextShows("Questions 2");
+    EXPECT_EQ(app.server.count("BoardModifyNtf"), 1);
+    EXPECT_EQ(app.server.count("BoardDeleteNtf"), 1);
+    EXPECT_EQ(app.waitForText("BoardListItem0/tmp_Nickname"), "Haruto");
 
     app.tap("tg_Dictionary");
     app.tap("bt_Chunk0");
@@ -268,7 +295,7 @@ TEST(LessonStudy, AQuestionAskedFromTheResultRaisesTheCountOnItsButtonAndOnTheBo
     app.tap("bt_Write");
     app.tap("bt_Yes");
     app.waitUntilTextShows("Questions 3");
-    EXPECT_EQ(app.waitForText("BoardListItem0/tmp_Message"), "Could I say “every single morning”?");
+    EXPECT_EQ(app.waitForText("BoardListItem0/tmp_Post"), "Could I say “every single morning”?");
     app.back();
     app.waitUntilGone("Popup_UGUI_Study");
     EXPECT_EQ(app.waitForText("UIResult/m_QnA_Badge"), "3");

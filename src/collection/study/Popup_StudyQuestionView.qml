@@ -9,6 +9,7 @@ DialogFrame {
 
     title: Strings.get("ui_text_studyquestion_title")
 
+    Label { objectName: "t_Beta"; text: Strings.get("beta"); size: Theme.textSmall; strong: true; color: Theme.primary }
     Label { objectName: "t_Desc"; Layout.fillWidth: true; text: Strings.get("ui_text_studyquestion_desc") }
     Label { text: Strings.get("ui_text_studyquestion_correct"); size: Theme.textSmall; strong: true; color: Theme.muted }
     Label { objectName: "t_CorrectAnswer"; Layout.fillWidth: true; text: view.popup.correctAnswer; color: Theme.correct }

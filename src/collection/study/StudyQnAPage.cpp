@@ -2,6 +2,9 @@
 
 #include "collection/study/StudyPages.h"
 #include "core/Format.h"
+#include "engine/Engine.h"
+#include "engine/SceneManager.h"
+#include "lesson/engine/LearningScene.h"
 #include "model/MyAccount.h"
 #include "operations/Board.h"
 #include "protocol/Board.h"
@@ -65,8 +68,7 @@ QString PostingCheck::cleaned(const QString& text) {
 StudyQnAPage::StudyQnAPage(QObject* parent) : QAbstractListModel(parent) {}
 
 QHash<int, QByteArray> StudyQnAPage::roleNames() const {
-    return {{Message, "message"}, {Author, "author"}, {Age, "age"},
-            {Mine, "mine"},       {Likes, "likes"},   {Comments, "comments"}};
+    return {{Cell, "cell"}};
 }
 
 void StudyQnAPage::Init(const std::shared_ptr<Card>& card) {
@@ -85,7 +87,8 @@ void StudyQnAPage::LoadData(const ThPacket::Board::BoardListAck& answer) {
     m_ItemCountInCurPage = int(items.size());
     if (!items.isEmpty()) {
         beginInsertRows({}, int(m_Datas.size()), int(m_Datas.size() + items.size()) - 1);
-        m_Datas.append(items);
+        for (const auto& post : items)
+            addCell(post);
         endInsertRows();
     }
     m_isNoticeShown = m_Page == 1 && items.isEmpty();
@@ -103,9 +106,28 @@ void StudyQnAPage::OnScrolledToEnd() {
     RequestData();
 }
 
+/// The cell keeps the post's likes, comments and text as they change, so that they stay when it is drawn again; a
+/// deleted post starts the board over.
+void StudyQnAPage::addCell(const PostPtr& post) {
+    CardBoardCells::Changes changes{.liked = {this,
+                                              [post](int count, bool liked) {
+                                                  post->likeCount = count;
+                                                  post->liked = liked;
+                                              }},
+                                    .commented = {this, [post](int count) { post->commentCount = count; }},
+                                    .edited = {this, [post](const QString& message) { post->message = message; }},
+                                    .deleted = {this, &StudyQnAPage::RefreshData}};
+    m_Datas.append(post);
+    // A lesson is not left for a learner's profile.
+    const bool portraitOpens = Engine::scenes().activeSceneName() != LearningScene::Name;
+    m_cells.append(CardBoardCells::get().make(post, portraitOpens, this, changes));
+}
+
 void StudyQnAPage::RefreshData() {
     beginResetModel();
     m_Datas.clear();
+    // The rows of the last start may still bind to their cells; those of the one before do not.
+    qDeleteAll(std::exchange(m_retiredCells, std::exchange(m_cells, {})));
     endResetModel();
     m_Page = 1;
     m_ItemCountInCurPage = 0;
@@ -154,15 +176,5 @@ int StudyQnAPage::rowCount(const QModelIndex& parent) const {
 }
 
 QVariant StudyQnAPage::data(const QModelIndex& index, int role) const {
-    const auto& post = *m_Datas[index.row()];
-    const MemberItemPtr author = post.memberItem;
-    switch (role) {
-    case Message: return *post.message;
-    case Author: return author ? *author->nickname : QString();
-    case Age: return UtilString::TimeAgo(*post.elapseWriteTime);
-    case Mine: return author && MyAccount::Util::IsMe(*author->userGUID);
-    case Likes: return *post.likeCount;
-    case Comments: return *post.commentCount;
-    default: return {};
-    }
+    return role == Cell ? QVariant::fromValue(m_cells.value(index.row())) : QVariant();
 }

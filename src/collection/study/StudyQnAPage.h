@@ -2,9 +2,11 @@
 
 #include "cards/CardDescriptionControl.h"
 #include "core/Callback.h"
+#include "core/Port.h"
 #include "protocol/Forward.h"
 
 #include <QAbstractListModel>
+#include <QUrl>
 
 struct Card;
 
@@ -19,6 +21,27 @@ std::pair<QString, int> restriction(int hours);
 QString cleaned(const QString& text);
 } // namespace PostingCheck
 
+/// The cells of a card's board, made and drawn by the screens of learners' posts, where the learner likes, comments on,
+/// edits, deletes and reports them.
+class CardBoardCells : public Port<CardBoardCells> {
+public:
+    /// What a cell tells the board of a change that it made.
+    struct Changes {
+        Callback<int, bool> liked; ///< The count, and whether the learner likes it.
+        Callback<int> commented;   ///< The count.
+        Callback<QString> edited;
+        Callback<> deleted;
+    };
+
+    /// A cell of the post, owned by `owner`; null while nothing draws them.
+    virtual QObject* make(const std::shared_ptr<ThPacket::Board::BoardItemInPacket>& /*post*/, bool /*portraitOpens*/,
+                          QObject* /*owner*/, const Changes& /*changes*/) {
+        return nullptr;
+    }
+    /// The view of such a cell, which takes it as its `cell`.
+    virtual QUrl view() const { return {}; }
+};
+
 /// The questions that learners have asked about a card, newest first, and a field to ask one.
 class StudyQnAPage : public QAbstractListModel {
     Q_OBJECT
@@ -29,10 +52,11 @@ class StudyQnAPage : public QAbstractListModel {
     Q_PROPERTY(bool noticeShown MEMBER m_isNoticeShown NOTIFY stateChanged)
     Q_PROPERTY(bool loading MEMBER m_IsLoading NOTIFY stateChanged)
     Q_PROPERTY(bool isInit MEMBER IsInit NOTIFY stateChanged)
+    Q_PROPERTY(QUrl cellView READ cellView CONSTANT)
 public:
     static constexpr int MaxLength = 400;
     static constexpr int MaxLines = 12;
-    enum Role { Message = Qt::UserRole, Author, Age, Mine, Likes, Comments };
+    enum Role { Cell = Qt::UserRole };
 
     explicit StudyQnAPage(QObject* parent);
 
@@ -47,6 +71,7 @@ public:
 
     CardDescriptionControl* description() { return &m_description; }
     static int maxLength() { return MaxLength; }
+    static QUrl cellView() { return CardBoardCells::get().view(); }
 
     int rowCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;
@@ -60,10 +85,15 @@ private:
     void RequestData();
     void LoadData(const ThPacket::Board::BoardListAck& answer);
     void Post(const QString& message);
+    using PostPtr = std::shared_ptr<ThPacket::Board::BoardItemInPacket>;
+    void addCell(const PostPtr& post);
 
     CardDescriptionControl m_description{this};
     std::shared_ptr<Card> m_card;
     QList<std::shared_ptr<ThPacket::Board::BoardItemInPacket>> m_Datas;
+    /// One for each post.
+    QList<QObject*> m_cells;
+    QList<QObject*> m_retiredCells;
     int m_Page = 1;
     int m_ItemCountInCurPage = 0;
     bool m_IsLoading = false;

@@ -56,47 +56,15 @@ ColumnLayout {
         emptyEmoji: "💬"
         onAtYEndChanged: if (atYEnd && count > 0) view.page.OnScrolledToEnd()
 
-        delegate: Panel {
+        // The cell and its view come from the screens of posts, which like, comment, edit, delete and report.
+        delegate: Loader {
             id: cell
             required property int index
-            required property string message
-            required property string author
-            required property string age
-            required property bool mine
+            required property QtObject cell
 
             objectName: "BoardListItem" + index
             width: list.rowWidth
-            implicitHeight: body.implicitHeight + 2 * Theme.gap
-            color: mine ? Theme.primarySoft : Theme.surface
-
-            ColumnLayout {
-                id: body
-                anchors { fill: parent; margins: Theme.gap }
-                spacing: Theme.gapSmall
-
-                RowLayout {
-                    Layout.fillWidth: true
-
-                    FitLabel {
-                        objectName: "tmp_Nickname"
-                        Layout.fillWidth: true
-                        text: cell.author
-                        strong: true
-                    }
-                    Label {
-                        objectName: "tmp_Time"
-                        text: cell.age
-                        size: Theme.textSmall
-                        color: Theme.muted
-                    }
-                }
-                Label {
-                    objectName: "tmp_Message"
-                    Layout.fillWidth: true
-                    text: cell.message
-                    textFormat: Text.PlainText
-                }
-            }
+            Component.onCompleted: setSource(view.page.cellView, { cell: cell.cell })
         }
     }
 }
