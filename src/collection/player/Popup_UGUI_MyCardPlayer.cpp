@@ -11,6 +11,7 @@
 #include "protocol/Common.h"
 #include "protocol/Etc.h"
 #include "services/analytics/AnalyticsManager.h"
+#include "speech/recording/MicrophonePermission.h"
 #include "speech/recording/VoiceRecordPlayer.h"
 #include "tables/Card.h"
 #include "tables/UtilContents.h"
@@ -319,6 +320,11 @@ void Popup_UGUI_MyCardPlayer::move(int step) {
 }
 
 void Popup_UGUI_MyCardPlayer::OnClickRecord() {
+    // Without the microphone the tap only explains why it is needed and asks for it.
+    if (!MicrophonePermission::isGranted()) {
+        MicrophonePermission::ask({});
+        return;
+    }
     if (!m_RecordButtonCoolTime || IsPlaying)
         return;
     m_RecordButtonCoolTime = false;
