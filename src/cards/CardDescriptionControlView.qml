@@ -26,13 +26,15 @@ Column {
         objectName: "tmp_Interpretation"
         width: parent.width
         visible: view.control.interpretationShown
-        opacity: !view.hasButton || button.down ? 1 : 0
+        // Only the button fades it: a view that gains its button later hides the meaning at once.
+        property real revealed: button.down ? 1 : 0
+        opacity: view.hasButton ? revealed : 1
         horizontalAlignment: view.horizontalAlignment
         text: view.control.interpretation
         size: Math.max(Theme.textSmall, 0.8 * view.size)
         color: Theme.muted
 
-        Behavior on opacity { NumberAnimation { duration: 1000 } }
+        Behavior on revealed { NumberAnimation { duration: 1000 } }
     }
     Chip {
         id: button
