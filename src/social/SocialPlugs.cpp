@@ -6,6 +6,7 @@
 #include "social/friends/Popup_NewRank.h"
 #include "social/info/Popup_UGUI_MyInfo.h"
 #include "social/rooms/Popup_FriendsSettings.h"
+#include "social/rooms/Popup_UGUI_BuildingFriends.h"
 #include "ui/popup/PopupBaseManager.h"
 #include "ui/popup/PopupCreator.h"
 
@@ -38,6 +39,13 @@ void ProfileLanding::openReportCard(DatePeriodType type, const std::shared_ptr<T
 
 void FriendRoomScreens::openStudySettings(ContentsType contentsType, bool isNewCard) {
     PopupCreator::CreatePopup<Popup_FriendsSettings>()->Init(contentsType, isNewCard);
+}
+
+/// A friend asked to keep a room is no longer offered one on the manage tab.
+void FriendRoomScreens::roomReserved(const QByteArray& userGUID) {
+    if (Popup_UGUI_BuildingFriends* popup = Popup_UGUI_BuildingFriends::Instance();
+        popup && popup->managePage()->IsInit)
+        popup->managePage()->RemoveAddable(userGUID);
 }
 
 /// It waits for the popups queued before it, such as the level's.

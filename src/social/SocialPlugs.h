@@ -23,6 +23,7 @@ public:
 class FriendRoomScreens : public SentCardScreens {
 public:
     void openStudySettings(ContentsType contentsType, bool isNewCard) override;
+    void roomReserved(const QByteArray& userGUID) override;
 };
 
 /// After a lesson, the card to send and the friend overtaken.

@@ -12,6 +12,7 @@
 #include "social/friends/Popup_NewRank.h"
 #include "social/friends/Popup_UGUI_Friends.h"
 #include "social/friends/Popup_UGUI_Ranking.h"
+#include "social/rooms/Popup_BuildingFriendsManage.h"
 #include "social/rooms/Popup_UGUI_BuildingFriends.h"
 #include "support/Journey.h"
 #include "support/JourneyLesson.h"
@@ -115,6 +116,25 @@ TEST_F(StudyFriends, ASeededLearnersRequestToStudyTogetherIsAcceptedIntoARoom) {
     app.signIn();
     openManage();
     EXPECT_FALSE(app.showsText("Asking to study with you")) << "Sora asks once";
+}
+
+TEST_F(StudyFriends, AFriendWhoTakesNoInvitationIsAskedToKeepARoomAndLeavesTheList) {
+    app.signIn();
+    db().run("UPDATE learners SET options = 0 WHERE nickname = 'Mateo'");
+    openManage();
+    app.tap(buttonOf("Mateo", "bt_Add"));
+    app.tap("bt_Yes"); // Ask Mateo to keep a room
+    app.waitUntil([&] { return app.server.count("RoomReserveReq") == 1; }, "the reservation");
+    app.waitUntil([&] { return !app.showsText("Mateo"); }, "Mateo's row gone");
+    EXPECT_EQ(app.waitForText("tmp_FriendsCount"), "3/5");
+    EXPECT_FALSE(hasRoomWith("Mateo"));
+
+    app.back();
+    app.waitUntilGone("Popup_UGUI_BuildingFriends");
+    Popup_BuildingFriendsManage::Create();
+    app.waitFor("Popup_BuildingFriendsManage");
+    EXPECT_EQ(app.waitForText("Popup_BuildingFriendsManage/tmp_Title"), "Everyday English");
+    EXPECT_EQ(app.waitForText("Popup_BuildingFriendsManage/tmp_FriendsCount"), "3/5");
 }
 
 TEST_F(StudyFriends, TheFriendRoomSettingsLockReviewsForANewCardAndKeepContinuityForTheDevice) {

@@ -117,6 +117,7 @@ void UserListItem::HideButtons() {
     m_turnText.clear();
     m_showsFastBonus = false;
     m_isAddable = false;
+    m_isReserve = false;
     onAdd = onSubtract = onYes = onNo = onSendCard = onDirectTurn = nullptr;
     onToggle = nullptr;
 }
@@ -238,6 +239,7 @@ void UserListItem::InitReserve(const MemberItemPtr& member) {
     InitCommon(member);
     HideButtons();
     SetButtons(true, true, false, false);
+    m_isReserve = true;
     onAdd = {this, &UserListItem::acceptRoomRequest};
     onSubtract = {this, &UserListItem::refuseRoomRequest};
 }
@@ -450,8 +452,8 @@ UserListItem* UserList::find(const QByteArray& userGUID) const {
 }
 
 void UserList::retire(int first, int end) {
-    for (int row = first; row < end; ++row)
-        [[maybe_unused]] UserListItem* kept = m_cells[size_t(row)].release(); // The list, its parent, owns it.
+    for (int row = first; row < end; ++row) [[maybe_unused]]
+        UserListItem* kept = m_cells[size_t(row)].release(); // The list, its parent, owns it.
     m_cells.erase(m_cells.begin() + first, m_cells.begin() + end);
 }
 

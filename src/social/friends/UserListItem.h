@@ -77,6 +77,8 @@ public:
     void InitBuildingFriendRemove(const ThPacket::StudyMember::StudyFriendItem& item);
     /// Whether the cell offers its member a friend room.
     bool isAddable() const { return m_isAddable; }
+    /// Whether the cell shows a request for a friend room.
+    bool isReserve() const { return m_isReserve; }
     /// A friend to tick for a new friend room.
     void InitBuildingFriendsInvite(const MemberItemPtr& member);
     /// A friend room where it is the learner's turn: its friend, course and turn.
@@ -144,6 +146,7 @@ private:
     QString m_timeText;
     QString m_time2Text;
     bool m_isAddable = false;
+    bool m_isReserve = false;
     QString m_rankText;
     QString m_scoreText;
     QString m_winText;

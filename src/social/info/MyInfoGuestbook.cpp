@@ -12,6 +12,7 @@
 #include "social/friends/Popup_UGUI_FriendsSearch.h"
 #include "social/friends/Popup_UGUI_InviteStudy.h"
 #include "social/posts/Popup_UGUI_Report.h"
+#include "social/rooms/Popup_UGUI_BuildingFriends.h"
 #include "tables/BannedWordTable.h"
 #include "tables/LevelUpTable.h"
 #include "tables/StringTable.h"
@@ -199,6 +200,9 @@ void MyInfoGuestbook::OnClickBanFriend() {
                               Packet::StudyMember::FriendBlockNtf(m_userInfo->UserGUID, false);
                               if (const auto account = MyAccount::AccountData())
                                   account->blockMemberGUIDList.edit().append(m_userInfo->UserGUID);
+                              if (Popup_UGUI_BuildingFriends* rooms = Popup_UGUI_BuildingFriends::Instance();
+                                  rooms && rooms->managePage()->IsInit)
+                                  rooms->managePage()->RemoveBlocked(nickname());
                               m_showsAddFriend = m_showsBlock = m_showsPost = m_showsTogetherStudy = false;
                               m_posts.setMayWrite(false);
                               emit changed();

@@ -13,9 +13,11 @@
 #include "protocol/Login.h"
 #include "protocol/Room.h"
 #include "protocol/StudyMember.h"
+#include "services/analytics/AnalyticsManager.h"
 #include "shop/ShopExtensions.h"
 #include "social/rooms/UtilPacket.h"
 #include "tables/CommonConfigTable.h"
+#include "tables/ContentsTable.h"
 #include "tables/StringTable.h"
 #include "tables/UtilContents.h"
 #include "ui/dialogs/Popup_ToastMessage.h"
@@ -238,6 +240,15 @@ void BuildingFriendsManagePage::RemoveAddable(const QByteArray& userGUID) {
     RefreshFriendCount();
 }
 
+void BuildingFriendsManagePage::RemoveBlocked(const QString& nickname) {
+    for (int row = m_list.size() - 1; row >= 0; --row) {
+        const UserListItem* cell = m_list.at(row);
+        if (!cell->isDivider() && (cell->isAddable() || cell->isReserve()) && cell->member() &&
+            cell->member()->nickname == nickname)
+            m_list.remove(cell);
+    }
+}
+
 // The study tab
 
 void BuildingFriendsStudyPage::Init(const std::shared_ptr<ThPacket::Message>& initial, bool selectNew) {
@@ -293,25 +304,39 @@ void BuildingFriendsStudyPage::refill() {
 
 void BuildingFriendsStudyPage::enter(const RoomInfoPtr& room) {
     Packet::InRoom::FriendRoomInfoReq(
-        room->roomGUID, {this, [room](const auto& ack) {
-                             if (!ack) {
-                                 Popup_UGUI_MessageBox::Create()->ErrorToQuit();
-                                 return;
-                             }
-                             if (ack->myStudyState != StudyState::Answering)
-                                 return logRoomError(format("MyStudyState is {0}", enumName(*ack->myStudyState)));
-                             if (!ack->askingCardItems.isSet())
-                                 return logRoomError("AskingCardItems null");
-                             const auto& cards = *ack->askingCardItems;
-                             if (cards.size() < AskingCardsNeeded)
-                                 return logRoomError(format("AskingCardItems.Count = {0}", cards.size()));
-                             BuildingInfo::Instance().LastEnterFriendRoomInfo = room;
-                             LessonEntry::get().openFriendRoom(room, ack);
-                         }});
+        room->roomGUID,
+        {this, [room](const auto& ack) {
+             if (!ack) {
+                 Packet::Log::ClientLog("FriendRoomInfoReq Error - the room's answer is not sound. In "
+                                        "Building.",
+                                        {}, ThPacket::Log::ClientLogType::Warning);
+                 Popup_UGUI_MessageBox::Create()->ErrorToQuit();
+                 return;
+             }
+             if (ack->myStudyState != StudyState::Answering)
+                 return logRoomError(format("MyStudyState is {0}", enumName(*ack->myStudyState)));
+             if (!ack->askingCardItems.isSet())
+                 return logRoomError("AskingCardItems null");
+             const auto& cards = *ack->askingCardItems;
+             if (cards.size() >= AskingCardsNeeded) {
+                 BuildingInfo::Instance().LastEnterFriendRoomInfo = room;
+                 LessonEntry::get().openFriendRoom(room, ack);
+                 return;
+             }
+             ContentsType first = room->contentsType;
+             if (!cards.isEmpty() && cards.first() && cards.first()->cardInfo)
+                 first = cards.first()->cardInfo->contentsType;
+             if (first != room->contentsType)
+                 return logRoomError(format("Contents Type does not match. ack : {0} / cur : {1}",
+                                            ContentsTable::GetContentsTypeString(first), enumName(*room->contentsType)),
+                                     ThPacket::Log::ClientLogType::Warning);
+             logRoomError(format("AskingCardItems.Count = {0}", cards.size()));
+         }});
 }
 
 void BuildingFriendsStudyPage::directTurn(const RoomInfoPtr& room) {
     const int price = directReturnPrice();
+    AnalyticsManager::Instance().LogEvent("FriendRoom Direct Click", true, false, true, true);
     auto* box = Popup_UGUI_MessageBox::Create();
     box->Init(StringTable::GetString("room_name_friendroom"), StringTable::GetString("friendroomimmediatecompletion"),
               format(StringTable::GetString("use_goldkey"), price), Popup_UGUI_MessageBox::Type::Choice,
@@ -334,15 +359,16 @@ void BuildingFriendsStudyPage::completeOne(const RoomInfoPtr& room, int price) {
         ShopExtensions::ShowNotEnoughPricePopup(PriceType::GoldKey, NotEnoughType::FriendsRoomAutoTurn);
         return;
     }
-    Packet::Room::FriendRoomDirectReturnReq(room->roomGUID, {this, [this, room](const auto& ack) {
-                                                                 if (!ack)
-                                                                     return;
-                                                                 MyAccount::SetGoldKey(ack->goldKey);
-                                                                 changeEnabledRooms(-1);
-                                                                 removeRoom(room);
-                                                                 Popup_ToastMessage::show(
-                                                                     StringTable::GetString("sended_card_to_friend"));
-                                                             }});
+    Packet::Room::FriendRoomDirectReturnReq(
+        room->roomGUID, {this, [this, room](const auto& ack) {
+                             if (!ack)
+                                 return;
+                             MyAccount::SetGoldKey(ack->goldKey);
+                             changeEnabledRooms(-1);
+                             AnalyticsManager::Instance().LogEvent("FriendRoom Direct Turn", true, false, true, true);
+                             removeRoom(room);
+                             Popup_ToastMessage::show(StringTable::GetString("sended_card_to_friend"));
+                         }});
 }
 
 /// Only the rooms of the courses shown are paid for and leave home.
@@ -353,18 +379,21 @@ void BuildingFriendsStudyPage::completeAll(int price) {
         return;
     }
     const QList<RoomInfoPtr> rooms = m_datas;
-    Packet::Room::FriendRoomAllDirectReturnReq(false, StudyFriendsSelection::Instance().selected(),
-                                               {this, [this, rooms](const auto& ack) {
-                                                    if (!ack)
-                                                        return;
-                                                    MyAccount::SetGoldKey(ack->goldKey);
-                                                    changeEnabledRooms(-int(rooms.size()));
-                                                    for (const RoomInfoPtr& room : rooms)
-                                                        HomeRooms::get().removeFriendRoom(room->roomGUID);
-                                                    Popup_ToastMessage::show(
-                                                        StringTable::GetString("sended_card_to_friend"));
-                                                    emit done();
-                                                }});
+    Packet::Room::FriendRoomAllDirectReturnReq(
+        false, StudyFriendsSelection::Instance().selected(),
+        {this, [this, rooms](const auto& ack) {
+             if (!ack)
+                 return;
+             MyAccount::SetGoldKey(ack->goldKey);
+             changeEnabledRooms(-int(rooms.size()));
+             auto& analytics = AnalyticsManager::Instance();
+             analytics.SetLogEventParameter("Room Count", int(rooms.size()));
+             analytics.LogEvent("FriendRoom Direct Turn All", true, false, true, true);
+             for (const RoomInfoPtr& room : rooms)
+                 HomeRooms::get().removeFriendRoom(room->roomGUID);
+             Popup_ToastMessage::show(StringTable::GetString("sended_card_to_friend"));
+             emit done();
+         }});
 }
 
 void BuildingFriendsStudyPage::removeRoom(const RoomInfoPtr& room) {

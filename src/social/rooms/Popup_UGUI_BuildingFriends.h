@@ -87,6 +87,8 @@ public:
     void RefreshFriendCount();
     /// A friend has been asked to keep a room: they are no longer offered one.
     void RemoveAddable(const QByteArray& userGUID);
+    /// A learner blocked elsewhere is offered no room and their request goes; the count stays.
+    void RemoveBlocked(const QString& nickname);
 
     UserList* list() { return &m_list; }
 

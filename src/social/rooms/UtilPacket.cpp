@@ -1,5 +1,6 @@
 #include "social/rooms/UtilPacket.h"
 
+#include "courses/start/StartPorts.h"
 #include "model/MyAccount.h"
 #include "operations/Etc.h"
 #include "operations/Room.h"
@@ -68,9 +69,11 @@ void ExceptionCreateRoomResult(Result result, const QByteArray& userGUID, Conten
 void OnYesDelegateRoomReserve(const QByteArray& userGUID, ContentsType contentsType) {
     Packet::Room::RoomReserveReq(
         userGUID, contentsType,
-        Callback<std::shared_ptr<ThPacket::Room::RoomReserveAck>>::permanent([](const auto& ack) {
-            if (ack && ack->result == ThPacket::PacketResult::RoomReserve::Success)
-                Popup_ToastMessage::show(StringTable::GetString("noti_24048"));
+        Callback<std::shared_ptr<ThPacket::Room::RoomReserveAck>>::permanent([userGUID](const auto& ack) {
+            if (!ack || ack->result != ThPacket::PacketResult::RoomReserve::Success)
+                return;
+            Popup_ToastMessage::show(StringTable::GetString("noti_24048"));
+            FriendScreens::get().roomReserved(userGUID);
         }));
 }
 
