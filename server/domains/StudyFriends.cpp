@@ -79,7 +79,10 @@ StudyFriendInviteInfoAck inviteInfo(Call& call, const StudyFriendInviteInfoReq&)
             .friendRoomCount = qint16(FriendRooms::count(call, call.me().course))};
 }
 
+/// A friend who has never signed in is played by the computer, which is always about.
 int minutesSince(qint64 unixSeconds) {
+    if (unixSeconds <= 0)
+        return 0;
     return int(std::clamp<qint64>((WallClock::unixSeconds() - unixSeconds) / 60, 0, std::numeric_limits<int>::max()));
 }
 

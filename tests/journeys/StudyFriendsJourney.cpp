@@ -84,6 +84,9 @@ TEST_F(StudyFriends, RoomsAreGivenRemovedAndRefusedOnTheManageTabWhichTheInviteT
     EXPECT_FALSE(db().exists("SELECT 1 FROM room_reservations"));
 
     // A room is removed from its row under the study friends, and the invite tab ticks against what is left.
+    app.drag("sc_Scroller", {0, -1500});
+    app.waitUntil([&] { return !app.findAll("sc_Scroller/t_Time_1").isEmpty(); }, "when the study friends were seen");
+    app.screenshot("StudyFriendsManageRooms");
     const QList<QQuickItem*> removable = app.findAll("sc_Scroller/bt_Subtract");
     ASSERT_FALSE(removable.isEmpty());
     app.tap(removable.last());

@@ -90,6 +90,14 @@ Item {
                     color: Theme.muted
                 }
                 FitLabel {
+                    objectName: "t_Time_1"
+                    Layout.fillWidth: true
+                    visible: text !== ""
+                    text: view.cell.time2Text
+                    size: Theme.textTiny
+                    color: Theme.muted
+                }
+                FitLabel {
                     objectName: "t_Turn"
                     Layout.fillWidth: true
                     visible: text !== ""
