@@ -22,6 +22,12 @@ AvatarAnimator::AvatarAnimator(QObject* parent) : QObject(parent) {
     m_playback.setEndValue(1.0);
     connect(&m_playback, &QVariantAnimation::valueChanged, this, &AvatarAnimator::updatePose);
     connect(&m_playback, &QAbstractAnimation::finished, this, &AvatarAnimator::onPlayedThrough);
+    AvatarStillness::Instance().m_animators.insert(this);
+}
+
+AvatarAnimator::~AvatarAnimator() {
+    if (AvatarStillness::Exists())
+        AvatarStillness::Instance().m_animators.remove(this);
 }
 
 void AvatarAnimator::SetTrigger(const QString& trigger) {
@@ -72,9 +78,21 @@ void AvatarAnimator::onPlayedThrough() {
         SetTrigger(m_clip.then.isEmpty() ? "Idle" : m_clip.then);
 }
 
+void AvatarAnimator::setStill(bool isStill) {
+    if (std::exchange(m_isStill, isStill) != isStill)
+        followSight();
+}
+
 void AvatarAnimator::followSight() {
     m_resting.stop();
+    if (m_isStill) {
+        if (isMoving())
+            m_playback.pause();
+        return;
+    }
     const bool isSeen = m_watcherCount > 0;
+    if (m_playback.state() == QAbstractAnimation::Paused && (isSeen || m_clip.ending != AvatarClip::Ending::Loop))
+        m_playback.resume();
     if (m_clip.ending == AvatarClip::Ending::Loop && isSeen != isMoving())
         m_playback.setPaused(!isSeen);
     else if (isSeen && m_clip.name == "Idle" && !isMoving())
@@ -103,4 +121,18 @@ void AvatarWatcher::setAnimator(AvatarAnimator* animator) {
     if (m_animator)
         m_animator->addWatchers(1);
     emit animatorChanged();
+}
+
+void AvatarStillness::holdAllBut(const AvatarAnimator* moving) {
+    for (AvatarAnimator* animator : std::as_const(m_animators))
+        animator->setStill(animator != moving);
+}
+
+void AvatarStillness::release() {
+    for (AvatarAnimator* animator : std::as_const(m_animators))
+        animator->setStill(false);
+}
+
+int AvatarStillness::stillCount() const {
+    return int(std::ranges::count_if(m_animators, &AvatarAnimator::isStill));
 }

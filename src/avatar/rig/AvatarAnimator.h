@@ -1,7 +1,10 @@
 #pragma once
 
 #include "avatar/rig/AvatarClips.h"
+#include "core/Singleton.h"
 #include "engine/Routine.h"
+
+#include <QSet>
 
 #include <QVariantAnimation>
 #include <QtQml/qqmlregistration.h>
@@ -26,6 +29,7 @@ class AvatarAnimator : public QObject {
     Q_PROPERTY(QString mouth READ mouth NOTIFY clipStarted)
 public:
     explicit AvatarAnimator(QObject* parent = nullptr);
+    ~AvatarAnimator() override;
 
     /// Starts the trigger's clip. One that it does not know is ignored.
     Q_INVOKABLE void SetTrigger(const QString& trigger);
@@ -43,6 +47,8 @@ public:
     /// How far the clip has played, from 0 to 1.
     double phase() const { return m_playback.currentValue().toDouble(); }
     bool isMoving() const { return m_playback.state() == QAbstractAnimation::Running; }
+    /// A still animator holds its pose, whoever watches it.
+    bool isStill() const { return m_isStill; }
 
 signals:
     void poseChanged();
@@ -52,12 +58,14 @@ signals:
 
 private:
     friend class AvatarWatcher;
+    friend class AvatarStillness;
 
     void addWatchers(int count);
     void play(const AvatarClip& clip);
     void updatePose();
     void onPlayedThrough();
     void followSight();
+    void setStill(bool isStill);
     Routine rest();
 
     AnimatorController m_controller;
@@ -70,6 +78,23 @@ private:
     int m_restCount = 0;
     bool m_loopsIdle = false;
     int m_watcherCount = 0;
+    bool m_isStill = false;
+};
+
+/// Keeps every avatar there is still but one, while a screen that shows that one covers the others. Avatars made
+/// later move.
+class AvatarStillness : public NonMonoSingletonBase<AvatarStillness> {
+public:
+    /// `moving` may be null. A second hold replaces the first.
+    void holdAllBut(const AvatarAnimator* moving);
+    void release();
+    /// How many avatars are held still now.
+    int stillCount() const;
+
+private:
+    friend class AvatarAnimator;
+
+    QSet<AvatarAnimator*> m_animators;
 };
 
 /// Tells an animator that a view is showing it.

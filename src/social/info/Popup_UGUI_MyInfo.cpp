@@ -1,5 +1,6 @@
 #include "social/info/Popup_UGUI_MyInfo.h"
 
+#include "avatar/rig/AvatarFigure.h"
 #include "model/MyAccount.h"
 #include "operations/User.h"
 #include "protocol/User.h"
@@ -81,19 +82,41 @@ void Popup_UGUI_MyInfo::Delete() {
 void Popup_UGUI_MyInfo::Init(const UserInfoDataPtr& userInfo, TabType tab) {
     m_userInfo = userInfo;
     emit changed();
-    // The learner's chat list and study tab are not here: their tabs open the info tab instead.
-    OnToggleTab(userInfo->IsMe && tab != TabType::Guestbook ? TabType::Info : TabType::Guestbook);
+    // The learner's chat list is not here: its tab opens the info tab instead.
+    if (!userInfo->IsMe)
+        tab = TabType::Guestbook;
+    else if (tab == TabType::Chat || tab == TabType::None)
+        tab = TabType::Info;
+    OnToggleTab(tab);
+    keepOthersStill();
+}
+
+void Popup_UGUI_MyInfo::OnDestroy() {
+    keepOthersStill();
+}
+
+void Popup_UGUI_MyInfo::keepOthersStill() {
+    const QList<Popup_UGUI_MyInfo*> open = GetMyInfoPopup();
+    if (open.isEmpty()) {
+        AvatarStillness::Instance().release();
+        return;
+    }
+    Popup_UGUI_MyInfo* newest = open.last();
+    AvatarFigure* own = (newest->isMe() ? newest->m_infoPage.avatar() : newest->m_guestbook.avatar())->figure();
+    AvatarStillness::Instance().holdAllBut(own ? own->animator() : nullptr);
 }
 
 void Popup_UGUI_MyInfo::OnToggleTab(TabType tab) {
     if (m_CurrentTabType == tab || !m_userInfo)
         return;
-    if (tab == TabType::Info && !isMe())
+    if ((tab == TabType::Info && !isMe()) || tab == TabType::Chat || tab == TabType::None)
         return;
     m_CurrentTabType = tab;
     if (tab == TabType::Info)
         m_infoPage.Init(m_userInfo);
     else if (tab == TabType::Guestbook)
         m_guestbook.Init(m_userInfo);
+    else
+        m_study.Init(isMe(), m_userInfo->UserGUID);
     emit changed();
 }

@@ -2,10 +2,11 @@
 
 #include "social/info/MyInfoGuestbook.h"
 #include "social/info/MyInfoPage.h"
+#include "social/info/MyInfoStudy.h"
 #include "ui/popup/PopupBase.h"
 
-/// One learner's profile. The learner's own has an info and a guestbook tab; another's opens on the guestbook. Two
-/// stay open at most: a third takes the place of the newer of the two.
+/// One learner's profile. The learner's own has an info, a guestbook and a study tab; another's has the guestbook,
+/// where it opens, and the study tab. Two stay open at most: a third takes the place of the newer of the two.
 class Popup_UGUI_MyInfo : public PopupBaseImpl, public NonSingletonPopupBase<Popup_UGUI_MyInfo> {
     Q_OBJECT
     QML_ELEMENT
@@ -13,6 +14,7 @@ class Popup_UGUI_MyInfo : public PopupBaseImpl, public NonSingletonPopupBase<Pop
     Q_PROPERTY(TabType tab MEMBER m_CurrentTabType NOTIFY changed)
     Q_PROPERTY(MyInfoPage* infoPage READ infoPage CONSTANT)
     Q_PROPERTY(MyInfoGuestbook* guestbook READ guestbook CONSTANT)
+    Q_PROPERTY(MyInfoStudy* study READ study CONSTANT)
 public:
     enum class TabType { Info, Guestbook, Study, Chat, None };
     Q_ENUM(TabType)
@@ -33,15 +35,20 @@ public:
     bool isMe() const { return m_userInfo && m_userInfo->IsMe; }
     MyInfoPage* infoPage() { return &m_infoPage; }
     MyInfoGuestbook* guestbook() { return &m_guestbook; }
+    MyInfoStudy* study() { return &m_study; }
 
 signals:
     void changed();
 
 private:
     void InitInstance() override { top()->Init(true, false, true); }
+    void OnDestroy() override;
+    /// While profiles are open only the newest one's avatar moves; once the last goes, every avatar moves again.
+    static void keepOthersStill();
 
     UserInfoDataPtr m_userInfo;
     MyInfoPage m_infoPage{this};
     MyInfoGuestbook m_guestbook{this};
+    MyInfoStudy m_study{this};
     TabType m_CurrentTabType = TabType::None;
 };
