@@ -76,6 +76,12 @@ TEST_F(Profile, AReusedPortraitNeverShowsThePreviousUser) {
     EXPECT_TRUE(app.showsText("+999"));
 }
 
+TEST_F(Profile, APortraitWithoutItsControlDrawsAnEmptyRingAndIgnoresATap) {
+    show("PortraitView { width: 200; control: null }", {});
+    app.tap("portrait");
+    EXPECT_TRUE(app.isShown("portrait")) << "and no warning fails the journey";
+}
+
 TEST_F(Profile, APickedPhotoShowsAtOnceAndComesBackFromTheServer) {
     auto& own = make<Portrait>();
     auto& elsewhere = make<Portrait>();
