@@ -4,6 +4,8 @@
 #include "protocol/User.h"
 #include "server/Router.h"
 
+#include <QFile>
+
 namespace Server {
 namespace {
 
@@ -16,11 +18,30 @@ constexpr Sql Tables = R"(
 
 constexpr QByteArrayView PngSignature = "\x89PNG\r\n\x1A\n";
 
+/// The seeded learners who have uploaded a photo, as if they had done it once.
+constexpr std::array SeededPhotos{"Hana", "Sora", "Mateo", "Chloe"};
+
 void upload(Call& call, const ThPacket::User::PhotoUploadNtf& notice) {
     if (!notice.photo->startsWith(PngSignature))
         throw Refusal{};
     call.db.run("REPLACE INTO photos VALUES (?, ?)", call.me().id, notice.photo);
     call.me().photoVersion += 1;
+}
+
+/// A seeded learner's photo is there the first time anyone is shown them.
+void seedPhoto(Call& call, MemberItem& member) {
+    const auto isSeeded = [&member](const char* name) { return *member.nickname == QLatin1String(name); };
+    if (*member.photoVersion != 0 || !std::ranges::any_of(SeededPhotos, isSeeded))
+        return;
+    Learner* learner = call.learner(member.userGUID);
+    if (!learner || !call.db.exists("SELECT 1 FROM society WHERE learner_id = ?", learner->id))
+        return;
+    QFile file(":/SeededPhotos/" + *member.nickname + ".png");
+    if (!file.open(QIODevice::ReadOnly))
+        return;
+    call.db.run("INSERT OR IGNORE INTO photos VALUES (?, ?)", learner->id, file.readAll());
+    learner->photoVersion += 1;
+    member.photoVersion = learner->photoVersion;
 }
 
 /// ".../<size>/<id>.png"; the one stored picture serves every size.
@@ -39,6 +60,7 @@ std::optional<Page> photo(Call& call, const PageRequest& request) {
 void servePhotos(Router& router) {
     router.tables("Photos", {Tables});
     router.on(&upload, Router::Changes);
+    router.when(&seedPhoto);
     router.page("/content/" + AppConfig::editionFolder(AppConfig::Instance().AppType) + "/UserPhoto/", &photo);
 }
 
