@@ -5,7 +5,9 @@
 #include "protocol/User.h"
 #include "server/Router.h"
 #include "server/Texts.h"
+#include "server/content/Courses.h"
 #include "server/progress/Attendance.h"
+#include "server/progress/UserCards.h"
 #include "server/social/Society.h"
 
 namespace Server {
@@ -26,6 +28,20 @@ constexpr Sql Tables = R"(
         message TEXT NOT NULL,
         at INTEGER NOT NULL,
         PRIMARY KEY (reporter_id, reported_id)
+    );
+)";
+
+constexpr Sql SeededStudy = R"(
+    CREATE TABLE seeded_study (
+        learner_id INTEGER PRIMARY KEY REFERENCES learners ON DELETE CASCADE
+    );
+)";
+
+constexpr Sql OwnVisits = R"(
+    CREATE TABLE own_profile_days (
+        learner_id INTEGER NOT NULL REFERENCES learners ON DELETE CASCADE,
+        day INTEGER NOT NULL,
+        PRIMARY KEY (learner_id, day)
     );
 )";
 
@@ -53,9 +69,48 @@ QList<bool> lastWeek(const QList<QDate>& days, QDate today) {
     return marks;
 }
 
+/// A seeded learner has studied one or two courses, the further the more experienced they are, the first time that
+/// anyone looks.
+void seedStudy(Call& call, LearnerId learner) {
+    if (!Society::mannerOf(call, learner) || call.db.run("INSERT OR IGNORE INTO seeded_study VALUES (?)", learner) == 0)
+        return;
+    QList<CourseInfo> courses = Courses::of(call).all();
+    courses.removeIf([](const CourseInfo& course) { return course.IsChallengeCourse || course.totalCardCount <= 0; });
+    if (courses.isEmpty())
+        return;
+    const int exp = call.learner(learner)->exp;
+    UserCards cards(call.db, learner);
+    for (int taken = 0; taken < std::min<qsizetype>(1 + learner % 2, courses.size()); ++taken) {
+        const CourseInfo& course = courses.at((learner + taken * 3) % courses.size());
+        const int studied = std::clamp(2 + exp / (600 * (taken + 1)), 1, course.totalCardCount);
+        for (int card = 1; card <= studied; ++card) {
+            cards.record({.course = course.contentsType, .index = card});
+            if (card <= studied / 2)
+                cards.record({.course = course.contentsType, .index = card, .stage = CardAttributeFlag::Review1});
+        }
+    }
+}
+
+/// The courses of which the learner has studied a card, with how far they are, in the catalogue's order.
+QList<ContentsInfoPtr> coursesOf(Call& call, LearnerId learner) {
+    seedStudy(call, learner);
+    const UserCards cards(call.db, learner);
+    QList<ContentsInfoPtr> courses;
+    for (const CourseInfo& course : Courses::of(call).all()) {
+        ObtainCardInfoPtr progress = cards.summary(course.contentsType);
+        if (*progress->studyCardCount > 0)
+            courses.append(std::make_shared<ContentsInfo>(ContentsInfo{.contensType = course.contentsType,
+                                                                       .obtainCardInfo = progress,
+                                                                       .coverImageUrl = course.coverImageUrl}));
+    }
+    return courses;
+}
+
+/// The learner's own profile; the days on which they look at it are kept, for the seven-day plan.
 MyUserInfoAck myInfo(Call& call, const MyUserInfoReq&) {
     Society::meet(call);
     const Learner& me = call.me();
+    call.db.run("INSERT OR IGNORE INTO own_profile_days VALUES (?, ?)", me.id, me.today().toJulianDay());
     const auto [today, total] = visitsOf(call, me.id);
     return {.todayVisit = today,
             .totalVisit = total,
@@ -88,9 +143,19 @@ OtherUserInfoAck otherInfo(Call& call, const OtherUserInfoReq& request) {
             .latestLoginTime = int(std::min<qint64>(minutesAway, std::numeric_limits<int>::max())),
             .friendState = relationOf(call, me.id, other->id),
             .chattingNewCount = 0,
-            .contentsInfoList = QList<ContentsInfoPtr>{},
+            .contentsInfoList = coursesOf(call, other->id),
             .reported = call.db.exists("SELECT 1 FROM user_reports WHERE reporter_id = ? AND reported_id = ?", me.id,
                                        other->id)};
+}
+
+MyCoursesInfoAck myCourses(Call& call, const MyCoursesInfoReq&) {
+    return {.contentsInfoList = coursesOf(call, call.me().id)};
+}
+
+/// Anyone's courses, as their profile shows them.
+ContentsInfoListAck coursesOfOther(Call& call, const ContentsInfoListReq& request) {
+    const Learner* other = call.learner(request.userGUID);
+    return {.contentsInfoList = other ? coursesOf(call, other->id) : QList<ContentsInfoPtr>{}};
 }
 
 void reportUser(Call& call, const UserReportNtf& notice) {
@@ -105,9 +170,11 @@ void reportUser(Call& call, const UserReportNtf& notice) {
 } // namespace
 
 void serveProfiles(Router& router) {
-    router.tables("Profiles", {Tables});
+    router.tables("Profiles", {Tables, OwnVisits, SeededStudy});
     router.on(&myInfo);
     router.on(&otherInfo, Router::Changes);
+    router.on(&myCourses);
+    router.on(&coursesOfOther, Router::Changes);
     router.on(&reportUser, Router::Changes);
 }
 

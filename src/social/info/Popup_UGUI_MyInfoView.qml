@@ -2,6 +2,7 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import Lumora.Ui
+import Lumora.Courses
 import Lumora.Social
 
 PageFrame {
@@ -16,12 +17,15 @@ PageFrame {
         spacing: Theme.gapSmall
 
         Tabs {
+            // Another learner's profile begins with their guestbook, and has no info tab.
+            readonly property var kinds: view.popup.isMe ? [Popup_UGUI_MyInfo.Info, Popup_UGUI_MyInfo.Guestbook, Popup_UGUI_MyInfo.Study]
+                                                         : [Popup_UGUI_MyInfo.Guestbook, Popup_UGUI_MyInfo.Study]
             Layout.alignment: Qt.AlignHCenter
-            visible: view.popup.isMe
-            titles: [Strings.get("tab_info"), Strings.get("guestbook")]
-            names: ["tg_MyInfo", "tg_Guestbook"]
-            currentIndex: view.popup.tab === Popup_UGUI_MyInfo.Guestbook ? 1 : 0
-            onChosen: index => view.popup.OnToggleTab(index === 1 ? Popup_UGUI_MyInfo.Guestbook : Popup_UGUI_MyInfo.Info)
+            titles: view.popup.isMe ? [Strings.get("tab_info"), Strings.get("guestbook"), Strings.get("tab_learning")]
+                                    : [Strings.get("guestbook"), Strings.get("tab_learning")]
+            names: view.popup.isMe ? ["tg_MyInfo", "tg_Guestbook", "tg_Study"] : ["tg_Guestbook", "tg_Study"]
+            currentIndex: Math.max(0, kinds.indexOf(view.popup.tab))
+            onChosen: index => view.popup.OnToggleTab(kinds[index])
         }
         Repeater {
             model: view.popup.tab === Popup_UGUI_MyInfo.Info ? 1 : 0
@@ -39,6 +43,24 @@ PageFrame {
                 Layout.fillWidth: true
                 Layout.fillHeight: true
                 page: view.popup.guestbook
+            }
+        }
+        Repeater {
+            model: view.popup.tab === Popup_UGUI_MyInfo.Study ? 1 : 0
+
+            ScrollList {
+                id: courses
+                objectName: "MyInfoStudy"
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+                model: view.popup.study.rows
+                loading: view.popup.study.loading
+                emptyText: Strings.get("myinfo_no_courses")
+                emptyEmoji: "📚"
+                delegate: view.popup.study.rowCells ? rowCell : largeCell
+
+                Component { id: rowCell; CourseListItem_InProgressView { width: courses.rowWidth } }
+                Component { id: largeCell; CourseItemView { width: courses.rowWidth } }
             }
         }
     }

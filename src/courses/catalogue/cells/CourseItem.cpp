@@ -27,8 +27,9 @@ void CourseItem::InitMyInfo(const ContentsInfo& record, bool isMe) {
     m_isChoosable = false;
     m_isResettable = isMe;
     showGauges(record.obtainCardInfo ? *record.obtainCardInfo.ptr() : ObtainCardInfo{});
-    m_weeklyBestScore = countText("3074", record.weeklyBestScore);
-    m_bestCombo = countText("3075", record.bestComboCount);
+    // A server that keeps no scores for a course sends none, and the cell says nothing of them.
+    m_weeklyBestScore = record.weeklyBestScore.isSet() ? countText("3074", record.weeklyBestScore) : QString();
+    m_bestCombo = record.bestComboCount.isSet() ? countText("3075", record.bestComboCount) : QString();
     finish();
 }
 
