@@ -60,6 +60,7 @@ void Wiring::plugPorts(Plugs& plugs) {
     plugs.add<GuidedChallengeIntroduction>();
     plugs.add<HomeGuidedRows>();
     plugs.add<HomeFriendRooms>();
+    plugs.add<SevenDaysPlanQuests>();
     plugs.add<CollectionDoors>();
     plugs.add<CardStudyDoors>();
     plugs.add<MyStudyFriendRooms>();

@@ -9,7 +9,9 @@
 #include "home/feeds/LibraryFeed.h"
 #include "home/feeds/StudyFeed.h"
 #include "model/HomeState.h"
+#include "model/MyAccount.h"
 #include "navigation/LoadLevelController.h"
+#include "profile/plan/Popup_DailyPlan.h"
 #include "protocol/StudyBuilding.h"
 
 namespace {
@@ -20,6 +22,10 @@ Feed* row(const char* name) {
 }
 
 } // namespace
+
+void SevenDaysPlanQuests::openDailyPlan() {
+    Popup_DailyPlan::Create(MyAccount::EquipItems(), false);
+}
 
 bool HomeGuidedRows::hasBattleRow() const {
     return row(FeedName::Battle) != nullptr;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "courses/Entries.h"
+#include "home/HomePorts.h"
 #include "model/TutorialController.h"
 #include "services/links/LandingPorts.h"
 
@@ -17,6 +18,12 @@ public:
     void addFriendRoom(const RoomInfoPtr& room) override;
     bool removeFriendRoom(const QByteArray& roomGUID) override;
     void setFriendRoomCount(int count) override;
+};
+
+/// The seven-day plan. The other quests are not there yet.
+class SevenDaysPlanQuests : public QuestEntry {
+public:
+    void openDailyPlan() override;
 };
 
 class BuildingLanding : public HomeLanding {

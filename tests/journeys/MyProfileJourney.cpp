@@ -1,10 +1,16 @@
+#include "avatar/rig/AvatarFigure.h"
 #include "core/ObjectIdUtil.h"
 #include "core/WallClock.h"
+#include "engine/Engine.h"
+#include "home/HomePorts.h"
 #include "model/ItemUtil.h"
 #include "model/MyAccount.h"
 #include "profile/attendance/Popup_UGUI_Calendar.h"
+#include "profile/plan/Popup_DailyPlan.h"
 #include "server/Database.h"
+#include "social/info/Popup_UGUI_MyInfo.h"
 #include "support/Journey.h"
+#include "tables/ContentsTable.h"
 
 #include <QQuickItem>
 
@@ -105,6 +111,85 @@ TEST_F(MyProfile, WithoutARenameItemANameCanBeCheckedButNotTaken) {
     app.waitUntilGone("Popup_UGUI_ChangeName");
 }
 
+TEST_F(MyProfile, AvatarsStandStillUnderProfilesAndMoveAgainHoweverTheLastOneGoes) {
+    using Tab = Popup_UGUI_MyInfo::TabType;
+    app.signIn();
+    const QList<QByteArray> others = db().column<QByteArray>(
+        "SELECT guid FROM learners WHERE guid != ? AND nickname != '' ORDER BY id LIMIT 2", MyAccount::UserGUID());
+    ASSERT_EQ(others.size(), 2);
+    const auto stillCount = [] { return AvatarStillness::Instance().stillCount(); };
+    const auto ownAvatarMoves = [] {
+        Popup_UGUI_MyInfo* top = Popup_UGUI_MyInfo::GetMyInfoPopup().last();
+        MixAvatarController* own = top->isMe() ? top->infoPage()->avatar() : top->guestbook()->avatar();
+        return own->figure() && !own->figure()->animator()->isStill();
+    };
+    const auto open = [&](const QByteArray& guid, int count) {
+        Popup_UGUI_MyInfo::Create(guid, Tab::Info);
+        app.waitUntil([&] { return Popup_UGUI_MyInfo::GetMyInfoPopup().size() == count; }, "the profile");
+        app.step(0.5);
+    };
+
+    open(MyAccount::UserGUID(), 1);
+    ASSERT_GT(stillCount(), 0) << "home's avatars";
+    EXPECT_TRUE(ownAvatarMoves());
+    open(others.at(0), 2);
+    open(others.at(1), 2); // takes the place of the second
+    EXPECT_TRUE(ownAvatarMoves());
+    app.back();
+    app.waitUntil([&] { return Popup_UGUI_MyInfo::GetMyInfoPopup().size() == 1; }, "the older profile alone");
+    EXPECT_TRUE(ownAvatarMoves()) << "the learner's own, under the one that went";
+    EXPECT_GT(stillCount(), 0);
+
+    const std::vector<std::pair<const char*, std::function<void()>>> ways{
+        {"back key", [&] { app.back(); }},
+        {"close button", [&] { app.tap("Popup_UGUI_MyInfo/bt_Close"); }},
+        {"closing them all", [] { Popup_UGUI_MyInfo::Delete(); }},
+        {"leaving the scene", [&] { Engine::scenes().LoadScene("Building"); }}};
+    for (const auto& [way, close] : ways) {
+        if (Popup_UGUI_MyInfo::GetMyInfoPopup().isEmpty())
+            open(MyAccount::UserGUID(), 1);
+        close();
+        app.waitUntilGone("Popup_UGUI_MyInfo");
+        EXPECT_EQ(stillCount(), 0) << way;
+    }
+    app.waitForHome();
+}
+
+TEST_F(MyProfile, TheStudyTabShowsTheCoursesOfWhoeverTheProfileIs) {
+    using Tab = Popup_UGUI_MyInfo::TabType;
+    app.signIn();
+    for (int card = 1; card <= 4; ++card)
+        db().run("INSERT INTO user_cards (learner_id, course, card, attributes) SELECT id, ?, ?, 1 FROM learners "
+                 "WHERE guid = ?",
+                 MyAccount::CurrentContentsType(), card, MyAccount::UserGUID());
+    Popup_UGUI_MyInfo::Create(MyAccount::UserGUID(), Tab::Study);
+    app.waitFor("MyInfoStudy");
+    const QString mine =
+        "Course_" + ContentsTable::GetContentsInfo(MyAccount::CurrentContentsType())->contentsTypeString;
+    app.waitFor(mine);
+    EXPECT_EQ(app.findAll("MyInfoStudy/t_Name").size(), 1);
+    app.screenshot("MyInfoStudy");
+    app.back();
+    app.waitUntilGone("Popup_UGUI_MyInfo");
+
+    const QByteArray hana = *db().value<QByteArray>("SELECT guid FROM learners WHERE nickname = 'Hana'");
+    Popup_UGUI_MyInfo::Create(hana, Tab::Study);
+    app.waitFor("Popup_UGUI_MyInfo/MyInfoGuestbook");
+    EXPECT_FALSE(app.isShown("tg_MyInfo")) << "another learner's profile has no info tab";
+    EXPECT_EQ(app.waitForText("Popup_UGUI_MyInfo/t_Nickname"), "Hana");
+    app.waitUntil([] { return Popup_UGUI_MyInfo::GetMyInfoPopup().last()->guestbook()->portrait()->hasTexture(); },
+                  "Hana's photo");
+    EXPECT_TRUE(app.server.count("UserPhoto/") > 0);
+    app.screenshot("OthersGuestbook");
+    app.tap("tg_Study");
+    app.waitUntil([&] { return !app.findAll("MyInfoStudy/t_Name").isEmpty(); }, "Hana's courses");
+    app.screenshot("OthersStudy");
+    const int hanasCourses = *db().value<int>(
+        "SELECT count(DISTINCT c.course) FROM user_cards c JOIN learners l ON l.id = c.learner_id WHERE l.guid = ?",
+        hana);
+    EXPECT_EQ(app.findAll("MyInfoStudy/t_Name").size(), hanasCourses) << "what Hana studied, not the learner";
+}
+
 TEST_F(MyProfile, TheCalendarMarksTheDaysCameAndTheDayOfTheGoal) {
     WallClock::setTimeZone(QTimeZone(0));
     setDay({2027, 3, 1});
@@ -125,6 +210,56 @@ TEST_F(MyProfile, TheCalendarMarksTheDaysCameAndTheDayOfTheGoal) {
     EXPECT_FALSE(app.canTap("bt_NextMonth"));
     EXPECT_FALSE(app.canTap("bt_PreviousMonth")) << "the account was made this month";
     EXPECT_EQ(app.waitForText("t_Year") + " " + app.waitForText("t_Month"), "2027 / 3");
+}
+
+TEST_F(MyProfile, TheSevenDayPlanCountsWhatTheLearnerDidAndTheStudyTimeIsAsked) {
+    WallClock::setTimeZone(QTimeZone(0));
+    setDay({2027, 3, 1});
+    app.signIn();
+    comeBackOn({2027, 3, 2});
+    db().run("INSERT INTO study_days SELECT id, ?, 600, 1 FROM learners WHERE guid = ?",
+             QDate(2027, 3, 2).toJulianDay(), MyAccount::UserGUID());
+    comeBackOn({2027, 3, 3});
+    Popup_UGUI_MyInfo::Create(MyAccount::UserGUID(), Popup_UGUI_MyInfo::TabType::Info);
+    app.waitFor("Popup_UGUI_MyInfo/MyInfoPage");
+    app.back();
+    app.waitUntilGone("Popup_UGUI_MyInfo");
+
+    QuestEntry::get().openDailyPlan();
+    app.waitFor("Popup_DailyPlan");
+    app.step(1.5);
+    app.screenshot("DailyPlan");
+    const auto starsOf = [&](int day) {
+        return app.findAll("DailyItem_" + QString::number(day) + "/sp_StarOn").size();
+    };
+    EXPECT_EQ(starsOf(1), 2) << "the goal was met on day 2, and the profile visited on day 3";
+    EXPECT_EQ(starsOf(2), 1) << "the goal; the card player was not used";
+    EXPECT_EQ(starsOf(3), 0);
+    EXPECT_EQ(app.waitForText("t_StarCount"), "3/15");
+    EXPECT_EQ(app.findAll("go_Lock").size(), 4) << "days 4 to 7 have not begun";
+    EXPECT_EQ(app.findAll("QuestItem").size(), 2) << "day 3's quests";
+    EXPECT_EQ(app.findAll("QuestItem/sp_Complete").size(), 0);
+    QStringList dial;
+    for (QQuickItem* digit : app.findAll("t_DaysDial"))
+        dial << app.textOf(digit);
+    EXPECT_EQ(dial.join(""), "0413") << "4 days, 13 hours and some minutes to the end of day 7";
+
+    app.tap("DailyItem_1");
+    EXPECT_EQ(app.findAll("QuestItem/sp_Complete").size(), 2);
+    app.tap("DailyItem_5");
+    EXPECT_TRUE(app.showsText("That day has not begun yet."));
+    app.tap("bt_Exit");
+    app.waitUntilGone("Popup_DailyPlan");
+
+    Popup_DailyGoal::Create(MyAccount::EquipItems());
+    app.waitFor("Popup_DailyGoal");
+    EXPECT_FALSE(app.canTap("bt_Complete"));
+    app.tap("tg_30min");
+    app.screenshot("DailyGoal");
+    app.tap("bt_Complete");
+    app.waitUntilGone("Popup_DailyGoal");
+    app.waitUntil([&] { return db().exists("SELECT 1 FROM surveys WHERE answers LIKE '%learningGoalTime\":\"30%'"); },
+                  "the answer on the server");
 }
 
 TEST_F(MyProfile, TheStudyPageShowsWhatWasStudiedAndTheCardGoalChanges) {

@@ -22,7 +22,6 @@ const QStringList KnownUnplugged{
     "MiniGameSetup",
     "MovieTutorial",
     "PausedWordQuiz",
-    "QuestEntry",
     "SetupTutorial",
     "SignInTutorial",
 };

@@ -1,0 +1,135 @@
+// The seven-day plan: a week of quests from the learner's first day, two a day, each closed by what the learner did
+// from its day on. The server keeps no progress of its own: every answer reckons it from the records of study.
+
+#include "core/ObjectIdUtil.h"
+#include "core/WallClock.h"
+#include "protocol/Quest.h"
+#include "protocol/StudyBuilding.h"
+#include "server/Router.h"
+#include "server/content/Courses.h"
+#include "server/progress/Attendance.h"
+#include "server/progress/UserCards.h"
+#include "tables/progress/QuestTable.h"
+
+namespace Server {
+namespace {
+
+using namespace ThPacket::Quest;
+
+constexpr int PlanDays = 7;
+/// A garden wallpaper, for fifteen stars.
+constexpr int RewardItem = 10200002;
+
+/// The learner's day of a moment.
+QDate dayOf(const Learner& learner, const QDateTime& time) {
+    return time.toUTC().addSecs(qint64{learner.utcOffsetHours} * 3600).date();
+}
+
+/// The plan of the learner's course: the basic one, or the challenge one for a challenge course.
+CourseType planOf(Call& call) {
+    const auto course = Courses::of(call).find(call.me().course);
+    return course && course->IsChallengeCourse ? CourseType::Challenge : CourseType::Basic;
+}
+
+/// A quest's day of the plan is its index's tens digit: 5011 and 5012 belong to day 1.
+int dayOfQuest(const QuestTable::Quest& quest) {
+    return quest.index / 10 % 10;
+}
+
+/// What the learner has done, from which a quest is judged.
+class Record {
+public:
+    explicit Record(Call& call)
+        : m_call(call), m_goalDays(Attendance::goalDays(call)), m_cards(UserCards::of(call).all()) {}
+
+    /// Whether the quest was done on `from` or later.
+    bool hasDone(const QuestTable::Quest& quest, QDate from) const {
+        const int target = std::max(1, quest.GetCompleteValue(1));
+        switch (quest.completeType) {
+        case QuestCompleteType::SevenDays_LearningObjectiveComplete:
+            return std::ranges::any_of(m_goalDays, [from](QDate day) { return day >= from; });
+        case QuestCompleteType::SevenDays_ReviewRoomVisit:
+        case QuestCompleteType::SevenDays_ReviewCardCount: return reviewedSince(from) >= target;
+        case QuestCompleteType::SevenDays_VisitMyInfo:
+            return m_call.db.exists("SELECT 1 FROM own_profile_days WHERE learner_id = ? AND day >= ?", me().id,
+                                    from.toJulianDay());
+        case QuestCompleteType::SevenDays_FriendRoomMake: return roomsMadeSince(from) >= target;
+        default: return false; // kept nowhere on this server
+        }
+    }
+
+private:
+    const Learner& me() const { return m_call.me(); }
+
+    int reviewedSince(QDate from) const {
+        return int(std::ranges::count_if(m_cards, [&](const CardRecord& card) {
+            return card.attributes.has(CardAttributeFlag::Review1) && dayOf(me(), card.lastStudied) >= from;
+        }));
+    }
+
+    /// The rooms that the learner opened with a friend; those with the game's own friends are there from the start.
+    int roomsMadeSince(QDate from) const {
+        const QList<QByteArray> rooms =
+            m_call.db.column<QByteArray>("SELECT guid FROM friend_rooms WHERE learner_id = ? AND friend_id NOT IN "
+                                         "(SELECT learner_id FROM computer_friends)",
+                                         me().id);
+        return int(std::ranges::count_if(
+            rooms, [&](const QByteArray& room) { return dayOf(me(), ObjectIdUtil::GetCreationTime(room)) >= from; }));
+    }
+
+    Call& m_call;
+    QList<QDate> m_goalDays;
+    QList<CardRecord> m_cards;
+};
+
+QDate firstDayOf(const Learner& learner) {
+    return dayOf(learner, ObjectIdUtil::GetCreationTime(learner.guid));
+}
+
+/// While the plan runs, home shows it.
+void showOnHome(Call& call, ThPacket::StudyBuilding::BuildingInfoAck& info) {
+    if (firstDayOf(call.me()).daysTo(call.me().today()) < PlanDays)
+        info.sevenDaysPlanInfo =
+            std::make_shared<SevenDaysPlanInfo>(SevenDaysPlanInfo{.startContentsType = call.me().course});
+}
+
+SevenDaysPlanInfoAck plan(Call& call, const SevenDaysPlanInfoReq&) {
+    const Learner& me = call.me();
+    const QDate first = firstDayOf(me);
+    const int currentDay = int(first.daysTo(me.today())) + 1;
+    const Record record(call);
+
+    QMap<int, QList<QuestInfoPtr>> quests;
+    int stars = 0;
+    for (const auto& quest : QuestTable::sevenDaysPlanQuests(planOf(call))) {
+        const int day = dayOfQuest(*quest);
+        if (day < 1 || day > PlanDays)
+            continue;
+        QuestState state = QuestState::Ready;
+        if (day <= currentDay)
+            state = record.hasDone(*quest, first.addDays(day - 1)) ? QuestState::Closed : QuestState::InProgress;
+        stars += state == QuestState::Closed;
+        quests[day].append(std::make_shared<QuestInfo>(QuestInfo{.questIndex = quest->index,
+                                                                 .state = state,
+                                                                 .progressValue = state == QuestState::Closed,
+                                                                 .repeatCount = 1,
+                                                                 .newQuest = false}));
+    }
+    // The plan ends at the learner's midnight after its seventh day.
+    const QDateTime end = QDateTime(first.addDays(PlanDays), QTime(0, 0), Qt::UTC).addSecs(-3600 * me.utcOffsetHours);
+    return {.questList = quests,
+            .missionRewardItemInfo =
+                std::make_shared<UserItemInfo>(UserItemInfo{.itemIndex = RewardItem, .itemCount = 1}),
+            .remainTime = int(std::max<qint64>(0, WallClock::utcNow().secsTo(end))),
+            .totalObtainStars = stars,
+            .currentDay = currentDay};
+}
+
+} // namespace
+
+void serveSevenDaysPlans(Router& router) {
+    router.on(&plan);
+    router.when(&showOnHome);
+}
+
+} // namespace Server

@@ -1,0 +1,184 @@
+#include "profile/plan/Popup_DailyPlan.h"
+
+#include "core/AppConfig.h"
+#include "core/Format.h"
+#include "core/WallClock.h"
+#include "engine/GameClock.h"
+#include "engine/Preferences.h"
+#include "model/MyAccount.h"
+#include "operations/Quest.h"
+#include "operations/User.h"
+#include "protocol/Enum.h"
+#include "protocol/Quest.h"
+#include "protocol/User.h"
+#include "services/analytics/AnalyticsManager.h"
+#include "tables/StringTable.h"
+#include "tables/UtilContents.h"
+#include "tables/progress/QuestTable.h"
+#include "ui/dialogs/Popup_ToastMessage.h"
+#include "ui/popup/PopupBaseManager.h"
+#include "ui/popup/PopupCreator.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+
+namespace {
+
+constexpr auto AmountFormat = "{0}{1}";
+/// The first texts of the days' appearance, by day.
+constexpr std::array TweenDelays{0.0, 0.5, 1.0, 0.25, 0.75, 0.0, 1.25};
+
+int closedCount(const QList<QuestInfoPtr>& quests) {
+    return int(std::ranges::count_if(
+        quests, [](const QuestInfoPtr& quest) { return quest && *quest->state == QuestState::Closed; }));
+}
+
+QString dayLabel(int day) {
+    return format(StringTable::GetString("simple_day"), day);
+}
+
+} // namespace
+
+void Popup_DailyPlan::Create(const QList<int>& items, bool enableGuide) {
+    Packet::Quest::GetSevenDaysPlanInfoReq(
+        {&PopupBaseManager::Instance(),
+         [items, enableGuide](const std::shared_ptr<ThPacket::Quest::SevenDaysPlanInfoAck>& ack) {
+             if (ack)
+                 PopupCreator::CreatePopup<Popup_DailyPlan>()->Init(*ack, items, enableGuide);
+         }});
+}
+
+QStringList Popup_DailyPlan::dial(qint64 seconds) {
+    seconds = std::max<qint64>(0, seconds);
+    const QString days = format("{0:00}", seconds / 86400);
+    const QString hours = format("{0:00}", seconds % 86400 / 3600);
+    return {days.left(1), days.mid(1, 1), hours.left(1), hours.mid(1, 1)};
+}
+
+void Popup_DailyPlan::Init(const ThPacket::Quest::SevenDaysPlanInfoAck& info, const QList<int>& avatarParts,
+                           bool enableGuide) {
+    // The plan's own guides are the guide runtime's, which has none for it yet: `enableGuide` waits for them.
+    Q_UNUSED(enableGuide);
+    CurrentDay = info.currentDay;
+    m_QuestList = info.questList;
+    m_avatar.SetAvatarWithItem(-1, avatarParts, -1);
+
+    int total = 0;
+    m_days.clear();
+    for (int i = 0; i < Days; ++i) {
+        const int day = i + 1;
+        const int closed = closedCount(m_QuestList.value(day));
+        const bool isEnabled = i < CurrentDay;
+        total += closed;
+        m_days.append(QVariantMap{{"day", day},
+                                  {"stars", isEnabled ? closed : 0},
+                                  {"enabled", isEnabled},
+                                  {"completed", isEnabled && closed > 2},
+                                  {"label", dayLabel(day)},
+                                  {"delay", TweenDelays.at(size_t(i))}});
+    }
+    AnalyticsManager::Instance().SetUserProperty("7Plan_MissionCompleteCount", total);
+    m_starCount = format("{0}/{1}", total, StarsForReward);
+    m_starFraction = float(total) / StarsForReward;
+    if (const auto reward = info.missionRewardItemInfo.ptr())
+        m_reward.Init(*reward);
+    showQuests(std::min(CurrentDay - 1, Days - 1) + 1);
+
+    m_RemainTime = info.remainTime;
+    m_TimeStamp = GameClock::now();
+    m_timer = Timer2();
+}
+
+void Popup_DailyPlan::showQuests(int day) {
+    m_shownDay = day;
+    m_quests.clear();
+    for (const QuestInfoPtr& info : m_QuestList.value(day)) {
+        const auto quest = info ? QuestTable::GetQuest(info->questIndex) : nullptr;
+        if (!quest)
+            continue;
+        const auto text = quest->GetTextInfo(AppConfig::Instance().AppType);
+        const auto reward = quest->GetRewardInfo(info->repeatCount);
+        m_quests.append(QVariantMap{
+            {"title", text ? format(StringTable::GetString(text->titleIndex), quest->GetCompleteValue(0)) : QString()},
+            {"rewardType", reward ? enumName(reward->type) : QString()},
+            {"amount",
+             reward ? format(AmountFormat, reward->type == RewardType::Exp ? "+" : "x", reward->count) : QString()},
+            {"closed", *info->state == QuestState::Closed}});
+    }
+    emit changed();
+}
+
+Routine Popup_DailyPlan::Timer2() {
+    for (;;) {
+        const double remaining = m_TimeStamp - GameClock::now() + m_RemainTime;
+        m_daysDial = dial(qint64(std::floor(remaining)));
+        emit changed();
+        co_await seconds(1);
+    }
+}
+
+void Popup_DailyPlan::OnClickDay(int day) {
+    if (day < 1 || day > Days || day > CurrentDay) {
+        Popup_ToastMessage::showString("toast_msg_7days_not_selectable");
+        return;
+    }
+    m_avatar.SetTrigger("Jump");
+    showQuests(day);
+}
+
+void Popup_DailyPlan::OnClickExitButton() {
+    // The first exit is the one that the guide to the close button would follow.
+    if (Preferences::GetInt(ClosedKey) == 0)
+        Preferences::SetInt(ClosedKey, 1);
+    close();
+}
+
+Popup_DailyGoal* Popup_DailyGoal::Create(const QList<int>& items) {
+    auto* popup = PopupCreator::CreatePopup<Popup_DailyGoal>();
+    popup->Init(items);
+    return popup;
+}
+
+void Popup_DailyGoal::Init(const QList<int>& items) {
+    m_avatar.SetAvatarWithItem(-1, items, -1);
+}
+
+void Popup_DailyGoal::OnToggleMinutes(int minutes) {
+    static const QMap<int, QString> Gaits{{5, "Walk"}, {30, "Run"}, {60, "RunFast"}};
+    if (!Gaits.contains(minutes))
+        return;
+    m_Min = minutes;
+    m_avatar.SetTrigger(Gaits.value(minutes));
+    emit changed();
+}
+
+void Popup_DailyGoal::sendSurvey(int minutes) {
+    AnalyticsManager::Instance().SetUserProperty("Tutorial_TargetTime", minutes);
+    const QJsonObject data{{DataKey, QString::number(minutes)}};
+    Packet::User::UserDataCollectionNtf(ThPacket::User::UserDataCollectionName::Survey,
+                                        QString::fromUtf8(QJsonDocument(data).toJson(QJsonDocument::Compact)));
+}
+
+void Popup_DailyGoal::OnClickComplete() {
+    if (m_Min == 0)
+        return;
+    AnalyticsManager::Instance().logUserAction("popup_studytime_ui_close",
+                                               {{"CloseType", "selection"}, {"TargetTime", m_Min}});
+    sendSurvey(m_Min);
+    close();
+}
+
+void Popup_DailyGoal::OnClickClose() {
+    AnalyticsManager::Instance().logUserAction("popup_studytime_ui_close", {{"CloseType", "exit"}});
+    sendSurvey(0);
+    close();
+}
+
+void Popup_DailyGoal::OnDestroy() {
+    const ContentsType course = MyAccount::CurrentContentsType();
+    const QString type = UtilContents::IsChallenge(course)  ? "Challenge"
+                         : UtilContents::IsOnlyVoca(course) ? "Basic_Voca"
+                                                            : "Basic_sentence";
+    AnalyticsManager::Instance().logUserAction("7Plan_Start", {{"CourseType", type}});
+    AnalyticsManager::Instance().SetUserProperty("7Plan_Start_Date", WallClock::today().toString("yyyy-MM-dd"));
+}

@@ -1,0 +1,102 @@
+#pragma once
+
+#include "avatar/MixAvatarController.h"
+#include "engine/Routine.h"
+#include "profile/rewards/ItemControl.h"
+#include "protocol/Common.h"
+#include "ui/popup/PopupBase.h"
+
+namespace ThPacket::Quest {
+struct SevenDaysPlanInfoAck;
+}
+
+/// The seven-day plan: its days with the stars of their closed quests, the learner's avatar on the current day, the
+/// quests of the day chosen, the stars out of 15 with the reward for them, and the time left in days and hours.
+class Popup_DailyPlan : public PopupBaseImpl, public SingletonPopupBase<Popup_DailyPlan> {
+    Q_OBJECT
+    QML_ELEMENT
+    /// Each day: day, stars, enabled, completed and label.
+    Q_PROPERTY(QVariantList days MEMBER m_days NOTIFY changed)
+    /// The day chosen, from 1.
+    Q_PROPERTY(int shownDay MEMBER m_shownDay NOTIFY changed)
+    /// Each quest of the day chosen: title, rewardType, amount and closed.
+    Q_PROPERTY(QVariantList quests MEMBER m_quests NOTIFY changed)
+    Q_PROPERTY(QString starCount MEMBER m_starCount NOTIFY changed)
+    Q_PROPERTY(float starFraction MEMBER m_starFraction NOTIFY changed)
+    /// The four digits of the dial: two of days, two of hours.
+    Q_PROPERTY(QStringList daysDial MEMBER m_daysDial NOTIFY changed)
+    Q_PROPERTY(MixAvatarController* avatar READ avatar CONSTANT)
+    Q_PROPERTY(ItemControl* reward READ reward CONSTANT)
+public:
+    static constexpr int Days = 7;
+    static constexpr int StarsForReward = 15;
+    /// The stored preference that the exit button has closed the plan once.
+    static constexpr auto ClosedKey = "7DaysClose";
+
+    /// Asks the server for the plan and opens it with the answer.
+    static void Create(const QList<int>& items, bool enableGuide);
+
+    void Init(const ThPacket::Quest::SevenDaysPlanInfoAck& info, const QList<int>& avatarParts, bool enableGuide);
+    Q_INVOKABLE void OnClickDay(int day);
+    Q_INVOKABLE void OnClickExitButton();
+
+    /// Two digits of whole days and two of the hours beyond them; a time below zero shows as zero.
+    static QStringList dial(qint64 seconds);
+
+    MixAvatarController* avatar() { return &m_avatar; }
+    ItemControl* reward() { return &m_reward; }
+
+signals:
+    void changed();
+
+private:
+    void InitInstance() override { top()->Init(false, false, true); }
+    void showQuests(int day);
+    Routine Timer2();
+
+    QMap<int, QList<QuestInfoPtr>> m_QuestList;
+    QVariantList m_days;
+    QVariantList m_quests;
+    MixAvatarController m_avatar{this};
+    ItemControl m_reward{this};
+    QString m_starCount;
+    QStringList m_daysDial;
+    float m_starFraction = 0;
+    int CurrentDay = 1;
+    int m_shownDay = 1;
+    int m_RemainTime = 0;
+    double m_TimeStamp = 0;
+    Routine m_timer;
+};
+
+/// At the plan's start: how long the learner means to study a day, 5, 30 or 60 minutes. The answer goes to the server
+/// as a survey; it does not change the daily goal.
+class Popup_DailyGoal : public PopupBaseImpl, public SingletonPopupBase<Popup_DailyGoal> {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(int minutes MEMBER m_Min NOTIFY changed)
+    Q_PROPERTY(MixAvatarController* avatar READ avatar CONSTANT)
+public:
+    static constexpr auto DataKey = "7DaysPlan_learningGoalTime";
+
+    static Popup_DailyGoal* Create(const QList<int>& items);
+    void Init(const QList<int>& items);
+
+    /// 5, 30 or 60.
+    Q_INVOKABLE void OnToggleMinutes(int minutes);
+    Q_INVOKABLE void OnClickComplete();
+    void OnClickClose() override;
+
+    MixAvatarController* avatar() { return &m_avatar; }
+
+signals:
+    void changed();
+
+private:
+    void InitInstance() override { top()->Init(true, false, false); }
+    void OnDestroy() override;
+    void sendSurvey(int minutes);
+
+    MixAvatarController m_avatar{this};
+    int m_Min = 0;
+};
