@@ -79,16 +79,18 @@ constexpr int MaxMemosOfCard = 100;
 /// Between two posts of one learner.
 constexpr int PostDelaySeconds = 10;
 
-/// What the seeded learners ask on every card's board, and how long ago.
+/// What the seeded learners ask on every card's board, how long ago, and how many of the others liked it.
 struct SeededQuestion {
     const char* author;
     const char* message;
     int minutesAgo;
+    int likes;
 };
 constexpr std::array SeededQuestions{
-    SeededQuestion{"Mirae", "Can I say this more politely to someone I have just met?", 60 * 26},
-    SeededQuestion{"Haruto", "Why is there no article before the noun here?", 95},
+    SeededQuestion{"Mirae", "Can I say this more politely to someone I have just met?", 60 * 26, 4},
+    SeededQuestion{"Haruto", "Why is there no article before the noun here?", 95, 0},
 };
+constexpr std::array SeededLikers{"Haruto", "Ines", "Tomas", "Yuna"};
 
 int minutesSince(qint64 written) {
     return int(std::max<qint64>(0, WallClock::unixSeconds() - written) / 60);
@@ -114,9 +116,12 @@ void seedBoard(Call& call, ContentsType course, int card) {
     if (call.db.run("INSERT OR IGNORE INTO seeded_card_boards VALUES (?, ?)", course, card) == 0)
         return;
     for (const SeededQuestion& question : SeededQuestions) {
-        call.db.run("INSERT INTO card_posts VALUES (?, ?, ?, ?, ?, ?, ?)", ObjectIdUtil::generate(),
+        const QByteArray post = ObjectIdUtil::generate();
+        call.db.run("INSERT INTO card_posts VALUES (?, ?, ?, ?, ?, ?, ?)", post,
                     authorOf(call, QString::fromLatin1(question.author)), BoardType::StudyInCard, course, card,
                     QString::fromLatin1(question.message), WallClock::unixSeconds() - question.minutesAgo * 60);
+        for (const char* liker : std::span(SeededLikers).first(size_t(question.likes)))
+            call.db.run("INSERT INTO card_post_likes VALUES (?, ?)", post, authorOf(call, QString::fromLatin1(liker)));
     }
 }
 
