@@ -61,6 +61,7 @@ void Wiring::plugPorts(Plugs& plugs) {
     plugs.add<HomeGuidedRows>();
     plugs.add<HomeFriendRooms>();
     plugs.add<SevenDaysPlanQuests>();
+    plugs.add<HomeProfileDoors>();
     plugs.add<CollectionDoors>();
     plugs.add<CardStudyDoors>();
     plugs.add<MyStudyFriendRooms>();

@@ -27,6 +27,15 @@ void SevenDaysPlanQuests::openDailyPlan() {
     Popup_DailyPlan::Create(MyAccount::EquipItems(), false);
 }
 
+void HomeProfileDoors::openShop() {
+    ItemShopEntry::get().open();
+}
+
+void HomeProfileDoors::openQuestList(const Callback<>& onClose) {
+    QuestEntry::get().openList();
+    onClose();
+}
+
 bool HomeGuidedRows::hasBattleRow() const {
     return row(FeedName::Battle) != nullptr;
 }

@@ -4,6 +4,7 @@
 #include "home/HomePorts.h"
 #include "model/TutorialController.h"
 #include "services/links/LandingPorts.h"
+#include "social/info/MyInfoPage.h"
 
 // What home does for the folders below it. While another scene shows, nothing.
 
@@ -24,6 +25,13 @@ public:
 class SevenDaysPlanQuests : public QuestEntry {
 public:
     void openDailyPlan() override;
+};
+
+/// The shop and the quest list, for the learner's profile.
+class HomeProfileDoors : public ProfileDoors {
+public:
+    void openShop() override;
+    void openQuestList(const Callback<>& onClose) override;
 };
 
 class BuildingLanding : public HomeLanding {

@@ -8,9 +8,11 @@
 #include "profile/attendance/Popup_UGUI_Calendar.h"
 #include "profile/plan/Popup_DailyPlan.h"
 #include "server/Database.h"
+#include "social/info/Popup_MyResolution.h"
 #include "social/info/Popup_UGUI_MyInfo.h"
 #include "support/Journey.h"
 #include "tables/ContentsTable.h"
+#include "ui/popup/PopupCreator.h"
 
 #include <QQuickItem>
 
@@ -153,6 +155,59 @@ TEST_F(MyProfile, AvatarsStandStillUnderProfilesAndMoveAgainHoweverTheLastOneGoe
         EXPECT_EQ(stillCount(), 0) << way;
     }
     app.waitForHome();
+}
+
+TEST_F(MyProfile, TheInfoTabCountsTheLearnersCardsAndTodaysStudyAndLeadsToTheirReviewAndReport) {
+    app.signIn();
+    const qint64 now = WallClock::unixSeconds();
+    for (const auto& [card, studied] : {std::pair(1, now), {2, now}, {3, now - 10 * 24 * 3600}}) {
+        db().run("INSERT INTO user_cards (learner_id, course, card, attributes, obtained, last_studied) "
+                 "SELECT id, ?, ?, 1, ?, ? FROM learners WHERE guid = ?",
+                 MyAccount::CurrentContentsType(), card, studied, studied, MyAccount::UserGUID());
+    }
+    db().run("INSERT INTO study_days SELECT id, ?, 1500, 0 FROM learners WHERE guid = ?",
+             WallClock::utcNow().date().toJulianDay(), MyAccount::UserGUID());
+    app.quit();
+    app.signIn();
+
+    Popup_UGUI_MyInfo::Create(MyAccount::UserGUID(), Popup_UGUI_MyInfo::TabType::Info);
+    app.waitFor("MyInfoPage");
+    app.waitUntil([&] { return app.waitForText("t_LearnedNum") != ""; }, "the card counts");
+    EXPECT_EQ(app.waitForText("t_LearnedNum"), "3");
+    EXPECT_EQ(app.waitForText("t_ForgottenNum"), "0");
+    EXPECT_EQ(app.waitForText("t_BeForgottenNum"), "1");
+    EXPECT_FALSE(app.canTap("bt_Forgotten")) << "nothing is forgotten";
+    EXPECT_EQ(app.waitForText("t_DailyGoal"), "25m");
+    EXPECT_EQ(app.waitForText("t_DailyQuest"), "0/0");
+    app.screenshot("MyInfoCards", 2);
+
+    app.tap("bt_BeForgotten");
+    app.waitFor("Popup_LibrarySettings");
+    app.back();
+    app.waitUntilGone("Popup_LibrarySettings");
+    app.tap("bt_WeeklyReport");
+    app.waitFor("Popup_UGUI_ReportCard");
+    EXPECT_EQ(app.waitForText("tmp_Title"), "This week's report");
+    app.back();
+    app.waitUntilGone("Popup_UGUI_ReportCard");
+    app.tap("bt_DailyGoal");
+    app.waitFor("Popup_UGUI_StudySetting");
+    app.back();
+    app.waitUntilGone("Popup_UGUI_StudySetting");
+    app.tap("bt_Shop");
+    app.waitUntilTextShows("This isn't available yet.");
+
+    PopupCreator::CreatePopup<Popup_MyResolution>();
+    app.waitFor("Popup_MyResolution");
+    EXPECT_FALSE(app.canTap("bt_Submit"));
+    app.type("input_MyResolution", "Ten cards a day");
+    EXPECT_EQ(app.waitForText("tmp_Input_Count"), "15/100");
+    app.tap("bt_Submit");
+    app.waitUntilGone("Popup_MyResolution");
+    app.waitUntil([&] { return app.server.count("ChangeMentionNtf") == 1; }, "the resolution sent");
+    EXPECT_EQ(db().value<QString>("SELECT mention FROM learners WHERE guid = ?", MyAccount::UserGUID()).value_or(""),
+              "")
+        << "a resolution is not the status message";
 }
 
 TEST_F(MyProfile, TheStudyTabShowsTheCoursesOfWhoeverTheProfileIs) {

@@ -1,22 +1,50 @@
 #include "social/info/MyInfoPage.h"
 
+#include "content/TexturePathExtension.h"
+#include "core/AppConfig.h"
 #include "core/BinaryDateTime.h"
 #include "core/Format.h"
 #include "core/WallClock.h"
+#include "courses/start/Popup_LibrarySettings.h"
+#include "model/MyAccount.h"
 #include "model/UserExtensions.h"
 #include "operations/User.h"
+#include "operations/UserCard.h"
+#include "profile/Popup_UGUI_StudySetting.h"
 #include "profile/attendance/Popup_UGUI_Calendar.h"
 #include "profile/rename/Popup_UGUI_ChangeName.h"
+#include "profile/report/Popup_UGUI_ReportCard.h"
+#include "protocol/Login.h"
+#include "protocol/UserCard.h"
+#include "services/analytics/AnalyticsManager.h"
 #include "social/info/MyInfoGuestbook.h"
 #include "tables/BannedWordTable.h"
+#include "tables/ItemTable.h"
 #include "tables/LevelUpTable.h"
 #include "tables/StringTable.h"
 #include "ui/dialogs/Popup_UGUI_MessageBox.h"
+#include "ui/popup/PopupCreator.h"
+
+namespace {
+
+constexpr auto MinuteFormat = "{0}m";
+constexpr float LeastBar = 0.05F;
+
+} // namespace
 
 MyInfoPage::MyInfoPage(QObject* parent) : QObject(parent) {}
 
 QString MyInfoPage::serverTimeText(const QDateTime& time) {
-    return format(StringTable::GetString("servertime"), WallClock::toLocal(time).toString("dd/MM/yy HH:mm:ss"));
+    const bool isGerman = AppConfig::Instance().UILanguageType == LanguageType::German_DE;
+    return format(StringTable::GetString("servertime"),
+                  WallClock::toLocal(time).toString(isGerman ? "dd.MM.yyyy HH:mm:ss" : "dd/MM/yy HH:mm:ss"));
+}
+
+float MyInfoPage::dailyGoalValue(int learnedSeconds, int goalSeconds, bool isRewarded) {
+    if (isRewarded)
+        return 1;
+    const float share = goalSeconds > 0 ? float(learnedSeconds) / float(goalSeconds) : 0;
+    return std::clamp(share, LeastBar, 1.0F);
 }
 
 void MyInfoPage::Init(const UserInfoDataPtr& userInfo) {
@@ -28,6 +56,8 @@ void MyInfoPage::Init(const UserInfoDataPtr& userInfo) {
     m_levelText = format("Lv.{0}", LevelUpTable::GetLevel(member->exp, fraction));
     m_levelFraction = fraction;
     m_levelPercent = MyInfoGuestbook::percentText(fraction);
+    const ItemInfoPtr wallpaper = ItemTable::GetItem(UserExtensions::WallpaperIndex(*member));
+    m_wallpaper = wallpaper ? TexturePathExtension::SpritePath(*wallpaper) : QString();
     m_portrait.SetUserPortrait(member);
     m_avatar.SetAvatarWithItem(UserExtensions::EquipedCostumeIndex(*member), member->equipItems,
                                member->avatarVFXIndex);
@@ -43,6 +73,47 @@ void MyInfoPage::Init(const UserInfoDataPtr& userInfo) {
     m_clock.stop();
     if (m_serverTime.isValid())
         m_clock = tick();
+    m_learnedCount.clear();
+    m_forgottenCount.clear();
+    m_beForgottenCount.clear();
+    Packet::UserCard::MyCardAnalyticsInfoReq({this, [this](const auto& ack) {
+                                                  if (ack)
+                                                      SetCard(ack->obtainedCardCount, ack->forgottenCardCount,
+                                                              ack->toBeForgottenCardCount);
+                                              }});
+    SetDailyGoal();
+    SetDailyQuest();
+    emit changed();
+}
+
+void MyInfoPage::SetDailyGoal() {
+    const auto account = MyAccount::AccountData();
+    const int learned = MyAccount::DailyLearningTime();
+    m_dailyGoal = dailyGoalValue(learned, account ? *account->dailyLearningGoalTime : 0,
+                                 MyAccount::HasFlag(UserInfoExFlag::CompletedDailyLearningReward));
+    m_dailyGoalText = format(MinuteFormat, formatValue(learned / 60, "N0"));
+    emit changed();
+}
+
+void MyInfoPage::SetDailyQuest() {
+    // The daily quests are counted by the quest list, which is not there yet: none are shown as done of none.
+    const int completed = 0;
+    const int total = 0;
+    m_dailyQuest = std::max(LeastBar, total > 0 ? float(completed) / float(total) : 0);
+    m_dailyQuestText = format("{0}/{1}", completed, total);
+    emit changed();
+}
+
+void MyInfoPage::SetCard(int obtained, int forgotten, int toBeForgotten) {
+    m_ObtainedCardCount = obtained;
+    m_ForgottenCardCount = forgotten;
+    m_ToBeForgottenCardCount = toBeForgotten;
+    m_learnedCount = QString::number(obtained);
+    m_forgottenCount = QString::number(forgotten);
+    m_beForgottenCount = QString::number(toBeForgotten);
+    // A button once unusable stays so for the page's life.
+    m_canReviewForgotten = m_canReviewForgotten && forgotten > 0;
+    m_canReviewBeForgotten = m_canReviewBeForgotten && toBeForgotten > 0;
     emit changed();
 }
 
@@ -60,7 +131,49 @@ void MyInfoPage::OnClickChangeName() {
 }
 
 void MyInfoPage::OnClickAttendance() {
+    AnalyticsManager::Instance().logUserAction("myinfo_attendance_detail");
     Popup_UGUI_Calendar::Open();
+}
+
+void MyInfoPage::OnClickShop() {
+    ProfileDoors::get().openShop();
+}
+
+void MyInfoPage::OnClickWeeklyReport() {
+    Popup_UGUI_ReportCard::Open(DatePeriodType::Weekly, false);
+}
+
+void MyInfoPage::OnClickForgotten() {
+    Packet::UserCard::ForgottenCardInfoListReq(
+        {this, [this](const auto& ack) {
+             if (!ack || ack->cardInfos->isEmpty())
+                 return;
+             PopupCreator::CreatePopup<Popup_LibrarySettings>()->Init(*ack->cardInfos, true);
+             AnalyticsManager::Instance().logUserAction(
+                 "myinfo_unknown_card",
+                 {{"Type", "MyInfo"}, {"CardCount", m_ForgottenCardCount}, {"TotalCount", m_ObtainedCardCount}});
+         }});
+}
+
+void MyInfoPage::OnClickBeForgotten() {
+    Packet::UserCard::ToBeForgottenCardInfoListReq(
+        {this, [this](const auto& ack) {
+             if (!ack || ack->cardInfos->isEmpty())
+                 return;
+             PopupCreator::CreatePopup<Popup_LibrarySettings>()->Init(*ack->cardInfos, false);
+             AnalyticsManager::Instance().logUserAction(
+                 "myinfo_forgotten_card",
+                 {{"Type", "MyInfo"}, {"CardCount", m_ToBeForgottenCardCount}, {"TotalCount", m_ObtainedCardCount}});
+         }});
+}
+
+void MyInfoPage::OnClickDailyGoal() {
+    auto* settings = PopupCreator::CreatePopup<Popup_UGUI_StudySetting>();
+    settings->OnDestroyCallback = {this, &MyInfoPage::SetDailyGoal};
+}
+
+void MyInfoPage::OnClickDailyQuest() {
+    ProfileDoors::get().openQuestList({this, &MyInfoPage::SetDailyQuest});
 }
 
 void MyInfoPage::OnChangeMention(const QString& text) {
@@ -75,6 +188,7 @@ void MyInfoPage::OnSubmitMention(const QString& text) {
         return;
     }
     Packet::User::ChangeMentionNtf(mention, false);
+    AnalyticsManager::Instance().logUserAction("Post_Mention");
     m_userInfo->Mention = mention;
     m_mention = mention;
     emit changed();

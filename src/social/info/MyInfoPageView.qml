@@ -3,6 +3,7 @@ import QtQuick
 import QtQuick.Layouts
 import Lumora.Ui
 import Lumora.Avatar
+import Lumora.Content
 import Lumora.Profile
 import Lumora.Social
 
@@ -17,7 +18,16 @@ ScrollColumn {
         Layout.fillWidth: true
         Layout.preferredHeight: header.implicitHeight + 2 * Theme.gap
         color: Theme.skySoft
+        clip: true
 
+        DownloadedImage {
+            objectName: "tt_Wallpaper"
+            anchors.fill: parent
+            visible: view.page.wallpaper !== ""
+            resource: view.page.wallpaper
+            crop: true
+            radius: Theme.radius
+        }
         RowLayout {
             id: header
             anchors { fill: parent; margins: Theme.gap }
@@ -139,6 +149,99 @@ ScrollColumn {
                     color: parent.modelData ? Theme.correct : Theme.muted
                 }
             }
+        }
+    }
+    RowLayout {
+        Layout.fillWidth: true
+        spacing: Theme.gapSmall
+
+        SecondaryButton {
+            objectName: "bt_WeeklyReport"
+            Layout.fillWidth: true
+            Layout.preferredWidth: 2
+            glyph: "bar_chart"
+            text: Strings.get("myinfo_weekly_report")
+            size: Theme.textSmall
+            onClicked: view.page.OnClickWeeklyReport()
+        }
+        SecondaryButton {
+            objectName: "bt_Shop"
+            Layout.fillWidth: true
+            Layout.preferredWidth: 1
+            glyph: "storefront"
+            text: Strings.get("myinfo_shop")
+            size: Theme.textSmall
+            onClicked: view.page.OnClickShop()
+        }
+    }
+    Label {
+        text: Strings.get("myinfo_card")
+        strong: true
+        size: Theme.textSmall
+    }
+    RowLayout {
+        Layout.fillWidth: true
+        spacing: Theme.gapSmall
+
+        Repeater {
+            model: [
+                { name: "t_LearnedNum", button: "bt_Learned", title: "myinfo_card_learned", count: view.page.learnedCount, usable: false },
+                { name: "t_ForgottenNum", button: "bt_Forgotten", title: "myinfo_card_forgotten", count: view.page.forgottenCount, usable: view.page.canReviewForgotten },
+                { name: "t_BeForgottenNum", button: "bt_BeForgotten", title: "myinfo_card_beforgotten", count: view.page.beForgottenCount, usable: view.page.canReviewBeForgotten }
+            ]
+
+            TapArea {
+                id: count
+                required property var modelData
+                required property int index
+                objectName: modelData.button
+                Layout.fillWidth: true
+                Layout.preferredWidth: 1
+                implicitHeight: 170
+                enabled: modelData.usable
+                text: Strings.get(modelData.title)
+                onClicked: index === 1 ? view.page.OnClickForgotten() : view.page.OnClickBeForgotten()
+
+                background: Panel { color: count.down ? Theme.primarySoft : Theme.surface }
+                contentItem: ColumnLayout {
+                    spacing: 0
+                    Label {
+                        objectName: count.modelData.name
+                        Layout.alignment: Qt.AlignHCenter
+                        text: count.modelData.count
+                        size: Theme.textTitle
+                        strong: true
+                        color: count.index === 0 || count.enabled ? Theme.ink : Theme.muted
+                    }
+                    FitLabel {
+                        Layout.fillWidth: true
+                        horizontalAlignment: Text.AlignHCenter
+                        text: Strings.get(count.modelData.title)
+                        size: Theme.textTiny
+                        color: Theme.muted
+                    }
+                }
+            }
+        }
+    }
+    Repeater {
+        model: [
+            { button: "bt_DailyGoal", bar: "sl_DailyGoal", label: "t_DailyGoal", title: "myinfo_dailygoal", value: view.page.dailyGoal, text: view.page.dailyGoalText, glyph: "timer" },
+            { button: "bt_DailyQuest", bar: "sl_DailyQuest", label: "t_DailyQuest", title: "myinfo_dailyquest", value: view.page.dailyQuest, text: view.page.dailyQuestText, glyph: "task_alt" }
+        ]
+
+        ListRow {
+            id: bar
+            required property var modelData
+            required property int index
+            objectName: modelData.button
+            Layout.fillWidth: true
+            glyph: modelData.glyph
+            text: Strings.get(modelData.title)
+            onClicked: index === 0 ? view.page.OnClickDailyGoal() : view.page.OnClickDailyQuest()
+
+            Gauge { objectName: bar.modelData.bar; Layout.preferredWidth: 260; value: bar.modelData.value; fill: Theme.correct }
+            Label { objectName: bar.modelData.label; text: bar.modelData.text; size: Theme.textSmall; strong: true }
         }
     }
 }
