@@ -34,10 +34,13 @@ std::shared_ptr<PostItem> PostItem::fromGuestbook(const ThPacket::Board::GuestBo
                                                .hideLike = true});
 }
 
+// The expression engine reads whole characters, so it never sees a surrogate: they are dropped by hand, and with them
+// every character beyond the first plane, emoji among them.
 QString PostItem::cleaned(const QString& text) {
-    static const QRegularExpression surrogates(R"(\p{Cs})");
     static const QRegularExpression tags("<.*?>");
-    return QString(text).remove(surrogates).remove(tags);
+    QString kept = text;
+    kept.removeIf([](QChar unit) { return unit.isSurrogate(); });
+    return kept.remove(tags);
 }
 
 QString PostItem::reportKind(PostKind kind, bool isComment) {

@@ -1,0 +1,142 @@
+#include "core/AppConfig.h"
+#include "engine/Device.h"
+#include "operations/Login.h"
+#include "protocol/Board.h"
+#include "protocol/Login.h"
+#include "services/web/OpenHyperlinks.h"
+#include "social/posts/BoardListItem.h"
+#include "social/posts/Popup_UGUI_Comment.h"
+#include "social/posts/Popup_UGUI_Report.h"
+#include "support/EngineTest.h"
+#include "support/TestServer.h"
+#include "tables/BuiltInTables.h"
+#include "tables/StringTable.h"
+#include "ui/dialogs/Popup_UGUI_MessageBox.h"
+#include "ui/popup/PopupBaseManager.h"
+#include "ui/popup/PopupCreator.h"
+
+#include <gmock/gmock.h>
+
+namespace {
+
+using namespace ThPacket;
+
+/// A guest signed in to a real server, with one post of another learner in a list of each kind.
+class Posts : public EngineTest {
+protected:
+    Posts() {
+        TableManager::readBuiltInTables();
+        StringTable::Instance().readBuiltIn(LanguageType::English);
+        AppConfig::Instance().IPAdress = server.url();
+        bool isIn = false;
+        const QObject caller;
+        Packet::Login::AuthenticationRequest(LoginType::Guest, QString(), false, Login::AuthenticationType::None,
+                                             {&caller, [&](const auto&) { isIn = true; }});
+        if (!stepUntil([&] { return isIn; }, 2))
+            throw std::runtime_error("no sign-in");
+        bool hasAccount = false;
+        Packet::Login::AccountDataReq({&caller, [&](const auto&) { hasAccount = true; }});
+        if (!stepUntil([&] { return hasAccount; }, 2))
+            throw std::runtime_error("no account");
+    }
+
+    BoardListItem& postIn(PostList& list, const QString& sentence = {}) {
+        auto post = std::make_shared<PostItem>(PostItem{
+            .kind = list.kind(),
+            .GUID = QByteArray(12, 7),
+            .member = std::make_shared<MemberItem>(MemberItem{.userGUID = QByteArray(12, 9), .nickname = "Ann"}),
+            .message = "Hello there",
+            .sentence = sentence});
+        return list.add(post);
+    }
+
+    void waitFor(const QString& request) {
+        ASSERT_TRUE(stepUntil([&] { return server.count(request) > 0; }, 2)) << request.toStdString();
+    }
+
+    TestServer server;
+};
+
+TEST_F(Posts, EachListSendsItsOwnCommentsEditsAndReportsWhateverIsOpen) {
+    struct Case {
+        PostKind kind;
+        const char* comments;
+        const char* edit;
+        const char* reportKind;
+    };
+    for (const auto& [kind, comments, edit, reportKind] :
+         {Case{PostKind::Guestbook, "GuestBookCommentListReq", "GuestMessageModifyNtf", "guestBook"},
+          Case{PostKind::Board, "BoardCommentListReq", "BoardModifyNtf", "board"}}) {
+        server.forgetRequests();
+        PostList list(kind, 80, nullptr);
+        BoardListItem& cell = postIn(list);
+        cell.OnClickPost();
+        waitFor(comments);
+        cell.OnSubmitEdit("Hello again");
+        waitFor(edit);
+        EXPECT_EQ(server.count("StudyGroup"), 0) << "never as a group's";
+
+        PopupBaseManager::ClearAllImmediate();
+        cell.OnClickReport();
+        auto* report = Popup_UGUI_Report::Instance();
+        ASSERT_TRUE(report);
+        report->OnToggleReason(0);
+        report->OnClicReport();
+        waitFor("BoardReportNtf");
+        EXPECT_EQ(*server.last<Board::BoardReportNtf>().type, reportKind);
+        PopupBaseManager::ClearAllImmediate();
+    }
+}
+
+TEST_F(Posts, AnEditSendsTheBoxsTextWithoutTheSentenceOrItsTags) {
+    PostList list(PostKind::Board, 400, nullptr);
+    BoardListItem& cell = postIn(list, "Good morning");
+    EXPECT_EQ(cell.property("sentence").toString(), "Good morning");
+    cell.OnClickEdit();
+    cell.OnSubmitEdit("Is <b>this</b> right? 😀");
+    waitFor("BoardModifyNtf");
+    EXPECT_EQ(*server.last<Board::BoardModifyNtf>().message, "Is this right?") << "trailing space trimmed";
+
+    server.forgetRequests();
+    cell.OnSubmitEdit("😀<i></i>");
+    step(0.5);
+    EXPECT_EQ(server.count("BoardModifyNtf"), 0) << "nothing is left to send";
+}
+
+TEST_F(Posts, ACommentIsCleanedBeforeItIsTestedForBannedWordsAndForBeingEmpty) {
+    const auto post = std::make_shared<PostItem>(PostItem{.kind = PostKind::Guestbook, .GUID = QByteArray(12, 7)});
+    auto* popup = PopupCreator::CreatePopup<Popup_UGUI_Comment>(std::make_shared<Board::GuestBookCommentListAck>());
+    popup->Init(post, Popup_UGUI_Comment::Type::Guestbook);
+    const auto boxMessage = [] {
+        for (PopupBaseImpl* open : PopupBaseManager::PopupList())
+            if (auto* box = qobject_cast<Popup_UGUI_MessageBox*>(open); box && !box->isClosing())
+                return box->property("message").toString() + box->property("description").toString();
+        return QString();
+    };
+    popup->OnSubmitPost("sh<x>it");
+    EXPECT_THAT(boxMessage().toStdString(), testing::HasSubstr("shit")) << "the banned word, once its tag is gone";
+    for (PopupBaseImpl* open : PopupBaseManager::PopupList())
+        if (qobject_cast<Popup_UGUI_MessageBox*>(open))
+            open->closeImmediately();
+    popup->OnSubmitPost("😀");
+    EXPECT_EQ(boxMessage(), "") << "an emoji alone is nothing to post";
+    popup->OnSubmitPost("Nice 😀");
+    EXPECT_THAT(boxMessage().toStdString(), testing::StartsWith(StringTable::GetString("board_warning").toStdString()));
+}
+
+TEST_F(Posts, AnotherLearnersMarkupShowsAsTextAndALinkOpensOnlyOnTheWeb) {
+    PostList list(PostKind::Guestbook, 80, nullptr);
+    BoardListItem& cell = postIn(list);
+    cell.Init(std::make_shared<PostItem>(
+        PostItem{.kind = PostKind::Guestbook, .message = "<link=\"javascript:x\"><b>Click</b></link> me"}));
+    EXPECT_EQ(cell.shownPost(), "Click me");
+
+    OpenHyperlinks links;
+    for (const char* link : {"javascript:alert(1)", "file:///etc/passwd", "lumora://english/playapp",
+                             "ftp://a.example/", "https://lumora.example/help", "http://lumora.example/"})
+        links.open(link);
+    EXPECT_EQ(Device::Instance().record().openedUrls,
+              QStringList({"https://lumora.example/help", "http://lumora.example/"}));
+}
+
+} // namespace
