@@ -184,31 +184,27 @@ ScrollColumn {
         spacing: Theme.gapSmall
 
         Repeater {
-            model: [
-                { name: "t_LearnedNum", button: "bt_Learned", title: "myinfo_card_learned", count: view.page.learnedCount, usable: false },
-                { name: "t_ForgottenNum", button: "bt_Forgotten", title: "myinfo_card_forgotten", count: view.page.forgottenCount, usable: view.page.canReviewForgotten },
-                { name: "t_BeForgottenNum", button: "bt_BeForgotten", title: "myinfo_card_beforgotten", count: view.page.beForgottenCount, usable: view.page.canReviewBeForgotten }
-            ]
+            model: 3
 
             TapArea {
                 id: count
-                required property var modelData
                 required property int index
-                objectName: modelData.button
+                readonly property string title: ["myinfo_card_learned", "myinfo_card_forgotten", "myinfo_card_beforgotten"][index]
+                objectName: ["bt_Learned", "bt_Forgotten", "bt_BeForgotten"][index]
                 Layout.fillWidth: true
                 Layout.preferredWidth: 1
                 implicitHeight: 170
-                enabled: modelData.usable
-                text: Strings.get(modelData.title)
+                enabled: index === 1 ? view.page.canReviewForgotten : index === 2 && view.page.canReviewBeForgotten
+                text: Strings.get(title)
                 onClicked: index === 1 ? view.page.OnClickForgotten() : view.page.OnClickBeForgotten()
 
                 background: Panel { color: count.down ? Theme.primarySoft : Theme.surface }
                 contentItem: ColumnLayout {
                     spacing: 0
                     Label {
-                        objectName: count.modelData.name
+                        objectName: ["t_LearnedNum", "t_ForgottenNum", "t_BeForgottenNum"][count.index]
                         Layout.alignment: Qt.AlignHCenter
-                        text: count.modelData.count
+                        text: [view.page.learnedCount, view.page.forgottenCount, view.page.beForgottenCount][count.index]
                         size: Theme.textTitle
                         strong: true
                         color: count.index === 0 || count.enabled ? Theme.ink : Theme.muted
@@ -216,7 +212,7 @@ ScrollColumn {
                     FitLabel {
                         Layout.fillWidth: true
                         horizontalAlignment: Text.AlignHCenter
-                        text: Strings.get(count.modelData.title)
+                        text: Strings.get(count.title)
                         size: Theme.textTiny
                         color: Theme.muted
                     }
@@ -225,23 +221,29 @@ ScrollColumn {
         }
     }
     Repeater {
-        model: [
-            { button: "bt_DailyGoal", bar: "sl_DailyGoal", label: "t_DailyGoal", title: "myinfo_dailygoal", value: view.page.dailyGoal, text: view.page.dailyGoalText, glyph: "timer" },
-            { button: "bt_DailyQuest", bar: "sl_DailyQuest", label: "t_DailyQuest", title: "myinfo_dailyquest", value: view.page.dailyQuest, text: view.page.dailyQuestText, glyph: "task_alt" }
-        ]
+        model: 2
 
         ListRow {
             id: bar
-            required property var modelData
             required property int index
-            objectName: modelData.button
+            objectName: ["bt_DailyGoal", "bt_DailyQuest"][index]
             Layout.fillWidth: true
-            glyph: modelData.glyph
-            text: Strings.get(modelData.title)
+            glyph: ["timer", "task_alt"][index]
+            text: Strings.get(["myinfo_dailygoal", "myinfo_dailyquest"][index])
             onClicked: index === 0 ? view.page.OnClickDailyGoal() : view.page.OnClickDailyQuest()
 
-            Gauge { objectName: bar.modelData.bar; Layout.preferredWidth: 260; value: bar.modelData.value; fill: Theme.correct }
-            Label { objectName: bar.modelData.label; text: bar.modelData.text; size: Theme.textSmall; strong: true }
+            Gauge {
+                objectName: ["sl_DailyGoal", "sl_DailyQuest"][bar.index]
+                Layout.preferredWidth: 260
+                value: bar.index === 0 ? view.page.dailyGoal : view.page.dailyQuest
+                fill: Theme.correct
+            }
+            Label {
+                objectName: ["t_DailyGoal", "t_DailyQuest"][bar.index]
+                text: bar.index === 0 ? view.page.dailyGoalText : view.page.dailyQuestText
+                size: Theme.textSmall
+                strong: true
+            }
         }
     }
 }

@@ -2,8 +2,11 @@
 
 #include "avatar/rig/AvatarFigure.h"
 #include "model/MyAccount.h"
+#include "model/TutorialController.h"
 #include "operations/User.h"
+#include "protocol/Enum.h"
 #include "protocol/User.h"
+#include "services/analytics/AnalyticsManager.h"
 #include "ui/popup/PopupBaseManager.h"
 #include "ui/popup/PopupCreator.h"
 
@@ -55,6 +58,10 @@ void Popup_UGUI_MyInfo::Create(const QByteArray& userGUID, TabType tab) {
 }
 
 void Popup_UGUI_MyInfo::Create(const UserInfoDataPtr& userInfo, TabType tab) {
+    AnalyticsManager::Instance().logUserAction(
+        "User Info", {{"Is Me", userInfo->IsMe},
+                      {"User Name", userInfo->MemberItem ? QString(userInfo->MemberItem->nickname) : QString()},
+                      {"Is Friend", enumName(userInfo->FriendState)}});
     const QList<Popup_UGUI_MyInfo*> open = GetMyInfoPopup();
     if (open.size() > 1)
         open.at(1)->closeImmediately();
@@ -89,6 +96,8 @@ void Popup_UGUI_MyInfo::Init(const UserInfoDataPtr& userInfo, TabType tab) {
         tab = TabType::Info;
     OnToggleTab(tab);
     keepOthersStill();
+    if (userInfo->IsMe)
+        TutorialController::Instance().StartGuide(TutorialController::Guide::MyInfo);
 }
 
 void Popup_UGUI_MyInfo::OnDestroy() {
