@@ -7,11 +7,13 @@
 #include "model/MyAccount.h"
 #include "profile/attendance/Popup_UGUI_Calendar.h"
 #include "profile/plan/Popup_DailyPlan.h"
+#include "protocol/Board.h"
 #include "server/Database.h"
 #include "social/info/Popup_MyResolution.h"
 #include "social/info/Popup_UGUI_MyInfo.h"
 #include "support/Journey.h"
 #include "tables/ContentsTable.h"
+#include "tables/StringTable.h"
 #include "ui/popup/PopupCreator.h"
 
 #include <QQuickItem>
@@ -243,6 +245,44 @@ TEST_F(MyProfile, TheStudyTabShowsTheCoursesOfWhoeverTheProfileIs) {
         "SELECT count(DISTINCT c.course) FROM user_cards c JOIN learners l ON l.id = c.learner_id WHERE l.guid = ?",
         hana);
     EXPECT_EQ(app.findAll("MyInfoStudy/t_Name").size(), hanasCourses) << "what Hana studied, not the learner";
+}
+
+TEST_F(MyProfile, AnotherLearnersPostIsLikedOnceFromFourToFiveAndReportedWithAReasonOnce) {
+    app.signIn();
+    for (int card = 1; card <= 3; ++card)
+        db().run("INSERT INTO user_cards (learner_id, course, card, attributes) SELECT id, ?, ?, 1 FROM learners "
+                 "WHERE guid = ?",
+                 ContentsType::EverydayLife, card, MyAccount::UserGUID());
+    app.quit();
+    app.signIn();
+    app.tap("bt_Cards");
+    app.waitFor("sc_AllCards");
+    app.tap("bt_MyCard1/bt_Card");
+    app.tap("bt_Question");
+    app.waitFor("BoardListItem1");
+    EXPECT_EQ(app.waitForText("BoardListItem1/tmp_Nickname"), "Mirae");
+    EXPECT_EQ(app.waitForText("BoardListItem1/tmp_Like"), "4");
+
+    app.tap("BoardListItem1/tg_Like");
+    app.tap("BoardListItem1/tg_Like");
+    EXPECT_EQ(app.waitForText("BoardListItem1/tmp_Like"), "5");
+    app.waitUntil([&] { return app.server.count("BoardLikeUpdateNtf") == 1; }, "one like sent");
+    app.step(1);
+    EXPECT_EQ(app.server.count("BoardLikeUpdateNtf"), 1) << "the second tap sends nothing";
+
+    app.tap("BoardListItem1/bt_Report");
+    app.waitFor("Popup_UGUI_Report");
+    EXPECT_FALSE(app.canTap("Popup_UGUI_Report/bt_Report")) << "a report needs a reason";
+    app.tap("tg_Reason1");
+    app.tap("Popup_UGUI_Report/bt_Report");
+    app.tap("bt_Ok");
+    app.waitUntilGone("Popup_UGUI_Report");
+    app.tap("BoardListItem1/bt_Report");
+    app.waitUntilTextShows(StringTable::GetString("report_already_message"));
+    EXPECT_FALSE(app.isShown("Popup_UGUI_Report"));
+    app.waitUntil([&] { return app.server.count("BoardReportNtf") == 1; }, "one report");
+    EXPECT_EQ(*app.server.last<ThPacket::Board::BoardReportNtf>().reasonType, "Blame");
+    EXPECT_EQ(*app.server.last<ThPacket::Board::BoardReportNtf>().type, "board");
 }
 
 TEST_F(MyProfile, TheCalendarMarksTheDaysCameAndTheDayOfTheGoal) {
