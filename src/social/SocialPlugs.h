@@ -10,6 +10,7 @@ class UserInfoPopups : public ProfilePopups {
 public:
     void openUserInfo(const MemberItemPtr& member) override;
     QList<QByteArray> openUsers() const override;
+    bool hasStudyTab() const override { return true; }
 };
 
 class ProfileLanding : public SocialLanding {

@@ -71,6 +71,14 @@ protected:
         app.waitForHome();
     }
 
+    /// The learner's own profile, on the tab of their courses, where a course is started anew.
+    void openStudyTab() {
+        app.tap("TopUI/portrait");
+        app.waitFor("Popup_UGUI_MyInfo/MyInfoPage");
+        app.tap("tg_Study");
+        app.waitFor("MyInfoStudy");
+    }
+
     void confirmReset() {
         app.tap("bt_Yes");
         app.waitUntilGone("Building");
@@ -182,7 +190,10 @@ TEST_F(Catalogue, AResetCostsItsKeysAndEmptiesThatCourse) {
     arrive(CountryType::Global, ResetPrice + 7, [this] { giveCards(ContentsType::TravelWords, 2); });
     openCourseTab();
     app.tap("Course_EverydayLife/tg_Detail");
-    app.tap("bt_Delete");
+    EXPECT_FALSE(app.isShown("bt_Delete")) << "a course is started anew from the learner's profile";
+    app.back();
+    openStudyTab();
+    app.tap("Course_EverydayLife/bt_Delete");
     app.waitUntilTextShows("Spend 50 gold keys");
     confirmReset();
     EXPECT_EQ(MyAccount::GoldKey(), 7);
@@ -190,8 +201,10 @@ TEST_F(Catalogue, AResetCostsItsKeysAndEmptiesThatCourse) {
 
     openCourseTab();
     EXPECT_FALSE(app.isShown("Course_EverydayLife/gaugeGroup"));
-    app.tap("Course_TravelWords/tg_Detail");
-    app.tap("bt_Delete");
+    app.back();
+    openStudyTab();
+    EXPECT_FALSE(app.isShown("Course_EverydayLife")) << "nothing of it is studied now";
+    app.tap("Course_TravelWords/bt_Delete");
     app.waitFor("Popup_UGUI_MessageBox");
     EXPECT_FALSE(app.showsText("Spend 50 gold keys"));
 }
@@ -201,10 +214,9 @@ TEST_F(Catalogue, ATicketPaysForAResetInsteadOfKeys) {
         giveInterests();
         db().run("INSERT INTO items (learner_id, item_index, count) VALUES (?, ?, 1)", m_learner, ResetTicket);
     });
-    openCourseTab();
-    app.drag("Popup_CourseList", {0, -800}, 1);
-    app.tap("CourseGroup/scroller/Course_EverydayLife");
-    app.tap("bt_Delete");
+    openStudyTab();
+    app.tap("MyInfoStudy/Course_EverydayLife");
+    app.tap("MyInfoStudy/bt_Delete");
     app.waitUntilTextShows("Use a reset ticket");
     confirmReset();
     EXPECT_EQ(MyAccount::GoldKey(), 3);
