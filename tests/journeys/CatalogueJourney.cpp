@@ -216,6 +216,7 @@ TEST_F(Catalogue, ATicketPaysForAResetInsteadOfKeys) {
     });
     openStudyTab();
     app.tap("MyInfoStudy/Course_EverydayLife");
+    app.screenshot("MyInfoStudyRows");
     app.tap("MyInfoStudy/bt_Delete");
     app.waitUntilTextShows("Use a reset ticket");
     confirmReset();
