@@ -381,3 +381,36 @@ TEST_F(SocialFaults, TheRoomCounterAndToastFollowTheRoomsTheServerMade) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(SocialFaults, TheStudyTabShowsTheRoomsOfTheCoursesChosenInItsFilter) {
+    db().run("UPDATE friend_rooms SET state = ?, friend_done_at = NULL", StudyState::Answering);
+    const QByteArray other = *db().value<QByteArray>("SELECT guid FROM friend_rooms ORDER BY rowid LIMIT 1");
+    db().run("UPDATE friend_rooms SET course = ? WHERE guid = ?", ContentsType::TravelWords, other);
+    app.quit();
+    app.signIn();
+    app.tap("bt_SendCard");
+    app.waitFor("Popup_UGUI_BuildingFriends");
+    app.waitUntil([&] { return app.findAll("bt_DirectTurn").size() == 2; }, "the current course's rooms");
+    EXPECT_EQ(app.waitForText("tmp_CourseName"), "Courses: Everyday English");
+
+    app.tap("bt_SelectCourse");
+    app.waitFor("Popup_UGUI_StudyFriendsFilter");
+    EXPECT_TRUE(app.find("tg_Course0")->property("on").toBool());
+    EXPECT_FALSE(app.find("tg_Course1")->property("on").toBool());
+    EXPECT_FALSE(app.find("tg_All")->property("on").toBool());
+    app.tap("tg_Course1");
+    EXPECT_TRUE(app.find("tg_All")->property("on").toBool()) << "every course is chosen";
+    app.screenshot("StudyFriendsFilter");
+    app.tap("tg_All");
+    app.tap("bt_Select");
+    app.waitUntilTextShows("Choose at least one course.");
+    app.tap("tg_Course1");
+    app.tap("bt_Select");
+    app.waitUntilGone("Popup_UGUI_StudyFriendsFilter");
+    app.waitUntil([&] { return app.findAll("bt_DirectTurn").size() == 1; }, "the other course's room alone");
+    EXPECT_EQ(app.waitForText("tmp_CourseName"), "Courses: Words for Travel");
+}
+
+} // namespace

@@ -15,6 +15,7 @@
 #include "protocol/StudyMember.h"
 #include "services/analytics/AnalyticsManager.h"
 #include "shop/ShopExtensions.h"
+#include "social/rooms/Popup_UGUI_StudyFriendsFilter.h"
 #include "social/rooms/UtilPacket.h"
 #include "tables/CommonConfigTable.h"
 #include "tables/ContentsTable.h"
@@ -284,6 +285,18 @@ void BuildingFriendsStudyPage::CompletedSelect() {
                       selected.size() - 1);
     m_courseName = format(StringTable::GetString("selected_course"), name);
     refill();
+}
+
+void BuildingFriendsStudyPage::OnClickSelectCourse() {
+    if (m_OriginalDatas.isEmpty()) {
+        Popup_ToastMessage::show(StringTable::GetString("empty_studyfriends"));
+        return;
+    }
+    QList<ContentsType> courses;
+    for (const RoomInfoPtr& room : m_OriginalDatas)
+        if (!courses.contains(room->contentsType))
+            courses.append(room->contentsType);
+    PopupCreator::CreatePopup<Popup_UGUI_StudyFriendsFilter>()->Init(courses);
 }
 
 void BuildingFriendsStudyPage::refill() {

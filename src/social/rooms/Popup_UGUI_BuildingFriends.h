@@ -116,6 +116,8 @@ public:
     void Init(const std::shared_ptr<ThPacket::Message>& initial, bool selectNew);
     void LoadData(const std::shared_ptr<ThPacket::Room::FriendRoomListAck>& ack, bool selectNew);
     void CompletedSelect();
+    /// Opens the choice of courses, among those of the rooms.
+    Q_INVOKABLE void OnClickSelectCourse();
 
     /// Completes one room's turn for gold keys, or all rooms shown.
     void directTurn(const RoomInfoPtr& room);

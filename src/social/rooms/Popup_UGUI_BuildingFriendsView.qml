@@ -68,15 +68,23 @@ PageFrame {
             }
         }
         // Studying
-        FitLabel {
-            objectName: "tmp_CourseName"
+        RowLayout {
             Layout.leftMargin: Theme.margin
             Layout.rightMargin: Theme.margin
-            Layout.fillWidth: true
             visible: view.studying
-            text: view.popup.studyPage.courseName
-            size: Theme.textSmall
-            color: Theme.muted
+
+            FitLabel {
+                objectName: "tmp_CourseName"
+                Layout.fillWidth: true
+                text: view.popup.studyPage.courseName
+                size: Theme.textSmall
+                color: Theme.muted
+            }
+            SecondaryButton {
+                objectName: "bt_SelectCourse"
+                text: Strings.get("select_course")
+                onClicked: view.popup.studyPage.OnClickSelectCourse()
+            }
         }
         ScrollList {
             id: list
