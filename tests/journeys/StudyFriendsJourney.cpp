@@ -12,10 +12,12 @@
 #include "social/friends/Popup_NewRank.h"
 #include "social/friends/Popup_UGUI_Friends.h"
 #include "social/friends/Popup_UGUI_Ranking.h"
+#include "social/rooms/Popup_BuildingFriendsInvite.h"
 #include "social/rooms/Popup_BuildingFriendsManage.h"
 #include "social/rooms/Popup_UGUI_BuildingFriends.h"
 #include "support/Journey.h"
 #include "support/JourneyLesson.h"
+#include "tables/StringTable.h"
 
 #include <QQuickItem>
 
@@ -138,6 +140,22 @@ TEST_F(StudyFriends, AFriendWhoTakesNoInvitationIsAskedToKeepARoomAndLeavesTheLi
     app.waitFor("Popup_BuildingFriendsManage");
     EXPECT_EQ(app.waitForText("Popup_BuildingFriendsManage/tmp_Title"), "Everyday English");
     EXPECT_EQ(app.waitForText("Popup_BuildingFriendsManage/tmp_FriendsCount"), "3/5");
+}
+
+TEST_F(StudyFriends, TheInviteListOnItsOwnMakesTheRoomsTickedWithoutAToast) {
+    app.signIn();
+    Popup_BuildingFriendsInvite::Create();
+    app.waitFor("Popup_BuildingFriendsInvite");
+    EXPECT_EQ(app.waitForText("Popup_BuildingFriendsInvite/tmp_Count"), "3/5");
+    app.waitUntil([&] { return !app.findAll("Popup_BuildingFriendsInvite/tg_Toggle").isEmpty(); }, "a friend");
+    app.tap(app.findAll("Popup_BuildingFriendsInvite/tg_Toggle").first());
+    EXPECT_EQ(app.waitForText("Popup_BuildingFriendsInvite/tmp_Count"), "4/5");
+    app.screenshot("BuildingFriendsInvite");
+    app.tap("Popup_BuildingFriendsInvite/bt_Ok");
+    app.waitUntilGone("Popup_BuildingFriendsInvite");
+    app.waitUntil([&] { return rooms() == 4; }, "the room made");
+    app.step(0.5);
+    EXPECT_FALSE(app.showsText(StringTable::GetString("add_friendroom")));
 }
 
 TEST_F(StudyFriends, TheFriendRoomSettingsLockReviewsForANewCardAndKeepContinuityForTheDevice) {

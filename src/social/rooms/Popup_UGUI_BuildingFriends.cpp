@@ -4,6 +4,7 @@
 #include "courses/Entries.h"
 #include "model/HomeState.h"
 #include "model/MyAccount.h"
+#include "model/TutorialController.h"
 #include "operations/InRoom.h"
 #include "operations/Log.h"
 #include "operations/Room.h"
@@ -107,8 +108,17 @@ void BuildingFriendsInvitePage::LoadData(const std::shared_ptr<ThPacket::StudyMe
             cell.onToggle = {this, [this, &cell](bool isOn) { tick(&cell, isOn); }};
         }
     };
-    addSection(DividerType::Recommend, ack->recommendMembers);
-    addSection(DividerType::MyFriend, ack->myFriends);
+    if (TutorialController::Instance().playFirstLearning) {
+        // The first lesson's guide offers one recommended learner, with no divider.
+        if (!ack->recommendMembers->isEmpty()) {
+            UserListItem& cell = m_list.add();
+            cell.InitBuildingFriendsInvite(ack->recommendMembers->first());
+            cell.onToggle = {this, [this, &cell](bool isOn) { tick(&cell, isOn); }};
+        }
+    } else {
+        addSection(DividerType::Recommend, ack->recommendMembers);
+        addSection(DividerType::MyFriend, ack->myFriends);
+    }
     IsInit = true;
     emit changed();
 }
@@ -156,18 +166,18 @@ void BuildingFriendsInvitePage::OnClickOk() {
     }
     auto added = std::make_shared<int>(0);
     for (const MemberItemPtr& member : friends) {
-        UtilPacket::ProcessCreateRoomAck(
-            member->userGUID, MyAccount::CurrentContentsType(),
-            Callback<std::shared_ptr<ThPacket::Room::CreateRoomAck>>::permanent([added, rooms](const auto& ack) {
-                if (ack->result != ThPacket::PacketResult::CreateRoom::Success)
-                    return;
-                if (*added == 0)
-                    Popup_ToastMessage::show(StringTable::GetString("add_friendroom"));
-                *added += 1;
-                changeEnabledRooms(1);
-                HomeRooms::get().addFriendRoom(ack->roomInfo.ptr());
-                HomeRooms::get().setFriendRoomCount(rooms + *added);
-            }));
+        UtilPacket::ProcessCreateRoomAck(member->userGUID, MyAccount::CurrentContentsType(),
+                                         Callback<std::shared_ptr<ThPacket::Room::CreateRoomAck>>::permanent(
+                                             [added, rooms, showsToast = ShowsToast](const auto& ack) {
+                                                 if (ack->result != ThPacket::PacketResult::CreateRoom::Success)
+                                                     return;
+                                                 if (*added == 0 && showsToast)
+                                                     Popup_ToastMessage::show(StringTable::GetString("add_friendroom"));
+                                                 *added += 1;
+                                                 changeEnabledRooms(1);
+                                                 HomeRooms::get().addFriendRoom(ack->roomInfo.ptr());
+                                                 HomeRooms::get().setFriendRoomCount(rooms + *added);
+                                             }));
     }
     emit done();
 }

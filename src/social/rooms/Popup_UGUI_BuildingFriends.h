@@ -41,6 +41,8 @@ public:
     explicit BuildingFriendsInvitePage(QObject* parent) : QObject(parent) {}
 
     bool IsInit = false;
+    /// Whether rooms made are told in a toast.
+    bool ShowsToast = true;
     void Init(bool isLockState, const std::shared_ptr<ThPacket::Message>& initial);
     void LoadData(const std::shared_ptr<ThPacket::StudyMember::StudyFriendInviteInfoAck>& ack);
     void SetFriendCount(int count);
