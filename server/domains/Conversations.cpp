@@ -1,8 +1,7 @@
-// The conversations of challenge courses: the best score of each unit's, and the three steps of the final one.
+// The conversations of challenge courses: the three steps of the final one. The reviews of the units are unit quizzes.
 
 #include "protocol/Contents.h"
 #include "protocol/InRoom.h"
-#include "protocol/Quiz.h"
 #include "protocol/StudyBuilding.h"
 #include "server/Router.h"
 #include "server/content/Courses.h"
@@ -12,8 +11,8 @@ namespace Server {
 namespace {
 
 using namespace ThPacket::InRoom;
-using namespace ThPacket::Quiz;
 
+/// quiz_scores is read only by the unit quizzes' first step, which moves its rows into their own table.
 constexpr Sql Tables = R"(
     CREATE TABLE conversation_steps (
         learner_id INTEGER NOT NULL REFERENCES learners ON DELETE CASCADE,
@@ -97,7 +96,6 @@ void addProgressToCatalogue(Call& call, ServiceContentsInfo& entry) {
 
 void forgetCourse(Call& call, ThPacket::Contents::ContentsDeleteReq& reset) {
     call.db.run("DELETE FROM conversation_steps WHERE learner_id = ? AND course = ?", call.me().id, reset.contentsType);
-    call.db.run("DELETE FROM quiz_scores WHERE learner_id = ? AND course = ?", call.me().id, reset.contentsType);
 }
 
 DialogRoomInfoAck roomInfo(Call& call, const DialogRoomInfoReq& request) {
@@ -106,13 +104,7 @@ DialogRoomInfoAck roomInfo(Call& call, const DialogRoomInfoReq& request) {
     DialogRoomInfoAck ack{.Step1Score = stepOf(call, request.contentsType, 1).score,
                           .Step2Score = stepOf(call, request.contentsType, 2).score,
                           .Step3Score = stepOf(call, request.contentsType, 3).score};
-    const auto quizzes = call.db.rows<int, int, int>(
-        "SELECT unit, score, tries FROM quiz_scores WHERE learner_id = ? AND course = ? ORDER BY unit", call.me().id,
-        request.contentsType);
-    for (const auto& [unit, score, tries] : quizzes) {
-        const QuizChallengeInfo info{.testReviewUnitIndex = unit, .tryCount = tries, .score = score};
-        ack.quizInfos.edit().append(std::make_shared<QuizChallengeInfo>(info));
-    }
+    call.announce(ack);
     return ack;
 }
 
@@ -137,13 +129,6 @@ DialogRoomResultAck takeResult(Call& call, const DialogRoomResultReq& request) {
     return {.levelUp = isLevelUp, .userExp = call.me().exp, .takeUserExp = qint16(exp)};
 }
 
-QuizResultAck takeQuizScore(Call& call, const QuizResultReq& request) {
-    call.db.run("INSERT INTO quiz_scores VALUES (?, ?, ?, ?, 1) ON CONFLICT DO UPDATE "
-                "SET score = max(score, excluded.score), tries = tries + 1",
-                call.me().id, call.me().course, request.testReviewUnitIndex, request.takeScore);
-    return {};
-}
-
 } // namespace
 
 void serveConversations(Router& router) {
@@ -153,7 +138,6 @@ void serveConversations(Router& router) {
     router.when(&forgetCourse);
     router.on(&roomInfo, Router::Changes);
     router.on(&takeResult, Router::Grants);
-    router.on(&takeQuizScore, Router::Changes);
 }
 
 } // namespace Server

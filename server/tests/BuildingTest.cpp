@@ -32,11 +32,12 @@ protected:
 
 TEST_F(Building, OffersTheNextCardAndNoRoomWithoutAGame) {
     EXPECT_EQ(building().classroomCardInfo->cardIndex, 1);
+    EXPECT_EQ(building().buildingInfoExFlag, 0) << "no unit to quiz on yet";
     study(3);
     EXPECT_EQ(me.call(InRoom::ClassRoomInfoReq{}).cardInfo->cardIndex, 4);
     study(36);
     EXPECT_FALSE(building().classroomCardInfo);
-    EXPECT_EQ(building().buildingInfoExFlag, 0);
+    EXPECT_EQ(building().buildingInfoExFlag, 1 << 2) << "only the unit quizzes have a game";
 
     server.db().run("UPDATE user_cards SET attributes = 15 WHERE card <= 4");
     EXPECT_EQ(me.call(InRoom::ClassRoomInfoReq{}).cardInfo->cardIndex, 5);

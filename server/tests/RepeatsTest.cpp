@@ -2,6 +2,7 @@
 #include "protocol/Contents.h"
 #include "protocol/Etc.h"
 #include "protocol/InRoom.h"
+#include "protocol/Quiz.h"
 #include "protocol/Room.h"
 #include "protocol/Store.h"
 #include "protocol/StudyBuilding.h"
@@ -69,15 +70,17 @@ struct Sample {
 };
 
 template <class Req>
-std::pair<Operator, Sample> sample(std::function<Req(TestServer&, qint64)> request,
+std::pair<Operator, Sample> sample(const std::function<Req(TestServer&, qint64)>& request,
                                    std::function<void(TestServer&, TestClient&, qint64)> prepare = {}) {
-    return {Req::operation,
-            {prepare, [request](TestServer& server, qint64 learner) { return serialize(request(server, learner)); }}};
+    return {Req::operation, {std::move(prepare), [request](TestServer& server, qint64 learner) {
+                                 return serialize(request(server, learner));
+                             }}};
 }
 
 template <class Req>
-std::pair<Operator, Sample> sample(Req request, std::function<void(TestServer&, TestClient&, qint64)> prepare = {}) {
-    return sample<Req>([request](TestServer&, qint64) { return request; }, prepare);
+std::pair<Operator, Sample> sample(const Req& request,
+                                   std::function<void(TestServer&, TestClient&, qint64)> prepare = {}) {
+    return sample<Req>([request](TestServer&, qint64) { return request; }, std::move(prepare));
 }
 
 void playLesson(TestClient& client, qint16 card, bool isRight = true) {
@@ -128,6 +131,7 @@ std::map<Operator, Sample> samples() {
     return {
         sample<Store::ExchangeCoinToGoldKeyReq>(firstPack),
         sample(Etc::GoldKeyUseReq{.needGoldKey = 5}),
+        sample(Quiz::QuizInfoReq{.testReviewUnitIndex = 1}),
         sample(Contents::ContentsDeleteReq{.contentsType = ContentsType::EverydayLife}, lesson),
         sample(
             InRoom::DialogRoomResultReq{

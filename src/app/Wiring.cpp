@@ -13,9 +13,12 @@
 #include "courses/catalogue/CourseDoors.h"
 #include "courses/start/LessonDoors.h"
 #include "engine/SceneManager.h"
+#include "games/GameDoors.h"
+#include "games/ox/OXQuizScene.h"
 #include "home/BuildingScene.h"
 #include "home/CollectionDoors.h"
 #include "home/ConversationDoors.h"
+#include "home/GamesDoors.h"
 #include "home/HomePlugs.h"
 #include "home/SocialDoors.h"
 #include "lesson/engine/LearningScene.h"
@@ -73,6 +76,9 @@ void Wiring::plugPorts(Plugs& plugs) {
     plugs.add<SocialDoors>();
     plugs.add<UserInfoPopups>();
     plugs.add<ProfileLanding>();
+    plugs.add<GamesDoors>();
+    plugs.add<UnitGameSetups>();
+    plugs.add<QuizRankingDoors>();
 }
 
 void Wiring::addScenes(SceneManager& scenes) {
@@ -80,4 +86,5 @@ void Wiring::addScenes(SceneManager& scenes) {
     scenes.add<StartSceneController>("Start");
     scenes.add<BuildingScene>("Building");
     scenes.add<LearningScene>(LearningScene::Name);
+    scenes.add<OXQuizScene>(OXQuizScene::Name);
 }

@@ -88,7 +88,7 @@ void LoadLevelController::LoadLevelLearning() {
     LoadLevel("Learning");
 }
 
-void LoadLevelController::LoadLevelInOX(int unit, const QList<BasicCardInfoPtr>& cardList) {
+void LoadLevelController::LoadLevelInOX(int unit, const QList<std::shared_ptr<Card>>& cardList) {
     MiniGameSetup::get().prepareOXQuiz(unit, cardList);
     LoadLevel("OXQuiz");
 }

@@ -5,6 +5,10 @@
 
 #include <QList>
 
+#include <memory>
+
+struct Card;
+
 /// The one way to move between scenes after start-up. A scene that the game does not have says "not available yet".
 namespace LoadLevelController {
 
@@ -20,7 +24,8 @@ void LoadLevelBuilding(ContentsType contentsType);
 void LoadLevelStart();
 
 void LoadLevelLearning();
-void LoadLevelInOX(int unit, const QList<BasicCardInfoPtr>& cardList);
+/// The true-or-false quiz over a unit, with the unit's cards.
+void LoadLevelInOX(int unit, const QList<std::shared_ptr<Card>>& cardList);
 void LoadLevelInBattle();
 void LoadLevelInVocaTest(int reviewUnitIndex);
 void LoadLevelInQuizQuiz();
@@ -33,7 +38,7 @@ bool CanShowEventPopup();
 /// Tells the mini-games what to play before their scenes load.
 class MiniGameSetup : public Port<MiniGameSetup> {
 public:
-    virtual void prepareOXQuiz(int /*unit*/, const QList<BasicCardInfoPtr>& /*cardList*/) {}
+    virtual void prepareOXQuiz(int /*unit*/, const QList<std::shared_ptr<Card>>& /*cardList*/) {}
     virtual void prepareVocaJump(int /*unit*/) {}
 };
 

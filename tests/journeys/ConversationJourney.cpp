@@ -155,7 +155,7 @@ TEST_F(Conversations, SilenceFailsALineWithNoUploadAndARetryPassesTheUnit) {
     sayEveryLine();
     waitForString("ui_text_challenge_endingscene_success");
     EXPECT_FALSE(app.isShown("go_Unlock"));
-    EXPECT_GT(app.server.db().value<int>("SELECT score FROM quiz_scores WHERE unit = 1").value_or(0), 54);
+    EXPECT_GT(app.server.db().value<int>("SELECT best FROM unit_quizzes WHERE unit = 1").value_or(0), 54);
 }
 
 TEST_F(Conversations, AnAssessmentThatCannotBeUsedFailsTheLine) {

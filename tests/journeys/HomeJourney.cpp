@@ -148,8 +148,8 @@ TEST_F(Home, TheBuildingGrowsWithTheCardsStudied) {
 
     seedCards(18);
     signInAgainIn(LanguageType::Korean);
-    EXPECT_THAT(rows(),
-                ElementsAre("CourseInfo", "King", "Friends", "WakeUpFriend", "ManageFriend", "Library", "Study"));
+    EXPECT_THAT(rows(), ElementsAre("CourseInfo", "King", "Quiz", "Exam", "Friends", "WakeUpFriend", "ManageFriend",
+                                    "Library", "Study"));
     openEveryRoom();
     EXPECT_THAT(rows(), ElementsAre("CourseInfo", "Battle", "King", "Quiz", "Exam", "Friends", "WakeUpFriend",
                                     "ManageFriend", "Library", "Study"));
@@ -170,7 +170,7 @@ TEST_F(Home, ADoorToAMissingFeatureSaysSoAndLeavesHomeUsable) {
         app.waitFor("Popup_ToastMessage");
         app.waitUntil([] { return PopupBaseManager::PopupList().isEmpty(); }, "home alone");
     };
-    for (const char* button : {"bt_Battle", "bt_King", "bt_OXQuiz", "bt_Exam", "bt_Group"})
+    for (const char* button : {"bt_Battle", "bt_King", "bt_Exam", "bt_Group"})
         expectRefusal(button);
     for (const char* button : {"bt_Mail", "bt_Board", "bt_Quest", "bt_Shop"}) {
         app.tap("bt_FloatingPlusButton");

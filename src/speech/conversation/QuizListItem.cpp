@@ -16,7 +16,7 @@ void QuizListItem::Init(const ThPacket::Quiz::QuizChallengeInfo& info) {
     m_kind = Kind::Quiz;
     m_number = info.testReviewUnitIndex;
     m_range = format("{0} ~ {1}", (m_number - 1) * unitSize + 1, m_number * unitSize);
-    m_rank = QString::number(*info.rank);
+    m_rank = *info.rank > 0 ? QString::number(*info.rank) : "-";
     m_record = formatValue(*info.score, "N0");
     m_isUsable = !info.disable;
 }
@@ -28,7 +28,7 @@ void QuizListItem::Init(ContentsType contentsType, int number, int score, int st
     m_title = format(StringTable::GetString("ui_text_challenge_review"), number);
     m_range = format("{0} ~ {1}", startCardIndex, lastCardIndex);
     const QList<int> obtained = UserCardProcessor::GetObtainCardIndexList(contentsType, CardAttributeFlag::Study);
-    setRecord(score, !obtained.isEmpty() && obtained.last() >= lastCardIndex);
+    setRecord(score, !obtained.isEmpty() && std::ranges::max(obtained) >= lastCardIndex);
 }
 
 void QuizListItem::Init(const Card& card, int number, int score, bool isOpen) {

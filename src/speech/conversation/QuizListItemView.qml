@@ -71,7 +71,7 @@ TapArea {
             objectName: view.control.locked ? "bt_Lock" : "bt_Detail"
             text: view.control.locked ? "lock" : "play_circle_filled"
             size: view.control.locked ? Theme.iconSize : 96
-            color: view.control.locked ? Theme.muted : Theme.primary
+            color: view.control.locked || !view.control.usable ? Theme.muted : Theme.primary
         }
     }
 }

@@ -138,6 +138,9 @@ TEST_P(BuiltInTables, LevelsFollowOneAnotherAndARetryCostsWhatTheFirstTryDid) {
         EXPECT_EQ(VIPLevelTable::GetLevel(level->startRange - 1), level->level - 1);
     EXPECT_EQ(CommonConfigTable::OX().RetryGoldKey, CommonConfigTable::OX().ChallengeGoldKey);
     EXPECT_EQ(CommonConfigTable::VocaTest().RetryGoldKey, CommonConfigTable::VocaTest().ChallengeGoldKey);
+    // The server cannot tell which of the two unit games a try begins, so both cost the same.
+    EXPECT_EQ(CommonConfigTable::OX().RetryGoldKey, CommonConfigTable::VocaTest().RetryGoldKey);
+    EXPECT_LE(CommonConfigTable::OX().ReduceScore, 0);
     EXPECT_EQ(CommonConfigTable::Exam().RetryGoldKey,
               CommonConfigTable::GetNeedGoldKey(GoldKeyUseType::ChallengeProficiencyTest));
 }

@@ -1,0 +1,202 @@
+// The games played over one unit of a course: the true-or-false quiz, the word-jump game and the review of a
+// challenge course's unit. Each unit keeps the learner's tries, whether it is passed, the best score and the time that
+// the last try was given.
+
+#include "protocol/Contents.h"
+#include "protocol/InRoom.h"
+#include "protocol/PackedWriter.h"
+#include "protocol/Quiz.h"
+#include "protocol/StudyBuilding.h"
+#include "server/Router.h"
+#include "server/content/Courses.h"
+#include "server/progress/UserCards.h"
+#include "tables/CommonConfigTable.h"
+
+namespace Server {
+namespace {
+
+using namespace ThPacket::Quiz;
+
+/// The scores of challenge-course reviews that the conversations kept before this table came move into it.
+constexpr Sql Tables = R"(
+    CREATE TABLE unit_quizzes (
+        learner_id INTEGER NOT NULL REFERENCES learners ON DELETE CASCADE,
+        course INTEGER NOT NULL,
+        unit INTEGER NOT NULL,
+        tries INTEGER NOT NULL DEFAULT 0,
+        passed INTEGER NOT NULL DEFAULT 0,
+        best INTEGER NOT NULL DEFAULT 0,
+        time_limit INTEGER NOT NULL DEFAULT 0,
+        PRIMARY KEY (learner_id, course, unit)
+    );
+    INSERT INTO unit_quizzes (learner_id, course, unit, tries, best)
+        SELECT learner_id, course, unit, tries, score FROM quiz_scores;
+)";
+
+/// A course that the table does not know has units of this many cards.
+constexpr int DefaultUnitSize = 12;
+constexpr int RankingRows = 50;
+constexpr int QuizAndExamRooms = 2;
+constexpr int MostUnits = 1000;
+
+struct Unit {
+    int tries = 0;
+    bool passed = false;
+    int best = 0;
+};
+
+std::optional<CourseInfo> courseOf(Call& call) {
+    return Courses::of(call).find(call.me().course);
+}
+
+int unitSize(const std::optional<CourseInfo>& course) {
+    return course && course->quizCardCount > 0 ? course->quizCardCount : DefaultUnitSize;
+}
+
+int unitCount(const std::optional<CourseInfo>& course) {
+    return course ? course->totalCardCount / unitSize(course) : 0;
+}
+
+bool isVocabulary(const std::optional<CourseInfo>& course) {
+    return course && course->answeringType == AnsweringType::VOCA;
+}
+
+const CommonConfigTable::QuizSection& sectionOf(const std::optional<CourseInfo>& course) {
+    if (isVocabulary(course))
+        return CommonConfigTable::VocaTest();
+    return CommonConfigTable::OX();
+}
+
+int passScoreOf(const std::optional<CourseInfo>& course) {
+    return isVocabulary(course) ? CommonConfigTable::VocaTest().GoalScore : CommonConfigTable::OX().PassScore;
+}
+
+/// A unit past the course's end is kept too: a challenge course's last review may lie there.
+void requireUnit(int unit) {
+    if (unit < 1 || unit > MostUnits)
+        throw Refusal{};
+}
+
+Unit unitOf(Call& call, int unit) {
+    const auto row = call.db.row<int, bool, int>(
+        "SELECT tries, passed, best FROM unit_quizzes WHERE learner_id = ? AND course = ? AND unit = ?", call.me().id,
+        call.me().course, unit);
+    return row ? Unit{std::get<0>(*row), std::get<1>(*row), std::get<2>(*row)} : Unit{};
+}
+
+/// 1 for the best of those who played the unit; 0 for a learner who has not.
+int rankOf(Call& call, int unit, int best) {
+    return *call.db.value<int>(
+        "SELECT count(*) + 1 FROM unit_quizzes WHERE course = ? AND unit = ? AND tries > 0 AND best > ?",
+        call.me().course, unit, best);
+}
+
+/// A try begins here, and is paid for: before the unit is passed at the price of another try, after it at the price of
+/// a challenge. A challenge course's reviews are free, and so is a try that the learner cannot pay for: the quizzes of
+/// quests begin here too, and take their own price or none.
+QuizInfoAck startTry(Call& call, const QuizInfoReq& request) {
+    const auto course = courseOf(call);
+    const auto& section = sectionOf(course);
+    if (request.testReviewUnitIndex < 1 || request.testReviewUnitIndex > MostUnits)
+        return {.quizLimitTime = section.TestTime}; // a conversation before the first unit's end asks so, for nothing
+    const Unit unit = unitOf(call, request.testReviewUnitIndex);
+    const int price = course && course->IsChallengeCourse ? 0
+                      : unit.passed                       ? section.ChallengeGoldKey
+                                                          : section.RetryGoldKey;
+    if (call.me().goldKeys >= price)
+        call.me().goldKeys -= price;
+    call.db.run("INSERT INTO unit_quizzes (learner_id, course, unit, time_limit) VALUES (?, ?, ?, ?) "
+                "ON CONFLICT DO UPDATE SET time_limit = excluded.time_limit",
+                call.me().id, call.me().course, request.testReviewUnitIndex, section.TestTime);
+    return {.tryCount = unit.tries, .passed = unit.passed, .quizLimitTime = section.TestTime};
+}
+
+/// A try's score. It passes the unit at the pass score, or anyway at the try that the automatic pass names.
+QuizResultAck takeResult(Call& call, const QuizResultReq& request) {
+    const auto course = courseOf(call);
+    requireUnit(request.testReviewUnitIndex);
+    if (request.takeScore < 0)
+        throw Refusal{};
+    const Unit unit = unitOf(call, request.testReviewUnitIndex);
+    const bool passes =
+        request.takeScore >= passScoreOf(course) || unit.tries == sectionOf(course).AutoPass || unit.passed;
+    call.db.run("INSERT INTO unit_quizzes (learner_id, course, unit, tries, passed, best) VALUES (?, ?, ?, 1, ?, ?) "
+                "ON CONFLICT DO UPDATE SET tries = tries + 1, passed = excluded.passed, "
+                "best = max(best, excluded.best)",
+                call.me().id, call.me().course, request.testReviewUnitIndex, passes, request.takeScore);
+    const int best = std::max(unit.best, *request.takeScore);
+    return {.rank = rankOf(call, request.testReviewUnitIndex, best)};
+}
+
+/// Every unit of the current course; one of which the learner has studied no card is not open yet.
+QuizChallengeInfoAck listUnits(Call& call, const QuizChallengeInfoReq&) {
+    const auto course = courseOf(call);
+    const int size = unitSize(course);
+    const QList<int> studied = UserCards::of(call).indexes(call.me().course);
+    QuizChallengeInfoAck ack;
+    ack.infos.edit();
+    for (int number = 1; number <= unitCount(course); ++number) {
+        const Unit unit = unitOf(call, number);
+        const bool isOpen = std::ranges::any_of(
+            studied, [&](int index) { return index > (number - 1) * size && index <= number * size; });
+        const QuizChallengeInfo info{.testReviewUnitIndex = number,
+                                     .rank = unit.tries > 0 ? rankOf(call, number, unit.best) : 0,
+                                     .tryCount = unit.tries,
+                                     .score = unit.best,
+                                     .disable = !isOpen};
+        ack.infos.edit().append(std::make_shared<QuizChallengeInfo>(info));
+    }
+    return ack;
+}
+
+/// The unit's best scores, the highest first.
+QuizRankingAck_Bin ranking(Call& call, const QuizRankingReq& request) {
+    requireUnit(request.testReviewUnitIndex);
+    QList<QuizRankingItemPtr> items;
+    for (const auto& [id, best] : call.db.rows<LearnerId, int>(
+             "SELECT learner_id, best FROM unit_quizzes WHERE course = ? AND unit = ? AND tries > 0 "
+             "ORDER BY best DESC, learner_id LIMIT ?",
+             call.me().course, request.testReviewUnitIndex, RankingRows)) {
+        items.append(std::make_shared<QuizRankingItem>(
+            QuizRankingItem{.rankingGUID = QByteArray::number(id),
+                            .score = best,
+                            .memberItem = Learners::memberItem(call, *call.learner(id))}));
+    }
+    return {.count = int(items.size()), .rankingData = PackedWriter().put(items).bytes()};
+}
+
+/// The challenge room of the current course lists its reviews' scores.
+void addReviews(Call& call, ThPacket::InRoom::DialogRoomInfoAck& room) {
+    const auto quizzes = call.db.rows<int, int, int>(
+        "SELECT unit, best, tries FROM unit_quizzes WHERE learner_id = ? AND course = ? AND tries > 0 ORDER BY unit",
+        call.me().id, call.me().course);
+    for (const auto& [unit, score, tries] : quizzes) {
+        const QuizChallengeInfo info{.testReviewUnitIndex = unit, .tryCount = tries, .score = score};
+        room.quizInfos.edit().append(std::make_shared<QuizChallengeInfo>(info));
+    }
+}
+
+/// The quiz rooms open once the learner has studied a unit's worth of the course.
+void openRooms(Call& call, ThPacket::StudyBuilding::BuildingInfoAck& building) {
+    if (UserCards::of(call).count(call.me().course) >= unitSize(courseOf(call)))
+        building.buildingInfoExFlag = *building.buildingInfoExFlag | (1 << QuizAndExamRooms);
+}
+
+void forgetCourse(Call& call, ThPacket::Contents::ContentsDeleteReq& reset) {
+    call.db.run("DELETE FROM unit_quizzes WHERE learner_id = ? AND course = ?", call.me().id, reset.contentsType);
+}
+
+} // namespace
+
+void serveUnitQuizzes(Router& router) {
+    router.tables("UnitQuizzes", {Tables});
+    router.when(&addReviews);
+    router.when(&openRooms);
+    router.when(&forgetCourse);
+    router.on(&startTry, Router::Grants);
+    router.on(&takeResult, Router::Changes);
+    router.on(&listUnits);
+    router.on(&ranking);
+}
+
+} // namespace Server

@@ -1,0 +1,68 @@
+#include "protocol/ProtocolUtil.h"
+#include "protocol/Quiz.h"
+#include "protocol/StudyBuilding.h"
+#include "server/Database.h"
+#include "support/TestServer.h"
+#include "tables/BuiltInTables.h"
+#include "tables/CommonConfigTable.h"
+
+#include <gtest/gtest.h>
+
+using namespace ThPacket::Quiz;
+
+namespace {
+
+int keysOf(TestServer& server) {
+    return *server.db().value<int>("SELECT gold_keys FROM learners ORDER BY id DESC LIMIT 1");
+}
+
+} // namespace
+
+TEST(UnitQuizzes, ATryIsPaidForAndAFailedUnitPassesAtTheAutomaticPass) {
+    ASSERT_TRUE(TableManager::ReadCommonTables());
+    const auto& config = CommonConfigTable::OX();
+    TestServer server;
+    TestClient learner = TestClient::guest(server);
+    server.db().run("UPDATE learners SET gold_keys = 100");
+
+    for (int tries = 0; tries <= config.AutoPass; ++tries) {
+        const QuizInfoAck info = learner.call(QuizInfoReq{.testReviewUnitIndex = 1});
+        EXPECT_EQ(info.tryCount, tries);
+        EXPECT_FALSE(info.passed) << "failed " << tries << " times";
+        EXPECT_EQ(info.quizLimitTime, config.TestTime);
+        learner.call(QuizResultReq{.testReviewUnitIndex = 1, .takeScore = config.PassScore - 1});
+    }
+    EXPECT_TRUE(learner.call(QuizInfoReq{.testReviewUnitIndex = 1}).passed) << "passed automatically";
+    EXPECT_EQ(keysOf(server), 100 - config.RetryGoldKey * (config.AutoPass + 1) - config.ChallengeGoldKey);
+
+    const int keys = keysOf(server);
+    EXPECT_EQ(learner.call(QuizInfoReq{.testReviewUnitIndex = 0}).tryCount, 0) << "no unit, no try";
+    EXPECT_EQ(keysOf(server), keys);
+    EXPECT_EQ(learner.statusOf(QuizResultReq{.testReviewUnitIndex = 1, .takeScore = -1}), 400);
+}
+
+TEST(UnitQuizzes, TheRankingIsOfBestScoresTheHighestFirstAndTheListMarksUnitsWithoutCards) {
+    TestServer server;
+    TestClient mia = TestClient::guest(server, "mia");
+    TestClient leo = TestClient::guest(server, "leo");
+    for (auto [client, scores] : {std::pair{&mia, QList<int>{50, 20}}, std::pair{&leo, QList<int>{70}}}) {
+        for (const int score : scores)
+            client->call(QuizResultReq{.testReviewUnitIndex = 1, .takeScore = score});
+    }
+    const QuizRankingAck_Bin ranking = mia.call(QuizRankingReq{.testReviewUnitIndex = 1});
+    const auto rows = ProtocolUtil::GetList(ranking.rankingData, ranking.count, &ProtocolUtil::GetQuizRankingItem);
+    ASSERT_EQ(rows.size(), 2);
+    EXPECT_EQ(rows[0]->score, 70);
+    EXPECT_EQ(rows[1]->score, 50);
+    EXPECT_EQ(mia.call(QuizResultReq{.testReviewUnitIndex = 1, .takeScore = 10}).rank, 2);
+
+    server.db().run("INSERT INTO user_cards (learner_id, course, card) SELECT id, course, 13 FROM learners");
+    const auto units = *mia.call(QuizChallengeInfoReq{}).infos;
+    ASSERT_GE(units.size(), 3);
+    EXPECT_EQ(units[0]->score, 50);
+    EXPECT_EQ(units[0]->rank, 2);
+    EXPECT_EQ(units[0]->tryCount, 3);
+    EXPECT_TRUE(units[0]->disable) << "no card of unit 1 is studied";
+    EXPECT_FALSE(units[1]->disable);
+    EXPECT_TRUE(units[2]->disable);
+}

@@ -1,0 +1,14 @@
+#include "games/GameDoors.h"
+
+#include "games/hub/Popup_UGUI_QuizRank.h"
+#include "games/ox/OXQuizInfo.h"
+
+void UnitGameSetups::prepareOXQuiz(int unit, const QList<std::shared_ptr<Card>>& cardList) {
+    OXQuizInfo::Setup& setup = OXQuizInfo::Setup::Instance();
+    setup.OXUnitIndex = unit;
+    setup.CardList = cardList;
+}
+
+void QuizRankingDoors::openQuizRanking(int unit) {
+    Popup_UGUI_QuizRank::Create(unit);
+}

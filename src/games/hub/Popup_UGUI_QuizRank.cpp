@@ -1,0 +1,111 @@
+#include "games/hub/Popup_UGUI_QuizRank.h"
+
+#include "content/HTTPDownloader.h"
+#include "core/Format.h"
+#include "core/Random.h"
+#include "engine/Engine.h"
+#include "lesson/helpers/Grades.h"
+#include "model/MyAccount.h"
+#include "navigation/LoadLevelController.h"
+#include "net/ClientLog.h"
+#include "operations/Quiz.h"
+#include "protocol/Quiz.h"
+#include "shop/ShopExtensions.h"
+#include "tables/CommonConfigTable.h"
+#include "tables/ContentsTable.h"
+#include "tables/StringTable.h"
+#include "ui/dialogs/Popup_UGUI_MessageBox.h"
+#include "ui/dialogs/Popup_UGUI_Spinner.h"
+#include "ui/popup/PopupBaseManager.h"
+#include "ui/popup/PopupCreator.h"
+#include "ui/sound/SoundController.h"
+
+namespace {
+
+constexpr auto WordJumpScene = "VocaJump";
+
+} // namespace
+
+QuizRankingRow::QuizRankingRow(const ThPacket::Quiz::QuizRankingItem& item, QObject* parent)
+    : QObject(parent),
+      m_rank(item.rank),
+      m_nickname(item.memberItem->nickname),
+      m_score(format("{0:N0}", *item.score)),
+      m_isMe(*item.memberItem->userGUID == MyAccount::UserGUID()) {
+    m_portrait.SetUserPortrait(item.memberItem.ptr());
+}
+
+void Popup_UGUI_QuizRank::Create(int unit) {
+    const auto open = [unit](const std::shared_ptr<ThPacket::Quiz::QuizRankingAck>& ack) {
+        PopupCreator::CreatePopup<Popup_UGUI_QuizRank>()->Init(*ack->rankingItems, unit);
+    };
+    Packet::Quiz::QuizRankingReq(unit, {&PopupBaseManager::Instance(), open});
+}
+
+int Popup_UGUI_QuizRank::price() {
+    return CommonConfigTable::OX().ChallengeGoldKey;
+}
+
+void Popup_UGUI_QuizRank::Init(const QList<std::shared_ptr<ThPacket::Quiz::QuizRankingItem>>& items, int unit) {
+    m_Unit = unit;
+    const int size = ContentsTable::GetQuizCardCount(MyAccount::CurrentContentsType());
+    m_range = format("{0} ~ {1}", unit * size - size + 1, unit * size);
+    m_rows.clear();
+    for (const auto& item : items)
+        m_rows.append(QVariant::fromValue(new QuizRankingRow(*item, this)));
+    emit changed();
+}
+
+void Popup_UGUI_QuizRank::setBusy(bool isBusy) {
+    m_isBusy = isBusy;
+    emit changed();
+}
+
+void Popup_UGUI_QuizRank::OnClickStart() {
+    if (m_isBusy)
+        return;
+    if (MyAccount::GoldKey() < price()) {
+        ShopExtensions::ShowNotEnoughPricePopup(
+            PriceType::GoldKey, MyAccount::IsVoca() ? NotEnoughType::VocaJumpChallenge : NotEnoughType::OXChallenge);
+        return;
+    }
+    StartInQuizRoom();
+}
+
+void Popup_UGUI_QuizRank::StartInQuizRoom() {
+    const ContentsType course = MyAccount::CurrentContentsType();
+    if (MyAccount::IsVoca() && !Engine::scenes().contains(WordJumpScene)) {
+        UnavailableNotice::get().show();
+        return;
+    }
+    const QList<BasicCardInfoPtr> references = LearningExtensions::GetQuizCardsByUnit(course, m_Unit);
+    if (references.isEmpty())
+        return sayTooFewCards();
+
+    setBusy(true);
+    MyAccount::SetGoldKey(MyAccount::GoldKey() - price());
+    SoundController::Instance().StopAllBGM();
+    Packet::Quiz::QuizInfoReq(m_Unit, {this, [this, references] {
+                                           Popup_UGUI_Spinner::Create(false, 0);
+                                           HTTPDownloader::Instance().RequestCards(
+                                               references, {this, &Popup_UGUI_QuizRank::takeCards});
+                                       }});
+}
+
+void Popup_UGUI_QuizRank::takeCards(const QList<CardPtr>& cards) {
+    QList<CardPtr> present = cards;
+    present.removeAll(nullptr);
+    if (present.isEmpty()) {
+        clientLog("Network Error - 퀴즈 카드요청에 문제가 있음 카드가 정보가 없음", ClientLogType::Error);
+        Popup_UGUI_Spinner::Delete();
+        return sayTooFewCards();
+    }
+    Random::shuffle(present);
+    LoadLevelController::LoadLevelInOX(m_Unit, present);
+}
+
+void Popup_UGUI_QuizRank::sayTooFewCards() {
+    setBusy(false);
+    auto* box = Popup_UGUI_MessageBox::Create();
+    box->Init(StringTable::GetString("quiz_unit_too_few_cards"), {}, Popup_UGUI_MessageBox::Type::Confirm);
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "core/Callback.h"
+#include "core/Singleton.h"
+
+#include <QPointer>
+
+/// A timed game over one unit of a course, as its pause box sees it.
+class UnitGame {
+public:
+    virtual ~UnitGame() = default;
+
+    virtual void SetPause(bool isPause) = 0;
+    virtual void SetStart(bool isStart) = 0;
+    /// Ends the run; its result shows after the delay.
+    virtual void GoToResult(double delayTime) = 0;
+    /// Started and not yet over: the clock runs unless the game is paused.
+    virtual bool isRunning() const = 0;
+    /// What the back key does while the game runs: pause it.
+    virtual Callback<> pauseAction() = 0;
+};
+
+/// The unit game of the scene, if one is running. A scene has one at most.
+class RunningUnitGame : public NonMonoSingletonBase<RunningUnitGame> {
+public:
+    static void set(QObject* owner, UnitGame* game) {
+        Instance().m_owner = owner;
+        Instance().m_game = game;
+    }
+    /// Null once the game's scene is gone.
+    static UnitGame* get() { return Instance().m_owner ? Instance().m_game : nullptr; }
+
+private:
+    QPointer<QObject> m_owner;
+    UnitGame* m_game = nullptr;
+};

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "home/HomePorts.h"
+
+/// Home's way to the quiz games.
+class GamesDoors : public GamesEntry {
+public:
+    void openQuizHub() override;
+    bool isQuizHubOpen() const override;
+};

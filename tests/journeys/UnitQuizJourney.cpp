@@ -1,0 +1,117 @@
+#include "games/hub/Popup_UGUI_QuizRank.h"
+#include "games/ox/OXQuizManager.h"
+#include "model/MyAccount.h"
+#include "protocol/Quiz.h"
+#include "support/Journey.h"
+#include "support/JourneyLesson.h"
+#include "tables/CommonConfigTable.h"
+#include "ui/popup/AndroidBackButton.h"
+
+namespace {
+
+using ThPacket::Quiz::QuizResultReq;
+
+/// Longer than the quiz's 30 s and the 2 s before its result.
+constexpr double QuizLength = 40;
+
+class UnitQuiz : public Journey {
+protected:
+    /// From home through the list of units and the first one's ranking into its quiz.
+    void startFirstUnit() {
+        app.tap("bt_OXQuiz");
+        app.tap(app.waitFor("Popup_UGUI_QuizMain/Unit1"));
+        app.waitFor("Popup_UGUI_QuizRank");
+        EXPECT_EQ(app.waitForText("Popup_UGUI_QuizRank/t_Range"), "1 ~ 12");
+        app.screenshot("QuizRank");
+        app.tap("Popup_UGUI_QuizRank/bt_Start");
+        app.waitFor("bt_O");
+    }
+
+    static OXQuizManager& quiz() { return OXQuizManager::Instance(); }
+
+    /// Taps the button that is right, or the other one.
+    void answer(bool right) {
+        app.waitUntil([] { return quiz().isTouchable() && !quiz().isCompleted(); }, "the next question");
+        const bool isTrue = quiz().info().CurrentQuestion().isTrue(quiz().isOnlyVoca());
+        app.tap(isTrue == right ? "bt_O" : "bt_X");
+    }
+
+    bool hasPauseEntry() const { return AndroidBackButton::GetCloseInfo(quiz().pauseAction()); }
+
+    static int learnerKeys(JourneyDriver& app) {
+        return *app.server.db().value<int>("SELECT gold_keys FROM learners WHERE guid = ?", MyAccount::UserGUID());
+    }
+};
+
+TEST_F(UnitQuiz, ThreeRightAnswersAndAPauseScoreThirtyFiveAndPass) {
+    signInAs(app, {.studied = 12, .goldKeys = 10});
+    ASSERT_EQ(Popup_UGUI_QuizRank::price(), 2);
+    ASSERT_EQ(CommonConfigTable::OX().OXScore, 10);
+    ASSERT_EQ(CommonConfigTable::OX().PassScore, 30);
+    startFirstUnit();
+    EXPECT_EQ(MyAccount::GoldKey(), 8);
+    EXPECT_EQ(learnerKeys(app), 8) << "the server charged the same";
+    EXPECT_EQ(app.waitForText("tmp_RemainTime"), "30");
+    app.screenshot("OXQuiz");
+
+    for (int right = 0; right < 3; ++right)
+        answer(true);
+    app.waitUntil([] { return quiz().isTouchable(); }, "the fourth question");
+    EXPECT_EQ(app.waitForText("tmp_Score"), "35");
+    const int before = quiz().info().RemainTime;
+    app.back();
+    app.waitFor("Popup_QuizPause");
+    EXPECT_EQ(quiz().info().RemainTime, before - 2);
+    EXPECT_FALSE(hasPauseEntry()) << "the box, not the game, answers the back key";
+    app.screenshot("QuizPause");
+    app.step(5);
+    EXPECT_EQ(quiz().info().RemainTime, before - 2) << "the clock stands still";
+    app.tap("bt_Resume");
+    app.waitUntilGone("Popup_QuizPause");
+    EXPECT_TRUE(hasPauseEntry());
+
+    app.waitFor("OXQuizResultUI/bt_Close", QuizLength);
+    EXPECT_FALSE(hasPauseEntry()) << "none is left after the game";
+    EXPECT_EQ(app.server.last<QuizResultReq>().takeScore, 35);
+    EXPECT_EQ(app.server.last<QuizResultReq>().testReviewUnitIndex, 1);
+    app.waitUntilTextShows("PASS");
+    app.waitUntil([this] { return app.waitForText("OXQuizResultUI/tmp_Score") == "35"; }, "the score counted up");
+    app.screenshot("OXQuizResult");
+    EXPECT_EQ(*app.server.db().value<int>("SELECT passed FROM unit_quizzes WHERE unit = 1"), 1);
+
+    app.tap("OXQuizResultUI/bt_Close");
+    app.waitForHome();
+    EXPECT_EQ(app.server.count("QuizResultReq"), 1);
+}
+
+TEST_F(UnitQuiz, LeavingFromThePauseBoxShowsTheResultOnceAndGoesHome) {
+    signInAs(app, {.studied = 12, .goldKeys = 10});
+    startFirstUnit();
+    answer(false);
+    app.tap("bt_Pause");
+    app.tap(app.waitFor("Popup_QuizPause/bt_Exit"));
+    app.waitFor("OXQuizResultUI/bt_Close");
+    app.waitUntilTextShows("FAIL");
+    EXPECT_FALSE(hasPauseEntry());
+    EXPECT_EQ(app.server.last<QuizResultReq>().takeScore, 0);
+    EXPECT_EQ(app.waitForText("OXQuizResultUI/bt_Retry").contains("2"), true) << "another try is offered";
+
+    app.back(); // the result's own entry leads home
+    app.waitForHome();
+    app.step(3);
+    EXPECT_EQ(app.server.count("QuizResultReq"), 1);
+    EXPECT_EQ(*app.server.db().value<int>("SELECT tries FROM unit_quizzes WHERE unit = 1"), 1);
+}
+
+TEST_F(UnitQuiz, AUnitWithoutCardsSaysSoAndChargesNothing) {
+    signInAs(app, {.studied = 12, .goldKeys = 10});
+    Popup_UGUI_QuizRank::Create(2);
+    app.tap(app.waitFor("Popup_UGUI_QuizRank/bt_Start"));
+    app.waitUntilTextShows("This unit has too few cards for the game. Study more of its cards first.");
+    EXPECT_EQ(MyAccount::GoldKey(), 10);
+    EXPECT_EQ(app.server.count("QuizInfoReq"), 0);
+    app.tap("Popup_UGUI_MessageBox/bt_Ok");
+    EXPECT_TRUE(app.canTap("Popup_UGUI_QuizRank/bt_Start")) << app.hindrance("Popup_UGUI_QuizRank/bt_Start");
+}
+
+} // namespace
