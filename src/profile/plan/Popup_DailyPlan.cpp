@@ -33,8 +33,12 @@ int closedCount(const QList<QuestInfoPtr>& quests) {
         quests, [](const QuestInfoPtr& quest) { return quest && *quest->state == QuestState::Closed; }));
 }
 
+/// What follows the day's number is drawn at half its size.
 QString dayLabel(int day) {
-    return format(StringTable::GetString("simple_day"), day);
+    QString label = StringTable::GetString("simple_day");
+    if (const qsizetype end = label.indexOf('}'); end >= 0)
+        label.insert(end + 1, "<size=50%>");
+    return format(label, day);
 }
 
 } // namespace

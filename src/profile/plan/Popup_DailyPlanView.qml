@@ -96,7 +96,7 @@ DialogFrame {
                 objectName: "DailyItem_" + modelData.day
                 width: (dayGrid.width - 3 * dayGrid.spacing) / 4
                 height: 270
-                text: modelData.label
+                text: modelData.label.replace(/<[^>]*>/g, "")
                 onClicked: view.popup.OnClickDay(modelData.day)
 
                 SequentialAnimation on opacity {
@@ -120,10 +120,10 @@ DialogFrame {
                     color: Theme.scrim
                     opacity: 0.4
                 }
-                Label {
+                RichLabel {
                     objectName: "t_Day"
                     anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: Theme.gapSmall }
-                    text: cell.modelData.label
+                    markup: cell.modelData.label
                     strong: true
                     size: Theme.textSmall
                     color: cell.modelData.enabled ? Theme.ink : Theme.muted

@@ -53,6 +53,12 @@ PageFrame {
                 objectName: "MyInfoStudy"
                 Layout.fillWidth: true
                 Layout.fillHeight: true
+                // Korea's rows stand apart, with room above the first.
+                leftMargin: view.popup.study.rowCells ? 20 : Theme.margin
+                rightMargin: view.popup.study.rowCells ? 20 : Theme.margin
+                topMargin: view.popup.study.rowCells ? 40 : Theme.gapSmall
+                bottomMargin: view.popup.study.rowCells ? 20 : Theme.gap
+                spacing: view.popup.study.rowCells ? 10 : Theme.radiusSmall
                 model: view.popup.study.rows
                 loading: view.popup.study.loading
                 emptyText: Strings.get("myinfo_no_courses")
