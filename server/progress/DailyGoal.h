@@ -10,7 +10,8 @@ void createTables(Database& db);
 int secondsToday(Call& call);
 bool isRewardedToday(Call& call);
 
-/// Adds study time, and pays the day's reward when it reaches the goal. Gives the day's total.
+/// Adds study time, and pays the day's reward when it reaches the goal, once a day of the service's calendar. Gives
+/// the learner's day's total.
 int addTime(Call& call, int seconds);
 
 /// Sets the goal. One that today's time would already reach starts the day's count anew.

@@ -92,6 +92,28 @@ TEST_F(Progress, TheDailyGoalPaysOnceADayAndCannotBeReachedByLoweringIt) {
     EXPECT_EQ(*mia.account()->dailyLearningTime, 0);
 }
 
+TEST_F(Progress, TheDailyGoalPaysOnceADayOfTheServiceWhateverTheTimeZone) {
+    // The rule runs here and the account is read there, so both clocks are set. Noon in UTC is evening in the
+    // service's day, and the day before at UTC-14.
+    const auto at = [this](const QDateTime& time) {
+        WallClock::set(time);
+        server.setClock(time);
+    };
+    at(QDateTime(WallClock::utcNow().date().addDays(1), QTime(12, 0), Qt::UTC));
+    mia.call(User::ChangeStudyScheduleNtf{.dailyLearningGoalTime = 300});
+    const int keys = mia.account()->goldKey;
+    const auto study = [this, keys] {
+        asMia([](Call& call) { DailyGoal::addTime(call, 300); });
+        return *server.db().value<int>("SELECT gold_keys FROM learners WHERE id = ?", id()) - keys;
+    };
+    EXPECT_EQ(study(), 4);
+    mia.call(Login::AccountDataReq{.UTCDiffHour = -14});
+    EXPECT_EQ(study(), 4) << "the learner's day is new, the service's is not";
+    at(WallClock::utcNow().addDays(1));
+    mia.call(Login::AccountDataReq{.UTCDiffHour = 0});
+    EXPECT_EQ(study(), 8);
+}
+
 TEST_F(Progress, TheCalendarMarksTheDaysOfComingAndOfReachingTheGoal) {
     server.setClock(QDateTime(QDate(2027, 3, 1), QTime(10, 0), Qt::UTC));
     TestClient ana = TestClient::guest(server, "ana");
