@@ -18,7 +18,7 @@ void Call::requireAllowance(Allowance kind) {
 
 void Call::useAllowance(Allowance kind) {
     if (m_client.allowances) {
-        slowly("allowance " + QByteArray::number(int(kind)), [&] {
+        once("allowance " + QByteArray::number(int(kind)), [&] {
             m_client.allowances->use(kind, m_client.address);
             return true;
         });

@@ -2,6 +2,7 @@
 
 #include "server/Allowances.h"
 #include "server/Database.h"
+#include "server/SlowWork.h"
 #include "server/accounts/Learner.h"
 #include "server/accounts/Session.h"
 
@@ -74,10 +75,20 @@ public:
     }
 
     /// Runs work that takes long, such as hashing a password or scoring a recording, once for this request, even when
-    /// it is run again. `key` names the work and its input. Call it before the request's first write: a write holds
-    /// every other writer back until the request ends.
+    /// it is run again, on the threads of SlowWork. `key` names the work and its input. Call it before the request's
+    /// first write: a write holds every other writer back until the request ends.
     template <class Work>
     auto slowly(const QByteArray& key, Work work) -> decltype(work()) {
+        return once(key, [&] {
+            std::optional<decltype(work())> result;
+            SlowWork::run([&] { result.emplace(work()); });
+            return std::move(*result);
+        });
+    }
+
+    /// Runs work once for this request, even when it is run again, and gives what it gave the first time.
+    template <class Work>
+    auto once(const QByteArray& key, Work work) -> decltype(work()) {
         using Result = decltype(work());
         if (!m_slowResults)
             return work();

@@ -4,7 +4,6 @@
 
 #include <semaphore>
 #include <stdexcept>
-#include <thread>
 
 namespace Server::Secrets {
 namespace {
@@ -29,8 +28,9 @@ QByteArray derive(const QByteArray& purpose, const QByteArray& token) {
     return hash;
 }
 
-/// Each hash takes tens of megabytes, so only so many are made at once.
-std::counting_semaphore<> hashing(std::max(2U, std::thread::hardware_concurrency() / 2));
+/// Each hash maps tens of megabytes and unmaps them again, which holds up every thread of the process that touches
+/// memory of its own meanwhile: made one at a time, they leave the other requests their speed.
+std::counting_semaphore<> hashing(1);
 
 struct Hashing {
     Hashing() { hashing.acquire(); }

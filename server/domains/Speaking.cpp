@@ -1,6 +1,5 @@
 // Spoken answers: how often each sentence is passed, and the scores of a recording.
 
-#include "core/Singleton.h"
 #include "core/StringExtension.h"
 #include "core/Util.h"
 #include "core/WallClock.h"
@@ -14,8 +13,6 @@
 
 #include <QCryptographicHash>
 
-#include <mutex>
-
 using namespace ThPacket::Answering;
 using Speech::RecognitionStatus;
 using Speech::ScoreResult;
@@ -27,8 +24,6 @@ namespace {
 constexpr int StandardRate = 50;
 constexpr int LeastTriesForARate = 20;
 constexpr qsizetype MaxAudioBytes = 8 * 1024 * 1024;
-
-struct SharedAssessor : PronunciationAssessor, NonMonoSingletonBase<SharedAssessor> {};
 
 /// A sentence, and the address of the native speaker's recording of it.
 struct Script {
@@ -48,18 +43,17 @@ QByteArray contentAt(const Call& call, const QString& url) {
     return readContentFile(call.content.folder, url.mid(call.content.url.size())).value_or(Page()).body;
 }
 
-/// Takes seconds for a long recording, so it is done before the request writes anything. The recogniser scores one
-/// recording at a time.
+/// Takes seconds for a long recording, so it is done before the request writes anything. Each thread of slow work has a
+/// recogniser of its own, so recordings are scored side by side.
 ScoreResult assess(Call& call, const QByteArray& wav, const QString& text) {
-    static std::mutex recogniser;
     const QByteArray key = "assess " + QCryptographicHash::hash(wav, QCryptographicHash::Sha256) + text.toUtf8();
     return call.slowly(key, [&]() -> ScoreResult {
         const AudioClipPtr clip = WavUtility::ToAudioClip(wav, {});
         if (!clip || text.isEmpty() || clip->length() > PronunciationAssessor::MaxSeconds)
             return {RecognitionStatus::Error};
         const auto sound = Signal::toMono(clip->data, clip->channels, clip->frequency, Signal::SpeechRate);
-        const std::scoped_lock lock(recogniser);
-        return SharedAssessor::Instance().assess(sound, StringExtension::RemoveSlash(text));
+        thread_local PronunciationAssessor recogniser;
+        return recogniser.assess(sound, StringExtension::RemoveSlash(text));
     });
 }
 
