@@ -42,11 +42,16 @@ Cell readCell(sqlite3_stmt* statement, int column) {
 
 Database::Database(const QString& filePath) : m_connection(nullptr, &sqlite3_close) {
     sqlite3* connection = nullptr;
-    const int status = sqlite3_open(filePath.toUtf8().constData(), &connection);
+    // A connection is used by one thread at a time, so SQLite need not lock it for each call.
+    constexpr int Flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
+    const int status = sqlite3_open_v2(filePath.toUtf8().constData(), &connection, Flags, nullptr);
     m_connection.reset(connection);
     check(status);
     sqlite3_busy_timeout(connection, BusyTimeoutMs);
-    runScript("PRAGMA synchronous = NORMAL; PRAGMA journal_mode = WAL; PRAGMA foreign_keys = ON");
+    // In WAL mode a commit that is written to the log but not synced survives the process being killed. Pages are
+    // read through a mapping of the file instead of being copied again after another connection has written.
+    runScript("PRAGMA synchronous = NORMAL; PRAGMA journal_mode = WAL; PRAGMA foreign_keys = ON;"
+              "PRAGMA mmap_size = 268435456");
 }
 
 Database::~Database() {

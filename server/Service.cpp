@@ -100,6 +100,8 @@ Service::Service(const QString& databasePath, QString contentFolder, bool isDeve
     for (const ThPacket::Operation& operation : ThPacket::operations())
         m_writes['/' + operation.address()];
     if (!isInMemory(databasePath)) {
+        m_writer = std::make_unique<Database>(m_databasePath);
+        m_writer->leaveCheckpoints();
         m_checkpoints = std::jthread([this](const std::stop_token& stop) {
             constexpr auto Step = std::chrono::milliseconds(50);
             constexpr int StepsBetween = 5;
@@ -157,9 +159,13 @@ std::atomic<bool>* Service::writesAt(const QString& path) {
 /// written since it began to read, it starts again, this time as a writer from the start, and does no slow work again.
 /// An operation that wrote the last time starts as a writer at once, unless it did slow work: that would hold every
 /// other writer back while it hashes or scores.
+///
+/// A writer from the start runs on the writers' own connection, whose pages stay read as long as others do not
+/// write: a reader's connection reads again what others have changed since it was last used.
 Service::Reply Service::transact(const Request& request, const Work& work) {
     Lease lease(*this);
     Database& db = lease.db();
+    Database& writerDb = m_writer ? *m_writer : db;
     SlowResults slowResults;
     std::unique_lock writing(m_writing, std::defer_lock);
     std::atomic<bool>* const writes = writesAt(request.path);
@@ -168,23 +174,26 @@ Service::Reply Service::transact(const Request& request, const Work& work) {
         ~Unhook() { db.beforeNextWrite({}); }
     } const unhook{db};
 
-    bool hasWritten = false;
+    // What counts is a row changed: a statement that could have written but did not need not start as a writer.
+    const auto remember = [&](Database& used, qint64 changesBefore) {
+        if (writes)
+            *writes = used.totalChanges() > changesBefore && slowResults.empty();
+    };
     const auto asWriter = [&] {
         if (!writing.owns_lock())
             writing.lock();
-        db.beforeNextWrite([&] { hasWritten = true; });
-        Reply reply = attempt(db, Transaction::Start::Immediate, request, work, slowResults);
-        if (writes)
-            *writes = hasWritten && slowResults.empty();
+        const qint64 changesBefore = writerDb.totalChanges();
+        Reply reply = attempt(writerDb, Transaction::Start::Immediate, request, work, slowResults);
+        remember(writerDb, changesBefore);
         return reply;
     };
     if (writes && *writes)
         return asWriter();
     try {
         db.beforeNextWrite([&] { writing.lock(); });
+        const qint64 changesBefore = db.totalChanges();
         Reply reply = attempt(db, Transaction::Start::Deferred, request, work, slowResults);
-        if (writes)
-            *writes = writing.owns_lock() && slowResults.empty();
+        remember(db, changesBefore);
         return reply;
     } catch (const DatabaseBusy&) {
         return asWriter();
@@ -209,7 +218,8 @@ Service::Reply Service::attempt(Database& db, Transaction::Start start, const Re
 }
 
 /// A request that changes something is kept with its answer, in the transaction that made the change, so a repeat
-/// sees either nothing of it or both.
+/// sees either nothing of it or both. One that changed nothing is not kept: its repeat is as good as a first time, and
+/// keeping it would hold other writers back.
 Page Service::answerOnce(Call& call, const Router::Operation& operation, const Request& request) {
     constexpr auto Thrift = "application/x-thrift";
     const LearnerId learner = call.session.learnerId();
@@ -232,8 +242,11 @@ Page Service::answerOnce(Call& call, const Router::Operation& operation, const R
         return {std::get<1>(*kept), Thrift};
     }
 
+    const qint64 changesBefore = call.db.totalChanges();
     const QByteArray answer = operation.answer(call, request.body);
     call.saveLearners();
+    if (call.db.totalChanges() == changesBefore)
+        return {answer, Thrift};
     call.db.run("DELETE FROM answered_requests WHERE learner_id = ? AND answered_at <= ?", learner,
                 now - RepeatSeconds);
     // A learner who has just left keeps nothing.

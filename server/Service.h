@@ -62,6 +62,7 @@ private:
     /// Held by the one request that writes, from its first write to its end, so that other writers wait for it here
     /// rather than poll the database's lock.
     std::mutex m_writing;
+    std::unique_ptr<Database> m_writer; ///< Used while the turn is held from the start; none in memory.
     std::map<QString, std::atomic<bool>> m_writes;
 
     std::mutex m_mutex;

@@ -21,7 +21,10 @@ void Session::createTables(Database& db) {
         ))",
                            // Sessions that were open before they could end count as used now.
                            "ALTER TABLE sessions ADD COLUMN last_used INTEGER;"
-                           "UPDATE sessions SET last_used = CAST(strftime('%s', 'now') AS INTEGER)"});
+                           "UPDATE sessions SET last_used = CAST(strftime('%s', 'now') AS INTEGER)",
+                           "CREATE INDEX sessions_by_device ON sessions (device_id);"
+                           "CREATE INDEX sessions_by_learner ON sessions (learner_id, last_used);"
+                           "CREATE INDEX sessions_by_use ON sessions (last_used)"});
 }
 
 /// A session in use is marked as used once a minute at most, so that reading seldom writes.
@@ -41,26 +44,45 @@ Session::Session(Database& db, const QByteArray& token) : m_db(db), m_token(toke
 }
 
 bool Session::isSignedIn() const {
-    return m_learnerId != 0 &&
-           !m_db.exists("SELECT 1 FROM restrictions WHERE learner_id = ? AND (ends_at IS NULL OR ends_at > ?)",
-                        m_learnerId, WallClock::utcNow());
+    if (!m_isSignedIn) {
+        m_isSignedIn = m_learnerId != 0 && !m_db.exists("SELECT 1 FROM restrictions WHERE learner_id = ? AND "
+                                                        "(ends_at IS NULL OR ends_at > ?)",
+                                                        m_learnerId, WallClock::utcNow());
+    }
+    return *m_isSignedIn;
 }
 
-void Session::signIn(LearnerId learnerId, const QString& deviceId) {
+/// A learner keeps a session on each of the devices last signed in on, up to MostSessions; the one used longest ago
+/// ends first.
+QStringList Session::signIn(LearnerId learnerId, const QString& deviceId) {
     m_deviceId = deviceId;
     const qint64 now = WallClock::unixSeconds();
-    m_db.run("DELETE FROM sessions WHERE token_hash = ? OR (learner_id = ? AND device_id = ?) OR last_used <= ?",
-             Secrets::hashToken(m_token), learnerId, deviceId, now - IdleSeconds);
+    if (!m_token.isEmpty())
+        m_db.run("DELETE FROM sessions WHERE token_hash = ?", Secrets::hashToken(m_token));
+    m_db.run("DELETE FROM sessions WHERE learner_id = ? AND device_id = ?", learnerId, deviceId);
+    if (m_db.exists("SELECT 1 FROM sessions WHERE last_used <= ?", now - IdleSeconds))
+        m_db.run("DELETE FROM sessions WHERE last_used <= ?", now - IdleSeconds);
     m_token = Secrets::newToken();
     m_learnerId = learnerId;
+    m_isSignedIn.reset();
     m_db.run("INSERT INTO sessions (token_hash, learner_id, device_id, last_used) VALUES (?, ?, ?, ?)",
              Secrets::hashToken(m_token), learnerId, deviceId, now);
+
+    constexpr Sql Oldest = "SELECT id, device_id FROM sessions WHERE learner_id = ? "
+                           "ORDER BY last_used DESC, id DESC LIMIT -1 OFFSET ?";
+    QStringList ended;
+    for (const auto& [id, device] : m_db.rows<qint64, QString>(Oldest, learnerId, MostSessions)) {
+        m_db.run("DELETE FROM sessions WHERE id = ?", id);
+        ended.append(device);
+    }
+    return ended;
 }
 
 void Session::signOut() {
     m_db.run("DELETE FROM sessions WHERE token_hash = ?", Secrets::hashToken(m_token));
     m_token.clear();
     m_learnerId = 0;
+    m_isSignedIn.reset();
 }
 
 bool Session::isOvertaken() const {

@@ -12,6 +12,8 @@ class Session {
 public:
     /// A session that has not been used for so long has ended.
     static constexpr qint64 IdleSeconds = qint64{30} * 24 * 60 * 60;
+    /// Sessions that one learner keeps open, each on a device of its own.
+    static constexpr int MostSessions = 20;
 
     static void createTables(Database& db);
 
@@ -24,8 +26,8 @@ public:
     /// What the client's cookie must hold from now on.
     const QByteArray& token() const { return m_token; }
 
-    /// Begins anew, with a fresh token.
-    void signIn(LearnerId learnerId, const QString& deviceId);
+    /// Begins anew, with a fresh token. Gives the devices whose sessions of the learner it ended to make room.
+    QStringList signIn(LearnerId learnerId, const QString& deviceId);
     void signOut();
 
     /// Whether the same learner has signed in on another device since.
@@ -40,6 +42,7 @@ private:
     QByteArray m_token;
     LearnerId m_learnerId = 0;
     QString m_deviceId;
+    mutable std::optional<bool> m_isSignedIn; ///< Asked once for each learner signed in.
 };
 
 } // namespace Server

@@ -65,8 +65,11 @@ void noteTranslationSeen(Call& call, const AnsweringChangeDifficultyNtf&) {
     lesson.save(call);
 }
 
+/// A lesson left unfinished ends at home. A finished one stays until the next lesson replaces it, so that home
+/// writes nothing after a lesson and a result sent again from there still finds its answer.
 void leaveLessonForHome(Call& call, ThPacket::StudyBuilding::BuildingInfoAck&) {
-    OpenLesson::drop(call);
+    if (OpenLesson::load(call).result.isEmpty())
+        OpenLesson::drop(call);
 }
 
 // The result
@@ -127,15 +130,19 @@ void addToAverages(Call& call, const Scoring::Result& result) {
     }
 }
 
-/// Of the other learners. While there are none, the learner's own lessons so far are the measure.
-quint8 average(Call& call, StudyStepType step) {
-    constexpr Sql OthersFirst = "SELECT sum(total) / sum(lessons), learner_id = ? AS is_own FROM step_scores"
-                                " WHERE step = ? GROUP BY is_own ORDER BY is_own";
-    return call.db.value<quint8>(OthersFirst, call.me().id, step).value_or(0);
+/// Of the other learners, by step. While there are none, the learner's own lessons so far are the measure.
+QMap<StudyStepType, quint8> averages(Call& call) {
+    constexpr Sql OthersFirst = "SELECT step, sum(total) / sum(lessons), learner_id = ? AS is_own FROM step_scores"
+                                " GROUP BY step, is_own ORDER BY is_own DESC";
+    QMap<StudyStepType, quint8> averages;
+    for (const auto& [step, average, isOwn] : call.db.rows<StudyStepType, quint8, bool>(OthersFirst, call.me().id))
+        averages[step] = average;
+    return averages;
 }
 
 AnsweringResultAck answerWith(Call& call, const Scoring::Result& result) {
     const Learner& me = call.me();
+    const QMap<StudyStepType, quint8> average = averages(call);
     return {.success = true,
             .takeAnsweringScore = qint16(result.score),
             .userExp = me.exp,
@@ -148,10 +155,10 @@ AnsweringResultAck answerWith(Call& call, const Scoring::Result& result) {
             .takeDifficultyBonusScore = quint8(result.difficultyBonus),
             .takeComboBonusScore = quint8(result.comboBonus),
             .cardTierIndex = quint8(me.tierIndex),
-            .avgSentenceScore = average(call, StudyStepType::Sentence),
-            .avgListeningScore = average(call, StudyStepType::Listening),
-            .avgSpeakingScore = average(call, StudyStepType::Speaking),
-            .avgVocaScore = average(call, StudyStepType::Voca)};
+            .avgSentenceScore = average.value(StudyStepType::Sentence),
+            .avgListeningScore = average.value(StudyStepType::Listening),
+            .avgSpeakingScore = average.value(StudyStepType::Speaking),
+            .avgVocaScore = average.value(StudyStepType::Voca)};
 }
 
 /// A card counts as missed until a lesson on it goes without a wrong answer. Speaking is not held against it.
@@ -178,7 +185,7 @@ AnsweringResultAck complete(Call& call, const AnsweringResultReq& request, const
     cards.setAttribute(lesson.course, lesson.card, CardAttributeFlag::Wrong, wasMissed(answers));
 
     call.me().comboCount = lesson.combo;
-    call.me().tierIndex = std::max(call.me().tierIndex, tierFor(cards.all().size()));
+    call.me().tierIndex = std::max(call.me().tierIndex, tierFor(cards.total()));
     const bool levelUp = Experience::add(call, result.exp);
     DailyGoal::addTime(call, CalcUtil::CountedLessonSeconds(request.totalTime));
     addToAverages(call, result);

@@ -8,6 +8,7 @@
 #include "protocol/Login.h"
 #include "protocol/User.h"
 #include "server/Router.h"
+#include "server/Texts.h"
 #include "server/accounts/Secrets.h"
 
 namespace Server {
@@ -36,6 +37,7 @@ constexpr Sql Tables = R"(
 constexpr Sql TemporaryEnd = "ALTER TABLE identities ADD COLUMN temporary_until INTEGER";
 
 constexpr int TemporaryPasswordLength = 10;
+constexpr int LongestDeviceId = 128;
 constexpr qint64 TemporaryPasswordSeconds = 24 * 60 * 60;
 
 /// One way into an account.
@@ -105,10 +107,24 @@ bool acceptPassword(Call& call, const Identity& identity, Learner& owner) {
     return true;
 }
 
+/// Writes only what has changed, so that signing in again on a device holds no other writer back for it.
 void rememberDevice(Call& call, LoginType type) {
-    call.db.run("REPLACE INTO devices VALUES (?, ?)", call.session.deviceId(), type);
-    if (type != LoginType::None)
-        call.db.run("INSERT OR IGNORE INTO device_logins VALUES (?, ?)", call.session.deviceId(), type);
+    const QString& device = call.session.deviceId();
+    if (call.db.value<LoginType>("SELECT login_type FROM devices WHERE id = ?", device) != type)
+        call.db.run("REPLACE INTO devices VALUES (?, ?)", device, type);
+    if (type != LoginType::None &&
+        !call.db.exists("SELECT 1 FROM device_logins WHERE device_id = ? AND login_type = ?", device, type))
+        call.db.run("INSERT INTO device_logins VALUES (?, ?)", device, type);
+}
+
+/// What is remembered of devices whose sessions have ended to make room, unless another learner is signed in there.
+void forgetDevices(Call& call, const QStringList& devices) {
+    for (const QString& device : devices) {
+        if (call.db.exists("SELECT 1 FROM sessions WHERE device_id = ?", device))
+            continue;
+        call.db.run("DELETE FROM devices WHERE id = ?", device);
+        call.db.run("DELETE FROM device_logins WHERE device_id = ?", device);
+    }
 }
 
 void noteSuccess(Call& call, const Identity& identity) {
@@ -142,6 +158,7 @@ AuthenticationAck linkToMe(Call& call, const Identity& identity, const Learner* 
 
 /// Nobody can tell whose a provider's token is, so only a development server, whose people are samples, trusts one.
 AuthenticationAck authenticate(Call& call, const AuthenticationReq& request, bool trustsProviders) {
+    Texts::limit(request.deviceID, LongestDeviceId);
     const Identity identity = identityOf(request);
     const bool isProvider = identity.type != LoginType::Guest && identity.type != LoginType::Email;
     if (identity.type == LoginType::None || identity.name.isEmpty() || (isProvider && !trustsProviders))
@@ -168,7 +185,7 @@ AuthenticationAck authenticate(Call& call, const AuthenticationReq& request, boo
         owner = &Learners::create(call, request.countryType);
         link(call, identity, *owner);
     }
-    call.session.signIn(owner->id, request.deviceID);
+    forgetDevices(call, call.session.signIn(owner->id, request.deviceID));
     if (!call.session.isSignedIn())
         return {.result = Authentication::LoginRestriction};
     noteSuccess(call, identity);
@@ -245,8 +262,8 @@ TempPasswordMailAck mailTemporaryPassword(Call& call, const TempPasswordMailReq&
         return {.sendSuccess = false};
     call.requireAllowance(Allowance::FailedSignIns);
     call.useAllowance(Allowance::FailedSignIns);
-    const QString password = call.slowly("temporary " + request.email->toUtf8(),
-                                         [] { return Secrets::newToken().left(TemporaryPasswordLength); });
+    const QString password = call.once("temporary " + request.email->toUtf8(),
+                                       [] { return Secrets::newToken().left(TemporaryPasswordLength); });
     const QByteArray hash = passwordHash(call, Util::GetMd5Hash(password));
     call.db.run("UPDATE identities SET temporary_hash = ?, temporary_until = ? WHERE learner_id = ? AND login_type = ?",
                 hash, WallClock::unixSeconds() + TemporaryPasswordSeconds, owner->id, LoginType::Email);

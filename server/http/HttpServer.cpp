@@ -79,17 +79,21 @@ httplib::Server::HandlerResponse requireLength(const httplib::Request& in, httpl
 /// A request that has come whole, and the connection that its answer goes back on.
 class ReadStream : public httplib::Stream {
 public:
-    static constexpr auto WriteTime = std::chrono::seconds(10);
+    /// How long a client may take none of its answer, and all of it, before the worker gives up on it. The answer may
+    /// have been long in the making: the clock starts when it is written.
+    static constexpr auto StallTime = std::chrono::seconds(2);
+    static constexpr auto WriteTime = std::chrono::seconds(30);
 
-    ReadStream(int socket, const std::string& request)
-        : m_socket(socket), m_request(request), m_deadline(std::chrono::steady_clock::now() + WriteTime) {}
+    ReadStream(int socket, const std::string& request) : m_socket(socket), m_request(request) {}
 
     bool is_readable() const override { return m_read < m_request.size(); }
 
-    /// A client that does not take its answer in time loses it.
     bool is_writable() const override {
-        const auto left =
-            std::chrono::duration_cast<std::chrono::milliseconds>(m_deadline - std::chrono::steady_clock::now());
+        const auto now = std::chrono::steady_clock::now();
+        if (!m_deadline)
+            m_deadline = now + WriteTime;
+        const auto left = std::min(std::chrono::duration_cast<std::chrono::milliseconds>(*m_deadline - now),
+                                   std::chrono::milliseconds(StallTime));
         pollfd socket{.fd = m_socket, .events = POLLOUT, .revents = 0};
         return left.count() > 0 && ::poll(&socket, 1, int(left.count())) == 1 && (socket.revents & POLLOUT) != 0;
     }
@@ -103,8 +107,16 @@ public:
         return ssize_t(taken);
     }
 
+    /// Sends what the connection takes now, so that a client that stops reading halfway cannot hold the worker.
     ssize_t write(const char* data, size_t size) override {
-        return is_writable() ? ::send(m_socket, data, size, MSG_NOSIGNAL) : -1;
+        while (is_writable()) {
+            const ssize_t sent = ::send(m_socket, data, size, MSG_NOSIGNAL | MSG_DONTWAIT);
+            if (sent >= 0)
+                return sent;
+            if (errno != EAGAIN && errno != EWOULDBLOCK)
+                break;
+        }
+        return -1;
     }
 
     void get_remote_ip_and_port(std::string& ip, int& port) const override { nameOf(&getpeername, ip, port); }
@@ -133,7 +145,7 @@ private:
     const int m_socket;
     const std::string& m_request;
     size_t m_read = 0;
-    const std::chrono::steady_clock::time_point m_deadline;
+    mutable std::optional<std::chrono::steady_clock::time_point> m_deadline;
 };
 
 /// Runs a task where it is given: the library's loop only accepts, and the reception takes each connection over.

@@ -26,8 +26,10 @@ constexpr Sql ScoreTable = R"(
     );
 )";
 
+/// Asked first: most lessons have none, and a delete of nothing would still hold other writers back.
 void clearScores(Call& call) {
-    call.db.run("DELETE FROM open_lesson_scores WHERE learner_id = ?", call.me().id);
+    if (call.db.exists("SELECT 1 FROM open_lesson_scores WHERE learner_id = ?", call.me().id))
+        call.db.run("DELETE FROM open_lesson_scores WHERE learner_id = ?", call.me().id);
 }
 
 } // namespace
@@ -83,7 +85,8 @@ Scoring::Answers OpenLesson::answers(Call& call) {
 }
 
 void OpenLesson::clearAnswers(Call& call) {
-    call.db.run("DELETE FROM open_lesson_answers WHERE learner_id = ?", call.me().id);
+    if (call.db.exists("SELECT 1 FROM open_lesson_answers WHERE learner_id = ?", call.me().id))
+        call.db.run("DELETE FROM open_lesson_answers WHERE learner_id = ?", call.me().id);
 }
 
 void OpenLesson::addScore(Call& call, const ThPacket::Answering::AnsweringScoreNtf& notice) {

@@ -24,8 +24,12 @@ void createTables(Database& db) {
     db.migrate("Attendance", {Tables});
 }
 
+/// Asked first, so that only the day's first visit writes.
 void attend(Call& call) {
-    call.db.run("INSERT OR IGNORE INTO attendance_days VALUES (?, ?)", call.me().id, call.me().today().toJulianDay());
+    const LearnerId me = call.me().id;
+    const qint64 today = call.me().today().toJulianDay();
+    if (!call.db.exists("SELECT 1 FROM attendance_days WHERE learner_id = ? AND day = ?", me, today))
+        call.db.run("INSERT INTO attendance_days VALUES (?, ?)", me, today);
 }
 
 QList<QDate> days(Call& call) {

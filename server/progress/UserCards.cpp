@@ -51,7 +51,13 @@ QList<int> UserCards::indexes(ContentsType course, CardAttributeFlag attribute) 
 }
 
 int UserCards::count(ContentsType course, CardAttributeFlag attribute) const {
-    return int(indexes(course, attribute).size());
+    return *m_db.value<int>(
+        "SELECT count(*) FROM user_cards WHERE learner_id = ? AND course = ? AND (attributes >> ?) & 1", m_learner,
+        course, attribute);
+}
+
+int UserCards::total() const {
+    return *m_db.value<int>("SELECT count(*) FROM user_cards WHERE learner_id = ?", m_learner);
 }
 
 ObtainCardInfoPtr UserCards::summary(ContentsType course) const {

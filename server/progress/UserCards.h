@@ -43,6 +43,8 @@ public:
     /// The course's cards that have the attribute, in ascending order.
     QList<int> indexes(ContentsType course, CardAttributeFlag attribute = CardAttributeFlag::Study) const;
     int count(ContentsType course, CardAttributeFlag attribute = CardAttributeFlag::Study) const;
+    /// Of every course.
+    int total() const;
     /// The counts of the four stages.
     ObtainCardInfoPtr summary(ContentsType course) const;
     /// The lowest index, from 1, that has not passed the stage. It lies beyond the course once all have.

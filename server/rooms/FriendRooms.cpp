@@ -79,12 +79,15 @@ void createTables(Router& router) {
             turn INTEGER NOT NULL DEFAULT 1,
             friend_done_at INTEGER -- While the learner waits; NULL for a friend who is asleep.
         );
-    )"});
+    )",
+                                  "CREATE INDEX friend_rooms_by_learner ON friend_rooms (learner_id, course)"});
 }
 
 void seed(Call& call) {
     const Learner& me = call.me();
-    if (call.db.run("INSERT OR IGNORE INTO seeded_courses VALUES (?, ?)", me.id, me.course) == 0)
+    // Asked first, so that a home that has been seeded writes nothing.
+    if (call.db.exists("SELECT 1 FROM seeded_courses WHERE learner_id = ? AND course = ?", me.id, me.course) ||
+        call.db.run("INSERT OR IGNORE INTO seeded_courses VALUES (?, ?)", me.id, me.course) == 0)
         return;
     const auto course = Courses::of(call).find(me.course);
     if (!course || course->IsChallengeCourse)
@@ -144,7 +147,11 @@ void finishTurn(Call& call, const QByteArray& roomGuid) {
                 StudyState::Answering);
 }
 
+/// Asked first, so that a home where no friend has played writes nothing.
 QList<QByteArray> playFriendsTurns(Call& call) {
+    if (!call.db.exists("SELECT 1 FROM friend_rooms WHERE learner_id = ? AND friend_done_at <= ?", call.me().id,
+                        WallClock::unixSeconds()))
+        return {};
     return call.db.column<QByteArray>(R"(UPDATE friend_rooms SET state = ?, friend_done_at = NULL
                                          WHERE learner_id = ? AND friend_done_at <= ? RETURNING guid)",
                                       StudyState::Answering, call.me().id, WallClock::unixSeconds());

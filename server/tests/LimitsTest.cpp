@@ -90,16 +90,18 @@ TEST(Limits, AddressesAreTheServersOwnAndALinkIsPlain) {
     EXPECT_EQ(server.request("/services/links/000000000000").status, 404);
 }
 
-qint64 medianMilliseconds(TestClient& client, int requests) {
-    QList<qint64> times;
-    for (int request = 0; request < requests; ++request) {
+/// Within which 99 of a hundred trivial requests are answered.
+double p99Milliseconds(TestClient& client) {
+    constexpr int Requests = 100;
+    QList<double> times;
+    for (int request = 0; request < Requests; ++request) {
         QElapsedTimer timer;
         timer.start();
         client.call(CheckDeviceIDReq{.deviceID = QString("quick")});
-        times.append(timer.elapsed());
+        times.append(double(timer.nsecsElapsed()) / 1e6);
     }
     std::ranges::sort(times);
-    return times[times.size() / 2];
+    return times[Requests - 2];
 }
 
 TEST(Concurrency, WrongPasswordsHoldUpNoOtherRequest) {
@@ -108,6 +110,7 @@ TEST(Concurrency, WrongPasswordsHoldUpNoOtherRequest) {
     std::atomic<bool> isDone = false;
     std::atomic<int> guesses = 0;
     std::vector<std::jthread> guessers;
+    guessers.reserve(8);
     for (int loop = 0; loop < 8; ++loop) {
         guessers.emplace_back([&] {
             TestClient guesser(server);
@@ -120,7 +123,7 @@ TEST(Concurrency, WrongPasswordsHoldUpNoOtherRequest) {
     while (guesses < 8)
         std::this_thread::sleep_for(10ms);
     TestClient quick(server);
-    EXPECT_LT(medianMilliseconds(quick, 30), 30);
+    EXPECT_LT(p99Milliseconds(quick), 20);
     isDone = true;
 }
 
@@ -131,6 +134,7 @@ TEST(Concurrency, SignInsHashTheirPasswordsOutsideTheWritersTurn) {
     std::atomic<bool> isDone = false;
     std::atomic<int> signIns = 0;
     std::vector<std::jthread> signers;
+    signers.reserve(8);
     for (int loop = 0; loop < 8; ++loop) {
         signers.emplace_back([&] {
             TestClient signer(server);
@@ -160,6 +164,7 @@ TEST(Concurrency, PurchasesSentTogetherSpendOnlyWhatThereIs) {
     TestClient mia = TestClient::guest(server);
     server.db().run("UPDATE learners SET rubies = 100, gold_keys = 0");
     std::vector<std::jthread> buyers;
+    buyers.reserve(40);
     for (int buyer = 0; buyer < 40; ++buyer)
         buyers.emplace_back([&] { TestClient(mia).call(Store::ExchangeCoinToGoldKeyReq{.exchangeCoin = 10}); });
     buyers.clear();
