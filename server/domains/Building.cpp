@@ -78,7 +78,10 @@ void addRoomsToCourse(Call& call, Login::ContentsInfoAck& info) {
                                        call.me().course);
 }
 
+/// Only the courses that there are can be locked, which bounds what is kept.
 void lockCourse(Call& call, const Contents::ContentsLockNtf& notice) {
+    if (!Courses::of(call).find(notice.contentsType))
+        throw Refusal{};
     if (notice.contentsLock)
         call.db.run("INSERT OR IGNORE INTO locked_courses VALUES (?, ?)", call.me().id, notice.contentsType);
     else

@@ -3,6 +3,7 @@
 #include "protocol/Login.h"
 #include "protocol/User.h"
 #include "server/Router.h"
+#include "server/Texts.h"
 #include "server/accounts/QACommand.h"
 
 namespace Server {
@@ -10,6 +11,9 @@ namespace {
 
 using namespace ThPacket;
 using namespace ThPacket::User;
+
+constexpr int LongestGuideName = 64;
+constexpr int MostGuides = 64;
 
 constexpr Sql Tables = R"(
     CREATE TABLE completed_guides (
@@ -48,7 +52,13 @@ Login::TutorialFinishAck finishTutorial(Call& call, const Login::TutorialFinishR
 }
 
 void completeGuide(Call& call, const GuideTutorialCompleteNtf& notice) {
-    markCompleted(call, call.me().id, notice.key);
+    Texts::limit(notice.key, LongestGuideName);
+    const LearnerId me = call.me().id;
+    if (!call.db.exists("SELECT 1 FROM completed_guides WHERE learner_id = ? AND name = ?", me, notice.key)) {
+        Texts::limit(*call.db.value<int>("SELECT count(*) FROM completed_guides WHERE learner_id = ?", me) + 1,
+                     MostGuides);
+        markCompleted(call, me, notice.key);
+    }
 }
 
 QStringList completedGuides(Call& call) {

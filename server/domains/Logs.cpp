@@ -6,6 +6,7 @@
 #include "protocol/Login.h"
 #include "protocol/User.h"
 #include "server/Router.h"
+#include "server/Texts.h"
 
 namespace Server {
 namespace {
@@ -27,6 +28,7 @@ constexpr Sql Tables = R"(
 
 constexpr int KeptEntries = 10'000;
 constexpr int LongestEntry = 8'000;
+constexpr int LongestSurvey = 4'000;
 
 template <class Ntf>
 void record(Call& call, const Ntf& notice) {
@@ -46,14 +48,17 @@ QJsonObject surveyAnswers(Call& call) {
     return QJsonDocument::fromJson(json.value_or("").toUtf8()).object();
 }
 
+/// A learner's answers are kept, merged, up to a bound.
 void collect(Call& call, const User::UserDataCollectionNtf& notice) {
     record(call, notice);
     if (notice.name != User::UserDataCollectionName::Survey)
         return;
+    Texts::limit(notice.jsonData, LongestSurvey);
     QVariantMap answers = surveyAnswers(call).toVariantMap();
     answers.insert(QJsonDocument::fromJson(notice.jsonData->toUtf8()).object().toVariantMap());
-    call.db.run("REPLACE INTO surveys VALUES (?, ?)", call.me().id,
-                QString::fromUtf8(QJsonDocument::fromVariant(answers).toJson(QJsonDocument::Compact)));
+    const QString json = QString::fromUtf8(QJsonDocument::fromVariant(answers).toJson(QJsonDocument::Compact));
+    Texts::limit(json, LongestSurvey);
+    call.db.run("REPLACE INTO surveys VALUES (?, ?)", call.me().id, json);
 }
 
 void addInterests(Call& call, Login::AccountDataAck& account) {

@@ -87,7 +87,13 @@ WordPronAssessmentAck assessWord(Call& call, const WordPronAssessmentReq& reques
     return {.resultJsonText = assess(call, inflated(request.audioData), word).toJson()};
 }
 
+/// Tries are counted for the lines that the courses have, which bounds what is kept.
 void countTry(Call& call, const STTResultNtf& notice) {
+    const std::optional<Card> card = Courses::of(call).card(notice.contentsType, notice.cardIndex);
+    bool isLine = false;
+    const int line = notice.extraKey->toInt(&isLine);
+    if (!card || (!notice.extraKey->isEmpty() && (!isLine || line < 0 || line >= card->dialog.size())))
+        throw Refusal{};
     call.db.run("INSERT INTO speaking_tries VALUES (?, ?, ?, 1, ?) "
                 "ON CONFLICT DO UPDATE SET tries = tries + 1, passes = passes + excluded.passes",
                 notice.contentsType, notice.cardIndex, notice.extraKey, notice.success);

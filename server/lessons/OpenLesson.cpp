@@ -1,6 +1,7 @@
 #include "server/lessons/OpenLesson.h"
 
 #include "server/Router.h"
+#include "server/Texts.h"
 
 namespace Server {
 namespace {
@@ -68,9 +69,15 @@ void OpenLesson::drop(Call& call) {
     clearScores(call);
 }
 
+/// A lesson asks a few dozen questions, each answered in a few words: more is no lesson.
 bool OpenLesson::addAnswer(Call& call, const ThPacket::Answering::MidCheckingReq& answer) {
-    return call.db.run("INSERT OR IGNORE INTO open_lesson_answers VALUES (?, ?)", call.me().id,
-                       ThPacket::serialize(answer)) > 0;
+    constexpr int MostAnswers = 500;
+    constexpr int LongestAnswer = 4096;
+    const QByteArray kept = ThPacket::serialize(answer);
+    Texts::limit(kept, LongestAnswer);
+    Texts::limit(*call.db.value<int>("SELECT count(*) FROM open_lesson_answers WHERE learner_id = ?", call.me().id) + 1,
+                 MostAnswers);
+    return call.db.run("INSERT OR IGNORE INTO open_lesson_answers VALUES (?, ?)", call.me().id, kept) > 0;
 }
 
 Scoring::Answers OpenLesson::answers(Call& call) {

@@ -1,5 +1,7 @@
 #include "core/ObjectIdUtil.h"
 #include "core/Util.h"
+#include "protocol/Answering.h"
+#include "protocol/Contents.h"
 #include "protocol/Etc.h"
 #include "protocol/Log.h"
 #include "protocol/Login.h"
@@ -255,6 +257,64 @@ TEST_F(Accounts, TheProfileNamesOnlyALearnerWhoHasNoName) {
         EXPECT_TRUE(*mia.call(UserInfoCompleteReq{.nickname = again, .yearOfBirth = 2001}).success);
     EXPECT_EQ(*mia.account()->memberItem->nickname, "Mia");
     EXPECT_EQ(*mia.account()->yearOfBirth, 2001);
+}
+
+TEST_F(Accounts, WhatALearnerSendsIsKeptOnlyWithinBounds) {
+    constexpr auto Course = ContentsType{5};
+    TestClient mia = TestClient::guest(server);
+    const auto status = [&](const auto& request) { return mia.statusOf(request); };
+    const QString survey = R"({"InterestList":["%1"]})";
+    const struct {
+        const char* what;
+        int kept;
+        int refused;
+    } cases[] = {
+        {"a guide's name", status(User::GuideTutorialCompleteNtf{.key = QString(64, 'g')}),
+         status(User::GuideTutorialCompleteNtf{.key = QString(65, 'g')})},
+        {"survey answers",
+         status(User::UserDataCollectionNtf{.name = User::UserDataCollectionName::Survey, .jsonData = survey.arg("a")}),
+         status(User::UserDataCollectionNtf{.name = User::UserDataCollectionName::Survey,
+                                            .jsonData = survey.arg(QString(4000, 'a'))})},
+        {"a spoken line", status(Answering::STTResultNtf{.cardIndex = 1, .contentsType = Course, .extraKey = ""}),
+         status(Answering::STTResultNtf{.cardIndex = 1, .contentsType = Course, .extraKey = "99"})},
+        {"a spoken card", status(Answering::STTResultNtf{.cardIndex = 1, .contentsType = Course}),
+         status(Answering::STTResultNtf{.cardIndex = 9999, .contentsType = Course})},
+        {"a locked course", status(Contents::ContentsLockNtf{.contentsType = Course, .contentsLock = true}),
+         status(Contents::ContentsLockNtf{.contentsType = ContentsType{999}, .contentsLock = true})},
+        {"a device", status(AuthenticationReq{.deviceID = QString(128, 'd'), .loginType = LoginType::Guest}),
+         status(AuthenticationReq{.deviceID = QString(129, 'd'), .loginType = LoginType::Guest})},
+    };
+    for (const auto& [what, kept, refused] : cases) {
+        EXPECT_EQ(kept, 200) << what;
+        EXPECT_TRUE(refused == 400 || refused == 413) << what << ": " << refused;
+    }
+
+    TestClient ben = TestClient::guest(server, "ben");
+    int guide = 0;
+    while (guide < 100 && ben.statusOf(User::GuideTutorialCompleteNtf{.key = QString::number(guide)}) == 200)
+        ++guide;
+    EXPECT_EQ(*server.db().value<int>("SELECT count(*) FROM completed_guides WHERE learner_id = "
+                                      "(SELECT learner_id FROM identities WHERE name = 'ben')"),
+              64);
+}
+
+TEST_F(Accounts, ALearnerKeepsTheSessionsOfTheLastTwentyDevices) {
+    TestClient mia = TestClient::guest(server, "mia");
+    mia.call(EmailUserCreateReq{.email = QString("mia@example.com"), .password = QString("digest"), .setting = true});
+    std::vector<TestClient> devices;
+    for (int device = 0; device < 20; ++device) {
+        devices.emplace_back(server);
+        EXPECT_EQ(*devices.back()
+                       .call(AuthenticationReq{.deviceID = "phone" + QString::number(device),
+                                               .loginType = LoginType::Email,
+                                               .accessToken = "mia@example.com_digest"})
+                       .result,
+                  Authentication::Success);
+    }
+    EXPECT_EQ(mia.statusOf(Etc::UserItemListReq{}), 401) << "the device used longest ago";
+    EXPECT_EQ(devices.front().statusOf(Etc::UserItemListReq{}), 200);
+    EXPECT_EQ(devices.back().statusOf(Etc::UserItemListReq{}), 200);
+    EXPECT_EQ(*server.db().value<int>("SELECT count(*) FROM sessions"), 20);
 }
 
 TEST_F(Accounts, AStoredKeyAndTheNumberOfKeysHaveALimit) {
