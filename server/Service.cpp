@@ -25,6 +25,16 @@ constexpr Sql RepeatTables = R"(
         PRIMARY KEY (learner_id, request_id)
     ))";
 constexpr Sql RepeatsByAge = "CREATE INDEX answered_requests_by_age ON answered_requests (learner_id, answered_at)";
+/// Of requests that nobody signed in sent, such as making an account. The ids are the clients' own, long and random.
+constexpr Sql AnonymousRepeats = R"(
+    CREATE TABLE anonymous_answers (
+        request_id BLOB PRIMARY KEY,
+        fingerprint BLOB NOT NULL,
+        answer BLOB NOT NULL,
+        answered_at INTEGER NOT NULL
+    );
+    CREATE INDEX anonymous_answers_by_age ON anonymous_answers (answered_at);
+)";
 
 bool isInMemory(const QString& databasePath) {
     return databasePath == ":memory:";
@@ -94,7 +104,7 @@ Service::Service(const QString& databasePath, QString contentFolder, bool isDeve
     UserCards::createTables(m_db);
     DailyGoal::createTables(m_db);
     Attendance::createTables(m_db);
-    m_db.migrate("Repeats", {RepeatTables, RepeatsByAge});
+    m_db.migrate("Repeats", {RepeatTables, RepeatsByAge, AnonymousRepeats});
     serveAllDomains(m_router);
     transaction.commit();
     for (const ThPacket::Operation& operation : ThPacket::operations())
@@ -223,7 +233,7 @@ Service::Reply Service::attempt(Database& db, Transaction::Start start, const Re
 Page Service::answerOnce(Call& call, const Router::Operation& operation, const Request& request) {
     constexpr auto Thrift = "application/x-thrift";
     const LearnerId learner = call.session.learnerId();
-    const bool isKept = operation.effect != Router::Effect::Reads && learner != 0 && !request.requestId.isEmpty();
+    const bool isKept = operation.effect != Router::Effect::Reads && !request.requestId.isEmpty();
     if (request.requestId.size() > LongestRequestId)
         throw Refusal{Status::BadRequest};
     if (operation.effect == Router::Effect::Grants && request.requestId.isEmpty())
@@ -233,9 +243,14 @@ Page Service::answerOnce(Call& call, const Router::Operation& operation, const R
 
     const QByteArray fingerprint = fingerprintOf(request);
     const qint64 now = WallClock::unixSeconds();
-    const auto kept = call.db.row<QByteArray, QByteArray>(
-        "SELECT fingerprint, answer FROM answered_requests WHERE learner_id = ? AND request_id = ? AND answered_at > ?",
-        learner, request.requestId, now - RepeatSeconds);
+    const auto kept =
+        learner != 0
+            ? call.db.row<QByteArray, QByteArray>("SELECT fingerprint, answer FROM answered_requests "
+                                                  "WHERE learner_id = ? AND request_id = ? AND answered_at > ?",
+                                                  learner, request.requestId, now - RepeatSeconds)
+            : call.db.row<QByteArray, QByteArray>(
+                  "SELECT fingerprint, answer FROM anonymous_answers WHERE request_id = ? AND answered_at > ?",
+                  request.requestId, now - RepeatSeconds);
     if (kept) {
         if (std::get<0>(*kept) != fingerprint)
             throw Refusal{Status::Unprocessable};
@@ -247,6 +262,11 @@ Page Service::answerOnce(Call& call, const Router::Operation& operation, const R
     call.saveLearners();
     if (call.db.totalChanges() == changesBefore)
         return {answer, Thrift};
+    if (learner == 0) {
+        call.db.run("DELETE FROM anonymous_answers WHERE answered_at <= ?", now - RepeatSeconds);
+        call.db.run("REPLACE INTO anonymous_answers VALUES (?, ?, ?, ?)", request.requestId, fingerprint, answer, now);
+        return {answer, Thrift};
+    }
     call.db.run("DELETE FROM answered_requests WHERE learner_id = ? AND answered_at <= ?", learner,
                 now - RepeatSeconds);
     // A learner who has just left keeps nothing.

@@ -342,8 +342,8 @@ void serveSignIn(Router& router) {
     router.on(&loginTypes, Anyone);
     router.on(router.isDevelopment() ? &authenticateTrusting : &authenticateDoubting, Anyone);
     router.on(&restrictionInfo, Anyone);
-    router.on(&createEmailUser, Anyone);
-    router.on(&mailTemporaryPassword, Anyone);
+    router.on(&createEmailUser, Anyone, Router::Changes);
+    router.on(&mailTemporaryPassword, Anyone, Router::Changes);
     router.on(&signOut, Anyone);
     router.on(&emailAddress);
     router.on(&changePassword, Router::Changes);

@@ -2,6 +2,7 @@
 #include "protocol/Contents.h"
 #include "protocol/Etc.h"
 #include "protocol/InRoom.h"
+#include "protocol/Login.h"
 #include "protocol/Quiz.h"
 #include "protocol/Room.h"
 #include "protocol/Store.h"
@@ -199,6 +200,39 @@ TEST(Repeats, ARequestWhoseAnswerWasLostIsDoneOnceWhenItComesAgain) {
         }
         EXPECT_EQ(ends.first(), ends.last());
     }
+}
+
+/// Sends the request, loses the answer, and sends it again.
+TestServer::Reply sendTwice(const TestServer& server, TestClient& client, Operator op, const QByteArray& body,
+                            const QByteArray& id) {
+    const int received = server.count(TestServer::pathOf(op));
+    client.postAndHangUp(op, body, id);
+    while (server.count(TestServer::pathOf(op)) == received)
+        std::this_thread::sleep_for(1ms);
+    return client.post(op, body, id);
+}
+
+TEST(Repeats, ARequestSentSignedOutIsDoneOnceToo) {
+    TestServer server;
+    TestClient stranger(server);
+    const QByteArray account =
+        serialize(Login::EmailUserCreateReq{.email = QString("ana@example.com"), .password = QString("digest")});
+    Login::EmailUserCreateAck made;
+    TestServer::read(sendTwice(server, stranger, Operator::EmailUserCreateReq, account, "make").body, made);
+    EXPECT_EQ(made.result, PacketResult::EmailUserCreate::Success) << "not an address that is taken";
+    EXPECT_EQ(*server.db().value<int>("SELECT count(*) FROM identities WHERE name = 'ana@example.com'"), 1);
+
+    const QByteArray mail = serialize(Login::TempPasswordMailReq{.email = QString("ana@example.com")});
+    EXPECT_EQ(stranger.post(Operator::TempPasswordMailReq, mail, "mail").status, 200);
+    const QDir outbox(server.dataFolder() + "/outbox");
+    const auto sent = [&] {
+        QFile file(outbox.filePath(outbox.entryList(QDir::Files).value(0)));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    const QByteArray first = sent();
+    ASSERT_FALSE(first.isEmpty());
+    EXPECT_EQ(sendTwice(server, stranger, Operator::TempPasswordMailReq, mail, "mail").status, 200);
+    EXPECT_EQ(sent(), first) << "the password mailed first still lets her in";
 }
 
 TEST(Repeats, ARequestThatSpendsNeedsAnIdAndAnIdNamesOneRequest) {
