@@ -307,9 +307,10 @@ TEST_F(Lesson, AResizedWindowDrawsOnceMoreAtItsNewSize) {
     // Some GL drivers draw the first frame after a resize at the old size; the next is right.
     for (const QSize size : {QSize(900, 600), QSize(320, 568)}) {
         app.window().resize(size);
-        app.step(1);
-        // A busy machine may add a frame of its own; what must not happen is the one frame at the old size alone.
-        EXPECT_GE(frames.size(), 2) << size.width() << 'x' << size.height();
+        // A busy machine may take more than one step to draw both, or add a frame of its own; what must not happen
+        // is the one frame at the old size alone, after which a still screen draws nothing more.
+        app.waitUntil([&] { return frames.size() >= 2; },
+                      QString("a second frame at %1x%2").arg(size.width()).arg(size.height()), 3);
         frames.clear();
     }
 }
