@@ -2,13 +2,15 @@
 #include "core/ObjectIdUtil.h"
 #include "core/WallClock.h"
 #include "engine/Engine.h"
-#include "home/HomePorts.h"
+#include "home/BuildingManager.h"
 #include "model/ItemUtil.h"
 #include "model/MyAccount.h"
+#include "navigation/LoadLevelController.h"
 #include "profile/attendance/Popup_UGUI_Calendar.h"
 #include "profile/plan/Popup_DailyPlan.h"
 #include "protocol/Board.h"
 #include "server/Database.h"
+#include "services/remote/GroupTestManager.h"
 #include "social/info/Popup_MyResolution.h"
 #include "social/info/Popup_UGUI_MyInfo.h"
 #include "support/Journey.h"
@@ -320,7 +322,14 @@ TEST_F(MyProfile, TheSevenDayPlanCountsWhatTheLearnerDidAndTheStudyTimeIsAsked) 
     app.back();
     app.waitUntilGone("Popup_UGUI_MyInfo");
 
-    QuestEntry::get().openDailyPlan();
+    // Home offers the plan to the learners of its trial.
+    GroupTestManager::Instance().Init(R"([{"type":"7PlanABTest","group":"Apply","contentsType":"0"}])",
+                                      ContentsType::Max);
+    const QPointer<QObject> before = &BuildingManager::Instance();
+    LoadLevelController::LoadLevelBuilding();
+    app.waitUntil([&] { return !before; }, "another home");
+    app.waitForHome();
+    app.tap("go_7Plan");
     app.waitFor("Popup_DailyPlan");
     app.step(1.5);
     app.screenshot("DailyPlan");
