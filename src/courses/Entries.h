@@ -43,4 +43,6 @@ public:
     virtual bool removeFriendRoom(const QByteArray& /*roomGUID*/) { return false; }
     /// The course card's count of friend rooms.
     virtual void setFriendRoomCount(int) {}
+    /// The course card unlocks the current course, and tells the server.
+    virtual void unlockCourse() {}
 };

@@ -67,6 +67,14 @@ void HomeFriendRooms::setFriendRoomCount(int count) {
         course->SetFriendCount(count);
 }
 
+void HomeFriendRooms::unlockCourse() {
+    if (!BuildingManager::Exists())
+        return;
+    if (auto* course =
+            qobject_cast<CourseInfoFeed*>(BuildingManager::Instance().building()->findActive(FeedName::CourseInfo)))
+        course->UpdateContentsLock(false);
+}
+
 bool BuildingLanding::isWaitingForInit() const {
     return HomeFlags::Instance().s_WaitForNextInit;
 }

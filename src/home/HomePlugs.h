@@ -19,6 +19,7 @@ public:
     void addFriendRoom(const RoomInfoPtr& room) override;
     bool removeFriendRoom(const QByteArray& roomGUID) override;
     void setFriendRoomCount(int count) override;
+    void unlockCourse() override;
 };
 
 /// The seven-day plan. The other quests are not there yet.

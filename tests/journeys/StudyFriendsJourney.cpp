@@ -432,3 +432,22 @@ TEST_F(SocialFaults, TheStudyTabShowsTheRoomsOfTheCoursesChosenInItsFilter) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(SocialFaults, UnlockingTheCourseFromTheInviteTabUnlocksItAtHomeAndOnTheServer) {
+    app.tap("tg_Lock");
+    app.tap("bt_Yes");
+    app.waitUntil([&] { return db().exists("SELECT 1 FROM locked_courses"); }, "the course locked");
+    app.tap("bt_Invite");
+    app.waitFor("Popup_UGUI_BuildingFriends/go_Lock");
+    EXPECT_FALSE(app.canTap("Popup_UGUI_BuildingFriends/tg_Toggle")) << "the lock covers the list";
+    app.screenshot("FriendRoomsLocked");
+    app.tap("bt_Lock");
+    app.tap("bt_Yes");
+    app.waitUntilGone("Popup_UGUI_BuildingFriends/go_Lock");
+    app.waitUntil([&] { return !db().exists("SELECT 1 FROM locked_courses"); }, "the course unlocked on the server");
+    EXPECT_EQ(app.find("tg_Lock")->property("glyph").toString(), "lock_open") << "home shows it unlocked";
+}
+
+} // namespace

@@ -196,6 +196,7 @@ void BuildingFriendsInvitePage::OnClickLock() {
     box->OnYesCallBack = {this, [this] {
                               m_IsLockState = false;
                               emit changed();
+                              HomeRooms::get().unlockCourse();
                           }};
 }
 

@@ -97,12 +97,18 @@ PageFrame {
                                                  : view.managing ? "manageable_friend_is_empty" : "invite_friends_empty")
             emptyEmoji: "🏠"
             delegate: UserListItemView { width: list.rowWidth }
+            // A locked course's list is neither shown nor scrolled until it is unlocked.
+            interactive: !lock.visible
+            contentItem.visible: !lock.visible
 
             Rectangle {
+                id: lock
                 objectName: "go_Lock"
                 anchors.fill: parent
                 visible: view.inviting && view.popup.invitePage.isLocked
                 color: Theme.scrim
+
+                TouchShield {}
 
                 ColumnLayout {
                     anchors.centerIn: parent
