@@ -14,6 +14,7 @@
 #include "courses/start/LessonDoors.h"
 #include "engine/SceneManager.h"
 #include "games/GameDoors.h"
+#include "games/jump/VocaJumpScene.h"
 #include "games/ox/OXQuizScene.h"
 #include "home/BuildingScene.h"
 #include "home/CollectionDoors.h"
@@ -87,4 +88,5 @@ void Wiring::addScenes(SceneManager& scenes) {
     scenes.add<BuildingScene>("Building");
     scenes.add<LearningScene>(LearningScene::Name);
     scenes.add<OXQuizScene>(OXQuizScene::Name);
+    scenes.add<VocaJumpScene>(VocaJumpScene::Name);
 }

@@ -7,6 +7,7 @@
 class UnitGameSetups : public MiniGameSetup {
 public:
     void prepareOXQuiz(int unit, const QList<std::shared_ptr<Card>>& cardList) override;
+    void prepareVocaJump(int unit) override;
 };
 
 /// The quiz list's way to a unit's ranking.

@@ -3,7 +3,7 @@
 #include "content/HTTPDownloader.h"
 #include "core/Format.h"
 #include "core/Random.h"
-#include "engine/Engine.h"
+#include "games/jump/GameInfo.h"
 #include "lesson/helpers/Grades.h"
 #include "model/MyAccount.h"
 #include "navigation/LoadLevelController.h"
@@ -19,12 +19,6 @@
 #include "ui/popup/PopupBaseManager.h"
 #include "ui/popup/PopupCreator.h"
 #include "ui/sound/SoundController.h"
-
-namespace {
-
-constexpr auto WordJumpScene = "VocaJump";
-
-} // namespace
 
 QuizRankingRow::QuizRankingRow(const ThPacket::Quiz::QuizRankingItem& item, QObject* parent)
     : QObject(parent),
@@ -74,10 +68,6 @@ void Popup_UGUI_QuizRank::OnClickStart() {
 
 void Popup_UGUI_QuizRank::StartInQuizRoom() {
     const ContentsType course = MyAccount::CurrentContentsType();
-    if (MyAccount::IsVoca() && !Engine::scenes().contains(WordJumpScene)) {
-        UnavailableNotice::get().show();
-        return;
-    }
     const QList<BasicCardInfoPtr> references = LearningExtensions::GetQuizCardsByUnit(course, m_Unit);
     if (references.isEmpty())
         return sayTooFewCards();
@@ -101,7 +91,12 @@ void Popup_UGUI_QuizRank::takeCards(const QList<CardPtr>& cards) {
         return sayTooFewCards();
     }
     Random::shuffle(present);
-    LoadLevelController::LoadLevelInOX(m_Unit, present);
+    if (MyAccount::IsVoca()) {
+        GameInfo::Setup::Instance().CardList = present;
+        LoadLevelController::LoadLevelInVocaTest(m_Unit);
+    } else {
+        LoadLevelController::LoadLevelInOX(m_Unit, present);
+    }
 }
 
 void Popup_UGUI_QuizRank::sayTooFewCards() {

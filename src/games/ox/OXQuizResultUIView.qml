@@ -1,93 +1,16 @@
 import QtQuick
-import QtQuick.Layouts
-import Lumora.Ui
 import Lumora.Games
 
 // The run's score with its pass or fail stamp, another try for gold keys and the way home.
-Rectangle {
+UnitResultFrame {
     id: view
     required property OXQuizResultUI control
 
     objectName: "OXQuizResultUI"
-    color: Theme.paper
-
-    Rectangle {
-        id: head
-        width: parent.width
-        height: 720
-        color: Theme.primary
-
-        Label {
-            objectName: "tmp_Title"
-            anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 2 * Theme.margin }
-            text: Strings.get("1008")
-            size: Theme.textTitle
-            strong: true
-            color: Theme.inverse
-        }
-        Label {
-            id: score
-            objectName: "tmp_Score"
-            property real progress: 0
-            property bool counting: true
-            anchors.centerIn: parent
-            text: counting ? "------" : Strings.format("{0:N0}", Math.round(progress * view.control.score))
-            size: Theme.textHero
-            strong: true
-            color: Theme.inverse
-        }
-    }
-
-    Rectangle {
-        id: stamp
-        objectName: view.control.isSuccess ? "passStamp" : "failStamp"
-        anchors { horizontalCenter: parent.horizontalCenter; top: head.bottom; topMargin: -60 }
-        width: stampText.implicitWidth + 2 * Theme.gap
-        height: stampText.implicitHeight + Theme.gap
-        radius: Theme.radius
-        color: Theme.surface
-        border { width: Theme.strokeStrong * 2; color: stampText.color }
-        rotation: -8
-        scale: 0
-
-        Label {
-            id: stampText
-            anchors.centerIn: parent
-            text: ""
-            size: Theme.textLarge
-            strong: true
-            color: view.control.isSuccess ? "#8A5A00" : Theme.wrong
-        }
-    }
-
-    SequentialAnimation {
-        running: true
-        PauseAnimation { duration: 17 }
-        PropertyAction { target: score; property: "counting"; value: false }
-        NumberAnimation { target: score; property: "progress"; from: 0; to: 1; duration: 1000 }
-        PropertyAction { target: stampText; property: "text"; value: view.control.isSuccess ? "PASS" : "FAIL" }
-        NumberAnimation { target: stamp; property: "scale"; to: 1.5; duration: 1000; easing.type: Easing.OutElastic }
-    }
-
-    ColumnLayout {
-        anchors { bottom: parent.bottom; bottomMargin: 2 * Theme.margin; horizontalCenter: parent.horizontalCenter }
-        width: Theme.contentWidth
-        spacing: Theme.gap
-        visible: view.control.buttonsShown
-
-        SecondaryButton {
-            objectName: "bt_Retry"
-            Layout.fillWidth: true
-            emoji: Theme.goldKeyEmoji
-            text: Strings.get("ui_text_result_btn_retry") + "  " + view.control.retryGoldKey
-            onClicked: view.control.OnClickRetry()
-        }
-        PrimaryButton {
-            objectName: "bt_Close"
-            Layout.fillWidth: true
-            face: Theme.correct
-            text: Strings.get("1031")
-            onClicked: view.control.OnClickClose()
-        }
-    }
+    score: control.score
+    isSuccess: control.isSuccess
+    retryGoldKey: control.retryGoldKey
+    buttonsShown: control.buttonsShown
+    onRetry: control.OnClickRetry()
+    onLeave: control.OnClickClose()
 }

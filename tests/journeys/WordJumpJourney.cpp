@@ -1,0 +1,100 @@
+#include "games/jump/VocaJumpManager.h"
+#include "games/jump/VocaJumpTables.h"
+#include "model/MyAccount.h"
+#include "protocol/Quiz.h"
+#include "support/Journey.h"
+#include "support/JourneyLesson.h"
+#include "ui/popup/AndroidBackButton.h"
+
+namespace {
+
+using ThPacket::Quiz::QuizResultReq;
+
+/// Long enough for the learner's block to sink below the dead line.
+constexpr double SinkingTime = 120;
+
+class WordJump : public Journey {
+protected:
+    static VocaJumpManager& game() { return VocaJumpManager::Instance(); }
+
+    /// From home through the list of units into the first one's game.
+    void startFirstUnit() {
+        signInAs(app, {.course = ContentsType::TravelWords, .studied = 12, .goldKeys = 10});
+        app.tap("bt_JumptQuiz");
+        app.tap(app.waitFor("Popup_UGUI_QuizMain/Unit1"));
+        app.tap(app.waitFor("Popup_UGUI_QuizRank/bt_Start"));
+        app.waitFor("VocaJumpCharacter");
+        app.waitUntil([] { return game().isTouchable(); }, "the start");
+    }
+
+    /// Taps the target's missing letters.
+    void fillTarget() {
+        const QString missing = game().TargetBlock()->missingLetters();
+        for (const QChar letter : missing)
+            app.tap("key_" + QString(letter));
+    }
+};
+
+TEST_F(WordJump, TheFifthWordStartsAFeverAndAMissAtTheBottomEndsTheGame) {
+    startFirstUnit();
+    ASSERT_EQ(VocaJumpInfo::GetVocaJumpInfoTable()->BasicPoint, 10);
+    ASSERT_EQ(VocaJumpInfo::GetVocaJumpInfoTable()->FeverPoint, 50);
+    ASSERT_EQ(VocaJumpLevelInfo::GetVocaJumpLevelTable(1)->Blank, 1);
+    EXPECT_EQ(MyAccount::GoldKey(), 8);
+    app.screenshot("VocaJump");
+
+    for (int word = 1; word <= 4; ++word) {
+        EXPECT_EQ(game().TargetBlock()->missingLetters().size(), 1) << "one blank a word";
+        fillTarget();
+        EXPECT_FALSE(game().isFever());
+    }
+    // A wrong letter empties the word and costs nothing.
+    const QString missing = game().TargetBlock()->missingLetters();
+    const auto wrong = std::ranges::find_if(game().keys(), [&](const QString& key) { return key != missing; });
+    ASSERT_NE(wrong, game().keys().end());
+    app.tap("key_" + *wrong);
+    EXPECT_EQ(game().info().Point, 40);
+    fillTarget();
+
+    app.waitUntil([this] { return app.waitForText("tmp_Altitude") == "50m"; }, "the altitude counted up");
+    EXPECT_TRUE(game().isFever());
+    EXPECT_EQ(game().feverKeys().size(), 2);
+    EXPECT_TRUE(game().feverKeys().contains(QString(game().TargetBlock()->nextMissingLetter())));
+    EXPECT_EQ(game().TargetBlock()->missingLetters().size(), 1);
+    const int remain = game().info().RemainTime;
+    app.waitFor("bt_Fever1");
+    app.screenshot("VocaJumpFever");
+    app.step(2);
+    EXPECT_EQ(game().info().RemainTime, remain) << "the main clock stands still in a fever";
+
+    // The learner answers no more: the block sinks below the dead line.
+    app.waitFor("VocaJumpResultUI/bt_Close", SinkingTime);
+    EXPECT_GT(game().info().RemainTime, 0) << "the miss, not the clock, ended it";
+    EXPECT_FALSE(AndroidBackButton::GetCloseInfo(game().pauseAction()));
+    EXPECT_EQ(app.server.last<QuizResultReq>().takeScore, 50);
+    app.waitUntilTextShows("PASS");
+    EXPECT_TRUE(app.waitForText("VocaJumpResultUI/bt_Retry").contains("2")) << "another try for gold keys";
+    EXPECT_EQ(app.waitForText("tmp_CorrectAnswerCount"), "5");
+    app.screenshot("VocaJumpResult");
+
+    app.tap("VocaJumpResultUI/bt_Close");
+    app.waitForHome();
+    EXPECT_EQ(app.server.count("QuizResultReq"), 1);
+}
+
+TEST_F(WordJump, TheBackKeyPausesAndTheBoxLeavesTheGame) {
+    startFirstUnit();
+    app.back();
+    app.waitFor("Popup_QuizPause");
+    EXPECT_EQ(game().info().RemainTime, 58);
+    app.tap("Popup_QuizPause/bt_Exit");
+    app.waitFor("VocaJumpResultUI/bt_Close");
+    EXPECT_FALSE(AndroidBackButton::GetCloseInfo(game().pauseAction()));
+    EXPECT_EQ(app.server.last<QuizResultReq>().takeScore, 0);
+    app.tap("VocaJumpResultUI/bt_Retry");
+    app.waitUntil([] { return VocaJumpManager::Exists() && game().isTouchable(); }, "another try");
+    EXPECT_EQ(MyAccount::GoldKey(), 6);
+    EXPECT_EQ(app.server.count("QuizResultReq"), 1);
+}
+
+} // namespace
