@@ -18,8 +18,16 @@ protected:
     static VocaJumpManager& game() { return VocaJumpManager::Instance(); }
 
     /// From home through the list of units into the first one's game.
-    void startFirstUnit() {
-        signInAs(app, {.course = ContentsType::TravelWords, .studied = 12, .goldKeys = 10});
+    void startFirstUnit(const LearnerSetup& learner = {.course = ContentsType::TravelWords}) {
+        LearnerSetup ready = learner;
+        ready.studied = 12;
+        ready.goldKeys = 10;
+        signInAs(app, ready);
+        app.step(1);
+        if (app.isShown("Popup_UGUI_InAppNotice")) { // the Korean edition greets with a notice
+            app.back();
+            app.waitUntilGone("Popup_UGUI_InAppNotice");
+        }
         app.tap("bt_JumptQuiz");
         app.tap(app.waitFor("Popup_UGUI_QuizMain/Unit1"));
         app.tap(app.waitFor("Popup_UGUI_QuizRank/bt_Start"));
@@ -95,6 +103,16 @@ TEST_F(WordJump, TheBackKeyPausesAndTheBoxLeavesTheGame) {
     app.waitUntil([] { return VocaJumpManager::Exists() && game().isTouchable(); }, "another try");
     EXPECT_EQ(MyAccount::GoldKey(), 6);
     EXPECT_EQ(app.server.count("QuizResultReq"), 1);
+}
+
+TEST_F(WordJump, KoreanWordsOfferSyllablesAndClimb) {
+    app.server.setEdition(LanguageType::Korean);
+    startFirstUnit({.course = ContentsType::KoreanWords, .arguments = {"--edition", "korean"}});
+    for (const QString& key : game().keys())
+        EXPECT_TRUE(key.at(0).script() == QChar::Script_Hangul) << key.toStdString();
+    fillTarget();
+    app.waitUntil([this] { return app.waitForText("tmp_Altitude") == "10m"; }, "the first word");
+    app.screenshot("VocaJumpKorean");
 }
 
 } // namespace
