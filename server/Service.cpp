@@ -128,6 +128,7 @@ Service::Service(const QString& databasePath, QString contentFolder, bool isDeve
 Service::~Service() = default;
 
 Service::Reply Service::answer(const Request& request) {
+    const SlowWork::Place place;
     try {
         return route(request);
     } catch (const Refusal& refusal) {
@@ -190,8 +191,10 @@ Service::Reply Service::transact(const Request& request, const Work& work) {
             *writes = used.totalChanges() > changesBefore && slowResults.empty();
     };
     const auto asWriter = [&] {
-        if (!writing.owns_lock())
+        if (!writing.owns_lock()) {
+            SlowWork::Place::leave();
             writing.lock();
+        }
         const qint64 changesBefore = writerDb.totalChanges();
         Reply reply = attempt(writerDb, Transaction::Start::Immediate, request, work, slowResults);
         remember(writerDb, changesBefore);
@@ -200,7 +203,10 @@ Service::Reply Service::transact(const Request& request, const Work& work) {
     if (writes && *writes)
         return asWriter();
     try {
-        db.beforeNextWrite([&] { writing.lock(); });
+        db.beforeNextWrite([&] {
+            SlowWork::Place::leave();
+            writing.lock();
+        });
         const qint64 changesBefore = db.totalChanges();
         Reply reply = attempt(db, Transaction::Start::Deferred, request, work, slowResults);
         remember(db, changesBefore);

@@ -7,6 +7,7 @@
 #include <deque>
 #include <future>
 #include <mutex>
+#include <semaphore>
 #include <thread>
 #include <vector>
 
@@ -58,11 +59,38 @@ private:
     std::vector<std::jthread> m_threads; ///< Last, so that they end first.
 };
 
+std::counting_semaphore<>& places() {
+    // Fewer than the processors: the writer, the reception and the slow work run beside them, and on a busy machine
+    // a reader that waits for its place costs less than a writer that waits for a processor.
+    static std::counting_semaphore<> places(std::max(2U, std::thread::hardware_concurrency() / 3));
+    return places;
+}
+
+thread_local Place* held = nullptr;
+
 } // namespace
 
 void run(const std::function<void()>& work) {
     static Pool pool;
+    Place::leave();
     pool.run(work);
+}
+
+Place::Place() {
+    places().acquire();
+    held = this;
+}
+
+Place::~Place() {
+    if (held == this)
+        held = nullptr;
+    if (m_isHeld)
+        places().release();
+}
+
+void Place::leave() {
+    if (held && std::exchange(held->m_isHeld, false))
+        places().release();
 }
 
 } // namespace Server::SlowWork
