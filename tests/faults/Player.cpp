@@ -87,8 +87,9 @@ bool Player::move(Goal goal) {
                 m_app.back();
             return true;
         }
-        // The celebrations of a level and a card tier come before the result's buttons.
-        if (tapIfFree("Popup_UGUI_LevelUp/bt_Ok"))
+        // The celebrations of a level, a card tier and passing a friend in the week's ranking come before the
+        // result's buttons.
+        if (tapIfFree("Popup_UGUI_LevelUp/bt_Ok") || tapIfFree("Popup_NewRank/bt_Ok"))
             return true;
         if (m_app.canTap("Popup_UGUI_Reward")) {
             m_app.step(1);
