@@ -3,6 +3,7 @@
 #include "core/WallClock.h"
 #include "protocol/Answering.h"
 #include "protocol/PackedWriter.h"
+#include "protocol/Quiz.h"
 #include "protocol/Ranking.h"
 #include "server/Router.h"
 #include "server/social/Society.h"
@@ -183,6 +184,24 @@ ChangedRoomScoreRankingAck lastPass(Call& call, const ChangedRoomScoreRankingReq
             .otherWeeklyRoomScore = otherScore};
 }
 
+/// A passed exam's score counts for the week; the answer tells the week's total and where it stands.
+void addExam(Call& call, ThPacket::Quiz::ProficiencyTestResultAck& result) {
+    const qint64 week = thisWeek();
+    seedWeek(call, week);
+    const LearnerId me = call.me().id;
+    if (result.takeRankingScore > 0) {
+        call.db.run(R"(INSERT INTO ranking_scores VALUES (?, ?, ?, ?, 0)
+                       ON CONFLICT (learner_id, kind, week) DO UPDATE SET value = value + excluded.value)",
+                    me, RankingKind::ProficiencyTest, week, int(result.takeRankingScore));
+    }
+    const int total = call.db
+                          .value<int>("SELECT value FROM ranking_scores WHERE learner_id = ? AND kind = ? AND week = ?",
+                                      me, RankingKind::ProficiencyTest, week)
+                          .value_or(0);
+    result.totalRankingScore = total;
+    result.rank = rankOf(call, RankingKind::ProficiencyTest, week, total, {});
+}
+
 } // namespace
 
 void serveRankings(Router& router) {
@@ -190,6 +209,7 @@ void serveRankings(Router& router) {
     router.on(&ranking, Router::Changes);
     router.when(&addLesson);
     router.on(&lastPass);
+    router.when(&addExam);
 }
 
 } // namespace Server

@@ -2,6 +2,7 @@
 // challenge course's unit. Each unit keeps the learner's tries, whether it is passed, the best score and the time that
 // the last try was given.
 
+#include "protocol/Common.h"
 #include "protocol/Contents.h"
 #include "protocol/InRoom.h"
 #include "protocol/PackedWriter.h"
@@ -38,6 +39,13 @@ constexpr int DefaultUnitSize = 12;
 constexpr int RankingRows = 50;
 constexpr int QuizAndExamRooms = 2;
 constexpr int MostUnits = 1000;
+constexpr int ExamPassScore = 55;
+/// The quiz quests of a course follow its templates, a hundred numbers apart: the start, the free retry and the one
+/// that costs gold keys.
+constexpr int QuizQuestsACourse = 100;
+constexpr int SentenceQuizStart = 1000001;
+constexpr int WordQuizStart = 1000004;
+constexpr int RetryWithKeysOffset = 2;
 
 struct Unit {
     int tries = 0;
@@ -91,16 +99,32 @@ int rankOf(Call& call, int unit, int best) {
         call.me().course, unit, best);
 }
 
+/// The unit whose quiz in the classroom must be passed before the next card, or 0. Once every card is studied no
+/// card waits behind a quiz.
+int dueUnit(Call& call) {
+    const auto course = courseOf(call);
+    if (!course || course->IsChallengeCourse)
+        return 0;
+    const int studied = UserCards::of(call).count(call.me().course);
+    const int unit = studied / unitSize(course);
+    if (unit == 0 || studied % unitSize(course) != 0 || studied >= course->totalCardCount || unitOf(call, unit).passed)
+        return 0;
+    return unit;
+}
+
 /// A try begins here, and is paid for: before the unit is passed at the price of another try, after it at the price of
-/// a challenge. A challenge course's reviews are free, and so is a try that the learner cannot pay for: the quizzes of
-/// quests begin here too, and take their own price or none.
+/// a challenge. A challenge course's reviews are free, and so is a try that the learner cannot pay for. The
+/// classroom's quiz, the exam over the unit that bars the next card, is free the first time and then costs the exam's
+/// retry; the game has taken that from its own count already.
 QuizInfoAck startTry(Call& call, const QuizInfoReq& request) {
     const auto course = courseOf(call);
     const auto& section = sectionOf(course);
     if (request.testReviewUnitIndex < 1 || request.testReviewUnitIndex > MostUnits)
         return {.quizLimitTime = section.TestTime}; // a conversation before the first unit's end asks so, for nothing
     const Unit unit = unitOf(call, request.testReviewUnitIndex);
+    const bool isClassroomQuiz = request.testReviewUnitIndex == dueUnit(call);
     const int price = course && course->IsChallengeCourse ? 0
+                      : isClassroomQuiz                   ? (unit.tries > 0 ? CommonConfigTable::Exam().RetryGoldKey : 0)
                       : unit.passed                       ? section.ChallengeGoldKey
                                                           : section.RetryGoldKey;
     if (call.me().goldKeys >= price)
@@ -126,6 +150,17 @@ QuizResultAck takeResult(Call& call, const QuizResultReq& request) {
                 call.me().id, call.me().course, request.testReviewUnitIndex, passes, request.takeScore);
     const int best = std::max(unit.best, *request.takeScore);
     return {.rank = rankOf(call, request.testReviewUnitIndex, best)};
+}
+
+/// The classroom's quiz passes its unit at 55.
+ExamResultAck takeExamResult(Call& call, const ExamResultReq& request) {
+    requireUnit(request.testReviewUnitIndex);
+    const int score = std::clamp(*request.takeScore, 0, 100);
+    call.db.run("INSERT INTO unit_quizzes (learner_id, course, unit, tries, passed, best) VALUES (?, ?, ?, 1, ?, ?) "
+                "ON CONFLICT DO UPDATE SET tries = tries + 1, passed = max(passed, excluded.passed), "
+                "best = max(best, excluded.best)",
+                call.me().id, call.me().course, request.testReviewUnitIndex, score >= ExamPassScore, score);
+    return {};
 }
 
 /// Every unit of the current course; one of which the learner has studied no card is not open yet.
@@ -176,10 +211,19 @@ void addReviews(Call& call, ThPacket::InRoom::DialogRoomInfoAck& room) {
     }
 }
 
-/// The quiz rooms open once the learner has studied a unit's worth of the course.
+/// The quiz rooms open once the learner has studied a unit's worth of the course; the classroom holds the quiz of a
+/// unit that bars the next card, as a quest whose template follows the course's kind and the tries so far.
 void openRooms(Call& call, ThPacket::StudyBuilding::BuildingInfoAck& building) {
     if (UserCards::of(call).count(call.me().course) >= unitSize(courseOf(call)))
         building.buildingInfoExFlag = *building.buildingInfoExFlag | (1 << QuizAndExamRooms);
+    const int unit = dueUnit(call);
+    if (unit == 0)
+        return;
+    const int tries = unitOf(call, unit).tries;
+    const int first = isVocabulary(courseOf(call)) ? WordQuizStart : SentenceQuizStart;
+    const int questIndex = first + (tries > 0 ? RetryWithKeysOffset : 0) + (int(call.me().course) - 1) * QuizQuestsACourse;
+    building.quizQuestInfo = std::make_shared<QuestInfo>(
+        QuestInfo{.questIndex = questIndex, .state = QuestState::InProgress, .newQuest = tries == 0});
 }
 
 void forgetCourse(Call& call, ThPacket::Contents::ContentsDeleteReq& reset) {
@@ -195,6 +239,7 @@ void serveUnitQuizzes(Router& router) {
     router.when(&forgetCourse);
     router.on(&startTry, Router::Grants);
     router.on(&takeResult, Router::Changes);
+    router.on(&takeExamResult, Router::Changes);
     router.on(&listUnits);
     router.on(&ranking);
 }

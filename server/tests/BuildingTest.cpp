@@ -30,7 +30,7 @@ protected:
     TestClient me = TestClient::guest(server);
 };
 
-TEST_F(Building, OffersTheNextCardAndNoRoomWithoutAGame) {
+TEST_F(Building, OffersTheNextCardAndTheExamOnceCardsAreStudied) {
     EXPECT_EQ(building().classroomCardInfo->cardIndex, 1);
     EXPECT_EQ(building().buildingInfoExFlag, 0) << "no unit to quiz on yet";
     study(3);

@@ -129,6 +129,9 @@ std::map<Operator, Sample> samples() {
             server.db().run("INSERT INTO user_cards (learner_id, course, card) VALUES (?, 5, ?)", learner, card);
         client.call(StudyBuilding::BuildingInfoReq{});
     };
+    const auto failedQuiz = [](TestServer&, TestClient& client, qint64) {
+        client.call(Quiz::ExamResultReq{.testReviewUnitIndex = 1, .takeScore = 10});
+    };
     return {
         sample<Store::ExchangeCoinToGoldKeyReq>(firstPack),
         sample(Etc::GoldKeyUseReq{.needGoldKey = 5}),
@@ -144,6 +147,7 @@ std::map<Operator, Sample> samples() {
         sample(Etc::AdRewardQELPTTicketReq{}),
         sample<StudyMember::FriendInviteCodeInputReq>(inviteCode),
         sample(Etc::ReviewEventRewardReq{}),
+        sample(Quiz::QuizInfoReq{.testReviewUnitIndex = 1}, failedQuiz),
         sample(LessonResult, lesson),
         sample(InRoom::RevivalComboCountReq{.type = ComboRevivalType::GoldKey}, brokenCombo),
         sample(Room::FriendRoomWakeupReq{.contentsType = ContentsType::EverydayLife}, sleepingFriend),

@@ -13,12 +13,14 @@
 #include "courses/catalogue/CourseDoors.h"
 #include "courses/start/LessonDoors.h"
 #include "engine/SceneManager.h"
+#include "exam/placement/PlacementTestDoors.h"
 #include "games/GameDoors.h"
 #include "games/jump/VocaJumpScene.h"
 #include "games/ox/OXQuizScene.h"
 #include "home/BuildingScene.h"
 #include "home/CollectionDoors.h"
 #include "home/ConversationDoors.h"
+#include "home/ExamDoors.h"
 #include "home/GamesDoors.h"
 #include "home/HomePlugs.h"
 #include "home/SocialDoors.h"
@@ -67,6 +69,8 @@ void Wiring::plugPorts(Plugs& plugs) {
     plugs.add<SevenDaysPlanQuests>();
     plugs.add<HomeProfileDoors>();
     plugs.add<CollectionDoors>();
+    plugs.add<ExamDoors>();
+    plugs.add<PlacementTestDoors>();
     plugs.add<CardStudyDoors>();
     plugs.add<MyStudyFriendRooms>();
     plugs.add<FriendResultDoors>();

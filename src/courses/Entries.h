@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Callback.h"
 #include "core/Port.h"
 #include "protocol/Forward.h"
 
@@ -32,6 +33,13 @@ public:
     /// Whichever of the two is open, or null.
     virtual PopupBaseImpl* catalogue() const { return nullptr; }
     virtual void openDetail(ContentsType) { notAvailable(); }
+};
+
+/// The placement test, whose level the catalogue recommends courses by.
+class LevelTestEntry : public Port<LevelTestEntry> {
+public:
+    /// `onFinished` runs once the learner leaves the result for the courses.
+    virtual void open(const Callback<>& /*onFinished*/) { notAvailable(); }
 };
 
 /// What the lesson start tells home.

@@ -59,7 +59,7 @@ void BuildingManager::Start() {
     analytics.SetLogEventParameter("Contents Type",
                                    ContentsTable::GetContentsTypeString(MyAccount::CurrentContentsType()));
     analytics.LogFirstTimeExperience(FirstTimeLog::OnBuilding, 0);
-    GamesEntry::get().closeExam();
+    ExamEntry::get().closeExam();
 
     m_polling = pollChanges(true);
     connect(&Engine::instance(), &Engine::resumed, this, [this] {

@@ -51,8 +51,17 @@ public:
     virtual void showAgain() {}
 };
 
-/// The quiz games, battles and the exam.
+/// The quiz games and battles.
 class GamesEntry : public Port<GamesEntry> {
+public:
+    virtual void openQuizHub() { notAvailable(); }
+    virtual bool isQuizHubOpen() const { return false; }
+    virtual void openBattle() { notAvailable(); }
+    virtual void openContest(const std::shared_ptr<ThPacket::Quiz::QuizQuizPrepareInfoAck>&) { notAvailable(); }
+};
+
+/// The proficiency exam, and the classroom's quiz, which is the exam over a unit's cards.
+class ExamEntry : public Port<ExamEntry> {
 public:
     struct Exam {
         ContentsType course{};
@@ -63,10 +72,6 @@ public:
         int weeklyScore = 0;
     };
 
-    virtual void openQuizHub() { notAvailable(); }
-    virtual bool isQuizHubOpen() const { return false; }
-    virtual void openBattle() { notAvailable(); }
-    virtual void openContest(const std::shared_ptr<ThPacket::Quiz::QuizQuizPrepareInfoAck>&) { notAvailable(); }
     virtual void openExam(const Exam&) { notAvailable(); }
     virtual void closeExam() {}
 };

@@ -47,7 +47,7 @@ struct Lessons : LessonEntry {
     QStringList opened;
 };
 
-struct Games : GamesEntry {
+struct Exams : ExamEntry {
     void openExam(const Exam& opened) override { exam = opened; }
 
     std::optional<Exam> exam;
@@ -170,7 +170,7 @@ TEST_F(Home, ADoorToAMissingFeatureSaysSoAndLeavesHomeUsable) {
         app.waitFor("Popup_ToastMessage");
         app.waitUntil([] { return PopupBaseManager::PopupList().isEmpty(); }, "home alone");
     };
-    for (const char* button : {"bt_Battle", "bt_King", "bt_Exam", "bt_Group"})
+    for (const char* button : {"bt_Battle", "bt_King", "bt_Group"})
         expectRefusal(button);
     for (const char* button : {"bt_Mail", "bt_Board", "bt_Quest", "bt_Shop"}) {
         app.tap("bt_FloatingPlusButton");
@@ -355,7 +355,7 @@ TEST_F(Home, ANewQuizIsAnnouncedAndOpensTheExamOnItsUnit) {
     const QuestInfo quest{.questIndex = QuestTable::quizQuests(Course).first()->index, .newQuest = true};
     answerBuildingWith({.quizQuestInfo = std::make_shared<QuestInfo>(quest)});
     signInAgain();
-    const Games& games = plugs.add<Games>();
+    const Exams& games = plugs.add<Exams>();
 
     app.tap("bt_Highlight");
     app.tap("bt_Quiz");

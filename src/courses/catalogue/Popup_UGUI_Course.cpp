@@ -1,5 +1,6 @@
 #include "courses/catalogue/Popup_UGUI_Course.h"
 
+#include "courses/Entries.h"
 #include "courses/catalogue/Popup_UGUI_MyCardFilter.h"
 #include "courses/catalogue/cells/CourseItem.h"
 #include "model/AccountEvents.h"
@@ -117,4 +118,8 @@ void Popup_UGUI_Course::choose(ContentsType course) {
         if (std::exchange(HomeFlags::Instance().isDifficultyReported, false))
             AnalyticsManager::Instance().logUserAction("change_course_selection", {{"ContentsType", enumName(course)}});
     });
+}
+
+void Popup_UGUI_Course::OnClickLevelTest() {
+    LevelTestEntry::get().open(Callback<>::permanent([] { Popup_UGUI_Course::Create(); }));
 }

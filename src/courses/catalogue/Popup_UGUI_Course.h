@@ -24,6 +24,8 @@ public:
     void Init(const CourseActions::ServiceList& data);
     Q_INVOKABLE void OnToggleTab(bool isChallenge);
     Q_INVOKABLE void OnClickFilter();
+    /// Finds the learner's level, then lists the courses again by it.
+    Q_INVOKABLE void OnClickLevelTest();
     /// Those of the page that shows.
     void CloseAllItemDetail();
 

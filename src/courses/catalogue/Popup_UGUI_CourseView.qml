@@ -33,6 +33,7 @@ PopupFrame {
 
                 CourseSortControlView { control: view.popup.sorting }
                 CatalogueButton { objectName: "bt_Filter"; glyph: "filter_list"; text: Strings.get("filter"); onClicked: view.popup.OnClickFilter() }
+                CatalogueButton { objectName: "bt_LevelTest"; glyph: "speed"; text: Strings.get("catalogue_find_my_level"); onClicked: view.popup.OnClickLevelTest() }
             }
             Repeater {
                 model: 2

@@ -33,7 +33,7 @@ void showClearSpinner() {
     Popup_UGUI_Spinner::Create(false, 1);
 }
 
-void openExam(const QObject* owner, const QList<BasicCardInfoPtr>& cards, GamesEntry::Exam exam) {
+void openExam(const QObject* owner, const QList<BasicCardInfoPtr>& cards, ExamEntry::Exam exam) {
     const auto open = [exam](const QList<HTTPDownloader::CardPtr>& downloaded) mutable {
         Popup_UGUI_Spinner::Delete();
         if (downloaded.isEmpty()) {
@@ -43,12 +43,12 @@ void openExam(const QObject* owner, const QList<BasicCardInfoPtr>& cards, GamesE
         }
         exam.course = MyAccount::CurrentContentsType();
         exam.cards = downloaded;
-        GamesEntry::get().openExam(exam);
+        ExamEntry::get().openExam(exam);
     };
     HTTPDownloader::Instance().RequestCards(cards, {owner, open});
 }
 
-void setRange(GamesEntry::Exam& exam, const QList<BasicCardInfoPtr>& cards) {
+void setRange(ExamEntry::Exam& exam, const QList<BasicCardInfoPtr>& cards) {
     if (cards.isEmpty())
         return;
     const auto [first, last] =

@@ -14,8 +14,8 @@ void quitOverBrokenAnswer(const QString& logMessage);
 
 void showClearSpinner();
 /// Downloads the cards, opens the exam on them and removes the spinner.
-void openExam(const QObject* owner, const QList<BasicCardInfoPtr>& cards, GamesEntry::Exam exam);
+void openExam(const QObject* owner, const QList<BasicCardInfoPtr>& cards, ExamEntry::Exam exam);
 /// Sets the exam's range to the smallest and largest index.
-void setRange(GamesEntry::Exam& exam, const QList<BasicCardInfoPtr>& cards);
+void setRange(ExamEntry::Exam& exam, const QList<BasicCardInfoPtr>& cards);
 
 } // namespace FeedHelpers

@@ -151,7 +151,7 @@ void QuizFeed::ReadyForExam() {
     if (cards.isEmpty())
         return;
     showClearSpinner();
-    GamesEntry::Exam exam{.weeklyScore = m_ExamWeeklyBestScore};
+    ExamEntry::Exam exam{.weeklyScore = m_ExamWeeklyBestScore};
     setRange(exam, cards);
     openExam(this, cards.mid(0, std::max(examQuestionCount(), 0)), exam);
 }

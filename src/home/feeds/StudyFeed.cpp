@@ -62,7 +62,7 @@ QString questGuideText(const QString& guideName) {
 
 /// Takes the price of another try, or shows that the learner cannot pay it.
 bool payForRetry() {
-    const int price = CommonConfigTable::OX().RetryGoldKey;
+    const int price = CommonConfigTable::Exam().RetryGoldKey;
     if (MyAccount::GoldKey() < price) {
         ShopExtensions::ShowNotEnoughPricePopup(PriceType::GoldKey, MyAccount::IsVoca() ? NotEnoughType::VocaJumpRetry
                                                                                         : NotEnoughType::OXRetry);
@@ -131,7 +131,7 @@ void StudyFeed::showQuiz(const QuestInfoPtr& info) {
         return;
     }
     m_isRetry = quest->completeType != QuestCompleteType::Quiz_Start;
-    m_retryPrice = quest->completeType == QuestCompleteType::Quiz_Exp ? CommonConfigTable::OX().RetryGoldKey : 0;
+    m_retryPrice = quest->completeType == QuestCompleteType::Quiz_Exp ? CommonConfigTable::Exam().RetryGoldKey : 0;
     if (!isFirstRun())
         ShowQuestGuide(*info, QuestGuideDelay);
 }
@@ -224,7 +224,7 @@ void StudyFeed::OnClickQuiz() {
 
     const auto open = [this] {
         const QList<BasicCardInfoPtr> cards = LearningExtensions::GetQuizCards(CurrentContentsType());
-        GamesEntry::Exam exam{.isQuest = true};
+        ExamEntry::Exam exam{.isQuest = true};
         setRange(exam, cards);
         openExam(this, cards, exam);
     };

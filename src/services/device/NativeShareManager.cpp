@@ -2,6 +2,7 @@
 
 #include "core/DataFolder.h"
 #include "core/Format.h"
+#include "core/WallClock.h"
 #include "engine/Device.h"
 #include "engine/Engine.h"
 #include "tables/StringTable.h"
@@ -9,6 +10,8 @@
 #include "ui/dialogs/Popup_UGUI_MessageBox.h"
 #include "ui/popup/PopupBaseManager.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QRegularExpression>
@@ -26,7 +29,8 @@ QString escapeForMail(const QString& text) {
     return lowered.replace("%5cn", "%0a");
 }
 
-/// A desktop has no share sheet: the picture goes to the clipboard.
+/// A desktop has no share sheet: the picture is kept as a file, which the learner is told of, and goes to the
+/// clipboard.
 bool shareScreenshot() {
     const QQuickItem* layer = PopupBaseManager::Instance().layer();
     if (!layer)
@@ -34,10 +38,11 @@ bool shareScreenshot() {
     const QImage screen = layer->window()->grabWindow();
     const QImage square =
         screen.copy(0, SharedSquareTop, screen.width(), screen.width()).convertToFormat(QImage::Format_RGB888);
-    if (!square.save(DataFolder::filePath("screenshow.png")))
+    const QString path = DataFolder::filePath(WallClock::now().toString("'Pictures/lumora-'yyyyMMdd-HHmmss'.png'"));
+    if (!QDir().mkpath(QFileInfo(path).absolutePath()) || !square.save(path))
         return false;
     Device::Instance().setClipboardImage(square);
-    Popup_ToastMessage::showString("share_picture_copied");
+    Popup_ToastMessage::show(format(StringTable::GetString("share_picture_saved"), QDir::toNativeSeparators(path)));
     return true;
 }
 
@@ -55,6 +60,6 @@ void NativeShareManager::SendSMS(const QString& mobileNum, const QString& messag
     Device::Instance().openUrl(format("sms:{0}?body={1}", mobileNum, QString(QUrl::toPercentEncoding(message))));
 }
 
-void NativeShareManager::ScreenShowToShare(const Callback<bool, QString>& callBack) {
+void NativeShareManager::ScreenShowToShare(const QString& /*text*/, const Callback<bool, QString>& callBack) {
     atFrameEnd({&Engine::instance(), [callBack] { callBack(shareScreenshot(), "clipboard"); }});
 }

@@ -10,7 +10,8 @@ namespace NativeShareManager {
 bool SendEmail(const QString& email, const QString& title, const QString& message);
 void SendSMS(const QString& mobileNum, const QString& message);
 
-/// Shares the square at the top of the screen. Answers whether that worked, and with which target.
-void ScreenShowToShare(const Callback<bool, QString>& callBack = {});
+/// Shares the square at the top of the screen, with a text. A desktop keeps the picture in the pictures folder and on
+/// the clipboard, and says where. Answers whether that worked, and with which target.
+void ScreenShowToShare(const QString& text, const Callback<bool, QString>& callBack = {});
 
 } // namespace NativeShareManager

@@ -45,10 +45,6 @@ QString PopupBaseImpl::name() const {
     return QString::fromLatin1(metaObject()->className());
 }
 
-bool PopupBaseImpl::survivesClearAll() const {
-    return name().contains("Exam");
-}
-
 PopupBaseImpl* detail::findOpenPopup(const QMetaObject& type) {
     for (PopupBaseImpl* popup : PopupBaseManager::PopupList()) {
         if (popup->metaObject() == &type)

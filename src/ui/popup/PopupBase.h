@@ -60,7 +60,8 @@ public:
     virtual bool blocksBackKey() const { return false; }
     /// Whether a change of scene leaves this popup open.
     virtual bool survivesSceneLoad() const { return survivesClearAll(); }
-    bool survivesClearAll() const;
+    /// Whether closing every popup leaves this one open.
+    virtual bool survivesClearAll() const { return false; }
 
 signals:
     void sortingOrderChanged();

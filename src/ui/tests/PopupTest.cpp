@@ -21,6 +21,7 @@ class Third : public PopupBaseImpl, public SingletonPopupBase<Third> {
 };
 class ExamPaper : public PopupBaseImpl, public SingletonPopupBase<ExamPaper> {
     Q_OBJECT
+    bool survivesClearAll() const override { return true; }
 };
 /// Fails as it closes.
 class Brittle : public PopupBaseImpl, public SingletonPopupBase<Brittle> {

@@ -1,5 +1,6 @@
 #include "courses/catalogue/list/Popup_CourseList.h"
 
+#include "courses/Entries.h"
 #include "courses/catalogue/list/Popup_Category.h"
 #include "courses/catalogue/list/Popup_Course_InProgress.h"
 #include "courses/catalogue/recommend/Popup_SetInterest.h"
@@ -104,4 +105,8 @@ void Popup_CourseList::SetInprogress(CourseSortingType sort, CourseSort::CourseT
 void Popup_CourseList::Reload() {
     if (std::exchange(m_NeedReload, false))
         showMainView();
+}
+
+void Popup_CourseList::OnClickLevelTest() {
+    LevelTestEntry::get().open(Callback<>::permanent([] { Popup_CourseList::Create(); }));
 }

@@ -28,6 +28,8 @@ public:
     /// Returns to the top, if SetInprogress() has changed the list.
     void Reload();
     Q_INVOKABLE void OnClickCategories();
+    /// Finds the learner's level, then lists the courses again by it.
+    Q_INVOKABLE void OnClickLevelTest();
 
     CourseRows* rows() { return &m_rows; }
     CourseListDetail* courseDetail() { return &m_detail; }

@@ -11,13 +11,21 @@ PopupFrame {
     opaque: true
 
     CataloguePage {
-        tools: CatalogueButton {
-            objectName: "tg_Categories"
-            face: view.popup.categoryView ? Theme.primary : Theme.surface
-            glyph: view.popup.categoryView ? "close" : "category"
-            text: Strings.get("category")
-            onClicked: view.popup.OnClickCategories()
-        }
+        tools: [
+            CatalogueButton {
+                objectName: "bt_LevelTest"
+                glyph: "speed"
+                text: Strings.get("catalogue_find_my_level")
+                onClicked: view.popup.OnClickLevelTest()
+            },
+            CatalogueButton {
+                objectName: "tg_Categories"
+                face: view.popup.categoryView ? Theme.primary : Theme.surface
+                glyph: view.popup.categoryView ? "close" : "category"
+                text: Strings.get("category")
+                onClicked: view.popup.OnClickCategories()
+            }
+        ]
 
         ScrollList {
             id: list

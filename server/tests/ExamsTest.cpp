@@ -1,0 +1,85 @@
+#include "protocol/ProtocolUtil.h"
+#include "protocol/Quiz.h"
+#include "protocol/StudyBuilding.h"
+#include "support/TestServer.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace ThPacket;
+using namespace ThPacket::Quiz;
+
+constexpr int UnitSize = 12;
+/// The price of a retry in the game constants.
+constexpr int RetryKeys = 3;
+
+class Exams : public testing::Test {
+protected:
+    StudyBuilding::BuildingInfoAck building() {
+        StudyBuilding::BuildingInfoAck info;
+        ProtocolUtil(me.call(StudyBuilding::BuildingInfoReq{}).buildingInfo).GetBuildingInfoAck(info);
+        return info;
+    }
+
+    void study(int cardCount) {
+        for (int card = 1; card <= cardCount; ++card)
+            server.db().run("INSERT OR IGNORE INTO user_cards (learner_id, course, card) VALUES (1, 5, ?)", card);
+    }
+
+    int goldKeys() { return *server.db().value<int>("SELECT gold_keys FROM learners WHERE id = 1"); }
+
+    TestServer server;
+    TestClient me = TestClient::guest(server);
+};
+
+TEST_F(Exams, TheWeeksBestAndTotalComeFromPassedExams) {
+    EXPECT_EQ(me.call(ProficiencyTestInfoReq{}).weeklyBestScore, 0);
+    const ProficiencyTestResultAck first = me.call(ProficiencyTestResultReq{.takeScore = 70});
+    EXPECT_EQ(first.takeRankingScore, 70);
+    EXPECT_EQ(first.totalRankingScore, 70);
+    EXPECT_GE(first.rank, 1);
+    const ProficiencyTestResultAck failed = me.call(ProficiencyTestResultReq{.takeScore = 0});
+    EXPECT_EQ(failed.totalRankingScore, 70);
+    const ProficiencyTestResultAck second = me.call(ProficiencyTestResultReq{.takeScore = 500});
+    EXPECT_EQ(second.takeRankingScore, 100);
+    EXPECT_EQ(second.totalRankingScore, 170);
+    EXPECT_LE(second.rank, first.rank);
+    EXPECT_EQ(me.call(ProficiencyTestInfoReq{}).weeklyBestScore, 100);
+
+    TestClient other = TestClient::guest(server, "other");
+    EXPECT_EQ(other.call(ProficiencyTestInfoReq{}).weeklyBestScore, 0);
+}
+
+TEST_F(Exams, TheClassroomsQuizIsDueUntilPassedAndEachRetryCostsTheExamsKeys) {
+    study(3);
+    EXPECT_FALSE(building().quizQuestInfo);
+
+    study(UnitSize);
+    const auto quest = building().quizQuestInfo;
+    ASSERT_TRUE(quest);
+    EXPECT_EQ(quest->questIndex, 1000001 + 4 * 100);
+    EXPECT_TRUE(quest->newQuest);
+
+    const int keys = goldKeys();
+    EXPECT_EQ(me.call(QuizInfoReq{.testReviewUnitIndex = 1}).tryCount, 0);
+    EXPECT_EQ(goldKeys(), keys) << "the first try is free";
+    me.call(ExamResultReq{.testReviewUnitIndex = 1, .takeScore = 54});
+    EXPECT_EQ(building().quizQuestInfo->questIndex, 1000003 + 4 * 100);
+
+    const QuizInfoAck retry = me.call(QuizInfoReq{.testReviewUnitIndex = 1});
+    EXPECT_EQ(retry.tryCount, 1);
+    EXPECT_FALSE(retry.passed);
+    EXPECT_EQ(goldKeys(), keys - RetryKeys);
+
+    me.call(ExamResultReq{.testReviewUnitIndex = 1, .takeScore = 55});
+    EXPECT_FALSE(building().quizQuestInfo);
+    EXPECT_TRUE(me.call(QuizInfoReq{.testReviewUnitIndex = 1}).passed);
+}
+
+TEST_F(Exams, NoQuizBarsTheWayOnceEveryCardIsStudied) {
+    study(36);
+    EXPECT_FALSE(building().quizQuestInfo);
+}
+
+} // namespace

@@ -1,0 +1,438 @@
+#include "exam/Popup_Exam.h"
+
+#include "content/HTTPDownloader.h"
+#include "core/AppConfig.h"
+#include "core/Format.h"
+#include "core/WallClock.h"
+#include "engine/Engine.h"
+#include "engine/UtilPlayerPrefs.h"
+#include "lesson/questions/answer/AnswerHelpers.h"
+#include "model/MyAccount.h"
+#include "model/TutorialController.h"
+#include "model/UserCardProcessor.h"
+#include "navigation/LoadLevelController.h"
+#include "operations/Quiz.h"
+#include "protocol/Quiz.h"
+#include "services/analytics/AnalyticsManager.h"
+#include "services/device/NativeShareManager.h"
+#include "services/remote/RemoteConfigManager.h"
+#include "shop/ShopExtensions.h"
+#include "tables/ContentsTable.h"
+#include "tables/StringTable.h"
+#include "tables/UtilContents.h"
+#include "ui/dialogs/Popup_UGUI_MessageBox.h"
+#include "ui/popup/AndroidBackButton.h"
+#include "ui/popup/PopupCreator.h"
+#include "ui/sound/SoundController.h"
+#include "ui/sound/SoundManager.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+namespace {
+
+constexpr double MusicFadeSeconds = 3;
+
+void logEvent(const QString& name) {
+    AnalyticsManager::Instance().LogEvent(name, true, false, true, true);
+}
+
+QString recordsJson(const QList<std::array<QString, 3>>& records) {
+    QJsonArray list;
+    for (const auto& record : records)
+        list.append(QJsonArray{record[0], record[1], record[2]});
+    return QString::fromUtf8(QJsonDocument(list).toJson(QJsonDocument::Compact)).remove('"');
+}
+
+QList<BasicCardInfoPtr> referencesOf(ContentsType contentsType, const QList<int>& indexes) {
+    QList<BasicCardInfoPtr> references;
+    for (const int index : indexes) {
+        if (BasicCardInfoPtr info = UserCardProcessor::GetBasicCardInfo(contentsType, index))
+            references.append(std::move(info));
+    }
+    return references;
+}
+
+void download(const QList<BasicCardInfoPtr>& references, std::function<void(QList<std::shared_ptr<Card>>)> open) {
+    HTTPDownloader& downloader = HTTPDownloader::Instance();
+    downloader.RequestCards(references, {&downloader, [open = std::move(open)](const auto& cards) {
+                                             if (!cards.isEmpty())
+                                                 open(cards);
+                                         }});
+}
+
+} // namespace
+
+Popup_Exam::Popup_Exam() {
+    connect(&Engine::instance(), &Engine::paused, this, &Popup_Exam::onPaused);
+    connect(&Engine::instance(), &Engine::resumed, this, &Popup_Exam::onResumed);
+}
+
+Popup_Exam::~Popup_Exam() = default;
+
+Popup_Exam* Popup_Exam::Create(ContentsType contentsType, QList<CardPtr> cards, int minCardIndex, int maxCardIndex,
+                               bool isQuest, int weeklyScore) {
+    auto* popup = PopupCreator::CreatePopup<Popup_Exam>();
+    popup->IsQuizQuest = isQuest;
+    popup->Init(contentsType, std::move(cards), minCardIndex, maxCardIndex, weeklyScore);
+    return popup;
+}
+
+void Popup_Exam::Create(ContentsType contentsType, const QList<BasicCardInfoPtr>& cardInfos) {
+    download(cardInfos, [contentsType](QList<CardPtr> cards) {
+        PopupCreator::CreatePopup<Popup_Exam>()->Init(contentsType, std::move(cards), 0, 0, 0);
+    });
+}
+
+void Popup_Exam::Create(ContentsType contentsType, int cardIndexMin, int cardIndexMax) {
+    QList<int> indexes;
+    for (int index = cardIndexMin; index <= cardIndexMax; ++index)
+        indexes.append(index);
+    download(referencesOf(contentsType, indexes), [=](QList<CardPtr> cards) {
+        PopupCreator::CreatePopup<Popup_Exam>()->Init(contentsType, std::move(cards), cardIndexMin, cardIndexMax, 0);
+    });
+}
+
+void Popup_Exam::Create(ContentsType contentsType, const QList<int>& cardIndexes) {
+    const QList<BasicCardInfoPtr> references = referencesOf(contentsType, cardIndexes);
+    if (references.isEmpty()) {
+        constexpr int FallbackLast = 20;
+        Create(MyAccount::CurrentContentsType(), 1, FallbackLast);
+        return;
+    }
+    Create(contentsType, references);
+}
+
+void Popup_Exam::InitInstance() {
+    top()->Init(false, false, false);
+    SoundController::Instance().BgmSoundFade(SoundController::FadeType::FadeOut, 0, false, MusicFadeSeconds);
+}
+
+void Popup_Exam::OnDestroy() {
+    StopTimer();
+    m_start.setShown(false);
+    stopQuestionSounds();
+    SoundController::Instance().BgmSoundFade(SoundController::FadeType::FadeIn, 0, false, MusicFadeSeconds);
+}
+
+QString Popup_Exam::runType() const {
+    if (isTutorial())
+        return "tutorial";
+    if (IsQuizQuest)
+        return IsRetryInQuiz ? "retry_in_quiz" : "quiz";
+    return IsRetryInQuiz ? "retry_in_quiz" : "retry";
+}
+
+void Popup_Exam::Init(ContentsType contentsType, QList<CardPtr> cards, int cardIndexMin, int cardIndexMax,
+                      int weeklyScore) {
+    StopTimer();
+    setPaperShown(true);
+    showPlayBar();
+    m_result.hide();
+    m_resultData.hide();
+    m_retryGoldkeyCount.clear();
+    m_isRetryShown = !isTutorial();
+    m_isShareShown = false;
+
+    AnalyticsManager::Instance().SetLogEventParameter("type", runType());
+    logEvent("Start_of_QELPT");
+
+    const QString setting =
+        RemoteConfigManager::Instance().GetStringValue(RemoteConfigManager::KeyType::PT_QUESTION_COUNT);
+    const QJsonValue cap = QJsonDocument::fromJson(setting.toUtf8()).object().value(IsQuizQuest ? "quizQuest" : "room");
+    s_MaxQuestionCount = cap.isDouble() ? cap.toInt() : IsQuizQuest ? DefaultQuestCount : DefaultRoomCount;
+
+    Cards = cards;
+    data.ContentsType = contentsType;
+    data.CardIndexMin = cardIndexMin;
+    data.CardIndexMax = cardIndexMax;
+    data.Grade = Grade::F;
+
+    // The views of the old paper go before the questions that they show.
+    const QList<ExamQuestionUI*> oldPaper = std::exchange(m_Questions, {});
+    emit questionsChanged();
+    for (ExamQuestionUI* question : oldPaper)
+        destroyAtFrameEnd(question);
+    LearningExtensions::Shuffle(cards);
+    cards = cards.mid(0, std::max(s_MaxQuestionCount, 0));
+    const int count = int(cards.size());
+    data.QuestionCount = count;
+    Type1Count = 0;
+    Type2Count = 0;
+
+    const bool isOnlyVoca = UtilContents::IsOnlyVoca(MyAccount::CurrentContentsType());
+    const int listening = isOnlyVoca || isTutorial() ? 0 : count / 3;
+    for (int index = 0; index < count; ++index) {
+        ExamQuestionUI* question = nullptr;
+        if (index < listening) {
+            question = new ExamQuestionListeningUI(this);
+            ++Type2Count;
+        } else {
+            question = isOnlyVoca ? new ExamQuestionVocaUI(this) : new ExamQuestionUI(this);
+            ++Type1Count;
+        }
+        question->Init(cards.at(index), index + 1);
+        m_Questions.append(question);
+    }
+    emit questionsChanged();
+
+    m_start.Init(contentsType, cardIndexMin, cardIndexMax, weeklyScore);
+    m_topUI.Init(data.ContentsType, cardIndexMin, cardIndexMax);
+    m_start.setShown(true);
+    emit scrollToTop();
+    emit changed();
+}
+
+void Popup_Exam::PlayExam(int duration) {
+    top()->SetClickClose({this, &Popup_Exam::OnClickSubmit}, true, true);
+    SetInteractable(true);
+    data.Duration = duration;
+    data.StartDuration = duration;
+    m_HurryUpAction = true;
+    m_IsStart = true;
+    m_isLittleTime = false;
+    m_start.setShown(false);
+    m_resultData.hide();
+    showPlayBar();
+    setPaperShown(true);
+    m_topUI.ShowInfo();
+    ++data.Duration;
+    m_clock = runClock();
+    emit changed();
+}
+
+Routine Popup_Exam::runClock() {
+    for (;;) {
+        Timer();
+        co_await seconds(1);
+    }
+}
+
+void Popup_Exam::Timer() {
+    --data.Duration;
+    const int shown = std::max(data.Duration, 0);
+    m_timerText = format("{0:D2}:{1:D2}", shown / 60 % 60, shown % 60);
+    emit changed();
+    if (data.Duration <= 0) {
+        if (auto* box = qobject_cast<PopupBaseImpl*>(m_SubmittedPopup.data()))
+            box->closeImmediately();
+        StopTimer();
+        Score();
+        m_result.Init(ExamResultUI::Type::Timeout);
+    } else if (m_HurryUpTime >= data.Duration && m_HurryUpAction) {
+        m_HurryUpAction = false;
+        m_isLittleTime = true;
+        emit changed();
+    } else if (data.Duration == LowTimeSound) {
+        SoundManager::Instance().PlaySFX("SE_Timelow", {.owner = this});
+    }
+}
+
+void Popup_Exam::StopTimer() {
+    m_clock.stop();
+    m_isLittleTime = false;
+    m_IsStart = false;
+    emit changed();
+}
+
+void Popup_Exam::onPaused() {
+    if (m_IsStart)
+        m_PauseTime = WallClock::now();
+}
+
+void Popup_Exam::onResumed() {
+    if (!m_IsStart || !m_PauseTime.isValid())
+        return;
+    const qint64 away = m_PauseTime.msecsTo(WallClock::now()) / 1000;
+    data.Duration = int(std::max<qint64>(data.Duration - away, 1));
+    m_PauseTime = {};
+}
+
+bool Popup_Exam::AllSelected() const {
+    return std::ranges::all_of(m_Questions, &ExamQuestionUI::IsSelected);
+}
+
+int Popup_Exam::RemainQuestionCount() const {
+    return int(std::ranges::count_if(m_Questions, [](const ExamQuestionUI* q) { return !q->IsSelected(); }));
+}
+
+void Popup_Exam::OnClickSubmit() {
+    if (!m_IsStart)
+        return;
+    if (AllSelected()) {
+        StopTimer();
+        m_result.Init(ExamResultUI::Type::Submitted);
+        return;
+    }
+    auto* box = Popup_UGUI_MessageBox::Create();
+    box->Init({}, format(StringTable::GetString("ui_text_confirm_of_submit"), RemainQuestionCount()), {},
+              Popup_UGUI_MessageBox::Type::Choice_Red, StringTable::GetString("ui_text_btn_EndOfTest"),
+              StringTable::GetString("ui_text_btn_continue_test"), false);
+    box->OnYesCallBack = {this, [this] {
+                              if (!m_IsStart)
+                                  return;
+                              StopTimer();
+                              m_result.Init(ExamResultUI::Type::Submitted);
+                          }};
+    box->OnNoCallBack = {this, [this] {
+                             if (m_IsStart)
+                                 top()->SetClickClose({this, &Popup_Exam::OnClickSubmit}, true, true);
+                         }};
+    m_SubmittedPopup = box;
+}
+
+bool Popup_Exam::Score() {
+    m_clock.stop();
+    ExamTally tally{.secondsLeft = data.Duration};
+    int wrong = 0;
+    for (ExamQuestionUI* question : std::as_const(m_Questions)) {
+        const int score = question->GetScore();
+        wrong += score == 0 ? 1 : 0;
+        if (question->kind() == ExamQuestionUI::Kind::Listening) {
+            ++tally.listening;
+            tally.listeningRight += score;
+        } else {
+            ++tally.others;
+            tally.othersRight += score;
+        }
+    }
+    data.UserScore = examScore(tally);
+    data.CorrectCount = int(m_Questions.size()) - wrong;
+    if (data.CorrectCount == 0)
+        data.UserScore = 0;
+    SetGrade(data.UserScore);
+    IsPass = data.Grade > Grade::F;
+
+    AnalyticsManager& analytics = AnalyticsManager::Instance();
+    analytics.SetLogEventParameter("ContentsName", enumName(data.ContentsType));
+    analytics.SetLogEventParameter("correct_answer_count", data.CorrectCount);
+    analytics.SetLogEventParameter("score", data.UserScore);
+    analytics.SetLogEventParameter("remain_test_time", data.GetTime());
+    analytics.SetLogEventParameter("grade", data.GetGradeString());
+    analytics.SetLogEventParameter("lastCardIndex", data.CardIndexMax);
+    logQuestionRecords();
+    analytics.SetLogEventParameter("type", runType());
+    logEvent("Result_of_QELPT");
+    analytics.SetUserProperty(isTutorial() ? "Tutorial_grade_of_Zqm" : "grade_of_Zqm", data.GetGradeString(), true);
+
+    UtilPlayerPrefs::SetInt(UtilPlayerPrefs::Type::PlayedExam, 1, false);
+    emit changed();
+    return IsPass;
+}
+
+void Popup_Exam::logQuestionRecords() {
+    QList<std::array<QString, 3>> records;
+    QList<std::array<QString, 3>> listenRecords;
+    for (const ExamQuestionUI* question : std::as_const(m_Questions))
+        (question->kind() == ExamQuestionUI::Kind::Word ? listenRecords : records).append(question->logData());
+    AnalyticsManager::Instance().SetLogEventParameter("test_record", recordsJson(records));
+    AnalyticsManager::Instance().SetLogEventParameter("test_record_listen", recordsJson(listenRecords));
+}
+
+void Popup_Exam::SetGrade(int score) {
+    data.Grade = ExamGrade::of(score);
+}
+
+void Popup_Exam::ShowScore() {
+    m_resultData.Init(data);
+    for (ExamQuestionUI* question : std::as_const(m_Questions))
+        question->ShowScore();
+    m_isShareShown = true;
+    emit changed();
+}
+
+void Popup_Exam::SetInteractable(bool interactable) {
+    for (ExamQuestionUI* question : std::as_const(m_Questions))
+        question->SetInteractable(interactable);
+}
+
+QVariantList Popup_Exam::questionItems() const {
+    QVariantList items;
+    for (ExamQuestionUI* question : m_Questions)
+        items.append(QVariant::fromValue(question));
+    return items;
+}
+
+void Popup_Exam::stopQuestionSounds() {
+    for (ExamQuestionUI* question : std::as_const(m_Questions)) {
+        if (auto* listening = qobject_cast<ExamQuestionListeningUI*>(question))
+            listening->stopSound();
+    }
+}
+
+void Popup_Exam::showPlayBar() {
+    m_isPlayBarShown = true;
+    m_isAfterResultShown = false;
+    emit changed();
+}
+
+void Popup_Exam::showAfterResultBar(int retryGoldkey) {
+    m_isPlayBarShown = false;
+    m_isAfterResultShown = true;
+    m_isGoldKeyShown = retryGoldkey != -1;
+    m_retryGoldkeyCount = m_isGoldKeyShown ? QString::number(retryGoldkey) : QString();
+    emit changed();
+}
+
+void Popup_Exam::setPaperShown(bool isShown) {
+    m_isPaperShown = isShown;
+    emit changed();
+}
+
+void Popup_Exam::OnClickRetry() {
+    const int price = m_result.RetryGoldkey;
+    if (price != -1 && MyAccount::GoldKey() < price) {
+        ShopExtensions::ShowNotEnoughPricePopup(PriceType::GoldKey, NotEnoughType::OXRetry);
+        return;
+    }
+    if (IsQuizQuest) {
+        const int unit = UserCardProcessor::GetObtainCardCount(data.ContentsType, CardAttributeFlag::Study) /
+                         std::max(ContentsTable::GetQuizCardCount(data.ContentsType), 1);
+        const auto restart = [this](const std::shared_ptr<ThPacket::Quiz::QuizInfoAck>&) {
+            if (m_result.RetryGoldkey != -1)
+                MyAccount::SetGoldKey(MyAccount::GoldKey() - m_result.RetryGoldkey);
+            m_resultData.Refresh();
+            retryAfter(0);
+        };
+        Packet::Quiz::QuizInfoReq(unit, {this, restart});
+    } else if (!IsRetryInQuiz) {
+        const auto restart = [this](const std::shared_ptr<ThPacket::Quiz::ProficiencyTestInfoAck>& ack) {
+            retryAfter(ack->weeklyBestScore);
+        };
+        Packet::Quiz::ProficiencyTestInfoReq({this, restart});
+    } else {
+        retryAfter(0);
+    }
+}
+
+void Popup_Exam::retryAfter(int weeklyScore) {
+    Init(data.ContentsType, Cards, data.CardIndexMin, data.CardIndexMax, weeklyScore);
+}
+
+void Popup_Exam::OnClickShare() {
+    const LanguageType screen = AppConfig::Instance().UILanguageType;
+    if (AppConfig::isKoreanEdition() || screen == LanguageType::Korean)
+        m_hashtags = "ko";
+    else
+        m_hashtags = screen == LanguageType::Japanese ? "ja" : "en";
+    emit scrollToTop();
+    emit changed();
+    NativeShareManager::ScreenShowToShare(ShareText, {this, [this](bool isShared, const QString&) {
+                                                          AnalyticsManager::Instance().SetLogEventParameter(
+                                                              "ShareResult", isShared ? "Shared" : "NotShared");
+                                                          logEvent("ExamSNSShare");
+                                                          m_hashtags.clear();
+                                                          emit changed();
+                                                      }});
+}
+
+void Popup_Exam::OnClickClose() {
+    if (isTutorial() && OnTutorialNext) {
+        OnTutorialNext();
+        if (Engine::scenes().activeSceneName() != "Learning")
+            close();
+        return;
+    }
+    LoadLevelController::LoadLevelBuilding();
+}

@@ -1,0 +1,154 @@
+#pragma once
+
+#include "exam/ExamQuestionUI.h"
+#include "exam/ExamResultUI.h"
+#include "exam/ExamScore.h"
+#include "exam/ExamStartUI.h"
+#include "ui/popup/PopupBase.h"
+
+#include <QDateTime>
+
+/// The numbers of one run; the result screens show them.
+struct ExamData {
+    ContentsType ContentsType{};
+    Grade Grade = Grade::F;
+    int UserScore = 0;
+    int CardIndexMin = 0;
+    int CardIndexMax = 0;
+    int Duration = 0; ///< Seconds left.
+    int CorrectCount = 0;
+    int StartDuration = 0;
+    int QuestionCount = 0;
+
+    /// Seconds used.
+    int GetTime() const { return std::max(StartDuration - Duration, 0); }
+    QString GetGradeString() const { return ExamGrade::name(Grade); }
+};
+
+/// The timed proficiency exam over cards of one course, graded F to A+. It opens over the current scene and stays
+/// there across scene loads. A quiz quest is the same paper over a unit's cards, whose result the quest keeps.
+class Popup_Exam : public PopupBaseImpl, public SingletonPopupBase<Popup_Exam> {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QVariantList questions READ questionItems NOTIFY questionsChanged)
+    Q_PROPERTY(ExamStartUI* start READ start CONSTANT)
+    Q_PROPERTY(ExamTopUI* topBar READ topBar CONSTANT)
+    Q_PROPERTY(ExamResultUI* result READ result CONSTANT)
+    Q_PROPERTY(ExamResultDataUI* resultData READ resultData CONSTANT)
+    Q_PROPERTY(QString timer MEMBER m_timerText NOTIFY changed)
+    Q_PROPERTY(bool paperShown MEMBER m_isPaperShown NOTIFY changed)
+    Q_PROPERTY(bool playBarShown MEMBER m_isPlayBarShown NOTIFY changed)
+    Q_PROPERTY(bool afterResultShown MEMBER m_isAfterResultShown NOTIFY changed)
+    Q_PROPERTY(bool retryShown MEMBER m_isRetryShown NOTIFY changed)
+    Q_PROPERTY(bool goldKeyShown MEMBER m_isGoldKeyShown NOTIFY changed)
+    Q_PROPERTY(QString retryGoldkeyCount MEMBER m_retryGoldkeyCount NOTIFY changed)
+    Q_PROPERTY(bool shareShown MEMBER m_isShareShown NOTIFY changed)
+    Q_PROPERTY(QString hashtags MEMBER m_hashtags NOTIFY changed)
+    Q_PROPERTY(bool littleTime MEMBER m_isLittleTime NOTIFY changed)
+    Q_PROPERTY(int score READ score NOTIFY changed)
+    Q_PROPERTY(QString grade READ grade NOTIFY changed)
+public:
+    using Data = ExamData;
+    using CardPtr = std::shared_ptr<Card>;
+
+    static constexpr int DefaultRoomCount = 20;
+    static constexpr int DefaultQuestCount = 15;
+    static constexpr int m_HurryUpTime = 10;
+    static constexpr int LowTimeSound = 3;
+    static constexpr auto ShareText = "Lumora English";
+
+    Popup_Exam();
+    ~Popup_Exam() override;
+
+    static Popup_Exam* Create(ContentsType contentsType, QList<CardPtr> cards, int minCardIndex, int maxCardIndex,
+                              bool isQuest, int weeklyScore);
+    static void Create(ContentsType contentsType, const QList<BasicCardInfoPtr>& cardInfos);
+    static void Create(ContentsType contentsType, int cardIndexMin, int cardIndexMax);
+    static void Create(ContentsType contentsType, const QList<int>& cardIndexes);
+
+    bool IsPass = false;
+    bool IsQuizQuest = false;
+    bool IsRetryInQuiz = false;
+    int Type1Count = 0;
+    int Type2Count = 0;
+    int s_MaxQuestionCount = DefaultRoomCount;
+    QList<CardPtr> Cards;
+    Data data;
+    /// Set by the tutorial's step: closing the exam in the tutorial moves the tutorial on instead of going home.
+    Callback<> OnTutorialNext;
+
+    void Init(ContentsType contentsType, QList<CardPtr> cards, int cardIndexMin, int cardIndexMax, int weeklyScore);
+    Q_INVOKABLE void PlayExam(int duration);
+    Q_INVOKABLE void OnClickSubmit();
+    void StopTimer();
+    bool Score();
+    void SetGrade(int score);
+    void ShowScore();
+    void SetInteractable(bool interactable);
+    Q_INVOKABLE void OnClickRetry();
+    Q_INVOKABLE void OnClickShare();
+    Q_INVOKABLE void OnClickClose() override;
+    void Timer();
+
+    bool AllSelected() const;
+    int RemainQuestionCount() const;
+    bool isRunning() const { return m_IsStart; }
+    int score() const { return data.UserScore; }
+    QString grade() const { return data.GetGradeString(); }
+
+    /// Only one listening question plays at a time.
+    void stopQuestionSounds();
+    /// The analytics name of the run.
+    QString runType() const;
+    void showPlayBar();
+    void showAfterResultBar(int retryGoldkey);
+    void setPaperShown(bool isShown);
+
+    QList<ExamQuestionUI*> questions() const { return m_Questions; }
+    QVariantList questionItems() const;
+    ExamStartUI* start() { return &m_start; }
+    ExamTopUI* topBar() { return &m_topUI; }
+    ExamResultUI* result() { return &m_result; }
+    ExamResultDataUI* resultData() { return &m_resultData; }
+
+    bool survivesClearAll() const override { return true; }
+    bool survivesSceneLoad() const override { return true; }
+
+signals:
+    void changed();
+    void questionsChanged();
+    /// The paper is to be shown from its top.
+    void scrollToTop();
+
+protected:
+    void InitInstance() override;
+    void OnDestroy() override;
+
+private:
+    Routine runClock();
+    void onPaused();
+    void onResumed();
+    void logQuestionRecords();
+    void retryAfter(int weeklyScore);
+
+    ExamStartUI m_start{*this};
+    ExamTopUI m_topUI;
+    ExamResultUI m_result{*this};
+    ExamResultDataUI m_resultData{*this};
+    QList<ExamQuestionUI*> m_Questions;
+    Routine m_clock;
+    bool m_IsStart = false;
+    QDateTime m_PauseTime;
+    bool m_HurryUpAction = false;
+    QPointer<QObject> m_SubmittedPopup;
+    QString m_timerText;
+    bool m_isPaperShown = true;
+    bool m_isPlayBarShown = true;
+    bool m_isAfterResultShown = false;
+    bool m_isRetryShown = true;
+    bool m_isGoldKeyShown = false;
+    QString m_retryGoldkeyCount;
+    bool m_isShareShown = false;
+    QString m_hashtags;
+    bool m_isLittleTime = false;
+};

@@ -1,0 +1,121 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Layouts
+import Lumora.Ui
+import Lumora.Exam
+
+// The exam's paper: its head, the numbered questions and the score sheet, with the clock and the submit button
+// below; the cover before the run and the result after it lie over the paper.
+PageFrame {
+    id: view
+    required property Popup_Exam popup
+
+    title: view.popup.start.title
+
+    Connections {
+        target: view.popup
+        function onScrollToTop() { paper.contentY = 0 }
+    }
+
+    ScrollColumn {
+        id: paper
+        objectName: "sv_Exam"
+        anchors { fill: parent; bottomMargin: bottomBar.height + 2 * Theme.margin }
+        visible: view.popup.paperShown
+        spacing: Theme.gap
+
+        ExamTopUIView { Layout.fillWidth: true; control: view.popup.topBar }
+        ExamResultDataUIView { Layout.fillWidth: true; control: view.popup.resultData }
+        Repeater {
+            model: view.popup.questions
+            delegate: ExamQuestionView {
+                required property ExamQuestionUI modelData
+                Layout.fillWidth: true
+                question: modelData
+            }
+        }
+    }
+
+    Item {
+        id: bottomBar
+        anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: Theme.margin }
+        height: Theme.buttonHeight
+
+        RowLayout {
+            objectName: "go_BottomPlayButton"
+            anchors.fill: parent
+            visible: view.popup.playBarShown
+            spacing: Theme.gap
+
+            Badge {
+                id: timerBadge
+                objectName: "t_Timer"
+                Layout.preferredWidth: 280
+                Layout.preferredHeight: Theme.touch
+                text: view.popup.timer
+                size: Theme.textTitle
+                color: view.popup.littleTime ? Theme.wrongSoft : Theme.blank
+                textColor: view.popup.littleTime ? Theme.wrong : Theme.ink
+                Accessible.name: text
+
+                SequentialAnimation on scale {
+                    running: view.popup.littleTime
+                    loops: Animation.Infinite
+                    onRunningChanged: if (!running) timerBadge.scale = 1
+                    NumberAnimation { to: 1.12; duration: 250; easing.type: Easing.OutQuad }
+                    NumberAnimation { to: 1; duration: 250; easing.type: Easing.InQuad }
+                }
+            }
+            PrimaryButton {
+                objectName: "bt_Submit"
+                Layout.fillWidth: true
+                text: Strings.get("ui_text_btn_EndOfTest")
+                onClicked: view.popup.OnClickSubmit()
+            }
+        }
+        RowLayout {
+            objectName: "go_BottomAfterResultButton"
+            anchors.fill: parent
+            visible: view.popup.afterResultShown
+            spacing: Theme.gapSmall
+
+            SecondaryButton {
+                objectName: "bt_Quit"
+                Layout.fillWidth: true
+                text: Strings.get(1031)
+                onClicked: view.popup.OnClickClose()
+            }
+            PrimaryButton {
+                objectName: "bt_Retry"
+                Layout.fillWidth: true
+                visible: view.popup.retryShown
+                emoji: view.popup.goldKeyShown ? Theme.goldKeyEmoji : ""
+                text: view.popup.goldKeyShown
+                      ? Strings.get("exam_retry_for_keys", view.popup.retryGoldkeyCount)
+                      : Strings.get("ui_text_result_btn_retry")
+                onClicked: view.popup.OnClickRetry()
+            }
+            SecondaryButton {
+                objectName: "bt_Share"
+                Layout.fillWidth: true
+                visible: view.popup.shareShown
+                glyph: "share"
+                text: Strings.get("qelpt_btn_sns")
+                onClicked: view.popup.OnClickShare()
+            }
+        }
+    }
+
+    Badge {
+        objectName: "hashtags"
+        anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: Theme.gap }
+        visible: view.popup.hashtags !== ""
+        text: view.popup.hashtags === "" ? "" : Strings.get("exam_hashtags_" + view.popup.hashtags)
+        size: Theme.textSmall
+        color: Theme.primary
+        textColor: Theme.inverse
+    }
+
+    ExamStartUIView { anchors.fill: parent; control: view.popup.start }
+    ExamResultUIView { anchors.fill: parent; control: view.popup.result; exam: view.popup }
+}

@@ -1,0 +1,106 @@
+#include "exam/ExamQuestionUI.h"
+#include "exam/ExamStartUI.h"
+#include "support/EngineTest.h"
+
+#include <gmock/gmock.h>
+
+namespace {
+
+class ExamQuestions : public EngineTest {
+protected:
+    static std::shared_ptr<Card> card(const QStringList& chunks) {
+        auto made = std::make_shared<Card>();
+        made->cardIndex = 7;
+        made->contentsType = ContentsType::EverydayLife;
+        QList<Card::Example> examples;
+        for (const QString& chunk : chunks)
+            examples.append({chunk, {"not " + chunk, "nor " + chunk}});
+        made->sentenceExamples = {{AnswerLevel::Level1, examples}, {AnswerLevel::Level2, examples}};
+        made->sentence = chunks.join(' ');
+        return made;
+    }
+
+    template <class Question>
+    std::unique_ptr<Question> ask(const QStringList& chunks) {
+        auto question = std::make_unique<Question>();
+        question->Init(card(chunks), 1);
+        question->SetInteractable(true);
+        return question;
+    }
+
+    /// Taps the tile that shows this chunk and is still free.
+    static void place(ExamQuestionListeningUI& question, const QString& chunk) {
+        const QVariantList tiles = question.tiles();
+        for (int index = 0; index < tiles.size(); ++index) {
+            const QVariantMap tile = tiles.at(index).toMap();
+            if (tile["text"] == chunk && tile["enabled"].toBool()) {
+                question.OnClickAnswer(index);
+                return;
+            }
+        }
+        FAIL() << "no free tile " << chunk.toStdString();
+    }
+};
+
+TEST_F(ExamQuestions, ChunksPutInReverseAnswerTheQuestionButScoreNothing) {
+    const auto question = ask<ExamQuestionListeningUI>({"Good", "morning."});
+    place(*question, "morning.");
+    place(*question, "Good");
+    EXPECT_TRUE(question->IsSelected());
+    EXPECT_THAT(question->userAnswers(), testing::ElementsAre("morning.", "Good"));
+    EXPECT_EQ(question->GetScore(), 0);
+    EXPECT_EQ(question->logData()[1], "False");
+    EXPECT_FALSE(question->ShowScore());
+    for (const QVariant& slot : question->slotItems())
+        EXPECT_TRUE(slot.toMap()["wrong"].toBool());
+}
+
+TEST_F(ExamQuestions, AChunkTakenBackLeavesAHoleThatTheNextFills) {
+    const auto question = ask<ExamQuestionListeningUI>({"I", "like", "tea."});
+    place(*question, "I");
+    place(*question, "like");
+    place(*question, "tea.");
+    question->OnClickSelectedWord(0);
+    EXPECT_FALSE(question->IsSelected());
+    EXPECT_THAT(question->userAnswers(), testing::ElementsAre("", "like", "tea."));
+    place(*question, "I");
+    EXPECT_THAT(question->userAnswers(), testing::ElementsAre("I", "like", "tea."));
+    EXPECT_EQ(question->GetScore(), 1);
+    EXPECT_EQ(question->logData()[1], "True");
+}
+
+TEST_F(ExamQuestions, ATileOfTheFillingKindFillsAsManyBlanksAsItIsTapped) {
+    const auto question = ask<ExamQuestionWordUI>({"a", "b", "c"});
+    for (int tap = 0; tap < 3; ++tap)
+        question->OnClickAnswer(0);
+    EXPECT_TRUE(question->IsSelected());
+    const QString tile = question->tiles().first().toMap()["text"].toString();
+    EXPECT_THAT(question->userAnswers(), testing::ElementsAre(tile, tile, tile));
+}
+
+TEST_F(ExamQuestions, AChoiceLeftUnansweredScoresNothingAndShowsTheRightOne) {
+    const auto question = ask<ExamQuestionUI>({"I", "drink", "tea."});
+    EXPECT_FALSE(question->IsSelected());
+    EXPECT_EQ(question->GetScore(), 0);
+    EXPECT_FALSE(question->ShowScore());
+    const QVariantList marks = question->property("marks").toList();
+    for (int index = 0; index < marks.size(); ++index) {
+        EXPECT_EQ(marks.at(index).value<ExamQuestionUI::Mark>(),
+                  index == question->correctIndex() ? ExamQuestionUI::Mark::Right : ExamQuestionUI::Mark::None);
+    }
+    question->SetInteractable(true);
+    question->OnToggle(question->correctIndex());
+    EXPECT_EQ(question->GetScore(), 1);
+    EXPECT_EQ(question->logData()[2], question->logData()[1]);
+}
+
+TEST_F(ExamQuestions, ListeningTimeGrowsWithTheCoursesLevelAndMoreSoForAQuest) {
+    using enum StreetType;
+    EXPECT_EQ(6 * 14 + (10 + ExamStartUI::extraListeningSeconds(Intermediate, false)) * 6, 162);
+    EXPECT_EQ(6 * 10 + (10 + ExamStartUI::extraListeningSeconds(Beginner, true)) * 5, 135);
+    EXPECT_EQ(ExamStartUI::extraListeningSeconds(Elementary, false), 0);
+    EXPECT_EQ(ExamStartUI::extraListeningSeconds(None, true), 0);
+    EXPECT_EQ(ExamStartUI::extraListeningSeconds(Advanced, true), 10);
+}
+
+} // namespace

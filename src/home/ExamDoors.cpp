@@ -1,0 +1,11 @@
+#include "home/ExamDoors.h"
+
+#include "exam/Popup_Exam.h"
+
+void ExamDoors::openExam(const Exam& exam) {
+    Popup_Exam::Create(exam.course, exam.cards, exam.minCardIndex, exam.maxCardIndex, exam.isQuest, exam.weeklyScore);
+}
+
+void ExamDoors::closeExam() {
+    Popup_Exam::DeleteImmediate();
+}

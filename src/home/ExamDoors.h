@@ -1,0 +1,10 @@
+#pragma once
+
+#include "home/HomePorts.h"
+
+/// Opens the exam for home's exam row and the classroom's quiz.
+class ExamDoors : public ExamEntry {
+public:
+    void openExam(const Exam& exam) override;
+    void closeExam() override;
+};

@@ -1,0 +1,195 @@
+#include "core/DataFolder.h"
+#include "core/WallClock.h"
+#include "engine/Engine.h"
+#include "engine/GameClock.h"
+#include "engine/SceneManager.h"
+#include "exam/Popup_Exam.h"
+#include "model/MyAccount.h"
+#include "protocol/Quiz.h"
+#include "support/Journey.h"
+#include "tables/CommonConfigTable.h"
+#include "ui/dialogs/Popup_ToastMessage.h"
+#include "ui/popup/PopupBaseManager.h"
+
+#include <QDir>
+#include <QQuickItem>
+
+namespace {
+
+constexpr ContentsType Course = ContentsType::EverydayLife;
+
+class Exam : public Journey {
+protected:
+    Exam() { app.signIn(); }
+
+    void seedCards(int count) {
+        for (int card = 1; card <= count; ++card) {
+            app.server.db().run(R"(INSERT OR REPLACE INTO user_cards (learner_id, course, card, attributes)
+                                   SELECT id, ?, ?, 1 FROM learners WHERE guid = ?)",
+                                Course, card, MyAccount::UserGUID());
+        }
+    }
+
+    void setGoldKeys(int keys) {
+        app.server.db().run("UPDATE learners SET gold_keys = ? WHERE guid = ?", keys, MyAccount::UserGUID());
+    }
+
+    void signInAgain() {
+        app.quit();
+        app.signIn();
+    }
+
+    /// Opens the exam from home's row and starts it.
+    Popup_Exam& openExam() {
+        app.tap("bt_Exam");
+        app.waitFor("Popup_Exam/ExamStartUI");
+        return *Popup_Exam::Instance();
+    }
+
+    static QString question(const ExamQuestionUI* q, const QString& item) {
+        return QString("Popup_Exam/Question_%1/%2").arg(q->number()).arg(item);
+    }
+
+    /// Answers every question right, by touch.
+    void answerAll(const Popup_Exam& exam) {
+        for (const ExamQuestionUI* q : exam.questions()) {
+            if (const auto* listening = qobject_cast<const ExamQuestionListeningUI*>(q)) {
+                QList<bool> used(listening->viewAnswers().size(), false);
+                for (const QString& chunk : listening->correctAnswers()) {
+                    int tile = 0;
+                    while (used[tile] || listening->viewAnswers().at(tile) != chunk)
+                        ++tile;
+                    used[tile] = true;
+                    app.tap(question(q, QString("tile_%1").arg(tile)));
+                }
+            } else {
+                app.tap(question(q, QString("tg_Example_%1").arg(q->correctIndex())));
+            }
+        }
+    }
+
+    /// Starts the exam and leaves it without an answer until the clock ends.
+    void letTimeRunOut() {
+        app.tap("bt_Start");
+        app.waitFor("sp_Timeout", 200);
+    }
+};
+
+TEST_F(Exam, TwentyCardsAnsweredRightWithTimeToSpareScoreFullMarks) {
+    seedCards(20);
+    signInAgain();
+    Popup_Exam& exam = openExam();
+    EXPECT_THAT(app.waitForText("t_Warning").toStdString(), testing::HasSubstr("144"));
+    EXPECT_EQ(app.waitForText("ExamStartUI/t_Range"), "1~20");
+    app.screenshot("ExamStart");
+
+    app.tap("bt_Start");
+    ASSERT_EQ(exam.questions().size(), 20);
+    EXPECT_EQ(exam.Type2Count, 6);
+    EXPECT_EQ(exam.questions().first()->kind(), ExamQuestionUI::Kind::Listening);
+    EXPECT_EQ(exam.questions().at(6)->kind(), ExamQuestionUI::Kind::Choice);
+    app.screenshot("ExamPaper", 3);
+    answerAll(exam);
+    app.waitUntilTextShows("01:20", 100);
+    app.tap("bt_Submit");
+    app.waitFor("sp_Submitted");
+    app.waitFor("sp_Grading", 3);
+    EXPECT_EQ(app.waitForText("t_ResultScore", 6), "100");
+    EXPECT_EQ(app.waitForText("t_ResultGrade"), "A+");
+    EXPECT_NE(app.waitForText("t_RankNum"), "0");
+    EXPECT_EQ(app.server.last<ThPacket::Quiz::ProficiencyTestResultReq>().takeScore, 100);
+    app.screenshot("ExamPassed", 2);
+
+    app.tap("bt_Detail");
+    EXPECT_EQ(app.waitForText("ExamResultDataUI/t_Correct"), "20/20");
+    EXPECT_EQ(app.waitForText("ExamResultDataUI/t_Time"), "1 min ");
+    app.waitFor("sp_TopStamp", 4);
+    app.screenshot("ExamDetail", 3);
+
+    app.tap("bt_Share");
+    app.waitFor("Popup_ToastMessage");
+    const QStringList pictures = QDir(DataFolder::filePath("Pictures")).entryList({"*.png"});
+    ASSERT_EQ(pictures.size(), 1);
+    EXPECT_TRUE(app.showsText(QDir::toNativeSeparators(DataFolder::filePath("Pictures/" + pictures.first()))));
+    app.screenshot("ExamShared");
+}
+
+TEST_F(Exam, AClockThatRunsOutFailsThePaperOnceAndSendsNothingTwice) {
+    seedCards(20);
+    signInAgain();
+    openExam();
+    letTimeRunOut();
+    const double timedOut = GameClock::now();
+    app.back();
+    app.waitFor("sp_Grading", 3);
+    EXPECT_NEAR(GameClock::now() - timedOut, 2, 0.2);
+    const double grading = GameClock::now();
+    app.waitFor("Popup_Exam/bt_Detail", 8);
+    EXPECT_NEAR(GameClock::now() - grading, 4, 0.3);
+    EXPECT_EQ(app.waitForText("t_ResultScore"), "0");
+    EXPECT_EQ(app.waitForText("t_ResultGrade"), "F");
+    EXPECT_FALSE(app.isShown("go_Record"));
+    app.screenshot("ExamFailed", 2);
+    EXPECT_EQ(app.server.count("ProficiencyTestResultReq"), 1);
+    EXPECT_EQ(app.server.last<ThPacket::Quiz::ProficiencyTestResultReq>().takeScore, 0);
+}
+
+TEST_F(Exam, AQuizQuestFailedTwiceCostsKeysUntilTheyRunShort) {
+    const int unitSize = 12;
+    seedCards(unitSize);
+    setGoldKeys(5);
+    signInAgain();
+    ASSERT_EQ(CommonConfigTable::Exam().RetryGoldKey, 3);
+    app.tap("bt_Highlight");
+    app.tap("bt_Quiz");
+    app.waitFor("Popup_Exam/ExamStartUI");
+    EXPECT_FALSE(app.isShown("go_WeeklyScore"));
+
+    const auto failOnce = [this] {
+        app.tap("bt_Start");
+        app.tap("bt_Submit");
+        app.tap("Popup_UGUI_MessageBox/bt_Yes");
+        app.waitFor("Popup_Exam/bt_Detail", 10);
+    };
+    failOnce();
+    EXPECT_EQ(app.server.last<ThPacket::Quiz::ExamResultReq>().testReviewUnitIndex, 1);
+    EXPECT_THAT(app.waitForText("ExamResultUI/bt_Retry").toStdString(), testing::HasSubstr("3"));
+    app.screenshot("ExamQuestFailed", 2);
+    app.tap("ExamResultUI/bt_Retry");
+    app.waitFor("Popup_Exam/ExamStartUI");
+    EXPECT_EQ(MyAccount::GoldKey(), 2);
+    EXPECT_EQ(app.server.db().value<int>("SELECT gold_keys FROM learners WHERE guid = ?", MyAccount::UserGUID()), 2);
+
+    failOnce();
+    app.tap("ExamResultUI/bt_Retry");
+    app.waitFor("Popup_UGUI_MessageBox");
+    app.screenshot("ExamQuestNoKeys");
+    EXPECT_EQ(MyAccount::GoldKey(), 2);
+    EXPECT_EQ(app.server.count("QuizInfoReq"), 2);
+}
+
+TEST_F(Exam, APauseCostsTheExamItsTimeAndASceneLoadLeavesItOpen) {
+    seedCards(20);
+    signInAgain();
+    Popup_Exam& exam = openExam();
+    app.tap("bt_Start");
+    app.waitUntilTextShows("02:20");
+    const int before = exam.data.Duration;
+    Engine::instance().setPaused(true);
+    WallClock::advance(30);
+    Engine::instance().setPaused(false);
+    EXPECT_EQ(exam.data.Duration, before - 30);
+
+    // A scene load closes every popup but the exam.
+    Popup_ToastMessage::show("a toast");
+    Engine::scenes().add<Scene>("Empty");
+    Engine::scenes().setLayer(nullptr);
+    Engine::scenes().LoadScene("Empty");
+    app.waitUntil([] { return Engine::scenes().activeSceneName() == "Empty"; }, "the other scene");
+    EXPECT_FALSE(app.isShown("Popup_ToastMessage"));
+    ASSERT_TRUE(Popup_Exam::Exists());
+    EXPECT_TRUE(exam.isRunning());
+    app.waitUntilTextShows(QString("01:%1").arg(before - 31 - 60, 2, 10, QChar('0')));
+}
+
+} // namespace
