@@ -1,7 +1,5 @@
 #include "support/JourneyLesson.h"
 
-#include "tables/ContentsTable.h"
-
 #include "content/HTTPDownloader.h"
 #include "engine/speech/Microphone.h"
 #include "lesson/engine/LearningInfo.h"
