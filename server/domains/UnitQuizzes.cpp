@@ -124,9 +124,9 @@ QuizInfoAck startTry(Call& call, const QuizInfoReq& request) {
     const Unit unit = unitOf(call, request.testReviewUnitIndex);
     const bool isClassroomQuiz = request.testReviewUnitIndex == dueUnit(call);
     const int price = course && course->IsChallengeCourse ? 0
-                      : isClassroomQuiz                   ? (unit.tries > 0 ? CommonConfigTable::Exam().RetryGoldKey : 0)
-                      : unit.passed                       ? section.ChallengeGoldKey
-                                                          : section.RetryGoldKey;
+                      : isClassroomQuiz ? (unit.tries > 0 ? CommonConfigTable::Exam().RetryGoldKey : 0)
+                      : unit.passed     ? section.ChallengeGoldKey
+                                        : section.RetryGoldKey;
     if (call.me().goldKeys >= price)
         call.me().goldKeys -= price;
     call.db.run("INSERT INTO unit_quizzes (learner_id, course, unit, time_limit) VALUES (?, ?, ?, ?) "
@@ -221,7 +221,8 @@ void openRooms(Call& call, ThPacket::StudyBuilding::BuildingInfoAck& building) {
         return;
     const int tries = unitOf(call, unit).tries;
     const int first = isVocabulary(courseOf(call)) ? WordQuizStart : SentenceQuizStart;
-    const int questIndex = first + (tries > 0 ? RetryWithKeysOffset : 0) + (int(call.me().course) - 1) * QuizQuestsACourse;
+    const int questIndex =
+        first + (tries > 0 ? RetryWithKeysOffset : 0) + (int(call.me().course) - 1) * QuizQuestsACourse;
     building.quizQuestInfo = std::make_shared<QuestInfo>(
         QuestInfo{.questIndex = questIndex, .state = QuestState::InProgress, .newQuest = tries == 0});
 }

@@ -74,6 +74,13 @@ TEST_F(LessonStarts, TheCardSwingsInAgainEachTimeThePopupShows) {
 
 TEST_F(LessonStarts, ThreePreviewPagesShowOnce) {
     signInAs(app, {.studied = 12});
+    // The first unit's quiz is passed, so the classroom offers card 13.
+    const QByteArray guid = MyAccount::UserGUID();
+    app.quit();
+    app.server.db().run("INSERT INTO unit_quizzes (learner_id, course, unit, tries, passed, best) "
+                        "SELECT id, course, 1, 1, 1, 100 FROM learners WHERE guid = ?",
+                        guid);
+    app.signIn();
     enter("Building/bt_Start");
     EXPECT_FALSE(app.waitFor("bt_Previous")->isEnabled());
     app.screenshot("CardPreview");

@@ -17,6 +17,16 @@ constexpr double QuizLength = 40;
 class UnitQuiz : public Journey {
 protected:
     /// From home through the list of units and the first one's ranking into its quiz.
+    /// A learner who has begun the second unit; the classroom's quiz of the first bars no card.
+    void signInPastFirstUnit() { signInAs(app, {.studied = 13, .goldKeys = 10}); }
+
+    /// A learner at the end of the first unit, past the classroom's word that its quiz is due.
+    void signInAtFirstUnit() {
+        signInAs(app, {.studied = 12, .goldKeys = 10});
+        app.tap("bt_Highlight");
+        app.waitUntilGone("Popup_UGUI_TutorialTemplate");
+    }
+
     void startFirstUnit() {
         app.tap("bt_OXQuiz");
         app.tap(app.waitFor("Popup_UGUI_QuizMain/Unit1"));
@@ -44,7 +54,7 @@ protected:
 };
 
 TEST_F(UnitQuiz, ThreeRightAnswersAndAPauseScoreThirtyFiveAndPass) {
-    signInAs(app, {.studied = 12, .goldKeys = 10});
+    signInPastFirstUnit();
     ASSERT_EQ(Popup_UGUI_QuizRank::price(), 2);
     ASSERT_EQ(CommonConfigTable::OX().OXScore, 10);
     ASSERT_EQ(CommonConfigTable::OX().PassScore, 30);
@@ -85,7 +95,7 @@ TEST_F(UnitQuiz, ThreeRightAnswersAndAPauseScoreThirtyFiveAndPass) {
 }
 
 TEST_F(UnitQuiz, LeavingFromThePauseBoxShowsTheResultOnceAndGoesHome) {
-    signInAs(app, {.studied = 12, .goldKeys = 10});
+    signInPastFirstUnit();
     startFirstUnit();
     answer(false);
     app.tap("bt_Pause");
@@ -104,7 +114,7 @@ TEST_F(UnitQuiz, LeavingFromThePauseBoxShowsTheResultOnceAndGoesHome) {
 }
 
 TEST_F(UnitQuiz, AUnitWithoutCardsSaysSoAndChargesNothing) {
-    signInAs(app, {.studied = 12, .goldKeys = 10});
+    signInAtFirstUnit();
     Popup_UGUI_QuizRank::Create(2);
     app.tap(app.waitFor("Popup_UGUI_QuizRank/bt_Start"));
     app.waitUntilTextShows("This unit has too few cards for the game. Study more of its cards first.");

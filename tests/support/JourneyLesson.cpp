@@ -14,7 +14,6 @@
 #include "protocol/UserCard.h"
 #include "server/Database.h"
 #include "support/Journey.h"
-#include "tables/ContentsTable.h"
 
 namespace {
 
@@ -49,7 +48,6 @@ void loadCard(JourneyDriver& app, int index) {
 void signInAs(JourneyDriver& app, const LearnerSetup& learner) {
     app.signIn(learner.arguments);
     const QByteArray guid = MyAccount::UserGUID();
-    const int unitSize = std::max(ContentsTable::GetQuizCardCount(learner.course), 1);
     app.quit();
 
     Server::Database& db = app.server.db();
@@ -60,12 +58,6 @@ void signInAs(JourneyDriver& app, const LearnerSetup& learner) {
         db.run("INSERT INTO user_cards (learner_id, course, card, attributes) SELECT id, ?, ?, ? FROM learners"
                " WHERE guid = ?",
                learner.course, card, card <= learner.reviewed ? 0b11 : 0b01, guid);
-    }
-    // Who studied on has passed the quiz of each unit behind.
-    for (int unit = 1; unit <= learner.studied / unitSize; ++unit) {
-        db.run("INSERT INTO unit_quizzes (learner_id, course, unit, tries, best, passed) SELECT id, ?, ?, 1, 100, 1"
-               " FROM learners WHERE guid = ?",
-               learner.course, unit, guid);
     }
     app.signIn(learner.arguments);
 }
