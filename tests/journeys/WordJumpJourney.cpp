@@ -17,10 +17,11 @@ class WordJump : public Journey {
 protected:
     static VocaJumpManager& game() { return VocaJumpManager::Instance(); }
 
-    /// From home through the list of units into the first one's game.
+    /// From home through the list of units into the first one's game, as a learner who has begun the second unit,
+    /// whose classroom's quiz bars no card.
     void startFirstUnit(const LearnerSetup& learner = {.course = ContentsType::TravelWords}) {
         LearnerSetup ready = learner;
-        ready.studied = 12;
+        ready.studied = 13;
         ready.goldKeys = 10;
         signInAs(app, ready);
         app.step(1);
