@@ -163,7 +163,9 @@ void ExamResultUI::ShowBottomButton() {
 void ExamResultUI::OnClickDetail() {
     m_exam.ShowScore();
     emit m_exam.scrollToTop();
-    hide();
+    // The back key still quits the exam from the marked paper.
+    m_isShown = false;
+    emit changed();
     m_exam.showAfterResultBar(RetryGoldkey);
 }
 

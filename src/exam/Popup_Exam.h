@@ -112,6 +112,7 @@ public:
     ExamResultDataUI* resultData() { return &m_resultData; }
 
     bool survivesClearAll() const override { return true; }
+    bool blocksBackKey() const override { return m_result.isGrading(); }
     bool survivesSceneLoad() const override { return true; }
 
 signals:

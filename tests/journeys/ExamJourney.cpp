@@ -7,6 +7,7 @@
 #include "model/MyAccount.h"
 #include "protocol/Quiz.h"
 #include "support/Journey.h"
+#include "support/JourneyLesson.h"
 #include "tables/CommonConfigTable.h"
 #include "ui/dialogs/Popup_ToastMessage.h"
 #include "ui/popup/PopupBaseManager.h"
@@ -120,7 +121,8 @@ TEST_F(Exam, AClockThatRunsOutFailsThePaperOnceAndSendsNothingTwice) {
     openExam();
     letTimeRunOut();
     const double timedOut = GameClock::now();
-    app.back();
+    app.back(); // neither submits the run again nor leaves it
+    EXPECT_FALSE(app.isShown("Popup_UGUI_MessageBox"));
     app.waitFor("sp_Grading", 3);
     EXPECT_NEAR(GameClock::now() - timedOut, 2, 0.2);
     const double grading = GameClock::now();
@@ -132,6 +134,12 @@ TEST_F(Exam, AClockThatRunsOutFailsThePaperOnceAndSendsNothingTwice) {
     app.screenshot("ExamFailed", 2);
     EXPECT_EQ(app.server.count("ProficiencyTestResultReq"), 1);
     EXPECT_EQ(app.server.last<ThPacket::Quiz::ProficiencyTestResultReq>().takeScore, 0);
+
+    app.tap("Popup_Exam/bt_Detail");
+    app.back(); // from the marked paper, the back key leaves the exam for home
+    app.waitUntilGone("Popup_Exam");
+    app.waitForHome();
+    EXPECT_EQ(app.server.count("ProficiencyTestResultReq"), 1);
 }
 
 TEST_F(Exam, AQuizQuestFailedTwiceCostsKeysUntilTheyRunShort) {
@@ -190,6 +198,30 @@ TEST_F(Exam, APauseCostsTheExamItsTimeAndASceneLoadLeavesItOpen) {
     ASSERT_TRUE(Popup_Exam::Exists());
     EXPECT_TRUE(exam.isRunning());
     app.waitUntilTextShows(QString("01:%1").arg(before - 31 - 60, 2, 10, QChar('0')));
+}
+
+TEST(ExamInKorean, TheKoreanEditionsPaperBlanksItsChunksAndIsGradedToo) {
+    JourneyDriver app;
+    app.server.setEdition(LanguageType::Korean);
+    signInAs(app, {.course = ContentsType::EverydayKorean, .studied = 13, .arguments = {"--edition", "korean"}});
+    app.step(1);
+    if (app.isShown("Popup_UGUI_InAppNotice")) { // the Korean edition greets with a notice
+        app.back();
+        app.waitUntilGone("Popup_UGUI_InAppNotice");
+    }
+    app.tap("bt_Exam");
+    app.waitFor("Popup_Exam/ExamStartUI");
+    app.screenshot("ExamKoreanStart");
+    app.tap("bt_Start");
+    const Popup_Exam& exam = *Popup_Exam::Instance();
+    ASSERT_EQ(exam.questions().size(), 13);
+    EXPECT_EQ(exam.Type2Count, 4);
+    for (const ExamQuestionUI* question : exam.questions().mid(exam.Type2Count))
+        EXPECT_THAT(question->property("sentence").toString().toStdString(), testing::HasSubstr("_________"));
+    app.screenshot("ExamKoreanPaper", 2);
+    app.tap("bt_Submit");
+    app.tap("Popup_UGUI_MessageBox/bt_Yes");
+    EXPECT_EQ(app.waitForText("t_ResultGrade", 10), "F");
 }
 
 } // namespace
