@@ -51,7 +51,7 @@ Database::Database(const QString& filePath) : m_connection(nullptr, &sqlite3_clo
     // In WAL mode a commit that is written to the log but not synced survives the process being killed. Pages are
     // read through a mapping of the file instead of being copied again after another connection has written.
     runScript("PRAGMA synchronous = NORMAL; PRAGMA journal_mode = WAL; PRAGMA foreign_keys = ON;"
-              "PRAGMA mmap_size = 268435456");
+              "PRAGMA mmap_size = 268435456; PRAGMA journal_size_limit = 67108864");
 }
 
 Database::~Database() {
@@ -63,8 +63,10 @@ void Database::leaveCheckpoints() {
     sqlite3_wal_autocheckpoint(m_connection.get(), 0);
 }
 
-void Database::checkpoint() {
-    sqlite3_wal_checkpoint_v2(m_connection.get(), nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+int Database::checkpoint() {
+    int logPages = 0;
+    sqlite3_wal_checkpoint_v2(m_connection.get(), nullptr, SQLITE_CHECKPOINT_PASSIVE, &logPages, nullptr);
+    return logPages;
 }
 
 qint64 Database::totalChanges() const {

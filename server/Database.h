@@ -48,8 +48,8 @@ public:
     /// Leaves copying the log into the file to checkpoint(), which another connection calls, so that a commit never
     /// waits for it.
     void leaveCheckpoints();
-    /// Copies what it can of the log into the file, holding up no reader or writer.
-    void checkpoint();
+    /// Copies what it can of the log into the file, holding up no reader or writer. Gives the pages that the log holds.
+    int checkpoint();
 
     /// Runs `hook` once, before the next statement that writes. A transaction that only reads holds no lock.
     void beforeNextWrite(std::function<void()> hook) { m_beforeWrite = std::move(hook); }

@@ -112,14 +112,19 @@ Service::Service(const QString& databasePath, QString contentFolder, bool isDeve
     if (!isInMemory(databasePath)) {
         m_writer = std::make_unique<Database>(m_databasePath);
         m_writer->leaveCheckpoints();
+        // The log starts again from its beginning only when a writer finds all of it copied, which a stream of
+        // writers never lets happen: once it is long, one copy is made in the writers' turn.
         m_checkpoints = std::jthread([this](const std::stop_token& stop) {
             constexpr auto Step = std::chrono::milliseconds(50);
             constexpr int StepsBetween = 5;
+            constexpr int LongLog = 4096; // pages: 16 MiB
             Database db(m_databasePath);
             for (int step = 1; !stop.stop_requested(); ++step) {
                 std::this_thread::sleep_for(Step);
-                if (step % StepsBetween == 0)
+                if (step % StepsBetween == 0 && db.checkpoint() > LongLog) {
+                    const std::scoped_lock turn(m_writing);
                     db.checkpoint();
+                }
             }
         });
     }

@@ -90,9 +90,9 @@ TEST(Limits, AddressesAreTheServersOwnAndALinkIsPlain) {
     EXPECT_EQ(server.request("/services/links/000000000000").status, 404);
 }
 
-/// Within which 99 of a hundred trivial requests are answered.
+/// Within which 99 in a hundred trivial requests are answered.
 double p99Milliseconds(TestClient& client) {
-    constexpr int Requests = 100;
+    constexpr int Requests = 200;
     QList<double> times;
     for (int request = 0; request < Requests; ++request) {
         QElapsedTimer timer;
@@ -101,7 +101,7 @@ double p99Milliseconds(TestClient& client) {
         times.append(double(timer.nsecsElapsed()) / 1e6);
     }
     std::ranges::sort(times);
-    return times[Requests - 2];
+    return times[Requests - Requests / 100 - 1];
 }
 
 TEST(Concurrency, WrongPasswordsHoldUpNoOtherRequest) {
