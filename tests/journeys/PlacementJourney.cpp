@@ -79,6 +79,12 @@ TEST_F(Placement, NotKnowingFromTheBottomGivesLevelZeroAndTheTableOfLevels) {
     app.screenshot("PlacementLevels");
     app.tap("t_Exit");
     app.waitUntilGone("LevelInfoItem");
+
+    Popup_PlacementLearning::Create(4);
+    waitForAnswers();
+    app.back(); // the back key leaves a test half done
+    app.waitUntilGone("Popup_PlacementLearning");
+    EXPECT_EQ(Popup_PlacementLearning::s_ResultGrade(), 0) << "an unfinished test sets no level";
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "engine/Engine.h"
 #include "lesson/questions/answer/AnswerHelpers.h"
 #include "model/MyAccount.h"
+#include "model/TutorialController.h"
 #include "net/ClientLog.h"
 #include "protocol/Log.h"
 #include "protocol/Login.h"
@@ -61,6 +62,8 @@ int Popup_PlacementLearning::StartLevelFor(int buttonIndex) {
 }
 
 void Popup_PlacementLearning::InitInstance() {
+    // Outside the first-run tutorial the back key leaves the test.
+    top()->Init(false, false, !isTutorial());
     m_isGuideShown = false;
     SoundController::Instance().BgmSoundFade(SoundController::FadeType::FadeOut);
 }
