@@ -299,6 +299,8 @@ TEST_F(Home, NightFallsAtSixAndEndsAtEight) {
 }
 
 TEST_F(Home, AtNightHomeOpensOnTheNightSky) {
+    // The clock a test sets lasts as long as the game, so the old game goes first.
+    app.quit();
     setTime(21, 0);
     app.signIn();
     EXPECT_TRUE(app.isShown("Night"));
