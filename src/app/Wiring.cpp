@@ -2,6 +2,7 @@
 
 #include "account/settings/SettingsPorts.h"
 #include "account/signin/Popup_AccountChooser.h"
+#include "app/AppMain.h"
 #include "app/AppRestartOffer.h"
 #include "app/NetworkDialogs.h"
 #include "app/TutorialBackKeyGuard.h"
@@ -17,6 +18,8 @@
 #include "games/GameDoors.h"
 #include "games/jump/VocaJumpScene.h"
 #include "games/ox/OXQuizScene.h"
+#include "games/quizquiz/ContestDoors.h"
+#include "games/quizquiz/QuizQuizScene.h"
 #include "home/BuildingScene.h"
 #include "home/CollectionDoors.h"
 #include "home/ConversationDoors.h"
@@ -37,6 +40,16 @@
 #include "speech/recording/VoiceRecordPlayer.h"
 #include "speech/ui/UISpeaking.h"
 #include "ui/dialogs/Popup_ToastMessage.h"
+
+namespace {
+
+/// A contest game catches up with the time that the app was away.
+class PausedContest : public PausedWordQuiz {
+public:
+    void Pause(int seconds) override { ContestDoors::paused(seconds); }
+};
+
+} // namespace
 
 void Wiring::plugPorts(Plugs& plugs) {
     plugs.add<UnavailableToast>();
@@ -84,6 +97,7 @@ void Wiring::plugPorts(Plugs& plugs) {
     plugs.add<GamesDoors>();
     plugs.add<UnitGameSetups>();
     plugs.add<QuizRankingDoors>();
+    plugs.add<PausedContest>();
 }
 
 void Wiring::addScenes(SceneManager& scenes) {
@@ -93,4 +107,5 @@ void Wiring::addScenes(SceneManager& scenes) {
     scenes.add<LearningScene>(LearningScene::Name);
     scenes.add<OXQuizScene>(OXQuizScene::Name);
     scenes.add<VocaJumpScene>(VocaJumpScene::Name);
+    scenes.add<QuizQuizScene>(QuizQuizScene::Name);
 }

@@ -1,6 +1,7 @@
 #include "home/GamesDoors.h"
 
 #include "games/hub/Popup_UGUI_QuizMain.h"
+#include "games/quizquiz/ContestDoors.h"
 
 void GamesDoors::openQuizHub() {
     Popup_UGUI_QuizMain::Create();
@@ -8,4 +9,8 @@ void GamesDoors::openQuizHub() {
 
 bool GamesDoors::isQuizHubOpen() const {
     return Popup_UGUI_QuizMain::Exists();
+}
+
+void GamesDoors::openContest(const std::shared_ptr<ThPacket::Quiz::QuizQuizPrepareInfoAck>& prepare) {
+    ContestDoors::openContest(prepare);
 }

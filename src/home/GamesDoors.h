@@ -7,4 +7,5 @@ class GamesDoors : public GamesEntry {
 public:
     void openQuizHub() override;
     bool isQuizHubOpen() const override;
+    void openContest(const std::shared_ptr<ThPacket::Quiz::QuizQuizPrepareInfoAck>& prepare) override;
 };

@@ -1,0 +1,295 @@
+// The weekly contest of the matched word quiz. Each week has its course (the learner's current one) and its input
+// kind; a learner keeps a weekly score, wins and losses, the figures that the game measured (reaction time, typing
+// speed, ability), today's tries and who beat them. Nobody plays live: a game's two opponents are simulated on the
+// device from the figures that the start sends, and its result comes back here once.
+
+#include "core/Random.h"
+#include "core/WallClock.h"
+#include "protocol/Common.h"
+#include "protocol/Quiz.h"
+#include "server/Router.h"
+#include "server/Texts.h"
+#include "server/social/Society.h"
+
+namespace Server {
+namespace {
+
+using namespace ThPacket::Quiz;
+
+constexpr Sql Tables = R"(
+    CREATE TABLE contest_scores (
+        learner_id INTEGER NOT NULL REFERENCES learners ON DELETE CASCADE,
+        week INTEGER NOT NULL,
+        score INTEGER NOT NULL,
+        wins INTEGER NOT NULL DEFAULT 0,
+        losses INTEGER NOT NULL DEFAULT 0,
+        PRIMARY KEY (learner_id, week)
+    );
+    CREATE TABLE contest_figures (
+        learner_id INTEGER PRIMARY KEY REFERENCES learners ON DELETE CASCADE,
+        reaction_time INTEGER NOT NULL,
+        typing INTEGER NOT NULL,
+        ability INTEGER NOT NULL,
+        try_day INTEGER NOT NULL DEFAULT 0,
+        tries INTEGER NOT NULL DEFAULT 0
+    );
+    CREATE TABLE contest_games (
+        learner_id INTEGER PRIMARY KEY REFERENCES learners ON DELETE CASCADE,
+        week INTEGER NOT NULL,
+        first_opponent INTEGER REFERENCES learners ON DELETE SET NULL,
+        second_opponent INTEGER REFERENCES learners ON DELETE SET NULL
+    );
+    CREATE TABLE contest_defeats (
+        learner_id INTEGER NOT NULL REFERENCES learners ON DELETE CASCADE,
+        week INTEGER NOT NULL,
+        winner_id INTEGER NOT NULL REFERENCES learners ON DELETE CASCADE,
+        PRIMARY KEY (learner_id, week, winner_id)
+    );
+    CREATE TABLE contest_weeks_seeded (
+        week INTEGER PRIMARY KEY
+    );
+)";
+
+constexpr int Opponents = 2;
+constexpr int StartingScore = 1000;
+constexpr int Rounds = 6;
+constexpr int MostRematches = 50;
+
+/// The figures of a learner who has not played yet, those of the practice game.
+constexpr int StartingReactionTime = 4000;
+constexpr int StartingTyping = 75;
+constexpr int StartingAbility = 70;
+/// What a measured figure may be: milliseconds, and inputs a minute.
+constexpr int LongestReactionTime = 60'000;
+constexpr int FastestTyping = 1'000;
+
+constexpr qint64 SecondsADay = 24 * 60 * 60;
+/// Weeks turn on Monday at midnight in UTC+9.
+constexpr qint64 WeekZoneSeconds = 9 * 60 * 60;
+constexpr qint64 DaysFromThursdayToSunday = 3;
+
+qint64 dayNumber() {
+    return (WallClock::unixSeconds() + WeekZoneSeconds) / SecondsADay;
+}
+
+qint64 thisWeek() {
+    return (dayNumber() + DaysFromThursdayToSunday) / 7;
+}
+
+/// The week's input kind: typing the missing word in even weeks, unscrambling the sentence in odd ones.
+InputType inputKindOf(qint64 week) {
+    return week % 2 == 0 ? InputType::Spelling : InputType::Unscramble;
+}
+
+/// The change of the weekly score for the game's place, 1 to 3. The one rule of the contest's score: a win gains 30
+/// and a second place 10, a last place loses 20; the score never falls below 0.
+int scoreChange(int place) {
+    switch (place) {
+    case 1: return 30;
+    case 2: return 10;
+    default: return -20;
+    }
+}
+
+/// The seeded learners have scores and figures this week, so that a learner alone meets opponents and a ranking.
+void seedWeek(Call& call, qint64 week) {
+    Society::meet(call);
+    if (call.db.run("INSERT OR IGNORE INTO contest_weeks_seeded VALUES (?)", week) == 0)
+        return;
+    const QList<LearnerId> seeded = call.db.column<LearnerId>("SELECT learner_id FROM society ORDER BY learner_id");
+    for (const LearnerId id : seeded) {
+        const int spread = int((id * 29 + week) % 13);
+        call.db.run(
+            "INSERT OR IGNORE INTO contest_scores (learner_id, week, score, wins, losses) VALUES (?, ?, ?, ?, ?)", id,
+            week, 700 + spread * 120, spread / 3, spread % 4);
+        call.db.run("INSERT OR IGNORE INTO contest_figures (learner_id, reaction_time, typing, ability) "
+                    "VALUES (?, ?, ?, ?)",
+                    id, 4500 + int(id * 53 % 1500), 50 + int(id * 7 % 30), 45 + int(id * 11 % 30));
+    }
+}
+
+struct Week {
+    int score = StartingScore;
+    int wins = 0;
+    int losses = 0;
+    bool hasPlayed = false;
+};
+
+Week weekOf(Call& call, LearnerId learner, qint64 week) {
+    const auto row = call.db.row<int, int, int>(
+        "SELECT score, wins, losses FROM contest_scores WHERE learner_id = ? AND week = ?", learner, week);
+    return row ? Week{std::get<0>(*row), std::get<1>(*row), std::get<2>(*row), true} : Week{};
+}
+
+struct Figures {
+    int reactionTime = StartingReactionTime;
+    int typing = StartingTyping;
+    int ability = StartingAbility;
+};
+
+Figures figuresOf(Call& call, LearnerId learner) {
+    const auto row = call.db.row<int, int, int>(
+        "SELECT reaction_time, typing, ability FROM contest_figures WHERE learner_id = ?", learner);
+    return row ? Figures{std::get<0>(*row), std::get<1>(*row), std::get<2>(*row)} : Figures{};
+}
+
+int triesToday(Call& call) {
+    return call.db
+        .value<int>("SELECT tries FROM contest_figures WHERE learner_id = ? AND try_day = ?", call.me().id, dayNumber())
+        .value_or(0);
+}
+
+/// 1 for the best score of the week; 0 for a learner who has not played this week.
+int rankOf(Call& call, qint64 week) {
+    const Week mine = weekOf(call, call.me().id, week);
+    if (!mine.hasPlayed)
+        return 0;
+    return 1 +
+           *call.db.value<int>("SELECT count(*) FROM contest_scores WHERE week = ? AND score > ?", week, mine.score);
+}
+
+QuizQuizMemberInfoPtr memberOf(Call& call, LearnerId id, qint64 week) {
+    const Learner* learner = call.learner(id);
+    if (!learner)
+        return nullptr;
+    const Figures figures = figuresOf(call, id);
+    return std::make_shared<QuizQuizMemberInfo>(QuizQuizMemberInfo{.memberItem = Learners::memberItem(call, *learner),
+                                                                   .weeklyScore = weekOf(call, id, week).score,
+                                                                   .reactionTime = figures.reactionTime,
+                                                                   .typing = figures.typing,
+                                                                   .ability = figures.ability});
+}
+
+QuizQuizPrepareInfoAck prepare(Call& call, const QuizQuizPrepareInfoReq&) {
+    const qint64 week = thisWeek();
+    seedWeek(call, week);
+    const Week mine = weekOf(call, call.me().id, week);
+    const Figures figures = figuresOf(call, call.me().id);
+    return {.thisWeekCourse = call.me().course,
+            .thisWeekInputType = inputKindOf(week),
+            .rank = rankOf(call, week),
+            .weeklyScore = mine.score,
+            .weeklyWinCount = mine.wins,
+            .weeklyLoseCount = mine.losses,
+            .reactionTime = figures.reactionTime,
+            .typing = figures.typing,
+            .ability = figures.ability,
+            .todayTryCount = triesToday(call)};
+}
+
+/// Two opponents: whoever the learner asked for a rematch with comes first, and others of this week fill the seats.
+/// The game is kept, so that its result may name only these two.
+QuizQuizStartInfoAck start(Call& call, const QuizQuizStartInfoReq& request) {
+    Texts::limit(*request.rematchUserList, Opponents);
+    const qint64 week = thisWeek();
+    seedWeek(call, week);
+    const LearnerId me = call.me().id;
+    QList<LearnerId> chosen;
+    for (const QByteArray& guid : *request.rematchUserList) {
+        const Learner* rival = call.learner(guid);
+        if (rival && rival->id != me && !chosen.contains(rival->id))
+            chosen.append(rival->id);
+    }
+    QList<LearnerId> others =
+        call.db.column<LearnerId>("SELECT learner_id FROM contest_scores WHERE week = ? AND learner_id != ?", week, me);
+    Random::shuffle(others);
+    for (const LearnerId id : others) {
+        if (chosen.size() >= Opponents)
+            break;
+        if (!chosen.contains(id))
+            chosen.append(id);
+    }
+    QuizQuizStartInfoAck ack;
+    ack.memberInfos.edit();
+    for (const LearnerId id : chosen) {
+        if (const auto member = memberOf(call, id, week))
+            ack.memberInfos.edit().append(member);
+    }
+    call.db.run("INSERT INTO contest_figures (learner_id, reaction_time, typing, ability) VALUES (?, ?, ?, ?) "
+                "ON CONFLICT DO NOTHING",
+                me, StartingReactionTime, StartingTyping, StartingAbility);
+    call.db.run("UPDATE contest_figures SET tries = CASE WHEN try_day = ? THEN tries + 1 ELSE 1 END, try_day = ? "
+                "WHERE learner_id = ?",
+                dayNumber(), dayNumber(), me);
+    call.db.run("INSERT INTO contest_games VALUES (?, ?, ?, ?) ON CONFLICT DO UPDATE SET week = excluded.week, "
+                "first_opponent = excluded.first_opponent, second_opponent = excluded.second_opponent",
+                me, week, chosen.isEmpty() ? std::optional<LearnerId>() : chosen.at(0),
+                chosen.size() > 1 ? std::optional<LearnerId>(chosen.at(1)) : std::nullopt);
+    return ack;
+}
+
+/// The game's result counts once, for the week in which it began, and names only the game's own opponents.
+QuizQuizResultInfoAck finish(Call& call, const QuizQuizResultInfoReq& request) {
+    Texts::limit(*request.correctCardList, Rounds);
+    Texts::limit(*request.wrongCardList, Rounds);
+    Texts::limit(*request.score, Opponents + 1);
+    Learner& me = call.me();
+    const auto game = call.db.row<qint64, std::optional<LearnerId>, std::optional<LearnerId>>(
+        "SELECT week, first_opponent, second_opponent FROM contest_games WHERE learner_id = ?", me.id);
+    if (!game)
+        throw Refusal{};
+    const qint64 week = std::get<0>(*game);
+    const QList<std::optional<LearnerId>> opponents{std::get<1>(*game), std::get<2>(*game)};
+    const auto idOf = [&](const QByteArray& guid) -> std::optional<LearnerId> {
+        if (guid.isEmpty())
+            return std::nullopt;
+        if (guid == me.guid)
+            return me.id;
+        const Learner* rival = call.learner(guid);
+        if (!rival || !opponents.contains(std::optional(rival->id)))
+            throw Refusal{};
+        return rival->id;
+    };
+    const std::array places{idOf(*request.firstPlaceUserGUID), idOf(*request.secondPlaceUserGUID),
+                            idOf(*request.thirdPlaceUserGUID)};
+    const auto found = std::ranges::find(places, std::optional(me.id));
+    const int place = found == places.end() ? 3 : int(found - places.begin()) + 1;
+
+    const Week before = weekOf(call, me.id, week);
+    const int score = std::max(0, before.score + scoreChange(place));
+    call.db.run("INSERT INTO contest_scores (learner_id, week, score, wins, losses) VALUES (?, ?, ?, ?, ?) "
+                "ON CONFLICT DO UPDATE SET score = excluded.score, wins = excluded.wins, losses = excluded.losses",
+                me.id, week, score, before.wins + (place == 1 ? 1 : 0), before.losses + (place == 1 ? 0 : 1));
+    for (int above = 0; above < place - 1; ++above) {
+        if (places.at(above) && *places.at(above) != me.id)
+            call.db.run("INSERT OR IGNORE INTO contest_defeats VALUES (?, ?, ?)", me.id, week, *places.at(above));
+    }
+
+    const int correct = int(request.correctCardList->size());
+    const int answered = correct + int(request.wrongCardList->size());
+    const Figures old = figuresOf(call, me.id);
+    const int ability = answered > 0 ? (old.ability + correct * 100 / answered + 1) / 2 : old.ability;
+    const int reactionTime = std::clamp(*request.reactionTime, 1, LongestReactionTime);
+    const int typing = std::clamp(*request.typing, 1, FastestTyping);
+    call.db.run("UPDATE contest_figures SET reaction_time = ?, typing = ?, ability = ? WHERE learner_id = ?",
+                request.reactionTime.isSet() ? reactionTime : old.reactionTime,
+                request.typing.isSet() ? typing : old.typing, ability, me.id);
+    call.db.run("DELETE FROM contest_games WHERE learner_id = ?", me.id);
+    return {.rank = rankOf(call, week), .weeklyScore = score};
+}
+
+/// Those who beat the learner this week, to play again.
+QuizQuizRematchListAck rematches(Call& call, const QuizQuizRematchListReq&) {
+    const qint64 week = thisWeek();
+    QuizQuizRematchListAck ack;
+    ack.memberInfos.edit();
+    for (const LearnerId id : call.db.column<LearnerId>(
+             "SELECT winner_id FROM contest_defeats WHERE learner_id = ? AND week = ? ORDER BY rowid DESC LIMIT ?",
+             call.me().id, week, MostRematches)) {
+        if (const auto member = memberOf(call, id, week))
+            ack.memberInfos.edit().append(member);
+    }
+    return ack;
+}
+
+} // namespace
+
+void serveContests(Router& router) {
+    router.tables("Contests", {Tables});
+    router.on(&prepare);
+    router.on(&start, Router::Changes);
+    router.on(&finish, Router::Changes);
+    router.on(&rematches);
+}
+
+} // namespace Server

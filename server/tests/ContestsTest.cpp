@@ -1,0 +1,91 @@
+#include "protocol/Common.h"
+#include "protocol/Quiz.h"
+#include "server/Database.h"
+#include "support/TestServer.h"
+
+#include <gtest/gtest.h>
+
+using namespace ThPacket::Quiz;
+
+namespace {
+
+QByteArray guidOf(const QuizQuizMemberInfoPtr& member) {
+    return *member->memberItem->userGUID;
+}
+
+QByteArray myGuid(TestServer& server) {
+    return *server.db().value<QByteArray>(
+        "SELECT guid FROM learners WHERE id NOT IN (SELECT learner_id FROM society) ORDER BY id DESC LIMIT 1");
+}
+
+} // namespace
+
+TEST(Contests, AGameHasTwoOpponentsAndItsResultMovesTheWeekOnce) {
+    TestServer server;
+    TestClient learner = TestClient::guest(server);
+    const QuizQuizPrepareInfoAck before = learner.call(QuizQuizPrepareInfoReq{});
+    EXPECT_EQ(before.rank, 0) << "not ranked before a game";
+    EXPECT_EQ(before.weeklyScore, 1000);
+    EXPECT_TRUE(*before.thisWeekInputType == InputType::Spelling || *before.thisWeekInputType == InputType::Unscramble);
+    EXPECT_EQ(before.todayTryCount, 0);
+
+    const auto opponents = *learner.call(QuizQuizStartInfoReq{}).memberInfos;
+    ASSERT_EQ(opponents.size(), 2);
+    EXPECT_NE(guidOf(opponents[0]), guidOf(opponents[1]));
+    EXPECT_GT(*opponents[0]->reactionTime, 0);
+
+    const QuizQuizResultInfoReq won{.firstPlaceUserGUID = myGuid(server),
+                                    .secondPlaceUserGUID = guidOf(opponents[0]),
+                                    .thirdPlaceUserGUID = guidOf(opponents[1]),
+                                    .reactionTime = 1800,
+                                    .typing = 120,
+                                    .correctCardList = QList<int>{1, 2, 3, 4, 5, 6},
+                                    .wrongCardList = QList<int>{},
+                                    .score = QList<int>{175, 40, 20}};
+    const QuizQuizResultInfoAck result = learner.call(won);
+    EXPECT_EQ(result.weeklyScore, 1030);
+    EXPECT_GE(*result.rank, 1);
+    EXPECT_EQ(learner.statusOf(won), 400) << "a result counts once";
+
+    const QuizQuizPrepareInfoAck after = learner.call(QuizQuizPrepareInfoReq{});
+    EXPECT_EQ(after.weeklyScore, 1030);
+    EXPECT_EQ(after.weeklyWinCount, 1);
+    EXPECT_EQ(after.weeklyLoseCount, 0);
+    EXPECT_EQ(after.reactionTime, 1800);
+    EXPECT_EQ(after.typing, 120);
+    EXPECT_EQ(after.ability, 85) << "half way from 70 to all right";
+    EXPECT_EQ(after.todayTryCount, 1);
+    EXPECT_TRUE(learner.call(QuizQuizRematchListReq{}).memberInfos->isEmpty()) << "nobody beat the learner";
+}
+
+TEST(Contests, WhoBeatsTheLearnerIsOfferedForARematchAndComesFirst) {
+    TestServer server;
+    TestClient learner = TestClient::guest(server);
+    learner.call(QuizQuizPrepareInfoReq{});
+    const auto opponents = *learner.call(QuizQuizStartInfoReq{}).memberInfos;
+    ASSERT_EQ(opponents.size(), 2);
+    const QByteArray winner = guidOf(opponents[1]);
+    const QuizQuizResultInfoAck lost = learner.call(QuizQuizResultInfoReq{.firstPlaceUserGUID = winner,
+                                                                          .secondPlaceUserGUID = guidOf(opponents[0]),
+                                                                          .thirdPlaceUserGUID = myGuid(server),
+                                                                          .score = QList<int>{90, 60, 10}});
+    EXPECT_EQ(lost.weeklyScore, 980);
+
+    const auto rematches = *learner.call(QuizQuizRematchListReq{}).memberInfos;
+    ASSERT_EQ(rematches.size(), 2) << "both placed above the learner";
+    const auto again = *learner.call(QuizQuizStartInfoReq{.rematchUserList = QList<QByteArray>{winner}}).memberInfos;
+    ASSERT_EQ(again.size(), 2);
+    EXPECT_EQ(guidOf(again[0]), winner);
+    EXPECT_NE(guidOf(again[1]), winner);
+}
+
+TEST(Contests, AResultNamesOnlyTheGameItsOwnOpponents) {
+    TestServer server;
+    TestClient learner = TestClient::guest(server);
+    TestClient stranger = TestClient::guest(server, "stranger");
+    const QByteArray strangerGuid = myGuid(server);
+    EXPECT_EQ(learner.statusOf(QuizQuizResultInfoReq{.firstPlaceUserGUID = strangerGuid}), 400) << "no game begun";
+    learner.call(QuizQuizStartInfoReq{});
+    EXPECT_EQ(learner.statusOf(QuizQuizResultInfoReq{.firstPlaceUserGUID = strangerGuid}), 400);
+    EXPECT_EQ(learner.statusOf(QuizQuizStartInfoReq{.rematchUserList = QList<QByteArray>{"a", "b", "c"}}), 413);
+}

@@ -1,0 +1,164 @@
+#include "engine/GameClock.h"
+#include "games/quizquiz/ContestDoors.h"
+#include "games/quizquiz/QuizQuizManager.h"
+#include "lesson/questions/answer/AnswerHelpers.h"
+#include "model/MyAccount.h"
+#include "protocol/Quiz.h"
+#include "support/Journey.h"
+#include "support/JourneyLesson.h"
+#include "tables/Card.h"
+#include "ui/popup/AndroidBackButton.h"
+
+namespace {
+
+using ThPacket::Quiz::QuizQuizResultInfoReq;
+using ThPacket::Quiz::QuizQuizStartInfoReq;
+
+/// Longer than a round's banner, its sentence and its clock.
+constexpr double RoundLength = 30;
+
+class Contest : public Journey {
+protected:
+    static QuizQuizManager& quiz() { return QuizQuizManager::Instance(); }
+
+    /// From home's contest room to the start screen.
+    void openContest() {
+        signInAs(app, {.studied = 18, .goldKeys = 10});
+        app.tap("bt_King");
+        app.waitFor("QuizQuizStartUI/bt_Start");
+    }
+
+    /// Taps start and times the arrivals of the two opponents.
+    QList<double> startAndMeetOpponents() {
+        app.tap("QuizQuizStartUI/bt_Start");
+        QList<double> arrivals;
+        for (const char* seat : {"users1", "users2"}) {
+            app.waitFor(seat, 10);
+            arrivals.append(GameClock::now());
+        }
+        return arrivals;
+    }
+
+    /// Answers the round by touch as soon as its clock runs.
+    void answerRound(int round) {
+        SCOPED_TRACE(round);
+        app.waitUntil([round] { return quiz().isStartRound() && quiz().currentRound() == round; }, "the round's clock",
+                      RoundLength);
+        const auto& question = *quiz().info()->Questions.at(round);
+        if (quiz().inputType() == QuizInputType::Typing_Voca) {
+            for (const QChar letter : question.CorrectVoca)
+                app.tapText(QString(letter));
+            return;
+        }
+        QList<bool> used(quiz().playUI()->unscrambleInput()->viewAnswer().size(), false);
+        for (const QString& chunk : quiz().playUI()->unscrambleInput()->correctAnswer()) {
+            const QStringList& chips = quiz().playUI()->unscrambleInput()->viewAnswer();
+            for (int chip = 0; chip < chips.size(); ++chip) {
+                if (!used.at(chip) && chips.at(chip) == chunk) {
+                    used[chip] = true;
+                    app.tap(QString("BT_Unscramble%1").arg(chip));
+                    break;
+                }
+            }
+        }
+    }
+
+    /// First in all six rounds.
+    void winEveryRound() {
+        for (int round = 0; round < 6; ++round) {
+            answerRound(round);
+            app.waitUntil([round] { return quiz().Me()->Ranks.size() > round; }, "the learner's place");
+            EXPECT_EQ(quiz().Me()->Ranks.at(round), 0) << "first in round " << round + 1;
+            if (round == 2)
+                app.screenshot("QuizQuizPlay");
+        }
+    }
+
+    static int bonusRounds() {
+        return int(
+            std::ranges::count_if(quiz().info()->Questions, [](const auto& question) { return question->IsBonus; }));
+    }
+};
+
+TEST_F(Contest, TwoOpponentsArriveAndTheLearnerFirstInEveryRoundTotals175) {
+    openContest();
+    EXPECT_EQ(app.waitForText("QuizQuizStartUI/t_RankNum"), "-") << "not ranked before the week's first game";
+    app.screenshot("QuizQuizStart");
+    const QList<double> arrivals = startAndMeetOpponents();
+    EXPECT_NEAR(arrivals[1] - arrivals[0], 3, 0.2);
+    app.screenshot("QuizQuizMatching", 1.2);
+    EXPECT_TRUE(app.server.last<QuizQuizStartInfoReq>().rematchUserList->isEmpty());
+
+    winEveryRound();
+    EXPECT_EQ(bonusRounds(), 1);
+    app.waitFor("QuizQuizResultUI/bt_Retry", RoundLength);
+    EXPECT_EQ(quiz().Me()->TotalScore(), 175) << "5 x 25 + 50";
+    EXPECT_TRUE(app.findAll("t_Score").size() >= 1);
+    const QuizQuizResultInfoReq result = app.server.last<QuizQuizResultInfoReq>();
+    EXPECT_EQ(*result.firstPlaceUserGUID, MyAccount::UserGUID());
+    EXPECT_EQ(result.correctCardList->size(), 6);
+    EXPECT_TRUE(result.wrongCardList->isEmpty());
+    EXPECT_EQ(result.score->value(0), 175);
+    EXPECT_EQ(app.server.count("QuizQuizResultInfoReq"), 1);
+    EXPECT_EQ(app.waitForText("QuizQuizResultUI/t_Score"), "1030/1100");
+    EXPECT_FALSE(AndroidBackButton::GetCloseInfo(quiz().stayAction())) << "nothing of the game is left on the back key";
+    app.screenshot("QuizQuizResult");
+
+    app.tap("QuizQuizResultUI/bt_Exit");
+    app.waitForHome();
+    EXPECT_EQ(app.server.count("QuizQuizResultInfoReq"), 1);
+}
+
+TEST_F(Contest, ARematchFromTheListPlaysTheChosenOpponent) {
+    openContest();
+    startAndMeetOpponents();
+    for (int round = 0; round < 6; ++round) // the learner gives no answer and comes last
+        app.waitUntil([round] { return quiz().currentRound() == round && quiz().isStartRound(); }, "a round",
+                      RoundLength);
+    app.waitFor("QuizQuizResultUI/bt_Exit", RoundLength);
+    const QuizQuizResultInfoReq lost = app.server.last<QuizQuizResultInfoReq>();
+    EXPECT_NE(*lost.firstPlaceUserGUID, MyAccount::UserGUID());
+    EXPECT_EQ(lost.wrongCardList->size(), 6);
+    app.tap("QuizQuizResultUI/bt_Exit");
+    app.waitForHome();
+
+    app.tap("bt_King");
+    app.tap(app.waitFor("QuizQuizStartUI/bt_LoseRecord"));
+    app.waitFor("Popup_Zentor_RematchList/User1");
+    app.screenshot("ZentorRematchList");
+    const QString rival = app.textOf(app.find("Popup_Zentor_RematchList/User1"));
+    app.tap("Popup_Zentor_RematchList/User1/bt_Rematch");
+    app.waitUntilGone("Popup_Zentor_RematchList");
+    app.waitFor("users1", 15);
+    const auto asked = *app.server.last<QuizQuizStartInfoReq>().rematchUserList;
+    ASSERT_EQ(asked.size(), 1);
+    EXPECT_TRUE(asked[0] == *lost.firstPlaceUserGUID || asked[0] == *lost.secondPlaceUserGUID)
+        << "one who beat the learner";
+    EXPECT_TRUE(rival.contains(app.waitForText("users1/nickname"))) << "the chosen opponent comes first";
+}
+
+TEST_F(Contest, ThePracticeGameAgainstTwoRobotsPlaysTheSameWayAndSendsNothing) {
+    signInAs(app, {.studied = 18});
+    ContestDoors::openPractice(); // as the first run's guide does
+    app.waitFor("QuizQuizStartUI/bt_Start");
+    EXPECT_FALSE(app.isShown("QuizQuizStartUI/go_Record"));
+    const QList<double> arrivals = startAndMeetOpponents();
+    EXPECT_NEAR(arrivals[1] - arrivals[0], 3, 0.2);
+    EXPECT_EQ(app.server.count("QuizQuizStartInfoReq"), 0);
+    EXPECT_NE(app.waitForText("users1/nickname"), app.waitForText("users2/nickname")) << "two different robots";
+
+    winEveryRound();
+    app.back(); // the back key leaves a race running
+    EXPECT_FALSE(app.isShown("Popup_UGUI_MessageBox"));
+    app.waitFor("QuizQuizResultUI/bt_Retry", RoundLength);
+    EXPECT_EQ(quiz().Me()->TotalScore(), 175);
+    EXPECT_FALSE(app.isShown("QuizQuizResultUI/go_InfoGroup"));
+    EXPECT_EQ(app.server.count("QuizQuizResultInfoReq"), 0);
+    app.screenshot("QuizQuizPracticeResult");
+
+    app.tap("QuizQuizResultUI/bt_Retry");
+    app.waitFor("users1", 15);
+    EXPECT_EQ(app.server.count("QuizQuizStartInfoReq"), 0);
+}
+
+} // namespace
