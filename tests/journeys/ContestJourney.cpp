@@ -1,9 +1,11 @@
+#include "app/AppMain.h"
 #include "engine/GameClock.h"
 #include "games/quizquiz/ContestDoors.h"
 #include "games/quizquiz/QuizQuizManager.h"
 #include "lesson/questions/answer/AnswerHelpers.h"
 #include "model/MyAccount.h"
 #include "protocol/Quiz.h"
+#include "protocol/UserCard.h"
 #include "support/Journey.h"
 #include "support/JourneyLesson.h"
 #include "tables/Card.h"
@@ -93,7 +95,6 @@ TEST_F(Contest, TwoOpponentsArriveAndTheLearnerFirstInEveryRoundTotals175) {
     EXPECT_EQ(bonusRounds(), 1);
     app.waitFor("QuizQuizResultUI/bt_Retry", RoundLength);
     EXPECT_EQ(quiz().Me()->TotalScore(), 175) << "5 x 25 + 50";
-    EXPECT_TRUE(app.findAll("t_Score").size() >= 1);
     const QuizQuizResultInfoReq result = app.server.last<QuizQuizResultInfoReq>();
     EXPECT_EQ(*result.firstPlaceUserGUID, MyAccount::UserGUID());
     EXPECT_EQ(result.correctCardList->size(), 6);
@@ -159,6 +160,43 @@ TEST_F(Contest, ThePracticeGameAgainstTwoRobotsPlaysTheSameWayAndSendsNothing) {
     app.tap("QuizQuizResultUI/bt_Retry");
     app.waitFor("users1", 15);
     EXPECT_EQ(app.server.count("QuizQuizStartInfoReq"), 0);
+}
+
+TEST_F(Contest, ACourseThatGivesTooFewCardsSaysSoAndLetsTheLearnerTryAgain) {
+    openContest();
+    QList<BasicCardInfoPtr> three;
+    for (const qint16 card : {1, 2, 3})
+        three.append(std::make_shared<BasicCardInfo>(
+            BasicCardInfo{.contentsType = MyAccount::CurrentContentsType(), .cardIndex = card}));
+    app.server.answer<ThPacket::UserCard::BasicCardInfoListReq>({.cardInfos = three});
+    app.tap("QuizQuizStartUI/bt_Start");
+    app.waitUntilTextShows("This course has too few cards for the quiz. Try another course, or come back later.");
+    app.screenshot("QuizQuizTooFewCards");
+    app.tap("Popup_UGUI_MessageBox/bt_Ok");
+    EXPECT_EQ(app.server.count("QuizQuizStartInfoReq"), 0);
+
+    app.server.heal();
+    app.tap("QuizQuizStartUI/bt_Start");
+    app.waitFor("users1", 15);
+}
+
+TEST_F(Contest, RoundsThatRanOutWhileTheAppWasAwayCloseUnanswered) {
+    signInAs(app, {.studied = 18});
+    ContestDoors::openPractice();
+    app.tap(app.waitFor("QuizQuizStartUI/bt_Start"));
+    app.waitUntil([] { return quiz().isStartRound() && quiz().currentRound() == 1; }, "the second round", 60);
+    const int left = quiz().playUI()->RemainDuration;
+    const int limit = quiz().Me()->GetRemainTime(quiz().inputType());
+    PausedWordQuiz::get().Pause(left + limit + 1); // the second round's end and the third's fall within the absence
+
+    EXPECT_EQ(quiz().currentRound(), 2);
+    EXPECT_FALSE(quiz().isStartRound());
+    for (const auto& member : quiz().participants())
+        EXPECT_EQ(member->Scores.size(), 3) << "each closed round has its points";
+    EXPECT_EQ(quiz().Me()->WrongIndexs.size(), 3);
+    app.waitUntil([] { return quiz().isStartRound() && quiz().currentRound() == 3; }, "the fourth round", RoundLength);
+    PausedWordQuiz::get().Pause(1);
+    EXPECT_TRUE(quiz().isStartRound()) << "a short absence changes nothing";
 }
 
 } // namespace

@@ -18,7 +18,6 @@ const QStringList KnownUnplugged{
     "LessonGuides",
     "LessonStartGuides",
     "MovieTutorial",
-    "PausedWordQuiz",
     "SetupTutorial",
     "SignInTutorial",
 };

@@ -198,7 +198,7 @@ void QuizQuizMatchingUI::addSlot(const QuizQuizMemberInfo& member) {
         {"grade", isContest() ? static_cast<int>(QuizQuizTierInfo::GetGradeType(member.EloScore)) : -1},
         {"items", QVariant::fromValue(items)},
         {"isBot", member.Member->userGUID->isEmpty() && items.isEmpty()},
-        {"drops", !(member.Member->userGUID->isEmpty() && items.isEmpty()) && m_slots.size() > 0},
+        {"drops", !(member.Member->userGUID->isEmpty() && items.isEmpty()) && !m_slots.isEmpty()},
     });
     emit changed();
 }
