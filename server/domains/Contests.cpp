@@ -104,7 +104,7 @@ void seedWeek(Call& call, qint64 week) {
             week, 700 + spread * 120, spread / 3, spread % 4);
         call.db.run("INSERT OR IGNORE INTO contest_figures (learner_id, reaction_time, typing, ability) "
                     "VALUES (?, ?, ?, ?)",
-                    id, 4500 + int(id * 53 % 1500), 50 + int(id * 7 % 30), 45 + int(id * 11 % 30));
+                    id, 2500 + int(id * 53 % 1500), 70 + int(id * 7 % 40), 45 + int(id * 11 % 30));
     }
 }
 

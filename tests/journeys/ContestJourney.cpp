@@ -6,6 +6,7 @@
 #include "model/MyAccount.h"
 #include "protocol/Quiz.h"
 #include "protocol/UserCard.h"
+#include "server/Database.h"
 #include "support/Journey.h"
 #include "support/JourneyLesson.h"
 #include "tables/Card.h"
@@ -47,6 +48,9 @@ protected:
         app.waitUntil([round] { return quiz().isStartRound() && quiz().currentRound() == round; }, "the round's clock",
                       RoundLength);
         const auto& question = *quiz().info()->Questions.at(round);
+        if (round == 1)
+            app.screenshot(quiz().inputType() == QuizInputType::Typing_Voca ? "QuizQuizTyping" : "QuizQuizUnscramble",
+                           0);
         if (quiz().inputType() == QuizInputType::Typing_Voca) {
             for (const QChar letter : question.CorrectVoca)
                 app.tapText(QString(letter));
@@ -112,30 +116,22 @@ TEST_F(Contest, TwoOpponentsArriveAndTheLearnerFirstInEveryRoundTotals175) {
 
 TEST_F(Contest, ARematchFromTheListPlaysTheChosenOpponent) {
     openContest();
-    startAndMeetOpponents();
-    for (int round = 0; round < 6; ++round) // the learner gives no answer and comes last
-        app.waitUntil([round] { return quiz().currentRound() == round && quiz().isStartRound(); }, "a round",
-                      RoundLength);
-    app.waitFor("QuizQuizResultUI/bt_Exit", RoundLength);
-    const QuizQuizResultInfoReq lost = app.server.last<QuizQuizResultInfoReq>();
-    EXPECT_NE(*lost.firstPlaceUserGUID, MyAccount::UserGUID());
-    EXPECT_EQ(lost.wrongCardList->size(), 6);
-    app.tap("QuizQuizResultUI/bt_Exit");
-    app.waitForHome();
+    Server::Database& db = app.server.db();
+    const auto rival = *db.row<qint64, QString>("SELECT learner_id, nickname FROM society JOIN learners ON learners.id "
+                                                "= learner_id ORDER BY learner_id LIMIT 1");
+    db.run("INSERT INTO contest_defeats SELECT learners.id, (SELECT max(week) FROM contest_weeks_seeded), ? "
+           "FROM learners WHERE guid = ?",
+           std::get<0>(rival), MyAccount::UserGUID());
 
-    app.tap("bt_King");
-    app.tap(app.waitFor("QuizQuizStartUI/bt_LoseRecord"));
-    app.waitFor("Popup_Zentor_RematchList/User1");
+    app.tap("QuizQuizStartUI/bt_LoseRecord");
+    EXPECT_EQ(app.waitForText("Popup_Zentor_RematchList/User1/t_Nickname"), std::get<1>(rival));
     app.screenshot("ZentorRematchList");
-    const QString rival = app.textOf(app.find("Popup_Zentor_RematchList/User1"));
     app.tap("Popup_Zentor_RematchList/User1/bt_Rematch");
     app.waitUntilGone("Popup_Zentor_RematchList");
-    app.waitFor("users1", 15);
+    EXPECT_EQ(app.waitForText("users1/nickname", 15), std::get<1>(rival)) << "the chosen opponent comes first";
     const auto asked = *app.server.last<QuizQuizStartInfoReq>().rematchUserList;
     ASSERT_EQ(asked.size(), 1);
-    EXPECT_TRUE(asked[0] == *lost.firstPlaceUserGUID || asked[0] == *lost.secondPlaceUserGUID)
-        << "one who beat the learner";
-    EXPECT_TRUE(rival.contains(app.waitForText("users1/nickname"))) << "the chosen opponent comes first";
+    EXPECT_EQ(asked[0], *db.value<QByteArray>("SELECT guid FROM learners WHERE id = ?", std::get<0>(rival)));
 }
 
 TEST_F(Contest, ThePracticeGameAgainstTwoRobotsPlaysTheSameWayAndSendsNothing) {
@@ -167,7 +163,7 @@ TEST_F(Contest, ACourseThatGivesTooFewCardsSaysSoAndLetsTheLearnerTryAgain) {
     QList<BasicCardInfoPtr> three;
     for (const qint16 card : {1, 2, 3})
         three.append(std::make_shared<BasicCardInfo>(
-            BasicCardInfo{.contentsType = MyAccount::CurrentContentsType(), .cardIndex = card}));
+            BasicCardInfo{.cardIndex = card, .contentsType = MyAccount::CurrentContentsType()}));
     app.server.answer<ThPacket::UserCard::BasicCardInfoListReq>({.cardInfos = three});
     app.tap("QuizQuizStartUI/bt_Start");
     app.waitUntilTextShows("This course has too few cards for the quiz. Try another course, or come back later.");

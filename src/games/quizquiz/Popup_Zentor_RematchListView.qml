@@ -46,7 +46,7 @@ PageFrame {
                     ColumnLayout {
                         Layout.fillWidth: true
                         spacing: 0
-                        FitLabel { Layout.fillWidth: true; text: row.modelData.nickname; strong: true }
+                        FitLabel { objectName: "t_Nickname"; Layout.fillWidth: true; text: row.modelData.nickname; strong: true }
                         RowLayout {
                             TierBadge { Layout.preferredWidth: 48; Layout.preferredHeight: 48; grade: row.modelData.grade }
                             Label { text: row.modelData.tier + "  " + row.modelData.weeklyScore; color: Theme.muted; size: Theme.textSmall }
