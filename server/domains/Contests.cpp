@@ -3,6 +3,7 @@
 // speed, ability), today's tries and who beat them. Nobody plays live: a game's two opponents are simulated on the
 // device from the figures that the start sends, and its result comes back here once.
 
+#include "core/AppConfig.h"
 #include "core/Random.h"
 #include "core/WallClock.h"
 #include "protocol/Common.h"
@@ -76,9 +77,10 @@ qint64 thisWeek() {
     return (dayNumber() + DaysFromThursdayToSunday) / 7;
 }
 
-/// The week's input kind: typing the missing word in even weeks, unscrambling the sentence in odd ones.
+/// The week's input kind: typing the missing word in even weeks, unscrambling the sentence in odd ones. Korean is not
+/// typed on the game's keyboard, so the Korean edition always unscrambles.
 InputType inputKindOf(qint64 week) {
-    return week % 2 == 0 ? InputType::Spelling : InputType::Unscramble;
+    return week % 2 == 0 && !AppConfig::isKoreanEdition() ? InputType::Spelling : InputType::Unscramble;
 }
 
 /// The change of the weekly score for the game's place, 1 to 3. The one rule of the contest's score: a win gains 30

@@ -109,7 +109,7 @@ TEST_F(Contest, TwoOpponentsArriveAndTheLearnerFirstInEveryRoundTotals175) {
     EXPECT_FALSE(AndroidBackButton::GetCloseInfo(quiz().stayAction())) << "nothing of the game is left on the back key";
     app.screenshot("QuizQuizResult");
 
-    app.tap("QuizQuizResultUI/bt_Exit");
+    app.back(); // the result's own entry leads home
     app.waitForHome();
     EXPECT_EQ(app.server.count("QuizQuizResultInfoReq"), 1);
 }

@@ -516,7 +516,7 @@ void QuizQuizManager::CompleteQuiz() {
     after(this, PracticeResult, [this] {
         m_IsStart = false;
         m_ResultUI.Init();
-        AnalyticsManager::Instance().SetLogEventParameter("quizquiz_gametype", nameOf(m_InputType));
+        AnalyticsManager::Instance().SetUserProperty("quizquiz_gametype", nameOf(m_InputType));
     });
 }
 
@@ -545,6 +545,7 @@ void QuizQuizManager::sendResult(const QByteArray& first, const QByteArray& seco
         analytics.SetLogEventParameter("ZentorScore", QString::number(*prepare->weeklyScore));
         analytics.SetLogEventParameter("Type", TutorialController::Instance().playTutorial ? "tutorial" : "room");
         analytics.LogEvent("quizquiz_result", true, false, true, true);
+        analytics.SetUserProperty("quizquiz_gametype", nameOf(m_InputType));
     };
     Packet::Quiz::QuizQuizResultInfoReq(record, *prepare->thisWeekCourse, wireKindOf(m_InputType), first, second, third,
                                         totals, {this, shown});

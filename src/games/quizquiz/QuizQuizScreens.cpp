@@ -596,10 +596,18 @@ void QuizQuizResultUI::Init(int rank, int score) {
 
 void QuizQuizResultUI::Init() {
     m_shown = true;
+    AndroidBackButton::RemoveAction({this, &QuizQuizResultUI::OnClickExit});
+    AndroidBackButton::PushCloseInfo({this, &QuizQuizResultUI::OnClickExit});
     m_Interactable = true;
     const bool isTutorial = TutorialController::Instance().playTutorial;
     m_infoShown = !isTutorial && isContest();
     m_retryShown = !isTutorial;
+    emit changed();
+}
+
+void QuizQuizResultUI::Hide() {
+    m_shown = false;
+    AndroidBackButton::RemoveAction({this, &QuizQuizResultUI::OnClickExit});
     emit changed();
 }
 

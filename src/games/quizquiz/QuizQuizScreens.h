@@ -351,8 +351,9 @@ public:
     using QObject::QObject;
 
     void Init(int rank, int score);
+    /// The back key leads home, as the exit button does.
     void Init();
-    void Hide() { m_shown = false, emit changed(); }
+    void Hide();
 
     Q_INVOKABLE void OnClickExit();
     Q_INVOKABLE void OnClickRetry();
