@@ -1,5 +1,6 @@
 #include "exam/ExamQuestionUI.h"
 #include "exam/ExamStartUI.h"
+#include "exam/Popup_Exam.h"
 #include "support/EngineTest.h"
 
 #include <gmock/gmock.h>
@@ -101,6 +102,18 @@ TEST_F(ExamQuestions, ListeningTimeGrowsWithTheCoursesLevelAndMoreSoForAQuest) {
     EXPECT_EQ(ExamStartUI::extraListeningSeconds(Elementary, false), 0);
     EXPECT_EQ(ExamStartUI::extraListeningSeconds(None, true), 0);
     EXPECT_EQ(ExamStartUI::extraListeningSeconds(Advanced, true), 10);
+}
+
+TEST_F(ExamQuestions, AScoreWithoutARowOfThePointTableGetsNoStandingStamp) {
+    Popup_Exam exam;
+    ExamData data{.ContentsType = ContentsType::EverydayLife, .UserScore = 100};
+    exam.resultData()->Init(data);
+    EXPECT_TRUE(exam.topBar()->property("topStampShown").toBool());
+    exam.topBar()->Init(ContentsType::EverydayLife, 0, 0);
+    data.UserScore = 101;
+    exam.resultData()->Init(data);
+    EXPECT_FALSE(exam.topBar()->property("topStampShown").toBool());
+    EXPECT_TRUE(exam.resultData()->property("range").toString().isEmpty()) << "an exam without a range shows none";
 }
 
 } // namespace

@@ -1,6 +1,8 @@
 #include "exam/placement/PlacementLearningResultUI.h"
 #include "exam/placement/Popup_PlacementLearning.h"
 
+#include "support/EngineTest.h"
+
 #include <gmock/gmock.h>
 
 namespace {
@@ -50,6 +52,15 @@ TEST(Placement, TheMarkerFindsItsBarAndTheTopBarHoldsTheTop) {
     EXPECT_EQ(PlacementLearningResultUI::markerOf(10, 10), 9);
     EXPECT_EQ(PlacementLearningResultUI::m_LevelToTopPercent.front(), 98);
     EXPECT_EQ(PlacementLearningResultUI::m_LevelToTopPercent.back(), 0);
+}
+
+class PlacementStart : public EngineTest {};
+
+TEST_F(PlacementStart, AButtonBeyondTheListOfStartLevelsTakesItsNearestEnd) {
+    EXPECT_EQ(Popup_PlacementLearning::StartLevelFor(0), 1);
+    EXPECT_EQ(Popup_PlacementLearning::StartLevelFor(1), 4);
+    EXPECT_EQ(Popup_PlacementLearning::StartLevelFor(4), 9);
+    EXPECT_EQ(Popup_PlacementLearning::StartLevelFor(-2), 1);
 }
 
 } // namespace
