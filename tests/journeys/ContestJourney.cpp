@@ -90,6 +90,17 @@ TEST_F(Contest, TwoOpponentsArriveAndTheLearnerFirstInEveryRoundTotals175) {
     openContest();
     EXPECT_EQ(app.waitForText("QuizQuizStartUI/t_RankNum"), "-") << "not ranked before the week's first game";
     app.screenshot("QuizQuizStart");
+    app.tap("QuizQuizStartUI/bt_TierInfo");
+    EXPECT_EQ(app.waitForText("Popup_Zentor_TierList/ZentorTierItem0/t_Score"), "0 ~ 799");
+    app.screenshot("ZentorTierList");
+    app.back();
+    app.waitUntilGone("Popup_Zentor_TierList");
+    app.tap("QuizQuizStartUI/bt_ModeIntroduce");
+    app.tap(app.waitFor("Popup_Zentor_Mode/inputToggles1"));
+    EXPECT_EQ(app.waitForText("Popup_Zentor_Mode/inputNotices"), "Hear the sentence, then tap its pieces in order.");
+    app.screenshot("ZentorMode");
+    app.back();
+    app.waitUntilGone("Popup_Zentor_Mode");
     const QList<double> arrivals = startAndMeetOpponents();
     EXPECT_NEAR(arrivals[1] - arrivals[0], 3, 0.2);
     app.screenshot("QuizQuizMatching", 1.2);

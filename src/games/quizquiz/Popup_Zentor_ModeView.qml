@@ -14,7 +14,7 @@ PageFrame {
     titleName: "t_Title"
 
     ColumnLayout {
-        anchors.fill: parent
+        anchors { fill: parent; leftMargin: Theme.margin; rightMargin: Theme.margin; topMargin: Theme.gap }
         spacing: Theme.gap
 
         RowLayout {
@@ -32,11 +32,17 @@ PageFrame {
                 }
             }
         }
-        Label {
-            objectName: "inputNotices"
+        Panel {
             Layout.fillWidth: true
-            wrapMode: Text.Wrap
-            text: Strings.get(view.notices[view.popup.selected])
+            implicitHeight: notice.implicitHeight + 2 * Theme.gap
+
+            Label {
+                id: notice
+                objectName: "inputNotices"
+                anchors { left: parent.left; right: parent.right; verticalCenter: parent.verticalCenter; margins: Theme.gap }
+                wrapMode: Text.Wrap
+                text: Strings.get(view.notices[view.popup.selected])
+            }
         }
         Item { Layout.fillHeight: true }
     }
