@@ -67,6 +67,13 @@ Item {
             visible: view.cell.isNew
             text: Strings.get("collection_new")
         }
+        Badge {
+            objectName: "sp_Review"
+            anchors { right: face.right; top: face.top; margins: Theme.gapSmall / 2 }
+            visible: view.cell.isReview
+            text: Strings.get("ui_text_1")
+            color: Theme.muted
+        }
         BadgeControlView {
             id: badges
             anchors { left: parent.left; bottom: parent.bottom; margins: Theme.gapSmall }

@@ -16,6 +16,7 @@ class MyCardListItem : public QObject {
     QML_UNCREATABLE("a page makes its cells")
     Q_PROPERTY(int number MEMBER m_number NOTIFY changed)
     Q_PROPERTY(bool isNew MEMBER m_isNew NOTIFY changed)
+    Q_PROPERTY(bool isReview MEMBER m_isReview NOTIFY changed)
     Q_PROPERTY(bool imageCard MEMBER m_isImageCard CONSTANT)
     Q_PROPERTY(QString vocabulary MEMBER m_vocabulary CONSTANT)
     Q_PROPERTY(RawImage* image READ image CONSTANT)
@@ -30,6 +31,11 @@ public:
     void SetNew(bool isNew) {
         m_isNew = isNew;
         emit changed();
+    }
+    /// Marks it as new to the learner or as one to review.
+    void MarkNewOrReview(bool isNew) {
+        m_isReview = !isNew;
+        SetNew(isNew);
     }
 
     /// Loads the picture of a picture card, once its cell shows.
@@ -53,6 +59,7 @@ private:
     int m_number = 0;
     int m_dataIndex = 0;
     bool m_isNew = false;
+    bool m_isReview = false;
     bool m_isImageCard = false;
 };
 

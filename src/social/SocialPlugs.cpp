@@ -55,3 +55,7 @@ void FriendResultDoors::queueNewRank(const std::shared_ptr<ThPacket::Ranking::Ch
     PopupCreator::CreateSequencePopup<Popup_NewRank>(
         ranks, {&PopupBaseManager::Instance(), [ranks] { PopupCreator::CreatePopup<Popup_NewRank>(ranks)->Init(); }});
 }
+
+QList<ContentsType> FriendResultDoors::friendRoomCourses() const {
+    return StudyFriendsSelection::Instance().selected();
+}

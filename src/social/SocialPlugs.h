@@ -31,4 +31,5 @@ public:
 class FriendResultDoors : public SendCardDoors {
 public:
     void queueNewRank(const std::shared_ptr<ThPacket::Ranking::ChangedRoomScoreRankingAck>& ranks) override;
+    QList<ContentsType> friendRoomCourses() const override;
 };

@@ -10,6 +10,8 @@
 #include "hearing/Signal.h"
 #include "lesson/engine/LearningInfo.h"
 #include "lesson/engine/LearningManager.h"
+#include "lesson/questions/LessonQuestions.h"
+#include "lesson/questions/card/UIQuestion.h"
 #include "model/MyAccount.h"
 #include "model/UserCardProcessor.h"
 #include "protocol/Board.h"
@@ -279,6 +281,15 @@ TEST(LessonStudy, TheResultsMemoQuestionAndDictionaryButtonsOpenTheCardsStudyPop
     app.waitUntilGone("Popup_UGUI_Study");
     app.tap("UIResult/bt_Dictionary");
     app.waitFor("tmp_Address");
+    app.back();
+    app.waitUntilGone("Popup_UGUI_Study");
+
+    // The explanation plays the lesson's card.
+    app.tap("UIResult/bt_ExplanationTab");
+    app.tap("UIResult/bt_Tip");
+    app.tap("Popup_UGUI_Study/bt_Sound");
+    const CardPlayerSoundController& sounds = LearningManager::Instance().questions->card().CardUI->sounds();
+    app.waitUntil([&] { return sounds.isPlaying(); }, "the card's sound");
 }
 
 TEST(LessonStudy, AQuestionAskedFromTheResultRaisesTheCountOnItsButtonAndOnTheBoard) {

@@ -1,9 +1,11 @@
 #include "collection/send/Popup_UGUI_SendCard.h"
+#include "engine/UtilPlayerPrefs.h"
 #include "lesson/engine/LearningInfo.h"
 #include "model/HomeState.h"
 #include "model/MyAccount.h"
 #include "protocol/Asking.h"
 #include "protocol/Common.h"
+#include "protocol/InRoom.h"
 #include "server/Database.h"
 #include "support/Journey.h"
 #include "support/JourneyLesson.h"
@@ -74,7 +76,10 @@ TEST_F(SendCard, AfterAFriendRoomTheLearnerSendsACardOnceAndTheFriendsNextLesson
     playToResult(app);
     app.tap("UIResult/bt_Continue");
     app.waitFor("Popup_UGUI_SendCard");
-    EXPECT_EQ(app.waitForText("bt_Send"), "Send and go to the next friend");
+    EXPECT_EQ(app.waitForText("bt_Send"), "Next card");
+    EXPECT_EQ(app.server.last<ThPacket::InRoom::NextFriendRoomGUIDReq>().selectedCourseList,
+              QList{ContentsType::EverydayLife})
+        << "the next room is looked for among the courses ticked in the friend rooms";
 
     app.tap("bt_SentCard1");
     EXPECT_FALSE(app.waitForText("Popup_UGUI_SendCard/tmp_Sentence").isEmpty()) << "the card shows its sentence";
@@ -85,6 +90,7 @@ TEST_F(SendCard, AfterAFriendRoomTheLearnerSendsACardOnceAndTheFriendsNextLesson
     app.back();                          // while the card flies
     app.waitFor("Popup_ReadyLearning1"); // the next friend room
     EXPECT_EQ(app.server.count("AskingReq"), 1) << "sent once";
+    EXPECT_EQ(app.server.count("ChattingMessageNtf"), 1) << "with its note";
     EXPECT_EQ(app.server.last<ThPacket::Asking::AskingReq>().cardIndex, chosen);
     app.back();
     app.waitUntilGone("Popup_ReadyLearning1");
@@ -98,6 +104,45 @@ TEST_F(SendCard, AfterAFriendRoomTheLearnerSendsACardOnceAndTheFriendsNextLesson
     app.tap("Popup_SendedCardDetail/bt_Ok");
     app.waitUntilGone("Popup_SendedCardDetail");
     EXPECT_TRUE(app.isShown("Popup_ReadyLearning1/bt_Start"));
+    EXPECT_EQ(app.waitForText("Popup_ReadyLearning1/tmp_FriendMessage"), "Good luck!");
+}
+
+TEST_F(SendCard, WithoutANextRoomToGoOnToTheCardIsSentAndTheLearnerGoesHome) {
+    const QTemporaryDir friendsDevice;
+    app.signIn({"--data", friendsDevice.path()});
+    const QByteArray friendOf = MyAccount::UserGUID();
+    app.quit();
+    signInAs(app, {.studied = 6});
+    const QByteArray learner = MyAccount::UserGUID();
+    rename(friendOf, "Sora38");
+    app.quit();
+
+    struct Case {
+        const char* name;
+        bool inARow;
+    };
+    for (const Case& kind : {Case{"rooms one at a time", false}, Case{"no other room waits", true}}) {
+        SCOPED_TRACE(kind.name);
+        app.server.db().run("DELETE FROM friend_rooms");
+        shareRooms(learner, friendOf);
+        app.server.forgetRequests();
+        app.signIn();
+        UtilPlayerPrefs::SetInt(UtilPlayerPrefs::Type::FriendRoomContinuity, kind.inARow ? 1 : 0, true);
+
+        enterRoomWith("Sora38");
+        app.server.db().run("DELETE FROM friend_rooms WHERE guid != ?",
+                            *BuildingInfo::Instance().LastEnterFriendRoomInfo->roomGUID);
+        app.tap("Popup_ReadyLearning1/bt_Start");
+        waitForQuestion(app);
+        playToResult(app);
+        app.tap("UIResult/bt_Continue");
+        EXPECT_EQ(app.waitForText("Popup_UGUI_SendCard/bt_Send"), "Send the card");
+        app.tap("bt_Send");
+        app.waitForHome();
+        EXPECT_EQ(app.server.count("AskingReq"), 1);
+        EXPECT_EQ(app.server.count("FriendRoomInfoReq"), 1) << "only the room studied was opened";
+        app.quit();
+    }
 }
 
 } // namespace

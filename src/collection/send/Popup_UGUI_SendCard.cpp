@@ -2,11 +2,15 @@
 
 #include "collection/MyCardPage.h"
 #include "content/HTTPDownloader.h"
+#include "core/Format.h"
 #include "courses/start/Popup_ReadyLearning1.h"
 #include "lesson/engine/LearningInfo.h"
+#include "lesson/result/ResultPorts.h"
 #include "model/HomeState.h"
 #include "model/UserCardProcessor.h"
+#include "model/UserExtensions.h"
 #include "navigation/LoadLevelController.h"
+#include "net/ClientLog.h"
 #include "operations/Asking.h"
 #include "operations/InRoom.h"
 #include "operations/StudyMember.h"
@@ -20,16 +24,18 @@
 #include "tables/UtilContents.h"
 #include "ui/dialogs/Popup_UGUI_MessageBox.h"
 #include "ui/popup/PopupCreator.h"
+#include "ui/sound/SoundController.h"
 
 #include <QAbstractListModel>
 
 namespace {
 
-/// From the tap to the friend's catch.
+/// From the tap to the card's arrival; the friend reaches out for it half-way.
 constexpr double ThrowTime = 1.5;
+constexpr double CatchTime = 0.75;
 
-void goHome(const char* why) {
-    qWarning() << why;
+void goHome(const QString& why, ClientLogType type = ClientLogType::Error) {
+    clientLog(why, type);
     LoadLevelController::LoadLevelBuilding();
 }
 
@@ -45,7 +51,10 @@ public:
         for (int index = 0; index < cards.size(); ++index) {
             auto* cell = new MyCardListItem(cards[index], this);
             cell->Init(index + 1, false);
-            cell->SetNew(index < items.size() && items[index] && *items[index]->newCard);
+            const bool isAsked = index < items.size() && items[index];
+            if (!isAsked)
+                clientLog("AskingCardItems 개수와 cardList 개수가 다름", ClientLogType::Error);
+            cell->MarkNewOrReview(isAsked && *items[index]->newCard);
             m_cells.append(cell);
         }
         endResetModel();
@@ -66,7 +75,10 @@ void Popup_UGUI_SendCard::Create(const QList<BasicCardInfoPtr>& cardInfos, const
     }
     using Ack = ThPacket::InRoom::NextFriendRoomGUIDAck;
     Packet::InRoom::NextFriendRoomGUIDReq(
-        {}, Answer<Ack>::permanent([cardInfos, cards](const std::shared_ptr<Ack>& answer) {
+        FriendResults::get().friendRoomCourses(),
+        Answer<Ack>::permanent([cardInfos, cards](const std::shared_ptr<Ack>& answer) {
+            if (!answer)
+                return goHome("NextFriendRoomGUIDReq Error - Ack is null");
             PopupCreator::CreatePopup<Popup_UGUI_SendCard>()->Init(cardInfos, cards, answer->roomInfo.ptr());
         }));
 }
@@ -90,7 +102,11 @@ void Popup_UGUI_SendCard::Init(const QList<BasicCardInfoPtr>& cardInfos, const Q
     m_CardList = cards;
     m_NextFriendRoomInfo = nextRoom;
     const LearningInfo& lesson = LearningInfo::Instance();
-    m_friendName = lesson.StudyMember ? *lesson.StudyMember->nickname : QString();
+    const MemberItemPtr member = lesson.StudyMember ? lesson.StudyMember : std::make_shared<MemberItem>();
+    m_friendName = member->nickname;
+    m_profile.Init(member);
+    m_avatar.SetAvatarWithItem(UserExtensions::EquipedCostumeIndex(*member), member->equipItems, -1);
+    m_avatar.SetScaleAndDirection(100, true);
     const RoomInfoPtr& room = BuildingInfo::Instance().LastEnterFriendRoomInfo;
     m_turn = room ? *room->turn : 0;
     m_cells->show(cardInfos);
@@ -153,7 +169,9 @@ void Popup_UGUI_SendCard::OnClickSend(const QString& note) {
 }
 
 Routine Popup_UGUI_SendCard::send() {
-    co_await seconds(ThrowTime);
+    co_await seconds(CatchTime);
+    m_avatar.PlayAnimation(MixAvatarController::AnimationType::Catch, 1);
+    co_await seconds(ThrowTime - CatchTime);
     const RoomInfoPtr room = BuildingInfo::Instance().LastEnterFriendRoomInfo;
     const CardPtr card = m_CardList.value(CenterdIndex);
     if (!card || !room) {
@@ -161,7 +179,7 @@ Routine Popup_UGUI_SendCard::send() {
         co_return;
     }
     if (room->roomGUID->isEmpty()) {
-        goHome("Sending a card: the room has no id");
+        goHome("Card Send 에러 - RoomGUID is empty");
         co_return;
     }
     Packet::Asking::AskingReq(card->cardIndex, *room->roomGUID,
@@ -169,7 +187,7 @@ Routine Popup_UGUI_SendCard::send() {
                                    if (*answer->result == ThPacket::PacketResult::Asking::Success)
                                        NextFriend();
                                    else
-                                       goHome("Sending a card: the room refused it");
+                                       goHome("AskingReq 에러");
                                }});
 }
 
@@ -180,28 +198,35 @@ void Popup_UGUI_SendCard::NextFriend() {
     }
     const RoomInfoPtr next = m_NextFriendRoomInfo;
     Packet::InRoom::FriendRoomInfoReq(
-        *next->roomGUID, {this, [this, next](const auto& answer) {
-                              if (!answer->cardInfo) {
-                                  goHome("Sending a card: the next friend room has no card");
-                                  return;
-                              }
-                              BuildingInfo::Instance().LastEnterFriendRoomInfo = next;
-                              const BasicCardInfoPtr info = answer->cardInfo.ptr();
-                              HTTPDownloader::Instance().RequestCard(
-                                  info->cardDBUrl, {this, [this, info, next, answer](const CardPtr& card) {
-                                                        if (!card)
-                                                            return goHome("Sending a card: no card record");
-                                                        auto* ready = PopupCreator::CreatePopup<Popup_ReadyLearning1>();
-                                                        ready->Init(RoomType::FriendRoom, info, card, next, false);
-                                                        ready->SetFriendData(info->contentsType, *answer);
-                                                        close();
-                                                    }});
-                          }});
+        *next->roomGUID,
+        {this, [this, next](const auto& answer) {
+             if (!answer || !answer->cardInfo)
+                 return goHome("SendCards Error - 연속 풀기 다음 친구 정보 없음", ClientLogType::Warning);
+             BuildingInfo::Instance().LastEnterFriendRoomInfo = next;
+             if (answer->askingCardItems->size() <= 2)
+                 clientLog(format("SendCards Error - AskingCardItems.Count = {0}", answer->askingCardItems->size()),
+                           ClientLogType::Warning);
+             const BasicCardInfoPtr info = answer->cardInfo.ptr();
+             HTTPDownloader::Instance().CheckURL(info->cardDBUrl);
+             HTTPDownloader::Instance().RequestCard(
+                 info->cardDBUrl, {this, [this, info, next, answer](const CardPtr& card) {
+                                       if (!card)
+                                           return goHome("SendCards Error - 연속 풀기 다음 친구 정보 없음",
+                                                         ClientLogType::Warning);
+                                       auto* ready = PopupCreator::CreatePopup<Popup_ReadyLearning1>();
+                                       ready->Init(RoomType::FriendRoom, info, card, next, false);
+                                       ready->SetFriendData(info->contentsType, *answer);
+                                       close();
+                                   }});
+         }});
 }
 
 void Popup_SendedCardDetail::Create(const BasicCardInfoPtr& cardInfo, const QString& note) {
-    if (!cardInfo || cardInfo->cardDBUrl->isEmpty())
-        return;
+    if (!cardInfo)
+        return clientLog("FriendRoomInfoAck Error - ResultData.CardInfo is null", ClientLogType::Warning);
+    if (cardInfo->cardDBUrl->isEmpty())
+        return clientLog("FriendRoomInfoAck Error - ResultData.CardInfo.CardDBUrl is null", ClientLogType::Warning);
+    HTTPDownloader::Instance().CheckURL(cardInfo->cardDBUrl);
     HTTPDownloader::Instance().RequestCard(
         cardInfo->cardDBUrl,
         Callback<std::shared_ptr<Card>>::permanent([cardInfo, note](const std::shared_ptr<Card>& card) {
@@ -241,5 +266,6 @@ void Popup_SendedCardDetail::PlaySound() {
 
 void Popup_SendedCardDetail::OnClickClose() {
     m_sounds.Stop();
+    SoundController::Instance().BgmSoundFade(SoundController::FadeType::FadeIn, 1, true);
     close();
 }

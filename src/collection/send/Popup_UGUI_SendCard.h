@@ -1,9 +1,11 @@
 #pragma once
 
+#include "avatar/MixAvatarController.h"
 #include "cards/CardDescriptionControl.h"
 #include "cards/CardPlayerSoundController.h"
 #include "collection/MyCardPage.h"
 #include "engine/Routine.h"
+#include "profile/ProfileGroup.h"
 #include "ui/popup/PopupBase.h"
 
 #include <QAbstractListModel>
@@ -18,7 +20,8 @@ class Popup_UGUI_SendCard : public PopupBaseImpl, public SingletonPopupBase<Popu
     Q_PROPERTY(QAbstractItemModel* cards READ cards CONSTANT)
     Q_PROPERTY(CardDescriptionControl* description READ description CONSTANT)
     Q_PROPERTY(int centredIndex MEMBER CenterdIndex NOTIFY changed)
-    Q_PROPERTY(QString friendName MEMBER m_friendName NOTIFY changed)
+    Q_PROPERTY(ProfileGroup* profile READ profile CONSTANT)
+    Q_PROPERTY(MixAvatarController* avatar READ avatar CONSTANT)
     Q_PROPERTY(int turn MEMBER m_turn NOTIFY changed)
     Q_PROPERTY(bool goesOn READ goesOn NOTIFY changed)
     Q_PROPERTY(bool sending MEMBER m_isSending NOTIFY changed)
@@ -43,6 +46,8 @@ public:
     static int longestNote() { return LongestNote; }
     QAbstractItemModel* cards();
     CardDescriptionControl* description() { return &m_description; }
+    ProfileGroup* profile() { return &m_profile; }
+    MixAvatarController* avatar() { return &m_avatar; }
 
 signals:
     void changed();
@@ -59,6 +64,8 @@ private:
     Cells* m_cells = nullptr;
     CardDescriptionControl m_description{this};
     CardPlayerSoundController m_sounds{this};
+    ProfileGroup m_profile{this};
+    MixAvatarController m_avatar{this};
     QList<CardPtr> m_CardList;
     QList<BasicCardInfoPtr> m_CardInfoList;
     RoomInfoPtr m_NextFriendRoomInfo;

@@ -2,7 +2,9 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import Lumora.Ui
+import Lumora.Avatar
 import Lumora.Cards
+import Lumora.Profile
 import Lumora.Collection
 
 PageFrame {
@@ -24,18 +26,29 @@ PageFrame {
             RowLayout {
                 id: friend
                 anchors { fill: parent; margins: Theme.gap }
+                spacing: Theme.gap
 
-                Emoji { text: "🧑‍🤝‍🧑"; size: Theme.textLarge }
-                FitLabel {
-                    objectName: "tmp_Nickname"
+                ColumnLayout {
                     Layout.fillWidth: true
-                    text: view.popup.friendName
-                    strong: true
+                    spacing: Theme.gapSmall
+
+                    ProfileGroupView {
+                        objectName: "profile"
+                        Layout.fillWidth: true
+                        control: view.popup.profile
+                    }
+                    Label {
+                        objectName: "tmp_Turn"
+                        text: Strings.get("sendcard_turn", view.popup.turn)
+                        color: Theme.muted
+                    }
                 }
-                Label {
-                    objectName: "tmp_Turn"
-                    text: Strings.get("sendcard_turn", view.popup.turn)
-                    color: Theme.muted
+                // The friend faces the cards and catches the one sent.
+                Avatar {
+                    objectName: "mixAvatarController"
+                    Layout.preferredWidth: 200
+                    Layout.preferredHeight: 260
+                    control: view.popup.avatar
                 }
             }
         }
@@ -113,7 +126,7 @@ PageFrame {
         objectName: "bt_Send"
         enabled: !view.popup.sending
         glyph: "send"
-        text: Strings.get(view.popup.goesOn ? "sendcard_send_next" : "sendcard_send")
+        text: Strings.get(view.popup.goesOn ? "1029" : "25")
         onClicked: view.popup.OnClickSend(note.text)
     }
 }

@@ -4,6 +4,8 @@
 #include "collection/study/Popup_StudyQuestion.h"
 #include "collection/study/Popup_UGUI_Study.h"
 #include "lesson/engine/LearningManager.h"
+#include "lesson/questions/LessonQuestions.h"
+#include "lesson/questions/card/UIQuestion.h"
 #include "lesson/result/UIResult.h"
 #include "ui/popup/PopupCreator.h"
 
@@ -18,6 +20,9 @@ void CardStudyDoors::open(const std::shared_ptr<Card>& card, const BasicCardInfo
     Popup_UGUI_Study* popup = PopupCreator::CreatePopup<Popup_UGUI_Study>();
     if (detail)
         popup->PlayCardSound = {detail, [detail] { detail->card()->OnClickCard(); }};
+    else if (LearningManager::Exists())
+        if (CardUIControl* lessonCard = LearningManager::Instance().questions->card().CardUI)
+            popup->PlayCardSound = {lessonCard, [lessonCard] { lessonCard->PlayStudyPopupSound(); }};
     // The result's buttons count what is written about the card while the popup is open.
     if (auto* result =
             where == Where::UIResult ? qobject_cast<UIResult*>(LearningManager::Instance().UIResult) : nullptr)

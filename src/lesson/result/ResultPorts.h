@@ -20,6 +20,8 @@ class FriendResults : public Port<FriendResults> {
 public:
     /// Lets the learner choose the card that the friend studies next. Without it the lesson returns home.
     virtual void chooseCardToSend(const QList<BasicCardInfoPtr>& cardInfos, const QList<std::shared_ptr<Card>>& cards);
+    /// The courses whose friend rooms the learner studies one after another, as ticked in the friend rooms' filter.
+    virtual QList<ContentsType> friendRoomCourses() const { return {}; }
     /// Queues the popup that shows whom the learner has overtaken.
     virtual void queueNewRank(const std::shared_ptr<ThPacket::Ranking::ChangedRoomScoreRankingAck>&) {}
 };
