@@ -1,6 +1,8 @@
 #include "courses/catalogue/CourseActions.h"
 #include "courses/catalogue/Popup_CourseDetail.h"
 #include "courses/catalogue/Popup_Courses.h"
+#include "courses/catalogue/Popup_UGUI_MyCardFilter.h"
+#include "courses/catalogue/list/Popup_Course_InProgress.h"
 #include "engine/Engine.h"
 #include "engine/Preferences.h"
 #include "engine/UtilPlayerPrefs.h"
@@ -14,6 +16,7 @@
 #include "support/Journey.h"
 #include "support/JourneyLesson.h"
 #include "support/SoundLog.h"
+#include "tables/ContentsTable.h"
 #include "tables/StringTable.h"
 #include "ui/popup/PopupCreator.h"
 
@@ -136,6 +139,25 @@ TEST_F(Catalogue, SortsAndFiltersAndRemembersBoth) {
     app.back();
     EXPECT_THAT(namesIn("go_Original"), IsEmpty());
     EXPECT_TRUE(app.showsText("No course matches"));
+}
+
+TEST_F(Catalogue, WithBothListsOfCoursesOpenTheFilterChangesAndSavesEach) {
+    arrive(CountryType::Global);
+    openCourseTab();
+    Popup_Course_InProgress::Create({ContentsTable::GetContentsInfo(ContentsType::EverydayLife)});
+    const QString inProgress = "Popup_Course_InProgress";
+    EXPECT_THAT(namesIn(inProgress), ElementsAre(everyday));
+    app.tap(inProgress + "/bt_Filter");
+    // Both lists share their difficulties here: each has one box, which changes both.
+    const QStringList names = Popup_UGUI_MyCardFilter::Instance()->property("names").toStringList();
+    EXPECT_EQ(names.size(), QSet(names.begin(), names.end()).size()) << names.join(", ").toStdString();
+    app.tap("tg_Difficulty1"); // the everyday course's
+
+    app.tap("bt_Ok");
+    EXPECT_THAT(namesIn(inProgress), IsEmpty());
+    app.back();
+    app.waitUntilGone(inProgress);
+    EXPECT_THAT(namesIn("go_Original"), ElementsAre(first, travel));
 }
 
 TEST_F(Catalogue, ALongListSoundsAsItScrollsAndHoldsAnUnfoldingCellStill) {

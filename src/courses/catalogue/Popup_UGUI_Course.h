@@ -32,6 +32,7 @@ public:
     CourseRows* basicCourses() { return &m_basic; }
     CourseRows* challengeCourses() { return &m_challenges; }
     CourseSortControl* sorting() { return &m_sorting; }
+    FilteringControl& filtering() { return m_filtering; }
 
 signals:
     void changed();

@@ -1,6 +1,8 @@
 #include "courses/catalogue/Popup_UGUI_MyCardFilter.h"
 
 #include "courses/catalogue/FilteringControl.h"
+#include "courses/catalogue/Popup_UGUI_Course.h"
+#include "courses/catalogue/list/Popup_Course_InProgress.h"
 #include "protocol/Common.h"
 #include "services/analytics/AnalyticsManager.h"
 #include "ui/popup/PopupCreator.h"
@@ -10,10 +12,41 @@ void Popup_UGUI_MyCardFilter::Create(FilteringControl& filter, Type type) {
     popup->m_filter = &filter;
     popup->m_type = type;
     popup->m_CurrentIndex = type == Type::MyCard ? Course : Difficulty;
-    popup->OnDestroyCallback = {&filter, &FilteringControl::Save};
+    popup->m_filters = {&filter};
+    if (type == Type::Course) {
+        // The course list's difficulties come first, then those of the courses in progress.
+        Popup_UGUI_Course* catalogue = Popup_UGUI_Course::Instance();
+        Popup_Course_InProgress* inProgress = Popup_Course_InProgress::Instance();
+        QList<QPointer<FilteringControl>> owners;
+        if (catalogue)
+            owners.append(&catalogue->filtering());
+        if (inProgress)
+            owners.append(&inProgress->filtering());
+        if (!owners.contains(&filter))
+            owners.prepend(&filter);
+        popup->m_filters = owners;
+    }
+    popup->OnDestroyCallback = {popup, [filters = popup->m_filters] {
+                                    for (const QPointer<FilteringControl>& owner : filters) {
+                                        if (owner)
+                                            owner->Save();
+                                    }
+                                }};
     if (type == Type::MyCard)
         popup->m_courseNames = filter.courseNames();
-    popup->m_names = filter.difficultyNames();
+    // A difficulty that two lists share has one box, which changes both.
+    QStringList keys;
+    for (const QPointer<FilteringControl>& owner : std::as_const(popup->m_filters)) {
+        const QStringList ownKeys = owner->difficultyKeys();
+        const QStringList ownNames = owner->difficultyNames();
+        for (int index = 0; index < ownKeys.size(); ++index) {
+            if (keys.contains(ownKeys[index]))
+                continue;
+            keys.append(ownKeys[index]);
+            popup->m_names.append(ownNames.value(index));
+            popup->m_entries.append({owner, index});
+        }
+    }
     popup->showTicks();
     emit popup->opened();
     if (type == Type::Course)
@@ -36,7 +69,10 @@ void Popup_UGUI_MyCardFilter::OnChangeAll(int type, bool value) {
     if (!m_filter)
         return;
     if (type == Difficulty) {
-        m_filter->ChangeDifficultyFilterAll(value);
+        for (const QPointer<FilteringControl>& owner : std::as_const(m_filters)) {
+            if (owner)
+                owner->ChangeDifficultyFilterAll(value);
+        }
         if (hasCourseTab() && !value)
             m_filter->ChangeCoureseFilterAll(false);
     } else if (hasCourseTab()) {
@@ -52,7 +88,7 @@ void Popup_UGUI_MyCardFilter::OnChangeItem(int type, int index, bool value) {
     if (!m_filter)
         return;
     if (type == Difficulty) {
-        m_filter->ChangeDifficultyFilter(index, value);
+        changeDifficulty(index, value);
         if (hasCourseTab() && !value) {
             for (int course = 0; course < m_filter->CourseList.size(); ++course) {
                 if (m_filter->difficultyIndexOf(m_filter->CourseList[course]) == index)
@@ -67,10 +103,24 @@ void Popup_UGUI_MyCardFilter::OnChangeItem(int type, int index, bool value) {
     showTicks();
 }
 
+void Popup_UGUI_MyCardFilter::changeDifficulty(int index, bool value) {
+    if (index < 0 || index >= m_entries.size() || !m_entries[index].first)
+        return;
+    const auto& [store, position] = m_entries[index];
+    store->ChangeDifficultyFilter(position, value);
+    const QString key = store->difficultyKeys().value(position);
+    for (const QPointer<FilteringControl>& owner : std::as_const(m_filters)) {
+        if (owner && owner != store) {
+            if (const qsizetype same = owner->difficultyKeys().indexOf(key); same >= 0)
+                owner->ChangeDifficultyFilter(int(same), value);
+        }
+    }
+}
+
 void Popup_UGUI_MyCardFilter::showTicks() {
     m_ticks.clear();
-    for (const QString& key : m_filter->difficultyKeys())
-        m_ticks.append(m_filter->DifficultyFilter.value(key, true));
+    for (const auto& [store, position] : std::as_const(m_entries))
+        m_ticks.append(store ? store->DifficultyFilter.value(store->difficultyKeys().value(position), true) : false);
     m_courseTicks.clear();
     if (hasCourseTab()) {
         for (const QString& key : m_filter->courseKeys())

@@ -6,8 +6,9 @@
 
 class FilteringControl;
 
-/// Tick boxes for what a list shows. For a list of courses they are its difficulties; for the card collection there
-/// is a tab of courses too, kept in step with the difficulties. Closing it saves them.
+/// Tick boxes for what a list shows. For a list of courses they are its difficulties, and those of the other list of
+/// courses when both are open, which change together; for the card collection there is a tab of courses too, kept in
+/// step with the difficulties. Closing it saves them.
 class Popup_UGUI_MyCardFilter : public PopupBaseImpl, public SingletonPopupBase<Popup_UGUI_MyCardFilter> {
     Q_OBJECT
     QML_ELEMENT
@@ -24,6 +25,7 @@ public:
     enum TabType { Course, Difficulty };
     Q_ENUM(TabType)
 
+    /// In course mode the other list of courses, when it is open, is changed and saved with `filter`.
     static void Create(FilteringControl& filter, Type type = Type::Course);
 
     Q_INVOKABLE void OnClickTab(int index);
@@ -42,8 +44,14 @@ signals:
 private:
     void InitInstance() override;
     void showTicks();
+    /// Changes one difficulty of one store, and the same difficulty of the other lists.
+    void changeDifficulty(int index, bool value);
 
+    /// The first is the store that the course tab edits.
+    QList<QPointer<FilteringControl>> m_filters;
     QPointer<FilteringControl> m_filter;
+    /// Each difficulty entry's store, and its position among that store's difficulties.
+    QList<std::pair<QPointer<FilteringControl>, int>> m_entries;
     Type m_type = Type::Course;
     int m_CurrentIndex = Difficulty;
     QStringList m_courseNames;

@@ -34,6 +34,7 @@ public:
     CourseRows* rows() { return &m_rows; }
     CourseSortControl* sorting() { return &m_sorting; }
     int courseType() const { return static_cast<int>(m_CourseType); }
+    FilteringControl& filtering() { return m_filtering; }
 
 signals:
     void changed();
