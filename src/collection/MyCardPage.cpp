@@ -24,8 +24,6 @@ bool isSameCard(const BasicCardInfo& a, const BasicCardInfo& b) {
 MyCardListItem::MyCardListItem(const BasicCardInfoPtr& card, QObject* parent) : QObject(parent), m_card(card) {
     m_isImageCard = ContentsTable::GetCardType(card->contentsType) == CardType::Image;
     m_vocabulary = card->vocabulary;
-    if (const UserCardItemPtr record = UserCardProcessor::GetCardItem(card->contentsType, card->cardIndex))
-        m_badges.Init(record->basicStars, record->listeningStars, record->passedSpeaking);
 }
 
 void MyCardListItem::Init(int dataIndex, bool numberByPosition) {
@@ -34,6 +32,8 @@ void MyCardListItem::Init(int dataIndex, bool numberByPosition) {
     m_isNew = std::ranges::any_of(MyAccount::NewOtainedCardItemList(),
                                   [this](const BasicCardInfoPtr& added) { return isSameCard(*added, *m_card); });
     m_bookmark.Init(m_card->contentsType, m_card->cardIndex);
+    if (const UserCardItemPtr record = UserCardProcessor::GetCardItem(m_card->contentsType, m_card->cardIndex))
+        m_badges.Init(record->basicStars, record->listeningStars, record->passedSpeaking);
     emit changed();
 }
 
@@ -123,6 +123,11 @@ void MyCardListPage::OnChangeBookmarkCards() {
         load(Kept);
 }
 
+void MyCardListPage::Refresh() {
+    if (m_isInit)
+        load(Kept);
+}
+
 /// Cards of one course go by their numbers; cards of several keep the collection's order.
 void MyCardListPage::load(Position position) {
     QList<BasicCardInfoPtr> cards = m_owner.CardList;
@@ -149,14 +154,19 @@ void MyCardBookmarkListPage::OnChangeBookmarkCards() {
     load();
 }
 
+void MyCardBookmarkListPage::Refresh() {
+    if (m_isInit)
+        load(Kept);
+}
+
 /// Word-only courses are listed too, whichever way the page comes to load.
-void MyCardBookmarkListPage::load() {
+void MyCardBookmarkListPage::load(Position position) {
     QList<BasicCardInfoPtr> cards;
     for (const BasicCardInfoPtr& card : m_owner.CardList) {
         if (UserCardProcessor::GetCardAttributeFlag(card, CardAttributeFlag::Bookmark))
             cards.append(card);
     }
-    show(std::move(cards), Top);
+    show(std::move(cards), position);
 }
 
 void MyCardBookmarkListPage::OnClickLearningBookmark() {

@@ -84,6 +84,8 @@ public:
     virtual void Init() = 0;
     virtual void OnChangeFiltering() {}
     virtual void OnChangeBookmarkCards() {}
+    /// Shows the cards again where they are, with what the learner has earned on them since.
+    virtual void Refresh() {}
 
     /// The card after or before a position of the page, going round at its ends.
     std::pair<BasicCardInfoPtr, int> GetNextBasicCardInfo(int index, bool next) const;
@@ -131,6 +133,7 @@ public:
     void Init() override;
     void OnChangeFiltering() override;
     void OnChangeBookmarkCards() override;
+    void Refresh() override;
 
     CardTierControl* tier() { return &m_tier; }
 
@@ -153,12 +156,13 @@ public:
     void Init() override;
     void OnChangeFiltering() override;
     void OnChangeBookmarkCards() override;
+    void Refresh() override;
 
     /// Reviews the bookmarked cards that show.
     Q_INVOKABLE void OnClickLearningBookmark();
 
 private:
-    void load();
+    void load(Position position = Top);
 
     int m_totalBookmarkCount = 0;
 };

@@ -123,6 +123,8 @@ void Popup_UGUI_MyCard::OnClickTab(int index) {
     MyCardPage* page = currentPage();
     if (!page->isInit())
         page->Init();
+    else
+        page->Refresh();
     emit tabChanged();
 }
 

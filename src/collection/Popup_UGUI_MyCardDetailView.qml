@@ -65,6 +65,7 @@ PageFrame {
         GridLayout {
             objectName: "layout_Bottom"
             Layout.fillWidth: true
+            visible: view.popup.obtained
             columns: 2
             columnSpacing: Theme.gapSmall
             rowSpacing: Theme.gapSmall

@@ -69,7 +69,7 @@ PopupFrame {
 
             Tabs {
                 Layout.alignment: Qt.AlignHCenter
-                titles: [Strings.get("3067"), Strings.get("bookmark"), Strings.get("ui_text_my_study")]
+                titles: [Strings.get("3067"), Strings.get("bookmark"), Strings.get("ui_text_study_info")]
                 names: ["tg_AllCards", "tg_Bookmarks", "tg_MyStudy"]
                 currentIndex: Math.max(0, view.popup.tab)
                 onChosen: index => view.popup.OnClickTab(index)

@@ -428,6 +428,8 @@ TEST_F(Player, PausePreviousAndNextWorkWhilePlayingAndTheOptionsAndTheLearnersVo
     app.waitUntil([&] { return player.property("recording").toBool(); }, "the recording");
     app.waitUntil([&] { return player.property("replaying").toBool(); }, "the recording played back", 20);
     EXPECT_TRUE(player.property("hasRecording").toBool());
+    EXPECT_TRUE(player.IsPlaying) << "a replay counts as playing";
+    EXPECT_FALSE(player.options()->property("bookmarkEnabled").toBool());
     app.waitUntil([&] { return !player.property("replaying").toBool(); }, "the end of the playback", 20);
     app.screenshot("CardPlayerRecorded");
     app.back();

@@ -365,8 +365,11 @@ void Popup_UGUI_MyCardPlayer::OnCompletedRecord(const AudioClipPtr& clip) {
     }
 }
 
+/// A replay counts as playing: the options that a playback locks stay locked meanwhile.
 void Popup_UGUI_MyCardPlayer::PlayVoice(bool isPlay) {
     m_isReplaying = isPlay;
+    IsPlaying = isPlay;
+    m_options.setBookmarkEnabled(!isPlay);
     if (isPlay) {
         m_sounds.onFinished = {this, [this] { PlayVoice(false); }};
         m_sounds.Play(false, false, true, 0, false, false);

@@ -37,7 +37,7 @@ class Popup_UGUI_MyCardPlayer : public PopupBaseImpl, public SingletonPopupBase<
     Q_PROPERTY(MyCardPlayerOptionControl* options READ options CONSTANT)
     Q_PROPERTY(CardDescriptionControl* description READ description CONSTANT)
     Q_PROPERTY(int currentIndex MEMBER m_CurrentIndex NOTIFY changed)
-    Q_PROPERTY(bool playing MEMBER IsPlaying NOTIFY changed)
+    Q_PROPERTY(bool playing READ isPlayingCards NOTIFY changed)
     Q_PROPERTY(bool paused MEMBER IsPause NOTIFY changed)
     Q_PROPERTY(bool recording MEMBER m_isRecording NOTIFY changed)
     Q_PROPERTY(bool replaying MEMBER m_isReplaying NOTIFY changed)
@@ -53,6 +53,8 @@ public:
     Q_INVOKABLE void OnClickRight() { move(1); }
     Q_INVOKABLE void OnClickRecord();
     Q_INVOKABLE void OnClickPlayVoice() { PlayVoice(!m_isReplaying); }
+    /// The cards play, as opposed to the learner's own voice.
+    bool isPlayingCards() const { return IsPlaying && !m_isReplaying; }
     /// The carousel has come to rest on a card.
     Q_INVOKABLE void OnCenter(int index);
     /// False when there is no bookmarked card, which leaves the list as it was.

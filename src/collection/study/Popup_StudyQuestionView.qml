@@ -25,7 +25,7 @@ DialogFrame {
     Label { objectName: "t_Notice"; Layout.fillWidth: true; text: Strings.get("ui_text_studyquestion_notice"); size: Theme.textSmall; color: Theme.muted }
 
     buttons: [
-        SecondaryButton { objectName: "bt_Cancel"; text: Strings.get("common_cancel"); onClicked: view.popup.OnClickClose() },
+        SecondaryButton { objectName: "bt_Cancel"; text: Strings.get("3024"); onClicked: view.popup.OnClickClose() },
         PrimaryButton { objectName: "bt_Submit"; enabled: input.text.trim() !== ""; text: Strings.get("235"); onClicked: view.popup.OnClickSubmit(input.text) }
     ]
 }

@@ -33,8 +33,8 @@ std::pair<QString, int> PostingCheck::restriction(int hours) {
     hours = std::max(hours, 1);
     if (hours <= HoursInDay)
         return {hours == 1 ? "unavailable_post_3_one" : "unavailable_post_3", hours};
-    // To the nearest day: 30 hours are a day, 47 two.
-    const int days = (hours + HoursInDay / 2) / HoursInDay;
+    // Whole days: 47 hours are a day, 48 two.
+    const int days = hours / HoursInDay;
     return {days == 1 ? "unavailable_post_4_one" : "unavailable_post_4", days};
 }
 

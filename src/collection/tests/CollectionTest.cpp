@@ -93,7 +93,7 @@ TEST(Posting, EmojiAndTagsGoBeforeATextIsTested) {
     EXPECT_TRUE(withoutEmojiAndTags("🍳<i></i>☕").trimmed().isEmpty());
 }
 
-TEST(Posting, AWaitOfMoreThanADayIsToldInWholeDaysRoundedToTheNearest) {
+TEST(Posting, AWaitOfMoreThanADayIsToldInWholeDays) {
     const struct {
         int hours;
         const char* key;
@@ -101,7 +101,8 @@ TEST(Posting, AWaitOfMoreThanADayIsToldInWholeDaysRoundedToTheNearest) {
     } cases[] = {
         {0, "unavailable_post_3_one", 1},  {1, "unavailable_post_3_one", 1},  {24, "unavailable_post_3", 24},
         {25, "unavailable_post_4_one", 1}, {30, "unavailable_post_4_one", 1}, {35, "unavailable_post_4_one", 1},
-        {36, "unavailable_post_4", 2},     {47, "unavailable_post_4", 2},     {72, "unavailable_post_4", 3},
+        {47, "unavailable_post_4_one", 1}, {48, "unavailable_post_4", 2},     {71, "unavailable_post_4", 2},
+        {72, "unavailable_post_4", 3},
     };
     for (const auto& [hours, key, count] : cases) {
         const auto [shownKey, shownCount] = PostingCheck::restriction(hours);
