@@ -1,6 +1,7 @@
 // What learners write about a card: their own memos, and the card's board of questions, which every learner reads,
 // likes and comments on. Each writer alone edits or deletes what they wrote.
 
+#include "core/AppConfig.h"
 #include "core/ObjectIdUtil.h"
 #include "core/WallClock.h"
 #include "protocol/Answering.h"
@@ -79,16 +80,22 @@ constexpr int MaxMemosOfCard = 100;
 /// Between two posts of one learner.
 constexpr int PostDelaySeconds = 10;
 
-/// What the seeded learners ask on every card's board, how long ago, and how many of the others liked it.
+/// What the seeded learners ask on every card's board, how long ago, and how many of the others liked it. They ask
+/// in the language that the edition's learners write: those learning English ask in Korean and Japanese, those
+/// learning Korean in English.
 struct SeededQuestion {
     const char* author;
     const char* message;
     int minutesAgo;
     int likes;
 };
-constexpr std::array SeededQuestions{
+constexpr std::array SeededQuestionsOnEnglish{
+    SeededQuestion{"Mirae", "처음 만난 사람에게 더 공손하게 말하려면 어떻게 바꾸면 되나요?", 60 * 26, 4},
+    SeededQuestion{"Haruto", "ここで名詞の前に冠詞がないのはなぜですか？", 95, 0},
+};
+constexpr std::array SeededQuestionsOnKorean{
     SeededQuestion{"Mirae", "Can I say this more politely to someone I have just met?", 60 * 26, 4},
-    SeededQuestion{"Haruto", "Why is there no article before the noun here?", 95, 0},
+    SeededQuestion{"Haruto", "Would I change the ending when I say this to a friend?", 95, 0},
 };
 constexpr std::array SeededLikers{"Haruto", "Ines", "Tomas", "Yuna"};
 
@@ -115,11 +122,12 @@ LearnerId authorOf(Call& call, const QString& name) {
 void seedBoard(Call& call, ContentsType course, int card) {
     if (call.db.run("INSERT OR IGNORE INTO seeded_card_boards VALUES (?, ?)", course, card) == 0)
         return;
-    for (const SeededQuestion& question : SeededQuestions) {
+    for (const SeededQuestion& question :
+         AppConfig::isKoreanEdition() ? SeededQuestionsOnKorean : SeededQuestionsOnEnglish) {
         const QByteArray post = ObjectIdUtil::generate();
         call.db.run("INSERT INTO card_posts VALUES (?, ?, ?, ?, ?, ?, ?)", post,
                     authorOf(call, QString::fromLatin1(question.author)), BoardType::StudyInCard, course, card,
-                    QString::fromLatin1(question.message), WallClock::unixSeconds() - question.minutesAgo * 60);
+                    QString::fromUtf8(question.message), WallClock::unixSeconds() - question.minutesAgo * 60);
         for (const char* liker : std::span(SeededLikers).first(size_t(question.likes)))
             call.db.run("INSERT INTO card_post_likes VALUES (?, ?)", post, authorOf(call, QString::fromLatin1(liker)));
     }

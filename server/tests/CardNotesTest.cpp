@@ -94,6 +94,24 @@ TEST_F(CardNotes, ACardsBoardIsSeededAndEveryLearnerReadsItsQuestions) {
               400);
 }
 
+TEST_F(CardNotes, TheSeededQuestionsAreInTheLanguageThatTheEditionsLearnersWrite) {
+    const std::pair<LanguageType, ContentsType> editions[] = {{LanguageType::English, ContentsType::EverydayLife},
+                                                              {LanguageType::Korean, ContentsType::EverydayKorean}};
+    for (const auto& [edition, course] : editions) {
+        server.setEdition(edition);
+        TestClient learner = TestClient::guest(server, "sam");
+        const auto packed = learner.call(
+            BoardListReq{.page = 1, .contentsType = course, .cardIndex = 1, .boardType = BoardType::StudyInCard});
+        const auto posts = ProtocolUtil::GetList(*packed.messageData, *packed.count, &ProtocolUtil::GetBoardItem);
+        ASSERT_FALSE(posts.isEmpty());
+        for (const auto& post : posts) {
+            const QString& message = *post->message;
+            const bool isEnglish = std::ranges::all_of(message, [](QChar letter) { return letter.unicode() < 128; });
+            EXPECT_EQ(isEnglish, edition == LanguageType::Korean) << message.toStdString();
+        }
+    }
+}
+
 TEST_F(CardNotes, OthersLikeAndCommentOnAQuestionOnceEachAndOnlyItsWriterEditsOrDeletesIt) {
     mia.call(BoardPostNtf{
         .message = "Why “at”?", .contentsType = Course, .cardIndex = 3, .boardType = BoardType::StudyInCard});

@@ -9,10 +9,12 @@ namespace ThPacket::User {
 struct DashboardPageInfoAck;
 }
 
-/// The screens that the study dashboard leads to, which lie beyond the collection.
+/// The screens that the study dashboard leads to, which lie beyond the collection, and the home screen under it.
 class MyStudyDoors : public Port<MyStudyDoors> {
 public:
     virtual void openFriendRooms() { notAvailable(); }
+    /// Home's top bar shows the day's study again.
+    virtual void refreshHomeTopBar() {}
 };
 
 /// Today's card goal and how far the current course has come.

@@ -1,6 +1,8 @@
 #include "home/CollectionDoors.h"
 
 #include "collection/Popup_UGUI_MyCard.h"
+#include "home/BuildingManager.h"
+#include "home/bars/BuildingTopUIController.h"
 
 void CollectionDoors::open() {
     Popup_UGUI_MyCard::Create(Popup_UGUI_MyCard::AllCards);
@@ -17,4 +19,9 @@ void CollectionDoors::showAgain() {
 
 void MyStudyFriendRooms::openFriendRooms() {
     SocialEntry::get().openStudyFriends(SocialEntry::StudyFriendsTab::Study, false);
+}
+
+void MyStudyFriendRooms::refreshHomeTopBar() {
+    if (BuildingManager::Exists())
+        BuildingManager::Instance().topBar()->Refresh();
 }

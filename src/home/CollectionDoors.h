@@ -15,4 +15,5 @@ public:
 class MyStudyFriendRooms : public MyStudyDoors {
 public:
     void openFriendRooms() override;
+    void refreshHomeTopBar() override;
 };

@@ -212,7 +212,12 @@ TEST_F(Collection, AQuestionJoinsTheCardsBoardAfterItsPreCheckAndTheDictionaryOp
     app.waitUntilTextShows("Questions 2");
     EXPECT_EQ(app.waitForText("BoardListItem0/tmp_Nickname"), "Haruto") << "the board is seeded";
 
-    app.type("tmp_Input_Write", "Is “have” possible here too?");
+    // Emoji alone leave nothing to ask; tags are taken out of a question.
+    app.type("tmp_Input_Write", "🙂👍");
+    app.tap("bt_Write");
+    app.step(0.5);
+    EXPECT_EQ(app.server.count("PreCheckBoardPostReq"), 0);
+    app.type("tmp_Input_Write", "Is <b>“have”</b> possible here too? 🙂");
     app.tap("bt_Write");
     app.waitUntilTextShows("Every learner of this card can read your question.");
     app.tap("bt_Yes");
@@ -435,13 +440,39 @@ TEST_F(Player, PausePreviousAndNextWorkWhilePlayingAndTheOptionsAndTheLearnersVo
     app.back();
     app.waitUntilGone("Popup_UGUI_MyCardPlayer");
 
+    for (int card = 1; card <= 2; ++card) {
+        app.server.db().run(R"(INSERT INTO user_cards (learner_id, course, card, attributes)
+                               SELECT id, ?, ?, ? FROM learners WHERE guid = ?)",
+                            Words, card, Studied, MyAccount::UserGUID());
+    }
     app.quit();
     app.signIn();
-    openCollection();
-    app.tap("bt_Player");
-    app.waitFor("sc_ScrollView");
-    EXPECT_FALSE(Popup_UGUI_MyCardPlayer::Instance()->options()->showInterpretation()) << "kept for the course";
+    // Each course keeps its own options: the words' course starts from its defaults and keeps what changed there.
+    const auto optionsOf = [&](ContentsType course) {
+        MyAccount::SetCurrentContentsType(course);
+        openCollection();
+        app.tap("bt_Player");
+        app.waitFor("sc_ScrollView");
+        const MyCardPlayerOptionControl& options = *Popup_UGUI_MyCardPlayer::Instance()->options();
+        return std::pair{options.showSentence(), options.showInterpretation()};
+    };
+    const auto close = [&] {
+        app.back();
+        app.waitUntilGone("Popup_UGUI_MyCardPlayer");
+        app.back();
+        app.waitUntilGone("Popup_UGUI_MyCard");
+    };
+    EXPECT_EQ(optionsOf(Sentences), std::pair(true, false)) << "kept for the course";
     EXPECT_TRUE(Popup_UGUI_MyCardPlayer::Instance()->property("hasRecording").toBool());
+    close();
+    EXPECT_EQ(optionsOf(Words), std::pair(true, true));
+    app.tap("tg_Show_Sentence");
+    close();
+    app.quit();
+    app.signIn();
+    EXPECT_EQ(optionsOf(Sentences), std::pair(true, false));
+    close();
+    EXPECT_EQ(optionsOf(Words), std::pair(false, true));
 }
 
 TEST_F(Player, NextOrStopAfterACardsSoundsLeavesNoWaitBehindSoAPauseNeverSkipsACard) {

@@ -1,6 +1,7 @@
 #include "collection/player/Popup_UGUI_MyCardPlayer.h"
 
 #include "collection/MyCardPage.h"
+#include "collection/MyStudyPage.h"
 #include "content/HTTPDownloader.h"
 #include "core/Random.h"
 #include "engine/Device.h"
@@ -201,6 +202,7 @@ void Popup_UGUI_MyCardPlayer::OnStop() {
     m_options.range()->IsEnable(true);
     m_options.setBookmarkEnabled(true);
     Refresh();
+    MyStudyDoors::get().refreshHomeTopBar();
 }
 
 void Popup_UGUI_MyCardPlayer::InitSound() {

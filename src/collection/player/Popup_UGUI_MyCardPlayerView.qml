@@ -115,6 +115,7 @@ PageFrame {
             Layout.fillHeight: true
             spacing: Theme.gapSmall
 
+            OptionHeading { objectName: "tmp_Range"; text: Strings.get("3456") }
             LearningCardRangeControlView {
                 Layout.fillWidth: true
                 control: view.options.range
@@ -164,24 +165,38 @@ PageFrame {
                     on: view.options.bookmark
                     onClicked: view.options.OnToggleBookmark(!on)
                 }
+            }
+            OptionHeading { objectName: "tmp_Show"; text: Strings.get("cardplayer_show") }
+            GridLayout {
+                Layout.fillWidth: true
+                columns: 2
+                columnSpacing: Theme.gap
+
                 CheckToggle {
                     objectName: "tg_Show_Sentence"
                     Layout.fillWidth: true
-                    text: Strings.get("player_show_sentence")
+                    text: Strings.get("sentence")
                     on: view.options.showSentence
                     onClicked: view.options.OnToggleShowSentence(!on)
                 }
                 CheckToggle {
                     objectName: "tg_Show_Interpretation"
                     Layout.fillWidth: true
-                    text: Strings.get("player_show_meaning")
+                    text: Strings.get("1083")
                     on: view.options.showInterpretation
                     onClicked: view.options.OnToggleShowInterpretation(!on)
                 }
+            }
+            OptionHeading { objectName: "tmp_Sound"; text: Strings.get("button_listen") }
+            GridLayout {
+                Layout.fillWidth: true
+                columns: 2
+                columnSpacing: Theme.gap
+
                 CheckToggle {
                     objectName: "tg_Sound_Sentence"
                     Layout.fillWidth: true
-                    text: Strings.get("player_sound_sentence")
+                    text: Strings.get("sentence")
                     on: view.options.soundSentence
                     onClicked: view.options.OnToggleSoundSentence(!on)
                 }
@@ -189,7 +204,7 @@ PageFrame {
                     objectName: "tg_Sound_Voca"
                     Layout.fillWidth: true
                     enabled: view.options.soundVocaEnabled
-                    text: Strings.get("player_sound_word")
+                    text: Strings.get("word")
                     on: view.options.soundVoca
                     onClicked: view.options.OnToggleSoundVoca(!on)
                 }
@@ -202,5 +217,11 @@ PageFrame {
                 }
             }
         }
+    }
+
+    component OptionHeading: Label {
+        size: Theme.textSmall
+        strong: true
+        color: Theme.muted
     }
 }
