@@ -85,6 +85,7 @@ void UserListItem::InitCommon(const MemberItemPtr& member) {
     m_timeText.clear();
     m_time2Text.clear();
     m_rankText.clear();
+    m_isTopRank = false;
     m_scoreText.clear();
     m_winText.clear();
     m_recommended = false;
@@ -326,6 +327,7 @@ void UserListItem::InitFriendsRanking(const RankingItem& item) {
     HideButtons();
     m_scoreText = format("{0:N0}", *item.value);
     m_rankText = QString::number(*item.rank);
+    m_isTopRank = *item.rank >= 1 && *item.rank <= 100;
     m_showsLevel = false;
     emit changed();
 }

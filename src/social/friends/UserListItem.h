@@ -38,6 +38,8 @@ class UserListItem : public QObject {
     Q_PROPERTY(QString timeText MEMBER m_timeText NOTIFY changed)
     Q_PROPERTY(QString time2Text MEMBER m_time2Text NOTIFY changed)
     Q_PROPERTY(QString rankText MEMBER m_rankText NOTIFY changed)
+    /// Ranks 1 to 100 are drawn in the top colour; 0 (not ranked) and those below the top in the other.
+    Q_PROPERTY(bool isTopRank MEMBER m_isTopRank NOTIFY changed)
     Q_PROPERTY(QString scoreText MEMBER m_scoreText NOTIFY changed)
     Q_PROPERTY(QString winText MEMBER m_winText NOTIFY changed)
     Q_PROPERTY(QString turnText MEMBER m_turnText NOTIFY changed)
@@ -148,6 +150,7 @@ private:
     bool m_isAddable = false;
     bool m_isReserve = false;
     QString m_rankText;
+    bool m_isTopRank = false;
     QString m_scoreText;
     QString m_winText;
     QString m_turnText;

@@ -42,7 +42,7 @@ Item {
                 text: view.cell.rankText
                 size: Theme.textTitle
                 strong: true
-                color: Theme.primary
+                color: view.cell.isTopRank ? Theme.primary : Theme.muted
             }
             PortraitView {
                 Layout.preferredWidth: Theme.touch

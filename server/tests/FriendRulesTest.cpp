@@ -1,0 +1,76 @@
+#include "protocol/Login.h"
+#include "protocol/StudyMember.h"
+#include "support/TestServer.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace ThPacket;
+using namespace ThPacket::StudyMember;
+
+class FriendRules : public testing::Test {
+protected:
+    QByteArray guidOf(TestClient& client) { return client.account()->memberItem->userGUID; }
+
+    qint64 idOf(TestClient& client) {
+        return *server.db().value<qint64>("SELECT id FROM learners WHERE guid = ?", guidOf(client));
+    }
+
+    bool areFriends(qint64 one, qint64 other) {
+        return server.db().exists("SELECT 1 FROM friends WHERE learner_id = ? AND friend_id = ?", one, other);
+    }
+
+    TestServer server;
+    TestClient me = TestClient::guest(server);
+};
+
+TEST_F(FriendRules, PagesHoldTenFromPageOneAndEndInAnEmptyPage) {
+    const MyFriendAck first = me.call(MyFriendReq{.page = 1, .sortType = SortType::Descending});
+    const qint64 mine = idOf(me);
+    server.db().run(R"(INSERT INTO friends SELECT ?, l.id, 0 FROM learners l
+                       WHERE l.id != ? AND l.id NOT IN (SELECT friend_id FROM friends WHERE learner_id = ?)
+                       ORDER BY l.id LIMIT ?)",
+                    mine, mine, mine, 12 - int(first.friendItems->size()));
+
+    QStringList seen;
+    for (const auto& [page, expected] : {std::pair{1, 10}, {2, 2}, {3, 0}, {0, 0}}) {
+        SCOPED_TRACE(page);
+        const MyFriendAck ack = me.call(MyFriendReq{.page = page, .sortType = SortType::Ascending});
+        EXPECT_EQ(ack.friendItems->size(), expected);
+        EXPECT_EQ(*ack.friendCount, 12) << "the total, not the page";
+        EXPECT_EQ(*ack.friendCountMax, 50);
+        if (page > 0)
+            for (const auto& item : *ack.friendItems)
+                seen.append(item->memberItem->nickname);
+    }
+    EXPECT_EQ(seen.size(), 12);
+    EXPECT_EQ(QSet<QString>(seen.begin(), seen.end()).size(), 12) << "no friend on two pages";
+}
+
+/// A learner answers only a request sent to them; another's id in an answer makes nobody friends.
+TEST_F(FriendRules, OnlyTheLearnerAskedAnswersARequest) {
+    TestClient mia = TestClient::guest(server, "mia");
+    TestClient ben = TestClient::guest(server, "ben");
+    const qint64 mias = idOf(mia);
+    const qint64 bens = idOf(ben);
+    const qint64 mine = idOf(me);
+
+    EXPECT_EQ(me.statusOf(FriendAcceptReq{.accept = true, .userGUID = guidOf(ben)}), 400) << "Ben never asked";
+    EXPECT_FALSE(areFriends(mine, bens));
+    EXPECT_FALSE(areFriends(bens, mine));
+
+    ASSERT_EQ(*mia.call(FriendRequestReq{.userGUID = guidOf(ben)}).result, PacketResult::FriendRequest::Success);
+    EXPECT_EQ(me.statusOf(FriendAcceptReq{.accept = true, .userGUID = guidOf(mia)}), 400) << "Mia asked Ben, not me";
+    EXPECT_EQ(mia.statusOf(FriendAcceptReq{.accept = true, .userGUID = guidOf(ben)}), 400) << "nor herself for Ben";
+    EXPECT_FALSE(areFriends(mine, mias));
+    EXPECT_FALSE(areFriends(mias, bens));
+
+    EXPECT_EQ(*ben.call(FriendAcceptReq{.accept = true, .userGUID = guidOf(mia)}).result,
+              PacketResult::FriendAccept::Success);
+    EXPECT_TRUE(areFriends(mias, bens));
+    EXPECT_TRUE(areFriends(bens, mias));
+    EXPECT_EQ(ben.statusOf(FriendAcceptReq{.accept = true, .userGUID = guidOf(mia)}), 400) << "answered once";
+}
+
+} // namespace
