@@ -11,6 +11,7 @@
 #include "server/Router.h"
 #include "server/Texts.h"
 #include "server/lessons/OpenLesson.h"
+#include "server/social/Reports.h"
 
 namespace Server {
 namespace {
@@ -47,6 +48,20 @@ constexpr Sql Tables = R"(
         course INTEGER NOT NULL,
         card INTEGER NOT NULL,
         PRIMARY KEY (course, card)
+    );
+)";
+
+/// Which posts and comments of the card boards each learner has reported.
+constexpr Sql ReportsTaken = R"(
+    CREATE TABLE card_post_reports (
+        post BLOB NOT NULL REFERENCES card_posts (guid) ON DELETE CASCADE,
+        learner_id INTEGER NOT NULL REFERENCES learners ON DELETE CASCADE,
+        PRIMARY KEY (post, learner_id)
+    );
+    CREATE TABLE card_comment_reports (
+        comment BLOB NOT NULL REFERENCES card_post_comments (guid) ON DELETE CASCADE,
+        learner_id INTEGER NOT NULL REFERENCES learners ON DELETE CASCADE,
+        PRIMARY KEY (comment, learner_id)
     );
 )";
 
@@ -196,14 +211,15 @@ BoardListAck_Bin boardPosts(Call& call, const BoardListReq& request) {
     if (request.boardType == BoardType::StudyInCard || request.boardType == BoardType::Study) {
         if (request.boardType == BoardType::StudyInCard)
             seedBoard(call, request.contentsType, request.cardIndex);
-        for (const auto& [guid, author, message, written, comments, likes, liked] :
-             call.db.rows<QByteArray, LearnerId, QString, qint64, int, int, bool>(
+        for (const auto& [guid, author, message, written, comments, likes, liked, reported] :
+             call.db.rows<QByteArray, LearnerId, QString, qint64, int, int, bool, bool>(
                  R"(SELECT guid, learner_id, message, written,
                         (SELECT count(*) FROM card_post_comments c WHERE c.post = card_posts.guid),
                         (SELECT count(*) FROM card_post_likes l WHERE l.post = card_posts.guid),
-                        EXISTS (SELECT 1 FROM card_post_likes l WHERE l.post = card_posts.guid AND l.learner_id = ?)
-                    FROM card_posts WHERE board = ? AND course = ? AND card = ?
-                    ORDER BY written DESC, rowid DESC LIMIT ? OFFSET ?)",
+                        EXISTS (SELECT 1 FROM card_post_likes l WHERE l.post = card_posts.guid AND l.learner_id = ?1),
+                        EXISTS (SELECT 1 FROM card_post_reports r WHERE r.post = card_posts.guid AND r.learner_id = ?1)
+                    FROM card_posts WHERE board = ?2 AND course = ?3 AND card = ?4
+                    ORDER BY written DESC, rowid DESC LIMIT ?5 OFFSET ?6)",
                  call.me().id, request.boardType, request.contentsType, request.cardIndex, PageSize,
                  offsetOf(request.page))) {
             const Learner* writer = call.learner(author);
@@ -213,6 +229,7 @@ BoardListAck_Bin boardPosts(Call& call, const BoardListReq& request) {
                           .commentCount = comments,
                           .likeCount = likes,
                           .liked = liked,
+                          .reported = reported,
                           .elapseWriteTime = minutesSince(written)});
         }
     }
@@ -248,13 +265,17 @@ void likePost(Call& call, const BoardLikeUpdateNtf& notice) {
 /// The oldest first, as a conversation reads. A page past the last is empty.
 BoardCommentListAck_Bin comments(Call& call, const BoardCommentListReq& request) {
     QList<BoardCommentItemInPacket> items;
-    for (const auto& [guid, author, comment, written, likes, liked] :
-         call.db.rows<QByteArray, LearnerId, QString, qint64, int, bool>(
+    QList<QByteArray> reportedList;
+    for (const auto& [guid, author, comment, written, likes, liked, reported] :
+         call.db.rows<QByteArray, LearnerId, QString, qint64, int, bool, bool>(
              R"(SELECT guid, learner_id, comment, written,
                     (SELECT count(*) FROM card_comment_likes l WHERE l.comment = card_post_comments.guid),
-                    EXISTS (SELECT 1 FROM card_comment_likes l WHERE l.comment = card_post_comments.guid AND l.learner_id = ?)
-                FROM card_post_comments WHERE post = ? ORDER BY written, rowid LIMIT ? OFFSET ?)",
+                    EXISTS (SELECT 1 FROM card_comment_likes l WHERE l.comment = card_post_comments.guid AND l.learner_id = ?1),
+                    EXISTS (SELECT 1 FROM card_comment_reports r WHERE r.comment = card_post_comments.guid AND r.learner_id = ?1)
+                FROM card_post_comments WHERE post = ?2 ORDER BY written, rowid LIMIT ?3 OFFSET ?4)",
              call.me().id, request.boardGUID, PageSize, offsetOf(request.page))) {
+        if (reported)
+            reportedList.append(guid);
         const Learner* writer = call.learner(author);
         items.append({.commentGUID = guid,
                       .memberItem = writer ? Learners::memberItem(call, *writer) : nullptr,
@@ -263,7 +284,7 @@ BoardCommentListAck_Bin comments(Call& call, const BoardCommentListReq& request)
                       .liked = liked,
                       .elapseWriteTime = minutesSince(written)});
     }
-    return {.count = int(items.size()), .commentData = PackedWriter().put(items).bytes()};
+    return {.count = int(items.size()), .commentData = PackedWriter().put(items).bytes(), .reportedList = reportedList};
 }
 
 void comment(Call& call, const BoardCommentNtf& notice) {
@@ -289,6 +310,18 @@ void likeComment(Call& call, const BoardCommentLikeUpdateNtf& notice) {
                 call.me().id, notice.commentGUID, call.me().id);
 }
 
+/// A report of a post or comment of a card board, which the guestbooks' report takes in.
+void takeReport(Call& call, Reports::WritingReported& report) {
+    if (report.kind == u"board" && call.db.exists("SELECT 1 FROM card_posts WHERE guid = ?", report.writing)) {
+        call.db.run("INSERT OR IGNORE INTO card_post_reports VALUES (?, ?)", report.writing, call.me().id);
+        report.found = true;
+    } else if (report.kind == u"boardComment" &&
+               call.db.exists("SELECT 1 FROM card_post_comments WHERE guid = ?", report.writing)) {
+        call.db.run("INSERT OR IGNORE INTO card_comment_reports VALUES (?, ?)", report.writing, call.me().id);
+        report.found = true;
+    }
+}
+
 PreCheckBoardPostAck preCheck(Call& call, const PreCheckBoardPostReq&) {
     const auto last = call.db.value<qint64>("SELECT max(written) FROM card_posts WHERE learner_id = ?", call.me().id);
     if (last && WallClock::unixSeconds() - *last < PostDelaySeconds)
@@ -311,7 +344,7 @@ void post(Call& call, const BoardPostNtf& notice) {
 } // namespace
 
 void serveCardNotes(Router& router) {
-    router.tables("CardNotes", {Tables, Reactions});
+    router.tables("CardNotes", {Tables, Reactions, ReportsTaken});
     router.on(&cardDetail);
     router.when(&countNotes);
     router.on(&memos);
@@ -329,6 +362,7 @@ void serveCardNotes(Router& router) {
     router.on(&modifyComment, Router::Changes);
     router.on(&deleteComment, Router::Changes);
     router.on(&likeComment, Router::Changes);
+    router.when(&takeReport);
 }
 
 } // namespace Server

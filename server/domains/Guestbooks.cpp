@@ -6,6 +6,7 @@
 #include "protocol/PackedWriter.h"
 #include "server/Router.h"
 #include "server/Texts.h"
+#include "server/social/Reports.h"
 #include "server/social/Society.h"
 
 namespace Server {
@@ -43,8 +44,15 @@ constexpr Sql Tables = R"(
 
 /// As long as the game's input lets them be.
 constexpr int LongestPost = 80;
-constexpr int LongestReason = 16;
-constexpr int LongestKind = 20;
+
+/// What the game's report popup offers, and the kinds of writing it names.
+constexpr std::array<const char*, 7> Reasons{"Word", "Blame", "Bad", "AD", "Repeat", "Violation", "Etc"};
+constexpr std::array<const char*, 6> Kinds{"board",        "studyGroup",        "guestBook",
+                                           "boardComment", "studyGroupComment", "guestBookComment"};
+
+bool isOneOf(const auto& names, const QString& name) {
+    return std::ranges::any_of(names, [&](const char* known) { return name == QLatin1StringView(known); });
+}
 
 /// What the seeded learners write in each other's guestbooks, and in a newcomer's.
 constexpr std::array<const char*, 6> SeededPosts{"Nice to meet you! Let's keep our streaks going.",
@@ -207,13 +215,24 @@ void deleteComment(Call& call, const GuestBookCommentDeleteNtf& notice) {
                 notice.commentGUID, me, me);
 }
 
-/// A learner reports a writing once; a second report of it changes nothing.
+/// A learner reports a writing once, for one of the reasons offered; a second report of it changes nothing, nor does a
+/// report of a writing that is gone. The writing comes back marked as reported to them.
 void report(Call& call, const BoardReportNtf& notice) {
-    if (notice.boardGUID->isEmpty())
+    if (notice.boardGUID->isEmpty() || !isOneOf(Reasons, notice.reasonType) || !isOneOf(Kinds, notice.type))
         throw Refusal{};
-    Texts::limit(notice.type, LongestKind);
-    Texts::limit(notice.reasonType, LongestReason);
     Texts::limit(notice.message, LongestPost);
+    bool found = false;
+    if (*notice.type == u"guestBook")
+        found = call.db.exists("SELECT 1 FROM guestbook_posts WHERE guid = ?", notice.boardGUID);
+    else if (*notice.type == u"guestBookComment")
+        found = call.db.exists("SELECT 1 FROM guestbook_comments WHERE guid = ?", notice.boardGUID);
+    else {
+        Reports::WritingReported reported{.kind = notice.type, .writing = notice.boardGUID};
+        call.announce(reported);
+        found = reported.found;
+    }
+    if (!found)
+        return;
     call.db.run("INSERT OR IGNORE INTO writing_reports VALUES (?, ?, ?, ?, ?)", call.me().id, notice.boardGUID,
                 notice.type, notice.reasonType, notice.message);
 }

@@ -155,3 +155,46 @@ TEST_F(CardNotes, OthersLikeAndCommentOnAQuestionOnceEachAndOnlyItsWriterEditsOr
 }
 
 } // namespace
+
+namespace {
+
+/// A report is the reporter's own: the post or comment comes back marked to them alone, and a report that names no
+/// offered reason, no known kind or no writing that exists keeps nothing.
+TEST_F(CardNotes, AReportedPostOrCommentComesBackReportedToItsReporterAlone) {
+    const QByteArray post = *postsOn(mia, 3).first()->boardGUID;
+    ben.call(BoardCommentNtf{.boardGUID = post, .comment = "Try it with an article."});
+    const auto commentsSeenBy = [&](TestClient& learner) {
+        return learner.call(BoardCommentListReq{.boardGUID = post, .page = 1});
+    };
+    const QByteArray comment =
+        *ProtocolUtil::GetList(*commentsSeenBy(mia).commentData, 1, &ProtocolUtil::GetBoardCommentItem)
+             .first()
+             ->commentGUID;
+
+    mia.call(BoardReportNtf{.boardGUID = post, .message = "", .type = "board", .reasonType = "Bad"});
+    mia.call(BoardReportNtf{.boardGUID = comment, .message = "spam", .type = "boardComment", .reasonType = "Etc"});
+    EXPECT_TRUE(*postsOn(mia, 3).first()->reported);
+    EXPECT_FALSE(*postsOn(ben, 3).first()->reported);
+    EXPECT_THAT(*commentsSeenBy(mia).reportedList, ElementsAre(comment));
+    EXPECT_TRUE(commentsSeenBy(ben).reportedList->isEmpty());
+
+    struct Case {
+        const char* what;
+        QByteArray writing;
+        const char* kind;
+        const char* reason;
+        int status;
+    };
+    for (const auto& [what, writing, kind, reason, status] :
+         {Case{"a reason not offered", post, "board", "Boring", 400}, Case{"an unknown kind", post, "card", "Bad", 400},
+          Case{"a post that is not there", QByteArray(12, 'x'), "board", "Bad", 200},
+          Case{"a post named as a guestbook's", post, "guestBook", "Bad", 200}}) {
+        SCOPED_TRACE(what);
+        EXPECT_EQ(ben.statusOf(BoardReportNtf{.boardGUID = writing, .message = "", .type = kind, .reasonType = reason}),
+                  status);
+    }
+    EXPECT_FALSE(*postsOn(ben, 3).first()->reported);
+    EXPECT_EQ(*server.db().value<int>("SELECT count(*) FROM writing_reports"), 2);
+}
+
+} // namespace

@@ -1,5 +1,6 @@
 #include "core/Util.h"
 #include "protocol/Answering.h"
+#include "protocol/Board.h"
 #include "protocol/Contents.h"
 #include "protocol/Etc.h"
 #include "protocol/InRoom.h"
@@ -287,6 +288,32 @@ TEST_F(CrossAccount, AnotherLearnersIdsReachNothingOfTheirs) {
         EXPECT_EQ(bensRows(), before);
     }
     EXPECT_EQ(*ben.call(Etc::CommonFlagValueReq{.key = "ReadTheRules"}).value, true) << "Ben is still signed in";
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(CrossAccount, AnotherLearnersGuestbookPostAndCommentStayAsTheyWrote) {
+    ben.call(Board::GuestMessageNtf{.userGUID = ids.guid, .message = "Ben's own words"});
+    const QByteArray post =
+        *server.db().value<QByteArray>("SELECT guid FROM guestbook_posts WHERE writer_id = ?", benId);
+    ben.call(Board::GuestBookCommentNtf{.guestBookGUID = post, .comment = "And a comment"});
+    const QByteArray comment =
+        *server.db().value<QByteArray>("SELECT guid FROM guestbook_comments WHERE writer_id = ?", benId);
+    const auto bensWriting = [&] {
+        return server.db().column<QString>(R"(SELECT message FROM guestbook_posts WHERE writer_id = ?1 UNION ALL
+                                              SELECT message FROM guestbook_comments WHERE writer_id = ?1)",
+                                           benId);
+    };
+    const QStringList before = bensWriting();
+    ASSERT_EQ(before.size(), 2);
+
+    send(Board::GuestMessageModifyNtf{.guessBookGUID = post, .message = "Mia's words"});
+    send(Board::GuestBookCommentModifyNtf{.commentGUID = comment, .comment = "Mia's comment"});
+    send(Board::GuestBookCommentDeleteNtf{.commentGUID = comment});
+    send(Board::GuestMessageDeleteNtf{.guessBookGUID = post});
+    EXPECT_EQ(bensWriting(), before);
 }
 
 } // namespace
