@@ -10,6 +10,7 @@
 #include "tables/BannedWordTable.h"
 #include "tables/CommonConfigTable.h"
 #include "tables/ItemTable.h"
+#include "tables/StringTable.h"
 
 #include <QQuickItem>
 #include <QRegularExpression>
@@ -119,6 +120,12 @@ protected:
         app.waitFor("Popup_UGUI_MyInfo/MyInfoGuestbook");
     }
 
+    QString firstFriend() {
+        return *db().value<QString>(R"(SELECT l.nickname FROM friends f JOIN learners l ON l.id = f.friend_id
+                                       JOIN learners me ON me.id = f.learner_id WHERE me.guid = ? ORDER BY l.id LIMIT 1)",
+                                    MyAccount::UserGUID());
+    }
+
     QByteArray guidOf(const QString& nickname) {
         return *db().value<QByteArray>("SELECT guid FROM learners WHERE nickname = ?", nickname);
     }
@@ -174,6 +181,101 @@ TEST_F(Profiles, ACommentCountsInThePopupAndTheListAndAPostIsReportedOnce) {
     app.waitUntil([&] { return app.server.count("BoardReportNtf") == 1; }, "one report");
     EXPECT_EQ(*db().value<QString>("SELECT reason FROM writing_reports"), "Bad");
     EXPECT_EQ(*db().value<QString>("SELECT kind FROM writing_reports"), "guestBook");
+
+    app.quit();
+    app.signIn();
+    openProfileOf("Hana");
+    app.tap("Popup_UGUI_MyInfo/bt_Report");
+    app.waitUntilTextShows("You have reported this already.");
+    EXPECT_FALSE(app.isShown("Popup_UGUI_Report")) << "the server remembers the report";
+}
+
+TEST_F(Profiles, AVisitorWritesInAGuestbookByTouchAndEditsWhatTheyWrote) {
+    openProfileOf("Hana");
+    app.type("input_Post", "Hello <i>Hana</i>, see you 😀");
+    app.tap("Popup_UGUI_MyInfo/bt_Post");
+    app.tap("bt_Yes");
+    const auto mine = [&] {
+        return db().value<QString>(R"(SELECT message FROM guestbook_posts p JOIN learners l ON l.id = p.writer_id
+                                      WHERE l.guid = ?)",
+                                   MyAccount::UserGUID());
+    };
+    app.waitUntil([&] { return mine() == "Hello Hana, see you"; }, "the post on the server, without its tags");
+    app.waitUntilTextShows("Hello Hana, see you");
+    EXPECT_EQ(app.findAll("Popup_UGUI_MyInfo/bt_Edit").size(), 1) << "the visitor's own post alone";
+
+    app.tap("Popup_UGUI_MyInfo/bt_Edit");
+    EXPECT_EQ(app.waitForText("Popup_UGUI_MyInfo/tmp_Input_Post"), "Hello Hana, see you");
+    app.type("Popup_UGUI_MyInfo/tmp_Input_Post", "Hello again");
+    app.tap("Popup_UGUI_MyInfo/bt_SubmitEdit");
+    app.waitUntil([&] { return mine() == "Hello again"; }, "the edit on the server");
+    app.screenshot("GuestbookPostWritten");
+}
+
+TEST_F(Profiles, AGuestbookClosedToTheLearnerSaysSoOnEveryWayToWrite) {
+    const QString owner = firstFriend();
+    db().run("INSERT INTO blocks SELECT l.id, me.id FROM learners l, learners me WHERE l.nickname = ? AND me.guid = ?",
+             owner, MyAccount::UserGUID());
+    openProfileOf(owner);
+    app.waitFor("Popup_UGUI_MyInfo/tmp_Post");
+    app.server.forgetRequests();
+    const auto noticeShown = [&] {
+        EXPECT_EQ(app.waitForText("Popup_ToastMessage/tmp_Message"), "You cannot write in this guestbook.");
+        app.waitUntilGone("Popup_ToastMessage", 10);
+    };
+    for (const char* way : {"bt_PostWarning", "Popup_UGUI_MyInfo/bt_Post", "Popup_UGUI_MyInfo/tg_Comment"}) {
+        SCOPED_TRACE(way);
+        app.tap(way);
+        noticeShown();
+    }
+    app.screenshot("GuestbookClosed");
+    EXPECT_EQ(app.server.count("GuestBookCommentListReq"), 0);
+    EXPECT_EQ(app.server.count("GuestMessageNtf"), 0);
+}
+
+TEST_F(Profiles, AFriendIsDeletedThenBlockedAndReportedOnceFromTheirHeader) {
+    const QString friendName = firstFriend();
+    const QByteArray other = guidOf(friendName);
+    openProfileOf(friendName);
+    EXPECT_TRUE(app.isShown("Popup_UGUI_MyInfo/friends"));
+    app.tap("Popup_UGUI_MyInfo/bt_Friends");
+    app.tap("bt_Yes");
+    app.waitFor("Popup_UGUI_MyInfo/bt_AddFriend");
+    app.waitUntil(
+        [&] {
+            return !db().exists(R"(SELECT 1 FROM friends f JOIN learners a ON a.id = f.learner_id
+                                   JOIN learners b ON b.id = f.friend_id WHERE a.guid = ? AND b.guid = ?)",
+                                MyAccount::UserGUID(), other);
+        },
+        "the friendship gone on the server");
+    EXPECT_FALSE(app.isShown("Popup_UGUI_MyInfo/friends"));
+
+    app.tap("Popup_UGUI_MyInfo/bt_Ban");
+    app.tap("bt_Yes");
+    app.waitUntilGone("Popup_UGUI_MyInfo/bt_Ban");
+    for (const char* button : {"bt_AddFriend", "bt_TogetherStudy", "bt_Post"})
+        EXPECT_FALSE(app.isShown(QString("Popup_UGUI_MyInfo/") + button)) << button;
+    app.waitUntil(
+        [&] {
+            return db().exists(R"(SELECT 1 FROM blocks b JOIN learners l ON l.id = b.blocked_id
+                                              WHERE l.guid = ?)",
+                               other);
+        },
+        "the block on the server");
+
+    app.tap("Popup_UGUI_MyInfo/bt_ReportUser");
+    app.waitFor("Popup_UGUI_Report");
+    EXPECT_FALSE(app.canTap("Popup_UGUI_Report/bt_Report")) << "a learner is reported with a reason written out";
+    app.type("tmp_Input_Reason", "Rude words");
+    app.tap("Popup_UGUI_Report/bt_Report");
+    app.tap("bt_Ok");
+    app.waitUntilGone("Popup_UGUI_Report");
+    app.tap("Popup_UGUI_MyInfo/bt_ReportUser");
+    app.waitUntilTextShows(StringTable::GetString("ui_text_user_report_already_message"));
+    EXPECT_FALSE(app.isShown("Popup_UGUI_Report"));
+    app.waitUntil([&] { return db().exists("SELECT 1 FROM user_reports WHERE message = 'Rude words'"); },
+                  "the report on the server");
+    EXPECT_EQ(app.server.count("UserReportNtf"), 1);
 }
 
 } // namespace

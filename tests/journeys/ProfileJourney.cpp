@@ -12,10 +12,12 @@
 #include "profile/nation/Popup_SelectNation.h"
 #include "profile/rewards/Popup_GetRewards.h"
 #include "profile/rewards/Popup_UGUI_Reward.h"
+#include "protocol/Board.h"
 #include "protocol/Login.h"
 #include "protocol/User.h"
 #include "shop/ConsumeEffect.h"
 #include "shop/ShopExtensions.h"
+#include "social/posts/BoardListItem.h"
 #include "support/JourneyWidgets.h"
 #include "tables/ItemTable.h"
 #include "ui/popup/PopupCreator.h"
@@ -267,6 +269,27 @@ TEST_F(Profile, SpentKeysRiseAndMissingOnesOfferTheShop) {
     ShopExtensions::ShowNotEnoughPricePopup(PriceType::GoldKey, NotEnoughType::Hint);
     app.tap("bt_Yes");
     EXPECT_EQ(shop.visits, 1);
+}
+
+TEST_F(Profile, APostAboutASentenceShowsItAndIsEditedWithoutIt) {
+    auto& holder = make<QObject>();
+    auto* posts = new PostList(PostKind::Board, 400, &holder);
+    BoardListItem& cell = posts->add(std::make_shared<PostItem>(PostItem{
+        .kind = PostKind::Board,
+        .GUID = QByteArray(12, 7),
+        .member = std::make_shared<MemberItem>(MemberItem{.userGUID = MyAccount::UserGUID(), .nickname = "Me"}),
+        .message = "Is it polite?",
+        .sentence = "Nice to meet you"}));
+    show("BoardListItemView { width: parent.width; cell: page.cell }", {{"cell", &cell}});
+    EXPECT_EQ(app.waitForText("tmp_Post"), "[Nice to meet you] Is it polite?");
+    app.screenshot("PostWithSentence");
+
+    app.tap("bt_Edit");
+    EXPECT_EQ(app.waitForText("tmp_Input_Post"), "Is it polite?");
+    app.tap("bt_SubmitEdit");
+    app.waitUntil([&] { return app.server.count("BoardModifyNtf") == 1; }, "the edit sent");
+    EXPECT_EQ(*app.server.received<ThPacket::Board::BoardModifyNtf>().first().message, "Is it polite?");
+    EXPECT_EQ(app.waitForText("tmp_Post"), "[Nice to meet you] Is it polite?");
 }
 
 } // namespace

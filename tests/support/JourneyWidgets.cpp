@@ -14,7 +14,7 @@ QQuickItem* stageWidgets(JourneyDriver& app, const QByteArray& widgets, const QM
     QQuickItem* layer = PopupBaseManager::Instance().layer();
     QVariantMap properties{{"parent", QVariant::fromValue(layer)}};
     QByteArray source = "import QtQuick; import QtQuick.Layouts; import Lumora.Ui; import Lumora.Content\n"
-                        "import Lumora.Cards; import Lumora.Profile; import Lumora.Shop\n"
+                        "import Lumora.Cards; import Lumora.Profile; import Lumora.Shop; import Lumora.Social\n"
                         "Item { id: page; property string log; anchors.fill: parent\n";
     for (const auto& [name, controller] : controllers.asKeyValueRange()) {
         source += "property var " + name.toUtf8() + '\n';

@@ -1,5 +1,6 @@
 #include "social/info/MyInfoGuestbook.h"
 
+#include "content/TexturePathExtension.h"
 #include "core/Format.h"
 #include "model/MyAccount.h"
 #include "model/UserExtensions.h"
@@ -14,6 +15,7 @@
 #include "social/posts/Popup_UGUI_Report.h"
 #include "social/rooms/Popup_UGUI_BuildingFriends.h"
 #include "tables/BannedWordTable.h"
+#include "tables/ItemTable.h"
 #include "tables/LevelUpTable.h"
 #include "tables/StringTable.h"
 #include "ui/dialogs/Popup_ToastMessage.h"
@@ -28,9 +30,12 @@ constexpr int PageSize = 10;
 
 MyInfoGuestbook::MyInfoGuestbook(QObject* parent) : QObject(parent) {}
 
+/// A float holds about seven digits: 0.7 is 0.699999988 once widened. The fraction is first taken to the millionth it
+/// stands for, and then cut to the thousandth, so that 0.7 shows 70.0 and 0.99999 shows 99.9.
 QString MyInfoGuestbook::percentText(float fraction) {
-    const double cut = std::floor(double(std::clamp(fraction, 0.0F, 1.0F)) * 1000.0) / 10.0;
-    return format("{0:N1}%", cut);
+    const qint64 millionths = std::llround(double(std::clamp(fraction, 0.0F, 1.0F)) * 1e6);
+    const qint64 tenths = millionths / 1000;
+    return format("{0:N1}%", double(tenths) / 10.0);
 }
 
 QString MyInfoGuestbook::nickname() const {
@@ -72,6 +77,9 @@ void MyInfoGuestbook::Init(const UserInfoDataPtr& userInfo) {
         m_levelFraction = fraction;
         m_levelPercent = percentText(fraction);
         m_portrait.SetUserPortrait(member);
+        m_mentionCount = format("{0}/{1}", userInfo->Mention.size(), MentionLimit);
+        const ItemInfoPtr wallpaper = ItemTable::GetItem(UserExtensions::WallpaperIndex(*member));
+        m_wallpaper = wallpaper ? TexturePathExtension::SpritePath(*wallpaper) : QString();
         m_avatar.SetAvatarWithItem(UserExtensions::EquipedCostumeIndex(*member), member->equipItems,
                                    member->avatarVFXIndex);
         m_avatar.SetScaleAndDirection(75, true);
@@ -89,21 +97,22 @@ void MyInfoGuestbook::RefreshData() {
 }
 
 void MyInfoGuestbook::RequestData(bool stay) {
-    Q_UNUSED(stay);
     m_isLoading = true;
     emit changed();
     const int page = m_page;
-    Packet::Board::GuestBookListReq(m_userInfo->UserGUID, page, {this, [this, page](const auto& ack) {
+    Packet::Board::GuestBookListReq(m_userInfo->UserGUID, page, {this, [this, page, stay](const auto& ack) {
                                                                      if (page != m_page)
                                                                          return;
-                                                                     LoadData(ack);
+                                                                     LoadData(ack, stay);
                                                                  }});
 }
 
-void MyInfoGuestbook::LoadData(const std::shared_ptr<ThPacket::Board::GuestBookAck>& ack) {
+void MyInfoGuestbook::LoadData(const std::shared_ptr<ThPacket::Board::GuestBookAck>& ack, bool stay) {
     m_isLoading = false;
     if (!ack) {
         emit changed();
+        if (stay)
+            emit restoreScroll();
         return;
     }
     m_itemCountInCurPage = int(ack->items->size());
@@ -114,6 +123,8 @@ void MyInfoGuestbook::LoadData(const std::shared_ptr<ThPacket::Board::GuestBookA
             cell.profile()->portrait()->CanClick = false;
     }
     emit changed();
+    if (stay)
+        emit restoreScroll();
 }
 
 void MyInfoGuestbook::OnScrolledToEnd() {
@@ -128,6 +139,7 @@ void MyInfoGuestbook::OnDelete(const BoardListItem* cell) {
     const int index = m_posts.indexOf(cell);
     if (index < 0)
         return;
+    emit holdScroll();
     m_posts.remove(cell);
     if (m_itemCountInCurPage == 1) {
         if (m_page == 1) {
@@ -150,6 +162,10 @@ void MyInfoGuestbook::OnDelete(const BoardListItem* cell) {
 void MyInfoGuestbook::OnClickPost() {
     if (!mayWrite())
         Popup_ToastMessage::show(StringTable::GetString("allowwrite_notice"));
+}
+
+void MyInfoGuestbook::OnClickPostWarning() {
+    OnClickPost();
 }
 
 /// Tags and characters outside the basic plane go before the text is tested, so that what is tested is what is sent.

@@ -21,6 +21,9 @@ class MyInfoGuestbook : public QObject {
     Q_PROPERTY(QString nickname READ nickname NOTIFY changed)
     Q_PROPERTY(QString groupName READ groupName NOTIFY changed)
     Q_PROPERTY(QString mention READ mention NOTIFY changed)
+    Q_PROPERTY(QString mentionCount MEMBER m_mentionCount NOTIFY changed)
+    /// The equipped wallpaper's picture; empty for none.
+    Q_PROPERTY(QString wallpaper MEMBER m_wallpaper NOTIFY changed)
     Q_PROPERTY(QString levelText MEMBER m_levelText NOTIFY changed)
     Q_PROPERTY(QString levelPercent MEMBER m_levelPercent NOTIFY changed)
     Q_PROPERTY(float levelFraction MEMBER m_levelFraction NOTIFY changed)
@@ -34,6 +37,7 @@ class MyInfoGuestbook : public QObject {
     Q_PROPERTY(bool loading MEMBER m_isLoading NOTIFY changed)
 public:
     static constexpr int PostLimit = 80;
+    static constexpr int MentionLimit = 100;
 
     explicit MyInfoGuestbook(QObject* parent);
 
@@ -43,6 +47,8 @@ public:
     Q_INVOKABLE void OnScrolledToEnd();
     Q_INVOKABLE void OnSubmitPost(const QString& text);
     Q_INVOKABLE void OnClickPost();
+    /// A touch on the locked box says why it is locked.
+    Q_INVOKABLE void OnClickPostWarning();
     Q_INVOKABLE void OnClickAddFriend();
     Q_INVOKABLE void OnClickTogetherStudy();
     Q_INVOKABLE void OnClickBanFriend();
@@ -64,10 +70,14 @@ public:
 
 signals:
     void changed();
+    /// The list is about to lose rows and be filled again where it stands: the view notes its scroll position.
+    void holdScroll();
+    /// The rows are back: the view returns to the position it noted.
+    void restoreScroll();
 
 private:
     void RequestData(bool stay);
-    void LoadData(const std::shared_ptr<ThPacket::Board::GuestBookAck>& ack);
+    void LoadData(const std::shared_ptr<ThPacket::Board::GuestBookAck>& ack, bool stay);
     void OnDelete(const BoardListItem* cell);
     bool isBlocked() const;
 
@@ -75,6 +85,8 @@ private:
     Portrait m_portrait{this};
     MixAvatarController m_avatar{this};
     PostList m_posts{PostKind::Guestbook, PostLimit, this};
+    QString m_mentionCount;
+    QString m_wallpaper;
     QString m_levelText;
     QString m_levelPercent;
     float m_levelFraction = 0;

@@ -3,6 +3,7 @@ import QtQuick
 import QtQuick.Layouts
 import Lumora.Ui
 import Lumora.Avatar
+import Lumora.Content
 import Lumora.Profile
 import Lumora.Social
 
@@ -21,7 +22,16 @@ ColumnLayout {
         Layout.preferredHeight: header.implicitHeight + 2 * Theme.gap
         visible: !view.page.isMe
         color: Theme.skySoft
+        clip: true
 
+        DownloadedImage {
+            objectName: "tt_Wallpaper"
+            anchors.fill: parent
+            visible: view.page.wallpaper !== ""
+            resource: view.page.wallpaper
+            crop: true
+            radius: Theme.radius
+        }
         RowLayout {
             id: header
             anchors { fill: parent; margins: Theme.gap }
@@ -59,6 +69,13 @@ ColumnLayout {
                     size: Theme.textSmall
                     maximumLineCount: 2
                     elide: Text.ElideRight
+                }
+                Label {
+                    objectName: "t_MentionCount"
+                    Layout.alignment: Qt.AlignRight
+                    text: view.page.mentionCount
+                    size: Theme.textTiny
+                    color: Theme.muted
                 }
                 RowLayout {
                     spacing: Theme.gapSmall
@@ -124,14 +141,26 @@ ColumnLayout {
         visible: view.page.isMe || view.page.showsPost
         spacing: Theme.gapSmall
 
-        InputField {
-            id: input
-            objectName: "input_Post"
+        Item {
             Layout.fillWidth: true
-            enabled: view.page.mayWrite
-            maximumLength: 80
-            placeholderText: Strings.get(view.page.mayWrite ? "guestbook_hint" : "allowwrite_notice")
-            onAccepted: view.page.OnSubmitPost(text)
+            implicitHeight: input.implicitHeight
+
+            InputField {
+                id: input
+                objectName: "input_Post"
+                anchors.fill: parent
+                enabled: view.page.mayWrite
+                maximumLength: 80
+                placeholderText: Strings.get(view.page.mayWrite ? "guestbook_hint" : "allowwrite_notice")
+                onAccepted: view.page.OnSubmitPost(text)
+            }
+            TapArea {
+                objectName: "bt_PostWarning"
+                anchors.fill: parent
+                visible: !view.page.mayWrite
+                text: Strings.get("allowwrite_notice")
+                onClicked: view.page.OnClickPostWarning()
+            }
         }
         IconButton {
             objectName: "bt_Post"
@@ -155,5 +184,12 @@ ColumnLayout {
         emptyEmoji: "📝"
         delegate: BoardListItemView { width: list.rowWidth }
         onMovementEnded: if (atYEnd) view.page.OnScrolledToEnd()
+
+        property real heldY: 0
+        Connections {
+            target: view.page
+            function onHoldScroll() { list.heldY = list.contentY }
+            function onRestoreScroll() { list.contentY = list.heldY; list.returnToBounds() }
+        }
     }
 }

@@ -23,12 +23,18 @@ PostList* BoardListItem::list() const {
     return qobject_cast<PostList*>(parent());
 }
 
+PostKind BoardListItem::listKind() const {
+    if (const PostList* owner = list())
+        return owner->kind();
+    return m_PostItem ? m_PostItem->kind : PostKind::Board;
+}
+
 void BoardListItem::Init(const PostItemPtr& post) {
     m_PostItem = post;
     if (post->member)
         m_profile.Init(post->member);
     m_showsLevel = !post->isGM;
-    m_Post = PostItem::cleaned(post->message);
+    m_Post = PostItem::cleaned(post->message, post->isGM);
     m_sentence = post->sentence;
     m_postingTime = UtilString::TimeAgo(post->writeTime);
     SetLike(post->likeCount, post->liked);
@@ -52,6 +58,12 @@ QString BoardListItem::shownPost() const {
     if (m_PostItem && m_PostItem->hide)
         return StringTable::GetString("report_blind");
     return m_sentence.isEmpty() ? m_Post : format("[{0}] {1}", m_sentence, m_Post);
+}
+
+QString BoardListItem::richPost() const {
+    if (m_PostItem && m_PostItem->hide)
+        return StringTable::GetString("report_blind").toHtmlEscaped();
+    return PostItem::richText(m_sentence, m_Post, m_PostItem && m_PostItem->isGM, "#656564", "#262626");
 }
 
 bool BoardListItem::canLike() const {
@@ -85,7 +97,7 @@ void BoardListItem::AddComment(bool add) {
 void BoardListItem::OnToggleLike() {
     if (!m_PostItem || !canLike())
         return;
-    const PostKind kind = list() ? list()->kind() : m_PostItem->kind;
+    const PostKind kind = listKind();
     if (kind == PostKind::Guestbook) {
         OnLike(m_likeCount, m_isLike);
         return;
@@ -131,7 +143,7 @@ void BoardListItem::openComments() {
         if (!page)
             return;
         auto* popup = PopupCreator::CreatePopup<Popup_UGUI_Comment>(page);
-        popup->Init(post, type);
+        popup->Init(post, type, m_editLimit);
         SetCommentPopupCallback(popup);
     };
     switch (list() ? list()->kind() : post->kind) {
@@ -185,7 +197,7 @@ void BoardListItem::OnSubmitEdit(const QString& text) {
         Popup_UGUI_MessageBox::ShowBannedWords(post);
         return;
     }
-    switch (list() ? list()->kind() : m_PostItem->kind) {
+    switch (listKind()) {
     case PostKind::Guestbook: Packet::Board::GuestMessageModifyNtf(m_PostItem->GUID, post); break;
     case PostKind::Board: Packet::Board::BoardModifyNtf(m_PostItem->GUID, post); break;
     case PostKind::StudyGroup: Packet::StudyGroup::StudyGroupGuestMessageModifyNtf(m_PostItem->GUID, post); break;
@@ -202,15 +214,15 @@ void BoardListItem::OnClickDelete() {
         return;
     auto* box = Popup_UGUI_MessageBox::Create();
     box->Init(StringTable::GetString("noti_23007"), {}, Popup_UGUI_MessageBox::Type::Choice);
-    box->OnYesCallBack = {this, [this] {
+    const QByteArray post = m_PostItem->GUID;
+    const PostKind kind = listKind();
+    box->OnYesCallBack = {this, [this, post, kind] {
                               const Callback<> done{this, &BoardListItem::deleted};
-                              switch (list() ? list()->kind() : m_PostItem->kind) {
-                              case PostKind::Guestbook:
-                                  Packet::Board::GuestMessageDeleteNtf(m_PostItem->GUID, done);
-                                  break;
-                              case PostKind::Board: Packet::Board::BoardDeleteNtf(m_PostItem->GUID, done); break;
+                              switch (kind) {
+                              case PostKind::Guestbook: Packet::Board::GuestMessageDeleteNtf(post, done); break;
+                              case PostKind::Board: Packet::Board::BoardDeleteNtf(post, done); break;
                               case PostKind::StudyGroup:
-                                  Packet::StudyGroup::StudyGroupGuestMessageDeleteNtf(m_PostItem->GUID, done);
+                                  Packet::StudyGroup::StudyGroupGuestMessageDeleteNtf(post, done);
                                   break;
                               case PostKind::Notice: break;
                               }
@@ -249,8 +261,8 @@ BoardListItem& PostList::add(const PostItemPtr& post) {
 
 void PostList::clear() {
     beginResetModel();
-    for (auto& cell : m_cells)
-        cell.release(); // Stays a child of the list, for the rows that still bind to it.
+    for (auto& cell : m_cells) [[maybe_unused]]
+        BoardListItem* kept = cell.release(); // Stays a child of the list, for the rows bound to it.
     m_cells.clear();
     endResetModel();
 }
@@ -260,7 +272,7 @@ void PostList::remove(const BoardListItem* cell) {
     if (row < 0)
         return;
     beginRemoveRows({}, row, row);
-    m_cells[size_t(row)].release();
+    [[maybe_unused]] BoardListItem* kept = m_cells[size_t(row)].release(); // The list, its parent, owns it.
     m_cells.erase(m_cells.begin() + row);
     endRemoveRows();
 }

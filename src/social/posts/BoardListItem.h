@@ -18,6 +18,8 @@ class BoardListItem : public QObject {
     Q_PROPERTY(ProfileGroup* profile READ profile CONSTANT)
     Q_PROPERTY(bool showsLevel MEMBER m_showsLevel NOTIFY changed)
     Q_PROPERTY(QString post READ shownPost NOTIFY changed)
+    Q_PROPERTY(QString postRich READ richPost NOTIFY changed)
+    Q_PROPERTY(QString editText MEMBER m_Post NOTIFY changed)
     Q_PROPERTY(QString sentence MEMBER m_sentence NOTIFY changed)
     Q_PROPERTY(QString postingTime MEMBER m_postingTime NOTIFY changed)
     Q_PROPERTY(int likeCount MEMBER m_likeCount NOTIFY changed)
@@ -60,12 +62,17 @@ public:
 
     void SetEditLimit(int characters);
     ProfileGroup* profile() { return &m_profile; }
+    /// The text as read aloud: the sentence in brackets before the post.
     QString shownPost() const;
+    /// The text as drawn, the sentence in a colour of its own.
+    QString richPost() const;
     bool showsLike() const { return m_PostItem && !m_PostItem->hide && !m_PostItem->hideLike; }
     bool canLike() const;
     bool showsComment() const { return m_PostItem && !m_PostItem->hide; }
     /// The posts' list, if any.
     PostList* list() const;
+    /// The kind of the list, or else of the post.
+    PostKind listKind() const;
 
     void SetLike(int likeCount, bool liked);
     void SetComment(int commentCount);

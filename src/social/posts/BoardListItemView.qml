@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Layouts
 import Lumora.Ui
 import Lumora.Profile
+import Lumora.Services
 import Lumora.Social
 
 // A post of a list: who wrote it and when, the text, its likes and comments, and what the learner may do with it.
@@ -32,6 +33,12 @@ Panel {
                 text: Strings.get("ui_text_profile_administrator")
                 color: Theme.primary
             }
+            Badge {
+                objectName: "go_PremiumAnswerTag"
+                visible: view.cell.showsPremiumAnswerTag
+                text: Strings.get("ui_text_tag_has_premium_answer")
+                color: Theme.gold
+            }
             Label {
                 objectName: "tmp_PostingTime"
                 text: view.cell.postingTime
@@ -43,7 +50,13 @@ Panel {
             objectName: "tmp_Post"
             Layout.fillWidth: true
             visible: !view.cell.isEditing
-            text: view.cell.post
+            textFormat: Text.RichText
+            text: view.cell.postRich
+            linkColor: Theme.primary
+            Accessible.name: view.cell.post
+            onLinkActivated: link => links.open(link)
+
+            OpenHyperlinks { id: links }
         }
         RowLayout {
             Layout.fillWidth: true
@@ -55,7 +68,7 @@ Panel {
                 objectName: "tmp_Input_Post"
                 Layout.fillWidth: true
                 maximumLength: view.cell.editLimit
-                onVisibleChanged: if (visible) { text = view.cell.post; forceActiveFocus() }
+                onVisibleChanged: if (visible) { text = view.cell.editText; cursorPosition = text.length; forceActiveFocus() }
                 onAccepted: view.cell.OnSubmitEdit(text)
             }
             IconButton {

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Layouts
 import Lumora.Ui
 import Lumora.Profile
+import Lumora.Services
 import Lumora.Social
 
 // A comment, or the post at the head of the comments.
@@ -27,6 +28,18 @@ Panel {
                 control: view.cell.profile
                 levelShown: view.cell.showsLevel
             }
+            Badge {
+                objectName: "go_AdminTag"
+                visible: view.cell.showsAdminTag
+                text: Strings.get("ui_text_profile_administrator")
+                color: Theme.primary
+            }
+            Badge {
+                objectName: "go_PremiumAnswerTag"
+                visible: view.cell.showsPremiumAnswerTag
+                text: Strings.get("ui_text_tag_premium_answer")
+                color: Theme.gold
+            }
             Label {
                 objectName: "tmp_PostingTime"
                 text: view.cell.postingTime
@@ -38,7 +51,13 @@ Panel {
             objectName: "tmp_Post"
             Layout.fillWidth: true
             visible: !view.cell.isEditing
-            text: view.cell.post
+            textFormat: Text.RichText
+            text: view.cell.postRich
+            linkColor: Theme.primary
+            Accessible.name: view.cell.post
+            onLinkActivated: link => links.open(link)
+
+            OpenHyperlinks { id: links }
         }
         RowLayout {
             Layout.fillWidth: true
@@ -50,7 +69,7 @@ Panel {
                 objectName: "tmp_Input_Post"
                 Layout.fillWidth: true
                 maximumLength: view.cell.editLimit
-                onVisibleChanged: if (visible) { text = view.cell.post; forceActiveFocus() }
+                onVisibleChanged: if (visible) { text = view.cell.editText; cursorPosition = text.length; forceActiveFocus() }
                 onAccepted: view.cell.OnSubmitEdit(text)
             }
             IconButton {

@@ -62,7 +62,7 @@ void CommentListItem::Init(const CommentItemPtr& item, bool canLike, bool manage
     if (item->member)
         m_profile.Init(item->member);
     m_showsLevel = !item->isGM;
-    m_Post = PostItem::cleaned(item->message);
+    m_Post = PostItem::cleaned(item->message, item->isGM);
     m_postingTime = UtilString::TimeAgo(item->writeTime);
     const bool isMine = item->member && MyAccount::Util::IsMe(item->member->userGUID);
     m_showsLike = canLike;
@@ -82,7 +82,17 @@ void CommentListItem::Init(const CommentItemPtr& item, bool canLike, bool manage
 }
 
 QString CommentListItem::shownPost() const {
-    return m_Post;
+    return m_item && !m_item->sentence.isEmpty() ? format("[{0}] {1}", m_item->sentence, m_Post) : m_Post;
+}
+
+QString CommentListItem::richPost() const {
+    return PostItem::richText(m_item ? m_item->sentence : QString(), m_Post, m_item && m_item->isGM, "#9A9A9A",
+                              "#262626");
+}
+
+void CommentListItem::SetEditLimit(int characters) {
+    m_editLimit = characters;
+    emit changed();
 }
 
 void CommentListItem::SetComment(int count) {
@@ -194,8 +204,8 @@ void CommentList::append(std::unique_ptr<CommentListItem> cell) {
 
 void CommentList::clear() {
     beginResetModel();
-    for (auto& cell : m_cells)
-        cell.release(); // Stays a child of the list, for the rows that still bind to it.
+    for (auto& cell : m_cells) [[maybe_unused]]
+        CommentListItem* kept = cell.release(); // Stays a child of the list, for the rows bound to it.
     m_cells.clear();
     endResetModel();
 }
@@ -206,7 +216,7 @@ void CommentList::remove(const CommentListItem* cell) {
         return;
     const int row = int(found - m_cells.begin());
     beginRemoveRows({}, row, row);
-    found->release();
+    [[maybe_unused]] CommentListItem* kept = found->release(); // The list, its parent, owns it.
     m_cells.erase(found);
     endRemoveRows();
 }
@@ -217,13 +227,14 @@ QVariant CommentList::data(const QModelIndex& index, int role) const {
     return QVariant::fromValue(at(index.row()));
 }
 
-void Popup_UGUI_Comment::Init(const PostItemPtr& post, Type type) {
+void Popup_UGUI_Comment::Init(const PostItemPtr& post, Type type, int headEditLimit) {
     m_post = post;
     m_type = type;
     m_head = std::make_unique<CommentListItem>(*this, true, nullptr);
     m_head->Init(std::make_shared<CommentItem>(CommentItem{.GUID = post->GUID,
                                                            .member = post->member,
                                                            .message = post->message,
+                                                           .sentence = post->sentence,
                                                            .writeTime = post->writeTime,
                                                            .likeCount = post->likeCount,
                                                            .liked = post->liked,
@@ -231,6 +242,7 @@ void Popup_UGUI_Comment::Init(const PostItemPtr& post, Type type) {
                                                            .reported = post->reported}),
                  type != Type::Guestbook && !post->hideLike, post->isManager);
     m_head->SetComment(post->commentCount);
+    m_head->SetEditLimit(headEditLimit);
     m_page = 1;
     m_list.clear();
     LoadData(InitialResource);
@@ -304,10 +316,14 @@ void Popup_UGUI_Comment::send(const QString& comment) {
         Packet::Board::BoardCommentNtf(postGUID(), comment, done);
 }
 
+/// The comments after it move up a place on the server: the list starts again from the first page.
 void Popup_UGUI_Comment::commentDeleted(const CommentListItem* cell) {
     m_list.remove(cell);
     m_head->SetComment(m_head->commentCount() - 1);
+    if (m_post)
+        m_post->commentCount = m_head->commentCount();
     OnComment(false);
+    RefreshComment();
     emit changed();
 }
 

@@ -14,6 +14,7 @@ struct CommentItem {
     QByteArray GUID;
     MemberItemPtr member;
     QString message;
+    QString sentence; ///< The card sentence that a head post is about.
     int writeTime = 0;
     int likeCount = 0;
     bool liked = false;
@@ -32,6 +33,10 @@ class CommentListItem : public QObject {
     Q_PROPERTY(bool isHead MEMBER m_isHead CONSTANT)
     Q_PROPERTY(bool showsLevel MEMBER m_showsLevel NOTIFY changed)
     Q_PROPERTY(QString post READ shownPost NOTIFY changed)
+    Q_PROPERTY(QString postRich READ richPost NOTIFY changed)
+    Q_PROPERTY(QString editText MEMBER m_Post NOTIFY changed)
+    Q_PROPERTY(bool showsAdminTag READ showsAdminTag NOTIFY changed)
+    Q_PROPERTY(bool showsPremiumAnswerTag READ showsPremiumAnswerTag NOTIFY changed)
     Q_PROPERTY(QString postingTime MEMBER m_postingTime NOTIFY changed)
     Q_PROPERTY(bool showsLike MEMBER m_showsLike NOTIFY changed)
     Q_PROPERTY(bool canLike MEMBER m_canLike NOTIFY changed)
@@ -48,6 +53,7 @@ public:
 
     void Init(const CommentItemPtr& item, bool canLike, bool managed);
     void SetComment(int count);
+    void SetEditLimit(int characters);
     int commentCount() const { return m_commentCount; }
     const CommentItemPtr& item() const { return m_item; }
 
@@ -60,6 +66,9 @@ public:
 
     ProfileGroup* profile() { return &m_profile; }
     QString shownPost() const;
+    QString richPost() const;
+    bool showsAdminTag() const { return m_item && m_item->isGM; }
+    bool showsPremiumAnswerTag() const { return m_item && m_item->isPremiumAnswer; }
 
 signals:
     void changed();
@@ -124,8 +133,9 @@ public:
     Callback<QString> OnChange;
     Callback<> OnReport;
 
-    /// The first page of comments is the popup's initial resource.
-    void Init(const PostItemPtr& post, Type type);
+    /// The first page of comments is the popup's initial resource. The head post's edit takes the opening cell's
+    /// limit.
+    void Init(const PostItemPtr& post, Type type, int headEditLimit = 80);
 
     Q_INVOKABLE void OnSubmitPost(const QString& text);
     Q_INVOKABLE void OnScrolledToEnd();

@@ -8,7 +8,7 @@ PageFrame {
     id: view
     required property Popup_UGUI_Comment popup
 
-    title: Strings.get("comment_title")
+    title: Strings.get("title_post")
     titleName: "tmp_Title"
 
     ColumnLayout {
@@ -31,7 +31,7 @@ PageFrame {
             Layout.fillWidth: true
             Layout.fillHeight: true
             model: view.popup.list
-            emptyText: view.popup.showsEmptyNotice ? Strings.get("comment_empty") : ""
+            emptyText: view.popup.showsEmptyNotice ? Strings.get(1019) : ""
             emptyEmoji: "💬"
             delegate: CommentListItemView { width: list.rowWidth }
             onMovementEnded: if (atYEnd) view.popup.OnScrolledToEnd()

@@ -2,6 +2,9 @@
 
 #include "protocol/Board.h"
 
+#include "core/Format.h"
+#include "core/Markup.h"
+
 #include <QRegularExpression>
 
 std::shared_ptr<PostItem> PostItem::fromBoard(BoardType type, const ThPacket::Board::BoardItemInPacket& item) {
@@ -36,11 +39,23 @@ std::shared_ptr<PostItem> PostItem::fromGuestbook(const ThPacket::Board::GuestBo
 
 // The expression engine reads whole characters, so it never sees a surrogate: they are dropped by hand, and with them
 // every character beyond the first plane, emoji among them.
-QString PostItem::cleaned(const QString& text) {
+QString PostItem::cleaned(const QString& text, bool isGM) {
     static const QRegularExpression tags("<.*?>");
+    static const QRegularExpression unkeptTags("<(?!color|/color|b|/b|i|/i|link|/link).*?>");
     QString kept = text;
     kept.removeIf([](QChar unit) { return unit.isSurrogate(); });
-    return kept.remove(tags);
+    return kept.remove(isGM ? unkeptTags : tags);
+}
+
+QString PostItem::richText(const QString& sentence, const QString& cleanedText, bool isGM, const QString& sentenceColor,
+                           const QString& textColor) {
+    QString body = isGM ? toRichText(cleanedText, 0)
+                        : format("<span style=\"white-space:pre-wrap\">{0}</span>",
+                                 cleanedText.toHtmlEscaped().replace('\n', "<br/>"));
+    if (sentence.isEmpty())
+        return body;
+    return format("<span style=\"color:{0}\">[{1}]</span> <span style=\"color:{2}\">{3}</span>", sentenceColor,
+                  sentence.toHtmlEscaped(), textColor, body);
 }
 
 QString PostItem::reportKind(PostKind kind, bool isComment) {

@@ -39,8 +39,13 @@ struct PostItem {
     /// A guestbook's posts have no likes; its owner may delete any of them.
     static std::shared_ptr<PostItem> fromGuestbook(const ThPacket::Board::GuestBookItem& item, bool isOwnGuestbook);
 
-    /// The text as shown: characters outside the basic plane and anything that looks like a tag are dropped.
-    static QString cleaned(const QString& text);
+    /// The text as shown: characters outside the basic plane are dropped, and anything that looks like a tag, but for
+    /// a game master's colour, bold, italic and link tags.
+    static QString cleaned(const QString& text, bool isGM = false);
+    /// A cleaned text as rich text, after the sentence it is about, if any: a game master's tags take effect, anyone
+    /// else's text shows as it stands.
+    static QString richText(const QString& sentence, const QString& cleanedText, bool isGM,
+                            const QString& sentenceColor, const QString& textColor);
     /// The kind of writing that a report names.
     static QString reportKind(PostKind kind, bool isComment);
 };

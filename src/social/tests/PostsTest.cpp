@@ -4,6 +4,7 @@
 #include "protocol/Board.h"
 #include "protocol/Login.h"
 #include "services/web/OpenHyperlinks.h"
+#include "social/info/MyInfoGuestbook.h"
 #include "social/posts/BoardListItem.h"
 #include "social/posts/Popup_UGUI_Comment.h"
 #include "social/posts/Popup_UGUI_Report.h"
@@ -90,8 +91,11 @@ TEST_F(Posts, EachListSendsItsOwnCommentsEditsAndReportsWhateverIsOpen) {
 
 TEST_F(Posts, AnEditSendsTheBoxsTextWithoutTheSentenceOrItsTags) {
     PostList list(PostKind::Board, 400, nullptr);
-    BoardListItem& cell = postIn(list, "Good morning");
-    EXPECT_EQ(cell.property("sentence").toString(), "Good morning");
+    BoardListItem& cell = postIn(list, "Good <b>morning</b>");
+    EXPECT_EQ(cell.property("editText").toString(), "Hello there") << "the edit starts from the post alone";
+    EXPECT_EQ(cell.richPost(),
+              "<span style=\"color:#656564\">[Good &lt;b&gt;morning&lt;/b&gt;]</span> "
+              "<span style=\"color:#262626\"><span style=\"white-space:pre-wrap\">Hello there</span></span>");
     cell.OnClickEdit();
     cell.OnSubmitEdit("Is <b>this</b> right? 😀");
     waitFor("BoardModifyNtf");
@@ -127,9 +131,21 @@ TEST_F(Posts, ACommentIsCleanedBeforeItIsTestedForBannedWordsAndForBeingEmpty) {
 TEST_F(Posts, AnotherLearnersMarkupShowsAsTextAndALinkOpensOnlyOnTheWeb) {
     PostList list(PostKind::Guestbook, 80, nullptr);
     BoardListItem& cell = postIn(list);
-    cell.Init(std::make_shared<PostItem>(
-        PostItem{.kind = PostKind::Guestbook, .message = "<link=\"javascript:x\"><b>Click</b></link> me"}));
-    EXPECT_EQ(cell.shownPost(), "Click me");
+    cell.Init(std::make_shared<PostItem>(PostItem{
+        .kind = PostKind::Guestbook, .message = "<link=\"javascript:x\"><b>Click</b></link> me [ff0000]now[-]"}));
+    EXPECT_EQ(cell.shownPost(), "Click me [ff0000]now[-]");
+    EXPECT_THAT(cell.richPost().toStdString(), testing::Not(testing::HasSubstr("#ff0000"))) << "as it stands";
+
+    cell.Init(std::make_shared<PostItem>(PostItem{
+        .kind = PostKind::Guestbook,
+        .message =
+            "<color=#ff0000>Hi</color> <b>all</b>, <size=300>read</size> <link=\"https://lumora.example/\">this</link>",
+        .isGM = true}));
+    EXPECT_EQ(cell.shownPost(),
+              "<color=#ff0000>Hi</color> <b>all</b>, read <link=\"https://lumora.example/\">this</link>");
+    EXPECT_THAT(cell.richPost().toStdString(),
+                testing::AllOf(testing::HasSubstr("color:#ff0000"), testing::HasSubstr("font-weight:bold"),
+                               testing::HasSubstr("<a href=\"https://lumora.example/\">")));
 
     OpenHyperlinks links;
     for (const char* link : {"javascript:alert(1)", "file:///etc/passwd", "lumora://english/playapp",
@@ -137,6 +153,17 @@ TEST_F(Posts, AnotherLearnersMarkupShowsAsTextAndALinkOpensOnlyOnTheWeb) {
         links.open(link);
     EXPECT_EQ(Device::Instance().record().openedUrls,
               QStringList({"https://lumora.example/help", "http://lumora.example/"}));
+}
+
+TEST(GuestbookLevel, ThePercentReachedIsCutToATenthOfWhatTheFractionSays) {
+    struct Case {
+        float fraction;
+        const char* shown;
+    };
+    for (const auto& [fraction, shown] :
+         {Case{0, "0.0%"}, Case{0.7F, "70.0%"}, Case{0.251F, "25.1%"}, Case{0.12345F, "12.3%"}, Case{0.99999F, "99.9%"},
+          Case{1, "100.0%"}, Case{1.5F, "100.0%"}, Case{-0.2F, "0.0%"}})
+        EXPECT_EQ(MyInfoGuestbook::percentText(fraction), shown) << fraction;
 }
 
 } // namespace
