@@ -140,10 +140,12 @@ QStringList Popup_PlacementLearning::answerList() const {
         clientLog("배치고사 데이터 문제", ClientLogType::Critical);
         return answers;
     }
-    answers += wrongAnswers(wrong);
+    return offeredAnswers(answers.first(), wrong);
+}
+
+QStringList Popup_PlacementLearning::offeredAnswers(const QString& right, const QString& wrongText) {
     // Only as many wrong answers as there are buttons are offered, so the right one always shows.
-    answers = answers.mid(0, ButtonCount);
-    return answers;
+    return (QStringList{right} + wrongAnswers(wrongText)).mid(0, ButtonCount);
 }
 
 void Popup_PlacementLearning::blockInput(bool isBlocked) {

@@ -74,6 +74,8 @@ public:
 
     /// Splits the wrong answers' text: "[a,b, c,d]" gives a, "b, c" and d.
     static QStringList wrongAnswers(const QString& text);
+    /// The answers a question offers before shuffling: the right one first, then as many wrong ones as fit.
+    static QStringList offeredAnswers(const QString& right, const QString& wrongText);
     /// The level that the answers give.
     static int resultGrade(const QList<std::shared_ptr<const PlacementLearningTableInfo>>& success,
                            const QList<std::shared_ptr<const PlacementLearningTableInfo>>& fail, int questionCount);

@@ -25,6 +25,12 @@ TEST(Placement, WrongAnswersSplitAtCommasThatNoBlankFollows) {
                 testing::ElementsAre("I'm ten.", "It's Monday."));
 }
 
+TEST(Placement, SurplusWrongAnswersAreDroppedSoTheRightOneStaysOnTheButtons) {
+    EXPECT_THAT(Popup_PlacementLearning::offeredAnswers("right", "[w1,w2,w3,w4,w5]"),
+                testing::ElementsAre("right", "w1", "w2", "w3"));
+    EXPECT_THAT(Popup_PlacementLearning::offeredAnswers("right", "[w1,w2]"), testing::ElementsAre("right", "w1", "w2"));
+}
+
 TEST(Placement, TheAnswersGiveALevelFromZeroToTen) {
     struct Case {
         QList<int> right;
