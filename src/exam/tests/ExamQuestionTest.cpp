@@ -1,3 +1,5 @@
+#include "core/WallClock.h"
+#include "engine/Engine.h"
 #include "exam/ExamQuestionUI.h"
 #include "exam/ExamStartUI.h"
 #include "exam/Popup_Exam.h"
@@ -114,6 +116,40 @@ TEST_F(ExamQuestions, AScoreWithoutARowOfThePointTableGetsNoStandingStamp) {
     exam.resultData()->Init(data);
     EXPECT_FALSE(exam.topBar()->property("topStampShown").toBool());
     EXPECT_TRUE(exam.resultData()->property("range").toString().isEmpty()) << "an exam without a range shows none";
+}
+
+TEST_F(ExamQuestions, APauseLongerThanTheTimeLeftEndsTheRunOnTheNextTickAndAStoppedClockKeepsItsTime) {
+    Popup_Exam exam;
+    exam.Init(ContentsType::EverydayLife, {card({"I am", "here"}), card({"you are", "there"})}, 1, 2, 0);
+    exam.PlayExam(30); // the first tick runs at once
+    ASSERT_EQ(exam.data.Duration, 30);
+    Engine::instance().setPaused(true);
+    WallClock::advance(300);
+    Engine::instance().setPaused(false);
+    EXPECT_EQ(exam.data.Duration, 1);
+    EXPECT_TRUE(exam.isRunning());
+    exam.Timer();
+    EXPECT_FALSE(exam.isRunning());
+    EXPECT_EQ(exam.score(), 0);
+    EXPECT_EQ(exam.data.GetTime(), 30);
+    Engine::instance().setPaused(true);
+    WallClock::advance(60);
+    Engine::instance().setPaused(false);
+    EXPECT_EQ(exam.data.GetTime(), 30) << "a pause after the run changes nothing";
+}
+
+TEST_F(ExamQuestions, ARetryInAQuizIsNamedSoWhetherOrNotTheQuestFlagIsStillSet) {
+    const struct {
+        bool quest, retryInQuiz;
+        const char* name;
+    } cases[] = {
+        {false, false, "retry"}, {true, false, "quiz"}, {true, true, "retry_in_quiz"}, {false, true, "retry_in_quiz"}};
+    Popup_Exam exam;
+    for (const auto& [quest, retryInQuiz, name] : cases) {
+        exam.IsQuizQuest = quest;
+        exam.IsRetryInQuiz = retryInQuiz;
+        EXPECT_EQ(exam.runType(), name) << quest << retryInQuiz;
+    }
 }
 
 } // namespace
