@@ -225,6 +225,10 @@ TEST_F(StudyFriends, AFriendRoomLessonPassesTheTurnToTheFriendAndShowsTheFriendI
     app.tap("bt_FriendsRanking");
     app.waitFor("Popup_UGUI_FriendsRanking");
     EXPECT_TRUE(app.isShown("Popup_NewRank")) << "the popup stays under the ranking";
+    app.waitUntil([&] { return !app.findAll("Popup_UGUI_FriendsRanking/portrait").isEmpty(); }, "the ranking's rows");
+    app.tap(app.findAll("Popup_UGUI_FriendsRanking/portrait").first());
+    app.step(1);
+    EXPECT_FALSE(app.isShown("Popup_UGUI_MyInfo")) << "no profile opens in the middle of a lesson";
 
     // The friend's turn now: the server waits on the friend, and the room leaves the rooms where it is the learner's.
     EXPECT_EQ(*db().value<int>("SELECT state FROM friend_rooms WHERE guid = ?", room), int(StudyState::AnsweringWait));

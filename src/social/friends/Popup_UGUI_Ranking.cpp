@@ -3,6 +3,7 @@
 #include "core/AppConfig.h"
 #include "core/Format.h"
 #include "core/UtilString.h"
+#include "courses/start/LessonStart.h"
 #include "operations/Ranking.h"
 #include "protocol/Ranking.h"
 #include "services/web/WebPageManager.h"
@@ -120,6 +121,10 @@ void Popup_UGUI_FriendsRanking::InitInstance() {
     top()->Init(true, false, true);
     m_remainTime = weeklyRemainText();
     if (const auto ack = ThPacket::messageCast<ThPacket::Ranking::RankingAck>(InitialResource))
-        for (const RankingItemPtr& item : *ack->rankingItems)
-            m_list.add().InitFriendsRanking(*item);
+        for (const RankingItemPtr& item : *ack->rankingItems) {
+            UserListItem& cell = m_list.add();
+            cell.InitFriendsRanking(*item);
+            // Over a lesson's result a profile would open in the middle of the lesson.
+            cell.portrait()->CanClick = !LessonStart::isInLessonScene();
+        }
 }
