@@ -23,6 +23,8 @@
 #include "tables/Card.h"
 
 #include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
 
 namespace {
 
@@ -212,6 +214,13 @@ TEST_F(Collection, AQuestionJoinsTheCardsBoardAfterItsPreCheckAndTheDictionaryOp
     app.waitUntilTextShows("Questions 2");
     EXPECT_EQ(app.waitForText("BoardListItem0/tmp_Nickname"), "Haruto") << "the board is seeded";
 
+    app.type("tmp_Input_Write", "Why?");
+    for (int line = 2; line <= 13; ++line) {
+        QTest::keyClick(&app.window(), Qt::Key_Return);
+        for (const QChar letter : QStringLiteral("Why?"))
+            QTest::sendKeyEvent(QTest::Click, &app.window(), Qt::Key_unknown, QString(letter), {});
+    }
+    EXPECT_EQ(app.find("tmp_Input_Write")->property("text").toString().count('\n'), 11) << "twelve lines at most";
     // Emoji alone leave nothing to ask; tags are taken out of a question.
     app.type("tmp_Input_Write", "🙂👍");
     app.tap("bt_Write");

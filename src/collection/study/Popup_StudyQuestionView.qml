@@ -15,11 +15,12 @@ DialogFrame {
     Label { objectName: "t_CorrectAnswer"; Layout.fillWidth: true; text: view.popup.correctAnswer; color: Theme.correct }
     Label { text: Strings.get("ui_text_studyquestion_incorrect"); size: Theme.textSmall; strong: true; color: Theme.muted }
     Label { objectName: "t_IncorrectAnswer"; Layout.fillWidth: true; text: view.popup.incorrectAnswer }
-    InputField {
+    InputArea {
         id: input
         objectName: "i_Input"
         Layout.fillWidth: true
         maximumLength: 400
+        maximumLineCount: 12
         placeholderText: Strings.get("ui_text_studyquestion_placeholder")
     }
     Label { objectName: "t_Notice"; Layout.fillWidth: true; text: Strings.get("ui_text_studyquestion_notice"); size: Theme.textSmall; color: Theme.muted }

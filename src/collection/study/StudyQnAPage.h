@@ -49,6 +49,7 @@ class StudyQnAPage : public QAbstractListModel {
     QML_UNCREATABLE("the study popup makes its pages")
     Q_PROPERTY(CardDescriptionControl* description READ description CONSTANT)
     Q_PROPERTY(int maxLength READ maxLength CONSTANT)
+    Q_PROPERTY(int maxLines READ maxLines CONSTANT)
     Q_PROPERTY(bool noticeShown MEMBER m_isNoticeShown NOTIFY stateChanged)
     Q_PROPERTY(bool loading MEMBER m_IsLoading NOTIFY stateChanged)
     Q_PROPERTY(bool isInit MEMBER IsInit NOTIFY stateChanged)
@@ -71,6 +72,7 @@ public:
 
     CardDescriptionControl* description() { return &m_description; }
     static int maxLength() { return MaxLength; }
+    static int maxLines() { return MaxLines; }
     static QUrl cellView() { return CardBoardCells::get().view(); }
 
     int rowCount(const QModelIndex& parent = {}) const override;

@@ -25,13 +25,13 @@ ColumnLayout {
         Layout.leftMargin: Theme.margin
         Layout.rightMargin: Theme.margin
 
-        InputField {
+        InputArea {
             id: write
             objectName: "tmp_Input_Write"
             Layout.fillWidth: true
             maximumLength: view.page.maxLength
+            maximumLineCount: view.page.maxLines
             placeholderText: Strings.get("study_question_placeholder")
-            onAccepted: submit.clicked()
         }
         PrimaryButton {
             id: submit

@@ -1,0 +1,50 @@
+import QtQuick
+import QtQuick.Templates as T
+import Lumora.Ui
+
+// Text input of several lines, which grows with its text. An edit that would pass `maximumLength` characters or
+// `maximumLineCount` lines is undone.
+T.TextArea {
+    id: field
+    property int maximumLength: 400
+    property int maximumLineCount: 12
+    property string kept: ""
+
+    implicitWidth: Theme.contentWidth
+    implicitHeight: Math.max(Theme.touch + Theme.keyDepth, contentHeight + topPadding + bottomPadding)
+    leftPadding: Theme.radius
+    rightPadding: Theme.radius
+    topPadding: Theme.gapSmall
+    bottomPadding: Theme.gapSmall
+    verticalAlignment: TextEdit.AlignVCenter
+    wrapMode: TextEdit.Wrap
+    font { family: Theme.fontFamily; pixelSize: Theme.textBody }
+    color: enabled ? Theme.ink : Theme.muted
+    selectionColor: Theme.primary
+    selectedTextColor: Theme.inverse
+    Accessible.name: placeholderText
+
+    onTextChanged: {
+        if (text.length <= maximumLength && text.split("\n").length <= maximumLineCount) {
+            kept = text
+            return
+        }
+        const cursor = Math.max(0, cursorPosition - (text.length - kept.length))
+        text = kept
+        cursorPosition = Math.min(cursor, text.length)
+    }
+
+    background: Panel {
+        color: field.enabled ? Theme.surface : Theme.blank
+        border.color: field.activeFocus ? Theme.primary : Theme.edge
+        border.width: field.activeFocus ? Theme.strokeStrong : Theme.stroke
+
+        FitLabel {
+            anchors { fill: parent; leftMargin: field.leftPadding; rightMargin: field.rightPadding }
+            visible: field.length === 0 && field.preeditText === ""
+            text: field.placeholderText
+            color: Theme.muted
+            Accessible.ignored: true
+        }
+    }
+}
