@@ -58,7 +58,7 @@ void Popup_UGUI_QuizRank::setBusy(bool isBusy) {
 void Popup_UGUI_QuizRank::OnClickStart() {
     if (m_isBusy)
         return;
-    if (MyAccount::GoldKey() < price()) {
+    if (!ShopExtensions::CanPurchaseByGoldkey(MyAccount::GoldKey(), price())) {
         ShopExtensions::ShowNotEnoughPricePopup(
             PriceType::GoldKey, MyAccount::IsVoca() ? NotEnoughType::VocaJumpChallenge : NotEnoughType::OXChallenge);
         return;

@@ -95,7 +95,7 @@ void VocaJumpResultUI::OnClickRetry() {
     const int unit = GameInfo::Setup::Instance().UnitIndex;
     if (m_isTestMode)
         return LoadLevelController::LoadLevelInVocaTest(unit);
-    if (MyAccount::GoldKey() < m_RetryGoldkey) {
+    if (!ShopExtensions::CanPurchaseByGoldkey(MyAccount::GoldKey(), m_RetryGoldkey)) {
         ShopExtensions::ShowNotEnoughPricePopup(PriceType::GoldKey, NotEnoughType::VocaJumpRetry);
         return;
     }

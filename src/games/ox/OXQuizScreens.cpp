@@ -115,7 +115,7 @@ void OXQuizResultUI::SetScore(int score) {
 }
 
 void OXQuizResultUI::OnClickRetry() {
-    if (MyAccount::GoldKey() < m_RetryGoldkey) {
+    if (!ShopExtensions::CanPurchaseByGoldkey(MyAccount::GoldKey(), m_RetryGoldkey)) {
         ShopExtensions::ShowNotEnoughPricePopup(PriceType::GoldKey, NotEnoughType::OXRetry);
         return;
     }
