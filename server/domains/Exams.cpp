@@ -52,7 +52,7 @@ ProficiencyTestResultAck examResult(Call& call, const ProficiencyTestResultReq& 
 void serveExams(Router& router) {
     router.tables("Exams", {Tables});
     router.on(&examInfo);
-    router.on(&examResult, Router::Changes);
+    router.on(&examResult, Router::Grants);
 }
 
 } // namespace Server

@@ -148,6 +148,7 @@ std::map<Operator, Sample> samples() {
         sample<StudyMember::FriendInviteCodeInputReq>(inviteCode),
         sample(Etc::ReviewEventRewardReq{}),
         sample(Quiz::QuizInfoReq{.testReviewUnitIndex = 1}, failedQuiz),
+        sample(Quiz::ProficiencyTestResultReq{.takeScore = 80}),
         sample(LessonResult, lesson),
         sample(InRoom::RevivalComboCountReq{.type = ComboRevivalType::GoldKey}, brokenCombo),
         sample(Room::FriendRoomWakeupReq{.contentsType = ContentsType::EverydayLife}, sleepingFriend),
