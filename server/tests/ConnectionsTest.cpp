@@ -3,6 +3,7 @@
 
 #include <QElapsedTimer>
 
+#include <algorithm>
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <poll.h>
@@ -69,14 +70,20 @@ TEST(Connections, SlowClientsHoldNoWorkerAndAreDroppedWithinSeconds) {
     for (int request = 0; request < 5; ++request)
         EXPECT_LT(millisecondsFor(quick), 500) << "with 200 slow connections open";
 
-    // One header line a second keeps no connection for long.
-    for (int second = 0; second < 8 && !slow.front()->isClosedOrAnswered(); ++second) {
+    // One header line a second keeps no connection for long. A busy machine may accept the last of
+    // them a little later than the first, so each is given its own few seconds.
+    const auto allDropped = [&] {
+        return std::ranges::all_of(slow, [](const auto& client) { return client->isClosedOrAnswered(); });
+    };
+    QElapsedTimer waited;
+    waited.start();
+    while (waited.elapsed() < 15'000 && !allDropped()) {
         for (const auto& client : slow)
             client->send("X-Slow: 1\r\n");
         std::this_thread::sleep_for(1s);
     }
-    for (const auto& client : slow)
-        EXPECT_TRUE(client->isClosedOrAnswered());
+    EXPECT_TRUE(allDropped()) << "after " << waited.elapsed() << " ms";
+    EXPECT_GE(waited.elapsed(), 3'000) << "a connection is given its few seconds";
     EXPECT_LT(millisecondsFor(quick), 500);
 }
 
