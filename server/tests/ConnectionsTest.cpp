@@ -21,6 +21,8 @@ using namespace std::chrono_literals;
 class SlowClient {
 public:
     explicit SlowClient(const TestServer& server) : m_socket(::socket(AF_INET, SOCK_STREAM, 0)) {
+        if (m_socket < 0)
+            throw std::runtime_error("no socket");
         sockaddr_in address{};
         address.sin_family = AF_INET;
         address.sin_port = htons(quint16(QUrl(server.url()).port()));
@@ -64,6 +66,7 @@ TEST(Connections, SlowClientsHoldNoWorkerAndAreDroppedWithinSeconds) {
     TestServer server;
     TestClient quick(server);
     std::vector<std::unique_ptr<SlowClient>> slow;
+    slow.reserve(200);
     for (int client = 0; client < 200; ++client)
         slow.push_back(std::make_unique<SlowClient>(server));
     std::this_thread::sleep_for(100ms);
@@ -90,6 +93,7 @@ TEST(Connections, SlowClientsHoldNoWorkerAndAreDroppedWithinSeconds) {
 TEST(Connections, AnAddressHasOnlySoManyConnectionsOpen) {
     TestServer server;
     std::vector<std::unique_ptr<SlowClient>> open;
+    open.reserve(256);
     for (int client = 0; client < 256; ++client)
         open.push_back(std::make_unique<SlowClient>(server));
     const SlowClient oneTooMany(server);
