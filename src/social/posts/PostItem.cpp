@@ -41,7 +41,7 @@ std::shared_ptr<PostItem> PostItem::fromGuestbook(const ThPacket::Board::GuestBo
 // every character beyond the first plane, emoji among them.
 QString PostItem::cleaned(const QString& text, bool isGM) {
     static const QRegularExpression tags("<.*?>");
-    static const QRegularExpression unkeptTags("<(?!color|/color|b|/b|i|/i|link|/link).*?>");
+    static const QRegularExpression unkeptTags(R"(<(?!/?(?:color|b|i|link)\b)[^>]*>)");
     QString kept = text;
     kept.removeIf([](QChar unit) { return unit.isSurrogate(); });
     return kept.remove(isGM ? unkeptTags : tags);

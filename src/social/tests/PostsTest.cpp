@@ -139,7 +139,8 @@ TEST_F(Posts, AnotherLearnersMarkupShowsAsTextAndALinkOpensOnlyOnTheWeb) {
     cell.Init(std::make_shared<PostItem>(PostItem{
         .kind = PostKind::Guestbook,
         .message =
-            "<color=#ff0000>Hi</color> <b>all</b>, <size=300>read</size> <link=\"https://lumora.example/\">this</link>",
+            "<color=#ff0000>Hi</color> <b>all</b>, <size=300>read</size> <link=\"https://lumora.example/\">this</link>"
+            "<br><img src=x><iframe>",
         .isGM = true}));
     EXPECT_EQ(cell.shownPost(),
               "<color=#ff0000>Hi</color> <b>all</b>, read <link=\"https://lumora.example/\">this</link>");
