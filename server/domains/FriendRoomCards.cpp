@@ -4,18 +4,17 @@
 
 #include "protocol/Asking.h"
 #include "protocol/InRoom.h"
-#include "protocol/StudyMember.h"
 #include "server/Router.h"
 #include "server/Texts.h"
 #include "server/content/Courses.h"
 #include "server/rooms/FriendRooms.h"
+#include "server/social/Chats.h"
 
 namespace Server {
 namespace {
 
 using namespace ThPacket::Asking;
 using namespace ThPacket::InRoom;
-using ThPacket::StudyMember::ChattingMessageNtf;
 using Result = ThPacket::PacketResult::Asking;
 
 constexpr Sql Tables = R"(
@@ -50,20 +49,18 @@ AskingAck sendCard(Call& call, const AskingReq& request) {
     return {.result = Result::Success};
 }
 
-/// The note goes with the card that follows it into the learner's room with that friend. Other chat is not kept here.
-void sendNote(Call& call, const ChattingMessageNtf& notice) {
-    if (!notice.friendRoomSimpleChat)
-        return;
-    Texts::limit(*notice.message, LongestNote);
-    Texts::requireShowable(*notice.message);
-    const Learner* friendOf = call.learner(*notice.friendGUID);
+/// The note goes with the card that follows it into the learner's room with that friend.
+void takeNote(Call& call, Chats::FriendRoomNote& note) {
+    Texts::limit(note.message, LongestNote);
+    Texts::requireShowable(note.message);
+    const Learner* friendOf = call.learner(note.friendGUID);
     if (!friendOf)
         return;
     call.db.run(R"(INSERT INTO room_sent_cards (room_guid, learner_id, card, message)
                    SELECT guid, learner_id, 0, ? FROM friend_rooms
                    WHERE learner_id = ? AND friend_id = ? ORDER BY rowid DESC LIMIT 1
                    ON CONFLICT (room_guid) DO UPDATE SET message = excluded.message, card = 0)",
-                notice.message->trimmed(), call.me().id, friendOf->id);
+                note.message.trimmed(), call.me().id, friendOf->id);
 }
 
 /// The oldest room in which it is the learner's turn, in one of the chosen courses or in any.
@@ -98,7 +95,7 @@ void showSentCard(Call& call, FriendRooms::RoomShown& shown) {
 void serveFriendRoomCards(Router& router) {
     router.tables("FriendRoomCards", {Tables});
     router.on(&sendCard, Router::Changes);
-    router.on(&sendNote, Router::Changes);
+    router.when(&takeNote);
     router.on(&nextRoom);
     router.when(&showSentCard);
 }

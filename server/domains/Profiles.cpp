@@ -112,13 +112,15 @@ MyUserInfoAck myInfo(Call& call, const MyUserInfoReq&) {
     const Learner& me = call.me();
     call.db.run("INSERT OR IGNORE INTO own_profile_days VALUES (?, ?)", me.id, me.today().toJulianDay());
     const auto [today, total] = visitsOf(call, me.id);
-    return {.todayVisit = today,
-            .totalVisit = total,
-            .mention = me.mention,
-            .chattingNewCount = 0,
-            .serverTime = BinaryDateTime::toBinary(WallClock::utcNow()),
-            .attendanceDays = lastWeek(Attendance::days(call), me.today()),
-            .learningGoalCompleteDays = lastWeek(Attendance::goalDays(call), me.today())};
+    MyUserInfoAck ack{.todayVisit = today,
+                      .totalVisit = total,
+                      .mention = me.mention,
+                      .chattingNewCount = 0,
+                      .serverTime = BinaryDateTime::toBinary(WallClock::utcNow()),
+                      .attendanceDays = lastWeek(Attendance::days(call), me.today()),
+                      .learningGoalCompleteDays = lastWeek(Attendance::goalDays(call), me.today())};
+    call.announce(ack); // The chat counts what is unread.
+    return ack;
 }
 
 /// Anyone's public profile. Each visitor counts once a day.

@@ -3,6 +3,7 @@
 #include "protocol/Etc.h"
 #include "protocol/InRoom.h"
 #include "protocol/Login.h"
+#include "protocol/MailBox.h"
 #include "protocol/Quiz.h"
 #include "protocol/Room.h"
 #include "protocol/Store.h"
@@ -117,6 +118,11 @@ std::map<Operator, Sample> samples() {
         return User::ChangeNicknameReq{.nickname = "Named" + QString::number(learner)};
     };
     const auto lesson = [](TestServer&, TestClient& client, qint64) { playLesson(client, 1); };
+    const auto openMailBox = [](TestServer&, TestClient& client, qint64) { client.call(MailBox::MailListReq{}); };
+    const auto firstMail = [](TestServer& server, qint64 learner) {
+        return MailBox::MailItemGetReq{.mailGUID = *server.db().value<QByteArray>(
+                                           "SELECT guid FROM mails WHERE learner_id = ? ORDER BY rowid LIMIT 1", learner)};
+    };
     const auto openConversation = [](TestServer&, TestClient& client, qint64) {
         client.call(InRoom::DialogRoomInfoReq{.contentsType = ContentsType::SmallTalk});
     };
@@ -163,6 +169,7 @@ std::map<Operator, Sample> samples() {
             },
             sleepingFriend),
         sample(Room::FriendRoomDirectReturnAllReq{.integratedCourse = true}, sleepingFriend),
+        sample<MailBox::MailItemGetReq>(firstMail, openMailBox),
     };
 }
 

@@ -1,5 +1,6 @@
-// What learners write about a card: their own memos, and the card's board of questions, which every learner reads,
-// likes and comments on. Each writer alone edits or deletes what they wrote.
+// What learners write for each other: the study board's three topics, and each card's board of questions, which
+// every learner reads, searches, likes and comments on; and beside them each learner's own memos on a card. Each
+// writer alone edits or deletes what they wrote. A post that holds a banned word is refused.
 
 #include "core/AppConfig.h"
 #include "core/ObjectIdUtil.h"
@@ -12,6 +13,8 @@
 #include "server/Texts.h"
 #include "server/lessons/OpenLesson.h"
 #include "server/social/Reports.h"
+#include "server/social/Society.h"
+#include "tables/BannedWordTable.h"
 
 namespace Server {
 namespace {
@@ -87,7 +90,15 @@ constexpr Sql Reactions = R"(
     );
 )";
 
+/// The topics of the study board on which the seeded learners have posted.
+constexpr Sql StudyBoard = R"(
+    CREATE TABLE seeded_topics (board INTEGER PRIMARY KEY);
+    CREATE INDEX card_posts_of_writer ON card_posts (learner_id, written);
+    CREATE INDEX card_post_comments_of_writer ON card_post_comments (learner_id, written);
+)";
+
 constexpr int PageSize = 10;
+constexpr int LongestSearch = 15;
 constexpr int MaxCommentLength = 200;
 constexpr int MaxMemoLength = 200;
 constexpr int MaxPostLength = 400;
@@ -148,6 +159,42 @@ void seedBoard(Call& call, ContentsType course, int card) {
     }
 }
 
+/// What the seeded learners wrote on each topic of the study board, the newest last.
+struct SeededPost {
+    BoardType board;
+    const char* message;
+    int minutesAgo;
+};
+constexpr std::array SeededPosts{
+    SeededPost{BoardType::Study, "How do you remember the words of a card for more than a day?", 60 * 30},
+    SeededPost{BoardType::Study, "Saying the sentence out loud three times helps me a lot.", 60 * 8},
+    SeededPost{BoardType::Study, "Is it better to study in the morning or at night?", 50},
+    SeededPost{BoardType::Play, "Who wants to race in the word quiz this week?", 60 * 20},
+    SeededPost{BoardType::Play, "My best combo today was 12!", 70},
+    SeededPost{BoardType::Free, "Good morning from Seoul, everyone.", 60 * 12},
+    SeededPost{BoardType::Free, "Which course are you all taking now?", 40},
+};
+
+bool isTopic(BoardType board) {
+    return board == BoardType::Study || board == BoardType::Play || board == BoardType::Free;
+}
+
+void seedTopic(Call& call, BoardType board) {
+    if (call.db.exists("SELECT 1 FROM seeded_topics WHERE board = ?", board))
+        return;
+    Society::meet(call);
+    call.db.run("INSERT INTO seeded_topics VALUES (?)", board);
+    const QList<LearnerId> writers = call.db.column<LearnerId>("SELECT learner_id FROM society ORDER BY learner_id");
+    int turn = 0;
+    for (const SeededPost& post : SeededPosts) {
+        if (post.board != board || writers.isEmpty())
+            continue;
+        call.db.run("INSERT INTO card_posts VALUES (?, ?, ?, ?, ?, ?, ?)", ObjectIdUtil::generate(),
+                    writers.at((3 * turn++ + int(board)) % writers.size()), board, ContentsType::None, 0,
+                    QString::fromUtf8(post.message), WallClock::unixSeconds() - post.minutesAgo * 60);
+    }
+}
+
 int memoCount(Call& call, ContentsType course, int card) {
     return *call.db.value<int>("SELECT count(*) FROM card_memos WHERE learner_id = ? AND course = ? AND card = ?",
                                call.me().id, course, card);
@@ -205,36 +252,98 @@ void deleteMemo(Call& call, const CardMemoDeleteNtf& notice) {
     call.db.run("DELETE FROM card_memos WHERE guid = ? AND learner_id = ?", notice.memoGUID, call.me().id);
 }
 
-/// The card boards alone: other boards are not kept here, and give empty pages.
-BoardListAck_Bin boardPosts(Call& call, const BoardListReq& request) {
+/// The columns of a post as a list shows it, for the learner ?1.
+#define POST_COLUMNS                                                                                                   \
+    "guid, learner_id, message, written, "                                                                             \
+    "(SELECT count(*) FROM card_post_comments c WHERE c.post = p.guid), "                                              \
+    "(SELECT count(*) FROM card_post_likes l WHERE l.post = p.guid), "                                                 \
+    "EXISTS (SELECT 1 FROM card_post_likes l WHERE l.post = p.guid AND l.learner_id = ?1), "                           \
+    "EXISTS (SELECT 1 FROM card_post_reports r WHERE r.post = p.guid AND r.learner_id = ?1) "
+
+QList<BoardItemInPacket> postsOf(Call& call, const auto& rows) {
     QList<BoardItemInPacket> items;
-    if (request.boardType == BoardType::StudyInCard || request.boardType == BoardType::Study) {
-        if (request.boardType == BoardType::StudyInCard)
-            seedBoard(call, request.contentsType, request.cardIndex);
-        for (const auto& [guid, author, message, written, comments, likes, liked, reported] :
-             call.db.rows<QByteArray, LearnerId, QString, qint64, int, int, bool, bool>(
-                 R"(SELECT guid, learner_id, message, written,
-                        (SELECT count(*) FROM card_post_comments c WHERE c.post = card_posts.guid),
-                        (SELECT count(*) FROM card_post_likes l WHERE l.post = card_posts.guid),
-                        EXISTS (SELECT 1 FROM card_post_likes l WHERE l.post = card_posts.guid AND l.learner_id = ?1),
-                        EXISTS (SELECT 1 FROM card_post_reports r WHERE r.post = card_posts.guid AND r.learner_id = ?1)
-                    FROM card_posts WHERE board = ?2 AND course = ?3 AND card = ?4
-                    ORDER BY written DESC, rowid DESC LIMIT ?5 OFFSET ?6)",
-                 call.me().id, request.boardType, request.contentsType, request.cardIndex, PageSize,
-                 offsetOf(request.page))) {
-            const Learner* writer = call.learner(author);
-            items.append({.boardGUID = guid,
-                          .memberItem = writer ? Learners::memberItem(call, *writer) : nullptr,
-                          .message = message,
-                          .commentCount = comments,
-                          .likeCount = likes,
-                          .liked = liked,
-                          .reported = reported,
-                          .elapseWriteTime = minutesSince(written)});
-        }
+    for (const auto& [guid, author, message, written, comments, likes, liked, reported] : rows) {
+        const Learner* writer = call.learner(author);
+        items.append({.boardGUID = guid,
+                      .memberItem = writer ? Learners::memberItem(call, *writer) : nullptr,
+                      .message = message,
+                      .commentCount = comments,
+                      .likeCount = likes,
+                      .liked = liked,
+                      .reported = reported,
+                      .elapseWriteTime = minutesSince(written)});
     }
+    return items;
+}
+
+
+/// A card's board, or a topic of the study board; other boards are not kept here, and give empty pages.
+BoardListAck_Bin boardPosts(Call& call, const BoardListReq& request) {
+    const BoardType board = request.boardType;
+    const bool onCard = board == BoardType::StudyInCard;
+    if (!onCard && !isTopic(board))
+        return {.count = 0, .messageData = QByteArray()};
+    if (onCard)
+        seedBoard(call, request.contentsType, request.cardIndex);
+    else
+        seedTopic(call, board);
+    const auto rows = call.db.rows<QByteArray, LearnerId, QString, qint64, int, int, bool, bool>(
+        "SELECT " POST_COLUMNS "FROM card_posts p WHERE board = ?2 AND course = ?3 AND card = ?4 "
+        "ORDER BY written DESC, rowid DESC LIMIT ?5 OFFSET ?6",
+        call.me().id, board, onCard ? *request.contentsType : ContentsType::None, onCard ? *request.cardIndex : 0,
+        PageSize, offsetOf(request.page));
+    const QList<BoardItemInPacket> items = postsOf(call, rows);
     return {.count = int(items.size()), .messageData = PackedWriter().put(items).bytes()};
 }
+
+/// Everything the learner wrote, on any board, the newest first.
+MyPostListAck myPosts(Call& call, const MyPostListReq& request) {
+    MyPostListAck ack{.messageItems = {}};
+    for (const BoardItemInPacket& item : postsOf(
+             call, call.db.rows<QByteArray, LearnerId, QString, qint64, int, int, bool, bool>(
+                       "SELECT " POST_COLUMNS "FROM card_posts p WHERE learner_id = ?1 "
+                       "ORDER BY written DESC, rowid DESC LIMIT ?2 OFFSET ?3",
+                       call.me().id, PageSize, offsetOf(request.page))))
+        ack.messageItems.edit().append(std::make_shared<BoardItemInPacket>(item));
+    return ack;
+}
+
+/// The posts that the learner commented on, the one commented on last first.
+MyBoardCommentOriginListAck commentedPosts(Call& call, const MyBoardCommentOriginListReq& request) {
+    MyBoardCommentOriginListAck ack{.messageItems = {}};
+    for (const BoardItemInPacket& item :
+         postsOf(call, call.db.rows<QByteArray, LearnerId, QString, qint64, int, int, bool, bool>(
+                           "SELECT " POST_COLUMNS "FROM card_posts p JOIN (SELECT post, max(written) AS last "
+                           "FROM card_post_comments WHERE learner_id = ?1 GROUP BY post) mine ON mine.post = p.guid "
+                           "ORDER BY mine.last DESC, p.rowid DESC LIMIT ?2 OFFSET ?3",
+                           call.me().id, PageSize, offsetOf(request.page))))
+        ack.messageItems.edit().append(std::make_shared<BoardItemInPacket>(item));
+    return ack;
+}
+
+/// A word's characters match as they stand: "%" and "_" are no wildcards.
+QString likePattern(const QString& word) {
+    QString escaped = word;
+    escaped.replace('\\', "\\\\").replace('%', "\\%").replace('_', "\\_");
+    return '%' + escaped + '%';
+}
+
+/// The posts of a topic that hold the word, the newest first.
+BoardSearchAck_Bin search(Call& call, const BoardSearchReq& request) {
+    Texts::limit(*request.searchText, LongestSearch);
+    const QString word = request.searchText->trimmed();
+    if (word.isEmpty() || !isTopic(request.boardType))
+        return {.count = 0, .messageData = QByteArray()};
+    seedTopic(call, request.boardType);
+    const QList<BoardItemInPacket> items =
+        postsOf(call, call.db.rows<QByteArray, LearnerId, QString, qint64, int, int, bool, bool>(
+                          "SELECT " POST_COLUMNS "FROM card_posts p WHERE board = ?2 AND course = 0 AND card = 0 "
+                          "AND message LIKE ?3 ESCAPE '\\' ORDER BY written DESC, rowid DESC LIMIT ?4 OFFSET ?5",
+                          call.me().id, request.boardType, likePattern(word), PageSize, offsetOf(request.page)));
+    return {.count = int(items.size()), .messageData = PackedWriter().put(items).bytes()};
+}
+
+#undef POST_COLUMNS
 
 /// A text that others read: bounded, showable, and not blank.
 std::optional<QString> publicText(const ThPacket::Field<QString>& text, int longest) {
@@ -329,22 +438,27 @@ PreCheckBoardPostAck preCheck(Call& call, const PreCheckBoardPostReq&) {
     return {.result = PreCheck::Success, .value = 0};
 }
 
+/// A topic's post belongs to no card.
 void post(Call& call, const BoardPostNtf& notice) {
-    if (notice.boardType != BoardType::StudyInCard && notice.boardType != BoardType::Study)
+    const bool onCard = notice.boardType == BoardType::StudyInCard;
+    if (!onCard && !isTopic(notice.boardType))
         return;
     Texts::limit(*notice.message, MaxPostLength);
     Texts::requireShowable(*notice.message);
     const QString message = notice.message->trimmed();
-    if (message.isEmpty() || preCheck(call, {}).result != PreCheck::Success)
+    if (message.isEmpty() || BannedWordTable::IsExistBannedWord(message) ||
+        preCheck(call, {}).result != PreCheck::Success)
         return;
     call.db.run("INSERT INTO card_posts VALUES (?, ?, ?, ?, ?, ?, ?)", ObjectIdUtil::generate(), call.me().id,
-                notice.boardType, notice.contentsType, notice.cardIndex, message, WallClock::unixSeconds());
+                notice.boardType, onCard ? *notice.contentsType : ContentsType::None, onCard ? *notice.cardIndex : 0,
+                message, WallClock::unixSeconds());
 }
 
 } // namespace
 
-void serveCardNotes(Router& router) {
-    router.tables("CardNotes", {Tables, Reactions, ReportsTaken});
+void serveBoard(Router& router) {
+    // Kept under its first name, which the stored data knows.
+    router.tables("CardNotes", {Tables, Reactions, ReportsTaken, StudyBoard});
     router.on(&cardDetail);
     router.when(&countNotes);
     router.on(&memos);
@@ -352,6 +466,9 @@ void serveCardNotes(Router& router) {
     router.on(&modifyMemo, Router::Changes);
     router.on(&deleteMemo, Router::Changes);
     router.on(&boardPosts);
+    router.on(&myPosts);
+    router.on(&commentedPosts);
+    router.on(&search);
     router.on(&preCheck);
     router.on(&post, Router::Changes);
     router.on(&modifyPost, Router::Changes);

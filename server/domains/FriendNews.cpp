@@ -1,0 +1,147 @@
+// What the learner's friends did: each lesson that a friend finishes becomes news for the learner, told by a text of
+// the string table and its arguments. A newcomer finds news of the friends they are given. News stays unread until
+// the popup that opens on arrival at home has shown it.
+
+#include "core/UtilApp.h"
+#include "core/WallClock.h"
+#include "protocol/Answering.h"
+#include "protocol/Board.h"
+#include "protocol/Login.h"
+#include "server/Router.h"
+#include "server/lessons/OpenLesson.h"
+#include "server/social/Society.h"
+#include "tables/LevelUpTable.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+
+namespace Server {
+namespace {
+
+using namespace ThPacket::Board;
+
+constexpr Sql Tables = R"(
+    CREATE TABLE friend_news (
+        id INTEGER PRIMARY KEY,
+        learner_id INTEGER NOT NULL REFERENCES learners ON DELETE CASCADE,
+        friend_id INTEGER NOT NULL REFERENCES learners ON DELETE CASCADE,
+        course INTEGER NOT NULL,
+        str_index TEXT NOT NULL,
+        args TEXT NOT NULL,
+        written INTEGER NOT NULL,
+        seen INTEGER
+    );
+    CREATE INDEX friend_news_of_learner ON friend_news (learner_id, id);
+    CREATE TABLE friend_news_state (
+        learner_id INTEGER PRIMARY KEY REFERENCES learners ON DELETE CASCADE,
+        last_seen INTEGER NOT NULL
+    );
+)";
+
+constexpr int PageSize = 10;
+/// Of each learner's news, the newest this many are kept.
+constexpr int NewsKept = 200;
+constexpr int FriendsTold = 100;
+
+void tell(Call& call, LearnerId learner, LearnerId about, ContentsType course, const char* text,
+          const QStringList& args, qint64 minutesAgo = 0) {
+    call.db.run("INSERT INTO friend_news (learner_id, friend_id, course, str_index, args, written) "
+                "VALUES (?, ?, ?, ?, ?, ?)",
+                learner, about, course, QString::fromLatin1(text),
+                QString::fromUtf8(QJsonDocument(QJsonArray::fromStringList(args)).toJson(QJsonDocument::Compact)),
+                WallClock::unixSeconds() - minutesAgo * 60);
+    call.db.run(R"(DELETE FROM friend_news WHERE learner_id = ?1 AND id <=
+                   (SELECT id FROM friend_news WHERE learner_id = ?1 ORDER BY id DESC LIMIT 1 OFFSET ?2))",
+                learner, NewsKept);
+}
+
+QList<LearnerId> friendsOf(Call& call, LearnerId learner) {
+    return call.db.column<LearnerId>("SELECT friend_id FROM friends WHERE learner_id = ? ORDER BY friend_id LIMIT ?",
+                                     learner, FriendsTold);
+}
+
+/// Once: what the friends that a newcomer is given have done lately.
+void seed(Call& call) {
+    const LearnerId me = call.me().id;
+    if (call.db.exists("SELECT 1 FROM friend_news_state WHERE learner_id = ?", me))
+        return;
+    Society::meet(call);
+    call.db.run("INSERT INTO friend_news_state VALUES (?, 0)", me);
+    int turn = 0;
+    for (const LearnerId friendId : friendsOf(call, me)) {
+        const Learner* friendOf = call.learner(friendId);
+        if (!friendOf || !Society::mannerOf(call, friendId))
+            continue;
+        float fraction = 0;
+        ++turn;
+        tell(call, me, friendId, call.me().course, "friendnews_studied",
+             {friendOf->nickname, QString::number(2 + 3 * turn)}, 90 * turn);
+        if (turn == 1)
+            tell(call, me, friendId, ContentsType::None, "friendnews_level",
+                 {friendOf->nickname, QString::number(LevelUpTable::GetLevel(friendOf->exp, fraction))}, 30);
+    }
+}
+
+/// A friend's finished lesson is news for each of their friends.
+void tellFriends(Call& call, ThPacket::Answering::AnsweringResultAck&) {
+    const OpenLesson lesson = OpenLesson::load(call);
+    const Learner& me = call.me();
+    for (const LearnerId friendId : friendsOf(call, me.id))
+        tell(call, friendId, me.id, lesson.course, "friendnews_studied", {me.nickname, QString::number(lesson.card)});
+}
+
+/// Unread news is what the arrival's popup has not shown yet; its later pages are those of the same showing.
+FriendNewsAck news(Call& call, const FriendNewsReq& request) {
+    seed(call);
+    const LearnerId me = call.me().id;
+    const qint64 now = WallClock::unixSeconds();
+    if (request.unread && request.page <= 1 &&
+        call.db.exists("SELECT 1 FROM friend_news WHERE learner_id = ? AND seen IS NULL", me)) {
+        call.db.run("UPDATE friend_news SET seen = ? WHERE learner_id = ? AND seen IS NULL", now, me);
+        call.db.run("UPDATE friend_news_state SET last_seen = ? WHERE learner_id = ?", now, me);
+    }
+    const qint64 showing = *call.db.value<qint64>("SELECT last_seen FROM friend_news_state WHERE learner_id = ?", me);
+    FriendNewsAck ack{.newsList = {}};
+    for (const auto& [friendId, course, text, args, written] : call.db.rows<LearnerId, ContentsType, QString, QString,
+                                                                            qint64>(
+             "SELECT friend_id, course, str_index, args, written FROM friend_news WHERE learner_id = ? "
+             "AND (? = 0 OR seen IS NULL OR seen = ?) ORDER BY id DESC LIMIT ? OFFSET ?",
+             me, bool(request.unread), showing, PageSize, Society::offsetOf(request.page))) {
+        const Learner* friendOf = call.learner(friendId);
+        QStringList argList;
+        for (const QJsonValue& arg : QJsonDocument::fromJson(args.toUtf8()).array())
+            argList.append(arg.toString());
+        ack.newsList.edit().append(std::make_shared<FriendNewsItem>(
+            FriendNewsItem{.memberItem = friendOf ? Learners::memberItem(call, *friendOf) : nullptr,
+                           .message = QString(),
+                           .elapseWriteTime = int(std::clamp<qint64>((now - written) / 60, 0, INT32_MAX)),
+                           .contentsType = course,
+                           .strIndex = text,
+                           .argList = argList}));
+    }
+    return ack;
+}
+
+void deleteNews(Call& call, const FriendNewsDeleteNtf&) {
+    call.db.run("DELETE FROM friend_news WHERE learner_id = ?", call.me().id);
+}
+
+/// The arrival at home opens the news while some is unread.
+void markNews(Call& call, ThPacket::Login::ContentsInfoAck& info) {
+    seed(call);
+    const bool unread = call.db.exists("SELECT 1 FROM friend_news WHERE learner_id = ? AND seen IS NULL", call.me().id);
+    info.contentsNoticeFlag =
+        UtilApp::SetBitArray(*info.contentsNoticeFlag, int(ContentsNoticeFlag::NewFriendNews), unread);
+}
+
+} // namespace
+
+void serveFriendNews(Router& router) {
+    router.tables("FriendNews", {Tables});
+    router.on(&news);
+    router.on(&deleteNews, Router::Changes);
+    router.when(&tellFriends);
+    router.when(&markNews);
+}
+
+} // namespace Server

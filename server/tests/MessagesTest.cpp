@@ -1,0 +1,159 @@
+#include "core/BinaryDateTime.h"
+#include "protocol/Board.h"
+#include "protocol/Login.h"
+#include "protocol/MailBox.h"
+#include "protocol/ProtocolUtil.h"
+#include "protocol/StudyMember.h"
+#include "protocol/User.h"
+#include "support/TestServer.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace ThPacket;
+
+class Messages : public testing::Test {
+protected:
+    QByteArray guidOf(TestClient& client) { return client.account()->memberItem->userGUID; }
+    qint64 idOf(TestClient& client) {
+        return *server.db().value<qint64>("SELECT id FROM learners WHERE guid = ?", guidOf(client));
+    }
+    QByteArray seeded(const char* nickname) {
+        client.call(User::MyUserInfoReq{}); // meets the seeded learners
+        return *server.db().value<QByteArray>("SELECT guid FROM learners WHERE nickname = ?", QString(nickname));
+    }
+    QList<PackedChatLine> chat(TestClient& who, const QByteArray& with, int page) {
+        const auto ack = who.call(StudyMember::ChattingMessageListReq{.friendGUID = with, .page = page});
+        return ProtocolUtil::GetList(ack.messageData, ack.count, &ProtocolUtil::GetChatLine);
+    }
+    QList<ChattingRoomInfoPtr> rooms(TestClient& who) {
+        const auto ack = who.call(StudyMember::ChattingRoomListReq{});
+        return ProtocolUtil::GetList(ack.data, ack.count, &ProtocolUtil::GetChattingRoomInfo);
+    }
+    int unreadFrom(TestClient& who, const QByteArray& partner) {
+        return who.call(StudyMember::ExistChattingNewMessageReq{.friendGUID = partner}).newCount;
+    }
+    void say(TestClient& who, const QByteArray& to, const QString& text) {
+        who.call(StudyMember::ChattingMessageNtf{.friendGUID = to, .message = text, .friendRoomSimpleChat = false});
+    }
+
+    TestServer server;
+    TestClient client = TestClient::guest(server);
+};
+
+TEST_F(Messages, ChatPagesHoldTenNewestFirstWithUtcDatesAndUnreadCountsThatReadingClears) {
+    TestClient mia = TestClient::guest(server, "mia");
+    const QByteArray mine = guidOf(client);
+    for (int line = 1; line <= 12; ++line)
+        say(mia, mine, QString("line %1").arg(line));
+    EXPECT_EQ(unreadFrom(client, guidOf(mia)), 12);
+    ASSERT_EQ(rooms(client).size(), 1);
+    EXPECT_EQ(*rooms(client).first()->newCount, 12);
+    EXPECT_EQ(*rooms(client).first()->message, "line 12");
+
+    const QList<PackedChatLine> newest = chat(client, guidOf(mia), 1);
+    ASSERT_EQ(newest.size(), 10);
+    EXPECT_EQ(newest.first().message, "line 12");
+    EXPECT_FALSE(newest.first().isMy);
+    EXPECT_EQ(quint64(newest.first().date) >> 62, quint64(BinaryDateTime::Kind::Utc));
+    EXPECT_EQ(chat(client, guidOf(mia), 2).size(), 2);
+    EXPECT_TRUE(chat(client, guidOf(mia), 3).isEmpty());
+    EXPECT_EQ(unreadFrom(client, guidOf(mia)), 0);
+    EXPECT_EQ(*rooms(client).first()->newCount, 0);
+    EXPECT_TRUE(chat(mia, mine, 1).first().isMy);
+
+    client.post(Operator::ChattingMessageDeleteAllNtf,
+                serialize(StudyMember::ChattingMessageNtf{.friendGUID = guidOf(mia)}));
+    EXPECT_TRUE(chat(client, guidOf(mia), 1).isEmpty()) << "cleared for the learner";
+    EXPECT_EQ(chat(mia, mine, 1).size(), 10) << "but not for Mia";
+    EXPECT_EQ(client.statusOf(StudyMember::ChattingMessageNtf{.friendGUID = guidOf(mia), .message = QString(101, 'a')}),
+              413);
+}
+
+TEST_F(Messages, ASeededLearnerAnswersAFewSecondsLater) {
+    const QByteArray hana = seeded("Hana");
+    say(client, hana, "hello");
+    EXPECT_EQ(unreadFrom(client, hana), 0);
+    server.advanceClock(6);
+    EXPECT_EQ(unreadFrom(client, hana), 1);
+    const QList<PackedChatLine> lines = chat(client, hana, 1);
+    ASSERT_EQ(lines.size(), 2);
+    EXPECT_FALSE(lines.first().isMy);
+    EXPECT_FALSE(lines.first().message.isEmpty());
+    EXPECT_EQ(lines.last().message, "hello");
+    EXPECT_EQ(*client.call(User::MyUserInfoReq{}).chattingNewCount, 0);
+}
+
+TEST_F(Messages, TheWelcomeMailsAreClaimedOnceAndTheAnswerCarriesTheNewBalance) {
+    const auto mails = *client.call(MailBox::MailListReq{}).mailList;
+    ASSERT_EQ(mails.size(), 3);
+    server.db().run("UPDATE learners SET rubies = 100 WHERE id = ?", idOf(client));
+    const auto ruby = std::ranges::find_if(mails, [](const auto& mail) { return mail->strIndex == "mail_welcome"; });
+    ASSERT_NE(ruby, mails.end());
+    EXPECT_GT(*(*ruby)->remainTimeMinute, 60 * 24 * 29);
+    EXPECT_EQ(*(*ruby)->memberItem->nickname, "Hana");
+    EXPECT_FALSE((*ruby)->strIndex->isEmpty());
+
+    const auto ack = client.call(MailBox::MailItemGetReq{.mailGUID = (*ruby)->mailGUID});
+    EXPECT_EQ(*ack.itemCount, 150);
+    EXPECT_EQ(*client.account()->coin, 150);
+    EXPECT_EQ(*client.call(MailBox::MailItemGetReq{.mailGUID = (*ruby)->mailGUID}).itemIndex, 0) << "claimed once";
+    EXPECT_EQ(*client.account()->coin, 150);
+    EXPECT_EQ(client.call(MailBox::MailListReq{}).mailList->size(), 2);
+
+    TestClient mia = TestClient::guest(server, "mia");
+    const auto theirs = *mia.call(MailBox::MailListReq{}).mailList;
+    EXPECT_EQ(*client.call(MailBox::MailItemGetReq{.mailGUID = theirs.first()->mailGUID}).itemIndex, 0)
+        << "nobody claims another's mail";
+    server.db().run("UPDATE mails SET ends = ends - 31 * 24 * 3600 WHERE learner_id = ?", idOf(mia));
+    EXPECT_TRUE(mia.call(MailBox::MailListReq{}).mailList->isEmpty()) << "mails end";
+}
+
+TEST_F(Messages, AStudyTopicPagesByTenFindsAWordAndRefusesABannedOne) {
+    using Board::BoardListReq, Board::BoardPostNtf;
+    const auto page = [&](int number) {
+        return client.call(BoardListReq{.page = number, .contentsType = ContentsType::None, .cardIndex = 0,
+                                        .boardType = BoardType::Play})
+            .count;
+    };
+    const int seededPosts = page(1);
+    EXPECT_GT(seededPosts, 0) << "the seeded learners post";
+    client.call(BoardPostNtf{.message = "who else likes 100% quizzes?", .boardType = BoardType::Play});
+    server.advanceClock(11);
+    const QString banned = "bastard"; // of the banned words
+    client.call(BoardPostNtf{.message = "a " + banned, .boardType = BoardType::Play});
+    server.advanceClock(11);
+    EXPECT_EQ(page(1), seededPosts + 1) << "the banned word is refused";
+    for (int more = 0; more < 22 - seededPosts; ++more)
+        server.db().run("INSERT INTO card_posts SELECT randomblob(12), learner_id, board, 0, 0, 'more', written + 1 "
+                        "FROM card_posts WHERE board = ? LIMIT 1",
+                        BoardType::Play);
+    EXPECT_EQ(page(1), 10);
+    EXPECT_EQ(page(2), 10);
+    EXPECT_EQ(page(3), 3);
+    EXPECT_EQ(page(4), 0);
+
+    const auto found = client.call(Board::BoardSearchReq{.page = 1, .boardType = BoardType::Play, .searchText = "100%"});
+    EXPECT_EQ(*found.count, 1);
+    EXPECT_EQ(*client.call(Board::BoardSearchReq{.page = 1, .boardType = BoardType::Play, .searchText = "0_"}).count,
+              0)
+        << "no wildcards";
+    EXPECT_EQ(client.call(Board::MyPostListReq{.page = 1}).messageItems->size(), 1);
+}
+
+TEST_F(Messages, FriendNewsIsUnreadUntilShownAndGoesWhenDeleted) {
+    TestClient& me = client;
+    const auto unread = me.call(Board::FriendNewsReq{.page = 1, .unread = true});
+    ASSERT_FALSE(unread.newsList->isEmpty()) << "a newcomer's friends have news";
+    EXPECT_FALSE(unread.newsList->first()->strIndex->isEmpty());
+    EXPECT_FALSE(unread.newsList->first()->argList->isEmpty());
+    EXPECT_EQ(me.call(Board::FriendNewsReq{.page = 2, .unread = true}).newsList->size(), 0);
+    EXPECT_EQ(me.call(Board::FriendNewsReq{.page = 1, .unread = true}).newsList->size(), unread.newsList->size())
+        << "the same showing";
+    EXPECT_EQ(me.call(Board::FriendNewsReq{.page = 1, .unread = false}).newsList->size(), unread.newsList->size());
+    me.call(Board::FriendNewsDeleteNtf{});
+    EXPECT_TRUE(me.call(Board::FriendNewsReq{.page = 1, .unread = false}).newsList->isEmpty());
+}
+
+} // namespace
