@@ -2,11 +2,11 @@
 // every learner reads, searches, likes and comments on; and beside them each learner's own memos on a card. Each
 // writer alone edits or deletes what they wrote. A post that holds a banned word is refused.
 
+#include "protocol/Board.h"
 #include "core/AppConfig.h"
 #include "core/ObjectIdUtil.h"
 #include "core/WallClock.h"
 #include "protocol/Answering.h"
-#include "protocol/Board.h"
 #include "protocol/PackedWriter.h"
 #include "protocol/UserCard.h"
 #include "server/Router.h"
@@ -276,7 +276,6 @@ QList<BoardItemInPacket> postsOf(Call& call, const auto& rows) {
     return items;
 }
 
-
 /// A card's board, or a topic of the study board; other boards are not kept here, and give empty pages.
 BoardListAck_Bin boardPosts(Call& call, const BoardListReq& request) {
     const BoardType board = request.boardType;
@@ -299,11 +298,11 @@ BoardListAck_Bin boardPosts(Call& call, const BoardListReq& request) {
 /// Everything the learner wrote, on any board, the newest first.
 MyPostListAck myPosts(Call& call, const MyPostListReq& request) {
     MyPostListAck ack{.messageItems = {}};
-    for (const BoardItemInPacket& item : postsOf(
-             call, call.db.rows<QByteArray, LearnerId, QString, qint64, int, int, bool, bool>(
-                       "SELECT " POST_COLUMNS "FROM card_posts p WHERE learner_id = ?1 "
-                       "ORDER BY written DESC, rowid DESC LIMIT ?2 OFFSET ?3",
-                       call.me().id, PageSize, offsetOf(request.page))))
+    for (const BoardItemInPacket& item :
+         postsOf(call, call.db.rows<QByteArray, LearnerId, QString, qint64, int, int, bool, bool>(
+                           "SELECT " POST_COLUMNS "FROM card_posts p WHERE learner_id = ?1 "
+                           "ORDER BY written DESC, rowid DESC LIMIT ?2 OFFSET ?3",
+                           call.me().id, PageSize, offsetOf(request.page))))
         ack.messageItems.edit().append(std::make_shared<BoardItemInPacket>(item));
     return ack;
 }

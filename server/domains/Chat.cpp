@@ -74,8 +74,8 @@ void answerDue(Call& call) {
     const qint64 now = WallClock::unixSeconds();
     if (!call.db.exists("SELECT 1 FROM chat_replies_due WHERE learner_id = ? AND due <= ?", me, now))
         return;
-    for (const LearnerId seeded :
-         call.db.column<LearnerId>("SELECT seeded_id FROM chat_replies_due WHERE learner_id = ? AND due <= ?", me, now)) {
+    for (const LearnerId seeded : call.db.column<LearnerId>(
+             "SELECT seeded_id FROM chat_replies_due WHERE learner_id = ? AND due <= ?", me, now)) {
         const int said = *call.db.value<int>(
             "SELECT count(*) FROM chat_lines WHERE owner_id = ? AND partner_id = ? AND is_mine = 0", me, seeded);
         say(call, seeded, me, QString::fromUtf8(Replies.at(size_t(said) % Replies.size())));
@@ -122,7 +122,8 @@ ChattingMessageListAck lines(Call& call, const ChattingMessageListReq& request) 
     const LearnerId me = call.me().id;
     answerDue(call);
     if (request.page <= 1 &&
-        call.db.exists("SELECT 1 FROM chat_lines WHERE owner_id = ? AND partner_id = ? AND unread = 1", me, partner->id))
+        call.db.exists("SELECT 1 FROM chat_lines WHERE owner_id = ? AND partner_id = ? AND unread = 1", me,
+                       partner->id))
         call.db.run("UPDATE chat_lines SET unread = 0 WHERE owner_id = ? AND partner_id = ? AND unread = 1", me,
                     partner->id);
     QList<PackedChatLine> page;

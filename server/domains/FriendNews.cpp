@@ -102,14 +102,14 @@ FriendNewsAck news(Call& call, const FriendNewsReq& request) {
     }
     const qint64 showing = *call.db.value<qint64>("SELECT last_seen FROM friend_news_state WHERE learner_id = ?", me);
     FriendNewsAck ack{.newsList = {}};
-    for (const auto& [friendId, course, text, args, written] : call.db.rows<LearnerId, ContentsType, QString, QString,
-                                                                            qint64>(
+    for (const auto& [friendId, course, text, args, written] :
+         call.db.rows<LearnerId, ContentsType, QString, QString, qint64>(
              "SELECT friend_id, course, str_index, args, written FROM friend_news WHERE learner_id = ? "
              "AND (? = 0 OR seen IS NULL OR seen = ?) ORDER BY id DESC LIMIT ? OFFSET ?",
              me, bool(request.unread), showing, PageSize, Society::offsetOf(request.page))) {
         const Learner* friendOf = call.learner(friendId);
         QStringList argList;
-        for (const QJsonValue& arg : QJsonDocument::fromJson(args.toUtf8()).array())
+        for (const auto& arg : QJsonDocument::fromJson(args.toUtf8()).array())
             argList.append(arg.toString());
         ack.newsList.edit().append(std::make_shared<FriendNewsItem>(
             FriendNewsItem{.memberItem = friendOf ? Learners::memberItem(call, *friendOf) : nullptr,

@@ -1,9 +1,9 @@
 // The learner's mail: each may carry an item, which is claimed once, and lasts until its end time. A newcomer finds a
 // seeded learner's welcome: rubies, a rename item and a few gold keys.
 
+#include "protocol/MailBox.h"
 #include "core/ObjectIdUtil.h"
 #include "core/WallClock.h"
-#include "protocol/MailBox.h"
 #include "protocol/StudyBuilding.h"
 #include "server/Router.h"
 #include "server/accounts/Items.h"
@@ -70,8 +70,9 @@ void welcome(Call& call) {
     const auto sender = call.db.value<LearnerId>("SELECT learner_id FROM society ORDER BY learner_id LIMIT 1");
     const QString name = sender && call.learner(*sender) ? call.learner(*sender)->nickname : QString();
     const auto rename = ItemTable::GetInfosByKind(ItemKind::ChangeNickname).value(0);
-    send(call, me, sender, {.text = "mail_welcome", .itemIndex = ItemTable::GetRubyItemIndex(), .itemCount = WelcomeRubies},
-         {name}, WelcomeDays);
+    send(call, me, sender,
+         {.text = "mail_welcome", .itemIndex = ItemTable::GetRubyItemIndex(), .itemCount = WelcomeRubies}, {name},
+         WelcomeDays);
     if (rename)
         send(call, me, sender, {.text = "mail_welcome_rename", .itemIndex = rename->Index, .itemCount = 1}, {name},
              WelcomeDays);
@@ -79,7 +80,6 @@ void welcome(Call& call) {
          {.text = "mail_welcome_keys", .itemIndex = ItemTable::GetGoldKeyItemIndex(), .itemCount = WelcomeGoldKeys},
          {name}, WelcomeDays);
 }
-
 
 MailListAck mails(Call& call, const MailListReq&) {
     welcome(call);
@@ -92,7 +92,7 @@ MailListAck mails(Call& call, const MailListReq&) {
              call.me().id, now, MailsListed)) {
         const Learner* from = sender ? call.learner(*sender) : nullptr;
         QStringList argList;
-        for (const QJsonValue& arg : QJsonDocument::fromJson(args.toUtf8()).array())
+        for (const auto& arg : QJsonDocument::fromJson(args.toUtf8()).array())
             argList.append(arg.toString());
         ack.mailList.edit().append(std::make_shared<MailItem>(
             MailItem{.mailGUID = guid,
@@ -137,7 +137,8 @@ MailItemGetAck takeItem(Call& call, const MailItemGetReq& request) {
     else if (ItemTable::IsGoldKey(index))
         ack.itemCount = me.goldKeys;
     else if (const UserItemInfoPtr stack = Items::stack(call.db, me.id, index))
-        ack = {.itemType = type, .itemIndex = index, .itemCount = stack->itemCount, .itemRemainDays = stack->remainDays};
+        ack = {
+            .itemType = type, .itemIndex = index, .itemCount = stack->itemCount, .itemRemainDays = stack->remainDays};
     return ack;
 }
 

@@ -113,8 +113,9 @@ TEST_F(Messages, TheWelcomeMailsAreClaimedOnceAndTheAnswerCarriesTheNewBalance) 
 TEST_F(Messages, AStudyTopicPagesByTenFindsAWordAndRefusesABannedOne) {
     using Board::BoardListReq, Board::BoardPostNtf;
     const auto page = [&](int number) {
-        return client.call(BoardListReq{.page = number, .contentsType = ContentsType::None, .cardIndex = 0,
-                                        .boardType = BoardType::Play})
+        return client
+            .call(BoardListReq{
+                .page = number, .contentsType = ContentsType::None, .cardIndex = 0, .boardType = BoardType::Play})
             .count;
     };
     const int seededPosts = page(1);
@@ -134,10 +135,10 @@ TEST_F(Messages, AStudyTopicPagesByTenFindsAWordAndRefusesABannedOne) {
     EXPECT_EQ(page(3), 3);
     EXPECT_EQ(page(4), 0);
 
-    const auto found = client.call(Board::BoardSearchReq{.page = 1, .boardType = BoardType::Play, .searchText = "100%"});
+    const auto found =
+        client.call(Board::BoardSearchReq{.page = 1, .boardType = BoardType::Play, .searchText = "100%"});
     EXPECT_EQ(*found.count, 1);
-    EXPECT_EQ(*client.call(Board::BoardSearchReq{.page = 1, .boardType = BoardType::Play, .searchText = "0_"}).count,
-              0)
+    EXPECT_EQ(*client.call(Board::BoardSearchReq{.page = 1, .boardType = BoardType::Play, .searchText = "0_"}).count, 0)
         << "no wildcards";
     EXPECT_EQ(client.call(Board::MyPostListReq{.page = 1}).messageItems->size(), 1);
 }

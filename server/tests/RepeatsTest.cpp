@@ -120,8 +120,9 @@ std::map<Operator, Sample> samples() {
     const auto lesson = [](TestServer&, TestClient& client, qint64) { playLesson(client, 1); };
     const auto openMailBox = [](TestServer&, TestClient& client, qint64) { client.call(MailBox::MailListReq{}); };
     const auto firstMail = [](TestServer& server, qint64 learner) {
-        return MailBox::MailItemGetReq{.mailGUID = *server.db().value<QByteArray>(
-                                           "SELECT guid FROM mails WHERE learner_id = ? ORDER BY rowid LIMIT 1", learner)};
+        return MailBox::MailItemGetReq{
+            .mailGUID = *server.db().value<QByteArray>(
+                "SELECT guid FROM mails WHERE learner_id = ? ORDER BY rowid LIMIT 1", learner)};
     };
     const auto openConversation = [](TestServer&, TestClient& client, qint64) {
         client.call(InRoom::DialogRoomInfoReq{.contentsType = ContentsType::SmallTalk});

@@ -1,6 +1,7 @@
 #include "home/SocialDoors.h"
 
 #include "protocol/Ranking.h"
+#include "social/chat/Popup_UGUI_Chatroom.h"
 #include "social/friends/Popup_UGUI_Friends.h"
 #include "social/friends/Popup_UGUI_Ranking.h"
 #include "social/friends/Popup_UGUI_RecommendFriends.h"
@@ -35,4 +36,8 @@ void SocialDoors::showRecommendedFriends(const QList<MemberItemPtr>& members) {
 void SocialDoors::openRanking(const std::shared_ptr<ThPacket::Ranking::RankingAck>& ranking) {
     if (ranking)
         PopupCreator::CreatePopup<Popup_UGUI_Ranking>(ranking)->Init(0);
+}
+
+void SocialDoors::openChat(const MemberItemPtr& member) {
+    Popup_UGUI_Chatroom::Create(member);
 }

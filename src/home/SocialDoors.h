@@ -12,4 +12,5 @@ public:
     void showRecommendedFriends(const QList<MemberItemPtr>& members) override;
     void openStudyFriends(StudyFriendsTab tab, bool isLockState) override;
     void openRanking(const std::shared_ptr<ThPacket::Ranking::RankingAck>& ranking) override;
+    void openChat(const MemberItemPtr& member) override;
 };

@@ -3,6 +3,7 @@
 #include "model/MyAccount.h"
 #include "profile/report/Popup_UGUI_ReportCard.h"
 #include "protocol/Ranking.h"
+#include "social/chat/Popup_UGUI_Chatroom.h"
 #include "social/friends/Popup_NewRank.h"
 #include "social/info/Popup_UGUI_MyInfo.h"
 #include "social/rooms/Popup_FriendsSettings.h"
@@ -24,7 +25,8 @@ QList<QByteArray> UserInfoPopups::openUsers() const {
 }
 
 void ProfileLanding::openMyProfile(ProfileTab tab) {
-    Popup_UGUI_MyInfo::Create(MyAccount::UserGUID(), tab == ProfileTab::Guestbook ? Tab::Guestbook : Tab::Info);
+    const Tab opening = tab == ProfileTab::Guestbook ? Tab::Guestbook : tab == ProfileTab::Chat ? Tab::Chat : Tab::Info;
+    Popup_UGUI_MyInfo::Create(MyAccount::UserGUID(), opening);
 }
 
 void ProfileLanding::openProfile(const QByteArray& userGUID) {
@@ -39,6 +41,10 @@ void ProfileLanding::openReportCard(DatePeriodType type, const std::shared_ptr<T
 
 void FriendRoomScreens::openStudySettings(ContentsType contentsType, bool isNewCard) {
     PopupCreator::CreatePopup<Popup_FriendsSettings>()->Init(contentsType, isNewCard);
+}
+
+void FriendRoomScreens::openChat(const MemberItemPtr& member) {
+    Popup_UGUI_Chatroom::Create(member);
 }
 
 /// A friend asked to keep a room is no longer offered one on the manage tab.

@@ -25,6 +25,7 @@ class FriendRoomScreens : public SentCardScreens {
 public:
     void openStudySettings(ContentsType contentsType, bool isNewCard) override;
     void roomReserved(const QByteArray& userGUID) override;
+    void openChat(const MemberItemPtr& member) override;
 };
 
 /// After a lesson, the card to send and the friend overtaken.

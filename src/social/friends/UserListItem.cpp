@@ -7,6 +7,7 @@
 #include "model/MyAccount.h"
 #include "operations/Room.h"
 #include "operations/StudyMember.h"
+#include "protocol/Board.h"
 #include "protocol/Common.h"
 #include "protocol/Login.h"
 #include "protocol/StudyMember.h"
@@ -89,6 +90,11 @@ void UserListItem::InitCommon(const MemberItemPtr& member) {
     m_scoreText.clear();
     m_winText.clear();
     m_recommended = false;
+    m_newsText.clear();
+    m_chatText.clear();
+    m_newCount = 0;
+    m_tappable = false;
+    onCell = {};
     if (!member) {
         emit changed();
         return;
@@ -174,6 +180,42 @@ void UserListItem::InitMyFriend(const ThPacket::StudyMember::MyFriendItem& item)
     InitCommon(item.memberItem.ptr());
     HideButtons();
     SetTime(item.latestLoginTime);
+}
+
+QString UserListItem::newsTextOf(const ThPacket::Board::FriendNewsItem& item) {
+    QString text = StringTable::GetString(item.strIndex);
+    if (item.argList->isEmpty())
+        return text;
+    QVariantList args;
+    for (const QString& arg : *item.argList)
+        args.append(arg);
+    const QString filled = format(text, std::as_const(args));
+    return item.contentsType == ContentsType::None
+               ? filled
+               : format("[{0}] {1}", UtilContents::GetContentsName(item.contentsType), filled);
+}
+
+void UserListItem::InitNews(ThPacket::Board::FriendNewsItem& item) {
+    InitCommon(item.memberItem.ptr());
+    HideButtons();
+    if (item.message->isEmpty())
+        item.message = newsTextOf(item);
+    m_nickname.clear();
+    m_secondLine.clear();
+    m_newsText = item.message;
+    emit changed();
+}
+
+void UserListItem::InitChat(const ChattingRoomInfo& room) {
+    InitCommon(room.memberItem.ptr());
+    HideButtons();
+    m_secondLine.clear();
+    m_chatText = room.message;
+    SetTime(room.elapsedMinute);
+    m_newCount = room.newCount;
+    m_tappable = true;
+    m_portrait.CanClick = false; // the cell's own tap opens the chat
+    emit changed();
 }
 
 void UserListItem::InitRecommendedFriend(const MemberItemPtr& member) {

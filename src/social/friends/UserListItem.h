@@ -6,6 +6,9 @@
 
 #include <QAbstractListModel>
 
+namespace ThPacket::Board {
+struct FriendNewsItem;
+}
 namespace ThPacket::StudyMember {
 struct MyFriendItem;
 struct StudyFriendItem;
@@ -53,6 +56,11 @@ class UserListItem : public QObject {
     Q_PROPERTY(bool toggled MEMBER m_toggled NOTIFY changed)
     Q_PROPERTY(bool showsSendCard MEMBER m_showsSendCard NOTIFY changed)
     Q_PROPERTY(bool showsDirectTurn MEMBER m_showsDirectTurn NOTIFY changed)
+    Q_PROPERTY(QString newsText MEMBER m_newsText NOTIFY changed)
+    Q_PROPERTY(QString chatText MEMBER m_chatText NOTIFY changed)
+    Q_PROPERTY(int newCount MEMBER m_newCount NOTIFY changed)
+    /// The whole cell is a button.
+    Q_PROPERTY(bool tappable MEMBER m_tappable NOTIFY changed)
 public:
     explicit UserListItem(UserList* list);
 
@@ -85,6 +93,12 @@ public:
     void InitBuildingFriendsInvite(const MemberItemPtr& member);
     /// A friend room where it is the learner's turn: its friend, course and turn.
     void InitFriendRoomInfo(const RoomInfo& room);
+    /// What a friend did, told by the news's own text or else by its text's key and arguments, after the course.
+    void InitNews(ThPacket::Board::FriendNewsItem& item);
+    /// A conversation: its last line, when, and how many lines are unread. A tap opens it.
+    void InitChat(const ChattingRoomInfo& room);
+    /// The text of a news item whose server gave none: only a text with arguments names its course.
+    static QString newsTextOf(const ThPacket::Board::FriendNewsItem& item);
     /// A member with nothing to do, as another group's member list shows them.
     void InitMember(const MemberItemPtr& member) { InitCommon(member); }
 
@@ -110,6 +124,9 @@ public:
     Callback<> onSendCard;
     Callback<> onDirectTurn;
 
+    Callback<> onCell;
+
+    Q_INVOKABLE void OnClickCell() { onCell(); }
     Q_INVOKABLE void OnClickAdd() { onAdd(); }
     Q_INVOKABLE void OnClickSubtract() { onSubtract(); }
     Q_INVOKABLE void OnClickYes() { onYes(); }
@@ -164,6 +181,10 @@ private:
     bool m_toggled = false;
     bool m_showsSendCard = false;
     bool m_showsDirectTurn = false;
+    QString m_newsText;
+    QString m_chatText;
+    int m_newCount = 0;
+    bool m_tappable = false;
 };
 
 /// The cells of a list of people, in order. Removing the last member of a section removes its divider too.

@@ -30,6 +30,13 @@ Item {
         visible: !view.cell.isDivider && view.cell.showsMember
         anchors.fill: parent
 
+        TapArea {
+            objectName: "bt_Cell"
+            anchors.fill: parent
+            visible: view.cell.tappable
+            text: view.cell.nickname
+            onClicked: view.cell.OnClickCell()
+        }
         RowLayout {
             anchors { fill: parent; leftMargin: Theme.gap; rightMargin: Theme.gap }
             spacing: Theme.gapSmall
@@ -70,8 +77,26 @@ Item {
                 FitLabel {
                     objectName: "t_Nickname"
                     Layout.fillWidth: true
+                    visible: text !== ""
                     text: view.cell.nickname
                     strong: true
+                }
+                Label {
+                    objectName: "t_News"
+                    Layout.fillWidth: true
+                    visible: text !== ""
+                    text: view.cell.newsText
+                    size: Theme.textSmall
+                    maximumLineCount: 2
+                    elide: Text.ElideRight
+                }
+                FitLabel {
+                    objectName: "t_Chat"
+                    Layout.fillWidth: true
+                    visible: text !== ""
+                    text: view.cell.chatText
+                    size: Theme.textSmall
+                    color: Theme.muted
                 }
                 FitLabel {
                     objectName: "t_StudyGroup"
@@ -105,6 +130,12 @@ Item {
                     size: Theme.textTiny
                     color: Theme.primary
                 }
+            }
+            Badge {
+                objectName: "badge"
+                visible: view.cell.newCount > 0
+                text: view.cell.newCount
+                color: Theme.wrong
             }
             Label {
                 objectName: "go_FastBonus"

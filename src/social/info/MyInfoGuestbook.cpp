@@ -9,6 +9,7 @@
 #include "protocol/Board.h"
 #include "protocol/Login.h"
 #include "protocol/StudyMember.h"
+#include "social/chat/Popup_UGUI_Chatroom.h"
 #include "social/friends/Popup_UGUI_Friends.h"
 #include "social/friends/Popup_UGUI_FriendsSearch.h"
 #include "social/friends/Popup_UGUI_InviteStudy.h"
@@ -188,6 +189,10 @@ void MyInfoGuestbook::OnSubmitPost(const QString& text) {
                               Packet::Board::GuestMessageNtf(m_userInfo->UserGUID, post);
                               RefreshData();
                           }};
+}
+
+void MyInfoGuestbook::OnClickChat() {
+    Popup_UGUI_Chatroom::Create(m_userInfo->MemberItem);
 }
 
 void MyInfoGuestbook::OnClickTogetherStudy() {

@@ -51,6 +51,7 @@ public:
     Q_INVOKABLE void OnClickPostWarning();
     Q_INVOKABLE void OnClickAddFriend();
     Q_INVOKABLE void OnClickTogetherStudy();
+    Q_INVOKABLE void OnClickChat();
     Q_INVOKABLE void OnClickBanFriend();
     Q_INVOKABLE void OnClickFriends();
     Q_INVOKABLE void OnClickReport();

@@ -97,6 +97,17 @@ ColumnLayout {
                         onClicked: view.page.OnClickAddFriend()
                     }
                     IconButton {
+                        objectName: "bt_Chat"
+                        visible: view.page.isFriend
+                        glyph: "chat"
+                        text: Strings.get("chat")
+                        color: Theme.inverse
+                        ground: Theme.primary
+                        implicitWidth: Theme.touch
+                        implicitHeight: Theme.touch
+                        onClicked: view.page.OnClickChat()
+                    }
+                    IconButton {
                         objectName: "bt_Friends"
                         visible: view.page.isFriend
                         glyph: "person_remove"

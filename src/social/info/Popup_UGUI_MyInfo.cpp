@@ -89,15 +89,16 @@ void Popup_UGUI_MyInfo::Delete() {
 void Popup_UGUI_MyInfo::Init(const UserInfoDataPtr& userInfo, TabType tab) {
     m_userInfo = userInfo;
     emit changed();
-    // The learner's chat list is not here: its tab opens the info tab instead.
     if (!userInfo->IsMe)
         tab = TabType::Guestbook;
-    else if (tab == TabType::Chat || tab == TabType::None)
+    else if (tab == TabType::None)
         tab = TabType::Info;
     OnToggleTab(tab);
     keepOthersStill();
-    if (userInfo->IsMe)
+    if (userInfo->IsMe) {
         TutorialController::Instance().StartGuide(TutorialController::Guide::MyInfo);
+        m_chatList.InitChattingBadge(userInfo->ChattingNewCount);
+    }
 }
 
 void Popup_UGUI_MyInfo::OnDestroy() {
@@ -118,13 +119,16 @@ void Popup_UGUI_MyInfo::keepOthersStill() {
 void Popup_UGUI_MyInfo::OnToggleTab(TabType tab) {
     if (m_CurrentTabType == tab || !m_userInfo)
         return;
-    if ((tab == TabType::Info && !isMe()) || tab == TabType::Chat || tab == TabType::None)
+    if (((tab == TabType::Info || tab == TabType::Chat) && !isMe()) || tab == TabType::None)
         return;
     m_CurrentTabType = tab;
+    m_chatList.Stop();
     if (tab == TabType::Info)
         m_infoPage.Init(m_userInfo);
     else if (tab == TabType::Guestbook)
         m_guestbook.Init(m_userInfo);
+    else if (tab == TabType::Chat)
+        m_chatList.Init();
     else
         m_study.Init(isMe(), m_userInfo->UserGUID);
     emit changed();

@@ -1,12 +1,14 @@
 #pragma once
 
+#include "social/chat/MyInfoChatList.h"
 #include "social/info/MyInfoGuestbook.h"
 #include "social/info/MyInfoPage.h"
 #include "social/info/MyInfoStudy.h"
 #include "ui/popup/PopupBase.h"
 
-/// One learner's profile. The learner's own has an info, a guestbook and a study tab; another's has the guestbook,
-/// where it opens, and the study tab. Two stay open at most: a third takes the place of the newer of the two.
+/// One learner's profile. The learner's own has an info, a guestbook, a study and a chat tab; another's has the
+/// guestbook, where it opens, and the study tab. Two stay open at most: a third takes the place of the newer of the
+/// two.
 class Popup_UGUI_MyInfo : public PopupBaseImpl, public NonSingletonPopupBase<Popup_UGUI_MyInfo> {
     Q_OBJECT
     QML_ELEMENT
@@ -15,6 +17,7 @@ class Popup_UGUI_MyInfo : public PopupBaseImpl, public NonSingletonPopupBase<Pop
     Q_PROPERTY(MyInfoPage* infoPage READ infoPage CONSTANT)
     Q_PROPERTY(MyInfoGuestbook* guestbook READ guestbook CONSTANT)
     Q_PROPERTY(MyInfoStudy* study READ study CONSTANT)
+    Q_PROPERTY(MyInfoChatList* chatList READ chatList CONSTANT)
 public:
     enum class TabType { Info, Guestbook, Study, Chat, None };
     Q_ENUM(TabType)
@@ -36,6 +39,7 @@ public:
     MyInfoPage* infoPage() { return &m_infoPage; }
     MyInfoGuestbook* guestbook() { return &m_guestbook; }
     MyInfoStudy* study() { return &m_study; }
+    MyInfoChatList* chatList() { return &m_chatList; }
 
 signals:
     void changed();
@@ -50,5 +54,6 @@ private:
     MyInfoPage m_infoPage{this};
     MyInfoGuestbook m_guestbook{this};
     MyInfoStudy m_study{this};
+    MyInfoChatList m_chatList{this};
     TabType m_CurrentTabType = TabType::None;
 };

@@ -3,6 +3,7 @@ import QtQuick
 import QtQuick.Layouts
 import Lumora.Ui
 import Lumora.Courses
+import Lumora.Profile
 import Lumora.Social
 
 PageFrame {
@@ -17,15 +18,24 @@ PageFrame {
         spacing: Theme.gapSmall
 
         Tabs {
-            // Another learner's profile begins with their guestbook, and has no info tab.
-            readonly property var kinds: view.popup.isMe ? [Popup_UGUI_MyInfo.Info, Popup_UGUI_MyInfo.Guestbook, Popup_UGUI_MyInfo.Study]
+            id: tabs
+            // Another learner's profile begins with their guestbook, and has no info or chat tab.
+            readonly property var kinds: view.popup.isMe ? [Popup_UGUI_MyInfo.Info, Popup_UGUI_MyInfo.Guestbook, Popup_UGUI_MyInfo.Study, Popup_UGUI_MyInfo.Chat]
                                                          : [Popup_UGUI_MyInfo.Guestbook, Popup_UGUI_MyInfo.Study]
             Layout.alignment: Qt.AlignHCenter
-            titles: view.popup.isMe ? [Strings.get("tab_info"), Strings.get("guestbook"), Strings.get("tab_learning")]
+            titles: view.popup.isMe ? [Strings.get("tab_info"), Strings.get("guestbook"), Strings.get("tab_learning"), Strings.get("tab_chat")]
                                     : [Strings.get("guestbook"), Strings.get("tab_learning")]
-            names: view.popup.isMe ? ["tg_MyInfo", "tg_Guestbook", "tg_Study"] : ["tg_Guestbook", "tg_Study"]
+            names: view.popup.isMe ? ["tg_MyInfo", "tg_Guestbook", "tg_Study", "tg_Chat"] : ["tg_Guestbook", "tg_Study"]
             currentIndex: Math.max(0, kinds.indexOf(view.popup.tab))
             onChosen: index => view.popup.OnToggleTab(kinds[index])
+
+            NotificationsBadgeControl1View {
+                objectName: "go_ChatBadge"
+                visible: view.popup.isMe && control.shown
+                x: tabs.width - width - Theme.gapSmall
+                y: -Theme.gapSmall
+                control: view.popup.chatList.badge
+            }
         }
         Repeater {
             model: view.popup.tab === Popup_UGUI_MyInfo.Info ? 1 : 0
@@ -43,6 +53,15 @@ PageFrame {
                 Layout.fillWidth: true
                 Layout.fillHeight: true
                 page: view.popup.guestbook
+            }
+        }
+        Repeater {
+            model: view.popup.tab === Popup_UGUI_MyInfo.Chat ? 1 : 0
+
+            MyInfoChatListView {
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+                page: view.popup.chatList
             }
         }
         Repeater {

@@ -1,0 +1,68 @@
+#include "social/chat/MyInfoChatList.h"
+
+#include "operations/StudyMember.h"
+#include "protocol/Common.h"
+#include "protocol/StudyMember.h"
+#include "social/chat/Popup_UGUI_Chatroom.h"
+
+namespace {
+
+/// Another partner, last line or unread count is another list, which is drawn again.
+bool isSame(const QList<ChattingRoomInfoPtr>& held, const QList<ChattingRoomInfoPtr>& coming) {
+    return std::ranges::equal(held, coming, [](const ChattingRoomInfoPtr& one, const ChattingRoomInfoPtr& other) {
+        return one->memberItem.ptr() && other->memberItem.ptr() &&
+               one->memberItem->userGUID == other->memberItem->userGUID && one->message == other->message &&
+               one->newCount == other->newCount;
+    });
+}
+
+} // namespace
+
+void MyInfoChatList::Init() {
+    m_datas.clear();
+    m_rooms.clear();
+    m_loading = true;
+    emit changed();
+    if (!m_asking.isRunning())
+        m_asking = asking();
+}
+
+void MyInfoChatList::Stop() {
+    m_asking.stop();
+}
+
+Routine MyInfoChatList::asking() {
+    for (;;) {
+        RequestData();
+        co_await seconds(AskEvery);
+    }
+}
+
+void MyInfoChatList::RequestData() {
+    Packet::StudyMember::ChattingRoomListReq({this, [this](const auto& ack) {
+                                                  m_loading = false;
+                                                  emit changed();
+                                                  if (ack)
+                                                      LoadData(*ack->infoList);
+                                              }});
+}
+
+void MyInfoChatList::LoadData(const QList<ChattingRoomInfoPtr>& rooms) {
+    if (isSame(m_datas, rooms) && !rooms.isEmpty() == (m_rooms.size() > 0))
+        return;
+    m_datas = rooms;
+    emit holdScroll();
+    m_rooms.clear();
+    int unread = 0;
+    for (const ChattingRoomInfoPtr& room : rooms) {
+        if (!room->memberItem.ptr())
+            continue;
+        UserListItem& cell = m_rooms.add();
+        cell.InitChat(*room);
+        const MemberItemPtr member = room->memberItem.ptr();
+        cell.onCell = {this, [member] { Popup_UGUI_Chatroom::Create(member); }};
+        unread += room->newCount;
+    }
+    m_badge.Init(unread);
+    emit restoreScroll();
+}

@@ -1,0 +1,204 @@
+#include "social/chat/Popup_UGUI_Chatroom.h"
+
+#include "content/TexturePathExtension.h"
+#include "core/Format.h"
+#include "model/MyAccount.h"
+#include "model/UserExtensions.h"
+#include "protocol/Common.h"
+#include "protocol/StudyMember.h"
+#include "services/analytics/AnalyticsManager.h"
+#include "social/LinkText.h"
+#include "tables/BannedWordTable.h"
+#include "tables/ItemTable.h"
+#include "tables/LevelUpTable.h"
+#include "tables/StringTable.h"
+#include "ui/dialogs/Popup_UGUI_MessageBox.h"
+#include "ui/popup/PopupCreator.h"
+#include "ui/sound/SoundManager.h"
+
+#include <QLocale>
+
+namespace {
+
+/// The lines of a page come newest first; the room shows them oldest first.
+QList<Chatting::Item> oldestFirst(QList<Chatting::Item> page) {
+    std::ranges::reverse(page);
+    return page;
+}
+
+QString withoutSurrogates(const QString& text) {
+    QString kept;
+    for (const QChar unit : text)
+        if (!unit.isSurrogate())
+            kept.append(unit);
+    return kept;
+}
+
+constexpr int WallpaperFirst = 10200000;
+constexpr int WallpaperEnd = 10300000;
+constexpr auto EmptyWall = "Shop/WallPaper/Building_Wall_Empty";
+
+} // namespace
+
+void ChatLines::reset(QList<Chatting::Item> items) {
+    beginResetModel();
+    m_items = std::move(items);
+    endResetModel();
+}
+
+void ChatLines::prepend(const QList<Chatting::Item>& older) {
+    if (older.isEmpty())
+        return;
+    beginInsertRows({}, 0, int(older.size()) - 1);
+    m_items = older + m_items;
+    endInsertRows();
+}
+
+QHash<int, QByteArray> ChatLines::roleNames() const {
+    return {{KindRole, "kind"}, {MessageRole, "message"}, {RichRole, "rich"}, {TimeRole, "time"}, {DateRole, "date"}};
+}
+
+QString ChatLines::timeText(const QDateTime& time) {
+    return formatDate(time, "tt hh:mm");
+}
+
+QString ChatLines::dateText(const QDateTime& time) {
+    return formatDate(time, "yyyy.MM.dd");
+}
+
+QVariant ChatLines::data(const QModelIndex& index, int role) const {
+    if (!checkIndex(index, CheckIndexOption::IndexIsValid))
+        return {};
+    const Chatting::Item& item = m_items.at(index.row());
+    const bool isLine = item.type == Chatting::Type::MESSAGE;
+    switch (role) {
+    case KindRole: return int(!isLine ? Kind::Date : item.isMy ? Kind::Mine : Kind::Theirs);
+    case MessageRole: return item.message;
+    case RichRole: return linksOnlyRichText(item.message);
+    case TimeRole: return timeText(item.date);
+    case DateRole: return dateText(item.date);
+    default: return {};
+    }
+}
+
+void Popup_UGUI_Chatroom::Create(const MemberItemPtr& member) {
+    if (!member)
+        return;
+    Packet::StudyMember::ChattingMessageListReq(
+        member->userGUID, 1, Callback<QList<Chatting::Item>>::permanent([member](const QList<Chatting::Item>& page) {
+            PopupCreator::CreatePopup<Popup_UGUI_Chatroom>()->Init(member, page);
+        }));
+}
+
+void Popup_UGUI_Chatroom::Init(const MemberItemPtr& member, const QList<Chatting::Item>& newestFirst) {
+    m_friend = member;
+    m_portrait.SetUserPortrait(member);
+    float fraction = 0;
+    m_levelText = format("Lv.{0}", LevelUpTable::GetLevel(member->exp, fraction));
+    const MemberItemPtr me = MyAccount::Member();
+    m_myAvatar.SetAvatarWithItem(MyAccount::AvatarIndex(), MyAccount::EquipItems(), me ? int(me->avatarVFXIndex) : 0);
+    m_myAvatar.SetScaleAndDirection(100, true);
+    m_otherAvatar.SetAvatarWithItem(UserExtensions::EquipedCostumeIndex(*member), member->equipItems,
+                                    member->avatarVFXIndex);
+    m_otherAvatar.SetScaleAndDirection(100, false);
+    m_wallpaper = QString::fromLatin1(EmptyWall);
+    for (const int item : *member->equipItems) {
+        if (item > WallpaperFirst && item < WallpaperEnd) {
+            if (const ItemInfoPtr info = ItemTable::GetItem(item))
+                m_wallpaper = TexturePathExtension::SpritePath(*info);
+            break;
+        }
+    }
+    m_page = 1;
+    m_PastPageItemCount = PageSize;
+    m_lines.reset(oldestFirst(newestFirst));
+    m_showsNotice = newestFirst.isEmpty();
+    emit changed();
+    emit scrollToEnd();
+    if (!m_checking.isRunning())
+        m_checking = checkForNews();
+}
+
+Routine Popup_UGUI_Chatroom::checkForNews() {
+    co_await seconds(FirstCheck);
+    for (;;) {
+        UpdateMessages();
+        co_await seconds(CheckEvery);
+    }
+}
+
+void Popup_UGUI_Chatroom::UpdateMessages() {
+    if (!m_friend)
+        return;
+    Packet::StudyMember::ExistChattingNewMessageReq(m_friend->userGUID, {this, [this](const auto& ack) {
+                                                                             if (!ack || ack->newCount < 1)
+                                                                                 return;
+                                                                             m_PastPageItemCount = PageSize;
+                                                                             PacketRequest(true);
+                                                                         }});
+}
+
+void Popup_UGUI_Chatroom::OnScrolledToTop() {
+    if (m_IsLoading || m_PastPageItemCount < PageSize)
+        return;
+    ++m_page;
+    PacketRequest(false);
+}
+
+void Popup_UGUI_Chatroom::PacketRequest(bool down) {
+    if (!m_friend)
+        return;
+    if (down)
+        m_page = 1;
+    m_IsLoading = true;
+    emit changed();
+    Packet::StudyMember::ChattingMessageListReq(m_friend->userGUID, m_page,
+                                                {this, [this, down](const QList<Chatting::Item>& newestFirst) {
+                                                     const QList<Chatting::Item> page = oldestFirst(newestFirst);
+                                                     m_PastPageItemCount = int(page.size());
+                                                     m_IsLoading = false;
+                                                     if (down) {
+                                                         m_lines.reset(page);
+                                                         emit scrollToEnd();
+                                                     } else if (!page.isEmpty()) {
+                                                         m_lines.prepend(page);
+                                                         emit keepRowAtTop(int(page.size()));
+                                                     }
+                                                     if (!page.isEmpty())
+                                                         m_showsNotice = false;
+                                                     emit changed();
+                                                 }});
+}
+
+/// Emoji alone is not a line. The text goes as it was typed; the server and the operation trim it.
+void Popup_UGUI_Chatroom::OnSubmit(const QString& text) {
+    const QString shown = withoutSurrogates(text);
+    if (shown.trimmed().isEmpty() || !m_friend)
+        return;
+    if (BannedWordTable::IsExistBannedWord(shown)) {
+        Popup_UGUI_MessageBox::ShowBannedWords(shown);
+        return;
+    }
+    SoundManager::Instance().PlaySFX("SE_6_New");
+    Packet::StudyMember::ChattingMessageNtf(m_friend->userGUID, text.left(LineLimit), false,
+                                            {this, [this] {
+                                                 PacketRequest(true);
+                                                 // What was said and to whom stays private.
+                                                 AnalyticsManager::Instance().logUserAction("Chat");
+                                                 emit sent();
+                                             }});
+}
+
+void Popup_UGUI_Chatroom::OnClickClear() {
+    auto* box = Popup_UGUI_MessageBox::Create();
+    box->Init(StringTable::GetString("noti_28027"), {}, Popup_UGUI_MessageBox::Type::Choice);
+    box->OnYesCallBack = {this, [this] {
+                              m_page = 1;
+                              m_PastPageItemCount = 0;
+                              m_lines.reset({});
+                              if (m_friend)
+                                  Packet::StudyMember::ChattingMessageDeleteAllNtf(m_friend->userGUID);
+                              m_showsNotice = true;
+                              emit changed();
+                          }};
+}

@@ -1,0 +1,102 @@
+#pragma once
+
+#include "avatar/MixAvatarController.h"
+#include "engine/Routine.h"
+#include "operations/StudyMember.h"
+#include "profile/Portrait.h"
+#include "ui/popup/PopupBase.h"
+
+#include <QAbstractListModel>
+
+/// The lines of a conversation, oldest first, each day after its date line.
+class ChatLines : public QAbstractListModel {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("the chat room makes it")
+public:
+    enum Role { KindRole = Qt::UserRole, MessageRole, RichRole, TimeRole, DateRole };
+    enum class Kind { Date, Mine, Theirs };
+    Q_ENUM(Kind)
+
+    using QAbstractListModel::QAbstractListModel;
+
+    const QList<Chatting::Item>& items() const { return m_items; }
+    void reset(QList<Chatting::Item> items);
+    void prepend(const QList<Chatting::Item>& older);
+
+    int rowCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : int(m_items.size()); }
+    QVariant data(const QModelIndex& index, int role) const override;
+    QHash<int, QByteArray> roleNames() const override;
+
+    /// "AM 09:05": the day's half first, then the hour on the twelve-hour clock.
+    static QString timeText(const QDateTime& time);
+    static QString dateText(const QDateTime& time);
+
+private:
+    QList<Chatting::Item> m_items;
+};
+
+/// A conversation with one other learner: both avatars over their wallpaper, the lines a page at a time, newest
+/// last, and a line to write. It asks the server now and then whether the other has written.
+class Popup_UGUI_Chatroom : public PopupBaseImpl, public SingletonPopupBase<Popup_UGUI_Chatroom> {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(ChatLines* lines READ lines CONSTANT)
+    Q_PROPERTY(Portrait* portrait READ portrait CONSTANT)
+    Q_PROPERTY(MixAvatarController* myAvatar READ myAvatar CONSTANT)
+    Q_PROPERTY(MixAvatarController* otherAvatar READ otherAvatar CONSTANT)
+    Q_PROPERTY(QString nickname READ nickname NOTIFY changed)
+    Q_PROPERTY(QString levelText MEMBER m_levelText NOTIFY changed)
+    Q_PROPERTY(QString wallpaper MEMBER m_wallpaper NOTIFY changed)
+    Q_PROPERTY(bool showsNotice MEMBER m_showsNotice NOTIFY changed)
+    Q_PROPERTY(bool loading MEMBER m_IsLoading NOTIFY changed)
+public:
+    static constexpr int PageSize = 10;
+    static constexpr int LineLimit = 100;
+    static constexpr double FirstCheck = 10;
+    static constexpr double CheckEvery = 20;
+
+    /// Asks for the newest page and opens the room with it.
+    static void Create(const MemberItemPtr& member);
+    void Init(const MemberItemPtr& member, const QList<Chatting::Item>& newestFirst);
+
+    Q_INVOKABLE void OnSubmit(const QString& text);
+    Q_INVOKABLE void OnClickClear();
+    /// The list came to rest at its top.
+    Q_INVOKABLE void OnScrolledToTop();
+    void UpdateMessages();
+    void PacketRequest(bool down);
+
+    ChatLines* lines() { return &m_lines; }
+    Portrait* portrait() { return &m_portrait; }
+    MixAvatarController* myAvatar() { return &m_myAvatar; }
+    MixAvatarController* otherAvatar() { return &m_otherAvatar; }
+    QString nickname() const { return m_friend ? QString(m_friend->nickname) : QString(); }
+    const MemberItemPtr& member() const { return m_friend; }
+
+signals:
+    void changed();
+    /// The newest line should be in view.
+    void scrollToEnd();
+    /// Older lines came in before the row that was first: it should stay where it was.
+    void keepRowAtTop(int row);
+    /// The line was sent: the box empties.
+    void sent();
+
+private:
+    void InitInstance() override { top()->Init(true, false, true); }
+    Routine checkForNews();
+
+    ChatLines m_lines{this};
+    Portrait m_portrait{this};
+    MixAvatarController m_myAvatar{this};
+    MixAvatarController m_otherAvatar{this};
+    MemberItemPtr m_friend;
+    QString m_levelText;
+    QString m_wallpaper;
+    bool m_showsNotice = false;
+    int m_page = 1;
+    int m_PastPageItemCount = PageSize;
+    bool m_IsLoading = false;
+    Routine m_checking;
+};

@@ -1,0 +1,92 @@
+#include "core/Format.h"
+#include "core/WallClock.h"
+#include "engine/GameClock.h"
+#include "model/MyAccount.h"
+#include "protocol/StudyMember.h"
+#include "social/chat/MyInfoChatList.h"
+#include "social/chat/Popup_UGUI_Chatroom.h"
+#include "support/Journey.h"
+#include "tables/StringTable.h"
+
+#include <QQuickItem>
+
+namespace {
+
+class Messages : public Journey {
+protected:
+    Messages() { app.signIn(); }
+
+    Server::Database& db() { return app.server.db(); }
+
+    QString firstFriend() {
+        return *db().value<QString>(R"(SELECT l.nickname FROM friends f JOIN learners l ON l.id = f.friend_id
+                                       JOIN learners me ON me.id = f.learner_id WHERE me.guid = ? ORDER BY l.id LIMIT 1)",
+                                    MyAccount::UserGUID());
+    }
+
+    void openProfileOf(const QString& nickname) {
+        app.tap("bt_Friends");
+        app.waitFor("Popup_UGUI_Friends");
+        QQuickItem* portrait = nullptr;
+        app.waitUntil(
+            [&] {
+                for (QQuickItem* item : app.findAll("portrait"))
+                    if (item->property("text").toString() == nickname)
+                        portrait = item;
+                return portrait != nullptr;
+            },
+            "the portrait of " + nickname);
+        app.tap(portrait);
+        app.waitFor("Popup_UGUI_MyInfo/MyInfoGuestbook");
+    }
+
+    void send(const QString& text) {
+        app.type("Popup_UGUI_Chatroom/input", text);
+        app.tap("Popup_UGUI_Chatroom/bt_Send");
+        app.waitUntil([&] { return app.find("Popup_UGUI_Chatroom/input")->property("text").toString().isEmpty(); },
+                      "the line sent");
+    }
+};
+
+TEST_F(Messages, AFriendAnswersAChatAndTheChatListCountsWhatIsUnreadUntilItIsRead) {
+    const QString name = firstFriend();
+    openProfileOf(name);
+    app.tap("Popup_UGUI_MyInfo/bt_Chat");
+    app.waitFor("Popup_UGUI_Chatroom");
+    EXPECT_TRUE(app.showsText(StringTable::GetString("chatting_notice")));
+
+    send("hello");
+    app.waitUntilTextShows("hello");
+    EXPECT_EQ(app.waitForText("Popup_UGUI_Chatroom/t_Date"), formatDate(WallClock::now(), "yyyy.MM.dd"));
+    EXPECT_EQ(app.server.last<ThPacket::StudyMember::ChattingMessageNtf>().message, "hello");
+
+    app.server.advanceClock(6);
+    const double sent = GameClock::now();
+    app.waitFor("Popup_UGUI_Chatroom/t_OtherMessage", 21);
+    EXPECT_LE(GameClock::now() - sent, 20.5) << "the room looks for news every 20 s";
+    app.screenshot("Chatroom");
+
+    send("see you");
+    app.back();
+    app.waitUntilGone("Popup_UGUI_Chatroom");
+    app.server.advanceClock(6);
+    app.back();
+    app.waitUntilGone("Popup_UGUI_MyInfo");
+    app.back();
+    app.waitUntilGone("Popup_UGUI_Friends");
+
+    app.tap("TopUI/portrait");
+    app.tap("Popup_UGUI_MyInfo/tg_Chat");
+    EXPECT_EQ(app.waitForText("MyInfoChatList/badge"), "1");
+    EXPECT_EQ(app.waitForText("Popup_UGUI_MyInfo/go_ChatBadge"), "1");
+    app.screenshot("ChatList");
+    app.tap("MyInfoChatList/bt_Cell");
+    app.waitFor("Popup_UGUI_Chatroom");
+    app.back();
+    app.waitUntilGone("Popup_UGUI_Chatroom");
+    app.step(MyInfoChatList::AskEvery + 1);
+    app.waitUntil([&] { return !app.isShown("MyInfoChatList/badge"); }, "the room read");
+    EXPECT_FALSE(app.isShown("Popup_UGUI_MyInfo/go_ChatBadge"));
+}
+
+} // namespace
