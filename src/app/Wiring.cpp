@@ -92,6 +92,7 @@ void Wiring::plugPorts(Plugs& plugs) {
     plugs.add<BuildingLanding>();
     plugs.add<AppRestartOffer>();
     plugs.add<SocialDoors>();
+    plugs.add<HomeMailCount>();
     plugs.add<UserInfoPopups>();
     plugs.add<ProfileLanding>();
     plugs.add<GamesDoors>();

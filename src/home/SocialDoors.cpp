@@ -1,10 +1,14 @@
 #include "home/SocialDoors.h"
 
+#include "home/BuildingManager.h"
+#include "home/bars/BuildingBottomUIController.h"
 #include "protocol/Ranking.h"
+#include "protocol/StudyBuilding.h"
 #include "social/chat/Popup_UGUI_Chatroom.h"
 #include "social/friends/Popup_UGUI_Friends.h"
 #include "social/friends/Popup_UGUI_Ranking.h"
 #include "social/friends/Popup_UGUI_RecommendFriends.h"
+#include "social/mail/Popup_UGUI_MailBox.h"
 #include "social/rooms/Popup_UGUI_BuildingFriends.h"
 #include "ui/popup/PopupCreator.h"
 
@@ -40,4 +44,39 @@ void SocialDoors::openRanking(const std::shared_ptr<ThPacket::Ranking::RankingAc
 
 void SocialDoors::openChat(const MemberItemPtr& member) {
     Popup_UGUI_Chatroom::Create(member);
+}
+
+void SocialDoors::openMailBox(const std::shared_ptr<ThPacket::MailBox::MailListAck>& mails) {
+    if (mails)
+        Popup_UGUI_MailBox::Open(Popup_UGUI_MailBox::Mail, mails);
+}
+
+namespace {
+
+void showMailCount(BuildingManager& home) {
+    if (home.Info && home.bottomBar())
+        home.bottomBar()->SetMailBadge(*home.Info->mailCount + (home.Info->existNewNotice ? 1 : 0));
+}
+
+} // namespace
+
+void HomeMailCount::mailTaken() {
+    if (!BuildingManager::Exists() || !BuildingManager::Instance().Info)
+        return;
+    BuildingManager& home = BuildingManager::Instance();
+    home.Info->mailCount = qint16(std::max(0, *home.Info->mailCount - 1));
+    showMailCount(home);
+}
+
+void HomeMailCount::noticeSeen() {
+    if (!BuildingManager::Exists() || !BuildingManager::Instance().Info)
+        return;
+    BuildingManager& home = BuildingManager::Instance();
+    home.Info->existNewNotice = false;
+    showMailCount(home);
+}
+
+bool HomeMailCount::hasNewNotice() const {
+    return BuildingManager::Exists() && BuildingManager::Instance().Info &&
+           BuildingManager::Instance().Info->existNewNotice;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "home/HomePorts.h"
+#include "social/mail/MailPorts.h"
 
 /// Leads from home to the learner's friends.
 class SocialDoors : public SocialEntry {
@@ -13,4 +14,13 @@ public:
     void openStudyFriends(StudyFriendsTab tab, bool isLockState) override;
     void openRanking(const std::shared_ptr<ThPacket::Ranking::RankingAck>& ranking) override;
     void openChat(const MemberItemPtr& member) override;
+    void openMailBox(const std::shared_ptr<ThPacket::MailBox::MailListAck>& mails) override;
+};
+
+/// The bottom bar's mail badge counts the mails and the team's unseen news.
+class HomeMailCount : public HomeMailBadges {
+public:
+    void mailTaken() override;
+    void noticeSeen() override;
+    bool hasNewNotice() const override;
 };

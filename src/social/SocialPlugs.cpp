@@ -6,6 +6,7 @@
 #include "social/chat/Popup_UGUI_Chatroom.h"
 #include "social/friends/Popup_NewRank.h"
 #include "social/info/Popup_UGUI_MyInfo.h"
+#include "social/mail/Popup_UGUI_MailBox.h"
 #include "social/rooms/Popup_FriendsSettings.h"
 #include "social/rooms/Popup_UGUI_BuildingFriends.h"
 #include "ui/popup/PopupBaseManager.h"
@@ -41,6 +42,10 @@ void ProfileLanding::openReportCard(DatePeriodType type, const std::shared_ptr<T
 
 void FriendRoomScreens::openStudySettings(ContentsType contentsType, bool isNewCard) {
     PopupCreator::CreatePopup<Popup_FriendsSettings>()->Init(contentsType, isNewCard);
+}
+
+void ProfileLanding::openMailBox(int tab) {
+    Popup_UGUI_MailBox::Open(tab);
 }
 
 void FriendRoomScreens::openChat(const MemberItemPtr& member) {

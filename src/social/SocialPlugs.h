@@ -18,6 +18,7 @@ public:
     void openMyProfile(ProfileTab tab) override;
     void openProfile(const QByteArray& userGUID) override;
     void openReportCard(DatePeriodType type, const std::shared_ptr<ThPacket::Message>& report) override;
+    void openMailBox(int tab) override;
 };
 
 /// The friend rooms' study settings, beside the card that was sent into the room.

@@ -40,6 +40,12 @@ protected:
         app.waitFor("Popup_UGUI_MyInfo/MyInfoGuestbook");
     }
 
+    /// The rows of the mail list; a row that left stays among the items for reuse.
+    int mailRows() const {
+        const QQuickItem* list = app.find("sc_Mails");
+        return list ? list->property("count").toInt() : -1;
+    }
+
     void send(const QString& text) {
         app.type("Popup_UGUI_Chatroom/input", text);
         app.tap("Popup_UGUI_Chatroom/bt_Send");
@@ -87,6 +93,59 @@ TEST_F(Messages, AFriendAnswersAChatAndTheChatListCountsWhatIsUnreadUntilItIsRea
     app.step(MyInfoChatList::AskEvery + 1);
     app.waitUntil([&] { return !app.isShown("MyInfoChatList/badge"); }, "the room read");
     EXPECT_FALSE(app.isShown("Popup_UGUI_MyInfo/go_ChatBadge"));
+}
+
+TEST_F(Messages, AClaimedRubyMailCountsUpTheBalanceAndStaysClaimedAfterARestart) {
+    db().run("UPDATE learners SET rubies = 100 WHERE guid = ?", MyAccount::UserGUID());
+    app.quit();
+    app.signIn();
+    app.tap("bt_FloatingPlusButton");
+    app.tap("bt_Mail");
+    app.waitFor("Popup_UGUI_MailBox");
+    app.waitUntil([&] { return mailRows() == 3; }, "three mails");
+    EXPECT_EQ(app.waitForText("tmp_RubyCount"), "100");
+    app.screenshot("MailBox");
+
+    QQuickItem* rubyMail = nullptr;
+    for (QQuickItem* row : app.findAll("MailListItem"))
+        if (JourneyDriver::textOf(row).contains("X 50"))
+            rubyMail = row;
+    ASSERT_NE(rubyMail, nullptr);
+    app.tap(rubyMail);
+    app.step(0.5);
+    const int midway = app.waitForText("tmp_RubyCount").toInt();
+    EXPECT_GT(midway, 100) << "it counts up";
+    EXPECT_LT(midway, 150);
+    app.waitUntil([&] { return app.waitForText("tmp_RubyCount") == "150"; }, "150 rubies");
+    app.waitUntil([&] { return mailRows() == 2; }, "two rows left");
+    EXPECT_EQ(MyAccount::Ruby(), 150);
+
+    app.quit();
+    app.signIn();
+    app.tap("bt_FloatingPlusButton");
+    app.tap("bt_Mail");
+    app.waitUntil([&] { return mailRows() == 2; }, "two mails after the restart");
+    EXPECT_EQ(app.waitForText("tmp_RubyCount"), "150");
+}
+
+TEST_F(Messages, TheMailboxShowsFriendsNewsAndTheTeamsAnnouncements) {
+    app.tap("bt_FloatingPlusButton");
+    app.tap("bt_Mail");
+    app.tap("tg_FriendNews");
+    app.waitFor("Popup_UGUI_MailBox/t_News");
+    EXPECT_TRUE(app.showsText("studied card No."));
+    app.screenshot("MailBoxNews");
+    app.tap("tg_Notice");
+    app.waitUntilTextShows("Welcome to Lumora!");
+    app.screenshot("MailBoxNotices");
+    app.tap("Popup_UGUI_MailBox/tg_Comment");
+    app.waitFor("Popup_UGUI_Comment");
+    app.back();
+    app.waitUntilGone("Popup_UGUI_Comment");
+    app.tap("tg_FriendNews");
+    app.tap("bt_DeleteAll");
+    app.waitUntil([&] { return !app.isShown("Popup_UGUI_MailBox/t_News"); }, "the news gone");
+    EXPECT_EQ(app.server.count("FriendNewsDeleteNtf"), 1);
 }
 
 } // namespace

@@ -155,8 +155,11 @@ void BoardListItem::openComments() {
         Packet::Board::BoardCommentListReq(
             post->GUID, 1, {this, [open](const auto& ack) { open(ack, Popup_UGUI_Comment::Type::Intellect); }});
         break;
-    case PostKind::StudyGroup:
-    case PostKind::Notice: break; // Their lists open their comments themselves.
+    case PostKind::Notice:
+        Packet::Board::PushMessageCommentListReq(
+            post->GUID, 1, {this, [open](const auto& ack) { open(ack, Popup_UGUI_Comment::Type::Push); }});
+        break;
+    case PostKind::StudyGroup: break; // Its list opens its comments itself.
     }
 }
 

@@ -1,0 +1,235 @@
+#include "social/mail/MailListItem.h"
+
+#include "core/Format.h"
+#include "engine/Device.h"
+#include "model/ItemUtil.h"
+#include "model/MyAccount.h"
+#include "operations/Log.h"
+#include "operations/MailBox.h"
+#include "operations/User.h"
+#include "profile/report/Popup_UGUI_ReportCard.h"
+#include "profile/rewards/Popup_GetRewards.h"
+#include "protocol/Common.h"
+#include "protocol/Log.h"
+#include "protocol/MailBox.h"
+#include "protocol/User.h"
+#include "services/links/LandingPorts.h"
+#include "social/LinkText.h"
+#include "social/mail/MailPorts.h"
+#include "social/mail/Popup_UGUI_MailBox.h"
+#include "tables/ItemTable.h"
+#include "tables/StringTable.h"
+#include "ui/dialogs/Popup_ToastMessage.h"
+#include "ui/dialogs/Popup_UGUI_MessageBox.h"
+#include "ui/popup/PopupCreator.h"
+
+#include <QRegularExpression>
+
+namespace {
+
+using ThPacket::MailBox::MailItemGetAck;
+using ThPacket::MailBox::MailItemPtr;
+
+constexpr auto AmountFormat = "X {0}";
+constexpr int MinutesADay = 1440;
+
+bool isCurrency(int itemIndex) {
+    return ItemTable::IsRuby(itemIndex) || ItemTable::IsGoldKey(itemIndex);
+}
+
+/// The code between the first and the last apostrophe of the text, if it has two.
+QString couponCodeIn(const QString& text) {
+    const qsizetype first = text.indexOf('\'');
+    const qsizetype last = text.lastIndexOf('\'');
+    return first >= 0 && last > first ? text.mid(first + 1, last - first - 1) : QString();
+}
+
+void warn(const QString& message) {
+    Packet::Log::ClientLog(message, {}, ThPacket::Log::ClientLogType::Warning);
+}
+
+} // namespace
+
+MailListItem::MailListItem(MailBoxMailPage* page, QObject* parent) : QObject(parent), m_page(page) {}
+
+QString MailListItem::MessageOf(const ThPacket::MailBox::MailItem& mail) {
+    if (!mail.message->isEmpty())
+        return mail.message;
+    QString text = StringTable::GetString(mail.strIndex);
+    if (mail.argList->isEmpty())
+        return text;
+    static const QRegularExpression digits("^[0-9]+$");
+    QVariantList args;
+    for (const QString& arg : *mail.argList)
+        args.append(!digits.match(arg).hasMatch() && StringTable::IsExist(arg) ? StringTable::GetString(arg) : arg);
+    return format(text, std::as_const(args));
+}
+
+QString MailListItem::RemainTimeText(int minutes) {
+    if (minutes >= MinutesADay)
+        return QString::number(minutes / MinutesADay) + StringTable::GetString(3446);
+    return QString::number(std::max(1, minutes / 60)) + StringTable::GetString(3447);
+}
+
+void MailListItem::Init(const MailItemPtr& mail) {
+    m_MessagePopupExists = false;
+    m_IsGetProcessing = false;
+    m_Mail = mail;
+    m_portrait.SetUserPortrait(mail->memberItem.ptr());
+    m_Message = MessageOf(*mail);
+    const MailItemType type = mail->itemType;
+    const bool isItem = type == MailItemType::Item || type == MailItemType::Avatar || type == MailItemType::Wallpaper;
+    m_icon = !isItem                                 ? Icon::None
+             : ItemTable::IsGoldKey(mail->itemIndex) ? Icon::GoldKey
+             : ItemTable::IsRuby(mail->itemIndex)    ? Icon::Ruby
+                                                     : Icon::Item;
+    m_amount =
+        isItem && m_icon != Icon::Item && mail->itemCount >= 2 ? format(AmountFormat, *mail->itemCount) : QString();
+    m_remain = RemainTimeText(mail->remainTimeMinute);
+    emit changed();
+}
+
+QString MailListItem::richMessage() const {
+    return linksOnlyRichText(m_Message);
+}
+
+void MailListItem::OnClickGet(bool textFits) {
+    if (!m_Mail) {
+        warn("MailListItem : Item Object is null.");
+        return;
+    }
+    if (m_IsGetProcessing) {
+        warn("MailListItem : Aready Get Processing");
+        return;
+    }
+    m_IsGetProcessing = true;
+    const ThPacket::MailBox::MailItem& mail = *m_Mail;
+    switch (mail.mailType) {
+    case MailType::FreePassCouponCode:
+        // The coupon popup takes it from here; the row may be tapped again if it is cancelled.
+        m_IsGetProcessing = false;
+        EventLanding::get().openCoupon(couponCodeIn(m_Message));
+        return;
+    case MailType::GiftFreePassCouponCode:
+        if (!m_MessagePopupExists)
+            OnClickDetailMessage();
+        else
+            m_IsGetProcessing = false;
+        return;
+    case MailType::WeeklyLMSLogData:
+    case MailType::MonthlyLMSLogData: {
+        const DatePeriodType period =
+            mail.mailType == MailType::WeeklyLMSLogData ? DatePeriodType::Weekly : DatePeriodType::Monthly;
+        Packet::User::LMSLogDataReq(period, true,
+                                    {this, [this, period](const auto& report) {
+                                         if (auto* popup = PopupCreator::CreatePopup<Popup_UGUI_ReportCard>(report))
+                                             popup->Init(period, true, false, false);
+                                         claim();
+                                     }});
+        return;
+    }
+    case MailType::ChallengeInvitation:
+        Packet::MailBox::MailChallengeInvitationAcceptReq(
+            mail.mailGUID, {this, [this](const auto&) {
+                                Popup_ToastMessage::show(StringTable::GetString("toast_msg_challenge_signup_complete"));
+                                OnRemoveItem();
+                            }});
+        return;
+    default: break;
+    }
+    if (mail.itemType == MailItemType::Item) {
+        if (!isCurrency(mail.itemIndex) && !m_MessagePopupExists) {
+            OnClickDetailMessage();
+            return;
+        }
+        if (isCurrency(mail.itemIndex) && !m_MessagePopupExists && !textFits) {
+            OnClickDetailMessage(); // the learner reads the whole text first
+            return;
+        }
+        claim();
+        return;
+    }
+    if (m_MessagePopupExists) {
+        Packet::MailBox::MailItemGetReq(mail.mailGUID, {});
+        OnRemoveItem();
+    } else if (!mail.linkUrl->isEmpty()) {
+        m_IsGetProcessing = false; // after the link the row is tappable again
+        Device::Instance().openUrl(mail.linkUrl);
+    } else {
+        OnClickDetailMessage();
+    }
+}
+
+void MailListItem::claim() {
+    const MailItemPtr mail = m_Mail;
+    Packet::MailBox::MailItemGetReq(
+        mail->mailGUID,
+        {this, [this, mail](const std::shared_ptr<MailItemGetAck>& ack) {
+             if (ack && ack->itemIndex > 0 && !isCurrency(ack->itemIndex))
+                 Popup_GetRewards::Create({std::make_shared<UserItemInfo>(UserItemInfo{.itemIndex = mail->itemIndex,
+                                                                                       .itemCount = mail->itemCount})},
+                                          {}, {});
+             applyCurrency(ack);
+         }});
+}
+
+/// The answer's count is the learner's new total of that item.
+void MailListItem::applyCurrency(const std::shared_ptr<MailItemGetAck>& ack) {
+    if (ack && ack->itemIndex > 0) {
+        const bool counts = !m_amount.isEmpty();
+        if (ItemTable::IsRuby(ack->itemIndex)) {
+            MyAccount::SetRuby(ack->itemCount);
+            m_page->SetRuby(ack->itemCount, counts);
+        } else if (ItemTable::IsGoldKey(ack->itemIndex)) {
+            MyAccount::SetGoldKey(ack->itemCount);
+            m_page->SetGoldkey(ack->itemCount, counts);
+        } else {
+            MyAccount::ItemUtil::UpdateItem(std::make_shared<UserItemInfo>(UserItemInfo{
+                .itemIndex = ack->itemIndex, .itemCount = ack->itemCount, .remainDays = ack->itemRemainDays}));
+        }
+    }
+    OnRemoveItem();
+}
+
+void MailListItem::OnClickDetailMessage() {
+    m_IsGetProcessing = false;
+    m_MessagePopupExists = true;
+    auto* box = PopupCreator::CreateNonSinglePopup<Popup_UGUI_MessageBox>();
+    box->Init({}, m_Message, {}, Popup_UGUI_MessageBox::Type::Confirm, StringTable::GetString(710), true);
+    box->OnYesCallBack = {this, [this] { OnClickGet(true); }};
+    box->OnDestroyCallback = {this, [this] { m_MessagePopupExists = false; }};
+}
+
+void MailListItem::OnRemoveItem() {
+    HomeMailBadges::get().mailTaken();
+    m_IsGetProcessing = false;
+    if (m_Mail)
+        m_page->DeleteMail(m_Mail);
+}
+
+void MailList::reset(const QList<MailItemPtr>& mails, MailBoxMailPage* page) {
+    beginResetModel();
+    m_cells.clear();
+    for (const MailItemPtr& mail : mails) {
+        auto* cell = new MailListItem(page, this);
+        cell->Init(mail);
+        m_cells.push_back(cell);
+    }
+    endResetModel();
+}
+
+void MailList::remove(const MailItemPtr& mail) {
+    const auto found = std::ranges::find(m_cells, mail, &MailListItem::mail);
+    if (found == m_cells.end())
+        return;
+    const int row = int(found - m_cells.begin());
+    beginRemoveRows({}, row, row);
+    m_cells.erase(found);
+    endRemoveRows();
+}
+
+QVariant MailList::data(const QModelIndex& index, int role) const {
+    if (role != Qt::UserRole || !checkIndex(index, CheckIndexOption::IndexIsValid))
+        return {};
+    return QVariant::fromValue(at(index.row()));
+}

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "core/Port.h"
+
+/// What the mailbox tells home, whose badges count the mail and the team's news.
+class HomeMailBadges : public Port<HomeMailBadges> {
+public:
+    /// A mail was claimed and left the mailbox.
+    virtual void mailTaken() {}
+    /// The team's announcements were seen.
+    virtual void noticeSeen() {}
+    virtual bool hasNewNotice() const { return false; }
+};

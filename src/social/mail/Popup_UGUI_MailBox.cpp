@@ -1,0 +1,179 @@
+#include "social/mail/Popup_UGUI_MailBox.h"
+
+#include "model/MyAccount.h"
+#include "operations/Board.h"
+#include "operations/MailBox.h"
+#include "protocol/Board.h"
+#include "protocol/MailBox.h"
+#include "social/mail/MailPorts.h"
+#include "ui/popup/PopupCreator.h"
+
+void Popup_UGUI_MailBox::Open(int tab, const std::shared_ptr<ThPacket::MailBox::MailListAck>& mails) {
+    PopupCreator::CreatePopup<Popup_UGUI_MailBox>(mails)->Init(tab);
+}
+
+void Popup_UGUI_MailBox::InitInstance() {
+    top()->Init(true, false, true);
+    m_noticeBadge.Init(HomeMailBadges::get().hasNewNotice());
+}
+
+MailBoxPage* Popup_UGUI_MailBox::page(int index) {
+    switch (index) {
+    case Mail: return &m_mail;
+    case FriendNews: return &m_news;
+    case Notice: return &m_notice;
+    default: return nullptr;
+    }
+}
+
+void Popup_UGUI_MailBox::Init(int index) {
+    if (MailBoxPage* opening = page(index))
+        opening->InitialResource = InitialResource;
+    OnClickTab(page(index) ? index : Mail);
+}
+
+/// A page is set up the first time it shows; later it shows as it was left.
+void Popup_UGUI_MailBox::OnClickTab(int index) {
+    MailBoxPage* chosen = page(index);
+    if (!chosen || index == m_CurrentIndex)
+        return;
+    m_CurrentIndex = index;
+    emit changed();
+    if (!chosen->IsInit)
+        chosen->Init();
+}
+
+void MailBoxMailPage::Init() {
+    SetRuby(MyAccount::Ruby(), false);
+    SetGoldkey(MyAccount::GoldKey(), false);
+    if (const auto mails = ThPacket::messageCast<ThPacket::MailBox::MailListAck>(InitialResource)) {
+        LoadData(mails);
+        return;
+    }
+    m_loading = true;
+    emit changed();
+    Packet::MailBox::MailListReq({this, &MailBoxMailPage::LoadData});
+}
+
+void MailBoxMailPage::LoadData(const std::shared_ptr<ThPacket::MailBox::MailListAck>& ack) {
+    m_loading = false;
+    m_mails.reset(ack ? *ack->mailList : QList<ThPacket::MailBox::MailItemPtr>(), this);
+    IsInit = true;
+    emit changed();
+}
+
+void MailBoxMailPage::DeleteMail(const ThPacket::MailBox::MailItemPtr& mail) {
+    m_mails.remove(mail);
+    emit changed();
+}
+
+/// The view learns whether to count before the count changes.
+void MailBoxMailPage::SetRuby(int count, bool tween) {
+    m_counting = tween;
+    emit changed();
+    m_rubies = count;
+    emit changed();
+}
+
+void MailBoxMailPage::SetGoldkey(int count, bool tween) {
+    m_counting = tween;
+    emit changed();
+    m_goldKeys = count;
+    emit changed();
+}
+
+void MailBoxFriendsNewsPage::Init() {
+    if (const auto news = ThPacket::messageCast<ThPacket::Board::FriendNewsAck>(InitialResource))
+        LoadData(news);
+    else
+        RequestData();
+}
+
+void MailBoxFriendsNewsPage::RequestData() {
+    m_loading = true;
+    emit changed();
+    const int page = m_Page;
+    Packet::Board::FriendNewsReq(page, false, {this, [this, page](const auto& ack) {
+                                                   if (page == m_Page)
+                                                       LoadData(ack);
+                                               }});
+}
+
+void MailBoxFriendsNewsPage::LoadData(const std::shared_ptr<ThPacket::Board::FriendNewsAck>& ack) {
+    m_loading = false;
+    IsInit = true;
+    m_ItemCountInCurPage = ack ? int(ack->newsList->size()) : 0;
+    if (ack) {
+        for (const auto& item : *ack->newsList) {
+            m_Datas.append(item);
+            m_news.add().InitNews(*item);
+        }
+    }
+    emit changed();
+}
+
+/// Only while the last page held news.
+void MailBoxFriendsNewsPage::OnScrolledToEnd() {
+    if (!IsInit || m_loading || m_ItemCountInCurPage == 0)
+        return;
+    ++m_Page;
+    RequestData();
+}
+
+void MailBoxFriendsNewsPage::OnClickDeleteAll() {
+    if (m_Datas.isEmpty())
+        return;
+    Packet::Board::FriendNewsDeleteNtf();
+    m_Datas.clear();
+    m_news.clear();
+    emit changed();
+}
+
+void MailBoxGMMessagePage::Init() {
+    HomeMailBadges::get().noticeSeen();
+    if (Popup_UGUI_MailBox* box = Popup_UGUI_MailBox::Instance())
+        box->SetNoticeBadge(false);
+    if (const auto posts = ThPacket::messageCast<ThPacket::Board::PushMessageListAck>(InitialResource))
+        LoadData(posts);
+    else
+        RequestData();
+}
+
+void MailBoxGMMessagePage::RequestData() {
+    m_loading = true;
+    emit changed();
+    const int page = m_Page;
+    Packet::Board::PushMessageListReq(page, {this, [this, page](const auto& ack) {
+                                                 if (page == m_Page)
+                                                     LoadData(ack);
+                                             }});
+}
+
+/// Each announcement is a post of the team's, to like and comment on.
+void MailBoxGMMessagePage::LoadData(const std::shared_ptr<ThPacket::Board::PushMessageListAck>& ack) {
+    m_loading = false;
+    IsInit = true;
+    m_ItemCountInCurPage = ack ? int(ack->messageItems->size()) : 0;
+    if (ack) {
+        for (const auto& message : *ack->messageItems) {
+            auto post = std::make_shared<PostItem>(PostItem{.kind = PostKind::Notice,
+                                                            .GUID = message->messageGUID,
+                                                            .member = message->memberItem.ptr(),
+                                                            .message = message->message,
+                                                            .commentCount = message->commentCount,
+                                                            .likeCount = message->likeCount,
+                                                            .liked = message->liked,
+                                                            .writeTime = message->elapseWriteTime,
+                                                            .isGM = true});
+            m_posts.add(post);
+        }
+    }
+    emit changed();
+}
+
+void MailBoxGMMessagePage::OnScrolledToEnd() {
+    if (!IsInit || m_loading || m_ItemCountInCurPage == 0)
+        return;
+    ++m_Page;
+    RequestData();
+}
