@@ -179,33 +179,37 @@ QuizQuizPrepareInfoAck prepare(Call& call, const QuizQuizPrepareInfoReq&) {
             .todayTryCount = triesToday(call)};
 }
 
-/// Two opponents: whoever the learner asked for a rematch with comes first, and others of this week fill the seats.
-/// The game is kept, so that its result may name only these two.
+/// Always two opponents: whoever the learner asked for a rematch with comes first, others of this week fill the
+/// seats, and the seeded learners, who are always there, fill what is left. The game is kept, so that its result may
+/// name only these two.
 QuizQuizStartInfoAck start(Call& call, const QuizQuizStartInfoReq& request) {
     Texts::limit(*request.rematchUserList, Opponents);
     const qint64 week = thisWeek();
     seedWeek(call, week);
     const LearnerId me = call.me().id;
-    QList<LearnerId> chosen;
+    QList<LearnerId> candidates;
     for (const QByteArray& guid : *request.rematchUserList) {
-        const Learner* rival = call.learner(guid);
-        if (rival && rival->id != me && !chosen.contains(rival->id))
-            chosen.append(rival->id);
+        if (const Learner* rival = call.learner(guid))
+            candidates.append(rival->id);
     }
     QList<LearnerId> others =
         call.db.column<LearnerId>("SELECT learner_id FROM contest_scores WHERE week = ? AND learner_id != ?", week, me);
     Random::shuffle(others);
-    for (const LearnerId id : others) {
-        if (chosen.size() >= Opponents)
-            break;
-        if (!chosen.contains(id))
-            chosen.append(id);
-    }
+    candidates += others;
+    candidates += call.db.column<LearnerId>("SELECT learner_id FROM society ORDER BY learner_id");
+
+    QList<LearnerId> chosen;
     QuizQuizStartInfoAck ack;
     ack.memberInfos.edit();
-    for (const LearnerId id : chosen) {
-        if (const auto member = memberOf(call, id, week))
+    for (const LearnerId id : std::as_const(candidates)) {
+        if (chosen.size() >= Opponents)
+            break;
+        if (id == me || chosen.contains(id))
+            continue;
+        if (const auto member = memberOf(call, id, week)) {
+            chosen.append(id);
             ack.memberInfos.edit().append(member);
+        }
     }
     call.db.run("INSERT INTO contest_figures (learner_id, reaction_time, typing, ability) VALUES (?, ?, ?, ?) "
                 "ON CONFLICT DO NOTHING",
@@ -290,7 +294,7 @@ void serveContests(Router& router) {
     router.tables("Contests", {Tables});
     router.on(&prepare);
     router.on(&start, Router::Changes);
-    router.on(&finish, Router::Changes);
+    router.on(&finish, Router::Grants);
     router.on(&rematches);
 }
 

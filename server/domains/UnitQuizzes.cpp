@@ -34,12 +34,17 @@ constexpr Sql Tables = R"(
         SELECT learner_id, course, unit, tries, score FROM quiz_scores;
 )";
 
+/// A try that was started and whose score has not come yet: a result is taken for such a try only, and once.
+constexpr Sql OpenTries = "ALTER TABLE unit_quizzes ADD COLUMN open_try INTEGER NOT NULL DEFAULT 0";
+
 /// A course that the table does not know has units of this many cards.
 constexpr int DefaultUnitSize = 12;
 constexpr int RankingRows = 50;
 constexpr int QuizAndExamRooms = 2;
 constexpr int MostUnits = 1000;
 constexpr int ExamPassScore = 55;
+/// No game scores more in its time: a word or an answer a second at the game's best points and combo.
+constexpr int HighestScore = 100'000;
 /// The quiz quests of a course follow its templates, a hundred numbers apart: the start, the free retry and the one
 /// that costs gold keys.
 constexpr int QuizQuestsACourse = 100;
@@ -113,9 +118,9 @@ int dueUnit(Call& call) {
 }
 
 /// A try begins here, and is paid for: before the unit is passed at the price of another try, after it at the price of
-/// a challenge. A challenge course's reviews are free, and so is a try that the learner cannot pay for. The
-/// classroom's quiz, the exam over the unit that bars the next card, is free the first time and then costs the exam's
-/// retry; the game has taken that from its own count already.
+/// a challenge. A challenge course's reviews are free. The classroom's quiz, the exam over the unit that bars the next
+/// card, is free the first time and then costs the exam's retry; the game has taken that from its own count already.
+/// The game asks only when the learner can pay, so a try that cannot be paid for is refused.
 QuizInfoAck startTry(Call& call, const QuizInfoReq& request) {
     const auto course = courseOf(call);
     const auto& section = sectionOf(course);
@@ -127,27 +132,30 @@ QuizInfoAck startTry(Call& call, const QuizInfoReq& request) {
                       : isClassroomQuiz ? (unit.tries > 0 ? CommonConfigTable::Exam().RetryGoldKey : 0)
                       : unit.passed     ? section.ChallengeGoldKey
                                         : section.RetryGoldKey;
-    if (call.me().goldKeys >= price)
-        call.me().goldKeys -= price;
-    call.db.run("INSERT INTO unit_quizzes (learner_id, course, unit, time_limit) VALUES (?, ?, ?, ?) "
-                "ON CONFLICT DO UPDATE SET time_limit = excluded.time_limit",
+    if (call.me().goldKeys < price)
+        throw Refusal{};
+    call.me().goldKeys -= price;
+    call.db.run("INSERT INTO unit_quizzes (learner_id, course, unit, time_limit, open_try) VALUES (?, ?, ?, ?, 1) "
+                "ON CONFLICT DO UPDATE SET time_limit = excluded.time_limit, open_try = 1",
                 call.me().id, call.me().course, request.testReviewUnitIndex, section.TestTime);
     return {.tryCount = unit.tries, .passed = unit.passed, .quizLimitTime = section.TestTime};
 }
 
-/// A try's score. It passes the unit at the pass score, or anyway at the try that the automatic pass names.
+/// A started try's score. It passes the unit at the pass score, or anyway at the try that the automatic pass names.
 QuizResultAck takeResult(Call& call, const QuizResultReq& request) {
     const auto course = courseOf(call);
     requireUnit(request.testReviewUnitIndex);
-    if (request.takeScore < 0)
+    if (request.takeScore < 0 || *request.takeScore > HighestScore)
+        throw Refusal{};
+    if (!call.db.exists("SELECT 1 FROM unit_quizzes WHERE learner_id = ? AND course = ? AND unit = ? AND open_try",
+                        call.me().id, call.me().course, request.testReviewUnitIndex))
         throw Refusal{};
     const Unit unit = unitOf(call, request.testReviewUnitIndex);
     const bool passes =
         request.takeScore >= passScoreOf(course) || unit.tries == sectionOf(course).AutoPass || unit.passed;
-    call.db.run("INSERT INTO unit_quizzes (learner_id, course, unit, tries, passed, best) VALUES (?, ?, ?, 1, ?, ?) "
-                "ON CONFLICT DO UPDATE SET tries = tries + 1, passed = excluded.passed, "
-                "best = max(best, excluded.best)",
-                call.me().id, call.me().course, request.testReviewUnitIndex, passes, request.takeScore);
+    call.db.run("UPDATE unit_quizzes SET tries = tries + 1, passed = ?, best = max(best, ?), open_try = 0 "
+                "WHERE learner_id = ? AND course = ? AND unit = ?",
+                passes, request.takeScore, call.me().id, call.me().course, request.testReviewUnitIndex);
     const int best = std::max(unit.best, *request.takeScore);
     return {.rank = rankOf(call, request.testReviewUnitIndex, best)};
 }
@@ -234,7 +242,7 @@ void forgetCourse(Call& call, ThPacket::Contents::ContentsDeleteReq& reset) {
 } // namespace
 
 void serveUnitQuizzes(Router& router) {
-    router.tables("UnitQuizzes", {Tables});
+    router.tables("UnitQuizzes", {Tables, OpenTries});
     router.when(&addReviews);
     router.when(&openRooms);
     router.when(&forgetCourse);

@@ -89,3 +89,18 @@ TEST(Contests, AResultNamesOnlyTheGameItsOwnOpponents) {
     EXPECT_EQ(learner.statusOf(QuizQuizResultInfoReq{.firstPlaceUserGUID = strangerGuid}), 400);
     EXPECT_EQ(learner.statusOf(QuizQuizStartInfoReq{.rematchUserList = QList<QByteArray>{"a", "b", "c"}}), 413);
 }
+
+TEST(Contests, SeededLearnersFillTheSeatsWhenTooFewOthersScoredThisWeek) {
+    TestServer server;
+    TestClient learner = TestClient::guest(server);
+    learner.call(QuizQuizPrepareInfoReq{});
+    server.db().run("DELETE FROM contest_scores");
+    const auto seeded = *learner.call(QuizQuizStartInfoReq{}).memberInfos;
+    ASSERT_EQ(seeded.size(), 2);
+    EXPECT_NE(guidOf(seeded[0]), guidOf(seeded[1]));
+    EXPECT_EQ(
+        learner
+            .call(QuizQuizResultInfoReq{.firstPlaceUserGUID = myGuid(server), .secondPlaceUserGUID = guidOf(seeded[1])})
+            .weeklyScore,
+        1030);
+}

@@ -99,8 +99,9 @@ void playLesson(TestClient& client, qint16 card, bool isRight = true) {
 const Answering::AnsweringResultReq LessonResult{
     .roomType = RoomType::Classroom, .cardIndex = 1, .contentsType = ContentsType::EverydayLife, .totalTime = 9000};
 
-/// Every operation that spends or grants has one here. One that has none fails the test below until it is given one.
-std::map<Operator, Sample> samples() {
+/// Every operation that spends or grants has one here, or more where it spends in more ways. One that has none fails
+/// the test below until it is given one.
+std::multimap<Operator, Sample> samples() {
     const auto firstPack = [](TestServer&, qint64) {
         return Store::ExchangeCoinToGoldKeyReq{.exchangeCoin = GoldKeyTable::GetGoldKeyList().first()->coin};
     };
@@ -139,6 +140,15 @@ std::map<Operator, Sample> samples() {
     const auto failedQuiz = [](TestServer&, TestClient& client, qint64) {
         client.call(Quiz::ExamResultReq{.testReviewUnitIndex = 1, .takeScore = 10});
     };
+    const auto contestGame = [](TestServer&, TestClient& client, qint64) {
+        client.call(Quiz::QuizQuizPrepareInfoReq{});
+        client.call(Quiz::QuizQuizStartInfoReq{});
+    };
+    const auto contestWon = [](TestServer& server, qint64 learner) {
+        return Quiz::QuizQuizResultInfoReq{
+            .firstPlaceUserGUID = *server.db().value<QByteArray>("SELECT guid FROM learners WHERE id = ?", learner),
+            .score = QList<int>{175, 40, 20}};
+    };
     return {
         sample<Store::ExchangeCoinToGoldKeyReq>(firstPack),
         sample(Etc::GoldKeyUseReq{.needGoldKey = 5}),
@@ -171,6 +181,7 @@ std::map<Operator, Sample> samples() {
             sleepingFriend),
         sample(Room::FriendRoomDirectReturnAllReq{.integratedCourse = true}, sleepingFriend),
         sample<MailBox::MailItemGetReq>(firstMail, openMailBox),
+        sample<Quiz::QuizQuizResultInfoReq>(contestWon, contestGame),
     };
 }
 
@@ -179,39 +190,42 @@ std::map<Operator, Sample> samples() {
 /// than before.
 TEST(Repeats, ARequestWhoseAnswerWasLostIsDoneOnceWhenItComesAgain) {
     const Server::Service service(":memory:", {});
-    const std::map<Operator, Sample> known = samples();
+    const std::multimap<Operator, Sample> known = samples();
     TestServer server;
     const QString databasePath = TestServer::databasePath(server.dataFolder(), LanguageType::English);
     for (const Operator op : service.operationsThat(Server::Router::Grants)) {
-        const QString name = enumName(op);
-        SCOPED_TRACE(name.toStdString());
-        ASSERT_TRUE(known.contains(op)) << "add a sample request for it";
-        const Sample& sample = known.at(op);
+        ASSERT_TRUE(known.contains(op)) << enumName(op).toStdString() << ": add a sample request for it";
+        const auto [first, last] = known.equal_range(op);
+        for (auto entry = first; entry != last; ++entry) {
+            const QString name = enumName(op) + QString::number(std::distance(first, entry));
+            SCOPED_TRACE(name.toStdString());
+            const Sample& sample = entry->second;
 
-        QList<QStringList> ends;
-        QStringList start;
-        for (const bool losesAnswer : {false, true}) {
-            const QString device = name + (losesAnswer ? "-again" : "-once");
-            TestClient client = TestClient::guest(server, device);
-            const qint64 learner = learnerOf(server.db(), device);
-            server.db().run("UPDATE learners SET rubies = 1000, gold_keys = 1000 WHERE id = ?", learner);
-            if (sample.prepare)
-                sample.prepare(server, client, learner);
-            start = holdingsOf(databasePath, learner);
+            QList<QStringList> ends;
+            QStringList start;
+            for (const bool losesAnswer : {false, true}) {
+                const QString device = name + (losesAnswer ? "-again" : "-once");
+                TestClient client = TestClient::guest(server, device);
+                const qint64 learner = learnerOf(server.db(), device);
+                server.db().run("UPDATE learners SET rubies = 1000, gold_keys = 1000 WHERE id = ?", learner);
+                if (sample.prepare)
+                    sample.prepare(server, client, learner);
+                start = holdingsOf(databasePath, learner);
 
-            const QByteArray body = sample.request(server, learner);
-            const QByteArray id = "request-" + device.toUtf8();
-            if (losesAnswer) {
-                const int received = server.count(TestServer::pathOf(op));
-                client.postAndHangUp(op, body, id);
-                while (server.count(TestServer::pathOf(op)) == received)
-                    std::this_thread::sleep_for(1ms);
+                const QByteArray body = sample.request(server, learner);
+                const QByteArray id = "request-" + device.toUtf8();
+                if (losesAnswer) {
+                    const int received = server.count(TestServer::pathOf(op));
+                    client.postAndHangUp(op, body, id);
+                    while (server.count(TestServer::pathOf(op)) == received)
+                        std::this_thread::sleep_for(1ms);
+                }
+                EXPECT_EQ(client.post(op, body, id).status, 200);
+                ends.append(holdingsOf(databasePath, learner));
+                EXPECT_NE(ends.last(), start) << "the sample spends or grants nothing";
             }
-            EXPECT_EQ(client.post(op, body, id).status, 200);
-            ends.append(holdingsOf(databasePath, learner));
-            EXPECT_NE(ends.last(), start) << "the sample spends or grants nothing";
+            EXPECT_EQ(ends.first(), ends.last());
         }
-        EXPECT_EQ(ends.first(), ends.last());
     }
 }
 

@@ -41,20 +41,42 @@ TEST(UnitQuizzes, ATryIsPaidForAndAFailedUnitPassesAtTheAutomaticPass) {
     EXPECT_EQ(learner.statusOf(QuizResultReq{.testReviewUnitIndex = 1, .takeScore = -1}), 400);
 }
 
+TEST(UnitQuizzes, ATryThatCannotBePaidIsRefusedAndAResultIsTakenOnceForAStartedTry) {
+    TestServer server;
+    TestClient learner = TestClient::guest(server);
+    server.db().run("UPDATE learners SET gold_keys = 1");
+    EXPECT_EQ(learner.statusOf(QuizInfoReq{.testReviewUnitIndex = 1}), 400) << "a try costs 2 keys";
+    EXPECT_EQ(keysOf(server), 1);
+    EXPECT_EQ(learner.statusOf(QuizResultReq{.testReviewUnitIndex = 1, .takeScore = 30}), 400) << "never started";
+
+    server.db().run("UPDATE learners SET gold_keys = 10");
+    learner.call(QuizInfoReq{.testReviewUnitIndex = 1});
+    EXPECT_EQ(learner.statusOf(QuizResultReq{.testReviewUnitIndex = 1, .takeScore = 100'001}), 400) << "unbounded";
+    EXPECT_EQ(learner.statusOf(QuizResultReq{.testReviewUnitIndex = 2, .takeScore = 30}), 400) << "another unit";
+    EXPECT_EQ(learner.statusOf(QuizResultReq{.testReviewUnitIndex = 1, .takeScore = 30}), 200);
+    EXPECT_EQ(learner.statusOf(QuizResultReq{.testReviewUnitIndex = 1, .takeScore = 90}), 400) << "that try is over";
+    EXPECT_EQ(learner.call(QuizInfoReq{.testReviewUnitIndex = 1}).tryCount, 1);
+}
+
 TEST(UnitQuizzes, TheRankingIsOfBestScoresTheHighestFirstAndTheListMarksUnitsWithoutCards) {
     TestServer server;
     TestClient mia = TestClient::guest(server, "mia");
     TestClient leo = TestClient::guest(server, "leo");
+    server.db().run("UPDATE learners SET gold_keys = 100");
+    const auto play = [](TestClient& client, int score) {
+        client.call(QuizInfoReq{.testReviewUnitIndex = 1});
+        return client.call(QuizResultReq{.testReviewUnitIndex = 1, .takeScore = score});
+    };
     for (auto [client, scores] : {std::pair{&mia, QList<int>{50, 20}}, std::pair{&leo, QList<int>{70}}}) {
         for (const int score : scores)
-            client->call(QuizResultReq{.testReviewUnitIndex = 1, .takeScore = score});
+            play(*client, score);
     }
     const QuizRankingAck_Bin ranking = mia.call(QuizRankingReq{.testReviewUnitIndex = 1});
     const auto rows = ProtocolUtil::GetList(ranking.rankingData, ranking.count, &ProtocolUtil::GetQuizRankingItem);
     ASSERT_EQ(rows.size(), 2);
     EXPECT_EQ(rows[0]->score, 70);
     EXPECT_EQ(rows[1]->score, 50);
-    EXPECT_EQ(mia.call(QuizResultReq{.testReviewUnitIndex = 1, .takeScore = 10}).rank, 2);
+    EXPECT_EQ(play(mia, 10).rank, 2);
 
     server.db().run("INSERT INTO user_cards (learner_id, course, card) SELECT id, course, 13 FROM learners");
     const auto units = *mia.call(QuizChallengeInfoReq{}).infos;
