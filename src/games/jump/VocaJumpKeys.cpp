@@ -29,13 +29,20 @@ QString CreateWrong(const QString& missing, const QString& word, bool isKorean, 
     }
     QString wrong;
     if (isKorean) {
+        const auto isCandidate = [&distinct](QChar syllable) {
+            return !syllable.isSpace() && !distinct.contains(syllable);
+        };
         QString candidates;
         for (const QChar syllable : pool) {
-            if (!syllable.isSpace() && !distinct.contains(syllable) && !candidates.contains(syllable))
+            if (isCandidate(syllable) && !candidates.contains(syllable))
                 candidates += syllable;
         }
-        Random::shuffle(candidates);
-        wrong = candidates.left(count);
+        const qsizetype wanted = std::min<qsizetype>(count, candidates.size());
+        while (wrong.size() < wanted) {
+            const QChar syllable = pool.at(Random::index(pool.size()));
+            if (isCandidate(syllable) && !wrong.contains(syllable))
+                wrong += syllable;
+        }
     } else {
         wrong = Keyboard;
         for (const QChar letter : word) {
@@ -48,6 +55,13 @@ QString CreateWrong(const QString& missing, const QString& word, bool isKorean, 
     QString offered = wrong + distinct;
     Random::shuffle(offered);
     return offered;
+}
+
+QStringList keyLabels(const QString& offered) {
+    QStringList labels;
+    for (const QChar letter : offered.left(KeyRowLength))
+        labels.append(letter);
+    return labels;
 }
 
 QStringList feverLabels(QChar right, const QString& word, const QString& sentence) {

@@ -312,13 +312,9 @@ void VocaJumpManager::Fever(bool on) {
 
 void VocaJumpManager::SetKeyboards() {
     const VocaJumpBlock* target = TargetBlock();
-    m_keys.clear();
-    if (target) {
-        const QString offered = VocaJumpKeys::CreateWrong(target->missingLetters(), target->voca(),
-                                                          AppConfig::isKoreanEdition(), KoreanWords);
-        for (const QChar letter : offered)
-            m_keys.append(letter);
-    }
+    m_keys = target ? VocaJumpKeys::keyLabels(VocaJumpKeys::CreateWrong(target->missingLetters(), target->voca(),
+                                                                        AppConfig::isKoreanEdition(), KoreanWords))
+                    : QStringList();
     emit keysChanged();
 }
 

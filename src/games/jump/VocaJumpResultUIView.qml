@@ -25,7 +25,7 @@ UnitResultFrame {
         anchors.horizontalCenter: parent.horizontalCenter
         spacing: Theme.gap
 
-        Label { anchors.verticalCenter: parent.verticalCenter; text: "ANSWER"; color: Theme.muted }
+        Label { anchors.verticalCenter: parent.verticalCenter; text: Strings.get("jump_answer_count"); color: Theme.muted }
         Label { objectName: "tmp_CorrectAnswerCount"; text: view.control.correctAnswerCount; size: Theme.textTitle; strong: true }
     }
 }

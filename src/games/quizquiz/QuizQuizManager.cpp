@@ -58,10 +58,6 @@ std::shared_ptr<QuizQuizMemberInfo> memberOf(const ThPacket::Quiz::QuizQuizMembe
                                                 float(*info.typing), *info.ability);
 }
 
-InputType wireKindOf(QuizInputType type) {
-    return type == QuizInputType::Typing_Voca ? InputType::Spelling : InputType::Unscramble;
-}
-
 QString nameOf(QuizInputType type) {
     return type == QuizInputType::Typing_Voca ? QStringLiteral("Typing_Voca") : QStringLiteral("Unscramble");
 }
@@ -536,7 +532,7 @@ void QuizQuizManager::sendResult(const QByteArray& first, const QByteArray& seco
         prepare->weeklyScore = *ack->weeklyScore;
         m_ResultUI.Init(*ack->rank, *ack->weeklyScore);
         auto& analytics = AnalyticsManager::Instance();
-        analytics.SetLogEventParameter("ContentsType", QString::number(static_cast<int>(m_ContentsType)));
+        analytics.SetLogEventParameter("ContentsType", ContentsTable::GetContentsTypeString(m_ContentsType));
         analytics.SetLogEventParameter("InputType", nameOf(m_InputType));
         analytics.SetLogEventParameter("Point", QString::number(myTotal));
         analytics.SetLogEventParameter("Rank", QString::number(myPlace));
@@ -547,8 +543,9 @@ void QuizQuizManager::sendResult(const QByteArray& first, const QByteArray& seco
         analytics.LogEvent("quizquiz_result", true, false, true, true);
         analytics.SetUserProperty("quizquiz_gametype", nameOf(m_InputType));
     };
-    Packet::Quiz::QuizQuizResultInfoReq(record, *prepare->thisWeekCourse, wireKindOf(m_InputType), first, second, third,
-                                        totals, {this, shown});
+    // The week's own course and input kind, as the server named them.
+    Packet::Quiz::QuizQuizResultInfoReq(record, *prepare->thisWeekCourse, *prepare->thisWeekInputType, first, second,
+                                        third, totals, {this, shown});
 }
 
 void QuizQuizManager::Pause(int seconds) {
@@ -565,6 +562,8 @@ void QuizQuizManager::Pause(int seconds) {
         SubmitRandomly();
         elapsed += Me()->GetRemainTime(m_InputType);
         if (elapsed >= seconds || m_CurrentRound + 1 >= count) {
+            if (elapsed < seconds) // every round ran out: the last one is drawn once more
+                SubmitRandomly();
             m_PlayUI.SetCard(*question(), Me()->EloScore);
             StopRound();
             return;

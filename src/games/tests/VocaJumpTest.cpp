@@ -1,5 +1,6 @@
 #include "games/jump/GameInfo.h"
 #include "games/jump/VocaJumpBlock.h"
+#include "games/jump/VocaJumpBlockGenerator.h"
 #include "games/jump/VocaJumpKeys.h"
 #include "tables/Card.h"
 
@@ -84,9 +85,17 @@ TEST(VocaJumpKeys, TheMissingLettersComeOnceAmongWrongOnesThatTheWordDoesNotHold
                 EXPECT_FALSE(offered.contains(letter)) << one.word.toStdString();
         }
     }
-    const QString korean = VocaJumpKeys::CreateWrong("사", "사과", true, "사과나무바다");
-    EXPECT_EQ(korean.count(QChar(u'사')), 1);
-    EXPECT_EQ(QSet<QChar>(korean.begin(), korean.end()).size(), korean.size()) << "no syllable twice";
+    for (int draw = 0; draw < 20; ++draw) {
+        const QString korean = VocaJumpKeys::CreateWrong("사", "사과", true, "사과나무나무나무바다");
+        EXPECT_EQ(korean.size(), 3);
+        EXPECT_EQ(korean.count(QChar(u'사')), 1);
+        EXPECT_EQ(QSet<QChar>(korean.begin(), korean.end()).size(), korean.size()) << "no syllable twice";
+    }
+    EXPECT_EQ(VocaJumpKeys::CreateWrong("사", "사과", true, "사사나").size(), 2) << "the pool has one other";
+
+    const QString many = VocaJumpKeys::CreateWrong("abcdef", "abcdefgh", false, {});
+    EXPECT_EQ(many.size(), 10);
+    EXPECT_EQ(VocaJumpKeys::keyLabels(many).size(), VocaJumpKeys::KeyRowLength) << "the tenth has no key";
 }
 
 TEST(VocaJumpKeys, TheFeverDecoyComesFromTheWordOrElseTheSentence) {
@@ -97,6 +106,16 @@ TEST(VocaJumpKeys, TheFeverDecoyComesFromTheWordOrElseTheSentence) {
         EXPECT_TRUE(labels.contains("o"));
         EXPECT_TRUE(VocaJumpKeys::feverLabels('a', "aa", "a b").contains("b")) << "from the sentence";
     }
+}
+
+TEST_F(Game, ABlockPlacedDuringAFeverWaitsForOneLetter) {
+    game.CorrectAnswerCount = 4 * game.VocaInfo.DifficultyCheckCount;
+    ASSERT_EQ(game.Blank(), 3);
+    VocaJumpBlockGenerator column(game, nullptr);
+    column.isFever = true;
+    column.Init({word("passport"), word("umbrella")});
+    for (const VocaJumpBlock* placed : column.blocks())
+        EXPECT_EQ(placed->blanks().size(), 1) << placed->voca().toStdString();
 }
 
 TEST_F(Game, PointsGrowWithTheBlanksAndTheGaugeByOneWordEach) {
