@@ -7,9 +7,11 @@
 #include "protocol/Quiz.h"
 #include "protocol/UserCard.h"
 #include "server/Database.h"
+#include "services/analytics/AnalyticsFile.h"
 #include "support/Journey.h"
 #include "support/JourneyLesson.h"
 #include "tables/Card.h"
+#include "tables/ContentsTable.h"
 #include "ui/popup/AndroidBackButton.h"
 
 namespace {
@@ -24,9 +26,22 @@ class Contest : public Journey {
 protected:
     static QuizQuizManager& quiz() { return QuizQuizManager::Instance(); }
 
-    /// From home's contest room to the start screen.
-    void openContest() {
+    /// From home's contest room to the start screen. `weekKind` stands for the input kind that the server names.
+    void openContest(std::optional<InputType> weekKind = {}) {
         signInAs(app, {.studied = 18, .goldKeys = 10});
+        if (weekKind) {
+            app.server.answer<ThPacket::Quiz::QuizQuizPrepareInfoReq>(
+                {.thisWeekCourse = MyAccount::CurrentContentsType(),
+                 .thisWeekInputType = *weekKind,
+                 .rank = 0,
+                 .weeklyScore = 1000,
+                 .weeklyWinCount = 0,
+                 .weeklyLoseCount = 0,
+                 .reactionTime = 4000,
+                 .typing = 75,
+                 .ability = 70,
+                 .todayTryCount = 0});
+        }
         app.tap("bt_King");
         app.waitFor("QuizQuizStartUI/bt_Start");
     }
@@ -87,7 +102,8 @@ protected:
 };
 
 TEST_F(Contest, TwoOpponentsArriveAndTheLearnerFirstInEveryRoundTotals175) {
-    openContest();
+    // A kind that the game does not play leaves it typing; the result still names the week's own.
+    openContest(InputType::MultipleChoice);
     EXPECT_EQ(app.waitForText("QuizQuizStartUI/t_RankNum"), "-") << "not ranked before the week's first game";
     app.screenshot("QuizQuizStart");
     app.tap("QuizQuizStartUI/bt_TierInfo");
@@ -115,10 +131,18 @@ TEST_F(Contest, TwoOpponentsArriveAndTheLearnerFirstInEveryRoundTotals175) {
     EXPECT_EQ(result.correctCardList->size(), 6);
     EXPECT_TRUE(result.wrongCardList->isEmpty());
     EXPECT_EQ(result.score->value(0), 175);
+    EXPECT_EQ(result.inputType, InputType::MultipleChoice);
+    EXPECT_EQ(result.contentsType, MyAccount::CurrentContentsType());
     EXPECT_EQ(app.server.count("QuizQuizResultInfoReq"), 1);
     EXPECT_EQ(app.waitForText("QuizQuizResultUI/t_Score"), "1030/1100");
     EXPECT_FALSE(AndroidBackButton::GetCloseInfo(quiz().stayAction())) << "nothing of the game is left on the back key";
     app.screenshot("QuizQuizResult");
+    const QList<QJsonObject> events = AnalyticsFile::read("product");
+    const auto logged = std::ranges::find_if(
+        events, [](const QJsonObject& event) { return event["event"].toString().endsWith("quizquiz_result"); });
+    ASSERT_NE(logged, events.end());
+    EXPECT_EQ((*logged)["parameters"]["ContentsType"].toString(),
+              ContentsTable::GetContentsTypeString(MyAccount::CurrentContentsType()));
 
     app.back(); // the result's own entry leads home
     app.waitForHome();
@@ -164,6 +188,13 @@ TEST_F(Contest, ThePracticeGameAgainstTwoRobotsPlaysTheSameWayAndSendsNothing) {
     EXPECT_EQ(app.server.count("QuizQuizResultInfoReq"), 0);
     app.screenshot("QuizQuizPracticeResult");
 
+    // Another game whose cards do not all come: the result's buttons work again.
+    app.server.answer<ThPacket::UserCard::BasicCardInfoListReq>({.cardInfos = QList<BasicCardInfoPtr>{}});
+    app.tap("QuizQuizResultUI/bt_Retry");
+    app.waitUntilTextShows("This course has too few cards for the quiz. Try another course, or come back later.");
+    app.tap("Popup_UGUI_MessageBox/bt_Ok");
+    EXPECT_TRUE(app.canTap("QuizQuizResultUI/bt_Exit")) << app.hindrance("QuizQuizResultUI/bt_Exit");
+    app.server.heal();
     app.tap("QuizQuizResultUI/bt_Retry");
     app.waitFor("users1", 15);
     EXPECT_EQ(app.server.count("QuizQuizStartInfoReq"), 0);

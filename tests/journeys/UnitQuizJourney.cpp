@@ -1,6 +1,8 @@
 #include "games/hub/Popup_UGUI_QuizRank.h"
+#include "games/jump/GameInfo.h"
 #include "games/ox/OXQuizManager.h"
 #include "model/MyAccount.h"
+#include "navigation/LoadLevelController.h"
 #include "protocol/Quiz.h"
 #include "support/Journey.h"
 #include "support/JourneyLesson.h"
@@ -99,6 +101,12 @@ TEST_F(UnitQuiz, LeavingFromThePauseBoxShowsTheResultOnceAndGoesHome) {
     startFirstUnit();
     answer(false);
     app.tap("bt_Pause");
+    app.waitFor("Popup_QuizPause");
+    app.back(); // the box closes by the back key too
+    app.waitUntilGone("Popup_QuizPause");
+    EXPECT_TRUE(hasPauseEntry()) << "the game has its entry back";
+    EXPECT_FALSE(quiz().isPaused());
+    app.back();
     app.tap(app.waitFor("Popup_QuizPause/bt_Exit"));
     app.waitFor("OXQuizResultUI/bt_Close");
     app.waitUntilTextShows("FAIL");
@@ -113,15 +121,46 @@ TEST_F(UnitQuiz, LeavingFromThePauseBoxShowsTheResultOnceAndGoesHome) {
     EXPECT_EQ(*app.server.db().value<int>("SELECT tries FROM unit_quizzes WHERE unit = 1"), 1);
 }
 
-TEST_F(UnitQuiz, AUnitWithoutCardsSaysSoAndChargesNothing) {
-    signInAtFirstUnit();
-    Popup_UGUI_QuizRank::Create(2);
+TEST_F(UnitQuiz, AUnitWhoseCardsTheGameDoesNotHoldSaysSoAndChargesNothing) {
+    signInPastFirstUnit();
+    // A card of the third unit, studied on another device: the server opens the unit, this game holds none of it.
+    app.server.db().run(
+        "INSERT INTO user_cards (learner_id, course, card) SELECT id, course, 25 FROM learners WHERE guid = ?",
+        MyAccount::UserGUID());
+    app.tap("bt_OXQuiz");
+    app.tap(app.waitFor("Popup_UGUI_QuizMain/Unit3"));
     app.tap(app.waitFor("Popup_UGUI_QuizRank/bt_Start"));
     app.waitUntilTextShows("This unit has too few cards for the game. Study more of its cards first.");
+    app.screenshot("QuizRankTooFewCards");
     EXPECT_EQ(MyAccount::GoldKey(), 10);
     EXPECT_EQ(app.server.count("QuizInfoReq"), 0);
     app.tap("Popup_UGUI_MessageBox/bt_Ok");
     EXPECT_TRUE(app.canTap("Popup_UGUI_QuizRank/bt_Start")) << app.hindrance("Popup_UGUI_QuizRank/bt_Start");
+}
+
+TEST_F(UnitQuiz, AGameOpenedWithoutCardsSaysSoAndLeadsHome) {
+    signInPastFirstUnit();
+    struct Door {
+        QString screen;
+        std::function<void()> open;
+    };
+    const QList<Door> doors{
+        {"OXQuizNoCards", [] { LoadLevelController::LoadLevelInOX(1, {}); }},
+        {"VocaJumpNoCards",
+         [] {
+             GameInfo::Setup::Instance().CardList.clear();
+             LoadLevelController::LoadLevelInVocaTest(1);
+         }},
+    };
+    for (const Door& door : doors) {
+        SCOPED_TRACE(door.screen.toStdString());
+        door.open(); // as a quest or the first run's guide may open it
+        app.waitUntilTextShows("This unit has too few cards for the game. Study more of its cards first.");
+        app.screenshot(door.screen);
+        app.tap("bt_Leave");
+        app.waitForHome();
+    }
+    EXPECT_EQ(app.server.count("QuizResultReq"), 0);
 }
 
 } // namespace

@@ -106,6 +106,28 @@ TEST_F(WordJump, TheBackKeyPausesAndTheBoxLeavesTheGame) {
     EXPECT_EQ(app.server.count("QuizResultReq"), 1);
 }
 
+TEST_F(WordJump, ThePauseBoxClosesByTheBackKeyAndItsExitLeadsHomeWithTheScoreSentOnce) {
+    startFirstUnit();
+    app.tap("bt_Pause");
+    app.waitFor("Popup_QuizPause");
+    app.screenshot("VocaJumpPause");
+    app.back();
+    app.waitUntilGone("Popup_QuizPause");
+    EXPECT_TRUE(AndroidBackButton::GetCloseInfo(game().pauseAction())) << "the game has its entry back";
+    EXPECT_EQ(game().info().RemainTime, 58);
+
+    app.back();
+    app.tap(app.waitFor("Popup_QuizPause/bt_Exit"));
+    app.waitFor("VocaJumpResultUI/bt_Close");
+    app.waitUntilTextShows("FAIL");
+    app.screenshot("VocaJumpResultFail");
+    app.tap("VocaJumpResultUI/bt_Close");
+    app.waitForHome();
+    app.step(3);
+    EXPECT_EQ(app.server.count("QuizResultReq"), 1);
+    EXPECT_EQ(*app.server.db().value<int>("SELECT tries FROM unit_quizzes WHERE unit = 1"), 1);
+}
+
 TEST_F(WordJump, KoreanWordsOfferSyllablesAndClimb) {
     app.server.setEdition(LanguageType::Korean);
     startFirstUnit({.course = ContentsType::KoreanWords, .arguments = {"--edition", "korean"}});

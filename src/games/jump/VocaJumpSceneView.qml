@@ -21,6 +21,7 @@ Rectangle {
     Item {
         id: play
         anchors.fill: parent
+        visible: !noCards.visible
         enabled: view.manager.touchable && !view.manager.result.shown
 
         // The top bar: pause, altitude, time and the level's blanks, then the fever gauge.
@@ -256,6 +257,7 @@ Rectangle {
     }
 
     Column {
+        id: noCards
         objectName: "noCards"
         anchors.centerIn: parent
         width: Theme.contentWidth
