@@ -67,7 +67,7 @@ TEST(UnitQuizzes, TheRankingIsOfBestScoresTheHighestFirstAndTheListMarksUnitsWit
         client.call(QuizInfoReq{.testReviewUnitIndex = 1});
         return client.call(QuizResultReq{.testReviewUnitIndex = 1, .takeScore = score});
     };
-    for (auto [client, scores] : {std::pair{&mia, QList<int>{50, 20}}, std::pair{&leo, QList<int>{70}}}) {
+    for (const auto& [client, scores] : {std::pair{&mia, QList<int>{50, 20}}, std::pair{&leo, QList<int>{70}}}) {
         for (const int score : scores)
             play(*client, score);
     }

@@ -100,10 +100,13 @@ void QuizQuizManager::Start() {
     m_ResultUI.Hide();
     QuizQuizInfo::Settings& settings = QuizQuizInfo::settings();
     const auto& prepare = settings.s_QuizQuizPrepareInfo;
-    if (settings.s_Type == QuizQuizInfo::PlayType::Challenge && !prepare)
+    // A contest without the week's answer is played as practice, in the input kind it had.
+    const bool fellBack = settings.s_Type == QuizQuizInfo::PlayType::Challenge && !prepare;
+    if (fellBack)
         settings.s_Type = QuizQuizInfo::PlayType::Bootcamp;
     if (settings.s_Type == QuizQuizInfo::PlayType::Bootcamp) {
-        settings.s_InputType = QuizInputType::Unscramble;
+        if (!fellBack)
+            settings.s_InputType = QuizInputType::Unscramble;
         const bool hasCourse = static_cast<int>(m_ContentsType) != 0;
         m_StartUI.Init(hasCourse ? m_ContentsType : MyAccount::CurrentContentsType());
     } else {

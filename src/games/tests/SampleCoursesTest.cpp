@@ -112,9 +112,9 @@ void expectWordJump(const Course& course) {
     }
 }
 
-using SampleCourses = EngineTest;
+using SampleCourseGames = EngineTest;
 
-TEST_F(SampleCourses, EveryCourseCanPlayEveryQuizGameThatItOffers) {
+TEST_F(SampleCourseGames, EveryCourseCanPlayEveryQuizGameThatItOffers) {
     const QList<Course> courses = builtCourses();
     ASSERT_GE(courses.size(), 6);
     for (const Course& course : courses) {

@@ -1,5 +1,6 @@
 #include "games/jump/VocaJumpManager.h"
 #include "games/ox/OXQuizManager.h"
+#include "games/quizquiz/QuizQuizManager.h"
 #include "games/quizquiz/QuizQuizScreens.h"
 #include "model/MyAccount.h"
 #include "model/UserCardProcessor.h"
@@ -65,6 +66,18 @@ TEST_F(UnitGames, AQuizWithoutCardsIsOfTheFirstUnit) {
     quiz.Start();
     EXPECT_TRUE(quiz.property("isTestMode").toBool());
     EXPECT_EQ(OXQuizInfo::Setup::Instance().OXUnitIndex, 1);
+}
+
+TEST_F(UnitGames, AContestWithoutTheWeeksAnswerIsPractisedInTheKindItHad) {
+    QuizQuizInfo::Settings& settings = QuizQuizInfo::settings();
+    settings.s_Type = QuizQuizInfo::PlayType::Challenge;
+    settings.s_InputType = QuizInputType::Typing_Voca;
+    QuizQuizManager::Instance().Start();
+    EXPECT_EQ(settings.s_Type, QuizQuizInfo::PlayType::Bootcamp);
+    EXPECT_EQ(settings.s_InputType, QuizInputType::Typing_Voca);
+
+    QuizQuizManager::Instance().Start();
+    EXPECT_EQ(settings.s_InputType, QuizInputType::Unscramble) << "practice unscrambles";
 }
 
 using QuizQuizTiming = EngineTest;
