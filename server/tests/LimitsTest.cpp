@@ -16,7 +16,6 @@ namespace {
 using namespace ThPacket;
 using namespace ThPacket::Login;
 using namespace std::chrono_literals;
-using PacketResult::Authentication;
 
 const QString Email = "mia_lee@example.com";
 
@@ -46,11 +45,17 @@ TEST(Limits, AnAddressMakesOnlySoManyAccountsAndLinksAndGuessesOnlySoOften) {
     EXPECT_EQ(newGuest(10), 429);
     EXPECT_EQ(newGuest(1), 200) << "an account that is there already is signed in to";
 
+    // Ten wrong passwords are allowed at once, and one more every six seconds. Each costs its hashing, which a busy
+    // machine makes slow, so the guesses go on until one is refused, and the count allows for the time they took.
     TestClient stranger(server);
-    for (int guess = 0; guess < 10; ++guess)
-        EXPECT_EQ(*stranger.call(emailSignIn("guess" + QString::number(guess))).result,
-                  Authentication::IdPasswordDifferent);
-    EXPECT_EQ(stranger.statusOf(emailSignIn("guess")), 429);
+    QElapsedTimer guessing;
+    guessing.start();
+    int wrong = 0;
+    while (wrong < 40 && stranger.statusOf(emailSignIn("guess" + QString::number(wrong))) == 200)
+        ++wrong;
+    EXPECT_GE(wrong, 10);
+    EXPECT_LE(wrong, 10 + guessing.elapsed() / 6000 + 1) << "in " << guessing.elapsed() << " ms";
+    EXPECT_EQ(stranger.statusOf(emailSignIn("secret")), 429) << "even the right password, until some time has passed";
 
     const auto post = [&](const QByteArray& link) { return server.request("/services/links/", link).status; };
     for (int link = 0; link < 30; ++link)
