@@ -79,17 +79,21 @@ void QuizQuizStartInfoReq(const QList<QByteArray>& rematchUser, const Answer<Msg
 void QuizQuizResultInfoReq(const ContestRecord& me, ContentsType contentsType, InputType inputType,
                            const QByteArray& first, const QByteArray& second, const QByteArray& third,
                            const QList<int>& scores, const Answer<Msg::QuizQuizResultInfoAck>& callback) {
-    SendAsync(Msg::QuizQuizResultInfoReq{.firstPlaceUserGUID = first,
-                                         .secondPlaceUserGUID = second,
-                                         .thirdPlaceUserGUID = third,
-                                         .reactionTime = roundToInt(me.reactionTime),
-                                         .typing = roundToInt(me.typing),
-                                         .inputType = inputType,
-                                         .contentsType = contentsType,
-                                         .correctCardList = me.correctCardList,
-                                         .wrongCardList = me.wrongCardList,
-                                         .score = scores},
-              callback);
+    Msg::QuizQuizResultInfoReq request{.reactionTime = roundToInt(me.reactionTime),
+                                       .typing = roundToInt(me.typing),
+                                       .inputType = inputType,
+                                       .contentsType = contentsType,
+                                       .correctCardList = me.correctCardList,
+                                       .wrongCardList = me.wrongCardList,
+                                       .score = scores};
+    // A place that nobody with an id took is left out.
+    if (!first.isEmpty())
+        request.firstPlaceUserGUID = first;
+    if (!second.isEmpty())
+        request.secondPlaceUserGUID = second;
+    if (!third.isEmpty())
+        request.thirdPlaceUserGUID = third;
+    SendAsync(request, callback);
 }
 
 void QuizQuizRematchListReq(const Answer<Msg::QuizQuizRematchListAck>& callback) {

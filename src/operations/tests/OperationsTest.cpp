@@ -9,6 +9,7 @@
 #include "operations/GuideRequests.h"
 #include "operations/Login.h"
 #include "operations/Ports.h"
+#include "operations/Quiz.h"
 #include "operations/Ranking.h"
 #include "operations/Room.h"
 #include "operations/StudyMember.h"
@@ -19,6 +20,7 @@
 #include "protocol/Login.h"
 #include "protocol/PackedWriter.h"
 #include "protocol/ProtocolUtil.h"
+#include "protocol/Quiz.h"
 #include "protocol/Ranking.h"
 #include "protocol/Room.h"
 #include "protocol/StudyBuilding.h"
@@ -62,6 +64,20 @@ TEST_F(Operations, SigningInFillsTheAccountAndAnswersAreHandledWithoutACaller) {
     Packet::Login::ContentsInfoReq(ContentsType::TravelWords, {});
     EXPECT_EQ(MyAccount::CurrentContentsType(), ContentsType::TravelWords);
     EXPECT_TRUE(stepUntil([] { return MyAccount::ContentsInfo() != nullptr; }, 2));
+}
+
+TEST_F(Operations, AContestResultLeavesOutThePlacesThatNobodyWithAnIdTookAndRoundsItsFiguresToEven) {
+    answerOf<Quiz::QuizQuizStartInfoAck>(&Packet::Quiz::QuizQuizStartInfoReq, QList<QByteArray>{});
+    answerOf<Quiz::QuizQuizResultInfoAck>(&Packet::Quiz::QuizQuizResultInfoReq,
+                                          Packet::Quiz::ContestRecord{.reactionTime = 1800.5f, .typing = 121.5f},
+                                          MyAccount::CurrentContentsType(), InputType::Unscramble,
+                                          MyAccount::UserGUID(), QByteArray(), QByteArray(), QList<int>{175, 40, 20});
+    const auto sent = server.last<Quiz::QuizQuizResultInfoReq>();
+    EXPECT_EQ(*sent.firstPlaceUserGUID, MyAccount::UserGUID());
+    EXPECT_FALSE(sent.secondPlaceUserGUID.isSet());
+    EXPECT_FALSE(sent.thirdPlaceUserGUID.isSet());
+    EXPECT_EQ(sent.reactionTime, 1800);
+    EXPECT_EQ(sent.typing, 122);
 }
 
 TEST_F(Operations, GuideProgressComesFromTheServerAndIsStoredForTheAccount) {
