@@ -1,6 +1,7 @@
 // What the learner's friends did: each lesson that a friend finishes becomes news for the learner, told by a text of
-// the string table and its arguments. A newcomer finds news of the friends they are given. News stays unread until
-// the popup that opens on arrival at home has shown it.
+// the string table and its arguments. A newcomer finds news of the friends they are given, which they have seen,
+// and one more a few hours later. News stays unread until the popup that opens on arrival at home has shown it;
+// after a week unread it no longer opens the popup.
 
 #include "core/UtilApp.h"
 #include "core/WallClock.h"
@@ -42,14 +43,19 @@ constexpr int PageSize = 10;
 /// Of each learner's news, the newest this many are kept.
 constexpr int NewsKept = 200;
 constexpr int FriendsTold = 100;
+/// When a newcomer's first friend does something new.
+constexpr int FirstNewsMinutes = 3 * 60;
+constexpr int UnreadDays = 7;
 
+/// News of the past counts as seen.
 void tell(Call& call, LearnerId learner, LearnerId about, ContentsType course, const char* text,
           const QStringList& args, qint64 minutesAgo = 0) {
-    call.db.run("INSERT INTO friend_news (learner_id, friend_id, course, str_index, args, written) "
-                "VALUES (?, ?, ?, ?, ?, ?)",
+    const qint64 written = WallClock::unixSeconds() - minutesAgo * 60;
+    call.db.run("INSERT INTO friend_news (learner_id, friend_id, course, str_index, args, written, seen) "
+                "VALUES (?, ?, ?, ?, ?, ?, ?)",
                 learner, about, course, QString::fromLatin1(text),
                 QString::fromUtf8(QJsonDocument(QJsonArray::fromStringList(args)).toJson(QJsonDocument::Compact)),
-                WallClock::unixSeconds() - minutesAgo * 60);
+                written, minutesAgo > 0 ? std::optional(written) : std::nullopt);
     call.db.run(R"(DELETE FROM friend_news WHERE learner_id = ?1 AND id <=
                    (SELECT id FROM friend_news WHERE learner_id = ?1 ORDER BY id DESC LIMIT 1 OFFSET ?2))",
                 learner, NewsKept);
@@ -76,9 +82,12 @@ void seed(Call& call) {
         ++turn;
         tell(call, me, friendId, call.me().course, "friendnews_studied",
              {friendOf->nickname, QString::number(2 + 3 * turn)}, 90 * turn);
-        if (turn == 1)
+        if (turn == 1) {
             tell(call, me, friendId, ContentsType::None, "friendnews_level",
                  {friendOf->nickname, QString::number(LevelUpTable::GetLevel(friendOf->exp, fraction))}, 30);
+            tell(call, me, friendId, call.me().course, "friendnews_studied",
+                 {friendOf->nickname, QString::number(2 + 3 * turn + 1)}, -FirstNewsMinutes);
+        }
     }
 }
 
@@ -96,8 +105,9 @@ FriendNewsAck news(Call& call, const FriendNewsReq& request) {
     const LearnerId me = call.me().id;
     const qint64 now = WallClock::unixSeconds();
     if (request.unread && request.page <= 1 &&
-        call.db.exists("SELECT 1 FROM friend_news WHERE learner_id = ? AND seen IS NULL", me)) {
-        call.db.run("UPDATE friend_news SET seen = ? WHERE learner_id = ? AND seen IS NULL", now, me);
+        call.db.exists("SELECT 1 FROM friend_news WHERE learner_id = ? AND seen IS NULL AND written <= ?", me, now)) {
+        call.db.run("UPDATE friend_news SET seen = ? WHERE learner_id = ? AND seen IS NULL AND written <= ?", now, me,
+                    now);
         call.db.run("UPDATE friend_news_state SET last_seen = ? WHERE learner_id = ?", now, me);
     }
     const qint64 showing = *call.db.value<qint64>("SELECT last_seen FROM friend_news_state WHERE learner_id = ?", me);
@@ -105,8 +115,8 @@ FriendNewsAck news(Call& call, const FriendNewsReq& request) {
     for (const auto& [friendId, course, text, args, written] :
          call.db.rows<LearnerId, ContentsType, QString, QString, qint64>(
              "SELECT friend_id, course, str_index, args, written FROM friend_news WHERE learner_id = ? "
-             "AND (? = 0 OR seen IS NULL OR seen = ?) ORDER BY id DESC LIMIT ? OFFSET ?",
-             me, bool(request.unread), showing, PageSize, Society::offsetOf(request.page))) {
+             "AND written <= ? AND (? = 0 OR seen IS NULL OR seen = ?) ORDER BY written DESC, id DESC LIMIT ? OFFSET ?",
+             me, now, bool(request.unread), showing, PageSize, Society::offsetOf(request.page))) {
         const Learner* friendOf = call.learner(friendId);
         QStringList argList;
         for (const auto& arg : QJsonDocument::fromJson(args.toUtf8()).array())
@@ -129,7 +139,10 @@ void deleteNews(Call& call, const FriendNewsDeleteNtf&) {
 /// The arrival at home opens the news while some is unread.
 void markNews(Call& call, ThPacket::Login::ContentsInfoAck& info) {
     seed(call);
-    const bool unread = call.db.exists("SELECT 1 FROM friend_news WHERE learner_id = ? AND seen IS NULL", call.me().id);
+    const qint64 now = WallClock::unixSeconds();
+    const bool unread =
+        call.db.exists("SELECT 1 FROM friend_news WHERE learner_id = ? AND seen IS NULL AND written BETWEEN ? AND ?",
+                       call.me().id, now - qint64(UnreadDays) * 24 * 3600, now);
     info.contentsNoticeFlag =
         UtilApp::SetBitArray(*info.contentsNoticeFlag, int(ContentsNoticeFlag::NewFriendNews), unread);
 }

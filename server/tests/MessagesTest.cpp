@@ -145,14 +145,18 @@ TEST_F(Messages, AStudyTopicPagesByTenFindsAWordAndRefusesABannedOne) {
 
 TEST_F(Messages, FriendNewsIsUnreadUntilShownAndGoesWhenDeleted) {
     TestClient& me = client;
+    const int seen = int(me.call(Board::FriendNewsReq{.page = 1, .unread = false}).newsList->size());
+    EXPECT_GT(seen, 0) << "a newcomer's friends have news";
+    EXPECT_TRUE(me.call(Board::FriendNewsReq{.page = 1, .unread = true}).newsList->isEmpty()) << "already seen";
+    server.advanceClock(3 * 3600 + 1);
     const auto unread = me.call(Board::FriendNewsReq{.page = 1, .unread = true});
-    ASSERT_FALSE(unread.newsList->isEmpty()) << "a newcomer's friends have news";
+    ASSERT_EQ(unread.newsList->size(), 1) << "news of later";
     EXPECT_FALSE(unread.newsList->first()->strIndex->isEmpty());
     EXPECT_FALSE(unread.newsList->first()->argList->isEmpty());
     EXPECT_EQ(me.call(Board::FriendNewsReq{.page = 2, .unread = true}).newsList->size(), 0);
     EXPECT_EQ(me.call(Board::FriendNewsReq{.page = 1, .unread = true}).newsList->size(), unread.newsList->size())
         << "the same showing";
-    EXPECT_EQ(me.call(Board::FriendNewsReq{.page = 1, .unread = false}).newsList->size(), unread.newsList->size());
+    EXPECT_EQ(me.call(Board::FriendNewsReq{.page = 1, .unread = false}).newsList->size(), seen + 1);
     me.call(Board::FriendNewsDeleteNtf{});
     EXPECT_TRUE(me.call(Board::FriendNewsReq{.page = 1, .unread = false}).newsList->isEmpty());
 }

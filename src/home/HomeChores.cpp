@@ -64,8 +64,10 @@ void scheduleStudyReminder() {
 }
 
 void showNotices() {
-    if (!HomeFlags::Instance().isDifficultyReported && AccountCheck::run())
+    if (!HomeFlags::Instance().isDifficultyReported && AccountCheck::run()) {
+        SocialEntry::get().offerFriendNews(); // the first of the notices that wait for the learner's return
         EventsEntry::get().processNotices();
+    }
     if (Popup_AvatarCreation::isNeeded())
         PopupCreator::CreatePopup<Popup_AvatarCreation>();
     EventsEntry::get().checkLabEvent();

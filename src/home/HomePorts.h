@@ -37,6 +37,8 @@ public:
     virtual void openMailBox(const std::shared_ptr<ThPacket::MailBox::MailListAck>&) { notAvailable(); }
     virtual void openRanking(const std::shared_ptr<ThPacket::Ranking::RankingAck>&) { notAvailable(); }
 
+    /// On arrival at home: the friends' news that the learner has not seen, unless they switched it off.
+    virtual void offerFriendNews() {}
     /// Recommends friends if the popup's own conditions hold.
     virtual void offerRecommendedFriends() {}
     virtual void showRecommendedFriends(const QList<MemberItemPtr>&) {}

@@ -4,10 +4,12 @@
 #include "home/bars/BuildingBottomUIController.h"
 #include "protocol/Ranking.h"
 #include "protocol/StudyBuilding.h"
+#include "social/board/Popup_UGUI_Board.h"
 #include "social/chat/Popup_UGUI_Chatroom.h"
 #include "social/friends/Popup_UGUI_Friends.h"
 #include "social/friends/Popup_UGUI_Ranking.h"
 #include "social/friends/Popup_UGUI_RecommendFriends.h"
+#include "social/mail/Popup_UGUI_FriendsNews.h"
 #include "social/mail/Popup_UGUI_MailBox.h"
 #include "social/rooms/Popup_UGUI_BuildingFriends.h"
 #include "ui/popup/PopupCreator.h"
@@ -44,6 +46,14 @@ void SocialDoors::openRanking(const std::shared_ptr<ThPacket::Ranking::RankingAc
 
 void SocialDoors::openChat(const MemberItemPtr& member) {
     Popup_UGUI_Chatroom::Create(member);
+}
+
+void SocialDoors::openBoard() {
+    Popup_UGUI_Board::Create();
+}
+
+void SocialDoors::offerFriendNews() {
+    Popup_UGUI_FriendsNews::OfferOnArrival();
 }
 
 void SocialDoors::openMailBox(const std::shared_ptr<ThPacket::MailBox::MailListAck>& mails) {

@@ -14,6 +14,8 @@ public:
     void openStudyFriends(StudyFriendsTab tab, bool isLockState) override;
     void openRanking(const std::shared_ptr<ThPacket::Ranking::RankingAck>& ranking) override;
     void openChat(const MemberItemPtr& member) override;
+    void offerFriendNews() override;
+    void openBoard() override;
     void openMailBox(const std::shared_ptr<ThPacket::MailBox::MailListAck>& mails) override;
 };
 

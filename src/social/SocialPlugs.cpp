@@ -3,6 +3,7 @@
 #include "model/MyAccount.h"
 #include "profile/report/Popup_UGUI_ReportCard.h"
 #include "protocol/Ranking.h"
+#include "social/board/Popup_UGUI_Board.h"
 #include "social/chat/Popup_UGUI_Chatroom.h"
 #include "social/friends/Popup_NewRank.h"
 #include "social/info/Popup_UGUI_MyInfo.h"
@@ -42,6 +43,12 @@ void ProfileLanding::openReportCard(DatePeriodType type, const std::shared_ptr<T
 
 void FriendRoomScreens::openStudySettings(ContentsType contentsType, bool isNewCard) {
     PopupCreator::CreatePopup<Popup_FriendsSettings>()->Init(contentsType, isNewCard);
+}
+
+/// A link brings the first page of the tab that it names.
+void ProfileLanding::openBoard(int tab, const std::shared_ptr<ThPacket::Message>& posts) {
+    if (posts)
+        PopupCreator::CreatePopup<Popup_UGUI_Board>(posts)->Init(tab, false);
 }
 
 void ProfileLanding::openMailBox(int tab) {

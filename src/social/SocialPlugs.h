@@ -19,6 +19,7 @@ public:
     void openProfile(const QByteArray& userGUID) override;
     void openReportCard(DatePeriodType type, const std::shared_ptr<ThPacket::Message>& report) override;
     void openMailBox(int tab) override;
+    void openBoard(int tab, const std::shared_ptr<ThPacket::Message>& posts) override;
 };
 
 /// The friend rooms' study settings, beside the card that was sent into the room.

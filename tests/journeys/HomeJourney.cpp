@@ -172,7 +172,7 @@ TEST_F(Home, ADoorToAMissingFeatureSaysSoAndLeavesHomeUsable) {
     };
     for (const char* button : {"bt_Battle", "bt_Group"})
         expectRefusal(button);
-    for (const char* button : {"bt_Board", "bt_Quest", "bt_Shop"}) {
+    for (const char* button : {"bt_Quest", "bt_Shop"}) {
         app.tap("bt_FloatingPlusButton");
         expectRefusal(button);
     }

@@ -148,4 +148,63 @@ TEST_F(Messages, TheMailboxShowsFriendsNewsAndTheTeamsAnnouncements) {
     EXPECT_EQ(app.server.count("FriendNewsDeleteNtf"), 1);
 }
 
+TEST_F(Messages, FriendsNewsOpensOnArrivalAtHomeUntilItIsSwitchedOff) {
+    app.server.advanceClock(3 * 3600 + 60); // when a newcomer's first friend has news
+    app.quit();
+    app.signIn();
+    app.waitFor("Popup_UGUI_FriendsNews/t_News");
+    EXPECT_TRUE(app.showsText("studied card No."));
+    app.screenshot("FriendsNews");
+    app.tap("tg_AlwaysOpen");
+    app.back();
+    app.waitUntilGone("Popup_UGUI_FriendsNews");
+
+    db().run(R"(INSERT INTO friend_news (learner_id, friend_id, course, str_index, args, written)
+                SELECT learner_id, friend_id, 0, 'friendnews_level', '["Mateo","14"]', max(written) + 1
+                FROM friend_news WHERE learner_id = (SELECT id FROM learners WHERE guid = ?))",
+             MyAccount::UserGUID());
+    app.quit();
+    app.signIn();
+    app.step(3);
+    EXPECT_FALSE(app.isShown("Popup_UGUI_FriendsNews")) << "switched off";
+    EXPECT_EQ(app.server.count("FriendNewsReq_V2"), 1) << "and not even asked";
+}
+
+TEST_F(Messages, TheBoardPagesToItsEndTakesANewPostFirstAndFindsAPostByAWord) {
+    // With the three that the seeded learners post, 23.
+    db().run(R"(WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 20)
+                INSERT INTO card_posts SELECT randomblob(12), (SELECT min(learner_id) FROM society) + i % 5, 0, 0, 0, 'Older question ' || i, CAST(strftime('%s', 'now') AS INTEGER)
+                - 86400 * 3 - i * 60 FROM n)");
+    app.tap("bt_FloatingPlusButton");
+    app.tap("bt_Board");
+    app.waitFor("Popup_UGUI_Board");
+    const auto rows = [&] { return app.find("sc_Scrollers")->property("count").toInt(); };
+    EXPECT_EQ(rows(), 10);
+    app.screenshot("Board");
+    for (int flick = 0; flick < 8; ++flick) {
+        app.drag("sc_Scrollers", {0, -1400}, 0.2);
+        app.step(1.5);
+    }
+    EXPECT_EQ(rows(), 23);
+    EXPECT_EQ(app.server.count("Board/BoardListReq"), 4) << "pages 1 to 3, and the empty 4";
+
+    app.tap("bt_Write");
+    app.type("tmp_Input_Write", "How many cards do you study a day?");
+    app.tap("bt_SubmitWrite");
+    app.tap("Popup_UGUI_MessageBox/bt_Yes");
+    app.waitUntil([&] { return rows() == 10; }, "the topic from its first page again");
+    app.waitUntil([&] { return JourneyDriver::textOf(app.findAll("tmp_Post").value(0)).contains("How many cards"); },
+                  "the new post first");
+
+    app.tap("bt_Search");
+    app.type("tmp_Input_Search", "remember");
+    app.tap("bt_SubmitSearch");
+    app.waitFor("tmp_SearchResult");
+    app.waitUntil([&] { return rows() == 1; }, "one post found");
+    EXPECT_TRUE(app.showsText("How do you remember"));
+    app.screenshot("BoardSearch");
+    app.tap("bt_Back");
+    app.waitUntil([&] { return rows() == 10; }, "the topic again");
+}
+
 } // namespace

@@ -1,0 +1,306 @@
+#include "social/board/Popup_UGUI_Board.h"
+
+#include "core/AppConfig.h"
+#include "core/Format.h"
+#include "model/MyAccount.h"
+#include "operations/Board.h"
+#include "operations/Quest.h"
+#include "protocol/Board.h"
+#include "services/analytics/AnalyticsManager.h"
+#include "services/remote/RemoteConfigManager.h"
+#include "services/web/WebPageManager.h"
+#include "tables/BannedWordTable.h"
+#include "tables/StringTable.h"
+#include "ui/dialogs/Popup_UGUI_MessageBox.h"
+#include "ui/popup/PopupCreator.h"
+
+namespace {
+
+using Msg = ThPacket::Board::BoardItemInPacket;
+using Refusal = ThPacket::PacketResult::PreCheckBoardPost;
+
+constexpr int HoursADay = 24;
+
+Popup_UGUI_MessageBox* confirm(const QString& message) {
+    auto* box = Popup_UGUI_MessageBox::Create();
+    box->Init(message, {}, Popup_UGUI_MessageBox::Type::Confirm);
+    return box;
+}
+
+} // namespace
+
+BoardType Popup_UGUI_Board::typeOf(int tab) {
+    switch (tab) {
+    case Study: return BoardType::Study;
+    case Play: return BoardType::Play;
+    case Free: return BoardType::Free;
+    default: return BoardType::MyPost;
+    }
+}
+
+void Popup_UGUI_Board::Create(int tabIndex) {
+    Packet::Board::BoardListReq(
+        1, BoardType::Study, ContentsType::None, 0, false,
+        Callback<std::shared_ptr<ThPacket::Board::BoardListAck>>::permanent([tabIndex](const auto& page) {
+            if (page)
+                PopupCreator::CreatePopup<Popup_UGUI_Board>(page)->Init(tabIndex, false);
+        }));
+}
+
+void Popup_UGUI_Board::InitInstance() {
+    top()->Init(true, true, true);
+    Packet::Quest::UpdateQuestProgressValueNtf(QuestCompleteType::Guide_IntellectBoardVisit);
+    AnalyticsManager::Instance().LogEvent("Board");
+}
+
+/// The first page came with the popup; the tab that it belongs to shows it.
+void Popup_UGUI_Board::Init(int index, bool premiumFilter) {
+    m_premiumFilter = premiumFilter;
+    index = std::clamp(index, 0, TabCount - 1);
+    if (index == Free && isFreeTopicLimited())
+        index = Study; // a link to a topic that the learner may not open yet
+    m_CurrentIndex = index;
+    Pages& pages = m_tabs.at(size_t(index));
+    const auto& page = InitialResource;
+    QList<std::shared_ptr<Msg>> items;
+    if (const auto list = ThPacket::messageCast<ThPacket::Board::BoardListAck>(page))
+        items = *list->messageItems;
+    else if (const auto mine = ThPacket::messageCast<ThPacket::Board::MyPostListAck>(page))
+        items = *mine->messageItems;
+    else if (const auto commented = ThPacket::messageCast<ThPacket::Board::MyBoardCommentOriginListAck>(page))
+        items = *commented->messageItems;
+    LoadData(pages, items, typeOf(index));
+    m_IsInit = true;
+    emit changed();
+}
+
+bool Popup_UGUI_Board::isFreeTopicLimited() const {
+    return !AppConfig::isKoreanEdition() && AppConfig::Instance().CountryType == CountryType::Korea &&
+           MyAccount::Level() <
+               RemoteConfigManager::Instance().GetIntValue(RemoteConfigManager::KeyType::BOARD_FREE_LIMIT_LEVEL);
+}
+
+void Popup_UGUI_Board::OnClickTab(int index) {
+    if (index < 0 || index >= TabCount || index == m_CurrentIndex)
+        return;
+    if (index == Free && isFreeTopicLimited()) {
+        auto* box = Popup_UGUI_MessageBox::Create();
+        box->Init(
+            StringTable::GetString(3910),
+            format(StringTable::GetString("ui_msgbox_freeboard_notice_desc"),
+                   RemoteConfigManager::Instance().GetIntValue(RemoteConfigManager::KeyType::BOARD_FREE_LIMIT_LEVEL)),
+            {}, Popup_UGUI_MessageBox::Type::Confirm, false);
+        emit changed(); // the tab shown stays on
+        return;
+    }
+    if (m_IsSearch)
+        OnClickReset();
+    m_CurrentIndex = index;
+    m_writing = m_searchBoxShown = false;
+    Pages& pages = m_tabs.at(size_t(index));
+    if (m_IsInit && pages.posts.size() == 0 && pages.page == 1)
+        RequestData(index);
+    emit changed();
+}
+
+void Popup_UGUI_Board::RequestData(int tab) {
+    Pages& pages = m_tabs.at(size_t(tab));
+    m_IsLoading = true;
+    emit changed();
+    const int asked = ++pages.asked;
+    const auto load = [this, tab, asked](const QList<std::shared_ptr<Msg>>& items) {
+        Pages& now = m_tabs.at(size_t(tab));
+        if (asked == now.asked)
+            LoadData(now, items, typeOf(tab));
+    };
+    switch (tab) {
+    case MyPosts:
+        Packet::Board::MyPostListReq(pages.page, {this, [load](const auto& ack) {
+                                                      load(ack ? *ack->messageItems : QList<std::shared_ptr<Msg>>());
+                                                  }});
+        break;
+    case MyComments:
+        Packet::Board::MyBoardCommentOriginListReq(
+            pages.page,
+            {this, [load](const auto& ack) { load(ack ? *ack->messageItems : QList<std::shared_ptr<Msg>>()); }});
+        break;
+    default:
+        Packet::Board::BoardListReq(
+            pages.page, typeOf(tab), ContentsType::None, 0, tab == Study && m_premiumFilter,
+            {this, [load](const auto& ack) { load(ack ? *ack->messageItems : QList<std::shared_ptr<Msg>>()); }});
+    }
+}
+
+void Popup_UGUI_Board::LoadData(Pages& pages, const QList<std::shared_ptr<Msg>>& items, BoardType type) {
+    pages.lastCount = int(items.size());
+    for (const auto& item : items) {
+        BoardListItem& cell = pages.posts.add(PostItem::fromBoard(type, *item));
+        cell.OnDelete = {this, [this, &cell] { OnDeletePost(&cell); }};
+    }
+    m_IsLoading = false;
+    emit changed();
+}
+
+void Popup_UGUI_Board::RefreshData(int tab) {
+    Pages& pages = m_tabs.at(size_t(tab));
+    pages.posts.clear();
+    pages.page = 1;
+    pages.lastCount = 0;
+    RequestData(tab);
+}
+
+/// The tab reloads from its first page, and a search result of the post goes at once.
+void Popup_UGUI_Board::OnDeletePost(const BoardListItem* cell) {
+    if (m_search.posts.indexOf(cell) >= 0)
+        m_search.posts.remove(cell);
+    RefreshData(current());
+}
+
+void Popup_UGUI_Board::OnScrolledToEnd() {
+    if (m_IsLoading || !m_IsInit)
+        return;
+    if (m_IsSearch) {
+        if (m_search.lastCount > 0) {
+            ++m_search.page;
+            RequestSearch();
+        }
+        return;
+    }
+    Pages& pages = m_tabs.at(size_t(current()));
+    if (pages.lastCount > 0) {
+        ++pages.page;
+        RequestData(current());
+    }
+}
+
+void Popup_UGUI_Board::OnClickWrite() {
+    m_searchBoxShown = false;
+    m_writing = true;
+    emit changed();
+}
+
+QString Popup_UGUI_Board::refusalOf(Refusal result, int value) {
+    switch (result) {
+    case Refusal::ConsecutionDelay: return StringTable::GetString("unavailable_post_0");
+    case Refusal::UsageRestrict: return StringTable::GetString("unavailable_post_2");
+    case Refusal::UsageRestrict_Hour:
+        return value > HoursADay ? format(StringTable::GetString("unavailable_post_4"), value / HoursADay)
+                                 : format(StringTable::GetString("unavailable_post_3"), value);
+    default: return {};
+    }
+}
+
+/// Tags and characters outside the basic plane go first, so that what is tested is what is sent.
+void Popup_UGUI_Board::OnSubmitWrite(const QString& text) {
+    m_writing = false;
+    emit changed();
+    const QString message = PostItem::cleaned(text).left(PostLimit);
+    if (message.trimmed().isEmpty())
+        return;
+    if (BannedWordTable::IsExistBannedWord(message)) {
+        Popup_UGUI_MessageBox::ShowBannedWords(message);
+        return;
+    }
+    Packet::Board::PreCheckBoardPostReqeust(
+        BoardType::StudyInCard,
+        {this, [this, message](const auto& ack) {
+             if (!ack)
+                 return;
+             switch (*ack->result) {
+             case Refusal::Success: Post(message); break;
+             case Refusal::Warning: {
+                 Popup_UGUI_MessageBox* box =
+                     confirm(format(StringTable::GetString("unavailable_post_1"), MyAccount::NickName()));
+                 box->OnYesCallBack = {this, [this, message] { Post(message); }};
+                 break;
+             }
+             default:
+                 if (const QString refusal = refusalOf(ack->result, ack->value); !refusal.isEmpty())
+                     confirm(refusal);
+             }
+         }});
+}
+
+void Popup_UGUI_Board::Post(const QString& message) {
+    const int tab = current();
+    const QString warning = StringTable::GetString(tab == Study  ? "board_warning_description_study_"
+                                                   : tab == Play ? "board_warning_description_play_"
+                                                                 : "board_warning_description_");
+    auto* box = Popup_UGUI_MessageBox::Create();
+    box->Init(format("{0}\n\n{1}", warning, StringTable::GetString("board_warning")), {},
+              Popup_UGUI_MessageBox::Type::Choice);
+    box->OnYesCallBack = {this, [this, message, tab] {
+                              Packet::Board::BoardPostNtf(message, typeOf(tab), ContentsType::None, 0,
+                                                          {this, [this, tab] { RefreshData(tab); }});
+                          }};
+}
+
+void Popup_UGUI_Board::OnClickSearch() {
+    m_writing = false;
+    m_searchBoxShown = true;
+    emit changed();
+}
+
+void Popup_UGUI_Board::OnSubmitSearch(const QString& text) {
+    const QString word = text.trimmed().left(SearchLimit);
+    if (word.isEmpty()) {
+        m_searchBoxShown = false;
+        emit changed();
+        return;
+    }
+    if (word.size() < 2) {
+        confirm(StringTable::GetString("3681_")); // the box stays open
+        return;
+    }
+    m_searchBoxShown = false;
+    m_SearchWord = word;
+    m_IsSearch = true;
+    m_search.posts.clear();
+    m_search.page = 1;
+    m_search.lastCount = 0;
+    m_searchResult = format("'{0}' {1}", word, StringTable::GetString(1133));
+    AnalyticsManager& analytics = AnalyticsManager::Instance();
+    analytics.SetLogEventParameter("SearchWord", word);
+    analytics.LogEvent("SearchBoard", true);
+    RequestSearch();
+}
+
+void Popup_UGUI_Board::RequestSearch() {
+    m_IsLoading = true;
+    emit changed();
+    const int asked = ++m_search.asked;
+    const BoardType type = typeOf(current());
+    Packet::Board::BoardSearchReq(m_search.page, type, m_SearchWord,
+                                  {this, [this, asked, type](const auto& ack) {
+                                       if (asked != m_search.asked || !m_IsSearch)
+                                           return;
+                                       LoadData(m_search, ack ? *ack->messageItems : QList<std::shared_ptr<Msg>>(),
+                                                type);
+                                   }});
+}
+
+void Popup_UGUI_Board::OnClickReset() {
+    m_IsSearch = false;
+    m_searchBoxShown = false;
+    ++m_search.asked;
+    m_search.posts.clear();
+    m_IsLoading = false;
+    emit changed();
+}
+
+void Popup_UGUI_Board::OnClickGuide() {
+    if (current() >= MyPosts) {
+        WebPageManager::OpenFAQ(WebPageManager::FAQType::Ranking);
+        return;
+    }
+    const int tab = current();
+    auto* box = Popup_UGUI_MessageBox::Create();
+    box->Init(StringTable::GetString(3244),
+              format("{0}\n\n{1}\n\n{2}", StringTable::GetString("board_help1_2"),
+                     StringTable::GetString("board_help1_3"), StringTable::GetString("board_help2_1")),
+              StringTable::GetString(tab == Study  ? "board_help3_study_0"
+                                     : tab == Play ? "board_help3_play_0"
+                                                   : "board_help3_free_0"),
+              Popup_UGUI_MessageBox::Type::Confirm, StringTable::GetString(397), true);
+    box->OnYesCallBack = {this, [] { WebPageManager::OpenFAQ(WebPageManager::FAQType::FAQ); }};
+}

@@ -1,0 +1,85 @@
+#pragma once
+
+#include "protocol/PacketResult.h"
+#include "social/posts/BoardListItem.h"
+#include "ui/popup/PopupBase.h"
+
+#include <array>
+
+/// The study board: three topics to read, search and write on, and the learner's own posts and those they commented
+/// on. Each tab keeps its posts and its page while others are shown; a page is asked for at the end of the list
+/// while the last one held posts.
+class Popup_UGUI_Board : public PopupBaseImpl, public SingletonPopupBase<Popup_UGUI_Board> {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(int tab MEMBER m_CurrentIndex NOTIFY changed)
+    Q_PROPERTY(PostList* posts READ shownPosts NOTIFY changed)
+    Q_PROPERTY(bool canWrite READ canWrite NOTIFY changed)
+    Q_PROPERTY(bool searching MEMBER m_IsSearch NOTIFY changed)
+    Q_PROPERTY(QString searchResult MEMBER m_searchResult NOTIFY changed)
+    Q_PROPERTY(bool writing MEMBER m_writing NOTIFY changed)
+    Q_PROPERTY(bool searchBoxShown MEMBER m_searchBoxShown NOTIFY changed)
+    Q_PROPERTY(bool loading MEMBER m_IsLoading NOTIFY changed)
+public:
+    enum Tab { Study = 0, Play = 1, Free = 2, MyPosts = 3, MyComments = 4 };
+    static constexpr int TabCount = 5;
+    static constexpr int PostLimit = 400;
+    static constexpr int SearchLimit = 15;
+
+    /// Asks for the first page of the study topic and opens the board on it.
+    static void Create(int tabIndex = Study);
+    /// The initial resource is the first page of tab `index`.
+    void Init(int index, bool premiumFilter);
+
+    Q_INVOKABLE void OnClickTab(int index);
+    Q_INVOKABLE void OnClickWrite();
+    Q_INVOKABLE void OnSubmitWrite(const QString& text);
+    Q_INVOKABLE void OnClickSearch();
+    Q_INVOKABLE void OnSubmitSearch(const QString& text);
+    Q_INVOKABLE void OnClickReset();
+    Q_INVOKABLE void OnScrolledToEnd();
+    void OnClickGuide() override;
+
+    static BoardType typeOf(int tab);
+    /// What a pre-check's refusal says, or nothing when it lets the post go on.
+    static QString refusalOf(ThPacket::PacketResult::PreCheckBoardPost result, int value);
+
+    PostList* shownPosts() { return m_IsSearch ? &m_search.posts : &m_tabs.at(size_t(current())).posts; }
+    PostList* tabPosts(int tab) { return &m_tabs.at(size_t(tab)).posts; }
+    bool canWrite() const { return m_CurrentIndex <= Free && !m_IsSearch; }
+
+signals:
+    void changed();
+
+private:
+    struct Pages {
+        explicit Pages(QObject* owner) : posts(PostKind::Board, PostLimit, owner) {}
+        PostList posts;
+        int page = 1;
+        int lastCount = 0;
+        int asked = 0; ///< Counts the requests, so that an answer to an earlier one is dropped.
+    };
+
+    void InitInstance() override;
+    int current() const { return std::max(m_CurrentIndex, 0); }
+    void RequestData(int tab);
+    void RequestSearch();
+    void LoadData(Pages& pages, const QList<std::shared_ptr<ThPacket::Board::BoardItemInPacket>>& items,
+                  BoardType type);
+    void RefreshData(int tab);
+    void OnDeletePost(const BoardListItem* cell);
+    void Post(const QString& message);
+    bool isFreeTopicLimited() const;
+
+    std::array<Pages, TabCount> m_tabs{Pages(this), Pages(this), Pages(this), Pages(this), Pages(this)};
+    Pages m_search{this};
+    int m_CurrentIndex = -1;
+    bool m_IsSearch = false;
+    QString m_SearchWord;
+    QString m_searchResult;
+    bool m_writing = false;
+    bool m_searchBoxShown = false;
+    bool m_IsLoading = false;
+    bool m_premiumFilter = false;
+    bool m_IsInit = false;
+};

@@ -1,0 +1,64 @@
+#include "social/mail/Popup_UGUI_FriendsNews.h"
+
+#include "engine/UtilPlayerPrefs.h"
+#include "model/MyAccount.h"
+#include "operations/Board.h"
+#include "protocol/Board.h"
+#include "ui/popup/PopupBaseManager.h"
+#include "ui/popup/PopupCreator.h"
+
+bool Popup_UGUI_FriendsNews::OpensByItself() {
+    return UtilPlayerPrefs::GetStringWithAccount(UtilPlayerPrefs::Type::PopupFriendsNews)
+               .compare("False", Qt::CaseInsensitive) != 0;
+}
+
+void Popup_UGUI_FriendsNews::OfferOnArrival() {
+    if (!MyAccount::HasFlag(ContentsNoticeFlag::NewFriendNews) || !OpensByItself())
+        return;
+    Packet::Board::FriendNewsReq(
+        1, true, Callback<std::shared_ptr<ThPacket::Board::FriendNewsAck>>::permanent([](const auto& ack) {
+            MyAccount::SetContentsNoticeFlag(ContentsNoticeFlag::NewFriendNews, false);
+            if (!ack || ack->newsList->isEmpty())
+                return;
+            PopupCreator::CreateSequencePopup<Popup_UGUI_FriendsNews>(
+                ack, {&PopupBaseManager::Instance(),
+                      [ack] { PopupCreator::CreatePopup<Popup_UGUI_FriendsNews>(ack)->Init(); }});
+        }));
+}
+
+/// The toggle shows the stored choice without storing it again.
+void Popup_UGUI_FriendsNews::InitInstance() {
+    top()->Init(true, false, true);
+    m_alwaysOpen = OpensByItself();
+}
+
+void Popup_UGUI_FriendsNews::Init() {
+    LoadData(ThPacket::messageCast<ThPacket::Board::FriendNewsAck>(InitialResource));
+}
+
+void Popup_UGUI_FriendsNews::LoadData(const std::shared_ptr<ThPacket::Board::FriendNewsAck>& ack) {
+    m_IsLoading = false;
+    m_ItemCount = ack ? int(ack->newsList->size()) : 0;
+    if (ack) {
+        for (const auto& item : *ack->newsList) {
+            m_Datas.append(item);
+            m_news.add().InitNews(*item);
+        }
+    }
+    emit changed();
+}
+
+void Popup_UGUI_FriendsNews::OnScrolledToEnd() {
+    if (m_IsLoading || m_ItemCount == 0)
+        return;
+    m_IsLoading = true;
+    ++m_Page;
+    emit changed();
+    Packet::Board::FriendNewsReq(m_Page, true, {this, &Popup_UGUI_FriendsNews::LoadData});
+}
+
+void Popup_UGUI_FriendsNews::OnToggleAlwaysOpen(bool isOn) {
+    m_alwaysOpen = isOn;
+    UtilPlayerPrefs::SetStringWithAccount(UtilPlayerPrefs::Type::PopupFriendsNews, isOn ? "True" : "False");
+    emit changed();
+}
