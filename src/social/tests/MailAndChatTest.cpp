@@ -1,0 +1,92 @@
+#include "core/Format.h"
+#include "protocol/Board.h"
+#include "protocol/MailBox.h"
+#include "social/LinkText.h"
+#include "social/board/Popup_UGUI_Board.h"
+#include "social/chat/Popup_UGUI_Chatroom.h"
+#include "social/friends/UserListItem.h"
+#include "social/mail/MailListItem.h"
+#include "support/EngineTest.h"
+#include "tables/BuiltInTables.h"
+#include "tables/StringTable.h"
+#include "tables/UtilContents.h"
+
+#include <gmock/gmock.h>
+
+namespace {
+
+using namespace ThPacket;
+
+class MailAndChat : public EngineTest {
+protected:
+    MailAndChat() {
+        TableManager::readBuiltInTables();
+        StringTable::Instance().readBuiltIn(LanguageType::English);
+    }
+};
+
+TEST_F(MailAndChat, AMailLastsInWholeDaysFromADayOnAndElseInHoursOfAtLeastOne) {
+    for (const auto& [minutes, shown] : {std::pair{1440, "1d left"},
+                                         {2 * 1440 + 1439, "2d left"},
+                                         {1439, "23h left"},
+                                         {59, "1h left"},
+                                         {0, "1h left"},
+                                         {-5, "1h left"}})
+        EXPECT_EQ(MailListItem::RemainTimeText(minutes), shown) << minutes;
+}
+
+TEST_F(MailAndChat, AMailsTextFillsItsKeyWithItsArgumentsOfWhichOnlyKeysAreTranslated) {
+    EXPECT_EQ(MailListItem::MessageOf({.message = "As it is", .strIndex = "mail_welcome"}), "As it is");
+    EXPECT_EQ(MailListItem::MessageOf({.message = QString(), .strIndex = "tab_mail", .argList = QStringList()}),
+              "Mail");
+    EXPECT_EQ(MailListItem::MessageOf(
+                  {.message = QString(), .strIndex = "friendnews_studied", .argList = QStringList{"tab_mail", "15"}}),
+              "Mail studied card No. 15.");
+    EXPECT_EQ(
+        MailListItem::MessageOf(
+            {.message = QString(), .strIndex = "friendnews_studied", .argList = QStringList{"no such key", "3681_x"}}),
+        "no such key studied card No. 3681_x.");
+}
+
+TEST_F(MailAndChat, FriendNewsNamesItsCourseOnlyWhenItsTextHasArguments) {
+    const ContentsType course = ContentsType::EverydayLife;
+    const auto news = [&](ContentsType about, QStringList args) {
+        return UserListItem::newsTextOf(
+            {.message = QString(), .contentsType = about, .strIndex = "friendnews_level", .argList = args});
+    };
+    EXPECT_EQ(news(course, {}), StringTable::GetString("friendnews_level")) << "no course before a bare text";
+    EXPECT_EQ(news(ContentsType::None, {"Mia", "7"}), "Mia reached level 7!");
+    EXPECT_EQ(news(course, {"Mia", "7"}), format("[{0}] Mia reached level 7!", UtilContents::GetContentsName(course)));
+}
+
+TEST_F(MailAndChat, WhatOthersWroteShowsAsItStandsButForLinksToWebAddresses) {
+    EXPECT_EQ(linksOnlyRichText("<b>hi</b> & <color=red>x"), "&lt;b&gt;hi&lt;/b&gt; &amp; &lt;color=red&gt;x");
+    EXPECT_EQ(linksOnlyRichText("see <link=\"https://lumora.example/a?b=1&c=2\">this</link>!", "#2D2DFF"),
+              "see <a href=\"https://lumora.example/a?b=1&amp;c=2\"><span style=\"color:#2D2DFF\">this</span></a>!");
+    EXPECT_EQ(linksOnlyRichText("<link=\"javascript:alert(1)\">x</link>"),
+              "&lt;link=&quot;javascript:alert(1)&quot;&gt;x&lt;/link&gt;");
+    EXPECT_EQ(linksOnlyRichText("<link=\"file:///etc/passwd\">x</link>").contains("<a "), false);
+    EXPECT_EQ(linksOnlyRichText("one\\ntwo"), "one\\ntwo");
+    EXPECT_EQ(linksOnlyRichText("one\ntwo"), "one<br>two");
+}
+
+TEST_F(MailAndChat, ABoardRestrictionInHoursIsToldInDaysAboveADay) {
+    using Refusal = PacketResult::PreCheckBoardPost;
+    EXPECT_EQ(Popup_UGUI_Board::refusalOf(Refusal::UsageRestrict_Hour, 30),
+              format(StringTable::GetString("unavailable_post_4"), 1));
+    EXPECT_EQ(Popup_UGUI_Board::refusalOf(Refusal::UsageRestrict_Hour, 24),
+              format(StringTable::GetString("unavailable_post_3"), 24));
+    EXPECT_EQ(Popup_UGUI_Board::refusalOf(Refusal::ConsecutionDelay, 0), StringTable::GetString("unavailable_post_0"));
+    EXPECT_TRUE(Popup_UGUI_Board::refusalOf(Refusal::Success, 0).isEmpty());
+    EXPECT_EQ(Popup_UGUI_Board::typeOf(Popup_UGUI_Board::Play), BoardType::Play);
+    EXPECT_EQ(Popup_UGUI_Board::typeOf(Popup_UGUI_Board::MyComments), BoardType::MyPost);
+}
+
+TEST_F(MailAndChat, AChatLineTellsItsTimeOnTheTwelveHourClockAndItsDayLineTheDate) {
+    const QDateTime evening(QDate(2026, 3, 4), QTime(21, 5));
+    EXPECT_THAT(ChatLines::timeText(evening).toStdString(), testing::EndsWith(" 09:05"));
+    EXPECT_NE(ChatLines::timeText(evening), ChatLines::timeText(evening.addSecs(-12 * 3600))) << "the half of the day";
+    EXPECT_EQ(ChatLines::dateText(evening), "2026.03.04");
+}
+
+} // namespace
