@@ -1,8 +1,11 @@
+#include "core/AppConfig.h"
 #include "core/Format.h"
 #include "core/WallClock.h"
 #include "engine/GameClock.h"
+#include "engine/UtilPlayerPrefs.h"
 #include "model/MyAccount.h"
 #include "protocol/StudyMember.h"
+#include "social/board/Popup_UGUI_Board.h"
 #include "social/chat/MyInfoChatList.h"
 #include "social/chat/Popup_UGUI_Chatroom.h"
 #include "support/Journey.h"
@@ -126,6 +129,19 @@ TEST_F(Messages, AClaimedRubyMailCountsUpTheBalanceAndStaysClaimedAfterARestart)
     app.tap("bt_Mail");
     app.waitUntil([&] { return mailRows() == 2; }, "two mails after the restart");
     EXPECT_EQ(app.waitForText("tmp_RubyCount"), "150");
+
+    // An item that is not money: the whole text first, then the item.
+    for (QQuickItem* row : app.findAll("MailListItem"))
+        if (JourneyDriver::textOf(row).contains("rename"))
+            app.tap(row);
+    app.tap("Popup_UGUI_MessageBox/bt_Ok");
+    app.waitFor("Popup_GetRewards");
+    app.tap("Popup_GetRewards/bt_Ok");
+    app.waitUntil([&] { return mailRows() == 1; }, "one mail left");
+    EXPECT_EQ(*db().value<int>("SELECT count FROM items i JOIN learners l ON l.id = i.learner_id "
+                               "WHERE l.guid = ? AND i.item_index = 10800003",
+                               MyAccount::UserGUID()),
+              1);
 }
 
 TEST_F(Messages, TheMailboxShowsFriendsNewsAndTheTeamsAnnouncements) {
@@ -205,6 +221,54 @@ TEST_F(Messages, TheBoardPagesToItsEndTakesANewPostFirstAndFindsAPostByAWord) {
     app.screenshot("BoardSearch");
     app.tap("bt_Back");
     app.waitUntil([&] { return rows() == 10; }, "the topic again");
+
+    app.tap("tg_MyPost");
+    app.waitUntil([&] { return rows() == 1; }, "the learner's own post");
+    EXPECT_FALSE(app.isShown("bt_Write")) << "nobody writes on the own tab";
+    app.tap("Popup_UGUI_Board/bt_Guide");
+    EXPECT_EQ(app.server.count("Board/BoardListReq"), 5);
+}
+
+TEST_F(Messages, TheFreeTopicWaitsForItsLevelInKorea) {
+    AppConfig::Instance().CountryType = CountryType::Korea;
+    app.tap("bt_FloatingPlusButton");
+    app.tap("bt_Board");
+    app.tap("tg_Free");
+    app.waitFor("Popup_UGUI_MessageBox");
+    app.tap("Popup_UGUI_MessageBox/bt_Ok");
+    EXPECT_EQ(Popup_UGUI_Board::Instance()->property("tab").toInt(), Popup_UGUI_Board::Study);
+    app.tap("tg_Play");
+    app.waitUntilTextShows("Who wants to race");
+    AppConfig::Instance().CountryType = CountryType::Global;
+}
+
+TEST_F(Messages, TheBoardTheMailboxAndTheChatSpeakKoreanAndJapanese) {
+    for (const auto& [language, name, board] : {std::tuple{LanguageType::Korean, "Korean", "스터디 게시판"},
+                                                {LanguageType::Japanese, "Japanese", "学習掲示板"}}) {
+        UtilPlayerPrefs::SetUILanguageType(language);
+        app.quit();
+        app.signIn();
+        app.tap("bt_FloatingPlusButton");
+        app.tap("bt_Board");
+        app.waitUntilTextShows(QString::fromUtf8(board));
+        app.screenshot(QString("Board") + name);
+        app.back();
+        app.waitUntilGone("Popup_UGUI_Board");
+        app.tap("bt_FloatingPlusButton");
+        app.tap("bt_Mail");
+        app.waitUntil([&] { return mailRows() == 3; }, "three mails");
+        app.screenshot(QString("MailBox") + name);
+        app.tap("tg_FriendNews");
+        app.waitFor("Popup_UGUI_MailBox/t_News");
+        app.screenshot(QString("MailBoxNews") + name);
+        app.back();
+        app.waitUntilGone("Popup_UGUI_MailBox");
+        openProfileOf(firstFriend());
+        app.tap("Popup_UGUI_MyInfo/bt_Chat");
+        send("hello");
+        app.screenshot(QString("Chatroom") + name);
+    }
+    UtilPlayerPrefs::SetUILanguageType(LanguageType::English);
 }
 
 } // namespace
