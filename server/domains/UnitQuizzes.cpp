@@ -128,10 +128,13 @@ QuizInfoAck startTry(Call& call, const QuizInfoReq& request) {
         return {.quizLimitTime = section.TestTime}; // a conversation before the first unit's end asks so, for nothing
     const Unit unit = unitOf(call, request.testReviewUnitIndex);
     const bool isClassroomQuiz = request.testReviewUnitIndex == dueUnit(call);
-    const int price = course && course->IsChallengeCourse ? 0
-                      : isClassroomQuiz ? (unit.tries > 0 ? CommonConfigTable::Exam().RetryGoldKey : 0)
-                      : unit.passed     ? section.ChallengeGoldKey
-                                        : section.RetryGoldKey;
+    const int gamePrice = unit.passed ? section.ChallengeGoldKey : section.RetryGoldKey;
+    int price = course && course->IsChallengeCourse ? 0
+                : isClassroomQuiz                   ? (unit.tries > 0 ? CommonConfigTable::Exam().RetryGoldKey : 0)
+                                                    : gamePrice;
+    // The quiz list's games ask for the classroom's unit too, at their own price.
+    if (isClassroomQuiz && call.me().goldKeys < price)
+        price = std::min(price, gamePrice);
     if (call.me().goldKeys < price)
         throw Refusal{};
     call.me().goldKeys -= price;
