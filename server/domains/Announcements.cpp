@@ -1,10 +1,12 @@
 // What the game's team posts to every learner, in the mailbox: learners like it and comment on it, and each writer
-// alone edits or deletes their comment.
+// alone edits or deletes their comment. Home marks the mailbox while there is an announcement that the learner has
+// not looked at.
 
 #include "core/ObjectIdUtil.h"
 #include "core/WallClock.h"
 #include "protocol/Board.h"
 #include "protocol/PackedWriter.h"
+#include "protocol/StudyBuilding.h"
 #include "server/Router.h"
 #include "server/Texts.h"
 #include "server/social/Society.h"
@@ -34,6 +36,13 @@ constexpr Sql Tables = R"(
         written INTEGER NOT NULL
     );
     CREATE INDEX announcement_comments_of ON announcement_comments (announcement, written);
+)";
+
+constexpr Sql Seen = R"(
+    CREATE TABLE announcements_seen (
+        learner_id INTEGER PRIMARY KEY REFERENCES learners ON DELETE CASCADE,
+        seen INTEGER NOT NULL
+    );
 )";
 
 constexpr int PageSize = 10;
@@ -68,6 +77,8 @@ void seed(Call& call) {
 
 PushMessageListAck_Bin announcements(Call& call, const PushMessageListReq& request) {
     seed(call);
+    if (request.page <= 1)
+        call.db.run("INSERT OR REPLACE INTO announcements_seen VALUES (?, ?)", call.me().id, WallClock::unixSeconds());
     QList<PushMessageItem> items;
     for (const auto& [guid, author, message, written, likes, liked, comments] :
          call.db.rows<QByteArray, LearnerId, QString, qint64, int, bool, int>(
@@ -139,10 +150,19 @@ void deleteComment(Call& call, const PushMessageCommentDeleteNtf& notice) {
                 call.me().id);
 }
 
+void markNew(Call& call, ThPacket::StudyBuilding::BuildingInfoAck& info) {
+    seed(call);
+    info.existNewNotice =
+        call.db.exists("SELECT 1 FROM announcements WHERE written > coalesce((SELECT seen FROM announcements_seen "
+                       "WHERE learner_id = ?), 0)",
+                       call.me().id);
+}
+
 } // namespace
 
 void serveAnnouncements(Router& router) {
-    router.tables("Announcements", {Tables});
+    router.tables("Announcements", {Tables, Seen});
+    router.when(&markNew);
     router.on(&announcements);
     router.on(&like, Router::Changes);
     router.on(&comments);

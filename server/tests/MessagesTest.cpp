@@ -3,6 +3,7 @@
 #include "protocol/Login.h"
 #include "protocol/MailBox.h"
 #include "protocol/ProtocolUtil.h"
+#include "protocol/StudyBuilding.h"
 #include "protocol/StudyMember.h"
 #include "protocol/User.h"
 #include "support/TestServer.h"
@@ -88,6 +89,9 @@ TEST_F(Messages, ASeededLearnerAnswersAFewSecondsLater) {
 TEST_F(Messages, TheWelcomeMailsAreClaimedOnceAndTheAnswerCarriesTheNewBalance) {
     const auto mails = *client.call(MailBox::MailListReq{}).mailList;
     ASSERT_EQ(mails.size(), 3);
+    EXPECT_TRUE(*client.call(StudyBuilding::BuildingInfoReq{}).existNewNotice) << "the team's news";
+    client.call(Board::PushMessageListReq{.page = 1});
+    EXPECT_FALSE(*client.call(StudyBuilding::BuildingInfoReq{}).existNewNotice) << "seen";
     server.db().run("UPDATE learners SET rubies = 100 WHERE id = ?", idOf(client));
     const auto ruby = std::ranges::find_if(mails, [](const auto& mail) { return mail->strIndex == "mail_welcome"; });
     ASSERT_NE(ruby, mails.end());

@@ -98,6 +98,28 @@ TEST_F(Messages, AFriendAnswersAChatAndTheChatListCountsWhatIsUnreadUntilItIsRea
     EXPECT_FALSE(app.isShown("Popup_UGUI_MyInfo/go_ChatBadge"));
 }
 
+TEST_F(Messages, OlderLinesComeAPageAtATimeWhenTheChatIsScrolledToItsTop) {
+    const QString name = firstFriend();
+    db().run(R"(WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 15)
+                INSERT INTO chat_lines (owner_id, partner_id, is_mine, message, written, unread)
+                SELECT me.id, f.id, i % 2, 'line ' || i, CAST(strftime('%s', 'now') AS INTEGER) - 86400 * 2 + i * 60, 0
+                FROM n, learners me, learners f WHERE me.guid = ? AND f.nickname = ?)",
+             MyAccount::UserGUID(), name);
+    openProfileOf(name);
+    app.tap("Popup_UGUI_MyInfo/bt_Chat");
+    app.waitUntilTextShows("line 15");
+    const auto rows = [&] { return app.find("Popup_UGUI_Chatroom/sc_Scroller")->property("count").toInt(); };
+    EXPECT_EQ(rows(), 11) << "the newest ten and their day";
+    for (int flick = 0; flick < 3 && rows() < 17; ++flick) {
+        app.drag("Popup_UGUI_Chatroom/sc_Scroller", {0, 1600}, 0.2);
+        app.step(1.5);
+    }
+    EXPECT_EQ(rows(), 17) << "five more and, where the pages meet, the day again";
+    app.drag("Popup_UGUI_Chatroom/sc_Scroller", {0, 1600}, 0.2);
+    app.step(1.5);
+    EXPECT_EQ(app.server.count("ChattingMessageListReq"), 2) << "a page of five was the last";
+}
+
 TEST_F(Messages, AClaimedRubyMailCountsUpTheBalanceAndStaysClaimedAfterARestart) {
     db().run("UPDATE learners SET rubies = 100 WHERE guid = ?", MyAccount::UserGUID());
     app.quit();
@@ -151,8 +173,10 @@ TEST_F(Messages, TheMailboxShowsFriendsNewsAndTheTeamsAnnouncements) {
     app.waitFor("Popup_UGUI_MailBox/t_News");
     EXPECT_TRUE(app.showsText("studied card No."));
     app.screenshot("MailBoxNews");
+    EXPECT_TRUE(app.isShown("Popup_UGUI_MailBox/noticeBadge")) << "the team's news is new";
     app.tap("tg_Notice");
     app.waitUntilTextShows("Welcome to Lumora!");
+    EXPECT_FALSE(app.isShown("Popup_UGUI_MailBox/noticeBadge"));
     app.screenshot("MailBoxNotices");
     app.tap("Popup_UGUI_MailBox/tg_Comment");
     app.waitFor("Popup_UGUI_Comment");
