@@ -8,6 +8,7 @@
 #include "protocol/Room.h"
 #include "protocol/Store.h"
 #include "protocol/StudyBuilding.h"
+#include "protocol/StudyGroup.h"
 #include "protocol/StudyMember.h"
 #include "protocol/User.h"
 #include "server/Service.h"
@@ -137,6 +138,16 @@ std::multimap<Operator, Sample> samples() {
             server.db().run("INSERT INTO user_cards (learner_id, course, card) VALUES (?, 5, ?)", learner, card);
         client.call(StudyBuilding::BuildingInfoReq{});
     };
+    const auto leadGroup = [](ItemKind kind) {
+        return [kind](TestServer& server, TestClient& client, qint64 learner) {
+            client.call(StudyGroup::StudyGroupCreateReq{.groupName = "Lead" + QString::number(learner)});
+            server.db().run("INSERT INTO items (learner_id, item_index, count) VALUES (?, ?, 1)", learner,
+                            ItemTable::GetInfosByKind(kind).first()->Index);
+        };
+    };
+    const auto groupName = [](TestServer&, qint64 learner) {
+        return StudyGroup::StudyGroupCreateReq{.groupName = "Grp" + QString::number(learner)};
+    };
     const auto failedQuiz = [](TestServer&, TestClient& client, qint64) {
         client.call(Quiz::ExamResultReq{.testReviewUnitIndex = 1, .takeScore = 10});
     };
@@ -182,6 +193,13 @@ std::multimap<Operator, Sample> samples() {
         sample(Room::FriendRoomDirectReturnAllReq{.integratedCourse = true}, sleepingFriend),
         sample<MailBox::MailItemGetReq>(firstMail, openMailBox),
         sample<Quiz::QuizQuizResultInfoReq>(contestWon, contestGame),
+        sample<StudyGroup::StudyGroupCreateReq>(groupName),
+        sample(StudyGroup::ExpandGroupMemberNtf{}, leadGroup(ItemKind::ExpandGroupMember)),
+        sample<StudyGroup::ChangeGroupNameReq>(
+            [](TestServer&, qint64 learner) {
+                return StudyGroup::ChangeGroupNameReq{.name = "New" + QString::number(learner)};
+            },
+            leadGroup(ItemKind::ChangeGroupName)),
     };
 }
 

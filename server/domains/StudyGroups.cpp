@@ -1,0 +1,1054 @@
+// Study groups: a leader and members, join requests and the leader's review of them, the group's capacity, what its
+// members contribute by studying, its news and guestbook, and the weekly and honour rankings of groups.
+
+#include "core/AppConfig.h"
+#include "core/ObjectIdUtil.h"
+#include "core/WallClock.h"
+#include "protocol/Answering.h"
+#include "protocol/Login.h"
+#include "protocol/PackedWriter.h"
+#include "protocol/StudyGroup.h"
+#include "server/Router.h"
+#include "server/Texts.h"
+#include "server/accounts/Items.h"
+#include "server/social/Reports.h"
+#include "server/social/Society.h"
+#include "tables/CommonConfigTable.h"
+#include "tables/ItemTable.h"
+#include "tables/LevelUpTable.h"
+#include "tables/UtilAppTables.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+
+namespace Server {
+namespace {
+
+using namespace ThPacket::StudyGroup;
+namespace Result = ThPacket::PacketResult;
+
+constexpr Sql Tables = R"(
+    CREATE TABLE study_groups (
+        id INTEGER PRIMARY KEY,
+        guid BLOB NOT NULL UNIQUE,
+        name TEXT NOT NULL UNIQUE COLLATE NOCASE,
+        leader_id INTEGER NOT NULL REFERENCES learners ON DELETE CASCADE,
+        notice TEXT NOT NULL DEFAULT '',
+        introduction TEXT NOT NULL DEFAULT '',
+        review INTEGER NOT NULL DEFAULT 0,
+        extensions INTEGER NOT NULL DEFAULT 0,
+        total_points INTEGER NOT NULL DEFAULT 0,
+        gold INTEGER NOT NULL DEFAULT 0,
+        silver INTEGER NOT NULL DEFAULT 0,
+        bronze INTEGER NOT NULL DEFAULT 0,
+        photo_version INTEGER NOT NULL DEFAULT 0,
+        mark BLOB,
+        created_at INTEGER NOT NULL
+    );
+    CREATE TABLE study_group_members (
+        learner_id INTEGER PRIMARY KEY REFERENCES learners ON DELETE CASCADE,
+        group_id INTEGER NOT NULL REFERENCES study_groups ON DELETE CASCADE,
+        joined_at INTEGER NOT NULL
+    );
+    CREATE INDEX study_group_members_by_group ON study_group_members (group_id);
+    CREATE TABLE study_group_requests (
+        learner_id INTEGER PRIMARY KEY REFERENCES learners ON DELETE CASCADE,
+        group_id INTEGER NOT NULL REFERENCES study_groups ON DELETE CASCADE,
+        sent_at INTEGER NOT NULL
+    );
+    CREATE TABLE study_group_points (
+        group_id INTEGER NOT NULL REFERENCES study_groups ON DELETE CASCADE,
+        learner_id INTEGER NOT NULL REFERENCES learners ON DELETE CASCADE,
+        week INTEGER NOT NULL,
+        points INTEGER NOT NULL,
+        PRIMARY KEY (group_id, learner_id, week)
+    );
+    CREATE TABLE study_group_weeks (
+        week INTEGER PRIMARY KEY,
+        seeded INTEGER NOT NULL DEFAULT 0,
+        settled INTEGER NOT NULL DEFAULT 0
+    );
+    CREATE TABLE study_group_news (
+        group_id INTEGER NOT NULL REFERENCES study_groups ON DELETE CASCADE,
+        learner_id INTEGER NOT NULL REFERENCES learners ON DELETE CASCADE,
+        text_key TEXT NOT NULL,
+        arguments TEXT NOT NULL,
+        written_at INTEGER NOT NULL
+    );
+    CREATE TABLE study_group_posts (
+        guid BLOB NOT NULL UNIQUE,
+        group_id INTEGER NOT NULL REFERENCES study_groups ON DELETE CASCADE,
+        writer_id INTEGER NOT NULL REFERENCES learners ON DELETE CASCADE,
+        message TEXT NOT NULL,
+        written_at INTEGER NOT NULL
+    );
+    CREATE TABLE study_group_comments (
+        guid BLOB NOT NULL UNIQUE,
+        post_guid BLOB NOT NULL REFERENCES study_group_posts (guid) ON DELETE CASCADE,
+        writer_id INTEGER NOT NULL REFERENCES learners ON DELETE CASCADE,
+        message TEXT NOT NULL,
+        written_at INTEGER NOT NULL
+    );
+    CREATE TABLE study_group_likes (
+        writing BLOB NOT NULL,
+        learner_id INTEGER NOT NULL REFERENCES learners ON DELETE CASCADE,
+        PRIMARY KEY (writing, learner_id)
+    );
+    CREATE TABLE study_group_reports (
+        reporter_id INTEGER NOT NULL REFERENCES learners ON DELETE CASCADE,
+        writing BLOB NOT NULL,
+        PRIMARY KEY (reporter_id, writing)
+    );
+    CREATE TABLE study_groups_seeded (
+        edition INTEGER PRIMARY KEY
+    );
+)";
+
+/// As long as the game's inputs let them be.
+constexpr int LongestMessage = 400;
+constexpr int LongestName = 8;
+constexpr int ShortestName = 2;
+constexpr int LongestMark = 1 << 20;
+constexpr int RecommendedCount = 10;
+constexpr int SearchCount = 30;
+constexpr int RankedCount = 100;
+constexpr int MedalledPlaces = 3;
+constexpr qint64 SecondsADay = 24 * 60 * 60;
+/// Weeks turn on Monday at midnight in UTC+9, as the learners' rankings do.
+constexpr qint64 WeekZoneSeconds = 9 * 60 * 60;
+constexpr qint64 DaysFromThursdayToSunday = 3;
+
+constexpr QByteArrayView PngSignature = "\x89PNG\r\n\x1A\n";
+
+struct Group {
+    qint64 id = 0;
+    QByteArray guid;
+    QString name;
+    LearnerId leader = 0;
+    QString notice;
+    QString introduction;
+    bool review = false;
+    int extensions = 0;
+    int totalPoints = 0;
+    int gold = 0;
+    int silver = 0;
+    int bronze = 0;
+    int photoVersion = 0;
+};
+
+const CommonConfigTable::StudyGroupSection& rules() {
+    return CommonConfigTable::StudyGroup();
+}
+
+qint64 thisWeek() {
+    const qint64 day = (WallClock::unixSeconds() + WeekZoneSeconds) / SecondsADay;
+    return (day + DaysFromThursdayToSunday) / 7;
+}
+
+int minutesSince(qint64 unixSeconds) {
+    return int(std::clamp<qint64>((WallClock::unixSeconds() - unixSeconds) / 60, 0, std::numeric_limits<int>::max()));
+}
+
+std::optional<Group> groupWhere(Call& call, Sql where, const auto& key) {
+    const auto row =
+        call.db.row<qint64, QByteArray, QString, LearnerId, QString, QString, bool, int, int, int, int, int, int>(where,
+                                                                                                                  key);
+    if (!row)
+        return std::nullopt;
+    const auto& [id, guid, name, leader, notice, introduction, review, extensions, total, gold, silver, bronze,
+                 photoVersion] = *row;
+    return Group{id,         guid,  name, leader, notice, introduction, review,
+                 extensions, total, gold, silver, bronze, photoVersion};
+}
+
+#define GROUP_COLUMNS                                                                                                  \
+    "SELECT id, guid, name, leader_id, notice, introduction, review, extensions, total_points, gold, silver, bronze, " \
+    "photo_version FROM study_groups "
+
+std::optional<Group> groupById(Call& call, qint64 id) {
+    return groupWhere(call, GROUP_COLUMNS "WHERE id = ?", id);
+}
+
+std::optional<Group> groupByGuid(Call& call, const QByteArray& guid) {
+    return groupWhere(call, GROUP_COLUMNS "WHERE guid = ?", guid);
+}
+
+std::optional<Group> groupOf(Call& call, LearnerId learner) {
+    return groupWhere(call, GROUP_COLUMNS "WHERE id = (SELECT group_id FROM study_group_members WHERE learner_id = ?)",
+                      learner);
+}
+
+#undef GROUP_COLUMNS
+
+/// The group that the learner leads, or a refusal: only a leader sends what needs one.
+Group ledGroup(Call& call) {
+    const auto group = groupOf(call, call.me().id);
+    if (!group || group->leader != call.me().id)
+        throw Refusal{Status::Forbidden};
+    return *group;
+}
+
+Group ownGroup(Call& call) {
+    const auto group = groupOf(call, call.me().id);
+    if (!group)
+        throw Refusal{Status::Forbidden};
+    return *group;
+}
+
+int memberCount(Call& call, qint64 group) {
+    return *call.db.value<int>("SELECT count(*) FROM study_group_members WHERE group_id = ?", group);
+}
+
+/// Contribution points open places up to a size; each member extension adds some beyond it.
+int capacityOf(const Group& group) {
+    const auto& rule = rules();
+    const int steps = rule.ExtensionNeedPoint > 0 ? group.totalPoints / rule.ExtensionNeedPoint : 0;
+    const int byPoints =
+        std::max(rule.DefaultMemberCount,
+                 std::min(rule.PointMemberCountMax, rule.DefaultMemberCount + steps * rule.PointAddMemberCount));
+    return std::min(std::max(rule.InAppMemberCountMax, byPoints),
+                    byPoints + group.extensions * rule.InAppAddMemberCount);
+}
+
+int extensionsLeft(const Group& group) {
+    const auto& rule = rules();
+    if (rule.InAppAddMemberCount <= 0)
+        return 0;
+    return std::max(0, (rule.InAppMemberCountMax - rule.PointMemberCountMax) / rule.InAppAddMemberCount -
+                           group.extensions);
+}
+
+int weeklyPoints(Call& call, qint64 group, qint64 week) {
+    return *call.db.value<int>(
+        "SELECT coalesce(sum(points), 0) FROM study_group_points WHERE group_id = ? AND week = ?", group, week);
+}
+
+/// What the learner's flags say of groups follows the tables.
+void syncFlags(Call& call, LearnerId id) {
+    Learner* learner = call.learner(id);
+    if (!learner)
+        return;
+    learner->flags.set(UserInfoExFlag::StudyGroupJoined,
+                       call.db.exists("SELECT 1 FROM study_group_members WHERE learner_id = ?", id));
+    learner->flags.set(UserInfoExFlag::StudyGroupJoinWait,
+                       call.db.exists("SELECT 1 FROM study_group_requests WHERE learner_id = ?", id));
+}
+
+void addNews(Call& call, qint64 group, LearnerId learner, const char* key, const QStringList& arguments = {}) {
+    call.db.run("INSERT INTO study_group_news VALUES (?, ?, ?, ?, ?)", group, learner, QString::fromLatin1(key),
+                QString::fromUtf8(QJsonDocument(QJsonArray::fromStringList(arguments)).toJson(QJsonDocument::Compact)),
+                WallClock::unixSeconds());
+}
+
+void addMember(Call& call, qint64 group, LearnerId learner) {
+    call.db.run("DELETE FROM study_group_requests WHERE learner_id = ?", learner);
+    call.db.run("INSERT INTO study_group_members VALUES (?, ?, ?)", learner, group, WallClock::unixSeconds());
+    syncFlags(call, learner);
+    if (const Learner* member = call.learner(learner))
+        addNews(call, group, learner, "studygroup_news_join", {member->nickname});
+}
+
+void removeMember(Call& call, qint64 group, LearnerId learner, const char* newsKey) {
+    if (call.db.run("DELETE FROM study_group_members WHERE learner_id = ? AND group_id = ?", learner, group) == 0)
+        return;
+    syncFlags(call, learner);
+    if (const Learner* member = call.learner(learner))
+        addNews(call, group, learner, newsKey, {member->nickname});
+}
+
+BaseStudyGroupInfoPtr baseInfo(Call& call, const Group& group) {
+    const Learner* leader = call.learner(group.leader);
+    return std::make_shared<BaseStudyGroupInfo>(BaseStudyGroupInfo{.groupGUID = group.guid,
+                                                                   .groupName = group.name,
+                                                                   .leaderName = leader ? leader->nickname : QString(),
+                                                                   .photoVersion = group.photoVersion,
+                                                                   .memberCount = memberCount(call, group.id)});
+}
+
+/// Group names follow the rule of the game's creation screen: 2 to 8 letters or digits, no banned word.
+bool isValidName(const QString& name) {
+    return name.size() >= ShortestName && name.size() <= LongestName && CheckUtil::IsValidNickname(name);
+}
+
+bool nameIsTaken(Call& call, const QString& name) {
+    return call.db.exists("SELECT 1 FROM study_groups WHERE name = ?", name);
+}
+
+qint64 insertGroup(Call& call, const QString& name, LearnerId leader, bool review, const QString& introduction) {
+    call.db.run(
+        "INSERT INTO study_groups (guid, name, leader_id, review, introduction, created_at) VALUES (?, ?, ?, ?, "
+        "?, ?)",
+        ObjectIdUtil::generate(), name, leader, review, introduction, WallClock::unixSeconds());
+    const qint64 group = call.db.lastRowId();
+    call.db.run("INSERT INTO study_group_members VALUES (?, ?, ?)", leader, group, WallClock::unixSeconds());
+    syncFlags(call, leader);
+    if (const Learner* founder = call.learner(leader))
+        addNews(call, group, leader, "studygroup_news_create", {founder->nickname, name});
+    return group;
+}
+
+// The seeded world: two groups of seeded learners, one that reviews its requests and one that takes anyone at once.
+
+struct SeededGroup {
+    const char* name;
+    const char* leader;
+    std::array<const char*, 4> members;
+    bool review;
+    int totalPoints;
+    std::array<int, 3> medals;
+    const char* introduction;
+    const char* notice;
+    std::array<const char*, 2> posts;
+};
+
+// clang-format off
+constexpr std::array<SeededGroup, 2> SeededGroups{{
+    {"WordClub", "Minjun", {"Hana", "Chloe", "Kenji", "Linh"}, true, 2600, {2, 1, 0},
+     "Ten words a day, every day. Say hello before you ask to join!", "Weekly goal: 500 points together.",
+     {"Who is up for a word race tonight?", "Great week everyone, we are in the top three!"}},
+    {"Travel", "Yuki", {"Mateo", "Ayumi", "Diego", ""}, false, 900, {0, 0, 1},
+     "Phrases for trips and cafes. Everyone is welcome.", "Share one travel phrase a week.",
+     {"My favourite phrase: could I have the bill, please?", "Planning a trip to Seoul next spring!"}},
+}};
+// clang-format on
+
+std::optional<LearnerId> seededLearner(Call& call, const char* nickname) {
+    return call.db.value<LearnerId>(
+        "SELECT s.learner_id FROM society s JOIN learners l ON l.id = s.learner_id WHERE l.nickname = ?",
+        QString::fromUtf8(nickname));
+}
+
+void seedGroups(Call& call) {
+    const int edition = int(AppConfig::Instance().AppType);
+    if (call.db.exists("SELECT 1 FROM study_groups_seeded WHERE edition = ?", edition))
+        return;
+    call.db.run("INSERT INTO study_groups_seeded VALUES (?)", edition);
+    const qint64 now = WallClock::unixSeconds();
+    for (const SeededGroup& seed : SeededGroups) {
+        const auto leader = seededLearner(call, seed.leader);
+        if (!leader || call.db.exists("SELECT 1 FROM study_group_members WHERE learner_id = ?", *leader))
+            continue;
+        const qint64 group =
+            insertGroup(call, QString::fromUtf8(seed.name), *leader, seed.review, QString::fromUtf8(seed.introduction));
+        call.db.run(
+            "UPDATE study_groups SET notice = ?, total_points = ?, gold = ?, silver = ?, bronze = ? WHERE id = ?",
+            QString::fromUtf8(seed.notice), seed.totalPoints, seed.medals[0], seed.medals[1], seed.medals[2], group);
+        QList<LearnerId> members{*leader};
+        for (const char* nickname : seed.members) {
+            const auto member = *nickname ? seededLearner(call, nickname) : std::nullopt;
+            if (member && !call.db.exists("SELECT 1 FROM study_group_members WHERE learner_id = ?", *member)) {
+                addMember(call, group, *member);
+                members.append(*member);
+            }
+        }
+        for (int post = 0; post < int(seed.posts.size()); ++post)
+            call.db.run("INSERT INTO study_group_posts VALUES (?, ?, ?, ?, ?)", ObjectIdUtil::generate(), group,
+                        members.at((post + 1) % members.size()), QString::fromUtf8(seed.posts.at(size_t(post))),
+                        now - qint64(post + 1) * 5400);
+    }
+}
+
+/// The seeded members study a little every week, so that the week's ranking has groups in it.
+void seedWeek(Call& call, qint64 week) {
+    if (call.db.exists("SELECT 1 FROM study_group_weeks WHERE week = ? AND seeded = 1", week))
+        return;
+    call.db.run(
+        "INSERT INTO study_group_weeks (week, seeded) VALUES (?, 1) ON CONFLICT (week) DO UPDATE SET seeded = 1", week);
+    for (const auto& [group, learner] :
+         call.db.rows<qint64, LearnerId>("SELECT m.group_id, m.learner_id FROM study_group_members m JOIN society s ON "
+                                         "s.learner_id = m.learner_id"))
+        call.db.run("INSERT OR IGNORE INTO study_group_points VALUES (?, ?, ?, ?)", group, learner, week,
+                    40 + int((learner * 29 + week) % 13) * 10);
+}
+
+/// Once a week is over, its three best groups get a gold, a silver and a bronze medal.
+void settleLastWeek(Call& call) {
+    const qint64 week = thisWeek() - 1;
+    if (call.db.exists("SELECT 1 FROM study_group_weeks WHERE week = ? AND settled = 1", week))
+        return;
+    call.db.run(
+        "INSERT INTO study_group_weeks (week, settled) VALUES (?, 1) ON CONFLICT (week) DO UPDATE SET settled = 1",
+        week);
+    const auto best = call.db.column<qint64>(
+        R"(SELECT group_id FROM study_group_points WHERE week = ? GROUP BY group_id HAVING sum(points) > 0
+           ORDER BY sum(points) DESC, group_id LIMIT ?)",
+        week, MedalledPlaces);
+    constexpr std::array Medals{"gold", "silver", "bronze"};
+    for (int place = 0; place < int(best.size()); ++place) {
+        switch (place) {
+        case 0: call.db.run("UPDATE study_groups SET gold = gold + 1 WHERE id = ?", best.at(place)); break;
+        case 1: call.db.run("UPDATE study_groups SET silver = silver + 1 WHERE id = ?", best.at(place)); break;
+        default: call.db.run("UPDATE study_groups SET bronze = bronze + 1 WHERE id = ?", best.at(place)); break;
+        }
+        const auto leader = call.db.value<LearnerId>("SELECT leader_id FROM study_groups WHERE id = ?", best.at(place));
+        if (leader)
+            addNews(call, best.at(place), *leader, "studygroup_news_medal",
+                    {QString::number(place + 1), QString::fromLatin1(Medals.at(size_t(place)))});
+    }
+}
+
+/// Every operation of groups starts here.
+void prepare(Call& call) {
+    Society::meet(call);
+    seedGroups(call);
+    seedWeek(call, thisWeek());
+    settleLastWeek(call);
+}
+
+// The learner's state, joining and leaving.
+
+StudyGroupJoinStateAck joinState(Call& call, const StudyGroupJoinStateReq&) {
+    prepare(call);
+    syncFlags(call, call.me().id);
+    return {.userInfoExFlag = qint32(call.me().flags.word)};
+}
+
+StudyGroupCreateAck create(Call& call, const StudyGroupCreateReq& request) {
+    prepare(call);
+    Learner& me = call.me();
+    const auto answer = [&me](Result::StudyGroupCreate result) {
+        return StudyGroupCreateAck{.result = result, .goldKey = me.goldKeys};
+    };
+    if (!isValidName(request.groupName))
+        throw Refusal{};
+    if (call.db.exists("SELECT 1 FROM study_group_members WHERE learner_id = ?", me.id))
+        return answer(Result::StudyGroupCreate::AlreadyJoined);
+    if (call.db.exists("SELECT 1 FROM study_group_requests WHERE learner_id = ?", me.id))
+        return answer(Result::StudyGroupCreate::AlreadyJoinWait);
+    if (LevelUpTable::GetLevel(me.exp) < rules().CreateLevel)
+        return answer(Result::StudyGroupCreate::NotEnoughLevel);
+    if (nameIsTaken(call, request.groupName))
+        return answer(Result::StudyGroupCreate::ExistGroupName);
+    if (!pay(me.goldKeys, rules().CreateGoldKey))
+        return answer(Result::StudyGroupCreate::NotEnoughGoldKey);
+    insertGroup(call, request.groupName, me.id, false, {});
+    return answer(Result::StudyGroupCreate::Success);
+}
+
+StudyGroupJoinAck join(Call& call, const StudyGroupJoinReq& request) {
+    prepare(call);
+    const LearnerId me = call.me().id;
+    const auto group = groupByGuid(call, request.groupGUID);
+    if (!group)
+        throw Refusal{};
+    if (call.db.exists("SELECT 1 FROM study_group_requests WHERE learner_id = ?", me))
+        return {.result = Result::StudyGroupJoin::AlreadyJoinWait};
+    if (call.db.exists("SELECT 1 FROM study_group_members WHERE learner_id = ?", me))
+        return {.result = Result::StudyGroupJoin::JoinRefuse};
+    if (LevelUpTable::GetLevel(call.me().exp) < rules().JoinLevel)
+        return {.result = Result::StudyGroupJoin::NotEnoughLevel};
+    if (memberCount(call, group->id) >= capacityOf(*group))
+        return {.result = Result::StudyGroupJoin::MemberFull};
+    if (!group->review) {
+        addMember(call, group->id, me);
+        return {.result = Result::StudyGroupJoin::SuccessAndJoind};
+    }
+    const int waiting = *call.db.value<int>("SELECT count(*) FROM study_group_requests WHERE group_id = ?", group->id);
+    if (waiting >= rules().JoinWaitMemberCount)
+        return {.result = Result::StudyGroupJoin::JoinRefuse};
+    call.db.run("INSERT INTO study_group_requests VALUES (?, ?, ?)", me, group->id, WallClock::unixSeconds());
+    syncFlags(call, me);
+    return {.result = Result::StudyGroupJoin::Success};
+}
+
+StudyGroupJoinCancelAck cancelJoin(Call& call, const StudyGroupJoinCancelReq&) {
+    const LearnerId me = call.me().id;
+    if (call.db.exists("SELECT 1 FROM study_group_members WHERE learner_id = ?", me))
+        return {.result = Result::StudyGroupJoinCancel::JoinedStudyGroup};
+    if (call.db.run("DELETE FROM study_group_requests WHERE learner_id = ?", me) == 0)
+        return {.result = Result::StudyGroupJoinCancel::NotJoinWait};
+    syncFlags(call, me);
+    return {.result = Result::StudyGroupJoinCancel::Success};
+}
+
+/// A leader hands the group over, or deletes it, before leaving.
+StudyGroupLeaveAck leave(Call& call, const StudyGroupLeaveReq&) {
+    const auto group = groupOf(call, call.me().id);
+    if (!group)
+        return {.result = Result::StudyGroupLeave::Success};
+    if (group->leader == call.me().id)
+        return {.result = Result::StudyGroupLeave::NeedLeaderDelegate};
+    removeMember(call, group->id, call.me().id, "studygroup_news_leave");
+    return {.result = Result::StudyGroupLeave::Success};
+}
+
+/// A leader deletes the group once they are its only member.
+StudyGroupDeleteAck deleteGroup(Call& call, const StudyGroupDeleteReq&) {
+    const Group group = ledGroup(call);
+    if (memberCount(call, group.id) > 1)
+        return {.result = Result::StudyGroupDelete::NeedLeaderDelegate};
+    const QList<LearnerId> waiting =
+        call.db.column<LearnerId>("SELECT learner_id FROM study_group_requests WHERE group_id = ?", group.id);
+    call.db.run("DELETE FROM study_groups WHERE id = ?", group.id);
+    syncFlags(call, call.me().id);
+    for (const LearnerId learner : waiting)
+        syncFlags(call, learner);
+    return {.result = Result::StudyGroupDelete::Success};
+}
+
+// What the screens show.
+
+QList<BaseStudyGroupInfoPtr> infos(Call& call, const QList<qint64>& ids) {
+    QList<BaseStudyGroupInfoPtr> groups;
+    for (const qint64 id : ids) {
+        if (const auto group = groupById(call, id))
+            groups.append(baseInfo(call, *group));
+    }
+    return groups;
+}
+
+/// The groups with room, the busiest this week first.
+RecommendStudyGroupAck recommend(Call& call, const RecommendStudyGroupReq&) {
+    prepare(call);
+    QList<qint64> open;
+    for (const qint64 id : call.db.column<qint64>(
+             R"(SELECT g.id FROM study_groups g LEFT JOIN study_group_points p ON p.group_id = g.id AND p.week = ?
+                GROUP BY g.id ORDER BY coalesce(sum(p.points), 0) DESC, g.id)",
+             thisWeek())) {
+        const auto group = groupById(call, id);
+        if (group && memberCount(call, id) < capacityOf(*group))
+            open.append(id);
+        if (open.size() >= RecommendedCount)
+            break;
+    }
+    return {.studyGroupList = infos(call, open)};
+}
+
+JoinWaitStudyGroupInfoAck joinWait(Call& call, const JoinWaitStudyGroupInfoReq&) {
+    const auto id =
+        call.db.value<qint64>("SELECT group_id FROM study_group_requests WHERE learner_id = ?", call.me().id);
+    const auto group = id ? groupById(call, *id) : std::nullopt;
+    if (!group)
+        return {};
+    return {.groupInfo = baseInfo(call, *group)};
+}
+
+MyStudyGroupInfoAck myGroup(Call& call, const MyStudyGroupInfoReq&) {
+    prepare(call);
+    const auto group = groupOf(call, call.me().id);
+    if (!group)
+        return {};
+    const Learner* leader = call.learner(group->leader);
+    return {.leader = group->leader == call.me().id,
+            .groupGUID = group->guid,
+            .groupName = group->name,
+            .leaderName = leader ? leader->nickname : QString(),
+            .photoVersion = group->photoVersion,
+            .memberCount = memberCount(call, group->id),
+            .totalMemberCount = capacityOf(*group),
+            .introduceMessage = group->introduction,
+            .noticeMessage = group->notice,
+            .goldCount = qint16(group->gold),
+            .silverCount = qint16(group->silver),
+            .bronzeCount = qint16(group->bronze),
+            .totalContribution = group->totalPoints,
+            .weeklyContribution = weeklyPoints(call, group->id, thisWeek())};
+}
+
+QList<MemberItemPtr> membersOf(Call& call, qint64 group) {
+    QList<MemberItemPtr> members;
+    for (const LearnerId id : call.db.column<LearnerId>(
+             "SELECT learner_id FROM study_group_members WHERE group_id = ? ORDER BY joined_at, learner_id", group)) {
+        if (const Learner* member = call.learner(id))
+            members.append(Learners::memberItem(call, *member));
+    }
+    return members;
+}
+
+OtherStudyGroupInfoAck_Bin otherGroup(Call& call, const OtherStudyGroupInfoReq& request) {
+    prepare(call);
+    const auto group = groupByGuid(call, request.groupGUID);
+    if (!group)
+        throw Refusal{Status::NotFound};
+    const QList<MemberItemPtr> members = membersOf(call, group->id);
+    return {.introduceMessage = group->introduction,
+            .goldCount = qint16(group->gold),
+            .silverCount = qint16(group->silver),
+            .bronzeCount = qint16(group->bronze),
+            .totalContribution = group->totalPoints,
+            .weeklyContribution = weeklyPoints(call, group->id, thisWeek()),
+            .count = int(members.size()),
+            .memberData = PackedWriter().put(members).bytes(),
+            .memberCountMax = capacityOf(*group),
+            .baseGroupInfo = baseInfo(call, *group)};
+}
+
+/// The members by this week's contribution, the most first.
+QList<StudyGroupMemberItemPtr> contributions(Call& call, qint64 group) {
+    const qint64 week = thisWeek();
+    QList<StudyGroupMemberItemPtr> items;
+    for (const auto& [id, weekly, total] : call.db.rows<LearnerId, int, int>(
+             R"(SELECT m.learner_id,
+                       coalesce((SELECT points FROM study_group_points p
+                                 WHERE p.group_id = m.group_id AND p.learner_id = m.learner_id AND p.week = ?), 0) AS w,
+                       coalesce((SELECT sum(points) FROM study_group_points p
+                                 WHERE p.group_id = m.group_id AND p.learner_id = m.learner_id), 0) AS t
+                FROM study_group_members m WHERE m.group_id = ? ORDER BY w DESC, t DESC, m.joined_at)",
+             week, group)) {
+        const Learner* member = call.learner(id);
+        if (!member)
+            continue;
+        items.append(std::make_shared<StudyGroupMemberItem>(
+            StudyGroupMemberItem{.contribution = weekly,
+                                 .totalContribution = total,
+                                 .memberItem = Learners::memberItem(call, *member),
+                                 .latestLoginTime = minutesSince(member->lastSignIn)}));
+    }
+    return items;
+}
+
+StudyGroupMemberAck members(Call& call, const StudyGroupMemberReq&) {
+    return {.memberItems = contributions(call, ownGroup(call).id)};
+}
+
+/// Names that hold the text, in whatever case.
+SearchStudyGroupAck search(Call& call, const SearchStudyGroupReq& request) {
+    prepare(call);
+    Texts::limit(request.target, LongestMessage);
+    QString pattern = request.target;
+    pattern.replace('\\', "\\\\").replace('%', "\\%").replace('_', "\\_");
+    return {.studyGroupList = infos(call, call.db.column<qint64>(R"(SELECT id FROM study_groups
+                                                                   WHERE name LIKE ? ESCAPE '\' ORDER BY name LIMIT ?)",
+                                                                 '%' + pattern + '%', SearchCount))};
+}
+
+// The leader's console.
+
+StudyGroupAdminInfoAck adminInfo(Call& call, const StudyGroupAdminInfoReq&) {
+    const Group group = ledGroup(call);
+    return {.totalContribution = group.totalPoints,
+            .reviewOption = group.review,
+            .inAppMemberExtensionReaminCount = extensionsLeft(group)};
+}
+
+StudyGroupJoinMemberAck_Bin joinRequests(Call& call, const StudyGroupJoinMemberReq&) {
+    const Group group = ledGroup(call);
+    QList<MemberItemPtr> waiting;
+    for (const LearnerId id : call.db.column<LearnerId>(
+             "SELECT learner_id FROM study_group_requests WHERE group_id = ? ORDER BY sent_at, learner_id", group.id)) {
+        if (const Learner* learner = call.learner(id))
+            waiting.append(Learners::memberItem(call, *learner));
+    }
+    return {.count = int(waiting.size()), .memberData = PackedWriter().put(waiting).bytes()};
+}
+
+StudyGroupAdminMemberAck adminMembers(Call& call, const StudyGroupAdminMemberReq&) {
+    const Group group = ledGroup(call);
+    QList<StudyGroupMemberItemPtr> others;
+    for (const auto& item : contributions(call, group.id)) {
+        if (item->memberItem->userGUID != call.me().guid)
+            others.append(item);
+    }
+    return {.memberItems = others};
+}
+
+LearnerId learnerOf(Call& call, const QByteArray& guid) {
+    const Learner* learner = call.learner(guid);
+    if (!learner)
+        throw Refusal{};
+    return learner->id;
+}
+
+/// An admission waits for a place; a request that is gone, or a group that is full, changes nothing.
+void admit(Call& call, const StudyGroupIntromissionNtf& notice) {
+    const Group group = ledGroup(call);
+    const LearnerId applicant = learnerOf(call, notice.memberGUID);
+    if (!call.db.exists("SELECT 1 FROM study_group_requests WHERE learner_id = ? AND group_id = ?", applicant,
+                        group.id))
+        return;
+    if (notice.accept && memberCount(call, group.id) < capacityOf(group)) {
+        addMember(call, group.id, applicant);
+        return;
+    }
+    if (!notice.accept) {
+        call.db.run("DELETE FROM study_group_requests WHERE learner_id = ?", applicant);
+        syncFlags(call, applicant);
+    }
+}
+
+void expel(Call& call, const StudyGroupExpelNtf& notice) {
+    const Group group = ledGroup(call);
+    const LearnerId member = learnerOf(call, notice.memberGUID);
+    if (member != group.leader)
+        removeMember(call, group.id, member, "studygroup_news_expel");
+}
+
+void delegate(Call& call, const StudyGroupLeaderDelegateNtf& notice) {
+    const Group group = ledGroup(call);
+    const LearnerId member = learnerOf(call, notice.memberGUID);
+    if (member == group.leader ||
+        !call.db.exists("SELECT 1 FROM study_group_members WHERE learner_id = ? AND group_id = ?", member, group.id))
+        return;
+    call.db.run("UPDATE study_groups SET leader_id = ? WHERE id = ?", member, group.id);
+    addNews(call, group.id, member, "studygroup_news_leader", {call.learner(member)->nickname});
+}
+
+void changeReview(Call& call, const StudyGroupChangeReviewOptionNtf& notice) {
+    call.db.run("UPDATE study_groups SET review = ? WHERE id = ?", *notice.reviewOption, ledGroup(call).id);
+}
+
+void editNotice(Call& call, const EditStudyGroupNoticeMessageNtf& notice) {
+    Texts::limit(notice.message, LongestMessage);
+    Texts::requireShowable(notice.message);
+    call.db.run("UPDATE study_groups SET notice = ? WHERE id = ?", notice.message, ledGroup(call).id);
+}
+
+void editIntroduction(Call& call, const EditStudyGroupIntroduceMessageNtf& notice) {
+    Texts::limit(notice.message, LongestMessage);
+    Texts::requireShowable(notice.message);
+    call.db.run("UPDATE study_groups SET introduction = ? WHERE id = ?", notice.message, ledGroup(call).id);
+}
+
+void uploadMark(Call& call, const StudyGroupMarkUploadNtf& notice) {
+    Texts::limit(notice.mark->size(), LongestMark);
+    if (!notice.mark->startsWith(PngSignature))
+        throw Refusal{};
+    call.db.run("UPDATE study_groups SET mark = ?, photo_version = photo_version + 1 WHERE id = ?", notice.mark,
+                ledGroup(call).id);
+}
+
+int itemOfKind(ItemKind kind) {
+    const auto items = ItemTable::GetItems(ItemCategory::Etc, kind);
+    return items.isEmpty() ? 0 : items.first()->Index;
+}
+
+/// Takes one member extension item; without one, or without extensions left, nothing changes.
+void expand(Call& call, const ExpandGroupMemberNtf&) {
+    const Group group = ledGroup(call);
+    if (extensionsLeft(group) <= 0 || !Items::spend(call.db, call.me().id, itemOfKind(ItemKind::ExpandGroupMember)))
+        return;
+    call.db.run("UPDATE study_groups SET extensions = extensions + 1 WHERE id = ?", group.id);
+    Group grown = group;
+    ++grown.extensions;
+    addNews(call, group.id, call.me().id, "studygroup_news_capacity", {QString::number(capacityOf(grown))});
+}
+
+ExistGroupNameAck existName(Call& call, const ExistGroupNameReq& request) {
+    Texts::limit(request.name, LongestMessage);
+    return {.exist = nameIsTaken(call, request.name)};
+}
+
+/// Takes one rename item.
+ChangeGroupNameAck changeName(Call& call, const ChangeGroupNameReq& request) {
+    const Group group = ledGroup(call);
+    if (!isValidName(request.name) || (nameIsTaken(call, request.name) && request.name != group.name))
+        return {.success = false};
+    if (!Items::spend(call.db, call.me().id, itemOfKind(ItemKind::ChangeGroupName)))
+        return {.success = false};
+    call.db.run("UPDATE study_groups SET name = ? WHERE id = ?", request.name, group.id);
+    return {.success = true};
+}
+
+// News and rankings.
+
+StudyGroupNewsAck news(Call& call, const StudyGroupNewsReq& request) {
+    const Group group = ownGroup(call);
+    QList<StudyGroupNewsItemPtr> items;
+    if (request.page >= 1) {
+        for (const auto& [learner, key, arguments, at] : call.db.rows<LearnerId, QString, QString, qint64>(
+                 R"(SELECT learner_id, text_key, arguments, written_at FROM study_group_news WHERE group_id = ?
+                    ORDER BY written_at DESC, rowid DESC LIMIT ? OFFSET ?)",
+                 group.id, Society::PageSize, Society::offsetOf(request.page))) {
+            const Learner* member = call.learner(learner);
+            if (!member)
+                continue;
+            QStringList list;
+            for (const auto& argument : QJsonDocument::fromJson(arguments.toUtf8()).array())
+                list.append(argument.toString());
+            items.append(std::make_shared<StudyGroupNewsItem>(
+                StudyGroupNewsItem{.memberItem = Learners::memberItem(call, *member),
+                                   .message = QString(),
+                                   .elapseWriteTime = minutesSince(at),
+                                   .strIndex = key,
+                                   .argList = list}));
+        }
+    }
+    return {.newsList = items};
+}
+
+StudyGroupRankingAck_Bin weeklyRanking(Call& call, const StudyGroupRankingReq&) {
+    prepare(call);
+    QList<StudyGroupRankingItemPtr> items;
+    for (const auto& [id, points] : call.db.rows<qint64, int>(
+             R"(SELECT group_id, sum(points) AS total FROM study_group_points WHERE week = ? GROUP BY group_id
+                HAVING total > 0 ORDER BY total DESC, group_id LIMIT ?)",
+             thisWeek(), RankedCount)) {
+        if (const auto group = groupById(call, id))
+            items.append(std::make_shared<StudyGroupRankingItem>(StudyGroupRankingItem{
+                .rank = 0, .weeklyContribution = points, .studyGroupInfo = baseInfo(call, *group)}));
+    }
+    return {.count = int(items.size()), .rankingData = PackedWriter().put(items).bytes()};
+}
+
+StudyGroupHonorRankingAck_Bin honourRanking(Call& call, const StudyGroupHonorRankingReq&) {
+    prepare(call);
+    QList<StudyGroupHonorRankingItemPtr> items;
+    for (const qint64 id : call.db.column<qint64>(
+             "SELECT id FROM study_groups WHERE total_points > 0 ORDER BY total_points DESC, gold DESC, id LIMIT ?",
+             RankedCount)) {
+        const auto group = groupById(call, id);
+        if (!group)
+            continue;
+        items.append(std::make_shared<StudyGroupHonorRankingItem>(
+            StudyGroupHonorRankingItem{.rank = 0,
+                                       .totalContribution = group->totalPoints,
+                                       .goldCount = qint16(group->gold),
+                                       .silverCount = qint16(group->silver),
+                                       .bronzeCount = qint16(group->bronze),
+                                       .studyGroupInfo = baseInfo(call, *group)}));
+    }
+    return {.count = int(items.size()), .rankingData = PackedWriter().put(items).bytes()};
+}
+
+// The group's guestbook: its members write, like and comment; the leader may delete any post.
+
+/// A text that others will read, as it will be stored.
+QString storable(const QString& text) {
+    Texts::limit(text, LongestMessage);
+    Texts::requireShowable(text);
+    if (text.trimmed().isEmpty())
+        throw Refusal{};
+    return text;
+}
+
+bool hasReported(Call& call, const QByteArray& writing) {
+    return call.db.exists("SELECT 1 FROM study_group_reports WHERE reporter_id = ? AND writing = ?", call.me().id,
+                          writing);
+}
+
+int likesOf(Call& call, const QByteArray& writing) {
+    return *call.db.value<int>("SELECT count(*) FROM study_group_likes WHERE writing = ?", writing);
+}
+
+bool likes(Call& call, const QByteArray& writing) {
+    return call.db.exists("SELECT 1 FROM study_group_likes WHERE writing = ? AND learner_id = ?", writing,
+                          call.me().id);
+}
+
+StudyGroupGuestBookListAck_Bin guestbook(Call& call, const StudyGroupGuestBookListReq& request) {
+    const Group group = ownGroup(call);
+    QList<StudyGroupGuestBookItemPtr> items;
+    QList<QByteArray> reported;
+    if (request.page >= 1) {
+        for (const auto& [guid, writer, message, at] : call.db.rows<QByteArray, LearnerId, QString, qint64>(
+                 R"(SELECT guid, writer_id, message, written_at FROM study_group_posts WHERE group_id = ?
+                    ORDER BY written_at DESC, rowid DESC LIMIT ? OFFSET ?)",
+                 group.id, Society::PageSize, Society::offsetOf(request.page))) {
+            const bool isReported = hasReported(call, guid);
+            if (isReported)
+                reported.append(guid);
+            items.append(std::make_shared<StudyGroupGuestBookItem>(StudyGroupGuestBookItem{
+                .guessBookGUID = guid,
+                .memberItem = Learners::memberItem(call, *call.learner(writer)),
+                .message = message,
+                .elapseWriteTime = minutesSince(at),
+                .commentCount =
+                    *call.db.value<int>("SELECT count(*) FROM study_group_comments WHERE post_guid = ?", guid),
+                .likeCount = likesOf(call, guid),
+                .liked = likes(call, guid),
+                .reported = isReported}));
+        }
+    }
+    return {.count = int(items.size()), .messageData = PackedWriter().put(items).bytes(), .reportedList = reported};
+}
+
+void writePost(Call& call, const StudyGroupGuestMessageNtf& notice) {
+    const QString message = storable(notice.message);
+    call.db.run("INSERT INTO study_group_posts VALUES (?, ?, ?, ?, ?)", ObjectIdUtil::generate(), ownGroup(call).id,
+                call.me().id, message, WallClock::unixSeconds());
+}
+
+void editPost(Call& call, const StudyGroupGuestMessageModifyNtf& notice) {
+    call.db.run("UPDATE study_group_posts SET message = ? WHERE guid = ? AND writer_id = ?", storable(notice.message),
+                notice.guessBookGUID, call.me().id);
+}
+
+void deletePost(Call& call, const StudyGroupGuestMessageDeleteNtf& notice) {
+    const LearnerId me = call.me().id;
+    call.db.run(R"(DELETE FROM study_group_posts WHERE guid = ? AND (writer_id = ? OR group_id IN
+                   (SELECT id FROM study_groups WHERE leader_id = ?)))",
+                notice.guessBookGUID, me, me);
+}
+
+/// Only a writing of the learner's own group.
+bool isInOwnGroup(Call& call, const QByteArray& post) {
+    return call.db.exists(R"(SELECT 1 FROM study_group_posts p JOIN study_group_members m ON m.group_id = p.group_id
+                             WHERE p.guid = ? AND m.learner_id = ?)",
+                          post, call.me().id);
+}
+
+void like(Call& call, const QByteArray& writing, bool isLike) {
+    if (isLike)
+        call.db.run("INSERT OR IGNORE INTO study_group_likes VALUES (?, ?)", writing, call.me().id);
+    else
+        call.db.run("DELETE FROM study_group_likes WHERE writing = ? AND learner_id = ?", writing, call.me().id);
+}
+
+void likePost(Call& call, const StudyGroupGuestBookLikeUpdateNtf& notice) {
+    if (isInOwnGroup(call, notice.guessBookGUID))
+        like(call, notice.guessBookGUID, notice.like);
+}
+
+std::optional<QByteArray> postOfComment(Call& call, const QByteArray& comment) {
+    return call.db.value<QByteArray>("SELECT post_guid FROM study_group_comments WHERE guid = ?", comment);
+}
+
+void likeComment(Call& call, const StudyGroupGuestBookCommentLikeUpdateNtf& notice) {
+    const auto post = postOfComment(call, notice.commentGUID);
+    if (post && isInOwnGroup(call, *post))
+        like(call, notice.commentGUID, notice.like);
+}
+
+StudyGroupGuestBookCommentListAck comments(Call& call, const StudyGroupGuestBookCommentListReq& request) {
+    QList<StudyGroupGuestBookCommentItemPtr> items;
+    if (request.page >= 1 && isInOwnGroup(call, request.guestBookGUID)) {
+        for (const auto& [guid, writer, message, at] : call.db.rows<QByteArray, LearnerId, QString, qint64>(
+                 R"(SELECT guid, writer_id, message, written_at FROM study_group_comments WHERE post_guid = ?
+                    ORDER BY written_at, rowid LIMIT ? OFFSET ?)",
+                 request.guestBookGUID, Society::PageSize, Society::offsetOf(request.page)))
+            items.append(std::make_shared<StudyGroupGuestBookCommentItem>(
+                StudyGroupGuestBookCommentItem{.commentGUID = guid,
+                                               .memberItem = Learners::memberItem(call, *call.learner(writer)),
+                                               .message = message,
+                                               .elapseWriteTime = minutesSince(at),
+                                               .likeCount = likesOf(call, guid),
+                                               .liked = likes(call, guid),
+                                               .reported = hasReported(call, guid)}));
+    }
+    return {.commentItems = items};
+}
+
+void writeComment(Call& call, const StudyGroupGuestBookCommentNtf& notice) {
+    const QString message = storable(notice.comment);
+    if (!isInOwnGroup(call, notice.guestBookGUID))
+        throw Refusal{Status::Forbidden};
+    call.db.run("INSERT INTO study_group_comments VALUES (?, ?, ?, ?, ?)", ObjectIdUtil::generate(),
+                notice.guestBookGUID, call.me().id, message, WallClock::unixSeconds());
+}
+
+void editComment(Call& call, const StudyGroupGuestBookCommentModifyNtf& notice) {
+    call.db.run("UPDATE study_group_comments SET message = ? WHERE guid = ? AND writer_id = ?",
+                storable(notice.comment), notice.commentGUID, call.me().id);
+}
+
+/// Its writer deletes a comment, or the group's leader.
+void deleteComment(Call& call, const StudyGroupGuestBookCommentDeleteNtf& notice) {
+    const LearnerId me = call.me().id;
+    call.db.run(R"(DELETE FROM study_group_comments WHERE guid = ? AND (writer_id = ? OR post_guid IN
+                   (SELECT p.guid FROM study_group_posts p JOIN study_groups g ON g.id = p.group_id
+                    WHERE g.leader_id = ?)))",
+                notice.commentGUID, me, me);
+}
+
+// What other domains announce.
+
+/// A reported writing of a group's guestbook is marked for its reporter.
+void reported(Call& call, Reports::WritingReported& report) {
+    bool found = false;
+    if (report.kind == u"studyGroup")
+        found = call.db.exists("SELECT 1 FROM study_group_posts WHERE guid = ?", report.writing);
+    else if (report.kind == u"studyGroupComment")
+        found = call.db.exists("SELECT 1 FROM study_group_comments WHERE guid = ?", report.writing);
+    if (!found)
+        return;
+    report.found = true;
+    call.db.run("INSERT OR IGNORE INTO study_group_reports VALUES (?, ?)", call.me().id, report.writing);
+}
+
+/// Every profile names the learner's group.
+void nameGroup(Call& call, MemberItem& member) {
+    if (const auto name = call.db.value<QString>(R"(SELECT g.name FROM study_groups g
+                                                   JOIN study_group_members m ON m.group_id = g.id
+                                                   JOIN learners l ON l.id = m.learner_id WHERE l.guid = ?)",
+                                                 member.userGUID))
+        member.groupName = *name;
+}
+
+void flagAccount(Call& call, ThPacket::Login::AccountDataAck& account) {
+    syncFlags(call, call.me().id);
+    account.userInfoExFlag = qint32(call.me().flags.word);
+}
+
+/// What a lesson scores counts for the learner's group, this week and in all.
+void contribute(Call& call, ThPacket::Answering::AnsweringResultAck& result) {
+    const int points = result.takeAnsweringScore;
+    const auto group =
+        call.db.value<qint64>("SELECT group_id FROM study_group_members WHERE learner_id = ?", call.me().id);
+    if (!group || points <= 0)
+        return;
+    call.db.run(R"(INSERT INTO study_group_points VALUES (?, ?, ?, ?)
+                   ON CONFLICT (group_id, learner_id, week) DO UPDATE SET points = points + excluded.points)",
+                *group, call.me().id, thisWeek(), points);
+    call.db.run("UPDATE study_groups SET total_points = total_points + ? WHERE id = ?", points, *group);
+}
+
+/// A leader with members hands the group over before the account goes; a group of one goes with it.
+void refuseWithdrawal(Call& call, ThPacket::Login::MemberLeaveAck& ack) {
+    if (ack.result != Result::MemberLeave::Success)
+        return;
+    const auto group = groupOf(call, call.me().id);
+    if (group && group->leader == call.me().id && memberCount(call, group->id) > 1)
+        ack.result = Result::MemberLeave::NeedStudyGroupLeaderDelegate;
+}
+
+/// ".../GroupPhoto/<size>/<id>.png"; the one stored mark serves every size.
+std::optional<Page> mark(Call& call, const PageRequest& request) {
+    const QString id = request.path.section('/', -1).section('.', 0, 0);
+    const auto png = call.db.value<QByteArray>("SELECT mark FROM study_groups WHERE guid = ? AND mark IS NOT NULL",
+                                               QByteArray::fromHex(id.toLatin1()));
+    if (!png)
+        return std::nullopt;
+    return Page{.body = *png, .type = "image/png"};
+}
+
+} // namespace
+
+void serveStudyGroups(Router& router) {
+    router.tables("StudyGroups", {Tables});
+    router.on(&joinState, Router::Changes);
+    router.on(&create, Router::Grants);
+    router.on(&join, Router::Changes);
+    router.on(&cancelJoin, Router::Changes);
+    router.on(&leave, Router::Changes);
+    router.on(&deleteGroup, Router::Changes);
+    router.on(&recommend, Router::Changes);
+    router.on(&joinWait);
+    router.on(&myGroup, Router::Changes);
+    router.on(&otherGroup, Router::Changes);
+    router.on(&members);
+    router.on(&search, Router::Changes);
+    router.on(&adminInfo);
+    router.on(&joinRequests);
+    router.on(&adminMembers);
+    router.on(&admit, Router::Changes);
+    router.on(&expel, Router::Changes);
+    router.on(&delegate, Router::Changes);
+    router.on(&changeReview, Router::Changes);
+    router.on(&editNotice, Router::Changes);
+    router.on(&editIntroduction, Router::Changes);
+    router.on(&uploadMark, Router::Changes);
+    router.on(&expand, Router::Grants);
+    router.on(&existName);
+    router.on(&changeName, Router::Grants);
+    router.on(&news);
+    router.on(&weeklyRanking, Router::Changes);
+    router.on(&honourRanking, Router::Changes);
+    router.on(&guestbook);
+    router.on(&writePost, Router::Changes);
+    router.on(&editPost, Router::Changes);
+    router.on(&deletePost, Router::Changes);
+    router.on(&likePost, Router::Changes);
+    router.on(&comments);
+    router.on(&writeComment, Router::Changes);
+    router.on(&editComment, Router::Changes);
+    router.on(&deleteComment, Router::Changes);
+    router.on(&likeComment, Router::Changes);
+    router.when(&reported);
+    router.when(&nameGroup);
+    router.when(&flagAccount);
+    router.when(&contribute);
+    router.when(&refuseWithdrawal);
+    router.page("/content/" + AppConfig::editionFolder(AppConfig::Instance().AppType) + "/GroupPhoto/", &mark);
+}
+
+} // namespace Server

@@ -1,0 +1,201 @@
+#include "protocol/Login.h"
+#include "protocol/StudyGroup.h"
+#include "support/TestServer.h"
+#include "tables/BuiltInTables.h"
+#include "tables/ItemTable.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace ThPacket;
+using namespace ThPacket::StudyGroup;
+namespace Result = ThPacket::PacketResult;
+
+constexpr int Joined = 1 << 7;
+constexpr int Waiting = 1 << 8;
+
+class StudyGroupRules : public testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(TableManager::readBuiltInTables()); }
+
+    QByteArray guidOf(TestClient& client) { return client.account()->memberItem->userGUID; }
+    qint64 idOf(TestClient& client) {
+        return *server.db().value<qint64>("SELECT id FROM learners WHERE guid = ?", guidOf(client));
+    }
+    int flagsOf(TestClient& client) { return *client.call(StudyGroupJoinStateReq{}).userInfoExFlag; }
+    QByteArray groupNamed(const QString& name) {
+        return *server.db().value<QByteArray>("SELECT guid FROM study_groups WHERE name = ?", name);
+    }
+    /// Gives the guid of the group that `leader` makes, open to anyone unless it reviews.
+    QByteArray found(TestClient& leader, const QString& name, bool review = false) {
+        EXPECT_EQ(leader.call(StudyGroupCreateReq{.groupName = name}).result, Result::StudyGroupCreate::Success);
+        leader.call(StudyGroupChangeReviewOptionNtf{.reviewOption = review});
+        return groupNamed(name);
+    }
+
+    TestServer server;
+    TestClient me = TestClient::guest(server);
+};
+
+TEST_F(StudyGroupRules, FoundingAGroupCostsItsPriceOnceAndItsNameIsTheGroupsAlone) {
+    server.db().run("UPDATE learners SET gold_keys = 30 WHERE id = ?", idOf(me));
+    const StudyGroupCreateAck made = me.call(StudyGroupCreateReq{.groupName = QString("Owls")});
+    EXPECT_EQ(made.result, Result::StudyGroupCreate::Success);
+    EXPECT_EQ(*made.goldKey, 20);
+    EXPECT_EQ(flagsOf(me) & (Joined | Waiting), Joined);
+    EXPECT_EQ(me.account()->memberItem->groupName, "Owls");
+
+    const MyStudyGroupInfoAck mine = me.call(MyStudyGroupInfoReq{});
+    EXPECT_TRUE(*mine.leader);
+    EXPECT_EQ(*mine.memberCount, 1);
+    EXPECT_EQ(*mine.totalMemberCount, 10);
+    EXPECT_EQ(me.call(StudyGroupCreateReq{.groupName = QString("Bats")}).result,
+              Result::StudyGroupCreate::AlreadyJoined);
+
+    TestClient mia = TestClient::guest(server, "mia");
+    EXPECT_EQ(mia.call(StudyGroupCreateReq{.groupName = QString("owls")}).result,
+              Result::StudyGroupCreate::ExistGroupName);
+    EXPECT_TRUE(*mia.call(ExistGroupNameReq{.name = QString("OWLS")}).exist);
+    server.db().run("UPDATE learners SET gold_keys = 9 WHERE id = ?", idOf(mia));
+    const StudyGroupCreateAck poor = mia.call(StudyGroupCreateReq{.groupName = QString("Bats")});
+    EXPECT_EQ(poor.result, Result::StudyGroupCreate::NotEnoughGoldKey);
+    EXPECT_EQ(*poor.goldKey, 9);
+    EXPECT_EQ(mia.statusOf(StudyGroupCreateReq{.groupName = QString("Night Owl")}), 400) << "not a name the game sends";
+}
+
+TEST_F(StudyGroupRules, ARequestToAReviewingGroupWaitsUntilWithdrawnAndAnOpenGroupTakesTheLearnerAtOnce) {
+    const RecommendStudyGroupAck offered = me.call(RecommendStudyGroupReq{});
+    QStringList names;
+    for (const auto& group : *offered.studyGroupList)
+        names.append(group->groupName);
+    EXPECT_TRUE(names.contains("WordClub") && names.contains("Travel")) << names.join(", ").toStdString();
+
+    EXPECT_EQ(me.call(StudyGroupJoinReq{.groupGUID = groupNamed("WordClub")}).result, Result::StudyGroupJoin::Success);
+    EXPECT_EQ(flagsOf(me) & (Joined | Waiting), Waiting);
+    EXPECT_EQ(me.call(JoinWaitStudyGroupInfoReq{}).groupInfo->groupName, "WordClub");
+    EXPECT_EQ(me.call(StudyGroupJoinReq{.groupGUID = groupNamed("Travel")}).result,
+              Result::StudyGroupJoin::AlreadyJoinWait);
+    EXPECT_EQ(me.call(StudyGroupCreateReq{.groupName = QString("Owls")}).result,
+              Result::StudyGroupCreate::AlreadyJoinWait);
+
+    EXPECT_EQ(me.call(StudyGroupJoinCancelReq{}).result, Result::StudyGroupJoinCancel::Success);
+    EXPECT_EQ(me.call(StudyGroupJoinCancelReq{}).result, Result::StudyGroupJoinCancel::NotJoinWait);
+    EXPECT_EQ(flagsOf(me) & (Joined | Waiting), 0);
+
+    EXPECT_EQ(me.call(StudyGroupJoinReq{.groupGUID = groupNamed("Travel")}).result,
+              Result::StudyGroupJoin::SuccessAndJoind);
+    EXPECT_EQ(flagsOf(me) & (Joined | Waiting), Joined);
+    const MyStudyGroupInfoAck travel = me.call(MyStudyGroupInfoReq{});
+    EXPECT_FALSE(*travel.leader);
+    EXPECT_EQ(travel.leaderName, "Yuki");
+    EXPECT_EQ(me.call(StudyGroupJoinCancelReq{}).result, Result::StudyGroupJoinCancel::JoinedStudyGroup);
+    EXPECT_EQ(me.statusOf(StudyGroupAdminInfoReq{}), 403) << "only the leader";
+    EXPECT_EQ(me.call(StudyGroupLeaveReq{}).result, Result::StudyGroupLeave::Success);
+    EXPECT_EQ(flagsOf(me) & Joined, 0);
+}
+
+TEST_F(StudyGroupRules, TheLeaderAdmitsRefusesExpelsAndHandsOverAndDeletesOnlyAGroupOfOne) {
+    const QByteArray owls = found(me, "Owls");
+    TestClient ana = TestClient::guest(server, "ana");
+    TestClient ben = TestClient::guest(server, "ben");
+    ana.call(StudyGroupJoinReq{.groupGUID = owls});
+    ben.call(StudyGroupJoinReq{.groupGUID = owls});
+    me.call(StudyGroupChangeReviewOptionNtf{.reviewOption = true});
+    EXPECT_TRUE(*me.call(StudyGroupAdminInfoReq{}).reviewOption);
+    TestClient cat = TestClient::guest(server, "cat");
+    TestClient dan = TestClient::guest(server, "dan");
+    cat.call(StudyGroupJoinReq{.groupGUID = owls});
+    dan.call(StudyGroupJoinReq{.groupGUID = owls});
+    EXPECT_EQ(*me.call(MyStudyGroupInfoReq{}).memberCount, 3);
+    EXPECT_EQ(*me.call(StudyGroupJoinMemberReq{}).count, 2);
+    EXPECT_EQ(me.call(StudyGroupAdminMemberReq{}).memberItems->size(), 2) << "the leader manages the others";
+
+    me.call(StudyGroupIntromissionNtf{.accept = true, .memberGUID = guidOf(cat)});
+    me.call(StudyGroupIntromissionNtf{.accept = false, .memberGUID = guidOf(dan)});
+    EXPECT_EQ(*me.call(MyStudyGroupInfoReq{}).memberCount, 4);
+    EXPECT_EQ(flagsOf(cat) & (Joined | Waiting), Joined);
+    EXPECT_EQ(flagsOf(dan) & (Joined | Waiting), 0);
+    EXPECT_EQ(*me.call(StudyGroupJoinMemberReq{}).count, 0);
+
+    me.call(StudyGroupExpelNtf{.memberGUID = guidOf(ben)});
+    EXPECT_EQ(*me.call(MyStudyGroupInfoReq{}).memberCount, 3);
+    EXPECT_EQ(flagsOf(ben) & Joined, 0);
+    EXPECT_EQ(ana.statusOf(StudyGroupExpelNtf{.memberGUID = guidOf(cat)}), 403) << "a member expels nobody";
+
+    EXPECT_EQ(me.call(StudyGroupLeaveReq{}).result, Result::StudyGroupLeave::NeedLeaderDelegate);
+    EXPECT_EQ(me.call(StudyGroupDeleteReq{}).result, Result::StudyGroupDelete::NeedLeaderDelegate);
+    me.call(StudyGroupLeaderDelegateNtf{.memberGUID = guidOf(ana)});
+    EXPECT_FALSE(*me.call(MyStudyGroupInfoReq{}).leader);
+    EXPECT_TRUE(*ana.call(MyStudyGroupInfoReq{}).leader);
+    QStringList news;
+    const StudyGroupNewsAck page = ana.call(StudyGroupNewsReq{.page = 1});
+    for (const auto& item : *page.newsList)
+        news.append(item->strIndex);
+    ASSERT_FALSE(news.isEmpty());
+    EXPECT_EQ(news.first(), "studygroup_news_leader");
+    EXPECT_TRUE(news.contains("studygroup_news_expel"));
+
+    me.call(StudyGroupLeaveReq{});
+    ana.call(StudyGroupExpelNtf{.memberGUID = guidOf(cat)});
+    EXPECT_EQ(ana.call(StudyGroupDeleteReq{}).result, Result::StudyGroupDelete::Success);
+    EXPECT_EQ(flagsOf(ana) & Joined, 0);
+    EXPECT_FALSE(server.db().exists("SELECT 1 FROM study_groups WHERE guid = ?", owls));
+}
+
+TEST_F(StudyGroupRules, CapacityGrowsWithContributionsAndWithEachExtensionItemUntilTheirLimits) {
+    found(me, "Owls");
+    const qint64 mine = idOf(me);
+    const auto capacity = [&] { return *me.call(MyStudyGroupInfoReq{}).totalMemberCount; };
+    for (const auto& [points, expected] : {std::pair{999, 10}, {1000, 12}, {2500, 14}, {50000, 30}}) {
+        server.db().run("UPDATE study_groups SET total_points = ? WHERE leader_id = ?", points, mine);
+        EXPECT_EQ(capacity(), expected) << points;
+    }
+    const int item = ItemTable::GetInfosByKind(ItemKind::ExpandGroupMember).first()->Index;
+    me.call(ExpandGroupMemberNtf{});
+    EXPECT_EQ(capacity(), 30) << "no item, no extension";
+    server.db().run("INSERT INTO items (learner_id, item_index, count) VALUES (?, ?, 9)", mine, item);
+    for (int left = 4; left > 0; --left) {
+        EXPECT_EQ(*me.call(StudyGroupAdminInfoReq{}).inAppMemberExtensionReaminCount, left);
+        me.call(ExpandGroupMemberNtf{});
+    }
+    me.call(ExpandGroupMemberNtf{});
+    EXPECT_EQ(capacity(), 50);
+    EXPECT_EQ(*server.db().value<int>("SELECT count FROM items WHERE learner_id = ? AND item_index = ?", mine, item),
+              5);
+
+    server.db().run("UPDATE study_groups SET total_points = 0, extensions = 0 WHERE leader_id = ?", mine);
+    const QByteArray owls = groupNamed("Owls");
+    for (int joiner = 1; joiner < 10; ++joiner)
+        EXPECT_EQ(
+            TestClient::guest(server, QString("j%1").arg(joiner)).call(StudyGroupJoinReq{.groupGUID = owls}).result,
+            Result::StudyGroupJoin::SuccessAndJoind);
+    EXPECT_EQ(TestClient::guest(server, "late").call(StudyGroupJoinReq{.groupGUID = owls}).result,
+              Result::StudyGroupJoin::MemberFull);
+}
+
+TEST_F(StudyGroupRules, OnlyMembersReadAndWriteTheGuestbookAndTheLeaderDeletesAnyPost) {
+    found(me, "Owls");
+    TestClient ana = TestClient::guest(server, "ana");
+    TestClient ben = TestClient::guest(server, "ben");
+    ana.call(StudyGroupJoinReq{.groupGUID = groupNamed("Owls")});
+    ana.call(StudyGroupGuestMessageNtf{.message = QString("Hello owls")});
+    EXPECT_EQ(ben.statusOf(StudyGroupGuestMessageNtf{.message = QString("Let me in")}), 403);
+    EXPECT_EQ(ben.statusOf(StudyGroupGuestBookListReq{.page = 1}), 403);
+
+    const auto posts = [](TestClient& client) {
+        StudyGroupGuestBookListAck_Bin page = client.call(StudyGroupGuestBookListReq{.page = 1});
+        return *page.count;
+    };
+    ASSERT_EQ(posts(me), 1);
+    const QByteArray post =
+        *server.db().value<QByteArray>("SELECT guid FROM study_group_posts WHERE message = 'Hello owls'");
+    me.call(StudyGroupGuestBookLikeUpdateNtf{.guessBookGUID = post, .like = true});
+    ben.call(StudyGroupGuestBookLikeUpdateNtf{.guessBookGUID = post, .like = true});
+    EXPECT_EQ(*server.db().value<int>("SELECT count(*) FROM study_group_likes WHERE writing = ?", post), 1)
+        << "an outsider's like does not count";
+    me.call(StudyGroupGuestMessageDeleteNtf{.guessBookGUID = post});
+    EXPECT_EQ(posts(ana), 0);
+}
+
+} // namespace
