@@ -373,7 +373,6 @@ void settleLastWeek(Call& call) {
         R"(SELECT group_id FROM study_group_points WHERE week = ? GROUP BY group_id HAVING sum(points) > 0
            ORDER BY sum(points) DESC, group_id LIMIT ?)",
         week, MedalledPlaces);
-    constexpr std::array Medals{"gold", "silver", "bronze"};
     for (int place = 0; place < int(best.size()); ++place) {
         switch (place) {
         case 0: call.db.run("UPDATE study_groups SET gold = gold + 1 WHERE id = ?", best.at(place)); break;
@@ -382,8 +381,7 @@ void settleLastWeek(Call& call) {
         }
         const auto leader = call.db.value<LearnerId>("SELECT leader_id FROM study_groups WHERE id = ?", best.at(place));
         if (leader)
-            addNews(call, best.at(place), *leader, "studygroup_news_medal",
-                    {QString::number(place + 1), QString::fromLatin1(Medals.at(size_t(place)))});
+            addNews(call, best.at(place), *leader, "studygroup_news_medal", {QString::number(place + 1)});
     }
 }
 
@@ -583,7 +581,7 @@ QList<StudyGroupMemberItemPtr> contributions(Call& call, qint64 group) {
                                  WHERE p.group_id = m.group_id AND p.learner_id = m.learner_id AND p.week = ?), 0) AS w,
                        coalesce((SELECT sum(points) FROM study_group_points p
                                  WHERE p.group_id = m.group_id AND p.learner_id = m.learner_id), 0) AS t
-                FROM study_group_members m WHERE m.group_id = ? ORDER BY w DESC, t DESC, m.joined_at)",
+                FROM study_group_members m WHERE m.group_id = ? ORDER BY w DESC, t DESC, m.joined_at, m.learner_id)",
              week, group)) {
         const Learner* member = call.learner(id);
         if (!member)
@@ -592,7 +590,7 @@ QList<StudyGroupMemberItemPtr> contributions(Call& call, qint64 group) {
             StudyGroupMemberItem{.contribution = weekly,
                                  .totalContribution = total,
                                  .memberItem = Learners::memberItem(call, *member),
-                                 .latestLoginTime = minutesSince(member->lastSignIn)}));
+                                 .latestLoginTime = member->lastSignIn > 0 ? minutesSince(member->lastSignIn) : 0}));
     }
     return items;
 }

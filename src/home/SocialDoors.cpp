@@ -9,6 +9,7 @@
 #include "social/friends/Popup_UGUI_Friends.h"
 #include "social/friends/Popup_UGUI_Ranking.h"
 #include "social/friends/Popup_UGUI_RecommendFriends.h"
+#include "social/groups/Popup_UGUI_Group.h"
 #include "social/mail/Popup_UGUI_FriendsNews.h"
 #include "social/mail/Popup_UGUI_MailBox.h"
 #include "social/rooms/Popup_UGUI_BuildingFriends.h"
@@ -21,6 +22,15 @@ bool SocialDoors::openFriends() {
 
 PopupBaseImpl* SocialDoors::friendsPopup() const {
     return Popup_UGUI_Friends::Instance();
+}
+
+bool SocialDoors::openGroup() {
+    Popup_UGUI_Group::Create();
+    return true;
+}
+
+PopupBaseImpl* SocialDoors::groupPopup() const {
+    return Popup_UGUI_Group::Instance();
 }
 
 void SocialDoors::openStudyFriends(StudyFriendsTab tab, bool isLockState) {

@@ -8,6 +8,8 @@ class SocialDoors : public SocialEntry {
 public:
     bool openFriends() override;
     PopupBaseImpl* friendsPopup() const override;
+    bool openGroup() override;
+    PopupBaseImpl* groupPopup() const override;
     bool hasStudyFriends() const override { return true; }
     void offerRecommendedFriends() override;
     void showRecommendedFriends(const QList<MemberItemPtr>& members) override;

@@ -6,6 +6,7 @@
 #include "social/board/Popup_UGUI_Board.h"
 #include "social/chat/Popup_UGUI_Chatroom.h"
 #include "social/friends/Popup_NewRank.h"
+#include "social/groups/Popup_UGUI_GroupInfo.h"
 #include "social/info/Popup_UGUI_MyInfo.h"
 #include "social/mail/Popup_UGUI_MailBox.h"
 #include "social/rooms/Popup_FriendsSettings.h"
@@ -24,6 +25,10 @@ QList<QByteArray> UserInfoPopups::openUsers() const {
     for (const Popup_UGUI_MyInfo* popup : Popup_UGUI_MyInfo::GetMyInfoPopup())
         users.append(popup->UserGUID());
     return users;
+}
+
+void UserInfoPopups::openGroupInfo(const QByteArray& groupGUID) {
+    Popup_UGUI_GroupInfo::Create(groupGUID);
 }
 
 void ProfileLanding::openMyProfile(ProfileTab tab) {

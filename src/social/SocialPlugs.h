@@ -11,6 +11,7 @@ public:
     void openUserInfo(const MemberItemPtr& member) override;
     QList<QByteArray> openUsers() const override;
     bool hasStudyTab() const override { return true; }
+    void openGroupInfo(const QByteArray& groupGUID) override;
 };
 
 class ProfileLanding : public SocialLanding {

@@ -170,7 +170,7 @@ TEST_F(Home, ADoorToAMissingFeatureSaysSoAndLeavesHomeUsable) {
         app.waitFor("Popup_ToastMessage");
         app.waitUntil([] { return PopupBaseManager::PopupList().isEmpty(); }, "home alone");
     };
-    for (const char* button : {"bt_Battle", "bt_Group"})
+    for (const char* button : {"bt_Battle"})
         expectRefusal(button);
     for (const char* button : {"bt_Quest", "bt_Shop"}) {
         app.tap("bt_FloatingPlusButton");

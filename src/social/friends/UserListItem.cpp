@@ -127,6 +127,23 @@ void UserListItem::HideButtons() {
     m_isReserve = false;
     onAdd = onSubtract = onYes = onNo = onSendCard = onDirectTurn = nullptr;
     onToggle = nullptr;
+    SetGroupButtons(false, false, false);
+    onBan = onDelegate = onLeave = nullptr;
+}
+
+void UserListItem::SetGroupButtons(bool ban, bool delegate, bool leave) {
+    m_showsBan = ban;
+    m_showsDelegate = delegate;
+    m_showsLeave = leave;
+    emit changed();
+}
+
+void UserListItem::SetNews(const QString& text) {
+    m_newsText = text;
+    m_nickname.clear();
+    m_showsLevel = false;
+    m_secondLine.clear();
+    emit changed();
 }
 
 void UserListItem::HideTime() {

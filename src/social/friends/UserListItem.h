@@ -56,6 +56,9 @@ class UserListItem : public QObject {
     Q_PROPERTY(bool toggled MEMBER m_toggled NOTIFY changed)
     Q_PROPERTY(bool showsSendCard MEMBER m_showsSendCard NOTIFY changed)
     Q_PROPERTY(bool showsDirectTurn MEMBER m_showsDirectTurn NOTIFY changed)
+    Q_PROPERTY(bool showsBan MEMBER m_showsBan NOTIFY changed)
+    Q_PROPERTY(bool showsDelegate MEMBER m_showsDelegate NOTIFY changed)
+    Q_PROPERTY(bool showsLeave MEMBER m_showsLeave NOTIFY changed)
     Q_PROPERTY(QString newsText MEMBER m_newsText NOTIFY changed)
     Q_PROPERTY(QString chatText MEMBER m_chatText NOTIFY changed)
     Q_PROPERTY(int newCount MEMBER m_newCount NOTIFY changed)
@@ -114,6 +117,10 @@ public:
     /// The rank's text: "-" for a learner without one.
     void SetRank(const QString& text);
     void SetCardButtons(bool sendCard, bool directTurn);
+    /// The buttons of a study group's lists: expel, hand over the leadership, leave.
+    void SetGroupButtons(bool ban, bool delegate, bool leave);
+    /// Shows a line of news instead of the member's nickname, level and group.
+    void SetNews(const QString& text);
 
     // What the list or the mode does when a button is pressed.
     Callback<> onAdd;
@@ -123,6 +130,9 @@ public:
     Callback<bool> onToggle;
     Callback<> onSendCard;
     Callback<> onDirectTurn;
+    Callback<> onBan;
+    Callback<> onDelegate;
+    Callback<> onLeave;
 
     Callback<> onCell;
 
@@ -134,6 +144,9 @@ public:
     Q_INVOKABLE void OnToggle(bool isOn);
     Q_INVOKABLE void OnClickSendCard() { onSendCard(); }
     Q_INVOKABLE void OnClickDirectTurn() { onDirectTurn(); }
+    Q_INVOKABLE void OnClickBan() { onBan(); }
+    Q_INVOKABLE void OnClickDelegate() { onDelegate(); }
+    Q_INVOKABLE void OnClickLeave() { onLeave(); }
 
     Portrait* portrait() { return &m_portrait; }
 
@@ -181,6 +194,9 @@ private:
     bool m_toggled = false;
     bool m_showsSendCard = false;
     bool m_showsDirectTurn = false;
+    bool m_showsBan = false;
+    bool m_showsDelegate = false;
+    bool m_showsLeave = false;
     QString m_newsText;
     QString m_chatText;
     int m_newCount = 0;

@@ -207,6 +207,39 @@ Item {
                 implicitHeight: Theme.touch
                 onClicked: view.cell.OnClickNo()
             }
+            IconButton {
+                objectName: "bt_Ban"
+                visible: view.cell.showsBan
+                glyph: "person_remove"
+                text: Strings.get("studygroup_expel")
+                color: Theme.wrong
+                ground: Theme.wrongSoft
+                implicitWidth: Theme.touch
+                implicitHeight: Theme.touch
+                onClicked: view.cell.OnClickBan()
+            }
+            IconButton {
+                objectName: "bt_Delegate"
+                visible: view.cell.showsDelegate
+                glyph: "military_tech"
+                text: Strings.get("studygroup_delegate")
+                color: Theme.ink
+                ground: Theme.goldSoft
+                implicitWidth: Theme.touch
+                implicitHeight: Theme.touch
+                onClicked: view.cell.OnClickDelegate()
+            }
+            IconButton {
+                objectName: "bt_Leave"
+                visible: view.cell.showsLeave
+                glyph: "logout"
+                text: Strings.get("studygroup_leave")
+                color: Theme.wrong
+                ground: Theme.wrongSoft
+                implicitWidth: Theme.touch
+                implicitHeight: Theme.touch
+                onClicked: view.cell.OnClickLeave()
+            }
             CheckToggle {
                 objectName: "tg_Toggle"
                 visible: view.cell.showsToggle

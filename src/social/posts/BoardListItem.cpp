@@ -159,7 +159,10 @@ void BoardListItem::openComments() {
         Packet::Board::PushMessageCommentListReq(
             post->GUID, 1, {this, [open](const auto& ack) { open(ack, Popup_UGUI_Comment::Type::Push); }});
         break;
-    case PostKind::StudyGroup: break; // Its list opens its comments itself.
+    case PostKind::StudyGroup:
+        Packet::StudyGroup::StudyGroupGuestBookCommentListReq(
+            post->GUID, 1, {this, [open](const auto& ack) { open(ack, Popup_UGUI_Comment::Type::StudyGroup); }});
+        break;
     }
 }
 

@@ -3,7 +3,9 @@
 #include "core/Format.h"
 #include "model/MyAccount.h"
 #include "operations/Board.h"
+#include "operations/StudyGroup.h"
 #include "protocol/Board.h"
+#include "protocol/StudyGroup.h"
 #include "social/posts/Popup_UGUI_Report.h"
 #include "tables/BannedWordTable.h"
 #include "tables/LocalizedTexts.h"
@@ -35,6 +37,16 @@ QList<CommentItemPtr> commentsOf(const std::shared_ptr<ThPacket::Message>& page,
                                                                        .liked = item->liked,
                                                                        .isGM = item->isGM,
                                                                        .isPremiumAnswer = item->isPremiumAnswer,
+                                                                       .reported = item->reported}));
+    } else if (type == Popup_UGUI_Comment::Type::StudyGroup) {
+        if (const auto ack = ThPacket::messageCast<ThPacket::StudyGroup::StudyGroupGuestBookCommentListAck>(page))
+            for (const auto& item : *ack->commentItems)
+                items.append(std::make_shared<CommentItem>(CommentItem{.GUID = item->commentGUID,
+                                                                       .member = item->memberItem.ptr(),
+                                                                       .message = item->message,
+                                                                       .writeTime = item->elapseWriteTime,
+                                                                       .likeCount = item->likeCount,
+                                                                       .liked = item->liked,
                                                                        .reported = item->reported}));
     }
     return items;
@@ -114,6 +126,8 @@ void CommentListItem::OnToggleLike() {
         m_popup.OnLike();
     else if (m_popup.type() == Popup_UGUI_Comment::Type::Intellect)
         Packet::Board::BoardCommentLikeUpdateNtf(m_item->GUID);
+    else if (m_popup.type() == Popup_UGUI_Comment::Type::StudyGroup)
+        Packet::StudyGroup::StudyGroupGuestBookCommentLikeUpdateNtf(m_item->GUID, m_liked);
 }
 
 void CommentListItem::OnClickEdit() {
@@ -144,6 +158,8 @@ void CommentListItem::OnSubmitEdit(const QString& text) {
             Packet::Board::GuestMessageModifyNtf(m_item->GUID, post);
         else if (m_popup.type() == Popup_UGUI_Comment::Type::Intellect)
             Packet::Board::BoardModifyNtf(m_item->GUID, post);
+        else if (m_popup.type() == Popup_UGUI_Comment::Type::StudyGroup)
+            Packet::StudyGroup::StudyGroupGuestMessageModifyNtf(m_item->GUID, post);
         m_popup.OnChange(post);
         return;
     }
@@ -151,6 +167,8 @@ void CommentListItem::OnSubmitEdit(const QString& text) {
         Packet::Board::GuestBookCommentModifyNtf(m_item->GUID, post);
     else if (m_popup.type() == Popup_UGUI_Comment::Type::Intellect)
         Packet::Board::BoardCommentModifyNtf(m_item->GUID, post);
+    else if (m_popup.type() == Popup_UGUI_Comment::Type::StudyGroup)
+        Packet::StudyGroup::StudyGroupGuestBookCommentModifyNtf(m_item->GUID, post);
 }
 
 void CommentListItem::OnClickDelete() {
@@ -166,6 +184,8 @@ void CommentListItem::OnClickDelete() {
                                       Packet::Board::GuestMessageDeleteNtf(m_item->GUID, gone);
                                   else if (m_popup.type() == Popup_UGUI_Comment::Type::Intellect)
                                       Packet::Board::BoardDeleteNtf(m_item->GUID, gone);
+                                  else if (m_popup.type() == Popup_UGUI_Comment::Type::StudyGroup)
+                                      Packet::StudyGroup::StudyGroupGuestMessageDeleteNtf(m_item->GUID, gone);
                                   return;
                               }
                               const Callback<> done{this, [this] { m_popup.commentDeleted(this); }};
@@ -173,6 +193,8 @@ void CommentListItem::OnClickDelete() {
                                   Packet::Board::GuestBookCommentDeleteNtf(m_item->GUID, done);
                               else if (m_popup.type() == Popup_UGUI_Comment::Type::Intellect)
                                   Packet::Board::BoardCommentDeleteNtf(m_item->GUID, done);
+                              else if (m_popup.type() == Popup_UGUI_Comment::Type::StudyGroup)
+                                  Packet::StudyGroup::StudyGroupGuestBookCommentDeleteNtf(m_item->GUID, done);
                           }};
 }
 
@@ -271,6 +293,8 @@ void Popup_UGUI_Comment::requestPage(int page) {
         Packet::Board::GuestBookCommentListReq(postGUID(), page, {this, take});
     else if (m_type == Type::Intellect)
         Packet::Board::BoardCommentListReq(postGUID(), page, {this, take});
+    else if (m_type == Type::StudyGroup)
+        Packet::StudyGroup::StudyGroupGuestBookCommentListReq(postGUID(), page, {this, take});
 }
 
 void Popup_UGUI_Comment::OnScrolledToEnd() {
@@ -314,6 +338,8 @@ void Popup_UGUI_Comment::send(const QString& comment) {
         Packet::Board::GuestBookCommentNtf(postGUID(), comment, done);
     else if (m_type == Type::Intellect)
         Packet::Board::BoardCommentNtf(postGUID(), comment, done);
+    else if (m_type == Type::StudyGroup)
+        Packet::StudyGroup::StudyGroupGuestBookCommentNtf(postGUID(), comment, done);
 }
 
 /// The comments after it move up a place on the server: the list starts again from the first page.

@@ -1,0 +1,404 @@
+#include "social/groups/Popup_UGUI_Group.h"
+
+#include "core/Format.h"
+#include "model/MyAccount.h"
+#include "operations/StudyGroup.h"
+#include "protocol/Common.h"
+#include "protocol/StudyGroup.h"
+#include "services/analytics/AnalyticsManager.h"
+#include "social/groups/GroupUserCells.h"
+#include "social/groups/Popup_UGUI_GroupCreate.h"
+#include "social/groups/Popup_UGUI_GroupManage.h"
+#include "social/groups/Popup_UGUI_GroupRank.h"
+#include "social/groups/Popup_UGUI_GroupSearch.h"
+#include "social/posts/PostItem.h"
+#include "tables/BannedWordTable.h"
+#include "tables/StringTable.h"
+#include "ui/dialogs/Popup_UGUI_MessageBox.h"
+#include "ui/popup/PopupBaseManager.h"
+#include "ui/popup/PopupCreator.h"
+
+namespace {
+
+using namespace Packet::StudyGroup;
+namespace Result = ThPacket::PacketResult;
+
+/// Opens the popup with the answer it shows, or fills the open one anew.
+void open(const std::shared_ptr<ThPacket::Message>& resource, bool joined,
+          const std::shared_ptr<Msg::JoinWaitStudyGroupInfoAck>& pending) {
+    Popup_UGUI_Group* popup = Popup_UGUI_Group::Instance();
+    if (popup)
+        popup->InitialResource = resource;
+    else
+        popup = PopupCreator::CreatePopup<Popup_UGUI_Group>(resource);
+    popup->Init(joined, pending);
+}
+
+PostItemPtr postOf(const Msg::StudyGroupGuestBookItem& item, bool isLeader) {
+    return std::make_shared<PostItem>(PostItem{.kind = PostKind::StudyGroup,
+                                               .GUID = item.guessBookGUID,
+                                               .member = item.memberItem.ptr(),
+                                               .message = item.message,
+                                               .commentCount = item.commentCount,
+                                               .likeCount = item.likeCount,
+                                               .liked = item.liked,
+                                               .reported = item.reported,
+                                               .writeTime = item.elapseWriteTime,
+                                               .isManager = isLeader});
+}
+
+} // namespace
+
+// The main tab.
+
+void MyStudyGroupMain::Init(const MyStudyGroupInfoPtr& info) {
+    if (!info)
+        return;
+    m_groupName = info->groupName;
+    m_leaderName = info->leaderName;
+    m_memberCount = Popup_UGUI_Group::countText(info);
+    m_isLeader = info->leader;
+    if (auto* popup = qobject_cast<Popup_UGUI_Group*>(parent()))
+        popup->board()->IsLeader = m_isLeader;
+    SetRecord(info->goldCount, info->silverCount, info->bronzeCount, info->totalContribution, info->weeklyContribution);
+    m_notice = info->noticeMessage;
+    m_introduction = info->introduceMessage;
+    SetPortrait(info);
+    emit changed();
+}
+
+void MyStudyGroupMain::SetPortrait(const MyStudyGroupInfoPtr& info) {
+    m_portrait.SetGroupPortrait(
+        std::make_shared<BaseStudyGroupInfo>(BaseStudyGroupInfo{.groupGUID = info->groupGUID,
+                                                                .groupName = info->groupName,
+                                                                .leaderName = info->leaderName,
+                                                                .photoVersion = info->photoVersion,
+                                                                .memberCount = info->memberCount}));
+    m_portrait.CanClick = false;
+}
+
+void MyStudyGroupMain::SetRecord(int goldCount, int silverCount, int bronzeCount, int totalContribution,
+                                 int weeklyContribution) {
+    m_goldCount = GroupListItem::medalText(goldCount);
+    m_silverCount = GroupListItem::medalText(silverCount);
+    m_bronzeCount = GroupListItem::medalText(bronzeCount);
+    m_totalContribution = QString::number(totalContribution);
+    m_weeklyContribution = QString::number(weeklyContribution);
+    emit changed();
+}
+
+void MyStudyGroupMain::SetNotice(const QString& text) {
+    m_notice = text;
+    emit changed();
+}
+
+void MyStudyGroupMain::SetIntroduction(const QString& text) {
+    m_introduction = text;
+    emit changed();
+}
+
+void MyStudyGroupMain::SetMemberCount(const QString& text) {
+    m_memberCount = text;
+    emit changed();
+}
+
+void MyStudyGroupMain::OnSubmitNotice(const QString& text) {
+    const QString notice = text.left(MessageLimit);
+    if (BannedWordTable::IsExistBannedWord(notice)) {
+        Popup_UGUI_MessageBox::ShowBannedWords(notice);
+        return;
+    }
+    EditStudyGroupNoticeMessageNtf(notice);
+    m_notice = notice;
+    emit changed();
+}
+
+void MyStudyGroupMain::OnSubmitIntroduction(const QString& text) {
+    const QString introduction = text.left(MessageLimit);
+    if (BannedWordTable::IsExistBannedWord(introduction)) {
+        Popup_UGUI_MessageBox::ShowBannedWords(introduction);
+        return;
+    }
+    EditStudyGroupIntroduceMessageNtf(introduction);
+    m_introduction = introduction;
+    emit changed();
+}
+
+void MyStudyGroupMain::OnClickManage() {
+    Popup_UGUI_GroupManage::Create();
+}
+
+void MyStudyGroupMain::OnClickLeave() {
+    Leave();
+}
+
+void MyStudyGroupMain::Leave() {
+    auto* box = Popup_UGUI_MessageBox::Create();
+    box->Init(StringTable::GetString("noti_23036"), {}, Popup_UGUI_MessageBox::Type::Choice);
+    box->OnYesCallBack = Callback<>::permanent([] {
+        StudyGroupLeaveReq(Callback<std::shared_ptr<Msg::StudyGroupLeaveAck>>::permanent([](const auto& ack) {
+            if (!ack || ack->result != Result::StudyGroupLeave::Success)
+                return;
+            MyAccount::SetUserInfoExFlag(UserInfoExFlag::StudyGroupJoined, false);
+            MyAccount::SetStudyGroupName({});
+        }));
+        PopupBaseManager::ClearAll();
+    });
+}
+
+// The members tab.
+
+void MyStudyGroupMember::Init() {
+    m_isLoading = true;
+    emit changed();
+    const int request = ++m_request;
+    StudyGroupMemberReq({this, [this, request](const std::shared_ptr<Msg::StudyGroupMemberAck>& ack) {
+                             if (request != m_request || !ack)
+                                 return;
+                             m_isLoading = false;
+                             m_list.clear();
+                             for (const auto& item : *ack->memberItems)
+                                 GroupUserCells::InitStudyGroupMemberRanking(m_list.add(), *item);
+                             emit changed();
+                         }});
+}
+
+// The board tab.
+
+void MyStudyGroupBoard::Init() {
+    if (m_isInit || m_isLoading)
+        return;
+    m_posts.clear();
+    RequestData();
+}
+
+void MyStudyGroupBoard::RequestData() {
+    m_isLoading = true;
+    emit changed();
+    const int request = ++m_request;
+    StudyGroupGuestBookListReq(m_page, {this, [this, request](const auto& ack) {
+                                            if (request == m_request)
+                                                LoadData(ack);
+                                        }});
+}
+
+void MyStudyGroupBoard::LoadData(const std::shared_ptr<Msg::StudyGroupGuestBookListAck>& ack) {
+    m_isLoading = false;
+    if (ack) {
+        m_isInit = true;
+        m_itemCountInCurPage = int(ack->items->size());
+        for (const auto& item : *ack->items) {
+            BoardListItem& cell = m_posts.add(postOf(*item, IsLeader));
+            cell.OnDelete = {this, &MyStudyGroupBoard::RefreshData};
+        }
+    }
+    emit changed();
+}
+
+void MyStudyGroupBoard::RefreshData() {
+    m_posts.clear();
+    m_page = 1;
+    m_itemCountInCurPage = 0;
+    RequestData();
+}
+
+void MyStudyGroupBoard::OnScrolledToEnd() {
+    if (m_isLoading || m_itemCountInCurPage == 0)
+        return;
+    ++m_page;
+    RequestData();
+}
+
+/// Tags and characters outside the basic plane go before the text is tested, so that what is tested is what is sent.
+void MyStudyGroupBoard::OnSubmitWrite(const QString& text) {
+    const QString post = PostItem::cleaned(text).left(PostLimit);
+    if (post.trimmed().isEmpty())
+        return;
+    if (BannedWordTable::IsExistBannedWord(post)) {
+        Popup_UGUI_MessageBox::ShowBannedWords(post);
+        return;
+    }
+    auto* box = Popup_UGUI_MessageBox::Create();
+    box->Init(StringTable::GetString("board_warning"), StringTable::GetString("board_warning_description"),
+              Popup_UGUI_MessageBox::Type::Choice);
+    box->OnYesCallBack = {this, [this, post] {
+                              StudyGroupGuestMessageNtf(post, {this, [this] {
+                                                                   RefreshData();
+                                                                   AnalyticsManager::Instance().logUserAction(
+                                                                       "Post", {{"Board Type", "Study Group"}});
+                                                               }});
+                          }};
+}
+
+// The news tab.
+
+void MyStudyGroupNews::Init() {
+    m_Page = 1;
+    m_IsLastPage = false;
+    m_showsNotice = false;
+    m_list.clear();
+    InitNewsPaket(1);
+}
+
+void MyStudyGroupNews::InitNewsPaket(int page) {
+    m_isLoading = true;
+    emit changed();
+    const int request = ++m_request;
+    StudyGroupNewsReq(page, {this, [this, request](const std::shared_ptr<Msg::StudyGroupNewsAck>& ack) {
+                                 if (request != m_request)
+                                     return; // The tab has started again since.
+                                 m_isLoading = false;
+                                 if (ack)
+                                     RecvStudyGroupNews(ack->newsList);
+                                 emit changed();
+                             }});
+}
+
+void MyStudyGroupNews::RecvStudyGroupNews(const QList<std::shared_ptr<Msg::StudyGroupNewsItem>>& items) {
+    if (m_Page == 1)
+        m_showsNotice = items.isEmpty();
+    for (const auto& item : items)
+        GroupUserCells::InitSutdyGroupNews(m_list.add(), *item);
+    if (items.size() < NewsCountInPage)
+        m_IsLastPage = true;
+    emit changed();
+}
+
+void MyStudyGroupNews::OnScrolledToEnd() {
+    if (m_IsLastPage || m_isLoading)
+        return;
+    InitNewsPaket(++m_Page);
+}
+
+// The popup.
+
+void Popup_UGUI_Group::Create() {
+    StudyGroupJoinStateReq(Callback<std::shared_ptr<Msg::StudyGroupJoinStateAck>>::permanent([](const auto& state) {
+        if (!state)
+            return;
+        MyAccount::SetUserInfoExFlag(*state->userInfoExFlag);
+        if (MyAccount::HasFlag(UserInfoExFlag::StudyGroupJoined)) {
+            MyStudyGroupInfoReq(Callback<std::shared_ptr<Msg::MyStudyGroupInfoAck>>::permanent(
+                [](const auto& mine) { open(mine, true, nullptr); }));
+            return;
+        }
+        RecommendStudyGroupReq(
+            Callback<std::shared_ptr<Msg::RecommendStudyGroupAck>>::permanent([](const auto& recommended) {
+                if (!recommended)
+                    return;
+                if (!MyAccount::HasFlag(UserInfoExFlag::StudyGroupJoinWait)) {
+                    open(recommended, false, nullptr);
+                    return;
+                }
+                JoinWaitStudyGroupInfoReq(Callback<std::shared_ptr<Msg::JoinWaitStudyGroupInfoAck>>::permanent(
+                    [recommended](const auto& wait) {
+                        if (wait)
+                            open(recommended, false, wait);
+                    }));
+            }));
+    }));
+}
+
+void Popup_UGUI_Group::InitInstance() {
+    top()->Init(false, false, true);
+}
+
+void Popup_UGUI_Group::OnDestroy() {}
+
+QString Popup_UGUI_Group::countText(const MyStudyGroupInfoPtr& info) {
+    return info ? format("{0}/{1}", *info->memberCount, *info->totalMemberCount) : QString();
+}
+
+void Popup_UGUI_Group::Init(bool joinedStudyGroup, const std::shared_ptr<Msg::JoinWaitStudyGroupInfoAck>& pendingInfo) {
+    m_joined = joinedStudyGroup;
+    if (joinedStudyGroup) {
+        MyStudyGroupInfo = ThPacket::messageCast<Msg::MyStudyGroupInfoAck>(InitialResource);
+        if (MyStudyGroupInfo && !MyStudyGroupInfo->groupGUID->isEmpty()) {
+            MyAccount::SetStudyGroupName(MyStudyGroupInfo->groupName);
+            m_main.Init(MyStudyGroupInfo);
+        }
+        m_tab = TabType::Main;
+        emit changed();
+        return;
+    }
+    m_showsPending = pendingInfo && pendingInfo->groupInfo;
+    if (m_showsPending) {
+        m_pendingGroupName = pendingInfo->groupInfo->groupName;
+        m_pendingPortrait.SetGroupPortrait(pendingInfo->groupInfo.ptr());
+    }
+    m_recommended.clear();
+    if (const auto recommended = ThPacket::messageCast<Msg::RecommendStudyGroupAck>(InitialResource))
+        for (const auto& group : *recommended->studyGroupList)
+            m_recommended.add().InitRecommendGroup(group);
+    emit changed();
+}
+
+void Popup_UGUI_Group::OnToggleMain(bool value) {
+    if (value) {
+        m_tab = TabType::Main;
+        emit changed();
+    }
+}
+
+void Popup_UGUI_Group::OnToggleMembers(bool value) {
+    if (!value)
+        return;
+    m_tab = TabType::Members;
+    emit changed();
+    m_members.Init();
+}
+
+void Popup_UGUI_Group::OnToggleBoard(bool value) {
+    if (!value)
+        return;
+    m_tab = TabType::Board;
+    emit changed();
+    m_board.Init();
+}
+
+void Popup_UGUI_Group::OnToggleNews(bool value) {
+    if (!value)
+        return;
+    m_tab = TabType::News;
+    emit changed();
+    m_news.Init();
+}
+
+void Popup_UGUI_Group::OnClickSearch() {
+    PopupCreator::CreatePopup<Popup_UGUI_GroupSearch>();
+}
+
+void Popup_UGUI_Group::OnClickCreate() {
+    PopupCreator::CreatePopup<Popup_UGUI_GroupCreate>();
+}
+
+void Popup_UGUI_Group::OnClickRanking() {
+    Popup_UGUI_GroupRank::Create();
+}
+
+/// A withdrawn request shows the recommended groups again as they came, without asking for them anew.
+void Popup_UGUI_Group::OnClickCancel() {
+    auto* box = Popup_UGUI_MessageBox::Create();
+    box->Init(StringTable::GetString("noti_23035"), {}, Popup_UGUI_MessageBox::Type::Choice);
+    box->OnYesCallBack = {this, [this] {
+                              StudyGroupJoinCancelReq(
+                                  {this, [this](const auto& ack) {
+                                       if (!ack || ack->result != Result::StudyGroupJoinCancel::Success)
+                                           return;
+                                       MyAccount::SetUserInfoExFlag(UserInfoExFlag::StudyGroupJoinWait, false);
+                                       Init(false, nullptr);
+                                   }});
+                          }};
+}
+
+void Popup_UGUI_Group::RefreshCount() {
+    const QString text = countText(MyStudyGroupInfo);
+    m_main.SetMemberCount(text);
+    if (Popup_UGUI_GroupManage* manage = Popup_UGUI_GroupManage::Instance())
+        manage->SetMemberCount(text);
+}
+
+void Popup_UGUI_Group::RefreshPortrait() {
+    if (MyStudyGroupInfo)
+        m_main.SetPortrait(MyStudyGroupInfo);
+}

@@ -1,0 +1,80 @@
+#pragma once
+
+#include "profile/Portrait.h"
+#include "social/friends/UserListItem.h"
+#include "ui/popup/PopupBase.h"
+
+namespace ThPacket::StudyGroup {
+struct OtherStudyGroupInfoAck;
+struct StudyGroupJoinAck;
+} // namespace ThPacket::StudyGroup
+
+/// Another group: its name, leader, members against its capacity, medals, contributions and introduction, the way to
+/// its member list, and a request to join it.
+class Popup_UGUI_GroupInfo : public PopupBaseImpl, public SingletonPopupBase<Popup_UGUI_GroupInfo> {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(Portrait* portrait READ portrait CONSTANT)
+    Q_PROPERTY(QString groupName MEMBER m_groupName NOTIFY changed)
+    Q_PROPERTY(QString leaderName MEMBER m_leaderName NOTIFY changed)
+    Q_PROPERTY(QString memberCount MEMBER m_memberCount NOTIFY changed)
+    Q_PROPERTY(QString goldCount MEMBER m_goldCount NOTIFY changed)
+    Q_PROPERTY(QString silverCount MEMBER m_silverCount NOTIFY changed)
+    Q_PROPERTY(QString bronzeCount MEMBER m_bronzeCount NOTIFY changed)
+    Q_PROPERTY(QString totalContribution MEMBER m_totalContribution NOTIFY changed)
+    Q_PROPERTY(QString weeklyContribution MEMBER m_weeklyContribution NOTIFY changed)
+    Q_PROPERTY(QString introduction MEMBER m_introduction NOTIFY changed)
+    Q_PROPERTY(bool canJoin MEMBER m_canJoin NOTIFY changed)
+public:
+    using InfoPtr = std::shared_ptr<ThPacket::StudyGroup::OtherStudyGroupInfoAck>;
+
+    /// Asks the server about the group, and opens the popup with the answer.
+    static void Create(const QByteArray& groupGUID);
+
+    void Init(const InfoPtr& info);
+    void SetRecord(int goldCount, int silverCount, int bronzeCount, int totalContribution, int weeklyContribution);
+    void SetIntroduction(const QString& text);
+    void SetActiveApplyButton(bool enable);
+
+    Q_INVOKABLE void OnClickMembers();
+    Q_INVOKABLE void OnClickJoin();
+
+    Portrait* portrait() { return &m_portrait; }
+
+signals:
+    void changed();
+
+private:
+    void InitInstance() override { top()->Init(true, false, true); }
+    void answerJoin(const std::shared_ptr<ThPacket::StudyGroup::StudyGroupJoinAck>& ack);
+
+    InfoPtr m_Info;
+    Portrait m_portrait{this};
+    QString m_groupName;
+    QString m_leaderName;
+    QString m_memberCount;
+    QString m_goldCount;
+    QString m_silverCount;
+    QString m_bronzeCount;
+    QString m_totalContribution;
+    QString m_weeklyContribution;
+    QString m_introduction;
+    bool m_canJoin = false;
+};
+
+/// The members of another group.
+class Popup_UGUI_GroupMembers : public PopupBaseImpl, public SingletonPopupBase<Popup_UGUI_GroupMembers> {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(UserList* list READ list CONSTANT)
+public:
+    static void Create(const QList<MemberItemPtr>& info);
+    void Init(const QList<MemberItemPtr>& info);
+
+    UserList* list() { return &m_list; }
+
+private:
+    void InitInstance() override { top()->Init(true, false, true); }
+
+    UserList m_list{this};
+};

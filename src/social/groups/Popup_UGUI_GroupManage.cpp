@@ -1,0 +1,263 @@
+#include "social/groups/Popup_UGUI_GroupManage.h"
+
+#include "content/DownloadCachedPath.h"
+#include "content/DownloadRawTexture.h"
+#include "content/FileCache.h"
+#include "core/Format.h"
+#include "core/ObjectIdUtil.h"
+#include "model/ItemUtil.h"
+#include "model/MyAccount.h"
+#include "operations/StudyGroup.h"
+#include "profile/PhotoRegisterController.h"
+#include "profile/rename/Popup_UGUI_ChangeName.h"
+#include "protocol/StudyGroup.h"
+#include "social/groups/GroupUserCells.h"
+#include "social/groups/Popup_UGUI_Group.h"
+#include "tables/CommonConfigTable.h"
+#include "tables/ItemTable.h"
+#include "tables/StringTable.h"
+#include "ui/dialogs/Popup_ToastMessage.h"
+#include "ui/dialogs/Popup_UGUI_MessageBox.h"
+#include "ui/popup/PopupBaseManager.h"
+#include "ui/popup/PopupCreator.h"
+
+#include <QBuffer>
+
+namespace {
+
+using namespace Packet::StudyGroup;
+
+MyStudyGroupInfoPtr groupRecord() {
+    const Popup_UGUI_Group* popup = Popup_UGUI_Group::Instance();
+    return popup ? popup->MyStudyGroupInfo : nullptr;
+}
+
+/// The member extension item of the item table.
+int extensionItem() {
+    const auto items = ItemTable::GetItems(ItemCategory::Etc, ItemKind::ExpandGroupMember);
+    return items.isEmpty() ? 0 : items.first()->Index;
+}
+
+Popup_UGUI_MessageBox* ask(const QString& message, const QString& description = {}) {
+    auto* box = Popup_UGUI_MessageBox::Create();
+    box->Init(message, description, Popup_UGUI_MessageBox::Type::Choice);
+    return box;
+}
+
+QString nicknameOf(const MemberItemPtr& member) {
+    return member ? QString(member->nickname) : QString();
+}
+
+} // namespace
+
+void Popup_UGUI_GroupManage::Create() {
+    StudyGroupAdminInfoReq(Callback<InfoPtr>::permanent([](const InfoPtr& info) {
+        if (!info)
+            return;
+        StudyGroupJoinMemberReq(Callback<RequestsPtr>::permanent([info](const RequestsPtr& requests) {
+            if (!requests)
+                return;
+            StudyGroupAdminMemberReq(Callback<MembersPtr>::permanent([info, requests](const MembersPtr& members) {
+                if (members)
+                    PopupCreator::CreatePopup<Popup_UGUI_GroupManage>()->Init(TabType::Members, info, requests,
+                                                                              members);
+            }));
+        }));
+    }));
+}
+
+void Popup_UGUI_GroupManage::InitInstance() {
+    top()->Init(true, false, true);
+    PhotoRegisterController::Instance().onSavePhoto = {this, &Popup_UGUI_GroupManage::SavePhoto};
+}
+
+int Popup_UGUI_GroupManage::remainContribution(int totalContribution, int extensionNeedPoint) {
+    if (extensionNeedPoint <= 0)
+        return 0;
+    return extensionNeedPoint - totalContribution % extensionNeedPoint;
+}
+
+bool Popup_UGUI_GroupManage::review() const {
+    return m_Info && m_Info->reviewOption;
+}
+
+/// The rows are built before the list shows them, requests first.
+void Popup_UGUI_GroupManage::Init(TabType type, const InfoPtr& info, const RequestsPtr& info1,
+                                  const MembersPtr& info2) {
+    if (info)
+        m_Info = info;
+    m_tab = type;
+    showPortrait();
+    const auto& rules = CommonConfigTable::StudyGroup();
+    const int remaining = m_Info ? *m_Info->inAppMemberExtensionReaminCount : 0;
+    m_showsExpansion = remaining > 0;
+    m_IsExistItem = MyAccount::ItemUtil::IsExistItem(ItemCategory::Etc, ItemKind::ExpandGroupMember);
+    m_expansionInfo = format(StringTable::GetString("expansion_group"), rules.InAppAddMemberCount, remaining);
+    const MyStudyGroupInfoPtr group = groupRecord();
+    m_memberCount = Popup_UGUI_Group::countText(group);
+    m_RemainContribution = remainContribution(m_Info ? *m_Info->totalContribution : 0, rules.ExtensionNeedPoint);
+    m_infoText = group && group->totalMemberCount < rules.PointMemberCountMax
+                     ? format(StringTable::GetString(1156), m_RemainContribution, rules.PointAddMemberCount,
+                              rules.PointMemberCountMax)
+                     : QString();
+    if (info1) {
+        m_list.clear();
+        for (const MemberItemPtr& member : *info1->memberItems)
+            addRequest(member);
+    }
+    if (info2)
+        for (const auto& item : *info2->memberItems)
+            addMember(*item);
+    emit changed();
+}
+
+void Popup_UGUI_GroupManage::addRequest(const MemberItemPtr& member) {
+    UserListItem& cell = m_list.add();
+    GroupUserCells::InitStudyGroupManageRequestJoin(cell, member);
+    const QByteArray guid = member ? *member->userGUID : QByteArray();
+    cell.onYes = {this, [this, &cell, guid] {
+                      StudyGroupIntromissionNtf(true, guid);
+                      m_list.remove(&cell);
+                      changeMemberCount(+1);
+                  }};
+    cell.onNo = {this, [this, &cell, guid] {
+                     StudyGroupIntromissionNtf(false, guid);
+                     m_list.remove(&cell);
+                 }};
+}
+
+void Popup_UGUI_GroupManage::addMember(const StudyGroupMemberItem& item) {
+    UserListItem& cell = m_list.add();
+    GroupUserCells::InitStudyGroupManageMembers(cell, item);
+    const MemberItemPtr member = item.memberItem.ptr();
+    const QByteArray guid = member ? *member->userGUID : QByteArray();
+    cell.onBan = {this, [this, &cell, member, guid] {
+                      ask(format(StringTable::GetString("noti_23037"), nicknameOf(member)))->OnYesCallBack = {
+                          this, [this, &cell, guid] {
+                              StudyGroupExpelNtf(guid);
+                              m_list.remove(&cell);
+                              changeMemberCount(-1);
+                          }};
+                  }};
+    cell.onDelegate = {this, [this, member, guid] {
+                           ask(format(StringTable::GetString("noti_23038"), nicknameOf(member)),
+                               StringTable::GetString("studygroup_delegate_notice"))
+                               ->OnYesCallBack = {this, [guid] {
+                                                      StudyGroupLeaderDelegateNtf(guid);
+                                                      PopupBaseManager::ClearAll();
+                                                  }};
+                       }};
+}
+
+void Popup_UGUI_GroupManage::changeMemberCount(int by) {
+    auto* popup = Popup_UGUI_Group::Instance();
+    if (!popup || !popup->MyStudyGroupInfo)
+        return;
+    popup->MyStudyGroupInfo->memberCount = std::max(0, *popup->MyStudyGroupInfo->memberCount + by);
+    popup->RefreshCount();
+}
+
+void Popup_UGUI_GroupManage::SetMemberCount(const QString& text) {
+    m_memberCount = text;
+    emit changed();
+}
+
+void Popup_UGUI_GroupManage::showPortrait() {
+    const MyStudyGroupInfoPtr group = groupRecord();
+    if (!group)
+        return;
+    m_portrait.SetGroupPortrait(
+        std::make_shared<BaseStudyGroupInfo>(BaseStudyGroupInfo{.groupGUID = group->groupGUID,
+                                                                .groupName = group->groupName,
+                                                                .leaderName = group->leaderName,
+                                                                .photoVersion = group->photoVersion,
+                                                                .memberCount = group->memberCount}));
+    m_portrait.CanClick = false;
+}
+
+void Popup_UGUI_GroupManage::OnToggleMembers(bool value) {
+    if (value)
+        Init(TabType::Members, nullptr, nullptr, nullptr);
+}
+
+void Popup_UGUI_GroupManage::OnToggleSettings(bool value) {
+    if (value)
+        Init(TabType::Settings, nullptr, nullptr, nullptr);
+}
+
+/// Kept here too, so that the toggle shows what the server now holds when the tab comes back.
+void Popup_UGUI_GroupManage::OnTogglePending(bool value) {
+    if (m_Info)
+        m_Info->reviewOption = value;
+    StudyGroupChangeReviewOptionNtf(value);
+    emit changed();
+}
+
+void Popup_UGUI_GroupManage::OnClickPhoto() {
+    PhotoRegisterController::Instance().onSavePhoto = {this, &Popup_UGUI_GroupManage::SavePhoto};
+    PhotoRegisterController::Instance().SetPictureAlbum();
+}
+
+/// The mark is sent, and kept in the cache under the version that the portrait will ask for next.
+void Popup_UGUI_GroupManage::SavePhoto(const QImage& texture) {
+    const MyStudyGroupInfoPtr group = groupRecord();
+    QBuffer png;
+    if (!group || !texture.save(&png, "PNG"))
+        return;
+    StudyGroupMarkUploadNtf(png.data());
+    const QString cachePath = DownloadCachedPath::GroupPhotoCachedName(ObjectIdUtil::ToString(group->groupGUID));
+    UtilDownload::SaveCacheDownloadAsset(png.data(), cachePath, *group->photoVersion + 1);
+    SharedTextureController::AddTexture(cachePath, texture);
+    group->photoVersion = *group->photoVersion + 1;
+    showPortrait();
+    if (auto* popup = Popup_UGUI_Group::Instance())
+        popup->RefreshPortrait();
+    emit changed();
+}
+
+void Popup_UGUI_GroupManage::OnClickChangeGroupName() {
+    PopupCreator::CreatePopup<Popup_UGUI_ChangeName>()->Init(Popup_UGUI_ChangeName::Type::StudyGroup);
+}
+
+void Popup_UGUI_GroupManage::OnClickExtensionMemberCount() {
+    if (!m_Info || m_Info->inAppMemberExtensionReaminCount < 1) {
+        Popup_ToastMessage::show(StringTable::GetString("extension_studygroup_already_maxcount"));
+        return;
+    }
+    auto* box = ask(StringTable::GetString("extension_studygroup_confirm_1"));
+    box->SetButton(Popup_UGUI_MessageBox::Type::Choice, StringTable::GetString(241), StringTable::GetString(1067));
+    box->OnYesCallBack = {this, [this] {
+                              if (m_IsExistItem)
+                                  RequestExtensionMember();
+                              else
+                                  Popup_ToastMessage::show(StringTable::GetString("extension_studygroup_no_item"));
+                          }};
+}
+
+void Popup_UGUI_GroupManage::RequestExtensionMember() {
+    MyAccount::ItemUtil::UseItem(extensionItem());
+    ExpandGroupMemberNtf();
+    PopupBaseManager::ClearAll();
+}
+
+void Popup_UGUI_GroupManage::OnClickDeleteGroup() {
+    ask(StringTable::GetString("noti_23039"))->OnYesCallBack = {this, &Popup_UGUI_GroupManage::PaketStudyGroupDelete};
+}
+
+void Popup_UGUI_GroupManage::PaketStudyGroupDelete() {
+    StudyGroupDeleteReq({this, &Popup_UGUI_GroupManage::answerDelete});
+}
+
+/// The learner is in no group once it is gone.
+void Popup_UGUI_GroupManage::answerDelete(const std::shared_ptr<Msg::StudyGroupDeleteAck>& ack) {
+    if (!ack)
+        return;
+    if (ack->result == ThPacket::PacketResult::StudyGroupDelete::Success) {
+        MyAccount::SetUserInfoExFlag(UserInfoExFlag::StudyGroupJoined, false);
+        MyAccount::SetStudyGroupName({});
+        PopupBaseManager::ClearAll();
+        return;
+    }
+    Popup_UGUI_MessageBox::Create()->Init(StringTable::GetString("noti_21063"), StringTable::GetString("noti_31063"),
+                                          Popup_UGUI_MessageBox::Type::Confirm);
+}

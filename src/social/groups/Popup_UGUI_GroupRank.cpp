@@ -1,0 +1,53 @@
+#include "social/groups/Popup_UGUI_GroupRank.h"
+
+#include "core/Format.h"
+#include "core/UtilString.h"
+#include "operations/StudyGroup.h"
+#include "protocol/StudyGroup.h"
+#include "tables/StringTable.h"
+#include "ui/popup/PopupCreator.h"
+
+void Popup_UGUI_GroupRank::Create() {
+    using namespace Packet::StudyGroup;
+    StudyGroupRankingReq(Callback<WeeklyPtr>::permanent([](const WeeklyPtr& weekly) {
+        if (!weekly)
+            return;
+        StudyGroupHonorRankingReq(Callback<HonorPtr>::permanent([weekly](const HonorPtr& honor) {
+            if (honor)
+                PopupCreator::CreatePopup<Popup_UGUI_GroupRank>()->Init(Tab::Weekly, weekly, honor);
+        }));
+    }));
+}
+
+void Popup_UGUI_GroupRank::Init(Tab type, const WeeklyPtr& weeklyInfo, const HonorPtr& honorInfo) {
+    if (weeklyInfo) {
+        m_RankAck = weeklyInfo;
+        m_weekly.clear();
+        for (const auto& item : *weeklyInfo->rankingItems)
+            m_weekly.add().InitGroupWeeklyRanking(*item);
+    }
+    if (honorInfo) {
+        m_HonorAck = honorInfo;
+        m_honor.clear();
+        for (const auto& item : *honorInfo->rankingItems)
+            m_honor.add().InitGroupHonorRanking(*item);
+    }
+    m_tab = type;
+    if (type == Tab::Weekly) {
+        const qint64 seconds = UtilString::GetWeeklyRankingRemainTime().count();
+        constexpr qint64 Day = 24 * 3600;
+        m_weeklyRemainTime = format("{0} : {1}", StringTable::GetString("rankinglist_remaintime"),
+                                    format(StringTable::GetString(399), seconds / Day, seconds % Day / 3600));
+    }
+    emit changed();
+}
+
+void Popup_UGUI_GroupRank::OnToggleWeekly(bool value) {
+    if (value)
+        Init(Tab::Weekly, nullptr, nullptr);
+}
+
+void Popup_UGUI_GroupRank::OnToggleHonor(bool value) {
+    if (value)
+        Init(Tab::Honor, nullptr, nullptr);
+}

@@ -1,0 +1,26 @@
+#include "social/groups/Popup_UGUI_GroupSearch.h"
+
+#include "operations/StudyGroup.h"
+#include "protocol/StudyGroup.h"
+#include "social/friends/Popup_UGUI_FriendsSearch.h"
+
+bool Popup_UGUI_GroupSearch::IsValidNickname(const QString& value) {
+    return Popup_UGUI_FriendsSearch::IsValidNickname(value);
+}
+
+void Popup_UGUI_GroupSearch::OnSubmitSearch(const QString& text) {
+    if (!IsValidNickname(text))
+        return;
+    m_list.clear();
+    const int request = ++m_request;
+    Packet::StudyGroup::SearchStudyGroupReq(
+        true, text, {this, [this, request](const std::shared_ptr<ThPacket::StudyGroup::SearchStudyGroupAck>& ack) {
+                         if (!ack || request != m_request)
+                             return;
+                         m_showsNotice = ack->studyGroupList->isEmpty();
+                         m_list.clear();
+                         for (const auto& group : *ack->studyGroupList)
+                             m_list.add().InitRecommendGroup(group);
+                         emit changed();
+                     }});
+}

@@ -1,0 +1,52 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Layouts
+import Lumora.Ui
+import Lumora.Social
+
+PageFrame {
+    id: view
+    required property Popup_UGUI_GroupSearch popup
+
+    title: Strings.get("button_search")
+    titleName: "tmp_Title"
+
+    ColumnLayout {
+        anchors.fill: parent
+        spacing: Theme.gap
+
+        RowLayout {
+            Layout.leftMargin: Theme.margin
+            Layout.rightMargin: Theme.margin
+            spacing: Theme.gapSmall
+
+            InputField {
+                id: input
+                objectName: "input"
+                Layout.fillWidth: true
+                placeholderText: Strings.get("enter_studygroup")
+                onAccepted: view.popup.OnSubmitSearch(text)
+            }
+            IconButton {
+                objectName: "bt_Search"
+                glyph: "search"
+                text: Strings.get("button_search")
+                color: Theme.inverse
+                ground: Theme.primary
+                implicitWidth: Theme.touch
+                implicitHeight: Theme.touch
+                onClicked: view.popup.OnSubmitSearch(input.text)
+            }
+        }
+        ScrollList {
+            id: list
+            objectName: "sc_Scroller"
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            model: view.popup.list
+            emptyText: view.popup.showsNotice ? Strings.get(1151) : ""
+            emptyEmoji: view.popup.showsNotice ? "🔍" : ""
+            delegate: GroupListItemView { width: list.rowWidth }
+        }
+    }
+}

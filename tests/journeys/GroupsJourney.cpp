@@ -1,0 +1,240 @@
+#include "model/MyAccount.h"
+#include "profile/PhotoRegisterController.h"
+#include "protocol/StudyGroup.h"
+#include "social/groups/Popup_UGUI_Group.h"
+#include "social/groups/Popup_UGUI_GroupManage.h"
+#include "social/groups/Popup_UGUI_GroupSearch.h"
+#include "support/Journey.h"
+#include "support/TestServer.h"
+#include "tables/CommonConfigTable.h"
+#include "tables/StringTable.h"
+
+#include <QImage>
+#include <QQuickItem>
+
+namespace {
+
+using namespace ThPacket::StudyGroup;
+
+class Groups : public Journey {
+protected:
+    Groups() { app.signIn(); }
+
+    Server::Database& db() { return app.server.db(); }
+
+    QByteArray groupNamed(const QString& name) {
+        return *db().value<QByteArray>("SELECT guid FROM study_groups WHERE name = ?", name);
+    }
+
+    void openGroups(const QString& view) {
+        app.tap("bt_Group");
+        app.waitFor("Popup_UGUI_Group/" + view);
+    }
+
+    void setGoldKeys(int keys) {
+        db().run("UPDATE learners SET gold_keys = ? WHERE guid = ?", keys, MyAccount::UserGUID());
+        app.quit();
+        app.signIn();
+    }
+
+    void found(const QString& name) {
+        openGroups("BeforeJoinUI");
+        app.tap("bt_Create");
+        app.waitFor("Popup_UGUI_GroupCreate");
+        app.type("Popup_UGUI_GroupCreate/input", name);
+        app.tap("Popup_UGUI_GroupCreate/bt_Create");
+        app.waitUntilGone("Popup_UGUI_GroupCreate");
+        app.waitUntilGone("Popup_UGUI_Group");
+    }
+
+    QQuickItem* portraitOf(const QString& name) {
+        QQuickItem* portrait = nullptr;
+        app.waitUntil(
+            [&] {
+                for (QQuickItem* item : app.findAll("portrait"))
+                    if (item->property("text").toString() == name)
+                        portrait = item;
+                return portrait != nullptr;
+            },
+            "the portrait of " + name);
+        return portrait;
+    }
+
+    /// Answers the box on top with Yes.
+    void agree() {
+        app.waitFor("Popup_UGUI_MessageBox");
+        app.tap("Popup_UGUI_MessageBox/bt_Yes");
+        app.waitUntilGone("Popup_UGUI_MessageBox");
+    }
+};
+
+TEST_F(Groups, FoundingOwlsCostsItsPriceAndReopensAsTheLeadersGroupWhoseMarkAndDeletionWork) {
+    ASSERT_EQ(CommonConfigTable::StudyGroup().CreateGoldKey, 10);
+    setGoldKeys(30);
+    openGroups("BeforeJoinUI");
+    app.screenshot("GroupBeforeJoining");
+    EXPECT_TRUE(app.showsText("WordClub"));
+    app.tap("bt_Create");
+    app.waitFor("Popup_UGUI_GroupCreate");
+    app.type("Popup_UGUI_GroupCreate/input", "O");
+    EXPECT_EQ(app.waitForText("t_Guide"), StringTable::GetString(3681));
+    app.type("Popup_UGUI_GroupCreate/input", "Night Owls");
+    EXPECT_EQ(app.waitForText("t_Guide"), StringTable::GetString(1146));
+    app.type("Popup_UGUI_GroupCreate/input", "Owls");
+    app.screenshot("GroupCreate");
+    app.tap("Popup_UGUI_GroupCreate/bt_Create");
+    app.waitUntilGone("Popup_UGUI_Group");
+    EXPECT_EQ(MyAccount::GoldKey(), 20);
+    EXPECT_EQ(*db().value<int>("SELECT gold_keys FROM learners WHERE guid = ?", MyAccount::UserGUID()), 20);
+    EXPECT_EQ(MyAccount::StudyGroupName(), "Owls");
+
+    app.waitUntil([&] { return app.canTap("bt_Group"); }, "the group tab free again");
+    openGroups("JoinedUI");
+    EXPECT_EQ(app.waitForText("t_MemberCount"), "1/10");
+    EXPECT_EQ(app.waitForText("t_GroupName"), "Owls");
+    app.screenshot("GroupMain");
+
+    app.tap("bt_Manage");
+    app.waitFor("Popup_UGUI_GroupManage");
+    app.tap("tg_Settings");
+    EXPECT_EQ(app.waitForText("tmp_MemberCount"), "1/10");
+    app.screenshot("GroupManageSettings");
+
+    const QString file = app.dataFolder() + "/mark.png";
+    QImage mark(300, 300, QImage::Format_RGB32);
+    mark.fill(Qt::darkGreen);
+    mark.save(file);
+    app.tap("bt_Photo");
+    PhotoRegisterController::Instance().onPicked(QUrl::fromLocalFile(file));
+    app.waitUntil([&] { return Popup_UGUI_Group::Instance()->MyStudyGroupInfo->photoVersion == 1; }, "a new mark");
+    app.waitUntil([&] { return db().exists("SELECT 1 FROM study_groups WHERE name = 'Owls' AND photo_version = 1"); },
+                  "the mark on the server");
+    EXPECT_TRUE(Popup_UGUI_GroupManage::Instance()->portrait()->hasTexture());
+
+    app.tap("bt_DeleteGroup");
+    agree();
+    app.waitUntilGone("Popup_UGUI_Group");
+    app.waitUntil([&] { return !db().exists("SELECT 1 FROM study_groups WHERE name = 'Owls'"); }, "Owls gone");
+    EXPECT_FALSE(MyAccount::HasFlag(UserInfoExFlag::StudyGroupJoined));
+}
+
+TEST_F(Groups, ARequestToAReviewingGroupWaitsAndWithdrawingItShowsTheSameSuggestionsAgain) {
+    openGroups("BeforeJoinUI");
+    EXPECT_TRUE(app.isShown("NoticeGroup"));
+    app.tap(portraitOf("WordClub"));
+    app.waitFor("Popup_UGUI_GroupInfo");
+    EXPECT_EQ(app.waitForText("Popup_UGUI_GroupInfo/t_GroupName"), "WordClub");
+    app.screenshot("GroupInfo");
+    app.tap("bt_Join");
+    app.waitFor("Popup_UGUI_Group/NoticeGroup_Pending");
+    EXPECT_EQ(app.waitForText("tmp_PendingGroupName"), "WordClub");
+    EXPECT_FALSE(app.canTap("bt_Join"));
+    app.back();
+    app.waitUntilGone("Popup_UGUI_GroupInfo");
+    app.screenshot("GroupPending");
+    EXPECT_TRUE(MyAccount::HasFlag(UserInfoExFlag::StudyGroupJoinWait));
+
+    const int suggestions = app.server.count("RecommendStudyGroupReq");
+    app.tap("bt_CancelJoin");
+    agree();
+    app.waitFor("Popup_UGUI_Group/NoticeGroup");
+    EXPECT_FALSE(app.isShown("NoticeGroup_Pending"));
+    EXPECT_TRUE(app.showsText("WordClub"));
+    EXPECT_EQ(app.server.count("RecommendStudyGroupReq"), suggestions);
+    EXPECT_FALSE(MyAccount::HasFlag(UserInfoExFlag::StudyGroupJoinWait));
+}
+
+TEST_F(Groups, TheLeaderAcceptsRefusesAndExpelsInBothPopupsAndHandsTheGroupOver) {
+    found("Owls");
+    const QByteArray owls = groupNamed("Owls");
+    std::vector<TestClient> others;
+    for (const char* device : {"ana", "ben", "cat", "dan"})
+        others.push_back(TestClient::guest(app.server, device));
+    others[0].call(StudyGroupJoinReq{.groupGUID = owls});
+    others[1].call(StudyGroupJoinReq{.groupGUID = owls});
+    db().run("UPDATE study_groups SET review = 1 WHERE guid = ?", owls);
+    others[2].call(StudyGroupJoinReq{.groupGUID = owls});
+    others[3].call(StudyGroupJoinReq{.groupGUID = owls});
+
+    openGroups("JoinedUI");
+    EXPECT_EQ(app.waitForText("t_MemberCount"), "3/10");
+    app.tap("bt_Manage");
+    app.waitFor("Popup_UGUI_GroupManage/sc_Scroller_Members");
+    auto* manage = Popup_UGUI_GroupManage::Instance();
+    app.waitUntil([&] { return manage->list()->size() == 4; }, "two requests and two members");
+    app.screenshot("GroupManageMembers");
+    const auto counts = [&] {
+        return QStringList{Popup_UGUI_Group::Instance()->main()->property("memberCount").toString(),
+                           manage->property("memberCount").toString()};
+    };
+
+    app.tap("Popup_UGUI_GroupManage/bt_Yes");
+    app.waitUntil([&] { return manage->list()->size() == 3; }, "the request accepted");
+    app.tap("Popup_UGUI_GroupManage/bt_No");
+    app.waitUntil([&] { return manage->list()->size() == 2; }, "the request refused");
+    EXPECT_EQ(counts(), (QStringList{"4/10", "4/10"}));
+
+    app.tap("Popup_UGUI_GroupManage/bt_Ban");
+    agree();
+    app.waitUntil([&] { return manage->list()->size() == 1; }, "the member expelled");
+    EXPECT_EQ(counts(), (QStringList{"3/10", "3/10"}));
+    app.tap("tg_Settings");
+    EXPECT_EQ(app.waitForText("tmp_MemberCount"), "3/10");
+    app.tap("tg_Members");
+    app.waitUntil([&] { return app.canTap("Popup_UGUI_GroupManage/bt_Delegate"); }, "the last member's row");
+    app.waitUntil(
+        [&] {
+            return *db().value<int>("SELECT count(*) FROM study_group_members m JOIN study_groups g "
+                                    "ON g.id = m.group_id WHERE g.name = 'Owls'") == 3;
+        },
+        "three members on the server");
+
+    app.tap("Popup_UGUI_GroupManage/bt_Delegate");
+    agree();
+    app.waitUntilGone("Popup_UGUI_Group");
+    app.waitUntil(
+        [&] {
+            return db().value<QByteArray>("SELECT l.guid FROM study_groups g JOIN learners l ON l.id = g.leader_id "
+                                          "WHERE g.name = 'Owls'") != MyAccount::UserGUID();
+        },
+        "a new leader");
+    openGroups("JoinedUI");
+    EXPECT_FALSE(app.isShown("bt_Manage"));
+    app.tap("tg_Members");
+    app.waitFor("sc_Members");
+    app.waitUntil([&] { return app.canTap("bt_Leave"); }, "the learner's own row offers to leave");
+    app.screenshot("GroupMembers");
+
+    app.tap("tg_Board");
+    app.type("tmp_Input", "Hello owls");
+    app.tap("bt_Write");
+    agree();
+    app.waitUntilTextShows("Hello owls");
+    app.screenshot("GroupBoard");
+    app.tap("tg_News");
+    app.waitUntilTextShows("leads the group now.");
+    app.screenshot("GroupNews");
+}
+
+TEST_F(Groups, TheRankingsAndTheSearchListGroups) {
+    openGroups("BeforeJoinUI");
+    app.tap("bt_GroupRanking");
+    app.waitFor("Popup_UGUI_GroupRank/sc_Scroller_Weekly");
+    app.waitUntilTextShows("WordClub");
+    app.screenshot("GroupRankingWeekly");
+    app.tap("tg_Honor");
+    app.waitFor("Popup_UGUI_GroupRank/sc_Scroller_Honor");
+    EXPECT_TRUE(app.showsText("2,600"));
+    app.screenshot("GroupRankingHonor");
+    app.back();
+    app.waitUntilGone("Popup_UGUI_GroupRank");
+
+    app.tap("bt_Search");
+    app.type("Popup_UGUI_GroupSearch/input", "word");
+    app.tap("Popup_UGUI_GroupSearch/bt_Search");
+    app.waitUntilTextShows("WordClub");
+    EXPECT_EQ(Popup_UGUI_GroupSearch::Instance()->list()->size(), 1);
+    app.screenshot("GroupSearch");
+}
+
+} // namespace
