@@ -11,6 +11,7 @@
 #include "server/Router.h"
 #include "server/Texts.h"
 #include "server/accounts/Items.h"
+#include "server/progress/DailyGoal.h"
 #include "server/social/Reports.h"
 #include "server/social/Society.h"
 #include "tables/CommonConfigTable.h"
@@ -398,7 +399,10 @@ void prepare(Call& call) {
 StudyGroupJoinStateAck joinState(Call& call, const StudyGroupJoinStateReq&) {
     prepare(call);
     syncFlags(call, call.me().id);
-    return {.userInfoExFlag = qint32(call.me().flags.word)};
+    // The whole word, as the account data would give it now.
+    Flags<UserInfoExFlag> word = call.me().flags;
+    word.set(UserInfoExFlag::CompletedDailyLearningReward, DailyGoal::isRewardedToday(call));
+    return {.userInfoExFlag = qint32(word.word)};
 }
 
 StudyGroupCreateAck create(Call& call, const StudyGroupCreateReq& request) {
@@ -557,7 +561,7 @@ OtherStudyGroupInfoAck_Bin otherGroup(Call& call, const OtherStudyGroupInfoReq& 
     prepare(call);
     const auto group = groupByGuid(call, request.groupGUID);
     if (!group)
-        throw Refusal{Status::NotFound};
+        throw Refusal{};
     const QList<MemberItemPtr> members = membersOf(call, group->id);
     return {.introduceMessage = group->introduction,
             .goldCount = qint16(group->gold),
@@ -964,7 +968,10 @@ void nameGroup(Call& call, MemberItem& member) {
 
 void flagAccount(Call& call, ThPacket::Login::AccountDataAck& account) {
     syncFlags(call, call.me().id);
-    account.userInfoExFlag = qint32(call.me().flags.word);
+    Flags<UserInfoExFlag> word{quint32(*account.userInfoExFlag)};
+    for (const UserInfoExFlag bit : {UserInfoExFlag::StudyGroupJoined, UserInfoExFlag::StudyGroupJoinWait})
+        word.set(bit, call.me().flags.has(bit));
+    account.userInfoExFlag = qint32(word.word);
 }
 
 /// What a lesson scores counts for the learner's group, this week and in all.
