@@ -123,7 +123,7 @@ MyUserInfoAck myInfo(Call& call, const MyUserInfoReq&) {
     return ack;
 }
 
-/// Anyone's public profile. Each visitor counts once a day.
+/// Anyone's public profile. Each visitor counts once a day. The answer is announced: the groups domain names the group.
 OtherUserInfoAck otherInfo(Call& call, const OtherUserInfoReq& request) {
     Society::meet(call);
     const Learner& me = call.me();
@@ -135,19 +135,21 @@ OtherUserInfoAck otherInfo(Call& call, const OtherUserInfoReq& request) {
                     other->today().toString(Qt::ISODate));
     const auto [today, total] = visitsOf(call, other->id);
     const qint64 minutesAway = std::max<qint64>(0, (WallClock::unixSeconds() - other->lastSignIn) / 60);
-    return {.memberItem = Learners::memberItem(call, *other),
-            .mention = other->mention,
-            .groupGUID = QByteArray(),
-            .onlyFriendGuestBook = false,
-            .openGuestBook = !Society::hasBlocked(call, other->id, me.id),
-            .todayVisit = today,
-            .totalVisit = total,
-            .latestLoginTime = int(std::min<qint64>(minutesAway, std::numeric_limits<int>::max())),
-            .friendState = relationOf(call, me.id, other->id),
-            .chattingNewCount = 0,
-            .contentsInfoList = coursesOf(call, other->id),
-            .reported = call.db.exists("SELECT 1 FROM user_reports WHERE reporter_id = ? AND reported_id = ?", me.id,
-                                       other->id)};
+    OtherUserInfoAck ack{.memberItem = Learners::memberItem(call, *other),
+                         .mention = other->mention,
+                         .groupGUID = QByteArray(),
+                         .onlyFriendGuestBook = false,
+                         .openGuestBook = !Society::hasBlocked(call, other->id, me.id),
+                         .todayVisit = today,
+                         .totalVisit = total,
+                         .latestLoginTime = int(std::min<qint64>(minutesAway, std::numeric_limits<int>::max())),
+                         .friendState = relationOf(call, me.id, other->id),
+                         .chattingNewCount = 0,
+                         .contentsInfoList = coursesOf(call, other->id),
+                         .reported = call.db.exists(
+                             "SELECT 1 FROM user_reports WHERE reporter_id = ? AND reported_id = ?", me.id, other->id)};
+    call.announce(ack);
+    return ack;
 }
 
 MyCoursesInfoAck myCourses(Call& call, const MyCoursesInfoReq&) {

@@ -8,6 +8,7 @@
 #include "protocol/Login.h"
 #include "protocol/PackedWriter.h"
 #include "protocol/StudyGroup.h"
+#include "protocol/User.h"
 #include "server/Router.h"
 #include "server/Texts.h"
 #include "server/accounts/Items.h"
@@ -321,7 +322,8 @@ std::optional<LearnerId> seededLearner(Call& call, const char* nickname) {
 
 void seedGroups(Call& call) {
     const int edition = int(AppConfig::Instance().AppType);
-    if (call.db.exists("SELECT 1 FROM study_groups_seeded WHERE edition = ?", edition))
+    if (call.db.exists("SELECT 1 FROM study_groups_seeded WHERE edition = ?", edition) ||
+        !call.db.exists("SELECT 1 FROM society"))
         return;
     call.db.run("INSERT INTO study_groups_seeded VALUES (?)", edition);
     const qint64 now = WallClock::unixSeconds();
@@ -957,13 +959,25 @@ void reported(Call& call, Reports::WritingReported& report) {
     call.db.run("INSERT OR IGNORE INTO study_group_reports VALUES (?, ?)", call.me().id, report.writing);
 }
 
-/// Every profile names the learner's group.
+/// Every profile names the learner's group; the seeded groups are there by the time that a seeded learner is shown.
 void nameGroup(Call& call, MemberItem& member) {
+    seedGroups(call);
     if (const auto name = call.db.value<QString>(R"(SELECT g.name FROM study_groups g
                                                    JOIN study_group_members m ON m.group_id = g.id
                                                    JOIN learners l ON l.id = m.learner_id WHERE l.guid = ?)",
                                                  member.userGUID))
         member.groupName = *name;
+}
+
+/// A profile names the group that its learner is in.
+void groupOfProfile(Call& call, ThPacket::User::OtherUserInfoAck& profile) {
+    if (!profile.memberItem)
+        return;
+    if (const auto guid = call.db.value<QByteArray>(R"(SELECT g.guid FROM study_groups g
+                                                      JOIN study_group_members m ON m.group_id = g.id
+                                                      JOIN learners l ON l.id = m.learner_id WHERE l.guid = ?)",
+                                                    profile.memberItem->userGUID))
+        profile.groupGUID = *guid;
 }
 
 void flagAccount(Call& call, ThPacket::Login::AccountDataAck& account) {
@@ -1051,6 +1065,7 @@ void serveStudyGroups(Router& router) {
     router.when(&reported);
     router.when(&nameGroup);
     router.when(&flagAccount);
+    router.when(&groupOfProfile);
     router.when(&contribute);
     router.when(&refuseWithdrawal);
     router.page("/content/" + AppConfig::editionFolder(AppConfig::Instance().AppType) + "/GroupPhoto/", &mark);

@@ -238,3 +238,21 @@ TEST_F(Groups, TheRankingsAndTheSearchListGroups) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(Groups, AFriendsProfileLeadsToTheirGroup) {
+    app.tap("bt_Friends");
+    app.waitFor("Popup_UGUI_Friends");
+    app.tap(portraitOf("Mateo"));
+    app.waitFor("Popup_UGUI_MyInfo/MyInfoGuestbook");
+    EXPECT_EQ(app.waitForText("MyInfoGuestbook/t_StudyGroup"), "Travel");
+    app.tap("bt_JoinGroup");
+    app.waitFor("Popup_UGUI_GroupInfo");
+    EXPECT_EQ(app.waitForText("Popup_UGUI_GroupInfo/t_GroupName"), "Travel");
+    app.tap("bt_Join");
+    app.waitUntil([] { return MyAccount::HasFlag(UserInfoExFlag::StudyGroupJoined); }, "a member of Travel");
+    EXPECT_EQ(MyAccount::StudyGroupName(), "Travel");
+}
+
+} // namespace

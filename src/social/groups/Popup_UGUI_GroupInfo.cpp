@@ -91,6 +91,7 @@ void Popup_UGUI_GroupInfo::answerJoin(const std::shared_ptr<Msg::StudyGroupJoinA
         break;
     case Result::SuccessAndJoind:
         MyAccount::SetUserInfoExFlag(UserInfoExFlag::StudyGroupJoined, true);
+        MyAccount::SetStudyGroupName(m_Info->baseGroupInfo->groupName);
         SetActiveApplyButton(false);
         if (Popup_UGUI_Group::Exists())
             MyStudyGroupInfoReq(Callback<std::shared_ptr<Msg::MyStudyGroupInfoAck>>::permanent([](const auto& mine) {

@@ -13,6 +13,7 @@
 #include "social/friends/Popup_UGUI_Friends.h"
 #include "social/friends/Popup_UGUI_FriendsSearch.h"
 #include "social/friends/Popup_UGUI_InviteStudy.h"
+#include "social/groups/Popup_UGUI_GroupInfo.h"
 #include "social/posts/Popup_UGUI_Report.h"
 #include "social/rooms/Popup_UGUI_BuildingFriends.h"
 #include "tables/BannedWordTable.h"
@@ -72,6 +73,9 @@ void MyInfoGuestbook::Init(const UserInfoDataPtr& userInfo) {
         m_showsBlock = !blocked && !m_isFriend;
         m_showsPost = !blocked;
         m_showsTogetherStudy = !blocked;
+        m_showsJoinGroup = !blocked && !MyAccount::HasFlag(UserInfoExFlag::StudyGroupJoined) &&
+                           !MyAccount::HasFlag(UserInfoExFlag::StudyGroupJoinWait) && !member->groupName->isEmpty() &&
+                           !userInfo->GroupGUID.isEmpty();
         float fraction = 0;
         const int level = LevelUpTable::GetLevel(member->exp, fraction);
         m_levelText = format("Lv.{0}", level);
@@ -195,6 +199,10 @@ void MyInfoGuestbook::OnClickChat() {
     Popup_UGUI_Chatroom::Create(m_userInfo->MemberItem);
 }
 
+void MyInfoGuestbook::OnClickJoinGroup() {
+    Popup_UGUI_GroupInfo::Create(m_userInfo->GroupGUID);
+}
+
 void MyInfoGuestbook::OnClickTogetherStudy() {
     Popup_UGUI_InviteStudy::Create(m_userInfo->UserGUID);
 }
@@ -225,6 +233,7 @@ void MyInfoGuestbook::OnClickBanFriend() {
                                   rooms && rooms->managePage()->IsInit)
                                   rooms->managePage()->RemoveBlocked(nickname());
                               m_showsAddFriend = m_showsBlock = m_showsPost = m_showsTogetherStudy = false;
+                              m_showsJoinGroup = false;
                               m_posts.setMayWrite(false);
                               emit changed();
                           }};

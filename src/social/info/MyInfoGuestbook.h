@@ -32,6 +32,7 @@ class MyInfoGuestbook : public QObject {
     Q_PROPERTY(bool isFriend MEMBER m_isFriend NOTIFY changed)
     Q_PROPERTY(bool showsPost MEMBER m_showsPost NOTIFY changed)
     Q_PROPERTY(bool showsTogetherStudy MEMBER m_showsTogetherStudy NOTIFY changed)
+    Q_PROPERTY(bool showsJoinGroup MEMBER m_showsJoinGroup NOTIFY changed)
     Q_PROPERTY(bool mayWrite READ mayWrite NOTIFY changed)
     Q_PROPERTY(PostList* posts READ posts CONSTANT)
     Q_PROPERTY(bool loading MEMBER m_isLoading NOTIFY changed)
@@ -51,6 +52,7 @@ public:
     Q_INVOKABLE void OnClickPostWarning();
     Q_INVOKABLE void OnClickAddFriend();
     Q_INVOKABLE void OnClickTogetherStudy();
+    Q_INVOKABLE void OnClickJoinGroup();
     Q_INVOKABLE void OnClickChat();
     Q_INVOKABLE void OnClickBanFriend();
     Q_INVOKABLE void OnClickFriends();
@@ -96,6 +98,7 @@ private:
     bool m_isFriend = false;
     bool m_showsPost = false;
     bool m_showsTogetherStudy = false;
+    bool m_showsJoinGroup = false;
     int m_page = 1;
     int m_itemCountInCurPage = 0;
     bool m_isLoading = false;

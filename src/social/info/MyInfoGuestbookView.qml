@@ -126,6 +126,15 @@ ColumnLayout {
                         onClicked: view.page.OnClickBanFriend()
                     }
                     IconButton {
+                        objectName: "bt_JoinGroup"
+                        visible: view.page.showsJoinGroup
+                        glyph: "group_add"
+                        text: Strings.get(1123)
+                        implicitWidth: Theme.touch
+                        implicitHeight: Theme.touch
+                        onClicked: view.page.OnClickJoinGroup()
+                    }
+                    IconButton {
                         objectName: "bt_TogetherStudy"
                         visible: view.page.showsTogetherStudy
                         glyph: "groups"
