@@ -1,4 +1,5 @@
 #include "protocol/Answering.h"
+#include "protocol/Battle.h"
 #include "protocol/Contents.h"
 #include "protocol/Etc.h"
 #include "protocol/InRoom.h"
@@ -148,6 +149,16 @@ std::multimap<Operator, Sample> samples() {
     const auto groupName = [](TestServer&, qint64 learner) {
         return StudyGroup::StudyGroupCreateReq{.groupName = "Grp" + QString::number(learner)};
     };
+    const auto trainingBattle = [](TestServer& server, TestClient& client, qint64 learner) {
+        client.call(Battle::BattleLobbyEnterReq{});
+        client.call(Battle::BattleTrainingStartNtf{.robotIndex = 1, .contentsType = ContentsType::EverydayLife});
+        client.call(Battle::BattleSyncUpdateReq{});
+        server.db().run("INSERT INTO items (learner_id, item_index, count) VALUES (?, 10500004, 2)", learner);
+    };
+    const auto brokenStreak = [](TestServer& server, TestClient& client, qint64 learner) {
+        client.call(Battle::BattleLobbyEnterReq{});
+        server.db().run("UPDATE battle_players SET broken_streak = 3 WHERE learner_id = ?", learner);
+    };
     const auto failedQuiz = [](TestServer&, TestClient& client, qint64) {
         client.call(Quiz::ExamResultReq{.testReviewUnitIndex = 1, .takeScore = 10});
     };
@@ -170,6 +181,9 @@ std::multimap<Operator, Sample> samples() {
                 .contentsType = ContentsType::SmallTalk, .currentStep = 1, .progress = 100, .resultScore = 90},
             openConversation),
         sample(Etc::AdRewardRubyReq{}),
+        sample(Battle::BattleItemUseReq{.battleItemIndex = 4}, trainingBattle),
+        sample(Battle::BattleResultReq{}, trainingBattle),
+        sample(Battle::BattleRevivalWinningStreakReq{}, brokenStreak),
         sample(Etc::AdRewardAttendanceReq{}),
         sample(Etc::AdRewardZentorTicketReq{}),
         sample(Etc::AdRewardQELPTTicketReq{}),

@@ -8,6 +8,7 @@
 #include "app/TutorialBackKeyGuard.h"
 #include "app/opening/Splash.h"
 #include "app/opening/StartSceneController.h"
+#include "battle/BattleScene.h"
 #include "collection/send/SendCardDoors.h"
 #include "collection/study/CardStudyDoors.h"
 #include "core/Port.h"
@@ -109,4 +110,5 @@ void Wiring::addScenes(SceneManager& scenes) {
     scenes.add<OXQuizScene>(OXQuizScene::Name);
     scenes.add<VocaJumpScene>(VocaJumpScene::Name);
     scenes.add<QuizQuizScene>(QuizQuizScene::Name);
+    scenes.add<BattleScene>(BattleScene::Name);
 }

@@ -2,6 +2,7 @@
 
 #include "games/hub/Popup_UGUI_QuizMain.h"
 #include "games/quizquiz/ContestDoors.h"
+#include "navigation/LoadLevelController.h"
 
 void GamesDoors::openQuizHub() {
     Popup_UGUI_QuizMain::Create();
@@ -13,4 +14,8 @@ bool GamesDoors::isQuizHubOpen() const {
 
 void GamesDoors::openContest(const std::shared_ptr<ThPacket::Quiz::QuizQuizPrepareInfoAck>& prepare) {
     ContestDoors::openContest(prepare);
+}
+
+void GamesDoors::openBattle() {
+    LoadLevelController::LoadLevelInBattle();
 }

@@ -6,6 +6,7 @@
 class GamesDoors : public GamesEntry {
 public:
     void openQuizHub() override;
+    void openBattle() override;
     bool isQuizHubOpen() const override;
     void openContest(const std::shared_ptr<ThPacket::Quiz::QuizQuizPrepareInfoAck>& prepare) override;
 };

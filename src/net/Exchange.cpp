@@ -11,6 +11,8 @@ QByteArray Exchange::newRequestId() {
 }
 
 void Exchange::complete() const {
+    if (!success)
+        return;
     try {
         success();
     } catch (const ThPacket::ProtocolError& error) {

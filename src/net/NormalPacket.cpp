@@ -64,7 +64,7 @@ void NormalPacket::SendAsyncPacket(const Exchange& exchange) {
         return;
 
     HttpRequest request = THttpClient::request(GetUri(exchange), *exchange.req, exchange.requestId);
-    const auto isReadable = std::make_shared<bool>(false);
+    const auto isReadable = std::make_shared<bool>(!exchange.ack);
     if (exchange.ack) {
         request.decode = [isReadable, ack = exchange.ack](const HttpResponse& response) {
             *isReadable = ThPacket::deserialize(response.body, *ack);
@@ -81,7 +81,7 @@ void NormalPacket::receive(RecvAsyncPacket packet) {
     if (packet.response.isSuccess() && exchange.ack && !packet.isReadable)
         packet.response = unreadable(packet.response);
     const bool hasFailed = !packet.response.isSuccess();
-    if (!hasFailed && !exchange.ack)
+    if (!hasFailed && !exchange.ack && !exchange.success)
         return;
     // Reporting a failure sends a log, so a failed log must go unreported.
     if (exchange.op == Operator::ClientLogNtf)

@@ -22,7 +22,11 @@ void sendAtOnce(const Exchange& exchange);
 template <class Req>
 Exchange exchangeOf(Req req, Callback<> success) {
     static_assert(std::is_void_v<typename Req::Answer>, "a request needs a callback for its answer");
-    return {Req::operation, std::make_shared<Req>(std::move(req)), nullptr, std::move(success)};
+    // A notice that nobody waits for is not delivered at all.
+    std::function<void()> delivered;
+    if (success)
+        delivered = std::move(success);
+    return {Req::operation, std::make_shared<Req>(std::move(req)), nullptr, std::move(delivered)};
 }
 
 template <class Req, class Ack>
@@ -43,6 +47,12 @@ void SendAsync(Req req, Answer<Ack> success) {
 template <class Ntf>
 void SendAsync(Ntf notice) {
     detail::sendAsync(detail::exchangeOf(std::move(notice), Callback<>()));
+}
+
+/// Does not block; `success` runs once the server has taken the notice.
+template <class Ntf>
+void SendAsync(Ntf notice, Callback<> success) {
+    detail::sendAsync(detail::exchangeOf(std::move(notice), std::move(success)));
 }
 
 /// Gives the spinner a tenth of a second to show, then blocks. A notice takes a plain `Callback<>`.

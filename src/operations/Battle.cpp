@@ -26,7 +26,8 @@ int toBattleItemIndex(int number) {
 } // namespace
 
 void BattleLobbyEnterReq(const Answer<Msg::BattleLobbyEnterAck>& callback) {
-    Send_1Frame(Msg::BattleLobbyEnterReq{}, callback);
+    SetSpinner(false);
+    SendAsync(Msg::BattleLobbyEnterReq{}, callback);
 }
 
 void BattleLobbyExitNtf() {
@@ -35,11 +36,13 @@ void BattleLobbyExitNtf() {
 }
 
 void BattleStartSearchingNtf() {
-    Send_1Frame(Msg::BattleLobbyStartNtf{});
+    SetSpinner(false);
+    SendAsync(Msg::BattleLobbyStartNtf{});
 }
 
 void BattleCancelSearchingReq(const Answer<Msg::BattleLobbyStartCancelAck>& callback) {
-    Send_1Frame(Msg::BattleLobbyStartCancelReq{}, callback);
+    SetSpinner(false);
+    SendAsync(Msg::BattleLobbyStartCancelReq{}, callback);
 }
 
 void BattleLobbySyncUpdateReq(const Answer<Msg::BattleLobbySyncUpdateAck>& callback) {
@@ -77,7 +80,8 @@ void BattleSyncUpdateReq(const Answer<Msg::BattleSyncUpdateAck>& callback) {
 }
 
 void BattleResultReq(const Answer<Msg::BattleResultAck>& callback) {
-    Send_1Frame(Msg::BattleResultReq{}, callback);
+    SetSpinner(false);
+    SendAsync(Msg::BattleResultReq{}, callback);
 }
 
 void BattleRematchNtf() {
@@ -99,7 +103,8 @@ void BattleRematchInfoReq(const Answer<Msg::BattleRematchInfoAck>& callback) {
 }
 
 void BattleRevivalWinningStreakReq(const Answer<Msg::BattleRevivalWinningStreakAck>& callback) {
-    Send_1Frame(Msg::BattleRevivalWinningStreakReq{}, callback);
+    SetSpinner(false);
+    SendAsync(Msg::BattleRevivalWinningStreakReq{}, callback);
 }
 
 void BattleOnlineFriendReq(const Answer<Msg::BattleOnlineFriendAck>& callback) {
@@ -132,11 +137,13 @@ void BattleFriendSyncUpdateReq(const Answer<Msg::BattleFriendSyncUpdateAck>& cal
 }
 
 void BattleTrainingStartNtf(int robotIndex, ContentsType contentsType, const Callback<>& callback) {
-    Send_1Frame(Msg::BattleTrainingStartNtf{.robotIndex = robotIndex, .contentsType = contentsType}, callback);
+    SetSpinner(false);
+    SendAsync(Msg::BattleTrainingStartNtf{.robotIndex = robotIndex, .contentsType = contentsType}, callback);
 }
 
 void BattleMatchingOptionNtf(const QString& greetingMessage, const Callback<>& callback) {
-    Send_1Frame(Msg::BattleMatchingOptionNtf{.greetingMessage = greetingMessage}, callback);
+    SetSpinner(false);
+    SendAsync(Msg::BattleMatchingOptionNtf{.greetingMessage = greetingMessage}, callback);
 }
 
 void BattleTrainingExitNtf() {

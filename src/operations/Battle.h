@@ -5,7 +5,8 @@
 
 #include <QStringList>
 
-/// One-to-one battles. The server never pushes, so the screens poll with the sync requests.
+/// One-to-one battles. The server never pushes, so the screens poll with the sync requests. None of them blocks: a
+/// screen that must wait for an answer holds the touches back until it comes.
 namespace Packet::Battle {
 
 namespace Msg = ThPacket::Battle;

@@ -1,0 +1,895 @@
+// One-to-one sentence battles. A learner has a greeting, a winning streak, wins and losses, a weekly score and the
+// highest training robot open to them; the lobby state says whether they search, and an invitation waits for its
+// friend's answer. A match holds its cards and, for each side, the total, the combo, the rage gauge and a queue of what
+// the other side has done since its last poll: nothing is pushed, each client polls.
+//
+// Where no second learner plays, the server plays the other side from the training robot table's figures, on its own
+// clock: a random search that finds nobody within a few seconds meets a robot in a seeded learner's name, and a seeded
+// friend who is invited answers with a robot in theirs. The robot begins only once the opening has been played.
+//
+// Points are counted as the game counts them: a right answer scores ChunkPoint for each chunk, the rage bonus while the
+// gauge is full, 10 more while a lasting-rage buff runs, and the combo from the second right answer in a row on. A full
+// gauge empties AngryDurationTime + 1 seconds after it filled, as the game's gauge does.
+
+#include "core/Random.h"
+#include "core/WallClock.h"
+#include "protocol/Battle.h"
+#include "protocol/StudyBuilding.h"
+#include "server/Router.h"
+#include "server/Texts.h"
+#include "server/accounts/Items.h"
+#include "server/content/Courses.h"
+#include "server/progress/Experience.h"
+#include "server/social/Society.h"
+#include "tables/CommonConfigTable.h"
+#include "tables/ItemTable.h"
+#include "tables/battle/BattleItemTable.h"
+#include "tables/battle/BattleTrainingRobotTable.h"
+#include "tables/battle/BattleWinningStreakTable.h"
+
+namespace Server {
+namespace {
+
+using namespace ThPacket::Battle;
+using BattleKind = BattleItemTable::Kind;
+
+constexpr Sql Tables = R"(
+    CREATE TABLE battle_players (
+        learner_id INTEGER PRIMARY KEY REFERENCES learners ON DELETE CASCADE,
+        greeting TEXT NOT NULL DEFAULT '',
+        streak INTEGER NOT NULL DEFAULT 0,
+        broken_streak INTEGER NOT NULL DEFAULT 0,
+        wins INTEGER NOT NULL DEFAULT 0,
+        losses INTEGER NOT NULL DEFAULT 0,
+        week INTEGER NOT NULL DEFAULT 0,
+        weekly_score INTEGER NOT NULL DEFAULT 0,
+        unlock_robot INTEGER NOT NULL DEFAULT 1,
+        searching INTEGER NOT NULL DEFAULT 0,
+        search_since INTEGER NOT NULL DEFAULT 0,
+        seen_at INTEGER NOT NULL DEFAULT 0,
+        battle_id INTEGER
+    );
+    CREATE TABLE battles (
+        id INTEGER PRIMARY KEY,
+        kind INTEGER NOT NULL,
+        course INTEGER NOT NULL,
+        cards TEXT NOT NULL,
+        robot INTEGER NOT NULL DEFAULT 0,
+        started INTEGER NOT NULL DEFAULT 0,
+        ended INTEGER NOT NULL DEFAULT 0,
+        winner INTEGER NOT NULL DEFAULT -1
+    );
+    CREATE TABLE battle_sides (
+        battle_id INTEGER NOT NULL REFERENCES battles ON DELETE CASCADE,
+        side INTEGER NOT NULL,
+        learner_id INTEGER REFERENCES learners ON DELETE SET NULL,
+        face_id INTEGER REFERENCES learners ON DELETE SET NULL,
+        ready INTEGER NOT NULL DEFAULT 0,
+        total INTEGER NOT NULL DEFAULT 0,
+        combo INTEGER NOT NULL DEFAULT 0,
+        rage INTEGER NOT NULL DEFAULT 0,
+        rage_until INTEGER NOT NULL DEFAULT 0,
+        lasting_rage_until INTEGER NOT NULL DEFAULT 0,
+        answered INTEGER NOT NULL DEFAULT 0,
+        next_move INTEGER NOT NULL DEFAULT 0,
+        result_taken INTEGER NOT NULL DEFAULT 0,
+        PRIMARY KEY (battle_id, side)
+    );
+    CREATE TABLE battle_events (
+        id INTEGER PRIMARY KEY,
+        battle_id INTEGER NOT NULL REFERENCES battles ON DELETE CASCADE,
+        to_side INTEGER NOT NULL,
+        take INTEGER NOT NULL DEFAULT 0,
+        angry_take INTEGER NOT NULL DEFAULT 0,
+        item INTEGER NOT NULL DEFAULT 0,
+        dropped INTEGER NOT NULL DEFAULT 0
+    );
+    CREATE TABLE battle_drops (
+        battle_id INTEGER NOT NULL REFERENCES battles ON DELETE CASCADE,
+        side INTEGER NOT NULL,
+        item INTEGER NOT NULL
+    );
+    CREATE TABLE battle_invitations (
+        inviter_id INTEGER PRIMARY KEY REFERENCES learners ON DELETE CASCADE,
+        invitee_id INTEGER NOT NULL REFERENCES learners ON DELETE CASCADE,
+        sent_at INTEGER NOT NULL,
+        state INTEGER NOT NULL DEFAULT 0,
+        shown INTEGER NOT NULL DEFAULT 0,
+        told_inviter INTEGER NOT NULL DEFAULT 0
+    );
+)";
+
+enum class Kind { Random, Friend, Training };
+enum class Invitation { Pending, Accepted, Refused, Cancelled };
+enum class Search { None, Random, Friend };
+
+/// Milliseconds.
+constexpr qint64 OpeningMs = 4550;
+constexpr qint64 RobotAfterMs = 6000;
+constexpr qint64 TimeLimitMs = 300'000;
+constexpr qint64 OnlineMs = 10'000;
+constexpr int CardsABattle = 10;
+constexpr int LongestGreeting = 60;
+constexpr int LastingRageBonus = 10;
+/// Percent of right answers after which the server drops an item to the side that answered.
+constexpr int DropChance = 10;
+constexpr int RandomWinExp = 20;
+constexpr int RandomLossExp = 8;
+constexpr int FriendExp = 10;
+/// The share of a weekly score that a friend battle earns, in percent of a random one's.
+constexpr int FriendWeeklyPercent = 50;
+
+qint64 nowMs() {
+    return WallClock::utcNow().toMSecsSinceEpoch();
+}
+
+qint64 thisWeek() {
+    constexpr qint64 ZoneSeconds = 9 * 3600;
+    constexpr qint64 ThursdayToMonday = 3;
+    return ((WallClock::unixSeconds() + ZoneSeconds) / 86400 + ThursdayToMonday) / 7;
+}
+
+const CommonConfigTable::BattleSection& rules() {
+    return CommonConfigTable::Battle();
+}
+
+struct Player {
+    QString greeting;
+    int streak = 0;
+    int brokenStreak = 0;
+    int wins = 0;
+    int losses = 0;
+    int weeklyScore = 0;
+    int unlockRobot = 1;
+    Search searching = Search::None;
+    qint64 searchSince = 0;
+    std::optional<qint64> battle;
+};
+
+Player playerOf(Call& call, LearnerId id) {
+    call.db.run("INSERT OR IGNORE INTO battle_players (learner_id, week) VALUES (?, ?)", id, thisWeek());
+    const auto [greeting, streak, broken, wins, losses, week, weekly, unlock, searching, since, battle] =
+        *call.db.row<QString, int, int, int, int, qint64, int, int, int, qint64, std::optional<qint64>>(
+            "SELECT greeting, streak, broken_streak, wins, losses, week, weekly_score, unlock_robot, searching, "
+            "search_since, battle_id FROM battle_players WHERE learner_id = ?",
+            id);
+    return {.greeting = greeting,
+            .streak = streak,
+            .brokenStreak = broken,
+            .wins = wins,
+            .losses = losses,
+            .weeklyScore = week == thisWeek() ? weekly : 0,
+            .unlockRobot = std::max(1, unlock),
+            .searching = Search(searching),
+            .searchSince = since,
+            .battle = battle};
+}
+
+struct Side {
+    int side = 0;
+    std::optional<LearnerId> learner; ///< None for the server's robot.
+    std::optional<LearnerId> face;    ///< Whose name and avatar the robot plays under.
+    bool ready = false;
+    int total = 0;
+    int combo = 0;
+    int rage = 0;
+    qint64 rageUntil = 0;
+    qint64 lastingRageUntil = 0;
+    int answered = 0;
+    qint64 nextMove = 0;
+    bool resultTaken = false;
+};
+
+struct Match {
+    qint64 id = 0;
+    Kind kind{};
+    ContentsType course{};
+    QList<int> cards;
+    int robot = 0;
+    qint64 started = 0;
+    bool ended = false;
+    int winner = -1;
+    std::array<Side, 2> sides;
+};
+
+std::optional<Match> matchOf(Call& call, qint64 id) {
+    const auto row = call.db.row<int, int, QString, int, qint64, int, int>(
+        "SELECT kind, course, cards, robot, started, ended, winner FROM battles WHERE id = ?", id);
+    if (!row)
+        return std::nullopt;
+    const auto& [kind, course, cards, robot, started, ended, winner] = *row;
+    Match match{.id = id,
+                .kind = Kind(kind),
+                .course = ContentsType(course),
+                .robot = robot,
+                .started = started,
+                .ended = ended != 0,
+                .winner = winner};
+    for (const QString& card : cards.split(',', Qt::SkipEmptyParts))
+        match.cards.append(card.toInt());
+    for (const auto& [side, learner, face, ready, total, combo, rage, rageUntil, lasting, answered, next, taken] :
+         call.db.rows<int, std::optional<LearnerId>, std::optional<LearnerId>, int, int, int, int, qint64, qint64, int,
+                      qint64, int>("SELECT side, learner_id, face_id, ready, total, combo, rage, rage_until, "
+                                   "lasting_rage_until, answered, next_move, result_taken FROM battle_sides "
+                                   "WHERE battle_id = ? ORDER BY side",
+                                   id)) {
+        if (side == 0 || side == 1)
+            match.sides.at(side) = {side, learner,   face,    ready != 0, total, combo,
+                                    rage, rageUntil, lasting, answered,   next,  taken != 0};
+    }
+    return match;
+}
+
+void save(Call& call, const Match& match) {
+    call.db.run("UPDATE battles SET started = ?, ended = ?, winner = ? WHERE id = ?", match.started,
+                match.ended ? 1 : 0, match.winner, match.id);
+    for (const Side& side : match.sides) {
+        call.db.run("UPDATE battle_sides SET ready = ?, total = ?, combo = ?, rage = ?, rage_until = ?, "
+                    "lasting_rage_until = ?, answered = ?, next_move = ?, result_taken = ? "
+                    "WHERE battle_id = ? AND side = ?",
+                    side.ready ? 1 : 0, side.total, side.combo, side.rage, side.rageUntil, side.lastingRageUntil,
+                    side.answered, side.nextMove, side.resultTaken ? 1 : 0, match.id, side.side);
+    }
+}
+
+/// The learner's side of their battle, and the battle; none when they are in none.
+std::optional<std::pair<Match, int>> myMatch(Call& call) {
+    const Player player = playerOf(call, call.me().id);
+    if (!player.battle)
+        return std::nullopt;
+    auto match = matchOf(call, *player.battle);
+    if (!match)
+        return std::nullopt;
+    for (const Side& side : match->sides)
+        if (side.learner == call.me().id)
+            return std::pair{*match, side.side};
+    return std::nullopt;
+}
+
+/// A course's cards for a battle: those with the chunk count that most of its cards have, so that both sides build
+/// sentences of the same length, in a shuffled order.
+QList<int> battleCards(Call& call, ContentsType course) {
+    const Courses courses = Courses::of(call);
+    const auto info = courses.find(course);
+    const int count = info ? info->totalCardCount : 0;
+    std::map<int, QList<int>> byChunks;
+    for (int index = 1; index <= count; ++index)
+        if (const auto card = courses.card(course, index); card && card->GetExampleCount(AnswerLevel::Level1) > 0)
+            byChunks[card->GetExampleCount(AnswerLevel::Level1)].append(index);
+    QList<int> cards;
+    for (const auto& [chunks, indexes] : byChunks)
+        if (indexes.size() > cards.size())
+            cards = indexes;
+    Random::shuffle(cards);
+    return cards.mid(0, CardsABattle);
+}
+
+int chunksOf(Call& call, const Match& match, int cardIndex) {
+    const auto card = Courses::of(call).card(match.course, cardIndex);
+    return card ? card->GetExampleCount(AnswerLevel::Level1) : 0;
+}
+
+qint64 createMatch(Call& call, Kind kind, ContentsType course, int robot, std::array<Side, 2> sides) {
+    QStringList cards;
+    for (const int card : battleCards(call, course))
+        cards.append(QString::number(card));
+    call.db.run("INSERT INTO battles (kind, course, cards, robot) VALUES (?, ?, ?, ?)", int(kind), int(course),
+                cards.join(','), robot);
+    const qint64 id = call.db.lastRowId();
+    for (const Side& side : sides) {
+        call.db.run("INSERT INTO battle_sides (battle_id, side, learner_id, face_id) VALUES (?, ?, ?, ?)", id,
+                    side.side, side.learner, side.face);
+        if (side.learner)
+            call.db.run("UPDATE battle_players SET battle_id = ?, searching = 0 WHERE learner_id = ?", id,
+                        *side.learner);
+    }
+    return id;
+}
+
+void queue(Call& call, qint64 battle, int toSide, int take, int angryTake, int item, int dropped) {
+    call.db.run("INSERT INTO battle_events (battle_id, to_side, take, angry_take, item, dropped) VALUES (?, ?, ?, ?, "
+                "?, ?)",
+                battle, toSide, take, angryTake, item, dropped);
+}
+
+void expireRage(Side& side, qint64 now) {
+    if (side.rage >= rules().AngryTotalPoint && side.rageUntil > 0 && now >= side.rageUntil) {
+        side.rage = 0;
+        side.rageUntil = 0;
+    }
+}
+
+/// Raises the gauge by `points`; a gauge that fills starts the time after which it empties.
+void addRage(Side& side, int points, qint64 now) {
+    const int total = rules().AngryTotalPoint;
+    if (side.rage >= total)
+        return;
+    side.rage = std::min(total, side.rage + points);
+    if (side.rage >= total)
+        side.rageUntil = now + (qint64(rules().AngryDurationTime) + 1) * 1000;
+}
+
+/// Scores one answer of a side and tells the other side. Gives the points taken.
+int answer(Call& call, Match& match, Side& side, bool correct, int chunks, qint64 now) {
+    expireRage(side, now);
+    if (!correct) {
+        side.combo = 0;
+        return 0;
+    }
+    const int rageBefore = side.rage;
+    addRage(side, rules().AngryTakePoint, now);
+    ++side.combo;
+    int take = rules().ChunkPoint * chunks;
+    if (side.rage >= rules().AngryTotalPoint)
+        take += rules().AngryBonusPoint;
+    if (side.lastingRageUntil > now)
+        take += LastingRageBonus;
+    if (side.combo >= 2)
+        take += side.combo;
+    side.total += take;
+    Side& other = match.sides.at(1 - side.side);
+    queue(call, match.id, other.side, take, side.rage - rageBefore, 0, 0);
+    if (side.learner && Random::range(0, 100) < DropChance) {
+        const auto drops = BattleItemTable::normalItemList();
+        if (!drops.isEmpty()) {
+            const int row = Random::pick(drops)->index;
+            call.db.run("INSERT INTO battle_drops VALUES (?, ?, ?)", match.id, side.side, row);
+            queue(call, match.id, side.side, 0, 0, 0, row);
+        }
+    }
+    if (side.total >= rules().CompletePoint && !match.ended) {
+        match.ended = true;
+        match.winner = side.side;
+    }
+    return take;
+}
+
+/// What an item does to the server's count of its user's side, and the notice that the other side gets of it.
+void applyItem(Call& call, Match& match, Side& user, const BattleItemTable::Item& item, qint64 now) {
+    switch (item.kind) {
+    case BattleKind::FastRage: addRage(user, 1, now); break;
+    case BattleKind::BurstRage: addRage(user, rules().AngryTotalPoint, now); break;
+    case BattleKind::RunningOfRage: user.lastingRageUntil = now + qint64(item.durationTime) * 1000; break;
+    default: break;
+    }
+    queue(call, match.id, 1 - user.side, 0, 0, item.index, 0);
+}
+
+qint64 robotMoveMs(const BattleTrainingRobotTable::Robot& robot, int chunks) {
+    return qint64(robot.exampleChoiceTime) * chunks + robot.additionalTime;
+}
+
+/// Plays the robot's side up to now: each card takes it the robot's time, and it is right by the robot's chance.
+void playRobot(Call& call, Match& match, qint64 now) {
+    const auto robot = BattleTrainingRobotTable::GetRobot(match.robot);
+    if (!robot || match.started == 0 || match.cards.isEmpty())
+        return;
+    for (Side& side : match.sides) {
+        if (side.learner)
+            continue;
+        if (side.nextMove == 0)
+            side.nextMove = match.started + OpeningMs + robotMoveMs(*robot, chunksOf(call, match, match.cards[0]));
+        while (!match.ended && side.nextMove <= now) {
+            const int card = match.cards.at(side.answered % match.cards.size());
+            const bool correct = Random::range(0, 100) < robot->correctAnswerChance;
+            answer(call, match, side, correct, chunksOf(call, match, card), side.nextMove);
+            ++side.answered;
+            if (!match.ended && Random::range(0, 100) < robot->useItemChance) {
+                const std::array rows{robot->attackItemA, robot->attackItemB, robot->buffItemA, robot->buffItemB};
+                if (const auto item = BattleItemTable::GetItem(rows.at(Random::index(rows.size()))))
+                    applyItem(call, match, side, *item, side.nextMove);
+            }
+            const int next = match.cards.at(side.answered % match.cards.size());
+            side.nextMove += robotMoveMs(*robot, chunksOf(call, match, next));
+        }
+    }
+}
+
+/// Brings a battle up to now: the robot's answers, the gauges that empty, and the time limit.
+void advance(Call& call, Match& match) {
+    const qint64 now = nowMs();
+    if (match.ended)
+        return;
+    playRobot(call, match, now);
+    for (Side& side : match.sides)
+        expireRage(side, now);
+    if (!match.ended && match.started > 0 && now - match.started > TimeLimitMs) {
+        match.ended = true;
+        match.winner = -1;
+    }
+}
+
+void leaveBattle(Call& call, LearnerId learner) {
+    call.db.run("UPDATE battle_players SET battle_id = NULL, searching = 0 WHERE learner_id = ?", learner);
+}
+
+/// A seeded learner to lend a robot their name, other than the learner and those they are playing already.
+std::optional<LearnerId> robotFace(Call& call) {
+    Society::meet(call);
+    const QList<LearnerId> seeded = call.db.column<LearnerId>(
+        "SELECT learner_id FROM society WHERE learner_id != ? ORDER BY learner_id", call.me().id);
+    if (seeded.isEmpty())
+        return std::nullopt;
+    return seeded.at(Random::index(seeded.size()));
+}
+
+int robotFor(const Player& player) {
+    const int count = int(BattleTrainingRobotTable::robotList().size());
+    return std::clamp(player.unlockRobot, 1, std::max(1, count));
+}
+
+BattleLobbyEnterAck enterLobby(Call& call, const BattleLobbyEnterReq&) {
+    Player player = playerOf(call, call.me().id);
+    if (player.battle) {
+        if (auto match = matchOf(call, *player.battle); !match || match->ended)
+            leaveBattle(call, call.me().id);
+    }
+    call.db.run("UPDATE battle_players SET searching = 0, seen_at = ? WHERE learner_id = ?", nowMs(), call.me().id);
+    return {.winningStreak = qint16(player.streak),
+            .greetingMessage = player.greeting,
+            .unlockRobotLevel = player.unlockRobot};
+}
+
+void exitLobby(Call& call, const BattleLobbyExitNtf&) {
+    call.db.run("UPDATE battle_players SET searching = 0, seen_at = 0 WHERE learner_id = ?", call.me().id);
+    call.db.run("UPDATE battle_invitations SET state = ? WHERE inviter_id = ? AND state = ?",
+                int(Invitation::Cancelled), call.me().id, int(Invitation::Pending));
+}
+
+void startSearch(Call& call, const BattleLobbyStartNtf&) {
+    const Player player = playerOf(call, call.me().id);
+    if (player.battle)
+        return;
+    call.db.run("UPDATE battle_players SET searching = ?, search_since = ? WHERE learner_id = ?", int(Search::Random),
+                nowMs(), call.me().id);
+}
+
+BattleLobbyStartCancelAck cancelSearch(Call& call, const BattleLobbyStartCancelReq&) {
+    using Result = ThPacket::PacketResult::BattleLobbyStartCancel;
+    if (playerOf(call, call.me().id).battle)
+        return {.result = Result::AlreadyStart};
+    call.db.run("UPDATE battle_players SET searching = 0 WHERE learner_id = ?", call.me().id);
+    return {.result = Result::Success};
+}
+
+/// Pairs a searching learner with another who searches, or after a wait with a robot.
+BattleLobbySyncUpdateAck lobbySync(Call& call, const BattleLobbySyncUpdateReq&) {
+    const LearnerId me = call.me().id;
+    const Player player = playerOf(call, me);
+    call.db.run("UPDATE battle_players SET seen_at = ? WHERE learner_id = ?", nowMs(), me);
+    if (player.battle)
+        return {.myState = MyBattleLobbyState::MemberFinded};
+    if (player.searching != Search::Random)
+        return {.myState = MyBattleLobbyState::None};
+    const auto other = call.db.value<LearnerId>(
+        "SELECT learner_id FROM battle_players WHERE searching = ? AND learner_id != ? AND battle_id IS NULL "
+        "ORDER BY search_since LIMIT 1",
+        int(Search::Random), me);
+    if (other) {
+        createMatch(call, Kind::Random, call.me().course, 0,
+                    {Side{.side = 0, .learner = me}, Side{.side = 1, .learner = *other}});
+        return {.myState = MyBattleLobbyState::MemberFinded};
+    }
+    if (nowMs() - player.searchSince >= RobotAfterMs) {
+        if (const auto face = robotFace(call)) {
+            createMatch(call, Kind::Random, call.me().course, robotFor(player),
+                        {Side{.side = 0, .learner = me}, Side{.side = 1, .face = *face}});
+            return {.myState = MyBattleLobbyState::MemberFinded};
+        }
+    }
+    return {.myState = MyBattleLobbyState::MemberFinding};
+}
+
+BattleLobbyMatchingInfoAck matchingInfo(Call& call, const BattleLobbyMatchingInfoReq&) {
+    const auto found = myMatch(call);
+    if (!found)
+        return {};
+    const auto& [match, mine] = *found;
+    const Side& other = match.sides.at(1 - mine);
+    const auto whom = other.learner ? other.learner : other.face;
+    Learner* opponent = whom ? call.learner(*whom) : nullptr;
+    if (!opponent)
+        return {};
+    QString greeting = other.learner ? playerOf(call, *other.learner).greeting : opponent->mention;
+    return {.memberItem = Learners::memberItem(call, *opponent),
+            .matchContentsType = match.course,
+            .memberGreetingMessage = greeting};
+}
+
+void setGreeting(Call& call, const BattleMatchingOptionNtf& notice) {
+    Texts::limit(*notice.greetingMessage, LongestGreeting);
+    Texts::requireShowable(*notice.greetingMessage);
+    playerOf(call, call.me().id);
+    call.db.run("UPDATE battle_players SET greeting = ? WHERE learner_id = ?", *notice.greetingMessage, call.me().id);
+}
+
+void startTraining(Call& call, const BattleTrainingStartNtf& notice) {
+    const Player player = playerOf(call, call.me().id);
+    const int robot = notice.robotIndex;
+    if (!BattleTrainingRobotTable::GetRobot(robot) || robot > player.unlockRobot)
+        throw Refusal{};
+    if (player.battle)
+        leaveBattle(call, call.me().id);
+    const ContentsType course = Courses::of(call).find(notice.contentsType) ? *notice.contentsType : call.me().course;
+    createMatch(call, Kind::Training, course, robot, {Side{.side = 0, .learner = call.me().id}, Side{.side = 1}});
+}
+
+BattleInfoAck battleInfo(Call& call, const BattleInfoReq&) {
+    const auto found = myMatch(call);
+    if (!found)
+        return {.cardList = QList<BasicCardInfoPtr>{}};
+    return {.cardList = Courses::of(call).cardInfos(found->first.course, found->first.cards)};
+}
+
+/// The first poll of each side says that it is ready; the opening starts once both are.
+BattleSyncUpdateAck battleSync(Call& call, const BattleSyncUpdateReq&) {
+    auto found = myMatch(call);
+    if (!found)
+        return {};
+    auto& [match, mine] = *found;
+    Side& me = match.sides.at(mine);
+    me.ready = true;
+    for (Side& side : match.sides)
+        if (!side.learner)
+            side.ready = true;
+    if (match.started == 0 && match.sides[0].ready && match.sides[1].ready)
+        match.started = nowMs();
+    advance(call, match);
+    save(call, match);
+
+    BattleSyncUpdateAck ack{.bothReady = match.started > 0,
+                            .drawGame = match.ended && match.winner < 0,
+                            .otherTakePoint = 0,
+                            .otherTakeAngryPoint = 0,
+                            .otherUseItemIndex = 0,
+                            .dropItemIndex = 0};
+    int take = 0;
+    int angry = 0;
+    int item = 0;
+    int dropped = 0;
+    QList<qint64> handled;
+    for (const auto& [id, eventTake, eventAngry, eventItem, eventDrop] : call.db.rows<qint64, int, int, int, int>(
+             "SELECT id, take, angry_take, item, dropped FROM battle_events WHERE battle_id = ? AND to_side = ? "
+             "ORDER BY id",
+             match.id, mine)) {
+        // One item and one drop a poll; the others wait for the next one.
+        if ((eventItem != 0 && item != 0) || (eventDrop != 0 && dropped != 0))
+            continue;
+        take += eventTake;
+        angry += eventAngry;
+        item = eventItem != 0 ? eventItem : item;
+        dropped = eventDrop != 0 ? eventDrop : dropped;
+        handled.append(id);
+    }
+    for (const qint64 id : handled)
+        call.db.run("DELETE FROM battle_events WHERE id = ?", id);
+    const Side& other = match.sides.at(1 - mine);
+    ack.otherTakePoint = take;
+    ack.otherTotalPoint = other.total;
+    ack.otehrComboCount = other.combo;
+    ack.otherTakeAngryPoint = angry;
+    ack.otherTotalAngryPoint = other.rage;
+    ack.otherUseItemIndex = item;
+    ack.dropItemIndex = dropped;
+    return ack;
+}
+
+BattleAnsweringAck battleAnswer(Call& call, const BattleAnsweringReq& request) {
+    auto found = myMatch(call);
+    if (!found)
+        return {.takePoint = 0, .totalAngryPoint = 0, .totalPoint = 0};
+    auto& [match, mine] = *found;
+    Texts::limit(*request.userAnswers, 20);
+    advance(call, match);
+    Side& me = match.sides.at(mine);
+    const int before = me.total;
+    int take = 0;
+    if (!match.ended && match.started > 0 && match.cards.contains(*request.cardIndex)) {
+        const int chunks = chunksOf(call, match, request.cardIndex);
+        const bool correct = request.correctAnswer && request.userAnswers->size() == chunks;
+        take = answer(call, match, me, correct, chunks, nowMs());
+        ++me.answered;
+    }
+    save(call, match);
+    return {.takePoint = take, .totalAngryPoint = me.rage, .totalPoint = before};
+}
+
+BattleItemUseAck useItem(Call& call, const BattleItemUseReq& request) {
+    using Result = ThPacket::PacketResult::BattleItemUse;
+    auto found = myMatch(call);
+    const auto item = BattleItemTable::GetItem(request.battleItemIndex);
+    if (!found || !item || found->first.ended)
+        return {.result = Result::CoolTime, .useItemIndex = request.battleItemIndex, .isDropItem = false};
+    auto& [match, mine] = *found;
+    bool isDrop = false;
+    if (const auto drop = call.db.value<qint64>(
+            "SELECT rowid FROM battle_drops WHERE battle_id = ? AND side = ? AND item = ? LIMIT 1", match.id, mine,
+            item->index)) {
+        call.db.run("DELETE FROM battle_drops WHERE rowid = ?", *drop);
+        isDrop = true;
+    } else if (!Items::spend(call.db, call.me().id, item->itemIndex)) {
+        return {.result = Result::CoolTime, .useItemIndex = request.battleItemIndex, .isDropItem = false};
+    }
+    const bool hits = Random::range(0, 100) < item->successRate;
+    if (hits) {
+        advance(call, match);
+        applyItem(call, match, match.sides.at(mine), *item, nowMs());
+        save(call, match);
+    }
+    return {.result = hits ? Result::Success : Result::Miss, .useItemIndex = item->index, .isDropItem = isDrop};
+}
+
+BattleResultGrade gradeOf(int total, int& score) {
+    const int percent = rules().CompletePoint > 0 ? std::min(100, total * 100 / rules().CompletePoint) : 0;
+    for (const auto& grade : rules().gradeInfoList) {
+        if (percent >= grade.min && percent <= grade.max) {
+            score = grade.score;
+            return grade.grade;
+        }
+    }
+    score = 0;
+    return BattleResultGrade::F;
+}
+
+/// A win gives a treasure-box item: now and then a rare one, by the robot's odds, else a common one. Which one turns
+/// with the learner's battles, so that a result asked for again gives the same.
+int rewardOf(Call& call, const Match& match) {
+    const int played = *call.db.value<int>("SELECT count(*) FROM battle_sides WHERE learner_id = ?", call.me().id);
+    const auto robot = BattleTrainingRobotTable::GetRobot(match.robot);
+    const int common = robot && !robot->RewardItemRate.isEmpty() ? robot->RewardItemRate.at(0) : 90;
+    const bool rare = played * 37 % 100 >= common;
+    auto rows = rare ? BattleItemTable::rareItemList() : BattleItemTable::normalItemList();
+    rows.removeIf([](const auto& row) { return !row->resultTreasureBox; });
+    return rows.isEmpty() ? 0 : rows.at(played % rows.size())->itemIndex;
+}
+
+BattleResultAck battleResult(Call& call, const BattleResultReq&) {
+    auto found = myMatch(call);
+    if (!found)
+        throw Refusal{};
+    auto& [match, mine] = *found;
+    advance(call, match);
+    if (!match.ended) {
+        // Asked before the end: the one ahead wins.
+        match.ended = true;
+        match.winner = match.sides[0].total >= match.sides[1].total ? 0 : 1;
+    }
+    Side& me = match.sides.at(mine);
+    if (me.resultTaken)
+        throw Refusal{};
+    me.resultTaken = true;
+    const bool won = match.winner == mine;
+    const Side& other = match.sides.at(1 - mine);
+    Player player = playerOf(call, call.me().id);
+    const int otherStreak = other.learner ? playerOf(call, *other.learner).streak : 0;
+
+    BattleResultAck ack{
+        .winner = won, .itemIndex = 0, .itemCount = 0, .takeBonusScore = 0, .takeBonusExp = 0, .expDoubleEvent = false};
+    int gradeScore = 0;
+    ack.grade = gradeOf(me.total, gradeScore);
+    int exp = 0;
+    int weekly = 0;
+    if (match.kind == Kind::Random) {
+        if (won) {
+            ++player.wins;
+            ++player.streak;
+            player.brokenStreak = 0;
+            const auto streaks = BattleWinningStreakTable::winningStreakInfoMap();
+            const int bonus = player.streak > BattleWinningStreakTable::MaxWinningStreak()
+                                  ? BattleWinningStreakTable::MaxBonusPoint()
+                                  : streaks.value(player.streak).bonusPoint;
+            ack.takeBonusScore = qint16(bonus);
+            weekly = gradeScore + bonus;
+        } else {
+            ++player.losses;
+            player.brokenStreak = player.streak;
+            player.streak = 0;
+            weekly = gradeScore / 2;
+        }
+        exp = won ? RandomWinExp : RandomLossExp;
+    } else if (match.kind == Kind::Friend) {
+        exp = FriendExp;
+        weekly = gradeScore * FriendWeeklyPercent / 100;
+    } else if (const auto robot = BattleTrainingRobotTable::GetRobot(match.robot)) {
+        exp = won ? int(robot->exp) : int(robot->exp) / 2;
+        weekly = won ? int(robot->score) / 5 : 0;
+        const int robots = int(BattleTrainingRobotTable::robotList().size());
+        if (won && match.robot == player.unlockRobot && player.unlockRobot < robots)
+            ++player.unlockRobot;
+    }
+    player.weeklyScore += weekly;
+    call.db.run("UPDATE battle_players SET streak = ?, broken_streak = ?, wins = ?, losses = ?, week = ?, "
+                "weekly_score = ?, unlock_robot = ? WHERE learner_id = ?",
+                player.streak, player.brokenStreak, player.wins, player.losses, thisWeek(), player.weeklyScore,
+                player.unlockRobot, call.me().id);
+    if (won) {
+        if (const int reward = rewardOf(call, match); reward > 0) {
+            Items::give(call.db, call.me(), reward, 1);
+            ack.itemIndex = reward;
+            ack.itemCount = 1;
+        }
+    }
+    ack.levelUp = Experience::add(call, exp);
+    ack.userExp = call.me().exp;
+    ack.takeUserExp = qint16(exp);
+    ack.winCount = qint16(player.wins);
+    ack.loseCount = qint16(player.losses);
+    ack.winningStreak = qint16(won || match.kind != Kind::Random ? player.streak : player.brokenStreak);
+    ack.otherWinningStreak = qint16(otherStreak);
+    ack.takeGradeScore = qint16(gradeScore);
+    ack.weeklyBattleScore = player.weeklyScore;
+    save(call, match);
+    return ack;
+}
+
+/// Leaving a battle that still runs gives it up.
+void leave(Call& call) {
+    if (auto found = myMatch(call)) {
+        auto& [match, mine] = *found;
+        if (!match.ended) {
+            match.ended = true;
+            match.winner = 1 - mine;
+            save(call, match);
+        }
+    }
+    leaveBattle(call, call.me().id);
+}
+
+void exitResult(Call& call, const BattleResultExitNtf&) {
+    leave(call);
+}
+
+void exitTraining(Call& call, const BattleTrainingExitNtf&) {
+    leave(call);
+}
+
+BattleRevivalWinningStreakAck reviveStreak(Call& call, const BattleRevivalWinningStreakReq&) {
+    Player player = playerOf(call, call.me().id);
+    const int price = BattleWinningStreakTable::GetRevivalNeedGoldKey(player.brokenStreak);
+    if (price > 0 && pay(call.me().goldKeys, price)) {
+        call.db.run("UPDATE battle_players SET streak = broken_streak, broken_streak = 0 WHERE learner_id = ?",
+                    call.me().id);
+        player.streak = player.brokenStreak;
+    }
+    return {.goldKey = call.me().goldKeys, .winningStreak = qint16(player.streak)};
+}
+
+bool isOnline(Call& call, LearnerId id) {
+    if (Society::mannerOf(call, id))
+        return true;
+    const auto seen = call.db.value<qint64>("SELECT seen_at FROM battle_players WHERE learner_id = ?", id);
+    return seen && nowMs() - *seen <= OnlineMs;
+}
+
+BattleOnlineFriendAck onlineFriends(Call& call, const BattleOnlineFriendReq&) {
+    Society::meet(call);
+    QList<MemberItemPtr> members;
+    for (const LearnerId id : call.db.column<LearnerId>(
+             "SELECT friend_id FROM friends WHERE learner_id = ? ORDER BY since DESC, friend_id", call.me().id)) {
+        if (const Learner* friendOf = call.learner(id); friendOf && isOnline(call, id))
+            members.append(Learners::memberItem(call, *friendOf));
+    }
+    return {.memberItems = members};
+}
+
+void invite(Call& call, const BattleFriendStartNtf& notice) {
+    Society::meet(call);
+    const Learner* friendOf = call.learner(*notice.userGUID);
+    if (!friendOf || friendOf->id == call.me().id || !Society::areFriends(call, call.me().id, friendOf->id))
+        throw Refusal{};
+    playerOf(call, call.me().id);
+    call.db.run("INSERT OR REPLACE INTO battle_invitations (inviter_id, invitee_id, sent_at) VALUES (?, ?, ?)",
+                call.me().id, friendOf->id, nowMs());
+}
+
+void cancelInvitation(Call& call, const BattleFriendStartCancelNtf&) {
+    call.db.run("UPDATE battle_invitations SET state = ? WHERE inviter_id = ? AND state = ?",
+                int(Invitation::Cancelled), call.me().id, int(Invitation::Pending));
+}
+
+/// Starts the battle of an accepted invitation, in the inviter's course.
+void acceptInvitation(Call& call, LearnerId inviter, LearnerId invitee, bool isRobot) {
+    call.db.run("UPDATE battle_invitations SET state = ? WHERE inviter_id = ?", int(Invitation::Accepted), inviter);
+    const ContentsType course = call.learner(inviter)->course;
+    playerOf(call, inviter);
+    playerOf(call, invitee);
+    if (isRobot) {
+        createMatch(call, Kind::Friend, course, robotFor(playerOf(call, inviter)),
+                    {Side{.side = 0, .learner = inviter}, Side{.side = 1, .face = invitee}});
+    } else {
+        createMatch(call, Kind::Friend, course, 0,
+                    {Side{.side = 0, .learner = inviter}, Side{.side = 1, .learner = invitee}});
+    }
+}
+
+void replyToInvitation(Call& call, const BattleFriendStartReplyNtf& notice) {
+    const auto inviter = call.db.value<LearnerId>(
+        "SELECT inviter_id FROM battle_invitations WHERE invitee_id = ? AND state = ? AND shown = 1 "
+        "ORDER BY sent_at DESC LIMIT 1",
+        call.me().id, int(Invitation::Pending));
+    if (!inviter)
+        return;
+    if (notice.accept)
+        acceptInvitation(call, *inviter, call.me().id, false);
+    else
+        call.db.run("UPDATE battle_invitations SET state = ? WHERE inviter_id = ?", int(Invitation::Refused), *inviter);
+}
+
+/// Tells each side of an invitation once what the other did. A seeded friend accepts after a few seconds, and a
+/// robot plays in their name.
+BattleFriendSyncUpdateAck friendSync(Call& call, const BattleFriendSyncUpdateReq&) {
+    const LearnerId me = call.me().id;
+    playerOf(call, me);
+    call.db.run("UPDATE battle_players SET seen_at = ? WHERE learner_id = ?", nowMs(), me);
+    if (const auto sent = call.db.row<LearnerId, qint64, int, int>(
+            "SELECT invitee_id, sent_at, state, told_inviter FROM battle_invitations WHERE inviter_id = ?", me)) {
+        auto [invitee, sentAt, state, told] = *sent;
+        if (state == int(Invitation::Pending) && Society::mannerOf(call, invitee) &&
+            nowMs() - sentAt >= Society::AnswerSeconds * 1000LL) {
+            acceptInvitation(call, me, invitee, true);
+            state = int(Invitation::Accepted);
+        }
+        if (!told && (state == int(Invitation::Accepted) || state == int(Invitation::Refused))) {
+            call.db.run("UPDATE battle_invitations SET told_inviter = 1 WHERE inviter_id = ?", me);
+            const Learner* friendOf = call.learner(invitee);
+            return {.state = state == int(Invitation::Accepted) ? BattleFriendState::Accept : BattleFriendState::Refuse,
+                    .friendNickname = friendOf ? friendOf->nickname : QString()};
+        }
+    }
+    if (const auto received = call.db.row<LearnerId, int, int>(
+            "SELECT inviter_id, state, shown FROM battle_invitations WHERE invitee_id = ? AND shown < 2 "
+            "ORDER BY sent_at DESC LIMIT 1",
+            me)) {
+        const auto [inviter, state, shown] = *received;
+        const Learner* from = call.learner(inviter);
+        const QString nickname = from ? from->nickname : QString();
+        if (state == int(Invitation::Pending) && shown == 0) {
+            call.db.run("UPDATE battle_invitations SET shown = 1 WHERE inviter_id = ?", inviter);
+            return {.state = BattleFriendState::Requset, .friendNickname = nickname};
+        }
+        if (state == int(Invitation::Cancelled) && shown == 1) {
+            call.db.run("UPDATE battle_invitations SET shown = 2 WHERE inviter_id = ?", inviter);
+            return {.state = BattleFriendState::Cancel, .friendNickname = nickname};
+        }
+    }
+    return {.state = BattleFriendState::None};
+}
+
+/// The battle row opens once the learner has studied enough cards of the course.
+void openBattleRow(Call& call, ThPacket::StudyBuilding::BuildingInfoAck& building) {
+    constexpr int BattleRow = 1;
+    const int studied = *call.db.value<int>("SELECT count(*) FROM user_cards WHERE learner_id = ? AND course = ?",
+                                            call.me().id, int(call.me().course));
+    if (studied >= rules().UnlockCardCount)
+        building.buildingInfoExFlag = *building.buildingInfoExFlag | (1 << BattleRow);
+}
+
+} // namespace
+
+void serveBattles(Router& router) {
+    router.tables("Battles", {Tables});
+    router.when(&openBattleRow);
+    router.on(&enterLobby, Router::Changes);
+    router.on(&exitLobby, Router::Changes);
+    router.on(&startSearch, Router::Changes);
+    router.on(&cancelSearch, Router::Changes);
+    router.on(&lobbySync, Router::Changes);
+    router.on(&matchingInfo);
+    router.on(&setGreeting, Router::Changes);
+    router.on(&startTraining, Router::Changes);
+    router.on(&battleInfo);
+    router.on(&battleSync, Router::Changes);
+    router.on(&battleAnswer, Router::Changes);
+    router.on(&useItem, Router::Grants);
+    router.on(&battleResult, Router::Grants);
+    router.on(&exitResult, Router::Changes);
+    router.on(&exitTraining, Router::Changes);
+    router.on(&reviveStreak, Router::Grants);
+    router.on(&onlineFriends);
+    router.on(&invite, Router::Changes);
+    router.on(&cancelInvitation, Router::Changes);
+    router.on(&replyToInvitation, Router::Changes);
+    router.on(&friendSync, Router::Changes);
+}
+
+} // namespace Server

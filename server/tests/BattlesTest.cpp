@@ -1,0 +1,182 @@
+#include "protocol/Battle.h"
+#include "protocol/StudyMember.h"
+#include "server/Database.h"
+#include "support/TestServer.h"
+
+#include <gtest/gtest.h>
+
+using namespace ThPacket::Battle;
+
+namespace {
+
+const QDateTime Noon(QDate(2026, 12, 30), QTime(3, 0), Qt::UTC);
+
+/// Answers a card of the battle with as many chunks as it has, right or wrong.
+BattleAnsweringAck answer(TestClient& client, int card, bool right) {
+    return client.call(BattleAnsweringReq{.cardIndex = card,
+                                          .answerLevel = AnswerLevel::Level1,
+                                          .userAnswers = QStringList{"a", "b", "c"},
+                                          .times = QList<int>{},
+                                          .correctAnswer = right});
+}
+
+QList<int> cardsOf(TestClient& client) {
+    const BattleInfoAck info = client.call(BattleInfoReq{});
+    QList<int> cards;
+    for (const auto& card : *info.cardList)
+        cards.append(card->cardIndex);
+    return cards;
+}
+
+void startTraining(TestClient& client, int robot = 1) {
+    client.call(BattleLobbyEnterReq{});
+    client.call(BattleTrainingStartNtf{.robotIndex = robot, .contentsType = ContentsType::EverydayLife});
+}
+
+int brokenStreak(TestServer& server) {
+    return *server.db().value<int>("SELECT broken_streak FROM battle_players ORDER BY learner_id DESC LIMIT 1");
+}
+
+} // namespace
+
+TEST(Battles, RightAnswersScoreTheirChunksTheComboAndWinAtCompletePoint) {
+    TestServer server;
+    server.setClock(Noon);
+    TestClient learner = TestClient::guest(server);
+    startTraining(learner);
+    EXPECT_TRUE(learner.call(BattleSyncUpdateReq{}).bothReady) << "a robot is ready at once";
+    const QList<int> cards = cardsOf(learner);
+    ASSERT_FALSE(cards.isEmpty());
+
+    int total = 0;
+    for (const int expected : {30, 32, 33, 34}) {
+        const BattleAnsweringAck ack = answer(learner, cards.first(), true);
+        EXPECT_EQ(ack.totalPoint, total) << "the total before this answer";
+        EXPECT_EQ(ack.takePoint, expected);
+        total += *ack.takePoint;
+    }
+    EXPECT_EQ(answer(learner, cards.first(), true).takePoint, 0) << "the battle is over";
+    const BattleResultAck result = learner.call(BattleResultReq{});
+    EXPECT_TRUE(result.winner);
+    EXPECT_GT(*result.takeUserExp, 0);
+    EXPECT_EQ(learner.call(BattleLobbyEnterReq{}).unlockRobotLevel, 2) << "beating the best robot opens the next";
+}
+
+TEST(Battles, TheRobotWaitsForTheOpeningAndThenAnswersOnTheServersClock) {
+    TestServer server;
+    server.setClock(Noon);
+    server.seedRandom(7);
+    TestClient learner = TestClient::guest(server);
+    startTraining(learner, 1);
+    learner.call(BattleSyncUpdateReq{});
+    server.advanceClock(4.5);
+    EXPECT_EQ(learner.call(BattleSyncUpdateReq{}).otherTotalPoint, 0) << "the opening is still playing";
+
+    int taken = 0;
+    for (int poll = 0; poll < 40 && taken == 0; ++poll) {
+        server.advanceClock(15);
+        const BattleSyncUpdateAck sync = learner.call(BattleSyncUpdateReq{});
+        taken += *sync.otherTakePoint;
+        EXPECT_EQ(learner.call(BattleSyncUpdateReq{}).otherTakePoint, 0) << "each point is told once";
+    }
+    EXPECT_GE(taken, 30);
+}
+
+TEST(Battles, TwoSearchingLearnersMeetAndSeeOneResult) {
+    TestServer server;
+    server.setClock(Noon);
+    TestClient ana = TestClient::guest(server, "ana");
+    TestClient ben = TestClient::guest(server, "ben");
+    for (TestClient* client : {&ana, &ben}) {
+        client->call(BattleLobbyEnterReq{});
+        client->call(BattleLobbyStartNtf{});
+    }
+    EXPECT_EQ(ana.call(BattleLobbySyncUpdateReq{}).myState, MyBattleLobbyState::MemberFinded);
+    EXPECT_EQ(ben.call(BattleLobbySyncUpdateReq{}).myState, MyBattleLobbyState::MemberFinded);
+    EXPECT_EQ(ben.call(BattleLobbyStartCancelReq{}).result,
+              ThPacket::PacketResult::BattleLobbyStartCancel::AlreadyStart);
+    EXPECT_FALSE(ana.call(BattleLobbyMatchingInfoReq{}).memberItem->nickname->isEmpty());
+    EXPECT_EQ(cardsOf(ana), cardsOf(ben));
+
+    EXPECT_FALSE(ana.call(BattleSyncUpdateReq{}).bothReady);
+    EXPECT_TRUE(ben.call(BattleSyncUpdateReq{}).bothReady);
+    const int card = cardsOf(ana).first();
+    for (int right = 0; right < 4; ++right)
+        answer(ana, card, true);
+    const BattleSyncUpdateAck seen = ben.call(BattleSyncUpdateReq{});
+    EXPECT_EQ(seen.otherTakePoint, 129);
+    EXPECT_EQ(seen.otherTotalPoint, 129);
+    EXPECT_EQ(seen.otehrComboCount, 4);
+
+    const BattleResultAck won = ana.call(BattleResultReq{});
+    const BattleResultAck lost = ben.call(BattleResultReq{});
+    EXPECT_TRUE(won.winner);
+    EXPECT_FALSE(lost.winner);
+    EXPECT_EQ(won.winCount, 1);
+    EXPECT_EQ(lost.loseCount, 1);
+    EXPECT_EQ(won.winningStreak, 1);
+}
+
+TEST(Battles, ALossBreaksTheStreakWhichItsPriceRevivesOnce) {
+    TestServer server;
+    server.setClock(Noon);
+    TestClient ana = TestClient::guest(server, "ana");
+    TestClient ben = TestClient::guest(server, "ben");
+    ben.call(BattleLobbyEnterReq{});
+    server.db().run("UPDATE battle_players SET streak = 3");
+    server.db().run("UPDATE learners SET gold_keys = 12");
+    for (TestClient* client : {&ana, &ben}) {
+        client->call(BattleLobbyEnterReq{});
+        client->call(BattleLobbyStartNtf{});
+    }
+    for (TestClient* client : {&ana, &ben}) {
+        client->call(BattleLobbySyncUpdateReq{});
+        client->call(BattleSyncUpdateReq{});
+    }
+    for (int right = 0; right < 4; ++right)
+        answer(ana, cardsOf(ana).first(), true);
+    const BattleResultAck lost = ben.call(BattleResultReq{});
+    EXPECT_EQ(lost.winningStreak, 3) << "the streak that the loss broke, which prices the revival";
+    EXPECT_EQ(brokenStreak(server), 3);
+
+    const BattleRevivalWinningStreakAck revived = ben.call(BattleRevivalWinningStreakReq{});
+    EXPECT_EQ(revived.goldKey, 7);
+    EXPECT_EQ(revived.winningStreak, 3);
+    EXPECT_EQ(ben.call(BattleRevivalWinningStreakReq{}).goldKey, 7) << "nothing is left to revive";
+    EXPECT_EQ(ben.call(BattleLobbyEnterReq{}).winningStreak, 3);
+}
+
+TEST(Battles, AnInvitedSeededFriendAnswersWithARobotInTheirName) {
+    TestServer server;
+    server.setClock(Noon);
+    TestClient learner = TestClient::guest(server);
+    learner.call(BattleLobbyEnterReq{});
+    const auto friends = *learner.call(BattleOnlineFriendReq{}).memberItems;
+    ASSERT_FALSE(friends.isEmpty()) << "the seeded friends are online";
+    learner.call(BattleFriendStartNtf{.userGUID = *friends.first()->userGUID});
+    EXPECT_EQ(learner.call(BattleFriendSyncUpdateReq{}).state, BattleFriendState::None);
+
+    server.advanceClock(4);
+    const BattleFriendSyncUpdateAck accepted = learner.call(BattleFriendSyncUpdateReq{});
+    EXPECT_EQ(accepted.state, BattleFriendState::Accept);
+    EXPECT_EQ(accepted.friendNickname, *friends.first()->nickname);
+    EXPECT_EQ(learner.call(BattleFriendSyncUpdateReq{}).state, BattleFriendState::None) << "told once";
+    EXPECT_EQ(learner.call(BattleLobbySyncUpdateReq{}).myState, MyBattleLobbyState::MemberFinded);
+    EXPECT_EQ(learner.call(BattleLobbyMatchingInfoReq{}).memberItem->nickname, *friends.first()->nickname);
+}
+
+TEST(Battles, OnlyAFriendCanBeInvitedAndAGreetingIsBounded) {
+    TestServer server;
+    TestClient ana = TestClient::guest(server, "ana");
+    TestClient ben = TestClient::guest(server, "ben");
+    ben.call(BattleLobbyEnterReq{});
+    const QByteArray benGuid = *server.db().value<QByteArray>(
+        "SELECT guid FROM learners WHERE id = (SELECT max(learner_id) FROM battle_players)");
+    EXPECT_EQ(ana.statusOf(BattleFriendStartNtf{.userGUID = benGuid}), 400);
+    EXPECT_EQ(ana.statusOf(BattleMatchingOptionNtf{.greetingMessage = QString(61, 'a')}), 413);
+    EXPECT_EQ(ana.statusOf(BattleMatchingOptionNtf{.greetingMessage = QString("hi\u202E")}), 400);
+    ana.call(BattleMatchingOptionNtf{.greetingMessage = QString("Good luck!")});
+    EXPECT_EQ(ana.call(BattleLobbyEnterReq{}).greetingMessage, "Good luck!");
+    EXPECT_EQ(ana.statusOf(BattleTrainingStartNtf{.robotIndex = 5, .contentsType = ContentsType::EverydayLife}), 400)
+        << "a robot above the learner's level";
+}

@@ -1,0 +1,422 @@
+#include "battle/BattleGameManager.h"
+
+#include "battle/BattleManager.h"
+#include "content/HTTPDownloader.h"
+#include "core/UtilApp.h"
+#include "engine/GameClock.h"
+#include "lesson/questions/card/UIQuestion.h"
+#include "lesson/questions/steps/Sentence.h"
+#include "model/ItemUtil.h"
+#include "model/MyAccount.h"
+#include "model/TutorialController.h"
+#include "model/UserCardProcessor.h"
+#include "net/ClientLog.h"
+#include "operations/Battle.h"
+#include "tables/CommonConfigTable.h"
+#include "tables/StringTable.h"
+#include "ui/dialogs/Popup_UGUI_MessageBox.h"
+#include "ui/popup/AndroidBackButton.h"
+#include "ui/sound/SoundController.h"
+#include "ui/sound/SoundManager.h"
+
+namespace {
+
+using namespace ThPacket::Battle;
+using Kind = BattleItemTable::Kind;
+
+/// Each question offers three chunks to choose from.
+constexpr int ChoiceCount = 3;
+
+const CommonConfigTable::BattleSection& rules() {
+    return CommonConfigTable::Battle();
+}
+
+void play(const QString& clip, SoundOptions options = {}) {
+    SoundManager::Instance().PlaySFX(clip, std::move(options));
+}
+
+/// The first row of that kind's item index.
+int itemOfKind(Kind kind) {
+    for (const auto& row : BattleItemTable::GetItemList())
+        if (row->kind == kind)
+            return row->itemIndex;
+    return -1;
+}
+
+} // namespace
+
+std::shared_ptr<Card> BattleGameInfo::CurrentCard() const {
+    return Questions.isEmpty() ? nullptr : Questions.at(CurrentIndex % Questions.size());
+}
+
+// The questions.
+
+BattleQuestions::BattleQuestions(BattleGameManager& game) : QuestionScreens(&game), m_game(game) {}
+
+QuestionSubject BattleQuestions::subject() const {
+    const auto card = m_game.info().CurrentCard();
+    return {.card = card,
+            .cardInfo = card ? UserCardProcessor::GetBasicCardInfo(card->contentsType, card->cardIndex) : nullptr,
+            .difficulty = AnsweringDifficulty::Normal,
+            .sentenceLevel = AnswerLevel::Level1};
+}
+
+void BattleQuestions::onProgress() {
+    // New choices are laid out: a full hint shows itself again on them, and a shake shakes them.
+    auto* buffs = m_game.myHud()->buffs();
+    if (buffs->IsExistBuff(Kind::HintAll))
+        m_game.Hint();
+    if (buffs->IsExistBuff(Kind::ScreenShake))
+        m_game.ScreenShake(0);
+}
+
+void BattleQuestions::onStepFinished(LearningBase&) {
+    m_game.CheckAnswer();
+}
+
+// The game.
+
+BattleGameManager::BattleGameManager() {
+    m_myHud.setOpponent(&m_otherHud);
+    m_otherHud.setOpponent(&m_myHud);
+    m_myHud.setRageCount(&m_info.MyInfo.AngryCount);
+    m_myHud.buffs()->setHost(this);
+    m_otherHud.buffs()->setHost(this);
+    m_items.onUsed = [this](int itemIndex, const BattleItemUseAck& ack) { onItemUsed(itemIndex, ack); };
+    m_questions.SetActive(false);
+    frames();
+}
+
+BattleGameManager::~BattleGameManager() = default;
+
+void BattleGameManager::setTouchable(bool touchable) {
+    if (touchable)
+        m_touchBlock.reset();
+    else if (!m_touchBlock)
+        m_touchBlock.emplace();
+}
+
+Routine BattleGameManager::frames() {
+    double last = GameClock::now();
+    while (true) {
+        co_await nextFrame();
+        const double now = GameClock::now();
+        const double frameTime = now - last;
+        last = now;
+        m_myHud.buffs()->Step(frameTime);
+        m_otherHud.buffs()->Step(frameTime);
+        if (UpdateBattle && UtilApp::CanConnect()) {
+            updateTime += frameTime;
+            if (updateTime >= SyncInterval) {
+                updateTime = 0;
+                UpdateSyncPacket();
+            }
+        }
+    }
+}
+
+void BattleGameManager::Stop() {
+    UpdateBattle = false;
+    m_wait.stop();
+    stopRoutines(&m_result);
+    setTouchable(true);
+    AndroidBackButton::RemoveAction(Callback<>{this, &BattleGameManager::OnClickExit});
+    m_shown = false;
+    m_timeOver = false;
+    m_waitingForCards = false;
+    m_questions.SetActive(false);
+    m_result.Hide();
+    emit changed();
+}
+
+void BattleGameManager::StartBattle() {
+    BattleManager::Instance().setPolls(false, false);
+    IsStart = false;
+    IsEnd = false;
+    m_info.Init();
+    m_items.Init();
+    delete m_sentence;
+    m_sentence = new Sentence(m_questions);
+    m_sentence->setParent(this);
+    m_sentence->Setting(StudyStepType::Sentence, InputType::MultipleChoice, AnsweringType::Sentence, true, false,
+                        nullptr, StepData{.exampleCount = ChoiceCount});
+    m_myHud.setBarMax(rules().CompletePoint);
+    m_otherHud.setBarMax(rules().CompletePoint);
+    m_myHud.setGreetingEditable(false);
+    m_myHud.buffs()->Clear();
+    m_otherHud.buffs()->Clear();
+    SetBlur(false);
+    m_waitingForCards = true;
+    emit changed();
+    Packet::Battle::BattleInfoReq({this, &BattleGameManager::OnResponseBattleInfo});
+}
+
+void BattleGameManager::OnResponseBattleInfo(const std::shared_ptr<BattleInfoAck>& ack) {
+    if (ack->cardList->isEmpty()) {
+        clientLog("Network Error - the battle's card list is empty", ClientLogType::Log);
+        return;
+    }
+    HTTPDownloader& downloader = HTTPDownloader::Instance();
+    downloader.RequestCards(*ack->cardList, {this, [this](const QList<std::shared_ptr<Card>>& cards) {
+                                                 m_info.Questions = cards;
+                                                 if (cards.isEmpty())
+                                                     return;
+                                                 m_waitingForCards = false;
+                                                 emit changed();
+                                                 UpdateBattle = true;
+                                             }});
+}
+
+void BattleGameManager::UpdateSyncPacket() {
+    Packet::Battle::BattleSyncUpdateReq({this, [this](const auto& ack) { SyncReqCallback(*ack); }});
+}
+
+void BattleGameManager::SyncReqCallback(const BattleSyncUpdateAck& ack) {
+    if (IsEnd)
+        return;
+    if (!IsStart) {
+        if (ack.bothReady)
+            PlayStartDirection();
+        return;
+    }
+    if (ack.drawGame) {
+        UpdateBattle = false;
+        IsEnd = true;
+        setTouchable(false);
+        m_timeOver = true;
+        AndroidBackButton::RemoveAction(Callback<>{this, &BattleGameManager::OnClickExit});
+        emit changed();
+        if (BattleManager::Instance().info().isTraining)
+            Packet::Battle::BattleTrainingExitNtf();
+        else
+            Packet::Battle::BattleResultExitNtf();
+        returnAfterTimeOver();
+        return;
+    }
+    if (ack.otherTakePoint != 0) {
+        m_otherHud.setCombo(QString::number(ack.otehrComboCount));
+        m_info.OtherTotalTakePoint = ack.otherTotalPoint;
+        if (m_info.OtherTotalTakePoint >= rules().CompletePoint) {
+            setTouchable(false);
+            IsEnd = true;
+            AndroidBackButton::RemoveAction(Callback<>{this, &BattleGameManager::OnClickExit});
+            m_otherHud.FinalAttack({this, &BattleGameManager::End});
+            return;
+        }
+        m_otherHud.Attack(ack.otherTakePoint);
+        m_otherHud.setBar(m_info.OtherTotalTakePoint);
+    }
+    if (!m_otherHud.IsAngry() && ack.otherTakeAngryPoint != 0) {
+        m_otherHud.setCombo("0");
+        m_otherHud.SetOnAngry(ack.otherTotalAngryPoint);
+        if (ack.otherTotalAngryPoint == rules().AngryTotalPoint) {
+            play("StartAngryMode");
+            play("AngryModeEffect", {.delay = 0.5});
+            m_otherHud.StartAngryGage();
+        }
+    }
+    if (ack.dropItemIndex != 0)
+        m_items.InsertItem(ack.dropItemIndex);
+    if (ack.otherUseItemIndex != 0) {
+        if (const auto row = BattleItemTable::GetItem(ack.otherUseItemIndex)) {
+            if (row->type != BattleItemTable::Type::Debuff) {
+                m_otherHud.buffs()->AttachBuff(row->itemIndex);
+            } else {
+                m_myHud.buffs()->AttachBuff(row->itemIndex);
+                m_otherHud.Attack(0);
+            }
+        }
+    }
+}
+
+Routine BattleGameManager::returnAfterTimeOver() {
+    co_await seconds(TimeOverReturn);
+    BattleManager::Instance().Init(false);
+}
+
+void BattleGameManager::PlayStartDirection() {
+    IsStart = true;
+    BattleManager& lobby = BattleManager::Instance();
+    lobby.hidePanels();
+    lobby.arena()->StartBattle({this, [this] {
+                                    BattleManager& lobby = BattleManager::Instance();
+                                    m_shown = true;
+                                    emit changed();
+                                    SoundController::Instance().PlaySoundBGM(BGMType::Battle);
+                                    const BattleInfo& battle = lobby.info();
+                                    if (battle.isTraining) {
+                                        if (const auto robot = BattleTrainingRobotTable::GetRobot(battle.robotIndex))
+                                            m_otherHud.Init(*robot, battle.other.greetingMessage);
+                                        if (!isTutorial())
+                                            AndroidBackButton::PushCloseInfo({this, &BattleGameManager::OnClickExit});
+                                    } else {
+                                        m_otherHud.Init(battle.other);
+                                    }
+                                    m_otherHud.setBarMax(rules().CompletePoint);
+                                    m_questions.SetActive(true);
+                                    Init();
+                                    m_info.MyInfo.TotalAnsweringTime = GameClock::now();
+                                    m_startTime = GameClock::now();
+                                }});
+}
+
+void BattleGameManager::Init() {
+    if (m_myHud.buffs()->IsExistBuff(Kind::HintAll))
+        m_myHud.buffs()->StopBuff(itemOfKind(Kind::HintAll));
+    m_sentence->Init();
+    if (m_myHud.buffs()->IsExistBuff(Kind::Blind_1) || m_myHud.buffs()->IsExistBuff(Kind::Blind_2))
+        SetBlur(true);
+    play("SE_11_ EmergingOption");
+    setTouchable(true);
+}
+
+void BattleGameManager::CheckAnswer() {
+    if (IsEnd)
+        return;
+    setTouchable(false);
+    m_sentence->CheckCorrect(true);
+    const auto card = m_info.CurrentCard();
+    Packet::Battle::BattleAnsweringReq(card->cardIndex, AnswerLevel::Level1, m_sentence->UserAnswer(), {},
+                                       m_sentence->IsCorrect(),
+                                       {this, [this](const auto& ack) { AnsweringReqCallback(*ack); }});
+    // The next question comes once the card has shown its grading, whether or not the server has answered.
+    m_wait.stop();
+    m_wait = WaitDirection();
+}
+
+void BattleGameManager::AnsweringReqCallback(const BattleAnsweringAck& ack) {
+    if (IsEnd)
+        return;
+    BattleGameInfo::Me& me = m_info.MyInfo;
+    me.TotalTakePoint = ack.totalPoint;
+    const int total = rules().AngryTotalPoint;
+    const int angry = ack.totalAngryPoint;
+    if (!(me.AngryCount == total && angry >= me.AngryCount)) {
+        if (angry >= total)
+            m_myHud.StartAngryGage();
+        else if (me.AngryCount < angry)
+            m_myHud.IncreaseAngryGage();
+        me.AngryCount = angry;
+    }
+    m_myHud.SetOnAngry(me.AngryCount);
+    me.TotalTakePoint += ack.takePoint;
+    if (me.TotalTakePoint < rules().CompletePoint) {
+        SetScore();
+        if (m_sentence->IsCorrect())
+            m_myHud.Attack(m_info.TakePoint);
+        m_myHud.setBar(me.TotalTakePoint);
+        return;
+    }
+    Packet::Battle::BattleSyncUpdateReq({this, [this](const auto& sync) {
+                                             SyncReqCallback(*sync);
+                                             if (IsEnd)
+                                                 return;
+                                             SetScore();
+                                             IsEnd = true;
+                                             setTouchable(false);
+                                             AndroidBackButton::RemoveAction(
+                                                 Callback<>{this, &BattleGameManager::OnClickExit});
+                                             m_myHud.FinalAttack({this, &BattleGameManager::End});
+                                         }});
+}
+
+void BattleGameManager::SetScore() {
+    BattleGameInfo::Me& me = m_info.MyInfo;
+    if (m_sentence->IsCorrect()) {
+        m_info.TakePoint = rules().ChunkPoint * int(m_sentence->UserAnswer().size());
+        ++me.TotalComboCount;
+        if (me.AngryCount == rules().AngryTotalPoint)
+            m_info.TakePoint += rules().AngryBonusPoint;
+        if (m_myHud.buffs()->IsExistBuff(Kind::RunningOfRage))
+            m_info.TakePoint += 10;
+        if (me.TotalComboCount >= 2)
+            m_info.TakePoint += me.TotalComboCount;
+    } else {
+        me.TotalComboCount = 0;
+        m_info.TakePoint = 0;
+    }
+    m_myHud.setCombo(QString::number(me.TotalComboCount));
+    if (m_sentence->IsCorrect()) {
+        emit answerMarked(true, m_info.TakePoint, me.TotalComboCount);
+        play("SE_Correct");
+    } else {
+        emit answerMarked(false, 0, 0);
+        play("SE_Incorrect");
+    }
+}
+
+Routine BattleGameManager::WaitDirection() {
+    co_await until([this] { return m_questions.card().IsCompletedPlayDirection; });
+    NextAnswer();
+}
+
+void BattleGameManager::NextAnswer() {
+    if (IsEnd || !IsStart)
+        return;
+    setTouchable(true);
+    ++m_info.CurrentIndex;
+    Init();
+}
+
+void BattleGameManager::End() {
+    IsEnd = true;
+    AndroidBackButton::RemoveAction(Callback<>{this, &BattleGameManager::OnClickExit});
+    if (isTutorial()) {
+        UpdateBattle = false;
+        return;
+    }
+    Packet::Battle::BattleResultReq({this, &BattleGameManager::OnBattleResultReq});
+}
+
+void BattleGameManager::OnBattleResultReq(const std::shared_ptr<BattleResultAck>& ack) {
+    m_info.MyInfo.TotalAnsweringTime = GameClock::now() - m_startTime;
+    UpdateBattle = false;
+    if (ack->userExp > 0)
+        MyAccount::SetExp(ack->userExp);
+    m_questions.SetActive(false);
+    m_result.Init(ack);
+}
+
+void BattleGameManager::OnClickExit() {
+    auto* box = Popup_UGUI_MessageBox::Create();
+    box->Init(StringTable::GetString("tab_battle"), StringTable::GetString("battle_leave_training"), {},
+              Popup_UGUI_MessageBox::Type::Choice, false);
+    box->OnYesCallBack = {this, [this] {
+                              Packet::Battle::BattleTrainingExitNtf();
+                              AndroidBackButton::RemoveAction(Callback<>{this, &BattleGameManager::OnClickExit});
+                              BattleManager::Instance().Init(false);
+                          }};
+    box->OnNoCallBack = {this, [this] { AndroidBackButton::PushCloseInfo({this, &BattleGameManager::OnClickExit}); }};
+}
+
+void BattleGameManager::SetBlur(bool on) {
+    m_blurred = on;
+    emit changed();
+}
+
+void BattleGameManager::ScreenShake(double delay) {
+    play("ShakeIt");
+    emit shaken(delay);
+}
+
+void BattleGameManager::Hint() {
+    if (m_sentence && IsStart && !IsEnd)
+        m_sentence->Hint();
+}
+
+void BattleGameManager::onItemUsed(int itemIndex, const BattleItemUseAck& ack) {
+    const auto row = battleRowOf(itemIndex);
+    if (!row)
+        return;
+    using Result = ThPacket::PacketResult::BattleItemUse;
+    if (!ack.isDropItem && (ack.result == Result::Success || ack.result == Result::Miss)) {
+        MyAccount::ItemUtil::UseItem(itemIndex);
+        BattleManager::Instance().lobbySlots()->Init();
+    }
+    if (row->type == BattleItemTable::Type::Buff) {
+        m_myHud.buffs()->AttachBuff(itemIndex);
+    } else {
+        m_myHud.Attack(0);
+        m_otherHud.buffs()->AttachBuff(itemIndex);
+    }
+}

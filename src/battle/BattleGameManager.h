@@ -1,0 +1,141 @@
+#pragma once
+
+#include "battle/BattleItems.h"
+#include "battle/BattleUIHUD.h"
+#include "battle/BattleUIResult.h"
+#include "engine/GenericMonoSingleton.h"
+#include "lesson/engine/LearningBase.h"
+#include "lesson/questions/QuestionScreens.h"
+#include "protocol/Battle.h"
+#include "ui/popup/PopupBaseManager.h"
+
+#include <optional>
+
+class Sentence;
+class BattleGameManager;
+
+/// The question card and the choices of a battle, which the lesson's sentence step drives as it drives a lesson's.
+class BattleQuestions : public QuestionScreens, public StepOwner {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("")
+public:
+    explicit BattleQuestions(BattleGameManager& game);
+
+    QuestionSubject subject() const override;
+    void onProgress() override;
+    UIQuestionBase* questionCard() const override { return &card(); }
+    void onStepFinished(LearningBase& step) override;
+
+private:
+    BattleGameManager& m_game;
+};
+
+/// The battle's questions and the learner's running totals.
+struct BattleGameInfo {
+    struct Me {
+        int TotalTakePoint = 0;
+        int TotalComboCount = 0;
+        int AngryCount = 0;
+        double TotalAnsweringTime = 0;
+    };
+    QList<std::shared_ptr<Card>> Questions;
+    int CurrentIndex = 0;
+    Me MyInfo;
+    int OtherTotalTakePoint = 0;
+    int TakePoint = 0;
+
+    void Init() { *this = {}; }
+    /// The list repeats once it runs out. Null while there are no cards.
+    std::shared_ptr<Card> CurrentCard() const;
+};
+
+/// Runs a battle from the moment that the opponent is known to the result: the questions, the learner's answers,
+/// a poll of the server every half second, and the final attack of whoever reaches CompletePoint first.
+class BattleGameManager : public QObject, public GenericMonoSingleton<BattleGameManager>, public BattleItemHost {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("")
+    Q_PROPERTY(BattleUIHUD* myHud READ myHud CONSTANT)
+    Q_PROPERTY(BattleUIHUD* otherHud READ otherHud CONSTANT)
+    Q_PROPERTY(BattleQuestions* questions READ questions CONSTANT)
+    Q_PROPERTY(BattleUIGameItemSlotControl* items READ items CONSTANT)
+    Q_PROPERTY(BattleUIResult* result READ result CONSTANT)
+    Q_PROPERTY(bool shown MEMBER m_shown NOTIFY changed)
+    Q_PROPERTY(bool blurred MEMBER m_blurred NOTIFY changed)
+    Q_PROPERTY(bool timeOver MEMBER m_timeOver NOTIFY changed)
+    Q_PROPERTY(bool waitingForCards MEMBER m_waitingForCards NOTIFY changed)
+public:
+    /// Seconds between two polls.
+    static constexpr double SyncInterval = 0.5;
+    static constexpr double TimeOverReturn = 2.0;
+
+    BattleGameManager();
+    ~BattleGameManager() override;
+
+    void StartBattle();
+    /// The answer is complete: grades it and sends it.
+    void CheckAnswer();
+    void NextAnswer() override;
+    void SetBlur(bool on) override;
+    void ScreenShake(double delay) override;
+    void Hint() override;
+    /// The back key during a training battle.
+    void OnClickExit();
+    /// Stops the polls and what was under way, as the lobby comes back.
+    void Stop();
+    /// Off while an answer is graded and sent, and through the endings.
+    void setTouchable(bool touchable);
+
+    BattleGameInfo& info() { return m_info; }
+    bool isStart() const { return IsStart; }
+    bool isEnd() const { return IsEnd; }
+    bool isPolling() const { return UpdateBattle; }
+    BattleUIHUD* myHud() { return &m_myHud; }
+    BattleUIHUD* otherHud() { return &m_otherHud; }
+    BattleQuestions* questions() { return &m_questions; }
+    BattleUIGameItemSlotControl* items() { return &m_items; }
+    BattleUIResult* result() { return &m_result; }
+    Sentence* sentence() const { return m_sentence; }
+    double startTime() const { return m_startTime; }
+
+signals:
+    void changed();
+    /// The learner's answer, for the view's mark and points.
+    void answerMarked(bool correct, int points, int combo);
+    void shaken(double delay);
+
+private:
+    void OnResponseBattleInfo(const std::shared_ptr<ThPacket::Battle::BattleInfoAck>& ack);
+    void UpdateSyncPacket();
+    void SyncReqCallback(const ThPacket::Battle::BattleSyncUpdateAck& ack);
+    void PlayStartDirection();
+    void Init();
+    void AnsweringReqCallback(const ThPacket::Battle::BattleAnsweringAck& ack);
+    void SetScore();
+    Routine WaitDirection();
+    void End();
+    void OnBattleResultReq(const std::shared_ptr<ThPacket::Battle::BattleResultAck>& ack);
+    void onItemUsed(int itemIndex, const ThPacket::Battle::BattleItemUseAck& ack);
+    Routine frames();
+    Routine returnAfterTimeOver();
+
+    BattleGameInfo m_info;
+    BattleUIHUD m_myHud{true, this};
+    BattleUIHUD m_otherHud{false, this};
+    BattleQuestions m_questions{*this};
+    BattleUIGameItemSlotControl m_items{this};
+    BattleUIResult m_result{this};
+    Sentence* m_sentence = nullptr;
+    std::optional<InputBlock> m_touchBlock;
+    Routine m_wait;
+    bool UpdateBattle = false;
+    bool IsStart = false;
+    bool IsEnd = false;
+    bool m_shown = false;
+    bool m_blurred = false;
+    bool m_timeOver = false;
+    bool m_waitingForCards = false;
+    double updateTime = 0;
+    double m_startTime = 0;
+};

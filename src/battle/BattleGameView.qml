@@ -1,0 +1,99 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Layouts
+import Lumora.Ui
+import Lumora.Lesson
+import Lumora.Battle
+
+// The battle under the stage: the question card, its choices and the three item slots.
+Rectangle {
+    id: view
+    required property BattleGameManager game
+    property real shake: 0
+
+    color: Theme.paper
+
+    Connections {
+        target: view.game
+        function onShaken(delay) { shaking.delay = delay * 1000; shaking.restart() }
+    }
+
+    Item {
+        anchors.fill: parent
+        x: view.shake
+
+        UIQuestionView {
+            id: card
+            objectName: "UIQuestionBattle"
+            x: Theme.margin
+            y: Theme.gap
+            width: Theme.contentWidth
+            height: 430
+            card: view.game.questions.card
+        }
+
+        Rectangle {
+            objectName: "blur"
+            anchors.fill: card
+            radius: Theme.radius
+            color: "#E61F1C47"
+            visible: view.game.blurred
+            Emoji { anchors.centerIn: parent; text: "🌫️"; size: 160 }
+        }
+
+        AnswerInputsView {
+            id: inputs
+            objectName: "UIMultipleChoiceBattle"
+            anchors { top: card.bottom; topMargin: Theme.gap }
+            x: Theme.margin
+            width: Theme.contentWidth
+            height: 440
+            screens: view.game.questions
+        }
+
+        RowLayout {
+            objectName: "BattleUIGameItemSlotControl"
+            anchors { bottom: parent.bottom; bottomMargin: Theme.gap; horizontalCenter: parent.horizontalCenter }
+            spacing: Theme.margin
+
+            Repeater {
+                model: view.game.items.itemSlots
+
+                TapArea {
+                    id: slot
+                    required property var modelData
+                    required property int index
+                    objectName: "bt_Items" + index
+                    Layout.preferredWidth: 140
+                    Layout.preferredHeight: 140
+                    enabled: modelData.usable
+                    text: modelData.icon
+                    background: Rectangle {
+                        radius: Theme.radius
+                        color: Theme.surface
+                        border { color: Theme.line; width: Theme.stroke }
+                    }
+                    contentItem: BattleItemIcon {
+                        id: icon
+                        visible: slot.modelData.icon !== ""
+                        icon: slot.modelData.icon
+                        opacity: slot.modelData.usable ? 1 : 0.35
+                    }
+                    onClicked: view.game.items.OnClickItem(index)
+                }
+            }
+        }
+    }
+
+    SequentialAnimation {
+        id: shaking
+        property int delay: 0
+        PauseAnimation { duration: shaking.delay }
+        SequentialAnimation {
+            loops: 10
+            NumberAnimation { target: view; property: "shake"; to: 50; duration: 25 }
+            NumberAnimation { target: view; property: "shake"; to: -50; duration: 50 }
+            NumberAnimation { target: view; property: "shake"; to: 0; duration: 25 }
+        }
+    }
+}

@@ -1,0 +1,359 @@
+#include "battle/BattleManager.h"
+
+#include "battle/BattleGameManager.h"
+#include "battle/Popup_UGUI_BattleInvite.h"
+#include "battle/Popup_UGUI_BattleShopConfirm.h"
+#include "battle/Popup_UGUI_BattleTraining.h"
+#include "core/Format.h"
+#include "core/UtilApp.h"
+#include "engine/Engine.h"
+#include "engine/GameClock.h"
+#include "engine/UtilAppEngine.h"
+#include "model/ItemUtil.h"
+#include "model/MyAccount.h"
+#include "navigation/LoadLevelController.h"
+#include "operations/Battle.h"
+#include "tables/ContentsTable.h"
+#include "tables/StringTable.h"
+#include "tables/shop/ShopTable.h"
+#include "ui/dialogs/Popup_UGUI_MessageBox.h"
+#include "ui/popup/AndroidBackButton.h"
+#include "ui/popup/PopupBaseManager.h"
+#include "ui/sound/SoundController.h"
+
+namespace {
+
+using namespace ThPacket::Battle;
+using BackKey = AndroidBackButton::Type;
+
+QString text(const QString& key) {
+    return StringTable::GetString(key);
+}
+
+} // namespace
+
+BattleManager::BattleManager() {
+    connect(&Engine::instance(), &Engine::paused, this, &BattleManager::cancelOnPause);
+    frames();
+}
+
+BattleManager::~BattleManager() {
+    if (m_searchingShown && !m_battleStarted)
+        sendCancel(false);
+    Packet::Battle::BattleLobbyExitNtf();
+}
+
+void BattleManager::lock(bool locked) {
+    if (locked)
+        m_block.emplace();
+    else
+        m_block.reset();
+}
+
+void BattleManager::setPolls(bool lobby, bool friends) {
+    m_updateLobby = lobby;
+    m_updateFriend = friends && !lobby;
+}
+
+// Entering the lobby.
+
+void BattleManager::Init(bool immediatelySearch) {
+    m_closeShown = true;
+    AndroidBackButton::RemoveAction(BackKey::BuildingToChannel);
+    AndroidBackButton::PushCloseInfo(BackKey::BuildingToChannel, {this, &BattleManager::OnClickExit});
+    setPolls(false, true);
+    m_battleStarted = false;
+    BattleGameManager& game = BattleGameManager::Instance();
+    game.Stop();
+    SoundController::Instance().PlaySoundBGM(BGMType::BattleLobby);
+    m_arena.InitBattle();
+
+    m_lobbyShown = true;
+    m_searchingShown = false;
+    m_cancelShown = false;
+    m_slots.Init();
+    game.myHud()->buffs()->Clear();
+    game.otherHud()->buffs()->Clear();
+    game.myHud()->setGreetingEditable(true);
+    refreshGoods();
+    emit changed();
+
+    lock(true);
+    Packet::Battle::BattleLobbyEnterReq({this, [this, immediatelySearch](const auto& ack) {
+                                             lock(false);
+                                             OnResponseBattleLobbyEnter(*ack);
+                                             if (immediatelySearch)
+                                                 Search();
+                                         }});
+}
+
+void BattleManager::OnResponseBattleLobbyEnter(const BattleLobbyEnterAck& ack) {
+    m_info.battleContentsType = MyAccount::CurrentContentsType();
+    m_info.battleContentsCardCount = ContentsTable::GetTotalCardCount(m_info.battleContentsType);
+    m_info.me.memberInfo = MyAccount::Member();
+    m_info.me.greetingMessage = ack.greetingMessage;
+    m_info.winningStreak = ack.winningStreak;
+    m_info.unlockRobotLevel = std::max(1, int(ack.unlockRobotLevel));
+    BattleGameManager& game = BattleGameManager::Instance();
+    game.myHud()->Init(m_info.me);
+    game.otherHud()->HideParticle();
+    emit changed();
+}
+
+// Polling.
+
+Routine BattleManager::frames() {
+    double last = GameClock::now();
+    while (true) {
+        co_await nextFrame();
+        const double now = GameClock::now();
+        const double frameTime = now - last;
+        last = now;
+        if (!UtilApp::CanConnect())
+            continue;
+        if (m_updateLobby) {
+            m_UpdateTime += frameTime;
+            if (m_UpdateTime >= LobbyPollInterval) {
+                UpdateLobbySyncPacket();
+                m_UpdateTime = 0;
+            }
+        }
+        if (m_updateFriend) {
+            m_UpdateTime += frameTime;
+            if (m_UpdateTime >= FriendPollInterval) {
+                UpdateFriendSyncPacket();
+                m_UpdateTime = 0;
+            }
+        }
+    }
+}
+
+void BattleManager::UpdateLobbySyncPacket() {
+    Packet::Battle::BattleLobbySyncUpdateReq({this, [this](const auto& ack) { LobbySyncReqCallback(*ack); }});
+}
+
+void BattleManager::UpdateFriendSyncPacket() {
+    Packet::Battle::BattleFriendSyncUpdateReq({this, [this](const auto& ack) { FriendSyncReqCallback(*ack); }});
+}
+
+void BattleManager::LobbySyncReqCallback(const BattleLobbySyncUpdateAck& ack) {
+    if (m_battleStarted || !m_updateLobby)
+        return;
+    if (ack.myState == MyBattleLobbyState::MemberFinded)
+        FindedOtherUser();
+}
+
+void BattleManager::FindedOtherUser() {
+    m_cancelShown = false;
+    emit changed();
+    Packet::Battle::BattleLobbyMatchingInfoReq({this, [this](const auto& ack) { onMatched(*ack); }});
+}
+
+void BattleManager::onMatched(const BattleLobbyMatchingInfoAck& ack) {
+    // A second answer, after the first has started the battle, changes nothing.
+    if (m_battleStarted)
+        return;
+    m_info.other.memberInfo = ack.memberItem;
+    m_info.other.greetingMessage = ack.memberGreetingMessage;
+    m_info.matchContentsCardCount = m_info.battleContentsCardCount;
+    if (!m_info.other.memberInfo || m_info.other.memberInfo->userGUID->isEmpty())
+        return;
+    m_battleStarted = true;
+    BattleGameManager::Instance().otherHud()->Init(m_info.other);
+    setPolls(false, false);
+    BattleGameManager::Instance().StartBattle();
+}
+
+// Invitations.
+
+void BattleManager::FriendSyncReqCallback(const BattleFriendSyncUpdateAck& ack) {
+    if (!m_updateFriend || ack.state == BattleFriendState::None)
+        return;
+    PopupBaseManager::ClearAll();
+    const QString nickname = ack.friendNickname;
+    auto* box = Popup_UGUI_MessageBox::Create();
+    switch (*ack.state) {
+    case BattleFriendState::Requset:
+        m_answeredInvitation = false;
+        box->Init(text("noti_18003"), format(text("noti_28004"), nickname), {}, Popup_UGUI_MessageBox::Type::Choice,
+                  true);
+        box->OnYesCallBack = {this, &BattleManager::OnYesFriendRequest};
+        box->OnNoCallBack = {this, &BattleManager::OnNoFriendRequest};
+        box->OnDestroyCallback = {this, &BattleManager::OnNoFriendRequest};
+        break;
+    case BattleFriendState::Cancel:
+        box->Init(text("noti_18003"), text("noti_28003"), {}, Popup_UGUI_MessageBox::Type::Confirm, false);
+        break;
+    case BattleFriendState::Accept:
+        box->closeImmediately();
+        setPolls(true, false);
+        OnFriendBattle();
+        break;
+    case BattleFriendState::Refuse:
+        box->Init(text("noti_18001"), format(text("noti_28002"), nickname), {}, Popup_UGUI_MessageBox::Type::Confirm,
+                  false);
+        break;
+    default: box->closeImmediately(); break;
+    }
+}
+
+void BattleManager::OnYesFriendRequest() {
+    if (std::exchange(m_answeredInvitation, true))
+        return;
+    Packet::Battle::BattleFriendStartReplyNtf(true);
+    setPolls(true, false);
+    OnFriendBattle();
+}
+
+void BattleManager::OnNoFriendRequest() {
+    if (std::exchange(m_answeredInvitation, true))
+        return;
+    Packet::Battle::BattleFriendStartReplyNtf(false);
+}
+
+void BattleManager::OnFriendBattle() {
+    // A friend is never drawn as a robot.
+    m_info.isFriend = true;
+    m_info.isTraining = false;
+    Search();
+}
+
+// Searching.
+
+void BattleManager::OnClickPVE() {
+    m_info.isFriend = false;
+    m_info.isTraining = true;
+    Popup_UGUI_BattleTraining::Create();
+}
+
+void BattleManager::OnClickFriends() {
+    m_info.isFriend = true;
+    m_info.isTraining = false;
+    Popup_UGUI_BattleInvite::Create();
+}
+
+void BattleManager::OnClickRandom() {
+    m_info.isFriend = false;
+    m_info.isTraining = false;
+    Search();
+}
+
+void BattleManager::Search() {
+    AndroidBackButton::RemoveAction(BackKey::BuildingToChannel);
+    m_searchingShown = true;
+    m_closeShown = false;
+    m_arena.SearchOpponent(text("searching_message"));
+    if (m_info.isFriend) {
+        m_cancelShown = false;
+    } else {
+        m_cancelShown = true;
+        Packet::Battle::BattleStartSearchingNtf();
+    }
+    setPolls(true, false);
+    emit changed();
+}
+
+void BattleManager::PlayOnlyDirection(const QString& robotName) {
+    AndroidBackButton::RemoveAction(BackKey::BuildingToChannel);
+    m_searchingShown = true;
+    m_cancelShown = false;
+    m_closeShown = false;
+    m_battleStarted = true;
+    m_arena.SearchOpponent(format(text("battle_PVE_Loading_Message"), robotName));
+    emit changed();
+}
+
+void BattleManager::OnClickCancelSearch() {
+    sendCancel(true);
+}
+
+void BattleManager::sendCancel(bool isAnswered) {
+    if (!isAnswered) {
+        Packet::Battle::BattleCancelSearchingReq({});
+        return;
+    }
+    lock(true);
+    Packet::Battle::BattleCancelSearchingReq({this, [this](const auto& ack) {
+                                                  lock(false);
+                                                  if (ack->result !=
+                                                      ThPacket::PacketResult::BattleLobbyStartCancel::AlreadyStart)
+                                                      Cancel();
+                                              }});
+}
+
+void BattleManager::cancelOnPause() {
+    if (m_searchingShown && !m_battleStarted)
+        sendCancel(true);
+}
+
+void BattleManager::Cancel() {
+    setPolls(false, true);
+    m_searchingShown = false;
+    m_cancelShown = false;
+    m_closeShown = true;
+    m_arena.CancelSearching();
+    // The back key leaves the lobby again.
+    AndroidBackButton::RemoveAction(BackKey::BuildingToChannel);
+    AndroidBackButton::PushCloseInfo(BackKey::BuildingToChannel, {this, &BattleManager::OnClickExit});
+    emit changed();
+}
+
+void BattleManager::hidePanels() {
+    m_lobbyShown = false;
+    m_searchingShown = false;
+    m_closeShown = false;
+    emit changed();
+}
+
+void BattleManager::OnClickExit() {
+    if (m_lobbyShown && !m_searchingShown) {
+        LoadLevelController::LoadLevelBuilding();
+        return;
+    }
+    auto* box = Popup_UGUI_MessageBox::Create();
+    box->Init(text("battle_leave"), {}, Popup_UGUI_MessageBox::Type::Choice);
+    box->OnYesCallBack = {this, [this] {
+                              if (m_info.isTraining)
+                                  Packet::Battle::BattleTrainingExitNtf();
+                              else
+                                  Packet::Battle::BattleResultExitNtf();
+                              Init(false);
+                          }};
+    if (m_lobbyShown)
+        box->OnNoCallBack = {this, [this] {
+                                 AndroidBackButton::RemoveAction(BackKey::BuildingToChannel);
+                                 AndroidBackButton::PushCloseInfo(BackKey::BuildingToChannel,
+                                                                  {this, &BattleManager::OnClickExit});
+                             }};
+}
+
+// The battle goods.
+
+void BattleManager::refreshGoods() {
+    emit goodsChanged();
+}
+
+QVariantList BattleManager::goods() const {
+    QVariantList goods;
+    for (const auto& product : ShopTable::GetProductList(ShopType::Battle, true)) {
+        const auto item = product->GetItemInfo();
+        if (!item)
+            continue;
+        goods.append(
+            QVariantMap{{"product", product->index},
+                        {"itemIndex", product->itemIndex},
+                        {"name", StringTable::GetString(item->NameIndex)},
+                        {"icon", item->Icon},
+                        {"price", product->price()},
+                        {"goldKey", product->priceType == PriceType::GoldKey},
+                        {"owned", MyAccount::ItemUtil::GetItemCount(product->itemIndex)},
+                        {"equipped", MyAccount::ItemUtil::GetEquipBattleItemIndexList().contains(product->itemIndex)}});
+    }
+    return goods;
+}
+
+void BattleManager::OnClickGoods(int product) {
+    for (const auto& goods : ShopTable::GetProductList(ShopType::Battle, true))
+        if (goods->index == product)
+            Popup_UGUI_BattleShopConfirm::Create(goods);
+}

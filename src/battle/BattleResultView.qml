@@ -1,0 +1,124 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Layouts
+import Lumora.Ui
+import Lumora.Profile
+import Lumora.Battle
+
+// The result over the stage: win or loss, the rows one after another, the experience, and the chest.
+Rectangle {
+    id: view
+    required property BattleUIResult result
+
+    color: Theme.scrim
+    visible: result.shown
+
+    Connections {
+        target: view.result
+        function onWon() { grow.restart() }
+        function onChestDropped() { chestFall.restart() }
+    }
+
+    TapArea { anchors.fill: parent; text: "" }
+
+    Panel {
+        id: group
+        objectName: "BattleUIResult"
+        anchors.centerIn: parent
+        width: Theme.contentWidth
+        height: column.implicitHeight + 2 * Theme.margin
+
+        ColumnLayout {
+            id: column
+            anchors { left: parent.left; right: parent.right; top: parent.top; margins: Theme.margin }
+            spacing: Theme.gap
+
+            Label {
+                objectName: "t_Title"
+                Layout.alignment: Qt.AlignHCenter
+                text: Strings.get("3382")
+                color: Theme.muted
+            }
+            Label {
+                objectName: view.result.win ? "win" : "lose"
+                Layout.alignment: Qt.AlignHCenter
+                text: Strings.get(view.result.win ? "battle_win" : "battle_lose")
+                size: Theme.textHero
+                strong: true
+                color: view.result.win ? Theme.primary : Theme.wrong
+            }
+            ResultRow { name: "score"; title: Strings.get("300"); value: view.result.score; shown: view.result.scoreShown }
+            ResultRow { name: "bonusScore"; title: Strings.get("bonus_score"); value: view.result.bonusScore; shown: view.result.bonusShown }
+            ResultRow { name: "weeklyScore"; title: Strings.get("3062"); value: view.result.weeklyScore; shown: view.result.weeklyShown }
+            ResultRow { name: "battleRecord"; title: Strings.get("3060"); value: view.result.battleRecord; shown: view.result.recordShown }
+
+            Item {
+                Layout.fillWidth: true
+                Layout.preferredHeight: 110
+                opacity: view.result.gaugeShown ? 1 : 0
+                UserExpGageView {
+                    objectName: "pb_Level"
+                    anchors.fill: parent
+                    control: view.result.gauge
+                }
+                Badge {
+                    objectName: "sp_ExpEvent"
+                    anchors { right: parent.right; top: parent.top }
+                    visible: view.result.expEvent
+                    text: "x2"
+                }
+            }
+
+            Item {
+                Layout.fillWidth: true
+                Layout.preferredHeight: view.result.chestShown ? 300 : 0
+                visible: view.result.chestShown
+
+                Emoji {
+                    id: chest
+                    objectName: "tr_Chest"
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    text: view.result.chestOpen ? "🎁" : "📦"
+                    size: 200
+                }
+                Row {
+                    anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom }
+                    spacing: Theme.gapSmall
+                    visible: view.result.chestOpen
+                    BattleItemIcon { objectName: "sp_Item"; icon: view.result.chestIcon; size: 90 }
+                    RichLabel { objectName: "t_Amount"; anchors.verticalCenter: parent.verticalCenter; markup: view.result.chestAmount }
+                }
+            }
+
+            PrimaryButton {
+                objectName: "bt_Exit"
+                Layout.fillWidth: true
+                enabled: view.result.exitable
+                text: Strings.get("1031")
+                onClicked: view.result.OnClickExit()
+            }
+        }
+    }
+
+    component ResultRow: RowLayout {
+        property string name
+        property alias title: heading.text
+        property alias value: figure.text
+        property bool shown
+        objectName: name
+        Layout.fillWidth: true
+        visible: shown
+        Label { id: heading; Layout.fillWidth: true; color: Theme.muted }
+        Label { id: figure; objectName: "t_" + parent.name; strong: true; size: Theme.textTitle }
+    }
+
+    ParallelAnimation {
+        id: grow
+        NumberAnimation { target: group; property: "scale"; from: 3; to: 1; duration: 1000; easing.type: Easing.OutElastic }
+        NumberAnimation { target: group; property: "opacity"; from: 0; to: 1; duration: 1000; easing.type: Easing.OutExpo }
+    }
+    NumberAnimation {
+        id: chestFall
+        target: chest; property: "y"; from: -600; to: 0; duration: 1000; easing.type: Easing.OutBounce
+    }
+}

@@ -1,0 +1,38 @@
+#include "battle/Popup_UGUI_BattleInvite.h"
+
+#include "core/Format.h"
+#include "operations/Battle.h"
+#include "protocol/Battle.h"
+#include "tables/StringTable.h"
+#include "ui/dialogs/Popup_UGUI_MessageBox.h"
+#include "ui/popup/PopupCreator.h"
+
+void Popup_UGUI_BattleInvite::Create() {
+    Packet::Battle::BattleOnlineFriendReq(Answer<ThPacket::Battle::BattleOnlineFriendAck>::permanent(
+        [](const auto& ack) { PopupCreator::CreatePopup<Popup_UGUI_BattleInvite>(ack); }));
+}
+
+void Popup_UGUI_BattleInvite::InitInstance() {
+    top()->Init(true, false, true);
+    if (const auto ack = ThPacket::messageCast<ThPacket::Battle::BattleOnlineFriendAck>(InitialResource))
+        Datas = *ack->memberItems;
+    emit changed();
+}
+
+QVariantList Popup_UGUI_BattleInvite::friends() const {
+    QVariantList friends;
+    for (const MemberItemPtr& member : Datas)
+        friends.append(QVariantMap{{"nickname", *member->nickname}, {"exp", *member->exp}});
+    return friends;
+}
+
+void Popup_UGUI_BattleInvite::OnClickInvite(int index) {
+    if (index < 0 || index >= Datas.size())
+        return;
+    const MemberItemPtr& member = Datas.at(index);
+    Packet::Battle::BattleFriendStartNtf(*member->userGUID);
+    auto* box = Popup_UGUI_MessageBox::Create();
+    box->Init(StringTable::GetString("noti_18001"), format(StringTable::GetString("noti_28001"), *member->nickname), {},
+              Popup_UGUI_MessageBox::Type::Confirm, StringTable::GetString("button_cancel"), true);
+    box->OnYesCallBack = {this, [] { Packet::Battle::BattleFriendStartCancelNtf(); }};
+}

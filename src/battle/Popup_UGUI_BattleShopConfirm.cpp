@@ -1,0 +1,84 @@
+#include "battle/Popup_UGUI_BattleShopConfirm.h"
+
+#include "battle/BattleManager.h"
+#include "model/ItemUtil.h"
+#include "model/MyAccount.h"
+#include "operations/Store.h"
+#include "protocol/Store.h"
+#include "shop/ShopExtensions.h"
+#include "tables/StringTable.h"
+#include "ui/popup/PopupCreator.h"
+
+Popup_UGUI_BattleShopConfirm* Popup_UGUI_BattleShopConfirm::Create(const ShopTable::ProductPtr& product) {
+    auto* popup = PopupCreator::CreatePopup<Popup_UGUI_BattleShopConfirm>();
+    if (popup)
+        popup->Init(product);
+    return popup;
+}
+
+void Popup_UGUI_BattleShopConfirm::Init(const ShopTable::ProductPtr& product) {
+    m_Product = product;
+    const auto item = product->GetItemInfo();
+    m_name = item ? StringTable::GetString(item->NameIndex) : QString();
+    m_description = StringTable::GetString("battle_item_dec_" + QString::number(product->itemIndex));
+    m_icon = item ? item->Icon : QString();
+    m_Count = 1;
+    emit changed();
+}
+
+int Popup_UGUI_BattleShopConfirm::totalPrice() const {
+    return m_Product ? m_Count * m_Product->price() : 0;
+}
+
+int Popup_UGUI_BattleShopConfirm::countOf(const QString& text) {
+    bool isNumber = false;
+    const qlonglong count = text.trimmed().toLongLong(&isNumber);
+    return isNumber ? int(std::clamp<qlonglong>(count, 1, MostCount)) : 1;
+}
+
+void Popup_UGUI_BattleShopConfirm::OnClickPlus() {
+    m_Count = std::min(m_Count + 1, MostCount);
+    emit changed();
+}
+
+void Popup_UGUI_BattleShopConfirm::OnClickMinus() {
+    m_Count = std::max(m_Count - 1, 1);
+    emit changed();
+}
+
+void Popup_UGUI_BattleShopConfirm::OnSubmitCount(const QString& text) {
+    m_Count = countOf(text);
+    emit changed();
+}
+
+void Popup_UGUI_BattleShopConfirm::OnClickBuy() {
+    if (!m_Product)
+        return;
+    const int price = totalPrice();
+    const bool canPay = isGoldKey() ? ShopExtensions::CanPurchaseByGoldkey(MyAccount::GoldKey(), price)
+                                    : ShopExtensions::CanPurchaseByRuby(MyAccount::Ruby(), price);
+    if (!canPay) {
+        ShopExtensions::ShowNotEnoughPricePopup(m_Product->priceType, ShopType::Battle);
+        return;
+    }
+    auto block = std::make_shared<InputBlock>();
+    const int itemIndex = m_Product->itemIndex;
+    Packet::Store::StoreItemPurchaseReq(m_Product->index, {}, m_Count,
+                                        {this, [this, block, itemIndex](const auto& ack) {
+                                             if (ack->result != ThPacket::PacketResult::ShopPurchase::Success)
+                                                 return;
+                                             for (const UserItemInfoPtr& item : *ack->itemList)
+                                                 MyAccount::ItemUtil::UpdateItem(item);
+                                             MyAccount::SetGoldKey(ack->goldKey);
+                                             MyAccount::SetRuby(ack->coin);
+                                             BattleManager& lobby = BattleManager::Instance();
+                                             const QList<int> equipped =
+                                                 MyAccount::ItemUtil::GetEquipBattleItemIndexList();
+                                             const int slot = lobby.lobbySlots()->GetEmptySlotIndex();
+                                             if (slot >= 0 && !equipped.contains(itemIndex))
+                                                 MyAccount::ItemUtil::UpdateEquipBattleItem(slot, itemIndex);
+                                             lobby.lobbySlots()->Init();
+                                             lobby.refreshGoods();
+                                             close();
+                                         }});
+}

@@ -1,0 +1,186 @@
+#include "battle/BattleGameManager.h"
+#include "battle/BattleManager.h"
+#include "engine/Engine.h"
+#include "engine/GameClock.h"
+#include "lesson/questions/answer/AnswerHelpers.h"
+#include "lesson/questions/inputs/AnswerInput.h"
+#include "lesson/questions/steps/Sentence.h"
+#include "model/MyAccount.h"
+#include "protocol/Battle.h"
+#include "server/Database.h"
+#include "support/Journey.h"
+#include "support/JourneyLesson.h"
+#include "tables/CommonConfigTable.h"
+
+#include <QQuickItem>
+
+namespace {
+
+using namespace ThPacket::Battle;
+
+class Battle : public Journey {
+protected:
+    static BattleGameManager& game() { return BattleGameManager::Instance(); }
+    static BattleManager& lobby() { return BattleManager::Instance(); }
+
+    /// A learner far enough into the course for the battle row, with the server's clock held still, so that a robot
+    /// answers only when the journey moves it on.
+    void openLobby(int goldKeys = 10) {
+        signInAs(app, {.studied = 13, .goldKeys = goldKeys});
+        app.server.setClock(QDateTime(QDate(2026, 12, 30), QTime(3, 0), Qt::UTC));
+        enterLobby();
+    }
+
+    void enterLobby() {
+        app.tap("bt_Battle");
+        app.waitFor("BattleUILobby/bt_Random");
+        app.waitUntil([this] { return !app.isWaiting(); }, "the lobby's answer");
+    }
+
+    static bool questionReady() {
+        const Sentence* step = game().sentence();
+        return step && game().isStart() && !game().isEnd() && step->IsStart && !step->IsCompleted &&
+               step->input().IsActive() && step->input().acceptsClicks();
+    }
+
+    /// Builds the current sentence by touch, right or with its first chunk wrong.
+    void answer(bool right) {
+        app.waitUntil(questionReady, "a battle question");
+        const Sentence& step = *game().sentence();
+        for (int taps = 0; taps < 12 && !step.sheet().isFull(); ++taps) {
+            const QString expected = step.sheet().expected(step.sheet().firstOpen());
+            QList<ExampleControl*> shown = step.input().ExampleControlArray;
+            shown.removeIf([](const ExampleControl* example) { return !example->isShown() || example->isClicked(); });
+            const auto fits = [&](const ExampleControl* example) {
+                return LearningExtensions::IsCorrect(expected, example->text()) == (right || taps > 0);
+            };
+            const auto chosen = std::ranges::find_if(shown, fits);
+            ASSERT_NE(chosen, shown.end());
+            QQuickItem* button = nullptr;
+            app.waitUntil(
+                [&] {
+                    for (QQuickItem* each : app.findAll("bt_Example"))
+                        if (each->parentItem()->property("example").value<ExampleControl*>() == *chosen)
+                            button = each;
+                    return button != nullptr;
+                },
+                "the chunk's button");
+            app.tap(button);
+            app.waitUntil([&] { return step.sheet().isFull() || questionReady(); }, "the next chunk");
+        }
+    }
+
+    int learnerKeys() {
+        return *app.server.db().value<int>("SELECT gold_keys FROM learners WHERE guid = ?", MyAccount::UserGUID());
+    }
+};
+
+TEST_F(Battle, TheFirstRobotIsBeatenWithFourRightSentencesAndTheLobbyComesBack) {
+    openLobby();
+    ASSERT_EQ(CommonConfigTable::Battle().CompletePoint, 100);
+    ASSERT_EQ(CommonConfigTable::Battle().ChunkPoint, 10);
+    ASSERT_GT(CommonConfigTable::Battle().AngryTotalPoint, 4) << "four right answers leave the gauge short of full";
+    app.screenshot("BattleLobby");
+
+    app.tap("bt_PVE");
+    app.waitFor("Popup_UGUI_BattleTraining/BattleBot1");
+    EXPECT_FALSE(app.canTap("Popup_UGUI_BattleTraining/BattleBot2")) << "only the first robot is open";
+    app.screenshot("BattleTraining");
+    app.tap("Popup_UGUI_BattleTraining/bt_Start");
+    app.waitUntilGone("Popup_UGUI_BattleTraining");
+
+    app.waitUntil([] { return game().isStart(); }, "the opening");
+    const double opening = GameClock::now();
+    app.step(2);
+    app.screenshot("BattleOpening", 0);
+    app.waitUntil([] { return game().property("shown").toBool(); }, "the battle");
+    EXPECT_NEAR(GameClock::now() - opening, 4.55, 0.1);
+    ASSERT_EQ(game().info().CurrentCard()->GetExampleCount(AnswerLevel::Level1), 3);
+
+    for (const char* points : {"+30", "+32", "+33", "+34"}) {
+        SCOPED_TRACE(points);
+        answer(true);
+        EXPECT_EQ(app.waitForText("CorrectEffect/t_Score"), points);
+        if (QString(points) == "+30")
+            app.screenshot("BattleAnswer");
+    }
+    const double finalAttack = GameClock::now();
+    app.step(1.5);
+    app.screenshot("BattleFinalAttack", 0);
+    app.waitFor("BattleUIResult/win");
+    EXPECT_NEAR(GameClock::now() - finalAttack, 3.125, 0.3);
+    EXPECT_EQ(game().myHud()->barValue(), 100);
+    app.waitUntil([] { return game().result()->property("exitable").toBool(); }, "the result's end");
+    app.screenshot("BattleResult");
+    app.tap("BattleUIResult/bt_Exit");
+    app.waitFor("BattleUILobby/bt_Random");
+    EXPECT_EQ(lobby().info().unlockRobotLevel, 2) << "the next robot opens";
+}
+
+TEST_F(Battle, ARandomSearchPollsUntilCancelledAndTheIdleLobbyPollsForFriends) {
+    openLobby();
+    app.tap("bt_Random");
+    app.waitFor("BattleUISearching/bt_CancelSearch");
+    app.screenshot("BattleSearching");
+    app.server.forgetRequests();
+    app.step(6.1);
+    EXPECT_EQ(app.server.count("BattleLobbySyncUpdateReq"), 3) << "one every 2 s";
+    EXPECT_EQ(app.server.count("BattleFriendSyncUpdateReq"), 0);
+
+    app.tap("bt_CancelSearch");
+    app.waitFor("BattleUILobby/bt_Random");
+    app.server.forgetRequests();
+    app.step(9.1);
+    EXPECT_EQ(app.server.count("BattleFriendSyncUpdateReq"), 3) << "one every 3 s";
+    EXPECT_EQ(app.server.count("BattleLobbySyncUpdateReq"), 0);
+
+    app.back();
+    app.waitForHome();
+}
+
+TEST_F(Battle, PausingTheGameDuringASearchCancelsIt) {
+    openLobby();
+    app.tap("bt_Random");
+    app.waitFor("BattleUISearching/bt_CancelSearch");
+    Engine::instance().setPaused(true);
+    app.step(0.5);
+    Engine::instance().setPaused(false);
+    app.waitFor("BattleUILobby/bt_Random");
+    EXPECT_EQ(app.server.count("BattleLobbyStartCancelReq"), 1);
+    EXPECT_FALSE(lobby().lobbyPolls());
+}
+
+TEST_F(Battle, ALostRandomBattleRevivesItsStreakForItsPrice) {
+    openLobby(12);
+    app.server.db().run("UPDATE battle_players SET streak = 3 WHERE learner_id = "
+                        "(SELECT id FROM learners WHERE guid = ?)",
+                        MyAccount::UserGUID());
+    // Back into the lobby, which learns the streak.
+    app.back();
+    app.waitForHome();
+    enterLobby();
+    EXPECT_EQ(lobby().winningStreak(), 3);
+
+    app.tap("bt_Random");
+    app.server.advanceClock(7);
+    app.waitUntil([] { return game().isStart(); }, "a robot to be found");
+    app.waitUntil([] { return game().property("shown").toBool(); }, "the battle");
+    // The learner stands still while the robot answers.
+    for (int moves = 0; moves < 60 && !game().isEnd(); ++moves) {
+        app.server.advanceClock(20);
+        app.step(1);
+    }
+    app.waitFor("BattleUIResult/lose");
+    app.waitFor("Popup_UGUI_MessageBox", 20);
+    EXPECT_TRUE(app.showsText("Your 3-win streak has ended. Bring it back for 5 gold keys?"));
+    app.screenshot("BattleRevival");
+    app.tap("Popup_UGUI_MessageBox/bt_Yes");
+    app.waitUntil([] { return MyAccount::GoldKey() == 7; }, "the price to be paid");
+    EXPECT_EQ(learnerKeys(), 7);
+    EXPECT_EQ(*app.server.db().value<int>("SELECT streak FROM battle_players WHERE learner_id = "
+                                          "(SELECT id FROM learners WHERE guid = ?)",
+                                          MyAccount::UserGUID()),
+              3);
+}
+
+} // namespace
