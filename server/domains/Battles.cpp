@@ -467,13 +467,13 @@ BattleLobbySyncUpdateAck lobbySync(Call& call, const BattleLobbySyncUpdateReq&) 
         int(Search::Random), me);
     if (other) {
         createMatch(call, Kind::Random, call.me().course, 0,
-                    {Side{.side = 0, .learner = me}, Side{.side = 1, .learner = *other}});
+                    {Side{.side = 0, .learner = me}, Side{.side = 1, .learner = other}});
         return {.myState = MyBattleLobbyState::MemberFinded};
     }
     if (nowMs() - player.searchSince >= RobotAfterMs) {
         if (const auto face = robotFace(call)) {
             createMatch(call, Kind::Random, call.me().course, robotFor(player),
-                        {Side{.side = 0, .learner = me}, Side{.side = 1, .face = *face}});
+                        {Side{.side = 0, .learner = me}, Side{.side = 1, .face = face}});
             return {.myState = MyBattleLobbyState::MemberFinded};
         }
     }

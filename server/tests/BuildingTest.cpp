@@ -35,9 +35,10 @@ TEST_F(Building, OffersTheNextCardAndTheExamOnceCardsAreStudied) {
     EXPECT_EQ(building().buildingInfoExFlag, 0) << "no unit to quiz on yet";
     study(3);
     EXPECT_EQ(me.call(InRoom::ClassRoomInfoReq{}).cardInfo->cardIndex, 4);
+    EXPECT_EQ(building().buildingInfoExFlag, 0) << "the battle ring waits for six cards";
     study(36);
     EXPECT_FALSE(building().classroomCardInfo);
-    EXPECT_EQ(building().buildingInfoExFlag, 1 << 2) << "only the unit quizzes have a game";
+    EXPECT_EQ(building().buildingInfoExFlag, (1 << 1) | (1 << 2)) << "the battle ring and the unit quizzes";
 
     server.db().run("UPDATE user_cards SET attributes = 15 WHERE card <= 4");
     EXPECT_EQ(me.call(InRoom::ClassRoomInfoReq{}).cardInfo->cardIndex, 5);

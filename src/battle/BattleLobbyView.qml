@@ -8,6 +8,7 @@ import Lumora.Battle
 Rectangle {
     id: view
     required property BattleManager lobby
+    required property BattleUIHUD myHud
 
     color: Theme.paper
 
@@ -21,6 +22,15 @@ Rectangle {
             text: Strings.get("select_battle_mode")
             size: Theme.textTitle
             strong: true
+        }
+
+        InputField {
+            objectName: "input"
+            Layout.fillWidth: true
+            text: view.myHud.greeting
+            maximumLength: 60
+            placeholderText: Strings.get("battle_greeting_hint")
+            onEditingFinished: view.myHud.OnSubmitMessage(text)
         }
 
         RowLayout {
@@ -115,6 +125,12 @@ Rectangle {
                             size: Theme.textSmall
                             color: Theme.muted
                         }
+                    }
+                    SecondaryButton {
+                        objectName: "bt_Equip"
+                        visible: cell.modelData.owned > 0
+                        text: Strings.get(cell.modelData.equipped ? "battle_item_leave" : "battle_item_take")
+                        onClicked: view.lobby.OnClickEquip(cell.modelData.itemIndex)
                     }
                     SecondaryButton {
                         objectName: "bt_Buy"

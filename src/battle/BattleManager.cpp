@@ -357,3 +357,14 @@ void BattleManager::OnClickGoods(int product) {
         if (goods->index == product)
             Popup_UGUI_BattleShopConfirm::Create(goods);
 }
+
+void BattleManager::OnClickEquip(int itemIndex) {
+    if (m_slots.ResetByItemIndex(itemIndex)) {
+        MyAccount::ItemUtil::RemoveEquipItem(itemIndex);
+    } else if (const int slot = m_slots.GetEmptySlotIndex();
+               slot >= 0 && MyAccount::ItemUtil::GetItemCount(itemIndex) > 0) {
+        MyAccount::ItemUtil::UpdateEquipBattleItem(slot, itemIndex);
+    }
+    m_slots.Init();
+    refreshGoods();
+}

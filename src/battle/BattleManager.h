@@ -56,6 +56,8 @@ public:
     Q_INVOKABLE void OnClickCancelSearch();
     Q_INVOKABLE void OnClickExit();
     Q_INVOKABLE void OnClickGoods(int product);
+    /// Takes an owned item into the next battle, or leaves it behind.
+    Q_INVOKABLE void OnClickEquip(int itemIndex);
 
     BattleInfo& info() { return m_info; }
     UI_ArtBattle* arena() { return &m_arena; }

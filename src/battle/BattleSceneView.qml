@@ -95,6 +95,7 @@ Rectangle {
             anchors.fill: parent
             visible: view.lobby.lobbyShown && !view.lobby.searchingShown
             lobby: view.lobby
+            myHud: view.game.myHud
         }
 
         Rectangle {

@@ -1,6 +1,7 @@
 #include "battle/Popup_UGUI_BattleShopConfirm.h"
 
 #include "battle/BattleManager.h"
+#include "core/Port.h"
 #include "model/ItemUtil.h"
 #include "model/MyAccount.h"
 #include "operations/Store.h"

@@ -13,7 +13,7 @@ PageFrame {
     titleName: "t_Title"
 
     ColumnLayout {
-        anchors.fill: parent
+        anchors { fill: parent; margins: Theme.margin }
         spacing: Theme.gap
 
         Label {

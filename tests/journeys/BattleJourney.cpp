@@ -5,6 +5,7 @@
 #include "lesson/questions/answer/AnswerHelpers.h"
 #include "lesson/questions/inputs/AnswerInput.h"
 #include "lesson/questions/steps/Sentence.h"
+#include "model/ItemUtil.h"
 #include "model/MyAccount.h"
 #include "protocol/Battle.h"
 #include "server/Database.h"
@@ -181,6 +182,83 @@ TEST_F(Battle, ALostRandomBattleRevivesItsStreakForItsPrice) {
                                           "(SELECT id FROM learners WHERE guid = ?)",
                                           MyAccount::UserGUID()),
               3);
+}
+
+TEST_F(Battle, AnOwnedHintIsTakenIntoABattleAndShowsOneHint) {
+    signInAs(app, {.studied = 13, .goldKeys = 10});
+    app.server.db().run("INSERT INTO items (learner_id, item_index, count) "
+                        "SELECT id, 10500004, 2 FROM learners WHERE guid = ?",
+                        MyAccount::UserGUID());
+    app.restart();
+    app.waitForHome();
+    app.server.setClock(QDateTime(QDate(2026, 12, 30), QTime(3, 0), Qt::UTC));
+    enterLobby();
+    QQuickItem* hint = nullptr;
+    app.waitUntil(
+        [&] {
+            for (QQuickItem* each : app.findAll("bt_Equip"))
+                if (each->isVisible())
+                    hint = each;
+            return hint != nullptr;
+        },
+        "the owned hints");
+    app.tap(hint);
+    EXPECT_EQ(lobby().lobbySlots()->itemAt(0), 10500004);
+    app.screenshot("BattleLobbyItems");
+
+    app.tap("bt_PVE");
+    app.tap(app.waitFor("Popup_UGUI_BattleTraining/bt_Start"));
+    app.waitUntil(questionReady, "the first question");
+    app.tap("bt_Items0");
+    app.waitUntil(
+        [] {
+            const auto& examples = game().sentence()->input().ExampleControlArray;
+            return std::ranges::count_if(examples, &ExampleControl::isHinted) == 1;
+        },
+        "one hint");
+    app.screenshot("BattleHint");
+    app.waitUntil([] { return MyAccount::ItemUtil::GetItemCount(10500004) == 1; }, "one hint to be left");
+    EXPECT_EQ(*app.server.db().value<int>("SELECT count FROM items WHERE item_index = 10500004 AND learner_id = "
+                                          "(SELECT id FROM learners WHERE guid = ?)",
+                                          MyAccount::UserGUID()),
+              1);
+    EXPECT_FALSE(app.canTap("bt_Items0")) << "a used slot is empty";
+}
+
+TEST_F(Battle, AFriendsInvitationIsAcceptedAndBothSeeOneResult) {
+    openLobby();
+    TestClient mia = TestClient::guest(app.server, "mia");
+    mia.call(BattleLobbyEnterReq{});
+    const qint64 me = *app.server.db().value<qint64>("SELECT id FROM learners WHERE guid = ?", MyAccount::UserGUID());
+    const qint64 miaId = *app.server.db().value<qint64>("SELECT max(learner_id) FROM battle_players");
+    for (const auto& [one, other] : {std::pair{me, miaId}, std::pair{miaId, me}})
+        app.server.db().run("INSERT INTO friends (learner_id, friend_id, since) VALUES (?, ?, 0)", one, other);
+    mia.call(BattleFriendStartNtf{.userGUID = MyAccount::UserGUID()});
+
+    app.waitFor("Popup_UGUI_MessageBox/bt_Yes", 10);
+    app.screenshot("BattleInvitation");
+    app.tap("Popup_UGUI_MessageBox/bt_Yes");
+    app.waitUntil(
+        [&] {
+            mia.call(BattleSyncUpdateReq{});
+            return game().property("shown").toBool();
+        },
+        "the friend's battle");
+    EXPECT_TRUE(lobby().info().isFriend);
+
+    const BattleInfoAck cards = mia.call(BattleInfoReq{});
+    for (int right = 0; right < 4; ++right) {
+        mia.call(BattleAnsweringReq{.cardIndex = cards.cardList->first()->cardIndex,
+                                    .answerLevel = AnswerLevel::Level1,
+                                    .userAnswers = QStringList{"a", "b", "c"},
+                                    .times = QList<int>{},
+                                    .correctAnswer = true});
+    }
+    app.waitFor("BattleUIResult/lose", 20);
+    const BattleResultAck theirs = mia.call(BattleResultReq{});
+    EXPECT_TRUE(theirs.winner);
+    EXPECT_EQ(game().otherHud()->barValue(), 100);
+    app.screenshot("BattleFriendResult");
 }
 
 } // namespace

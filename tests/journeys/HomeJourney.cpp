@@ -148,8 +148,8 @@ TEST_F(Home, TheBuildingGrowsWithTheCardsStudied) {
 
     seedCards(18);
     signInAgainIn(LanguageType::Korean);
-    EXPECT_THAT(rows(), ElementsAre("CourseInfo", "King", "Quiz", "Exam", "Friends", "WakeUpFriend", "ManageFriend",
-                                    "Library", "Study"));
+    EXPECT_THAT(rows(), ElementsAre("CourseInfo", "Battle", "King", "Quiz", "Exam", "Friends", "WakeUpFriend",
+                                    "ManageFriend", "Library", "Study"));
     openEveryRoom();
     EXPECT_THAT(rows(), ElementsAre("CourseInfo", "Battle", "King", "Quiz", "Exam", "Friends", "WakeUpFriend",
                                     "ManageFriend", "Library", "Study"));
@@ -170,8 +170,6 @@ TEST_F(Home, ADoorToAMissingFeatureSaysSoAndLeavesHomeUsable) {
         app.waitFor("Popup_ToastMessage");
         app.waitUntil([] { return PopupBaseManager::PopupList().isEmpty(); }, "home alone");
     };
-    for (const char* button : {"bt_Battle"})
-        expectRefusal(button);
     for (const char* button : {"bt_Quest", "bt_Shop"}) {
         app.tap("bt_FloatingPlusButton");
         expectRefusal(button);

@@ -17,6 +17,7 @@ using Kind = BattleItemTable::Kind;
 /// Notes what the items did to the learner's question.
 class FakeHost : public BattleItemHost {
 public:
+    virtual ~FakeHost() = default;
     void SetBlur(bool on) override { blurs.append(on); }
     void ScreenShake(double delay) override { shakes.append(delay); }
     void Hint() override { ++hints; }
@@ -73,8 +74,8 @@ TEST_F(Battle, TheBlurLastsUntilBothBlindingItemsHaveEnded) {
     hud.buffs()->AttachBuff(itemOf(Kind::Blind_1));
     hud.buffs()->AttachBuff(itemOf(Kind::Blind_2));
     EXPECT_EQ(host.blurs, (QList<bool>{true, true}));
-    const double first = battleRowOf(itemOf(Kind::Blind_1))->durationTime;
-    for (double time = 0; time < first + 0.5; time += 0.1)
+    const int first = battleRowOf(itemOf(Kind::Blind_1))->durationTime;
+    for (int tenth = 0; tenth < first * 10 + 5; ++tenth)
         hud.buffs()->Step(0.1);
     EXPECT_EQ(host.blurs.size(), 2) << "the fog still covers the question";
     for (int step = 0; step < 100; ++step)
