@@ -80,6 +80,27 @@ Rectangle {
                         opacity: slot.modelData.usable ? 1 : 0.35
                     }
                     onClicked: view.game.items.OnClickItem(index)
+
+                    Connections {
+                        target: view.game.items
+                        function onUsed(used) { if (used === slot.index) usedMotion.restart() }
+                        function onFilled(filled) { if (filled === slot.index) fillMotion.restart() }
+                    }
+                    ParallelAnimation {
+                        id: usedMotion
+                        NumberAnimation { target: icon; property: "scale"; from: 1; to: 2; duration: 1500; easing.type: Easing.OutExpo }
+                        SequentialAnimation {
+                            PauseAnimation { duration: 500 }
+                            NumberAnimation { target: icon; property: "opacity"; from: 1; to: 0; duration: 1000; easing.type: Easing.OutQuad }
+                        }
+                        onFinished: { icon.scale = 1; icon.opacity = Qt.binding(() => slot.modelData.usable ? 1 : 0.35) }
+                    }
+                    ParallelAnimation {
+                        id: fillMotion
+                        NumberAnimation { target: icon; property: "scale"; from: 2; to: 1; duration: 1000; easing.type: Easing.OutElastic }
+                        NumberAnimation { target: icon; property: "opacity"; from: 0; to: 1; duration: 1000; easing.type: Easing.OutElastic }
+                        onFinished: icon.opacity = Qt.binding(() => slot.modelData.usable ? 1 : 0.35)
+                    }
                 }
             }
         }

@@ -1,6 +1,7 @@
 #include "battle/BattleItems.h"
 
 #include "battle/BattleUIHUD.h"
+#include "engine/Routine.h"
 #include "model/ItemUtil.h"
 #include "operations/Battle.h"
 #include "tables/ItemTable.h"
@@ -294,6 +295,13 @@ void BattleUIGameItemSlotControl::OnClickItem(int slot) {
     m_itemIndexes.at(slot) = -1;
     emit used(slot);
     emit changed();
+    // The icon grows and fades for a second and a half, and then the slot is empty.
+    after(this, UseTime, [this, slot] {
+        if (m_itemIndexes.at(slot) < 0) {
+            m_icons.at(slot).clear();
+            emit changed();
+        }
+    });
 }
 
 QVariantList BattleUIGameItemSlotControl::slotList() const {

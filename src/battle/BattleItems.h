@@ -98,6 +98,8 @@ class BattleUIGameItemSlotControl : public QObject {
     Q_PROPERTY(QVariantList itemSlots READ slotList NOTIFY changed)
 public:
     static constexpr int SlotCount = 3;
+    /// Seconds that a used item takes to leave its slot.
+    static constexpr double UseTime = 1.5;
 
     explicit BattleUIGameItemSlotControl(QObject* parent = nullptr) : QObject(parent) {}
 
