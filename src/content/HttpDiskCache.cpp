@@ -3,9 +3,11 @@
 #include "content/FileCache.h"
 #include "core/DataFolder.h"
 #include "core/Util.h"
+#include "engine/BackgroundWork.h"
 
 #include <QCryptographicHash>
 #include <QDir>
+#include <QThreadPool>
 
 // An entry is one file: a line with the checksum of the rest, the revalidation line, and the body.
 
@@ -17,6 +19,11 @@ QString fileOf(const QString& url) {
 
 QByteArray checksumLine(const QByteArray& content) {
     return QCryptographicHash::hash(content, QCryptographicHash::Md5).toHex() + '\n';
+}
+
+void write(const QString& file, const HttpDiskCache::Entry& entry) {
+    const QByteArray content = entry.revalidation + '\n' + entry.body;
+    UtilDownload::writeWhole(file, checksumLine(content) + content);
 }
 
 } // namespace
@@ -41,8 +48,13 @@ std::optional<Entry> find(const QString& url) {
 }
 
 void store(const QString& url, const Entry& entry) {
-    const QByteArray content = entry.revalidation + '\n' + entry.body;
-    UtilDownload::writeWhole(fileOf(url), checksumLine(content) + content);
+    write(fileOf(url), entry);
+}
+
+void storeInBackground(const QString& url, Entry entry) {
+    // The file is named here, in the data folder of the moment; a reader meanwhile finds the old entry or none.
+    QThreadPool::globalInstance()->start(
+        [file = fileOf(url), entry = std::move(entry), work = BackgroundWork()] { write(file, entry); });
 }
 
 void trim(const QString& folder, std::chrono::days maxAge, qint64 maxSize) {

@@ -22,6 +22,8 @@ QString folder();
 /// Nothing if the entry is missing or damaged. Finding one counts as using it.
 std::optional<Entry> find(const QString& url);
 void store(const QString& url, const Entry& entry);
+/// The same by a worker: writing a file and waiting for the disk take milliseconds that a frame cannot spare.
+void storeInBackground(const QString& url, Entry entry);
 
 /// Deletes the entries unused for `maxAge`, and the least recently used beyond `maxSize`. Safe on any thread.
 void trim(const QString& folder, std::chrono::days maxAge, qint64 maxSize);

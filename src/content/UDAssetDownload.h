@@ -8,7 +8,8 @@
 class WebRequest;
 
 /// One component's download of one asset at a time, through the file cache if it has a version. Every start ends
-/// in exactly one of the three signals, unless it is disposed of or replaced first.
+/// in exactly one of the three signals, unless it is disposed of or replaced first. The asset is decoded, and its
+/// file read or written, off the main thread.
 class UDAssetDownload : public QObject {
     Q_OBJECT
 public:
@@ -34,6 +35,8 @@ public:
     /// From 0 to 1.
     float progress() const;
 
+    struct Reading;
+
     const QByteArray& bytes() const { return m_bytes; }
     const QImage& texture() const { return m_texture; }
     const AudioClipPtr& audioClip() const { return m_audioClip; }
@@ -48,7 +51,10 @@ signals:
 private:
     Routine loadStoredCopy();
     Routine fetch(bool stores);
-    bool accept(const QByteArray& bytes);
+    /// Safe on any thread.
+    static Reading decode(Kind kind, QByteArray bytes, const QString& name);
+    /// Keeps what was read; false if it did not decode.
+    bool take(const Reading& reading);
 
     const Kind m_kind;
     QString m_name;

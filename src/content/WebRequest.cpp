@@ -43,7 +43,7 @@ void WebRequest::send(Caching caching) {
         if (stored && response.code == NotModified)
             return complete({.status = WebExceptionStatus::Success, .code = response.code, .body = stored->body});
         if (caching == Caching::OnDisk && !response.revalidation.isEmpty())
-            HttpDiskCache::store(m_url, {response.revalidation, response.body});
+            HttpDiskCache::storeInBackground(m_url, {response.revalidation, response.body});
         complete(response);
     };
     const auto onProgress = [this](qint64 received, qint64 expected) {
