@@ -36,15 +36,21 @@ void Popup_UGUI_FriendsNews::Init() {
     LoadData(ThPacket::messageCast<ThPacket::Board::FriendNewsAck>(InitialResource));
 }
 
+int Popup_UGUI_FriendsNews::AppendNews(UserList& cells,
+                                       QList<std::shared_ptr<ThPacket::Board::FriendNewsItem>>& records,
+                                       const std::shared_ptr<ThPacket::Board::FriendNewsAck>& page) {
+    if (!page)
+        return 0;
+    for (const auto& item : *page->newsList) {
+        records.append(item);
+        cells.add().InitNews(*item);
+    }
+    return int(page->newsList->size());
+}
+
 void Popup_UGUI_FriendsNews::LoadData(const std::shared_ptr<ThPacket::Board::FriendNewsAck>& ack) {
     m_IsLoading = false;
-    m_ItemCount = ack ? int(ack->newsList->size()) : 0;
-    if (ack) {
-        for (const auto& item : *ack->newsList) {
-            m_Datas.append(item);
-            m_news.add().InitNews(*item);
-        }
-    }
+    m_ItemCount = AppendNews(m_news, m_Datas, ack);
     emit changed();
 }
 

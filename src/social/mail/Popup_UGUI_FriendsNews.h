@@ -22,6 +22,10 @@ public:
     /// Whether the stored choice lets it open by itself: only "False", in any case, keeps it shut.
     static bool OpensByItself();
 
+    /// Adds a page's news to a list of cells and to its records; gives how many came.
+    static int AppendNews(UserList& cells, QList<std::shared_ptr<ThPacket::Board::FriendNewsItem>>& records,
+                          const std::shared_ptr<ThPacket::Board::FriendNewsAck>& page);
+
     void Init();
     Q_INVOKABLE void OnScrolledToEnd();
     Q_INVOKABLE void OnToggleAlwaysOpen(bool isOn);

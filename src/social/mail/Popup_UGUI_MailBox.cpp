@@ -6,6 +6,7 @@
 #include "protocol/Board.h"
 #include "protocol/MailBox.h"
 #include "social/mail/MailPorts.h"
+#include "social/mail/Popup_UGUI_FriendsNews.h"
 #include "ui/popup/PopupCreator.h"
 
 void Popup_UGUI_MailBox::Open(int tab, const std::shared_ptr<ThPacket::MailBox::MailListAck>& mails) {
@@ -102,13 +103,7 @@ void MailBoxFriendsNewsPage::RequestData() {
 void MailBoxFriendsNewsPage::LoadData(const std::shared_ptr<ThPacket::Board::FriendNewsAck>& ack) {
     m_loading = false;
     IsInit = true;
-    m_ItemCountInCurPage = ack ? int(ack->newsList->size()) : 0;
-    if (ack) {
-        for (const auto& item : *ack->newsList) {
-            m_Datas.append(item);
-            m_news.add().InitNews(*item);
-        }
-    }
+    m_ItemCountInCurPage = Popup_UGUI_FriendsNews::AppendNews(m_news, m_Datas, ack);
     emit changed();
 }
 
