@@ -109,9 +109,13 @@ double p99Milliseconds(TestClient& client) {
     return times[Requests - Requests / 100 - 1];
 }
 
+// A wrong password costs tens of milliseconds of hashing; eight loops of them, had they held up the rest, would put
+// a trivial request's 99th percentile near a second. The bound allows for a machine busy with other work.
 TEST(Concurrency, WrongPasswordsHoldUpNoOtherRequest) {
     TestServer server;
     withEmailAccount(server);
+    TestClient quick(server);
+    const double alone = p99Milliseconds(quick);
     std::atomic<bool> isDone = false;
     std::atomic<int> guesses = 0;
     std::vector<std::jthread> guessers;
@@ -127,8 +131,7 @@ TEST(Concurrency, WrongPasswordsHoldUpNoOtherRequest) {
     }
     while (guesses < 8)
         std::this_thread::sleep_for(10ms);
-    TestClient quick(server);
-    EXPECT_LT(p99Milliseconds(quick), 20);
+    EXPECT_LT(p99Milliseconds(quick), 20 + 2 * alone) << "alone: " << alone << " ms";
     isDone = true;
 }
 
