@@ -1,3 +1,4 @@
+#include "engine/UtilPlayerPrefs.h"
 #include "model/MyAccount.h"
 #include "profile/PhotoRegisterController.h"
 #include "protocol/StudyGroup.h"
@@ -253,6 +254,50 @@ TEST_F(Groups, AFriendsProfileLeadsToTheirGroup) {
     app.tap("bt_Join");
     app.waitUntil([] { return MyAccount::HasFlag(UserInfoExFlag::StudyGroupJoined); }, "a member of Travel");
     EXPECT_EQ(MyAccount::StudyGroupName(), "Travel");
+}
+
+} // namespace
+
+namespace {
+
+class GroupsInOtherLanguages : public Journey {};
+
+TEST_F(GroupsInOtherLanguages, TheGroupScreensSpeakKoreanAndJapanese) {
+    app.launchBare();
+    UtilPlayerPrefs::SetUILanguageType(LanguageType::Korean);
+    app.signIn();
+    app.tap("bt_Group");
+    app.waitFor("Popup_UGUI_Group/BeforeJoinUI");
+    app.waitUntilTextShows("스터디 그룹이란?");
+    app.screenshot("GroupBeforeJoining_ko");
+    app.tap("bt_Create");
+    app.type("Popup_UGUI_GroupCreate/input", "올빼미");
+    app.tap("Popup_UGUI_GroupCreate/bt_Create");
+    app.waitUntilGone("Popup_UGUI_Group");
+    app.waitUntil([&] { return app.canTap("bt_Group"); }, "the group tab free again");
+    app.tap("bt_Group");
+    app.waitFor("Popup_UGUI_Group/JoinedUI");
+    EXPECT_EQ(app.waitForText("t_GroupName"), "올빼미");
+    app.screenshot("GroupMain_ko");
+    app.tap("bt_Manage");
+    app.waitFor("Popup_UGUI_GroupManage");
+    app.tap("tg_Settings");
+    app.waitUntilTextShows("그룹 삭제");
+    app.screenshot("GroupManageSettings_ko");
+
+    app.quit();
+    app.launchBare();
+    UtilPlayerPrefs::SetUILanguageType(LanguageType::Japanese);
+    app.signIn();
+    app.tap("bt_Group");
+    app.waitFor("Popup_UGUI_Group/JoinedUI");
+    app.tap("bt_Manage");
+    app.waitFor("Popup_UGUI_GroupManage");
+    app.screenshot("GroupManageMembers_ja");
+    app.back();
+    app.tap("tg_News");
+    app.waitUntilTextShows("グループ올빼미を作りました。");
+    app.screenshot("GroupNews_ja");
 }
 
 } // namespace

@@ -137,12 +137,18 @@ void MyStudyGroupMain::Leave() {
     box->Init(StringTable::GetString("noti_23036"), {}, Popup_UGUI_MessageBox::Type::Choice);
     box->OnYesCallBack = Callback<>::permanent([] {
         StudyGroupLeaveReq(Callback<std::shared_ptr<Msg::StudyGroupLeaveAck>>::permanent([](const auto& ack) {
-            if (!ack || ack->result != Result::StudyGroupLeave::Success)
+            if (!ack)
                 return;
+            if (ack->result != Result::StudyGroupLeave::Success) {
+                Popup_UGUI_MessageBox::Create()->Init(StringTable::GetString("studygroup_leave_refused"),
+                                                      StringTable::GetString("noti_31063"),
+                                                      Popup_UGUI_MessageBox::Type::Confirm);
+                return;
+            }
             MyAccount::SetUserInfoExFlag(UserInfoExFlag::StudyGroupJoined, false);
             MyAccount::SetStudyGroupName({});
+            PopupBaseManager::ClearAll();
         }));
-        PopupBaseManager::ClearAll();
     });
 }
 
@@ -222,11 +228,12 @@ void MyStudyGroupBoard::OnSubmitWrite(const QString& text) {
     box->Init(StringTable::GetString("board_warning"), StringTable::GetString("board_warning_description"),
               Popup_UGUI_MessageBox::Type::Choice);
     box->OnYesCallBack = {this, [this, post] {
-                              StudyGroupGuestMessageNtf(post, {this, [this] {
-                                                                   RefreshData();
-                                                                   AnalyticsManager::Instance().logUserAction(
-                                                                       "Post", {{"Board Type", "Study Group"}});
-                                                               }});
+                              StudyGroupGuestMessageNtf(
+                                  post, {this, [this, post] {
+                                             RefreshData();
+                                             AnalyticsManager::Instance().logUserAction(
+                                                 "Post", {{"Message", post}, {"Board Type", "Study Group"}});
+                                         }});
                           }};
 }
 

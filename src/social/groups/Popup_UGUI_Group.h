@@ -53,7 +53,7 @@ public:
 
     Portrait* portrait() { return &m_portrait; }
 
-    /// Asks, then leaves the group and closes every popup before the answer comes.
+    /// Asks, then leaves the group and closes every popup; a refusal says why and leaves them open.
     static void Leave();
 
 signals:
