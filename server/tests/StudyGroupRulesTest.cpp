@@ -1,3 +1,5 @@
+#include "core/WallClock.h"
+#include "protocol/Answering.h"
 #include "protocol/Login.h"
 #include "protocol/StudyGroup.h"
 #include "support/TestServer.h"
@@ -196,6 +198,47 @@ TEST_F(StudyGroupRules, OnlyMembersReadAndWriteTheGuestbookAndTheLeaderDeletesAn
         << "an outsider's like does not count";
     me.call(StudyGroupGuestMessageDeleteNtf{.guessBookGUID = post});
     EXPECT_EQ(posts(ana), 0);
+}
+
+/// A lesson's score counts for the group this week and in all; once the week is over its best groups get medals.
+TEST_F(StudyGroupRules, ALessonsScoreCountsForTheGroupAndTheWeeksBestGroupsGetMedals) {
+    found(me, "Owls");
+    me.call(Answering::MidCheckingReq{.roomType = RoomType::Classroom,
+                                      .stepType = StudyStepType::Sentence,
+                                      .inputType = InputType::MultipleChoice,
+                                      .correctAnswer = true,
+                                      .cardIndex = 1,
+                                      .answerLevel = AnswerLevel::Level1,
+                                      .time = 1000,
+                                      .contentsType = ContentsType::EverydayLife});
+    const Answering::AnsweringResultAck result =
+        me.call(Answering::AnsweringResultReq{.roomType = RoomType::Classroom,
+                                              .cardIndex = 1,
+                                              .contentsType = ContentsType::EverydayLife,
+                                              .totalTime = 9000});
+    const int points = result.takeAnsweringScore;
+    ASSERT_GT(points, 0);
+    const MyStudyGroupInfoAck mine = me.call(MyStudyGroupInfoReq{});
+    EXPECT_EQ(*mine.weeklyContribution, points);
+    EXPECT_EQ(*mine.totalContribution, points);
+    const StudyGroupMemberAck members = me.call(StudyGroupMemberReq{});
+    EXPECT_EQ(*members.memberItems->first()->contribution, points);
+
+    const StudyGroupRankingAck_Bin weekly = me.call(StudyGroupRankingReq{});
+    EXPECT_EQ(*weekly.count, 3) << "Owls and the two seeded groups";
+    const auto allMedals = [&] {
+        return *server.db().value<int>("SELECT sum(gold + silver + bronze) FROM study_groups");
+    };
+    const int before = allMedals();
+    server.setClock(WallClock::utcNow().addDays(7));
+    const StudyGroupHonorRankingAck_Bin honour = me.call(StudyGroupHonorRankingReq{});
+    EXPECT_EQ(*honour.count, 3);
+    const auto medals = [&](const QString& name) {
+        return *server.db().value<int>("SELECT gold + silver + bronze FROM study_groups WHERE name = ?", name);
+    };
+    EXPECT_EQ(medals("Owls"), 1) << "three groups, three medals";
+    EXPECT_EQ(allMedals(), before + 3);
+    EXPECT_EQ(*me.call(MyStudyGroupInfoReq{}).weeklyContribution, 0) << "a new week";
 }
 
 } // namespace
