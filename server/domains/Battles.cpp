@@ -57,7 +57,8 @@ constexpr Sql Tables = R"(
         robot INTEGER NOT NULL DEFAULT 0,
         started INTEGER NOT NULL DEFAULT 0,
         ended INTEGER NOT NULL DEFAULT 0,
-        winner INTEGER NOT NULL DEFAULT -1
+        winner INTEGER NOT NULL DEFAULT -1,
+        left_by INTEGER NOT NULL DEFAULT -1
     );
     CREATE TABLE battle_sides (
         battle_id INTEGER NOT NULL REFERENCES battles ON DELETE CASCADE,
@@ -189,22 +190,25 @@ struct Match {
     qint64 started = 0;
     bool ended = false;
     int winner = -1;
+    /// The side that left the battle while it ran, or -1.
+    int leftBy = -1;
     std::array<Side, 2> sides;
 };
 
 std::optional<Match> matchOf(Call& call, qint64 id) {
-    const auto row = call.db.row<int, int, QString, int, qint64, int, int>(
-        "SELECT kind, course, cards, robot, started, ended, winner FROM battles WHERE id = ?", id);
+    const auto row = call.db.row<int, int, QString, int, qint64, int, int, int>(
+        "SELECT kind, course, cards, robot, started, ended, winner, left_by FROM battles WHERE id = ?", id);
     if (!row)
         return std::nullopt;
-    const auto& [kind, course, cards, robot, started, ended, winner] = *row;
+    const auto& [kind, course, cards, robot, started, ended, winner, leftBy] = *row;
     Match match{.id = id,
                 .kind = Kind(kind),
                 .course = ContentsType(course),
                 .robot = robot,
                 .started = started,
                 .ended = ended != 0,
-                .winner = winner};
+                .winner = winner,
+                .leftBy = leftBy};
     for (const QString& card : cards.split(',', Qt::SkipEmptyParts))
         match.cards.append(card.toInt());
     for (const auto& [side, learner, face, ready, total, combo, rage, rageUntil, lasting, answered, next, taken] :
@@ -221,8 +225,8 @@ std::optional<Match> matchOf(Call& call, qint64 id) {
 }
 
 void save(Call& call, const Match& match) {
-    call.db.run("UPDATE battles SET started = ?, ended = ?, winner = ? WHERE id = ?", match.started,
-                match.ended ? 1 : 0, match.winner, match.id);
+    call.db.run("UPDATE battles SET started = ?, ended = ?, winner = ?, left_by = ? WHERE id = ?", match.started,
+                match.ended ? 1 : 0, match.winner, match.leftBy, match.id);
     for (const Side& side : match.sides) {
         call.db.run("UPDATE battle_sides SET ready = ?, total = ?, combo = ?, rage = ?, rage_until = ?, "
                     "lasting_rage_until = ?, answered = ?, next_move = ?, result_taken = ? "
@@ -418,12 +422,13 @@ int robotFor(const Player& player) {
     return std::clamp(player.unlockRobot, 1, std::max(1, count));
 }
 
+void leave(Call& call);
+
+/// A battle that the learner is still in when they come into the lobby was left without a word, and is given up.
 BattleLobbyEnterAck enterLobby(Call& call, const BattleLobbyEnterReq&) {
-    Player player = playerOf(call, call.me().id);
-    if (player.battle) {
-        if (auto match = matchOf(call, *player.battle); !match || match->ended)
-            leaveBattle(call, call.me().id);
-    }
+    const Player player = playerOf(call, call.me().id);
+    if (player.battle)
+        leave(call);
     call.db.run("UPDATE battle_players SET searching = 0, seen_at = ? WHERE learner_id = ?", nowMs(), call.me().id);
     return {.winningStreak = qint16(player.streak),
             .greetingMessage = player.greeting,
@@ -537,8 +542,10 @@ BattleSyncUpdateAck battleSync(Call& call, const BattleSyncUpdateReq&) {
     advance(call, match);
     save(call, match);
 
+    // An opponent who has left ends the battle as the clock would: there is nobody left to attack.
+    const bool opponentLeft = match.leftBy >= 0 && match.leftBy != mine;
     BattleSyncUpdateAck ack{.bothReady = match.started > 0,
-                            .drawGame = match.ended && match.winner < 0,
+                            .drawGame = match.ended && (match.winner < 0 || opponentLeft),
                             .otherTakePoint = 0,
                             .otherTakeAngryPoint = 0,
                             .otherUseItemIndex = 0,
@@ -729,6 +736,7 @@ void leave(Call& call) {
         if (!match.ended) {
             match.ended = true;
             match.winner = 1 - mine;
+            match.leftBy = mine;
             save(call, match);
         }
     }

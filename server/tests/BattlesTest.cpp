@@ -117,6 +117,25 @@ TEST(Battles, TwoSearchingLearnersMeetAndSeeOneResult) {
     EXPECT_EQ(won.winningStreak, 1);
 }
 
+TEST(Battles, ALearnerWhoLeavesEndsTheBattleForTheOther) {
+    TestServer server;
+    server.setClock(Noon);
+    TestClient ana = TestClient::guest(server, "ana");
+    TestClient ben = TestClient::guest(server, "ben");
+    for (TestClient* client : {&ana, &ben}) {
+        client->call(BattleLobbyEnterReq{});
+        client->call(BattleLobbyStartNtf{});
+    }
+    for (TestClient* client : {&ana, &ben}) {
+        client->call(BattleLobbySyncUpdateReq{});
+        client->call(BattleSyncUpdateReq{});
+    }
+    EXPECT_FALSE(ben.call(BattleSyncUpdateReq{}).drawGame);
+    ana.call(BattleLobbyEnterReq{}); // back in the lobby without a word
+    EXPECT_TRUE(ben.call(BattleSyncUpdateReq{}).drawGame);
+    EXPECT_EQ(ana.call(BattleLobbySyncUpdateReq{}).myState, MyBattleLobbyState::None) << "not in that battle any more";
+}
+
 TEST(Battles, ALossBreaksTheStreakWhichItsPriceRevivesOnce) {
     TestServer server;
     server.setClock(Noon);
