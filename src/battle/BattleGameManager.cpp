@@ -4,6 +4,7 @@
 #include "content/HTTPDownloader.h"
 #include "core/UtilApp.h"
 #include "engine/GameClock.h"
+#include "engine/UtilAppEngine.h"
 #include "lesson/questions/card/UIQuestion.h"
 #include "lesson/questions/steps/Sentence.h"
 #include "model/ItemUtil.h"
@@ -378,6 +379,8 @@ void BattleGameManager::OnBattleResultReq(const std::shared_ptr<BattleResultAck>
 }
 
 void BattleGameManager::OnClickExit() {
+    // The back key has taken its entry off already; the close button leaves it, and a No gives it back once.
+    AndroidBackButton::RemoveAction(Callback<>{this, &BattleGameManager::OnClickExit});
     auto* box = Popup_UGUI_MessageBox::Create();
     box->Init(StringTable::GetString("tab_battle"), StringTable::GetString("battle_leave_training"), {},
               Popup_UGUI_MessageBox::Type::Choice, false);

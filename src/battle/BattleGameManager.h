@@ -80,8 +80,8 @@ public:
     void SetBlur(bool on) override;
     void ScreenShake(double delay) override;
     void Hint() override;
-    /// The back key during a training battle.
-    void OnClickExit();
+    /// The back key or the close button during a training battle.
+    Q_INVOKABLE void OnClickExit();
     /// Stops the polls and what was under way, as the lobby comes back.
     void Stop();
     /// Off while an answer is graded and sent, and through the endings.

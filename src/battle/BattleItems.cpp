@@ -226,40 +226,61 @@ QVariantList BattleUIBuffInfoControl::cells() const {
     return cells;
 }
 
+// Slots.
+
+void BattleItemSlots::fillEquipped() {
+    const QList<int> equipped = MyAccount::ItemUtil::GetEquipBattleItemIndexList();
+    for (int slot = 0; slot < Count; ++slot)
+        set(slot, slot < equipped.size() ? equipped.at(slot) : -1);
+}
+
+bool BattleItemSlots::set(int slot, int itemIndex) {
+    if (slot < 0 || slot >= Count)
+        return false;
+    if (itemIndex < 0 || !ItemTable::GetItem(itemIndex))
+        return reset(slot);
+    indexes.at(slot) = itemIndex;
+    icons.at(slot) = itemIconOf(itemIndex);
+    return true;
+}
+
+bool BattleItemSlots::reset(int slot) {
+    if (slot < 0 || slot >= Count)
+        return false;
+    indexes.at(slot) = -1;
+    icons.at(slot).clear();
+    return true;
+}
+
+int BattleItemSlots::firstEmpty() const {
+    return find(-1);
+}
+
+int BattleItemSlots::find(int itemIndex) const {
+    const auto found = std::ranges::find(indexes, itemIndex);
+    return found == indexes.end() ? -1 : int(found - indexes.begin());
+}
+
 // The slots of a battle.
 
 void BattleUIGameItemSlotControl::Init() {
-    m_itemIndexes.fill(-1);
-    const QList<int> equipped = MyAccount::ItemUtil::GetEquipBattleItemIndexList();
-    for (int slot = 0; slot < SlotCount; ++slot)
-        SetItem(slot, slot < equipped.size() ? equipped.at(slot) : -1);
-}
-
-void BattleUIGameItemSlotControl::SetItem(int slot, int itemIndex) {
-    if (slot < 0 || slot >= SlotCount)
-        return;
-    if (itemIndex >= 0 && ItemTable::GetItem(itemIndex)) {
-        m_itemIndexes.at(slot) = itemIndex;
-        m_icons.at(slot) = itemIconOf(itemIndex);
-        emit changed();
-    } else {
-        Reset(slot);
-    }
-}
-
-void BattleUIGameItemSlotControl::Reset(int slot) {
-    if (slot < 0 || slot >= SlotCount)
-        return;
-    m_itemIndexes.at(slot) = -1;
-    m_icons.at(slot).clear();
+    m_slots = {};
+    m_slots.fillEquipped();
     emit changed();
 }
 
+void BattleUIGameItemSlotControl::SetItem(int slot, int itemIndex) {
+    if (m_slots.set(slot, itemIndex))
+        emit changed();
+}
+
+void BattleUIGameItemSlotControl::Reset(int slot) {
+    if (m_slots.reset(slot))
+        emit changed();
+}
+
 int BattleUIGameItemSlotControl::GetEmptySlotIndex() const {
-    for (int slot = 0; slot < SlotCount; ++slot)
-        if (m_itemIndexes.at(slot) < 0)
-            return slot;
-    return -1;
+    return m_slots.firstEmpty();
 }
 
 void BattleUIGameItemSlotControl::InsertItem(int number) {
@@ -276,29 +297,24 @@ void BattleUIGameItemSlotControl::InsertItem(int number) {
 }
 
 void BattleUIGameItemSlotControl::ResetByItemIndex(int itemIndex) {
-    for (int slot = 0; slot < SlotCount; ++slot) {
-        if (m_itemIndexes.at(slot) == itemIndex) {
-            Reset(slot);
-            return;
-        }
-    }
+    Reset(m_slots.find(itemIndex));
 }
 
 void BattleUIGameItemSlotControl::OnClickItem(int slot) {
-    if (slot < 0 || slot >= SlotCount || m_itemIndexes.at(slot) < 1)
+    if (slot < 0 || slot >= SlotCount || m_slots.indexes.at(slot) < 1)
         return;
-    const int itemIndex = m_itemIndexes.at(slot);
+    const int itemIndex = m_slots.indexes.at(slot);
     Packet::Battle::BattleItemUseReq(itemIndex, {this, [this, itemIndex](const auto& ack) {
                                                      if (onUsed)
                                                          onUsed(itemIndex, *ack);
                                                  }});
-    m_itemIndexes.at(slot) = -1;
+    m_slots.indexes.at(slot) = -1;
     emit used(slot);
     emit changed();
     // The icon grows and fades for a second and a half, and then the slot is empty.
     after(this, UseTime, [this, slot] {
-        if (m_itemIndexes.at(slot) < 0) {
-            m_icons.at(slot).clear();
+        if (m_slots.indexes.at(slot) < 0) {
+            m_slots.icons.at(slot).clear();
             emit changed();
         }
     });
@@ -307,8 +323,9 @@ void BattleUIGameItemSlotControl::OnClickItem(int slot) {
 QVariantList BattleUIGameItemSlotControl::slotList() const {
     QVariantList cells;
     for (int slot = 0; slot < SlotCount; ++slot) {
-        cells.append(QVariantMap{
-            {"icon", m_icons.at(slot)}, {"usable", m_itemIndexes.at(slot) > 0}, {"empty", m_itemIndexes.at(slot) < 0}});
+        cells.append(QVariantMap{{"icon", m_slots.icons.at(slot)},
+                                 {"usable", m_slots.indexes.at(slot) > 0},
+                                 {"empty", m_slots.indexes.at(slot) < 0}});
     }
     return cells;
 }
@@ -316,49 +333,27 @@ QVariantList BattleUIGameItemSlotControl::slotList() const {
 // The slots of the lobby.
 
 void BattleUIItemSlotControl::Init() {
-    m_itemIndexes.fill(-1);
-    const QList<int> equipped = MyAccount::ItemUtil::GetEquipBattleItemIndexList();
-    for (int slot = 0; slot < 3; ++slot)
-        SetItem(slot, slot < equipped.size() ? equipped.at(slot) : -1);
-}
-
-void BattleUIItemSlotControl::SetItem(int slot, int itemIndex) {
-    if (slot < 0 || slot >= 3)
-        return;
-    if (itemIndex >= 0 && ItemTable::GetItem(itemIndex)) {
-        m_itemIndexes.at(slot) = itemIndex;
-        m_icons.at(slot) = itemIconOf(itemIndex);
-        emit changed();
-    } else {
-        Reset(slot);
-    }
-}
-
-void BattleUIItemSlotControl::Reset(int slot) {
-    if (slot < 0 || slot >= 3)
-        return;
-    m_itemIndexes.at(slot) = -1;
-    m_icons.at(slot).clear();
+    m_slots = {};
+    m_slots.fillEquipped();
     emit changed();
 }
 
+void BattleUIItemSlotControl::SetItem(int slot, int itemIndex) {
+    if (m_slots.set(slot, itemIndex))
+        emit changed();
+}
+
+void BattleUIItemSlotControl::Reset(int slot) {
+    if (m_slots.reset(slot))
+        emit changed();
+}
+
 bool BattleUIItemSlotControl::ResetByItemIndex(int itemIndex) {
-    for (int slot = 0; slot < 3; ++slot) {
-        if (m_itemIndexes.at(slot) == itemIndex) {
-            Reset(slot);
-            return true;
-        }
-    }
-    return false;
+    const int slot = m_slots.find(itemIndex);
+    Reset(slot);
+    return slot >= 0;
 }
 
 int BattleUIItemSlotControl::GetEmptySlotIndex() const {
-    for (int slot = 0; slot < 3; ++slot)
-        if (m_itemIndexes.at(slot) < 0)
-            return slot;
-    return -1;
-}
-
-QStringList BattleUIItemSlotControl::icons() const {
-    return {m_icons.begin(), m_icons.end()};
+    return m_slots.firstEmpty();
 }

@@ -89,6 +89,23 @@ private:
     std::array<BattleUIBuffInfo, CellCount> m_cells;
 };
 
+/// Three slots of items, by item index; an empty slot is -1.
+struct BattleItemSlots {
+    static constexpr int Count = 3;
+
+    std::array<int, Count> indexes{-1, -1, -1};
+    std::array<QString, Count> icons;
+
+    /// Fills them from the account's equipped list.
+    void fillEquipped();
+    /// An index that the item table does not know empties the slot. False for no such slot.
+    bool set(int slot, int itemIndex);
+    bool reset(int slot);
+    int firstEmpty() const;
+    /// The slot that holds the item, or -1.
+    int find(int itemIndex) const;
+};
+
 /// The three slots of the items that the learner carries into a battle.
 class BattleUIGameItemSlotControl : public QObject {
     Q_OBJECT
@@ -97,7 +114,7 @@ class BattleUIGameItemSlotControl : public QObject {
     /// Each slot: icon, usable, empty.
     Q_PROPERTY(QVariantList itemSlots READ slotList NOTIFY changed)
 public:
-    static constexpr int SlotCount = 3;
+    static constexpr int SlotCount = BattleItemSlots::Count;
     /// Seconds that a used item takes to leave its slot.
     static constexpr double UseTime = 1.5;
 
@@ -115,7 +132,7 @@ public:
     void ResetByItemIndex(int itemIndex);
     Q_INVOKABLE void OnClickItem(int slot);
 
-    int itemAt(int slot) const { return m_itemIndexes.at(slot); }
+    int itemAt(int slot) const { return m_slots.indexes.at(slot); }
 
 signals:
     void changed();
@@ -125,8 +142,7 @@ signals:
 private:
     QVariantList slotList() const;
 
-    std::array<int, SlotCount> m_itemIndexes{};
-    std::array<QString, SlotCount> m_icons;
+    BattleItemSlots m_slots;
 };
 
 /// The lobby's three slots of the items that go into the next battle.
@@ -143,14 +159,13 @@ public:
     void Reset(int slot);
     bool ResetByItemIndex(int itemIndex);
     int GetEmptySlotIndex() const;
-    int itemAt(int slot) const { return m_itemIndexes.at(slot); }
+    int itemAt(int slot) const { return m_slots.indexes.at(slot); }
 
 signals:
     void changed();
 
 private:
-    QStringList icons() const;
+    QStringList icons() const { return {m_slots.icons.begin(), m_slots.icons.end()}; }
 
-    std::array<int, 3> m_itemIndexes{};
-    std::array<QString, 3> m_icons;
+    BattleItemSlots m_slots;
 };

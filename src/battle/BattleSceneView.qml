@@ -66,7 +66,7 @@ Rectangle {
         glyph: "close"
         color: "white"
         text: Strings.get("battle_exit")
-        onClicked: view.lobby.OnClickExit()
+        onClicked: view.game.shown && view.lobby.isTraining ? view.game.OnClickExit() : view.lobby.OnClickExit()
     }
 
     Rectangle {

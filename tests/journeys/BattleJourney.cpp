@@ -116,6 +116,38 @@ TEST_F(Battle, TheFirstRobotIsBeatenWithFourRightSentencesAndTheLobbyComesBack) 
     app.tap("BattleUIResult/bt_Exit");
     app.waitFor("BattleUILobby/bt_Random");
     EXPECT_EQ(lobby().info().unlockRobotLevel, 2) << "the next robot opens";
+    app.back();
+    app.waitForHome(); // the training's own entry went with its end
+}
+
+TEST_F(Battle, TheBackKeyAsksBeforeATrainingIsLeft) {
+    openLobby();
+    app.tap("bt_PVE");
+    app.tap(app.waitFor("Popup_UGUI_BattleTraining/bt_Start"));
+    app.waitUntil(questionReady, "the first question");
+    app.back();
+    app.tap(app.waitFor("Popup_UGUI_MessageBox/bt_No"));
+    app.back();
+    app.tap(app.waitFor("Popup_UGUI_MessageBox/bt_Yes"));
+    app.waitFor("BattleUILobby/bt_Random");
+    EXPECT_EQ(app.server.count("BattleTrainingExitNtf"), 1);
+}
+
+TEST_F(Battle, TimeUpShowsItselfAndGoesBackToTheLobbyWithoutAResult) {
+    openLobby();
+    app.tap("bt_PVE");
+    app.tap(app.waitFor("Popup_UGUI_BattleTraining/bt_Start"));
+    app.waitUntil(questionReady, "the first question");
+    // The robot is kept from answering, so that only the clock can end the battle.
+    app.server.db().run("UPDATE battle_sides SET next_move = 9000000000000000 WHERE learner_id IS NULL");
+    app.server.advanceClock(301);
+    app.waitFor("TimeOverEffect");
+    const double shown = GameClock::now();
+    app.screenshot("BattleTimeOver", 0);
+    app.waitFor("BattleUILobby/bt_Random");
+    EXPECT_NEAR(GameClock::now() - shown, 2.0, 0.2);
+    EXPECT_EQ(app.server.count("BattleResultReq"), 0);
+    EXPECT_EQ(app.server.count("BattleTrainingExitNtf"), 1);
 }
 
 TEST_F(Battle, ARandomSearchPollsUntilCancelledAndTheIdleLobbyPollsForFriends) {
