@@ -154,16 +154,21 @@ Rectangle {
         y: below.y + 60
     }
 
-    Label {
+    Rectangle {
         objectName: "TimeOverEffect"
-        anchors.centerIn: parent
+        anchors.fill: parent
         visible: view.game.timeOver
-        text: Strings.get("battle_time_over")
-        size: Theme.textHero
-        strong: true
-        color: Theme.gold
-        style: Text.Outline
-        styleColor: Theme.ink
+        color: Theme.scrim
+
+        Label {
+            anchors.centerIn: parent
+            text: Strings.get("battle_time_over")
+            size: Theme.textHero
+            strong: true
+            color: Theme.gold
+            style: Text.Outline
+            styleColor: Theme.ink
+        }
     }
 
     BattleResultView {
