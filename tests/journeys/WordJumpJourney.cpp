@@ -33,8 +33,11 @@ protected:
         app.tap(app.waitFor("Popup_UGUI_QuizMain/Unit1"));
         app.tap(app.waitFor("Popup_UGUI_QuizRank/bt_Start"));
         app.waitFor("VocaJumpCharacter");
-        app.waitUntil([] { return game().isTouchable(); }, "the start");
+        if (waitForStart)
+            app.waitUntil([] { return game().isTouchable(); }, "the start");
     }
+
+    bool waitForStart = true;
 
     /// Taps the target's missing letters.
     void fillTarget() {
@@ -126,6 +129,25 @@ TEST_F(WordJump, ThePauseBoxClosesByTheBackKeyAndItsExitLeadsHomeWithTheScoreSen
     app.step(3);
     EXPECT_EQ(app.server.count("QuizResultReq"), 1);
     EXPECT_EQ(*app.server.db().value<int>("SELECT tries FROM unit_quizzes WHERE unit = 1"), 1);
+}
+
+TEST_F(WordJump, ABackKeyBeforeTheFirstTickLeavesTheGameItsPauseEntry) {
+    waitForStart = false;
+    startFirstUnit();
+    ASSERT_FALSE(game().isTouchable()) << "still in the second before the start";
+    app.back();
+    app.waitFor("Popup_QuizPause");
+    app.back();
+    app.waitUntilGone("Popup_QuizPause");
+    app.waitUntil([] { return game().isTouchable(); }, "the start");
+    EXPECT_TRUE(AndroidBackButton::GetCloseInfo(game().pauseAction()));
+
+    app.back();
+    app.waitFor("Popup_QuizPause");
+    EXPECT_EQ(game().info().RemainTime, 56) << "two pauses";
+    app.back();
+    app.waitUntilGone("Popup_QuizPause");
+    EXPECT_TRUE(AndroidBackButton::GetCloseInfo(game().pauseAction()));
 }
 
 TEST_F(WordJump, KoreanWordsOfferSyllablesAndClimb) {

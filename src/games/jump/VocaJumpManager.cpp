@@ -110,11 +110,13 @@ void VocaJumpManager::Init() {
 void VocaJumpManager::SetStart(bool isStart) {
     if (!isStart) {
         IsStart = false;
+        m_isStarting = false;
         setTouchable(false);
         return;
     }
+    m_isStarting = true;
     after(this, StartDelay, [this] {
-        if (IsGameOver)
+        if (!std::exchange(m_isStarting, false) || IsGameOver)
             return;
         IsStart = true;
         setTouchable(true);
@@ -328,7 +330,7 @@ void VocaJumpManager::SetFeverKeys() {
 
 void VocaJumpManager::OnClickKey(const QString& label) {
     VocaJumpBlock* target = TargetBlock();
-    if (!target || label.isEmpty() || !isRunning() || IsPause)
+    if (!target || label.isEmpty() || !IsStart || IsGameOver || IsPause)
         return;
     if (target->Insert(label.at(0)) == VocaJumpBlock::Judgement::Right) {
         target->Completed();

@@ -51,7 +51,8 @@ public:
     void SetStart(bool isStart) override;
     void SetPause(bool isPause) override;
     void GoToResult(double delayTime) override;
-    bool isRunning() const override { return IsStart && !IsGameOver; }
+    /// Also in the second between the start and the first tick: a pause then must not cost the game its entry.
+    bool isRunning() const override { return (IsStart || m_isStarting) && !IsGameOver; }
     Callback<> pauseAction() override;
     void Pause();
     void PausePenalty();
@@ -111,6 +112,7 @@ private:
     QStringList m_keys;
     QStringList m_feverKeys;
     bool IsStart = false;
+    bool m_isStarting = false;
     bool IsFever = false;
     bool IsPause = false;
     bool IsGameOver = false;
