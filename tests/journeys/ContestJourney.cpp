@@ -1,4 +1,5 @@
 #include "app/AppMain.h"
+#include "engine/Device.h"
 #include "engine/GameClock.h"
 #include "games/quizquiz/ContestDoors.h"
 #include "games/quizquiz/QuizQuizManager.h"
@@ -67,8 +68,11 @@ protected:
             app.screenshot(quiz().inputType() == QuizInputType::Typing_Voca ? "QuizQuizTyping" : "QuizQuizUnscramble",
                            0);
         if (quiz().inputType() == QuizInputType::Typing_Voca) {
+            const int ticks = Device::Instance().record().haptics;
             for (const QChar letter : question.CorrectVoca)
                 app.tapText(QString(letter));
+            if (MyAccount::EnableHaptic())
+                EXPECT_GE(Device::Instance().record().haptics - ticks, question.CorrectVoca.size()) << "a tick a key";
             return;
         }
         QList<bool> used(quiz().playUI()->unscrambleInput()->viewAnswer().size(), false);
@@ -117,6 +121,7 @@ TEST_F(Contest, TwoOpponentsArriveAndTheLearnerFirstInEveryRoundTotals175) {
     app.screenshot("ZentorMode");
     app.back();
     app.waitUntilGone("Popup_Zentor_Mode");
+    MyAccount::SetUserOptionFlag(UserOptionFlag::StudyButtonHaptic, true);
     const QList<double> arrivals = startAndMeetOpponents();
     EXPECT_NEAR(arrivals[1] - arrivals[0], 3, 0.2);
     app.screenshot("QuizQuizMatching", 1.2);

@@ -7,6 +7,7 @@
 #include "games/quizquiz/QuizQuizMemberInfo.h"
 #include "games/quizquiz/QuizQuizPopups.h"
 #include "lesson/questions/answer/AnswerHelpers.h"
+#include "model/HapticManager.h"
 #include "model/MyAccount.h"
 #include "model/TutorialController.h"
 #include "navigation/LoadLevelController.h"
@@ -234,6 +235,7 @@ QString QuizQuizInputTypingVoca::view() const {
 void QuizQuizInputTypingVoca::OnClickKey(const QString& key) {
     if (!m_interactable || !m_Question)
         return;
+    HapticManager::Execute();
     if (m_UserAnswer.size() >= m_Question->CorrectVoca.size())
         m_UserAnswer.clear();
     m_UserAnswer.append(key);
