@@ -58,6 +58,8 @@ TEST_F(WordJump, TheFifthWordStartsAFeverAndAMissAtTheBottomEndsTheGame) {
     for (int word = 1; word <= 4; ++word) {
         EXPECT_EQ(game().TargetBlock()->missingLetters().size(), 1) << "one blank a word";
         fillTarget();
+        if (word == 1)
+            app.screenshot("VocaJumpMidJump", 0.2);
         EXPECT_FALSE(game().isFever());
     }
     // A wrong letter empties the word and costs nothing.
@@ -75,7 +77,7 @@ TEST_F(WordJump, TheFifthWordStartsAFeverAndAMissAtTheBottomEndsTheGame) {
     EXPECT_EQ(game().TargetBlock()->missingLetters().size(), 1);
     const int remain = game().info().RemainTime;
     app.waitFor("bt_Fever1");
-    app.screenshot("VocaJumpFever");
+    app.screenshot("VocaJumpFever", 0.3);
     app.step(2);
     EXPECT_EQ(game().info().RemainTime, remain) << "the main clock stands still in a fever";
 

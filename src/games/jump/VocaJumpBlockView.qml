@@ -8,8 +8,11 @@ Item {
     id: view
     required property VocaJumpBlock block
     required property real columnWidth
+    /// How far the block's content has sunk under the avatar's landing.
+    property real sink: 0
 
     objectName: block.objectName
+    transform: Translate { y: view.sink }
     x: columnWidth / 2 + block.x - width / 2
     y: -block.y - height
     width: Math.max(letters.width, meaning.implicitWidth) + 2 * Theme.gap
@@ -36,6 +39,7 @@ Item {
             spacing: 4
 
             Repeater {
+                id: cells
                 model: view.block.cells
 
                 Rectangle {
@@ -60,6 +64,17 @@ Item {
                 }
             }
         }
+        // Chips fly off the slot that a letter drops into.
+        ParticleBurst {
+            id: debris
+            anchors.centerIn: undefined
+            count: 8
+            reach: 70
+            particleSize: 18
+            glyph: "lens"
+            colors: [Theme.primary, Theme.gold]
+            duration: 450
+        }
         Label {
             id: meaning
             objectName: "tmp_Interpretation"
@@ -67,6 +82,26 @@ Item {
             text: view.block.interpretation
             size: Theme.textSmall
             color: Theme.muted
+        }
+    }
+
+    Connections {
+        target: view.block
+        // Called before the cells show the new letter: the first empty slot is the one that takes it.
+        function onLetterEntered() {
+            const list = view.block.cells
+            for (let place = 0; place < list.length; ++place) {
+                if (list[place].blank && list[place].empty) {
+                    const cell = cells.itemAt(place)
+                    if (cell) {
+                        const centre = cell.mapToItem(body, cell.width / 2, cell.height / 2)
+                        debris.x = centre.x
+                        debris.y = centre.y
+                    }
+                    debris.play()
+                    return
+                }
+            }
         }
     }
 }

@@ -18,6 +18,45 @@ Rectangle {
 
     Behavior on color { ColorAnimation { duration: 800 } }
 
+    // Each colour band has its own slow flurry behind the column; only the band shown plays.
+    Repeater {
+        model: view.bands.length
+
+        Item {
+            id: band
+            required property int index
+            readonly property bool playing: view.hud.band === index && !view.manager.result.shown
+            anchors.fill: parent
+            opacity: playing ? 1 : 0
+            visible: opacity > 0
+
+            Behavior on opacity { NumberAnimation { duration: 800 } }
+
+            Repeater {
+                model: 10
+
+                Icon {
+                    id: flake
+                    required property int index
+                    readonly property real rise: 7000 + (index * 1733) % 5000
+                    x: (index * 0.1 + 0.05) * view.width - width / 2
+                    text: ["cloud", "star", "lens", "ac_unit"][band.index]
+                    size: 40 + (index * 37) % 60
+                    color: "white"
+                    opacity: 0.55
+
+                    SequentialAnimation on y {
+                        running: band.visible
+                        loops: Animation.Infinite
+                        PropertyAction { value: view.height + 100 }
+                        PauseAnimation { duration: flake.index * 450 }
+                        NumberAnimation { from: view.height + 100; to: -100; duration: flake.rise }
+                    }
+                }
+            }
+        }
+    }
+
     Item {
         id: play
         anchors.fill: parent
@@ -134,24 +173,93 @@ Rectangle {
                         required property VocaJumpBlock modelData
                         block: modelData
                         columnWidth: column.width
+                        sink: view.sinkOf(modelData)
                     }
                 }
+
+                // The trails follow the avatar's middle, each dot a little later than the one before.
+                Repeater {
+                    model: 6
+
+                    Item {
+                        id: dot
+                        required property int index
+                        readonly property bool fever: view.manager.isFever
+                        x: avatar.x + avatar.width / 2
+                        y: avatar.y + avatar.height * 0.55
+                        visible: avatar.visible
+
+                        Behavior on x { SmoothedAnimation { velocity: -1; duration: 50 * (dot.index + 1) } }
+                        Behavior on y { SmoothedAnimation { velocity: -1; duration: 50 * (dot.index + 1) } }
+
+                        Rectangle {
+                            objectName: "tr_normal"
+                            anchors.centerIn: parent
+                            width: 44 - 5 * dot.index
+                            height: width
+                            radius: width / 2
+                            color: "white"
+                            opacity: dot.fever ? 0 : 0.6 - 0.08 * dot.index
+                        }
+                        Icon {
+                            objectName: "tr_fever"
+                            anchors.centerIn: parent
+                            text: "whatshot"
+                            size: 90 - 10 * dot.index
+                            color: dot.index % 2 ? Theme.gold : Theme.wrong
+                            opacity: dot.fever ? 0.85 - 0.12 * dot.index : 0
+                        }
+                    }
+                }
+
                 Avatar {
                     id: avatar
                     objectName: "VocaJumpCharacter"
-                    property real lift: 0
-                    property real fromX: 0
-                    property real fromY: 0
-                    property real progress: 1
-                    readonly property real footX: view.manager.standing ? column.width / 2 + view.manager.standing.x : column.width / 2
-                    readonly property real footY: view.manager.standing ? -view.manager.standing.y - 150 : -view.manager.platformY
-                    x: footX + fromX * (1 - progress) - width / 2
-                    y: footY + fromY * (1 - progress) - height - 300 * Math.sin(Math.PI * progress)
+                    /// Where the avatar is, from the foot of the block it goes to: across, and up.
+                    property real offX: 0
+                    property real offY: 0
+                    readonly property real footX: view.footX(view.manager.standing)
+                    readonly property real footY: view.footY(view.manager.standing, view.sink)
+                    x: footX + offX - width / 2
+                    y: footY - offY - height
                     height: 260
                     control: view.manager.character
                     visible: !view.manager.result.shown
+                }
+                ParticleBurst {
+                    objectName: "ps_fever"
+                    anchors.centerIn: undefined
+                    x: avatar.x + avatar.width / 2
+                    y: avatar.y + avatar.height / 2
+                    count: 10
+                    reach: 190
+                    particleSize: 46
+                    glyph: "whatshot"
+                    colors: [Theme.wrong, Theme.gold]
+                    duration: 700
+                    visible: view.manager.isFever && avatar.visible
 
-                    NumberAnimation { id: arc; target: avatar; property: "progress"; from: 0; to: 1; duration: 500; easing.type: Easing.OutQuad }
+                    Timer {
+                        interval: 650
+                        repeat: true
+                        triggeredOnStart: true
+                        running: view.manager.isFever && avatar.visible
+                        onTriggered: parent.play()
+                    }
+                }
+                ParticleBurst {
+                    id: sparkle
+                    objectName: "ps_landing"
+                    anchors.centerIn: undefined
+                    x: avatar.x + avatar.width / 2
+                    y: avatar.y + avatar.height
+                    count: 9
+                    reach: 150
+                    particleSize: 40
+                    glyph: "star"
+                    colors: [Theme.gold, "white"]
+                    duration: 600
+                    visible: !view.manager.isFever
                 }
                 Rectangle {
                     objectName: "DeadLine"
@@ -243,12 +351,61 @@ Rectangle {
         }
     }
 
+    // The landing presses the block's content down; it stays down once it has settled.
+    property real sink: 0
+    readonly property real landedSink: 50
+    property VocaJumpBlock lastStanding: null
+
+    function sinkOf(block) {
+        if (!block || !block.completed)
+            return 0
+        return block === view.manager.standing ? view.sink : view.landedSink
+    }
+    function footX(block) { return block ? column.width / 2 + block.x : column.width / 2 }
+    function footY(block, blockSink) { return block ? -block.y - 150 + blockSink : -view.manager.platformY }
+
+    // Up and down in half a second each way, while it glides across to the target's middle; at the end of the glide it
+    // lands, and the block gives under it.
+    ParallelAnimation {
+        id: jump
+        SequentialAnimation {
+            NumberAnimation { target: avatar; property: "offY"; to: 300; duration: 250; easing.type: Easing.OutCirc }
+            NumberAnimation { target: avatar; property: "offY"; to: 0; duration: 250; easing.type: Easing.InCirc }
+        }
+        SequentialAnimation {
+            NumberAnimation { target: avatar; property: "offX"; to: 0; duration: 500; easing.type: Easing.OutQuad }
+            ScriptAction {
+                script: {
+                    sparkle.play()
+                    landing.restart()
+                }
+            }
+        }
+    }
+    NumberAnimation {
+        id: landing
+        target: view
+        property: "sink"
+        from: 0
+        to: view.landedSink
+        duration: 1000
+        easing { type: Easing.OutElastic; amplitude: 2 }
+    }
+
     Connections {
         target: view.manager
+        // The avatar sets off from where it is now, which the new target's foot no longer tells.
         function onJumped() {
-            avatar.fromX = avatar.x + avatar.width / 2 - avatar.footX
-            avatar.fromY = avatar.y + avatar.height - avatar.footY
-            arc.restart()
+            const from = view.lastStanding
+            const fromX = view.footX(from) + avatar.offX
+            const fromY = view.footY(from, from && from.completed ? view.sink : 0) - avatar.offY
+            jump.stop()
+            landing.stop()
+            view.sink = 0
+            view.lastStanding = view.manager.standing
+            avatar.offX = fromX - avatar.footX
+            avatar.offY = avatar.footY - fromY
+            jump.restart()
         }
     }
     Connections {
