@@ -22,10 +22,12 @@ void limit(qsizetype count, qsizetype most) {
         throw Refusal{Status::TooLarge};
 }
 
-bool isShowable(const QString& text) {
+bool isShowable(const QString& text, Lines lines) {
     const QList<uint> characters = text.toUcs4();
     for (qsizetype at = 0; at < characters.size(); ++at) {
         const char32_t character = characters[at];
+        if (character == '\n' && lines == Lines::Many)
+            continue;
         if (character == ZeroWidthJoiner && at > 0 && at + 1 < characters.size() &&
             (isPictograph(characters[at - 1]) || QChar::category(characters[at - 1]) == QChar::Mark_NonSpacing) &&
             isPictograph(characters[at + 1]))
@@ -44,8 +46,8 @@ bool isShowable(const QString& text) {
     return true;
 }
 
-void requireShowable(const QString& text) {
-    if (!isShowable(text))
+void requireShowable(const QString& text, Lines lines) {
+    if (!isShowable(text, lines))
         throw Refusal{Status::BadRequest};
 }
 

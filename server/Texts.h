@@ -19,11 +19,14 @@ void limit(const Container& container, qsizetype most) {
     limit(qsizetype(container.size()), most);
 }
 
+/// Whether a text may hold line breaks: a name or a greeting is one line, a post or a notice may be several.
+enum class Lines { One, Many };
+
 /// Whether other learners may be shown it: no control or format characters, no line or paragraph separators, and no
-/// half of a surrogate pair. A joiner is let through inside an emoji.
-bool isShowable(const QString& text);
+/// half of a surrogate pair. A joiner is let through inside an emoji. A text of many lines may break them with "\n".
+bool isShowable(const QString& text, Lines lines = Lines::One);
 
 /// Ends the request with 400 unless the text is showable.
-void requireShowable(const QString& text);
+void requireShowable(const QString& text, Lines lines = Lines::One);
 
 } // namespace Server::Texts

@@ -127,7 +127,7 @@ PushMessageCommentListAck_Bin comments(Call& call, const PushMessageCommentListR
 
 std::optional<QString> commentText(const ThPacket::Field<QString>& text) {
     Texts::limit(*text, LongestComment);
-    Texts::requireShowable(*text);
+    Texts::requireShowable(*text, Texts::Lines::Many);
     const QString trimmed = text->trimmed();
     return trimmed.isEmpty() ? std::nullopt : std::optional(trimmed);
 }

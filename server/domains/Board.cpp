@@ -347,7 +347,7 @@ BoardSearchAck_Bin search(Call& call, const BoardSearchReq& request) {
 /// A text that others read: bounded, showable, and not blank.
 std::optional<QString> publicText(const ThPacket::Field<QString>& text, int longest) {
     Texts::limit(*text, longest);
-    Texts::requireShowable(*text);
+    Texts::requireShowable(*text, Texts::Lines::Many);
     const QString trimmed = text->trimmed();
     return trimmed.isEmpty() ? std::nullopt : std::optional(trimmed);
 }
@@ -443,7 +443,7 @@ void post(Call& call, const BoardPostNtf& notice) {
     if (!onCard && !isTopic(notice.boardType))
         return;
     Texts::limit(*notice.message, MaxPostLength);
-    Texts::requireShowable(*notice.message);
+    Texts::requireShowable(*notice.message, Texts::Lines::Many);
     const QString message = notice.message->trimmed();
     if (message.isEmpty() || BannedWordTable::IsExistBannedWord(message) ||
         preCheck(call, {}).result != PreCheck::Success)

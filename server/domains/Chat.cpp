@@ -91,7 +91,7 @@ void sendLine(Call& call, const ChattingMessageNtf& notice) {
         return;
     }
     Texts::limit(*notice.message, LongestLine);
-    Texts::requireShowable(*notice.message);
+    Texts::requireShowable(*notice.message, Texts::Lines::Many);
     const QString message = notice.message->trimmed();
     const Learner* partner = call.learner(*notice.friendGUID);
     const LearnerId me = call.me().id;

@@ -52,7 +52,7 @@ AskingAck sendCard(Call& call, const AskingReq& request) {
 /// The note goes with the card that follows it into the learner's room with that friend.
 void takeNote(Call& call, Chats::FriendRoomNote& note) {
     Texts::limit(note.message, LongestNote);
-    Texts::requireShowable(note.message);
+    Texts::requireShowable(note.message, Texts::Lines::Many);
     const Learner* friendOf = call.learner(note.friendGUID);
     if (!friendOf)
         return;

@@ -69,7 +69,7 @@ int minutesSince(qint64 unixSeconds) {
 /// A text that others will read, as it will be stored: as sent, within its limit, and showable.
 std::optional<QString> storable(const QString& text, int longest) {
     Texts::limit(text, longest);
-    Texts::requireShowable(text);
+    Texts::requireShowable(text, Texts::Lines::Many);
     if (text.trimmed().isEmpty())
         return std::nullopt;
     return text;

@@ -693,13 +693,13 @@ void changeReview(Call& call, const StudyGroupChangeReviewOptionNtf& notice) {
 
 void editNotice(Call& call, const EditStudyGroupNoticeMessageNtf& notice) {
     Texts::limit(notice.message, LongestMessage);
-    Texts::requireShowable(notice.message);
+    Texts::requireShowable(notice.message, Texts::Lines::Many);
     call.db.run("UPDATE study_groups SET notice = ? WHERE id = ?", notice.message, ledGroup(call).id);
 }
 
 void editIntroduction(Call& call, const EditStudyGroupIntroduceMessageNtf& notice) {
     Texts::limit(notice.message, LongestMessage);
-    Texts::requireShowable(notice.message);
+    Texts::requireShowable(notice.message, Texts::Lines::Many);
     call.db.run("UPDATE study_groups SET introduction = ? WHERE id = ?", notice.message, ledGroup(call).id);
 }
 
@@ -809,7 +809,7 @@ StudyGroupHonorRankingAck_Bin honourRanking(Call& call, const StudyGroupHonorRan
 /// A text that others will read, as it will be stored.
 QString storable(const QString& text) {
     Texts::limit(text, LongestMessage);
-    Texts::requireShowable(text);
+    Texts::requireShowable(text, Texts::Lines::Many);
     if (text.trimmed().isEmpty())
         throw Refusal{};
     return text;

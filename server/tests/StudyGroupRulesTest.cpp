@@ -200,6 +200,17 @@ TEST_F(StudyGroupRules, OnlyMembersReadAndWriteTheGuestbookAndTheLeaderDeletesAn
     EXPECT_EQ(posts(ana), 0);
 }
 
+TEST_F(StudyGroupRules, ANoticeAndAPostKeepTheirLineBreaksButNoOtherControlCharacter) {
+    found(me, "Owls");
+    EXPECT_EQ(me.statusOf(EditStudyGroupNoticeMessageNtf{.message = QString("Read this:\nbe kind")}), 200);
+    EXPECT_EQ(me.statusOf(EditStudyGroupIntroduceMessageNtf{.message = QString("Owls\n\nstudy at night")}), 200);
+    EXPECT_EQ(me.statusOf(StudyGroupGuestMessageNtf{.message = QString("Two\nlines")}), 200);
+    EXPECT_EQ(*server.db().value<QString>("SELECT notice FROM study_groups WHERE name = 'Owls'"),
+              "Read this:\nbe kind");
+    for (const QString& text : {QString("Tab\there"), QString("Line\u2028separator"), QString("Back\rreturn")})
+        EXPECT_EQ(me.statusOf(EditStudyGroupNoticeMessageNtf{.message = text}), 400) << text.toStdString();
+}
+
 /// A lesson's score counts for the group this week and in all; once the week is over its best groups get medals.
 TEST_F(StudyGroupRules, ALessonsScoreCountsForTheGroupAndTheWeeksBestGroupsGetMedals) {
     found(me, "Owls");
