@@ -87,13 +87,13 @@ Rectangle {
                 strong: true
                 color: view.hud.goalReached ? "#8A5A00" : Theme.ink
 
+                // A punch: a quarter bigger at once, then five shrinking swings back to rest in a quarter second.
+                property real punched: 1
+                scale: 1 + 0.25 * (1 - punched) * Math.cos(punched * Math.PI * 5)
+                transformOrigin: Item.Left
+
                 Behavior on shown { NumberAnimation { duration: 200 } }
-                SequentialAnimation on scale {
-                    id: punch
-                    running: false
-                    NumberAnimation { to: 1.25; duration: 80 }
-                    NumberAnimation { to: 1; duration: 170; easing.type: Easing.OutElastic }
-                }
+                NumberAnimation { id: punch; target: altitude; property: "punched"; from: 0; to: 1; duration: 250 }
             }
             Badge { objectName: "go_pass"; visible: view.hud.goalReached; text: Strings.get("jump_goal_reached") }
             Panel {
@@ -177,38 +177,55 @@ Rectangle {
                     }
                 }
 
-                // The trails follow the avatar's middle, each dot a little later than the one before.
+                // The trail: while the avatar is in the air it leaves dots behind, white or flames in a fever, that fade
+                // where they were dropped.
                 Repeater {
-                    model: 6
+                    id: trail
+                    property int next: 0
+                    model: 8
 
                     Item {
                         id: dot
                         required property int index
-                        readonly property bool fever: view.manager.isFever
-                        x: avatar.x + avatar.width / 2
-                        y: avatar.y + avatar.height * 0.55
-                        visible: avatar.visible
+                        property bool fever: false
+                        function drop() {
+                            fever = view.manager.isFever
+                            x = avatar.x + avatar.width / 2
+                            y = avatar.y + avatar.height * 0.55
+                            fade.restart()
+                        }
+                        opacity: 0
 
-                        Behavior on x { SmoothedAnimation { velocity: -1; duration: 50 * (dot.index + 1) } }
-                        Behavior on y { SmoothedAnimation { velocity: -1; duration: 50 * (dot.index + 1) } }
-
+                        NumberAnimation { id: fade; target: dot; property: "opacity"; from: 0.75; to: 0; duration: 320 }
                         Rectangle {
                             objectName: "tr_normal"
                             anchors.centerIn: parent
-                            width: 44 - 5 * dot.index
+                            visible: !dot.fever
+                            width: 16 + 30 * dot.opacity
                             height: width
                             radius: width / 2
                             color: "white"
-                            opacity: dot.fever ? 0 : 0.6 - 0.08 * dot.index
                         }
                         Icon {
                             objectName: "tr_fever"
                             anchors.centerIn: parent
+                            visible: dot.fever
                             text: "whatshot"
-                            size: 90 - 10 * dot.index
+                            size: 40 + 60 * dot.opacity
                             color: dot.index % 2 ? Theme.gold : Theme.wrong
-                            opacity: dot.fever ? 0.85 - 0.12 * dot.index : 0
                         }
+                    }
+                }
+                Timer {
+                    interval: 35
+                    repeat: true
+                    triggeredOnStart: true
+                    running: jump.running
+                    onTriggered: {
+                        const dot = trail.itemAt(trail.next) as Item
+                        if (dot)
+                            dot.drop()
+                        trail.next = (trail.next + 1) % trail.count
                     }
                 }
 
