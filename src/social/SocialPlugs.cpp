@@ -50,10 +50,12 @@ void FriendRoomScreens::openStudySettings(ContentsType contentsType, bool isNewC
     PopupCreator::CreatePopup<Popup_FriendsSettings>()->Init(contentsType, isNewCard);
 }
 
-/// A link brings the first page of the tab that it names.
+/// A link brings the first page of the tab that it names; one to the study topic lets the board ask for its own.
 void ProfileLanding::openBoard(int tab, const std::shared_ptr<ThPacket::Message>& posts) {
     if (posts)
         PopupCreator::CreatePopup<Popup_UGUI_Board>(posts)->Init(tab, false);
+    else
+        Popup_UGUI_Board::Create(tab);
 }
 
 void ProfileLanding::openMailBox(int tab) {

@@ -5,9 +5,11 @@
 #include "engine/UtilPlayerPrefs.h"
 #include "model/MyAccount.h"
 #include "protocol/StudyMember.h"
+#include "services/links/LandingActionManager.h"
 #include "social/board/Popup_UGUI_Board.h"
 #include "social/chat/MyInfoChatList.h"
 #include "social/chat/Popup_UGUI_Chatroom.h"
+#include "social/mail/Popup_UGUI_MailBox.h"
 #include "support/Journey.h"
 #include "tables/StringTable.h"
 
@@ -188,6 +190,21 @@ TEST_F(Messages, TheMailboxShowsFriendsNewsAndTheTeamsAnnouncements) {
     EXPECT_EQ(app.server.count("FriendNewsDeleteNtf"), 1);
 }
 
+TEST_F(Messages, ATabLeftAndShownAgainBeforeItsFirstPageCameHoldsThatPageOnce) {
+    app.server.inject("PushMessageListReq", {.times = 2, .delayMs = 1500});
+    app.tap("bt_FloatingPlusButton");
+    app.tap("bt_Mail");
+    app.waitFor("Popup_UGUI_MailBox");
+    // Quicker than touch: the tab bar is never held while a page loads.
+    Popup_UGUI_MailBox::Instance()->OnClickTab(Popup_UGUI_MailBox::Notice);
+    Popup_UGUI_MailBox::Instance()->OnClickTab(Popup_UGUI_MailBox::Mail);
+    Popup_UGUI_MailBox::Instance()->OnClickTab(Popup_UGUI_MailBox::Notice);
+    app.waitUntil([&] { return app.server.count("PushMessageListReq") == 2; }, "page 1 asked again", 10);
+    app.waitUntilTextShows("Welcome to Lumora!");
+    app.step(1.5);
+    EXPECT_EQ(app.find("sc_Notices")->property("count").toInt(), 2) << "the two announcements, each once";
+}
+
 TEST_F(Messages, FriendsNewsOpensOnArrivalAtHomeUntilItIsSwitchedOff) {
     app.server.advanceClock(3 * 3600 + 60); // when a newcomer's first friend has news
     app.quit();
@@ -263,6 +280,21 @@ TEST_F(Messages, TheFreeTopicWaitsForItsLevelInKorea) {
     EXPECT_EQ(Popup_UGUI_Board::Instance()->property("tab").toInt(), Popup_UGUI_Board::Study);
     app.tap("tg_Play");
     app.waitUntilTextShows("Who wants to race");
+    AppConfig::Instance().CountryType = CountryType::Global;
+}
+
+TEST_F(Messages, ALinkToTheStudyTopicOrToAFreeTopicNotOpenYetOpensTheStudyTopic) {
+    LandingActionManager::Instance().OpenBoard(Popup_UGUI_Board::Study);
+    app.waitUntilTextShows("How do you remember");
+    EXPECT_EQ(Popup_UGUI_Board::Instance()->property("tab").toInt(), Popup_UGUI_Board::Study);
+    app.back();
+    app.waitUntilGone("Popup_UGUI_Board");
+
+    AppConfig::Instance().CountryType = CountryType::Korea;
+    LandingActionManager::Instance().OpenBoard(Popup_UGUI_Board::Free);
+    app.waitUntilTextShows("How do you remember");
+    EXPECT_EQ(Popup_UGUI_Board::Instance()->property("tab").toInt(), Popup_UGUI_Board::Study);
+    EXPECT_FALSE(app.showsText("Good morning from Seoul")) << "no post of the free topic in the study list";
     AppConfig::Instance().CountryType = CountryType::Global;
 }
 

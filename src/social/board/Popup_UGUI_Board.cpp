@@ -42,8 +42,11 @@ void Popup_UGUI_Board::Create(int tabIndex) {
     Packet::Board::BoardListReq(
         1, BoardType::Study, ContentsType::None, 0, false,
         Callback<std::shared_ptr<ThPacket::Board::BoardListAck>>::permanent([tabIndex](const auto& page) {
-            if (page)
-                PopupCreator::CreatePopup<Popup_UGUI_Board>(page)->Init(tabIndex, false);
+            if (!page)
+                return;
+            auto* board = PopupCreator::CreatePopup<Popup_UGUI_Board>(page);
+            board->Init(Study, false);
+            board->OnClickTab(tabIndex);
         }));
 }
 
@@ -57,9 +60,14 @@ void Popup_UGUI_Board::InitInstance() {
 void Popup_UGUI_Board::Init(int index, bool premiumFilter) {
     m_premiumFilter = premiumFilter;
     index = std::clamp(index, 0, TabCount - 1);
-    if (index == Free && isFreeTopicLimited())
-        index = Study; // a link to a topic that the learner may not open yet
     m_CurrentIndex = index;
+    m_IsInit = true;
+    if (index == Free && isFreeTopicLimited()) {
+        // A link to a topic that the learner may not open yet: its page stays unread, and the study topic loads.
+        m_CurrentIndex = Study;
+        RequestData(Study);
+        return;
+    }
     Pages& pages = m_tabs.at(size_t(index));
     const auto& page = InitialResource;
     QList<std::shared_ptr<Msg>> items;
@@ -70,8 +78,6 @@ void Popup_UGUI_Board::Init(int index, bool premiumFilter) {
     else if (const auto commented = ThPacket::messageCast<ThPacket::Board::MyBoardCommentOriginListAck>(page))
         items = *commented->messageItems;
     LoadData(pages, items, typeOf(index));
-    m_IsInit = true;
-    emit changed();
 }
 
 bool Popup_UGUI_Board::isFreeTopicLimited() const {

@@ -26,7 +26,7 @@ public:
     static constexpr int PostLimit = 400;
     static constexpr int SearchLimit = 15;
 
-    /// Asks for the first page of the study topic and opens the board on it.
+    /// Asks for the first page of the study topic, opens the board on it and then shows tab `tabIndex`.
     static void Create(int tabIndex = Study);
     /// The initial resource is the first page of tab `index`.
     void Init(int index, bool premiumFilter);

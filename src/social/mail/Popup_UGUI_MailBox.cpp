@@ -53,7 +53,11 @@ void MailBoxMailPage::Init() {
     }
     m_loading = true;
     emit changed();
-    Packet::MailBox::MailListReq({this, &MailBoxMailPage::LoadData});
+    const int asked = ++m_asked;
+    Packet::MailBox::MailListReq({this, [this, asked](const auto& ack) {
+                                      if (asked == m_asked)
+                                          LoadData(ack);
+                                  }});
 }
 
 void MailBoxMailPage::LoadData(const std::shared_ptr<ThPacket::MailBox::MailListAck>& ack) {
@@ -93,11 +97,11 @@ void MailBoxFriendsNewsPage::Init() {
 void MailBoxFriendsNewsPage::RequestData() {
     m_loading = true;
     emit changed();
-    const int page = m_Page;
-    Packet::Board::FriendNewsReq(page, false, {this, [this, page](const auto& ack) {
-                                                   if (page == m_Page)
-                                                       LoadData(ack);
-                                               }});
+    const int asked = ++m_asked;
+    Packet::Board::FriendNewsReq(m_Page, false, {this, [this, asked](const auto& ack) {
+                                                     if (asked == m_asked)
+                                                         LoadData(ack);
+                                                 }});
 }
 
 void MailBoxFriendsNewsPage::LoadData(const std::shared_ptr<ThPacket::Board::FriendNewsAck>& ack) {
@@ -137,11 +141,11 @@ void MailBoxGMMessagePage::Init() {
 void MailBoxGMMessagePage::RequestData() {
     m_loading = true;
     emit changed();
-    const int page = m_Page;
-    Packet::Board::PushMessageListReq(page, {this, [this, page](const auto& ack) {
-                                                 if (page == m_Page)
-                                                     LoadData(ack);
-                                             }});
+    const int asked = ++m_asked;
+    Packet::Board::PushMessageListReq(m_Page, {this, [this, asked](const auto& ack) {
+                                                   if (asked == m_asked)
+                                                       LoadData(ack);
+                                               }});
 }
 
 /// Each announcement is a post of the team's, to like and comment on.

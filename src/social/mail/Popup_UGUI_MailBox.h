@@ -32,6 +32,7 @@ signals:
 
 protected:
     bool m_loading = false;
+    int m_asked = 0; ///< Counts the requests, so that an answer to an earlier one is dropped.
 };
 
 /// The learner's mails, with their balances of rubies and gold keys above them.
