@@ -152,8 +152,11 @@ void Popup_UGUI_Chatroom::PacketRequest(bool down) {
         m_page = 1;
     m_IsLoading = true;
     emit changed();
+    const int asked = ++m_asked;
     Packet::StudyMember::ChattingMessageListReq(m_friend->userGUID, m_page,
-                                                {this, [this, down](const QList<Chatting::Item>& newestFirst) {
+                                                {this, [this, down, asked](const QList<Chatting::Item>& newestFirst) {
+                                                     if (asked != m_asked)
+                                                         return; // a later request holds the lines shown
                                                      const QList<Chatting::Item> page = oldestFirst(newestFirst);
                                                      m_PastPageItemCount = int(page.size());
                                                      m_IsLoading = false;
@@ -195,6 +198,8 @@ void Popup_UGUI_Chatroom::OnClickClear() {
     box->OnYesCallBack = {this, [this] {
                               m_page = 1;
                               m_PastPageItemCount = 0;
+                              ++m_asked; // what was on its way is cleared too
+                              m_IsLoading = false;
                               m_lines.reset({});
                               if (m_friend)
                                   Packet::StudyMember::ChattingMessageDeleteAllNtf(m_friend->userGUID);

@@ -97,6 +97,7 @@ private:
     bool m_showsNotice = false;
     int m_page = 1;
     int m_PastPageItemCount = PageSize;
+    int m_asked = 0; ///< Counts the requests, so that an answer to an earlier one is dropped.
     bool m_IsLoading = false;
     Routine m_checking;
 };
