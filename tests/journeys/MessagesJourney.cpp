@@ -158,6 +158,8 @@ TEST_F(Messages, AClaimedRubyMailCountsUpTheBalanceAndStaysClaimedAfterARestart)
     for (QQuickItem* row : app.findAll("MailListItem"))
         if (JourneyDriver::textOf(row).contains("rename"))
             app.tap(row);
+    app.waitFor("Popup_UGUI_MessageBox/tmp_WrittenMessage");
+    app.screenshot("MailText");
     app.tap("Popup_UGUI_MessageBox/bt_Ok");
     app.waitFor("Popup_GetRewards");
     app.tap("Popup_GetRewards/bt_Ok");

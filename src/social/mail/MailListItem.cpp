@@ -1,7 +1,6 @@
 #include "social/mail/MailListItem.h"
 
 #include "core/Format.h"
-#include "engine/Device.h"
 #include "model/ItemUtil.h"
 #include "model/MyAccount.h"
 #include "operations/Log.h"
@@ -14,6 +13,8 @@
 #include "protocol/MailBox.h"
 #include "protocol/User.h"
 #include "services/links/LandingPorts.h"
+#include "services/web/UrlExtension.h"
+#include "services/web/WebPageManager.h"
 #include "social/LinkText.h"
 #include "social/mail/MailPorts.h"
 #include "social/mail/Popup_UGUI_MailBox.h"
@@ -152,10 +153,11 @@ void MailListItem::OnClickGet(bool textFits) {
     if (m_MessagePopupExists) {
         Packet::MailBox::MailItemGetReq(mail.mailGUID, {});
         OnRemoveItem();
-    } else if (!mail.linkUrl->isEmpty()) {
+    } else if (UrlExtension::isWebAddress(mail.linkUrl)) {
         m_IsGetProcessing = false; // after the link the row is tappable again
-        Device::Instance().openUrl(mail.linkUrl);
-    } else {
+        SafeBrowsing::LaunchURL(mail.linkUrl);
+    } else { // a link to anything but a web page is not followed
+
         OnClickDetailMessage();
     }
 }
@@ -196,6 +198,8 @@ void MailListItem::OnClickDetailMessage() {
     m_MessagePopupExists = true;
     auto* box = PopupCreator::CreateNonSinglePopup<Popup_UGUI_MessageBox>();
     box->Init({}, m_Message, {}, Popup_UGUI_MessageBox::Type::Confirm, StringTable::GetString(710), true);
+    box->SetWrittenMessage(linksOnlyRichText(m_Message));
+    box->OnLinkCallBack = {this, [](const QString& link) { SafeBrowsing::LaunchURL(link); }};
     box->OnYesCallBack = {this, [this] { OnClickGet(true); }};
     box->OnDestroyCallback = {this, [this] { m_MessagePopupExists = false; }};
 }

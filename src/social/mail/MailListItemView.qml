@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Layouts
 import Lumora.Ui
 import Lumora.Profile
+import Lumora.Services
 import Lumora.Social
 
 // A mail: who sent it, its text, what it carries and how long it lasts. A tap on the row claims it.
@@ -40,7 +41,11 @@ Panel {
                 size: Theme.textSmall
                 maximumLineCount: 2
                 elide: Text.ElideRight
+                linkColor: Theme.primary
                 Accessible.name: view.cell.message
+                onLinkActivated: link => links.open(link)
+
+                OpenHyperlinks { id: links }
             }
             Label {
                 objectName: "tmp_Remain"

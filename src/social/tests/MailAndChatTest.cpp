@@ -1,4 +1,5 @@
 #include "core/Format.h"
+#include "engine/Device.h"
 #include "protocol/Board.h"
 #include "protocol/MailBox.h"
 #include "social/LinkText.h"
@@ -10,6 +11,8 @@
 #include "tables/BuiltInTables.h"
 #include "tables/StringTable.h"
 #include "tables/UtilContents.h"
+#include "ui/dialogs/Popup_UGUI_MessageBox.h"
+#include "ui/popup/PopupBaseManager.h"
 
 #include <gmock/gmock.h>
 
@@ -68,6 +71,38 @@ TEST_F(MailAndChat, WhatOthersWroteShowsAsItStandsButForLinksToWebAddresses) {
     EXPECT_EQ(linksOnlyRichText("<link=\"file:///etc/passwd\">x</link>").contains("<a "), false);
     EXPECT_EQ(linksOnlyRichText("one\\ntwo"), "one\\ntwo");
     EXPECT_EQ(linksOnlyRichText("one\ntwo"), "one<br>two");
+}
+
+TEST_F(MailAndChat, AMailsTextShowsAsItStandsButForWebLinksAndOnlyAWebLinkOfAMailIsFollowed) {
+    std::vector<std::unique_ptr<MailListItem>> rows;
+    const auto tap = [&rows](const QString& linkUrl) {
+        MailListItem& row = *rows.emplace_back(std::make_unique<MailListItem>(nullptr, nullptr));
+        row.Init(std::make_shared<MailBox::MailItem>(MailBox::MailItem{
+            .mailType = MailType::GM_Message,
+            .message = "<b>Hi</b> <link=\"https://lumora.example/a\">read</link> <link=\"tel:1\">call</link>",
+            .itemType = MailItemType::None,
+            .linkUrl = linkUrl}));
+        row.OnClickGet(true);
+        for (PopupBaseImpl* open : PopupBaseManager::PopupList())
+            if (auto* box = qobject_cast<Popup_UGUI_MessageBox*>(open); box && !box->isClosing())
+                return box;
+        return static_cast<Popup_UGUI_MessageBox*>(nullptr);
+    };
+    for (const char* refused : {"sms:123", "tel:1", "intent://x", "lumora://english/playapp", ""}) {
+        Popup_UGUI_MessageBox* box = tap(refused);
+        ASSERT_NE(box, nullptr) << refused << ": the whole text instead";
+        EXPECT_EQ(box->property("writtenMessage").toString(),
+                  linksOnlyRichText("<b>Hi</b> <link=\"https://lumora.example/a\">read</link> "
+                                    "<link=\"tel:1\">call</link>"));
+        EXPECT_THAT(box->property("writtenMessage").toString().toStdString(),
+                    testing::AllOf(testing::StartsWith("&lt;b&gt;Hi"), testing::Not(testing::HasSubstr("tel:1\""))));
+        box->OnClickLink("tel:1");
+        box->OnClickLink("https://lumora.example/a");
+        box->closeImmediately();
+    }
+    EXPECT_EQ(Device::Instance().record().openedUrls, QStringList(5, "https://lumora.example/a"));
+    EXPECT_EQ(tap("https://lumora.example/news"), nullptr);
+    EXPECT_EQ(Device::Instance().record().openedUrls.value(5), "https://lumora.example/news");
 }
 
 TEST_F(MailAndChat, ABoardRestrictionInHoursIsToldInDaysAboveADay) {

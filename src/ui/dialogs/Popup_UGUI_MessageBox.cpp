@@ -169,3 +169,12 @@ Popup_UGUI_MessageBox* Popup_UGUI_MessageBox::ShowBannedWords(const QString& mes
     box->initNotice({}, format(StringTable::GetString("noti_27003"), words));
     return box;
 }
+
+void Popup_UGUI_MessageBox::SetWrittenMessage(const QString& richText) {
+    m_writtenMessage = richText;
+    emit changed();
+}
+
+void Popup_UGUI_MessageBox::OnClickLink(const QString& link) {
+    OnLinkCallBack(link);
+}

@@ -61,6 +61,7 @@ class Popup_UGUI_MessageBox : public PopupBaseImpl, public NonSingletonPopupBase
     Q_PROPERTY(QString yesText MEMBER m_yesText NOTIFY changed)
     Q_PROPERTY(QString noText MEMBER m_noText NOTIFY changed)
     Q_PROPERTY(QString goldKeyText MEMBER m_goldKeyText NOTIFY changed)
+    Q_PROPERTY(QString writtenMessage MEMBER m_writtenMessage NOTIFY changed)
 public:
     enum class Type { Choice, Choice_Red, Confirm, GoldKey };
     Q_ENUM(Type)
@@ -94,6 +95,11 @@ public:
 
     Q_INVOKABLE void OnClickYes();
     Q_INVOKABLE void OnClickNo();
+    /// Shows, in place of the message, rich text that is already safe to show, such as what someone wrote with its
+    /// links; a link tapped goes to `OnLinkCallBack`.
+    void SetWrittenMessage(const QString& richText);
+    Q_INVOKABLE void OnClickLink(const QString& link);
+    Callback<QString> OnLinkCallBack;
     void OnClickClose() override;
 
     void InitForNotEnoughRuby();
@@ -123,6 +129,7 @@ private:
     QString m_yesText;
     QString m_noText;
     QString m_goldKeyText;
+    QString m_writtenMessage;
     bool m_confirmsOnEveryExit = false;
     bool m_isAnswered = false;
 };

@@ -13,9 +13,24 @@ DialogFrame {
         objectName: "tmp_Message"
         Layout.fillWidth: true
         Layout.topMargin: view.title ? 0 : Theme.gap
+        visible: view.popup.writtenMessage === ""
         horizontalAlignment: Text.AlignHCenter
         markup: view.popup.message
         strong: !view.title
+    }
+    Label {
+        objectName: "tmp_WrittenMessage"
+        Layout.fillWidth: true
+        Layout.topMargin: view.title ? 0 : Theme.gap
+        visible: view.popup.writtenMessage !== ""
+        horizontalAlignment: Text.AlignHCenter
+        wrapMode: Text.Wrap
+        textFormat: Text.RichText
+        text: view.popup.writtenMessage
+        linkColor: Theme.primary
+        strong: !view.title
+        Accessible.name: view.popup.message
+        onLinkActivated: link => view.popup.OnClickLink(link)
     }
     RichLabel {
         objectName: "tmp_Description"
