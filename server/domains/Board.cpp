@@ -437,7 +437,9 @@ PreCheckBoardPostAck preCheck(Call& call, const PreCheckBoardPostReq&) {
     return {.result = PreCheck::Success, .value = 0};
 }
 
-/// A topic's post belongs to no card.
+/// A topic's post belongs to no card. A post is a notice that has no answer, and the pre-check before it carries no
+/// text, so a banned word cannot be refused in words here: the game tests the text against the same table and says
+/// so before it sends anything, and what still holds one is dropped.
 void post(Call& call, const BoardPostNtf& notice) {
     const bool onCard = notice.boardType == BoardType::StudyInCard;
     if (!onCard && !isTopic(notice.boardType))
