@@ -217,6 +217,34 @@ TEST_F(Groups, TheLeaderAcceptsRefusesAndExpelsInBothPopupsAndHandsTheGroupOver)
     app.screenshot("GroupNews");
 }
 
+TEST_F(Groups, AcceptingIntoAFullGroupIsRefusedAndKeepsTheRequest) {
+    found("Owls");
+    const QByteArray owls = groupNamed("Owls");
+    db().run("UPDATE study_groups SET review = 1 WHERE guid = ?", owls);
+    std::vector<TestClient> others;
+    others.push_back(TestClient::guest(app.server, "asker"));
+    others.back().call(StudyGroupJoinReq{.groupGUID = owls});
+    db().run("UPDATE study_groups SET review = 0 WHERE guid = ?", owls);
+    for (int i = 0; i < 9; ++i) {
+        others.push_back(TestClient::guest(app.server, "member" + QString::number(i)));
+        others.back().call(StudyGroupJoinReq{.groupGUID = owls});
+    }
+
+    openGroups("JoinedUI");
+    EXPECT_EQ(app.waitForText("t_MemberCount"), "10/10");
+    app.tap("bt_Manage");
+    app.waitFor("Popup_UGUI_GroupManage/sc_Scroller_Members");
+    auto* manage = Popup_UGUI_GroupManage::Instance();
+    app.waitUntil([&] { return manage->list()->size() == 10; }, "one request and nine members");
+    app.tap("Popup_UGUI_GroupManage/bt_Yes");
+    app.waitUntilTextShows("The group is full.");
+    app.tap("Popup_UGUI_MessageBox/bt_Ok");
+    app.waitUntilGone("Popup_UGUI_MessageBox");
+    EXPECT_EQ(manage->list()->size(), 10);
+    EXPECT_EQ(manage->property("memberCount").toString(), "10/10");
+    EXPECT_EQ(Popup_UGUI_Group::Instance()->main()->property("memberCount").toString(), "10/10");
+}
+
 TEST_F(Groups, TheRankingsAndTheSearchListGroups) {
     openGroups("BeforeJoinUI");
     app.tap("bt_GroupRanking");

@@ -116,6 +116,13 @@ void Popup_UGUI_GroupManage::addRequest(const MemberItemPtr& member) {
     GroupUserCells::InitStudyGroupManageRequestJoin(cell, member);
     const QByteArray guid = member ? *member->userGUID : QByteArray();
     cell.onYes = {this, [this, &cell, guid] {
+                      // The server keeps the request of a full group, so the row stays and the count holds.
+                      const MyStudyGroupInfoPtr group = groupRecord();
+                      if (group && *group->memberCount >= *group->totalMemberCount) {
+                          Popup_UGUI_MessageBox::Create()->Init(StringTable::GetString("noti_24044"), {},
+                                                                Popup_UGUI_MessageBox::Type::Confirm);
+                          return;
+                      }
                       StudyGroupIntromissionNtf(true, guid);
                       m_list.remove(&cell);
                       changeMemberCount(+1);
