@@ -159,9 +159,13 @@ void MyStudyGroupMember::Init() {
     emit changed();
     const int request = ++m_request;
     StudyGroupMemberReq({this, [this, request](const std::shared_ptr<Msg::StudyGroupMemberAck>& ack) {
-                             if (request != m_request || !ack)
+                             if (request != m_request)
                                  return;
                              m_isLoading = false;
+                             if (!ack) { // No answer: keep the list as it was, only stop the spinner.
+                                 emit changed();
+                                 return;
+                             }
                              m_list.clear();
                              for (const auto& item : *ack->memberItems)
                                  GroupUserCells::InitStudyGroupMemberRanking(m_list.add(), *item);
@@ -285,8 +289,10 @@ void Popup_UGUI_Group::Create() {
             return;
         MyAccount::SetUserInfoExFlag(*state->userInfoExFlag);
         if (MyAccount::HasFlag(UserInfoExFlag::StudyGroupJoined)) {
-            MyStudyGroupInfoReq(Callback<std::shared_ptr<Msg::MyStudyGroupInfoAck>>::permanent(
-                [](const auto& mine) { open(mine, true, nullptr); }));
+            MyStudyGroupInfoReq(Callback<std::shared_ptr<Msg::MyStudyGroupInfoAck>>::permanent([](const auto& mine) {
+                if (mine)
+                    open(mine, true, nullptr);
+            }));
             return;
         }
         RecommendStudyGroupReq(
