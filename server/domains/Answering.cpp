@@ -11,6 +11,7 @@
 #include "server/progress/DailyGoal.h"
 #include "server/progress/Experience.h"
 #include "server/progress/UserCards.h"
+#include "server/progress/QuestProgress.h"
 #include "server/rooms/FriendRooms.h"
 #include "tables/ItemTable.h"
 #include "tables/progress/CardTierTable.h"
@@ -168,6 +169,21 @@ bool wasMissed(const Scoring::Answers& answers) {
     });
 }
 
+/// What the learner's quests count of a lesson.
+void announceQuestProgress(Call& call, RoomType room, const Scoring::Result& result) {
+    using Kind = QuestCompleteType;
+    std::vector<QuestProgress> done{{Kind::Daily_Exp, result.exp}};
+    if (result.stepScores.contains(StudyStepType::Speaking))
+        done.insert(done.end(), {{Kind::Daily_SpeakingCount}, {Kind::Achieve_Learning_NativeSpeaker}});
+    if (room == RoomType::ReviewRoom)
+        done.insert(done.end(),
+                    {{Kind::Daily_ReviewCard1}, {Kind::Achieve_Learning_ReviewKing}, {Kind::Guide_ReviewRoomVisit}});
+    if (room == RoomType::FriendRoom)
+        done.insert(done.end(), {{Kind::Daily_FriendTurnCount}, {Kind::Achieve_Social_FriendRoomTurn}});
+    for (QuestProgress& progress : done)
+        call.announce(progress);
+}
+
 AnsweringResultAck complete(Call& call, const AnsweringResultReq& request, const OpenLesson& lesson,
                             const CourseInfo& course) {
     const Scoring::Answers answers = OpenLesson::answers(call);
@@ -189,6 +205,8 @@ AnsweringResultAck complete(Call& call, const AnsweringResultReq& request, const
     const bool levelUp = Experience::add(call, result.exp);
     DailyGoal::addTime(call, CalcUtil::CountedLessonSeconds(request.totalTime));
     addToAverages(call, result);
+
+    announceQuestProgress(call, request.roomType, result);
 
     AnsweringResultAck ack = answerWith(call, result);
     ack.levelUp = levelUp;

@@ -62,12 +62,14 @@ BuildingInfoAck_Bin buildingInfo(Call& call, const BuildingInfoReq&) {
             .sevenDaysPlanInfo = info.sevenDaysPlanInfo};
 }
 
+/// Other domains add what has changed of theirs: the quests.
 Etc::ChangedInfoAck changedInfo(Call& call, const Etc::ChangedInfoReq&) {
     Etc::ChangedInfoAck ack{.contentsType = call.me().course};
     for (const QByteArray& guid : FriendRooms::playFriendsTurns(call)) {
         const Etc::ChangedRoomInfo room{.roomGUID = guid, .state = ChangedRoomState::Update};
         ack.roomList.edit().append(std::make_shared<Etc::ChangedRoomInfo>(room));
     }
+    call.announce(ack);
     return ack;
 }
 

@@ -9,6 +9,7 @@
 #include "protocol/Common.h"
 #include "protocol/Quiz.h"
 #include "server/Router.h"
+#include "server/progress/QuestProgress.h"
 #include "server/Texts.h"
 #include "server/social/Society.h"
 
@@ -271,6 +272,8 @@ QuizQuizResultInfoAck finish(Call& call, const QuizQuizResultInfoReq& request) {
                 request.reactionTime.isSet() ? reactionTime : old.reactionTime,
                 request.typing.isSet() ? typing : old.typing, ability, me.id);
     call.db.run("DELETE FROM contest_games WHERE learner_id = ?", me.id);
+    QuestProgress played{.kind = QuestCompleteType::Daily_ChallengeQuiz};
+    call.announce(played);
     return {.rank = rankOf(call, week), .weeklyScore = score};
 }
 

@@ -3,6 +3,7 @@
 #include "core/WallClock.h"
 #include "protocol/Quiz.h"
 #include "server/Router.h"
+#include "server/progress/QuestProgress.h"
 
 namespace Server {
 namespace {
@@ -44,6 +45,10 @@ ProficiencyTestResultAck examResult(Call& call, const ProficiencyTestResultReq& 
                 call.me().id, thisWeek(), score);
     ProficiencyTestResultAck ack{.rank = 0, .takeRankingScore = score, .totalRankingScore = score};
     call.announce(ack);
+    if (score > 0) {
+        QuestProgress passed{.kind = QuestCompleteType::Achieve_Game_QELPT_pass};
+        call.announce(passed);
+    }
     return ack;
 }
 

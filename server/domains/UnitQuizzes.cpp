@@ -10,6 +10,7 @@
 #include "protocol/StudyBuilding.h"
 #include "server/Router.h"
 #include "server/content/Courses.h"
+#include "server/progress/QuestProgress.h"
 #include "server/progress/UserCards.h"
 #include "tables/CommonConfigTable.h"
 
@@ -160,6 +161,11 @@ QuizResultAck takeResult(Call& call, const QuizResultReq& request) {
                 "WHERE learner_id = ? AND course = ? AND unit = ?",
                 passes, request.takeScore, call.me().id, call.me().course, request.testReviewUnitIndex);
     const int best = std::max(unit.best, *request.takeScore);
+    QuestProgress quiz{.kind = QuestCompleteType::Daily_ChallengeQuiz};
+    QuestProgress game{.kind = isVocabulary(course) ? QuestCompleteType::Achieve_Game_JumpQuiz
+                                                     : QuestCompleteType::Achieve_Game_OXQuiz};
+    call.announce(quiz);
+    call.announce(game);
     return {.rank = rankOf(call, request.testReviewUnitIndex, best)};
 }
 

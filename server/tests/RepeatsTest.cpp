@@ -5,6 +5,7 @@
 #include "protocol/InRoom.h"
 #include "protocol/Login.h"
 #include "protocol/MailBox.h"
+#include "protocol/Quest.h"
 #include "protocol/Quiz.h"
 #include "protocol/Room.h"
 #include "protocol/Store.h"
@@ -13,6 +14,7 @@
 #include "protocol/StudyMember.h"
 #include "protocol/User.h"
 #include "server/Service.h"
+#include "server/accounts/Learner.h"
 #include "support/TestServer.h"
 #include "tables/ItemTable.h"
 #include "tables/shop/GoldKeyTable.h"
@@ -159,6 +161,14 @@ std::multimap<Operator, Sample> samples() {
         client.call(Battle::BattleLobbyEnterReq{});
         server.db().run("UPDATE battle_players SET broken_streak = 3 WHERE learner_id = ?", learner);
     };
+    const auto questDone = [](TestServer& server, TestClient&, qint64 learner) {
+        server.db().run("INSERT INTO quest_counts VALUES (?, ?, ?, 3)", learner, QuestCompleteType::Daily_ReviewCard1,
+                        Server::Learner::rewardDay().toJulianDay());
+    };
+    const auto lastDayOfAttendance = [](TestServer& server, TestClient& client, qint64 learner) {
+        client.call(Login::ContentsInfoReq{.contentsType = ContentsType::EverydayLife});
+        server.db().run("UPDATE attendance_cycles SET day = 7 WHERE learner_id = ?", learner);
+    };
     const auto failedQuiz = [](TestServer&, TestClient& client, qint64) {
         client.call(Quiz::ExamResultReq{.testReviewUnitIndex = 1, .takeScore = 10});
     };
@@ -214,6 +224,8 @@ std::multimap<Operator, Sample> samples() {
                 return StudyGroup::ChangeGroupNameReq{.name = "New" + QString::number(learner)};
             },
             leadGroup(ItemKind::ChangeGroupName)),
+        sample(Quest::QuestRewardReq{.questIndex = 1002}, questDone),
+        sample(Etc::OpenTreasureChestReq{.type = TreasureChestType::AttendanceBonus}, lastDayOfAttendance),
     };
 }
 

@@ -1,0 +1,150 @@
+// Attendance. The first contents information of each of the service's days moves the learner one day on in a cycle
+// as long as the attendance table has days, pays that day's reward, earns the loyalty points of an attendance, and
+// has that answer alone set the attendance notice bit, so that the game shows the day once: the game never says it
+// has. The last day of the cycle also opens a chest once: rubies drawn by the table's chances, and gold keys; the
+// draw is the day's, the same for everyone.
+// The attendance event of the home screen runs through a learner's first cycle: its days are those attendances.
+
+#include "protocol/Etc.h"
+#include "protocol/Login.h"
+#include "server/Router.h"
+#include "server/accounts/Items.h"
+#include "server/progress/QuestProgress.h"
+#include "tables/ItemTable.h"
+#include "tables/progress/AttendanceTable.h"
+
+namespace Server {
+namespace {
+
+using namespace ThPacket::Etc;
+
+constexpr Sql Tables = R"(
+    CREATE TABLE attendance_cycles (
+        learner_id INTEGER PRIMARY KEY REFERENCES learners ON DELETE CASCADE,
+        cycle INTEGER NOT NULL,        -- how many cycles the learner has begun
+        day INTEGER NOT NULL,          -- of the cycle, from 1
+        last_day INTEGER NOT NULL,     -- of the service's calendar
+        points INTEGER NOT NULL,       -- the loyalty points that the last attendance earned
+        is_shown INTEGER NOT NULL,     -- whether an answer has told the game of it
+        is_chest_open INTEGER NOT NULL -- whether the chest of this cycle's last day has been opened
+    );
+)";
+
+constexpr int PointsAnAttendance = 10;
+constexpr int ChestGoldKeys = 5;
+constexpr int EventDays = 7;
+
+struct Cycle {
+    int cycle = 0;
+    int day = 0;
+    qint64 lastDay = 0;
+    int points = 0;
+    bool isShown = true;
+    bool isChestOpen = false;
+};
+
+Cycle cycleOf(Call& call) {
+    const auto row = call.db.row<int, int, qint64, int, bool, bool>(
+        "SELECT cycle, day, last_day, points, is_shown, is_chest_open FROM attendance_cycles WHERE learner_id = ?",
+        call.me().id);
+    if (!row)
+        return {};
+    const auto& [cycle, day, lastDay, points, isShown, isChestOpen] = *row;
+    return {cycle, day, lastDay, points, isShown, isChestOpen};
+}
+
+void save(Call& call, const Cycle& cycle) {
+    call.db.run("REPLACE INTO attendance_cycles VALUES (?, ?, ?, ?, ?, ?, ?)", call.me().id, cycle.cycle, cycle.day,
+                cycle.lastDay, cycle.points, cycle.isShown, cycle.isChestOpen);
+}
+
+int cycleLength() {
+    return int(AttendanceTable::GetItemList().size());
+}
+
+void attend(Call& call, Cycle& cycle, ThPacket::Login::ContentsInfoAck& info) {
+    cycle.day = cycle.day % cycleLength() + 1;
+    if (cycle.day == 1)
+        ++cycle.cycle;
+    cycle.lastDay = Learner::rewardDay().toJulianDay();
+    cycle.points = PointsAnAttendance;
+    cycle.isShown = false;
+    cycle.isChestOpen = false;
+    if (const auto reward = AttendanceTable::GetAttendanceRewardItem(cycle.day))
+        Items::give(call.db, call.me(), reward->itemIndex, reward->itemCount);
+    Learner& me = call.me();
+    LoyaltyPointsEarned earned{.before = me.vipPoints, .after = me.vipPoints + cycle.points, .info = info};
+    me.vipPoints = earned.after;
+    call.announce(earned);
+}
+
+void addAttendance(Call& call, ThPacket::Login::ContentsInfoAck& info) {
+    if (cycleLength() == 0)
+        return;
+    Cycle cycle = cycleOf(call);
+    if (cycle.lastDay < Learner::rewardDay().toJulianDay())
+        attend(call, cycle, info);
+    info.attendanceCount = cycle.day;
+    info.attendanceGainVIPPoint = cycle.isShown ? 0 : cycle.points;
+    if (!cycle.isShown) {
+        info.contentsNoticeFlag = *info.contentsNoticeFlag | (1 << int(ContentsNoticeFlag::AttendanceBonus));
+        cycle.isShown = true;
+        save(call, cycle);
+    }
+    if (cycle.cycle == 1)
+        info.contentsNoticeFlag = *info.contentsNoticeFlag | (1 << int(ContentsNoticeFlag::AttendanceEvent));
+}
+
+/// The day draws the chest, so that everyone who opens one that day finds the same.
+int drawnRubies() {
+    const auto mixed = quint64(Learner::rewardDay().toJulianDay()) * 6364136223846793005ULL + 1442695040888963407ULL;
+    float draw = float(mixed >> 40) / float(1 << 24);
+    for (const auto& chest : AttendanceTable::treasureChestInfoList()) {
+        if ((draw -= chest->probability) < 0)
+            return chest->rubyCount;
+    }
+    const auto& chests = AttendanceTable::treasureChestInfoList();
+    return chests.isEmpty() ? 0 : chests.first()->rubyCount;
+}
+
+/// The chest of the cycle's last day, once. Its items carry the new balances.
+OpenTreasureChestAck openChest(Call& call, const OpenTreasureChestReq& request) {
+    Cycle cycle = cycleOf(call);
+    if (request.type != TreasureChestType::AttendanceBonus || cycle.day != cycleLength() || cycle.isChestOpen)
+        return {.itemList = QList<UserItemInfoPtr>()};
+    cycle.isChestOpen = true;
+    save(call, cycle);
+    Learner& me = call.me();
+    me.rubies += drawnRubies();
+    me.goldKeys += ChestGoldKeys;
+    return {.itemList = QList{std::make_shared<UserItemInfo>(
+                                  UserItemInfo{.itemIndex = ItemTable::GetRubyItemIndex(), .itemCount = me.rubies}),
+                              std::make_shared<UserItemInfo>(UserItemInfo{
+                                  .itemIndex = ItemTable::GetGoldKeyItemIndex(), .itemCount = me.goldKeys})}};
+}
+
+/// The welcome week: its days are those of the first cycle, and the attendances so far count.
+AttendanceEventInfoAck eventInfo(Call& call, const AttendanceEventInfoReq&) {
+    const Cycle cycle = cycleOf(call);
+    QList<BasicItemInfoPtr> days;
+    for (int day = 1; day <= std::min(EventDays, cycleLength()); ++day) {
+        const auto reward = AttendanceTable::GetAttendanceRewardItem(day);
+        days.append(
+            std::make_shared<BasicItemInfo>(BasicItemInfo{.itemIndex = reward->itemIndex, .itemCount = reward->itemCount}));
+    }
+    return {.itemList = days,
+            .completeCount = cycle.cycle == 1 ? std::min(cycle.day, EventDays) : 0,
+            .bannerImageUrl = QString(),
+            .detailInfoUrl = QString()};
+}
+
+} // namespace
+
+void serveAttendance(Router& router) {
+    router.tables("AttendanceRewards", {Tables});
+    router.when(&addAttendance);
+    router.on(&openChest, Router::Grants);
+    router.on(&eventInfo);
+}
+
+} // namespace Server

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "protocol/Login.h"
+
+namespace Server {
+
+/// Announced by a domain whose operation the learner's quests count: a lesson, a quiz, an exam.
+struct QuestProgress {
+    QuestCompleteType kind{};
+    int amount = 1;
+};
+
+/// Announced when the learner's loyalty points grow, while the contents information is being answered: the loyalty
+/// domain pays the levels reached and may have the answer celebrate them.
+struct LoyaltyPointsEarned {
+    int before = 0;
+    int after = 0;
+    ThPacket::Login::ContentsInfoAck& info;
+};
+
+} // namespace Server

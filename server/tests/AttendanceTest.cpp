@@ -1,0 +1,97 @@
+#include "protocol/Etc.h"
+#include "protocol/Login.h"
+#include "protocol/ProtocolUtil.h"
+#include "support/TestServer.h"
+
+#include <QTimeZone>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace ThPacket;
+
+constexpr int RubyItem = 10300002;
+
+bool has(const Login::ContentsInfoAck& info, ContentsNoticeFlag bit) {
+    return (*info.contentsNoticeFlag >> int(bit)) & 1;
+}
+
+class Attendance : public testing::Test {
+protected:
+    Attendance() { server.setClock(QDateTime(QDate(2026, 5, 4), QTime(12, 0), Qt::UTC)); }
+
+    /// The contents information as the game reads it.
+    Login::ContentsInfoAck arrive() {
+        const auto packed = me.call(Login::ContentsInfoReq{.contentsType = ContentsType::EverydayLife});
+        Login::ContentsInfoAck info;
+        ProtocolUtil(packed.contentsInfo).GetContentsInfoAck(info);
+        info.attendanceGainVIPPoint = packed.attendanceGainVIPPoint;
+        return info;
+    }
+
+    int rubies() { return *server.db().value<int>("SELECT rubies FROM learners WHERE id = 1"); }
+    int goldKeys() { return *server.db().value<int>("SELECT gold_keys FROM learners WHERE id = 1"); }
+    int points() { return *server.db().value<int>("SELECT vip_points FROM learners WHERE id = 1"); }
+
+    TestServer server;
+    TestClient me = TestClient::guest(server);
+};
+
+TEST_F(Attendance, EachDayIsStampedAndToldOnceAndTheCycleStartsAgain) {
+    const int before = rubies();
+    Login::ContentsInfoAck first = arrive();
+    EXPECT_TRUE(has(first, ContentsNoticeFlag::AttendanceBonus));
+    EXPECT_EQ(first.attendanceCount, 1);
+    EXPECT_EQ(first.attendanceGainVIPPoint, 10);
+    EXPECT_EQ(rubies(), before + 20) << "the first day's reward";
+    EXPECT_TRUE(has(first, ContentsNoticeFlag::AttendanceEvent)) << "the first week is the event's";
+
+    const Login::ContentsInfoAck again = arrive();
+    EXPECT_FALSE(has(again, ContentsNoticeFlag::AttendanceBonus)) << "the game is told once";
+    EXPECT_EQ(again.attendanceCount, 1);
+    EXPECT_EQ(rubies(), before + 20);
+
+    for (int day = 2; day <= 8; ++day) {
+        server.advanceClock(24 * 3600);
+        EXPECT_EQ(arrive().attendanceCount, day > 7 ? 1 : day);
+    }
+    EXPECT_FALSE(has(arrive(), ContentsNoticeFlag::AttendanceEvent)) << "a second cycle has no event";
+}
+
+TEST_F(Attendance, TheLastDaysChestOpensOnceWithTwoNewTotals) {
+    arrive();
+    EXPECT_TRUE(me.call(Etc::OpenTreasureChestReq{.type = TreasureChestType::AttendanceBonus}).itemList->isEmpty())
+        << "day 1 has no chest";
+    server.db().run("UPDATE attendance_cycles SET day = 7");
+    const Etc::OpenTreasureChestAck chest =
+        me.call(Etc::OpenTreasureChestReq{.type = TreasureChestType::AttendanceBonus});
+    ASSERT_EQ(chest.itemList->size(), 2);
+    EXPECT_EQ(chest.itemList->at(0)->itemIndex, RubyItem);
+    EXPECT_EQ(chest.itemList->at(0)->itemCount, rubies());
+    EXPECT_EQ(chest.itemList->at(1)->itemCount, goldKeys());
+    EXPECT_TRUE(me.call(Etc::OpenTreasureChestReq{.type = TreasureChestType::AttendanceBonus}).itemList->isEmpty());
+}
+
+TEST_F(Attendance, ALoyaltyLevelReachedPaysItsRewardsOnceAndIsCelebrated) {
+    server.db().run("UPDATE learners SET vip_points = 25, country = ? WHERE id = 1", CountryType::Japan);
+    const int keysBefore = goldKeys();
+    const Login::ContentsInfoAck info = arrive();
+    EXPECT_EQ(points(), 35);
+    EXPECT_TRUE(has(info, ContentsNoticeFlag::VIPLevelUp));
+    EXPECT_EQ(goldKeys(), keysBefore + 30) << "level 1 pays 30 gold keys";
+    EXPECT_FALSE(has(arrive(), ContentsNoticeFlag::VIPLevelUp));
+}
+
+TEST(Loyalty, WhereTheAttendanceShowsThePointsItCelebratesTheLevelItself) {
+    TestServer server;
+    TestClient me = TestClient::guest(server);
+    server.db().run("UPDATE learners SET vip_points = 25, country = ? WHERE id = 1", CountryType::Korea);
+    Login::ContentsInfoAck info;
+    ProtocolUtil(me.call(Login::ContentsInfoReq{.contentsType = ContentsType::EverydayLife}).contentsInfo)
+        .GetContentsInfoAck(info);
+    EXPECT_TRUE(has(info, ContentsNoticeFlag::AttendanceBonus));
+    EXPECT_FALSE(has(info, ContentsNoticeFlag::VIPLevelUp));
+}
+
+} // namespace

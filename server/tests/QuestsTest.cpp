@@ -1,0 +1,98 @@
+#include "protocol/Answering.h"
+#include "protocol/Etc.h"
+#include "protocol/Login.h"
+#include "protocol/Quest.h"
+#include "support/TestServer.h"
+
+#include <QTimeZone>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace ThPacket;
+
+constexpr int RubyItem = 10300002;
+
+constexpr int ReviewQuest = 1002; // three reviews a day, for ten rubies
+constexpr int CardsQuest = 3001;  // 10, 36 and 100 cards studied
+
+class Quests : public testing::Test {
+protected:
+    Quests() { server.setClock(QDateTime(QDate(2026, 5, 4), QTime(12, 0), Qt::UTC)); }
+
+    QuestInfoPtr record(int index) { return me.call(Quest::QuestInfoReq{.questIndex = index}).questInfo.ptr(); }
+
+    void review() {
+        me.call(Answering::MidCheckingReq{.roomType = RoomType::ReviewRoom,
+                                          .stepType = StudyStepType::Sentence,
+                                          .inputType = InputType::MultipleChoice,
+                                          .correctAnswer = true,
+                                          .cardIndex = 1,
+                                          .answerLevel = AnswerLevel::Level1,
+                                          .time = 1000,
+                                          .contentsType = ContentsType::EverydayLife});
+        me.call(Answering::AnsweringResultReq{.roomType = RoomType::ReviewRoom,
+                                              .cardIndex = 1,
+                                              .contentsType = ContentsType::EverydayLife,
+                                              .totalTime = 9000});
+    }
+
+    int rubies() { return *server.db().value<int>("SELECT rubies FROM learners WHERE id = 1"); }
+
+    TestServer server;
+    TestClient me = TestClient::guest(server);
+};
+
+TEST_F(Quests, ADailyQuestCountsItsLessonsPaysOnceAndStartsAgainTheNextDay) {
+    server.db().run("INSERT OR IGNORE INTO user_cards (learner_id, course, card) VALUES (1, 5, 1)");
+    for (int lesson = 1; lesson <= 3; ++lesson) {
+        EXPECT_EQ(record(ReviewQuest)->state, QuestState::InProgress);
+        review();
+    }
+    EXPECT_EQ(record(ReviewQuest)->state, QuestState::Reward);
+    EXPECT_EQ(record(ReviewQuest)->progressValue, 3);
+
+    const int before = rubies();
+    const Quest::QuestRewardAck paid = me.call(Quest::QuestRewardReq{.questIndex = ReviewQuest});
+    EXPECT_EQ(rubies(), before + 10);
+    ASSERT_FALSE(paid.rewardItems->isEmpty());
+    EXPECT_EQ(paid.rewardItems->first()->itemIndex, RubyItem);
+    EXPECT_EQ(paid.rewardItems->first()->itemCount, before + 10) << "the new total";
+    EXPECT_FALSE(paid.nextQuestInfo) << "a daily quest has one step";
+    EXPECT_EQ(record(ReviewQuest)->state, QuestState::Closed);
+
+    const Quest::QuestRewardAck again = me.call(Quest::QuestRewardReq{.questIndex = ReviewQuest});
+    EXPECT_EQ(rubies(), before + 10) << "nothing is paid twice";
+    ASSERT_TRUE(again.nextQuestInfo);
+    EXPECT_EQ(again.nextQuestInfo->state, QuestState::Closed) << "the record as it stands";
+
+    server.advanceClock(24 * 3600);
+    EXPECT_EQ(record(ReviewQuest)->state, QuestState::InProgress);
+    EXPECT_EQ(record(ReviewQuest)->progressValue, 0);
+}
+
+TEST_F(Quests, AnAchievementMovesThroughItsStepsAndCloses) {
+    for (int card = 1; card <= 100; ++card)
+        server.db().run("INSERT INTO user_cards (learner_id, course, card) VALUES (1, 5, ?)", card);
+    const Quest::QuestRewardAck first = me.call(Quest::QuestRewardReq{.questIndex = CardsQuest});
+    ASSERT_TRUE(first.nextQuestInfo);
+    EXPECT_EQ(first.nextQuestInfo->repeatCount, 2);
+    EXPECT_EQ(first.nextQuestInfo->state, QuestState::Reward);
+    me.call(Quest::QuestRewardReq{.questIndex = CardsQuest});
+    EXPECT_FALSE(me.call(Quest::QuestRewardReq{.questIndex = CardsQuest}).nextQuestInfo);
+    EXPECT_EQ(record(CardsQuest)->state, QuestState::Closed);
+    EXPECT_EQ(record(CardsQuest)->repeatCount, 3);
+}
+
+TEST_F(Quests, TheGameTellsOnlyOfVisitsAndTheAccountListsEveryOfferedQuest) {
+    me.call(Quest::UpdateQuestProgressValueNtf{.type = QuestCompleteType::Daily_Exp});
+    EXPECT_EQ(record(1001)->progressValue, 0) << "experience is counted from lessons alone";
+    me.call(Quest::UpdateQuestProgressValueNtf{.type = QuestCompleteType::Daily_StudyRecord});
+    EXPECT_EQ(record(1007)->state, QuestState::Reward);
+
+    EXPECT_FALSE(record(1006)) << "the battle quests are not offered";
+    EXPECT_TRUE(std::ranges::any_of(*me.account()->questList, [](const QuestInfoPtr& q) { return q->questIndex == 1001; }));
+}
+
+} // namespace
