@@ -362,10 +362,11 @@ TEST_F(Accounts, AdsPayFiveTimesALocalDayAndAReviewOnce) {
     };
     mia.call(Etc::AdRewardAttendanceReq{});
     const int attended = items();
+    const int coins = *mia.account()->coin; // with the first day's rubies of the bonus attendance
     // Another time zone gives no day back.
     for (const int zone : {-14, 14, 0}) {
         mia.call(AccountDataReq{.UTCDiffHour = zone});
-        EXPECT_EQ(*mia.call(Etc::AdRewardRubyReq{}).Coin, before->coin + 5) << zone;
+        EXPECT_EQ(*mia.call(Etc::AdRewardRubyReq{}).Coin, coins) << zone;
         mia.call(Etc::AdRewardAttendanceReq{});
         EXPECT_EQ(items(), attended) << zone;
     }

@@ -16,6 +16,7 @@
 #include "courses/start/LessonDoors.h"
 #include "engine/SceneManager.h"
 #include "exam/placement/PlacementTestDoors.h"
+#include "events/quests/Popup_DailyReward.h"
 #include "games/GameDoors.h"
 #include "games/jump/VocaJumpScene.h"
 #include "games/ox/OXQuizScene.h"
@@ -80,7 +81,11 @@ void Wiring::plugPorts(Plugs& plugs) {
     plugs.add<GuidedChallengeIntroduction>();
     plugs.add<HomeGuidedRows>();
     plugs.add<HomeFriendRooms>();
-    plugs.add<SevenDaysPlanQuests>();
+    plugs.add<HomeQuests>();
+    plugs.add<HomeQuestDoors>();
+    plugs.add<HomeNotices>();
+    plugs.add<HomeNoticeActions>();
+    plugs.add<QueuedDailyReward>();
     plugs.add<HomeProfileDoors>();
     plugs.add<CollectionDoors>();
     plugs.add<ExamDoors>();

@@ -1,5 +1,8 @@
 #include "home/HomePlugs.h"
 
+#include "events/quests/Popup_UGUI_Quest.h"
+#include "events/quests/Popup_UGUI_QuestList.h"
+#include "events/quests/QuestManager.h"
 #include "home/BuildingManager.h"
 #include "home/HomePorts.h"
 #include "home/bars/BuildingBottomUIController.h"
@@ -13,6 +16,7 @@
 #include "navigation/LoadLevelController.h"
 #include "profile/plan/Popup_DailyPlan.h"
 #include "protocol/StudyBuilding.h"
+#include "ui/popup/PopupCreator.h"
 
 namespace {
 
@@ -23,8 +27,122 @@ Feed* row(const char* name) {
 
 } // namespace
 
-void SevenDaysPlanQuests::openDailyPlan() {
+void HomeQuests::init() {
+    QuestManager& quests = QuestManager::Instance();
+    quests.Init();
+    if (BuildingManager::Exists()) {
+        BuildingBottomUIController* bar = BuildingManager::Instance().bottomBar();
+        QObject::connect(&quests, &QuestManager::questChanged, bar, &BuildingBottomUIController::SetQuestBadge,
+                         Qt::UniqueConnection);
+    }
+}
+
+void HomeQuests::change(const QuestInfoPtr& info) {
+    QuestManager::Instance().ChangeQuestInfo(info);
+}
+
+void HomeQuests::reload(int questIndex) {
+    QuestManager::Instance().UpdateQuestInfo(questIndex);
+}
+
+QuestInfoPtr HomeQuests::mainGuideQuest() const {
+    const int index = QuestManager::Instance().CurrentMainGuideQuestIndex();
+    return index < 0 ? nullptr : QuestManager::Instance().findQuestInfo(index);
+}
+
+std::optional<int> HomeQuests::totalRewardCount() const {
+    const QuestManager& quests = QuestManager::Instance();
+    return quests.IsCompleteInit() ? std::optional(quests.TotalRewardCount()) : std::nullopt;
+}
+
+void HomeQuests::openList() {
+    if (auto* list = PopupCreator::CreatePopup<Popup_UGUI_QuestList>())
+        list->Init(Popup_UGUI_QuestList::Daily);
+}
+
+void HomeQuests::openQuest(const QuestInfoPtr& info, const Callback<>& onCollect) {
+    if (!info)
+        return;
+    if (auto* popup = PopupCreator::CreatePopup<Popup_UGUI_Quest>())
+        popup->Init(QuestTable::GetQuest(info->questIndex), info, onCollect, {});
+}
+
+void HomeQuests::openDailyPlan() {
     Popup_DailyPlan::Create(MyAccount::EquipItems(), false);
+}
+
+namespace {
+
+using Kind = QuestCompleteType;
+enum class Place { None, Classroom, Review, FriendRooms, Quizzes, Collection, Shop };
+
+Place placeOf(Kind kind) {
+    switch (kind) {
+    case Kind::Daily_Exp:
+    case Kind::Daily_SpeakingCount:
+    case Kind::Guide_CardCount:
+    case Kind::Achieve_Learning_CardCollector:
+    case Kind::Achieve_Learning_NativeSpeaker:
+    case Kind::Achieve_Learning_DailyObjective:
+    case Kind::Achieve_Game_LevelUp: return Place::Classroom;
+    case Kind::Daily_ReviewCard1:
+    case Kind::Achieve_Learning_ReviewKing:
+    case Kind::Guide_ReviewRoomVisit: return Place::Review;
+    case Kind::Daily_FriendTurnCount:
+    case Kind::Achieve_Social_FriendRoomTurn: return Place::FriendRooms;
+    case Kind::Daily_ChallengeQuiz:
+    case Kind::Achieve_Game_JumpQuiz:
+    case Kind::Achieve_Game_OXQuiz: return Place::Quizzes;
+    case Kind::Guide_MyCardVisit:
+    case Kind::Guide_CardAutoPlayer: return Place::Collection;
+    case Kind::Achieve_Etc_AvatarCollector:
+    case Kind::Achieve_Etc_WallpaperCollector: return Place::Shop;
+    default: return Place::None;
+    }
+}
+
+} // namespace
+
+bool HomeQuestDoors::canGo(QuestCompleteType type) const {
+    switch (placeOf(type)) {
+    case Place::None: return false;
+    case Place::Classroom: return row(FeedName::Study) != nullptr;
+    case Place::Review: return row(FeedName::Library) != nullptr;
+    case Place::FriendRooms: return SocialEntry::get().hasStudyFriends();
+    default: return true;
+    }
+}
+
+void HomeQuestDoors::go(QuestCompleteType type) {
+    Popup_UGUI_QuestList::Delete();
+    switch (placeOf(type)) {
+    case Place::Classroom:
+        if (auto* classroom = row<StudyFeed>(FeedName::Study))
+            classroom->OnClickStart();
+        break;
+    case Place::Review:
+        if (auto* library = row<LibraryFeed>(FeedName::Library))
+            library->OnClickReview();
+        break;
+    case Place::FriendRooms: SocialEntry::get().openStudyFriends(SocialEntry::StudyFriendsTab::Study, false); break;
+    case Place::Quizzes: GamesEntry::get().openQuizHub(); break;
+    case Place::Collection: CollectionEntry::get().open(); break;
+    case Place::Shop: ItemShopEntry::get().open(); break;
+    case Place::None: break;
+    }
+}
+
+void HomeNotices::processNotices() {
+    if (BuildingManager::Exists())
+        EventChannelController::InitNoticeEvent();
+}
+
+bool HomeNoticeActions::isCardRoomWaiting() const {
+    return BuildingInfo::Instance().CardRoom.NeedAction;
+}
+
+void HomeNoticeActions::openDailyPlan(bool enableGuide) {
+    Popup_DailyPlan::Create(MyAccount::EquipItems(), enableGuide);
 }
 
 void HomeProfileDoors::openShop() {

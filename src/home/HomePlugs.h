@@ -1,6 +1,8 @@
 #pragma once
 
 #include "courses/Entries.h"
+#include "events/notices/EventChannelController.h"
+#include "events/quests/QuestDoors.h"
 #include "home/HomePorts.h"
 #include "model/TutorialController.h"
 #include "services/links/LandingPorts.h"
@@ -22,10 +24,37 @@ public:
     void unlockCourse() override;
 };
 
-/// The seven-day plan. The other quests are not there yet.
-class SevenDaysPlanQuests : public QuestEntry {
+/// The learner's quests, which the quest manager keeps.
+class HomeQuests : public QuestEntry {
 public:
+    void init() override;
+    void change(const QuestInfoPtr& info) override;
+    void reload(int questIndex) override;
+    QuestInfoPtr mainGuideQuest() const override;
+    std::optional<int> totalRewardCount() const override;
+    void openList() override;
+    void openQuest(const QuestInfoPtr& info, const Callback<>& onCollect) override;
     void openDailyPlan() override;
+};
+
+/// Where a quest's Go leads: the rows of home and the features behind them.
+class HomeQuestDoors : public QuestDoors {
+public:
+    bool canGo(QuestCompleteType type) const override;
+    void go(QuestCompleteType type) override;
+};
+
+/// The notices of an arrival at home.
+class HomeNotices : public EventsEntry {
+public:
+    void processNotices() override;
+};
+
+/// What the notices of an arrival ask of home.
+class HomeNoticeActions : public HomeEvents {
+public:
+    bool isCardRoomWaiting() const override;
+    void openDailyPlan(bool enableGuide) override;
 };
 
 /// The shop and the quest list, for the learner's profile.

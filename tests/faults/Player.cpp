@@ -91,6 +91,10 @@ bool Player::move(Goal goal) {
         // result's buttons.
         if (tapIfFree("Popup_UGUI_LevelUp/bt_Ok") || tapIfFree("Popup_NewRank/bt_Ok"))
             return true;
+        // The day's attendance closes once its stamp has come down, or its chest has been opened.
+        if (tapIfFree("Popup_UGUI_TreasureChest/bt_Ok") || tapIfFree("Popup_UGUI_Attendance/bt_Close") ||
+            tapIfFree("Popup_VIPLevelUp/bt_Ok"))
+            return true;
         if (m_app.canTap("Popup_UGUI_Reward")) {
             m_app.step(1);
             m_app.back();

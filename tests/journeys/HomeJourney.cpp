@@ -134,7 +134,7 @@ protected:
 };
 
 TEST_F(Home, TheBuildingGrowsWithTheCardsStudied) {
-    EXPECT_THAT(rows(), ElementsAre("CourseInfo", "Friends", "ManageFriend", "Study"));
+    EXPECT_THAT(rows(), ElementsAre("CourseInfo", "Friends", "ManageFriend", "Study", "Quest"));
     EXPECT_TRUE(app.isShown("Feed_Study/myAvatar"));
     app.screenshot("Home", 2);
 
@@ -149,10 +149,10 @@ TEST_F(Home, TheBuildingGrowsWithTheCardsStudied) {
     seedCards(18);
     signInAgainIn(LanguageType::Korean);
     EXPECT_THAT(rows(), ElementsAre("CourseInfo", "Battle", "King", "Quiz", "Exam", "Friends", "WakeUpFriend",
-                                    "ManageFriend", "Library", "Study"));
+                                    "ManageFriend", "Library", "Study", "Quest"));
     openEveryRoom();
     EXPECT_THAT(rows(), ElementsAre("CourseInfo", "Battle", "King", "Quiz", "Exam", "Friends", "WakeUpFriend",
-                                    "ManageFriend", "Library", "Study"));
+                                    "ManageFriend", "Library", "Study", "Quest"));
     EXPECT_EQ(app.waitFor("TopUI/Ground")->opacity(), 1);
     app.screenshot("HomeKorean", 2);
     BuildingManager::Instance().building()->jumpTo(BuildingManager::Instance().building()->feeds().first());
@@ -170,7 +170,7 @@ TEST_F(Home, ADoorToAMissingFeatureSaysSoAndLeavesHomeUsable) {
         app.waitFor("Popup_ToastMessage");
         app.waitUntil([] { return PopupBaseManager::PopupList().isEmpty(); }, "home alone");
     };
-    for (const char* button : {"bt_Quest", "bt_Shop"}) {
+    for (const char* button : {"bt_Shop"}) {
         app.tap("bt_FloatingPlusButton");
         expectRefusal(button);
     }
@@ -398,6 +398,9 @@ TEST_F(Home, ATabOpensItsPopupAndHomeReturnsWhenThatCloses) {
 }
 
 TEST_F(Home, TheGuideTakesNoTapUntilALineIsTyped) {
+    // The classroom is the lowest row once no quest is under way.
+    plugs.add<Quests>().quest->state = QuestState::Closed;
+    reloadHome();
     Talk* talk = PopupCreator::CreatePopup<Talk>();
     talk->InitSimpleTalk({"One <u>line</u>", "Another"}, true, false);
     app.tapAt({540, 900});

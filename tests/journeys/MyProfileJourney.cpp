@@ -319,6 +319,7 @@ TEST_F(MyProfile, TheSevenDayPlanCountsWhatTheLearnerDidAndTheStudyTimeIsAsked) 
     comeBackOn({2027, 3, 3});
     Popup_UGUI_MyInfo::Create(MyAccount::UserGUID(), Popup_UGUI_MyInfo::TabType::Info);
     app.waitFor("Popup_UGUI_MyInfo/MyInfoPage");
+    app.waitUntil([&] { return !app.isWaiting(); }, "the profile's answer");
     app.back();
     app.waitUntilGone("Popup_UGUI_MyInfo");
 

@@ -7,9 +7,7 @@ namespace {
 // clang-format off
 const QStringList KnownUnplugged{
     "AvatarTutorial",
-    "DailyRewardDisplay",
     "EventLanding",
-    "EventsEntry",
     "FirstLessonGuide",
     "GoodsShop",
     "GuideRunners",
@@ -18,6 +16,7 @@ const QStringList KnownUnplugged{
     "LessonGuides",
     "LessonStartGuides",
     "MovieTutorial",
+    "NoticeDisplay",
     "SetupTutorial",
     "SignInTutorial",
 };

@@ -275,6 +275,7 @@ TEST_F(SignIn, ASessionThatEndedUnusedSignsInAgainAsAtLaunch) {
     app.server.forgetRequests();
     app.tap("bt_Course");
     app.waitForHome();
+    app.closeAttendance(); // the next day's
     EXPECT_EQ(app.server.count("AuthenticationReq"), 1);
     EXPECT_EQ(Device::Instance().record().quitRequests, 0);
     app.tap("bt_Course");

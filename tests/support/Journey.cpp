@@ -3,6 +3,8 @@
 #include "app/Game.h"
 #include "avatar/creation/Popup_AvatarCreation.h"
 #include "engine/Http.h"
+#include "events/attendance/Popup_UGUI_Attendance.h"
+#include "events/attendance/Popup_VIP.h"
 #include "model/HomeState.h"
 #include "model/MyAccount.h"
 #include "protocol/Common.h"
@@ -116,6 +118,27 @@ void JourneyDriver::signIn(const QStringList& arguments) {
     if (Popup_AvatarCreation::isNeeded())
         giveAvatar();
     waitForHome();
+    closeAttendance();
+}
+
+void JourneyDriver::closeAttendance() {
+    step(0.5);
+    // The day's first arrival at home stamps the attendance, which may be closed once its stamp is down; a loyalty
+    // level that it brings is celebrated over it.
+    waitUntil(
+        [this] {
+            if (!Popup_UGUI_Attendance::Exists() && !Popup_VIPLevelUp::Exists())
+                return true;
+            for (const char* button : {"Popup_VIPLevelUp/bt_Ok", "Popup_UGUI_TreasureChest/bt_Ok",
+                                       "Popup_UGUI_Attendance/bt_Close"}) {
+                if (canTap(button)) {
+                    tap(button);
+                    break;
+                }
+            }
+            return false;
+        },
+        "the attendance to close");
 }
 
 namespace {

@@ -45,6 +45,8 @@ public:
     /// learner without an avatar is given one.
     void signIn(const QStringList& arguments = {});
     void waitForHome();
+    /// Closes the attendance that the day's first arrival at home shows.
+    void closeAttendance();
     /// A loading screen, spinner or input block keeps touches away while the game waits.
     bool isWaiting() const;
     /// Home is shown and takes touches.

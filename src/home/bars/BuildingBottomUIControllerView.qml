@@ -84,6 +84,7 @@ Item {
         }
         NotificationsBadgeControl1View {
             id: count
+            objectName: "NotificationsBadge"
 
             anchors { right: parent.right; verticalCenter: parent.verticalCenter; rightMargin: Theme.gapSmall }
             control: button.badge

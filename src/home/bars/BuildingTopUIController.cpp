@@ -33,6 +33,7 @@ void BuildingTopUIController::Refresh() {
                       MyAccount::HasFlag(UserInfoExFlag::CompletedDailyLearningReward));
     m_notices.Init();
     EventsEntry::get().initLoyaltyButton();
+    m_vip.Init();
     m_tier.Init(*account->memberItem->tierIndex, false);
     emit changed();
 }

@@ -2,6 +2,7 @@
 
 #include "account/settings/notices/NoticeControl.h"
 #include "cards/CardTierControl.h"
+#include "events/attendance/Popup_VIP.h"
 #include "profile/DailyLearningGoalControl.h"
 #include "profile/Portrait.h"
 
@@ -14,6 +15,7 @@ class BuildingTopUIController : public QObject {
     Q_PROPERTY(CardTierControl* tier READ tier CONSTANT)
     Q_PROPERTY(DailyLearningGoalControl* dailyGoal READ dailyGoal CONSTANT)
     Q_PROPERTY(NoticeControl* notices READ notices CONSTANT)
+    Q_PROPERTY(VipButtonController* vip READ vip CONSTANT)
     Q_PROPERTY(int level READ level NOTIFY changed)
     Q_PROPERTY(int goldKeys READ goldKeys NOTIFY changed)
     Q_PROPERTY(int rubies READ rubies NOTIFY changed)
@@ -33,6 +35,7 @@ public:
     CardTierControl* tier() { return &m_tier; }
     DailyLearningGoalControl* dailyGoal() { return &m_dailyGoal; }
     NoticeControl* notices() { return &m_notices; }
+    VipButtonController* vip() { return &m_vip; }
     static int level();
     static int goldKeys();
     static int rubies();
@@ -45,4 +48,5 @@ private:
     CardTierControl m_tier;
     DailyLearningGoalControl m_dailyGoal;
     NoticeControl m_notices;
+    VipButtonController m_vip;
 };

@@ -3,6 +3,7 @@ import Lumora.Ui
 import QtQuick.Layouts
 import Lumora.Cards
 import Lumora.Profile
+import Lumora.Events
 import Lumora.Home
 
 Item {
@@ -89,6 +90,17 @@ Item {
                 onClicked: view.control.OnClickRubies()
             }
         }
+    }
+    PrimaryButton {
+        objectName: "bt_Vip"
+        anchors { left: parent.left; top: parent.bottom; leftMargin: 30 }
+        visible: view.control.vip.shown
+        face: Theme.gold
+        glyph: "workspace_premium"
+        size: Theme.textSmall
+        text: "VIP " + view.control.vip.level
+        Accessible.name: Strings.get("ui_text_vip_level")
+        onClicked: view.control.vip.OnClickVip()
     }
     IconButton {
         objectName: "bt_Notice"

@@ -1,0 +1,74 @@
+#include "events/attendance/Popup_UGUI_TreasureChest.h"
+
+#include "content/TexturePathExtension.h"
+#include "core/Format.h"
+#include "tables/ItemTable.h"
+#include "ui/sound/SoundManager.h"
+
+Popup_UGUI_TreasureChest::Popup_UGUI_TreasureChest() {
+    AllowCancelClose = true;
+}
+
+void Popup_UGUI_TreasureChest::InitInstance() {
+    top()->Init(false, false, true);
+    top()->RemoveBackgroundCallBack();
+}
+
+void Popup_UGUI_TreasureChest::Init(const QList<TreasureInfo>& items) {
+    m_TreasureInfos = items;
+    if (m_TreasureInfos.isEmpty())
+        return;
+    const TreasureInfo& head = m_TreasureInfos.first();
+    Init(head.type, head.index, head.amount, head.bonusRate, head.bonusType);
+}
+
+void Popup_UGUI_TreasureChest::Init(MailItemType type, int index, int amount, quint8 bonusRate,
+                                    const QString& bonusType) {
+    m_opened = false;
+    SetItem(type, index);
+    SetAmount(amount, bonusRate, bonusType);
+    emit changed();
+    m_opening = Open();
+}
+
+void Popup_UGUI_TreasureChest::SetItem(MailItemType type, int index) {
+    m_emoji.clear();
+    m_iconPath.clear();
+    if (index == 0)
+        return;
+    SoundManager::Instance().PlaySFX("10");
+    const ItemInfoPtr item = type == MailItemType::Item ? ItemTable::GetItem(index) : nullptr;
+    if (!item)
+        return;
+    if (item->ItemCategory() == ItemCategory::Cash) {
+        m_emoji = item->ItemKind() == ItemKind::Ruby ? "💎" : item->ItemKind() == ItemKind::Goldkey ? "🔑" : "";
+        return;
+    }
+    m_iconPath = TexturePathExtension::IconPath(*item);
+    if (m_iconPath.isEmpty())
+        m_emoji = "🎁";
+}
+
+void Popup_UGUI_TreasureChest::SetAmount(int amount, quint8 rate, const QString& label) {
+    const qint64 shown = rate >= 2 ? qint64(amount) * rate : amount;
+    m_amount = format("<size=50%>X<size=100%>{0}", shown);
+    m_showsAmount = amount != 1;
+    m_bonus = rate > 0 ? format("x{0} {1}", int(rate), label).trimmed() : QString();
+}
+
+Routine Popup_UGUI_TreasureChest::Open() {
+    co_await seconds(OpenSeconds);
+    m_opened = true;
+    emit changed();
+}
+
+void Popup_UGUI_TreasureChest::OnClickConfirm() {
+    if (!m_opened)
+        return;
+    if (m_TreasureInfos.size() <= 1) {
+        close();
+        return;
+    }
+    m_TreasureInfos.removeFirst();
+    Init(m_TreasureInfos);
+}

@@ -1,0 +1,113 @@
+#include "events/notices/EventChannelController.h"
+
+#include "events/attendance/Popup_UGUI_Attendance.h"
+#include "events/attendance/Popup_VIP.h"
+#include "model/HomeState.h"
+#include "model/MyAccount.h"
+#include "model/TutorialController.h"
+#include "operations/User.h"
+#include "profile/report/Popup_UGUI_ReportCard.h"
+#include "protocol/Login.h"
+#include "protocol/User.h"
+#include "tables/progress/VIPLevelTable.h"
+#include "ui/dialogs/Popup_ToastMessage.h"
+#include "ui/dialogs/Popup_UGUI_Spinner.h"
+#include "ui/popup/PopupBaseManager.h"
+#include "ui/popup/PopupCreator.h"
+
+namespace {
+
+bool isSet(qint32 word, ContentsNoticeFlag bit) {
+    return (word >> int(bit)) & 1;
+}
+
+void clear(ContentsNoticeFlag bit) {
+    MyAccount::SetContentsNoticeFlag(bit, false);
+}
+
+/// Opens the day's attendance, once: the bit and the pending attendance go with it.
+void openAttendance() {
+    PendingAttendance& pending = PendingAttendance::Instance();
+    const auto contents = MyAccount::ContentsInfo();
+    const int stored = contents ? *contents->attendanceCount : 0;
+    const int day = stored != 0 ? stored : pending.s_AttendanceCount;
+    const int gained = contents ? *contents->attendanceGainVIPPoint : 0;
+    if (auto* popup = PopupCreator::CreatePopup<Popup_UGUI_Attendance>())
+        popup->Init(day, gained);
+    pending.s_EnableAttendance = false;
+    pending.s_AttendanceCount = 0;
+    clear(ContentsNoticeFlag::AttendanceBonus);
+}
+
+void queueReportCard(const std::shared_ptr<ThPacket::User::LMSLogDataAck>& ack) {
+    PopupCreator::CreateSequencePopup<Popup_UGUI_ReportCard>(
+        ack, {&PopupBaseManager::Instance(), [ack] {
+                  if (auto* popup = PopupCreator::CreatePopup<Popup_UGUI_ReportCard>(ack))
+                      popup->Init(DatePeriodType::Weekly, false, false, true);
+              }});
+    clear(ContentsNoticeFlag::NewWeeklyStart);
+}
+
+/// The seven-day plan's steps wait until nothing but the spinner is open.
+bool isHomeQuiet() {
+    const TutorialController& guides = TutorialController::Instance();
+    if (guides.playTutorial || guides.playFirstLearning)
+        return false;
+    const QList<PopupBaseImpl*> open = PopupBaseManager::PopupList();
+    return open.isEmpty() || (open.size() == 1 && open.first() == Popup_UGUI_Spinner::Instance());
+}
+
+qint32 noticeWord() {
+    const auto contents = MyAccount::ContentsInfo();
+    return contents ? *contents->contentsNoticeFlag : 0;
+}
+
+} // namespace
+
+namespace EventChannelController {
+
+void InitNoticeEvent() {
+    ProcessEvent();
+}
+
+void ProcessEvent() {
+    const qint32 word = noticeWord();
+    const auto contents = MyAccount::ContentsInfo();
+    const PendingAttendance& pending = PendingAttendance::Instance();
+
+    // The friend news waits for the mailbox, and keeps its bit until then.
+    NoticeDisplay::get().showNotices();
+
+    if (isSet(word, ContentsNoticeFlag::NewWeeklyStart)) {
+        Popup_ToastMessage::showString("noti_24002");
+        Packet::User::LMSLogDataReq(DatePeriodType::Weekly, true, {&PopupBaseManager::Instance(), &queueReportCard});
+    }
+
+    const int day = contents ? *contents->attendanceCount : 0;
+    if ((isSet(word, ContentsNoticeFlag::AttendanceBonus) || pending.s_EnableAttendance) &&
+        (day != 0 || pending.s_AttendanceCount != 0)) {
+        static const Callback<> open = Callback<>::permanent(&openAttendance);
+        PopupCreator::CreateSequencePopup<Popup_UGUI_Attendance>({}, open);
+    }
+
+    if (isSet(word, ContentsNoticeFlag::AttendanceEvent) && !HomeEvents::get().isCardRoomWaiting()) {
+        HomeEvents::get().showAttendanceEvent();
+        clear(ContentsNoticeFlag::AttendanceEvent);
+    }
+
+    if (isSet(noticeWord(), ContentsNoticeFlag::VIPLevelUp)) {
+        if (const auto level = VIPLevelTable::GetLevelInfo(Popup_VIP::points()))
+            Popup_VIPLevelUp::Create(level->rewardItemList);
+    }
+
+    if (isSet(noticeWord(), ContentsNoticeFlag::SevenDaysPlanEnd) && isHomeQuiet()) {
+        HomeEvents::get().startDailyMissionGuide();
+        clear(ContentsNoticeFlag::SevenDaysPlanEnd);
+    }
+    if (isSet(noticeWord(), ContentsNoticeFlag::SevenDaysPlanPopup) && isHomeQuiet()) {
+        HomeEvents::get().openDailyPlan(true);
+        clear(ContentsNoticeFlag::SevenDaysPlanPopup);
+    }
+}
+
+} // namespace EventChannelController

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "core/Port.h"
+
+#include <QObject>
+
+class PopupBaseImpl;
+
+/// The learner's notices, shown by the screens that another part of the game holds.
+class NoticeDisplay : public Port<NoticeDisplay> {
+public:
+    /// Opens the server's notices for this arrival, if there are any to show.
+    virtual void showNotices() {}
+};
+
+/// What home does on the channel's behalf.
+class HomeEvents : public Port<HomeEvents> {
+public:
+    /// Whether home's card room waits for the learner to act.
+    virtual bool isCardRoomWaiting() const { return false; }
+    /// Shows home's attendance-event button.
+    virtual void showAttendanceEvent() {}
+    /// Starts the guide of the seven-day plan's daily missions.
+    virtual void startDailyMissionGuide() {}
+    virtual void openDailyPlan(bool enableGuide) { (void)enableGuide; }
+};
+
+/// On each arrival at home, turns the server's notice bits into what the learner sees next: the friend news, the
+/// weekly report, the day's attendance, the attendance event, a loyalty level, and the seven-day plan. Each bit that
+/// has been acted on is cleared in the stored contents information, so that the next arrival does not act again.
+namespace EventChannelController {
+
+void InitNoticeEvent();
+void ProcessEvent();
+
+} // namespace EventChannelController

@@ -1,0 +1,221 @@
+#include "events/quests/QuestItem.h"
+
+#include "core/AppConfig.h"
+#include "core/Format.h"
+#include "events/quests/Popup_UGUI_Quest.h"
+#include "events/quests/QuestDoors.h"
+#include "events/quests/QuestManager.h"
+#include "model/ItemUtil.h"
+#include "model/MyAccount.h"
+#include "operations/Quest.h"
+#include "profile/Popup_UGUI_LevelUp.h"
+#include "protocol/Quest.h"
+#include "tables/ItemTable.h"
+#include "tables/StringTable.h"
+#include "ui/popup/PopupCreator.h"
+#include "ui/sound/SoundManager.h"
+
+namespace {
+
+constexpr auto AmountFormat = "<size=75%>{0}<size=100%>{1}";
+constexpr double RevealSeconds = 2;
+
+} // namespace
+
+void QuestItem::Init(const QuestTable::QuestPtr& quest, const Callback<>& onRefresh) {
+    m_Quest = quest;
+    m_isDefinitionForm = true;
+    m_OnRefresh = onRefresh;
+    m_Info = quest ? QuestManager::Instance().GetQuestInfo(quest->index) : nullptr;
+    show();
+}
+
+void QuestItem::Init(const QuestInfoPtr& info, const Callback<>& onRefresh) {
+    m_Info = info;
+    m_isDefinitionForm = false;
+    m_OnRefresh = onRefresh;
+    m_Quest = info ? QuestTable::GetQuest(info->questIndex) : nullptr;
+    show();
+}
+
+void QuestItem::RefreshCellView() {
+    if (m_isDefinitionForm)
+        Init(m_Quest, m_OnRefresh);
+    else
+        show();
+}
+
+void QuestItem::show() {
+    if (!m_Quest || !m_Info)
+        return;
+    const QuestInfo& info = *m_Info;
+    const QuestState state = info.state;
+    m_kind = int(m_Quest->kind);
+    m_state = int(state);
+    m_showsStamp = state == QuestState::Closed;
+
+    // The title, or the explanation where the title is empty; an achievement tells its summary below.
+    const int goal = m_Quest->GetCompleteValue(info.repeatCount);
+    const auto text = m_Quest->GetTextInfo(AppConfig::Instance().AppType);
+    const QString title = text ? StringTable::GetString(text->titleIndex) : QString();
+    m_title = format(title.isEmpty() && text ? StringTable::GetString(text->explainIndex) : title, goal);
+    m_description = m_Quest->type == QuestType::Achievement && text && !text->summaryIndex.isEmpty()
+                        ? StringTable::GetString(text->summaryIndex)
+                        : QString();
+
+    m_starCount = m_Quest->repeatType ? m_Quest->GetCompleteValueCount() : 0;
+    m_litStars = std::clamp(info.repeatCount - 1 + (state == QuestState::Closed ? 1 : 0), 0, m_starCount);
+
+    const int shown = state == QuestState::Closed ? goal : std::min<int>(info.progressValue, goal);
+    m_progress = goal > 0 ? qreal(shown) / goal : 0;
+    m_progressText = format("{0} / {1}", shown, goal);
+
+    const auto reward = m_Quest->GetRewardInfo(info.repeatCount);
+    m_showsReward = reward.has_value();
+    m_rewardType = reward ? enumName(reward->type) : QString();
+    m_amount = reward ? format(AmountFormat, reward->type == RewardType::Exp ? "+" : "x", reward->count) : QString();
+    m_showsGet = state == QuestState::Reward;
+    m_showsGo = state != QuestState::Reward && state != QuestState::Closed &&
+                QuestDoors::get().canGo(m_Quest->completeType);
+    m_hasDetail = m_Quest->type == QuestType::Guide;
+
+    // A hidden achievement shows nothing of itself until it is revealed.
+    const bool isHidden = m_Quest->kind == QuestTable::Kind::Hidden && !m_isRevealed &&
+                          (state == QuestState::InProgress || state == QuestState::Reward);
+    m_showsTitle = !isHidden;
+    m_showsProgress = !isHidden;
+    m_showsHidden = isHidden && state == QuestState::InProgress;
+    m_showsLock = isHidden && state == QuestState::Reward;
+    if (isHidden) {
+        m_showsGet = false;
+        m_showsGo = false;
+        m_starCount = 0;
+    }
+    emit changed();
+}
+
+void QuestItem::OnClickGet() {
+    if (!m_Info || m_Info->state != QuestState::Reward)
+        return;
+    if (m_showsLock) {
+        OnClickLock();
+        return;
+    }
+    if (m_IsPlaying)
+        return;
+    m_IsPlaying = true;
+    const int index = m_Quest->index;
+    Packet::Quest::QuestRewardReq(index, {this, [this](const std::shared_ptr<ThPacket::Quest::QuestRewardAck>& ack) {
+                                              if (ack)
+                                                  takeClaim(*ack);
+                                              else
+                                                  m_IsPlaying = false;
+                                          }});
+}
+
+void QuestItem::takeRewardItems(const ThPacket::Quest::QuestRewardAck& ack) {
+    for (const UserItemInfoPtr& item : ack.rewardItems) {
+        if (ItemTable::IsRuby(item->itemIndex))
+            MyAccount::SetRuby(item->itemCount);
+        else if (ItemTable::IsGoldKey(item->itemIndex))
+            MyAccount::SetGoldKey(item->itemCount);
+        else
+            MyAccount::ItemUtil::UpdateItem(item);
+    }
+}
+
+void QuestItem::takeClaim(const ThPacket::Quest::QuestRewardAck& ack) {
+    const auto reward = m_Quest->GetRewardInfo(m_Info->repeatCount);
+    const bool isPaid = !ack.rewardItems->isEmpty();
+    takeRewardItems(ack);
+    if (isPaid && reward && reward->type == RewardType::Exp) {
+        MyAccount::SetExp(MyAccount::Exp() + reward->count);
+        if (ack.levelUp)
+            PopupCreator::CreatePopup<Popup_UGUI_LevelUp>();
+    }
+
+    QuestManager& quests = QuestManager::Instance();
+    if (ack.nextQuestInfo) {
+        quests.ChangeQuestInfo(ack.nextQuestInfo.ptr());
+        if (!m_isDefinitionForm)
+            m_Info = ack.nextQuestInfo.ptr();
+    } else {
+        m_Info->state = QuestState::Closed;
+        quests.ChangeQuestInfo(m_Info);
+        m_showsGet = false;
+    }
+    if (isPaid) {
+        m_isStamping = true;
+        m_showsStamp = true;
+        m_showsGet = false;
+        emit changed();
+        SoundManager::Instance().PlaySFX("Fanfare");
+    }
+    if (m_OnRefresh)
+        m_OnRefresh();
+    m_effect = finishClaim();
+}
+
+Routine QuestItem::finishClaim() {
+    co_await seconds(m_isStamping ? StampSeconds : 0);
+    m_isStamping = false;
+    RefreshCellView();
+    QuestManager::Instance().ChangedInfoReq();
+    m_IsPlaying = false;
+}
+
+void QuestItem::OnClickLock() {
+    if (!m_showsLock || m_IsPlaying || !m_Info || m_Info->state != QuestState::Reward)
+        return;
+    m_IsPlaying = true;
+    m_effect = reveal();
+}
+
+Routine QuestItem::reveal() {
+    QPointer<AudioSource> sound = SoundManager::Instance().PlaySFX("AccumulateEnergy");
+    co_await seconds(RevealSeconds);
+    if (sound)
+        sound->Stop();
+    SoundManager::Instance().PlaySFX("ReleaseEnergy");
+    m_isRevealed = true;
+    m_IsPlaying = false;
+    show();
+}
+
+void QuestItem::OnClickQuest() {
+    if (m_Quest && m_Quest->type == QuestType::Guide)
+        PopupCreator::CreatePopup<Popup_UGUI_Quest>()->Init(m_Quest, m_Info, {this, &QuestItem::OnClickGet}, {});
+}
+
+void QuestItem::OnClickGo() {
+    if (m_Quest && m_showsGo)
+        QuestDoors::get().go(m_Quest->completeType);
+}
+
+void QuestList::fill(const QList<QuestTable::QuestPtr>& quests, const Callback<>& onRefresh) {
+    beginResetModel();
+    // Rows leave with the list: a row's claim may still be under way.
+    for (QuestItem* cell : m_cells)
+        cell->deleteLater();
+    m_cells.clear();
+    for (const QuestTable::QuestPtr& quest : quests) {
+        auto* cell = new QuestItem(this);
+        cell->Init(quest, onRefresh);
+        m_cells.push_back(cell);
+    }
+    endResetModel();
+}
+
+QuestItem* QuestList::find(int questIndex) const {
+    const auto found = std::ranges::find(m_cells, questIndex, &QuestItem::questIndex);
+    return found == m_cells.end() ? nullptr : *found;
+}
+
+int QuestList::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : int(m_cells.size());
+}
+
+QVariant QuestList::data(const QModelIndex& index, int role) const {
+    QuestItem* cell = at(index.row());
+    return role == Qt::UserRole && cell ? QVariant::fromValue(cell) : QVariant();
+}

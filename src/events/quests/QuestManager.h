@@ -1,0 +1,77 @@
+#pragma once
+
+#include "engine/GenericMonoSingleton.h"
+#include "protocol/Common.h"
+#include "tables/progress/QuestTable.h"
+
+#include <QMap>
+
+namespace ThPacket::Etc {
+struct ChangedInfoAck;
+}
+
+/// The quests offered in the learner's country, and the learner's record of each: built on the first arrival at home
+/// from the quest table and the account's records, and kept in step with the server's answers. Records are shared,
+/// so a screen that changes one changes it for every holder.
+class QuestManager : public QObject, public GenericMonoSingleton<QuestManager> {
+    Q_OBJECT
+public:
+    static constexpr bool KeepAcrossScenes = true;
+    using Quest = QuestTable::Quest;
+    using QuestPtr = QuestTable::QuestPtr;
+
+    /// Builds the lists once.
+    void Init();
+    bool IsCompleteInit() const { return m_isCompleteInit; }
+
+    /// The quests of a type in display order: rewards due, then those under way from the furthest on, then the
+    /// closed ones, each by index.
+    QList<QuestPtr> GetQuests(QuestType type);
+    static QuestPtr GetQuest(int index) { return QuestTable::GetQuest(index); }
+    /// The stored record; for a table quest that has none, the account's or a fresh one, which is then stored.
+    QuestInfoPtr GetQuestInfo(int index);
+    /// The stored record, or null; never stores one.
+    QuestInfoPtr findQuestInfo(int index) const;
+    static QuestInfoPtr MakeQuestInfo(int index);
+    void AddQuestInfo(int index, const QuestInfoPtr& info);
+    /// Stores a changed record and tells the badge and the open list; null does nothing.
+    void ChangeQuestInfo(const QuestInfoPtr& info);
+    /// Asks the server for one record and stores it.
+    void UpdateQuestInfo(int index);
+    /// Asks the server for every changed record.
+    void ChangedInfoReq();
+
+    int CurrentMainGuideQuestIndex() const;
+    int DailyRewardCount() const { return countOf(QuestType::Daily, QuestState::Reward); }
+    int GuideRewardCount() const { return countOf(QuestType::Guide, QuestState::Reward); }
+    int AchievementRewardCount() const { return countOf(QuestType::Achievement, QuestState::Reward); }
+    /// The badge leaves guide quests out: home's quest row shows theirs.
+    int TotalRewardCount() const { return DailyRewardCount() + AchievementRewardCount(); }
+    int DailyCompletedCount() const { return countOf(QuestType::Daily, QuestState::Closed); }
+    int DailyCount() const { return int(m_QuestInfos.value(QuestType::Daily).size()); }
+
+    /// The place of a record in the display order: a smaller key comes first.
+    struct SortKey {
+        int group = 0;
+        qint64 progress = 0;
+        int index = 0;
+        auto operator<=>(const SortKey&) const = default;
+    };
+    static SortKey sortKey(const Quest& quest, const QuestInfo& info);
+    /// The rounded percentage of the goal reached, unbounded; halves go to the even neighbour.
+    static qint64 progressPercentage(int progress, int goal);
+
+signals:
+    /// A record has changed: the badges and the open list redraw.
+    void questChanged(int questIndex);
+
+private:
+    void InitInstance() override;
+    void SetQuestList();
+    void takeChanges(const std::shared_ptr<ThPacket::Etc::ChangedInfoAck>& ack);
+    int countOf(QuestType type, QuestState state) const;
+
+    bool m_isCompleteInit = false;
+    QMap<QuestType, QList<QuestPtr>> m_Quests;
+    QMap<QuestType, QList<QuestInfoPtr>> m_QuestInfos;
+};

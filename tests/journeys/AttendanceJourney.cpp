@@ -1,0 +1,114 @@
+#include "core/WallClock.h"
+#include "events/attendance/Popup_UGUI_Attendance.h"
+#include "events/attendance/Popup_UGUI_TreasureChest.h"
+#include "home/BuildingManager.h"
+#include "model/HomeState.h"
+#include "model/MyAccount.h"
+#include "navigation/LoadLevelController.h"
+#include "support/Journey.h"
+
+namespace {
+
+class DailyAttendance : public Journey {
+protected:
+    DailyAttendance() {
+        WallClock::set(Noon);
+        app.server.setClock(Noon);
+        app.signIn();
+        m_learner = *app.server.db().value<qint64>("SELECT id FROM learners WHERE guid = ?", MyAccount::UserGUID());
+    }
+
+    /// Comes back the next day, after `attended` days of the cycle.
+    void returnAfter(int attended, std::optional<CountryType> country = {}, int points = 0) {
+        app.quit();
+        const qint64 yesterday = WallClock::toServiceTime(Noon).date().toJulianDay();
+        app.server.db().run("UPDATE attendance_cycles SET day = ?, last_day = ? WHERE learner_id = ?", attended,
+                            yesterday, m_learner);
+        if (country)
+            app.server.db().run("UPDATE learners SET country = ?, vip_points = ? WHERE id = ?", *country, points,
+                                m_learner);
+        const QDateTime nextDay = Noon.addDays(1);
+        WallClock::set(nextDay);
+        app.server.setClock(nextDay);
+        app.launch();
+        HomeFlags::Instance().s_FirstLoadBuildingScene = false;
+        app.waitForHome();
+        app.waitFor("Popup_UGUI_Attendance");
+    }
+
+    bool isStamped(int day) const {
+        return app.isShown("Popup_UGUI_Attendance/AttendanceItem_" + QString::number(day) + "/sp_Check");
+    }
+
+    static inline const QDateTime Noon{QDate(2026, 5, 4), QTime(12, 0), Qt::UTC};
+    qint64 m_learner = 0;
+};
+
+TEST_F(DailyAttendance, TheThirdDayStampsTheFirstTwoClosesAfterItsStampAndShowsOnce) {
+    returnAfter(2);
+    EXPECT_TRUE(isStamped(1));
+    EXPECT_TRUE(isStamped(2));
+    EXPECT_FALSE(isStamped(3)) << "today's stamp comes down after a second";
+    EXPECT_FALSE(app.isShown("Popup_UGUI_Attendance/bt_Close"));
+    app.back();
+    app.step(Popup_UGUI_Attendance::StampDelay + 0.5);
+    EXPECT_TRUE(isStamped(3));
+    EXPECT_TRUE(app.isShown("Popup_UGUI_Attendance")) << "the back key waits for the stamp too";
+    EXPECT_FALSE(app.isShown("Popup_UGUI_Attendance/bt_Close"));
+    app.screenshot("Attendance");
+    app.step(Popup_UGUI_Attendance::StampSeconds);
+    app.tap("Popup_UGUI_Attendance/bt_Close");
+    app.waitUntilGone("Popup_UGUI_Attendance");
+
+    // Home again after a lesson: the day has been shown.
+    const QPointer<QObject> before = &BuildingManager::Instance();
+    LoadLevelController::LoadLevelBuilding();
+    app.waitUntil([&] { return !before; }, "another home");
+    app.waitForHome();
+    app.step(1);
+    EXPECT_FALSE(Popup_UGUI_Attendance::Exists());
+}
+
+TEST_F(DailyAttendance, TheLastDayOpensAChestOfTwoItemsBeforeItMayClose) {
+    const int rubies = MyAccount::Ruby();
+    returnAfter(6);
+    app.step(Popup_UGUI_Attendance::StampDelay + Popup_UGUI_Attendance::StampSeconds);
+    app.waitFor("Popup_UGUI_TreasureChest");
+    app.step(Popup_UGUI_TreasureChest::OpenSeconds);
+    app.screenshot("AttendanceChest");
+    EXPECT_EQ(Popup_UGUI_TreasureChest::Instance()->remaining(), 2);
+    app.tap("Popup_UGUI_TreasureChest/bt_Ok");
+    app.step(Popup_UGUI_TreasureChest::OpenSeconds);
+    EXPECT_FALSE(app.isShown("Popup_UGUI_Attendance/bt_Close"));
+    app.tap("Popup_UGUI_TreasureChest/bt_Ok");
+    app.waitUntilGone("Popup_UGUI_TreasureChest");
+    app.tap("Popup_UGUI_Attendance/bt_Close");
+    app.waitUntilGone("Popup_UGUI_Attendance");
+    EXPECT_GT(MyAccount::Ruby(), rubies + 50) << "the seventh day's rubies and the chest's";
+}
+
+TEST_F(DailyAttendance, ALoyaltyLevelIsCelebratedOnceAndTheLevelsListTheirRewards) {
+    returnAfter(1, CountryType::Korea, 25);
+    EXPECT_EQ(app.waitForText("Popup_UGUI_Attendance/t_Exp"), "35/100");
+    app.step(Popup_UGUI_Attendance::StampDelay + Popup_UGUI_Attendance::StampSeconds);
+    app.waitFor("Popup_VIPLevelUp");
+    EXPECT_EQ(app.waitForText("Popup_VIPLevelUp/tmp_Level"), "VIP 1");
+    app.screenshot("LoyaltyLevelUp");
+    app.tap("Popup_VIPLevelUp/bt_Ok");
+    app.waitUntilGone("Popup_VIPLevelUp");
+    app.tap("Popup_UGUI_Attendance/bt_Close");
+    app.waitUntilGone("Popup_UGUI_Attendance");
+
+    app.quit();
+    app.launch();
+    app.waitForHome();
+    app.step(4);
+    EXPECT_FALSE(app.isShown("Popup_VIPLevelUp")) << "celebrated once";
+    app.tap("bt_Vip");
+    app.waitFor("Popup_VIP");
+    EXPECT_EQ(app.waitForText("Popup_VIP/tmp_Level"), "VIP 2") << "the next level's rewards first";
+    EXPECT_TRUE(app.isShown("Popup_VIP/VIPRewardInfo_2/go_RewardItems"));
+    app.screenshot("LoyaltyLevels");
+}
+
+} // namespace
