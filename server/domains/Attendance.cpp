@@ -119,8 +119,8 @@ OpenTreasureChestAck openChest(Call& call, const OpenTreasureChestReq& request) 
     me.goldKeys += ChestGoldKeys;
     return {.itemList = QList{std::make_shared<UserItemInfo>(
                                   UserItemInfo{.itemIndex = ItemTable::GetRubyItemIndex(), .itemCount = me.rubies}),
-                              std::make_shared<UserItemInfo>(UserItemInfo{
-                                  .itemIndex = ItemTable::GetGoldKeyItemIndex(), .itemCount = me.goldKeys})}};
+                              std::make_shared<UserItemInfo>(UserItemInfo{.itemIndex = ItemTable::GetGoldKeyItemIndex(),
+                                                                          .itemCount = me.goldKeys})}};
 }
 
 /// The welcome week: its days are those of the first cycle, and the attendances so far count.
@@ -129,8 +129,8 @@ AttendanceEventInfoAck eventInfo(Call& call, const AttendanceEventInfoReq&) {
     QList<BasicItemInfoPtr> days;
     for (int day = 1; day <= std::min(EventDays, cycleLength()); ++day) {
         const auto reward = AttendanceTable::GetAttendanceRewardItem(day);
-        days.append(
-            std::make_shared<BasicItemInfo>(BasicItemInfo{.itemIndex = reward->itemIndex, .itemCount = reward->itemCount}));
+        days.append(std::make_shared<BasicItemInfo>(
+            BasicItemInfo{.itemIndex = reward->itemIndex, .itemCount = reward->itemCount}));
     }
     return {.itemList = days,
             .completeCount = cycle.cycle == 1 ? std::min(cycle.day, EventDays) : 0,

@@ -9,8 +9,8 @@
 #include "protocol/Common.h"
 #include "protocol/Quiz.h"
 #include "server/Router.h"
-#include "server/progress/QuestProgress.h"
 #include "server/Texts.h"
+#include "server/progress/QuestProgress.h"
 #include "server/social/Society.h"
 
 namespace Server {

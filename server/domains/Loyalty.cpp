@@ -38,8 +38,7 @@ void payLevels(Call& call, LoyaltyPointsEarned& earned) {
         }
     }
     if (after > before && !showsPoints(call.me()))
-        earned.info.contentsNoticeFlag =
-            *earned.info.contentsNoticeFlag | (1 << int(ContentsNoticeFlag::VIPLevelUp));
+        earned.info.contentsNoticeFlag = *earned.info.contentsNoticeFlag | (1 << int(ContentsNoticeFlag::VIPLevelUp));
 }
 
 } // namespace

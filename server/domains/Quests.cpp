@@ -178,10 +178,10 @@ QuestRewardAck claim(Call& call, const QuestRewardReq& request) {
         default: break;
         }
     }
-    ack.rewardItems = QList{
-        std::make_shared<UserItemInfo>(UserItemInfo{.itemIndex = ItemTable::GetRubyItemIndex(), .itemCount = me.rubies}),
-        std::make_shared<UserItemInfo>(
-            UserItemInfo{.itemIndex = ItemTable::GetGoldKeyItemIndex(), .itemCount = me.goldKeys})};
+    ack.rewardItems = QList{std::make_shared<UserItemInfo>(
+                                UserItemInfo{.itemIndex = ItemTable::GetRubyItemIndex(), .itemCount = me.rubies}),
+                            std::make_shared<UserItemInfo>(
+                                UserItemInfo{.itemIndex = ItemTable::GetGoldKeyItemIndex(), .itemCount = me.goldKeys})};
     if (const QuestInfo after = recordOf(call, *quest); after.state != QuestState::Closed)
         ack.nextQuestInfo = std::make_shared<QuestInfo>(after);
     return ack;

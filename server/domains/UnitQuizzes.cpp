@@ -163,7 +163,7 @@ QuizResultAck takeResult(Call& call, const QuizResultReq& request) {
     const int best = std::max(unit.best, *request.takeScore);
     QuestProgress quiz{.kind = QuestCompleteType::Daily_ChallengeQuiz};
     QuestProgress game{.kind = isVocabulary(course) ? QuestCompleteType::Achieve_Game_JumpQuiz
-                                                     : QuestCompleteType::Achieve_Game_OXQuiz};
+                                                    : QuestCompleteType::Achieve_Game_OXQuiz};
     call.announce(quiz);
     call.announce(game);
     return {.rank = rankOf(call, request.testReviewUnitIndex, best)};

@@ -92,7 +92,8 @@ TEST_F(Quests, TheGameTellsOnlyOfVisitsAndTheAccountListsEveryOfferedQuest) {
     EXPECT_EQ(record(1007)->state, QuestState::Reward);
 
     EXPECT_FALSE(record(1006)) << "the battle quests are not offered";
-    EXPECT_TRUE(std::ranges::any_of(*me.account()->questList, [](const QuestInfoPtr& q) { return q->questIndex == 1001; }));
+    EXPECT_TRUE(
+        std::ranges::any_of(*me.account()->questList, [](const QuestInfoPtr& q) { return q->questIndex == 1001; }));
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "home/BuildingManager.h"
 #include "home/HomePorts.h"
 #include "home/bars/BuildingBottomUIController.h"
+#include "home/bars/BuildingTopUIController.h"
 #include "home/building/BuildingScrollRect.h"
 #include "home/feeds/CourseInfoFeed.h"
 #include "home/feeds/FriendsFeed.h"
@@ -141,6 +142,11 @@ bool HomeNoticeActions::isCardRoomWaiting() const {
     return BuildingInfo::Instance().CardRoom.NeedAction;
 }
 
+void HomeNoticeActions::showAttendanceEvent() {
+    if (BuildingManager::Exists())
+        BuildingManager::Instance().topBar()->attendanceEvent()->Init(true);
+}
+
 void HomeNoticeActions::openDailyPlan(bool enableGuide) {
     Popup_DailyPlan::Create(MyAccount::EquipItems(), enableGuide);
 }
@@ -151,7 +157,15 @@ void HomeProfileDoors::openShop() {
 
 void HomeProfileDoors::openQuestList(const Callback<>& onClose) {
     QuestEntry::get().openList();
-    onClose();
+    if (auto* list = Popup_UGUI_QuestList::Instance())
+        list->OnDestroyCallback = onClose;
+    else
+        onClose();
+}
+
+ProfileDoors::DailyQuests HomeProfileDoors::dailyQuests() const {
+    const QuestManager& quests = QuestManager::Instance();
+    return {.completed = quests.DailyCompletedCount(), .total = quests.DailyCount()};
 }
 
 bool HomeGuidedRows::hasBattleRow() const {

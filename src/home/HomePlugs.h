@@ -54,6 +54,7 @@ public:
 class HomeNoticeActions : public HomeEvents {
 public:
     bool isCardRoomWaiting() const override;
+    void showAttendanceEvent() override;
     void openDailyPlan(bool enableGuide) override;
 };
 
@@ -62,6 +63,7 @@ class HomeProfileDoors : public ProfileDoors {
 public:
     void openShop() override;
     void openQuestList(const Callback<>& onClose) override;
+    DailyQuests dailyQuests() const override;
 };
 
 class BuildingLanding : public HomeLanding {

@@ -60,6 +60,15 @@ TEST_F(DailyAttendance, TheThirdDayStampsTheFirstTwoClosesAfterItsStampAndShowsO
     app.tap("Popup_UGUI_Attendance/bt_Close");
     app.waitUntilGone("Popup_UGUI_Attendance");
 
+    // The first cycle is the welcome week's.
+    app.tap("bt_AttendanceEvent");
+    app.waitFor("Popup_UGUI_AttendanceEvent");
+    EXPECT_TRUE(app.isShown("Popup_UGUI_AttendanceEvent/AttendanceItem_2/sp_Check"));
+    EXPECT_FALSE(app.isShown("Popup_UGUI_AttendanceEvent/AttendanceItem_3/sp_Check")) << "today is marked apart";
+    app.screenshot("AttendanceEvent");
+    app.tap("Popup_UGUI_AttendanceEvent/bt_Confirm");
+    app.waitUntilGone("Popup_UGUI_AttendanceEvent");
+
     // Home again after a lesson: the day has been shown.
     const QPointer<QObject> before = &BuildingManager::Instance();
     LoadLevelController::LoadLevelBuilding();

@@ -182,7 +182,7 @@ TEST_F(MyProfile, TheInfoTabCountsTheLearnersCardsAndTodaysStudyAndLeadsToTheirR
     EXPECT_EQ(app.waitForText("t_BeForgottenNum"), "1");
     EXPECT_FALSE(app.canTap("bt_Forgotten")) << "nothing is forgotten";
     EXPECT_EQ(app.waitForText("t_DailyGoal"), "25m");
-    EXPECT_EQ(app.waitForText("t_DailyQuest"), "0/0");
+    EXPECT_EQ(app.waitForText("t_DailyQuest"), "0/7") << "of the daily quests, none claimed yet";
     app.screenshot("MyInfoCards", 2);
 
     app.tap("bt_BeForgotten");

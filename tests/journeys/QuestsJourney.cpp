@@ -76,7 +76,12 @@ TEST_F(QuestList, GoLeadsToWhereTheQuestIsDone) {
 TEST_F(QuestList, TheTabsShowTheMainQuestsAndTheAchievements) {
     openQuests();
     app.tap("tg_Main");
-    app.waitFor(row(1, "tmp_Title"));
+    app.tap(app.waitFor(row(1, "tmp_Title")));
+    app.waitFor("Popup_UGUI_Quest");
+    EXPECT_EQ(app.waitForText("Popup_UGUI_Quest/tmp_Progress"), "0 / 3");
+    app.screenshot("GuideQuest");
+    app.tap("Popup_UGUI_Quest/bt_Ok");
+    app.waitUntilGone("Popup_UGUI_Quest");
     app.tap("tg_Achievements");
     app.waitFor(row(3001, "tmp_Title"));
     EXPECT_TRUE(app.isShown(row(3001, "go_StarGroup"))) << "an achievement of three steps";

@@ -129,8 +129,8 @@ void JourneyDriver::closeAttendance() {
         [this] {
             if (!Popup_UGUI_Attendance::Exists() && !Popup_VIPLevelUp::Exists())
                 return true;
-            for (const char* button : {"Popup_VIPLevelUp/bt_Ok", "Popup_UGUI_TreasureChest/bt_Ok",
-                                       "Popup_UGUI_Attendance/bt_Close"}) {
+            for (const char* button :
+                 {"Popup_VIPLevelUp/bt_Ok", "Popup_UGUI_TreasureChest/bt_Ok", "Popup_UGUI_Attendance/bt_Close"}) {
                 if (canTap(button)) {
                     tap(button);
                     break;

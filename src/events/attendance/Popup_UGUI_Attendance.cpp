@@ -127,28 +127,29 @@ void Popup_UGUI_Attendance::OnCompleteEffect() {
         return;
     }
     Packet::Etc::OpenTreasureChestReq(
-        TreasureChestType::AttendanceBonus, {this, [this](const std::shared_ptr<ThPacket::Etc::OpenTreasureChestAck>& ack) {
-            QList<Popup_UGUI_TreasureChest::TreasureInfo> items;
-            for (const UserItemInfoPtr& item : ack ? *ack->itemList : QList<UserItemInfoPtr>()) {
-                // Rubies and gold keys come as the new balances; the chest shows what they grew by.
-                int amount = item->itemCount;
-                if (ItemTable::IsRuby(item->itemIndex)) {
-                    amount = item->itemCount - MyAccount::Ruby();
-                    MyAccount::SetRuby(item->itemCount);
-                } else if (ItemTable::IsGoldKey(item->itemIndex)) {
-                    amount = item->itemCount - MyAccount::GoldKey();
-                    MyAccount::SetGoldKey(item->itemCount);
-                }
-                items.append({.type = MailItemType::Item, .index = item->itemIndex, .amount = amount});
-            }
-            auto* chest = items.isEmpty() ? nullptr : PopupCreator::CreatePopup<Popup_UGUI_TreasureChest>();
-            if (!chest) {
-                EnableCloseEvent(true);
-                return;
-            }
-            chest->Init(items);
-            chest->OnDestroyCallback = {this, [this] { EnableCloseEvent(true); }};
-        }});
+        TreasureChestType::AttendanceBonus,
+        {this, [this](const std::shared_ptr<ThPacket::Etc::OpenTreasureChestAck>& ack) {
+             QList<Popup_UGUI_TreasureChest::TreasureInfo> items;
+             for (const UserItemInfoPtr& item : ack ? *ack->itemList : QList<UserItemInfoPtr>()) {
+                 // Rubies and gold keys come as the new balances; the chest shows what they grew by.
+                 int amount = item->itemCount;
+                 if (ItemTable::IsRuby(item->itemIndex)) {
+                     amount = item->itemCount - MyAccount::Ruby();
+                     MyAccount::SetRuby(item->itemCount);
+                 } else if (ItemTable::IsGoldKey(item->itemIndex)) {
+                     amount = item->itemCount - MyAccount::GoldKey();
+                     MyAccount::SetGoldKey(item->itemCount);
+                 }
+                 items.append({.type = MailItemType::Item, .index = item->itemIndex, .amount = amount});
+             }
+             auto* chest = items.isEmpty() ? nullptr : PopupCreator::CreatePopup<Popup_UGUI_TreasureChest>();
+             if (!chest) {
+                 EnableCloseEvent(true);
+                 return;
+             }
+             chest->Init(items);
+             chest->OnDestroyCallback = {this, [this] { EnableCloseEvent(true); }};
+         }});
 }
 
 void Popup_UGUI_Attendance::EnableCloseEvent(bool on) {

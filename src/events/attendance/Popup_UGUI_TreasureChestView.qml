@@ -39,11 +39,12 @@ DialogFrame {
             Emoji {
                 objectName: "RewardGroup"
                 anchors.horizontalCenter: parent.horizontalCenter
-                visible: view.popup.emoji !== ""
-                text: view.popup.emoji
+                visible: view.popup.emoji !== "" || (view.popup.iconPath !== "" && !icon.ready)
+                text: view.popup.emoji !== "" ? view.popup.emoji : "🎁"
                 scale: 2
             }
             DownloadedImage {
+                id: icon
                 objectName: "tt_RewardIcon"
                 anchors.horizontalCenter: parent.horizontalCenter
                 visible: view.popup.iconPath !== ""

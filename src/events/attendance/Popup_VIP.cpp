@@ -89,6 +89,13 @@ void Popup_VIPLevelUp::Create(const RewardItems& rewardItems) {
 
 void Popup_VIPLevelUp::Init(const RewardItems& rewardItems) {
     m_items = Popup_VIP::itemCells(rewardItems, this);
+    // The server paid them with the arrival's contents information, after the account was loaded.
+    for (const UserItemInfo& reward : rewardItems) {
+        if (ItemTable::IsRuby(reward.itemIndex))
+            MyAccount::SetRuby(MyAccount::Ruby() + reward.itemCount);
+        else if (ItemTable::IsGoldKey(reward.itemIndex))
+            MyAccount::SetGoldKey(MyAccount::GoldKey() + reward.itemCount);
+    }
     MyAccount::SetContentsNoticeFlag(ContentsNoticeFlag::VIPLevelUp, false);
     emit changed();
 }

@@ -25,7 +25,7 @@ Routine Popup_UGUI_QuestList::load() {
 void Popup_UGUI_QuestList::LoadData() {
     for (int tab = 0; tab < TabCount; ++tab)
         list(tab).fill(QuestManager::Instance().GetQuests(TabTypes.at(size_t(tab))),
-                                     {this, &Popup_UGUI_QuestList::OnRefresh});
+                       {this, &Popup_UGUI_QuestList::OnRefresh});
     m_isLoaded = true;
     m_isLoading = false;
     emit changed();

@@ -75,8 +75,8 @@ void QuestItem::show() {
     m_rewardType = reward ? enumName(reward->type) : QString();
     m_amount = reward ? format(AmountFormat, reward->type == RewardType::Exp ? "+" : "x", reward->count) : QString();
     m_showsGet = state == QuestState::Reward;
-    m_showsGo = state != QuestState::Reward && state != QuestState::Closed &&
-                QuestDoors::get().canGo(m_Quest->completeType);
+    m_showsGo =
+        state != QuestState::Reward && state != QuestState::Closed && QuestDoors::get().canGo(m_Quest->completeType);
     m_hasDetail = m_Quest->type == QuestType::Guide;
 
     // A hidden achievement shows nothing of itself until it is revealed.

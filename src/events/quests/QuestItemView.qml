@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import Lumora.Ui
@@ -78,10 +79,11 @@ Panel {
                     model: view.cell.starCount
 
                     Icon {
+                        id: star
                         required property int index
                         text: "star"
                         size: 44
-                        color: index < view.cell.litStars ? Theme.gold : Theme.line
+                        color: star.index < view.cell.litStars ? Theme.gold : Theme.line
                     }
                 }
             }

@@ -2,6 +2,7 @@
 
 #include "account/settings/notices/NoticeControl.h"
 #include "cards/CardTierControl.h"
+#include "events/attendance/Popup_UGUI_AttendanceEvent.h"
 #include "events/attendance/Popup_VIP.h"
 #include "profile/DailyLearningGoalControl.h"
 #include "profile/Portrait.h"
@@ -16,6 +17,7 @@ class BuildingTopUIController : public QObject {
     Q_PROPERTY(DailyLearningGoalControl* dailyGoal READ dailyGoal CONSTANT)
     Q_PROPERTY(NoticeControl* notices READ notices CONSTANT)
     Q_PROPERTY(VipButtonController* vip READ vip CONSTANT)
+    Q_PROPERTY(AttendanceEventControl* attendanceEvent READ attendanceEvent CONSTANT)
     Q_PROPERTY(int level READ level NOTIFY changed)
     Q_PROPERTY(int goldKeys READ goldKeys NOTIFY changed)
     Q_PROPERTY(int rubies READ rubies NOTIFY changed)
@@ -36,6 +38,7 @@ public:
     DailyLearningGoalControl* dailyGoal() { return &m_dailyGoal; }
     NoticeControl* notices() { return &m_notices; }
     VipButtonController* vip() { return &m_vip; }
+    AttendanceEventControl* attendanceEvent() { return &m_attendanceEvent; }
     static int level();
     static int goldKeys();
     static int rubies();
@@ -49,4 +52,5 @@ private:
     DailyLearningGoalControl m_dailyGoal;
     NoticeControl m_notices;
     VipButtonController m_vip;
+    AttendanceEventControl m_attendanceEvent;
 };

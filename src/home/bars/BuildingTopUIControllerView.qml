@@ -3,7 +3,6 @@ import Lumora.Ui
 import QtQuick.Layouts
 import Lumora.Cards
 import Lumora.Profile
-import Lumora.Events
 import Lumora.Home
 
 Item {
@@ -91,25 +90,45 @@ Item {
             }
         }
     }
-    PrimaryButton {
-        objectName: "bt_Vip"
-        anchors { left: parent.left; top: parent.bottom; leftMargin: 30 }
-        visible: view.control.vip.shown
-        face: Theme.gold
-        glyph: "workspace_premium"
-        size: Theme.textSmall
-        text: "VIP " + view.control.vip.level
-        Accessible.name: Strings.get("ui_text_vip_level")
-        onClicked: view.control.vip.OnClickVip()
-    }
-    IconButton {
-        objectName: "bt_Notice"
+    // The notices, the attendance event and the loyalty level, one under another beside the building.
+    Column {
         anchors { right: parent.right; top: parent.bottom; rightMargin: 30 }
-        visible: view.control.notices.shown
-        glyph: "campaign"
-        color: Theme.primary
-        ground: Theme.surface
-        text: Strings.get("home_notices")
-        onClicked: view.control.notices.OnClickNotice()
+        spacing: Theme.gapSmall
+
+        IconButton {
+            objectName: "bt_Notice"
+            visible: view.control.notices.shown
+            glyph: "campaign"
+            color: Theme.primary
+            ground: Theme.surface
+            text: Strings.get("home_notices")
+            onClicked: view.control.notices.OnClickNotice()
+        }
+        IconButton {
+            objectName: "bt_AttendanceEvent"
+            visible: view.control.attendanceEvent.shown
+            glyph: "event_available"
+            color: Theme.correct
+            ground: Theme.surface
+            text: Strings.get(3228)
+            onClicked: view.control.attendanceEvent.OnClickAttendance()
+        }
+        IconButton {
+            objectName: "bt_Vip"
+            visible: view.control.vip.shown
+            glyph: "workspace_premium"
+            color: Theme.gold
+            ground: Theme.surface
+            text: Strings.get("ui_text_vip_level")
+            onClicked: view.control.vip.OnClickVip()
+
+            Badge {
+                objectName: "t_VipLevel"
+                anchors { right: parent.right; bottom: parent.bottom; rightMargin: -12; bottomMargin: -8 }
+                color: Theme.gold
+                border { color: Theme.surface; width: Theme.stroke }
+                text: view.control.vip.level
+            }
+        }
     }
 }

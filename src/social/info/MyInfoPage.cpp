@@ -96,9 +96,7 @@ void MyInfoPage::SetDailyGoal() {
 }
 
 void MyInfoPage::SetDailyQuest() {
-    // The daily quests are counted by the quest list, which is not there yet: none are shown as done of none.
-    const int completed = 0;
-    const int total = 0;
+    const auto [completed, total] = ProfileDoors::get().dailyQuests();
     m_dailyQuest = std::max(LeastBar, total > 0 ? float(completed) / float(total) : 0);
     m_dailyQuestText = format("{0}/{1}", completed, total);
     emit changed();

@@ -15,6 +15,11 @@ public:
     virtual void openShop() { notAvailable(); }
     /// `onClose` runs once the list has closed.
     virtual void openQuestList(const Callback<>& /*onClose*/) { notAvailable(); }
+    struct DailyQuests {
+        int completed = 0;
+        int total = 0;
+    };
+    virtual DailyQuests dailyQuests() const { return {}; }
 };
 
 /// The info tab of the learner's own profile: who they are, how far their level is, who visited, the server's time,
