@@ -100,7 +100,8 @@ int drawnRubies() {
     const auto mixed = quint64(Learner::rewardDay().toJulianDay()) * 6364136223846793005ULL + 1442695040888963407ULL;
     float draw = float(mixed >> 40) / float(1 << 24);
     for (const auto& chest : AttendanceTable::treasureChestInfoList()) {
-        if ((draw -= chest->probability) < 0)
+        draw -= chest->probability;
+        if (draw < 0)
             return chest->rubyCount;
     }
     const auto& chests = AttendanceTable::treasureChestInfoList();

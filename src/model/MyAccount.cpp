@@ -90,7 +90,14 @@ std::shared_ptr<ThPacket::Login::AccountDataAck> AccountData() {
 }
 
 void SetAccountData(std::shared_ptr<ThPacket::Login::AccountDataAck> accountData) {
+    // An attendance waiting to be shown is the account's: another account does not inherit it.
+    const QByteArray before = UserGUID();
     state().accountData = std::move(accountData);
+    if (UserGUID() != before) {
+        PendingAttendance& pending = PendingAttendance::Instance();
+        pending.s_EnableAttendance = false;
+        pending.s_AttendanceCount = 0;
+    }
     state().studyCards.clear();
     state().cardsByCourse.clear();
     for (const auto& card : UserCardItemList()) {

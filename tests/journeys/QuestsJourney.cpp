@@ -1,4 +1,5 @@
 #include "core/WallClock.h"
+#include "events/quests/Popup_DailyReward.h"
 #include "model/MyAccount.h"
 #include "protocol/Quest.h"
 #include "support/Journey.h"
@@ -86,6 +87,20 @@ TEST_F(QuestList, TheTabsShowTheMainQuestsAndTheAchievements) {
     app.waitFor(row(3001, "tmp_Title"));
     EXPECT_TRUE(app.isShown(row(3001, "go_StarGroup"))) << "an achievement of three steps";
     app.screenshot("QuestAchievements");
+}
+
+TEST_F(QuestList, AMissionOfTheSevenDayPlanDoneLeadsToThePlan) {
+    auto done = std::make_shared<ThPacket::Quest::SevenDaysPlanQuestCompleteCheckAck>();
+    done->questInfo = std::make_shared<QuestInfo>(
+        QuestInfo{.questIndex = 5011, .state = QuestState::Closed, .progressValue = 1, .repeatCount = 1});
+    Popup_DailyReward::Create(done);
+    app.waitFor("Popup_DailyReward/QuestItem_5011");
+    EXPECT_FALSE(app.isShown("Popup_DailyReward/QuestItem_5011/sp_Complete")) << "it tells what was done";
+    EXPECT_FALSE(app.isShown("Popup_DailyReward/QuestItem_5011/bt_Get"));
+    app.screenshot("DailyReward");
+    app.tap("Popup_DailyReward/bt_GoToPlan");
+    app.waitUntilGone("Popup_DailyReward");
+    app.waitFor("Popup_DailyPlan");
 }
 
 } // namespace

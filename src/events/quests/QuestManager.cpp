@@ -71,8 +71,10 @@ QList<QuestManager::QuestPtr> QuestManager::GetQuests(QuestType type) {
     if (!m_Quests.contains(type) && !m_isCompleteInit)
         SetQuestList();
     QList<std::pair<SortKey, QuestPtr>> keyed;
-    for (const QuestPtr& quest : m_Quests.value(type))
-        keyed.append({sortKey(*quest, *GetQuestInfo(quest->index)), quest});
+    for (const QuestPtr& quest : m_Quests.value(type)) {
+        const QuestInfoPtr held = findQuestInfo(quest->index);
+        keyed.append({sortKey(*quest, held ? *held : *MakeQuestInfo(quest->index)), quest});
+    }
     std::ranges::sort(keyed, {}, &std::pair<SortKey, QuestPtr>::first);
     QList<QuestPtr> sorted;
     for (const auto& [key, quest] : keyed)

@@ -25,7 +25,7 @@ public:
     bool IsCompleteInit() const { return m_isCompleteInit; }
 
     /// The quests of a type in display order: rewards due, then those under way from the furthest on, then the
-    /// closed ones, each by index.
+    /// closed ones, each by index. Sorting stores no record.
     QList<QuestPtr> GetQuests(QuestType type);
     static QuestPtr GetQuest(int index) { return QuestTable::GetQuest(index); }
     /// The stored record; for a table quest that has none, the account's or a fresh one, which is then stored.

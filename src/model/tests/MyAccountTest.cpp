@@ -116,6 +116,22 @@ TEST_F(Account, AnAttendanceBonusSurvivesACourseChange) {
     EXPECT_EQ(PendingAttendance::Instance().s_AttendanceCount, 4);
 }
 
+TEST_F(Account, AnAttendanceBonusIsNotPassedToAnotherAccount) {
+    using Info = ThPacket::Login::ContentsInfoAck;
+    SetContentsInfo(std::make_shared<Info>(Info{.contentsNoticeFlag = 0b10, .attendanceCount = 4}));
+    const auto account = [](const char* guid) {
+        auto member = std::make_shared<MemberItem>(MemberItem{.userGUID = QByteArray(guid)});
+        return std::make_shared<ThPacket::Login::AccountDataAck>(ThPacket::Login::AccountDataAck{.memberItem = member});
+    };
+    SetAccountData(account("mia"));
+    SetContentsInfo(std::make_shared<Info>(Info{.contentsNoticeFlag = 0b10, .attendanceCount = 2}));
+    SetAccountData(account("mia"));
+    EXPECT_EQ(PendingAttendance::Instance().s_AttendanceCount, 2) << "the same account keeps it";
+    SetAccountData(account("leo"));
+    EXPECT_FALSE(PendingAttendance::Instance().s_EnableAttendance);
+    EXPECT_EQ(PendingAttendance::Instance().s_AttendanceCount, 0);
+}
+
 TEST_F(Account, TheDeviceIdOutlivesARun) {
     const QString id = iOSKeyChain::GetUUID();
     EXPECT_EQ(id.size(), 32);
