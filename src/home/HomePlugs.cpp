@@ -1,5 +1,6 @@
 #include "home/HomePlugs.h"
 
+#include "events/attendance/Popup_VIP.h"
 #include "events/quests/Popup_UGUI_Quest.h"
 #include "events/quests/Popup_UGUI_QuestList.h"
 #include "events/quests/QuestManager.h"
@@ -17,6 +18,7 @@
 #include "navigation/LoadLevelController.h"
 #include "profile/plan/Popup_DailyPlan.h"
 #include "protocol/StudyBuilding.h"
+#include "tables/progress/VIPLevelTable.h"
 #include "ui/popup/PopupCreator.h"
 
 namespace {
@@ -161,6 +163,14 @@ void HomeProfileDoors::openQuestList(const Callback<>& onClose) {
         list->OnDestroyCallback = onClose;
     else
         onClose();
+}
+
+std::optional<int> HomeProfileDoors::loyaltyLevel() const {
+    return Popup_VIP::IsShown() ? std::optional(VIPLevelTable::GetLevel(Popup_VIP::points())) : std::nullopt;
+}
+
+void HomeProfileDoors::openLoyaltyLevels() {
+    Popup_VIP::Create();
 }
 
 ProfileDoors::DailyQuests HomeProfileDoors::dailyQuests() const {

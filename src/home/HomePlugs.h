@@ -64,6 +64,8 @@ public:
     void openShop() override;
     void openQuestList(const Callback<>& onClose) override;
     DailyQuests dailyQuests() const override;
+    std::optional<int> loyaltyLevel() const override;
+    void openLoyaltyLevels() override;
 };
 
 class BuildingLanding : public HomeLanding {

@@ -5,6 +5,7 @@
 #include "model/HomeState.h"
 #include "model/MyAccount.h"
 #include "navigation/LoadLevelController.h"
+#include "social/info/Popup_UGUI_MyInfo.h"
 #include "support/Journey.h"
 
 namespace {
@@ -59,6 +60,13 @@ TEST_F(DailyAttendance, TheThirdDayStampsTheFirstTwoClosesAfterItsStampAndShowsO
     app.step(Popup_UGUI_Attendance::StampSeconds);
     app.tap("Popup_UGUI_Attendance/bt_Close");
     app.waitUntilGone("Popup_UGUI_Attendance");
+
+    // The friends' news waited behind the attendance.
+    app.step(0.5);
+    if (app.isShown("Popup_UGUI_FriendsNews")) {
+        app.back();
+        app.waitUntilGone("Popup_UGUI_FriendsNews");
+    }
 
     // The first cycle is the welcome week's.
     app.tap("bt_AttendanceEvent");
@@ -118,6 +126,13 @@ TEST_F(DailyAttendance, ALoyaltyLevelIsCelebratedOnceAndTheLevelsListTheirReward
     EXPECT_EQ(app.waitForText("Popup_VIP/tmp_Level"), "VIP 2") << "the next level's rewards first";
     EXPECT_TRUE(app.isShown("Popup_VIP/VIPRewardInfo_2/go_RewardItems"));
     app.screenshot("LoyaltyLevels");
+    app.back();
+    app.waitUntilGone("Popup_VIP");
+
+    // The profile shows the level too, and opens the same levels.
+    Popup_UGUI_MyInfo::Create(MyAccount::UserGUID(), Popup_UGUI_MyInfo::TabType::Info);
+    app.tap(app.waitFor("MyInfoPage/bt_Vip"));
+    app.waitFor("Popup_VIP");
 }
 
 } // namespace

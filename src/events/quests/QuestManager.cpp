@@ -3,6 +3,7 @@
 #include "core/AppConfig.h"
 #include "model/AccountEvents.h"
 #include "model/MyAccount.h"
+#include "operations/Building.h"
 #include "operations/Etc.h"
 #include "operations/Log.h"
 #include "operations/Quest.h"
@@ -10,6 +11,7 @@
 #include "protocol/Log.h"
 #include "protocol/Login.h"
 #include "protocol/Quest.h"
+#include "protocol/StudyBuilding.h"
 
 #include <cmath>
 
@@ -166,6 +168,16 @@ int QuestManager::CurrentMainGuideQuestIndex() const {
             return info->questIndex;
     }
     return -1;
+}
+
+bool QuestManager::HasQuizQuest() {
+    const auto building = Packet::Building::buildingInfoAck();
+    return building && building->quizQuestInfo && building->quizQuestInfo->state != QuestState::Closed;
+}
+
+QuestManager::QuestPtr QuestManager::GetQuizQuest() {
+    const auto building = Packet::Building::buildingInfoAck();
+    return building && building->quizQuestInfo ? GetQuest(building->quizQuestInfo->questIndex) : nullptr;
 }
 
 int QuestManager::countOf(QuestType type, QuestState state) const {

@@ -49,6 +49,10 @@ public:
     int TotalRewardCount() const { return DailyRewardCount() + AchievementRewardCount(); }
     int DailyCompletedCount() const { return countOf(QuestType::Daily, QuestState::Closed); }
     int DailyCount() const { return int(m_QuestInfos.value(QuestType::Daily).size()); }
+    /// Whether home's last building information has a quiz quest that is not closed.
+    static bool HasQuizQuest();
+    /// The definition of that quiz quest, or null.
+    static QuestPtr GetQuizQuest();
 
     /// The place of a record in the display order: a smaller key comes first.
     struct SortKey {

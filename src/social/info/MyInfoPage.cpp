@@ -54,6 +54,7 @@ void MyInfoPage::Init(const UserInfoDataPtr& userInfo) {
     m_groupName = member->groupName;
     float fraction = 0;
     m_levelText = format("Lv.{0}", LevelUpTable::GetLevel(member->exp, fraction));
+    m_vipLevel = ProfileDoors::get().loyaltyLevel().value_or(-1);
     m_levelFraction = fraction;
     m_levelPercent = MyInfoGuestbook::percentText(fraction);
     const ItemInfoPtr wallpaper = ItemTable::GetItem(UserExtensions::WallpaperIndex(*member));

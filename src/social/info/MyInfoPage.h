@@ -20,6 +20,9 @@ public:
         int total = 0;
     };
     virtual DailyQuests dailyQuests() const { return {}; }
+    /// The learner's loyalty level, where the game has loyalty levels.
+    virtual std::optional<int> loyaltyLevel() const { return std::nullopt; }
+    virtual void openLoyaltyLevels() { notAvailable(); }
 };
 
 /// The info tab of the learner's own profile: who they are, how far their level is, who visited, the server's time,
@@ -34,6 +37,8 @@ class MyInfoPage : public QObject {
     Q_PROPERTY(QString groupName MEMBER m_groupName NOTIFY changed)
     Q_PROPERTY(QString levelText MEMBER m_levelText NOTIFY changed)
     Q_PROPERTY(QString levelPercent MEMBER m_levelPercent NOTIFY changed)
+    /// -1 where the game has no loyalty levels.
+    Q_PROPERTY(int vipLevel MEMBER m_vipLevel NOTIFY changed)
     Q_PROPERTY(float levelFraction MEMBER m_levelFraction NOTIFY changed)
     Q_PROPERTY(QString visitText MEMBER m_visitText NOTIFY changed)
     Q_PROPERTY(QString serverTimeText MEMBER m_serverTimeText NOTIFY changed)
@@ -64,6 +69,7 @@ public:
     Q_INVOKABLE void OnClickChangeName();
     Q_INVOKABLE void OnClickAttendance();
     Q_INVOKABLE void OnClickShop();
+    Q_INVOKABLE void OnClickVip() { ProfileDoors::get().openLoyaltyLevels(); }
     Q_INVOKABLE void OnClickWeeklyReport();
     Q_INVOKABLE void OnClickForgotten();
     Q_INVOKABLE void OnClickBeForgotten();
@@ -96,6 +102,7 @@ private:
     QString m_groupName;
     QString m_levelText;
     QString m_levelPercent;
+    int m_vipLevel = -1;
     float m_levelFraction = 0;
     QString m_visitText;
     QString m_serverTimeText;

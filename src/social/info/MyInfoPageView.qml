@@ -66,6 +66,20 @@ ScrollColumn {
                     Label { objectName: "t_Level"; text: view.page.levelText; strong: true; size: Theme.textSmall }
                     Gauge { Layout.fillWidth: true; value: view.page.levelFraction; fill: Theme.gold }
                     Label { objectName: "t_LevelPercent"; text: view.page.levelPercent; size: Theme.textTiny; color: Theme.muted }
+                    IconButton {
+                        objectName: "bt_Vip"
+                        visible: view.page.vipLevel >= 0
+                        glyph: "workspace_premium"
+                        color: Theme.gold
+                        text: Strings.get("myinfo_vip", view.page.vipLevel)
+                        onClicked: view.page.OnClickVip()
+
+                        Badge {
+                            anchors { right: parent.right; bottom: parent.bottom }
+                            color: Theme.gold
+                            text: view.page.vipLevel
+                        }
+                    }
                 }
                 FitLabel { objectName: "t_VisitCount"; Layout.fillWidth: true; text: view.page.visitText; size: Theme.textTiny; color: Theme.muted }
                 FitLabel { objectName: "t_ServerTime"; Layout.fillWidth: true; text: view.page.serverTimeText; size: Theme.textTiny; color: Theme.muted }
