@@ -109,6 +109,8 @@ constexpr qint64 OpeningMs = 4550;
 constexpr qint64 RobotAfterMs = 6000;
 constexpr qint64 TimeLimitMs = 300'000;
 constexpr qint64 OnlineMs = 10'000;
+/// How long a side that has polled waits for the other's first poll before the battle is called off.
+constexpr qint64 ReadyWaitMs = 10'000;
 constexpr int CardsABattle = 10;
 constexpr int LongestGreeting = 60;
 constexpr int LastingRageBonus = 10;
@@ -170,7 +172,8 @@ struct Side {
     int side = 0;
     std::optional<LearnerId> learner; ///< None for the server's robot.
     std::optional<LearnerId> face;    ///< Whose name and avatar the robot plays under.
-    bool ready = false;
+    /// When the side first polled, or 0.
+    qint64 readyAt = 0;
     int total = 0;
     int combo = 0;
     int rage = 0;
@@ -212,14 +215,14 @@ std::optional<Match> matchOf(Call& call, qint64 id) {
     for (const QString& card : cards.split(',', Qt::SkipEmptyParts))
         match.cards.append(card.toInt());
     for (const auto& [side, learner, face, ready, total, combo, rage, rageUntil, lasting, answered, next, taken] :
-         call.db.rows<int, std::optional<LearnerId>, std::optional<LearnerId>, int, int, int, int, qint64, qint64, int,
-                      qint64, int>("SELECT side, learner_id, face_id, ready, total, combo, rage, rage_until, "
-                                   "lasting_rage_until, answered, next_move, result_taken FROM battle_sides "
-                                   "WHERE battle_id = ? ORDER BY side",
-                                   id)) {
+         call.db.rows<int, std::optional<LearnerId>, std::optional<LearnerId>, qint64, int, int, int, qint64, qint64,
+                      int, qint64, int>("SELECT side, learner_id, face_id, ready, total, combo, rage, rage_until, "
+                                        "lasting_rage_until, answered, next_move, result_taken FROM battle_sides "
+                                        "WHERE battle_id = ? ORDER BY side",
+                                        id)) {
         if (side == 0 || side == 1)
-            match.sides.at(side) = {side, learner,   face,    ready != 0, total, combo,
-                                    rage, rageUntil, lasting, answered,   next,  taken != 0};
+            match.sides.at(side) = {side, learner,   face,    ready,    total, combo,
+                                    rage, rageUntil, lasting, answered, next,  taken != 0};
     }
     return match;
 }
@@ -231,7 +234,7 @@ void save(Call& call, const Match& match) {
         call.db.run("UPDATE battle_sides SET ready = ?, total = ?, combo = ?, rage = ?, rage_until = ?, "
                     "lasting_rage_until = ?, answered = ?, next_move = ?, result_taken = ? "
                     "WHERE battle_id = ? AND side = ?",
-                    side.ready ? 1 : 0, side.total, side.combo, side.rage, side.rageUntil, side.lastingRageUntil,
+                    side.readyAt, side.total, side.combo, side.rage, side.rageUntil, side.lastingRageUntil,
                     side.answered, side.nextMove, side.resultTaken ? 1 : 0, match.id, side.side);
     }
 }
@@ -401,6 +404,14 @@ void advance(Call& call, Match& match) {
         match.ended = true;
         match.winner = -1;
     }
+    // A side that never comes (its app closed, or it went back before its first poll) calls the battle off.
+    if (!match.ended && match.started == 0) {
+        const qint64 firstReady = std::max(match.sides[0].readyAt, match.sides[1].readyAt);
+        if (firstReady > 0 && now - firstReady > ReadyWaitMs) {
+            match.ended = true;
+            match.winner = -1;
+        }
+    }
 }
 
 void leaveBattle(Call& call, LearnerId learner) {
@@ -445,8 +456,8 @@ void startSearch(Call& call, const BattleLobbyStartNtf&) {
     const Player player = playerOf(call, call.me().id);
     if (player.battle)
         return;
-    call.db.run("UPDATE battle_players SET searching = ?, search_since = ? WHERE learner_id = ?", int(Search::Random),
-                nowMs(), call.me().id);
+    call.db.run("UPDATE battle_players SET searching = ?, search_since = ?, seen_at = ? WHERE learner_id = ?",
+                int(Search::Random), nowMs(), nowMs(), call.me().id);
 }
 
 BattleLobbyStartCancelAck cancelSearch(Call& call, const BattleLobbyStartCancelReq&) {
@@ -468,8 +479,8 @@ BattleLobbySyncUpdateAck lobbySync(Call& call, const BattleLobbySyncUpdateReq&) 
         return {.myState = MyBattleLobbyState::None};
     const auto other = call.db.value<LearnerId>(
         "SELECT learner_id FROM battle_players WHERE searching = ? AND learner_id != ? AND battle_id IS NULL "
-        "ORDER BY search_since LIMIT 1",
-        int(Search::Random), me);
+        "AND seen_at >= ? ORDER BY search_since LIMIT 1",
+        int(Search::Random), me, nowMs() - OnlineMs);
     if (other) {
         createMatch(call, Kind::Random, call.me().course, 0,
                     {Side{.side = 0, .learner = me}, Side{.side = 1, .learner = other}});
@@ -533,12 +544,14 @@ BattleSyncUpdateAck battleSync(Call& call, const BattleSyncUpdateReq&) {
         return {};
     auto& [match, mine] = *found;
     Side& me = match.sides.at(mine);
-    me.ready = true;
+    const qint64 now = nowMs();
+    if (me.readyAt == 0)
+        me.readyAt = now;
     for (Side& side : match.sides)
-        if (!side.learner)
-            side.ready = true;
-    if (match.started == 0 && match.sides[0].ready && match.sides[1].ready)
-        match.started = nowMs();
+        if (!side.learner && side.readyAt == 0)
+            side.readyAt = now;
+    if (match.started == 0 && !match.ended && match.sides[0].readyAt > 0 && match.sides[1].readyAt > 0)
+        match.started = now;
     advance(call, match);
     save(call, match);
 

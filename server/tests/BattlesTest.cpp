@@ -136,6 +136,33 @@ TEST(Battles, ALearnerWhoLeavesEndsTheBattleForTheOther) {
     EXPECT_EQ(ana.call(BattleLobbySyncUpdateReq{}).myState, MyBattleLobbyState::None) << "not in that battle any more";
 }
 
+TEST(Battles, AnOpponentWhoNeverComesCallsTheBattleOffAndAStaleSearcherIsNotMatched) {
+    TestServer server;
+    server.setClock(Noon);
+    TestClient ana = TestClient::guest(server, "ana");
+    TestClient ben = TestClient::guest(server, "ben");
+    for (TestClient* client : {&ana, &ben}) {
+        client->call(BattleLobbyEnterReq{});
+        client->call(BattleLobbyStartNtf{});
+    }
+    ASSERT_EQ(ana.call(BattleLobbySyncUpdateReq{}).myState, MyBattleLobbyState::MemberFinded);
+    EXPECT_FALSE(ana.call(BattleSyncUpdateReq{}).drawGame) << "the other side still has time to come";
+    server.advanceClock(11);
+    const BattleSyncUpdateAck off = ana.call(BattleSyncUpdateReq{});
+    EXPECT_FALSE(off.bothReady);
+    EXPECT_TRUE(off.drawGame);
+    EXPECT_FALSE(ben.call(BattleSyncUpdateReq{}).bothReady) << "a late first poll does not start a called-off battle";
+
+    // Ben searches and then goes silent; Ana, searching later, is not paired with him.
+    for (TestClient* client : {&ana, &ben})
+        client->call(BattleLobbyEnterReq{});
+    ben.call(BattleLobbyStartNtf{});
+    server.advanceClock(11);
+    ana.call(BattleLobbyStartNtf{});
+    EXPECT_EQ(ana.call(BattleLobbySyncUpdateReq{}).myState, MyBattleLobbyState::MemberFinding)
+        << "nobody is paired with a searcher who has gone silent";
+}
+
 TEST(Battles, ALossBreaksTheStreakWhichItsPriceRevivesOnce) {
     TestServer server;
     server.setClock(Noon);

@@ -154,14 +154,16 @@ void BattleGameManager::StartBattle() {
 
 void BattleGameManager::OnResponseBattleInfo(const std::shared_ptr<BattleInfoAck>& ack) {
     if (ack->cardList->isEmpty()) {
-        clientLog("Network Error - the battle's card list is empty", ClientLogType::Log);
+        CallOff("the battle's card list is empty");
         return;
     }
     HTTPDownloader& downloader = HTTPDownloader::Instance();
     downloader.RequestCards(*ack->cardList, {this, [this](const QList<std::shared_ptr<Card>>& cards) {
                                                  m_info.Questions = cards;
-                                                 if (cards.isEmpty())
+                                                 if (cards.isEmpty()) {
+                                                     CallOff("the battle's cards did not load");
                                                      return;
+                                                 }
                                                  m_waitingForCards = false;
                                                  emit changed();
                                                  UpdateBattle = true;
@@ -176,7 +178,9 @@ void BattleGameManager::SyncReqCallback(const BattleSyncUpdateAck& ack) {
     if (IsEnd)
         return;
     if (!IsStart) {
-        if (ack.bothReady)
+        if (ack.drawGame)
+            CallOff("the other side never came");
+        else if (ack.bothReady)
             PlayStartDirection();
         return;
     }
@@ -228,6 +232,22 @@ void BattleGameManager::SyncReqCallback(const BattleSyncUpdateAck& ack) {
             }
         }
     }
+}
+
+void BattleGameManager::CallOff(const char* why) {
+    clientLog(QStringLiteral("Battle called off - %1").arg(QLatin1String(why)), ClientLogType::Log);
+    UpdateBattle = false;
+    IsEnd = true;
+    m_waitingForCards = false;
+    AndroidBackButton::RemoveAction(Callback<>{this, &BattleGameManager::OnClickExit});
+    if (BattleManager::Instance().info().isTraining)
+        Packet::Battle::BattleTrainingExitNtf();
+    else
+        Packet::Battle::BattleResultExitNtf();
+    BattleManager::Instance().Init(false);
+    Popup_UGUI_MessageBox::Create()->Init(StringTable::GetString("tab_battle"),
+                                          StringTable::GetString("battle_called_off"), {},
+                                          Popup_UGUI_MessageBox::Type::Confirm, false);
 }
 
 Routine BattleGameManager::returnAfterTimeOver() {

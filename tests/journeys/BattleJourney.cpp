@@ -183,6 +183,24 @@ TEST_F(Battle, PausingTheGameDuringASearchCancelsIt) {
     EXPECT_FALSE(lobby().lobbyPolls());
 }
 
+TEST_F(Battle, AnOpponentWhoNeverComesSendsTheLearnerBackToTheLobbyWithAWord) {
+    openLobby();
+    // Another learner searches and is paired, but their app never comes to the battle.
+    TestClient other = TestClient::guest(app.server, "other");
+    other.call(BattleLobbyEnterReq{});
+    other.call(BattleLobbyStartNtf{});
+    app.tap("bt_Random");
+    app.waitUntil([this] { return app.server.count("BattleSyncUpdateReq") > 0; }, "the battle's first poll");
+    app.server.advanceClock(11);
+    app.waitFor("Popup_UGUI_MessageBox", 10);
+    EXPECT_TRUE(app.showsText("The other learner did not come. Back to the lobby."));
+    EXPECT_FALSE(game().isStart());
+    app.screenshot("BattleCalledOff");
+    app.tap("Popup_UGUI_MessageBox/bt_Ok");
+    app.waitFor("BattleUILobby/bt_Random");
+    EXPECT_EQ(app.server.count("BattleResultExitNtf"), 1);
+}
+
 TEST_F(Battle, ALostRandomBattleRevivesItsStreakForItsPrice) {
     openLobby(12);
     app.server.db().run("UPDATE battle_players SET streak = 3 WHERE learner_id = "
