@@ -5,6 +5,7 @@
 #include "battle/Popup_UGUI_BattleShopConfirm.h"
 #include "battle/Popup_UGUI_BattleTraining.h"
 #include "core/Format.h"
+#include "core/Markup.h"
 #include "core/UtilApp.h"
 #include "engine/Engine.h"
 #include "engine/GameClock.h"
@@ -175,8 +176,8 @@ void BattleManager::FriendSyncReqCallback(const BattleFriendSyncUpdateAck& ack) 
     switch (*ack.state) {
     case BattleFriendState::Requset:
         m_answeredInvitation = false;
-        box->Init(text("noti_18003"), format(text("noti_28004"), nickname), {}, Popup_UGUI_MessageBox::Type::Choice,
-                  true);
+        box->Init(text("noti_18003"), format(text("noti_28004"), escapeMarkup(nickname)), {},
+                  Popup_UGUI_MessageBox::Type::Choice, true);
         box->OnYesCallBack = {this, &BattleManager::OnYesFriendRequest};
         box->OnNoCallBack = {this, &BattleManager::OnNoFriendRequest};
         box->OnDestroyCallback = {this, &BattleManager::OnNoFriendRequest};
@@ -190,8 +191,8 @@ void BattleManager::FriendSyncReqCallback(const BattleFriendSyncUpdateAck& ack) 
         OnFriendBattle();
         break;
     case BattleFriendState::Refuse:
-        box->Init(text("noti_18001"), format(text("noti_28002"), nickname), {}, Popup_UGUI_MessageBox::Type::Confirm,
-                  false);
+        box->Init(text("noti_18001"), format(text("noti_28002"), escapeMarkup(nickname)), {},
+                  Popup_UGUI_MessageBox::Type::Confirm, false);
         break;
     default: box->closeImmediately(); break;
     }

@@ -1,6 +1,7 @@
 #include "battle/Popup_UGUI_BattleInvite.h"
 
 #include "core/Format.h"
+#include "core/Markup.h"
 #include "operations/Battle.h"
 #include "protocol/Battle.h"
 #include "tables/StringTable.h"
@@ -32,7 +33,8 @@ void Popup_UGUI_BattleInvite::OnClickInvite(int index) {
     const MemberItemPtr& member = Datas.at(index);
     Packet::Battle::BattleFriendStartNtf(*member->userGUID);
     auto* box = Popup_UGUI_MessageBox::Create();
-    box->Init(StringTable::GetString("noti_18001"), format(StringTable::GetString("noti_28001"), *member->nickname), {},
+    box->Init(StringTable::GetString("noti_18001"),
+              format(StringTable::GetString("noti_28001"), escapeMarkup(*member->nickname)), {},
               Popup_UGUI_MessageBox::Type::Confirm, StringTable::GetString("button_cancel"), true);
     box->OnYesCallBack = {this, [] { Packet::Battle::BattleFriendStartCancelNtf(); }};
 }

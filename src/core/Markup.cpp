@@ -127,3 +127,15 @@ QString toRichText(const QString& text, qreal basePixelSize) {
 QString stripMarkup(const QString& text) {
     return replaceMatches(text, tagPattern(), textOf);
 }
+
+QString escapeMarkup(const QString& text) {
+    constexpr QChar Joiner(0x2060);
+    QString escaped;
+    escaped.reserve(text.size());
+    for (const QChar letter : text) {
+        escaped.append(letter);
+        if (letter == '<' || letter == '[')
+            escaped.append(Joiner);
+    }
+    return escaped;
+}

@@ -12,3 +12,7 @@ QString toRichText(const QString& text, qreal basePixelSize);
 
 /// The same text without its tags.
 QString stripMarkup(const QString& text);
+
+/// Text that the markup shows as it stands, for what another user wrote: a word joiner after each opening bracket
+/// keeps it from starting a tag and is not seen.
+QString escapeMarkup(const QString& text);

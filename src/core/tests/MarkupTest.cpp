@@ -48,3 +48,11 @@ TEST(Markup, EverythingElseIsShownAsWritten) {
     }
     EXPECT_EQ(stripMarkup("<b>a</b><br>[ff0000]b[-]"), "a\nb");
 }
+
+TEST(Markup, EscapedTextShowsItsTagsAsTheyStand) {
+    const QString written = "<b>Ana</b>[ff0000]<link=\"x\">";
+    const Shown shown("<b>" + escapeMarkup(written) + "</b>");
+    EXPECT_EQ(shown.text().remove(QChar(0x2060)), written);
+    EXPECT_EQ(stripMarkup(escapeMarkup(written)).remove(QChar(0x2060)), written);
+    EXPECT_EQ(escapeMarkup("Ana"), "Ana");
+}
