@@ -2,6 +2,7 @@
 // alone edits or deletes their comment. Home marks the mailbox while there is an announcement that the learner has
 // not looked at.
 
+#include "core/AppConfig.h"
 #include "core/ObjectIdUtil.h"
 #include "core/WallClock.h"
 #include "protocol/Board.h"
@@ -51,11 +52,15 @@ constexpr auto TeamName = "Lumora Team";
 
 struct Seeded {
     const char* message;
+    const char* korean; ///< What the Korean edition's learners read.
     int minutesAgo;
 };
 constexpr std::array SeededAnnouncements{
-    Seeded{"Welcome to Lumora! Study a card a day, and your friends will see how you are doing.", 60 * 24 * 3},
-    Seeded{"New this week: the study board. Ask about a sentence, or share how you study.", 60 * 5},
+    Seeded{"Welcome to Lumora! Study a card a day, and your friends will see how you are doing.",
+           "Lumora에 오신 것을 환영해요! 하루에 카드 한 장씩 공부하면 친구들이 여러분의 소식을 볼 수 있어요.",
+           60 * 24 * 3},
+    Seeded{"New this week: the study board. Ask about a sentence, or share how you study.",
+           "이번 주 새 소식: 스터디 게시판이 열렸어요. 문장에 대해 묻거나 공부 방법을 나눠 보세요.", 60 * 5},
 };
 
 int minutesSince(qint64 written) {
@@ -72,7 +77,8 @@ void seed(Call& call) {
     team.flags.set(UserInfoExFlag::NeedGenderNickname, false);
     for (const Seeded& post : SeededAnnouncements)
         call.db.run("INSERT INTO announcements VALUES (?, ?, ?, ?)", ObjectIdUtil::generate(), team.id,
-                    QString::fromUtf8(post.message), WallClock::unixSeconds() - post.minutesAgo * 60);
+                    QString::fromUtf8(AppConfig::isKoreanEdition() ? post.korean : post.message),
+                    WallClock::unixSeconds() - post.minutesAgo * 60);
 }
 
 PushMessageListAck_Bin announcements(Call& call, const PushMessageListReq& request) {

@@ -2,6 +2,7 @@
 // a line that the partner has not read yet counts as unread for them. A seeded learner answers a line a few seconds
 // after it comes, on the server's clock.
 
+#include "core/AppConfig.h"
 #include "core/BinaryDateTime.h"
 #include "core/WallClock.h"
 #include "protocol/PackedWriter.h"
@@ -51,6 +52,13 @@ constexpr std::array Replies{
     "Good luck with your cards!",
     "Ha, me too. See you in class :)",
 };
+constexpr std::array KoreanReplies{
+    "안녕! 연락 줘서 반가워.",
+    "오늘 같이 공부하자!",
+    "카드 공부 화이팅!",
+    "하하, 나도. 수업에서 봐 :)",
+};
+static_assert(KoreanReplies.size() == Replies.size());
 
 /// Adds a line to one side's copy of the conversation.
 void keepLine(Call& call, LearnerId owner, LearnerId partner, bool isMine, const QString& message) {
@@ -78,7 +86,9 @@ void answerDue(Call& call) {
              "SELECT seeded_id FROM chat_replies_due WHERE learner_id = ? AND due <= ?", me, now)) {
         const int said = *call.db.value<int>(
             "SELECT count(*) FROM chat_lines WHERE owner_id = ? AND partner_id = ? AND is_mine = 0", me, seeded);
-        say(call, seeded, me, QString::fromUtf8(Replies.at(size_t(said) % Replies.size())));
+        say(call, seeded, me,
+            QString::fromUtf8(
+                (AppConfig::isKoreanEdition() ? KoreanReplies : Replies).at(size_t(said) % Replies.size())));
     }
     call.db.run("DELETE FROM chat_replies_due WHERE learner_id = ? AND due <= ?", me, now);
 }

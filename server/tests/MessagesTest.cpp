@@ -86,6 +86,35 @@ TEST_F(Messages, ASeededLearnerAnswersAFewSecondsLater) {
     EXPECT_EQ(*client.call(User::MyUserInfoReq{}).chattingNewCount, 0);
 }
 
+TEST_F(Messages, TheKoreanEditionsSeededPostsRepliesAndAnnouncementsAreInKorean) {
+    const auto isKorean = [](const QString& text) {
+        return std::ranges::any_of(
+            text, [](QChar letter) { return letter.unicode() >= 0xAC00 && letter.unicode() <= 0xD7A3; });
+    };
+    server.setEdition(LanguageType::Korean);
+    TestClient sam = TestClient::guest(server, "sam");
+    sam.call(User::MyUserInfoReq{});
+    const auto packed = sam.call(Board::BoardListReq{
+        .page = 1, .contentsType = ContentsType::None, .cardIndex = 0, .boardType = BoardType::Study});
+    const auto posts = ProtocolUtil::GetList(*packed.messageData, *packed.count, &ProtocolUtil::GetBoardItem);
+    ASSERT_FALSE(posts.isEmpty());
+    for (const auto& post : posts)
+        EXPECT_TRUE(isKorean(*post->message)) << post->message->toStdString();
+    const auto team = sam.call(Board::PushMessageListReq{.page = 1});
+    const auto notices = ProtocolUtil::GetList(*team.messageData, *team.count, &ProtocolUtil::GetPushMessageItem);
+    ASSERT_FALSE(notices.isEmpty());
+    for (const auto& notice : notices)
+        EXPECT_TRUE(isKorean(*notice->message)) << notice->message->toStdString();
+
+    const QByteArray partner = *server.db().value<QByteArray>(
+        "SELECT l.guid FROM society s JOIN learners l ON l.id = s.learner_id ORDER BY s.learner_id LIMIT 1");
+    say(sam, partner, "hello");
+    server.advanceClock(6);
+    const QList<PackedChatLine> lines = chat(sam, partner, 1);
+    ASSERT_EQ(lines.size(), 2);
+    EXPECT_TRUE(isKorean(lines.first().message)) << lines.first().message.toStdString();
+}
+
 TEST_F(Messages, TheWelcomeMailsAreClaimedOnceAndTheAnswerCarriesTheNewBalance) {
     const auto mails = *client.call(MailBox::MailListReq{}).mailList;
     ASSERT_EQ(mails.size(), 3);
