@@ -2,6 +2,9 @@
 
 #include "tables/ItemTable.h"
 
+#include <algorithm>
+#include <limits>
+
 namespace Server {
 
 void Items::createTables(Database& db) {
@@ -13,22 +16,48 @@ void Items::createTables(Database& db) {
             attached_index INTEGER,
             is_equipped INTEGER NOT NULL DEFAULT 0,
             PRIMARY KEY (learner_id, item_index)
-        ))"});
+        ))",
+                         // An item that lasts some days is owned until the start of this day of the service's calendar.
+                         "ALTER TABLE items ADD COLUMN expires_day INTEGER"});
 }
 
+namespace {
+
+qint64 today() {
+    return Learner::rewardDay().toJulianDay();
+}
+
+} // namespace
+
 UserItemInfoPtr Items::stack(Database& db, LearnerId learner, int itemIndex) {
-    const auto row = db.row<int, std::optional<int>>(
-        "SELECT count, attached_index FROM items WHERE learner_id = ? AND item_index = ?", learner, itemIndex);
-    const auto [count, attached] = row.value_or(std::tuple(0, std::nullopt));
-    return std::make_shared<UserItemInfo>(UserItemInfo{
+    const auto row = db.row<int, std::optional<int>, std::optional<qint64>>(
+        "SELECT count, attached_index, expires_day FROM items WHERE learner_id = ? AND item_index = ?", learner,
+        itemIndex);
+    auto [count, attached, expires] = row.value_or(std::tuple(0, std::nullopt, std::nullopt));
+    auto item = std::make_shared<UserItemInfo>(UserItemInfo{
         .itemIndex = itemIndex, .itemCount = count, .attachItems = attached ? QList<int>{*attached} : QList<int>{}});
+    if (expires) {
+        const qint64 days = *expires - today();
+        item->itemCount = days > 0 ? count : 0;
+        item->remainDays = qint16(std::clamp<qint64>(days, 0, std::numeric_limits<qint16>::max()));
+    }
+    return item;
 }
 
 QList<UserItemInfoPtr> Items::all(Database& db, LearnerId learner) {
     QList<UserItemInfoPtr> stacks;
-    for (const int index : db.column<int>("SELECT item_index FROM items WHERE learner_id = ? AND count > 0", learner))
+    for (const int index : db.column<int>("SELECT item_index FROM items WHERE learner_id = ? AND count > 0 "
+                                          "AND (expires_day IS NULL OR expires_day > ?)",
+                                          learner, today()))
         stacks.append(stack(db, learner, index));
     return stacks;
+}
+
+UserItemInfoPtr Items::extend(Database& db, LearnerId learner, int itemIndex, int days) {
+    db.run("INSERT INTO items (learner_id, item_index, count, expires_day) VALUES (?1, ?2, 1, ?3 + ?4) "
+           "ON CONFLICT DO UPDATE SET count = 1, expires_day = max(coalesce(expires_day, 0), ?3) + ?4",
+           learner, itemIndex, today(), days);
+    return stack(db, learner, itemIndex);
 }
 
 UserItemInfoPtr Items::add(Database& db, LearnerId learner, int itemIndex, int count) {
@@ -59,7 +88,9 @@ void Items::attach(Database& db, LearnerId learner, int itemIndex, std::optional
 }
 
 QList<int> Items::equipped(Database& db, LearnerId learner) {
-    return db.column<int>("SELECT item_index FROM items WHERE learner_id = ? AND is_equipped AND count > 0", learner);
+    return db.column<int>("SELECT item_index FROM items WHERE learner_id = ? AND is_equipped AND count > 0 "
+                          "AND (expires_day IS NULL OR expires_day > ?)",
+                          learner, today());
 }
 
 void Items::setEquipped(Database& db, LearnerId learner, int itemIndex, bool isEquipped) {

@@ -14,6 +14,8 @@ QList<UserItemInfoPtr> all(Database& db, LearnerId learner);
 
 /// Gives the stack as it is afterwards.
 UserItemInfoPtr add(Database& db, LearnerId learner, int itemIndex, int count = 1);
+/// Makes an item that lasts some days last that many more from today, or from its end if it has not ended yet.
+UserItemInfoPtr extend(Database& db, LearnerId learner, int itemIndex, int days);
 /// Pays a reward, which may be gold keys or rubies too.
 void give(Database& db, Learner& learner, int itemIndex, int count);
 /// Takes that many away, or gives false and takes nothing.

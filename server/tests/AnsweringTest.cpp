@@ -159,11 +159,11 @@ TEST_F(Answering, KeysCannotBeMadeOutOfNothing) {
     EXPECT_EQ(me.statusOf(ThPacket::Etc::GoldKeyUseReq{.needGoldKey = -5}), 400);
     EXPECT_EQ(me.statusOf(ExchangeCoinToGoldKeyReq{.exchangeCoin = -5}), 400);
 
-    server.db().run("UPDATE learners SET rubies = 15");
-    const auto bought = me.call(ExchangeCoinToGoldKeyReq{.exchangeCoin = 10});
-    EXPECT_EQ(bought.coin, 5);
+    server.db().run("UPDATE learners SET rubies = 75");
+    const auto bought = me.call(ExchangeCoinToGoldKeyReq{.exchangeCoin = 50});
+    EXPECT_EQ(bought.coin, 25);
     EXPECT_GT(bought.goldKey, 30);
-    EXPECT_EQ(me.call(ExchangeCoinToGoldKeyReq{.exchangeCoin = 10}).goldKey, bought.goldKey);
+    EXPECT_EQ(me.call(ExchangeCoinToGoldKeyReq{.exchangeCoin = 50}).goldKey, bought.goldKey);
 }
 
 } // namespace

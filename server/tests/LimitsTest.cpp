@@ -170,15 +170,15 @@ TEST(Concurrency, SignInsHashTheirPasswordsOutsideTheWritersTurn) {
 TEST(Concurrency, PurchasesSentTogetherSpendOnlyWhatThereIs) {
     TestServer server;
     TestClient mia = TestClient::guest(server);
-    server.db().run("UPDATE learners SET rubies = 100, gold_keys = 0");
+    server.db().run("UPDATE learners SET rubies = 500, gold_keys = 0");
     std::vector<std::jthread> buyers;
     buyers.reserve(40);
     for (int buyer = 0; buyer < 40; ++buyer)
-        buyers.emplace_back([&] { TestClient(mia).call(Store::ExchangeCoinToGoldKeyReq{.exchangeCoin = 10}); });
+        buyers.emplace_back([&] { TestClient(mia).call(Store::ExchangeCoinToGoldKeyReq{.exchangeCoin = 50}); });
     buyers.clear();
     const auto account = mia.account();
     EXPECT_EQ(account->coin, 0);
-    EXPECT_EQ(account->goldKey, 10 * 105);
+    EXPECT_EQ(account->goldKey, 10 * 10);
 }
 
 } // namespace

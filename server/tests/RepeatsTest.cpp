@@ -1,6 +1,7 @@
 #include "protocol/Answering.h"
 #include "protocol/Battle.h"
 #include "protocol/Contents.h"
+#include "protocol/Coupon.h"
 #include "protocol/Etc.h"
 #include "protocol/InRoom.h"
 #include "protocol/Login.h"
@@ -103,6 +104,8 @@ void playLesson(TestClient& client, qint16 card, bool isRight = true) {
 const Answering::AnsweringResultReq LessonResult{
     .roomType = RoomType::Classroom, .cardIndex = 1, .contentsType = ContentsType::EverydayLife, .totalTime = 9000};
 
+constexpr int CapProduct = 61;
+
 /// Every operation that spends or grants has one here, or more where it spends in more ways. One that has none fails
 /// the test below until it is given one.
 std::multimap<Operator, Sample> samples() {
@@ -181,8 +184,17 @@ std::multimap<Operator, Sample> samples() {
             .firstPlaceUserGUID = *server.db().value<QByteArray>("SELECT guid FROM learners WHERE id = ?", learner),
             .score = QList<int>{175, 40, 20}};
     };
+    const auto token = std::make_shared<QString>();
+    const auto takeToken = [token](TestServer&, TestClient& client, qint64) {
+        *token = *client.call(Store::StorePurchaseTokenReq{.productIndex = CapProduct}).purchaseToken;
+    };
+    const auto purchase = [token](TestServer&, qint64) {
+        return Store::StoreItemPurchaseReq{.productIndex = CapProduct, .purchaseToken = *token, .count = 1};
+    };
     return {
         sample<Store::ExchangeCoinToGoldKeyReq>(firstPack),
+        sample<Store::StoreItemPurchaseReq>(purchase, takeToken),
+        sample(Coupon::UseCouponReq{.couponCode = QString("gift25")}),
         sample(Etc::GoldKeyUseReq{.needGoldKey = 5}),
         sample(Quiz::QuizInfoReq{.testReviewUnitIndex = 1}),
         sample(Contents::ContentsDeleteReq{.contentsType = ContentsType::EverydayLife}, lesson),

@@ -1,6 +1,7 @@
 #include "app/Wiring.h"
 
 #include "account/settings/SettingsPorts.h"
+#include "account/settings/coupons/Popup_UGUI_Coupon.h"
 #include "account/signin/Popup_AccountChooser.h"
 #include "app/AppMain.h"
 #include "app/AppRestartOffer.h"
@@ -87,6 +88,8 @@ void Wiring::plugPorts(Plugs& plugs) {
     plugs.add<HomeNoticeActions>();
     plugs.add<QueuedDailyReward>();
     plugs.add<HomeProfileDoors>();
+    plugs.add<ItemShopDoors>();
+    plugs.add<CouponLanding>();
     plugs.add<CollectionDoors>();
     plugs.add<ExamDoors>();
     plugs.add<PlacementTestDoors>();

@@ -18,6 +18,7 @@
 #include "navigation/LoadLevelController.h"
 #include "profile/plan/Popup_DailyPlan.h"
 #include "protocol/StudyBuilding.h"
+#include "shop/Popup_UGUI_Shop.h"
 #include "tables/progress/VIPLevelTable.h"
 #include "ui/popup/PopupCreator.h"
 
@@ -151,6 +152,10 @@ void HomeNoticeActions::showAttendanceEvent() {
 
 void HomeNoticeActions::openDailyPlan(bool enableGuide) {
     Popup_DailyPlan::Create(MyAccount::EquipItems(), enableGuide);
+}
+
+void ItemShopDoors::open() {
+    Popup_UGUI_Shop::Create();
 }
 
 void HomeProfileDoors::openShop() {

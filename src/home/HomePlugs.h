@@ -58,6 +58,11 @@ public:
     void openDailyPlan(bool enableGuide) override;
 };
 
+class ItemShopDoors : public ItemShopEntry {
+public:
+    void open() override;
+};
+
 /// The shop and the quest list, for the learner's profile.
 class HomeProfileDoors : public ProfileDoors {
 public:

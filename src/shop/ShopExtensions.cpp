@@ -3,6 +3,7 @@
 #include "model/MyAccount.h"
 #include "protocol/Common.h"
 #include "services/analytics/AnalyticsManager.h"
+#include "shop/Popup_UGUI_EconomicGoodsShop.h"
 
 namespace ShopExtensions {
 namespace {
@@ -18,7 +19,7 @@ void showNotEnough(PriceType priceType, auto origin) {
 
 PopupBaseImpl* openGoodsShop(auto origin) {
     AnalyticsManager::Instance().logUserAction("ShowEconomicGoodsShop", {{"NotEnoughType", enumName(origin)}});
-    return GoodsShop::get().open();
+    return Popup_UGUI_EconomicGoodsShop::Create();
 }
 
 } // namespace

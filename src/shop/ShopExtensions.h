@@ -26,20 +26,11 @@ inline bool CanPurchaseByGoldkey(int userGoldKey, int price) {
 void ShowNotEnoughPricePopup(PriceType priceType, NotEnoughType type);
 void ShowNotEnoughPricePopup(PriceType priceType, ShopType shopType);
 
-/// Opens the goods shop. The first form gives its popup, or null if none opened.
+/// Opens the goods shop. The first form gives its popup.
 PopupBaseImpl* GetGoldKey(ShopType shopType);
 void GetGoldKey(NotEnoughType type);
 
 } // namespace ShopExtensions
-
-/// The popup in which rubies buy gold keys.
-class GoodsShop : public Port<GoodsShop> {
-public:
-    virtual PopupBaseImpl* open() {
-        notAvailable();
-        return nullptr;
-    }
-};
 
 /// Leads the shared message boxes to the goods shop.
 class LoggedGoodsShopEntry : public GoodsShopEntry {

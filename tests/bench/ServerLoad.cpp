@@ -189,6 +189,7 @@ Figures runClients(int clients, double seconds, const std::function<void(int, in
     std::vector<Figures> each(static_cast<size_t>(clients));
     std::atomic<bool> isDone = false;
     std::vector<std::jthread> threads;
+    threads.reserve(static_cast<size_t>(clients));
     const auto started = Clock::now();
     for (int client = 0; client < clients; ++client) {
         threads.emplace_back([&, client] {
@@ -221,6 +222,7 @@ Figures mix(RunningServer& server, int clients, double seconds) {
 Figures trivialBeside(RunningServer& server, double seconds, int loops, const std::function<void(int, int)>& load) {
     std::atomic<bool> isDone = false;
     std::vector<std::jthread> loaders;
+    loaders.reserve(static_cast<size_t>(loops));
     for (int loop = 0; loop < loops; ++loop) {
         loaders.emplace_back([&, loop] {
             for (int round = 0; !isDone; ++round)
@@ -255,6 +257,8 @@ Figures slowConnections(RunningServer& server, double seconds, int connections) 
     std::vector<int> sockets;
     const auto connectOne = [&] {
         const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
+        if (socket < 0)
+            return;
         sockaddr_in address{};
         address.sin_family = AF_INET;
         address.sin_port = htons(quint16(server.port()));
@@ -290,8 +294,8 @@ struct KillFigures {
 /// Writers that buy gold keys and send a purchase again, under its own id, until it is answered, while the server is
 /// killed and started again.
 KillFigures killsUnderWriters(RunningServer& server, int writers, int kills) {
-    constexpr int Price = 5;
-    constexpr int KeysAPurchase = 50;
+    constexpr int Price = 50;
+    constexpr int KeysAPurchase = 10;
     std::vector<std::unique_ptr<Player>> players;
     for (int writer = 0; writer < writers; ++writer) {
         players.push_back(std::make_unique<Player>(server.port(), "writer-" + QString::number(writer)));
@@ -304,6 +308,7 @@ KillFigures killsUnderWriters(RunningServer& server, int writers, int kills) {
     std::vector<qint64> acknowledged(static_cast<size_t>(writers));
     std::atomic<bool> isDone = false;
     std::vector<std::jthread> threads;
+    threads.reserve(static_cast<size_t>(writers));
     for (int writer = 0; writer < writers; ++writer) {
         threads.emplace_back([&, writer] {
             while (!isDone) {

@@ -160,20 +160,10 @@ TEST_F(Home, TheBuildingGrowsWithTheCardsStudied) {
     EXPECT_FALSE(app.isShown("TopUI/Ground"));
 }
 
-TEST_F(Home, ADoorToAMissingFeatureSaysSoAndLeavesHomeUsable) {
+TEST_F(Home, EveryRoomOpensAndHomeStaysUsable) {
     seedCards(18);
     signInAgain();
     openEveryRoom();
-    const auto expectRefusal = [this](const char* button) {
-        SCOPED_TRACE(button);
-        app.tap(button);
-        app.waitFor("Popup_ToastMessage");
-        app.waitUntil([] { return PopupBaseManager::PopupList().isEmpty(); }, "home alone");
-    };
-    for (const char* button : {"bt_Shop"}) {
-        app.tap("bt_FloatingPlusButton");
-        expectRefusal(button);
-    }
     app.tap("bt_Start");
     app.waitFor("Popup_ReadyLearning1");
 }

@@ -343,7 +343,12 @@ TEST_F(Lesson, HelpsCostKeysAndWithoutThemTheLessonGoesOn) {
     };
     waitForQuestion(app);
     expectRefusal("bt_Hint");
-    expectRefusal("bt_Repeat");
+    app.tap("bt_Repeat"); // one gold key, of none
+    app.waitUntilTextShows(StringTable::GetString("noti_23000"));
+    app.tap("bt_No");
+    app.waitUntilGone("Popup_UGUI_MessageBox");
+    expectText("t_GoldKey", "0");
+    EXPECT_FALSE(app.isShown("Popup_UGUI_EconomicGoodsShop"));
     fillAnswer(app, true);
     EXPECT_EQ(app.waitForText("t_CheckingIncorrectPrice"), "x4");
     expectRefusal("bt_CheckIncorrect");

@@ -199,7 +199,9 @@ TEST_F(MyProfile, TheInfoTabCountsTheLearnersCardsAndTodaysStudyAndLeadsToTheirR
     app.back();
     app.waitUntilGone("Popup_UGUI_StudySetting");
     app.tap("bt_Shop");
-    app.waitUntilTextShows("This isn't available yet.");
+    app.waitFor("Popup_UGUI_Shop");
+    app.back();
+    app.waitUntilGone("Popup_UGUI_Shop");
 
     PopupCreator::CreatePopup<Popup_MyResolution>();
     app.waitFor("Popup_MyResolution");

@@ -7,12 +7,9 @@ namespace {
 // clang-format off
 const QStringList KnownUnplugged{
     "AvatarTutorial",
-    "EventLanding",
     "FirstLessonGuide",
-    "GoodsShop",
     "GuideRunners",
     "InProgressGuide",
-    "ItemShopEntry",
     "LessonGuides",
     "LessonStartGuides",
     "MovieTutorial",

@@ -16,6 +16,7 @@
 #include "protocol/Login.h"
 #include "protocol/User.h"
 #include "shop/ConsumeEffect.h"
+#include "shop/Popup_UGUI_EconomicGoodsShop.h"
 #include "shop/ShopExtensions.h"
 #include "social/posts/BoardListItem.h"
 #include "support/JourneyWidgets.h"
@@ -254,21 +255,12 @@ TEST_F(Profile, SpentKeysRiseAndMissingOnesOfferTheShop) {
     EXPECT_EQ(app.waitForText("tmp_Count1"), "-3");
     app.waitUntilGone("ConsumeEffect", 1.2);
 
-    struct Shop : GoodsShop {
-        PopupBaseImpl* open() override {
-            ++visits;
-            return nullptr;
-        }
-        int visits = 0;
-    };
-    Plugs plugs;
-    const Shop& shop = plugs.add<Shop>();
     ShopExtensions::ShowNotEnoughPricePopup(PriceType::Ruby, NotEnoughType::None);
     app.tap("bt_Ok");
-    EXPECT_EQ(shop.visits, 0);
+    EXPECT_FALSE(Popup_UGUI_EconomicGoodsShop::Exists());
     ShopExtensions::ShowNotEnoughPricePopup(PriceType::GoldKey, NotEnoughType::Hint);
     app.tap("bt_Yes");
-    EXPECT_EQ(shop.visits, 1);
+    app.waitFor("Popup_UGUI_EconomicGoodsShop");
 }
 
 TEST_F(Profile, APostAboutASentenceShowsItAndIsEditedWithoutIt) {

@@ -74,7 +74,8 @@ TEST_P(BuiltInTables, AreReadToTheirLastRow) {
 
 TEST_P(BuiltInTables, NameOnlyItemsAndProductsThatExist) {
     for (const auto& product : ShopTable::GetProductList(ShopType::None, true)) {
-        expectItem(product->itemIndex);
+        if (product->shopType != ShopType::Building) // which names a course instead
+            expectItem(product->itemIndex);
         EXPECT_GT(product->price(), 0);
     }
     for (const auto& level : LevelUpTable::levelList())

@@ -1,0 +1,80 @@
+// Coupon codes. Each code names a kind of coupon of the coupon table, whose items it gives; an account may use a code
+// once, and not after the code's last day. Codes are read in upper case. The server starts with a few sample codes.
+
+#include "protocol/Coupon.h"
+#include "server/Router.h"
+#include "server/Texts.h"
+#include "server/accounts/Items.h"
+#include "tables/ItemTable.h"
+#include "tables/shop/CouponTable.h"
+
+namespace Server {
+namespace {
+
+using namespace ThPacket::Coupon;
+using Result = ThPacket::PacketResult::UseCoupon;
+
+constexpr Sql Tables = R"(
+    CREATE TABLE coupon_codes (
+        code TEXT PRIMARY KEY,
+        coupon INTEGER NOT NULL, -- of the coupon table
+        last_day TEXT            -- yyyy-MM-dd on the service's calendar; NULL for none
+    );
+    CREATE TABLE coupon_uses (
+        learner_id INTEGER NOT NULL REFERENCES learners ON DELETE CASCADE,
+        code TEXT NOT NULL REFERENCES coupon_codes ON DELETE CASCADE,
+        PRIMARY KEY (learner_id, code)
+    );
+    INSERT INTO coupon_codes VALUES
+        ('GIFT25', 3, NULL),
+        ('WELCOME', 2, NULL),
+        ('GRADUATE', 4, NULL),
+        ('SPRING2026', 3, '2026-05-31');
+)";
+
+constexpr int LongestCode = 32;
+
+/// The learner's new total of what the item stands for.
+UserItemInfoPtr totalOf(Call& call, int itemIndex) {
+    const Learner& me = call.me();
+    if (ItemTable::IsRuby(itemIndex) || ItemTable::IsGoldKey(itemIndex)) {
+        const int total = ItemTable::IsRuby(itemIndex) ? me.rubies : me.goldKeys;
+        return std::make_shared<UserItemInfo>(UserItemInfo{.itemIndex = itemIndex, .itemCount = total});
+    }
+    return Items::stack(call.db, me.id, itemIndex);
+}
+
+UseCouponAck useCoupon(Call& call, const UseCouponReq& request) {
+    Texts::limit(*request.couponCode, LongestCode);
+    const QString code = request.couponCode->trimmed().toUpper();
+    const auto row =
+        call.db.row<int, std::optional<QString>>("SELECT coupon, last_day FROM coupon_codes WHERE code = ?", code);
+    if (!row)
+        return {.result = Result::InvalidCouponCode};
+    const auto& [couponIndex, lastDay] = *row;
+    const auto coupon = CouponTable::GetCouponInfo(couponIndex);
+    if (!coupon)
+        return {.result = Result::InvalidCouponCode};
+    if (lastDay && Learner::rewardDay() > QDate::fromString(*lastDay, Qt::ISODate))
+        return {.result = Result::Expiration};
+    if (call.db.run("INSERT OR IGNORE INTO coupon_uses VALUES (?, ?)", call.me().id, code) == 0)
+        return {.result = Result::AlreadyUse};
+
+    QList<UserItemInfoPtr> totals;
+    if (coupon->itemInfo) {
+        for (const UserItemInfo& reward : coupon->itemInfo->itemList)
+            Items::give(call.db, call.me(), reward.itemIndex, reward.itemCount);
+        for (const UserItemInfo& reward : coupon->itemInfo->itemList)
+            totals.append(totalOf(call, reward.itemIndex));
+    }
+    return {.result = Result::Success, .couponIndex = couponIndex, .itemList = totals};
+}
+
+} // namespace
+
+void serveCoupons(Router& router) {
+    router.tables("Coupons", {Tables});
+    router.on(&useCoupon, Router::Grants);
+}
+
+} // namespace Server

@@ -1,0 +1,136 @@
+#include "protocol/Coupon.h"
+#include "protocol/Login.h"
+#include "protocol/Store.h"
+#include "support/Printers.h"
+#include "support/TestServer.h"
+
+#include <gmock/gmock.h>
+
+namespace {
+
+using namespace ThPacket::Store;
+using ThPacket::PacketResult::ShopPurchase;
+using ThPacket::PacketResult::UseCoupon;
+
+// Products of the shop table.
+constexpr int Cap = 61, Library = 72, Petals = 78, ComboRevivals = 1;
+constexpr int CapItem = 10080005, PetalsItem = 10600001, Ruby = 10300002, BobHair = 10010002, DarkDye = 10400001;
+
+class Shop : public testing::Test {
+protected:
+    void SetUp() override { setBalances(500, 10); }
+
+    void setBalances(int rubies, int keys) {
+        server.db().run("UPDATE learners SET rubies = ?, gold_keys = ?", rubies, keys);
+    }
+
+    QString token(int product) { return *mia.call(StorePurchaseTokenReq{.productIndex = product}).purchaseToken; }
+
+    StoreItemPurchaseAck buy(int product, int count = 1) {
+        return mia.call(StoreItemPurchaseReq{.productIndex = product, .purchaseToken = token(product), .count = count});
+    }
+
+    TestServer server;
+    TestClient mia = TestClient::guest(server, "mia");
+};
+
+TEST_F(Shop, APurchasePaysTheTablesPriceAndGivesTheNewTotal) {
+    const auto bought = buy(Cap);
+    EXPECT_EQ(bought.result, ShopPurchase::Success);
+    EXPECT_EQ(bought.coin, 500 - 120);
+    EXPECT_EQ(bought.goldKey, 10);
+    ASSERT_EQ(bought.itemList->size(), 1);
+    EXPECT_EQ(bought.itemList->first()->itemIndex, CapItem);
+    EXPECT_EQ(bought.itemList->first()->itemCount, 1);
+    EXPECT_EQ(mia.account()->coin, 380);
+
+    const auto again = buy(Cap);
+    EXPECT_EQ(again.result, ShopPurchase::AlreadyBuy);
+    EXPECT_EQ(again.coin, 380);
+}
+
+TEST_F(Shop, ATokenServesOnePurchaseOfItsOwnProductAndOfItsOwnLearner) {
+    const QString capToken = token(Cap);
+    EXPECT_EQ(mia.call(StoreItemPurchaseReq{.productIndex = Library, .purchaseToken = capToken}).result,
+              ShopPurchase::DeveloperError);
+    EXPECT_EQ(mia.call(StoreItemPurchaseReq{.productIndex = Cap, .purchaseToken = capToken}).result,
+              ShopPurchase::DeveloperError)
+        << "a token that was shown once is gone";
+
+    TestClient ben = TestClient::guest(server, "ben");
+    const QString bensToken = *ben.call(StorePurchaseTokenReq{.productIndex = Cap}).purchaseToken;
+    EXPECT_EQ(mia.call(StoreItemPurchaseReq{.productIndex = Cap, .purchaseToken = bensToken}).result,
+              ShopPurchase::DeveloperError);
+
+    const QString deleted = token(Cap);
+    mia.call(StorePurchaseTokenDeleteNtf{.purchaseToken = deleted});
+    EXPECT_EQ(mia.call(StoreItemPurchaseReq{.productIndex = Cap, .purchaseToken = deleted}).result,
+              ShopPurchase::DeveloperError);
+
+    const QString stale = token(Cap);
+    server.advanceClock(11 * 60);
+    EXPECT_EQ(mia.call(StoreItemPurchaseReq{.productIndex = Cap, .purchaseToken = stale}).result,
+              ShopPurchase::DeveloperError);
+    EXPECT_EQ(mia.account()->coin, 500);
+}
+
+TEST_F(Shop, TooFewLeavesEverythingAsItWas) {
+    setBalances(119, 4);
+    EXPECT_EQ(buy(Cap).result, ShopPurchase::NotEnoughCoin);
+    EXPECT_EQ(buy(Library).result, ShopPurchase::NotEnoughGoldKey);
+    EXPECT_EQ(buy(ComboRevivals, 999).result, ShopPurchase::NotEnoughCoin) << "counted without overflow";
+    EXPECT_EQ(buy(ComboRevivals, 1000).result, ShopPurchase::DeveloperError);
+    EXPECT_EQ(buy(Cap, 2).result, ShopPurchase::DeveloperError) << "one of what does not stack";
+    EXPECT_EQ(mia.call(StoreItemPurchaseReq{.productIndex = 4242, .purchaseToken = token(Cap)}).result,
+              ShopPurchase::DeveloperError);
+    const auto account = mia.account();
+    EXPECT_EQ(account->coin, 119);
+    EXPECT_EQ(account->goldKey, 4);
+    EXPECT_TRUE(account->userItemList->isEmpty());
+}
+
+TEST_F(Shop, StackableItemsAddUpAndDaysRunOn) {
+    const auto revivals = buy(ComboRevivals, 3);
+    EXPECT_EQ(revivals.coin, 500 - 3 * 5);
+    EXPECT_EQ(revivals.itemList->first()->itemCount, 3);
+    EXPECT_EQ(buy(ComboRevivals).itemList->first()->itemCount, 4);
+
+    EXPECT_EQ(buy(Petals).itemList->first()->remainDays, 30);
+    server.advanceClock(10 * 24 * 3600);
+    EXPECT_EQ(buy(Petals).itemList->first()->remainDays, 50) << "a second rent adds to what is left";
+    server.advanceClock(25 * 24 * 3600);
+    mia.account();
+    server.advanceClock(25 * 24 * 3600);
+    const auto items = *mia.account()->userItemList;
+    EXPECT_FALSE(std::ranges::any_of(items, [](const auto& item) { return item->itemIndex == PetalsItem; }));
+}
+
+TEST_F(Shop, ADyeColoursTheHairThatIsWorn) {
+    mia.call(PartsAvatarCreateReq{.avatarPartsItems = QList{BobHair}});
+    EXPECT_TRUE(mia.call(ItemUseReq{.itemIndex = DarkDye}).updateItemInfos->isEmpty()) << "not owned";
+    server.db().run("INSERT INTO items (learner_id, item_index, count) SELECT id, ?, 1 FROM learners", DarkDye);
+    const auto used = mia.call(ItemUseReq{.itemIndex = DarkDye});
+    ASSERT_EQ(used.updateItemInfos->size(), 1);
+    EXPECT_EQ(used.updateItemInfos->first()->itemIndex, BobHair);
+    EXPECT_EQ(*used.updateItemInfos->first()->attachItems, QList{DarkDye});
+}
+
+TEST_F(Shop, ACouponCodeIsUsedOncePerAccountInAnyCase) {
+    setBalances(30, 0);
+    using ThPacket::Coupon::UseCouponReq;
+    const auto used = mia.call(UseCouponReq{.couponCode = QString("gift25")});
+    EXPECT_EQ(used.result, UseCoupon::Success);
+    ASSERT_EQ(used.itemList->size(), 1);
+    EXPECT_EQ(used.itemList->first()->itemIndex, Ruby);
+    EXPECT_EQ(used.itemList->first()->itemCount, 55) << "the new total";
+    EXPECT_EQ(mia.call(UseCouponReq{.couponCode = QString("GIFT25")}).result, UseCoupon::AlreadyUse);
+    EXPECT_EQ(mia.call(UseCouponReq{.couponCode = QString("NOSUCH")}).result, UseCoupon::InvalidCouponCode);
+    EXPECT_EQ(mia.call(UseCouponReq{.couponCode = QString("SPRING2026")}).result, UseCoupon::Expiration);
+    EXPECT_EQ(mia.statusOf(UseCouponReq{.couponCode = QString(100, 'A')}), 413);
+    EXPECT_EQ(mia.account()->coin, 55);
+
+    TestClient ben = TestClient::guest(server, "ben");
+    EXPECT_EQ(ben.call(UseCouponReq{.couponCode = QString("GIFT25")}).result, UseCoupon::Success);
+}
+
+} // namespace

@@ -1,0 +1,140 @@
+#include "account/settings/coupons/Popup_UGUI_Coupon.h"
+
+#include "account/settings/Popup_UGUI_Settings.h"
+#include "model/ItemUtil.h"
+#include "model/MyAccount.h"
+#include "operations/Coupon.h"
+#include "operations/StudyMember.h"
+#include "profile/rewards/Popup_GetRewards.h"
+#include "protocol/Coupon.h"
+#include "protocol/StudyMember.h"
+#include "services/analytics/AnalyticsManager.h"
+#include "tables/ItemTable.h"
+#include "tables/StringTable.h"
+#include "tables/shop/CouponTable.h"
+#include "ui/dialogs/Popup_ToastMessage.h"
+#include "ui/dialogs/Popup_UGUI_MessageBox.h"
+#include "ui/popup/PopupCreator.h"
+
+namespace {
+
+using ThPacket::PacketResult::UseCoupon;
+
+void showRefusal(const QString& key) {
+    Popup_UGUI_MessageBox::Create()->Init(StringTable::GetString(key), {}, Popup_UGUI_MessageBox::Type::Confirm);
+}
+
+QString refusalOf(UseCoupon result) {
+    switch (result) {
+    case UseCoupon::InvalidCouponCode: return "noti_21053";
+    case UseCoupon::Expiration: return "noti_21054";
+    case UseCoupon::AlreadyUse: return "noti_21055";
+    case UseCoupon::SameDevice: return "noti_21056";
+    case UseCoupon::OnceDevice: return "noti_21060";
+    case UseCoupon::SameUser: return "noti_21057";
+    case UseCoupon::NotNewUser: return "noti_21058";
+    case UseCoupon::NotEventUser: return "noti_21061";
+    case UseCoupon::OnlyMyself: return "coupon_only_myself";
+    case UseCoupon::OnlyGift: return "coupon_only_gift";
+    default: return {};
+    }
+}
+
+} // namespace
+
+void Popup_UGUI_Coupon::Init(Type type) {
+    m_Type = type;
+    emit changed();
+}
+
+void Popup_UGUI_Coupon::Init(Type type, const QString& code, const Callback<>& callback) {
+    m_OnSuccessCallback = callback;
+    Init(type);
+    setCode(code);
+}
+
+void Popup_UGUI_Coupon::setCode(const QString& code) {
+    m_code = code.toUpper();
+    emit changed();
+}
+
+void Popup_UGUI_Coupon::OnChangeInput(const QString& text) {
+    if (text != m_code)
+        setCode(text);
+}
+
+void Popup_UGUI_Coupon::OnClickConfirm() {
+    const QString code = m_code.trimmed();
+    if (code.isEmpty()) {
+        showRefusal("noti_21053");
+        return;
+    }
+    if (m_isSending)
+        return;
+    m_isSending = true;
+    if (m_Type == Type::RecomendedCode) {
+        const auto answered = [this](const std::shared_ptr<ThPacket::StudyMember::FriendInviteCodeInputAck>& ack) {
+            m_isSending = false;
+            if (*ack->success) {
+                Popup_ToastMessage::showString("recommendcode_success");
+                Popup_UGUI_Settings::Delete();
+                close();
+            } else {
+                Popup_ToastMessage::showString("recommendcode_fail");
+                setCode({});
+            }
+        };
+        Packet::StudyMember::FriendInviteCodeInputReq(code, false, {this, answered});
+        return;
+    }
+    Packet::Coupon::UseCouponReq(code, {this, &Popup_UGUI_Coupon::OnResponseUseCoupon});
+}
+
+void Popup_UGUI_Coupon::OnResponseUseCoupon(const std::shared_ptr<ThPacket::Coupon::UseCouponAck>& answer) {
+    m_isSending = false;
+    if (*answer->result != UseCoupon::Success) {
+        if (const QString key = refusalOf(*answer->result); !key.isEmpty())
+            showRefusal(key);
+        return;
+    }
+    AnalyticsManager::Instance().logUserAction("Coupon", {{"Code", m_code}});
+    QList<UserItemInfoPtr> gained;
+    for (const UserItemInfoPtr& item : *answer->itemList) {
+        auto copy = std::make_shared<UserItemInfo>(*item);
+        SetCouponSuccess(*copy);
+        gained.append(copy);
+    }
+    const auto coupon = CouponTable::GetCouponInfo(answer->couponIndex);
+    if (coupon && coupon->couponType == CouponTable::CouponType::Item && !gained.isEmpty())
+        Popup_GetRewards::Create(gained, StringTable::GetString("reward"), StringTable::GetString("noti_24039"));
+    else
+        Popup_ToastMessage::showString("noti_24039");
+    setCode({});
+    if (const Callback<> callback = std::exchange(m_OnSuccessCallback, {}))
+        callback();
+}
+
+/// Applies the new total and leaves in the record what was gained.
+void Popup_UGUI_Coupon::SetCouponSuccess(UserItemInfo& item) {
+    const int total = *item.itemCount;
+    if (ItemTable::IsRuby(item.itemIndex)) {
+        item.itemCount = total - MyAccount::Ruby();
+        MyAccount::SetRuby(total);
+    } else if (ItemTable::IsGoldKey(item.itemIndex)) {
+        item.itemCount = total - MyAccount::GoldKey();
+        MyAccount::SetGoldKey(total);
+    } else {
+        item.itemCount = total - MyAccount::ItemUtil::GetItemCount(item.itemIndex);
+        MyAccount::ItemUtil::UpdateItem(std::make_shared<UserItemInfo>(
+            UserItemInfo{.itemIndex = item.itemIndex, .itemCount = total, .attachItems = item.attachItems}));
+    }
+}
+
+void CouponLanding::openCoupon(const QString& code) {
+    auto* popup = PopupCreator::CreatePopup<Popup_UGUI_Coupon>();
+    popup->Init(Popup_UGUI_Coupon::Type::Coupon, code, {});
+}
+
+void CouponLanding::openRecommendedCode() {
+    PopupCreator::CreatePopup<Popup_UGUI_Coupon>()->Init(Popup_UGUI_Coupon::Type::RecomendedCode);
+}

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "avatar/MixAvatarController.h"
+#include "shop/ItemShopPanels.h"
+#include "ui/popup/PopupBase.h"
+
+/// The item shop: avatar items, wallpapers, background effects and study buildings for rubies and gold keys, with the
+/// learner's avatar to try them on.
+class Popup_UGUI_Shop : public PopupBaseImpl, public SingletonPopupBase<Popup_UGUI_Shop> {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(int tab MEMBER m_tab NOTIFY tabChanged)
+    Q_PROPERTY(QString ruby MEMBER m_ruby NOTIFY moneyChanged)
+    Q_PROPERTY(QString goldKey MEMBER m_goldKey NOTIFY moneyChanged)
+    Q_PROPERTY(MixAvatarController* avatar READ avatar CONSTANT)
+    Q_PROPERTY(int avatarScale MEMBER m_avatarScale NOTIFY previewChanged)
+    Q_PROPERTY(QString wallpaper MEMBER m_wallpaper NOTIFY previewChanged)
+    Q_PROPERTY(QString effect MEMBER m_effect NOTIFY previewChanged)
+    Q_PROPERTY(ItemShopAvatar* avatarPanel READ avatarPanel CONSTANT)
+    Q_PROPERTY(ItemShopWallpaper* wallpaperPanel READ wallpaperPanel CONSTANT)
+    Q_PROPERTY(ItemShopBge* bgePanel READ bgePanel CONSTANT)
+    Q_PROPERTY(ItemShopClassic* classicPanel READ classicPanel CONSTANT)
+public:
+    enum Tab { Avatar, WallPaper, BackgroundEffect, Classic };
+    Q_ENUM(Tab)
+
+    static Popup_UGUI_Shop* Create();
+
+    /// The item of the selected cell, so that a cell filled again finds its selection.
+    ItemInfoPtr selectedItemInfo;
+
+    void RefreshMoney();
+    Q_INVOKABLE void OnClickTab(int tab);
+    Q_INVOKABLE void OnClickPurchaseGoldKeyByRuby();
+
+    /// What the cells ask of their shop.
+    void preview(const ShopTable::Product& product, const ItemInfo& item);
+    void showLearner(int costume, int scale);
+    void showWallpaper(const ItemInfoPtr& item);
+    void showEffect(const ItemInfoPtr& item);
+    void refreshCells();
+    void OnPurchased(const ShopTable::Product& product);
+    void OnEquipped(const ItemInfo& item, ShopType shopType, bool takeoff);
+
+    MixAvatarController* avatar() { return &m_avatar; }
+    ItemShopAvatar* avatarPanel() { return &m_itemShopAvatar; }
+    ItemShopWallpaper* wallpaperPanel() { return &m_itemShopWallpaper; }
+    ItemShopBge* bgePanel() { return &m_itemShopBge; }
+    ItemShopClassic* classicPanel() { return &m_itemShopClassic; }
+
+signals:
+    void tabChanged();
+    void moneyChanged();
+    void previewChanged();
+
+private:
+    void InitInstance() override;
+    void SetPreview(const ItemInfo& item);
+
+    MixAvatarController m_avatar{this};
+    ItemShopAvatar m_itemShopAvatar{*this};
+    ItemShopWallpaper m_itemShopWallpaper{*this};
+    ItemShopBge m_itemShopBge{*this};
+    ItemShopClassic m_itemShopClassic{this};
+    int m_tab = Avatar;
+    int m_avatarScale = 100;
+    QString m_ruby;
+    QString m_goldKey;
+    QString m_wallpaper;
+    QString m_effect;
+};

@@ -1,0 +1,81 @@
+#include "shop/PurchaseButton.h"
+
+#include "model/ItemUtil.h"
+#include "model/MyAccount.h"
+#include "operations/Store.h"
+#include "protocol/Store.h"
+#include "shop/Popup_UGUI_Shop.h"
+#include "shop/Popup_UGUI_ShopConfirm.h"
+#include "shop/ShopExtensions.h"
+#include "ui/dialogs/Popup_ToastMessage.h"
+
+using ThPacket::PacketResult::ShopPurchase;
+
+void PurchaseButtonBase::Init() {
+    if (ProductInfo)
+        Init(ProductInfo);
+}
+
+void PurchaseButtonBase::Init(const ShopTable::ProductPtr& product) {
+    ProductInfo = product;
+}
+
+void PurchaseButtonNormal::SetText(const ShopTable::Product& product) {
+    m_mainPrice = QString::number(UtilShop::GetPrice(product));
+    emit changed();
+}
+
+void PurchaseButtonBase::setBusy(bool isBusy) {
+    m_isBusy = isBusy;
+    emit changed();
+}
+
+void PurchaseButtonBase::OnClickPurchaseByRuby() {
+    if (!ProductInfo || m_isBusy)
+        return;
+    if (!ShopExtensions::IsPurchaseItem(ProductInfo.get(), m_SelectedCount)) {
+        ShopExtensions::ShowNotEnoughPricePopup(ProductInfo->priceType, ProductInfo->shopType);
+        return;
+    }
+    setBusy(true);
+    Packet::Store::StorePurchaseTokenReq(
+        ProductInfo->index, {this, [this](const auto& answer) { OnStorePurchaseTokenAck(answer->purchaseToken); }});
+}
+
+void PurchaseButtonBase::OnStorePurchaseTokenAck(const QString& token) {
+    m_PurchaseToken = token;
+    Packet::Store::StoreItemPurchaseReq(ProductInfo->index, m_PurchaseToken, m_SelectedCount,
+                                        {this, &PurchaseButtonBase::OnStoreItemPurchaseReq});
+}
+
+void PurchaseButtonBase::OnStoreItemPurchaseReq(const std::shared_ptr<ThPacket::Store::StoreItemPurchaseAck>& answer) {
+    Packet::Store::StorePurchaseTokenDeleteNtf(m_PurchaseToken);
+    setBusy(false);
+    switch (*answer->result) {
+    case ShopPurchase::Success: break;
+    case ShopPurchase::NotEnoughCoin:
+        ShopExtensions::ShowNotEnoughPricePopup(PriceType::Ruby, NotEnoughType::None);
+        return;
+    case ShopPurchase::NotEnoughGoldKey:
+        ShopExtensions::ShowNotEnoughPricePopup(PriceType::GoldKey, NotEnoughType::None);
+        return;
+    default: return;
+    }
+
+    Popup_ToastMessage::showString("noti_24016");
+    for (const UserItemInfoPtr& item : *answer->itemList)
+        MyAccount::ItemUtil::UpdateItem(item);
+    if (auto* shop = Popup_UGUI_Shop::Instance())
+        shop->OnPurchased(*ProductInfo);
+    Popup_UGUI_ShopConfirm::Delete();
+    SetMyAccountCash(answer->coin, answer->goldKey);
+    if (onSuccessCallBack)
+        onSuccessCallBack();
+}
+
+void PurchaseButtonBase::SetMyAccountCash(int coin, int goldkey) {
+    MyAccount::SetRuby(coin);
+    MyAccount::SetGoldKey(goldkey);
+    if (auto* shop = Popup_UGUI_Shop::Instance())
+        shop->RefreshMoney();
+}

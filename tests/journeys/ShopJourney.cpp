@@ -1,0 +1,157 @@
+#include "model/ItemUtil.h"
+#include "model/MyAccount.h"
+#include "protocol/Coupon.h"
+#include "server/Database.h"
+#include "support/Journey.h"
+#include "tables/StringTable.h"
+
+namespace {
+
+constexpr int Cap = 10080005, Tee = 10020001, Dress = 10050001, Library = 10200001;
+
+class ItemShop : public Journey {
+protected:
+    ItemShop() { app.signIn(); }
+
+    void setBalances(int rubies, int keys) {
+        app.server.db().run("UPDATE learners SET rubies = ?, gold_keys = ? WHERE guid = ?", rubies, keys,
+                            MyAccount::UserGUID());
+        MyAccount::SetRuby(rubies);
+        MyAccount::SetGoldKey(keys);
+    }
+
+    void give(int item, bool isWorn) {
+        app.server.db().run("INSERT OR REPLACE INTO items (learner_id, item_index, count, is_equipped) "
+                            "SELECT id, ?, 1, ? FROM learners WHERE guid = ?",
+                            item, isWorn, MyAccount::UserGUID());
+    }
+
+    bool wears(int item) const { return MyAccount::EquipItems().contains(item); }
+
+    void openShop() {
+        app.tap("bt_FloatingPlusButton");
+        app.tap("bt_Shop");
+        app.waitFor("Popup_UGUI_Shop");
+    }
+
+    static QString cell(int item, const QString& widget) {
+        return QString("ShopItem_item_name_%1/%2").arg(item).arg(widget);
+    }
+};
+
+TEST_F(ItemShop, AHatBoughtForRubiesIsWornAtHomeAndAfterARestart) {
+    setBalances(500, 0);
+    openShop();
+    app.screenshot("Shop");
+    app.drag("Categories", {-700, 0});
+    app.tap("tg_Kind_8");
+    app.tap(cell(Cap, "bt_BuyWithRuby"));
+    app.waitFor("Popup_UGUI_ShopConfirm");
+    app.screenshot("ShopConfirm");
+    app.tap("Popup_UGUI_ShopConfirm/bt_BuyWithRuby");
+    app.waitUntilGone("Popup_UGUI_ShopConfirm");
+    EXPECT_EQ(app.waitForText("tmp_Ruby"), "380");
+    EXPECT_EQ(app.server.paths("Store/"), QStringList({"/Store/StorePurchaseTokenReq", "/Store/StoreItemPurchaseReq",
+                                                       "/Store/StorePurchaseTokenDeleteNtf"}));
+
+    app.tap(cell(Cap, "bt_Use"));
+    app.waitFor(cell(Cap, "bt_InUse"));
+    app.screenshot("ShopWorn");
+    EXPECT_TRUE(wears(Cap));
+    app.back();
+    app.waitUntilGone("Popup_UGUI_Shop");
+
+    app.quit();
+    app.signIn();
+    EXPECT_TRUE(wears(Cap));
+    EXPECT_EQ(MyAccount::Ruby(), 380);
+}
+
+TEST_F(ItemShop, KeysBoughtInTheMiddleOfAPurchasePayForIt) {
+    setBalances(50, 2);
+    openShop();
+    app.tap("tg_Wallpaper");
+    app.tap(cell(Library, "tg_Item"));
+    app.screenshot("ShopWallpaper");
+    app.tap(cell(Library, "bt_BuyWithGoldkey"));
+    app.tap("Popup_UGUI_ShopConfirm/bt_BuyWithGoldkey");
+    app.waitUntilTextShows(StringTable::GetString("noti_23000"));
+    EXPECT_EQ(app.server.count("Store/"), 0) << "nothing is asked of the server that it would refuse";
+    app.tap("bt_Yes");
+    app.waitFor("Popup_UGUI_EconomicGoodsShop");
+    app.screenshot("GoodsShop");
+    app.tap("bt_Goods_0");
+    app.tap("bt_Yes");
+    app.waitUntil([] { return MyAccount::GoldKey() == 12; }, "ten keys bought");
+    EXPECT_EQ(MyAccount::Ruby(), 0);
+    app.tap("Popup_UGUI_EconomicGoodsShop/bt_Close");
+    app.waitUntilGone("Popup_UGUI_EconomicGoodsShop");
+
+    app.tap("Popup_UGUI_ShopConfirm/bt_BuyWithGoldkey");
+    app.waitUntilGone("Popup_UGUI_ShopConfirm");
+    EXPECT_EQ(app.waitForText("tmp_Goldkey"), "7");
+    EXPECT_EQ(app.waitForText("tmp_Ruby"), "0");
+    EXPECT_TRUE(MyAccount::ItemUtil::IsExistItem(Library));
+    app.waitFor(cell(Library, "bt_Use"));
+}
+
+TEST_F(ItemShop, ATopPutOnTakesTheOnePieceOff) {
+    give(Dress, true);
+    give(Tee, false);
+    app.quit();
+    app.signIn();
+    ASSERT_TRUE(wears(Dress));
+    openShop();
+    app.tap("tg_Kind_3");
+    app.tap(cell(Tee, "bt_Use"));
+    app.waitUntil([this] { return app.server.count("ItemEquipReq") == 2; }, "the one-piece taken off");
+    app.waitUntil([this] { return !wears(Dress); }, "the one-piece off");
+    EXPECT_TRUE(wears(Tee));
+    app.waitFor(cell(Tee, "bt_InUse"));
+    app.tap("tg_Bge");
+    app.tap(cell(10600002, "tg_Item"));
+    app.screenshot("ShopEffects");
+}
+
+TEST_F(ItemShop, TheBuildingOfACourseIsBoughtOnce) {
+    app.server.db().run(
+        "INSERT INTO user_cards (learner_id, course, card) SELECT id, ?, 1 FROM learners WHERE guid = ?",
+        ContentsType::EverydayLife, MyAccount::UserGUID());
+    setBalances(200, 0);
+    openShop();
+    app.tap("tg_Classic");
+    app.waitFor("bt_Ruby");
+    app.screenshot("ShopBuildings");
+    app.tap("bt_Ruby");
+    app.tap("Popup_UGUI_ShopConfirm/bt_BuyWithRuby");
+    app.waitUntilGone("Popup_UGUI_ShopConfirm");
+    EXPECT_EQ(app.waitForText("tmp_Ruby"), "50");
+    app.waitUntilTextShows(StringTable::GetString("shop_no_buildings"));
+    EXPECT_EQ(app.server.count("BuildingPurchaseNeedInfoReq"), 1);
+}
+
+TEST_F(ItemShop, ACouponCodeIsSentInCapitalsAndGivesItsRubiesOnce) {
+    setBalances(30, 0);
+    app.tap("bt_FloatingPlusButton");
+    app.tap("bt_Settings");
+    app.tap("tg_CS");
+    app.tap("bt_Coupon");
+    app.waitFor("Popup_UGUI_Coupon");
+    app.type("tmp_Input", "gift25");
+    EXPECT_EQ(JourneyDriver::textOf(app.find("tmp_Input")), "GIFT25");
+    app.screenshot("Coupon");
+    app.tap("Popup_UGUI_Coupon/bt_Confirm");
+    EXPECT_EQ(app.waitForText("Popup_GetRewards/tmp_Count"), "x25");
+    app.screenshot("CouponRewards");
+    EXPECT_EQ(*app.server.received<ThPacket::Coupon::UseCouponReq>().first().couponCode, "GIFT25");
+    EXPECT_EQ(MyAccount::Ruby(), 55);
+    app.tap("Popup_GetRewards/bt_Ok");
+    app.waitUntilGone("Popup_GetRewards");
+
+    app.type("tmp_Input", "gift25");
+    app.tap("Popup_UGUI_Coupon/bt_Confirm");
+    app.waitUntilTextShows(StringTable::GetString("noti_21055"));
+    EXPECT_EQ(MyAccount::Ruby(), 55);
+}
+
+} // namespace
