@@ -4,6 +4,7 @@
 #include "account/settings/support/Popup_UserFeedback.h"
 #include "core/AppConfig.h"
 #include "core/Util.h"
+#include "core/WallClock.h"
 #include "engine/Device.h"
 #include "engine/Preferences.h"
 #include "engine/UtilPlayerPrefs.h"
@@ -460,6 +461,13 @@ TEST_F(SettingsScreens, ANoticeHiddenForTodayOpensOnlyFromItsButton) {
     app.tap("bt_Notice");
     EXPECT_EQ(app.waitForText("tmp_Notice"), "One");
     EXPECT_TRUE(app.waitFor("tg_NotToday")->property("on").toBool());
+
+    app.quit();
+    WallClock::set(WallClock::utcNow().addDays(1));
+    app.signIn();
+    EXPECT_EQ(app.waitForText("tmp_Notice"), "One") << "the next day both open again";
+    app.tap("bt_Confirm");
+    EXPECT_EQ(app.waitForText("tmp_Notice"), "Two");
 }
 
 TEST_F(SettingsScreens, AdConsentMustBeAnsweredAndARefusalIsKept) {
