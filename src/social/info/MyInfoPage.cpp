@@ -6,6 +6,7 @@
 #include "core/Format.h"
 #include "core/WallClock.h"
 #include "courses/start/Popup_LibrarySettings.h"
+#include "model/AccountEvents.h"
 #include "model/MyAccount.h"
 #include "model/UserExtensions.h"
 #include "operations/User.h"
@@ -47,6 +48,14 @@ float MyInfoPage::dailyGoalValue(int learnedSeconds, int goalSeconds, bool isRew
     return std::clamp(share, LeastBar, 1.0F);
 }
 
+void MyInfoPage::showLook(const MemberItem& member) {
+    const ItemInfoPtr wallpaper = ItemTable::GetItem(UserExtensions::WallpaperIndex(member));
+    m_wallpaper = wallpaper ? TexturePathExtension::SpritePath(*wallpaper) : QString();
+    m_avatar.SetAvatarWithItem(UserExtensions::EquipedCostumeIndex(member), member.equipItems, member.avatarVFXIndex);
+    m_avatar.SetScaleAndDirection(75, true);
+    emit changed();
+}
+
 void MyInfoPage::Init(const UserInfoDataPtr& userInfo) {
     m_userInfo = userInfo;
     const MemberItemPtr& member = userInfo->MemberItem;
@@ -57,12 +66,13 @@ void MyInfoPage::Init(const UserInfoDataPtr& userInfo) {
     m_vipLevel = ProfileDoors::get().loyaltyLevel().value_or(-1);
     m_levelFraction = fraction;
     m_levelPercent = MyInfoGuestbook::percentText(fraction);
-    const ItemInfoPtr wallpaper = ItemTable::GetItem(UserExtensions::WallpaperIndex(*member));
-    m_wallpaper = wallpaper ? TexturePathExtension::SpritePath(*wallpaper) : QString();
     m_portrait.SetUserPortrait(member);
-    m_avatar.SetAvatarWithItem(UserExtensions::EquipedCostumeIndex(*member), member->equipItems,
-                               member->avatarVFXIndex);
-    m_avatar.SetScaleAndDirection(75, true);
+    showLook(*member);
+    // What the learner puts on in the shop, the page shows at once.
+    if (userInfo->IsMe)
+        connect(
+            &AccountEvents::Instance(), &AccountEvents::equipmentChanged, this,
+            [this] { showLook(*MyAccount::Member()); }, Qt::UniqueConnection);
     m_visitText = format(StringTable::GetString(634), userInfo->TodayVisit, userInfo->TotalVisit);
     m_mention = userInfo->Mention;
     m_mentionCount = format("{0}/{1}", m_mention.size(), MentionLimit);

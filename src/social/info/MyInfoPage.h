@@ -92,6 +92,7 @@ signals:
     void changed();
 
 private:
+    void showLook(const MemberItem& member);
     Routine tick();
 
     UserInfoDataPtr m_userInfo;
