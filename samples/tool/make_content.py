@@ -101,6 +101,7 @@ class Content:
             self.add_course(course)
         if courses:
             self.add_intro_movie(courses[0])
+        self.add_picture(f"{folder}/Notices/Shop.jpg", "🛍️", BACKGROUND_SIZE)
 
     def add_placement_table(self, built_in, questions):
         """The built-in questions, followed by those of this table's edition that have a picture or a sound."""

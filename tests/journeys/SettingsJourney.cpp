@@ -470,6 +470,14 @@ TEST_F(SettingsScreens, ANoticeHiddenForTodayOpensOnlyFromItsButton) {
     EXPECT_EQ(app.waitForText("tmp_Notice"), "Two");
 }
 
+TEST_F(SettingsScreens, APictureNoticeShowsWhatTheServerServes) {
+    app.server.db().run("INSERT INTO notices (title, image_path) VALUES ('Shop', 'Notices/Shop.jpg')");
+    app.signIn();
+    app.waitUntil([this] { return app.waitFor("tt_Texture")->property("ready").toBool(); }, "the picture");
+    EXPECT_FALSE(app.isShown("tmp_Notice"));
+    app.screenshot("Notice_Picture");
+}
+
 TEST_F(SettingsScreens, AdConsentMustBeAnsweredAndARefusalIsKept) {
     app.launchBare();
     PopupCreator::CreatePopup<Popup_GDPR>();

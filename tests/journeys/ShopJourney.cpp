@@ -2,6 +2,7 @@
 #include "model/MyAccount.h"
 #include "protocol/Coupon.h"
 #include "server/Database.h"
+#include "shop/Popup_UGUI_ShopConfirm.h"
 #include "support/Journey.h"
 #include "tables/StringTable.h"
 
@@ -49,6 +50,8 @@ TEST_F(ItemShop, AHatBoughtForRubiesIsWornAtHomeAndAfterARestart) {
     app.waitFor("Popup_UGUI_ShopConfirm");
     app.screenshot("ShopConfirm");
     app.tap("Popup_UGUI_ShopConfirm/bt_BuyWithRuby");
+    if (auto* confirm = Popup_UGUI_ShopConfirm::Instance()) // a second tap before the answer
+        confirm->rubyButton()->OnClickPurchaseByRuby();
     app.waitUntilGone("Popup_UGUI_ShopConfirm");
     EXPECT_EQ(app.waitForText("tmp_Ruby"), "380");
     EXPECT_EQ(app.server.paths("Store/"), QStringList({"/Store/StorePurchaseTokenReq", "/Store/StoreItemPurchaseReq",
