@@ -245,6 +245,53 @@ TEST_F(Groups, AcceptingIntoAFullGroupIsRefusedAndKeepsTheRequest) {
     EXPECT_EQ(Popup_UGUI_Group::Instance()->main()->property("memberCount").toString(), "10/10");
 }
 
+TEST_F(Groups, TheReviewSwitchKeepsItsValueAcrossTabsAndALeaderCannotLeave) {
+    found("Owls");
+    openGroups("JoinedUI");
+    app.tap("bt_Manage");
+    app.waitFor("Popup_UGUI_GroupManage/sc_Scroller_Members");
+    auto* manage = Popup_UGUI_GroupManage::Instance();
+    app.tap("tg_Settings");
+    app.waitFor("tg_Review");
+    ASSERT_FALSE(manage->property("review").toBool());
+    app.tap("tg_Review");
+    app.tap("tg_Members");
+    app.waitFor("Popup_UGUI_GroupManage/sc_Scroller_Members");
+    app.tap("tg_Settings");
+    app.waitFor("tg_Review");
+    EXPECT_TRUE(manage->property("review").toBool());
+    EXPECT_TRUE(app.find("tg_Review")->property("on").toBool());
+    app.waitUntil([&] { return *db().value<int>("SELECT review FROM study_groups WHERE name = 'Owls'") == 1; },
+                  "the server reviewing requests");
+    app.back();
+    app.waitUntilGone("Popup_UGUI_GroupManage");
+    app.back();
+    app.waitUntilGone("Popup_UGUI_Group");
+
+    // The learner opens the group as a plain member and has become its leader again before leaving.
+    TestClient ana = TestClient::guest(app.server, "ana");
+    db().run("UPDATE study_groups SET review = 0");
+    ana.call(StudyGroupJoinReq{.groupGUID = groupNamed("Owls")});
+    const auto setLeader = [&](const QByteArray& guid) {
+        db().run("UPDATE study_groups SET leader_id = (SELECT id FROM learners WHERE guid = ?)", guid);
+    };
+    setLeader(*db().value<QByteArray>("SELECT l.guid FROM learners l JOIN study_group_members m "
+                                      "ON m.learner_id = l.id WHERE l.guid != ?",
+                                      MyAccount::UserGUID()));
+    openGroups("JoinedUI");
+    app.tap("tg_Members");
+    app.waitFor("sc_Members");
+    app.waitUntil([&] { return app.canTap("bt_Leave"); }, "the learner's own row offers to leave");
+    setLeader(MyAccount::UserGUID());
+    app.tap("bt_Leave");
+    agree();
+    app.waitUntilTextShows("A leader cannot leave the group.");
+    app.tap("Popup_UGUI_MessageBox/bt_Ok");
+    app.waitUntilGone("Popup_UGUI_MessageBox");
+    EXPECT_TRUE(app.isShown("Popup_UGUI_Group"));
+    EXPECT_TRUE(MyAccount::HasFlag(UserInfoExFlag::StudyGroupJoined));
+}
+
 TEST_F(Groups, TheRankingsAndTheSearchListGroups) {
     openGroups("BeforeJoinUI");
     app.tap("bt_GroupRanking");
