@@ -1,16 +1,120 @@
 #include "engine/Views.h"
 
 #include "engine/BackgroundWork.h"
+#include "engine/Routine.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QQmlComponent>
 #include <QQmlEngine>
+#include <QQmlIncubator>
 #include <QQuickItem>
 
 namespace {
+
 constexpr auto ImportRoot = ":/qt/qml";
-}
+/// How long a frame works on the items that are being built over several frames.
+constexpr int IncubationSliceMs = 1;
+
+/// One item built over several frames. Until it stands it waits under a hidden stand-in of the same size, so that
+/// nothing half made is drawn or touched, and its bindings to its parent still find one.
+class ViewIncubator : public QQmlIncubator {
+public:
+    ViewIncubator(QString name, QQuickItem* parent, std::function<void(QQuickItem*)> done)
+        : QQmlIncubator(Asynchronous), m_name(std::move(name)), m_parent(parent), m_done(std::move(done)) {
+        m_waitingRoom = new QQuickItem(parent);
+        m_waitingRoom->setVisible(false);
+        m_waitingRoom->setSize(parent->size());
+    }
+    ViewIncubator(const ViewIncubator&) = delete;
+    ViewIncubator& operator=(const ViewIncubator&) = delete;
+    ~ViewIncubator() override {
+        // What is half made goes now, while what it binds to is still whole: the engine would only let it go later.
+        if (status() != Ready) {
+            clear();
+            delete m_root;
+        }
+        delete m_waitingRoom;
+    }
+
+    QQuickItem* waitingRoom() const { return m_waitingRoom; }
+
+protected:
+    void setInitialState(QObject* root) override {
+        m_root = root;
+        QQmlIncubator::setInitialState(root); // The initial properties.
+    }
+
+    void statusChanged(Status status) override {
+        if (status == Ready) {
+            auto* item = qobject_cast<QQuickItem*>(object());
+            if (item && m_parent) {
+                item->setParentItem(m_parent);
+                item->setParent(m_parent);
+                delete m_waitingRoom;
+            } else {
+                delete object();
+                item = nullptr;
+            }
+            m_done(item);
+        } else if (status == Error) {
+            qWarning().noquote() << "The view" << m_name << "cannot be made:" << errors();
+            m_done(nullptr);
+        }
+    }
+
+private:
+    QString m_name;
+    QPointer<QQuickItem> m_parent;
+    QPointer<QQuickItem> m_waitingRoom;
+    QPointer<QObject> m_root;
+    std::function<void(QQuickItem*)> m_done;
+};
+
+} // namespace
+
+/// The engine builds asynchronously only while it has a controller, and then lists build their spare rows that way
+/// too: so it has one only while something is being built, and each frame gives that a slice of its time.
+class Views::Incubation : public QObject, public QQmlIncubationController {
+public:
+    explicit Incubation(QQmlEngine& engine) : m_engine(engine) {}
+    Incubation(const Incubation&) = delete;
+    Incubation& operator=(const Incubation&) = delete;
+    ~Incubation() override { release(); }
+
+    void take() {
+        if (!m_engine.incubationController())
+            m_engine.setIncubationController(this);
+    }
+
+    /// Once a build has started: slices are handed out while anything is left to build.
+    void follow() {
+        if (m_slices.isRunning())
+            return;
+        if (incubatingObjectCount() > 0)
+            m_slices = handOutSlices();
+        else
+            release();
+    }
+
+private:
+    void release() {
+        if (m_engine.incubationController() == this)
+            m_engine.setIncubationController(nullptr);
+    }
+
+    Routine handOutSlices() {
+        // The frame that asked for the build has had its share of work already.
+        do {
+            co_await nextFrame();
+            incubateFor(IncubationSliceMs);
+        } while (incubatingObjectCount() > 0);
+        release();
+    }
+
+    QQmlEngine& m_engine;
+    Routine m_slices;
+};
 
 Views::Views() = default;
 Views::~Views() = default;
@@ -59,6 +163,36 @@ QQuickItem* Views::create(const QString& name, QQuickItem* parent, QVariantMap p
 }
 
 QObject* Views::createObject(const QString& name, const QVariantMap& properties) {
+    QQmlComponent* component = componentOf(name);
+    if (!component)
+        return nullptr;
+    QObject* object = component->isReady() ? component->createWithInitialProperties(properties) : nullptr;
+    if (!object)
+        qWarning().noquote() << "The view" << name << "cannot be made:" << component->errorString();
+    return object;
+}
+
+std::unique_ptr<QQmlIncubator> Views::build(const QString& name, QQuickItem* parent, QVariantMap properties,
+                                            std::function<void(QQuickItem*)> done) {
+    QQmlComponent* component = parent ? componentOf(name) : nullptr;
+    if (!component || !component->isReady()) {
+        if (component)
+            qWarning().noquote() << "The view" << name << "cannot be made:" << component->errorString();
+        done(nullptr);
+        return nullptr;
+    }
+    if (!m_incubation)
+        m_incubation = std::make_unique<Incubation>(qmlEngine());
+    m_incubation->take();
+    auto incubator = std::make_unique<ViewIncubator>(name, parent, std::move(done));
+    properties.insert("parent", QVariant::fromValue(incubator->waitingRoom()));
+    incubator->setInitialProperties(properties);
+    component->create(*incubator);
+    m_incubation->follow();
+    return incubator;
+}
+
+QQmlComponent* Views::componentOf(const QString& name) {
     if (!exists(name)) {
         qWarning() << "There is no view named" << name;
         return nullptr;
@@ -68,13 +202,11 @@ QObject* Views::createObject(const QString& name, const QVariantMap& properties)
         component = new QQmlComponent(&qmlEngine(), QUrl("qrc" + pathOf(name)), &qmlEngine());
         m_components.insert(name, component);
     }
-    QObject* object = component->isReady() ? component->createWithInitialProperties(properties) : nullptr;
-    if (!object)
-        qWarning().noquote() << "The view" << name << "cannot be made:" << component->errorString();
-    return object;
+    return component;
 }
 
 void Views::shutDown() {
+    m_incubation.reset();
     // Repeaters and lists delete their cells later; a cell that outlived the QML engine would still animate.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     qDeleteAll(std::exchange(m_components, {}));

@@ -3,10 +3,12 @@
 #include <QHash>
 #include <QVariantMap>
 
+#include <functional>
 #include <memory>
 
 class QQmlComponent;
 class QQmlEngine;
+class QQmlIncubator;
 class QQuickItem;
 
 /// Makes QML items by name, from whichever Lumora module has them. Nothing is loaded until it is asked for.
@@ -29,14 +31,24 @@ public:
     QQuickItem* create(const QString& name, QQuickItem* parent, QVariantMap properties = {});
     /// The same for what is not an item. The caller owns the result.
     QObject* createObject(const QString& name, const QVariantMap& properties = {});
+    /// Makes an item as create() does, under a `parent` that it needs, but over the coming frames, a few milliseconds
+    /// of each, so that a large view holds up no single frame. `done` gets the item once it stands, or null if it
+    /// cannot be made; nothing is told if the returned build is dropped first, which ends it.
+    std::unique_ptr<QQmlIncubator> build(const QString& name, QQuickItem* parent, QVariantMap properties,
+                                         std::function<void(QQuickItem*)> done);
 
     /// Destroys the QML engine. Every view must be gone by now.
     void shutDown();
 
 private:
+    class Incubation;
+
     QString pathOf(const QString& name);
+    /// Null, with a warning, if there is no such view.
+    QQmlComponent* componentOf(const QString& name);
 
     std::unique_ptr<QQmlEngine> m_qmlEngine;
     QHash<QString, QString> m_paths;
     QHash<QString, QQmlComponent*> m_components;
+    std::unique_ptr<Incubation> m_incubation;
 };

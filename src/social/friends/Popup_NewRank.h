@@ -40,6 +40,8 @@ signals:
 
 private:
     void InitInstance() override { top()->Init(true, false, true); }
+    /// Two portraits and their names: too much for the frame in which the ranking's answer comes.
+    bool buildsOverFrames() const override { return true; }
     Routine PlayNewRank(double delay);
 
     Portrait m_myPortrait{this};

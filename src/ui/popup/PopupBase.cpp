@@ -3,6 +3,7 @@
 #include "engine/Routine.h"
 #include "ui/popup/PopupBaseManager.h"
 
+#include <QQmlIncubator>
 #include <QQuickItem>
 
 PopupBaseImpl::PopupBaseImpl() = default;

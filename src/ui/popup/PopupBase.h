@@ -8,6 +8,7 @@
 
 #include <memory>
 
+class QQmlIncubator;
 class QQuickItem;
 
 namespace ThPacket {
@@ -62,6 +63,9 @@ public:
     virtual bool survivesSceneLoad() const { return survivesClearAll(); }
     /// Whether closing every popup leaves this one open.
     virtual bool survivesClearAll() const { return false; }
+    /// Whether its view, when the queue of popups opens it, may be built over the next frames rather than in the
+    /// frame that opens it: for a large view that comes by itself, while nothing is tapped that it would cover.
+    virtual bool buildsOverFrames() const { return false; }
 
 signals:
     void sortingOrderChanged();
@@ -82,6 +86,8 @@ private:
 
     PopupBaseTopUI m_top{*this};
     QPointer<QQuickItem> m_view;
+    /// The view while it is being built over several frames.
+    std::unique_ptr<QQmlIncubator> m_building;
     State m_state = State::Open;
     int m_sortingOrder = 0;
     bool m_isActive = true;

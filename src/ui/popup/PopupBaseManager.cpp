@@ -5,18 +5,22 @@
 #include "ui/popup/AndroidBackButton.h"
 #include "ui/popup/PopupBase.h"
 
+#include <QQmlIncubator>
 #include <QQuickItem>
+#include <QScopedValueRollback>
 
 namespace {
 
 constexpr int SortingStep = 10;
 
-void destroy(PopupBaseImpl* popup) {
-    delete popup->view(); // First, while all that it binds to is still whole.
+} // namespace
+
+void PopupBaseManager::destroy(PopupBaseImpl* popup) {
+    // First the view, while all that it binds to is still whole.
+    popup->m_building.reset();
+    delete popup->view();
     delete popup;
 }
-
-} // namespace
 
 PopupBaseManager::PopupBaseManager() {
     connect(&Engine::scenes(), &SceneManager::sceneChanging, this, [this](const QString& nextScene) {
@@ -111,11 +115,22 @@ void PopupBaseManager::open(PopupBaseImpl* popup) {
     if (m_layer) {
         const QVariant controller = QVariant::fromValue(popup);
         Views& views = Engine::views();
-        popup->m_view = views.create(views.nameFor(*popup->metaObject()), m_layer,
-                                     {{"objectName", popup->name()}, {"base", controller}, {"popup", controller}});
-        // The opener fills the popup once it has it back; it is built when that is done.
-        if (Engine::moments().isOn())
-            QMetaObject::invokeMethod(this, [] { Engine::moments().mark("popup_built"); }, Qt::QueuedConnection);
+        const QString view = views.nameFor(*popup->metaObject());
+        const QVariantMap properties{{"objectName", popup->name()}, {"base", controller}, {"popup", controller}};
+        if (m_opensQueued && popup->buildsOverFrames()) {
+            // Nobody has tapped for it: rather than hold up a frame that has its own work, it comes a few frames
+            // later.
+            popup->m_building = views.build(view, m_layer, properties, [popup](QQuickItem* item) {
+                popup->m_view = item;
+                if (Engine::moments().isOn())
+                    Engine::moments().mark("popup_built");
+            });
+        } else {
+            popup->m_view = views.create(view, m_layer, properties);
+            // The opener fills the popup once it has it back; it is built when that is done.
+            if (Engine::moments().isOn())
+                QMetaObject::invokeMethod(this, [] { Engine::moments().mark("popup_built"); }, Qt::QueuedConnection);
+        }
     }
     emit popupsChanged();
 }
@@ -148,8 +163,10 @@ void PopupBaseManager::openNextQueued() {
     // An entry whose opener has died would hold up the queue for ever.
     while (!m_schedule.isEmpty() && !m_schedule.first().Action)
         m_schedule.removeFirst();
-    if (!m_schedule.isEmpty())
+    if (!m_schedule.isEmpty()) {
+        const QScopedValueRollback opensQueued(m_opensQueued, true);
         Callback<>(m_schedule.first().Action)();
+    }
 }
 
 void PopupBaseManager::bringToFront(PopupBaseImpl& popup) {

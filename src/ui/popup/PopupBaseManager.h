@@ -68,6 +68,8 @@ private:
         Callback<> Action;
     };
 
+    static void destroy(PopupBaseImpl* popup);
+
     void open(PopupBaseImpl* popup);
     void enqueue(SequencePopupScheduleInfo entry);
     void markIfQueued(PopupBaseImpl& popup);
@@ -85,6 +87,8 @@ private:
     QList<PopupBaseImpl*> m_popups;
     QList<SequencePopupScheduleInfo> m_schedule;
     QPointer<QQuickItem> m_layer;
+    /// While a queued popup's opener runs; such a popup's view may be built over several frames.
+    bool m_opensQueued = false;
     QList<Callback<>> m_ignoreScreenCallbacks;
     LanguageInfo m_popupLanguage;
     bool m_isIgnoreScreenActive = false;

@@ -30,6 +30,12 @@ class Brittle : public PopupBaseImpl, public SingletonPopupBase<Brittle> {
     bool survivesSceneLoad() const override { throw std::runtime_error("brittle"); }
 };
 
+/// A popup with a view that it builds over several frames when the queue opens it.
+class SlowSpinner : public Popup_UGUI_Spinner, public SingletonPopupBase<SlowSpinner> {
+    Q_OBJECT
+    bool buildsOverFrames() const override { return true; }
+};
+
 namespace {
 
 using Box = Popup_UGUI_MessageBox;
@@ -148,6 +154,39 @@ TEST_F(Popups, OneWithoutAViewIsNotOpenedAndTheQueueGoesPastIt) {
     PopupCreator::CreateSequencePopup<Popup_UGUI_Spinner>();
     EXPECT_EQ(open(), "Popup_UGUI_Spinner");
     EXPECT_NE(PopupBaseManager::FrontPopup()->view(), nullptr);
+    PopupBaseManager::ClearAllImmediate();
+}
+
+TEST_F(Popups, AQueuedPopupMayBeBuiltOverFramesAndShowsOnlyWhenWhole) {
+    QQuickItem layer;
+    layer.setSize({1080, 1920});
+    PopupBaseManager::Instance().setLayer(&layer);
+    const auto shownItems = [&layer] { return std::ranges::count_if(layer.childItems(), &QQuickItem::isVisible); };
+
+    PopupCreator::CreateSequencePopup<SlowSpinner>();
+    const PopupBaseImpl* queued = SingletonPopupBase<SlowSpinner>::Instance();
+    ASSERT_NE(queued, nullptr);
+    EXPECT_EQ(queued->view(), nullptr) << "the frame that queued it has work of its own";
+    EXPECT_EQ(shownItems(), 0);
+    for (int frame = 0; frame < 100 && !queued->view(); ++frame)
+        step();
+    ASSERT_NE(queued->view(), nullptr);
+    EXPECT_EQ(queued->view()->parentItem(), &layer);
+    EXPECT_EQ(layer.childItems(), QList{queued->view()}) << "nothing is left of where it was built";
+    PopupBaseManager::ClearAllImmediate();
+    step();
+
+    // One that closes before it stands leaves nothing behind.
+    PopupCreator::CreateSequencePopup<SlowSpinner>();
+    SingletonPopupBase<SlowSpinner>::Instance()->closeImmediately();
+    step(1);
+    EXPECT_TRUE(layer.childItems().isEmpty());
+
+    // The same opened at the learner's request, or a queued one that does not ask for it, stands at once.
+    EXPECT_NE(PopupCreator::CreatePopup<SlowSpinner>()->view(), nullptr);
+    PopupBaseManager::ClearAllImmediate();
+    PopupCreator::CreateSequencePopup<Popup_UGUI_Spinner>();
+    EXPECT_NE(Popup_UGUI_Spinner::Instance()->view(), nullptr);
     PopupBaseManager::ClearAllImmediate();
 }
 
