@@ -170,6 +170,12 @@ void BattleManager::onMatched(const BattleLobbyMatchingInfoAck& ack) {
 void BattleManager::FriendSyncReqCallback(const BattleFriendSyncUpdateAck& ack) {
     if (!m_updateFriend || ack.state == BattleFriendState::None)
         return;
+    // An earlier invitation's box goes without a word: a refusal now would answer the invitation that just came.
+    if (m_invitationBox) {
+        m_invitationBox->OnYesCallBack = {};
+        m_invitationBox->OnNoCallBack = {};
+        m_invitationBox->OnDestroyCallback = {};
+    }
     PopupBaseManager::ClearAll();
     const QString nickname = ack.friendNickname;
     auto* box = Popup_UGUI_MessageBox::Create();
@@ -181,6 +187,7 @@ void BattleManager::FriendSyncReqCallback(const BattleFriendSyncUpdateAck& ack) 
         box->OnYesCallBack = {this, &BattleManager::OnYesFriendRequest};
         box->OnNoCallBack = {this, &BattleManager::OnNoFriendRequest};
         box->OnDestroyCallback = {this, &BattleManager::OnNoFriendRequest};
+        m_invitationBox = box;
         break;
     case BattleFriendState::Cancel:
         box->Init(text("noti_18003"), text("noti_28003"), {}, Popup_UGUI_MessageBox::Type::Confirm, false);

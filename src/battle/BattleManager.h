@@ -5,8 +5,10 @@
 #include "battle/UI_ArtBattle.h"
 #include "engine/GenericMonoSingleton.h"
 #include "protocol/Battle.h"
+#include "ui/dialogs/Popup_UGUI_MessageBox.h"
 #include "ui/popup/PopupBaseManager.h"
 
+#include <QPointer>
 #include <QVariantList>
 #include <optional>
 
@@ -99,4 +101,6 @@ private:
     bool m_closeShown = true;
     bool m_battleStarted = false;
     bool m_answeredInvitation = false;
+    /// The box that asks about the invitation shown last, while it is open.
+    QPointer<Popup_UGUI_MessageBox> m_invitationBox;
 };

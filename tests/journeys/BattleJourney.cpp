@@ -311,4 +311,37 @@ TEST_F(Battle, AFriendsInvitationIsAcceptedAndBothSeeOneResult) {
     app.screenshot("BattleFriendResult");
 }
 
+TEST_F(Battle, ASecondInvitationReplacesTheFirstWithoutRefusingIt) {
+    openLobby();
+    const qint64 me = *app.server.db().value<qint64>("SELECT id FROM learners WHERE guid = ?", MyAccount::UserGUID());
+    std::vector<TestClient> friends;
+    std::vector<qint64> ids;
+    for (const QString device : {"mia", "leo"}) {
+        friends.push_back(TestClient::guest(app.server, device));
+        friends.back().call(BattleLobbyEnterReq{});
+        ids.push_back(*app.server.db().value<qint64>("SELECT max(learner_id) FROM battle_players"));
+        for (const auto& [one, other] : {std::pair{me, ids.back()}, std::pair{ids.back(), me}})
+            app.server.db().run("INSERT INTO friends (learner_id, friend_id, since) VALUES (?, ?, 0)", one, other);
+    }
+    const auto stateOf = [&](qint64 inviter) {
+        return *app.server.db().value<int>("SELECT state FROM battle_invitations WHERE inviter_id = ?", inviter);
+    };
+    friends[0].call(BattleFriendStartNtf{.userGUID = MyAccount::UserGUID()});
+    app.waitFor("Popup_UGUI_MessageBox/bt_Yes", 10);
+    app.server.advanceClock(1);
+    friends[1].call(BattleFriendStartNtf{.userGUID = MyAccount::UserGUID()});
+    app.waitUntil(
+        [&] {
+            return *app.server.db().value<int>("SELECT shown FROM battle_invitations WHERE inviter_id = "
+                                               "?",
+                                               ids[1]) == 1;
+        },
+        "the second invitation to be shown");
+    app.waitUntil([this] { return app.canTap("Popup_UGUI_MessageBox/bt_Yes"); }, "the second invitation's box");
+    app.tap("Popup_UGUI_MessageBox/bt_Yes");
+    app.waitUntil([&] { return stateOf(ids[1]) == 1; }, "the second invitation to be accepted");
+    EXPECT_EQ(stateOf(ids[0]), 0) << "the first is left unanswered, not refused";
+    EXPECT_EQ(app.server.count("BattleFriendStartReplyNtf"), 1);
+}
+
 } // namespace
