@@ -8,6 +8,7 @@
 #include "protocol/Etc.h"
 #include "protocol/Login.h"
 #include "server/Router.h"
+#include "server/accounts/Chests.h"
 #include "server/accounts/Items.h"
 #include "server/progress/QuestProgress.h"
 #include "tables/ItemTable.h"
@@ -110,6 +111,11 @@ int drawnRubies() {
 
 /// The chest of the cycle's last day, once. Its items carry the new balances.
 OpenTreasureChestAck openChest(Call& call, const OpenTreasureChestReq& request) {
+    if (request.type != TreasureChestType::AttendanceBonus) {
+        ChestOpening opening{.type = request.type};
+        call.announce(opening); // the lab event's chest is paid by its own domain
+        return {.itemList = opening.items};
+    }
     Cycle cycle = cycleOf(call);
     if (request.type != TreasureChestType::AttendanceBonus || cycle.day != cycleLength() || cycle.isChestOpen)
         return {.itemList = QList<UserItemInfoPtr>()};

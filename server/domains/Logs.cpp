@@ -26,9 +26,22 @@ constexpr Sql Tables = R"(
     );
 )";
 
+/// Every answer of the feedback forms, as it came.
+constexpr Sql Feedback = R"(
+    CREATE TABLE feedback (
+        id INTEGER PRIMARY KEY,
+        time INTEGER NOT NULL,
+        learner_id INTEGER NOT NULL REFERENCES learners ON DELETE CASCADE,
+        form TEXT NOT NULL,
+        answers TEXT NOT NULL
+    );
+)";
+
 constexpr int KeptEntries = 10'000;
 constexpr int LongestEntry = 8'000;
 constexpr int LongestSurvey = 4'000;
+constexpr int LongestFormName = 100;
+constexpr int FeedbackKept = 50; // for each learner
 
 template <class Ntf>
 void record(Call& call, const Ntf& notice) {
@@ -48,9 +61,22 @@ QJsonObject surveyAnswers(Call& call) {
     return QJsonDocument::fromJson(json.value_or("").toUtf8()).object();
 }
 
-/// A learner's answers are kept, merged, up to a bound.
+void keepFeedback(Call& call, const QString& form, const QString& answers) {
+    Texts::limit(form, LongestFormName);
+    Texts::limit(answers, LongestSurvey);
+    const LearnerId me = call.me().id;
+    call.db.run("INSERT INTO feedback (time, learner_id, form, answers) VALUES (?, ?, ?, ?)", WallClock::utcNow(), me,
+                form, answers);
+    call.db.run("DELETE FROM feedback WHERE learner_id = ? AND id NOT IN "
+                "(SELECT id FROM feedback WHERE learner_id = ? ORDER BY id DESC LIMIT ?)",
+                me, me, FeedbackKept);
+}
+
+/// The answers of the first survey are kept, merged, up to a bound; those of the feedback forms one by one.
 void collect(Call& call, const User::UserDataCollectionNtf& notice) {
     record(call, notice);
+    if (notice.name == User::UserDataCollectionName::LearningFeedback)
+        return keepFeedback(call, "LearningFeedback", notice.jsonData);
     if (notice.name != User::UserDataCollectionName::Survey)
         return;
     Texts::limit(notice.jsonData, LongestSurvey);
@@ -61,6 +87,11 @@ void collect(Call& call, const User::UserDataCollectionNtf& notice) {
     call.db.run("REPLACE INTO surveys VALUES (?, ?)", call.me().id, json);
 }
 
+void collectFeedback(Call& call, const User::UserDataCollectionNtf2& notice) {
+    record(call, notice);
+    keepFeedback(call, notice.key, notice.jsonData);
+}
+
 void addInterests(Call& call, Login::AccountDataAck& account) {
     account.interestList = surveyAnswers(call).value("InterestList").toVariant().toStringList();
 }
@@ -68,12 +99,13 @@ void addInterests(Call& call, Login::AccountDataAck& account) {
 } // namespace
 
 void serveLogs(Router& router) {
-    router.tables("Logs", {Tables});
+    router.tables("Logs", {Tables, Feedback});
     recordAll<Log::CountLogNtf, Log::ShadowingLogNtf, Log::ConversionDataNtf, Log::ClientLogNtf, Log::AdvertiserIDNtf,
-              Log::ClientEventLogNtf, Etc::ApplicationPauseNtf, Etc::PlaceVisitNtf, Etc::FirstTimeExperienceNtf,
-              User::UserDataCollectionNtf2>(router);
+              Log::ClientEventLogNtf, Etc::ApplicationPauseNtf, Etc::PlaceVisitNtf, Etc::FirstTimeExperienceNtf>(
+        router);
     router.ignore<Etc::ServerAliveTest>(Router::Anyone);
     router.on(&collect);
+    router.on(&collectFeedback);
     router.when(&addInterests);
 }
 

@@ -211,6 +211,7 @@ std::multimap<Operator, Sample> samples() {
         sample(Etc::AdRewardQELPTTicketReq{}),
         sample<StudyMember::FriendInviteCodeInputReq>(inviteCode),
         sample(Etc::ReviewEventRewardReq{}),
+        sample(Etc::OpenTreasureChestReq{.type = TreasureChestType::LaboratoryEventReward}),
         sample(Quiz::QuizInfoReq{.testReviewUnitIndex = 1}, failedQuiz),
         sample(Quiz::ProficiencyTestResultReq{.takeScore = 80}),
         sample(LessonResult, lesson),

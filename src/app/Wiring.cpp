@@ -30,6 +30,7 @@
 #include "home/GamesDoors.h"
 #include "home/HomePlugs.h"
 #include "home/SocialDoors.h"
+#include "lab/LabDoors.h"
 #include "lesson/engine/LearningScene.h"
 #include "lesson/engine/LessonPorts.h"
 #include "model/AccountPreferenceScope.h"
@@ -106,7 +107,8 @@ void Wiring::plugPorts(Plugs& plugs) {
     plugs.add<ProfileLanding>();
     plugs.add<GamesDoors>();
     plugs.add<UnitGameSetups>();
-    plugs.add<QuizRankingDoors>();
+    plugs.add<BetaSurveyDoors>();
+    plugs.add<LabDoors>();
     plugs.add<PausedContest>();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/GenericMonoSingleton.h"
+#include "home/LabEventControl.h"
 #include "home/building/BuildingControls.h"
 #include "home/building/BuildingMyAvatarController.h"
 #include "home/building/BuildingScrollRect.h"
@@ -28,6 +29,7 @@ class BuildingManager : public QObject, public GenericMonoSingleton<BuildingMana
     Q_PROPERTY(GuideMask* mask READ mask CONSTANT)
     Q_PROPERTY(BuildingBottomUIController* bottomBar READ bottomBar CONSTANT)
     Q_PROPERTY(BuildingTopUIController* topBar READ topBar CONSTANT)
+    Q_PROPERTY(LabEventControl* lab READ lab CONSTANT)
 public:
     BuildingManager();
 
@@ -57,6 +59,7 @@ public:
     GuideMask* mask() { return &m_mask; }
     BuildingBottomUIController* bottomBar() const { return m_bottomBar; }
     BuildingTopUIController* topBar() const { return m_topBar; }
+    LabEventControl* lab() { return &m_lab; }
 
 private:
     void Init();
@@ -72,6 +75,7 @@ private:
     SeasonParticleControl m_particles;
     GuideMask m_mask;
     AppStoreReviewControl m_storeReview;
+    LabEventControl m_lab;
     BuildingBottomUIController* m_bottomBar;
     BuildingTopUIController* m_topBar;
     Routine m_polling;

@@ -10,6 +10,7 @@
 #include "home/BuildingManager.h"
 #include "home/BuildingRows.h"
 #include "home/HomePorts.h"
+#include "home/LabEventControl.h"
 #include "home/bars/BuildingBottomUIController.h"
 #include "home/feeds/StudyFeed.h"
 #include "model/HomeState.h"
@@ -71,19 +72,23 @@ void showNotices() {
     if (Popup_AvatarCreation::isNeeded())
         PopupCreator::CreatePopup<Popup_AvatarCreation>();
     EventsEntry::get().checkLabEvent();
+    LabEventControl::CheckLabEvent();
+    LabEntry::get().offerLearningSurvey();
     if (hasBuildingFlag(BuildingFlag::ChallengeEventReward))
         EventsEntry::get().showChallengeEventReward();
 }
 
-void initEventIcons() {
+void initEventIcons(BuildingManager& home) {
     if (MyAccount::HasFlag(UserInfoExFlag::ApplyEventSubsProduct) ||
         MyAccount::HasFlag(ContentsNoticeFlag::InAppPurchaseEvent))
         Packet::Store::EventInAppProductInfoRequest(false);
     else
         HotDealDisplay::get().hideControl();
 
+    const bool isLabOn = RemoteConfigManager::Instance().GetBoolValue(RemoteConfigManager::KeyType::BETA_EXP_ENABLE);
+    home.lab()->Init(isLabOn);
     EventsEntry::get().initIcons({
-        .lab = RemoteConfigManager::Instance().GetBoolValue(RemoteConfigManager::KeyType::BETA_EXP_ENABLE),
+        .lab = isLabOn,
         .challengeEvent = hasBuildingFlag(BuildingFlag::ChallengeEvent) && !isTutorial(),
         .newChallenge = hasBuildingFlag(BuildingFlag::NewChallenge),
     });
@@ -132,7 +137,7 @@ void HomeChores::run(BuildingManager& home) {
     scheduleStudyReminder();
     if (!isTutorial() && !guides.IsGuideStarting())
         showNotices();
-    initEventIcons();
+    initEventIcons(home);
     if (flags.IsFromMyCard)
         CollectionEntry::get().showAgain();
     Popup_Loading::FinishedLoading();

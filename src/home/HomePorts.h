@@ -123,6 +123,14 @@ public:
     virtual void openChallenges() { notAvailable(); }
 };
 
+/// The lab: the beta-experience page, and the feedback asked for after the first lesson.
+class LabEntry : public Port<LabEntry> {
+public:
+    virtual void openBetaPage() { notAvailable(); }
+    /// Once for each account, after a first card has been studied.
+    virtual void offerLearningSurvey() {}
+};
+
 class ItemShopEntry : public Port<ItemShopEntry> {
 public:
     virtual void open() { notAvailable(); }

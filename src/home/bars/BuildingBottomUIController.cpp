@@ -170,3 +170,7 @@ void BuildingBottomUIController::OnClickSettings() {
 void BuildingBottomUIController::OnClickFAQ() {
     WebPageManager::OpenFAQ(WebPageManager::FAQType::FAQ);
 }
+
+LabEventControl* BuildingBottomUIController::lab() const {
+    return m_home.lab();
+}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Routine.h"
+#include "home/LabEventControl.h"
 #include "profile/NotificationsBadgeControl1.h"
 
 class BuildingManager;
@@ -18,6 +19,7 @@ class BuildingBottomUIController : public QObject {
     Q_PROPERTY(NotificationsBadgeControl1* mailBadge READ mailBadge CONSTANT)
     Q_PROPERTY(NotificationsBadgeControl1* questBadge READ questBadge CONSTANT)
     Q_PROPERTY(NotificationsBadgeControl1* floatingBadge READ floatingBadge CONSTANT)
+    Q_PROPERTY(LabEventControl* lab READ lab CONSTANT)
 public:
     enum class Tab { Home, Course, Cards, Friends, Group };
     Q_ENUM(Tab)
@@ -49,6 +51,7 @@ public:
     NotificationsBadgeControl1* mailBadge() { return &m_mailBadge; }
     NotificationsBadgeControl1* questBadge() { return &m_questBadge; }
     NotificationsBadgeControl1* floatingBadge() { return &m_floatingBadge; }
+    LabEventControl* lab() const;
 
 signals:
     void changed();

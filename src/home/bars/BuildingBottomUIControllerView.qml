@@ -163,6 +163,14 @@ Item {
                     onClicked: view.control.OnClickShop()
                 }
                 FloatingButton {
+                    objectName: "bt_Lab"
+                    visible: view.control.lab.shown
+                    glyph: "science"
+                    tint: "#0F8A7E"
+                    text: Strings.get("lab_title")
+                    onClicked: view.control.lab.openBetaPage()
+                }
+                FloatingButton {
                     objectName: "bt_Settings"
                     glyph: "settings"
                     tint: Theme.primary

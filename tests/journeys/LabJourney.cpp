@@ -1,0 +1,158 @@
+#include "engine/Engine.h"
+#include "engine/UtilPlayerPrefs.h"
+#include "exam/Popup_Exam.h"
+#include "lab/Popup_BetaExperience.h"
+#include "lab/Popup_Survey.h"
+#include "model/BetaCourses.h"
+#include "model/MyAccount.h"
+#include "services/remote/RemoteConfigManager.h"
+#include "support/Journey.h"
+#include "support/JourneyLesson.h"
+#include "ui/dialogs/Popup_ToastMessage.h"
+
+#include <QDateTime>
+#include <QQuickItem>
+
+namespace {
+
+using Key = RemoteConfigManager::KeyType;
+
+class Lab : public Journey {
+protected:
+    /// The feedback that the server keeps for the learner, oldest first.
+    QString keptFeedback() {
+        return app.server.db()
+            .value<QString>("SELECT group_concat(form || ' ' || answers, '|') FROM (SELECT * FROM feedback "
+                            "JOIN learners ON learners.id = learner_id WHERE guid = ? ORDER BY feedback.id)",
+                            MyAccount::UserGUID())
+            .value_or("");
+    }
+
+    /// Presses a slider in its middle and drags it to where it stands for that share of the range.
+    void slide(const QString& name, double share) {
+        const QQuickItem* slider = app.waitFor(name);
+        const auto* handle = slider->property("handle").value<QQuickItem*>();
+        app.drag(name, {(share - 0.5) * (slider->width() - handle->width()), 0});
+    }
+
+    /// A learner in Korea, where the lab shows while the beta experience is on.
+    void arriveInKorea(const QByteArray& settings = R"({"BETA_EXP_ENABLE": "true"})") {
+        app.server.replace("services/settings", settings);
+        app.server.replace("country/json", R"({"status": "success", "countryCode": "KR"})");
+        signInAs(app, {.studied = 3});
+    }
+
+    void openBetaPage() {
+        app.tap("bt_FloatingPlusButton");
+        app.tap("bt_Lab");
+        app.waitFor("Popup_BetaExperience");
+        app.waitUntil([&] { return !app.waitForText("t_PageText").isEmpty(); }, "the page's text");
+    }
+};
+
+TEST_F(Lab, TheFirstLessonAsksForFeedbackOnceAndItsAnswersReachTheServer) {
+    signInAs(app);
+    startLesson(app);
+    playToResult(app);
+    returnHome(app);
+    app.waitFor("Popup_Survey");
+    EXPECT_TRUE(app.showsText("How was your first lesson?"));
+    slide("sl_Stars_Page_2", 0.8);
+    EXPECT_EQ(app.waitForText("t_Stars"), "8");
+    app.type("tmp_Input_Feedback", "Fun to speak");
+    EXPECT_EQ(app.waitForText("tmp_Input_Count"), "12/100");
+    app.tap("likeTag1");
+    app.tap("likeTag3");
+    app.screenshot("lab-learning-survey");
+    app.tap("bt_Submit");
+    app.waitUntilGone("Popup_Survey");
+    app.waitUntil([&] { return !keptFeedback().isEmpty(); }, "the answers to be kept");
+    EXPECT_EQ(keptFeedback(), R"(LearningFeedback {"starRating":8,"feedback":"Fun to speak","likeTag":[0,2],)"
+                              R"("dislikeTag":[],"completeType":1})");
+
+    startLesson(app, {.card = 2});
+    playToResult(app);
+    returnHome(app);
+    EXPECT_FALSE(app.isShown("Popup_Survey"));
+}
+
+TEST_F(Lab, OutsideKoreaTheLabStaysHidden) {
+    app.server.replace("services/settings", R"({"BETA_EXP_ENABLE": "true"})");
+    signInAs(app);
+    app.tap("bt_FloatingPlusButton");
+    app.waitFor("bt_Mail");
+    EXPECT_FALSE(app.isShown("bt_Lab"));
+    EXPECT_EQ(UtilPlayerPrefs::GetString(UtilPlayerPrefs::Type::SawLabEvent), "");
+}
+
+TEST_F(Lab, InKoreaTheLabShowsWhileSwitchedOnAndKeepsThePageAddress) {
+    arriveInKorea();
+    EXPECT_EQ(UtilPlayerPrefs::GetString(UtilPlayerPrefs::Type::SawLabEvent),
+              RemoteConfigManager::Instance().GetStringValue(Key::BETA_EXP_URL));
+    app.tap("bt_FloatingPlusButton");
+    app.waitFor("bt_Lab");
+    app.screenshot("lab-home-menu");
+    app.quit();
+
+    app.server.replace("services/settings", "{}");
+    app.signIn();
+    app.tap("bt_FloatingPlusButton");
+    app.waitFor("bt_Mail");
+    EXPECT_FALSE(app.isShown("bt_Lab"));
+}
+
+TEST_F(Lab, TheBetaPageStartsTheExamAndPaysItsRewardOnce) {
+    arriveInKorea();
+    openBetaPage();
+    EXPECT_TRUE(app.showsText("Conversation courses"));
+    EXPECT_FALSE(app.canTap("bt_Play"));
+    app.screenshot("lab-beta-page");
+    app.tap("bt_Choice1");
+    app.tap("bt_Play");
+    app.waitFor("Popup_Exam");
+    app.waitUntilGone("Popup_BetaExperience");
+    Popup_Exam::DeleteImmediate();
+
+    const int rubies = MyAccount::Ruby();
+    const int keys = MyAccount::GoldKey();
+    openBetaPage();
+    app.tap("bt_Choice3");
+    app.waitUntil([&] { return app.canTap("bt_Play"); }, "the reward to be open");
+    app.tap("bt_Play");
+    app.waitFor("Popup_GetRewards");
+    EXPECT_GT(MyAccount::Ruby(), rubies);
+    EXPECT_GT(MyAccount::GoldKey(), keys);
+    app.screenshot("lab-beta-reward");
+    app.back();
+    app.waitUntilGone("Popup_BetaExperience");
+
+    openBetaPage();
+    app.tap("bt_Choice3");
+    app.waitFor("Popup_BetaExperience");
+    app.step(1);
+    EXPECT_FALSE(app.canTap("bt_Play")) << "the reward is paid once";
+
+    app.tap("bt_Choice4");
+    EXPECT_EQ(app.waitForText("bt_Play"), "Try the challenge");
+    app.tap("bt_Play");
+    app.waitFor("Popup_Courses");
+    app.waitUntilGone("Popup_BetaExperience");
+    EXPECT_THAT(BetaCourses::Instance().ContentsTypes, testing::ElementsAre(ContentsType::SmallTalk));
+    app.screenshot("lab-beta-courses");
+}
+
+TEST_F(Lab, QuizPlaysFromThePageAreLimitedToThreeAUtcDay) {
+    arriveInKorea(R"({"BETA_EXP_ENABLE": "true", "BETA_EXP_LIMIT": "true"})");
+    ASSERT_TRUE(RemoteConfigManager::Instance().GetBoolValue(Key::BETA_EXP_LIMIT));
+    const QString today = QDateTime::currentDateTimeUtc().date().toString(Qt::ISODate);
+    UtilPlayerPrefs::SetStringWithAccount(UtilPlayerPrefs::Type::BetaExpPlayableCount,
+                                          QString(R"({"2020-01-01": 5, "%1": 2})").arg(today));
+    openBetaPage();
+    app.tap("bt_Choice2");
+    EXPECT_EQ(app.waitForText("bt_Play"), "Play 1 / 3");
+    app.tap("bt_Play");
+    app.waitUntil([] { return Engine::scenes().activeSceneName() == "QuizQuiz"; }, "the quiz game");
+    EXPECT_EQ(Popup_BetaExperience::GetTodayPlayableCount(), 3);
+}
+
+} // namespace
