@@ -19,9 +19,9 @@ Page json(const QByteArray& body) {
     return {body, "application/json"};
 }
 
-/// Only what differs from the game's built-in defaults.
+/// Only what differs from the game's built-in defaults. The lab's beta experience is on (it shows in Korea).
 std::optional<Page> remoteSettings(Call&, const PageRequest&) {
-    return json(R"({"OS": "Desktop"})");
+    return json(R"({"OS": "Desktop", "BETA_EXP_ENABLE": "true"})");
 }
 
 /// Every client is on this machine, whose address tells no country; the game then goes by the locale.

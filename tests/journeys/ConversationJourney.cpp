@@ -317,6 +317,10 @@ TEST_F(Conversations, TheBetaResultListsTheBuiltInLinesAndIsStricterAboutTheTopG
     PopupCreator::CreatePopup<UIResultConversation>()->Init();
     app.waitFor("UIResultConversation/Line1");
     EXPECT_EQ(app.waitForText("t_TotalGrade"), "F");
+    // The trial of the beta courses is over, and its reward not yet taken: the beta survey asks about it.
+    app.waitFor("Popup_Survey_QELPT");
+    app.back();
+    app.waitUntilGone("Popup_Survey_QELPT");
     app.tap("UIResultConversation/bt_Exit");
     app.waitForHome();
 }

@@ -3,8 +3,11 @@
 #include "exam/Popup_Exam.h"
 #include "lab/Popup_BetaExperience.h"
 #include "lab/Popup_Survey.h"
+#include "lab/Popup_TextureEvent.h"
 #include "model/BetaCourses.h"
 #include "model/MyAccount.h"
+#include "model/UserCardProcessor.h"
+#include "protocol/Common.h"
 #include "services/remote/RemoteConfigManager.h"
 #include "support/Journey.h"
 #include "support/JourneyLesson.h"
@@ -52,6 +55,7 @@ protected:
 
 TEST_F(Lab, TheFirstLessonAsksForFeedbackOnceAndItsAnswersReachTheServer) {
     signInAs(app);
+    app.server.db().run("DELETE FROM common_flags WHERE key = 'LearningFeedbackOffered'");
     startLesson(app);
     playToResult(app);
     returnHome(app);
@@ -153,6 +157,28 @@ TEST_F(Lab, QuizPlaysFromThePageAreLimitedToThreeAUtcDay) {
     app.tap("bt_Play");
     app.waitUntil([] { return Engine::scenes().activeSceneName() == "QuizQuiz"; }, "the quiz game");
     EXPECT_EQ(Popup_BetaExperience::GetTodayPlayableCount(), 3);
+}
+
+TEST_F(Lab, AnEventPictureShowsOnceLoadedAndAPopupClosedBeforeItComesIsLeftAlone) {
+    signInAs(app, {.studied = 1});
+    Popup_TextureEvent::Create("");
+    EXPECT_FALSE(Popup_TextureEvent::Exists());
+
+    const QString picture = UserCardProcessor::GetBasicCardInfo(ContentsType::EverydayLife, 1)->cardImageUrl;
+    app.server.inject(QUrl(picture).path(), {.times = 1, .delayMs = 2000});
+    Popup_TextureEvent::Create(picture);
+    app.waitFor("Popup_TextureEvent");
+    app.tap("bt_Close");
+    app.waitUntilGone("Popup_TextureEvent");
+    app.step(3);
+
+    Popup_TextureEvent::Create(picture);
+    const QQuickItem* shown = app.waitFor("wt_Texutre");
+    app.waitUntil([&] { return shown->opacity() == 1; }, "the picture to show");
+    EXPECT_TRUE(Popup_TextureEvent::Instance()->picture()->hasTexture());
+    app.screenshot("lab-event-picture");
+    app.back();
+    app.waitUntilGone("Popup_TextureEvent");
 }
 
 } // namespace

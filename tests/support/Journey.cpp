@@ -115,6 +115,10 @@ void JourneyDriver::signIn(const QStringList& arguments) {
     launch(arguments);
     HomeFlags::Instance().s_FirstLoadBuildingScene = false;
     waitUntil([] { return MyAccount::Member() && !MyAccount::Member()->userGUID->isEmpty(); }, "the account");
+    // The feedback asked for after the first lesson would cover what journeys look at next; the lab's own asks for it.
+    server.db().run("INSERT OR IGNORE INTO common_flags SELECT id, 'LearningFeedbackOffered', 1 FROM learners "
+                    "WHERE guid = ?",
+                    MyAccount::UserGUID());
     if (Popup_AvatarCreation::isNeeded())
         giveAvatar();
     waitForHome();

@@ -1,0 +1,22 @@
+#include "lab/Popup_TextureEvent.h"
+
+#include "content/HTTPDownloader.h"
+#include "ui/popup/PopupCreator.h"
+
+void Popup_TextureEvent::Create(const QString& imgUrl) {
+    if (imgUrl.isEmpty())
+        return;
+    PopupCreator::CreatePopup<Popup_TextureEvent>()->Init(imgUrl);
+}
+
+void Popup_TextureEvent::Init(const QString& imgUrl) {
+    m_isLoaded = false;
+    emit loadedChanged();
+    // The answer may come after the popup has closed: the callback is dropped with it, and the picture is not touched.
+    HTTPDownloader::Instance().RequestImage(imgUrl, &m_picture, {this, [this](const QImage&) { OnLoadedImage(); }});
+}
+
+void Popup_TextureEvent::OnLoadedImage() {
+    m_isLoaded = true;
+    emit loadedChanged();
+}

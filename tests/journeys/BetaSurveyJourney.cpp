@@ -1,0 +1,52 @@
+#include "model/MyAccount.h"
+#include "speech/conversation/UIResultConversation.h"
+#include "support/Journey.h"
+#include "support/JourneyLesson.h"
+#include "ui/popup/PopupCreator.h"
+
+#include <QQuickItem>
+
+namespace {
+
+class BetaSurvey : public Journey {
+protected:
+    QString keptFeedback() {
+        return app.server.db()
+            .value<QString>("SELECT group_concat(form || ' ' || answers, '|') FROM (SELECT * FROM feedback "
+                            "JOIN learners ON learners.id = learner_id WHERE guid = ? ORDER BY feedback.id)",
+                            MyAccount::UserGUID())
+            .value_or("");
+    }
+
+    void slide(const QString& name, double share) {
+        const QQuickItem* slider = app.waitFor(name);
+        const auto* handle = slider->property("handle").value<QQuickItem*>();
+        app.drag(name, {(share - 0.5) * (slider->width() - handle->width()), 0});
+    }
+};
+
+TEST_F(BetaSurvey, TheBetaSurveyAfterTheTrialCoursesSendsOnceAndThenPaysTheChest) {
+    signInAs(app);
+    startLesson(app);
+    waitForQuestion(app);
+    PopupCreator::CreatePopup<UIResultConversation>()->Init();
+    app.waitFor("Popup_Survey_QELPT");
+    EXPECT_FALSE(app.canTap("bt_P2_Submit"));
+    slide("sl_P2_Stars1", 1);
+    EXPECT_TRUE(app.canTap("bt_P2_Submit"));
+    app.type("i_P2_Feedback", "More dialogues");
+    EXPECT_EQ(app.waitForText("t_P2_FeedbackCount"), "14/200");
+    app.screenshot("lab-beta-survey");
+    const int rubies = MyAccount::Ruby();
+    app.tap("bt_P2_Submit");
+    app.tap("bt_P2_Submit");
+    app.waitUntilTextShows("Thank you for your feedback!");
+    app.waitFor("Popup_GetRewards");
+    EXPECT_GT(MyAccount::Ruby(), rubies);
+    EXPECT_EQ(keptFeedback(),
+              R"(FeedbackChallengeCourse {"feedback":"More dialogues","stars1":5,"stars2":3,"stars3":3})");
+    app.back();
+    app.waitUntilGone("Popup_Survey_QELPT");
+}
+
+} // namespace
