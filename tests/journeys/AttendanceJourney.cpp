@@ -1,12 +1,11 @@
 #include "core/WallClock.h"
 #include "events/attendance/Popup_UGUI_Attendance.h"
 #include "events/attendance/Popup_UGUI_TreasureChest.h"
-#include "home/BuildingManager.h"
 #include "model/HomeState.h"
 #include "model/MyAccount.h"
-#include "navigation/LoadLevelController.h"
 #include "social/info/Popup_UGUI_MyInfo.h"
 #include "support/Journey.h"
+#include "support/JourneyLesson.h"
 
 namespace {
 
@@ -78,9 +77,9 @@ TEST_F(DailyAttendance, TheThirdDayStampsTheFirstTwoClosesAfterItsStampAndShowsO
     app.waitUntilGone("Popup_UGUI_AttendanceEvent");
 
     // Home again after a lesson: the day has been shown.
-    const QPointer<QObject> before = &BuildingManager::Instance();
-    LoadLevelController::LoadLevelBuilding();
-    app.waitUntil([&] { return !before; }, "another home");
+    startLesson(app);
+    playToResult(app);
+    returnHome(app);
     app.waitForHome();
     app.step(1);
     EXPECT_FALSE(Popup_UGUI_Attendance::Exists());
