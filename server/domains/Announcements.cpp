@@ -46,7 +46,6 @@ constexpr Sql Seen = R"(
     );
 )";
 
-constexpr int PageSize = 10;
 constexpr int LongestComment = 200;
 constexpr auto TeamName = "Lumora Team";
 
@@ -62,10 +61,6 @@ constexpr std::array SeededAnnouncements{
     Seeded{"New this week: the study board. Ask about a sentence, or share how you study.",
            "이번 주 새 소식: 스터디 게시판이 열렸어요. 문장에 대해 묻거나 공부 방법을 나눠 보세요.", 60 * 5},
 };
-
-int minutesSince(qint64 written) {
-    return int(std::clamp<qint64>((WallClock::unixSeconds() - written) / 60, 0, INT32_MAX));
-}
 
 /// The team's posts are there from the first time anyone looks.
 void seed(Call& call) {
@@ -93,7 +88,7 @@ PushMessageListAck_Bin announcements(Call& call, const PushMessageListReq& reque
                     EXISTS (SELECT 1 FROM announcement_likes l WHERE l.announcement = a.guid AND l.learner_id = ?1),
                     (SELECT count(*) FROM announcement_comments c WHERE c.announcement = a.guid)
                 FROM announcements a ORDER BY written DESC, rowid DESC LIMIT ?2 OFFSET ?3)",
-             call.me().id, PageSize, Society::offsetOf(request.page))) {
+             call.me().id, Society::PageSize, Society::offsetOf(request.page))) {
         const Learner* writer = call.learner(author);
         items.append({.messageGUID = guid,
                       .memberItem = writer ? Learners::memberItem(call, *writer) : nullptr,
@@ -101,7 +96,7 @@ PushMessageListAck_Bin announcements(Call& call, const PushMessageListReq& reque
                       .likeCount = likes,
                       .commentCount = comments,
                       .liked = liked,
-                      .elapseWriteTime = minutesSince(written)});
+                      .elapseWriteTime = Society::minutesSince(written)});
     }
     return {.count = int(items.size()), .messageData = PackedWriter().put(items).bytes()};
 }
@@ -121,12 +116,12 @@ PushMessageCommentListAck_Bin comments(Call& call, const PushMessageCommentListR
     for (const auto& [guid, author, comment, written] : call.db.rows<QByteArray, LearnerId, QString, qint64>(
              "SELECT guid, learner_id, comment, written FROM announcement_comments WHERE announcement = ? "
              "ORDER BY written, rowid LIMIT ? OFFSET ?",
-             request.pushMessageGUID, PageSize, Society::offsetOf(request.page))) {
+             request.pushMessageGUID, Society::PageSize, Society::offsetOf(request.page))) {
         const Learner* writer = call.learner(author);
         items.append({.commentGUID = guid,
                       .memberItem = writer ? Learners::memberItem(call, *writer) : nullptr,
                       .message = comment,
-                      .elapseWriteTime = minutesSince(written)});
+                      .elapseWriteTime = Society::minutesSince(written)});
     }
     return {.count = int(items.size()), .commentData = PackedWriter().put(items).bytes()};
 }

@@ -38,7 +38,6 @@ constexpr Sql Tables = R"(
     );
 )";
 
-constexpr int PageSize = 10;
 constexpr int LongestLine = 100;
 /// Of one conversation, each side keeps the newest this many.
 constexpr int LinesKept = 500;
@@ -140,7 +139,7 @@ ChattingMessageListAck lines(Call& call, const ChattingMessageListReq& request) 
     for (const auto& [isMine, message, written] : call.db.rows<bool, QString, qint64>(
              "SELECT is_mine, message, written FROM chat_lines WHERE owner_id = ? AND partner_id = ? "
              "ORDER BY id DESC LIMIT ? OFFSET ?",
-             me, partner->id, PageSize, Society::offsetOf(request.page))) {
+             me, partner->id, Society::PageSize, Society::offsetOf(request.page))) {
         page.append({.isMy = isMine,
                      .message = message,
                      .date = BinaryDateTime::toBinary(QDateTime::fromSecsSinceEpoch(written, Qt::UTC))});
@@ -155,10 +154,6 @@ ExistChattingNewMessageAck newLines(Call& call, const ExistChattingNewMessageReq
                                                       "partner_id = ? AND unread = 1",
                                                       call.me().id, partner->id)
                                 : 0};
-}
-
-int minutesSince(qint64 written) {
-    return int(std::clamp<qint64>((WallClock::unixSeconds() - written) / 60, 0, std::numeric_limits<int>::max()));
 }
 
 /// One room for each partner, the newest conversation first.
@@ -176,7 +171,7 @@ ChattingRoomListAck_Bin rooms(Call& call, const ChattingRoomListReq&) {
         if (const Learner* partner = call.learner(partnerId))
             rooms.append({.memberItem = Learners::memberItem(call, *partner),
                           .message = message,
-                          .elapsedMinute = minutesSince(written),
+                          .elapsedMinute = Society::minutesSince(written),
                           .newCount = unread});
     }
     return {.count = int(rooms.size()), .data = PackedWriter().put(rooms).bytes()};

@@ -39,7 +39,6 @@ constexpr Sql Tables = R"(
     );
 )";
 
-constexpr int PageSize = 10;
 /// Of each learner's news, the newest this many are kept.
 constexpr int NewsKept = 200;
 constexpr int FriendsTold = 100;
@@ -116,7 +115,7 @@ FriendNewsAck news(Call& call, const FriendNewsReq& request) {
          call.db.rows<LearnerId, ContentsType, QString, QString, qint64>(
              "SELECT friend_id, course, str_index, args, written FROM friend_news WHERE learner_id = ? "
              "AND written <= ? AND (? = 0 OR seen IS NULL OR seen = ?) ORDER BY written DESC, id DESC LIMIT ? OFFSET ?",
-             me, now, bool(request.unread), showing, PageSize, Society::offsetOf(request.page))) {
+             me, now, bool(request.unread), showing, Society::PageSize, Society::offsetOf(request.page))) {
         const Learner* friendOf = call.learner(friendId);
         QStringList argList;
         for (const auto& arg : QJsonDocument::fromJson(args.toUtf8()).array())

@@ -34,10 +34,6 @@ Learner* other(Call& call, const QByteArray& guid) {
     return learner && learner->id != call.me().id ? learner : nullptr;
 }
 
-int minutesSince(qint64 unixSeconds) {
-    return int(std::clamp<qint64>((WallClock::unixSeconds() - unixSeconds) / 60, 0, std::numeric_limits<int>::max()));
-}
-
 MyFriendAck myFriends(Call& call, const MyFriendReq& request) {
     Society::meet(call);
     const LearnerId me = call.me().id;
@@ -55,8 +51,9 @@ MyFriendAck myFriends(Call& call, const MyFriendReq& request) {
         return ack;
     for (const LearnerId id : ids) {
         const Learner& friendOf = *call.learner(id);
-        ack.friendItems.edit().append(std::make_shared<MyFriendItem>(MyFriendItem{
-            .memberItem = Learners::memberItem(call, friendOf), .latestLoginTime = minutesSince(friendOf.lastSignIn)}));
+        ack.friendItems.edit().append(std::make_shared<MyFriendItem>(
+            MyFriendItem{.memberItem = Learners::memberItem(call, friendOf),
+                         .latestLoginTime = Society::minutesSince(friendOf.lastSignIn)}));
     }
     return ack;
 }

@@ -62,10 +62,6 @@ constexpr std::array<const char*, 6> SeededPosts{"Nice to meet you! Let's keep o
                                                  "How many cards did you study today?",
                                                  "Good luck with the weekly ranking!"};
 
-int minutesSince(qint64 unixSeconds) {
-    return int(std::clamp<qint64>((WallClock::unixSeconds() - unixSeconds) / 60, 0, std::numeric_limits<int>::max()));
-}
-
 /// A text that others will read, as it will be stored: as sent, within its limit, and showable.
 std::optional<QString> storable(const QString& text, int longest) {
     Texts::limit(text, longest);
@@ -133,7 +129,7 @@ GuestBookAck_Bin guestbook(Call& call, const GuestBookListReq& request) {
                 .guessBookGUID = guid,
                 .memberItem = Learners::memberItem(call, *call.learner(writer)),
                 .message = message,
-                .elapseWriteTime = minutesSince(at),
+                .elapseWriteTime = Society::minutesSince(at),
                 .commentCount =
                     *call.db.value<int>("SELECT count(*) FROM guestbook_comments WHERE post_guid = ?", guid),
                 .reported = isReported,
@@ -182,7 +178,7 @@ GuestBookCommentListAck comments(Call& call, const GuestBookCommentListReq& requ
                 GuestBookCommentItem{.commentGUID = guid,
                                      .memberItem = Learners::memberItem(call, *call.learner(writer)),
                                      .message = message,
-                                     .elapseWriteTime = minutesSince(at),
+                                     .elapseWriteTime = Society::minutesSince(at),
                                      .reported = hasReported(call, guid),
                                      .isGM = false}));
     }

@@ -81,9 +81,7 @@ StudyFriendInviteInfoAck inviteInfo(Call& call, const StudyFriendInviteInfoReq&)
 
 /// A friend who has never signed in is played by the computer, which is always about.
 int minutesSince(qint64 unixSeconds) {
-    if (unixSeconds <= 0)
-        return 0;
-    return int(std::clamp<qint64>((WallClock::unixSeconds() - unixSeconds) / 60, 0, std::numeric_limits<int>::max()));
+    return unixSeconds <= 0 ? 0 : Society::minutesSince(unixSeconds);
 }
 
 /// Who asked for a room with the learner in the current course, whom the learner may give one, and the rooms there.

@@ -147,10 +147,6 @@ qint64 thisWeek() {
     return (day + DaysFromThursdayToSunday) / 7;
 }
 
-int minutesSince(qint64 unixSeconds) {
-    return int(std::clamp<qint64>((WallClock::unixSeconds() - unixSeconds) / 60, 0, std::numeric_limits<int>::max()));
-}
-
 std::optional<Group> groupWhere(Call& call, Sql where, const auto& key) {
     const auto row =
         call.db.row<qint64, QByteArray, QString, LearnerId, QString, QString, bool, int, int, int, int, int, int>(where,
@@ -592,11 +588,11 @@ QList<StudyGroupMemberItemPtr> contributions(Call& call, qint64 group) {
         const Learner* member = call.learner(id);
         if (!member)
             continue;
-        items.append(std::make_shared<StudyGroupMemberItem>(
-            StudyGroupMemberItem{.contribution = weekly,
-                                 .totalContribution = total,
-                                 .memberItem = Learners::memberItem(call, *member),
-                                 .latestLoginTime = member->lastSignIn > 0 ? minutesSince(member->lastSignIn) : 0}));
+        items.append(std::make_shared<StudyGroupMemberItem>(StudyGroupMemberItem{
+            .contribution = weekly,
+            .totalContribution = total,
+            .memberItem = Learners::memberItem(call, *member),
+            .latestLoginTime = member->lastSignIn > 0 ? Society::minutesSince(member->lastSignIn) : 0}));
     }
     return items;
 }
@@ -762,7 +758,7 @@ StudyGroupNewsAck news(Call& call, const StudyGroupNewsReq& request) {
             items.append(std::make_shared<StudyGroupNewsItem>(
                 StudyGroupNewsItem{.memberItem = Learners::memberItem(call, *member),
                                    .message = QString(),
-                                   .elapseWriteTime = minutesSince(at),
+                                   .elapseWriteTime = Society::minutesSince(at),
                                    .strIndex = key,
                                    .argList = list}));
         }
@@ -845,7 +841,7 @@ StudyGroupGuestBookListAck_Bin guestbook(Call& call, const StudyGroupGuestBookLi
                 .guessBookGUID = guid,
                 .memberItem = Learners::memberItem(call, *call.learner(writer)),
                 .message = message,
-                .elapseWriteTime = minutesSince(at),
+                .elapseWriteTime = Society::minutesSince(at),
                 .commentCount =
                     *call.db.value<int>("SELECT count(*) FROM study_group_comments WHERE post_guid = ?", guid),
                 .likeCount = likesOf(call, guid),
@@ -914,7 +910,7 @@ StudyGroupGuestBookCommentListAck comments(Call& call, const StudyGroupGuestBook
                 StudyGroupGuestBookCommentItem{.commentGUID = guid,
                                                .memberItem = Learners::memberItem(call, *call.learner(writer)),
                                                .message = message,
-                                               .elapseWriteTime = minutesSince(at),
+                                               .elapseWriteTime = Society::minutesSince(at),
                                                .likeCount = likesOf(call, guid),
                                                .liked = likes(call, guid),
                                                .reported = hasReported(call, guid)}));

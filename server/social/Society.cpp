@@ -4,6 +4,9 @@
 #include "server/Router.h"
 #include "server/accounts/Items.h"
 
+#include <algorithm>
+#include <limits>
+
 namespace Server::Society {
 namespace {
 
@@ -159,6 +162,10 @@ bool hasBlocked(Call& call, LearnerId learner, LearnerId other) {
 
 qint64 offsetOf(int page) {
     return (qint64(std::max(page, 1)) - 1) * PageSize;
+}
+
+int minutesSince(qint64 unixSeconds) {
+    return int(std::clamp<qint64>((WallClock::unixSeconds() - unixSeconds) / 60, 0, std::numeric_limits<int>::max()));
 }
 
 } // namespace Server::Society

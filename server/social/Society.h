@@ -37,5 +37,7 @@ bool hasBlocked(Call& call, LearnerId learner, LearnerId other);
 
 /// Pages hold `PageSize` rows and count from 1: "LIMIT PageSize OFFSET offsetOf(page)".
 qint64 offsetOf(int page);
+/// Whole minutes from a time in Unix seconds until now, never below 0.
+int minutesSince(qint64 unixSeconds);
 
 } // namespace Server::Society
