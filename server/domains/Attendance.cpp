@@ -117,7 +117,7 @@ OpenTreasureChestAck openChest(Call& call, const OpenTreasureChestReq& request) 
         return {.itemList = opening.items};
     }
     Cycle cycle = cycleOf(call);
-    if (request.type != TreasureChestType::AttendanceBonus || cycle.day != cycleLength() || cycle.isChestOpen)
+    if (cycle.day != cycleLength() || cycle.isChestOpen)
         return {.itemList = QList<UserItemInfoPtr>()};
     cycle.isChestOpen = true;
     save(call, cycle);
