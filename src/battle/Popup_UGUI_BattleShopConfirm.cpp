@@ -10,6 +10,8 @@
 #include "tables/StringTable.h"
 #include "ui/popup/PopupCreator.h"
 
+#include <utility>
+
 Popup_UGUI_BattleShopConfirm* Popup_UGUI_BattleShopConfirm::Create(const ShopTable::ProductPtr& product) {
     auto* popup = PopupCreator::CreatePopup<Popup_UGUI_BattleShopConfirm>();
     if (popup)
@@ -62,10 +64,19 @@ void Popup_UGUI_BattleShopConfirm::OnClickBuy() {
         ShopExtensions::ShowNotEnoughPricePopup(m_Product->priceType, ShopType::Battle);
         return;
     }
+    // A purchase takes a one-time token from the shop first, and gives it back once answered, as the item shop does.
     auto block = std::make_shared<InputBlock>();
-    const int itemIndex = m_Product->itemIndex;
-    Packet::Store::StoreItemPurchaseReq(m_Product->index, {}, m_Count,
-                                        {this, [this, block, itemIndex](const auto& ack) {
+    const int productIndex = m_Product->index;
+    Packet::Store::StorePurchaseTokenReq(productIndex, {this, [this, block, productIndex](const auto& answer) {
+                                                            buy(productIndex, *answer->purchaseToken, block);
+                                                        }});
+}
+
+void Popup_UGUI_BattleShopConfirm::buy(int productIndex, const QString& token, std::shared_ptr<InputBlock> block) {
+    const int itemIndex = m_Product ? m_Product->itemIndex : 0;
+    Packet::Store::StoreItemPurchaseReq(productIndex, token, m_Count,
+                                        {this, [this, block = std::move(block), itemIndex, token](const auto& ack) {
+                                             Packet::Store::StorePurchaseTokenDeleteNtf(token);
                                              if (ack->result != ThPacket::PacketResult::ShopPurchase::Success)
                                                  return;
                                              for (const UserItemInfoPtr& item : *ack->itemList)

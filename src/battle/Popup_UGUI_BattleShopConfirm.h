@@ -3,6 +3,10 @@
 #include "tables/shop/ShopTable.h"
 #include "ui/popup/PopupBase.h"
 
+#include <memory>
+
+class InputBlock;
+
 /// Buys a battle item in the lobby, 1 to 999 at a time.
 class Popup_UGUI_BattleShopConfirm : public PopupBaseImpl, public SingletonPopupBase<Popup_UGUI_BattleShopConfirm> {
     Q_OBJECT
@@ -35,6 +39,8 @@ private:
     void InitInstance() override { top()->Init(false, false, true); }
     void Init(const ShopTable::ProductPtr& product);
     bool isGoldKey() const { return m_Product && m_Product->priceType == PriceType::GoldKey; }
+    /// Holds touches from the tap until the purchase is answered.
+    void buy(int productIndex, const QString& token, std::shared_ptr<InputBlock> block);
 
     ShopTable::ProductPtr m_Product;
     QString m_name;
