@@ -50,7 +50,6 @@ private:
     void OnErrorWebView();
     void enablePlay();
     void openExam();
-    void openChest();
     void openCourses();
     Routine WaitForEventInfo();
     Routine WaitForPopup();

@@ -2,17 +2,16 @@
 
 #include "core/AppConfig.h"
 #include "core/Format.h"
+#include "events/quests/QuestItem.h"
 #include "home/BuildingManager.h"
 #include "home/HomePorts.h"
 #include "home/bars/BuildingBottomUIController.h"
 #include "home/bars/BuildingTopUIController.h"
 #include "home/guide/Popup_UGUI_TutorialTemplate.h"
-#include "model/ItemUtil.h"
 #include "model/MyAccount.h"
 #include "operations/Quest.h"
 #include "profile/Popup_UGUI_LevelUp.h"
 #include "protocol/Quest.h"
-#include "tables/ItemTable.h"
 #include "tables/StringTable.h"
 #include "ui/popup/PopupCreator.h"
 #include "ui/sound/SoundManager.h"
@@ -107,7 +106,7 @@ void QuestFeed::OnClickGet() {
 
 void QuestFeed::takeReward(const RewardAck& ack) {
     QuestEntry& quests = QuestEntry::get();
-    UpdateRewardItem(ack);
+    QuestItem::takeRewardItems(ack);
     quests.reload(m_Info->questIndex);
     m_isRewardTaken = true;
     emit changed();
@@ -129,17 +128,6 @@ void QuestFeed::takeReward(const RewardAck& ack) {
     } else {
         quests.change(m_Info);
         after(this, SlideDelay, [this] { DeleteAction(); });
-    }
-}
-
-void QuestFeed::UpdateRewardItem(const RewardAck& ack) {
-    for (const UserItemInfoPtr& item : ack.rewardItems) {
-        if (ItemTable::IsRuby(item->itemIndex))
-            MyAccount::SetRuby(item->itemCount);
-        else if (ItemTable::IsGoldKey(item->itemIndex))
-            MyAccount::SetGoldKey(item->itemCount);
-        else
-            MyAccount::ItemUtil::UpdateItem(item);
     }
 }
 

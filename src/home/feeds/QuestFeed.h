@@ -40,7 +40,6 @@ private:
     void showQuest();
     void SetSlider();
     void takeReward(const RewardAck& ack);
-    static void UpdateRewardItem(const RewardAck& ack);
 
     QuestInfoPtr m_Info;
     QuestTable::QuestPtr m_Quest;
