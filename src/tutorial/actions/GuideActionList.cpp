@@ -1,0 +1,5 @@
+#include "tutorial/runtime/GuideActions.h"
+
+// Each group of actions has a function that puts its own into the registry, declared and called here.
+
+void registerGuideActions(GuideActions& /*actions*/) {}

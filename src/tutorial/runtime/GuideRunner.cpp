@@ -1,0 +1,41 @@
+#include "tutorial/runtime/GuideRunner.h"
+
+#include "engine/Routine.h"
+
+GuideMachine& GuideRunner::machine() {
+    if (!m_machine)
+        m_machine = new GuideMachine(this);
+    return *m_machine;
+}
+
+void GuideRunner::SendEvent(const QString& event) {
+    if (!m_isEnding && m_machine)
+        m_machine->sendEvent(event);
+}
+
+void GuideRunner::end() {
+    if (m_isEnding)
+        return;
+    m_isEnding = true;
+    if (m_machine)
+        m_machine->stop();
+    destroyAtFrameEnd(this);
+}
+
+bool GuideRunner::play(const QString& graphName, const QString& startState) {
+    return play(GuideGraph::builtIn(graphName), startState);
+}
+
+bool GuideRunner::play(std::shared_ptr<const GuideGraph> graph, const QString& startState) {
+    if (m_isEnding)
+        return false;
+    if (!graph) {
+        end();
+        return false;
+    }
+    machine().setGraph(std::move(graph));
+    if (!startState.isEmpty())
+        machine().setStartState(startState);
+    machine().start();
+    return true;
+}

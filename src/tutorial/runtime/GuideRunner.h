@@ -1,0 +1,56 @@
+#pragma once
+
+#include "engine/GenericMonoSingleton.h"
+#include "tutorial/runtime/GuideMachine.h"
+
+#include <QObject>
+
+/// What plays one guide's graph. A runner that exists, and is not ending, means that its guide runs.
+class GuideRunner : public QObject {
+    Q_OBJECT
+public:
+    /// The machine, made on first use.
+    GuideMachine& machine();
+    bool hasMachine() const { return m_machine != nullptr; }
+    /// Whether a graph is being played.
+    bool isPlaying() const { return m_machine && m_machine->hasGraph() && m_machine->isActive(); }
+
+    /// Sends an event by name to the graph.
+    void SendEvent(const QString& event);
+    /// Stops the graph and destroys the runner at the end of the frame; until then it counts as ended.
+    void end();
+    bool isEnding() const { return m_isEnding; }
+
+protected:
+    /// The common start: takes the built-in graph of that name and starts it, at `startState` when one is given. A
+    /// graph that is missing or faulty ends the runner at once, which then counts as not running. Gives whether the
+    /// graph plays.
+    bool play(const QString& graphName, const QString& startState = {});
+    bool play(std::shared_ptr<const GuideGraph> graph, const QString& startState = {});
+
+private:
+    GuideMachine* m_machine = nullptr;
+    bool m_isEnding = false;
+};
+
+/// A runner with one instance at a time, which outlives scene loads.
+template <class T>
+class GuideRunnerOf : public GuideRunner, public GenericMonoSingleton<T> {
+public:
+    static constexpr bool KeepAcrossScenes = true;
+
+    /// Whether this guide runs: its runner exists and has not begun to end.
+    static bool IsRunning() {
+        return GenericMonoSingleton<T>::Exists() && !GenericMonoSingleton<T>::Instance().isEnding();
+    }
+    /// Sends an event to the runner if there is one.
+    static void Send(const QString& event) {
+        if (IsRunning())
+            GenericMonoSingleton<T>::Instance().SendEvent(event);
+    }
+    /// Ends the runner if there is one.
+    static void End() {
+        if (IsRunning())
+            GenericMonoSingleton<T>::Instance().end();
+    }
+};

@@ -1,0 +1,170 @@
+#include "support/EngineTest.h"
+#include "tutorial/runtime/GuideAction.h"
+#include "tutorial/runtime/GuideActions.h"
+#include "tutorial/runtime/GuideGlobals.h"
+#include "tutorial/runtime/GuideRunner.h"
+
+#include <QDirIterator>
+
+namespace {
+
+/// What the test actions did, in order.
+QStringList s_log;
+
+/// Writes its "say" when entered and left, and finishes when its "finish" says so.
+struct Say : GuideAction {
+    void enter() override {
+        s_log << "enter " + string("say");
+        if (boolean("finish"))
+            finish();
+        if (has("send"))
+            send(string("send"));
+    }
+    void exit() override { s_log << "exit " + string("say"); }
+};
+
+/// Ends the runner that plays it, then goes on using itself.
+struct EndRunner : GuideAction {
+    void enter() override;
+};
+
+/// Counts its frames, and finishes after a given time.
+struct Wait : GuideAction {
+    void enter() override { everyFrame(); }
+    void update(qreal dt) override {
+        m_waited += dt;
+        if (m_waited >= number("time")) {
+            s_log << "waited " + string("say");
+            finish();
+        }
+    }
+    qreal m_waited = 0;
+};
+
+class TestRunner : public GuideRunnerOf<TestRunner> {
+public:
+    using GuideRunner::play;
+};
+
+void EndRunner::enter() {
+    TestRunner::End();
+    s_log << "ended in " + stateName();
+    finish();
+    send("NEXT");
+}
+
+QByteArray graphOf(const QByteArray& states, const QByteArray& start = "A") {
+    return R"({"name": "test", "start": ")" + start + R"(", "variables": {"Count": 3}, "states": [)" + states + "]}";
+}
+
+class GuideRuntime : public EngineTest {
+protected:
+    GuideRuntime() {
+        s_log.clear();
+        GuideActions::add<Say>("Say");
+        GuideActions::add<EndRunner>("EndRunner");
+        GuideActions::add<Wait>("Wait");
+    }
+
+    /// Plays a graph that must be sound.
+    TestRunner& play(const QByteArray& states, const QByteArray& start = "A") {
+        QString error;
+        auto graph = GuideGraph::read(graphOf(states, start), &error);
+        EXPECT_TRUE(graph) << error.toStdString();
+        TestRunner::Instance().play(graph);
+        return TestRunner::Instance();
+    }
+};
+
+TEST_F(GuideRuntime, AGraphWithAnyFaultIsRefusedWhole) {
+    const struct {
+        QByteArray json;
+        QString reason;
+    } cases[] = {
+        {"{\"name\": ", "not JSON"},
+        {graphOf(R"({"name": "A", "actions": [{"type": "Nothing"}]})"), "unknown type \"Nothing\""},
+        {graphOf(R"({"name": "A", "transitions": {"NEXT": "B"}})"), "\"B\", which is not there"},
+        {graphOf(R"({"name": "A", "transitions": {"ONWARD": "A"}})"), "unknown event \"ONWARD\""},
+        {graphOf(R"({"name": "A"}, {"name": "A"})"), "comes twice"},
+        {graphOf(R"({"name": "A"})", "B"), "start \"B\""},
+        {R"({"name": "test", "start": "A", "states": []})", "no states"},
+    };
+    for (const auto& [json, reason] : cases) {
+        QString error;
+        EXPECT_EQ(GuideGraph::read(json, &error), nullptr) << json.toStdString();
+        EXPECT_THAT(error.toStdString(), testing::HasSubstr(reason.toStdString()));
+    }
+    EXPECT_TRUE(GuideGraph::read(graphOf(R"({"name": "A", "transitions": {"1": "A", "BUTTON_4": "A"}})")));
+}
+
+TEST_F(GuideRuntime, ARunnerWithoutItsGraphEndsAtOnceAndCountsAsNotRunning) {
+    EXPECT_FALSE(TestRunner::Instance().play("noSuchGuide"));
+    EXPECT_FALSE(TestRunner::IsRunning());
+    step();
+    EXPECT_FALSE(TestRunner::Exists());
+}
+
+TEST_F(GuideRuntime, EventsSentWhileAStateIsEnteredWaitForAllItsActions) {
+    TestRunner& runner = play(R"(
+        {"name": "A", "actions": [{"type": "Say", "params": {"say": "a1", "send": "NEXT"}},
+                                  {"type": "Say", "params": {"say": "a2", "send": "NEXT"}}],
+         "transitions": {"NEXT": "B"}},
+        {"name": "B", "actions": [{"type": "Say", "params": {"say": "b", "finish": true}}],
+         "transitions": {"FINISHED": "C", "NEXT": "A"}},
+        {"name": "C", "transitions": {"BACK": "A"}})");
+    EXPECT_EQ(s_log, QStringList({"enter a1", "enter a2", "exit a1", "exit a2", "enter b", "exit b"}))
+        << "the second NEXT lapsed with the state that sent it, and B finished by itself";
+    EXPECT_EQ(runner.machine().activeStateName(), "C");
+    EXPECT_EQ(runner.machine().transitionEvents("B"), QStringList({"FINISHED", "NEXT"}));
+
+    runner.SendEvent("NEXT");
+    EXPECT_EQ(runner.machine().activeStateName(), "C") << "C has no NEXT";
+    runner.SendEvent("BACK");
+    EXPECT_EQ(s_log.count("enter b"), 2) << "A sent NEXT again, and B finished again";
+    EXPECT_EQ(runner.machine().activeStateName(), "C");
+}
+
+TEST_F(GuideRuntime, StartsWhereItIsToldAndJumpsToAnyState) {
+    auto graph = GuideGraph::read(graphOf(R"({"name": "A"}, {"name": "B"}, {"name": "C"})"));
+    TestRunner& runner = TestRunner::Instance();
+    runner.machine().setGraph(graph);
+    EXPECT_FALSE(runner.machine().setStartState("Z"));
+    EXPECT_TRUE(runner.machine().setStartState("B"));
+    GuideGlobals::Instance().set("Count", 7);
+    runner.machine().start();
+    EXPECT_EQ(runner.machine().activeStateName(), "B");
+    EXPECT_EQ(GuideGlobals::Instance().integer("Count"), 7) << "the graph's own value does not overwrite the game's";
+    EXPECT_TRUE(runner.machine().jumpTo("C"));
+    EXPECT_EQ(runner.machine().activeStateName(), "C");
+}
+
+TEST_F(GuideRuntime, ARunnerEndedByItsOwnActionGoesAwayAtTheEndOfTheFrame) {
+    play(R"({"name": "A", "actions": [{"type": "EndRunner"}, {"type": "Say", "params": {"say": "late"}}],
+             "transitions": {"NEXT": "B", "FINISHED": "B"}},
+            {"name": "B", "actions": [{"type": "Say", "params": {"say": "b"}}]})");
+    EXPECT_FALSE(TestRunner::IsRunning());
+    EXPECT_TRUE(TestRunner::Exists());
+    step();
+    EXPECT_FALSE(TestRunner::Exists());
+    EXPECT_EQ(s_log, QStringList({"ended in A"})) << "nothing entered after the end, nor left that was not entered";
+}
+
+TEST_F(GuideRuntime, ActionsThatAskForFramesAreUpdatedUntilTheyFinish) {
+    TestRunner& runner = play(R"(
+        {"name": "A", "actions": [{"type": "Wait", "params": {"say": "short", "time": 0.1}},
+                                  {"type": "Wait", "params": {"say": "long", "time": 0.5}}],
+         "transitions": {"FINISHED": "B"}},
+        {"name": "B"})");
+    EXPECT_TRUE(stepUntil([&] { return runner.machine().activeStateName() == "B"; }, 1));
+    EXPECT_EQ(s_log, QStringList({"waited short", "waited long"}));
+}
+
+TEST_F(GuideRuntime, EveryBuiltInGraphIsSound) {
+    QDirIterator files(":/tutorial/graphs");
+    while (files.hasNext()) {
+        const QString name = QFileInfo(files.next()).completeBaseName();
+        EXPECT_TRUE(GuideGraph::builtIn(name)) << name.toStdString();
+    }
+}
+
+} // namespace
