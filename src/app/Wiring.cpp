@@ -43,6 +43,7 @@
 #include "social/posts/CardBoardPosts.h"
 #include "speech/recording/VoiceRecordPlayer.h"
 #include "speech/ui/UISpeaking.h"
+#include "tutorial/TutorialPlugs.h"
 #include "ui/dialogs/Popup_ToastMessage.h"
 
 namespace {
@@ -82,6 +83,12 @@ void Wiring::plugPorts(Plugs& plugs) {
     plugs.add<ConversationDoors>();
     plugs.add<GuidedChallengeIntroduction>();
     plugs.add<HomeGuidedRows>();
+    plugs.add<TutorialGuideRunners>();
+    plugs.add<TutorialAtSignIn>();
+    plugs.add<TutorialAtSetup>();
+    plugs.add<TutorialMovie>();
+    plugs.add<CourseInProgressGuide>();
+    plugs.add<GuidesOnTheWayIntoALesson>();
     plugs.add<HomeFriendRooms>();
     plugs.add<HomeQuests>();
     plugs.add<HomeQuestDoors>();

@@ -8,14 +8,8 @@ namespace {
 const QStringList KnownUnplugged{
     "AvatarTutorial",
     "FirstLessonGuide",
-    "GuideRunners",
-    "InProgressGuide",
     "LessonGuides",
-    "LessonStartGuides",
-    "MovieTutorial",
     "NoticeDisplay",
-    "SetupTutorial",
-    "SignInTutorial",
 };
 // clang-format on
 

@@ -1,0 +1,105 @@
+#include "tutorial/TutorialPlugs.h"
+
+#include "home/guide/Popup_UGUI_TutorialTemplate.h"
+#include "tutorial/runners/FeatureGuides.h"
+#include "tutorial/runners/GuidePlayMaker.h"
+#include "tutorial/runners/TutorialPlayMaker.h"
+#include "ui/dialogs/Popup_UGUI_Spinner.h"
+
+void TutorialGuideRunners::startTutorial() {
+    TutorialPlayMaker::Instance().Init();
+}
+
+void TutorialGuideRunners::start(Guide guide) {
+    switch (guide) {
+    case Guide::FirstLearning:
+    case Guide::FirstLearning_FriendRoom: FirstLearningPlayMaker::Instance().Init(); break;
+    case Guide::Quest: QuestGuidePlayMaker::Instance().Init(); break;
+    case Guide::MyInfo: MyInfoGuidePlayMaker::Instance().Init(); break;
+    case Guide::Library: LibraryGuidePlayMaker::Instance().Init(); break;
+    case Guide::Battle: BattleGuidePlayMaker::Instance().Init(); break;
+    case Guide::MyCard: MyCardGuidePlayMaker::Instance().Init(); break;
+    case Guide::Course: CourseGuidePlayMaker::Instance().Init(); break;
+    case Guide::Recommned: RecommendGuidePlayMaker::Instance().Init(); break;
+    case Guide::None: break;
+    }
+}
+
+bool TutorialGuideRunners::isAnyGuideRunning() const {
+    return FirstLearningPlayMaker::IsRunning() || QuestGuidePlayMaker::IsRunning() ||
+           MyInfoGuidePlayMaker::IsRunning() || LibraryGuidePlayMaker::IsRunning() ||
+           BattleGuidePlayMaker::IsRunning() || MyCardGuidePlayMaker::IsRunning() ||
+           CourseGuidePlayMaker::IsRunning() || RecommendGuidePlayMaker::IsRunning();
+}
+
+bool TutorialGuideRunners::isRunning(Guide guide) const {
+    switch (guide) {
+    case Guide::FirstLearning:
+    case Guide::FirstLearning_FriendRoom: return FirstLearningPlayMaker::IsRunning();
+    case Guide::Quest: return QuestGuidePlayMaker::IsRunning();
+    case Guide::MyInfo: return MyInfoGuidePlayMaker::IsRunning();
+    case Guide::Library: return LibraryGuidePlayMaker::IsRunning();
+    case Guide::Battle: return BattleGuidePlayMaker::IsRunning();
+    case Guide::MyCard: return MyCardGuidePlayMaker::IsRunning();
+    case Guide::Course: return CourseGuidePlayMaker::IsRunning();
+    case Guide::Recommned: return RecommendGuidePlayMaker::IsRunning();
+    case Guide::None: return false;
+    }
+    return false;
+}
+
+bool TutorialGuideRunners::isStepGuideRunning() const {
+    return GuidePlayMaker::IsRunning();
+}
+
+void TutorialGuideRunners::advanceFirstLearning() {
+    FirstLearningPlayMaker::Send("NEXT");
+}
+
+void TutorialGuideRunners::hideTalk() {
+    if (auto* talk = Popup_UGUI_TutorialTemplate::Instance())
+        talk->setActive(false);
+}
+
+bool TutorialAtSignIn::isRunning() const {
+    return TutorialPlayMaker::IsRunning();
+}
+
+void TutorialAtSignIn::next() {
+    TutorialPlayMaker::Send("NEXT");
+}
+
+void TutorialAtSetup::next() {
+    TutorialPlayMaker::Send("NEXT");
+}
+
+void TutorialMovie::sendNext() {
+    TutorialPlayMaker::Send("NEXT");
+}
+
+void TutorialMovie::sendBack() {
+    TutorialPlayMaker::Send("BACK");
+}
+
+bool CourseInProgressGuide::start() {
+    return GuidePlayMaker::Init(GuidePlayMaker::GuideType::VisitCourseInprogress);
+}
+
+bool GuidesOnTheWayIntoALesson::isStudyRoomGuideRunning() const {
+    return GuidePlayMaker::IsPlaying(GuidePlayMaker::GuideType::StudyRoom);
+}
+
+void GuidesOnTheWayIntoALesson::readyPopupOpened() {
+    LibraryGuidePlayMaker::Send("NEXT");
+}
+
+void GuidesOnTheWayIntoALesson::reviewSettingsOpened() {
+    LibraryGuidePlayMaker::Send("FINISHED");
+}
+
+void GuidesOnTheWayIntoALesson::friendRoomRefused() {
+    if (!TutorialController::Instance().playFirstLearning)
+        return;
+    Popup_UGUI_Spinner::Delete();
+    FirstLearningPlayMaker::Send("FINISHED");
+}

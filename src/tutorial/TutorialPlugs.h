@@ -1,0 +1,51 @@
+#pragma once
+
+#include "account/settings/setup/Popup_Account.h"
+#include "account/signin/LoginManager.h"
+#include "courses/catalogue/list/Popup_Course_InProgress.h"
+#include "courses/start/StartPorts.h"
+#include "model/TutorialController.h"
+#include "ui/video/Popup_Movie.h"
+
+// What the lower folders ask of the tutorial and the guides.
+
+class TutorialGuideRunners : public GuideRunners {
+public:
+    void startTutorial() override;
+    void start(Guide guide) override;
+    bool isAnyGuideRunning() const override;
+    bool isRunning(Guide guide) const override;
+    bool isStepGuideRunning() const override;
+    void advanceFirstLearning() override;
+    void hideTalk() override;
+};
+
+class TutorialAtSignIn : public SignInTutorial {
+public:
+    bool isRunning() const override;
+    void next() override;
+};
+
+class TutorialAtSetup : public SetupTutorial {
+public:
+    void next() override;
+};
+
+class TutorialMovie : public MovieTutorial {
+public:
+    void sendNext() override;
+    void sendBack() override;
+};
+
+class CourseInProgressGuide : public InProgressGuide {
+public:
+    bool start() override;
+};
+
+class GuidesOnTheWayIntoALesson : public LessonStartGuides {
+public:
+    bool isStudyRoomGuideRunning() const override;
+    void readyPopupOpened() override;
+    void reviewSettingsOpened() override;
+    void friendRoomRefused() override;
+};

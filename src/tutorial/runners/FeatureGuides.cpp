@@ -1,0 +1,56 @@
+#include "tutorial/runners/FeatureGuides.h"
+
+#include "courses/start/Popup_ReadyLearning1.h"
+#include "model/TutorialController.h"
+#include "operations/UserCard.h"
+#include "protocol/UserCard.h"
+#include "services/remote/RemoteConfigManager.h"
+#include "social/info/Popup_UGUI_MyInfo.h"
+
+QString MyInfoGuidePlayMaker::jumpState() const {
+    return Popup_UGUI_MyInfo::GetMyInfoPopup().isEmpty() ? QString() : QStringLiteral("내 정보 소개글 안내");
+}
+
+QString LibraryGuidePlayMaker::jumpState() const {
+    return Popup_ReadyLearning1::Exists() ? QStringLiteral("자율 복습 안내") : QString();
+}
+
+void RecommendGuidePlayMaker::Init() {
+    Packet::UserCard::TutorialCorrectAnswerRateReq({this, [this](const auto& ack) {
+                                                        CorrectRate = ack->correctAnswerRate;
+                                                        StartFsm();
+                                                    }});
+}
+
+void RecommendGuidePlayMaker::StartFsm() {
+    if (isPlaying() || isEnding())
+        return;
+    FeatureGuide::Init();
+    if (!FirstLearningPlayMaker::IsRunning())
+        return;
+    auto& guides = TutorialController::Instance();
+    guides.playFirstLearning = false;
+    guides.playFirstLearning_FriendRoom = false;
+    guides.CompleteGuide(Guide::FirstLearning);
+    guides.CompleteGuide(Guide::FirstLearning_FriendRoom);
+    FirstLearningPlayMaker::End();
+}
+
+QString RecommendGuidePlayMaker::Type() const {
+    if (CorrectRate == 100)
+        return "Easy";
+    return CorrectRate <= 50 ? "Hard" : "Nomal";
+}
+
+void FirstLearningPlayMaker::Init() {
+    if (isPlaying() || isEnding())
+        return;
+    const int limit =
+        RemoteConfigManager::Instance().GetIntValue(RemoteConfigManager::KeyType::FIRST_LEARNING_LIMIT_CARD_COUNT);
+    m_ContinuousCount = limit < 0 ? -1 : limit;
+    const bool isLessonPartSeen = TutorialController::Instance().CheckGuide(Guide::FirstLearning);
+    // The flag says that the guide runs, so it waits until the graph does.
+    if (play(QString::fromLatin1(m_LocalDefalutName),
+             isLessonPartSeen ? QString::fromUtf8(m_JumpStateName) : QString()))
+        TutorialController::Instance().playFirstLearning = true;
+}

@@ -1,0 +1,116 @@
+#pragma once
+
+#include "protocol/Common.h"
+#include "tutorial/runtime/GuideRunner.h"
+
+#include <QList>
+
+/// The runner of one feature guide, which plays the built-in graph that its class names. A second start while the
+/// graph plays changes nothing.
+template <class T>
+class FeatureGuide : public GuideRunnerOf<T> {
+public:
+    void Init() {
+        if (this->isPlaying() || this->isEnding())
+            return;
+        this->play(QString::fromLatin1(T::m_LocalDefalutName), static_cast<T*>(this)->jumpState());
+    }
+
+protected:
+    /// Where the graph starts instead of at its own start; empty for there.
+    QString jumpState() const { return {}; }
+};
+
+class QuestGuidePlayMaker : public FeatureGuide<QuestGuidePlayMaker> {
+public:
+    static constexpr const char* m_LocalDefalutName = "questGuide";
+};
+
+class MyInfoGuidePlayMaker : public FeatureGuide<MyInfoGuidePlayMaker> {
+public:
+    static constexpr const char* m_LocalDefalutName = "myInfoGuide";
+    /// Opened from the learner's own page, the guide starts with that page.
+    QString jumpState() const;
+};
+
+class NewChallengeGuidePlayMaker : public FeatureGuide<NewChallengeGuidePlayMaker> {
+public:
+    static constexpr const char* m_LocalDefalutName = "NewChallengeGuide";
+};
+
+class MyCardGuidePlayMaker : public FeatureGuide<MyCardGuidePlayMaker> {
+public:
+    static constexpr const char* m_LocalDefalutName = "myCardGuide";
+};
+
+class ChangeContentsPlayMaker : public FeatureGuide<ChangeContentsPlayMaker> {
+public:
+    static constexpr const char* m_LocalDefalutName = "ChangeContents";
+};
+
+class LibraryGuidePlayMaker : public FeatureGuide<LibraryGuidePlayMaker> {
+public:
+    static constexpr const char* m_LocalDefalutName = "libraryGuide";
+    /// Opened over the review room's settings, the guide starts with those.
+    QString jumpState() const;
+};
+
+class LearningTutorialPlayMaker : public FeatureGuide<LearningTutorialPlayMaker> {
+public:
+    static constexpr const char* m_LocalDefalutName = "LearningTutorial";
+};
+
+class BattleGuidePlayMaker : public FeatureGuide<BattleGuidePlayMaker> {
+public:
+    static constexpr const char* m_LocalDefalutName = "battleGuide";
+};
+
+class CourseGuidePlayMaker : public FeatureGuide<CourseGuidePlayMaker> {
+public:
+    static constexpr const char* m_LocalDefalutName = "courseGuide";
+};
+
+class DailyMissionGuidePlayMaker : public FeatureGuide<DailyMissionGuidePlayMaker> {
+public:
+    static constexpr const char* m_LocalDefalutName = "dailyMissionGuide";
+};
+
+class DailyPlanGuidePlayMaker : public FeatureGuide<DailyPlanGuidePlayMaker> {
+public:
+    static constexpr const char* m_LocalDefalutName = "dailyPlanGuide";
+};
+
+/// The guide that offers another course after the first lessons, by how well the learner answered.
+class RecommendGuidePlayMaker : public FeatureGuide<RecommendGuidePlayMaker> {
+public:
+    static constexpr const char* m_LocalDefalutName = "recommendGuide";
+
+    /// Asks the server for the learner's answer rate, then starts.
+    void Init();
+    /// Starts, and ends the first lesson's guide.
+    void StartFsm();
+
+    double CorrectRate = 0;
+    ContentsType CurrentContentsType{};
+    QList<ContentsType> Recommends;
+    /// "Easy" at 100 %, "Hard" at 50 % or below, otherwise "Nomal".
+    QString Type() const;
+};
+
+/// The guide of the first lessons, in the classroom and then in a friend's room.
+class FirstLearningPlayMaker : public FeatureGuide<FirstLearningPlayMaker> {
+public:
+    static constexpr const char* m_LocalDefalutName = "firstLearning";
+    static constexpr const char* m_JumpStateName = "첫 학습 가이드 끝/ 친구 초대 가이드 시작";
+
+    void Init();
+
+    /// While the friend-room part runs and this is off, a lesson cannot be left nor its result closed.
+    bool EnableResultButtonAction = false;
+    /// How many more lessons the guide lets the learner play in a row; negative for no end.
+    int ContinuousCount() const { return m_ContinuousCount; }
+    void SetContinuousCount(int count) { m_ContinuousCount = count; }
+
+private:
+    int m_ContinuousCount = -1;
+};

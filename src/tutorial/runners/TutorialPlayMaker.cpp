@@ -1,0 +1,139 @@
+#include "tutorial/runners/TutorialPlayMaker.h"
+
+#include "content/WebRequest.h"
+#include "content/tables/TableManager.h"
+#include "core/AppConfig.h"
+#include "engine/Engine.h"
+#include "engine/SceneManager.h"
+#include "model/MyAccount.h"
+#include "model/TutorialController.h"
+#include "operations/Login.h"
+#include "operations/User.h"
+#include "protocol/Enum.h"
+#include "protocol/Login.h"
+#include "protocol/User.h"
+#include "services/analytics/AnalyticsManager.h"
+#include "services/remote/GroupTestManager.h"
+#include "tables/ContentsTable.h"
+#include "tutorial/runtime/GuideGlobals.h"
+#include "ui/dialogs/Popup_UGUI_Spinner.h"
+#include "ui/sound/SoundController.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QRegularExpression>
+
+void TutorialPlayMaker::Init() {
+    if (isEnding())
+        return;
+    if (Engine::scenes().activeSceneName() == "Start" && !SoundController::Instance().bgmAudioSource().isPlaying())
+        SoundController::Instance().PlaySoundBGM(BGMType::Opening);
+    TutorialController::Instance().playTutorial = true;
+    if (!isPlaying() && !m_starting.isRunning()) {
+        AnalyticsManager::Instance().LogFirstTimeExperience(FirstTimeLog::StartTutorial);
+        m_starting = StartTutorialFSM();
+    }
+    userSurvey.clear();
+}
+
+TutorialPlayMaker::~TutorialPlayMaker() {
+    AnalyticsManager::Instance().SetUserAccount();
+}
+
+void TutorialPlayMaker::SetInfo(const std::shared_ptr<BasicCardInfo>& cardInfo, const std::shared_ptr<Card>& card,
+                                AnswerLevel answerLevel) {
+    m_CardInfo = cardInfo;
+    m_ContentsType = cardInfo ? *cardInfo->contentsType : ContentsType{};
+    m_AnsweringType = ContentsTable::GetAnsweringType(m_ContentsType);
+    m_CardType = ContentsTable::GetCardType(m_ContentsType);
+    m_Card = card;
+    m_AnswerLevel = answerLevel;
+}
+
+void TutorialPlayMaker::ClearInfo() {
+    m_CardInfo.reset();
+    m_Card.reset();
+}
+
+int TutorialPlayMaker::versionOf(const QString& graphName) {
+    QString digits = graphName;
+    digits.remove(QRegularExpression("[A-Za-z_]"));
+    bool isNumber = false;
+    const int version = digits.toInt(&isNumber);
+    return isNumber ? version : 1;
+}
+
+std::shared_ptr<const GuideGraph> TutorialPlayMaker::fromBundle(const QByteArray& bundle, const QString& graphName) {
+    const QJsonObject graphs = QJsonDocument::fromJson(bundle).object();
+    if (graphName.isEmpty() || !graphs.value(graphName).isObject())
+        return nullptr;
+    QString error;
+    auto graph = GuideGraph::read(QJsonDocument(graphs.value(graphName).toObject()).toJson(), &error);
+    if (!graph)
+        qWarning().noquote() << QString("Guide graph \"%1\" of the bundle refused: %2").arg(graphName, error);
+    return graph;
+}
+
+QString TutorialPlayMaker::resumeStateOf(TutorialMarkingPointType point) {
+    switch (point) {
+    case TutorialMarkingPointType::AvatarCreateComplete: return "Survey_0";
+    case TutorialMarkingPointType::LevelTestComplete:
+    case TutorialMarkingPointType::ContentsEnterComplete:
+    case TutorialMarkingPointType::SentenceLearningComplete:
+    case TutorialMarkingPointType::VocaLearningComplete: return "GetCard";
+    case TutorialMarkingPointType::ChallengeLearningComplete: return "CourseTypeChallengeQuiz";
+    case TutorialMarkingPointType::ChallengeQuizComplete: return "SelectCourseType";
+    default: return {};
+    }
+}
+
+Routine TutorialPlayMaker::StartTutorialFSM() {
+    Popup_UGUI_Spinner::Create(false);
+    const bool isLive = AppConfig::Instance().ConnectType != PacketConst::ConnectType::Dev;
+    WebRequest request(TableManager::cloudAddress(QString("LumoraEnglish%1/%2").arg(isLive ? "" : "_Dev", BundlePath)));
+    co_await request.completion();
+    Popup_UGUI_Spinner::Delete();
+
+    auto& groups = GroupTestManager::Instance();
+    QString name = groups.GetFileName("Tutorial");
+    if (groups.GetGroupType("TutorialTypeABTest") == GroupTestGroupType::Apply)
+        name += "2";
+    std::shared_ptr<const GuideGraph> graph = request.isSuccess() ? fromBundle(request.body(), name) : nullptr;
+    if (!graph) {
+        name = m_LocalDefalutName;
+        graph = GuideGraph::builtIn(name);
+    }
+    const int version = versionOf(name);
+    GuideGlobals::Instance().set("Version", version);
+    AnalyticsManager::Instance().SetUserProperty(
+        "Tutorial Group", enumName(static_cast<ThPacket::User::GroupTestGroupType>(groups.GetGroupType("Tutorial"))));
+    const QString start = chooseStart(version);
+    if (!play(std::move(graph), start))
+        TutorialController::Instance().playTutorial = false;
+}
+
+QString TutorialPlayMaker::chooseStart(int version) {
+    auto& guides = TutorialController::Instance();
+    // A blocking request answers before it returns; one that is sent again later comes too late to count.
+    const auto start = std::make_shared<QString>();
+    if (version == 2) {
+        guides.ObtainableCount = 1;
+        Packet::Login::TutorialMarkingPointInfoReq(
+            {this, [start](const auto& ack) { *start = resumeStateOf(*ack->markingPointType); }});
+    } else if (version == 1) {
+        const bool isApplied =
+            GroupTestManager::Instance().GetGroupType("TutorialLearningCardCount") == GroupTestGroupType::Apply;
+        guides.ObtainableCount = AppConfig::isKoreanEdition() ? (isApplied ? 3 : 1) : 6;
+        AnalyticsManager::Instance().SetUserProperty("Tutorial_obtainable_cardcount", guides.ObtainableCount);
+        if (Engine::scenes().activeSceneName() == "Start") {
+            Packet::User::LastLoginContentsInfoReq({this, [start](const auto& ack) {
+                                                        if (!ack->contentsInfo.isSet())
+                                                            return;
+                                                        MyAccount::SetCurrentContentsType(
+                                                            *ack->contentsInfo->contensType);
+                                                        *start = ResumeState;
+                                                    }});
+        }
+    }
+    return *start;
+}
