@@ -30,6 +30,7 @@
 #include "home/GamesDoors.h"
 #include "home/HomePlugs.h"
 #include "home/SocialDoors.h"
+#include "home/guide/StepGuides.h"
 #include "lab/LabDoors.h"
 #include "lesson/engine/LearningScene.h"
 #include "lesson/engine/LessonPorts.h"
@@ -89,6 +90,7 @@ void Wiring::plugPorts(Plugs& plugs) {
     plugs.add<TutorialMovie>();
     plugs.add<CourseInProgressGuide>();
     plugs.add<GuidesOnTheWayIntoALesson>();
+    plugs.add<LessonStepGuides>();
     plugs.add<HomeFriendRooms>();
     plugs.add<HomeQuests>();
     plugs.add<HomeQuestDoors>();

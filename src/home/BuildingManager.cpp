@@ -74,7 +74,6 @@ void BuildingManager::Start() {
 }
 
 void BuildingManager::Init() {
-    m_mask.Close();
     TutorialController::Instance().StartGuide(Guide::FirstLearning);
     TutorialController::Instance().StartGuide(Guide::FirstLearning_FriendRoom);
 

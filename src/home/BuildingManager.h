@@ -5,7 +5,6 @@
 #include "home/building/BuildingControls.h"
 #include "home/building/BuildingMyAvatarController.h"
 #include "home/building/BuildingScrollRect.h"
-#include "home/guide/GuideMask.h"
 #include "protocol/Forward.h"
 #include "services/ads/AppStoreReviewControl.h"
 
@@ -26,7 +25,6 @@ class BuildingManager : public QObject, public GenericMonoSingleton<BuildingMana
     Q_PROPERTY(BuildingDayAndNightControl* dayAndNight READ dayAndNight CONSTANT)
     Q_PROPERTY(BuildingZoomInOutControl* zoom READ zoom CONSTANT)
     Q_PROPERTY(SeasonParticleControl* particles READ particles CONSTANT)
-    Q_PROPERTY(GuideMask* mask READ mask CONSTANT)
     Q_PROPERTY(BuildingBottomUIController* bottomBar READ bottomBar CONSTANT)
     Q_PROPERTY(BuildingTopUIController* topBar READ topBar CONSTANT)
     Q_PROPERTY(LabEventControl* lab READ lab CONSTANT)
@@ -56,7 +54,6 @@ public:
     BuildingDayAndNightControl* dayAndNight() { return &m_dayAndNight; }
     BuildingZoomInOutControl* zoom() { return &m_zoom; }
     SeasonParticleControl* particles() { return &m_particles; }
-    GuideMask* mask() { return &m_mask; }
     BuildingBottomUIController* bottomBar() const { return m_bottomBar; }
     BuildingTopUIController* topBar() const { return m_topBar; }
     LabEventControl* lab() { return &m_lab; }
@@ -73,7 +70,6 @@ private:
     BuildingDayAndNightControl m_dayAndNight{m_building};
     BuildingZoomInOutControl m_zoom;
     SeasonParticleControl m_particles;
-    GuideMask m_mask;
     AppStoreReviewControl m_storeReview;
     LabEventControl m_lab;
     BuildingBottomUIController* m_bottomBar;

@@ -41,11 +41,8 @@ Item {
         anchors.fill: parent
         control: view.home.bottomBar
     }
-    Spotlight {
-        objectName: "GuideMask"
+    GuideMaskView {
         anchors.fill: parent
-        visible: target !== ""
-        target: view.home.mask.target
-        targetScale: view.home.mask.scale
+        Component.onCompleted: Init()
     }
 }

@@ -8,7 +8,6 @@ namespace {
 const QStringList KnownUnplugged{
     "AvatarTutorial",
     "FirstLessonGuide",
-    "LessonGuides",
     "NoticeDisplay",
 };
 // clang-format on

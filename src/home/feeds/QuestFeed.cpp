@@ -7,6 +7,7 @@
 #include "home/HomePorts.h"
 #include "home/bars/BuildingBottomUIController.h"
 #include "home/bars/BuildingTopUIController.h"
+#include "home/guide/GuideMask.h"
 #include "home/guide/Popup_UGUI_TutorialTemplate.h"
 #include "model/MyAccount.h"
 #include "operations/Quest.h"
@@ -139,7 +140,6 @@ void QuestFeed::OnClickMove() {
     auto* talk = PopupCreator::CreatePopup<Popup_UGUI_TutorialTemplate>();
     talk->InitSimpleTalk({StringTable::GetString("quest_" + enumName(place->type))}, true, place->talksAtTop);
     talk->clearBackground();
-    talk->OnDestroyCallback = {home.mask(), &GuideMask::Close};
 
     if (place->row) {
         const BaseFeed* row = home.building()->findActive(place->row);
@@ -147,7 +147,10 @@ void QuestFeed::OnClickMove() {
             return;
         home.building()->jumpTo(row);
     }
-    home.mask()->Play(place->target, place->scale);
+    if (GuideMask* mask = GuideMask::Self()) {
+        talk->OnDestroyCallback = {mask, &GuideMask::Close};
+        mask->Play(place->target, place->scale);
+    }
 }
 
 void QuestFeed::OnClick7Plan() {

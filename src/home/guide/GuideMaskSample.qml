@@ -16,7 +16,6 @@ Item {
 
     anchors.fill: parent
 
-    GuideMask { id: mask }
     Repeater {
         model: 3
 
@@ -30,12 +29,11 @@ Item {
             height: 200
         }
     }
-    Spotlight {
-        objectName: "GuideMask"
+    GuideMaskView {
+        id: mask
+
         anchors.fill: parent
-        visible: target !== ""
-        target: mask.target
-        targetScale: mask.scale
+        Component.onCompleted: Init()
     }
     Column {
         anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: Theme.margin }

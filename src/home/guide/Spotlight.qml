@@ -38,6 +38,7 @@ Item {
 
     clip: true
     onTargetChanged: targetItem = target === "" ? null : find(Window.contentItem)
+    Component.onCompleted: targetItem = target === "" ? null : find(Window.contentItem)
 
     // A border so thick that it covers the screen leaves just the rounded hole.
     Rectangle {

@@ -55,6 +55,8 @@ public:
     virtual void Hint() {}
     virtual void Hide() {}
     virtual void Guide() {}
+    /// Whether Guide() has something to show.
+    virtual bool HasGuide() const { return false; }
     virtual void SetTitle() {}
 
     virtual bool EnableHint() const { return false; }

@@ -102,7 +102,7 @@ bool LearningManager::leaveChecking() {
 }
 
 void LearningManager::onStepStarted(LearningBase& step) {
-    Header->SetActiveGuideButton(false);
+    Header->SetActiveGuideButton(step.HasGuide() && LessonGuides::get().offersStepGuides());
     step.SetTitle();
 }
 

@@ -36,7 +36,7 @@ void LessonHeader::SetCardRange(int current, int total) {
         m_rangeCount = format("{0}/{1}", std::min(current, total), total);
         m_rangeValue = std::max(LeastVisibleValue, static_cast<qreal>(current) / total);
     }
-    SetActiveGuideButton(false);
+    emit changed();
 }
 
 int LessonHeader::goldKeys() {

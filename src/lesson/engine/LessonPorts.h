@@ -73,6 +73,8 @@ public:
 
     /// Opens a step's guide, such as "Guide_Listening".
     virtual void showStepGuide(const QString& /*name*/) { notAvailable(); }
+    /// Whether the lesson's help button may open the steps' guides.
+    virtual bool offersStepGuides() const { return false; }
     /// Without a card, the lesson keeps the one that it was given.
     virtual TutorialLesson tutorialLesson() const { return {}; }
     virtual void removeTutorialOverlays() {}

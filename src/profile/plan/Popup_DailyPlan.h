@@ -38,6 +38,8 @@ public:
 
     void Init(const ThPacket::Quest::SevenDaysPlanInfoAck& info, const QList<int>& avatarParts, bool enableGuide);
     Q_INVOKABLE void OnClickDay(int day);
+    /// The day of the plan that it stands on.
+    int currentDay() const { return CurrentDay; }
     Q_INVOKABLE void OnClickExitButton();
 
     /// Two digits of whole days and two of the hours beyond them; a time below zero shows as zero.

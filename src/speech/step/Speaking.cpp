@@ -92,6 +92,10 @@ void Speaking::Guide() {
         LessonGuides::get().showStepGuide("Guide_Speaking");
 }
 
+bool Speaking::HasGuide() const {
+    return AnswerLevel == ::AnswerLevel::Level1;
+}
+
 void Speaking::SetTitle() {
     const auto& info = LearningInfo::Instance();
     const bool isAssessment = info.RoomType == RoomType::Classroom &&

@@ -31,6 +31,7 @@ public:
     Routine Complete(bool isNextStep, float delay) override;
     void Hide() override;
     void Guide() override;
+    bool HasGuide() const override;
     void SetTitle() override;
 
     bool IsCorrect() override { return IsResultType != ResultType::Fail; }

@@ -11,6 +11,7 @@ public:
     void Init() override;
     void Undo() override;
     void Guide() override;
+    bool HasGuide() const override { return true; }
     void SetTitle() override;
 
 private:

@@ -10,6 +10,7 @@ public:
 
     void Init() override;
     void Guide() override;
+    bool HasGuide() const override { return true; }
     void SetTitle() override;
 
 private:

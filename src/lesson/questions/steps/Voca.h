@@ -13,6 +13,7 @@ public:
     void RemoveUserAnswer(const AnswerInfo& answer, int removeIndex) override;
     bool EnableHint() const override { return IsStart && !m_IsShowHint; }
     void Guide() override;
+    bool HasGuide() const override { return true; }
     void SetTitle() override;
 
     /// Takes back all that the learner has placed.

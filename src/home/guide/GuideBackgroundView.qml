@@ -1,0 +1,24 @@
+import QtQuick
+import Lumora.Ui
+import Lumora.Home
+
+// The dim layer behind a learning guide.
+GuideBackground {
+    id: background
+
+    objectName: "GuideBackground"
+    anchors.fill: parent
+
+    Rectangle {
+        objectName: "sp_Background"
+        anchors.fill: parent
+        color: background.color
+    }
+    TapArea {
+        objectName: "bt_GuideBackground"
+        anchors.fill: parent
+        enabled: background.touchable
+        text: Strings.get("guide_fold")
+        onClicked: background.OnClickBackground()
+    }
+}

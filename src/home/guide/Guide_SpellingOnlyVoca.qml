@@ -1,0 +1,13 @@
+import QtQuick
+import Lumora.Home
+
+GuideSpelling {
+    id: guide
+
+    objectName: "Guide_SpellingOnlyVoca"
+    anchors.fill: parent
+    steps: 2
+
+    GuideMaskControl { guide: guide; index: 0; target: "UISpelling" }
+    GuideMaskControl { guide: guide; index: 1; target: "bt_Hint" }
+}
