@@ -30,7 +30,6 @@
 #include "home/GamesDoors.h"
 #include "home/HomePlugs.h"
 #include "home/SocialDoors.h"
-#include "home/guide/StepGuides.h"
 #include "lab/LabDoors.h"
 #include "lesson/engine/LearningScene.h"
 #include "lesson/engine/LessonPorts.h"
@@ -45,6 +44,7 @@
 #include "speech/recording/VoiceRecordPlayer.h"
 #include "speech/ui/UISpeaking.h"
 #include "tutorial/TutorialPlugs.h"
+#include "tutorial/actions/LessonOverlays.h"
 #include "ui/dialogs/Popup_ToastMessage.h"
 
 namespace {
@@ -90,7 +90,7 @@ void Wiring::plugPorts(Plugs& plugs) {
     plugs.add<TutorialMovie>();
     plugs.add<CourseInProgressGuide>();
     plugs.add<GuidesOnTheWayIntoALesson>();
-    plugs.add<LessonStepGuides>();
+    plugs.add<TutorialLessonGuides>();
     plugs.add<HomeFriendRooms>();
     plugs.add<HomeQuests>();
     plugs.add<HomeQuestDoors>();

@@ -1,0 +1,87 @@
+#include "tutorial/actions/ActionSupport.h"
+
+#include "engine/Engine.h"
+#include "home/guide/Popup_UGUI_TutorialTemplate.h"
+#include "services/analytics/AnalyticsManager.h"
+#include "tutorial/runners/FeatureGuides.h"
+#include "tutorial/runners/GuidePlayMaker.h"
+#include "tutorial/runners/TutorialPlayMaker.h"
+#include "ui/popup/PopupBaseManager.h"
+#include "ui/popup/PopupCreator.h"
+
+namespace {
+
+constexpr auto Next = "NEXT";
+
+} // namespace
+
+bool ActionSupport::inBuilding() {
+    return Engine::scenes().activeSceneName() == "Building";
+}
+
+void ActionSupport::setInput(bool isEnabled) {
+    PopupBaseManager::Instance().setEventSystemEnabled(isEnabled);
+}
+
+void ActionSupport::restoreInputAtHome() {
+    if (inBuilding())
+        setInput(true);
+}
+
+void ActionSupport::logState(const GuideAction& action, bool isLogging) {
+    AnalyticsManager::Instance().LogEvent(action.stateName(), true, true, true, isLogging);
+}
+
+void ActionSupport::logState(const GuideAction& action) {
+    logState(action, action.boolean("isLogging"));
+}
+
+void ActionSupport::broadcastTalkNext() {
+    TutorialPlayMaker::Send(Next);
+    LearningTutorialPlayMaker::Send(Next);
+    FirstLearningPlayMaker::Send(Next);
+    QuestGuidePlayMaker::Send(Next);
+    MyInfoGuidePlayMaker::Send(Next);
+    LibraryGuidePlayMaker::Send(Next);
+    MyCardGuidePlayMaker::Send(Next);
+    CourseGuidePlayMaker::Send(Next);
+    ChangeContentsPlayMaker::Send(Next);
+    RecommendGuidePlayMaker::Send(Next);
+    DailyMissionGuidePlayMaker::Send(Next);
+    DailyPlanGuidePlayMaker::Send(Next);
+    BattleGuidePlayMaker::Send(Next);
+    NewChallengeGuidePlayMaker::Send(Next);
+    GuidePlayMaker::Send(Next);
+}
+
+void ActionSupport::broadcastTargetNext() {
+    TutorialPlayMaker::Send(Next);
+    FirstLearningPlayMaker::Send(Next);
+    QuestGuidePlayMaker::Send(Next);
+    MyInfoGuidePlayMaker::Send(Next);
+    LibraryGuidePlayMaker::Send(Next);
+    BattleGuidePlayMaker::Send(Next);
+    ChangeContentsPlayMaker::Send(Next);
+    RecommendGuidePlayMaker::Send(Next);
+    DailyMissionGuidePlayMaker::Send(Next);
+    DailyPlanGuidePlayMaker::Send(Next);
+}
+
+void ActionSupport::broadcastLessonNext() {
+    TutorialPlayMaker::Send(Next);
+    FirstLearningPlayMaker::Send(Next);
+    ChangeContentsPlayMaker::Send(Next);
+    RecommendGuidePlayMaker::Send(Next);
+}
+
+Popup_UGUI_TutorialTemplate* ActionSupport::openTalk() {
+    auto* talk = PopupCreator::CreatePopup<Popup_UGUI_TutorialTemplate>();
+    talk->setActive(true);
+    talk->ToFront();
+    return talk;
+}
+
+void ActionSupport::hideTalk() {
+    if (auto* talk = Popup_UGUI_TutorialTemplate::Instance())
+        talk->setActive(false);
+}

@@ -1,0 +1,133 @@
+#include "tutorial/actions/CompletionActions.h"
+
+#include "home/guide/Popup_UGUI_TutorialTemplate.h"
+#include "model/ItemUtil.h"
+#include "model/MyAccount.h"
+#include "model/TutorialController.h"
+#include "profile/rename/Popup_UGUI_ChangeName.h"
+#include "protocol/Enum.h"
+#include "services/analytics/AnalyticsManager.h"
+#include "tables/LevelUpTable.h"
+#include "tutorial/actions/ActionSupport.h"
+#include "tutorial/runners/FeatureGuides.h"
+#include "tutorial/runners/GuidePlayMaker.h"
+#include "tutorial/runtime/GuideActions.h"
+
+namespace {
+
+constexpr auto Next = "NEXT";
+
+/// Lets touches through at home again, and ends the runner.
+template <class Runner>
+void release() {
+    ActionSupport::restoreInputAtHome();
+    Runner::End();
+}
+
+void endRunnerOf(Guide guide) {
+    switch (guide) {
+    case Guide::FirstLearning: FirstLearningPlayMaker::End(); break;
+    case Guide::Quest: QuestGuidePlayMaker::End(); break;
+    case Guide::MyInfo: MyInfoGuidePlayMaker::End(); break;
+    case Guide::Library: LibraryGuidePlayMaker::End(); break;
+    case Guide::Battle: BattleGuidePlayMaker::End(); break;
+    case Guide::MyCard: MyCardGuidePlayMaker::End(); break;
+    case Guide::Course: CourseGuidePlayMaker::End(); break;
+    case Guide::Recommned: RecommendGuidePlayMaker::End(); break;
+    case Guide::FirstLearning_FriendRoom:
+    case Guide::None: break;
+    }
+}
+
+} // namespace
+
+void GuideCompleteAction::enter() {
+    ActionSupport::restoreInputAtHome();
+    const auto guide = enumeration("guideType", Guide::None);
+    if (guide == Guide::None) {
+        if (GuidePlayMaker::IsRunning())
+            GuidePlayMaker::Instance().Completed();
+    } else {
+        TutorialController::Instance().CompleteGuide(guide);
+        endRunnerOf(guide);
+    }
+    finish();
+}
+
+void MyInfoGuideCheckChangeNicknameAction::enter() {
+    const bool mustChoose = MyAccount::HasFlag(UserInfoExFlag::NeedGenderNickname) &&
+                            MyAccount::ItemUtil::IsExistItem(ItemCategory::Etc, ItemKind::ChangeNickname);
+    MyInfoGuidePlayMaker::Send(mustChoose ? "NEXT" : "JUMP");
+}
+
+void MyInfoGuideChangeNicknameAction::enter() {
+    auto* popup = Popup_UGUI_ChangeName::Create();
+    popup->Init(Popup_UGUI_ChangeName::Type::Nickname);
+    popup->OnDestroyCallback = {&TutorialController::Instance(), [] {
+                                    TutorialController::Instance().CompleteGuide(Guide::MyInfo);
+                                    release<MyInfoGuidePlayMaker>();
+                                }};
+    MyInfoGuidePlayMaker::Send(Next);
+}
+
+void MyInfoGuideCompleteAction::enter() {
+    TutorialController::Instance().CompleteGuide(Guide::MyInfo);
+    finish();
+}
+
+void MyInfoGuideCompleteAction::exit() {
+    release<MyInfoGuidePlayMaker>();
+}
+
+void RecommendGuideSelectionAction::enter() {
+    if (!RecommendGuidePlayMaker::IsRunning())
+        return;
+    const RecommendGuidePlayMaker& guide = RecommendGuidePlayMaker::Instance();
+    const ContentsType from = guide.CurrentContentsType;
+    if (!guide.Recommends.isEmpty())
+        MyAccount::SetCurrentContentsType(guide.Recommends.first());
+
+    QStringList courses;
+    for (const ContentsType course : guide.Recommends)
+        courses.append(enumName(course));
+    auto& analytics = AnalyticsManager::Instance();
+    analytics.SetLogEventParameter("CourseList", courses.join(", "));
+    analytics.SetLogEventParameter("UserLevel", QString::number(LevelUpTable::GetLevel(MyAccount::Exp())));
+    analytics.SetLogEventParameter("CurrentCourse", enumName(from));
+    analytics.SetLogEventParameter("TotalCardCount", MyAccount::UserCardItemList().size());
+    analytics.SetLogEventParameter("TotalCorrectAnswerRate", QString::number(guide.CorrectRate));
+    analytics.SetLogEventParameter("CorrectAnswerType", guide.Type());
+    analytics.LogEvent("Recommended_course_detail_change", true, false, true, true);
+    analytics.SetUserProperty("Recommended_course_detail_change",
+                              enumName(from) + "_" + enumName(MyAccount::CurrentContentsType()));
+    RecommendGuidePlayMaker::Send(Next);
+}
+
+void RecommendGuideCompleteAction::enter() {
+    TutorialController::Instance().CompleteGuide(Guide::Recommned);
+    finish();
+}
+
+void RecommendGuideCompleteAction::exit() {
+    Popup_UGUI_TutorialTemplate::Delete();
+    release<RecommendGuidePlayMaker>();
+}
+
+void DailyMissionGuideCompleteAction::enter() {
+    release<DailyMissionGuidePlayMaker>();
+}
+
+void DailyPlanGuideCompleteAction::enter() {
+    release<DailyPlanGuidePlayMaker>();
+}
+
+void registerCompletionActions(GuideActions& actions) {
+    actions.put<GuideCompleteAction>("GuideCompleteAction");
+    actions.put<MyInfoGuideCheckChangeNicknameAction>("MyInfoGuideCheckChangeNicknameAction");
+    actions.put<MyInfoGuideChangeNicknameAction>("MyInfoGuideChangeNicknameAction");
+    actions.put<MyInfoGuideCompleteAction>("MyInfoGuideCompleteAction");
+    actions.put<RecommendGuideSelectionAction>("RecommendGuideSelectionAction");
+    actions.put<RecommendGuideCompleteAction>("RecommendGuideCompleteAction");
+    actions.put<DailyMissionGuideCompleteAction>("DailyMissionGuideCompleteAction");
+    actions.put<DailyPlanGuideCompleteAction>("DailyPlanGuideCompleteAction");
+}

@@ -1,0 +1,7 @@
+#include "tutorial/actions/LessonOverlays.h"
+
+#include "tutorial/actions/TalkActions.h"
+
+void TutorialLessonGuides::removeTutorialOverlays() {
+    TutorialDeleteUIAction::DeleteUI();
+}

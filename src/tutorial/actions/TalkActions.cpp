@@ -1,0 +1,294 @@
+#include "tutorial/actions/TalkActions.h"
+
+#include "core/Format.h"
+#include "core/Singleton.h"
+#include "engine/Engine.h"
+#include "home/guide/GuideMask.h"
+#include "home/guide/GuideWidgets.h"
+#include "home/guide/Popup_UGUI_TutorialTemplate.h"
+#include "lesson/engine/LearningBase.h"
+#include "lesson/engine/LearningManager.h"
+#include "model/MyAccount.h"
+#include "profile/plan/Popup_DailyPlan.h"
+#include "tables/ContentsTable.h"
+#include "tables/StringTable.h"
+#include "tables/UtilContents.h"
+#include "tutorial/actions/ActionSupport.h"
+#include "tutorial/runners/TutorialPlayMaker.h"
+#include "tutorial/runtime/GuideActions.h"
+#include "ui/UICreator.h"
+#include "ui/popup/PopupBaseManager.h"
+
+#include <QQuickItem>
+
+namespace {
+
+using Talk = Popup_UGUI_TutorialTemplate;
+using ActionSupport::inBuilding;
+
+constexpr QPointF Centre{0.5, 0.5};
+
+QPointF pointOr(const GuideAction& action, const QString& name, QPointF otherwise) {
+    return action.has(name) ? action.point(name) : otherwise;
+}
+
+QString argumentOf(const QString& type) {
+    if (type == "CourseName" || type == "0")
+        return UtilContents::GetContentsName(MyAccount::CurrentContentsType());
+    if (type == "QuizCount" || type == "1")
+        return QString::number(ContentsTable::GetQuizCardCount(MyAccount::CurrentContentsType()));
+    if (type == "CurrentSevenDays" || type == "999") {
+        const Popup_DailyPlan* plan = Popup_DailyPlan::Instance();
+        return QString::number(plan ? plan->currentDay() : 1);
+    }
+    return {};
+}
+
+/// The lesson steps alive now that are of a type, by its class name with or without "Learning.".
+QList<LearningBase*> stepsOfType(const QString& type) {
+    QList<LearningBase*> steps;
+    if (!LearningManager::Exists())
+        return steps;
+    const QString name = type.startsWith("Learning.") ? type.mid(9) : type;
+    for (LearningBase* step : LearningManager::Instance().LearningList) {
+        if (step && step->inherits(name.toLatin1()) && !steps.contains(step))
+            steps.append(step);
+    }
+    return steps;
+}
+
+struct TutorialUIList : NonMonoSingletonBase<TutorialUIList> {
+    QList<QPointer<QQuickItem>> items;
+};
+
+/// The state of the main tutorial in which a create step last placed its element.
+struct PlacedIn : NonMonoSingletonBase<PlacedIn> {
+    QHash<QString, QString> states;
+};
+
+} // namespace
+
+// Talk
+
+QString TutorialHighlightTalkAction::line() const {
+    const QString key = string("stringIndex");
+    QString text = StringTable::GetString(key);
+    if (key == "tutorial_conversation_bootcamp_05")
+        text = format(text, UtilContents::GetContentsName(MyAccount::CurrentContentsType()));
+    const QStringList types = strings("StringArgsTypes");
+    if (!types.isEmpty()) {
+        QVariantList args;
+        for (const QString& type : types)
+            args.append(argumentOf(type));
+        text = format(text, args);
+    }
+    return text;
+}
+
+void TutorialHighlightTalkAction::enter() {
+    if (inBuilding())
+        ActionSupport::setInput(true);
+    Talk* talk = ActionSupport::openTalk();
+    const QString text = line();
+    if (boolean("CustomHighlight")) {
+        Talk::CustomFrame frame;
+        frame.type = enumeration("CustomHighlightType", Talk::CustomHighlightType::R40);
+        frame.target = string("Target");
+        frame.anchorsMin = pointOr(*this, "AnchorsMin", Centre);
+        frame.anchorsMax = pointOr(*this, "AnchorsMax", Centre);
+        frame.pivot = pointOr(*this, "Pivot", Centre);
+        frame.position = point("Position");
+        const QPointF size = point("Size");
+        frame.size = {size.x(), size.y()};
+        frame.showHand = boolean("isShowHand");
+        frame.handPos = point("HandPosition");
+        if (!frame.target.isEmpty() && !findItem(frame.target))
+            frame.target.clear();
+        talk->SetCustomHighlight(frame, text, boolean("isBottomText", true));
+    } else {
+        talk->SetHighlight(enumeration("highlightType", Talk::Highlight::None), text);
+    }
+    talk->SetResearchButtons({}, {});
+    talk->OnNext = {this, &TutorialHighlightTalkAction::onNext};
+    ActionSupport::logState(*this);
+    finish();
+}
+
+void TutorialHighlightTalkAction::onNext() {
+    if (inBuilding())
+        ActionSupport::setInput(boolean("NextToEventSystemEnable"));
+    ActionSupport::hideTalk();
+    ActionSupport::broadcastTalkNext();
+}
+
+// Waiting
+
+void TutorialTargetWaitingAction::enter() {
+    m_Finished = false;
+    everyFrame();
+}
+
+void TutorialTargetWaitingAction::update(qreal /*dt*/) {
+    if (m_Finished)
+        return;
+    if (boolean("ignoreClick", true) && inBuilding() && PopupBaseManager::PopupList().isEmpty())
+        ActionSupport::setInput(false);
+    const QString scene = string("sceneName", "None");
+    if (scene != "None" && scene != "0" && Engine::scenes().activeSceneName() != scene)
+        return;
+
+    const double delay = number("delay");
+    const QString target = string("targetObjName");
+    if (target.isEmpty()) {
+        const QString component = string("component");
+        if (component.isEmpty())
+            return;
+        const auto moment = enumeration("learningState", LearningState::Start);
+        for (const LearningBase* step : stepsOfType(component)) {
+            const bool reached = moment == LearningState::Start ? step->IsStart : step->IsCompleted;
+            if (!reached)
+                continue;
+            m_Finished = true;
+            // Runs even once the state is left: the guides wait for it.
+            after(&Engine::instance(), delay, [] { ActionSupport::broadcastLessonNext(); });
+        }
+        return;
+    }
+    if (!findItem(target) || findItem("Popup_Loading"))
+        return;
+    m_Finished = true;
+    if (delay != 0)
+        after(&Engine::instance(), delay, [] { ActionSupport::broadcastTargetNext(); });
+    else
+        ActionSupport::broadcastTargetNext();
+}
+
+void TutorialTargetWaitingAction::exit() {
+    if (boolean("ignoreClick", true))
+        ActionSupport::setInput(true);
+}
+
+// Placing guide elements
+
+QList<QPointer<QQuickItem>>& TutorialCreateUIAction::s_TutorialUIList() {
+    return TutorialUIList::Instance().items;
+}
+
+void TutorialCreateUIAction::enter() {
+    const auto uiType = enumeration("UIType", UICreator::UIType::None);
+    if (uiType == UICreator::UIType::None)
+        return;
+    // The element is placed once for each visit of the tutorial's state, however often this state is entered.
+    const QString mainState =
+        TutorialPlayMaker::IsRunning() ? TutorialPlayMaker::Instance().machine().activeStateName() : QString();
+    const QString key = QString::number(quintptr(&machine())) + stateName() + string("Target") +
+                        string("CreateObjName") + QString::number(int(uiType));
+    QString& placedIn = PlacedIn::Instance().states[key];
+    if (!placedIn.isNull() && placedIn == mainState)
+        return;
+
+    QQuickItem* target = string("Target").isEmpty() ? nullptr : findItem(string("Target"));
+    QQuickItem* root = string("HighlightRoot").isEmpty() ? nullptr : findItem(string("HighlightRoot"));
+    if (target && root) {
+        QQuickItem* made = UICreator::Create(UICreator::UIType::GuideMask, root);
+        m_Mask = qobject_cast<GuideMask*>(made);
+        if (m_Mask) {
+            s_TutorialUIList().append(m_Mask.data());
+            m_Mask->setSize(root->size());
+            m_Mask->Init();
+            m_Mask->Play(target, 1.0);
+        }
+    }
+    if (target) {
+        QQuickItem* parent = m_Mask ? m_Mask.data() : target;
+        m_UI = UICreator::Create(uiType, parent);
+        if (m_UI) {
+            if (!string("CreateObjName").isEmpty())
+                m_UI->setObjectName(string("CreateObjName"));
+            s_TutorialUIList().append(m_UI.data());
+            placeElement();
+        }
+    }
+    ActionSupport::logState(*this);
+    finish();
+    placedIn = mainState.isNull() ? QString("") : mainState;
+    if (!boolean("isTouchToNext")) {
+        const double fadeOut = number("fadeOutDelay", 5);
+        if (fadeOut > 0) {
+            QPointer<QQuickItem> ui = m_UI;
+            QPointer<GuideMask> mask = m_Mask;
+            after(&Engine::instance(), fadeOut, [ui, mask] {
+                if (ui)
+                    destroyAtFrameEnd(ui);
+                if (mask)
+                    destroyAtFrameEnd(mask);
+            });
+        }
+    }
+}
+
+void TutorialCreateUIAction::placeElement() {
+    const GuideMask::Placement placement{
+        .anchorsMin = pointOr(*this, "AnchorsMin", Centre),
+        .anchorsMax = pointOr(*this, "AnchorsMax", Centre),
+        .pivot = pointOr(*this, "Pivot", Centre),
+        .position = point("Position"),
+        .size = {point("Size").x(), point("Size").y()},
+    };
+    const QQuickItem* parent = m_UI->parentItem();
+    const QSizeF own(m_UI->implicitWidth(), m_UI->implicitHeight());
+    const QRectF placed = GuideMask::place(placement, parent ? parent->size() : QSizeF(), own);
+    m_UI->setPosition(placed.topLeft());
+    if (!placement.size.isEmpty())
+        m_UI->setSize(placed.size());
+
+    const QStringList entries = strings("stringIndexList");
+    const bool hasText = !entries.isEmpty();
+    const QString text = !hasText                         ? QString()
+                         : boolean("isStringIndex", true) ? StringTable::GetString(entries.first())
+                                                          : entries.first();
+    const int fontSize = integer("TextFontSize", 36);
+    const bool autoSize = boolean("AutoSize", true);
+    if (auto* box = qobject_cast<GuideTextBox*>(m_UI)) {
+        box->SetLine(integer("LineSize", 120));
+        box->SetLine_2(integer("LineSize_2", 80));
+        box->SetHorizontalFlip(boolean("HorizontalFlip"));
+        box->SetVerticalFlip(boolean("VerticalFlip"));
+        box->SetFitter(integer("TextBoxMaxWidth", -1), integer("TextBoxMaxHeight", -1));
+        box->setFont(fontSize, autoSize);
+        if (hasText)
+            box->setText(text);
+    } else if (auto* background = qobject_cast<GuideBackground*>(m_UI)) {
+        background->setEnableTouch(boolean("isTouchToNext"));
+    } else if (auto* nilo = qobject_cast<GuideNiloTextBox*>(m_UI)) {
+        nilo->setHorizontalFlip(boolean("HorizontalFlip"));
+        nilo->SetFitter(integer("TextBoxMaxWidth", -1), integer("TextBoxMaxHeight", -1));
+        nilo->setFont(fontSize, autoSize);
+        if (hasText)
+            nilo->setText(text);
+    }
+}
+
+void TutorialDeleteUIAction::enter() {
+    DeleteUI();
+    finish();
+}
+
+void TutorialDeleteUIAction::DeleteUI() {
+    auto& list = TutorialCreateUIAction::s_TutorialUIList();
+    for (auto item = list.rbegin(); item != list.rend(); ++item) {
+        if (!*item)
+            continue;
+        (*item)->setVisible(false);
+        (*item)->setParentItem(nullptr);
+        destroyAtFrameEnd(item->data());
+    }
+    list.clear();
+}
+
+void registerTalkActions(GuideActions& actions) {
+    actions.put<TutorialHighlightTalkAction>("TutorialHighlightTalkAction");
+    actions.put<TutorialTargetWaitingAction>("TutorialTargetWaitingAction");
+    actions.put<TutorialCreateUIAction>("TutorialCreateUIAction");
+    actions.put<TutorialDeleteUIAction>("TutorialDeleteUIAction");
+}

@@ -1,0 +1,105 @@
+#include "tutorial/runtime/GuideActions.h"
+#include "content/tables/TableManager.h"
+#include "core/Format.h"
+#include "home/guide/Popup_UGUI_TutorialTemplate.h"
+#include "model/TutorialController.h"
+#include "support/EngineTest.h"
+#include "tables/StringTable.h"
+#include "tutorial/actions/TalkActions.h"
+#include "tutorial/runners/FeatureGuides.h"
+
+#include <QQuickItem>
+
+namespace {
+
+using Talk = Popup_UGUI_TutorialTemplate;
+
+std::shared_ptr<const GuideGraph> graphOf(const QByteArray& firstActions) {
+    QString error;
+    auto graph = GuideGraph::read(R"({"name": "test", "start": "A", "states": [
+        {"name": "A", "actions": [)" + firstActions +
+                                      R"(], "transitions": {"NEXT": "B"}},
+        {"name": "B", "actions": [], "transitions": {}}]})",
+                                  &error);
+    EXPECT_TRUE(graph) << error.toStdString();
+    return graph;
+}
+
+template <class Runner>
+GuideMachine& play(const std::shared_ptr<const GuideGraph>& graph) {
+    GuideMachine& machine = Runner::Instance().machine();
+    machine.setGraph(graph);
+    machine.start();
+    return machine;
+}
+
+class TalkActions : public EngineTest {
+protected:
+    void SetUp() override { ASSERT_TRUE(TableManager::readBuiltInTables()); }
+};
+
+TEST_F(TalkActions, ATapOnTheTalkMovesOnEveryGuideThatRuns) {
+    const auto graph = graphOf(R"({"type": "TutorialHighlightTalkAction",
+        "params": {"highlightType": "Top", "stringIndex": "home_guide_next"}})");
+    GuideMachine& quest = play<QuestGuidePlayMaker>(graph);
+    GuideMachine& library = play<LibraryGuidePlayMaker>(graph);
+    step();
+    Talk* talk = Talk::Instance();
+    ASSERT_TRUE(talk);
+    EXPECT_EQ(talk->highlightType, Talk::Highlight::Top);
+
+    step(1.5); // the line is typed
+    talk->OnClickNext();
+    step();
+    EXPECT_EQ(quest.activeStateName(), "B");
+    EXPECT_EQ(library.activeStateName(), "B");
+    EXPECT_FALSE(talk->isActive());
+}
+
+TEST_F(TalkActions, TheSevenDayPlansDayIsOneWhileItsPopupIsClosed) {
+    const auto graph = graphOf(R"({"type": "TutorialHighlightTalkAction",
+        "params": {"stringIndex": "attendance_day", "StringArgsTypes": ["CurrentSevenDays"]}})");
+    GuideMachine& machine = play<QuestGuidePlayMaker>(graph);
+    step();
+    auto* talk = qobject_cast<TutorialHighlightTalkAction*>(machine.actions().value(0));
+    ASSERT_TRUE(talk);
+    EXPECT_EQ(talk->line(), format(StringTable::GetString("attendance_day"), "1"));
+}
+
+TEST_F(TalkActions, ADeleteStepRemovesWhatTheCreateStepsPlacedNewestFirst) {
+    QQuickItem screen;
+    auto& list = TutorialCreateUIAction::s_TutorialUIList();
+    QList<QPointer<QQuickItem>> placed;
+    for (int i = 0; i < 3; ++i) {
+        placed.append(new QQuickItem(&screen));
+        list.append(placed.last());
+    }
+    TutorialDeleteUIAction::DeleteUI();
+    EXPECT_TRUE(list.isEmpty());
+    step();
+    for (const auto& item : placed)
+        EXPECT_TRUE(item.isNull());
+}
+
+} // namespace
+
+namespace {
+
+class CompletionActions : public EngineTest {};
+
+TEST_F(CompletionActions, CompletingAGuideRecordsItAndEndsItsRunner) {
+    const auto graph = graphOf(R"({"type": "GuideCompleteAction", "params": {"guideType": "Library"}})");
+    play<LibraryGuidePlayMaker>(graph);
+    step();
+    EXPECT_TRUE(TutorialController::Instance().CheckGuide(Guide::Library));
+    EXPECT_FALSE(LibraryGuidePlayMaker::IsRunning());
+}
+
+TEST_F(CompletionActions, CompletingTheFriendRoomsPartEndsNoRunner) {
+    play<FirstLearningPlayMaker>(graphOf(R"({"type": "GuideCompleteAction", "params": {"guideType": 1}})"));
+    step();
+    EXPECT_TRUE(TutorialController::Instance().CheckGuide(Guide::FirstLearning_FriendRoom));
+    EXPECT_TRUE(FirstLearningPlayMaker::IsRunning());
+}
+
+} // namespace
