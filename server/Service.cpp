@@ -89,11 +89,12 @@ private:
     std::unique_ptr<Database> m_connection;
 };
 
-Service::Service(const QString& databasePath, QString contentFolder, bool isDevelopment, bool isUnlimited)
+Service::Service(const QString& databasePath, QString contentFolder, bool isDevelopment, bool isUnlimited,
+                 bool startsWithTutorial)
     : m_databasePath(databasePath),
       m_contentFolder(std::move(contentFolder)),
       m_db(databasePath),
-      m_router(m_db, isDevelopment),
+      m_router(m_db, isDevelopment, startsWithTutorial),
       m_allowances(isUnlimited) {
     Secrets::initialise();
     TableManager::readBuiltInTables();

@@ -40,7 +40,7 @@ void runCommand(Call& call, QACommand& command) {
         markAllCompleted(call, call.me().id);
 }
 
-/// The client has no tutorial yet, and home does not open without one.
+/// A server started without --tutorial lets its new learners begin as the seeded ones are.
 void skipTutorial(Call& call, LearnerCreated& created) {
     created.learner.flags.set(UserInfoExFlag::TutorialFinished);
     markAllCompleted(call, created.learner.id);
@@ -80,7 +80,8 @@ GuideTutorialStatusListAck guideStatusList(Call& call, const GuideTutorialStatus
 
 void serveGuides(Router& router) {
     router.tables("Guides", {Tables});
-    router.when(&skipTutorial);
+    if (!router.startsWithTutorial())
+        router.when(&skipTutorial);
     router.when(&runCommand);
     router.on(&finishTutorial, Router::Changes);
     router.on(&completeGuide, Router::Changes);

@@ -1,5 +1,6 @@
 // The seven-day plan: a week of quests from the learner's first day, two a day, each closed by what the learner did
-// from its day on. The server keeps no progress of its own: every answer reckons it from the records of study.
+// from its day on. The server keeps no progress of its own: every answer reckons it from the records of study. It only
+// remembers which closed quests it has told the learner of.
 
 #include "core/ObjectIdUtil.h"
 #include "core/WallClock.h"
@@ -19,6 +20,14 @@ using namespace ThPacket::Quest;
 constexpr int PlanDays = 7;
 /// A garden wallpaper, for fifteen stars.
 constexpr int RewardItem = 10200002;
+
+constexpr Sql Tables = R"(
+    CREATE TABLE seven_days_told (
+        learner_id INTEGER NOT NULL REFERENCES learners ON DELETE CASCADE,
+        quest_index INTEGER NOT NULL,
+        PRIMARY KEY (learner_id, quest_index)
+    );
+)";
 
 /// The learner's day of a moment.
 QDate dayOf(const Learner& learner, const QDateTime& time) {
@@ -125,10 +134,35 @@ SevenDaysPlanInfoAck plan(Call& call, const SevenDaysPlanInfoReq&) {
             .currentDay = currentDay};
 }
 
+/// A quest of today's in the plan that is closed now and of which the learner has not been told yet, once.
+SevenDaysPlanQuestCompleteCheckAck newlyClosed(Call& call, const SevenDaysPlanQuestCompleteCheckReq&) {
+    const Learner& me = call.me();
+    const QDate first = firstDayOf(me);
+    const int currentDay = int(first.daysTo(me.today())) + 1;
+    const Record record(call);
+    for (const auto& quest : QuestTable::sevenDaysPlanQuests(planOf(call))) {
+        const int day = dayOfQuest(*quest);
+        if (day != currentDay || day > PlanDays || !record.hasDone(*quest, first.addDays(day - 1)))
+            continue;
+        if (call.db.exists("SELECT 1 FROM seven_days_told WHERE learner_id = ? AND quest_index = ?", me.id,
+                           quest->index))
+            continue;
+        call.db.run("INSERT INTO seven_days_told VALUES (?, ?)", me.id, quest->index);
+        return {.questInfo = std::make_shared<QuestInfo>(QuestInfo{.questIndex = quest->index,
+                                                                   .state = QuestState::Closed,
+                                                                   .progressValue = 1,
+                                                                   .repeatCount = 1,
+                                                                   .newQuest = false})};
+    }
+    return {};
+}
+
 } // namespace
 
 void serveSevenDaysPlans(Router& router) {
+    router.tables("SevenDaysPlans", {Tables});
     router.on(&plan);
+    router.on(&newlyClosed, Router::Changes);
     router.when(&showOnHome);
 }
 

@@ -39,6 +39,8 @@ void TestServer::start() {
         options.append("--development");
     if (!m_isLimited)
         options.append("--unlimited");
+    if (m_startsWithTutorial)
+        options.append("--tutorial");
     m_process->start(QCoreApplication::applicationDirPath() + "/lumora-server", options);
     while (!m_process->canReadLine()) {
         if (!m_process->waitForReadyRead(PatienceSeconds * 1000))
@@ -69,6 +71,11 @@ void TestServer::setEdition(LanguageType edition) {
 
 void TestServer::setDevelopment(bool isDevelopment) {
     if (std::exchange(m_isDevelopment, isDevelopment) != isDevelopment)
+        restart();
+}
+
+void TestServer::setTutorial(bool startsWithTutorial) {
+    if (std::exchange(m_startsWithTutorial, startsWithTutorial) != startsWithTutorial)
         restart();
 }
 
@@ -227,7 +234,7 @@ void TestClient::postAndHangUp(Operator op, const QByteArray& body, const QByteA
     address.sin_family = AF_INET;
     address.sin_port = htons(quint16(url.port()));
     address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    const bool isSent = ::connect(socket, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 &&
+    const bool isSent = socket >= 0 && ::connect(socket, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 &&
                         ::send(socket, request.constData(), size_t(request.size()), MSG_NOSIGNAL) == request.size();
     ::close(socket);
     if (!isSent)

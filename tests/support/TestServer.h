@@ -47,6 +47,8 @@ public:
     /// Restarts the server with the allowances of new accounts, links and failed sign-ins that each address has, or
     /// with none again, as it starts.
     void setLimited(bool isLimited);
+    /// Whether new accounts begin with the first-run tutorial; without it they start past it, as the seeded learners.
+    void setTutorial(bool startsWithTutorial);
 
     /// "http://127.0.0.1:PORT/", followed by `path`.
     QString url(const QString& path = {}) const;
@@ -121,6 +123,7 @@ private:
     LanguageType m_edition = LanguageType::English;
     bool m_isDevelopment = true;
     bool m_isLimited = false;
+    bool m_startsWithTutorial = false;
     int m_port = 0;
     std::unique_ptr<QProcess> m_process;
     std::unique_ptr<Server::Database> m_db;

@@ -1,0 +1,90 @@
+// Where a learner stands in the first-run tutorial, and what its steps ask of the server.
+
+#include "protocol/Etc.h"
+#include "protocol/Login.h"
+#include "protocol/User.h"
+#include "protocol/UserCard.h"
+#include "server/Router.h"
+#include "server/accounts/Items.h"
+#include "server/content/Courses.h"
+#include "server/progress/UserCards.h"
+
+namespace Server {
+namespace {
+
+using namespace ThPacket;
+
+constexpr int MostStars = 3;
+
+/// The furthest point that the learner's own records show; the tutorial goes on from there. The placement test's
+/// level stays on the device, so it marks no point here.
+Login::TutorialMarkingPointInfoAck markingPoint(Call& call, const Login::TutorialMarkingPointInfoReq&) {
+    const Learner& me = call.me();
+    auto point = TutorialMarkingPointType::AccountCreateComplete;
+    if (me.flags.has(UserInfoExFlag::TutorialFinished))
+        point = TutorialMarkingPointType::ContentsSelectComplete;
+    else if (UserCards::of(call).total() > 0)
+        point = TutorialMarkingPointType::SentenceLearningComplete;
+    else if (!Items::equipped(call.db, me.id).isEmpty())
+        point = TutorialMarkingPointType::AvatarCreateComplete;
+    return {.markingPointType = point};
+}
+
+/// The cards that the learner has, for the tutorial's lesson to go on with.
+Login::TutorialUserCardInfoAck tutorialCards(Call& call, const Login::TutorialUserCardInfoReq&) {
+    const Courses courses = Courses::of(call);
+    QList<UserCardItemPtr> items;
+    for (const CardRecord& card : UserCards::of(call).all()) {
+        if (const BasicCardInfoPtr info = courses.cardInfo(card.course, card.index))
+            items.append(std::make_shared<UserCardItem>(UserCardItem{.baseCardInfo = info,
+                                                                     .cardAttributFlag = qint32(card.attributes.word),
+                                                                     .basicStars = quint8(card.basicStars),
+                                                                     .listeningStars = quint8(card.listeningStars),
+                                                                     .passedSpeaking = card.passedSpeaking}));
+    }
+    return {.userCardItemList = items, .previewVideoUrls = QMap<ContentsType, QString>()};
+}
+
+/// The course that the learner has studied in, which a tutorial left half-way resumes with; none before a lesson.
+User::LastLoginContentsInfoAck lastCourse(Call& call, const User::LastLoginContentsInfoReq&) {
+    const ContentsType course = call.me().course;
+    const UserCards cards = UserCards::of(call);
+    if (cards.count(course) == 0)
+        return {};
+    return {.contentsInfo = std::make_shared<ContentsInfo>(
+                ContentsInfo{.contensType = course, .obtainCardInfo = cards.summary(course)})};
+}
+
+/// How well the learner has answered: the stars of their cards, out of all that the cards could have had.
+UserCard::TutorialCorrectAnswerRateAck answerRate(Call& call, const UserCard::TutorialCorrectAnswerRateReq&) {
+    const QList<CardRecord> cards = UserCards::of(call).all();
+    if (cards.isEmpty())
+        return {.correctAnswerRate = 0.0};
+    int stars = 0;
+    for (const CardRecord& card : cards)
+        stars += std::clamp(card.basicStars, 0, MostStars);
+    return {.correctAnswerRate = 100.0 * stars / (MostStars * cards.size())};
+}
+
+/// Nobody is in a test group here.
+User::GroupTestInfoAck testGroups(Call&, const User::GroupTestInfoReq&) {
+    return {.jsonArray = QString("[]")};
+}
+
+/// No event with real rewards runs on this server.
+Etc::RealRewardEventInfoAck realRewardEvents(Call&, const Etc::RealRewardEventInfoReq&) {
+    return {.eventInfoList = QList<Etc::RealRewardEventInfoPtr>()};
+}
+
+} // namespace
+
+void serveTutorial(Router& router) {
+    router.on(&markingPoint);
+    router.on(&tutorialCards);
+    router.on(&lastCourse);
+    router.on(&answerRate);
+    router.on(&testGroups);
+    router.on(&realRewardEvents);
+}
+
+} // namespace Server

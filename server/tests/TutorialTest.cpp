@@ -1,0 +1,73 @@
+#include "protocol/Login.h"
+#include "protocol/Quest.h"
+#include "protocol/User.h"
+#include "protocol/UserCard.h"
+#include "server/accounts/Items.h"
+#include "server/progress/UserCards.h"
+#include "support/Printers.h"
+#include "support/TestServer.h"
+
+namespace {
+
+using namespace ThPacket;
+
+class Tutorial : public testing::Test {
+protected:
+    Tutorial() { server.setTutorial(true); }
+
+    static bool hasFinished(TestClient& client) {
+        const int flags = *client.account()->userInfoExFlag;
+        return (flags & (1 << int(UserInfoExFlag::TutorialFinished))) != 0;
+    }
+    TutorialMarkingPointType markingPoint(TestClient& client) {
+        return *client.call(Login::TutorialMarkingPointInfoReq{}).markingPointType;
+    }
+    Server::LearnerId idOf(const QString& device) {
+        return *server.db().value<qint64>("SELECT learner_id FROM identities WHERE name = ?", device);
+    }
+    void study(const QString& device, int card, int stars) {
+        Server::UserCards(server.db(), idOf(device))
+            .record({.course = ContentsType::EverydayLife, .index = card, .basicStars = stars});
+    }
+
+    TestServer server;
+};
+
+TEST_F(Tutorial, ANewLearnerBeginsWithItAndEveryGuideUnseenAndResumesFromWhatTheyDid) {
+    TestClient mia = TestClient::guest(server, "mia");
+    EXPECT_FALSE(hasFinished(mia));
+    EXPECT_TRUE(mia.call(User::GuideTutorialStatusListReq{}).completeInfos->isEmpty());
+    EXPECT_EQ(markingPoint(mia), TutorialMarkingPointType::AccountCreateComplete);
+    EXPECT_FALSE(mia.call(User::LastLoginContentsInfoReq{}).contentsInfo.isSet()) << "no lesson yet";
+
+    Server::Items::add(server.db(), idOf("mia"), 10100001);
+    Server::Items::setEquipped(server.db(), idOf("mia"), 10100001, true);
+    EXPECT_EQ(markingPoint(mia), TutorialMarkingPointType::AvatarCreateComplete);
+
+    study("mia", 1, 3);
+    EXPECT_EQ(markingPoint(mia), TutorialMarkingPointType::SentenceLearningComplete);
+    EXPECT_EQ(*mia.call(User::LastLoginContentsInfoReq{}).contentsInfo->contensType, ContentsType::EverydayLife);
+    EXPECT_EQ(mia.call(Login::TutorialUserCardInfoReq{}).userCardItemList->size(), 1);
+
+    mia.call(Login::TutorialFinishReq{});
+    EXPECT_TRUE(hasFinished(mia));
+    EXPECT_EQ(markingPoint(mia), TutorialMarkingPointType::ContentsSelectComplete);
+}
+
+TEST_F(Tutorial, WithoutItANewLearnerStartsPastItAsTheSeededOnesDo) {
+    server.setTutorial(false);
+    TestClient ben = TestClient::guest(server, "ben");
+    EXPECT_TRUE(hasFinished(ben));
+    EXPECT_EQ(ben.call(User::GuideTutorialStatusListReq{}).completeInfos->value("Battle"), true);
+}
+
+TEST_F(Tutorial, TheAnswerRateIsTheShareOfStarsThatTheCardsEarned) {
+    TestClient mia = TestClient::guest(server, "mia");
+    EXPECT_EQ(*mia.call(UserCard::TutorialCorrectAnswerRateReq{}).correctAnswerRate, 0.0);
+    study("mia", 1, 3);
+    EXPECT_EQ(*mia.call(UserCard::TutorialCorrectAnswerRateReq{}).correctAnswerRate, 100.0);
+    study("mia", 2, 0);
+    EXPECT_EQ(*mia.call(UserCard::TutorialCorrectAnswerRateReq{}).correctAnswerRate, 50.0);
+}
+
+} // namespace
