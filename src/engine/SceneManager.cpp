@@ -4,6 +4,7 @@
 #include "engine/Views.h"
 
 #include <QQmlComponent>
+#include <QQmlEngine>
 #include <QQuickItem>
 
 SceneManager::SceneManager(Views& views) : m_views(views) {}
@@ -82,6 +83,10 @@ void SceneManager::activate(const QString& name) {
     emit sceneLoaded(name);
     m_view = createView(*m_scene);
     m_scene->Start();
+    // The old scene's views have just gone, and this frame is a loading one already: collecting their garbage now
+    // keeps the collector out of the next frames that the learner sees move, where it would take a few milliseconds.
+    if (m_layer)
+        m_views.qmlEngine().collectGarbage();
 }
 
 QQuickItem* SceneManager::createView(Scene& scene) {
