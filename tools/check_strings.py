@@ -70,6 +70,19 @@ def source_faults(path, keys):
         yield f"{path}:{line}", f'no strings.xml defines "{key}"'
 
 
+GRAPH_TEXT = re.compile(r'"stringIndex(?:List)?"\s*:\s*(\[[^\]]*\]|"[^"]*")')
+
+
+def graph_faults(path, keys):
+    """The texts that a guide's graph names, by their keys."""
+    code = path.read_text(encoding="utf-8")
+    for match in GRAPH_TEXT.finditer(code):
+        for key in re.findall(r'"([^"]*)"', match[1]):
+            if key not in keys:
+                line = code.count("\n", 0, match.start()) + 1
+                yield f"{path}:{line}", f'no strings.xml defines "{key}"'
+
+
 def main():
     os.chdir(Path(__file__).resolve().parent.parent)
     files = sorted(path for folder in FOLDERS for path in Path(folder).rglob("*") if "tests" not in path.parts)
@@ -80,6 +93,8 @@ def main():
     for path in files:
         if path.suffix in SOURCE_SUFFIXES:
             faults += source_faults(path, keys)
+        elif path.suffix == ".json" and path.parent.name == "graphs":
+            faults += graph_faults(path, keys)
     for place, fault in faults:
         print(f"{place}: error: {fault}")
     return 1 if faults else 0

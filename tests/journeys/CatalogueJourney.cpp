@@ -145,6 +145,7 @@ TEST_F(Catalogue, WithBothListsOfCoursesOpenTheFilterChangesAndSavesEach) {
     arrive(CountryType::Global);
     openCourseTab();
     Popup_Course_InProgress::Create({ContentsTable::GetContentsInfo(ContentsType::EverydayLife)});
+    app.listenToGuide(); // the guide to the started courses, the first time they open
     const QString inProgress = "Popup_Course_InProgress";
     EXPECT_THAT(namesIn(inProgress), ElementsAre(everyday));
     app.tap(inProgress + "/bt_Filter");
@@ -315,6 +316,7 @@ TEST_F(Catalogue, InKoreaStartedCoursesSortAndFilter) {
     EXPECT_NEAR(left(), moved, 1) << "a shelf keeps its place";
 
     app.tap("Popup_CourseList/bt_Detail");
+    app.listenToGuide();
     const QString list = "Popup_Course_InProgress";
     EXPECT_THAT(namesIn(list), ElementsAre(everyday, travel, smallTalk));
     app.tap("bt_Sort");

@@ -1,31 +1,154 @@
+#include "home/guide/Popup_UGUI_TutorialTemplate.h"
+#include "model/MyAccount.h"
+#include "protocol/Enum.h"
+#include "server/Database.h"
+#include "server/progress/UserCards.h"
 #include "support/Journey.h"
-#include "support/JourneyLesson.h"
+#include "tutorial/runners/FeatureGuides.h"
+#include "tutorial/runners/GuidePlayMaker.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QMetaEnum>
 
 namespace {
 
-using Guides = Journey;
+/// A guide as the game starts it, and whether it still runs.
+struct Started {
+    QString name;
+    std::function<void()> start;
+    std::function<bool()> isRunning;
+    std::function<GuideRunner*()> runner;
+};
 
-TEST_F(Guides, AStepGuideWaitsBeforeItTakesATapAndTheBackKeyEndsIt) {
-    signInAs(app);
-    startLesson(app);
-    app.tap("bt_Guide");
-    app.waitFor("sp_Background");
-    app.screenshot("Guide_LessonStep", 0.2);
-    const QString first = app.textOf(app.find("t_Text"));
+template <class T>
+Started featureGuide() {
+    return {T::m_LocalDefalutName, [] { T::Instance().Init(); }, [] { return T::IsRunning(); },
+            []() -> GuideRunner* { return T::Exists() ? &T::Instance() : nullptr; }};
+}
 
-    app.step(0.8);
-    app.tap("sp_Background");
-    app.step(0.2);
-    EXPECT_EQ(app.textOf(app.find("t_Text")), first) << "a tap at 1 s is ignored";
+QList<Started> everyGuide() {
+    QList<Started> guides{
+        featureGuide<QuestGuidePlayMaker>(),        featureGuide<MyInfoGuidePlayMaker>(),
+        featureGuide<LibraryGuidePlayMaker>(),      featureGuide<BattleGuidePlayMaker>(),
+        featureGuide<MyCardGuidePlayMaker>(),       featureGuide<CourseGuidePlayMaker>(),
+        featureGuide<RecommendGuidePlayMaker>(),    featureGuide<NewChallengeGuidePlayMaker>(),
+        featureGuide<ChangeContentsPlayMaker>(),    featureGuide<LearningTutorialPlayMaker>(),
+        featureGuide<DailyMissionGuidePlayMaker>(), featureGuide<DailyPlanGuidePlayMaker>(),
+    };
+    const QMetaEnum types = QMetaEnum::fromType<GuidePlayMaker::GuideType>();
+    for (int i = 0; i < types.keyCount(); ++i) {
+        const auto type = GuidePlayMaker::GuideType(types.value(i));
+        if (type == GuidePlayMaker::GuideType::None)
+            continue;
+        guides.append(
+            {types.key(i), [type] { GuidePlayMaker::Init(type); }, [] { return GuidePlayMaker::IsRunning(); },
+             []() -> GuideRunner* { return GuidePlayMaker::Exists() ? &GuidePlayMaker::Instance() : nullptr; }});
+    }
+    return guides;
+}
 
-    app.step(1.3);
-    app.tap("sp_Background");
-    app.waitUntil([&] { return app.isShown("t_Text") && app.textOf(app.find("t_Text")) != first; }, "the second step");
-    app.screenshot("Guide_LessonStepSecond", 0.2);
+/// Whether Nilo has said the whole line, after which a tap goes on.
+bool isLineSaid() {
+    const auto* talk = Popup_UGUI_TutorialTemplate::Instance();
+    return talk && talk->isActive() && talk->property("tapsAccepted").toBool();
+}
 
-    app.back();
-    app.waitUntilGone("sp_Background");
-    EXPECT_TRUE(app.isShown("bt_Guide"));
+/// Whether the guide has come to a step that leads nowhere.
+bool isAtItsEnd(const Started& guide) {
+    GuideRunner* runner = guide.runner();
+    if (!runner || !guide.isRunning())
+        return true;
+    const GuideMachine& machine = runner->machine();
+    return machine.transitionEvents(machine.activeStateName()).isEmpty();
+}
+
+class Guides : public Journey {
+protected:
+    Server::LearnerId learnerId() {
+        return *app.server.db().value<qint64>("SELECT id FROM learners WHERE guid = ?", MyAccount::UserGUID());
+    }
+
+    /// Taps Nilo's lines on until the guide is over.
+    void playToItsEnd(const Started& guide) {
+        guide.start();
+        app.waitUntil([&] { return guide.isRunning(); }, guide.name + " to start", 5);
+        app.screenshot("Guide_" + guide.name);
+        for (int tap = 0; tap < 10 && !isAtItsEnd(guide); ++tap) {
+            app.waitUntil(
+                [&] {
+                    return isAtItsEnd(guide) || (isLineSaid() && app.canTap("bt_Next")) ||
+                           app.isShown("Popup_UGUI_ChangeName");
+                },
+                guide.name + "'s next line");
+            if (app.isShown("Popup_UGUI_ChangeName"))
+                app.back();
+            else if (!isAtItsEnd(guide))
+                app.tap("bt_Next");
+        }
+        app.waitUntil([&] { return isAtItsEnd(guide) && !app.isShown("Popup_UGUI_TutorialTemplate/bt_Next"); },
+                      guide.name + " to end");
+        if (GuideRunner* runner = guide.runner())
+            runner->end();
+        app.waitUntil([&] { return !guide.runner(); }, guide.name + "'s runner to go");
+    }
+
+    /// A new data folder for the game on the same device, which keeps its id.
+    QStringList reinstalled(const QString& folder) {
+        QFile old(app.dataFolder() + "/preferences.json");
+        EXPECT_TRUE(old.open(QIODevice::ReadOnly));
+        const QJsonObject kept = QJsonDocument::fromJson(old.readAll()).object();
+        EXPECT_TRUE(QDir().mkpath(folder));
+        QFile fresh(folder + "/preferences.json");
+        EXPECT_TRUE(fresh.open(QIODevice::WriteOnly));
+        fresh.write(QJsonDocument(QJsonObject{{"InstallationId", kept.value("InstallationId")}}).toJson());
+        return {"--data", folder};
+    }
+};
+
+TEST_F(Guides, EveryGuideIsPlayedToItsEndByTouch) {
+    app.signIn();
+    app.closeAttendance();
+    for (const Started& guide : everyGuide()) {
+        SCOPED_TRACE(guide.name.toStdString());
+        playToItsEnd(guide);
+    }
+}
+
+TEST_F(Guides, OnlyTheLibraryGuideRunsWhileTheBattleOneIsSeenAndNotAgainAfterAReinstall) {
+    app.signIn();
+    const Server::LearnerId learner = learnerId();
+    app.quit();
+    Server::UserCards cards(app.server.db(), learner);
+    for (int card = 1; card <= 6; ++card)
+        cards.record({.course = ContentsType::EverydayLife, .index = card, .basicStars = 3});
+    app.server.db().run("DELETE FROM completed_guides WHERE learner_id = ? AND name = 'Library'", learner);
+
+    const QTemporaryDir second;
+    app.launch(reinstalled(second.path()));
+    app.waitForHome();
+    app.closeAttendance();
+    app.waitUntil([] { return LibraryGuidePlayMaker::IsRunning(); }, "the library guide");
+    EXPECT_FALSE(BattleGuidePlayMaker::Exists());
+    EXPECT_FALSE(QuestGuidePlayMaker::Exists());
+    while (LibraryGuidePlayMaker::IsRunning()) {
+        app.waitUntil([] { return isLineSaid() || !LibraryGuidePlayMaker::IsRunning(); }, "Nilo's line");
+        if (LibraryGuidePlayMaker::IsRunning())
+            app.tap("bt_Next");
+    }
+    EXPECT_TRUE(
+        app.server.db().exists("SELECT 1 FROM completed_guides WHERE learner_id = ? AND name = 'Library'", learner));
+    app.quit();
+
+    const QTemporaryDir third;
+    app.launch(reinstalled(third.path()));
+    app.waitForHome();
+    app.closeAttendance();
+    app.step(2);
+    EXPECT_FALSE(LibraryGuidePlayMaker::Exists());
+    app.quit(); // before its data folder goes
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "engine/Http.h"
 #include "events/attendance/Popup_UGUI_Attendance.h"
 #include "events/attendance/Popup_VIP.h"
+#include "home/guide/Popup_UGUI_TutorialTemplate.h"
 #include "model/HomeState.h"
 #include "model/MyAccount.h"
 #include "protocol/Common.h"
@@ -123,6 +124,21 @@ void JourneyDriver::signIn(const QStringList& arguments) {
         giveAvatar();
     waitForHome();
     closeAttendance();
+}
+
+void JourneyDriver::listenToGuide() {
+    const auto talk = [] {
+        const Popup_UGUI_TutorialTemplate* popup = Popup_UGUI_TutorialTemplate::Instance();
+        return popup && popup->isActive() ? popup : nullptr;
+    };
+    waitFor("Popup_UGUI_TutorialTemplate");
+    for (int line = 0; line < 20 && talk(); ++line) {
+        waitUntil([&] { return !talk() || (talk()->property("tapsAccepted").toBool() && canTap("bt_Next")); },
+                  "the guide's line to be said");
+        if (talk())
+            tap("Popup_UGUI_TutorialTemplate/bt_Next");
+    }
+    waitUntil([&] { return !talk(); }, "the guide's talk to go");
 }
 
 void JourneyDriver::closeAttendance() {

@@ -47,6 +47,8 @@ public:
     void waitForHome();
     /// Closes the attendance that the day's first arrival at home shows.
     void closeAttendance();
+    /// Taps on through the guide character's lines, each once it is said, until the talk has gone.
+    void listenToGuide();
     /// A loading screen, spinner or input block keeps touches away while the game waits.
     bool isWaiting() const;
     /// Home is shown and takes touches.

@@ -161,10 +161,13 @@ TEST_F(GuideRuntime, ActionsThatAskForFramesAreUpdatedUntilTheyFinish) {
 
 TEST_F(GuideRuntime, EveryBuiltInGraphIsSound) {
     QDirIterator files(":/tutorial/graphs");
+    int count = 0;
     while (files.hasNext()) {
         const QString name = QFileInfo(files.next()).completeBaseName();
         EXPECT_TRUE(GuideGraph::builtIn(name)) << name.toStdString();
+        ++count;
     }
+    EXPECT_GT(count, 0) << "the graphs are not built in";
 }
 
 } // namespace
