@@ -1,0 +1,55 @@
+#include "tutorial/runners/TutorialPlayMaker.h"
+#include "support/EngineTest.h"
+
+namespace {
+
+TEST(TutorialPlayMaker, AGraphsVersionIsTheNumberInItsName) {
+    const struct {
+        const char* name;
+        int version;
+    } cases[] = {{"fullSet", 1},
+                 {"tutorial2", 2},
+                 {"Tutorial_1"
+                  "2",
+                  12},
+                 {"", 1},
+                 {"Tutorial.3", 1}};
+    for (const auto& [name, version] : cases)
+        EXPECT_EQ(TutorialPlayMaker::versionOf(name), version) << name;
+}
+
+TEST(TutorialPlayMaker, WhereTheSecondVersionGoesOnDependsOnTheMarkingPoint) {
+    using Point = TutorialMarkingPointType;
+    const struct {
+        Point point;
+        QString state;
+    } cases[] = {
+        {Point::AccountCreateComplete, ""},
+        {Point::AvatarCreateComplete, "Survey_0"},
+        {Point::LevelTestComplete, "GetCard"},
+        {Point::VocaLearningComplete, "GetCard"},
+        {Point::ChallengeLearningComplete, "CourseTypeChallengeQuiz"},
+        {Point::ChallengeQuizComplete, "SelectCourseType"},
+        {Point::ContentsSelectComplete, ""},
+    };
+    for (const auto& [point, state] : cases)
+        EXPECT_EQ(TutorialPlayMaker::resumeStateOf(point), state) << int(point);
+}
+
+class TutorialBundle : public EngineTest {};
+
+TEST_F(TutorialBundle, OnlyASoundGraphOfTheBundleIsTaken) {
+    const QByteArray bundle = R"({
+        "tutorial2": {"name": "tutorial2", "start": "A", "states": [{"name": "A"}]},
+        "tutorial3": {"name": "tutorial3", "start": "A", "states": [{"name": "A", "actions": [{"type": "Nothing"}]}]}
+    })";
+    const auto graph = TutorialPlayMaker::fromBundle(bundle, "tutorial2");
+    ASSERT_TRUE(graph);
+    EXPECT_EQ(graph->start(), "A");
+    EXPECT_FALSE(TutorialPlayMaker::fromBundle(bundle, "tutorial3")) << "an unknown action";
+    EXPECT_FALSE(TutorialPlayMaker::fromBundle(bundle, "tutorial4")) << "not in the bundle";
+    EXPECT_FALSE(TutorialPlayMaker::fromBundle(bundle, "")) << "no name";
+    EXPECT_FALSE(TutorialPlayMaker::fromBundle("<html>Not found</html>", "tutorial2")) << "not a bundle";
+}
+
+} // namespace

@@ -1,0 +1,49 @@
+#include "model/MyAccount.h"
+#include "model/TutorialController.h"
+#include "server/Database.h"
+#include "server/progress/UserCards.h"
+#include "support/Journey.h"
+#include "tutorial/runners/TutorialPlayMaker.h"
+#include "tutorial/runtime/GuideGlobals.h"
+
+namespace {
+
+class Tutorial : public Journey {
+protected:
+    Tutorial() { app.server.setTutorial(true); }
+
+    /// Launches as a new learner would, and waits until the tutorial's graph plays.
+    void launchIntoTheTutorial() {
+        app.launch();
+        app.waitUntil([] { return TutorialPlayMaker::IsRunning() && TutorialPlayMaker::Instance().isPlaying(); },
+                      "the tutorial");
+    }
+    static GuideMachine& tutorial() { return TutorialPlayMaker::Instance().machine(); }
+};
+
+TEST_F(Tutorial, WithNoBundleToHaveTheBuiltInGraphPlaysAsVersionOneWithSixCards) {
+    launchIntoTheTutorial();
+    EXPECT_EQ(tutorial().name(), "fullSet");
+    EXPECT_EQ(GuideGlobals::Instance().integer("Version"), 1);
+    EXPECT_EQ(TutorialController::Instance().ObtainableCount, 6);
+    EXPECT_TRUE(TutorialController::Instance().playTutorial);
+    EXPECT_EQ(tutorial().activeStateName(), "Start");
+    app.waitUntilTextShows("Hi, I'm Nilo!");
+    app.screenshot("TutorialHello");
+}
+
+TEST_F(Tutorial, ALearnerWhoLeftAfterTheFirstLessonGoesOnFromThere) {
+    launchIntoTheTutorial();
+    app.listenToGuide();
+    const QByteArray learner = MyAccount::UserGUID();
+    app.quit();
+    const auto id = *app.server.db().value<qint64>("SELECT id FROM learners WHERE guid = ?", learner);
+    Server::UserCards(app.server.db(), id).record({.course = ContentsType::EverydayLife, .index = 1, .basicStars = 3});
+
+    launchIntoTheTutorial();
+    EXPECT_EQ(tutorial().activeStateName(), TutorialPlayMaker::ResumeState);
+    EXPECT_EQ(MyAccount::CurrentContentsType(), ContentsType::EverydayLife);
+    app.waitUntilTextShows("Welcome back!");
+}
+
+} // namespace
