@@ -15,6 +15,7 @@
 #include "home/feeds/StudyFeed.h"
 #include "model/HomeState.h"
 #include "model/MyAccount.h"
+#include "model/TutorialController.h"
 #include "navigation/LoadLevelController.h"
 #include "profile/plan/Popup_DailyPlan.h"
 #include "protocol/StudyBuilding.h"
@@ -152,6 +153,10 @@ void HomeNoticeActions::showAttendanceEvent() {
 
 void HomeNoticeActions::openDailyPlan(bool enableGuide) {
     Popup_DailyPlan::Create(MyAccount::EquipItems(), enableGuide);
+}
+
+void HomeNoticeActions::startDailyMissionGuide() {
+    GuideRunners::get().startDailyMissionGuide();
 }
 
 void ItemShopDoors::open() {

@@ -56,6 +56,7 @@ public:
     bool isCardRoomWaiting() const override;
     void showAttendanceEvent() override;
     void openDailyPlan(bool enableGuide) override;
+    void startDailyMissionGuide() override;
 };
 
 class ItemShopDoors : public ItemShopEntry {

@@ -100,6 +100,11 @@ public:
     virtual void advanceFirstLearning() {}
     /// Hides the guide character's talk, if it is showing.
     virtual void hideTalk() {}
+    /// The guides of the seven-day plan: to the daily missions once it is over, to a day's missions, and to the way
+    /// back to it after leaving it the first time.
+    virtual void startDailyMissionGuide() {}
+    virtual void startPlanDayGuide() {}
+    virtual void startPlanExitGuide() {}
 };
 
 /// The rows of home that have a guide of their own.

@@ -61,6 +61,18 @@ void TutorialGuideRunners::hideTalk() {
         talk->setActive(false);
 }
 
+void TutorialGuideRunners::startDailyMissionGuide() {
+    DailyMissionGuidePlayMaker::Instance().Init();
+}
+
+void TutorialGuideRunners::startPlanDayGuide() {
+    GuidePlayMaker::Init(GuidePlayMaker::GuideType::DailyPlanAttendance);
+}
+
+void TutorialGuideRunners::startPlanExitGuide() {
+    GuidePlayMaker::Init(GuidePlayMaker::GuideType::DailyPlanCloseButton);
+}
+
 bool TutorialAtSignIn::isRunning() const {
     return TutorialPlayMaker::IsRunning();
 }

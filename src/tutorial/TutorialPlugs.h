@@ -18,6 +18,9 @@ public:
     bool isStepGuideRunning() const override;
     void advanceFirstLearning() override;
     void hideTalk() override;
+    void startDailyMissionGuide() override;
+    void startPlanDayGuide() override;
+    void startPlanExitGuide() override;
 };
 
 class TutorialAtSignIn : public SignInTutorial {

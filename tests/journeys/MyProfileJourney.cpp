@@ -357,6 +357,7 @@ TEST_F(MyProfile, TheSevenDayPlanCountsWhatTheLearnerDidAndTheStudyTimeIsAsked) 
     EXPECT_TRUE(app.showsText("That day has not begun yet."));
     app.tap("bt_Exit");
     app.waitUntilGone("Popup_DailyPlan");
+    app.listenToGuide(); // the way back to the plan, after the first exit
 
     Popup_DailyGoal::Create(MyAccount::EquipItems());
     app.waitFor("Popup_DailyGoal");

@@ -6,6 +6,7 @@
 #include "engine/GameClock.h"
 #include "engine/Preferences.h"
 #include "model/MyAccount.h"
+#include "model/TutorialController.h"
 #include "operations/Quest.h"
 #include "operations/User.h"
 #include "protocol/Enum.h"
@@ -61,8 +62,8 @@ QStringList Popup_DailyPlan::dial(qint64 seconds) {
 
 void Popup_DailyPlan::Init(const ThPacket::Quest::SevenDaysPlanInfoAck& info, const QList<int>& avatarParts,
                            bool enableGuide) {
-    // The plan's own guides are the guide runtime's, which has none for it yet: `enableGuide` waits for them.
-    Q_UNUSED(enableGuide);
+    if (enableGuide)
+        GuideRunners::get().startPlanDayGuide();
     CurrentDay = info.currentDay;
     m_QuestList = info.questList;
     m_avatar.SetAvatarWithItem(-1, avatarParts, -1);
@@ -131,9 +132,11 @@ void Popup_DailyPlan::OnClickDay(int day) {
 }
 
 void Popup_DailyPlan::OnClickExitButton() {
-    // The first exit is the one that the guide to the close button would follow.
-    if (Preferences::GetInt(ClosedKey) == 0)
+    // The first exit shows the way back to the plan.
+    if (Preferences::GetInt(ClosedKey) == 0) {
         Preferences::SetInt(ClosedKey, 1);
+        GuideRunners::get().startPlanExitGuide();
+    }
     close();
 }
 

@@ -37,7 +37,8 @@ void TutorialPlayMaker::Init() {
 }
 
 TutorialPlayMaker::~TutorialPlayMaker() {
-    AnalyticsManager::Instance().SetUserAccount();
+    if (AnalyticsManager::Exists()) // not when the game ends
+        AnalyticsManager::Instance().SetUserAccount();
 }
 
 void TutorialPlayMaker::SetInfo(const std::shared_ptr<BasicCardInfo>& cardInfo, const std::shared_ptr<Card>& card,

@@ -1,3 +1,4 @@
+#include "tutorial/runners/FeatureGuides.h"
 #include "tutorial/runners/TutorialPlayMaker.h"
 #include "support/EngineTest.h"
 
@@ -50,6 +51,17 @@ TEST_F(TutorialBundle, OnlyASoundGraphOfTheBundleIsTaken) {
     EXPECT_FALSE(TutorialPlayMaker::fromBundle(bundle, "tutorial4")) << "not in the bundle";
     EXPECT_FALSE(TutorialPlayMaker::fromBundle(bundle, "")) << "no name";
     EXPECT_FALSE(TutorialPlayMaker::fromBundle("<html>Not found</html>", "tutorial2")) << "not a bundle";
+}
+
+TEST_F(TutorialBundle, TheRecommendationNamesTheLearnersAnswerRate) {
+    const struct {
+        double rate;
+        const char* type;
+    } cases[] = {{100, "Easy"}, {50, "Hard"}, {50.5, "Nomal"}, {0, "Hard"}, {99.9, "Nomal"}};
+    for (const auto& [rate, type] : cases) {
+        RecommendGuidePlayMaker::Instance().CorrectRate = rate;
+        EXPECT_EQ(RecommendGuidePlayMaker::Instance().Type(), type) << rate;
+    }
 }
 
 } // namespace
