@@ -37,6 +37,8 @@ public:
     bool IsHome(const PopupBaseImpl* popup) const;
     /// The previous tab's popup stays until the new one has come to the front.
     Q_INVOKABLE void OnToggle(BuildingBottomUIController::Tab tab);
+    /// Shows the tab as chosen without opening what it leads to, for a guide that opens that itself.
+    void showTabChosen(Tab tab) { setTab(tab); }
 
     Q_INVOKABLE void OnClickMail();
     Q_INVOKABLE void OnClickRanking();

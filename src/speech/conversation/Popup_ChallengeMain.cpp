@@ -90,6 +90,10 @@ void Popup_ChallengeMain::addStepRows(const Card& finalCard, const DialogRoomPro
     addRow().Init(finalCard, 3, room.Step3Score, ownsAll && progress.step2Progress >= Whole);
 }
 
+QuizListItem* Popup_ChallengeMain::firstRow() const {
+    return m_rows.isEmpty() ? nullptr : m_rows.first().value<QuizListItem*>();
+}
+
 QuizListItem& Popup_ChallengeMain::addRow() {
     auto* row = new QuizListItem(this);
     m_rows.append(QVariant::fromValue(row));

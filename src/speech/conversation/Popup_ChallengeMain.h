@@ -29,6 +29,10 @@ public:
 signals:
     void changed();
 
+public:
+    /// The first entry of the list, or null.
+    QuizListItem* firstRow() const;
+
 private:
     void InitInstance() override { top()->Init(true, false, true); }
     void addUnitRows(ContentsType course, const RoomAnswer& room);

@@ -2,6 +2,8 @@
 
 #include "engine/Engine.h"
 #include "home/guide/Popup_UGUI_TutorialTemplate.h"
+#include "lesson/engine/LearningBase.h"
+#include "lesson/engine/LearningManager.h"
 #include "services/analytics/AnalyticsManager.h"
 #include "tutorial/runners/FeatureGuides.h"
 #include "tutorial/runners/GuidePlayMaker.h"
@@ -84,4 +86,16 @@ Popup_UGUI_TutorialTemplate* ActionSupport::openTalk() {
 void ActionSupport::hideTalk() {
     if (auto* talk = Popup_UGUI_TutorialTemplate::Instance())
         talk->setActive(false);
+}
+
+QList<LearningBase*> ActionSupport::stepsOfType(const QString& type) {
+    QList<LearningBase*> steps;
+    if (!LearningManager::Exists())
+        return steps;
+    const QString name = type.startsWith("Learning.") ? type.mid(9) : type;
+    for (LearningBase* step : LearningManager::Instance().LearningList) {
+        if (step && step->inherits(name.toLatin1()) && !steps.contains(step))
+            steps.append(step);
+    }
+    return steps;
 }

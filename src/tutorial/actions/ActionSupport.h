@@ -1,6 +1,9 @@
 #pragma once
 
+#include "protocol/Enum.h"
 #include "tutorial/runtime/GuideAction.h"
+
+class LearningBase;
 
 class Popup_UGUI_TutorialTemplate;
 
@@ -24,6 +27,17 @@ void broadcastTalkNext();
 void broadcastTargetNext();
 /// Sends NEXT to the runners that a wait for a lesson step moves on.
 void broadcastLessonNext();
+
+/// A parameter that names a value of one of the messages' enumerations, by its name or its number.
+template <class E>
+E messageEnum(const GuideAction& action, const QString& name, E otherwise) {
+    if (!action.has(name))
+        return otherwise;
+    return enumFromName<E>(action.string(name)).value_or(otherwise);
+}
+
+/// The lesson's steps that are of a class, named with or without "Learning." before it.
+QList<LearningBase*> stepsOfType(const QString& type);
 
 /// The talk popup, opened or brought back to the front.
 Popup_UGUI_TutorialTemplate* openTalk();

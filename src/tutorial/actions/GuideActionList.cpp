@@ -1,4 +1,8 @@
 #include "tutorial/actions/CompletionActions.h"
+#include "tutorial/actions/FirstLessonActions.h"
+#include "tutorial/actions/LessonTutorialActions.h"
+#include "tutorial/actions/RoomActions.h"
+#include "tutorial/actions/SceneActions.h"
 #include "tutorial/actions/TalkActions.h"
 #include "tutorial/runtime/GuideActions.h"
 
@@ -7,4 +11,8 @@
 void registerGuideActions(GuideActions& actions) {
     registerTalkActions(actions);
     registerCompletionActions(actions);
+    registerLessonTutorialActions(actions);
+    registerRoomActions(actions);
+    registerFirstLessonActions(actions);
+    registerSceneActions(actions);
 }

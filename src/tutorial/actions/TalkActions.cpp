@@ -44,19 +44,6 @@ QString argumentOf(const QString& type) {
     return {};
 }
 
-/// The lesson steps alive now that are of a type, by its class name with or without "Learning.".
-QList<LearningBase*> stepsOfType(const QString& type) {
-    QList<LearningBase*> steps;
-    if (!LearningManager::Exists())
-        return steps;
-    const QString name = type.startsWith("Learning.") ? type.mid(9) : type;
-    for (LearningBase* step : LearningManager::Instance().LearningList) {
-        if (step && step->inherits(name.toLatin1()) && !steps.contains(step))
-            steps.append(step);
-    }
-    return steps;
-}
-
 struct TutorialUIList : NonMonoSingletonBase<TutorialUIList> {
     QList<QPointer<QQuickItem>> items;
 };
@@ -144,7 +131,7 @@ void TutorialTargetWaitingAction::update(qreal /*dt*/) {
         if (component.isEmpty())
             return;
         const auto moment = enumeration("learningState", LearningState::Start);
-        for (const LearningBase* step : stepsOfType(component)) {
+        for (const LearningBase* step : ActionSupport::stepsOfType(component)) {
             const bool reached = moment == LearningState::Start ? step->IsStart : step->IsCompleted;
             if (!reached)
                 continue;

@@ -8,7 +8,7 @@
 
 #include <memory>
 
-class Card;
+struct Card;
 
 /// Plays the first-run tutorial: takes the graph that the learner's test group asks for from the downloaded bundle,
 /// or the built-in "fullSet", tells it its version, and starts it where a learner who left half-way goes on.
