@@ -75,7 +75,6 @@ protected:
     void playToItsEnd(const Started& guide) {
         guide.start();
         app.waitUntil([&] { return guide.isRunning(); }, guide.name + " to start", 5);
-        app.screenshot("Guide_" + guide.name);
         for (int tap = 0; tap < 10 && !isAtItsEnd(guide); ++tap) {
             app.waitUntil(
                 [&] {
@@ -83,10 +82,13 @@ protected:
                            app.isShown("Popup_UGUI_ChangeName");
                 },
                 guide.name + "'s next line");
-            if (app.isShown("Popup_UGUI_ChangeName"))
+            if (app.isShown("Popup_UGUI_ChangeName")) {
                 app.back();
-            else if (!isAtItsEnd(guide))
+            } else if (!isAtItsEnd(guide)) {
+                if (tap < 2)
+                    app.screenshot(QString("Guide_%1_%2").arg(guide.name).arg(tap + 1), 0);
                 app.tap("bt_Next");
+            }
         }
         app.waitUntil([&] { return isAtItsEnd(guide) && !app.isShown("Popup_UGUI_TutorialTemplate/bt_Next"); },
                       guide.name + " to end");
