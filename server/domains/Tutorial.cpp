@@ -30,11 +30,18 @@ Login::TutorialMarkingPointInfoAck markingPoint(Call& call, const Login::Tutoria
     return {.markingPointType = point};
 }
 
-/// The cards that the learner has, for the tutorial's lesson to go on with.
+/// The cards that the learner has collected and, while the tutorial runs, the current course's next card, not yet
+/// studied, which its lesson teaches.
 Login::TutorialUserCardInfoAck tutorialCards(Call& call, const Login::TutorialUserCardInfoReq&) {
     const Courses courses = Courses::of(call);
+    const UserCards cards = UserCards::of(call);
     QList<UserCardItemPtr> items;
-    for (const CardRecord& card : UserCards::of(call).all()) {
+    const ContentsType course = call.me().course;
+    if (!call.me().flags.has(UserInfoExFlag::TutorialFinished)) {
+        if (const BasicCardInfoPtr next = courses.cardInfo(course, cards.next(course)))
+            items.append(std::make_shared<UserCardItem>(UserCardItem{.baseCardInfo = next, .cardAttributFlag = 0}));
+    }
+    for (const CardRecord& card : cards.all()) {
         if (const BasicCardInfoPtr info = courses.cardInfo(card.course, card.index))
             items.append(std::make_shared<UserCardItem>(UserCardItem{.baseCardInfo = info,
                                                                      .cardAttributFlag = qint32(card.attributes.word),

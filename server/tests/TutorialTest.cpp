@@ -47,7 +47,11 @@ TEST_F(Tutorial, ANewLearnerBeginsWithItAndEveryGuideUnseenAndResumesFromWhatThe
     study("mia", 1, 3);
     EXPECT_EQ(markingPoint(mia), TutorialMarkingPointType::SentenceLearningComplete);
     EXPECT_EQ(*mia.call(User::LastLoginContentsInfoReq{}).contentsInfo->contensType, ContentsType::EverydayLife);
-    EXPECT_EQ(mia.call(Login::TutorialUserCardInfoReq{}).userCardItemList->size(), 1);
+    const auto tutorialCards = *mia.call(Login::TutorialUserCardInfoReq{}).userCardItemList;
+    ASSERT_EQ(tutorialCards.size(), 2) << "the next card to learn, and the one studied";
+    EXPECT_EQ(*tutorialCards[0]->baseCardInfo->cardIndex, 2);
+    EXPECT_EQ(*tutorialCards[0]->cardAttributFlag, 0);
+    EXPECT_EQ(*tutorialCards[1]->baseCardInfo->cardIndex, 1);
 
     mia.call(Login::TutorialFinishReq{});
     EXPECT_TRUE(hasFinished(mia));
