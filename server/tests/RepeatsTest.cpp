@@ -6,6 +6,7 @@
 #include "protocol/InRoom.h"
 #include "protocol/Login.h"
 #include "protocol/MailBox.h"
+#include "protocol/Promotion.h"
 #include "protocol/Quest.h"
 #include "protocol/Quiz.h"
 #include "protocol/Room.h"
@@ -191,7 +192,24 @@ std::multimap<Operator, Sample> samples() {
     const auto purchase = [token](TestServer&, qint64) {
         return Store::StoreItemPurchaseReq{.productIndex = CapProduct, .purchaseToken = *token, .count = 1};
     };
+    // A learner of the refund event whose first week's study goal is met, weeks ago, with a bank account given.
+    const auto refundWeeks = [](int weeksAgo, bool hasBank) {
+        return [weeksAgo, hasBank](TestServer& server, TestClient& client, qint64 learner) {
+            client.call(Etc::QACommandReq{.functionName = "PaybackJoin"});
+            server.db().run("UPDATE payback_learners SET first_day = first_day - ? WHERE learner_id = ?",
+                            7 * weeksAgo, learner);
+            for (int day = 0; day < 5; ++day)
+                server.db().run("INSERT INTO study_days SELECT learner_id, first_day + ?, 600, 0 FROM payback_learners "
+                                "WHERE learner_id = ?",
+                                day, learner);
+            if (hasBank)
+                client.call(Promotion::PaybackSubmitPrivacyInfoReq{
+                    .bankName = "Hana", .bankAccountNumber = "1", .bankAccountName = "Mia"});
+        };
+    };
     return {
+        sample(Promotion::PaybackProgressInfoReq{}, refundWeeks(1, false)),
+        sample(Promotion::PaybackWithdrawalInfoReq{}, refundWeeks(4, true)),
         sample<Store::ExchangeCoinToGoldKeyReq>(firstPack),
         sample<Store::StoreItemPurchaseReq>(purchase, takeToken),
         sample(Coupon::UseCouponReq{.couponCode = QString("gift25")}),
