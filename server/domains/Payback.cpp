@@ -494,9 +494,13 @@ void markParticipation(Call& call, ThPacket::Login::AccountDataAck& account) {
     const bool isJoined = joined.value_or(me.country == CountryType::Korea && !AppConfig::isKoreanEdition());
     if (!joined && isJoined)
         join(call, true);
-    me.flags.set(UserInfoExFlag::PaybackEventActivate, isJoined);
-    me.flags.set(UserInfoExFlag::PaybackEventJoined, isJoined);
-    account.userInfoExFlag = qint32(me.flags.word);
+    // Other domains add bits of their own to the answer: only these two are changed in it.
+    Flags<UserInfoExFlag> sent{quint32(*account.userInfoExFlag)};
+    for (Flags<UserInfoExFlag>* flags : {&me.flags, &sent}) {
+        flags->set(UserInfoExFlag::PaybackEventActivate, isJoined);
+        flags->set(UserInfoExFlag::PaybackEventJoined, isJoined);
+    }
+    account.userInfoExFlag = qint32(sent.word);
 }
 
 void runCommand(Call& call, QACommand& command) {

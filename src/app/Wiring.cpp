@@ -1,7 +1,6 @@
 #include "app/Wiring.h"
 
 #include "account/settings/SettingsPorts.h"
-#include "account/settings/coupons/Popup_UGUI_Coupon.h"
 #include "account/signin/Popup_AccountChooser.h"
 #include "app/AppMain.h"
 #include "app/AppRestartOffer.h"
@@ -16,6 +15,7 @@
 #include "courses/catalogue/CourseDoors.h"
 #include "courses/start/LessonDoors.h"
 #include "engine/SceneManager.h"
+#include "events/payback/PaybackLanding.h"
 #include "events/quests/Popup_DailyReward.h"
 #include "exam/placement/PlacementTestDoors.h"
 #include "games/GameDoors.h"
@@ -99,7 +99,7 @@ void Wiring::plugPorts(Plugs& plugs) {
     plugs.add<QueuedDailyReward>();
     plugs.add<HomeProfileDoors>();
     plugs.add<ItemShopDoors>();
-    plugs.add<CouponLanding>();
+    plugs.add<PaybackLanding>();
     plugs.add<CollectionDoors>();
     plugs.add<ExamDoors>();
     plugs.add<PlacementTestDoors>();

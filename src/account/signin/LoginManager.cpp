@@ -14,6 +14,7 @@
 #include "engine/Engine.h"
 #include "engine/UtilPlayerPrefs.h"
 #include "model/MyAccount.h"
+#include "model/PaybackDetails.h"
 #include "model/TutorialController.h"
 #include "model/VersionInfo.h"
 #include "navigation/SceneController.h"
@@ -372,6 +373,7 @@ void LoginManager::ResetLoginData() {
         PushNotificationManager::Instance().CancelReservedPushNotification(ReservedPush::ReapeatPushID);
     }
     forgetEmailAccount();
+    PaybackDetails::clear();
     UtilPlayerPrefs::SetString(Pref::LoginType, enumName(LoginType::None), true);
 }
 

@@ -34,6 +34,7 @@ void BuildingTopUIController::Refresh() {
     m_notices.Init();
     EventsEntry::get().initLoyaltyButton();
     m_vip.Init();
+    m_payback.Init();
     m_tier.Init(*account->memberItem->tierIndex, false);
     emit changed();
 }

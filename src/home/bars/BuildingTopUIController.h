@@ -4,6 +4,7 @@
 #include "cards/CardTierControl.h"
 #include "events/attendance/Popup_UGUI_AttendanceEvent.h"
 #include "events/attendance/Popup_VIP.h"
+#include "events/payback/Popup_Payback.h"
 #include "profile/DailyLearningGoalControl.h"
 #include "profile/Portrait.h"
 
@@ -18,6 +19,7 @@ class BuildingTopUIController : public QObject {
     Q_PROPERTY(NoticeControl* notices READ notices CONSTANT)
     Q_PROPERTY(VipButtonController* vip READ vip CONSTANT)
     Q_PROPERTY(AttendanceEventControl* attendanceEvent READ attendanceEvent CONSTANT)
+    Q_PROPERTY(PaybackEventControl* payback READ payback CONSTANT)
     Q_PROPERTY(int level READ level NOTIFY changed)
     Q_PROPERTY(int goldKeys READ goldKeys NOTIFY changed)
     Q_PROPERTY(int rubies READ rubies NOTIFY changed)
@@ -39,6 +41,7 @@ public:
     NoticeControl* notices() { return &m_notices; }
     VipButtonController* vip() { return &m_vip; }
     AttendanceEventControl* attendanceEvent() { return &m_attendanceEvent; }
+    PaybackEventControl* payback() { return &m_payback; }
     static int level();
     static int goldKeys();
     static int rubies();
@@ -53,4 +56,5 @@ private:
     NoticeControl m_notices;
     VipButtonController m_vip;
     AttendanceEventControl m_attendanceEvent;
+    PaybackEventControl m_payback;
 };

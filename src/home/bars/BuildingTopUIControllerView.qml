@@ -90,7 +90,7 @@ Item {
             }
         }
     }
-    // The notices, the attendance event and the loyalty level, one under another beside the building.
+    // The notices, the events and the loyalty level, one under another beside the building.
     Column {
         anchors { right: parent.right; top: parent.bottom; rightMargin: 30 }
         spacing: Theme.gapSmall
@@ -112,6 +112,15 @@ Item {
             ground: Theme.surface
             text: Strings.get(3228)
             onClicked: view.control.attendanceEvent.OnClickAttendance()
+        }
+        IconButton {
+            objectName: "bt_PaybackEvent"
+            visible: view.control.payback.shown
+            glyph: "savings"
+            color: "#B8600B"
+            ground: Theme.surface
+            text: Strings.get("ui_text_payback_event")
+            onClicked: view.control.payback.OnClickPayback()
         }
         IconButton {
             objectName: "bt_Vip"

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "ui/popup/PopupBase.h"
+
+namespace ThPacket::Promotion {
+struct PaybackPostingMissionRemainTimeAck;
+struct PaybackWeeklyMissionInfo;
+} // namespace ThPacket::Promotion
+
+/// The form of a posting mission: how long it stays open, the post's address, which the learner checks in the
+/// browser before handing it in, and from the fourth week the consent and the details that the server still needs.
+class Popup_PaybackInputURL : public PopupBaseImpl, public SingletonPopupBase<Popup_PaybackInputURL> {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QString nickname MEMBER m_nickname NOTIFY changed)
+    Q_PROPERTY(QString mission MEMBER m_mission NOTIFY changed)
+    Q_PROPERTY(QString url MEMBER m_url NOTIFY changed)
+    Q_PROPERTY(QString days MEMBER m_days NOTIFY changed)
+    Q_PROPERTY(QString hours MEMBER m_hours NOTIFY changed)
+    Q_PROPERTY(bool privacyShown MEMBER m_privacyShown NOTIFY changed)
+    Q_PROPERTY(bool agreed MEMBER m_agreed NOTIFY changed)
+    Q_PROPERTY(bool canSubmit READ canSubmit NOTIFY changed)
+public:
+    /// Asks how long the mission stays open, and opens once that comes.
+    static void Create(int week, int missionIndex, bool needBankInfo, bool needPrivacyInfo);
+    void Init(int week, int missionIndex, bool needBankInfo, bool needPrivacyInfo,
+              const ThPacket::Promotion::PaybackPostingMissionRemainTimeAck& ack);
+
+    /// Whether the whole text is a web address: an optional http or https scheme, a name with at least one dot
+    /// and something after it, and a tail of the characters that addresses hold. It takes time in step with the
+    /// text's length, whatever the text.
+    static bool IsPostAddress(const QString& text);
+    /// The address with "https://" in front, unless it starts with a web scheme already.
+    static QString Normalised(const QString& text);
+    /// The whole days and the hours of the day left, at least two digits each.
+    static std::pair<QString, QString> DaysAndHours(int minutes);
+    /// Fills the cells of that mission again, in the main popup and in the history.
+    static void RefreshItem(const std::shared_ptr<ThPacket::Promotion::PaybackWeeklyMissionInfo>& mission);
+
+    /// The details form's report on the details that were needed.
+    void SetPrivacyInfo(bool complete);
+    bool canSubmit() const { return m_CompletedURL && m_CompletedNeedPrivacyInfo; }
+
+    Q_INVOKABLE void OnChangeURL(const QString& text);
+    Q_INVOKABLE void OnClickCheckURL();
+    Q_INVOKABLE void OnTogglePrivacy(bool isOn);
+    Q_INVOKABLE void OnClickPrivacy();
+    Q_INVOKABLE void OnClickSubmit();
+
+signals:
+    void changed();
+
+private:
+    void InitInstance() override { top()->Init(true, false, true)->RemoveBackgroundCallBack(); }
+    void submitAddress(const QString& address);
+
+    int m_MissionIndex = 0;
+    bool m_NeedBankInfo = false;
+    bool m_NeedPrivacyInfo = false;
+    bool m_CompletedNeedPrivacyInfo = false;
+    bool m_CompletedURL = false;
+    bool m_isSending = false;
+
+    QString m_nickname;
+    QString m_mission;
+    QString m_url;
+    QString m_days;
+    QString m_hours;
+    bool m_privacyShown = false;
+    bool m_agreed = false;
+};
