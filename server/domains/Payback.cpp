@@ -223,9 +223,8 @@ private:
             }
         }
         info.missionState = state;
-        info.enableSubmitButton =
-            !hasEnded(week) && (state == State::InProgress || state == State::SubmitComplete ||
-                                state == State::AdminFeedback);
+        info.enableSubmitButton = !hasEnded(week) && (state == State::InProgress || state == State::SubmitComplete ||
+                                                      state == State::AdminFeedback);
         return doneOn;
     }
 
@@ -279,8 +278,8 @@ void settle(Call& call, const Event& event) {
     for (int week = 1; week <= event.week(); ++week) {
         for (const int mission : {Missions::study(week), Missions::posting(week)}) {
             const auto [info, doneOn] = event.weekly(mission);
-            if (doneOn && !call.db.exists("SELECT 1 FROM payback_credits WHERE learner_id = ? AND mission = ?", me,
-                                          mission))
+            if (doneOn &&
+                !call.db.exists("SELECT 1 FROM payback_credits WHERE learner_id = ? AND mission = ?", me, mission))
                 call.db.run("INSERT INTO payback_credits VALUES (?, ?, ?, ?)", me, mission, *doneOn, MissionPoints);
         }
     }
@@ -293,8 +292,8 @@ void settle(Call& call, const Event& event) {
         const qint64 day = std::max(event.endOf(week), *details.bankDay);
         const int owed =
             call.db
-                .value<int>("SELECT coalesce(sum(points), 0) FROM payback_credits WHERE learner_id = ? AND day < ?",
-                            me, day)
+                .value<int>("SELECT coalesce(sum(points), 0) FROM payback_credits WHERE learner_id = ? AND day < ?", me,
+                            day)
                 .value_or(0) -
             refunded(call);
         if (owed > 0)
@@ -330,7 +329,7 @@ PaybackProgressInfoAck progress(Call& call, const PaybackProgressInfoReq&) {
             .bannerImageUrl = QString(),
             .missionList = missions,
             .paybackState = refund,
-            .eventState = hasFailed       ? PaybackEventState::Fail
+            .eventState = hasFailed        ? PaybackEventState::Fail
                           : event.isOver() ? PaybackEventState::Success
                                            : PaybackEventState::InProgress,
             .needBasicPrivacyInfo = asksDetails && !details.hasContact(),
@@ -409,9 +408,9 @@ PaybackPostingMissionUrlSubmitAck submitPosting(Call& call, const PaybackPosting
         return {.missionInfo = before};
 
     const LearnerId me = call.me().id;
-    const int round = call.db.value<int>("SELECT round FROM payback_postings WHERE learner_id = ? AND mission = ?",
-                                         me, mission)
-                          .value_or(0);
+    const int round =
+        call.db.value<int>("SELECT round FROM payback_postings WHERE learner_id = ? AND mission = ?", me, mission)
+            .value_or(0);
     const bool isAnotherRound = round == 0 || before->missionState == State::AdminFeedback;
     const bool refuses =
         call.db.value<bool>("SELECT refuses_next FROM payback_learners WHERE learner_id = ?", me).value_or(false);
@@ -428,11 +427,12 @@ PaybackPostingMissionFeedbackAck feedback(Call& call, const PaybackPostingMissio
         return {.feedbackMessage = QString()};
     const Event event(call, *firstDay);
     const State state = *event.weekly(request.missionIndex).first->missionState;
-    const bool isRefused = call.db.exists(
-        "SELECT 1 FROM payback_postings WHERE learner_id = ? AND mission = ? AND refused", call.me().id,
-        request.missionIndex);
-    return {.feedbackMessage =
-                isRefused && (state == State::AdminFeedback || state == State::Fail) ? feedbackFor(call.me()) : QString()};
+    const bool isRefused =
+        call.db.exists("SELECT 1 FROM payback_postings WHERE learner_id = ? AND mission = ? AND refused", call.me().id,
+                       request.missionIndex);
+    return {.feedbackMessage = isRefused && (state == State::AdminFeedback || state == State::Fail)
+                                   ? feedbackFor(call.me())
+                                   : QString()};
 }
 
 /// Empty values leave what is stored: the contact form sends no bank, and the form of a posting may send either.

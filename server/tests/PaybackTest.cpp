@@ -22,9 +22,7 @@ protected:
         me.call(Etc::QACommandReq{.functionName = "PaybackJoin"});
     }
 
-    qint64 learner() {
-        return *server.db().value<qint64>("SELECT learner_id FROM identities WHERE name = 'device'");
-    }
+    qint64 learner() { return *server.db().value<qint64>("SELECT learner_id FROM identities WHERE name = 'device'"); }
     qint64 firstDay() {
         return *server.db().value<qint64>("SELECT first_day FROM payback_learners WHERE learner_id = ?", learner());
     }
@@ -61,13 +59,13 @@ TEST(PaybackJoining, LearnersOfEnglishInKoreaTakePartAndTheConsoleLetsOthersJoin
         return (*account.userInfoExFlag >> 1) & 3;
     };
     TestClient korea(server);
-    korea.call(Login::AuthenticationReq{.deviceID = "kr", .loginType = LoginType::Guest,
-                                        .countryType = CountryType::Korea});
+    korea.call(
+        Login::AuthenticationReq{.deviceID = "kr", .loginType = LoginType::Guest, .countryType = CountryType::Korea});
     EXPECT_EQ(flagsOf(korea, CountryType::Korea), 3) << "open and joined";
 
     TestClient japan(server);
-    japan.call(Login::AuthenticationReq{.deviceID = "jp", .loginType = LoginType::Guest,
-                                        .countryType = CountryType::Japan});
+    japan.call(
+        Login::AuthenticationReq{.deviceID = "jp", .loginType = LoginType::Guest, .countryType = CountryType::Japan});
     EXPECT_EQ(flagsOf(japan, CountryType::Japan), 0);
     EXPECT_FALSE(japan.call(PaybackProgressInfoReq{}).weekNumber.isSet());
     japan.call(Etc::QACommandReq{.functionName = "PaybackJoin"});
@@ -127,12 +125,9 @@ TEST_F(Payback, OnlyAWebAddressOfTheOpenWeekIsTaken) {
     const struct {
         int mission;
         QString url;
-    } refused[] = {{Week2Posting, "blog.example.com/p1"},
-                   {Week2Posting, "ftp://example.com/p1"},
-                   {Week2Posting, "https://example.com/a b"},
-                   {12, "https://example.com/week1"},
-                   {32, "https://example.com/week3"},
-                   {21, "https://example.com/study"}};
+    } refused[] = {{Week2Posting, "blog.example.com/p1"},     {Week2Posting, "ftp://example.com/p1"},
+                   {Week2Posting, "https://example.com/a b"}, {12, "https://example.com/week1"},
+                   {32, "https://example.com/week3"},         {21, "https://example.com/study"}};
     for (const auto& [mission, url] : refused) {
         SCOPED_TRACE(url.toStdString());
         me.call(PaybackPostingMissionUrlSubmitReq{.missionIndex = mission, .postUrl = url});
@@ -186,8 +181,8 @@ TEST_F(Payback, FromTheFourthWeekDetailsAreAskedAndPointsAreRefundedAtEachWeeksE
     EXPECT_TRUE(*progress.needBankPrivacyInfo);
 
     me.call(PaybackSubmitPrivacyInfoReq{.email = "mia@example.com", .phoneNumber = "010-1234-5678"});
-    me.call(PaybackSubmitPrivacyInfoReq{.bankName = "Hana Bank", .bankAccountNumber = "123-456",
-                                        .bankAccountName = "Mia Kim"});
+    me.call(PaybackSubmitPrivacyInfoReq{
+        .bankName = "Hana Bank", .bankAccountNumber = "123-456", .bankAccountName = "Mia Kim"});
     progress = me.call(PaybackProgressInfoReq{});
     EXPECT_FALSE(*progress.needBasicPrivacyInfo) << "the bank's sending kept the contact details";
     EXPECT_FALSE(*progress.needBankPrivacyInfo);
@@ -200,8 +195,8 @@ TEST_F(Payback, FromTheFourthWeekDetailsAreAskedAndPointsAreRefundedAtEachWeeksE
     EXPECT_EQ(log.bankName, "Hana Bank");
     EXPECT_EQ(log.bankAccountName, "Mia Kim");
     ASSERT_EQ(log.withdrawlLogList->size(), 1);
-    EXPECT_EQ(BinaryDateTime::fromBinary(log.withdrawlLogList->at(0)->completeDate).date(),
-              QDate(2026, 3, 9)) << "on the first day after the fourth week";
+    EXPECT_EQ(BinaryDateTime::fromBinary(log.withdrawlLogList->at(0)->completeDate).date(), QDate(2026, 3, 9))
+        << "on the first day after the fourth week";
 
     server.advanceClock(4 * 7 * 24 * 3600.0);
     progress = me.call(PaybackProgressInfoReq{});

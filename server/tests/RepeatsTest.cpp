@@ -196,8 +196,8 @@ std::multimap<Operator, Sample> samples() {
     const auto refundWeeks = [](int weeksAgo, bool hasBank) {
         return [weeksAgo, hasBank](TestServer& server, TestClient& client, qint64 learner) {
             client.call(Etc::QACommandReq{.functionName = "PaybackJoin"});
-            server.db().run("UPDATE payback_learners SET first_day = first_day - ? WHERE learner_id = ?",
-                            7 * weeksAgo, learner);
+            server.db().run("UPDATE payback_learners SET first_day = first_day - ? WHERE learner_id = ?", 7 * weeksAgo,
+                            learner);
             for (int day = 0; day < 5; ++day)
                 server.db().run("INSERT INTO study_days SELECT learner_id, first_day + ?, 600, 0 FROM payback_learners "
                                 "WHERE learner_id = ?",

@@ -14,7 +14,8 @@ const QString Key = QStringLiteral("PaybackDetails");
 
 PaybackDetails PaybackDetails::load() {
     const QJsonObject kept = QJsonDocument::fromJson(CredentialStore::get(Key).toUtf8()).object();
-    if (kept["user"].toString().isEmpty() || kept["user"].toString() != QString::fromLatin1(MyAccount::UserGUID().toHex()))
+    if (kept["user"].toString().isEmpty() ||
+        kept["user"].toString() != QString::fromLatin1(MyAccount::UserGUID().toHex()))
         return {};
     return {.email = kept["email"].toString(),
             .phone = kept["phone"].toString(),

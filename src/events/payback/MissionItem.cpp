@@ -24,10 +24,9 @@ void MissionItem::Init(const std::shared_ptr<ThPacket::Promotion::PaybackWeeklyM
     const QDate deadline = paybackDay(info->deadlineTime);
     const QDate start = deadline.addDays(-6);
     m_title = format(StringTable::GetString(info->titleStringKey), *info->weekNumber);
-    m_deadline = format(StringTable::GetString("ui_text_payback_deadline"), deadline.year(), deadline.month(),
-                        deadline.day());
-    m_startDate =
-        format(StringTable::GetString("ui_text_payback_startDate"), start.year(), start.month(), start.day());
+    m_deadline =
+        format(StringTable::GetString("ui_text_payback_deadline"), deadline.year(), deadline.month(), deadline.day());
+    m_startDate = format(StringTable::GetString("ui_text_payback_startDate"), start.year(), start.month(), start.day());
 
     using State = PaybackMissionState;
     const State state = info->missionState;
@@ -117,8 +116,8 @@ void MissionList::fill(const QList<std::shared_ptr<ThPacket::Promotion::PaybackW
 }
 
 MissionItem* MissionList::find(int missionIndex) const {
-    const auto found =
-        std::ranges::find_if(m_cells, [missionIndex](const MissionItem* cell) { return cell->missionIndex() == missionIndex; });
+    const auto found = std::ranges::find_if(
+        m_cells, [missionIndex](const MissionItem* cell) { return cell->missionIndex() == missionIndex; });
     return found == m_cells.end() ? nullptr : *found;
 }
 

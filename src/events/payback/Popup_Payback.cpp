@@ -106,9 +106,9 @@ void Popup_Payback::OnClickMissionPerDay() {
     const QDate today = WallClock::now().date();
     Packet::Payback::PaybackDailyMissionDetailInfoRequest(
         today.year(), today.month(), {this, [](const std::shared_ptr<PaybackDailyMissionDetailInfoAck>& ack) {
-            if (ack)
-                Popup_PaybackCalendar::Open(ack);
-        }});
+                                          if (ack)
+                                              Popup_PaybackCalendar::Open(ack);
+                                      }});
 }
 
 void Popup_Payback::OnClickLastWeeklyMission() {

@@ -59,8 +59,8 @@ QVariant PaybackCalendarDays::data(const QModelIndex& index, int role) const {
 }
 
 QHash<int, QByteArray> PaybackCalendarDays::roleNames() const {
-    return {{DayText, "dayText"},         {Weekday, "weekday"},         {IsEmpty, "isEmpty"}, {IsOpen, "isOpen"},
-            {IsSelected, "isSelected"},   {IsCompleted, "isCompleted"}, {IsPass, "isPass"}};
+    return {{DayText, "dayText"},       {Weekday, "weekday"},         {IsEmpty, "isEmpty"}, {IsOpen, "isOpen"},
+            {IsSelected, "isSelected"}, {IsCompleted, "isCompleted"}, {IsPass, "isPass"}};
 }
 
 void Popup_PaybackCalendar::Open(const std::shared_ptr<PaybackDailyMissionDetailInfoAck>& ack) {
@@ -79,9 +79,8 @@ void Popup_PaybackCalendar::Init() {
 void Popup_PaybackCalendar::SetCalendar(const PaybackDailyMissionDetailInfoAck& ack) {
     m_year = format(StringTable::GetString("attendance_year"), m_data.Year);
     m_month = format(StringTable::GetString("attendance_month"), m_data.Month);
-    m_record =
-        format(StringTable::GetString("ui_text_payback_calendar_record"), *ack.maxConsecutiveCount,
-               *ack.totalAttendanceCount);
+    m_record = format(StringTable::GetString("ui_text_payback_calendar_record"), *ack.maxConsecutiveCount,
+                      *ack.totalAttendanceCount);
     const QDateTime start = reading(BinaryDateTime::fromBinary(ack.eventStartTime));
     const QDate today = WallClock::now().date();
 
@@ -138,9 +137,9 @@ void Popup_PaybackCalendar::move(const CalendarController::CalendarData& data) {
     m_data = data;
     Packet::Payback::PaybackDailyMissionDetailInfoRequest(
         m_data.Year, m_data.Month, {this, [this](const std::shared_ptr<PaybackDailyMissionDetailInfoAck>& ack) {
-            if (ack)
-                SetCalendar(*ack);
-        }});
+                                        if (ack)
+                                            SetCalendar(*ack);
+                                    }});
 }
 
 void Popup_PaybackCalendar::OnClickNextMonth() {

@@ -49,12 +49,13 @@ Popup_PaybackLog* Popup_PaybackLog::Create() {
     if (!popup)
         return nullptr;
     popup->setActive(false);
-    Packet::Payback::PaybackWithdrawalInfoRequest({popup, [popup](const std::shared_ptr<PaybackWithdrawalInfoAck>& ack) {
-                                                       if (!ack)
-                                                           return;
-                                                       popup->setActive(true);
-                                                       popup->Init(*ack);
-                                                   }});
+    Packet::Payback::PaybackWithdrawalInfoRequest(
+        {popup, [popup](const std::shared_ptr<PaybackWithdrawalInfoAck>& ack) {
+             if (!ack)
+                 return;
+             popup->setActive(true);
+             popup->Init(*ack);
+         }});
     return popup;
 }
 

@@ -62,7 +62,8 @@ bool Popup_PaybackInputURL::IsPostAddress(const QString& text) {
     if (isAddressWithoutScheme(text))
         return true;
     for (const QStringView scheme : {u"http://", u"https://"}) {
-        if (text.startsWith(scheme, Qt::CaseInsensitive) && isAddressWithoutScheme(QStringView(text).mid(scheme.size())))
+        if (text.startsWith(scheme, Qt::CaseInsensitive) &&
+            isAddressWithoutScheme(QStringView(text).mid(scheme.size())))
             return true;
     }
     return false;
@@ -79,13 +80,13 @@ std::pair<QString, QString> Popup_PaybackInputURL::DaysAndHours(int minutes) {
 
 void Popup_PaybackInputURL::Create(int week, int missionIndex, bool needBankInfo, bool needPrivacyInfo) {
     Packet::Payback::PaybackPostingMissionRemainTimeRequest(
-        missionIndex, {&PopupBaseManager::Instance(),
-                       [=](const std::shared_ptr<PaybackPostingMissionRemainTimeAck>& ack) {
-                           if (!ack)
-                               return;
-                           if (auto* popup = PopupCreator::CreatePopup<Popup_PaybackInputURL>())
-                               popup->Init(week, missionIndex, needBankInfo, needPrivacyInfo, *ack);
-                       }});
+        missionIndex,
+        {&PopupBaseManager::Instance(), [=](const std::shared_ptr<PaybackPostingMissionRemainTimeAck>& ack) {
+             if (!ack)
+                 return;
+             if (auto* popup = PopupCreator::CreatePopup<Popup_PaybackInputURL>())
+                 popup->Init(week, missionIndex, needBankInfo, needPrivacyInfo, *ack);
+         }});
 }
 
 void Popup_PaybackInputURL::Init(int week, int missionIndex, bool needBankInfo, bool needPrivacyInfo,
@@ -165,14 +166,15 @@ void Popup_PaybackInputURL::submitAddress(const QString& address) {
     m_isSending = true;
     Packet::Payback::PaybackPostingMissionUrlSubmitRequest(
         m_MissionIndex, address, {this, [this](const std::shared_ptr<PaybackPostingMissionUrlSubmitAck>& ack) {
-            m_isSending = false;
-            // Only the server's taking of the address closes the form; it stays open for another try otherwise.
-            if (!ack)
-                return;
-            RefreshItem(ack->missionInfo);
-            close();
-            Popup_ToastMessage::showString("ui_text_submit_complete");
-        }});
+                                      m_isSending = false;
+                                      // Only the server's taking of the address closes the form; it stays open for
+                                      // another try otherwise.
+                                      if (!ack)
+                                          return;
+                                      RefreshItem(ack->missionInfo);
+                                      close();
+                                      Popup_ToastMessage::showString("ui_text_submit_complete");
+                                  }});
 }
 
 void Popup_PaybackInputURL::RefreshItem(const std::shared_ptr<PaybackWeeklyMissionInfo>& mission) {

@@ -146,8 +146,8 @@ bool Popup_PaybackPrivacy::IsComplete(bool privacy, bool bank, const PaybackDeta
     if (privacy)
         complete = !typed.email.isEmpty() && !typed.phone.isEmpty();
     if (bank)
-        complete = complete && !typed.bank.isEmpty() && !typed.bankAccountNum.isEmpty() &&
-                   !typed.bankAccountName.isEmpty();
+        complete =
+            complete && !typed.bank.isEmpty() && !typed.bankAccountNum.isEmpty() && !typed.bankAccountName.isEmpty();
     return complete;
 }
 

@@ -183,10 +183,7 @@ PageFrame {
             Repeater {
                 model: view.popup.missions
 
-                MissionItemView {
-                    required property MissionItem cell
-                    Layout.fillWidth: true
-                }
+                MissionItemView { Layout.fillWidth: true }
             }
         }
         ColumnLayout {

@@ -33,8 +33,15 @@ TEST(PaybackAddress, TakesWebAddressesAndNothingElse) {
                                "a.b.c"};
     for (const QString& address : accepted)
         EXPECT_TRUE(Popup_PaybackInputURL::IsPostAddress(address)) << address.toStdString();
-    const QStringList refused{"", "a.b", "localhost", "http://localhost", "ftp://example.com/p1",
-                              ".ab", "blog.example.com/a b", "https://", "example .com/p1"};
+    const QStringList refused{"",
+                              "a.b",
+                              "localhost",
+                              "http://localhost",
+                              "ftp://example.com/p1",
+                              ".ab",
+                              "blog.example.com/a b",
+                              "https://",
+                              "example .com/p1"};
     for (const QString& address : refused)
         EXPECT_FALSE(Popup_PaybackInputURL::IsPostAddress(address)) << address.toStdString();
 }
@@ -116,14 +123,13 @@ TEST(PaybackMission, AWeeklyCellShowsItsMarksAndButtonsByItsState) {
 
 TEST(PaybackMission, AMissionsWeekIsTheSevenDaysThatEndOnItsDeadline) {
     const QString from = StringTable::GetString("ui_text_payback_startDate");
-    for (const auto& [deadline, start] : {std::pair{QDate(2024, 3, 5), QDate(2024, 2, 28)},
-                                          std::pair{QDate(2023, 3, 5), QDate(2023, 2, 27)}}) {
+    for (const auto& [deadline, start] :
+         {std::pair{QDate(2024, 3, 5), QDate(2024, 2, 28)}, std::pair{QDate(2023, 3, 5), QDate(2023, 2, 27)}}) {
         MissionItem cell;
         cell.Init(weekly(State::InProgress, true, deadline));
         EXPECT_EQ(cell.property("startDate").toString(), format(from, start.year(), start.month(), start.day()));
-        EXPECT_EQ(cell.property("deadline").toString(),
-                  format(StringTable::GetString("ui_text_payback_deadline"), deadline.year(), deadline.month(),
-                         deadline.day()));
+        EXPECT_EQ(cell.property("deadline").toString(), format(StringTable::GetString("ui_text_payback_deadline"),
+                                                               deadline.year(), deadline.month(), deadline.day()));
     }
 }
 
@@ -136,9 +142,8 @@ TEST(PaybackMission, TheHistoryGoesToTheLastMissionThatWaitsOnTheLearner) {
         list.fill(missions);
         return Popup_PaybackHistory::Target(list);
     };
-    EXPECT_EQ(target({State::InProgress, State::Success, State::AdminFeedback, State::None, State::None,
-                      State::Success}),
-              2);
+    EXPECT_EQ(
+        target({State::InProgress, State::Success, State::AdminFeedback, State::None, State::None, State::Success}), 2);
     EXPECT_EQ(target({State::InProgress, State::None}), 0);
     EXPECT_EQ(target({State::Success, State::Fail}), 0);
     EXPECT_EQ(target({}), 0);

@@ -1,0 +1,224 @@
+#include "account/signin/LoginManager.h"
+#include "engine/CredentialStore.h"
+#include "engine/Device.h"
+#include "engine/UtilPlayerPrefs.h"
+#include "events/payback/Popup_Payback.h"
+#include "model/MyAccount.h"
+#include "model/PaybackDetails.h"
+#include "navigation/LoadLevelController.h"
+#include "protocol/Promotion.h"
+#include "support/Journey.h"
+
+#include <QDate>
+
+namespace {
+
+using namespace ThPacket::Promotion;
+
+class Payback : public Journey {
+protected:
+    /// A learner in Korea, whom the server enrols, in the given week of the event.
+    void arriveInKorea(int week) {
+        app.server.replace("country/json", R"({"status": "success", "countryCode": "KR"})");
+        app.signIn();
+        ASSERT_TRUE(MyAccount::IsPaybackJoined());
+        app.server.db().run("UPDATE payback_learners SET first_day = first_day - ? WHERE learner_id = ?",
+                            7 * (week - 1), learner());
+    }
+
+    qint64 learner() {
+        return *app.server.db().value<qint64>("SELECT id FROM learners WHERE guid = ?", MyAccount::UserGUID());
+    }
+    qint64 firstDay() {
+        return *app.server.db().value<qint64>("SELECT first_day FROM payback_learners WHERE learner_id = ?", learner());
+    }
+    void studyOn(qint64 day) { app.server.db().run("REPLACE INTO study_days VALUES (?, ?, 600, 0)", learner(), day); }
+
+    void openEvent() {
+        app.tap("bt_PaybackEvent");
+        app.waitFor("Popup_Payback");
+        app.waitUntil([&] { return !app.waitForText("go_WeekInfo").isEmpty(); }, "the week");
+    }
+
+    /// Opens the week's posting form and hands in the address, checked in the browser first.
+    void submitPosting(const QString& address) {
+        app.tap("Popup_Payback/MissionItem_22/bt_Submit");
+        app.waitFor("Popup_PaybackInputURL");
+        app.type("input_URL", address);
+        EXPECT_FALSE(app.canTap("Popup_PaybackInputURL/bt_Submit")) << "not before the address is checked";
+        app.tap("bt_CheckURL");
+        app.tap("Popup_PaybackInputURL/bt_Submit");
+        app.waitUntilGone("Popup_PaybackInputURL");
+    }
+};
+
+TEST_F(Payback, InTheSecondWeekAPostingIsCheckedSentAndShownAsTheServerHoldsIt) {
+    arriveInKorea(2);
+    const qint64 first = firstDay();
+    for (const int day : {0, 1, 2, 4})
+        studyOn(first + day);
+    app.server.db().run("INSERT INTO payback_postings VALUES (?, 12, 'https://blog.example.com/p0', 0, 1, 0)",
+                        learner());
+    app.screenshot("payback-home");
+    openEvent();
+    EXPECT_EQ(app.waitForText("go_WeekInfo"), "Now in : week 2");
+    EXPECT_FALSE(app.isShown("go_LowGroup")) << "no refunds before the fourth week";
+    app.screenshot("payback-event");
+
+    submitPosting("blog.example.com/p1");
+    EXPECT_EQ(Device::Instance().record().openedUrls.value(0), "https://blog.example.com/p1");
+    app.waitUntilTextShows("Sent for review");
+    EXPECT_EQ(app.server.last<PaybackPostingMissionUrlSubmitReq>().postUrl, "https://blog.example.com/p1");
+    app.waitFor("Popup_Payback/MissionItem_22/go_Complete");
+    EXPECT_EQ(app.waitForText("Popup_Payback/MissionItem_22/bt_Submit"), "Edit");
+    app.screenshot("payback-posting-sent");
+
+    // The reviewer takes it up, then approves it; the history and the points follow.
+    app.server.advanceClock(200);
+    app.tap("bt_LastWeeklyMission");
+    app.waitFor("Popup_PaybackHistory/MissionItem_22/go_Approved");
+    app.waitFor("Popup_PaybackHistory/MissionItem_32/go_NotReady");
+    EXPECT_TRUE(app.isShown("Popup_PaybackHistory/MissionItem_11/go_Approved")) << "four days and a pass ticket";
+    app.screenshot("payback-history");
+    app.back();
+    app.waitUntilGone("Popup_PaybackHistory");
+    app.tap("Popup_Payback/bt_Close");
+    app.waitUntilGone("Popup_Payback");
+    openEvent();
+    EXPECT_EQ(app.waitForText("t_TotalPoint"), "15,000");
+    EXPECT_FALSE(app.isShown("go_Fail"));
+
+    app.tap("bt_MissionPerDay");
+    app.waitFor("Popup_PaybackCalendar");
+    const QDate start = QDate::fromJulianDay(first);
+    if (start.month() == QDate::fromJulianDay(first + 7).month()) {
+        EXPECT_TRUE(app.isShown(QString("CalendarItem_%1/sp_Completed").arg(start.day())));
+        EXPECT_TRUE(app.isShown(QString("CalendarItem_%1/sp_Pass").arg(start.addDays(3).day())));
+    }
+    EXPECT_TRUE(app.isShown(QString("CalendarItem_%1/sp_Today").arg(QDate::fromJulianDay(first + 7).day())));
+    EXPECT_EQ(app.waitForText("Popup_PaybackCalendar/MissionItem_Daily/t_Gauge"), "0 / 10");
+    EXPECT_FALSE(app.canTap("bt_NextMonth"));
+    app.screenshot("payback-calendar");
+}
+
+TEST_F(Payback, ARefusedPostingShowsTheReviewersFeedbackAndCanBeMended) {
+    arriveInKorea(2);
+    app.server.db().run("UPDATE payback_learners SET refuses_next = 1 WHERE learner_id = ?", learner());
+    openEvent();
+    submitPosting("https://blog.example.com/p1");
+    app.tap("Popup_Payback/bt_Close");
+    app.waitUntilGone("Popup_Payback");
+    app.server.advanceClock(200);
+
+    openEvent();
+    app.tap("Popup_Payback/MissionItem_22/bt_Feedback");
+    app.waitFor("Popup_PaybackFeedback");
+    EXPECT_EQ(app.waitForText("t_Message"), "Please add the sentences you studied today and what you made of them.");
+    app.screenshot("payback-feedback");
+    app.tap("Popup_PaybackFeedback/bt_Confirm");
+    app.waitUntilGone("Popup_PaybackFeedback");
+
+    app.tap("Popup_Payback/MissionItem_22/bt_Submit");
+    app.waitFor("Popup_PaybackInputURL");
+    EXPECT_EQ(app.waitForText("input_URL"), "https://blog.example.com/p1") << "the address handed in before";
+    app.type("input_URL", "https://blog.example.com/p1-more");
+    app.tap("bt_CheckURL");
+    app.tap("Popup_PaybackInputURL/bt_Submit");
+    app.waitUntilGone("Popup_PaybackInputURL");
+    EXPECT_EQ(app.waitForText("Popup_Payback/MissionItem_22/bt_Submit"), "Edit");
+}
+
+TEST_F(Payback, FromTheFourthWeekTheDetailsAreAskedForAndTheRefundLogShowsTheRefunds) {
+    arriveInKorea(4);
+    openEvent();
+    app.waitFor("Popup_PaybackInputNotiInfo"); // the contact details are missing
+    EXPECT_FALSE(app.canTap("bt_InputPolicy"));
+    app.tap("Popup_PaybackInputNotiInfo/tg_Agree");
+    app.tap("bt_InputPolicy");
+    app.waitFor("Popup_PaybackPrivacy");
+    EXPECT_FALSE(app.isShown("input_BankAccountNumber"));
+    app.type("input_Email", "mia@example.com");
+    app.type("input_PhoneNumber", "010-1234-5678");
+    app.screenshot("payback-details");
+    app.tap("bt_Save");
+    app.tap("Popup_UGUI_MessageBox/bt_Ok");
+    app.waitUntilGone("Popup_PaybackPrivacy");
+    app.tap("Popup_PaybackInputNotiInfo/bt_Submit");
+    app.waitUntilGone("Popup_PaybackInputNotiInfo");
+    const auto sent = app.server.last<PaybackSubmitPrivacyInfoReq>();
+    EXPECT_EQ(sent.email, "mia@example.com");
+    EXPECT_EQ(sent.phoneNumber, "010-1234-5678");
+    EXPECT_EQ(PaybackDetails::load().phone, "010-1234-5678");
+
+    // The refund account goes with the week's posting; its form asks for the bank alone.
+    app.tap("Popup_Payback/MissionItem_42/bt_Submit");
+    app.waitFor("Popup_PaybackInputURL");
+    app.tap("Popup_PaybackInputURL/tg_Agree");
+    app.tap("bt_InputPrivacy");
+    app.waitFor("Popup_PaybackPrivacy");
+    EXPECT_FALSE(app.isShown("input_Email"));
+    app.tap("bt_SelectBank");
+    app.tapText("Hana Bank");
+    app.type("input_BankAccountNumber", "123-456-789");
+    app.type("input_BankAccountName", "Mia Kim");
+    app.screenshot("payback-bank");
+    app.tap("bt_Save");
+    app.tap("Popup_UGUI_MessageBox/bt_Ok");
+    app.waitUntilGone("Popup_PaybackPrivacy");
+    app.type("input_URL", "blog.example.com/week4");
+    app.tap("bt_CheckURL");
+    app.tap("Popup_PaybackInputURL/bt_Submit");
+    app.waitUntilGone("Popup_PaybackInputURL");
+    const auto account = app.server.last<PaybackSubmitPrivacyInfoReq>();
+    EXPECT_EQ(account.bankName, "Hana Bank");
+    EXPECT_EQ(account.email, "mia@example.com") << "the bank's form kept the contact details";
+    EXPECT_EQ(PaybackDetails::load().email, "mia@example.com");
+
+    // A week later the points of the approved posting are refunded.
+    app.tap("Popup_Payback/bt_Close");
+    app.waitUntilGone("Popup_Payback");
+    app.server.advanceClock(7 * 24 * 3600.0);
+    openEvent();
+    app.tap("bt_WithdrawalInfo");
+    app.waitFor("Popup_PaybackLog");
+    EXPECT_EQ(app.waitForText("t_TotalPoint"), "5,000");
+    EXPECT_EQ(app.waitForText("t_RemainPoint"), "0");
+    EXPECT_EQ(app.waitForText("t_BankInfo"), "Bank : Hana Bank");
+    EXPECT_EQ(app.waitForText("PaybackLogItem/t_Amount"), "5,000");
+    app.screenshot("payback-refund-log");
+
+    // Signing out forgets the details.
+    LoginManager::Instance().Logout(false, Callback<>::permanent(&LoadLevelController::LoadLevelStart));
+    app.waitUntil([] { return !CredentialStore::contains("PaybackDetails"); }, "the details to be forgotten");
+}
+
+TEST_F(Payback, TheEventsScreensSpeakKoreanAndJapanese) {
+    arriveInKorea(4);
+    for (const auto& [language, name] : {std::pair{LanguageType::Korean, "ko"}, {LanguageType::Japanese, "ja"}}) {
+        UtilPlayerPrefs::SetUILanguageType(language);
+        app.quit();
+        app.signIn();
+        openEvent();
+        app.waitFor("Popup_PaybackInputNotiInfo");
+        app.screenshot(QString("payback-contact-") + name);
+        app.back();
+        app.waitUntilGone("Popup_PaybackInputNotiInfo");
+        app.screenshot(QString("payback-event-") + name);
+        app.tap("Popup_Payback/MissionItem_42/bt_Submit");
+        app.waitFor("Popup_PaybackInputURL");
+        app.tap("Popup_PaybackInputURL/tg_Agree");
+        app.screenshot(QString("payback-posting-") + name);
+        app.tap("bt_InputPrivacy");
+        app.tap("bt_SelectBank");
+        app.screenshot(QString("payback-bank-") + name);
+    }
+}
+
+TEST_F(Payback, OutsideKoreaTheEventStaysHiddenUntilATesterJoinsIt) {
+    app.signIn();
+    EXPECT_FALSE(app.isShown("bt_PaybackEvent"));
+    EXPECT_EQ(Popup_Payback::Create(), nullptr);
+    EXPECT_EQ(app.server.count("PaybackProgressInfoReq"), 0);
+}
+
+} // namespace
