@@ -106,11 +106,11 @@ struct PaybackPostingMissionFeedbackAck {
 }
 
 struct PaybackSubmitPrivacyInfoReq {
-    1: optional string email
-    2: optional string phoneNumber
+    1: optional string email (secret)
+    2: optional string phoneNumber (secret)
     3: optional string bankName
     4: optional string bankAccountNumber (secret)
-    5: optional string bankAccountName
+    5: optional string bankAccountName (secret)
 }
 
 struct PaybackSubmitPrivacyInfoAck {}
@@ -126,7 +126,7 @@ struct PaybackWithdrawalInfoAck {
     1: optional i32 savedCash
     2: optional i32 withdrawnCash
     3: optional string bankName
-    4: optional string bankAccountName
+    4: optional string bankAccountName (secret)
     5: optional list<PaybackWithdrawalLog> withdrawlLogList
 }
 
