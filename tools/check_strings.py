@@ -93,7 +93,7 @@ def main():
     for path in files:
         if path.suffix in SOURCE_SUFFIXES:
             faults += source_faults(path, keys)
-        elif path.suffix == ".json" and path.parent.name == "graphs":
+        elif path.suffix == ".json" and path.parent.name in ("graphs", "bundle"):
             faults += graph_faults(path, keys)
     for place, fault in faults:
         print(f"{place}: error: {fault}")

@@ -26,6 +26,7 @@ PLACEMENT_TABLES = {"English": "LevelTestQuestionTable.csv", "Korean": "LevelTes
 QUESTION_KINDS = {"picture": ("leveltest_type_match_picture", ".jpg"), "sound": ("leveltest_type_listen_reply", ".mp3")}
 QUESTION_SECONDS = 25
 INTEREST_PICTURES = "LumoraEnglish_Common/InsideData/Tutorial/InterestsImage"
+TUTORIAL_BUNDLE = f"{CLOUD_TABLES}/tutorialfsm_new35_android"
 
 
 def hue_of(text):
@@ -160,7 +161,19 @@ def make_content(arguments):
     content.files[f"{CLOUD_TABLES}/SpeakingSentenceExtensionsTable.txt"] = records.speaking_exception_table(courses)
     for table in arguments.tables:
         content.add_placement_table(table, read_rows(arguments.samples / "placement.txt", 5))
+    if arguments.tutorial:
+        content.files[TUTORIAL_BUNDLE] = tutorial_bundle(arguments.tutorial)
     content.write(arguments.output)
+
+
+def tutorial_bundle(folder):
+    """The tutorial's variants by name, which the game downloads and takes for the learners of a test group."""
+    graphs = {}
+    for file in sorted(folder.glob("*.json")):
+        graph = json.loads(file.read_text("utf-8"))
+        require(graph.get("name") == file.stem, f"{file.name}: the graph calls itself {graph.get('name')}")
+        graphs[file.stem] = graph
+    return json.dumps(graphs, ensure_ascii=False)
 
 
 def main():
@@ -170,6 +183,7 @@ def main():
     parser.add_argument("--painter", type=Path, required=True, help="the paint_pictures program")
     parser.add_argument("--version", required=True, help="the app version that the sync file announces")
     parser.add_argument("--tables", type=Path, nargs="*", default=[], help="the built-in placement tables")
+    parser.add_argument("--tutorial", type=Path, help="the folder of the tutorial's variants")
     try:
         make_content(parser.parse_args())
     except (CourseError, MediaError) as error:

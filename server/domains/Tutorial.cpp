@@ -9,12 +9,41 @@
 #include "server/content/Courses.h"
 #include "server/progress/UserCards.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
 namespace Server {
 namespace {
 
 using namespace ThPacket;
 
 constexpr int MostStars = 3;
+
+/// The server puts nobody into a test group by itself; a learner is in those that this table names.
+constexpr Sql Tables = R"(
+    CREATE TABLE test_groups (
+        learner_id INTEGER NOT NULL REFERENCES learners ON DELETE CASCADE,
+        title TEXT NOT NULL,
+        grp TEXT NOT NULL,
+        file_name TEXT NOT NULL DEFAULT '',
+        PRIMARY KEY (learner_id, title)
+    );
+)";
+
+/// The learner's test groups, as the game reads them.
+QString testGroupsOf(Call& call) {
+    QJsonArray groups;
+    for (const auto& [title, group, fileName] : call.db.rows<QString, QString, QString>(
+             "SELECT title, grp, file_name FROM test_groups WHERE learner_id = ? ORDER BY title", call.me().id)) {
+        groups.append(QJsonObject{{"type", title}, {"group", group}, {"filename", fileName}, {"contentsType", "0"}});
+    }
+    return QString::fromUtf8(QJsonDocument(groups).toJson(QJsonDocument::Compact));
+}
+
+void addTestGroups(Call& call, Login::AccountDataAck& account) {
+    account.groupTestInfo = testGroupsOf(call);
+}
 
 /// The furthest point that the learner's own records show; the tutorial goes on from there. The placement test's
 /// level stays on the device, so it marks no point here.
@@ -73,9 +102,8 @@ UserCard::TutorialCorrectAnswerRateAck answerRate(Call& call, const UserCard::Tu
     return {.correctAnswerRate = 100.0 * stars / (MostStars * cards.size())};
 }
 
-/// Nobody is in a test group here.
-User::GroupTestInfoAck testGroups(Call&, const User::GroupTestInfoReq&) {
-    return {.jsonArray = QString("[]")};
+User::GroupTestInfoAck testGroups(Call& call, const User::GroupTestInfoReq&) {
+    return {.jsonArray = testGroupsOf(call)};
 }
 
 /// No event with real rewards runs on this server.
@@ -86,6 +114,8 @@ Etc::RealRewardEventInfoAck realRewardEvents(Call&, const Etc::RealRewardEventIn
 } // namespace
 
 void serveTutorial(Router& router) {
+    router.tables("Tutorial", {Tables});
+    router.when(&addTestGroups);
     router.on(&markingPoint);
     router.on(&tutorialCards);
     router.on(&lastCourse);

@@ -1,6 +1,7 @@
 #include "model/MyAccount.h"
 #include "model/TutorialController.h"
 #include "server/Database.h"
+#include "server/accounts/Items.h"
 #include "server/progress/UserCards.h"
 #include "support/Journey.h"
 #include "tutorial/runners/TutorialPlayMaker.h"
@@ -22,6 +23,7 @@ protected:
 };
 
 TEST_F(Tutorial, WithNoBundleToHaveTheBuiltInGraphPlaysAsVersionOneWithSixCards) {
+    app.server.inject(TutorialPlayMaker::BundlePath, {.times = TestServer::Always, .status = 404});
     launchIntoTheTutorial();
     EXPECT_EQ(tutorial().name(), "fullSet");
     EXPECT_EQ(GuideGlobals::Instance().integer("Version"), 1);
@@ -44,6 +46,24 @@ TEST_F(Tutorial, ALearnerWhoLeftAfterTheFirstLessonGoesOnFromThere) {
     EXPECT_EQ(tutorial().activeStateName(), TutorialPlayMaker::ResumeState);
     EXPECT_EQ(MyAccount::CurrentContentsType(), ContentsType::EverydayLife);
     app.waitUntilTextShows("Welcome back!");
+}
+
+TEST_F(Tutorial, ALearnerInATestGroupPlaysItsVariantFromTheBundleWhereTheyLeftIt) {
+    launchIntoTheTutorial();
+    const QByteArray learner = MyAccount::UserGUID();
+    app.quit();
+    Server::Database& db = app.server.db();
+    const auto id = *db.value<qint64>("SELECT id FROM learners WHERE guid = ?", learner);
+    db.run("INSERT INTO test_groups VALUES (?, 'Tutorial', 'New', 'Tutorial_2')", id);
+    Server::Items::add(db, id, 10100001);
+    Server::Items::setEquipped(db, id, 10100001, true); // an avatar made: the survey comes next
+
+    launchIntoTheTutorial();
+    EXPECT_EQ(tutorial().name(), "Tutorial_2");
+    EXPECT_EQ(GuideGlobals::Instance().integer("Version"), 2);
+    EXPECT_EQ(TutorialController::Instance().ObtainableCount, 1);
+    EXPECT_EQ(tutorial().activeStateName(), "Survey_0");
+    app.waitUntilTextShows("Let's start with a few questions");
 }
 
 } // namespace

@@ -1,6 +1,10 @@
-#include "tutorial/runners/FeatureGuides.h"
 #include "tutorial/runners/TutorialPlayMaker.h"
+#include "tutorial/runners/FeatureGuides.h"
+
 #include "support/EngineTest.h"
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
 
 namespace {
 
@@ -51,6 +55,24 @@ TEST_F(TutorialBundle, OnlyASoundGraphOfTheBundleIsTaken) {
     EXPECT_FALSE(TutorialPlayMaker::fromBundle(bundle, "tutorial4")) << "not in the bundle";
     EXPECT_FALSE(TutorialPlayMaker::fromBundle(bundle, "")) << "no name";
     EXPECT_FALSE(TutorialPlayMaker::fromBundle("<html>Not found</html>", "tutorial2")) << "not a bundle";
+}
+
+TEST_F(TutorialBundle, EveryVariantThatTheContentOffersPassesAndHasTheStatesOfItsVersion) {
+    QDirIterator files(":/tutorial/bundle");
+    int count = 0;
+    while (files.hasNext()) {
+        QFile file(files.next());
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const QString name = QFileInfo(file).completeBaseName();
+        const auto graph = TutorialPlayMaker::fromBundle("{\"" + name.toUtf8() + "\": " + file.readAll() + "}", name);
+        ASSERT_TRUE(graph) << name.toStdString();
+        if (TutorialPlayMaker::versionOf(name) == 2) {
+            for (const char* state : {"Survey_0", "GetCard", "CourseTypeChallengeQuiz", "SelectCourseType"})
+                EXPECT_TRUE(graph->state(state)) << name.toStdString() << " lacks " << state;
+        }
+        ++count;
+    }
+    EXPECT_GT(count, 0);
 }
 
 TEST_F(TutorialBundle, TheRecommendationNamesTheLearnersAnswerRate) {
