@@ -44,7 +44,6 @@
 #include "speech/recording/VoiceRecordPlayer.h"
 #include "speech/ui/UISpeaking.h"
 #include "tutorial/TutorialPlugs.h"
-#include "tutorial/actions/LessonOverlays.h"
 #include "ui/dialogs/Popup_ToastMessage.h"
 
 namespace {
@@ -90,7 +89,7 @@ void Wiring::plugPorts(Plugs& plugs) {
     plugs.add<TutorialMovie>();
     plugs.add<CourseInProgressGuide>();
     plugs.add<GuidesOnTheWayIntoALesson>();
-    plugs.add<TutorialLessonGuides>();
+    plugs.add<TutorialLessons>();
     plugs.add<HomeFriendRooms>();
     plugs.add<HomeQuests>();
     plugs.add<HomeQuestDoors>();

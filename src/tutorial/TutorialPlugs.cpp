@@ -97,6 +97,43 @@ bool CourseInProgressGuide::start() {
     return GuidePlayMaker::Init(GuidePlayMaker::GuideType::VisitCourseInprogress);
 }
 
+LessonGuides::TutorialLesson TutorialLessons::tutorialLesson() const {
+    if (!TutorialPlayMaker::IsRunning())
+        return {};
+    const TutorialPlayMaker& tutorial = TutorialPlayMaker::Instance();
+    return {.card = tutorial.card(), .cardInfo = tutorial.cardInfo()};
+}
+
+void TutorialLessons::setTutorialCard(const BasicCardInfoPtr& cardInfo, const std::shared_ptr<Card>& card) {
+    if (TutorialPlayMaker::IsRunning())
+        TutorialPlayMaker::Instance().SetInfo(cardInfo, card, AnswerLevel::Level1);
+}
+
+bool TutorialLessons::allowsLeaving() const {
+    return !FirstLearningPlayMaker::IsRunning() || FirstLearningPlayMaker::Instance().EnableResultButtonAction;
+}
+
+std::optional<int> TutorialLessons::countFirstLessonCard() {
+    if (!FirstLearningPlayMaker::IsRunning() || FirstLearningPlayMaker::Instance().ContinuousCount() < 0)
+        return {};
+    FirstLearningPlayMaker& guide = FirstLearningPlayMaker::Instance();
+    guide.SetContinuousCount(std::max(0, guide.ContinuousCount() - 1));
+    return guide.ContinuousCount();
+}
+
+void TutorialLessons::endFriendTurnGuide() {
+    if (GuidePlayMaker::IsPlaying(GuidePlayMaker::GuideType::FriendTurn))
+        GuidePlayMaker::Instance().End();
+}
+
+bool TutorialLessons::allowsResultButton() const {
+    return allowsLeaving();
+}
+
+void TutorialLessons::chooseCourseType(bool isChallenge) {
+    RecommendGuidePlayMaker::Send(isChallenge ? "BUTTON_1" : "BUTTON_0");
+}
+
 bool GuidesOnTheWayIntoALesson::isStudyRoomGuideRunning() const {
     return GuidePlayMaker::IsPlaying(GuidePlayMaker::GuideType::StudyRoom);
 }

@@ -5,6 +5,7 @@
 #include "courses/catalogue/list/Popup_Course_InProgress.h"
 #include "courses/start/StartPorts.h"
 #include "model/TutorialController.h"
+#include "tutorial/actions/LessonOverlays.h"
 #include "ui/video/Popup_Movie.h"
 
 // What the lower folders ask of the tutorial and the guides.
@@ -43,6 +44,19 @@ public:
 class CourseInProgressGuide : public InProgressGuide {
 public:
     bool start() override;
+};
+
+/// What the tutorial and the first lessons' guide hold that a lesson needs: the taught card, and how many lessons the
+/// guide still lets the learner play in a row.
+class TutorialLessons : public TutorialLessonGuides {
+public:
+    TutorialLesson tutorialLesson() const override;
+    void setTutorialCard(const BasicCardInfoPtr& cardInfo, const std::shared_ptr<Card>& card) override;
+    bool allowsLeaving() const override;
+    std::optional<int> countFirstLessonCard() override;
+    void endFriendTurnGuide() override;
+    bool allowsResultButton() const override;
+    void chooseCourseType(bool isChallenge) override;
 };
 
 class GuidesOnTheWayIntoALesson : public LessonStartGuides {

@@ -43,11 +43,11 @@ QString RecommendGuidePlayMaker::Type() const {
 }
 
 void FirstLearningPlayMaker::Init() {
-    if (isPlaying() || isEnding())
-        return;
     const int limit =
         RemoteConfigManager::Instance().GetIntValue(RemoteConfigManager::KeyType::FIRST_LEARNING_LIMIT_CARD_COUNT);
     m_ContinuousCount = limit < 0 ? -1 : limit;
+    if (isPlaying() || isEnding())
+        return;
     const bool isLessonPartSeen = TutorialController::Instance().CheckGuide(Guide::FirstLearning);
     // The flag says that the guide runs, so it waits until the graph does.
     if (play(QString::fromLatin1(m_LocalDefalutName),
