@@ -22,6 +22,12 @@ void GuideRunner::end() {
     destroyAtFrameEnd(this);
 }
 
+void GuideRunner::stopForGood() {
+    m_isEnding = true;
+    if (m_machine)
+        m_machine->stop();
+}
+
 bool GuideRunner::play(const QString& graphName, const QString& startState) {
     return play(GuideGraph::builtIn(graphName), startState);
 }

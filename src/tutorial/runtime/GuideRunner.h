@@ -22,6 +22,10 @@ public:
     bool isEnding() const { return m_isEnding; }
 
 protected:
+    /// Leaves the graph's state while the runner is still whole, so that what its actions undo as they are left finds
+    /// the runner there, ending already.
+    void stopForGood();
+
     /// The common start: takes the built-in graph of that name and starts it, at `startState` when one is given. A
     /// graph that is missing or faulty ends the runner at once, which then counts as not running. Gives whether the
     /// graph plays.
@@ -38,6 +42,8 @@ template <class T>
 class GuideRunnerOf : public GuideRunner, public GenericMonoSingleton<T> {
 public:
     static constexpr bool KeepAcrossScenes = true;
+
+    ~GuideRunnerOf() override { stopForGood(); }
 
     /// Whether this guide runs: its runner exists and has not begun to end.
     static bool IsRunning() {

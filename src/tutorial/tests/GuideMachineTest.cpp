@@ -149,6 +149,17 @@ TEST_F(GuideRuntime, ARunnerEndedByItsOwnActionGoesAwayAtTheEndOfTheFrame) {
     EXPECT_EQ(s_log, QStringList({"ended in A"})) << "nothing entered after the end, nor left that was not entered";
 }
 
+TEST_F(GuideRuntime, ARunnerDestroyedAtOnceFirstLeavesItsStateWhileItIsWhole) {
+    play(R"({"name": "A", "actions": [{"type": "Say", "params": {"say": "a"}}]})");
+    bool wasThere = false;
+    QObject::connect(&TestRunner::Instance().machine(), &GuideMachine::stopped,
+                     [&] { wasThere = TestRunner::Exists() && TestRunner::Instance().isEnding(); });
+    TestRunner::Destroy();
+    EXPECT_EQ(s_log, QStringList({"enter a", "exit a"}));
+    EXPECT_TRUE(wasThere);
+    EXPECT_FALSE(TestRunner::Exists());
+}
+
 TEST_F(GuideRuntime, ActionsThatAskForFramesAreUpdatedUntilTheyFinish) {
     TestRunner& runner = play(R"(
         {"name": "A", "actions": [{"type": "Wait", "params": {"say": "short", "time": 0.1}},
