@@ -141,32 +141,19 @@ void Popup_PaybackInputURL::OnClickSubmit() {
         Popup_ToastMessage::showString("ui_text_url_warning");
         return;
     }
-    if (!canSubmit() || m_isSending)
+    if (!canSubmit())
         return;
     const QString address = Normalised(m_url);
     if (!m_NeedBankInfo && !m_NeedPrivacyInfo) {
         submitAddress(address);
         return;
     }
-    const PaybackDetails details = PaybackDetails::load();
-    m_isSending = true;
-    Packet::Payback::PaybackSubmitPrivacyInfoRequest(
-        details.email, details.phone, details.bank, details.bankAccountNum, details.bankAccountName,
-        {this, [this, address](const std::shared_ptr<PaybackSubmitPrivacyInfoAck>& ack) {
-             m_isSending = false;
-             if (!ack)
-                 return;
-             if (Popup_Payback* main = Popup_Payback::Instance(); main && main->Info)
-                 main->Info->needBasicPrivacyInfo = false;
-             submitAddress(address);
-         }});
+    SendPaybackDetails(this, [this, address] { submitAddress(address); });
 }
 
 void Popup_PaybackInputURL::submitAddress(const QString& address) {
-    m_isSending = true;
     Packet::Payback::PaybackPostingMissionUrlSubmitRequest(
         m_MissionIndex, address, {this, [this](const std::shared_ptr<PaybackPostingMissionUrlSubmitAck>& ack) {
-                                      m_isSending = false;
                                       // Only the server's taking of the address closes the form; it stays open for
                                       // another try otherwise.
                                       if (!ack)

@@ -59,7 +59,6 @@ private:
     bool m_NeedPrivacyInfo = false;
     bool m_CompletedNeedPrivacyInfo = false;
     bool m_CompletedURL = false;
-    bool m_isSending = false;
 
     QString m_nickname;
     QString m_mission;

@@ -14,6 +14,19 @@
 
 using namespace ThPacket::Promotion;
 
+void SendPaybackDetails(const QObject* owner, std::function<void()> sent) {
+    const PaybackDetails details = PaybackDetails::load();
+    Packet::Payback::PaybackSubmitPrivacyInfoRequest(
+        details.email, details.phone, details.bank, details.bankAccountNum, details.bankAccountName,
+        {owner, [sent = std::move(sent)](const std::shared_ptr<PaybackSubmitPrivacyInfoAck>& ack) {
+             if (!ack)
+                 return;
+             if (Popup_Payback* main = Popup_Payback::Instance(); main && main->Info)
+                 main->Info->needBasicPrivacyInfo = false;
+             sent();
+         }});
+}
+
 Popup_PaybackInputNotiInfo* Popup_PaybackInputNotiInfo::Create() {
     return PopupCreator::CreatePopup<Popup_PaybackInputNotiInfo>();
 }
@@ -42,21 +55,12 @@ void Popup_PaybackInputNotiInfo::OnClickPrivacy() {
 }
 
 void Popup_PaybackInputNotiInfo::OnClickSubmit() {
-    if (!m_CompletedNeedPrivacyInfo || m_isSending)
+    if (!m_CompletedNeedPrivacyInfo)
         return;
-    const PaybackDetails details = PaybackDetails::load();
-    m_isSending = true;
-    Packet::Payback::PaybackSubmitPrivacyInfoRequest(
-        details.email, details.phone, details.bank, details.bankAccountNum, details.bankAccountName,
-        {this, [this](const std::shared_ptr<PaybackSubmitPrivacyInfoAck>& ack) {
-             m_isSending = false;
-             if (!ack)
-                 return;
-             if (Popup_Payback* main = Popup_Payback::Instance(); main && main->Info)
-                 main->Info->needBasicPrivacyInfo = false;
-             close();
-             Popup_ToastMessage::showString("ui_text_privacy_info_submit_complete");
-         }});
+    SendPaybackDetails(this, [this] {
+        close();
+        Popup_ToastMessage::showString("ui_text_privacy_info_submit_complete");
+    });
 }
 
 Popup_PaybackPrivacy* Popup_PaybackPrivacy::Create(bool bank, bool privacy) {

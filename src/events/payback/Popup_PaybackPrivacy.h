@@ -5,6 +5,10 @@
 
 #include <QVariantList>
 
+/// Sends the details kept, and runs `sent` once the server has them; the main popup then knows that the contact
+/// details are no longer missing.
+void SendPaybackDetails(const QObject* owner, std::function<void()> sent);
+
 /// Asks for consent to the event's notices and sends the contact details, which the details form collects.
 class Popup_PaybackInputNotiInfo : public PopupBaseImpl, public SingletonPopupBase<Popup_PaybackInputNotiInfo> {
     Q_OBJECT
@@ -31,7 +35,6 @@ private:
     QString m_nickname;
     bool m_agreed = false;
     bool m_CompletedNeedPrivacyInfo = false;
-    bool m_isSending = false;
 };
 
 /// Edits the contact details, the refund account or both, and tells the forms that sent the learner here whether
