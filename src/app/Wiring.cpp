@@ -90,6 +90,7 @@ void Wiring::plugPorts(Plugs& plugs) {
     plugs.add<CourseInProgressGuide>();
     plugs.add<GuidesOnTheWayIntoALesson>();
     plugs.add<TutorialLessons>();
+    plugs.add<FirstLessonRoadHome>();
     plugs.add<HomeFriendRooms>();
     plugs.add<HomeQuests>();
     plugs.add<HomeQuestDoors>();
@@ -115,7 +116,7 @@ void Wiring::plugPorts(Plugs& plugs) {
     plugs.add<ProfileLanding>();
     plugs.add<GamesDoors>();
     plugs.add<UnitGameSetups>();
-    plugs.add<BetaSurveyDoors>();
+    plugs.add<TutorialConversationDoors>();
     plugs.add<LabDoors>();
     plugs.add<PausedContest>();
 }

@@ -7,7 +7,6 @@ namespace {
 // clang-format off
 const QStringList KnownUnplugged{
     "AvatarTutorial",
-    "FirstLessonGuide",
     "NoticeDisplay",
 };
 // clang-format on

@@ -8,6 +8,7 @@
 #include "tutorial/runners/FeatureGuides.h"
 #include "tutorial/runners/GuidePlayMaker.h"
 #include "tutorial/runners/TutorialPlayMaker.h"
+#include "ui/popup/PopupBase.h"
 #include "ui/popup/PopupBaseManager.h"
 #include "ui/popup/PopupCreator.h"
 
@@ -98,4 +99,13 @@ QList<LearningBase*> ActionSupport::stepsOfType(const QString& type) {
             steps.append(step);
     }
     return steps;
+}
+
+void ActionSupport::closeTutorialPopups() {
+    Popup_UGUI_TutorialTemplate::Delete();
+    // The onboarding popup is found by its name, so that these actions need not know its folder.
+    for (PopupBaseImpl* popup : PopupBaseManager::PopupList()) {
+        if (popup->metaObject()->className() == QByteArrayLiteral("Popup_InitialUX"))
+            popup->close();
+    }
 }

@@ -42,5 +42,7 @@ QList<LearningBase*> stepsOfType(const QString& type);
 /// The talk popup, opened or brought back to the front.
 Popup_UGUI_TutorialTemplate* openTalk();
 void hideTalk();
+/// Closes the talk popup and the onboarding popup, where they are open.
+void closeTutorialPopups();
 
 } // namespace ActionSupport

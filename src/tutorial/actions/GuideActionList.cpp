@@ -4,6 +4,7 @@
 #include "tutorial/actions/RoomActions.h"
 #include "tutorial/actions/SceneActions.h"
 #include "tutorial/actions/TalkActions.h"
+#include "tutorial/actions/TutorialStepActions.h"
 #include "tutorial/runtime/GuideActions.h"
 
 // Each group of actions has a function that puts its own into the registry, declared and called here.
@@ -15,4 +16,5 @@ void registerGuideActions(GuideActions& actions) {
     registerRoomActions(actions);
     registerFirstLessonActions(actions);
     registerSceneActions(actions);
+    registerTutorialStepActions(actions);
 }

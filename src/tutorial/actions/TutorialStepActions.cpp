@@ -1,0 +1,286 @@
+#include "tutorial/actions/TutorialStepActions.h"
+
+#include "content/HTTPDownloader.h"
+#include "engine/UtilPlayerPrefs.h"
+#include "home/BuildingManager.h"
+#include "home/guide/Popup_UGUI_TutorialTemplate.h"
+#include "lesson/engine/LearningBase.h"
+#include "lesson/engine/LearningInfo.h"
+#include "lesson/engine/LearningManager.h"
+#include "model/HomeState.h"
+#include "model/ItemUtil.h"
+#include "model/MyAccount.h"
+#include "model/TutorialController.h"
+#include "model/UserCardProcessor.h"
+#include "model/VersionInfo.h"
+#include "operations/InRoom.h"
+#include "operations/Log.h"
+#include "operations/Login.h"
+#include "operations/Store.h"
+#include "protocol/InRoom.h"
+#include "protocol/Log.h"
+#include "protocol/Login.h"
+#include "protocol/Store.h"
+#include "protocol/StudyBuilding.h"
+#include "services/analytics/AnalyticsManager.h"
+#include "services/links/LandingPorts.h"
+#include "services/remote/RemoteConfigManager.h"
+#include "speech/conversation/ConversationItemControl.h"
+#include "speech/conversation/Popup_ChallengePreview.h"
+#include "speech/conversation/Popup_UGUI_Challenge.h"
+#include "tables/Card.h"
+#include "tables/ContentsTable.h"
+#include "tables/UtilContents.h"
+#include "tutorial/actions/ActionSupport.h"
+#include "tutorial/runners/TutorialPlayMaker.h"
+#include "tutorial/runtime/GuideActions.h"
+#include "tutorial/runtime/GuideGlobals.h"
+#include "ui/dialogs/Popup_UGUI_MessageBox.h"
+#include "ui/popup/PopupBaseManager.h"
+#include "ui/sound/SoundController.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+
+namespace {
+
+using Tutorial = TutorialPlayMaker;
+using Talk = Popup_UGUI_TutorialTemplate;
+using Prefs = UtilPlayerPrefs::Type;
+
+/// The challenge course that the tutorial falls back on.
+constexpr auto FallbackChallenge = ContentsType(88);
+constexpr int FallbackQuizCount = 12;
+/// More avatar parts than this were chosen in a survey that offered extra ones.
+constexpr int BasicAvatarParts = 7;
+
+QObject* owner() {
+    if (Tutorial::IsRunning())
+        return &Tutorial::Instance();
+    return &TutorialController::Instance();
+}
+
+void openChallenge(ContentsType course, int cardIndex) {
+    Popup_UGUI_Challenge::Create(course, cardIndex, {.isTest = true, .isStart = true, .tryQuiz = true});
+}
+
+void openFallbackChallenge() {
+    const int quizCount = ContentsTable::GetQuizCardCount(FallbackChallenge);
+    openChallenge(FallbackChallenge, quizCount > 0 ? quizCount : FallbackQuizCount);
+}
+
+void logError(const QString& message) {
+    Packet::Log::ClientLog(message, {}, ThPacket::Log::ClientLogType::Error);
+}
+
+/// How many avatar parts the learner chose in the tutorial, as it stored them.
+int chosenAvatarParts() {
+    const auto stored = QJsonDocument::fromJson(UtilPlayerPrefs::GetString(Prefs::TutoSelectAvatar).toUtf8());
+    return int(stored.array().size());
+}
+
+QList<int> chosenAvatarPartList() {
+    QList<int> parts;
+    const QJsonArray stored =
+        QJsonDocument::fromJson(UtilPlayerPrefs::GetString(Prefs::TutoSelectAvatar).toUtf8()).array();
+    for (const QJsonValue part : stored)
+        parts.append(part.toInt());
+    return parts;
+}
+
+/// Runs `then` once the popup that the call opens has closed; at once if none opens within a few seconds.
+Routine afterItsPopupCloses(QObject* host, std::function<void()> open, std::function<void()> then) {
+    const QList<PopupBaseImpl*> before = PopupBaseManager::PopupList();
+    open();
+    QPointer<PopupBaseImpl> opened;
+    co_await until(
+        [&] {
+            for (PopupBaseImpl* popup : PopupBaseManager::PopupList()) {
+                if (!before.contains(popup))
+                    opened = popup;
+            }
+            return opened != nullptr;
+        },
+        5);
+    if (opened)
+        co_await until([&] { return opened.isNull() || opened->isClosing(); });
+    then();
+    (void)host;
+}
+
+} // namespace
+
+void TutorialAppGuideAction::enter() {
+    // The app's guide pages are not part of this game: the tutorial goes on as when they are switched off.
+    if (TutorialController::Instance().playTutorial)
+        Tutorial::Send("NEXT");
+}
+
+void TutorialBranchAction::enter() {
+    branch();
+}
+
+Routine TutorialBranchAction::branch() {
+    co_await until([] { return BuildingManager::Exists(); });
+    const auto info = BuildingManager::Instance().Info;
+    if (!info)
+        co_return;
+    TutorialController& guides = TutorialController::Instance();
+    const bool hasCard = info->classroomCardInfo.isSet();
+    if (hasCard && UtilContents::IsChallenge(info->classroomCardInfo->contentsType))
+        guides.ObtainableCount = ContentsTable::GetQuizCardCount(info->classroomCardInfo->contentsType);
+    if (hasCard && info->classroomCardInfo->cardIndex <= guides.ObtainableCount && !info->quizQuestInfo.isSet()) {
+        Packet::InRoom::ClassRoomInfoReq({owner(), [](const auto& ack) {
+                                              if (!ack || !ack->cardInfo)
+                                                  return;
+                                              const auto cardInfo = std::make_shared<BasicCardInfo>(*ack->cardInfo);
+                                              HTTPDownloader& downloads = HTTPDownloader::Instance();
+                                              downloads.CheckURL(cardInfo->cardDBUrl);
+                                              downloads.RequestCard(cardInfo->cardDBUrl,
+                                                                    {owner(), [cardInfo](const auto& card) {
+                                                                         if (card && Tutorial::IsRunning())
+                                                                             Tutorial::Instance().SetInfo(
+                                                                                 cardInfo, card, AnswerLevel::Level1);
+                                                                     }});
+                                              downloads.RequestImagesAsync(HTTPDownloader::CardInfos{cardInfo});
+                                          }});
+        BuildingInfo::Instance().LastEnterRoomType = RoomType::Classroom;
+        Tutorial::Send("NEXT");
+        co_return;
+    }
+    if (UtilPlayerPrefs::GetInt(Prefs::PlayedExam) == 0)
+        Tutorial::Send("0");
+    else if (UtilPlayerPrefs::GetInt(Prefs::SawPremiumWebview) != 0)
+        Tutorial::Send("JUMP");
+    else
+        Tutorial::Send(chosenAvatarParts() > BasicAvatarParts ? "1" : "2");
+}
+
+void TutorialChallengePreviewAction::enter() {
+    if (enumeration("type", Type::Create) == Type::Create) {
+        openAtTheSentence();
+        return;
+    }
+    Tutorial::Send("NEXT");
+}
+
+Routine TutorialChallengePreviewAction::openAtTheSentence() {
+    co_await until([] {
+        if (!LearningManager::Exists())
+            return false;
+        const LearningBase* step = LearningManager::Instance().CurrentLearning();
+        return step && step->Step == StudyStepType::Sentence;
+    });
+    const LearningInfo& lesson = LearningInfo::Instance();
+    Popup_ChallengePreview::Create(lesson.Card ? lesson.Card->contentsType : MyAccount::CurrentContentsType(),
+                                   lesson.cardIndex());
+}
+
+void TutorialChallengeQuizAction::enter() {
+    TutorialController::Instance().IsChallengeQuiz = true;
+    if (globals().integer("Version") == 2) {
+        for (const auto& card : MyAccount::UserCardItemList()) {
+            if (card->baseCardInfo && UtilContents::IsChallenge(card->baseCardInfo->contentsType)) {
+                openChallenge(card->baseCardInfo->contentsType, card->baseCardInfo->cardIndex);
+                return;
+            }
+        }
+        openFallbackChallenge();
+        return;
+    }
+    const ContentsType course = MyAccount::CurrentContentsType();
+    if (!UtilContents::IsChallenge(course)) {
+        logError(QString("챌린지코스가 아닌데 챌린지 시도 : %1").arg(UtilContents::GetContentsName(course)));
+        openFallbackChallenge();
+        return;
+    }
+    const int obtained = UserCardProcessor::GetObtainCardCount(course, CardAttributeFlag::Study);
+    const int quizCount = ContentsTable::GetQuizCardCount(course);
+    if (quizCount > 0 && obtained % quizCount == 0) {
+        openChallenge(course, obtained);
+        return;
+    }
+    logError(QString("챌린지코스 퀴즈시점인데 획득카드랑 퀴즈카운트랑 안맞음. %1, %2").arg(obtained).arg(quizCount));
+    openChallenge(course, quizCount);
+}
+
+void TutorialChangeHighlightAction::enter() {
+    Talk* talk = Talk::Instance();
+    Popup_UGUI_Challenge* challenge = Popup_UGUI_Challenge::Instance();
+    if (!talk || !challenge)
+        return;
+    switch (talk->highlightType) {
+    case Talk::Highlight::ChallengeStartButton: talk->fitFrameTo("bt_Retry"); break;
+    case Talk::Highlight::ChallengeMyTurn:
+    case Talk::Highlight::ChallengeMyResult: {
+        const auto& lines = challenge->lines()->items();
+        const auto mine = std::ranges::find_if(lines, &ConversationItemControl::isMine);
+        if (mine != lines.end())
+            talk->fitFrameTo("Line" + QString::number(mine - lines.begin()));
+        break;
+    }
+    default: break;
+    }
+}
+
+void PaybackCheckAction::enter() {
+    const bool isOpen = MyAccount::IsPaybackActivate() && !VersionInfo::Instance().inProgressReview;
+    if (isOpen && !MyAccount::IsPaybackJoined())
+        Tutorial::Send("NEXT");
+    else if (isOpen)
+        Tutorial::Send("JUMP2");
+    else
+        Tutorial::Send("JUMP");
+}
+
+void PaybackTutorialStartAction::enter() {
+    auto* box = Popup_UGUI_MessageBox::Create();
+    box->Init("페이백 결제하셨죠? 그럼 이제 튜토리얼 해봅시다.", "튜토리얼전에 앱 끄면 삐뚜러질꺼에요.",
+              Popup_UGUI_MessageBox::Type::Confirm);
+    box->OnDestroyCallback = {owner(), [] { Tutorial::Send("NEXT"); }};
+    AnalyticsManager::Instance().LogEvent("PaybackTutorialStart", true, true, true, true);
+}
+
+void PaybackAction::enter() {
+    ActionSupport::closeTutorialPopups();
+    auto& analytics = AnalyticsManager::Instance();
+    analytics.LogEvent("PaybackAction", true, true, true, true);
+    analytics.LogEvent("Payback_WebView", true, true, true, true);
+    SoundController::Instance().BgmSoundFade(SoundController::FadeType::FadeOut);
+    afterItsPopupCloses(
+        owner(), [] { EventLanding::get().openPayback(); },
+        [] {
+            AnalyticsManager::Instance().SetUserProperty("IsPaybackPromoUser", true);
+            Tutorial::Send("NEXT");
+            SoundController::Instance().BgmSoundFade(SoundController::FadeType::FadeIn);
+        });
+}
+
+void PaybackPopupAction::enter() {
+    ActionSupport::closeTutorialPopups();
+    Packet::Login::TutorialFinishReq({owner(), [](const auto&) {
+                                          Packet::Store::CreatePartsAvatarReq(
+                                              chosenAvatarPartList(),
+                                              {owner(), [](const auto& ack) {
+                                                   MyAccount::SetEquipItems(*ack->equipItems);
+                                                   for (const auto& item : *ack->updateItemInfos)
+                                                       MyAccount::ItemUtil::UpdateItem(item);
+                                               }});
+                                      }});
+    afterItsPopupCloses(owner(), [] { EventLanding::get().openPayback(); }, [] { Tutorial::Send("NEXT"); });
+    AnalyticsManager::Instance().LogEvent("PaybackPopupAction", true, true, true, true);
+}
+
+void registerTutorialStepActions(GuideActions& actions) {
+    actions.put<TutorialAppGuideAction>("TutorialAppGuideAction");
+    actions.put<TutorialBranchAction>("TutorialBranchAction");
+    actions.put<TutorialChallengePreviewAction>("TutorialChallengePreviewAction");
+    actions.put<TutorialChallengeQuizAction>("TutorialChallengeQuizAction");
+    actions.put<TutorialChangeHighlightAction>("TutorialChangeHighlightAction");
+    actions.put<TutorialLevelTestAction>("TutorialLevelTestAction");
+    actions.put<TutorialExamAction>("TutorialExamAction");
+    actions.put<PaybackCheckAction>("PaybackCheckAction");
+    actions.put<PaybackTutorialStartAction>("PaybackTutorialStartAction");
+    actions.put<PaybackAction>("PaybackAction");
+    actions.put<PaybackPopupAction>("PaybackPopupAction");
+}

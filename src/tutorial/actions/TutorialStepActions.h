@@ -1,0 +1,81 @@
+#pragma once
+
+#include "engine/Routine.h"
+#include "tutorial/runtime/GuideAction.h"
+
+// The main tutorial's own steps: the app's guide, where a returning learner goes on, the conversation challenge's
+// preview, quiz and highlights, the placement test, the exam and the study-and-refund promotion.
+
+class TutorialAppGuideAction : public GuideAction {
+public:
+    void enter() override;
+};
+
+/// Where a learner who comes back home goes on: into the classroom with its card, or by what they have done.
+class TutorialBranchAction : public GuideAction {
+public:
+    void enter() override;
+
+private:
+    Routine branch();
+};
+
+class TutorialChallengePreviewAction : public GuideAction {
+    Q_OBJECT
+public:
+    enum class Type { Create, Play };
+    Q_ENUM(Type)
+
+    void enter() override;
+
+private:
+    Routine openAtTheSentence();
+};
+
+/// Opens the conversation challenge at the card whose quiz is due.
+class TutorialChallengeQuizAction : public GuideAction {
+public:
+    void enter() override;
+};
+
+/// Lays the talk's highlight over the challenge's start button or the learner's first line.
+class TutorialChangeHighlightAction : public GuideAction {
+public:
+    void enter() override;
+};
+
+/// The placement test, at the difficulty of the level that the learner chose.
+class TutorialLevelTestAction : public GuideAction {
+public:
+    void enter() override;
+};
+
+/// The exam over the cards that the tutorial lets the learner obtain.
+class TutorialExamAction : public GuideAction {
+public:
+    void enter() override;
+};
+
+/// NEXT to learners the promotion is open to, JUMP2 to those who have joined it, JUMP to the rest.
+class PaybackCheckAction : public GuideAction {
+public:
+    void enter() override;
+};
+
+class PaybackTutorialStartAction : public GuideAction {
+public:
+    void enter() override;
+};
+
+class PaybackAction : public GuideAction {
+public:
+    void enter() override;
+};
+
+/// Finishes the tutorial on the server, makes the chosen avatar and shows the promotion.
+class PaybackPopupAction : public GuideAction {
+public:
+    void enter() override;
+};
+
+void registerTutorialStepActions(class GuideActions& actions);
