@@ -2,6 +2,7 @@
 
 #include "content/HTTPDownloader.h"
 #include "engine/UtilPlayerPrefs.h"
+#include "events/payback/Popup_Payback.h"
 #include "home/BuildingManager.h"
 #include "home/guide/Popup_UGUI_TutorialTemplate.h"
 #include "lesson/engine/LearningBase.h"
@@ -267,7 +268,10 @@ void PaybackPopupAction::enter() {
                                                        MyAccount::ItemUtil::UpdateItem(item);
                                                }});
                                       }});
-    afterItsPopupCloses(owner(), [] { EventLanding::get().openPayback(); }, [] { Tutorial::Send("NEXT"); });
+    if (Popup_Payback* promotion = Popup_Payback::Create())
+        promotion->OnDestroyCallback = {owner(), [] { Tutorial::Send("NEXT"); }};
+    else
+        Tutorial::Send("NEXT");
     AnalyticsManager::Instance().LogEvent("PaybackPopupAction", true, true, true, true);
 }
 
