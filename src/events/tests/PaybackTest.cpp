@@ -70,6 +70,31 @@ TEST(PaybackAddress, TheTimeLeftShowsWholeDaysAndTheHoursOfTheDay) {
     EXPECT_EQ(Popup_PaybackInputURL::DaysAndHours(-5), Pair("00", "00"));
 }
 
+TEST(PaybackPostingForm, DetailsAreAskedForFromTheFourthWeekAndSubmittingWaitsOnTheCheckAndTheDetails) {
+    const PaybackPostingMissionRemainTimeAck time{.remainTime = 1500, .postUrl = QString("blog.example.com/p0")};
+    Popup_PaybackInputURL third;
+    third.Init(3, 32, true, true, time);
+    EXPECT_FALSE(third.property("privacyShown").toBool()) << "the server's word counts from the fourth week";
+    EXPECT_EQ(third.property("url").toString(), "blog.example.com/p0");
+    EXPECT_EQ(third.property("days").toString(), "01");
+    EXPECT_FALSE(third.canSubmit());
+
+    Popup_PaybackInputURL fourth;
+    fourth.Init(4, 42, false, true, time);
+    EXPECT_TRUE(fourth.property("privacyShown").toBool());
+    EXPECT_FALSE(fourth.property("agreed").toBool());
+    fourth.OnChangeURL("blog.example.com/p1");
+    fourth.SetPrivacyInfo(true);
+    EXPECT_FALSE(fourth.canSubmit()) << "the address is not checked yet";
+    fourth.OnClickCheckURL();
+    EXPECT_TRUE(fourth.canSubmit());
+    fourth.OnChangeURL("blog.example.com/p2");
+    EXPECT_FALSE(fourth.canSubmit()) << "an edit needs another check";
+    fourth.OnClickCheckURL();
+    fourth.SetPrivacyInfo(false);
+    EXPECT_FALSE(fourth.canSubmit()) << "the details were reported incomplete";
+}
+
 std::shared_ptr<PaybackWeeklyMissionInfo> weekly(State state, bool canSubmit = true,
                                                  QDate deadline = QDate(2024, 3, 5)) {
     return std::make_shared<PaybackWeeklyMissionInfo>(PaybackWeeklyMissionInfo{
