@@ -12,6 +12,7 @@
 // gauge empties AngryDurationTime + 1 seconds after it filled, as the game's gauge does.
 
 #include "core/Random.h"
+#include "core/StringExtension.h"
 #include "core/WallClock.h"
 #include "protocol/Battle.h"
 #include "protocol/StudyBuilding.h"
@@ -274,6 +275,20 @@ QList<int> battleCards(Call& call, ContentsType course) {
 int chunksOf(Call& call, const Match& match, int cardIndex) {
     const auto card = Courses::of(call).card(match.course, cardIndex);
     return card ? card->GetExampleCount(AnswerLevel::Level1) : 0;
+}
+
+/// Whether the chunks put together are the card's sentence, one for each of its chunks in order. What the game says of
+/// its own answer counts for nothing.
+bool isRightAnswer(Call& call, const Match& match, int cardIndex, const QStringList& userAnswers) {
+    const auto card = Courses::of(call).card(match.course, cardIndex);
+    const auto* chunks = card ? card->GetExampleList(AnswerLevel::Level1) : nullptr;
+    if (!chunks || chunks->isEmpty() || chunks->size() != userAnswers.size())
+        return false;
+    for (qsizetype at = 0; at < chunks->size(); ++at)
+        if (StringExtension::ToExampleText(chunks->at(at).correctExample) !=
+            StringExtension::ToExampleText(userAnswers.at(at)))
+            return false;
+    return true;
 }
 
 qint64 createMatch(Call& call, Kind kind, ContentsType course, int robot, std::array<Side, 2> sides) {
@@ -606,7 +621,7 @@ BattleAnsweringAck battleAnswer(Call& call, const BattleAnsweringReq& request) {
     int take = 0;
     if (!match.ended && match.started > 0 && match.cards.contains(*request.cardIndex)) {
         const int chunks = chunksOf(call, match, request.cardIndex);
-        const bool correct = request.correctAnswer && request.userAnswers->size() == chunks;
+        const bool correct = isRightAnswer(call, match, request.cardIndex, request.userAnswers);
         take = answer(call, match, me, correct, chunks, nowMs());
         ++me.answered;
     }
@@ -742,15 +757,21 @@ BattleResultAck battleResult(Call& call, const BattleResultReq&) {
     return ack;
 }
 
-/// Leaving a battle that still runs gives it up.
+/// Leaving a battle that still runs gives it up: a random one counts as lost, and its streak is gone beyond revival.
 void leave(Call& call) {
     if (auto found = myMatch(call)) {
         auto& [match, mine] = *found;
         if (!match.ended) {
+            const bool wasRunning = match.started > 0;
             match.ended = true;
             match.winner = 1 - mine;
             match.leftBy = mine;
+            match.sides.at(mine).resultTaken = true;
             save(call, match);
+            if (wasRunning && match.kind == Kind::Random)
+                call.db.run("UPDATE battle_players SET losses = losses + 1, streak = 0, broken_streak = 0 "
+                            "WHERE learner_id = ?",
+                            call.me().id);
         }
     }
     leaveBattle(call, call.me().id);

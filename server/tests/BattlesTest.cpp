@@ -1,9 +1,14 @@
 #include "protocol/Battle.h"
+#include "protocol/Login.h"
 #include "protocol/StudyMember.h"
 #include "server/Database.h"
+#include "server/content/Courses.h"
 #include "support/TestServer.h"
 
+#include <QCoreApplication>
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 using namespace ThPacket::Battle;
 
@@ -11,13 +16,28 @@ namespace {
 
 const QDateTime Noon(QDate(2026, 12, 30), QTime(3, 0), Qt::UTC);
 
-/// Answers a card of the battle with as many chunks as it has, right or wrong.
+/// A card's chunks in the sample course, in their order.
+QStringList chunksOf(int card) {
+    static const Server::Courses courses(
+        {QCoreApplication::applicationDirPath() + "/../content", "http://127.0.0.1:1/content"}, LanguageType::English);
+    QStringList chunks;
+    if (const auto found = courses.card(ContentsType::EverydayLife, card))
+        for (const Card::Example& example : *found->GetExampleList(AnswerLevel::Level1))
+            chunks.append(example.correctExample);
+    return chunks;
+}
+
+/// Answers a card of the battle with its chunks, or with their order turned round; the game's own word on it is the
+/// opposite, which the server does not heed.
 BattleAnsweringAck answer(TestClient& client, int card, bool right) {
+    QStringList chunks = chunksOf(card);
+    if (!right)
+        std::ranges::reverse(chunks);
     return client.call(BattleAnsweringReq{.cardIndex = card,
                                           .answerLevel = AnswerLevel::Level1,
-                                          .userAnswers = QStringList{"a", "b", "c"},
+                                          .userAnswers = chunks,
                                           .times = QList<int>{},
-                                          .correctAnswer = right});
+                                          .correctAnswer = !right});
 }
 
 QList<int> cardsOf(TestClient& client) {
@@ -48,6 +68,7 @@ TEST(Battles, RightAnswersScoreTheirChunksTheComboAndWinAtCompletePoint) {
     const QList<int> cards = cardsOf(learner);
     ASSERT_FALSE(cards.isEmpty());
 
+    EXPECT_EQ(answer(learner, cards.first(), false).takePoint, 0) << "a wrong answer that the game calls right";
     int total = 0;
     for (const int expected : {30, 32, 33, 34}) {
         const BattleAnsweringAck ack = answer(learner, cards.first(), true);
@@ -131,9 +152,20 @@ TEST(Battles, ALearnerWhoLeavesEndsTheBattleForTheOther) {
         client->call(BattleSyncUpdateReq{});
     }
     EXPECT_FALSE(ben.call(BattleSyncUpdateReq{}).drawGame);
+    const QByteArray anaGuid = *ana.account()->memberItem->userGUID;
+    const auto record = [&] {
+        return *server.db().row<int, int, int>(
+            "SELECT losses, streak, broken_streak FROM battle_players WHERE learner_id = "
+            "(SELECT id FROM learners WHERE guid = ?)",
+            anaGuid);
+    };
+    server.db().run("UPDATE battle_players SET streak = 2");
     ana.call(BattleLobbyEnterReq{}); // back in the lobby without a word
     EXPECT_TRUE(ben.call(BattleSyncUpdateReq{}).drawGame);
     EXPECT_EQ(ana.call(BattleLobbySyncUpdateReq{}).myState, MyBattleLobbyState::None) << "not in that battle any more";
+    EXPECT_EQ(record(), std::tuple(1, 0, 0)) << "a loss, and a streak that no price brings back";
+    ana.call(BattleLobbyEnterReq{});
+    EXPECT_EQ(record(), std::tuple(1, 0, 0)) << "counted once";
 }
 
 TEST(Battles, AnOpponentWhoNeverComesCallsTheBattleOffAndAStaleSearcherIsNotMatched) {
