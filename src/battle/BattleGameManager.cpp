@@ -1,6 +1,7 @@
 #include "battle/BattleGameManager.h"
 
 #include "battle/BattleManager.h"
+#include "battle/UIQuestionBattle.h"
 #include "content/HTTPDownloader.h"
 #include "core/UtilApp.h"
 #include "engine/GameClock.h"
@@ -52,7 +53,8 @@ std::shared_ptr<Card> BattleGameInfo::CurrentCard() const {
 
 // The questions.
 
-BattleQuestions::BattleQuestions(BattleGameManager& game) : QuestionScreens(&game), m_game(game) {}
+BattleQuestions::BattleQuestions(BattleGameManager& game)
+    : QuestionScreens(&game, new UIQuestionBattle), m_game(game) {}
 
 QuestionSubject BattleQuestions::subject() const {
     const auto card = m_game.info().CurrentCard();
@@ -62,8 +64,8 @@ QuestionSubject BattleQuestions::subject() const {
             .sentenceLevel = AnswerLevel::Level1};
 }
 
-void BattleQuestions::onProgress() {
-    // New choices are laid out: a full hint shows itself again on them, and a shake shakes them.
+void BattleQuestions::onChoicesShown() {
+    // A full hint shows itself again on each new set of choices, and a shake shakes them.
     auto* buffs = m_game.myHud()->buffs();
     if (buffs->IsExistBuff(Kind::HintAll))
         m_game.Hint();
@@ -277,7 +279,6 @@ void BattleGameManager::PlayStartDirection() {
                                     m_questions.SetActive(true);
                                     Init();
                                     m_info.MyInfo.TotalAnsweringTime = GameClock::now();
-                                    m_startTime = GameClock::now();
                                 }});
 }
 
@@ -390,7 +391,7 @@ void BattleGameManager::End() {
 }
 
 void BattleGameManager::OnBattleResultReq(const std::shared_ptr<BattleResultAck>& ack) {
-    m_info.MyInfo.TotalAnsweringTime = GameClock::now() - m_startTime;
+    m_info.MyInfo.TotalAnsweringTime = GameClock::now() - m_info.MyInfo.TotalAnsweringTime;
     UpdateBattle = false;
     if (ack->userExp > 0)
         MyAccount::SetExp(ack->userExp);

@@ -23,7 +23,7 @@ public:
     explicit BattleQuestions(BattleGameManager& game);
 
     QuestionSubject subject() const override;
-    void onProgress() override;
+    void onChoicesShown() override;
     UIQuestionBase* questionCard() const override { return &card(); }
     void onStepFinished(LearningBase& step) override;
 
@@ -90,14 +90,12 @@ public:
     BattleGameInfo& info() { return m_info; }
     bool isStart() const { return IsStart; }
     bool isEnd() const { return IsEnd; }
-    bool isPolling() const { return UpdateBattle; }
     BattleUIHUD* myHud() { return &m_myHud; }
     BattleUIHUD* otherHud() { return &m_otherHud; }
     BattleQuestions* questions() { return &m_questions; }
     BattleUIGameItemSlotControl* items() { return &m_items; }
     BattleUIResult* result() { return &m_result; }
     Sentence* sentence() const { return m_sentence; }
-    double startTime() const { return m_startTime; }
 
 signals:
     void changed();
@@ -139,5 +137,4 @@ private:
     bool m_timeOver = false;
     bool m_waitingForCards = false;
     double updateTime = 0;
-    double m_startTime = 0;
 };

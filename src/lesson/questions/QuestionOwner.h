@@ -34,6 +34,8 @@ public:
     virtual void onAnsweredRight() {}
     /// A question was laid out or a button touched: the learner is not stuck.
     virtual void onProgress() {}
+    /// A new set of choices has slid into place.
+    virtual void onChoicesShown() {}
 
     virtual void speak(const QString& /*text*/) {}
     /// True if another screen has played the card's sound in the card's place.

@@ -1,12 +1,13 @@
 #include "lesson/questions/QuestionScreens.h"
 
-QuestionScreens::QuestionScreens(QObject* parent)
+QuestionScreens::QuestionScreens(QObject* parent, UIQuestion* card)
     : QObject(parent),
-      m_card(new UIQuestion(this)),
+      m_card(card ? card : new UIQuestion(this)),
       m_multipleChoice(new UIMultipleChoice(this)),
       m_spelling(new UISpelling(this)),
       m_unscramble(new UIUnscramble(this)),
       m_verticalUnscramble(new UIVerticalUnscramble(this)) {
+    m_card->setParent(this);
     for (QuestionScreen* screen : screens())
         screen->setOwner(*this);
     m_card->pronunciation()->setOwner(*this);

@@ -17,7 +17,8 @@ class QuestionScreens : public QObject, public QuestionOwner {
     Q_PROPERTY(UIUnscramble* unscramble MEMBER m_unscramble CONSTANT)
     Q_PROPERTY(UIVerticalUnscramble* verticalUnscramble MEMBER m_verticalUnscramble CONSTANT)
 public:
-    explicit QuestionScreens(QObject* parent = nullptr);
+    /// A card of its own takes the place of the lesson's; they are given to it.
+    explicit QuestionScreens(QObject* parent = nullptr, UIQuestion* card = nullptr);
 
     UIQuestion& card() const { return *m_card; }
     UIMultipleChoice& multipleChoice() const { return *m_multipleChoice; }

@@ -51,9 +51,9 @@ void QuestionWordControl::Check(bool isFirst) {
     emit checked(isCorrected);
 }
 
-void QuestionWordControl::praise() {
+void QuestionWordControl::praise(bool withSound) {
     show(Look::Right, m_text);
-    emit praised();
+    emit praised(withSound);
 }
 
 void QuestionWordControl::show(Look look, const QString& text) {

@@ -57,8 +57,8 @@ public:
     bool isGradedWrong() const { return m_look == Look::Wrong || m_look == Look::Corrected; }
     /// A wrong word shows as wrong first, and then by turns as put right and as wrong.
     void Check(bool isFirst);
-    /// Shows it as part of a right answer.
-    void praise();
+    /// Shows it as part of a right answer, with the sound of one or in silence.
+    void praise(bool withSound = true);
 
     Q_INVOKABLE void OnClickQuestionWord() { emit tapped(); }
 
@@ -71,7 +71,7 @@ signals:
     void pulsed(bool isFilled);
     /// It has turned to the wrong view, or to the corrected one.
     void checked(bool isCorrected);
-    void praised();
+    void praised(bool withSound);
 
 private:
     void show(Look look, const QString& text);

@@ -108,6 +108,6 @@ Item {
             else
                 shaking.restart()
         }
-        function onPraised() { sparkle.play(true, true) }
+        function onPraised(withSound: bool) { sparkle.play(true, withSound) }
     }
 }

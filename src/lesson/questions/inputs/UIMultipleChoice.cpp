@@ -7,7 +7,9 @@
 namespace {
 
 /// The old choices slide out and the new ones in; a moment more keeps a double tap from choosing one unseen.
-constexpr double ChangeTime = 0.55 + 0.25;
+constexpr double FirstSlideTime = 0.25;
+constexpr double SlideTime = 0.55;
+constexpr double ChangeTime = SlideTime + 0.25;
 
 } // namespace
 
@@ -32,6 +34,13 @@ void UIMultipleChoice::CreateMultipleChoiceExamples(bool isFirst) {
     m_lock.stop();
     if (!isFirst)
         m_lock = lockWhileSliding();
+    m_announcing.stop();
+    m_announcing = announceWhenInPlace(isFirst);
+}
+
+Routine UIMultipleChoice::announceWhenInPlace(bool isFirst) {
+    co_await seconds(isFirst ? FirstSlideTime : SlideTime);
+    owner().onChoicesShown();
 }
 
 Routine UIMultipleChoice::lockWhileSliding() {

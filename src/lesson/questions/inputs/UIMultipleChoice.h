@@ -22,8 +22,10 @@ private:
     void CreateMultipleChoiceExamples(bool isFirst);
     QStringList choices() const;
     Routine lockWhileSliding();
+    Routine announceWhenInPlace(bool isFirst);
     void onPiecePlaced(int slot) override;
     void onPieceTaken(int slot) override;
 
     Routine m_lock;
+    Routine m_announcing;
 };
