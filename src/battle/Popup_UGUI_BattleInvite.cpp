@@ -17,14 +17,12 @@ void Popup_UGUI_BattleInvite::InitInstance() {
     top()->Init(true, false, true);
     if (const auto ack = ThPacket::messageCast<ThPacket::Battle::BattleOnlineFriendAck>(InitialResource))
         Datas = *ack->memberItems;
-    emit changed();
-}
-
-QVariantList Popup_UGUI_BattleInvite::friends() const {
-    QVariantList friends;
-    for (const MemberItemPtr& member : Datas)
-        friends.append(QVariantMap{{"nickname", *member->nickname}, {"exp", *member->exp}});
-    return friends;
+    m_members.clear();
+    for (int index = 0; index < Datas.size(); ++index) {
+        UserListItem& cell = m_members.add();
+        cell.InitBattleInvite(Datas.at(index));
+        cell.onBattle = {this, [this, index] { OnClickInvite(index); }};
+    }
 }
 
 void Popup_UGUI_BattleInvite::OnClickInvite(int index) {

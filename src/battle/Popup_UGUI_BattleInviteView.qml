@@ -2,6 +2,7 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import Lumora.Ui
+import Lumora.Social
 import Lumora.Battle
 
 PageFrame {
@@ -24,26 +25,15 @@ PageFrame {
         }
 
         ScrollList {
+            id: list
             objectName: "sc_Scroller_Members"
             Layout.fillWidth: true
             Layout.fillHeight: true
-            model: view.popup.friends
+            leftMargin: 0
+            rightMargin: 0
+            model: view.popup.members
             emptyText: Strings.get("battle_no_friend_online")
-
-            delegate: ListRow {
-                id: row
-                required property var modelData
-                required property int index
-                objectName: "sc_cell_User" + index
-                width: ListView.view.width
-                text: modelData.nickname
-
-                PrimaryButton {
-                    objectName: "bt_Battle"
-                    text: Strings.get("battle_invite")
-                    onClicked: view.popup.OnClickInvite(row.index)
-                }
-            }
+            delegate: UserListItemView { objectName: "sc_cell_User"; width: list.rowWidth }
         }
     }
 }

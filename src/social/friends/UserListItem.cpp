@@ -129,6 +129,8 @@ void UserListItem::HideButtons() {
     onToggle = nullptr;
     SetGroupButtons(false, false, false);
     onBan = onDelegate = onLeave = nullptr;
+    m_showsBattle = false;
+    onBattle = nullptr;
 }
 
 void UserListItem::SetGroupButtons(bool ban, bool delegate, bool leave) {
@@ -256,6 +258,13 @@ void UserListItem::InitFriendsBlocked(const MemberItemPtr& member) {
     HideButtons();
     SetButtons(false, true, false, false);
     onSubtract = {this, &UserListItem::unblock};
+}
+
+void UserListItem::InitBattleInvite(const MemberItemPtr& member) {
+    InitCommon(member);
+    HideButtons();
+    m_showsBattle = true;
+    emit changed();
 }
 
 void UserListItem::InitFriendsSearch(const MemberItemPtr& member) {

@@ -59,6 +59,7 @@ class UserListItem : public QObject {
     Q_PROPERTY(bool showsBan MEMBER m_showsBan NOTIFY changed)
     Q_PROPERTY(bool showsDelegate MEMBER m_showsDelegate NOTIFY changed)
     Q_PROPERTY(bool showsLeave MEMBER m_showsLeave NOTIFY changed)
+    Q_PROPERTY(bool showsBattle MEMBER m_showsBattle NOTIFY changed)
     Q_PROPERTY(QString newsText MEMBER m_newsText NOTIFY changed)
     Q_PROPERTY(QString chatText MEMBER m_chatText NOTIFY changed)
     Q_PROPERTY(int newCount MEMBER m_newCount NOTIFY changed)
@@ -102,6 +103,8 @@ public:
     void InitChat(const ChattingRoomInfo& room);
     /// The text of a news item whose server gave none: only a text with arguments names its course.
     static QString newsTextOf(const ThPacket::Board::FriendNewsItem& item);
+    /// An online friend to invite to a battle: the battle button alone, which runs onBattle.
+    void InitBattleInvite(const MemberItemPtr& member);
     /// A member with nothing to do, as another group's member list shows them.
     void InitMember(const MemberItemPtr& member) { InitCommon(member); }
 
@@ -133,6 +136,7 @@ public:
     Callback<> onBan;
     Callback<> onDelegate;
     Callback<> onLeave;
+    Callback<> onBattle;
 
     Callback<> onCell;
 
@@ -147,6 +151,7 @@ public:
     Q_INVOKABLE void OnClickBan() { onBan(); }
     Q_INVOKABLE void OnClickDelegate() { onDelegate(); }
     Q_INVOKABLE void OnClickLeave() { onLeave(); }
+    Q_INVOKABLE void OnClickBattle() { onBattle(); }
 
     Portrait* portrait() { return &m_portrait; }
 
@@ -197,6 +202,7 @@ private:
     bool m_showsBan = false;
     bool m_showsDelegate = false;
     bool m_showsLeave = false;
+    bool m_showsBattle = false;
     QString m_newsText;
     QString m_chatText;
     int m_newCount = 0;

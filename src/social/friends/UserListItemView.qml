@@ -163,6 +163,13 @@ Item {
                     color: Theme.muted
                 }
             }
+            PrimaryButton {
+                objectName: "bt_Battle"
+                visible: view.cell.showsBattle
+                emoji: "⚔️"
+                text: Strings.get("battle_invite")
+                onClicked: view.cell.OnClickBattle()
+            }
             IconButton {
                 objectName: "bt_Add"
                 visible: view.cell.showsAdd
