@@ -71,13 +71,14 @@ Item {
         height: 330
         mirrored: true
         Component.onCompleted: view.myHud.dress(control)
+        FighterMotion { id: playerMotion; fighter: player }
         Connections {
             target: view.myHud
             function onLooksChanged() { view.myHud.dress(player.control) }
-            function onAttacked() { punches.target = player; punches.restart() }
-            function onFinalAttacked() { player.play("Attack"); victoryLater.target = player; victoryLater.restart() }
-            function onHit() { player.play("Hit") }
-            function onFinalHit() { player.play("Hit"); defeatLater.target = player; defeatLater.restart() }
+            function onAttacked() { playerMotion.attack() }
+            function onFinalAttacked() { playerMotion.finalAttack() }
+            function onHit() { playerMotion.hit() }
+            function onFinalHit() { playerMotion.finalHit() }
         }
     }
 
@@ -88,13 +89,14 @@ Item {
         height: 330
         visible: view.arena.battling
         Component.onCompleted: view.otherHud.dress(control)
+        FighterMotion { id: opponentMotion; fighter: opponent }
         Connections {
             target: view.otherHud
             function onLooksChanged() { view.otherHud.dress(opponent.control) }
-            function onAttacked() { punches.target = opponent; punches.restart() }
-            function onFinalAttacked() { opponent.play("Attack"); victoryLater.target = opponent; victoryLater.restart() }
-            function onHit() { opponent.play("Hit") }
-            function onFinalHit() { opponent.play("Hit"); defeatLater.target = opponent; defeatLater.restart() }
+            function onAttacked() { opponentMotion.attack() }
+            function onFinalAttacked() { opponentMotion.finalAttack() }
+            function onHit() { opponentMotion.hit() }
+            function onFinalHit() { opponentMotion.finalHit() }
         }
     }
 
@@ -255,27 +257,5 @@ Item {
         }
     }
 
-    // Three punches at 0.25, 0.5 and 0.75 s.
-    SequentialAnimation {
-        id: punches
-        property Avatar target
-        PauseAnimation { duration: 250 }
-        ScriptAction { script: punches.target.play("Attack") }
-        PauseAnimation { duration: 250 }
-        ScriptAction { script: punches.target.play("Attack") }
-        PauseAnimation { duration: 250 }
-        ScriptAction { script: punches.target.play("Attack") }
-    }
-    SequentialAnimation {
-        id: victoryLater
-        property Avatar target
-        PauseAnimation { duration: 2500 }
-        ScriptAction { script: victoryLater.target.play("Victory") }
-    }
-    SequentialAnimation {
-        id: defeatLater
-        property Avatar target
-        PauseAnimation { duration: 3000 }
-        ScriptAction { script: defeatLater.target.play("Defeat") }
-    }
+
 }

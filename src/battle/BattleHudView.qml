@@ -16,9 +16,15 @@ Item {
 
     function reset() {
         hitMotion.stop()
+        hitLight.stop()
         finalMotion.stop()
         finalHitMotion.stop()
+        punchMotion.stop()
+        victoryLater.stop()
         lunge = 0
+        light.opacity = 1
+        punch.scale = 1
+        punch.visible = false
     }
 
     implicitWidth: 520
@@ -26,10 +32,16 @@ Item {
 
     Connections {
         target: view.hud
-        function onAttacked() { flash.restart() }
-        function onHit() { hitMotion.restart() }
-        function onFinalAttacked() { flash.restart(); finalMotion.restart() }
-        function onFinalHit() { finalHitMotion.restart() }
+        function onAttacked() { flash.restart(); spark.play() }
+        function onHit() { hitMotion.restart(); hitLight.restart() }
+        function onFinalAttacked() {
+            flash.restart()
+            spark.play()
+            finalMotion.restart()
+            punchMotion.restart()
+            victoryLater.restart()
+        }
+        function onFinalHit() { hitLight.stop(); finalHitMotion.restart() }
     }
 
     Rectangle {
@@ -49,6 +61,16 @@ Item {
             radius: parent.radius
             color: Theme.gold
             opacity: 0
+        }
+
+        // The side's light, along the top; a hit blinks it and a defeat puts it out.
+        Rectangle {
+            id: light
+            objectName: "sp_Light"
+            anchors { left: parent.left; right: parent.right; top: parent.top; margins: Theme.radius / 2 }
+            height: 12
+            radius: 6
+            color: view.hud.isMe ? Theme.primary : Theme.wrong
         }
 
         ColumnLayout {
@@ -92,6 +114,12 @@ Item {
                     color: view.hud.isMe ? Theme.primary : Theme.wrong
                     visible: share > 0
                     Behavior on width { NumberAnimation { duration: 1000 } }
+
+                    Item {
+                        objectName: "ps_Spark"
+                        anchors { verticalCenter: parent.verticalCenter; horizontalCenter: view.hud.isMe ? parent.right : parent.left }
+                        ParticleBurst { id: spark; count: 10; reach: 90; particleSize: 36; duration: 1000; colors: [Theme.gold, "white"] }
+                    }
                 }
                 Label {
                     objectName: "t_Point"
@@ -158,19 +186,66 @@ Item {
             anchors { top: parent.bottom; topMargin: Theme.gapSmall }
             x: view.hud.isMe ? 0 : parent.width - width
             spacing: Theme.gapSmall
+            // A cell stays while the row changes, so that each new buff plays its own appearance.
             Repeater {
-                model: view.hud.buffs.cells
+                model: view.hud.buffs.cells.length
                 BattleItemIcon {
-                    required property var modelData
+                    id: buff
                     required property int index
+                    readonly property var cell: view.hud.buffs.cells[index]
+                    readonly property int appearances: cell.appearances
                     objectName: "BuffInfo" + index
-                    visible: modelData.shown
-                    icon: modelData.icon
+                    visible: cell.shown
+                    icon: cell.icon
                     size: 64
                     opacity: 0.75
+                    onAppearancesChanged: if (cell.shown) appear.restart()
+
+                    SequentialAnimation {
+                        id: appear
+                        PropertyAction { target: buff; property: "opacity"; value: 1 }
+                        NumberAnimation { target: buff; property: "scale"; from: 1; to: 2; duration: 125 }
+                        NumberAnimation { target: buff; property: "scale"; to: 1; duration: 375; easing.type: Easing.OutElastic }
+                        NumberAnimation { target: buff; property: "scale"; from: 1.3; to: 1; duration: 1000; easing.type: Easing.InExpo }
+                        NumberAnimation { target: buff; property: "opacity"; to: 0.75; duration: 500 }
+                    }
                 }
             }
         }
+    }
+
+    Item {
+        objectName: "ps_getHit"
+        anchors.centerIn: card
+        ParticleBurst { id: hitBurst; count: 10; reach: 220; glyph: "flash_on"; colors: [Theme.wrong, Theme.gold] }
+    }
+    Item {
+        objectName: "ps_victory"
+        anchors.centerIn: card
+        ParticleBurst { id: victoryBurst; count: 16; reach: 320; duration: 1200; colors: [Theme.gold, Theme.primary] }
+    }
+    // Full rage: flames rise off the display for as long as it lasts.
+    Item {
+        objectName: "ps_anger"
+        anchors { horizontalCenter: card.horizontalCenter; top: card.top }
+        visible: view.hud.angry
+        ParticleBurst { id: anger; count: 8; reach: 160; glyph: "whatshot"; colors: [Theme.wrong, Theme.gold] }
+        SequentialAnimation {
+            running: view.hud.angry
+            loops: Animation.Infinite
+            ScriptAction { script: anger.play() }
+            PauseAnimation { duration: 800 }
+        }
+    }
+    // The fist of the final attack, on the side that faces the opponent.
+    Emoji {
+        id: punch
+        objectName: "sp_Punch"
+        anchors { verticalCenter: card.verticalCenter; horizontalCenter: view.hud.isMe ? card.right : card.left }
+        visible: false
+        text: "👊"
+        size: 120
+        transform: Scale { origin.x: punch.width / 2; xScale: view.hud.isMe ? -1 : 1 }
     }
 
     Label {
@@ -186,6 +261,16 @@ Item {
         NumberAnimation { target: glow; property: "opacity"; from: 0; to: 0.6; duration: 100 }
         NumberAnimation { target: glow; property: "opacity"; to: 0; duration: 100 }
     }
+    // The light blinks out and back as the blows land.
+    SequentialAnimation {
+        id: hitLight
+        PauseAnimation { duration: 500 }
+        ScriptAction { script: hitBurst.play() }
+        NumberAnimation { target: light; property: "opacity"; to: 0; duration: 250; easing.type: Easing.InOutBounce }
+        NumberAnimation { target: light; property: "opacity"; to: 1; duration: 250; easing.type: Easing.InOutBounce }
+        NumberAnimation { target: light; property: "opacity"; to: 0; duration: 250; easing.type: Easing.InOutBounce }
+        NumberAnimation { target: light; property: "opacity"; to: 1; duration: 750; easing.type: Easing.InOutBounce }
+    }
     SequentialAnimation {
         id: hitMotion
         PauseAnimation { duration: 1300 }
@@ -200,8 +285,26 @@ Item {
         NumberAnimation { target: view; property: "lunge"; to: 0; duration: 1000; easing.type: Easing.OutSine }
     }
     SequentialAnimation {
+        id: punchMotion
+        PropertyAction { target: punch; property: "visible"; value: true }
+        PauseAnimation { duration: 1000 }
+        NumberAnimation { target: punch; property: "scale"; from: 1; to: 2; duration: 1000; easing.type: Easing.OutSine }
+        PauseAnimation { duration: 125 }
+        NumberAnimation { target: punch; property: "scale"; to: 1; duration: 1000; easing.type: Easing.OutSine }
+        PropertyAction { target: punch; property: "visible"; value: false }
+    }
+    SequentialAnimation {
+        id: victoryLater
+        PauseAnimation { duration: 3000 }
+        ScriptAction { script: victoryBurst.play() }
+    }
+    SequentialAnimation {
         id: finalHitMotion
-        PauseAnimation { duration: 2000 }
+        PauseAnimation { duration: 500 }
+        ScriptAction { script: hitBurst.play() }
+        PauseAnimation { duration: 1500 }
         NumberAnimation { target: view; property: "lunge"; to: view.hud.isMe ? -1000 : 1000; duration: 250; easing.type: Easing.OutBounce }
+        PauseAnimation { duration: 750 }
+        NumberAnimation { target: light; property: "opacity"; to: 0; duration: 1000; easing.type: Easing.OutExpo }
     }
 }

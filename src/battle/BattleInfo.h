@@ -19,9 +19,6 @@ struct BattleInfo {
     bool isTraining = false;
     int robotIndex = 1;
     int winningStreak = 0;
-    int matchContentsCardCount = 0;
-    ContentsType battleContentsType{};
-    int battleContentsCardCount = 0;
     ContentsType trainingMatchContentsType{};
     int unlockRobotLevel = 1;
 

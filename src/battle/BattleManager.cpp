@@ -14,7 +14,6 @@
 #include "model/MyAccount.h"
 #include "navigation/LoadLevelController.h"
 #include "operations/Battle.h"
-#include "tables/ContentsTable.h"
 #include "tables/StringTable.h"
 #include "tables/shop/ShopTable.h"
 #include "ui/dialogs/Popup_UGUI_MessageBox.h"
@@ -89,10 +88,9 @@ void BattleManager::Init(bool immediatelySearch) {
 }
 
 void BattleManager::OnResponseBattleLobbyEnter(const BattleLobbyEnterAck& ack) {
-    m_info.battleContentsType = MyAccount::CurrentContentsType();
-    m_info.battleContentsCardCount = ContentsTable::GetTotalCardCount(m_info.battleContentsType);
     m_info.me.memberInfo = MyAccount::Member();
-    m_info.me.greetingMessage = ack.greetingMessage;
+    // Whoever has written no greeting says the game's own.
+    m_info.me.greetingMessage = ack.greetingMessage->isEmpty() ? StringTable::GetString(3200) : *ack.greetingMessage;
     m_info.winningStreak = ack.winningStreak;
     m_info.unlockRobotLevel = std::max(1, int(ack.unlockRobotLevel));
     BattleGameManager& game = BattleGameManager::Instance();
@@ -156,7 +154,6 @@ void BattleManager::onMatched(const BattleLobbyMatchingInfoAck& ack) {
         return;
     m_info.other.memberInfo = ack.memberItem;
     m_info.other.greetingMessage = ack.memberGreetingMessage;
-    m_info.matchContentsCardCount = m_info.battleContentsCardCount;
     if (!m_info.other.memberInfo || m_info.other.memberInfo->userGUID->isEmpty())
         return;
     m_battleStarted = true;

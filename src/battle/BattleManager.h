@@ -42,7 +42,6 @@ public:
     /// Which poll runs; at most one.
     void setPolls(bool lobby, bool friends);
     bool lobbyPolls() const { return m_updateLobby; }
-    bool friendPolls() const { return m_updateFriend; }
 
     void Search();
     /// The searching look without a search, while a training battle loads.
@@ -66,7 +65,6 @@ public:
     BattleUIItemSlotControl* lobbySlots() { return &m_slots; }
     int winningStreak() const { return m_info.winningStreak; }
     bool isTraining() const { return m_info.isTraining; }
-    bool isSearching() const { return m_searchingShown; }
 
 signals:
     void changed();

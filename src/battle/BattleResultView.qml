@@ -15,7 +15,8 @@ Rectangle {
 
     Connections {
         target: view.result
-        function onWon() { grow.restart() }
+        function onWon() { fadeIn.stop(); grow.restart() }
+        function onLost() { grow.stop(); group.scale = 1; fadeIn.restart() }
         function onChestDropped() { chestFall.restart() }
     }
 
@@ -116,6 +117,10 @@ Rectangle {
         id: grow
         NumberAnimation { target: group; property: "scale"; from: 3; to: 1; duration: 1000; easing.type: Easing.OutElastic }
         NumberAnimation { target: group; property: "opacity"; from: 0; to: 1; duration: 1000; easing.type: Easing.OutExpo }
+    }
+    NumberAnimation {
+        id: fadeIn
+        target: group; property: "opacity"; from: 0; to: 1; duration: 1000; easing.type: Easing.OutExpo
     }
     NumberAnimation {
         id: chestFall

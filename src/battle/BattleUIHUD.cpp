@@ -1,5 +1,6 @@
 #include "battle/BattleUIHUD.h"
 
+#include "battle/BattleManager.h"
 #include "core/Format.h"
 #include "engine/GameClock.h"
 #include "operations/Battle.h"
@@ -9,8 +10,8 @@
 
 namespace {
 
-/// The greeting of whoever has not written one.
-constexpr auto DefaultGreeting = "battle_default_greeting";
+/// The text of the greeting of whoever has not written one.
+constexpr int DefaultGreeting = 3200;
 
 void play(const QString& clip, SoundOptions options = {}) {
     SoundManager::Instance().PlaySFX(clip, std::move(options));
@@ -50,7 +51,7 @@ void BattleUIHUD::Init(const BattleTrainingRobotTable::Robot& robot, const QStri
     m_nickname = StringTable::GetString(robot.nameIndex);
     m_items.clear();
     m_robotAvatar = robot.avatarIndex;
-    m_portrait.SetDefaultPortrait(m_nickname);
+    m_portrait.SetBotPortrait(robot.avatarIndex);
     m_greeting = greeting;
     HideParticle();
     emit changed();
@@ -87,6 +88,7 @@ void BattleUIHUD::OnSubmitMessage(const QString& text) {
         return;
     m_greeting = text.trimmed();
     emit changed();
+    BattleManager::Instance().info().me.greetingMessage = m_greeting;
     Packet::Battle::BattleMatchingOptionNtf(m_greeting);
 }
 

@@ -65,11 +65,10 @@ void BattleUIResult::Init(const std::shared_ptr<ThPacket::Battle::BattleResultAc
 
     if (m_win) {
         play("SE_5_ Celebreate");
-        SoundController::Instance().PlaySoundBGM(BGMType::BattleWin);
         emit won();
         rollRows(isRandom);
     } else {
-        SoundController::Instance().PlaySoundBGM(BGMType::BattleLose);
+        emit lost();
         m_scoreShown = true;
         m_weeklyShown = true;
         m_bonusShown = isRandom;

@@ -51,6 +51,8 @@ signals:
     void changed();
     /// The win's heading grows in from three times its size.
     void won();
+    /// The loss's panel fades in where it stands.
+    void lost();
     void chestDropped();
 
 private:

@@ -6,6 +6,7 @@
 #include "core/Random.h"
 #include "model/MyAccount.h"
 #include "operations/Battle.h"
+#include "tables/CommonConfigTable.h"
 #include "tables/StringTable.h"
 #include "tables/battle/BattleTrainingRobotTable.h"
 #include "ui/dialogs/Popup_UGUI_MessageBox.h"
@@ -94,8 +95,9 @@ void Popup_UGUI_BattleTraining::OnClickStart() {
 
 void Popup_UGUI_BattleTraining::OnClickGuide() {
     auto* box = Popup_UGUI_MessageBox::Create();
-    box->Init(StringTable::GetString("battle_training_guide_title"), StringTable::GetString("battle_training_guide"),
-              {}, Popup_UGUI_MessageBox::Type::Confirm, false);
+    box->Init(StringTable::GetString("battle_training_guide_title"),
+              format(StringTable::GetString("battle_training_guide"), CommonConfigTable::Battle().CompletePoint), {},
+              Popup_UGUI_MessageBox::Type::Confirm, false);
 }
 
 QString Popup_UGUI_BattleTraining::robotMessageClip(int robotIndex, const QString& message) {

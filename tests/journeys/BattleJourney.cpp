@@ -3,6 +3,7 @@
 #include "engine/Engine.h"
 #include "engine/GameClock.h"
 #include "lesson/questions/answer/AnswerHelpers.h"
+#include "lesson/questions/card/UIQuestion.h"
 #include "lesson/questions/inputs/AnswerInput.h"
 #include "lesson/questions/steps/Sentence.h"
 #include "model/ItemUtil.h"
@@ -234,26 +235,30 @@ TEST_F(Battle, ALostRandomBattleRevivesItsStreakForItsPrice) {
               3);
 }
 
-TEST_F(Battle, AnOwnedHintIsTakenIntoABattleAndShowsOneHint) {
-    signInAs(app, {.studied = 13, .goldKeys = 10});
-    app.server.db().run("INSERT INTO items (learner_id, item_index, count) "
-                        "SELECT id, 10500004, 2 FROM learners WHERE guid = ?",
-                        MyAccount::UserGUID());
-    app.restart();
-    app.waitForHome();
-    app.server.setClock(QDateTime(QDate(2026, 12, 30), QTime(3, 0), Qt::UTC));
-    enterLobby();
-    QQuickItem* hint = nullptr;
-    app.waitUntil(
-        [&] {
-            for (QQuickItem* each : app.findAll("bt_Equip"))
-                if (each->isVisible())
-                    hint = each;
-            return hint != nullptr;
-        },
-        "the owned hints");
-    app.tap(hint);
-    EXPECT_EQ(lobby().lobbySlots()->itemAt(0), 10500004);
+TEST_F(Battle, TwoHintsBoughtInTheLobbyGoIntoABattleWhereOneShowsOneHint) {
+    static constexpr int Hint = 10500004;
+    openLobby(20);
+    const QVariantList goods = lobby().property("goods").toList();
+    const auto hint =
+        std::ranges::find_if(goods, [](const QVariant& each) { return each.toMap()["itemIndex"] == Hint; });
+    ASSERT_NE(hint, goods.end());
+    ASSERT_EQ(hint->toMap()["price"], 5);
+    app.tap(QString("BattleShopItem%1/bt_Buy").arg(hint - goods.begin()));
+    app.tap(app.waitFor("Popup_UGUI_BattleShopConfirm/bt_Plus"));
+    EXPECT_TRUE(app.waitForText("Popup_UGUI_BattleShopConfirm/t_TotalPrice").endsWith("10"));
+    app.screenshot("BattleShopConfirm");
+    app.tap("Popup_UGUI_BattleShopConfirm/bt_Buy");
+    app.waitUntilGone("Popup_UGUI_BattleShopConfirm");
+    EXPECT_EQ(MyAccount::GoldKey(), 10);
+    EXPECT_EQ(learnerKeys(), 10);
+    const auto owned = [this] {
+        return *app.server.db().value<int>("SELECT count FROM items WHERE item_index = ? AND learner_id = "
+                                           "(SELECT id FROM learners WHERE guid = ?)",
+                                           Hint, MyAccount::UserGUID());
+    };
+    EXPECT_EQ(owned(), 2);
+    EXPECT_EQ(MyAccount::ItemUtil::GetItemCount(Hint), 2);
+    EXPECT_EQ(lobby().lobbySlots()->itemAt(0), Hint) << "a bought item goes into an empty slot";
     app.screenshot("BattleLobbyItems");
 
     app.tap("bt_PVE");
@@ -267,12 +272,28 @@ TEST_F(Battle, AnOwnedHintIsTakenIntoABattleAndShowsOneHint) {
         },
         "one hint");
     app.screenshot("BattleHint");
-    app.waitUntil([] { return MyAccount::ItemUtil::GetItemCount(10500004) == 1; }, "one hint to be left");
-    EXPECT_EQ(*app.server.db().value<int>("SELECT count FROM items WHERE item_index = 10500004 AND learner_id = "
-                                          "(SELECT id FROM learners WHERE guid = ?)",
-                                          MyAccount::UserGUID()),
-              1);
+    app.waitUntil([] { return MyAccount::ItemUtil::GetItemCount(Hint) == 1; }, "one hint to be left");
+    EXPECT_EQ(owned(), 1);
     EXPECT_FALSE(app.canTap("bt_Items0")) << "a used slot is empty";
+}
+
+TEST_F(Battle, ABattleCardMarksTheRightWordsInTurnAndTakesTwoSeconds) {
+    openLobby();
+    app.tap("bt_PVE");
+    app.tap(app.waitFor("Popup_UGUI_BattleTraining/bt_Start"));
+    answer(false);
+    const UIQuestion& card = game().questions()->card();
+    app.waitUntil([&] { return !card.IsEnableClick; }, "the grading");
+    const double graded = GameClock::now();
+    app.step(1.5);
+    app.screenshot("BattleGrading", 0);
+    using Look = QuestionWordControl::Look;
+    QList<Look> looks;
+    for (const QuestionWordControl* word : card.QuestionWordControlList)
+        looks.append(word->look());
+    app.waitUntil([] { return game().info().CurrentIndex == 1; }, "the next question");
+    EXPECT_NEAR(GameClock::now() - graded, 2.0 + 2 * 0.1, 0.05) << "2 s, and a tenth for each of the two right words";
+    EXPECT_EQ(looks, (QList<Look>{Look::Corrected, Look::Right, Look::Right}));
 }
 
 TEST_F(Battle, AFriendsInvitationIsAcceptedAndBothSeeOneResult) {
@@ -296,19 +317,43 @@ TEST_F(Battle, AFriendsInvitationIsAcceptedAndBothSeeOneResult) {
         "the friend's battle");
     EXPECT_TRUE(lobby().info().isFriend);
 
-    const BattleInfoAck cards = mia.call(BattleInfoReq{});
+    const int card = mia.call(BattleInfoReq{}).cardList->first()->cardIndex;
+    const auto& questions = game().info().Questions;
+    const auto question = std::ranges::find_if(questions, [&](const auto& each) { return each->cardIndex == card; });
+    ASSERT_NE(question, questions.end());
     for (int right = 0; right < 4; ++right) {
-        mia.call(BattleAnsweringReq{.cardIndex = cards.cardList->first()->cardIndex,
-                                    .answerLevel = AnswerLevel::Level1,
-                                    .userAnswers = QStringList{"a", "b", "c"},
-                                    .times = QList<int>{},
-                                    .correctAnswer = true});
+        mia.call(BattleAnsweringReq{
+            .cardIndex = card,
+            .answerLevel = AnswerLevel::Level1,
+            .userAnswers = LearningExtensions::CreateCorrectUserAnswer(**question, AnswerLevel::Level1, false),
+            .times = QList<int>{},
+            .correctAnswer = true});
     }
     app.waitFor("BattleUIResult/lose", 20);
     const BattleResultAck theirs = mia.call(BattleResultReq{});
     EXPECT_TRUE(theirs.winner);
     EXPECT_EQ(game().otherHud()->barValue(), 100);
     app.screenshot("BattleFriendResult");
+}
+
+TEST_F(Battle, AnOnlineFriendIsInvitedByTouchAndTheirRobotComesInTheirName) {
+    openLobby();
+    app.tap("bt_PVP");
+    app.waitFor("Popup_UGUI_BattleInvite/sc_cell_User");
+    app.screenshot("BattleInvite");
+    // The first friend of the list, whose name and button are the first drawn.
+    const QString nickname =
+        JourneyDriver::textOf(app.findAll("Popup_UGUI_BattleInvite/sc_cell_User/t_Nickname").at(0));
+    app.tap(app.findAll("Popup_UGUI_BattleInvite/sc_cell_User/bt_Battle").at(0));
+    app.waitUntilTextShows(QString("Waiting for %1 to answer").arg(nickname));
+    app.screenshot("BattleInviteWaiting");
+    app.server.advanceClock(4);
+    app.waitUntil([] { return game().property("shown").toBool(); }, "the friend's battle", 30);
+    EXPECT_FALSE(app.isShown("Popup_UGUI_BattleInvite"));
+    EXPECT_TRUE(lobby().info().isFriend);
+    EXPECT_FALSE(lobby().info().isTraining);
+    EXPECT_EQ(game().otherHud()->nickname(), nickname);
+    EXPECT_EQ(app.server.count("BattleLobbyStartNtf"), 0) << "a friend search starts none";
 }
 
 TEST_F(Battle, ASecondInvitationReplacesTheFirstWithoutRefusingIt) {
