@@ -9,18 +9,11 @@ import Lumora.Battle
 Rectangle {
     id: view
     required property BattleGameManager game
-    property real shake: 0
 
     color: Theme.paper
 
-    Connections {
-        target: view.game
-        function onShaken(delay) { shaking.delay = delay * 1000; shaking.restart() }
-    }
-
     Item {
         anchors.fill: parent
-        x: view.shake
 
         UIQuestionView {
             id: card
@@ -106,15 +99,4 @@ Rectangle {
         }
     }
 
-    SequentialAnimation {
-        id: shaking
-        property int delay: 0
-        PauseAnimation { duration: shaking.delay }
-        SequentialAnimation {
-            loops: 10
-            NumberAnimation { target: view; property: "shake"; to: 50; duration: 25 }
-            NumberAnimation { target: view; property: "shake"; to: -50; duration: 50 }
-            NumberAnimation { target: view; property: "shake"; to: 0; duration: 25 }
-        }
-    }
 }

@@ -11,6 +11,8 @@ Rectangle {
     readonly property BattleManager lobby: scene.lobby
     readonly property BattleGameManager game: scene.game
     readonly property real stageHeight: 760
+    // A shake item moves the stage, the displays and the battle below, each its own way, and puts them back.
+    property real shake: 0
 
     anchors.fill: parent
     color: Theme.paper
@@ -24,11 +26,13 @@ Rectangle {
         function onAnswerMarked(correct, points, combo) {
             (correct ? correctEffect : incorrectEffect).play(correct, points, combo)
         }
+        function onShaken(delay) { shaking.delay = delay * 1000; shaking.restart() }
     }
 
     BattleArenaView {
         id: arena
         objectName: "UI_ArtBattle"
+        x: view.shake
         width: parent.width
         height: view.stageHeight
         arena: view.lobby.arena
@@ -38,8 +42,8 @@ Rectangle {
 
     BattleHudView {
         id: myHud
-        x: 20
-        y: 130
+        x: 20 - view.shake
+        y: 130 + view.shake / 2
         width: 510
         height: 250
         slide: -arena.hudSlide
@@ -49,8 +53,8 @@ Rectangle {
 
     BattleHudView {
         id: otherHud
-        x: view.width - width - 20
-        y: 130
+        x: view.width - width - 20 - view.shake
+        y: 130 + view.shake / 2
         width: 510
         height: 250
         slide: arena.hudSlide
@@ -87,7 +91,10 @@ Rectangle {
 
     Item {
         id: below
-        anchors { top: arena.bottom; bottom: parent.bottom }
+        objectName: "BattleUIGroup"
+        y: view.stageHeight - view.shake / 2
+        height: parent.height - view.stageHeight
+        x: view.shake
         width: parent.width
 
         BattleLobbyView {
@@ -169,6 +176,25 @@ Rectangle {
             style: Text.Outline
             styleColor: Theme.ink
         }
+    }
+
+    // One second of shaking, fading out.
+    SequentialAnimation {
+        id: shaking
+        property int delay: 0
+        PauseAnimation { duration: shaking.delay }
+        NumberAnimation { target: view; property: "shake"; to: 50; duration: 25 }
+        NumberAnimation { target: view; property: "shake"; to: -45; duration: 50 }
+        NumberAnimation { target: view; property: "shake"; to: 40; duration: 50 }
+        NumberAnimation { target: view; property: "shake"; to: -35; duration: 50 }
+        NumberAnimation { target: view; property: "shake"; to: 30; duration: 50 }
+        NumberAnimation { target: view; property: "shake"; to: -25; duration: 50 }
+        SequentialAnimation {
+            loops: 7
+            NumberAnimation { target: view; property: "shake"; to: 15; duration: 50 }
+            NumberAnimation { target: view; property: "shake"; to: -15; duration: 50 }
+        }
+        NumberAnimation { target: view; property: "shake"; to: 0; duration: 25 }
     }
 
     BattleResultView {

@@ -15,6 +15,7 @@
 #include "tables/CommonConfigTable.h"
 
 #include <QQuickItem>
+#include <QSignalSpy>
 
 namespace {
 
@@ -275,6 +276,20 @@ TEST_F(Battle, TwoHintsBoughtInTheLobbyGoIntoABattleWhereOneShowsOneHint) {
     app.waitUntil([] { return MyAccount::ItemUtil::GetItemCount(Hint) == 1; }, "one hint to be left");
     EXPECT_EQ(owned(), 1);
     EXPECT_FALSE(app.canTap("bt_Items0")) << "a used slot is empty";
+}
+
+TEST_F(Battle, AShakeComesAgainWithEachNewSetOfChoicesButNotWithATap) {
+    openLobby();
+    app.tap("bt_PVE");
+    app.tap(app.waitFor("Popup_UGUI_BattleTraining/bt_Start"));
+    app.waitUntil(questionReady, "the first question");
+    app.step(0.3); // the first choices are in place
+    QSignalSpy shakes(&game(), &BattleGameManager::shaken);
+    game().myHud()->buffs()->AttachBuff(10500003); // the opponent's shake, as a poll would bring it
+    EXPECT_EQ(shakes.size(), 1);
+    answer(true);
+    app.step(0.6);
+    EXPECT_EQ(shakes.size(), 3) << "the two later sets of choices of three chunks; the three taps shake nothing";
 }
 
 TEST_F(Battle, ABattleCardMarksTheRightWordsInTurnAndTakesTwoSeconds) {
