@@ -265,6 +265,7 @@ void BattleGameManager::PlayStartDirection() {
                                     BattleManager& lobby = BattleManager::Instance();
                                     m_shown = true;
                                     emit changed();
+                                    UtilApp::RestoreSleepTimeoutDelay();
                                     SoundController::Instance().PlaySoundBGM(BGMType::Battle);
                                     const BattleInfo& battle = lobby.info();
                                     if (battle.isTraining) {

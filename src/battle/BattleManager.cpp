@@ -7,6 +7,7 @@
 #include "core/Format.h"
 #include "core/Markup.h"
 #include "core/UtilApp.h"
+#include "engine/Device.h"
 #include "engine/Engine.h"
 #include "engine/GameClock.h"
 #include "engine/UtilAppEngine.h"
@@ -40,6 +41,7 @@ BattleManager::BattleManager() {
 BattleManager::~BattleManager() {
     if (m_searchingShown && !m_battleStarted)
         sendCancel(false);
+    Device::Instance().setKeepScreenAwake(false);
     Packet::Battle::BattleLobbyExitNtf();
 }
 
@@ -69,7 +71,7 @@ void BattleManager::Init(bool immediatelySearch) {
     m_arena.InitBattle();
 
     m_lobbyShown = true;
-    m_searchingShown = false;
+    showSearching(false);
     m_cancelShown = false;
     m_slots.Init();
     game.myHud()->buffs()->Clear();
@@ -243,9 +245,15 @@ void BattleManager::OnClickRandom() {
     Search();
 }
 
+void BattleManager::showSearching(bool shown) {
+    m_searchingShown = shown;
+    // The screen stays on while an opponent is looked for.
+    Device::Instance().setKeepScreenAwake(shown);
+}
+
 void BattleManager::Search() {
     AndroidBackButton::RemoveAction(BackKey::BuildingToChannel);
-    m_searchingShown = true;
+    showSearching(true);
     m_closeShown = false;
     m_arena.SearchOpponent(text("searching_message"));
     if (m_info.isFriend) {
@@ -260,7 +268,7 @@ void BattleManager::Search() {
 
 void BattleManager::PlayOnlyDirection(const QString& robotName) {
     AndroidBackButton::RemoveAction(BackKey::BuildingToChannel);
-    m_searchingShown = true;
+    showSearching(true);
     m_cancelShown = false;
     m_closeShown = false;
     m_battleStarted = true;
@@ -293,7 +301,7 @@ void BattleManager::cancelOnPause() {
 
 void BattleManager::Cancel() {
     setPolls(false, true);
-    m_searchingShown = false;
+    showSearching(false);
     m_cancelShown = false;
     m_closeShown = true;
     m_arena.CancelSearching();
@@ -305,7 +313,7 @@ void BattleManager::Cancel() {
 
 void BattleManager::hidePanels() {
     m_lobbyShown = false;
-    m_searchingShown = false;
+    showSearching(false);
     m_closeShown = false;
     emit changed();
 }

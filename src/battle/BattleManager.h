@@ -84,6 +84,7 @@ private:
     void cancelOnPause();
     void sendCancel(bool isAnswered);
     void lock(bool locked);
+    void showSearching(bool shown);
     QVariantList goods() const;
 
     BattleInfo m_info;

@@ -1,5 +1,6 @@
 #include "battle/BattleGameManager.h"
 #include "battle/BattleManager.h"
+#include "engine/Device.h"
 #include "engine/Engine.h"
 #include "engine/GameClock.h"
 #include "lesson/questions/answer/AnswerHelpers.h"
@@ -156,6 +157,7 @@ TEST_F(Battle, ARandomSearchPollsUntilCancelledAndTheIdleLobbyPollsForFriends) {
     openLobby();
     app.tap("bt_Random");
     app.waitFor("BattleUISearching/bt_CancelSearch");
+    EXPECT_TRUE(Device::Instance().keepsScreenAwake()) << "while it searches";
     app.screenshot("BattleSearching");
     app.server.forgetRequests();
     app.step(6.1);
@@ -164,6 +166,7 @@ TEST_F(Battle, ARandomSearchPollsUntilCancelledAndTheIdleLobbyPollsForFriends) {
 
     app.tap("bt_CancelSearch");
     app.waitFor("BattleUILobby/bt_Random");
+    EXPECT_FALSE(Device::Instance().keepsScreenAwake());
     app.server.forgetRequests();
     app.step(9.1);
     EXPECT_EQ(app.server.count("BattleFriendSyncUpdateReq"), 3) << "one every 3 s";
