@@ -1,9 +1,12 @@
 // Stand-ins for the services of other companies: remote settings, the country look-up, short links, ads and the
 // messaging service's reports.
 
+#include "core/Resources.h"
 #include "server/Router.h"
 
 #include <QCryptographicHash>
+#include <QJsonDocument>
+#include <QJsonObject>
 
 namespace Server {
 namespace {
@@ -20,8 +23,19 @@ Page json(const QByteArray& body) {
 }
 
 /// Only what differs from the game's built-in defaults. The lab's beta experience is on (it shows in Korea).
-std::optional<Page> remoteSettings(Call&, const PageRequest&) {
-    return json(R"({"OS": "Desktop", "BETA_EXP_ENABLE": "true"})");
+/// The first-run survey of the edition that the path names goes out as text, as the settings service keeps it, so
+/// that its members stay in their order.
+std::optional<Page> remoteSettings(Call&, const PageRequest& request) {
+    QJsonObject settings{{"OS", "Desktop"}, {"BETA_EXP_ENABLE", "true"}};
+    const bool korean = request.path.endsWith("Korean");
+    const QString survey =
+        QString::fromUtf8(Resources::read(korean ? "Survey/Korean.json" : "Survey/English.json").value_or(""));
+    const QStringList keys =
+        korean ? QStringList{"SURVEY_DATA_KOREAN_GLOBAL"}
+               : QStringList{"SURVEY_DATA_ENGLISH_KOREA", "SURVEY_DATA_ENGLISH_JAPAN", "SURVEY_DATA_ENGLISH_GLOBAL"};
+    for (const QString& key : keys)
+        settings.insert(key, survey);
+    return json(QJsonDocument(settings).toJson(QJsonDocument::Compact));
 }
 
 /// Every client is on this machine, whose address tells no country; the game then goes by the locale.

@@ -44,6 +44,7 @@
 #include "speech/recording/VoiceRecordPlayer.h"
 #include "speech/ui/UISpeaking.h"
 #include "tutorial/TutorialPlugs.h"
+#include "tutorial/onboarding/OnboardingPorts.h"
 #include "ui/dialogs/Popup_ToastMessage.h"
 
 namespace {
@@ -119,6 +120,7 @@ void Wiring::plugPorts(Plugs& plugs) {
     plugs.add<TutorialConversationDoors>();
     plugs.add<LabDoors>();
     plugs.add<PausedContest>();
+    plugs.add<TutorialAvatarStep>();
 }
 
 void Wiring::addScenes(SceneManager& scenes) {

@@ -138,7 +138,7 @@ TEST_F(AvatarChoice, APinchAndTheSliderZoom) {
     app.step();
     QTest::touchEvent(&app.window(), screen.get()).release(0, at(350)).release(1, at(550));
     app.step();
-    EXPECT_NEAR(popup->zoom(), 0.8, 0.02);
+    EXPECT_NEAR(popup->maker()->zoom(), 0.8, 0.02);
     EXPECT_NEAR(app.find("sd_Zoom")->property("value").toReal(), 0.8, 0.02);
 
     app.drag("sd_Zoom", {480, 0});

@@ -8,7 +8,7 @@ import Lumora.Avatar
 ColumnLayout {
     id: root
 
-    required property AvatarMakerPopup maker
+    required property AvatarChoices maker
 
     component PartButton: TapArea {
         id: button

@@ -1,54 +1,24 @@
 #pragma once
 
-#include "avatar/NewAvatarController.h"
+#include "avatar/creation/AvatarChoices.h"
 #include "ui/popup/PopupBase.h"
 
-/// What the two popups for making an avatar share: four lists of parts to go through, and a zoom.
+/// What the two popups for making an avatar share: the choices, and the fitting room that draws them.
 class AvatarMakerPopup : public PopupBaseImpl {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("PopupCreator opens popups")
-    Q_PROPERTY(NewAvatarController* avatar READ avatar CONSTANT)
-    Q_PROPERTY(QVariantList choices READ choices NOTIFY choicesChanged)
-    Q_PROPERTY(qreal zoom READ zoom NOTIFY zoomChanged)
+    Q_PROPERTY(AvatarChoices* maker READ maker CONSTANT)
 public:
-    Q_INVOKABLE void OnClickFace() { cycle(m_face); }
-    Q_INVOKABLE void OnClickSkin() { cycle(m_skin); }
-    Q_INVOKABLE void OnClickHair() { cycle(m_hair); }
-    Q_INVOKABLE void OnClickCloth() { cycle(m_top); }
-    /// From 0 to 1.
-    Q_INVOKABLE void OnChangeZoom(qreal zoom);
-    /// Two fingers have moved that much further apart.
-    Q_INVOKABLE void pinch(qreal distance);
-
-    NewAvatarController* avatar() { return &m_avatar; }
-    /// For face, skin, hair and top: the `index` of the choice and the `count` to choose from.
-    QVariantList choices() const;
-    qreal zoom() const { return m_zoom; }
+    AvatarChoices* maker() { return &m_maker; }
+    NewAvatarController* avatar() { return m_maker.avatar(); }
     /// The item indexes of top, hair, face, skin, bottom and shoes.
-    QList<int> chosenItems() const;
-
-signals:
-    void choicesChanged();
-    void zoomChanged();
+    QList<int> chosenItems() const { return m_maker.chosenItems(); }
 
 protected:
-    void InitInstance() override;
-    void shuffle();
+    void InitInstance() override { m_maker.setUp(); }
+    void shuffle() { m_maker.shuffle(); }
 
 private:
-    struct Choice {
-        Rows<ItemInfo> infos;
-        int index = -1;
-    };
-
-    void cycle(Choice& choice);
-
-    NewAvatarController m_avatar{this};
-    Choice m_face;
-    Choice m_skin;
-    Choice m_hair;
-    Choice m_top;
-    QList<int> m_fixedItems;
-    qreal m_zoom = 0;
+    AvatarChoices m_maker{this};
 };

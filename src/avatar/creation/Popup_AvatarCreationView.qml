@@ -25,6 +25,6 @@ PageFrame {
 
     AvatarMaker {
         anchors { fill: parent; leftMargin: Theme.margin; rightMargin: Theme.margin }
-        maker: root.popup
+        maker: root.popup.maker
     }
 }

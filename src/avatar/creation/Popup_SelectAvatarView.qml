@@ -36,6 +36,6 @@ PageFrame {
     AvatarMaker {
         objectName: "newCustomization"
         anchors { fill: parent; leftMargin: Theme.margin; rightMargin: Theme.margin; topMargin: Theme.margin }
-        maker: root.popup
+        maker: root.popup.maker
     }
 }

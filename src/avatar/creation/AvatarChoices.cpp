@@ -1,4 +1,4 @@
-#include "avatar/creation/AvatarMakerPopup.h"
+#include "avatar/creation/AvatarChoices.h"
 
 #include "core/Random.h"
 #include "tables/shop/TutorialAvatarPartsInfo.h"
@@ -20,7 +20,7 @@ Rows<ItemInfo> offered(ItemKind kind) {
 
 } // namespace
 
-void AvatarMakerPopup::InitInstance() {
+void AvatarChoices::setUp() {
     m_face.infos = offered(ItemKind::Face);
     m_skin.infos = offered(ItemKind::Skin);
     m_hair.infos = offered(ItemKind::Hair);
@@ -34,24 +34,24 @@ void AvatarMakerPopup::InitInstance() {
     OnChangeZoom(FirstZoom);
 }
 
-void AvatarMakerPopup::OnChangeZoom(qreal zoom) {
+void AvatarChoices::OnChangeZoom(qreal zoom) {
     m_zoom = std::clamp(zoom, 0.0, 1.0);
     m_avatar.SetScaleDirection(float(std::lerp(MinScale, MaxScale, m_zoom)), true);
     emit zoomChanged();
 }
 
-void AvatarMakerPopup::pinch(qreal distance) {
+void AvatarChoices::pinch(qreal distance) {
     OnChangeZoom(m_zoom + distance * OrthoZoomSpeed);
 }
 
-QVariantList AvatarMakerPopup::choices() const {
+QVariantList AvatarChoices::choices() const {
     QVariantList choices;
     for (const Choice* choice : {&m_face, &m_skin, &m_hair, &m_top})
         choices.append(QVariantMap{{"index", choice->index}, {"count", choice->infos.size()}});
     return choices;
 }
 
-QList<int> AvatarMakerPopup::chosenItems() const {
+QList<int> AvatarChoices::chosenItems() const {
     QList<int> items;
     for (const Choice* choice : {&m_top, &m_hair, &m_face, &m_skin}) {
         if (const ItemInfoPtr item = choice->infos.value(choice->index))
@@ -60,14 +60,14 @@ QList<int> AvatarMakerPopup::chosenItems() const {
     return items + m_fixedItems;
 }
 
-void AvatarMakerPopup::shuffle() {
+void AvatarChoices::shuffle() {
     for (Choice* choice : {&m_face, &m_skin, &m_hair, &m_top}) {
         choice->index = Random::index(choice->infos.size()) - 1;
         cycle(*choice);
     }
 }
 
-void AvatarMakerPopup::cycle(Choice& choice) {
+void AvatarChoices::cycle(Choice& choice) {
     if (choice.infos.isEmpty())
         return;
     choice.index = (choice.index + 1) % int(choice.infos.size());

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QString>
+
+/// The graphs that the onboarding speaks to: the first-run tutorial's, and the recommendation guide's, which borrows
+/// the onboarding's first two buttons.
+namespace OnboardingGraph {
+
+bool tutorialRuns();
+void toTutorial(const QString& event);
+bool recommendGuideRuns();
+void toRecommendGuide(const QString& event);
+/// The graphs' shared "ClickedButtonIndex".
+void setClickedButtonIndex(int index);
+/// The tutorial graph's "Version".
+int version();
+
+} // namespace OnboardingGraph

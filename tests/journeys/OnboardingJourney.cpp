@@ -1,0 +1,193 @@
+#include "engine/UtilPlayerPrefs.h"
+#include "model/MyAccount.h"
+#include "model/TutorialController.h"
+#include "support/Journey.h"
+#include "support/JourneyLesson.h"
+#include "tables/ContentsTable.h"
+#include "tables/ItemTable.h"
+#include "tables/StringTable.h"
+#include "tutorial/onboarding/Popup_InitialUX.h"
+#include "ui/popup/PopupCreator.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+
+namespace {
+
+using testing::ElementsAre;
+using testing::UnorderedElementsAre;
+using Type = Popup_InitialUX::PopupType;
+using Background = Popup_InitialUX::BackgroundType;
+
+/// The one hat that the tutorial puts on.
+constexpr int Cap = 10080024;
+
+/// The onboarding as the first-run tutorial's graph opens it, screen by screen.
+class Onboarding : public Journey {
+protected:
+    Popup_InitialUX& open(const Popup_InitialUX::Screen& screen) {
+        auto* popup =
+            Popup_InitialUX::Exists() ? Popup_InitialUX::Instance() : PopupCreator::CreatePopup<Popup_InitialUX>();
+        popup->Init(screen);
+        app.step(1.1); // Touches come back a second after each screen.
+        return *popup;
+    }
+
+    Popup_InitialUX& openSurvey() {
+        auto* popup = PopupCreator::CreatePopup<Popup_InitialUX>();
+        popup->InitSurvey(Type::Survey, Background::Lab, 0);
+        app.step(1.1);
+        return *popup;
+    }
+
+    /// The kinds of the items, in order.
+    static QStringList kindsOf(const QList<int>& items) {
+        QStringList kinds;
+        for (const int index : items)
+            kinds += ItemTable::GetItem(index) ? ItemTable::GetItem(index)->Kind : QString::number(index);
+        return kinds;
+    }
+};
+
+TEST_F(Onboarding, TheSurveyRecommendsACourseAndTheLearnerMakesAnAvatarAndGetsAReward) {
+    app.signIn();
+    TutorialController::Instance().playTutorial = true; // as while the tutorial plays
+
+    openSurvey();
+    app.waitUntilTextShows("What do you want to use English for?");
+    app.screenshot("OnboardingSurvey");
+    app.tap("bt_Button_1"); // travelling
+    app.waitUntilTextShows("How much do you know already?");
+    EXPECT_TRUE(app.isShown("go_Previous"));
+    app.tap("go_Previous");
+    app.waitUntilTextShows("What do you want to use English for?");
+    EXPECT_FALSE(app.isShown("go_Previous"));
+    app.tap("bt_Button_3"); // everyday talk
+    app.tap("bt_Button_1"); // just starting
+    app.waitUntilTextShows("How old are you?");
+    EXPECT_FALSE(app.isShown("bt_Button_1")) << "the ages are tags";
+    app.screenshot("OnboardingSurveyTags");
+    app.tap("tag_2");
+    auto& survey = TutorialSurveyManager::Instance();
+    EXPECT_EQ(survey.answerPath(), "daily_starter");
+    EXPECT_EQ(survey.SelectedAge, 20);
+    EXPECT_EQ(survey.userSurvey, (QMap<QString, QString>{{"purpose", "daily"}, {"level", "starter"}, {"age", "1"}}));
+
+    open({.type = Type::Interest,
+          .bgType = Background::Gradation,
+          .step = 1,
+          .npcMessage = "onboarding_reward",
+          .isShowButtonsUI = true});
+    EXPECT_FALSE(app.isShown("go_Next"));
+    app.tap("tg_Interest_2"); // food
+    app.screenshot("OnboardingInterest");
+    EXPECT_EQ(survey.SelectedInterest, "Food");
+    EXPECT_TRUE(app.isShown("go_Next"));
+
+    open({.type = Type::SelectCourse,
+          .bgType = Background::Gradation,
+          .step = 1,
+          .npc = false,
+          .isShowButtonsUI = true,
+          .next = true});
+    app.waitFor("SelectCourseItem_1");
+    app.screenshot("OnboardingCourses");
+    EXPECT_EQ(MyAccount::CurrentContentsType(), ContentsType::FirstWords) << "the first is chosen";
+    app.tap("SelectCourseItem_1/bt_Item");
+    EXPECT_EQ(MyAccount::CurrentContentsType(), ContentsType::EverydayLife);
+    EXPECT_EQ(survey.SurveyResponse, "starter_food");
+
+    open({.type = Type::CreateAvatar,
+          .bgType = Background::CreateAvatar,
+          .step = 2,
+          .npc = false,
+          .examples = {"avatar_step_next", "shuffle"},
+          .isShowButtonsUI = true});
+    app.waitFor("InitialTutorialCreateAvatar");
+    app.tap("bt_Hair");
+    app.tap("bt_Button_2"); // another at random
+    app.screenshot("OnboardingAvatar");
+    app.tap("bt_Button_1");
+    EXPECT_THAT(kindsOf(survey.AvatarPartsItems), ElementsAre("Top", "Hair", "Face", "Skin", "Bottom", "Shoes"));
+    EXPECT_THAT(kindsOf(MyAccount::EquipItems()),
+                UnorderedElementsAre("Top", "Hair", "Face", "Skin", "Bottom", "Shoes"));
+
+    Popup_InitialUX::Instance()->Init({.type = Type::Reward,
+                                       .bgType = Background::Reward,
+                                       .step = 2,
+                                       .pc = true,
+                                       .rewardItemIndex = Cap,
+                                       .showChest = true});
+    const NewAvatarController* avatar = Popup_InitialUX::Instance()->pcAvatar();
+    ASSERT_NE(avatar, nullptr);
+    const auto wearsCap = [avatar] {
+        return avatar->HairAccessoryParts.Info && avatar->HairAccessoryParts.Info->Index == Cap;
+    };
+    app.step(0.9);
+    EXPECT_FALSE(wearsCap()) << "not yet";
+    app.step(0.2);
+    EXPECT_TRUE(wearsCap()) << "put on after a second";
+    app.screenshot("OnboardingReward");
+    const auto stored =
+        QJsonDocument::fromJson(UtilPlayerPrefs::GetString(UtilPlayerPrefs::Type::TutoSelectAvatar).toUtf8());
+    ASSERT_TRUE(stored.isArray());
+    EXPECT_EQ(stored.array().size(), 7);
+    EXPECT_EQ(stored.array().last().toInt(), Cap);
+    TutorialController::Instance().playTutorial = false;
+}
+
+// The Korean edition has a single course of sentences, so the learner, who holds no card of one, is offered the
+// course of their interests alone.
+TEST_F(Onboarding, TheLearnerPicksSentencesAndThreeCategoriesAndTheCourseThatMatchesThem) {
+    app.server.setEdition(LanguageType::Korean);
+    app.signIn({"--edition", "korean"});
+    TutorialController::Instance().playTutorial = true;
+    auto& survey = TutorialSurveyManager::Instance();
+
+    open({.type = Type::SelectCourseType,
+          .bgType = Background::Gradation_Lower,
+          .step = 0,
+          .npcMessage = "ux_renewal_step_select_categories_description",
+          .isShowButtonsUI = true,
+          .next = true});
+    EXPECT_FALSE(app.isShown("go_Next")) << "until a kind is chosen";
+    app.tap("tg_Type_0");
+    app.tap("tg_Type_0");
+    EXPECT_EQ(survey.SelectedCourseType, 0) << "one kind stays chosen";
+    EXPECT_TRUE(app.isShown("go_Next"));
+    app.screenshot("OnboardingCourseKinds");
+
+    open({.type = Type::CategoriesSelect,
+          .bgType = Background::Gradation_Lower,
+          .step = 1,
+          .isShowButtonsUI = true,
+          .next = true});
+    app.waitFor("tg_Category_4");
+    EXPECT_FALSE(app.isShown("tg_Category_5")) << "the one course has four categories";
+    EXPECT_FALSE(app.isShown("go_Next"));
+    for (const char* category : {"Daily life", "Conversation", "Grammar", "Travel"})
+        app.tapText(category);
+    EXPECT_THAT(survey.SelectedCategoryKeys, ElementsAre("conversation", "grammar", "travel"))
+        << "the fourth takes the first one's place";
+    app.screenshot("OnboardingCategories");
+    ASSERT_NE(survey.InterestingCourse, nullptr);
+    EXPECT_EQ(survey.InterestingCourse->contentsType, ContentsType::EverydayKorean);
+
+    MyAccount::SetCurrentContentsType(ContentsType::KoreanWords);
+    open({.type = Type::SelectSlotAnimCourse,
+          .bgType = Background::Gradation_Lower,
+          .step = 2,
+          .isShowButtonsUI = true,
+          .next = true});
+    EXPECT_FALSE(app.isShown("go_Next"));
+    EXPECT_FALSE(app.isShown("tg_LevelCourse")) << "no course of sentences has been begun";
+    app.tap("tg_IntersetCourse");
+    EXPECT_EQ(MyAccount::CurrentContentsType(), ContentsType::EverydayKorean);
+    app.waitUntilTextShows(StringTable::GetString(
+        ContentsTable::GetContentsInfo(ContentsType::EverydayKorean)->detail.detailDescriptionKey));
+    EXPECT_TRUE(app.isShown("go_Next"));
+    app.screenshot("OnboardingInterestCourse");
+    TutorialController::Instance().playTutorial = false;
+}
+
+} // namespace
