@@ -1,12 +1,12 @@
 #include "engine/UtilPlayerPrefs.h"
 #include "model/MyAccount.h"
-#include "model/TutorialController.h"
 #include "support/Journey.h"
 #include "support/JourneyLesson.h"
 #include "tables/ContentsTable.h"
 #include "tables/ItemTable.h"
 #include "tables/StringTable.h"
 #include "tutorial/onboarding/Popup_InitialUX.h"
+#include "tutorial/runners/TutorialPlayMaker.h"
 #include "ui/popup/PopupCreator.h"
 
 #include <QJsonArray>
@@ -51,7 +51,7 @@ protected:
 
 TEST_F(Onboarding, TheSurveyRecommendsACourseAndTheLearnerMakesAnAvatarAndGetsAReward) {
     app.signIn();
-    TutorialController::Instance().playTutorial = true; // as while the tutorial plays
+    TutorialPlayMaker::Instance(); // The tutorial runs, with no graph: the test opens its screens.
 
     openSurvey();
     app.waitUntilTextShows("What do you want to use English for?");
@@ -71,7 +71,7 @@ TEST_F(Onboarding, TheSurveyRecommendsACourseAndTheLearnerMakesAnAvatarAndGetsAR
     auto& survey = TutorialSurveyManager::Instance();
     EXPECT_EQ(survey.answerPath(), "daily_starter");
     EXPECT_EQ(survey.SelectedAge, 20);
-    EXPECT_EQ(survey.userSurvey, (QMap<QString, QString>{{"purpose", "daily"}, {"level", "starter"}, {"age", "1"}}));
+    EXPECT_EQ(survey.userSurvey(), (QMap<QString, QString>{{"purpose", "daily"}, {"level", "starter"}, {"age", "1"}}));
 
     open({.type = Type::Interest,
           .bgType = Background::Gradation,
@@ -133,7 +133,7 @@ TEST_F(Onboarding, TheSurveyRecommendsACourseAndTheLearnerMakesAnAvatarAndGetsAR
     ASSERT_TRUE(stored.isArray());
     EXPECT_EQ(stored.array().size(), 7);
     EXPECT_EQ(stored.array().last().toInt(), Cap);
-    TutorialController::Instance().playTutorial = false;
+    TutorialPlayMaker::End();
 }
 
 // The Korean edition has a single course of sentences, so the learner, who holds no card of one, is offered the
@@ -141,7 +141,7 @@ TEST_F(Onboarding, TheSurveyRecommendsACourseAndTheLearnerMakesAnAvatarAndGetsAR
 TEST_F(Onboarding, TheLearnerPicksSentencesAndThreeCategoriesAndTheCourseThatMatchesThem) {
     app.server.setEdition(LanguageType::Korean);
     app.signIn({"--edition", "korean"});
-    TutorialController::Instance().playTutorial = true;
+    TutorialPlayMaker::Instance();
     auto& survey = TutorialSurveyManager::Instance();
 
     open({.type = Type::SelectCourseType,
@@ -187,7 +187,7 @@ TEST_F(Onboarding, TheLearnerPicksSentencesAndThreeCategoriesAndTheCourseThatMat
         ContentsTable::GetContentsInfo(ContentsType::EverydayKorean)->detail.detailDescriptionKey));
     EXPECT_TRUE(app.isShown("go_Next"));
     app.screenshot("OnboardingInterestCourse");
-    TutorialController::Instance().playTutorial = false;
+    TutorialPlayMaker::End();
 }
 
 } // namespace

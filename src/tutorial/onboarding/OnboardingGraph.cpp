@@ -1,38 +1,33 @@
 #include "tutorial/onboarding/OnboardingGraph.h"
 
-#include "model/TutorialController.h"
-
-#include <QLoggingCategory>
-
-namespace {
-Q_LOGGING_CATEGORY(onboarding, "lumora.onboarding")
-int s_clickedButtonIndex = 0;
-} // namespace
+#include "tutorial/runners/FeatureGuides.h"
+#include "tutorial/runners/TutorialPlayMaker.h"
+#include "tutorial/runtime/GuideGlobals.h"
 
 namespace OnboardingGraph {
 
 bool tutorialRuns() {
-    return TutorialController::Instance().playTutorial;
+    return TutorialPlayMaker::IsRunning();
 }
 
 void toTutorial(const QString& event) {
-    qCInfo(onboarding) << "To the tutorial:" << event;
+    TutorialPlayMaker::Send(event);
 }
 
 bool recommendGuideRuns() {
-    return false;
+    return RecommendGuidePlayMaker::IsRunning();
 }
 
 void toRecommendGuide(const QString& event) {
-    qCInfo(onboarding) << "To the recommendation guide:" << event;
+    RecommendGuidePlayMaker::Send(event);
 }
 
 void setClickedButtonIndex(int index) {
-    s_clickedButtonIndex = index;
+    GuideGlobals::Instance().set("ClickedButtonIndex", index);
 }
 
 int version() {
-    return 1;
+    return GuideGlobals::Instance().integer("Version", 1);
 }
 
 } // namespace OnboardingGraph

@@ -13,6 +13,7 @@
 #include "services/remote/RemoteConfigManager.h"
 #include "tables/ContentsTable.h"
 #include "tables/StringTable.h"
+#include "tutorial/runners/TutorialPlayMaker.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -102,6 +103,10 @@ QString TutorialSurveyManager::answerSlot(const QString& questionKey) {
     return QString(questionKey).remove(dropped);
 }
 
+QMap<QString, QString>& TutorialSurveyManager::userSurvey() {
+    return TutorialPlayMaker::Exists() ? TutorialPlayMaker::Instance().userSurvey : m_userSurvey;
+}
+
 QString TutorialSurveyManager::placementLevelText() {
     return QString::number(Popup_PlacementLearning::s_ResultGrade()).toLower();
 }
@@ -120,7 +125,7 @@ SurveyAudience TutorialSurveyManager::audience() {
 void TutorialSurveyManager::Init() {
     if (m_isInitialized) {
         // Back into the survey after it ended: the last question is answered anew.
-        userSurvey.remove(answerSlot(m_currentQuestionKey));
+        userSurvey().remove(answerSlot(m_currentQuestionKey));
         dropLastKeyAnswerOf(m_progressedQuestionKeys.value(m_progressedQuestionKeys.size() - 1));
         return;
     }
@@ -160,7 +165,7 @@ void TutorialSurveyManager::start(const QByteArray& document, const SurveyAudien
     m_interests = interests != m_survey.end() && interests->is_object() ? &*interests : nullptr;
     if (m_survey.contains("name"))
         analytics.SetUserProperty("SurveyName", textForm(m_survey["name"]));
-    userSurvey.clear();
+    userSurvey().clear();
     GetQuestion();
     m_isInitialized = true;
 }
@@ -256,7 +261,7 @@ std::optional<SurveyQuestion> TutorialSurveyManager::Next(int index) {
     const Json& option = options[size_t(index)];
     const bool hasName = option.contains("name");
     const QString name = text(option, "name");
-    userSurvey.insert(answerSlot(m_currentQuestionKey), hasName ? name : QString::number(index));
+    userSurvey().insert(answerSlot(m_currentQuestionKey), hasName ? name : QString::number(index));
     if (flag(*m_currentQuestionDic, "isKey"))
         m_selectedKeys.append({m_currentQuestionKey, hasName ? std::optional(name) : std::nullopt});
     const QString next = text(option, "next");
@@ -274,7 +279,7 @@ void TutorialSurveyManager::dropLastKeyAnswerOf(const QString& questionKey) {
 std::optional<SurveyQuestion> TutorialSurveyManager::Previous() {
     if (m_progressedQuestionKeys.size() <= 1)
         return std::nullopt;
-    userSurvey.remove(answerSlot(m_currentQuestionKey));
+    userSurvey().remove(answerSlot(m_currentQuestionKey));
     m_progressedQuestionKeys.removeLast();
     dropLastKeyAnswerOf(m_progressedQuestionKeys.last());
     m_currentQuestionKey = m_progressedQuestionKeys.takeLast();

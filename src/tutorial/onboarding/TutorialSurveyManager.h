@@ -95,8 +95,9 @@ public:
     /// The key answers joined: what interests and recommendations are filed under.
     QString answerPath() const;
 
-    /// The answers by slot, which the tutorial's end sends to the server.
-    QMap<QString, QString> userSurvey;
+    /// The answers by slot, which the tutorial's end sends to the server: those that the tutorial's runner holds, or
+    /// while none runs, the keeper's own.
+    QMap<QString, QString>& userSurvey();
 
     QString SurveyResponse;
     std::optional<SurveyQuestion> CurrentQuestion;
@@ -147,4 +148,5 @@ private:
     QStringList m_progressedQuestionKeys;
     QList<SelectedKey> m_selectedKeys;
     bool m_isInitialized = false;
+    QMap<QString, QString> m_userSurvey;
 };

@@ -15,6 +15,7 @@
 #include "services/analytics/AnalyticsManager.h"
 #include "services/remote/GroupTestManager.h"
 #include "tables/ContentsTable.h"
+#include "tutorial/onboarding/TutorialSurveyManager.h"
 #include "tutorial/runtime/GuideGlobals.h"
 #include "ui/dialogs/Popup_UGUI_Spinner.h"
 #include "ui/sound/SoundController.h"
@@ -34,6 +35,7 @@ void TutorialPlayMaker::Init() {
         m_starting = StartTutorialFSM();
     }
     userSurvey.clear();
+    TutorialSurveyManager::Instance().ResetSurvey();
 }
 
 TutorialPlayMaker::~TutorialPlayMaker() {

@@ -95,7 +95,7 @@ TEST_F(Survey, FollowsTheBranchesOfTheLastQuestionMarkedFirst) {
     EXPECT_THAT(age->examples, ElementsAre("20 years", "STR(o_none)", "40 years"));
     EXPECT_THAT(age->ages, ElementsAre(20, 40)); // The option without an age adds none.
     EXPECT_FALSE(survey.Next(1));
-    EXPECT_EQ(survey.userSurvey, (QMap<QString, QString>{{"job", "student"}, {"goal", "travel"}, {"age", "1"}}));
+    EXPECT_EQ(survey.userSurvey(), (QMap<QString, QString>{{"job", "student"}, {"goal", "travel"}, {"age", "1"}}));
     EXPECT_EQ(survey.answerPath(), "student_travel");
 }
 
@@ -107,12 +107,12 @@ TEST_F(Survey, SteppingBackForgetsTheKeyAnswerButKeepsTheValueUntilAnsweredAgain
     ASSERT_TRUE(first);
     EXPECT_EQ(first->stepIndex, 0);
     EXPECT_EQ(survey.answerPath(), "");
-    EXPECT_EQ(survey.userSurvey.value("job"), "student");
+    EXPECT_EQ(survey.userSurvey().value("job"), "student");
 
     survey.Next(1); // "worker" leads to goal_2, whose slot is the same "goal".
     survey.Next(0);
     EXPECT_EQ(survey.answerPath(), "worker_travel");
-    EXPECT_EQ(survey.userSurvey.value("job"), "worker");
+    EXPECT_EQ(survey.userSurvey().value("job"), "worker");
 }
 
 TEST_F(Survey, AnAnswerLeadingNowhereEndsTheSurveyAndOpeningItAgainAsksTheLastKeyQuestion) {
