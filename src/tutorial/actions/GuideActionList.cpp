@@ -1,8 +1,10 @@
+#include "tutorial/actions/AccountActions.h"
 #include "tutorial/actions/CompletionActions.h"
 #include "tutorial/actions/FirstLessonActions.h"
 #include "tutorial/actions/LessonTutorialActions.h"
 #include "tutorial/actions/RoomActions.h"
 #include "tutorial/actions/SceneActions.h"
+#include "tutorial/actions/SurveyActions.h"
 #include "tutorial/actions/TalkActions.h"
 #include "tutorial/actions/TutorialStepActions.h"
 #include "tutorial/runtime/GuideActions.h"
@@ -17,4 +19,6 @@ void registerGuideActions(GuideActions& actions) {
     registerFirstLessonActions(actions);
     registerSceneActions(actions);
     registerTutorialStepActions(actions);
+    registerAccountActions(actions);
+    registerSurveyActions(actions);
 }

@@ -1,0 +1,224 @@
+#include "content/tables/TableManager.h"
+#include "core/AppConfig.h"
+#include "engine/UtilPlayerPrefs.h"
+#include "home/guide/Popup_UGUI_TutorialTemplate.h"
+#include "model/MyAccount.h"
+#include "model/TutorialController.h"
+#include "protocol/Login.h"
+#include "support/EngineTest.h"
+#include "tutorial/actions/SurveyActions.h"
+#include "tutorial/onboarding/TutorialSurveyManager.h"
+#include "tutorial/runners/FeatureGuides.h"
+#include "tutorial/runners/TutorialPlayMaker.h"
+#include "tutorial/runtime/GuideActions.h"
+#include "ui/popup/PopupBaseManager.h"
+
+#include <QQuickItem>
+#include <QQuickWindow>
+
+namespace {
+
+using Talk = Popup_UGUI_TutorialTemplate;
+
+/// A graph whose state A holds the actions, with B after NEXT, G after GUIDE, and a state for each answer number.
+std::shared_ptr<const GuideGraph> graphOf(const QByteArray& actions, const QByteArray& transitions = {}) {
+    QString error;
+    auto graph = GuideGraph::read(R"({"name": "test", "start": "A", "states": [
+        {"name": "A", "actions": [)" + actions +
+                                      R"(], "transitions": {"NEXT": "B", "0": "Zero", "1": "One")" + transitions +
+                                      R"(}},
+        {"name": "B", "actions": [], "transitions": {"BACK": "A"}},
+        {"name": "G", "actions": [], "transitions": {}},
+        {"name": "Zero", "actions": [], "transitions": {}},
+        {"name": "One", "actions": [], "transitions": {}}]})",
+                                  &error);
+    EXPECT_TRUE(graph) << error.toStdString();
+    return graph;
+}
+
+class OnboardingActions : public EngineTest {
+protected:
+    void SetUp() override { ASSERT_TRUE(TableManager::readBuiltInTables()); }
+
+    GuideMachine& play(const QByteArray& actions, const QByteArray& transitions = {}) {
+        GuideMachine& machine = TutorialPlayMaker::Instance().machine();
+        machine.setGraph(graphOf(actions, transitions));
+        machine.start();
+        step();
+        return machine;
+    }
+
+    static bool isIgnoringTouches() { return PopupBaseManager::Instance().property("ignoreScreenActive").toBool(); }
+};
+
+TEST_F(OnboardingActions, ACompleteProfileAndTheSavedAvatarGoOnAtOnce) {
+    auto account = std::make_shared<ThPacket::Login::AccountDataAck>();
+    MyAccount::SetAccountData(account);
+    for (const char* action : {"TutorialCreateAccountAction", "TutorialSaveAvartarPartsAction"}) {
+        GuideMachine& machine = play(R"({"type": ")" + QByteArray(action) + R"(", "params": {}})");
+        EXPECT_EQ(machine.activeStateName(), "B") << action;
+    }
+}
+
+TEST_F(OnboardingActions, TheTutorialsEndForgetsWhatItKeptAndEndsItsRunner) {
+    using enum UtilPlayerPrefs::Type;
+    const QList<UtilPlayerPrefs::Type> kept{BootcampLearnCardIndexes, IncorrectCardIndex, TutoRecommandKey,
+                                            TutoSelectAvatar,         StarSurvey,         RecommendContentsInfo,
+                                            BOOTCAMP_PLAY_CARD_COUNT};
+    for (const UtilPlayerPrefs::Type each : kept)
+        UtilPlayerPrefs::SetString(each, "kept");
+    TutorialController::Instance().playTutorial = true;
+    play(R"({"type": "TutorialCompleteAction", "params": {}})");
+    step(0.5);
+    for (const UtilPlayerPrefs::Type each : kept)
+        EXPECT_EQ(UtilPlayerPrefs::GetString(each), "") << enumName(each).toStdString();
+    EXPECT_FALSE(TutorialController::Instance().playTutorial);
+    EXPECT_FALSE(TutorialPlayMaker::IsRunning());
+    // Away from home, no guide follows.
+    EXPECT_FALSE(DailyPlanGuidePlayMaker::IsRunning());
+    EXPECT_FALSE(NewChallengeGuidePlayMaker::IsRunning());
+}
+
+TEST_F(OnboardingActions, FinishingTheTutorialOnTheServerMarksItFinishedAndKeepsTheChosenCategories) {
+    MyAccount::SetAccountData(std::make_shared<ThPacket::Login::AccountDataAck>());
+    TutorialSurveyManager::Instance().SelectedCategoryKeys = {"travel", "food"};
+    GuideMachine& machine = play(R"({"type": "TutorialFinishTutoReqAction", "params": {}})");
+    EXPECT_EQ(machine.activeStateName(), "B");
+    EXPECT_TRUE(MyAccount::HasFlag(UserInfoExFlag::TutorialFinished));
+    EXPECT_EQ(*MyAccount::AccountData()->interestList, QStringList({"travel", "food"}));
+}
+
+TEST_F(OnboardingActions, AStepsGuideIsOfferedOnceAndOnlyWhereTheStepLeadsOnGuide) {
+    const QByteArray check = R"({"type": "TutorialCheckGuideAction", "params": {}})";
+    GuideMachine& without = play(check);
+    EXPECT_EQ(without.activeStateName(), "A") << "no GUIDE to follow: nothing is sent";
+    EXPECT_FALSE(without.actions().value(0)->isFinished());
+
+    GuideMachine& with = play(check, R"(, "GUIDE": "G")");
+    EXPECT_EQ(with.activeStateName(), "G");
+    with.jumpTo("A");
+    step();
+    EXPECT_EQ(with.activeStateName(), "A") << "a second time it only finishes";
+}
+
+TEST_F(OnboardingActions, ADelayedGuideHoldsTouchesAndIsNotSentOnceTheStepIsLeft) {
+    GuideMachine& machine = play(R"({"type": "TutorialCheckGuideAction", "params": {"Delay": 2, "IgnoreEvent": true}})",
+                                 R"(, "GUIDE": "G")");
+    EXPECT_TRUE(isIgnoringTouches());
+    machine.sendEvent("NEXT");
+    step(2.1);
+    EXPECT_FALSE(isIgnoringTouches());
+    EXPECT_EQ(machine.activeStateName(), "B");
+
+    machine.sendEvent("BACK"); // Offered already: this time it only finishes.
+    step(2.1);
+    EXPECT_EQ(machine.activeStateName(), "A");
+}
+
+class GuideOverItem : public OnboardingActions {
+protected:
+    void SetUp() override {
+        OnboardingActions::SetUp();
+        m_window.resize(1080, 1920);
+        target->setObjectName("bt_Target");
+        target->setSize({400, 200});
+        target->setParentItem(m_window.contentItem());
+    }
+
+    QQuickWindow m_window;
+    QQuickItem* target = new QQuickItem;
+};
+
+TEST_F(GuideOverItem, TapsBeforeItsTimeAreIgnoredAndTheFirstAfterItGoesOnOnce) {
+    GuideMachine& machine = play(R"({"type": "TutorialGuideAction", "params": {"GuideType": "Guide_First",
+        "Target": "bt_Target", "Durantion": 1.5}})");
+    auto* action = qobject_cast<TutorialGuideAction*>(machine.actions().value(0));
+    ASSERT_TRUE(action);
+    QQuickItem* overlay = action->overlay();
+    ASSERT_TRUE(overlay);
+    EXPECT_EQ(overlay->parentItem(), target);
+    EXPECT_TRUE(isIgnoringTouches());
+
+    step(1);
+    QMetaObject::invokeMethod(overlay, "clicked");
+    step();
+    EXPECT_EQ(machine.activeStateName(), "A") << "too early";
+    step(0.6);
+    EXPECT_FALSE(isIgnoringTouches());
+    QMetaObject::invokeMethod(overlay, "clicked");
+    step();
+    EXPECT_EQ(machine.activeStateName(), "B");
+}
+
+TEST_F(GuideOverItem, AStepLeftBeforeItsGuideCanBeTappedGivesTouchesBack) {
+    GuideMachine& machine = play(R"({"type": "TutorialGuideAction", "params": {"GuideType": "Guide_First",
+        "Target": "bt_Target", "Durantion": 5}})");
+    EXPECT_TRUE(isIgnoringTouches());
+    machine.jumpTo("G");
+    step();
+    EXPECT_FALSE(isIgnoringTouches());
+}
+
+TEST_F(GuideOverItem, WithoutItsItemOrItsKindTheGuideGoesOn) {
+    for (const char* params :
+         {R"({"GuideType": "Guide_First", "Target": "bt_Missing"})", R"({"Target": "bt_Target"})"}) {
+        GuideMachine& machine = play(R"({"type": "TutorialGuideAction", "params": )" + QByteArray(params) + "}");
+        EXPECT_EQ(machine.activeStateName(), "B") << params;
+        EXPECT_FALSE(isIgnoringTouches());
+    }
+}
+
+TEST_F(OnboardingActions, TheQuizOfferLogsTheChoiceThatPlaysAsATry) {
+    GuideMachine& machine = play(R"({"type": "TutorialQuizQuizTalkAction",
+        "params": {"stringIndex": "home_guide_next", "exampleStringIndex": ["home_guide_next", "home_guide_next"]}})");
+    Talk* talk = Talk::Instance();
+    ASSERT_TRUE(talk);
+    step(1.5);
+    talk->OnClickButton(0);
+    step();
+    EXPECT_EQ(machine.activeStateName(), "Zero");
+    EXPECT_EQ(UtilPlayerPrefs::GetInt(UtilPlayerPrefs::Type::PlayedQuizQuiz), 1);
+}
+
+TEST_F(OnboardingActions, AResearchAnswerIsKeptUnderItsKeyAndSentAsItsNumber) {
+    GuideMachine& machine = play(R"({"type": "TutorialResearchTalkAction",
+        "params": {"logKey": "Liked", "exampleStringIndex": ["home_guide_next", "home_guide_next"]}})");
+    step(1.5);
+    Talk::Instance()->OnClickButton(1);
+    step();
+    EXPECT_EQ(machine.activeStateName(), "One");
+    EXPECT_EQ(TutorialSurveyManager::Instance().userSurvey().value("Liked"), "1");
+}
+
+TEST(TutorialGuideAction, ShowsTheKoreanSpeakingCheckInTheKoreanEditionOnly) {
+    using Guide = TutorialGuideAction::Guide;
+    EXPECT_EQ(TutorialGuideAction::overlayName(Guide::Guide_SpeakingCheck), "Guide_SpeakingCheck");
+    AppConfig::Instance().AppType = LanguageType::Korean;
+    EXPECT_EQ(TutorialGuideAction::overlayName(Guide::Guide_SpeakingCheck), "Guide_SpeakingCheck_Jyr");
+    AppConfig::Instance().AppType = LanguageType::English;
+    EXPECT_EQ(TutorialGuideAction::overlayName(Guide::Guide_Study_Answer), "Guide_Study_01");
+    EXPECT_EQ(TutorialGuideAction::overlayName(Guide::Guide_CourseList), "Guide_CourseList");
+}
+
+TEST_F(OnboardingActions, AVideoCountsOnlyForTheAppsCountryAndWithAWholeAddress) {
+    using Type = TutorialCheckStreamingAction::Type;
+    const CountryType here = AppConfig::Instance().CountryType;
+    const CountryType elsewhere = here == CountryType::Korea ? CountryType::Japan : CountryType::Korea;
+    const struct {
+        CountryType country;
+        QString url;
+        bool expected;
+    } cases[] = {
+        {here, "https://videos.example/intro.m3u8", true},
+        {elsewhere, "https://videos.example/intro.m3u8", false},
+        {here, "videos/intro.m3u8", false},
+        {here, "", false},
+    };
+    for (const auto& [country, url, expected] : cases) {
+        MyAccount::ContentsVideoInfo()[ContentsType::EverydayLife] = {{.country = country, .tutorialVideoUrl = url}};
+        EXPECT_EQ(TutorialCheckStreamingAction::hasVideo(ContentsType::EverydayLife, Type::Tutorial), expected) << url;
+        EXPECT_FALSE(TutorialCheckStreamingAction::hasVideo(ContentsType::EverydayLife, Type::Guide));
+    }
+}
+
+} // namespace
