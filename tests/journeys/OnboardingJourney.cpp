@@ -1,11 +1,17 @@
 #include "engine/UtilPlayerPrefs.h"
+#include "home/BuildingManager.h"
+#include "home/bars/BuildingBottomUIController.h"
 #include "model/MyAccount.h"
+#include "protocol/StudyBuilding.h"
+#include "services/remote/GroupTestManager.h"
 #include "support/Journey.h"
 #include "support/JourneyLesson.h"
 #include "tables/ContentsTable.h"
 #include "tables/ItemTable.h"
 #include "tables/StringTable.h"
+#include "tutorial/actions/AccountActions.h"
 #include "tutorial/onboarding/Popup_InitialUX.h"
+#include "tutorial/runners/FeatureGuides.h"
 #include "tutorial/runners/TutorialPlayMaker.h"
 #include "ui/popup/PopupCreator.h"
 
@@ -188,6 +194,25 @@ TEST_F(Onboarding, TheLearnerPicksSentencesAndThreeCategoriesAndTheCourseThatMat
     EXPECT_TRUE(app.isShown("go_Next"));
     app.screenshot("OnboardingInterestCourse");
     TutorialPlayMaker::End();
+}
+
+// At home, a learner in the seven-day plan's trial who has no plan yet gets no guide, but the tabs take touches again.
+TEST_F(Onboarding, TheTutorialsEndAtHomeGivesTheTabsBackWhenThePlansGuideCannotStart) {
+    app.signIn();
+    app.closeAttendance();
+    GroupTestManager::Instance().Init(R"([{"type": "7PlanABTest", "group": "Apply", "contentsType": "0"}])",
+                                      ContentsType::None);
+    ASSERT_EQ(GroupTestManager::Instance().GetGroupType("7PlanABTest"), GroupTestGroupType::Apply);
+    auto& building = *BuildingManager::Instance().Info;
+    building.sevenDaysPlanInfo = decltype(building.sevenDaysPlanInfo){}; // no plan yet
+    BuildingBottomUIController* bar = BuildingManager::Instance().bottomBar();
+    bar->SetRaycasts(false); // as the tutorial leaves them
+
+    TutorialCompleteAction::handOver();
+    app.step(0.5);
+    EXPECT_TRUE(bar->property("tabsEnabled").toBool());
+    EXPECT_FALSE(DailyPlanGuidePlayMaker::IsRunning());
+    app.tap("bt_Course");
 }
 
 } // namespace
