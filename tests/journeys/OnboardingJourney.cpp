@@ -10,6 +10,7 @@
 #include "tables/ItemTable.h"
 #include "tables/StringTable.h"
 #include "tutorial/actions/AccountActions.h"
+#include "tutorial/onboarding/Popup_AppGuide.h"
 #include "tutorial/onboarding/Popup_InitialUX.h"
 #include "tutorial/runners/FeatureGuides.h"
 #include "tutorial/runners/TutorialPlayMaker.h"
@@ -213,6 +214,34 @@ TEST_F(Onboarding, TheTutorialsEndAtHomeGivesTheTabsBackWhenThePlansGuideCannotS
     EXPECT_TRUE(bar->property("tabsEnabled").toBool());
     EXPECT_FALSE(DailyPlanGuidePlayMaker::IsRunning());
     app.tap("bt_Course");
+}
+
+TEST_F(Onboarding, TheAppGuideTurnsItsPagesUnlessAFingerHoldsThemAndStartMovesTheTutorialOn) {
+    app.signIn();
+    app.closeAttendance();
+    GuideMachine& tutorial = TutorialPlayMaker::Instance().machine();
+    QString error;
+    tutorial.setGraph(GuideGraph::read(R"({"name": "test", "start": "A", "states": [
+        {"name": "A", "actions": [], "transitions": {"NEXT": "B"}}, {"name": "B", "actions": [], "transitions": {}}]})",
+                                       &error));
+    tutorial.start();
+    auto* guide = PopupCreator::CreatePopup<Popup_AppGuide>();
+    const auto page = [guide] { return guide->property("page").toInt(); };
+    app.waitUntilTextShows(Popup_AppGuide::title(0));
+    app.screenshot("AppGuide");
+    QList<int> seen;
+    for (int turn = 0; turn < 5; ++turn) {
+        seen.append(page());
+        app.step(turn == 0 ? 4.05 : 3.05);
+    }
+    EXPECT_THAT(seen, ElementsAre(0, 1, 2, 3, 0));
+    const int held = page();
+    app.longPress("sv_ScrollView", 4);
+    EXPECT_EQ(page(), held) << "a finger holds the page";
+    app.tap("bt_Start");
+    app.waitUntilGone("Popup_AppGuide");
+    EXPECT_EQ(tutorial.activeStateName(), "B");
+    TutorialPlayMaker::End();
 }
 
 } // namespace

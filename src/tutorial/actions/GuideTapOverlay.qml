@@ -23,7 +23,7 @@ TapArea {
     readonly property real nearY: stretchesY ? anchorsMin.y * extentY + position.y
                                               : anchorsMin.y * extentY + position.y - pivot.y * size.y
     readonly property real farY: stretchesY ? anchorsMax.y * extentY - size.y : nearY + size.y
-    property real pulse: 0
+    property real pulse
 
     x: fills ? 0 : nearX
     y: fills ? 0 : extentY - farY

@@ -14,15 +14,18 @@
 #include "model/UserExtensions.h"
 #include "operations/Contents.h"
 #include "protocol/Contents.h"
+#include "protocol/Enum.h"
 #include "protocol/Etc.h"
 #include "protocol/Login.h"
 #include "services/analytics/AnalyticsManager.h"
 #include "tables/ContentsTable.h"
+#include "tables/LevelUpTable.h"
 #include "tables/StreetTypeExtension.h"
 #include "tables/StringTable.h"
 #include "tables/UtilContents.h"
 #include "tutorial/onboarding/OnboardingGraph.h"
 #include "tutorial/onboarding/Popup_InitialUX.h"
+#include "tutorial/runners/FeatureGuides.h"
 #include "ui/popup/PopupCreator.h"
 #include "ui/sound/SoundManager.h"
 
@@ -428,24 +431,63 @@ void InitialTutorialSelectCourse::Init() {
 void InitialTutorialSelectCourse::propose(
     const std::shared_ptr<ThPacket::Contents::ServiceContentsInfoListAck>& answer) {
     const ContentsType current = MyAccount::CurrentContentsType();
+    QList<CourseInfoPtr> offered;
+    for (const ServiceContentsInfoPtr& info : *answer->contentsInfoList) {
+        if (!info || info->contensType == current)
+            continue;
+        if (const CourseInfoPtr course = CourseInfoExtention::GetCourseInfo(info->contensType)) {
+            course->PopularSortValue = info->popularSortValue;
+            offered.append(course);
+        }
+    }
+    const auto ofStreet = [&](int street) {
+        QList<CourseInfoPtr> courses;
+        for (const CourseInfoPtr& course : offered) {
+            if (!course->IsChallengeCourse && int(UtilContents::ToStreet(course->contentsType)) == street)
+                courses.append(course);
+        }
+        return courses;
+    };
     QList<CourseInfoPtr> candidates;
-    const auto add = [&](auto&& test) {
-        for (const ServiceContentsInfoPtr& info : *answer->contentsInfoList) {
-            if (!info || info->contensType == current)
-                continue;
-            const CourseInfoPtr course = CourseInfoExtention::GetCourseInfo(info->contensType);
-            if (course && test(*course))
+    if (UtilContents::IsChallenge(current)) {
+        for (const CourseInfoPtr& course : offered) {
+            if (course->IsChallengeCourse)
                 candidates.append(course);
         }
-    };
-    if (UtilContents::IsChallenge(current))
-        add([](const CourseInfo& course) { return course.IsChallengeCourse; });
-    Init(answer, [&] {
-        QList<ContentsType> types;
-        for (const CourseInfoPtr& course : candidates)
-            types.append(course->contentsType);
-        return types;
-    }());
+    } else if (RecommendGuidePlayMaker::IsRunning()) {
+        const int street = int(UtilContents::ToStreet(current));
+        const double rate = RecommendGuidePlayMaker::Instance().CorrectRate;
+        if (street + 1 <= int(StreetType::Max) && rate >= 100)
+            candidates = ofStreet(street + 1);
+        else if (street - 1 >= 0 && rate <= 50)
+            candidates = ofStreet(street - 1);
+        if (candidates.isEmpty())
+            candidates = ofStreet(street);
+    }
+    std::ranges::stable_sort(candidates, std::greater{}, &CourseInfo::PopularSortValue);
+
+    RecommendGuidePlayMaker& guide = RecommendGuidePlayMaker::Instance();
+    guide.CurrentContentsType = current;
+    guide.Recommends.clear();
+    for (const CourseInfoPtr& course : candidates.mid(0, 2))
+        guide.Recommends.append(course->contentsType);
+    if (guide.Recommends.size() == 2)
+        Random::shuffle(guide.Recommends);
+    Init(answer, guide.Recommends);
+
+    QStringList names;
+    for (const ContentsType course : guide.Recommends)
+        names.append(enumName(course));
+    AnalyticsManager& analytics = AnalyticsManager::Instance();
+    const LevelUpTable::LevelInfoPtr level = LevelUpTable::GetLevelInfo(MyAccount::Exp());
+    analytics.SetLogEventParameter("CourseList", names.join(", "));
+    analytics.SetLogEventParameter("UserLevel", level ? level->level : 0);
+    analytics.SetLogEventParameter("CurrentCourse", ContentsTable::GetContentsTypeString(current));
+    analytics.SetLogEventParameter("TotalCardCount", MyAccount::UserCardItemList().size());
+    analytics.SetLogEventParameter("TotalCorrectAnswerRate", QString::number(guide.CorrectRate));
+    analytics.SetLogEventParameter("CorrectAnswerType", guide.Type());
+    analytics.LogEvent("Recommended_course_Popup", true, false, true, true);
+    analytics.SetUserProperty("RecommendedCourseAnswerType", guide.Type());
 }
 
 // The one-course and two-course screen
