@@ -2,6 +2,7 @@
 #include "home/BuildingManager.h"
 #include "home/bars/BuildingBottomUIController.h"
 #include "model/MyAccount.h"
+#include "protocol/Enum.h"
 #include "protocol/StudyBuilding.h"
 #include "services/remote/GroupTestManager.h"
 #include "support/Journey.h"
@@ -242,6 +243,38 @@ TEST_F(Onboarding, TheAppGuideTurnsItsPagesUnlessAFingerHoldsThemAndStartMovesTh
     app.waitUntilGone("Popup_AppGuide");
     EXPECT_EQ(tutorial.activeStateName(), "B");
     TutorialPlayMaker::End();
+}
+
+// The texts in Korean and Japanese fit their bubbles, buttons and rows.
+TEST_F(Onboarding, SpeaksTheLearnersLanguage) {
+    app.signIn();
+    for (const auto& [language, question] : {std::pair{LanguageType::Korean, "영어를 어디에 쓰고 싶나요?"},
+                                             std::pair{LanguageType::Japanese, "英語を何に使いたいですか？"}}) {
+        UtilPlayerPrefs::SetUILanguageType(language);
+        app.quit();
+        app.signIn();
+        app.closeAttendance();
+        TutorialPlayMaker::Instance();
+        TutorialSurveyManager::Instance().ResetSurvey();
+        openSurvey();
+        app.waitUntilTextShows(question);
+        app.screenshot("OnboardingSurvey_" + enumName(language));
+        app.tap("bt_Button_1");
+        app.tap("bt_Button_2");
+        app.tap("tag_5");
+        open({.type = Type::Interest, .bgType = Background::Gradation, .step = 1, .isShowButtonsUI = true});
+        app.tap("tg_Interest_1");
+        open({.type = Type::SelectCourse,
+              .bgType = Background::Gradation,
+              .step = 1,
+              .npc = false,
+              .isShowButtonsUI = true,
+              .next = true});
+        app.waitFor("SelectCourseItem_1");
+        app.screenshot("OnboardingCourses_" + enumName(language));
+        Popup_InitialUX::Instance()->close();
+        TutorialPlayMaker::End();
+    }
 }
 
 } // namespace

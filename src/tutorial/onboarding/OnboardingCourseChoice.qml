@@ -9,6 +9,7 @@ TapArea {
 
     property string title
     property string name
+    property string line
     property string picture
     property string emoji
     property bool on
@@ -57,6 +58,13 @@ TapArea {
                 text: choice.name
                 size: Theme.textTitle
                 strong: true
+            }
+            Label {
+                Layout.fillWidth: true
+                visible: text !== ""
+                text: choice.line
+                size: Theme.textSmall
+                color: Theme.muted
             }
         }
         Icon {

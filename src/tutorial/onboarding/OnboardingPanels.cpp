@@ -9,6 +9,7 @@
 #include "engine/UtilPlayerPrefs.h"
 #include "home/BuildingManager.h"
 #include "lab/Popup_TextureEvent.h"
+#include "model/HomeState.h"
 #include "model/MyAccount.h"
 #include "model/UserCardProcessor.h"
 #include "model/UserExtensions.h"
@@ -335,6 +336,10 @@ void InitialTutorialSelectCourseItem::OnClickCourseItem() {
         MyAccount::SetCurrentContentsType(m_course.contentsType);
         survey().ChosenCourse = m_course;
     } else if (OnboardingGraph::recommendGuideRuns()) {
+        // The course is taken at the guide's next step, from the classroom.
+        BuildingInfo& home = BuildingInfo::Instance();
+        home.LastEnterFriendRoomInfo.reset();
+        home.LastEnterRoomType = RoomType::None;
         survey().ChosenCourse = m_course;
     }
 }
@@ -346,6 +351,17 @@ void InitialTutorialSelectCourseItem::OnToggleDetail(bool value) {
         m_isDetailOpen = false;
     } else {
         m_isDetailOpen = value;
+        if (value && OnboardingGraph::recommendGuideRuns()) {
+            const RecommendGuidePlayMaker& guide = RecommendGuidePlayMaker::Instance();
+            AnalyticsManager& analytics = AnalyticsManager::Instance();
+            analytics.SetLogEventParameter("CourseName", UtilContents::GetContentsShortName(m_course.contentsType));
+            analytics.SetLogEventParameter("CurrentCourse",
+                                           ContentsTable::GetContentsTypeString(MyAccount::CurrentContentsType()));
+            analytics.SetLogEventParameter("TotalCardCount", MyAccount::UserCardItemList().size());
+            analytics.SetLogEventParameter("TotalCorrectAnswerRate", QString::number(guide.CorrectRate));
+            analytics.SetLogEventParameter("CorrectAnswerType", guide.Type());
+            analytics.LogEvent("Recommended_course_detail_oped", true, false, true, true);
+        }
     }
     emit changed();
 }

@@ -247,7 +247,7 @@ Item {
                     objectName: "tg_Type_" + index
                     Layout.fillWidth: true
                     name: Strings.get(modelData[0])
-                    title: Strings.get(modelData[1])
+                    line: Strings.get(modelData[1])
                     emoji: modelData[2]
                     on: root.popup.typeSelect.selectedIndex === index
                     onClicked: root.popup.typeSelect.OnToggleType(index, true)

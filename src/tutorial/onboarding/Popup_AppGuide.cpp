@@ -13,7 +13,7 @@ namespace {
 
 /// The courses that the learner is offered, or every course when the account names none.
 QList<CourseInfoPtr> offeredCourses() {
-    const QList<CourseInfoPtr> all = ContentsTable::GetContentsInfoList();
+    QList<CourseInfoPtr> all = ContentsTable::GetContentsInfoList();
     const auto account = MyAccount::AccountData();
     if (!account || account->serviceContentsList->isEmpty())
         return all;
@@ -38,7 +38,7 @@ QString Popup_AppGuide::title(int index) {
 }
 
 QString Popup_AppGuide::description(int index) {
-    const QString text = StringTable::GetString(format("appguide_description_{0}", index));
+    QString text = StringTable::GetString(format("appguide_description_{0}", index));
     if (index != 0)
         return text;
     const QList<CourseInfoPtr> courses = offeredCourses();
