@@ -7,6 +7,7 @@
 #include "protocol/StudyBuilding.h"
 #include "server/Router.h"
 #include "server/accounts/Items.h"
+#include "server/accounts/Mails.h"
 #include "server/social/Society.h"
 #include "tables/ItemTable.h"
 
@@ -56,6 +57,18 @@ void send(Call& call, LearnerId to, std::optional<LearnerId> from, const Mail& m
                 ObjectIdUtil::generate(), to, from, mail.type, QString::fromLatin1(mail.text),
                 QString::fromUtf8(QJsonDocument(QJsonArray::fromStringList(args)).toJson(QJsonDocument::Compact)),
                 mail.itemType, mail.itemIndex, mail.itemCount, WallClock::unixSeconds() + qint64(days) * 24 * 3600);
+}
+
+/// What another domain leaves: its text key, like ours, is plain Latin.
+void keep(Call& call, MailToSend& mail) {
+    const QByteArray text = mail.text.toLatin1();
+    send(call, mail.to, mail.from,
+         {.type = mail.type,
+          .text = text.constData(),
+          .itemType = mail.itemCount > 0 ? MailItemType::Item : MailItemType::None,
+          .itemIndex = mail.itemIndex,
+          .itemCount = mail.itemCount},
+         mail.args, mail.days);
 }
 
 /// Once, from the first seeded learner, to anyone who is not seeded.
@@ -142,9 +155,18 @@ MailItemGetAck takeItem(Call& call, const MailItemGetReq& request) {
     return ack;
 }
 
-/// The server sends no invitations to challenges: accepting a mail only takes it out of the mailbox.
+/// Takes the invitation out of the mailbox; the challenges' domain joins the learner to it.
 MailChallengeInvitationAcceptAck acceptChallenge(Call& call, const MailChallengeInvitationAcceptReq& request) {
+    const auto args = call.db.value<QString>(
+        "SELECT args FROM mails WHERE guid = ? AND learner_id = ? AND claimed = 0 AND mail_type = ?",
+        request.mailGUID, call.me().id, MailType::ChallengeInvitation);
     claim(call, request.mailGUID);
+    if (args) {
+        ChallengeInvitationTaken taken;
+        for (const auto& arg : QJsonDocument::fromJson(args->toUtf8()).array())
+            taken.args.append(arg.toString());
+        call.announce(taken);
+    }
     return {};
 }
 
@@ -163,6 +185,7 @@ void serveMailBox(Router& router) {
     router.on(&takeItem, Router::Grants);
     router.on(&acceptChallenge, Router::Changes);
     router.when(&countMails);
+    router.when(&keep);
 }
 
 } // namespace Server

@@ -35,10 +35,11 @@ TEST_F(Building, OffersTheNextCardAndTheExamOnceCardsAreStudied) {
     EXPECT_EQ(building().buildingInfoExFlag, 0) << "no unit to quiz on yet";
     study(3);
     EXPECT_EQ(me.call(InRoom::ClassRoomInfoReq{}).cardInfo->cardIndex, 4);
-    EXPECT_EQ(building().buildingInfoExFlag, 0) << "the battle ring waits for six cards";
+    EXPECT_EQ(building().buildingInfoExFlag, 1 << 6) << "the challenges, and the battle ring waits for six cards";
     study(36);
     EXPECT_FALSE(building().classroomCardInfo);
-    EXPECT_EQ(building().buildingInfoExFlag, (1 << 1) | (1 << 2)) << "the battle ring and the unit quizzes";
+    EXPECT_EQ(building().buildingInfoExFlag, (1 << 1) | (1 << 2) | (1 << 6))
+        << "the battle ring, the unit quizzes and the challenges";
 
     server.db().run("UPDATE user_cards SET attributes = 15 WHERE card <= 4");
     EXPECT_EQ(me.call(InRoom::ClassRoomInfoReq{}).cardInfo->cardIndex, 5);

@@ -1,5 +1,6 @@
 #include "protocol/Answering.h"
 #include "protocol/Battle.h"
+#include "protocol/Challenge.h"
 #include "protocol/Contents.h"
 #include "protocol/Coupon.h"
 #include "protocol/Etc.h"
@@ -185,6 +186,9 @@ std::multimap<Operator, Sample> samples() {
             .firstPlaceUserGUID = *server.db().value<QByteArray>("SELECT guid FROM learners WHERE id = ?", learner),
             .score = QList<int>{175, 40, 20}};
     };
+    const auto pastChallenge = [](TestServer& server, TestClient&, qint64 learner) {
+        server.db().run("INSERT INTO challengers VALUES (?, 202001, ?, 30, 0, 0)", learner, ChallengeType::ComboCount);
+    };
     const auto token = std::make_shared<QString>();
     const auto takeToken = [token](TestServer&, TestClient& client, qint64) {
         *token = *client.call(Store::StorePurchaseTokenReq{.productIndex = CapProduct}).purchaseToken;
@@ -257,6 +261,8 @@ std::multimap<Operator, Sample> samples() {
             leadGroup(ItemKind::ChangeGroupName)),
         sample(Quest::QuestRewardReq{.questIndex = 1002}, questDone),
         sample(Etc::OpenTreasureChestReq{.type = TreasureChestType::AttendanceBonus}, lastDayOfAttendance),
+        sample(Challenge::ChallengeInfoListReq{}, pastChallenge),
+        sample(Challenge::ChallengeCompletedListReq{}, pastChallenge),
     };
 }
 

@@ -1,6 +1,7 @@
 #include "home/HomePlugs.h"
 
 #include "events/attendance/Popup_VIP.h"
+#include "events/challenges/Popup_NewChallenge.h"
 #include "events/quests/Popup_UGUI_Quest.h"
 #include "events/quests/Popup_UGUI_QuestList.h"
 #include "events/quests/QuestManager.h"
@@ -140,6 +141,15 @@ void HomeQuestDoors::go(QuestCompleteType type) {
 void HomeNotices::processNotices() {
     if (BuildingManager::Exists())
         EventChannelController::InitNoticeEvent();
+}
+
+void HomeNotices::initIcons(const Icons& icons) {
+    if (BuildingManager::Exists())
+        BuildingManager::Instance().topBar()->newChallenge()->Init(icons.newChallenge);
+}
+
+void HomeNotices::openChallenges() {
+    Popup_NewChallenge::Create();
 }
 
 bool HomeNoticeActions::isCardRoomWaiting() const {

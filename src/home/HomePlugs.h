@@ -48,6 +48,8 @@ public:
 class HomeNotices : public EventsEntry {
 public:
     void processNotices() override;
+    void initIcons(const Icons& icons) override;
+    void openChallenges() override;
 };
 
 /// What the notices of an arrival ask of home.

@@ -4,6 +4,7 @@
 #include "cards/CardTierControl.h"
 #include "events/attendance/Popup_UGUI_AttendanceEvent.h"
 #include "events/attendance/Popup_VIP.h"
+#include "events/challenges/NewChallengeControl.h"
 #include "events/payback/Popup_Payback.h"
 #include "profile/DailyLearningGoalControl.h"
 #include "profile/Portrait.h"
@@ -20,6 +21,7 @@ class BuildingTopUIController : public QObject {
     Q_PROPERTY(VipButtonController* vip READ vip CONSTANT)
     Q_PROPERTY(AttendanceEventControl* attendanceEvent READ attendanceEvent CONSTANT)
     Q_PROPERTY(PaybackEventControl* payback READ payback CONSTANT)
+    Q_PROPERTY(NewChallengeControl* newChallenge READ newChallenge CONSTANT)
     Q_PROPERTY(int level READ level NOTIFY changed)
     Q_PROPERTY(int goldKeys READ goldKeys NOTIFY changed)
     Q_PROPERTY(int rubies READ rubies NOTIFY changed)
@@ -42,6 +44,7 @@ public:
     VipButtonController* vip() { return &m_vip; }
     AttendanceEventControl* attendanceEvent() { return &m_attendanceEvent; }
     PaybackEventControl* payback() { return &m_payback; }
+    NewChallengeControl* newChallenge() { return &m_newChallenge; }
     static int level();
     static int goldKeys();
     static int rubies();
@@ -57,4 +60,5 @@ private:
     VipButtonController m_vip;
     AttendanceEventControl m_attendanceEvent;
     PaybackEventControl m_payback;
+    NewChallengeControl m_newChallenge;
 };

@@ -123,6 +123,15 @@ Item {
             onClicked: view.control.payback.OnClickPayback()
         }
         IconButton {
+            objectName: "NewChallengeControl"
+            visible: view.control.newChallenge.shown
+            glyph: "emoji_events"
+            color: Theme.gold
+            ground: Theme.surface
+            text: Strings.get("ui_text_challenge")
+            onClicked: view.control.newChallenge.OnClickNewChellenge()
+        }
+        IconButton {
             objectName: "bt_Vip"
             visible: view.control.vip.shown
             glyph: "workspace_premium"

@@ -1,0 +1,160 @@
+#include "protocol/Answering.h"
+#include "protocol/Challenge.h"
+#include "protocol/MailBox.h"
+#include "protocol/StudyBuilding.h"
+#include "protocol/StudyMember.h"
+#include "support/TestServer.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace ThPacket;
+using namespace ThPacket::Challenge;
+
+/// 200,000 seconds before the end of May in the service's calendar, which ends at 15:00 UTC on the 31st.
+const QDateTime MayEnding = QDateTime(QDate(2026, 5, 31), QTime(15, 0), Qt::UTC).addSecs(-200000);
+
+class Challenges : public testing::Test {
+protected:
+    Challenges() { server.setClock(MayEnding); }
+
+    ChallengeInfoPtr find(ChallengeType type) {
+        const auto list = me.call(ChallengeInfoListReq{});
+        for (const ChallengeInfoPtr& info : *list.infos) {
+            if (info->challengeType == type)
+                return info;
+        }
+        return nullptr;
+    }
+
+    /// A lesson on the first card of the course whose combo reaches `combo`.
+    void playLesson(int combo) {
+        server.db().run("UPDATE learners SET combo_count = ? WHERE id = 1", combo - 1);
+        me.call(Answering::MidCheckingReq{.roomType = RoomType::Classroom,
+                                          .stepType = StudyStepType::Sentence,
+                                          .inputType = InputType::MultipleChoice,
+                                          .correctAnswer = true,
+                                          .cardIndex = 1,
+                                          .answerLevel = AnswerLevel::Level1,
+                                          .time = 1000,
+                                          .contentsType = ContentsType::EverydayLife});
+        me.call(Answering::AnsweringResultReq{.roomType = RoomType::Classroom,
+                                              .cardIndex = 1,
+                                              .contentsType = ContentsType::EverydayLife,
+                                              .totalTime = 9000});
+    }
+
+    int rewardMails() {
+        return *server.db().value<int>("SELECT count(*) FROM mails WHERE learner_id = 1 AND str_index = ?",
+                                       QString("mail_challenge_reward"));
+    }
+
+    TestServer server;
+    TestClient me = TestClient::guest(server);
+};
+
+TEST_F(Challenges, EachKindRunsToTheMonthsEndWithSeededChallengersAndTheHomeRow) {
+    const auto infos = *me.call(ChallengeInfoListReq{}).infos;
+    ASSERT_EQ(infos.size(), 3);
+    for (const ChallengeInfoPtr& info : infos) {
+        EXPECT_EQ(info->endRemainTime, 200000);
+        EXPECT_FALSE(info->joined);
+        EXPECT_GT(info->challengerCount, 0) << "the seeded learners take part";
+        EXPECT_LE(info->friendChallengerCount, info->challengerCount);
+    }
+    const auto building = me.call(StudyBuilding::BuildingInfoReq{});
+    EXPECT_NE(building.buildingInfo->size(), 0);
+    EXPECT_EQ(me.statusOf(ChallengeJoinReq{.challengeType = ChallengeType::None}), 400);
+}
+
+TEST_F(Challenges, ALessonAfterJoiningCountsItsComboAndOneBeforeDoesNot) {
+    playLesson(40);
+    EXPECT_TRUE(*me.call(ChallengeJoinReq{.challengeType = ChallengeType::ComboCount}).success);
+    EXPECT_TRUE(*me.call(ChallengeJoinReq{.challengeType = ChallengeType::ObtainCardCount}).success);
+    const int before = find(ChallengeType::ComboCount)->challengerCount;
+    EXPECT_TRUE(*me.call(ChallengeJoinReq{.challengeType = ChallengeType::ComboCount}).success) << "joined already";
+    EXPECT_EQ(find(ChallengeType::ComboCount)->challengerCount, before);
+    EXPECT_EQ(find(ChallengeType::ComboCount)->progressValue, 0);
+
+    playLesson(35);
+    EXPECT_EQ(find(ChallengeType::ComboCount)->progressValue, 35);
+    EXPECT_EQ(find(ChallengeType::ObtainCardCount)->progressValue, 0) << "the card was studied before joining";
+    playLesson(10);
+    EXPECT_EQ(find(ChallengeType::ComboCount)->progressValue, 35) << "the longest combo counts";
+
+    const auto ranking = me.call(ChallengeTopRankingReq{.challengeType = ChallengeType::ComboCount});
+    EXPECT_LE(ranking.rankingItems->size(), 20);
+    EXPECT_EQ(ranking.myRanking->value, 35);
+    EXPECT_GT(ranking.myRanking->rank, 0);
+    for (qsizetype place = 1; place < ranking.rankingItems->size(); ++place)
+        EXPECT_GE(ranking.rankingItems->at(place - 1)->value, ranking.rankingItems->at(place)->value);
+}
+
+TEST_F(Challenges, AtTheMonthsEndTheMedalIsSettledAndItsRewardsMailedOnce) {
+    me.call(ChallengeJoinReq{.challengeType = ChallengeType::ComboCount});
+    playLesson(35);
+    EXPECT_TRUE(me.call(ChallengeCompletedListReq{}).infos->isEmpty());
+
+    server.advanceClock(200001);
+    const auto done = *me.call(ChallengeCompletedListReq{}).infos;
+    ASSERT_EQ(done.size(), 1);
+    EXPECT_EQ(done[0]->challengeType, ChallengeType::ComboCount);
+    EXPECT_EQ(done[0]->month, 5);
+    EXPECT_EQ(done[0]->grade, MedalType::Bronze);
+    EXPECT_GT(done[0]->rank, 0);
+    EXPECT_EQ(rewardMails(), 1) << "bronze earns one item";
+
+    me.call(ChallengeInfoListReq{});
+    me.call(ChallengeCompletedListReq{});
+    EXPECT_EQ(rewardMails(), 1);
+    EXPECT_EQ(server.db().value<int>("SELECT item_count FROM mails WHERE str_index = ?", QString("mail_challenge_reward")),
+              15);
+    EXPECT_FALSE(find(ChallengeType::ComboCount)->joined) << "June's challenge is a new one";
+}
+
+TEST_F(Challenges, AFriendInvitedOrNudgedLeavesTheInvitePageAndTheNudgeList) {
+    server.setClock(QDateTime(QDate(2026, 5, 1), QTime(0, 0), Qt::UTC)); // nobody has come far yet
+    me.call(ChallengeJoinReq{.challengeType = ChallengeType::ComboCount});
+    const auto page = me.call(ChallengeFriendInvitePageInfoReq{.challengeType = ChallengeType::ComboCount});
+    EXPECT_FALSE(page.recommendedUsers->isEmpty());
+    const qsizetype friends = page.friendItems->size();
+    ASSERT_GT(friends, 0);
+    const QByteArray guid = page.friendItems->first()->userGUID;
+    me.call(ChallengeInvitationNtf{.userGUID = guid, .challengeType = ChallengeType::ComboCount});
+    const auto after = me.call(ChallengeFriendInvitePageInfoReq{.challengeType = ChallengeType::ComboCount});
+    EXPECT_EQ(after.friendItems->size(), friends - 1) << "a seeded friend joins at once";
+
+    const auto circle = me.call(ChallengeFriendPageInfoReq{.challengeType = ChallengeType::ComboCount});
+    EXPECT_FALSE(circle.recommendedUsers->isEmpty());
+    EXPECT_FALSE(circle.recommendedUsers->first()->hashTagList->isEmpty());
+    ASSERT_FALSE(circle.wakeUpUsers->isEmpty()) << "the invited friend has not begun";
+    const QByteArray sleeper = circle.wakeUpUsers->first();
+    me.call(ChallengeFriendWakeupNtf{.userGUID = sleeper, .challengeType = ChallengeType::ComboCount});
+    const auto again = me.call(ChallengeFriendPageInfoReq{.challengeType = ChallengeType::ComboCount});
+    EXPECT_FALSE(again.wakeUpUsers->contains(sleeper)) << "a friend is nudged once a day";
+}
+
+TEST_F(Challenges, AnInvitationByMailJoinsTheLearnerWhoTakesIt) {
+    TestClient other = TestClient::guest(server, "other");
+    const QByteArray otherGuid = *server.db().value<QByteArray>("SELECT guid FROM learners WHERE id = 2");
+    const QByteArray myGuid = *server.db().value<QByteArray>("SELECT guid FROM learners WHERE id = 1");
+    ASSERT_FALSE(otherGuid.isEmpty());
+    server.db().run("INSERT INTO friends VALUES (1, 2, 0), (2, 1, 0)");
+    me.call(ChallengeInvitationNtf{.userGUID = otherGuid, .challengeType = ChallengeType::ObtainCardCount});
+    me.call(ChallengeInvitationNtf{.userGUID = otherGuid, .challengeType = ChallengeType::ObtainCardCount});
+    const auto mails = *other.call(MailBox::MailListReq{}).mailList;
+    QList<MailBox::MailItemPtr> invitations;
+    std::ranges::copy_if(mails, std::back_inserter(invitations),
+                         [](const MailBox::MailItemPtr& mail) { return mail->mailType == MailType::ChallengeInvitation; });
+    ASSERT_EQ(invitations.size(), 1) << "once a month for each challenge";
+    EXPECT_EQ(invitations[0]->memberItem->userGUID, myGuid);
+    other.call(MailBox::MailChallengeInvitationAcceptReq{.mailGUID = invitations[0]->mailGUID});
+    bool joined = false;
+    const auto list = other.call(ChallengeInfoListReq{});
+    for (const ChallengeInfoPtr& info : *list.infos)
+        joined = joined || (info->challengeType == ChallengeType::ObtainCardCount && info->joined);
+    EXPECT_TRUE(joined);
+}
+
+} // namespace

@@ -1,0 +1,148 @@
+#include "events/challenges/NewChallengeGroup.h"
+
+#include "core/Format.h"
+#include "core/WallClock.h"
+#include "events/challenges/Popup_NewChallenge.h"
+#include "events/challenges/Popup_NewChallengeDetail.h"
+#include "events/challenges/Popup_NewChallengeReward.h"
+#include "lesson/helpers/Grades.h"
+#include "operations/Challenge.h"
+#include "protocol/Enum.h"
+#include "services/analytics/AnalyticsManager.h"
+#include "services/links/LandingPorts.h"
+#include "tables/ItemTable.h"
+#include "tables/StringTable.h"
+#include "tables/progress/ChallengeTable.h"
+
+using namespace ThPacket::Challenge;
+
+void NewChallengeGroup::SetTitle(ChallengeType type, int month) {
+    m_kind = enumName(type);
+    m_title = ChallengeTitle(type, month);
+}
+
+void NewChallengeGroup::SetRewardGroup(ChallengeType type) {
+    const auto row = ChallengeTable::GetChallengeInfo(type);
+    if (const ItemInfoPtr item = row ? ItemTable::GetItem(row->GoldRewardItemIndex) : nullptr)
+        m_rewardIcon.Init(*item, row->GoldRewardItemCount);
+}
+
+void NewChallengeGroup::SetInProgressUI(bool inprogress) {
+    m_areCountsShown = !inprogress;
+    m_isProgressShown = inprogress;
+}
+
+void NewChallengeGroup::SetChallengerCount(int total, int friends) {
+    m_currentUser = format(StringTable::GetString("ui_text_challenge_inprogress_count"), total);
+    m_currentFriends = format(StringTable::GetString("ui_text_challenge_inprogress_friends_count"), friends);
+}
+
+void NewChallengeGroup::SetGoal(ChallengeType type) {
+    const auto row = ChallengeTable::GetChallengeInfo(type);
+    m_goal = row ? StringTable::GetString(row->DescriptionString) : QString();
+}
+
+void NewChallengeGroup::SetRemainTime(int remainTime) {
+    m_date = format(StringTable::GetString("ui_text_challenge_remaintime"), ChallengeRemainingDays(remainTime));
+}
+
+void NewChallengeGroup::InitReady(const ChallengeInfo& info) {
+    m_Info = info;
+    m_mode = Mode::Ready;
+    SetTitle(info.challengeType, WallClock::today().month());
+    SetRewardGroup(info.challengeType);
+    SetInProgressUI(false);
+    SetChallengerCount(info.challengerCount, info.friendChallengerCount);
+    SetGoal(info.challengeType);
+    SetRemainTime(info.endRemainTime);
+    emit changed();
+}
+
+void NewChallengeGroup::InitInProgress(const ChallengeInfo& info) {
+    m_Info = info;
+    m_mode = Mode::InProgress;
+    SetTitle(info.challengeType, WallClock::today().month());
+    SetInProgressUI(true);
+    SetGoal(info.challengeType);
+    SetRemainTime(info.endRemainTime);
+    m_progress.Init(info);
+    emit changed();
+}
+
+void NewChallengeGroup::InitComplete(const ChallengeCompleteInfo& info) {
+    m_CompleteInfo = info;
+    m_mode = Mode::Complete;
+    m_isProgressShown = m_areCountsShown = false;
+    SetTitle(info.challengeType, info.month);
+    m_grade = StringTable::GetString("ui_text_result_grade") + ":";
+    m_gradeIcon = ChallengeGradeIcon(info.grade);
+    m_rank = StringTable::GetString("ui_text_result_rank") + ": " +
+             (info.rank == 0 ? StringTable::GetString("ui_text_challenge_rank_none") : QString::number(info.rank));
+    qDeleteAll(m_rewards);
+    m_rewards.clear();
+    const auto row = ChallengeTable::GetChallengeInfo(info.challengeType);
+    if (row && info.grade != MedalType::Max) {
+        for (const UserItemInfo& reward : row->GetRewardItemList(info.grade)) {
+            auto* cell = new ItemControl(this);
+            cell->Init(reward);
+            m_rewards.append(cell);
+        }
+    }
+    emit changed();
+}
+
+void NewChallengeGroup::InitDetail(const ChallengeInfo& info) {
+    m_Info = info;
+    m_mode = Mode::Detail;
+    // The grade that the medal rule gives, named.
+    m_goalDetailTitle = format(StringTable::GetString("ui_text_challenge_mygrade_title"),
+                               ChallengeGradeName(LearningExtensions::GetMedalType(info)));
+    SetTitle(info.challengeType, WallClock::today().month());
+    SetRemainTime(info.endRemainTime);
+    SetGoal(info.challengeType);
+    SetChallengerCount(info.challengerCount, info.friendChallengerCount);
+    m_isProgressShown = true;
+    m_areCountsShown = true;
+    m_progress.Init(info);
+    m_studyText = StringTable::GetString(info.challengeType == ChallengeType::FriendTurnCount
+                                             ? "ui_text_move_to_friendsroom"
+                                             : "ui_text_move_to_studyroom");
+    emit changed();
+}
+
+void NewChallengeGroup::OnClickJoin() {
+    const ChallengeInfo info = m_Info;
+    Packet::Challenge::ChallengeJoinListReq(
+        info.challengeType, {this, [this, info](const std::shared_ptr<ChallengeJoinAck>& ack) {
+                                 auto& analytics = AnalyticsManager::Instance();
+                                 analytics.SetLogEventParameter("type", enumName(info.challengeType));
+                                 analytics.SetLogEventParameter("datetype", ChallengeDateType());
+                                 analytics.SetLogEventParameter("friends", int(info.friendChallengerCount));
+                                 analytics.LogEventAmplitude("Event_Challenge_join");
+                                 if (!ack->success.isSet() || !*ack->success)
+                                     return;
+                                 InitInProgress(info);
+                                 if (auto* popup = Popup_NewChallenge::Instance())
+                                     popup->JoinChallegne(info);
+                             }});
+}
+
+void NewChallengeGroup::OnClickDetail() {
+    Popup_NewChallengeDetail::Create(m_Info);
+}
+
+void NewChallengeGroup::OnClickGoalDetail() {
+    Popup_NewChallengeReward::Create(m_Info);
+}
+
+void NewChallengeGroup::OnClickChallengeStudy() {
+    const ChallengeType type = m_Info.challengeType;
+    Popup_NewChallenge::Delete();
+    Popup_NewChallengeDetail::Delete();
+    switch (type) {
+    case ChallengeType::ComboCount:
+    case ChallengeType::ObtainCardCount: HomeLanding::get().pressStudy(); break;
+    case ChallengeType::FriendTurnCount: HomeLanding::get().openFriendRoom({}); break;
+    default: break;
+    }
+}

@@ -1,0 +1,118 @@
+#include "events/challenges/Popup_NewChallenge.h"
+
+#include "events/challenges/Popup_NewChallengeDetail.h"
+#include "operations/Challenge.h"
+#include "ui/popup/PopupCreator.h"
+
+using namespace ThPacket::Challenge;
+
+void NewChallengeDonePage::Init() {
+    m_isShown = true;
+    emit changed();
+}
+
+void NewChallengeDonePage::Init(const QList<ChallengeCompleteInfoPtr>& infos) {
+    m_isShown = true;
+    m_isEmpty = false;
+    IsInitialized = true;
+    if (infos.isEmpty()) {
+        m_isEmpty = true;
+        emit changed();
+        return;
+    }
+    m_Datas = infos;
+    qDeleteAll(m_cells);
+    m_cells.clear();
+    for (const ChallengeCompleteInfoPtr& info : m_Datas) {
+        auto* cell = new NewChallengeGroup(this);
+        cell->InitComplete(*info);
+        m_cells.append(cell);
+    }
+    emit changed();
+}
+
+void NewChallengeDonePage::hide() {
+    m_isShown = false;
+    emit changed();
+}
+
+void Popup_NewChallenge::Create() {
+    Packet::Challenge::GetChallengeInfoListReq(
+        Callback<std::shared_ptr<ChallengeInfoListAck>>::permanent([](const auto& ack) {
+            QList<ChallengeInfoPtr> infos = *ack->infos;
+            std::ranges::stable_sort(infos, [](const ChallengeInfoPtr& one, const ChallengeInfoPtr& other) {
+                return !*one->joined < !*other->joined;
+            });
+            if (!Exists())
+                PopupCreator::CreatePopup<Popup_NewChallenge>()->Init(infos);
+        }));
+}
+
+void Popup_NewChallenge::Init(const QList<ChallengeInfoPtr>& infos) {
+    top()->Init(true, false, true);
+    m_tab = 0;
+    m_donePage.hide();
+    m_isJoinShown = false;
+    m_InProgressinfos.clear();
+    m_ReadyInfos.clear();
+    for (const ChallengeInfoPtr& info : infos)
+        (*info->joined ? m_InProgressinfos : m_ReadyInfos).append(info);
+    qDeleteAll(m_cards);
+    m_cards.clear();
+    for (const ChallengeInfoPtr& info : m_InProgressinfos) {
+        auto* card = new NewChallengeGroup(this);
+        card->InitInProgress(*info);
+        m_cards.append(card);
+    }
+    for (const ChallengeInfoPtr& info : m_ReadyInfos) {
+        auto* card = new NewChallengeGroup(this);
+        card->InitReady(*info);
+        m_cards.append(card);
+    }
+    emit changed();
+}
+
+void Popup_NewChallenge::OnToggleTab(int tab) {
+    if (tab == m_tab && (tab == 0 || m_donePage.IsInitialized))
+        return;
+    if (tab == 0) {
+        m_tab = 0;
+        m_donePage.hide();
+        emit changed();
+        return;
+    }
+    if (m_donePage.IsInitialized) {
+        m_tab = 1;
+        m_donePage.Init();
+        emit changed();
+        return;
+    }
+    if (m_isAskingDone)
+        return;
+    m_isAskingDone = true;
+    Packet::Challenge::ChallengeCompletedListReq({this, [this](const std::shared_ptr<ChallengeCompletedListAck>& ack) {
+                                                      m_isAskingDone = false;
+                                                      m_tab = 1;
+                                                      m_donePage.Init(*ack->infos);
+                                                      emit changed();
+                                                  }});
+}
+
+void Popup_NewChallenge::JoinChallegne(const ChallengeInfo& info) {
+    m_joining = playJoined(info);
+}
+
+Routine Popup_NewChallenge::playJoined(ChallengeInfo info) {
+    // The view fades in over 0.8 s and out over 0.3 s.
+    m_isJoinShown = true;
+    m_joinOpacity = 1;
+    emit changed();
+    co_await seconds(1.3);
+    Popup_NewChallengeDetail::Create(info);
+    co_await seconds(0.2);
+    m_joinOpacity = 0;
+    emit changed();
+    co_await seconds(0.3);
+    m_isJoinShown = false;
+    emit changed();
+}

@@ -1,0 +1,129 @@
+#include "events/challenges/Popup_NewChallengeDetail.h"
+
+#include "engine/Preferences.h"
+#include "events/challenges/Popup_NewChallengeInvite.h"
+#include "model/MyAccount.h"
+#include "operations/Challenge.h"
+#include "protocol/Enum.h"
+#include "ui/popup/PopupCreator.h"
+
+using namespace ThPacket::Challenge;
+
+namespace {
+
+constexpr int ShownRows = 20;
+constexpr int HintLevelMax = 4;
+constexpr int HintFriendsBelow = 10;
+constexpr auto HintKey = "NewChallengeFriendsGuide";
+
+} // namespace
+
+void NewChallengeRankPage::Init(ChallengeType type, const std::shared_ptr<ChallengeTopRankingAck>& info) {
+    m_Info = info;
+    m_ChallengeType = type;
+    m_isInviteNoticeShown = false;
+    OnToggleTab(0);
+}
+
+void NewChallengeRankPage::OnToggleTab(int tab) {
+    if (tab == m_tab)
+        return;
+    if (tab == 1) {
+        m_tab = 1;
+        emit changed();
+        if (m_InitializedFriends)
+            return;
+        m_InitializedFriends = true; // asked for once, whatever comes back
+        Packet::Challenge::GetChallengeFriendPageInfoReq(
+            m_ChallengeType,
+            {this, [this](const std::shared_ptr<ChallengeFriendPageInfoAck>& ack) { buildFriends(*ack); }});
+        return;
+    }
+    if (!m_InitializedTotal)
+        buildTotal();
+    m_tab = 0;
+    emit changed();
+}
+
+void NewChallengeRankPage::buildTotal() {
+    m_InitializedTotal = true;
+    m_myTotalRank = row();
+    m_myTotalRank->InitMyRanking(m_Info->myRanking.ptr());
+    const QList<QByteArray>& asked = *m_Info->friendRequestUsers;
+    for (const RankingItemPtr& entry : m_Info->rankingItems->mid(0, ShownRows)) {
+        const QByteArray guid = entry->memberItem->userGUID;
+        auto* cell = row();
+        cell->InitTotalChallengerRanking(entry, !asked.contains(guid));
+        m_totalRows.append(cell);
+    }
+}
+
+void NewChallengeRankPage::buildFriends(const ChallengeFriendPageInfoAck& info) {
+    m_myFriendsRank = row();
+    m_myFriendsRank->InitMyRanking(info.myRanking.ptr());
+    m_isRequestShown = !info.friendRequestUsers->isEmpty();
+    // Each new row goes straight under its header, so the last comes first.
+    for (const MemberItemPtr& member : *info.friendRequestUsers) {
+        auto* cell = row();
+        cell->InitAcceptFriend(member);
+        m_RequestItems.prepend(cell);
+    }
+    m_isRecommendShown = !info.recommendedUsers->isEmpty();
+    for (const ChallengeRecommendUserItemPtr& user : *info.recommendedUsers) {
+        auto* cell = row();
+        cell->InitRecommendedFriend(user);
+        m_RecommendItems.prepend(cell);
+    }
+    const QList<RankingItemPtr>& ranking = *info.friendRankingItems;
+    const bool onlyMe = ranking.size() == 1 && *ranking.first()->memberItem->nickname == MyAccount::NickName();
+    m_isEmptyShown = ranking.isEmpty() || onlyMe;
+    const QList<QByteArray>& sleepers = *info.wakeUpUsers;
+    for (const RankingItemPtr& entry : ranking.mid(0, ShownRows)) {
+        const QByteArray guid = entry->memberItem->userGUID;
+        auto* cell = row();
+        cell->InitFriendsChallengerRanking(entry, m_ChallengeType, !guid.isEmpty() && sleepers.contains(guid));
+        m_friendRows.append(cell);
+    }
+    m_isInviteNoticeShown = MyAccount::Level() <= HintLevelMax && Preferences::GetInt(HintKey, 0) == 0 &&
+                            ranking.size() < HintFriendsBelow;
+    emit changed();
+}
+
+void NewChallengeRankPage::OnClickInviteFriendsNotice() {
+    Preferences::SetInt(HintKey, 1);
+    m_isInviteNoticeShown = false;
+    emit changed();
+}
+
+void NewChallengeRankPage::DeleteScrollItem(bool recommend, NewChallengerListItem* item) {
+    QList<NewChallengerListItem*>& rows = recommend ? m_RecommendItems : m_RequestItems;
+    if (rows.removeOne(item))
+        item->deleteLater();
+    if (rows.isEmpty())
+        (recommend ? m_isRecommendShown : m_isRequestShown) = false;
+    emit changed();
+}
+
+void Popup_NewChallengeDetail::Create(const ChallengeInfo& info) {
+    Packet::Challenge::GetChallengeTopRankingReq(
+        info.challengeType,
+        Callback<std::shared_ptr<ChallengeTopRankingAck>>::permanent([info](const auto& ack) {
+            if (!Exists())
+                PopupCreator::CreatePopup<Popup_NewChallengeDetail>()->Init(info, ack);
+        }));
+}
+
+void Popup_NewChallengeDetail::Init(const ChallengeInfo& info, const std::shared_ptr<ChallengeTopRankingAck>& rankInfo) {
+    m_Info = info;
+    m_card.InitDetail(info);
+    m_rankPage.Init(info.challengeType, rankInfo);
+    emit changed();
+}
+
+QString Popup_NewChallengeDetail::kind() const {
+    return enumName(*m_Info.challengeType);
+}
+
+void Popup_NewChallengeDetail::OnClickInviteFriends() {
+    Popup_NewChallengeInvite::Create(m_Info.challengeType);
+}

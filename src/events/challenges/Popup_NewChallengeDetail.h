@@ -1,0 +1,99 @@
+#pragma once
+
+#include "events/challenges/NewChallengeGroup.h"
+#include "events/challenges/NewChallengerListItem.h"
+#include "ui/popup/PopupBase.h"
+
+/// A challenge's rankings: the top twenty of all, and the learner's friends with their requests, people
+/// recommended and friends to nudge.
+class NewChallengeRankPage : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("The details popup has it")
+    Q_PROPERTY(int tab MEMBER m_tab NOTIFY changed)
+    Q_PROPERTY(NewChallengerListItem* myTotalRank MEMBER m_myTotalRank NOTIFY changed)
+    Q_PROPERTY(NewChallengerListItem* myFriendsRank MEMBER m_myFriendsRank NOTIFY changed)
+    Q_PROPERTY(QList<NewChallengerListItem*> totalRows MEMBER m_totalRows NOTIFY changed)
+    Q_PROPERTY(QList<NewChallengerListItem*> requestRows MEMBER m_RequestItems NOTIFY changed)
+    Q_PROPERTY(QList<NewChallengerListItem*> recommendRows MEMBER m_RecommendItems NOTIFY changed)
+    Q_PROPERTY(QList<NewChallengerListItem*> friendRows MEMBER m_friendRows NOTIFY changed)
+    Q_PROPERTY(bool requestShown MEMBER m_isRequestShown NOTIFY changed)
+    Q_PROPERTY(bool recommendShown MEMBER m_isRecommendShown NOTIFY changed)
+    Q_PROPERTY(bool emptyShown MEMBER m_isEmptyShown NOTIFY changed)
+    Q_PROPERTY(bool inviteNoticeShown MEMBER m_isInviteNoticeShown NOTIFY changed)
+public:
+    using QObject::QObject;
+
+    void Init(ChallengeType type, const std::shared_ptr<ThPacket::Challenge::ChallengeTopRankingAck>& info);
+    /// 0 the top twenty, 1 the friends.
+    Q_INVOKABLE void OnToggleTab(int tab);
+    Q_INVOKABLE void OnClickInviteFriendsNotice();
+    void DeleteScrollItem(bool recommend, NewChallengerListItem* item);
+
+    int tab() const { return m_tab; }
+    const QList<NewChallengerListItem*>& totalRows() const { return m_totalRows; }
+    const QList<NewChallengerListItem*>& requestRows() const { return m_RequestItems; }
+    const QList<NewChallengerListItem*>& recommendRows() const { return m_RecommendItems; }
+    const QList<NewChallengerListItem*>& friendRows() const { return m_friendRows; }
+    NewChallengerListItem* myTotalRank() const { return m_myTotalRank; }
+    NewChallengerListItem* myFriendsRank() const { return m_myFriendsRank; }
+    bool requestShown() const { return m_isRequestShown; }
+    bool recommendShown() const { return m_isRecommendShown; }
+    bool emptyShown() const { return m_isEmptyShown; }
+    bool inviteNoticeShown() const { return m_isInviteNoticeShown; }
+
+signals:
+    void changed();
+
+private:
+    void buildTotal();
+    void buildFriends(const ThPacket::Challenge::ChallengeFriendPageInfoAck& info);
+    NewChallengerListItem* row() { return new NewChallengerListItem(this); }
+
+    int m_tab = -1;
+    bool m_InitializedTotal = false;
+    bool m_InitializedFriends = false;
+    ChallengeType m_ChallengeType{};
+    std::shared_ptr<ThPacket::Challenge::ChallengeTopRankingAck> m_Info;
+    NewChallengerListItem* m_myTotalRank = nullptr;
+    NewChallengerListItem* m_myFriendsRank = nullptr;
+    QList<NewChallengerListItem*> m_totalRows;
+    QList<NewChallengerListItem*> m_RequestItems;
+    QList<NewChallengerListItem*> m_RecommendItems;
+    QList<NewChallengerListItem*> m_friendRows;
+    bool m_isRequestShown = false;
+    bool m_isRecommendShown = false;
+    bool m_isEmptyShown = false;
+    bool m_isInviteNoticeShown = false;
+};
+
+/// A joined challenge: its card with the learner's grade, its rankings, and the way to invite friends.
+class Popup_NewChallengeDetail : public PopupBaseImpl, public SingletonPopupBase<Popup_NewChallengeDetail> {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QString kind READ kind NOTIFY changed)
+    Q_PROPERTY(NewChallengeGroup* card READ card CONSTANT)
+    Q_PROPERTY(NewChallengeRankPage* rankPage READ rankPage CONSTANT)
+public:
+    /// Asks for the rankings and opens once they have come.
+    static void Create(const ThPacket::Challenge::ChallengeInfo& info);
+
+    void Init(const ThPacket::Challenge::ChallengeInfo& info,
+              const std::shared_ptr<ThPacket::Challenge::ChallengeTopRankingAck>& rankInfo);
+    Q_INVOKABLE void OnClickInviteFriends();
+
+    const ThPacket::Challenge::ChallengeInfo& Info() const { return m_Info; }
+    QString kind() const;
+    NewChallengeGroup* card() { return &m_card; }
+    NewChallengeRankPage* rankPage() { return &m_rankPage; }
+
+signals:
+    void changed();
+
+private:
+    void InitInstance() override { top()->Init(true, false, true); }
+
+    ThPacket::Challenge::ChallengeInfo m_Info;
+    NewChallengeGroup m_card{this};
+    NewChallengeRankPage m_rankPage{this};
+};

@@ -1,0 +1,168 @@
+#include "events/challenges/Popup_NewChallengeInvite.h"
+
+#include "core/AppConfig.h"
+#include "core/Format.h"
+#include "engine/Device.h"
+#include "model/MyAccount.h"
+#include "model/TutorialController.h"
+#include "operations/Challenge.h"
+#include "operations/Quest.h"
+#include "protocol/Login.h"
+#include "services/analytics/AnalyticsManager.h"
+#include "services/device/NativeShareManager.h"
+#include "services/links/DynamicLinksManager.h"
+#include "tables/LocalizedTexts.h"
+#include "tables/StringTable.h"
+#include "ui/dialogs/Popup_ToastMessage.h"
+#include "ui/popup/PopupCreator.h"
+
+using namespace ThPacket::Challenge;
+
+namespace {
+
+/// A phone hands the link to the messenger; elsewhere it goes to the clipboard, to be pasted.
+#if defined(Q_OS_ANDROID) || defined(Q_OS_IOS)
+constexpr bool OnPhone = true;
+#else
+constexpr bool OnPhone = false;
+#endif
+
+QString inviteCode() {
+    const auto account = MyAccount::AccountData();
+    return account ? *account->inviteCode : QString();
+}
+
+QString message(const QString& code) {
+    return format(StringTable::GetString(3205), MyAccount::NickName(), code).replace("\\n", "\n");
+}
+
+} // namespace
+
+void Popup_NewChallengeInvite::Create(ChallengeType type) {
+    Packet::Challenge::ChallengeFriendInvitePageInfoReq(
+        type, Callback<std::shared_ptr<ChallengeFriendInvitePageInfoAck>>::permanent([type](const auto& ack) {
+            if (!Exists())
+                PopupCreator::CreatePopup<Popup_NewChallengeInvite>()->Init(type, ack);
+        }));
+}
+
+bool Popup_NewChallengeInvite::showsKakaoTalk() {
+    return AppConfig::Instance().CountryType == CountryType::Korea;
+}
+
+void Popup_NewChallengeInvite::Init(ChallengeType type, const std::shared_ptr<ChallengeFriendInvitePageInfoAck>& info) {
+    m_Type = type;
+    m_isEmptyShown = false;
+    top()->Init(true, false, true);
+    if (!info)
+        return;
+    m_ResponseInfo = info;
+    Data.clear();
+    if (!info->recommendedUsers->isEmpty()) {
+        if (!TutorialController::Instance().playFirstLearning)
+            Data.append({.type = DividerType::Recommend});
+        for (const MemberItemPtr& member : *info->recommendedUsers)
+            Data.append({.type = DividerType::Recommend, .info = member});
+    }
+    if (!info->friendItems->isEmpty()) {
+        Data.append({.type = DividerType::MyFriend});
+        for (const MemberItemPtr& member : *info->friendItems)
+            Data.append({.type = DividerType::MyFriend, .info = member});
+    }
+    m_isEmptyShown = info->recommendedUsers->isEmpty() && info->friendItems->isEmpty();
+    reload();
+}
+
+void Popup_NewChallengeInvite::reload() {
+    qDeleteAll(m_rows);
+    m_rows.clear();
+    for (const Item& entry : Data) {
+        auto* row = new NewChallengerListItem(this);
+        if (!entry.info)
+            row->InitDivider(entry.type == DividerType::Recommend ? StringTable::GetString("recomend_friend")
+                                                                  : StringTable::GetString("1087"));
+        else if (entry.type == DividerType::Recommend)
+            row->InitRecommendedFriend(entry.info);
+        else
+            row->InitInviteNewChallenge(entry.info, m_Type);
+        m_rows.append(row);
+    }
+    emit changed();
+}
+
+void Popup_NewChallengeInvite::removeEntry(NewChallengerListItem* row) {
+    const qsizetype index = m_rows.indexOf(row);
+    if (index < 0 || index >= Data.size())
+        return;
+    const DividerType section = Data[index].type;
+    Data.removeAt(index);
+    const bool othersLeft = std::ranges::any_of(Data, [&](const Item& entry) { return entry.info && entry.type == section; });
+    if (!othersLeft)
+        Data.removeIf([&](const Item& entry) { return !entry.info && entry.type == section; });
+    // The row may be the one whose tap is being answered: it goes at the end of the frame.
+    m_rows.removeAt(index);
+    row->deleteLater();
+    reload();
+}
+
+QString Popup_NewChallengeInvite::SmsText(const QString& link, const QString& code) {
+    return QStringList{format("[{0}]", StringTable::GetString(951)), message(code), link}.join('\n');
+}
+
+void Popup_NewChallengeInvite::OnClickInviteKakaoTalk() {
+    CreateLink(Channel::KakaoTalk);
+}
+
+void Popup_NewChallengeInvite::OnClickInviteLine() {
+    CreateLink(Channel::Line);
+}
+
+void Popup_NewChallengeInvite::OnClickInviteSMS() {
+    CreateLink(Channel::Sms);
+}
+
+/// The link comes on the main thread; each tap waits for one of its own.
+void Popup_NewChallengeInvite::CreateLink(Channel channel) {
+    using Key = DynamicLinksManager::Key;
+    const QString query =
+        DynamicLinksManager::CreateParameters({{Key::Message, "recommend"}, {Key::RecomendedCode, inviteCode()}});
+    DynamicLinksManager::Instance().CreateUrl(query, {this, [this](const QString& link, const QString& parameters) {
+                                                          if (!link.isEmpty())
+                                                              m_links.append({link, parameters});
+                                                      }});
+    std::erase_if(m_waits, [](const Routine& wait) { return !wait.isRunning(); });
+    m_waits.push_back(WaitForCreateLink(channel));
+}
+
+Routine Popup_NewChallengeInvite::WaitForCreateLink(Channel channel) {
+    co_await until([this] { return !m_links.isEmpty(); });
+    const auto [link, parameters] = m_links.takeFirst();
+    send(channel, link, inviteCode());
+}
+
+void Popup_NewChallengeInvite::send(Channel channel, const QString& link, const QString& code) {
+    QString type;
+    const QString text = SmsText(link, code);
+    switch (channel) {
+    case Channel::Sms:
+        type = "SMS";
+        if (OnPhone)
+            NativeShareManager::SendSMS({}, text);
+        break;
+    case Channel::Line:
+        type = "Line";
+        if (OnPhone)
+            Device::Instance().openUrl(UtilString::GetLineLink(message(code), link));
+        break;
+    case Channel::KakaoTalk: type = "KakaoTalk"; break;
+    }
+    if (!OnPhone || channel == Channel::KakaoTalk) {
+        Device::Instance().setClipboardText(text);
+        Popup_ToastMessage::showString(channel == Channel::Sms ? "invite_copied" : "invite_copied_messenger");
+    }
+    Packet::Quest::UpdateQuestProgressValueNtf(QuestCompleteType::Guide_OutsideFriendInvite);
+    auto& analytics = AnalyticsManager::Instance();
+    analytics.SetLogEventParameter("Invite Type", type);
+    analytics.LogEvent("Friends - Invite", true, false, true, true);
+    InviteFriendEventLog("Event_Challenge_invitefriend_external");
+}

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "engine/Routine.h"
+#include "events/challenges/NewChallengerListItem.h"
+#include "social/friends/UserListItem.h"
+#include "ui/popup/PopupBase.h"
+
+/// Invites others to a challenge: inside the game people recommended and friends, and outside it a short link with
+/// the learner's invite code by KakaoTalk, LINE or text message.
+class Popup_NewChallengeInvite : public PopupBaseImpl, public SingletonPopupBase<Popup_NewChallengeInvite> {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QList<NewChallengerListItem*> rows MEMBER m_rows NOTIFY changed)
+    Q_PROPERTY(bool emptyShown MEMBER m_isEmptyShown NOTIFY changed)
+    Q_PROPERTY(bool showsKakaoTalk READ showsKakaoTalk CONSTANT)
+public:
+    /// A divider, or a member of the section `type`.
+    struct Item {
+        DividerType type{};
+        MemberItemPtr info; ///< Null for a divider.
+    };
+
+    /// Asks for who can be invited and opens once the answer has come.
+    static void Create(ChallengeType type);
+
+    void Init(ChallengeType type, const std::shared_ptr<ThPacket::Challenge::ChallengeFriendInvitePageInfoAck>& info);
+    Q_INVOKABLE void OnClickInviteKakaoTalk();
+    Q_INVOKABLE void OnClickInviteLine();
+    Q_INVOKABLE void OnClickInviteSMS();
+    /// Takes the row's entry out of the list, with its section's divider when it was the last of it.
+    void removeEntry(NewChallengerListItem* row);
+
+    /// Three lines: the game's name in brackets, the message and the link.
+    static QString SmsText(const QString& link, const QString& code);
+
+    QList<Item> Data;
+    const QList<NewChallengerListItem*>& rows() const { return m_rows; }
+    bool emptyShown() const { return m_isEmptyShown; }
+    static bool showsKakaoTalk();
+
+signals:
+    void changed();
+
+private:
+    enum class Channel { KakaoTalk, Line, Sms };
+
+    void reload();
+    void CreateLink(Channel channel);
+    Routine WaitForCreateLink(Channel channel);
+    void send(Channel channel, const QString& link, const QString& code);
+
+    ChallengeType m_Type{};
+    std::shared_ptr<ThPacket::Challenge::ChallengeFriendInvitePageInfoAck> m_ResponseInfo;
+    QList<NewChallengerListItem*> m_rows;
+    bool m_isEmptyShown = false;
+    /// The short links that have come and wait to be sent, in order, with their queries.
+    QList<std::pair<QString, QString>> m_links;
+    std::vector<Routine> m_waits;
+};
