@@ -13,7 +13,7 @@ Panel {
     readonly property bool isComplete: card.mode === NewChallengeGroup.Complete
     readonly property bool isDetail: card.mode === NewChallengeGroup.Detail
 
-    objectName: "NewChallengeGroup"
+    objectName: "NewChallengeGroup_" + card.kind
     implicitWidth: Theme.contentWidth
     implicitHeight: column.implicitHeight + 2 * Theme.gap
 

@@ -97,11 +97,13 @@ void NewChallengeRankPage::OnClickInviteFriendsNotice() {
 
 void NewChallengeRankPage::DeleteScrollItem(bool recommend, NewChallengerListItem* item) {
     QList<NewChallengerListItem*>& rows = recommend ? m_RecommendItems : m_RequestItems;
-    if (rows.removeOne(item))
-        item->deleteLater();
+    const bool wasThere = rows.removeOne(item);
     if (rows.isEmpty())
         (recommend ? m_isRecommendShown : m_isRequestShown) = false;
     emit changed();
+    if (wasThere)
+        item->deleteLater(); // once the view has let go of it
+
 }
 
 void Popup_NewChallengeDetail::Create(const ChallengeInfo& info) {

@@ -73,9 +73,9 @@ void Popup_NewChallengeInvite::Init(ChallengeType type, const std::shared_ptr<Ch
     reload();
 }
 
+/// The old rows go once the view has let go of them.
 void Popup_NewChallengeInvite::reload() {
-    qDeleteAll(m_rows);
-    m_rows.clear();
+    const QList<NewChallengerListItem*> old = std::exchange(m_rows, {});
     for (const Item& entry : Data) {
         auto* row = new NewChallengerListItem(this);
         if (!entry.info)
@@ -88,6 +88,8 @@ void Popup_NewChallengeInvite::reload() {
         m_rows.append(row);
     }
     emit changed();
+    for (NewChallengerListItem* row : old)
+        row->deleteLater();
 }
 
 void Popup_NewChallengeInvite::removeEntry(NewChallengerListItem* row) {
@@ -99,9 +101,6 @@ void Popup_NewChallengeInvite::removeEntry(NewChallengerListItem* row) {
     const bool othersLeft = std::ranges::any_of(Data, [&](const Item& entry) { return entry.info && entry.type == section; });
     if (!othersLeft)
         Data.removeIf([&](const Item& entry) { return !entry.info && entry.type == section; });
-    // The row may be the one whose tap is being answered: it goes at the end of the frame.
-    m_rows.removeAt(index);
-    row->deleteLater();
     reload();
 }
 

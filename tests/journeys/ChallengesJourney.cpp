@@ -1,0 +1,203 @@
+#include "core/WallClock.h"
+#include "engine/Device.h"
+#include "events/challenges/Popup_NewChallenge.h"
+#include "model/MyAccount.h"
+#include "protocol/Login.h"
+#include "server/Database.h"
+#include "services/links/DynamicLinksManager.h"
+#include "support/Journey.h"
+#include "support/JourneyLesson.h"
+
+#include <QQuickItem>
+
+namespace {
+
+/// 200,000 seconds before the end of May in the service's calendar, which ends at 15:00 UTC on the 31st.
+const QDateTime MayEnding = QDateTime(QDate(2026, 5, 31), QTime(15, 0), Qt::UTC).addSecs(-200000);
+constexpr auto Combo = "Popup_NewChallenge/NewChallengeGroup_ComboCount";
+constexpr auto Cards = "Popup_NewChallenge/NewChallengeGroup_ObtainCardCount";
+
+class Challenges : public Journey {
+protected:
+    void setClock(const QDateTime& time) {
+        WallClock::set(time);
+        app.server.setClock(time);
+    }
+
+    /// A learner with one card studied, for whom home shows the challenges. The game's clock starts anew with it.
+    void signIn(const QDateTime& time, int combo = 0) {
+        app.server.setClock(time);
+        signInAs(app, {.studied = 1, .combo = combo});
+        WallClock::set(time);
+    }
+
+    void openChallenges() {
+        app.tap("NewChallengeControl");
+        app.waitFor("Popup_NewChallenge");
+    }
+
+    void join(const QString& card) {
+        app.tap(card + "/bt_Join");
+        app.waitFor("Popup_NewChallenge/go_Join");
+    }
+
+    int mails(const QString& text) {
+        return *app.server.db().value<int>(
+            "SELECT count(*) FROM mails m JOIN learners l ON l.id = m.learner_id WHERE l.guid = ? AND m.str_index = ?",
+            MyAccount::UserGUID(), text);
+    }
+
+    int goldKeys() {
+        return *app.server.db().value<int>("SELECT gold_keys FROM learners WHERE guid = ?", MyAccount::UserGUID());
+    }
+};
+
+TEST_F(Challenges, AComboChallengeCountsTheLessonsAfterJoiningAndPaysItsMedalOnceAtTheMonthsEnd) {
+    signIn(MayEnding, 34);
+    openChallenges();
+    EXPECT_EQ(app.waitForText(QString(Combo) + "/t_Date"), "3 days left");
+    EXPECT_EQ(app.waitForText(QString(Combo) + "/t_Title"), "[May] Combo Challenge");
+    app.screenshot("Challenges");
+
+    // The details are asked for 1.3 s into the joined overlay.
+    join(Combo);
+    app.screenshot("ChallengeJoined", 0.5);
+    app.step(0.7);
+    EXPECT_EQ(app.server.count("ChallengeTopRankingReq"), 0);
+    app.step(0.15);
+    app.waitUntil([&] { return app.server.count("ChallengeTopRankingReq") == 1; }, "the details", 1);
+    app.waitFor("Popup_NewChallengeDetail");
+    app.waitUntilGone("Popup_NewChallenge/go_Join");
+    EXPECT_EQ(app.waitForText("Popup_NewChallengeDetail/t_GoalDetailTitle"), "My medal: none yet");
+    EXPECT_EQ(app.waitForText("Popup_NewChallengeDetail/t_Remaining"), "20 more to bronze");
+    app.screenshot("ChallengeDetail");
+
+    // Its study button leads to the classroom, whose lesson brings the combo to 35.
+    app.tap("Popup_NewChallengeDetail/bt_ChallengeStudy");
+    app.waitFor("Popup_ReadyLearning1");
+    EXPECT_FALSE(app.isShown("Popup_NewChallenge"));
+    app.step(0.1);
+    app.tap("Popup_ReadyLearning1/bt_Start");
+    waitForQuestion(app);
+    playToResult(app);
+    returnHome(app);
+
+    openChallenges();
+    const QQuickItem* bar = app.waitFor(QString(Combo) + "/sp_Progress");
+    EXPECT_NEAR(bar->property("value").toDouble(), 0.7, 1e-9);
+    EXPECT_EQ(app.waitForText(QString(Combo) + "/t_Remaining"), "15 more to silver");
+    app.screenshot("ChallengeProgress");
+    app.tap(QString(Combo) + "/bt_Detail");
+    app.waitFor("Popup_NewChallengeDetail");
+    EXPECT_EQ(app.waitForText("Popup_NewChallengeDetail/t_GoalDetailTitle"), "My medal: bronze");
+    app.tap("Popup_NewChallengeDetail/bt_GoalDetail");
+    app.waitFor("Popup_NewChallengeReward");
+    EXPECT_EQ(app.waitForText("Popup_NewChallengeReward/RewardGroup_1/t_RewardDetail"), "Reach a combo of 100");
+    EXPECT_EQ(app.findAll("Popup_NewChallengeReward/RewardGroup_1/sp_Rewards").size(), 2);
+    EXPECT_EQ(app.findAll("Popup_NewChallengeReward/RewardGroup_3/sp_Rewards").size(), 1);
+    app.screenshot("ChallengeRewards");
+    app.back();
+    app.waitUntilGone("Popup_NewChallengeReward");
+    app.back();
+    app.waitUntilGone("Popup_NewChallengeDetail");
+    app.back();
+    app.waitUntilGone("Popup_NewChallenge");
+
+    // The month ends: the finished challenge shows its medal and its rewards, which come once.
+    setClock(MayEnding.addSecs(200001 + 86400)); // a day into June on the device too
+    openChallenges();
+    EXPECT_TRUE(app.isShown(QString(Combo) + "/bt_Join")) << "June's challenge is open";
+    EXPECT_TRUE(app.waitForText(QString(Combo) + "/t_Title").startsWith("[June]"));
+    app.tap("Popup_NewChallenge/tg_Done");
+    const QString done = "Popup_NewChallenge/NewChallengeDonePage/NewChallengeGroup_ComboCount";
+    EXPECT_EQ(app.waitFor(done + "/sp_Grade")->property("grade").toInt(), 3);
+    EXPECT_TRUE(app.waitForText(done + "/t_Title").startsWith("[May]"));
+    EXPECT_TRUE(app.waitForText(done + "/t_Rank").startsWith("Rank: "));
+    EXPECT_EQ(app.findAll(done + "/go_Rewards/Item").size(), 1);
+    app.waitUntilTextShows("The medal's rewards are in your mailbox.");
+    app.screenshot("ChallengeDone");
+    app.tap("Popup_NewChallenge/tg_InProgress");
+    app.tap("Popup_NewChallenge/tg_Done");
+    app.step(0.5);
+    EXPECT_EQ(app.server.count("ChallengeCompletedListReq"), 1) << "the finished list is asked for once";
+    app.back();
+    app.waitUntilGone("Popup_NewChallenge");
+    openChallenges();
+    app.back();
+    EXPECT_EQ(mails("mail_challenge_reward"), 1);
+
+    const int keys = goldKeys();
+    app.tap("bt_FloatingPlusButton");
+    app.tap("bt_Mail");
+    app.waitFor("Popup_UGUI_MailBox");
+    QQuickItem* reward = nullptr;
+    app.waitUntil(
+        [&] {
+            for (QQuickItem* row : app.findAll("MailListItem"))
+                if (JourneyDriver::textOf(row).contains("challenge of month 5"))
+                    reward = row;
+            return reward != nullptr;
+        },
+        "the medal's mail");
+    app.screenshot("ChallengeRewardMail");
+    app.tap(reward);
+    app.waitUntil(
+        [&] {
+            if (app.isShown("Popup_UGUI_MessageBox/bt_Ok"))
+                app.tap("Popup_UGUI_MessageBox/bt_Ok"); // a text too long for its row is read first
+            return goldKeys() == keys + 15;
+        },
+        "the bronze medal's 15 gold keys");
+    app.step(1);
+    EXPECT_EQ(goldKeys(), keys + 15);
+}
+
+TEST_F(Challenges, FriendsAreInvitedInTheGameAndByLinkAndTheFriendsTabShowsRequestsRecommendationsAndNudges) {
+    signIn(QDateTime(QDate(2026, 5, 2), QTime(0, 0), Qt::UTC));
+    openChallenges();
+    join(Cards);
+    app.waitFor("Popup_NewChallengeDetail");
+    app.waitUntilGone("Popup_NewChallenge/go_Join");
+
+    app.tap("Popup_NewChallengeDetail/tg_Friends");
+    app.waitFor("Popup_NewChallengeDetail/go_FriendsPage/t_Recommend");
+    EXPECT_TRUE(app.isShown("Popup_NewChallengeDetail/t_Request")) << "a seeded learner asks to be friends";
+    EXPECT_TRUE(app.isShown("Popup_NewChallengeDetail/bt_Yes"));
+    EXPECT_TRUE(app.isShown("Popup_NewChallengeDetail/t_Hashtag"));
+    EXPECT_TRUE(app.isShown("Popup_NewChallengeDetail/bt_Wakeup")) << "friends who have barely begun";
+    EXPECT_TRUE(app.isShown("Popup_NewChallengeDetail/go_InviteFriendsNotice"));
+    app.screenshot("ChallengeFriends");
+    app.tap("Popup_NewChallengeDetail/bt_Wakeup");
+    app.waitUntil([&] { return app.server.count("ChallengeFriendWakeupNtf") == 1; }, "the nudge");
+    app.tap("Popup_NewChallengeDetail/bt_Yes");
+    app.waitUntilGone("Popup_NewChallengeDetail/t_Request");
+    app.tap("Popup_NewChallengeDetail/bt_InviteFriendsNotice");
+    app.waitUntilGone("Popup_NewChallengeDetail/go_InviteFriendsNotice");
+
+    app.tap("Popup_NewChallengeDetail/bt_InviteFriends");
+    app.waitFor("Popup_NewChallengeInvite");
+    app.waitFor("Popup_NewChallengeInvite/bt_Invite");
+    const int friends = int(app.findAll("Popup_NewChallengeInvite/bt_Invite").size());
+    app.screenshot("ChallengeInvite");
+    app.tap("Popup_NewChallengeInvite/bt_Invite");
+    app.waitUntil([&] { return app.server.count("ChallengeInvitationNtf") == 1; }, "the invitation");
+    app.waitUntil([&] { return int(app.findAll("Popup_NewChallengeInvite/bt_Invite").size()) == friends - 1; },
+                  "the invited friend to leave the list");
+
+    // Off a phone each channel copies the same short link.
+    const auto clipboard = [] { return Device::Instance().record().clipboard; };
+    app.tap("Popup_NewChallengeInvite/bt_SMS");
+    app.waitUntilTextShows("The invitation is copied: paste it into a text message.");
+    const QString sms = clipboard();
+    EXPECT_TRUE(sms.contains(*MyAccount::AccountData()->inviteCode)) << sms.toStdString();
+    EXPECT_TRUE(sms.contains(DynamicLinksManager::Instance().shortLinkPrefix())) << sms.toStdString();
+    EXPECT_TRUE(sms.startsWith("[Learn with me on Lumora!]\n")) << sms.toStdString();
+    EXPECT_TRUE(sms.section('\n', -1).startsWith(DynamicLinksManager::Instance().shortLinkPrefix()));
+    Device::Instance().setClipboardText({});
+    app.tap("Popup_NewChallengeInvite/bt_Line");
+    app.waitUntil([&] { return !clipboard().isEmpty(); }, "the LINE invitation");
+    EXPECT_EQ(clipboard(), sms);
+    EXPECT_EQ(app.server.count("services/links"), 2);
+}
+
+} // namespace
