@@ -190,11 +190,11 @@ QList<LearnerId> friendsOf(Call& call) {
 
 RankingItemPtr rankingItem(Call& call, const Challenger& challenger, int rank) {
     const Learner* learner = call.learner(challenger.id);
-    return std::make_shared<RankingItem>(RankingItem{.rank = rank,
-                                                     .value = challenger.progress,
-                                                     .subValue = 0,
-                                                     .memberItem = learner ? Learners::memberItem(call, *learner)
-                                                                           : nullptr});
+    return std::make_shared<RankingItem>(
+        RankingItem{.rank = rank,
+                    .value = challenger.progress,
+                    .subValue = 0,
+                    .memberItem = learner ? Learners::memberItem(call, *learner) : nullptr});
 }
 
 RankingItemPtr myRanking(Call& call, const std::vector<Challenger>& all) {
@@ -253,8 +253,8 @@ ChallengeInfoListAck challengeList(Call& call, const ChallengeInfoListReq&) {
             continue;
         const std::vector<Challenger> all = challengers(call, period, kind);
         const auto progress = progressOf(call, period, kind);
-        const int friendCount = int(std::ranges::count_if(
-            all, [&](const Challenger& challenger) { return friends.contains(challenger.id); }));
+        const int friendCount = int(
+            std::ranges::count_if(all, [&](const Challenger& challenger) { return friends.contains(challenger.id); }));
         ack.infos.edit().append(std::make_shared<ChallengeInfo>(ChallengeInfo{.challengeType = kind,
                                                                               .challengerCount = int(all.size()),
                                                                               .friendChallengerCount = friendCount,

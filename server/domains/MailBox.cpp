@@ -158,8 +158,8 @@ MailItemGetAck takeItem(Call& call, const MailItemGetReq& request) {
 /// Takes the invitation out of the mailbox; the challenges' domain joins the learner to it.
 MailChallengeInvitationAcceptAck acceptChallenge(Call& call, const MailChallengeInvitationAcceptReq& request) {
     const auto args = call.db.value<QString>(
-        "SELECT args FROM mails WHERE guid = ? AND learner_id = ? AND claimed = 0 AND mail_type = ?",
-        request.mailGUID, call.me().id, MailType::ChallengeInvitation);
+        "SELECT args FROM mails WHERE guid = ? AND learner_id = ? AND claimed = 0 AND mail_type = ?", request.mailGUID,
+        call.me().id, MailType::ChallengeInvitation);
     claim(call, request.mailGUID);
     if (args) {
         ChallengeInvitationTaken taken;

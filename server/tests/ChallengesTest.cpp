@@ -108,8 +108,9 @@ TEST_F(Challenges, AtTheMonthsEndTheMedalIsSettledAndItsRewardsMailedOnce) {
     me.call(ChallengeInfoListReq{});
     me.call(ChallengeCompletedListReq{});
     EXPECT_EQ(rewardMails(), 1);
-    EXPECT_EQ(server.db().value<int>("SELECT item_count FROM mails WHERE str_index = ?", QString("mail_challenge_reward")),
-              15);
+    EXPECT_EQ(
+        server.db().value<int>("SELECT item_count FROM mails WHERE str_index = ?", QString("mail_challenge_reward")),
+        15);
     EXPECT_FALSE(find(ChallengeType::ComboCount)->joined) << "June's challenge is a new one";
 }
 
@@ -145,8 +146,9 @@ TEST_F(Challenges, AnInvitationByMailJoinsTheLearnerWhoTakesIt) {
     me.call(ChallengeInvitationNtf{.userGUID = otherGuid, .challengeType = ChallengeType::ObtainCardCount});
     const auto mails = *other.call(MailBox::MailListReq{}).mailList;
     QList<MailBox::MailItemPtr> invitations;
-    std::ranges::copy_if(mails, std::back_inserter(invitations),
-                         [](const MailBox::MailItemPtr& mail) { return mail->mailType == MailType::ChallengeInvitation; });
+    std::ranges::copy_if(mails, std::back_inserter(invitations), [](const MailBox::MailItemPtr& mail) {
+        return mail->mailType == MailType::ChallengeInvitation;
+    });
     ASSERT_EQ(invitations.size(), 1) << "once a month for each challenge";
     EXPECT_EQ(invitations[0]->memberItem->userGUID, myGuid);
     other.call(MailBox::MailChallengeInvitationAcceptReq{.mailGUID = invitations[0]->mailGUID});

@@ -104,9 +104,9 @@ void NewChallengeGroup::InitDetail(const ChallengeInfo& info) {
     m_isProgressShown = true;
     m_areCountsShown = true;
     m_progress.Init(info);
-    m_studyText = StringTable::GetString(info.challengeType == ChallengeType::FriendTurnCount
-                                             ? "ui_text_move_to_friendsroom"
-                                             : "ui_text_move_to_studyroom");
+    m_studyText =
+        StringTable::GetString(info.challengeType == ChallengeType::FriendTurnCount ? "ui_text_move_to_friendsroom"
+                                                                                    : "ui_text_move_to_studyroom");
     emit changed();
 }
 

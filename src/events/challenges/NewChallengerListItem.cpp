@@ -81,8 +81,7 @@ void NewChallengerListItem::InitTotalChallengerRanking(const RankingItemPtr& inf
     emit changed();
 }
 
-void NewChallengerListItem::InitFriendsChallengerRanking(const RankingItemPtr& info, ChallengeType type,
-                                                          bool wakeup) {
+void NewChallengerListItem::InitFriendsChallengerRanking(const RankingItemPtr& info, ChallengeType type, bool wakeup) {
     InitRanking(info);
     m_type = type;
     SetButtons(false, false, false, false, wakeup && m_Member);
@@ -138,12 +137,13 @@ void NewChallengerListItem::OnClickAdd() {
         return;
     const QString nickname = m_nickname;
     Packet::StudyMember::FriendRequestReq(
-        m_Member->userGUID, {this, [this, nickname](const std::shared_ptr<ThPacket::StudyMember::FriendRequestAck>& ack) {
-                                 if (*ack->result == RequestResult::RequestRefuse)
-                                     Popup_ToastMessage::show(format(StringTable::GetString("noti_24006"), nickname));
-                                 else if (*ack->result == RequestResult::Success)
-                                     onRequested();
-                             }});
+        m_Member->userGUID,
+        {this, [this, nickname](const std::shared_ptr<ThPacket::StudyMember::FriendRequestAck>& ack) {
+             if (*ack->result == RequestResult::RequestRefuse)
+                 Popup_ToastMessage::show(format(StringTable::GetString("noti_24006"), nickname));
+             else if (*ack->result == RequestResult::Success)
+                 onRequested();
+         }});
 }
 
 void NewChallengerListItem::onRequested() {

@@ -84,8 +84,8 @@ void NewChallengeRankPage::buildFriends(const ChallengeFriendPageInfoAck& info) 
         cell->InitFriendsChallengerRanking(entry, m_ChallengeType, !guid.isEmpty() && sleepers.contains(guid));
         m_friendRows.append(cell);
     }
-    m_isInviteNoticeShown = MyAccount::Level() <= HintLevelMax && Preferences::GetInt(HintKey, 0) == 0 &&
-                            ranking.size() < HintFriendsBelow;
+    m_isInviteNoticeShown =
+        MyAccount::Level() <= HintLevelMax && Preferences::GetInt(HintKey, 0) == 0 && ranking.size() < HintFriendsBelow;
     emit changed();
 }
 
@@ -103,19 +103,18 @@ void NewChallengeRankPage::DeleteScrollItem(bool recommend, NewChallengerListIte
     emit changed();
     if (wasThere)
         item->deleteLater(); // once the view has let go of it
-
 }
 
 void Popup_NewChallengeDetail::Create(const ChallengeInfo& info) {
     Packet::Challenge::GetChallengeTopRankingReq(
-        info.challengeType,
-        Callback<std::shared_ptr<ChallengeTopRankingAck>>::permanent([info](const auto& ack) {
+        info.challengeType, Callback<std::shared_ptr<ChallengeTopRankingAck>>::permanent([info](const auto& ack) {
             if (!Exists())
                 PopupCreator::CreatePopup<Popup_NewChallengeDetail>()->Init(info, ack);
         }));
 }
 
-void Popup_NewChallengeDetail::Init(const ChallengeInfo& info, const std::shared_ptr<ChallengeTopRankingAck>& rankInfo) {
+void Popup_NewChallengeDetail::Init(const ChallengeInfo& info,
+                                    const std::shared_ptr<ChallengeTopRankingAck>& rankInfo) {
     m_Info = info;
     m_card.InitDetail(info);
     m_rankPage.Init(info.challengeType, rankInfo);

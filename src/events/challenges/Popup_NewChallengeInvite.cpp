@@ -98,7 +98,8 @@ void Popup_NewChallengeInvite::removeEntry(NewChallengerListItem* row) {
         return;
     const DividerType section = Data[index].type;
     Data.removeAt(index);
-    const bool othersLeft = std::ranges::any_of(Data, [&](const Item& entry) { return entry.info && entry.type == section; });
+    const bool othersLeft =
+        std::ranges::any_of(Data, [&](const Item& entry) { return entry.info && entry.type == section; });
     if (!othersLeft)
         Data.removeIf([&](const Item& entry) { return !entry.info && entry.type == section; });
     reload();

@@ -34,7 +34,8 @@ void Popup_NewChallengeReward::Init(const ChallengeInfo& info) {
     m_rewardGroups.clear();
     for (const MedalType medal : {MedalType::Gold, MedalType::Silver, MedalType::Bronze}) {
         auto* group = new NewChallengeRewardGroup(this);
-        group->Init(medal, format(StringTable::GetString("ui_text_challenge_goldreward_title"), GetMedalToString(medal)),
+        group->Init(medal,
+                    format(StringTable::GetString("ui_text_challenge_goldreward_title"), GetMedalToString(medal)),
                     GetChallengeTypeToDesc(*row, medal), row->GetRewardItemList(medal));
         m_rewardGroups.append(group);
     }
@@ -46,7 +47,8 @@ QString Popup_NewChallengeReward::GetMedalToString(MedalType type) {
     return StringTable::GetString("challenge_grade_" + enumName(type).toLower());
 }
 
-QString Popup_NewChallengeReward::GetChallengeTypeToDesc(const ChallengeTable::ChallengeInfo& row, MedalType medalType) {
+QString Popup_NewChallengeReward::GetChallengeTypeToDesc(const ChallengeTable::ChallengeInfo& row,
+                                                         MedalType medalType) {
     const int threshold = medalType == MedalType::Silver ? row.SilverCompleteValue
                           : medalType == MedalType::Gold ? row.GoldCompleteValue
                                                          : row.BronzeCompleteValue;

@@ -21,8 +21,7 @@ class NewChallengeRewardGroup : public QObject {
     Q_PROPERTY(QList<QObject*> rewards MEMBER m_rewards NOTIFY changed)
 public:
     using QObject::QObject;
-    void Init(MedalType medalType, const QString& reward, const QString& rewardDetail,
-              const RewardItems& rewards);
+    void Init(MedalType medalType, const QString& reward, const QString& rewardDetail, const RewardItems& rewards);
     const QString& rewardDetail() const { return m_rewardDetail; }
     qsizetype rewardCount() const { return m_rewards.size(); }
 
