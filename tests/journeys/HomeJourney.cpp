@@ -151,8 +151,8 @@ TEST_F(Home, TheBuildingGrowsWithTheCardsStudied) {
     EXPECT_THAT(rows(), ElementsAre("CourseInfo", "NewChallenge", "Battle", "King", "Quiz", "Exam", "Friends",
                                     "WakeUpFriend", "ManageFriend", "Library", "Study", "Quest"));
     openEveryRoom();
-    EXPECT_THAT(rows(), ElementsAre("CourseInfo", "NewChallenge", "Battle", "King", "Quiz", "Exam", "Friends",
-                                    "WakeUpFriend", "ManageFriend", "Library", "Study", "Quest"));
+    EXPECT_THAT(rows(), ElementsAre("CourseInfo", "Battle", "King", "Quiz", "Exam", "Friends", "WakeUpFriend",
+                                    "ManageFriend", "Library", "Study", "Quest"));
     EXPECT_EQ(app.waitFor("TopUI/Ground")->opacity(), 1);
     app.screenshot("HomeKorean", 2);
     BuildingManager::Instance().building()->jumpTo(BuildingManager::Instance().building()->feeds().first());

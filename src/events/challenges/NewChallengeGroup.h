@@ -27,7 +27,7 @@ class NewChallengeGroup : public QObject {
     Q_PROPERTY(ChallengeProgressControl* progress READ progress CONSTANT)
     Q_PROPERTY(ItemControl* rewardIcon READ rewardIcon CONSTANT)
     /// What the finished challenge's medal earned.
-    Q_PROPERTY(QList<QObject*> rewards MEMBER m_rewards NOTIFY changed)
+    Q_PROPERTY(QVariantList rewards READ rewardList NOTIFY changed)
 public:
     enum class Mode { Ready, InProgress, Complete, Detail };
     Q_ENUM(Mode)
@@ -52,6 +52,7 @@ public:
     ChallengeProgressControl* progress() { return &m_progress; }
     ItemControl* rewardIcon() { return &m_rewardIcon; }
     const ThPacket::Challenge::ChallengeInfo& info() const { return m_Info; }
+    QVariantList rewardList() const { return ChallengeObjects(m_rewards); }
 
 signals:
     void changed();

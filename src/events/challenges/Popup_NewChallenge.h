@@ -11,7 +11,7 @@ class NewChallengeDonePage : public QObject {
     QML_UNCREATABLE("The challenges popup has it")
     Q_PROPERTY(bool shown MEMBER m_isShown NOTIFY changed)
     Q_PROPERTY(bool empty MEMBER m_isEmpty NOTIFY changed)
-    Q_PROPERTY(QList<NewChallengeGroup*> cells MEMBER m_cells NOTIFY changed)
+    Q_PROPERTY(QVariantList cells READ cellList NOTIFY changed)
 public:
     using QObject::QObject;
 
@@ -21,6 +21,7 @@ public:
     void hide();
     bool IsInitialized = false;
     const QList<NewChallengeGroup*>& cells() const { return m_cells; }
+    QVariantList cellList() const { return ChallengeObjects(m_cells); }
 
 signals:
     void changed();
@@ -37,7 +38,7 @@ class Popup_NewChallenge : public PopupBaseImpl, public SingletonPopupBase<Popup
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(int tab MEMBER m_tab NOTIFY changed)
-    Q_PROPERTY(QList<NewChallengeGroup*> cards MEMBER m_cards NOTIFY changed)
+    Q_PROPERTY(QVariantList cards READ cardList NOTIFY changed)
     Q_PROPERTY(NewChallengeDonePage* donePage READ donePage CONSTANT)
     Q_PROPERTY(bool joinShown MEMBER m_isJoinShown NOTIFY changed)
     /// Where the joined overlay fades to.
@@ -54,6 +55,7 @@ public:
 
     NewChallengeDonePage* donePage() { return &m_donePage; }
     const QList<NewChallengeGroup*>& cards() const { return m_cards; }
+    QVariantList cardList() const { return ChallengeObjects(m_cards); }
     int tab() const { return m_tab; }
     bool joinShown() const { return m_isJoinShown; }
 

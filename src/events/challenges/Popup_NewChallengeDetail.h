@@ -13,10 +13,10 @@ class NewChallengeRankPage : public QObject {
     Q_PROPERTY(int tab MEMBER m_tab NOTIFY changed)
     Q_PROPERTY(NewChallengerListItem* myTotalRank MEMBER m_myTotalRank NOTIFY changed)
     Q_PROPERTY(NewChallengerListItem* myFriendsRank MEMBER m_myFriendsRank NOTIFY changed)
-    Q_PROPERTY(QList<NewChallengerListItem*> totalRows MEMBER m_totalRows NOTIFY changed)
-    Q_PROPERTY(QList<NewChallengerListItem*> requestRows MEMBER m_RequestItems NOTIFY changed)
-    Q_PROPERTY(QList<NewChallengerListItem*> recommendRows MEMBER m_RecommendItems NOTIFY changed)
-    Q_PROPERTY(QList<NewChallengerListItem*> friendRows MEMBER m_friendRows NOTIFY changed)
+    Q_PROPERTY(QVariantList totalRows READ totalRowList NOTIFY changed)
+    Q_PROPERTY(QVariantList requestRows READ requestRowList NOTIFY changed)
+    Q_PROPERTY(QVariantList recommendRows READ recommendRowList NOTIFY changed)
+    Q_PROPERTY(QVariantList friendRows READ friendRowList NOTIFY changed)
     Q_PROPERTY(bool requestShown MEMBER m_isRequestShown NOTIFY changed)
     Q_PROPERTY(bool recommendShown MEMBER m_isRecommendShown NOTIFY changed)
     Q_PROPERTY(bool emptyShown MEMBER m_isEmptyShown NOTIFY changed)
@@ -35,6 +35,10 @@ public:
     const QList<NewChallengerListItem*>& requestRows() const { return m_RequestItems; }
     const QList<NewChallengerListItem*>& recommendRows() const { return m_RecommendItems; }
     const QList<NewChallengerListItem*>& friendRows() const { return m_friendRows; }
+    QVariantList totalRowList() const { return ChallengeObjects(m_totalRows); }
+    QVariantList requestRowList() const { return ChallengeObjects(m_RequestItems); }
+    QVariantList recommendRowList() const { return ChallengeObjects(m_RecommendItems); }
+    QVariantList friendRowList() const { return ChallengeObjects(m_friendRows); }
     NewChallengerListItem* myTotalRank() const { return m_myTotalRank; }
     NewChallengerListItem* myFriendsRank() const { return m_myFriendsRank; }
     bool requestShown() const { return m_isRequestShown; }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Routine.h"
+#include "events/challenges/ChallengeProgressControl.h"
 #include "events/challenges/NewChallengerListItem.h"
 #include "social/friends/UserListItem.h"
 #include "ui/popup/PopupBase.h"
@@ -10,7 +11,7 @@
 class Popup_NewChallengeInvite : public PopupBaseImpl, public SingletonPopupBase<Popup_NewChallengeInvite> {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(QList<NewChallengerListItem*> rows MEMBER m_rows NOTIFY changed)
+    Q_PROPERTY(QVariantList rows READ rowList NOTIFY changed)
     Q_PROPERTY(bool emptyShown MEMBER m_isEmptyShown NOTIFY changed)
     Q_PROPERTY(bool showsKakaoTalk READ showsKakaoTalk CONSTANT)
 public:
@@ -35,6 +36,7 @@ public:
 
     QList<Item> Data;
     const QList<NewChallengerListItem*>& rows() const { return m_rows; }
+    QVariantList rowList() const { return ChallengeObjects(m_rows); }
     bool emptyShown() const { return m_isEmptyShown; }
     static bool showsKakaoTalk();
 

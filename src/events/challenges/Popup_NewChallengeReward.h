@@ -18,12 +18,13 @@ class NewChallengeRewardGroup : public QObject {
     Q_PROPERTY(int grade MEMBER m_grade NOTIFY changed)
     Q_PROPERTY(QString reward MEMBER m_reward NOTIFY changed)
     Q_PROPERTY(QString rewardDetail MEMBER m_rewardDetail NOTIFY changed)
-    Q_PROPERTY(QList<QObject*> rewards MEMBER m_rewards NOTIFY changed)
+    Q_PROPERTY(QVariantList rewards READ rewardList NOTIFY changed)
 public:
     using QObject::QObject;
     void Init(MedalType medalType, const QString& reward, const QString& rewardDetail, const RewardItems& rewards);
     const QString& rewardDetail() const { return m_rewardDetail; }
     qsizetype rewardCount() const { return m_rewards.size(); }
+    QVariantList rewardList() const { return ChallengeObjects(m_rewards); }
 
 signals:
     void changed();
@@ -41,7 +42,7 @@ class Popup_NewChallengeReward : public PopupBaseImpl, public SingletonPopupBase
     QML_ELEMENT
     Q_PROPERTY(QString progressGoal MEMBER m_progressGoal NOTIFY changed)
     Q_PROPERTY(ChallengeProgressControl* progress READ progress CONSTANT)
-    Q_PROPERTY(QList<QObject*> rewardGroups MEMBER m_rewardGroups NOTIFY changed)
+    Q_PROPERTY(QVariantList rewardGroups READ rewardGroupList NOTIFY changed)
 public:
     static void Create(const ThPacket::Challenge::ChallengeInfo& info);
     void Init(const ThPacket::Challenge::ChallengeInfo& info);
@@ -50,6 +51,7 @@ public:
     static QString GetChallengeTypeToDesc(const ChallengeTable::ChallengeInfo& row, MedalType medalType);
 
     ChallengeProgressControl* progress() { return &m_progress; }
+    QVariantList rewardGroupList() const { return ChallengeObjects(m_rewardGroups); }
     NewChallengeRewardGroup* rewardGroup(int index) const {
         return static_cast<NewChallengeRewardGroup*>(m_rewardGroups.value(index));
     }
