@@ -8,6 +8,7 @@
 #include "protocol/Challenge.h"
 #include "protocol/Login.h"
 #include "protocol/StudyBuilding.h"
+#include "protocol/User.h"
 #include "server/Router.h"
 #include "server/accounts/Mails.h"
 #include "server/progress/QuestProgress.h"
@@ -473,6 +474,12 @@ void countFriendTurn(Call& call, QuestProgress& progress) {
         raise(call, ChallengeType::FriendTurnCount, [&](int value, int) { return value + progress.amount; });
 }
 
+/// The study dashboard leads to the challenges that the learner takes part in.
+void markJoined(Call& call, ThPacket::User::DashboardPageInfoAck& dashboard) {
+    dashboard.joinedChallenge =
+        call.db.exists("SELECT 1 FROM challengers WHERE learner_id = ? AND period = ?", call.me().id, currentPeriod());
+}
+
 /// A newcomer meets the challenges after a first card.
 void showRow(Call& call, ThPacket::StudyBuilding::BuildingInfoAck& building) {
     if (UserCards::of(call).total() > 0)
@@ -495,6 +502,7 @@ void serveChallenges(Router& router) {
     router.when(&countFriendTurn);
     router.when(&takeInvitation);
     router.when(&showRow);
+    router.when(&markJoined);
 }
 
 } // namespace Server

@@ -120,3 +120,7 @@ void MyStudyPage::Init(const ThPacket::User::DashboardPageInfoAck* packetInfo) {
 void MyStudyPage::OnClickFriends() {
     MyStudyDoors::get().openFriendRooms();
 }
+
+void MyStudyPage::OnClickChallenge() {
+    MyStudyDoors::get().openChallenges();
+}

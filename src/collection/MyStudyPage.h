@@ -13,6 +13,7 @@ struct DashboardPageInfoAck;
 class MyStudyDoors : public Port<MyStudyDoors> {
 public:
     virtual void openFriendRooms() { notAvailable(); }
+    virtual void openChallenges() { notAvailable(); }
     /// Home's top bar shows the day's study again.
     virtual void refreshHomeTopBar() {}
 };
@@ -95,6 +96,7 @@ public:
     void Refresh() {}
 
     Q_INVOKABLE void OnClickFriends();
+    Q_INVOKABLE void OnClickChallenge();
 
     MyStudyDailyGoalGroup* goal() { return &m_goal; }
     MyStudyRecordGroup* record() { return &m_record; }

@@ -145,6 +145,15 @@ ScrollColumn {
             onClicked: view.page.record.OnClickLearningAnalysis()
         }
     }
+    SecondaryButton {
+        objectName: "bt_Challenge"
+        Layout.fillWidth: true
+        visible: view.page.isInit && view.page.joinedChallenge
+        glyph: "emoji_events"
+        size: Theme.textSmall
+        text: Strings.get("ui_text_challenge")
+        onClicked: view.page.OnClickChallenge()
+    }
     Repeater {
         model: view.page.isInit ? 6 : 0
 

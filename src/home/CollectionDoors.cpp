@@ -21,6 +21,10 @@ void MyStudyFriendRooms::openFriendRooms() {
     SocialEntry::get().openStudyFriends(SocialEntry::StudyFriendsTab::Study, false);
 }
 
+void MyStudyFriendRooms::openChallenges() {
+    EventsEntry::get().openChallenges();
+}
+
 void MyStudyFriendRooms::refreshHomeTopBar() {
     if (BuildingManager::Exists())
         BuildingManager::Instance().topBar()->Refresh();

@@ -11,9 +11,10 @@ public:
     void showAgain() override;
 };
 
-/// The study dashboard's way to the friend rooms.
+/// The study dashboard's way to the friend rooms and the challenges.
 class MyStudyFriendRooms : public MyStudyDoors {
 public:
     void openFriendRooms() override;
+    void openChallenges() override;
     void refreshHomeTopBar() override;
 };

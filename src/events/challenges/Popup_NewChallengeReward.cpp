@@ -1,6 +1,7 @@
 #include "events/challenges/Popup_NewChallengeReward.h"
 
 #include "core/Format.h"
+#include "lesson/helpers/Grades.h"
 #include "protocol/Enum.h"
 #include "tables/StringTable.h"
 #include "tables/progress/ChallengeTable.h"
@@ -28,8 +29,9 @@ void Popup_NewChallengeReward::Init(const ChallengeInfo& info) {
     const auto row = ChallengeTable::GetChallengeInfo(info.challengeType);
     if (!row)
         return;
+    // The learner's own grade, by the medal rule.
     m_progressGoal = format(StringTable::GetString("ui_text_challenge_mygrade_title"),
-                            StringTable::GetString("challenge_grade_bronze"));
+                            ChallengeGradeName(LearningExtensions::GetMedalType(info)));
     qDeleteAll(m_rewardGroups);
     m_rewardGroups.clear();
     for (const MedalType medal : {MedalType::Gold, MedalType::Silver, MedalType::Bronze}) {

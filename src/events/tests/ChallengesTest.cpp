@@ -1,0 +1,128 @@
+#include "events/challenges/ChallengeProgressControl.h"
+#include "events/challenges/NewChallengeGroup.h"
+#include "events/challenges/Popup_NewChallengeDetail.h"
+#include "events/challenges/Popup_NewChallengeReward.h"
+#include "model/MyAccount.h"
+#include "protocol/Challenge.h"
+#include "protocol/Login.h"
+#include "support/EngineTest.h"
+#include "tables/BuiltInTables.h"
+#include "tables/StringTable.h"
+#include "tables/progress/ChallengeTable.h"
+
+namespace {
+
+using namespace ThPacket::Challenge;
+
+/// The combo challenge of the built-in table: bronze at 20, silver at 50 and gold at 100.
+class ChallengeRules : public EngineTest {
+protected:
+    ChallengeRules() {
+        TableManager::readBuiltInTables();
+        StringTable::Instance().readBuiltIn(LanguageType::English);
+    }
+
+    static ChallengeInfo combo(int progress, int remain = 100) {
+        return {.challengeType = ChallengeType::ComboCount,
+                .challengerCount = 8,
+                .friendChallengerCount = 2,
+                .joined = true,
+                .endRemainTime = remain,
+                .progressValue = progress};
+    }
+
+    static RankingItemPtr entry(const QString& nickname, int rank, int value, const QByteArray& guid = {}) {
+        return std::make_shared<RankingItem>(
+            RankingItem{.rank = rank,
+                        .value = value,
+                        .memberItem = std::make_shared<MemberItem>(MemberItem{
+                            .userGUID = guid.isEmpty() ? nickname.toLatin1() : guid, .nickname = nickname})});
+    }
+};
+
+TEST_F(ChallengeRules, TheRemainingDaysAreCountedUp) {
+    for (const auto& [seconds, days] : {std::pair{0, 0}, {1, 1}, {86400, 1}, {86401, 2}, {200000, 3}})
+        EXPECT_EQ(ChallengeRemainingDays(seconds), days) << seconds;
+}
+
+TEST_F(ChallengeRules, TheBarFillsFromZeroTowardTheNextMedal) {
+    struct Case {
+        int progress;
+        double fill;
+        int from;
+        int to;
+        QString remaining;
+    };
+    const std::vector<Case> cases{
+        {0, 0, 4, 3, "20 more to bronze"},          {19, 0.95, 4, 3, "1 more to bronze"},
+        {20, 0.4, 3, 2, "30 more to silver"},       {35, 0.7, 3, 2, "15 more to silver"},
+        {50, 0.5, 2, 1, "50 more to gold"},         {100, 1, 2, 1, "You have the gold medal!"},
+        {250, 1, 2, 1, "You have the gold medal!"},
+    };
+    for (const Case& expected : cases) {
+        ChallengeProgressControl bar;
+        bar.Init(combo(expected.progress));
+        EXPECT_DOUBLE_EQ(bar.fill(), expected.fill) << expected.progress;
+        EXPECT_EQ(bar.fromGrade(), expected.from) << expected.progress;
+        EXPECT_EQ(bar.toGrade(), expected.to) << expected.progress;
+        EXPECT_EQ(bar.remaining(), expected.remaining) << expected.progress;
+    }
+}
+
+TEST_F(ChallengeRules, MyGradeIsTheOneTheMedalRuleGivesOnTheCardAndInTheRewards) {
+    for (const auto& [progress, grade] : {std::pair{19, "none yet"}, {20, "bronze"}, {60, "silver"}, {100, "gold"}}) {
+        NewChallengeGroup card;
+        card.InitDetail(combo(progress));
+        EXPECT_EQ(card.goalDetailTitle(), QString("My medal: ") + grade);
+        Popup_NewChallengeReward rewards;
+        rewards.Init(combo(progress));
+        EXPECT_EQ(rewards.property("progressGoal").toString(), QString("My medal: ") + grade);
+    }
+}
+
+TEST_F(ChallengeRules, EachMedalBlockListsItsRewardsAndThoseBelowIt) {
+    Popup_NewChallengeReward rewards;
+    rewards.Init(combo(35));
+    ASSERT_NE(rewards.rewardGroup(2), nullptr);
+    EXPECT_EQ(rewards.rewardGroup(0)->rewardDetail(), "Reach a combo of 100");
+    EXPECT_EQ(rewards.rewardGroup(1)->rewardDetail(), "Reach a combo of 50");
+    EXPECT_EQ(rewards.rewardGroup(2)->rewardDetail(), "Reach a combo of 20");
+    EXPECT_EQ(rewards.rewardGroup(0)->rewardCount(), 2) << "gold keys of bronze and silver added up, and rubies";
+    EXPECT_EQ(rewards.rewardGroup(1)->rewardCount(), 1) << "silver's gold keys are bronze's item";
+    EXPECT_EQ(rewards.rewardGroup(2)->rewardCount(), 1);
+}
+
+TEST_F(ChallengeRules, AFinishedCardShowsItsMonthRankAndMedal) {
+    NewChallengeGroup card;
+    card.InitComplete({.challengeType = ChallengeType::ComboCount, .month = 5, .rank = 0, .grade = MedalType::Max});
+    EXPECT_EQ(card.title(), "[May] Combo Challenge");
+    EXPECT_EQ(card.rank(), "Rank: not ranked");
+    EXPECT_EQ(card.property("gradeIcon").toInt(), 4);
+    EXPECT_TRUE(card.property("rewards").toList().isEmpty());
+    card.InitComplete({.challengeType = ChallengeType::ComboCount, .month = 12, .rank = 3, .grade = MedalType::Gold});
+    EXPECT_EQ(card.rank(), "Rank: 3");
+    EXPECT_EQ(card.property("rewards").toList().size(), 2);
+}
+
+TEST_F(ChallengeRules, TheTopTwentyOfferFriendshipOnlyToOthersNotYetAsked) {
+    MyAccount::SetAccountData(std::make_shared<ThPacket::Login::AccountDataAck>(
+        ThPacket::Login::AccountDataAck{.memberItem = MemberItem{.nickname = "Me"}}));
+    auto top = std::make_shared<ChallengeTopRankingAck>();
+    top->myRanking = entry("Me", 0, 0);
+    QList<RankingItemPtr> entries;
+    for (int place = 1; place <= 25; ++place)
+        entries.append(
+            entry(place == 3 ? QString("Me") : "Learner" + QString::number(place), place, 1000 * (26 - place)));
+    top->rankingItems = entries;
+    top->friendRequestUsers = QList<QByteArray>{"Learner2"};
+    NewChallengeRankPage page;
+    page.Init(ChallengeType::ComboCount, top);
+    ASSERT_EQ(page.totalRows().size(), 20);
+    EXPECT_EQ(page.myTotalRank()->rank(), "-");
+    EXPECT_EQ(page.totalRows()[0]->score(), "25,000");
+    EXPECT_TRUE(page.totalRows()[0]->addShown());
+    EXPECT_FALSE(page.totalRows()[1]->addShown()) << "asked already";
+    EXPECT_FALSE(page.totalRows()[2]->addShown()) << "the learner, by nickname";
+}
+
+} // namespace
