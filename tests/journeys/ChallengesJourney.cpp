@@ -1,5 +1,6 @@
 #include "core/WallClock.h"
 #include "engine/Device.h"
+#include "engine/UtilPlayerPrefs.h"
 #include "events/challenges/Popup_NewChallenge.h"
 #include "model/MyAccount.h"
 #include "protocol/Login.h"
@@ -198,6 +199,30 @@ TEST_F(Challenges, FriendsAreInvitedInTheGameAndByLinkAndTheFriendsTabShowsReque
     app.waitUntil([&] { return !clipboard().isEmpty(); }, "the LINE invitation");
     EXPECT_EQ(clipboard(), sms);
     EXPECT_EQ(app.server.count("services/links"), 2);
+}
+
+TEST_F(Challenges, TheChallengesSpeakKoreanAndJapanese) {
+    signIn(MayEnding, 34);
+    for (const auto& [language, name] :
+         {std::pair{LanguageType::Korean, "Korean"}, std::pair{LanguageType::Japanese, "Japanese"}}) {
+        UtilPlayerPrefs::SetUILanguageType(language);
+        app.quit();
+        app.signIn();
+        WallClock::set(MayEnding);
+        openChallenges();
+        app.screenshot(QString("Challenges") + name);
+        if (app.isShown(QString(Combo) + "/bt_Join"))
+            join(Combo);
+        else
+            app.tap(QString(Combo) + "/bt_Detail");
+        app.waitFor("Popup_NewChallengeDetail");
+        app.waitUntilGone("Popup_NewChallenge/go_Join");
+        app.screenshot(QString("ChallengeDetail") + name);
+        app.tap("Popup_NewChallengeDetail/bt_GoalDetail");
+        app.waitFor("Popup_NewChallengeReward");
+        app.screenshot(QString("ChallengeRewards") + name);
+    }
+    EXPECT_TRUE(app.showsText("銅メダルまであと20"));
 }
 
 } // namespace
