@@ -2,6 +2,7 @@
 
 #include "courses/catalogue/Popup_UGUI_Course.h"
 #include "courses/start/Popup_ReadyLearning1.h"
+#include "events/challenges/Popup_NewChallenge.h"
 #include "events/quests/Popup_UGUI_QuestList.h"
 #include "home/BuildingManager.h"
 #include "home/bars/BuildingBottomUIController.h"
@@ -148,7 +149,7 @@ void CreateMyResolutionAction::enter() {
 }
 
 void CreateNewChallengeAction::enter() {
-    // The time-limited challenges have no list of their own here yet.
+    Popup_NewChallenge::Create();
     finish();
 }
 
