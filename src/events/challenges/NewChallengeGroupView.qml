@@ -93,8 +93,8 @@ Panel {
             ItemControlView {
                 objectName: "tt_RewardIcon"
                 visible: view.isReady
-                Layout.preferredWidth: 150
-                Layout.preferredHeight: 170
+                Layout.preferredWidth: 160
+                Layout.preferredHeight: 190
                 control: view.card.rewardIcon
             }
         }
@@ -168,8 +168,8 @@ Panel {
 
                 ItemControlView {
                     required property ItemControl modelData
-                    width: 150
-                    height: 170
+                    width: 160
+                    height: 190
                     control: modelData
                 }
             }

@@ -78,8 +78,8 @@ DialogFrame {
                     ItemControlView {
                         required property ItemControl modelData
                         objectName: "sp_Rewards"
-                        Layout.preferredWidth: 120
-                        Layout.preferredHeight: 140
+                        Layout.preferredWidth: 150
+                        Layout.preferredHeight: 180
                         control: modelData
                     }
                 }
