@@ -37,6 +37,7 @@
 #include "ui/popup/PopupBaseManager.h"
 #include "ui/sound/SoundController.h"
 #include "ui/video/Popup_Streaming.h"
+#include "ui/widgets/motion/Fade.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -161,8 +162,7 @@ void TutorialGoLearningAction::enter() {
         const auto goLearning = [] {
             BuildingInfo::Instance().LastEnterRoomType = RoomType::Classroom;
             Popup_UGUI_TutorialTemplate::Delete();
-            if (!GuideFinder::find("Fade"))
-                UICreator::Create(UICreator::UIType::Fade, PopupBaseManager::Instance().layer());
+            Fade::Instance(); // the scene's fade, made once
             LoadLevelController::LoadLevelLearning();
             SoundController::Instance().StopAllBGM();
         };
