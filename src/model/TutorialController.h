@@ -96,6 +96,9 @@ public:
     virtual bool isRunning(Guide) const { return false; }
     /// Whether the general guide is running, which the list of guides above does not count.
     virtual bool isStepGuideRunning() const { return false; }
+    /// The challenges' guide, which the list of guides above does not count either, and its end.
+    virtual bool isChallengeGuideRunning() const { return false; }
+    virtual void endChallengeGuide() {}
     /// A row has slid into the building, for which the first lesson's guide was waiting.
     virtual void advanceFirstLearning() {}
     /// Hides the guide character's talk, if it is showing.

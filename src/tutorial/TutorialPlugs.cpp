@@ -52,6 +52,14 @@ bool TutorialGuideRunners::isStepGuideRunning() const {
     return GuidePlayMaker::IsRunning();
 }
 
+bool TutorialGuideRunners::isChallengeGuideRunning() const {
+    return NewChallengeGuidePlayMaker::IsRunning();
+}
+
+void TutorialGuideRunners::endChallengeGuide() {
+    NewChallengeGuidePlayMaker::End();
+}
+
 void TutorialGuideRunners::advanceFirstLearning() {
     FirstLearningPlayMaker::Send("NEXT");
 }

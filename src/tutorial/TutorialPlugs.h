@@ -17,6 +17,8 @@ public:
     bool isAnyGuideRunning() const override;
     bool isRunning(Guide guide) const override;
     bool isStepGuideRunning() const override;
+    bool isChallengeGuideRunning() const override;
+    void endChallengeGuide() override;
     void advanceFirstLearning() override;
     void hideTalk() override;
     void startDailyMissionGuide() override;

@@ -6,6 +6,7 @@
 #include "events/challenges/Popup_NewChallengeDetail.h"
 #include "events/challenges/Popup_NewChallengeReward.h"
 #include "lesson/helpers/Grades.h"
+#include "model/TutorialController.h"
 #include "operations/Challenge.h"
 #include "protocol/Enum.h"
 #include "services/analytics/AnalyticsManager.h"
@@ -145,4 +146,6 @@ void NewChallengeGroup::OnClickChallengeStudy() {
     case ChallengeType::FriendTurnCount: HomeLanding::get().openFriendRoom({}); break;
     default: break;
     }
+    if (GuideRunners::get().isChallengeGuideRunning())
+        GuideRunners::get().endChallengeGuide();
 }

@@ -1,6 +1,7 @@
 #include "events/challenges/Popup_NewChallenge.h"
 
 #include "events/challenges/Popup_NewChallengeDetail.h"
+#include "model/TutorialController.h"
 #include "operations/Challenge.h"
 #include "ui/popup/PopupCreator.h"
 
@@ -49,7 +50,10 @@ void Popup_NewChallenge::Create() {
 }
 
 void Popup_NewChallenge::Init(const QList<ChallengeInfoPtr>& infos) {
-    top()->Init(true, false, true);
+    // While the challenges' guide runs, the guide leads out of the popup, and the finished tab waits.
+    m_isDoneTabShown = !GuideRunners::get().isChallengeGuideRunning();
+    if (m_isDoneTabShown)
+        top()->Init(true, false, true);
     m_tab = 0;
     m_donePage.hide();
     m_isJoinShown = false;

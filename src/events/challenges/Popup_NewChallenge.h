@@ -41,6 +41,7 @@ class Popup_NewChallenge : public PopupBaseImpl, public SingletonPopupBase<Popup
     Q_PROPERTY(QVariantList cards READ cardList NOTIFY changed)
     Q_PROPERTY(NewChallengeDonePage* donePage READ donePage CONSTANT)
     Q_PROPERTY(bool joinShown MEMBER m_isJoinShown NOTIFY changed)
+    Q_PROPERTY(bool doneTabShown MEMBER m_isDoneTabShown NOTIFY changed)
     /// Where the joined overlay fades to.
     Q_PROPERTY(double joinOpacity MEMBER m_joinOpacity NOTIFY changed)
 public:
@@ -71,6 +72,7 @@ private:
     QList<ThPacket::Challenge::ChallengeInfoPtr> m_ReadyInfos;
     int m_tab = 0;
     bool m_isJoinShown = false;
+    bool m_isDoneTabShown = true;
     bool m_isAskingDone = false;
     double m_joinOpacity = 0;
     Routine m_joining;

@@ -1,8 +1,10 @@
 #include "events/challenges/Popup_NewChallengeDetail.h"
 
 #include "engine/Preferences.h"
+#include "events/challenges/Popup_NewChallenge.h"
 #include "events/challenges/Popup_NewChallengeInvite.h"
 #include "model/MyAccount.h"
+#include "model/TutorialController.h"
 #include "operations/Challenge.h"
 #include "protocol/Enum.h"
 #include "ui/popup/PopupCreator.h"
@@ -123,6 +125,12 @@ void Popup_NewChallengeDetail::Init(const ChallengeInfo& info,
 
 QString Popup_NewChallengeDetail::kind() const {
     return enumName(*m_Info.challengeType);
+}
+
+void Popup_NewChallengeDetail::OnClickClose() {
+    PopupBaseImpl::OnClickClose();
+    if (GuideRunners::get().isChallengeGuideRunning())
+        Popup_NewChallenge::Delete();
 }
 
 void Popup_NewChallengeDetail::OnClickInviteFriends() {

@@ -85,6 +85,8 @@ public:
     void Init(const ThPacket::Challenge::ChallengeInfo& info,
               const std::shared_ptr<ThPacket::Challenge::ChallengeTopRankingAck>& rankInfo);
     Q_INVOKABLE void OnClickInviteFriends();
+    /// While the challenges' guide runs, the challenges close too.
+    void OnClickClose() override;
 
     const ThPacket::Challenge::ChallengeInfo& Info() const { return m_Info; }
     QString kind() const;

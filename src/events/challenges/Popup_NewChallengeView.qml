@@ -19,7 +19,8 @@ PageFrame {
         Tabs {
             objectName: "Tabs"
             Layout.alignment: Qt.AlignHCenter
-            titles: [Strings.get("ui_text_in_progress"), Strings.get("ui_text_done")]
+            titles: view.popup.doneTabShown ? [Strings.get("ui_text_in_progress"), Strings.get("ui_text_done")]
+                                            : [Strings.get("ui_text_in_progress")]
             names: ["tg_InProgress", "tg_Done"]
             currentIndex: view.popup.tab
             onChosen: index => view.popup.OnToggleTab(index)
