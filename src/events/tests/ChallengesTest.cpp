@@ -1,14 +1,17 @@
 #include "events/challenges/ChallengeProgressControl.h"
 #include "events/challenges/NewChallengeGroup.h"
+#include "events/challenges/Popup_NewChallenge.h"
 #include "events/challenges/Popup_NewChallengeDetail.h"
 #include "events/challenges/Popup_NewChallengeReward.h"
 #include "model/MyAccount.h"
+#include "model/TutorialController.h"
 #include "protocol/Challenge.h"
 #include "protocol/Login.h"
 #include "support/EngineTest.h"
 #include "tables/BuiltInTables.h"
 #include "tables/StringTable.h"
 #include "tables/progress/ChallengeTable.h"
+#include "ui/popup/PopupCreator.h"
 
 namespace {
 
@@ -123,6 +126,23 @@ TEST_F(ChallengeRules, TheTopTwentyOfferFriendshipOnlyToOthersNotYetAsked) {
     EXPECT_TRUE(page.totalRows()[0]->addShown());
     EXPECT_FALSE(page.totalRows()[1]->addShown()) << "asked already";
     EXPECT_FALSE(page.totalRows()[2]->addShown()) << "the learner, by nickname";
+}
+
+struct ChallengeGuide : GuideRunners {
+    bool isChallengeGuideRunning() const override { return isRunning; }
+    void endChallengeGuide() override { isRunning = false; }
+    bool isRunning = true;
+};
+
+TEST_F(ChallengeRules, WhileTheGuideRunsThePopupHasNoCloseAndNoFinishedTab) {
+    Plugs plugs;
+    ChallengeGuide& guide = plugs.add<ChallengeGuide>();
+    auto* popup = PopupCreator::CreatePopup<Popup_NewChallenge>();
+    popup->Init({std::make_shared<ChallengeInfo>(combo(0))});
+    EXPECT_FALSE(popup->property("doneTabShown").toBool());
+    EXPECT_FALSE(popup->top()->property("closeShown").toBool());
+    popup->cards().first()->OnClickChallengeStudy();
+    EXPECT_FALSE(guide.isRunning) << "the study button ends the guide";
 }
 
 } // namespace
