@@ -1,4 +1,4 @@
-// The learner's card collection and bookmarks.
+// The learner's card collection, bookmarks, and whether they like a card.
 
 #include "core/WallClock.h"
 #include "protocol/Login.h"
@@ -13,6 +13,16 @@ namespace {
 
 using namespace ThPacket::UserCard;
 using namespace ThPacket::Login;
+
+constexpr Sql Opinions = R"(
+    CREATE TABLE card_opinions (
+        learner_id INTEGER NOT NULL REFERENCES learners ON DELETE CASCADE,
+        course INTEGER NOT NULL,
+        card INTEGER NOT NULL,
+        liked INTEGER NOT NULL, -- 1 for a like, 0 for a dislike
+        PRIMARY KEY (learner_id, course, card)
+    );
+)";
 
 /// Days since its last study after which a card counts as fading, and as forgotten.
 constexpr int FadingDays = 7;
@@ -54,6 +64,19 @@ void changeBookmark(Call& call, const ChangeBookmarkNtf& notice) {
     UserCards::of(call).setAttribute(notice.contentsType, notice.cardIndex, CardAttributeFlag::Bookmark, notice.mark);
 }
 
+/// A card is liked, disliked or neither; the game's pair of toggles never holds both.
+void changeOpinion(Call& call, const CardLikeUpdateNtf& notice) {
+    if ((notice.like && notice.dislike) || !Courses::of(call).cardInfo(notice.contentsType, notice.cardIndex))
+        throw Refusal{};
+    if (!notice.like && !notice.dislike) {
+        call.db.run("DELETE FROM card_opinions WHERE learner_id = ? AND course = ? AND card = ?", call.me().id,
+                    notice.contentsType, notice.cardIndex);
+        return;
+    }
+    call.db.run("INSERT OR REPLACE INTO card_opinions VALUES (?, ?, ?, ?)", call.me().id, notice.contentsType,
+                notice.cardIndex, notice.like ? 1 : 0);
+}
+
 /// Of the current course: the game names none.
 WrongCardInfoListAck wrongCards(Call& call, const WrongCardInfoListReq&) {
     const QList<int> indexes = UserCards::of(call).indexes(call.me().course, CardAttributeFlag::Wrong);
@@ -82,9 +105,11 @@ void addForgottenCards(Call& call, ThPacket::User::DashboardPageInfoAck& dashboa
 } // namespace
 
 void serveCards(Router& router) {
+    router.tables("Cards", {Opinions});
     router.when(&addCards);
     router.when(&addForgottenCards);
     router.on(&changeBookmark, Router::Changes);
+    router.on(&changeOpinion);
     router.on(&wrongCards);
     router.on(&forgottenCards);
     router.on(&fadingCards);

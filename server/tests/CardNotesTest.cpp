@@ -197,4 +197,23 @@ TEST_F(CardNotes, AReportedPostOrCommentComesBackReportedToItsReporterAlone) {
     EXPECT_EQ(*server.db().value<int>("SELECT count(*) FROM writing_reports"), 2);
 }
 
+TEST_F(CardNotes, ALearnersLikeOrDislikeOfACardIsKeptUntilBothAreOff) {
+    const auto opinion = [this] {
+        return server.db().value<int>("SELECT liked FROM card_opinions WHERE course = ? AND card = 1", Course);
+    };
+    const auto tell = [this](bool like, bool dislike, int card = 1) {
+        return mia.statusOf(
+            CardLikeUpdateNtf{.contentsType = Course, .cardIndex = card, .like = like, .dislike = dislike});
+    };
+    EXPECT_EQ(tell(true, false), 200);
+    EXPECT_EQ(opinion(), 1);
+    EXPECT_EQ(tell(false, true), 200);
+    EXPECT_EQ(opinion(), 0);
+    EXPECT_EQ(tell(true, true), 400) << "the toggles never hold both";
+    EXPECT_EQ(tell(true, false, 99999), 400) << "no such card";
+    EXPECT_EQ(opinion(), 0);
+    EXPECT_EQ(tell(false, false), 200);
+    EXPECT_FALSE(opinion());
+}
+
 } // namespace

@@ -2,6 +2,7 @@
 #include "protocol/Etc.h"
 #include "protocol/Login.h"
 #include "protocol/Quest.h"
+#include "protocol/User.h"
 #include "support/TestServer.h"
 
 #include <QTimeZone>
@@ -94,6 +95,22 @@ TEST_F(Quests, TheGameTellsOnlyOfVisitsAndTheAccountListsEveryOfferedQuest) {
     EXPECT_FALSE(record(1006)) << "the battle quests are not offered";
     EXPECT_TRUE(
         std::ranges::any_of(*me.account()->questList, [](const QuestInfoPtr& q) { return q->questIndex == 1001; }));
+}
+
+TEST_F(Quests, ThePlanTellsOfEachOfTodaysClosedQuestsOnceWhileItRuns) {
+    TestClient newcomer = TestClient::guest(server, "newcomer"); // whose first day is the clock's today
+    const auto told = [&] { return newcomer.call(Quest::SevenDaysPlanQuestCompleteCheckReq{}).questInfo.ptr(); };
+    EXPECT_FALSE(told());
+    newcomer.call(User::MyUserInfoReq{}); // day 1's visit to the own profile
+    const QuestInfoPtr closed = told();
+    ASSERT_TRUE(closed);
+    EXPECT_EQ(closed->questIndex, 5012);
+    EXPECT_EQ(closed->state, QuestState::Closed);
+    EXPECT_FALSE(told());
+
+    server.advanceClock(7 * 24 * 3600);
+    server.db().run("DELETE FROM seven_days_plan_told");
+    EXPECT_FALSE(told()) << "the plan is over";
 }
 
 } // namespace

@@ -134,3 +134,19 @@ TEST_F(Shop, ACouponCodeIsUsedOncePerAccountInAnyCase) {
 }
 
 } // namespace
+
+TEST_F(Shop, AProductForRealMoneyMayBeBoughtWhileOnOfferAndNoSaleRuns) {
+    using ThPacket::PacketResult::InAppPurchaseAvailable;
+    constexpr int RubyPack = 1, ComboRevivalPack = 21, NoProduct = 999;
+    for (const auto& [product, expected] : {std::pair{RubyPack, InAppPurchaseAvailable::Success},
+                                            {ComboRevivalPack, InAppPurchaseAvailable::Success},
+                                            {NoProduct, InAppPurchaseAvailable::NeedRetry}}) {
+        const auto answer =
+            mia.call(InAppPurchaseAvailableReq{.productIndex = product, .storeType = StoreType::GooglePlay});
+        EXPECT_EQ(answer.result, expected) << product;
+    }
+
+    const auto sale = mia.call(EventInAppProductInfoReq{});
+    EXPECT_EQ(sale.remainSecond, 0);
+    EXPECT_FALSE(sale.popupBanner);
+}
