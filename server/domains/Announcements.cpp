@@ -2,7 +2,6 @@
 // alone edits or deletes their comment. Home marks the mailbox while there is an announcement that the learner has
 // not looked at.
 
-#include "core/AppConfig.h"
 #include "core/ObjectIdUtil.h"
 #include "core/WallClock.h"
 #include "protocol/Board.h"
@@ -49,17 +48,14 @@ constexpr Sql Seen = R"(
 constexpr int LongestComment = 200;
 constexpr auto TeamName = "Lumora Team";
 
+/// In English; each learner reads them in their own language.
 struct Seeded {
     const char* message;
-    const char* korean; ///< What the Korean edition's learners read.
     int minutesAgo;
 };
 constexpr std::array SeededAnnouncements{
-    Seeded{"Welcome to Lumora! Study a card a day, and your friends will see how you are doing.",
-           "Lumora에 오신 것을 환영해요! 하루에 카드 한 장씩 공부하면 친구들이 여러분의 소식을 볼 수 있어요.",
-           60 * 24 * 3},
-    Seeded{"New this week: the study board. Ask about a sentence, or share how you study.",
-           "이번 주 새 소식: 스터디 게시판이 열렸어요. 문장에 대해 묻거나 공부 방법을 나눠 보세요.", 60 * 5},
+    Seeded{"Welcome to Lumora! Study a card a day, and your friends will see how you are doing.", 60 * 24 * 3},
+    Seeded{"New this week: the study board. Ask about a sentence, or share how you study.", 60 * 5},
 };
 
 /// The team's posts are there from the first time anyone looks.
@@ -72,14 +68,14 @@ void seed(Call& call) {
     team.flags.set(UserInfoExFlag::NeedGenderNickname, false);
     for (const Seeded& post : SeededAnnouncements)
         call.db.run("INSERT INTO announcements VALUES (?, ?, ?, ?)", ObjectIdUtil::generate(), team.id,
-                    QString::fromUtf8(AppConfig::isKoreanEdition() ? post.korean : post.message),
-                    WallClock::unixSeconds() - post.minutesAgo * 60);
+                    QString::fromUtf8(post.message), WallClock::unixSeconds() - post.minutesAgo * 60);
 }
 
 PushMessageListAck_Bin announcements(Call& call, const PushMessageListReq& request) {
     seed(call);
     if (request.page <= 1)
         call.db.run("INSERT OR REPLACE INTO announcements_seen VALUES (?, ?)", call.me().id, WallClock::unixSeconds());
+    const LanguageType language = Society::readingLanguage(call);
     QList<PushMessageItem> items;
     for (const auto& [guid, author, message, written, likes, liked, comments] :
          call.db.rows<QByteArray, LearnerId, QString, qint64, int, bool, int>(
@@ -92,7 +88,7 @@ PushMessageListAck_Bin announcements(Call& call, const PushMessageListReq& reque
         const Learner* writer = call.learner(author);
         items.append({.messageGUID = guid,
                       .memberItem = writer ? Learners::memberItem(call, *writer) : nullptr,
-                      .message = message,
+                      .message = Society::inLanguage(message, language),
                       .likeCount = likes,
                       .commentCount = comments,
                       .liked = liked,

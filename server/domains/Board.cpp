@@ -159,25 +159,21 @@ void seedBoard(Call& call, ContentsType course, int card) {
     }
 }
 
-/// What the seeded learners wrote on each topic of the study board, the newest last.
+/// What the seeded learners wrote on each topic of the study board, the newest last; each reader reads it in their
+/// own language.
 struct SeededPost {
     BoardType board;
     const char* message;
-    const char* korean; ///< What the Korean edition's learners read.
     int minutesAgo;
 };
 constexpr std::array SeededPosts{
-    SeededPost{BoardType::Study, "How do you remember the words of a card for more than a day?",
-               "카드의 단어를 하루 넘게 기억하려면 어떻게 하세요?", 60 * 30},
-    SeededPost{BoardType::Study, "Saying the sentence out loud three times helps me a lot.",
-               "문장을 소리 내어 세 번 말하면 많이 도움이 돼요.", 60 * 8},
-    SeededPost{BoardType::Study, "Is it better to study in the morning or at night?",
-               "아침에 공부하는 게 좋을까요, 밤에 하는 게 좋을까요?", 50},
-    SeededPost{BoardType::Play, "Who wants to race in the word quiz this week?",
-               "이번 주 단어 퀴즈에서 같이 겨룰 사람 있어요?", 60 * 20},
-    SeededPost{BoardType::Play, "My best combo today was 12!", "오늘 제 최고 콤보는 12였어요!", 70},
-    SeededPost{BoardType::Free, "Good morning from Seoul, everyone.", "모두 서울에서 좋은 아침 인사 보내요.", 60 * 12},
-    SeededPost{BoardType::Free, "Which course are you all taking now?", "다들 요즘 어떤 코스를 듣고 있어요?", 40},
+    SeededPost{BoardType::Study, "How do you remember the words of a card for more than a day?", 60 * 30},
+    SeededPost{BoardType::Study, "Saying the sentence out loud three times helps me a lot.", 60 * 8},
+    SeededPost{BoardType::Study, "Is it better to study in the morning or at night?", 50},
+    SeededPost{BoardType::Play, "Who wants to race in the word quiz this week?", 60 * 20},
+    SeededPost{BoardType::Play, "My best combo today was 12!", 70},
+    SeededPost{BoardType::Free, "Good morning from Seoul, everyone.", 60 * 12},
+    SeededPost{BoardType::Free, "Which course are you all taking now?", 40},
 };
 
 bool isTopic(BoardType board) {
@@ -196,8 +192,7 @@ void seedTopic(Call& call, BoardType board) {
             continue;
         call.db.run("INSERT INTO card_posts VALUES (?, ?, ?, ?, ?, ?, ?)", ObjectIdUtil::generate(),
                     writers.at((3 * turn++ + int(board)) % writers.size()), board, ContentsType::None, 0,
-                    QString::fromUtf8(AppConfig::isKoreanEdition() ? post.korean : post.message),
-                    WallClock::unixSeconds() - post.minutesAgo * 60);
+                    QString::fromUtf8(post.message), WallClock::unixSeconds() - post.minutesAgo * 60);
     }
 }
 
@@ -267,12 +262,13 @@ void deleteMemo(Call& call, const CardMemoDeleteNtf& notice) {
     "EXISTS (SELECT 1 FROM card_post_reports r WHERE r.post = p.guid AND r.learner_id = ?1) "
 
 QList<BoardItemInPacket> postsOf(Call& call, const auto& rows) {
+    const LanguageType language = Society::readingLanguage(call);
     QList<BoardItemInPacket> items;
     for (const auto& [guid, author, message, written, comments, likes, liked, reported] : rows) {
         const Learner* writer = call.learner(author);
         items.append({.boardGUID = guid,
                       .memberItem = writer ? Learners::memberItem(call, *writer) : nullptr,
-                      .message = message,
+                      .message = Society::inLanguage(message, language),
                       .commentCount = comments,
                       .likeCount = likes,
                       .liked = liked,

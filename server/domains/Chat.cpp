@@ -2,7 +2,6 @@
 // a line that the partner has not read yet counts as unread for them. A seeded learner answers a line a few seconds
 // after it comes, on the server's clock.
 
-#include "core/AppConfig.h"
 #include "core/BinaryDateTime.h"
 #include "core/WallClock.h"
 #include "protocol/PackedWriter.h"
@@ -45,19 +44,13 @@ constexpr int RoomsListed = 100;
 /// How long a seeded learner takes to answer.
 constexpr int ReplySeconds = 5;
 
+/// In English; each learner reads them in their own language.
 constexpr std::array Replies{
     "Hi! Nice to hear from you.",
     "Let's study together today!",
     "Good luck with your cards!",
     "Ha, me too. See you in class :)",
 };
-constexpr std::array KoreanReplies{
-    "안녕! 연락 줘서 반가워.",
-    "오늘 같이 공부하자!",
-    "카드 공부 화이팅!",
-    "하하, 나도. 수업에서 봐 :)",
-};
-static_assert(KoreanReplies.size() == Replies.size());
 
 /// Adds a line to one side's copy of the conversation.
 void keepLine(Call& call, LearnerId owner, LearnerId partner, bool isMine, const QString& message) {
@@ -86,8 +79,8 @@ void answerDue(Call& call) {
         const int said = *call.db.value<int>(
             "SELECT count(*) FROM chat_lines WHERE owner_id = ? AND partner_id = ? AND is_mine = 0", me, seeded);
         say(call, seeded, me,
-            QString::fromUtf8(
-                (AppConfig::isKoreanEdition() ? KoreanReplies : Replies).at(size_t(said) % Replies.size())));
+            Society::inLanguage(QString::fromUtf8(Replies.at(size_t(said) % Replies.size())),
+                                Society::readingLanguage(call)));
     }
     call.db.run("DELETE FROM chat_replies_due WHERE learner_id = ? AND due <= ?", me, now);
 }

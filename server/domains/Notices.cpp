@@ -2,6 +2,7 @@
 
 #include "protocol/Etc.h"
 #include "server/Router.h"
+#include "server/social/Society.h"
 
 namespace Server {
 namespace {
@@ -42,32 +43,17 @@ constexpr Sql Welcome = R"(
             '設定でアカウントを連携すると、学習記録を安全に残せます。');
 )";
 
-/// Notices are written in three languages; everyone else reads the English ones. Until a learner has chosen a
-/// language, the country tells it, and where it tells nothing (the Korean edition asks for none) the game's screens do.
-LanguageType noticeLanguage(Call& call) {
-    const Learner& learner = call.me();
-    std::optional<LanguageType> language = learner.uiLanguage;
-    if (!language && learner.country == CountryType::Korea)
-        language = LanguageType::Korean;
-    if (!language && learner.country == CountryType::Japan)
-        language = LanguageType::Japanese;
-    if (!language)
-        language =
-            call.db.value<LanguageType>("SELECT language FROM screen_languages WHERE learner_id = ?", learner.id);
-    const bool isTranslated = language == LanguageType::Korean || language == LanguageType::Japanese;
-    return isTranslated ? *language : LanguageType::English;
-}
-
 void noteScreenLanguage(Call& call, StringDataReq& request) {
     if (call.session.isSignedIn() && request.languageType.isSet())
         call.db.run("REPLACE INTO screen_languages VALUES (?, ?)", call.me().id, request.languageType);
 }
 
+/// Notices are written in Korean, Japanese and English, which everyone else reads.
 NoticeInfoAck notices(Call& call, const NoticeInfoReq&) {
     const auto rows = call.db.rows<qint64, QString, QString, QString, QString, QString>(
         "SELECT id, title, message, image_path, link_type, link FROM notices "
         "WHERE language IS NULL OR language = ? ORDER BY id",
-        noticeLanguage(call));
+        Society::readingLanguage(call));
     QList<NoticeInfoPtr> list;
     for (const auto& [id, title, message, image, linkType, link] : rows) {
         list.append(std::make_shared<NoticeInfo>(NoticeInfo{.index = id,

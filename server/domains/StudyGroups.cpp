@@ -536,8 +536,8 @@ MyStudyGroupInfoAck myGroup(Call& call, const MyStudyGroupInfoReq&) {
             .photoVersion = group->photoVersion,
             .memberCount = memberCount(call, group->id),
             .totalMemberCount = capacityOf(*group),
-            .introduceMessage = group->introduction,
-            .noticeMessage = group->notice,
+            .introduceMessage = Society::inLanguage(group->introduction, Society::readingLanguage(call)),
+            .noticeMessage = Society::inLanguage(group->notice, Society::readingLanguage(call)),
             .goldCount = qint16(group->gold),
             .silverCount = qint16(group->silver),
             .bronzeCount = qint16(group->bronze),
@@ -561,7 +561,7 @@ OtherStudyGroupInfoAck_Bin otherGroup(Call& call, const OtherStudyGroupInfoReq& 
     if (!group)
         throw Refusal{};
     const QList<MemberItemPtr> members = membersOf(call, group->id);
-    return {.introduceMessage = group->introduction,
+    return {.introduceMessage = Society::inLanguage(group->introduction, Society::readingLanguage(call)),
             .goldCount = qint16(group->gold),
             .silverCount = qint16(group->silver),
             .bronzeCount = qint16(group->bronze),
@@ -811,42 +811,36 @@ QString storable(const QString& text) {
     return text;
 }
 
-bool hasReported(Call& call, const QByteArray& writing) {
-    return call.db.exists("SELECT 1 FROM study_group_reports WHERE reporter_id = ? AND writing = ?", call.me().id,
-                          writing);
-}
-
-int likesOf(Call& call, const QByteArray& writing) {
-    return *call.db.value<int>("SELECT count(*) FROM study_group_likes WHERE writing = ?", writing);
-}
-
-bool likes(Call& call, const QByteArray& writing) {
-    return call.db.exists("SELECT 1 FROM study_group_likes WHERE writing = ? AND learner_id = ?", writing,
-                          call.me().id);
-}
+/// After a writing's own columns, for the learner ?1: how many like the writing `w`, whether the learner does and
+/// whether the learner reported it.
+#define WRITING_OPINIONS                                                                                               \
+    "(SELECT count(*) FROM study_group_likes l WHERE l.writing = w.guid), "                                            \
+    "EXISTS (SELECT 1 FROM study_group_likes l WHERE l.writing = w.guid AND l.learner_id = ?1), "                      \
+    "EXISTS (SELECT 1 FROM study_group_reports r WHERE r.writing = w.guid AND r.reporter_id = ?1) "
 
 StudyGroupGuestBookListAck_Bin guestbook(Call& call, const StudyGroupGuestBookListReq& request) {
     const Group group = ownGroup(call);
+    const LanguageType language = Society::readingLanguage(call);
     QList<StudyGroupGuestBookItemPtr> items;
     QList<QByteArray> reported;
     if (request.page >= 1) {
-        for (const auto& [guid, writer, message, at] : call.db.rows<QByteArray, LearnerId, QString, qint64>(
-                 R"(SELECT guid, writer_id, message, written_at FROM study_group_posts WHERE group_id = ?
-                    ORDER BY written_at DESC, rowid DESC LIMIT ? OFFSET ?)",
-                 group.id, Society::PageSize, Society::offsetOf(request.page))) {
-            const bool isReported = hasReported(call, guid);
+        for (const auto& [guid, writer, message, at, comments, likeCount, liked, isReported] :
+             call.db.rows<QByteArray, LearnerId, QString, qint64, int, int, bool, bool>(
+                 "SELECT guid, writer_id, message, written_at, "
+                 "(SELECT count(*) FROM study_group_comments c WHERE c.post_guid = w.guid), " WRITING_OPINIONS
+                 "FROM study_group_posts w WHERE group_id = ?2 ORDER BY written_at DESC, rowid DESC LIMIT ?3 OFFSET ?4",
+                 call.me().id, group.id, Society::PageSize, Society::offsetOf(request.page))) {
             if (isReported)
                 reported.append(guid);
-            items.append(std::make_shared<StudyGroupGuestBookItem>(StudyGroupGuestBookItem{
-                .guessBookGUID = guid,
-                .memberItem = Learners::memberItem(call, *call.learner(writer)),
-                .message = message,
-                .elapseWriteTime = Society::minutesSince(at),
-                .commentCount =
-                    *call.db.value<int>("SELECT count(*) FROM study_group_comments WHERE post_guid = ?", guid),
-                .likeCount = likesOf(call, guid),
-                .liked = likes(call, guid),
-                .reported = isReported}));
+            items.append(std::make_shared<StudyGroupGuestBookItem>(
+                StudyGroupGuestBookItem{.guessBookGUID = guid,
+                                        .memberItem = Learners::memberItem(call, *call.learner(writer)),
+                                        .message = Society::inLanguage(message, language),
+                                        .elapseWriteTime = Society::minutesSince(at),
+                                        .commentCount = comments,
+                                        .likeCount = likeCount,
+                                        .liked = liked,
+                                        .reported = isReported}));
         }
     }
     return {.count = int(items.size()), .messageData = PackedWriter().put(items).bytes(), .reportedList = reported};
@@ -902,18 +896,19 @@ void likeComment(Call& call, const StudyGroupGuestBookCommentLikeUpdateNtf& noti
 StudyGroupGuestBookCommentListAck comments(Call& call, const StudyGroupGuestBookCommentListReq& request) {
     QList<StudyGroupGuestBookCommentItemPtr> items;
     if (request.page >= 1 && isInOwnGroup(call, request.guestBookGUID)) {
-        for (const auto& [guid, writer, message, at] : call.db.rows<QByteArray, LearnerId, QString, qint64>(
-                 R"(SELECT guid, writer_id, message, written_at FROM study_group_comments WHERE post_guid = ?
-                    ORDER BY written_at, rowid LIMIT ? OFFSET ?)",
-                 request.guestBookGUID, Society::PageSize, Society::offsetOf(request.page)))
+        for (const auto& [guid, writer, message, at, likeCount, liked, isReported] :
+             call.db.rows<QByteArray, LearnerId, QString, qint64, int, bool, bool>(
+                 "SELECT guid, writer_id, message, written_at, " WRITING_OPINIONS
+                 "FROM study_group_comments w WHERE post_guid = ?2 ORDER BY written_at, rowid LIMIT ?3 OFFSET ?4",
+                 call.me().id, request.guestBookGUID, Society::PageSize, Society::offsetOf(request.page)))
             items.append(std::make_shared<StudyGroupGuestBookCommentItem>(
                 StudyGroupGuestBookCommentItem{.commentGUID = guid,
                                                .memberItem = Learners::memberItem(call, *call.learner(writer)),
                                                .message = message,
                                                .elapseWriteTime = Society::minutesSince(at),
-                                               .likeCount = likesOf(call, guid),
-                                               .liked = likes(call, guid),
-                                               .reported = hasReported(call, guid)}));
+                                               .likeCount = likeCount,
+                                               .liked = liked,
+                                               .reported = isReported}));
     }
     return {.commentItems = items};
 }

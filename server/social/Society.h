@@ -35,6 +35,12 @@ int friendCount(Call& call, LearnerId learner);
 /// Whether `learner` has blocked `other`.
 bool hasBlocked(Call& call, LearnerId learner, LearnerId other);
 
+/// The language in which the learner reads what the seeded learners wrote: Korean, Japanese or else English. Until a
+/// language is chosen, the country tells it, and where it tells nothing, the game's screens do.
+LanguageType readingLanguage(Call& call);
+/// A text that the seeded learners wrote for everyone, in that language; any other text as it is.
+QString inLanguage(const QString& text, LanguageType language);
+
 /// Pages hold `PageSize` rows and count from 1: "LIMIT PageSize OFFSET offsetOf(page)".
 qint64 offsetOf(int page);
 /// Whole minutes from a time in Unix seconds until now, never below 0.

@@ -4,6 +4,7 @@
 #include "protocol/MailBox.h"
 #include "protocol/ProtocolUtil.h"
 #include "protocol/StudyBuilding.h"
+#include "protocol/StudyGroup.h"
 #include "protocol/StudyMember.h"
 #include "protocol/User.h"
 #include "support/TestServer.h"
@@ -86,33 +87,50 @@ TEST_F(Messages, ASeededLearnerAnswersAFewSecondsLater) {
     EXPECT_EQ(*client.call(User::MyUserInfoReq{}).chattingNewCount, 0);
 }
 
-TEST_F(Messages, TheKoreanEditionsSeededPostsRepliesAndAnnouncementsAreInKorean) {
-    const auto isKorean = [](const QString& text) {
-        return std::ranges::any_of(
-            text, [](QChar letter) { return letter.unicode() >= 0xAC00 && letter.unicode() <= 0xD7A3; });
+TEST_F(Messages, TheSeededPostsGroupsAnnouncementsAndRepliesAreInTheReadersLanguage) {
+    const auto hasLetters = [](const QString& text, char16_t from, char16_t to) {
+        return std::ranges::any_of(text,
+                                   [=](QChar letter) { return letter.unicode() >= from && letter.unicode() <= to; });
+    };
+    const auto isIn = [&](LanguageType language, const QString& text) {
+        const bool isKorean = hasLetters(text, 0xAC00, 0xD7A3);
+        const bool isJapanese = hasLetters(text, 0x3040, 0x30FF);
+        return language == LanguageType::Korean     ? isKorean && !isJapanese
+               : language == LanguageType::Japanese ? isJapanese && !isKorean
+                                                    : !isKorean && !isJapanese;
     };
     server.setEdition(LanguageType::Korean);
-    TestClient sam = TestClient::guest(server, "sam");
-    sam.call(User::MyUserInfoReq{});
-    const auto packed = sam.call(Board::BoardListReq{
-        .page = 1, .contentsType = ContentsType::None, .cardIndex = 0, .boardType = BoardType::Study});
-    const auto posts = ProtocolUtil::GetList(*packed.messageData, *packed.count, &ProtocolUtil::GetBoardItem);
-    ASSERT_FALSE(posts.isEmpty());
-    for (const auto& post : posts)
-        EXPECT_TRUE(isKorean(*post->message)) << post->message->toStdString();
-    const auto team = sam.call(Board::PushMessageListReq{.page = 1});
-    const auto notices = ProtocolUtil::GetList(*team.messageData, *team.count, &ProtocolUtil::GetPushMessageItem);
-    ASSERT_FALSE(notices.isEmpty());
-    for (const auto& notice : notices)
-        EXPECT_TRUE(isKorean(*notice->message)) << notice->message->toStdString();
+    for (const LanguageType language : {LanguageType::English, LanguageType::Korean, LanguageType::Japanese}) {
+        SCOPED_TRACE(enumName(language).toStdString());
+        TestClient reader = TestClient::guest(server, "reader" + enumName(language));
+        reader.call(User::ChangeUILanguageNtf{.languageType = language});
+        reader.call(User::MyUserInfoReq{});
 
-    const QByteArray partner = *server.db().value<QByteArray>(
-        "SELECT l.guid FROM society s JOIN learners l ON l.id = s.learner_id ORDER BY s.learner_id LIMIT 1");
-    say(sam, partner, "hello");
-    server.advanceClock(6);
-    const QList<PackedChatLine> lines = chat(sam, partner, 1);
-    ASSERT_EQ(lines.size(), 2);
-    EXPECT_TRUE(isKorean(lines.first().message)) << lines.first().message.toStdString();
+        const auto packed = reader.call(Board::BoardListReq{
+            .page = 1, .contentsType = ContentsType::None, .cardIndex = 0, .boardType = BoardType::Study});
+        const auto posts = ProtocolUtil::GetList(*packed.messageData, *packed.count, &ProtocolUtil::GetBoardItem);
+        ASSERT_FALSE(posts.isEmpty());
+        for (const auto& post : posts)
+            EXPECT_TRUE(isIn(language, post->message)) << post->message->toStdString();
+        const auto team = reader.call(Board::PushMessageListReq{.page = 1});
+        const auto notices = ProtocolUtil::GetList(*team.messageData, *team.count, &ProtocolUtil::GetPushMessageItem);
+        ASSERT_FALSE(notices.isEmpty());
+        for (const auto& notice : notices)
+            EXPECT_TRUE(isIn(language, notice->message)) << notice->message->toStdString();
+
+        reader.call(StudyGroup::StudyGroupJoinStateReq{});
+        const auto group = reader.call(StudyGroup::OtherStudyGroupInfoReq{
+            .groupGUID = *server.db().value<QByteArray>("SELECT guid FROM study_groups WHERE name = 'WordClub'")});
+        EXPECT_TRUE(isIn(language, group.introduceMessage)) << group.introduceMessage->toStdString();
+
+        const QByteArray partner = *server.db().value<QByteArray>(
+            "SELECT l.guid FROM society s JOIN learners l ON l.id = s.learner_id ORDER BY s.learner_id LIMIT 1");
+        say(reader, partner, "hello");
+        server.advanceClock(6);
+        const QList<PackedChatLine> lines = chat(reader, partner, 1);
+        ASSERT_EQ(lines.size(), 2);
+        EXPECT_TRUE(isIn(language, lines.first().message)) << lines.first().message.toStdString();
+    }
 }
 
 TEST_F(Messages, TheWelcomeMailsAreClaimedOnceAndTheAnswerCarriesTheNewBalance) {

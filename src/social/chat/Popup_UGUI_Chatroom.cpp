@@ -58,8 +58,9 @@ QHash<int, QByteArray> ChatLines::roleNames() const {
     return {{KindRole, "kind"}, {MessageRole, "message"}, {RichRole, "rich"}, {TimeRole, "time"}, {DateRole, "date"}};
 }
 
+/// The half of the day in the screen's language, then the hour on the twelve-hour clock.
 QString ChatLines::timeText(const QDateTime& time) {
-    return formatDate(time, "tt hh:mm");
+    return StringTable::GetString(time.time().hour() < 12 ? "setting_am" : "setting_pm") + formatDate(time, " hh:mm");
 }
 
 QString ChatLines::dateText(const QDateTime& time) {

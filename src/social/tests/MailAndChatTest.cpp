@@ -119,9 +119,14 @@ TEST_F(MailAndChat, ABoardRestrictionInHoursIsToldInDaysAboveADay) {
 
 TEST_F(MailAndChat, AChatLineTellsItsTimeOnTheTwelveHourClockAndItsDayLineTheDate) {
     const QDateTime evening(QDate(2026, 3, 4), QTime(21, 5));
-    EXPECT_THAT(ChatLines::timeText(evening).toStdString(), testing::EndsWith(" 09:05"));
-    EXPECT_NE(ChatLines::timeText(evening), ChatLines::timeText(evening.addSecs(-12 * 3600))) << "the half of the day";
+    EXPECT_EQ(ChatLines::timeText(evening), "PM 09:05");
+    EXPECT_EQ(ChatLines::timeText(evening.addSecs(-12 * 3600)), "AM 09:05");
     EXPECT_EQ(ChatLines::dateText(evening), "2026.03.04");
+    StringTable::Instance().Init(StringTable::builtInTexts(LanguageType::Japanese));
+    EXPECT_EQ(ChatLines::timeText(evening), "午後 09:05") << "in the screen's language";
+    StringTable::Instance().Init(StringTable::builtInTexts(LanguageType::Korean));
+    EXPECT_EQ(ChatLines::timeText(evening.addSecs(-12 * 3600)), "오전 09:05");
+    StringTable::Instance().Init(StringTable::builtInTexts(LanguageType::English));
 }
 
 } // namespace
