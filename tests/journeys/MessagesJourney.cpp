@@ -14,6 +14,7 @@
 #include "tables/StringTable.h"
 
 #include <QQuickItem>
+#include <QRegularExpression>
 
 namespace {
 
@@ -143,6 +144,10 @@ TEST_F(Messages, AClaimedRubyMailCountsUpTheBalanceAndStaysClaimedAfterARestart)
     const int midway = app.waitForText("tmp_RubyCount").toInt();
     EXPECT_GT(midway, 100) << "it counts up";
     EXPECT_LT(midway, 150);
+    const QString rowMidway = JourneyDriver::textOf(rubyMail);
+    EXPECT_TRUE(rowMidway.contains(QRegularExpression("X [1-4]?[0-9]$"))) << "the row's amount counts down";
+    EXPECT_FALSE(rowMidway.endsWith("X 0")) << rowMidway;
+    EXPECT_EQ(mailRows(), 3) << "the row stays while it counts";
     app.waitUntil([&] { return app.waitForText("tmp_RubyCount") == "150"; }, "150 rubies");
     app.waitUntil([&] { return mailRows() == 2; }, "two rows left");
     EXPECT_EQ(MyAccount::Ruby(), 150);

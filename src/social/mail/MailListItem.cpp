@@ -33,6 +33,8 @@ using ThPacket::MailBox::MailItemPtr;
 
 constexpr auto AmountFormat = "X {0}";
 constexpr int MinutesADay = 1440;
+/// As long as the purse takes to count up.
+constexpr double CountSeconds = 1.0;
 
 bool isCurrency(int itemIndex) {
     return ItemTable::IsRuby(itemIndex) || ItemTable::IsGoldKey(itemIndex);
@@ -75,6 +77,8 @@ QString MailListItem::RemainTimeText(int minutes) {
 void MailListItem::Init(const MailItemPtr& mail) {
     m_MessagePopupExists = false;
     m_IsGetProcessing = false;
+    m_counting = false;
+    m_removal.stop();
     m_Mail = mail;
     m_portrait.SetUserPortrait(mail->memberItem.ptr());
     m_Message = MessageOf(*mail);
@@ -84,10 +88,15 @@ void MailListItem::Init(const MailItemPtr& mail) {
              : ItemTable::IsGoldKey(mail->itemIndex) ? Icon::GoldKey
              : ItemTable::IsRuby(mail->itemIndex)    ? Icon::Ruby
                                                      : Icon::Item;
-    m_amount =
-        isItem && m_icon != Icon::Item && mail->itemCount >= 2 ? format(AmountFormat, *mail->itemCount) : QString();
+    const bool showsAmount = isItem && m_icon != Icon::Item && mail->itemCount >= 2;
+    m_amountCount = showsAmount ? *mail->itemCount : 0;
+    m_amount = showsAmount ? amountText(m_amountCount) : QString();
     m_remain = RemainTimeText(mail->remainTimeMinute);
     emit changed();
+}
+
+QString MailListItem::amountText(int count) {
+    return format(AmountFormat, count);
 }
 
 QString MailListItem::richMessage() const {
@@ -189,8 +198,19 @@ void MailListItem::applyCurrency(const std::shared_ptr<MailItemGetAck>& ack) {
             MyAccount::ItemUtil::UpdateItem(std::make_shared<UserItemInfo>(UserItemInfo{
                 .itemIndex = ack->itemIndex, .itemCount = ack->itemCount, .remainDays = ack->itemRemainDays}));
         }
+        if (counts && isCurrency(ack->itemIndex))
+            return countDownAndRemove();
     }
     OnRemoveItem();
+}
+
+/// The row's amount counts down to 0 while the purse counts up, and then the row goes.
+void MailListItem::countDownAndRemove() {
+    m_counting = true;
+    emit changed();
+    m_amountCount = 0;
+    emit changed();
+    m_removal = after(this, CountSeconds, [this] { OnRemoveItem(); });
 }
 
 void MailListItem::OnClickDetailMessage() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/Routine.h"
 #include "profile/Portrait.h"
 #include "protocol/Forward.h"
 
@@ -18,6 +19,8 @@ class MailListItem : public QObject {
     Q_PROPERTY(QString richMessage READ richMessage NOTIFY changed)
     Q_PROPERTY(Icon icon MEMBER m_icon NOTIFY changed)
     Q_PROPERTY(QString amount MEMBER m_amount NOTIFY changed)
+    Q_PROPERTY(int amountCount MEMBER m_amountCount NOTIFY changed)
+    Q_PROPERTY(bool counting MEMBER m_counting NOTIFY changed)
     Q_PROPERTY(QString remain MEMBER m_remain NOTIFY changed)
 public:
     enum class Icon { Ruby, GoldKey, Item, None };
@@ -31,6 +34,9 @@ public:
     Q_INVOKABLE void OnClickGet(bool textFits);
     void OnClickDetailMessage();
     void OnRemoveItem();
+
+    /// The amount as shown while it counts down to 0.
+    Q_INVOKABLE static QString amountText(int count);
 
     Portrait* portrait() { return &m_portrait; }
     const QString& message() const { return m_Message; }
@@ -49,6 +55,7 @@ signals:
 private:
     void claim();
     void applyCurrency(const std::shared_ptr<ThPacket::MailBox::MailItemGetAck>& ack);
+    void countDownAndRemove();
 
     MailBoxMailPage* m_page;
     Portrait m_portrait{this};
@@ -56,6 +63,9 @@ private:
     QString m_Message;
     Icon m_icon = Icon::None;
     QString m_amount;
+    int m_amountCount = 0;
+    bool m_counting = false;
+    Routine m_removal;
     QString m_remain;
     bool m_MessagePopupExists = false;
     bool m_IsGetProcessing = false;

@@ -67,9 +67,11 @@ Panel {
             }
             Label {
                 objectName: "tmp_Amount"
+                property real shown: view.cell.amountCount
+                Behavior on shown { enabled: view.cell.counting; NumberAnimation { duration: 1000 } }
                 Layout.alignment: Qt.AlignHCenter
-                visible: text !== ""
-                text: view.cell.amount
+                visible: view.cell.amount !== ""
+                text: view.cell.amount === "" ? "" : view.cell.amountText(Math.round(shown))
                 size: Theme.textTiny
                 strong: true
             }
