@@ -51,4 +51,10 @@ void requireShowable(const QString& text, Lines lines) {
         throw Refusal{Status::BadRequest};
 }
 
+std::optional<QString> writing(const QString& text, qsizetype longest) {
+    limit(text, longest);
+    requireShowable(text, Lines::Many);
+    return text.trimmed().isEmpty() ? std::nullopt : std::optional(text);
+}
+
 } // namespace Server::Texts

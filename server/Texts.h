@@ -29,4 +29,8 @@ bool isShowable(const QString& text, Lines lines = Lines::One);
 /// Ends the request with 400 unless the text is showable.
 void requireShowable(const QString& text, Lines lines = Lines::One);
 
+/// A post or comment that others will read, as sent: within `longest` (413), showable on many lines (400), and
+/// nothing when it is blank.
+std::optional<QString> writing(const QString& text, qsizetype longest);
+
 } // namespace Server::Texts

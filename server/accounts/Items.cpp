@@ -29,6 +29,14 @@ qint64 today() {
 
 } // namespace
 
+UserItemInfoPtr Items::holding(Database& db, const Learner& learner, int itemIndex) {
+    if (ItemTable::IsRuby(itemIndex) || ItemTable::IsGoldKey(itemIndex)) {
+        const int total = ItemTable::IsRuby(itemIndex) ? learner.rubies : learner.goldKeys;
+        return std::make_shared<UserItemInfo>(UserItemInfo{.itemIndex = itemIndex, .itemCount = total});
+    }
+    return stack(db, learner.id, itemIndex);
+}
+
 UserItemInfoPtr Items::stack(Database& db, LearnerId learner, int itemIndex) {
     const auto row = db.row<int, std::optional<int>, std::optional<qint64>>(
         "SELECT count, attached_index, expires_day FROM items WHERE learner_id = ? AND item_index = ?", learner,

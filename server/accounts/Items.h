@@ -11,6 +11,9 @@ void createTables(Database& db);
 /// The stack as answers report it; its count is 0 when the learner has none.
 UserItemInfoPtr stack(Database& db, LearnerId learner, int itemIndex);
 QList<UserItemInfoPtr> all(Database& db, LearnerId learner);
+/// What the learner holds of an item now, as answers report it: the balance for rubies and gold keys, otherwise the
+/// stack.
+UserItemInfoPtr holding(Database& db, const Learner& learner, int itemIndex);
 
 /// Gives the stack as it is afterwards.
 UserItemInfoPtr add(Database& db, LearnerId learner, int itemIndex, int count = 1);

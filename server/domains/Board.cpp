@@ -346,12 +346,10 @@ BoardSearchAck_Bin search(Call& call, const BoardSearchReq& request) {
 
 #undef POST_COLUMNS
 
-/// A text that others read: bounded, showable, and not blank.
-std::optional<QString> publicText(const ThPacket::Field<QString>& text, int longest) {
-    Texts::limit(*text, longest);
-    Texts::requireShowable(*text, Texts::Lines::Many);
-    const QString trimmed = text->trimmed();
-    return trimmed.isEmpty() ? std::nullopt : std::optional(trimmed);
+/// A text that others read, without its blanks at either end.
+std::optional<QString> publicText(const QString& text, int longest) {
+    const auto written = Texts::writing(text, longest);
+    return written ? std::optional(written->trimmed()) : std::nullopt;
 }
 
 void modifyPost(Call& call, const BoardModifyNtf& notice) {

@@ -5,7 +5,6 @@
 #include "server/Router.h"
 #include "server/Texts.h"
 #include "server/accounts/Items.h"
-#include "tables/ItemTable.h"
 #include "tables/shop/CouponTable.h"
 
 namespace Server {
@@ -34,16 +33,6 @@ constexpr Sql Tables = R"(
 
 constexpr int LongestCode = 32;
 
-/// The learner's new total of what the item stands for.
-UserItemInfoPtr totalOf(Call& call, int itemIndex) {
-    const Learner& me = call.me();
-    if (ItemTable::IsRuby(itemIndex) || ItemTable::IsGoldKey(itemIndex)) {
-        const int total = ItemTable::IsRuby(itemIndex) ? me.rubies : me.goldKeys;
-        return std::make_shared<UserItemInfo>(UserItemInfo{.itemIndex = itemIndex, .itemCount = total});
-    }
-    return Items::stack(call.db, me.id, itemIndex);
-}
-
 UseCouponAck useCoupon(Call& call, const UseCouponReq& request) {
     Texts::limit(*request.couponCode, LongestCode);
     const QString code = request.couponCode->trimmed().toUpper();
@@ -65,7 +54,7 @@ UseCouponAck useCoupon(Call& call, const UseCouponReq& request) {
         for (const UserItemInfo& reward : coupon->itemInfo->itemList)
             Items::give(call.db, call.me(), reward.itemIndex, reward.itemCount);
         for (const UserItemInfo& reward : coupon->itemInfo->itemList)
-            totals.append(totalOf(call, reward.itemIndex));
+            totals.append(Items::holding(call.db, call.me(), reward.itemIndex));
     }
     return {.result = Result::Success, .couponIndex = couponIndex, .itemList = totals};
 }

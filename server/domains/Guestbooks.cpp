@@ -62,15 +62,6 @@ constexpr std::array<const char*, 6> SeededPosts{"Nice to meet you! Let's keep o
                                                  "How many cards did you study today?",
                                                  "Good luck with the weekly ranking!"};
 
-/// A text that others will read, as it will be stored: as sent, within its limit, and showable.
-std::optional<QString> storable(const QString& text, int longest) {
-    Texts::limit(text, longest);
-    Texts::requireShowable(text, Texts::Lines::Many);
-    if (text.trimmed().isEmpty())
-        return std::nullopt;
-    return text;
-}
-
 void insertPost(Call& call, LearnerId owner, LearnerId writer, const QString& message, qint64 at) {
     call.db.run("INSERT INTO guestbook_posts VALUES (?, ?, ?, ?, ?)", ObjectIdUtil::generate(), owner, writer, message,
                 at);
@@ -144,7 +135,7 @@ GuestBookAck_Bin guestbook(Call& call, const GuestBookListReq& request) {
 
 void writePost(Call& call, const GuestMessageNtf& notice) {
     const Learner& owner = ownerOf(call, notice.userGUID);
-    const auto message = storable(notice.message, LongestPost);
+    const auto message = Texts::writing(notice.message, LongestPost);
     if (!message || !mayWrite(call, owner.id))
         throw Refusal{};
     insertPost(call, owner.id, call.me().id, *message, WallClock::unixSeconds());
@@ -152,7 +143,7 @@ void writePost(Call& call, const GuestMessageNtf& notice) {
 
 /// A writer edits their own post.
 void editPost(Call& call, const GuestMessageModifyNtf& notice) {
-    const auto message = storable(notice.message, LongestPost);
+    const auto message = Texts::writing(notice.message, LongestPost);
     if (!message)
         throw Refusal{};
     call.db.run("UPDATE guestbook_posts SET message = ? WHERE guid = ? AND writer_id = ?", *message,
@@ -186,7 +177,7 @@ GuestBookCommentListAck comments(Call& call, const GuestBookCommentListReq& requ
 }
 
 void writeComment(Call& call, const GuestBookCommentNtf& notice) {
-    const auto message = storable(notice.comment, LongestPost);
+    const auto message = Texts::writing(notice.comment, LongestPost);
     const auto owner =
         call.db.value<LearnerId>("SELECT owner_id FROM guestbook_posts WHERE guid = ?", notice.guestBookGUID);
     if (!message || !owner || !mayWrite(call, *owner))
@@ -196,7 +187,7 @@ void writeComment(Call& call, const GuestBookCommentNtf& notice) {
 }
 
 void editComment(Call& call, const GuestBookCommentModifyNtf& notice) {
-    const auto message = storable(notice.comment, LongestPost);
+    const auto message = Texts::writing(notice.comment, LongestPost);
     if (!message)
         throw Refusal{};
     call.db.run("UPDATE guestbook_comments SET message = ? WHERE guid = ? AND writer_id = ?", *message,

@@ -144,15 +144,8 @@ MailItemGetAck takeItem(Call& call, const MailItemGetReq& request) {
         return {.itemType = type, .itemIndex = 0, .itemCount = 0};
     Learner& me = call.me();
     Items::give(call.db, me, index, count);
-    MailItemGetAck ack{.itemType = type, .itemIndex = index, .itemRemainDays = 0};
-    if (ItemTable::IsRuby(index))
-        ack.itemCount = me.rubies;
-    else if (ItemTable::IsGoldKey(index))
-        ack.itemCount = me.goldKeys;
-    else if (const UserItemInfoPtr stack = Items::stack(call.db, me.id, index))
-        ack = {
-            .itemType = type, .itemIndex = index, .itemCount = stack->itemCount, .itemRemainDays = stack->remainDays};
-    return ack;
+    const UserItemInfoPtr held = Items::holding(call.db, me, index);
+    return {.itemType = type, .itemIndex = index, .itemCount = held->itemCount, .itemRemainDays = held->remainDays};
 }
 
 /// Takes the invitation out of the mailbox; the challenges' domain joins the learner to it.

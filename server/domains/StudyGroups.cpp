@@ -802,13 +802,11 @@ StudyGroupHonorRankingAck_Bin honourRanking(Call& call, const StudyGroupHonorRan
 
 // The group's guestbook: its members write, like and comment; the leader may delete any post.
 
-/// A text that others will read, as it will be stored.
+/// A text that others will read, as it will be stored; a blank one is refused, which the game never sends.
 QString storable(const QString& text) {
-    Texts::limit(text, LongestMessage);
-    Texts::requireShowable(text, Texts::Lines::Many);
-    if (text.trimmed().isEmpty())
-        throw Refusal{};
-    return text;
+    if (auto written = Texts::writing(text, LongestMessage))
+        return *std::move(written);
+    throw Refusal{};
 }
 
 /// After a writing's own columns, for the learner ?1: how many like the writing `w`, whether the learner does and
