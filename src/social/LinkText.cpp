@@ -1,17 +1,13 @@
 #include "social/LinkText.h"
 
+#include "services/web/UrlExtension.h"
+
 #include <QRegularExpression>
-#include <QUrl>
 
 namespace {
 
 QString escaped(QStringView text) {
     return text.toString().toHtmlEscaped().replace('\n', "<br>");
-}
-
-bool isWebAddress(const QString& target) {
-    const QUrl url(target, QUrl::StrictMode);
-    return url.isValid() && (url.scheme() == u"http" || url.scheme() == u"https") && !url.host().isEmpty();
 }
 
 } // namespace
@@ -24,7 +20,7 @@ QString linksOnlyRichText(const QString& text, const QString& color) {
     for (const QRegularExpressionMatch& match : link.globalMatch(text)) {
         rich += escaped(QStringView(text).sliced(from, match.capturedStart() - from));
         const QString target = match.captured(1);
-        if (isWebAddress(target))
+        if (UrlExtension::isWebAddress(target))
             rich += QString("<a href=\"%1\"><span style=\"color:%2\">%3</span></a>")
                         .arg(target.toHtmlEscaped(), color, escaped(match.captured(2)));
         else

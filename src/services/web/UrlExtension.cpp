@@ -38,8 +38,8 @@ QString UrlExtension::SetUrlQuery(const QString& url, const Query& parameters) {
 }
 
 bool UrlExtension::isWebAddress(const QString& url) {
-    const QUrl parsed(url);
-    return (parsed.scheme() == "http" || parsed.scheme() == "https") && !parsed.host().isEmpty();
+    const QUrl parsed(url, QUrl::StrictMode);
+    return parsed.isValid() && (parsed.scheme() == u"http" || parsed.scheme() == u"https") && !parsed.host().isEmpty();
 }
 
 std::optional<LinkURL> LinkURL::fromNotice(const QString& subType, const QString& subInfo) {

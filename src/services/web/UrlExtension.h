@@ -15,6 +15,7 @@ bool HasUrlQueryString(const QString& url);
 /// Adds the pairs, percent-encoded, to the address's query.
 QString SetUrlQuery(const QString& url, const Query& parameters);
 
+/// An http or https address with a host, written as an address must be.
 bool isWebAddress(const QString& url);
 
 } // namespace UrlExtension

@@ -1,5 +1,6 @@
 #include "social/board/Popup_UGUI_Board.h"
 
+#include "collection/study/StudyQnAPage.h"
 #include "core/AppConfig.h"
 #include "core/Format.h"
 #include "model/MyAccount.h"
@@ -17,9 +18,6 @@
 namespace {
 
 using Msg = ThPacket::Board::BoardItemInPacket;
-using Refusal = ThPacket::PacketResult::PreCheckBoardPost;
-
-constexpr int HoursADay = 24;
 
 Popup_UGUI_MessageBox* confirm(const QString& message) {
     auto* box = Popup_UGUI_MessageBox::Create();
@@ -185,17 +183,6 @@ void Popup_UGUI_Board::OnClickWrite() {
     emit changed();
 }
 
-QString Popup_UGUI_Board::refusalOf(Refusal result, int value) {
-    switch (result) {
-    case Refusal::ConsecutionDelay: return StringTable::GetString("unavailable_post_0");
-    case Refusal::UsageRestrict: return StringTable::GetString("unavailable_post_2");
-    case Refusal::UsageRestrict_Hour:
-        return value > HoursADay ? format(StringTable::GetString("unavailable_post_4"), value / HoursADay)
-                                 : format(StringTable::GetString("unavailable_post_3"), value);
-    default: return {};
-    }
-}
-
 /// Tags and characters outside the basic plane go first, so that what is tested is what is sent.
 void Popup_UGUI_Board::OnSubmitWrite(const QString& text) {
     m_writing = false;
@@ -208,23 +195,10 @@ void Popup_UGUI_Board::OnSubmitWrite(const QString& text) {
         return;
     }
     Packet::Board::PreCheckBoardPostReqeust(
-        BoardType::StudyInCard,
-        {this, [this, message](const auto& ack) {
-             if (!ack)
-                 return;
-             switch (*ack->result) {
-             case Refusal::Success: Post(message); break;
-             case Refusal::Warning: {
-                 Popup_UGUI_MessageBox* box =
-                     confirm(format(StringTable::GetString("unavailable_post_1"), MyAccount::NickName()));
-                 box->OnYesCallBack = {this, [this, message] { Post(message); }};
-                 break;
-             }
-             default:
-                 if (const QString refusal = refusalOf(ack->result, ack->value); !refusal.isEmpty())
-                     confirm(refusal);
-             }
-         }});
+        BoardType::StudyInCard, {this, [this, message](const auto& ack) {
+                                     if (ack)
+                                         PostingCheck::handle(*ack, {this, [this, message] { Post(message); }});
+                                 }});
 }
 
 void Popup_UGUI_Board::Post(const QString& message) {

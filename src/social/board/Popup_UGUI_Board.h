@@ -41,8 +41,6 @@ public:
     void OnClickGuide() override;
 
     static BoardType typeOf(int tab);
-    /// What a pre-check's refusal says, or nothing when it lets the post go on.
-    static QString refusalOf(ThPacket::PacketResult::PreCheckBoardPost result, int value);
 
     PostList* shownPosts() { return m_IsSearch ? &m_search.posts : &m_tabs.at(size_t(current())).posts; }
     PostList* tabPosts(int tab) { return &m_tabs.at(size_t(tab)).posts; }

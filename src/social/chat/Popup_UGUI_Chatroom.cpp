@@ -26,23 +26,19 @@ QList<Chatting::Item> oldestFirst(QList<Chatting::Item> page) {
     return page;
 }
 
-QString withoutSurrogates(const QString& text) {
-    QString kept;
-    for (const QChar unit : text)
-        if (!unit.isSurrogate())
-            kept.append(unit);
-    return kept;
-}
-
 constexpr int WallpaperFirst = 10200000;
 constexpr int WallpaperEnd = 10300000;
 constexpr auto EmptyWall = "Shop/WallPaper/Building_Wall_Empty";
 
 } // namespace
 
+/// Each line's rich text is made once, as it arrives.
 void ChatLines::reset(QList<Chatting::Item> items) {
     beginResetModel();
     m_items = std::move(items);
+    m_rich.clear();
+    for (const Chatting::Item& item : std::as_const(m_items))
+        m_rich.append(linksOnlyRichText(item.message));
     endResetModel();
 }
 
@@ -50,7 +46,11 @@ void ChatLines::prepend(const QList<Chatting::Item>& older) {
     if (older.isEmpty())
         return;
     beginInsertRows({}, 0, int(older.size()) - 1);
+    QStringList rich;
+    for (const Chatting::Item& item : older)
+        rich.append(linksOnlyRichText(item.message));
     m_items = older + m_items;
+    m_rich = rich + m_rich;
     endInsertRows();
 }
 
@@ -75,7 +75,7 @@ QVariant ChatLines::data(const QModelIndex& index, int role) const {
     switch (role) {
     case KindRole: return int(!isLine ? Kind::Date : item.isMy ? Kind::Mine : Kind::Theirs);
     case MessageRole: return item.message;
-    case RichRole: return linksOnlyRichText(item.message);
+    case RichRole: return m_rich.at(index.row());
     case TimeRole: return timeText(item.date);
     case DateRole: return dateText(item.date);
     default: return {};
@@ -176,7 +176,7 @@ void Popup_UGUI_Chatroom::PacketRequest(bool down) {
 
 /// Emoji alone is not a line. The text goes as it was typed; the server and the operation trim it.
 void Popup_UGUI_Chatroom::OnSubmit(const QString& text) {
-    const QString shown = withoutSurrogates(text);
+    const QString shown = QString(text).removeIf([](QChar unit) { return unit.isSurrogate(); });
     if (shown.trimmed().isEmpty() || !m_friend)
         return;
     if (BannedWordTable::IsExistBannedWord(shown)) {

@@ -28,12 +28,13 @@ public:
     QVariant data(const QModelIndex& index, int role) const override;
     QHash<int, QByteArray> roleNames() const override;
 
-    /// "AM 09:05": the day's half first, then the hour on the twelve-hour clock.
+    /// "PM 09:05": the day's half in the screen's language, then the hour on the twelve-hour clock.
     static QString timeText(const QDateTime& time);
     static QString dateText(const QDateTime& time);
 
 private:
     QList<Chatting::Item> m_items;
+    QStringList m_rich; ///< Of each line.
 };
 
 /// A conversation with one other learner: both avatars over their wallpaper, the lines a page at a time, newest

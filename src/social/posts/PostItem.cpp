@@ -4,6 +4,7 @@
 
 #include "core/Format.h"
 #include "core/Markup.h"
+#include "social/LinkText.h"
 
 #include <QRegularExpression>
 
@@ -50,8 +51,7 @@ QString PostItem::cleaned(const QString& text, bool isGM) {
 QString PostItem::richText(const QString& sentence, const QString& cleanedText, bool isGM, const QString& sentenceColor,
                            const QString& textColor) {
     QString body = isGM ? toRichText(cleanedText, 0)
-                        : format("<span style=\"white-space:pre-wrap\">{0}</span>",
-                                 cleanedText.toHtmlEscaped().replace('\n', "<br/>"));
+                        : format("<span style=\"white-space:pre-wrap\">{0}</span>", linksOnlyRichText(cleanedText));
     if (sentence.isEmpty())
         return body;
     return format("<span style=\"color:{0}\">[{1}]</span> <span style=\"color:{2}\">{3}</span>", sentenceColor,

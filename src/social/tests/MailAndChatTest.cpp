@@ -105,14 +105,7 @@ TEST_F(MailAndChat, AMailsTextShowsAsItStandsButForWebLinksAndOnlyAWebLinkOfAMai
     EXPECT_EQ(Device::Instance().record().openedUrls.value(5), "https://lumora.example/news");
 }
 
-TEST_F(MailAndChat, ABoardRestrictionInHoursIsToldInDaysAboveADay) {
-    using Refusal = PacketResult::PreCheckBoardPost;
-    EXPECT_EQ(Popup_UGUI_Board::refusalOf(Refusal::UsageRestrict_Hour, 30),
-              format(StringTable::GetString("unavailable_post_4"), 1));
-    EXPECT_EQ(Popup_UGUI_Board::refusalOf(Refusal::UsageRestrict_Hour, 24),
-              format(StringTable::GetString("unavailable_post_3"), 24));
-    EXPECT_EQ(Popup_UGUI_Board::refusalOf(Refusal::ConsecutionDelay, 0), StringTable::GetString("unavailable_post_0"));
-    EXPECT_TRUE(Popup_UGUI_Board::refusalOf(Refusal::Success, 0).isEmpty());
+TEST_F(MailAndChat, TheBoardsTabsAreItsKindsOfPost) {
     EXPECT_EQ(Popup_UGUI_Board::typeOf(Popup_UGUI_Board::Play), BoardType::Play);
     EXPECT_EQ(Popup_UGUI_Board::typeOf(Popup_UGUI_Board::MyComments), BoardType::MyPost);
 }
