@@ -54,7 +54,8 @@ bool isOneOf(const auto& names, const QString& name) {
     return std::ranges::any_of(names, [&](const char* known) { return name == QLatin1StringView(known); });
 }
 
-/// What the seeded learners write in each other's guestbooks, and in a newcomer's.
+/// What the seeded learners write in each other's guestbooks, and in a newcomer's; each reader reads it in their own
+/// language.
 constexpr std::array<const char*, 6> SeededPosts{"Nice to meet you! Let's keep our streaks going.",
                                                  "Your avatar looks great :)",
                                                  "See you in the friend room!",
@@ -106,6 +107,7 @@ GuestBookAck_Bin guestbook(Call& call, const GuestBookListReq& request) {
     Society::meet(call);
     const Learner& owner = ownerOf(call, request.userGUID);
     seedGuestbook(call, owner.id);
+    const LanguageType language = Society::readingLanguage(call);
     QList<GuestBookItemPtr> items;
     QList<QByteArray> reported;
     if (request.page >= 1) {
@@ -119,7 +121,7 @@ GuestBookAck_Bin guestbook(Call& call, const GuestBookListReq& request) {
             items.append(std::make_shared<GuestBookItem>(GuestBookItem{
                 .guessBookGUID = guid,
                 .memberItem = Learners::memberItem(call, *call.learner(writer)),
-                .message = message,
+                .message = Society::inLanguage(message, language),
                 .elapseWriteTime = Society::minutesSince(at),
                 .commentCount =
                     *call.db.value<int>("SELECT count(*) FROM guestbook_comments WHERE post_guid = ?", guid),

@@ -1,5 +1,6 @@
 // What the seeded learners and the game's team write for the learner: the study board's topics, the groups' pages,
-// the team's announcements and answers in a chat. It is kept in English and shown in the reader's language.
+// the guestbooks, the team's announcements and answers in a chat. It is kept in English and shown in the reader's
+// language.
 
 #include "server/social/Society.h"
 
@@ -51,6 +52,14 @@ constexpr std::array Writings{
             "お気に入りのフレーズ：お会計をお願いできますか？"},
     Writing{"Planning a trip to Seoul next spring!", "내년 봄에 서울 여행을 계획하고 있어요!",
             "来年の春にソウル旅行を計画中です！"},
+    // The guestbooks.
+    Writing{"Nice to meet you! Let's keep our streaks going.", "반가워요! 우리 계속 연속 학습해요.",
+            "はじめまして！連続記録を一緒に続けましょう。"},
+    Writing{"Your avatar looks great :)", "아바타 정말 멋져요 :)", "アバター、すてきですね :)"},
+    Writing{"See you in the friend room!", "친구 방에서 만나요!", "フレンドルームで会いましょう！"},
+    Writing{"Thanks for the card yesterday.", "어제 카드 고마워요.", "昨日はカードをありがとう。"},
+    Writing{"How many cards did you study today?", "오늘 카드 몇 장 공부했어요?", "今日はカードを何枚勉強しましたか？"},
+    Writing{"Good luck with the weekly ranking!", "주간 랭킹 화이팅!", "週間ランキング、がんばってね！"},
     // The team's announcements.
     Writing{"Welcome to Lumora! Study a card a day, and your friends will see how you are doing.",
             "Lumora에 오신 것을 환영해요! 하루에 카드 한 장씩 공부하면 친구들이 여러분의 소식을 볼 수 있어요.",
