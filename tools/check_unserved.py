@@ -3,7 +3,8 @@
 
 For each operation of server/resources/unserved.txt it finds the functions of src/operations/ that send it and fails
 when code of the game outside src/operations/ calls one of them, or when one of them is called from another such
-function that the game calls. Each listed operation must also be named in server/README.md, where its reason is."""
+function that the game calls. Each listed operation must also be named in the section of server/README.md that gives
+the reasons, and that section names no other operation."""
 
 import pathlib
 import re
@@ -31,6 +32,8 @@ def main():
     listed = [line.strip() for line in (ROOT / "server/resources/unserved.txt").read_text().splitlines()]
     listed = [line for line in listed if line]
     readme = (ROOT / "server/README.md").read_text()
+    reasons = re.search(r"^## What is left unserved\n(.*?)(?=^## |\Z)", readme, re.M | re.S)
+    reasons = reasons.group(1) if reasons else ""
 
     senders = {}  # function name to the text of its body, over every file of src/operations/
     for source in OPERATIONS.glob("*.cpp"):
@@ -59,8 +62,11 @@ def main():
         called = [name for name in sending if is_called(name, set())]
         if called:
             faults.append(f"{address} is sent by the game ({', '.join(called)}): serve it, or stop sending it")
-        if not re.search(rf"`{message}`", readme):
+        if f"`{message}`" not in reasons:
             faults.append(f"{address} is unserved: say why in server/README.md, naming `{message}`")
+    names = {address.split("/")[-1] for address in listed}
+    for named in sorted(set(re.findall(r"`([A-Z]\w*(?:Req|Ntf))`", reasons)) - names):
+        faults.append(f"{named} is served: take it off the unserved list in server/README.md")
     for fault in faults:
         print(fault, file=sys.stderr)
     return 1 if faults else 0
