@@ -109,7 +109,7 @@ TEST_F(Quests, ThePlanTellsOfEachOfTodaysClosedQuestsOnceWhileItRuns) {
     EXPECT_FALSE(told());
 
     server.advanceClock(7 * 24 * 3600);
-    server.db().run("DELETE FROM seven_days_plan_told");
+    server.db().run("DELETE FROM seven_days_told");
     EXPECT_FALSE(told()) << "the plan is over";
 }
 

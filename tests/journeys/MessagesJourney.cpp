@@ -306,14 +306,23 @@ TEST_F(Messages, ALinkToTheStudyTopicOrToAFreeTopicNotOpenYetOpensTheStudyTopic)
 }
 
 TEST_F(Messages, TheBoardTheMailboxAndTheChatSpeakKoreanAndJapanese) {
-    for (const auto& [language, name, board] : {std::tuple{LanguageType::Korean, "Korean", "스터디 게시판"},
-                                                {LanguageType::Japanese, "Japanese", "学習掲示板"}}) {
+    // What the seeded learners wrote is in the screen's language too, in letters of that script.
+    const auto isInScript = [](const QString& text, char16_t from, char16_t to) {
+        return std::ranges::any_of(text,
+                                   [=](QChar letter) { return letter.unicode() >= from && letter.unicode() <= to; });
+    };
+    for (const auto& [language, name, board, post, from, to] :
+         {std::tuple{LanguageType::Korean, "Korean", "스터디 게시판",
+                     "아침에 공부하는 게 좋을까요, 밤에 하는 게 좋을까요?", u'\uAC00', u'\uD7A3'},
+          {LanguageType::Japanese, "Japanese", "学習掲示板", "勉強するなら朝と夜、どちらがいいですか？", u'\u3040',
+           u'\u30FF'}}) {
         UtilPlayerPrefs::SetUILanguageType(language);
         app.quit();
         app.signIn();
         app.tap("bt_FloatingPlusButton");
         app.tap("bt_Board");
         app.waitUntilTextShows(QString::fromUtf8(board));
+        app.waitUntilTextShows(QString::fromUtf8(post));
         app.screenshot(QString("Board") + name);
         app.back();
         app.waitUntilGone("Popup_UGUI_Board");
@@ -329,6 +338,11 @@ TEST_F(Messages, TheBoardTheMailboxAndTheChatSpeakKoreanAndJapanese) {
         openProfileOf(firstFriend());
         app.tap("Popup_UGUI_MyInfo/bt_Chat");
         send("hello");
+        const int answers = int(app.findAll("Popup_UGUI_Chatroom/t_OtherMessage").size());
+        app.waitUntil([&] { return app.findAll("Popup_UGUI_Chatroom/t_OtherMessage").size() > answers; },
+                      "the friend's answer", 21);
+        const QString answer = app.textOf(app.findAll("Popup_UGUI_Chatroom/t_OtherMessage").last());
+        EXPECT_TRUE(isInScript(answer, from, to)) << answer.toStdString();
         app.screenshot(QString("Chatroom") + name);
     }
     UtilPlayerPrefs::SetUILanguageType(LanguageType::English);
