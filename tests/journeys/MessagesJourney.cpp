@@ -148,6 +148,7 @@ TEST_F(Messages, AClaimedRubyMailCountsUpTheBalanceAndStaysClaimedAfterARestart)
     EXPECT_TRUE(rowMidway.contains(QRegularExpression("X [1-4]?[0-9]$"))) << "the row's amount counts down";
     EXPECT_FALSE(rowMidway.endsWith("X 0")) << rowMidway;
     EXPECT_EQ(mailRows(), 3) << "the row stays while it counts";
+    app.screenshot("MailClaimCounting");
     app.waitUntil([&] { return app.waitForText("tmp_RubyCount") == "150"; }, "150 rubies");
     app.waitUntil([&] { return mailRows() == 2; }, "two rows left");
     EXPECT_EQ(MyAccount::Ruby(), 150);
@@ -339,6 +340,7 @@ TEST_F(Messages, TheBoardTheMailboxAndTheChatSpeakKoreanAndJapanese) {
         app.tap("Popup_UGUI_MyInfo/bt_Chat");
         send("hello");
         const int answers = int(app.findAll("Popup_UGUI_Chatroom/t_OtherMessage").size());
+        app.server.advanceClock(6);
         app.waitUntil([&] { return app.findAll("Popup_UGUI_Chatroom/t_OtherMessage").size() > answers; },
                       "the friend's answer", 21);
         const QString answer = app.textOf(app.findAll("Popup_UGUI_Chatroom/t_OtherMessage").last());
