@@ -7,6 +7,7 @@
 #include "exam/placement/Popup_PlacementLearning.h"
 #include "home/guide/Popup_UGUI_TutorialTemplate.h"
 #include "model/MyAccount.h"
+#include "model/TutorialController.h"
 #include "operations/Log.h"
 #include "operations/Login.h"
 #include "operations/User.h"
@@ -16,6 +17,7 @@
 #include "protocol/User.h"
 #include "services/analytics/AnalyticsManager.h"
 #include "services/remote/RemoteConfigManager.h"
+#include "tables/Card.h"
 #include "tables/ContentsTable.h"
 #include "tables/StringTable.h"
 #include "tables/UtilContents.h"
@@ -425,6 +427,77 @@ void TutorialResearchTalkAction::choose(int index) {
     TutorialPlayMaker::Send(answer);
 }
 
+// The onboarding's pages
+
+void InitialTutorialNormalAction::enter() {
+    using Type = Popup_InitialUX::PopupType;
+    using Background = Popup_InitialUX::BackgroundType;
+    using Arg = Popup_InitialUX::TextArgType;
+    GuideMachine& target = RecommendGuidePlayMaker::IsRunning() ? RecommendGuidePlayMaker::Instance().machine()
+                                                                : TutorialPlayMaker::Instance().machine();
+    // A page opens once in a state, but for those whose screens are filled afresh.
+    static constexpr auto OpenedIn = "onboardingPageState";
+    const auto type = enumeration("Type", Type::Initial);
+    const bool reopens = type == Type::Survey || type == Type::SelectCourse || type == Type::Interest ||
+                         type == Type::CourseIntro || type == Type::SelectRandomCourse || type == Type::LevelTest;
+    const QString state = target.activeStateName();
+    if (!reopens && target.property(OpenedIn).toString() == state) {
+        finish();
+        return;
+    }
+
+    auto* popup =
+        Popup_InitialUX::Exists() ? Popup_InitialUX::Instance() : PopupCreator::CreatePopup<Popup_InitialUX>();
+    const auto background = static_cast<Background>(integer("BGType", int(Background::Playground)));
+    const int step = integer("Step", 1);
+    if (type == Type::Survey) {
+        popup->InitSurvey(type, background, step);
+    } else {
+        const bool korean = AppConfig::isKoreanEdition();
+        const QString koreanLine = string("NpcMessage_kr");
+        const QStringList examples = strings("Examples");
+        const QStringList koreanExamples = strings("Examples_kr");
+        QVariant argument;
+        switch (enumeration("ArgType", Arg::None)) {
+        case Arg::ContentsType: argument = QVariant::fromValue(MyAccount::CurrentContentsType()); break;
+        case Arg::Number: argument = string("ArgData"); break;
+        case Arg::TutorialCardVoca:
+        case Arg::TutorialCardSentence:
+            if (TutorialPlayMaker::Exists() && TutorialPlayMaker::Instance().card()) {
+                const Card& card = *TutorialPlayMaker::Instance().card();
+                argument = enumeration("ArgType", Arg::None) == Arg::TutorialCardVoca ? card.vocabulary : card.sentence;
+            }
+            break;
+        case Arg::None: break;
+        }
+        popup->Init({
+            .type = type,
+            .bgType = background,
+            .step = step,
+            .npc = boolean("Npc"),
+            .npcMessage = korean && !koreanLine.isEmpty() ? koreanLine : string("NpcMessage"),
+            .argData = argument,
+            .portrait = boolean("Portrait"),
+            .isRight = boolean("IsRight", true),
+            .pc = boolean("Pc"),
+            .pcMessage = string("PcMessage"),
+            .examples = korean && koreanExamples.size() == examples.size() ? koreanExamples : examples,
+            .isShowButtonsUI = boolean("IsShowButtonsUI", true),
+            .isShowTagsUI = boolean("IsShowTagsUI"),
+            .previous = boolean("IsPrevious"),
+            .next = boolean("IsNext"),
+            .rewardItemIndex = integer("RewardItemIndex"),
+            .showChest = boolean("ShowChest"),
+            .textOff = boolean("TextOff"),
+        });
+    }
+    if (boolean("TypingDelay"))
+        after(&TutorialController::Instance(), 2, [] { TutorialPlayMaker::Send(Next); });
+    finish();
+    target.setProperty(OpenedIn, state);
+    ActionSupport::logState(*this);
+}
+
 void registerSurveyActions(GuideActions& actions) {
     actions.put<TutorialCheckGuideAction>("TutorialCheckGuideAction");
     actions.put<TutorialGuideAction>("TutorialGuideAction");
@@ -434,4 +507,5 @@ void registerSurveyActions(GuideActions& actions) {
     actions.put<TutorialFinishSurveyAction>("TutorialFinishSurveyAction");
     actions.put<TutorialQuizQuizTalkAction>("TutorialQuizQuizTalkAction");
     actions.put<TutorialResearchTalkAction>("TutorialResearchTalkAction");
+    actions.put<InitialTutorialNormalAction>("InitialTutorialNormalAction");
 }

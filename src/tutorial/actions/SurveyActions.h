@@ -118,4 +118,12 @@ private:
     void choose(int index);
 };
 
+/// Opens the onboarding's page of the kind and with the texts, choices and panel that the graph gives; the survey's
+/// page takes its question from the survey.
+class InitialTutorialNormalAction : public GuideAction {
+    Q_OBJECT
+public:
+    void enter() override;
+};
+
 void registerSurveyActions(class GuideActions& actions);

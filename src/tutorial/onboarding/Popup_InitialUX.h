@@ -55,6 +55,7 @@ public:
     Q_ENUM(PopupType)
     enum class BackgroundType { Playground, CreateAvatar, Lab, Reward, Gradation, Gradation_Lower, None = 99 };
     enum class TextArgType { None, ContentsType, Number, TutorialCardVoca, TutorialCardSentence };
+    Q_ENUM(TextArgType)
     /// Which bubble the words are in.
     enum class Bubble { Hidden, Npc, PortraitLeft, PortraitRight };
     Q_ENUM(Bubble)

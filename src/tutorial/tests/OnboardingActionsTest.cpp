@@ -6,7 +6,9 @@
 #include "model/TutorialController.h"
 #include "protocol/Login.h"
 #include "support/EngineTest.h"
+#include "tables/StringTable.h"
 #include "tutorial/actions/SurveyActions.h"
+#include "tutorial/onboarding/Popup_InitialUX.h"
 #include "tutorial/onboarding/TutorialSurveyManager.h"
 #include "tutorial/runners/FeatureGuides.h"
 #include "tutorial/runners/TutorialPlayMaker.h"
@@ -188,6 +190,22 @@ TEST_F(OnboardingActions, AResearchAnswerIsKeptUnderItsKeyAndSentAsItsNumber) {
     step();
     EXPECT_EQ(machine.activeStateName(), "One");
     EXPECT_EQ(TutorialSurveyManager::Instance().userSurvey().value("Liked"), "1");
+}
+
+TEST_F(OnboardingActions, AnOnboardingPageOpensOnceInAStateUnlessItIsFilledAfresh) {
+    GuideMachine& machine = play(R"({"type": "InitialTutorialNormalAction", "params": {"Type": 1, "BGType": 4,
+        "Step": 2, "Npc": true, "NpcMessage": "home_guide_next", "Examples": ["home_guide_next"], "TypingDelay": true}})");
+    ASSERT_TRUE(Popup_InitialUX::Exists());
+    Popup_InitialUX* popup = Popup_InitialUX::Instance();
+    EXPECT_EQ(popup->Type(), Popup_InitialUX::PopupType::Conversation);
+    EXPECT_EQ(popup->property("step").toInt(), 2);
+    EXPECT_EQ(popup->property("buttonTexts").toStringList(), QStringList{StringTable::GetString("home_guide_next")});
+    popup->closeImmediately();
+    machine.jumpTo("A");
+    step();
+    EXPECT_FALSE(Popup_InitialUX::Exists()) << "the same state again opens nothing";
+    step(2);
+    EXPECT_EQ(machine.activeStateName(), "B") << "two seconds later the tutorial goes on";
 }
 
 TEST(TutorialGuideAction, ShowsTheKoreanSpeakingCheckInTheKoreanEditionOnly) {
