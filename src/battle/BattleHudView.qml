@@ -171,10 +171,11 @@ Item {
                             target: view.hud
                             function onRageLitUp(lit) { if (lit === segment.index) pop.restart() }
                         }
-                        SequentialAnimation {
+                        // A segment that lights up starts three times its size and settles while it fades in.
+                        ParallelAnimation {
                             id: pop
-                            PropertyAction { target: segment; property: "scale"; value: 3 }
-                            NumberAnimation { target: segment; property: "scale"; to: 1; duration: 1000; easing.type: Easing.OutElastic }
+                            NumberAnimation { target: segment; property: "scale"; from: 3; to: 1; duration: 1000; easing.type: Easing.OutElastic }
+                            NumberAnimation { target: segment; property: "opacity"; from: 0; to: 1; duration: 1000; easing.type: Easing.OutExpo }
                         }
                     }
                 }
