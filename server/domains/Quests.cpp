@@ -149,6 +149,12 @@ QuestTable::QuestPtr listedQuest(int index) {
     return quest && std::ranges::find(ListedTypes, quest->type) != ListedTypes.end() ? quest : nullptr;
 }
 
+/// The list's quests, and those of the events, which show them apart.
+QuestTable::QuestPtr claimableQuest(int index) {
+    const QuestTable::QuestPtr quest = QuestTable::GetQuest(index);
+    return quest && quest->type == QuestType::Event ? quest : listedQuest(index);
+}
+
 QuestInfoAck questInfo(Call& call, const QuestInfoReq& request) {
     const QuestTable::QuestPtr quest = listedQuest(request.questIndex);
     if (!quest)
@@ -159,7 +165,7 @@ QuestInfoAck questInfo(Call& call, const QuestInfoReq& request) {
 /// Pays the step's reward once. The answer gives the new balances, and the next step's record; a quest that cannot
 /// be claimed is answered with its record as it stands, so that the game shows it.
 QuestRewardAck claim(Call& call, const QuestRewardReq& request) {
-    const QuestTable::QuestPtr quest = listedQuest(request.questIndex);
+    const QuestTable::QuestPtr quest = claimableQuest(request.questIndex);
     if (!quest)
         return {.questIndex = request.questIndex};
     const QuestInfo before = recordOf(call, *quest);
@@ -221,6 +227,14 @@ void addToBuilding(Call& call, ThPacket::StudyBuilding::BuildingInfoAck& buildin
     }
 }
 
+void addEventRecords(Call& call, EventQuestRecords& event) {
+    for (const int index : event.questIndexes) {
+        const QuestTable::QuestPtr quest = QuestTable::GetQuest(index);
+        event.records.append(
+            quest && quest->type == QuestType::Event ? std::make_shared<QuestInfo>(recordOf(call, *quest)) : nullptr);
+    }
+}
+
 void addToChanges(Call& call, ThPacket::Etc::ChangedInfoAck& changes) {
     changes.questList = listedRecords(call);
 }
@@ -238,6 +252,7 @@ void serveQuests(Router& router) {
     router.when(&addToAccount);
     router.when(&addToBuilding);
     router.when(&addToChanges);
+    router.when(&addEventRecords);
 }
 
 } // namespace Server

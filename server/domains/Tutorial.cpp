@@ -1,6 +1,5 @@
 // Where a learner stands in the first-run tutorial, and what its steps ask of the server.
 
-#include "protocol/Etc.h"
 #include "protocol/Login.h"
 #include "protocol/User.h"
 #include "protocol/UserCard.h"
@@ -106,11 +105,6 @@ User::GroupTestInfoAck testGroups(Call& call, const User::GroupTestInfoReq&) {
     return {.jsonArray = testGroupsOf(call)};
 }
 
-/// No event with real rewards runs on this server.
-Etc::RealRewardEventInfoAck realRewardEvents(Call&, const Etc::RealRewardEventInfoReq&) {
-    return {.eventInfoList = QList<Etc::RealRewardEventInfoPtr>()};
-}
-
 } // namespace
 
 void serveTutorial(Router& router) {
@@ -121,7 +115,6 @@ void serveTutorial(Router& router) {
     router.on(&lastCourse);
     router.on(&answerRate);
     router.on(&testGroups);
-    router.on(&realRewardEvents);
 }
 
 } // namespace Server

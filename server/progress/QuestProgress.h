@@ -10,6 +10,13 @@ struct QuestProgress {
     int amount = 1;
 };
 
+/// Announced by an event that shows quests of the quest table, for the quests domain to give their records, in the
+/// same order. An index that is no event quest gives null.
+struct EventQuestRecords {
+    QList<int> questIndexes;
+    QList<QuestInfoPtr> records;
+};
+
 /// Announced when the learner's loyalty points grow, while the contents information is being answered: the loyalty
 /// domain pays the levels reached and may have the answer celebrate them.
 struct LoyaltyPointsEarned {

@@ -15,6 +15,9 @@ using namespace ThPacket;
 
 class Building : public testing::Test {
 protected:
+    // Outside Korea, where the real-reward event sets no bits of its own.
+    Building() { server.db().run("UPDATE learners SET country = ?", CountryType::Global); }
+
     StudyBuilding::BuildingInfoAck building() {
         StudyBuilding::BuildingInfoAck info;
         ProtocolUtil(me.call(StudyBuilding::BuildingInfoReq{}).buildingInfo).GetBuildingInfoAck(info);

@@ -19,10 +19,12 @@ Options Options::parse(const QStringList& arguments) {
     const QCommandLineOption server("server", "Use the server at URL, for the game and its content.", "URL");
     const QCommandLineOption config("config", "Use FILE in place of the built-in build configuration.", "FILE");
     const QCommandLineOption microphone("microphone", "Hear FILE in place of the microphone.", "FILE.wav");
+    const QCommandLineOption country("country",
+                                     "Play as if in this country (KR, JP, US...), not where the look-up says.", "CODE");
 
     QCommandLineParser parser;
     parser.setApplicationDescription("Lumora, a language-learning game. Escape is the back key.");
-    parser.addOptions({help, data, edition, server, config, microphone});
+    parser.addOptions({help, data, edition, server, config, microphone, country});
 #ifdef LUMORA_DEVELOPMENT
     parser.addOption({"lesson",
                       "Play one card without signing in, as in course=5,card=3,voca=1,listening=1,sentence=2,"
@@ -48,6 +50,7 @@ Options Options::parse(const QStringList& arguments) {
 #endif
     options.config.server = parser.value(server);
     options.config.configFile = parser.value(config);
+    options.config.country = parser.value(country).toUpper();
     if (parser.isSet(edition)) {
         const QString name = parser.value(edition);
         if (name != "english" && name != "korean")

@@ -70,7 +70,14 @@ bool AppConfig::load(const Overrides& overrides, QString& error) {
         asset->idAddress = *server;
         asset->idAddressDownload = format("{0}content/{1}/", *server, editionFolder(asset->AppType));
     }
+    if (!overrides.country.isEmpty() &&
+        (overrides.country.size() != 2 ||
+         !std::ranges::all_of(overrides.country, [](QChar c) { return c >= 'A' && c <= 'Z'; }))) {
+        error = format("The country \"{0}\" is not two capital letters, such as KR.", overrides.country);
+        return false;
+    }
     StartConfigAsset = *asset;
+    CountryOverride = overrides.country;
     InitConfig();
     return true;
 }

@@ -12,7 +12,8 @@ public:
     struct Overrides {
         QString configFile; ///< Replaces the built-in configuration.
         std::optional<LanguageType> edition;
-        QString server; ///< One server for both the game's operations and, below "content/", its content.
+        QString server;  ///< One server for both the game's operations and, below "content/", its content.
+        QString country; ///< Two capital letters, which stand in for the country that the look-up would find.
     };
 
     AppConfig();
@@ -41,4 +42,5 @@ public:
     QString IPAdress;         ///< The base of every request's address.
     QString IPAdressDownload; ///< The base of every content address.
     ::StartConfigAsset StartConfigAsset;
+    QString CountryOverride; ///< Empty unless the command line named the country.
 };

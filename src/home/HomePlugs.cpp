@@ -5,6 +5,7 @@
 #include "events/quests/Popup_UGUI_Quest.h"
 #include "events/quests/Popup_UGUI_QuestList.h"
 #include "events/quests/QuestManager.h"
+#include "events/realreward/Popup_ChallengeEventReward.h"
 #include "home/BuildingManager.h"
 #include "home/HomePorts.h"
 #include "home/bars/BuildingBottomUIController.h"
@@ -143,9 +144,15 @@ void HomeNotices::processNotices() {
         EventChannelController::InitNoticeEvent();
 }
 
+void HomeNotices::showChallengeEventReward() {
+    Popup_ChallengeEventReward::Create();
+}
+
 void HomeNotices::initIcons(const Icons& icons) {
-    if (BuildingManager::Exists())
-        BuildingManager::Instance().topBar()->newChallenge()->Init(icons.newChallenge);
+    if (!BuildingManager::Exists())
+        return;
+    BuildingManager::Instance().topBar()->newChallenge()->Init(icons.newChallenge);
+    BuildingManager::Instance().topBar()->challengeEvent()->Init(icons.challengeEvent);
 }
 
 void HomeNotices::openChallenges() {

@@ -48,6 +48,7 @@ public:
 class HomeNotices : public EventsEntry {
 public:
     void processNotices() override;
+    void showChallengeEventReward() override;
     void initIcons(const Icons& icons) override;
     void openChallenges() override;
 };

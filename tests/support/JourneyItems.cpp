@@ -98,6 +98,10 @@ QString JourneyItems::obstacle(QQuickItem* item, QQuickItem* stage) {
         return "it is disabled";
     if (!stage->contains(stage->mapFromScene(point)))
         return "it lies off the screen";
+    for (const QQuickItem* outer = item->parentItem(); outer; outer = outer->parentItem()) {
+        if (outer->inherits("QQuickFlickable") && outer->clip() && !outer->contains(outer->mapFromScene(point)))
+            return "it is scrolled out of sight";
+    }
     QQuickItem* receiver = receiverAt(stage, point);
     if (!receiver)
         return "nothing there takes touches";

@@ -25,6 +25,7 @@ constexpr double RevealSeconds = 2;
 void QuestItem::Init(const QuestTable::QuestPtr& quest, const Callback<>& onRefresh) {
     m_Quest = quest;
     m_isDefinitionForm = true;
+    m_IsChallengeInfo = false;
     m_OnRefresh = onRefresh;
     m_Info = quest ? QuestManager::Instance().GetQuestInfo(quest->index) : nullptr;
     show();
@@ -33,7 +34,18 @@ void QuestItem::Init(const QuestTable::QuestPtr& quest, const Callback<>& onRefr
 void QuestItem::Init(const QuestInfoPtr& info, const Callback<>& onRefresh) {
     m_Info = info;
     m_isDefinitionForm = false;
+    m_IsChallengeInfo = false;
     m_OnRefresh = onRefresh;
+    m_Quest = info ? QuestTable::GetQuest(info->questIndex) : nullptr;
+    show();
+}
+
+void QuestItem::Init(const QuestInfoPtr& info, int rewardItemIndex, int rewardItemCount) {
+    m_Info = info;
+    m_isDefinitionForm = false;
+    m_IsChallengeInfo = true;
+    m_RewardIndex = rewardItemIndex;
+    m_RewardCount = rewardItemCount;
     m_Quest = info ? QuestTable::GetQuest(info->questIndex) : nullptr;
     show();
 }
@@ -91,7 +103,22 @@ void QuestItem::show() {
         m_showsGo = false;
         m_starCount = 0;
     }
+    if (m_IsChallengeInfo)
+        showChallenge();
     emit changed();
+}
+
+void QuestItem::showChallenge() {
+    m_description.clear();
+    m_starCount = 0;
+    m_showsGo = false;
+    m_showsTitle = true;
+    m_showsProgress = true;
+    m_showsHidden = false;
+    m_showsLock = false;
+    m_showsReward = m_RewardIndex >= 1;
+    m_rewardType = ItemTable::IsGoldKey(m_RewardIndex) ? "GoldKey" : ItemTable::IsRuby(m_RewardIndex) ? "Ruby" : "";
+    m_amount = m_showsReward ? format(AmountFormat, "x", m_RewardCount) : QString();
 }
 
 void QuestItem::OnClickGet() {
@@ -137,7 +164,7 @@ void QuestItem::takeClaim(const ThPacket::Quest::QuestRewardAck& ack) {
     QuestManager& quests = QuestManager::Instance();
     if (ack.nextQuestInfo) {
         quests.ChangeQuestInfo(ack.nextQuestInfo.ptr());
-        if (!m_isDefinitionForm)
+        if (!m_isDefinitionForm && !m_IsChallengeInfo)
             m_Info = ack.nextQuestInfo.ptr();
     } else {
         m_Info->state = QuestState::Closed;
@@ -157,8 +184,11 @@ void QuestItem::takeClaim(const ThPacket::Quest::QuestRewardAck& ack) {
 }
 
 Routine QuestItem::finishClaim() {
-    co_await seconds(m_isStamping ? StampSeconds : 0);
+    const bool isPaid = m_isStamping;
+    co_await seconds(isPaid ? StampSeconds : 0);
     m_isStamping = false;
+    if (m_IsChallengeInfo && isPaid && m_Info)
+        m_Info->state = QuestState::Closed;
     RefreshCellView();
     QuestManager::Instance().ChangedInfoReq();
     m_IsPlaying = false;

@@ -51,6 +51,9 @@ public:
     void Init(const QuestTable::QuestPtr& quest, const Callback<>& onRefresh = {});
     /// The record form, for a record that the server sent.
     void Init(const QuestInfoPtr& info, const Callback<>& onRefresh = {});
+    /// The challenge form, for an event's quest: the event names the reward (none below index 1), and the row has no
+    /// Go, no stars and no description.
+    void Init(const QuestInfoPtr& info, int rewardItemIndex, int rewardItemCount);
     /// Fills the row again from the same definition.
     void RefreshCellView();
 
@@ -71,6 +74,7 @@ signals:
 
 private:
     void show();
+    void showChallenge();
     void takeClaim(const ThPacket::Quest::QuestRewardAck& ack);
     Routine finishClaim();
     Routine reveal();
@@ -78,6 +82,9 @@ private:
     QuestTable::QuestPtr m_Quest;
     QuestInfoPtr m_Info;
     bool m_isDefinitionForm = false;
+    bool m_IsChallengeInfo = false;
+    int m_RewardIndex = 0;
+    int m_RewardCount = 0;
     Callback<> m_OnRefresh;
     bool m_IsPlaying = false;
     bool m_isRevealed = false;

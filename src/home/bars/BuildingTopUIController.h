@@ -6,6 +6,7 @@
 #include "events/attendance/Popup_VIP.h"
 #include "events/challenges/NewChallengeControl.h"
 #include "events/payback/Popup_Payback.h"
+#include "events/realreward/ChallengeEventControl.h"
 #include "profile/DailyLearningGoalControl.h"
 #include "profile/Portrait.h"
 
@@ -22,6 +23,7 @@ class BuildingTopUIController : public QObject {
     Q_PROPERTY(AttendanceEventControl* attendanceEvent READ attendanceEvent CONSTANT)
     Q_PROPERTY(PaybackEventControl* payback READ payback CONSTANT)
     Q_PROPERTY(NewChallengeControl* newChallenge READ newChallenge CONSTANT)
+    Q_PROPERTY(ChallengeEventControl* challengeEvent READ challengeEvent CONSTANT)
     Q_PROPERTY(int level READ level NOTIFY changed)
     Q_PROPERTY(int goldKeys READ goldKeys NOTIFY changed)
     Q_PROPERTY(int rubies READ rubies NOTIFY changed)
@@ -45,6 +47,7 @@ public:
     AttendanceEventControl* attendanceEvent() { return &m_attendanceEvent; }
     PaybackEventControl* payback() { return &m_payback; }
     NewChallengeControl* newChallenge() { return &m_newChallenge; }
+    ChallengeEventControl* challengeEvent() { return &m_challengeEvent; }
     static int level();
     static int goldKeys();
     static int rubies();
@@ -61,4 +64,5 @@ private:
     AttendanceEventControl m_attendanceEvent;
     PaybackEventControl m_payback;
     NewChallengeControl m_newChallenge;
+    ChallengeEventControl m_challengeEvent;
 };

@@ -132,6 +132,15 @@ Item {
             onClicked: view.control.newChallenge.OnClickNewChellenge()
         }
         IconButton {
+            objectName: "bt_ChallengeEvent"
+            visible: view.control.challengeEvent.shown
+            glyph: "redeem"
+            color: "#C2410C"
+            ground: Theme.surface
+            text: Strings.get("challenge_event_icon")
+            onClicked: view.control.challengeEvent.OnClickChallengeEvent()
+        }
+        IconButton {
             objectName: "bt_Vip"
             visible: view.control.vip.shown
             glyph: "workspace_premium"

@@ -23,7 +23,7 @@ std::optional<QString> locatedCountry(const QByteArray& answer) {
 } // namespace
 
 void GeolocationGetter::Init() {
-    if (UtilApp::CanConnect())
+    if (UtilApp::CanConnect() && AppConfig::Instance().CountryOverride.isEmpty())
         Http::start({.url = serviceAddress("country/json/"), .totalTimeout = LookUpTimeout},
                     {this, &GeolocationGetter::onLookedUp});
     else
@@ -32,7 +32,8 @@ void GeolocationGetter::Init() {
 
 void GeolocationGetter::onLookedUp(const HttpResponse& response) {
     const QString deviceCountry = QLocale::territoryToCode(Device::Instance().systemLocale().territory());
-    m_code = locatedCountry(response.body).value_or(deviceCountry);
+    const QString named = AppConfig::Instance().CountryOverride;
+    m_code = !named.isEmpty() ? named : locatedCountry(response.body).value_or(deviceCountry);
 
     auto& config = AppConfig::Instance();
     config.CountryType = config.AppType == LanguageType::English ? CodeToType(m_code) : CountryType::Global;

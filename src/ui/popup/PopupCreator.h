@@ -33,6 +33,12 @@ public:
         manager.enqueue({QString::fromLatin1(T::staticMetaObject.className()), std::move(action)});
     }
 
+    /// Lets the queue go past T, whose action found that it could not open it.
+    template <class T>
+    static void DropSequencePopup() {
+        PopupBaseManager::Instance().dropQueued(QString::fromLatin1(T::staticMetaObject.className()));
+    }
+
     /// The popup's title bar, which shows nothing until its Init().
     static PopupBaseTopUI* CreateTopUI(PopupBaseImpl* root) { return root->top(); }
 

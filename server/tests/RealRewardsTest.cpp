@@ -1,0 +1,152 @@
+#include "protocol/Etc.h"
+#include "protocol/ProtocolUtil.h"
+#include "protocol/Quest.h"
+#include "protocol/StudyBuilding.h"
+#include "support/TestServer.h"
+
+#include <QTimeZone>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace ThPacket;
+using State = RealRewardEventState;
+
+constexpr int OpenBit = 1 << 4;
+constexpr int PrizeBit = 1 << 5;
+
+class RealRewards : public testing::Test {
+protected:
+    RealRewards() { server.setClock(QDateTime(QDate(2026, 5, 4), QTime(12, 0), Qt::UTC)); }
+
+    int homeFlags() {
+        StudyBuilding::BuildingInfoAck info;
+        ProtocolUtil(me.call(StudyBuilding::BuildingInfoReq{}).buildingInfo).GetBuildingInfoAck(info);
+        return info.buildingInfoExFlag;
+    }
+    Etc::RealRewardEventProgressInfoAck progress() { return me.call(Etc::RealRewardEventProgressInfoReq{}); }
+    void tester(const QString& function) { me.call(Etc::QACommandReq{.functionName = function}); }
+
+    /// Every quest done and claimed: the prize is won.
+    void win() {
+        tester("RealRewardQuests");
+        for (const auto& quest : progress().questList)
+            me.call(Quest::QuestRewardReq{.questIndex = quest->questInfo->questIndex});
+    }
+
+    static Etc::RealRewardEventPrivacyInfoSubmitNtf adult() {
+        return {.phoneNumber = "010-1234-5678",
+                .ageGroup = 30,
+                .starRating = 4,
+                .over14YearsOld = true,
+                .parentName = "Kim Mina",
+                .parentRelation = "mother",
+                .parentEmail = "mina@example.com"};
+    }
+
+    TestServer server;
+    TestClient me = TestClient::guest(server);
+};
+
+TEST_F(RealRewards, ALearnerInKoreaSeesTheEventItsQuestsAndItsPictures) {
+    EXPECT_TRUE(homeFlags() & OpenBit);
+    EXPECT_FALSE(homeFlags() & PrizeBit);
+    const auto info = progress();
+    EXPECT_EQ(info.rewardState, State::None);
+    EXPECT_EQ(info.rewardType, "Survey");
+    ASSERT_EQ(info.questList->size(), 2);
+    for (const auto& quest : info.questList) {
+        EXPECT_EQ(quest->questInfo->state, QuestState::InProgress);
+        EXPECT_GT(quest->rewardItemIndex, 0);
+        EXPECT_GT(quest->rewardItemCount, 0);
+    }
+    for (const QString& url : {*info.bannerImageUrl, *info.iconImageUrl}) {
+        const auto picture = server.request(QUrl(url).path());
+        EXPECT_EQ(picture.status, 200) << url.toStdString();
+        EXPECT_EQ(picture.type, "image/svg+xml");
+    }
+    EXPECT_EQ(server.request("/content/RealReward/../RealReward/banner.svg").status, 404);
+
+    const auto events = me.call(Etc::RealRewardEventInfoReq{});
+    ASSERT_EQ(events.eventInfoList->size(), 1);
+    EXPECT_EQ(events.eventInfoList->first()->bannerImageUrl, info.bannerImageUrl);
+    EXPECT_EQ(events.eventInfoList->first()->targetCourse, info.targetCourse);
+}
+
+TEST_F(RealRewards, OutsideKoreaOnlyTheTestersConsoleLetsALearnerIn) {
+    server.db().run("UPDATE learners SET country = ?", CountryType::Japan);
+    EXPECT_FALSE(homeFlags() & OpenBit);
+    EXPECT_TRUE(progress().questList->isEmpty());
+    EXPECT_TRUE(me.call(Etc::RealRewardEventInfoReq{}).eventInfoList->isEmpty());
+    tester("RealRewardJoin");
+    EXPECT_TRUE(homeFlags() & OpenBit);
+    EXPECT_EQ(progress().questList->size(), 2);
+}
+
+TEST_F(RealRewards, ClaimingEveryQuestWinsAPrizeThatIsAnnouncedOnce) {
+    const int rubies = *server.db().value<int>("SELECT rubies FROM learners WHERE id = 1");
+    win();
+    EXPECT_GT(*server.db().value<int>("SELECT rubies FROM learners WHERE id = 1"), rubies) << "the quests pay";
+    EXPECT_EQ(progress().rewardState, State::NeedPrivacyInfo);
+    EXPECT_TRUE(homeFlags() & PrizeBit);
+    const auto notice = me.call(Etc::RealRewardEventRewardInfoReq{});
+    EXPECT_EQ(server.request(QUrl(notice.popupImageUrl).path()).status, 200);
+    EXPECT_FALSE(homeFlags() & PrizeBit);
+    EXPECT_TRUE(homeFlags() & OpenBit);
+}
+
+TEST_F(RealRewards, TheDetailsAreKeptChangeableForADayAndTheGuardiansOnlyForAMinor) {
+    EXPECT_TRUE(me.call(Etc::RealRewardEventSubmittedPrivacyInfoReq{}).phoneNumber->isEmpty());
+    me.call(adult());
+    EXPECT_TRUE(me.call(Etc::RealRewardEventSubmittedPrivacyInfoReq{}).phoneNumber->isEmpty())
+        << "nothing is kept before the prize is won";
+
+    win();
+    me.call(adult());
+    auto kept = me.call(Etc::RealRewardEventSubmittedPrivacyInfoReq{});
+    EXPECT_EQ(kept.phoneNumber, "010-1234-5678");
+    EXPECT_EQ(kept.ageGroup, 30);
+    EXPECT_EQ(kept.starRating, 4);
+    EXPECT_TRUE(*kept.over14YearsOld);
+    EXPECT_TRUE(kept.parentName->isEmpty()) << "a learner of 14 or older leaves no guardian";
+    EXPECT_EQ(progress().rewardState, State::ModifyPrivacyInfo);
+
+    auto minor = adult();
+    minor.over14YearsOld = false;
+    minor.ageGroup = 10;
+    me.call(minor);
+    kept = me.call(Etc::RealRewardEventSubmittedPrivacyInfoReq{});
+    EXPECT_EQ(kept.parentName, "Kim Mina");
+    EXPECT_EQ(kept.parentEmail, "mina@example.com");
+
+    server.advanceClock(25 * 3600);
+    EXPECT_EQ(progress().rewardState, State::WaitingForReward);
+    me.call(adult());
+    EXPECT_EQ(me.call(Etc::RealRewardEventSubmittedPrivacyInfoReq{}).ageGroup, 10) << "no longer changeable";
+    server.advanceClock(7 * 24 * 3600);
+    EXPECT_EQ(progress().rewardState, State::RewardComplete);
+}
+
+TEST_F(RealRewards, DetailsThatTheFormWouldNotLetThroughAreRefused) {
+    win();
+    const auto with = [](auto change) {
+        auto notice = adult();
+        change(notice);
+        return notice;
+    };
+    using Ntf = Etc::RealRewardEventPrivacyInfoSubmitNtf;
+    EXPECT_EQ(me.statusOf(with([](Ntf& n) { n.phoneNumber = "01012345678"; })), 400);
+    EXPECT_EQ(me.statusOf(with([](Ntf& n) { n.phoneNumber = "012-1234-5678"; })), 400);
+    EXPECT_EQ(me.statusOf(with([](Ntf& n) { n.ageGroup = 35; })), 400);
+    EXPECT_EQ(me.statusOf(with([](Ntf& n) { n.starRating = 6; })), 400);
+    EXPECT_EQ(me.statusOf(with([](Ntf& n) {
+        n.over14YearsOld = false;
+        n.parentName = "K";
+    })),
+              400);
+    EXPECT_EQ(me.statusOf(with([](Ntf& n) { n.phoneNumber = "010-1234-5678" + QString(30, '1'); })), 413);
+    EXPECT_TRUE(me.call(Etc::RealRewardEventSubmittedPrivacyInfoReq{}).phoneNumber->isEmpty());
+}
+
+} // namespace

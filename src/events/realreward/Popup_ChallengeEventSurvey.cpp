@@ -1,0 +1,244 @@
+#include "events/realreward/Popup_ChallengeEventSurvey.h"
+
+#include "model/MyAccount.h"
+#include "operations/Etc.h"
+#include "protocol/Etc.h"
+#include "ui/popup/PopupCreator.h"
+
+#include <QRegularExpression>
+
+namespace {
+
+constexpr int ShortestGuardianText = 2;
+
+bool isAsciiLetter(QChar c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+
+bool isAsciiLetterOrDigit(QChar c) {
+    return isAsciiLetter(c) || (c >= '0' && c <= '9');
+}
+
+/// What may stand unquoted before the at sign, beside single dots.
+bool isAtomCharacter(QChar c) {
+    return isAsciiLetterOrDigit(c) || QStringView(u"!#$%&'*+/=?^_`{|}~-").contains(c);
+}
+
+/// Where the part before the at sign ends: the at sign's position, or -1 if that part is not well made.
+qsizetype localPartEnd(QStringView text) {
+    const qsizetype size = text.size();
+    if (!text.isEmpty() && text[0] == '"') {
+        for (qsizetype i = 1; i < size; ++i) {
+            if (text[i] == '\\') {
+                if (i + 1 >= size || !QStringView(u"\"\r\\").contains(text[i + 1]))
+                    return -1;
+                ++i;
+            } else if (text[i] == '\r') {
+                return -1;
+            } else if (text[i] == '"') {
+                return i + 1 < size && text[i + 1] == '@' ? i + 1 : -1;
+            }
+        }
+        return -1;
+    }
+    for (qsizetype i = 0; i < size; ++i) {
+        if (text[i] == '@')
+            return i > 0 && text[i - 1] == '.' ? -1 : i;
+        if (text[i] == '.' ? i > 0 && text[i - 1] == '.' : !isAtomCharacter(text[i]))
+            return -1;
+    }
+    return -1;
+}
+
+/// A letter or digit, a run of word characters, dots and hyphens, a letter or digit, a dot, and then letters and
+/// dots that begin and end with a letter.
+bool isDomain(QStringView domain) {
+    const qsizetype size = domain.size();
+    if (size < 5 || !isAsciiLetterOrDigit(domain[0]) || !isAsciiLetter(domain[size - 1]))
+        return false;
+    qsizetype firstOutsideHost = size;
+    for (qsizetype i = 0; i < size && firstOutsideHost == size; ++i) {
+        const QChar c = domain[i];
+        if (!c.isLetterOrNumber() && c != '_' && c != '.' && c != '-')
+            firstOutsideHost = i;
+    }
+    qsizetype tailStart = size;
+    while (tailStart > 0 && (isAsciiLetter(domain[tailStart - 1]) || domain[tailStart - 1] == '.'))
+        --tailStart;
+    // The dot that ends the host: what follows it is all letters and dots, what comes before it host characters.
+    for (qsizetype dot = std::max<qsizetype>(2, tailStart - 1); dot <= size - 3; ++dot) {
+        if (domain[dot] == '.' && dot <= firstOutsideHost && isAsciiLetterOrDigit(domain[dot - 1]) &&
+            isAsciiLetter(domain[dot + 1]))
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+bool Popup_ChallengeEventSurvey::isPhoneNumber(const QString& text) {
+    static const QRegularExpression pattern("01[016789]-[0-9]{3,4}-[0-9]{4}");
+    return pattern.match(text).hasMatch();
+}
+
+bool Popup_ChallengeEventSurvey::isEmailAddress(const QString& text) {
+    if (text.startsWith('.'))
+        return false;
+    const qsizetype at = localPartEnd(text);
+    return at >= 0 && isDomain(QStringView(text).sliced(at + 1));
+}
+
+void Popup_ChallengeEventSurvey::Create() {
+    Packet::Etc::RealRewardEventSubmittedPrivacyInfoReq(
+        {&PopupBaseManager::Instance(),
+         [](const std::shared_ptr<ThPacket::Etc::RealRewardEventSubmittedPrivacyInfoAck>& ack) {
+             if (auto* form = PopupCreator::CreatePopup<Popup_ChallengeEventSurvey>()) {
+                 form->SetInitialData(ack);
+                 if (form->m_Page == 0)
+                     form->OnClickNext();
+             }
+         }});
+}
+
+void Popup_ChallengeEventSurvey::SetInitialData(
+    const std::shared_ptr<ThPacket::Etc::RealRewardEventSubmittedPrivacyInfoAck>& ack) {
+    if (!ack || ack->phoneNumber->isEmpty())
+        return;
+    m_Phone = ack->phoneNumber;
+    m_IsOver14 = ack->over14YearsOld;
+    m_Parents_Name = ack->parentName;
+    m_Parents_Relation = ack->parentRelation;
+    m_Parents_Mail = ack->parentEmail;
+    m_Age = ack->ageGroup;
+    m_Star = ack->starRating;
+    m_HasInitialData = true;
+}
+
+void Popup_ChallengeEventSurvey::InitInstance() {
+    top()->Init(true, false, true);
+    m_Page = 0;
+    m_nickname = MyAccount::NickName();
+}
+
+void Popup_ChallengeEventSurvey::OnClickNext() {
+    if (m_Page >= Pages || (m_Page > 0 && !m_canNext))
+        return;
+    ++m_Page;
+    Init();
+    emit changed();
+}
+
+void Popup_ChallengeEventSurvey::Init() {
+    m_canNext = false;
+    switch (m_Page) {
+    case 1: m_canNext = true; break;
+    case 2:
+        m_isAgreementLocked = false;
+        m_infoAgree = false;
+        m_minorAgree = false;
+        m_parentsAgree = false;
+        if (m_HasInitialData) {
+            // The earlier details go in as the learner's own input would, so Next follows from them.
+            const QString phone = m_Phone;
+            const QString name = m_Parents_Name;
+            const QString relation = m_Parents_Relation;
+            const QString mail = m_Parents_Mail;
+            setPhone(phone);
+            chooseOver14(m_IsOver14);
+            setParentName(name);
+            setParentRelation(relation);
+            setParentMail(mail);
+            setParentsAgree(true);
+        }
+        CheckNextable_Page2();
+        break;
+    case 3:
+        m_agePosition = -1;
+        m_isAgeLocked = false;
+        if (m_HasInitialData) {
+            if (const int position = m_Age / 10 - 1; position >= 0 && position < AgeGroups)
+                chooseAge(position);
+            setStar(m_Star);
+        } else {
+            m_Star = -1;
+        }
+        CheckNextable_Page3();
+        break;
+    default: break;
+    }
+}
+
+void Popup_ChallengeEventSurvey::setPhone(const QString& text) {
+    m_Phone = text.left(LongestPhone);
+    CheckNextable_Page2();
+}
+
+void Popup_ChallengeEventSurvey::setParentName(const QString& text) {
+    m_Parents_Name = text.left(LongestName);
+    CheckNextable_Page2();
+}
+
+void Popup_ChallengeEventSurvey::setParentRelation(const QString& text) {
+    m_Parents_Relation = text.left(LongestRelation);
+    CheckNextable_Page2();
+}
+
+void Popup_ChallengeEventSurvey::setParentMail(const QString& text) {
+    m_Parents_Mail = text.left(LongestMail);
+    CheckNextable_Page2();
+}
+
+void Popup_ChallengeEventSurvey::chooseOver14(bool isOver14) {
+    // A chosen consent cannot be taken back, only changed for the other one.
+    if ((isOver14 && m_infoAgree) || (!isOver14 && m_minorAgree))
+        return;
+    m_isAgreementLocked = true;
+    m_infoAgree = isOver14;
+    m_minorAgree = !isOver14;
+    m_IsOver14 = isOver14;
+    CheckNextable_Page2();
+}
+
+void Popup_ChallengeEventSurvey::setParentsAgree(bool on) {
+    m_parentsAgree = on;
+    CheckNextable_Page2();
+}
+
+void Popup_ChallengeEventSurvey::chooseAge(int position) {
+    if (position < 0 || position >= AgeGroups)
+        return;
+    m_isAgeLocked = true;
+    m_agePosition = position;
+    m_Age = (position + 1) * 10;
+    CheckNextable_Page3();
+}
+
+void Popup_ChallengeEventSurvey::setStar(double value) {
+    // As the slider, which holds no value beyond its range.
+    m_Star = std::clamp(static_cast<int>(value), LowestStar, HighestStar);
+    CheckNextable_Page3();
+}
+
+void Popup_ChallengeEventSurvey::CheckNextable_Page2() {
+    if (m_Page == 2) {
+        const bool isGuardianGiven = m_minorAgree && m_Parents_Name.size() >= ShortestGuardianText &&
+                                     m_Parents_Relation.size() >= ShortestGuardianText &&
+                                     isEmailAddress(m_Parents_Mail) && m_parentsAgree;
+        m_canNext = isPhoneNumber(m_Phone) && (m_infoAgree || isGuardianGiven);
+    }
+    emit changed();
+}
+
+void Popup_ChallengeEventSurvey::CheckNextable_Page3() {
+    if (m_Page == 3 && m_isAgeLocked && m_Star != -1)
+        m_canNext = true;
+    emit changed();
+}
+
+void Popup_ChallengeEventSurvey::OnClickReward() {
+    if (m_Page != Pages || isClosing())
+        return;
+    Packet::Etc::RealRewardEventPrivacyInfoSubmitNtf(m_Phone, m_Age, m_Star, m_IsOver14, m_Parents_Name,
+                                                     m_Parents_Relation, m_Parents_Mail);
+    close();
+}

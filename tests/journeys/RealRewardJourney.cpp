@@ -1,0 +1,133 @@
+#include "model/MyAccount.h"
+#include "protocol/Common.h"
+#include "protocol/Etc.h"
+#include "support/Journey.h"
+#include "support/JourneyLesson.h"
+
+#include <QQuickItem>
+
+namespace {
+
+using Submission = ThPacket::Etc::RealRewardEventPrivacyInfoSubmitNtf;
+
+class RealReward : public Journey {
+protected:
+    /// In Korea, as the command line says, with every quest of the event done but not yet claimed.
+    void arriveAsAlmostWinner() {
+        signInAs(app, {.studied = 3, .arguments = {"--country", "KR"}});
+        const qint64 me =
+            *app.server.db().value<qint64>("SELECT id FROM learners WHERE guid = ?", MyAccount::UserGUID());
+        for (const QuestCompleteType kind :
+             {QuestCompleteType::Event_PassTheQuiz_1, QuestCompleteType::Event_Learning_Master})
+            app.server.db().run("INSERT INTO quest_counts VALUES (?, ?, 0, 1)", me, kind);
+    }
+
+    /// Claims both quests on the event's popup, and comes home again, where the prize is announced.
+    void winAndComeBack() {
+        arriveAsAlmostWinner();
+        app.tap("bt_ChallengeEvent");
+        app.waitFor("Popup_ChallengeEventProgress");
+        app.waitFor("Popup_ChallengeEventProgress/wt_Reward");
+        EXPECT_FALSE(app.canTap("bt_Reward")) << "nothing is won yet";
+        app.screenshot("realreward-progress");
+        for (const QString quest : {"QuestItem_4005", "QuestItem_4001"}) {
+            app.tap(quest + "/bt_Get");
+            app.step(2);
+        }
+        app.back();
+        app.waitUntilGone("Popup_ChallengeEventProgress");
+        app.quit();
+        app.signIn({"--country", "KR"});
+        app.waitFor("Popup_ChallengeEventReward");
+        app.waitFor("Popup_ChallengeEventReward/wt_Reward");
+        app.screenshot("realreward-won");
+        app.tap("Popup_ChallengeEventReward/bt_Reward");
+        app.waitFor("Popup_ChallengeEventSurvey");
+        app.screenshot("realreward-form-intro");
+        app.tap("bt_Next");
+    }
+
+    /// Presses a slider in its middle and drags it to where it stands for that share of the range.
+    void slide(const QString& name, double share) {
+        const QQuickItem* slider = app.waitFor(name);
+        const auto* handle = slider->property("handle").value<QQuickItem*>();
+        app.drag(name, {(share - 0.5) * (slider->width() - handle->width()), 0});
+    }
+
+    /// The age group and the rating, then the last page's button.
+    void rateAndSend() {
+        app.waitFor("go_Page_3");
+        EXPECT_FALSE(app.canTap("bt_Next"));
+        app.tap("tg_Age3");
+        EXPECT_FALSE(app.canTap("bt_Next")) << "no rating yet";
+        slide("sl_Star", 0.75);
+        app.screenshot("realreward-form-rating");
+        app.tap("bt_Next");
+        app.waitFor("go_Page_4");
+        app.tap("bt_Reward");
+        app.waitUntilGone("Popup_ChallengeEventSurvey");
+        app.waitUntil([&] { return app.server.count("RealRewardEventPrivacyInfoSubmitNtf") == 1; }, "the details");
+    }
+};
+
+TEST_F(RealReward, AWinnerOf14OrOlderSendsPhoneAgeAndRatingAndNoGuardian) {
+    winAndComeBack();
+    app.waitFor("go_Page_2");
+    EXPECT_TRUE(app.showsText(MyAccount::NickName()));
+    EXPECT_FALSE(app.canTap("bt_Next"));
+    app.type("i_Phone", "010-1234-5678");
+    EXPECT_FALSE(app.canTap("bt_Next")) << "no consent yet";
+    EXPECT_FALSE(app.isShown("i_ParentsName"));
+    app.tap("tg_InfoAgree");
+    app.screenshot("realreward-form-contact");
+    app.tap("bt_Next");
+    rateAndSend();
+
+    const Submission sent = app.server.last<Submission>();
+    EXPECT_EQ(sent.phoneNumber, "010-1234-5678");
+    EXPECT_EQ(sent.ageGroup, 30);
+    EXPECT_EQ(sent.starRating, 4);
+    EXPECT_TRUE(*sent.over14YearsOld);
+    EXPECT_FALSE(sent.parentName.isSet());
+    EXPECT_FALSE(sent.parentRelation.isSet());
+    EXPECT_FALSE(sent.parentEmail.isSet());
+
+    app.tap("bt_ChallengeEvent");
+    app.waitFor("Popup_ChallengeEventProgress");
+    EXPECT_EQ(app.waitForText("bt_Reward"), "Change my details");
+    app.tap("bt_Reward");
+    app.waitFor("Popup_ChallengeEventSurvey");
+    app.tap("bt_Next");
+    EXPECT_EQ(app.find("i_Phone")->property("text").toString(), "010-1234-5678") << "the details sent before";
+    EXPECT_TRUE(app.canTap("bt_Next"));
+}
+
+TEST_F(RealReward, AMinorsGuardianIsAskedForAndSent) {
+    winAndComeBack();
+    app.type("i_Phone", "011-123-4567");
+    app.tap("tg_MinorAgree");
+    app.waitFor("i_ParentsName");
+    app.type("i_ParentsName", "K");
+    app.type("i_ParentsRelation", "mother");
+    app.type("i_ParentsMail", "mina@example.com");
+    app.tap("tg_ParentsAgree");
+    EXPECT_FALSE(app.canTap("bt_Next")) << "a name of one character";
+    app.type("i_ParentsName", "Kim Mina");
+    app.screenshot("realreward-form-guardian");
+    app.tap("bt_Next");
+    rateAndSend();
+
+    const Submission sent = app.server.last<Submission>();
+    EXPECT_FALSE(*sent.over14YearsOld);
+    EXPECT_EQ(sent.parentName, "Kim Mina");
+    EXPECT_EQ(sent.parentRelation, "mother");
+    EXPECT_EQ(sent.parentEmail, "mina@example.com");
+}
+
+TEST_F(RealReward, ElsewhereTheIconStaysHidden) {
+    signInAs(app, {.arguments = {"--country", "JP"}});
+    app.step(1);
+    EXPECT_FALSE(app.isShown("bt_ChallengeEvent"));
+}
+
+} // namespace
