@@ -1,41 +1,39 @@
 #include "lab/LabChest.h"
 
+#include "events/attendance/Popup_UGUI_TreasureChest.h"
 #include "model/ItemUtil.h"
 #include "model/MyAccount.h"
 #include "operations/Etc.h"
-#include "profile/rewards/Popup_GetRewards.h"
 #include "protocol/Common.h"
 #include "protocol/Etc.h"
 #include "tables/ItemTable.h"
-#include "tables/StringTable.h"
+#include "ui/popup/PopupCreator.h"
 
 namespace LabChest {
 
 void open(QObject* owner, const Callback<>& onClosed) {
     const auto onAnswer = [onClosed](const std::shared_ptr<ThPacket::Etc::OpenTreasureChestAck>& ack) {
-        // A ruby or gold-key entry carries the new balance; the list shows what was added.
-        QList<UserItemInfoPtr> received;
-        const auto gained = [&received](int itemIndex, int before, int after) {
-            if (after > before)
-                received.append(
-                    std::make_shared<UserItemInfo>(UserItemInfo{.itemIndex = itemIndex, .itemCount = after - before}));
-        };
+        // A ruby or gold-key entry carries the new balance; the chest shows what it grew by.
+        QList<Popup_UGUI_TreasureChest::TreasureInfo> entries;
         for (const UserItemInfoPtr& item : *ack->itemList) {
+            int amount = item->itemCount;
             if (ItemTable::IsRuby(item->itemIndex)) {
-                gained(item->itemIndex, MyAccount::Ruby(), item->itemCount);
+                amount = item->itemCount - MyAccount::Ruby();
                 MyAccount::SetRuby(item->itemCount);
             } else if (ItemTable::IsGoldKey(item->itemIndex)) {
-                gained(item->itemIndex, MyAccount::GoldKey(), item->itemCount);
+                amount = item->itemCount - MyAccount::GoldKey();
                 MyAccount::SetGoldKey(item->itemCount);
             } else {
-                received.append(item);
                 MyAccount::ItemUtil::UpdateItem(item);
             }
+            if (amount > 0)
+                entries.append({.type = MailItemType::Item, .index = item->itemIndex, .amount = amount});
         }
-        if (received.isEmpty())
+        auto* chest = entries.isEmpty() ? nullptr : PopupCreator::CreatePopup<Popup_UGUI_TreasureChest>();
+        if (!chest)
             return onClosed();
-        Popup_GetRewards::Create(received, StringTable::GetString("get_reward"), QString())->OnDestroyCallback =
-            onClosed;
+        chest->Init(entries);
+        chest->OnDestroyCallback = onClosed;
     };
     Packet::Etc::OpenTreasureChestReq(TreasureChestType::LaboratoryEventReward, {owner, onAnswer});
 }

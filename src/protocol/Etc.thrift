@@ -265,25 +265,25 @@ struct RealRewardEventProgressInfoAck {
 }
 
 struct RealRewardEventPrivacyInfoSubmitNtf {
-    1: optional string phoneNumber
+    1: optional string phoneNumber (secret)
     2: optional i32 ageGroup
     3: optional i32 starRating
     4: optional bool over14YearsOld
-    5: optional string parentName
-    6: optional string parentRelation
-    7: optional string parentEmail
+    5: optional string parentName (secret)
+    6: optional string parentRelation (secret)
+    7: optional string parentEmail (secret)
 }
 
 struct RealRewardEventSubmittedPrivacyInfoReq {}
 
 struct RealRewardEventSubmittedPrivacyInfoAck {
-    1: optional string phoneNumber
+    1: optional string phoneNumber (secret)
     2: optional i32 ageGroup
     3: optional i32 starRating
     4: optional bool over14YearsOld
-    5: optional string parentName
-    6: optional string parentRelation
-    7: optional string parentEmail
+    5: optional string parentName (secret)
+    6: optional string parentRelation (secret)
+    7: optional string parentEmail (secret)
 }
 
 struct RealRewardEventRewardInfoReq {}

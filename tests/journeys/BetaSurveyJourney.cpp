@@ -41,11 +41,12 @@ TEST_F(BetaSurvey, TheBetaSurveyAfterTheTrialCoursesSendsOnceAndThenPaysTheChest
     app.tap("bt_P2_Submit");
     app.tap("bt_P2_Submit");
     app.waitUntilTextShows("Thank you for your feedback!");
-    app.waitFor("Popup_GetRewards");
+    app.waitFor("Popup_UGUI_TreasureChest");
     EXPECT_GT(MyAccount::Ruby(), rubies);
     EXPECT_EQ(keptFeedback(),
               R"(FeedbackChallengeCourse {"feedback":"More dialogues","stars1":5,"stars2":3,"stars3":3})");
-    app.back();
+    app.tap("Popup_UGUI_TreasureChest/bt_Ok");
+    app.tap("Popup_UGUI_TreasureChest/bt_Ok");
     app.waitUntilGone("Popup_Survey_QELPT");
 }
 

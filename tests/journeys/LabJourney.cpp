@@ -123,11 +123,13 @@ TEST_F(Lab, TheBetaPageStartsTheExamAndPaysItsRewardOnce) {
     app.tap("bt_Choice3");
     app.waitUntil([&] { return app.canTap("bt_Play"); }, "the reward to be open");
     app.tap("bt_Play");
-    app.waitFor("Popup_GetRewards");
+    app.waitFor("Popup_UGUI_TreasureChest");
     EXPECT_GT(MyAccount::Ruby(), rubies);
     EXPECT_GT(MyAccount::GoldKey(), keys);
+    app.waitFor("Popup_UGUI_TreasureChest/bt_Ok");
     app.screenshot("lab-beta-reward");
-    app.back();
+    app.tap("Popup_UGUI_TreasureChest/bt_Ok");
+    app.tap("Popup_UGUI_TreasureChest/bt_Ok");
     app.waitUntilGone("Popup_BetaExperience");
 
     openBetaPage();

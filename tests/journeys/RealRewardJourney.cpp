@@ -1,3 +1,4 @@
+#include "engine/UtilPlayerPrefs.h"
 #include "model/MyAccount.h"
 #include "protocol/Common.h"
 #include "protocol/Etc.h"
@@ -22,8 +23,9 @@ protected:
             app.server.db().run("INSERT INTO quest_counts VALUES (?, ?, 0, 1)", me, kind);
     }
 
-    /// Claims both quests on the event's popup, and comes home again, where the prize is announced.
-    void winAndComeBack() {
+    /// Claims both quests on the event's popup, and comes home again, where the prize is announced; the screens then
+    /// speak `language`.
+    void winAndComeBack(LanguageType language = LanguageType::English) {
         arriveAsAlmostWinner();
         app.tap("bt_ChallengeEvent");
         app.waitFor("Popup_ChallengeEventProgress");
@@ -37,10 +39,11 @@ protected:
         app.back();
         app.waitUntilGone("Popup_ChallengeEventProgress");
         app.quit();
+        UtilPlayerPrefs::SetUILanguageType(language);
         app.signIn({"--country", "KR"});
         app.waitFor("Popup_ChallengeEventReward");
         app.waitFor("Popup_ChallengeEventReward/wt_Reward");
-        app.screenshot("realreward-won");
+        app.screenshot(language == LanguageType::English ? "realreward-won" : "realreward-won-other");
         app.tap("Popup_ChallengeEventReward/bt_Reward");
         app.waitFor("Popup_ChallengeEventSurvey");
         app.screenshot("realreward-form-intro");
@@ -100,10 +103,18 @@ TEST_F(RealReward, AWinnerOf14OrOlderSendsPhoneAgeAndRatingAndNoGuardian) {
     app.tap("bt_Next");
     EXPECT_EQ(app.find("i_Phone")->property("text").toString(), "010-1234-5678") << "the details sent before";
     EXPECT_TRUE(app.canTap("bt_Next"));
+
+    app.quit();
+    UtilPlayerPrefs::SetUILanguageType(LanguageType::Japanese);
+    app.signIn({"--country", "KR"});
+    app.tap("bt_ChallengeEvent");
+    app.waitFor("Popup_ChallengeEventProgress/wt_Reward");
+    EXPECT_EQ(app.waitForText("bt_Reward"), "情報を変更する");
+    app.screenshot("realreward-progress-japanese");
 }
 
 TEST_F(RealReward, AMinorsGuardianIsAskedForAndSent) {
-    winAndComeBack();
+    winAndComeBack(LanguageType::Korean);
     app.type("i_Phone", "011-123-4567");
     app.tap("tg_MinorAgree");
     app.waitFor("i_ParentsName");
@@ -113,7 +124,7 @@ TEST_F(RealReward, AMinorsGuardianIsAskedForAndSent) {
     app.tap("tg_ParentsAgree");
     EXPECT_FALSE(app.canTap("bt_Next")) << "a name of one character";
     app.type("i_ParentsName", "Kim Mina");
-    app.screenshot("realreward-form-guardian");
+    app.screenshot("realreward-form-guardian-korean");
     app.tap("bt_Next");
     rateAndSend();
 

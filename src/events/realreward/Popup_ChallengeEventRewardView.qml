@@ -21,12 +21,26 @@ PopupFrame {
         Label {
             id: title
             objectName: "t_Title"
-            anchors { top: parent.top; left: parent.left; right: parent.right; margins: Theme.gap }
+            anchors {
+                top: parent.top; left: parent.left; right: parent.right
+                margins: Theme.gap; leftMargin: close.width + Theme.gap; rightMargin: close.width + Theme.gap
+            }
             horizontalAlignment: Text.AlignHCenter
             text: Strings.get("challenge_event_reward_title")
             size: Theme.textTitle
             strong: true
             wrapMode: Text.Wrap
+        }
+        IconButton {
+            id: close
+            objectName: "bt_Close"
+            anchors { top: parent.top; right: parent.right; margins: Theme.gapSmall }
+            width: Theme.touch
+            height: Theme.touch
+            glyph: "close"
+            color: Theme.ink
+            text: Strings.get("common_close")
+            onClicked: view.popup.OnClickClose()
         }
         DownloadedImage {
             id: picture
