@@ -35,10 +35,8 @@ Routine load(SceneController& controller, QString sceneName, bool popupWord, boo
 
 void enterHome() {
     const auto& tutorial = TutorialController::Instance();
-    if (tutorial.playFirstLearning) {
-        FirstLessonGuide::get().next();
+    if (tutorial.playFirstLearning && FirstLessonGuide::get().next())
         return;
-    }
     LoadLevelController::LoadLevel("Building", !isTutorial());
     emit SceneController::Instance().lessonLeft();
     SoundController::Instance().StopAllBGM();

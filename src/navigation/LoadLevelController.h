@@ -42,8 +42,9 @@ public:
     virtual void prepareVocaJump(int /*unit*/) {}
 };
 
-/// The guide of the tutorial's first lesson, which takes over from the road home.
+/// The guide of the tutorial's first lesson, which may take over from the road home.
 class FirstLessonGuide : public Port<FirstLessonGuide> {
 public:
-    virtual void next() { notAvailable(); }
+    /// Whether the guide leads on from here; otherwise the learner goes home as ever.
+    virtual bool next() { return false; }
 };

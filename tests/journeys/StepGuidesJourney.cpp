@@ -1,9 +1,15 @@
 #include "courses/catalogue/CourseActions.h"
+#include "engine/Engine.h"
+#include "engine/UtilPlayerPrefs.h"
 #include "exam/placement/Popup_PlacementLearning.h"
+#include "home/guide/Popup_UGUI_TutorialTemplate.h"
 #include "model/MyAccount.h"
+#include "model/TutorialController.h"
 #include "protocol/Login.h"
 #include "support/Journey.h"
 #include "support/JourneyLesson.h"
+#include "tables/StringTable.h"
+#include "tutorial/runners/FeatureGuides.h"
 #include "tutorial/runners/TutorialPlayMaker.h"
 #include "tutorial/runtime/GuideGlobals.h"
 #include "tutorial/runtime/GuideGraph.h"
@@ -67,6 +73,65 @@ TEST_F(StepGuides, TheTutorialOpensThePlacementTestWhoseLevelTheRecommendationTa
     app.waitFor("Popup_Exam");
     app.screenshot("Guide_TutorialExam");
     EXPECT_EQ(tutorial.activeStateName(), "Exam");
+}
+
+} // namespace
+
+namespace {
+
+using FirstLessons = Journey;
+
+/// Whether Nilo has said the whole line, after which a tap goes on.
+bool isLineSaid() {
+    const auto* talk = Popup_UGUI_TutorialTemplate::Instance();
+    return talk && talk->isActive() && talk->property("tapsAccepted").toBool();
+}
+
+void tapNiloOn(JourneyDriver& app, const QString& line) {
+    app.waitUntil([&] { return isLineSaid() && app.canTap("bt_Next"); },
+                  line + " (" + app.hindrance("bt_Next") + (isLineSaid() ? "" : ", unsaid") + ")");
+    app.tap("bt_Next");
+}
+
+TEST_F(FirstLessons, TheGuideLeadsFromTheClassroomThroughAFriendsInvitationToTheReport) {
+    signInAs(app);
+    TutorialController::Instance().SetAllGuideData(false); // a learner who has not seen it
+    FirstLearningPlayMaker::Instance().Init();
+    const GuideMachine& guide = FirstLearningPlayMaker::Instance().machine();
+    app.waitUntil([] { return TutorialController::Instance().playFirstLearning; }, "the guide to start");
+
+    app.screenshot("Guide_FirstLearning_Welcome", 1.5);
+    tapNiloOn(app, "the welcome");
+    tapNiloOn(app, "the course");
+    tapNiloOn(app, "the way to the classroom");
+    app.waitFor("Popup_ReadyLearning1");
+    app.tap("Popup_ReadyLearning1/bt_Start");
+    app.waitUntil([] { return Engine::scenes().activeSceneName() == "Learning"; }, "the lesson");
+    playToResult(app);
+    // The guide lets the learner play on in the classroom; Finish leaves for home.
+    app.waitFor("UIResult");
+    app.waitUntil([&] { return app.canTap("bt_Stop"); }, "the way out of the result");
+    app.tap("bt_Stop");
+
+    // Before it leads home, Nilo asks for feedback, which may be left for later.
+    app.waitFor("bt_Choice");
+    app.screenshot("Guide_FirstLearning_Feedback", 1.5);
+    app.tapText(StringTable::GetString("skip_2"));
+    app.waitUntil([&] { return guide.activeStateName() == "FirstLearning_InviteTalk"; }, "the invitation");
+    EXPECT_TRUE(TutorialController::Instance().CheckGuide(Guide::FirstLearning));
+    tapNiloOn(app, "the invitation");
+    app.waitFor("Popup_BuildingFriendsInvite");
+    tapNiloOn(app, "the invitation to send");
+    app.screenshot("Guide_FirstLearning_FriendRoom", 0.5);
+    tapNiloOn(app, "the friend's room");
+    tapNiloOn(app, "the report");
+    app.waitFor("Popup_LearningAnalysis");
+    app.screenshot("Guide_FirstLearning_Report", 1);
+    app.tap("Popup_LearningAnalysis/t_Close");
+    app.waitUntil([] { return !FirstLearningPlayMaker::IsRunning(); }, "the guide to end");
+    EXPECT_FALSE(TutorialController::Instance().playFirstLearning);
+    EXPECT_TRUE(TutorialController::Instance().CheckGuide(Guide::FirstLearning_FriendRoom));
+    EXPECT_EQ(UtilPlayerPrefs::GetIntWithAccount(UtilPlayerPrefs::Type::FirstGuid), 1);
 }
 
 } // namespace

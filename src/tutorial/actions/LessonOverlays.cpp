@@ -4,6 +4,7 @@
 #include "tutorial/actions/TalkActions.h"
 #include "tutorial/runners/FeatureGuides.h"
 #include "tutorial/runners/TutorialPlayMaker.h"
+#include "tutorial/runtime/GuideAction.h"
 
 void TutorialLessonGuides::removeTutorialOverlays() {
     TutorialDeleteUIAction::DeleteUI();
@@ -13,12 +14,17 @@ void TutorialConversationDoors::advanceTutorial() {
     TutorialPlayMaker::Send("NEXT");
 }
 
-void FirstLessonRoadHome::next() {
-    if (FirstLearningPlayMaker::IsRunning()) {
-        FirstLearningPlayMaker::Send("NEXT");
-        return;
+bool FirstLessonRoadHome::next() {
+    if (!FirstLearningPlayMaker::IsRunning()) {
+        // A guide that has ended without clearing its flag leads nowhere.
+        TutorialController::Instance().playFirstLearning = false;
+        return false;
     }
-    // A guide that has ended without clearing its flag leaves no one to lead: the learner goes home alone.
-    TutorialController::Instance().playFirstLearning = false;
-    LoadLevelController::LoadLevelBuilding();
+    // Only the guide's step that waits for the lesson's end leads on; in any other the learner goes home.
+    const auto actions = FirstLearningPlayMaker::Instance().machine().actions();
+    const bool waitsForTheLesson = std::ranges::any_of(
+        actions, [](const GuideAction* action) { return action->type() == "FirstLearnCompleteLearningAction"; });
+    if (waitsForTheLesson)
+        FirstLearningPlayMaker::Send("NEXT");
+    return waitsForTheLesson;
 }

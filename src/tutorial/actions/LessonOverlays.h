@@ -19,5 +19,5 @@ public:
 /// While the first lessons' guide runs, it leads the way home from a lesson.
 class FirstLessonRoadHome : public FirstLessonGuide {
 public:
-    void next() override;
+    bool next() override;
 };
