@@ -311,21 +311,6 @@ ChallengeTopRankingAck topRanking(Call& call, const ChallengeTopRankingReq& requ
     return ack;
 }
 
-/// Others whom the learner neither knows nor has asked, nor blocked or been blocked by.
-QList<LearnerId> strangers(Call& call, int count) {
-    const LearnerId me = call.me().id;
-    return call.db.column<LearnerId>(R"(
-        SELECT l.id FROM learners l WHERE l.id != ? AND l.nickname IS NOT NULL
-            AND l.id NOT IN (SELECT friend_id FROM friends WHERE learner_id = ?)
-            AND l.id NOT IN (SELECT to_id FROM friend_requests WHERE from_id = ?)
-            AND l.id NOT IN (SELECT from_id FROM friend_requests WHERE to_id = ?)
-            AND l.id NOT IN (SELECT blocked_id FROM blocks WHERE learner_id = ?)
-            AND l.id NOT IN (SELECT learner_id FROM blocks WHERE blocked_id = ?)
-            AND l.id IN (SELECT learner_id FROM society)
-        ORDER BY l.last_sign_in DESC, l.id LIMIT ?)",
-                                     me, me, me, me, me, me, count);
-}
-
 QList<MemberItemPtr> membersOf(Call& call, const QList<LearnerId>& ids) {
     QList<MemberItemPtr> members;
     for (const LearnerId id : ids) {
@@ -379,7 +364,7 @@ ChallengeFriendPageInfoAck friendPage(Call& call, const ChallengeFriendPageInfoR
         if (learner && challenger.id != me && challenger.progress < row->BronzeCompleteValue && !nudgedLately)
             ack.wakeUpUsers.edit().append(learner->guid);
     }
-    for (const LearnerId id : strangers(call, RecommendedCount)) {
+    for (const LearnerId id : Society::strangers(call, RecommendedCount)) {
         const Learner* learner = call.learner(id);
         ack.recommendedUsers.edit().append(std::make_shared<ChallengeRecommendUserItem>(ChallengeRecommendUserItem{
             .memberItem = Learners::memberItem(call, *learner), .hashTagList = hashTagsOf(all, id, kind)}));
@@ -401,7 +386,7 @@ ChallengeFriendInvitePageInfoAck invitePage(Call& call, const ChallengeFriendInv
         if (rankOf(all, id) == 0 && !invited)
             invitable.append(id);
     }
-    return {.recommendedUsers = membersOf(call, strangers(call, RecommendedCount)),
+    return {.recommendedUsers = membersOf(call, Society::strangers(call, RecommendedCount)),
             .friendItems = membersOf(call, invitable)};
 }
 

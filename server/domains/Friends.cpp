@@ -77,17 +77,7 @@ FriendRequestListAck_Bin requestsSent(Call& call, const FriendRequestListReq&) {
 /// Learners whom the learner neither knows, has asked or has blocked, nor who have blocked the learner.
 RecommendedMemberAck_Bin recommended(Call& call, const RecommendedMemberReq&) {
     Society::meet(call);
-    const LearnerId me = call.me().id;
-    const auto members = membersOf(call, call.db.column<LearnerId>(R"(
-        SELECT l.id FROM learners l WHERE l.id != ? AND l.nickname IS NOT NULL
-            AND l.id NOT IN (SELECT friend_id FROM friends WHERE learner_id = ?)
-            AND l.id NOT IN (SELECT to_id FROM friend_requests WHERE from_id = ?)
-            AND l.id NOT IN (SELECT from_id FROM friend_requests WHERE to_id = ?)
-            AND l.id NOT IN (SELECT blocked_id FROM blocks WHERE learner_id = ?)
-            AND l.id NOT IN (SELECT learner_id FROM blocks WHERE blocked_id = ?)
-            AND l.id IN (SELECT learner_id FROM society)
-        ORDER BY l.last_sign_in DESC, l.id LIMIT ?)",
-                                                                   me, me, me, me, me, me, RecommendedCount));
+    const auto members = membersOf(call, Society::strangers(call, RecommendedCount));
     return {.count = int(members.size()), .memberData = PackedWriter().put(members).bytes()};
 }
 

@@ -140,6 +140,20 @@ std::optional<Manner> mannerOf(Call& call, LearnerId learner) {
     return call.db.value<Manner>("SELECT manner FROM society WHERE learner_id = ?", learner);
 }
 
+QList<LearnerId> strangers(Call& call, int count) {
+    const LearnerId me = call.me().id;
+    return call.db.column<LearnerId>(R"(
+        SELECT l.id FROM learners l WHERE l.id != ? AND l.nickname IS NOT NULL
+            AND l.id NOT IN (SELECT friend_id FROM friends WHERE learner_id = ?)
+            AND l.id NOT IN (SELECT to_id FROM friend_requests WHERE from_id = ?)
+            AND l.id NOT IN (SELECT from_id FROM friend_requests WHERE to_id = ?)
+            AND l.id NOT IN (SELECT blocked_id FROM blocks WHERE learner_id = ?)
+            AND l.id NOT IN (SELECT learner_id FROM blocks WHERE blocked_id = ?)
+            AND l.id IN (SELECT learner_id FROM society)
+        ORDER BY l.last_sign_in DESC, l.id LIMIT ?)",
+                                     me, me, me, me, me, me, count);
+}
+
 bool areFriends(Call& call, LearnerId one, LearnerId other) {
     return call.db.exists("SELECT 1 FROM friends WHERE learner_id = ? AND friend_id = ?", one, other);
 }

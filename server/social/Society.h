@@ -29,6 +29,9 @@ void meet(Call& call);
 std::optional<Manner> mannerOf(Call& call, LearnerId learner);
 
 bool areFriends(Call& call, LearnerId one, LearnerId other);
+/// Seeded learners whom the signed-in learner neither knows, has asked or has blocked, nor who have blocked the
+/// learner: those seen last first.
+QList<LearnerId> strangers(Call& call, int count);
 /// Makes two learners friends on both sides and drops the requests between them.
 void befriend(Call& call, LearnerId one, LearnerId other);
 int friendCount(Call& call, LearnerId learner);

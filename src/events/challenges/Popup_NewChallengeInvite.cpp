@@ -11,6 +11,7 @@
 #include "services/analytics/AnalyticsManager.h"
 #include "services/device/NativeShareManager.h"
 #include "services/links/DynamicLinksManager.h"
+#include "social/friends/Popup_UGUI_FriendsInvite.h"
 #include "tables/LocalizedTexts.h"
 #include "tables/StringTable.h"
 #include "ui/dialogs/Popup_ToastMessage.h"
@@ -106,7 +107,7 @@ void Popup_NewChallengeInvite::removeEntry(NewChallengerListItem* row) {
 }
 
 QString Popup_NewChallengeInvite::SmsText(const QString& link, const QString& code) {
-    return QStringList{format("[{0}]", StringTable::GetString(951)), message(code), link}.join('\n');
+    return Popup_UGUI_FriendsInvite::InvitationText(link, code); // the friends' invitation says the same
 }
 
 void Popup_NewChallengeInvite::OnClickInviteKakaoTalk() {
