@@ -108,6 +108,8 @@ public:
     virtual void startDailyMissionGuide() {}
     virtual void startPlanDayGuide() {}
     virtual void startPlanExitGuide() {}
+    /// The learner's own page has opened: the guide that waits for it goes on. Gives whether one did.
+    virtual bool ownPageOpened() { return false; }
 };
 
 /// The rows of home that have a guide of their own.

@@ -81,6 +81,16 @@ void TutorialGuideRunners::startPlanExitGuide() {
     GuidePlayMaker::Init(GuidePlayMaker::GuideType::DailyPlanCloseButton);
 }
 
+bool TutorialGuideRunners::ownPageOpened() {
+    if (MyInfoGuidePlayMaker::IsRunning())
+        MyInfoGuidePlayMaker::Send("NEXT");
+    else if (DailyMissionGuidePlayMaker::IsRunning())
+        DailyMissionGuidePlayMaker::Send("NEXT");
+    else
+        return false;
+    return true;
+}
+
 bool TutorialAtSignIn::isRunning() const {
     return TutorialPlayMaker::IsRunning();
 }

@@ -24,6 +24,7 @@ public:
     void startDailyMissionGuide() override;
     void startPlanDayGuide() override;
     void startPlanExitGuide() override;
+    bool ownPageOpened() override;
 };
 
 class TutorialAtSignIn : public SignInTutorial {

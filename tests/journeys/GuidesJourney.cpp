@@ -3,6 +3,7 @@
 #include "protocol/Enum.h"
 #include "server/Database.h"
 #include "server/progress/UserCards.h"
+#include "social/info/Popup_UGUI_MyInfo.h"
 #include "support/Journey.h"
 #include "tutorial/runners/FeatureGuides.h"
 #include "tutorial/runners/GuidePlayMaker.h"
@@ -117,6 +118,18 @@ TEST_F(Guides, EveryGuideIsPlayedToItsEndByTouch) {
         SCOPED_TRACE(guide.name.toStdString());
         playToItsEnd(guide);
     }
+}
+
+TEST_F(Guides, TheLearnersOwnPageMovesTheMyInfoGuideOnToItsIntroduction) {
+    app.signIn();
+    app.closeAttendance();
+    MyInfoGuidePlayMaker::Instance().Init();
+    app.waitUntil([] { return MyInfoGuidePlayMaker::IsRunning(); }, "the my-info guide");
+    EXPECT_EQ(MyInfoGuidePlayMaker::Instance().machine().activeStateName(), "MyInfo_1");
+    Popup_UGUI_MyInfo::Create(MyAccount::UserGUID(), Popup_UGUI_MyInfo::TabType::Info);
+    app.waitUntil([] { return MyInfoGuidePlayMaker::Instance().machine().activeStateName() == "내 정보 소개글 안내"; },
+                  "the guide to the introduction");
+    app.waitUntilTextShows("Write a few words about yourself");
 }
 
 TEST_F(Guides, OnlyTheLibraryGuideRunsWhileTheBattleOneIsSeenAndNotAgainAfterAReinstall) {

@@ -96,7 +96,8 @@ void Popup_UGUI_MyInfo::Init(const UserInfoDataPtr& userInfo, TabType tab) {
     OnToggleTab(tab);
     keepOthersStill();
     if (userInfo->IsMe) {
-        TutorialController::Instance().StartGuide(TutorialController::Guide::MyInfo);
+        if (!GuideRunners::get().ownPageOpened())
+            TutorialController::Instance().StartGuide(TutorialController::Guide::MyInfo);
         m_chatList.InitChattingBadge(userInfo->ChattingNewCount);
     }
 }
