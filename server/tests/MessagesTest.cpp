@@ -87,7 +87,7 @@ TEST_F(Messages, ASeededLearnerAnswersAFewSecondsLater) {
     EXPECT_EQ(*client.call(User::MyUserInfoReq{}).chattingNewCount, 0);
 }
 
-TEST_F(Messages, TheSeededPostsGroupsAnnouncementsAndRepliesAreInTheReadersLanguage) {
+TEST_F(Messages, TheSeededPostsGroupsGuestbooksAnnouncementsAndRepliesAreInTheReadersLanguage) {
     const auto hasLetters = [](const QString& text, char16_t from, char16_t to) {
         return std::ranges::any_of(text,
                                    [=](QChar letter) { return letter.unicode() >= from && letter.unicode() <= to; });
@@ -117,6 +117,12 @@ TEST_F(Messages, TheSeededPostsGroupsAnnouncementsAndRepliesAreInTheReadersLangu
         ASSERT_FALSE(notices.isEmpty());
         for (const auto& notice : notices)
             EXPECT_TRUE(isIn(language, notice->message)) << notice->message->toStdString();
+
+        const auto book = reader.call(Board::GuestBookListReq{.userGUID = guidOf(reader), .page = 1});
+        const auto writings = ProtocolUtil::GetList(*book.messageData, *book.count, &ProtocolUtil::GetGuestBookItem);
+        ASSERT_FALSE(writings.isEmpty()) << "the newcomer's guestbook is seeded";
+        for (const auto& writing : writings)
+            EXPECT_TRUE(isIn(language, writing->message)) << writing->message->toStdString();
 
         reader.call(StudyGroup::StudyGroupJoinStateReq{});
         const auto group = reader.call(StudyGroup::OtherStudyGroupInfoReq{
