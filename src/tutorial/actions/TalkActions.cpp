@@ -187,13 +187,18 @@ void TutorialCreateUIAction::enter() {
         }
     }
     if (target) {
-        QQuickItem* parent = m_Mask ? m_Mask.data() : target;
-        m_UI = UICreator::Create(uiType, parent);
+        m_UI = UICreator::Create(uiType, target);
         if (m_UI) {
             if (!string("CreateObjName").isEmpty())
                 m_UI->setObjectName(string("CreateObjName"));
             s_TutorialUIList().append(m_UI.data());
             placeElement();
+            // Placed over its target, then drawn inside the mask where it stands, so that the mask does not hide it.
+            if (m_Mask) {
+                const QPointF where = m_UI->mapToScene(QPointF());
+                m_UI->setParentItem(m_Mask);
+                m_UI->setPosition(m_Mask->mapFromScene(where));
+            }
         }
     }
     ActionSupport::logState(*this);
