@@ -94,6 +94,12 @@ QString descriptionPage(Call& call) {
     return site + "/services/site/" + folder + "/payback.html";
 }
 
+/// The banner that tops the event's popup, drawn with the edition's content.
+QString bannerPicture(Call& call) {
+    return call.content.url + '/' + AppConfig::editionFolder(AppConfig::Instance().AppType) +
+           "/Events/PaybackBanner.jpg";
+}
+
 struct Missions {
     static int study(int week) { return week * 10 + 1; }
     static int posting(int week) { return week * 10 + 2; }
@@ -326,7 +332,7 @@ PaybackProgressInfoAck progress(Call& call, const PaybackProgressInfoReq&) {
     return {.weekNumber = week,
             .paybackCash = points,
             .dailyMissionPassTicket = event.passesLeft(),
-            .bannerImageUrl = QString(),
+            .bannerImageUrl = bannerPicture(call),
             .missionList = missions,
             .paybackState = refund,
             .eventState = hasFailed        ? PaybackEventState::Fail
@@ -408,14 +414,18 @@ PaybackPostingMissionUrlSubmitAck submitPosting(Call& call, const PaybackPosting
         return {.missionInfo = before};
 
     const LearnerId me = call.me().id;
-    const int round =
-        call.db.value<int>("SELECT round FROM payback_postings WHERE learner_id = ? AND mission = ?", me, mission)
-            .value_or(0);
+    const auto [round, wasRefused] =
+        call.db
+            .row<int, bool>("SELECT round, refused FROM payback_postings WHERE learner_id = ? AND mission = ?", me,
+                            mission)
+            .value_or(std::tuple(0, false));
     const bool isAnotherRound = round == 0 || before->missionState == State::AdminFeedback;
     const bool refuses =
         call.db.value<bool>("SELECT refuses_next FROM payback_learners WHERE learner_id = ?", me).value_or(false);
+    // A mended address in the same round keeps the refusal that the round was given.
     call.db.run("REPLACE INTO payback_postings VALUES (?, ?, ?, ?, ?, ?)", me, mission, request.postUrl,
-                WallClock::unixSeconds(), isAnotherRound ? round + 1 : round, refuses);
+                WallClock::unixSeconds(), isAnotherRound ? round + 1 : round,
+                refuses || (!isAnotherRound && wasRefused));
     if (refuses)
         call.db.run("UPDATE payback_learners SET refuses_next = 0 WHERE learner_id = ?", me);
     return {.missionInfo = event.weekly(mission).first};

@@ -120,6 +120,16 @@ TEST_F(Payback, ARefusedPostingCarriesTheReviewersFeedbackAndIsReviewedAgainWhen
     EXPECT_EQ(posting(), State::Success) << "only the round that was named is refused";
 }
 
+TEST_F(Payback, AnAddressMendedBeforeTheReviewKeepsTheRefusalThatWasNamed) {
+    startDaysAgo(7);
+    me.call(Etc::QACommandReq{.functionName = "PaybackRefuseNext"});
+    submit("https://blog.example.com/p1");
+    EXPECT_EQ(submit("https://blog.example.com/p1-typo-mended").missionState, State::SubmitComplete);
+    server.advanceClock(180);
+    EXPECT_EQ(posting(), State::AdminFeedback);
+    EXPECT_EQ(me.call(PaybackProgressInfoReq{}).paybackCash, 0);
+}
+
 TEST_F(Payback, OnlyAWebAddressOfTheOpenWeekIsTaken) {
     startDaysAgo(7);
     const struct {
