@@ -16,6 +16,7 @@ CARD_SIZE = (720, 540)
 COVER_SIZE = (1080, 608)
 ICON_SIZE = (360, 360)
 BACKGROUND_SIZE = (1080, 1080)
+BANNER_SIZE = (1200, 420)
 VIDEO_SIZE = (640, 360)
 VIDEO_CARDS = 4
 SCENE_PAUSE = 1  # seconds
@@ -103,6 +104,7 @@ class Content:
         if courses:
             self.add_intro_movie(courses[0])
         self.add_picture(f"{folder}/Notices/Shop.jpg", "🛍️", BACKGROUND_SIZE)
+        self.add_picture(f"{folder}/Events/PaybackBanner.jpg", "🐷", BANNER_SIZE)
 
     def add_placement_table(self, built_in, questions):
         """The built-in questions, followed by those of this table's edition that have a picture or a sound."""

@@ -1,5 +1,7 @@
 #include "events/payback/MissionItem.h"
 
+#include <utility>
+
 #include "core/BinaryDateTime.h"
 #include "core/Format.h"
 #include "events/payback/Popup_Payback.h"
@@ -104,15 +106,16 @@ void MissionItem::OnClickFeedback() {
 
 void MissionList::fill(const QList<std::shared_ptr<ThPacket::Promotion::PaybackWeeklyMissionInfo>>& missions) {
     beginResetModel();
-    for (MissionItem* cell : m_cells)
-        cell->deleteLater();
-    m_cells.clear();
+    const QList<MissionItem*> old = std::exchange(m_cells, {});
     for (const auto& mission : missions) {
         auto* cell = new MissionItem(this);
         cell->Init(mission);
         m_cells.append(cell);
     }
     endResetModel();
+    // Only now: the views let their rows go first, so that no row is left showing a cell that is gone.
+    for (MissionItem* cell : old)
+        cell->deleteLater();
 }
 
 MissionItem* MissionList::find(int missionIndex) const {

@@ -46,18 +46,23 @@ void PaybackEventControl::OnClickPayback() {
 Popup_Payback* Popup_Payback::Create() {
     if (!IsJoined())
         return nullptr;
+    // An open popup stays as it is, and is filled again when the answer comes; a new one waits hidden for it.
+    const bool wasOpen = Exists();
     auto* popup = PopupCreator::CreatePopup<Popup_Payback>();
     if (!popup)
         return nullptr;
-    popup->setActive(false);
-    Packet::Payback::PaybackProgressInfoRequest({popup, [popup](const std::shared_ptr<PaybackProgressInfoAck>& ack) {
-                                                     if (!ack) {
-                                                         popup->closeImmediately();
-                                                         return;
-                                                     }
-                                                     popup->setActive(true);
-                                                     popup->Init(ack);
-                                                 }});
+    if (!wasOpen)
+        popup->setActive(false);
+    Packet::Payback::PaybackProgressInfoRequest(
+        {popup, [popup, wasOpen](const std::shared_ptr<PaybackProgressInfoAck>& ack) {
+             if (!ack) {
+                 if (!wasOpen)
+                     popup->closeImmediately();
+                 return;
+             }
+             popup->setActive(true);
+             popup->Init(ack);
+         }});
     return popup;
 }
 

@@ -19,73 +19,80 @@ PageFrame {
         anchors.fill: parent
         spacing: Theme.gap
 
+        // The banner, when the server names one, then the points; a tap on either opens the event's page.
         TapArea {
-            objectName: "tt_Image"
             Layout.fillWidth: true
-            implicitHeight: view.popup.banner !== "" ? banner.height : hero.implicitHeight
+            implicitHeight: topColumn.implicitHeight
             enabled: view.popup.hasDescription
             text: Strings.get("ui_text_payback_description")
             onClicked: view.popup.OnClickBanner()
 
-            DownloadedImage {
-                id: banner
-                visible: view.popup.banner !== ""
-                width: parent.width
-                height: ready ? width * implicitHeight / implicitWidth : 0
-                resource: view.popup.banner
-            }
-            Rectangle {
-                id: hero
-                visible: view.popup.banner === ""
-                anchors.fill: parent
-                implicitHeight: heroColumn.implicitHeight + 2 * Theme.gap
-                radius: Theme.radiusLarge
-                color: Theme.primary
+            ColumnLayout {
+                id: topColumn
+                anchors { left: parent.left; right: parent.right }
+                spacing: Theme.gap
 
-                ColumnLayout {
-                    id: heroColumn
-                    anchors { left: parent.left; right: parent.right; verticalCenter: parent.verticalCenter; margins: Theme.gap }
-                    spacing: Theme.gapSmall
+                DownloadedImage {
+                    id: banner
+                    objectName: "tt_Image"
+                    Layout.fillWidth: true
+                    Layout.preferredHeight: ready ? width * implicitHeight / implicitWidth : 0
+                    visible: view.popup.banner !== ""
+                    url: view.popup.banner
+                    radius: Theme.radiusLarge
+                }
+                Rectangle {
+                    id: hero
+                    Layout.fillWidth: true
+                    implicitHeight: heroColumn.implicitHeight + 2 * Theme.gap
+                    radius: Theme.radiusLarge
+                    color: Theme.primary
 
-                    Label {
-                        Layout.fillWidth: true
-                        horizontalAlignment: Text.AlignHCenter
-                        text: Strings.get("ui_text_payback_totalpoint")
-                        color: Theme.inverse
-                    }
-                    Label {
-                        objectName: "t_TotalPoint"
-                        Layout.fillWidth: true
-                        horizontalAlignment: Text.AlignHCenter
-                        text: view.popup.totalPoints
-                        size: Theme.textHero
-                        strong: true
-                        color: Theme.inverse
-                    }
-                    RowLayout {
-                        Layout.alignment: Qt.AlignHCenter
-                        spacing: Theme.gap
+                    ColumnLayout {
+                        id: heroColumn
+                        anchors { left: parent.left; right: parent.right; verticalCenter: parent.verticalCenter; margins: Theme.gap }
+                        spacing: Theme.gapSmall
 
                         Label {
-                            objectName: "go_WeekInfo"
-                            text: Strings.get("ui_text_current_weekly") + " : " + view.popup.week
-                            strong: true
+                            Layout.fillWidth: true
+                            horizontalAlignment: Text.AlignHCenter
+                            text: Strings.get("ui_text_payback_totalpoint")
                             color: Theme.inverse
                         }
                         Label {
-                            objectName: "t_PassTicket"
-                            text: "🎫 " + Strings.get("ui_text_daily_mission_passticket") + " " + view.popup.passTickets
+                            objectName: "t_TotalPoint"
+                            Layout.fillWidth: true
+                            horizontalAlignment: Text.AlignHCenter
+                            text: view.popup.totalPoints
+                            size: Theme.textHero
                             strong: true
                             color: Theme.inverse
                         }
-                    }
-                    Label {
-                        Layout.fillWidth: true
-                        horizontalAlignment: Text.AlignHCenter
-                        visible: view.popup.hasDescription
-                        text: Strings.get("ui_text_payback_description") + " ›"
-                        size: Theme.textSmall
-                        color: Theme.inverse
+                        RowLayout {
+                            Layout.alignment: Qt.AlignHCenter
+                            spacing: Theme.gap
+
+                            Label {
+                                objectName: "go_WeekInfo"
+                                text: Strings.get("ui_text_current_weekly") + " : " + view.popup.week
+                                strong: true
+                                color: Theme.inverse
+                            }
+                            Label {
+                                objectName: "t_PassTicket"
+                                text: "🎫 " + Strings.get("ui_text_daily_mission_passticket") + " " + view.popup.passTickets
+                                strong: true
+                                color: Theme.inverse
+                            }
+                        }
+                        Label {
+                            Layout.fillWidth: true
+                            horizontalAlignment: Text.AlignHCenter
+                            visible: view.popup.hasDescription
+                            text: Strings.get("ui_text_payback_description") + " ›"
+                            size: Theme.textSmall
+                            color: Theme.inverse
+                        }
                     }
                 }
             }
