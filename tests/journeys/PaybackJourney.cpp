@@ -1,4 +1,5 @@
 #include "account/signin/LoginManager.h"
+#include "core/WallClock.h"
 #include "engine/CredentialStore.h"
 #include "engine/Device.h"
 #include "engine/UtilPlayerPrefs.h"
@@ -10,6 +11,7 @@
 #include "support/Journey.h"
 
 #include <QDate>
+#include <QQuickItem>
 
 namespace {
 
@@ -31,6 +33,12 @@ protected:
     }
     qint64 firstDay() {
         return *app.server.db().value<qint64>("SELECT first_day FROM payback_learners WHERE learner_id = ?", learner());
+    }
+    /// The contact details are with the server already, so that no form asks for them.
+    void giveContact() {
+        app.server.db().run("UPDATE payback_learners SET email = 'mia@example.com', phone = '010-1234-5678' "
+                            "WHERE learner_id = ?",
+                            learner());
     }
     void studyOn(qint64 day) { app.server.db().run("REPLACE INTO study_days VALUES (?, ?, 600, 0)", learner(), day); }
 
@@ -190,6 +198,94 @@ TEST_F(Payback, FromTheFourthWeekTheDetailsAreAskedForAndTheRefundLogShowsTheRef
     // Signing out forgets the details.
     LoginManager::Instance().Logout(false, Callback<>::permanent(&LoadLevelController::LoadLevelStart));
     app.waitUntil([] { return !CredentialStore::contains("PaybackDetails"); }, "the details to be forgotten");
+}
+
+TEST_F(Payback, TheBannerTopsThePopupWhichStaysShownWhenItIsOpenedAgain) {
+    arriveInKorea(1);
+    openEvent();
+    app.waitUntil([this] { return app.waitFor("tt_Image")->property("ready").toBool(); }, "the banner");
+    EXPECT_TRUE(app.waitFor("tt_Image")->property("url").toString().endsWith("/Events/PaybackBanner.jpg"));
+    EXPECT_TRUE(app.isShown("t_TotalPoint")) << "the points stay below the banner";
+    app.screenshot("payback-banner");
+
+    // A push or a link opens the event again while it is open: it stays on screen and is filled anew.
+    app.server.db().run("INSERT INTO payback_postings VALUES (?, 12, 'https://blog.example.com/p0', 0, 1, 0)",
+                        learner());
+    Popup_Payback::Create();
+    EXPECT_TRUE(app.isShown("Popup_Payback/go_WeekInfo"));
+    app.waitUntil([this] { return app.waitForText("t_TotalPoint") != "0"; }, "the points anew");
+}
+
+TEST_F(Payback, TheCalendarGoesBackMonthByMonthAsFarAsTheEventsStart) {
+    arriveInKorea(6); // five weeks in, so the event began in an earlier month
+    giveContact();
+    const QDate start = QDate::fromJulianDay(firstDay());
+    studyOn(firstDay());
+    openEvent();
+    app.tap("bt_MissionPerDay");
+    app.waitFor("Popup_PaybackCalendar");
+    EXPECT_FALSE(app.canTap("bt_NextMonth"));
+
+    const QDate today = WallClock::now().date();
+    QDate shown(today.year(), today.month(), 1);
+    const QDate first(start.year(), start.month(), 1);
+    ASSERT_LT(first, shown);
+    while (shown > first) {
+        app.tap("bt_PreviousMonth");
+        shown = shown.addMonths(-1);
+        app.waitUntil([&] { return app.server.last<PaybackDailyMissionDetailInfoReq>().month == shown.month(); },
+                      "the earlier month");
+        app.waitUntil([this] { return app.canTap("bt_NextMonth"); }, "a way forward");
+    }
+    app.waitUntil([&] { return app.isShown(QString("CalendarItem_%1/sp_Completed").arg(start.day())); },
+                  "the first day's study");
+    EXPECT_FALSE(app.canTap("bt_PreviousMonth")) << "nothing lies before the event's start";
+    app.screenshot("payback-calendar-start");
+    app.tap("bt_NextMonth");
+    app.waitUntil(
+        [&] { return app.server.last<PaybackDailyMissionDetailInfoReq>().month == shown.addMonths(1).month(); },
+        "the month after");
+    app.waitUntil([this] { return app.canTap("bt_PreviousMonth"); }, "the way back");
+}
+
+TEST_F(Payback, IncompleteDetailsAreAskedAboutAndAnswerNoKeepsTheFormOpen) {
+    arriveInKorea(4);
+    openEvent();
+    app.waitFor("Popup_PaybackInputNotiInfo");
+    app.tap("Popup_PaybackInputNotiInfo/tg_Agree");
+    app.tap("bt_InputPolicy");
+    app.waitFor("Popup_PaybackPrivacy");
+    app.type("input_Email", "mia@example.com"); // and no phone number
+
+    app.tap("bt_Save");
+    app.waitFor("Popup_UGUI_MessageBox");
+    app.screenshot("payback-details-incomplete");
+    app.tap("Popup_UGUI_MessageBox/bt_No");
+    app.waitUntilGone("Popup_UGUI_MessageBox");
+    EXPECT_TRUE(app.canTap("input_PhoneNumber")) << "No goes back to the form";
+
+    app.tap("bt_Save");
+    app.tap("Popup_UGUI_MessageBox/bt_Yes");
+    app.waitUntilGone("Popup_PaybackPrivacy");
+    EXPECT_FALSE(app.canTap("Popup_PaybackInputNotiInfo/bt_Submit")) << "incomplete details cannot be sent";
+}
+
+TEST_F(Payback, TheHistoryScrollsToTheLatestMissionThatWaitsOnTheLearner) {
+    arriveInKorea(6);
+    giveContact();
+    openEvent();
+    app.tap("bt_LastWeeklyMission");
+    app.waitFor("Popup_PaybackHistory");
+    QQuickItem* list = app.waitFor("sv_Scroll");
+    const auto inView = [&] {
+        const QQuickItem* item = app.find("Popup_PaybackHistory/MissionItem_62");
+        if (!item)
+            return false;
+        const qreal top = item->mapToItem(list, QPointF()).y();
+        return list->property("contentY").toReal() > 0 && top >= 0 && top + item->height() <= list->height() + 1;
+    };
+    app.waitUntil(inView, "the sixth week's posting in view");
+    app.screenshot("payback-history-latest");
 }
 
 TEST_F(Payback, TheEventsScreensSpeakKoreanAndJapanese) {

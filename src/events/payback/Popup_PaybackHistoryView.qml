@@ -18,10 +18,26 @@ PageFrame {
         spacing: Theme.gap
         model: view.popup.missions
         emptyEmoji: "📅"
-        delegate: MissionItemView { width: list.rowWidth }
+        // The row to bring wholly into view. The rows above it settle their heights only once they are laid out,
+        // which moves it, so it is brought in again until the learner scrolls.
+        property int target: -1
+        onMovementStarted: target = -1
+        delegate: MissionItemView {
+            required property int index
+            width: list.rowWidth
+            onHeightChanged: bringIn()
+            onYChanged: bringIn()
+            function bringIn() {
+                if (index === list.target)
+                    list.positionViewAtIndex(index, ListView.Contain)
+            }
+        }
     }
     Connections {
         target: view.popup
-        function onJumpToTarget(index: int) { list.positionViewAtIndex(index, ListView.Contain) }
+        function onJumpToTarget(index: int) {
+            list.target = index
+            list.positionViewAtIndex(index, ListView.Contain)
+        }
     }
 }

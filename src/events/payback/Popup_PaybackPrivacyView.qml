@@ -68,7 +68,7 @@ DialogFrame {
             Icon { Layout.rightMargin: Theme.gapSmall; text: "expand_more"; color: Theme.muted }
         }
     }
-    Caption { visible: view.popup.needBank && view.popup.bankListShown; text: Strings.get("ui_text_bank_list") }
+    Caption { visible: view.popup.needBank; text: Strings.get("ui_text_bank_list") }
     Grid {
         objectName: "go_BankList"
         Layout.fillWidth: true
