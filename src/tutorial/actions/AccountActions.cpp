@@ -7,6 +7,7 @@
 #include "engine/UtilPlayerPrefs.h"
 #include "home/BuildingManager.h"
 #include "home/bars/BuildingBottomUIController.h"
+#include "home/bars/BuildingTopUIController.h"
 #include "home/guide/Popup_UGUI_TutorialTemplate.h"
 #include "model/ItemUtil.h"
 #include "model/MyAccount.h"
@@ -42,6 +43,7 @@ namespace {
 constexpr auto Next = "NEXT";
 /// The bit of the building's flags that says the challenge row is there.
 constexpr int ChallengeFeedBit = 6;
+constexpr int PrizeChallengeBit = 4;
 constexpr double FirstGuideDelay = 0.2;
 
 /// The answers keep their place in the runner, which has a map whenever it runs.
@@ -59,6 +61,14 @@ bool hasChallengeFeed() {
     if (!BuildingManager::Exists() || !BuildingManager::Instance().Info)
         return false;
     return (*BuildingManager::Instance().Info->buildingInfoExFlag >> ChallengeFeedBit & 1) != 0;
+}
+
+/// The prize challenge's icon, which stays hidden while the tutorial plays, goes by the home flag alone from now on.
+void showPrizeChallengeIcon() {
+    if (!BuildingManager::Exists() || !BuildingManager::Instance().Info)
+        return;
+    const bool isOpen = (*BuildingManager::Instance().Info->buildingInfoExFlag >> PrizeChallengeBit & 1) != 0;
+    BuildingManager::Instance().topBar()->challengeEvent()->Init(isOpen);
 }
 
 void letTabsBeTouched() {
@@ -192,6 +202,8 @@ void TutorialCompleteAction::handOver() {
     if (atHome)
         ActionSupport::setInput(true);
     TutorialPlayMaker::End();
+    if (atHome)
+        showPrizeChallengeIcon();
 
     const GroupTestGroupType group = GroupTestManager::Instance().GetGroupType("7PlanABTest");
     const bool challengeFeed = hasChallengeFeed();
