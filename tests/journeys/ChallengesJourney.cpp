@@ -96,6 +96,7 @@ TEST_F(Challenges, AComboChallengeCountsTheLessonsAfterJoiningAndPaysItsMedalOnc
     EXPECT_EQ(app.waitForText("Popup_NewChallengeReward/RewardGroup_1/t_RewardDetail"), "Reach a combo of 100");
     EXPECT_EQ(app.findAll("Popup_NewChallengeReward/RewardGroup_1/sp_Rewards").size(), 2);
     EXPECT_EQ(app.findAll("Popup_NewChallengeReward/RewardGroup_3/sp_Rewards").size(), 1);
+    EXPECT_FALSE(app.isShown("Popup_NewChallengeReward/tmp_Count")); // the medals' pictures go without amounts
     app.screenshot("ChallengeRewards");
     app.back();
     app.waitUntilGone("Popup_NewChallengeReward");

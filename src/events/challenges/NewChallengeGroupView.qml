@@ -92,6 +92,7 @@ Panel {
             // What gold earns, on an open challenge.
             ItemControlView {
                 objectName: "tt_RewardIcon"
+                showsCount: false
                 visible: view.isReady
                 Layout.preferredWidth: 160
                 Layout.preferredHeight: 190

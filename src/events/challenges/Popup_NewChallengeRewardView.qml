@@ -78,6 +78,7 @@ DialogFrame {
                     ItemControlView {
                         required property ItemControl modelData
                         objectName: "sp_Rewards"
+                        showsCount: false
                         Layout.preferredWidth: 150
                         Layout.preferredHeight: 180
                         control: modelData

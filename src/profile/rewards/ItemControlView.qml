@@ -6,6 +6,8 @@ import Lumora.Profile
 Rectangle {
     id: view
     required property ItemControl control
+    // Where only the item's picture is wanted, as for a reward whose amounts are told elsewhere.
+    property bool showsCount: true
 
     objectName: "Item"
     implicitWidth: 240
@@ -18,7 +20,7 @@ Rectangle {
     DownloadedImage {
         id: icon
         objectName: "tt_Item"
-        anchors { fill: parent; margins: Theme.gap; bottomMargin: count.height + Theme.gapSmall }
+        anchors { fill: parent; margins: Theme.gap; bottomMargin: count.visible ? count.height + Theme.gapSmall : Theme.gap }
         resource: view.control.iconPath
     }
     Emoji {
@@ -29,6 +31,7 @@ Rectangle {
     RichLabel {
         id: count
         objectName: "tmp_Count"
+        visible: view.showsCount
         anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: Theme.keyDepth }
         markup: Strings.format("<size=75%>x<size=100%>{0}", view.control.count)
         wrapMode: Text.NoWrap
