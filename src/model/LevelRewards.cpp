@@ -1,23 +1,16 @@
 #include "model/LevelRewards.h"
 
-#include "model/ItemUtil.h"
+#include "model/Balances.h"
 #include "model/MyAccount.h"
 #include "protocol/Common.h"
-#include "tables/ItemTable.h"
 #include "tables/LevelUpTable.h"
 
 namespace MyAccount {
 namespace {
 
 void takeLevelRewards(int level) {
-    for (const UserItemInfo& reward : LevelUpTable::GetLevelInfoByLevel(level)->rewardItemList) {
-        if (ItemTable::IsGoldKey(reward.itemIndex))
-            SetGoldKey(GoldKey() + reward.itemCount);
-        else if (ItemTable::IsRuby(reward.itemIndex))
-            SetRuby(Ruby() + reward.itemCount);
-        else
-            ItemUtil::AddItem(reward.itemIndex, reward.itemCount);
-    }
+    for (const UserItemInfo& reward : LevelUpTable::GetLevelInfoByLevel(level)->rewardItemList)
+        AddPaid(reward);
 }
 
 } // namespace

@@ -5,7 +5,7 @@
 #include "events/quests/Popup_UGUI_Quest.h"
 #include "events/quests/QuestDoors.h"
 #include "events/quests/QuestManager.h"
-#include "model/ItemUtil.h"
+#include "model/Balances.h"
 #include "model/MyAccount.h"
 #include "operations/Quest.h"
 #include "profile/Popup_UGUI_LevelUp.h"
@@ -141,14 +141,8 @@ void QuestItem::OnClickGet() {
 }
 
 void QuestItem::takeRewardItems(const ThPacket::Quest::QuestRewardAck& ack) {
-    for (const UserItemInfoPtr& item : ack.rewardItems) {
-        if (ItemTable::IsRuby(item->itemIndex))
-            MyAccount::SetRuby(item->itemCount);
-        else if (ItemTable::IsGoldKey(item->itemIndex))
-            MyAccount::SetGoldKey(item->itemCount);
-        else
-            MyAccount::ItemUtil::UpdateItem(item);
-    }
+    for (const UserItemInfoPtr& item : ack.rewardItems)
+        MyAccount::TakeNewTotal(*item);
 }
 
 void QuestItem::takeClaim(const ThPacket::Quest::QuestRewardAck& ack) {

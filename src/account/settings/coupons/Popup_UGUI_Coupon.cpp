@@ -1,7 +1,7 @@
 #include "account/settings/coupons/Popup_UGUI_Coupon.h"
 
 #include "account/settings/Popup_UGUI_Settings.h"
-#include "model/ItemUtil.h"
+#include "model/Balances.h"
 #include "model/MyAccount.h"
 #include "operations/Coupon.h"
 #include "operations/StudyMember.h"
@@ -9,7 +9,6 @@
 #include "protocol/Coupon.h"
 #include "protocol/StudyMember.h"
 #include "services/analytics/AnalyticsManager.h"
-#include "tables/ItemTable.h"
 #include "tables/StringTable.h"
 #include "tables/shop/CouponTable.h"
 #include "ui/dialogs/Popup_ToastMessage.h"
@@ -116,18 +115,7 @@ void Popup_UGUI_Coupon::OnResponseUseCoupon(const std::shared_ptr<ThPacket::Coup
 
 /// Applies the new total and leaves in the record what was gained.
 void Popup_UGUI_Coupon::SetCouponSuccess(UserItemInfo& item) {
-    const int total = *item.itemCount;
-    if (ItemTable::IsRuby(item.itemIndex)) {
-        item.itemCount = total - MyAccount::Ruby();
-        MyAccount::SetRuby(total);
-    } else if (ItemTable::IsGoldKey(item.itemIndex)) {
-        item.itemCount = total - MyAccount::GoldKey();
-        MyAccount::SetGoldKey(total);
-    } else {
-        item.itemCount = total - MyAccount::ItemUtil::GetItemCount(item.itemIndex);
-        MyAccount::ItemUtil::UpdateItem(std::make_shared<UserItemInfo>(
-            UserItemInfo{.itemIndex = item.itemIndex, .itemCount = total, .attachItems = item.attachItems}));
-    }
+    item.itemCount = MyAccount::TakeNewTotal(item);
 }
 
 void CouponLanding::openCoupon(const QString& code) {

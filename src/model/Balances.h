@@ -1,0 +1,14 @@
+#pragma once
+
+#include "protocol/Common.h"
+
+namespace MyAccount {
+
+/// Takes an item that the server names at its new total: rubies and gold keys as the balances, anything else as the
+/// stack it now holds. Gives what it grew by.
+int TakeNewTotal(const UserItemInfo& item);
+
+/// Adds an item that the server has paid without naming the balance it came to.
+void AddPaid(const UserItemInfo& item);
+
+} // namespace MyAccount
