@@ -4,6 +4,7 @@
 #include "core/Format.h"
 #include "events/attendance/Popup_UGUI_TreasureChest.h"
 #include "events/attendance/Popup_VIP.h"
+#include "model/Balances.h"
 #include "model/MyAccount.h"
 #include "operations/Etc.h"
 #include "operations/Log.h"
@@ -82,12 +83,8 @@ void Popup_UGUI_Attendance::Init(int attendanceDay, int attendanceGainVIPPoint) 
 void Popup_UGUI_Attendance::takeReward() {
     // The server has paid the day's reward with the answer that brought the attendance, after the account's.
     const auto today = AttendanceTable::GetAttendanceRewardItem(m_AttendanceDay);
-    if (!today)
-        return;
-    if (ItemTable::IsRuby(today->itemIndex))
-        MyAccount::SetRuby(MyAccount::Ruby() + today->itemCount);
-    else if (ItemTable::IsGoldKey(today->itemIndex))
-        MyAccount::SetGoldKey(MyAccount::GoldKey() + today->itemCount);
+    if (today)
+        MyAccount::AddPaid({.itemIndex = today->itemIndex, .itemCount = today->itemCount});
 }
 
 void Popup_UGUI_Attendance::setLoyalty(int gained) {
@@ -98,6 +95,9 @@ void Popup_UGUI_Attendance::setLoyalty(int gained) {
     const int points = before + gained;
     m_IsVIPLevelUp = VIPLevelTable::IsLevelUp(before, points);
     account->VIPPoint = points;
+    // The server paid every level that the points crossed with the same answer, whether or not a popup celebrates.
+    for (const UserItemInfo& reward : Popup_VIP::RewardsCrossed(before, points))
+        MyAccount::AddPaid(reward);
     const auto row = VIPLevelTable::GetLevelInfo(points);
     const auto last = VIPLevelTable::GetLastLevelInfo();
     if (!row || !last)
@@ -131,15 +131,8 @@ void Popup_UGUI_Attendance::OnCompleteEffect() {
         {this, [this](const std::shared_ptr<ThPacket::Etc::OpenTreasureChestAck>& ack) {
              QList<Popup_UGUI_TreasureChest::TreasureInfo> items;
              for (const UserItemInfoPtr& item : ack ? *ack->itemList : QList<UserItemInfoPtr>()) {
-                 // Rubies and gold keys come as the new balances; the chest shows what they grew by.
-                 int amount = item->itemCount;
-                 if (ItemTable::IsRuby(item->itemIndex)) {
-                     amount = item->itemCount - MyAccount::Ruby();
-                     MyAccount::SetRuby(item->itemCount);
-                 } else if (ItemTable::IsGoldKey(item->itemIndex)) {
-                     amount = item->itemCount - MyAccount::GoldKey();
-                     MyAccount::SetGoldKey(item->itemCount);
-                 }
+                 // The items come at their new totals; the chest shows what they grew by.
+                 const int amount = MyAccount::TakeNewTotal(*item);
                  items.append({.type = MailItemType::Item, .index = item->itemIndex, .amount = amount});
              }
              auto* chest = items.isEmpty() ? nullptr : PopupCreator::CreatePopup<Popup_UGUI_TreasureChest>();

@@ -22,6 +22,17 @@ int Popup_VIP::points() {
            (contents && isAttendanceWaiting ? *contents->attendanceGainVIPPoint : 0);
 }
 
+RewardItems Popup_VIP::RewardsCrossed(int before, int after) {
+    const int from = VIPLevelTable::GetLevel(before);
+    const int to = VIPLevelTable::GetLevel(after);
+    RewardItems rewards;
+    for (const auto& row : VIPLevelTable::LevelList()) {
+        if (row->level > from && row->level <= to)
+            rewards += row->rewardItemList;
+    }
+    return rewards;
+}
+
 bool Popup_VIP::IsShown() {
     return AppConfig::Instance().AppType == LanguageType::English &&
            AppConfig::Instance().CountryType == CountryType::Korea;
@@ -89,13 +100,6 @@ void Popup_VIPLevelUp::Create(const RewardItems& rewardItems) {
 
 void Popup_VIPLevelUp::Init(const RewardItems& rewardItems) {
     m_items = Popup_VIP::itemCells(rewardItems, this);
-    // The server paid them with the arrival's contents information, after the account was loaded.
-    for (const UserItemInfo& reward : rewardItems) {
-        if (ItemTable::IsRuby(reward.itemIndex))
-            MyAccount::SetRuby(MyAccount::Ruby() + reward.itemCount);
-        else if (ItemTable::IsGoldKey(reward.itemIndex))
-            MyAccount::SetGoldKey(MyAccount::GoldKey() + reward.itemCount);
-    }
     MyAccount::SetContentsNoticeFlag(ContentsNoticeFlag::VIPLevelUp, false);
     emit changed();
 }

@@ -46,6 +46,9 @@ public:
     /// The learner's loyalty points, today's attendance included.
     static int points();
 
+    /// The rewards of every level that a rise from one total to the other reaches, lowest level first.
+    static RewardItems RewardsCrossed(int before, int after);
+
     /// Cells of the items that the item table knows, in the list's order.
     static QVariantList itemCells(const RewardItems& items, QObject* owner);
 
