@@ -71,6 +71,13 @@ void ItemShopPanel::RefreshCellView() {
         cell->Init(cell->Product);
 }
 
+void ItemShopPanel::Deselect(const ItemShopScrollItem* keep) {
+    for (ItemShopScrollItem* cell : std::as_const(m_cells)) {
+        if (cell != keep && cell->isSelected())
+            cell->OnToggleSelect(false);
+    }
+}
+
 void ItemShopPanel::Reload() {
     beginResetModel();
     endResetModel();

@@ -27,6 +27,8 @@ public:
     Q_INVOKABLE void SetWidth(qreal width);
     /// Fills the cells that show again, where they are.
     void RefreshCellView();
+    /// Takes the selection from every cell but this one.
+    void Deselect(const ItemShopScrollItem* keep);
     /// Shows the list again from its start.
     void Reload();
 

@@ -118,7 +118,7 @@ void ItemShopScrollItem::OnToggleSelect(bool on) {
                 format(StringTable::GetString("ui_store_itemtype_timelimited"), Info->ItemFunctionValue());
         }
     }
-    m_shop.refreshCells();
+    m_shop.selected(this);
     emit changed();
 }
 

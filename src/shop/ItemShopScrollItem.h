@@ -36,6 +36,7 @@ public:
 
     void Init(const ShopTable::ProductPtr& product);
     bool CanTakeOff() const;
+    bool isSelected() const { return m_isSelected; }
 
     Q_INVOKABLE void OnToggleSelect(bool on);
     Q_INVOKABLE void OnClickBuyWithRuby();

@@ -107,6 +107,12 @@ void Popup_UGUI_Shop::refreshCells() {
     m_itemShopBge.RefreshCellView();
 }
 
+void Popup_UGUI_Shop::selected(const ItemShopScrollItem* cell) {
+    m_itemShopAvatar.Deselect(cell);
+    m_itemShopWallpaper.Deselect(cell);
+    m_itemShopBge.Deselect(cell);
+}
+
 void Popup_UGUI_Shop::OnPurchased(const ShopTable::Product& product) {
     switch (product.shopType) {
     case ShopType::Building: m_itemShopClassic.Remove(product.contentsType); break;

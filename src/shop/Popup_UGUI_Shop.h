@@ -39,6 +39,8 @@ public:
     void showWallpaper(const ItemInfoPtr& item);
     void showEffect(const ItemInfoPtr& item);
     void refreshCells();
+    /// A cell has been selected: the one that was selected before lets go.
+    void selected(const ItemShopScrollItem* cell);
     void OnPurchased(const ShopTable::Product& product);
     void OnEquipped(const ItemInfo& item, ShopType shopType, bool takeoff);
 

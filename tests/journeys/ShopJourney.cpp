@@ -6,6 +6,9 @@
 #include "support/Journey.h"
 #include "tables/StringTable.h"
 
+#include <QQuickItem>
+#include <QSignalSpy>
+
 namespace {
 
 constexpr int Cap = 10080005, Tee = 10020001, Dress = 10050001, Library = 10200001;
@@ -114,6 +117,35 @@ TEST_F(ItemShop, ATopPutOnTakesTheOnePieceOff) {
     app.tap("tg_Bge");
     app.tap(cell(10600002, "tg_Item"));
     app.screenshot("ShopEffects");
+}
+
+TEST_F(ItemShop, ATapSelectsOneCellAndTheOneBeforeLetsGoWhileTheOthersStayAsTheyAre) {
+    openShop();
+    QList<QQuickItem*> cells;
+    const std::function<void(QQuickItem*)> gather = [&](QQuickItem* item) {
+        if (item->isVisible() && item->objectName().startsWith("ShopItem_"))
+            cells.append(item);
+        for (QQuickItem* child : item->childItems())
+            gather(child);
+    };
+    app.waitUntil(
+        [&] {
+            cells.clear();
+            gather(app.stage());
+            return cells.size() >= 3;
+        },
+        "three cells");
+    const auto cellOf = [](QQuickItem* view) { return view->property("cell").value<QObject*>(); };
+    QObject* first = cellOf(cells[0]);
+    QObject* second = cellOf(cells[1]);
+    QSignalSpy untouched(cellOf(cells[2]), SIGNAL(changed()));
+
+    app.tap(cells[0]->findChild<QQuickItem*>("tg_Item"));
+    EXPECT_TRUE(first->property("selected").toBool());
+    app.tap(cells[1]->findChild<QQuickItem*>("tg_Item"));
+    EXPECT_TRUE(second->property("selected").toBool());
+    EXPECT_FALSE(first->property("selected").toBool());
+    EXPECT_EQ(untouched.count(), 0) << "a cell that was not selected is not filled again";
 }
 
 TEST_F(ItemShop, TheBuildingOfACourseIsBoughtOnce) {
