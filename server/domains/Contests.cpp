@@ -5,11 +5,11 @@
 
 #include "core/AppConfig.h"
 #include "core/Random.h"
-#include "core/WallClock.h"
 #include "protocol/Common.h"
 #include "protocol/Quiz.h"
 #include "server/Router.h"
 #include "server/Texts.h"
+#include "server/Weeks.h"
 #include "server/progress/QuestProgress.h"
 #include "server/social/Society.h"
 
@@ -65,17 +65,10 @@ constexpr int StartingAbility = 70;
 constexpr int LongestReactionTime = 60'000;
 constexpr int FastestTyping = 1'000;
 
-constexpr qint64 SecondsADay = 24 * 60 * 60;
-/// Weeks turn on Monday at midnight in UTC+9.
-constexpr qint64 WeekZoneSeconds = 9 * 60 * 60;
-constexpr qint64 DaysFromThursdayToSunday = 3;
+using Weeks::thisWeek;
 
 qint64 dayNumber() {
-    return (WallClock::unixSeconds() + WeekZoneSeconds) / SecondsADay;
-}
-
-qint64 thisWeek() {
-    return (dayNumber() + DaysFromThursdayToSunday) / 7;
+    return Weeks::today();
 }
 
 /// The week's input kind: typing the missing word in even weeks, unscrambling the sentence in odd ones. Korean is not

@@ -1,8 +1,8 @@
 // The proficiency exam: the week's best score, and a passed exam's share of the week's ranking.
 
-#include "core/WallClock.h"
 #include "protocol/Quiz.h"
 #include "server/Router.h"
+#include "server/Weeks.h"
 #include "server/progress/QuestProgress.h"
 
 namespace Server {
@@ -20,13 +20,8 @@ constexpr Sql Tables = R"(
 )";
 
 constexpr int TopScore = 100;
-constexpr qint64 SecondsADay = 24 * 60 * 60;
-constexpr qint64 WeekZoneSeconds = 9 * 60 * 60; ///< Weeks turn on Monday at midnight in UTC+9.
-constexpr qint64 DaysFromThursdayToMonday = 3;
 
-qint64 thisWeek() {
-    return ((WallClock::unixSeconds() + WeekZoneSeconds) / SecondsADay + DaysFromThursdayToMonday) / 7;
-}
+using Weeks::thisWeek;
 
 int weeklyBest(Call& call) {
     return call.db.value<int>("SELECT best FROM exam_weeks WHERE learner_id = ? AND week = ?", call.me().id, thisWeek())

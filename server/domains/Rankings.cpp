@@ -1,11 +1,11 @@
 // Weekly rankings: the learners' scores of each kind this week, the best first, and where the learner stands.
 
-#include "core/WallClock.h"
 #include "protocol/Answering.h"
 #include "protocol/PackedWriter.h"
 #include "protocol/Quiz.h"
 #include "protocol/Ranking.h"
 #include "server/Router.h"
+#include "server/Weeks.h"
 #include "server/social/Society.h"
 
 namespace Server {
@@ -43,20 +43,12 @@ constexpr Sql Passes = R"(
 constexpr int RankChangedBit = 1 << 0;
 
 constexpr int TopCount = 100;
-constexpr qint64 SecondsADay = 24 * 60 * 60;
-/// Weeks turn on Monday at midnight in UTC+9.
-constexpr qint64 WeekZoneSeconds = 9 * 60 * 60;
-/// 1 January 1970 was a Thursday: three days on, a week begins.
-constexpr qint64 DaysFromThursdayToSunday = 3;
 
 constexpr std::array SeededKinds{
     RankingKind::LibraryFriendScore, RankingKind::LibraryFriendCombo, RankingKind::BattleScore, RankingKind::OXQuiz,
     RankingKind::JumpQuiz,           RankingKind::ProficiencyTest,    RankingKind::QuizQuiz};
 
-qint64 thisWeek() {
-    const qint64 day = (WallClock::unixSeconds() + WeekZoneSeconds) / SecondsADay;
-    return (day + DaysFromThursdayToSunday) / 7;
-}
+using Weeks::thisWeek;
 
 /// The seeded learners have scores each week, some of them tied; a learner with none is not ranked.
 void seedWeek(Call& call, qint64 week) {
