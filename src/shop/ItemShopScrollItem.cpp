@@ -122,12 +122,16 @@ void ItemShopScrollItem::OnToggleSelect(bool on) {
     emit changed();
 }
 
+// In the item shop both prices lead to its one confirmation, which offers the product's own currency.
 void ItemShopScrollItem::OnClickBuyWithRuby() {
-    select();
-    Popup_UGUI_ShopConfirm::Create(Product);
+    buy();
 }
 
 void ItemShopScrollItem::OnClickBuyWithGoldkey() {
+    buy();
+}
+
+void ItemShopScrollItem::buy() {
     select();
     Popup_UGUI_ShopConfirm::Create(Product);
 }

@@ -52,6 +52,7 @@ signals:
 private:
     bool isWorn() const;
     void select();
+    void buy();
 
     Popup_UGUI_Shop& m_shop;
     QString m_iconPath;
