@@ -10,7 +10,6 @@
 #include "protocol/Store.h"
 #include "services/ads/AppLovinMaxManager.h"
 #include "services/analytics/AnalyticsManager.h"
-#include "shop/Popup_UGUI_Shop.h"
 #include "shop/ShopExtensions.h"
 #include "tables/StringTable.h"
 #include "ui/dialogs/Popup_ToastMessage.h"
@@ -85,18 +84,14 @@ void GoodsItem::exchange() {
     box->SetMessage(StringTable::GetString("noti_23040"), {m_Amount, m_Price});
     const int price = m_Price;
     box->OnYesCallBack = {this, [this, price] {
-                              Packet::Store::ExchangeCoinToGoldKeyReq(
-                                  price, {this, [price](const auto& answer) {
-                                              MyAccount::SetRuby(answer->coin);
-                                              MyAccount::SetGoldKey(answer->goldKey);
-                                              if (auto* goods = Popup_UGUI_EconomicGoodsShop::Instance())
-                                                  goods->Refresh();
-                                              if (auto* shop = Popup_UGUI_Shop::Instance())
-                                                  shop->RefreshMoney();
-                                              AnalyticsManager::Instance().logUserAction("RubyToGoldKey",
-                                                                                         {{"Ruby", price}});
-                                              Popup_ToastMessage::showString("noti_24016");
-                                          }});
+                              Packet::Store::ExchangeCoinToGoldKeyReq(price,
+                                                                      {this, [price](const auto& answer) {
+                                                                           MyAccount::SetRuby(answer->coin);
+                                                                           MyAccount::SetGoldKey(answer->goldKey);
+                                                                           AnalyticsManager::Instance().logUserAction(
+                                                                               "RubyToGoldKey", {{"Ruby", price}});
+                                                                           Popup_ToastMessage::showString("noti_24016");
+                                                                       }});
                           }};
 }
 

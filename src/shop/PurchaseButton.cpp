@@ -76,6 +76,4 @@ void PurchaseButtonBase::OnStoreItemPurchaseReq(const std::shared_ptr<ThPacket::
 void PurchaseButtonBase::SetMyAccountCash(int coin, int goldkey) {
     MyAccount::SetRuby(coin);
     MyAccount::SetGoldKey(goldkey);
-    if (auto* shop = Popup_UGUI_Shop::Instance())
-        shop->RefreshMoney();
 }
