@@ -282,6 +282,23 @@ void BuildingLanding::pressStudy() {
         classroom->OnClickStart();
 }
 
+void BuildingLanding::studyForGoal() {
+    auto* classroom = row<StudyFeed>(FeedName::Study);
+    if (!classroom || classroom->view() == StudyFeed::View::FinalTest)
+        pressReview();
+    else if (classroom->view() == StudyFeed::View::Quiz)
+        classroom->OnClickQuiz();
+    else
+        classroom->OnClickStart();
+}
+
+void BuildingLanding::takeFriendTurn() {
+    if (auto* friends = row<FriendsFeed>(FeedName::Friends))
+        friends->OnClickSendCard();
+    else if (auto* manage = row<FriendsFeed>(FeedName::ManageFriend))
+        manage->OnClickInviteFriend();
+}
+
 void BuildingLanding::openFriendRoom(const QByteArray& roomGUID) {
     const BuildingManager& home = BuildingManager::Instance();
     const RoomInfoPtr room = home.FindFriendRoomInfo(roomGUID);

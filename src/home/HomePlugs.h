@@ -88,4 +88,6 @@ public:
     void pressReview() override;
     void pressStudy() override;
     void openFriendRoom(const QByteArray& roomGUID) override;
+    void studyForGoal() override;
+    void takeFriendTurn() override;
 };

@@ -1,4 +1,6 @@
+#include "core/Port.h"
 #include "core/WallClock.h"
+#include "courses/Entries.h"
 #include "engine/Device.h"
 #include "engine/UtilPlayerPrefs.h"
 #include "events/challenges/Popup_NewChallenge.h"
@@ -17,6 +19,13 @@ namespace {
 const QDateTime MayEnding = QDateTime(QDate(2026, 5, 31), QTime(15, 0), Qt::UTC).addSecs(-200000);
 constexpr auto Combo = "Popup_NewChallenge/NewChallengeGroup_ComboCount";
 constexpr auto Cards = "Popup_NewChallenge/NewChallengeGroup_ObtainCardCount";
+constexpr auto FriendTurns = "Popup_NewChallenge/NewChallengeGroup_FriendTurnCount";
+
+struct Lessons : LessonEntry {
+    void openReviewRoom() override { opened.append("review"); }
+
+    QStringList opened;
+};
 
 class Challenges : public Journey {
 protected:
@@ -200,6 +209,57 @@ TEST_F(Challenges, FriendsAreInvitedInTheGameAndByLinkAndTheFriendsTabShowsReque
     app.waitUntil([&] { return !clipboard().isEmpty(); }, "the LINE invitation");
     EXPECT_EQ(clipboard(), sms);
     EXPECT_EQ(app.server.count("services/links"), 2);
+}
+
+TEST_F(Challenges, WithTheClassroomDoneTheStudyButtonOpensTheReviewRoomAndTheFriendTurnOneTheFriendsWaiting) {
+    signIn(MayEnding);
+    // Every card studied and most reviewed: home has no classroom left.
+    for (int card = 1; card <= 36; ++card) {
+        app.server.db().run(R"(INSERT OR REPLACE INTO user_cards (learner_id, course, card, attributes)
+                               SELECT id, ?, ?, ? FROM learners WHERE guid = ?)",
+                            ContentsType::EverydayLife, card, card <= 9 ? 0b111 : 0b11, MyAccount::UserGUID());
+    }
+    app.quit();
+    app.signIn();
+    WallClock::set(MayEnding);
+    Plugs plugs;
+    const Lessons& lessons = plugs.add<Lessons>();
+
+    openChallenges();
+    join(Cards);
+    app.waitFor("Popup_NewChallengeDetail");
+    app.waitUntilGone("Popup_NewChallenge/go_Join");
+    app.tap("Popup_NewChallengeDetail/bt_ChallengeStudy");
+    app.waitUntil([&] { return lessons.opened == QStringList{"review"}; }, "the review room");
+    EXPECT_FALSE(app.isShown("Popup_NewChallengeDetail"));
+
+    // With friends waiting for a turn, the friend turn leads to them rather than to inviting more.
+    openChallenges();
+    join(FriendTurns);
+    app.waitFor("Popup_NewChallengeDetail");
+    app.waitUntilGone("Popup_NewChallenge/go_Join");
+    app.tap("Popup_NewChallengeDetail/bt_ChallengeStudy");
+    app.waitFor("Popup_UGUI_BuildingFriends/bt_SendCard");
+    EXPECT_FALSE(app.isShown("Popup_UGUI_BuildingFriends/tmp_Info"));
+    EXPECT_FALSE(app.isShown("Popup_NewChallenge"));
+}
+
+TEST_F(Challenges, AFinishedListThatComesLateLeavesTheLearnerOnTheTabTheyWentBackTo) {
+    signIn(MayEnding);
+    openChallenges();
+    app.server.inject("ChallengeCompletedListReq", {.delayMs = 1000});
+    // The spinner covers the tabs while the list is on its way, so both choices are made on the popup itself.
+    auto* popup = Popup_NewChallenge::Instance();
+    popup->OnToggleTab(1);
+    popup->OnToggleTab(0);
+    app.waitUntil([&] { return popup->donePage()->IsInitialized; }, "the finished list", 5);
+    app.step(0.5);
+    EXPECT_EQ(Popup_NewChallenge::Instance()->tab(), 0);
+    EXPECT_TRUE(app.isShown("Popup_NewChallenge/go_InProgressPage"));
+    EXPECT_FALSE(app.isShown("Popup_NewChallenge/NewChallengeDonePage"));
+    app.tap("Popup_NewChallenge/tg_Done");
+    app.waitFor("Popup_NewChallenge/NewChallengeDonePage");
+    EXPECT_EQ(app.server.count("ChallengeCompletedListReq"), 1);
 }
 
 TEST_F(Challenges, TheChallengesSpeakKoreanAndJapanese) {

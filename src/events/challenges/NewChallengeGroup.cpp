@@ -142,8 +142,8 @@ void NewChallengeGroup::OnClickChallengeStudy() {
     Popup_NewChallengeDetail::Delete();
     switch (type) {
     case ChallengeType::ComboCount:
-    case ChallengeType::ObtainCardCount: HomeLanding::get().pressStudy(); break;
-    case ChallengeType::FriendTurnCount: HomeLanding::get().openFriendRoom({}); break;
+    case ChallengeType::ObtainCardCount: HomeLanding::get().studyForGoal(); break;
+    case ChallengeType::FriendTurnCount: HomeLanding::get().takeFriendTurn(); break;
     default: break;
     }
     if (GuideRunners::get().isChallengeGuideRunning())

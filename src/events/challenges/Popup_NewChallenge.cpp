@@ -77,6 +77,7 @@ void Popup_NewChallenge::Init(const QList<ChallengeInfoPtr>& infos) {
 }
 
 void Popup_NewChallenge::OnToggleTab(int tab) {
+    m_chosenTab = tab;
     if (tab == m_tab && (tab == 0 || m_donePage.IsInitialized))
         return;
     if (tab == 0) {
@@ -96,8 +97,12 @@ void Popup_NewChallenge::OnToggleTab(int tab) {
     m_isAskingDone = true;
     Packet::Challenge::ChallengeCompletedListReq({this, [this](const std::shared_ptr<ChallengeCompletedListAck>& ack) {
                                                       m_isAskingDone = false;
-                                                      m_tab = 1;
                                                       m_donePage.Init(*ack->infos);
+                                                      // A learner who went back meanwhile stays where they are.
+                                                      if (m_chosenTab == 1)
+                                                          m_tab = 1;
+                                                      else
+                                                          m_donePage.hide();
                                                       emit changed();
                                                   }});
 }

@@ -71,6 +71,8 @@ private:
     QList<ThPacket::Challenge::ChallengeInfoPtr> m_InProgressinfos;
     QList<ThPacket::Challenge::ChallengeInfoPtr> m_ReadyInfos;
     int m_tab = 0;
+    /// The tab the learner chose last, which the finished list may still be on its way to.
+    int m_chosenTab = 0;
     bool m_isJoinShown = false;
     bool m_isDoneTabShown = true;
     bool m_isAskingDone = false;

@@ -25,6 +25,11 @@ public:
     virtual void pressStudy() { notAvailable(); }
     /// Opens the building's friends, if there are any; with an id, only if that room is there, and its lesson too.
     virtual void openFriendRoom(const QByteArray& /*roomGUID*/) { notAvailable(); }
+    /// Leads to studying for a card goal: the classroom's quiz or lesson, or the review room where the classroom
+    /// has none to give.
+    virtual void studyForGoal() { notAvailable(); }
+    /// Leads to a friend's turn: the friends studying, or else the page to invite one.
+    virtual void takeFriendTurn() { notAvailable(); }
 };
 
 class ReviewLanding : public Port<ReviewLanding> {
