@@ -1,7 +1,12 @@
+#include "core/ObjectIdUtil.h"
+#include "courses/catalogue/Popup_Courses.h"
+#include "engine/Preferences.h"
+#include "model/BetaCourses.h"
 #include "model/MyAccount.h"
 #include "speech/conversation/UIResultConversation.h"
 #include "support/Journey.h"
 #include "support/JourneyLesson.h"
+#include "tables/ContentsTable.h"
 #include "ui/popup/PopupCreator.h"
 
 #include <QQuickItem>
@@ -23,10 +28,40 @@ protected:
         const auto* handle = slider->property("handle").value<QQuickItem*>();
         app.drag(name, {(share - 0.5) * (slider->width() - handle->width()), 0});
     }
+
+    /// A learner in Korea takes up the course trial on the beta page and has finished its courses.
+    void finishTheCourseTrial() {
+        app.server.replace("services/settings", R"({"BETA_EXP_ENABLE": "true"})");
+        app.server.replace("country/json", R"({"status": "success", "countryCode": "KR"})");
+        signInAs(app, {.studied = 3});
+        app.tap("bt_FloatingPlusButton");
+        app.tap("bt_Lab");
+        app.waitFor("Popup_BetaExperience");
+        app.tap("bt_Choice4");
+        app.tap("bt_Play");
+        app.waitFor("Popup_Courses");
+        ASSERT_FALSE(BetaCourses::Instance().ContentsTypes.isEmpty());
+        for (const ContentsType course : BetaCourses::Instance().ContentsTypes)
+            Preferences::SetInt("Lab" + QString(enumName(course)) + ObjectIdUtil::ToHexString(MyAccount::UserGUID()),
+                                ContentsTable::GetTotalCardCount(course));
+        Popup_Courses::DeleteImmediate();
+    }
 };
 
-TEST_F(BetaSurvey, TheBetaSurveyAfterTheTrialCoursesSendsOnceAndThenPaysTheChest) {
+TEST_F(BetaSurvey, ALearnerWhoNeverTookUpTheCourseTrialIsNotAsked) {
     signInAs(app);
+    ASSERT_TRUE(BetaCourses::Instance().ContentsTypes.isEmpty());
+    startLesson(app);
+    waitForQuestion(app);
+    const int rubies = MyAccount::Ruby();
+    PopupCreator::CreatePopup<UIResultConversation>()->Init();
+    app.step(1);
+    EXPECT_FALSE(app.isShown("Popup_Survey_QELPT"));
+    EXPECT_EQ(MyAccount::Ruby(), rubies);
+}
+
+TEST_F(BetaSurvey, TheBetaSurveyAfterTheTrialCoursesSendsOnceAndThenPaysTheChest) {
+    finishTheCourseTrial();
     startLesson(app);
     waitForQuestion(app);
     PopupCreator::CreatePopup<UIResultConversation>()->Init();

@@ -39,7 +39,9 @@ void UIResultConversation::Init() {
     m_result.score(m_lines, TutoConversationInfo::GetTutoConversationInfo(lesson.ContentsType, lesson.cardIndex()),
                    {.gradeOf = GetGrade, .counts = [](const ConversationLine& line) { return line->Testing; }});
     logResults();
-    if (std::ranges::all_of(BetaCourses::Instance().ContentsTypes, isFinished))
+    // Only a learner who took up the course trial on the beta page has a list to finish.
+    const QList<ContentsType>& trial = BetaCourses::Instance().ContentsTypes;
+    if (!trial.isEmpty() && std::ranges::all_of(trial, isFinished))
         offerSurvey();
 }
 
