@@ -1,8 +1,10 @@
 #include "engine/UtilPlayerPrefs.h"
 #include "home/BuildingManager.h"
 #include "home/bars/BuildingBottomUIController.h"
+#include "lab/Popup_TextureEvent.h"
 #include "model/MyAccount.h"
 #include "protocol/Enum.h"
+#include "protocol/Etc.h"
 #include "protocol/StudyBuilding.h"
 #include "services/remote/GroupTestManager.h"
 #include "support/Journey.h"
@@ -92,6 +94,11 @@ TEST_F(Onboarding, TheSurveyRecommendsACourseAndTheLearnerMakesAnAvatarAndGetsAR
     EXPECT_EQ(survey.SelectedInterest, "Food");
     EXPECT_TRUE(app.isShown("go_Next"));
 
+    // A prize event runs on the second course; its mark opens the event's banner.
+    const auto prize = std::make_shared<ThPacket::Etc::RealRewardEventInfo>();
+    prize->bannerImageUrl = app.server.url("/content/RealReward/banner.svg");
+    prize->targetCourse = ContentsType::EverydayLife;
+    survey.RealRewardEventInfos = {prize};
     open({.type = Type::SelectCourse,
           .bgType = Background::Gradation,
           .step = 1,
@@ -101,6 +108,11 @@ TEST_F(Onboarding, TheSurveyRecommendsACourseAndTheLearnerMakesAnAvatarAndGetsAR
     app.waitFor("SelectCourseItem_1");
     app.screenshot("OnboardingCourses");
     EXPECT_EQ(MyAccount::CurrentContentsType(), ContentsType::FirstWords) << "the first is chosen";
+    EXPECT_FALSE(app.isShown("SelectCourseItem_0/sp_Event"));
+    app.tap("SelectCourseItem_1/sp_Event");
+    app.waitFor("Popup_TextureEvent");
+    app.tap("bt_Close");
+    app.waitUntilGone("Popup_TextureEvent");
     app.tap("SelectCourseItem_1/bt_Item");
     EXPECT_EQ(MyAccount::CurrentContentsType(), ContentsType::EverydayLife);
     EXPECT_EQ(survey.SurveyResponse, "starter_food");

@@ -47,7 +47,21 @@ Panel {
                     Badge { objectName: "sp_AI"; visible: card.row.recommended; text: Strings.get("recommand") }
                     Badge { objectName: "sp_New"; visible: card.row.isNew; text: Strings.get("onboarding_new") }
                     Badge { objectName: "sp_Hot"; visible: card.row.isHot; text: Strings.get("onboarding_hot") }
-                    Badge { objectName: "sp_Event"; visible: card.row.hasEvent; text: Strings.get("challenge_event") }
+                    TapArea {
+                        objectName: "sp_Event"
+                        visible: card.row.hasEvent
+                        // As large as the mark it shows, so that its row keeps its height.
+                        implicitWidth: mark.implicitWidth
+                        implicitHeight: mark.implicitHeight
+                        text: Strings.get("challenge_event")
+                        onClicked: card.row.OnClickEvent()
+
+                        Badge {
+                            id: mark
+                            anchors.fill: parent
+                            text: Strings.get("challenge_event")
+                        }
+                    }
                 }
                 Label {
                     objectName: "t_Name"

@@ -206,11 +206,21 @@ Item {
                                 anchors.fill: parent
                                 url: interest.modelData.imageUrl
                             }
-                            Badge {
+                            TapArea {
                                 objectName: "go_Event"
                                 anchors { right: parent.right; top: parent.top }
                                 visible: interest.modelData.hasEvent
+                                // No larger than the mark it shows.
+                                implicitWidth: mark.implicitWidth
+                                implicitHeight: mark.implicitHeight
                                 text: Strings.get("ui_text_interest_event")
+                                onClicked: interest.modelData.OnClickEvent()
+
+                                Badge {
+                                    id: mark
+                                    anchors.fill: parent
+                                    text: Strings.get("ui_text_interest_event")
+                                }
                             }
                         }
                         FitLabel {
