@@ -11,6 +11,7 @@
 #include "social/chat/Popup_UGUI_Chatroom.h"
 #include "social/mail/Popup_UGUI_MailBox.h"
 #include "support/Journey.h"
+#include "tables/BannedWordTable.h"
 #include "tables/StringTable.h"
 
 #include <QQuickItem>
@@ -276,6 +277,27 @@ TEST_F(Messages, TheBoardPagesToItsEndTakesANewPostFirstAndFindsAPostByAWord) {
     EXPECT_FALSE(app.isShown("bt_Write")) << "nobody writes on the own tab";
     app.tap("Popup_UGUI_Board/bt_Guide");
     EXPECT_EQ(app.server.count("Board/BoardListReq"), 5);
+}
+
+TEST_F(Messages, ABoardPostIsTestedForBeingEmptyAndForBannedWordsAfterItsTagsAndEmojiGo) {
+    app.tap("bt_FloatingPlusButton");
+    app.tap("bt_Board");
+    app.waitFor("Popup_UGUI_Board");
+    app.tap("bt_Write");
+    app.type("tmp_Input_Write", "<b></b>😀");
+    app.tap("bt_SubmitWrite");
+    app.step(1);
+    EXPECT_FALSE(app.isShown("Popup_UGUI_MessageBox")) << "nothing is left to send";
+
+    const QString banned = BannedWordTable::bannedWordList().first();
+    app.tap("bt_Write");
+    app.type("tmp_Input_Write", "a " + banned.left(2) + "<b></b>" + banned.mid(2) + " 😀");
+    app.tap("bt_SubmitWrite");
+    app.waitUntilTextShows("These words can't be used: " + banned);
+    app.tap("Popup_UGUI_MessageBox/bt_Ok");
+    app.waitUntilGone("Popup_UGUI_MessageBox");
+    EXPECT_EQ(app.server.count("PreCheckBoardPostReq"), 0);
+    EXPECT_EQ(app.server.count("BoardPostNtf"), 0);
 }
 
 TEST_F(Messages, TheFreeTopicWaitsForItsLevelInKorea) {
