@@ -6,6 +6,7 @@
 // The prize's state follows the clock: the details can be changed for a day after they came, then the prize is on
 // its way, and a week after them it counts as delivered.
 
+#include "core/ContactDetails.h"
 #include "core/Resources.h"
 #include "core/WallClock.h"
 #include "protocol/Answering.h"
@@ -20,8 +21,6 @@
 #include "server/progress/UserCards.h"
 #include "tables/ItemTable.h"
 #include "tables/progress/QuestTable.h"
-
-#include <QRegularExpression>
 
 namespace Server {
 namespace {
@@ -200,11 +199,6 @@ RealRewardEventSubmittedPrivacyInfoAck submitted(Call& call, const RealRewardEve
             .parentEmail = email};
 }
 
-bool isPhoneNumber(const QString& text) {
-    static const QRegularExpression pattern("01[016789]-[0-9]{3,4}-[0-9]{4}");
-    return pattern.match(text).hasMatch();
-}
-
 /// Kept while the prize waits for them or they may still change; a guardian's details only for a learner under 14.
 void submit(Call& call, const RealRewardEventPrivacyInfoSubmitNtf& notice) {
     const bool isOver14 = *notice.over14YearsOld;
@@ -219,8 +213,9 @@ void submit(Call& call, const RealRewardEventPrivacyInfoSubmitNtf& notice) {
         Texts::requireShowable(text);
     const int age = *notice.ageGroup;
     const int rating = *notice.starRating;
-    if (!isPhoneNumber(*notice.phoneNumber) || age < 10 || age > HighestAgeGroup || age % 10 != 0 || rating < 0 ||
-        rating > HighestRating || (!isOver14 && (name.size() < 2 || relation.size() < 2 || email.isEmpty())))
+    if (!ContactDetails::isPhoneNumber(*notice.phoneNumber) || age < 10 || age > HighestAgeGroup || age % 10 != 0 ||
+        rating < 0 || rating > HighestRating ||
+        (!isOver14 && (name.size() < 2 || relation.size() < 2 || !ContactDetails::isEmailAddress(email))))
         throw Refusal{};
 
     const auto entry = entryOf(call);

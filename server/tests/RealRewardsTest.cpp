@@ -145,6 +145,11 @@ TEST_F(RealRewards, DetailsThatTheFormWouldNotLetThroughAreRefused) {
         n.parentName = "K";
     })),
               400);
+    EXPECT_EQ(me.statusOf(with([](Ntf& n) {
+        n.over14YearsOld = false;
+        n.parentEmail = "mina at example";
+    })),
+              400);
     EXPECT_EQ(me.statusOf(with([](Ntf& n) { n.phoneNumber = "010-1234-5678" + QString(30, '1'); })), 413);
     EXPECT_TRUE(me.call(Etc::RealRewardEventSubmittedPrivacyInfoReq{}).phoneNumber->isEmpty());
 }

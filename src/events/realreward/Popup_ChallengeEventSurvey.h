@@ -59,10 +59,6 @@ public:
     /// The rating slider moved; its value is cut to a whole number.
     Q_INVOKABLE void setStar(double value);
 
-    /// Three groups of digits joined by hyphens, beginning 010, 011, 016, 017, 018 or 019, anywhere in the text.
-    static bool isPhoneNumber(const QString& text);
-    /// The whole text is an e-mail address; checked in one pass, however it is made.
-    static bool isEmailAddress(const QString& text);
 
 signals:
     void changed();

@@ -1,3 +1,4 @@
+#include "core/ContactDetails.h"
 #include "events/realreward/Popup_ChallengeEventProgress.h"
 #include "events/realreward/Popup_ChallengeEventSurvey.h"
 
@@ -22,7 +23,7 @@ TEST(ChallengeEvent, APhoneNumberHasThreeHyphenedGroupsAnywhereInTheText) {
         {"", false},
     };
     for (const auto& [text, isNumber] : cases)
-        EXPECT_EQ(Survey::isPhoneNumber(text), isNumber) << text.toStdString();
+        EXPECT_EQ(ContactDetails::isPhoneNumber(text), isNumber) << text.toStdString();
 }
 
 TEST(ChallengeEvent, AnEmailAddressIsCheckedWhole) {
@@ -47,7 +48,7 @@ TEST(ChallengeEvent, AnEmailAddressIsCheckedWhole) {
         {"", false},
     };
     for (const auto& [text, isAddress] : cases)
-        EXPECT_EQ(Survey::isEmailAddress(text), isAddress) << text.toStdString();
+        EXPECT_EQ(ContactDetails::isEmailAddress(text), isAddress) << text.toStdString();
 }
 
 TEST(ChallengeEvent, ALongAddressThatAlmostMatchesIsRefusedAtOnce) {
@@ -57,7 +58,7 @@ TEST(ChallengeEvent, ALongAddressThatAlmostMatchesIsRefusedAtOnce) {
     text += "%";
     QElapsedTimer timer;
     timer.start();
-    EXPECT_FALSE(Survey::isEmailAddress(text));
+    EXPECT_FALSE(ContactDetails::isEmailAddress(text));
     EXPECT_LT(timer.elapsed(), 100);
 }
 
