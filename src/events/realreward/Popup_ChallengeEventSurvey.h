@@ -59,7 +59,6 @@ public:
     /// The rating slider moved; its value is cut to a whole number.
     Q_INVOKABLE void setStar(double value);
 
-
 signals:
     void changed();
 
