@@ -1,9 +1,12 @@
 #include "core/DataFolder.h"
+#include "core/ObjectIdUtil.h"
+#include "engine/Preferences.h"
 #include "engine/UtilPlayerPrefs.h"
 #include "engine/speech/Microphone.h"
 #include "hearing/Signal.h"
 #include "home/HomePorts.h"
 #include "lesson/engine/LearningInfo.h"
+#include "model/BetaCourses.h"
 #include "model/MyAccount.h"
 #include "protocol/Answering.h"
 #include "protocol/InRoom.h"
@@ -15,6 +18,7 @@
 #include "support/JourneyLesson.h"
 #include "support/SoundLog.h"
 #include "support/Voice.h"
+#include "tables/ContentsTable.h"
 #include "tables/StringTable.h"
 #include "ui/popup/PopupCreator.h"
 
@@ -314,6 +318,11 @@ TEST_F(Conversations, TheBetaResultListsTheBuiltInLinesAndIsStricterAboutTheTopG
     signInAs(app);
     startLesson(app);
     waitForQuestion(app);
+    // The beta page's course trial was taken up, and every course of it studied to its end.
+    const ContentsType course = MyAccount::CurrentContentsType();
+    BetaCourses::Instance().ContentsTypes = {course};
+    Preferences::SetInt("Lab" + QString(enumName(course)) + ObjectIdUtil::ToHexString(MyAccount::UserGUID()),
+                        ContentsTable::GetTotalCardCount(course));
     PopupCreator::CreatePopup<UIResultConversation>()->Init();
     app.waitFor("UIResultConversation/Line1");
     EXPECT_EQ(app.waitForText("t_TotalGrade"), "F");
