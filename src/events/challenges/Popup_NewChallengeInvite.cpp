@@ -28,15 +28,6 @@ constexpr bool OnPhone = true;
 constexpr bool OnPhone = false;
 #endif
 
-QString inviteCode() {
-    const auto account = MyAccount::AccountData();
-    return account ? *account->inviteCode : QString();
-}
-
-QString message(const QString& code) {
-    return format(StringTable::GetString(3205), MyAccount::NickName(), code).replace("\\n", "\n");
-}
-
 } // namespace
 
 void Popup_NewChallengeInvite::Create(ChallengeType type) {
@@ -125,8 +116,8 @@ void Popup_NewChallengeInvite::OnClickInviteSMS() {
 /// The link comes on the main thread; each tap waits for one of its own.
 void Popup_NewChallengeInvite::CreateLink(Channel channel) {
     using Key = DynamicLinksManager::Key;
-    const QString query =
-        DynamicLinksManager::CreateParameters({{Key::Message, "recommend"}, {Key::RecomendedCode, inviteCode()}});
+    const QString query = DynamicLinksManager::CreateParameters(
+        {{Key::Message, "recommend"}, {Key::RecomendedCode, Popup_UGUI_FriendsInvite::InviteCode()}});
     DynamicLinksManager::Instance().CreateUrl(query, {this, [this](const QString& link, const QString& parameters) {
                                                           if (!link.isEmpty())
                                                               m_links.append({link, parameters});
@@ -138,7 +129,7 @@ void Popup_NewChallengeInvite::CreateLink(Channel channel) {
 Routine Popup_NewChallengeInvite::WaitForCreateLink(Channel channel) {
     co_await until([this] { return !m_links.isEmpty(); });
     const auto [link, parameters] = m_links.takeFirst();
-    send(channel, link, inviteCode());
+    send(channel, link, Popup_UGUI_FriendsInvite::InviteCode());
 }
 
 void Popup_NewChallengeInvite::send(Channel channel, const QString& link, const QString& code) {
@@ -153,7 +144,7 @@ void Popup_NewChallengeInvite::send(Channel channel, const QString& link, const 
     case Channel::Line:
         type = "Line";
         if (OnPhone)
-            Device::Instance().openUrl(UtilString::GetLineLink(message(code), link));
+            Device::Instance().openUrl(UtilString::GetLineLink(Popup_UGUI_FriendsInvite::InviteMessage(code), link));
         break;
     case Channel::KakaoTalk: type = "KakaoTalk"; break;
     }

@@ -28,15 +28,6 @@ constexpr bool OnPhone = true;
 constexpr bool OnPhone = false;
 #endif
 
-QString inviteCode() {
-    const auto account = MyAccount::AccountData();
-    return account ? *account->inviteCode : QString();
-}
-
-QString message(const QString& code) {
-    return format(StringTable::GetString(3205), MyAccount::NickName(), code).replace("\\n", "\n");
-}
-
 void copy(const QString& text, const QString& key) {
     Device::Instance().setClipboardText(text);
     Popup_ToastMessage::show(StringTable::GetString(key));
@@ -82,12 +73,21 @@ void Popup_UGUI_FriendsInvite::OnClickGuide() {
     PopupBaseImpl::OnClickGuide();
 }
 
+QString Popup_UGUI_FriendsInvite::InviteCode() {
+    const auto account = MyAccount::AccountData();
+    return account ? *account->inviteCode : QString();
+}
+
+QString Popup_UGUI_FriendsInvite::InviteMessage(const QString& code) {
+    return format(StringTable::GetString(3205), MyAccount::NickName(), code).replace("\\n", "\n");
+}
+
 QString Popup_UGUI_FriendsInvite::InvitationText(const QString& link, const QString& code) {
-    return QStringList{format("[{0}]", StringTable::GetString(951)), message(code), link}.join('\n');
+    return QStringList{format("[{0}]", StringTable::GetString(951)), InviteMessage(code), link}.join('\n');
 }
 
 void Popup_UGUI_FriendsInvite::CreateLink(Way way) {
-    const QString code = inviteCode();
+    const QString code = InviteCode();
     using Key = DynamicLinksManager::Key;
     const QString query =
         DynamicLinksManager::CreateParameters({{Key::Message, "recommend"}, {Key::RecomendedCode, code}});
@@ -114,7 +114,7 @@ void Popup_UGUI_FriendsInvite::invite(Way way, const QString& link, const QStrin
     case Way::Line:
         type = "Line";
         if (OnPhone)
-            Device::Instance().openUrl(UtilString::GetLineLink(message(code), link));
+            Device::Instance().openUrl(UtilString::GetLineLink(InviteMessage(code), link));
         else
             copy(InvitationText(link, code), "invite_copied_messenger");
         break;

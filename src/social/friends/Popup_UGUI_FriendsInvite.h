@@ -30,6 +30,10 @@ public:
 
     /// The invitation's text: a greeting, the message with the learner's nickname and code, and the link.
     static QString InvitationText(const QString& link, const QString& code);
+    /// The learner's own recommender code, which an invitation carries.
+    static QString InviteCode();
+    /// The message with the learner's nickname and code, as a messenger shows it beside the link.
+    static QString InviteMessage(const QString& code);
     QVariantList rewards() const;
     bool showsKakaoTalk() const;
 
