@@ -1,6 +1,7 @@
 #include "events/challenges/NewChallengerListItem.h"
 
 #include "core/Format.h"
+#include "core/Markup.h"
 #include "events/challenges/Popup_NewChallengeDetail.h"
 #include "events/challenges/Popup_NewChallengeInvite.h"
 #include "lesson/helpers/Grades.h"
@@ -140,7 +141,7 @@ void NewChallengerListItem::OnClickAdd() {
         m_Member->userGUID,
         {this, [this, nickname](const std::shared_ptr<ThPacket::StudyMember::FriendRequestAck>& ack) {
              if (*ack->result == RequestResult::RequestRefuse)
-                 Popup_ToastMessage::show(format(StringTable::GetString("noti_24006"), nickname));
+                 Popup_ToastMessage::show(format(StringTable::GetString("noti_24006"), escapeMarkup(nickname)));
              else if (*ack->result == RequestResult::Success)
                  onRequested();
          }});
@@ -187,7 +188,7 @@ void NewChallengerListItem::OnClickYes() {
                  Popup_ToastMessage::show(format(StringTable::GetString("noti_27008"), MyAccount::NickName()));
                  break;
              case AcceptResult::FriendCountMax:
-                 Popup_ToastMessage::show(format(StringTable::GetString("noti_27007"), nickname));
+                 Popup_ToastMessage::show(format(StringTable::GetString("noti_27007"), escapeMarkup(nickname)));
                  break;
              case AcceptResult::Success:
                  Popup_ToastMessage::showString("noti_24033");
@@ -211,7 +212,8 @@ void NewChallengerListItem::OnClickInvite() {
     if (!m_Member)
         return;
     Packet::Challenge::ChallengeInvitationNtf(m_type, m_Member->userGUID);
-    Popup_ToastMessage::show(format(StringTable::GetString("toast_msg_challenge_sendmsg_invite"), m_nickname));
+    Popup_ToastMessage::show(
+        format(StringTable::GetString("toast_msg_challenge_sendmsg_invite"), escapeMarkup(m_nickname)));
     if (auto* invite = Popup_NewChallengeInvite::Instance())
         invite->removeEntry(this);
 }
@@ -220,5 +222,6 @@ void NewChallengerListItem::OnClickWakeup() {
     if (!m_Member)
         return;
     Packet::Challenge::ChallengeFriendWakeupNtf(m_type, m_Member->userGUID);
-    Popup_ToastMessage::show(format(StringTable::GetString("toast_msg_challenge_friends_nudge"), m_nickname));
+    Popup_ToastMessage::show(
+        format(StringTable::GetString("toast_msg_challenge_friends_nudge"), escapeMarkup(m_nickname)));
 }
