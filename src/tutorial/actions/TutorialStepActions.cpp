@@ -74,12 +74,6 @@ void logError(const QString& message) {
     Packet::Log::ClientLog(message, {}, ThPacket::Log::ClientLogType::Error);
 }
 
-/// How many avatar parts the learner chose in the tutorial, as it stored them.
-int chosenAvatarParts() {
-    const auto stored = QJsonDocument::fromJson(UtilPlayerPrefs::GetString(Prefs::TutoSelectAvatar).toUtf8());
-    return int(stored.array().size());
-}
-
 QList<int> chosenAvatarPartList() {
     QList<int> parts;
     const QJsonArray stored =
@@ -87,6 +81,11 @@ QList<int> chosenAvatarPartList() {
     for (const QJsonValue part : stored)
         parts.append(part.toInt());
     return parts;
+}
+
+/// How many avatar parts the learner chose in the tutorial, as it stored them.
+int chosenAvatarParts() {
+    return int(chosenAvatarPartList().size());
 }
 
 /// Runs `then` once the popup that the call opens has closed; at once if none opens within a few seconds.
