@@ -159,7 +159,7 @@ void changeMention(Call& call, const User::ChangeMentionNtf& notice) {
 
 void serveAccount(Router& router) {
     router.on(&accountData);
-    router.on(&contentsInfo, Router::Changes);
+    router.on(&contentsInfo, Router::Grants); // the day's first pays the attendance
     router.on(&itemList);
     router.on(&changeNickname, Router::Grants);
     router.on(&isNicknameTaken, Router::Anyone);

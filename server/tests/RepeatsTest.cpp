@@ -261,6 +261,7 @@ std::multimap<Operator, Sample> samples() {
             leadGroup(ItemKind::ChangeGroupName)),
         sample(Quest::QuestRewardReq{.questIndex = 1002}, questDone),
         sample(Etc::OpenTreasureChestReq{.type = TreasureChestType::AttendanceBonus}, lastDayOfAttendance),
+        sample(Login::ContentsInfoReq{.contentsType = ContentsType::EverydayLife}),
         sample(Challenge::ChallengeInfoListReq{}, pastChallenge),
         sample(Challenge::ChallengeCompletedListReq{}, pastChallenge),
     };
