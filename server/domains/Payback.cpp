@@ -278,33 +278,27 @@ int refunded(Call& call) {
     return sumOf(call, "SELECT coalesce(sum(points), 0) FROM payback_refunds WHERE learner_id = ?");
 }
 
-/// Writes the points of the missions done and the refunds of the weeks ended, each once.
+/// Writes the points of the missions done and the refunds of the weeks ended, each once: a row that is there already
+/// stays as it was, however many requests come at once.
 void settle(Call& call, const Event& event) {
     const LearnerId me = call.me().id;
     for (int week = 1; week <= event.week(); ++week) {
         for (const int mission : {Missions::study(week), Missions::posting(week)}) {
-            const auto [info, doneOn] = event.weekly(mission);
-            if (doneOn &&
-                !call.db.exists("SELECT 1 FROM payback_credits WHERE learner_id = ? AND mission = ?", me, mission))
-                call.db.run("INSERT INTO payback_credits VALUES (?, ?, ?, ?)", me, mission, *doneOn, MissionPoints);
+            if (const auto doneOn = event.weekly(mission).second)
+                call.db.run("INSERT INTO payback_credits VALUES (?, ?, ?, ?) ON CONFLICT DO NOTHING", me, mission,
+                            *doneOn, MissionPoints);
         }
     }
     const Details details = detailsOf(call);
     if (!details.hasBank() || !details.bankDay)
         return;
-    for (int week = DetailsFromWeek; week <= EventWeeks && event.hasEnded(week); ++week) {
-        if (call.db.exists("SELECT 1 FROM payback_refunds WHERE learner_id = ? AND week = ?", me, week))
-            continue;
-        const qint64 day = std::max(event.endOf(week), *details.bankDay);
-        const int owed =
-            call.db
-                .value<int>("SELECT coalesce(sum(points), 0) FROM payback_credits WHERE learner_id = ? AND day < ?", me,
-                            day)
-                .value_or(0) -
-            refunded(call);
-        if (owed > 0)
-            call.db.run("INSERT INTO payback_refunds VALUES (?, ?, ?, ?)", me, week, day, owed);
-    }
+    // A week's refund is what was credited before it was due and not yet refunded.
+    for (int week = DetailsFromWeek; week <= EventWeeks && event.hasEnded(week); ++week)
+        call.db.run("INSERT INTO payback_refunds SELECT ?1, ?2, ?3, owed FROM (SELECT "
+                    "(SELECT coalesce(sum(points), 0) FROM payback_credits WHERE learner_id = ?1 AND day < ?3) - "
+                    "(SELECT coalesce(sum(points), 0) FROM payback_refunds WHERE learner_id = ?1) AS owed) "
+                    "WHERE owed > 0 ON CONFLICT DO NOTHING",
+                    me, week, std::max(event.endOf(week), *details.bankDay));
 }
 
 PaybackProgressInfoAck progress(Call& call, const PaybackProgressInfoReq&) {
