@@ -37,6 +37,11 @@ UserItemInfoPtr Items::holding(Database& db, const Learner& learner, int itemInd
     return stack(db, learner.id, itemIndex);
 }
 
+QList<UserItemInfoPtr> Items::balances(Database& db, const Learner& learner) {
+    return {holding(db, learner, ItemTable::GetRubyItemIndex()),
+            holding(db, learner, ItemTable::GetGoldKeyItemIndex())};
+}
+
 UserItemInfoPtr Items::stack(Database& db, LearnerId learner, int itemIndex) {
     const auto row = db.row<int, std::optional<int>, std::optional<qint64>>(
         "SELECT count, attached_index, expires_day FROM items WHERE learner_id = ? AND item_index = ?", learner,

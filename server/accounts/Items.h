@@ -14,6 +14,8 @@ QList<UserItemInfoPtr> all(Database& db, LearnerId learner);
 /// What the learner holds of an item now, as answers report it: the balance for rubies and gold keys, otherwise the
 /// stack.
 UserItemInfoPtr holding(Database& db, const Learner& learner, int itemIndex);
+/// The learner's rubies and gold keys, as an answer that paid them reports the new balances.
+QList<UserItemInfoPtr> balances(Database& db, const Learner& learner);
 
 /// Gives the stack as it is afterwards.
 UserItemInfoPtr add(Database& db, LearnerId learner, int itemIndex, int count = 1);

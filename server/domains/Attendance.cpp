@@ -11,7 +11,6 @@
 #include "server/accounts/Chests.h"
 #include "server/accounts/Items.h"
 #include "server/progress/QuestProgress.h"
-#include "tables/ItemTable.h"
 #include "tables/progress/AttendanceTable.h"
 
 namespace Server {
@@ -124,10 +123,7 @@ OpenTreasureChestAck openChest(Call& call, const OpenTreasureChestReq& request) 
     Learner& me = call.me();
     me.rubies += drawnRubies();
     me.goldKeys += ChestGoldKeys;
-    return {.itemList = QList{std::make_shared<UserItemInfo>(
-                                  UserItemInfo{.itemIndex = ItemTable::GetRubyItemIndex(), .itemCount = me.rubies}),
-                              std::make_shared<UserItemInfo>(UserItemInfo{.itemIndex = ItemTable::GetGoldKeyItemIndex(),
-                                                                          .itemCount = me.goldKeys})}};
+    return {.itemList = Items::balances(call.db, me)};
 }
 
 /// The welcome week: its days are those of the first cycle, and the attendances so far count.

@@ -5,7 +5,7 @@
 #include "protocol/Etc.h"
 #include "server/Router.h"
 #include "server/accounts/Chests.h"
-#include "tables/ItemTable.h"
+#include "server/accounts/Items.h"
 
 namespace Server {
 namespace {
@@ -24,10 +24,10 @@ constexpr int ChestRubies = 30;
 constexpr int ChestGoldKeys = 3;
 
 LaboratoryEventInfoAck info(Call& call, const LaboratoryEventInfoReq&) {
-    const LearnerId me = call.me().id;
-    return {.completed =
-                call.db.value<int>("SELECT completed FROM lab_event WHERE learner_id = ?", me).value_or(0) != 0,
-            .tryCount = call.db.value<int>("SELECT tries FROM lab_event WHERE learner_id = ?", me).value_or(0)};
+    const auto [completed, tries] =
+        call.db.row<bool, int>("SELECT completed, tries FROM lab_event WHERE learner_id = ?", call.me().id)
+            .value_or(std::tuple(false, 0));
+    return {.completed = completed, .tryCount = tries};
 }
 
 void start(Call& call, const LaboratoryEventStartNtf&) {
@@ -46,10 +46,7 @@ QList<UserItemInfoPtr> openLabChest(Call& call) {
         return {};
     me.rubies += ChestRubies;
     me.goldKeys += ChestGoldKeys;
-    return {std::make_shared<UserItemInfo>(
-                UserItemInfo{.itemIndex = ItemTable::GetRubyItemIndex(), .itemCount = me.rubies}),
-            std::make_shared<UserItemInfo>(
-                UserItemInfo{.itemIndex = ItemTable::GetGoldKeyItemIndex(), .itemCount = me.goldKeys})};
+    return Items::balances(call.db, me);
 }
 
 void payChest(Call& call, ChestOpening& opening) {

@@ -184,10 +184,7 @@ QuestRewardAck claim(Call& call, const QuestRewardReq& request) {
         default: break;
         }
     }
-    ack.rewardItems = QList{std::make_shared<UserItemInfo>(
-                                UserItemInfo{.itemIndex = ItemTable::GetRubyItemIndex(), .itemCount = me.rubies}),
-                            std::make_shared<UserItemInfo>(
-                                UserItemInfo{.itemIndex = ItemTable::GetGoldKeyItemIndex(), .itemCount = me.goldKeys})};
+    ack.rewardItems = Items::balances(call.db, me);
     if (const QuestInfo after = recordOf(call, *quest); after.state != QuestState::Closed)
         ack.nextQuestInfo = std::make_shared<QuestInfo>(after);
     return ack;
