@@ -17,10 +17,6 @@ QDateTime reading(const QDateTime& time) {
     return QDateTime(time.date(), time.time(), Qt::UTC);
 }
 
-bool isSameMonth(int year, int month, const QDate& date) {
-    return date.year() == year && date.month() == month;
-}
-
 } // namespace
 
 void PaybackCalendarDays::set(const QList<Day>& days, int selected) {
@@ -69,7 +65,7 @@ void Popup_PaybackCalendar::Open(const std::shared_ptr<PaybackDailyMissionDetail
 }
 
 void Popup_PaybackCalendar::Init() {
-    m_data = m_controller.Init(CalendarController::Type::SundayStart);
+    startMonth();
     if (const auto ack = ThPacket::messageCast<PaybackDailyMissionDetailInfoAck>(InitialResource))
         SetCalendar(*ack);
     else
@@ -77,8 +73,6 @@ void Popup_PaybackCalendar::Init() {
 }
 
 void Popup_PaybackCalendar::SetCalendar(const PaybackDailyMissionDetailInfoAck& ack) {
-    m_year = format(StringTable::GetString("attendance_year"), m_data.Year);
-    m_month = format(StringTable::GetString("attendance_month"), m_data.Month);
     m_record = format(StringTable::GetString("ui_text_payback_calendar_record"), *ack.maxConsecutiveCount,
                       *ack.totalAttendanceCount);
     const QDateTime start = reading(BinaryDateTime::fromBinary(ack.eventStartTime));
@@ -87,7 +81,7 @@ void Popup_PaybackCalendar::SetCalendar(const PaybackDailyMissionDetailInfoAck& 
     QList<PaybackCalendarDays::Day> days;
     int selected = -1;
     int counter = 0;
-    for (const CalendarController::DayData& data : *m_data.DayDatas) {
+    for (const CalendarController::DayData& data : *shown().DayDatas) {
         PaybackCalendarDays::Day day;
         day.isEmpty = data.IsEmpty;
         day.weekday = int(data.DayOfWeek) % 7;
@@ -112,10 +106,8 @@ void Popup_PaybackCalendar::SetCalendar(const PaybackDailyMissionDetailInfoAck& 
         days.append(day);
     }
     m_days.set(days, selected);
-
-    m_canGoNext = !isSameMonth(m_data.Year, m_data.Month, today);
-    m_canGoPrevious = !isSameMonth(m_data.Year, m_data.Month, start.date());
     emit changed();
+    setFirstMonth(start.date());
 }
 
 void Popup_PaybackCalendar::SetMission(const std::shared_ptr<PaybackDailyMissionInfo>& mission) {
@@ -133,27 +125,7 @@ void Popup_PaybackCalendar::OnClickDay(int index) {
     SetMission(days[index].mission);
 }
 
-void Popup_PaybackCalendar::move(const CalendarController::CalendarData& data) {
-    m_data = data;
-    Packet::Payback::PaybackDailyMissionDetailInfoRequest(
-        m_data.Year, m_data.Month, {this, [this](const std::shared_ptr<PaybackDailyMissionDetailInfoAck>& ack) {
-                                        if (ack)
-                                            SetCalendar(*ack);
-                                    }});
-}
-
-void Popup_PaybackCalendar::OnClickNextMonth() {
-    move(m_controller.NextMonth());
-}
-
-void Popup_PaybackCalendar::OnClickPreviousMonth() {
-    move(m_controller.PreviousMonth());
-}
-
-void Popup_PaybackCalendar::OnClickNextYear() {
-    move(m_controller.NextYear());
-}
-
-void Popup_PaybackCalendar::OnClickPreviousYear() {
-    move(m_controller.PreviousYear());
+void Popup_PaybackCalendar::ask(int year, int month, const Callback<>& turn) {
+    Packet::Payback::PaybackDailyMissionDetailInfoRequest(year, month,
+                                                          answer(turn, &Popup_PaybackCalendar::SetCalendar));
 }

@@ -1,8 +1,7 @@
 #pragma once
 
 #include "events/payback/MissionItem.h"
-#include "profile/attendance/CalendarController.h"
-#include "ui/popup/PopupBase.h"
+#include "profile/attendance/CalendarPopup.h"
 
 namespace ThPacket::Promotion {
 struct PaybackDailyMissionDetailInfoAck;
@@ -44,14 +43,10 @@ private:
 
 /// A month of the event's daily study missions: the days done and those a pass ticket covered, and the mission of
 /// the day chosen, today's at first. Each month is asked for as the learner moves to it.
-class Popup_PaybackCalendar : public PopupBaseImpl, public SingletonPopupBase<Popup_PaybackCalendar> {
+class Popup_PaybackCalendar : public CalendarPopup, public SingletonPopupBase<Popup_PaybackCalendar> {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(QString year MEMBER m_year NOTIFY changed)
-    Q_PROPERTY(QString month MEMBER m_month NOTIFY changed)
     Q_PROPERTY(QString record MEMBER m_record NOTIFY changed)
-    Q_PROPERTY(bool canGoNext MEMBER m_canGoNext NOTIFY changed)
-    Q_PROPERTY(bool canGoPrevious MEMBER m_canGoPrevious NOTIFY changed)
     Q_PROPERTY(PaybackCalendarDays* days READ days CONSTANT)
     Q_PROPERTY(MissionItem* mission READ mission NOTIFY changed)
 public:
@@ -64,10 +59,6 @@ public:
 
     /// A day's toggle turned on; days that are not open cannot be chosen.
     Q_INVOKABLE void OnClickDay(int index);
-    Q_INVOKABLE void OnClickNextMonth();
-    Q_INVOKABLE void OnClickPreviousMonth();
-    Q_INVOKABLE void OnClickNextYear();
-    Q_INVOKABLE void OnClickPreviousYear();
 
     PaybackCalendarDays* days() { return &m_days; }
     MissionItem* mission() const { return m_MissionItem; }
@@ -77,15 +68,9 @@ signals:
 
 private:
     void InitInstance() override { top()->Init(true, false, true); }
-    void move(const CalendarController::CalendarData& data);
+    void ask(int year, int month, const Callback<>& turn) override;
 
-    CalendarController m_controller;
-    CalendarController::CalendarData m_data;
     PaybackCalendarDays m_days{this};
     MissionItem* m_MissionItem = nullptr;
-    QString m_year;
-    QString m_month;
     QString m_record;
-    bool m_canGoNext = false;
-    bool m_canGoPrevious = false;
 };

@@ -84,6 +84,11 @@ const CalendarController::CalendarData& CalendarController::PreviousYear() {
     return Init();
 }
 
+const CalendarController::CalendarData& CalendarController::MoveTo(const QDate& date) {
+    m_DateTime.setDate(date);
+    return Init();
+}
+
 int CalendarController::GetDaysIndex(int day) const {
     if (m_Type == Type::SundayStart)
         return day;

@@ -40,6 +40,8 @@ public:
     const CalendarData& PreviousMonth();
     const CalendarData& NextYear();
     const CalendarData& PreviousYear();
+    /// The month of that date.
+    const CalendarData& MoveTo(const QDate& date);
 
     /// The column of a weekday, Sunday 0 to Saturday 6, in the week layout last used.
     int GetDaysIndex(int day) const;

@@ -9,14 +9,6 @@
 #include "tables/StringTable.h"
 #include "ui/popup/PopupCreator.h"
 
-namespace {
-
-bool isSameMonth(const QDate& one, const QDate& other) {
-    return one.year() == other.year() && one.month() == other.month();
-}
-
-} // namespace
-
 void CalendarDays::set(const QList<CalendarController::DayData>& days, const QList<Marks>& marks) {
     beginResetModel();
     m_days = days;
@@ -60,7 +52,7 @@ void Popup_UGUI_Calendar::Open() {
 }
 
 void Popup_UGUI_Calendar::Init() {
-    m_data = m_controller.Init(CalendarController::Type::SundayStart);
+    startMonth();
     if (const auto ack = ThPacket::messageCast<ThPacket::User::MonthlyAttendanceDaysAck>(InitialResource))
         SetCalendar(*ack);
     else
@@ -68,8 +60,6 @@ void Popup_UGUI_Calendar::Init() {
 }
 
 void Popup_UGUI_Calendar::SetCalendar(const ThPacket::User::MonthlyAttendanceDaysAck& ack) {
-    m_year = format(StringTable::GetString("attendance_year"), m_data.Year);
-    m_month = format(StringTable::GetString("attendance_month"), m_data.Month);
     // The join date is told in the service's time; the first month that can be shown is the one of UTC.
     const QDateTime created = ObjectIdUtil::GetCreationTime(MyAccount::UserGUID()).toUTC();
     m_record = format(StringTable::GetString("attendance_record"), *ack.maxConsecutiveCount, *ack.totalAttendanceCount,
@@ -78,7 +68,7 @@ void Popup_UGUI_Calendar::SetCalendar(const ThPacket::User::MonthlyAttendanceDay
     // Days past the end of the answer's lists show no mark.
     QList<CalendarDays::Marks> marks;
     int n = 0;
-    for (const CalendarController::DayData& day : *m_data.DayDatas) {
+    for (const CalendarController::DayData& day : *shown().DayDatas) {
         if (day.IsEmpty) {
             marks.append(CalendarDays::Marks{});
             continue;
@@ -87,33 +77,11 @@ void Popup_UGUI_Calendar::SetCalendar(const ThPacket::User::MonthlyAttendanceDay
                                          .completed = ack.learningGoalCompleteDays->value(n, false)});
         ++n;
     }
-    m_days.set(*m_data.DayDatas, marks);
-
-    const QDate shown(m_data.Year, m_data.Month, 1);
-    m_canGoNext = !isSameMonth(shown, WallClock::today());
-    m_canGoPrevious = !isSameMonth(shown, created.date());
+    m_days.set(*shown().DayDatas, marks);
     emit changed();
+    setFirstMonth(created.date());
 }
 
-void Popup_UGUI_Calendar::show(const CalendarController::CalendarData& data) {
-    m_data = data;
-    Packet::User::MonthlyAttendanceDaysReq(
-        m_data.Year, m_data.Month,
-        {this, [this](const std::shared_ptr<ThPacket::User::MonthlyAttendanceDaysAck>& ack) { SetCalendar(*ack); }});
-}
-
-void Popup_UGUI_Calendar::OnClickNextMonth() {
-    show(m_controller.NextMonth());
-}
-
-void Popup_UGUI_Calendar::OnClickPreviousMonth() {
-    show(m_controller.PreviousMonth());
-}
-
-void Popup_UGUI_Calendar::OnClickNextYear() {
-    show(m_controller.NextYear());
-}
-
-void Popup_UGUI_Calendar::OnClickPreviousYear() {
-    show(m_controller.PreviousYear());
+void Popup_UGUI_Calendar::ask(int year, int month, const Callback<>& turn) {
+    Packet::User::MonthlyAttendanceDaysReq(year, month, answer(turn, &Popup_UGUI_Calendar::SetCalendar));
 }

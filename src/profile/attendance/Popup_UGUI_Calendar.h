@@ -1,7 +1,6 @@
 #pragma once
 
-#include "profile/attendance/CalendarController.h"
-#include "ui/popup/PopupBase.h"
+#include "profile/attendance/CalendarPopup.h"
 
 #include <QAbstractListModel>
 
@@ -35,14 +34,10 @@ private:
 
 /// The learner's attendance month by month: the days they came, the days they reached their goal, their longest run
 /// of days and the day they joined.
-class Popup_UGUI_Calendar : public PopupBaseImpl, public SingletonPopupBase<Popup_UGUI_Calendar> {
+class Popup_UGUI_Calendar : public CalendarPopup, public SingletonPopupBase<Popup_UGUI_Calendar> {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(QString year MEMBER m_year NOTIFY changed)
-    Q_PROPERTY(QString month MEMBER m_month NOTIFY changed)
     Q_PROPERTY(QString record MEMBER m_record NOTIFY changed)
-    Q_PROPERTY(bool canGoNext MEMBER m_canGoNext NOTIFY changed)
-    Q_PROPERTY(bool canGoPrevious MEMBER m_canGoPrevious NOTIFY changed)
     Q_PROPERTY(CalendarDays* days READ days CONSTANT)
 public:
     /// Asks the server for this month, and opens the calendar with the answer.
@@ -51,11 +46,6 @@ public:
     void Init();
     void SetCalendar(const ThPacket::User::MonthlyAttendanceDaysAck& ack);
 
-    Q_INVOKABLE void OnClickNextMonth();
-    Q_INVOKABLE void OnClickPreviousMonth();
-    Q_INVOKABLE void OnClickNextYear();
-    Q_INVOKABLE void OnClickPreviousYear();
-
     CalendarDays* days() { return &m_days; }
 
 signals:
@@ -63,14 +53,8 @@ signals:
 
 private:
     void InitInstance() override { top()->Init(true, false, true); }
-    void show(const CalendarController::CalendarData& data);
+    void ask(int year, int month, const Callback<>& turn) override;
 
-    CalendarController m_controller;
-    CalendarController::CalendarData m_data;
     CalendarDays m_days{this};
-    QString m_year;
-    QString m_month;
     QString m_record;
-    bool m_canGoNext = false;
-    bool m_canGoPrevious = false;
 };

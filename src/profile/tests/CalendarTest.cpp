@@ -1,6 +1,9 @@
 #include "core/WallClock.h"
 #include "profile/attendance/CalendarController.h"
+#include "profile/attendance/CalendarPopup.h"
+#include "protocol/User.h"
 #include "support/EngineTest.h"
+#include "tables/StringTable.h"
 
 namespace {
 
@@ -86,6 +89,57 @@ TEST_F(Calendar, WeekdayColumnsFollowTheLayout) {
     EXPECT_EQ(calendar.GetDaysIndex(0), 0);
     EXPECT_EQ(calendar.GetDaysIndex(6), 6);
     EXPECT_EQ(calendar.days()[0].toString(), "Empty : False, Day : 1, DayOfWeek : Sunday");
+}
+
+/// A calendar popup whose answers the test hands in, and which keeps the months asked for.
+class HeldCalendar : public CalendarPopup {
+public:
+    using Ack = ThPacket::User::MonthlyAttendanceDaysAck;
+
+    void open(const QDate& first) {
+        m_first = first;
+        startMonth();
+        fill({});
+    }
+    void fill(const Ack&) { setFirstMonth(m_first); }
+    QString shownMonth() const { return year() + ' ' + month(); }
+
+    QList<std::pair<int, int>> asked;
+    Callback<std::shared_ptr<Ack>> pending;
+
+private:
+    void ask(int year, int month, const Callback<>& turn) override {
+        asked.append({year, month});
+        pending = answer(turn, &HeldCalendar::fill);
+    }
+
+    QDate m_first;
+};
+
+TEST_F(Calendar, APopupTurnsToTheMonthAskedForOnlyWhenItsAnswerComes) {
+    StringTable::Instance().readBuiltIn(LanguageType::English);
+    WallClock::set(QDateTime(QDate(2026, 3, 15), QTime(10, 30)));
+    HeldCalendar calendar;
+    calendar.open({2026, 2, 10});
+    EXPECT_EQ(calendar.shownMonth(), "2026 / 3");
+    EXPECT_FALSE(calendar.canGoNext()) << "the device's month is the last";
+    EXPECT_TRUE(calendar.canGoPrevious());
+
+    calendar.OnClickPreviousMonth();
+    EXPECT_EQ(calendar.asked.last(), std::pair(2026, 2));
+    EXPECT_EQ(calendar.shownMonth(), "2026 / 3") << "no answer yet";
+    calendar.pending(nullptr);
+    EXPECT_EQ(calendar.shownMonth(), "2026 / 3") << "a missing answer turns nothing";
+    calendar.OnClickPreviousYear();
+    EXPECT_EQ(calendar.asked.last(), std::pair(2025, 3)) << "a move starts from the month shown";
+
+    calendar.OnClickPreviousMonth();
+    calendar.pending(std::make_shared<HeldCalendar::Ack>());
+    EXPECT_EQ(calendar.shownMonth(), "2026 / 2");
+    EXPECT_FALSE(calendar.canGoPrevious()) << "the first month";
+    EXPECT_TRUE(calendar.canGoNext());
+    calendar.OnClickNextYear();
+    EXPECT_EQ(calendar.asked.last(), std::pair(2027, 2));
 }
 
 } // namespace
