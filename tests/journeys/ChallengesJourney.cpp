@@ -12,6 +12,7 @@
 #include "support/JourneyLesson.h"
 
 #include <QQuickItem>
+#include <QRegularExpression>
 
 namespace {
 
@@ -209,6 +210,27 @@ TEST_F(Challenges, FriendsAreInvitedInTheGameAndByLinkAndTheFriendsTabShowsReque
     app.waitUntil([&] { return !clipboard().isEmpty(); }, "the LINE invitation");
     EXPECT_EQ(clipboard(), sms);
     EXPECT_EQ(app.server.count("services/links"), 2);
+}
+
+TEST_F(Challenges, TheNudgeAndTheInvitationNameTheFriendAsTheyWroteTheirName) {
+    signIn(QDateTime(QDate(2026, 5, 2), QTime(0, 0), Qt::UTC));
+    app.server.db().run(
+        "UPDATE learners SET nickname = '<i>' || nickname || '</i>' WHERE id IN (SELECT learner_id FROM society)");
+    openChallenges();
+    join(Cards);
+    app.waitFor("Popup_NewChallengeDetail");
+    app.tap("Popup_NewChallengeDetail/tg_Friends");
+    const auto toast = [&] { return app.waitForText("Popup_ToastMessage/tmp_Message").remove(QChar(0x2060)); };
+    const auto named = [](const QString& text, const QString& pattern) {
+        return QRegularExpression(pattern).match(text).hasMatch();
+    };
+    app.tap("Popup_NewChallengeDetail/bt_Wakeup");
+    EXPECT_TRUE(named(toast(), "^You nudged <i>\\S+</i>\\.$")) << toast().toStdString();
+
+    app.tap("Popup_NewChallengeDetail/bt_InviteFriends");
+    app.tap("Popup_NewChallengeInvite/bt_Invite");
+    app.waitUntil([&] { return toast().startsWith("You invited"); }, "the invitation's toast");
+    EXPECT_TRUE(named(toast(), "^You invited <i>\\S+</i> to the challenge\\.$")) << toast().toStdString();
 }
 
 TEST_F(Challenges, WithTheClassroomDoneTheStudyButtonOpensTheReviewRoomAndTheFriendTurnOneTheFriendsWaiting) {

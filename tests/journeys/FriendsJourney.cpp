@@ -98,6 +98,21 @@ TEST_F(Friends, AcceptingOneRequestAndRefusingTheOtherLeavesNoRequests) {
                              MyAccount::UserGUID()));
 }
 
+/// The toasts of the list show another learner's nickname as it was written, not as markup.
+TEST_F(Friends, ARefusedRequestNamesTheOtherLearnerAsTheyWroteTheirName) {
+    db().run("UPDATE learners SET nickname = '<i>' || nickname || '</i>' WHERE id IN (SELECT learner_id FROM society)");
+    openFriends();
+    app.waitFor("Popup_UGUI_Friends/bt_Add");
+    // Everyone shown turns the learner away before the request reaches them.
+    db().run("INSERT OR IGNORE INTO blocks SELECT l.id, me.id FROM learners l, learners me "
+             "WHERE l.id IN (SELECT learner_id FROM society) AND me.guid = ?",
+             MyAccount::UserGUID());
+    app.tap("Popup_UGUI_Friends/bt_Add");
+    const QString toast = app.waitForText("Popup_ToastMessage/tmp_Message").remove(QChar(0x2060));
+    EXPECT_TRUE(QRegularExpression("^<i>\\S+</i> is not taking friend requests\\.$").match(toast).hasMatch())
+        << toast.toStdString();
+}
+
 } // namespace
 
 namespace {

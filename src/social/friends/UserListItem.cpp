@@ -1,6 +1,7 @@
 #include "social/friends/UserListItem.h"
 
 #include "core/Format.h"
+#include "core/Markup.h"
 #include "courses/Entries.h"
 #include "courses/start/ContentsStartManager.h"
 #include "model/AccountEvents.h"
@@ -356,7 +357,7 @@ void UserListItem::removeRoom(const QByteArray& roomGUID) {
     if (!m_member)
         return;
     auto* box = Popup_UGUI_MessageBox::Create();
-    box->Init({}, format(StringTable::GetString("warning_delete_friend_room"), m_member->nickname), {},
+    box->Init({}, format(StringTable::GetString("warning_delete_friend_room"), escapeMarkup(m_member->nickname)), {},
               Popup_UGUI_MessageBox::Type::Choice, false);
     box->OnYesCallBack = {this, [this, roomGUID] {
                               Packet::Room::DeleteRoomNtf(roomGUID);
@@ -412,19 +413,19 @@ void UserListItem::requestFriend(bool fromSearch) {
     if (!m_member)
         return;
     const MemberItemPtr member = m_member;
-    Packet::StudyMember::FriendRequestReq(member->userGUID,
-                                          {this, [this, member, fromSearch](const auto& ack) {
-                                               if (!ack)
-                                                   return;
-                                               if (ack->result == FriendRequest::RequestRefuse) {
-                                                   Popup_ToastMessage::show(
-                                                       format(StringTable::GetString("noti_24006"), member->nickname));
-                                               } else if (ack->result == FriendRequest::Success) {
-                                                   Popup_ToastMessage::show(StringTable::GetString("noti_24047"));
-                                                   Q_UNUSED(fromSearch);
-                                                   list()->remove(this);
-                                               }
-                                           }});
+    Packet::StudyMember::FriendRequestReq(
+        member->userGUID,
+        {this, [this, member, fromSearch](const auto& ack) {
+             if (!ack)
+                 return;
+             if (ack->result == FriendRequest::RequestRefuse) {
+                 Popup_ToastMessage::show(format(StringTable::GetString("noti_24006"), escapeMarkup(member->nickname)));
+             } else if (ack->result == FriendRequest::Success) {
+                 Popup_ToastMessage::show(StringTable::GetString("noti_24047"));
+                 Q_UNUSED(fromSearch);
+                 list()->remove(this);
+             }
+         }});
 }
 
 void UserListItem::accept() {
@@ -443,7 +444,7 @@ void UserListItem::accept() {
                  lowerRequestCount();
                  break;
              case FriendAccept::FriendCountMax:
-                 Popup_ToastMessage::show(format(StringTable::GetString("noti_27007"), member->nickname));
+                 Popup_ToastMessage::show(format(StringTable::GetString("noti_27007"), escapeMarkup(member->nickname)));
                  break;
              case FriendAccept::MyFriendCountMax:
                  Popup_ToastMessage::show(format(StringTable::GetString("noti_27008"), MyAccount::NickName()));
