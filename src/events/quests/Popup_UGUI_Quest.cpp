@@ -2,6 +2,7 @@
 
 #include "core/AppConfig.h"
 #include "core/Format.h"
+#include "events/quests/QuestItem.h"
 #include "protocol/Enum.h"
 #include "services/analytics/AnalyticsManager.h"
 #include "tables/StringTable.h"
@@ -9,7 +10,6 @@
 
 namespace {
 
-constexpr auto CountFormat = "<size=75%>x<size=100%>{0}";
 constexpr double StampDelay = 0.5;
 
 } // namespace
@@ -43,7 +43,7 @@ void Popup_UGUI_Quest::Init(const QuestTable::QuestPtr& quest, const QuestInfoPt
     const auto reward = quest->GetRewardInfo(info->repeatCount);
     m_showsReward = !isClosed && reward.has_value();
     m_rewardType = reward ? enumName(reward->type) : QString();
-    m_amount = reward ? format(CountFormat, reward->count) : QString();
+    m_amount = reward ? rewardAmountText(reward->type, reward->count) : QString();
     m_notice = isClosed ? StringTable::GetString("complete") : QString();
     m_isComplete = info->state == QuestState::Reward;
     emit changed();

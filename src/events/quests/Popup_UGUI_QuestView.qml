@@ -48,7 +48,7 @@ DialogFrame {
         spacing: Theme.gapSmall
 
         Label { objectName: "tmp_Reward_Title"; text: Strings.get(3267); color: Theme.muted }
-        Emoji { text: ({ GoldKey: Theme.goldKeyEmoji, Ruby: Theme.rubyEmoji, Exp: "⭐" })[view.popup.rewardType] ?? "" }
+        Emoji { text: Theme.rewardEmoji[view.popup.rewardType] ?? "" }
         RichLabel { objectName: "RewardGroup"; markup: view.popup.amount; strong: true }
     }
     Label {

@@ -17,10 +17,13 @@
 
 namespace {
 
-constexpr auto AmountFormat = "<size=75%>{0}<size=100%>{1}";
 constexpr double RevealSeconds = 2;
 
 } // namespace
+
+QString rewardAmountText(RewardType type, int count) {
+    return format("<size=75%>{0}<size=100%>{1}", type == RewardType::Exp ? "+" : "x", count);
+}
 
 void QuestItem::Init(const QuestTable::QuestPtr& quest, const Callback<>& onRefresh) {
     m_Quest = quest;
@@ -85,7 +88,7 @@ void QuestItem::show() {
     const auto reward = m_Quest->GetRewardInfo(info.repeatCount);
     m_showsReward = reward.has_value();
     m_rewardType = reward ? enumName(reward->type) : QString();
-    m_amount = reward ? format(AmountFormat, reward->type == RewardType::Exp ? "+" : "x", reward->count) : QString();
+    m_amount = reward ? rewardAmountText(reward->type, reward->count) : QString();
     m_showsGet = state == QuestState::Reward;
     m_showsGo =
         state != QuestState::Reward && state != QuestState::Closed && QuestDoors::get().canGo(m_Quest->completeType);
@@ -118,7 +121,7 @@ void QuestItem::showChallenge() {
     m_showsLock = false;
     m_showsReward = m_RewardIndex >= 1;
     m_rewardType = ItemTable::IsGoldKey(m_RewardIndex) ? "GoldKey" : ItemTable::IsRuby(m_RewardIndex) ? "Ruby" : "";
-    m_amount = m_showsReward ? format(AmountFormat, "x", m_RewardCount) : QString();
+    m_amount = m_showsReward ? rewardAmountText(RewardType::None, m_RewardCount) : QString();
 }
 
 void QuestItem::OnClickGet() {

@@ -11,6 +11,9 @@ namespace ThPacket::Quest {
 struct QuestRewardAck;
 }
 
+/// A reward's amount as the quests show it: a small "+" before experience, "x" before anything else, then the count.
+QString rewardAmountText(RewardType type, int count);
+
 /// One quest's row: its kind, title, progress, reward and stars, and the buttons that claim its reward (Get), reveal
 /// a hidden achievement, open a guide quest's detail, or lead to where it is done (Go). Each fill sets every part.
 class QuestItem : public QObject {

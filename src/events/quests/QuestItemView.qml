@@ -118,7 +118,7 @@ Panel {
                 Emoji {
                     objectName: "RewardGroup"
                     anchors.verticalCenter: parent.verticalCenter
-                    text: ({ GoldKey: Theme.goldKeyEmoji, Ruby: Theme.rubyEmoji, Exp: "⭐" })[view.cell.rewardType] ?? ""
+                    text: Theme.rewardEmoji[view.cell.rewardType] ?? ""
                 }
                 RichLabel {
                     objectName: "tmp_Amount"

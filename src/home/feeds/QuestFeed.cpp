@@ -19,7 +19,6 @@
 
 namespace {
 
-constexpr auto AmountFormat = "<size=75%>{0}<size=100%>{1}";
 constexpr double SlideDelay = 0.5;
 
 /// Where on the screen a kind of quest is done.
@@ -77,8 +76,7 @@ void QuestFeed::showQuest() {
 
     const auto reward = m_Quest->GetRewardInfo(m_Info->repeatCount);
     m_rewardType = reward ? enumName(reward->type) : QString();
-    m_rewardAmount =
-        reward ? format(AmountFormat, reward->type == RewardType::Exp ? "+" : "x", reward->count) : QString();
+    m_rewardAmount = reward ? rewardAmountText(reward->type, reward->count) : QString();
     SetSlider();
     emit changed();
 }

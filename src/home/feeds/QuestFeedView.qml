@@ -78,7 +78,7 @@ FeedRoom {
 
                 Emoji {
                     anchors.verticalCenter: parent.verticalCenter
-                    text: ({ GoldKey: Theme.goldKeyEmoji, Ruby: Theme.rubyEmoji, Exp: "⭐" })[view.feed.rewardType] ?? ""
+                    text: Theme.rewardEmoji[view.feed.rewardType] ?? ""
                     size: Theme.textBody
                     scale: 1 + punch.offset
                 }

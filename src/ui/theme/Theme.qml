@@ -32,6 +32,8 @@ QtObject {
     readonly property string iconFamily: "Material Icons"
     readonly property string goldKeyEmoji: "🔑"
     readonly property string rubyEmoji: "💎"
+    // What a quest's reward shows, by its type's name; an item or none shows nothing.
+    readonly property var rewardEmoji: ({ GoldKey: goldKeyEmoji, Ruby: rubyEmoji, Exp: "⭐" })
 
     readonly property int textTiny: 32
     readonly property int textSmall: 36
