@@ -3,9 +3,9 @@
 #include "core/Format.h"
 #include "courses/catalogue/Popup_Courses.h"
 #include "engine/UtilPlayerPrefs.h"
+#include "events/attendance/Popup_UGUI_TreasureChest.h"
 #include "exam/Popup_Exam.h"
 #include "games/quizquiz/ContestDoors.h"
-#include "lab/LabChest.h"
 #include "model/BetaCourses.h"
 #include "operations/Contents.h"
 #include "operations/Etc.h"
@@ -232,7 +232,10 @@ void Popup_BetaExperience::OnClickPlay() {
         AnalyticsManager::Instance().SetUserProperty("quizquiz_playable", true);
         ContestDoors::openPractice();
         break;
-    case Type::News: LabChest::open(this, {this, [this] { close(); }}); break;
+    case Type::News:
+        Popup_UGUI_TreasureChest::OpenFromServer(TreasureChestType::LaboratoryEventReward, this,
+                                                 {this, [this] { close(); }});
+        break;
     case Type::ChallengeCourse: openCourses(); break;
     case Type::None:
         Popup_ToastMessage::showString("beta_experience_need_update");

@@ -1,7 +1,7 @@
 #include "lab/Popup_Survey_QELPT.h"
 
 #include "core/Format.h"
-#include "lab/LabChest.h"
+#include "events/attendance/Popup_UGUI_TreasureChest.h"
 #include "operations/User.h"
 #include "protocol/Enum.h"
 #include "services/analytics/AnalyticsManager.h"
@@ -55,5 +55,6 @@ void Popup_Survey_QELPT::OnSubmit() {
 
 Routine Popup_Survey_QELPT::WaitForToastMessage() {
     co_await seconds(ToastWait);
-    LabChest::open(this, {this, [this] { close(); }});
+    Popup_UGUI_TreasureChest::OpenFromServer(TreasureChestType::LaboratoryEventReward, this,
+                                             {this, [this] { close(); }});
 }

@@ -6,9 +6,7 @@
 #include "events/attendance/Popup_VIP.h"
 #include "model/Balances.h"
 #include "model/MyAccount.h"
-#include "operations/Etc.h"
 #include "operations/Log.h"
-#include "protocol/Etc.h"
 #include "protocol/Log.h"
 #include "protocol/Login.h"
 #include "services/ads/AppLovinMaxManager.h"
@@ -16,7 +14,6 @@
 #include "tables/ItemTable.h"
 #include "tables/progress/AttendanceTable.h"
 #include "tables/progress/VIPLevelTable.h"
-#include "ui/popup/PopupCreator.h"
 #include "ui/sound/SoundManager.h"
 
 namespace {
@@ -126,23 +123,8 @@ void Popup_UGUI_Attendance::OnCompleteEffect() {
         EnableCloseEvent(true);
         return;
     }
-    Packet::Etc::OpenTreasureChestReq(
-        TreasureChestType::AttendanceBonus,
-        {this, [this](const std::shared_ptr<ThPacket::Etc::OpenTreasureChestAck>& ack) {
-             QList<Popup_UGUI_TreasureChest::TreasureInfo> items;
-             for (const UserItemInfoPtr& item : ack ? *ack->itemList : QList<UserItemInfoPtr>()) {
-                 // The items come at their new totals; the chest shows what they grew by.
-                 const int amount = MyAccount::TakeNewTotal(*item);
-                 items.append({.type = MailItemType::Item, .index = item->itemIndex, .amount = amount});
-             }
-             auto* chest = items.isEmpty() ? nullptr : PopupCreator::CreatePopup<Popup_UGUI_TreasureChest>();
-             if (!chest) {
-                 EnableCloseEvent(true);
-                 return;
-             }
-             chest->Init(items);
-             chest->OnDestroyCallback = {this, [this] { EnableCloseEvent(true); }};
-         }});
+    Popup_UGUI_TreasureChest::OpenFromServer(TreasureChestType::AttendanceBonus, this,
+                                             {this, [this] { EnableCloseEvent(true); }});
 }
 
 void Popup_UGUI_Attendance::EnableCloseEvent(bool on) {

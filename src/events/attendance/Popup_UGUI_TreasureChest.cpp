@@ -2,11 +2,33 @@
 
 #include "content/TexturePathExtension.h"
 #include "core/Format.h"
+#include "model/Balances.h"
+#include "model/MyAccount.h"
+#include "operations/Etc.h"
+#include "protocol/Etc.h"
 #include "tables/ItemTable.h"
+#include "ui/popup/PopupCreator.h"
 #include "ui/sound/SoundManager.h"
 
 Popup_UGUI_TreasureChest::Popup_UGUI_TreasureChest() {
     AllowCancelClose = true;
+}
+
+void Popup_UGUI_TreasureChest::OpenFromServer(TreasureChestType type, const QObject* owner,
+                                              const Callback<>& onClosed) {
+    const auto onAnswer = [onClosed](const std::shared_ptr<ThPacket::Etc::OpenTreasureChestAck>& ack) {
+        QList<TreasureInfo> entries;
+        for (const UserItemInfoPtr& item : ack ? *ack->itemList : QList<UserItemInfoPtr>()) {
+            if (const int amount = MyAccount::TakeNewTotal(*item); amount > 0)
+                entries.append({.type = MailItemType::Item, .index = item->itemIndex, .amount = amount});
+        }
+        auto* chest = entries.isEmpty() ? nullptr : PopupCreator::CreatePopup<Popup_UGUI_TreasureChest>();
+        if (!chest)
+            return onClosed();
+        chest->Init(entries);
+        chest->OnDestroyCallback = onClosed;
+    };
+    Packet::Etc::OpenTreasureChestReq(type, {owner, onAnswer});
 }
 
 void Popup_UGUI_TreasureChest::InitInstance() {

@@ -30,6 +30,11 @@ public:
 
     Popup_UGUI_TreasureChest();
 
+    /// Has the server open a chest of that type and opens the popup on what came. The answer's items carry their new
+    /// totals, which the balances and items take, and the chest shows what each grew by. `onClosed` runs when the
+    /// chest closes, or at once when nothing came.
+    static void OpenFromServer(TreasureChestType type, const QObject* owner, const Callback<>& onClosed);
+
     void Init(const QList<TreasureInfo>& items);
     void Init(MailItemType type, int index, int amount, quint8 bonusRate, const QString& bonusType);
     Q_INVOKABLE void OnClickConfirm();
