@@ -279,6 +279,43 @@ TEST_F(Messages, TheBoardPagesToItsEndTakesANewPostFirstAndFindsAPostByAWord) {
     EXPECT_EQ(app.server.count("Board/BoardListReq"), 5);
 }
 
+TEST_F(Messages, AnOwnPostDeletedFromTheSearchResultGoesAndTheTopicReloadsWithEveryRowOnce) {
+    app.tap("bt_FloatingPlusButton");
+    app.tap("bt_Board");
+    app.waitFor("Popup_UGUI_Board");
+    const auto rows = [&] { return app.find("sc_Scrollers")->property("count").toInt(); };
+    app.tap("bt_Write");
+    app.type("tmp_Input_Write", "Which marmalade words are hard?");
+    app.tap("bt_SubmitWrite");
+    app.tap("Popup_UGUI_MessageBox/bt_Yes");
+    app.waitUntil(
+        [&] {
+            const QQuickItem* first = app.findAll("tmp_Post").value(0);
+            return first && JourneyDriver::textOf(first).contains("marmalade");
+        },
+        "the new post first");
+
+    app.tap("bt_Search");
+    app.type("tmp_Input_Search", "marmalade");
+    app.tap("bt_SubmitSearch");
+    app.waitFor("tmp_SearchResult");
+    app.waitUntil([&] { return rows() == 1; }, "the own post found");
+    app.tap("sc_Scrollers/bt_Delete");
+    app.tap("bt_Yes");
+    app.waitUntil([&] { return rows() == 0; }, "the hit gone from the result");
+    EXPECT_EQ(app.server.count("BoardDeleteNtf"), 1);
+
+    app.tap("bt_Back");
+    app.waitUntil([&] { return rows() > 0; }, "the topic again");
+    app.step(1.5);
+    QStringList posts;
+    for (QQuickItem* post : app.findAll("tmp_Post"))
+        if (post->isVisible())
+            posts << JourneyDriver::textOf(post);
+    EXPECT_FALSE(posts.join("\n").contains("marmalade")) << posts.join(" | ").toStdString();
+    EXPECT_EQ(QSet<QString>(posts.begin(), posts.end()).size(), posts.size()) << posts.join(" | ").toStdString();
+}
+
 TEST_F(Messages, ABoardPostIsTestedForBeingEmptyAndForBannedWordsAfterItsTagsAndEmojiGo) {
     app.tap("bt_FloatingPlusButton");
     app.tap("bt_Board");

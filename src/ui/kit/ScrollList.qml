@@ -9,6 +9,7 @@ ListView {
     property alias emptyText: empty.text
     property alias emptyEmoji: empty.emoji
     readonly property real rowWidth: width - leftMargin - rightMargin
+    property int lastCount: 0 // of rows, to tell when some have left
 
     clip: true
     reuseItems: true
@@ -20,6 +21,22 @@ ListView {
     flickDeceleration: 3000
     maximumFlickVelocity: 8000
     T.ScrollIndicator.vertical: ScrollMark {}
+
+    // A row that leaves its list waits among the spare rows, and if the list is then given another model it comes
+    // back as a row of that model still showing what it showed before. Once rows have left, the spares go.
+    onCountChanged: {
+        if (count < lastCount)
+            spareRows.restart()
+        lastCount = count
+    }
+    Timer {
+        id: spareRows
+        interval: 0
+        onTriggered: {
+            list.reuseItems = false
+            list.reuseItems = true
+        }
+    }
 
     EmptyState {
         id: empty
