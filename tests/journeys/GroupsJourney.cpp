@@ -245,6 +245,78 @@ TEST_F(Groups, AcceptingIntoAFullGroupIsRefusedAndKeepsTheRequest) {
     EXPECT_EQ(Popup_UGUI_Group::Instance()->main()->property("memberCount").toString(), "10/10");
 }
 
+TEST_F(Groups, JoinIsOfferedWhileTheGroupHasRoomAndNotOnceItIsFull) {
+    openGroups("BeforeJoinUI");
+    const auto open = [&] {
+        app.tap(portraitOf("Travel"));
+        app.waitFor("Popup_UGUI_GroupInfo");
+        return app.waitForText("Popup_UGUI_GroupInfo/t_MemberCount").split('/');
+    };
+    const auto close = [&] {
+        app.back();
+        app.waitUntilGone("Popup_UGUI_GroupInfo");
+    };
+    const QStringList count = open();
+    const int capacity = count.value(1).toInt();
+    ASSERT_GT(capacity, count.value(0).toInt() + 1);
+    close();
+    std::vector<TestClient> others;
+    const auto joinUntil = [&](int members) {
+        for (int member = int(others.size()) + count.value(0).toInt(); member < members; ++member) {
+            others.push_back(TestClient::guest(app.server, "traveller" + QString::number(member)));
+            others.back().call(StudyGroupJoinReq{.groupGUID = groupNamed("Travel")});
+        }
+    };
+
+    joinUntil(capacity - 1);
+    EXPECT_EQ(open(), (QStringList{QString::number(capacity - 1), QString::number(capacity)}));
+    EXPECT_TRUE(app.canTap("bt_Join")) << "one place left";
+    close();
+    joinUntil(capacity);
+    EXPECT_EQ(open(), (QStringList{QString::number(capacity), QString::number(capacity)}));
+    EXPECT_EQ(app.hindrance("bt_Join"), QString("it is disabled"));
+}
+
+TEST_F(Groups, AGuestbookOrNewsPageAskedForBeforeTheTabStartedAgainIsDropped) {
+    found("Owls");
+    for (const char* device : {"ana", "ben"})
+        TestClient::guest(app.server, device).call(StudyGroupJoinReq{.groupGUID = groupNamed("Owls")});
+    openGroups("JoinedUI");
+    const auto rows = [&](const QString& list) {
+        const QQuickItem* shown = app.find(list);
+        return shown ? shown->property("count").toInt() : -1;
+    };
+    // The first answers are held back until the tab has asked for its first page again.
+    app.waitsForBackgroundWork = false;
+
+    app.server.inject("StudyGroupGuestBookListReq", {.delayMs = 60'000});
+    app.tap("tg_Board");
+    app.type("tmp_Input", "Hello owls");
+    app.tap("bt_Write");
+    agree();
+    app.waitUntilTextShows("Hello owls");
+    EXPECT_EQ(app.server.count("StudyGroupGuestBookListReq"), 2);
+    app.server.heal();
+    app.waitsForBackgroundWork = true;
+    app.step(1);
+    EXPECT_EQ(rows("MyStudyGroupBoard/sc_Scroller"), 1) << "the post, once";
+
+    const int news = *db().value<int>(
+        "SELECT count(*) FROM study_group_news n JOIN study_groups g ON g.id = n.group_id WHERE g.name = 'Owls'");
+    ASSERT_GT(news, 0);
+    app.waitsForBackgroundWork = false;
+    app.server.inject("StudyGroupNewsReq", {.delayMs = 60'000});
+    app.tap("tg_News");
+    app.tap("tg_Main");
+    app.tap("tg_News");
+    app.waitUntil([&] { return rows("sc_News") > 0; }, "the news");
+    app.server.heal();
+    app.waitsForBackgroundWork = true;
+    app.step(1);
+    EXPECT_EQ(app.server.count("StudyGroupNewsReq"), 2);
+    EXPECT_EQ(rows("sc_News"), news) << "each entry once";
+}
+
 TEST_F(Groups, TheReviewSwitchKeepsItsValueAcrossTabsAndALeaderCannotLeave) {
     found("Owls");
     openGroups("JoinedUI");

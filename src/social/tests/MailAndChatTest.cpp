@@ -1,7 +1,9 @@
 #include "core/Format.h"
+#include "core/Port.h"
 #include "engine/Device.h"
 #include "protocol/Board.h"
 #include "protocol/MailBox.h"
+#include "services/links/LandingPorts.h"
 #include "social/LinkText.h"
 #include "social/board/Popup_UGUI_Board.h"
 #include "social/chat/Popup_UGUI_Chatroom.h"
@@ -103,6 +105,47 @@ TEST_F(MailAndChat, AMailsTextShowsAsItStandsButForWebLinksAndOnlyAWebLinkOfAMai
     EXPECT_EQ(Device::Instance().record().openedUrls, QStringList(5, "https://lumora.example/a"));
     EXPECT_EQ(tap("https://lumora.example/news"), nullptr);
     EXPECT_EQ(Device::Instance().record().openedUrls.value(5), "https://lumora.example/news");
+}
+
+TEST_F(MailAndChat, AMailRowAnswersATapAgainAfterItsLinkItsCouponOrItsGiftCodeBox) {
+    struct Coupons : EventLanding {
+        explicit Coupons(QStringList& codes) : codes(codes) {}
+        void openCoupon(const QString& code) override { codes << code; }
+        QStringList& codes;
+    };
+    QStringList codes;
+    Plugs plugs;
+    plugs.add<Coupons>(codes);
+    const auto row = [](MailType type, const QString& linkUrl) {
+        auto cell = std::make_unique<MailListItem>(nullptr, nullptr);
+        cell->Init(std::make_shared<MailBox::MailItem>(MailBox::MailItem{
+            .mailType = type, .message = "Your code: 'LUMO-42'", .itemType = MailItemType::None, .linkUrl = linkUrl}));
+        return cell;
+    };
+    const auto openBox = [] {
+        for (PopupBaseImpl* open : PopupBaseManager::PopupList())
+            if (auto* box = qobject_cast<Popup_UGUI_MessageBox*>(open); box && !box->isClosing())
+                return box;
+        return static_cast<Popup_UGUI_MessageBox*>(nullptr);
+    };
+
+    const auto link = row(MailType::GM_Message, "https://lumora.example/news");
+    link->OnClickGet(true);
+    link->OnClickGet(true);
+    EXPECT_EQ(Device::Instance().record().openedUrls, QStringList(2, "https://lumora.example/news"));
+
+    const auto coupon = row(MailType::FreePassCouponCode, {});
+    coupon->OnClickGet(true); // and the coupon popup is closed without a claim
+    coupon->OnClickGet(true);
+    EXPECT_EQ(codes, QStringList(2, "LUMO-42"));
+
+    const auto gift = row(MailType::GiftFreePassCouponCode, {});
+    for (int tap = 0; tap < 2; ++tap) {
+        gift->OnClickGet(true);
+        Popup_UGUI_MessageBox* box = openBox();
+        ASSERT_NE(box, nullptr) << "tap " << tap;
+        box->closeImmediately();
+    }
 }
 
 TEST_F(MailAndChat, TheBoardsTabsAreItsKindsOfPost) {
