@@ -4,13 +4,12 @@
 #include "battle/BattleItems.h"
 #include "battle/BattleManager.h"
 #include "core/Format.h"
-#include "model/ItemUtil.h"
+#include "model/Balances.h"
 #include "model/MyAccount.h"
 #include "operations/Battle.h"
 #include "profile/Popup_UGUI_LevelUp.h"
 #include "services/analytics/AnalyticsManager.h"
 #include "shop/ShopExtensions.h"
-#include "tables/ItemTable.h"
 #include "tables/StringTable.h"
 #include "tables/battle/BattleWinningStreakTable.h"
 #include "ui/dialogs/Popup_ToastMessage.h"
@@ -35,14 +34,8 @@ QString BattleUIResult::record(int wins, int losses) {
 }
 
 void BattleUIResult::ItemGet(int itemIndex, int count) {
-    if (itemIndex < 1)
-        return;
-    if (ItemTable::IsRuby(itemIndex))
-        MyAccount::SetRuby(MyAccount::Ruby() + count);
-    else if (ItemTable::IsGoldKey(itemIndex))
-        MyAccount::SetGoldKey(MyAccount::GoldKey() + count);
-    else
-        MyAccount::ItemUtil::AddItem(itemIndex, count);
+    if (itemIndex >= 1)
+        MyAccount::AddPaid({.itemIndex = itemIndex, .itemCount = count});
 }
 
 void BattleUIResult::Init(const std::shared_ptr<ThPacket::Battle::BattleResultAck>& ack) {

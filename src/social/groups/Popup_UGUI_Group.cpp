@@ -232,12 +232,11 @@ void MyStudyGroupBoard::OnSubmitWrite(const QString& text) {
     box->Init(StringTable::GetString("board_warning"), StringTable::GetString("board_warning_description"),
               Popup_UGUI_MessageBox::Type::Choice);
     box->OnYesCallBack = {this, [this, post] {
-                              StudyGroupGuestMessageNtf(
-                                  post, {this, [this, post] {
-                                             RefreshData();
-                                             AnalyticsManager::Instance().logUserAction(
-                                                 "Post", {{"Message", post}, {"Board Type", "Study Group"}});
-                                         }});
+                              StudyGroupGuestMessageNtf(post, {this, [this] {
+                                                                   RefreshData();
+                                                                   AnalyticsManager::Instance().logUserAction(
+                                                                       "Post", {{"Board Type", "Study Group"}});
+                                                               }});
                           }};
 }
 

@@ -1,8 +1,7 @@
 #include "social/mail/MailListItem.h"
 
 #include "core/Format.h"
-#include "model/ItemUtil.h"
-#include "model/MyAccount.h"
+#include "model/Balances.h"
 #include "operations/Log.h"
 #include "operations/MailBox.h"
 #include "operations/User.h"
@@ -188,16 +187,12 @@ void MailListItem::claim() {
 void MailListItem::applyCurrency(const std::shared_ptr<MailItemGetAck>& ack) {
     if (ack && ack->itemIndex > 0) {
         const bool counts = !m_amount.isEmpty();
-        if (ItemTable::IsRuby(ack->itemIndex)) {
-            MyAccount::SetRuby(ack->itemCount);
+        MyAccount::TakeNewTotal(
+            {.itemIndex = ack->itemIndex, .itemCount = ack->itemCount, .remainDays = ack->itemRemainDays});
+        if (ItemTable::IsRuby(ack->itemIndex))
             m_page->SetRuby(ack->itemCount, counts);
-        } else if (ItemTable::IsGoldKey(ack->itemIndex)) {
-            MyAccount::SetGoldKey(ack->itemCount);
+        else if (ItemTable::IsGoldKey(ack->itemIndex))
             m_page->SetGoldkey(ack->itemCount, counts);
-        } else {
-            MyAccount::ItemUtil::UpdateItem(std::make_shared<UserItemInfo>(UserItemInfo{
-                .itemIndex = ack->itemIndex, .itemCount = ack->itemCount, .remainDays = ack->itemRemainDays}));
-        }
         if (counts && isCurrency(ack->itemIndex))
             return countDownAndRemove();
     }

@@ -51,7 +51,7 @@ QString PostItem::cleaned(const QString& text, bool isGM) {
 QString PostItem::richText(const QString& sentence, const QString& cleanedText, bool isGM, const QString& sentenceColor,
                            const QString& textColor) {
     QString body = isGM ? toRichText(cleanedText, 0)
-                        : format("<span style=\"white-space:pre-wrap\">{0}</span>", linksOnlyRichText(cleanedText));
+                        : format("<span style=\"white-space:pre-wrap\">{0}</span>", plainRichText(cleanedText));
     if (sentence.isEmpty())
         return body;
     return format("<span style=\"color:{0}\">[{1}]</span> <span style=\"color:{2}\">{3}</span>", sentenceColor,
