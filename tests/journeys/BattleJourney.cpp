@@ -12,7 +12,9 @@
 #include "protocol/Battle.h"
 #include "server/Database.h"
 #include "support/Journey.h"
+#include "support/JourneyBattle.h"
 #include "support/JourneyLesson.h"
+#include "support/JourneyPeer.h"
 #include "tables/CommonConfigTable.h"
 
 #include <QQuickItem>
@@ -41,37 +43,17 @@ protected:
         app.waitUntil([this] { return !app.isWaiting(); }, "the lobby's answer");
     }
 
-    static bool questionReady() {
-        const Sentence* step = game().sentence();
-        return step && game().isStart() && !game().isEnd() && step->IsStart && !step->IsCompleted &&
-               step->input().IsActive() && step->input().acceptsClicks();
+    static bool questionReady() { return JourneyBattle::questionReady(); }
+    void answer(bool right) { JourneyBattle::answer(app, right); }
+
+    /// Makes the two learners friends on the server.
+    void befriend(qint64 one, qint64 other) {
+        for (const auto& [from, to] : {std::pair{one, other}, std::pair{other, one}})
+            app.server.db().run("INSERT INTO friends (learner_id, friend_id, since) VALUES (?, ?, 0)", from, to);
     }
 
-    /// Builds the current sentence by touch, right or with its first chunk wrong.
-    void answer(bool right) {
-        app.waitUntil(questionReady, "a battle question");
-        const Sentence& step = *game().sentence();
-        for (int taps = 0; taps < 12 && !step.sheet().isFull(); ++taps) {
-            const QString expected = step.sheet().expected(step.sheet().firstOpen());
-            QList<ExampleControl*> shown = step.input().ExampleControlArray;
-            shown.removeIf([](const ExampleControl* example) { return !example->isShown() || example->isClicked(); });
-            const auto fits = [&](const ExampleControl* example) {
-                return LearningExtensions::IsCorrect(expected, example->text()) == (right || taps > 0);
-            };
-            const auto chosen = std::ranges::find_if(shown, fits);
-            ASSERT_NE(chosen, shown.end());
-            QQuickItem* button = nullptr;
-            app.waitUntil(
-                [&] {
-                    for (QQuickItem* each : app.findAll("bt_Example"))
-                        if (each->parentItem()->property("example").value<ExampleControl*>() == *chosen)
-                            button = each;
-                    return button != nullptr;
-                },
-                "the chunk's button");
-            app.tap(button);
-            app.waitUntil([&] { return step.sheet().isFull() || questionReady(); }, "the next chunk");
-        }
+    qint64 idOf(const QByteArray& guid) {
+        return *app.server.db().value<qint64>("SELECT id FROM learners WHERE guid = ?", guid);
     }
 
     int learnerKeys() {
@@ -318,10 +300,7 @@ TEST_F(Battle, AFriendsInvitationIsAcceptedAndBothSeeOneResult) {
     openLobby();
     TestClient mia = TestClient::guest(app.server, "mia");
     mia.call(BattleLobbyEnterReq{});
-    const qint64 me = *app.server.db().value<qint64>("SELECT id FROM learners WHERE guid = ?", MyAccount::UserGUID());
-    const qint64 miaId = *app.server.db().value<qint64>("SELECT max(learner_id) FROM battle_players");
-    for (const auto& [one, other] : {std::pair{me, miaId}, std::pair{miaId, me}})
-        app.server.db().run("INSERT INTO friends (learner_id, friend_id, since) VALUES (?, ?, 0)", one, other);
+    befriend(idOf(MyAccount::UserGUID()), *app.server.db().value<qint64>("SELECT max(learner_id) FROM battle_players"));
     mia.call(BattleFriendStartNtf{.userGUID = MyAccount::UserGUID()});
 
     app.waitFor("Popup_UGUI_MessageBox/bt_Yes", 10);
@@ -354,6 +333,87 @@ TEST_F(Battle, AFriendsInvitationIsAcceptedAndBothSeeOneResult) {
     app.screenshot("BattleFriendResult");
 }
 
+TEST_F(Battle, TwoLearnersOnTwoGamesBattleByAFriendsInvitationAndBothSeeOneResult) {
+    PeerGame mina(app);
+    mina.send("sign-in 13");
+    signInAs(app, {.studied = 13});
+    const QByteArray minaGuid = QByteArray::fromHex(mina.reply().toLatin1());
+    const auto nicknameOf = [this](const QByteArray& guid) {
+        return *app.server.db().value<QString>("SELECT nickname FROM learners WHERE guid = ?", guid);
+    };
+    const QString minaName = nicknameOf(minaGuid);
+    const QString myName = nicknameOf(MyAccount::UserGUID());
+    befriend(idOf(MyAccount::UserGUID()), idOf(minaGuid));
+    app.server.setClock(QDateTime(QDate(2026, 12, 30), QTime(3, 0), Qt::UTC));
+
+    enterLobby();
+    mina.ask("tap bt_Battle");
+    mina.ask("wait BattleUILobby/bt_Random");
+    // Mina's lobby asks after invitations, which shows her online, while the learner invites her.
+    mina.send("wait Popup_UGUI_MessageBox/bt_Yes 120");
+    app.waitUntil(
+        [&] {
+            return app.server.db().exists("SELECT 1 FROM battle_players WHERE learner_id = ? AND seen_at > 0",
+                                          idOf(minaGuid));
+        },
+        "Mina to be online", 120);
+    app.tap("bt_PVP");
+    app.waitFor("Popup_UGUI_BattleInvite/sc_cell_User");
+    QQuickItem* button = nullptr;
+    app.waitUntil(
+        [&] {
+            for (QQuickItem* each : app.findAll("Popup_UGUI_BattleInvite/sc_cell_User/bt_Battle")) {
+                const QQuickItem* row = each;
+                while (row && row->objectName() != "sc_cell_User")
+                    row = row->parentItem();
+                if (row && JourneyDriver::textOf(row).contains(minaName))
+                    button = each;
+            }
+            return button != nullptr;
+        },
+        "Mina among the friends online");
+    app.tap(button);
+    app.waitUntilTextShows(QString("Waiting for %1 to answer").arg(minaName));
+    mina.reply();
+    EXPECT_EQ(mina.ask("text Popup_UGUI_MessageBox/tmp_Message"),
+              QString("%1 wants to battle you. Accept?").arg(myName));
+    mina.ask("screenshot BattleInvitationOnTheOtherGame");
+    mina.ask("tap Popup_UGUI_MessageBox/bt_Yes");
+
+    // Each game begins once both have come. Mina answers first, and her blow reaches the learner's game.
+    mina.send("wait BattleUIGame 120");
+    app.waitUntil(questionReady, "the battle", 120);
+    mina.reply();
+    mina.ask("answer right");
+    EXPECT_EQ(mina.ask("text CorrectEffect/t_Score"), "+30");
+    EXPECT_EQ(mina.ask("text MyHud/t_Point"), "30 / 100");
+    EXPECT_TRUE(lobby().info().isFriend);
+    EXPECT_EQ(game().otherHud()->nickname(), minaName);
+    app.waitUntil([&] { return app.waitForText("OtherHud/t_Point") == "30 / 100"; }, "Mina's blow");
+
+    // The learner's four right answers reach 100 first, and both games end with the learner's win.
+    mina.send("wait BattleUIResult/lose 120");
+    for (const char* points : {"+30", "+32", "+33", "+34"}) {
+        SCOPED_TRACE(points);
+        answer(true);
+        EXPECT_EQ(app.waitForText("CorrectEffect/t_Score"), points);
+    }
+    app.waitFor("BattleUIResult/win");
+    mina.reply();
+    EXPECT_EQ(app.waitForText("MyHud/t_Point"), "100 / 100");
+    EXPECT_EQ(mina.ask("text OtherHud/t_Point"), "100 / 100");
+    EXPECT_EQ(mina.ask("text OtherHud/tmp_NickName"), myName);
+    EXPECT_EQ(app.server.count("BattleResultReq"), 2);
+
+    app.waitUntil([] { return game().result()->property("exitable").toBool(); }, "the result's end");
+    app.screenshot("BattleTwoGamesWin");
+    app.tap("BattleUIResult/bt_Exit");
+    mina.ask("screenshot BattleTwoGamesLoss");
+    mina.ask("tap BattleUIResult/bt_Exit");
+    mina.ask("wait BattleUILobby/bt_Random");
+    app.waitFor("BattleUILobby/bt_Random");
+}
+
 TEST_F(Battle, AnOnlineFriendIsInvitedByTouchAndTheirRobotComesInTheirName) {
     openLobby();
     app.tap("bt_PVP");
@@ -376,15 +436,14 @@ TEST_F(Battle, AnOnlineFriendIsInvitedByTouchAndTheirRobotComesInTheirName) {
 
 TEST_F(Battle, ASecondInvitationReplacesTheFirstWithoutRefusingIt) {
     openLobby();
-    const qint64 me = *app.server.db().value<qint64>("SELECT id FROM learners WHERE guid = ?", MyAccount::UserGUID());
+    const qint64 me = idOf(MyAccount::UserGUID());
     std::vector<TestClient> friends;
     std::vector<qint64> ids;
     for (const QString device : {"mia", "leo"}) {
         friends.push_back(TestClient::guest(app.server, device));
         friends.back().call(BattleLobbyEnterReq{});
         ids.push_back(*app.server.db().value<qint64>("SELECT max(learner_id) FROM battle_players"));
-        for (const auto& [one, other] : {std::pair{me, ids.back()}, std::pair{ids.back(), me}})
-            app.server.db().run("INSERT INTO friends (learner_id, friend_id, since) VALUES (?, ?, 0)", one, other);
+        befriend(me, ids.back());
     }
     const auto stateOf = [&](qint64 inviter) {
         return *app.server.db().value<int>("SELECT state FROM battle_invitations WHERE inviter_id = ?", inviter);

@@ -74,6 +74,14 @@ bool hasName(const QQuickItem* item, QStringList path) {
 } // namespace
 
 JourneyDriver::JourneyDriver() {
+    prepare();
+}
+
+JourneyDriver::JourneyDriver(const TestServer::Running& otherServer) : server(otherServer) {
+    prepare();
+}
+
+void JourneyDriver::prepare() {
     s_printMessage = qInstallMessageHandler(failOnQmlWarning);
     // Taps that are far apart on the game clock follow each other at once in real time.
     QGuiApplication::styleHints()->setMouseDoubleClickInterval(0);

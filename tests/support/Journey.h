@@ -35,6 +35,8 @@ public:
     std::chrono::milliseconds httpPatience{};
 
     JourneyDriver();
+    /// Plays against another process's server instead of one of its own.
+    explicit JourneyDriver(const TestServer::Running& otherServer);
     ~JourneyDriver() override;
 
     /// Starts the game with these command-line arguments. After quit() it finds its data folder as it left it.
@@ -107,6 +109,7 @@ public:
     void screenshot(const QString& name, double settleSeconds = 0.5);
 
 private:
+    void prepare();
     void afterFrame() override;
     void giveAvatar();
     QQuickItem* reach(const std::function<QList<QQuickItem*>()>& candidates, const QString& what);

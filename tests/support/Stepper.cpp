@@ -21,6 +21,8 @@ void Stepper::step(double seconds) {
         afterFrame();
         if (onFrameWork)
             onFrameWork(busy + threadTime() - afterSettling);
+        if (speedLimit > 0)
+            keepPace();
     } while (end - GameClock::now() > 1e-9);
 }
 
@@ -32,6 +34,21 @@ bool Stepper::stepUntil(const std::function<bool()>& test, double timeout) {
         step();
     }
     return true;
+}
+
+void Stepper::keepPace() {
+    constexpr double Slack = 0.25; // seconds of real time
+    const double gameTime = GameClock::now();
+    const double ahead = m_paceSince.isValid()
+                             ? (gameTime - m_paceGameSince) / speedLimit - double(m_paceSince.nsecsElapsed()) / 1e9
+                             : -1;
+    if (ahead > 0) {
+        QThread::usleep(qRound64(ahead * 1e6));
+    } else if (ahead < -Slack) {
+        // Behind, after a wait or a new start of the game: the pace counts from here.
+        m_paceSince.start();
+        m_paceGameSince = gameTime;
+    }
 }
 
 qint64 Stepper::settle() const {

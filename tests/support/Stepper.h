@@ -2,6 +2,8 @@
 
 #include "engine/GameClock.h"
 
+#include <QElapsedTimer>
+
 #include <functional>
 
 /// Moves a stepped game clock on, frame by frame.
@@ -17,6 +19,10 @@ public:
     /// blocking sends, which happen within, are the caller's to take away.
     std::function<void(qint64)> onFrameWork;
 
+    /// When above 0, the game clock runs at most this many times as fast as real time: two games that wait for each
+    /// other so keep in step. A game that falls behind does not hurry to catch up.
+    double speedLimit = 0;
+
     void step(double seconds = GameClock::FrameLength);
 
     /// Steps until the test holds. Gives false if it still does not after `timeout` seconds of game time.
@@ -26,4 +32,8 @@ private:
     virtual void afterFrame() {}
     /// Gives the time spent handling events, the waits left out.
     qint64 settle() const;
+    void keepPace();
+
+    QElapsedTimer m_paceSince;
+    double m_paceGameSince = 0;
 };

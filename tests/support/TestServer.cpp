@@ -24,11 +24,15 @@ TestServer::TestServer() {
     start();
 }
 
+TestServer::TestServer(const Running& other) : m_otherFolder(other.dataFolder), m_port(other.port) {}
+
 TestServer::~TestServer() {
     stop();
 }
 
 void TestServer::start() {
+    if (!m_otherFolder.isEmpty())
+        throw std::runtime_error("another process runs this server");
     m_process = std::make_unique<QProcess>();
     m_process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
     QStringList options{"--port",         QString::number(m_port),

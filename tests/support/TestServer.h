@@ -34,7 +34,15 @@ public:
         QByteArray cookie;
     };
 
+    /// Another process's server, which runs already: this one speaks to it and reads its database, but neither
+    /// starts nor stops it.
+    struct Running {
+        int port = 0;
+        QString dataFolder;
+    };
+
     TestServer();
+    explicit TestServer(const Running& other);
     ~TestServer();
 
     void start();
@@ -52,7 +60,7 @@ public:
 
     /// "http://127.0.0.1:PORT/", followed by `path`.
     QString url(const QString& path = {}) const;
-    QString dataFolder() const { return m_dataFolder.path(); }
+    QString dataFolder() const { return m_otherFolder.isEmpty() ? m_dataFolder.path() : m_otherFolder; }
 
     /// The server's own database, to seed state or to look at it.
     Server::Database& db();
@@ -120,6 +128,7 @@ private:
     QByteArray control(const QString& command, const QMap<QString, QString>& query, const QByteArray& body = {}) const;
 
     QTemporaryDir m_dataFolder;
+    QString m_otherFolder;
     LanguageType m_edition = LanguageType::English;
     bool m_isDevelopment = true;
     bool m_isLimited = false;

@@ -1,0 +1,47 @@
+#include "support/JourneyBattle.h"
+
+#include "battle/BattleGameManager.h"
+#include "lesson/questions/answer/AnswerHelpers.h"
+#include "lesson/questions/inputs/AnswerInput.h"
+#include "lesson/questions/steps/Sentence.h"
+#include "support/Journey.h"
+
+#include <QQuickItem>
+
+namespace JourneyBattle {
+
+bool questionReady() {
+    const BattleGameManager& game = BattleGameManager::Instance();
+    const Sentence* step = game.sentence();
+    return step && game.isStart() && !game.isEnd() && step->IsStart && !step->IsCompleted && step->input().IsActive() &&
+           step->input().acceptsClicks();
+}
+
+void answer(JourneyDriver& app, bool right) {
+    app.waitUntil(questionReady, "a battle question");
+    const Sentence& step = *BattleGameManager::Instance().sentence();
+    for (int taps = 0; taps < 12 && !step.sheet().isFull(); ++taps) {
+        const QString expected = step.sheet().expected(step.sheet().firstOpen());
+        QList<ExampleControl*> shown = step.input().ExampleControlArray;
+        shown.removeIf([](const ExampleControl* example) { return !example->isShown() || example->isClicked(); });
+        const auto fits = [&](const ExampleControl* example) {
+            return LearningExtensions::IsCorrect(expected, example->text()) == (right || taps > 0);
+        };
+        const auto chosen = std::ranges::find_if(shown, fits);
+        if (chosen == shown.end())
+            app.fail("No choice fits the battle sentence's next chunk \"" + expected + '"');
+        QQuickItem* button = nullptr;
+        app.waitUntil(
+            [&] {
+                for (QQuickItem* each : app.findAll("bt_Example"))
+                    if (each->parentItem()->property("example").value<ExampleControl*>() == *chosen)
+                        button = each;
+                return button != nullptr;
+            },
+            "the chunk's button");
+        app.tap(button);
+        app.waitUntil([&] { return step.sheet().isFull() || questionReady(); }, "the next chunk");
+    }
+}
+
+} // namespace JourneyBattle
