@@ -101,6 +101,10 @@ constexpr Sql Tables = R"(
     );
 )";
 
+/// The treasure box of a won battle, drawn once: none yet while null.
+constexpr Sql Rewards = "ALTER TABLE battle_sides ADD COLUMN reward_item INTEGER; "
+                        "ALTER TABLE battle_sides ADD COLUMN reward_count INTEGER NOT NULL DEFAULT 0";
+
 enum class Kind { Random, Friend, Training };
 enum class Invitation { Pending, Accepted, Refused, Cancelled };
 enum class Search { None, Random, Friend };
@@ -115,13 +119,15 @@ constexpr qint64 ReadyWaitMs = 10'000;
 constexpr int CardsABattle = 10;
 constexpr int LongestGreeting = 60;
 constexpr int LastingRageBonus = 10;
+
+// The figures that no table gives, this server's own choice. The rest come from the game constants (points, grades,
+// the friend battle's share), the robot rows (experience, weekly score, reward odds) and the streak table.
 /// Percent of right answers after which the server drops an item to the side that answered.
 constexpr int DropChance = 10;
-constexpr int RandomWinExp = 20;
-constexpr int RandomLossExp = 8;
-constexpr int FriendExp = 10;
-/// The share of a weekly score that a friend battle earns, in percent of a random one's.
-constexpr int FriendWeeklyPercent = 50;
+/// A lost battle earns this part of what a won one would: its grade's weekly score, a robot's experience.
+constexpr int LossDivisor = 2;
+/// The treasure box of the last band of a robot's reward odds holds this many rare items.
+constexpr int BestRewardCount = 2;
 
 qint64 nowMs() {
     return WallClock::utcNow().toMSecsSinceEpoch();
@@ -666,16 +672,29 @@ BattleResultGrade gradeOf(int total, int& score) {
     return BattleResultGrade::F;
 }
 
-/// A win gives a treasure-box item: now and then a rare one, by the robot's odds, else a common one. Which one turns
-/// with the learner's battles, so that a result asked for again gives the same.
-int rewardOf(Call& call, const Match& match) {
-    const int played = *call.db.value<int>("SELECT count(*) FROM battle_sides WHERE learner_id = ?", call.me().id);
-    const auto robot = BattleTrainingRobotTable::GetRobot(match.robot);
-    const int common = robot && !robot->RewardItemRate.isEmpty() ? robot->RewardItemRate.at(0) : 90;
-    const bool rare = played * 37 % 100 >= common;
-    auto rows = rare ? BattleItemTable::rareItemList() : BattleItemTable::normalItemList();
+/// The robot whose figures a battle is worth: the one that played it, or for two learners the highest robot open to
+/// the learner.
+std::shared_ptr<const BattleTrainingRobotTable::Robot> robotOf(const Match& match, const Player& player) {
+    const auto played = BattleTrainingRobotTable::GetRobot(match.robot);
+    return played ? played : BattleTrainingRobotTable::GetRobot(robotFor(player));
+}
+
+/// A win's treasure box, drawn by the robot's reward odds: its bands, in order, hold a common item, a rare one and
+/// BestRewardCount rare ones; a draw beyond the last band holds nothing. Gives the item and its count, or 0.
+std::pair<int, int> drawReward(const BattleTrainingRobotTable::Robot* robot) {
+    constexpr int Whole = 10'000; // the bands are running totals in hundredths of a percent
+    if (!robot)
+        return {0, 0};
+    const int draw = Random::range(0, Whole);
+    const auto band = std::ranges::find_if(robot->RewardItemRate, [draw](int upTo) { return draw < upTo; });
+    const auto at = std::distance(robot->RewardItemRate.begin(), band);
+    if (band == robot->RewardItemRate.end() || at > 2)
+        return {0, 0};
+    auto rows = at == 0 ? BattleItemTable::normalItemList() : BattleItemTable::rareItemList();
     rows.removeIf([](const auto& row) { return !row->resultTreasureBox; });
-    return rows.isEmpty() ? 0 : rows.at(played % rows.size())->itemIndex;
+    if (rows.isEmpty())
+        return {0, 0};
+    return {Random::pick(rows)->itemIndex, at == 2 ? BestRewardCount : 1};
 }
 
 BattleResultAck battleResult(Call& call, const BattleResultReq&) {
@@ -684,13 +703,10 @@ BattleResultAck battleResult(Call& call, const BattleResultReq&) {
         throw Refusal{};
     auto& [match, mine] = *found;
     advance(call, match);
-    if (!match.ended) {
-        // Asked before the end: the one ahead wins.
-        match.ended = true;
-        match.winner = match.sides[0].total >= match.sides[1].total ? 0 : 1;
-    }
+    // A battle is won by its final attack, or by the other side leaving; until then, and after a draw, there is nothing
+    // to count.
     Side& me = match.sides.at(mine);
-    if (me.resultTaken)
+    if (!match.ended || match.winner < 0 || me.resultTaken)
         throw Refusal{};
     me.resultTaken = true;
     const bool won = match.winner == mine;
@@ -702,7 +718,9 @@ BattleResultAck battleResult(Call& call, const BattleResultReq&) {
         .winner = won, .itemIndex = 0, .itemCount = 0, .takeBonusScore = 0, .takeBonusExp = 0, .expDoubleEvent = false};
     int gradeScore = 0;
     ack.grade = gradeOf(me.total, gradeScore);
-    int exp = 0;
+    const auto robot = robotOf(match, player);
+    const int robotExp = robot ? int(robot->exp) : 0;
+    int exp = won ? robotExp : robotExp / LossDivisor;
     int weekly = 0;
     if (match.kind == Kind::Random) {
         if (won) {
@@ -719,15 +737,12 @@ BattleResultAck battleResult(Call& call, const BattleResultReq&) {
             ++player.losses;
             player.brokenStreak = player.streak;
             player.streak = 0;
-            weekly = gradeScore / 2;
+            weekly = gradeScore / LossDivisor;
         }
-        exp = won ? RandomWinExp : RandomLossExp;
     } else if (match.kind == Kind::Friend) {
-        exp = FriendExp;
-        weekly = gradeScore * FriendWeeklyPercent / 100;
-    } else if (const auto robot = BattleTrainingRobotTable::GetRobot(match.robot)) {
-        exp = won ? int(robot->exp) : int(robot->exp) / 2;
-        weekly = won ? int(robot->score) / 5 : 0;
+        weekly = int(float(gradeScore) * rules().FriendGradeScorePercent);
+    } else if (robot) {
+        weekly = won ? int(robot->score) : 0;
         const int robots = int(BattleTrainingRobotTable::robotList().size());
         if (won && match.robot == player.unlockRobot && player.unlockRobot < robots)
             ++player.unlockRobot;
@@ -738,10 +753,20 @@ BattleResultAck battleResult(Call& call, const BattleResultReq&) {
                 player.streak, player.brokenStreak, player.wins, player.losses, thisWeek(), player.weeklyScore,
                 player.unlockRobot, call.me().id);
     if (won) {
-        if (const int reward = rewardOf(call, match); reward > 0) {
-            Items::give(call.db, call.me(), reward, 1);
-            ack.itemIndex = reward;
-            ack.itemCount = 1;
+        // Drawn once and kept on the side, so that the box holds the same whenever the result is asked for.
+        auto kept = *call.db.row<std::optional<int>, int>(
+            "SELECT reward_item, reward_count FROM battle_sides WHERE battle_id = ? AND side = ?", match.id, mine);
+        if (!std::get<0>(kept)) {
+            const auto [item, count] = drawReward(robot.get());
+            call.db.run("UPDATE battle_sides SET reward_item = ?, reward_count = ? WHERE battle_id = ? AND side = ?",
+                        item, count, match.id, mine);
+            kept = {item, count};
+        }
+        const auto [item, count] = kept;
+        if (*item > 0 && count > 0) {
+            Items::give(call.db, call.me(), *item, count);
+            ack.itemIndex = *item;
+            ack.itemCount = quint8(count);
         }
     }
     ack.levelUp = Experience::add(call, exp);
@@ -909,7 +934,7 @@ void openBattleRow(Call& call, ThPacket::StudyBuilding::BuildingInfoAck& buildin
 } // namespace
 
 void serveBattles(Router& router) {
-    router.tables("Battles", {Tables});
+    router.tables("Battles", {Tables, Rewards});
     router.when(&openBattleRow);
     router.on(&enterLobby, Router::Changes);
     router.on(&exitLobby, Router::Changes);

@@ -4,11 +4,15 @@
 #include "server/Database.h"
 #include "server/content/Courses.h"
 #include "support/TestServer.h"
+#include "tables/BuiltInTables.h"
+#include "tables/battle/BattleItemTable.h"
+#include "tables/battle/BattleTrainingRobotTable.h"
 
 #include <QCoreApplication>
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 
 using namespace ThPacket::Battle;
 
@@ -51,6 +55,16 @@ QList<int> cardsOf(TestClient& client) {
 void startTraining(TestClient& client, int robot = 1) {
     client.call(BattleLobbyEnterReq{});
     client.call(BattleTrainingStartNtf{.robotIndex = robot, .contentsType = ContentsType::EverydayLife});
+}
+
+/// Wins a training battle against robot 1 and gives its result.
+BattleResultAck winTraining(TestClient& client) {
+    startTraining(client);
+    client.call(BattleSyncUpdateReq{});
+    const int card = cardsOf(client).first();
+    for (int right = 0; right < 4; ++right)
+        answer(client, card, true);
+    return client.call(BattleResultReq{});
 }
 
 int brokenStreak(TestServer& server) {
@@ -257,4 +271,74 @@ TEST(Battles, OnlyAFriendCanBeInvitedAndAGreetingIsBounded) {
     EXPECT_EQ(ana.call(BattleLobbyEnterReq{}).greetingMessage, "Good luck!");
     EXPECT_EQ(ana.statusOf(BattleTrainingStartNtf{.robotIndex = 5, .contentsType = ContentsType::EverydayLife}), 400)
         << "a robot above the learner's level";
+}
+
+TEST(Battles, ARunningBattleHasNoResultAndRecordsNothing) {
+    TestServer server;
+    server.setClock(Noon);
+    TestClient learner = TestClient::guest(server);
+    startTraining(learner);
+    learner.call(BattleSyncUpdateReq{});
+    const int card = cardsOf(learner).first();
+    for (int right = 0; right < 3; ++right)
+        answer(learner, card, true);
+    const auto record = [&] {
+        return *server.db().row<int, int, int, int>(
+            "SELECT wins, streak, weekly_score, unlock_robot FROM battle_players ORDER BY learner_id DESC LIMIT 1");
+    };
+    const auto before = record();
+    const int exp = *server.db().value<int>("SELECT exp FROM learners ORDER BY id DESC LIMIT 1");
+    EXPECT_EQ(learner.statusOf(BattleResultReq{}), 400) << "95 of 100: the robot is still standing";
+    EXPECT_EQ(record(), before);
+    EXPECT_EQ(*server.db().value<int>("SELECT exp FROM learners ORDER BY id DESC LIMIT 1"), exp);
+    EXPECT_EQ(answer(learner, card, true).totalPoint, 95) << "the battle goes on";
+    EXPECT_TRUE(learner.call(BattleResultReq{}).winner);
+}
+
+TEST(Battles, AWinIsWorthTheRobotsFiguresAndItsBoxIsDrawnByTheRobotsOdds) {
+    TestServer server;
+    server.setClock(Noon);
+    server.seedRandom(3);
+    TestClient learner = TestClient::guest(server);
+    ASSERT_TRUE(TableManager::readBuiltInTables());
+    const auto robot = BattleTrainingRobotTable::GetRobot(1);
+    ASSERT_TRUE(robot);
+    std::map<bool, int> byRarity;
+    for (int battle = 0; battle < 40; ++battle) {
+        server.db().run("UPDATE battle_players SET unlock_robot = 1, weekly_score = 0");
+        const BattleResultAck won = winTraining(learner);
+        ASSERT_TRUE(won.winner);
+        EXPECT_EQ(won.takeUserExp, int(robot->exp));
+        EXPECT_EQ(won.weeklyBattleScore, int(robot->score));
+        const auto row = std::ranges::find(BattleItemTable::GetItemList(), *won.itemIndex,
+                                           [](const auto& item) { return item->itemIndex; });
+        ASSERT_NE(row, BattleItemTable::GetItemList().end()) << "a battle item: " << *won.itemIndex;
+        EXPECT_TRUE((*row)->resultTreasureBox);
+        if (!(*row)->rareItem)
+            EXPECT_EQ(won.itemCount, 1) << "a common item comes alone";
+        ++byRarity[(*row)->rareItem];
+        EXPECT_EQ(*server.db().value<int>("SELECT reward_item FROM battle_sides WHERE learner_id IS NOT NULL "
+                                          "ORDER BY battle_id DESC LIMIT 1"),
+                  won.itemIndex)
+            << "the draw is kept with the battle";
+    }
+    // Robot 1 gives a common item 70 times in 100.
+    EXPECT_GT(byRarity[false], byRarity[true]);
+    EXPECT_GT(byRarity[true], 0);
+}
+
+TEST(Battles, AKeptDrawIsTheBoxThatTheResultGives) {
+    TestServer server;
+    server.setClock(Noon);
+    TestClient learner = TestClient::guest(server);
+    startTraining(learner);
+    learner.call(BattleSyncUpdateReq{});
+    server.db().run("UPDATE battle_sides SET reward_item = 10500005, reward_count = 2 WHERE learner_id IS NOT NULL");
+    const int card = cardsOf(learner).first();
+    for (int right = 0; right < 4; ++right)
+        answer(learner, card, true);
+    const BattleResultAck won = learner.call(BattleResultReq{});
+    EXPECT_EQ(won.itemIndex, 10500005);
+    EXPECT_EQ(won.itemCount, 2);
+    EXPECT_EQ(*server.db().value<int>("SELECT count FROM items WHERE item_index = 10500005"), 2);
 }

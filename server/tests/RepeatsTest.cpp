@@ -162,6 +162,15 @@ std::multimap<Operator, Sample> samples() {
         client.call(Battle::BattleSyncUpdateReq{});
         server.db().run("INSERT INTO items (learner_id, item_index, count) VALUES (?, 10500004, 2)", learner);
     };
+    // Won, with its treasure box drawn already: each learner gets the same.
+    const auto wonBattle = [trainingBattle](TestServer& server, TestClient& client, qint64 learner) {
+        trainingBattle(server, client, learner);
+        server.db().run("UPDATE battles SET ended = 1, winner = 0 WHERE id = "
+                        "(SELECT battle_id FROM battle_players WHERE learner_id = ?)",
+                        learner);
+        server.db().run("UPDATE battle_sides SET reward_item = 10500004, reward_count = 1 WHERE learner_id = ?",
+                        learner);
+    };
     const auto brokenStreak = [](TestServer& server, TestClient& client, qint64 learner) {
         client.call(Battle::BattleLobbyEnterReq{});
         server.db().run("UPDATE battle_players SET broken_streak = 3 WHERE learner_id = ?", learner);
@@ -226,7 +235,7 @@ std::multimap<Operator, Sample> samples() {
             openConversation),
         sample(Etc::AdRewardRubyReq{}),
         sample(Battle::BattleItemUseReq{.battleItemIndex = 4}, trainingBattle),
-        sample(Battle::BattleResultReq{}, trainingBattle),
+        sample(Battle::BattleResultReq{}, wonBattle),
         sample(Battle::BattleRevivalWinningStreakReq{}, brokenStreak),
         sample(Etc::AdRewardAttendanceReq{}),
         sample(Etc::AdRewardZentorTicketReq{}),
