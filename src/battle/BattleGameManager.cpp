@@ -17,6 +17,7 @@
 #include "tables/CommonConfigTable.h"
 #include "tables/StringTable.h"
 #include "ui/dialogs/Popup_UGUI_MessageBox.h"
+#include "ui/dialogs/Popup_UGUI_Spinner.h"
 #include "ui/popup/AndroidBackButton.h"
 #include "ui/sound/SoundController.h"
 #include "ui/sound/SoundManager.h"
@@ -28,6 +29,12 @@ using Kind = BattleItemTable::Kind;
 
 /// Each question offers three chunks to choose from.
 constexpr int ChoiceCount = 3;
+/// The question of the box that leaves a battle.
+constexpr int LeaveQuestion = 3021;
+/// What the client log hears of a battle that came without cards.
+QString noCardsLog() {
+    return QStringLiteral("Network Error - 배틀 카드요청 문제가 있음 카드가 정보가 없음");
+}
 
 const CommonConfigTable::BattleSection& rules() {
     return CommonConfigTable::Battle();
@@ -126,7 +133,8 @@ void BattleGameManager::Stop() {
     AndroidBackButton::RemoveAction(Callback<>{this, &BattleGameManager::OnClickExit});
     m_shown = false;
     m_timeOver = false;
-    m_waitingForCards = false;
+    if (std::exchange(m_waitingForCards, false))
+        Popup_UGUI_Spinner::Delete();
     m_questions.SetActive(false);
     m_result.Hide();
     emit changed();
@@ -151,19 +159,28 @@ void BattleGameManager::StartBattle() {
     SetBlur(false);
     m_waitingForCards = true;
     emit changed();
+    // The screen dims at once and stays so until the cards are in.
+    Popup_UGUI_Spinner::Create(true, 0);
     Packet::Battle::BattleInfoReq({this, &BattleGameManager::OnResponseBattleInfo});
 }
 
 void BattleGameManager::OnResponseBattleInfo(const std::shared_ptr<BattleInfoAck>& ack) {
+    if (!ack) {
+        Packet::Battle::BattleInfoReq({this, &BattleGameManager::OnResponseBattleInfo});
+        return;
+    }
+    Popup_UGUI_Spinner::Create(true, 0);
     if (ack->cardList->isEmpty()) {
-        CallOff("the battle's card list is empty");
+        Popup_UGUI_Spinner::Delete();
+        CallOff(noCardsLog(), "battle_no_cards");
         return;
     }
     HTTPDownloader& downloader = HTTPDownloader::Instance();
     downloader.RequestCards(*ack->cardList, {this, [this](const QList<std::shared_ptr<Card>>& cards) {
+                                                 Popup_UGUI_Spinner::Delete();
                                                  m_info.Questions = cards;
                                                  if (cards.isEmpty()) {
-                                                     CallOff("the battle's cards did not load");
+                                                     CallOff(noCardsLog(), "battle_no_cards");
                                                      return;
                                                  }
                                                  m_waitingForCards = false;
@@ -173,7 +190,10 @@ void BattleGameManager::OnResponseBattleInfo(const std::shared_ptr<BattleInfoAck
 }
 
 void BattleGameManager::UpdateSyncPacket() {
-    Packet::Battle::BattleSyncUpdateReq({this, [this](const auto& ack) { SyncReqCallback(*ack); }});
+    Packet::Battle::BattleSyncUpdateReq({this, [this](const auto& ack) {
+                                             if (ack)
+                                                 SyncReqCallback(*ack);
+                                         }});
 }
 
 void BattleGameManager::SyncReqCallback(const BattleSyncUpdateAck& ack) {
@@ -181,7 +201,7 @@ void BattleGameManager::SyncReqCallback(const BattleSyncUpdateAck& ack) {
         return;
     if (!IsStart) {
         if (ack.drawGame)
-            CallOff("the other side never came");
+            CallOff("Battle called off - the other side never came", "battle_called_off");
         else if (ack.bothReady)
             PlayStartDirection();
         return;
@@ -236,8 +256,8 @@ void BattleGameManager::SyncReqCallback(const BattleSyncUpdateAck& ack) {
     }
 }
 
-void BattleGameManager::CallOff(const char* why) {
-    clientLog(QStringLiteral("Battle called off - %1").arg(QLatin1String(why)), ClientLogType::Log);
+void BattleGameManager::CallOff(const QString& log, const QString& message) {
+    clientLog(log, ClientLogType::Log);
     UpdateBattle = false;
     IsEnd = true;
     m_waitingForCards = false;
@@ -247,8 +267,7 @@ void BattleGameManager::CallOff(const char* why) {
     else
         Packet::Battle::BattleResultExitNtf();
     BattleManager::Instance().Init(false);
-    Popup_UGUI_MessageBox::Create()->Init(StringTable::GetString("tab_battle"),
-                                          StringTable::GetString("battle_called_off"), {},
+    Popup_UGUI_MessageBox::Create()->Init(StringTable::GetString("tab_battle"), StringTable::GetString(message), {},
                                           Popup_UGUI_MessageBox::Type::Confirm, false);
 }
 
@@ -300,8 +319,10 @@ void BattleGameManager::CheckAnswer() {
     m_sentence->CheckCorrect(true);
     const auto card = m_info.CurrentCard();
     Packet::Battle::BattleAnsweringReq(card->cardIndex, AnswerLevel::Level1, m_sentence->UserAnswer(), {},
-                                       m_sentence->IsCorrect(),
-                                       {this, [this](const auto& ack) { AnsweringReqCallback(*ack); }});
+                                       m_sentence->IsCorrect(), {this, [this](const auto& ack) {
+                                                                     if (ack)
+                                                                         AnsweringReqCallback(*ack);
+                                                                 }});
     // The next question comes once the card has shown its grading, whether or not the server has answered.
     m_wait.stop();
     m_wait = WaitDirection();
@@ -331,7 +352,8 @@ void BattleGameManager::AnsweringReqCallback(const BattleAnsweringAck& ack) {
         return;
     }
     Packet::Battle::BattleSyncUpdateReq({this, [this](const auto& sync) {
-                                             SyncReqCallback(*sync);
+                                             if (sync)
+                                                 SyncReqCallback(*sync);
                                              if (IsEnd)
                                                  return;
                                              SetScore();
@@ -392,6 +414,8 @@ void BattleGameManager::End() {
 }
 
 void BattleGameManager::OnBattleResultReq(const std::shared_ptr<BattleResultAck>& ack) {
+    if (!ack)
+        return;
     m_info.MyInfo.TotalAnsweringTime = GameClock::now() - m_info.MyInfo.TotalAnsweringTime;
     UpdateBattle = false;
     if (ack->userExp > 0)
@@ -404,7 +428,7 @@ void BattleGameManager::OnClickExit() {
     // The back key has taken its entry off already; the close button leaves it, and a No gives it back once.
     AndroidBackButton::RemoveAction(Callback<>{this, &BattleGameManager::OnClickExit});
     auto* box = Popup_UGUI_MessageBox::Create();
-    box->Init(StringTable::GetString("tab_battle"), StringTable::GetString("battle_leave_training"), {},
+    box->Init(StringTable::GetString("tab_battle"), StringTable::GetString(LeaveQuestion), {},
               Popup_UGUI_MessageBox::Type::Choice, false);
     box->OnYesCallBack = {this, [this] {
                               Packet::Battle::BattleTrainingExitNtf();

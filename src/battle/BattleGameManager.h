@@ -117,8 +117,8 @@ private:
     void onItemUsed(int itemIndex, const ThPacket::Battle::BattleItemUseAck& ack);
     Routine frames();
     Routine returnAfterTimeOver();
-    /// Gives up a battle that never started and goes back to the lobby with a word.
-    void CallOff(const char* why);
+    /// Gives up a battle that never started and goes back to the lobby with a word: the log's text and the box's key.
+    void CallOff(const QString& log, const QString& message);
 
     BattleGameInfo m_info;
     BattleUIHUD m_myHud{true, this};

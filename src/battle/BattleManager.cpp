@@ -27,6 +27,9 @@ namespace {
 using namespace ThPacket::Battle;
 using BackKey = AndroidBackButton::Type;
 
+/// The question of the box that leaves a battle.
+constexpr int LeaveQuestion = 3021;
+
 QString text(const QString& key) {
     return StringTable::GetString(key);
 }
@@ -83,6 +86,8 @@ void BattleManager::Init(bool immediatelySearch) {
     lock(true);
     Packet::Battle::BattleLobbyEnterReq({this, [this, immediatelySearch](const auto& ack) {
                                              lock(false);
+                                             if (!ack)
+                                                 return;
                                              OnResponseBattleLobbyEnter(*ack);
                                              if (immediatelySearch)
                                                  Search();
@@ -130,11 +135,17 @@ Routine BattleManager::frames() {
 }
 
 void BattleManager::UpdateLobbySyncPacket() {
-    Packet::Battle::BattleLobbySyncUpdateReq({this, [this](const auto& ack) { LobbySyncReqCallback(*ack); }});
+    Packet::Battle::BattleLobbySyncUpdateReq({this, [this](const auto& ack) {
+                                                  if (ack)
+                                                      LobbySyncReqCallback(*ack);
+                                              }});
 }
 
 void BattleManager::UpdateFriendSyncPacket() {
-    Packet::Battle::BattleFriendSyncUpdateReq({this, [this](const auto& ack) { FriendSyncReqCallback(*ack); }});
+    Packet::Battle::BattleFriendSyncUpdateReq({this, [this](const auto& ack) {
+                                                   if (ack)
+                                                       FriendSyncReqCallback(*ack);
+                                               }});
 }
 
 void BattleManager::LobbySyncReqCallback(const BattleLobbySyncUpdateAck& ack) {
@@ -147,7 +158,10 @@ void BattleManager::LobbySyncReqCallback(const BattleLobbySyncUpdateAck& ack) {
 void BattleManager::FindedOtherUser() {
     m_cancelShown = false;
     emit changed();
-    Packet::Battle::BattleLobbyMatchingInfoReq({this, [this](const auto& ack) { onMatched(*ack); }});
+    Packet::Battle::BattleLobbyMatchingInfoReq({this, [this](const auto& ack) {
+                                                    if (ack)
+                                                        onMatched(*ack);
+                                                }});
 }
 
 void BattleManager::onMatched(const BattleLobbyMatchingInfoAck& ack) {
@@ -286,12 +300,12 @@ void BattleManager::sendCancel(bool isAnswered) {
         return;
     }
     lock(true);
-    Packet::Battle::BattleCancelSearchingReq({this, [this](const auto& ack) {
-                                                  lock(false);
-                                                  if (ack->result !=
-                                                      ThPacket::PacketResult::BattleLobbyStartCancel::AlreadyStart)
-                                                      Cancel();
-                                              }});
+    Packet::Battle::BattleCancelSearchingReq(
+        {this, [this](const auto& ack) {
+             lock(false);
+             if (ack && ack->result != ThPacket::PacketResult::BattleLobbyStartCancel::AlreadyStart)
+                 Cancel();
+         }});
 }
 
 void BattleManager::cancelOnPause() {
@@ -324,7 +338,7 @@ void BattleManager::OnClickExit() {
         return;
     }
     auto* box = Popup_UGUI_MessageBox::Create();
-    box->Init(text("battle_leave"), {}, Popup_UGUI_MessageBox::Type::Choice);
+    box->Init(StringTable::GetString(LeaveQuestion), {}, Popup_UGUI_MessageBox::Type::Choice);
     box->OnYesCallBack = {this, [this] {
                               if (m_info.isTraining)
                                   Packet::Battle::BattleTrainingExitNtf();

@@ -55,6 +55,8 @@ void BattleLobbyMatchingInfoReq(const Answer<Msg::BattleLobbyMatchingInfoAck>& c
 }
 
 void BattleInfoReq(const Answer<Msg::BattleInfoAck>& callback) {
+    // The battle holds its own spinner until the cards have come, after this answer.
+    SetSpinner(false);
     SendAsync(Msg::BattleInfoReq{}, callback);
 }
 

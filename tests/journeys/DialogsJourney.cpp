@@ -30,7 +30,7 @@ TEST_F(Dialogs, EscapeClosesTheTopPopupAndThenAsksWhetherToQuit) {
     EXPECT_FALSE(app.isShown("Popup_UGUI_MessageBox"));
 
     app.back();
-    EXPECT_EQ(app.waitForText("tmp_Message"), "Quit Lumora?");
+    EXPECT_EQ(app.waitForText("tmp_Message"), "Do you want to quit?");
     app.screenshot("QuitBox");
     app.back();
     EXPECT_FALSE(app.isShown("Popup_UGUI_MessageBox"));
