@@ -1,3 +1,4 @@
+#include "battle/BattleGameManager.h"
 #include "battle/BattleItems.h"
 #include "battle/BattleUIHUD.h"
 #include "battle/BattleUIResult.h"
@@ -6,6 +7,9 @@
 #include "battle/UI_ArtBattle.h"
 #include "content/tables/TableManager.h"
 #include "engine/GameClock.h"
+#include "lesson/questions/inputs/ExampleControl.h"
+#include "lesson/questions/inputs/UIMultipleChoice.h"
+#include "lesson/questions/steps/Sentence.h"
 #include "support/EngineTest.h"
 #include "tables/CommonConfigTable.h"
 #include "tables/StringTable.h"
@@ -174,6 +178,38 @@ TEST_F(Battle, TheFirstThreeRobotsSpeakTheirTexts) {
     EXPECT_EQ(Popup_UGUI_BattleTraining::robotMessageClip(2, attacked), "Alright");
     EXPECT_EQ(Popup_UGUI_BattleTraining::robotMessageClip(4, attacked), "") << "robot 4 has no voice";
     EXPECT_EQ(Popup_UGUI_BattleTraining::robotMessageClip(1, "something else"), "");
+}
+
+TEST_F(Battle, AChunkWithTooFewWrongChunksHidesTheSpareChoices) {
+    struct Game {
+        ~Game() { BattleGameManager::Destroy(); }
+        BattleGameManager& game = BattleGameManager::Instance();
+    } owner;
+    auto card = std::make_shared<Card>();
+    card->sentenceExamples = {
+        {AnswerLevel::Level1, {{"I like", {"You like", "We like"}}, {"green tea.", {"coffee."}}}}};
+    owner.game.info().Questions = {card};
+    UIMultipleChoice& choices = owner.game.questions()->multipleChoice();
+    const auto shown = [&choices] {
+        QStringList texts;
+        for (const ExampleControl* button : choices.ExampleControlArray)
+            if (button->isShown())
+                texts.append(button->text());
+        texts.sort();
+        return texts;
+    };
+
+    Sentence sentence(*owner.game.questions());
+    sentence.Setting(StudyStepType::Sentence, InputType::MultipleChoice, AnsweringType::Sentence, true, false, nullptr,
+                     StepData{.exampleCount = 3});
+    sentence.Init();
+    ASSERT_TRUE(stepUntil([&choices] { return choices.acceptsClicks(); }, 2));
+    EXPECT_EQ(shown(), (QStringList{"I like", "We like", "You like"}));
+    choices.findUnused("I like")->OnClickExample();
+    ASSERT_TRUE(stepUntil([&choices] { return choices.acceptsClicks(); }, 2));
+    // Two wrong chunks are drawn or none: this chunk has one, so its right chunk stands alone.
+    EXPECT_EQ(shown(), QStringList{"green tea"});
+    EXPECT_EQ(choices.ExampleControlArray.size(), 3) << "the others are there, hidden";
 }
 
 } // namespace
