@@ -423,7 +423,7 @@ TEST_F(SettingsScreens, SetUpNeedsAnApprovedNicknameAndBothAgreements) {
     app.signIn();
     TestClient::guest(app.server, "other").call(ThPacket::Login::UserInfoCompleteReq{.nickname = "Nilo"});
     auto* popup = PopupCreator::CreatePopup<Popup_Account>();
-    popup->Init(Popup_Account::Type::CreateAccount, true, true);
+    popup->Init(Popup_Account::Type::CreateAccount, true, true, false, false, true, false);
     app.tap("tg_PolicyAll");
     for (const auto& [nickname, verdict] :
          {std::pair("M", "at least 2"), {"ab_c", "only letters"}, {"Nilo", "is taken"}, {"Mia", "great nickname"}}) {

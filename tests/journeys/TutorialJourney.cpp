@@ -4,6 +4,7 @@
 #include "server/accounts/Items.h"
 #include "server/progress/UserCards.h"
 #include "support/Journey.h"
+#include "tutorial/onboarding/TutorialSurveyManager.h"
 #include "tutorial/runners/TutorialPlayMaker.h"
 #include "tutorial/runtime/GuideGlobals.h"
 
@@ -41,10 +42,15 @@ TEST_F(Tutorial, ALearnerWhoLeftAfterTheFirstLessonGoesOnFromThere) {
     app.quit();
     const auto id = *app.server.db().value<qint64>("SELECT id FROM learners WHERE guid = ?", learner);
     Server::UserCards(app.server.db(), id).record({.course = ContentsType::EverydayLife, .index = 1, .basicStars = 3});
+    Server::Items::add(app.server.db(), id, 10100001);
+    Server::Items::setEquipped(app.server.db(), id, 10100001, true);
 
     launchIntoTheTutorial();
     EXPECT_EQ(tutorial().activeStateName(), TutorialPlayMaker::ResumeState);
     EXPECT_EQ(MyAccount::CurrentContentsType(), ContentsType::EverydayLife);
+    // The avatar made before is the one that the tutorial goes on with.
+    EXPECT_TRUE(TutorialSurveyManager::Instance().AvatarPartsItems.contains(10100001));
+    EXPECT_EQ(TutorialSurveyManager::Instance().AvatarPartsItems, MyAccount::EquipItems());
     app.waitUntilTextShows("Welcome back!");
 }
 

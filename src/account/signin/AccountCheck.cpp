@@ -34,7 +34,8 @@ bool AccountCheck::run() {
         return false;
     }
     if (havePoliciesChanged()) {
-        PopupCreator::CreatePopup<Popup_Account>()->Init(Popup_Account::Type::UpdatePolicy, false, true);
+        PopupCreator::CreatePopup<Popup_Account>()->Init(Popup_Account::Type::UpdatePolicy, true, false, false, false,
+                                                         true, false);
         return false;
     }
     AnalyticsManager::Instance().SetUserAccount();

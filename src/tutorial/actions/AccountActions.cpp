@@ -116,11 +116,16 @@ void TutorialCreateAccountAction::enter() {
         ActionSupport::logState(*this);
         return;
     }
-    Packet::StudyMember::FriendInviteUsedDeviceIDRequest(
-        {&Engine::instance(), [](const std::shared_ptr<ThPacket::StudyMember::FriendInviteUsedDeviceIDAck>&) {
-             // The popup's own completion moves the graph on.
-             PopupCreator::CreatePopup<Popup_Account>()->Init(Popup_Account::Type::CreateAccount, false, true);
-         }});
+    const bool offersRecommender = boolean("enable_Recommender", true);
+    const bool otherLogin = boolean("enable_OtherAccount", true);
+    const auto open = [offersRecommender,
+                       otherLogin](const std::shared_ptr<ThPacket::StudyMember::FriendInviteUsedDeviceIDAck>& answer) {
+        const bool isUsed = answer->used.isSet() && *answer->used;
+        // The popup's own completion moves the graph on.
+        PopupCreator::CreatePopup<Popup_Account>()->Init(
+            Popup_Account::Type::CreateAccount, isUsed || !offersRecommender, false, false, false, true, otherLogin);
+    };
+    Packet::StudyMember::FriendInviteUsedDeviceIDRequest({&Engine::instance(), open});
     ActionSupport::logState(*this);
 }
 

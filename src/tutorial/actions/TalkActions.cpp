@@ -165,13 +165,14 @@ void TutorialCreateUIAction::enter() {
     const auto uiType = enumeration("UIType", UICreator::UIType::None);
     if (uiType == UICreator::UIType::None)
         return;
-    // The element is placed once for each visit of the tutorial's state, however often this state is entered.
-    const QString mainState =
-        TutorialPlayMaker::IsRunning() ? TutorialPlayMaker::Instance().machine().activeStateName() : QString();
+    // While the tutorial runs, the element is placed once for each visit of its state, however often this state is
+    // entered. Without the tutorial, every entry places it.
+    const bool tutorialRuns = TutorialPlayMaker::IsRunning();
+    const QString mainState = tutorialRuns ? TutorialPlayMaker::Instance().machine().activeStateName() : QString();
     const QString key = QString::number(quintptr(&machine())) + stateName() + string("Target") +
                         string("CreateObjName") + QString::number(int(uiType));
-    QString& placedIn = PlacedIn::Instance().states[key];
-    if (!placedIn.isNull() && placedIn == mainState)
+    auto& placedIn = PlacedIn::Instance().states;
+    if (tutorialRuns && placedIn.contains(key) && placedIn.value(key) == mainState)
         return;
 
     QQuickItem* target = string("Target").isEmpty() ? nullptr : findItem(string("Target"));
@@ -203,7 +204,8 @@ void TutorialCreateUIAction::enter() {
     }
     ActionSupport::logState(*this);
     finish();
-    placedIn = mainState.isNull() ? QString("") : mainState;
+    if (tutorialRuns)
+        placedIn.insert(key, mainState);
     if (!boolean("isTouchToNext")) {
         const double fadeOut = number("fadeOutDelay", 5);
         if (fadeOut > 0) {

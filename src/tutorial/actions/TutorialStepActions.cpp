@@ -33,11 +33,13 @@
 #include "tables/ContentsTable.h"
 #include "tables/UtilContents.h"
 #include "tutorial/actions/ActionSupport.h"
+#include "tutorial/onboarding/Popup_AppGuide.h"
 #include "tutorial/runners/TutorialPlayMaker.h"
 #include "tutorial/runtime/GuideActions.h"
 #include "tutorial/runtime/GuideGlobals.h"
 #include "ui/dialogs/Popup_UGUI_MessageBox.h"
 #include "ui/popup/PopupBaseManager.h"
+#include "ui/popup/PopupCreator.h"
 #include "ui/sound/SoundController.h"
 
 #include <QJsonArray>
@@ -111,9 +113,24 @@ Routine afterItsPopupCloses(QObject* host, std::function<void()> open, std::func
 } // namespace
 
 void TutorialAppGuideAction::enter() {
-    // The app's guide pages are not part of this game: the tutorial goes on as when they are switched off.
-    if (TutorialController::Instance().playTutorial)
-        Tutorial::Send("NEXT");
+    if (!RemoteConfigManager::Instance().GetBoolValue(RemoteConfigManager::KeyType::TUTORIAL_APPGUIDE)) {
+        if (TutorialController::Instance().playTutorial)
+            Tutorial::Send("NEXT");
+        return;
+    }
+    auto* guide = PopupCreator::CreatePopup<Popup_AppGuide>();
+    // Its start button moves the tutorial on itself; this event then comes too late to count, as it lapses with
+    // the state.
+    guide->OnDestroyCallback = {this, [this] {
+                                    if (TutorialController::Instance().playTutorial)
+                                        send("NEXT");
+                                }};
+    ActionSupport::logState(*this);
+}
+
+void TutorialAppGuideAction::exit() {
+    if (Popup_AppGuide::Exists())
+        Popup_AppGuide::Instance()->setActive(false);
 }
 
 void TutorialBranchAction::enter() {

@@ -9,6 +9,7 @@
 class TutorialAppGuideAction : public GuideAction {
 public:
     void enter() override;
+    void exit() override;
 };
 
 /// Where a learner who comes back home goes on: into the classroom with its card, or by what they have done.

@@ -129,13 +129,15 @@ QString TutorialPlayMaker::chooseStart(int version) {
         guides.ObtainableCount = AppConfig::isKoreanEdition() ? (isApplied ? 3 : 1) : 6;
         AnalyticsManager::Instance().SetUserProperty("Tutorial_obtainable_cardcount", guides.ObtainableCount);
         if (Engine::scenes().activeSceneName() == "Start") {
-            Packet::User::LastLoginContentsInfoReq({this, [start](const auto& ack) {
-                                                        if (!ack->contentsInfo.isSet())
-                                                            return;
-                                                        MyAccount::SetCurrentContentsType(
-                                                            *ack->contentsInfo->contensType);
-                                                        *start = ResumeState;
-                                                    }});
+            Packet::User::LastLoginContentsInfoReq(
+                {this, [start](const auto& ack) {
+                     if (!ack->contentsInfo.isSet())
+                         return;
+                     MyAccount::SetCurrentContentsType(*ack->contentsInfo->contensType);
+                     // The avatar made before is the one that the tutorial saves.
+                     TutorialSurveyManager::Instance().AvatarPartsItems = MyAccount::EquipItems();
+                     *start = ResumeState;
+                 }});
         }
     }
     return *start;

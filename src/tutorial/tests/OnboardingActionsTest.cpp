@@ -1,13 +1,17 @@
 #include "content/tables/TableManager.h"
 #include "core/AppConfig.h"
+#include "engine/Http.h"
 #include "engine/UtilPlayerPrefs.h"
 #include "home/guide/Popup_UGUI_TutorialTemplate.h"
 #include "model/MyAccount.h"
 #include "model/TutorialController.h"
 #include "protocol/Login.h"
+#include "services/remote/RemoteConfigManager.h"
 #include "support/EngineTest.h"
 #include "tables/StringTable.h"
 #include "tutorial/actions/SurveyActions.h"
+#include "tutorial/actions/TalkActions.h"
+#include "tutorial/onboarding/Popup_AppGuide.h"
 #include "tutorial/onboarding/Popup_InitialUX.h"
 #include "tutorial/onboarding/TutorialSurveyManager.h"
 #include "tutorial/runners/FeatureGuides.h"
@@ -168,6 +172,57 @@ TEST_F(GuideOverItem, WithoutItsItemOrItsKindTheGuideGoesOn) {
         EXPECT_EQ(machine.activeStateName(), "B") << params;
         EXPECT_FALSE(isIgnoringTouches());
     }
+}
+
+TEST_F(GuideOverItem, ACreateStepPlacesItsBoxAtEachEntryOfAGuideButOnceInAStateOfTheTutorial) {
+    const QByteArray create = R"({"type": "TutorialCreateUIAction",
+        "params": {"UIType": "GuideTextBox", "Target": "bt_Target", "isTouchToNext": true}})";
+    const auto& placed = TutorialCreateUIAction::s_TutorialUIList();
+    const auto enterTwice = [&] {
+        GuideMachine& guide = QuestGuidePlayMaker::Instance().machine();
+        guide.setGraph(graphOf(create));
+        guide.start();
+        step();
+        for (const char* event : {"NEXT", "BACK"}) {
+            guide.sendEvent(event);
+            step();
+        }
+        EXPECT_EQ(guide.activeStateName(), "A");
+        const qsizetype count = placed.size();
+        TutorialDeleteUIAction::DeleteUI();
+        QuestGuidePlayMaker::End();
+        step();
+        return count;
+    };
+    EXPECT_EQ(enterTwice(), 2) << "no tutorial runs";
+    play(""); // the tutorial stays in its state A meanwhile
+    EXPECT_EQ(enterTwice(), 1) << "within one state of the tutorial";
+}
+
+TEST_F(OnboardingActions, TheAppsGuideShowsOnlyWhenSwitchedOnAndItsStartMovesTheTutorialOnOnce) {
+    TutorialController::Instance().playTutorial = true;
+    const QByteArray action = R"({"type": "TutorialAppGuideAction"})";
+    EXPECT_EQ(play(action).activeStateName(), "B");
+    EXPECT_FALSE(Popup_AppGuide::Exists());
+
+    RemoteConfigManager::Instance().onFetched(
+        {.status = WebExceptionStatus::Success, .code = 200, .body = R"({"TUTORIAL_APPGUIDE": true})"});
+    QString error;
+    GuideMachine& machine = TutorialPlayMaker::Instance().machine();
+    machine.setGraph(GuideGraph::read(R"({"name": "test", "start": "A", "states": [
+        {"name": "A", "actions": [)" + action +
+                                          R"(], "transitions": {"NEXT": "B"}},
+        {"name": "B", "actions": [], "transitions": {"NEXT": "C"}},
+        {"name": "C", "actions": [], "transitions": {}}]})",
+                                      &error));
+    machine.start();
+    step(5);
+    ASSERT_TRUE(Popup_AppGuide::Exists());
+    EXPECT_EQ(machine.activeStateName(), "A");
+    Popup_AppGuide::Instance()->OnClickClose();
+    step();
+    EXPECT_EQ(machine.activeStateName(), "B");
+    EXPECT_FALSE(Popup_AppGuide::Exists());
 }
 
 TEST_F(OnboardingActions, TheQuizOfferLogsTheChoiceThatPlaysAsATry) {

@@ -81,9 +81,12 @@ void Popup_Account::SendLog(LogType type) {
     AnalyticsManager::Instance().LogEvent(name, true);
 }
 
-void Popup_Account::Init(Type type, bool isShowNickName, bool isShowPolicy) {
+void Popup_Account::Init(Type type, bool isUsedRecommender, bool isShowNickName, bool /*isShowGender*/,
+                         bool /*isShowAge*/, bool isShowPolicy, bool otherLogin) {
     const auto& config = AppConfig::Instance();
     m_Type = type;
+    m_IsUsedRecommender = isUsedRecommender;
+    m_otherLogin = otherLogin;
     m_title = StringTable::GetString(titleKey(type));
     m_isNicknameShown = isShowNickName;
     m_isPolicyShown = isShowPolicy && (type == Type::UpdatePolicy || config.CountryType != CountryType::Korea);

@@ -52,7 +52,13 @@ public:
     /// Logs the step, once in a run.
     static void SendLog(LogType type);
 
-    void Init(Type type, bool isShowNickName, bool isShowPolicy);
+    /// No mode shows the recommender's code, the gender or the age: what they say is only kept.
+    void Init(Type type, bool isUsedRecommender, bool isShowNickName, bool isShowGender, bool isShowAge,
+              bool isShowPolicy, bool otherLogin);
+    /// Whether this device has used a recommender's code already, or the opener offers none.
+    bool isUsedRecommender() const { return m_IsUsedRecommender; }
+    /// Whether the opener lets the learner sign in with another account instead.
+    bool otherLogin() const { return m_otherLogin; }
     void SetRegion(const std::shared_ptr<const NationInfo>& info);
     bool IsCompleted() const;
     /// Empty where no nationality is asked for.
@@ -81,6 +87,8 @@ private:
     void completeBeforeGame();
 
     Type m_Type = Type::CreateAccount;
+    bool m_IsUsedRecommender = true;
+    bool m_otherLogin = false;
     QString m_title;
     bool m_isNicknameShown = false;
     QString m_nickname;
