@@ -57,7 +57,7 @@ bool TutorialGuideRunners::isChallengeGuideRunning() const {
 }
 
 void TutorialGuideRunners::endChallengeGuide() {
-    NewChallengeGuidePlayMaker::End();
+    NewChallengeGuidePlayMaker::Finish();
 }
 
 void TutorialGuideRunners::advanceFirstLearning() {

@@ -30,14 +30,15 @@ Started featureGuide() {
             []() -> GuideRunner* { return T::Exists() ? &T::Instance() : nullptr; }};
 }
 
+/// The challenges' guide, which leads into the challenges, is played to its end on its own.
 QList<Started> everyGuide() {
     QList<Started> guides{
-        featureGuide<QuestGuidePlayMaker>(),        featureGuide<MyInfoGuidePlayMaker>(),
-        featureGuide<LibraryGuidePlayMaker>(),      featureGuide<BattleGuidePlayMaker>(),
-        featureGuide<MyCardGuidePlayMaker>(),       featureGuide<CourseGuidePlayMaker>(),
-        featureGuide<RecommendGuidePlayMaker>(),    featureGuide<NewChallengeGuidePlayMaker>(),
-        featureGuide<ChangeContentsPlayMaker>(),    featureGuide<LearningTutorialPlayMaker>(),
-        featureGuide<DailyMissionGuidePlayMaker>(), featureGuide<DailyPlanGuidePlayMaker>(),
+        featureGuide<QuestGuidePlayMaker>(),       featureGuide<MyInfoGuidePlayMaker>(),
+        featureGuide<LibraryGuidePlayMaker>(),     featureGuide<BattleGuidePlayMaker>(),
+        featureGuide<MyCardGuidePlayMaker>(),      featureGuide<CourseGuidePlayMaker>(),
+        featureGuide<RecommendGuidePlayMaker>(),   featureGuide<ChangeContentsPlayMaker>(),
+        featureGuide<LearningTutorialPlayMaker>(), featureGuide<DailyMissionGuidePlayMaker>(),
+        featureGuide<DailyPlanGuidePlayMaker>(),
     };
     const QMetaEnum types = QMetaEnum::fromType<GuidePlayMaker::GuideType>();
     for (int i = 0; i < types.keyCount(); ++i) {
@@ -62,6 +63,8 @@ bool isAtItsEnd(const Started& guide) {
     GuideRunner* runner = guide.runner();
     if (!runner || !guide.isRunning())
         return true;
+    if (!runner->isPlaying())
+        return false; // not yet: the recommendation first asks the server
     const GuideMachine& machine = runner->machine();
     return machine.transitionEvents(machine.activeStateName()).isEmpty();
 }
@@ -93,9 +96,10 @@ protected:
         }
         app.waitUntil([&] { return isAtItsEnd(guide) && !app.isShown("Popup_UGUI_TutorialTemplate/bt_Next"); },
                       guide.name + " to end");
-        if (GuideRunner* runner = guide.runner())
-            runner->end();
-        app.waitUntil([&] { return !guide.runner(); }, guide.name + "'s runner to go");
+        // At its end a guide lets go of the screen by itself.
+        app.waitUntil([&] { return !guide.runner(); }, guide.name + "'s runner to go", 3);
+        app.step(1); // the change of course loads home anew
+        app.waitUntil([&] { return app.isHomeUsable(); }, "home after " + guide.name);
     }
 
     /// A new data folder for the game on the same device, which keeps its id.

@@ -1,12 +1,22 @@
 #include "account/settings/setup/Popup_Account.h"
+#include "engine/UtilPlayerPrefs.h"
+#include "home/guide/Popup_UGUI_TutorialTemplate.h"
 #include "model/MyAccount.h"
 #include "protocol/Enum.h"
 #include "server/Database.h"
 #include "support/Journey.h"
+#include "support/JourneyLesson.h"
+#include "tutorial/runners/FeatureGuides.h"
 #include "tutorial/runners/TutorialPlayMaker.h"
 #include "tutorial/runtime/GuideGraph.h"
 
 namespace {
+
+/// Whether Nilo has said the whole line, after which a tap goes on.
+bool isLineSaid() {
+    const auto* talk = Popup_UGUI_TutorialTemplate::Instance();
+    return talk && talk->isActive() && talk->property("tapsAccepted").toBool();
+}
 
 class TutorialSteps : public Journey {
 protected:
@@ -60,6 +70,44 @@ TEST_F(TutorialSteps, TheAccountStepOffersARecommenderOnlyToADeviceThatUsedNoneA
         app.screenshot("TutorialAccount", 0.5);
         Popup_Account::Instance()->close();
         app.waitUntilGone("Popup_Account");
+    }
+}
+
+TEST_F(TutorialSteps, TheChallengesGuideLeadsIntoTheChallengesAndEndsAsTheLearnerGoesToStudyForOne) {
+    const struct {
+        LanguageType language;
+        const char* name;
+    } languages[] = {
+        {LanguageType::English, "English"}, {LanguageType::Korean, "Korean"}, {LanguageType::Japanese, "Japanese"}};
+    signInAs(app, {.studied = 1});
+    for (const auto& [language, name] : languages) {
+        SCOPED_TRACE(name);
+        UtilPlayerPrefs::SetUILanguageType(language);
+        app.quit();
+        app.signIn();
+        app.closeAttendance();
+        NewChallengeGuidePlayMaker::Instance().Init(); // as the tutorial's end does for a learner with the row
+        for (int line = 0; line < 2; ++line) {
+            app.waitUntil(isLineSaid, "Nilo's line");
+            app.screenshot(QString("ChallengesGuide%1_%2").arg(name).arg(line + 1));
+            app.tap("bt_Next");
+        }
+        app.waitFor("Popup_NewChallenge");
+        app.step(1);
+        app.screenshot(QString("ChallengesGuideList") + name);
+        EXPECT_TRUE(NewChallengeGuidePlayMaker::IsRunning()) << "the learner chooses";
+        EXPECT_FALSE(app.isShown("Popup_NewChallenge/bt_Close"));
+
+        if (app.isShown("Popup_NewChallenge/NewChallengeGroup_ComboCount/bt_Join"))
+            app.tap("Popup_NewChallenge/NewChallengeGroup_ComboCount/bt_Join");
+        else
+            app.tap("Popup_NewChallenge/NewChallengeGroup_ComboCount/bt_Detail");
+        app.waitFor("Popup_NewChallengeDetail");
+        app.waitUntilGone("Popup_NewChallenge/go_Join");
+        app.tap("Popup_NewChallengeDetail/bt_ChallengeStudy");
+        app.waitUntil([] { return !NewChallengeGuidePlayMaker::Exists(); }, "the guide to end");
+        EXPECT_FALSE(app.isShown("Popup_NewChallenge"));
+        EXPECT_FALSE(app.isShown("Popup_UGUI_TutorialTemplate/bt_Next"));
     }
 }
 

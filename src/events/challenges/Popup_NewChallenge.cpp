@@ -49,6 +49,12 @@ void Popup_NewChallenge::Create() {
         }));
 }
 
+void Popup_NewChallenge::OnDestroy() {
+    // The challenges' guide leads into this popup and out of it: once it closes, the guide is over.
+    if (GuideRunners::get().isChallengeGuideRunning())
+        GuideRunners::get().endChallengeGuide();
+}
+
 void Popup_NewChallenge::Init(const QList<ChallengeInfoPtr>& infos) {
     // While the challenges' guide runs, the guide leads out of the popup, and the finished tab waits.
     m_isDoneTabShown = !GuideRunners::get().isChallengeGuideRunning();

@@ -63,6 +63,9 @@ public:
 signals:
     void changed();
 
+protected:
+    void OnDestroy() override;
+
 private:
     Routine playJoined(ThPacket::Challenge::ChallengeInfo info);
 

@@ -1,14 +1,53 @@
 #include "tutorial/runners/FeatureGuides.h"
 
 #include "courses/start/Popup_ReadyLearning1.h"
+#include "engine/Engine.h"
+#include "engine/SceneManager.h"
+#include "home/BuildingManager.h"
+#include "home/guide/Popup_UGUI_TutorialTemplate.h"
 #include "model/TutorialController.h"
 #include "operations/UserCard.h"
+#include "protocol/StudyBuilding.h"
 #include "protocol/UserCard.h"
+#include "services/remote/GroupTestManager.h"
 #include "services/remote/RemoteConfigManager.h"
 #include "social/info/Popup_UGUI_MyInfo.h"
+#include "ui/popup/PopupBaseManager.h"
 
 QString MyInfoGuidePlayMaker::jumpState() const {
     return Popup_UGUI_MyInfo::GetMyInfoPopup().isEmpty() ? QString() : QStringLiteral("내 정보 소개글 안내");
+}
+
+void NewChallengeGuidePlayMaker::Finish() {
+    if (!IsRunning())
+        return;
+    Popup_UGUI_TutorialTemplate::Delete();
+    const bool atHome = Engine::scenes().activeSceneName() == "Building";
+    if (atHome)
+        PopupBaseManager::Instance().setEventSystemEnabled(true);
+    End();
+    const bool hasPlan = BuildingManager::Exists() && BuildingManager::Instance().Info &&
+                         BuildingManager::Instance().Info->sevenDaysPlanInfo.isSet();
+    if (atHome && hasPlan && GroupTestManager::Instance().GetGroupType("7PlanABTest") == GroupTestGroupType::Apply)
+        DailyPlanGuidePlayMaker::Instance().Init();
+}
+
+void ChangeContentsPlayMaker::Init() {
+    if (isPlaying() || isEnding())
+        return;
+    FeatureGuide::Init();
+    if (!isPlaying())
+        return;
+    GuideMachine& graph = machine();
+    const auto endAtTheLast = [this, &graph](const QString& state) {
+        if (!graph.transitionEvents(state).isEmpty() || !graph.actions().isEmpty())
+            return;
+        if (Engine::scenes().activeSceneName() == "Building")
+            PopupBaseManager::Instance().setEventSystemEnabled(true);
+        end();
+    };
+    connect(&graph, &GuideMachine::stateEntered, this, endAtTheLast);
+    endAtTheLast(graph.activeStateName());
 }
 
 QString LibraryGuidePlayMaker::jumpState() const {

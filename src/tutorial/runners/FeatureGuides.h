@@ -33,9 +33,13 @@ public:
     QString jumpState() const;
 };
 
+/// Leads the learner into the month's challenges, and ends as they leave them.
 class NewChallengeGuidePlayMaker : public FeatureGuide<NewChallengeGuidePlayMaker> {
 public:
     static constexpr const char* m_LocalDefalutName = "NewChallengeGuide";
+
+    /// Ends the guide; for the learners in the seven-day plan's test, the plan's guide follows at home.
+    static void Finish();
 };
 
 class MyCardGuidePlayMaker : public FeatureGuide<MyCardGuidePlayMaker> {
@@ -43,9 +47,12 @@ public:
     static constexpr const char* m_LocalDefalutName = "myCardGuide";
 };
 
+/// Has no step that ends it: it ends once its graph comes to a state that leads nowhere.
 class ChangeContentsPlayMaker : public FeatureGuide<ChangeContentsPlayMaker> {
 public:
     static constexpr const char* m_LocalDefalutName = "ChangeContents";
+
+    void Init();
 };
 
 class LibraryGuidePlayMaker : public FeatureGuide<LibraryGuidePlayMaker> {
