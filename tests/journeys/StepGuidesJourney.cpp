@@ -124,6 +124,26 @@ TEST_F(FirstLessons, TheGuideLeadsFromTheClassroomThroughAFriendsInvitationToThe
     tapNiloOn(app, "the invitation to send");
     app.screenshot("Guide_FirstLearning_FriendRoom", 0.5);
     tapNiloOn(app, "the friend's room");
+
+    // The guide takes the learner's turn in the friend room, and once it is played, the card goes to the friend.
+    EXPECT_EQ(app.server.count("CreateRoomReq"), 1) << "the friend that the guide ticked is invited";
+    app.waitFor("Popup_ReadyLearning1");
+    app.waitUntil([] { return Engine::scenes().activeSceneName() == "Learning"; }, "the friend room's lesson");
+    EXPECT_FALSE(app.isShown("bt_Close")) << "the guide leads out of this lesson";
+    playToResult(app);
+    app.waitUntil([&] { return guide.activeStateName() == "FirstLearning_SendCardTalk"; }, "the card to send");
+    app.screenshot("Guide_FirstLearning_SendCard", 1.5);
+    tapNiloOn(app, "the card to send");
+    app.waitFor("Popup_UGUI_SendCard");
+    app.tap("bt_Send");
+    app.waitUntil(
+        [&] {
+            if (app.isShown("Popup_ReadyLearning1") && app.canTap("Popup_ReadyLearning1/bt_Close"))
+                app.tap("Popup_ReadyLearning1/bt_Close"); // another friend's room, for later
+            return guide.activeStateName() == "FirstLearning_ReportTalk";
+        },
+        "home after the card");
+    EXPECT_EQ(app.server.count("AskingReq"), 1) << "the card was sent";
     tapNiloOn(app, "the report");
     app.waitFor("Popup_LearningAnalysis");
     app.screenshot("Guide_FirstLearning_Report", 1);

@@ -6,9 +6,12 @@
 #include "server/Database.h"
 #include "support/Journey.h"
 #include "support/JourneyLesson.h"
+
+#include "tutorial/actions/TalkActions.h"
 #include "tutorial/runners/FeatureGuides.h"
 #include "tutorial/runners/TutorialPlayMaker.h"
 #include "tutorial/runtime/GuideGraph.h"
+#include <QQuickItem>
 
 namespace {
 
@@ -108,6 +111,44 @@ TEST_F(TutorialSteps, TheChallengesGuideLeadsIntoTheChallengesAndEndsAsTheLearne
         app.waitUntil([] { return !NewChallengeGuidePlayMaker::Exists(); }, "the guide to end");
         EXPECT_FALSE(app.isShown("Popup_NewChallenge"));
         EXPECT_FALSE(app.isShown("Popup_UGUI_TutorialTemplate/bt_Next"));
+    }
+}
+
+TEST_F(TutorialSteps, PlacedGuideBoxesReadTheRightWayRoundFlippedAndNilosBoxFoldsAndGrowsBack) {
+    const struct {
+        LanguageType language;
+        const char* name;
+    } languages[] = {
+        {LanguageType::English, "English"}, {LanguageType::Korean, "Korean"}, {LanguageType::Japanese, "Japanese"}};
+    app.signIn();
+    for (const auto& [language, name] : languages) {
+        SCOPED_TRACE(name);
+        UtilPlayerPrefs::SetUILanguageType(language);
+        app.quit();
+        app.signIn();
+        app.closeAttendance();
+        const auto place = [](const char* type, const char* target, const char* key, const char* more) {
+            return QString(R"({"type": "TutorialCreateUIAction", "params": {"UIType": "%1", "Target": "%2",
+                "stringIndexList": ["%3"], "isTouchToNext": true, "HorizontalFlip": true%4}})")
+                .arg(type, target, key, more);
+        };
+        playStep((place("GuideTextBox", "Feed_Study", "guide_learningtutorial_1", R"(, "Position": [150, 100])") +
+                  ", " +
+                  place("GuideNiloTextBox", "Building", "guide_learningtutorial_2", R"(, "Position": [-200, -450])"))
+                     .toUtf8());
+        app.waitFor("GuideNiloTextBox/sp_TextBox");
+        app.step(1.5);
+        app.screenshot(QString("GuideBoxesFlipped") + name);
+
+        app.tap("GuideNiloTextBox/tg_Nilo");
+        EXPECT_FALSE(app.isShown("GuideNiloTextBox/sp_TextBox")) << "folded";
+        app.tap("GuideNiloTextBox/tg_Nilo");
+        const QQuickItem* box = app.find("GuideNiloTextBox/sp_TextBox");
+        ASSERT_TRUE(box) << "unfolded";
+        EXPECT_LT(box->property("grown").toDouble(), 0.5);
+        app.step(0.6);
+        EXPECT_DOUBLE_EQ(box->property("grown").toDouble(), 1);
+        TutorialDeleteUIAction::DeleteUI();
     }
 }
 

@@ -53,7 +53,7 @@ GuideNiloTextBox {
             visible: box.nilo
             border { color: Theme.primary; width: Theme.strokeStrong }
             transform: Scale { xScale: box.boxScale * bubble.grown; yScale: bubble.grown; origin.x: bubble.width / 2; origin.y: bubble.height / 2 }
-            onVisibleChanged: if (visible) grow.restart()
+            onVisibleChanged: visible ? grow.restart() : grow.stop()
 
             RichLabel {
                 id: words

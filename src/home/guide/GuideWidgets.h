@@ -52,7 +52,8 @@ private:
     int m_maxHeight = -1;
     int m_fontSize = 36;
     bool m_isAutoSize = true;
-    QColor m_color;
+    /// None of its own until one is set: the theme's colours then.
+    QColor m_color{Qt::transparent};
 };
 
 /// The tutor's speech box, which the learner folds away, hiding the guide with it, and then may drag about.

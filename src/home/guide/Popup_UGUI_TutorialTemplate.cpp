@@ -169,8 +169,9 @@ void Popup_UGUI_TutorialTemplate::SetInfo(Info info) {
     emit changed();
 }
 
-void Popup_UGUI_TutorialTemplate::fitFrameTo(const QString& target) {
+void Popup_UGUI_TutorialTemplate::fitFrameTo(const QString& target, int margin) {
     m_target = target;
+    m_targetMargin = margin;
     emit changed();
 }
 
@@ -186,6 +187,7 @@ void Popup_UGUI_TutorialTemplate::showFrame(int frame) {
     m_isArmed = false;
     m_isDimmed = true;
     m_target.clear();
+    m_targetMargin = 0;
 }
 
 void Popup_UGUI_TutorialTemplate::SetDescription(Highlight type, const QString& text, bool forceTop) {

@@ -13,6 +13,8 @@ class Popup_UGUI_TutorialTemplate : public PopupBaseImpl, public SingletonPopupB
     Q_PROPERTY(bool armed MEMBER m_isArmed NOTIFY changed)
     Q_PROPERTY(bool dimmed MEMBER m_isDimmed NOTIFY changed)
     Q_PROPERTY(QString target MEMBER m_target NOTIFY changed)
+    /// What the frame over the target adds to its width and its height.
+    Q_PROPERTY(int targetMargin MEMBER m_targetMargin NOTIFY changed)
     Q_PROPERTY(int customType MEMBER m_customType NOTIFY changed)
     Q_PROPERTY(QRectF customRect MEMBER m_customRect NOTIFY changed)
     Q_PROPERTY(bool handShown MEMBER m_isHandShown NOTIFY changed)
@@ -78,8 +80,9 @@ public:
     void SetButton(ButtonType type);
     void SetInfo(Info info);
 
-    /// Lays the fixed frame over the item of that name, wherever that has scrolled to.
-    void fitFrameTo(const QString& target);
+    /// Lays the fixed frame over the item of that name, wherever that has scrolled to, grown by the margin in width
+    /// and in height.
+    void fitFrameTo(const QString& target, int margin = 0);
     /// Leaves the background undimmed, for a talk beside a GuideMask.
     void clearBackground();
 
@@ -105,6 +108,7 @@ private:
     bool m_isArmed = false;
     bool m_isDimmed = true;
     QString m_target;
+    int m_targetMargin = 0;
     QRectF m_customRect{0, 0, 320, 160};
     bool m_isHandShown = false;
     QPointF m_handPosition;

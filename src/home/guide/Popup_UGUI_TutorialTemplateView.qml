@@ -39,6 +39,7 @@ PopupFrame {
         anchors.fill: parent
         visible: view.popup.frame > 0 || view.isCustom
         target: view.popup.target
+        margin: view.popup.targetMargin
         keepsSize: view.isCustom
         place: view.isCustom ? view.popup.customRect : view.fixedFrame(view.popup.frame)
         radius: view.popup.customType === Popup_UGUI_TutorialTemplate.Box ? 0

@@ -7,6 +7,8 @@ Item {
 
     property string target
     property real targetScale: 1
+    // Added to the target's width and height.
+    property real margin: 0
     property rect place
     // The hole goes to the target, but keeps the size of `place`.
     property bool keepsSize: false
@@ -31,8 +33,8 @@ Item {
         if (!item)
             return place
         const box = item.mapToItem(light, 0, 0, item.width, item.height)
-        const width = keepsSize ? place.width : box.width * targetScale
-        const height = keepsSize ? place.height : box.height * targetScale
+        const width = keepsSize ? place.width : box.width * targetScale + margin
+        const height = keepsSize ? place.height : box.height * targetScale + margin
         return Qt.rect(box.x + (box.width - width) / 2, box.y + (box.height - height) / 2, width, height)
     }
 

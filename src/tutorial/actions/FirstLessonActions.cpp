@@ -18,6 +18,7 @@
 #include "services/remote/RemoteConfigManager.h"
 #include "social/friends/UserListItem.h"
 #include "social/rooms/Popup_BuildingFriendsInvite.h"
+#include "social/rooms/Popup_UGUI_BuildingFriends.h"
 #include "tables/StringTable.h"
 #include "tables/UtilContents.h"
 #include "tutorial/actions/ActionSupport.h"
@@ -33,6 +34,7 @@ namespace {
 
 using Talk = Popup_UGUI_TutorialTemplate;
 using FirstLearning = FirstLearningPlayMaker;
+using Friends = Popup_UGUI_BuildingFriends;
 
 /// To the first lessons' guide, or to the tutorial when that guide does not run.
 void nextOfFirstLessons() {
@@ -99,10 +101,15 @@ void FirstLearnFriendListPopupAction::enter() {
     switch (enumeration("type", Type::Open)) {
     case Type::Open: Popup_BuildingFriendsInvite::Create(); break;
     case Type::Check:
+        // The first friend is ticked, and stays ticked for the invitation: the list is drawn anew, not cleared.
         if (auto* invite = Popup_BuildingFriendsInvite::Instance()) {
-            if (UserListItem* first = invite->page()->list()->at(0))
-                first->OnToggle(true);
-            invite->page()->RefreshToggle();
+            UserList* friends = invite->page()->list();
+            for (int row = 0; row < friends->size(); ++row) {
+                if (UserListItem* cell = friends->at(row); cell && !cell->isDivider()) {
+                    cell->OnToggle(true);
+                    break;
+                }
+            }
         }
         FirstLearning::Send("NEXT");
         break;
@@ -123,6 +130,24 @@ void FirstLearnFriendListPopupAction::exit() {
 void FirstLearnFriendRoomStartAction::enter() {
     setResultButtonAllowed(false);
     FirstLearning::Send("NEXT");
+}
+
+void FirstLearnFriendTurnAction::enter() {
+    takeTurn();
+}
+
+Routine FirstLearnFriendTurnAction::takeTurn() {
+    // A learner without a friend room gets no list at all, only a toast.
+    co_await until([] { return Friends::Exists() && Friends::Instance()->studyPage()->IsInit; }, ListPatience);
+    UserListItem* first = Friends::Exists() ? Friends::Instance()->studyPage()->list()->at(0) : nullptr;
+    if (first) {
+        first->OnClickSendCard();
+        FirstLearning::Send("NEXT");
+        co_return;
+    }
+    if (Friends::Exists())
+        Friends::Instance()->close();
+    FirstLearning::Send("JUMP");
 }
 
 void FirstLearnSendCardPopupAction::enter() {
@@ -216,6 +241,7 @@ void registerFirstLessonActions(GuideActions& actions) {
     actions.put<FirstLearnFriendInviteStartAction>("FirstLearnFriendInviteStartAction");
     actions.put<FirstLearnFriendListPopupAction>("FirstLearnFriendListPopupAction");
     actions.put<FirstLearnFriendRoomStartAction>("FirstLearnFriendRoomStartAction");
+    actions.put<FirstLearnFriendTurnAction>("FirstLearnFriendTurnAction");
     actions.put<FirstLearnSendCardPopupAction>("FirstLearnSendCardPopupAction");
     actions.put<FirstLearnCourseIntroductionAction>("FirstLearnCourseIntroductionAction");
     actions.put<FirstLearnFeedbackAction>("FirstLearnFeedbackAction");

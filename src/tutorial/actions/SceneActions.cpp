@@ -8,6 +8,7 @@
 #include "exam/placement/Popup_PlacementLearning.h"
 #include "home/BuildingManager.h"
 #include "home/guide/Popup_UGUI_TutorialTemplate.h"
+#include "lesson/helpers/Grades.h"
 #include "model/HomeState.h"
 #include "model/MyAccount.h"
 #include "model/TutorialController.h"
@@ -28,6 +29,7 @@
 #include "tables/StringTable.h"
 #include "tables/UtilContents.h"
 #include "tutorial/actions/ActionSupport.h"
+#include "tutorial/onboarding/TutorialSurveyManager.h"
 #include "tutorial/runners/FeatureGuides.h"
 #include "tutorial/runners/TutorialPlayMaker.h"
 #include "tutorial/runtime/GuideActions.h"
@@ -39,6 +41,7 @@
 #include "ui/video/Popup_Streaming.h"
 #include "ui/widgets/motion/Fade.h"
 
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QMouseEvent>
@@ -193,7 +196,17 @@ void TutorialLoadSceneAction::enter() {
         Packet::Quiz::QuizInfoReq(1, {owner(), [](const auto&) { LoadLevelController::LoadLevelInVocaTest(1); }});
         break;
     case SceneName::InOXRoom:
-        Packet::Quiz::QuizInfoReq(1, {owner(), [](const auto&) { LoadLevelController::LoadLevelInOX(1, {}); }});
+        Packet::Quiz::QuizInfoReq(1, {owner(), [] {
+                                          const QList<BasicCardInfoPtr> quizCards =
+                                              LearningExtensions::GetQuizCardsByUnit(MyAccount::CurrentContentsType(),
+                                                                                     1);
+                                          HTTPDownloader::Instance().RequestCards(
+                                              quizCards, {owner(), [](const QList<CardPtr>& cards) {
+                                                              QList<CardPtr> present = cards;
+                                                              present.removeAll(nullptr);
+                                                              LoadLevelController::LoadLevelInOX(1, present);
+                                                          }});
+                                      }});
         break;
     case SceneName::Learning: LoadLevelController::LoadLevelLearning(); break;
     case SceneName::Splash:
@@ -290,16 +303,31 @@ void TutorialFinishChallengeCourseAction::enter() {
 
 void TutorialFinishLevelTestAction::enter() {
     if (Tutorial::IsRunning()) {
+        const TutorialSurveyManager& onboarding = TutorialSurveyManager::Instance();
         QMap<QString, QString>& survey = Tutorial::Instance().userSurvey;
         const AppConfig& config = AppConfig::Instance();
         survey.insert("AppType", Language::name(config.AppType));
         survey.insert("Country", Language::name(config.CountryType));
-        const PlacementGrades& grades = PlacementGrades::Instance();
-        survey.insert("StartLevelTest", QString::number(grades.startGrade));
-        survey.insert("EndLevelTest", QString::number(grades.resultGrade));
+        if (onboarding.HasInterests())
+            survey.insert("Interest", onboarding.SelectedInterest);
+        if (onboarding.HasLevelTest) {
+            const PlacementGrades& grades = PlacementGrades::Instance();
+            survey.insert("StartLevelTest", QString::number(grades.startGrade));
+            survey.insert("EndLevelTest", QString::number(grades.resultGrade));
+            if (const auto account = MyAccount::AccountData())
+                account->abilityTestLevel = grades.resultGrade;
+        }
         QJsonObject sent;
         for (const auto& [key, value] : survey.asKeyValueRange())
             sent.insert(key, value);
+        QJsonArray courses;
+        for (const QMap<QString, QString>& course : onboarding.GetRecommendContentsForServer()) {
+            QJsonObject fields;
+            for (const auto& [key, value] : course.asKeyValueRange())
+                fields.insert(key, value);
+            courses.append(fields);
+        }
+        sent.insert("TutorialContentsInfos", courses);
         Packet::User::UserDataCollectionNtf(ThPacket::User::UserDataCollectionName::Survey,
                                             QString::fromUtf8(QJsonDocument(sent).toJson(QJsonDocument::Compact)));
     }

@@ -226,14 +226,16 @@ void TutorialChangeHighlightAction::enter() {
     Popup_UGUI_Challenge* challenge = Popup_UGUI_Challenge::Instance();
     if (!talk || !challenge)
         return;
+    // The frame stands 25 units clear of what it shows on every side.
+    constexpr int Margin = 50;
     switch (talk->highlightType) {
-    case Talk::Highlight::ChallengeStartButton: talk->fitFrameTo("bt_Retry"); break;
+    case Talk::Highlight::ChallengeStartButton: talk->fitFrameTo("bt_Retry", Margin); break;
     case Talk::Highlight::ChallengeMyTurn:
     case Talk::Highlight::ChallengeMyResult: {
         const auto& lines = challenge->lines()->items();
         const auto mine = std::ranges::find_if(lines, &ConversationItemControl::isMine);
         if (mine != lines.end())
-            talk->fitFrameTo("Line" + QString::number(mine - lines.begin()));
+            talk->fitFrameTo("Line" + QString::number(mine - lines.begin()), Margin);
         break;
     }
     default: break;

@@ -3,6 +3,7 @@
 #include "model/TutorialController.h"
 #include "protocol/Login.h"
 #include "support/EngineTest.h"
+#include "tutorial/actions/FirstLessonActions.h"
 #include "tutorial/runners/FeatureGuides.h"
 #include "tutorial/runners/TutorialPlayMaker.h"
 #include "tutorial/runtime/GuideActions.h"
@@ -57,6 +58,16 @@ TEST_F(ActionRules, TheFirstLessonsGuideStartsOnceAndElseHandsBackToTheTutorial)
     FirstLearningPlayMaker::End();
     step();
     EXPECT_EQ(eventFrom<TutorialPlayMaker>(R"({"type": "FirstLearnStartAction"})"), "NEXT");
+}
+
+TEST_F(ActionRules, WithNoFriendRoomToTakeATurnInTheFirstLessonsGuideGoesOnWithoutIt) {
+    GuideMachine& machine = FirstLearningPlayMaker::Instance().machine();
+    machine.setGraph(branchOf(R"({"type": "FirstLearnFriendTurnAction"})"));
+    machine.start();
+    step(FirstLearnFriendTurnAction::ListPatience - 1);
+    EXPECT_EQ(machine.activeStateName(), "A") << "the list may still come";
+    step(1.5);
+    EXPECT_EQ(machine.activeStateName(), "JUMP");
 }
 
 TEST_F(ActionRules, FinishingTheChallengeCourseFinishesTheTutorialWhateverItsSwitches) {

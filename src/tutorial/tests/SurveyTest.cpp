@@ -1,8 +1,13 @@
 #include "exam/placement/Popup_PlacementLearning.h"
+#include "model/MyAccount.h"
+#include "protocol/Login.h"
 #include "support/EngineTest.h"
 #include "tables/ContentsTable.h"
 #include "tables/StringTable.h"
 #include "tutorial/onboarding/TutorialSurveyManager.h"
+#include "tutorial/runners/TutorialPlayMaker.h"
+#include "tutorial/runtime/GuideGraph.h"
+#include "tutorial/runtime/GuideMachine.h"
 
 #include <gmock/gmock.h>
 
@@ -178,6 +183,29 @@ TEST_F(Survey, APlacementSurveyRecommendsByTheLevelOfTheTest) {
     PlacementGrades::Instance().resultGrade = 3; // Numbers in the list recommend nothing.
     EXPECT_EQ(survey.GetRecommendContents().recommendContentsInfos.size(), 1);
     EXPECT_EQ(survey.GetRecommendContentsForServer()[0]["CardIndex"], "1");
+}
+
+TEST_F(Survey, AfterThePlacementTestTheAnswersGoWithTheInterestTheGradesAndTheCoursesForTheServer) {
+    QMap<QString, QString>& answers = TutorialPlayMaker::Instance().userSurvey; // the tutorial keeps them
+    MyAccount::SetAccountData(std::make_shared<ThPacket::Login::AccountDataAck>());
+    PlacementGrades::Instance().startGrade = 2;
+    PlacementGrades::Instance().resultGrade = 5;
+    survey.start(Placement, {.country = "Global", .inLevelTestGroup = true});
+    survey.Next(0);
+    survey.SelectedInterest = "Drama";
+
+    QString error;
+    GuideMachine& machine = TutorialPlayMaker::Instance().machine();
+    machine.setGraph(GuideGraph::read(R"({"name": "test", "start": "A", "states": [
+        {"name": "A", "actions": [{"type": "TutorialFinishLevelTestAction"}], "transitions": {}}]})",
+                                      &error));
+    machine.start();
+    step();
+    EXPECT_EQ(answers.value("job"), "student");
+    EXPECT_EQ(answers.value("Interest"), "Drama");
+    EXPECT_EQ(answers.value("StartLevelTest"), "2");
+    EXPECT_EQ(answers.value("EndLevelTest"), "5");
+    EXPECT_EQ(*MyAccount::AccountData()->abilityTestLevel, 5);
 }
 
 TEST_F(Survey, PicksTheSurveyOfTheLearnersGroupOrElseOfTheCampaign) {
