@@ -6,12 +6,16 @@
 #include "server/Database.h"
 #include "support/Journey.h"
 #include "support/JourneyLesson.h"
+#include "tables/StringTable.h"
+#include "tutorial/onboarding/TutorialSurveyManager.h"
 
 #include "tutorial/actions/TalkActions.h"
 #include "tutorial/runners/FeatureGuides.h"
 #include "tutorial/runners/TutorialPlayMaker.h"
+#include "tutorial/runtime/GuideGlobals.h"
 #include "tutorial/runtime/GuideGraph.h"
 #include <QQuickItem>
+#include <gmock/gmock.h>
 
 namespace {
 
@@ -150,6 +154,66 @@ TEST_F(TutorialSteps, PlacedGuideBoxesReadTheRightWayRoundFlippedAndNilosBoxFold
         EXPECT_DOUBLE_EQ(box->property("grown").toDouble(), 1);
         TutorialDeleteUIAction::DeleteUI();
     }
+}
+
+TEST_F(TutorialSteps, TheCourseKindVariantLetsTheLearnerPickAKindCategoriesAndTheCourseThatMatchesThem) {
+    app.server.setTutorial(true);
+    app.server.setEdition(LanguageType::Korean);
+    const QStringList korean{"--edition", "korean"};
+    const auto playing = [] { return TutorialPlayMaker::IsRunning() && TutorialPlayMaker::Instance().isPlaying(); };
+    app.launch(korean);
+    app.waitUntil(playing, "the tutorial");
+    const QByteArray learner = MyAccount::UserGUID();
+    app.quit();
+    // In the version-1 tutorial's group, and in the test of the course kinds.
+    const qint64 id = *app.server.db().value<qint64>("SELECT id FROM learners WHERE guid = ?", learner);
+    app.server.db().run("INSERT INTO test_groups VALUES (?, 'Tutorial', 'Old', 'Tutorial_1')", id);
+    app.server.db().run("INSERT INTO test_groups VALUES (?, 'TutorialTypeABTest', 'Apply', '')", id);
+
+    app.launch(korean);
+    app.waitUntil(playing, "the tutorial");
+    GuideMachine& tutorial = TutorialPlayMaker::Instance().machine();
+    EXPECT_EQ(tutorial.name(), "Tutorial_12");
+    EXPECT_EQ(GuideGlobals::Instance().integer("Version"), 12);
+    EXPECT_EQ(tutorial.activeStateName(), "Start");
+    const auto press = [&](int button) { app.tap("Popup_InitialUX/bt_Button_" + QString::number(button)); };
+    app.waitUntilTextShows(StringTable::GetString("tutorial_kind_hello"));
+    app.screenshot("TutorialKinds_Hello", 1.2);
+    press(1);
+    app.waitUntil([&] { return app.isShown("Popup_Account") || tutorial.activeStateName() == "SelectCourseType"; },
+                  "the terms or the kinds");
+    if (app.isShown("Popup_Account")) {
+        app.tap("tg_PolicyAll");
+        app.tap("Popup_Account/bt_Ok");
+    }
+
+    auto& survey = TutorialSurveyManager::Instance();
+    app.waitFor("tg_Type_0");
+    app.step(1.1);
+    app.tap("tg_Type_0"); // sentences
+    EXPECT_EQ(survey.SelectedCourseType, 0);
+    app.screenshot("TutorialKinds_Kind");
+    app.tap("Popup_InitialUX/go_Next");
+    app.waitFor("tg_Category_4");
+    app.step(1.1);
+    for (const char* category : {"Daily life", "Conversation", "Grammar", "Travel"})
+        app.tapText(category);
+    EXPECT_THAT(survey.SelectedCategoryKeys, testing::ElementsAre("conversation", "grammar", "travel"))
+        << "the fourth takes the first one's place";
+    app.screenshot("TutorialKinds_Categories");
+    app.tap("Popup_InitialUX/go_Next");
+    app.waitFor("tg_IntersetCourse");
+    app.step(1.1);
+    app.tap("tg_IntersetCourse");
+    EXPECT_EQ(MyAccount::CurrentContentsType(), ContentsType::EverydayKorean);
+    app.screenshot("TutorialKinds_Course");
+    app.tap("Popup_InitialUX/go_Next");
+
+    app.waitFor("InitialTutorialCreateAvatar");
+    app.tap("bt_Hair");
+    press(1);
+    app.waitUntil([&] { return tutorial.activeStateName() == "Reward"; }, "the reward");
+    EXPECT_EQ(MyAccount::CurrentContentsType(), ContentsType::EverydayKorean) << "the course chosen stays";
 }
 
 } // namespace
