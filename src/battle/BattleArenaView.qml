@@ -20,6 +20,8 @@ Item {
     function reset() {
         entrance.stop()
         opening.stop()
+        playerMotion.stand()
+        opponentMotion.stand()
         player.y = -500
         opponent.y = -500
         playerName.x = -400
@@ -69,7 +71,7 @@ Item {
         objectName: "rect_player"
         x: view.width / 2 - width - 60
         height: 330
-        mirrored: true
+        mirrored: !playerMotion.turned
         Component.onCompleted: view.myHud.dress(control)
         FighterMotion { id: playerMotion; fighter: player }
         Connections {
@@ -87,6 +89,7 @@ Item {
         objectName: "rect_opponent"
         x: view.width / 2 + 60
         height: 330
+        mirrored: opponentMotion.turned
         visible: view.arena.battling
         Component.onCompleted: view.otherHud.dress(control)
         FighterMotion { id: opponentMotion; fighter: opponent }

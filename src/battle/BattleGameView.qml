@@ -49,18 +49,21 @@ Rectangle {
             anchors { bottom: parent.bottom; bottomMargin: Theme.gap; horizontalCenter: parent.horizontalCenter }
             spacing: Theme.margin
 
+            // A slot stays while the slots change, so that a used item's exit and a drop's entrance play on.
             Repeater {
-                model: view.game.items.itemSlots
+                model: view.game.items.itemSlots.length
 
                 TapArea {
                     id: slot
-                    required property var modelData
                     required property int index
+                    readonly property var cell: view.game.items.itemSlots[index]
+                    // A dropped item can be used once it is in.
+                    readonly property bool entering: fillMotion.running
                     objectName: "bt_Items" + index
                     Layout.preferredWidth: 140
                     Layout.preferredHeight: 140
-                    enabled: modelData.usable
-                    text: modelData.icon
+                    enabled: cell.usable && !entering
+                    text: cell.icon
                     background: Rectangle {
                         radius: Theme.radius
                         color: Theme.surface
@@ -68,17 +71,19 @@ Rectangle {
                     }
                     contentItem: BattleItemIcon {
                         id: icon
-                        visible: slot.modelData.icon !== ""
-                        icon: slot.modelData.icon
-                        opacity: slot.modelData.usable ? 1 : 0.35
+                        objectName: "sp_Items" + slot.index
+                        visible: slot.cell.icon !== ""
+                        icon: slot.cell.icon
+                        opacity: slot.cell.usable ? 1 : 0.35
                     }
                     onClicked: view.game.items.OnClickItem(index)
 
                     Connections {
                         target: view.game.items
-                        function onUsed(used) { if (used === slot.index) usedMotion.restart() }
-                        function onFilled(filled) { if (filled === slot.index) fillMotion.restart() }
+                        function onUsed(used) { if (used === slot.index) { fillMotion.stop(); usedMotion.restart() } }
+                        function onFilled(filled) { if (filled === slot.index) { usedMotion.stop(); fillMotion.restart() } }
                     }
+                    // The used item grows and fades away.
                     ParallelAnimation {
                         id: usedMotion
                         NumberAnimation { target: icon; property: "scale"; from: 1; to: 2; duration: 1500; easing.type: Easing.OutExpo }
@@ -86,13 +91,19 @@ Rectangle {
                             PauseAnimation { duration: 500 }
                             NumberAnimation { target: icon; property: "opacity"; from: 1; to: 0; duration: 1000; easing.type: Easing.OutQuad }
                         }
-                        onFinished: { icon.scale = 1; icon.opacity = Qt.binding(() => slot.modelData.usable ? 1 : 0.35) }
+                        onStopped: slot.settle()
                     }
+                    // A dropped item comes in from twice its size.
                     ParallelAnimation {
                         id: fillMotion
                         NumberAnimation { target: icon; property: "scale"; from: 2; to: 1; duration: 1000; easing.type: Easing.OutElastic }
                         NumberAnimation { target: icon; property: "opacity"; from: 0; to: 1; duration: 1000; easing.type: Easing.OutElastic }
-                        onFinished: icon.opacity = Qt.binding(() => slot.modelData.usable ? 1 : 0.35)
+                        onStopped: slot.settle()
+                    }
+
+                    function settle() {
+                        icon.scale = 1
+                        icon.opacity = Qt.binding(() => slot.cell.usable ? 1 : 0.35)
                     }
                 }
             }

@@ -15,7 +15,6 @@ Item {
     property real lunge: 0
 
     function reset() {
-        hitMotion.stop()
         hitLight.stop()
         finalMotion.stop()
         finalHitMotion.stop()
@@ -33,7 +32,7 @@ Item {
     Connections {
         target: view.hud
         function onAttacked() { flash.restart(); spark.play() }
-        function onHit() { hitMotion.restart(); hitLight.restart() }
+        function onHit() { hitLight.restart() }
         function onFinalAttacked() {
             flash.restart()
             spark.play()
@@ -195,19 +194,24 @@ Item {
                     required property int index
                     readonly property var cell: view.hud.buffs.cells[index]
                     readonly property int appearances: cell.appearances
+                    // The punch swings about the scale that it starts from, five times, dying away.
+                    property real punchFrom: 1
+                    property real punchTime: 0
                     objectName: "BuffInfo" + index
                     visible: cell.shown
                     icon: cell.icon
                     size: 64
                     opacity: 0.75
                     onAppearancesChanged: if (cell.shown) appear.restart()
+                    function startPunch() { punchFrom = scale }
+                    onPunchTimeChanged: if (appear.running) scale = punchFrom + (1 - punchTime) * Math.sin(punchTime * 10 * Math.PI)
 
                     SequentialAnimation {
                         id: appear
                         PropertyAction { target: buff; property: "opacity"; value: 1 }
-                        NumberAnimation { target: buff; property: "scale"; from: 1; to: 2; duration: 125 }
-                        NumberAnimation { target: buff; property: "scale"; to: 1; duration: 375; easing.type: Easing.OutElastic }
-                        NumberAnimation { target: buff; property: "scale"; from: 1.3; to: 1; duration: 1000; easing.type: Easing.InExpo }
+                        ScriptAction { script: buff.startPunch() }
+                        NumberAnimation { target: buff; property: "punchTime"; from: 0; to: 1; duration: 500 }
+                        NumberAnimation { target: buff; property: "scale"; to: 1; duration: 1000; easing.type: Easing.InExpo }
                         NumberAnimation { target: buff; property: "opacity"; to: 0.75; duration: 500 }
                     }
                 }
@@ -271,12 +275,6 @@ Item {
         NumberAnimation { target: light; property: "opacity"; to: 1; duration: 250; easing.type: Easing.InOutBounce }
         NumberAnimation { target: light; property: "opacity"; to: 0; duration: 250; easing.type: Easing.InOutBounce }
         NumberAnimation { target: light; property: "opacity"; to: 1; duration: 750; easing.type: Easing.InOutBounce }
-    }
-    SequentialAnimation {
-        id: hitMotion
-        PauseAnimation { duration: 1300 }
-        NumberAnimation { target: view; property: "lunge"; to: view.hud.isMe ? -100 : 100; duration: 100; easing.type: Easing.OutBounce }
-        NumberAnimation { target: view; property: "lunge"; to: 0; duration: 125 }
     }
     SequentialAnimation {
         id: finalMotion

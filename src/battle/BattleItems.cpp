@@ -92,8 +92,11 @@ BattleUIBuffInfoControl::BattleUIBuffInfoControl(BattleUIHUD& hud, bool isMe)
 }
 
 void BattleUIBuffInfoControl::AttachBuff(int itemIndex) {
+    const auto expire = [this](int index) { ExpireItem(index); };
     for (BattleUIBuffInfo& cell : m_cells) {
         if (cell.shown && cell.itemIndex == itemIndex) {
+            // A full hint outlives its time with its end already run; its new time ends once more.
+            cell.onFinished = expire;
             cell.Reset();
             emit changed();
             return;
@@ -102,7 +105,7 @@ void BattleUIBuffInfoControl::AttachBuff(int itemIndex) {
     const auto free = std::ranges::find_if(m_cells, [](const BattleUIBuffInfo& cell) { return !cell.shown; });
     if (free == m_cells.end())
         return;
-    free->Init(itemIndex, [this](int index) { ExpireItem(index); });
+    free->Init(itemIndex, expire);
     emit changed();
     ApplyItem(itemIndex);
 }

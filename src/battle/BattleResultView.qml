@@ -17,7 +17,7 @@ Rectangle {
         target: view.result
         function onWon() { fadeIn.stop(); grow.restart() }
         function onLost() { grow.stop(); group.scale = 1; fadeIn.restart() }
-        function onChestDropped() { chestFall.restart() }
+        function onChestDropped() { chestMotion.restart() }
     }
 
     TapArea { anchors.fill: parent; text: "" }
@@ -70,23 +70,33 @@ Rectangle {
                 }
             }
 
+            // The chest drops onto the floor of this room; its item comes out of it and rises above it.
             Item {
+                id: chestRoom
                 Layout.fillWidth: true
-                Layout.preferredHeight: view.result.chestShown ? 300 : 0
+                Layout.preferredHeight: view.result.chestShown ? 420 : 0
                 visible: view.result.chestShown
 
                 Emoji {
                     id: chest
+                    // Its height above the floor.
+                    property real drop: 0
                     objectName: "tr_Chest"
                     anchors.horizontalCenter: parent.horizontalCenter
+                    y: chestRoom.height - height - drop
                     text: view.result.chestOpen ? "🎁" : "📦"
                     size: 200
                 }
                 Row {
-                    anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom }
+                    id: reward
+                    // Its height above the chest's middle.
+                    property real rise: 0
+                    objectName: "sp_Item"
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    y: chest.y + chest.height / 2 - height / 2 - rise
                     spacing: Theme.gapSmall
-                    visible: view.result.chestOpen
-                    BattleItemIcon { objectName: "sp_Item"; icon: view.result.chestIcon; size: 90 }
+                    scale: 0
+                    BattleItemIcon { icon: view.result.chestIcon; size: 150 }
                     RichLabel { objectName: "t_Amount"; anchors.verticalCenter: parent.verticalCenter; markup: view.result.chestAmount }
                 }
             }
@@ -122,8 +132,18 @@ Rectangle {
         id: fadeIn
         target: group; property: "opacity"; from: 0; to: 1; duration: 1000; easing.type: Easing.OutExpo
     }
-    NumberAnimation {
-        id: chestFall
-        target: chest; property: "y"; from: -600; to: 0; duration: 1000; easing.type: Easing.OutBounce
+    // The chest falls in a second; at 2.25 s its item rises out of it and grows in another.
+    ParallelAnimation {
+        id: chestMotion
+        NumberAnimation { target: chest; property: "drop"; from: 600; to: 0; duration: 1000; easing.type: Easing.OutBounce }
+        SequentialAnimation {
+            PropertyAction { target: reward; property: "rise"; value: 0 }
+            PropertyAction { target: reward; property: "scale"; value: 0 }
+            PauseAnimation { duration: 2250 }
+            ParallelAnimation {
+                NumberAnimation { target: reward; property: "rise"; to: 200; duration: 1000; easing.type: Easing.OutElastic }
+                NumberAnimation { target: reward; property: "scale"; to: 1; duration: 1000; easing.type: Easing.OutElastic }
+            }
+        }
     }
 }

@@ -7,11 +7,15 @@ import Lumora.Avatar
 Item {
     id: motion
     required property Avatar fighter
+    // A fighter who falls turns away from the other; the next battle puts them back.
+    property bool turned: false
 
     function attack() { stopAll(); punches.restart() }
     function finalAttack() { stopAll(); punches.restart(); victory.restart() }
     function hit() { stopAll(); blows.restart() }
     function finalHit() { stopAll(); finalBlows.restart() }
+    function stand() { stopAll(); turned = false }
+    function fall() { fighter.play("Defeat"); turned = true; defeatCloud.play() }
     function stopAll() {
         for (const each of [punches, victory, blows, finalBlows])
             each.stop()
@@ -50,7 +54,7 @@ Item {
         PauseAnimation { duration: 250 }
         ScriptAction { script: motion.fighter.play("Hit") }
     }
-    // The final blows at 0.5, 0.75 and 1.0 s, and the fall at 3.0 s.
+    // The final blows at 0.5, 0.75 and 1.0 s, and the fall at 3.0 s, turning away.
     SequentialAnimation {
         id: finalBlows
         PauseAnimation { duration: 500 }
@@ -60,6 +64,6 @@ Item {
         PauseAnimation { duration: 250 }
         ScriptAction { script: motion.fighter.play("Hit") }
         PauseAnimation { duration: 2000 }
-        ScriptAction { script: { motion.fighter.play("Defeat"); defeatCloud.play() } }
+        ScriptAction { script: motion.fall() }
     }
 }

@@ -50,7 +50,7 @@ DialogFrame {
         }
         RowLayout {
             Layout.fillWidth: true
-            Label { objectName: "t_PriceTitle"; Layout.fillWidth: true; text: Strings.get("battle_total_price"); color: Theme.muted }
+            Label { objectName: "t_PriceTitle"; Layout.fillWidth: true; text: Strings.get("628"); color: Theme.muted }
             Label {
                 objectName: "t_TotalPrice"
                 text: (view.popup.goldKey ? Theme.goldKeyEmoji : Theme.rubyEmoji) + " " + view.popup.totalPrice

@@ -1,5 +1,7 @@
 #include "battle/BattleGameManager.h"
+#include "battle/BattleItems.h"
 #include "battle/BattleManager.h"
+#include "battle/BattleUIHUD.h"
 #include "engine/Device.h"
 #include "engine/Engine.h"
 #include "engine/GameClock.h"
@@ -209,6 +211,7 @@ TEST_F(Battle, ALostRandomBattleRevivesItsStreakForItsPrice) {
         app.step(1);
     }
     app.waitFor("BattleUIResult/lose");
+    EXPECT_FALSE(app.find("rect_player")->property("mirrored").toBool()) << "the fallen learner turns away";
     app.waitFor("Popup_UGUI_MessageBox", 20);
     EXPECT_TRUE(app.showsText("Your 3-win streak has ended. Bring it back for 5 gold keys?"));
     app.screenshot("BattleRevival");
@@ -219,6 +222,9 @@ TEST_F(Battle, ALostRandomBattleRevivesItsStreakForItsPrice) {
                                           "(SELECT id FROM learners WHERE guid = ?)",
                                           MyAccount::UserGUID()),
               3);
+    app.tap("BattleUIResult/bt_Exit");
+    app.waitFor("BattleUILobby/bt_Random");
+    EXPECT_TRUE(app.find("rect_player")->property("mirrored").toBool()) << "back on their feet, facing the ring";
 }
 
 TEST_F(Battle, TwoHintsBoughtInTheLobbyGoIntoABattleWhereOneShowsOneHint) {
@@ -261,6 +267,77 @@ TEST_F(Battle, TwoHintsBoughtInTheLobbyGoIntoABattleWhereOneShowsOneHint) {
     app.waitUntil([] { return MyAccount::ItemUtil::GetItemCount(Hint) == 1; }, "one hint to be left");
     EXPECT_EQ(owned(), 1);
     EXPECT_FALSE(app.canTap("bt_Items0")) << "a used slot is empty";
+}
+
+TEST_F(Battle, AUsedItemGrowsAndFadesWhileADroppedOneComesInAndItsBuffSettlesSmoothly) {
+    static constexpr int FastRageRow = 7;
+    static constexpr int RunningOfRageRow = 8;
+    openLobby();
+    app.tap("bt_PVE");
+    app.tap(app.waitFor("Popup_UGUI_BattleTraining/bt_Start"));
+    app.waitUntil(questionReady, "the first question");
+    // A buff's icon punches, and then settles from where the punch left it.
+    game().myHud()->buffs()->AttachBuff(BattleItemTable::GetItem(FastRageRow)->itemIndex);
+    const double shown = GameClock::now();
+    const QQuickItem* buff = app.find("MyHud/BuffInfo0");
+    ASSERT_NE(buff, nullptr);
+    app.step(0.03);
+    EXPECT_GT(buff->scale(), 1.3) << "the punch";
+    app.step(shown + 0.6 - GameClock::now());
+    EXPECT_NEAR(buff->scale(), 1, 0.05) << "no jump at the settle";
+    app.step(1.5);
+    EXPECT_DOUBLE_EQ(buff->scale(), 1);
+    EXPECT_NEAR(buff->opacity(), 0.75, 0.01);
+
+    // Drops, as the polls would bring them.
+    game().items()->InsertItem(RunningOfRageRow);
+    app.step(0.5);
+    EXPECT_FALSE(app.canTap("bt_Items0")) << "a drop waits for its entrance to end";
+    app.step(0.6);
+    ASSERT_TRUE(app.canTap("bt_Items0"));
+
+    game().items()->InsertItem(FastRageRow);
+    app.tap("bt_Items0");
+    const double used = GameClock::now();
+    app.step(0.5);
+    EXPECT_TRUE(app.find("bt_Items1")->property("entering").toBool()) << "the use leaves the other slot's entrance";
+    EXPECT_FALSE(app.canTap("bt_Items1"));
+    app.step(used + 1.0 - GameClock::now());
+    const QQuickItem* leaving = app.find("sp_Items0");
+    ASSERT_NE(leaving, nullptr);
+    EXPECT_GT(leaving->scale(), 1.8) << "2x over 1.5 s";
+    EXPECT_NEAR(leaving->opacity(), 0.25, 0.1) << "halfway through its fade, quad-out";
+    app.step(0.6);
+    EXPECT_EQ(app.find("sp_Items0"), nullptr);
+    EXPECT_TRUE(app.canTap("bt_Items1"));
+}
+
+TEST_F(Battle, AWonChestsItemRisesOutOfItAtTwoAndAQuarterSeconds) {
+    static constexpr int Hint = 10500004;
+    openLobby();
+    app.tap("bt_PVE");
+    app.tap(app.waitFor("Popup_UGUI_BattleTraining/bt_Start"));
+    app.waitUntil(questionReady, "the first question");
+    app.server.db().run("UPDATE battle_sides SET reward_item = ?, reward_count = 2", Hint);
+    for (int right = 0; right < 4; ++right)
+        answer(true);
+    app.waitFor("BattleUIResult/win");
+    EXPECT_TRUE(app.find("rect_opponent")->property("mirrored").toBool()) << "the fallen robot turns away";
+
+    app.waitUntil([] { return game().result()->property("chestShown").toBool(); }, "the chest");
+    const double dropped = GameClock::now();
+    const QQuickItem* chest = app.find("BattleUIResult/tr_Chest");
+    const QQuickItem* item = app.find("BattleUIResult/sp_Item");
+    ASSERT_TRUE(chest && item);
+    const auto rise = [&] { return chest->y() + chest->height() / 2 - (item->y() + item->height() / 2); };
+    app.step(2.2);
+    EXPECT_EQ(item->scale(), 0) << "inside the chest, which opens at 2 s";
+    EXPECT_NEAR(rise(), 0, 1);
+    app.step(dropped + 2.25 + 1.05 - GameClock::now());
+    EXPECT_DOUBLE_EQ(item->scale(), 1);
+    EXPECT_NEAR(rise(), 200, 1);
+    app.screenshot("BattleChest", 0);
+    EXPECT_EQ(MyAccount::ItemUtil::GetItemCount(Hint), 2);
 }
 
 TEST_F(Battle, AShakeComesAgainWithEachNewSetOfChoicesButNotWithATap) {
