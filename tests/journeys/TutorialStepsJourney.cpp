@@ -1,5 +1,6 @@
 #include "account/settings/setup/Popup_Account.h"
 #include "engine/UtilPlayerPrefs.h"
+#include "games/ox/OXQuizInfo.h"
 #include "home/guide/Popup_UGUI_TutorialTemplate.h"
 #include "model/MyAccount.h"
 #include "protocol/Enum.h"
@@ -138,7 +139,7 @@ TEST_F(TutorialSteps, PlacedGuideBoxesReadTheRightWayRoundFlippedAndNilosBoxFold
         };
         playStep((place("GuideTextBox", "Feed_Study", "guide_learningtutorial_1", R"(, "Position": [150, 100])") +
                   ", " +
-                  place("GuideNiloTextBox", "Building", "guide_learningtutorial_2", R"(, "Position": [-200, -450])"))
+                  place("GuideNiloTextBox", "Building", "guide_learningtutorial_2", R"(, "Position": [-300, -450])"))
                      .toUtf8());
         app.waitFor("GuideNiloTextBox/sp_TextBox");
         app.step(1.5);
@@ -214,6 +215,14 @@ TEST_F(TutorialSteps, TheCourseKindVariantLetsTheLearnerPickAKindCategoriesAndTh
     press(1);
     app.waitUntil([&] { return tutorial.activeStateName() == "Reward"; }, "the reward");
     EXPECT_EQ(MyAccount::CurrentContentsType(), ContentsType::EverydayKorean) << "the course chosen stays";
+}
+
+TEST_F(TutorialSteps, TheTutorialsWayIntoTheTrueOrFalseQuizBringsTheFirstUnitsCards) {
+    signInAs(app, {.studied = 13, .goldKeys = 10});
+    playStep(R"({"type": "TutorialLoadSceneAction", "params": {"sceneName": "InOXRoom"}})");
+    app.waitFor("bt_O");
+    EXPECT_FALSE(app.showsText("This unit has too few cards for the game. Study more of its cards first."));
+    EXPECT_EQ(OXQuizInfo::Setup::Instance().CardList.size(), 12) << "the cards of the first unit";
 }
 
 } // namespace
