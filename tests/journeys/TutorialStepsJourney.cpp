@@ -15,6 +15,7 @@
 #include "tutorial/runners/TutorialPlayMaker.h"
 #include "tutorial/runtime/GuideGlobals.h"
 #include "tutorial/runtime/GuideGraph.h"
+#include <QLineF>
 #include <QQuickItem>
 #include <gmock/gmock.h>
 
@@ -139,7 +140,7 @@ TEST_F(TutorialSteps, PlacedGuideBoxesReadTheRightWayRoundFlippedAndNilosBoxFold
         };
         playStep((place("GuideTextBox", "Feed_Study", "guide_learningtutorial_1", R"(, "Position": [150, 100])") +
                   ", " +
-                  place("GuideNiloTextBox", "Building", "guide_learningtutorial_2", R"(, "Position": [-300, -450])"))
+                  place("GuideNiloTextBox", "Building", "guide_learningtutorial_2", R"(, "Position": [0, -450])"))
                      .toUtf8());
         app.waitFor("GuideNiloTextBox/sp_TextBox");
         app.step(1.5);
@@ -153,6 +154,18 @@ TEST_F(TutorialSteps, PlacedGuideBoxesReadTheRightWayRoundFlippedAndNilosBoxFold
         EXPECT_LT(box->property("grown").toDouble(), 0.5);
         app.step(0.6);
         EXPECT_DOUBLE_EQ(box->property("grown").toDouble(), 1);
+        TutorialDeleteUIAction::DeleteUI();
+
+        // Inside a mask, a box still points at the middle of its target.
+        playStep(R"({"type": "TutorialCreateUIAction", "params": {"UIType": "GuideTextBox", "Target": "Feed_Study",
+            "HighlightRoot": "Building", "CreateObjName": "MaskedBox", "stringIndexList": ["guide_learningtutorial_1"],
+            "isTouchToNext": true}})");
+        const QQuickItem* masked = app.waitFor("MaskedBox");
+        const QQuickItem* feed = app.find("Feed_Study");
+        ASSERT_TRUE(feed);
+        const QPointF pointsAt = masked->mapToScene(QPointF());
+        const QPointF middle = feed->mapToScene(QPointF(feed->width() / 2, feed->height() / 2));
+        EXPECT_LT(QLineF(pointsAt, middle).length(), 1) << pointsAt.x() << "," << pointsAt.y();
         TutorialDeleteUIAction::DeleteUI();
     }
 }

@@ -193,13 +193,10 @@ void TutorialCreateUIAction::enter() {
             if (!string("CreateObjName").isEmpty())
                 m_UI->setObjectName(string("CreateObjName"));
             s_TutorialUIList().append(m_UI.data());
-            placeElement();
-            // Placed over its target, then drawn inside the mask where it stands, so that the mask does not hide it.
-            if (m_Mask) {
-                const QPointF where = m_UI->mapToScene(QPointF());
+            // Drawn inside the mask, so that the mask does not hide it, but placed over its target.
+            if (m_Mask)
                 m_UI->setParentItem(m_Mask);
-                m_UI->setPosition(m_Mask->mapFromScene(where));
-            }
+            placeElement(target);
         }
     }
     ActionSupport::logState(*this);
@@ -221,21 +218,7 @@ void TutorialCreateUIAction::enter() {
     }
 }
 
-void TutorialCreateUIAction::placeElement() {
-    const GuideMask::Placement placement{
-        .anchorsMin = pointOr(*this, "AnchorsMin", Centre),
-        .anchorsMax = pointOr(*this, "AnchorsMax", Centre),
-        .pivot = pointOr(*this, "Pivot", Centre),
-        .position = point("Position"),
-        .size = {point("Size").x(), point("Size").y()},
-    };
-    const QQuickItem* parent = m_UI->parentItem();
-    const QSizeF own(m_UI->implicitWidth(), m_UI->implicitHeight());
-    const QRectF placed = GuideMask::place(placement, parent ? parent->size() : QSizeF(), own);
-    m_UI->setPosition(placed.topLeft());
-    if (!placement.size.isEmpty())
-        m_UI->setSize(placed.size());
-
+void TutorialCreateUIAction::placeElement(QQuickItem* target) {
     const QStringList entries = strings("stringIndexList");
     const bool hasText = !entries.isEmpty();
     const QString text = !hasText                         ? QString()
@@ -260,6 +243,29 @@ void TutorialCreateUIAction::placeElement() {
         nilo->setFont(fontSize, autoSize);
         if (hasText)
             nilo->setText(text);
+    }
+
+    const GuideMask::Placement placement{
+        .anchorsMin = pointOr(*this, "AnchorsMin", Centre),
+        .anchorsMax = pointOr(*this, "AnchorsMax", Centre),
+        .pivot = pointOr(*this, "Pivot", Centre),
+        .position = point("Position"),
+        .size = {point("Size").x(), point("Size").y()},
+    };
+    // An element of its own size is placed again whenever its text, laid out later, changes that size.
+    const auto place = [ui = QPointer(m_UI.data()), over = QPointer(target), placement] {
+        if (!ui || !over || !ui->parentItem())
+            return;
+        const QRectF placed =
+            GuideMask::place(placement, over->size(), QSizeF(ui->implicitWidth(), ui->implicitHeight()));
+        ui->setPosition(ui->parentItem()->mapFromItem(over, placed.topLeft()));
+        if (!placement.size.isEmpty())
+            ui->setSize(placed.size());
+    };
+    place();
+    if (placement.size.isEmpty()) {
+        connect(m_UI, &QQuickItem::implicitWidthChanged, m_UI, place);
+        connect(m_UI, &QQuickItem::implicitHeightChanged, m_UI, place);
     }
 }
 

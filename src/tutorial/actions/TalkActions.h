@@ -45,7 +45,8 @@ public:
     static QList<QPointer<QQuickItem>>& s_TutorialUIList();
 
 private:
-    void placeElement();
+    /// Sets the element's texts and places it over the target.
+    void placeElement(QQuickItem* target);
 
     QPointer<GuideMask> m_Mask;
     QPointer<QQuickItem> m_UI;
