@@ -40,7 +40,7 @@ TEST_F(Content, TextsAreSentOnlyToAClientThatLacksThem) {
 
 TEST_F(Content, EachEditionHasItsOwnCoursesAndSyncFile) {
     const std::tuple<LanguageType, QString, ContentsType, int> editions[] = {
-        {LanguageType::English, "LumoraEnglish", ContentsType::EverydayLife, 4},
+        {LanguageType::English, "LumoraEnglish", ContentsType::EverydayLife, 5},
         {LanguageType::Korean, "LumoraKorean", ContentsType::EverydayKorean, 2},
     };
     for (const auto& [edition, folder, firstCourse, courseCount] : editions) {

@@ -32,6 +32,7 @@ enum ContentsType {
     TravelWords = 30,
     FirstWords = 31,
     SmallTalk = 32,
+    AtWork = 33,
     EverydayKorean = 53,
     KoreanWords = 54,
     SuperBeginner20_V1 = 55,

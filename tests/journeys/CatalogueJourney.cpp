@@ -94,13 +94,14 @@ protected:
     const QString everyday = "Everyday English";
     const QString travel = "Words for Travel";
     const QString smallTalk = "Small Talk Challenge";
+    const QString work = "English at Work";
     int m_learner = 0;
 };
 
 TEST_F(Catalogue, SortsAndFiltersAndRemembersBoth) {
     arrive(CountryType::Global);
     openCourseTab();
-    EXPECT_THAT(namesIn("go_Original"), ElementsAre(first, everyday, travel));
+    EXPECT_THAT(namesIn("go_Original"), ElementsAre(first, everyday, travel, work));
     const QList<QQuickItem*> percents = app.findAll("Course_EverydayLife/tmp_ProgressedNum");
     ASSERT_FALSE(percents.isEmpty());
     EXPECT_EQ(JourneyDriver::textOf(percents.first()), "8"); // The first stage's gauge, before its "%".
@@ -115,11 +116,11 @@ TEST_F(Catalogue, SortsAndFiltersAndRemembersBoth) {
     app.screenshot("Catalogue_Global");
 
     app.tap("bt_Sort");
-    EXPECT_THAT(namesIn("go_Original"), ElementsAre(travel, everyday, first));
+    EXPECT_THAT(namesIn("go_Original"), ElementsAre(work, travel, everyday, first));
     app.tap("bt_Filter");
     app.tap("tg_Difficulty1");
     app.tap("bt_Ok");
-    EXPECT_THAT(namesIn("go_Original"), ElementsAre(travel, first));
+    EXPECT_THAT(namesIn("go_Original"), ElementsAre(work, travel, first));
 
     app.tap("tg_Challenge");
     EXPECT_THAT(namesIn("go_Challenge"), ElementsAre(smallTalk));
@@ -132,7 +133,7 @@ TEST_F(Catalogue, SortsAndFiltersAndRemembersBoth) {
     app.waitUntilGone("Popup_UGUI_Course");
     app.waitFor("sv_Building");
     openCourseTab();
-    EXPECT_THAT(namesIn("go_Original"), ElementsAre(travel, first));
+    EXPECT_THAT(namesIn("go_Original"), ElementsAre(work, travel, first));
     app.tap("bt_Filter");
     app.tap("tg_All");
     app.tap("tg_All");
@@ -158,7 +159,7 @@ TEST_F(Catalogue, WithBothListsOfCoursesOpenTheFilterChangesAndSavesEach) {
     EXPECT_THAT(namesIn(inProgress), IsEmpty());
     app.back();
     app.waitUntilGone(inProgress);
-    EXPECT_THAT(namesIn("go_Original"), ElementsAre(first, travel));
+    EXPECT_THAT(namesIn("go_Original"), ElementsAre(first, travel, work));
 }
 
 TEST_F(Catalogue, ALongListSoundsAsItScrollsAndHoldsAnUnfoldingCellStill) {
@@ -303,7 +304,15 @@ TEST_F(Catalogue, InKoreaStartedCoursesSortAndFilter) {
     openCourseTab();
     app.screenshot("Catalogue_Shelves");
     const QString shelved = "CourseGroup/scroller/Course_TravelWords";
-    const auto left = [&] { return app.waitFor(shelved)->mapToScene({}).x(); };
+    // The courses picked for the learner's interests come first, and the shelf of those begun below them.
+    const auto scrollTo = [&](const QString& name) {
+        for (int pull = 0; pull < 4 && !app.isShown(name); ++pull)
+            app.drag("Popup_CourseList/scroller", {0, -600}, 0.5);
+    };
+    const auto left = [&] {
+        scrollTo(shelved);
+        return app.waitFor(shelved)->mapToScene({}).x();
+    };
     const qreal unmoved = left();
     app.drag(shelved, {-300, 0}, 1);
     app.step(2);
@@ -315,6 +324,7 @@ TEST_F(Catalogue, InKoreaStartedCoursesSortAndFilter) {
     app.step(0.5);
     EXPECT_NEAR(left(), moved, 1) << "a shelf keeps its place";
 
+    scrollTo("Popup_CourseList/bt_Detail");
     app.tap("Popup_CourseList/bt_Detail");
     app.listenToGuide();
     const QString list = "Popup_Course_InProgress";
@@ -329,6 +339,7 @@ TEST_F(Catalogue, InKoreaStartedCoursesSortAndFilter) {
     app.back();
     app.waitUntilGone(list);
 
+    scrollTo("Popup_CourseList/bt_Detail");
     app.tap("Popup_CourseList/bt_Detail");
     EXPECT_THAT(namesIn(list), ElementsAre(travel));
     app.tap(list + "/Course_TravelWords");
@@ -372,7 +383,7 @@ TEST_F(Catalogue, ACourseRecommendedAfterALessonStartsAtOnce) {
     playToResult(app);
     app.tap("ResultRecommendCourseControl");
     app.waitFor("go_Content/t_Name");
-    EXPECT_THAT(namesIn("go_Content"), ElementsAre(travel, smallTalk));
+    EXPECT_THAT(namesIn("go_Content"), ElementsAre(work, travel, smallTalk));
     app.tap("Course_TravelWords");
     app.tap("bt_Move");
     app.waitFor("Popup_ReadyLearning1");

@@ -21,10 +21,12 @@
 
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QQuickItem>
 
 namespace {
 
 using testing::ElementsAre;
+using testing::EndsWith;
 using testing::UnorderedElementsAre;
 using Type = Popup_InitialUX::PopupType;
 using Background = Popup_InitialUX::BackgroundType;
@@ -207,6 +209,129 @@ TEST_F(Onboarding, TheLearnerPicksSentencesAndThreeCategoriesAndTheCourseThatMat
         ContentsTable::GetContentsInfo(ContentsType::EverydayKorean)->detail.detailDescriptionKey));
     EXPECT_TRUE(app.isShown("go_Next"));
     app.screenshot("OnboardingInterestCourse");
+    TutorialPlayMaker::End();
+}
+
+/// The second course of sentences of the English edition, beside the everyday one.
+constexpr ContentsType AtWork = ContentsType::AtWork;
+
+/// The first-run steps in which the learner picks a kind of course, then its categories, then the course, each
+/// screen's forward arrow moving on; the course chosen is taken home.
+constexpr auto CourseByInterest = R"({"name": "courseByInterest", "start": "Kind", "states": [
+    {"name": "Kind", "actions": [{"type": "InitialTutorialNormalAction",
+        "params": {"Type": 17, "BGType": 5, "Step": 0, "IsNext": true}}], "transitions": {"NEXT": "Categories"}},
+    {"name": "Categories", "actions": [{"type": "InitialTutorialNormalAction", "params": {"Type": 21, "BGType": 5,
+        "Step": 1, "Npc": true, "NpcMessage": "ux_renewal_step_select_categories_description", "IsNext": true}}],
+     "transitions": {"NEXT": "Course"}},
+    {"name": "Course", "actions": [{"type": "InitialTutorialNormalAction",
+        "params": {"Type": 22, "BGType": 5, "Step": 2, "IsNext": true}}], "transitions": {"NEXT": "Chosen"}},
+    {"name": "Chosen", "actions": [{"type": "TutorialFinishTutoReqAction", "params": {}}],
+     "transitions": {"NEXT": "Home"}},
+    {"name": "Home", "actions": [{"type": "TutorialLoadSceneAction", "params": {"sceneName": "Building"}}],
+     "transitions": {}}]})";
+
+// The learner has played the tutorial's first card of the everyday course, so a course of sentences is begun: the
+// course choice offers it for their level and, below it, the best match of the categories among the others.
+TEST_F(Onboarding, TheLearnerPicksSentencesAndFourCategoriesAndTakesTheInterestCourseOfTheTwoOffered) {
+    signInAs(app, {.studied = 1});
+    for (const LanguageType language : {LanguageType::English, LanguageType::Korean, LanguageType::Japanese}) {
+        SCOPED_TRACE(enumName(language).toStdString());
+        const QString suffix = language == LanguageType::English ? QString() : "_" + enumName(language);
+        app.server.db().run("UPDATE learners SET course = ?", ContentsType::EverydayLife);
+        UtilPlayerPrefs::SetUILanguageType(language);
+        app.quit();
+        app.signIn();
+        app.closeAttendance();
+        TutorialSurveyManager::Instance().ResetSurvey();
+        const QString work = StringTable::GetString("course_name_AtWork");
+        GuideMachine& tutorial = TutorialPlayMaker::Instance().machine();
+        QString error;
+        tutorial.setGraph(GuideGraph::read(CourseByInterest, &error));
+        ASSERT_EQ(error, "");
+        tutorial.start();
+
+        app.waitFor("tg_Type_0");
+        app.step(1.1);        // Touches come back a second after each screen.
+        app.tap("tg_Type_0"); // sentences
+        app.tap("go_Next");
+
+        app.waitFor("tg_Category_4");
+        app.step(1.1);
+        EXPECT_FALSE(app.isShown("tg_Category_5")) << "the categories of the one course not begun";
+        const QStringList ticked{"work", "conversation", "travel", "daily"};
+        for (const QString& key : ticked)
+            app.tapText(StringTable::GetString("content_category_" + key));
+        auto& survey = TutorialSurveyManager::Instance();
+        EXPECT_THAT(survey.SelectedCategoryKeys, ElementsAre("conversation", "travel", "daily"))
+            << "the fourth takes the first one's place";
+        app.screenshot("OnboardingFourCategories" + suffix);
+        app.tap("go_Next");
+
+        app.waitFor("tg_IntersetCourse");
+        app.step(1.1);
+        const auto nameOf = [this](const char* row) { return JourneyDriver::textOf(app.find(row)).toStdString(); };
+        EXPECT_THAT(nameOf("tg_LevelCourse"),
+                    EndsWith(StringTable::GetString("course_name_EverydayLife").toStdString()));
+        EXPECT_THAT(nameOf("tg_IntersetCourse"), EndsWith(work.toStdString()));
+        EXPECT_LT(app.find("tg_LevelCourse")->mapToScene({}).y(), app.find("tg_IntersetCourse")->mapToScene({}).y())
+            << "the course of the learner's level comes first";
+        EXPECT_FALSE(app.isShown("go_Next")) << "until a course is chosen";
+        app.tap("tg_IntersetCourse");
+        app.waitUntilTextShows(StringTable::GetString("course_detail_AtWork"));
+        app.screenshot("OnboardingTwoCourses" + suffix);
+        app.tap("go_Next");
+
+        const QString shortName = StringTable::GetString("course_short_AtWork");
+        app.waitUntil([&] { return app.isShown("t_CourseName") && app.waitForText("t_CourseName") == shortName; },
+                      "the home of the course chosen");
+        EXPECT_EQ(MyAccount::CurrentContentsType(), AtWork);
+        EXPECT_EQ(app.server.db().value<int>("SELECT course FROM learners WHERE guid = ?", MyAccount::UserGUID()),
+                  int(AtWork));
+        EXPECT_FALSE(Popup_InitialUX::Exists());
+        TutorialPlayMaker::End();
+
+        app.waitForHome();
+        app.tap("bt_Course");
+        app.tap("Course_AtWork/tg_Detail");
+        EXPECT_EQ(app.waitForText("Course_AtWork/t_Description"), StringTable::GetString("course_detail_AtWork"));
+        app.screenshot("Catalogue_AtWork" + suffix);
+        app.tap("bt_Home");
+        app.waitUntilGone("Popup_UGUI_Course");
+        app.tap("Building/bt_Start");
+        app.waitFor("Popup_ReadyLearning1");
+        EXPECT_EQ(app.waitForText("tmp_CardIndex"), "No.1");
+        app.screenshot("ReadyClassroomAtWork" + suffix);
+    }
+}
+
+// With no course begun, both courses of sentences are offered, and the last three categories ticked choose between
+// them: the most of them in common, then the level nearest the learner's.
+TEST_F(Onboarding, TheCategoriesTickedLastChooseTheInterestCourseAmongTheCoursesOfSentences) {
+    app.signIn();
+    TutorialPlayMaker::Instance();
+    auto& survey = TutorialSurveyManager::Instance();
+    survey.SelectedCourseType = 0;
+    open({.type = Type::CategoriesSelect, .bgType = Background::Gradation_Lower, .step = 1, .next = true});
+    app.waitFor("tg_Category_6");
+    const struct {
+        const char* key;
+        ContentsType course;
+    } ticks[] = {
+        {"daily", AtWork}, // both have it: the level nearer a new learner's 3 wins
+        {"grammar", ContentsType::EverydayLife},
+        {"food", ContentsType::EverydayLife},
+        {"work", ContentsType::EverydayLife},    // daily goes: grammar, food, work
+        {"conversation", AtWork},                // food, work, conversation
+        {"travel", AtWork},                      // work, conversation, travel
+        {"food", AtWork},                        // conversation, travel, food: two against one
+        {"grammar", ContentsType::EverydayLife}, // travel, food, grammar
+    };
+    for (const auto& [key, course] : ticks) {
+        app.tapText(StringTable::GetString("content_category_" + QString(key)));
+        ASSERT_NE(survey.InterestingCourse, nullptr);
+        EXPECT_EQ(survey.InterestingCourse->contentsType, course)
+            << survey.SelectedCategoryKeys.join(", ").toStdString();
+    }
     TutorialPlayMaker::End();
 }
 
