@@ -14,6 +14,8 @@ Item {
     // The object name of what the step points at; without it, `place` is lit.
     property string target
     property rect place: Qt.rect(Theme.margin, parent.height / 3, parent.width - 2 * Theme.margin, 360)
+    // A second line under the step's own, where a guide has more to say in some courses.
+    property string note
     // The talk goes above the lit part when that lies in the lower half.
     readonly property bool talksAbove: light.hole.y > height / 2
 
@@ -50,18 +52,32 @@ Item {
         }
         Panel {
             Layout.fillWidth: true
-            implicitHeight: Math.max(180, words.implicitHeight + 2 * Theme.gap)
+            implicitHeight: Math.max(180, lines.implicitHeight + 2 * Theme.gap)
             border { color: Theme.primary; width: Theme.strokeStrong }
 
-            RichLabel {
-                id: words
+            Column {
+                id: lines
 
-                objectName: "t_Text"
                 x: Theme.gap
                 y: Theme.gap
                 width: parent.width - 2 * x
-                wrapMode: Text.Wrap
-                markup: step.guide.texts[step.index] ?? ""
+                spacing: Theme.gapSmall
+
+                RichLabel {
+                    id: words
+
+                    objectName: "t_Text"
+                    width: parent.width
+                    wrapMode: Text.Wrap
+                    markup: step.guide.texts[step.index] ?? ""
+                }
+                Label {
+                    objectName: "t_Note"
+                    width: parent.width
+                    visible: step.note !== ""
+                    text: step.note
+                    color: Theme.muted
+                }
             }
             Icon {
                 anchors { right: parent.right; bottom: parent.bottom; rightMargin: Theme.gapSmall }

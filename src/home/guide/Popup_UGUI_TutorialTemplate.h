@@ -43,6 +43,7 @@ public:
     // clang-format on
     Q_ENUM(Highlight)
     enum class Info { None, Chunk };
+    Q_ENUM(Info)
     enum class ButtonType { Next, Confirm };
     enum class CustomHighlightType { R40, R80, Box, R40Notch };
     Q_ENUM(CustomHighlightType)

@@ -76,6 +76,11 @@ PopupFrame {
         width: view.width - 2 * x
         spacing: Theme.gapSmall
 
+        // How a sentence is cut into chunks, above what Nilo says of it.
+        ChunkGuide {
+            Layout.fillWidth: true
+            visible: view.popup.chunkInfoShown
+        }
         RowLayout {
             objectName: view.atTop ? "go_TopGroup" : "go_BottomGroup"
             visible: view.popup.robot !== Popup_UGUI_TutorialTemplate.Neither

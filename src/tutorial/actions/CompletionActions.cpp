@@ -9,6 +9,7 @@
 #include "services/analytics/AnalyticsManager.h"
 #include "tables/LevelUpTable.h"
 #include "tutorial/actions/ActionSupport.h"
+#include "tutorial/onboarding/TutorialSurveyManager.h"
 #include "tutorial/runners/FeatureGuides.h"
 #include "tutorial/runners/GuidePlayMaker.h"
 #include "tutorial/runtime/GuideActions.h"
@@ -80,13 +81,16 @@ void MyInfoGuideCompleteAction::exit() {
 }
 
 void RecommendGuideSelectionAction::enter() {
-    if (!RecommendGuidePlayMaker::IsRunning())
+    // The course that the learner chose among those that the course page offered; one chosen earlier, in the
+    // first-run tutorial, is not among them.
+    const bool runs = RecommendGuidePlayMaker::IsRunning();
+    const std::optional<RecommendContentsInfo> chosen = TutorialSurveyManager::Instance().ChosenCourse;
+    if (chosen && (!runs || RecommendGuidePlayMaker::Instance().Recommends.contains(chosen->contentsType)))
+        MyAccount::SetCurrentContentsType(chosen->contentsType);
+    if (!runs)
         return;
     const RecommendGuidePlayMaker& guide = RecommendGuidePlayMaker::Instance();
     const ContentsType from = guide.CurrentContentsType;
-    if (!guide.Recommends.isEmpty())
-        MyAccount::SetCurrentContentsType(guide.Recommends.first());
-
     QStringList courses;
     for (const ContentsType course : guide.Recommends)
         courses.append(enumName(course));

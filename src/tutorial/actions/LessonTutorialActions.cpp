@@ -5,9 +5,12 @@
 #include "lesson/engine/LearningBase.h"
 #include "lesson/engine/LearningInfo.h"
 #include "lesson/engine/LearningManager.h"
+#include "lesson/questions/inputs/AnswerInput.h"
+#include "lesson/questions/steps/AnswerStep.h"
 #include "model/MyAccount.h"
 #include "services/remote/GroupTestManager.h"
 #include "speech/step/Speaking.h"
+#include "speech/ui/UISpeaking.h"
 #include "tables/UtilContents.h"
 #include "tutorial/actions/ActionSupport.h"
 #include "tutorial/runners/FeatureGuides.h"
@@ -23,22 +26,53 @@ namespace {
 using Step = BootcampTargetWatingAction::LearningStep;
 using State = BootcampTargetWatingAction::LearningState;
 
-/// The screens in which a step's button is looked for, by their object names.
-QStringList screensOf(Step step) {
-    switch (step) {
-    case Step::Sentence: return {"UIMultipleChoice", "UIUnscramble", "UIVerticalUnscramble"};
-    case Step::Speaking: return {"UISpeaking"};
-    case Step::Result: return {"UIResult"};
+/// The screen in which a step's button is looked for, and the name of the view that shows it; null for a step that
+/// has none.
+std::pair<const QObject*, QString> screenOf(LearningBase* step, Step kind) {
+    switch (kind) {
+    case Step::Sentence: {
+        auto* sentence = qobject_cast<AnswerStep*>(step);
+        if (!sentence)
+            return {};
+        switch (sentence->InputType) {
+        case InputType::MultipleChoice: return {&sentence->input(), "UIMultipleChoice"};
+        case InputType::Unscramble: return {&sentence->input(), "UIUnscramble"};
+        case InputType::UnscrambleVertical: return {&sentence->input(), "UIVerticalUnscramble"};
+        default: return {};
+        }
+    }
+    case Step::Speaking:
+        if (auto* speaking = qobject_cast<Speaking*>(step))
+            return {speaking->UISpeaking.data(), "UISpeaking"};
+        return {};
+    case Step::Result:
+        if (LearningManager::Exists())
+            return {LearningManager::Instance().UIResult, "UIResult"};
+        return {};
     default: return {};
     }
 }
 
-/// The first shown item of that name below `item`, depth first; names are told apart without case.
+/// The view of that name that shows the screen: it holds the screen as its `input` or its `screen`.
+QQuickItem* viewOf(QQuickItem* item, const QObject* screen, const QString& name) {
+    if (!item || !screen)
+        return nullptr;
+    if (item->objectName() == name &&
+        (item->property("input").value<QObject*>() == screen || item->property("screen").value<QObject*>() == screen))
+        return item;
+    for (QQuickItem* child : item->childItems()) {
+        if (QQuickItem* found = viewOf(child, screen, name))
+            return found;
+    }
+    return nullptr;
+}
+
+/// The first shown item of that name below `item`, depth first.
 QQuickItem* findBelow(QQuickItem* item, const QString& name) {
     for (QQuickItem* child : item->childItems()) {
         if (!child->isVisible())
             continue;
-        if (child->objectName().compare(name, Qt::CaseInsensitive) == 0)
+        if (child->objectName() == name)
             return child;
         if (QQuickItem* found = findBelow(child, name))
             return found;
@@ -56,7 +90,8 @@ bool isToggle(const QQuickItem* control) {
 
 void BootcampTargetWatingAction::enter() {
     m_objs.clear();
-    for (LearningBase* step : ActionSupport::stepsOfType(string("learningStep", "Voca")))
+    const QList<LearningBase*> steps = ActionSupport::stepsOfType(string("learningStep", "Voca"));
+    for (LearningBase* step : steps)
         m_objs.append(step);
     const auto moment = enumeration("learningState", State::Start);
     if (moment != State::ClickButton) {
@@ -66,20 +101,18 @@ void BootcampTargetWatingAction::enter() {
     const auto kind = enumeration("learningStep", Step::Voca);
     QString button = string("targetButtonName");
     if (button.isEmpty() && kind == Step::Speaking)
-        button = "BT_Speaking";
+        button = "bt_Speaking";
     if (button.isEmpty() && kind == Step::Result)
-        button = "BT_Continue";
-    for (const QString& screenName : screensOf(kind)) {
-        QQuickItem* screen = GuideFinder::find(screenName);
-        if (!screen)
-            continue;
-        if (QQuickItem* control = findBelow(screen, button))
-            listen(control);
-        if (kind == Step::Sentence)
-            break;
+        button = "bt_Continue";
+    for (LearningBase* step : steps) {
+        const auto [screen, name] = screenOf(step, kind);
+        if (QQuickItem* view = viewOf(GuideFinder::root(), screen, name)) {
+            if (QQuickItem* control = findBelow(view, button))
+                listen(control);
+        }
     }
-    if (kind == Step::Speaking) {
-        if (QQuickItem* skip = GuideFinder::find("BT_Skip"))
+    if (kind == Step::Speaking && !steps.isEmpty()) {
+        if (QQuickItem* skip = GuideFinder::find("bt_Skip"))
             m_handlers.append(connect(skip, SIGNAL(clicked()), this, SLOT(skipped())));
     }
 }
@@ -120,11 +153,11 @@ void BootcampTargetWatingAction::update(qreal /*dt*/) {
         switch (moment) {
         case State::Start: done = step->IsStart && !step->IsCompleted; break;
         case State::Completed: done = step->IsCompleted; break;
-        case State::ClickAnswer: {
-            const QStringList answers = const_cast<LearningBase*>(step)->UserAnswer();
-            done = !answers.value(integer("WaitingAnswerCount")).isEmpty();
+        case State::ClickAnswer:
+            // Only the sentence and the word steps have answer slots to watch.
+            if (kind == Step::Sentence || kind == Step::Voca)
+                done = !step->UserAnswer().value(integer("WaitingAnswerCount")).isEmpty();
             break;
-        }
         case State::MyTurn: {
             const auto* speaking = qobject_cast<const Speaking*>(step);
             done = speaking && speaking->state() == SpeakingState::Ready;

@@ -33,6 +33,8 @@ namespace {
 
 using Friends = Popup_UGUI_BuildingFriends;
 
+/// The course tab shows as chosen while the list is open, with the building under it as under any tab's page; the
+/// bar goes back to home by itself once the list closes.
 void courseListOpened() {
     TutorialPlayMaker::Send("NEXT");
     if (!BuildingManager::Exists())
@@ -43,10 +45,8 @@ void courseListOpened() {
 
 void courseListClosed() {
     TutorialPlayMaker::Send("NEXT");
-    if (!BuildingManager::Exists())
-        return;
-    if (BuildingBottomUIController* bar = BuildingManager::Instance().bottomBar())
-        bar->showTabChosen(BuildingBottomUIController::Tab::Home);
+    if (BuildingManager::Exists())
+        BuildingManager::Instance().dayAndNight()->SetBackground(true);
 }
 
 const char* feedOf(RoomType room) {

@@ -96,6 +96,7 @@ void TutorialHighlightTalkAction::enter() {
         talk->SetHighlight(enumeration("highlightType", Talk::Highlight::None), text);
     }
     talk->SetResearchButtons({}, {});
+    talk->SetInfo(enumeration("info", Talk::Info::None));
     talk->OnNext = {this, &TutorialHighlightTalkAction::onNext};
     ActionSupport::logState(*this);
     finish();

@@ -24,13 +24,15 @@
 #include "protocol/Store.h"
 #include "protocol/StudyBuilding.h"
 #include "services/analytics/AnalyticsManager.h"
-#include "services/links/LandingPorts.h"
 #include "services/remote/RemoteConfigManager.h"
+#include "services/store/Popup_PremiumWebView.h"
+#include "services/web/Popup_WebView.h"
 #include "speech/conversation/ConversationItemControl.h"
 #include "speech/conversation/Popup_ChallengePreview.h"
 #include "speech/conversation/Popup_UGUI_Challenge.h"
 #include "tables/Card.h"
 #include "tables/ContentsTable.h"
+#include "tables/StringTable.h"
 #include "tables/UtilContents.h"
 #include "tutorial/actions/ActionSupport.h"
 #include "tutorial/onboarding/Popup_AppGuide.h"
@@ -38,7 +40,6 @@
 #include "tutorial/runtime/GuideActions.h"
 #include "tutorial/runtime/GuideGlobals.h"
 #include "ui/dialogs/Popup_UGUI_MessageBox.h"
-#include "ui/popup/PopupBaseManager.h"
 #include "ui/popup/PopupCreator.h"
 #include "ui/sound/SoundController.h"
 
@@ -88,26 +89,6 @@ QList<int> chosenAvatarPartList() {
 /// How many avatar parts the learner chose in the tutorial, as it stored them.
 int chosenAvatarParts() {
     return int(chosenAvatarPartList().size());
-}
-
-/// Runs `then` once the popup that the call opens has closed; at once if none opens within a few seconds.
-Routine afterItsPopupCloses(QObject* host, std::function<void()> open, std::function<void()> then) {
-    const QList<PopupBaseImpl*> before = PopupBaseManager::PopupList();
-    open();
-    QPointer<PopupBaseImpl> opened;
-    co_await until(
-        [&] {
-            for (PopupBaseImpl* popup : PopupBaseManager::PopupList()) {
-                if (!before.contains(popup))
-                    opened = popup;
-            }
-            return opened != nullptr;
-        },
-        5);
-    if (opened)
-        co_await until([&] { return opened.isNull() || opened->isClosing(); });
-    then();
-    (void)host;
 }
 
 } // namespace
@@ -254,25 +235,33 @@ void PaybackCheckAction::enter() {
 
 void PaybackTutorialStartAction::enter() {
     auto* box = Popup_UGUI_MessageBox::Create();
-    box->Init("페이백 결제하셨죠? 그럼 이제 튜토리얼 해봅시다.", "튜토리얼전에 앱 끄면 삐뚜러질꺼에요.",
-              Popup_UGUI_MessageBox::Type::Confirm);
+    box->Init(StringTable::GetString("payback_tutorial_start"),
+              StringTable::GetString("payback_tutorial_start_description"), Popup_UGUI_MessageBox::Type::Confirm);
     box->OnDestroyCallback = {owner(), [] { Tutorial::Send("NEXT"); }};
     AnalyticsManager::Instance().LogEvent("PaybackTutorialStart", true, true, true, true);
 }
 
 void PaybackAction::enter() {
     ActionSupport::closeTutorialPopups();
+    Popup_PremiumWebView::Create(Popup_PremiumWebView::FunnelType::Payback);
     auto& analytics = AnalyticsManager::Instance();
     analytics.LogEvent("PaybackAction", true, true, true, true);
     analytics.LogEvent("Payback_WebView", true, true, true, true);
     SoundController::Instance().BgmSoundFade(SoundController::FadeType::FadeOut);
-    afterItsPopupCloses(
-        owner(), [] { EventLanding::get().openPayback(); },
-        [] {
-            AnalyticsManager::Instance().SetUserProperty("IsPaybackPromoUser", true);
-            Tutorial::Send("NEXT");
-            SoundController::Instance().BgmSoundFade(SoundController::FadeType::FadeIn);
-        });
+    followThePage();
+}
+
+Routine PaybackAction::followThePage() {
+    // The page opens behind its spinner, once its address is known.
+    co_await until([] { return Popup_WebView::Exists(); });
+    Popup_WebView* page = Popup_WebView::Instance();
+    const Callback<> before = page->OnDestroyCallback;
+    page->OnDestroyCallback = {owner(), [before] {
+                                   before();
+                                   AnalyticsManager::Instance().SetUserProperty("IsPaybackPromoUser", true);
+                                   Tutorial::Send("NEXT");
+                                   SoundController::Instance().BgmSoundFade(SoundController::FadeType::FadeIn);
+                               }};
 }
 
 void PaybackPopupAction::enter() {

@@ -68,9 +68,13 @@ public:
     void enter() override;
 };
 
+/// The promotion's offer page; the tutorial goes on once the learner closes it.
 class PaybackAction : public GuideAction {
 public:
     void enter() override;
+
+private:
+    Routine followThePage();
 };
 
 /// Finishes the tutorial on the server, makes the chosen avatar and shows the promotion.

@@ -4,6 +4,7 @@ import QtQuick.Layouts
 import Lumora.Ui
 import Lumora.Avatar
 import Lumora.Content
+import Lumora.Home
 import Lumora.Tutorial
 
 // The onboarding's panels, of which one shows at a time. Each is made only while it shows.

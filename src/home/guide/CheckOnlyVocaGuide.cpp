@@ -1,4 +1,4 @@
-#include "tutorial/onboarding/CheckOnlyVocaGuide.h"
+#include "home/guide/CheckOnlyVocaGuide.h"
 
 #include "lesson/engine/LearningInfo.h"
 #include "tables/UtilContents.h"

@@ -2,7 +2,7 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import Lumora.Ui
-import Lumora.Tutorial
+import Lumora.Home
 
 // How a sentence is cut into chunks: the words above, the chunks they make below.
 Panel {

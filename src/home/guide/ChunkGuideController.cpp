@@ -1,4 +1,4 @@
-#include "tutorial/onboarding/ChunkGuideController.h"
+#include "home/guide/ChunkGuideController.h"
 
 #include "core/AppConfig.h"
 #include "tables/StringTable.h"

@@ -1,0 +1,162 @@
+#include "content/tables/TableManager.h"
+#include "model/MyAccount.h"
+#include "protocol/Login.h"
+#include "services/analytics/AnalyticsFile.h"
+#include "services/web/Popup_WebView.h"
+#include "support/EngineTest.h"
+#include "tables/StringTable.h"
+#include "tutorial/onboarding/OnboardingPanels.h"
+#include "tutorial/onboarding/TutorialSurveyManager.h"
+#include "tutorial/runners/FeatureGuides.h"
+#include "tutorial/runners/TutorialPlayMaker.h"
+#include "tutorial/runtime/GuideAction.h"
+#include "tutorial/runtime/GuideActions.h"
+#include "ui/dialogs/Popup_UGUI_MessageBox.h"
+#include "ui/popup/PopupBaseManager.h"
+
+#include <QJsonObject>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+
+namespace {
+
+/// State A holds the actions until JUMP, which leads to the state S that holds `then`; NEXT from either leads to B.
+std::shared_ptr<const GuideGraph> graphOf(const QByteArray& actions, const QByteArray& then = {}) {
+    QString error;
+    auto graph = GuideGraph::read(R"({"name": "test", "start": "A", "states": [
+        {"name": "A", "actions": [)" + actions +
+                                      R"(], "transitions": {"NEXT": "B", "JUMP": "S"}},
+        {"name": "S", "actions": [)" + then +
+                                      R"(], "transitions": {"NEXT": "B"}},
+        {"name": "B", "actions": [], "transitions": {}}]})",
+                                  &error);
+    EXPECT_TRUE(graph) << error.toStdString();
+    return graph;
+}
+
+template <class Runner>
+GuideMachine& play(const QByteArray& actions, const QByteArray& then = {}) {
+    GuideMachine& machine = Runner::Instance().machine();
+    machine.setGraph(graphOf(actions, then));
+    machine.start();
+    return machine;
+}
+
+/// What the product analytics service was told, of one kind: "event", "parameters" or "properties".
+QVariantList logged(const QString& member) {
+    QVariantList values;
+    for (const QJsonObject& record : AnalyticsFile::read("product")) {
+        if (record.contains(member))
+            values << record[member].toVariant();
+    }
+    return values;
+}
+
+class StepActions : public EngineTest {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(TableManager::readBuiltInTables());
+        MyAccount::SetAccountData(std::make_shared<ThPacket::Login::AccountDataAck>());
+    }
+};
+
+TEST_F(StepActions, ThePaybackOfferIsItsWebPageAndTheTutorialGoesOnWhenItCloses) {
+    GuideMachine& machine = play<TutorialPlayMaker>(R"({"type": "PaybackAction"})");
+    step();
+    step();
+    Popup_WebView* page = Popup_WebView::Instance();
+    ASSERT_TRUE(page);
+    EXPECT_TRUE(std::ranges::any_of(logged("parameters"),
+                                    [](const QVariant& each) { return each.toMap().value("Type") == "Payback"; }));
+    step(1);
+    EXPECT_EQ(machine.activeStateName(), "A") << "the tutorial waits for the page";
+
+    page->close();
+    step();
+    step();
+    EXPECT_EQ(machine.activeStateName(), "B");
+    EXPECT_TRUE(std::ranges::any_of(logged("properties"), [](const QVariant& each) {
+        return each.toMap().value("IsPaybackPromoUser").toString() == "true";
+    }));
+}
+
+TEST_F(StepActions, ThePaybackTutorialsStartSpeaksTheLearnersLanguage) {
+    GuideMachine& machine = play<TutorialPlayMaker>(R"({"type": "PaybackTutorialStartAction"})");
+    step();
+    Popup_UGUI_MessageBox* box = nullptr;
+    for (PopupBaseImpl* popup : PopupBaseManager::PopupList())
+        box = box ? box : qobject_cast<Popup_UGUI_MessageBox*>(popup);
+    ASSERT_TRUE(box);
+    EXPECT_EQ(box->property("message").toString(), StringTable::GetString("payback_tutorial_start"));
+    box->close();
+    step();
+    step();
+    EXPECT_EQ(machine.activeStateName(), "B");
+}
+
+TEST_F(StepActions, TheRecommendationTakesTheCourseThatTheLearnerPicked) {
+    RecommendGuidePlayMaker& guide = RecommendGuidePlayMaker::Instance();
+    guide.CurrentContentsType = ContentsType::EverydayLife;
+    guide.Recommends = {ContentsType::SmallTalk, ContentsType::TravelWords};
+    MyAccount::SetCurrentContentsType(ContentsType::EverydayLife);
+    GuideMachine& machine = play<RecommendGuidePlayMaker>("", R"({"type": "RecommendGuideSelectionAction"})");
+    step();
+
+    // The page shows the two rows with the first chosen; the learner picks the second.
+    InitialTutorialSelectCourseItem first;
+    InitialTutorialSelectCourseItem second;
+    first.Init({ContentsType::SmallTalk}, 0, true, false, false, false, 0);
+    second.Init({ContentsType::TravelWords}, 0, false, false, false, false, 1);
+    second.OnClickCourseItem();
+    machine.sendEvent("JUMP");
+    step();
+    step();
+    EXPECT_EQ(MyAccount::CurrentContentsType(), ContentsType::TravelWords);
+    EXPECT_EQ(machine.activeStateName(), "B");
+    EXPECT_TRUE(std::ranges::any_of(logged("properties"), [](const QVariant& each) {
+        return each.toMap().value("Recommended_course_detail_change") == "EverydayLife_TravelWords";
+    }));
+}
+
+TEST_F(StepActions, WithoutItsRunnerTheRecommendationStillTakesTheChosenCourse) {
+    MyAccount::SetCurrentContentsType(ContentsType::EverydayLife);
+    TutorialSurveyManager::Instance().ChosenCourse = RecommendContentsInfo{ContentsType::SmallTalk};
+    play<TutorialPlayMaker>(R"({"type": "RecommendGuideSelectionAction"})");
+    step();
+    EXPECT_EQ(MyAccount::CurrentContentsType(), ContentsType::SmallTalk);
+}
+
+class LessonWaits : public StepActions {
+protected:
+    void SetUp() override {
+        StepActions::SetUp();
+        m_window.resize(1080, 1920);
+        QQmlComponent component(&m_engine);
+        component.setData(R"(import QtQuick
+            Item { objectName: "UIResult"; width: 400; height: 400
+                Item { objectName: "bt_Continue"; width: 200; height: 100; signal clicked() } })",
+                          {});
+        screen = qobject_cast<QQuickItem*>(component.create());
+        ASSERT_TRUE(screen) << component.errorString().toStdString();
+        screen->setParentItem(m_window.contentItem());
+    }
+    void TearDown() override { delete screen; }
+
+    QQmlEngine m_engine;
+    QQuickWindow m_window;
+    QQuickItem* screen = nullptr;
+};
+
+TEST_F(LessonWaits, AButtonOutsideALessonsStepsIsNotWaitedFor) {
+    GuideMachine& machine = play<LearningTutorialPlayMaker>(R"({"type": "BootcampTargetWatingAction",
+        "params": {"learningStep": "Result", "learningState": "ClickButton", "sendEvent": "NEXT"}})");
+    step();
+    QMetaObject::invokeMethod(screen->childItems().first(), "clicked");
+    step();
+    EXPECT_EQ(machine.activeStateName(), "A");
+    EXPECT_FALSE(machine.actions().value(0)->isFinished());
+}
+
+} // namespace
