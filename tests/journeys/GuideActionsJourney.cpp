@@ -4,6 +4,7 @@
 #include "home/guide/Popup_UGUI_TutorialTemplate.h"
 #include "support/Journey.h"
 #include "support/JourneyLesson.h"
+#include "tables/StringTable.h"
 #include "tutorial/runners/FeatureGuides.h"
 #include "tutorial/runners/TutorialPlayMaker.h"
 #include "tutorial/runtime/GuideGraph.h"
@@ -132,6 +133,27 @@ TEST_F(GuideActions, TheLessonTutorialWaitsForTheSpeakingButtonByItsExactName) {
     app.waitUntil([&] { return lesson.activeStateName() != "A"; }, "the wait to be met");
     EXPECT_EQ(lesson.activeStateName(), "Tapped");
     LearningTutorialPlayMaker::End();
+}
+
+TEST_F(GuideActions, ThePaybackTutorialStartsWithAWordInTheLearnersLanguage) {
+    signInAs(app);
+    for (const auto& [language, name] :
+         {std::pair{LanguageType::English, "en"}, {LanguageType::Korean, "ko"}, {LanguageType::Japanese, "ja"}}) {
+        if (language != LanguageType::English) {
+            UtilPlayerPrefs::SetUILanguageType(language);
+            app.quit();
+            app.signIn();
+        }
+        GuideMachine& tutorial = play<TutorialPlayMaker>(R"(
+            {"name": "A", "actions": [{"type": "PaybackTutorialStartAction"}], "transitions": {"NEXT": "B"}},
+            {"name": "B", "actions": [], "transitions": {}})");
+        EXPECT_EQ(app.waitForText("tmp_Message"), StringTable::GetString("payback_tutorial_start"));
+        app.screenshot(QString("Guide_PaybackTutorialStart_") + name);
+        app.tap("bt_Ok");
+        app.waitUntil([&] { return tutorial.activeStateName() == "B"; }, "the tutorial to go on");
+        TutorialPlayMaker::End();
+        app.step(0.5);
+    }
 }
 
 } // namespace
