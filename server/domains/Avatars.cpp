@@ -15,8 +15,13 @@ bool isWearable(const ItemInfo& item) {
     return QList{Parts, Dye, Disguise, WallPaper, BackgroundEffect}.contains(item.ItemCategory());
 }
 
+/// The hat that the first-run tutorial gives away once the avatar is made. Owned, it is not given again.
+constexpr int TutorialGift = 10080024;
+
 /// Whether a new avatar may have it for nothing.
 bool isStarterPart(const ItemInfoPtr& item) {
+    if (item->Index == TutorialGift)
+        return true;
     const ItemKind kind = item->ItemKind();
     if (kind == ItemKind::Bottom || kind == ItemKind::Shoes)
         return item == ItemTable::GetInfosByKind(kind).first();

@@ -1,14 +1,32 @@
+#include "engine/Engine.h"
+#include "engine/SceneManager.h"
+#include "engine/UtilPlayerPrefs.h"
+#include "home/guide/Popup_UGUI_TutorialTemplate.h"
 #include "model/MyAccount.h"
 #include "model/TutorialController.h"
+#include "protocol/Enum.h"
 #include "server/Database.h"
 #include "server/accounts/Items.h"
 #include "server/progress/UserCards.h"
 #include "support/Journey.h"
+#include "support/JourneyLesson.h"
+#include "tables/ItemTable.h"
+#include "tables/UtilContents.h"
+#include "tutorial/onboarding/Popup_InitialUX.h"
 #include "tutorial/onboarding/TutorialSurveyManager.h"
 #include "tutorial/runners/TutorialPlayMaker.h"
 #include "tutorial/runtime/GuideGlobals.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
+
 namespace {
+
+using testing::ElementsAre;
+using testing::UnorderedElementsAre;
+
+/// The hat that the tutorial gives away.
+constexpr int Cap = 10080024;
 
 class Tutorial : public Journey {
 protected:
@@ -21,7 +39,143 @@ protected:
                       "the tutorial");
     }
     static GuideMachine& tutorial() { return TutorialPlayMaker::Instance().machine(); }
+
+    /// Taps the onboarding's button of that number once its screen takes touches.
+    void press(int button) { app.tap("Popup_InitialUX/bt_Button_" + QString::number(button)); }
+
+    /// From the greeting through the terms and the survey, with one step back, to the interests.
+    void answerTheSurvey() {
+        app.waitUntilTextShows("Hi, I'm Nilo!");
+        app.screenshot("Tutorial_Hello");
+        press(1);
+        app.waitFor("Popup_Account");
+        app.tap("tg_PolicyAll");
+        app.screenshot("Tutorial_Terms");
+        app.tap("Popup_Account/bt_Ok");
+        app.waitUntilTextShows("First, a few questions");
+        press(1);
+        app.waitUntilTextShows("What do you want to use English for?");
+        app.screenshot("Tutorial_Survey");
+        press(1); // travelling
+        app.waitUntilTextShows("How much do you know already?");
+        app.tap("go_Previous");
+        app.waitUntilTextShows("What do you want to use English for?");
+        press(3); // everyday talk
+        app.waitUntilTextShows("How much do you know already?");
+        press(1); // just starting
+        app.waitUntilTextShows("How old are you?");
+        app.tap("tag_2");
+    }
+
+    /// Picks an interest and the second course offered, and makes an avatar.
+    void chooseTheCourseAndTheAvatar() {
+        app.waitFor("tg_Interest_2");
+        app.screenshot("Tutorial_Interest");
+        app.tap("tg_Interest_2"); // food
+        app.tap("Popup_InitialUX/go_Next");
+        app.waitFor("SelectCourseItem_1");
+        app.screenshot("Tutorial_Courses");
+        app.tap("SelectCourseItem_1/bt_Item");
+        app.tap("Popup_InitialUX/go_Next");
+        app.waitFor("InitialTutorialCreateAvatar");
+        app.tap("bt_Hair");
+        app.screenshot("Tutorial_Avatar");
+        press(1);
+    }
+
+    /// Plays the tutorial's lesson from card to card until the last one hands back to the tutorial.
+    void playTheLessons(int cards) {
+        for (int card = 1; card <= cards; ++card) {
+            app.waitUntil([] { return Engine::scenes().activeSceneName() == "Learning"; }, "the lesson");
+            playToResult(app);
+            if (card == 1)
+                app.screenshot("Tutorial_Result");
+            app.tap("UIResult/bt_Continue");
+            app.waitUntilGone("UIResult");
+        }
+    }
+
+    /// Taps Nilo's line away once it is said.
+    void nextLine() {
+        app.waitUntil(
+            [this] {
+                const Popup_UGUI_TutorialTemplate* talk = Popup_UGUI_TutorialTemplate::Instance();
+                return talk && talk->property("tapsAccepted").toBool() &&
+                       app.canTap("Popup_UGUI_TutorialTemplate/bt_Next");
+            },
+            "Nilo's line to be said");
+        app.tap("Popup_UGUI_TutorialTemplate/bt_Next");
+    }
+
+    /// Home, with Nilo's lines on it, to the tutorial's end.
+    void listenAtHome() {
+        app.waitUntilTextShows("Welcome home!");
+        app.screenshot("Tutorial_Home");
+        int shot = 0;
+        for (const char* line : {"The classroom teaches", "The cards that you have learned", "Courses shows"}) {
+            nextLine();
+            app.waitUntilTextShows(line);
+            app.screenshot("Tutorial_Home_" + QString::number(++shot));
+        }
+        nextLine();
+        app.waitUntil([] { return !TutorialPlayMaker::Exists(); }, "the tutorial's end");
+    }
+
+    /// The kinds of the items, in order.
+    static QStringList kindsOf(const QList<int>& items) {
+        QStringList kinds;
+        for (const int index : items)
+            kinds += ItemTable::GetItem(index) ? ItemTable::GetItem(index)->Kind : QString::number(index);
+        return kinds;
+    }
 };
+
+TEST_F(Tutorial, ANewLearnerIsLedFromSignUpThroughTheSurveyAvatarAndFirstLessonsToHome) {
+    launchIntoTheTutorial();
+    answerTheSurvey();
+    auto& survey = TutorialSurveyManager::Instance();
+    EXPECT_EQ(survey.answerPath(), "daily_starter") << "the step back took the first answer away";
+    chooseTheCourseAndTheAvatar();
+    EXPECT_EQ(MyAccount::CurrentContentsType(), ContentsType::EverydayLife);
+
+    const NewAvatarController* avatar = Popup_InitialUX::Instance()->pcAvatar();
+    ASSERT_NE(avatar, nullptr);
+    const auto wearsCap = [avatar] {
+        return avatar->HairAccessoryParts.Info && avatar->HairAccessoryParts.Info->Index == Cap;
+    };
+    app.waitUntil([] { return Popup_InitialUX::Instance()->Type() == Popup_InitialUX::PopupType::Reward; },
+                  "the reward");
+    app.step(0.9);
+    EXPECT_FALSE(wearsCap()) << "not yet";
+    const QList<int> chosen = survey.AvatarPartsItems;
+    EXPECT_THAT(kindsOf(chosen.mid(0, 6)), ElementsAre("Top", "Hair", "Face", "Skin", "Bottom", "Shoes"));
+    EXPECT_THAT(chosen.mid(6), ElementsAre(Cap)) << "the reward comes last";
+    app.step(0.2);
+    EXPECT_TRUE(wearsCap()) << "put on after a second";
+    app.screenshot("Tutorial_Reward");
+    app.tap("Popup_InitialUX/go_Next");
+
+    app.waitUntilTextShows("Welcome to " + UtilContents::GetContentsName(ContentsType::EverydayLife) + "!");
+    const auto stored =
+        QJsonDocument::fromJson(UtilPlayerPrefs::GetString(UtilPlayerPrefs::Type::TutoSelectAvatar).toUtf8());
+    EXPECT_EQ(stored.array().size(), 7);
+    app.screenshot("Tutorial_FirstCard");
+    press(1);
+    playTheLessons(TutorialController::Instance().ObtainableCount);
+    listenAtHome();
+    EXPECT_TRUE(MyAccount::HasFlag(UserInfoExFlag::TutorialFinished));
+    EXPECT_FALSE(TutorialController::Instance().playTutorial);
+    const QByteArray learner = MyAccount::UserGUID();
+    app.quit();
+    EXPECT_TRUE(app.server.db().exists("SELECT 1 FROM learners WHERE guid = ? AND flags & ?", learner,
+                                       1 << int(UserInfoExFlag::TutorialFinished)));
+
+    app.launch();
+    app.waitForHome();
+    EXPECT_FALSE(TutorialPlayMaker::Exists());
+    EXPECT_THAT(kindsOf(MyAccount::EquipItems()),
+                UnorderedElementsAre("Top", "Hair", "Face", "Skin", "Bottom", "Shoes", "HairAccessory"));
+}
 
 TEST_F(Tutorial, WithNoBundleToHaveTheBuiltInGraphPlaysAsVersionOneWithSixCards) {
     app.server.inject(TutorialPlayMaker::BundlePath, {.times = TestServer::Always, .status = 404});
@@ -37,7 +191,7 @@ TEST_F(Tutorial, WithNoBundleToHaveTheBuiltInGraphPlaysAsVersionOneWithSixCards)
 
 TEST_F(Tutorial, ALearnerWhoLeftAfterTheFirstLessonGoesOnFromThere) {
     launchIntoTheTutorial();
-    app.listenToGuide();
+    app.waitUntilTextShows("Hi, I'm Nilo!");
     const QByteArray learner = MyAccount::UserGUID();
     app.quit();
     const auto id = *app.server.db().value<qint64>("SELECT id FROM learners WHERE guid = ?", learner);
