@@ -38,14 +38,11 @@ public:
     };
     using PageHandler = std::optional<Page> (*)(Call&, const PageRequest&);
 
-    Router(Database& db, bool isDevelopment, bool startsWithTutorial = false)
-        : m_db(db), m_isDevelopment(isDevelopment), m_startsWithTutorial(startsWithTutorial) {}
+    Router(Database& db, bool isDevelopment) : m_db(db), m_isDevelopment(isDevelopment) {}
 
     /// A development server is not for everyone: its learners may change their own counts from the testers' console,
     /// and it takes a sign-in provider's token on trust.
     bool isDevelopment() const { return m_isDevelopment; }
-    /// Whether a new account begins with the first-run tutorial, or past it and its guides.
-    bool startsWithTutorial() const { return m_startsWithTutorial; }
 
     /// A domain's schema, as the steps that built it. To change it add a step: stored data has run the earlier ones.
     void tables(const QString& domain, const std::vector<Sql>& steps) { m_db.migrate(domain, steps); }
@@ -106,7 +103,6 @@ private:
 
     Database& m_db;
     const bool m_isDevelopment;
-    const bool m_startsWithTutorial;
     std::map<Operator, Operation> m_operations;
     std::map<QString, PageHandler> m_pages;
     Call::Listeners m_listeners;

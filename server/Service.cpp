@@ -89,12 +89,11 @@ private:
     std::unique_ptr<Database> m_connection;
 };
 
-Service::Service(const QString& databasePath, QString contentFolder, bool isDevelopment, bool isUnlimited,
-                 bool startsWithTutorial)
+Service::Service(const QString& databasePath, QString contentFolder, bool isDevelopment, bool isUnlimited)
     : m_databasePath(databasePath),
       m_contentFolder(std::move(contentFolder)),
       m_db(databasePath),
-      m_router(m_db, isDevelopment, startsWithTutorial),
+      m_router(m_db, isDevelopment),
       m_allowances(isUnlimited) {
     Secrets::initialise();
     TableManager::readBuiltInTables();

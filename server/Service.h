@@ -32,8 +32,7 @@ public:
 
     /// Opens or creates the database, and brings its schema up to date.
     /// An unlimited one lets every address make as many accounts and links, and fail to sign in as often, as it likes.
-    Service(const QString& databasePath, QString contentFolder, bool isDevelopment = false, bool isUnlimited = false,
-            bool startsWithTutorial = false);
+    Service(const QString& databasePath, QString contentFolder, bool isDevelopment = false, bool isUnlimited = false);
     ~Service();
 
     /// Safe on any thread.

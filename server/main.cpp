@@ -30,7 +30,6 @@ struct Options {
     bool hasTestControl = false;
     bool isDevelopment = false;
     bool isUnlimited = false;
-    bool startsWithTutorial = false;
     QString publicUrl;
     bool listsUnserved = false;
 };
@@ -57,9 +56,6 @@ Options readOptions(const QCoreApplication& application) {
          "URL"},
         {"unlimited", "Let every address make as many accounts and short links, and fail to sign in as often, as it "
                       "likes: for tests and measurements."},
-        {"tutorial",
-         "Let new accounts begin with the first-run tutorial and every guide unseen (default: past them, as "
-         "the seeded learners are)."},
         {"list-unserved", "Print the operations that have no rules yet, and stop."},
     });
     parser.process(application);
@@ -80,7 +76,6 @@ Options readOptions(const QCoreApplication& application) {
             .hasTestControl = parser.isSet("test-control"),
             .isDevelopment = parser.isSet("development"),
             .isUnlimited = parser.isSet("unlimited"),
-            .startsWithTutorial = parser.isSet("tutorial"),
             .publicUrl = parser.value("public-url"),
             .listsUnserved = parser.isSet("list-unserved")};
 }
@@ -125,8 +120,7 @@ void serve(const Options& options) {
 
     AppConfig::Instance().AppType = options.edition;
     const QString databasePath = DataFolder::filePath(AppConfig::editionFolder(options.edition) + ".sqlite");
-    Server::Service service(databasePath, options.contentFolder, options.isDevelopment, options.isUnlimited,
-                            options.startsWithTutorial);
+    Server::Service service(databasePath, options.contentFolder, options.isDevelopment, options.isUnlimited);
     Server::HttpServer server(service, options.hasTestControl);
     const std::optional<int> port = server.bind(options.host, options.port);
     if (!port)

@@ -40,12 +40,6 @@ void runCommand(Call& call, QACommand& command) {
         markAllCompleted(call, call.me().id);
 }
 
-/// A server started without --tutorial lets its new learners begin as the seeded ones are.
-void skipTutorial(Call& call, LearnerCreated& created) {
-    created.learner.flags.set(UserInfoExFlag::TutorialFinished);
-    markAllCompleted(call, created.learner.id);
-}
-
 Login::TutorialFinishAck finishTutorial(Call& call, const Login::TutorialFinishReq&) {
     call.me().flags.set(UserInfoExFlag::TutorialFinished);
     return {};
@@ -80,8 +74,6 @@ GuideTutorialStatusListAck guideStatusList(Call& call, const GuideTutorialStatus
 
 void serveGuides(Router& router) {
     router.tables("Guides", {Tables});
-    if (!router.startsWithTutorial())
-        router.when(&skipTutorial);
     router.when(&runCommand);
     router.on(&finishTutorial, Router::Changes);
     router.on(&completeGuide, Router::Changes);

@@ -201,6 +201,7 @@ TEST_F(Killed, TheServerLosesNoFinishedCardAndCountsNoneTwice) {
     server.start();
     const QStringList arguments{"--server", server.url()};
     Server::Database db(server.databasePath());
+    TestServer::putNewLearnersPastTheTutorial(db);
     db.run("DELETE FROM notices");
     app.signIn(arguments);
     JourneyDriver::equipAvatar(db, MyAccount::UserGUID());

@@ -2,8 +2,11 @@
 #include "engine/SceneManager.h"
 #include "engine/UtilPlayerPrefs.h"
 #include "home/guide/Popup_UGUI_TutorialTemplate.h"
+#include "lesson/engine/LearningInfo.h"
+#include "lesson/engine/LearningManager.h"
 #include "model/MyAccount.h"
 #include "model/TutorialController.h"
+#include "model/UserCardProcessor.h"
 #include "protocol/Enum.h"
 #include "server/Database.h"
 #include "server/accounts/Items.h"
@@ -19,6 +22,8 @@
 
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QQuickItem>
+#include <QSet>
 
 namespace {
 
@@ -46,7 +51,7 @@ protected:
     /// From the greeting through the terms and the survey, with one step back, to the interests.
     void answerTheSurvey() {
         app.waitUntilTextShows("Hi, I'm Nilo!");
-        app.screenshot("Tutorial_Hello");
+        app.screenshot("Tutorial_Hello", 1.2);
         press(1);
         app.waitFor("Popup_Account");
         app.tap("tg_PolicyAll");
@@ -55,7 +60,7 @@ protected:
         app.waitUntilTextShows("First, a few questions");
         press(1);
         app.waitUntilTextShows("What do you want to use English for?");
-        app.screenshot("Tutorial_Survey");
+        app.screenshot("Tutorial_Survey", 1.2);
         press(1); // travelling
         app.waitUntilTextShows("How much do you know already?");
         app.tap("go_Previous");
@@ -70,7 +75,7 @@ protected:
     /// Picks an interest and the second course offered, and makes an avatar.
     void chooseTheCourseAndTheAvatar() {
         app.waitFor("tg_Interest_2");
-        app.screenshot("Tutorial_Interest");
+        app.screenshot("Tutorial_Interest", 1.2);
         app.tap("tg_Interest_2"); // food
         app.tap("Popup_InitialUX/go_Next");
         app.waitFor("SelectCourseItem_1");
@@ -152,14 +157,14 @@ TEST_F(Tutorial, ANewLearnerIsLedFromSignUpThroughTheSurveyAvatarAndFirstLessons
     EXPECT_THAT(chosen.mid(6), ElementsAre(Cap)) << "the reward comes last";
     app.step(0.2);
     EXPECT_TRUE(wearsCap()) << "put on after a second";
-    app.screenshot("Tutorial_Reward");
+    app.screenshot("Tutorial_Reward", 1.2);
     app.tap("Popup_InitialUX/go_Next");
 
     app.waitUntilTextShows("Welcome to " + UtilContents::GetContentsName(ContentsType::EverydayLife) + "!");
     const auto stored =
         QJsonDocument::fromJson(UtilPlayerPrefs::GetString(UtilPlayerPrefs::Type::TutoSelectAvatar).toUtf8());
     EXPECT_EQ(stored.array().size(), 7);
-    app.screenshot("Tutorial_FirstCard");
+    app.screenshot("Tutorial_FirstCard", 1.2);
     press(1);
     playTheLessons(TutorialController::Instance().ObtainableCount);
     listenAtHome();
@@ -225,5 +230,171 @@ TEST_F(Tutorial, ALearnerInATestGroupPlaysItsVariantFromTheBundleWhereTheyLeftIt
     EXPECT_EQ(tutorial().activeStateName(), "Survey_0");
     app.waitUntilTextShows("Let's start with a few questions");
 }
+
+/// Where the game is cut off, as if it were killed: its state goes, the server's stays.
+struct CutPoint {
+    const char* name;
+    std::function<bool(JourneyDriver&)> isReached;
+
+    friend void PrintTo(const CutPoint& cut, std::ostream* out) { *out << cut.name; }
+};
+
+QString tutorialState() {
+    return TutorialPlayMaker::IsRunning() ? TutorialPlayMaker::Instance().machine().activeStateName() : QString();
+}
+
+bool inLessonOnCard(int card) {
+    return Engine::scenes().activeSceneName() == "Learning" && LearningManager::Exists() &&
+           LearningManager::Instance().CurrentLearning() && LearningInfo::Instance().Card &&
+           LearningInfo::Instance().cardIndex() == card;
+}
+
+bool onPage(Popup_InitialUX::PopupType type) {
+    return Popup_InitialUX::Exists() && Popup_InitialUX::Instance()->Type() == type;
+}
+
+/// Plays the tutorial as the screen asks, from wherever it is.
+class TutorialDriver : public Tutorial {
+protected:
+    /// Does what the screen asks, one step at a time, as a learner would, until `isThere`.
+    void playOnUntil(const std::function<bool()>& isThere, const QString& what) {
+        using Type = Popup_InitialUX::PopupType;
+        for (int turn = 0; turn < 300 && !isThere(); ++turn) {
+            takeScreenshotOfNewStep();
+            const Popup_UGUI_TutorialTemplate* talk = Popup_UGUI_TutorialTemplate::Instance();
+            if (app.isShown("Popup_Account")) {
+                if (!app.find("tg_PolicyAll")->property("checked").toBool())
+                    app.tap("tg_PolicyAll");
+                app.tap("Popup_Account/bt_Ok");
+            } else if (talk && talk->isActive() && app.isShown("Popup_UGUI_TutorialTemplate/bt_Next")) {
+                nextLine();
+            } else if (onPage(Type::Survey)) {
+                app.isShown("tag_1") ? app.tap("tag_1") : press(1);
+            } else if (onPage(Type::Interest) && app.isShown("tg_Interest_1")) {
+                app.tap("tg_Interest_1");
+                app.tap("Popup_InitialUX/go_Next");
+            } else if (onPage(Type::SelectCourseType) && app.isShown("tg_Type_0")) {
+                app.tap("tg_Type_0");
+                app.tap("Popup_InitialUX/go_Next");
+            } else if ((onPage(Type::SelectCourse) || onPage(Type::Reward)) && app.isShown("Popup_InitialUX/go_Next")) {
+                app.tap("Popup_InitialUX/go_Next");
+            } else if ((onPage(Type::Initial) || onPage(Type::CreateAvatar)) &&
+                       app.isShown("Popup_InitialUX/bt_Button_1")) {
+                press(1);
+            } else if (Engine::scenes().activeSceneName() == "Learning" && LearningManager::Exists()) {
+                if (app.canTap("UIResult/bt_Continue"))
+                    app.tap("UIResult/bt_Continue");
+                else if (!app.isShown("UIResult") && LearningManager::Instance().CurrentLearning())
+                    playToResult(app);
+            }
+            app.step(0.2);
+        }
+        if (!isThere())
+            app.fail("the learner could not go on to " + what + " from the tutorial's " + tutorialState());
+    }
+
+    bool isHomeForGood() const { return !TutorialPlayMaker::Exists() && app.isHomeUsable(); }
+
+    /// When set, each step of the tutorial is saved as a picture under this name, once.
+    QString m_screenshots;
+
+private:
+    void takeScreenshotOfNewStep() {
+        const QString state = tutorialState();
+        if (m_screenshots.isEmpty() || state.isEmpty() || m_shot.contains(state) || !state.front().isLetter() ||
+            state.front().unicode() > 127)
+            return;
+        m_shot.insert(state);
+        app.screenshot(m_screenshots + "_" + state, 1.2);
+    }
+
+    QSet<QString> m_shot;
+};
+
+class TutorialCutOff : public TutorialDriver, public testing::WithParamInterface<CutPoint> {};
+
+// Wherever the game is cut off, the next launch leads the learner on to home, and the tutorial is over there.
+TEST_P(TutorialCutOff, TheNextLaunchLeadsOnToHome) {
+    launchIntoTheTutorial();
+    playOnUntil([this] { return GetParam().isReached(app); }, GetParam().name);
+    const QByteArray learner = MyAccount::UserGUID();
+    app.quit();
+
+    app.launch();
+    playOnUntil([this] { return isHomeForGood(); }, "home");
+    EXPECT_EQ(MyAccount::UserGUID(), learner);
+    EXPECT_TRUE(MyAccount::HasFlag(UserInfoExFlag::TutorialFinished));
+    EXPECT_GE(MyAccount::EquipItems().size(), 6) << "the avatar was made";
+    app.quit();
+    app.launch();
+    app.waitForHome();
+    EXPECT_FALSE(TutorialPlayMaker::Exists()) << "the tutorial is over for good";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tutorial, TutorialCutOff,
+    testing::Values(
+        CutPoint{"Greeting", [](JourneyDriver& app) { return app.showsText("Hi, I'm Nilo!"); }},
+        CutPoint{"Terms", [](JourneyDriver& app) { return app.isShown("Popup_Account"); }},
+        CutPoint{"SecondQuestion",
+                 [](JourneyDriver&) {
+                     const auto& question = TutorialSurveyManager::Instance().CurrentQuestion;
+                     return onPage(Popup_InitialUX::PopupType::Survey) && question && question->stepIndex == 1;
+                 }},
+        CutPoint{"Courses", [](JourneyDriver&) { return onPage(Popup_InitialUX::PopupType::SelectCourse); }},
+        CutPoint{"Avatar", [](JourneyDriver&) { return onPage(Popup_InitialUX::PopupType::CreateAvatar); }},
+        CutPoint{"Reward", [](JourneyDriver&) { return onPage(Popup_InitialUX::PopupType::Reward); }},
+        CutPoint{"FirstCardsPage", [](JourneyDriver&) { return tutorialState() == "FirstCard"; }},
+        CutPoint{"FirstLesson", [](JourneyDriver&) { return inLessonOnCard(1); }},
+        CutPoint{"ThirdCard", [](JourneyDriver&) { return inLessonOnCard(3); }},
+        CutPoint{"LastResult", [](JourneyDriver& app) { return inLessonOnCard(6) && app.isShown("UIResult"); }},
+        CutPoint{"Home", [](JourneyDriver&) { return tutorialState() == "HomeStudy"; }},
+        CutPoint{"LastLine", [](JourneyDriver&) { return tutorialState() == "HomeCourses"; }}),
+    [](const auto& cut) { return std::string(cut.param.name); });
+
+// The second version makes the avatar first and teaches one card.
+TEST_F(TutorialDriver, ALearnerInTheTestGroupPlaysTheSecondVersionToHome) {
+    launchIntoTheTutorial();
+    const QByteArray learner = MyAccount::UserGUID();
+    app.quit();
+    Server::Database& db = app.server.db();
+    const auto id = *db.value<qint64>("SELECT id FROM learners WHERE guid = ?", learner);
+    db.run("INSERT INTO test_groups VALUES (?, 'Tutorial', 'New', 'Tutorial_2')", id);
+
+    launchIntoTheTutorial();
+    ASSERT_EQ(tutorial().name(), "Tutorial_2");
+    m_screenshots = "Tutorial_2";
+    playOnUntil([] { return tutorialState() == "Survey_0"; }, "the survey");
+    EXPECT_EQ(TutorialSurveyManager::Instance().AvatarPartsItems.size(), 7) << "the avatar and its hat come first";
+    playOnUntil([this] { return isHomeForGood(); }, "home");
+    EXPECT_EQ(UserCardProcessor::GetObtainCardCount(MyAccount::CurrentContentsType(), CardAttributeFlag::Study), 1);
+    EXPECT_TRUE(MyAccount::HasFlag(UserInfoExFlag::TutorialFinished));
+}
+
+TEST_F(TutorialDriver, TheKoreanEditionTeachesOneCardOnTheWayHome) {
+    app.server.setEdition(LanguageType::Korean);
+    app.launch({"--edition", "korean"});
+    app.waitUntil([] { return TutorialPlayMaker::IsRunning() && TutorialPlayMaker::Instance().isPlaying(); },
+                  "the tutorial");
+    EXPECT_EQ(TutorialController::Instance().ObtainableCount, 1);
+    m_screenshots = "Tutorial_KoreanEdition";
+    playOnUntil([this] { return isHomeForGood(); }, "home");
+    EXPECT_EQ(UserCardProcessor::GetObtainCardCount(MyAccount::CurrentContentsType(), CardAttributeFlag::Study), 1);
+}
+
+class TutorialLanguages : public TutorialDriver, public testing::WithParamInterface<LanguageType> {};
+
+// Each step as it reads in Korean and in Japanese, saved to be looked at.
+TEST_P(TutorialLanguages, TheWholeTutorialSpeaksTheLearnersLanguage) {
+    launchIntoTheTutorial();
+    UtilPlayerPrefs::SetUILanguageType(GetParam());
+    app.quit();
+    launchIntoTheTutorial();
+    m_screenshots = "Tutorial_" + enumName(GetParam());
+    playOnUntil([this] { return isHomeForGood(); }, "home");
+}
+
+INSTANTIATE_TEST_SUITE_P(Tutorial, TutorialLanguages, testing::Values(LanguageType::Korean, LanguageType::Japanese),
+                         [](const auto& language) { return enumName(language.param).toStdString(); });
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "support/TestServer.h"
 
 #include "core/AppConfig.h"
+#include "protocol/Enum.h"
 #include "protocol/Login.h"
 #include "protocol/ProtocolUtil.h"
 
@@ -43,14 +44,35 @@ void TestServer::start() {
         options.append("--development");
     if (!m_isLimited)
         options.append("--unlimited");
-    if (m_startsWithTutorial)
-        options.append("--tutorial");
     m_process->start(QCoreApplication::applicationDirPath() + "/lumora-server", options);
     while (!m_process->canReadLine()) {
         if (!m_process->waitForReadyRead(PatienceSeconds * 1000))
             throw std::runtime_error("the server does not start");
     }
     m_port = m_process->readLine().trimmed().toInt();
+    putNewLearnersPastTheTutorial(db(), !m_startsWithTutorial);
+}
+
+// Every server begins its new learners with the tutorial. Journeys of other features begin where its end leaves a
+// learner, so the harness keeps a list of those that the server makes, and keeps the tutorial's bit set for them
+// whenever the server saves them; their guides are marked as seen once.
+void TestServer::putNewLearnersPastTheTutorial(Server::Database& database, bool isPast) {
+    static_assert(int(UserInfoExFlag::TutorialFinished) == 5, "the triggers set bit 5, which is 32");
+    database.run("CREATE TABLE IF NOT EXISTS journey_past_tutorial (id INTEGER PRIMARY KEY)");
+    if (!isPast) {
+        database.run("DROP TRIGGER IF EXISTS journey_new_learner");
+        database.run("DROP TRIGGER IF EXISTS journey_learner_saved");
+        return;
+    }
+    database.run("CREATE TRIGGER IF NOT EXISTS journey_new_learner AFTER INSERT ON learners BEGIN "
+                 "INSERT INTO journey_past_tutorial VALUES (NEW.id); "
+                 "UPDATE learners SET flags = coalesce(flags, 0) | 32 WHERE id = NEW.id; "
+                 "INSERT OR IGNORE INTO completed_guides VALUES (NEW.id, 'FirstLearning'), "
+                 "(NEW.id, 'FirstLearning_FriendRoom'), (NEW.id, 'Quest'), (NEW.id, 'MyInfo'), (NEW.id, 'Library'), "
+                 "(NEW.id, 'Battle'), (NEW.id, 'MyCard'), (NEW.id, 'Course'), (NEW.id, 'Recommned'); END");
+    database.run("CREATE TRIGGER IF NOT EXISTS journey_learner_saved AFTER UPDATE OF flags ON learners "
+                 "WHEN NEW.id IN (SELECT id FROM journey_past_tutorial) AND coalesce(NEW.flags, 0) & 32 = 0 BEGIN "
+                 "UPDATE learners SET flags = coalesce(NEW.flags, 0) | 32 WHERE id = NEW.id; END");
 }
 
 void TestServer::stop() {

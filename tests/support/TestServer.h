@@ -55,7 +55,8 @@ public:
     /// Restarts the server with the allowances of new accounts, links and failed sign-ins that each address has, or
     /// with none again, as it starts.
     void setLimited(bool isLimited);
-    /// Whether new accounts begin with the first-run tutorial; without it they start past it, as the seeded learners.
+    /// Whether new accounts begin with the first-run tutorial, as on every server. Without it, which is how journeys
+    /// start, the harness puts each new account past the tutorial and its guides as the server makes it.
     void setTutorial(bool startsWithTutorial);
 
     /// "http://127.0.0.1:PORT/", followed by `path`.
@@ -64,6 +65,8 @@ public:
 
     /// The server's own database, to seed state or to look at it.
     Server::Database& db();
+    /// Puts each account that the server makes from now on past the tutorial and its guides, or no more.
+    static void putNewLearnersPastTheTutorial(Server::Database& db, bool isPast = true);
     /// Where a server with that data folder keeps the edition's database.
     static QString databasePath(const QString& dataFolder, LanguageType edition);
 
