@@ -117,7 +117,7 @@ protected:
         app.waitUntilTextShows("Welcome home!");
         app.screenshot("Tutorial_Home");
         int shot = 0;
-        for (const char* line : {"The classroom teaches", "The cards that you have learned", "Courses shows"}) {
+        for (const char* line : {"The classroom teaches", "Every card that you learn", "Courses shows"}) {
             nextLine();
             app.waitUntilTextShows(line);
             app.screenshot("Tutorial_Home_" + QString::number(++shot));
