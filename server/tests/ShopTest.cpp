@@ -105,6 +105,17 @@ TEST_F(Shop, StackableItemsAddUpAndDaysRunOn) {
     EXPECT_FALSE(std::ranges::any_of(items, [](const auto& item) { return item->itemIndex == PetalsItem; }));
 }
 
+// The first avatar is made of starter parts and the tutorial's hat; a hat of the shop is bought.
+TEST_F(Shop, ANewAvatarWearsTheTutorialsHatForNothingButNoItemOfTheShop) {
+    constexpr int TutorialHat = 10080024;
+    const auto made = mia.call(PartsAvatarCreateReq{.avatarPartsItems = QList{BobHair, TutorialHat}});
+    EXPECT_TRUE(made.equipItems->contains(TutorialHat));
+    EXPECT_EQ(mia.statusOf(PartsAvatarCreateReq{.avatarPartsItems = QList{BobHair, CapItem}}), 400);
+    const auto again = mia.call(PartsAvatarCreateReq{.avatarPartsItems = QList{TutorialHat}});
+    ASSERT_EQ(again.updateItemInfos->size(), 1);
+    EXPECT_EQ(again.updateItemInfos->first()->itemCount, 1) << "owned once, however often it is asked for";
+}
+
 TEST_F(Shop, ADyeColoursTheHairThatIsWorn) {
     mia.call(PartsAvatarCreateReq{.avatarPartsItems = QList{BobHair}});
     EXPECT_TRUE(mia.call(ItemUseReq{.itemIndex = DarkDye}).updateItemInfos->isEmpty()) << "not owned";
