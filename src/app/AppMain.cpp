@@ -58,7 +58,6 @@ void AppMain::InitInstance() {
     AppConfig::Instance().CountryType = CountryType::Korea;
     m_pauseDate = WallClock::now();
 
-    loadTables();
     if (!UtilApp::CanConnect())
         giveEmptyAccount();
     followGame();

@@ -17,6 +17,9 @@ public:
     /// Whether what the game has loaded is too old after such an absence.
     static bool needsRestart(const QDateTime& pausedAt, const QDateTime& now);
 
+    /// Reads the built-in tables and texts and fetches those that come from elsewhere. The splash does it once it
+    /// has been drawn, so that the window shows something first.
+    void loadTables();
     bool IsShowRestartPopup() const;
     static void NativeErrorLog(const QString& errorMessage);
     /// Tells the server after a while that the game is still running.
@@ -24,7 +27,6 @@ public:
 
 private:
     void InitInstance() override;
-    void loadTables();
     void followGame();
     void markHomeWhenUsable();
 

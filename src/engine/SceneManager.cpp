@@ -76,6 +76,7 @@ Routine SceneManager::loadInBackground(QString name, std::shared_ptr<SceneLoad> 
 void SceneManager::activate(const QString& name) {
     emit sceneChanging(name);
     Scheduler::instance().runDeferred(); // What has just been closed may still refer to the old scene.
+    const bool hadScene = m_scene != nullptr;
     unload();
 
     m_activeName = name;
@@ -85,7 +86,8 @@ void SceneManager::activate(const QString& name) {
     m_scene->Start();
     // The old scene's views have just gone, and this frame is a loading one already: collecting their garbage now
     // keeps the collector out of the next frames that the learner sees move, where it would take a few milliseconds.
-    if (m_layer)
+    // The first scene follows none, and is what the first frame shows.
+    if (m_layer && hadScene)
         m_views.qmlEngine().collectGarbage();
 }
 

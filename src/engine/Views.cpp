@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQmlIncubator>
@@ -214,11 +215,20 @@ void Views::shutDown() {
 }
 
 QString Views::pathOf(const QString& name) {
-    if (m_paths.isEmpty()) {
-        for (const QFileInfo& module : QDir(QString(ImportRoot) + "/Lumora").entryInfoList(QDir::Dirs)) {
-            for (const QFileInfo& file : QDir(module.filePath()).entryInfoList({"*.qml"}))
-                m_paths.insert(file.baseName(), file.filePath());
-        }
+    // Listing every view of every module would take milliseconds before the first frame: each name is looked up
+    // in the modules when it is first asked for, and the answer kept, an empty one too.
+    if (m_modules.isEmpty())
+        m_modules = QDir(QString(ImportRoot) + "/Lumora").entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    const auto known = m_paths.constFind(name);
+    if (known != m_paths.cend())
+        return *known;
+    QString path;
+    // Where two modules have a view of one name, the last of them has it.
+    for (auto module = m_modules.crbegin(); module != m_modules.crend() && path.isEmpty(); ++module) {
+        const QString candidate = QString("%1/Lumora/%2/%3.qml").arg(ImportRoot, *module, name);
+        if (QFileInfo::exists(candidate))
+            path = candidate;
     }
-    return m_paths.value(name);
+    m_paths.insert(name, path);
+    return path;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QHash>
+#include <QStringList>
 #include <QVariantMap>
 
 #include <functional>
@@ -48,7 +49,8 @@ private:
     QQmlComponent* componentOf(const QString& name);
 
     std::unique_ptr<QQmlEngine> m_qmlEngine;
-    QHash<QString, QString> m_paths;
+    QStringList m_modules;
+    QHash<QString, QString> m_paths; ///< By name, found or not.
     QHash<QString, QQmlComponent*> m_components;
     std::unique_ptr<Incubation> m_incubation;
 };

@@ -8,6 +8,8 @@
 
 namespace {
 
+constexpr auto BuiltInPath = "Scripts/LocalString/StringTable";
+
 QString withLineBreaks(QString text) {
     return text.replace("\\n", "\n");
 }
@@ -56,7 +58,7 @@ void StringTable::Init(const Texts& stringDic) {
 }
 
 bool StringTable::readBuiltIn(LanguageType languageType, LanguageType subLanguageType) {
-    return Init(TableResource::text("Scripts/LocalString/StringTable"), languageType, subLanguageType);
+    return Init(TableResource::text(BuiltInPath), languageType, subLanguageType);
 }
 
 StringTable::Texts StringTable::builtInTexts(LanguageType language) {
@@ -82,7 +84,12 @@ void StringTable::Read_Internal(XmlReader& reader) {
 
 const StringTable::Texts& StringTable::texts() {
     StringTable& table = Instance();
-    if (!table.m_hasBeenRead)
-        table.readBuiltIn(AppConfig::Instance().UILanguageType);
+    if (!table.m_hasBeenRead) {
+        // Nothing has been shown from the table yet, so nothing has to follow this reading: it tells nobody, and so
+        // it may happen inside a binding.
+        table.m_language = AppConfig::Instance().UILanguageType;
+        table.m_subLanguage = LanguageType::English;
+        table.Read(TableResource::text(BuiltInPath));
+    }
     return table.m_texts;
 }

@@ -8,7 +8,8 @@
 #include <QObject>
 
 /// Every text that the learner sees, by key. Each source that is read overwrites the keys it carries and leaves the
-/// others. A lookup before any source has been read loads the built-in texts of the interface language.
+/// others. A lookup before any source has been read loads the built-in texts of the interface language, without a
+/// `changed()`, since nothing has shown a text yet.
 class StringTable : public QObject, public SAXParser, public NonMonoSingletonBase<StringTable> {
     Q_OBJECT
 public:

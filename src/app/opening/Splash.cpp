@@ -1,5 +1,6 @@
 #include "app/opening/Splash.h"
 
+#include "app/AppMain.h"
 #include "core/AppConfig.h"
 #include "engine/Engine.h"
 #include "engine/Preferences.h"
@@ -32,9 +33,13 @@ void Splash::Start() {
 
 Routine Splash::LoadScene() {
     co_await nextFrame();
+    // The tables are read while the logo shows, after the first frame, which needs none of them, and before the
+    // title, which does.
+    Wait logo = Engine::moments().prescribedWait("maker_logo", MakerTime);
+    AppMain::Instance().loadTables();
     const auto title = Engine::scenes().LoadSceneAsync("Start");
     title->allowSceneActivation = false;
-    co_await Engine::moments().prescribedWait("maker_logo", MakerTime);
+    co_await logo;
     co_await until([&title] { return title->progress >= SceneLoad::Loaded; });
 
     co_await play(Phase::MakerClosing, ClosingTime);

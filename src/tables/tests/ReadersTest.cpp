@@ -1,3 +1,4 @@
+#include "core/AppConfig.h"
 #include "tables/Card.h"
 #include "tables/ContentsTable.h"
 #include "tables/DownloadTable.h"
@@ -72,6 +73,18 @@ c"/> <element index="second" Korean="가 나"/> <element index="empty"/></String
     for (const auto& [key, text] : cases)
         EXPECT_EQ(StringTable::GetString(key), text);
     EXPECT_TRUE(StringTable::IsExist("empty"));
+}
+
+TEST_F(Readers, TheFirstLookupReadsTheBuiltInStringsWithoutTellingAnyone) {
+    // A view's binding may be the first to look a text up, and a change that it caused itself would loop it.
+    AppConfig::Instance().UILanguageType = LanguageType::Japanese;
+    int changes = 0;
+    QObject::connect(&StringTable::Instance(), &StringTable::changed, [&changes] { ++changes; });
+    EXPECT_EQ(StringTable::GetString("content_category_daily"), "日常生活");
+    EXPECT_EQ(changes, 0);
+    StringTable::Instance().readBuiltIn(LanguageType::English);
+    EXPECT_EQ(StringTable::GetString("content_category_daily"), "Daily life");
+    EXPECT_EQ(changes, 1);
 }
 
 TEST_F(Readers, ACardsThirdLevelSharesTheSecondsChunks) {

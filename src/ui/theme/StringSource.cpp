@@ -6,7 +6,6 @@
 #include "tables/StringTable.h"
 
 StringSource::StringSource() {
-    StringTable::IsExist({}); // The first look-up reads the table, which must not happen inside a binding.
     connect(&StringTable::Instance(), &StringTable::changed, this, [this] {
         ++m_revision;
         emit changed();
