@@ -33,6 +33,7 @@ TEST_F(ServedContent, TheServersTextsShowAndStillDoAfterARestartBeforeAnyRequest
     app.quit();
     app.server.forgetRequests();
     app.launch();
+    app.waitUntil(TableManager::IsCompleteReadTables, "the tables, read as the splash shows");
     EXPECT_EQ(StringTable::GetString(key), "Reworded");
     EXPECT_EQ(app.server.count("StringDataReq"), 0);
 }
