@@ -1,6 +1,7 @@
 #include "tutorial/actions/SurveyActions.h"
 
 #include "core/AppConfig.h"
+#include "core/Language.h"
 #include "core/WallClock.h"
 #include "engine/Engine.h"
 #include "engine/UtilPlayerPrefs.h"
@@ -116,6 +117,12 @@ void TutorialCheckGuideAction::enter() {
         finish();
         return;
     }
+    // A tap on a control moves the guide on while the step lasts, whether or not it offers a guide.
+    const bool watchesTouches = boolean("DetectTouch");
+    if (QQuickItem* root = GuideFinder::root(); watchesTouches && root && root->window()) {
+        m_watched = root->window();
+        m_watched->installEventFilter(this);
+    }
     if (!guides->transitionEvents(state).contains(GuideEvent))
         return; // Checked again at the next entry.
     guides->setProperty(offeredMark(state), true);
@@ -125,8 +132,8 @@ void TutorialCheckGuideAction::enter() {
     if (delay > 0) {
         if (ignoresTouches)
             setIgnoreScreen(true);
-        // It runs on once the state is left, for as long as the guide's machine is there.
-        after(guides, delay, [guides = QPointer(guides), state, ignoresTouches] {
+        // The wait outlives the state and the guide alike: touches must come back even once the guide is over.
+        after(&Engine::instance(), delay, [guides = QPointer(guides), state, ignoresTouches] {
             if (ignoresTouches)
                 setIgnoreScreen(false);
             if (guides && guides->activeStateName() == state)
@@ -135,14 +142,8 @@ void TutorialCheckGuideAction::enter() {
     } else {
         guides->sendEvent(GuideEvent);
     }
-    if (!boolean("DetectTouch")) {
+    if (!watchesTouches)
         finish();
-        return;
-    }
-    if (QQuickItem* root = GuideFinder::root(); root && root->window()) {
-        m_watched = root->window();
-        m_watched->installEventFilter(this);
-    }
 }
 
 void TutorialCheckGuideAction::exit() {
@@ -303,7 +304,7 @@ void TutorialStreamingAction::enter() {
 QString TutorialMovieAction::videoKey() {
     const QJsonDocument setting = QJsonDocument::fromJson(
         RemoteConfigManager::Instance().GetStringValue(RemoteConfigManager::KeyType::SURVEY_VEDIO_INFO).toUtf8());
-    const QString edition = AppConfig::isKoreanEdition() ? "Korean" : "English";
+    const QString edition = Language::name(AppConfig::Instance().AppType);
     const QJsonValue key = setting.object().value(edition).toObject().value(countryName()).toObject().value("-1");
     return key.isString() ? key.toString() : QString();
 }
@@ -332,7 +333,7 @@ void TutorialFinishSurveyAction::enter() {
 
     QMap<QString, QString>& answers = survey.userSurvey();
     if (!answers.isEmpty()) {
-        answers.insert("AppType", enumName(AppConfig::Instance().AppType));
+        answers.insert("AppType", Language::name(AppConfig::Instance().AppType));
         answers.insert("Country", countryName());
         answers.insert("ContentsType", courseText);
         if (survey.HasInterests())
