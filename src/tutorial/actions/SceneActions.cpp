@@ -28,6 +28,7 @@
 #include "tables/ContentsTable.h"
 #include "tables/StringTable.h"
 #include "tables/UtilContents.h"
+#include "tutorial/actions/AccountActions.h"
 #include "tutorial/actions/ActionSupport.h"
 #include "tutorial/onboarding/TutorialSurveyManager.h"
 #include "tutorial/runners/FeatureGuides.h"
@@ -228,6 +229,8 @@ void TutorialSetChallengeInfoAction::enter() {
         return;
     }
     Packet::InRoom::ClassRoomInfoReq({owner(), [](const auto& ack) {
+                                          if (!ack)
+                                              return; // an answer of another kind
                                           loadClassroomCard(ack);
                                           auto& log = AnalyticsManager::Instance();
                                           if (ack->cardInfo)
@@ -241,6 +244,9 @@ void TutorialSetChallengeInfoAction::enter() {
 }
 
 void TutorialWaitForStartLearninButtonAction::enter() {
+    // Nothing is pressed while the step lasts: a press on the study button moves the tutorial on instead.
+    PopupBaseManager::Instance().SetActiveIgnoreScreen(true);
+    m_blocks = true;
     QQuickItem* root = GuideFinder::root();
     m_window = root ? root->window() : nullptr;
     if (m_window)
@@ -248,40 +254,57 @@ void TutorialWaitForStartLearninButtonAction::enter() {
 }
 
 bool TutorialWaitForStartLearninButtonAction::eventFilter(QObject* watched, QEvent* event) {
-    if (watched != m_window || event->type() != QEvent::MouseButtonPress)
+    if (watched != m_window || (event->type() != QEvent::MouseButtonPress && event->type() != QEvent::TouchBegin))
         return false;
-    const QQuickItem* root = GuideFinder::root();
-    const QPointF point = root->mapFromScene(static_cast<QMouseEvent*>(event)->scenePosition());
-    return !onPress(point);
+    const auto* pointer = static_cast<QPointerEvent*>(event);
+    // A touch that nothing took comes again as a mouse press, and was heard already.
+    const QPointingDevice* device = pointer->pointingDevice();
+    if (event->type() == QEvent::MouseButtonPress && device && device->type() == QInputDevice::DeviceType::TouchScreen)
+        return false;
+    if (!pointer->points().isEmpty())
+        onPress(pointer->points().first().scenePosition());
+    return false; // the blocker over the screen takes it
 }
 
 bool TutorialWaitForStartLearninButtonAction::onPress(QPointF point) {
-    bool isInStudyRow = false;
-    const QQuickItem* hit = itemAt(point);
-    for (const QQuickItem* item = hit; item; item = item->parentItem())
-        isInStudyRow = isInStudyRow || item->objectName() == "Feed_Study";
-    for (const QQuickItem* item = hit; item; item = item->parentItem()) {
-        const QString name = item->objectName();
-        if (name.compare("BT_Study", Qt::CaseInsensitive) == 0 || (name == "bt_Start" && isInStudyRow)) {
-            if (Tutorial::IsRunning())
-                Tutorial::Send("NEXT");
-            else if (FirstLearningPlayMaker::IsRunning())
-                FirstLearningPlayMaker::Send("NEXT");
-            else
-                DailyPlanGuidePlayMaker::Send("NEXT");
-            return true;
+    const QList<QQuickItem*> hits = GuideFinder::itemsAt(point);
+    const auto within = [](const QQuickItem* hit, const auto& matches) {
+        for (const QQuickItem* item = hit; item; item = item->parentItem()) {
+            if (matches(item->objectName()))
+                return true;
         }
-        if (name.startsWith("BT_", Qt::CaseInsensitive)) {
-            Popup_ToastMessage::show(StringTable::GetString("please_complete_tutorial"));
-            return false;
-        }
+        return false;
+    };
+    const auto isStudyButton = [&within](const QQuickItem* hit) {
+        const bool isInStudyRow = within(hit, [](const QString& name) { return name == "Feed_Study"; });
+        return within(hit, [isInStudyRow](const QString& name) {
+            return name.compare("BT_Study", Qt::CaseInsensitive) == 0 || (name == "bt_Start" && isInStudyRow);
+        });
+    };
+    if (std::ranges::any_of(hits, isStudyButton)) {
+        if (Tutorial::IsRunning())
+            Tutorial::Send("NEXT");
+        else if (FirstLearningPlayMaker::IsRunning())
+            FirstLearningPlayMaker::Send("NEXT");
+        else
+            DailyPlanGuidePlayMaker::Send("NEXT");
+        return true;
     }
+    const bool isAnotherButton = std::ranges::any_of(hits, [&within](const QQuickItem* hit) {
+        return within(hit, [](const QString& name) { return name.startsWith("BT_", Qt::CaseInsensitive); });
+    });
+    if (isAnotherButton)
+        Popup_ToastMessage::show(StringTable::GetString("please_complete_tutorial"));
     return false;
 }
 
 void TutorialWaitForStartLearninButtonAction::exit() {
     if (m_window)
         m_window->removeEventFilter(this);
+    if (m_blocks) {
+        m_blocks = false;
+        PopupBaseManager::Instance().SetActiveIgnoreScreen(false);
+    }
 }
 
 void TutorialFinishChallengeCourseAction::enter() {
@@ -293,8 +316,9 @@ void TutorialFinishChallengeCourseAction::enter() {
         guides.CompleteGuide(Guide::FirstLearning);
         guides.CompleteGuide(Guide::FirstLearning_FriendRoom);
     }
+    // The answer may come once the tutorial is over.
     if (boolean("hasFinishReq", true))
-        Packet::Login::TutorialFinishReq({owner(), [](const auto&) {}});
+        Packet::Login::TutorialFinishReq({&guides, [](const auto&) { saveChosenAvatarParts(); }});
     guides.IsChallengeQuiz = false;
     MyAccount::SetUserInfoExFlag(UserInfoExFlag::TutorialFinished, true);
     UtilPlayerPrefs::SetInt(UtilPlayerPrefs::Type::PlayedExam, 1);

@@ -38,13 +38,14 @@ public:
     void enter() override;
 };
 
-/// Lets only the study button through, and says so when another is tapped.
+/// Holds every touch while it waits for the study button: a press there moves the tutorial on, one on another button
+/// says that the tutorial comes first.
 class TutorialWaitForStartLearninButtonAction : public GuideAction {
 public:
     void enter() override;
     void exit() override;
 
-    /// A press at a point of the window's content: whether it may go on to what lies there.
+    /// A press at a point of the window's content: whether it was on the study button.
     bool onPress(QPointF point);
 
 protected:
@@ -52,6 +53,7 @@ protected:
 
 private:
     QPointer<QObject> m_window;
+    bool m_blocks = false;
 };
 
 class TutorialFinishChallengeCourseAction : public GuideAction {

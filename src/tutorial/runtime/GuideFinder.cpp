@@ -41,6 +41,11 @@ bool isOfType(const QQuickItem* item, const QString& type) {
     return false;
 }
 
+bool takesTouchAt(const QQuickItem* top, QQuickItem* item, QPointF point) {
+    const bool takesTouches = item->acceptedMouseButtons() != Qt::NoButton || item->acceptTouchEvents();
+    return item != top && item->isEnabled() && takesTouches && item->contains(item->mapFromItem(top, point));
+}
+
 } // namespace
 
 namespace GuideFinder {
@@ -70,10 +75,21 @@ QQuickItem* itemAt(QPointF point) {
     QQuickItem* top = root();
     if (!top)
         return nullptr;
-    return topmost(top, [top, point](QQuickItem* item) {
-        const bool takesTouches = item->acceptedMouseButtons() != Qt::NoButton || item->acceptTouchEvents();
-        return item != top && item->isEnabled() && takesTouches && item->contains(item->mapFromItem(top, point));
+    return topmost(top, [top, point](QQuickItem* item) { return takesTouchAt(top, item, point); });
+}
+
+QList<QQuickItem*> itemsAt(QPointF point) {
+    QList<QQuickItem*> found;
+    QQuickItem* top = root();
+    if (!top)
+        return found;
+    // Gathers them all on the way, and matches none, so that the walk goes through every item.
+    topmost(top, [top, point, &found](QQuickItem* item) {
+        if (takesTouchAt(top, item, point))
+            found.append(item);
+        return false;
     });
+    return found;
 }
 
 } // namespace GuideFinder

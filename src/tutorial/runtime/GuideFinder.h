@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QPointF>
 #include <QString>
 
@@ -14,6 +15,8 @@ QQuickItem* find(const QString& name);
 QQuickItem* findOfType(const QString& type);
 /// The topmost visible item that takes touches at a point of the window's content.
 QQuickItem* itemAt(QPointF point);
+/// Every visible item that takes touches at a point, also those that others cover; topmost first.
+QList<QQuickItem*> itemsAt(QPointF point);
 /// The item that holds everything drawn, or null when nothing is.
 QQuickItem* root();
 
