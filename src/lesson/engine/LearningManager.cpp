@@ -199,14 +199,14 @@ void LearningManager::OnClickClose() {
 }
 
 void LearningManager::askToLeave(bool isByBackKey) {
+    m_ShowType = isByBackKey ? Popup_BreakAway::ShowType::Close : Popup_BreakAway::ShowType::Leave;
     if (isTutorial())
         return;
     const bool isFinished = CurrentStep() == StudyStepType::Result;
     const bool leavesAtOnce = isFinished && (LearningInfo::Instance().IsChallenge ||
                                              BuildingInfo::Instance().LastEnterRoomType == RoomType::ReviewRoom);
     if (!leavesAtOnce && Popup_BreakAway::EnableBreakAwayPopup()) {
-        using enum Popup_BreakAway::ShowType;
-        return Popup_BreakAway::Create(isByBackKey ? Close : Leave, {}, {this, &LearningManager::leaveEarly});
+        return Popup_BreakAway::Create(m_ShowType, {}, {this, &LearningManager::leaveEarly});
     }
     if (isFinished)
         return leave();

@@ -2,6 +2,7 @@
 
 #include "engine/GenericMonoSingleton.h"
 #include "lesson/engine/LearningBase.h"
+#include "lesson/result/Popup_BreakAway.h"
 
 #include <QtQml/qqmlregistration.h>
 
@@ -87,6 +88,8 @@ public:
 
     Q_INVOKABLE void OnClickClose();
     void OnClickAndroidBackButton();
+    /// How the learner last asked to leave the lesson: by the back key or by the close button.
+    Popup_BreakAway::ShowType ExitType() const { return m_ShowType; }
     /// Opens the popup from which the review was started.
     static void reopenReviewStart();
     Q_INVOKABLE void OnClickGuide();
@@ -137,4 +140,5 @@ private:
     void onStepFinished(LearningBase& step) override;
 
     bool m_ignoreUI = false;
+    Popup_BreakAway::ShowType m_ShowType = Popup_BreakAway::ShowType::Close;
 };

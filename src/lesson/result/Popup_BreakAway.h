@@ -11,6 +11,7 @@ class Popup_BreakAway : public PopupBaseImpl, public SingletonPopupBase<Popup_Br
 public:
     /// How it was asked for: by the back key, by the close button, or after failing to speak.
     enum class ShowType { Close, Leave, SpeakingIncorrect };
+    Q_ENUM(ShowType)
     enum class DifficultyType { None, Easy, Difficulty };
 
     static bool EnableBreakAwayPopup();

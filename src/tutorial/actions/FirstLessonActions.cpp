@@ -219,7 +219,7 @@ void FirstLearnCompleteAction::enter() {
 
     auto& analytics = AnalyticsManager::Instance();
     if (LearningManager::Exists())
-        analytics.SetLogEventParameter("ExitType", "Close");
+        analytics.SetLogEventParameter("ExitType", enumName(LearningManager::Instance().ExitType()));
     const QString cards = QString::number(
         UserCardProcessor::GetObtainCardCount(MyAccount::CurrentContentsType(), CardAttributeFlag::Study));
     analytics.SetUserProperty("CardCount_of_studyguide", cards);
