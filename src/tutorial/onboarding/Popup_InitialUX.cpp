@@ -75,8 +75,9 @@ void Popup_InitialUX::Init(const Screen& given) {
 
     if (screen.isSelectCourseType) {
         m_isCourseIntroShown = true;
-        if (!survey().HasChallenge() && survey().CurrentQuestion)
-            screen.examples.removeAt(survey().CurrentQuestion->challengeButtonIndex);
+        const int challenge = survey().CurrentQuestion ? survey().CurrentQuestion->challengeButtonIndex : -1;
+        if (!survey().HasChallenge() && challenge >= 0 && challenge < screen.examples.size())
+            screen.examples.removeAt(challenge);
         screen.bgType = BackgroundType::None;
         screen.portrait = true;
         screen.npc = false;

@@ -22,8 +22,8 @@ struct SurveyQuestion {
     QList<int> ages;
     /// Its place among the questions shown so far, from 0.
     int stepIndex = 0;
-    /// In a question about the kind of course, the option of the challenge course.
-    int challengeButtonIndex = 0;
+    /// In a question about the kind of course, the option of the challenge course; -1 where none is.
+    int challengeButtonIndex = -1;
 };
 
 /// A course offered to the learner. Stored as {"contentsType": name}.
