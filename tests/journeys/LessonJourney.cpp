@@ -368,6 +368,7 @@ TEST_F(Lesson, LeavingEarlyRestoresTheComboAndCountsNothing) {
     retryStep(app);
     waitForQuestion(app);
     app.back();
+    EXPECT_EQ(LearningManager::Instance().ExitType(), Popup_BreakAway::ShowType::Close);
     app.tapText("No");
     app.waitUntilGone("Popup_UGUI_MessageBox");
     app.back();
@@ -385,6 +386,7 @@ TEST_F(Lesson, AReviewThatIsLeftEarlyGoesBackToItsStartAndThenHome) {
     begin({.studied = 1}, {.room = RoomType::ReviewRoom, .stage = Stage::Review1});
     app.waitFor("SpeakerAnimation");
     app.tap("bt_Close");
+    EXPECT_EQ(LearningManager::Instance().ExitType(), Popup_BreakAway::ShowType::Leave);
     app.tapText("Yes");
     app.waitUntilGone("Popup_UGUI_MessageBox");
     app.screenshot("Lesson_ReviewLeft", 3);

@@ -8,12 +8,18 @@
 #include "protocol/Login.h"
 #include "support/Journey.h"
 #include "support/JourneyLesson.h"
+#include "tables/ContentsTable.h"
 #include "tables/StringTable.h"
+#include "tutorial/onboarding/TutorialSurveyManager.h"
 #include "tutorial/runners/FeatureGuides.h"
 #include "tutorial/runners/TutorialPlayMaker.h"
 #include "tutorial/runtime/GuideGlobals.h"
 #include "tutorial/runtime/GuideGraph.h"
 #include "tutorial/runtime/GuideMachine.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 
 namespace {
 
@@ -42,11 +48,31 @@ TEST_F(StepGuides, AStepGuideWaitsBeforeItTakesATapAndTheBackKeyEndsIt) {
     EXPECT_TRUE(app.isShown("bt_Guide"));
 }
 
+/// A survey with the placement test, whose one interest recommends a course for the lower levels and another for
+/// the higher ones.
+QByteArray placementSurvey() {
+    return QString(R"({"Global": [{"hasLevelTest": true,
+        "questions": {"job": {"question": "q", "isFirst": true, "isKey": true, "examples": [
+            {"example": "o", "name": "student", "next": null}]}},
+        "interests": {"student": [{"type": "Daily", "name": "Daily"}]},
+        "recommends": {"Daily": {"contentsType": {"%1": ["0", "1", "2", "3"], "%2": ["4", "5", "6", "7", "8", "9", "10"]},
+                                 "indexs": {"%1": "1", "%2": "1"}}}}]})")
+        .arg(ContentsTable::GetContentsTypeString(ContentsType::EverydayLife),
+             ContentsTable::GetContentsTypeString(ContentsType::SmallTalk))
+        .toUtf8();
+}
+
 TEST_F(StepGuides, TheTutorialOpensThePlacementTestWhoseLevelTheRecommendationTakesAndThenTheExam) {
     signInAs(app, {.studied = 3}); // the exam asks about the cards that the tutorial lets the learner obtain
+    TutorialSurveyManager& survey = TutorialSurveyManager::Instance();
+    survey.start(placementSurvey(), {.country = "Global", .inLevelTestGroup = true});
+    ASSERT_TRUE(survey.HasLevelTest);
+    survey.Next(0);
+    survey.SelectedInterest = "Daily";
     QString error;
     const auto graph = GuideGraph::read(R"({"name": "test", "start": "Level", "states": [
-        {"name": "Level", "actions": [{"type": "TutorialLevelTestAction"}], "transitions": {"NEXT": "Exam"}},
+        {"name": "Level", "actions": [{"type": "TutorialLevelTestAction"}], "transitions": {"NEXT": "Surveyed"}},
+        {"name": "Surveyed", "actions": [{"type": "TutorialFinishLevelTestAction"}], "transitions": {"FINISHED": "Exam"}},
         {"name": "Exam", "actions": [{"type": "TutorialExamAction"}], "transitions": {}}]})",
                                         &error);
     ASSERT_TRUE(graph) << error.toStdString();
@@ -71,8 +97,53 @@ TEST_F(StepGuides, TheTutorialOpensThePlacementTestWhoseLevelTheRecommendationTa
 
     TutorialPlayMaker::Send("NEXT");
     app.waitFor("Popup_Exam");
+    // The level of the test picks the course that the survey's answers send the server, and that is recommended.
+    const int level = Popup_PlacementLearning::s_ResultGrade();
+    const ContentsType recommended = level <= 3 ? ContentsType::EverydayLife : ContentsType::SmallTalk;
+    QString sent;
+    app.waitUntil(
+        [&] {
+            sent = app.server.db()
+                       .value<QString>("SELECT answers FROM surveys WHERE learner_id = "
+                                       "(SELECT id FROM learners WHERE guid = ?)",
+                                       MyAccount::UserGUID())
+                       .value_or("");
+            return sent.contains("EndLevelTest");
+        },
+        "the survey's answers");
+    const QJsonObject answers = QJsonDocument::fromJson(sent.toUtf8()).object();
+    EXPECT_EQ(answers.value("EndLevelTest").toString(), QString::number(level)) << sent.toStdString();
+    EXPECT_EQ(answers.value("StartLevelTest").toString(), "4");
+    EXPECT_EQ(answers.value("TutorialContentsInfos").toArray(),
+              QJsonArray({QJsonObject{{"ContentsType", ContentsTable::GetContentsTypeString(recommended)},
+                                      {"CardIndex", "1"}}}));
+    const auto courses = survey.GetRecommendContents().recommendContentsInfos;
+    ASSERT_EQ(courses.size(), 1);
+    EXPECT_EQ(courses[0].contentsType, recommended);
     app.screenshot("Guide_TutorialExam");
     EXPECT_EQ(tutorial.activeStateName(), "Exam");
+}
+
+TEST_F(StepGuides, TheChallengeCoursesEndSavesTheChosenAvatarOnceTheServerHasFinishedTheTutorial) {
+    signInAs(app);
+    TutorialSurveyManager::Instance().AvatarPartsItems = MyAccount::EquipItems();
+    QString error;
+    const auto graph = GuideGraph::read(R"({"name": "test", "start": "Finish", "states": [
+        {"name": "Finish", "actions": [{"type": "TutorialFinishChallengeCourseAction"}], "transitions": {"NEXT": "End"}},
+        {"name": "End", "actions": [], "transitions": {}}]})",
+                                        &error);
+    ASSERT_TRUE(graph) << error.toStdString();
+    GuideMachine& tutorial = TutorialPlayMaker::Instance().machine();
+    tutorial.setGraph(graph);
+    tutorial.start();
+    app.waitUntil([&] { return app.server.count("PartsAvatarCreateReq") == 1; }, "the avatar to be saved");
+    const QStringList sent = app.server.paths();
+    const auto at = [&sent](const QString& request) {
+        return std::ranges::find_if(sent, [&request](const QString& path) { return path.contains(request); });
+    };
+    EXPECT_LT(at("TutorialFinishReq"), at("PartsAvatarCreateReq"));
+    EXPECT_EQ(tutorial.activeStateName(), "End");
+    EXPECT_TRUE(MyAccount::HasFlag(UserInfoExFlag::TutorialFinished));
 }
 
 } // namespace

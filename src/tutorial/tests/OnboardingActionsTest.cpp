@@ -17,7 +17,9 @@
 #include "tutorial/runners/FeatureGuides.h"
 #include "tutorial/runners/TutorialPlayMaker.h"
 #include "tutorial/runtime/GuideActions.h"
+#include "ui/dialogs/Popup_ToastMessage.h"
 #include "ui/popup/PopupBaseManager.h"
+#include "ui/popup/PopupCreator.h"
 
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -56,6 +58,13 @@ protected:
 
     static bool isIgnoringTouches() { return PopupBaseManager::Instance().property("ignoreScreenActive").toBool(); }
 };
+
+/// A finger put down on the window, as a touch screen reports it.
+void touch(QQuickWindow& window, QPointF at) {
+    QTouchEvent press(QEvent::TouchBegin, QPointingDevice::primaryPointingDevice(), {},
+                      {QEventPoint(0, QEventPoint::Pressed, at, at)});
+    QCoreApplication::sendEvent(&window, &press);
+}
 
 TEST_F(OnboardingActions, ACompleteProfileAndTheSavedAvatarGoOnAtOnce) {
     auto account = std::make_shared<ThPacket::Login::AccountDataAck>();
@@ -107,6 +116,16 @@ TEST_F(OnboardingActions, AStepsGuideIsOfferedOnceAndOnlyWhereTheStepLeadsOnGuid
     EXPECT_EQ(with.activeStateName(), "A") << "a second time it only finishes";
 }
 
+TEST_F(OnboardingActions, ADelayedGuideGivesTouchesBackEvenOnceItsGuideIsOver) {
+    play(R"({"type": "TutorialCheckGuideAction", "params": {"Delay": 2, "IgnoreEvent": true}})", R"(, "GUIDE": "G")");
+    EXPECT_TRUE(isIgnoringTouches());
+    TutorialPlayMaker::Instance().end();
+    step(0.5);
+    EXPECT_FALSE(TutorialPlayMaker::Exists());
+    step(2);
+    EXPECT_FALSE(isIgnoringTouches());
+}
+
 TEST_F(OnboardingActions, ADelayedGuideHoldsTouchesAndIsNotSentOnceTheStepIsLeft) {
     GuideMachine& machine = play(R"({"type": "TutorialCheckGuideAction", "params": {"Delay": 2, "IgnoreEvent": true}})",
                                  R"(, "GUIDE": "G")");
@@ -134,6 +153,51 @@ protected:
     QQuickWindow m_window;
     QQuickItem* target = new QQuickItem;
 };
+
+TEST_F(GuideOverItem, AStepThatWatchesTouchesGoesOnAtATapOnAControlWhetherOrNotItOffersAGuide) {
+    target->setAcceptedMouseButtons(Qt::LeftButton);
+    for (const QByteArray guide : {"", R"(, "GUIDE": "G")"}) {
+        GuideMachine& machine =
+            play(R"({"type": "TutorialCheckGuideAction", "params": {"Delay": 3, "DetectTouch": true}})", guide);
+        touch(m_window, {700, 700});
+        step();
+        EXPECT_EQ(machine.activeStateName(), "A") << "a tap on nothing" << guide.toStdString();
+        touch(m_window, {100, 100});
+        step();
+        EXPECT_EQ(machine.activeStateName(), "B") << guide.toStdString();
+        step(3);
+        EXPECT_EQ(machine.activeStateName(), "B") << "no guide once the step is left";
+    }
+}
+
+TEST_F(GuideOverItem, WaitingForTheStudyButtonHoldsEveryTouchAndHearsOnlyThatButton) {
+    auto* row = new QQuickItem(m_window.contentItem());
+    row->setObjectName("Feed_Study");
+    row->setPosition({0, 1000});
+    row->setSize({1080, 300});
+    auto* study = new QQuickItem(row);
+    study->setObjectName("bt_Start");
+    study->setSize({300, 150});
+    study->setAcceptedMouseButtons(Qt::LeftButton);
+    target->setObjectName("BT_Shop");
+    target->setAcceptedMouseButtons(Qt::LeftButton);
+    // Over all of them, as the screen's blocker is.
+    auto* blocker = new QQuickItem(m_window.contentItem());
+    blocker->setSize({1080, 1920});
+    blocker->setZ(10);
+    blocker->setAcceptedMouseButtons(Qt::LeftButton);
+
+    GuideMachine& machine = play(R"({"type": "TutorialWaitForStartLearninButtonAction", "params": {}})");
+    EXPECT_TRUE(isIgnoringTouches());
+    touch(m_window, {100, 100});
+    step();
+    EXPECT_EQ(machine.activeStateName(), "A");
+    EXPECT_TRUE(Popup_ToastMessage::Exists()) << "another button says that the tutorial comes first";
+    touch(m_window, {100, 1050});
+    step();
+    EXPECT_EQ(machine.activeStateName(), "B");
+    EXPECT_FALSE(isIgnoringTouches());
+}
 
 TEST_F(GuideOverItem, TapsBeforeItsTimeAreIgnoredAndTheFirstAfterItGoesOnOnce) {
     GuideMachine& machine = play(R"({"type": "TutorialGuideAction", "params": {"GuideType": "Guide_First",
@@ -261,6 +325,21 @@ TEST_F(OnboardingActions, AnOnboardingPageOpensOnceInAStateUnlessItIsFilledAfres
     EXPECT_FALSE(Popup_InitialUX::Exists()) << "the same state again opens nothing";
     step(2);
     EXPECT_EQ(machine.activeStateName(), "B") << "two seconds later the tutorial goes on";
+}
+
+TEST_F(OnboardingActions, ACourseKindQuestionDropsTheChallengeOptionOnlyWhereItHasOne) {
+    const QStringList options{"Sentences", "Words", "Challenge"};
+    for (const auto& [challenge, shown] :
+         {std::pair{2, QStringList{"Sentences", "Words"}}, {-1, options}, {3, options}}) {
+        TutorialSurveyManager::Instance().CurrentQuestion = SurveyQuestion{.challengeButtonIndex = challenge};
+        auto* popup = PopupCreator::CreatePopup<Popup_InitialUX>();
+        popup->Init({.type = Popup_InitialUX::PopupType::Survey,
+                     .examples = options,
+                     .isShowButtonsUI = true,
+                     .isSelectCourseType = true});
+        EXPECT_EQ(popup->property("buttonTexts").toStringList(), shown) << challenge;
+        popup->closeImmediately();
+    }
 }
 
 TEST(TutorialGuideAction, ShowsTheKoreanSpeakingCheckInTheKoreanEditionOnly) {
