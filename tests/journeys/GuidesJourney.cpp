@@ -1,3 +1,4 @@
+#include "engine/UtilPlayerPrefs.h"
 #include "home/guide/Popup_UGUI_TutorialTemplate.h"
 #include "model/MyAccount.h"
 #include "protocol/Enum.h"
@@ -5,14 +6,19 @@
 #include "server/progress/UserCards.h"
 #include "social/info/Popup_UGUI_MyInfo.h"
 #include "support/Journey.h"
+#include "support/JourneyLesson.h"
+#include "tables/StringTable.h"
 #include "tutorial/runners/FeatureGuides.h"
 #include "tutorial/runners/GuidePlayMaker.h"
+#include "ui/popup/PopupBase.h"
+#include "ui/popup/PopupBaseManager.h"
 
 #include <QDir>
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QMetaEnum>
+#include <QQuickItem>
 
 namespace {
 
@@ -52,6 +58,16 @@ QList<Started> everyGuide() {
     return guides;
 }
 
+/// The ring that a guide lays over the study button.
+constexpr auto PointedRing = "Guide_StudyRoom";
+
+/// Whether a popup shows, over the home.
+bool anyPopupShown() {
+    const QList<PopupBaseImpl*> popups = PopupBaseManager::PopupList();
+    return std::ranges::any_of(popups,
+                               [](const PopupBaseImpl* popup) { return popup->isActive() && !popup->isClosing(); });
+}
+
 /// Whether Nilo has said the whole line, after which a tap goes on.
 bool isLineSaid() {
     const auto* talk = Popup_UGUI_TutorialTemplate::Instance();
@@ -83,11 +99,14 @@ protected:
             app.waitUntil(
                 [&] {
                     return isAtItsEnd(guide) || (isLineSaid() && app.canTap("bt_Next")) ||
-                           app.isShown("Popup_UGUI_ChangeName");
+                           app.isShown("Popup_UGUI_ChangeName") || app.canTap(PointedRing);
                 },
                 guide.name + "'s next line");
             if (app.isShown("Popup_UGUI_ChangeName")) {
                 app.back();
+            } else if (app.canTap(PointedRing)) {
+                app.screenshot(QString("Guide_%1_Ring").arg(guide.name), 0);
+                app.tap(PointedRing);
             } else if (!isAtItsEnd(guide)) {
                 if (tap < 2)
                     app.screenshot(QString("Guide_%1_%2").arg(guide.name).arg(tap + 1), 0);
@@ -99,6 +118,19 @@ protected:
         // At its end a guide lets go of the screen by itself.
         app.waitUntil([&] { return !guide.runner(); }, guide.name + "'s runner to go", 3);
         app.step(1); // the change of course loads home anew
+        // Some guides end by opening what they told of; the learner closes it before the next.
+        for (int popup = 0; popup < 5 && anyPopupShown(); ++popup) {
+            if (app.isShown("Popup_DailyGoal")) {
+                // A goal is set before anything else.
+                app.waitUntil([&] { return app.canTap("Popup_DailyGoal/tg_5min"); }, "the daily goals");
+                app.tap("Popup_DailyGoal/tg_5min");
+                app.tap("Popup_DailyGoal/bt_Complete");
+            } else {
+                app.back();
+            }
+            app.step(0.5);
+        }
+        EXPECT_FALSE(anyPopupShown()) << PopupBaseManager::FrontPopup()->name().toStdString();
         app.waitUntil([&] { return app.isHomeUsable(); }, "home after " + guide.name);
     }
 
@@ -121,6 +153,50 @@ TEST_F(Guides, EveryGuideIsPlayedToItsEndByTouch) {
     for (const Started& guide : everyGuide()) {
         SCOPED_TRACE(guide.name.toStdString());
         playToItsEnd(guide);
+    }
+}
+
+TEST_F(Guides, TheClassroomsGuidePointsAtItsStartAndOpensItInTheLearnersLanguage) {
+    app.signIn();
+    for (const LanguageType language : {LanguageType::English, LanguageType::Korean, LanguageType::Japanese}) {
+        SCOPED_TRACE(enumName(language).toStdString());
+        UtilPlayerPrefs::SetUILanguageType(language);
+        app.quit();
+        app.signIn();
+        app.closeAttendance();
+        GuidePlayMaker::Init(GuidePlayMaker::GuideType::StudyRoom);
+        app.waitUntil([] { return isLineSaid(); }, "Nilo's line");
+        app.waitUntilTextShows(StringTable::GetString("guide_studyroom_1"));
+        app.tap("bt_Next");
+        app.waitUntil([&] { return app.canTap(PointedRing); }, "the ring over the classroom's start");
+        EXPECT_EQ(app.find(PointedRing)->parentItem()->objectName(), "bt_Start");
+        app.screenshot("Guide_StudyRoom_Ring_" + enumName(language), 0.3);
+        app.tap(PointedRing);
+        app.waitUntil([] { return isLineSaid(); }, "the last line");
+        app.waitUntilTextShows(StringTable::GetString("guide_studyroom_2"));
+        app.tap("bt_Next");
+        app.waitFor("Popup_ReadyLearning1");
+        app.waitUntil([] { return !GuidePlayMaker::Exists(); }, "the guide to end");
+        app.back();
+        app.waitUntilGone("Popup_ReadyLearning1");
+    }
+}
+
+TEST_F(Guides, TheReviewRoomsGuideMarksWhereAReviewStartsWhileNiloTalks) {
+    signInAs(app, {.studied = 6}); // the review room opens with six cards
+    for (const LanguageType language : {LanguageType::English, LanguageType::Korean, LanguageType::Japanese}) {
+        SCOPED_TRACE(enumName(language).toStdString());
+        UtilPlayerPrefs::SetUILanguageType(language);
+        app.quit();
+        app.signIn();
+        app.closeAttendance();
+        GuidePlayMaker::Init(GuidePlayMaker::GuideType::ReviewRoom);
+        app.waitUntil([] { return isLineSaid(); }, "Nilo's line");
+        app.waitUntilTextShows(StringTable::GetString("guide_reviewroom_start"));
+        app.screenshot("Guide_ReviewRoom_Mark_" + enumName(language), 1.5);
+        app.tap("bt_Next");
+        app.waitUntil([] { return !GuidePlayMaker::Exists(); }, "the guide to end");
+        EXPECT_FALSE(app.isShown("GuideTextBox")) << "the mark goes with the guide";
     }
 }
 

@@ -5,6 +5,8 @@
 #include "tutorial/runtime/GuideRunner.h"
 
 #include <QDirIterator>
+#include <QFile>
+#include <QSet>
 
 namespace {
 
@@ -168,6 +170,81 @@ TEST_F(GuideRuntime, ActionsThatAskForFramesAreUpdatedUntilTheyFinish) {
         {"name": "B"})");
     EXPECT_TRUE(stepUntil([&] { return runner.machine().activeStateName() == "B"; }, 1));
     EXPECT_EQ(s_log, QStringList({"waited short", "waited long"}));
+}
+
+/// The actions that no graph of the game places yet. The list only shrinks: once a graph places one, it comes off.
+const QStringList NotYetPlaced{
+    "BootcampFinishAction",
+    "BootcampGuideAction",
+    "BootcampTargetWatingAction",
+    "ClickChallengeListAction",
+    "ClickStartFriendTurnButtonAction",
+    "CreateMyResolutionAction",
+    "CreateNewChallengeAction",
+    "EnterFriendsRoomAction",
+    "EnterQuizRoomAction",
+    "FirstLearnSendCardPopupAction",
+    "GetGroupTypeAction",
+    "InitialTutorialNormalAction",
+    "PaybackAction",
+    "PaybackCheckAction",
+    "PaybackPopupAction",
+    "PaybackTutorialStartAction",
+    "SelectFriendTurnAction",
+    "TutorialAppGuideAction",
+    "TutorialBranchAction",
+    "TutorialChallengePreviewAction",
+    "TutorialChallengeQuizAction",
+    "TutorialChangeHighlightAction",
+    "TutorialCheckStreamingAction",
+    "TutorialCompleteAction",
+    "TutorialCreateAccountAction",
+    "TutorialDownloadContentsAction",
+    "TutorialExamAction",
+    "TutorialFinishChallengeCourseAction",
+    "TutorialFinishLevelTestAction",
+    "TutorialFinishSurveyAction",
+    "TutorialFinishTutoReqAction",
+    "TutorialGetCardAction",
+    "TutorialGetItemAction",
+    "TutorialGoLearningAction",
+    "TutorialLevelTestAction",
+    "TutorialLoadSceneAction",
+    "TutorialMovieAction",
+    "TutorialQuizQuizTalkAction",
+    "TutorialResearchTalkAction",
+    "TutorialSaveAvartarPartsAction",
+    "TutorialSetChallengeInfoAction",
+    "TutorialStreamingAction",
+    "TutorialWaitForStartLearninButtonAction",
+};
+
+// Without the runtime's own test actions, the registry holds the game's alone.
+using GameGraphs = EngineTest;
+
+TEST_F(GameGraphs, EveryActionIsPlacedByAGraphOrWaitsForOne) {
+    QSet<QString> placed;
+    for (const char* folder : {":/tutorial/graphs", ":/tutorial/bundle"}) {
+        QDirIterator files(folder);
+        while (files.hasNext()) {
+            QFile file(files.next());
+            ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+            QString error;
+            const auto graph = GuideGraph::read(file.readAll(), &error);
+            ASSERT_TRUE(graph) << file.fileName().toStdString() << ": " << error.toStdString();
+            for (const GuideState& state : graph->states()) {
+                for (const GuideState::Action& action : state.actions)
+                    placed.insert(action.type);
+            }
+        }
+    }
+    ASSERT_FALSE(placed.isEmpty()) << "the graphs are not built in";
+    for (const QString& type : GuideActions::Instance().types()) {
+        if (NotYetPlaced.contains(type))
+            EXPECT_FALSE(placed.contains(type)) << type.toStdString() << " is placed now: take it off the list";
+        else
+            EXPECT_TRUE(placed.contains(type)) << type.toStdString() << " is placed by no graph";
+    }
 }
 
 TEST_F(GuideRuntime, EveryBuiltInGraphIsSound) {
