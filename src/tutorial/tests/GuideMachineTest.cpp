@@ -182,7 +182,6 @@ const QStringList NotYetPlaced{
     "CreateMyResolutionAction",
     "CreateNewChallengeAction",
     "EnterFriendsRoomAction",
-    "EnterQuizRoomAction",
     "FirstLearnSendCardPopupAction",
     "GetGroupTypeAction",
     "InitialTutorialNormalAction",
