@@ -21,6 +21,8 @@
 #include "ui/popup/PopupBaseManager.h"
 #include "ui/popup/PopupCreator.h"
 
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QQuickItem>
 #include <QQuickWindow>
 
@@ -350,6 +352,23 @@ TEST(TutorialGuideAction, ShowsTheKoreanSpeakingCheckInTheKoreanEditionOnly) {
     AppConfig::Instance().AppType = LanguageType::English;
     EXPECT_EQ(TutorialGuideAction::overlayName(Guide::Guide_Study_Answer), "Guide_Study_01");
     EXPECT_EQ(TutorialGuideAction::overlayName(Guide::Guide_CourseList), "Guide_CourseList");
+}
+
+TEST_F(OnboardingActions, TheOpeningMovieIsTheOneOfTheEditionThatPlays) {
+    const QJsonObject movies{{"English", QJsonObject{{"Global", QJsonObject{{"-1", "movie_en"}}}}},
+                             {"Japanese", QJsonObject{{"Global", QJsonObject{{"-1", "movie_ja"}}}}}};
+    const QByteArray settings =
+        QJsonDocument(QJsonObject{{"SURVEY_VEDIO_INFO", QString::fromUtf8(QJsonDocument(movies).toJson())}}).toJson();
+    RemoteConfigManager::Instance().onFetched({.status = WebExceptionStatus::Success, .code = 200, .body = settings});
+    AppConfig& config = AppConfig::Instance();
+    config.CountryType = CountryType::Global;
+    for (const auto& [edition, movie] : {std::pair{LanguageType::English, "movie_en"},
+                                         {LanguageType::Japanese, "movie_ja"},
+                                         {LanguageType::Korean, ""}}) {
+        config.AppType = edition;
+        EXPECT_EQ(TutorialMovieAction::videoKey(), movie) << int(edition);
+    }
+    config.AppType = LanguageType::English;
 }
 
 TEST_F(OnboardingActions, AVideoCountsOnlyForTheAppsCountryAndWithAWholeAddress) {
