@@ -174,15 +174,10 @@ TEST_F(GuideRuntime, ActionsThatAskForFramesAreUpdatedUntilTheyFinish) {
 
 /// The actions that no graph of the game places yet. The list only shrinks: once a graph places one, it comes off.
 const QStringList NotYetPlaced{
-    "BootcampFinishAction",
     "BootcampGuideAction",
     "BootcampTargetWatingAction",
     "ClickChallengeListAction",
-    "ClickStartFriendTurnButtonAction",
     "CreateMyResolutionAction",
-    "CreateNewChallengeAction",
-    "EnterFriendsRoomAction",
-    "FirstLearnSendCardPopupAction",
     "GetGroupTypeAction",
     "InitialTutorialNormalAction",
     "PaybackAction",
@@ -208,7 +203,6 @@ const QStringList NotYetPlaced{
     "TutorialGetItemAction",
     "TutorialGoLearningAction",
     "TutorialLevelTestAction",
-    "TutorialLoadSceneAction",
     "TutorialMovieAction",
     "TutorialQuizQuizTalkAction",
     "TutorialResearchTalkAction",
