@@ -198,7 +198,6 @@ const QStringList NotYetPlaced{
     "TutorialMovieAction",
     "TutorialQuizQuizTalkAction",
     "TutorialResearchTalkAction",
-    "TutorialSaveAvartarPartsAction",
     "TutorialSetChallengeInfoAction",
     "TutorialStreamingAction",
     "TutorialWaitForStartLearninButtonAction",
