@@ -447,7 +447,8 @@ void UserListItem::accept() {
                  Popup_ToastMessage::show(format(StringTable::GetString("noti_27007"), escapeMarkup(member->nickname)));
                  break;
              case FriendAccept::MyFriendCountMax:
-                 Popup_ToastMessage::show(format(StringTable::GetString("noti_27008"), MyAccount::NickName()));
+                 Popup_ToastMessage::show(
+                     format(StringTable::GetString("noti_27008"), escapeMarkup(MyAccount::NickName())));
                  break;
              }
          }});
