@@ -15,10 +15,6 @@ bool optionalIs(const Json& object, const char* member, Json::value_t type) {
     return found == object.end() || found->type() == type;
 }
 
-bool isTextList(const Json& value) {
-    return value.is_array() && std::ranges::all_of(value, [](const Json& entry) { return entry.is_string(); });
-}
-
 bool isPlayableOption(const Json& option, QString* error) {
     if (!option.is_object())
         return fail(error, "an option is not an object");
@@ -60,6 +56,10 @@ bool isPlayableQuestion(const std::string& key, const Json& question, QString* e
 }
 
 } // namespace
+
+bool isTextList(const Json& value) {
+    return value.is_array() && std::ranges::all_of(value, [](const Json& entry) { return entry.is_string(); });
+}
 
 QString toQString(const std::string& text) {
     return QString::fromUtf8(text.data(), qsizetype(text.size()));

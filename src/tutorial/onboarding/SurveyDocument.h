@@ -26,6 +26,8 @@ bool isPlayable(const Json& survey, QString* error = nullptr);
 QString text(const Json& object, const char* member);
 /// A member's value as text, whatever its type: a string as it stands, anything else as compact JSON.
 QString textForm(const Json& value);
+/// Whether a value is an array of strings only.
+bool isTextList(const Json& value);
 bool flag(const Json& object, const char* member);
 QString toQString(const std::string& text);
 

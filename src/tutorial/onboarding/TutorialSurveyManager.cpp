@@ -21,6 +21,7 @@
 #include <QRegularExpression>
 
 using SurveyDocument::flag;
+using SurveyDocument::isTextList;
 using SurveyDocument::text;
 using SurveyDocument::textForm;
 using SurveyDocument::toQString;
@@ -65,10 +66,6 @@ CourseInfoPtr courseNamed(const QString& name) {
             return course;
     }
     return nullptr;
-}
-
-bool isTextList(const Json& value) {
-    return value.is_array() && std::ranges::all_of(value, [](const Json& entry) { return entry.is_string(); });
 }
 
 bool listHolds(const Json& texts, const QString& wanted) {
