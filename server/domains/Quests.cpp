@@ -187,6 +187,7 @@ QuestRewardAck claim(Call& call, const QuestRewardReq& request) {
     ack.rewardItems = Items::balances(call.db, me);
     if (const QuestInfo after = recordOf(call, *quest); after.state != QuestState::Closed)
         ack.nextQuestInfo = std::make_shared<QuestInfo>(after);
+    call.announce(ack); // an event whose prize the claims win hears of each one paid
     return ack;
 }
 

@@ -11,6 +11,7 @@
 #include "core/WallClock.h"
 #include "protocol/Answering.h"
 #include "protocol/Etc.h"
+#include "protocol/Quest.h"
 #include "protocol/Quiz.h"
 #include "protocol/StudyBuilding.h"
 #include "server/Router.h"
@@ -82,11 +83,11 @@ QList<QuestInfoPtr> questRecords(Call& call) {
     return records.records;
 }
 
-/// A learner who has claimed every quest has won, once.
-void settleWin(Call& call, Entry& entry) {
+/// A learner who has claimed every quest has won, once. Only a claim can make it so: the progress, which gives the
+/// records anyway, and each claim of an event quest settle it, and every other request reads what they left.
+void settleWin(Call& call, Entry& entry, const QList<QuestInfoPtr>& records) {
     if (entry.wonAt != 0)
         return;
-    const QList<QuestInfoPtr> records = questRecords(call);
     const bool isAllClaimed =
         records.size() == qsizetype(EventQuests.size()) && std::ranges::all_of(records, [](const QuestInfoPtr& record) {
             return record && record->state == QuestState::Closed;
@@ -112,9 +113,7 @@ std::optional<Entry> entryOf(Call& call) {
     if (!row || (!isKorea(call) && !std::get<1>(*row)))
         return std::nullopt;
     const auto& [course, isLetIn, wonAt, isAnnounced, submittedAt] = *row;
-    Entry entry{course, isLetIn, wonAt, isAnnounced, submittedAt};
-    settleWin(call, entry);
-    return entry;
+    return Entry{course, isLetIn, wonAt, isAnnounced, submittedAt};
 }
 
 State stateOf(const Entry& entry) {
@@ -145,11 +144,13 @@ RealRewardEventQuestInfoPtr eventQuest(const QuestInfoPtr& record) {
 }
 
 RealRewardEventProgressInfoAck progress(Call& call, const RealRewardEventProgressInfoReq&) {
-    const auto entry = entryOf(call);
+    auto entry = entryOf(call);
     if (!entry)
         return {.questList = {}, .rewardState = State::None};
+    const QList<QuestInfoPtr> records = questRecords(call);
+    settleWin(call, *entry, records);
     QList<RealRewardEventQuestInfoPtr> quests;
-    for (const QuestInfoPtr& record : questRecords(call)) {
+    for (const QuestInfoPtr& record : records) {
         if (record)
             quests.append(eventQuest(record));
     }
@@ -240,6 +241,13 @@ void showOnHome(Call& call, ThPacket::StudyBuilding::BuildingInfoAck& building) 
     building.buildingInfoExFlag = qint32(word);
 }
 
+void settleOnClaim(Call& call, ThPacket::Quest::QuestRewardAck& claim) {
+    if (std::ranges::find(EventQuests, *claim.questIndex) == EventQuests.end())
+        return;
+    if (auto entry = entryOf(call); entry && entry->wonAt == 0)
+        settleWin(call, *entry, questRecords(call));
+}
+
 /// Every card of the event's course studied counts for its mastery quest.
 void countMastery(Call& call, ThPacket::Answering::AnsweringResultAck&) {
     const auto entry = entryOf(call);
@@ -302,6 +310,7 @@ void serveRealRewards(Router& router) {
     router.on(&rewardInfo, Router::Changes);
     router.on(&submitted, Router::Changes);
     router.on(&submit, Router::Changes);
+    router.when(&settleOnClaim);
     router.when(&showOnHome);
     router.when(&countMastery);
     router.when(&countPassedQuiz);

@@ -88,8 +88,8 @@ TEST_F(RealRewards, ClaimingEveryQuestWinsAPrizeThatIsAnnouncedOnce) {
     const int rubies = *server.db().value<int>("SELECT rubies FROM learners WHERE id = 1");
     win();
     EXPECT_GT(*server.db().value<int>("SELECT rubies FROM learners WHERE id = 1"), rubies) << "the quests pay";
+    EXPECT_TRUE(homeFlags() & PrizeBit) << "the last claim wins it, before the progress is asked again";
     EXPECT_EQ(progress().rewardState, State::NeedPrivacyInfo);
-    EXPECT_TRUE(homeFlags() & PrizeBit);
     const auto notice = me.call(Etc::RealRewardEventRewardInfoReq{});
     EXPECT_EQ(server.request(QUrl(notice.popupImageUrl).path()).status, 200);
     EXPECT_FALSE(homeFlags() & PrizeBit);
