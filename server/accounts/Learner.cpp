@@ -101,6 +101,15 @@ MemberItemPtr Learners::memberItem(Call& call, const Learner& learner) {
     return std::make_shared<MemberItem>(std::move(member));
 }
 
+QList<MemberItemPtr> Learners::membersOf(Call& call, const QList<LearnerId>& ids) {
+    QList<MemberItemPtr> members;
+    for (const LearnerId id : ids) {
+        if (const Learner* learner = call.learner(id))
+            members.append(memberItem(call, *learner));
+    }
+    return members;
+}
+
 std::optional<LearnerId> Learners::findByNickname(Database& db, const QString& nickname) {
     return db.value<LearnerId>("SELECT id FROM learners WHERE nickname = ?", nickname);
 }

@@ -75,6 +75,8 @@ LanguageType startingContentsLanguage(CountryType country);
 
 /// The public profile. It is announced, so that other domains can complete it.
 MemberItemPtr memberItem(Call& call, const Learner& learner);
+/// The public profiles of those ids that name someone, in their order.
+QList<MemberItemPtr> membersOf(Call& call, const QList<LearnerId>& ids);
 
 /// Who has this nickname, in whatever case.
 std::optional<LearnerId> findByNickname(Database& db, const QString& nickname);

@@ -121,10 +121,8 @@ quint32 seedOf(LearnerId robot, int period, ChallengeType kind) {
 }
 
 /// Half the seeded learners take part in each challenge, and each one who is invited.
-bool robotJoins(Call& call, LearnerId robot, int period, ChallengeType kind) {
-    return seedOf(robot, period, kind) % 2 == 0 ||
-           call.db.exists("SELECT 1 FROM challenge_invitations WHERE friend_id = ? AND period = ? AND kind = ?", robot,
-                          period, kind);
+bool robotJoins(LearnerId robot, bool isInvited, int period, ChallengeType kind) {
+    return isInvited || seedOf(robot, period, kind) % 2 == 0;
 }
 
 /// Between a third of bronze and a little past gold, reached evenly over the month.
@@ -151,8 +149,12 @@ std::vector<Challenger> challengers(Call& call, int period, ChallengeType kind) 
     for (const auto& [id, progress, joinedAt] : call.db.rows<LearnerId, int, qint64>(
              "SELECT learner_id, progress, joined_at FROM challengers WHERE period = ? AND kind = ?", period, kind))
         all.push_back({id, progress, joinedAt});
-    for (const LearnerId robot : call.db.column<LearnerId>("SELECT learner_id FROM society ORDER BY learner_id")) {
-        if (robotJoins(call, robot, period, kind))
+    for (const auto& [robot, isInvited] : call.db.rows<LearnerId, bool>(
+             R"(SELECT s.learner_id, EXISTS (SELECT 1 FROM challenge_invitations i WHERE i.friend_id = s.learner_id
+                                                AND i.period = ?1 AND i.kind = ?2)
+                FROM society s ORDER BY s.learner_id)",
+             period, kind)) {
+        if (robotJoins(robot, isInvited, period, kind))
             all.push_back({robot, robotProgress(robot, period, kind), startOf(period)});
     }
     std::ranges::stable_sort(all, [](const Challenger& one, const Challenger& other) {
@@ -182,11 +184,6 @@ MedalType medalOf(ChallengeType kind, int progress) {
 int rankOf(const std::vector<Challenger>& all, LearnerId who) {
     const auto found = std::ranges::find(all, who, &Challenger::id);
     return found == all.end() ? 0 : int(found - all.begin()) + 1;
-}
-
-QList<LearnerId> friendsOf(Call& call) {
-    return call.db.column<LearnerId>("SELECT friend_id FROM friends WHERE learner_id = ? ORDER BY since, friend_id",
-                                     call.me().id);
 }
 
 RankingItemPtr rankingItem(Call& call, const Challenger& challenger, int rank) {
@@ -246,7 +243,7 @@ ChallengeInfoListAck challengeList(Call& call, const ChallengeInfoListReq&) {
     Society::meet(call);
     settle(call);
     const int period = currentPeriod();
-    const QList<LearnerId> friends = friendsOf(call);
+    const QList<LearnerId> friends = Society::friendsOf(call, call.me().id);
     ChallengeInfoListAck ack{.infos = QList<ChallengeInfoPtr>{}};
     const int remain = int(std::max<qint64>(0, endOf(period) - WallClock::unixSeconds()));
     for (const ChallengeType kind : Kinds) {
@@ -290,34 +287,16 @@ ChallengeCompletedListAck completedList(Call& call, const ChallengeCompletedList
     return ack;
 }
 
-/// The learners whom the learner has asked, who have asked the learner, or who are friends already.
-QList<QByteArray> askedOrKnown(Call& call) {
-    const LearnerId me = call.me().id;
-    return call.db.column<QByteArray>(R"(SELECT guid FROM learners WHERE id IN (
-            SELECT to_id FROM friend_requests WHERE from_id = ? UNION SELECT from_id FROM friend_requests WHERE to_id = ?
-            UNION SELECT friend_id FROM friends WHERE learner_id = ?))",
-                                      me, me, me);
-}
-
 ChallengeTopRankingAck topRanking(Call& call, const ChallengeTopRankingReq& request) {
     Society::meet(call);
     const ChallengeType kind = checked(request.challengeType);
     const std::vector<Challenger> all = challengers(call, currentPeriod(), kind);
     ChallengeTopRankingAck ack{.rankingItems = QList<RankingItemPtr>{},
                                .myRanking = myRanking(call, all),
-                               .friendRequestUsers = askedOrKnown(call)};
+                               .friendRequestUsers = Society::askedOrKnown(call)};
     for (size_t place = 0; place < all.size() && place < size_t(TopCount); ++place)
         ack.rankingItems.edit().append(rankingItem(call, all[place], int(place) + 1));
     return ack;
-}
-
-QList<MemberItemPtr> membersOf(Call& call, const QList<LearnerId>& ids) {
-    QList<MemberItemPtr> members;
-    for (const LearnerId id : ids) {
-        if (const Learner* learner = call.learner(id))
-            members.append(Learners::memberItem(call, *learner));
-    }
-    return members;
 }
 
 /// Why someone is recommended: that they take part too, and how far they have come.
@@ -339,7 +318,7 @@ ChallengeFriendPageInfoAck friendPage(Call& call, const ChallengeFriendPageInfoR
     const ChallengeType kind = checked(request.challengeType);
     const LearnerId me = call.me().id;
     const std::vector<Challenger> all = challengers(call, currentPeriod(), kind);
-    const QList<LearnerId> friends = friendsOf(call);
+    const QList<LearnerId> friends = Society::friendsOf(call, call.me().id);
     std::vector<Challenger> circle;
     std::ranges::copy_if(all, std::back_inserter(circle), [&](const Challenger& challenger) {
         return challenger.id == me || friends.contains(challenger.id);
@@ -348,7 +327,7 @@ ChallengeFriendPageInfoAck friendPage(Call& call, const ChallengeFriendPageInfoR
     ChallengeFriendPageInfoAck ack{
         .friendRankingItems = QList<RankingItemPtr>{},
         .myRanking = myRanking(call, circle),
-        .friendRequestUsers = membersOf(
+        .friendRequestUsers = Learners::membersOf(
             call, call.db.column<LearnerId>("SELECT from_id FROM friend_requests WHERE to_id = ? ORDER BY sent_at, "
                                             "rowid LIMIT ?",
                                             me, TopCount)),
@@ -378,7 +357,7 @@ ChallengeFriendInvitePageInfoAck invitePage(Call& call, const ChallengeFriendInv
     const int period = currentPeriod();
     const std::vector<Challenger> all = challengers(call, period, kind);
     QList<LearnerId> invitable;
-    for (const LearnerId id : friendsOf(call)) {
+    for (const LearnerId id : Society::friendsOf(call, call.me().id)) {
         const bool invited =
             call.db.exists("SELECT 1 FROM challenge_invitations WHERE learner_id = ? AND friend_id = ? AND "
                            "period = ? AND kind = ?",
@@ -386,8 +365,8 @@ ChallengeFriendInvitePageInfoAck invitePage(Call& call, const ChallengeFriendInv
         if (rankOf(all, id) == 0 && !invited)
             invitable.append(id);
     }
-    return {.recommendedUsers = membersOf(call, Society::strangers(call, RecommendedCount)),
-            .friendItems = membersOf(call, invitable)};
+    return {.recommendedUsers = Learners::membersOf(call, Society::strangers(call, RecommendedCount)),
+            .friendItems = Learners::membersOf(call, invitable)};
 }
 
 /// A seeded friend takes part at once; anyone else finds the invitation in the mailbox.

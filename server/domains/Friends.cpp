@@ -20,14 +20,6 @@ constexpr int RecommendedCount = 5;
 constexpr int SearchLimit = 20;
 constexpr int LongestSearch = 20;
 
-QList<MemberItemPtr> membersOf(Call& call, const QList<LearnerId>& ids) {
-    QList<MemberItemPtr> members;
-    for (const LearnerId id : ids)
-        if (const Learner* learner = call.learner(id))
-            members.append(Learners::memberItem(call, *learner));
-    return members;
-}
-
 /// Null for an id that names nobody, or the learner.
 Learner* other(Call& call, const QByteArray& guid) {
     Learner* learner = call.learner(guid);
@@ -60,7 +52,7 @@ MyFriendAck myFriends(Call& call, const MyFriendReq& request) {
 
 FriendAcceptListAck_Bin requestsReceived(Call& call, const FriendAcceptListReq&) {
     Society::meet(call);
-    const auto members = membersOf(
+    const auto members = Learners::membersOf(
         call, call.db.column<LearnerId>("SELECT from_id FROM friend_requests WHERE to_id = ? ORDER BY sent_at, rowid",
                                         call.me().id));
     return {.count = int(members.size()), .memberData = PackedWriter().put(members).bytes()};
@@ -68,7 +60,7 @@ FriendAcceptListAck_Bin requestsReceived(Call& call, const FriendAcceptListReq&)
 
 FriendRequestListAck_Bin requestsSent(Call& call, const FriendRequestListReq&) {
     Society::meet(call);
-    const auto members = membersOf(
+    const auto members = Learners::membersOf(
         call, call.db.column<LearnerId>("SELECT to_id FROM friend_requests WHERE from_id = ? ORDER BY sent_at, rowid",
                                         call.me().id));
     return {.count = int(members.size()), .memberData = PackedWriter().put(members).bytes()};
@@ -77,7 +69,7 @@ FriendRequestListAck_Bin requestsSent(Call& call, const FriendRequestListReq&) {
 /// Learners whom the learner neither knows, has asked or has blocked, nor who have blocked the learner.
 RecommendedMemberAck_Bin recommended(Call& call, const RecommendedMemberReq&) {
     Society::meet(call);
-    const auto members = membersOf(call, Society::strangers(call, RecommendedCount));
+    const auto members = Learners::membersOf(call, Society::strangers(call, RecommendedCount));
     return {.count = int(members.size()), .memberData = PackedWriter().put(members).bytes()};
 }
 
@@ -150,9 +142,9 @@ void block(Call& call, const FriendBlockNtf& notice) {
 }
 
 FriendBlockListAck blocked(Call& call, const FriendBlockListReq&) {
-    return {.memberItems =
-                membersOf(call, call.db.column<LearnerId>(
-                                    "SELECT blocked_id FROM blocks WHERE learner_id = ? ORDER BY rowid", call.me().id)),
+    return {.memberItems = Learners::membersOf(
+                call, call.db.column<LearnerId>("SELECT blocked_id FROM blocks WHERE learner_id = ? ORDER BY rowid",
+                                                call.me().id)),
             .blockCountMax = BlockCountMax};
 }
 
@@ -183,8 +175,8 @@ StudyMemberAck_Bin friendsOf(Call& call, const StudyMemberReq& request) {
     const QList<MemberItemPtr> members =
         request.page < 1
             ? QList<MemberItemPtr>{}
-            : membersOf(call,
-                        call.db.column<LearnerId>("SELECT friend_id FROM friends WHERE learner_id = ? ORDER BY since, "
+            : Learners::membersOf(
+                  call, call.db.column<LearnerId>("SELECT friend_id FROM friends WHERE learner_id = ? ORDER BY since, "
                                                   "friend_id LIMIT ? OFFSET ?",
                                                   whom->id, Society::PageSize, Society::offsetOf(request.page)));
     return {.count = int(members.size()),

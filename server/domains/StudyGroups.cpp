@@ -11,6 +11,7 @@
 #include "protocol/User.h"
 #include "server/Router.h"
 #include "server/Texts.h"
+#include "server/Weeks.h"
 #include "server/accounts/Items.h"
 #include "server/progress/DailyGoal.h"
 #include "server/social/Reports.h"
@@ -115,10 +116,6 @@ constexpr int RecommendedCount = 10;
 constexpr int SearchCount = 30;
 constexpr int RankedCount = 100;
 constexpr int MedalledPlaces = 3;
-constexpr qint64 SecondsADay = 24 * 60 * 60;
-/// Weeks turn on Monday at midnight in UTC+9, as the learners' rankings do.
-constexpr qint64 WeekZoneSeconds = 9 * 60 * 60;
-constexpr qint64 DaysFromThursdayToSunday = 3;
 
 constexpr QByteArrayView PngSignature = "\x89PNG\r\n\x1A\n";
 
@@ -140,11 +137,6 @@ struct Group {
 
 const CommonConfigTable::StudyGroupSection& rules() {
     return CommonConfigTable::StudyGroup();
-}
-
-qint64 thisWeek() {
-    const qint64 day = (WallClock::unixSeconds() + WeekZoneSeconds) / SecondsADay;
-    return (day + DaysFromThursdayToSunday) / 7;
 }
 
 std::optional<Group> groupWhere(Call& call, Sql where, const auto& key) {
@@ -362,7 +354,7 @@ void seedWeek(Call& call, qint64 week) {
 
 /// Once a week is over, its three best groups get a gold, a silver and a bronze medal.
 void settleLastWeek(Call& call) {
-    const qint64 week = thisWeek() - 1;
+    const qint64 week = Weeks::thisWeek() - 1;
     if (call.db.exists("SELECT 1 FROM study_group_weeks WHERE week = ? AND settled = 1", week))
         return;
     call.db.run(
@@ -388,7 +380,7 @@ void settleLastWeek(Call& call) {
 void prepare(Call& call) {
     Society::meet(call);
     seedGroups(call);
-    seedWeek(call, thisWeek());
+    seedWeek(call, Weeks::thisWeek());
     settleLastWeek(call);
 }
 
@@ -504,7 +496,7 @@ RecommendStudyGroupAck recommend(Call& call, const RecommendStudyGroupReq&) {
     for (const qint64 id : call.db.column<qint64>(
              R"(SELECT g.id FROM study_groups g LEFT JOIN study_group_points p ON p.group_id = g.id AND p.week = ?
                 GROUP BY g.id ORDER BY coalesce(sum(p.points), 0) DESC, g.id)",
-             thisWeek())) {
+             Weeks::thisWeek())) {
         const auto group = groupById(call, id);
         if (group && memberCount(call, id) < capacityOf(*group))
             open.append(id);
@@ -542,17 +534,14 @@ MyStudyGroupInfoAck myGroup(Call& call, const MyStudyGroupInfoReq&) {
             .silverCount = qint16(group->silver),
             .bronzeCount = qint16(group->bronze),
             .totalContribution = group->totalPoints,
-            .weeklyContribution = weeklyPoints(call, group->id, thisWeek())};
+            .weeklyContribution = weeklyPoints(call, group->id, Weeks::thisWeek())};
 }
 
 QList<MemberItemPtr> membersOf(Call& call, qint64 group) {
-    QList<MemberItemPtr> members;
-    for (const LearnerId id : call.db.column<LearnerId>(
-             "SELECT learner_id FROM study_group_members WHERE group_id = ? ORDER BY joined_at, learner_id", group)) {
-        if (const Learner* member = call.learner(id))
-            members.append(Learners::memberItem(call, *member));
-    }
-    return members;
+    return Learners::membersOf(
+        call,
+        call.db.column<LearnerId>(
+            "SELECT learner_id FROM study_group_members WHERE group_id = ? ORDER BY joined_at, learner_id", group));
 }
 
 OtherStudyGroupInfoAck_Bin otherGroup(Call& call, const OtherStudyGroupInfoReq& request) {
@@ -566,7 +555,7 @@ OtherStudyGroupInfoAck_Bin otherGroup(Call& call, const OtherStudyGroupInfoReq& 
             .silverCount = qint16(group->silver),
             .bronzeCount = qint16(group->bronze),
             .totalContribution = group->totalPoints,
-            .weeklyContribution = weeklyPoints(call, group->id, thisWeek()),
+            .weeklyContribution = weeklyPoints(call, group->id, Weeks::thisWeek()),
             .count = int(members.size()),
             .memberData = PackedWriter().put(members).bytes(),
             .memberCountMax = capacityOf(*group),
@@ -575,7 +564,7 @@ OtherStudyGroupInfoAck_Bin otherGroup(Call& call, const OtherStudyGroupInfoReq& 
 
 /// The members by this week's contribution, the most first.
 QList<StudyGroupMemberItemPtr> contributions(Call& call, qint64 group) {
-    const qint64 week = thisWeek();
+    const qint64 week = Weeks::thisWeek();
     QList<StudyGroupMemberItemPtr> items;
     for (const auto& [id, weekly, total] : call.db.rows<LearnerId, int, int>(
              R"(SELECT m.learner_id,
@@ -772,7 +761,7 @@ StudyGroupRankingAck_Bin weeklyRanking(Call& call, const StudyGroupRankingReq&) 
     for (const auto& [id, points] : call.db.rows<qint64, int>(
              R"(SELECT group_id, sum(points) AS total FROM study_group_points WHERE week = ? GROUP BY group_id
                 HAVING total > 0 ORDER BY total DESC, group_id LIMIT ?)",
-             thisWeek(), RankedCount)) {
+             Weeks::thisWeek(), RankedCount)) {
         if (const auto group = groupById(call, id))
             items.append(std::make_shared<StudyGroupRankingItem>(StudyGroupRankingItem{
                 .rank = 0, .weeklyContribution = points, .studyGroupInfo = baseInfo(call, *group)}));
@@ -986,7 +975,7 @@ void contribute(Call& call, ThPacket::Answering::AnsweringResultAck& result) {
         return;
     call.db.run(R"(INSERT INTO study_group_points VALUES (?, ?, ?, ?)
                    ON CONFLICT (group_id, learner_id, week) DO UPDATE SET points = points + excluded.points)",
-                *group, call.me().id, thisWeek(), points);
+                *group, call.me().id, Weeks::thisWeek(), points);
     call.db.run("UPDATE study_groups SET total_points = total_points + ? WHERE id = ?", points, *group);
 }
 

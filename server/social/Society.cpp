@@ -140,18 +140,31 @@ std::optional<Manner> mannerOf(Call& call, LearnerId learner) {
     return call.db.value<Manner>("SELECT manner FROM society WHERE learner_id = ?", learner);
 }
 
+/// Whom the learner of ?1 has asked to be friends, who have asked them, and their friends.
+#define ASKED_OR_KNOWN                                                                                                 \
+    "SELECT to_id FROM friend_requests WHERE from_id = ?1 UNION SELECT from_id FROM friend_requests WHERE to_id = ?1 " \
+    "UNION SELECT friend_id FROM friends WHERE learner_id = ?1"
+
 QList<LearnerId> strangers(Call& call, int count) {
-    const LearnerId me = call.me().id;
     return call.db.column<LearnerId>(R"(
-        SELECT l.id FROM learners l WHERE l.id != ? AND l.nickname IS NOT NULL
-            AND l.id NOT IN (SELECT friend_id FROM friends WHERE learner_id = ?)
-            AND l.id NOT IN (SELECT to_id FROM friend_requests WHERE from_id = ?)
-            AND l.id NOT IN (SELECT from_id FROM friend_requests WHERE to_id = ?)
-            AND l.id NOT IN (SELECT blocked_id FROM blocks WHERE learner_id = ?)
-            AND l.id NOT IN (SELECT learner_id FROM blocks WHERE blocked_id = ?)
+        SELECT l.id FROM learners l WHERE l.id != ?1 AND l.nickname IS NOT NULL
+            AND l.id NOT IN ()" ASKED_OR_KNOWN R"()
+            AND l.id NOT IN (SELECT blocked_id FROM blocks WHERE learner_id = ?1)
+            AND l.id NOT IN (SELECT learner_id FROM blocks WHERE blocked_id = ?1)
             AND l.id IN (SELECT learner_id FROM society)
-        ORDER BY l.last_sign_in DESC, l.id LIMIT ?)",
-                                     me, me, me, me, me, me, count);
+        ORDER BY l.last_sign_in DESC, l.id LIMIT ?2)",
+                                     call.me().id, count);
+}
+
+QList<QByteArray> askedOrKnown(Call& call) {
+    return call.db.column<QByteArray>("SELECT guid FROM learners WHERE id IN (" ASKED_OR_KNOWN ")", call.me().id);
+}
+
+#undef ASKED_OR_KNOWN
+
+QList<LearnerId> friendsOf(Call& call, LearnerId learner) {
+    return call.db.column<LearnerId>("SELECT friend_id FROM friends WHERE learner_id = ? ORDER BY since, friend_id",
+                                     learner);
 }
 
 bool areFriends(Call& call, LearnerId one, LearnerId other) {

@@ -32,6 +32,11 @@ bool areFriends(Call& call, LearnerId one, LearnerId other);
 /// Seeded learners whom the signed-in learner neither knows, has asked or has blocked, nor who have blocked the
 /// learner: those seen last first.
 QList<LearnerId> strangers(Call& call, int count);
+/// The ids (guids) of those whom the signed-in learner has asked to be friends, who have asked the learner, and the
+/// learner's friends: the learners who are no strangers, blocks aside.
+QList<QByteArray> askedOrKnown(Call& call);
+/// The learner's friends, the oldest friendship first.
+QList<LearnerId> friendsOf(Call& call, LearnerId learner);
 /// Makes two learners friends on both sides and drops the requests between them.
 void befriend(Call& call, LearnerId one, LearnerId other);
 int friendCount(Call& call, LearnerId learner);
