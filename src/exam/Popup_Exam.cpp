@@ -3,6 +3,7 @@
 #include "content/HTTPDownloader.h"
 #include "core/AppConfig.h"
 #include "core/Format.h"
+#include "core/ObjectList.h"
 #include "core/WallClock.h"
 #include "engine/Engine.h"
 #include "engine/UtilPlayerPrefs.h"
@@ -348,10 +349,7 @@ void Popup_Exam::SetInteractable(bool interactable) {
 }
 
 QVariantList Popup_Exam::questionItems() const {
-    QVariantList items;
-    for (ExamQuestionUI* question : m_Questions)
-        items.append(QVariant::fromValue(question));
-    return items;
+    return ObjectList(m_Questions);
 }
 
 void Popup_Exam::stopQuestionSounds() {

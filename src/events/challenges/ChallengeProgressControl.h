@@ -3,17 +3,7 @@
 #include "protocol/Forward.h"
 
 #include <QObject>
-#include <QVariantList>
 #include <QtQml/qqmlregistration.h>
-
-/// The objects for a view's list.
-template <class T>
-QVariantList ChallengeObjects(const QList<T*>& objects) {
-    QVariantList list;
-    for (T* object : objects)
-        list.append(QVariant::fromValue(object));
-    return list;
-}
 
 /// The name of a grade: of a medal, or "no medal" for none.
 QString ChallengeGradeName(MedalType grade);

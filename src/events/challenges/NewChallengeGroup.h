@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/ObjectList.h"
 #include "events/challenges/ChallengeProgressControl.h"
 #include "profile/rewards/ItemControl.h"
 #include "protocol/Challenge.h"
@@ -52,7 +53,7 @@ public:
     ChallengeProgressControl* progress() { return &m_progress; }
     ItemControl* rewardIcon() { return &m_rewardIcon; }
     const ThPacket::Challenge::ChallengeInfo& info() const { return m_Info; }
-    QVariantList rewardList() const { return ChallengeObjects(m_rewards); }
+    QVariantList rewardList() const { return ObjectList(m_rewards); }
 
 signals:
     void changed();

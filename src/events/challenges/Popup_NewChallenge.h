@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/ObjectList.h"
 #include "engine/Routine.h"
 #include "events/challenges/NewChallengeGroup.h"
 #include "ui/popup/PopupBase.h"
@@ -21,7 +22,7 @@ public:
     void hide();
     bool IsInitialized = false;
     const QList<NewChallengeGroup*>& cells() const { return m_cells; }
-    QVariantList cellList() const { return ChallengeObjects(m_cells); }
+    QVariantList cellList() const { return ObjectList(m_cells); }
 
 signals:
     void changed();
@@ -56,7 +57,7 @@ public:
 
     NewChallengeDonePage* donePage() { return &m_donePage; }
     const QList<NewChallengeGroup*>& cards() const { return m_cards; }
-    QVariantList cardList() const { return ChallengeObjects(m_cards); }
+    QVariantList cardList() const { return ObjectList(m_cards); }
     int tab() const { return m_tab; }
     bool joinShown() const { return m_isJoinShown; }
 

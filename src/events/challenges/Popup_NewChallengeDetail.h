@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/ObjectList.h"
 #include "events/challenges/NewChallengeGroup.h"
 #include "events/challenges/NewChallengerListItem.h"
 #include "ui/popup/PopupBase.h"
@@ -35,10 +36,10 @@ public:
     const QList<NewChallengerListItem*>& requestRows() const { return m_RequestItems; }
     const QList<NewChallengerListItem*>& recommendRows() const { return m_RecommendItems; }
     const QList<NewChallengerListItem*>& friendRows() const { return m_friendRows; }
-    QVariantList totalRowList() const { return ChallengeObjects(m_totalRows); }
-    QVariantList requestRowList() const { return ChallengeObjects(m_RequestItems); }
-    QVariantList recommendRowList() const { return ChallengeObjects(m_RecommendItems); }
-    QVariantList friendRowList() const { return ChallengeObjects(m_friendRows); }
+    QVariantList totalRowList() const { return ObjectList(m_totalRows); }
+    QVariantList requestRowList() const { return ObjectList(m_RequestItems); }
+    QVariantList recommendRowList() const { return ObjectList(m_RecommendItems); }
+    QVariantList friendRowList() const { return ObjectList(m_friendRows); }
     NewChallengerListItem* myTotalRank() const { return m_myTotalRank; }
     NewChallengerListItem* myFriendsRank() const { return m_myFriendsRank; }
     bool requestShown() const { return m_isRequestShown; }

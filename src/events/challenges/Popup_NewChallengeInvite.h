@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/ObjectList.h"
 #include "engine/Routine.h"
 #include "events/challenges/ChallengeProgressControl.h"
 #include "events/challenges/NewChallengerListItem.h"
@@ -36,7 +37,7 @@ public:
 
     QList<Item> Data;
     const QList<NewChallengerListItem*>& rows() const { return m_rows; }
-    QVariantList rowList() const { return ChallengeObjects(m_rows); }
+    QVariantList rowList() const { return ObjectList(m_rows); }
     bool emptyShown() const { return m_isEmptyShown; }
     static bool showsKakaoTalk();
 

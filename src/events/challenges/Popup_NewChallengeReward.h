@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/ObjectList.h"
 #include "events/challenges/ChallengeProgressControl.h"
 #include "profile/rewards/ItemControl.h"
 #include "protocol/Challenge.h"
@@ -24,7 +25,7 @@ public:
     void Init(MedalType medalType, const QString& reward, const QString& rewardDetail, const RewardItems& rewards);
     const QString& rewardDetail() const { return m_rewardDetail; }
     qsizetype rewardCount() const { return m_rewards.size(); }
-    QVariantList rewardList() const { return ChallengeObjects(m_rewards); }
+    QVariantList rewardList() const { return ObjectList(m_rewards); }
 
 signals:
     void changed();
@@ -51,7 +52,7 @@ public:
     static QString GetChallengeTypeToDesc(const ChallengeTable::ChallengeInfo& row, MedalType medalType);
 
     ChallengeProgressControl* progress() { return &m_progress; }
-    QVariantList rewardGroupList() const { return ChallengeObjects(m_rewardGroups); }
+    QVariantList rewardGroupList() const { return ObjectList(m_rewardGroups); }
     NewChallengeRewardGroup* rewardGroup(int index) const {
         return static_cast<NewChallengeRewardGroup*>(m_rewardGroups.value(index));
     }

@@ -1,6 +1,7 @@
 #include "exam/placement/PlacementLearningResultUI.h"
 
 #include "core/Format.h"
+#include "core/ObjectList.h"
 #include "exam/placement/Popup_PlacementLearning.h"
 #include "model/MyAccount.h"
 #include "protocol/Login.h"
@@ -55,10 +56,7 @@ void PlacementLearningLevelInfoUI::OnClickCloseInfo() {
 }
 
 QVariantList PlacementLearningLevelInfoUI::rows() const {
-    QVariantList rows;
-    for (LevelInfoItem* row : m_rows)
-        rows.append(QVariant::fromValue(row));
-    return rows;
+    return ObjectList(m_rows);
 }
 
 PlacementLearningResultUI::PlacementLearningResultUI(Popup_PlacementLearning& test) : m_test(test) {}

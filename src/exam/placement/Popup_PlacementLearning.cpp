@@ -2,6 +2,7 @@
 
 #include "content/HTTPDownloader.h"
 #include "core/Format.h"
+#include "core/ObjectList.h"
 #include "core/Random.h"
 #include "engine/Engine.h"
 #include "lesson/questions/answer/AnswerHelpers.h"
@@ -74,10 +75,7 @@ void Popup_PlacementLearning::OnDestroy() {
 }
 
 QVariantList Popup_PlacementLearning::examples() const {
-    QVariantList buttons;
-    for (const auto& button : m_tg_Examples)
-        buttons.append(QVariant::fromValue(button.get()));
-    return buttons;
+    return ObjectList(m_tg_Examples);
 }
 
 void Popup_PlacementLearning::Init(int startDifficulty) {

@@ -2,6 +2,7 @@
 
 #include "core/AppConfig.h"
 #include "core/Format.h"
+#include "core/ObjectList.h"
 #include "core/Random.h"
 #include "core/Resources.h"
 #include "engine/GameClock.h"
@@ -44,10 +45,7 @@ VocaJumpManager::VocaJumpManager() {
 VocaJumpManager::~VocaJumpManager() = default;
 
 QVariantList VocaJumpManager::blocks() const {
-    QVariantList list;
-    for (VocaJumpBlock* block : m_blocks.blocks())
-        list.append(QVariant::fromValue(block));
-    return list;
+    return ObjectList(m_blocks.blocks());
 }
 
 Callback<> VocaJumpManager::pauseAction() {

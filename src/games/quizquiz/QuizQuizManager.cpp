@@ -1,5 +1,6 @@
 #include "games/quizquiz/QuizQuizManager.h"
 
+#include "core/ObjectList.h"
 #include "core/Random.h"
 #include "core/Rounding.h"
 #include "games/quizquiz/QuizQuizPopups.h"
@@ -82,10 +83,7 @@ QuizQuizManager::~QuizQuizManager() {
 }
 
 QVariantList QuizQuizManager::playerList() const {
-    QVariantList seats;
-    for (QuizQuizPlayerUI* seat : m_players)
-        seats.append(QVariant::fromValue(seat));
-    return seats;
+    return ObjectList(m_players);
 }
 
 bool QuizQuizManager::isContest() const {

@@ -1,6 +1,7 @@
 #include "home/feeds/FriendsFeed.h"
 
 #include "core/Format.h"
+#include "core/ObjectList.h"
 #include "courses/Entries.h"
 #include "home/BuildingManager.h"
 #include "home/bars/BuildingBottomUIController.h"
@@ -182,8 +183,5 @@ void FriendsFeed::SyncDelete() {
 }
 
 QVariantList FriendsFeed::avatars() {
-    QVariantList controls;
-    for (MixAvatarController& avatar : m_avatars)
-        controls.append(QVariant::fromValue(&avatar));
-    return controls;
+    return ObjectList(m_avatars);
 }

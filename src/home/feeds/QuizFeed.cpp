@@ -2,6 +2,7 @@
 
 #include "core/AppConfig.h"
 #include "core/Format.h"
+#include "core/ObjectList.h"
 #include "core/Random.h"
 #include "engine/UtilPlayerPrefs.h"
 #include "home/BuildingManager.h"
@@ -196,8 +197,5 @@ void QuizFeed::PlayChallenge() {
 }
 
 QVariantList QuizFeed::steps() {
-    QVariantList controls;
-    for (LearningGaugeControl& step : m_steps)
-        controls.append(QVariant::fromValue(&step));
-    return controls;
+    return ObjectList(m_steps);
 }

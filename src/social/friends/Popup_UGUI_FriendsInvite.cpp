@@ -2,6 +2,7 @@
 
 #include "core/AppConfig.h"
 #include "core/Format.h"
+#include "core/ObjectList.h"
 #include "engine/Device.h"
 #include "model/MyAccount.h"
 #include "operations/Quest.h"
@@ -57,10 +58,7 @@ void Popup_UGUI_FriendsInvite::Init(int totalCount, int friendTotalLevel) {
 }
 
 QVariantList Popup_UGUI_FriendsInvite::rewards() const {
-    QVariantList list;
-    for (QObject* row : m_rewards)
-        list.append(QVariant::fromValue(row));
-    return list;
+    return ObjectList(m_rewards);
 }
 
 bool Popup_UGUI_FriendsInvite::showsKakaoTalk() const {

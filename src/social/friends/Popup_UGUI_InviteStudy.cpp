@@ -1,5 +1,6 @@
 #include "social/friends/Popup_UGUI_InviteStudy.h"
 
+#include "core/ObjectList.h"
 #include "courses/start/InviteContentsItem.h"
 #include "operations/Contents.h"
 #include "protocol/Common.h"
@@ -32,8 +33,5 @@ void Popup_UGUI_InviteStudy::Init(const QList<LearningTogetherContentsInfoPtr>& 
 }
 
 QVariantList Popup_UGUI_InviteStudy::rows() const {
-    QVariantList list;
-    for (QObject* row : m_rows)
-        list.append(QVariant::fromValue(row));
-    return list;
+    return ObjectList(m_rows);
 }

@@ -1,6 +1,7 @@
 #include "speech/conversation/ConversationItemControl.h"
 
 #include "content/HTTPDownloader.h"
+#include "core/ObjectList.h"
 #include "core/StringExtension.h"
 #include "lesson/engine/LearningInfo.h"
 #include "lesson/helpers/SpeechColors.h"
@@ -132,10 +133,7 @@ void ConversationList::clear() {
 }
 
 QVariantList ConversationList::itemList() const {
-    QVariantList list;
-    for (ConversationItemControl* item : m_items)
-        list.append(QVariant::fromValue(item));
-    return list;
+    return ObjectList(m_items);
 }
 
 void ConversationList::select(int index) {

@@ -3,6 +3,7 @@
 #include "content/TexturePathExtension.h"
 #include "core/AppConfig.h"
 #include "core/Format.h"
+#include "core/ObjectList.h"
 #include "core/Random.h"
 #include "courses/catalogue/Popup_CourseDetail.h"
 #include "courses/catalogue/recommend/RecommendCourse.h"
@@ -163,10 +164,7 @@ void InitialTutorialCourseInterest::Init() {
 }
 
 QVariantList InitialTutorialCourseInterest::itemList() const {
-    QVariantList items;
-    for (InterestItemControl* item : m_Itmes)
-        items.append(QVariant::fromValue(item));
-    return items;
+    return ObjectList(m_Itmes);
 }
 
 void InitialTutorialCourseInterest::SetInterest(const QString& name) {
@@ -434,10 +432,7 @@ void InitialTutorialSelectCourse::Init(
 }
 
 QVariantList InitialTutorialSelectCourse::itemList() const {
-    QVariantList items;
-    for (InitialTutorialSelectCourseItem* item : m_items)
-        items.append(QVariant::fromValue(item));
-    return items;
+    return ObjectList(m_items);
 }
 
 void InitialTutorialSelectCourse::Init() {

@@ -2,6 +2,7 @@
 
 #include "core/AppConfig.h"
 #include "core/Format.h"
+#include "core/ObjectList.h"
 #include "courses/catalogue/CourseActions.h"
 #include "courses/catalogue/list/Popup_CourseList.h"
 #include "courses/catalogue/list/Popup_Course_InProgress.h"
@@ -56,9 +57,7 @@ void CourseListItem::showGauges(const ObtainCardInfo& cards) {
         isOpen = showConversationStep(third, isOpen, steps->step2Progress, steps->step2Grade);
         showConversationStep(fourth, isOpen, steps->step3Progress, steps->step3Grade);
     }
-    m_gauges.clear();
-    for (LearningGaugeControl& stage : m_stages)
-        m_gauges.append(QVariant::fromValue(&stage));
+    m_gauges = ObjectList(m_stages);
     if (Info->IsOnlyVoca)
         m_gauges.resize(1);
 }
