@@ -29,8 +29,6 @@ using Kind = BattleItemTable::Kind;
 
 /// Each question offers three chunks to choose from.
 constexpr int ChoiceCount = 3;
-/// The question of the box that leaves a battle.
-constexpr int LeaveQuestion = 3021;
 /// What the client log hears of a battle that came without cards.
 QString noCardsLog() {
     return QStringLiteral("Network Error - 배틀 카드요청 문제가 있음 카드가 정보가 없음");
@@ -46,10 +44,8 @@ void play(const QString& clip, SoundOptions options = {}) {
 
 /// The first row of that kind's item index.
 int itemOfKind(Kind kind) {
-    for (const auto& row : BattleItemTable::GetItemList())
-        if (row->kind == kind)
-            return row->itemIndex;
-    return -1;
+    const auto row = firstRow(BattleItemTable::GetItemList(), &BattleItemTable::Item::kind, kind);
+    return row ? row->itemIndex : -1;
 }
 
 } // namespace
@@ -169,7 +165,6 @@ void BattleGameManager::OnResponseBattleInfo(const std::shared_ptr<BattleInfoAck
         Packet::Battle::BattleInfoReq({this, &BattleGameManager::OnResponseBattleInfo});
         return;
     }
-    Popup_UGUI_Spinner::Create(true, 0);
     if (ack->cardList->isEmpty()) {
         Popup_UGUI_Spinner::Delete();
         CallOff(noCardsLog(), "battle_no_cards");
@@ -428,7 +423,7 @@ void BattleGameManager::OnClickExit() {
     // The back key has taken its entry off already; the close button leaves it, and a No gives it back once.
     AndroidBackButton::RemoveAction(Callback<>{this, &BattleGameManager::OnClickExit});
     auto* box = Popup_UGUI_MessageBox::Create();
-    box->Init(StringTable::GetString("tab_battle"), StringTable::GetString(LeaveQuestion), {},
+    box->Init(StringTable::GetString("tab_battle"), StringTable::GetString(Popup_UGUI_MessageBox::QuitQuestion), {},
               Popup_UGUI_MessageBox::Type::Choice, false);
     box->OnYesCallBack = {this, [this] {
                               Packet::Battle::BattleTrainingExitNtf();

@@ -20,10 +20,7 @@ bool isBlind(Kind kind) {
 } // namespace
 
 std::shared_ptr<const BattleItemTable::Item> battleRowOf(int itemIndex) {
-    for (const auto& row : BattleItemTable::GetItemList())
-        if (row->itemIndex == itemIndex)
-            return row;
-    return nullptr;
+    return firstRow(BattleItemTable::GetItemList(), &BattleItemTable::Item::itemIndex, itemIndex);
 }
 
 QString itemIconOf(int itemIndex) {

@@ -27,9 +27,6 @@ namespace {
 using namespace ThPacket::Battle;
 using BackKey = AndroidBackButton::Type;
 
-/// The question of the box that leaves a battle.
-constexpr int LeaveQuestion = 3021;
-
 QString text(const QString& key) {
     return StringTable::GetString(key);
 }
@@ -338,7 +335,7 @@ void BattleManager::OnClickExit() {
         return;
     }
     auto* box = Popup_UGUI_MessageBox::Create();
-    box->Init(StringTable::GetString(LeaveQuestion), {}, Popup_UGUI_MessageBox::Type::Choice);
+    box->Init(StringTable::GetString(Popup_UGUI_MessageBox::QuitQuestion), {}, Popup_UGUI_MessageBox::Type::Choice);
     box->OnYesCallBack = {this, [this] {
                               if (m_info.isTraining)
                                   Packet::Battle::BattleTrainingExitNtf();

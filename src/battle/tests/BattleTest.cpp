@@ -42,10 +42,8 @@ protected:
     }
 
     static int itemOf(Kind kind) {
-        for (const auto& row : BattleItemTable::GetItemList())
-            if (row->kind == kind)
-                return row->itemIndex;
-        return -1;
+        const auto row = firstRow(BattleItemTable::GetItemList(), &BattleItemTable::Item::kind, kind);
+        return row ? row->itemIndex : -1;
     }
 
     /// How long an icon stays in the row, to the tenth of a second.

@@ -49,7 +49,7 @@ public:
 /// The one message box: a title, a message, a description and one of four button layouts.
 ///
 ///     auto* box = Popup_UGUI_MessageBox::Create();
-///     box->Init(StringTable::GetString(3021), {}, Popup_UGUI_MessageBox::Type::Choice);
+///     box->Init(StringTable::GetString(Popup_UGUI_MessageBox::QuitQuestion), {}, Popup_UGUI_MessageBox::Type::Choice);
 ///     box->OnYesCallBack = {this, &Lesson::leave};
 class Popup_UGUI_MessageBox : public PopupBaseImpl, public NonSingletonPopupBase<Popup_UGUI_MessageBox> {
     Q_OBJECT
@@ -63,6 +63,9 @@ class Popup_UGUI_MessageBox : public PopupBaseImpl, public NonSingletonPopupBase
     Q_PROPERTY(QString goldKeyText MEMBER m_goldKeyText NOTIFY changed)
     Q_PROPERTY(QString writtenMessage MEMBER m_writtenMessage NOTIFY changed)
 public:
+    /// The key of the text that asks whether to quit, or to leave what is under way.
+    static constexpr int QuitQuestion = 3021;
+
     enum class Type { Choice, Choice_Red, Confirm, GoldKey };
     Q_ENUM(Type)
 

@@ -21,7 +21,7 @@ void removeFirst(List& list, const Value& value, Member member) {
 
 void askWhetherToQuit() {
     auto* box = Popup_UGUI_MessageBox::Create();
-    box->Init(StringTable::GetString(3021), {}, Popup_UGUI_MessageBox::Type::Choice_Red);
+    box->Init(StringTable::GetString(Popup_UGUI_MessageBox::QuitQuestion), {}, Popup_UGUI_MessageBox::Type::Choice_Red);
     box->OnYesCallBack = {box, [] { Device::Instance().quit(); }};
 }
 
