@@ -87,11 +87,13 @@ void MailListItem::Init(const MailItemPtr& mail) {
              : ItemTable::IsGoldKey(mail->itemIndex) ? Icon::GoldKey
              : ItemTable::IsRuby(mail->itemIndex)    ? Icon::Ruby
                                                      : Icon::Item;
-    const bool showsAmount = isItem && m_icon != Icon::Item && mail->itemCount >= 2;
-    m_amountCount = showsAmount ? *mail->itemCount : 0;
-    m_amount = showsAmount ? amountText(m_amountCount) : QString();
+    m_amountCount = showsAmount() ? *mail->itemCount : 0;
     m_remain = RemainTimeText(mail->remainTimeMinute);
     emit changed();
+}
+
+bool MailListItem::showsAmount() const {
+    return (m_icon == Icon::Ruby || m_icon == Icon::GoldKey) && m_Mail && m_Mail->itemCount >= 2;
 }
 
 QString MailListItem::amountText(int count) {
@@ -186,7 +188,7 @@ void MailListItem::claim() {
 /// The answer's count is the learner's new total of that item.
 void MailListItem::applyCurrency(const std::shared_ptr<MailItemGetAck>& ack) {
     if (ack && ack->itemIndex > 0) {
-        const bool counts = !m_amount.isEmpty();
+        const bool counts = showsAmount();
         MyAccount::TakeNewTotal(
             {.itemIndex = ack->itemIndex, .itemCount = ack->itemCount, .remainDays = ack->itemRemainDays});
         if (ItemTable::IsRuby(ack->itemIndex))

@@ -18,7 +18,7 @@ class MailListItem : public QObject {
     Q_PROPERTY(QString message READ message NOTIFY changed)
     Q_PROPERTY(QString richMessage READ richMessage NOTIFY changed)
     Q_PROPERTY(Icon icon MEMBER m_icon NOTIFY changed)
-    Q_PROPERTY(QString amount MEMBER m_amount NOTIFY changed)
+    Q_PROPERTY(bool showsAmount READ showsAmount NOTIFY changed)
     Q_PROPERTY(int amountCount MEMBER m_amountCount NOTIFY changed)
     Q_PROPERTY(bool counting MEMBER m_counting NOTIFY changed)
     Q_PROPERTY(QString remain MEMBER m_remain NOTIFY changed)
@@ -35,6 +35,8 @@ public:
     void OnClickDetailMessage();
     void OnRemoveItem();
 
+    /// Rubies or gold keys, two or more of them: the row shows how many.
+    bool showsAmount() const;
     /// The amount as shown while it counts down to 0.
     Q_INVOKABLE static QString amountText(int count);
 
@@ -62,7 +64,6 @@ private:
     ThPacket::MailBox::MailItemPtr m_Mail;
     QString m_Message;
     Icon m_icon = Icon::None;
-    QString m_amount;
     int m_amountCount = 0;
     bool m_counting = false;
     Routine m_removal;

@@ -70,8 +70,8 @@ Panel {
                 property real shown: view.cell.amountCount
                 Behavior on shown { enabled: view.cell.counting; NumberAnimation { duration: 1000 } }
                 Layout.alignment: Qt.AlignHCenter
-                visible: view.cell.amount !== ""
-                text: view.cell.amount === "" ? "" : view.cell.amountText(Math.round(shown))
+                visible: view.cell.showsAmount
+                text: view.cell.showsAmount ? view.cell.amountText(Math.round(shown)) : ""
                 size: Theme.textTiny
                 strong: true
             }
