@@ -30,15 +30,20 @@ constexpr int WallpaperFirst = 10200000;
 constexpr int WallpaperEnd = 10300000;
 constexpr auto EmptyWall = "Shop/WallPaper/Building_Wall_Empty";
 
+/// Each line's rich text is made once, as it arrives.
+QStringList richTextsOf(const QList<Chatting::Item>& items) {
+    QStringList rich;
+    for (const Chatting::Item& item : items)
+        rich.append(linksOnlyRichText(item.message));
+    return rich;
+}
+
 } // namespace
 
-/// Each line's rich text is made once, as it arrives.
 void ChatLines::reset(QList<Chatting::Item> items) {
     beginResetModel();
     m_items = std::move(items);
-    m_rich.clear();
-    for (const Chatting::Item& item : std::as_const(m_items))
-        m_rich.append(linksOnlyRichText(item.message));
+    m_rich = richTextsOf(m_items);
     endResetModel();
 }
 
@@ -46,11 +51,8 @@ void ChatLines::prepend(const QList<Chatting::Item>& older) {
     if (older.isEmpty())
         return;
     beginInsertRows({}, 0, int(older.size()) - 1);
-    QStringList rich;
-    for (const Chatting::Item& item : older)
-        rich.append(linksOnlyRichText(item.message));
     m_items = older + m_items;
-    m_rich = rich + m_rich;
+    m_rich = richTextsOf(older) + m_rich;
     endInsertRows();
 }
 
