@@ -2,7 +2,6 @@
 #include "core/WallClock.h"
 #include "courses/Entries.h"
 #include "engine/Device.h"
-#include "engine/UtilPlayerPrefs.h"
 #include "events/challenges/Popup_NewChallenge.h"
 #include "model/MyAccount.h"
 #include "protocol/Login.h"
@@ -288,9 +287,7 @@ TEST_F(Challenges, TheChallengesSpeakKoreanAndJapanese) {
     signIn(MayEnding, 34);
     for (const auto& [language, name] :
          {std::pair{LanguageType::Korean, "Korean"}, std::pair{LanguageType::Japanese, "Japanese"}}) {
-        UtilPlayerPrefs::SetUILanguageType(language);
-        app.quit();
-        app.signIn();
+        app.relaunchIn(language);
         WallClock::set(MayEnding);
         openChallenges();
         app.screenshot(QString("Challenges") + name);

@@ -1,7 +1,6 @@
 #include "core/DataFolder.h"
 #include "core/ObjectIdUtil.h"
 #include "engine/Preferences.h"
-#include "engine/UtilPlayerPrefs.h"
 #include "engine/speech/Microphone.h"
 #include "hearing/Signal.h"
 #include "home/HomePorts.h"
@@ -136,9 +135,7 @@ TEST_F(Conversations, PassingStepOneUnlocksStepTwo) {
 
 TEST_F(Conversations, SilenceFailsALineWithNoUploadAndARetryPassesTheUnit) {
     signInAs(app, {.course = ContentsType::SmallTalk, .studied = 12});
-    UtilPlayerPrefs::SetUILanguageType(LanguageType::Japanese);
-    app.quit();
-    app.signIn();
+    app.relaunchIn(LanguageType::Japanese);
     enterRoom();
     app.screenshot("ChallengeRoomJapanese");
     EXPECT_TRUE(app.isShown("Row1/bt_Lock"));

@@ -1,4 +1,3 @@
-#include "engine/UtilPlayerPrefs.h"
 #include "home/BuildingManager.h"
 #include "home/bars/BuildingBottomUIController.h"
 #include "home/guide/Popup_UGUI_TutorialTemplate.h"
@@ -56,9 +55,7 @@ TEST_F(GuideActions, NilosTalkShowsHowASentenceIsCutIntoChunksWhereTheStepAsksFo
     for (const auto& [language, name] :
          {std::pair{LanguageType::English, "en"}, {LanguageType::Korean, "ko"}, {LanguageType::Japanese, "ja"}}) {
         if (language != LanguageType::English) {
-            UtilPlayerPrefs::SetUILanguageType(language);
-            app.quit();
-            app.signIn();
+            app.relaunchIn(language);
         }
         GuideMachine& tutorial = play<TutorialPlayMaker>(R"(
             {"name": "A", "actions": [{"type": "TutorialHighlightTalkAction",
@@ -97,9 +94,7 @@ TEST_F(GuideActions, InACourseOfWordsTheSpeakingGuidePointsToTheKeyboardToo) {
     for (const auto& [language, name] :
          {std::pair{LanguageType::English, "en"}, {LanguageType::Korean, "ko"}, {LanguageType::Japanese, "ja"}}) {
         if (language != LanguageType::English) {
-            UtilPlayerPrefs::SetUILanguageType(language);
-            app.quit();
-            app.signIn();
+            app.relaunchIn(language);
         }
         startLesson(app);
         answerQuestions(app);
@@ -140,9 +135,7 @@ TEST_F(GuideActions, ThePaybackTutorialStartsWithAWordInTheLearnersLanguage) {
     for (const auto& [language, name] :
          {std::pair{LanguageType::English, "en"}, {LanguageType::Korean, "ko"}, {LanguageType::Japanese, "ja"}}) {
         if (language != LanguageType::English) {
-            UtilPlayerPrefs::SetUILanguageType(language);
-            app.quit();
-            app.signIn();
+            app.relaunchIn(language);
         }
         GuideMachine& tutorial = play<TutorialPlayMaker>(R"(
             {"name": "A", "actions": [{"type": "PaybackTutorialStartAction"}], "transitions": {"NEXT": "B"}},

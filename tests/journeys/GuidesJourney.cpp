@@ -1,4 +1,3 @@
-#include "engine/UtilPlayerPrefs.h"
 #include "home/guide/Popup_UGUI_TutorialTemplate.h"
 #include "model/MyAccount.h"
 #include "protocol/Enum.h"
@@ -160,9 +159,7 @@ TEST_F(Guides, TheClassroomsGuidePointsAtItsStartAndOpensItInTheLearnersLanguage
     app.signIn();
     for (const LanguageType language : {LanguageType::English, LanguageType::Korean, LanguageType::Japanese}) {
         SCOPED_TRACE(enumName(language).toStdString());
-        UtilPlayerPrefs::SetUILanguageType(language);
-        app.quit();
-        app.signIn();
+        app.relaunchIn(language);
         app.closeAttendance();
         GuidePlayMaker::Init(GuidePlayMaker::GuideType::StudyRoom);
         app.waitUntil([] { return isLineSaid(); }, "Nilo's line");
@@ -186,9 +183,7 @@ TEST_F(Guides, TheReviewRoomsGuideMarksWhereAReviewStartsWhileNiloTalks) {
     signInAs(app, {.studied = 6}); // the review room opens with six cards
     for (const LanguageType language : {LanguageType::English, LanguageType::Korean, LanguageType::Japanese}) {
         SCOPED_TRACE(enumName(language).toStdString());
-        UtilPlayerPrefs::SetUILanguageType(language);
-        app.quit();
-        app.signIn();
+        app.relaunchIn(language);
         app.closeAttendance();
         GuidePlayMaker::Init(GuidePlayMaker::GuideType::ReviewRoom);
         app.waitUntil([] { return isLineSaid(); }, "Nilo's line");

@@ -376,9 +376,7 @@ TEST_F(Messages, TheBoardTheMailboxAndTheChatSpeakKoreanAndJapanese) {
                      "아침에 공부하는 게 좋을까요, 밤에 하는 게 좋을까요?", u'\uAC00', u'\uD7A3'},
           {LanguageType::Japanese, "Japanese", "学習掲示板", "勉強するなら朝と夜、どちらがいいですか？", u'\u3040',
            u'\u30FF'}}) {
-        UtilPlayerPrefs::SetUILanguageType(language);
-        app.quit();
-        app.signIn();
+        app.relaunchIn(language);
         app.tap("bt_FloatingPlusButton");
         app.tap("bt_Board");
         app.waitUntilTextShows(QString::fromUtf8(board));

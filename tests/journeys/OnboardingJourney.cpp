@@ -238,9 +238,7 @@ TEST_F(Onboarding, TheLearnerPicksSentencesAndFourCategoriesAndTakesTheInterestC
         SCOPED_TRACE(enumName(language).toStdString());
         const QString suffix = language == LanguageType::English ? QString() : "_" + enumName(language);
         app.server.db().run("UPDATE learners SET course = ?", ContentsType::EverydayLife);
-        UtilPlayerPrefs::SetUILanguageType(language);
-        app.quit();
-        app.signIn();
+        app.relaunchIn(language);
         app.closeAttendance();
         TutorialSurveyManager::Instance().ResetSurvey();
         const QString work = StringTable::GetString("course_name_AtWork");
@@ -387,9 +385,7 @@ TEST_F(Onboarding, SpeaksTheLearnersLanguage) {
     app.signIn();
     for (const auto& [language, question] : {std::pair{LanguageType::Korean, "영어를 어디에 쓰고 싶나요?"},
                                              std::pair{LanguageType::Japanese, "英語を何に使いたいですか？"}}) {
-        UtilPlayerPrefs::SetUILanguageType(language);
-        app.quit();
-        app.signIn();
+        app.relaunchIn(language);
         app.closeAttendance();
         TutorialPlayMaker::Instance();
         TutorialSurveyManager::Instance().ResetSurvey();

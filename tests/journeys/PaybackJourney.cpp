@@ -2,7 +2,6 @@
 #include "core/WallClock.h"
 #include "engine/CredentialStore.h"
 #include "engine/Device.h"
-#include "engine/UtilPlayerPrefs.h"
 #include "events/payback/Popup_Payback.h"
 #include "model/MyAccount.h"
 #include "model/PaybackDetails.h"
@@ -291,9 +290,7 @@ TEST_F(Payback, TheHistoryScrollsToTheLatestMissionThatWaitsOnTheLearner) {
 TEST_F(Payback, TheEventsScreensSpeakKoreanAndJapanese) {
     arriveInKorea(4);
     for (const auto& [language, name] : {std::pair{LanguageType::Korean, "ko"}, {LanguageType::Japanese, "ja"}}) {
-        UtilPlayerPrefs::SetUILanguageType(language);
-        app.quit();
-        app.signIn();
+        app.relaunchIn(language);
         openEvent();
         app.waitFor("Popup_PaybackInputNotiInfo");
         app.screenshot(QString("payback-contact-") + name);

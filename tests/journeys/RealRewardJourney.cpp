@@ -1,4 +1,3 @@
-#include "engine/UtilPlayerPrefs.h"
 #include "model/MyAccount.h"
 #include "protocol/Common.h"
 #include "protocol/Etc.h"
@@ -38,9 +37,7 @@ protected:
         }
         app.back();
         app.waitUntilGone("Popup_ChallengeEventProgress");
-        app.quit();
-        UtilPlayerPrefs::SetUILanguageType(language);
-        app.signIn({"--country", "KR"});
+        app.relaunchIn(language, {"--country", "KR"});
         app.waitFor("Popup_ChallengeEventReward");
         app.waitFor("Popup_ChallengeEventReward/wt_Reward");
         app.screenshot(language == LanguageType::English ? "realreward-won" : "realreward-won-other");
@@ -104,9 +101,7 @@ TEST_F(RealReward, AWinnerOf14OrOlderSendsPhoneAgeAndRatingAndNoGuardian) {
     EXPECT_EQ(app.find("i_Phone")->property("text").toString(), "010-1234-5678") << "the details sent before";
     EXPECT_TRUE(app.canTap("bt_Next"));
 
-    app.quit();
-    UtilPlayerPrefs::SetUILanguageType(LanguageType::Japanese);
-    app.signIn({"--country", "KR"});
+    app.relaunchIn(LanguageType::Japanese, {"--country", "KR"});
     app.tap("bt_ChallengeEvent");
     app.waitFor("Popup_ChallengeEventProgress/wt_Reward");
     EXPECT_EQ(app.waitForText("bt_Reward"), "情報を変更する");

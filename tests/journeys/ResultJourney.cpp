@@ -286,8 +286,7 @@ TEST_F(Results, BonusesAndAveragesShowInEveryLanguage) {
                                            .expDoubleEvent = true,
                                            .avgListeningScore = 64});
     for (const auto& [language, name] : {std::pair{LanguageType::Korean, "ko"}, {LanguageType::Japanese, "ja"}}) {
-        UtilPlayerPrefs::SetUILanguageType(language);
-        app.signIn();
+        app.relaunchIn(language);
         startLesson(app, {.room = RoomType::ReviewRoom, .stage = Stage::Review1});
         playToResult(app);
         app.waitUntilTextShows("+10");

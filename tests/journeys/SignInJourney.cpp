@@ -234,9 +234,7 @@ TEST_F(SignIn, KakaoSayingYesWithoutATokenStillAsksTheServer) {
 
 TEST_F(SignIn, AnAccountLinkedElsewhereIsToldWithTheProvidersOwnName) {
     app.signIn();
-    UtilPlayerPrefs::SetUILanguageType(LanguageType::Korean);
-    app.quit();
-    app.signIn();
+    app.relaunchIn(LanguageType::Korean);
     auto other = std::make_shared<OtherUserInfoInPlatformID>();
     other->otherNickname = QString("Mia");
     app.server.answer<AuthenticationReq>({.result = Authentication::ExistOtherUser, .otherUserInfo = other});

@@ -1,5 +1,4 @@
 #include "core/StringExtension.h"
-#include "engine/UtilPlayerPrefs.h"
 #include "engine/speech/Microphone.h"
 #include "hearing/Signal.h"
 #include "lesson/engine/LearningInfo.h"
@@ -213,9 +212,7 @@ TEST_F(SpeakingStep, AWordCanBeSpelledInsteadAndSpokenAfterAll) {
 TEST_F(SpeakingStep, ReadsWellInKoreanAndJapanese) {
     signInAs(app, {.course = ContentsType::FirstWords});
     for (const auto& [language, name] : {std::pair{LanguageType::Korean, "ko"}, {LanguageType::Japanese, "ja"}}) {
-        UtilPlayerPrefs::SetUILanguageType(language);
-        app.quit();
-        app.signIn();
+        app.relaunchIn(language);
         startLesson(app);
         answerQuestions(app);
         Microphone::Instance().useSamples(Voice::silence(1), Signal::SpeechRate);

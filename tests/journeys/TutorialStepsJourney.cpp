@@ -1,5 +1,4 @@
 #include "account/settings/setup/Popup_Account.h"
-#include "engine/UtilPlayerPrefs.h"
 #include "games/ox/OXQuizInfo.h"
 #include "home/guide/Popup_UGUI_TutorialTemplate.h"
 #include "model/MyAccount.h"
@@ -91,9 +90,7 @@ TEST_F(TutorialSteps, TheChallengesGuideLeadsIntoTheChallengesAndEndsAsTheLearne
     signInAs(app, {.studied = 1});
     for (const auto& [language, name] : languages) {
         SCOPED_TRACE(name);
-        UtilPlayerPrefs::SetUILanguageType(language);
-        app.quit();
-        app.signIn();
+        app.relaunchIn(language);
         app.closeAttendance();
         NewChallengeGuidePlayMaker::Instance().Init(); // as the tutorial's end does for a learner with the row
         for (int line = 0; line < 2; ++line) {
@@ -129,9 +126,7 @@ TEST_F(TutorialSteps, PlacedGuideBoxesReadTheRightWayRoundFlippedAndNilosBoxFold
     app.signIn();
     for (const auto& [language, name] : languages) {
         SCOPED_TRACE(name);
-        UtilPlayerPrefs::SetUILanguageType(language);
-        app.quit();
-        app.signIn();
+        app.relaunchIn(language);
         app.closeAttendance();
         const auto place = [](const char* type, const char* target, const char* key, const char* more) {
             return QString(R"({"type": "TutorialCreateUIAction", "params": {"UIType": "%1", "Target": "%2",

@@ -3,6 +3,7 @@
 #include "app/Game.h"
 #include "avatar/creation/Popup_AvatarCreation.h"
 #include "engine/Http.h"
+#include "engine/UtilPlayerPrefs.h"
 #include "events/attendance/Popup_UGUI_Attendance.h"
 #include "events/attendance/Popup_VIP.h"
 #include "home/guide/Popup_UGUI_TutorialTemplate.h"
@@ -204,6 +205,12 @@ void JourneyDriver::quit() {
 
 void JourneyDriver::restart() {
     launch(QStringList(m_arguments));
+}
+
+void JourneyDriver::relaunchIn(LanguageType language, const QStringList& arguments) {
+    UtilPlayerPrefs::SetUILanguageType(language);
+    quit();
+    signIn(arguments);
 }
 
 QQuickWindow& JourneyDriver::window() const {

@@ -59,6 +59,8 @@ public:
     static void equipAvatar(Server::Database& db, const QByteArray& guid);
     void quit();
     void restart();
+    /// Quits, and signs in again with the screens in that language.
+    void relaunchIn(LanguageType language, const QStringList& arguments = {});
 
     QString dataFolder() const { return m_dataFolder.path(); }
     QQuickWindow& window() const;
