@@ -55,11 +55,12 @@ QList<BasicCardInfoPtr> referencesOf(ContentsType contentsType, const QList<int>
     return references;
 }
 
-void download(const QList<BasicCardInfoPtr>& references, std::function<void(QList<std::shared_ptr<Card>>)> open) {
+/// Opens the paper once the cards have come, or tells `opened` that none came.
+void download(const QList<BasicCardInfoPtr>& references, std::function<Popup_Exam*(QList<std::shared_ptr<Card>>)> open,
+              const Callback<Popup_Exam*>& opened = {}) {
     HTTPDownloader& downloader = HTTPDownloader::Instance();
-    downloader.RequestCards(references, {&downloader, [open = std::move(open)](const auto& cards) {
-                                             if (!cards.isEmpty())
-                                                 open(cards);
+    downloader.RequestCards(references, {&downloader, [open = std::move(open), opened](const auto& cards) {
+                                             opened(cards.isEmpty() ? nullptr : open(cards));
                                          }});
 }
 
@@ -82,17 +83,25 @@ Popup_Exam* Popup_Exam::Create(ContentsType contentsType, QList<CardPtr> cards, 
 
 void Popup_Exam::Create(ContentsType contentsType, const QList<BasicCardInfoPtr>& cardInfos) {
     download(cardInfos, [contentsType](QList<CardPtr> cards) {
-        PopupCreator::CreatePopup<Popup_Exam>()->Init(contentsType, std::move(cards), 0, 0, 0);
+        auto* popup = PopupCreator::CreatePopup<Popup_Exam>();
+        popup->Init(contentsType, std::move(cards), 0, 0, 0);
+        return popup;
     });
 }
 
-void Popup_Exam::Create(ContentsType contentsType, int cardIndexMin, int cardIndexMax) {
+void Popup_Exam::Create(ContentsType contentsType, int cardIndexMin, int cardIndexMax,
+                        const Callback<Popup_Exam*>& opened) {
     QList<int> indexes;
     for (int index = cardIndexMin; index <= cardIndexMax; ++index)
         indexes.append(index);
-    download(referencesOf(contentsType, indexes), [=](QList<CardPtr> cards) {
-        PopupCreator::CreatePopup<Popup_Exam>()->Init(contentsType, std::move(cards), cardIndexMin, cardIndexMax, 0);
-    });
+    download(
+        referencesOf(contentsType, indexes),
+        [=](QList<CardPtr> cards) {
+            auto* popup = PopupCreator::CreatePopup<Popup_Exam>();
+            popup->Init(contentsType, std::move(cards), cardIndexMin, cardIndexMax, 0);
+            return popup;
+        },
+        opened);
 }
 
 void Popup_Exam::Create(ContentsType contentsType, const QList<int>& cardIndexes) {

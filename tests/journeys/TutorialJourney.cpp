@@ -1,6 +1,8 @@
 #include "engine/Engine.h"
 #include "engine/SceneManager.h"
 #include "engine/UtilPlayerPrefs.h"
+#include "exam/Popup_Exam.h"
+#include "exam/placement/Popup_PlacementLearning.h"
 #include "home/guide/Popup_UGUI_TutorialTemplate.h"
 #include "lesson/engine/LearningInfo.h"
 #include "lesson/engine/LearningManager.h"
@@ -8,12 +10,16 @@
 #include "model/TutorialController.h"
 #include "model/UserCardProcessor.h"
 #include "protocol/Enum.h"
+#include "protocol/Login.h"
+#include "protocol/Quiz.h"
+#include "protocol/User.h"
 #include "server/Database.h"
 #include "server/accounts/Items.h"
 #include "server/progress/UserCards.h"
 #include "support/Journey.h"
 #include "support/JourneyLesson.h"
 #include "tables/ItemTable.h"
+#include "tables/StringTable.h"
 #include "tables/UtilContents.h"
 #include "tutorial/onboarding/Popup_InitialUX.h"
 #include "tutorial/onboarding/TutorialSurveyManager.h"
@@ -22,6 +28,7 @@
 
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QJsonObject>
 #include <QQuickItem>
 #include <QSet>
 
@@ -33,16 +40,43 @@ using testing::UnorderedElementsAre;
 /// The hat that the tutorial gives away.
 constexpr int Cap = 10080024;
 
+QString tutorialState() {
+    return TutorialPlayMaker::IsRunning() ? TutorialPlayMaker::Instance().machine().activeStateName() : QString();
+}
+
 class Tutorial : public Journey {
 protected:
     Tutorial() { app.server.setTutorial(true); }
 
     /// Launches as a new learner would, and waits until the tutorial's graph plays.
     void launchIntoTheTutorial() {
-        app.launch();
+        app.launch(m_arguments);
         app.waitUntil([] { return TutorialPlayMaker::IsRunning() && TutorialPlayMaker::Instance().isPlaying(); },
                       "the tutorial");
     }
+
+    /// A new learner in Korea whom the server has put in the trial of the placement test, from the tutorial's start.
+    void launchInThePlacementTrial() {
+        m_arguments = {"--country", "KR"};
+        launchIntoTheTutorial();
+        const QByteArray learner = MyAccount::UserGUID();
+        app.quit();
+        app.server.db().run("INSERT INTO test_groups VALUES ((SELECT id FROM learners WHERE guid = ?), "
+                            "'LevelTest', 'Apply', '')",
+                            learner);
+        launchIntoTheTutorial();
+    }
+
+    /// Answers every question of the exam right, by touch, and hands it in.
+    void answerTheExam() {
+        const Popup_Exam& exam = *Popup_Exam::Instance();
+        for (const ExamQuestionUI* question : exam.questions())
+            app.tap(
+                QString("Popup_Exam/Question_%1/tg_Example_%2").arg(question->number()).arg(question->correctIndex()));
+        app.tap("bt_Submit");
+    }
+
+    QStringList m_arguments;
     static GuideMachine& tutorial() { return TutorialPlayMaker::Instance().machine(); }
 
     /// Taps the onboarding's button of that number once its screen takes touches.
@@ -96,7 +130,8 @@ protected:
             if (card == 1)
                 app.screenshot("Tutorial_Result");
             app.tap("UIResult/bt_Continue");
-            app.waitUntilGone("UIResult");
+            if (card < cards)
+                app.waitUntilGone("UIResult");
         }
     }
 
@@ -167,6 +202,25 @@ TEST_F(Tutorial, ANewLearnerIsLedFromSignUpThroughTheSurveyAvatarAndFirstLessons
     app.screenshot("Tutorial_FirstCard", 1.2);
     press(1);
     playTheLessons(TutorialController::Instance().ObtainableCount);
+
+    // The exam over the cards just learnt, and from it on home.
+    app.waitUntilTextShows("Now a short exam");
+    app.screenshot("Tutorial_ExamIntro", 1.2);
+    press(1);
+    app.waitFor("Popup_Exam/ExamStartUI");
+    EXPECT_EQ(tutorial().activeStateName(), "Exam");
+    EXPECT_EQ(app.waitForText("ExamStartUI/t_Range"), "1~6");
+    app.screenshot("Tutorial_Exam");
+    app.tap("bt_Start");
+    EXPECT_EQ(Popup_Exam::Instance()->questions().size(), 6);
+    answerTheExam();
+    EXPECT_EQ(app.waitForText("t_ResultScore", 10), "100");
+    app.screenshot("Tutorial_ExamResult", 2);
+    EXPECT_TRUE(app.server.received<ThPacket::Quiz::ProficiencyTestResultReq>().isEmpty())
+        << "the tutorial's exam counts for no ranking";
+    app.tap("ExamResultUI/bt_Quit");
+    app.waitUntilGone("Popup_Exam");
+    EXPECT_THAT(tutorialState().toStdString(), testing::AnyOf("BackHome", "HomeArrived", "HomeWelcome"));
     listenAtHome();
     EXPECT_TRUE(MyAccount::HasFlag(UserInfoExFlag::TutorialFinished));
     EXPECT_FALSE(TutorialController::Instance().playTutorial);
@@ -235,13 +289,11 @@ TEST_F(Tutorial, ALearnerInATestGroupPlaysItsVariantFromTheBundleWhereTheyLeftIt
 struct CutPoint {
     const char* name;
     std::function<bool(JourneyDriver&)> isReached;
+    /// The learner is in the placement test's trial, which a learner elsewhere never meets.
+    bool inPlacementTrial = false;
 
     friend void PrintTo(const CutPoint& cut, std::ostream* out) { *out << cut.name; }
 };
-
-QString tutorialState() {
-    return TutorialPlayMaker::IsRunning() ? TutorialPlayMaker::Instance().machine().activeStateName() : QString();
-}
 
 bool inLessonOnCard(int card) {
     return Engine::scenes().activeSceneName() == "Learning" && LearningManager::Exists() &&
@@ -262,7 +314,23 @@ protected:
         for (int turn = 0; turn < 300 && !isThere(); ++turn) {
             takeScreenshotOfNewStep();
             const Popup_UGUI_TutorialTemplate* talk = Popup_UGUI_TutorialTemplate::Instance();
-            if (app.isShown("Popup_Account")) {
+            if (Popup_PlacementLearning::Exists()) {
+                if (app.canTap("bt_RecommendCourse"))
+                    app.tap("bt_RecommendCourse");
+                else if (app.isShown("bt_CloseGuide"))
+                    app.tap("bt_CloseGuide");
+                else if (Popup_PlacementLearning::Instance()->acceptsClicks())
+                    app.tap("tg_IDontKnow/bt_Example");
+            } else if (Popup_Exam::Exists()) {
+                if (app.canTap("ExamStartUI/bt_Start"))
+                    app.tap("ExamStartUI/bt_Start");
+                else if (app.canTap("ExamResultUI/bt_Quit"))
+                    app.tap("ExamResultUI/bt_Quit");
+                else if (Popup_Exam::Instance()->isRunning() && app.canTap("bt_Submit"))
+                    answerTheExam();
+            } else if (app.isShown("Popup_NewRank")) {
+                app.tap("Popup_NewRank/bt_Ok");
+            } else if (app.isShown("Popup_Account")) {
                 if (!app.find("tg_PolicyAll")->property("checked").toBool())
                     app.tap("tg_PolicyAll");
                 app.tap("Popup_Account/bt_Ok");
@@ -311,22 +379,87 @@ private:
     QSet<QString> m_shot;
 };
 
+// The placement test's level chooses among the courses of the learner's interest.
+TEST_F(TutorialDriver, ALearnerInThePlacementTrialIsTestedAndOfferedTheCoursesOfTheirLevel) {
+    launchInThePlacementTrial();
+    playOnUntil(
+        [] {
+            const auto& question = TutorialSurveyManager::Instance().CurrentQuestion;
+            return onPage(Popup_InitialUX::PopupType::Survey) && question && question->stepIndex == 1;
+        },
+        "the question of the level");
+    ASSERT_TRUE(TutorialSurveyManager::Instance().HasLevelTest);
+    app.waitUntilTextShows("I speak it well");
+    press(2); // the basics: the test starts on the second level of the list
+    app.waitUntilTextShows("How old are you?");
+    app.tap("tag_2");
+
+    app.waitFor("Popup_PlacementLearning");
+    EXPECT_EQ(tutorialState(), "LevelTest");
+    EXPECT_EQ(Popup_PlacementLearning::s_StartGrade(), 4);
+    QList<int> levels;
+    for (int question = 0; question < 5; ++question) {
+        app.waitUntil([] { return Popup_PlacementLearning::Instance()->acceptsClicks(); }, "the answers");
+        if (question == 0)
+            app.screenshot("Tutorial_PlacementTest", 1.2);
+        if (app.isShown("bt_CloseGuide"))
+            app.tap("bt_CloseGuide");
+        const auto asked = Popup_PlacementLearning::Instance()->CurrentQuestion();
+        levels.append(asked->Difficulty);
+        const QString right = StringTable::GetString(QString("leveltest_question_correct_answer_%1").arg(asked->Index));
+        bool tapped = false;
+        for (QQuickItem* button : app.findAll("rt_ButtonsLayout/bt_Example")) {
+            if (!tapped && JourneyDriver::textOf(button) == right) {
+                app.tap(button);
+                tapped = true;
+            }
+        }
+        ASSERT_TRUE(tapped) << "no answer " << right.toStdString();
+    }
+    EXPECT_EQ(levels, QList<int>({4, 5, 6, 7, 8}));
+    EXPECT_EQ(app.waitForText("t_Grade", 10), "8");
+    app.waitUntil([this] { return app.canTap("bt_RecommendCourse"); }, "the result's button");
+    app.screenshot("Tutorial_PlacementResult", 1.2);
+    app.tap("bt_RecommendCourse");
+    app.waitUntilGone("Popup_PlacementLearning");
+
+    app.waitFor("tg_Interest_1");
+    app.tap("tg_Interest_1"); // travel
+    app.tap("Popup_InitialUX/go_Next");
+    // Of the travel courses, only the one whose levels reach 8: it is chosen at once.
+    app.waitFor("tg_LevelCourse");
+    EXPECT_TRUE(app.showsText(UtilContents::GetContentsName(ContentsType::SmallTalk)));
+    EXPECT_FALSE(app.isShown("tg_IntersetCourse"));
+    app.screenshot("Tutorial_PlacementCourse", 1.2);
+    EXPECT_EQ(*MyAccount::AccountData()->abilityTestLevel, 8);
+    const auto sent =
+        QJsonDocument::fromJson(app.server.last<ThPacket::User::UserDataCollectionNtf>().jsonData->toUtf8()).object();
+    EXPECT_EQ(sent.value("StartLevelTest").toString(), "4");
+    EXPECT_EQ(sent.value("EndLevelTest").toString(), "8");
+    app.tap("Popup_InitialUX/go_Next");
+    app.waitFor("InitialTutorialCreateAvatar");
+    EXPECT_EQ(MyAccount::CurrentContentsType(), ContentsType::SmallTalk);
+}
+
 class TutorialCutOff : public TutorialDriver, public testing::WithParamInterface<CutPoint> {};
 
 // Wherever the game is cut off, the next launch leads the learner on to home, and the tutorial is over there.
 TEST_P(TutorialCutOff, TheNextLaunchLeadsOnToHome) {
-    launchIntoTheTutorial();
+    if (GetParam().inPlacementTrial)
+        launchInThePlacementTrial();
+    else
+        launchIntoTheTutorial();
     playOnUntil([this] { return GetParam().isReached(app); }, GetParam().name);
     const QByteArray learner = MyAccount::UserGUID();
     app.quit();
 
-    app.launch();
+    app.launch(m_arguments);
     playOnUntil([this] { return isHomeForGood(); }, "home");
     EXPECT_EQ(MyAccount::UserGUID(), learner);
     EXPECT_TRUE(MyAccount::HasFlag(UserInfoExFlag::TutorialFinished));
     EXPECT_GE(MyAccount::EquipItems().size(), 6) << "the avatar was made";
     app.quit();
-    app.launch();
+    app.launch(m_arguments);
     app.waitForHome();
     EXPECT_FALSE(TutorialPlayMaker::Exists()) << "the tutorial is over for good";
 }
@@ -341,6 +474,8 @@ INSTANTIATE_TEST_SUITE_P(
                      const auto& question = TutorialSurveyManager::Instance().CurrentQuestion;
                      return onPage(Popup_InitialUX::PopupType::Survey) && question && question->stepIndex == 1;
                  }},
+        CutPoint{"PlacementTest", [](JourneyDriver&) { return Popup_PlacementLearning::Exists(); }, true},
+        CutPoint{"PlacementResult", [](JourneyDriver& app) { return app.canTap("bt_RecommendCourse"); }, true},
         CutPoint{"Courses", [](JourneyDriver&) { return onPage(Popup_InitialUX::PopupType::SelectCourse); }},
         CutPoint{"Avatar", [](JourneyDriver&) { return onPage(Popup_InitialUX::PopupType::CreateAvatar); }},
         CutPoint{"Reward", [](JourneyDriver&) { return onPage(Popup_InitialUX::PopupType::Reward); }},
@@ -348,6 +483,8 @@ INSTANTIATE_TEST_SUITE_P(
         CutPoint{"FirstLesson", [](JourneyDriver&) { return inLessonOnCard(1); }},
         CutPoint{"ThirdCard", [](JourneyDriver&) { return inLessonOnCard(3); }},
         CutPoint{"LastResult", [](JourneyDriver& app) { return inLessonOnCard(6) && app.isShown("UIResult"); }},
+        CutPoint{"ExamIntro", [](JourneyDriver&) { return tutorialState() == "ExamIntro"; }},
+        CutPoint{"Exam", [](JourneyDriver&) { return Popup_Exam::Exists() && Popup_Exam::Instance()->isRunning(); }},
         CutPoint{"Home", [](JourneyDriver&) { return tutorialState() == "HomeStudy"; }},
         CutPoint{"LastLine", [](JourneyDriver&) { return tutorialState() == "HomeCourses"; }}),
     [](const auto& cut) { return std::string(cut.param.name); });

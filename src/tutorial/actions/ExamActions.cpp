@@ -2,29 +2,57 @@
 #include "exam/placement/Popup_PlacementLearning.h"
 #include "model/MyAccount.h"
 #include "model/TutorialController.h"
-#include "services/remote/RemoteConfigManager.h"
 #include "tutorial/actions/ActionSupport.h"
 #include "tutorial/actions/TutorialStepActions.h"
+#include "tutorial/onboarding/TutorialSurveyManager.h"
+#include "tutorial/runners/TutorialPlayMaker.h"
 #include "tutorial/runtime/GuideGlobals.h"
-
-#include <QJsonArray>
-#include <QJsonDocument>
 
 // Apart from the other steps of the tutorial, since the exam and the lesson each have a grade of their own.
 
+namespace {
+
+void tutorialNext() {
+    if (TutorialPlayMaker::IsRunning())
+        TutorialPlayMaker::Send("NEXT");
+}
+
+} // namespace
+
 void TutorialLevelTestAction::enter() {
-    const QJsonArray levels =
-        QJsonDocument::fromJson(RemoteConfigManager::Instance()
-                                    .GetStringValue(RemoteConfigManager::KeyType::START_LEVEL_TEST_DIFFICULTY)
-                                    .toUtf8())
-            .array();
-    const int chosen = globals().integer("ClickedButtonIndex");
-    if (chosen < 0 || chosen >= levels.size())
+    // Only a survey with the placement test leads to it; the others go straight on.
+    if (!TutorialSurveyManager::Instance().HasLevelTest) {
+        finish();
         return;
-    Popup_PlacementLearning::Create(levels.at(chosen).toInt());
+    }
+    const int start = Popup_PlacementLearning::StartLevelFor(globals().integer("ClickedButtonIndex"));
+    m_test = Popup_PlacementLearning::Create(start);
+    // The result's button closes the test; the tutorial goes on from there even once this state is gone.
+    m_test->OnFinished = {&TutorialController::Instance(), [] { tutorialNext(); }};
+}
+
+void TutorialLevelTestAction::exit() {
+    // Whatever moved the tutorial on, the test goes with its step.
+    if (m_test)
+        m_test->close();
 }
 
 void TutorialExamAction::enter() {
-    Popup_Exam::Create(MyAccount::CurrentContentsType(), 1, TutorialController::Instance().ObtainableCount);
     ActionSupport::closeTutorialPopups();
+    Popup_Exam::Create(MyAccount::CurrentContentsType(), 1, TutorialController::Instance().ObtainableCount,
+                       {this, [this](Popup_Exam* exam) {
+                            m_exam = exam;
+                            // With no card to ask about, there is no paper: the tutorial goes on without it.
+                            if (!exam) {
+                                send("NEXT");
+                                return;
+                            }
+                            exam->OnTutorialNext = {exam, [] { tutorialNext(); }};
+                        }});
+}
+
+void TutorialExamAction::exit() {
+    // The exam stays across scene loads: it must not outlive the step that opened it.
+    if (m_exam)
+        m_exam->close();
 }

@@ -3,6 +3,11 @@
 #include "engine/Routine.h"
 #include "tutorial/runtime/GuideAction.h"
 
+#include <QPointer>
+
+class Popup_Exam;
+class Popup_PlacementLearning;
+
 // The main tutorial's own steps: the app's guide, where a returning learner goes on, the conversation challenge's
 // preview, quiz and highlights, the placement test, the exam and the study-and-refund promotion.
 
@@ -45,16 +50,26 @@ public:
     void enter() override;
 };
 
-/// The placement test, at the difficulty of the level that the learner chose.
+/// The placement test, at the difficulty of the level that the learner chose; NEXT once its result is seen.
+/// Finishes at once where the survey holds no placement test.
 class TutorialLevelTestAction : public GuideAction {
 public:
     void enter() override;
+    void exit() override;
+
+private:
+    QPointer<Popup_PlacementLearning> m_test;
 };
 
-/// The exam over the cards that the tutorial lets the learner obtain.
+/// The exam over the cards that the tutorial lets the learner obtain; NEXT once it is closed, or at once when no
+/// card can be had.
 class TutorialExamAction : public GuideAction {
 public:
     void enter() override;
+    void exit() override;
+
+private:
+    QPointer<Popup_Exam> m_exam;
 };
 
 /// NEXT to learners the promotion is open to, JUMP2 to those who have joined it, JUMP to the rest.

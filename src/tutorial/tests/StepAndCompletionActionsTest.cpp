@@ -1,5 +1,8 @@
 #include "content/tables/TableManager.h"
+#include "exam/Popup_Exam.h"
+#include "exam/placement/Popup_PlacementLearning.h"
 #include "model/MyAccount.h"
+#include "model/TutorialController.h"
 #include "protocol/Login.h"
 #include "services/analytics/AnalyticsFile.h"
 #include "services/web/Popup_WebView.h"
@@ -11,10 +14,12 @@
 #include "tutorial/runners/TutorialPlayMaker.h"
 #include "tutorial/runtime/GuideAction.h"
 #include "tutorial/runtime/GuideActions.h"
+#include "tutorial/runtime/GuideGlobals.h"
 #include "ui/dialogs/Popup_UGUI_MessageBox.h"
 #include "ui/popup/PopupBaseManager.h"
 
 #include <QJsonObject>
+#include <QPointer>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -126,6 +131,58 @@ TEST_F(StepActions, WithoutItsRunnerTheRecommendationStillTakesTheChosenCourse) 
     play<TutorialPlayMaker>(R"({"type": "RecommendGuideSelectionAction"})");
     step();
     EXPECT_EQ(MyAccount::CurrentContentsType(), ContentsType::SmallTalk);
+}
+
+TEST_F(StepActions, ThePlacementTestComesWithItsSurveyAndTheTutorialGoesOnFromItsResult) {
+    TutorialSurveyManager& survey = TutorialSurveyManager::Instance();
+    QString error;
+    const auto graph = GuideGraph::read(R"({"name": "test", "start": "A", "states": [
+        {"name": "A", "actions": [{"type": "TutorialLevelTestAction"}],
+         "transitions": {"NEXT": "B", "FINISHED": "C", "JUMP": "C"}},
+        {"name": "B", "actions": [], "transitions": {}},
+        {"name": "C", "actions": [], "transitions": {}}]})",
+                                        &error);
+    ASSERT_TRUE(graph) << error.toStdString();
+    GuideMachine& machine = TutorialPlayMaker::Instance().machine();
+
+    survey.HasLevelTest = false;
+    machine.setGraph(graph);
+    machine.start();
+    step();
+    EXPECT_EQ(machine.activeStateName(), "C") << "a survey without the test passes it by";
+    EXPECT_FALSE(Popup_PlacementLearning::Exists());
+
+    // The third answer to "how much do you know" starts on the third level of the list.
+    survey.HasLevelTest = true;
+    GuideGlobals::Instance().set("ClickedButtonIndex", 2);
+    machine.jumpTo("A");
+    step();
+    ASSERT_TRUE(Popup_PlacementLearning::Exists());
+    EXPECT_EQ(Popup_PlacementLearning::s_StartGrade(), 7);
+    EXPECT_EQ(machine.activeStateName(), "A") << "the tutorial waits for the result";
+    Popup_PlacementLearning::Instance()->OnFinished();
+    step();
+    EXPECT_EQ(machine.activeStateName(), "B");
+
+    // Left another way, the step takes its test with it.
+    machine.jumpTo("A");
+    step();
+    QPointer<Popup_PlacementLearning> test = Popup_PlacementLearning::Instance();
+    ASSERT_TRUE(test);
+    machine.sendEvent("JUMP");
+    step();
+    step();
+    EXPECT_EQ(machine.activeStateName(), "C");
+    EXPECT_TRUE(!test || test->isClosing());
+}
+
+TEST_F(StepActions, WithNoCardToAskAboutTheTutorialGoesOnWithoutAnExam) {
+    TutorialController::Instance().ObtainableCount = 6;
+    GuideMachine& machine = play<TutorialPlayMaker>(R"({"type": "TutorialExamAction"})");
+    step();
+    step();
+    EXPECT_FALSE(Popup_Exam::Exists());
+    EXPECT_EQ(machine.activeStateName(), "B");
 }
 
 class LessonWaits : public StepActions {
