@@ -2,6 +2,10 @@
 
 #include "engine/GameClock.h"
 #include "home/BuildingManager.h"
+#include "navigation/Popup_Loading.h"
+#include "ui/dialogs/Popup_ToastMessage.h"
+#include "ui/dialogs/Popup_UGUI_Spinner.h"
+#include "ui/popup/PopupBaseManager.h"
 #include "ui/sound/SoundManager.h"
 
 #include <QQuickItem>
@@ -99,6 +103,19 @@ QRectF rectOf(const Talk::CustomFrame& frame, QSizeF screen) {
 }
 
 } // namespace
+
+void Popup_UGUI_TutorialTemplate::InitInstance() {
+    // A line that waits for its tap stays in front of what opens after it, such as the list that a guide's step
+    // asked the server for; else it would lie hidden under it. Only a toast, the spinner and the loading screen
+    // may pass over it.
+    connect(&PopupBaseManager::Instance(), &PopupBaseManager::popupsChanged, this, [this] {
+        PopupBaseImpl* front = PopupBaseManager::FrontPopup();
+        if (!isActive() || isClosing() || !front || front == this || qobject_cast<Popup_ToastMessage*>(front) ||
+            qobject_cast<Popup_UGUI_Spinner*>(front) || qobject_cast<Popup_Loading*>(front))
+            return;
+        ToFront();
+    });
+}
 
 void Popup_UGUI_TutorialTemplate::InitSimpleTalk(const QStringList& texts, bool isShowBackground, bool forceTop) {
     m_isSimpleTalkMode = true;

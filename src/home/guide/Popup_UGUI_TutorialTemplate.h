@@ -99,6 +99,8 @@ signals:
 private:
     static constexpr int NoFrame = -1;
 
+    void InitInstance() override;
+
     Highlight pointAtRoom(Highlight room);
     void showFrame(int frame);
     void SetDescription(Highlight type, const QString& text, bool forceTop);
