@@ -178,9 +178,11 @@ TEST_F(FirstLessons, TheGuideLeadsFromTheClassroomThroughAFriendsInvitationToThe
     app.waitFor("Popup_ReadyLearning1");
     app.tap("Popup_ReadyLearning1/bt_Start");
     app.waitUntil([] { return Engine::scenes().activeSceneName() == "Learning"; }, "the lesson");
+    EXPECT_TRUE(LearningTutorialPlayMaker::IsRunning()) << "the lesson tutorial comes along into the classroom";
     playToResult(app);
     // The guide lets the learner play on in the classroom; Finish leaves for home.
     app.waitFor("UIResult");
+    app.waitUntil([] { return !LearningTutorialPlayMaker::Exists(); }, "the lesson tutorial to end at the result");
     app.waitUntil([&] { return app.canTap("bt_Stop"); }, "the way out of the result");
     app.tap("bt_Stop");
 
@@ -223,6 +225,34 @@ TEST_F(FirstLessons, TheGuideLeadsFromTheClassroomThroughAFriendsInvitationToThe
     EXPECT_FALSE(TutorialController::Instance().playFirstLearning);
     EXPECT_TRUE(TutorialController::Instance().CheckGuide(Guide::FirstLearning_FriendRoom));
     EXPECT_EQ(UtilPlayerPrefs::GetIntWithAccount(UtilPlayerPrefs::Type::FirstGuid), 1);
+}
+
+TEST_F(FirstLessons, TheLessonTutorialPointsTheWayThroughALessonsStepsAndEndsAtItsResult) {
+    signInAs(app);
+    // In the seven-day plan's trial, the result also tells of the plan.
+    app.server.db().run("INSERT INTO test_groups SELECT id, '7PlanABTest', 'Apply', '' FROM learners WHERE guid = ?",
+                        MyAccount::UserGUID());
+    for (const auto& [language, name] :
+         {std::pair{LanguageType::English, "en"}, {LanguageType::Korean, "ko"}, {LanguageType::Japanese, "ja"}}) {
+        SCOPED_TRACE(name);
+        UtilPlayerPrefs::SetUILanguageType(language);
+        app.quit();
+        app.signIn();
+        app.closeAttendance();
+        LearningTutorialPlayMaker::Instance().Init(); // as the first lessons' guide does on its way to the classroom
+        startLesson(app);
+        app.waitUntilTextShows(StringTable::GetString("guide_learningtutorial_1"));
+        app.screenshot(QString("Guide_LearningTutorial_Steps_") + name, 0.5);
+        answerQuestions(app);
+        app.waitUntilTextShows(StringTable::GetString("guide_learningtutorial_2"));
+        app.waitUntilTextShows(StringTable::GetString("guide_learningtutorial_speak"));
+        app.screenshot(QString("Guide_LearningTutorial_Speak_") + name, 1);
+        playToResult(app);
+        app.waitUntilTextShows(StringTable::GetString("guide_learningtutorial_plan"));
+        app.screenshot(QString("Guide_LearningTutorial_Plan_") + name, 1);
+        app.waitUntil([] { return !LearningTutorialPlayMaker::Exists(); }, "the lesson tutorial to end");
+        returnHome(app);
+    }
 }
 
 } // namespace

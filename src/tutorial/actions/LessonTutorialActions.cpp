@@ -182,6 +182,11 @@ void BootcampTargetWatingAction::exit() {
 
 // Moving the lesson tutorial
 
+void StartLearningTutorialAction::enter() {
+    LearningTutorialPlayMaker::Instance().Init();
+    finish();
+}
+
 void BootcampGuideAction::enter() {
     LearningTutorialPlayMaker::Send("NEXT");
 }
@@ -245,6 +250,7 @@ void CheckAppAndCountryAction::enter() {
 
 void registerLessonTutorialActions(GuideActions& actions) {
     actions.put<BootcampTargetWatingAction>("BootcampTargetWatingAction");
+    actions.put<StartLearningTutorialAction>("StartLearningTutorialAction");
     actions.put<BootcampGuideAction>("BootcampGuideAction");
     actions.put<BootcampFinishAction>("BootcampFinishAction");
     actions.put<CheckOnlyVocaAction>("CheckOnlyVocaAction");

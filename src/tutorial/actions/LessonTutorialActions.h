@@ -31,6 +31,13 @@ private:
     QList<QMetaObject::Connection> m_handlers;
 };
 
+/// Starts the lesson tutorial, which then waits for the lesson's steps by itself.
+class StartLearningTutorialAction : public GuideAction {
+    Q_OBJECT
+public:
+    void enter() override;
+};
+
 /// Moves the lesson tutorial on.
 class BootcampGuideAction : public GuideAction {
     Q_OBJECT
