@@ -1,4 +1,5 @@
 #include "home/guide/Popup_UGUI_TutorialTemplate.h"
+#include "model/HomeState.h"
 #include "model/MyAccount.h"
 #include "protocol/Enum.h"
 #include "server/Database.h"
@@ -35,15 +36,15 @@ Started featureGuide() {
             []() -> GuideRunner* { return T::Exists() ? &T::Instance() : nullptr; }};
 }
 
-/// The challenges' guide, which leads into the challenges, is played to its end on its own.
+/// The challenges' guide, which leads into the challenges, and the lesson tutorial, which goes along with a lesson,
+/// are played to their ends on their own.
 QList<Started> everyGuide() {
     QList<Started> guides{
-        featureGuide<QuestGuidePlayMaker>(),       featureGuide<MyInfoGuidePlayMaker>(),
-        featureGuide<LibraryGuidePlayMaker>(),     featureGuide<BattleGuidePlayMaker>(),
-        featureGuide<MyCardGuidePlayMaker>(),      featureGuide<CourseGuidePlayMaker>(),
-        featureGuide<RecommendGuidePlayMaker>(),   featureGuide<ChangeContentsPlayMaker>(),
-        featureGuide<LearningTutorialPlayMaker>(), featureGuide<DailyMissionGuidePlayMaker>(),
-        featureGuide<DailyPlanGuidePlayMaker>(),
+        featureGuide<QuestGuidePlayMaker>(),        featureGuide<MyInfoGuidePlayMaker>(),
+        featureGuide<LibraryGuidePlayMaker>(),      featureGuide<BattleGuidePlayMaker>(),
+        featureGuide<MyCardGuidePlayMaker>(),       featureGuide<CourseGuidePlayMaker>(),
+        featureGuide<RecommendGuidePlayMaker>(),    featureGuide<ChangeContentsPlayMaker>(),
+        featureGuide<DailyMissionGuidePlayMaker>(), featureGuide<DailyPlanGuidePlayMaker>(),
     };
     const QMetaEnum types = QMetaEnum::fromType<GuidePlayMaker::GuideType>();
     for (int i = 0; i < types.keyCount(); ++i) {
@@ -59,6 +60,8 @@ QList<Started> everyGuide() {
 
 /// The ring that a guide lays over the study button.
 constexpr auto PointedRing = "Guide_StudyRoom";
+/// The first choice of a page of the onboarding popup, which the recommendation guide opens.
+constexpr auto PagesFirstChoice = "Popup_InitialUX/bt_Button_1";
 
 /// Whether a popup shows, over the home.
 bool anyPopupShown() {
@@ -98,11 +101,15 @@ protected:
             app.waitUntil(
                 [&] {
                     return isAtItsEnd(guide) || (isLineSaid() && app.canTap("bt_Next")) ||
-                           app.isShown("Popup_UGUI_ChangeName") || app.canTap(PointedRing);
+                           app.isShown("Popup_UGUI_ChangeName") || app.canTap(PointedRing) ||
+                           app.canTap(PagesFirstChoice);
                 },
                 guide.name + "'s next line");
             if (app.isShown("Popup_UGUI_ChangeName")) {
                 app.back();
+            } else if (app.canTap(PagesFirstChoice)) {
+                app.screenshot(QString("Guide_%1_Page").arg(guide.name), 1);
+                app.tap(PagesFirstChoice);
             } else if (app.canTap(PointedRing)) {
                 app.screenshot(QString("Guide_%1_Ring").arg(guide.name), 0);
                 app.tap(PointedRing);
@@ -195,6 +202,102 @@ TEST_F(Guides, TheReviewRoomsGuideMarksWhereAReviewStartsWhileNiloTalks) {
     }
 }
 
+TEST_F(Guides, TheReviewRoomsGuideFramesNoOtherRoomForALearnerWhoHasNoReviewRoom) {
+    app.signIn(); // without cards there is no review room yet
+    app.closeAttendance();
+    ASSERT_FALSE(app.isShown("Feed_Library"));
+    GuidePlayMaker::Init(GuidePlayMaker::GuideType::ReviewRoom);
+    app.waitUntil([] { return isLineSaid(); }, "Nilo's line");
+    app.waitUntilTextShows(StringTable::GetString("guide_reviewroom_1"));
+    const Popup_UGUI_TutorialTemplate* talk = Popup_UGUI_TutorialTemplate::Instance();
+    EXPECT_LT(talk->property("frame").toInt(), 1) << "no row is framed";
+    EXPECT_EQ(talk->property("target").toString(), "");
+    EXPECT_FALSE(app.isShown("GuideMask"));
+    app.screenshot("Guide_ReviewRoom_NoRoom", 0.5);
+    app.tap("bt_Next");
+    app.waitUntil([] { return !GuidePlayMaker::Exists(); }, "the guide to end");
+}
+
+TEST_F(Guides, TheRecommendationGuideOffersItsCoursesOnTheCoursePageAndTheCourseTakenComesHome) {
+    app.signIn();
+    const Server::LearnerId learner = learnerId();
+    app.quit();
+    Server::UserCards cards(app.server.db(), learner);
+    for (int card = 1; card <= 6; ++card) // every answer right
+        cards.record({.course = ContentsType::EverydayLife, .index = card, .basicStars = 3});
+    app.server.db().run("DELETE FROM completed_guides WHERE learner_id = ? AND name = 'Recommned'", learner);
+    app.signIn();
+    app.closeAttendance();
+
+    RecommendGuidePlayMaker::Instance().Init();
+    for (int line = 0; line < 2; ++line) {
+        app.waitUntil([] { return isLineSaid() && RecommendGuidePlayMaker::IsRunning(); }, "Nilo's line");
+        app.tap("bt_Next");
+    }
+    app.waitFor(PagesFirstChoice);
+    app.step(1);
+    ASSERT_TRUE(app.canTap(PagesFirstChoice)) << app.hindrance(PagesFirstChoice).toStdString();
+    EXPECT_EQ(RecommendGuidePlayMaker::Instance().CorrectRate, 100);
+    const QList<ContentsType> offered = RecommendGuidePlayMaker::Instance().Recommends;
+    ASSERT_EQ(offered.size(), 2) << "the courses a level up";
+    EXPECT_FALSE(offered.contains(ContentsType::EverydayLife));
+    const ContentsType taken = offered.last();
+    app.tap("SelectCourseItem_1/bt_Item");
+    app.screenshot("Guide_Recommend_Courses", 1);
+    app.tap(PagesFirstChoice);
+    app.waitUntil([] { return !RecommendGuidePlayMaker::Exists(); }, "the guide to end");
+    app.waitUntilGone("Popup_InitialUX"); // home comes anew, in the course taken
+    app.waitForHome();
+    EXPECT_EQ(MyAccount::CurrentContentsType(), taken);
+    EXPECT_EQ(app.server.db().value<int>("SELECT course FROM learners WHERE id = ?", learner), int(taken));
+    EXPECT_TRUE(
+        app.server.db().exists("SELECT 1 FROM completed_guides WHERE learner_id = ? AND name = 'Recommned'", learner));
+}
+
+TEST_F(Guides, TheFriendTurnGuideTakesTheLearnersTurnInTheFirstFriendRoom) {
+    signInAs(app, {.studied = 6}); // with six cards the sample friends have rooms with the learner
+    for (const LanguageType language : {LanguageType::English, LanguageType::Korean, LanguageType::Japanese}) {
+        SCOPED_TRACE(enumName(language).toStdString());
+        UtilPlayerPrefs::SetUILanguageType(language);
+        app.quit();
+        app.signIn();
+        app.closeAttendance();
+        GuidePlayMaker::Init(GuidePlayMaker::GuideType::FriendTurn);
+        app.waitUntil([] { return isLineSaid(); }, "Nilo's line");
+        app.tap("bt_Next");
+        app.waitFor("Popup_UGUI_BuildingFriends");
+        app.waitUntil([] { return isLineSaid(); }, "the line over the rooms");
+        app.waitUntilTextShows(StringTable::GetString("guide_friendturn_2"));
+        app.waitFor("Popup_UGUI_BuildingFriends/bt_SendCard");
+        app.screenshot("Guide_FriendTurn_Rooms_" + enumName(language), 0.5);
+        app.tap("bt_Next");
+        app.waitFor("Popup_ReadyLearning1");
+        app.waitUntil([] { return !GuidePlayMaker::Exists(); }, "the guide to end");
+        EXPECT_TRUE(BuildingInfo::Instance().LastEnterFriendRoomInfo) << "the turn is in a friend's room";
+        for (int popup = 0; popup < 5 && anyPopupShown(); ++popup) {
+            app.back();
+            app.step(0.5);
+        }
+    }
+}
+
+TEST_F(Guides, TheConversationRoomsGuideOpensTheRoomAndItsFirstUnit) {
+    signInAs(app, {.course = ContentsType::SmallTalk, .studied = 12});
+    app.step(5);
+    GuidePlayMaker::Init(GuidePlayMaker::GuideType::VRRoom);
+    app.waitUntil([] { return isLineSaid(); }, "Nilo's line");
+    app.screenshot("Guide_VRRoom_1", 0.5);
+    app.tap("bt_Next");
+    app.waitFor("Popup_ChallengeMain");
+    app.waitUntilTextShows(StringTable::GetString("guide_vrroom_2"));
+    app.waitUntil([] { return isLineSaid(); }, "the line over the room");
+    app.screenshot("Guide_VRRoom_2", 0.5);
+    app.tap("bt_Next");
+    app.waitUntil([] { return !GuidePlayMaker::Exists(); }, "the guide to end");
+    app.step(1);
+    app.screenshot("Guide_VRRoom_FirstUnit", 0.5);
+}
+
 TEST_F(Guides, TheLearnersOwnPageMovesTheMyInfoGuideOnToItsIntroduction) {
     app.signIn();
     app.closeAttendance();
@@ -215,6 +318,8 @@ TEST_F(Guides, OnlyTheLibraryGuideRunsWhileTheBattleOneIsSeenAndNotAgainAfterARe
     for (int card = 1; card <= 6; ++card)
         cards.record({.course = ContentsType::EverydayLife, .index = card, .basicStars = 3});
     app.server.db().run("DELETE FROM completed_guides WHERE learner_id = ? AND name = 'Library'", learner);
+    ASSERT_TRUE(
+        app.server.db().exists("SELECT 1 FROM completed_guides WHERE learner_id = ? AND name = 'Battle'", learner));
 
     const QTemporaryDir second;
     app.launch(reinstalled(second.path()));

@@ -4,6 +4,7 @@
 #include "model/MyAccount.h"
 #include "protocol/Enum.h"
 #include "server/Database.h"
+#include "services/remote/GroupTestManager.h"
 #include "support/Journey.h"
 #include "support/JourneyLesson.h"
 #include "tables/StringTable.h"
@@ -115,6 +116,51 @@ TEST_F(TutorialSteps, TheChallengesGuideLeadsIntoTheChallengesAndEndsAsTheLearne
         EXPECT_FALSE(app.isShown("Popup_NewChallenge"));
         EXPECT_FALSE(app.isShown("Popup_UGUI_TutorialTemplate/bt_Next"));
     }
+}
+
+TEST_F(TutorialSteps, InTheSevenDayPlansTrialThePlansGuideFollowsTheChallengesGuideAndAsksForAResolution) {
+    signInAs(app, {.studied = 1});
+    app.server.db().run("INSERT INTO test_groups VALUES (?, '7PlanABTest', 'Apply', '')", learnerId());
+    app.quit();
+    app.signIn();
+    app.closeAttendance();
+    ASSERT_EQ(GroupTestManager::Instance().GetGroupType("7PlanABTest"), GroupTestGroupType::Apply);
+    NewChallengeGuidePlayMaker::Instance().Init(); // as the tutorial's end does for a learner with the row
+    for (int line = 0; line < 2; ++line) {
+        app.waitUntil(isLineSaid, "Nilo's line");
+        app.tap("bt_Next");
+    }
+    app.waitFor("Popup_NewChallenge");
+    if (app.isShown("Popup_NewChallenge/NewChallengeGroup_ComboCount/bt_Join"))
+        app.tap("Popup_NewChallenge/NewChallengeGroup_ComboCount/bt_Join");
+    else
+        app.tap("Popup_NewChallenge/NewChallengeGroup_ComboCount/bt_Detail");
+    app.waitFor("Popup_NewChallengeDetail");
+    app.tap("Popup_NewChallengeDetail/bt_ChallengeStudy");
+    app.waitUntil([] { return !NewChallengeGuidePlayMaker::Exists(); }, "the challenges' guide to end");
+    // The learner went to study; the plan's guide waits for home.
+    app.waitFor("Popup_ReadyLearning1");
+    app.step(1);
+    EXPECT_FALSE(DailyPlanGuidePlayMaker::Exists());
+    app.back();
+    app.waitUntilGone("Popup_ReadyLearning1");
+
+    app.waitUntil([] { return DailyPlanGuidePlayMaker::IsRunning(); }, "the plan's guide");
+    for (const char* line : {"guide_dailyplan_1", "guide_dailyplan_2", "guide_dailyplan_resolution"}) {
+        app.waitUntilTextShows(StringTable::GetString(line));
+        app.waitUntil(isLineSaid, line);
+        app.screenshot(QString("PlansGuide_") + line, 0.5);
+        app.tap("bt_Next");
+    }
+    app.waitFor("Popup_MyResolution");
+    app.waitUntil([] { return !DailyPlanGuidePlayMaker::Exists(); }, "the plan's guide to end");
+    EXPECT_TRUE(app.isShown("Popup_DailyPlan")) << "the plan waits under the resolution";
+    app.type("input_MyResolution", "Ten minutes a day");
+    app.screenshot("PlansGuide_Resolution");
+    app.tap("bt_Submit");
+    app.waitUntilGone("Popup_MyResolution");
+    app.waitUntil([&] { return app.server.count("ChangeMentionNtf") == 1; }, "the resolution sent");
+    EXPECT_TRUE(app.isShown("Popup_DailyPlan"));
 }
 
 TEST_F(TutorialSteps, PlacedGuideBoxesReadTheRightWayRoundFlippedAndNilosBoxFoldsAndGrowsBack) {

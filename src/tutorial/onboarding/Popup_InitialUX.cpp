@@ -383,6 +383,8 @@ void Popup_InitialUX::OnClickPrevious() {
 void Popup_InitialUX::OnClickNext() {
     if (OnboardingGraph::tutorialRuns())
         OnboardingGraph::toTutorial("NEXT");
+    else if (OnboardingGraph::recommendGuideRuns())
+        OnboardingGraph::toRecommendGuide("NEXT"); // the course page that the recommendation opens
 }
 
 void Popup_InitialUX::startPracticeQuiz(const QString& event) {

@@ -2,6 +2,7 @@
 
 #include "courses/start/Popup_ReadyLearning1.h"
 #include "engine/Engine.h"
+#include "engine/Routine.h"
 #include "engine/SceneManager.h"
 #include "home/BuildingManager.h"
 #include "home/guide/Popup_UGUI_TutorialTemplate.h"
@@ -12,11 +13,37 @@
 #include "services/remote/GroupTestManager.h"
 #include "services/remote/RemoteConfigManager.h"
 #include "social/info/Popup_UGUI_MyInfo.h"
+#include "ui/popup/PopupBase.h"
 #include "ui/popup/PopupBaseManager.h"
 
 QString MyInfoGuidePlayMaker::jumpState() const {
     return Popup_UGUI_MyInfo::GetMyInfoPopup().isEmpty() ? QString() : QStringLiteral("내 정보 소개글 안내");
 }
+
+namespace {
+
+bool isHomeClear() {
+    if (Engine::scenes().activeSceneName() != "Building" || !BuildingManager::Exists())
+        return false;
+    const QList<PopupBaseImpl*> popups = PopupBaseManager::PopupList();
+    return std::ranges::none_of(popups, [](const PopupBaseImpl* popup) { return popup->isActive(); });
+}
+
+/// How long home must stay clear before the plan's guide starts: what the learner chose as the challenges' guide
+/// ended, such as the classroom, opens once the server has answered.
+constexpr double SettleTime = 1;
+
+/// The plan's guide points at home's rows, so it waits until the learner is back at home with nothing over it: the
+/// challenges' guide ends as the learner goes to study for a challenge.
+Routine startPlanGuideAtHome(const QObject& /*owner*/) {
+    do {
+        co_await until(isHomeClear);
+        co_await seconds(SettleTime);
+    } while (!isHomeClear());
+    DailyPlanGuidePlayMaker::Instance().Init();
+}
+
+} // namespace
 
 void NewChallengeGuidePlayMaker::Finish() {
     if (!IsRunning())
@@ -29,7 +56,7 @@ void NewChallengeGuidePlayMaker::Finish() {
     const bool hasPlan = BuildingManager::Exists() && BuildingManager::Instance().Info &&
                          BuildingManager::Instance().Info->sevenDaysPlanInfo.isSet();
     if (atHome && hasPlan && GroupTestManager::Instance().GetGroupType("7PlanABTest") == GroupTestGroupType::Apply)
-        DailyPlanGuidePlayMaker::Instance().Init();
+        startPlanGuideAtHome(TutorialController::Instance());
 }
 
 void ChangeContentsPlayMaker::Init() {

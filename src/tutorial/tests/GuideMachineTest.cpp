@@ -174,16 +174,10 @@ TEST_F(GuideRuntime, ActionsThatAskForFramesAreUpdatedUntilTheyFinish) {
 
 /// The actions that no graph of the game places yet. The list only shrinks: once a graph places one, it comes off.
 const QStringList NotYetPlaced{
-    "BootcampGuideAction",
-    "BootcampTargetWatingAction",
-    "ClickChallengeListAction",
-    "CreateMyResolutionAction",
-    "GetGroupTypeAction",
     "PaybackAction",
     "PaybackCheckAction",
     "PaybackPopupAction",
     "PaybackTutorialStartAction",
-    "SelectFriendTurnAction",
     "TutorialAppGuideAction",
     "TutorialBranchAction",
     "TutorialChallengePreviewAction",
