@@ -258,9 +258,7 @@ TEST_F(Guides, TheFriendTurnGuideTakesTheLearnersTurnInTheFirstFriendRoom) {
     signInAs(app, {.studied = 6}); // with six cards the sample friends have rooms with the learner
     for (const LanguageType language : {LanguageType::English, LanguageType::Korean, LanguageType::Japanese}) {
         SCOPED_TRACE(enumName(language).toStdString());
-        UtilPlayerPrefs::SetUILanguageType(language);
-        app.quit();
-        app.signIn();
+        app.relaunchIn(language);
         app.closeAttendance();
         GuidePlayMaker::Init(GuidePlayMaker::GuideType::FriendTurn);
         app.waitUntil([] { return isLineSaid(); }, "Nilo's line");

@@ -235,9 +235,7 @@ TEST_F(FirstLessons, TheLessonTutorialPointsTheWayThroughALessonsStepsAndEndsAtI
     for (const auto& [language, name] :
          {std::pair{LanguageType::English, "en"}, {LanguageType::Korean, "ko"}, {LanguageType::Japanese, "ja"}}) {
         SCOPED_TRACE(name);
-        UtilPlayerPrefs::SetUILanguageType(language);
-        app.quit();
-        app.signIn();
+        app.relaunchIn(language);
         app.closeAttendance();
         LearningTutorialPlayMaker::Instance().Init(); // as the first lessons' guide does on its way to the classroom
         startLesson(app);
