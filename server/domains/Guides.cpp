@@ -27,9 +27,16 @@ void markCompleted(Call& call, LearnerId learner, const QString& guide) {
     call.db.run("REPLACE INTO completed_guides VALUES (?, ?)", learner, guide);
 }
 
+/// The guides that the game plays, by the names that it reports them under.
+const QStringList& guideNames() {
+    static const QStringList names{
+        "FirstLearning", "FirstLearning_FriendRoom", "Quest", "MyInfo", "Library", "Battle", "MyCard", "Course",
+        "Recommned"};
+    return names;
+}
+
 void markAllCompleted(Call& call, LearnerId learner) {
-    for (const char* guide : {"FirstLearning", "FirstLearning_FriendRoom", "Quest", "MyInfo", "Library", "Battle",
-                              "MyCard", "Course", "Recommned"})
+    for (const QString& guide : guideNames())
         markCompleted(call, learner, guide);
 }
 
@@ -63,8 +70,11 @@ GuideTutorialStatusAck guideStatus(Call& call, const GuideTutorialStatusReq& req
     return {.complete = completedGuides(call).contains(*request.key)};
 }
 
+/// Every guide is named, the unfinished ones too, so that a reset here plays them again on the device.
 GuideTutorialStatusListAck guideStatusList(Call& call, const GuideTutorialStatusListReq&) {
     QMap<QString, bool> guides;
+    for (const QString& guide : guideNames())
+        guides.insert(guide, false);
     for (const QString& guide : completedGuides(call))
         guides.insert(guide, true);
     return {.completeInfos = guides};

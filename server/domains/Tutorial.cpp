@@ -28,6 +28,10 @@ constexpr Sql Tables = R"(
         file_name TEXT NOT NULL DEFAULT '',
         PRIMARY KEY (learner_id, title)
     );
+    CREATE TABLE tutorial_courses (
+        learner_id INTEGER PRIMARY KEY REFERENCES learners ON DELETE CASCADE,
+        course INTEGER NOT NULL
+    );
 )";
 
 /// The learner's test groups, as the game reads them.
@@ -80,11 +84,20 @@ Login::TutorialUserCardInfoAck tutorialCards(Call& call, const Login::TutorialUs
     return {.userCardItemList = items, .previewVideoUrls = QMap<ContentsType, QString>()};
 }
 
-/// The course that the learner has studied in, which a tutorial left half-way resumes with; none before a lesson.
+/// The tutorial opens a course first once its survey is over, with the course chosen there.
+void noteChosenCourse(Call& call, Login::ContentsInfoAck&) {
+    const Learner& me = call.me();
+    if (!me.flags.has(UserInfoExFlag::TutorialFinished))
+        call.db.run("REPLACE INTO tutorial_courses VALUES (?, ?)", me.id, me.course);
+}
+
+/// The course that the learner has studied in or chose at the tutorial's survey, which a tutorial left half-way
+/// resumes with; none before.
 User::LastLoginContentsInfoAck lastCourse(Call& call, const User::LastLoginContentsInfoReq&) {
     const ContentsType course = call.me().course;
     const UserCards cards = UserCards::of(call);
-    if (cards.count(course) == 0)
+    if (cards.count(course) == 0 &&
+        !call.db.exists("SELECT 1 FROM tutorial_courses WHERE learner_id = ?", call.me().id))
         return {};
     return {.contentsInfo = std::make_shared<ContentsInfo>(
                 ContentsInfo{.contensType = course, .obtainCardInfo = cards.summary(course)})};
@@ -110,6 +123,7 @@ User::GroupTestInfoAck testGroups(Call& call, const User::GroupTestInfoReq&) {
 void serveTutorial(Router& router) {
     router.tables("Tutorial", {Tables});
     router.when(&addTestGroups);
+    router.when(&noteChosenCourse);
     router.on(&markingPoint);
     router.on(&tutorialCards);
     router.on(&lastCourse);

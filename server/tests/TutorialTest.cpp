@@ -1,3 +1,4 @@
+#include "protocol/Etc.h"
 #include "protocol/Login.h"
 #include "protocol/Quest.h"
 #include "protocol/User.h"
@@ -36,7 +37,9 @@ protected:
 TEST_F(Tutorial, ANewLearnerBeginsWithItAndEveryGuideUnseenAndResumesFromWhatTheyDid) {
     TestClient mia = TestClient::guest(server, "mia");
     EXPECT_FALSE(hasFinished(mia));
-    EXPECT_TRUE(mia.call(User::GuideTutorialStatusListReq{}).completeInfos->isEmpty());
+    const auto guides = *mia.call(User::GuideTutorialStatusListReq{}).completeInfos;
+    EXPECT_EQ(guides.size(), 9);
+    EXPECT_EQ(guides.keys(false).size(), 9) << "every guide is named, as unseen";
     EXPECT_EQ(markingPoint(mia), TutorialMarkingPointType::AccountCreateComplete);
     EXPECT_FALSE(mia.call(User::LastLoginContentsInfoReq{}).contentsInfo.isSet()) << "no lesson yet";
 
@@ -56,6 +59,25 @@ TEST_F(Tutorial, ANewLearnerBeginsWithItAndEveryGuideUnseenAndResumesFromWhatThe
     mia.call(Login::TutorialFinishReq{});
     EXPECT_TRUE(hasFinished(mia));
     EXPECT_EQ(markingPoint(mia), TutorialMarkingPointType::ContentsSelectComplete);
+}
+
+TEST_F(Tutorial, TheCourseOpenedAtTheSurveysEndIsTheOneThatTheTutorialGoesOnWith) {
+    TestClient mia = TestClient::guest(server, "mia");
+    mia.call(Login::ContentsInfoReq{.contentsType = ContentsType::AtWork});
+    const auto last = mia.call(User::LastLoginContentsInfoReq{}).contentsInfo;
+    ASSERT_TRUE(last.isSet()) << "no card yet, but the course is chosen";
+    EXPECT_EQ(*last->contensType, ContentsType::AtWork);
+}
+
+TEST_F(Tutorial, TheGuidesListTellsTheSeenFromTheUnseenAndAResetPlaysThemAgain) {
+    TestClient mia = TestClient::guest(server, "mia");
+    mia.call(User::GuideTutorialCompleteNtf{.key = "Quest"});
+    auto guides = *mia.call(User::GuideTutorialStatusListReq{}).completeInfos;
+    EXPECT_EQ(guides.value("Quest"), true);
+    EXPECT_EQ(guides.value("Battle", true), false);
+    mia.call(Etc::QACommandReq{.functionName = "GuideTutorialReset"});
+    guides = *mia.call(User::GuideTutorialStatusListReq{}).completeInfos;
+    EXPECT_EQ(guides.value("Quest", true), false) << "named, so that the game replays it";
 }
 
 TEST_F(Tutorial, WithoutItANewLearnerStartsPastItAsTheSeededOnesDo) {
