@@ -86,9 +86,10 @@ void TutorialController::SetAllGuideData(bool isComplete) {
 }
 
 void TutorialController::ClearGuideData(bool isWithdrawal) {
+    // The server is asked once a run, so the next account's progress is this device's alone: its first lesson's
+    // guide waits for the next run, where the server is asked again.
     m_GuideData.reset();
-    m_Synced = false;
-    m_isServerAnswerMissing = false;
+    m_isServerAnswerMissing = true;
     if (isWithdrawal)
         UtilPlayerPrefs::SetStringWithAccount(StoredProgress, QString(), true);
 }

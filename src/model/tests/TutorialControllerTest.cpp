@@ -39,15 +39,25 @@ TEST_F(Guides, HomeStartsTheFirstUnseenGuideAndOnlyTheRecommendationMayJoinIt) {
     EXPECT_EQ(server.requests, 1);
 }
 
-TEST_F(Guides, TheFirstLessonNeedsTheServersWordForEachAccount) {
+TEST_F(Guides, TheFirstLessonNeedsTheServersWordWhichIsAskedOnceARun) {
     guides.StartGuide(Guide::FirstLearning);
     EXPECT_TRUE(runners.started.isEmpty()) << "the request failed";
 
+    // Another account signs in: the server is not asked again, and the first lesson's guide waits for its word.
     guides.ClearGuideData(false);
     server.status = {{"FirstLearning", true}};
     guides.StartGuide(Guide::FirstLearning);
     guides.StartGuide(Guide::FirstLearning_FriendRoom);
-    EXPECT_EQ(runners.started, QList({Guide::FirstLearning_FriendRoom}));
+    guides.StartGuide(Guide::Quest);
+    EXPECT_EQ(runners.started, QList({Guide::Quest}));
+    EXPECT_EQ(server.requests, 1);
+}
+
+TEST_F(Guides, TheServerCanTurnALocallyCompleteGuideBackToIncomplete) {
+    guides.CompleteGuide(Guide::Quest);
+    server.status = {{"Quest", false}, {"MyInfo", true}};
+    guides.StartGuideInBuilding();
+    EXPECT_EQ(runners.started, QList({Guide::Quest}));
 }
 
 } // namespace

@@ -234,11 +234,11 @@ void TutorialCompleteAction::handOver() {
     }
     after(&TutorialController::Instance(), FirstGuideDelay, [] {
         TutorialController& guides = TutorialController::Instance();
-        if (!guides.CheckGuide(Guide::FirstLearning)) {
+        if (!guides.CheckGuide(Guide::FirstLearning))
             guides.StartGuide(Guide::FirstLearning);
-            return;
-        }
-        letTabsBeTouched();
+        // The guide may not start after all: the server may hold it as seen, or may not have been heard.
+        if (!FirstLearningPlayMaker::IsRunning())
+            letTabsBeTouched();
     });
 }
 

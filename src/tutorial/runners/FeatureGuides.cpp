@@ -92,7 +92,8 @@ void RecommendGuidePlayMaker::StartFsm() {
     if (isPlaying() || isEnding())
         return;
     FeatureGuide::Init();
-    if (!FirstLearningPlayMaker::IsRunning())
+    // A graph that did not start leaves the first lesson's guide as it is.
+    if (!isPlaying() || !FirstLearningPlayMaker::IsRunning())
         return;
     auto& guides = TutorialController::Instance();
     guides.playFirstLearning = false;
