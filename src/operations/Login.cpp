@@ -220,6 +220,12 @@ void TutorialFinishReq(const Answer<Msg::TutorialFinishAck>& callback) {
     SendAsync(Msg::TutorialFinishReq{.storeType = UtilApp::GetStoreType()}, callback);
 }
 
+void MarkTutorialElapsedTime() {
+    const QDateTime local = WallClock::now();
+    UtilPlayerPrefs::SetString(UtilPlayerPrefs::Type::TutorialElapsedTime,
+                               local.toOffsetFromUtc(local.offsetFromUtc()).toString(Qt::ISODate));
+}
+
 void LoginRestrictionInfoReq(const Answer<Msg::LoginRestrictionInfoAck>& callback) {
     Send(Msg::LoginRestrictionInfoReq{}, callback);
 }

@@ -32,6 +32,8 @@ void ContentsInfoReq(ContentsType contentsType, const Answer<Msg::ContentsInfoAc
 void MemberLeaveReq(const Answer<Msg::MemberLeaveAck>& callback);
 /// Also reports the seconds since the ISO date-time in the preference TutorialElapsedTime.
 void TutorialFinishReq(const Answer<Msg::TutorialFinishAck>& callback);
+/// Keeps now, the device's local time with its offset, in the preference TutorialElapsedTime.
+void MarkTutorialElapsedTime();
 void LoginRestrictionInfoReq(const Answer<Msg::LoginRestrictionInfoAck>& callback);
 void TutorialAccountDeleteNtf(const Callback<>& callback = {});
 void AccountSocialLoginInfoReq(const Answer<Msg::AccountSocialLoginInfoAck>& callback);

@@ -30,7 +30,26 @@ TapArea {
     width: fills ? extentX : farX - nearX
     height: fills ? extentY : farY - nearY
     z: 100
-    text: Strings.get("home_guide_next")
+    // Each kind of guide says in a few words what the ring is round, with a sign of its own beside them.
+    readonly property var signs: ({
+        Guide_Study_03: "💡", Guide_Check: "✅", Guide_SpeakingStart: "🎤", Guide_SpeakingStartOnlyVoca: "🎤",
+        Guide_SpeakingCheck: "📈", Guide_SpeakingCheck_Jyr: "📈", Guide_SpeakingResult_1: "📈",
+        Guide_SpeakingResult_2: "🔁", Guide_ChallengeStart: "🏁", Guide_Challenge: "🏁", Guide_ChallengeResult: "🏆",
+        Guide_CourseList: "📚", Guide_CreateAvatar: "🧑", Guide_StudyRoom: "🏫"
+    })
+    readonly property string sign: signs[kind] !== undefined ? signs[kind] : "✨"
+    // Every kind that the tutorial lays has its words in the table.
+    readonly property string hint: kind.length > 0
+                                   ? Strings.get("guide_tap_" + kind.toLowerCase().replace(/^guide_/, "")) : ""
+    // The words go above the ring, where what comes later on the screen does not cover them; below one near the top.
+    readonly property bool saysAbove: parent && Window.window ? parent.mapToItem(null, x, y).y >
+                                                                 Window.window.height * 0.2 : false
+    // Where the ring's left edge is in the window, and how many window pixels a unit of it takes: the words stay
+    // inside the window.
+    readonly property real leftInWindow: parent ? parent.mapToItem(null, x, 0).x : 0
+    readonly property real unit: parent ? parent.mapToItem(null, 1, 0).x - parent.mapToItem(null, 0, 0).x : 1
+    readonly property real windowWidth: Window.window ? Window.window.width / Math.max(unit, 0.01) : Theme.canvasWidth
+    text: hint.length > 0 ? hint : Strings.get("home_guide_next")
 
     background: Rectangle {
         radius: Theme.radius
@@ -42,6 +61,38 @@ TapArea {
         anchors { horizontalCenter: parent.horizontalCenter; top: parent.bottom; topMargin: -24 + 16 * overlay.pulse }
         text: "👆"
         size: 96
+    }
+    Rectangle {
+        objectName: "t_GuideHint"
+        visible: overlay.hint.length > 0
+        x: Math.max(Theme.gapSmall - overlay.leftInWindow / Math.max(overlay.unit, 0.01),
+                    Math.min((parent.width - width) / 2,
+                             overlay.windowWidth - overlay.leftInWindow / Math.max(overlay.unit, 0.01) - width
+                             - Theme.gapSmall))
+        y: overlay.saysAbove ? -height - Theme.gapSmall : parent.height + 96 + Theme.gapSmall
+        width: said.implicitWidth + 2 * Theme.gap
+        height: said.implicitHeight + Theme.gap
+        radius: Theme.radiusSmall
+        color: Theme.ink
+        border { color: Theme.gold; width: Theme.stroke }
+        Row {
+            id: said
+            anchors.centerIn: parent
+            spacing: Theme.gapSmall
+            Emoji {
+                anchors.verticalCenter: parent.verticalCenter
+                text: overlay.sign
+                size: 48
+            }
+            Label {
+                anchors.verticalCenter: parent.verticalCenter
+                width: Math.min(implicitWidth, Theme.contentWidth * 0.6)
+                text: overlay.hint
+                size: Theme.textSmall
+                strong: true
+                color: Theme.inverse
+            }
+        }
     }
 
     SequentialAnimation on pulse {

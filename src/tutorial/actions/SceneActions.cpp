@@ -358,8 +358,7 @@ void TutorialFinishLevelTestAction::enter() {
     auto& analytics = AnalyticsManager::Instance();
     analytics.LogEvent("Surveyed", true, true, true, boolean("isLogging", true));
     analytics.SetUserProperty("Tutorial_states", "Surveyed");
-    UtilPlayerPrefs::SetString(UtilPlayerPrefs::Type::TutorialElapsedTime,
-                               QLocale().toString(QDateTime::currentDateTime(), QLocale::ShortFormat));
+    Packet::Login::MarkTutorialElapsedTime();
     finish();
 }
 

@@ -2,7 +2,6 @@
 
 #include "core/AppConfig.h"
 #include "core/Language.h"
-#include "core/WallClock.h"
 #include "engine/Engine.h"
 #include "engine/UtilPlayerPrefs.h"
 #include "exam/placement/Popup_PlacementLearning.h"
@@ -48,6 +47,7 @@
 namespace {
 
 constexpr auto Next = "NEXT";
+constexpr auto Back = "BACK";
 constexpr auto GuideEvent = "GUIDE";
 constexpr auto GuideCanvas = "GuideCanvas";
 constexpr auto QuizTry = 1;
@@ -371,7 +371,7 @@ void TutorialFinishSurveyAction::enter() {
                                QString::fromUtf8(QJsonDocument(parts).toJson(QJsonDocument::Compact)));
     saveChosenAvatarParts();
     Packet::Login::ContentsInfoReq(course, {});
-    UtilPlayerPrefs::SetString(UtilPlayerPrefs::Type::TutorialElapsedTime, WallClock::now().toString(Qt::ISODate));
+    Packet::Login::MarkTutorialElapsedTime();
     finish();
 }
 
@@ -447,12 +447,20 @@ void InitialTutorialNormalAction::enter() {
         return;
     }
 
+    TutorialSurveyManager& survey = TutorialSurveyManager::Instance();
+    if (type == Type::Interest && survey.GetInterests().isEmpty()) {
+        passBy();
+        return;
+    }
     auto* popup =
         Popup_InitialUX::Exists() ? Popup_InitialUX::Instance() : PopupCreator::CreatePopup<Popup_InitialUX>();
     const auto background = static_cast<Background>(integer("BGType", int(Background::Playground)));
     const int step = integer("Step", 1);
     if (type == Type::Survey) {
-        popup->InitSurvey(type, background, step);
+        if (!popup->InitSurvey(type, background, step)) {
+            passBy();
+            return;
+        }
     } else {
         const bool korean = AppConfig::isKoreanEdition();
         const QString koreanLine = string("NpcMessage_kr");
@@ -485,7 +493,9 @@ void InitialTutorialNormalAction::enter() {
             .examples = korean && koreanExamples.size() == examples.size() ? koreanExamples : examples,
             .isShowButtonsUI = boolean("IsShowButtonsUI", true),
             .isShowTagsUI = boolean("IsShowTagsUI"),
-            .previous = boolean("IsPrevious"),
+            // Without a survey and its interests, nothing before the course choice can be shown again.
+            .previous = boolean("IsPrevious") &&
+                        (type != Type::SelectCourse || survey.isInitialized() || !survey.GetInterests().isEmpty()),
             .next = boolean("IsNext"),
             .rewardItemIndex = integer("RewardItemIndex"),
             .showChest = boolean("ShowChest"),
@@ -496,6 +506,14 @@ void InitialTutorialNormalAction::enter() {
         after(&TutorialController::Instance(), 2, [] { TutorialPlayMaker::Send(Next); });
     finish();
     target.setProperty(OpenedIn, state);
+    ActionSupport::logState(*this);
+}
+
+void InitialTutorialNormalAction::passBy() {
+    const QStringList events = machine().transitionEvents(stateName());
+    const bool isBack = machine().enteredBy() == Back && events.contains(Back);
+    send(isBack ? Back : events.contains(Next) || events.size() != 1 ? Next : events.first());
+    finish();
     ActionSupport::logState(*this);
 }
 

@@ -124,6 +124,11 @@ class InitialTutorialNormalAction : public GuideAction {
     Q_OBJECT
 public:
     void enter() override;
+
+private:
+    /// A page with nothing to ask, a survey or interests that the settings do not hold, moves the graph on past it,
+    /// back where the learner came back.
+    void passBy();
 };
 
 void registerSurveyActions(class GuideActions& actions);

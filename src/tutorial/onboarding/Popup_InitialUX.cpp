@@ -162,11 +162,15 @@ Popup_InitialUX::Screen Popup_InitialUX::surveyScreen(const SurveyQuestion& ques
     };
 }
 
-void Popup_InitialUX::InitSurvey(PopupType /*type*/, BackgroundType /*bgType*/, int step) {
+bool Popup_InitialUX::InitSurvey(PopupType /*type*/, BackgroundType /*bgType*/, int step) {
     survey().Init();
+    // A question kept from a survey of before is not this one's.
+    const auto& question = survey().CurrentQuestion;
+    if (!survey().isInitialized() || !question)
+        return false;
     m_StepIndex = step;
-    if (const auto& question = survey().CurrentQuestion)
-        Init(surveyScreen(*question));
+    Init(surveyScreen(*question));
+    return true;
 }
 
 void Popup_InitialUX::NextQuestion(int selectedIndex) {

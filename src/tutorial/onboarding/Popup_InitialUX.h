@@ -90,8 +90,9 @@ public:
     Popup_InitialUX();
 
     void Init(const Screen& screen);
-    /// Starts or resumes the survey, and shows its question.
-    void InitSurvey(PopupType type, BackgroundType bgType, int step);
+    /// Starts or resumes the survey, and shows its question; gives false, showing nothing new, when there is no
+    /// survey.
+    bool InitSurvey(PopupType type, BackgroundType bgType, int step);
     void NextQuestion(int selectedIndex);
     void PreviousQuestion();
 

@@ -128,6 +128,7 @@ void GuideMachine::dispatch() {
 void GuideMachine::take(const Event& event) {
     if (event.isJump) {
         leave();
+        m_enteredBy.clear();
         enter(event.name);
         return;
     }
@@ -137,6 +138,7 @@ void GuideMachine::take(const Event& event) {
     if (target.isEmpty())
         return;
     leave();
+    m_enteredBy = event.name;
     enter(target);
 }
 

@@ -38,6 +38,8 @@ public:
     void stop();
     bool isActive() const { return m_isActive; }
     QString activeStateName() const { return m_isActive ? m_current : QString(); }
+    /// The event that led into the current state; empty after the start or a jump.
+    QString enteredBy() const { return m_isActive ? m_enteredBy : QString(); }
 
     /// Queues an event for the current state, whichever that is when its turn comes.
     void sendEvent(const QString& event);
@@ -81,6 +83,7 @@ private:
     std::shared_ptr<const GuideGraph> m_graph;
     QString m_start;
     QString m_current;
+    QString m_enteredBy;
     bool m_isActive = false;
     /// Counts the states entered, so that what an earlier state sent is known for stale.
     int m_turn = 0;

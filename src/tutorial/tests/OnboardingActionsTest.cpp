@@ -25,6 +25,8 @@
 #include <QJsonObject>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QRegularExpression>
+#include <QSet>
 
 namespace {
 
@@ -329,6 +331,29 @@ TEST_F(OnboardingActions, AnOnboardingPageOpensOnceInAStateUnlessItIsFilledAfres
     EXPECT_EQ(machine.activeStateName(), "B") << "two seconds later the tutorial goes on";
 }
 
+// With no survey in the settings, its page and the interests' go by, forward and back, and the course has no back.
+TEST_F(OnboardingActions, WithoutASurveyItsPagesGoByTheWayTheLearnerGoes) {
+    QString error;
+    GuideMachine& machine = TutorialPlayMaker::Instance().machine();
+    machine.setGraph(GuideGraph::read(R"({"name": "test", "start": "Survey", "states": [
+        {"name": "Survey", "actions": [{"type": "InitialTutorialNormalAction", "params": {"Type": "Survey"}}],
+         "transitions": {"NEXT": "Interest"}},
+        {"name": "Interest", "actions": [{"type": "InitialTutorialNormalAction", "params": {"Type": "Interest"}}],
+         "transitions": {"NEXT": "Course", "BACK": "Survey"}},
+        {"name": "Course", "actions": [{"type": "InitialTutorialNormalAction",
+            "params": {"Type": "SelectCourse", "IsPrevious": true, "IsNext": true}}],
+         "transitions": {"BACK": "Interest"}}]})",
+                                      &error));
+    machine.start();
+    step();
+    EXPECT_EQ(machine.activeStateName(), "Course");
+    ASSERT_TRUE(Popup_InitialUX::Exists());
+    EXPECT_FALSE(Popup_InitialUX::Instance()->property("previousShown").toBool());
+    machine.sendEvent("BACK");
+    step();
+    EXPECT_EQ(machine.activeStateName(), "Course") << "back past the interests, and on again from the survey's page";
+}
+
 TEST_F(OnboardingActions, ACourseKindQuestionDropsTheChallengeOptionOnlyWhereItHasOne) {
     const QStringList options{"Sentences", "Words", "Challenge"};
     for (const auto& [challenge, shown] :
@@ -352,6 +377,26 @@ TEST(TutorialGuideAction, ShowsTheKoreanSpeakingCheckInTheKoreanEditionOnly) {
     AppConfig::Instance().AppType = LanguageType::English;
     EXPECT_EQ(TutorialGuideAction::overlayName(Guide::Guide_Study_Answer), "Guide_Study_01");
     EXPECT_EQ(TutorialGuideAction::overlayName(Guide::Guide_CourseList), "Guide_CourseList");
+}
+
+TEST_F(OnboardingActions, EachKindOfGuideOverAnItemSaysWhatItPointsAtInItsOwnWords) {
+    using Guide = TutorialGuideAction::Guide;
+    const QMetaEnum guides = QMetaEnum::fromType<Guide>();
+    QSet<QString> said;
+    for (const LanguageType edition : {LanguageType::English, LanguageType::Korean}) {
+        AppConfig::Instance().AppType = edition;
+        for (int i = 0; i < guides.keyCount(); ++i) {
+            const QString name = TutorialGuideAction::overlayName(Guide(guides.value(i)));
+            if (name.isEmpty())
+                continue;
+            const QString key = "guide_tap_" + name.toLower().remove(QRegularExpression("^guide_"));
+            const QString text = StringTable::GetString(key);
+            EXPECT_FALSE(text.contains(key)) << name.toStdString();
+            said.insert(text);
+        }
+    }
+    AppConfig::Instance().AppType = LanguageType::English;
+    EXPECT_EQ(said.size(), guides.keyCount()) << "one text for each kind, and both speaking checks";
 }
 
 TEST_F(OnboardingActions, TheOpeningMovieIsTheOneOfTheEditionThatPlays) {

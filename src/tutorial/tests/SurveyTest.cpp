@@ -1,3 +1,5 @@
+#include "core/WallClock.h"
+#include "engine/UtilPlayerPrefs.h"
 #include "exam/placement/Popup_PlacementLearning.h"
 #include "model/MyAccount.h"
 #include "protocol/Login.h"
@@ -206,6 +208,28 @@ TEST_F(Survey, AfterThePlacementTestTheAnswersGoWithTheInterestTheGradesAndTheCo
     EXPECT_EQ(answers.value("StartLevelTest"), "2");
     EXPECT_EQ(answers.value("EndLevelTest"), "5");
     EXPECT_EQ(*MyAccount::AccountData()->abilityTestLevel, 5);
+}
+
+TEST_F(Survey, BothEndsOfTheSurveyKeepTheTimeInTheFormThatTheTutorialsEndReadsBack) {
+    MyAccount::SetAccountData(std::make_shared<ThPacket::Login::AccountDataAck>());
+    WallClock::setTimeZone(QTimeZone(9 * 3600));
+    const QDateTime then(QDate(2026, 3, 1), QTime(23, 30), Qt::UTC);
+    WallClock::set(then);
+    for (const char* action : {"TutorialFinishSurveyAction", "TutorialFinishLevelTestAction"}) {
+        UtilPlayerPrefs::DeleteKey(UtilPlayerPrefs::Type::TutorialElapsedTime);
+        QString error;
+        GuideMachine& machine = TutorialPlayMaker::Instance().machine();
+        machine.setGraph(GuideGraph::read(R"({"name": "test", "start": "A", "states": [
+            {"name": "A", "actions": [{"type": ")" +
+                                              QByteArray(action) + R"("}], "transitions": {}}]})",
+                                          &error));
+        machine.start();
+        step();
+        const QString stored = UtilPlayerPrefs::GetString(UtilPlayerPrefs::Type::TutorialElapsedTime);
+        EXPECT_EQ(QDateTime::fromString(stored, Qt::ISODate), then) << action << ": " << stored.toStdString();
+        EXPECT_TRUE(stored.endsWith("+09:00")) << "local time, with its offset";
+        machine.stop();
+    }
 }
 
 TEST_F(Survey, PicksTheSurveyOfTheLearnersGroupOrElseOfTheCampaign) {

@@ -1,0 +1,131 @@
+#include "engine/Engine.h"
+#include "engine/SceneManager.h"
+#include "engine/UtilPlayerPrefs.h"
+#include "home/BuildingManager.h"
+#include "home/bars/BuildingBottomUIController.h"
+#include "model/MyAccount.h"
+#include "model/TutorialController.h"
+#include "support/Journey.h"
+#include "tables/UtilContents.h"
+#include "tutorial/actions/AccountActions.h"
+#include "tutorial/onboarding/Popup_InitialUX.h"
+#include "tutorial/onboarding/TutorialSurveyManager.h"
+#include "tutorial/runners/FeatureGuides.h"
+#include "tutorial/runners/TutorialPlayMaker.h"
+
+namespace {
+
+/// The first-run tutorial where it is left and taken up again, and where it hands over to home.
+class TutorialResume : public Journey {
+protected:
+    TutorialResume() { app.server.setTutorial(true); }
+
+    void launchIntoTheTutorial() {
+        app.launch();
+        app.waitUntil([] { return TutorialPlayMaker::IsRunning() && TutorialPlayMaker::Instance().isPlaying(); },
+                      "the tutorial");
+    }
+    static QString state() {
+        return TutorialPlayMaker::IsRunning() ? TutorialPlayMaker::Instance().machine().activeStateName() : QString();
+    }
+    static bool onPage(Popup_InitialUX::PopupType type) {
+        return Popup_InitialUX::Exists() && Popup_InitialUX::Instance()->Type() == type;
+    }
+    void press(int button) { app.tap("Popup_InitialUX/bt_Button_" + QString::number(button)); }
+
+    /// The greeting and the terms, to the page that opens the survey.
+    void signUp() {
+        app.waitUntilTextShows("Hi, I'm Nilo!");
+        press(1);
+        app.waitFor("Popup_Account");
+        app.tap("tg_PolicyAll");
+        app.tap("Popup_Account/bt_Ok");
+        app.waitUntilTextShows("First, a few questions");
+    }
+
+    /// Past the one course offered, the avatar and its reward, to the page that opens the first card.
+    void takeTheCourseAndMakeTheAvatar() {
+        app.waitFor("tg_LevelCourse"); // the one course of the edition, already chosen
+        app.tap("Popup_InitialUX/go_Next");
+        app.waitFor("InitialTutorialCreateAvatar");
+        press(1);
+        app.waitUntil([] { return onPage(Popup_InitialUX::PopupType::Reward); }, "the reward");
+        app.tap("Popup_InitialUX/go_Next");
+        app.waitUntil([] { return state() == "FirstCard"; }, "the first card's page");
+    }
+};
+
+struct SettingsFault {
+    const char* name;
+    TestServer::Fault fault;
+
+    friend void PrintTo(const SettingsFault& fault, std::ostream* out) { *out << fault.name; }
+};
+
+class TutorialWithoutSurvey : public TutorialResume, public testing::WithParamInterface<SettingsFault> {};
+
+// A survey comes only with the remote settings: without one, the tutorial goes from its introduction to the course.
+TEST_P(TutorialWithoutSurvey, GoesOnFromTheSurveysPageToTheCourseOffered) {
+    app.server.inject("services/settings/", GetParam().fault);
+    launchIntoTheTutorial();
+    signUp();
+    press(1);
+    app.waitUntil([] { return state() == "SelectCourseType"; }, "the courses offered");
+    EXPECT_FALSE(TutorialSurveyManager::Instance().isInitialized());
+    app.screenshot(QString("TutorialWithoutSurvey_") + GetParam().name, 1.2);
+    EXPECT_FALSE(app.isShown("Popup_InitialUX/go_Previous")) << "there is nothing before to go back to";
+    takeTheCourseAndMakeTheAvatar();
+    EXPECT_EQ(MyAccount::CurrentContentsType(), SurveyRecommened::GetDefault().recommendContentsInfos[0].contentsType);
+    app.waitUntilTextShows("Welcome to " + UtilContents::GetContentsName(MyAccount::CurrentContentsType()) + "!");
+}
+
+INSTANTIATE_TEST_SUITE_P(Tutorial, TutorialWithoutSurvey,
+                         testing::Values(SettingsFault{"Empty", {.times = TestServer::Always, .body = "{}"}},
+                                         SettingsFault{"Unreachable", {.times = TestServer::Always, .refuses = true}}),
+                         [](const auto& fault) { return std::string(fault.param.name); });
+
+// The course chosen at the survey's end is the one that the tutorial goes on with, after the survey.
+TEST_F(TutorialResume, ALearnerWhoLeftAfterChoosingTheCourseGoesOnAfterTheSurvey) {
+    app.server.replace("services/settings/", "{}"); // the survey is played elsewhere: only what follows it matters
+    launchIntoTheTutorial();
+    signUp();
+    press(1);
+    takeTheCourseAndMakeTheAvatar();
+    const ContentsType chosen = MyAccount::CurrentContentsType();
+    const QList<int> avatar = MyAccount::EquipItems();
+    app.waitUntil([this] { return app.server.count("ContentsInfoReq") > 0; }, "the course opened on the server");
+    app.quit();
+
+    launchIntoTheTutorial();
+    EXPECT_EQ(state(), TutorialPlayMaker::ResumeState);
+    EXPECT_EQ(MyAccount::CurrentContentsType(), chosen);
+    EXPECT_EQ(TutorialSurveyManager::Instance().AvatarPartsItems, avatar);
+    app.waitUntilTextShows("Welcome back!");
+    app.screenshot("TutorialWelcomeBack", 1.2);
+    press(1);
+    app.waitUntil([] { return state() == "FirstCard"; }, "the first card's page");
+    press(1);
+    app.waitUntil([] { return Engine::scenes().activeSceneName() == "Learning"; }, "the first lesson");
+}
+
+class TutorialHandOver : public Journey {};
+
+// The first lesson's guide follows the tutorial; where it cannot start, the tabs take touches again all the same.
+TEST_F(TutorialHandOver, TheTabsComeBackWhenTheFirstLessonsGuideDoesNotStart) {
+    app.signIn();
+    app.closeAttendance();
+    // Another account signs in on this device in the same run: the server is not asked again, and the first lesson's
+    // guide does not start on the device's word alone.
+    UtilPlayerPrefs::SetStringWithAccount(UtilPlayerPrefs::Type::GuideData, R"({"FirstLearning": false})", true);
+    TutorialController::Instance().ClearGuideData(false);
+    BuildingBottomUIController* bar = BuildingManager::Instance().bottomBar();
+    bar->SetRaycasts(false); // as the tutorial leaves them
+
+    TutorialCompleteAction::handOver();
+    app.step(0.5);
+    EXPECT_FALSE(FirstLearningPlayMaker::IsRunning());
+    EXPECT_TRUE(bar->property("tabsEnabled").toBool());
+    app.tap("bt_Course");
+}
+
+} // namespace
