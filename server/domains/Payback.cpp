@@ -491,17 +491,19 @@ void join(Call& call, bool isJoined) {
                 me.id, isJoined, me.today().toJulianDay());
 }
 
-/// The event is for learners of English in Korea; the testers' console lets anyone else join.
+/// The event is for learners of English in Korea, who take part from the first day and stay open to it once they
+/// leave; the testers' console lets anyone else join.
 void markParticipation(Call& call, ThPacket::Login::AccountDataAck& account) {
     Learner& me = call.me();
     const auto joined = call.db.value<bool>("SELECT joined FROM payback_learners WHERE learner_id = ?", me.id);
-    const bool isJoined = joined.value_or(me.country == CountryType::Korea && !AppConfig::isKoreanEdition());
+    const bool isMeantFor = me.country == CountryType::Korea && !AppConfig::isKoreanEdition();
+    const bool isJoined = joined.value_or(isMeantFor);
     if (!joined && isJoined)
         join(call, true);
     // Other domains add bits of their own to the answer: only these two are changed in it.
     Flags<UserInfoExFlag> sent{quint32(*account.userInfoExFlag)};
     for (Flags<UserInfoExFlag>* flags : {&me.flags, &sent}) {
-        flags->set(UserInfoExFlag::PaybackEventActivate, isJoined);
+        flags->set(UserInfoExFlag::PaybackEventActivate, isJoined || isMeantFor);
         flags->set(UserInfoExFlag::PaybackEventJoined, isJoined);
     }
     account.userInfoExFlag = qint32(sent.word);

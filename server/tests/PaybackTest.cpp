@@ -73,8 +73,10 @@ TEST(PaybackJoining, LearnersOfEnglishInKoreaTakePartAndTheConsoleLetsOthersJoin
     EXPECT_EQ(japan.call(PaybackProgressInfoReq{}).weekNumber, 1);
 
     korea.call(Etc::QACommandReq{.functionName = "PaybackLeave"});
-    EXPECT_EQ(flagsOf(korea, CountryType::Korea), 0) << "leaving is not undone at the next loading";
+    EXPECT_EQ(flagsOf(korea, CountryType::Korea), 1) << "still open to them, but left: not undone at the next loading";
     EXPECT_FALSE(korea.call(PaybackProgressInfoReq{}).weekNumber.isSet());
+    japan.call(Etc::QACommandReq{.functionName = "PaybackLeave"});
+    EXPECT_EQ(flagsOf(japan, CountryType::Japan), 0) << "elsewhere the event closes again";
 }
 
 TEST_F(Payback, APostingIsReviewedOnTheServersClockAndApprovedOnceForItsPoints) {

@@ -22,9 +22,15 @@ Options Options::parse(const QStringList& arguments) {
     const QCommandLineOption country("country",
                                      "Play as if in this country (KR, JP, US...), not where the look-up says.", "CODE");
 
+    const QCommandLineOption testGroup(
+        "test-group",
+        "Be in this group of a test, whatever the server says, as in Tutorial=New:Tutorial_2 "
+        "(TITLE=GROUP or TITLE=GROUP:FILE; may be given again).",
+        "TEST");
+
     QCommandLineParser parser;
     parser.setApplicationDescription("Lumora, a language-learning game. Escape is the back key.");
-    parser.addOptions({help, data, edition, server, config, microphone, country});
+    parser.addOptions({help, data, edition, server, config, microphone, country, testGroup});
 #ifdef LUMORA_DEVELOPMENT
     parser.addOption({"lesson",
                       "Play one card without signing in, as in course=5,card=3,voca=1,listening=1,sentence=2,"
@@ -51,6 +57,7 @@ Options Options::parse(const QStringList& arguments) {
     options.config.server = parser.value(server);
     options.config.configFile = parser.value(config);
     options.config.country = parser.value(country).toUpper();
+    options.config.testGroups = parser.values(testGroup);
     if (parser.isSet(edition)) {
         const QString name = parser.value(edition);
         if (name != "english" && name != "korean")

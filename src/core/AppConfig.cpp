@@ -3,6 +3,7 @@
 #include "core/Format.h"
 
 #include <QFile>
+#include <QRegularExpression>
 
 #include <array>
 
@@ -76,8 +77,18 @@ bool AppConfig::load(const Overrides& overrides, QString& error) {
         error = format("The country \"{0}\" is not two capital letters, such as KR.", overrides.country);
         return false;
     }
+    for (const QString& group : overrides.testGroups) {
+        static const QRegularExpression form("^[^=:]+=(None|Old|New|Yes|No|Apply|Unapplied)(:.*)?$");
+        if (!form.match(group).hasMatch()) {
+            error = format("The test group \"{0}\" is not TITLE=GROUP or TITLE=GROUP:FILE, where GROUP is None, Old, "
+                           "New, Yes, No, Apply or Unapplied.",
+                           group);
+            return false;
+        }
+    }
     StartConfigAsset = *asset;
     CountryOverride = overrides.country;
+    TestGroupOverrides = overrides.testGroups;
     InitConfig();
     return true;
 }

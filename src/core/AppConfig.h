@@ -4,6 +4,8 @@
 #include "core/Singleton.h"
 #include "core/StartConfigAsset.h"
 
+#include <QStringList>
+
 /// The values that hold for the whole app: edition, language, country and addresses. It starts out as the built-in
 /// build configuration says.
 class AppConfig : public NonMonoSingletonBase<AppConfig> {
@@ -14,6 +16,9 @@ public:
         std::optional<LanguageType> edition;
         QString server;  ///< One server for both the game's operations and, below "content/", its content.
         QString country; ///< Two capital letters, which stand in for the country that the look-up would find.
+        /// Test groups that the learner is put in whatever the server says, each "TITLE=GROUP" or
+        /// "TITLE=GROUP:FILE".
+        QStringList testGroups;
     };
 
     AppConfig();
@@ -42,5 +47,6 @@ public:
     QString IPAdress;         ///< The base of every request's address.
     QString IPAdressDownload; ///< The base of every content address.
     ::StartConfigAsset StartConfigAsset;
-    QString CountryOverride; ///< Empty unless the command line named the country.
+    QString CountryOverride;        ///< Empty unless the command line named the country.
+    QStringList TestGroupOverrides; ///< As the command line named them: "TITLE=GROUP" or "TITLE=GROUP:FILE".
 };

@@ -63,4 +63,12 @@ TEST_F(Program, ACorruptOrMissingConfigurationEndsItWithAMessage) {
     EXPECT_TRUE(QFile::exists(folder.filePath("lumora"))) << "The data folder follows XDG_DATA_HOME";
 }
 
+TEST_F(Program, ATestGroupOfAnotherFormEndsItWithAMessage) {
+    environment.insert("QT_QPA_PLATFORM", "offscreen");
+    for (const char* group : {"Tutorial", "Tutorial=Maybe", "=New:Tutorial_2"}) {
+        EXPECT_EQ(run({"--test-group", group}), 1) << group;
+        EXPECT_THAT(errors, HasSubstr("is not TITLE=GROUP")) << group;
+    }
+}
+
 } // namespace

@@ -1,5 +1,6 @@
 #include "services/remote/GroupTestManager.h"
 
+#include "core/AppConfig.h"
 #include "net/ClientLog.h"
 #include "services/JsonText.h"
 #include "services/analytics/AnalyticsManager.h"
@@ -22,7 +23,11 @@ constexpr ThPacket::Enumerator Groups[] = {{0, "None"}, {1, "Old"},   {2, "New"}
 void GroupTestManager::Init(const QString& groupTestInfoJsonString, ContentsType type) {
     if (groupTestInfoJsonString.isEmpty())
         return;
-    m_isInitialized = load(groupTestInfoJsonString) && reportGroups(type);
+    m_isInitialized = load(groupTestInfoJsonString);
+    if (m_isInitialized) {
+        applyOverrides(AppConfig::Instance().TestGroupOverrides);
+        m_isInitialized = reportGroups(type);
+    }
     if (!m_isInitialized) {
         m_assignments.clear();
         clientLog("GroupTestManager Parsing Error : " + groupTestInfoJsonString, ClientLogType::Log);
@@ -43,6 +48,19 @@ bool GroupTestManager::load(const QString& json) {
             m_assignments.append(assignment);
     }
     return document.isArray();
+}
+
+// A tester's groups replace the server's of the same test.
+void GroupTestManager::applyOverrides(const QStringList& groups) {
+    for (const QString& group : groups) {
+        const QString title = group.section('=', 0, 0);
+        const QString rest = group.section('=', 1);
+        m_assignments.removeIf([&title](const Assignment& one) { return one[TitleKey] == title; });
+        m_assignments.append({{TitleKey, title},
+                              {GroupKey, rest.section(':', 0, 0)},
+                              {FileKey, rest.section(':', 1)},
+                              {ContentsTypeKey, "0"}});
+    }
 }
 
 bool GroupTestManager::reportGroups(ContentsType type) const {

@@ -4,6 +4,7 @@
 #include "protocol/Forward.h"
 
 #include <QMap>
+#include <QStringList>
 
 /// A test may also use the number itself, as a count.
 enum class GroupTestGroupType { None = 0, Old = 1, New = 2, Yes = 3, No = 4, Apply = 5, Unapplied = 6 };
@@ -25,6 +26,7 @@ private:
     using Assignment = QMap<QString, QString>;
 
     bool load(const QString& json);
+    void applyOverrides(const QStringList& groups);
     bool reportGroups(ContentsType type) const;
     const Assignment* find(const QString& title) const;
 

@@ -10,6 +10,9 @@ void Popup_PremiumWebView::Create(FunnelType type) {
     const QString setting =
         RemoteConfigManager::Instance().GetStringValue(RemoteConfigManager::KeyType::SHOP_LANDING_PAGE_URL);
     const QJsonObject pages = JsonText::ParseJson(setting).value_or(QJsonObject());
-    const QString page = pages[Language::name(AppConfig::Instance().CountryType)].toString(pages["Global"].toString());
+    const QString country = Language::name(AppConfig::Instance().CountryType);
+    // The refund event has a page of its own where it runs.
+    const QString own = type == FunnelType::Payback ? pages[country + "_Payback"].toString() : QString();
+    const QString page = !own.isEmpty() ? own : pages[country].toString(pages["Global"].toString());
     Popup_WebView::Create(UrlExtension::SetUrlQuery(page, {{"language", WebPageManager::GetCountry()}}), type);
 }

@@ -96,4 +96,17 @@ TEST_F(Analytics, TestGroupsAreReportedForTheirCourseAndOneWithoutATitleSpoilsNo
     EXPECT_FALSE(groups.IsExistTest("A"));
 }
 
+TEST_F(Analytics, ATestersGroupsStandInForTheServersOfTheSameTest) {
+    AppConfig::Instance().TestGroupOverrides = {"Tutorial=New:Tutorial_2", "TutorialTypeABTest=Apply"};
+    auto& groups = GroupTestManager::Instance();
+    groups.Init(R"([{"type": "Tutorial", "group": "Old", "filename": "Tutorial_1"}, {"type": "B", "group": "No"}])",
+                ContentsType::None);
+    EXPECT_EQ(groups.GetGroupType("Tutorial"), GroupTestGroupType::New);
+    EXPECT_EQ(groups.GetFileName("Tutorial"), "Tutorial_2");
+    EXPECT_EQ(groups.GetGroupType("TutorialTypeABTest"), GroupTestGroupType::Apply);
+    EXPECT_EQ(groups.GetFileName("TutorialTypeABTest"), "");
+    EXPECT_EQ(groups.GetGroupType("B"), GroupTestGroupType::No) << "the server's others stay";
+    AppConfig::Instance().TestGroupOverrides.clear();
+}
+
 } // namespace

@@ -174,10 +174,6 @@ TEST_F(GuideRuntime, ActionsThatAskForFramesAreUpdatedUntilTheyFinish) {
 
 /// The actions that no graph of the game places yet. The list only shrinks: once a graph places one, it comes off.
 const QStringList NotYetPlaced{
-    "PaybackAction",
-    "PaybackCheckAction",
-    "PaybackPopupAction",
-    "PaybackTutorialStartAction",
     "TutorialAppGuideAction",
     "TutorialBranchAction",
     "TutorialChallengePreviewAction",
@@ -187,11 +183,9 @@ const QStringList NotYetPlaced{
     "TutorialFinishChallengeCourseAction",
     "TutorialGetItemAction",
     "TutorialMovieAction",
-    "TutorialQuizQuizTalkAction",
     "TutorialResearchTalkAction",
     "TutorialSetChallengeInfoAction",
     "TutorialStreamingAction",
-    "TutorialWaitForStartLearninButtonAction",
 };
 
 // Without the runtime's own test actions, the registry holds the game's alone.

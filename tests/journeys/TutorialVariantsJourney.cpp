@@ -1,0 +1,249 @@
+#include "engine/Engine.h"
+#include "engine/SceneManager.h"
+#include "events/payback/Popup_Payback.h"
+#include "home/guide/Popup_UGUI_TutorialTemplate.h"
+#include "lesson/engine/LearningManager.h"
+#include "model/MyAccount.h"
+#include "model/TutorialController.h"
+#include "model/UserCardProcessor.h"
+#include "model/VersionInfo.h"
+#include "protocol/Enum.h"
+#include "server/Database.h"
+#include "services/web/Popup_WebView.h"
+#include "support/Journey.h"
+#include "support/JourneyLesson.h"
+#include "tables/StringTable.h"
+#include "tutorial/onboarding/Popup_InitialUX.h"
+#include "tutorial/runners/TutorialPlayMaker.h"
+#include "tutorial/runtime/GuideGlobals.h"
+#include "tutorial/runtime/GuideMachine.h"
+
+#include <QQuickItem>
+#include <QSet>
+
+namespace {
+
+using Page = Popup_InitialUX::PopupType;
+
+/// The options that put a new learner into each variant's test group, as a tester would start the game.
+const QStringList SecondVersion{"--test-group", "Tutorial=New:Tutorial_2"};
+const QStringList CourseKinds{"--test-group", "Tutorial=Old:Tutorial_1", "--test-group", "TutorialTypeABTest=Apply"};
+
+QString tutorialState() {
+    return TutorialPlayMaker::IsRunning() ? TutorialPlayMaker::Instance().machine().activeStateName() : QString();
+}
+
+bool onPage(Page type) {
+    return Popup_InitialUX::Exists() && Popup_InitialUX::Instance()->Type() == type;
+}
+
+class TutorialVariants : public Journey {
+protected:
+    TutorialVariants() { app.server.setTutorial(true); }
+
+    void launchIntoTheTutorial(const QStringList& arguments) {
+        app.launch(arguments);
+        app.waitUntil([] { return TutorialPlayMaker::IsRunning() && TutorialPlayMaker::Instance().isPlaying(); },
+                      "the tutorial");
+        GuideMachine& machine = TutorialPlayMaker::Instance().machine();
+        m_states = {machine.activeStateName()};
+        QObject::connect(&machine, &GuideMachine::stateEntered, &machine,
+                         [this](const QString& state) { m_states.append(state); });
+    }
+
+    /// Taps an item where it is drawn, also where the tutorial holds touches back from it.
+    void touch(const QString& name) {
+        const QQuickItem* item = app.waitFor(name);
+        app.tapAt(app.stage()->mapFromItem(item, QPointF(item->width() / 2, item->height() / 2)));
+    }
+
+    /// Makes the learner that the next launch signs in again, and gives their row in the server's database.
+    qint64 makeLearner(const QStringList& arguments) {
+        launchIntoTheTutorial(arguments);
+        const QByteArray guid = MyAccount::UserGUID();
+        app.quit();
+        return *app.server.db().value<qint64>("SELECT id FROM learners WHERE guid = ?", guid);
+    }
+
+    void press(int button) { app.tap("Popup_InitialUX/bt_Button_" + QString::number(button)); }
+
+    void nextLine() {
+        app.waitUntil(
+            [this] {
+                const Popup_UGUI_TutorialTemplate* talk = Popup_UGUI_TutorialTemplate::Instance();
+                return talk && talk->property("tapsAccepted").toBool() &&
+                       app.canTap("Popup_UGUI_TutorialTemplate/bt_Next");
+            },
+            "Nilo's line to be said");
+        app.tap("Popup_UGUI_TutorialTemplate/bt_Next");
+    }
+
+    /// Does what the screen asks, as a learner would, until `isThere`; each new state is saved as a picture once.
+    void playOnUntil(const std::function<bool()>& isThere, const QString& what) {
+        for (int turn = 0; turn < 300 && !isThere(); ++turn) {
+            const QString state = tutorialState();
+            if (!state.isEmpty() && !m_shot.contains(state) && !m_screenshots.isEmpty() &&
+                state.front().unicode() < 128) {
+                m_shot.insert(state);
+                app.screenshot(m_screenshots + "_" + state, 1.2);
+            }
+            const Popup_UGUI_TutorialTemplate* talk = Popup_UGUI_TutorialTemplate::Instance();
+            if (app.isShown("Popup_Account")) {
+                if (!app.find("tg_PolicyAll")->property("checked").toBool())
+                    app.tap("tg_PolicyAll");
+                app.tap("Popup_Account/bt_Ok");
+            } else if (app.isShown("Popup_UGUI_MessageBox/bt_Ok")) {
+                app.tap("Popup_UGUI_MessageBox/bt_Ok");
+            } else if (talk && talk->isActive() && app.canTap("Popup_UGUI_TutorialTemplate/bt_Choice")) {
+                app.tapText(
+                    StringTable::GetString(m_playsTheQuiz ? "tutorial_kind_quiz_play" : "tutorial_kind_quiz_later"));
+            } else if (talk && talk->isActive() && app.isShown("Popup_UGUI_TutorialTemplate/bt_Next")) {
+                nextLine();
+            } else if (state == "ClassroomStart" && app.isShown("StartHint")) {
+                touch("Feed_Study/bt_Start");
+            } else if (onPage(Page::Survey)) {
+                app.isShown("tag_1") ? app.tap("tag_1") : press(1);
+            } else if (onPage(Page::Interest) && app.canTap("tg_Interest_1")) {
+                app.tap("tg_Interest_1");
+                app.tap("Popup_InitialUX/go_Next");
+            } else if (onPage(Page::SelectCourseType) && app.canTap("tg_Type_0")) {
+                app.tap("tg_Type_0");
+                app.tap("Popup_InitialUX/go_Next");
+            } else if (onPage(Page::CategoriesSelect) && app.canTap("tg_Category_1")) {
+                app.tap("tg_Category_1");
+                app.tap("Popup_InitialUX/go_Next");
+            } else if (onPage(Page::SelectSlotAnimCourse) && app.canTap("tg_IntersetCourse")) {
+                app.tap("tg_IntersetCourse");
+                app.tap("Popup_InitialUX/go_Next");
+            } else if ((onPage(Page::SelectCourse) || onPage(Page::Reward)) && app.isShown("Popup_InitialUX/go_Next")) {
+                app.tap("Popup_InitialUX/go_Next");
+            } else if ((onPage(Page::Initial) || onPage(Page::CreateAvatar)) &&
+                       app.isShown("Popup_InitialUX/bt_Button_1")) {
+                press(1);
+            } else if (Engine::scenes().activeSceneName() == "Learning" && LearningManager::Exists()) {
+                if (app.canTap("UIResult/bt_Continue"))
+                    app.tap("UIResult/bt_Continue");
+                else if (!app.isShown("UIResult") && LearningManager::Instance().CurrentLearning())
+                    playToResult(app);
+            }
+            app.step(0.2);
+        }
+        if (!isThere())
+            app.fail("the learner could not go on to " + what + " from the tutorial's " + tutorialState());
+    }
+
+    bool isHomeForGood() const { return !TutorialPlayMaker::Exists() && app.isHomeUsable(); }
+
+    /// The tutorial is over, on the server too: the next launch goes straight home.
+    void expectTheTutorialOverForGood() {
+        EXPECT_TRUE(MyAccount::HasFlag(UserInfoExFlag::TutorialFinished));
+        EXPECT_FALSE(TutorialController::Instance().playTutorial);
+        app.quit();
+        app.launch();
+        app.waitForHome();
+        EXPECT_FALSE(TutorialPlayMaker::Exists());
+    }
+
+    /// The states that the tutorial went through, in order.
+    QStringList m_states;
+    QSet<QString> m_shot;
+    QString m_screenshots;
+    /// Whether the learner takes up Nilo's offer of the word quiz.
+    bool m_playsTheQuiz = false;
+};
+
+// A learner of English in Korea takes part in the refund event from the first sign-in: the second version tells them
+// so before the avatar, and shows the event once the tutorial is over.
+TEST_F(TutorialVariants, TheSecondVersionWelcomesALearnerOfTheRefundEventAndShowsThemItAtTheEnd) {
+    launchIntoTheTutorial(SecondVersion + QStringList{"--country", "KR"});
+    EXPECT_EQ(TutorialPlayMaker::Instance().machine().name(), "Tutorial_2");
+    EXPECT_EQ(GuideGlobals::Instance().integer("Version"), 2);
+    m_screenshots = "TutorialVariants_Refund";
+    playOnUntil([this] { return tutorialState() == "PaybackStart" && app.isShown("Popup_UGUI_MessageBox/bt_Ok"); },
+                "the refund event's word");
+    EXPECT_EQ(app.waitForText("tmp_Message"), StringTable::GetString("payback_tutorial_start"));
+    playOnUntil([] { return tutorialState() == "PaybackEnd" && Popup_Payback::Exists(); }, "the refund event");
+    EXPECT_TRUE(app.waitFor("Popup_Payback"));
+    app.screenshot("TutorialVariants_Refund_Event", 1.2);
+    app.tap("Popup_Payback/bt_Close");
+    playOnUntil([this] { return isHomeForGood(); }, "home");
+    EXPECT_THAT(m_states, testing::IsSupersetOf({"PaybackCheck", "PaybackStart", "CreateAvatar", "GetCard",
+                                                 "FinishTutorial", "PaybackEndCheck", "PaybackEnd", "TutorialEnd"}));
+    EXPECT_FALSE(m_states.contains("PaybackOffer"));
+    EXPECT_EQ(UserCardProcessor::GetObtainCardCount(MyAccount::CurrentContentsType(), CardAttributeFlag::Study), 1);
+    EXPECT_GE(MyAccount::EquipItems().size(), 6) << "the avatar was made";
+    expectTheTutorialOverForGood();
+}
+
+/// Who the learner is, as the refund event sees them, and where the second version takes them after the terms.
+struct RefundCase {
+    const char* name;
+    const char* country;
+    bool hasLeft;     ///< Left the event, which stays open to them.
+    bool underReview; ///< The build is under store review.
+    const char* next;
+    friend void PrintTo(const RefundCase& refund, std::ostream* out) { *out << refund.name; }
+};
+
+class RefundBranch : public TutorialVariants, public testing::WithParamInterface<RefundCase> {};
+
+TEST_P(RefundBranch, TheSecondVersionTakesTheLearnerOnAsTheEventStands) {
+    const RefundCase& refund = GetParam();
+    const QStringList arguments = SecondVersion + QStringList{"--country", refund.country};
+    const qint64 id = makeLearner(arguments);
+    if (refund.hasLeft)
+        app.server.db().run("UPDATE payback_learners SET joined = 0 WHERE learner_id = ?", id);
+    launchIntoTheTutorial(arguments);
+    VersionInfo::Instance().inProgressReview = refund.underReview; // as the sync file tells a build under review
+    playOnUntil(
+        [] {
+            const QString state = tutorialState();
+            return state != "Start" && state != "CreateAccount" && state != "PaybackCheck";
+        },
+        "the refund event's branch");
+    EXPECT_EQ(tutorialState(), refund.next);
+    if (tutorialState() == "PaybackOffer") {
+        app.waitUntilTextShows("Study and get it back");
+        app.screenshot("TutorialVariants_Refund_Offer", 1.2);
+        app.back();
+        app.waitUntil([] { return tutorialState() == "CreateAvatar"; }, "the avatar after the offer");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(TutorialVariants, RefundBranch,
+                         testing::Values(RefundCase{"Joined", "KR", false, false, "PaybackStart"},
+                                         RefundCase{"Left", "KR", true, false, "PaybackOffer"},
+                                         RefundCase{"Elsewhere", "US", false, false, "CreateAvatar"},
+                                         RefundCase{"UnderReview", "KR", false, true, "CreateAvatar"}),
+                         [](const auto& refund) { return std::string(refund.param.name); });
+
+// The course-kind variant: the learner picks a kind, interests and the course, makes an avatar, starts the first
+// card from the classroom's own button at home, and is offered the word quiz before the tutorial ends.
+TEST_F(TutorialVariants, TheCourseKindVariantStartsTheFirstCardFromTheClassroomAndOffersTheQuiz) {
+    app.server.setEdition(LanguageType::Korean);
+    launchIntoTheTutorial(CourseKinds + QStringList{"--edition", "korean"});
+    EXPECT_EQ(TutorialPlayMaker::Instance().machine().name(), "Tutorial_12");
+    m_screenshots = "TutorialVariants_Kinds";
+    playOnUntil([this] { return tutorialState() == "ClassroomStart" && app.isShown("StartHint"); }, "the classroom");
+    app.screenshot("TutorialVariants_Kinds_Classroom", 1.2);
+    // Only the classroom's start goes on.
+    touch("bt_Course");
+    app.waitUntilTextShows(StringTable::GetString("please_complete_tutorial"));
+    EXPECT_EQ(tutorialState(), "ClassroomStart");
+    EXPECT_FALSE(app.isShown("Popup_UGUI_Course"));
+    touch("Feed_Study/bt_Start");
+    app.waitUntil([] { return Engine::scenes().activeSceneName() == "Learning"; }, "the lesson");
+    EXPECT_FALSE(app.isShown("StartHint"));
+    playOnUntil([this] { return tutorialState() == "QuizOffer" && app.isShown("bt_Choice"); }, "the quiz offer");
+    app.screenshot("TutorialVariants_Kinds_Quiz", 1.2);
+    playOnUntil([this] { return isHomeForGood(); }, "home");
+    EXPECT_THAT(m_states, testing::IsSupersetOf({"SelectCourseType", "CategoriesSelect", "SelectSlotAnimCourse",
+                                                 "CreateAvatar", "Reward", "ClassroomStart", "GoLearning",
+                                                 "HomeWelcome", "QuizOffer", "FinishTutorial", "TutorialEnd"}));
+    EXPECT_FALSE(m_states.contains("QuizPlayed")) << "the learner passed";
+    EXPECT_EQ(UserCardProcessor::GetObtainCardCount(MyAccount::CurrentContentsType(), CardAttributeFlag::Study),
+              TutorialController::Instance().ObtainableCount);
+    expectTheTutorialOverForGood();
+}
+
+} // namespace
