@@ -227,4 +227,36 @@ TEST_F(GuideRuntime, EveryBuiltInGraphIsSound) {
     EXPECT_GT(count, 0) << "the graphs are not built in";
 }
 
+// A wait step tells only some runners that it is met; in the graph of any other it would wait for ever.
+TEST_F(GameGraphs, AWaitStepStandsOnlyInAGuideThatItMovesOn) {
+    const QSet<QString> hearTargets{"firstLearning",  "questGuide",        "myInfoGuide",
+                                    "libraryGuide",   "battleGuide",       "ChangeContents",
+                                    "recommendGuide", "dailyMissionGuide", "dailyPlanGuide"};
+    const QSet<QString> hearLessons{"firstLearning", "ChangeContents", "recommendGuide"};
+    int waits = 0;
+    for (const char* folder : {":/tutorial/graphs", ":/tutorial/bundle"}) {
+        QDirIterator files(folder);
+        while (files.hasNext()) {
+            QFile file(files.next());
+            ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+            const auto graph = GuideGraph::read(file.readAll());
+            ASSERT_TRUE(graph) << file.fileName().toStdString();
+            const QString name = QFileInfo(file.fileName()).completeBaseName();
+            // The first-run tutorial hears both, in every variant.
+            const bool isTutorial = QString(folder).endsWith("bundle") || name == "fullSet";
+            for (const GuideState& state : graph->states()) {
+                for (const GuideState::Action& action : state.actions) {
+                    if (action.type != "TutorialTargetWaitingAction")
+                        continue;
+                    ++waits;
+                    const bool watchesALesson = action.params.value("targetObjName").toString().isEmpty();
+                    EXPECT_TRUE(isTutorial || (watchesALesson ? hearLessons : hearTargets).contains(name))
+                        << name.toStdString() << ": " << state.name.toStdString();
+                }
+            }
+        }
+    }
+    EXPECT_GT(waits, 0);
+}
+
 } // namespace
