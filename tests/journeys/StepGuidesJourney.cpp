@@ -253,4 +253,17 @@ TEST_F(FirstLessons, TheLessonTutorialPointsTheWayThroughALessonsStepsAndEndsAtI
     }
 }
 
+TEST_F(FirstLessons, InACourseOfWordsTheLessonTutorialWaitsForTheSpeaking) {
+    signInAs(app, {.course = ContentsType::FirstWords});
+    LearningTutorialPlayMaker::Instance().Init();
+    startLesson(app);
+    answerQuestions(app);
+    EXPECT_FALSE(app.isShown("LearningTutorial_Steps")) << "a word is not built from pieces";
+    app.waitUntilTextShows(StringTable::GetString("guide_learningtutorial_speak"));
+    app.screenshot("Guide_LearningTutorial_Words", 1);
+    playToResult(app);
+    app.waitUntil([] { return !LearningTutorialPlayMaker::Exists(); }, "the lesson tutorial to end");
+    EXPECT_FALSE(app.isShown("LearningTutorial_Plan")) << "outside the plan's trial";
+}
+
 } // namespace
