@@ -1,8 +1,7 @@
 #include "core/ContactDetails.h"
 #include "events/realreward/Popup_ChallengeEventProgress.h"
 #include "events/realreward/Popup_ChallengeEventSurvey.h"
-
-#include <QElapsedTimer>
+#include "support/Growth.h"
 
 #include <gtest/gtest.h>
 
@@ -52,14 +51,8 @@ TEST(ChallengeEvent, AnEmailAddressIsCheckedWhole) {
 }
 
 TEST(ChallengeEvent, ALongAddressThatAlmostMatchesIsRefusedAtOnce) {
-    QString text = "a@b";
-    for (int part = 0; part < 5000; ++part)
-        text += ".c-";
-    text += "%";
-    QElapsedTimer timer;
-    timer.start();
-    EXPECT_FALSE(ContactDetails::isEmailAddress(text));
-    EXPECT_LT(timer.elapsed(), 100);
+    const auto address = [](int parts) { return "a@b" + QString(".c-").repeated(parts) + "%"; };
+    EXPECT_TRUE(takesTimeInStep(&ContactDetails::isEmailAddress, address, 625, 8, false));
 }
 
 TEST(ChallengeEvent, TheRewardButtonFollowsTheState) {

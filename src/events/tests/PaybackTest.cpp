@@ -11,9 +11,9 @@
 #include "protocol/Login.h"
 #include "protocol/Promotion.h"
 #include "support/EngineTest.h"
+#include "support/Growth.h"
 #include "tables/StringTable.h"
 
-#include <QElapsedTimer>
 #include <gtest/gtest.h>
 
 namespace {
@@ -47,13 +47,12 @@ TEST(PaybackAddress, TakesWebAddressesAndNothingElse) {
 }
 
 TEST(PaybackAddress, TakesTimeInStepWithTheLengthOfTheText) {
-    const QString backtracking = QString("a.").repeated(28) + "%";
-    const QString long1 = QString("a.").repeated(200'000) + " ";
-    QElapsedTimer timer;
-    timer.start();
-    EXPECT_TRUE(Popup_PaybackInputURL::IsPostAddress(backtracking));
-    EXPECT_FALSE(Popup_PaybackInputURL::IsPostAddress(long1));
-    EXPECT_LT(timer.elapsed(), 200) << "milliseconds";
+    // Dotted names are where a pattern that backtracks loses its way: each "a." more doubles its time, and a long text
+    // that fails at its end costs the square of its length.
+    const auto check = &Popup_PaybackInputURL::IsPostAddress;
+    const auto names = [](const char* end) { return [end](int names) { return QString("a.").repeated(names) + end; }; };
+    EXPECT_TRUE(takesTimeInStep(check, names("%"), 4, 7, true));
+    EXPECT_TRUE(takesTimeInStep(check, names(" "), 2'500, 8, false));
 }
 
 TEST(PaybackAddress, GetsHttpsInFrontUnlessItHasAWebSchemeAlready) {
