@@ -69,10 +69,14 @@ protected:
         }
     }
 
-    /// Starts the exam and leaves it without an answer until the clock ends.
+    /// Starts the exam and leaves it without an answer until the clock ends, when the stamp shows at once. The wait
+    /// watches the exam's clock: a look over the whole paper in each of its thousands of frames would take minutes
+    /// on a busy machine.
     void letTimeRunOut() {
         app.tap("bt_Start");
-        app.waitFor("sp_Timeout", 200);
+        app.waitUntil([] { return !Popup_Exam::Exists() || !Popup_Exam::Instance()->isRunning(); },
+                      "the exam's clock to run out", 200);
+        app.waitFor("sp_Timeout", GameClock::FrameLength * 2);
     }
 };
 

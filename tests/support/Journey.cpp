@@ -62,14 +62,15 @@ bool isSavedSinceLastBuild(const QString& name) {
            picture.lastModified() > QFileInfo(QCoreApplication::applicationFilePath()).lastModified();
 }
 
-bool hasName(const QQuickItem* item, QStringList path) {
-    if (item->objectName() != path.takeLast())
+bool hasName(const QQuickItem* item, const QStringList& path) {
+    qsizetype part = path.size() - 1;
+    if (item->objectName() != path[part])
         return false;
-    for (item = item->parentItem(); item && !path.isEmpty(); item = item->parentItem()) {
-        if (item->objectName() == path.last())
-            path.removeLast();
+    for (item = item->parentItem(); item && part > 0; item = item->parentItem()) {
+        if (item->objectName() == path[part - 1])
+            --part;
     }
-    return path.isEmpty();
+    return part == 0;
 }
 
 } // namespace
@@ -231,6 +232,10 @@ QQuickItem* JourneyDriver::find(const QString& name) const {
     return items.isEmpty() ? nullptr : items.last();
 }
 
+bool JourneyDriver::isShown(const QString& name) const {
+    return anyVisible(stage(), [path = name.split('/')](const QQuickItem* item) { return hasName(item, path); });
+}
+
 QList<QQuickItem*> JourneyDriver::findAll(const QString& name) const {
     auto items = visibleItems(stage());
     items.removeIf([path = name.split('/')](const QQuickItem* item) { return !hasName(item, path); });
@@ -248,8 +253,7 @@ QString JourneyDriver::hindrance(const QString& name) const {
 }
 
 bool JourneyDriver::showsText(const QString& text) const {
-    return std::ranges::any_of(visibleItems(stage()),
-                               [&](const QQuickItem* item) { return drawnText(item).contains(text); });
+    return anyVisible(stage(), [&](const QQuickItem* item) { return drawnText(item).contains(text); });
 }
 
 QString JourneyDriver::textOf(const QQuickItem* item) {

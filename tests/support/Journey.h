@@ -71,7 +71,7 @@ public:
     QQuickItem* find(const QString& name) const;
     /// All the visible items of that name, in the order in which they are drawn.
     QList<QQuickItem*> findAll(const QString& name) const;
-    bool isShown(const QString& name) const { return find(name) != nullptr; }
+    bool isShown(const QString& name) const;
     /// Whether an item of that name is shown, enabled and uncovered, so that a tap would reach it now.
     bool canTap(const QString& name) const { return hindrance(name).isEmpty(); }
     /// Why a tap would not reach an item of that name now; empty if it would.

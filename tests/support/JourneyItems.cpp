@@ -14,11 +14,13 @@ QList<QQuickItem*> childrenAsDrawn(const QQuickItem* item) {
     return children;
 }
 
-void collectVisible(const QQuickItem* parent, QList<QQuickItem*>& items) {
+/// Visits the visible items below `parent`, each before those inside it, until `visit` says true. In drawn order, or
+/// in the order of the tree when the order does not matter, which spares the sorting.
+bool visitVisible(const QQuickItem* parent, const std::function<bool(QQuickItem*)>& visit, bool asDrawn) {
     // A list keeps its spare rows as visible children, and only leaves them undrawn.
     QQuickItem* list = parent->parentItem();
     const bool holdsRows = list && list->inherits("QQuickItemView") && list->property("reuseItems").toBool();
-    for (QQuickItem* child : childrenAsDrawn(parent)) {
+    for (QQuickItem* child : asDrawn ? childrenAsDrawn(parent) : parent->childItems()) {
         if (!child->isVisible() || child->opacity() == 0)
             continue;
         if (const QVariant index = holdsRows ? child->property("index") : QVariant(); index.isValid()) {
@@ -27,9 +29,10 @@ void collectVisible(const QQuickItem* parent, QList<QQuickItem*>& items) {
             if (row != child)
                 continue;
         }
-        items.append(child);
-        collectVisible(child, items);
+        if (visit(child) || visitVisible(child, visit, asDrawn))
+            return true;
     }
+    return false;
 }
 
 /// The topmost item that takes a touch at a point of the window.
@@ -67,8 +70,18 @@ void scrollAxis(QQuickItem* flickable, const char* content, qreal position, qrea
 
 QList<QQuickItem*> JourneyItems::visibleItems(const QQuickItem* root) {
     QList<QQuickItem*> items;
-    collectVisible(root, items);
+    visitVisible(
+        root,
+        [&](QQuickItem* item) {
+            items.append(item);
+            return false;
+        },
+        true);
     return items;
+}
+
+bool JourneyItems::anyVisible(const QQuickItem* root, const std::function<bool(const QQuickItem*)>& test) {
+    return visitVisible(root, test, false);
 }
 
 QString JourneyItems::drawnText(const QQuickItem* item) {

@@ -3,6 +3,8 @@
 #include <QList>
 #include <QPointF>
 
+#include <functional>
+
 class QQuickItem;
 
 /// How the journey driver sees the tree of items.
@@ -10,6 +12,8 @@ namespace JourneyItems {
 
 /// The visible items below `root`, in the order in which they are drawn.
 QList<QQuickItem*> visibleItems(const QQuickItem* root);
+/// Whether one of them passes the test; quicker than looking through the list.
+bool anyVisible(const QQuickItem* root, const std::function<bool(const QQuickItem*)>& test);
 
 /// The text that an item draws itself, without markup.
 QString drawnText(const QQuickItem* item);
