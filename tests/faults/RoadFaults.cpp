@@ -146,6 +146,9 @@ void RoadFault::travel(Kind kind) {
     EXPECT_EQ(MyAccount::Exp(), exp);
     RecordProperty(KindNames[int(kind)], player.messages().join(" | ").toStdString());
 
+    // What the server kept is read by a learner who comes back to a server that is well, at the game's own patience:
+    // on a busy machine an answer may take longer than the short one that the faults were met with.
+    app.httpPatience = {};
     app.quit();
     app.signIn();
     EXPECT_EQ(cardsOf(ContentsType::EverydayLife), 1);
