@@ -18,6 +18,7 @@
 #include <QGuiApplication>
 #include <QQuickItem>
 #include <QSaveFile>
+#include <QScopedValueRollback>
 #include <QStyleHints>
 #include <QTest>
 
@@ -62,6 +63,29 @@ bool isSavedSinceLastBuild(const QString& name) {
            picture.lastModified() > QFileInfo(QCoreApplication::applicationFilePath()).lastModified();
 }
 
+/// The real time that the test has been running for, from its first driver on.
+qint64 testMilliseconds() {
+    static const testing::TestInfo* s_test = nullptr;
+    static QElapsedTimer s_since;
+    const testing::TestInfo* test = testing::UnitTest::GetInstance()->current_test_info();
+    if (!s_since.isValid() || test != s_test) {
+        s_test = test;
+        s_since.start();
+    }
+    return s_since.elapsed();
+}
+
+/// How long in real time a test may wait before it fails: ctest's limit, less the time to save a screenshot and to
+/// end the test, so that a slow test tells what it waited for rather than being stopped without a word.
+qint64 testTimeLimitMilliseconds() {
+    constexpr int CtestsLimit = 300; // the test presets' own
+    constexpr int TimeToEnd = 20;
+    const int seconds = qEnvironmentVariableIsSet("LUMORA_TEST_SECONDS")
+                            ? qEnvironmentVariableIntValue("LUMORA_TEST_SECONDS")
+                            : CtestsLimit;
+    return qint64(seconds - std::min(TimeToEnd, seconds / 2)) * 1000;
+}
+
 bool hasName(const QQuickItem* item, const QStringList& path) {
     qsizetype part = path.size() - 1;
     if (item->objectName() != path[part])
@@ -84,6 +108,7 @@ JourneyDriver::JourneyDriver(const TestServer::Running& otherServer) : server(ot
 }
 
 void JourneyDriver::prepare() {
+    testMilliseconds(); // The first driver of a test starts its clock.
     s_printMessage = qInstallMessageHandler(failOnQmlWarning);
     // Taps that are far apart on the game clock follow each other at once in real time.
     QGuiApplication::styleHints()->setMouseDoubleClickInterval(0);
@@ -225,6 +250,12 @@ QQuickItem* JourneyDriver::stage() const {
 void JourneyDriver::afterFrame() {
     if (m_game)
         UGUIExtensions::ForceRebuildLayoutImmediate(stage()); // Qt leaves this until it draws.
+    if (const qint64 spent = testMilliseconds(); m_game && spent > testTimeLimitMilliseconds()) {
+        fail(QString("The test has run for %1 s of real time, close to ctest's limit; at %2 s of game time it was %3")
+                 .arg(spent / 1000)
+                 .arg(GameClock::now(), 0, 'f', 1)
+                 .arg(m_awaited.isEmpty() ? "stepping the clock" : "waiting for " + m_awaited));
+    }
 }
 
 QQuickItem* JourneyDriver::find(const QString& name) const {
@@ -269,6 +300,7 @@ QString JourneyDriver::textOf(const QQuickItem* item) {
 }
 
 void JourneyDriver::waitUntil(const std::function<bool()>& test, const QString& what, double timeout) {
+    const QScopedValueRollback awaited(m_awaited, what);
     if (stepUntil(test, timeout))
         return checkScreen();
     fail("Waited in vain for " + what);
@@ -319,6 +351,7 @@ QQuickItem* JourneyDriver::reach(const std::function<QList<QQuickItem*>()>& cand
         const auto previous = std::exchange(lastCentre, windowCentre(target));
         return previous && (*previous - *lastCentre).manhattanLength() < 1;
     };
+    const QScopedValueRollback awaited(m_awaited, "a tap on " + what);
     if (!stepUntil(isAtRest, Patience))
         waitUntil([] { return false; }, "a tap on " + what + ": " + hindrance, 0);
     checkScreen();

@@ -22,7 +22,9 @@ class QQuickWindow;
 ///
 /// Items are named by `objectName`; "Popup_Notice/bt_Ok" is a bt_Ok inside a Popup_Notice (a popup's view bears its
 /// class name). Of several the topmost counts. Whatever waits steps the clock, and ends the test with a screenshot in
-/// build/screens/failed/ when it waits in vain. A QML warning or a raw string key on screen fails the test too.
+/// build/screens/failed/ when it waits in vain, or when the test has run so long in real time that ctest would soon
+/// stop it without a word (LUMORA_TEST_SECONDS, which ./test sets, gives ctest's limit). A QML warning or a raw string
+/// key on screen fails the test too.
 class JourneyDriver : public Stepper {
 public:
     static constexpr double Patience = 30;
@@ -122,6 +124,8 @@ private:
     QTemporaryDir m_dataFolder;
     QStringList m_arguments;
     std::unique_ptr<Game> m_game;
+    /// What the test waits for now, to tell if the time runs out.
+    QString m_awaited;
 };
 
 class Journey : public testing::Test {
