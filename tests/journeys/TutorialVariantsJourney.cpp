@@ -1,7 +1,10 @@
 #include "engine/Engine.h"
 #include "engine/SceneManager.h"
+#include "engine/speech/Microphone.h"
 #include "events/payback/Popup_Payback.h"
+#include "hearing/Signal.h"
 #include "home/guide/Popup_UGUI_TutorialTemplate.h"
+#include "lesson/engine/LearningInfo.h"
 #include "lesson/engine/LearningManager.h"
 #include "model/MyAccount.h"
 #include "model/TutorialController.h"
@@ -10,9 +13,13 @@
 #include "protocol/Enum.h"
 #include "server/Database.h"
 #include "services/web/Popup_WebView.h"
+#include "speech/conversation/Popup_ChallengePreview.h"
+#include "speech/conversation/Popup_UGUI_Challenge.h"
 #include "support/Journey.h"
 #include "support/JourneyLesson.h"
+#include "support/Voice.h"
 #include "tables/StringTable.h"
+#include "tables/UtilContents.h"
 #include "tutorial/onboarding/Popup_InitialUX.h"
 #include "tutorial/runners/TutorialPlayMaker.h"
 #include "tutorial/runtime/GuideGlobals.h"
@@ -99,15 +106,15 @@ protected:
                     StringTable::GetString(m_playsTheQuiz ? "tutorial_kind_quiz_play" : "tutorial_kind_quiz_later"));
             } else if (talk && talk->isActive() && app.isShown("Popup_UGUI_TutorialTemplate/bt_Next")) {
                 nextLine();
-            } else if (state == "ClassroomStart" && app.isShown("StartHint")) {
+            } else if ((state == "ClassroomStart" || state == "ChallengeStart") && app.isShown("StartHint")) {
                 touch("Feed_Study/bt_Start");
             } else if (onPage(Page::Survey)) {
                 app.isShown("tag_1") ? app.tap("tag_1") : press(1);
             } else if (onPage(Page::Interest) && app.canTap("tg_Interest_1")) {
                 app.tap("tg_Interest_1");
                 app.tap("Popup_InitialUX/go_Next");
-            } else if (onPage(Page::SelectCourseType) && app.canTap("tg_Type_0")) {
-                app.tap("tg_Type_0");
+            } else if (onPage(Page::SelectCourseType) && app.canTap("tg_Type_" + QString::number(m_kind))) {
+                app.tap("tg_Type_" + QString::number(m_kind));
                 app.tap("Popup_InitialUX/go_Next");
             } else if (onPage(Page::CategoriesSelect) && app.canTap("tg_Category_1")) {
                 app.tap("tg_Category_1");
@@ -148,6 +155,8 @@ protected:
     QStringList m_states;
     QSet<QString> m_shot;
     QString m_screenshots;
+    /// The kind of course that the learner picks: sentences, words or conversations.
+    int m_kind = 0;
     /// Whether the learner takes up Nilo's offer of the word quiz.
     bool m_playsTheQuiz = false;
 };
@@ -243,6 +252,43 @@ TEST_F(TutorialVariants, TheCourseKindVariantStartsTheFirstCardFromTheClassroomA
     EXPECT_FALSE(m_states.contains("QuizPlayed")) << "the learner passed";
     EXPECT_EQ(UserCardProcessor::GetObtainCardCount(MyAccount::CurrentContentsType(), CardAttributeFlag::Study),
               TutorialController::Instance().ObtainableCount);
+    expectTheTutorialOverForGood();
+}
+
+// A learner who picks the conversations learns the first card of a conversation course, hears its conversation during
+// the lesson, and then plays their part in the unit's conversation from home before the tutorial ends.
+TEST_F(TutorialVariants, TheCourseKindVariantTakesALearnerOfConversationsThroughTheirFirstConversation) {
+    launchIntoTheTutorial(CourseKinds);
+    m_screenshots = "TutorialVariants_Conversation";
+    m_kind = 2;
+    playOnUntil([] { return tutorialState() == "ChallengeStart"; }, "the classroom");
+    EXPECT_TRUE(UtilContents::IsChallenge(MyAccount::CurrentContentsType()));
+    playOnUntil([] { return tutorialState() == "ChallengePreview" && Popup_ChallengePreview::Exists(); },
+                "the conversation's preview");
+    app.screenshot("TutorialVariants_Conversation_Preview", 1.2);
+    nextLine();
+    app.tap("Popup_ChallengePreview/bt_Exit");
+    app.waitUntilGone("Popup_ChallengePreview");
+    playOnUntil([] { return tutorialState() == "ChallengeQuizStart" && Popup_UGUI_Challenge::Exists(); },
+                "the conversation");
+    app.screenshot("TutorialVariants_Conversation_Start", 1.2);
+    nextLine();
+    app.waitUntil([this] { return app.canTap("bt_Retry"); }, "the conversation's start", 10);
+    app.tap("bt_Retry");
+    for (const ConversationLine& line : LearningInfo::Instance().ChallengeConversationInfos) {
+        if (!line->User)
+            continue;
+        app.waitUntil([&] { return app.isShown("t_userText") && app.showsText(line->Interpretation); }, "the turn");
+        app.waitFor("sp_Hand");
+        Microphone::Instance().useSamples(Voice::say(line->Sentence), Signal::SpeechRate);
+        app.tap("bt_Speaking");
+    }
+    app.waitUntil([] { return !TutorialPlayMaker::Exists(); }, "the tutorial's end");
+    EXPECT_THAT(m_states, testing::IsSupersetOf({"ChallengeFirstCard", "ChallengeInfo", "ChallengeLesson",
+                                                 "ChallengePreviewPlay", "ChallengeQuiz", "ChallengeFinish"}));
+    app.tap("bt_Result");
+    app.back();
+    app.waitForHome();
     expectTheTutorialOverForGood();
 }
 

@@ -55,7 +55,8 @@ bool SpeakingConversationControl::start(ContentsType contentsType, int cardIndex
             analytics.logUserAction("beta_end_of_learning", {{"CardIndex", cardIndex}});
         SetSpeakingData();
     }
-    if (!isTutorial())
+    // The tutorial's own conversation waits for its guide; the conversation that it sets as a quiz plays as any.
+    if (!isTutorial() || TutorialController::Instance().IsChallengeQuiz)
         Play();
     SoundController::Instance().BgmSoundFade(SoundController::FadeType::FadeOut, 0, true);
     return true;

@@ -174,18 +174,8 @@ TEST_F(GuideRuntime, ActionsThatAskForFramesAreUpdatedUntilTheyFinish) {
 
 /// The actions that no graph of the game places yet. The list only shrinks: once a graph places one, it comes off.
 const QStringList NotYetPlaced{
-    "TutorialAppGuideAction",
-    "TutorialBranchAction",
-    "TutorialChallengePreviewAction",
-    "TutorialChallengeQuizAction",
-    "TutorialChangeHighlightAction",
-    "TutorialCheckStreamingAction",
-    "TutorialFinishChallengeCourseAction",
-    "TutorialGetItemAction",
-    "TutorialMovieAction",
-    "TutorialResearchTalkAction",
-    "TutorialSetChallengeInfoAction",
-    "TutorialStreamingAction",
+    "TutorialAppGuideAction", "TutorialBranchAction",       "TutorialCheckStreamingAction", "TutorialGetItemAction",
+    "TutorialMovieAction",    "TutorialResearchTalkAction", "TutorialStreamingAction",
 };
 
 // Without the runtime's own test actions, the registry holds the game's alone.
