@@ -19,10 +19,15 @@
 #include "model/MyAccount.h"
 #include "model/TutorialController.h"
 #include "navigation/LoadLevelController.h"
+#include "operations/Login.h"
 #include "profile/plan/Popup_DailyPlan.h"
 #include "protocol/StudyBuilding.h"
 #include "shop/Popup_UGUI_Shop.h"
+#include "tables/StringTable.h"
+#include "tables/UtilContents.h"
 #include "tables/progress/VIPLevelTable.h"
+#include "ui/dialogs/Popup_UGUI_MessageBox.h"
+#include "ui/popup/PopupBaseManager.h"
 #include "ui/popup/PopupCreator.h"
 
 namespace {
@@ -110,7 +115,145 @@ Place placeOf(Kind kind) {
 
 } // namespace
 
+namespace {
+
+using SmallGuide::GuideType;
+
+bool isSevenDays(Kind kind) {
+    return kind >= Kind::SevenDays_LearningObjectiveComplete && kind <= Kind::SevenDays_VRStudyRoomChangeRule;
+}
+
+bool isChallengeCourse() {
+    return UtilContents::IsChallenge(MyAccount::CurrentContentsType());
+}
+
+/// Closes every popup, the plan's too, and lets the small guide show the way.
+void playGuide(GuideType guide) {
+    PopupBaseManager::ClearAllImmediate();
+    Popup_DailyPlan::Delete();
+    GuideRunners::get().startSmallGuide(guide);
+}
+
+/// Asks first, then does `onYes`.
+void ask(const char* message, const char* yes, const std::function<void()>& onYes) {
+    auto* box = Popup_UGUI_MessageBox::Create();
+    box->Init(StringTable::GetString("guidance"), StringTable::GetString(message), {},
+              Popup_UGUI_MessageBox::Type::Choice, StringTable::GetString(yes), StringTable::GetString("1067"), false);
+    box->OnYesCallBack = {box, onYes};
+}
+
+void askThenGuide(const char* message, GuideType guide) {
+    ask(message, "7days_mission_notice_btn_yes", [guide] { playGuide(guide); });
+}
+
+/// Home anew in the course that the plan began in, where the quest can be done.
+void askThenSwitchCourse(const char* message) {
+    ask(message, "ui_text_move_course", [] {
+        if (!BuildingManager::Exists() || !BuildingManager::Instance().Info ||
+            !BuildingManager::Instance().Info->sevenDaysPlanInfo)
+            return;
+        const ContentsType course = BuildingManager::Instance().Info->sevenDaysPlanInfo->startContentsType;
+        Packet::Login::ContentsInfoReq(course, {&BuildingManager::Instance(), [course](const auto&) {
+                                                    BuildingInfo::Instance().LastEnterFriendRoomInfo = nullptr;
+                                                    BuildingInfo::Instance().LastEnterRoomType = RoomType::None;
+                                                    LoadLevelController::LoadLevelBuilding(course);
+                                                }});
+    });
+}
+
+/// The row that offers friend rooms to open, under the library or the classroom.
+void addManageFriendsRow() {
+    if (!BuildingManager::Exists() || row(FeedName::ManageFriend))
+        return;
+    BuildingScrollRect* building = BuildingManager::Instance().building();
+    const QList<BaseFeed*>& rows = building->feeds();
+    const BaseFeed* below = row(FeedName::Library) ? row(FeedName::Library) : row(FeedName::Study);
+    const int position = below ? int(rows.indexOf(below)) : 1;
+    building->insert<FriendsFeed>(FeedName::ManageFriend, std::min<int>(position, int(rows.size())))->InitManage();
+}
+
+/// A quest of the seven-day plan: the guide to where it is done, or first a word on why it cannot be done here.
+void goSevenDays(Kind kind) {
+    const bool isChallenge = isChallengeCourse();
+    const bool hasLibrary = row(FeedName::Library) != nullptr;
+    switch (kind) {
+    case Kind::SevenDays_LearningObjectiveComplete: playGuide(GuideType::StudyRoom); break;
+    case Kind::SevenDays_FriendRoomMake:
+        if (isChallenge) {
+            askThenSwitchCourse("7days_mission_notice_friendroommake");
+        } else {
+            addManageFriendsRow();
+            playGuide(GuideType::InviteFriends);
+        }
+        break;
+    case Kind::SevenDays_FriendTurnCount:
+        if (isChallenge)
+            askThenSwitchCourse("7days_mission_notice_friendturncount");
+        else if (const BaseFeed* rooms = row(FeedName::Friends); rooms && !rooms->isActive())
+            ask("7days_mission_notice_friendturncount_02", "7days_mission_notice_btn_FriendRoomMake",
+                [] { playGuide(GuideType::InviteFriends); });
+        else
+            playGuide(GuideType::FriendTurn);
+        break;
+    case Kind::SevenDays_ReviewRoomVisit:
+    case Kind::SevenDays_ReviewCardCount:
+        if (!hasLibrary)
+            askThenGuide("7days_mission_notice_reviewroom", GuideType::StudyRoom);
+        else
+            playGuide(kind == Kind::SevenDays_ReviewRoomVisit ? GuideType::ReviewRoom : GuideType::ReviewPlay);
+        break;
+    case Kind::SevenDays_QELPT_Try:
+        if (isChallenge)
+            askThenSwitchCourse("7days_mission_notice_qelpt_try_01");
+        else if (row(FeedName::Exam))
+            playGuide(GuideType::QELPTRoom);
+        else
+            askThenGuide("7days_mission_notice_qelpt_try_02", GuideType::StudyRoom);
+        break;
+    case Kind::SevenDays_VisitMyInfo:
+        Popup_DailyPlan::Delete();
+        GuideRunners::get().start(Guide::MyInfo);
+        break;
+    case Kind::SevenDays_CardAutoPlayer:
+        if (MyAccount::UserCardItemList().isEmpty())
+            askThenGuide("7days_mission_notice_cardautoplayer", GuideType::StudyRoom);
+        else
+            playGuide(GuideType::CardPlayer);
+        break;
+    case Kind::SevenDays_TakePartInZentor:
+        if (row(FeedName::King))
+            playGuide(GuideType::ZentorRoom);
+        else
+            askThenGuide("7days_mission_notice_takepartinzentor", GuideType::StudyRoom);
+        break;
+    case Kind::SevenDays_BattleTrainingCount:
+        if (row(FeedName::Battle))
+            playGuide(GuideType::BattleRoom);
+        else
+            askThenGuide("7days_mission_notice_battletrainingcount", GuideType::StudyRoom);
+        break;
+    case Kind::SevenDays_MenuRankingVisit: playGuide(GuideType::RankingButton); break;
+    case Kind::SevenDays_VisitCourseList: playGuide(GuideType::VisitCourseList); break;
+    case Kind::SevenDays_VRStudyRoomChangeRule:
+        if (!isChallenge)
+            askThenSwitchCourse("7days_mission_notice_vrstudyroomchangerule_02");
+        else if (row(FeedName::Quiz))
+            playGuide(GuideType::VRRoom);
+        else
+            askThenGuide("7days_mission_notice_vrstudyroomchangerule_01", GuideType::StudyRoom);
+        break;
+    case Kind::SevenDays_TryQuiz: playGuide(GuideType::TryQuiz); break;
+    case Kind::SevenDays_VisitFAQ: playGuide(GuideType::VisitFAQ); break;
+    case Kind::SevenDays_StudyGroupJoin: playGuide(GuideType::VisitStudyGroup); break;
+    default: break;
+    }
+}
+
+} // namespace
+
 bool HomeQuestDoors::canGo(QuestCompleteType type) const {
+    if (isSevenDays(type))
+        return true;
     switch (placeOf(type)) {
     case Place::None: return false;
     case Place::Classroom: return row(FeedName::Study) != nullptr;
@@ -121,6 +264,10 @@ bool HomeQuestDoors::canGo(QuestCompleteType type) const {
 }
 
 void HomeQuestDoors::go(QuestCompleteType type) {
+    if (isSevenDays(type)) {
+        goSevenDays(type);
+        return;
+    }
     Popup_UGUI_QuestList::Delete();
     switch (placeOf(type)) {
     case Place::Classroom:

@@ -2,8 +2,8 @@
 
 #include "courses/Entries.h"
 #include "events/notices/EventChannelController.h"
-#include "events/quests/QuestDoors.h"
 #include "home/HomePorts.h"
+#include "model/QuestDoors.h"
 #include "model/TutorialController.h"
 #include "services/links/LandingPorts.h"
 #include "social/info/MyInfoPage.h"

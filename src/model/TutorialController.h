@@ -86,6 +86,33 @@ inline bool isFirstRun() {
     return isTutorial() || TutorialController::Instance().playFirstLearning;
 }
 
+namespace SmallGuide {
+Q_NAMESPACE
+/// The small guides of the features, each a graph by the name of its type: never rename one.
+enum class GuideType {
+    StudyRoom,
+    InviteFriends,
+    FriendTurn,
+    ReviewRoom,
+    CardPlayer,
+    RankingButton,
+    BattleRoom,
+    ZentorRoom,
+    QELPTRoom,
+    VisitFAQ,
+    VisitCourseList,
+    TryQuiz,
+    ReviewPlay,
+    VRRoom,
+    VisitStudyGroup,
+    DailyPlanCloseButton,
+    DailyPlanAttendance,
+    VisitCourseInprogress,
+    None,
+};
+Q_ENUM_NS(GuideType)
+} // namespace SmallGuide
+
 /// Plays the tutorial and the guides.
 class GuideRunners : public Port<GuideRunners> {
 public:
@@ -108,6 +135,8 @@ public:
     virtual void startDailyMissionGuide() {}
     virtual void startPlanDayGuide() {}
     virtual void startPlanExitGuide() {}
+    /// Starts that small guide unless one plays already.
+    virtual void startSmallGuide(SmallGuide::GuideType) {}
     /// The learner's own page has opened: the guide that waits for it goes on. Gives whether one did.
     virtual bool ownPageOpened() { return false; }
 };

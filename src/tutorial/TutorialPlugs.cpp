@@ -81,6 +81,10 @@ void TutorialGuideRunners::startPlanExitGuide() {
     GuidePlayMaker::Init(GuidePlayMaker::GuideType::DailyPlanCloseButton);
 }
 
+void TutorialGuideRunners::startSmallGuide(SmallGuide::GuideType type) {
+    GuidePlayMaker::Init(type);
+}
+
 bool TutorialGuideRunners::ownPageOpened() {
     if (MyInfoGuidePlayMaker::IsRunning())
         MyInfoGuidePlayMaker::Send("NEXT");

@@ -24,6 +24,7 @@ public:
     void startDailyMissionGuide() override;
     void startPlanDayGuide() override;
     void startPlanExitGuide() override;
+    void startSmallGuide(SmallGuide::GuideType type) override;
     bool ownPageOpened() override;
 };
 

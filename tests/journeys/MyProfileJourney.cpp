@@ -344,7 +344,7 @@ TEST_F(MyProfile, TheSevenDayPlanCountsWhatTheLearnerDidAndTheStudyTimeIsAsked) 
     EXPECT_EQ(starsOf(3), 0);
     EXPECT_EQ(app.waitForText("t_StarCount"), "3/15");
     EXPECT_EQ(app.findAll("go_Lock").size(), 4) << "days 4 to 7 have not begun";
-    EXPECT_EQ(app.findAll("QuestItem").size(), 2) << "day 3's quests";
+    EXPECT_EQ(app.findAll("QuestItem").size(), 3) << "day 3's quests";
     EXPECT_EQ(app.findAll("QuestItem/sp_Complete").size(), 0);
     QStringList dial;
     for (QQuickItem* digit : app.findAll("t_DaysDial"))

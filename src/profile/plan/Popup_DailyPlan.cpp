@@ -6,6 +6,7 @@
 #include "engine/GameClock.h"
 #include "engine/Preferences.h"
 #include "model/MyAccount.h"
+#include "model/QuestDoors.h"
 #include "model/TutorialController.h"
 #include "operations/Quest.h"
 #include "operations/User.h"
@@ -97,6 +98,7 @@ void Popup_DailyPlan::Init(const ThPacket::Quest::SevenDaysPlanInfoAck& info, co
 void Popup_DailyPlan::showQuests(int day) {
     m_shownDay = day;
     m_quests.clear();
+    m_shownKinds.clear();
     for (const QuestInfoPtr& info : m_QuestList.value(day)) {
         const auto quest = info ? QuestTable::GetQuest(info->questIndex) : nullptr;
         if (!quest)
@@ -108,7 +110,9 @@ void Popup_DailyPlan::showQuests(int day) {
             {"rewardType", reward ? enumName(reward->type) : QString()},
             {"amount",
              reward ? format(AmountFormat, reward->type == RewardType::Exp ? "+" : "x", reward->count) : QString()},
-            {"closed", *info->state == QuestState::Closed}});
+            {"closed", *info->state == QuestState::Closed},
+            {"go", *info->state != QuestState::Closed && QuestDoors::get().canGo(quest->completeType)}});
+        m_shownKinds.append(quest->completeType);
     }
     emit changed();
 }
@@ -129,6 +133,11 @@ void Popup_DailyPlan::OnClickDay(int day) {
     }
     m_avatar.SetTrigger("Jump");
     showQuests(day);
+}
+
+void Popup_DailyPlan::OnClickGo(int row) {
+    if (row >= 0 && row < m_shownKinds.size())
+        QuestDoors::get().go(m_shownKinds.at(row));
 }
 
 void Popup_DailyPlan::OnClickExitButton() {

@@ -19,7 +19,7 @@ class Popup_DailyPlan : public PopupBaseImpl, public SingletonPopupBase<Popup_Da
     Q_PROPERTY(QVariantList days MEMBER m_days NOTIFY changed)
     /// The day chosen, from 1.
     Q_PROPERTY(int shownDay MEMBER m_shownDay NOTIFY changed)
-    /// Each quest of the day chosen: title, rewardType, amount and closed.
+    /// Each quest of the day chosen: title, rewardType, amount, closed and go, whether it leads to where it is done.
     Q_PROPERTY(QVariantList quests MEMBER m_quests NOTIFY changed)
     Q_PROPERTY(QString starCount MEMBER m_starCount NOTIFY changed)
     Q_PROPERTY(float starFraction MEMBER m_starFraction NOTIFY changed)
@@ -38,6 +38,8 @@ public:
 
     void Init(const ThPacket::Quest::SevenDaysPlanInfoAck& info, const QList<int>& avatarParts, bool enableGuide);
     Q_INVOKABLE void OnClickDay(int day);
+    /// Leads to where the quest of that row of the day chosen is done.
+    Q_INVOKABLE void OnClickGo(int row);
     /// The day of the plan that it stands on.
     int currentDay() const { return CurrentDay; }
     Q_INVOKABLE void OnClickExitButton();
@@ -59,6 +61,7 @@ private:
     QMap<int, QList<QuestInfoPtr>> m_QuestList;
     QVariantList m_days;
     QVariantList m_quests;
+    QList<QuestCompleteType> m_shownKinds;
     MixAvatarController m_avatar{this};
     ItemControl m_reward{this};
     QString m_starCount;

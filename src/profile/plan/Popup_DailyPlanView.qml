@@ -183,13 +183,14 @@ DialogFrame {
         Panel {
             id: quest
             required property var modelData
+            required property int index
             objectName: "QuestItem"
             Layout.fillWidth: true
-            implicitHeight: Theme.buttonHeight
+            implicitHeight: Math.max(Theme.buttonHeight, line.implicitHeight) + 2 * Theme.gapSmall
             color: quest.modelData.closed ? Theme.correctSoft : Theme.surface
 
             RowLayout {
-                anchors { fill: parent; leftMargin: Theme.radius; rightMargin: Theme.radius }
+                anchors { fill: parent; leftMargin: Theme.radius; rightMargin: Theme.gapSmall }
                 spacing: Theme.radiusSmall
 
                 Icon {
@@ -197,18 +198,30 @@ DialogFrame {
                     text: quest.modelData.closed ? "check_circle" : "flag"
                     color: quest.modelData.closed ? Theme.correct : Theme.primary
                 }
-                FitLabel {
-                    objectName: "tmp_Title"
+                ColumnLayout {
+                    id: line
                     Layout.fillWidth: true
-                    text: quest.modelData.title
-                    size: Theme.textSmall
+                    spacing: 4
+
+                    Label {
+                        objectName: "tmp_Title"
+                        Layout.fillWidth: true
+                        text: quest.modelData.title
+                        size: Theme.textSmall
+                    }
+                    Label {
+                        objectName: "CG_Reward"
+                        visible: !quest.modelData.closed && quest.modelData.amount !== ""
+                        text: (quest.modelData.rewardType === "Ruby" ? Theme.rubyEmoji : Theme.goldKeyEmoji) + " " + quest.modelData.amount
+                        size: Theme.textSmall
+                        strong: true
+                    }
                 }
-                Label {
-                    objectName: "CG_Reward"
-                    visible: !quest.modelData.closed && quest.modelData.amount !== ""
-                    text: (quest.modelData.rewardType === "Ruby" ? Theme.rubyEmoji : Theme.goldKeyEmoji) + " " + quest.modelData.amount
-                    size: Theme.textSmall
-                    strong: true
+                SecondaryButton {
+                    objectName: "bt_Go"
+                    visible: quest.modelData.go
+                    text: Strings.get("quest_go")
+                    onClicked: view.popup.OnClickGo(quest.index)
                 }
             }
         }

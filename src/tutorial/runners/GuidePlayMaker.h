@@ -1,34 +1,13 @@
 #pragma once
 
+#include "model/TutorialController.h"
 #include "tutorial/runtime/GuideRunner.h"
 
 /// Plays one of the small guides, each a graph of its own by the name of its type, one at a time.
 class GuidePlayMaker : public GuideRunnerOf<GuidePlayMaker> {
     Q_OBJECT
 public:
-    // The names are those of the graphs: never rename one.
-    enum class GuideType {
-        StudyRoom,
-        InviteFriends,
-        FriendTurn,
-        ReviewRoom,
-        CardPlayer,
-        RankingButton,
-        BattleRoom,
-        ZentorRoom,
-        QELPTRoom,
-        VisitFAQ,
-        VisitCourseList,
-        TryQuiz,
-        ReviewPlay,
-        VRRoom,
-        VisitStudyGroup,
-        DailyPlanCloseButton,
-        DailyPlanAttendance,
-        VisitCourseInprogress,
-        None,
-    };
-    Q_ENUM(GuideType)
+    using GuideType = SmallGuide::GuideType;
 
     /// Starts the guide unless one plays already. Gives whether it plays; one without its graph starts nothing.
     static bool Init(GuideType type);

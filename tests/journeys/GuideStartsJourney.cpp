@@ -1,0 +1,162 @@
+#include "core/WallClock.h"
+#include "home/BuildingManager.h"
+#include "home/guide/Popup_UGUI_TutorialTemplate.h"
+#include "navigation/LoadLevelController.h"
+#include "protocol/Enum.h"
+#include "services/remote/GroupTestManager.h"
+#include "support/Journey.h"
+#include "tables/StringTable.h"
+#include "tutorial/runners/GuidePlayMaker.h"
+#include "ui/popup/PopupBase.h"
+#include "ui/popup/PopupBaseManager.h"
+
+#include <QQuickItem>
+
+namespace {
+
+using GuideType = GuidePlayMaker::GuideType;
+
+/// The ring that a guide lays over the button that it points at.
+constexpr auto PointedRing = "Guide_StudyRoom";
+
+QQuickItem* childNamed(QQuickItem* item, const QString& name) {
+    for (QQuickItem* child : item->childItems()) {
+        if (child->objectName() == name)
+            return child;
+        if (QQuickItem* found = childNamed(child, name))
+            return found;
+    }
+    return nullptr;
+}
+
+bool isLineSaid() {
+    const auto* talk = Popup_UGUI_TutorialTemplate::Instance();
+    return talk && talk->isActive() && talk->property("tapsAccepted").toBool();
+}
+
+bool anyPopupShown() {
+    const QList<PopupBaseImpl*> popups = PopupBaseManager::PopupList();
+    return std::ranges::any_of(popups,
+                               [](const PopupBaseImpl* popup) { return popup->isActive() && !popup->isClosing(); });
+}
+
+class GuideStarts : public Journey {
+protected:
+    /// Both clocks at ten in the morning of that day.
+    void setDay(QDate day) {
+        const QDateTime time(day, QTime(10, 0), Qt::UTC);
+        app.server.setClock(time);
+        WallClock::set(time);
+    }
+
+    /// Home as the learners of the seven-day plan's trial see it, with the plan's row.
+    void joinThePlan() {
+        GroupTestManager::Instance().Init(R"([{"type":"7PlanABTest","group":"Apply","contentsType":"0"}])",
+                                          ContentsType::Max);
+        const QPointer<QObject> before = &BuildingManager::Instance();
+        LoadLevelController::LoadLevelBuilding();
+        app.waitUntil([&] { return !before; }, "another home");
+        app.waitForHome();
+    }
+
+    void openPlanOn(int day) {
+        app.tap("go_7Plan");
+        app.waitFor("Popup_DailyPlan");
+        app.step(1.5);
+        app.tap("DailyItem_" + QString::number(day));
+    }
+
+    /// Taps the Go of the plan's quest of that title.
+    void goFrom(const QString& titleKey, int goal = 1) {
+        const QString title = StringTable::GetString(titleKey).replace("{0}", QString::number(goal));
+        for (QQuickItem* row : app.findAll("QuestItem")) {
+            QQuickItem* label = childNamed(row, "tmp_Title");
+            if (label && JourneyDriver::textOf(label) == title) {
+                QQuickItem* go = childNamed(row, "bt_Go");
+                ASSERT_TRUE(go) << title.toStdString();
+                app.screenshot("GuideStart_" + titleKey, 0.3);
+                app.tap(go);
+                return;
+            }
+        }
+        FAIL() << "no quest " << title.toStdString();
+    }
+
+    /// Plays the small guide by touch, Nilo's lines and the rings, until it lets go; then closes what it opened.
+    void playToItsEnd(GuideType guide) {
+        const QString name = enumName(guide);
+        app.waitUntil([&] { return GuidePlayMaker::IsPlaying(guide); }, name + " to start", 5);
+        EXPECT_FALSE(app.isShown("Popup_DailyPlan")) << "the plan closes for the guide";
+        for (int tap = 0; tap < 10 && GuidePlayMaker::Exists(); ++tap) {
+            app.waitUntil(
+                [&] {
+                    return !GuidePlayMaker::Exists() || (isLineSaid() && app.canTap("bt_Next")) ||
+                           app.canTap(PointedRing);
+                },
+                name + "'s next line");
+            if (app.canTap(PointedRing))
+                app.tap(PointedRing);
+            else if (GuidePlayMaker::Exists())
+                app.tap("Popup_UGUI_TutorialTemplate/bt_Next");
+        }
+        app.waitUntil([] { return !GuidePlayMaker::Exists(); }, name + " to end");
+        for (int popup = 0; popup < 5 && anyPopupShown(); ++popup) {
+            app.back();
+            app.step(0.5);
+        }
+        app.waitUntil([&] { return app.isHomeUsable(); }, "home after " + name);
+    }
+};
+
+TEST_F(GuideStarts, TheDaysQuestsAndThePlansExitStartTheirGuidesByTouch) {
+    app.signIn();
+    app.closeAttendance();
+    joinThePlan();
+
+    openPlanOn(1);
+    goFrom("quest_goal_goal");
+    playToItsEnd(GuideType::StudyRoom);
+
+    // A friend turn needs a friend room; without one showing, the plan offers to open one first.
+    openPlanOn(1);
+    goFrom("quest_goal_turns", 3);
+    if (app.isShown("Popup_UGUI_MessageBox")) {
+        app.screenshot("GuideStart_NoFriendRoom");
+        app.tap("bt_Yes");
+        playToItsEnd(GuideType::InviteFriends);
+    } else {
+        playToItsEnd(GuideType::FriendTurn);
+    }
+
+    // Leaving the plan the first time shows the way back to it.
+    openPlanOn(1);
+    app.tap("bt_Exit");
+    app.waitUntilGone("Popup_DailyPlan");
+    app.waitUntil([] { return GuidePlayMaker::IsPlaying(GuideType::DailyPlanCloseButton); }, "the exit's guide");
+    app.listenToGuide();
+    app.waitUntil([] { return !GuidePlayMaker::Exists(); }, "the exit's guide to end");
+}
+
+TEST_F(GuideStarts, EveryDayOfThePlanLeadsToItsOwnGuide) {
+    WallClock::setTimeZone(QTimeZone(0));
+    setDay({2027, 3, 1});
+    app.signIn();
+    app.quit();
+    setDay({2027, 3, 7}); // the plan's last day, when every day may be chosen
+    app.signIn();
+    app.closeAttendance();
+    joinThePlan();
+    const std::vector<std::tuple<int, const char*, GuideType>> quests{
+        {2, "quest_goal_quiz_once", GuideType::TryQuiz},     {3, "quest_goal_faq", GuideType::VisitFAQ},
+        {5, "quest_goal_ranking", GuideType::RankingButton}, {6, "quest_goal_courses", GuideType::VisitCourseList},
+        {7, "quest_goal_group", GuideType::VisitStudyGroup},
+    };
+    for (const auto& [day, title, guide] : quests) {
+        SCOPED_TRACE(title);
+        openPlanOn(day);
+        goFrom(title);
+        playToItsEnd(guide);
+    }
+}
+
+} // namespace
