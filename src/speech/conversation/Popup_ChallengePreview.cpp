@@ -65,10 +65,15 @@ void Popup_ChallengePreview::Init(const Card& card) {
     emit changed();
 
     m_Timer.stop();
+    // The tutorial starts the timer itself once it has said what the conversation is.
     if (isTutorial())
         ConversationNeighbours::get().advanceTutorial();
     else
-        m_Timer = playWhenReady();
+        StartTimer();
+}
+
+void Popup_ChallengePreview::StartTimer() {
+    m_Timer = playWhenReady();
 }
 
 void Popup_ChallengePreview::RefreshItems(bool isShowSentence) {

@@ -16,6 +16,9 @@ public:
     static void Create(ContentsType contentsType, int cardIndex);
     void Init(const Card& card);
     void RefreshItems(bool isShowSentence);
+    /// Plays the conversation once its lines are ready, as the popup does by itself outside the tutorial.
+    void StartTimer();
+    bool isTimerRunning() const { return m_Timer.isRunning(); }
 
     Q_INVOKABLE void OnClickListening();
     void OnClickClose() override;

@@ -36,6 +36,7 @@
 #include "tables/UtilContents.h"
 #include "tutorial/actions/ActionSupport.h"
 #include "tutorial/onboarding/Popup_AppGuide.h"
+#include "tutorial/onboarding/TutorialSurveyManager.h"
 #include "tutorial/runners/TutorialPlayMaker.h"
 #include "tutorial/runtime/GuideActions.h"
 #include "tutorial/runtime/GuideGlobals.h"
@@ -77,20 +78,6 @@ void logError(const QString& message) {
     Packet::Log::ClientLog(message, {}, ThPacket::Log::ClientLogType::Error);
 }
 
-QList<int> chosenAvatarPartList() {
-    QList<int> parts;
-    const QJsonArray stored =
-        QJsonDocument::fromJson(UtilPlayerPrefs::GetString(Prefs::TutoSelectAvatar).toUtf8()).array();
-    for (const QJsonValue part : stored)
-        parts.append(part.toInt());
-    return parts;
-}
-
-/// How many avatar parts the learner chose in the tutorial, as it stored them.
-int chosenAvatarParts() {
-    return int(chosenAvatarPartList().size());
-}
-
 } // namespace
 
 void TutorialAppGuideAction::enter() {
@@ -116,6 +103,18 @@ void TutorialAppGuideAction::exit() {
 
 void TutorialBranchAction::enter() {
     branch();
+}
+
+QList<int> TutorialBranchAction::chosenAvatarParts() {
+    const QList<int>& chosen = TutorialSurveyManager::Instance().AvatarPartsItems;
+    if (!chosen.isEmpty())
+        return chosen;
+    QList<int> parts;
+    const QJsonArray stored =
+        QJsonDocument::fromJson(UtilPlayerPrefs::GetString(Prefs::TutoSelectAvatar).toUtf8()).array();
+    for (const QJsonValue part : stored)
+        parts.append(part.toInt());
+    return parts;
 }
 
 Routine TutorialBranchAction::branch() {
@@ -151,7 +150,7 @@ Routine TutorialBranchAction::branch() {
     else if (UtilPlayerPrefs::GetInt(Prefs::SawPremiumWebview) != 0)
         Tutorial::Send("JUMP");
     else
-        Tutorial::Send(chosenAvatarParts() > BasicAvatarParts ? "1" : "2");
+        Tutorial::Send(chosenAvatarParts().size() > BasicAvatarParts ? "1" : "2");
 }
 
 void TutorialChallengePreviewAction::enter() {
@@ -159,6 +158,8 @@ void TutorialChallengePreviewAction::enter() {
         openAtTheSentence();
         return;
     }
+    if (Popup_ChallengePreview* preview = Popup_ChallengePreview::Instance())
+        preview->StartTimer();
     Tutorial::Send("NEXT");
 }
 
@@ -215,8 +216,9 @@ void TutorialChangeHighlightAction::enter() {
     case Talk::Highlight::ChallengeMyResult: {
         const auto& lines = challenge->lines()->items();
         const auto mine = std::ranges::find_if(lines, &ConversationItemControl::isMine);
+        // The frame goes round the learner's own bubble of that line, not round the whole line.
         if (mine != lines.end())
-            talk->fitFrameTo("Line" + QString::number(mine - lines.begin()), Margin);
+            talk->fitFrameTo(QString("Line%1/go_My").arg(mine - lines.begin()), Margin);
         break;
     }
     default: break;
@@ -268,7 +270,7 @@ void PaybackPopupAction::enter() {
     ActionSupport::closeTutorialPopups();
     Packet::Login::TutorialFinishReq({owner(), [](const auto&) {
                                           Packet::Store::CreatePartsAvatarReq(
-                                              chosenAvatarPartList(),
+                                              TutorialBranchAction::chosenAvatarParts(),
                                               {owner(), [](const auto& ack) {
                                                    MyAccount::SetEquipItems(*ack->equipItems);
                                                    for (const auto& item : *ack->updateItemInfos)

@@ -21,6 +21,8 @@ public:
 class TutorialBranchAction : public GuideAction {
 public:
     void enter() override;
+    /// The avatar parts chosen in the survey; after a relaunch, before the survey knows them again, those stored.
+    static QList<int> chosenAvatarParts();
 
 private:
     Routine branch();
