@@ -16,17 +16,26 @@ Item {
     property Item targetItem
     readonly property rect hole: holeOver(targetItem)
 
-    function find(item: Item): Item {
+    function find(item: Item, name: string): Item {
         if (!item || !item.visible)
             return null
-        if (item.objectName === target)
+        if (item.objectName === name)
             return item
         for (let i = item.children.length - 1; i >= 0; --i) {
-            const found = find(item.children[i])
+            const found = find(item.children[i], name)
             if (found)
                 return found
         }
         return null
+    }
+    // "Outer/inner" names the item `inner` inside the item `outer`.
+    function findTarget(): Item {
+        let found = target === "" ? null : Window.contentItem
+        for (const name of target.split("/")) {
+            if (found)
+                found = find(found, name)
+        }
+        return found
     }
 
     function holeOver(item: Item): rect {
@@ -39,8 +48,8 @@ Item {
     }
 
     clip: true
-    onTargetChanged: targetItem = target === "" ? null : find(Window.contentItem)
-    Component.onCompleted: targetItem = target === "" ? null : find(Window.contentItem)
+    onTargetChanged: targetItem = findTarget()
+    Component.onCompleted: targetItem = findTarget()
 
     // A border so thick that it covers the screen leaves just the rounded hole.
     Rectangle {

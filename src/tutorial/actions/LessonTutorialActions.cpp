@@ -67,12 +67,11 @@ QQuickItem* viewOf(QQuickItem* item, const QObject* screen, const QString& name)
     return nullptr;
 }
 
-/// The first shown item of that name below `item`, depth first.
+/// The first shown item of that name below `item`, depth first: a hidden one of that name is passed over for what
+/// lies below it.
 QQuickItem* findBelow(QQuickItem* item, const QString& name) {
     for (QQuickItem* child : item->childItems()) {
-        if (!child->isVisible())
-            continue;
-        if (child->objectName() == name)
+        if (child->objectName() == name && child->isVisible())
             return child;
         if (QQuickItem* found = findBelow(child, name))
             return found;

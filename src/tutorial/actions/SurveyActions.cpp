@@ -436,16 +436,15 @@ void InitialTutorialNormalAction::enter() {
     using Arg = Popup_InitialUX::TextArgType;
     GuideMachine& target = RecommendGuidePlayMaker::IsRunning() ? RecommendGuidePlayMaker::Instance().machine()
                                                                 : TutorialPlayMaker::Instance().machine();
-    // A page opens once in a state, but for those whose screens are filled afresh.
+    // A page opens once in a state, but for those whose screens are filled afresh: entered again, the state keeps
+    // the page that it shows and waits on it.
     static constexpr auto OpenedIn = "onboardingPageState";
     const auto type = enumeration("Type", Type::Initial);
     const bool reopens = type == Type::Survey || type == Type::SelectCourse || type == Type::Interest ||
                          type == Type::CourseIntro || type == Type::SelectRandomCourse || type == Type::LevelTest;
     const QString state = target.activeStateName();
-    if (!reopens && target.property(OpenedIn).toString() == state) {
-        finish();
+    if (!reopens && target.property(OpenedIn).toString() == state)
         return;
-    }
 
     TutorialSurveyManager& survey = TutorialSurveyManager::Instance();
     if (type == Type::Interest && survey.GetInterests().isEmpty()) {

@@ -338,6 +338,10 @@ void InitialTutorialSelectCourseItem::OnClickCourseItem() {
         BuildingInfo& home = BuildingInfo::Instance();
         home.LastEnterFriendRoomInfo.reset();
         home.LastEnterRoomType = RoomType::None;
+        // A learner who left a lesson early for its difficulty changes course for it.
+        if (std::exchange(HomeFlags::Instance().isDifficultyReported, false))
+            AnalyticsManager::Instance().logUserAction("change_course_selection",
+                                                       {{"ContentsType", enumName(m_course.contentsType)}});
         survey().ChosenCourse = m_course;
     }
 }
@@ -349,6 +353,8 @@ void InitialTutorialSelectCourseItem::OnToggleDetail(bool value) {
         m_isDetailOpen = false;
     } else {
         m_isDetailOpen = value;
+        if (!value && m_index == 0)
+            emit scrolledToTop();
         if (value && OnboardingGraph::recommendGuideRuns()) {
             const RecommendGuidePlayMaker& guide = RecommendGuidePlayMaker::Instance();
             AnalyticsManager& analytics = AnalyticsManager::Instance();
@@ -585,7 +591,6 @@ void InitialTutorialCreateAvatar::Init() {
 
 void InitialTutorialCreateAvatar::OnClickRandom() {
     m_maker.shuffle();
-    m_maker.avatar()->PlayAnimation(NewAvatarController::AnimationType::Success);
 }
 
 QList<int> InitialTutorialCreateAvatar::Complete() {

@@ -203,6 +203,8 @@ signals:
     void changed();
     /// The row was chosen: the others of its list turn off.
     void chosen();
+    /// The first row closed its details: the list goes back to its top.
+    void scrolledToTop();
 
 private:
     RecommendContentsInfo m_course;

@@ -102,6 +102,7 @@ Item {
         when: root.popup.selectCourse.shown
 
         ScrollColumn {
+            id: courseList
             objectName: "InitialTutorialSelectCourse"
             width: root.width
             height: root.height
@@ -111,12 +112,18 @@ Item {
                 model: root.popup.selectCourse.items
 
                 OnboardingCourseRow {
+                    id: courseRow
                     required property int index
                     required property InitialTutorialSelectCourseItem modelData
 
                     objectName: "SelectCourseItem_" + index
                     Layout.fillWidth: true
                     row: modelData
+
+                    Connections {
+                        target: courseRow.modelData
+                        function onScrolledToTop() { courseList.contentY = 0 }
+                    }
                 }
             }
         }

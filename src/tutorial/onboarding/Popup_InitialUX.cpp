@@ -111,10 +111,7 @@ void Popup_InitialUX::showScreen(const Screen& screen) {
     SetTags(screen.isShowTagsUI, screen.examples);
 
     switch (screen.type) {
-    case Type::CreateAvatar:
-        m_createAvatar.Init();
-        m_createAvatar.OnClickRandom();
-        break;
+    case Type::CreateAvatar: m_createAvatar.Init(); break;
     case Type::Reward: m_reward.Init(screen.rewardItemIndex, m_newAvatar); break;
     case Type::SelectCourse: m_selectCourse.Init(nullptr, survey().GetRecommendContents()); break;
     case Type::Interest: m_interest.Init(); break;

@@ -1,5 +1,7 @@
+#include "avatar/creation/AvatarChoices.h"
 #include "content/tables/TableManager.h"
 #include "core/AppConfig.h"
+#include "core/Random.h"
 #include "engine/Http.h"
 #include "engine/UtilPlayerPrefs.h"
 #include "home/guide/Popup_UGUI_TutorialTemplate.h"
@@ -327,6 +329,7 @@ TEST_F(OnboardingActions, AnOnboardingPageOpensOnceInAStateUnlessItIsFilledAfres
     machine.jumpTo("A");
     step();
     EXPECT_FALSE(Popup_InitialUX::Exists()) << "the same state again opens nothing";
+    EXPECT_FALSE(machine.actions().first()->isFinished()) << "and does not finish: the state waits on its page";
     step(2);
     EXPECT_EQ(machine.activeStateName(), "B") << "two seconds later the tutorial goes on";
 }
@@ -352,6 +355,17 @@ TEST_F(OnboardingActions, WithoutASurveyItsPagesGoByTheWayTheLearnerGoes) {
     machine.sendEvent("BACK");
     step();
     EXPECT_EQ(machine.activeStateName(), "Course") << "back past the interests, and on again from the survey's page";
+}
+
+TEST_F(OnboardingActions, TheAvatarMakerDrawsItsFirstAvatarOnce) {
+    Random::seed(5);
+    AvatarChoices alone;
+    alone.setUp();
+    const QList<int> drawn = alone.chosenItems();
+    Random::seed(5);
+    auto* popup = PopupCreator::CreatePopup<Popup_InitialUX>();
+    popup->Init({.type = Popup_InitialUX::PopupType::CreateAvatar});
+    EXPECT_EQ(popup->createAvatar()->maker()->chosenItems(), drawn);
 }
 
 TEST_F(OnboardingActions, ACourseKindQuestionDropsTheChallengeOptionOnlyWhereItHasOne) {

@@ -1,13 +1,17 @@
 #include "content/tables/TableManager.h"
+#include "engine/UtilPlayerPrefs.h"
 #include "exam/Popup_Exam.h"
 #include "exam/placement/Popup_PlacementLearning.h"
+#include "model/HomeState.h"
 #include "model/MyAccount.h"
 #include "model/TutorialController.h"
 #include "protocol/Login.h"
 #include "services/analytics/AnalyticsFile.h"
 #include "services/web/Popup_WebView.h"
+#include "speech/conversation/Popup_ChallengePreview.h"
 #include "support/EngineTest.h"
 #include "tables/StringTable.h"
+#include "tutorial/actions/TutorialStepActions.h"
 #include "tutorial/onboarding/OnboardingPanels.h"
 #include "tutorial/onboarding/TutorialSurveyManager.h"
 #include "tutorial/runners/FeatureGuides.h"
@@ -17,6 +21,7 @@
 #include "tutorial/runtime/GuideGlobals.h"
 #include "ui/dialogs/Popup_UGUI_MessageBox.h"
 #include "ui/popup/PopupBaseManager.h"
+#include "ui/popup/PopupCreator.h"
 
 #include <QJsonObject>
 #include <QPointer>
@@ -125,6 +130,33 @@ TEST_F(StepActions, TheRecommendationTakesTheCourseThatTheLearnerPicked) {
     }));
 }
 
+TEST_F(StepActions, PickingACourseAfterLeavingALessonForItsDifficultyIsReportedOnce) {
+    play<RecommendGuidePlayMaker>("");
+    step();
+    HomeFlags::Instance().isDifficultyReported = true;
+    InitialTutorialSelectCourseItem row;
+    row.Init({ContentsType::TravelWords}, 0, false, false, false, false, 1);
+    row.OnClickCourseItem();
+    row.OnClickCourseItem();
+    EXPECT_FALSE(HomeFlags::Instance().isDifficultyReported);
+    EXPECT_EQ(logged("event").count("[[User]] change_course_selection"), 1);
+    EXPECT_TRUE(std::ranges::any_of(logged("parameters"), [](const QVariant& each) {
+        return each.toMap().value("ContentsType") == "TravelWords";
+    }));
+}
+
+TEST_F(StepActions, OnlyTheFirstRowClosingItsDetailsTakesTheListBackToItsTop) {
+    for (const auto& [index, scrolls] : {std::pair(0, 1), {1, 0}}) {
+        InitialTutorialSelectCourseItem row;
+        row.Init({ContentsType::TravelWords}, 0, index == 0, true, false, false, index);
+        int toTop = 0;
+        QObject::connect(&row, &InitialTutorialSelectCourseItem::scrolledToTop, [&] { ++toTop; });
+        row.OnToggleDetail(true);
+        row.OnToggleDetail(false);
+        EXPECT_EQ(toTop, scrolls) << index;
+    }
+}
+
 TEST_F(StepActions, WithoutItsRunnerTheRecommendationStillTakesTheChosenCourse) {
     MyAccount::SetCurrentContentsType(ContentsType::EverydayLife);
     TutorialSurveyManager::Instance().ChosenCourse = RecommendContentsInfo{ContentsType::SmallTalk};
@@ -183,6 +215,29 @@ TEST_F(StepActions, WithNoCardToAskAboutTheTutorialGoesOnWithoutAnExam) {
     step();
     EXPECT_FALSE(Popup_Exam::Exists());
     EXPECT_EQ(machine.activeStateName(), "B");
+}
+
+TEST_F(StepActions, PlayStartsTheOpenPreviewsConversationAndTheTutorialGoesOn) {
+    GuideMachine& machine =
+        play<TutorialPlayMaker>(R"({"type": "TutorialChallengePreviewAction", "params": {"type": 1}})");
+    step();
+    EXPECT_EQ(machine.activeStateName(), "B") << "with no preview open, it only goes on";
+
+    auto* preview = PopupCreator::CreatePopup<Popup_ChallengePreview>();
+    ASSERT_FALSE(preview->isTimerRunning());
+    machine.jumpTo("A");
+    step();
+    EXPECT_TRUE(preview->isTimerRunning());
+    EXPECT_EQ(machine.activeStateName(), "B");
+}
+
+TEST_F(StepActions, TheAvatarPartsOfTheBranchAndOfTheAvatarAreThoseOfTheSurvey) {
+    // What the reward panel stored last, before the survey's own list was made anew.
+    UtilPlayerPrefs::SetString(UtilPlayerPrefs::Type::TutoSelectAvatar, "[1,2,3]");
+    TutorialSurveyManager::Instance().AvatarPartsItems = {11, 12, 13, 14, 15, 16, 17, 18};
+    EXPECT_EQ(TutorialBranchAction::chosenAvatarParts(), (QList<int>{11, 12, 13, 14, 15, 16, 17, 18}));
+    TutorialSurveyManager::Instance().AvatarPartsItems.clear();
+    EXPECT_EQ(TutorialBranchAction::chosenAvatarParts(), (QList<int>{1, 2, 3})) << "after a relaunch";
 }
 
 class LessonWaits : public StepActions {
