@@ -9,6 +9,7 @@
 #include "model/TutorialController.h"
 #include "protocol/Login.h"
 #include "services/remote/RemoteConfigManager.h"
+#include "speech/conversation/Popup_ChallengePreview.h"
 #include "support/EngineTest.h"
 #include "tables/StringTable.h"
 #include "tutorial/actions/SurveyActions.h"
@@ -355,6 +356,18 @@ TEST_F(OnboardingActions, WithoutASurveyItsPagesGoByTheWayTheLearnerGoes) {
     machine.sendEvent("BACK");
     step();
     EXPECT_EQ(machine.activeStateName(), "Course") << "back past the interests, and on again from the survey's page";
+}
+
+TEST_F(OnboardingActions, PlayStartsTheOpenPreviewsConversationAndTheTutorialGoesOn) {
+    GuideMachine& machine = play(R"({"type": "TutorialChallengePreviewAction", "params": {"type": 1}})");
+    EXPECT_EQ(machine.activeStateName(), "B") << "with no preview open, it only goes on";
+
+    auto* preview = PopupCreator::CreatePopup<Popup_ChallengePreview>();
+    ASSERT_FALSE(preview->isTimerRunning());
+    machine.jumpTo("A");
+    step();
+    EXPECT_TRUE(preview->isTimerRunning());
+    EXPECT_EQ(machine.activeStateName(), "B");
 }
 
 TEST_F(OnboardingActions, TheAvatarMakerDrawsItsFirstAvatarOnce) {

@@ -8,7 +8,6 @@
 #include "protocol/Login.h"
 #include "services/analytics/AnalyticsFile.h"
 #include "services/web/Popup_WebView.h"
-#include "speech/conversation/Popup_ChallengePreview.h"
 #include "support/EngineTest.h"
 #include "tables/StringTable.h"
 #include "tutorial/actions/TutorialStepActions.h"
@@ -21,7 +20,6 @@
 #include "tutorial/runtime/GuideGlobals.h"
 #include "ui/dialogs/Popup_UGUI_MessageBox.h"
 #include "ui/popup/PopupBaseManager.h"
-#include "ui/popup/PopupCreator.h"
 
 #include <QJsonObject>
 #include <QPointer>
@@ -214,20 +212,6 @@ TEST_F(StepActions, WithNoCardToAskAboutTheTutorialGoesOnWithoutAnExam) {
     step();
     step();
     EXPECT_FALSE(Popup_Exam::Exists());
-    EXPECT_EQ(machine.activeStateName(), "B");
-}
-
-TEST_F(StepActions, PlayStartsTheOpenPreviewsConversationAndTheTutorialGoesOn) {
-    GuideMachine& machine =
-        play<TutorialPlayMaker>(R"({"type": "TutorialChallengePreviewAction", "params": {"type": 1}})");
-    step();
-    EXPECT_EQ(machine.activeStateName(), "B") << "with no preview open, it only goes on";
-
-    auto* preview = PopupCreator::CreatePopup<Popup_ChallengePreview>();
-    ASSERT_FALSE(preview->isTimerRunning());
-    machine.jumpTo("A");
-    step();
-    EXPECT_TRUE(preview->isTimerRunning());
     EXPECT_EQ(machine.activeStateName(), "B");
 }
 
