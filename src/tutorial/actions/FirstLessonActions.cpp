@@ -18,7 +18,6 @@
 #include "services/remote/RemoteConfigManager.h"
 #include "social/friends/UserListItem.h"
 #include "social/rooms/Popup_BuildingFriendsInvite.h"
-#include "social/rooms/Popup_UGUI_BuildingFriends.h"
 #include "tables/StringTable.h"
 #include "tables/UtilContents.h"
 #include "tutorial/actions/ActionSupport.h"
@@ -34,7 +33,6 @@ namespace {
 
 using Talk = Popup_UGUI_TutorialTemplate;
 using FirstLearning = FirstLearningPlayMaker;
-using Friends = Popup_UGUI_BuildingFriends;
 
 /// To the first lessons' guide, or to the tutorial when that guide does not run.
 void nextOfFirstLessons() {
@@ -101,7 +99,8 @@ void FirstLearnFriendListPopupAction::enter() {
     switch (enumeration("type", Type::Open)) {
     case Type::Open: Popup_BuildingFriendsInvite::Create(); break;
     case Type::Check:
-        // The first friend is ticked, and stays ticked for the invitation: the list is drawn anew, not cleared.
+        // The first friend is ticked, and stays ticked for the invitation: its row draws itself anew. Emptying the
+        // list and asking for it again would lose the tick, and the invitation would then ask nobody.
         if (auto* invite = Popup_BuildingFriendsInvite::Instance()) {
             UserList* friends = invite->page()->list();
             for (int row = 0; row < friends->size(); ++row) {
@@ -130,24 +129,6 @@ void FirstLearnFriendListPopupAction::exit() {
 void FirstLearnFriendRoomStartAction::enter() {
     setResultButtonAllowed(false);
     FirstLearning::Send("NEXT");
-}
-
-void FirstLearnFriendTurnAction::enter() {
-    takeTurn();
-}
-
-Routine FirstLearnFriendTurnAction::takeTurn() {
-    // A learner without a friend room gets no list at all, only a toast.
-    co_await until([] { return Friends::Exists() && Friends::Instance()->studyPage()->IsInit; }, ListPatience);
-    UserListItem* first = Friends::Exists() ? Friends::Instance()->studyPage()->list()->at(0) : nullptr;
-    if (first) {
-        first->OnClickSendCard();
-        FirstLearning::Send("NEXT");
-        co_return;
-    }
-    if (Friends::Exists())
-        Friends::Instance()->close();
-    FirstLearning::Send("JUMP");
 }
 
 void FirstLearnSendCardPopupAction::enter() {
@@ -241,7 +222,6 @@ void registerFirstLessonActions(GuideActions& actions) {
     actions.put<FirstLearnFriendInviteStartAction>("FirstLearnFriendInviteStartAction");
     actions.put<FirstLearnFriendListPopupAction>("FirstLearnFriendListPopupAction");
     actions.put<FirstLearnFriendRoomStartAction>("FirstLearnFriendRoomStartAction");
-    actions.put<FirstLearnFriendTurnAction>("FirstLearnFriendTurnAction");
     actions.put<FirstLearnSendCardPopupAction>("FirstLearnSendCardPopupAction");
     actions.put<FirstLearnCourseIntroductionAction>("FirstLearnCourseIntroductionAction");
     actions.put<FirstLearnFeedbackAction>("FirstLearnFeedbackAction");

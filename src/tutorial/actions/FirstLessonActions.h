@@ -40,18 +40,6 @@ public:
     void enter() override;
 };
 
-/// Takes the learner's turn in the first friend room that the friends' list shows: NEXT once it is taken, or JUMP when
-/// the list shows none or does not come, so that the guide goes on without it.
-class FirstLearnFriendTurnAction : public GuideAction {
-public:
-    static constexpr double ListPatience = 5;
-
-    void enter() override;
-
-private:
-    Routine takeTurn();
-};
-
 class FirstLearnSendCardPopupAction : public GuideAction {
 public:
     void enter() override;

@@ -156,6 +156,16 @@ void TutorialTargetWaitingAction::exit() {
         ActionSupport::setInput(true);
 }
 
+void TutorialWaitAction::enter() {
+    // Dropped with the action when its state is left first.
+    after(this, number("time"), [this] {
+        if (const QString event = string("event"); event.isEmpty())
+            finish();
+        else
+            send(event);
+    });
+}
+
 // Placing guide elements
 
 QList<QPointer<QQuickItem>>& TutorialCreateUIAction::s_TutorialUIList() {
@@ -290,6 +300,7 @@ void TutorialDeleteUIAction::DeleteUI() {
 void registerTalkActions(GuideActions& actions) {
     actions.put<TutorialHighlightTalkAction>("TutorialHighlightTalkAction");
     actions.put<TutorialTargetWaitingAction>("TutorialTargetWaitingAction");
+    actions.put<TutorialWaitAction>("TutorialWaitAction");
     actions.put<TutorialCreateUIAction>("TutorialCreateUIAction");
     actions.put<TutorialDeleteUIAction>("TutorialDeleteUIAction");
 }

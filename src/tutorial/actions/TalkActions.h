@@ -35,6 +35,12 @@ private:
     bool m_Finished = false;
 };
 
+/// Waits `time` seconds while its state lasts, then sends `event`, or finishes when it names none.
+class TutorialWaitAction : public GuideAction {
+public:
+    void enter() override;
+};
+
 /// Places a guide element, and a mask around what it points at, over a named item.
 class TutorialCreateUIAction : public GuideAction {
     Q_OBJECT

@@ -60,14 +60,17 @@ TEST_F(ActionRules, TheFirstLessonsGuideStartsOnceAndElseHandsBackToTheTutorial)
     EXPECT_EQ(eventFrom<TutorialPlayMaker>(R"({"type": "FirstLearnStartAction"})"), "NEXT");
 }
 
-TEST_F(ActionRules, WithNoFriendRoomToTakeATurnInTheFirstLessonsGuideGoesOnWithoutIt) {
-    GuideMachine& machine = FirstLearningPlayMaker::Instance().machine();
-    machine.setGraph(branchOf(R"({"type": "FirstLearnFriendTurnAction"})"));
-    machine.start();
-    step(FirstLearnFriendTurnAction::ListPatience - 1);
-    EXPECT_EQ(machine.activeStateName(), "A") << "the list may still come";
-    step(1.5);
-    EXPECT_EQ(machine.activeStateName(), "JUMP");
+TEST_F(ActionRules, AWaitSendsItsEventOnceItsTimeIsUpOrElseFinishes) {
+    for (const auto& [params, reached] :
+         {std::pair(R"({"time": 5, "event": "JUMP"})", "JUMP"), {R"({"time": 5})", "FINISHED"}}) {
+        GuideMachine& machine = FirstLearningPlayMaker::Instance().machine();
+        machine.setGraph(branchOf(R"({"type": "TutorialWaitAction", "params": )" + QByteArray(params) + "}"));
+        machine.start();
+        step(4);
+        EXPECT_EQ(machine.activeStateName(), "A") << params;
+        step(1.5);
+        EXPECT_EQ(machine.activeStateName(), reached) << params;
+    }
 }
 
 TEST_F(ActionRules, FinishingTheChallengeCourseFinishesTheTutorialWhateverItsSwitches) {
