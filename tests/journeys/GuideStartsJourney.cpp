@@ -4,11 +4,16 @@
 #include "navigation/LoadLevelController.h"
 #include "protocol/Enum.h"
 #include "services/remote/GroupTestManager.h"
+#include "speech/conversation/ConversationItemControl.h"
+#include "speech/conversation/Popup_UGUI_Challenge.h"
 #include "support/Journey.h"
+#include "support/JourneyLesson.h"
 #include "tables/StringTable.h"
+#include "tutorial/actions/TutorialStepActions.h"
 #include "tutorial/runners/GuidePlayMaker.h"
 #include "ui/popup/PopupBase.h"
 #include "ui/popup/PopupBaseManager.h"
+#include "ui/popup/PopupCreator.h"
 
 #include <QQuickItem>
 
@@ -157,6 +162,29 @@ TEST_F(GuideStarts, EveryDayOfThePlanLeadsToItsOwnGuide) {
         goFrom(title);
         playToItsEnd(guide);
     }
+}
+
+TEST_F(GuideStarts, TheFrameOverAConversationGoesRoundTheLearnersOwnLineAlone) {
+    using Talk = Popup_UGUI_TutorialTemplate;
+    signInAs(app, {.course = ContentsType::SmallTalk, .studied = 12});
+    Popup_UGUI_Challenge::Create(ContentsType::SmallTalk, 12, {.isTest = true, .isStart = true, .tryQuiz = true});
+    app.waitFor("Line0");
+    const auto& lines = Popup_UGUI_Challenge::Instance()->lines()->items();
+    const auto mine = std::ranges::find_if(lines, &ConversationItemControl::isMine);
+    ASSERT_NE(mine, lines.end());
+    const QString line = "Line" + QString::number(mine - lines.begin());
+
+    auto* talk = PopupCreator::CreatePopup<Talk>();
+    talk->SetHighlight(Talk::Highlight::ChallengeMyTurn, StringTable::GetString("home_guide_next"));
+    TutorialChangeHighlightAction().enter();
+    app.step(1);
+    const QQuickItem* bubble = app.find(line + "/go_My");
+    const QQuickItem* hole = app.find("Popup_UGUI_TutorialTemplate/Hole");
+    ASSERT_TRUE(bubble && hole);
+    EXPECT_NEAR(hole->width(), bubble->width() + 50, 1);
+    EXPECT_NEAR(hole->height(), bubble->height() + 50, 1);
+    EXPECT_LT(hole->width(), app.find(line)->width() + 50) << "not round the whole line with its portrait";
+    app.screenshot("GuideFrame_ChallengeMyTurn", 0.5);
 }
 
 } // namespace
