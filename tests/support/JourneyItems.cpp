@@ -20,7 +20,9 @@ bool visitVisible(const QQuickItem* parent, const std::function<bool(QQuickItem*
     // A list keeps its spare rows as visible children, and only leaves them undrawn.
     QQuickItem* list = parent->parentItem();
     const bool holdsRows = list && list->inherits("QQuickItemView") && list->property("reuseItems").toBool();
-    for (QQuickItem* child : asDrawn ? childrenAsDrawn(parent) : parent->childItems()) {
+    // Const, or the loop would copy the list that the item shares.
+    const QList<QQuickItem*> children = asDrawn ? childrenAsDrawn(parent) : parent->childItems();
+    for (QQuickItem* child : children) {
         if (!child->isVisible() || child->opacity() == 0)
             continue;
         if (const QVariant index = holdsRows ? child->property("index") : QVariant(); index.isValid()) {

@@ -21,8 +21,9 @@ void scrollBy(QQuickItem* view, qreal distance) {
 void UGUIExtensions::ForceRebuildLayoutImmediate(QQuickItem* item) {
     if (!item)
         return;
-    item->ensurePolished(); // Gives the children their room...
-    for (QQuickItem* child : item->childItems()) {
+    item->ensurePolished();                                 // Gives the children their room...
+    const QList<QQuickItem*> children = item->childItems(); // const, so that the loop does not copy it
+    for (QQuickItem* child : children) {
         if (child->isVisible())
             ForceRebuildLayoutImmediate(child);
     }
