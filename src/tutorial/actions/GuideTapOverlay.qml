@@ -69,7 +69,7 @@ TapArea {
                     Math.min((parent.width - width) / 2,
                              overlay.windowWidth - overlay.leftInWindow / Math.max(overlay.unit, 0.01) - width
                              - Theme.gapSmall))
-        y: overlay.saysAbove ? -height - Theme.gapSmall : parent.height + 96 + Theme.gapSmall
+        y: overlay.saysAbove ? -height + Theme.stroke : parent.height + 96 + Theme.gapSmall
         width: said.implicitWidth + 2 * Theme.gap
         height: said.implicitHeight + Theme.gap
         radius: Theme.radiusSmall
