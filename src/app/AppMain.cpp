@@ -108,7 +108,10 @@ void AppMain::OnSceneLoaded(const QString& name) {
     history.AddSceneName(name);
     if (name == "Building" && history.GetLastSceneName() != "Building") {
         SharedTextureController::DestroyAll();
-        UtilApp::UnloadMemory();
+        // Once home stands, so that the cache keeps what home's rows have just been built from: trimmed before, those
+        // files would be compiled again at each return home.
+        connect(&Engine::scenes(), &SceneManager::sceneStarted, &Engine::scenes(), &UtilApp::UnloadMemory,
+                Qt::SingleShotConnection);
     }
 }
 

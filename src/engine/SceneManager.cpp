@@ -32,6 +32,7 @@ Routine SceneManager::LoadSceneAdditive(QString name) {
     emit sceneLoaded(name);
     adopt(createView(*scene));
     scene->Start();
+    emit sceneStarted(name);
 }
 
 std::shared_ptr<SceneLoad> SceneManager::LoadSceneAsync(const QString& name) {
@@ -84,6 +85,7 @@ void SceneManager::activate(const QString& name) {
     emit sceneLoaded(name);
     m_view = createView(*m_scene);
     m_scene->Start();
+    emit sceneStarted(name);
     // The old scene's views have just gone, and this frame is a loading one already: collecting their garbage now
     // keeps the collector out of the next frames that the learner sees move, where it would take a few milliseconds.
     // The first scene follows none, and is what the first frame shows.

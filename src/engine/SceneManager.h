@@ -63,6 +63,8 @@ signals:
     void sceneChanging(const QString& nextName);
     /// The scene is active but has not started yet.
     void sceneLoaded(const QString& name);
+    /// The scene's view stands and the scene has started.
+    void sceneStarted(const QString& name);
 
 private:
     struct Kind {

@@ -108,9 +108,27 @@ private:
     std::unordered_set<QObject*> m_objects;
 };
 
+/// The types of what home's rows load from files of their own: made anew whenever those files are compiled again.
+QStringList rowTypes(const QQuickItem* item) {
+    QStringList types;
+    if (!item)
+        return types;
+    if (item->inherits("QQuickLoader")) {
+        if (const auto* row = item->property("item").value<QObject*>())
+            types << row->metaObject()->className();
+    }
+    for (const QQuickItem* child : item->childItems())
+        types << rowTypes(child);
+    types.sort();
+    types.removeDuplicates(); // Friends' rooms come and go.
+    return types;
+}
+
 TEST_F(Lesson, NothingOfALessonOutlivesItsWayHome) {
     LiveObjects objects;
     signInAs(app, {.studied = 1});
+    const QStringList homeRows = rowTypes(app.find("sv_Building"));
+    ASSERT_FALSE(homeRows.isEmpty());
     for (int card = 1; card <= 3; ++card) {
         startLesson(app, {.card = card});
         ASSERT_GT(objects.count("LearningBase"), 0);
@@ -120,6 +138,7 @@ TEST_F(Lesson, NothingOfALessonOutlivesItsWayHome) {
         EXPECT_EQ(objects.count("LearningBase"), 0) << "card " << card;
         EXPECT_EQ(objects.count("Scene"), 1) << "card " << card;
         EXPECT_EQ(objects.count("PopupBaseImpl"), PopupBaseManager::PopupList().size()) << "card " << card;
+        EXPECT_EQ(rowTypes(app.find("sv_Building")), homeRows) << "home's rows are not compiled again, card " << card;
     }
 }
 
