@@ -1,6 +1,7 @@
 #include "engine/Device.h"
 #include "engine/GameClock.h"
 #include "engine/UtilPlayerPrefs.h"
+#include "lesson/engine/LearningInfo.h"
 #include "lesson/engine/LearningManager.h"
 #include "lesson/questions/LessonQuestions.h"
 #include "lesson/questions/card/UIQuestion.h"
@@ -297,6 +298,10 @@ TEST_F(Lesson, TheExplanationClosesByItsButtonOrTheBackKeyBeforeTheLessonAsks) {
         if (!app.isShown("UICheckingExplanation"))
             app.tap("bt_Explanation");
         app.waitFor("UICheckingExplanation/bt_Close");
+        // The tips are made as the sheet rises.
+        const auto& card = LearningInfo::Instance().Card;
+        ASSERT_FALSE(card->explanations.isEmpty());
+        EXPECT_EQ(app.findAll("UICheckingExplanation/Tip").size(), card->explanations.size());
     };
     explain();
     app.screenshot("Lesson_ExplanationClose");

@@ -62,7 +62,8 @@ Item {
                     color: Theme.muted
                 }
                 Repeater {
-                    model: view.control.tips
+                    // Made as the sheet rises: most answers are right, and their check never shows it.
+                    model: view.visible ? view.control.tips : []
 
                     ExplanationTip {
                         required property var modelData
