@@ -1,5 +1,7 @@
 #include "engine/GameClock.h"
 
+#include "engine/ThreadTime.h"
+
 #include <QAnimationDriver>
 #include <QVariantAnimation>
 
@@ -67,6 +69,10 @@ qint64 GameClock::frameCount() {
     return instance().m_frameCount;
 }
 
+qint64 GameClock::frameWork() {
+    return threadTime() - instance().m_frameWorkStart;
+}
+
 void GameClock::requestFrame(double time) {
     if (m_mode == Mode::Stepped)
         return;
@@ -84,6 +90,7 @@ void GameClock::step(double seconds) {
 }
 
 void GameClock::runFrame() {
+    m_frameWorkStart = threadTime();
     m_lastFrameTime = now();
     ++m_frameCount;
     if (m_animationDriver->isRunning())

@@ -28,6 +28,8 @@ public:
     static double now();
     /// The number of frames begun so far.
     static qint64 frameCount();
+    /// The main thread's processor time spent on the running frame so far, in nanoseconds.
+    static qint64 frameWork();
 
     /// Makes sure that a frame runs at the given time, or as soon after it as the frame rate allows.
     void requestFrame(double time = 0);
@@ -51,6 +53,7 @@ private:
     double m_lastFrameTime = -FrameLength;
     double m_nextFrameTime = 0;
     qint64 m_frameCount = 0;
+    qint64 m_frameWorkStart = 0;
     QTimer m_frameTimer;
     std::unique_ptr<AnimationDriver> m_animationDriver;
     std::unique_ptr<QAbstractAnimation> m_keepDriving;

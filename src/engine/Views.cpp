@@ -1,6 +1,7 @@
 #include "engine/Views.h"
 
 #include "engine/BackgroundWork.h"
+#include "engine/GameClock.h"
 #include "engine/Routine.h"
 
 #include <QCoreApplication>
@@ -16,6 +17,11 @@ namespace {
 constexpr auto ImportRoot = ":/qt/qml";
 /// How long a frame works on the items that are being built over several frames.
 constexpr int IncubationSliceMs = 1;
+/// A frame that has done this much work of its own, in nanoseconds, builds nothing more: the slice would make it one
+/// of the long ones.
+constexpr qint64 BusyFrameWork = 1'000'000;
+/// But a build waits for no more than this many busy frames in a row.
+constexpr int BusyFramesSkipped = 10;
 
 /// One item built over several frames. Until it stands it waits under a hidden stand-in of the same size, so that
 /// nothing half made is drawn or touched, and its bindings to its parent still find one.
@@ -105,10 +111,16 @@ private:
     }
 
     Routine handOutSlices() {
-        // The frame that asked for the build has had its share of work already.
+        // The frame that asked for the build has had its share of work already. Each slice comes once the frame's
+        // own work is done, and only if that left room for it.
+        int skipped = 0;
         do {
             co_await nextFrame();
-            incubateFor(IncubationSliceMs);
+            co_await endOfFrame();
+            if (GameClock::frameWork() < BusyFrameWork || ++skipped > BusyFramesSkipped) {
+                incubateFor(IncubationSliceMs);
+                skipped = 0;
+            }
         } while (incubatingObjectCount() > 0);
         release();
     }

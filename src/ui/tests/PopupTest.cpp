@@ -1,4 +1,6 @@
 #include "core/AppConfig.h"
+#include "engine/GameClock.h"
+#include "engine/ThreadTime.h"
 #include "net/ClientLog.h"
 #include "support/EngineTest.h"
 #include "support/TestServer.h"
@@ -187,6 +189,35 @@ TEST_F(Popups, AQueuedPopupMayBeBuiltOverFramesAndShowsOnlyWhenWhole) {
     PopupBaseManager::ClearAllImmediate();
     PopupCreator::CreateSequencePopup<Popup_UGUI_Spinner>();
     EXPECT_NE(Popup_UGUI_Spinner::Instance()->view(), nullptr);
+    PopupBaseManager::ClearAllImmediate();
+}
+
+TEST_F(Popups, APopupBuiltOverFramesWaitsOutFramesThatAreBusyButNotForLong) {
+    QQuickItem layer;
+    layer.setSize({1080, 1920});
+    PopupBaseManager::Instance().setLayer(&layer);
+    bool isBusy = true;
+    constexpr qint64 Busy = 2'000'000; // nanoseconds of work in each frame, past what leaves room for a slice
+    QObject::connect(&GameClock::instance(), &GameClock::frameStarted, &owner, [&isBusy] {
+        for (const qint64 start = threadTime(); isBusy && threadTime() - start < Busy;) {
+        }
+    });
+
+    PopupCreator::CreateSequencePopup<SlowSpinner>();
+    const PopupBaseImpl* queued = SingletonPopupBase<SlowSpinner>::Instance();
+    step(5 * GameClock::FrameLength);
+    EXPECT_EQ(queued->view(), nullptr) << "busy frames build nothing";
+    isBusy = false;
+    ASSERT_TRUE(stepUntil([&] { return queued->view() != nullptr; }, 1));
+    PopupBaseManager::ClearAllImmediate();
+    step();
+
+    // When every frame is busy, the popup still comes, a few frames late.
+    isBusy = true;
+    PopupCreator::CreateSequencePopup<SlowSpinner>();
+    queued = SingletonPopupBase<SlowSpinner>::Instance();
+    EXPECT_TRUE(stepUntil([&] { return queued->view() != nullptr; }, 1));
+    isBusy = false;
     PopupBaseManager::ClearAllImmediate();
 }
 
