@@ -8,6 +8,10 @@
 #include <QGuiApplication>
 #include <QQmlEngine>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace UtilApp {
 
 QColor OleColorToEngineColor(qint32 oleColorValue) {
@@ -34,6 +38,11 @@ QQuickItem* Instantiate(QQuickItem* attachTransform, const QString& path) {
 void UnloadMemory() {
     Engine::views().qmlEngine().collectGarbage();
     Engine::views().qmlEngine().trimComponentCache();
+#ifdef __GLIBC__
+    // The allocator keeps what was freed for the process, in pieces between what is still in use: give back to the
+    // system the pages of those pieces that are free.
+    malloc_trim(0);
+#endif
 }
 
 void RestoreSleepTimeoutDelay(double delayTime) {
