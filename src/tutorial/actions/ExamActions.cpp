@@ -20,15 +20,20 @@ void tutorialNext() {
 } // namespace
 
 void TutorialLevelTestAction::enter() {
-    // Only a survey with the placement test leads to it; the others go straight on.
-    if (!TutorialSurveyManager::Instance().HasLevelTest) {
+    // Only a survey with the placement test leads to it; the others go straight on, and so does a learner who came
+    // back through the survey with a level already given.
+    TutorialSurveyManager& survey = TutorialSurveyManager::Instance();
+    if (!survey.HasLevelTest || survey.IsLevelTested) {
         finish();
         return;
     }
     const int start = Popup_PlacementLearning::StartLevelFor(globals().integer("ClickedButtonIndex"));
     m_test = Popup_PlacementLearning::Create(start);
     // The result's button closes the test; the tutorial goes on from there even once this state is gone.
-    m_test->OnFinished = {&TutorialController::Instance(), [] { tutorialNext(); }};
+    m_test->OnFinished = {&TutorialController::Instance(), [] {
+                              TutorialSurveyManager::Instance().IsLevelTested = true;
+                              tutorialNext();
+                          }};
 }
 
 void TutorialLevelTestAction::exit() {

@@ -144,6 +144,7 @@ void TutorialSurveyManager::start(const QByteArray& document, const SurveyAudien
     m_currentQuestionKey.clear();
     m_currentQuestionDic = nullptr;
     m_isInitialized = false;
+    IsLevelTested = false;
     if (document.isEmpty())
         return;
     QString error;

@@ -104,6 +104,8 @@ public:
     QString SelectedInterest;
     int SelectedAge = 0;
     bool HasLevelTest = false;
+    /// Whether this survey's placement test has given its level: going back through the survey keeps it.
+    bool IsLevelTested = false;
     /// The avatar's parts, as the onboarding chose them.
     QList<int> AvatarPartsItems;
     QList<ThPacket::Etc::RealRewardEventInfoPtr> RealRewardEventInfos;

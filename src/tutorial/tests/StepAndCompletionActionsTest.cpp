@@ -190,11 +190,19 @@ TEST_F(StepActions, ThePlacementTestComesWithItsSurveyAndTheTutorialGoesOnFromIt
     ASSERT_TRUE(Popup_PlacementLearning::Exists());
     EXPECT_EQ(Popup_PlacementLearning::s_StartGrade(), 7);
     EXPECT_EQ(machine.activeStateName(), "A") << "the tutorial waits for the result";
-    Popup_PlacementLearning::Instance()->OnFinished();
+    QPointer<Popup_PlacementLearning> first = Popup_PlacementLearning::Instance();
+    first->OnFinished();
     step();
     EXPECT_EQ(machine.activeStateName(), "B");
 
+    // Back through the survey, the level already given is kept: no second test.
+    machine.jumpTo("A");
+    step();
+    EXPECT_EQ(machine.activeStateName(), "C");
+    EXPECT_TRUE(!Popup_PlacementLearning::Exists() || Popup_PlacementLearning::Instance() == first);
+
     // Left another way, the step takes its test with it.
+    survey.IsLevelTested = false;
     machine.jumpTo("A");
     step();
     QPointer<Popup_PlacementLearning> test = Popup_PlacementLearning::Instance();
