@@ -55,11 +55,15 @@ QList<BasicCardInfoPtr> referencesOf(ContentsType contentsType, const QList<int>
     return references;
 }
 
-/// Opens the paper once the cards have come, or tells `opened` that none came.
+/// Opens the paper once the cards have come, or tells `opened` that none came. A paper asked for by an owner opens
+/// only while that owner lives, since nothing else would close it.
 void download(const QList<BasicCardInfoPtr>& references, std::function<Popup_Exam*(QList<std::shared_ptr<Card>>)> open,
               const Callback<Popup_Exam*>& opened = {}) {
     HTTPDownloader& downloader = HTTPDownloader::Instance();
-    downloader.RequestCards(references, {&downloader, [open = std::move(open), opened](const auto& cards) {
+    const bool isOwned = static_cast<bool>(opened);
+    downloader.RequestCards(references, {&downloader, [open = std::move(open), opened, isOwned](const auto& cards) {
+                                             if (isOwned && !opened)
+                                                 return;
                                              opened(cards.isEmpty() ? nullptr : open(cards));
                                          }});
 }

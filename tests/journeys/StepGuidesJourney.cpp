@@ -1,3 +1,4 @@
+#include "content/HTTPDownloader.h"
 #include "courses/catalogue/CourseActions.h"
 #include "engine/Engine.h"
 #include "engine/UtilPlayerPrefs.h"
@@ -122,6 +123,34 @@ TEST_F(StepGuides, TheTutorialOpensThePlacementTestWhoseLevelTheRecommendationTa
     EXPECT_EQ(courses[0].contentsType, recommended);
     app.screenshot("Guide_TutorialExam");
     EXPECT_EQ(tutorial.activeStateName(), "Exam");
+}
+
+// A learner who leaves the exam's step before its cards have come never sees a paper that no step would close.
+TEST_F(StepGuides, AnExamLeftBeforeItsCardsCameDoesNotOpen) {
+    signInAs(app, {.studied = 3});
+    TutorialController::Instance().ObtainableCount = 3;
+    HTTPDownloader::Instance().ClearCards(); // so that the cards come from the server, later
+    QString error;
+    const auto graph = GuideGraph::read(R"({"name": "test", "start": "Exam", "states": [
+        {"name": "Exam", "actions": [{"type": "TutorialExamAction"}], "transitions": {"JUMP": "Away"}},
+        {"name": "Away", "actions": [], "transitions": {}}]})",
+                                        &error);
+    ASSERT_TRUE(graph) << error.toStdString();
+    GuideMachine& tutorial = TutorialPlayMaker::Instance().machine();
+    tutorial.setGraph(graph);
+    tutorial.start();
+    app.step();
+    ASSERT_EQ(tutorial.activeStateName(), "Exam");
+    ASSERT_FALSE(app.isShown("Popup_Exam")) << "the cards came at once";
+    tutorial.sendEvent("JUMP");
+    app.step(2);
+    EXPECT_EQ(tutorial.activeStateName(), "Away");
+    EXPECT_FALSE(app.isShown("Popup_Exam"));
+
+    // Staying in the step, the paper opens as before.
+    HTTPDownloader::Instance().ClearCards();
+    tutorial.jumpTo("Exam");
+    app.waitFor("Popup_Exam");
 }
 
 TEST_F(StepGuides, TheChallengeCoursesEndSavesTheChosenAvatarOnceTheServerHasFinishedTheTutorial) {
