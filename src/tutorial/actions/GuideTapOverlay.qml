@@ -7,6 +7,8 @@ TapArea {
     id: overlay
 
     property string kind
+    /// The key of the words that say what the ring is round; every kind that the tutorial lays has them.
+    property string hintKey
     property point anchorsMin: Qt.point(0.5, 0.5)
     property point anchorsMax: Qt.point(0.5, 0.5)
     property point pivot: Qt.point(0.5, 0.5)
@@ -38,9 +40,7 @@ TapArea {
         Guide_CourseList: "📚", Guide_CreateAvatar: "🧑", Guide_StudyRoom: "🏫"
     })
     readonly property string sign: signs[kind] !== undefined ? signs[kind] : "✨"
-    // Every kind that the tutorial lays has its words in the table.
-    readonly property string hint: kind.length > 0
-                                   ? Strings.get("guide_tap_" + kind.toLowerCase().replace(/^guide_/, "")) : ""
+    readonly property string hint: hintKey.length > 0 ? Strings.get(hintKey) : ""
     // The words go above the ring, where what comes later on the screen does not cover them; below one near the top.
     readonly property bool saysAbove: parent && Window.window ? parent.mapToItem(null, x, y).y >
                                                                  Window.window.height * 0.2 : false

@@ -42,6 +42,7 @@
 #include <QMouseEvent>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QRegularExpression>
 #include <QUrl>
 
 namespace {
@@ -181,6 +182,12 @@ QString TutorialGuideAction::overlayName(Guide guide) {
     }
 }
 
+QString TutorialGuideAction::hintKey(Guide guide) {
+    static const QRegularExpression prefix("^guide_");
+    const QString name = overlayName(guide);
+    return name.isEmpty() ? QString() : "guide_tap_" + name.toLower().remove(prefix);
+}
+
 void TutorialGuideAction::enter() {
     m_time = 0;
     m_isTouchable = false;
@@ -202,6 +209,7 @@ void TutorialGuideAction::enter() {
     const QPointF size = point("Size");
     m_overlay = UICreator::Create(parent, "GuideTapOverlay",
                                   {{"kind", overlayName(guide)},
+                                   {"hintKey", hintKey(guide)},
                                    {"anchorsMin", has("AnchorsMin") ? point("AnchorsMin") : QPointF(0.5, 0.5)},
                                    {"anchorsMax", has("AnchorsMax") ? point("AnchorsMax") : QPointF(0.5, 0.5)},
                                    {"pivot", has("Pivot") ? point("Pivot") : QPointF(0.5, 0.5)},
@@ -492,9 +500,11 @@ void InitialTutorialNormalAction::enter() {
             .examples = korean && koreanExamples.size() == examples.size() ? koreanExamples : examples,
             .isShowButtonsUI = boolean("IsShowButtonsUI", true),
             .isShowTagsUI = boolean("IsShowTagsUI"),
-            // Without a survey and its interests, nothing before the course choice can be shown again.
+            // Without a survey and its interests, nothing before the course choice can be shown again; without a
+            // survey, nothing before the interests either, since its page would only pass on back to them.
             .previous = boolean("IsPrevious") &&
-                        (type != Type::SelectCourse || survey.isInitialized() || !survey.GetInterests().isEmpty()),
+                        (type != Type::SelectCourse || survey.isInitialized() || !survey.GetInterests().isEmpty()) &&
+                        (type != Type::Interest || survey.isInitialized()),
             .next = boolean("IsNext"),
             .rewardItemIndex = integer("RewardItemIndex"),
             .showChest = boolean("ShowChest"),

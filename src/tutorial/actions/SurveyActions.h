@@ -42,6 +42,8 @@ public:
 
     /// The name of the overlay that shows a guide.
     static QString overlayName(Guide guide);
+    /// The key of the words that the overlay says of what it points at, made from its name; empty for none.
+    static QString hintKey(Guide guide);
 
     void enter() override;
     void update(qreal dt) override;

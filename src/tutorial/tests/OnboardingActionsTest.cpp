@@ -28,7 +28,6 @@
 #include <QJsonObject>
 #include <QQuickItem>
 #include <QQuickWindow>
-#include <QRegularExpression>
 #include <QSet>
 
 namespace {
@@ -381,6 +380,32 @@ TEST_F(OnboardingActions, TheAvatarMakerDrawsItsFirstAvatarOnce) {
     EXPECT_EQ(popup->createAvatar()->maker()->chosenItems(), drawn);
 }
 
+// Interests kept from a survey that has since been reset have no survey page to go back to.
+TEST_F(OnboardingActions, InterestsWithoutASurveyOfferNoWayBack) {
+    TutorialSurveyManager& survey = TutorialSurveyManager::Instance();
+    survey.start(R"({"Global": [{"questions": {"job": {"question": "q", "isFirst": true, "isKey": true,
+        "examples": [{"example": "o", "name": "student", "next": null}]}},
+        "interests": {"student": [{"type": "Daily", "name": "Daily"}]}, "recommends": {}}]})",
+                 {.country = "Global"});
+    ASSERT_TRUE(survey.isInitialized());
+    QString error;
+    GuideMachine& machine = TutorialPlayMaker::Instance().machine();
+    machine.setGraph(GuideGraph::read(R"({"name": "test", "start": "Interest", "states": [
+        {"name": "Interest", "actions": [{"type": "InitialTutorialNormalAction",
+            "params": {"Type": "Interest", "IsPrevious": true, "IsNext": true}}],
+         "transitions": {"NEXT": "Interest", "BACK": "Interest"}}]})",
+                                      &error));
+    for (const bool initialized : {true, false}) {
+        if (!initialized)
+            survey.ResetSurvey();
+        ASSERT_FALSE(survey.GetInterests().isEmpty());
+        machine.jumpTo("Interest");
+        step();
+        ASSERT_TRUE(Popup_InitialUX::Exists());
+        EXPECT_EQ(Popup_InitialUX::Instance()->property("previousShown").toBool(), initialized);
+    }
+}
+
 TEST_F(OnboardingActions, ACourseKindQuestionDropsTheChallengeOptionOnlyWhereItHasOne) {
     const QStringList options{"Sentences", "Words", "Challenge"};
     for (const auto& [challenge, shown] :
@@ -413,12 +438,11 @@ TEST_F(OnboardingActions, EachKindOfGuideOverAnItemSaysWhatItPointsAtInItsOwnWor
     for (const LanguageType edition : {LanguageType::English, LanguageType::Korean}) {
         AppConfig::Instance().AppType = edition;
         for (int i = 0; i < guides.keyCount(); ++i) {
-            const QString name = TutorialGuideAction::overlayName(Guide(guides.value(i)));
-            if (name.isEmpty())
+            const QString key = TutorialGuideAction::hintKey(Guide(guides.value(i)));
+            if (key.isEmpty())
                 continue;
-            const QString key = "guide_tap_" + name.toLower().remove(QRegularExpression("^guide_"));
             const QString text = StringTable::GetString(key);
-            EXPECT_FALSE(text.contains(key)) << name.toStdString();
+            EXPECT_FALSE(text.contains(key)) << key.toStdString();
             said.insert(text);
         }
     }
