@@ -86,12 +86,15 @@ void TutorialController::SetAllGuideData(bool isComplete) {
 }
 
 void TutorialController::ClearGuideData(bool isWithdrawal) {
-    // The server is asked once a run, so the next account's progress is this device's alone: its first lesson's
-    // guide waits for the next run, where the server is asked again.
+    // The next account's first guide asks the server again: its first lesson's guide needs that account's own word,
+    // and an answer still on its way belongs to the account that left.
     m_GuideData.reset();
-    m_isServerAnswerMissing = true;
+    m_Synced = false;
+    m_isServerAnswerMissing = false;
+    ++m_account;
     if (isWithdrawal)
         UtilPlayerPrefs::SetStringWithAccount(StoredProgress, QString(), true);
+    emit guideDataCleared();
 }
 
 void TutorialController::SaveGuideInLocal() {
@@ -126,7 +129,10 @@ void TutorialController::SyncGuide() {
     if (std::ranges::all_of(allGuides(), [this](Guide guide) { return progress().value(guide); }))
         return;
     m_isServerAnswerMissing = true;
-    GuideServer::get().requestStatusList({this, &TutorialController::takeServerProgress});
+    GuideServer::get().requestStatusList({this, [this, account = m_account](const QMap<QString, bool>& answer) {
+                                              if (account == m_account)
+                                                  takeServerProgress(answer);
+                                          }});
 }
 
 void TutorialController::takeServerProgress(const QMap<QString, bool>& completeInfos) {

@@ -32,8 +32,8 @@ public:
     /// Whether a guide is running now.
     bool IsGuideStarting() const;
 
-    /// Starts the guide unless it is complete or something else is running. The first call for an account blocks
-    /// while the server is asked for its progress.
+    /// Starts the guide unless it is complete or something else is running. The first call for an account asks the
+    /// server for its progress; until the server answers, the first lesson's guide does not start.
     void StartGuide(Guide type);
     /// Starts the first of home's guides that the learner has not seen.
     void StartGuideInBuilding();
@@ -59,6 +59,8 @@ signals:
     void guideCompleted(TutorialController::Guide guide);
     /// Home may now show the notices that it held back during one of its guides.
     void homeNoticesReleased();
+    /// The account's progress has been forgotten, at sign-out: what waited to guide it is over.
+    void guideDataCleared();
 
 private:
     using Progress = QMap<Guide, bool>;
@@ -72,6 +74,8 @@ private:
     std::optional<Progress> m_GuideData;
     bool m_Synced = false;
     bool m_isServerAnswerMissing = false;
+    /// Counts sign-outs, so that an answer asked for by an account that has left is dropped.
+    int m_account = 0;
 };
 
 using Guide = TutorialController::Guide;

@@ -114,7 +114,7 @@ class TutorialHandOver : public Journey {};
 TEST_F(TutorialHandOver, TheTabsComeBackWhenTheFirstLessonsGuideDoesNotStart) {
     app.signIn();
     app.closeAttendance();
-    // Another account signs in on this device in the same run: the server is not asked again, and the first lesson's
+    // Another account signs in on this device in the same run: until the server answers for it, the first lesson's
     // guide does not start on the device's word alone.
     UtilPlayerPrefs::SetStringWithAccount(UtilPlayerPrefs::Type::GuideData, R"({"FirstLearning": false})", true);
     TutorialController::Instance().ClearGuideData(false);

@@ -14,12 +14,14 @@ struct FakeRunners : GuideRunners {
 struct FakeServer : GuideServer {
     void requestStatusList(const Callback<const QMap<QString, bool>&>& onAnswer) override {
         ++requests;
+        held = onAnswer;
         if (status)
             onAnswer(*status);
     }
 
     std::optional<QMap<QString, bool>> status;
     int requests = 0;
+    Callback<const QMap<QString, bool>&> held;
 };
 
 class Guides : public EngineTest {
@@ -39,18 +41,33 @@ TEST_F(Guides, HomeStartsTheFirstUnseenGuideAndOnlyTheRecommendationMayJoinIt) {
     EXPECT_EQ(server.requests, 1);
 }
 
-TEST_F(Guides, TheFirstLessonNeedsTheServersWordWhichIsAskedOnceARun) {
+TEST_F(Guides, TheFirstLessonNeedsTheServersWordWhichEachAccountAsksForItsOwn) {
     guides.StartGuide(Guide::FirstLearning);
     EXPECT_TRUE(runners.started.isEmpty()) << "the request failed";
 
-    // Another account signs in: the server is not asked again, and the first lesson's guide waits for its word.
+    // Another account signs in within the same run: the server is asked for that account's progress.
     guides.ClearGuideData(false);
     server.status = {{"FirstLearning", true}};
     guides.StartGuide(Guide::FirstLearning);
     guides.StartGuide(Guide::FirstLearning_FriendRoom);
+    EXPECT_EQ(runners.started, QList({Guide::FirstLearning_FriendRoom}));
+    EXPECT_EQ(server.requests, 2);
+
+    // A learner who withdraws and starts over gets the first lesson's guide again.
+    runners.started.clear();
+    guides.ClearGuideData(true);
+    server.status = QMap<QString, bool>{};
+    guides.StartGuide(Guide::FirstLearning);
+    EXPECT_EQ(runners.started, QList({Guide::FirstLearning}));
+    EXPECT_EQ(server.requests, 3);
+}
+
+TEST_F(Guides, AnAnswerForAnAccountThatLeftIsDropped) {
     guides.StartGuide(Guide::Quest);
-    EXPECT_EQ(runners.started, QList({Guide::Quest}));
-    EXPECT_EQ(server.requests, 1);
+    const auto late = server.held;
+    guides.ClearGuideData(false);
+    late({{"Quest", true}});
+    EXPECT_FALSE(guides.CheckGuide(Guide::Quest)) << "the first account's progress came after it left";
 }
 
 TEST_F(Guides, TheServerCanTurnALocallyCompleteGuideBackToIncomplete) {

@@ -16,6 +16,8 @@
 #include "ui/popup/PopupBase.h"
 #include "ui/popup/PopupBaseManager.h"
 
+#include <QPointer>
+
 QString MyInfoGuidePlayMaker::jumpState() const {
     return Popup_UGUI_MyInfo::GetMyInfoPopup().isEmpty() ? QString() : QStringLiteral("내 정보 소개글 안내");
 }
@@ -33,14 +35,46 @@ bool isHomeClear() {
 /// ended, such as the classroom, opens once the server has answered.
 constexpr double SettleTime = 1;
 
+/// Wakes when a popup opens, closes or comes to the front, or when a scene has loaded: what may clear home.
+Wait homeChanged() {
+    const auto connect = [](const QObject* context, const std::function<void()>& wake) {
+        QObject::connect(&PopupBaseManager::Instance(), &PopupBaseManager::popupsChanged, context, wake);
+        QObject::connect(&Engine::scenes(), &SceneManager::sceneLoaded, context, wake);
+    };
+    return detail::waitForSignal(&PopupBaseManager::Instance(), connect, Wait::Never);
+}
+
+/// Owns the one wait for the plan's guide; it goes with the account at sign-out.
+QPointer<QObject>& planWaiter() {
+    static QPointer<QObject> waiter;
+    return waiter;
+}
+
 /// The plan's guide points at home's rows, so it waits until the learner is back at home with nothing over it: the
-/// challenges' guide ends as the learner goes to study for a challenge.
-Routine startPlanGuideAtHome(const QObject& /*owner*/) {
+/// challenges' guide ends as the learner goes to study for a challenge. The wait sleeps between changes, so that a
+/// still screen draws nothing however long the learner studies.
+Routine waitForHomeThenStartPlanGuide(const QObject& /*owner*/) {
     do {
-        co_await until(isHomeClear);
+        while (!isHomeClear())
+            co_await homeChanged();
         co_await seconds(SettleTime);
     } while (!isHomeClear());
     DailyPlanGuidePlayMaker::Instance().Init();
+    if (QObject* waiter = planWaiter())
+        destroyAtFrameEnd(waiter);
+}
+
+void startPlanGuideAtHome() {
+    if (planWaiter())
+        return;
+    TutorialController& guides = TutorialController::Instance();
+    auto* waiter = new QObject(&guides);
+    planWaiter() = waiter;
+    QObject::connect(&guides, &TutorialController::guideDataCleared, waiter, [waiter] {
+        stopRoutines(waiter);
+        waiter->deleteLater();
+    });
+    waitForHomeThenStartPlanGuide(*waiter);
 }
 
 } // namespace
@@ -56,7 +90,7 @@ void NewChallengeGuidePlayMaker::Finish() {
     const bool hasPlan = BuildingManager::Exists() && BuildingManager::Instance().Info &&
                          BuildingManager::Instance().Info->sevenDaysPlanInfo.isSet();
     if (atHome && hasPlan && GroupTestManager::Instance().GetGroupType("7PlanABTest") == GroupTestGroupType::Apply)
-        startPlanGuideAtHome(TutorialController::Instance());
+        startPlanGuideAtHome();
 }
 
 void ChangeContentsPlayMaker::Init() {
