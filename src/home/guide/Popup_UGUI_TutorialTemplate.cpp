@@ -4,6 +4,7 @@
 #include "home/BuildingManager.h"
 #include "navigation/Popup_Loading.h"
 #include "ui/dialogs/Popup_ToastMessage.h"
+#include "ui/dialogs/Popup_UGUI_MessageBox.h"
 #include "ui/dialogs/Popup_UGUI_Spinner.h"
 #include "ui/popup/PopupBaseManager.h"
 #include "ui/sound/SoundManager.h"
@@ -106,11 +107,13 @@ QRectF rectOf(const Talk::CustomFrame& frame, QSizeF screen) {
 
 void Popup_UGUI_TutorialTemplate::InitInstance() {
     // A line that waits for its tap stays in front of what opens after it, such as the list that a guide's step
-    // asked the server for; else it would lie hidden under it. Only a toast, the spinner and the loading screen
-    // may pass over it.
+    // asked the server for; else it would lie hidden under it. A line that waits for nothing stays where it is, and
+    // a message box (a network retry, say), a toast, the spinner and the loading screen may pass over any line.
     connect(&PopupBaseManager::Instance(), &PopupBaseManager::popupsChanged, this, [this] {
         PopupBaseImpl* front = PopupBaseManager::FrontPopup();
-        if (!isActive() || isClosing() || !front || front == this || qobject_cast<Popup_ToastMessage*>(front) ||
+        const bool waitsForTap = m_isNextShown || m_isConfirmShown;
+        if (!waitsForTap || !isActive() || isClosing() || !front || front == this ||
+            qobject_cast<Popup_UGUI_MessageBox*>(front) || qobject_cast<Popup_ToastMessage*>(front) ||
             qobject_cast<Popup_UGUI_Spinner*>(front) || qobject_cast<Popup_Loading*>(front))
             return;
         ToFront();

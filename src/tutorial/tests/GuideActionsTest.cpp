@@ -7,8 +7,16 @@
 #include "tables/StringTable.h"
 #include "tutorial/actions/TalkActions.h"
 #include "tutorial/runners/FeatureGuides.h"
+#include "ui/dialogs/Popup_UGUI_MessageBox.h"
+#include "ui/popup/PopupBaseManager.h"
+#include "ui/popup/PopupCreator.h"
 
 #include <QQuickItem>
+
+/// What a guide's step may open after its line, once the server has answered.
+class LateList : public PopupBaseImpl, public SingletonPopupBase<LateList> {
+    Q_OBJECT
+};
 
 namespace {
 
@@ -54,6 +62,35 @@ TEST_F(TalkActions, ATapOnTheTalkMovesOnEveryGuideThatRuns) {
     EXPECT_EQ(quest.activeStateName(), "B");
     EXPECT_EQ(library.activeStateName(), "B");
     EXPECT_FALSE(talk->isActive());
+}
+
+// A list that opens late would hide the line's button; a message box must stay above every line.
+TEST_F(TalkActions, ALineThatWaitsForItsTapComesBackOverALateListButNeverOverAMessageBox) {
+    play<QuestGuidePlayMaker>(graphOf(R"({"type": "TutorialHighlightTalkAction",
+        "params": {"highlightType": "Top", "stringIndex": "home_guide_next"}})"));
+    step(1.5);
+    Talk* talk = Talk::Instance();
+    ASSERT_TRUE(talk);
+    ASSERT_TRUE(talk->property("nextShown").toBool());
+
+    PopupCreator::CreatePopup<LateList>();
+    step();
+    EXPECT_EQ(PopupBaseManager::FrontPopup(), talk) << "the line's button stays tappable";
+
+    Popup_UGUI_MessageBox* box = Popup_UGUI_MessageBox::Create();
+    step();
+    EXPECT_EQ(PopupBaseManager::FrontPopup(), box);
+    box->OnClickClose();
+    step();
+
+    // A line that waits for no tap lets what opens after it lie on top.
+    LateList::Instance()->close();
+    step();
+    talk->SetResearchButtons({"one", "two"}, "which?");
+    ASSERT_FALSE(talk->property("nextShown").toBool());
+    PopupCreator::CreatePopup<LateList>();
+    step();
+    EXPECT_EQ(PopupBaseManager::FrontPopup(), LateList::Instance());
 }
 
 TEST_F(TalkActions, TheSevenDayPlansDayIsOneWhileItsPopupIsClosed) {
@@ -103,3 +140,5 @@ TEST_F(CompletionActions, CompletingTheFriendRoomsPartEndsNoRunner) {
 }
 
 } // namespace
+
+#include "GuideActionsTest.moc"
