@@ -16,6 +16,19 @@ namespace {
 
 constexpr auto Next = "NEXT";
 
+/// A set of runners, told one event at once and named by their graphs.
+template <class... Runners>
+struct Hearers {
+    static void send(const QString& event) { (Runners::Send(event), ...); }
+    static QStringList graphs() { return {QString::fromLatin1(Runners::m_LocalDefalutName)...}; }
+};
+
+using TargetHearers = Hearers<TutorialPlayMaker, FirstLearningPlayMaker, QuestGuidePlayMaker, MyInfoGuidePlayMaker,
+                              LibraryGuidePlayMaker, BattleGuidePlayMaker, ChangeContentsPlayMaker,
+                              RecommendGuidePlayMaker, DailyMissionGuidePlayMaker, DailyPlanGuidePlayMaker>;
+using LessonHearers =
+    Hearers<TutorialPlayMaker, FirstLearningPlayMaker, ChangeContentsPlayMaker, RecommendGuidePlayMaker>;
+
 } // namespace
 
 bool ActionSupport::inBuilding() {
@@ -58,23 +71,19 @@ void ActionSupport::broadcastTalkNext() {
 }
 
 void ActionSupport::broadcastTargetNext() {
-    TutorialPlayMaker::Send(Next);
-    FirstLearningPlayMaker::Send(Next);
-    QuestGuidePlayMaker::Send(Next);
-    MyInfoGuidePlayMaker::Send(Next);
-    LibraryGuidePlayMaker::Send(Next);
-    BattleGuidePlayMaker::Send(Next);
-    ChangeContentsPlayMaker::Send(Next);
-    RecommendGuidePlayMaker::Send(Next);
-    DailyMissionGuidePlayMaker::Send(Next);
-    DailyPlanGuidePlayMaker::Send(Next);
+    TargetHearers::send(Next);
 }
 
 void ActionSupport::broadcastLessonNext() {
-    TutorialPlayMaker::Send(Next);
-    FirstLearningPlayMaker::Send(Next);
-    ChangeContentsPlayMaker::Send(Next);
-    RecommendGuidePlayMaker::Send(Next);
+    LessonHearers::send(Next);
+}
+
+QStringList ActionSupport::targetNextGraphs() {
+    return TargetHearers::graphs();
+}
+
+QStringList ActionSupport::lessonNextGraphs() {
+    return LessonHearers::graphs();
 }
 
 Popup_UGUI_TutorialTemplate* ActionSupport::openTalk() {

@@ -3,6 +3,8 @@
 #include "protocol/Enum.h"
 #include "tutorial/runtime/GuideAction.h"
 
+#include <QStringList>
+
 class LearningBase;
 
 class Popup_UGUI_TutorialTemplate;
@@ -27,6 +29,9 @@ void broadcastTalkNext();
 void broadcastTargetNext();
 /// Sends NEXT to the runners that a wait for a lesson step moves on.
 void broadcastLessonNext();
+/// The graphs of the runners that each of the two moves on.
+QStringList targetNextGraphs();
+QStringList lessonNextGraphs();
 
 /// A parameter that names a value of one of the messages' enumerations, by its name or its number.
 template <class E>

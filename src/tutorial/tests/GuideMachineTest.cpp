@@ -1,4 +1,5 @@
 #include "support/EngineTest.h"
+#include "tutorial/actions/ActionSupport.h"
 #include "tutorial/runtime/GuideAction.h"
 #include "tutorial/runtime/GuideActions.h"
 #include "tutorial/runtime/GuideGlobals.h"
@@ -219,10 +220,9 @@ TEST_F(GuideRuntime, EveryBuiltInGraphIsSound) {
 
 // A wait step tells only some runners that it is met; in the graph of any other it would wait for ever.
 TEST_F(GameGraphs, AWaitStepStandsOnlyInAGuideThatItMovesOn) {
-    const QSet<QString> hearTargets{"firstLearning",  "questGuide",        "myInfoGuide",
-                                    "libraryGuide",   "battleGuide",       "ChangeContents",
-                                    "recommendGuide", "dailyMissionGuide", "dailyPlanGuide"};
-    const QSet<QString> hearLessons{"firstLearning", "ChangeContents", "recommendGuide"};
+    const QStringList hearTargets = ActionSupport::targetNextGraphs();
+    const QStringList hearLessons = ActionSupport::lessonNextGraphs();
+    ASSERT_TRUE(hearTargets.contains("fullSet") && hearLessons.contains("fullSet"));
     int waits = 0;
     for (const char* folder : {":/tutorial/graphs", ":/tutorial/bundle"}) {
         QDirIterator files(folder);
