@@ -34,6 +34,9 @@ constexpr Sql Tables = R"(
     );
 )";
 
+/// Only whether a course was chosen at the survey's end is read: the course itself is the learner's current one.
+constexpr Sql ChosenOnly = "ALTER TABLE tutorial_courses DROP COLUMN course";
+
 /// The learner's test groups, as the game reads them.
 QString testGroupsOf(Call& call) {
     QJsonArray groups;
@@ -88,7 +91,7 @@ Login::TutorialUserCardInfoAck tutorialCards(Call& call, const Login::TutorialUs
 void noteChosenCourse(Call& call, Login::ContentsInfoAck&) {
     const Learner& me = call.me();
     if (!me.flags.has(UserInfoExFlag::TutorialFinished))
-        call.db.run("REPLACE INTO tutorial_courses VALUES (?, ?)", me.id, me.course);
+        call.db.run("INSERT OR IGNORE INTO tutorial_courses VALUES (?)", me.id);
 }
 
 /// The course that the learner has studied in or chose at the tutorial's survey, which a tutorial left half-way
@@ -121,7 +124,7 @@ User::GroupTestInfoAck testGroups(Call& call, const User::GroupTestInfoReq&) {
 } // namespace
 
 void serveTutorial(Router& router) {
-    router.tables("Tutorial", {Tables});
+    router.tables("Tutorial", {Tables, ChosenOnly});
     router.when(&addTestGroups);
     router.when(&noteChosenCourse);
     router.on(&markingPoint);

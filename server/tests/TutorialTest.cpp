@@ -67,6 +67,13 @@ TEST_F(Tutorial, TheCourseOpenedAtTheSurveysEndIsTheOneThatTheTutorialGoesOnWith
     const auto last = mia.call(User::LastLoginContentsInfoReq{}).contentsInfo;
     ASSERT_TRUE(last.isSet()) << "no card yet, but the course is chosen";
     EXPECT_EQ(*last->contensType, ContentsType::AtWork);
+    mia.call(Login::ContentsInfoReq{.contentsType = ContentsType::SmallTalk});
+    EXPECT_EQ(*mia.call(User::LastLoginContentsInfoReq{}).contentsInfo->contensType, ContentsType::SmallTalk)
+        << "the course chosen last";
+
+    TestClient ben = TestClient::guest(server, "ben");
+    EXPECT_FALSE(ben.call(User::LastLoginContentsInfoReq{}).contentsInfo.isSet())
+        << "a learner who never reached the survey's end has no course to resume with";
 }
 
 TEST_F(Tutorial, TheGuidesListTellsTheSeenFromTheUnseenAndAResetPlaysThemAgain) {
