@@ -35,11 +35,14 @@ bool isHomeClear() {
 /// ended, such as the classroom, opens once the server has answered.
 constexpr double SettleTime = 1;
 
-/// Wakes when a popup opens, closes or comes to the front, or when a scene has loaded: what may clear home.
+/// Wakes when a popup opens, closes, comes to the front, shows or hides, or when a scene has loaded: what may clear
+/// home.
 Wait homeChanged() {
     const auto connect = [](const QObject* context, const std::function<void()>& wake) {
         QObject::connect(&PopupBaseManager::Instance(), &PopupBaseManager::popupsChanged, context, wake);
         QObject::connect(&Engine::scenes(), &SceneManager::sceneLoaded, context, wake);
+        for (const PopupBaseImpl* popup : PopupBaseManager::PopupList())
+            QObject::connect(popup, &PopupBaseImpl::activeChanged, context, wake);
     };
     return detail::waitForSignal(&PopupBaseManager::Instance(), connect, Wait::Never);
 }
