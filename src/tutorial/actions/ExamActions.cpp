@@ -44,8 +44,9 @@ void TutorialLevelTestAction::exit() {
 
 void TutorialExamAction::enter() {
     ActionSupport::closeTutorialPopups();
+    m_visit = std::make_unique<QObject>();
     Popup_Exam::Create(MyAccount::CurrentContentsType(), 1, TutorialController::Instance().ObtainableCount,
-                       {this, [this](Popup_Exam* exam) {
+                       {m_visit.get(), [this](Popup_Exam* exam) {
                             m_exam = exam;
                             // With no card to ask about, there is no paper: the tutorial goes on without it.
                             if (!exam) {
@@ -58,6 +59,7 @@ void TutorialExamAction::enter() {
 
 void TutorialExamAction::exit() {
     // The exam stays across scene loads: it must not outlive the step that opened it.
+    m_visit.reset();
     if (m_exam)
         m_exam->close();
 }

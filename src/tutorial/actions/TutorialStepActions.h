@@ -5,6 +5,8 @@
 
 #include <QPointer>
 
+#include <memory>
+
 class Popup_Exam;
 class Popup_PlacementLearning;
 
@@ -72,6 +74,8 @@ public:
 
 private:
     QPointer<Popup_Exam> m_exam;
+    /// Lives while the step does: a paper whose cards come after the step was left does not open.
+    std::unique_ptr<QObject> m_visit;
 };
 
 /// NEXT to learners the promotion is open to, JUMP2 to those who have joined it, JUMP to the rest.

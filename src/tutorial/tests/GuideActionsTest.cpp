@@ -6,17 +6,13 @@
 #include "support/EngineTest.h"
 #include "tables/StringTable.h"
 #include "tutorial/actions/TalkActions.h"
+#include "tutorial/onboarding/Popup_InitialUX.h"
 #include "tutorial/runners/FeatureGuides.h"
 #include "ui/dialogs/Popup_UGUI_MessageBox.h"
 #include "ui/popup/PopupBaseManager.h"
 #include "ui/popup/PopupCreator.h"
 
 #include <QQuickItem>
-
-/// What a guide's step may open after its line, once the server has answered.
-class LateList : public PopupBaseImpl, public SingletonPopupBase<LateList> {
-    Q_OBJECT
-};
 
 namespace {
 
@@ -73,7 +69,7 @@ TEST_F(TalkActions, ALineThatWaitsForItsTapComesBackOverALateListButNeverOverAMe
     ASSERT_TRUE(talk);
     ASSERT_TRUE(talk->property("nextShown").toBool());
 
-    PopupCreator::CreatePopup<LateList>();
+    PopupCreator::CreatePopup<Popup_InitialUX>();
     step();
     EXPECT_EQ(PopupBaseManager::FrontPopup(), talk) << "the line's button stays tappable";
 
@@ -84,13 +80,13 @@ TEST_F(TalkActions, ALineThatWaitsForItsTapComesBackOverALateListButNeverOverAMe
     step();
 
     // A line that waits for no tap lets what opens after it lie on top.
-    LateList::Instance()->close();
+    Popup_InitialUX::Instance()->close();
     step();
     talk->SetResearchButtons({"one", "two"}, "which?");
     ASSERT_FALSE(talk->property("nextShown").toBool());
-    PopupCreator::CreatePopup<LateList>();
+    PopupCreator::CreatePopup<Popup_InitialUX>();
     step();
-    EXPECT_EQ(PopupBaseManager::FrontPopup(), LateList::Instance());
+    EXPECT_EQ(PopupBaseManager::FrontPopup(), Popup_InitialUX::Instance());
 }
 
 TEST_F(TalkActions, TheSevenDayPlansDayIsOneWhileItsPopupIsClosed) {
@@ -140,5 +136,3 @@ TEST_F(CompletionActions, CompletingTheFriendRoomsPartEndsNoRunner) {
 }
 
 } // namespace
-
-#include "GuideActionsTest.moc"

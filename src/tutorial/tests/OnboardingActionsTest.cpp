@@ -395,11 +395,13 @@ TEST_F(OnboardingActions, InterestsWithoutASurveyOfferNoWayBack) {
             "params": {"Type": "Interest", "IsPrevious": true, "IsNext": true}}],
          "transitions": {"NEXT": "Interest", "BACK": "Interest"}}]})",
                                       &error));
+    machine.start();
     for (const bool initialized : {true, false}) {
-        if (!initialized)
+        if (!initialized) {
             survey.ResetSurvey();
+            machine.jumpTo("Interest");
+        }
         ASSERT_FALSE(survey.GetInterests().isEmpty());
-        machine.jumpTo("Interest");
         step();
         ASSERT_TRUE(Popup_InitialUX::Exists());
         EXPECT_EQ(Popup_InitialUX::Instance()->property("previousShown").toBool(), initialized);
