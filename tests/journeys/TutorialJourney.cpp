@@ -158,6 +158,12 @@ protected:
             app.screenshot("Tutorial_Home_" + QString::number(++shot));
         }
         nextLine();
+        app.waitUntilTextShows("One last question");
+        nextLine();
+        app.waitUntil([this] { return app.findAll("Popup_UGUI_TutorialTemplate/bt_Choice").size() == 3; },
+                      "the answers to the last question");
+        app.screenshot("Tutorial_Feedback", 1.2);
+        app.tap(app.findAll("Popup_UGUI_TutorialTemplate/bt_Choice").at(1)); // just right
         app.waitUntil([] { return !TutorialPlayMaker::Exists(); }, "the tutorial's end");
     }
 
@@ -224,6 +230,9 @@ TEST_F(Tutorial, ANewLearnerIsLedFromSignUpThroughTheSurveyAvatarAndFirstLessons
     listenAtHome();
     EXPECT_TRUE(MyAccount::HasFlag(UserInfoExFlag::TutorialFinished));
     EXPECT_FALSE(TutorialController::Instance().playTutorial);
+    const auto survey =
+        QJsonDocument::fromJson(app.server.last<ThPacket::User::UserDataCollectionNtf>().jsonData->toUtf8()).object();
+    EXPECT_EQ(survey.value("TutorialFeedback").toString(), "1") << "the last question's answer goes with the survey";
     const QByteArray learner = MyAccount::UserGUID();
     app.quit();
     EXPECT_TRUE(app.server.db().exists("SELECT 1 FROM learners WHERE guid = ? AND flags & ?", learner,
@@ -336,6 +345,8 @@ protected:
                 app.tap("Popup_Account/bt_Ok");
             } else if (talk && talk->isActive() && app.isShown("Popup_UGUI_TutorialTemplate/bt_Next")) {
                 nextLine();
+            } else if (talk && talk->isActive() && app.isShown("Popup_UGUI_TutorialTemplate/bt_Choice")) {
+                app.tap("Popup_UGUI_TutorialTemplate/bt_Choice");
             } else if (onPage(Type::Survey)) {
                 app.isShown("tag_1") ? app.tap("tag_1") : press(1);
             } else if (onPage(Type::Interest) && app.isShown("tg_Interest_1")) {
@@ -486,7 +497,8 @@ INSTANTIATE_TEST_SUITE_P(
         CutPoint{"ExamIntro", [](JourneyDriver&) { return tutorialState() == "ExamIntro"; }},
         CutPoint{"Exam", [](JourneyDriver&) { return Popup_Exam::Exists() && Popup_Exam::Instance()->isRunning(); }},
         CutPoint{"Home", [](JourneyDriver&) { return tutorialState() == "HomeStudy"; }},
-        CutPoint{"LastLine", [](JourneyDriver&) { return tutorialState() == "HomeCourses"; }}),
+        CutPoint{"LastLine", [](JourneyDriver&) { return tutorialState() == "HomeCourses"; }},
+        CutPoint{"LastQuestion", [](JourneyDriver&) { return tutorialState() == "Feedback"; }}),
     [](const auto& cut) { return std::string(cut.param.name); });
 
 // The second version makes the avatar first and teaches one card.

@@ -174,10 +174,7 @@ TEST_F(GuideRuntime, ActionsThatAskForFramesAreUpdatedUntilTheyFinish) {
 }
 
 /// The actions that no graph of the game places yet. The list only shrinks: once a graph places one, it comes off.
-const QStringList NotYetPlaced{
-    "TutorialAppGuideAction", "TutorialBranchAction",       "TutorialCheckStreamingAction", "TutorialGetItemAction",
-    "TutorialMovieAction",    "TutorialResearchTalkAction", "TutorialStreamingAction",
-};
+const QStringList NotYetPlaced{};
 
 // Without the runtime's own test actions, the registry holds the game's alone.
 using GameGraphs = EngineTest;
