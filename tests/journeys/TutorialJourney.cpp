@@ -230,9 +230,9 @@ TEST_F(Tutorial, ANewLearnerIsLedFromSignUpThroughTheSurveyAvatarAndFirstLessons
     listenAtHome();
     EXPECT_TRUE(MyAccount::HasFlag(UserInfoExFlag::TutorialFinished));
     EXPECT_FALSE(TutorialController::Instance().playTutorial);
-    const auto survey =
+    const auto sent =
         QJsonDocument::fromJson(app.server.last<ThPacket::User::UserDataCollectionNtf>().jsonData->toUtf8()).object();
-    EXPECT_EQ(survey.value("TutorialFeedback").toString(), "1") << "the last question's answer goes with the survey";
+    EXPECT_EQ(sent.value("TutorialFeedback").toString(), "1") << "the last question's answer goes with the survey";
     const QByteArray learner = MyAccount::UserGUID();
     app.quit();
     EXPECT_TRUE(app.server.db().exists("SELECT 1 FROM learners WHERE guid = ? AND flags & ?", learner,
@@ -337,6 +337,9 @@ protected:
                     app.tap("ExamResultUI/bt_Quit");
                 else if (Popup_Exam::Instance()->isRunning() && app.canTap("bt_Submit"))
                     answerTheExam();
+            } else if (app.isShown("Popup_Movie")) {
+                if (app.canTap("Popup_Movie/bt_Next"))
+                    app.tap("Popup_Movie/bt_Next");
             } else if (app.isShown("Popup_NewRank")) {
                 app.tap("Popup_NewRank/bt_Ok");
             } else if (app.isShown("Popup_Account")) {
@@ -393,6 +396,12 @@ private:
 // The placement test's level chooses among the courses of the learner's interest.
 TEST_F(TutorialDriver, ALearnerInThePlacementTrialIsTestedAndOfferedTheCoursesOfTheirLevel) {
     launchInThePlacementTrial();
+    // In Korea the film of how the game works comes first.
+    playOnUntil([this] { return app.isShown("Popup_Movie"); }, "the opening film");
+    EXPECT_EQ(tutorialState(), "OpeningMovie");
+    app.waitUntil([this] { return app.canTap("Popup_Movie/bt_Next"); }, "the film's Next");
+    app.screenshot("Tutorial_OpeningMovie", 2);
+    app.tap("Popup_Movie/bt_Next");
     playOnUntil(
         [] {
             const auto& question = TutorialSurveyManager::Instance().CurrentQuestion;

@@ -175,7 +175,12 @@ void Popup_UGUI_TutorialTemplate::SetResearchButtons(const QStringList& texts, c
     m_isNextShown = false;
     m_isConfirmShown = false;
     showFrame(0);
-    SetDescription(Highlight::None, description, true);
+    // Without a question of their own, the choices answer the line said last, which stays.
+    if (!description.isEmpty() || m_text.isEmpty()) {
+        SetDescription(Highlight::None, description, true);
+        return;
+    }
+    emit changed();
 }
 
 void Popup_UGUI_TutorialTemplate::SetButton(ButtonType type) {

@@ -76,7 +76,7 @@ public:
     void InitSimpleTalk(const QStringList& texts, bool isShowBackground, bool forceTop);
     void SetHighlight(Highlight type, const QString& description);
     void SetCustomHighlight(const CustomFrame& frame, const QString& description, bool isBottomText);
-    /// Without texts, the Next button takes the choices' place.
+    /// Without texts, the Next button takes the choices' place; without a description, the line said last stays.
     void SetResearchButtons(const QStringList& texts, const QString& description);
     void SetButton(ButtonType type);
     void SetInfo(Info info);

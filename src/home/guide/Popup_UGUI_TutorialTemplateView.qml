@@ -98,7 +98,7 @@ PopupFrame {
             Panel {
                 Layout.fillWidth: true
                 implicitHeight: Math.max(200, whole.height + 2 * whole.y + Theme.gapSmall)
-                visible: view.popup.box !== Popup_UGUI_TutorialTemplate.Neither
+                visible: view.popup.box !== Popup_UGUI_TutorialTemplate.Neither && view.popup.text !== ""
                 border { color: Theme.primary; width: Theme.strokeStrong }
 
                 // Gives the box its final size before the typing starts.
