@@ -121,6 +121,8 @@ PopupFrame {
                          ? "Talk" : "Idle"
             }
             AvatarRig {
+                id: learner
+
                 objectName: view.small ? "tr_PCAvatar_Lower_Parent" : "tr_PCAvatar_Parent"
                 anchors { right: parent.right; bottom: parent.bottom; rightMargin: Theme.margin }
                 width: view.small ? 260 : 380
@@ -137,7 +139,8 @@ PopupFrame {
                           : view.popup.bubble === Popup_InitialUX.PortraitRight ? "go_PortraitBubble_R"
                           : "go_PortraitBubble_L"
                 x: view.small && view.popup.npcShown ? nilo.x + nilo.width + Theme.gapSmall : Theme.margin
-                y: view.small ? 0 : Theme.gap
+                // Small, it rises above the learner's head, so that both stay in sight.
+                y: !view.small ? Theme.gap : learner.visible ? learner.y - height - Theme.gap : 0
                 width: parent.width - x - Theme.margin
                 implicitHeight: Math.max(160, bubbleWhole.implicitHeight + 2 * Theme.gap)
                 visible: view.popup.bubble !== Popup_InitialUX.Hidden
