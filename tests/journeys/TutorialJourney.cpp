@@ -55,15 +55,9 @@ protected:
                       "the tutorial");
     }
 
-    /// A new learner in Korea whom the server has put in the trial of the placement test, from the tutorial's start.
+    /// A new learner in Korea, in the trial of the placement test, from the tutorial's start.
     void launchInThePlacementTrial() {
-        m_arguments = {"--country", "KR"};
-        launchIntoTheTutorial();
-        const QByteArray learner = MyAccount::UserGUID();
-        app.quit();
-        app.server.db().run("INSERT INTO test_groups VALUES ((SELECT id FROM learners WHERE guid = ?), "
-                            "'LevelTest', 'Apply', '')",
-                            learner);
+        m_arguments = {"--country", "KR", "--test-group", "LevelTest=Apply"};
         launchIntoTheTutorial();
     }
 
