@@ -269,6 +269,9 @@ TEST_F(TutorialSteps, TheCourseKindVariantLetsTheLearnerPickAKindCategoriesAndTh
     press(1);
     app.waitUntil([&] { return tutorial.activeStateName() == "Reward"; }, "the reward");
     EXPECT_EQ(MyAccount::CurrentContentsType(), ContentsType::EverydayKorean) << "the course chosen stays";
+    EXPECT_EQ(app.server.db().value<int>("SELECT course FROM learners WHERE guid = ?", learner),
+              int(ContentsType::EverydayKorean))
+        << "the server holds it as the current course";
 }
 
 TEST_F(TutorialSteps, TheTutorialsWayIntoTheTrueOrFalseQuizBringsTheFirstUnitsCards) {

@@ -8,6 +8,7 @@
 #include "model/MyAccount.h"
 #include "model/TutorialController.h"
 #include "protocol/Login.h"
+#include "services/analytics/AnalyticsFile.h"
 #include "services/remote/RemoteConfigManager.h"
 #include "speech/conversation/Popup_ChallengePreview.h"
 #include "support/EngineTest.h"
@@ -295,7 +296,7 @@ TEST_F(OnboardingActions, TheAppsGuideShowsOnlyWhenSwitchedOnAndItsStartMovesThe
     EXPECT_FALSE(Popup_AppGuide::Exists());
 }
 
-TEST_F(OnboardingActions, TheQuizOfferLogsTheChoiceThatPlaysAsATry) {
+TEST_F(OnboardingActions, TheQuizOfferLogsTheChoiceThatDoesNotPlayAsAPass) {
     GuideMachine& machine = play(R"({"type": "TutorialQuizQuizTalkAction",
         "params": {"stringIndex": "home_guide_next", "exampleStringIndex": ["home_guide_next", "home_guide_next"]}})");
     Talk* talk = Talk::Instance();
@@ -305,6 +306,12 @@ TEST_F(OnboardingActions, TheQuizOfferLogsTheChoiceThatPlaysAsATry) {
     step();
     EXPECT_EQ(machine.activeStateName(), "Zero");
     EXPECT_EQ(UtilPlayerPrefs::GetInt(UtilPlayerPrefs::Type::PlayedQuizQuiz), 1);
+    QStringList choices;
+    for (const QJsonObject& record : AnalyticsFile::read("product")) {
+        if (record.contains("parameters") && record["parameters"].toObject().contains("selectionType"))
+            choices << record["parameters"].toObject()["selectionType"].toString();
+    }
+    EXPECT_EQ(choices, QStringList{"Pass"});
 }
 
 TEST_F(OnboardingActions, AResearchAnswerIsKeptUnderItsKeyAndSentAsItsNumber) {
