@@ -172,10 +172,17 @@ void addManageFriendsRow() {
     building->insert<FriendsFeed>(FeedName::ManageFriend, std::min<int>(position, int(rows.size())))->InitManage();
 }
 
+/// The guide to a row of home, or, where home has no such row, first a word on why and then the way to the classroom.
+void guideToRow(const char* feed, GuideType guide, const char* missing) {
+    if (row(feed))
+        playGuide(guide);
+    else
+        askThenGuide(missing, GuideType::StudyRoom);
+}
+
 /// A quest of the seven-day plan: the guide to where it is done, or first a word on why it cannot be done here.
 void goSevenDays(Kind kind) {
     const bool isChallenge = isChallengeCourse();
-    const bool hasLibrary = row(FeedName::Library) != nullptr;
     switch (kind) {
     case Kind::SevenDays_LearningObjectiveComplete: playGuide(GuideType::StudyRoom); break;
     case Kind::SevenDays_FriendRoomMake:
@@ -197,18 +204,15 @@ void goSevenDays(Kind kind) {
         break;
     case Kind::SevenDays_ReviewRoomVisit:
     case Kind::SevenDays_ReviewCardCount:
-        if (!hasLibrary)
-            askThenGuide("7days_mission_notice_reviewroom", GuideType::StudyRoom);
-        else
-            playGuide(kind == Kind::SevenDays_ReviewRoomVisit ? GuideType::ReviewRoom : GuideType::ReviewPlay);
+        guideToRow(FeedName::Library,
+                   kind == Kind::SevenDays_ReviewRoomVisit ? GuideType::ReviewRoom : GuideType::ReviewPlay,
+                   "7days_mission_notice_reviewroom");
         break;
     case Kind::SevenDays_QELPT_Try:
         if (isChallenge)
             askThenSwitchCourse("7days_mission_notice_qelpt_try_01");
-        else if (row(FeedName::Exam))
-            playGuide(GuideType::QELPTRoom);
         else
-            askThenGuide("7days_mission_notice_qelpt_try_02", GuideType::StudyRoom);
+            guideToRow(FeedName::Exam, GuideType::QELPTRoom, "7days_mission_notice_qelpt_try_02");
         break;
     case Kind::SevenDays_VisitMyInfo:
         Popup_DailyPlan::Delete();
@@ -221,26 +225,18 @@ void goSevenDays(Kind kind) {
             playGuide(GuideType::CardPlayer);
         break;
     case Kind::SevenDays_TakePartInZentor:
-        if (row(FeedName::King))
-            playGuide(GuideType::ZentorRoom);
-        else
-            askThenGuide("7days_mission_notice_takepartinzentor", GuideType::StudyRoom);
+        guideToRow(FeedName::King, GuideType::ZentorRoom, "7days_mission_notice_takepartinzentor");
         break;
     case Kind::SevenDays_BattleTrainingCount:
-        if (row(FeedName::Battle))
-            playGuide(GuideType::BattleRoom);
-        else
-            askThenGuide("7days_mission_notice_battletrainingcount", GuideType::StudyRoom);
+        guideToRow(FeedName::Battle, GuideType::BattleRoom, "7days_mission_notice_battletrainingcount");
         break;
     case Kind::SevenDays_MenuRankingVisit: playGuide(GuideType::RankingButton); break;
     case Kind::SevenDays_VisitCourseList: playGuide(GuideType::VisitCourseList); break;
     case Kind::SevenDays_VRStudyRoomChangeRule:
         if (!isChallenge)
             askThenSwitchCourse("7days_mission_notice_vrstudyroomchangerule_02");
-        else if (row(FeedName::Quiz))
-            playGuide(GuideType::VRRoom);
         else
-            askThenGuide("7days_mission_notice_vrstudyroomchangerule_01", GuideType::StudyRoom);
+            guideToRow(FeedName::Quiz, GuideType::VRRoom, "7days_mission_notice_vrstudyroomchangerule_01");
         break;
     case Kind::SevenDays_TryQuiz: playGuide(GuideType::TryQuiz); break;
     case Kind::SevenDays_VisitFAQ: playGuide(GuideType::VisitFAQ); break;
