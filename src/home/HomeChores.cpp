@@ -65,10 +65,8 @@ void scheduleStudyReminder() {
 }
 
 void showNotices() {
-    if (!HomeFlags::Instance().isDifficultyReported && AccountCheck::run()) {
-        SocialEntry::get().offerFriendNews(); // the first of the notices that wait for the learner's return
+    if (!HomeFlags::Instance().isDifficultyReported && AccountCheck::run())
         EventsEntry::get().processNotices();
-    }
     if (Popup_AvatarCreation::isNeeded())
         PopupCreator::CreatePopup<Popup_AvatarCreation>();
     EventsEntry::get().checkLabEvent();

@@ -306,6 +306,10 @@ bool HomeNoticeActions::isCardRoomWaiting() const {
     return BuildingInfo::Instance().CardRoom.NeedAction;
 }
 
+void HomeNoticeActions::offerFriendNews() {
+    SocialEntry::get().offerFriendNews();
+}
+
 void HomeNoticeActions::showAttendanceEvent() {
     if (BuildingManager::Exists())
         BuildingManager::Instance().topBar()->attendanceEvent()->Init(true);

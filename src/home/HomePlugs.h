@@ -57,6 +57,7 @@ public:
 class HomeNoticeActions : public HomeEvents {
 public:
     bool isCardRoomWaiting() const override;
+    void offerFriendNews() override;
     void showAttendanceEvent() override;
     void openDailyPlan(bool enableGuide) override;
     void startDailyMissionGuide() override;

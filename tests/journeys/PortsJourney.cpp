@@ -6,7 +6,6 @@ namespace {
 /// The ports whose features are not there yet. Take one off when it is plugged.
 // clang-format off
 const QStringList KnownUnplugged{
-    "NoticeDisplay",
 };
 // clang-format on
 

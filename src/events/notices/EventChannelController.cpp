@@ -75,8 +75,7 @@ void ProcessEvent() {
     const auto contents = MyAccount::ContentsInfo();
     const PendingAttendance& pending = PendingAttendance::Instance();
 
-    // The friend news waits for the mailbox, and keeps its bit until then.
-    NoticeDisplay::get().showNotices();
+    HomeEvents::get().offerFriendNews();
 
     if (isSet(word, ContentsNoticeFlag::NewWeeklyStart)) {
         Popup_ToastMessage::showString("noti_24002");

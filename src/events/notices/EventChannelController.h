@@ -4,20 +4,13 @@
 
 #include <QObject>
 
-class PopupBaseImpl;
-
-/// The learner's notices, shown by the screens that another part of the game holds.
-class NoticeDisplay : public Port<NoticeDisplay> {
-public:
-    /// Opens the server's notices for this arrival, if there are any to show.
-    virtual void showNotices() {}
-};
-
 /// What home does on the channel's behalf.
 class HomeEvents : public Port<HomeEvents> {
 public:
     /// Whether home's card room waits for the learner to act.
     virtual bool isCardRoomWaiting() const { return false; }
+    /// Asks for the friends' news that came while the learner was away, and queues it when there is some.
+    virtual void offerFriendNews() {}
     /// Shows home's attendance-event button.
     virtual void showAttendanceEvent() {}
     /// Starts the guide of the seven-day plan's daily missions.
