@@ -215,6 +215,12 @@ AnsweringResultAck complete(Call& call, const AnsweringResultReq& request, const
     return ack;
 }
 
+/// A lesson in a friend room is a turn only in a room of the learner's own, while it is the learner's turn there.
+bool isMyTurn(Call& call, const QByteArray& roomGuid) {
+    const RoomInfoPtr room = FriendRooms::find(call, roomGuid);
+    return room && room->studyState == StudyState::Answering;
+}
+
 AnsweringResultAck finish(Call& call, const AnsweringResultReq& request) {
     OpenLesson lesson = OpenLesson::load(call);
     const auto course = Courses::of(call).find(request.contentsType);
@@ -226,6 +232,8 @@ AnsweringResultAck finish(Call& call, const AnsweringResultReq& request) {
     AnsweringResultAck ack;
     if (!lesson.result.isEmpty() && ThPacket::deserialize(lesson.result, ack))
         return ack;
+    if (request.roomType == RoomType::FriendRoom && !isMyTurn(call, request.roomGUID))
+        return {.success = false};
 
     ack = complete(call, request, lesson, *course);
     lesson.result = ThPacket::serialize(ack);

@@ -1,3 +1,4 @@
+#include "protocol/Answering.h"
 #include "protocol/Etc.h"
 #include "protocol/InRoom.h"
 #include "protocol/Login.h"
@@ -68,6 +69,30 @@ TEST_F(Building, AFriendRoomIsItsLearnersAlone) {
 
     me.call(Room::DeleteRoomNtf{.roomGUID = room});
     EXPECT_EQ(building().friendRoomList->size(), 1);
+}
+
+TEST_F(Building, AFriendRoomsLessonIsATurnOnlyWhileItIsTheLearnersTurn) {
+    const QByteArray room = me.call(Room::FriendRoomListReq{}).friendRoomList->first()->roomGUID;
+    const auto playTurn = [&](qint16 card) {
+        me.call(Answering::MidCheckingReq{.roomType = RoomType::FriendRoom,
+                                          .roomGUID = room,
+                                          .stepType = StudyStepType::Sentence,
+                                          .correctAnswer = true,
+                                          .cardIndex = card,
+                                          .time = 1000,
+                                          .contentsType = ContentsType::EverydayLife});
+        return *me.call(Answering::AnsweringResultReq{.roomType = RoomType::FriendRoom,
+                                                      .roomGUID = room,
+                                                      .cardIndex = card,
+                                                      .contentsType = ContentsType::EverydayLife,
+                                                      .totalTime = 9000})
+                    .success;
+    };
+    EXPECT_TRUE(playTurn(1));
+    EXPECT_FALSE(playTurn(2)) << "the friend's turn";
+    server.advanceClock(61);
+    EXPECT_EQ(me.call(Etc::ChangedInfoReq{}).roomList->size(), 1) << "the friend has played";
+    EXPECT_TRUE(playTurn(2));
 }
 
 TEST_F(Building, AnInvitationNeedsAWillingFriendAndAFreeRoomOnBothSides) {
