@@ -153,8 +153,8 @@ MailChallengeInvitationAcceptAck acceptChallenge(Call& call, const MailChallenge
     const auto args = call.db.value<QString>(
         "SELECT args FROM mails WHERE guid = ? AND learner_id = ? AND claimed = 0 AND mail_type = ?", request.mailGUID,
         call.me().id, MailType::ChallengeInvitation);
-    claim(call, request.mailGUID);
-    if (args) {
+    // Another mail keeps what it carries.
+    if (args && claim(call, request.mailGUID)) {
         ChallengeInvitationTaken taken;
         for (const auto& arg : QJsonDocument::fromJson(args->toUtf8()).array())
             taken.args.append(arg.toString());

@@ -151,6 +151,12 @@ TEST_F(Challenges, AnInvitationByMailJoinsTheLearnerWhoTakesIt) {
     });
     ASSERT_EQ(invitations.size(), 1) << "once a month for each challenge";
     EXPECT_EQ(invitations[0]->memberItem->userGUID, myGuid);
+    const auto gift =
+        std::ranges::find_if(mails, [](const MailBox::MailItemPtr& mail) { return *mail->itemCount > 0; });
+    ASSERT_NE(gift, mails.end());
+    other.call(MailBox::MailChallengeInvitationAcceptReq{.mailGUID = (*gift)->mailGUID});
+    EXPECT_GT(*other.call(MailBox::MailItemGetReq{.mailGUID = (*gift)->mailGUID}).itemCount, 0)
+        << "it is no invitation";
     other.call(MailBox::MailChallengeInvitationAcceptReq{.mailGUID = invitations[0]->mailGUID});
     bool joined = false;
     const auto list = other.call(ChallengeInfoListReq{});
