@@ -60,7 +60,7 @@ void serveTesters(Router& router) {
         return;
     }
     router.when(&changeCounts);
-    router.on(&run, Router::Changes);
+    router.on(&run, Router::Grants); // its functions give rubies, gold keys and experience
 }
 
 } // namespace Server
