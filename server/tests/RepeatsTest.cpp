@@ -18,14 +18,14 @@
 #include "protocol/User.h"
 #include "server/Service.h"
 #include "server/accounts/Learner.h"
+#include "support/StoredRows.h"
 #include "support/TestServer.h"
 #include "tables/ItemTable.h"
 #include "tables/shop/GoldKeyTable.h"
 
-#include <sqlite3.h>
-
 #include <gtest/gtest.h>
 
+#include <set>
 #include <thread>
 
 namespace {
@@ -35,35 +35,22 @@ using namespace std::chrono_literals;
 
 /// What a learner holds: the balances, the items, and how many rows each of the learner's tables has.
 QStringList holdingsOf(const QString& databasePath, qint64 learner) {
-    sqlite3* db = nullptr;
-    if (sqlite3_open_v2(databasePath.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK)
-        throw std::runtime_error("the server's database does not open");
-    const std::unique_ptr<sqlite3, int (*)(sqlite3*)> closer(db, &sqlite3_close);
-    sqlite3_busy_timeout(db, 10'000);
-    const auto rows = [&](const QString& sql) {
+    const StoredRows db(databasePath);
+    const auto lines = [&](const QString& sql) {
         QStringList result;
-        sqlite3_stmt* statement = nullptr;
-        if (sqlite3_prepare_v2(db, sql.toUtf8().constData(), -1, &statement, nullptr) != SQLITE_OK)
-            throw std::runtime_error(sqlite3_errmsg(db));
-        sqlite3_bind_int64(statement, 1, learner);
-        while (sqlite3_step(statement) == SQLITE_ROW) {
-            QStringList cells;
-            for (int column = 0; column < sqlite3_column_count(statement); ++column)
-                cells.append(QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(statement, column))));
-            result.append(cells.join(' '));
-        }
-        sqlite3_finalize(statement);
+        for (const QStringList& row : db.rows(sql, learner))
+            result.append(row.join(' '));
         return result;
     };
-    QStringList holdings = rows(
+    QStringList holdings = lines(
         "SELECT 'rubies', rubies, 'keys', gold_keys, 'exp', exp, 'combo', combo_count FROM learners WHERE id = ?1");
-    holdings += rows("SELECT 'item', item_index, count FROM items WHERE learner_id = ?1 ORDER BY item_index");
-    const QStringList tables = rows("SELECT m.name FROM sqlite_schema m, pragma_table_info(m.name) p "
-                                    "WHERE m.type = 'table' AND p.name = 'learner_id' "
-                                    "AND m.name NOT IN ('answered_requests', 'sessions') ORDER BY m.name");
+    holdings += lines("SELECT 'item', item_index, count FROM items WHERE learner_id = ?1 ORDER BY item_index");
+    const QStringList tables = db.column("SELECT m.name FROM sqlite_schema m, pragma_table_info(m.name) p "
+                                         "WHERE m.type = 'table' AND p.name = 'learner_id' "
+                                         "AND m.name NOT IN ('answered_requests', 'sessions') ORDER BY m.name");
     for (const QString& table : tables) // names from the schema itself
         holdings +=
-            table + ' ' + rows(QString("SELECT count(*) FROM \"%1\" WHERE learner_id = ?1").arg(table)).join("");
+            table + ' ' + lines(QString("SELECT count(*) FROM \"%1\" WHERE learner_id = ?1").arg(table)).join("");
     return holdings;
 }
 
@@ -273,6 +260,7 @@ std::multimap<Operator, Sample> samples() {
         sample(Login::ContentsInfoReq{.contentsType = ContentsType::EverydayLife}),
         sample(Challenge::ChallengeInfoListReq{}, pastChallenge),
         sample(Challenge::ChallengeCompletedListReq{}, pastChallenge),
+        sample(Etc::QACommandReq{.functionName = QString("AddRuby")}),
     };
 }
 
@@ -316,6 +304,43 @@ TEST(Repeats, ARequestWhoseAnswerWasLostIsDoneOnceWhenItComesAgain) {
                 EXPECT_NE(ends.last(), start) << "the sample spends or grants nothing";
             }
             EXPECT_EQ(ends.first(), ends.last());
+        }
+    }
+}
+
+/// A claim or a reward pays once: sent again under an id of its own, as a client that tries its luck would send it, it
+/// gives nothing more. What spends is another purchase, use or try each time, and is left out here.
+TEST(Repeats, AClaimSentAgainUnderANewIdGivesNothingMore) {
+    const std::set<Operator> spendsAgain{
+        Operator::ExchangeCoinToGoldKeyReq,
+        Operator::GoldKeyUseReq,
+        Operator::QuizInfoReq,
+        Operator::BattleItemUseReq,
+        Operator::ContentsDeleteReq,
+        Operator::AdRewardRubyReq, // five a day
+        Operator::QACommandReq,
+    };
+    const Server::Service service(":memory:", {});
+    const std::multimap<Operator, Sample> known = samples();
+    TestServer server;
+    const QString databasePath = TestServer::databasePath(server.dataFolder(), LanguageType::English);
+    for (const Operator op : service.operationsThat(Server::Router::Grants)) {
+        if (spendsAgain.contains(op))
+            continue;
+        const auto [first, last] = known.equal_range(op);
+        for (auto entry = first; entry != last; ++entry) {
+            const QString device = enumName(op) + QString::number(std::distance(first, entry)) + "-anew";
+            SCOPED_TRACE(device.toStdString());
+            TestClient client = TestClient::guest(server, device);
+            const qint64 learner = learnerOf(server.db(), device);
+            server.db().run("UPDATE learners SET rubies = 1000, gold_keys = 1000 WHERE id = ?", learner);
+            if (entry->second.prepare)
+                entry->second.prepare(server, client, learner);
+            const QByteArray body = entry->second.request(server, learner);
+            EXPECT_EQ(client.post(op, body, "first-" + device.toUtf8()).status, 200);
+            const QStringList paid = holdingsOf(databasePath, learner);
+            client.post(op, body, "second-" + device.toUtf8());
+            EXPECT_EQ(holdingsOf(databasePath, learner), paid);
         }
     }
 }
