@@ -47,6 +47,8 @@ void Popup_LearningAnalysis::Create() {
 }
 
 void Popup_LearningAnalysis::Init(const Figures& figures) {
+    // The back key answers as OK does, so that whatever waits for the report goes on.
+    top()->Init(false, false, false)->SetClickClose({this, &Popup_LearningAnalysis::OnClickOk}, true, true);
     m_learned = figures.learned;
     m_reviewed = figures.reviewed;
     m_failed = figures.failed;
