@@ -3,6 +3,7 @@
 #include "engine/Engine.h"
 #include "engine/UtilPlayerPrefs.h"
 #include "home/BuildingManager.h"
+#include "home/bars/BuildingBottomUIController.h"
 #include "home/feeds/BaseFeed.h"
 #include "home/feeds/StudyFeed.h"
 #include "home/guide/Popup_UGUI_TutorialTemplate.h"
@@ -207,6 +208,9 @@ void FirstLearnCompleteAction::enter() {
     analytics.SetLogEventParameter("completeType", cards);
     analytics.LogEvent("End_of_study_guide", true, true, true, true);
     ActionSupport::restoreInputAtHome();
+    // Home was built with its tabs held while the guide ran; they are the learner's again.
+    if (BuildingManager::Exists() && BuildingManager::Instance().bottomBar())
+        BuildingManager::Instance().bottomBar()->SetRaycasts(true);
     FirstLearning::End();
 }
 
