@@ -97,12 +97,15 @@ void returnToFriends(BuildingManager& home) {
     if (roomCount == 0 || isTutorial())
         return;
 
-    const BuildingInfo& last = BuildingInfo::Instance();
+    BuildingInfo& last = BuildingInfo::Instance();
     if (last.LastEnterFriendRoomInfo && last.LastEnterRoomType == RoomType::FriendRoom) {
         if (BaseFeed* friends = home.building()->findActive(FeedName::Friends))
             home.myAvatar()->Move(friends, true);
         if (!TutorialController::Instance().playFirstLearning && SocialEntry::get().hasStudyFriends())
             SocialEntry::get().openStudyFriends(SocialEntry::StudyFriendsTab::Study, false);
+        // Once: a later return home, from a battle or a game, does not come from the friend room, even though the
+        // avatar's walk to the friends' row names that room again.
+        last.LastEnterFriendRoomInfo = nullptr;
     }
     if (const auto contents = MyAccount::ContentsInfo())
         contents->enableRoomCount = qint16(roomCount);
