@@ -12,6 +12,7 @@
 #include "protocol/Common.h"
 #include "server/Database.h"
 #include "support/JourneyItems.h"
+#include "tables/StringTable.h"
 #include "ui/widgets/layout/UGUIExtensions.h"
 
 #include <QDir>
@@ -97,6 +98,54 @@ bool hasName(const QQuickItem* item, const QStringList& path) {
     return part == 0;
 }
 
+/// A text that reads like a key of the string table: words joined by underscores, with no blank. A key that the
+/// table lacks is shown as "STR(key)", but a view or a controller that forgets to look one up shows the key itself.
+bool looksLikeKey(const QString& text) {
+    static const QRegularExpression Key(R"(^[A-Za-z][A-Za-z0-9]*(_[A-Za-z0-9]+)+_?$)");
+    return text.contains('_') && (StringTable::IsExist(text) || Key.match(text).hasMatch());
+}
+
+/// A placeholder such as "{0}" or "{1:N0}" stays in a text whose argument never came.
+bool hasUnfilledPlaceholder(const QString& text) {
+    static const QRegularExpression Placeholder(R"(\{\d+(,-?\d+)?(:[^{}]*)?\})");
+    return Placeholder.match(text).hasMatch();
+}
+
+/// Where the item is in the tree, by the names on the way to it.
+QString pathOf(const QQuickItem* item) {
+    QStringList names;
+    for (const QQuickItem* each = item; each; each = each->parentItem()) {
+        if (!each->objectName().isEmpty())
+            names.prepend(each->objectName());
+    }
+    return names.join('/') + " (" + item->metaObject()->className() + ")";
+}
+
+/// What is wrong with the item as the learner sees it: a raw key, an unfilled placeholder or a missing picture.
+QString screenFault(const QQuickItem* item) {
+    if (const QString text = drawnText(item); !text.isEmpty()) {
+        if (text.contains("STR("))
+            return "A raw string key is on screen: " + text;
+        // Icons are drawn as the names of their glyphs, and what the learner types is their own.
+        const bool isIcon = item->property("font").value<QFont>().family() == "Material Icons";
+        const bool isTyped = item->inherits("QQuickTextInput") || item->inherits("QQuickTextEdit");
+        if (!isIcon && !isTyped && looksLikeKey(text.trimmed()))
+            return "A string key is on screen in place of its text: " + text + " at " + pathOf(item);
+        if (hasUnfilledPlaceholder(text))
+            return "A text on screen has a placeholder that was never filled: " + text + " at " + pathOf(item);
+        return {};
+    }
+    // Image, AnimatedImage and BorderImage.
+    if (!item->inherits("QQuickImageBase"))
+        return {};
+    enum Status { Null, Ready, Loading, Error };
+    const int status = item->property("status").toInt();
+    const QUrl source = item->property("source").toUrl();
+    if (status == Error || (status == Null && !source.isEmpty()))
+        return "A picture is missing: " + source.toString() + " at " + pathOf(item);
+    return {};
+}
+
 } // namespace
 
 JourneyDriver::JourneyDriver() {
@@ -112,8 +161,13 @@ void JourneyDriver::prepare() {
     s_printMessage = qInstallMessageHandler(failOnQmlWarning);
     // Taps that are far apart on the game clock follow each other at once in real time.
     QGuiApplication::styleHints()->setMouseDoubleClickInterval(0);
-    // The welcome notice would stand in the way of every journey that passes home.
+    // The welcome notice would stand in the way of every journey that passes home; they are kept aside.
+    server.db().run("CREATE TABLE IF NOT EXISTS notices_kept_aside AS SELECT * FROM notices");
     server.db().run("DELETE FROM notices");
+}
+
+void JourneyDriver::bringBackNotices() {
+    server.db().run("INSERT OR IGNORE INTO notices SELECT * FROM notices_kept_aside");
 }
 
 JourneyDriver::~JourneyDriver() {
@@ -447,8 +501,8 @@ void JourneyDriver::screenshot(const QString& name, double settleSeconds) {
 
 void JourneyDriver::checkScreen() const {
     for (const QQuickItem* item : visibleItems(stage())) {
-        if (const QString text = drawnText(item); text.contains("STR("))
-            throw std::runtime_error("A raw string key is on screen: " + text.toStdString());
+        if (const QString fault = screenFault(item); !fault.isEmpty())
+            throw std::runtime_error(fault.toStdString());
     }
 }
 

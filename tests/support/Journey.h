@@ -57,6 +57,8 @@ public:
     bool isWaiting() const;
     /// Home is shown and takes touches.
     bool isHomeUsable() const;
+    /// Puts back the notices that the server starts with, which journeys otherwise go without.
+    void bringBackNotices();
     /// Gives the learner a whole avatar in that server's database.
     static void equipAvatar(Server::Database& db, const QByteArray& guid);
     void quit();
