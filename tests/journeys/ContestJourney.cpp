@@ -1,5 +1,4 @@
 #include "app/AppMain.h"
-#include "engine/Device.h"
 #include "engine/GameClock.h"
 #include "games/quizquiz/ContestDoors.h"
 #include "games/quizquiz/QuizQuizManager.h"
@@ -10,6 +9,7 @@
 #include "server/Database.h"
 #include "services/analytics/AnalyticsFile.h"
 #include "support/Journey.h"
+#include "support/JourneyContest.h"
 #include "support/JourneyLesson.h"
 #include "tables/Card.h"
 #include "tables/ContentsTable.h"
@@ -20,8 +20,7 @@ namespace {
 using ThPacket::Quiz::QuizQuizResultInfoReq;
 using ThPacket::Quiz::QuizQuizStartInfoReq;
 
-/// Longer than a round's banner, its sentence and its clock.
-constexpr double RoundLength = 30;
+using JourneyContest::RoundLength;
 
 class Contest : public Journey {
 protected:
@@ -61,31 +60,11 @@ protected:
     /// Answers the round by touch as soon as its clock runs.
     void answerRound(int round) {
         SCOPED_TRACE(round);
-        app.waitUntil([round] { return quiz().isStartRound() && quiz().currentRound() == round; }, "the round's clock",
-                      RoundLength);
-        const auto& question = *quiz().info()->Questions.at(round);
+        JourneyContest::waitForRound(app, round);
         if (round == 1)
             app.screenshot(quiz().inputType() == QuizInputType::Typing_Voca ? "QuizQuizTyping" : "QuizQuizUnscramble",
                            0);
-        if (quiz().inputType() == QuizInputType::Typing_Voca) {
-            const int ticks = Device::Instance().record().haptics;
-            for (const QChar letter : question.CorrectVoca)
-                app.tapText(QString(letter));
-            if (MyAccount::EnableHaptic())
-                EXPECT_GE(Device::Instance().record().haptics - ticks, question.CorrectVoca.size()) << "a tick a key";
-            return;
-        }
-        QList<bool> used(quiz().playUI()->unscrambleInput()->viewAnswer().size(), false);
-        for (const QString& chunk : quiz().playUI()->unscrambleInput()->correctAnswer()) {
-            const QStringList& chips = quiz().playUI()->unscrambleInput()->viewAnswer();
-            for (int chip = 0; chip < chips.size(); ++chip) {
-                if (!used.at(chip) && chips.at(chip) == chunk) {
-                    used[chip] = true;
-                    app.tap(QString("BT_Unscramble%1").arg(chip));
-                    break;
-                }
-            }
-        }
+        JourneyContest::answerRound(app);
     }
 
     /// First in all six rounds.

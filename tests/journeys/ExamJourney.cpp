@@ -8,6 +8,7 @@
 #include "protocol/Quiz.h"
 #include "support/Journey.h"
 #include "support/JourneyLesson.h"
+#include "support/JourneyTutorial.h"
 #include "tables/CommonConfigTable.h"
 #include "ui/dialogs/Popup_ToastMessage.h"
 #include "ui/popup/PopupBaseManager.h"
@@ -52,22 +53,7 @@ protected:
     }
 
     /// Answers every question right, by touch.
-    void answerAll(const Popup_Exam& exam) {
-        for (const ExamQuestionUI* q : exam.questions()) {
-            if (const auto* listening = qobject_cast<const ExamQuestionListeningUI*>(q)) {
-                QList<bool> used(listening->viewAnswers().size(), false);
-                for (const QString& chunk : listening->correctAnswers()) {
-                    int tile = 0;
-                    while (used[tile] || listening->viewAnswers().at(tile) != chunk)
-                        ++tile;
-                    used[tile] = true;
-                    app.tap(question(q, QString("tile_%1").arg(tile)));
-                }
-            } else {
-                app.tap(question(q, QString("tg_Example_%1").arg(q->correctIndex())));
-            }
-        }
-    }
+    void answerAll(const Popup_Exam&) { TutorialPlayer(app).answerTheExam(false); }
 
     /// Starts the exam and leaves it without an answer until the clock ends, when the stamp shows at once. The wait
     /// watches the exam's clock: a look over the whole paper in each of its thousands of frames would take minutes

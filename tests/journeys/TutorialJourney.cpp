@@ -18,6 +18,7 @@
 #include "server/progress/UserCards.h"
 #include "support/Journey.h"
 #include "support/JourneyLesson.h"
+#include "support/JourneyTutorial.h"
 #include "tables/ItemTable.h"
 #include "tables/StringTable.h"
 #include "tables/UtilContents.h"
@@ -30,7 +31,6 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QQuickItem>
-#include <QSet>
 
 namespace {
 
@@ -41,7 +41,7 @@ using testing::UnorderedElementsAre;
 constexpr int Cap = 10080024;
 
 QString tutorialState() {
-    return TutorialPlayMaker::IsRunning() ? TutorialPlayMaker::Instance().machine().activeStateName() : QString();
+    return TutorialPlayer::state();
 }
 
 class Tutorial : public Journey {
@@ -61,20 +61,13 @@ protected:
         launchIntoTheTutorial();
     }
 
-    /// Answers every question of the exam right, by touch, and hands it in.
-    void answerTheExam() {
-        const Popup_Exam& exam = *Popup_Exam::Instance();
-        for (const ExamQuestionUI* question : exam.questions())
-            app.tap(
-                QString("Popup_Exam/Question_%1/tg_Example_%2").arg(question->number()).arg(question->correctIndex()));
-        app.tap("bt_Submit");
-    }
+    void answerTheExam() { m_player.answerTheExam(); }
 
     QStringList m_arguments;
+    TutorialPlayer m_player{app};
     static GuideMachine& tutorial() { return TutorialPlayMaker::Instance().machine(); }
 
-    /// Taps the onboarding's button of that number once its screen takes touches.
-    void press(int button) { app.tap("Popup_InitialUX/bt_Button_" + QString::number(button)); }
+    void press(int button) { m_player.press(button); }
 
     /// From the greeting through the terms and the survey, with one step back, to the interests.
     void answerTheSurvey() {
@@ -129,17 +122,7 @@ protected:
         }
     }
 
-    /// Taps Nilo's line away once it is said.
-    void nextLine() {
-        app.waitUntil(
-            [this] {
-                const Popup_UGUI_TutorialTemplate* talk = Popup_UGUI_TutorialTemplate::Instance();
-                return talk && talk->property("tapsAccepted").toBool() &&
-                       app.canTap("Popup_UGUI_TutorialTemplate/bt_Next");
-            },
-            "Nilo's line to be said");
-        app.tap("Popup_UGUI_TutorialTemplate/bt_Next");
-    }
+    void nextLine() { m_player.nextLine(); }
 
     /// Home, with Nilo's lines on it, to the tutorial's end.
     void listenAtHome() {
@@ -311,80 +294,9 @@ bool onPage(Popup_InitialUX::PopupType type) {
 /// Plays the tutorial as the screen asks, from wherever it is.
 class TutorialDriver : public Tutorial {
 protected:
-    /// Does what the screen asks, one step at a time, as a learner would, until `isThere`.
-    void playOnUntil(const std::function<bool()>& isThere, const QString& what) {
-        using Type = Popup_InitialUX::PopupType;
-        for (int turn = 0; turn < 300 && !isThere(); ++turn) {
-            takeScreenshotOfNewStep();
-            const Popup_UGUI_TutorialTemplate* talk = Popup_UGUI_TutorialTemplate::Instance();
-            if (Popup_PlacementLearning::Exists()) {
-                if (app.canTap("bt_RecommendCourse"))
-                    app.tap("bt_RecommendCourse");
-                else if (app.isShown("bt_CloseGuide"))
-                    app.tap("bt_CloseGuide");
-                else if (Popup_PlacementLearning::Instance()->acceptsClicks())
-                    app.tap("tg_IDontKnow/bt_Example");
-            } else if (Popup_Exam::Exists()) {
-                if (app.canTap("ExamStartUI/bt_Start"))
-                    app.tap("ExamStartUI/bt_Start");
-                else if (app.canTap("ExamResultUI/bt_Quit"))
-                    app.tap("ExamResultUI/bt_Quit");
-                else if (Popup_Exam::Instance()->isRunning() && app.canTap("bt_Submit"))
-                    answerTheExam();
-            } else if (app.isShown("Popup_Movie")) {
-                if (app.canTap("Popup_Movie/bt_Next"))
-                    app.tap("Popup_Movie/bt_Next");
-            } else if (app.isShown("Popup_NewRank")) {
-                app.tap("Popup_NewRank/bt_Ok");
-            } else if (app.isShown("Popup_Account")) {
-                if (!app.find("tg_PolicyAll")->property("checked").toBool())
-                    app.tap("tg_PolicyAll");
-                app.tap("Popup_Account/bt_Ok");
-            } else if (talk && talk->isActive() && app.isShown("Popup_UGUI_TutorialTemplate/bt_Next")) {
-                nextLine();
-            } else if (talk && talk->isActive() && app.isShown("Popup_UGUI_TutorialTemplate/bt_Choice")) {
-                app.tap("Popup_UGUI_TutorialTemplate/bt_Choice");
-            } else if (onPage(Type::Survey)) {
-                app.isShown("tag_1") ? app.tap("tag_1") : press(1);
-            } else if (onPage(Type::Interest) && app.isShown("tg_Interest_1")) {
-                app.tap("tg_Interest_1");
-                app.tap("Popup_InitialUX/go_Next");
-            } else if (onPage(Type::SelectCourseType) && app.isShown("tg_Type_0")) {
-                app.tap("tg_Type_0");
-                app.tap("Popup_InitialUX/go_Next");
-            } else if ((onPage(Type::SelectCourse) || onPage(Type::Reward)) && app.isShown("Popup_InitialUX/go_Next")) {
-                app.tap("Popup_InitialUX/go_Next");
-            } else if ((onPage(Type::Initial) || onPage(Type::CreateAvatar)) &&
-                       app.isShown("Popup_InitialUX/bt_Button_1")) {
-                press(1);
-            } else if (Engine::scenes().activeSceneName() == "Learning" && LearningManager::Exists()) {
-                if (app.canTap("UIResult/bt_Continue"))
-                    app.tap("UIResult/bt_Continue");
-                else if (!app.isShown("UIResult") && LearningManager::Instance().CurrentLearning())
-                    playToResult(app);
-            }
-            app.step(0.2);
-        }
-        if (!isThere())
-            app.fail("the learner could not go on to " + what + " from the tutorial's " + tutorialState());
-    }
+    void playOnUntil(const std::function<bool()>& isThere, const QString& what) { m_player.playOnUntil(isThere, what); }
 
-    bool isHomeForGood() const { return !TutorialPlayMaker::Exists() && app.isHomeUsable(); }
-
-    /// When set, each step of the tutorial is saved as a picture under this name, once.
-    QString m_screenshots;
-
-private:
-    void takeScreenshotOfNewStep() {
-        const QString state = tutorialState();
-        if (m_screenshots.isEmpty() || state.isEmpty() || m_shot.contains(state) || !state.front().isLetter() ||
-            state.front().unicode() > 127)
-            return;
-        m_shot.insert(state);
-        app.screenshot(m_screenshots + "_" + state, 1.2);
-    }
-
-    QSet<QString> m_shot;
+    bool isHomeForGood() const { return m_player.isHomeForGood(); }
 };
 
 // The placement test's level chooses among the courses of the learner's interest.
@@ -515,7 +427,7 @@ TEST_F(TutorialDriver, ALearnerInTheTestGroupPlaysTheSecondVersionToHome) {
 
     launchIntoTheTutorial();
     ASSERT_EQ(tutorial().name(), "Tutorial_2");
-    m_screenshots = "Tutorial_2";
+    m_player.screenshots = "Tutorial_2";
     playOnUntil([] { return tutorialState() == "Survey_0"; }, "the survey");
     EXPECT_EQ(TutorialSurveyManager::Instance().AvatarPartsItems.size(), 7) << "the avatar and its hat come first";
     playOnUntil([this] { return isHomeForGood(); }, "home");
@@ -529,7 +441,7 @@ TEST_F(TutorialDriver, TheKoreanEditionTeachesOneCardOnTheWayHome) {
     app.waitUntil([] { return TutorialPlayMaker::IsRunning() && TutorialPlayMaker::Instance().isPlaying(); },
                   "the tutorial");
     EXPECT_EQ(TutorialController::Instance().ObtainableCount, 1);
-    m_screenshots = "Tutorial_KoreanEdition";
+    m_player.screenshots = "Tutorial_KoreanEdition";
     playOnUntil([this] { return isHomeForGood(); }, "home");
     EXPECT_EQ(UserCardProcessor::GetObtainCardCount(MyAccount::CurrentContentsType(), CardAttributeFlag::Study), 1);
 }
@@ -542,7 +454,7 @@ TEST_P(TutorialLanguages, TheWholeTutorialSpeaksTheLearnersLanguage) {
     UtilPlayerPrefs::SetUILanguageType(GetParam());
     app.quit();
     launchIntoTheTutorial();
-    m_screenshots = "Tutorial_" + enumName(GetParam());
+    m_player.screenshots = "Tutorial_" + enumName(GetParam());
     playOnUntil([this] { return isHomeForGood(); }, "home");
 }
 

@@ -1,0 +1,619 @@
+#include "battle/BattleGameManager.h"
+#include "core/Language.h"
+#include "core/StringExtension.h"
+#include "engine/Engine.h"
+#include "engine/GameClock.h"
+#include "engine/SceneManager.h"
+#include "engine/UtilPlayerPrefs.h"
+#include "engine/speech/Microphone.h"
+#include "events/challenges/Popup_NewChallenge.h"
+#include "exam/Popup_Exam.h"
+#include "exam/placement/Popup_PlacementLearning.h"
+#include "games/jump/VocaJumpManager.h"
+#include "games/ox/OXQuizManager.h"
+#include "hearing/Signal.h"
+#include "home/guide/Popup_UGUI_TutorialTemplate.h"
+#include "lesson/engine/LearningInfo.h"
+#include "lesson/engine/LearningManager.h"
+#include "model/HomeState.h"
+#include "model/MyAccount.h"
+#include "model/TutorialController.h"
+#include "server/Database.h"
+#include "support/Journey.h"
+#include "support/JourneyBattle.h"
+#include "support/JourneyContest.h"
+#include "support/JourneyLesson.h"
+#include "support/JourneyTutorial.h"
+#include "support/Voice.h"
+#include "tables/StringTable.h"
+#include "tutorial/runners/TutorialPlayMaker.h"
+#include "ui/popup/PopupBaseManager.h"
+
+#include <QQuickItem>
+
+namespace {
+
+/// One way of playing the game: its edition, and the language of its screens.
+struct TourCase {
+    LanguageType edition;
+    LanguageType screens;
+
+    std::string name() const {
+        return QString("%1Edition_%2Screens").arg(enumName(edition), enumName(screens)).toStdString();
+    }
+    friend void PrintTo(const TourCase& tour, std::ostream* out) { *out << tour.name(); }
+};
+
+/// A newcomer's way through every feature of the game, by touch, from an empty data folder. Each screen is saved
+/// under the case's name, to be looked at; each list that the local server fills must show rows, and each popup
+/// that the tour opens must close again.
+class Tour : public Journey, public testing::WithParamInterface<TourCase> {
+protected:
+    bool isKoreanEdition() const { return GetParam().edition == LanguageType::Korean; }
+    QStringList arguments() const { return isKoreanEdition() ? QStringList{"--edition", "korean"} : QStringList{}; }
+
+    /// Saves the screen as it stands, under the case's name.
+    void shot(const QString& screen, double settleSeconds = 0.5) {
+        app.screenshot("Tour/" + QString::fromStdString(GetParam().name()) + "/" + screen, settleSeconds);
+    }
+
+    /// Waits until the list shows rows, which the seeded world gives it.
+    void expectRows(const QString& list, const QString& what) {
+        const auto rows = [&] {
+            const QQuickItem* shown = app.find(list);
+            return shown ? shown->property("count").toInt() : 0;
+        };
+        app.waitUntil([&] { return rows() > 0 && !app.isWaiting(); },
+                      QString("rows in %1, since the server holds %2; it is empty").arg(list, what));
+    }
+
+    /// Closes the popup by the back key, and fails if it stays.
+    void closeByBack(const QString& popup) {
+        app.waitFor(popup);
+        app.back();
+        app.waitUntil([&] { return !app.isShown(popup); }, popup + " to close by the back key; it cannot be closed", 5);
+    }
+
+    /// Closes the popup by a tap on its button, and fails if it stays.
+    void closeByTap(const QString& popup, const QString& button) {
+        app.tap(popup + "/" + button);
+        app.waitUntil([&] { return !app.isShown(popup); },
+                      popup + " to close by its " + button + "; it cannot be closed", 5);
+    }
+
+    /// Taps a button of one of home's rows, scrolling the building when the row lies under the top bar.
+    void tapRow(const QString& button) {
+        for (int drag = 0; drag < 6 && app.isShown(button) && !app.canTap(button); ++drag) {
+            app.dragAt({540, 1000}, {0, 400});
+            app.step(1);
+        }
+        app.tap(button);
+    }
+
+    void openFromMenu(const QString& button, const QString& popup) {
+        app.tap("bt_FloatingPlusButton");
+        app.tap(button);
+        arrive(popup);
+    }
+
+    /// Whether Nilo is talking.
+    static bool isTalking() {
+        const Popup_UGUI_TutorialTemplate* popup = Popup_UGUI_TutorialTemplate::Instance();
+        return popup && popup->isActive();
+    }
+
+    /// Listens to a feature's guide, if one starts, tapping on through its lines and what they point at.
+    void listen() {
+        app.step(0.5);
+        app.waitUntil(
+            [&] {
+                if (isTalking() && Popup_UGUI_TutorialTemplate::Instance()->property("tapsAccepted").toBool()) {
+                    if (app.canTap("Popup_UGUI_TutorialTemplate/bt_Next"))
+                        app.tap("Popup_UGUI_TutorialTemplate/bt_Next");
+                    else if (app.canTap("bt_Highlight"))
+                        app.tap("bt_Highlight");
+                }
+                return !isTalking();
+            },
+            "the guide to end", 60);
+    }
+
+    /// Waits for a screen, and for what its guide says on the first visit.
+    QQuickItem* arrive(const QString& name) {
+        app.waitFor(name);
+        listen();
+        return app.waitFor(name);
+    }
+
+    /// The names of the popups that are shown, but for the guide's, which stays while it is silent.
+    static QStringList openPopups() {
+        QStringList names;
+        for (const PopupBaseImpl* popup : PopupBaseManager::PopupList()) {
+            const QQuickItem* view = popup->view();
+            if (view && view->isVisible() && !qobject_cast<const Popup_UGUI_TutorialTemplate*>(popup))
+                names.append(view->objectName());
+        }
+        return names;
+    }
+
+    /// Listens to what Nilo says at home and reads the notices that come with the arrival, until home is free.
+    void settleAtHome(const std::function<bool()>& isThere = [] { return false; }) {
+        const auto talk = [] {
+            const Popup_UGUI_TutorialTemplate* popup = Popup_UGUI_TutorialTemplate::Instance();
+            return popup && popup->isActive() ? popup : nullptr;
+        };
+        double quiet = 0;
+        double popupStill = 0;
+        app.waitUntil(
+            [&] {
+                if (isThere())
+                    return true;
+                if (talk()) {
+                    quiet = 0;
+                    if (talk()->property("tapsAccepted").toBool()) {
+                        if (app.canTap("Popup_UGUI_TutorialTemplate/bt_Next"))
+                            app.tap("Popup_UGUI_TutorialTemplate/bt_Next");
+                        else if (app.canTap("bt_Highlight"))
+                            app.tap("bt_Highlight");
+                    }
+                } else if (app.isShown("Popup_UGUI_InAppNotice")) {
+                    quiet = 0;
+                    if (app.canTap("Popup_UGUI_InAppNotice/bt_Confirm")) {
+                        shot("NoticeOnArrival");
+                        closeByTap("Popup_UGUI_InAppNotice", "bt_Confirm");
+                    }
+                } else if (Engine::scenes().activeSceneName() == "Learning") {
+                    // The guide after the first lesson leads into a friend's room for another.
+                    quiet = 0;
+                    if (app.isShown("UIResult")) {
+                        if (!app.isWaiting())
+                            app.back();
+                        app.step(0.3);
+                    } else if (LearningManager::Exists() && LearningManager::Instance().CurrentLearning()) {
+                        shot("GuidedLesson");
+                        playToResult(app);
+                    }
+                } else if (app.isShown("Popup_NewChallenge")) {
+                    return true; // where the guide to the challenges leads
+                } else if (app.isHomeUsable() && openPopups().isEmpty()) {
+                    quiet += GameClock::FrameLength;
+                } else if (app.isHomeUsable()) {
+                    // A popup that a guide left open, such as the report of the first lessons, once it stands.
+                    quiet = 0;
+                    popupStill += GameClock::FrameLength;
+                    if (popupStill > 1) {
+                        const QString popup = openPopups().last();
+                        shot(popup, 0);
+                        if (popup != "Popup_ReadyLearning1") // where the guide leads, to a friend's room
+                            closeByBack(popup);
+                        popupStill = 0;
+                    }
+                }
+                return quiet > 1;
+            },
+            "home to be free of guides and notices", 120);
+    }
+
+    /// From the first start, through the tutorial, to home.
+    void signUpThroughTheTutorial() {
+        app.server.setTutorial(true);
+        app.launchBare(arguments());
+        UtilPlayerPrefs::SetUILanguageType(GetParam().screens);
+        app.launch(arguments());
+        app.waitUntil([] { return TutorialPlayMaker::IsRunning() && TutorialPlayMaker::Instance().isPlaying(); },
+                      "the tutorial");
+        TutorialPlayer tutorial(app);
+        tutorial.screenshots = "Tour/" + QString::fromStdString(GetParam().name()) + "/Tutorial";
+        tutorial.playToHome();
+        // The day's first arrival at home stamps the attendance.
+        if (app.stepUntil([&] { return app.isShown("Popup_UGUI_Attendance"); }, 3))
+            shot("Attendance", 2);
+        app.closeAttendance();
+        settleAtHome();
+        joinAChallenge();
+        settleAtHome();
+        shot("Home");
+    }
+
+    /// A card in the classroom, from home's row, spoken aloud at its speaking step.
+    void studyACard() {
+        app.tap("bt_Start");
+        app.waitFor("Popup_ReadyLearning1");
+        shot("ReadyLearning");
+        app.step(0.1);
+        app.tap("Popup_ReadyLearning1/bt_Start");
+        waitForQuestion(app);
+        shot("Question");
+        answerQuestions(app);
+        app.waitFor("bt_Speaking");
+        shot("Speaking", 2.5);
+        if (isKoreanEdition()) {
+            Microphone::Instance().useSamples(Voice::say("Hello"), Signal::SpeechRate);
+            app.tap("bt_Speaking");
+            app.waitUntilTextShows(StringTable::GetString("speaking_not_available"));
+            app.tapText(StringTable::GetString(710));
+            app.tap("bt_Next");
+        } else {
+            const QString sentence = StringExtension::RemoveSlash(LearningInfo::Instance().Card->sentence);
+            Microphone::Instance().useSamples(Voice::say(sentence), Signal::SpeechRate);
+            app.tap("bt_Speaking");
+            // A synthetic voice is not always heard well: after a try that did not pass, the learner goes on.
+            if (!app.stepUntil([&] { return app.isShown("UIResult") || app.canTap("bt_Next"); }, 20)) {
+                shot("SpeakingTried");
+                app.tap("bt_Skip");
+            } else if (!app.isShown("UIResult")) {
+                app.tap("bt_Next");
+            }
+        }
+        app.waitFor("UIResult", 60);
+        shot("Result", 2);
+        returnHome(app);
+    }
+
+    /// The collection of cards, a card's detail, and the card player.
+    void lookThroughTheCards() {
+        app.tap("bt_Cards");
+        arrive("sc_AllCards");
+        expectRows("sc_AllCards", "the learner's cards");
+        shot("Collection");
+        app.tap(app.findAll("bt_Card").first());
+        arrive("Popup_UGUI_MyCardDetail");
+        shot("CardDetail");
+        closeByBack("Popup_UGUI_MyCardDetail");
+        app.tap("bt_Player");
+        arrive("Popup_UGUI_MyCardPlayer");
+        app.tap("bt_Play");
+        shot("CardPlayer", 1);
+        closeByBack("Popup_UGUI_MyCardPlayer");
+        closeByBack("Popup_UGUI_MyCard");
+    }
+
+    /// The exam over the cards studied, answered right.
+    void takeTheExam() {
+        tapRow("bt_Exam");
+        arrive("Popup_Exam/ExamStartUI");
+        shot("ExamStart");
+        app.tap("bt_Start");
+        app.waitUntil([] { return Popup_Exam::Exists() && Popup_Exam::Instance()->isRunning(); }, "the exam's clock");
+        TutorialPlayer(app).answerTheExam();
+        app.waitFor("t_ResultScore", 10);
+        shot("ExamResult", 2);
+        closeByTap("Popup_Exam", "ExamResultUI/bt_Quit");
+    }
+
+    /// The placement test from the catalogue, where nothing is known.
+    void takeThePlacementTest() {
+        app.tap("bt_Course");
+        arrive("Popup_UGUI_Course");
+        shot("Courses");
+        app.tap("bt_LevelTest");
+        arrive("Popup_PlacementLearning");
+        for (int question = 0; question < 5 && !app.isShown("bt_RecommendCourse"); ++question) {
+            app.waitUntil([] { return Popup_PlacementLearning::Instance()->acceptsClicks(); }, "the answers");
+            if (app.isShown("bt_CloseGuide"))
+                app.tap("bt_CloseGuide");
+            if (question == 0)
+                shot("PlacementQuestion");
+            app.tap("tg_IDontKnow/bt_Example");
+        }
+        app.waitUntil([&] { return app.canTap("bt_RecommendCourse"); }, "the placement test's level", 10);
+        shot("PlacementResult", 1);
+        closeByTap("Popup_PlacementLearning", "bt_RecommendCourse");
+        if (app.isShown("Popup_UGUI_Course")) { // a tab's page, which the home tab closes
+            app.tap("bt_Home");
+            app.waitUntil([&] { return !app.isShown("Popup_UGUI_Course"); }, "the courses to close by the home tab");
+        }
+        app.waitForHome();
+    }
+
+    /// The notices, the attendance, the quests and the shop.
+    void visitTheRewards() {
+        app.tap("bt_Notice");
+        arrive("Popup_UGUI_InAppNotice/tmp_Notice");
+        shot("Notice");
+        closeByTap("Popup_UGUI_InAppNotice", "bt_Confirm");
+
+        openFromMenu("bt_Quest", "Popup_UGUI_QuestList");
+        expectRows("Popup_UGUI_QuestList/sc_Scrollers", "the day's quests");
+        shot("Quests");
+        closeByTap("Popup_UGUI_QuestList", "bt_Close");
+
+        openFromMenu("bt_Shop", "Popup_UGUI_Shop");
+        shot("Shop");
+        closeByBack("Popup_UGUI_Shop");
+    }
+
+    /// The sentence course and the words course of the edition.
+    ContentsType sentences() const {
+        return isKoreanEdition() ? ContentsType::EverydayKorean : ContentsType::EverydayLife;
+    }
+    ContentsType words() const { return isKoreanEdition() ? ContentsType::KoreanWords : ContentsType::TravelWords; }
+
+    /// A guest on a fresh data folder who has come far enough in both courses for every game: the contest's cards,
+    /// and the first unit of each course behind them.
+    void arriveWithCardsInBothCourses() {
+        app.launchBare(arguments());
+        UtilPlayerPrefs::SetUILanguageType(GetParam().screens);
+        signInAs(app, {.course = sentences(), .studied = 18, .goldKeys = 40, .arguments = arguments()});
+        const QByteArray learner = MyAccount::UserGUID();
+        app.quit();
+        for (int card = 1; card <= 13; ++card) {
+            app.server.db().run("INSERT INTO user_cards (learner_id, course, card, attributes) SELECT id, ?, ?, 1 "
+                                "FROM learners WHERE guid = ?",
+                                words(), card, learner);
+        }
+        app.signIn(arguments());
+        settleAtHome();
+        shot("HomeLater");
+    }
+
+    /// Friends, a friend's guestbook and a chat with them, and the rankings.
+    void meetFriends() {
+        app.tap("bt_Friends");
+        arrive("Popup_UGUI_Friends");
+        expectRows("Popup_UGUI_Friends/sc_Scroller", "the learner's friends");
+        shot("Friends");
+        const QString friendsName = *app.server.db().value<QString>(
+            R"(SELECT l.nickname FROM friends f JOIN learners l ON l.id = f.friend_id
+               JOIN learners me ON me.id = f.learner_id WHERE me.guid = ? ORDER BY l.id LIMIT 1)",
+            MyAccount::UserGUID());
+        QQuickItem* portrait = nullptr;
+        app.waitUntil(
+            [&] {
+                for (QQuickItem* item : app.findAll("Popup_UGUI_Friends/portrait"))
+                    if (item->property("text").toString() == friendsName)
+                        portrait = item;
+                return portrait != nullptr;
+            },
+            "the portrait of " + friendsName);
+        app.tap(portrait);
+        arrive("Popup_UGUI_MyInfo/MyInfoGuestbook");
+        expectRows("Popup_UGUI_MyInfo/sc_Guestbook", "the friend's guestbook");
+        app.type("input_Post", "Hello from the tour");
+        app.tap("Popup_UGUI_MyInfo/bt_Post");
+        app.tap("bt_Yes");
+        app.waitUntilTextShows("Hello from the tour");
+        shot("Guestbook");
+
+        app.tap("Popup_UGUI_MyInfo/bt_Chat");
+        arrive("Popup_UGUI_Chatroom");
+        app.type("Popup_UGUI_Chatroom/input", "hello");
+        app.tap("Popup_UGUI_Chatroom/bt_Send");
+        app.waitUntil([&] { return app.find("Popup_UGUI_Chatroom/input")->property("text").toString().isEmpty(); },
+                      "the line sent");
+        app.server.advanceClock(6);
+        app.waitFor("Popup_UGUI_Chatroom/t_OtherMessage", 21);
+        shot("Chat");
+        closeByBack("Popup_UGUI_Chatroom");
+        closeByBack("Popup_UGUI_MyInfo");
+        closeByBack("Popup_UGUI_Friends");
+
+        openFromMenu("bt_Ranking", "Popup_UGUI_Ranking");
+        expectRows("Popup_UGUI_Ranking/sc_Ranking", "the week's rankings");
+        shot("Rankings");
+        closeByBack("Popup_UGUI_Ranking");
+    }
+
+    /// A lesson in a friend's room, from home's row of friends.
+    void studyInAFriendsRoom() {
+        tapRow("bt_SendCard");
+        app.tap(app.waitFor("Popup_UGUI_BuildingFriends/bt_SendCard"));
+        app.waitFor("Popup_ReadyLearning1");
+        app.step(0.1);
+        if (app.isShown("Popup_UGUI_Preview")) {
+            while (app.isShown("bt_Next"))
+                app.tap("bt_Next");
+            app.tap("bt_Confirm");
+        }
+        shot("FriendRoom");
+        app.tap("Popup_ReadyLearning1/bt_Start");
+        waitForQuestion(app);
+        playToResult(app);
+        app.waitUntil([&] { return app.isShown("Popup_NewRank") || app.isShown("UIResult"); }, "the result");
+        app.step(2);
+        if (app.isShown("Popup_NewRank")) {
+            shot("NewRank", 3);
+            closeByTap("Popup_NewRank", "bt_Ok");
+        }
+        returnHome(app);
+        // The list of friends comes back, for a card to another friend.
+        if (app.stepUntil([&] { return app.isShown("Popup_UGUI_BuildingFriends"); }, 3)) {
+            shot("FriendRooms");
+            closeByBack("Popup_UGUI_BuildingFriends");
+        }
+    }
+
+    /// A study group joined from the suggestions.
+    void joinAGroup() {
+        app.tap("bt_Group");
+        arrive("Popup_UGUI_Group/BeforeJoinUI");
+        expectRows("Popup_UGUI_Group/sc_Scroller", "the suggested groups");
+        shot("Groups");
+        app.waitUntil([&] { return !app.findAll("Popup_UGUI_Group/sc_Scroller/portrait").isEmpty(); },
+                      "a group's mark");
+        app.tap(app.findAll("Popup_UGUI_Group/sc_Scroller/portrait").first());
+        arrive("Popup_UGUI_GroupInfo");
+        shot("GroupInfo");
+        closeByBack("Popup_UGUI_GroupInfo");
+        closeByBack("Popup_UGUI_Group");
+    }
+
+    /// The board, and the mailbox with a reward claimed.
+    void readTheBoardAndTheMail() {
+        openFromMenu("bt_Board", "Popup_UGUI_Board");
+        expectRows("Popup_UGUI_Board/sc_Scrollers", "the learners' posts");
+        shot("Board");
+        closeByBack("Popup_UGUI_Board");
+
+        openFromMenu("bt_Mail", "Popup_UGUI_MailBox");
+        expectRows("Popup_UGUI_MailBox/sc_Mails", "the newcomer's mail");
+        shot("Mail");
+        app.tap(app.findAll("MailListItem").first());
+        app.step(1);
+        for (const char* box : {"Popup_UGUI_MessageBox/bt_Ok", "Popup_GetRewards/bt_Ok"}) {
+            if (app.isShown(box))
+                app.tap(box);
+        }
+        app.tap("tg_Notice");
+        expectRows("Popup_UGUI_MailBox/sc_Notices", "the team's announcements");
+        closeByBack("Popup_UGUI_MailBox");
+    }
+
+    /// The month's challenges, which the guide at home opens, one joined.
+    void joinAChallenge() {
+        if (!app.isShown("Popup_NewChallenge"))
+            app.tap("bt_NewChallenge");
+        app.waitFor("Popup_NewChallenge", 10);
+        shot("Challenges");
+        app.tap(app.findAll("Popup_NewChallenge/bt_Join").first());
+        app.waitFor("Popup_NewChallengeDetail", 10);
+        shot("ChallengeDetail");
+        closeByBack("Popup_NewChallengeDetail");
+        if (app.isShown("Popup_NewChallenge"))
+            closeByBack("Popup_NewChallenge");
+    }
+
+    /// Builds battle sentences until the battle is over, whoever wins.
+    void battleToTheEnd() {
+        app.waitUntil([] { return BattleGameManager::Instance().property("shown").toBool(); }, "the battle", 30);
+        bool shotTaken = false;
+        app.waitUntil(
+            [&] {
+                if (JourneyBattle::questionReady()) {
+                    if (!std::exchange(shotTaken, true))
+                        shot("Battle", 0);
+                    JourneyBattle::answer(app, true);
+                }
+                return app.isShown("BattleUIResult");
+            },
+            "the battle's end", 300);
+        app.waitUntil([] { return BattleGameManager::Instance().result()->property("exitable").toBool(); },
+                      "the battle's result");
+        shot("BattleResult");
+        app.tap("BattleUIResult/bt_Exit");
+        arrive("BattleUILobby/bt_Random");
+    }
+
+    /// A battle against the first robot, and one against a friend.
+    void battle() {
+        tapRow("bt_Battle");
+        arrive("BattleUILobby/bt_Random");
+        app.waitUntil([this] { return !app.isWaiting(); }, "the lobby's answer");
+        shot("BattleLobby");
+        app.tap("bt_PVE");
+        arrive("Popup_UGUI_BattleTraining/BattleBot1");
+        shot("BattleTraining");
+        app.tap("Popup_UGUI_BattleTraining/bt_Start");
+        battleToTheEnd();
+
+        app.tap("bt_PVP");
+        arrive("Popup_UGUI_BattleInvite");
+        expectRows("Popup_UGUI_BattleInvite/sc_Scroller_Members", "the learner's friends");
+        shot("BattleInvite");
+        app.tap(app.findAll("Popup_UGUI_BattleInvite/sc_cell_User/bt_Battle").at(0));
+        app.server.advanceClock(4);
+        battleToTheEnd();
+        app.back();
+        app.waitForHome();
+    }
+
+    /// The unit quiz of the sentence course, answered right.
+    void playTheTrueOrFalseQuiz() {
+        tapRow("bt_OXQuiz");
+        app.tap(app.waitFor("Popup_UGUI_QuizMain/Unit1"));
+        shot("QuizHub");
+        arrive("Popup_UGUI_QuizRank");
+        shot("QuizRank");
+        app.tap("Popup_UGUI_QuizRank/bt_Start");
+        app.waitFor("bt_O");
+        auto& quiz = OXQuizManager::Instance();
+        app.waitUntil(
+            [&] {
+                if (OXQuizManager::Exists() && quiz.isTouchable() && !quiz.isCompleted()) {
+                    const bool isTrue = quiz.info().CurrentQuestion().isTrue(quiz.isOnlyVoca());
+                    app.tap(isTrue ? "bt_O" : "bt_X");
+                }
+                return app.isShown("OXQuizResultUI/bt_Close");
+            },
+            "the quiz's result", 90);
+        shot("OXQuizResult", 2);
+        app.tap("OXQuizResultUI/bt_Close");
+        app.waitForHome();
+    }
+
+    /// The matched word quiz against two others, every round answered right.
+    void playTheContest() {
+        tapRow("bt_King");
+        arrive("QuizQuizStartUI/bt_Start");
+        shot("ContestStart");
+        app.tap("QuizQuizStartUI/bt_Start");
+        for (int round = 0; round < 6; ++round) {
+            JourneyContest::waitForRound(app, round);
+            if (round == 0)
+                shot("Contest", 0);
+            JourneyContest::answerRound(app);
+        }
+        app.waitFor("QuizQuizResultUI/bt_Retry", JourneyContest::RoundLength);
+        shot("ContestResult", 1);
+        app.back();
+        app.waitForHome();
+    }
+
+    /// The word-jump game of the words course, chosen in the catalogue, left from its pause box.
+    void playTheWordJump() {
+        app.tap("bt_Course");
+        app.tap(app.waitFor(QString("Course_") + enumName(words())));
+        app.waitUntilGone("Popup_UGUI_Course");
+        app.waitForHome();
+        tapRow("bt_JumptQuiz");
+        app.tap(app.waitFor("Popup_UGUI_QuizMain/Unit1"));
+        app.tap(app.waitFor("Popup_UGUI_QuizRank/bt_Start"));
+        app.waitFor("VocaJumpCharacter");
+        app.waitUntil([] { return VocaJumpManager::Instance().isTouchable(); }, "the start");
+        for (const QChar letter : VocaJumpManager::Instance().TargetBlock()->missingLetters())
+            app.tap("key_" + QString(letter));
+        shot("WordJump", 0.2);
+        app.tap("bt_Pause");
+        app.waitFor("Popup_QuizPause");
+        shot("QuizPause");
+        app.tap("Popup_QuizPause/bt_Exit");
+        app.waitFor("VocaJumpResultUI/bt_Close");
+        shot("WordJumpResult", 1);
+        app.tap("VocaJumpResultUI/bt_Close");
+        app.waitForHome();
+    }
+};
+
+TEST_P(Tour, FromSignUpThroughTheLessonsAndTheirRooms) {
+    app.bringBackNotices();
+    signUpThroughTheTutorial();
+    studyACard();
+    settleAtHome();
+    lookThroughTheCards();
+    takeThePlacementTest();
+    visitTheRewards();
+    readTheBoardAndTheMail();
+}
+
+TEST_P(Tour, AmongOtherLearnersAndTheirGames) {
+    arriveWithCardsInBothCourses();
+    meetFriends();
+    studyInAFriendsRoom();
+    joinAGroup();
+    battle();
+    takeTheExam();
+    playTheTrueOrFalseQuiz();
+    playTheContest();
+    playTheWordJump();
+}
+
+INSTANTIATE_TEST_SUITE_P(Everything, Tour,
+                         testing::Values(TourCase{LanguageType::English, LanguageType::English},
+                                         TourCase{LanguageType::English, LanguageType::Korean},
+                                         TourCase{LanguageType::English, LanguageType::Japanese},
+                                         TourCase{LanguageType::Korean, LanguageType::English},
+                                         TourCase{LanguageType::Korean, LanguageType::Korean},
+                                         TourCase{LanguageType::Korean, LanguageType::Japanese}),
+                         [](const auto& tour) { return tour.param.name(); });
+
+} // namespace

@@ -1,0 +1,138 @@
+#include "support/JourneyTutorial.h"
+
+#include "engine/Engine.h"
+#include "engine/SceneManager.h"
+#include "exam/ExamQuestionUI.h"
+#include "exam/Popup_Exam.h"
+#include "exam/placement/Popup_PlacementLearning.h"
+#include "home/guide/Popup_UGUI_TutorialTemplate.h"
+#include "lesson/engine/LearningManager.h"
+#include "support/Journey.h"
+#include "support/JourneyLesson.h"
+#include "tutorial/onboarding/Popup_InitialUX.h"
+#include "tutorial/runners/TutorialPlayMaker.h"
+
+#include <QQuickItem>
+
+namespace {
+
+bool onPage(Popup_InitialUX::PopupType type) {
+    return Popup_InitialUX::Exists() && Popup_InitialUX::Instance()->Type() == type;
+}
+
+} // namespace
+
+QString TutorialPlayer::state() {
+    return TutorialPlayMaker::IsRunning() ? TutorialPlayMaker::Instance().machine().activeStateName() : QString();
+}
+
+void TutorialPlayer::press(int button) {
+    m_app.tap("Popup_InitialUX/bt_Button_" + QString::number(button));
+}
+
+void TutorialPlayer::answerTheExam(bool hands) {
+    const Popup_Exam& exam = *Popup_Exam::Instance();
+    for (const ExamQuestionUI* q : exam.questions()) {
+        const QString question = QString("Popup_Exam/Question_%1/").arg(q->number());
+        if (const auto* listening = qobject_cast<const ExamQuestionListeningUI*>(q)) {
+            QList<bool> used(listening->viewAnswers().size(), false);
+            for (const QString& chunk : listening->correctAnswers()) {
+                int tile = 0;
+                while (used[tile] || listening->viewAnswers().at(tile) != chunk)
+                    ++tile;
+                used[tile] = true;
+                m_app.tap(question + QString("tile_%1").arg(tile));
+            }
+        } else {
+            m_app.tap(question + QString("tg_Example_%1").arg(q->correctIndex()));
+        }
+    }
+    if (hands)
+        m_app.tap("bt_Submit");
+}
+
+void TutorialPlayer::nextLine() {
+    m_app.waitUntil(
+        [this] {
+            const Popup_UGUI_TutorialTemplate* talk = Popup_UGUI_TutorialTemplate::Instance();
+            return talk && talk->property("tapsAccepted").toBool() &&
+                   m_app.canTap("Popup_UGUI_TutorialTemplate/bt_Next");
+        },
+        "Nilo's line to be said");
+    m_app.tap("Popup_UGUI_TutorialTemplate/bt_Next");
+}
+
+bool TutorialPlayer::isHomeForGood() const {
+    return !TutorialPlayMaker::Exists() && m_app.isHomeUsable();
+}
+
+void TutorialPlayer::playToHome() {
+    playOnUntil([this] { return isHomeForGood(); }, "home");
+}
+
+void TutorialPlayer::playOnUntil(const std::function<bool()>& isThere, const QString& what) {
+    using Type = Popup_InitialUX::PopupType;
+    JourneyDriver& app = m_app;
+    for (int turn = 0; turn < 300 && !isThere(); ++turn) {
+        takeScreenshotOfNewStep();
+        const Popup_UGUI_TutorialTemplate* talk = Popup_UGUI_TutorialTemplate::Instance();
+        if (Popup_PlacementLearning::Exists()) {
+            if (app.canTap("bt_RecommendCourse"))
+                app.tap("bt_RecommendCourse");
+            else if (app.isShown("bt_CloseGuide"))
+                app.tap("bt_CloseGuide");
+            else if (Popup_PlacementLearning::Instance()->acceptsClicks())
+                app.tap("tg_IDontKnow/bt_Example");
+        } else if (Popup_Exam::Exists()) {
+            if (app.canTap("ExamStartUI/bt_Start"))
+                app.tap("ExamStartUI/bt_Start");
+            else if (app.canTap("ExamResultUI/bt_Quit"))
+                app.tap("ExamResultUI/bt_Quit");
+            else if (Popup_Exam::Instance()->isRunning() && app.canTap("bt_Submit"))
+                answerTheExam();
+        } else if (app.isShown("Popup_Movie")) {
+            if (app.canTap("Popup_Movie/bt_Next"))
+                app.tap("Popup_Movie/bt_Next");
+        } else if (app.isShown("Popup_NewRank")) {
+            app.tap("Popup_NewRank/bt_Ok");
+        } else if (app.isShown("Popup_Account")) {
+            if (!app.find("tg_PolicyAll")->property("checked").toBool())
+                app.tap("tg_PolicyAll");
+            app.tap("Popup_Account/bt_Ok");
+        } else if (talk && talk->isActive() && app.isShown("Popup_UGUI_TutorialTemplate/bt_Next")) {
+            nextLine();
+        } else if (talk && talk->isActive() && app.isShown("Popup_UGUI_TutorialTemplate/bt_Choice")) {
+            app.tap("Popup_UGUI_TutorialTemplate/bt_Choice");
+        } else if (onPage(Type::Survey)) {
+            app.isShown("tag_1") ? app.tap("tag_1") : press(1);
+        } else if (onPage(Type::Interest) && app.isShown("tg_Interest_1")) {
+            app.tap("tg_Interest_1");
+            app.tap("Popup_InitialUX/go_Next");
+        } else if (onPage(Type::SelectCourseType) && app.isShown("tg_Type_0")) {
+            app.tap("tg_Type_0");
+            app.tap("Popup_InitialUX/go_Next");
+        } else if ((onPage(Type::SelectCourse) || onPage(Type::Reward)) && app.isShown("Popup_InitialUX/go_Next")) {
+            app.tap("Popup_InitialUX/go_Next");
+        } else if ((onPage(Type::Initial) || onPage(Type::CreateAvatar)) &&
+                   app.isShown("Popup_InitialUX/bt_Button_1")) {
+            press(1);
+        } else if (Engine::scenes().activeSceneName() == "Learning" && LearningManager::Exists()) {
+            if (app.canTap("UIResult/bt_Continue"))
+                app.tap("UIResult/bt_Continue");
+            else if (!app.isShown("UIResult") && LearningManager::Instance().CurrentLearning())
+                playToResult(app);
+        }
+        app.step(0.2);
+    }
+    if (!isThere())
+        app.fail("the learner could not go on to " + what + " from the tutorial's " + state());
+}
+
+void TutorialPlayer::takeScreenshotOfNewStep() {
+    const QString at = state();
+    if (screenshots.isEmpty() || at.isEmpty() || m_shot.contains(at) || !at.front().isLetter() ||
+        at.front().unicode() > 127)
+        return;
+    m_shot.insert(at);
+    m_app.screenshot(screenshots + "_" + at, 1.2);
+}

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QSet>
+#include <QString>
+
+#include <functional>
+
+class JourneyDriver;
+
+/// Plays the first-run tutorial by touch, as its screens ask.
+class TutorialPlayer {
+public:
+    explicit TutorialPlayer(JourneyDriver& app) : m_app(app) {}
+
+    /// The state that the tutorial's graph is in; empty when it does not run.
+    static QString state();
+
+    /// Does what the screen asks, one step at a time, as a learner would, until `isThere`, and fails if it cannot
+    /// get there.
+    void playOnUntil(const std::function<bool()>& isThere, const QString& what);
+    /// Plays on to home, with the tutorial over.
+    void playToHome();
+    bool isHomeForGood() const;
+
+    /// Answers every question of the exam right, by touch, and hands it in unless told not to.
+    void answerTheExam(bool hands = true);
+    /// Taps Nilo's line away once it is said.
+    void nextLine();
+    /// Taps the onboarding's button of that number once its screen takes touches.
+    void press(int button);
+
+    /// When set, each step of the tutorial is saved as a picture under this name, once.
+    QString screenshots;
+
+private:
+    void takeScreenshotOfNewStep();
+
+    JourneyDriver& m_app;
+    QSet<QString> m_shot;
+};
