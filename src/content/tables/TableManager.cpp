@@ -14,14 +14,25 @@
 
 #include <QUrl>
 
+#include <optional>
+#include <utility>
+
 using ThPacket::Etc::TableDataAck;
 using ThPacket::Etc::TableDataReq;
 
 namespace {
 
+/// What the built-in tables are chosen by: the interface language and the edition.
+using TableChoice = std::pair<LanguageType, LanguageType>;
+
+TableChoice currentChoice() {
+    return {UtilPlayerPrefs::GetUILanguageType(), AppConfig::Instance().AppType};
+}
+
 struct TableProgress : NonMonoSingletonBase<TableProgress> {
     bool hasTables = false;
     bool hasCourses = false;
+    std::optional<TableChoice> readFor; ///< Of the last reading of every table.
 };
 
 void applyCourses(const std::shared_ptr<TableDataAck>& answer) {
@@ -46,9 +57,15 @@ Routine downloadTable(const QObject* /*owner*/, bool isFromTestFolder) {
 } // namespace
 
 void TableManager::ReadAllTables(bool refresh) {
+    TableProgress::Instance().readFor = currentChoice();
     ReadLocalStringTables(refresh);
     readBuiltInTables();
     SetCompleteReadTables(true);
+}
+
+void TableManager::ReadAllTablesUnlessCurrent() {
+    if (TableProgress::Instance().readFor != currentChoice())
+        ReadAllTables(false);
 }
 
 void TableManager::ReadLocalStringTables(bool refresh) {

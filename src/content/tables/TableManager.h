@@ -8,6 +8,9 @@ namespace TableManager {
 
 /// The strings and every built-in table. With `refresh`, the server is asked for its strings.
 void ReadAllTables(bool refresh);
+/// Reads every table as ReadAllTables(false) does, unless they were last read for the interface language and the
+/// edition of now: nothing else chooses what they hold, so reading them again would bring back what is there.
+void ReadAllTablesUnlessCurrent();
 void ReadLocalStringTables(bool refresh);
 bool IsCompleteReadTables();
 void SetCompleteReadTables(bool isComplete);

@@ -40,7 +40,9 @@ void GeolocationGetter::onLookedUp(const HttpResponse& response) {
     UtilPlayerPrefs::SetString(UtilPlayerPrefs::Type::CountryType, Language::name(config.CountryType));
     m_isComplete = true;
 
-    TableManager::ReadAllTables(false);
+    // No table is chosen by the country, so they are read again only if the interface language has changed since
+    // they were: reading them all again at every start held the sign-in up by some 30 ms.
+    TableManager::ReadAllTablesUnlessCurrent();
     std::exchange(OnComplete, {})();
 }
 

@@ -1,4 +1,6 @@
+#include "content/tables/TableManager.h"
 #include "engine/Device.h"
+#include "engine/UtilPlayerPrefs.h"
 #include "services/ads/AppLovinMaxManager.h"
 #include "services/device/NativeShareManager.h"
 #include "services/device/PermissionRequester.h"
@@ -10,6 +12,7 @@
 #include "services/web/WebPageManager.h"
 #include "services/web/WebViewObject.h"
 #include "support/TestServer.h"
+#include "tables/StringTable.h"
 
 namespace {
 
@@ -65,6 +68,25 @@ TEST_F(Outside, TheLookUpDecidesTheCountryOfTheEnglishEditionOnly) {
         ASSERT_TRUE(stepUntil([&] { return decided.has_value(); }));
         EXPECT_EQ(decided, country);
     }
+}
+
+TEST_F(Outside, TheLookUpReadsTheTablesAgainOnlyForAnotherInterfaceLanguage) {
+    UtilPlayerPrefs::SetUILanguageType(LanguageType::English);
+    TableManager::ReadAllTables(false);
+    const QString english = StringTable::GetString("card_tier_1");
+    QObject watcher;
+    int readings = 0;
+    QObject::connect(&StringTable::Instance(), &StringTable::changed, &watcher, [&readings] { ++readings; });
+    for (const auto& [language, isRead] : {std::pair{LanguageType::English, false}, {LanguageType::Japanese, true}}) {
+        UtilPlayerPrefs::SetUILanguageType(language);
+        readings = 0;
+        bool isDone = false;
+        GeolocationGetter::Instance().OnComplete = Callback<>::permanent([&isDone] { isDone = true; });
+        GeolocationGetter::Instance().Init();
+        ASSERT_TRUE(stepUntil([&isDone] { return isDone; }));
+        EXPECT_EQ(readings > 0, isRead) << Language::name(language).toStdString();
+    }
+    EXPECT_NE(StringTable::GetString("card_tier_1"), english) << "the tables are in the new language";
 }
 
 TEST_F(Outside, AFailedAdLoadWaitsTwiceAsLongEachTimeUpToAMinute) {
