@@ -12,6 +12,10 @@
 
 #include <QCryptographicHash>
 
+#include <array>
+#include <mutex>
+#include <optional>
+
 namespace Server {
 namespace {
 
@@ -29,14 +33,39 @@ QString versionOf(const StringTable::Texts& texts) {
     return QString::fromLatin1(hash.result().toHex().left(VersionLength));
 }
 
+/// One language's texts as they are handed out.
+struct PackedTexts {
+    QString version;
+    QByteArray data;
+};
+
+PackedTexts pack(LanguageType language) {
+    const StringTable::Texts texts = StringTable::builtInTexts(language);
+    return {versionOf(texts), Util::BytesCompress(PackedWriter().putStringList(texts).bytes())};
+}
+
+/// Every game asks for them as it signs in, and they are built in: each language's are worked out once a run.
+PackedTexts packedTexts(LanguageType language) {
+    constexpr auto Languages = std::size_t(LanguageType::Max);
+    const auto index = std::size_t(language);
+    if (index >= Languages)
+        return pack(language);
+    static std::mutex mutex;
+    static std::array<std::optional<PackedTexts>, Languages> packed;
+    const std::scoped_lock lock(mutex);
+    if (!packed[index])
+        packed[index] = pack(language);
+    return *packed[index];
+}
+
 /// The game asks for the texts of the language that its screens speak, which it announces.
 StringDataAck stringData(Call& call, const StringDataReq& request) {
     StringDataReq asked = request;
     call.announce(asked);
-    const StringTable::Texts texts = StringTable::builtInTexts(request.languageType);
-    StringDataAck ack{.stringVersion = versionOf(texts)};
-    if (*request.localStringVersion != *ack.stringVersion)
-        ack.data = Util::BytesCompress(PackedWriter().putStringList(texts).bytes());
+    const PackedTexts texts = packedTexts(request.languageType);
+    StringDataAck ack{.stringVersion = texts.version};
+    if (*request.localStringVersion != texts.version)
+        ack.data = texts.data;
     return ack;
 }
 
