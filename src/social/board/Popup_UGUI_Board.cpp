@@ -10,7 +10,6 @@
 #include "services/analytics/AnalyticsManager.h"
 #include "services/remote/RemoteConfigManager.h"
 #include "services/web/WebPageManager.h"
-#include "tables/BannedWordTable.h"
 #include "tables/StringTable.h"
 #include "ui/dialogs/Popup_UGUI_MessageBox.h"
 #include "ui/popup/PopupCreator.h"
@@ -187,13 +186,10 @@ void Popup_UGUI_Board::OnClickWrite() {
 void Popup_UGUI_Board::OnSubmitWrite(const QString& text) {
     m_writing = false;
     emit changed();
-    const QString message = PostItem::cleaned(text).left(PostLimit);
-    if (message.trimmed().isEmpty())
+    const std::optional<QString> sent = PostItem::sendable(text, PostLimit);
+    if (!sent)
         return;
-    if (BannedWordTable::IsExistBannedWord(message)) {
-        Popup_UGUI_MessageBox::ShowBannedWords(message);
-        return;
-    }
+    const QString& message = *sent;
     Packet::Board::PreCheckBoardPostReqeust(
         BoardType::StudyInCard, {this, [this, message](const auto& ack) {
                                      if (ack)

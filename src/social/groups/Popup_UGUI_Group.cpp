@@ -221,13 +221,10 @@ void MyStudyGroupBoard::OnScrolledToEnd() {
 
 /// Tags and characters outside the basic plane go before the text is tested, so that what is tested is what is sent.
 void MyStudyGroupBoard::OnSubmitWrite(const QString& text) {
-    const QString post = PostItem::cleaned(text).left(PostLimit);
-    if (post.trimmed().isEmpty())
+    const std::optional<QString> sent = PostItem::sendable(text, PostLimit);
+    if (!sent)
         return;
-    if (BannedWordTable::IsExistBannedWord(post)) {
-        Popup_UGUI_MessageBox::ShowBannedWords(post);
-        return;
-    }
+    const QString& post = *sent;
     auto* box = Popup_UGUI_MessageBox::Create();
     box->Init(StringTable::GetString("board_warning"), StringTable::GetString("board_warning_description"),
               Popup_UGUI_MessageBox::Type::Choice);

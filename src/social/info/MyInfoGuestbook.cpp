@@ -16,7 +16,6 @@
 #include "social/groups/Popup_UGUI_GroupInfo.h"
 #include "social/posts/Popup_UGUI_Report.h"
 #include "social/rooms/Popup_UGUI_BuildingFriends.h"
-#include "tables/BannedWordTable.h"
 #include "tables/ItemTable.h"
 #include "tables/LevelUpTable.h"
 #include "tables/StringTable.h"
@@ -179,13 +178,10 @@ void MyInfoGuestbook::OnSubmitPost(const QString& text) {
         Popup_ToastMessage::show(StringTable::GetString("allowwrite_notice"));
         return;
     }
-    const QString post = PostItem::cleaned(text).left(PostLimit);
-    if (post.trimmed().isEmpty())
+    const std::optional<QString> sent = PostItem::sendable(text, PostLimit);
+    if (!sent)
         return;
-    if (BannedWordTable::IsExistBannedWord(post)) {
-        Popup_UGUI_MessageBox::ShowBannedWords(post);
-        return;
-    }
+    const QString& post = *sent;
     auto* box = Popup_UGUI_MessageBox::Create();
     box->Init(StringTable::GetString("board_warning"), StringTable::GetString("board_warning_description_comment_0"),
               Popup_UGUI_MessageBox::Type::Choice);

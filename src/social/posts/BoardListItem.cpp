@@ -8,7 +8,6 @@
 #include "protocol/StudyGroup.h"
 #include "social/posts/Popup_UGUI_Comment.h"
 #include "social/posts/Popup_UGUI_Report.h"
-#include "tables/BannedWordTable.h"
 #include "tables/LocalizedTexts.h"
 #include "tables/StringTable.h"
 #include "ui/dialogs/Popup_ToastMessage.h"
@@ -196,13 +195,12 @@ void BoardListItem::OnCancelEdit() {
 void BoardListItem::OnSubmitEdit(const QString& text) {
     m_isEditing = false;
     emit changed();
-    const QString post = PostItem::cleaned(text).left(m_editLimit);
-    if (!m_PostItem || post.trimmed().isEmpty())
+    if (!m_PostItem)
         return;
-    if (BannedWordTable::IsExistBannedWord(post)) {
-        Popup_UGUI_MessageBox::ShowBannedWords(post);
+    const std::optional<QString> sent = PostItem::sendable(text, m_editLimit);
+    if (!sent)
         return;
-    }
+    const QString& post = *sent;
     switch (listKind()) {
     case PostKind::Guestbook: Packet::Board::GuestMessageModifyNtf(m_PostItem->GUID, post); break;
     case PostKind::Board: Packet::Board::BoardModifyNtf(m_PostItem->GUID, post); break;

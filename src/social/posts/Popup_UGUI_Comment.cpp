@@ -7,7 +7,6 @@
 #include "protocol/Board.h"
 #include "protocol/StudyGroup.h"
 #include "social/posts/Popup_UGUI_Report.h"
-#include "tables/BannedWordTable.h"
 #include "tables/LocalizedTexts.h"
 #include "tables/StringTable.h"
 #include "ui/dialogs/Popup_UGUI_MessageBox.h"
@@ -15,41 +14,72 @@
 
 namespace {
 
-QList<CommentItemPtr> commentsOf(const std::shared_ptr<ThPacket::Message>& page, Popup_UGUI_Comment::Type type) {
-    QList<CommentItemPtr> items;
-    if (type == Popup_UGUI_Comment::Type::Guestbook) {
-        if (const auto ack = ThPacket::messageCast<ThPacket::Board::GuestBookCommentListAck>(page))
-            for (const auto& item : *ack->commentItems)
-                items.append(std::make_shared<CommentItem>(CommentItem{.GUID = item->commentGUID,
-                                                                       .member = item->memberItem.ptr(),
-                                                                       .message = item->message,
-                                                                       .writeTime = item->elapseWriteTime,
-                                                                       .isGM = item->isGM,
-                                                                       .reported = item->reported}));
-    } else if (type == Popup_UGUI_Comment::Type::Intellect) {
-        if (const auto ack = ThPacket::messageCast<ThPacket::Board::BoardCommentListAck>(page))
-            for (const auto& item : *ack->commentItems)
-                items.append(std::make_shared<CommentItem>(CommentItem{.GUID = item->commentGUID,
-                                                                       .member = item->memberItem.ptr(),
-                                                                       .message = item->message,
-                                                                       .writeTime = item->elapseWriteTime,
-                                                                       .likeCount = item->likeCount,
-                                                                       .liked = item->liked,
-                                                                       .isGM = item->isGM,
-                                                                       .isPremiumAnswer = item->isPremiumAnswer,
-                                                                       .reported = item->reported}));
-    } else if (type == Popup_UGUI_Comment::Type::StudyGroup) {
-        if (const auto ack = ThPacket::messageCast<ThPacket::StudyGroup::StudyGroupGuestBookCommentListAck>(page))
-            for (const auto& item : *ack->commentItems)
-                items.append(std::make_shared<CommentItem>(CommentItem{.GUID = item->commentGUID,
-                                                                       .member = item->memberItem.ptr(),
-                                                                       .message = item->message,
-                                                                       .writeTime = item->elapseWriteTime,
-                                                                       .likeCount = item->likeCount,
-                                                                       .liked = item->liked,
-                                                                       .reported = item->reported}));
+/// The three lists carry the same comment; the board's and the group's count likes, the board's and the guestbook's
+/// mark a game master, and the board's a premium answer.
+template <class Row>
+CommentItemPtr commentFrom(const Row& item) {
+    auto comment = std::make_shared<CommentItem>(CommentItem{.GUID = item->commentGUID,
+                                                             .member = item->memberItem.ptr(),
+                                                             .message = item->message,
+                                                             .writeTime = item->elapseWriteTime,
+                                                             .reported = item->reported});
+    if constexpr (requires { item->likeCount; }) {
+        comment->likeCount = item->likeCount;
+        comment->liked = item->liked;
     }
+    if constexpr (requires { item->isGM; })
+        comment->isGM = item->isGM;
+    if constexpr (requires { item->isPremiumAnswer; })
+        comment->isPremiumAnswer = item->isPremiumAnswer;
+    return comment;
+}
+
+template <class Ack>
+QList<CommentItemPtr> commentsIn(const std::shared_ptr<ThPacket::Message>& page) {
+    QList<CommentItemPtr> items;
+    if (const auto ack = ThPacket::messageCast<Ack>(page))
+        for (const auto& item : *ack->commentItems)
+            items.append(commentFrom(item));
     return items;
+}
+
+QList<CommentItemPtr> commentsOf(const std::shared_ptr<ThPacket::Message>& page, Popup_UGUI_Comment::Type type) {
+    switch (type) {
+    case Popup_UGUI_Comment::Type::Guestbook: return commentsIn<ThPacket::Board::GuestBookCommentListAck>(page);
+    case Popup_UGUI_Comment::Type::Intellect: return commentsIn<ThPacket::Board::BoardCommentListAck>(page);
+    case Popup_UGUI_Comment::Type::StudyGroup:
+        return commentsIn<ThPacket::StudyGroup::StudyGroupGuestBookCommentListAck>(page);
+    case Popup_UGUI_Comment::Type::Push: break;
+    }
+    return {};
+}
+
+/// What the server is told about a post and its comments, for each kind of post that takes comments.
+struct CommentOperations {
+    void (*modifyPost)(const QByteArray&, const QString&);
+    void (*deletePost)(const QByteArray&, const Callback<>&);
+    void (*comment)(const QByteArray&, const QString&, const Callback<>&);
+    void (*modifyComment)(const QByteArray&, const QString&);
+    void (*deleteComment)(const QByteArray&, const Callback<>&);
+};
+
+const CommentOperations* operationsOf(Popup_UGUI_Comment::Type type) {
+    namespace B = Packet::Board;
+    namespace G = Packet::StudyGroup;
+    static const CommentOperations guestbook{B::GuestMessageModifyNtf, B::GuestMessageDeleteNtf, B::GuestBookCommentNtf,
+                                             B::GuestBookCommentModifyNtf, B::GuestBookCommentDeleteNtf};
+    static const CommentOperations board{B::BoardModifyNtf, B::BoardDeleteNtf, B::BoardCommentNtf,
+                                         B::BoardCommentModifyNtf, B::BoardCommentDeleteNtf};
+    static const CommentOperations group{G::StudyGroupGuestMessageModifyNtf, G::StudyGroupGuestMessageDeleteNtf,
+                                         G::StudyGroupGuestBookCommentNtf, G::StudyGroupGuestBookCommentModifyNtf,
+                                         G::StudyGroupGuestBookCommentDeleteNtf};
+    switch (type) {
+    case Popup_UGUI_Comment::Type::Guestbook: return &guestbook;
+    case Popup_UGUI_Comment::Type::Intellect: return &board;
+    case Popup_UGUI_Comment::Type::StudyGroup: return &group;
+    case Popup_UGUI_Comment::Type::Push: break;
+    }
+    return nullptr;
 }
 
 PostKind kindOf(Popup_UGUI_Comment::Type type) {
@@ -143,58 +173,39 @@ void CommentListItem::OnCancelEdit() {
 void CommentListItem::OnSubmitEdit(const QString& text) {
     m_isEditing = false;
     emit changed();
-    const QString post = PostItem::cleaned(text).left(m_editLimit);
-    if (post.trimmed().isEmpty())
+    const std::optional<QString> sent = PostItem::sendable(text, m_editLimit);
+    if (!sent)
         return;
-    if (BannedWordTable::IsExistBannedWord(post)) {
-        Popup_UGUI_MessageBox::ShowBannedWords(post);
-        return;
-    }
+    const QString& post = *sent;
     m_Post = post;
     m_item->message = post;
     emit changed();
+    const CommentOperations* operations = operationsOf(m_popup.type());
     if (m_isHead) {
-        if (m_popup.type() == Popup_UGUI_Comment::Type::Guestbook)
-            Packet::Board::GuestMessageModifyNtf(m_item->GUID, post);
-        else if (m_popup.type() == Popup_UGUI_Comment::Type::Intellect)
-            Packet::Board::BoardModifyNtf(m_item->GUID, post);
-        else if (m_popup.type() == Popup_UGUI_Comment::Type::StudyGroup)
-            Packet::StudyGroup::StudyGroupGuestMessageModifyNtf(m_item->GUID, post);
+        if (operations)
+            operations->modifyPost(m_item->GUID, post);
         m_popup.OnChange(post);
         return;
     }
-    if (m_popup.type() == Popup_UGUI_Comment::Type::Guestbook)
-        Packet::Board::GuestBookCommentModifyNtf(m_item->GUID, post);
-    else if (m_popup.type() == Popup_UGUI_Comment::Type::Intellect)
-        Packet::Board::BoardCommentModifyNtf(m_item->GUID, post);
-    else if (m_popup.type() == Popup_UGUI_Comment::Type::StudyGroup)
-        Packet::StudyGroup::StudyGroupGuestBookCommentModifyNtf(m_item->GUID, post);
+    if (operations)
+        operations->modifyComment(m_item->GUID, post);
 }
 
 void CommentListItem::OnClickDelete() {
     auto* box = Popup_UGUI_MessageBox::Create();
     box->Init(StringTable::GetString("noti_23007"), {}, Popup_UGUI_MessageBox::Type::Choice);
     box->OnYesCallBack = {this, [this] {
-                              if (m_isHead) {
-                                  const Callback<> gone{&m_popup, [this] {
-                                                            m_popup.OnDelete();
-                                                            m_popup.close();
-                                                        }};
-                                  if (m_popup.type() == Popup_UGUI_Comment::Type::Guestbook)
-                                      Packet::Board::GuestMessageDeleteNtf(m_item->GUID, gone);
-                                  else if (m_popup.type() == Popup_UGUI_Comment::Type::Intellect)
-                                      Packet::Board::BoardDeleteNtf(m_item->GUID, gone);
-                                  else if (m_popup.type() == Popup_UGUI_Comment::Type::StudyGroup)
-                                      Packet::StudyGroup::StudyGroupGuestMessageDeleteNtf(m_item->GUID, gone);
+                              const CommentOperations* operations = operationsOf(m_popup.type());
+                              if (!operations)
                                   return;
-                              }
-                              const Callback<> done{this, [this] { m_popup.commentDeleted(this); }};
-                              if (m_popup.type() == Popup_UGUI_Comment::Type::Guestbook)
-                                  Packet::Board::GuestBookCommentDeleteNtf(m_item->GUID, done);
-                              else if (m_popup.type() == Popup_UGUI_Comment::Type::Intellect)
-                                  Packet::Board::BoardCommentDeleteNtf(m_item->GUID, done);
-                              else if (m_popup.type() == Popup_UGUI_Comment::Type::StudyGroup)
-                                  Packet::StudyGroup::StudyGroupGuestBookCommentDeleteNtf(m_item->GUID, done);
+                              if (m_isHead)
+                                  operations->deletePost(m_item->GUID, {&m_popup, [this] {
+                                                                            m_popup.OnDelete();
+                                                                            m_popup.close();
+                                                                        }});
+                              else
+                                  operations->deleteComment(m_item->GUID,
+                                                            {this, [this] { m_popup.commentDeleted(this); }});
                           }};
 }
 
@@ -313,13 +324,10 @@ void Popup_UGUI_Comment::RefreshComment() {
 
 /// Tags and characters outside the basic plane go before the text is tested, so that what is tested is what is sent.
 void Popup_UGUI_Comment::OnSubmitPost(const QString& text) {
-    const QString comment = PostItem::cleaned(text).left(inputLimit());
-    if (comment.trimmed().isEmpty())
+    const std::optional<QString> sent = PostItem::sendable(text, inputLimit());
+    if (!sent)
         return;
-    if (BannedWordTable::IsExistBannedWord(comment)) {
-        Popup_UGUI_MessageBox::ShowBannedWords(comment);
-        return;
-    }
+    const QString& comment = *sent;
     auto* box = Popup_UGUI_MessageBox::Create();
     box->Init(StringTable::GetString("board_warning"), StringTable::GetString("board_warning_description_comment_0"),
               Popup_UGUI_MessageBox::Type::Choice);
@@ -334,12 +342,8 @@ void Popup_UGUI_Comment::send(const QString& comment) {
                               OnComment(true);
                               RefreshComment();
                           }};
-    if (m_type == Type::Guestbook)
-        Packet::Board::GuestBookCommentNtf(postGUID(), comment, done);
-    else if (m_type == Type::Intellect)
-        Packet::Board::BoardCommentNtf(postGUID(), comment, done);
-    else if (m_type == Type::StudyGroup)
-        Packet::StudyGroup::StudyGroupGuestBookCommentNtf(postGUID(), comment, done);
+    if (const CommentOperations* operations = operationsOf(m_type))
+        operations->comment(postGUID(), comment, done);
 }
 
 /// The comments after it move up a place on the server: the list starts again from the first page.

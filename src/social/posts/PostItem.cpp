@@ -5,6 +5,8 @@
 #include "core/Format.h"
 #include "core/Markup.h"
 #include "social/LinkText.h"
+#include "tables/BannedWordTable.h"
+#include "ui/dialogs/Popup_UGUI_MessageBox.h"
 
 #include <QRegularExpression>
 
@@ -46,6 +48,17 @@ QString PostItem::cleaned(const QString& text, bool isGM) {
     QString kept = text;
     kept.removeIf([](QChar unit) { return unit.isSurrogate(); });
     return kept.remove(isGM ? unkeptTags : tags);
+}
+
+std::optional<QString> PostItem::sendable(const QString& text, int limit) {
+    QString post = cleaned(text).left(limit);
+    if (post.trimmed().isEmpty())
+        return std::nullopt;
+    if (BannedWordTable::IsExistBannedWord(post)) {
+        Popup_UGUI_MessageBox::ShowBannedWords(post);
+        return std::nullopt;
+    }
+    return post;
 }
 
 QString PostItem::richText(const QString& sentence, const QString& cleanedText, bool isGM, const QString& sentenceColor,

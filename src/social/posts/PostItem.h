@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <memory>
+#include <optional>
 
 namespace ThPacket::Board {
 struct BoardItemInPacket;
@@ -42,6 +43,9 @@ struct PostItem {
     /// The text as shown: characters outside the basic plane are dropped, and anything that looks like a tag, but for
     /// a game master's colour, bold, italic and link tags.
     static QString cleaned(const QString& text, bool isGM = false);
+    /// What a learner's writing sends: cleaned first, so that what is tested is what is sent, and cut to the limit.
+    /// Nothing when that leaves only blanks, or when it holds a banned word, which the learner is shown.
+    static std::optional<QString> sendable(const QString& text, int limit);
     /// A cleaned text as rich text, after the sentence it is about, if any: a game master's tags take effect, anyone
     /// else's text shows as it stands.
     static QString richText(const QString& sentence, const QString& cleanedText, bool isGM,
