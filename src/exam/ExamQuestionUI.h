@@ -56,7 +56,6 @@ public:
     int number() const { return m_Number; }
     int selectedIndex() const { return m_SelectedIndex.value_or(-1); }
     int correctIndex() const { return m_CorrectIndex; }
-    int chunkIndex() const { return m_ChunkIndex; }
     const Card& card() const { return *m_Card; }
     /// The card index, the right answer (or "True" or "False" once scored), and the one chosen.
     const std::array<QString, 3>& logData() const { return m_logData; }
@@ -128,8 +127,6 @@ public:
     const QStringList& correctAnswers() const { return m_CorrectAnswers; }
     const QStringList& viewAnswers() const { return m_ViewAnswers; }
     const QStringList& userAnswers() const { return m_UserAnswers; }
-    /// Slot indexes in the order in which they are shown.
-    const QList<int>& slotOrder() const { return m_order; }
     /// The slots as they are shown, and the tiles.
     QVariantList slotItems() const;
     QVariantList tiles() const;

@@ -51,7 +51,6 @@ public:
     Q_INVOKABLE void OnClickRetry();
     void ShowBottomButton();
     void hide();
-    bool isWaitingForResult() const { return m_IsWaitForResult; }
     /// Between the end of a run and its pass or fail, when the back key has nothing to do.
     bool isGrading() const { return m_isShown && !m_isBottomShown; }
     MixAvatarController* avatar() { return &m_avatar; }

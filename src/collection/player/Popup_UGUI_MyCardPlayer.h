@@ -63,7 +63,6 @@ public:
     bool IsPlaying = false;
     bool IsPause = false;
     bool IsBookmark = false;
-    int playedCardCount() const { return m_PlayedCardCount; }
     /// The current card's sounds are over, and the next card is due after the pause.
     bool isWaiting() const { return m_IsWaitng; }
     const std::shared_ptr<::Card>& card() const { return m_Card; }

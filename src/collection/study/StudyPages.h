@@ -62,7 +62,6 @@ public:
 
 signals:
     void changed();
-    void soundRequested();
 
 private:
     QStringList m_chunks;

@@ -65,7 +65,6 @@ signals:
 private:
     void InitInstance() override;
     void Init();
-    void setAgreement(bool infoAgree, bool minorAgree);
     void CheckNextable_Page2();
     void CheckNextable_Page3();
 

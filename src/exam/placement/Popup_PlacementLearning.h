@@ -70,7 +70,6 @@ public:
     Q_INVOKABLE void OnClickCloseGuide();
     Q_INVOKABLE void OnClickSpeaker();
     std::shared_ptr<const PlacementLearningTableInfo> CurrentQuestion() const { return m_CurrentQuestion; }
-    int currentDifficulty() const { return m_CurrentDifficultyType; }
 
     /// Splits the wrong answers' text: "[a,b, c,d]" gives a, "b, c" and d.
     static QStringList wrongAnswers(const QString& text);

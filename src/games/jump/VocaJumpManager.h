@@ -68,7 +68,6 @@ public:
     VocaJumpBlock* TargetBlock() const { return m_blocks.find(CurrentBlockIndex + 1); }
     GameInfo& info() { return Info; }
     bool isFever() const { return IsFever; }
-    bool isGameOver() const { return IsGameOver; }
     bool isTouchable() const { return m_isTouchable; }
     const QStringList& keys() const { return m_keys; }
     const QStringList& feverKeys() const { return m_feverKeys; }

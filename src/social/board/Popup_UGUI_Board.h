@@ -43,7 +43,6 @@ public:
     static BoardType typeOf(int tab);
 
     PostList* shownPosts() { return m_IsSearch ? &m_search.posts : &m_tabs.at(size_t(current())).posts; }
-    PostList* tabPosts(int tab) { return &m_tabs.at(size_t(tab)).posts; }
     bool canWrite() const { return m_CurrentIndex <= Free && !m_IsSearch; }
 
 signals:

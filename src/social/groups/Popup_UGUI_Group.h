@@ -156,7 +156,6 @@ public:
 
     UserList* list() { return &m_list; }
     int page() const { return m_Page; }
-    bool isLastPage() const { return m_IsLastPage; }
 
 signals:
     void changed();

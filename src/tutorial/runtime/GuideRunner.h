@@ -11,7 +11,6 @@ class GuideRunner : public QObject {
 public:
     /// The machine, made on first use.
     GuideMachine& machine();
-    bool hasMachine() const { return m_machine != nullptr; }
     /// Whether a graph is being played.
     bool isPlaying() const { return m_machine && m_machine->hasGraph() && m_machine->isActive(); }
 
