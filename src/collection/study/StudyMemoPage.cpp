@@ -8,16 +8,9 @@
 #include "tables/Card.h"
 #include "tables/LocalizedTexts.h"
 #include "tables/StringTable.h"
-#include "tables/UtilContents.h"
 #include "ui/dialogs/Popup_UGUI_MessageBox.h"
 
-StudyMemoPage::StudyMemoPage(QObject* parent) : QAbstractListModel(parent) {}
-
-void StudyMemoPage::Init(const std::shared_ptr<Card>& card) {
-    m_card = card;
-    m_description.Init(*card, !UtilContents::IsOnlyVoca(card->contentsType));
-    RequestData();
-}
+StudyMemoPage::StudyMemoPage(QObject* parent) : StudyListPage(parent) {}
 
 void StudyMemoPage::RequestData() {
     Packet::UserCard::CardMemoListReq(m_Page, m_card->contentsType, m_card->cardIndex,
@@ -26,38 +19,21 @@ void StudyMemoPage::RequestData() {
 
 void StudyMemoPage::LoadData(const ThPacket::UserCard::CardMemoListAck& answer) {
     const auto& items = *answer.memoItems;
-    m_ItemCountInCurPage = int(items.size());
     if (!items.isEmpty()) {
         beginInsertRows({}, int(m_Datas.size()), int(m_Datas.size() + items.size()) - 1);
         for (const auto& item : items)
             m_Datas.append({.GUID = *item->memoGUID, .memo = *item->memo, .time = *item->elapseWriteTime});
         endInsertRows();
     }
-    m_isNoticeShown = m_Page == 1 && items.isEmpty();
-    IsInit = true;
-    m_IsLoading = false;
-    emit stateChanged();
-}
-
-void StudyMemoPage::OnScrolledToEnd() {
-    if (m_IsLoading || !IsInit || m_ItemCountInCurPage == 0)
-        return;
-    m_IsLoading = true;
-    ++m_Page;
-    emit stateChanged();
-    RequestData();
+    pageLoaded(int(items.size()));
 }
 
 void StudyMemoPage::RefreshData() {
     beginResetModel();
     m_Datas.clear();
     endResetModel();
-    m_Page = 1;
-    m_ItemCountInCurPage = 0;
     m_editingRow = -1;
-    emit stateChanged();
-    emit countChanged();
-    RequestData();
+    restart();
 }
 
 /// Emoji and tags go before the text is tested, so that a memo of nothing but those is an empty one.

@@ -14,7 +14,6 @@
 #include "tables/ContentsTable.h"
 #include "tables/LocalizedTexts.h"
 #include "tables/StringTable.h"
-#include "tables/UtilContents.h"
 #include "ui/dialogs/Popup_ToastMessage.h"
 #include "ui/dialogs/Popup_UGUI_MessageBox.h"
 
@@ -65,16 +64,10 @@ QString PostingCheck::cleaned(const QString& text) {
     return plain;
 }
 
-StudyQnAPage::StudyQnAPage(QObject* parent) : QAbstractListModel(parent) {}
+StudyQnAPage::StudyQnAPage(QObject* parent) : StudyListPage(parent) {}
 
 QHash<int, QByteArray> StudyQnAPage::roleNames() const {
     return {{Cell, "cell"}};
-}
-
-void StudyQnAPage::Init(const std::shared_ptr<Card>& card) {
-    m_card = card;
-    m_description.Init(*card, !UtilContents::IsOnlyVoca(card->contentsType));
-    RequestData();
 }
 
 void StudyQnAPage::RequestData() {
@@ -84,26 +77,13 @@ void StudyQnAPage::RequestData() {
 
 void StudyQnAPage::LoadData(const ThPacket::Board::BoardListAck& answer) {
     const auto& items = *answer.messageItems;
-    m_ItemCountInCurPage = int(items.size());
     if (!items.isEmpty()) {
         beginInsertRows({}, int(m_Datas.size()), int(m_Datas.size() + items.size()) - 1);
         for (const auto& post : items)
             addCell(post);
         endInsertRows();
     }
-    m_isNoticeShown = m_Page == 1 && items.isEmpty();
-    IsInit = true;
-    m_IsLoading = false;
-    emit stateChanged();
-}
-
-void StudyQnAPage::OnScrolledToEnd() {
-    if (m_IsLoading || !IsInit || m_ItemCountInCurPage == 0)
-        return;
-    m_IsLoading = true;
-    ++m_Page;
-    emit stateChanged();
-    RequestData();
+    pageLoaded(int(items.size()));
 }
 
 /// The cell keeps the post's likes, comments and text as they change, so that they stay when it is drawn again; a
@@ -129,11 +109,7 @@ void StudyQnAPage::RefreshData() {
     // The rows of the last start may still bind to their cells; those of the one before do not.
     qDeleteAll(std::exchange(m_retiredCells, std::exchange(m_cells, {})));
     endResetModel();
-    m_Page = 1;
-    m_ItemCountInCurPage = 0;
-    emit stateChanged();
-    emit countChanged();
-    RequestData();
+    restart();
 }
 
 bool StudyQnAPage::CheckPostMessage(const QString& message) const {

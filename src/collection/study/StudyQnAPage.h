@@ -1,11 +1,10 @@
 #pragma once
 
-#include "cards/CardDescriptionControl.h"
+#include "collection/study/StudyListPage.h"
 #include "core/Callback.h"
 #include "core/Port.h"
 #include "protocol/Forward.h"
 
-#include <QAbstractListModel>
 #include <QUrl>
 
 struct Card;
@@ -43,16 +42,12 @@ public:
 };
 
 /// The questions that learners have asked about a card, newest first, and a field to ask one.
-class StudyQnAPage : public QAbstractListModel {
+class StudyQnAPage : public StudyListPage {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("the study popup makes its pages")
-    Q_PROPERTY(CardDescriptionControl* description READ description CONSTANT)
     Q_PROPERTY(int maxLength READ maxLength CONSTANT)
     Q_PROPERTY(int maxLines READ maxLines CONSTANT)
-    Q_PROPERTY(bool noticeShown MEMBER m_isNoticeShown NOTIFY stateChanged)
-    Q_PROPERTY(bool loading MEMBER m_IsLoading NOTIFY stateChanged)
-    Q_PROPERTY(bool isInit MEMBER IsInit NOTIFY stateChanged)
     Q_PROPERTY(QUrl cellView READ cellView CONSTANT)
 public:
     static constexpr int MaxLength = 400;
@@ -61,16 +56,12 @@ public:
 
     explicit StudyQnAPage(QObject* parent);
 
-    bool IsInit = false;
-    void Init(const std::shared_ptr<Card>& card);
     void RefreshData();
 
-    Q_INVOKABLE void OnScrolledToEnd();
     Q_INVOKABLE void OnSubmitWrite(const QString& text);
     /// False for a text that only repeats the card.
     bool CheckPostMessage(const QString& message) const;
 
-    CardDescriptionControl* description() { return &m_description; }
     static int maxLength() { return MaxLength; }
     static int maxLines() { return MaxLines; }
     static QUrl cellView() { return CardBoardCells::get().view(); }
@@ -79,25 +70,15 @@ public:
     QVariant data(const QModelIndex& index, int role) const override;
     QHash<int, QByteArray> roleNames() const override;
 
-signals:
-    void stateChanged();
-    void countChanged();
-
 private:
-    void RequestData();
+    void RequestData() override;
     void LoadData(const ThPacket::Board::BoardListAck& answer);
     void Post(const QString& message);
     using PostPtr = std::shared_ptr<ThPacket::Board::BoardItemInPacket>;
     void addCell(const PostPtr& post);
 
-    CardDescriptionControl m_description{this};
-    std::shared_ptr<Card> m_card;
     QList<std::shared_ptr<ThPacket::Board::BoardItemInPacket>> m_Datas;
     /// One for each post.
     QList<QObject*> m_cells;
     QList<QObject*> m_retiredCells;
-    int m_Page = 1;
-    int m_ItemCountInCurPage = 0;
-    bool m_IsLoading = false;
-    bool m_isNoticeShown = false;
 };
