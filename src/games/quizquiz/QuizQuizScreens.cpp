@@ -213,18 +213,34 @@ QList<std::shared_ptr<QuizQuizMemberInfo>> QuizQuizMatchingUI::GetParticipants()
     return members;
 }
 
+// What both inputs do.
+
+void QuizQuizInput::StartRound() {
+    m_ExampleClickCount = 0;
+    m_TryCount = 0;
+    SetInteractable(true);
+}
+
+bool QuizQuizInput::grade(bool isRight) {
+    ++m_TryCount;
+    if (isRight) {
+        play("se_answer_pass");
+        SetInteractable(false);
+        emit submitted();
+        return true;
+    }
+    play("se_answer_fail");
+    emit wrong();
+    m_ExampleClickCount = 0;
+    return false;
+}
+
 // Typing.
 
 void QuizQuizInputTypingVoca::SetCorrectAnswer(const std::shared_ptr<QuizQuizInfo::Question>& question) {
     m_Question = question;
     m_UserAnswer.clear();
     SetInteractable(false);
-}
-
-void QuizQuizInputTypingVoca::StartRound() {
-    m_ExampleClickCount = 0;
-    m_TryCount = 0;
-    SetInteractable(true);
 }
 
 QString QuizQuizInputTypingVoca::view() const {
@@ -240,7 +256,7 @@ void QuizQuizInputTypingVoca::OnClickKey(const QString& key) {
         m_UserAnswer.clear();
     m_UserAnswer.append(key);
     emit sentenceChanged(m_Question->GetViewSentence(view()));
-    emit clicked(m_TryCount, ++m_ExampleClickCount);
+    tapped();
     if (m_UserAnswer.size() >= m_Question->CorrectVoca.size())
         CheckAnswer(m_UserAnswer.join(""));
 }
@@ -253,17 +269,8 @@ void QuizQuizInputTypingVoca::OnClickDelete() {
 }
 
 void QuizQuizInputTypingVoca::CheckAnswer(const QString& userAnswer) {
-    ++m_TryCount;
-    if (userAnswer == m_Question->CorrectVoca.toLower()) {
-        play("se_answer_pass");
-        SetInteractable(false);
-        emit submitted();
-        return;
-    }
-    play("se_answer_fail");
-    emit wrong();
-    m_ExampleClickCount = 0;
-    emit sentenceChanged(m_Question->GetViewSentence(red(userAnswer)));
+    if (!grade(userAnswer == m_Question->CorrectVoca.toLower()))
+        emit sentenceChanged(m_Question->GetViewSentence(red(userAnswer)));
 }
 
 // Unscrambling.
@@ -285,12 +292,6 @@ void QuizQuizInputUnscramble::buildChips() {
     emit changed();
 }
 
-void QuizQuizInputUnscramble::StartRound() {
-    m_ExampleClickCount = 0;
-    m_TryCount = 0;
-    SetInteractable(true);
-}
-
 QVariantList QuizQuizInputUnscramble::chips() const {
     QVariantList chips;
     for (int chip = 0; chip < m_ViewAnswerList.size(); ++chip)
@@ -304,7 +305,7 @@ void QuizQuizInputUnscramble::OnClickExample(int chip) {
     m_used[chip] = true;
     m_UserAnswerList.append(m_ViewAnswerList.at(chip));
     emit sentenceChanged(m_UserAnswerList.join(' '));
-    emit clicked(m_TryCount, ++m_ExampleClickCount);
+    tapped();
     emit changed();
     if (m_UserAnswerList.size() == m_CorrectAnswerList.size())
         CheckAnswer();
@@ -325,7 +326,6 @@ void QuizQuizInputUnscramble::OnClickDelete() {
 }
 
 void QuizQuizInputUnscramble::CheckAnswer() {
-    ++m_TryCount;
     bool isRight = true;
     QStringList shown;
     for (int place = 0; place < m_UserAnswerList.size(); ++place) {
@@ -334,15 +334,8 @@ void QuizQuizInputUnscramble::CheckAnswer() {
         shown.append(isSame ? m_UserAnswerList.at(place) : red(m_UserAnswerList.at(place)));
     }
     emit sentenceChanged(shown.join(' '));
-    if (isRight) {
-        play("se_answer_pass");
-        SetInteractable(false);
-        emit submitted();
+    if (grade(isRight))
         return;
-    }
-    play("se_answer_fail");
-    emit wrong();
-    m_ExampleClickCount = 0;
     m_UserAnswerList.clear();
     buildChips();
 }

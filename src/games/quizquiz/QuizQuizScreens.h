@@ -111,21 +111,17 @@ private:
     int m_MaxUserCount = 3;
 };
 
-/// The typing input: the missing word, letter by letter, on the game's keyboard.
-class QuizQuizInputTypingVoca : public QObject {
+/// What the two inputs share: the round's question, the taps and tries that measure the learner, and what they tell
+/// the play screen.
+class QuizQuizInput : public QObject {
     Q_OBJECT
-    QML_ELEMENT
-    QML_UNCREATABLE("")
+    QML_ANONYMOUS
     Q_PROPERTY(bool interactable MEMBER m_interactable NOTIFY changed)
 public:
     using QObject::QObject;
 
-    void SetCorrectAnswer(const std::shared_ptr<QuizQuizInfo::Question>& question);
     void StartRound();
     void SetInteractable(bool interactable) { m_interactable = interactable, emit changed(); }
-
-    Q_INVOKABLE void OnClickKey(const QString& key);
-    Q_INVOKABLE void OnClickDelete();
 
 signals:
     void changed();
@@ -134,31 +130,52 @@ signals:
     void submitted();
     void wrong();
 
+protected:
+    /// A tap that adds to the answer.
+    void tapped() { emit clicked(m_TryCount, ++m_ExampleClickCount); }
+    /// The answer is whole: a right one ends the round, a wrong one sounds so and starts the taps again. Whether it
+    /// was right.
+    bool grade(bool isRight);
+
+    std::shared_ptr<QuizQuizInfo::Question> m_Question;
+    bool m_interactable = false;
+
+private:
+    int m_ExampleClickCount = 0;
+    int m_TryCount = 0;
+};
+
+/// The typing input: the missing word, letter by letter, on the game's keyboard.
+class QuizQuizInputTypingVoca : public QuizQuizInput {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("")
+public:
+    using QuizQuizInput::QuizQuizInput;
+
+    void SetCorrectAnswer(const std::shared_ptr<QuizQuizInfo::Question>& question);
+
+    Q_INVOKABLE void OnClickKey(const QString& key);
+    Q_INVOKABLE void OnClickDelete();
+
 private:
     QString view() const;
     void CheckAnswer(const QString& userAnswer);
 
-    std::shared_ptr<QuizQuizInfo::Question> m_Question;
     QStringList m_UserAnswer;
-    int m_ExampleClickCount = 0;
-    int m_TryCount = 0;
-    bool m_interactable = false;
 };
 
 /// The unscramble input: the sentence's chunks, shuffled among wrong ones, tapped in order.
-class QuizQuizInputUnscramble : public QObject {
+class QuizQuizInputUnscramble : public QuizQuizInput {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("")
-    Q_PROPERTY(bool interactable MEMBER m_interactable NOTIFY changed)
     /// Each chip: text and used.
     Q_PROPERTY(QVariantList chips READ chips NOTIFY changed)
 public:
-    using QObject::QObject;
+    using QuizQuizInput::QuizQuizInput;
 
     void SetCorrectAnswer(const std::shared_ptr<QuizQuizInfo::Question>& question);
-    void StartRound();
-    void SetInteractable(bool interactable) { m_interactable = interactable, emit changed(); }
     int ExampleCount() const { return int(m_CorrectAnswerList.size()); }
 
     Q_INVOKABLE void OnClickExample(int chip);
@@ -168,25 +185,14 @@ public:
     const QStringList& correctAnswer() const { return m_CorrectAnswerList; }
     const QStringList& viewAnswer() const { return m_ViewAnswerList; }
 
-signals:
-    void changed();
-    void sentenceChanged(const QString& sentence);
-    void clicked(int tryCount, int clickCount);
-    void submitted();
-    void wrong();
-
 private:
     void CheckAnswer();
     void buildChips();
 
-    std::shared_ptr<QuizQuizInfo::Question> m_Question;
     QStringList m_CorrectAnswerList;
     QStringList m_ViewAnswerList;
     QStringList m_UserAnswerList;
     QList<bool> m_used;
-    int m_ExampleClickCount = 0;
-    int m_TryCount = 0;
-    bool m_interactable = false;
 };
 
 /// The question card, the round banner, the clock and the revealed answer. It measures how fast the learner reacts
