@@ -34,19 +34,6 @@ void open(const std::shared_ptr<ThPacket::Message>& resource, bool joined,
     popup->Init(joined, pending);
 }
 
-PostItemPtr postOf(const Msg::StudyGroupGuestBookItem& item, bool isLeader) {
-    return std::make_shared<PostItem>(PostItem{.kind = PostKind::StudyGroup,
-                                               .GUID = item.guessBookGUID,
-                                               .member = item.memberItem.ptr(),
-                                               .message = item.message,
-                                               .commentCount = item.commentCount,
-                                               .likeCount = item.likeCount,
-                                               .liked = item.liked,
-                                               .reported = item.reported,
-                                               .writeTime = item.elapseWriteTime,
-                                               .isManager = isLeader});
-}
-
 } // namespace
 
 // The main tab.
@@ -198,7 +185,7 @@ void MyStudyGroupBoard::LoadData(const std::shared_ptr<Msg::StudyGroupGuestBookL
         m_isInit = true;
         m_itemCountInCurPage = int(ack->items->size());
         for (const auto& item : *ack->items) {
-            BoardListItem& cell = m_posts.add(postOf(*item, IsLeader));
+            BoardListItem& cell = m_posts.add(PostItem::fromStudyGroup(*item, IsLeader));
             cell.OnDelete = {this, &MyStudyGroupBoard::RefreshData};
         }
     }

@@ -1,6 +1,7 @@
 #include "social/posts/PostItem.h"
 
 #include "protocol/Board.h"
+#include "protocol/StudyGroup.h"
 
 #include "core/Format.h"
 #include "core/Markup.h"
@@ -38,6 +39,20 @@ std::shared_ptr<PostItem> PostItem::fromGuestbook(const ThPacket::Board::GuestBo
                                                .isGM = item.isGM,
                                                .isManager = isOwnGuestbook,
                                                .hideLike = true});
+}
+
+std::shared_ptr<PostItem> PostItem::fromStudyGroup(const ThPacket::StudyGroup::StudyGroupGuestBookItem& item,
+                                                   bool isLeader) {
+    return std::make_shared<PostItem>(PostItem{.kind = PostKind::StudyGroup,
+                                               .GUID = item.guessBookGUID,
+                                               .member = item.memberItem.ptr(),
+                                               .message = item.message,
+                                               .commentCount = item.commentCount,
+                                               .likeCount = item.likeCount,
+                                               .liked = item.liked,
+                                               .reported = item.reported,
+                                               .writeTime = item.elapseWriteTime,
+                                               .isManager = isLeader});
 }
 
 // The expression engine reads whole characters, so it never sees a surrogate: they are dropped by hand, and with them

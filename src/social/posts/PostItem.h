@@ -12,6 +12,9 @@ namespace ThPacket::Board {
 struct BoardItemInPacket;
 struct GuestBookItem;
 } // namespace ThPacket::Board
+namespace ThPacket::StudyGroup {
+struct StudyGroupGuestBookItem;
+} // namespace ThPacket::StudyGroup
 
 /// Which list a post belongs to: its actions go to that list's own operations.
 enum class PostKind { Board, StudyGroup, Notice, Guestbook };
@@ -39,6 +42,9 @@ struct PostItem {
     static std::shared_ptr<PostItem> fromBoard(BoardType type, const ThPacket::Board::BoardItemInPacket& item);
     /// A guestbook's posts have no likes; its owner may delete any of them.
     static std::shared_ptr<PostItem> fromGuestbook(const ThPacket::Board::GuestBookItem& item, bool isOwnGuestbook);
+    /// Its leader may delete any post of a group's guestbook.
+    static std::shared_ptr<PostItem> fromStudyGroup(const ThPacket::StudyGroup::StudyGroupGuestBookItem& item,
+                                                    bool isLeader);
 
     /// The text as shown: characters outside the basic plane are dropped, and anything that looks like a tag, but for
     /// a game master's colour, bold, italic and link tags.
