@@ -14,15 +14,16 @@
 
 namespace {
 
-/// The three lists carry the same comment; the board's and the group's count likes, the board's and the guestbook's
-/// mark a game master, and the board's a premium answer.
+/// The four lists carry the same comment; the board's and the group's count likes, the board's and the guestbook's
+/// mark a game master, the board's a premium answer, and all but the notices' what the learner reported.
 template <class Row>
 CommentItemPtr commentFrom(const Row& item) {
     auto comment = std::make_shared<CommentItem>(CommentItem{.GUID = item->commentGUID,
                                                              .member = item->memberItem.ptr(),
                                                              .message = item->message,
-                                                             .writeTime = item->elapseWriteTime,
-                                                             .reported = item->reported});
+                                                             .writeTime = item->elapseWriteTime});
+    if constexpr (requires { item->reported; })
+        comment->reported = item->reported;
     if constexpr (requires { item->likeCount; }) {
         comment->likeCount = item->likeCount;
         comment->liked = item->liked;
@@ -49,12 +50,13 @@ QList<CommentItemPtr> commentsOf(const std::shared_ptr<ThPacket::Message>& page,
     case Popup_UGUI_Comment::Type::Intellect: return commentsIn<ThPacket::Board::BoardCommentListAck>(page);
     case Popup_UGUI_Comment::Type::StudyGroup:
         return commentsIn<ThPacket::StudyGroup::StudyGroupGuestBookCommentListAck>(page);
-    case Popup_UGUI_Comment::Type::Push: break;
+    case Popup_UGUI_Comment::Type::Push: return commentsIn<ThPacket::Board::PushMessageCommentListAck>(page);
     }
     return {};
 }
 
-/// What the server is told about a post and its comments, for each kind of post that takes comments.
+/// What the server is told about a post and its comments, for each kind of post. A notice, the team's, is neither
+/// edited nor deleted here.
 struct CommentOperations {
     void (*modifyPost)(const QByteArray&, const QString&);
     void (*deletePost)(const QByteArray&, const Callback<>&);
@@ -63,7 +65,7 @@ struct CommentOperations {
     void (*deleteComment)(const QByteArray&, const Callback<>&);
 };
 
-const CommentOperations* operationsOf(Popup_UGUI_Comment::Type type) {
+const CommentOperations& operationsOf(Popup_UGUI_Comment::Type type) {
     namespace B = Packet::Board;
     namespace G = Packet::StudyGroup;
     static const CommentOperations guestbook{B::GuestMessageModifyNtf, B::GuestMessageDeleteNtf, B::GuestBookCommentNtf,
@@ -73,13 +75,15 @@ const CommentOperations* operationsOf(Popup_UGUI_Comment::Type type) {
     static const CommentOperations group{G::StudyGroupGuestMessageModifyNtf, G::StudyGroupGuestMessageDeleteNtf,
                                          G::StudyGroupGuestBookCommentNtf, G::StudyGroupGuestBookCommentModifyNtf,
                                          G::StudyGroupGuestBookCommentDeleteNtf};
+    static const CommentOperations notice{nullptr, nullptr, B::PushMessageCommentNtf, B::PushMessageCommentModifyNtf,
+                                          B::PushMessageCommentDeleteNtf};
     switch (type) {
-    case Popup_UGUI_Comment::Type::Guestbook: return &guestbook;
-    case Popup_UGUI_Comment::Type::Intellect: return &board;
-    case Popup_UGUI_Comment::Type::StudyGroup: return &group;
-    case Popup_UGUI_Comment::Type::Push: break;
+    case Popup_UGUI_Comment::Type::Guestbook: return guestbook;
+    case Popup_UGUI_Comment::Type::Intellect: return board;
+    case Popup_UGUI_Comment::Type::StudyGroup: return group;
+    case Popup_UGUI_Comment::Type::Push: return notice;
     }
-    return nullptr;
+    return notice;
 }
 
 PostKind kindOf(Popup_UGUI_Comment::Type type) {
@@ -180,32 +184,29 @@ void CommentListItem::OnSubmitEdit(const QString& text) {
     m_Post = post;
     m_item->message = post;
     emit changed();
-    const CommentOperations* operations = operationsOf(m_popup.type());
+    const CommentOperations& operations = operationsOf(m_popup.type());
     if (m_isHead) {
-        if (operations)
-            operations->modifyPost(m_item->GUID, post);
+        if (operations.modifyPost)
+            operations.modifyPost(m_item->GUID, post);
         m_popup.OnChange(post);
         return;
     }
-    if (operations)
-        operations->modifyComment(m_item->GUID, post);
+    operations.modifyComment(m_item->GUID, post);
 }
 
 void CommentListItem::OnClickDelete() {
     auto* box = Popup_UGUI_MessageBox::Create();
     box->Init(StringTable::GetString("noti_23007"), {}, Popup_UGUI_MessageBox::Type::Choice);
     box->OnYesCallBack = {this, [this] {
-                              const CommentOperations* operations = operationsOf(m_popup.type());
-                              if (!operations)
-                                  return;
-                              if (m_isHead)
-                                  operations->deletePost(m_item->GUID, {&m_popup, [this] {
-                                                                            m_popup.OnDelete();
-                                                                            m_popup.close();
-                                                                        }});
-                              else
-                                  operations->deleteComment(m_item->GUID,
-                                                            {this, [this] { m_popup.commentDeleted(this); }});
+                              const CommentOperations& operations = operationsOf(m_popup.type());
+                              if (m_isHead && operations.deletePost)
+                                  operations.deletePost(m_item->GUID, {&m_popup, [this] {
+                                                                           m_popup.OnDelete();
+                                                                           m_popup.close();
+                                                                       }});
+                              else if (!m_isHead)
+                                  operations.deleteComment(m_item->GUID,
+                                                           {this, [this] { m_popup.commentDeleted(this); }});
                           }};
 }
 
@@ -306,6 +307,8 @@ void Popup_UGUI_Comment::requestPage(int page) {
         Packet::Board::BoardCommentListReq(postGUID(), page, {this, take});
     else if (m_type == Type::StudyGroup)
         Packet::StudyGroup::StudyGroupGuestBookCommentListReq(postGUID(), page, {this, take});
+    else
+        Packet::Board::PushMessageCommentListReq(postGUID(), page, {this, take});
 }
 
 void Popup_UGUI_Comment::OnScrolledToEnd() {
@@ -342,8 +345,7 @@ void Popup_UGUI_Comment::send(const QString& comment) {
                               OnComment(true);
                               RefreshComment();
                           }};
-    if (const CommentOperations* operations = operationsOf(m_type))
-        operations->comment(postGUID(), comment, done);
+    operationsOf(m_type).comment(postGUID(), comment, done);
 }
 
 /// The comments after it move up a place on the server: the list starts again from the first page.

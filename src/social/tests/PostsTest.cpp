@@ -128,6 +128,39 @@ TEST_F(Posts, ACommentIsCleanedBeforeItIsTestedForBannedWordsAndForBeingEmpty) {
     EXPECT_THAT(boxMessage().toStdString(), testing::StartsWith(StringTable::GetString("board_warning").toStdString()));
 }
 
+TEST_F(Posts, ANoticesCommentsShowAndTheLearnerCommentsOnItAndReadsOn) {
+    const auto post = std::make_shared<PostItem>(PostItem{.kind = PostKind::Notice, .GUID = QByteArray(12, 7)});
+    const auto comment = [](const char* message) {
+        return std::make_shared<Board::PushMessageCommentItem>(Board::PushMessageCommentItem{
+            .commentGUID = QByteArray(12, 3),
+            .memberItem = std::make_shared<MemberItem>(MemberItem{.userGUID = QByteArray(12, 9), .nickname = "Ann"}),
+            .message = message,
+            .elapseWriteTime = 5});
+    };
+    Board::PushMessageCommentListAck page;
+    for (int row = 0; row < 10; ++row)
+        page.commentItems.edit().append(comment("Welcome!"));
+    auto* popup =
+        PopupCreator::CreatePopup<Popup_UGUI_Comment>(std::make_shared<Board::PushMessageCommentListAck>(page));
+    popup->Init(post, Popup_UGUI_Comment::Type::Push);
+    ASSERT_EQ(popup->list()->size(), 10) << "the first page, as it came";
+    EXPECT_EQ(popup->list()->at(0)->property("post").toString(), "Welcome!");
+    EXPECT_FALSE(popup->list()->at(0)->property("showsLike").toBool()) << "a notice's comments take no likes";
+
+    popup->OnScrolledToEnd();
+    waitFor("PushMessageCommentListReq");
+    EXPECT_EQ(*server.last<Board::PushMessageCommentListReq>().page, 2);
+
+    popup->OnSubmitPost("Thanks!");
+    for (PopupBaseImpl* open : PopupBaseManager::PopupList())
+        if (auto* box = qobject_cast<Popup_UGUI_MessageBox*>(open))
+            box->OnClickYes();
+    waitFor("PushMessageCommentNtf");
+    EXPECT_EQ(*server.last<Board::PushMessageCommentNtf>().comment, "Thanks!");
+    EXPECT_EQ(server.count("StudyGroup") + server.count("GuestBookComment") + server.count("BoardComment"), 0);
+    PopupBaseManager::ClearAllImmediate();
+}
+
 TEST_F(Posts, AnotherLearnersMarkupShowsAsTextAndALinkOpensOnlyOnTheWeb) {
     PostList list(PostKind::Guestbook, 80, nullptr);
     BoardListItem& cell = postIn(list);
