@@ -22,6 +22,7 @@
 #include "ui/popup/PopupCreator.h"
 
 #include <QQuickItem>
+#include <QQuickPaintedItem>
 #include <QSignalSpy>
 
 namespace {
@@ -369,8 +370,13 @@ TEST_F(Home, AGuideQuestShowsTheWayAndLeavesOnceCollected) {
     EXPECT_TRUE(app.find("GuideMask/Hole")
                     ->mapRectToScene(app.find("GuideMask/Hole")->boundingRect())
                     .contains(app.find("bt_Start")->mapToScene({0, 0})));
+    // The mask over the whole screen is painted at the size that the window draws it, and holds no picture hidden.
+    auto* mask = qobject_cast<QQuickPaintedItem*>(app.find("GuideMask"));
+    ASSERT_TRUE(mask);
+    EXPECT_EQ(mask->textureSize(), mask->mapRectToScene(mask->boundingRect()).size().toSize());
     app.tap("bt_Highlight");
     app.waitUntilGone("GuideMask");
+    EXPECT_FALSE(mask->flags().testFlag(QQuickItem::ItemHasContents));
 
     quest->state = QuestState::Reward;
     BuildingManager::Instance().building()->find<QuestFeed>(FeedName::Quest)->refresh();

@@ -60,10 +60,14 @@ GuideMask::GuideMask(QQuickItem* parent) : QQuickPaintedItem(parent), m_targetAr
     m_targetArea->setObjectName("TargetArea");
     setAcceptedMouseButtons(Qt::AllButtons);
     setAcceptTouchEvents(true);
-    connect(this, &QQuickItem::visibleChanged, this, [this] { followFrames(isVisible()); });
+    connect(this, &QQuickItem::visibleChanged, this, [this] {
+        followFrames(isVisible());
+        keepPictureWhileShown();
+    });
     connect(this, &QQuickItem::widthChanged, this, [this] { update(); });
     connect(this, &QQuickItem::heightChanged, this, [this] { update(); });
     followFrames(isVisible());
+    keepPictureWhileShown();
 }
 
 GuideMask::~GuideMask() = default;
@@ -165,6 +169,13 @@ QPointF GuideMask::toMask(QPointF point) const {
 
 QPointF GuideMask::fromMask(QPointF point) const {
     return {point.x() + width() / 2, height() / 2 - point.y()};
+}
+
+void GuideMask::keepPictureWhileShown() {
+    // Hidden most of the time, over the whole screen: its painted picture goes while it is hidden.
+    setFlag(ItemHasContents, isVisible());
+    if (isVisible())
+        update();
 }
 
 void GuideMask::followFrames(bool on) {

@@ -89,6 +89,7 @@ private:
     QPointF toMask(QPointF point) const;
     QPointF fromMask(QPointF point) const;
     void followFrames(bool on);
+    void keepPictureWhileShown();
 
     QQuickItem* m_targetArea;
     QPointer<QQuickItem> m_target;

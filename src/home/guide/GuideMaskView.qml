@@ -8,6 +8,11 @@ GuideMask {
 
     objectName: "GuideMask"
     color: Theme.scrim
+    // Painted at the size that the screen draws it, not at canvas size.
+    textureSize {
+        width: Math.max(1, Math.ceil(width * Theme.pixelScale))
+        height: Math.max(1, Math.ceil(height * Theme.pixelScale))
+    }
 
     Rectangle {
         objectName: "Hole"

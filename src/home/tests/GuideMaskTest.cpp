@@ -79,6 +79,14 @@ TEST_F(Mask, TheHoleRebuildsOnlyWhenItsCornersMove) {
     EXPECT_EQ(mask.targetMax(), QPointF());
 }
 
+TEST_F(Mask, OnlyAShownMaskHasAPictureToDraw) {
+    EXPECT_FALSE(mask.flags().testFlag(QQuickItem::ItemHasContents));
+    mask.Play(&target, 1);
+    EXPECT_TRUE(mask.flags().testFlag(QQuickItem::ItemHasContents));
+    mask.Close();
+    EXPECT_FALSE(mask.flags().testFlag(QQuickItem::ItemHasContents));
+}
+
 TEST_F(Mask, AMissingTargetClosesIt) {
     mask.Play(&target, 1);
     mask.Play(nullptr, 1);
