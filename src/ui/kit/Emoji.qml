@@ -1,7 +1,7 @@
 import QtQuick
 import Lumora.Ui
 
-// An emoji used as a picture, painted once and then scaled to `size`. It is painted off the main thread, and so may
+// An emoji used as a picture, painted once at the size that the screen draws it and then scaled to `size`. It is painted off the main thread, and so may
 // show a frame after the screen that holds it, in the room that it has kept.
 Item {
     id: emoji
@@ -18,6 +18,11 @@ Item {
         width: emoji.implicitWidth
         height: emoji.implicitHeight
         fillMode: Image.PreserveAspectFit
+        // Painted at the size that it is drawn on the screen, or at its own where that is smaller.
+        sourceSize {
+            width: Math.max(1, Math.ceil(width * Theme.pixelScale))
+            height: Math.max(1, Math.ceil(height * Theme.pixelScale))
+        }
         source: EmojiPictures.address(emoji.text)
         smooth: true
         asynchronous: true

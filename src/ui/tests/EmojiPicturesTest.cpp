@@ -5,9 +5,9 @@
 
 namespace {
 
-QImage paint(EmojiPainter& painter, const QString& emoji) {
+QImage paint(EmojiPainter& painter, const QString& emoji, QSize drawn = {}) {
     QSize size;
-    const QImage picture = painter.requestImage(QString::fromLatin1(QUrl::toPercentEncoding(emoji)), &size, {});
+    const QImage picture = painter.requestImage(QString::fromLatin1(QUrl::toPercentEncoding(emoji)), &size, drawn);
     EXPECT_EQ(size, picture.size()) << emoji.toStdString();
     return picture;
 }
@@ -40,4 +40,16 @@ TEST(EmojiPictures, AnEmojiIsOnePictureInColourWhateverItIsMadeOf) {
     }
     // Asked again, it is not painted again.
     EXPECT_EQ(paint(painter, "🔑").cacheKey(), key.cacheKey());
+}
+
+TEST(EmojiPictures, AnEmojiDrawnSmallIsKeptSmallAndOneDrawnLargeAtItsOwnSize) {
+    EmojiPainter painter;
+    const QImage whole = paint(painter, "🔑");
+    const QImage small = paint(painter, "🔑", {22, 21});
+    EXPECT_LE(small.width(), 22);
+    EXPECT_LE(small.height(), 21);
+    EXPECT_TRUE(small.width() == 22 || small.height() == 21) << "it still fills the size it is drawn at";
+    EXPECT_TRUE(hasColour(small));
+    EXPECT_EQ(paint(painter, "🔑", {22, 21}).cacheKey(), small.cacheKey());
+    EXPECT_EQ(paint(painter, "🔑", whole.size() * 2).size(), whole.size()) << "never painted larger than its own";
 }

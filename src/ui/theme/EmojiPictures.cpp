@@ -36,24 +36,32 @@ QUrl EmojiPictures::address(const QString& emoji) const {
 
 EmojiPainter::EmojiPainter() : QQuickImageProvider(Image), m_painted(CacheBytes) {}
 
-QImage EmojiPainter::requestImage(const QString& id, QSize* size, const QSize& /*requestedSize*/) {
+QImage EmojiPainter::requestImage(const QString& id, QSize* size, const QSize& requestedSize) {
     const QString text = QUrl::fromPercentEncoding(id.toUtf8());
+    const QFont font = emojiFont();
+    const QFontMetricsF metrics(font);
+    const QSize extent = QSize(qCeil(metrics.horizontalAdvance(text)), qCeil(metrics.height())).expandedTo({1, 1});
+    // Kept at the size that it is drawn, when that is smaller: a small emoji takes a small part of the memory.
+    const bool isSmaller = requestedSize.isValid() && requestedSize.width() < extent.width() &&
+                           requestedSize.height() < extent.height();
+    const QSize kept = isSmaller ? extent.scaled(requestedSize, Qt::KeepAspectRatio).expandedTo({1, 1}) : extent;
+    const QString key = text + '/' + QString::number(kept.width()) + 'x' + QString::number(kept.height());
+
     const QMutexLocker locked(&m_lock);
-    if (const QImage* known = m_painted.object(text)) {
+    if (const QImage* known = m_painted.object(key)) {
         *size = known->size();
         return *known;
     }
-    const QFont font = emojiFont();
-    const QFontMetricsF metrics(font);
-    const QSize extent(qCeil(metrics.horizontalAdvance(text)), qCeil(metrics.height()));
-    QImage picture(extent.expandedTo({1, 1}), QImage::Format_ARGB32_Premultiplied);
+    QImage picture(extent, QImage::Format_ARGB32_Premultiplied);
     picture.fill(Qt::transparent);
     {
         QPainter painter(&picture);
         painter.setFont(font);
         painter.drawText(QRectF(picture.rect()), Qt::AlignCenter, text);
     }
+    if (kept != extent)
+        picture = picture.scaled(kept, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     *size = picture.size();
-    m_painted.insert(text, new QImage(picture), picture.sizeInBytes()); // The cache owns it.
+    m_painted.insert(key, new QImage(picture), picture.sizeInBytes()); // The cache owns it.
     return picture;
 }

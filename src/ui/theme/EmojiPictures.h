@@ -31,8 +31,8 @@ private:
     QSizeF m_extent; ///< One emoji's picture, which views know before it is painted.
 };
 
-/// Paints the pictures at "image://emoji/<text>", and keeps the latest few megabytes of them. It is asked from the
-/// thread that loads pictures.
+/// Paints the pictures at "image://emoji/<text>", no larger than the size asked for, and keeps the latest few
+/// megabytes of them. It is asked from the thread that loads pictures.
 class EmojiPainter : public QQuickImageProvider {
 public:
     EmojiPainter();
