@@ -109,9 +109,11 @@ void AppMain::OnSceneLoaded(const QString& name) {
     if (name == "Building" && history.GetLastSceneName() != "Building") {
         SharedTextureController::DestroyAll();
         // Once home stands, so that the cache keeps what home's rows have just been built from: trimmed before, those
-        // files would be compiled again at each return home.
-        connect(&Engine::scenes(), &SceneManager::sceneStarted, &Engine::scenes(), &UtilApp::UnloadMemory,
-                Qt::SingleShotConnection);
+        // files would be compiled again at each return home. Back from a lesson or a game, what the scene graph kept
+        // for its screens goes too; on the way in from the start it stays, since home draws with much the same.
+        const bool isReturn = std::exchange(Instance().m_hasBeenHome, true);
+        connect(&Engine::scenes(), &SceneManager::sceneStarted, &Engine::scenes(),
+                [isReturn] { UtilApp::UnloadMemory(isReturn); }, Qt::SingleShotConnection);
     }
 }
 

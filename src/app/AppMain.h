@@ -38,6 +38,7 @@ private:
     QDateTime m_pauseDate;
     QPointer<PopupBaseImpl> m_restartBox;
     bool m_isHomeUsable = false;
+    bool m_hasBeenHome = false;
 };
 
 /// The timed word quiz, whose clock must know of an absence.

@@ -7,6 +7,7 @@
 
 #include <QGuiApplication>
 #include <QQmlEngine>
+#include <QQuickWindow>
 
 #ifdef __GLIBC__
 #include <malloc.h>
@@ -35,9 +36,15 @@ QQuickItem* Instantiate(QQuickItem* attachTransform, const QString& path) {
     return Engine::views().create(path.section('/', -1), attachTransform);
 }
 
-void UnloadMemory() {
+void UnloadMemory(bool alsoDrawing) {
     Engine::views().qmlEngine().collectGarbage();
     Engine::views().qmlEngine().trimComponentCache();
+    // The scene graph keeps what the screens that have gone were drawn with, such as their shaders and the buffers of
+    // their batches, grown to the largest they ever were. The next frame builds again only what it draws.
+    for (QWindow* window : alsoDrawing ? QGuiApplication::topLevelWindows() : QWindowList()) {
+        if (auto* quick = qobject_cast<QQuickWindow*>(window))
+            quick->releaseResources();
+    }
 #ifdef __GLIBC__
     // The allocator keeps what was freed for the process, in pieces between what is still in use: give back to the
     // system the pages of those pieces that are free.

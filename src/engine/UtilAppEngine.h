@@ -19,8 +19,9 @@ bool IsPressedMouse();
 /// Makes the view that the path's last part names, as a child of `attachTransform`.
 QQuickItem* Instantiate(QQuickItem* attachTransform, const QString& path);
 
-/// Frees the views and script objects that nothing uses.
-void UnloadMemory();
+/// Frees the views and script objects that nothing uses; `alsoDrawing` frees too what the windows' scene graphs kept
+/// for screens that are gone, which the next frames build again where they need it.
+void UnloadMemory(bool alsoDrawing = false);
 
 /// Lets the screen sleep again after a while, whatever scene is shown by then.
 void RestoreSleepTimeoutDelay(double delayTime = 10);
