@@ -112,8 +112,8 @@ void AppMain::OnSceneLoaded(const QString& name) {
         // files would be compiled again at each return home. Back from a lesson or a game, what the scene graph kept
         // for its screens goes too; on the way in from the start it stays, since home draws with much the same.
         const bool isReturn = std::exchange(Instance().m_hasBeenHome, true);
-        connect(&Engine::scenes(), &SceneManager::sceneStarted, &Engine::scenes(),
-                [isReturn] { UtilApp::UnloadMemory(isReturn); }, Qt::SingleShotConnection);
+        const auto unload = [isReturn] { UtilApp::UnloadMemory(isReturn); };
+        connect(&Engine::scenes(), &SceneManager::sceneStarted, &Engine::scenes(), unload, Qt::SingleShotConnection);
     }
 }
 

@@ -42,8 +42,8 @@ QImage EmojiPainter::requestImage(const QString& id, QSize* size, const QSize& r
     const QFontMetricsF metrics(font);
     const QSize extent = QSize(qCeil(metrics.horizontalAdvance(text)), qCeil(metrics.height())).expandedTo({1, 1});
     // Kept at the size that it is drawn, when that is smaller: a small emoji takes a small part of the memory.
-    const bool isSmaller = requestedSize.isValid() && requestedSize.width() < extent.width() &&
-                           requestedSize.height() < extent.height();
+    const bool isSmaller =
+        requestedSize.isValid() && requestedSize.width() < extent.width() && requestedSize.height() < extent.height();
     const QSize kept = isSmaller ? extent.scaled(requestedSize, Qt::KeepAspectRatio).expandedTo({1, 1}) : extent;
     const QString key = text + '/' + QString::number(kept.width()) + 'x' + QString::number(kept.height());
 
