@@ -190,7 +190,16 @@ TEST_F(Messages, TheMailboxShowsFriendsNewsAndTheTeamsAnnouncements) {
     EXPECT_FALSE(app.isShown("Popup_UGUI_MailBox/noticeBadge"));
     app.screenshot("MailBoxNotices");
     app.tap("Popup_UGUI_MailBox/tg_Comment");
-    app.waitFor("Popup_UGUI_Comment");
+    app.type("Popup_UGUI_Comment/input_Comment", "Thank you, team!");
+    app.tap("Popup_UGUI_Comment/bt_Post");
+    app.tap("bt_Yes");
+    app.waitUntilTextShows("Thank you, team!");
+    EXPECT_EQ(app.server.count("PushMessageCommentNtf"), 1);
+    app.screenshot("NoticeComments");
+    app.back();
+    app.waitUntilGone("Popup_UGUI_Comment");
+    app.tap("Popup_UGUI_MailBox/tg_Comment");
+    app.waitUntilTextShows("Thank you, team!");
     app.back();
     app.waitUntilGone("Popup_UGUI_Comment");
     app.tap("tg_FriendNews");
