@@ -116,30 +116,39 @@ void GuideMachine::dispatch() {
         return;
     const QPointer self(this);
     m_isDispatching = true;
+    int entered = 0;
     while (self && m_isActive && !m_events.empty()) {
         const Event event = m_events.front();
         m_events.pop_front();
-        take(event);
+        // A graph whose states finish as soon as they are entered, and lead round to each other, would go on for ever
+        // without a frame.
+        if (take(event) && ++entered > MostStatesAtOnce) {
+            qWarning().noquote() << QString("Guide \"%1\" goes round through \"%2\" without waiting for anything, and "
+                                            "stops")
+                                        .arg(name(), m_current);
+            stop();
+        }
     }
     if (self)
         m_isDispatching = false;
 }
 
-void GuideMachine::take(const Event& event) {
+bool GuideMachine::take(const Event& event) {
     if (event.isJump) {
         leave();
         m_enteredBy.clear();
         enter(event.name);
-        return;
+        return true;
     }
     if (event.turn != 0 && event.turn != m_turn)
-        return; // Its state is over.
+        return false; // Its state is over.
     const QString target = transitionTarget(m_current, event.name);
     if (target.isEmpty())
-        return;
+        return false;
     leave();
     m_enteredBy = event.name;
     enter(target);
+    return true;
 }
 
 void GuideMachine::leave() {

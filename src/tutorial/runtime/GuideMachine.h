@@ -19,6 +19,10 @@ class GuideGlobals;
 class GuideMachine : public QObject {
     Q_OBJECT
 public:
+    /// States entered one after another without a frame between them, beyond which a graph counts as going round for
+    /// ever and stops.
+    static constexpr int MostStatesAtOnce = 1000;
+
     /// `runner` owns the machine, and is what its actions know as their runner.
     explicit GuideMachine(QObject* runner);
     ~GuideMachine() override;
@@ -75,7 +79,8 @@ private:
     void actionFinished(int turn);
     void wantFrames();
     void dispatch();
-    void take(const Event& event);
+    /// Whether it entered a state.
+    bool take(const Event& event);
     void enter(const QString& state);
     void leave();
     Routine tick();

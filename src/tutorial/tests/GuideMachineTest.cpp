@@ -173,6 +173,25 @@ TEST_F(GuideRuntime, ActionsThatAskForFramesAreUpdatedUntilTheyFinish) {
     EXPECT_EQ(s_log, QStringList({"waited short", "waited long"}));
 }
 
+TEST_F(GuideRuntime, AGraphThatGoesRoundWithoutWaitingStopsInsteadOfHanging) {
+    for (const QByteArray& states : {
+             QByteArray(R"({"name": "A", "transitions": {"FINISHED": "A"}})"),
+             QByteArray(R"({"name": "A", "actions": [{"type": "Say", "params": {"say": "a", "finish": true}}],
+                            "transitions": {"FINISHED": "B"}},
+                           {"name": "B", "transitions": {"FINISHED": "A"}})"),
+         }) {
+        s_log.clear();
+        TestRunner& runner = play(states);
+        EXPECT_FALSE(runner.machine().isActive()) << states.toStdString();
+        EXPECT_LE(s_log.count("enter a"), GuideMachine::MostStatesAtOnce);
+        step();
+    }
+    TestRunner& runner = play(R"({"name": "A", "actions": [{"type": "Wait", "params": {"time": 0.1}}],
+                                  "transitions": {"FINISHED": "A"}})");
+    step(1);
+    EXPECT_TRUE(runner.machine().isActive()) << "a state that waits for a frame may come round for ever";
+}
+
 /// The actions that no graph of the game places yet. The list only shrinks: once a graph places one, it comes off.
 const QStringList NotYetPlaced{};
 
