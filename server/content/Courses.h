@@ -21,7 +21,10 @@ public:
     static Courses of(Call& call);
 
     /// In the order of their numbers; the first is the one that a new learner starts with.
-    const QList<CourseInfo>& all() const { return m_courses; }
+    const QList<CourseInfo>& all() const& { return m_courses; }
+    /// A catalogue made for one use hands its courses over, so that a loop over `Courses::of(call).all()` does not
+    /// outlive them.
+    QList<CourseInfo> all() && { return std::move(m_courses); }
     std::optional<CourseInfo> find(ContentsType type) const;
 
     /// The course table as the client reads it.
