@@ -1,4 +1,5 @@
-// The packed records that long answers carry in one binary field.
+// The packed records that long answers carry in one binary field: each record alone, and each kind as the list that an
+// answer gives with its count beside the blob (here the count comes first).
 
 #include "FuzzInput.h"
 #include "protocol/Board.h"
@@ -22,6 +23,13 @@ template <class Ack, auto Get>
 void answer(ProtocolUtil& reader) {
     Ack ack;
     (reader.*Get)(ack);
+}
+
+using ListReader = void (*)(const QByteArray& blob, qint32 count);
+
+template <auto Get>
+void list(const QByteArray& blob, qint32 count) {
+    ProtocolUtil::GetList(blob, count, Get);
 }
 
 constexpr Reader Readers[] = {
@@ -49,20 +57,38 @@ constexpr Reader Readers[] = {
     record<&ProtocolUtil::GetBoardCommentItem>,
     record<&ProtocolUtil::GetCardMemoItem>,
 };
-constexpr size_t ListReader = std::size(Readers);
+constexpr ListReader ListReaders[] = {
+    [](const QByteArray& blob, qint32 count) { ProtocolUtil::GetRankingList(blob, count); },
+    list<&ProtocolUtil::GetMemberItem>,
+    list<&ProtocolUtil::GetUserCardItem>,
+    list<&ProtocolUtil::GetBasicCardInfo>,
+    list<&ProtocolUtil::GetQuestInfo>,
+    list<&ProtocolUtil::GetBaseStudyGroupInfo>,
+    list<&ProtocolUtil::GetChattingRoomInfo>,
+    list<&ProtocolUtil::GetChatLine>,
+    list<&ProtocolUtil::GetQuizRankingItem>,
+    list<&ProtocolUtil::GetStudyGroupRankingItem>,
+    list<&ProtocolUtil::GetStudyGroupHonorRankingItem>,
+    list<&ProtocolUtil::GetStudyGroupGuestBookItem>,
+    list<&ProtocolUtil::GetGuestBookItem>,
+    list<&ProtocolUtil::GetPushMessageItem>,
+    list<&ProtocolUtil::GetPushMessageCommentItem>,
+    list<&ProtocolUtil::GetBoardItem>,
+    list<&ProtocolUtil::GetBoardCommentItem>,
+    list<&ProtocolUtil::GetCardMemoItem>,
+};
 
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    const auto choice = Fuzz::choose(data, size, ListReader + 1);
+    const auto choice = Fuzz::choose(data, size, std::size(Readers) + std::size(ListReaders));
     if (!choice)
         return 0;
     try {
-        if (choice->index == ListReader) {
-            // A list answer gives its count beside the blob; here the count comes first.
+        if (choice->index >= std::size(Readers)) {
             ThPacket::ByteReader count(choice->rest);
             const qint32 items = count.number<qint32>();
-            ProtocolUtil::GetRankingList(choice->rest.mid(sizeof(qint32)), items);
+            ListReaders[choice->index - std::size(Readers)](choice->rest.mid(sizeof(qint32)), items);
         } else {
             ProtocolUtil reader(choice->rest);
             Readers[choice->index](reader);

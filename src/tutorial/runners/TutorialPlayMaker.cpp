@@ -20,8 +20,6 @@
 #include "ui/dialogs/Popup_UGUI_Spinner.h"
 #include "ui/sound/SoundController.h"
 
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QRegularExpression>
 
 void TutorialPlayMaker::Init() {
@@ -66,17 +64,6 @@ int TutorialPlayMaker::versionOf(const QString& graphName) {
     return isNumber ? version : 1;
 }
 
-std::shared_ptr<const GuideGraph> TutorialPlayMaker::fromBundle(const QByteArray& bundle, const QString& graphName) {
-    const QJsonObject graphs = QJsonDocument::fromJson(bundle).object();
-    if (graphName.isEmpty() || !graphs.value(graphName).isObject())
-        return nullptr;
-    QString error;
-    auto graph = GuideGraph::read(QJsonDocument(graphs.value(graphName).toObject()).toJson(), &error);
-    if (!graph)
-        qWarning().noquote() << QString("Guide graph \"%1\" of the bundle refused: %2").arg(graphName, error);
-    return graph;
-}
-
 QString TutorialPlayMaker::resumeStateOf(TutorialMarkingPointType point) {
     switch (point) {
     case TutorialMarkingPointType::AvatarCreateComplete: return "Survey_0";
@@ -101,7 +88,8 @@ Routine TutorialPlayMaker::StartTutorialFSM() {
     QString name = groups.GetFileName("Tutorial");
     if (groups.GetGroupType("TutorialTypeABTest") == GroupTestGroupType::Apply)
         name += "2";
-    std::shared_ptr<const GuideGraph> graph = request.isSuccess() ? fromBundle(request.body(), name) : nullptr;
+    std::shared_ptr<const GuideGraph> graph =
+        request.isSuccess() ? GuideGraph::fromBundle(request.body(), name) : nullptr;
     if (!graph) {
         name = m_LocalDefalutName;
         graph = GuideGraph::builtIn(name);

@@ -29,8 +29,6 @@ public:
 
     /// The version that a graph's name gives: its digits, or 1 when it has none.
     static int versionOf(const QString& graphName);
-    /// The graph of that name from a bundle, if the bundle holds one that passes the checks.
-    static std::shared_ptr<const GuideGraph> fromBundle(const QByteArray& bundle, const QString& graphName);
     /// The state where a learner at this marking point goes on in the graph of version 2; empty for its start.
     static QString resumeStateOf(TutorialMarkingPointType point);
 

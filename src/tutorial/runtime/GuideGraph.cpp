@@ -86,6 +86,17 @@ std::shared_ptr<const GuideGraph> GuideGraph::read(const QByteArray& json, QStri
     return graph;
 }
 
+std::shared_ptr<const GuideGraph> GuideGraph::fromBundle(const QByteArray& bundle, const QString& name) {
+    const QJsonObject graphs = QJsonDocument::fromJson(bundle).object();
+    if (name.isEmpty() || !graphs.value(name).isObject())
+        return nullptr;
+    QString error;
+    auto graph = read(QJsonDocument(graphs.value(name).toObject()).toJson(), &error);
+    if (!graph)
+        qWarning().noquote() << QString("Guide graph \"%1\" of the bundle refused: %2").arg(name, error);
+    return graph;
+}
+
 QString GuideGraph::resourcePath(const QString& name) {
     return QString(":/tutorial/graphs/%1.json").arg(name);
 }

@@ -33,6 +33,9 @@ public:
 
     /// Reads and checks a graph; gives null and the reason in `error` when anything of it is wrong.
     static std::shared_ptr<const GuideGraph> read(const QByteArray& json, QString* error = nullptr);
+    /// The graph of that name from a bundle, a JSON object of graphs by name, if the bundle holds one that passes the
+    /// checks. A faulty one is refused with a log line that names it.
+    static std::shared_ptr<const GuideGraph> fromBundle(const QByteArray& bundle, const QString& name);
     /// A graph built into the game, by its name. A missing or faulty one is refused with a log line that names it.
     static std::shared_ptr<const GuideGraph> builtIn(const QString& name);
     /// Whether a graph of that name is built in.

@@ -48,13 +48,13 @@ TEST_F(TutorialBundle, OnlyASoundGraphOfTheBundleIsTaken) {
         "tutorial2": {"name": "tutorial2", "start": "A", "states": [{"name": "A"}]},
         "tutorial3": {"name": "tutorial3", "start": "A", "states": [{"name": "A", "actions": [{"type": "Nothing"}]}]}
     })";
-    const auto graph = TutorialPlayMaker::fromBundle(bundle, "tutorial2");
+    const auto graph = GuideGraph::fromBundle(bundle, "tutorial2");
     ASSERT_TRUE(graph);
     EXPECT_EQ(graph->start(), "A");
-    EXPECT_FALSE(TutorialPlayMaker::fromBundle(bundle, "tutorial3")) << "an unknown action";
-    EXPECT_FALSE(TutorialPlayMaker::fromBundle(bundle, "tutorial4")) << "not in the bundle";
-    EXPECT_FALSE(TutorialPlayMaker::fromBundle(bundle, "")) << "no name";
-    EXPECT_FALSE(TutorialPlayMaker::fromBundle("<html>Not found</html>", "tutorial2")) << "not a bundle";
+    EXPECT_FALSE(GuideGraph::fromBundle(bundle, "tutorial3")) << "an unknown action";
+    EXPECT_FALSE(GuideGraph::fromBundle(bundle, "tutorial4")) << "not in the bundle";
+    EXPECT_FALSE(GuideGraph::fromBundle(bundle, "")) << "no name";
+    EXPECT_FALSE(GuideGraph::fromBundle("<html>Not found</html>", "tutorial2")) << "not a bundle";
 }
 
 TEST_F(TutorialBundle, EveryVariantThatTheContentOffersPassesAndHasTheStatesOfItsVersion) {
@@ -64,7 +64,7 @@ TEST_F(TutorialBundle, EveryVariantThatTheContentOffersPassesAndHasTheStatesOfIt
         QFile file(files.next());
         ASSERT_TRUE(file.open(QIODevice::ReadOnly));
         const QString name = QFileInfo(file).completeBaseName();
-        const auto graph = TutorialPlayMaker::fromBundle("{\"" + name.toUtf8() + "\": " + file.readAll() + "}", name);
+        const auto graph = GuideGraph::fromBundle("{\"" + name.toUtf8() + "\": " + file.readAll() + "}", name);
         ASSERT_TRUE(graph) << name.toStdString();
         if (TutorialPlayMaker::versionOf(name) == 2) {
             for (const char* state : {"Survey_0", "GetCard", "CourseTypeChallengeQuiz", "SelectCourseType"})
