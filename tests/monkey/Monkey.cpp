@@ -1,5 +1,8 @@
+#include "model/MyAccount.h"
+#include "server/Database.h"
 #include "support/Journey.h"
 #include "support/JourneyItems.h"
+#include "support/JourneyLesson.h"
 
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -36,15 +39,34 @@ int fromEnvironment(const char* name, int fallback) {
     return isNumber ? value : fallback;
 }
 
+/// Where each monkey starts, so that between them they reach every screen: a new learner, whose home has only its
+/// first rooms; one far enough into the course for the battles, the quiz games, the unit quiz and the exam, with keys
+/// and friends; one further on, with a combo and more friends; and one in Korea, where the refund event, the prize
+/// challenge and the lab run.
+struct Start {
+    LearnerSetup learner;
+    int friends = 0;
+};
+const Start Starts[] = {
+    {},
+    {.learner = {.studied = 13, .reviewed = 6, .goldKeys = 50, .exp = 400}, .friends = 3},
+    {.learner = {.studied = 30, .reviewed = 24, .combo = 8, .goldKeys = 200, .exp = 3000}, .friends = 6},
+    {.learner = {.studied = 13, .goldKeys = 50, .arguments = {"--country", "KR"}}, .friends = 2},
+};
+
 /// The scenes, popups and steps on screen, which a tap that leads somewhere changes.
-QString screenOf(const QQuickItem* stage) {
+QStringList viewsOf(const QQuickItem* stage) {
     QStringList views;
     for (const QQuickItem* item : visibleItems(stage)) {
         const QString type = QString(item->metaObject()->className()).section("_QML", 0, 0);
         if (type.endsWith("View") && !views.contains(type))
             views.append(type);
     }
-    return views.join(' ');
+    return views;
+}
+
+QString screenOf(const QQuickItem* stage) {
+    return viewsOf(stage).join(' ');
 }
 
 bool isExcluded(const QQuickItem* item) {
@@ -58,7 +80,7 @@ bool isExcluded(const QQuickItem* item) {
 /// Why the monkey found fault: what it did last, and how to do the same again.
 class Log {
 public:
-    explicit Log(quint32 seed) : m_seed(seed) { s_log = this; }
+    Log(quint32 seed, int start) : m_seed(seed), m_start(start) { s_log = this; }
     ~Log() { s_log = nullptr; }
 
     void add(int action, const QString& what) {
@@ -69,10 +91,11 @@ public:
 
     std::string replay() const {
         QString text =
-            QString("Replay with LUMORA_MONKEY_SEED=%1 LUMORA_MONKEY_ACTIONS=%2 bin/monkey --gtest_filter='*/0'. "
+            QString("Replay with LUMORA_MONKEY_SEED=%1 LUMORA_MONKEY_ACTIONS=%2 bin/monkey --gtest_filter='*/%3'. "
                     "The last actions:\n")
                 .arg(m_seed)
-                .arg(m_last.empty() ? 0 : m_last.back().section(':', 0, 0).toInt() + 1);
+                .arg(m_last.empty() ? 0 : m_last.back().section(':', 0, 0).toInt() + 1)
+                .arg(m_start);
         for (const QString& line : m_last)
             text += "  " + line + '\n';
         return text.toStdString();
@@ -88,16 +111,37 @@ private:
     static constexpr size_t Kept = 40;
     static inline Log* s_log = nullptr;
     quint32 m_seed;
+    int m_start;
     std::deque<QString> m_last;
 };
 
-/// Four monkeys, which ctest runs side by side: 100,000 actions in all in the long form, a few hundred in the short.
+/// Four monkeys, which ctest runs side by side, each from a start of its own: 100,000 actions in all in the long form,
+/// a few hundred in the short.
 class Monkey : public testing::TestWithParam<quint32> {
 protected:
-    Monkey() : m_seed(fromEnvironment("LUMORA_MONKEY_SEED", int(GetParam()))), m_random(m_seed), m_log(m_seed) {
+    Monkey()
+        : m_seed(fromEnvironment("LUMORA_MONKEY_SEED", int(GetParam()))),
+          m_random(m_seed),
+          m_log(m_seed, startIndex()) {
 #ifdef LUMORA_SANITIZED
         __sanitizer_set_death_callback(&Log::printOnDeath);
 #endif
+    }
+
+    static int startIndex() { return int(GetParam() - 1) % int(std::size(Starts)); }
+
+    void signIn() {
+        const Start& start = Starts[startIndex()];
+        signInAs(app, start.learner);
+        // Friends both ways, chosen among the seeded learners.
+        app.server.db().run(
+            "INSERT OR IGNORE INTO friends SELECT me.id, l.id, 0 FROM learners me, learners l JOIN society s "
+            "ON s.learner_id = l.id WHERE me.guid = ? ORDER BY l.id LIMIT ?",
+            MyAccount::UserGUID(), start.friends);
+        app.server.db().run(
+            "INSERT OR IGNORE INTO friends SELECT f.friend_id, f.learner_id, 0 FROM friends f JOIN learners me "
+            "ON me.id = f.learner_id WHERE me.guid = ?",
+            MyAccount::UserGUID());
     }
 
     /// Does one random thing and says what.
@@ -210,9 +254,11 @@ protected:
                 << "A wait has held every touch back for " << LongestWait << " s.\n"
                 << m_log.replay();
 
-            if (const QString shown = screenOf(app.stage()); shown != screen || waitingSince >= 0) {
+            const QStringList views = viewsOf(app.stage());
+            if (const QString shown = views.join(' '); shown != screen || waitingSince >= 0) {
                 screen = shown;
                 m_screens.insert(shown);
+                m_views.unite(QSet<QString>(views.begin(), views.end()));
                 sameFor = 0;
                 backKeysThen = m_backKeys;
             } else if (++sameFor >= DeadEndActions && m_backKeys - backKeysThen >= DeadEndBackKeys) {
@@ -231,17 +277,22 @@ protected:
     Log m_log;
     int m_backKeys = 0;
     QSet<QString> m_screens;
+    QSet<QString> m_views;
 };
 
 TEST_P(Monkey, PlaysOnWithoutFaultOrDeadEnd) {
     const int actions =
         fromEnvironment("LUMORA_MONKEY_ACTIONS", qEnvironmentVariableIntValue("LUMORA_LONG") ? 25000 : 100);
     std::cout << "The monkey plays " << actions << " actions from seed " << m_seed << std::endl;
-    app.signIn();
+    signIn();
     try {
         play(actions);
-        std::cout << "It saw " << m_screens.size() << " different screens" << std::endl;
+        std::cout << "It saw " << m_screens.size() << " different screens, of " << m_views.size() << " views"
+                  << std::endl;
         if (qEnvironmentVariableIsSet("LUMORA_MONKEY_SCREENS")) {
+            QStringList views = m_views.values();
+            views.sort();
+            std::cout << "Views: " << views.join(' ').toStdString() << '\n';
             for (const QString& screen : m_screens)
                 std::cout << "  " << screen.toStdString() << '\n';
         }
