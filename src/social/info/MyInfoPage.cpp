@@ -68,11 +68,13 @@ void MyInfoPage::Init(const UserInfoDataPtr& userInfo) {
     m_levelPercent = MyInfoGuestbook::percentText(fraction);
     m_portrait.SetUserPortrait(member);
     showLook(*member);
-    // What the learner puts on in the shop, the page shows at once.
-    if (userInfo->IsMe)
-        connect(
-            &AccountEvents::Instance(), &AccountEvents::equipmentChanged, this,
-            [this] { showLook(*MyAccount::Member()); }, Qt::UniqueConnection);
+    // What the learner puts on in the shop, the page shows at once, while it is the learner's own.
+    if (!m_equipmentWatch) {
+        m_equipmentWatch = connect(&AccountEvents::Instance(), &AccountEvents::equipmentChanged, this, [this] {
+            if (m_userInfo && m_userInfo->IsMe)
+                showLook(*MyAccount::Member());
+        });
+    }
     m_visitText = format(StringTable::GetString(634), userInfo->TodayVisit, userInfo->TotalVisit);
     m_mention = userInfo->Mention;
     m_mentionCount = format("{0}/{1}", m_mention.size(), MentionLimit);

@@ -96,6 +96,7 @@ private:
     Routine tick();
 
     UserInfoDataPtr m_userInfo;
+    QMetaObject::Connection m_equipmentWatch;
     Portrait m_portrait{this};
     MixAvatarController m_avatar{this};
     QDateTime m_serverTime;
