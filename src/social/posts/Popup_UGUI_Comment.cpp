@@ -1,6 +1,7 @@
 #include "social/posts/Popup_UGUI_Comment.h"
 
 #include "core/Format.h"
+#include "engine/Routine.h"
 #include "model/MyAccount.h"
 #include "operations/Board.h"
 #include "operations/StudyGroup.h"
@@ -264,6 +265,9 @@ QVariant CommentList::data(const QModelIndex& index, int role) const {
 void Popup_UGUI_Comment::Init(const PostItemPtr& post, Type type, int headEditLimit) {
     m_post = post;
     m_type = type;
+    // A popup opened again over itself keeps its view, which still shows the old head until it hears of the new one.
+    if (m_head)
+        destroyAtFrameEnd(m_head.release());
     m_head = std::make_unique<CommentListItem>(*this, true, nullptr);
     m_head->Init(std::make_shared<CommentItem>(CommentItem{.GUID = post->GUID,
                                                            .member = post->member,
