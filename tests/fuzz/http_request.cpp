@@ -39,6 +39,8 @@ struct Target {
     /// Sends the request and reads until the server hangs up.
     void send(const QByteArray& request) const {
         const int client = ::socket(AF_INET, SOCK_STREAM, 0);
+        if (client < 0)
+            Fuzz::fail("no socket for a client");
         sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(quint16(port)), .sin_addr = {}, .sin_zero = {}};
         address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
         if (::connect(client, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0)

@@ -11,7 +11,8 @@
 namespace {
 
 struct Target {
-    Server::Service service{":memory:", QCoreApplication::applicationDirPath() + "/../content"};
+    // Unlimited: a request may withdraw or sign out the guest many times over, and each time a new one signs in.
+    Server::Service service{":memory:", QCoreApplication::applicationDirPath() + "/../content", false, true};
     QByteArray session;
 
     Server::Service::Reply post(const QString& address, const QByteArray& body) {
