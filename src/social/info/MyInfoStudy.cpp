@@ -2,6 +2,7 @@
 
 #include "core/AppConfig.h"
 #include "courses/catalogue/cells/CourseItem.h"
+#include "engine/Routine.h"
 #include "operations/User.h"
 #include "protocol/User.h"
 #include "tables/ContentsTable.h"
@@ -29,7 +30,7 @@ void MyInfoStudy::Init(bool isMe, const QByteArray& userGUID) {
 }
 
 void MyInfoStudy::LoadData(const QList<ContentsInfoPtr>& courses) {
-    qDeleteAll(std::exchange(m_items, {}));
+    const QList<CourseListItem*> shown = std::exchange(m_items, {});
     for (const ContentsInfoPtr& course : courses) {
         if (CourseListItem* cell = course ? makeCell(*course) : nullptr) {
             connect(cell, &CourseListItem::detailOpening, this, &MyInfoStudy::CloseAllItemDetail);
@@ -37,6 +38,9 @@ void MyInfoStudy::LoadData(const QList<ContentsInfoPtr>& courses) {
         }
     }
     m_rows.show(m_items);
+    // The rows drawn for the cells shown until now let them go as the list changes, not before.
+    for (CourseListItem* cell : shown)
+        destroyAtFrameEnd(cell);
 }
 
 CourseListItem* MyInfoStudy::makeCell(const ContentsInfo& course) {
