@@ -129,9 +129,7 @@ int minutesSince(qint64 written) {
     return int(std::max<qint64>(0, WallClock::unixSeconds() - written) / 60);
 }
 
-int offsetOf(int page) {
-    return (std::max(page, 1) - 1) * PageSize;
-}
+using Society::offsetOf; // beyond an int's reach for a page that no list has
 
 LearnerId authorOf(Call& call, const QString& name) {
     if (const auto id = call.db.value<LearnerId>("SELECT learner_id FROM card_board_authors WHERE name = ?", name))
