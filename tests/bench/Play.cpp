@@ -1,6 +1,6 @@
-// Plays the game as the speed figures need it: home scrolled, popups opened, cards played to their result. It is the
-// game linked in, drawing on the display that it is given, driven as the journeys drive it, because only the game's
-// own model knows a question's answer. Prints one JSON object:
+// Plays the game as the speed figures need it, the game linked in, drawing on the display that it is given, driven as
+// the journeys drive it, because only the game's own model knows a question's answer. Each test prints one JSON
+// object. Play.HomeAndCards scrolls home, opens its popups and plays cards to their result:
 //   frames_ms     the main thread's work (its processor time) for each frame while scrolling home and playing
 //                 lessons, drawing and blocking sends left out
 //   popups_ms     the main thread's work from each tap to the popup that it opened, built, counted in the same way:
@@ -8,14 +8,37 @@
 //   home_kb       the resident memory once home is first shown
 //   peak_kb       the peak resident memory once home and the cards are done
 //   rss_kb        the resident memory after each card
+// Play.Tour goes through the screens of battles, quiz games, other learners and events:
+//   popups_ms     as above, for each popup on the way
+//   popup_names   the popup that each of them opened
+//   battle_frames_ms, jump_frames_ms, contest_frames_ms
+//                 each frame's work, as above, while a robot battle, a word-jump game and the matched quiz play
+//   peak_kb       the peak resident memory over the tour
+// Play.StillScreens runs the game on the real clock and leaves each of a few screens untouched, until the game rests
+// its idle motion, and then a while longer:
+//   still_percent for each screen, the process's processor time over that while, in per cent of one core
+//   still_frames  for each screen, the frames that the game ran meanwhile
 //
-// LUMORA_BENCH_CARDS says how many cards to play (10 by default).
+// LUMORA_BENCH_CARDS says how many cards to play (10 by default); LUMORA_BENCH_STILL_SECONDS how long each still
+// screen is measured (5 by default).
 
+#include "battle/BattleGameManager.h"
 #include "engine/Engine.h"
+#include "engine/GameClock.h"
 #include "engine/ThreadTime.h"
+#include "games/jump/VocaJumpManager.h"
+#include "games/quizquiz/QuizQuizManager.h"
+#include "lab/Popup_Survey.h"
+#include "model/MyAccount.h"
+#include "server/Database.h"
 #include "support/Journey.h"
+#include "support/JourneyBattle.h"
+#include "support/JourneyContest.h"
+#include "support/JourneyGames.h"
 #include "support/JourneyLesson.h"
 #include "ui/popup/PopupBaseManager.h"
+#include "ui/popup/PopupCreator.h"
+#include "ui/popup/Stillness.h"
 
 #include <QFile>
 #include <QGuiApplication>
@@ -23,9 +46,11 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLoggingCategory>
+#include <QQuickItem>
 #include <QTemporaryDir>
 
 #include <cstdio>
+#include <sys/resource.h>
 
 namespace {
 
@@ -34,6 +59,12 @@ constexpr int CourseCards = 36;
 constexpr int PopupRounds = 5;
 constexpr int Scrolls = 3;
 constexpr double NanosecondsPerMillisecond = 1e6;
+constexpr int TourCards = 18; ///< Enough for battles and the matched quiz.
+constexpr int ContestRounds = 6;
+constexpr int JumpWords = 8;
+constexpr double DefaultStillSeconds = 5;
+/// The game rests its idle motion once it has been left alone this long, and then a little for the last fade.
+constexpr double GameRestsAfter = Stillness::RestAfterSeconds + 1;
 
 /// Times the input that the driver hands to the window, which the window handles outside any frame.
 class PlayApplication : public QGuiApplication {
@@ -74,8 +105,8 @@ public:
         app.onFrameWork = [this](qint64 busy) { add(busy); };
     }
 
-    bool isOn = false;
-    QJsonArray frames;
+    /// Where each frame's work goes while it is set.
+    QJsonArray* into = nullptr;
     qint64 total = 0;
 
 private:
@@ -85,8 +116,8 @@ private:
         const qint64 blocked = moments.blockedTime() - std::exchange(m_blocked, moments.blockedTime());
         const qint64 work = std::max<qint64>(busy + m_application.takeInputWork() - drawing - blocked, 0);
         total += work;
-        if (isOn)
-            frames.append(double(work) / NanosecondsPerMillisecond);
+        if (into)
+            into->append(double(work) / NanosecondsPerMillisecond);
     }
 
     PlayApplication& m_application;
@@ -94,15 +125,8 @@ private:
     qint64 m_blocked = 0;
 };
 
-/// Taps the button and gives the work until the popup that it opens has been built, past any spinner shown while its
-/// content comes. Then goes back home.
-double timePopup(JourneyDriver& app, const FrameRecorder& recorder, const QString& button, const QString& popup) {
-    const qint64 before = Moments::now();
-    const qint64 workBefore = recorder.total;
-    app.tap(button);
-    app.waitUntil([&] { return app.isShown(popup) && Engine::moments().last("popup_built") > before; },
-                  popup + " from " + button);
-    const double milliseconds = double(recorder.total - workBefore) / NanosecondsPerMillisecond;
+/// Closes every popup and waits for home.
+void goHome(JourneyDriver& app) {
     app.waitUntil(
         [&] {
             if (!PopupBaseManager::PopupList().isEmpty())
@@ -111,6 +135,29 @@ double timePopup(JourneyDriver& app, const FrameRecorder& recorder, const QStrin
         },
         "home again");
     app.waitForHome();
+}
+
+/// Does what opens the popup and gives the work until it has been built, past any spinner shown while its content
+/// comes.
+double timeOpening(JourneyDriver& app, const FrameRecorder& recorder, const std::function<void()>& open,
+                   const QString& popup) {
+    const qint64 before = Moments::now();
+    const qint64 workBefore = recorder.total;
+    open();
+    app.waitUntil([&] { return app.isShown(popup) && Engine::moments().last("popup_built") > before; }, popup);
+    const double milliseconds = double(recorder.total - workBefore) / NanosecondsPerMillisecond;
+    app.waitUntil([&] { return !app.isWaiting(); }, popup + "'s content");
+    return milliseconds;
+}
+
+double timeTap(JourneyDriver& app, const FrameRecorder& recorder, const QString& button, const QString& popup) {
+    return timeOpening(app, recorder, [&] { app.tap(button); }, popup);
+}
+
+/// Taps the button and gives the work until the popup that it opens has been built. Then goes back home.
+double timePopup(JourneyDriver& app, const FrameRecorder& recorder, const QString& button, const QString& popup) {
+    const double milliseconds = timeTap(app, recorder, button, popup);
+    goHome(app);
     return milliseconds;
 }
 
@@ -122,14 +169,15 @@ TEST(Play, HomeAndCards) {
     const qint64 homeKb = memoryKb("VmRSS");
     FrameRecorder recorder(app, application);
 
-    recorder.isOn = true;
+    QJsonArray frames;
+    recorder.into = &frames;
     for (int scroll = 0; scroll < Scrolls; ++scroll) {
         app.drag("sv_Building", {0, 900}, 0.5);
         app.step(0.5);
         app.drag("sv_Building", {0, -900}, 0.5);
         app.step(0.5);
     }
-    recorder.isOn = false;
+    recorder.into = nullptr;
 
     QJsonArray popups;
     for (int round = 0; round < PopupRounds; ++round) {
@@ -143,20 +191,275 @@ TEST(Play, HomeAndCards) {
                           ? qEnvironmentVariableIntValue("LUMORA_BENCH_CARDS")
                           : DefaultCards;
     QJsonArray memory;
-    recorder.isOn = true;
+    recorder.into = &frames;
     for (int card = 0; card < cards; ++card) {
         startLesson(app, {.card = card % CourseCards + 1});
         playToResult(app);
         returnHome(app);
         memory.append(memoryKb("VmRSS"));
     }
-    recorder.isOn = false;
+    recorder.into = nullptr;
 
-    const QJsonObject figures{{"frames_ms", recorder.frames},
+    const QJsonObject figures{{"frames_ms", frames},
                               {"popups_ms", popups},
                               {"home_kb", homeKb},
                               {"peak_kb", memoryKb("VmHWM")},
                               {"rss_kb", memory}};
+    std::printf("%s\n", QJsonDocument(figures).toJson(QJsonDocument::Compact).constData());
+}
+
+/// The popups of the tour, each with what it took from the tap that opened it.
+class PopupLog {
+public:
+    PopupLog(JourneyDriver& app, const FrameRecorder& recorder) : m_app(app), m_recorder(recorder) {}
+
+    QJsonArray times;
+    QJsonArray names;
+
+    void opening(const std::function<void()>& open, const QString& popup) {
+        times.append(timeOpening(m_app, m_recorder, open, popup));
+        names.append(popup);
+    }
+    void tap(const QString& button, const QString& popup) {
+        opening([&] { m_app.tap(button); }, popup);
+    }
+    /// From home and back home.
+    void visit(const QString& button, const QString& popup) {
+        tap(button, popup);
+        goHome(m_app);
+    }
+    void visitFromMenu(const QString& button, const QString& popup) {
+        m_app.tap("bt_FloatingPlusButton");
+        visit(button, popup);
+    }
+
+private:
+    JourneyDriver& m_app;
+    const FrameRecorder& m_recorder;
+};
+
+/// A portrait of the learner's first friend, in the friends list.
+QQuickItem* firstFriendsPortrait(JourneyDriver& app) {
+    const QString nickname = *app.server.db().value<QString>(
+        R"(SELECT l.nickname FROM friends f JOIN learners l ON l.id = f.friend_id
+           JOIN learners me ON me.id = f.learner_id WHERE me.guid = ? ORDER BY l.id LIMIT 1)",
+        MyAccount::UserGUID());
+    QQuickItem* portrait = nullptr;
+    app.waitUntil(
+        [&] {
+            for (QQuickItem* item : app.findAll("Popup_UGUI_Friends/portrait"))
+                if (item->property("text").toString() == nickname)
+                    portrait = item;
+            return portrait != nullptr;
+        },
+        "the portrait of " + nickname);
+    return portrait;
+}
+
+/// Plays a training battle against the first robot, right answers only, to its result and back home.
+void playRobotBattle(JourneyDriver& app, PopupLog& popups, FrameRecorder& recorder, QJsonArray& frames) {
+    app.tap("bt_Battle");
+    app.waitFor("BattleUILobby/bt_Random");
+    app.waitUntil([&] { return !app.isWaiting(); }, "the lobby's answer");
+    popups.tap("bt_PVE", "Popup_UGUI_BattleTraining");
+    recorder.into = &frames;
+    app.tap("Popup_UGUI_BattleTraining/bt_Start");
+    app.waitUntil(
+        [&] {
+            if (JourneyBattle::questionReady())
+                JourneyBattle::answer(app, true);
+            return app.isShown("BattleUIResult");
+        },
+        "the battle's result", 120);
+    app.waitUntil([] { return BattleGameManager::Instance().result()->property("exitable").toBool(); },
+                  "the result's end");
+    recorder.into = nullptr;
+    app.tap("BattleUIResult/bt_Exit");
+    app.waitFor("BattleUILobby/bt_Random");
+    app.back();
+    app.waitForHome();
+}
+
+/// The quiz hub, a unit's ranking and the true-or-false quiz, left from its pause box.
+void visitQuizHub(JourneyDriver& app, PopupLog& popups) {
+    popups.tap("bt_OXQuiz", "Popup_UGUI_QuizMain");
+    popups.tap("Popup_UGUI_QuizMain/Unit1", "Popup_UGUI_QuizRank");
+    app.tap("Popup_UGUI_QuizRank/bt_Start");
+    app.waitFor("bt_O");
+    app.step(3);
+    popups.tap("bt_Pause", "Popup_QuizPause");
+    app.tap("Popup_QuizPause/bt_Exit");
+    app.tap(app.waitFor("OXQuizResultUI/bt_Close"));
+    goHome(app);
+}
+
+/// The matched quiz's start, its two boxes and six rounds answered rightly, to its result and back home.
+void playContest(JourneyDriver& app, PopupLog& popups, FrameRecorder& recorder, QJsonArray& frames) {
+    app.tap("bt_King");
+    app.waitFor("QuizQuizStartUI/bt_Start");
+    for (const auto& [button, popup] : {std::pair{"QuizQuizStartUI/bt_TierInfo", "Popup_Zentor_TierList"},
+                                        std::pair{"QuizQuizStartUI/bt_ModeIntroduce", "Popup_Zentor_Mode"}}) {
+        popups.tap(button, popup);
+        app.back();
+        app.waitUntilGone(popup);
+    }
+    recorder.into = &frames;
+    app.tap("QuizQuizStartUI/bt_Start");
+    const auto quiz = [] { return &QuizQuizManager::Instance(); };
+    for (int round = 0; round < ContestRounds; ++round) {
+        JourneyContest::waitForRound(app, round);
+        JourneyContest::answerRound(app);
+        app.waitUntil([&] { return quiz()->Me()->Ranks.size() > round; }, "the learner's place");
+    }
+    app.waitFor("QuizQuizResultUI/bt_Retry", JourneyContest::RoundLength);
+    recorder.into = nullptr;
+    app.tap("QuizQuizResultUI/bt_Exit");
+    app.waitForHome();
+}
+
+/// Other learners: friends, a friend's guestbook and a chat with them, rankings, friend rooms, groups, the board and
+/// mail.
+void visitOthers(JourneyDriver& app, PopupLog& popups) {
+    popups.tap("bt_Friends", "Popup_UGUI_Friends");
+    popups.opening([&] { app.tap(firstFriendsPortrait(app)); }, "Popup_UGUI_MyInfo");
+    popups.tap("Popup_UGUI_MyInfo/bt_Chat", "Popup_UGUI_Chatroom");
+    goHome(app);
+    popups.visitFromMenu("bt_Ranking", "Popup_UGUI_Ranking");
+    popups.visit("bt_StudyFriends", "Popup_UGUI_BuildingFriends");
+    popups.visit("bt_Group", "Popup_UGUI_Group");
+    popups.visitFromMenu("bt_Board", "Popup_UGUI_Board");
+    popups.visitFromMenu("bt_Mail", "Popup_UGUI_MailBox");
+}
+
+/// Quests, the attendance, the shop, challenges, notices and the survey.
+void visitEvents(JourneyDriver& app, PopupLog& popups) {
+    popups.visitFromMenu("bt_Quest", "Popup_UGUI_QuestList");
+    popups.tap("TopUI/portrait", "Popup_UGUI_MyInfo");
+    popups.tap("MyInfoPage/bt_Attendance", "Popup_UGUI_Calendar");
+    goHome(app);
+    if (app.isShown("bt_AttendanceEvent"))
+        popups.visit("bt_AttendanceEvent", "Popup_UGUI_AttendanceEvent");
+    popups.visitFromMenu("bt_Shop", "Popup_UGUI_Shop");
+    popups.visit("NewChallengeControl", "Popup_NewChallenge");
+    popups.visit("bt_Notice", "Popup_UGUI_InAppNotice");
+    // The survey opens by itself after a first lesson, as the game opens it.
+    popups.opening([] { PopupCreator::CreatePopup<Popup_Survey>(); }, "Popup_Survey");
+    goHome(app);
+}
+
+/// The same learner in a course of words, whose unit games are word jumps: five words, ten seconds of the fever that
+/// they start, and out through the pause box.
+void playWordJump(JourneyDriver& app, PopupLog& popups, FrameRecorder& recorder, QJsonArray& frames) {
+    const QByteArray guid = MyAccount::UserGUID();
+    app.quit();
+    Server::Database& db = app.server.db();
+    db.run("UPDATE learners SET course = ? WHERE guid = ?", ContentsType::TravelWords, guid);
+    for (int card = 1; card <= TourCards; ++card) {
+        db.run("INSERT OR IGNORE INTO user_cards (learner_id, course, card, attributes) SELECT id, ?, ?, 1 FROM "
+               "learners WHERE guid = ?",
+               ContentsType::TravelWords, card, guid);
+    }
+    app.signIn();
+    goHome(app);
+    popups.tap("bt_JumptQuiz", "Popup_UGUI_QuizMain");
+    popups.tap("Popup_UGUI_QuizMain/Unit1", "Popup_UGUI_QuizRank");
+    app.tap("Popup_UGUI_QuizRank/bt_Start");
+    app.waitFor("VocaJumpCharacter");
+    const auto game = [] { return &VocaJumpManager::Instance(); };
+    app.waitUntil([&] { return game()->isTouchable(); }, "the start");
+    recorder.into = &frames;
+    for (int word = 0; word < JumpWords && !game()->isFever(); ++word)
+        JourneyGames::fillWordJumpTarget(app);
+    app.step(10);
+    recorder.into = nullptr;
+    popups.tap("bt_Pause", "Popup_QuizPause");
+    app.tap("Popup_QuizPause/bt_Exit");
+    app.tap(app.waitFor("VocaJumpResultUI/bt_Close"));
+    goHome(app);
+}
+
+TEST(Play, Tour) {
+    auto& application = static_cast<PlayApplication&>(*qGuiApp);
+    JourneyDriver app;
+    app.draws = true;
+    app.server.db().run("INSERT INTO notices (title, message) VALUES ('Lumora', 'Battles are open to everyone.')");
+    signInAs(app, {.studied = TourCards, .goldKeys = 50});
+    // The server's clock stands still, so that a robot answers only once the learner has.
+    app.server.setClock(QDateTime::currentDateTimeUtc());
+    goHome(app); // the notice
+    FrameRecorder recorder(app, application);
+    PopupLog popups(app, recorder);
+
+    QJsonArray battleFrames, contestFrames, jumpFrames;
+    playRobotBattle(app, popups, recorder, battleFrames);
+    visitQuizHub(app, popups);
+    playContest(app, popups, recorder, contestFrames);
+    visitOthers(app, popups);
+    visitEvents(app, popups);
+    playWordJump(app, popups, recorder, jumpFrames);
+
+    const QJsonObject figures{{"popups_ms", popups.times},          {"popup_names", popups.names},
+                              {"battle_frames_ms", battleFrames},   {"jump_frames_ms", jumpFrames},
+                              {"contest_frames_ms", contestFrames}, {"peak_kb", memoryKb("VmHWM")}};
+    std::printf("%s\n", QJsonDocument(figures).toJson(QJsonDocument::Compact).constData());
+}
+
+/// The processor time of the whole process, user and system, in nanoseconds.
+qint64 processTime() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    const auto nanoseconds = [](const timeval& time) {
+        return qint64(time.tv_sec) * 1'000'000'000 + time.tv_usec * 1000;
+    };
+    return nanoseconds(usage.ru_utime) + nanoseconds(usage.ru_stime);
+}
+
+TEST(Play, StillScreens) {
+    JourneyDriver app;
+    app.draws = true;
+    app.runsInRealTime = true;
+    signInAs(app, {.studied = TourCards, .goldKeys = 10});
+    goHome(app);
+    const double seconds = qEnvironmentVariableIsSet("LUMORA_BENCH_STILL_SECONDS")
+                               ? qEnvironmentVariable("LUMORA_BENCH_STILL_SECONDS").toDouble()
+                               : DefaultStillSeconds;
+    QJsonObject still, frames;
+    const auto leaveAlone = [&](const char* screen) {
+        app.waitUntil([&] { return !app.isWaiting(); }, QString(screen) + "'s content");
+        app.step(GameRestsAfter);
+        const qint64 before = processTime();
+        const qint64 start = Moments::now();
+        const qint64 framesBefore = GameClock::frameCount();
+        app.step(seconds);
+        still.insert(screen, 100.0 * double(processTime() - before) / double(Moments::now() - start));
+        frames.insert(screen, GameClock::frameCount() - framesBefore);
+    };
+
+    app.tap("bt_Battle");
+    app.waitFor("BattleUILobby/bt_Random");
+    leaveAlone("battle_lobby");
+    app.back();
+    app.waitForHome();
+
+    app.tap("bt_OXQuiz");
+    app.waitFor("Popup_UGUI_QuizMain/Unit1");
+    leaveAlone("quiz_hub");
+    goHome(app);
+
+    app.tap("bt_FloatingPlusButton");
+    app.tap("bt_Board");
+    app.waitFor("Popup_UGUI_Board");
+    leaveAlone("board");
+    goHome(app);
+
+    app.tap("bt_Friends");
+    app.tap(firstFriendsPortrait(app));
+    app.tap(app.waitFor("Popup_UGUI_MyInfo/bt_Chat"));
+    app.waitFor("Popup_UGUI_Chatroom");
+    leaveAlone("chat");
+    goHome(app);
+
+    const QJsonObject figures{{"still_percent", still}, {"still_frames", frames}};
     std::printf("%s\n", QJsonDocument(figures).toJson(QJsonDocument::Compact).constData());
 }
 

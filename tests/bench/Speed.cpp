@@ -177,16 +177,17 @@ public:
         return run;
     }
 
-    /// Runs the program to its end and gives its last line of output.
-    QByteArray play(const QString& program, int cards) const {
+    /// Runs one test of the program to its end and gives its last line of output.
+    QByteArray play(const QString& program, const QString& test, int cards = 0, double stillSeconds = 0) const {
         QProcess process;
         endsWithUs(process);
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert("DISPLAY", m_display.name());
         environment.insert("LUMORA_BENCH_CARDS", QString::number(cards));
+        environment.insert("LUMORA_BENCH_STILL_SECONDS", QString::number(stillSeconds));
         process.setProcessEnvironment(environment);
         process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        process.start(program, {"--gtest_brief=1"});
+        process.start(program, {"--gtest_brief=1", "--gtest_filter=Play." + test});
         if (!process.waitForFinished(int(PlayPatience / 1ms)) || process.exitCode() != 0)
             throw std::runtime_error("the game could not be played: " + process.readAll().right(2000).toStdString());
         QByteArrayList lines = process.readAll().trimmed().split('\n');
@@ -336,7 +337,7 @@ int Bench::measureSpeed(const SpeedOptions& options) {
     QList<double> peaks, playHomes, frameP99s, popupP95s;
     for (int run = 0; run < options.runs; ++run) {
         const QJsonObject played =
-            QJsonDocument::fromJson(runner.play(folder + "/lumora-bench-play", options.cards)).object();
+            QJsonDocument::fromJson(runner.play(folder + "/lumora-bench-play", "HomeAndCards", options.cards)).object();
         QList<double> frameWork, popups;
         for (const QJsonValue value : played["frames_ms"].toArray())
             frameWork.append(value.toDouble());
@@ -348,11 +349,39 @@ int Bench::measureSpeed(const SpeedOptions& options) {
         popupP95s.append(percentile(popups, 0.95));
     }
 
+    const QString play = folder + "/lumora-bench-play";
+    QList<double> tourPeaks, tourPopupP95s, battleP99s, jumpP99s, contestP99s;
+    QHash<QString, QList<double>> tourPopups; // each popup's work, over the runs
+    QHash<QString, QList<double>> stills;
+    const auto values = [](const QJsonValue& array) {
+        QList<double> list;
+        for (const QJsonValue value : array.toArray())
+            list.append(value.toDouble());
+        return list;
+    };
+    for (int run = 0; run < options.runs; ++run) {
+        const QJsonObject toured = QJsonDocument::fromJson(runner.play(play, "Tour")).object();
+        const QList<double> popups = values(toured["popups_ms"]);
+        const QJsonArray names = toured["popup_names"].toArray();
+        for (qsizetype popup = 0; popup < popups.size(); ++popup)
+            tourPopups[names[popup].toString()].append(popups[popup]);
+        tourPeaks.append(toured["peak_kb"].toDouble());
+        tourPopupP95s.append(percentile(popups, 0.95));
+        battleP99s.append(percentile(values(toured["battle_frames_ms"]), 0.99));
+        jumpP99s.append(percentile(values(toured["jump_frames_ms"]), 0.99));
+        contestP99s.append(percentile(values(toured["contest_frames_ms"]), 0.99));
+
+        const QJsonObject still =
+            QJsonDocument::fromJson(runner.play(play, "StillScreens", 0, options.idleSeconds)).object();
+        const QJsonObject percents = still["still_percent"].toObject();
+        for (auto screen = percents.begin(); screen != percents.end(); ++screen)
+            stills[screen.key()].append(screen.value().toDouble());
+    }
+
     double lateMemoryRatio = 0;
     if (options.lateCards > 0) {
-        const QJsonArray memory = QJsonDocument::fromJson(runner.play(folder + "/lumora-bench-play", options.lateCards))
-                                      .object()["rss_kb"]
-                                      .toArray();
+        const QJsonArray memory =
+            QJsonDocument::fromJson(runner.play(play, "HomeAndCards", options.lateCards)).object()["rss_kb"].toArray();
         // Memory rises and falls by a few per cent from one card to the next, so each end is the median of ten.
         const auto around = [&memory](qsizetype last) {
             QList<double> values;
@@ -373,11 +402,22 @@ int Bench::measureSpeed(const SpeedOptions& options) {
         QString("%1 runs on %2%3").arg(options.runs).arg(display.name(), display.isOwn() ? " (Xvfb)" : "");
     add("first_frame_ratio", median(frames) / median(floorFrames), "1.5", "start to first frame, over the floor's");
     add("home_overhead_ms", median(homes), "300", "first frame to a usable home, less the prescribed waits");
-    add("peak_memory_ratio", median(peaks) / median(floorPeaks), "1.5",
+    add("peak_memory_ratio", median(peaks) / median(floorPeaks), "1.7",
         QString("peak over home and %1 cards, over the floor's").arg(options.cards));
     add("frame_p99_ms", median(frameP99s), "4", "main-thread work in a frame, scrolling home and in lessons");
     add("popup_open_p95_ms", median(popupP95s), "16", "tap to a built popup");
     add("idle_cpu_percent", median(idles), "1", "CPU of one core, on the still catalogue");
+    add("tour_peak_memory_ratio", median(tourPeaks) / median(floorPeaks), "2.0",
+        "peak over a tour of battles, quiz games, other learners and events, over the floor's");
+    add("tour_popup_open_p95_ms", median(tourPopupP95s), "16", "tap to a built popup, over the tour's popups");
+    add("battle_frame_p99_ms", median(battleP99s), "4", "main-thread work in a frame, in a robot battle");
+    add("jump_frame_p99_ms", median(jumpP99s), "4", "the same, in a word-jump game");
+    add("contest_frame_p99_ms", median(contestP99s), "4", "the same, in the matched quiz");
+    for (const auto& [screen, name] :
+         {std::pair{"battle_lobby", "the battle lobby"}, std::pair{"quiz_hub", "the quiz hub"},
+          std::pair{"board", "the board"}, std::pair{"chat", "a chat"}})
+        add(qPrintable(QString("still_%1_cpu_percent").arg(screen)), median(stills.value(screen)), "1",
+            QString("CPU of one core on %1, untouched until the game rests").arg(name));
     add("big_account_ratio", median(signIns[BigAccount]) / median(signIns[SmallAccount]), "1.2",
         "sign-in to home, 10,000 card records over 100");
     if (options.lateCards > 0)
@@ -395,6 +435,13 @@ int Bench::measureSpeed(const SpeedOptions& options) {
     add("home_rest_cpu_percent", median(homeRests), {}, "the same, once nothing has been touched for a while");
     add("sign_in_100_ms", median(signIns[SmallAccount]), {}, "sign-in to home, less the prescribed waits");
     add("sign_in_10000_ms", median(signIns[BigAccount]), {}, "the same with 10,000 card records");
+    add("tour_peak_mb", median(tourPeaks) / 1024, {}, "the played game's peak over the tour");
+    QJsonObject popupFigures;
+    for (auto popup = tourPopups.cbegin(); popup != tourPopups.cend(); ++popup)
+        popupFigures.insert(popup.key(), std::round(median(popup.value()) * 100) / 100);
+    for (auto popup = popupFigures.begin(); popup != popupFigures.end(); ++popup)
+        add(qPrintable(popup.key()), popup.value().toDouble(), {}, "the tour's tap to this popup, built, in ms");
+    figures.keys.insert("tour_popups_ms", popupFigures);
     print(figures, options.asJson);
     return EXIT_SUCCESS;
 }

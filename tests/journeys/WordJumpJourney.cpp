@@ -3,6 +3,7 @@
 #include "model/MyAccount.h"
 #include "protocol/Quiz.h"
 #include "support/Journey.h"
+#include "support/JourneyGames.h"
 #include "support/JourneyLesson.h"
 #include "ui/popup/AndroidBackButton.h"
 
@@ -39,12 +40,7 @@ protected:
 
     bool waitForStart = true;
 
-    /// Taps the target's missing letters.
-    void fillTarget() {
-        const QString missing = game().TargetBlock()->missingLetters();
-        for (const QChar letter : missing)
-            app.tap("key_" + QString(letter));
-    }
+    void fillTarget() { JourneyGames::fillWordJumpTarget(app); }
 };
 
 TEST_F(WordJump, TheFifthWordStartsAFeverAndAMissAtTheBottomEndsTheGame) {

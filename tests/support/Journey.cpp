@@ -190,7 +190,7 @@ void JourneyDriver::launchBare(const QStringList& arguments) {
         server.setEdition(*options.config.edition);
     QString error = options.message;
     if (error.isEmpty())
-        m_game = Game::create(options, GameClock::Mode::Stepped, error);
+        m_game = Game::create(options, runsInRealTime ? GameClock::Mode::RealTime : GameClock::Mode::Stepped, error);
     if (!m_game)
         throw std::runtime_error("The game does not start: " + error.toStdString());
     Http::limitPatience(httpPatience);

@@ -33,6 +33,9 @@ public:
     TestServer server;
     /// Whether the window draws, as it does for a learner. Journeys save the time, and draw only their screenshots.
     bool draws = false;
+    /// Whether later launches run the game on the real clock, as for a learner, to see what it does untouched. Waits
+    /// then take real time.
+    bool runsInRealTime = false;
     /// When set, each later launch has the game's exchanges give up after this much silence, in real time.
     std::chrono::milliseconds httpPatience{};
 

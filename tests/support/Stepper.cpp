@@ -5,11 +5,17 @@
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QEventLoop>
 #include <QThread>
+#include <QTimer>
 
 using namespace std::chrono_literals;
 
 void Stepper::step(double seconds) {
+    if (!GameClock::instance().isStepped()) {
+        waitInRealTime(seconds);
+        return;
+    }
     const double end = GameClock::now() + seconds;
     qint64 beforeFrame = settle(); // What came in since the last frame counts towards this one.
     do {
@@ -24,6 +30,14 @@ void Stepper::step(double seconds) {
         if (speedLimit > 0)
             keepPace();
     } while (end - GameClock::now() > 1e-9);
+}
+
+void Stepper::waitInRealTime(double seconds) {
+    QEventLoop loop;
+    QTimer::singleShot(std::chrono::milliseconds(std::max<qint64>(qRound64(seconds * 1000), 1)), Qt::PreciseTimer,
+                       &loop, &QEventLoop::quit);
+    loop.exec();
+    afterFrame();
 }
 
 bool Stepper::stepUntil(const std::function<bool()>& test, double timeout) {

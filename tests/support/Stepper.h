@@ -6,7 +6,8 @@
 
 #include <functional>
 
-/// Moves a stepped game clock on, frame by frame.
+/// Moves a stepped game clock on, frame by frame. On a clock that runs in real time it waits instead, while the game
+/// makes its own frames.
 class Stepper {
 public:
     virtual ~Stepper() = default;
@@ -30,6 +31,7 @@ public:
 
 private:
     virtual void afterFrame() {}
+    void waitInRealTime(double seconds);
     /// Gives the time spent handling events, the waits left out.
     qint64 settle() const;
     void keepPace();
