@@ -90,6 +90,8 @@ BattleGameManager::BattleGameManager() {
     m_otherHud.buffs()->setHost(this);
     m_items.onUsed = [this](int itemIndex, const BattleItemUseAck& ack) { onItemUsed(itemIndex, ack); };
     m_questions.SetActive(false);
+    for (BattleUIHUD* hud : {&m_myHud, &m_otherHud})
+        connect(hud->buffs(), &BattleUIBuffInfoControl::changed, this, &BattleGameManager::counting);
     frames();
 }
 
@@ -105,6 +107,11 @@ void BattleGameManager::setTouchable(bool touchable) {
 Routine BattleGameManager::frames() {
     double last = GameClock::now();
     while (true) {
+        if (!UpdateBattle && !m_myHud.buffs()->isRunning() && !m_otherHud.buffs()->isRunning()) {
+            // Nothing counts time outside a battle and its buffs: the clock sleeps until one of them starts.
+            co_await emitted(this, &BattleGameManager::counting);
+            last = GameClock::now();
+        }
         co_await nextFrame();
         const double now = GameClock::now();
         const double frameTime = now - last;
@@ -181,6 +188,7 @@ void BattleGameManager::OnResponseBattleInfo(const std::shared_ptr<BattleInfoAck
                                                  m_waitingForCards = false;
                                                  emit changed();
                                                  UpdateBattle = true;
+                                                 emit counting();
                                              }});
 }
 

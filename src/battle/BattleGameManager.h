@@ -102,6 +102,8 @@ signals:
     /// The learner's answer, for the view's mark and points.
     void answerMarked(bool correct, int points, int combo);
     void shaken(double delay);
+    /// A battle's sync or a buff has started, whose time is counted frame by frame.
+    void counting();
 
 private:
     void OnResponseBattleInfo(const std::shared_ptr<ThPacket::Battle::BattleInfoAck>& ack);

@@ -212,6 +212,10 @@ void BattleUIBuffInfoControl::Step(double frameTime) {
         emit changed();
 }
 
+bool BattleUIBuffInfoControl::isRunning() const {
+    return std::ranges::any_of(m_cells, &BattleUIBuffInfo::running);
+}
+
 QList<int> BattleUIBuffInfoControl::shownItems() const {
     QList<int> items;
     for (const BattleUIBuffInfo& cell : m_cells)

@@ -72,6 +72,8 @@ public:
     void RemoveDebuff();
     void RemoveBlindDebuff();
     void Step(double frameTime);
+    /// Whether a buff's time runs, which Step() counts.
+    bool isRunning() const;
     /// The item indexes shown, -1 for a free cell.
     QList<int> shownItems() const;
 

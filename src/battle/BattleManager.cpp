@@ -55,6 +55,7 @@ void BattleManager::lock(bool locked) {
 void BattleManager::setPolls(bool lobby, bool friends) {
     m_updateLobby = lobby;
     m_updateFriend = friends && !lobby;
+    emit pollsChanged();
 }
 
 // Entering the lobby.
@@ -108,25 +109,24 @@ void BattleManager::OnResponseBattleLobbyEnter(const BattleLobbyEnterAck& ack) {
 Routine BattleManager::frames() {
     double last = GameClock::now();
     while (true) {
-        co_await nextFrame();
+        // Sleeps until the next poll is due, or until what is polled changes, so that a still lobby makes no frames.
+        const bool polls = m_updateLobby || m_updateFriend;
+        const double interval = m_updateLobby ? LobbyPollInterval : FriendPollInterval;
+        co_await emitted(this, &BattleManager::pollsChanged,
+                         polls ? std::max(interval - m_UpdateTime, 0.0) : Wait::Never);
         const double now = GameClock::now();
-        const double frameTime = now - last;
+        const double waited = now - last;
         last = now;
-        if (!UtilApp::CanConnect())
+        if (!polls || !UtilApp::CanConnect())
             continue;
-        if (m_updateLobby) {
-            m_UpdateTime += frameTime;
-            if (m_UpdateTime >= LobbyPollInterval) {
-                UpdateLobbySyncPacket();
-                m_UpdateTime = 0;
-            }
+        m_UpdateTime += waited;
+        if (m_updateLobby && m_UpdateTime >= LobbyPollInterval) {
+            UpdateLobbySyncPacket();
+            m_UpdateTime = 0;
         }
-        if (m_updateFriend) {
-            m_UpdateTime += frameTime;
-            if (m_UpdateTime >= FriendPollInterval) {
-                UpdateFriendSyncPacket();
-                m_UpdateTime = 0;
-            }
+        if (m_updateFriend && m_UpdateTime >= FriendPollInterval) {
+            UpdateFriendSyncPacket();
+            m_UpdateTime = 0;
         }
     }
 }

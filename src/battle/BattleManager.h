@@ -69,6 +69,7 @@ public:
 signals:
     void changed();
     void goodsChanged();
+    void pollsChanged();
 
 private:
     Routine frames();
