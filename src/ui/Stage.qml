@@ -49,6 +49,6 @@ Item {
     }
     TouchShield {
         objectName: "InputBlock"
-        visible: !stage.popups.inputEnabled
+        visible: stage.popups.shielded
     }
 }

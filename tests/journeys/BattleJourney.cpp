@@ -18,6 +18,7 @@
 #include "support/JourneyLesson.h"
 #include "support/JourneyPeer.h"
 #include "tables/CommonConfigTable.h"
+#include "ui/popup/PopupBaseManager.h"
 
 #include <QQuickItem>
 #include <QSignalSpy>
@@ -105,6 +106,20 @@ TEST_F(Battle, TheFirstRobotIsBeatenWithFourRightSentencesAndTheLobbyComesBack) 
     EXPECT_EQ(lobby().info().unlockRobotLevel, 2) << "the next robot opens";
     app.back();
     app.waitForHome(); // the training's own entry went with its end
+}
+
+TEST_F(Battle, TheBoxOfAResultThatTheServerRefusesCanBeAnsweredThoughTheFinalAttackHoldsTouchesOff) {
+    openLobby();
+    app.server.inject("BattleResultReq", {.times = TestServer::Always, .status = 500});
+    app.tap("bt_PVE");
+    app.tap(app.waitFor("Popup_UGUI_BattleTraining/bt_Start"));
+    for (int sentence = 0; sentence < 4; ++sentence)
+        answer(true);
+    app.waitFor("Popup_UGUI_MessageBox/bt_Ok", 20);
+    EXPECT_FALSE(PopupBaseManager::Instance().isInputEnabled()) << "the final attack keeps the arena's touches off";
+    const int quits = Device::Instance().record().quitRequests;
+    app.tap("Popup_UGUI_MessageBox/bt_Ok");
+    EXPECT_EQ(Device::Instance().record().quitRequests, quits + 1);
 }
 
 TEST_F(Battle, TheBackKeyAsksBeforeATrainingIsLeft) {

@@ -5,6 +5,7 @@
 #include "tables/BannedWordTable.h"
 #include "tables/StringTable.h"
 #include "ui/dialogs/Popup_ToastMessage.h"
+#include "ui/popup/PopupBaseManager.h"
 #include "ui/popup/PopupCreator.h"
 
 Popup_UGUI_MessageBox* Popup_UGUI_MessageBox::Create() {
@@ -81,6 +82,7 @@ void Popup_UGUI_MessageBox::setGoldKeyText(const QString& price) {
 
 void Popup_UGUI_MessageBox::confirmOnEveryExit() {
     m_confirmsOnEveryExit = true;
+    PopupBaseManager::Instance().shieldChanged();
 }
 
 void Popup_UGUI_MessageBox::OnClickYes() {

@@ -95,6 +95,9 @@ public:
     /// change of scene leaves it open.
     void confirmOnEveryExit();
     bool survivesSceneLoad() const override { return m_confirmsOnEveryExit; }
+    /// Something waits on its answer, such as closing the game or sending again, so a screen's block of touches does
+    /// not keep it from being answered.
+    bool answersOverBlocks() const override { return m_confirmsOnEveryExit; }
 
     Q_INVOKABLE void OnClickYes();
     Q_INVOKABLE void OnClickNo();

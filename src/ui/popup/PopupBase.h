@@ -59,6 +59,9 @@ public:
 
     /// Whether the back key does nothing while this popup is open.
     virtual bool blocksBackKey() const { return false; }
+    /// Whether, in front, it takes touches while the screens keep them away: a box that asks the learner something,
+    /// such as whether to try the server again, would otherwise wait for an answer that no touch could give.
+    virtual bool answersOverBlocks() const { return false; }
     /// Whether a change of scene leaves this popup open.
     virtual bool survivesSceneLoad() const { return survivesClearAll(); }
     /// Whether closing every popup leaves this one open.

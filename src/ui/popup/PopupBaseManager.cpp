@@ -28,6 +28,12 @@ PopupBaseManager::PopupBaseManager() {
             closeAllBut(&PopupBaseImpl::survivesSceneLoad);
     });
     connect(&Engine::instance(), &Engine::shuttingDown, this, &PopupBaseManager::destroyAllPopups);
+    connect(this, &PopupBaseManager::inputChanged, this, &PopupBaseManager::shieldChanged);
+    connect(this, &PopupBaseManager::popupsChanged, this, &PopupBaseManager::shieldChanged);
+}
+
+bool PopupBaseManager::isShielded() const {
+    return !isInputEnabled() && (m_popups.isEmpty() || !m_popups.last()->answersOverBlocks());
 }
 
 PopupBaseManager::~PopupBaseManager() {

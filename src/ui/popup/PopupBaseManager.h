@@ -17,6 +17,8 @@ class PopupBaseManager : public QObject, public GenericMonoSingleton<PopupBaseMa
     QML_UNCREATABLE("There is one, and the window is given it")
     Q_PROPERTY(bool inputEnabled READ isInputEnabled NOTIFY inputChanged)
     Q_PROPERTY(bool ignoreScreenActive MEMBER m_isIgnoreScreenActive NOTIFY inputChanged)
+    /// Touches are kept from every popup: input is off and the front popup does not answer over that.
+    Q_PROPERTY(bool shielded READ isShielded NOTIFY shieldChanged)
 public:
     static constexpr bool KeepAcrossScenes = true;
 
@@ -48,6 +50,7 @@ public:
     /// The switch of the `EventSystem`: while it is off no touch reaches any screen. Prefer an InputBlock.
     void setEventSystemEnabled(bool isEnabled);
     bool isInputEnabled() const { return m_isEventSystemEnabled && m_inputBlocks == 0; }
+    bool isShielded() const;
 
     /// Where popups are drawn. Without a layer they run with no view.
     void setLayer(QQuickItem* layer);
@@ -55,6 +58,7 @@ public:
 
 signals:
     void inputChanged();
+    void shieldChanged();
     /// A popup has opened, closed or come to the front.
     void popupsChanged();
 
