@@ -69,6 +69,13 @@ int Database::checkpoint() {
     return logPages;
 }
 
+void Database::syncFile() {
+    sqlite3_file* file = nullptr;
+    if (sqlite3_file_control(m_connection.get(), "main", SQLITE_FCNTL_FILE_POINTER, &file) == SQLITE_OK && file &&
+        file->pMethods)
+        file->pMethods->xSync(file, SQLITE_SYNC_NORMAL);
+}
+
 qint64 Database::totalChanges() const {
     return sqlite3_total_changes64(m_connection.get());
 }

@@ -50,6 +50,9 @@ public:
     void leaveCheckpoints();
     /// Copies what it can of the log into the file, holding up no reader or writer. Gives the pages that the log holds.
     int checkpoint();
+    /// Writes the file's changed pages to the disk, holding up no reader or writer, so that a checkpoint that follows
+    /// soon has little left to sync.
+    void syncFile();
 
     /// Runs `hook` once, before the next statement that writes. A transaction that only reads holds no lock.
     void beforeNextWrite(std::function<void()> hook) { m_beforeWrite = std::move(hook); }

@@ -122,6 +122,12 @@ Service::Service(const QString& databasePath, QString contentFolder, bool isDeve
             for (int step = 1; !stop.stop_requested(); ++step) {
                 std::this_thread::sleep_for(Step);
                 if (step % StepsBetween == 0 && db.checkpoint() > LongLog) {
+                    // A checkpoint that completes syncs the file. Most of what it copies is copied and synced here
+                    // beside the writers, twice to take what came meanwhile, so that the one in their turn holds them
+                    // back only briefly.
+                    db.syncFile();
+                    db.checkpoint();
+                    db.syncFile();
                     const std::scoped_lock turn(m_writing);
                     db.checkpoint();
                 }

@@ -157,7 +157,9 @@ struct Player {
 };
 
 Player playerOf(Call& call, LearnerId id) {
-    call.db.run("INSERT OR IGNORE INTO battle_players (learner_id, week) VALUES (?, ?)", id, thisWeek());
+    // Asked first, so that a player's poll or look holds no other writer back.
+    if (!call.db.exists("SELECT 1 FROM battle_players WHERE learner_id = ?", id))
+        call.db.run("INSERT OR IGNORE INTO battle_players (learner_id, week) VALUES (?, ?)", id, thisWeek());
     const auto [greeting, streak, broken, wins, losses, week, weekly, unlock, searching, since, battle] =
         *call.db.row<QString, int, int, int, int, qint64, int, int, int, qint64, std::optional<qint64>>(
             "SELECT greeting, streak, broken_streak, wins, losses, week, weekly_score, unlock_robot, searching, "
@@ -189,6 +191,8 @@ struct Side {
     int answered = 0;
     qint64 nextMove = 0;
     bool resultTaken = false;
+
+    bool operator==(const Side&) const = default;
 };
 
 struct Match {
@@ -203,6 +207,8 @@ struct Match {
     /// The side that left the battle while it ran, or -1.
     int leftBy = -1;
     std::array<Side, 2> sides;
+
+    bool operator==(const Match&) const = default;
 };
 
 std::optional<Match> matchOf(Call& call, qint64 id) {
@@ -564,6 +570,7 @@ BattleSyncUpdateAck battleSync(Call& call, const BattleSyncUpdateReq&) {
     if (!found)
         return {};
     auto& [match, mine] = *found;
+    const Match polled = match;
     Side& me = match.sides.at(mine);
     const qint64 now = nowMs();
     if (me.readyAt == 0)
@@ -574,7 +581,9 @@ BattleSyncUpdateAck battleSync(Call& call, const BattleSyncUpdateReq&) {
     if (match.started == 0 && !match.ended && match.sides[0].readyAt > 0 && match.sides[1].readyAt > 0)
         match.started = now;
     advance(call, match);
-    save(call, match);
+    // A poll that finds nothing new writes nothing, and so holds no other writer back.
+    if (match != polled)
+        save(call, match);
 
     // An opponent who has left ends the battle as the clock would: there is nobody left to attack.
     const bool opponentLeft = match.leftBy >= 0 && match.leftBy != mine;

@@ -90,7 +90,8 @@ int scoreChange(int place) {
 /// The seeded learners have scores and figures this week, so that a learner alone meets opponents and a ranking.
 void seedWeek(Call& call, qint64 week) {
     Society::meet(call);
-    if (call.db.run("INSERT OR IGNORE INTO contest_weeks_seeded VALUES (?)", week) == 0)
+    if (call.db.exists("SELECT 1 FROM contest_weeks_seeded WHERE week = ?", week) ||
+        call.db.run("INSERT OR IGNORE INTO contest_weeks_seeded VALUES (?)", week) == 0)
         return;
     const QList<LearnerId> seeded = call.db.column<LearnerId>("SELECT learner_id FROM society ORDER BY learner_id");
     for (const LearnerId id : seeded) {

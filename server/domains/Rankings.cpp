@@ -52,7 +52,9 @@ using Weeks::thisWeek;
 
 /// The seeded learners have scores each week, some of them tied; a learner with none is not ranked.
 void seedWeek(Call& call, qint64 week) {
-    if (call.db.run("INSERT OR IGNORE INTO ranking_weeks_seeded VALUES (?)", week) == 0)
+    // Asked first, so that a ranking of a seeded week reads beside the writers instead of waiting for their turn.
+    if (call.db.exists("SELECT 1 FROM ranking_weeks_seeded WHERE week = ?", week) ||
+        call.db.run("INSERT OR IGNORE INTO ranking_weeks_seeded VALUES (?)", week) == 0)
         return;
     const QList<LearnerId> seeded = call.db.column<LearnerId>("SELECT learner_id FROM society ORDER BY learner_id");
     for (const RankingKind kind : SeededKinds) {

@@ -72,7 +72,9 @@ void seedEdition(Call& call) {
 
 void introduce(Call& call) {
     const LearnerId me = call.me().id;
-    if (call.db.run("INSERT OR IGNORE INTO society_met VALUES (?)", me) == 0)
+    // Asked first, so that a learner met before holds no other writer back.
+    if (call.db.exists("SELECT 1 FROM society_met WHERE learner_id = ?", me) ||
+        call.db.run("INSERT OR IGNORE INTO society_met VALUES (?)", me) == 0)
         return;
     for (const LearnerId friendId : call.db.column<LearnerId>("SELECT learner_id FROM society_friends_of_newcomers"))
         befriend(call, me, friendId);
