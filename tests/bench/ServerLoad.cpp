@@ -3,11 +3,17 @@
 #include "core/AppConfig.h"
 #include "core/Util.h"
 #include "protocol/Answering.h"
+#include "protocol/Battle.h"
+#include "protocol/Board.h"
 #include "protocol/Catalogue.h"
 #include "protocol/Etc.h"
 #include "protocol/Login.h"
+#include "protocol/MailBox.h"
+#include "protocol/Quiz.h"
+#include "protocol/Ranking.h"
 #include "protocol/Store.h"
 #include "protocol/StudyBuilding.h"
+#include "protocol/StudyMember.h"
 #include "server/Database.h"
 
 #include <QCommandLineParser>
@@ -25,6 +31,7 @@
 
 #include <atomic>
 #include <iostream>
+#include <map>
 #include <mutex>
 #include <random>
 #include <thread>
@@ -98,19 +105,24 @@ private:
 /// Latencies in milliseconds, and what failed.
 struct Figures {
     std::vector<double> latencies;
+    /// The same, by operation.
+    std::map<Operator, std::vector<double>> byOperation;
     int errors = 0;
     double seconds = 0;
 
     void add(const Figures& other) {
         latencies.insert(latencies.end(), other.latencies.begin(), other.latencies.end());
+        for (const auto& [op, each] : other.byOperation)
+            byOperation[op].insert(byOperation[op].end(), each.begin(), each.end());
         errors += other.errors;
     }
-    double percentile(double share) {
+    static double percentile(std::vector<double>& latencies, double share) {
         if (latencies.empty())
             return 0;
         std::ranges::sort(latencies);
         return latencies[std::min(latencies.size() - 1, size_t(share * double(latencies.size())))];
     }
+    double percentile(double share) { return percentile(latencies, share); }
     double perSecond() const { return seconds > 0 ? double(latencies.size()) / seconds : 0; }
 };
 
@@ -136,6 +148,7 @@ public:
         const bool isAnswered = result && result->status == 200;
         if (figures) {
             figures->latencies.push_back(ms);
+            figures->byOperation[Req::operation].push_back(ms);
             figures->errors += isAnswered ? 0 : 1;
         }
         if (!isAnswered)
@@ -153,15 +166,22 @@ public:
         return call(Login::AuthenticationReq{.deviceID = m_device, .loginType = LoginType::Guest}, figures);
     }
 
+    const QString& device() const { return m_device; }
+    const QByteArray& guid() const { return m_guid; }
+    void setGuid(QByteArray guid) { m_guid = std::move(guid); }
+
 private:
     static std::string path(Operator op) { return '/' + ThPacket::findOperation(op)->address().toStdString(); }
 
     const int m_port;
     const QString m_device;
     std::string m_cookie;
+    QByteArray m_guid;
 };
 
-/// The ordinary mix: a sign-in, the account, home, an answer and a lesson's result, and the items.
+/// The ordinary mix: a sign-in, the account, home, an answer and a lesson's result, and the items; then what the
+/// social and game screens ask for: the friend list, a ranking, a board page, a mail claimed, a quiz contest's start
+/// and result, and an answer in a training battle.
 void playMix(Player& player, int round, Figures& figures) {
     const qint16 card = qint16(1 + round % 30);
     player.signIn(&figures);
@@ -182,6 +202,53 @@ void playMix(Player& player, int round, Figures& figures) {
                                               .totalTime = 9000},
                 &figures);
     player.call(Etc::UserItemListReq{}, &figures);
+
+    player.call(StudyMember::MyFriendReq{.page = 0, .sortType = SortType::Descending}, &figures);
+    player.call(Ranking::RankingReq{.kind = round % 2 == 0 ? RankingKind::LibraryFriendScore : RankingKind::BattleScore,
+                                    .span = RankingSpan::Overall,
+                                    .range = round % 3 == 0 ? RankingRange::Top100 : RankingRange::Memebers},
+                &figures);
+    player.call(
+        Board::BoardListReq{.page = round % 3, .boardType = BoardType::Study, .UILanguageType = LanguageType::English},
+        &figures);
+    MailBox::MailListAck mails;
+    if (player.call(MailBox::MailListReq{}, &figures, &mails) && !mails.mailList->isEmpty())
+        player.call(MailBox::MailItemGetReq{.mailGUID = mails.mailList->first()->mailGUID}, &figures);
+    Quiz::QuizQuizStartInfoAck contest;
+    if (player.call(Quiz::QuizQuizStartInfoReq{.rematchUserList = QList<QByteArray>{}}, &figures, &contest)) {
+        const auto& opponents = *contest.memberInfos;
+        const auto opponent = [&](int seat) {
+            return seat < opponents.size() ? QByteArray(*opponents[seat]->memberItem->userGUID) : QByteArray();
+        };
+        player.call(Quiz::QuizQuizResultInfoReq{.firstPlaceUserGUID = player.guid(),
+                                                .secondPlaceUserGUID = opponent(0),
+                                                .thirdPlaceUserGUID = opponent(1),
+                                                .correctCount = 5,
+                                                .wrongcount = 1,
+                                                .reactionTime = 3000,
+                                                .typing = 80,
+                                                .inputType = InputType::Unscramble,
+                                                .contentsType = ContentsType::EverydayLife,
+                                                .correctCardList = QList<int>{1, 2, 3, 4, 5},
+                                                .wrongCardList = QList<int>{6},
+                                                .score = QList<int>{150, 100, 50}},
+                    &figures);
+    }
+    // A training battle lasts a few rounds of the mix, as one lasts a few answers.
+    Battle::BattleInfoAck battle;
+    if (round % 4 == 0)
+        player.call(Battle::BattleTrainingStartNtf{.robotIndex = 1, .contentsType = ContentsType::EverydayLife},
+                    &figures);
+    if (player.call(Battle::BattleInfoReq{}, &figures, &battle) && !battle.cardList->isEmpty()) {
+        player.call(Battle::BattleSyncUpdateReq{}, &figures);
+        player.call(
+            Battle::BattleAnsweringReq{.cardIndex = battle.cardList->at(round % battle.cardList->size())->cardIndex,
+                                       .answerLevel = AnswerLevel::Level1,
+                                       .userAnswers = QStringList{"I", "am"},
+                                       .times = QList<int>{900, 700},
+                                       .correctAnswer = false},
+            &figures);
+    }
 }
 
 /// Runs `work(client, round, figures)` on that many threads for so long.
@@ -208,11 +275,29 @@ Figures runClients(int clients, double seconds, const std::function<void(int, in
 }
 
 Figures mix(RunningServer& server, int clients, double seconds) {
+    // More mail than a learner claims in the run: copies of the welcome's rubies.
+    constexpr int MailsEach = 1000;
     std::vector<std::unique_ptr<Player>> players;
+    auto db = std::make_unique<Server::Database>(server.databasePath());
     for (int client = 0; client < clients; ++client) {
         players.push_back(std::make_unique<Player>(server.port(), "mix-" + QString::number(client)));
-        players.back()->signIn();
+        Player& player = *players.back();
+        player.signIn();
+        player.call(MailBox::MailListReq{});
+        player.setGuid(db->value<QByteArray>("SELECT guid FROM learners JOIN identities ON learner_id = learners.id "
+                                             "WHERE login_type = ? AND name = ?",
+                                             LoginType::Guest, player.device())
+                           .value_or(QByteArray()));
     }
+    // Each learner's one welcome is copied, for those who have no copies yet.
+    db->run(R"(WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < ?)
+              INSERT INTO mails (guid, learner_id, sender_id, mail_type, str_index, args, item_type, item_index,
+                                 item_count, ends)
+              SELECT randomblob(12), learner_id, sender_id, mail_type, str_index, args, item_type, item_index, 1, ends
+              FROM (SELECT * FROM mails WHERE str_index = 'mail_welcome' AND learner_id IN (
+                        SELECT learner_id FROM mails GROUP BY learner_id HAVING count(*) <= 3)), n)",
+            MailsEach);
+    db.reset();
     return runClients(clients, seconds, [&](int client, int round, Figures& figures) {
         playMix(*players[size_t(client)], round, figures);
     });
@@ -344,15 +429,26 @@ KillFigures killsUnderWriters(RunningServer& server, int writers, int kills) {
     return figures;
 }
 
-void print(const char* what, Figures figures) {
+void print(const char* what, Figures figures, bool isByOperation = false) {
     std::printf("  %-44s %8.0f req/s   p50 %7.1f ms   p99 %7.1f ms   errors %d\n", what, figures.perSecond(),
                 figures.percentile(0.5), figures.percentile(0.99), figures.errors);
+    if (!isByOperation)
+        return;
+    // The slowest operations first, by their 99th percentile.
+    std::vector<std::tuple<double, double, Operator>> operations;
+    for (auto& [op, latencies] : figures.byOperation)
+        operations.emplace_back(Figures::percentile(latencies, 0.99), Figures::percentile(latencies, 0.5), op);
+    std::ranges::sort(operations, std::greater());
+    for (const auto& [p99, p50, op] : operations)
+        std::printf("    %-42s p50 %7.1f ms   p99 %7.1f ms\n", qPrintable(enumName(op)), p50, p99);
 }
 
 struct Options {
     double seconds = 10;
     int kills = 20;
     int writers = 32;
+    bool isByOperation = false;
+    QList<int> clients{50, 200};
 };
 
 void measure(const QString& program, const QString& content, const Options& options) {
@@ -360,8 +456,10 @@ void measure(const QString& program, const QString& content, const Options& opti
     std::fflush(stdout);
     {
         RunningServer server(program, content);
-        print("50 clients on the mix", mix(server, 50, options.seconds));
-        print("200 clients on the mix", mix(server, 200, options.seconds));
+        for (const int clients : options.clients) {
+            const std::string what = std::to_string(clients) + " clients on the mix";
+            print(what.c_str(), mix(server, clients, options.seconds), options.isByOperation);
+        }
         print("trivial request, 8 loops of wrong passwords", wrongPasswords(server, options.seconds, 8));
         print("trivial request, 200 slow connections open", slowConnections(server, options.seconds, 200));
         std::fflush(stdout);
@@ -390,15 +488,21 @@ int main(int argc, char** argv) {
     parser.addOptions({{"content", "The sample courses.", "folder", here + "/../content"},
                        {"seconds", "How long each measure lasts.", "s", "10"},
                        {"kills", "How often the server is killed under the writers (0 for none).", "n", "20"},
-                       {"writers", "How many learners write while it is killed.", "n", "32"}});
+                       {"writers", "How many learners write while it is killed.", "n", "32"},
+                       {"by-operation", "Gives the mix's figures of each operation too."},
+                       {"clients", "How many clients play the mix, in turn.", "n,n...", "50,200"}});
     parser.process(application);
 
     QStringList servers = parser.positionalArguments();
     if (servers.isEmpty())
         servers.append(here + "/lumora-server");
-    const Options options{.seconds = std::max(parser.value("seconds").toDouble(), 0.1),
-                          .kills = parser.value("kills").toInt(),
-                          .writers = std::max(parser.value("writers").toInt(), 1)};
+    Options options{.seconds = std::max(parser.value("seconds").toDouble(), 0.1),
+                    .kills = parser.value("kills").toInt(),
+                    .writers = std::max(parser.value("writers").toInt(), 1),
+                    .isByOperation = parser.isSet("by-operation")};
+    options.clients.clear();
+    for (const QString& clients : parser.value("clients").split(',', Qt::SkipEmptyParts))
+        options.clients.append(std::max(clients.toInt(), 1));
     std::printf("%u processors\n", std::thread::hardware_concurrency());
     try {
         for (const QString& server : servers)
