@@ -45,6 +45,14 @@ void Player::returnHome() {
     playUntil(Goal::Home);
 }
 
+void Player::playFeature(const std::function<bool()>& isDone, const std::function<bool()>& step) {
+    m_featureDone = isDone;
+    m_featureStep = step;
+    playUntil(Goal::Feature);
+    m_featureDone = nullptr;
+    m_featureStep = nullptr;
+}
+
 void Player::playUntil(Goal goal) {
     const int resultsBefore = m_results;
     const auto isReached = [&] {
@@ -52,6 +60,7 @@ void Player::playUntil(Goal goal) {
         case Goal::Result: return m_results > resultsBefore;
         case Goal::Home: return m_app.isHomeUsable();
         case Goal::Course: return m_app.isHomeUsable() && MyAccount::CurrentContentsType() == m_course;
+        case Goal::Feature: return m_featureDone();
         }
         return false;
     };
@@ -67,7 +76,8 @@ void Player::playUntil(Goal goal) {
         wait(Pause);
         if (GameClock::now() - lastMove > Patience) {
             QStringList hindrances;
-            for (const QString& button : {"Popup_ReadyLearning1/bt_Start", "UIResult/bt_Continue", "Building/bt_Start"})
+            for (const QString& button : {"Popup_ReadyLearning1/bt_Start", "UIResult/bt_Continue", "Building/bt_Start",
+                                          "Popup_UGUI_MessageBox/bt_Ok"})
                 hindrances.append(button + ": " + m_app.hindrance(button));
             m_app.fail("Waited in vain for a way on (" + hindrances.join("; ") + ')');
         }
@@ -100,6 +110,8 @@ bool Player::move(Goal goal) {
             m_app.back();
             return true;
         }
+        if (goal == Goal::Feature)
+            return m_featureStep();
         if (m_app.canTap("UIResult/bt_Continue")) {
             // The result has counted once its buttons show. The same result may show again, when the next card does
             // not start.

@@ -30,13 +30,16 @@ public:
     void playLessons(int count);
     /// From the result, or on the way there, back to a usable home.
     void returnHome();
+    /// Plays one feature from wherever the game stands, through whatever comes in the way, until `isDone`. `step`
+    /// makes one move of the feature's own, such as a tap on its next button, and gives false when it has none to make.
+    void playFeature(const std::function<bool()>& isDone, const std::function<bool()>& step);
 
     int results() const { return m_results; }
     /// The messages shown so far, in order.
     const QStringList& messages() const { return m_messages; }
 
 private:
-    enum class Goal { Result, Home, Course };
+    enum class Goal { Result, Home, Course, Feature };
 
     void playUntil(Goal goal);
     /// Makes one move towards the goal. Gives false if there was nothing to do.
@@ -52,6 +55,8 @@ private:
 
     JourneyDriver& m_app;
     ContentsType m_course{};
+    std::function<bool()> m_featureDone;
+    std::function<bool()> m_featureStep;
     int m_results = 0;
     std::shared_ptr<const void> m_countedResult;
     QStringList m_messages;
