@@ -71,8 +71,9 @@ int Database::checkpoint() {
 
 void Database::syncFile() {
     sqlite3_file* file = nullptr;
-    if (sqlite3_file_control(m_connection.get(), "main", SQLITE_FCNTL_FILE_POINTER, &file) == SQLITE_OK && file &&
-        file->pMethods)
+    if (sqlite3_file_control(m_connection.get(), "main", SQLITE_FCNTL_FILE_POINTER, static_cast<void*>(&file)) ==
+            SQLITE_OK &&
+        file && file->pMethods)
         file->pMethods->xSync(file, SQLITE_SYNC_NORMAL);
 }
 

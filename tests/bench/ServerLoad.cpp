@@ -436,6 +436,7 @@ void print(const char* what, Figures figures, bool isByOperation = false) {
         return;
     // The slowest operations first, by their 99th percentile.
     std::vector<std::tuple<double, double, Operator>> operations;
+    operations.reserve(figures.byOperation.size());
     for (auto& [op, latencies] : figures.byOperation)
         operations.emplace_back(Figures::percentile(latencies, 0.99), Figures::percentile(latencies, 0.5), op);
     std::ranges::sort(operations, std::greater());
