@@ -7,7 +7,8 @@ import Lumora.Profile
 DialogFrame {
     id: view
     required property Popup_UGUI_Calendar popup
-    readonly property var weekdays: ["Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"]
+    readonly property var weekdays: ["calendar_sun", "calendar_mon", "calendar_tue", "calendar_wed", "calendar_thu",
+                                     "calendar_fri", "calendar_sat"]
     readonly property real cell: Math.min(140, Math.floor(board.width / 7))
 
     function weekdayColor(weekday: int): color {
@@ -73,7 +74,7 @@ DialogFrame {
                     objectName: "t_Week"
                     width: view.cell
                     horizontalAlignment: Text.AlignHCenter
-                    text: modelData
+                    text: Strings.get(modelData)
                     size: Theme.textSmall
                     strong: true
                     color: view.weekdayColor(index)
