@@ -25,17 +25,20 @@ PopupFrame {
                 Layout.rightMargin: Theme.margin
                 spacing: Theme.gapSmall
 
-                Label {
+                // The title gives way before the count does.
+                FitLabel {
+                    Layout.fillWidth: true
+                    Layout.maximumWidth: implicitWidth
                     text: Strings.get(1087)
                     size: Theme.textSmall
                     color: Theme.muted
                 }
-                FitLabel {
+                Label {
                     objectName: "t_MyFriendCount"
-                    Layout.fillWidth: true
                     text: view.popup.friendCountText
                     strong: true
                 }
+                Item { Layout.fillWidth: true }
                 IconButton {
                     objectName: "bt_Rank"
                     glyph: "leaderboard"
