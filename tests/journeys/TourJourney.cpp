@@ -205,9 +205,6 @@ protected:
         TutorialPlayer tutorial(app);
         tutorial.screenshots = "Tour/" + QString::fromStdString(GetParam().name()) + "/Tutorial";
         tutorial.playToHome();
-        // The day's first arrival at home stamps the attendance.
-        if (app.stepUntil([&] { return app.isShown("Popup_UGUI_Attendance"); }, 3))
-            shot("Attendance", 2);
         app.closeAttendance();
         settleAtHome();
         joinAChallenge();
@@ -312,6 +309,20 @@ protected:
         arrive("Popup_UGUI_InAppNotice/tmp_Notice");
         shot("Notice");
         closeByTap("Popup_UGUI_InAppNotice", "bt_Confirm");
+
+        app.tap("TopUI/portrait");
+        arrive("Popup_UGUI_MyInfo/MyInfoPage");
+        shot("Profile");
+        // The day's attendance, held back while the guides talked, comes in its turn; it closes once stamped.
+        if (app.stepUntil([&] { return app.isShown("Popup_UGUI_Attendance"); }, 2)) {
+            shot("Attendance", 1);
+            app.closeAttendance();
+        }
+        app.tap("bt_Attendance");
+        arrive("Popup_UGUI_Calendar");
+        shot("AttendanceCalendar");
+        closeByBack("Popup_UGUI_Calendar");
+        closeByBack("Popup_UGUI_MyInfo");
 
         openFromMenu("bt_Quest", "Popup_UGUI_QuestList");
         expectRows("Popup_UGUI_QuestList/sc_Scrollers", "the day's quests");
