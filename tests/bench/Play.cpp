@@ -370,10 +370,14 @@ void playWordJump(JourneyDriver& app, PopupLog& popups, FrameRecorder& recorder,
     recorder.into = &frames;
     for (int word = 0; word < JumpWords && !game()->isFever(); ++word)
         JourneyGames::fillWordJumpTarget(app);
-    app.step(10);
+    // The fever can end the game by itself before its ten seconds are out; then it goes straight to its result.
+    for (int tenth = 0; tenth < 100 && !app.isShown("VocaJumpResultUI"); ++tenth)
+        app.step(0.1);
     recorder.into = nullptr;
-    popups.tap("bt_Pause", "Popup_QuizPause");
-    app.tap("Popup_QuizPause/bt_Exit");
+    if (!app.isShown("VocaJumpResultUI")) {
+        popups.tap("bt_Pause", "Popup_QuizPause");
+        app.tap("Popup_QuizPause/bt_Exit");
+    }
     app.tap(app.waitFor("VocaJumpResultUI/bt_Close"));
     goHome(app);
 }
