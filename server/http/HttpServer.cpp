@@ -148,6 +148,9 @@ private:
     mutable std::optional<std::chrono::steady_clock::time_point> m_deadline;
 };
 
+/// Set by a fault that kills the server once the answer to the request that this worker serves has gone out.
+thread_local bool t_diesAfterAnswer = false;
+
 /// Runs a task where it is given: the library's loop only accepts, and the reception takes each connection over.
 class AtOnce : public httplib::TaskQueue {
 public:
@@ -168,6 +171,8 @@ public:
         ReadStream stream(socket, request);
         bool isClosed = false;
         process_request(stream, true, isClosed, [](httplib::Request&) {});
+        if (t_diesAfterAnswer)
+            TestControl::die();
     }
 
 private:
@@ -231,9 +236,14 @@ void HttpServer::stop() {
 void HttpServer::handle(const httplib::Request& in, httplib::Response& out) {
     Service::Request request = toRequest(in);
     request.contentUrl = m_contentUrl;
-    if (m_testControl && m_testControl->intercept(request, in.remote_port, out))
+    auto death = TestControl::Death::None;
+    t_diesAfterAnswer = false;
+    if (m_testControl && m_testControl->intercept(request, in.remote_port, out, death))
         return;
     write(m_service.answer(request), out);
+    if (death == TestControl::Death::BeforeAnswer)
+        TestControl::die();
+    t_diesAfterAnswer = death == TestControl::Death::AfterAnswer;
     if (!request.isPost && request.path.startsWith(ContentPath) && !out.body.empty())
         revalidate(in, out);
 }

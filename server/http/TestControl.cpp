@@ -6,6 +6,9 @@
 
 #include <QJsonObject>
 
+#include <csignal>
+#include <map>
+
 #include <httplib.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
@@ -36,9 +39,17 @@ void hangUp(int clientPort) {
     }
 }
 
+TestControl::Death deathOf(const QString& name) {
+    using enum TestControl::Death;
+    static const std::map<QString, TestControl::Death> Deaths{
+        {"arrival", OnArrival}, {"unanswered", BeforeAnswer}, {"answered", AfterAnswer}};
+    const auto found = Deaths.find(name);
+    return found == Deaths.end() ? None : found->second;
+}
+
 } // namespace
 
-bool TestControl::intercept(const Service::Request& request, int clientPort, httplib::Response& out) {
+bool TestControl::intercept(const Service::Request& request, int clientPort, httplib::Response& out, Death& death) {
     std::unique_lock lock(m_mutex);
     if (request.path.startsWith("/test/")) {
         out.set_content(obey(request).toStdString(), "application/json");
@@ -51,6 +62,9 @@ bool TestControl::intercept(const Service::Request& request, int clientPort, htt
         return false;
     if (fault->delayMs > 0)
         m_delaysEnded.wait_for(lock, std::chrono::milliseconds(fault->delayMs));
+    if (fault->dies == Death::OnArrival)
+        die();
+    death = fault->dies;
 
     if (fault->refuses) {
         hangUp(clientPort);
@@ -66,6 +80,11 @@ bool TestControl::intercept(const Service::Request& request, int clientPort, htt
         return false;
     }
     return true;
+}
+
+void TestControl::die() {
+    std::raise(SIGKILL);
+    std::abort(); // not reached
 }
 
 void TestControl::endDelays() {
@@ -88,7 +107,8 @@ QByteArray TestControl::obey(const Service::Request& command) {
                             .delayMs = query["delay"].toInt(),
                             .cutsOff = query.contains("cut"),
                             .refuses = query.contains("refuse"),
-                            .body = query.contains("body") ? std::optional(command.body) : std::nullopt});
+                            .body = query.contains("body") ? std::optional(command.body) : std::nullopt,
+                            .dies = deathOf(query["die"])});
     } else if (command.path == "/test/heal") {
         m_faults.clear();
         endDelays();

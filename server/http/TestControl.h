@@ -14,9 +14,19 @@ namespace Server {
 /// with --test-control; tests/support/TestServer.h is their client.
 class TestControl {
 public:
+    /// Where a fault kills the server, as a learner's server may be killed at any moment.
+    enum class Death {
+        None,
+        OnArrival,    ///< Before the request is handled.
+        BeforeAnswer, ///< Once it has been handled, before the answer goes out.
+        AfterAnswer,  ///< Once its answer has gone out.
+    };
+
     /// Notes the request. Gives true if it has also answered it, or hung up on it. `clientPort` is the port from which
-    /// the request came.
-    bool intercept(const Service::Request& request, int clientPort, httplib::Response& out);
+    /// the request came. A death after the request has been handled is the caller's to bring about, with die().
+    bool intercept(const Service::Request& request, int clientPort, httplib::Response& out, Death& death);
+
+    [[noreturn]] static void die();
 
     void endDelays();
 
@@ -29,6 +39,7 @@ private:
         bool cutsOff = false;
         bool refuses = false; ///< Hangs up before anything is answered.
         std::optional<QByteArray> body;
+        Death dies = Death::None;
     };
 
     QByteArray obey(const Service::Request& command);

@@ -26,6 +26,12 @@ public:
     CookieJar& cookies() { return m_cookies; }
 
     HttpRequest::Duration patience{};
+    Http::Watch watch;
+
+    void tell(const QString& url, const HttpResponse* answer) const {
+        if (watch)
+            watch(url, answer);
+    }
 
     HttpRequest withPatience(HttpRequest request) const {
         if (patience.count() > 0) {
@@ -42,7 +48,8 @@ public:
         Transfer::Progress report;
         if (progress)
             report = std::bind_front(&HttpClient::postProgress, this, id);
-        m_callers[id] = {std::move(done), std::move(progress)};
+        tell(request.url, nullptr);
+        m_callers[id] = {std::move(done), std::move(progress), {}, request.url};
 
         auto transfer = std::make_shared<Transfer>(withPatience(std::move(request)), m_cookies, report);
         onWorker([this, id, transfer = std::move(transfer)] {
@@ -64,6 +71,7 @@ private:
         Http::Done done;
         Http::Progress progress;
         BackgroundWork work;
+        QString url;
     };
 
     void onWorker(std::function<void()> task) {
@@ -109,8 +117,10 @@ private:
             HttpResponse response = found->second->finish(message->data.result);
             remove(id);
             QTimer::singleShot(0, this, [this, id, response = std::move(response)] {
-                if (const auto caller = m_callers.extract(id))
+                if (const auto caller = m_callers.extract(id)) {
+                    tell(caller.mapped().url, &response);
                     caller.mapped().done(response);
+                }
             });
         }
     }
@@ -164,8 +174,11 @@ HttpCall Http::get(const QString& url, Done done, Progress progress) {
 
 HttpResponse Http::send(HttpRequest request) {
     const qint64 start = threadTime();
+    const QString url = request.url;
+    client().tell(url, nullptr);
     Transfer transfer(client().withPatience(std::move(request)), client().cookies());
     HttpResponse response = transfer.finish(curl_easy_perform(transfer.handle()));
+    client().tell(url, &response);
     if (Engine::exists())
         Engine::moments().addBlockedTime(threadTime() - start);
     return response;
@@ -177,4 +190,8 @@ void Http::clearCookies() {
 
 void Http::limitPatience(HttpRequest::Duration longest) {
     client().patience = longest;
+}
+
+void Http::watch(Watch watch) {
+    client().watch = std::move(watch);
 }

@@ -87,4 +87,9 @@ void clearCookies();
 /// not wait for long in real time. Zero lifts the cap.
 void limitPatience(HttpRequest::Duration longest);
 
+/// Told on the main thread of each exchange's url as it goes out, with no answer, and again once its answer or
+/// failure is in, before whoever started it hears of it. For a test that must act at such a moment; empty ends it.
+using Watch = std::function<void(const QString& url, const HttpResponse* answer)>;
+void watch(Watch watch);
+
 } // namespace Http

@@ -56,8 +56,13 @@ void FeatureRuns::prepare(Player& player, const QStringList& arguments) {
     if (m_feature == Feature::Battle)
         m_app.server.setClock(QDateTime(QDate(2026, 12, 30), QTime(3, 0), Qt::UTC));
     m_app.quit();
+    resume(player, arguments);
+}
+
+void FeatureRuns::resume(Player& player, const QStringList& arguments) {
     player.launch(arguments);
     player.returnHome();
+    m_guid = MyAccount::UserGUID();
     m_rubiesBefore = rubies();
     m_expBefore = *m_db.value<int>("SELECT exp FROM learners WHERE guid = ?", m_guid);
 }
@@ -326,6 +331,39 @@ void FeatureRuns::expectBooked(int times) {
 void FeatureRuns::expectShownAsBooked() {
     EXPECT_EQ(MyAccount::Ruby(), rubies());
     EXPECT_EQ(MyAccount::Exp(), *m_db.value<int>("SELECT exp FROM learners WHERE guid = ?", m_guid));
-    if (m_feature == Feature::Purchase)
-        EXPECT_TRUE(MyAccount::ItemUtil::IsExistItem(Cap));
+    const qint64 me = learnerId();
+    // Friends' news opens over home on the day's first arrival.
+    m_app.step(1);
+    if (m_app.isShown("Popup_UGUI_FriendsNews"))
+        back();
+    switch (m_feature) {
+    case Feature::Battle: break;
+    case Feature::Contest: {
+        const auto week = m_db.row<int, int>(
+            "SELECT wins, losses FROM contest_scores WHERE learner_id = ? ORDER BY week DESC LIMIT 1", me);
+        ASSERT_TRUE(week);
+        m_app.tap("bt_King");
+        m_app.waitFor("QuizQuizStartUI/bt_Start");
+        EXPECT_EQ(m_app.waitForText("QuizQuizStartUI/t_KingCount"), QString::number(std::get<0>(*week)));
+        EXPECT_EQ(m_app.waitForText("QuizQuizStartUI/t_LoseCount"), QString::number(std::get<1>(*week)));
+        back();
+        break;
+    }
+    case Feature::Mail: {
+        m_app.tap("bt_FloatingPlusButton");
+        m_app.tap("bt_Mail");
+        m_app.waitFor("Popup_UGUI_MailBox/MailListItem");
+        const QString ruby = QString("X %1").arg(MailRubies);
+        const int shown = int(std::ranges::count_if(m_app.findAll("MailListItem"), [&](const QQuickItem* row) {
+            return JourneyDriver::textOf(row).contains(ruby);
+        }));
+        EXPECT_EQ(shown, *m_db.value<int>("SELECT count(*) FROM mails WHERE learner_id = ? AND NOT claimed AND "
+                                          "item_index = ? AND item_count = ?",
+                                          me, ItemTable::GetRubyItemIndex(), MailRubies))
+            << "the ruby mails left to claim";
+        back();
+        break;
+    }
+    case Feature::Purchase: EXPECT_TRUE(MyAccount::ItemUtil::IsExistItem(Cap)); break;
+    }
 }

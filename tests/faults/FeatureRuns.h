@@ -27,6 +27,8 @@ public:
     /// Makes the learner, far enough into a course for every feature and with rubies to spend, and leaves the
     /// player's game at home.
     void prepare(Player& player, const QStringList& arguments = {});
+    /// Launches the game of a learner so prepared, in this process or another, and leaves it at home.
+    void resume(Player& player, const QStringList& arguments = {});
     /// Plays the feature once more from wherever the game stands, to its end and back home.
     void playOnce(Player& player);
     /// What the server holds, after the feature has been played that often.

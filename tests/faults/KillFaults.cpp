@@ -1,3 +1,4 @@
+#include "faults/GameProcess.h"
 #include "faults/Player.h"
 #include "lesson/engine/LearningInfo.h"
 #include "model/MyAccount.h"
@@ -10,7 +11,6 @@
 
 #include <QCoreApplication>
 #include <QDirIterator>
-#include <QProcess>
 
 #include <condition_variable>
 #include <iostream>
@@ -25,7 +25,6 @@ namespace {
 
 using namespace std::chrono_literals;
 
-constexpr auto PlayerServer = "LUMORA_AUTOPLAY_SERVER";
 constexpr auto PlayerData = "LUMORA_AUTOPLAY_DATA";
 constexpr std::string_view Finished = "finished ";
 
@@ -142,9 +141,9 @@ protected:
 /// Not a test by itself: the process that the client kills play in. It plays lessons until it is killed, and says
 /// which card each finished lesson was about.
 TEST(AutoPlayer, DISABLED_PlaysLessonsUntilKilled) {
-    JourneyDriver app;
+    JourneyDriver app(GameProcess::server());
     Player player(app);
-    player.launch({"--server", qEnvironmentVariable(PlayerServer), "--data", qEnvironmentVariable(PlayerData)});
+    player.launch({"--data", qEnvironmentVariable(PlayerData)});
     for (;;) {
         player.playLessons(1);
         std::cout << Finished << LearningInfo::Instance().cardIndex() << std::endl;
@@ -154,31 +153,18 @@ TEST(AutoPlayer, DISABLED_PlaysLessonsUntilKilled) {
 TEST_F(Killed, TheClientLosesNoFinishedCardAndCountsNoneTwice) {
     const QTemporaryDir clientData;
     const QStringList arguments{"--data", clientData.path()};
-    // A killed client leaves its own temporary folders behind, so they go where this test clears them away.
-    const QTemporaryDir clientTemporaries;
     app.signIn(arguments);
     app.quit();
 
     QSet<int> finished;
     std::uniform_int_distribution<int> lifetimeMs(200, 4000);
     for (int kill = 0; kill < killCount(); ++kill) {
-        QProcess client;
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(PlayerServer, app.server.url());
-        environment.insert(PlayerData, clientData.path());
-        environment.insert("TMPDIR", clientTemporaries.path());
-        client.setProcessEnvironment(environment);
-        client.setProcessChannelMode(QProcess::SeparateChannels);
-        client.start(QCoreApplication::applicationFilePath(),
-                     {"--gtest_also_run_disabled_tests", "--gtest_filter=AutoPlayer.*"});
-        ASSERT_TRUE(client.waitForStarted());
-        const bool hasEnded = client.waitForFinished(lifetimeMs(random));
-        ASSERT_FALSE(hasEnded) << "the client ended by itself:\n"
-                               << client.readAllStandardOutput().toStdString()
-                               << client.readAllStandardError().toStdString();
+        GameProcess client("AutoPlayer.*", app.server, {{PlayerData, clientData.path()}});
+        ASSERT_FALSE(client.endsWithin(std::chrono::milliseconds(lifetimeMs(random))))
+            << "the client ended by itself:\n"
+            << client.output();
         client.kill();
-        client.waitForFinished();
-        for (const QByteArray& line : client.readAllStandardOutput().split('\n')) {
+        for (const QByteArray& line : client.lines()) {
             if (line.startsWith(Finished.data()))
                 finished.insert(line.mid(Finished.size()).toInt());
         }

@@ -10,6 +10,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QTimer>
 #include <QUuid>
 #include <arpa/inet.h>
 #include <httplib.h>
@@ -51,6 +52,22 @@ void TestServer::start() {
     }
     m_port = m_process->readLine().trimmed().toInt();
     putNewLearnersPastTheTutorial(db(), !m_startsWithTutorial);
+    QObject::connect(m_process.get(), &QProcess::finished, m_revivalContext.get(),
+                     [this](int, QProcess::ExitStatus status) {
+                         if (!m_revives || status != QProcess::CrashExit)
+                             return;
+                         // Not from within the signal of the process that is let go.
+                         QTimer::singleShot(0, m_revivalContext.get(), [this] {
+                             start();
+                             if (m_clock)
+                                 setClock(*m_clock);
+                             ++m_revivals;
+                         });
+                     });
+}
+
+void TestServer::reviveWhenKilled() {
+    m_revives = true;
 }
 
 // Every server begins its new learners with the tutorial. Journeys of other features begin where its end leaves a
@@ -76,7 +93,11 @@ void TestServer::putNewLearnersPastTheTutorial(Server::Database& database, bool 
 }
 
 void TestServer::stop() {
+    m_revivalContext = std::make_unique<QObject>();
     if (const auto process = std::move(m_process)) {
+        if (m_revives && process->state() == QProcess::NotRunning)
+            return; // killed on purpose, and not started again yet
+
         process->terminate();
         process->waitForFinished();
         EXPECT_TRUE(process->exitStatus() == QProcess::NormalExit && process->exitCode() == 0) << "the server crashed";
@@ -125,10 +146,13 @@ QString TestServer::databasePath(const QString& dataFolder, LanguageType edition
 }
 
 void TestServer::setClock(const QDateTime& time) {
+    m_clock = time;
     control("clock", {{"set", QString::number(time.toSecsSinceEpoch())}});
 }
 
 void TestServer::advanceClock(double seconds) {
+    if (m_clock)
+        m_clock = m_clock->addMSecs(qRound64(seconds * 1000));
     control("clock", {{"advance", QString::number(seconds, 'f')}});
 }
 
@@ -147,6 +171,9 @@ void TestServer::inject(const QString& pathPart, const Fault& fault) {
         query["refuse"] = "1";
     if (fault.body)
         query["body"] = "1";
+    static const char* const Deaths[] = {"", "arrival", "unanswered", "answered"};
+    if (fault.dies != Death::None)
+        query["die"] = Deaths[int(fault.dies)];
     control("fault", query, fault.body.value_or(QByteArray()));
 }
 

@@ -5,6 +5,8 @@
 #include "protocol/Forward.h"
 #include "server/Database.h"
 
+#include <QDateTime>
+#include <QObject>
 #include <QTemporaryDir>
 
 class QProcess;
@@ -17,6 +19,14 @@ class TestServer {
 public:
     static constexpr int Always = -1;
 
+    /// Where a fault kills the server.
+    enum class Death {
+        None,
+        OnArrival,    ///< Before the request is handled.
+        BeforeAnswer, ///< Once it has been handled, before its answer goes out.
+        AfterAnswer,  ///< Once its answer has gone out.
+    };
+
     /// What happens to the next requests instead of, or before, their answer.
     struct Fault {
         int times = 1;
@@ -25,6 +35,7 @@ public:
         bool cutsOff = false;
         bool refuses = false; ///< The connection is closed before anything is answered.
         std::optional<QByteArray> body;
+        Death dies = Death::None;
     };
 
     struct Reply {
@@ -48,6 +59,11 @@ public:
     void start();
     void stop();
     void restart();
+    /// From now on, whenever the server is killed it is started again at once, on its clock as it was set. Its
+    /// faults and its list of requests are gone.
+    void reviveWhenKilled();
+    /// How often it has been started again so.
+    int revivals() const { return m_revivals; }
     /// Restarts the server, if it serves another edition.
     void setEdition(LanguageType edition);
     /// Restarts the server as one for everyone, or as a development server again.
@@ -138,6 +154,12 @@ private:
     bool m_startsWithTutorial = false;
     int m_port = 0;
     std::unique_ptr<QProcess> m_process;
+    /// The clock as it was last set, to set it so again after a revival.
+    std::optional<QDateTime> m_clock;
+    bool m_revives = false;
+    int m_revivals = 0;
+    /// Ends the revivals that are on their way when the server goes.
+    std::unique_ptr<QObject> m_revivalContext = std::make_unique<QObject>();
     std::unique_ptr<Server::Database> m_db;
 };
 
