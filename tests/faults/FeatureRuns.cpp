@@ -312,6 +312,10 @@ void FeatureRuns::expectBooked(int times) {
         EXPECT_EQ(std::get<2>(*week), 0) << "losses";
         if (times == 1)
             EXPECT_EQ(std::get<0>(*week), ScoreAfterAWin);
+        EXPECT_EQ(m_db.value<int>("SELECT sum(count) FROM quest_counts WHERE learner_id = ? AND kind = ?", me,
+                                  QuestCompleteType::Daily_ChallengeQuiz),
+                  times)
+            << "the daily quest's contests";
         break;
     }
     case Feature::Mail:
@@ -337,7 +341,18 @@ void FeatureRuns::expectShownAsBooked() {
     if (m_app.isShown("Popup_UGUI_FriendsNews"))
         back();
     switch (m_feature) {
-    case Feature::Battle: break;
+    case Feature::Battle: {
+        // The robots that the wins have unlocked, in the training's list.
+        m_app.tap("bt_Battle");
+        m_app.tap("BattleUILobby/bt_PVE");
+        m_app.waitFor("Popup_UGUI_BattleTraining/bt_Start");
+        EXPECT_EQ(m_app.findAll("Popup_UGUI_BattleTraining/active").size(),
+                  *m_db.value<int>("SELECT unlock_robot FROM battle_players WHERE learner_id = ?", me))
+            << "robots unlocked";
+        back();
+        back();
+        break;
+    }
     case Feature::Contest: {
         const auto week = m_db.row<int, int>(
             "SELECT wins, losses FROM contest_scores WHERE learner_id = ? ORDER BY week DESC LIMIT 1", me);
@@ -366,4 +381,5 @@ void FeatureRuns::expectShownAsBooked() {
     }
     case Feature::Purchase: EXPECT_TRUE(MyAccount::ItemUtil::IsExistItem(Cap)); break;
     }
+    m_app.waitUntil([this] { return m_app.isHomeUsable(); }, "home");
 }
