@@ -11,14 +11,25 @@ Call::Call(Database& database, const Listeners& listeners, const QByteArray& ses
       m_slowResults(slowResults),
       m_client(std::move(client)) {}
 
+namespace {
+
+QByteArray allowanceKey(Allowance kind) {
+    return "allowance " + QByteArray::number(int(kind));
+}
+
+} // namespace
+
+/// A request run again has what it took the first time.
 void Call::requireAllowance(Allowance kind) {
+    if (m_slowResults && m_slowResults->contains(allowanceKey(kind)))
+        return;
     if (m_client.allowances && !m_client.allowances->hasLeft(kind, m_client.address))
         throw Refusal{Status::TooMany};
 }
 
 void Call::useAllowance(Allowance kind) {
     if (m_client.allowances) {
-        once("allowance " + QByteArray::number(int(kind)), [&] {
+        once(allowanceKey(kind), [&] {
             m_client.allowances->use(kind, m_client.address);
             return true;
         });

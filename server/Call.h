@@ -46,9 +46,9 @@ struct Client {
 /// What slow work a request has done, kept while the request is tried again.
 using SlowResults = std::map<QByteArray, std::any>;
 
-/// One request while it is being answered, inside its transaction. Other requests run beside it, each on its own
-/// connection: a write waits for theirs, and when one of them has written first, the request is run again from the
-/// start. The time is WallClock's, and the edition is AppConfig's.
+/// One request while it is being answered, inside its transaction. Other requests read beside it, each on its own
+/// connection; one that comes to a write is run again from the start in the writers' turn, where writes take turns.
+/// The time is WallClock's, and the edition is AppConfig's.
 class Call {
 public:
     using Listeners = std::multimap<std::type_index, std::function<void(Call&, void*)>>;
@@ -76,7 +76,7 @@ public:
 
     /// Runs work that takes long, such as hashing a password or scoring a recording, once for this request, even when
     /// it is run again, on the threads of SlowWork. `key` names the work and its input. Call it before the request's
-    /// first write: a write holds every other writer back until the request ends.
+    /// first write: in the writers' turn it would hold every other writer back.
     template <class Work>
     auto slowly(const QByteArray& key, Work work) -> decltype(work()) {
         return once(key, [&] {

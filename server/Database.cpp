@@ -41,6 +41,10 @@ Cell readCell(sqlite3_stmt* statement, int column) {
 } // namespace
 
 Database::Database(const QString& filePath) : m_connection(nullptr, &sqlite3_close) {
+    // SQLite counts the memory that it takes under one lock for the whole process, which every connection's thread
+    // would wait for. It must be told before its first use.
+    static const bool isUncounted = sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0) == SQLITE_OK;
+    Q_UNUSED(isUncounted);
     sqlite3* connection = nullptr;
     // A connection is used by one thread at a time, so SQLite need not lock it for each call.
     constexpr int Flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
@@ -79,6 +83,10 @@ void Database::syncFile() {
 
 qint64 Database::totalChanges() const {
     return sqlite3_total_changes64(m_connection.get());
+}
+
+bool Database::isInTransaction() const {
+    return sqlite3_get_autocommit(m_connection.get()) == 0;
 }
 
 qint64 Database::lastRowId() const {

@@ -97,6 +97,9 @@ public:
 
     bool exists(Sql sql, const auto&... parameters) { return !query(sql, {toCell(parameters)...}).empty(); }
 
+    /// Whether a transaction is open: after some failures SQLite has undone it by itself.
+    bool isInTransaction() const;
+
     qint64 lastRowId() const;
     /// Rows changed through this connection since it opened.
     qint64 totalChanges() const;

@@ -113,7 +113,7 @@ Service::Service(const QString& databasePath, QString contentFolder, bool isDeve
         m_writer = std::make_unique<Database>(m_databasePath);
         m_writer->leaveCheckpoints();
         // The log starts again from its beginning only when a writer finds all of it copied, which a stream of
-        // writers never lets happen: once it is long, one copy is made in the writers' turn.
+        // writers never lets happen: once it is long, one copy is made between two of their turns.
         m_checkpoints = std::jthread([this](const std::stop_token& stop) {
             constexpr auto Step = std::chrono::milliseconds(50);
             constexpr int StepsBetween = 5;
@@ -128,8 +128,7 @@ Service::Service(const QString& databasePath, QString contentFolder, bool isDeve
                     db.syncFile();
                     db.checkpoint();
                     db.syncFile();
-                    const std::scoped_lock turn(m_writing);
-                    db.checkpoint();
+                    m_turn.between([&] { db.checkpoint(); });
                 }
             }
         });
@@ -139,7 +138,10 @@ Service::Service(const QString& databasePath, QString contentFolder, bool isDeve
 Service::~Service() = default;
 
 Service::Reply Service::answer(const Request& request) {
-    const SlowWork::Place place;
+    // One that goes to the writers' turn at once waits there, and takes no place among the readers.
+    std::optional<SlowWork::Place> place;
+    if (const std::atomic<bool>* const writes = writesAt(request.path); !writes || !*writes)
+        place.emplace();
     try {
         return route(request);
     } catch (const Refusal& refusal) {
@@ -177,67 +179,59 @@ std::atomic<bool>* Service::writesAt(const QString& path) {
     return found == m_writes.end() ? nullptr : &found->second;
 }
 
-/// A request runs as a reader beside the others, and waits for the writers' turn at its first write. If another has
-/// written since it began to read, it starts again, this time as a writer from the start, and does no slow work again.
-/// An operation that wrote the last time starts as a writer at once, unless it did slow work: that would hold every
-/// other writer back while it hashes or scores.
+/// A request runs as a reader beside the others, on a connection of its own. One that comes to a write stops there
+/// and is run again from the start in the writers' turn, without doing its slow work again. An operation that wrote
+/// the last time goes to the writers' turn at once, unless it did slow work: that would hold every other writer back
+/// while it hashes or scores.
 ///
-/// A writer from the start runs on the writers' own connection, whose pages stay read as long as others do not
-/// write: a reader's connection reads again what others have changed since it was last used.
+/// The writers' turn runs on a connection of its own, whose pages stay read as long as others do not write: a
+/// reader's connection reads again what others have changed since it was last used.
 Service::Reply Service::transact(const Request& request, const Work& work) {
     Lease lease(*this);
     Database& db = lease.db();
-    Database& writerDb = m_writer ? *m_writer : db;
     SlowResults slowResults;
-    std::unique_lock writing(m_writing, std::defer_lock);
     std::atomic<bool>* const writes = writesAt(request.path);
     struct Unhook {
         Database& db;
         ~Unhook() { db.beforeNextWrite({}); }
     } const unhook{db};
 
-    // What counts is a row changed: a statement that could have written but did not need not start as a writer.
-    const auto remember = [&](Database& used, qint64 changesBefore) {
-        if (writes)
-            *writes = used.totalChanges() > changesBefore && slowResults.empty();
-    };
     const auto asWriter = [&] {
-        if (!writing.owns_lock()) {
-            SlowWork::Place::leave();
-            writing.lock();
-        }
-        const qint64 changesBefore = writerDb.totalChanges();
-        Reply reply = attempt(writerDb, Transaction::Start::Immediate, request, work, slowResults);
-        remember(writerDb, changesBefore);
-        return reply;
+        SlowWork::Place::leave();
+        std::optional<Reply> reply;
+        m_turn.write(m_writer ? *m_writer : db, [&](Database& writer) {
+            const qint64 changesBefore = writer.totalChanges();
+            reply = attempt(writer, request, work, slowResults);
+            // What counts is a row changed: a statement that could have written but did not need not start here.
+            if (writes)
+                *writes = writer.totalChanges() > changesBefore && slowResults.empty();
+            return reply.has_value();
+        });
+        return reply ? *std::move(reply) : Reply{Status::NotFound};
     };
     if (writes && *writes)
         return asWriter();
     try {
-        db.beforeNextWrite([&] {
-            SlowWork::Place::leave();
-            writing.lock();
-        });
-        const qint64 changesBefore = db.totalChanges();
-        Reply reply = attempt(db, Transaction::Start::Deferred, request, work, slowResults);
-        remember(db, changesBefore);
-        return reply;
+        db.beforeNextWrite([] { throw DatabaseBusy("a reader came to a write"); });
+        Transaction transaction(db, Transaction::Start::Deferred);
+        std::optional<Reply> reply = attempt(db, request, work, slowResults);
+        if (!reply)
+            return {Status::NotFound};
+        transaction.commit();
+        return *std::move(reply);
     } catch (const DatabaseBusy&) {
         return asWriter();
     }
 }
 
-Service::Reply Service::attempt(Database& db, Transaction::Start start, const Request& request, const Work& work,
-                                SlowResults& slowResults) {
-    Transaction transaction(db, start);
+std::optional<Service::Reply> Service::attempt(Database& db, const Request& request, const Work& work,
+                                               SlowResults& slowResults) {
     Call call(db, m_router.listeners(), request.sessionToken, {m_contentFolder, request.contentUrl}, &slowResults,
               {request.clientAddress, &m_allowances});
     const std::optional<Page> page = work(call);
     if (!page)
-        return {Status::NotFound};
+        return std::nullopt;
     call.saveLearners();
-    transaction.commit();
-
     Reply reply{.page = *page};
     if (call.session.token() != request.sessionToken)
         reply.sessionToken = call.session.token();

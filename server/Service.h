@@ -1,6 +1,7 @@
 #pragma once
 
 #include "server/Router.h"
+#include "server/WritersTurn.h"
 
 #include <atomic>
 #include <condition_variable>
@@ -9,8 +10,8 @@
 
 namespace Server {
 
-/// The server without its sockets: answers requests side by side, each in a transaction of its own on a connection of
-/// its own.
+/// The server without its sockets: answers requests side by side, readers each in a transaction of its own on a
+/// connection of its own, and writers in the writers' turn.
 class Service {
 public:
     struct Request : PageRequest {
@@ -47,8 +48,8 @@ private:
 
     Reply route(const Request& request);
     Reply transact(const Request& request, const Work& work);
-    Reply attempt(Database& db, Transaction::Start start, const Request& request, const Work& work,
-                  SlowResults& slowResults);
+    /// Gives nothing when the work found nothing to answer.
+    std::optional<Reply> attempt(Database& db, const Request& request, const Work& work, SlowResults& slowResults);
     /// Whether the operation at that path wrote when it was last answered; null for what is not an operation.
     std::atomic<bool>* writesAt(const QString& path);
     Page answerOnce(Call& call, const Router::Operation& operation, const Request& request);
@@ -59,10 +60,7 @@ private:
     Router m_router;
     Allowances m_allowances;
 
-    /// Held by the one request that writes, from its first write to its end, so that other writers wait for it here
-    /// rather than poll the database's lock.
-    std::mutex m_writing;
-    std::unique_ptr<Database> m_writer; ///< Used while the turn is held from the start; none in memory.
+    std::unique_ptr<Database> m_writer; ///< The writers' turn's own; none in memory.
     std::map<QString, std::atomic<bool>> m_writes;
 
     std::mutex m_mutex;
@@ -70,6 +68,7 @@ private:
     std::vector<std::unique_ptr<Database>> m_idle;
     bool m_isLent = false; ///< Of m_db, when it is in memory.
 
+    WritersTurn m_turn;
     std::jthread m_checkpoints; ///< Last, so that it ends first.
 };
 

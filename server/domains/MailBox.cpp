@@ -98,18 +98,25 @@ MailListAck mails(Call& call, const MailListReq&) {
     welcome(call);
     MailListAck ack{.mailList = {}};
     const qint64 now = WallClock::unixSeconds();
+    std::map<LearnerId, MemberItemPtr> senders; // most mail comes from a few
     for (const auto& [guid, sender, type, text, args, itemType, itemIndex, itemCount, ends] :
          call.db.rows<QByteArray, std::optional<LearnerId>, MailType, QString, QString, MailItemType, int, int, qint64>(
              "SELECT guid, sender_id, mail_type, str_index, args, item_type, item_index, item_count, ends FROM mails "
              "WHERE learner_id = ? AND claimed = 0 AND ends > ? ORDER BY ends, rowid LIMIT ?",
              call.me().id, now, MailsListed)) {
-        const Learner* from = sender ? call.learner(*sender) : nullptr;
+        MemberItemPtr from;
+        if (sender) {
+            auto [found, isNew] = senders.try_emplace(*sender);
+            if (const Learner* learner = isNew ? call.learner(*sender) : nullptr)
+                found->second = Learners::memberItem(call, *learner);
+            from = found->second;
+        }
         QStringList argList;
         for (const auto& arg : QJsonDocument::fromJson(args.toUtf8()).array())
             argList.append(arg.toString());
         ack.mailList.edit().append(std::make_shared<MailItem>(
             MailItem{.mailGUID = guid,
-                     .memberItem = from ? Learners::memberItem(call, *from) : nullptr,
+                     .memberItem = from,
                      .mailType = type,
                      .message = QString(),
                      .itemType = itemType,
