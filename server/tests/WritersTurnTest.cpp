@@ -39,6 +39,7 @@ struct Fixture {
         std::latch started(count);
         {
             std::vector<std::jthread> threads;
+            threads.reserve(static_cast<size_t>(count));
             std::jthread holder([&] {
                 turn.write(writer, [&](Database&) {
                     inside.count_down();
