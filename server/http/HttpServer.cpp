@@ -224,6 +224,10 @@ void HttpServer::run() {
     m_server->listen_after_bind();
 }
 
+void HttpServer::admit(int socket) {
+    m_reception->admit(socket);
+}
+
 void HttpServer::stop() {
     if (m_testControl)
         m_testControl->endDelays();

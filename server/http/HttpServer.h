@@ -31,6 +31,8 @@ public:
 
     /// Serves until another thread calls stop().
     void run();
+    /// Serves a connection that was made elsewhere, such as one end of a socket pair, as if it had been accepted.
+    void admit(int socket);
     void stop();
 
 private:
