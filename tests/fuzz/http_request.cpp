@@ -1,7 +1,8 @@
 // The local server's HTTP reception, which reads what any client on the network sends. Each input goes whole down
 // one end of a fresh socket pair, whose other end the server takes as an accepted connection; the client's end is
-// then closed for writing. The server must answer it or hang up at once, and stay up for the next. A socket pair
-// holds no network port, so that any number of inputs can be sent.
+// then closed for writing. The server must answer it or hang up, and stay up for the next; one that does neither is
+// found by the fuzzer's own limit on an input's time. A socket pair holds no network port, so that any number of
+// inputs can be sent.
 
 #include "FuzzInput.h"
 #include "server/Service.h"
@@ -9,15 +10,10 @@
 
 #include <QCoreApplication>
 
-#include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
 namespace {
-
-/// Longer than the reception lets a client take over its head, after which it hangs up, and shorter than the fuzzer's
-/// own limit for one input, so that a request that is neither answered nor dropped says so.
-constexpr int AnswerMs = 8000;
 
 struct Target {
     // Unlimited: any number of guests may sign in from the one address that all these connections share.
@@ -40,12 +36,7 @@ struct Target {
         }
         ::shutdown(client, SHUT_WR);
         char answer[4096];
-        for (;;) {
-            pollfd readable{.fd = client, .events = POLLIN, .revents = 0};
-            if (::poll(&readable, 1, AnswerMs) != 1)
-                Fuzz::fail("the server neither answered nor hung up");
-            if (::recv(client, answer, sizeof answer, 0) <= 0)
-                break;
+        while (::recv(client, answer, sizeof answer, 0) > 0) {
         }
         ::close(client);
     }
