@@ -124,6 +124,10 @@ void CommentListItem::Init(const CommentItemPtr& item, bool canLike, bool manage
         m_showsBottom = managed;
         m_canEdit = false;
     }
+    if (m_isHead && !operationsOf(m_popup.type()).modifyPost) {
+        m_showsBottom = false; // the team's notice: nothing of it can be changed from here
+        m_canEdit = false;
+    }
     m_editLimit = m_popup.inputLimit();
     emit changed();
 }
@@ -178,17 +182,16 @@ void CommentListItem::OnCancelEdit() {
 void CommentListItem::OnSubmitEdit(const QString& text) {
     m_isEditing = false;
     emit changed();
+    const CommentOperations& operations = operationsOf(m_popup.type());
     const std::optional<QString> sent = PostItem::sendable(text, m_editLimit);
-    if (!sent)
+    if (!sent || (m_isHead && !operations.modifyPost))
         return;
     const QString& post = *sent;
     m_Post = post;
     m_item->message = post;
     emit changed();
-    const CommentOperations& operations = operationsOf(m_popup.type());
     if (m_isHead) {
-        if (operations.modifyPost)
-            operations.modifyPost(m_item->GUID, post);
+        operations.modifyPost(m_item->GUID, post);
         m_popup.OnChange(post);
         return;
     }

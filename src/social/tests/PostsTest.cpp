@@ -1,5 +1,6 @@
 #include "core/AppConfig.h"
 #include "engine/Device.h"
+#include "model/MyAccount.h"
 #include "operations/Login.h"
 #include "protocol/Board.h"
 #include "protocol/Login.h"
@@ -158,6 +159,30 @@ TEST_F(Posts, ANoticesCommentsShowAndTheLearnerCommentsOnItAndReadsOn) {
     waitFor("PushMessageCommentNtf");
     EXPECT_EQ(*server.last<Board::PushMessageCommentNtf>().comment, "Thanks!");
     EXPECT_EQ(server.count("StudyGroup") + server.count("GuestBookComment") + server.count("BoardComment"), 0);
+    PopupBaseManager::ClearAllImmediate();
+}
+
+TEST_F(Posts, ANoticesHeadOffersNoEditOrDeletionAndKeepsItsTextWhenTold) {
+    const auto post = std::make_shared<PostItem>(PostItem{
+        .kind = PostKind::Notice,
+        .GUID = QByteArray(12, 7),
+        .member = std::make_shared<MemberItem>(MemberItem{.userGUID = MyAccount::UserGUID(), .nickname = "Me"}),
+        .message = "Spring is here",
+        .isManager = true});
+    auto* popup = PopupCreator::CreatePopup<Popup_UGUI_Comment>(std::make_shared<Board::PushMessageCommentListAck>());
+    QStringList changes;
+    popup->OnChange = {popup, [&](const QString& text) { changes.append(text); }};
+    popup->Init(post, Popup_UGUI_Comment::Type::Push);
+    CommentListItem& head = *popup->head();
+    EXPECT_FALSE(head.property("canEdit").toBool()) << "even the notice's own writer";
+    EXPECT_FALSE(head.property("showsBottom").toBool());
+
+    head.OnSubmitEdit("Summer is here");
+    step(0.5);
+    EXPECT_EQ(head.property("post").toString(), "Spring is here") << "nothing was sent, so nothing changed";
+    EXPECT_EQ(post->message, "Spring is here");
+    EXPECT_TRUE(changes.isEmpty());
+    EXPECT_EQ(server.count("Modify"), 0);
     PopupBaseManager::ClearAllImmediate();
 }
 
