@@ -3,50 +3,40 @@
 #include "engine/speech/Microphone.h"
 #include "events/payback/Popup_Payback.h"
 #include "hearing/Signal.h"
-#include "home/guide/Popup_UGUI_TutorialTemplate.h"
 #include "lesson/engine/LearningInfo.h"
-#include "lesson/engine/LearningManager.h"
 #include "model/MyAccount.h"
 #include "model/TutorialController.h"
 #include "model/UserCardProcessor.h"
 #include "model/VersionInfo.h"
 #include "protocol/Enum.h"
 #include "server/Database.h"
-#include "services/web/Popup_WebView.h"
 #include "speech/conversation/Popup_ChallengePreview.h"
 #include "speech/conversation/Popup_UGUI_Challenge.h"
 #include "support/Journey.h"
-#include "support/JourneyLesson.h"
+#include "support/JourneyTutorial.h"
 #include "support/Voice.h"
 #include "tables/StringTable.h"
 #include "tables/UtilContents.h"
-#include "tutorial/onboarding/Popup_InitialUX.h"
 #include "tutorial/runners/TutorialPlayMaker.h"
 #include "tutorial/runtime/GuideGlobals.h"
 #include "tutorial/runtime/GuideMachine.h"
 
-#include <QQuickItem>
-#include <QSet>
-
 namespace {
-
-using Page = Popup_InitialUX::PopupType;
 
 /// The options that put a new learner into each variant's test group, as a tester would start the game.
 const QStringList SecondVersion{"--test-group", "Tutorial=New:Tutorial_2"};
 const QStringList CourseKinds{"--test-group", "Tutorial=Old:Tutorial_1", "--test-group", "TutorialTypeABTest=Apply"};
 
 QString tutorialState() {
-    return TutorialPlayMaker::IsRunning() ? TutorialPlayMaker::Instance().machine().activeStateName() : QString();
-}
-
-bool onPage(Page type) {
-    return Popup_InitialUX::Exists() && Popup_InitialUX::Instance()->Type() == type;
+    return TutorialPlayer::state();
 }
 
 class TutorialVariants : public Journey {
 protected:
-    TutorialVariants() { app.server.setTutorial(true); }
+    TutorialVariants() {
+        app.server.setTutorial(true);
+        m_player.choice = "tutorial_kind_quiz_later";
+    }
 
     void launchIntoTheTutorial(const QStringList& arguments) {
         app.launch(arguments);
@@ -58,11 +48,7 @@ protected:
                          [this](const QString& state) { m_states.append(state); });
     }
 
-    /// Taps an item where it is drawn, also where the tutorial holds touches back from it.
-    void touch(const QString& name) {
-        const QQuickItem* item = app.waitFor(name);
-        app.tapAt(app.stage()->mapFromItem(item, QPointF(item->width() / 2, item->height() / 2)));
-    }
+    void touch(const QString& name) { m_player.touch(name); }
 
     /// Makes the learner that the next launch signs in again, and gives their row in the server's database.
     qint64 makeLearner(const QStringList& arguments) {
@@ -72,74 +58,12 @@ protected:
         return *app.server.db().value<qint64>("SELECT id FROM learners WHERE guid = ?", guid);
     }
 
-    void press(int button) { app.tap("Popup_InitialUX/bt_Button_" + QString::number(button)); }
-
-    void nextLine() {
-        app.waitUntil(
-            [this] {
-                const Popup_UGUI_TutorialTemplate* talk = Popup_UGUI_TutorialTemplate::Instance();
-                return talk && talk->property("tapsAccepted").toBool() &&
-                       app.canTap("Popup_UGUI_TutorialTemplate/bt_Next");
-            },
-            "Nilo's line to be said");
-        app.tap("Popup_UGUI_TutorialTemplate/bt_Next");
-    }
+    void nextLine() { m_player.nextLine(); }
 
     /// Does what the screen asks, as a learner would, until `isThere`; each new state is saved as a picture once.
-    void playOnUntil(const std::function<bool()>& isThere, const QString& what) {
-        for (int turn = 0; turn < 300 && !isThere(); ++turn) {
-            const QString state = tutorialState();
-            if (!state.isEmpty() && !m_shot.contains(state) && !m_screenshots.isEmpty() &&
-                state.front().unicode() < 128) {
-                m_shot.insert(state);
-                app.screenshot(m_screenshots + "_" + state, 1.2);
-            }
-            const Popup_UGUI_TutorialTemplate* talk = Popup_UGUI_TutorialTemplate::Instance();
-            if (app.isShown("Popup_Account")) {
-                if (!app.find("tg_PolicyAll")->property("checked").toBool())
-                    app.tap("tg_PolicyAll");
-                app.tap("Popup_Account/bt_Ok");
-            } else if (app.isShown("Popup_UGUI_MessageBox/bt_Ok")) {
-                app.tap("Popup_UGUI_MessageBox/bt_Ok");
-            } else if (talk && talk->isActive() && app.canTap("Popup_UGUI_TutorialTemplate/bt_Choice")) {
-                app.tapText(
-                    StringTable::GetString(m_playsTheQuiz ? "tutorial_kind_quiz_play" : "tutorial_kind_quiz_later"));
-            } else if (talk && talk->isActive() && app.isShown("Popup_UGUI_TutorialTemplate/bt_Next")) {
-                nextLine();
-            } else if ((state == "ClassroomStart" || state == "ChallengeStart") && app.isShown("StartHint")) {
-                touch("Feed_Study/bt_Start");
-            } else if (onPage(Page::Survey)) {
-                app.isShown("tag_1") ? app.tap("tag_1") : press(1);
-            } else if (onPage(Page::Interest) && app.canTap("tg_Interest_1")) {
-                app.tap("tg_Interest_1");
-                app.tap("Popup_InitialUX/go_Next");
-            } else if (onPage(Page::SelectCourseType) && app.canTap("tg_Type_" + QString::number(m_kind))) {
-                app.tap("tg_Type_" + QString::number(m_kind));
-                app.tap("Popup_InitialUX/go_Next");
-            } else if (onPage(Page::CategoriesSelect) && app.canTap("tg_Category_1")) {
-                app.tap("tg_Category_1");
-                app.tap("Popup_InitialUX/go_Next");
-            } else if (onPage(Page::SelectSlotAnimCourse) && app.canTap("tg_IntersetCourse")) {
-                app.tap("tg_IntersetCourse");
-                app.tap("Popup_InitialUX/go_Next");
-            } else if ((onPage(Page::SelectCourse) || onPage(Page::Reward)) && app.isShown("Popup_InitialUX/go_Next")) {
-                app.tap("Popup_InitialUX/go_Next");
-            } else if ((onPage(Page::Initial) || onPage(Page::CreateAvatar)) &&
-                       app.isShown("Popup_InitialUX/bt_Button_1")) {
-                press(1);
-            } else if (Engine::scenes().activeSceneName() == "Learning" && LearningManager::Exists()) {
-                if (app.canTap("UIResult/bt_Continue"))
-                    app.tap("UIResult/bt_Continue");
-                else if (!app.isShown("UIResult") && LearningManager::Instance().CurrentLearning())
-                    playToResult(app);
-            }
-            app.step(0.2);
-        }
-        if (!isThere())
-            app.fail("the learner could not go on to " + what + " from the tutorial's " + tutorialState());
-    }
+    void playOnUntil(const std::function<bool()>& isThere, const QString& what) { m_player.playOnUntil(isThere, what); }
 
-    bool isHomeForGood() const { return !TutorialPlayMaker::Exists() && app.isHomeUsable(); }
+    bool isHomeForGood() const { return m_player.isHomeForGood(); }
 
     /// The tutorial is over, on the server too: the next launch goes straight home.
     void expectTheTutorialOverForGood() {
@@ -153,12 +77,7 @@ protected:
 
     /// The states that the tutorial went through, in order.
     QStringList m_states;
-    QSet<QString> m_shot;
-    QString m_screenshots;
-    /// The kind of course that the learner picks: sentences, words or conversations.
-    int m_kind = 0;
-    /// Whether the learner takes up Nilo's offer of the word quiz.
-    bool m_playsTheQuiz = false;
+    TutorialPlayer m_player{app};
 };
 
 // A learner of English in Korea takes part in the refund event from the first sign-in: the second version tells them
@@ -167,7 +86,7 @@ TEST_F(TutorialVariants, TheSecondVersionWelcomesALearnerOfTheRefundEventAndShow
     launchIntoTheTutorial(SecondVersion + QStringList{"--country", "KR"});
     EXPECT_EQ(TutorialPlayMaker::Instance().machine().name(), "Tutorial_2");
     EXPECT_EQ(GuideGlobals::Instance().integer("Version"), 2);
-    m_screenshots = "TutorialVariants_Refund";
+    m_player.screenshots = "TutorialVariants_Refund";
     playOnUntil([this] { return tutorialState() == "PaybackStart" && app.isShown("Popup_UGUI_MessageBox/bt_Ok"); },
                 "the refund event's word");
     EXPECT_EQ(app.waitForText("tmp_Message"), StringTable::GetString("payback_tutorial_start"));
@@ -232,7 +151,7 @@ TEST_F(TutorialVariants, TheCourseKindVariantStartsTheFirstCardFromTheClassroomA
     app.server.setEdition(LanguageType::Korean);
     launchIntoTheTutorial(CourseKinds + QStringList{"--edition", "korean"});
     EXPECT_EQ(TutorialPlayMaker::Instance().machine().name(), "Tutorial_12");
-    m_screenshots = "TutorialVariants_Kinds";
+    m_player.screenshots = "TutorialVariants_Kinds";
     playOnUntil([this] { return tutorialState() == "ClassroomStart" && app.isShown("StartHint"); }, "the classroom");
     app.screenshot("TutorialVariants_Kinds_Classroom", 1.2);
     // Only the classroom's start goes on.
@@ -259,8 +178,8 @@ TEST_F(TutorialVariants, TheCourseKindVariantStartsTheFirstCardFromTheClassroomA
 // the lesson, and then plays their part in the unit's conversation from home before the tutorial ends.
 TEST_F(TutorialVariants, TheCourseKindVariantTakesALearnerOfConversationsThroughTheirFirstConversation) {
     launchIntoTheTutorial(CourseKinds);
-    m_screenshots = "TutorialVariants_Conversation";
-    m_kind = 2;
+    m_player.screenshots = "TutorialVariants_Conversation";
+    m_player.courseKind = 2;
     playOnUntil([] { return tutorialState() == "ChallengeStart"; }, "the classroom");
     EXPECT_TRUE(UtilContents::IsChallenge(MyAccount::CurrentContentsType()));
     playOnUntil([] { return tutorialState() == "ChallengePreview" && Popup_ChallengePreview::Exists(); },

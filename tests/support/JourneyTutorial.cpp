@@ -9,6 +9,7 @@
 #include "lesson/engine/LearningManager.h"
 #include "support/Journey.h"
 #include "support/JourneyLesson.h"
+#include "tables/StringTable.h"
 #include "tutorial/onboarding/Popup_InitialUX.h"
 #include "tutorial/runners/TutorialPlayMaker.h"
 
@@ -62,6 +63,11 @@ void TutorialPlayer::nextLine() {
     m_app.tap("Popup_UGUI_TutorialTemplate/bt_Next");
 }
 
+void TutorialPlayer::touch(const QString& name) {
+    const QQuickItem* item = m_app.waitFor(name);
+    m_app.tapAt(m_app.stage()->mapFromItem(item, QPointF(item->width() / 2, item->height() / 2)));
+}
+
 bool TutorialPlayer::isHomeForGood() const {
     return !TutorialPlayMaker::Exists() && m_app.isHomeUsable();
 }
@@ -75,6 +81,8 @@ void TutorialPlayer::playOnUntil(const std::function<bool()>& isThere, const QSt
     JourneyDriver& app = m_app;
     for (int turn = 0; turn < 300 && !isThere(); ++turn) {
         takeScreenshotOfNewStep();
+        if (isThere()) // the picture lets the screen settle, which may have brought it there
+            break;
         const Popup_UGUI_TutorialTemplate* talk = Popup_UGUI_TutorialTemplate::Instance();
         if (Popup_PlacementLearning::Exists()) {
             if (app.canTap("bt_RecommendCourse"))
@@ -99,17 +107,29 @@ void TutorialPlayer::playOnUntil(const std::function<bool()>& isThere, const QSt
             if (!app.find("tg_PolicyAll")->property("checked").toBool())
                 app.tap("tg_PolicyAll");
             app.tap("Popup_Account/bt_Ok");
+        } else if (app.isShown("Popup_UGUI_MessageBox/bt_Ok")) {
+            app.tap("Popup_UGUI_MessageBox/bt_Ok");
         } else if (talk && talk->isActive() && app.isShown("Popup_UGUI_TutorialTemplate/bt_Next")) {
             nextLine();
-        } else if (talk && talk->isActive() && app.isShown("Popup_UGUI_TutorialTemplate/bt_Choice")) {
-            app.tap("Popup_UGUI_TutorialTemplate/bt_Choice");
+        } else if (talk && talk->isActive() && app.canTap("Popup_UGUI_TutorialTemplate/bt_Choice")) {
+            choice.isEmpty() ? app.tap("Popup_UGUI_TutorialTemplate/bt_Choice")
+                             : app.tapText(StringTable::GetString(choice));
+        } else if ((state() == "ClassroomStart" || state() == "ChallengeStart") && app.isShown("StartHint")) {
+            touch("Feed_Study/bt_Start");
         } else if (onPage(Type::Survey)) {
             app.isShown("tag_1") ? app.tap("tag_1") : press(1);
-        } else if (onPage(Type::Interest) && app.isShown("tg_Interest_1")) {
+        } else if (onPage(Type::Interest) && app.canTap("tg_Interest_1")) {
             app.tap("tg_Interest_1");
             app.tap("Popup_InitialUX/go_Next");
-        } else if (onPage(Type::SelectCourseType) && app.isShown("tg_Type_0")) {
-            app.tap("tg_Type_0");
+        } else if (const QString kind = "tg_Type_" + QString::number(courseKind);
+                   onPage(Type::SelectCourseType) && app.canTap(kind)) {
+            app.tap(kind);
+            app.tap("Popup_InitialUX/go_Next");
+        } else if (onPage(Type::CategoriesSelect) && app.canTap("tg_Category_1")) {
+            app.tap("tg_Category_1");
+            app.tap("Popup_InitialUX/go_Next");
+        } else if (onPage(Type::SelectSlotAnimCourse) && app.canTap("tg_IntersetCourse")) {
+            app.tap("tg_IntersetCourse");
             app.tap("Popup_InitialUX/go_Next");
         } else if ((onPage(Type::SelectCourse) || onPage(Type::Reward)) && app.isShown("Popup_InitialUX/go_Next")) {
             app.tap("Popup_InitialUX/go_Next");

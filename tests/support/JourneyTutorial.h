@@ -29,8 +29,15 @@ public:
     /// Taps the onboarding's button of that number once its screen takes touches.
     void press(int button);
 
+    /// Taps an item where it is drawn, also where the tutorial holds touches back from it.
+    void touch(const QString& name);
+
     /// When set, each step of the tutorial is saved as a picture under this name, once.
     QString screenshots;
+    /// The kind of course picked where the tutorial asks for one: sentences (0), words (1) or conversations (2).
+    int courseKind = 0;
+    /// The text key of the answer taken where Nilo offers several; when empty, the last.
+    QString choice;
 
 private:
     void takeScreenshotOfNewStep();
