@@ -1,4 +1,4 @@
-#include "core/Singleton.h"
+#include "faults/Faults.h"
 #include "faults/FeatureRuns.h"
 #include "faults/Player.h"
 #include "server/Database.h"
@@ -7,11 +7,6 @@
 namespace {
 
 using namespace std::chrono_literals;
-
-enum class Kind { Refused, TimedOut, Error, CutShort, Rubbish };
-
-constexpr int Kinds = int(Kind::Rubbish) + 1;
-constexpr const char* KindNames[Kinds] = {"refused", "timed out", "error status", "cut short", "rubbish"};
 
 struct Case {
     FeatureRuns::Feature feature;
@@ -58,27 +53,14 @@ std::vector<Case> cases() {
     return all;
 }
 
-TestServer::Fault faultOf(Kind kind) {
-    constexpr int LongerThanPatience = 3000;
-    TestServer::Fault fault{.times = TestServer::Always};
-    switch (kind) {
-    case Kind::Refused: fault.refuses = true; break;
-    case Kind::TimedOut: fault.delayMs = LongerThanPatience; break;
-    case Kind::Error: fault.status = 500; break;
-    case Kind::CutShort: fault.cutsOff = true; break;
-    case Kind::Rubbish: fault.body = "<html>\x01\xff rubbish"; break;
-    }
-    return fault;
-}
-
 class FeatureFault : public testing::TestWithParam<Case> {
 protected:
     /// A learner plays the feature once from home while its request fails in that way, until the game shows a
     /// message; then what the server booked is counted, and read again by the learner signed in anew.
-    static void play(Kind kind);
+    static void play(FaultKind kind);
 };
 
-void FeatureFault::play(Kind kind) {
+void FeatureFault::play(FaultKind kind) {
     JourneyDriver app;
     app.httpPatience = 500ms;
     FeatureRuns run(app, GetParam().feature);
@@ -92,7 +74,7 @@ void FeatureFault::play(Kind kind) {
     EXPECT_GT(app.server.count(GetParam().request), 0) << "the feature did not ask for it";
     app.server.heal();
     run.expectBooked(1);
-    RecordProperty(KindNames[int(kind)], player.messages().join(" | ").toStdString());
+    RecordProperty(faultName(kind), player.messages().join(" | ").toStdString());
 
     app.httpPatience = {};
     app.quit();
@@ -104,14 +86,7 @@ void FeatureFault::play(Kind kind) {
 
 /// The short form tries one fault of each request, in turn; the long form all five.
 TEST_P(FeatureFault, EndsInAMessageOrARecoveryAndBooksTheFeatureOnce) {
-    const bool isLong = qEnvironmentVariableIntValue("LUMORA_LONG") != 0;
-    for (int kind = 0; kind < Kinds; ++kind) {
-        if (!isLong && kind != GetParam().row % Kinds)
-            continue;
-        SCOPED_TRACE(KindNames[kind]);
-        play(Kind(kind));
-        Singletons::destroyAll();
-    }
+    playEachFault(GetParam().row, [](FaultKind kind) { play(kind); });
 }
 
 INSTANTIATE_TEST_SUITE_P(Features, FeatureFault, testing::ValuesIn(cases()), nameOf);

@@ -1,4 +1,4 @@
-#include "core/Singleton.h"
+#include "faults/Faults.h"
 #include "faults/Player.h"
 #include "model/MyAccount.h"
 #include "model/UserCardProcessor.h"
@@ -10,14 +10,9 @@ namespace {
 
 using namespace std::chrono_literals;
 
-enum class Kind { Refused, TimedOut, Error, CutShort, Rubbish };
-
 /// A newcomer launches, makes an avatar and plays the first card; then, as one who has been here before, launches
 /// again, takes another course and plays its first card.
 enum class Visit { First, Second };
-
-constexpr int Kinds = int(Kind::Rubbish) + 1;
-constexpr const char* KindNames[Kinds] = {"refused", "timed out", "error status", "cut short", "rubbish"};
 
 struct Case {
     QString request; ///< A part of its path.
@@ -81,30 +76,17 @@ std::vector<Case> cases() {
     return all;
 }
 
-TestServer::Fault faultOf(Kind kind) {
-    constexpr int LongerThanPatience = 3000;
-    TestServer::Fault fault{.times = TestServer::Always};
-    switch (kind) {
-    case Kind::Refused: fault.refuses = true; break;
-    case Kind::TimedOut: fault.delayMs = LongerThanPatience; break;
-    case Kind::Error: fault.status = 500; break;
-    case Kind::CutShort: fault.cutsOff = true; break;
-    case Kind::Rubbish: fault.body = "<html>\x01\xff rubbish"; break;
-    }
-    return fault;
-}
-
 class RoadFault : public testing::TestWithParam<Case> {
 protected:
     /// A newcomer's two visits, on which the request fails in that way until the game shows a message.
-    void travel(Kind kind);
+    void travel(FaultKind kind);
 
     static int cardsOf(ContentsType course) {
         return UserCardProcessor::GetObtainCardCount(course, CardAttributeFlag::Study);
     }
 };
 
-void RoadFault::travel(Kind kind) {
+void RoadFault::travel(FaultKind kind) {
     JourneyDriver app;
     app.httpPatience = 500ms;
     const auto injectOn = [&](Visit visit) {
@@ -144,7 +126,7 @@ void RoadFault::travel(Kind kind) {
     EXPECT_THAT(cards, testing::UnorderedElementsAreArray(bothFirstCards));
     const int exp = *app.server.db().value<int>("SELECT exp FROM learners WHERE guid = ?", guid);
     EXPECT_EQ(MyAccount::Exp(), exp);
-    RecordProperty(KindNames[int(kind)], player.messages().join(" | ").toStdString());
+    RecordProperty(faultName(kind), player.messages().join(" | ").toStdString());
 
     // What the server kept is read by a learner who comes back to a server that is well, at the game's own patience:
     // on a busy machine an answer may take longer than the short one that the faults were met with.
@@ -160,14 +142,7 @@ void RoadFault::travel(Kind kind) {
 
 /// The short form tries one fault of each request, in turn; the long form all five.
 TEST_P(RoadFault, EndsInAMessageOrARecoveryAndCountsEachCardOnce) {
-    const bool isLong = qEnvironmentVariableIntValue("LUMORA_LONG") != 0;
-    for (int kind = 0; kind < Kinds; ++kind) {
-        if (!isLong && kind != GetParam().row % Kinds)
-            continue;
-        SCOPED_TRACE(KindNames[kind]);
-        travel(Kind(kind));
-        Singletons::destroyAll();
-    }
+    playEachFault(GetParam().row, [this](FaultKind kind) { travel(kind); });
 }
 
 INSTANTIATE_TEST_SUITE_P(Road, RoadFault, testing::ValuesIn(cases()), nameOf);
