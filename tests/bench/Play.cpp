@@ -34,6 +34,7 @@
 #include "support/Journey.h"
 #include "support/JourneyBattle.h"
 #include "support/JourneyContest.h"
+#include "support/JourneyFriends.h"
 #include "support/JourneyGames.h"
 #include "support/JourneyLesson.h"
 #include "ui/popup/PopupBaseManager.h"
@@ -238,24 +239,6 @@ private:
     const FrameRecorder& m_recorder;
 };
 
-/// A portrait of the learner's first friend, in the friends list.
-QQuickItem* firstFriendsPortrait(JourneyDriver& app) {
-    const QString nickname = *app.server.db().value<QString>(
-        R"(SELECT l.nickname FROM friends f JOIN learners l ON l.id = f.friend_id
-           JOIN learners me ON me.id = f.learner_id WHERE me.guid = ? ORDER BY l.id LIMIT 1)",
-        MyAccount::UserGUID());
-    QQuickItem* portrait = nullptr;
-    app.waitUntil(
-        [&] {
-            for (QQuickItem* item : app.findAll("Popup_UGUI_Friends/portrait"))
-                if (item->property("text").toString() == nickname)
-                    portrait = item;
-            return portrait != nullptr;
-        },
-        "the portrait of " + nickname);
-    return portrait;
-}
-
 /// Plays a training battle against the first robot, right answers only, to its result and back home.
 void playRobotBattle(JourneyDriver& app, PopupLog& popups, FrameRecorder& recorder, QJsonArray& frames) {
     app.tap("bt_Battle");
@@ -321,7 +304,7 @@ void playContest(JourneyDriver& app, PopupLog& popups, FrameRecorder& recorder, 
 /// mail.
 void visitOthers(JourneyDriver& app, PopupLog& popups) {
     popups.tap("bt_Friends", "Popup_UGUI_Friends");
-    popups.opening([&] { app.tap(firstFriendsPortrait(app)); }, "Popup_UGUI_MyInfo");
+    popups.opening([&] { app.tap(JourneyFriends::portraitOf(app, JourneyFriends::firstFriend(app))); }, "Popup_UGUI_MyInfo");
     popups.tap("Popup_UGUI_MyInfo/bt_Chat", "Popup_UGUI_Chatroom");
     goHome(app);
     popups.visitFromMenu("bt_Ranking", "Popup_UGUI_Ranking");
@@ -457,7 +440,7 @@ TEST(Play, StillScreens) {
     goHome(app);
 
     app.tap("bt_Friends");
-    app.tap(firstFriendsPortrait(app));
+    app.tap(JourneyFriends::portraitOf(app, JourneyFriends::firstFriend(app)));
     app.tap(app.waitFor("Popup_UGUI_MyInfo/bt_Chat"));
     app.waitFor("Popup_UGUI_Chatroom");
     leaveAlone("chat");

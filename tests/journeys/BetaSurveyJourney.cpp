@@ -9,8 +9,6 @@
 #include "tables/ContentsTable.h"
 #include "ui/popup/PopupCreator.h"
 
-#include <QQuickItem>
-
 namespace {
 
 class BetaSurvey : public Journey {
@@ -21,12 +19,6 @@ protected:
                             "JOIN learners ON learners.id = learner_id WHERE guid = ? ORDER BY feedback.id)",
                             MyAccount::UserGUID())
             .value_or("");
-    }
-
-    void slide(const QString& name, double share) {
-        const QQuickItem* slider = app.waitFor(name);
-        const auto* handle = slider->property("handle").value<QQuickItem*>();
-        app.drag(name, {(share - 0.5) * (slider->width() - handle->width()), 0});
     }
 
     /// A learner in Korea takes up the course trial on the beta page and has finished its courses.
@@ -67,7 +59,7 @@ TEST_F(BetaSurvey, TheBetaSurveyAfterTheTrialCoursesSendsOnceAndThenPaysTheChest
     PopupCreator::CreatePopup<UIResultConversation>()->Init();
     app.waitFor("Popup_Survey_QELPT");
     EXPECT_FALSE(app.canTap("bt_P2_Submit"));
-    slide("sl_P2_Stars1", 1);
+    app.slide("sl_P2_Stars1", 1);
     EXPECT_TRUE(app.canTap("bt_P2_Submit"));
     app.type("i_P2_Feedback", "More dialogues");
     EXPECT_EQ(app.waitForText("t_P2_FeedbackCount"), "14/200");

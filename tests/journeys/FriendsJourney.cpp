@@ -7,6 +7,7 @@
 #include "server/social/Society.h"
 #include "social/friends/Popup_UGUI_Friends.h"
 #include "support/Journey.h"
+#include "support/JourneyFriends.h"
 #include "tables/BannedWordTable.h"
 #include "tables/CommonConfigTable.h"
 #include "tables/ItemTable.h"
@@ -122,24 +123,11 @@ protected:
     /// Opens the profile of a learner shown in the friends list by a tap on their portrait.
     void openProfileOf(const QString& nickname) {
         openFriends();
-        QQuickItem* portrait = nullptr;
-        app.waitUntil(
-            [&] {
-                for (QQuickItem* item : app.findAll("portrait"))
-                    if (item->property("text").toString() == nickname)
-                        portrait = item;
-                return portrait != nullptr;
-            },
-            "the portrait of " + nickname);
-        app.tap(portrait);
+        app.tap(JourneyFriends::portraitOf(app, nickname));
         app.waitFor("Popup_UGUI_MyInfo/MyInfoGuestbook");
     }
 
-    QString firstFriend() {
-        return *db().value<QString>(R"(SELECT l.nickname FROM friends f JOIN learners l ON l.id = f.friend_id
-                                       JOIN learners me ON me.id = f.learner_id WHERE me.guid = ? ORDER BY l.id LIMIT 1)",
-                                    MyAccount::UserGUID());
-    }
+    QString firstFriend() { return JourneyFriends::firstFriend(app); }
 
     QByteArray guidOf(const QString& nickname) {
         return *db().value<QByteArray>("SELECT guid FROM learners WHERE nickname = ?", nickname);

@@ -31,13 +31,6 @@ protected:
             .value_or("");
     }
 
-    /// Presses a slider in its middle and drags it to where it stands for that share of the range.
-    void slide(const QString& name, double share) {
-        const QQuickItem* slider = app.waitFor(name);
-        const auto* handle = slider->property("handle").value<QQuickItem*>();
-        app.drag(name, {(share - 0.5) * (slider->width() - handle->width()), 0});
-    }
-
     /// A learner in Korea, where the lab shows while the beta experience is on.
     void arriveInKorea(const QByteArray& settings = R"({"BETA_EXP_ENABLE": "true"})") {
         app.server.replace("services/settings", settings);
@@ -61,7 +54,7 @@ TEST_F(Lab, TheFirstLessonAsksForFeedbackOnceAndItsAnswersReachTheServer) {
     returnHome(app);
     app.waitFor("Popup_Survey");
     EXPECT_TRUE(app.showsText("How was your first lesson?"));
-    slide("sl_Stars_Page_2", 0.8);
+    app.slide("sl_Stars_Page_2", 0.8);
     EXPECT_EQ(app.waitForText("t_Stars"), "8");
     app.type("tmp_Input_Feedback", "Fun to speak");
     EXPECT_EQ(app.waitForText("tmp_Input_Count"), "12/100");

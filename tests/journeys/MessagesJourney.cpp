@@ -11,6 +11,7 @@
 #include "social/chat/Popup_UGUI_Chatroom.h"
 #include "social/mail/Popup_UGUI_MailBox.h"
 #include "support/Journey.h"
+#include "support/JourneyFriends.h"
 #include "tables/BannedWordTable.h"
 #include "tables/StringTable.h"
 
@@ -25,25 +26,12 @@ protected:
 
     Server::Database& db() { return app.server.db(); }
 
-    QString firstFriend() {
-        return *db().value<QString>(R"(SELECT l.nickname FROM friends f JOIN learners l ON l.id = f.friend_id
-                                       JOIN learners me ON me.id = f.learner_id WHERE me.guid = ? ORDER BY l.id LIMIT 1)",
-                                    MyAccount::UserGUID());
-    }
+    QString firstFriend() { return JourneyFriends::firstFriend(app); }
 
     void openProfileOf(const QString& nickname) {
         app.tap("bt_Friends");
         app.waitFor("Popup_UGUI_Friends");
-        QQuickItem* portrait = nullptr;
-        app.waitUntil(
-            [&] {
-                for (QQuickItem* item : app.findAll("portrait"))
-                    if (item->property("text").toString() == nickname)
-                        portrait = item;
-                return portrait != nullptr;
-            },
-            "the portrait of " + nickname);
-        app.tap(portrait);
+        app.tap(JourneyFriends::portraitOf(app, nickname));
         app.waitFor("Popup_UGUI_MyInfo/MyInfoGuestbook");
     }
 

@@ -47,20 +47,13 @@ protected:
         app.tap("bt_Next");
     }
 
-    /// Presses a slider in its middle and drags it to where it stands for that share of the range.
-    void slide(const QString& name, double share) {
-        const QQuickItem* slider = app.waitFor(name);
-        const auto* handle = slider->property("handle").value<QQuickItem*>();
-        app.drag(name, {(share - 0.5) * (slider->width() - handle->width()), 0});
-    }
-
     /// The age group and the rating, then the last page's button.
     void rateAndSend() {
         app.waitFor("go_Page_3");
         EXPECT_FALSE(app.canTap("bt_Next"));
         app.tap("tg_Age3");
         EXPECT_FALSE(app.canTap("bt_Next")) << "no rating yet";
-        slide("sl_Star", 0.75);
+        app.slide("sl_Star", 0.75);
         app.screenshot("realreward-form-rating");
         app.tap("bt_Next");
         app.waitFor("go_Page_4");

@@ -22,6 +22,7 @@
 #include "support/Journey.h"
 #include "support/JourneyBattle.h"
 #include "support/JourneyContest.h"
+#include "support/JourneyFriends.h"
 #include "support/JourneyLesson.h"
 #include "support/JourneyTutorial.h"
 #include "support/Voice.h"
@@ -364,20 +365,7 @@ protected:
         arrive("Popup_UGUI_Friends");
         expectRows("Popup_UGUI_Friends/sc_Scroller", "the learner's friends");
         shot("Friends");
-        const QString friendsName = *app.server.db().value<QString>(
-            R"(SELECT l.nickname FROM friends f JOIN learners l ON l.id = f.friend_id
-               JOIN learners me ON me.id = f.learner_id WHERE me.guid = ? ORDER BY l.id LIMIT 1)",
-            MyAccount::UserGUID());
-        QQuickItem* portrait = nullptr;
-        app.waitUntil(
-            [&] {
-                for (QQuickItem* item : app.findAll("Popup_UGUI_Friends/portrait"))
-                    if (item->property("text").toString() == friendsName)
-                        portrait = item;
-                return portrait != nullptr;
-            },
-            "the portrait of " + friendsName);
-        app.tap(portrait);
+        app.tap(JourneyFriends::portraitOf(app, JourneyFriends::firstFriend(app)));
         arrive("Popup_UGUI_MyInfo/MyInfoGuestbook");
         expectRows("Popup_UGUI_MyInfo/sc_Guestbook", "the friend's guestbook");
         app.type("input_Post", "Hello from the tour");

@@ -462,6 +462,12 @@ void JourneyDriver::drag(const QString& name, QPointF distance, double seconds) 
     dragAt(stage()->mapFromScene(windowCentre(reach([&] { return findAll(name); }, name))), distance, seconds);
 }
 
+void JourneyDriver::slide(const QString& name, double share) {
+    const QQuickItem* slider = waitFor(name);
+    const auto* handle = slider->property("handle").value<QQuickItem*>();
+    drag(name, {(share - 0.5) * (slider->width() - handle->width()), 0});
+}
+
 void JourneyDriver::dragAt(QPointF point, QPointF distance, double seconds) {
     const QPointF from = stage()->mapToScene(point);
     const QPointF way = distance * stage()->scale();

@@ -107,6 +107,8 @@ public:
     void longPress(const QString& name, double seconds);
     /// Drags from the middle of the item, by canvas units.
     void drag(const QString& name, QPointF distance, double seconds = 0.3);
+    /// Presses a slider in its middle and drags it to where it stands for that share of its range.
+    void slide(const QString& name, double share);
     /// Drags from a point of the canvas, whatever lies there.
     void dragAt(QPointF point, QPointF distance, double seconds = 0.3);
     /// Taps a text field and replaces its text, key by key.

@@ -1,0 +1,31 @@
+#include "support/JourneyFriends.h"
+
+#include "model/MyAccount.h"
+#include "server/Database.h"
+#include "support/Journey.h"
+
+#include <QQuickItem>
+
+namespace JourneyFriends {
+
+QString firstFriend(JourneyDriver& app) {
+    return *app.server.db().value<QString>(
+        R"(SELECT l.nickname FROM friends f JOIN learners l ON l.id = f.friend_id
+           JOIN learners me ON me.id = f.learner_id WHERE me.guid = ? ORDER BY l.id LIMIT 1)",
+        MyAccount::UserGUID());
+}
+
+QQuickItem* portraitOf(JourneyDriver& app, const QString& nickname) {
+    QQuickItem* portrait = nullptr;
+    app.waitUntil(
+        [&] {
+            for (QQuickItem* item : app.findAll("Popup_UGUI_Friends/portrait"))
+                if (item->property("text").toString() == nickname)
+                    portrait = item;
+            return portrait != nullptr;
+        },
+        "the portrait of " + nickname);
+    return portrait;
+}
+
+} // namespace JourneyFriends
