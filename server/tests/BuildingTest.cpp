@@ -6,6 +6,7 @@
 #include "protocol/Room.h"
 #include "protocol/StudyBuilding.h"
 #include "server/rooms/FriendRooms.h"
+#include "server/tests/Lessons.h"
 #include "support/TestServer.h"
 
 #include <gtest/gtest.h>
@@ -73,21 +74,7 @@ TEST_F(Building, AFriendRoomIsItsLearnersAlone) {
 
 TEST_F(Building, AFriendRoomsLessonIsATurnOnlyWhileItIsTheLearnersTurn) {
     const QByteArray room = me.call(Room::FriendRoomListReq{}).friendRoomList->first()->roomGUID;
-    const auto playTurn = [&](qint16 card) {
-        me.call(Answering::MidCheckingReq{.roomType = RoomType::FriendRoom,
-                                          .roomGUID = room,
-                                          .stepType = StudyStepType::Sentence,
-                                          .correctAnswer = true,
-                                          .cardIndex = card,
-                                          .time = 1000,
-                                          .contentsType = ContentsType::EverydayLife});
-        return *me.call(Answering::AnsweringResultReq{.roomType = RoomType::FriendRoom,
-                                                      .roomGUID = room,
-                                                      .cardIndex = card,
-                                                      .contentsType = ContentsType::EverydayLife,
-                                                      .totalTime = 9000})
-                    .success;
-    };
+    const auto playTurn = [&](qint16 card) { return *playCard(me, RoomType::FriendRoom, card, room).success; };
     EXPECT_TRUE(playTurn(1));
     EXPECT_FALSE(playTurn(2)) << "the friend's turn";
     server.advanceClock(61);

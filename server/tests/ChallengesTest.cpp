@@ -3,6 +3,7 @@
 #include "protocol/MailBox.h"
 #include "protocol/StudyBuilding.h"
 #include "protocol/StudyMember.h"
+#include "server/tests/Lessons.h"
 #include "support/TestServer.h"
 
 #include <gtest/gtest.h>
@@ -31,18 +32,7 @@ protected:
     /// A lesson on the first card of the course whose combo reaches `combo`.
     void playLesson(int combo) {
         server.db().run("UPDATE learners SET combo_count = ? WHERE id = 1", combo - 1);
-        me.call(Answering::MidCheckingReq{.roomType = RoomType::Classroom,
-                                          .stepType = StudyStepType::Sentence,
-                                          .inputType = InputType::MultipleChoice,
-                                          .correctAnswer = true,
-                                          .cardIndex = 1,
-                                          .answerLevel = AnswerLevel::Level1,
-                                          .time = 1000,
-                                          .contentsType = ContentsType::EverydayLife});
-        me.call(Answering::AnsweringResultReq{.roomType = RoomType::Classroom,
-                                              .cardIndex = 1,
-                                              .contentsType = ContentsType::EverydayLife,
-                                              .totalTime = 9000});
+        playCard(me, RoomType::Classroom);
     }
 
     int rewardMails() {

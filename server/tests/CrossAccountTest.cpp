@@ -17,6 +17,7 @@
 #include "protocol/StudyMember.h"
 #include "protocol/User.h"
 #include "protocol/UserCard.h"
+#include "server/tests/Lessons.h"
 #include "support/StoredRows.h"
 #include "support/TestServer.h"
 #include "tables/BuiltInTables.h"
@@ -189,17 +190,7 @@ protected:
         server.setClock(Noon);
         ben.call(Login::EmailUserCreateReq{.email = BensEmail, .password = digest("ben's secret"), .setting = true});
         ben.call(StudyBuilding::BuildingInfoReq{});
-        ben.call(Answering::MidCheckingReq{.roomType = RoomType::Classroom,
-                                           .stepType = StudyStepType::Sentence,
-                                           .correctAnswer = true,
-                                           .cardIndex = 1,
-                                           .time = 1000,
-                                           .contentsType = ContentsType::EverydayLife});
-        ASSERT_TRUE(*ben.call(Answering::AnsweringResultReq{.roomType = RoomType::Classroom,
-                                                            .cardIndex = 1,
-                                                            .contentsType = ContentsType::EverydayLife,
-                                                            .totalTime = 9000})
-                         .success);
+        ASSERT_TRUE(*playCard(ben, RoomType::Classroom).success);
         ben.call(UserCard::ChangeBookmarkNtf{.cardIndex = 1, .contentsType = ContentsType::EverydayLife, .mark = true});
         ben.call(Etc::CommonFlagUpdateNtf{.key = "ReadTheRules", .value = true});
         ben.call(User::ChangePushDoNotDisturbTimeNtf{.startDoNotDisturbHour = 22, .endDoNotDisturbHour = 7});

@@ -3,6 +3,7 @@
 #include "protocol/Login.h"
 #include "protocol/Quest.h"
 #include "protocol/User.h"
+#include "server/tests/Lessons.h"
 #include "support/TestServer.h"
 
 #include <QTimeZone>
@@ -24,20 +25,7 @@ protected:
 
     QuestInfoPtr record(int index) { return me.call(Quest::QuestInfoReq{.questIndex = index}).questInfo.ptr(); }
 
-    void review() {
-        me.call(Answering::MidCheckingReq{.roomType = RoomType::ReviewRoom,
-                                          .stepType = StudyStepType::Sentence,
-                                          .inputType = InputType::MultipleChoice,
-                                          .correctAnswer = true,
-                                          .cardIndex = 1,
-                                          .answerLevel = AnswerLevel::Level1,
-                                          .time = 1000,
-                                          .contentsType = ContentsType::EverydayLife});
-        me.call(Answering::AnsweringResultReq{.roomType = RoomType::ReviewRoom,
-                                              .cardIndex = 1,
-                                              .contentsType = ContentsType::EverydayLife,
-                                              .totalTime = 9000});
-    }
+    void review() { playCard(me, RoomType::ReviewRoom); }
 
     int rubies() { return *server.db().value<int>("SELECT rubies FROM learners WHERE id = 1"); }
 

@@ -2,6 +2,7 @@
 #include "protocol/Answering.h"
 #include "protocol/Login.h"
 #include "protocol/StudyGroup.h"
+#include "server/tests/Lessons.h"
 #include "support/TestServer.h"
 #include "tables/BuiltInTables.h"
 #include "tables/ItemTable.h"
@@ -214,19 +215,7 @@ TEST_F(StudyGroupRules, ANoticeAndAPostKeepTheirLineBreaksButNoOtherControlChara
 /// A lesson's score counts for the group this week and in all; once the week is over its best groups get medals.
 TEST_F(StudyGroupRules, ALessonsScoreCountsForTheGroupAndTheWeeksBestGroupsGetMedals) {
     found(me, "Owls");
-    me.call(Answering::MidCheckingReq{.roomType = RoomType::Classroom,
-                                      .stepType = StudyStepType::Sentence,
-                                      .inputType = InputType::MultipleChoice,
-                                      .correctAnswer = true,
-                                      .cardIndex = 1,
-                                      .answerLevel = AnswerLevel::Level1,
-                                      .time = 1000,
-                                      .contentsType = ContentsType::EverydayLife});
-    const Answering::AnsweringResultAck result =
-        me.call(Answering::AnsweringResultReq{.roomType = RoomType::Classroom,
-                                              .cardIndex = 1,
-                                              .contentsType = ContentsType::EverydayLife,
-                                              .totalTime = 9000});
+    const Answering::AnsweringResultAck result = playCard(me, RoomType::Classroom);
     const int points = result.takeAnsweringScore;
     ASSERT_GT(points, 0);
     const MyStudyGroupInfoAck mine = me.call(MyStudyGroupInfoReq{});
