@@ -304,7 +304,8 @@ void playContest(JourneyDriver& app, PopupLog& popups, FrameRecorder& recorder, 
 /// mail.
 void visitOthers(JourneyDriver& app, PopupLog& popups) {
     popups.tap("bt_Friends", "Popup_UGUI_Friends");
-    popups.opening([&] { app.tap(JourneyFriends::portraitOf(app, JourneyFriends::firstFriend(app))); }, "Popup_UGUI_MyInfo");
+    popups.opening([&] { app.tap(JourneyFriends::portraitOf(app, JourneyFriends::firstFriend(app))); },
+                   "Popup_UGUI_MyInfo");
     popups.tap("Popup_UGUI_MyInfo/bt_Chat", "Popup_UGUI_Chatroom");
     goHome(app);
     popups.visitFromMenu("bt_Ranking", "Popup_UGUI_Ranking");

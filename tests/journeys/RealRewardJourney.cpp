@@ -91,7 +91,7 @@ TEST_F(RealReward, AWinnerOf14OrOlderSendsPhoneAgeAndRatingAndNoGuardian) {
     app.tap("bt_Reward");
     app.waitFor("Popup_ChallengeEventSurvey");
     app.tap("bt_Next");
-    EXPECT_EQ(app.find("i_Phone")->property("text").toString(), "010-1234-5678") << "the details sent before";
+    EXPECT_EQ(app.waitFor("i_Phone")->property("text").toString(), "010-1234-5678") << "the details sent before";
     EXPECT_TRUE(app.canTap("bt_Next"));
 
     app.relaunchIn(LanguageType::Japanese, {"--country", "KR"});
