@@ -57,6 +57,14 @@ void startTraining(TestClient& client, int robot = 1) {
     client.call(BattleTrainingStartNtf{.robotIndex = robot, .contentsType = ContentsType::EverydayLife});
 }
 
+/// Both enter the lobby and search for an opponent, and so meet each other.
+void searchTogether(TestClient& first, TestClient& second) {
+    for (TestClient* client : {&first, &second}) {
+        client->call(BattleLobbyEnterReq{});
+        client->call(BattleLobbyStartNtf{});
+    }
+}
+
 /// Wins a training battle against robot 1 and gives its result.
 BattleResultAck winTraining(TestClient& client) {
     startTraining(client);
@@ -122,10 +130,7 @@ TEST(Battles, TwoSearchingLearnersMeetAndSeeOneResult) {
     server.setClock(Noon);
     TestClient ana = TestClient::guest(server, "ana");
     TestClient ben = TestClient::guest(server, "ben");
-    for (TestClient* client : {&ana, &ben}) {
-        client->call(BattleLobbyEnterReq{});
-        client->call(BattleLobbyStartNtf{});
-    }
+    searchTogether(ana, ben);
     EXPECT_EQ(ana.call(BattleLobbySyncUpdateReq{}).myState, MyBattleLobbyState::MemberFinded);
     EXPECT_EQ(ben.call(BattleLobbySyncUpdateReq{}).myState, MyBattleLobbyState::MemberFinded);
     EXPECT_EQ(ben.call(BattleLobbyStartCancelReq{}).result,
@@ -157,10 +162,7 @@ TEST(Battles, ALearnerWhoLeavesEndsTheBattleForTheOther) {
     server.setClock(Noon);
     TestClient ana = TestClient::guest(server, "ana");
     TestClient ben = TestClient::guest(server, "ben");
-    for (TestClient* client : {&ana, &ben}) {
-        client->call(BattleLobbyEnterReq{});
-        client->call(BattleLobbyStartNtf{});
-    }
+    searchTogether(ana, ben);
     for (TestClient* client : {&ana, &ben}) {
         client->call(BattleLobbySyncUpdateReq{});
         client->call(BattleSyncUpdateReq{});
@@ -187,10 +189,7 @@ TEST(Battles, AnOpponentWhoNeverComesCallsTheBattleOffAndAStaleSearcherIsNotMatc
     server.setClock(Noon);
     TestClient ana = TestClient::guest(server, "ana");
     TestClient ben = TestClient::guest(server, "ben");
-    for (TestClient* client : {&ana, &ben}) {
-        client->call(BattleLobbyEnterReq{});
-        client->call(BattleLobbyStartNtf{});
-    }
+    searchTogether(ana, ben);
     ASSERT_EQ(ana.call(BattleLobbySyncUpdateReq{}).myState, MyBattleLobbyState::MemberFinded);
     EXPECT_FALSE(ana.call(BattleSyncUpdateReq{}).drawGame) << "the other side still has time to come";
     server.advanceClock(11);
@@ -217,10 +216,7 @@ TEST(Battles, ALossBreaksTheStreakWhichItsPriceRevivesOnce) {
     ben.call(BattleLobbyEnterReq{});
     server.db().run("UPDATE battle_players SET streak = 3");
     server.db().run("UPDATE learners SET gold_keys = 12");
-    for (TestClient* client : {&ana, &ben}) {
-        client->call(BattleLobbyEnterReq{});
-        client->call(BattleLobbyStartNtf{});
-    }
+    searchTogether(ana, ben);
     for (TestClient* client : {&ana, &ben}) {
         client->call(BattleLobbySyncUpdateReq{});
         client->call(BattleSyncUpdateReq{});

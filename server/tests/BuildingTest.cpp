@@ -6,7 +6,7 @@
 #include "protocol/Room.h"
 #include "protocol/StudyBuilding.h"
 #include "server/rooms/FriendRooms.h"
-#include "server/tests/Lessons.h"
+#include "server/tests/Learners.h"
 #include "support/TestServer.h"
 
 #include <gtest/gtest.h>
@@ -20,16 +20,9 @@ protected:
     // Outside Korea, where the real-reward event sets no bits of its own.
     Building() { server.db().run("UPDATE learners SET country = ?", CountryType::Global); }
 
-    StudyBuilding::BuildingInfoAck building() {
-        StudyBuilding::BuildingInfoAck info;
-        ProtocolUtil(me.call(StudyBuilding::BuildingInfoReq{}).buildingInfo).GetBuildingInfoAck(info);
-        return info;
-    }
+    StudyBuilding::BuildingInfoAck building() { return buildingOf(me); }
 
-    void study(int cardCount) {
-        for (int card = 1; card <= cardCount; ++card)
-            server.db().run("INSERT OR IGNORE INTO user_cards (learner_id, course, card) VALUES (1, 5, ?)", card);
-    }
+    void study(int cardCount) { studyFirstCards(server, cardCount); }
 
     TestServer server;
     TestClient me = TestClient::guest(server);

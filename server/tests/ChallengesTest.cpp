@@ -3,7 +3,7 @@
 #include "protocol/MailBox.h"
 #include "protocol/StudyBuilding.h"
 #include "protocol/StudyMember.h"
-#include "server/tests/Lessons.h"
+#include "server/tests/Learners.h"
 #include "support/TestServer.h"
 
 #include <gtest/gtest.h>

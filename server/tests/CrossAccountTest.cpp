@@ -17,7 +17,7 @@
 #include "protocol/StudyMember.h"
 #include "protocol/User.h"
 #include "protocol/UserCard.h"
-#include "server/tests/Lessons.h"
+#include "server/tests/Learners.h"
 #include "support/StoredRows.h"
 #include "support/TestServer.h"
 #include "tables/BuiltInTables.h"

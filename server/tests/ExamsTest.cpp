@@ -1,6 +1,7 @@
 #include "protocol/ProtocolUtil.h"
 #include "protocol/Quiz.h"
 #include "protocol/StudyBuilding.h"
+#include "server/tests/Learners.h"
 #include "support/TestServer.h"
 
 #include <gtest/gtest.h>
@@ -16,16 +17,9 @@ constexpr int RetryKeys = 3;
 
 class Exams : public testing::Test {
 protected:
-    StudyBuilding::BuildingInfoAck building() {
-        StudyBuilding::BuildingInfoAck info;
-        ProtocolUtil(me.call(StudyBuilding::BuildingInfoReq{}).buildingInfo).GetBuildingInfoAck(info);
-        return info;
-    }
+    StudyBuilding::BuildingInfoAck building() { return buildingOf(me); }
 
-    void study(int cardCount) {
-        for (int card = 1; card <= cardCount; ++card)
-            server.db().run("INSERT OR IGNORE INTO user_cards (learner_id, course, card) VALUES (1, 5, ?)", card);
-    }
+    void study(int cardCount) { studyFirstCards(server, cardCount); }
 
     int goldKeys() { return *server.db().value<int>("SELECT gold_keys FROM learners WHERE id = 1"); }
 

@@ -3,7 +3,7 @@
 #include "protocol/Login.h"
 #include "protocol/Quest.h"
 #include "protocol/User.h"
-#include "server/tests/Lessons.h"
+#include "server/tests/Learners.h"
 #include "support/TestServer.h"
 
 #include <QTimeZone>

@@ -2,6 +2,7 @@
 #include "protocol/ProtocolUtil.h"
 #include "protocol/Quest.h"
 #include "protocol/StudyBuilding.h"
+#include "server/tests/Learners.h"
 #include "support/TestServer.h"
 
 #include <QTimeZone>
@@ -20,11 +21,7 @@ class RealRewards : public testing::Test {
 protected:
     RealRewards() { server.setClock(QDateTime(QDate(2026, 5, 4), QTime(12, 0), Qt::UTC)); }
 
-    int homeFlags() {
-        StudyBuilding::BuildingInfoAck info;
-        ProtocolUtil(me.call(StudyBuilding::BuildingInfoReq{}).buildingInfo).GetBuildingInfoAck(info);
-        return info.buildingInfoExFlag;
-    }
+    int homeFlags() { return buildingOf(me).buildingInfoExFlag; }
     Etc::RealRewardEventProgressInfoAck progress() { return me.call(Etc::RealRewardEventProgressInfoReq{}); }
     void tester(const QString& function) { me.call(Etc::QACommandReq{.functionName = function}); }
 

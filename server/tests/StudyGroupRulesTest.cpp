@@ -2,7 +2,7 @@
 #include "protocol/Answering.h"
 #include "protocol/Login.h"
 #include "protocol/StudyGroup.h"
-#include "server/tests/Lessons.h"
+#include "server/tests/Learners.h"
 #include "support/TestServer.h"
 #include "tables/BuiltInTables.h"
 #include "tables/ItemTable.h"

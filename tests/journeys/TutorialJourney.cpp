@@ -288,7 +288,7 @@ bool inLessonOnCard(int card) {
 }
 
 bool onPage(Popup_InitialUX::PopupType type) {
-    return Popup_InitialUX::Exists() && Popup_InitialUX::Instance()->Type() == type;
+    return TutorialPlayer::onPage(type);
 }
 
 /// Plays the tutorial as the screen asks, from wherever it is.

@@ -6,6 +6,7 @@
 #include "model/MyAccount.h"
 #include "model/TutorialController.h"
 #include "support/Journey.h"
+#include "support/JourneyTutorial.h"
 #include "tables/UtilContents.h"
 #include "tutorial/actions/AccountActions.h"
 #include "tutorial/onboarding/Popup_InitialUX.h"
@@ -25,13 +26,9 @@ protected:
         app.waitUntil([] { return TutorialPlayMaker::IsRunning() && TutorialPlayMaker::Instance().isPlaying(); },
                       "the tutorial");
     }
-    static QString state() {
-        return TutorialPlayMaker::IsRunning() ? TutorialPlayMaker::Instance().machine().activeStateName() : QString();
-    }
-    static bool onPage(Popup_InitialUX::PopupType type) {
-        return Popup_InitialUX::Exists() && Popup_InitialUX::Instance()->Type() == type;
-    }
-    void press(int button) { app.tap("Popup_InitialUX/bt_Button_" + QString::number(button)); }
+    static QString state() { return TutorialPlayer::state(); }
+    static bool onPage(Popup_InitialUX::PopupType type) { return TutorialPlayer::onPage(type); }
+    void press(int button) { TutorialPlayer(app).press(button); }
 
     /// The greeting and the terms, to the page that opens the survey.
     void signUp() {

@@ -15,16 +15,12 @@
 
 #include <QQuickItem>
 
-namespace {
-
-bool onPage(Popup_InitialUX::PopupType type) {
-    return Popup_InitialUX::Exists() && Popup_InitialUX::Instance()->Type() == type;
-}
-
-} // namespace
-
 QString TutorialPlayer::state() {
     return TutorialPlayMaker::IsRunning() ? TutorialPlayMaker::Instance().machine().activeStateName() : QString();
+}
+
+bool TutorialPlayer::onPage(Popup_InitialUX::PopupType type) {
+    return Popup_InitialUX::Exists() && Popup_InitialUX::Instance()->Type() == type;
 }
 
 void TutorialPlayer::press(int button) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "tutorial/onboarding/Popup_InitialUX.h"
+
 #include <QSet>
 #include <QString>
 
@@ -14,6 +16,8 @@ public:
 
     /// The state that the tutorial's graph is in; empty when it does not run.
     static QString state();
+    /// Whether the onboarding shows that page.
+    static bool onPage(Popup_InitialUX::PopupType type);
 
     /// Does what the screen asks, one step at a time, as a learner would, until `isThere`, and fails if it cannot
     /// get there.
