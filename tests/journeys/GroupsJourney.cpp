@@ -7,6 +7,7 @@
 #include "social/groups/Popup_UGUI_GroupManage.h"
 #include "social/groups/Popup_UGUI_GroupSearch.h"
 #include "support/Journey.h"
+#include "support/JourneyFriends.h"
 #include "support/TestServer.h"
 #include "tables/CommonConfigTable.h"
 #include "tables/StringTable.h"
@@ -49,18 +50,7 @@ protected:
         app.waitUntilGone("Popup_UGUI_Group");
     }
 
-    QQuickItem* portraitOf(const QString& name) {
-        QQuickItem* portrait = nullptr;
-        app.waitUntil(
-            [&] {
-                for (QQuickItem* item : app.findAll("portrait"))
-                    if (item->property("text").toString() == name)
-                        portrait = item;
-                return portrait != nullptr;
-            },
-            "the portrait of " + name);
-        return portrait;
-    }
+    QQuickItem* portraitOf(const QString& name) { return JourneyFriends::portraitOf(app, name); }
 
     /// Answers the box on top with Yes.
     void agree() {

@@ -19,7 +19,7 @@ QQuickItem* portraitOf(JourneyDriver& app, const QString& nickname) {
     QQuickItem* portrait = nullptr;
     app.waitUntil(
         [&] {
-            for (QQuickItem* item : app.findAll("Popup_UGUI_Friends/portrait"))
+            for (QQuickItem* item : app.findAll("portrait"))
                 if (item->property("text").toString() == nickname)
                     portrait = item;
             return portrait != nullptr;

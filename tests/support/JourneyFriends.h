@@ -4,12 +4,12 @@ class JourneyDriver;
 class QQuickItem;
 class QString;
 
-/// Finds the learner's friends as the server keeps them and the friends list shows them.
+/// Finds the learner's friends as the server keeps them, and other learners by their portraits.
 namespace JourneyFriends {
 
 /// The nickname of the learner's first friend, by the server's order.
 QString firstFriend(JourneyDriver& app);
-/// That learner's portrait, once the open friends list shows it.
+/// The topmost portrait of that learner, once one shows: in the friends list, a group's members and the like.
 QQuickItem* portraitOf(JourneyDriver& app, const QString& nickname);
 
 } // namespace JourneyFriends
