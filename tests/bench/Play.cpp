@@ -354,11 +354,12 @@ void playWordJump(JourneyDriver& app, PopupLog& popups, FrameRecorder& recorder,
     recorder.into = &frames;
     for (int word = 0; word < JumpWords && !game()->isFever(); ++word)
         JourneyGames::fillWordJumpTarget(app);
-    // The fever can end the game by itself before its ten seconds are out; then it goes straight to its result.
-    for (int tenth = 0; tenth < 100 && !app.isShown("VocaJumpResultUI"); ++tenth)
+    // The fever can end the game by itself before its ten seconds are out; then it goes on to its result alone, once
+    // the server has answered, and its pause no longer takes a tap.
+    for (int tenth = 0; tenth < 100 && game()->isRunning(); ++tenth)
         app.step(0.1);
     recorder.into = nullptr;
-    if (!app.isShown("VocaJumpResultUI")) {
+    if (game()->isRunning()) {
         popups.tap("bt_Pause", "Popup_QuizPause");
         app.tap("Popup_QuizPause/bt_Exit");
     }
