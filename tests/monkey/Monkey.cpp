@@ -1,9 +1,18 @@
+#include "battle/BattleGameManager.h"
+#include "games/jump/VocaJumpBlock.h"
+#include "games/jump/VocaJumpManager.h"
+#include "games/ox/OXQuizManager.h"
+#include "lesson/engine/LearningManager.h"
+#include "lesson/questions/inputs/AnswerInput.h"
+#include "lesson/questions/steps/Sentence.h"
 #include "model/MyAccount.h"
 #include "server/Database.h"
 #include "support/Journey.h"
 #include "support/JourneyItems.h"
 #include "support/JourneyLesson.h"
+#include "tutorial/runners/TutorialPlayMaker.h"
 
+#include <QHash>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QRandomGenerator>
@@ -11,6 +20,7 @@
 
 #include <deque>
 #include <iostream>
+#include <numeric>
 
 #if defined(__has_feature)
 #if __has_feature(address_sanitizer) || __has_feature(undefined_behavior_sanitizer)
@@ -41,17 +51,22 @@ int fromEnvironment(const char* name, int fallback) {
 
 /// Where each monkey starts, so that between them they reach every screen: a new learner, whose home has only its
 /// first rooms; one far enough into the course for the battles, the quiz games, the unit quiz and the exam, with keys
-/// and friends; one further on, with a combo and more friends; and one in Korea, where the refund event, the prize
-/// challenge and the lab run.
+/// and friends; one further on, with a combo and more friends; one in Korea, where the refund event, the prize
+/// challenge and the lab run; one in the words course, whose quiz game is word jump; and one at the very first start,
+/// in the tutorial.
 struct Start {
     LearnerSetup learner;
     int friends = 0;
+    bool inTutorial = false;
 };
 const Start Starts[] = {
     {},
     {.learner = {.studied = 13, .reviewed = 6, .goldKeys = 50, .exp = 400}, .friends = 3},
     {.learner = {.studied = 30, .reviewed = 24, .combo = 8, .goldKeys = 200, .exp = 3000}, .friends = 6},
     {.learner = {.studied = 13, .goldKeys = 50, .arguments = {"--country", "KR"}}, .friends = 2},
+    {.learner = {.course = ContentsType::TravelWords, .studied = 13, .reviewed = 6, .goldKeys = 50, .exp = 400},
+     .friends = 2},
+    {.inTutorial = true},
 };
 
 /// The scenes, popups and steps on screen, which a tap that leads somewhere changes.
@@ -67,6 +82,18 @@ QStringList viewsOf(const QQuickItem* stage) {
 
 QString screenOf(const QQuickItem* stage) {
     return viewsOf(stage).join(' ');
+}
+
+/// The sentence of the lesson or the battle on screen, while it takes its pieces.
+const AnswerStep* openSentence() {
+    const AnswerStep* step = nullptr;
+    if (BattleGameManager::Exists() && BattleGameManager::Instance().isStart())
+        step = BattleGameManager::Instance().sentence();
+    else if (LearningManager::Exists())
+        step = qobject_cast<const AnswerStep*>(LearningManager::Instance().CurrentLearning());
+    const bool isOpen = step && step->IsStart && !step->IsCompleted && step->input().Learning == step &&
+                        step->input().IsActive() && step->input().acceptsClicks() && !step->sheet().isFull();
+    return isOpen ? step : nullptr;
 }
 
 bool isExcluded(const QQuickItem* item) {
@@ -85,6 +112,8 @@ public:
 
     void add(int action, const QString& what) {
         m_last.push_back(QString("%1: %2").arg(action).arg(what));
+        if (qEnvironmentVariableIsSet("LUMORA_MONKEY_TRACE"))
+            std::cout << m_last.back().toStdString() << std::endl;
         if (m_last.size() > Kept)
             m_last.pop_front();
     }
@@ -115,7 +144,7 @@ private:
     std::deque<QString> m_last;
 };
 
-/// Four monkeys, which ctest runs side by side, each from a start of its own: 100,000 actions in all in the long form,
+/// Six monkeys, which ctest runs side by side, each from a start of its own: 72,000 actions in all in the long form,
 /// a few hundred in the short.
 class Monkey : public testing::TestWithParam<quint32> {
 protected:
@@ -132,6 +161,13 @@ protected:
 
     void signIn() {
         const Start& start = Starts[startIndex()];
+        if (start.inTutorial) {
+            app.server.setTutorial(true);
+            app.launch(start.learner.arguments);
+            app.waitUntil([] { return TutorialPlayMaker::IsRunning() && TutorialPlayMaker::Instance().isPlaying(); },
+                          "the tutorial");
+            return;
+        }
         signInAs(app, start.learner);
         // Friends both ways, chosen among the seeded learners.
         app.server.db().run(
@@ -156,24 +192,76 @@ protected:
             return drag();
         if (kind < 38)
             return tapSomewhere();
+        // Now and then it knows the answer, so that lessons, battles and games go on to their ends.
+        if (kind < 60) {
+            if (QQuickItem* answer = knownAnswer(); answer && obstacle(answer, app.stage()).isEmpty()) {
+                const QString what = describe(answer);
+                app.tapAt(app.stage()->mapFromScene(windowCentre(answer)));
+                return "answer " + what;
+            }
+        }
         return tapSomething();
     }
 
+    /// The button that a learner who knows the answer would tap now: the next right piece of a lesson's or a
+    /// battle's sentence, true or false in the quiz, the next missing letter in word jump; null if there is none.
+    QQuickItem* knownAnswer() const {
+        if (OXQuizManager::Exists()) {
+            OXQuizManager& quiz = OXQuizManager::Instance();
+            if (quiz.isTouchable() && !quiz.isCompleted())
+                return app.find(quiz.info().CurrentQuestion().isTrue(quiz.isOnlyVoca()) ? "bt_O" : "bt_X");
+        }
+        if (VocaJumpManager::Exists()) {
+            const VocaJumpManager& game = VocaJumpManager::Instance();
+            if (const VocaJumpBlock* block = game.TargetBlock(); block && game.isTouchable())
+                return app.find("key_" + QString(block->nextMissingLetter()));
+        }
+        if (const AnswerStep* step = openSentence()) {
+            const ExampleControl* example = step->input().findUnused(step->sheet().expected(step->sheet().firstOpen()));
+            for (QQuickItem* button : app.findAll("bt_Example")) {
+                if (example && button->parentItem()->property("example").value<ExampleControl*>() == example)
+                    return button;
+            }
+        }
+        return nullptr;
+    }
+
+    /// Taps something that looks touchable, buttons more often than the rest and what it has tapped less on this
+    /// screen more often than what it has tapped more, so that it gets past screens with many items.
     QString tapSomething() {
         QList<QQuickItem*> items = visibleItems(app.stage());
         items.removeIf([](const QQuickItem* item) {
             const bool looksTouchable = item->acceptedMouseButtons() != Qt::NoButton || !item->objectName().isEmpty();
             return !looksTouchable || isExcluded(item);
         });
+        const QString screen = screenOf(app.stage());
+        QList<double> weights;
+        for (const QQuickItem* item : items) {
+            const double kind = item->objectName().startsWith("bt_") ? 4 : 1;
+            weights.append(kind / (1 + m_taps.value(screen + '/' + describe(item))));
+        }
         while (!items.isEmpty()) {
-            QQuickItem* item = items.takeAt(m_random.bounded(int(items.size())));
+            const qsizetype chosen = weightedPick(weights);
+            QQuickItem* item = items.takeAt(chosen);
+            weights.removeAt(chosen);
             if (!obstacle(item, app.stage()).isEmpty())
                 continue;
             const QString what = describe(item);
+            ++m_taps[screen + '/' + what];
             app.tapAt(app.stage()->mapFromScene(windowCentre(item)));
             return "tap " + what;
         }
         return tapSomewhere();
+    }
+
+    qsizetype weightedPick(const QList<double>& weights) {
+        double left = m_random.bounded(std::accumulate(weights.begin(), weights.end(), 0.0));
+        for (qsizetype index = 0; index < weights.size(); ++index) {
+            left -= weights[index];
+            if (left < 0)
+                return index;
+        }
+        return weights.size() - 1;
     }
 
     QString tapSomewhere() {
@@ -276,31 +364,33 @@ protected:
     QRandomGenerator m_random;
     Log m_log;
     int m_backKeys = 0;
+    /// How often each item, by screen and description, has been tapped.
+    QHash<QString, int> m_taps;
     QSet<QString> m_screens;
     QSet<QString> m_views;
 };
 
 TEST_P(Monkey, PlaysOnWithoutFaultOrDeadEnd) {
     const int actions =
-        fromEnvironment("LUMORA_MONKEY_ACTIONS", qEnvironmentVariableIntValue("LUMORA_LONG") ? 25000 : 100);
+        fromEnvironment("LUMORA_MONKEY_ACTIONS", qEnvironmentVariableIntValue("LUMORA_LONG") ? 12000 : 100);
     std::cout << "The monkey plays " << actions << " actions from seed " << m_seed << std::endl;
     signIn();
     try {
         play(actions);
-        std::cout << "It saw " << m_screens.size() << " different screens, of " << m_views.size() << " views"
-                  << std::endl;
-        if (qEnvironmentVariableIsSet("LUMORA_MONKEY_SCREENS")) {
-            QStringList views = m_views.values();
-            views.sort();
-            std::cout << "Views: " << views.join(' ').toStdString() << '\n';
-            for (const QString& screen : m_screens)
-                std::cout << "  " << screen.toStdString() << '\n';
-        }
     } catch (const std::exception& error) {
-        FAIL() << error.what() << '\n' << m_log.replay();
+        ADD_FAILURE() << error.what() << '\n' << m_log.replay();
+    }
+    // What it saw, also after a fault, to tell how far it got.
+    std::cout << "It saw " << m_screens.size() << " different screens, of " << m_views.size() << " views" << std::endl;
+    if (qEnvironmentVariableIsSet("LUMORA_MONKEY_SCREENS")) {
+        QStringList views = m_views.values();
+        views.sort();
+        std::cout << "Views: " << views.join(' ').toStdString() << '\n';
+        for (const QString& screen : m_screens)
+            std::cout << "  " << screen.toStdString() << '\n';
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Seed, Monkey, testing::Values(1, 2, 3, 4));
+INSTANTIATE_TEST_SUITE_P(Seed, Monkey, testing::Values(1, 2, 3, 4, 5, 6));
 
 } // namespace

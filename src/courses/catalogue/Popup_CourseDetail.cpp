@@ -5,6 +5,9 @@
 #include "ui/dialogs/Popup_UGUI_Spinner.h"
 #include "ui/popup/PopupCreator.h"
 
+#include <cmath>
+#include <limits>
+
 namespace {
 
 constexpr qreal ReferenceHeight = 1920;
@@ -40,7 +43,13 @@ void Popup_CourseDetail::stopWaiting() {
 
 QMargins Popup_CourseDetail::SetMargin(QSizeF area, QSizeF screen) {
     const QSizeF scaled = area * (screen.height() / ReferenceHeight);
-    const int sides = static_cast<int>(screen.width() - scaled.width()) / 2;
-    const int ends = static_cast<int>(screen.height() - scaled.height()) / 2;
+    const double width = screen.width() - scaled.width();
+    const double height = screen.height() - scaled.height();
+    // Before the popup is laid out its height is zero, and the area it is given then is not a number.
+    constexpr double Largest = std::numeric_limits<int>::max();
+    if (!(std::abs(width) < Largest && std::abs(height) < Largest))
+        return {};
+    const int sides = static_cast<int>(width) / 2;
+    const int ends = static_cast<int>(height) / 2;
     return {sides, ends, sides, ends};
 }

@@ -114,6 +114,9 @@ TEST(CoursePreview, ThePageGrowsWithTheScreensHeightAndIsCentredOnIt) {
         {{768, 1200}, {1080, 2400}, {60, 450, 60, 450}},
         {{983, 1501}, {1080, 1920}, {48, 209, 48, 209}},
         {{1080, 1920}, {1920, 1080}, {656, 0, 656, 0}},
+        // Not yet laid out: no margins rather than a number out of range.
+        {{qQNaN(), qQNaN()}, {0, 0}, {}},
+        {{qInf(), 1500}, {1080, 1920}, {}},
     };
     for (const auto& [area, screen, margins] : cases)
         EXPECT_EQ(Popup_CourseDetail::SetMargin(area, screen), margins) << screen.width() << 'x' << screen.height();
