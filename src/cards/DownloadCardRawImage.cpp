@@ -42,11 +42,23 @@ void DownloadCardRawImage::Init(const BasicCardInfoPtr& cardInfo, bool isCompres
     const QString url = cardInfo ? *cardInfo->cardImageUrl : QString();
     if (url == m_requestedUrl && (hasTexture() || m_request.isRunning()))
         return;
-    m_request.stop();
     m_requestedUrl = url;
+    m_isCompress = isCompress;
     setTexture({});
+    request();
+}
+
+void DownloadCardRawImage::request() {
+    m_request.stop();
     auto& downloader = HTTPDownloader::Instance();
-    m_request = isCompress ? downloader.RequestImagesAsync(url, this) : downloader.RequestImage(url, this);
+    m_request = m_isCompress ? downloader.RequestImagesAsync(m_requestedUrl, this)
+                             : downloader.RequestImage(m_requestedUrl, this);
+}
+
+void DownloadCardRawImage::readAgain() {
+    // The picture that it shows stays until the larger one has come.
+    if (!m_requestedUrl.isEmpty())
+        request();
 }
 
 void DownloadCardRawImage::Init(ContentsType contentsType, int cardIndex, bool isSmall, bool isColor,

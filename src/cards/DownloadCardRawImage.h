@@ -17,10 +17,15 @@ public:
     /// From the course's content pack. A running download is only replaced with `isLoadAbsolute`.
     void Init(ContentsType contentsType, int cardIndex, bool isSmall, bool isColor, bool isLoadAbsolute);
 
+protected:
+    void readAgain() override;
+
 private:
     void applyColor();
+    void request();
 
     ContentsType m_contentsType{};
     Routine m_request;
     QString m_requestedUrl;
+    bool m_isCompress = false;
 };

@@ -17,21 +17,51 @@ namespace {
 /// Drawings are rendered at least this large on their longer side, so that small icons stay sharp when enlarged.
 constexpr int DrawingSize = 512;
 
-QImage loadResource(const QString& path) {
+struct Resource {
+    QImage image;
+    bool isWhole = true;
+};
+
+/// Read to cover `drawn` where that is given and smaller than the picture; a drawing is rendered at that size.
+Resource loadResource(const QString& path, QSize drawn) {
     for (const QString extension : {"svg", "png", "jpg"}) {
         const QString file = ":/" + path + '.' + extension;
         if (!QFile::exists(file))
             continue;
         QImageReader reader(file);
         const QSize size = reader.size();
-        if (extension == "svg" && std::max(size.width(), size.height()) < DrawingSize)
+        const bool isDrawing = extension == "svg";
+        if (!drawn.isEmpty() && !size.isEmpty()) {
+            const QSize covering = size.scaled(drawn, Qt::KeepAspectRatioByExpanding);
+            if (isDrawing || covering.width() < size.width()) {
+                reader.setScaledSize(covering);
+                return {reader.read(), false};
+            }
+        } else if (isDrawing && std::max(size.width(), size.height()) < DrawingSize) {
             reader.setScaledSize(size.scaled(DrawingSize, DrawingSize, Qt::KeepAspectRatio));
-        return reader.read();
+            return {reader.read(), false};
+        }
+        return {reader.read(), true};
     }
     return {};
 }
 
 } // namespace
+
+QImage SharedTextureController::GetTexture(const QString& name, QSize drawn) {
+    const auto shared = Instance().m_textures.constFind(name);
+    if (shared == Instance().m_textures.cend())
+        return {};
+    const QSize size = shared->image.size();
+    const bool covers = drawn.isEmpty() || (size.width() >= drawn.width() && size.height() >= drawn.height());
+    return shared->isWhole || covers ? shared->image : QImage();
+}
+
+void SharedTextureController::ReleaseUnused() {
+    // Each that shows a picture holds a copy of it, so one that is held only here is shown nowhere.
+    Instance().m_textures.removeIf(
+        [](const auto& shared) { return shared.value().isBuiltIn && shared.value().image.isDetached(); });
+}
 
 DownloadRawTexture::DownloadRawTexture(QObject* parent) : RawImage(parent) {
     connect(&m_download, &UDAssetDownload::downloaded, this, &DownloadRawTexture::OnDownloaded);
@@ -58,26 +88,28 @@ bool DownloadRawTexture::StartDownloadWithoutVersion(const QString& name, const 
 }
 
 void DownloadRawTexture::StartDownloadByResources(const QString& path, bool isPixelPerfect) {
-    if (showShared(path, isPixelPerfect))
+    const QSize drawn = isPixelPerfect ? QSize() : drawnSize();
+    if (showShared(path, isPixelPerfect, drawn))
         return;
-    if (const QImage texture = loadResource(path); !texture.isNull())
-        show(path, texture, isPixelPerfect);
+    if (const Resource read = loadResource(path, drawn); !read.image.isNull())
+        showBuiltIn(path, read.image, read.isWhole, isPixelPerfect);
 }
 
 Routine DownloadRawTexture::StartAsyncDownloadByResources(QString path, bool isPixelPerfect) {
-    if (showShared(path, isPixelPerfect))
+    const QSize drawn = isPixelPerfect ? QSize() : drawnSize();
+    if (showShared(path, isPixelPerfect, drawn))
         co_return;
-    auto loading = std::make_shared<QPromise<QImage>>();
+    auto loading = std::make_shared<QPromise<Resource>>();
     loading->start();
-    QThreadPool::globalInstance()->start([loading, path, work = BackgroundWork()] {
-        loading->addResult(loadResource(path));
+    QThreadPool::globalInstance()->start([loading, path, drawn, work = BackgroundWork()] {
+        loading->addResult(loadResource(path, drawn));
         loading->finish();
     });
-    QFutureWatcher<QImage> watcher;
+    QFutureWatcher<Resource> watcher;
     watcher.setFuture(loading->future());
     co_await emitted(&watcher, &QFutureWatcherBase::finished);
-    if (const QImage texture = watcher.result(); !texture.isNull())
-        show(path, texture, isPixelPerfect);
+    if (const Resource read = watcher.result(); !read.image.isNull())
+        showBuiltIn(path, read.image, read.isWhole, isPixelPerfect);
 }
 
 bool DownloadRawTexture::IsOldImageDownloaded(const QString& name, bool isGroupImage) {
@@ -113,8 +145,8 @@ bool DownloadRawTexture::prepare(const QString& name, const QString& url) {
     return m_isDownloading;
 }
 
-bool DownloadRawTexture::showShared(const QString& name, bool atNativeSize) {
-    const QImage shared = IsSharedTexture ? SharedTextureController::GetTexture(name) : QImage();
+bool DownloadRawTexture::showShared(const QString& name, bool atNativeSize, QSize drawn) {
+    const QImage shared = IsSharedTexture ? SharedTextureController::GetTexture(name, drawn) : QImage();
     if (!shared.isNull())
         showTexture(shared, atNativeSize);
     return !shared.isNull();
@@ -123,6 +155,12 @@ bool DownloadRawTexture::showShared(const QString& name, bool atNativeSize) {
 void DownloadRawTexture::show(const QString& name, const QImage& texture, bool atNativeSize) {
     if (IsSharedTexture)
         SharedTextureController::AddTexture(name, texture);
+    showTexture(texture, atNativeSize);
+}
+
+void DownloadRawTexture::showBuiltIn(const QString& path, const QImage& texture, bool isWhole, bool atNativeSize) {
+    if (IsSharedTexture)
+        SharedTextureController::AddBuiltIn(path, texture, isWhole);
     showTexture(texture, atNativeSize);
 }
 

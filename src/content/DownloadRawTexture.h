@@ -6,17 +6,31 @@
 
 enum class ContentsType : qint32;
 
-/// One copy of each picture that several components show, by cache path or resource path.
+/// One copy of each picture that several components show, by cache path or resource path. A built-in picture is kept
+/// at the size that it was read for, and only while something shows it: it can always be read again.
 class SharedTextureController : public NonMonoSingletonBase<SharedTextureController> {
 public:
-    static void AddTexture(const QString& name, const QImage& texture) { Instance().m_textures.insert(name, texture); }
+    static void AddTexture(const QString& name, const QImage& texture) {
+        Instance().m_textures.insert(name, {texture, true, false});
+    }
+    /// `isWhole` says whether it was read at its own size, and so is as sharp as it can be at any size.
+    static void AddBuiltIn(const QString& name, const QImage& texture, bool isWhole) {
+        Instance().m_textures.insert(name, {texture, isWhole, true});
+    }
     static void RemoveTexture(const QString& name) { Instance().m_textures.remove(name); }
-    /// Null if there is none.
-    static QImage GetTexture(const QString& name) { return Instance().m_textures.value(name); }
+    /// Null if there is none, or if the one there is smaller than `drawn` in either direction.
+    static QImage GetTexture(const QString& name, QSize drawn = {});
+    /// Lets go of the built-in pictures that nothing shows any more.
+    static void ReleaseUnused();
     static void DestroyAll() { Instance().m_textures.clear(); }
 
 private:
-    QHash<QString, QImage> m_textures;
+    struct Shared {
+        QImage image;
+        bool isWhole;
+        bool isBuiltIn;
+    };
+    QHash<QString, Shared> m_textures;
 };
 
 /// A picture that loads itself: through the versioned cache, straight from its address, or from the built-in
@@ -36,7 +50,8 @@ public:
     bool StartDownload(const QString& name, const QString& url, int version);
     /// `isPixelPerfect` shows the picture at its own size.
     bool StartDownloadWithoutVersion(const QString& name, const QString& url, bool isPixelPerfect = false);
-    /// `path` has no extension: "Shop/Parts/Cap" finds the resource Shop/Parts/Cap.svg, .png or .jpg.
+    /// `path` has no extension: "Shop/Parts/Cap" finds the resource Shop/Parts/Cap.svg, .png or .jpg. With a drawn size
+    /// the picture is read just large enough to cover it, unless it is shown at its own size.
     void StartDownloadByResources(const QString& path, bool isPixelPerfect = false);
     /// The same, with the resource read off the main thread.
     Routine StartAsyncDownloadByResources(QString path, bool isPixelPerfect = false);
@@ -62,8 +77,9 @@ signals:
 private:
     /// False if the shared table had the picture.
     bool prepare(const QString& name, const QString& url);
-    bool showShared(const QString& name, bool atNativeSize);
+    bool showShared(const QString& name, bool atNativeSize, QSize drawn = {});
     void show(const QString& name, const QImage& texture, bool atNativeSize);
+    void showBuiltIn(const QString& path, const QImage& texture, bool isWhole, bool atNativeSize);
     void OnDownloaded();
 
     UDAssetDownload m_download{UDAssetDownload::Kind::Texture};

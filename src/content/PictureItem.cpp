@@ -16,6 +16,8 @@ void PictureItem::setImage(RawImage* image) {
         disconnect(m_image, nullptr, this, nullptr);
     m_image = image ? image : &m_ownImage;
     connect(m_image, &RawImage::textureChanged, this, &PictureItem::refresh);
+    if (m_image != &m_ownImage)
+        m_image->drawAt(drawnSize());
     refresh();
 }
 
@@ -54,8 +56,10 @@ void PictureItem::load() {
 
     // A built-in picture stands in until the downloaded one has come.
     m_ownImage.IsSharedTexture = true;
-    if (!m_resource.isEmpty())
+    if (!m_resource.isEmpty()) {
+        m_ownImage.setDrawnSize(drawnSize());
         m_ownImage.StartDownloadByResources(m_resource);
+    }
     // The shared table knows nothing of versions.
     m_ownImage.IsSharedTexture = false;
     if (m_version >= 0 && !m_url.isEmpty())
@@ -64,20 +68,33 @@ void PictureItem::load() {
         requestDrawnSize();
 }
 
+QSize PictureItem::drawnSize() const {
+    // Before it has a size it needs the whole picture.
+    return width() > 0 && height() > 0 ? textureSize() : QSize();
+}
+
 void PictureItem::requestDrawnSize() {
     m_request.stop();
-    // Before it has a size it needs the whole picture.
-    m_ownImage.setDrawnSize(width() > 0 && height() > 0 ? textureSize() : QSize());
+    m_ownImage.setDrawnSize(drawnSize());
     m_request = HTTPDownloader::Instance().RequestImage(m_url, &m_ownImage);
 }
 
 void PictureItem::fitReading() {
+    if (m_image != &m_ownImage) {
+        m_image->drawAt(drawnSize());
+        return;
+    }
     // A picture read for a smaller size is read again once the item has grown past it.
     const QSize read = m_ownImage.drawnSize();
     const QSize now = textureSize();
-    if (isComponentComplete() && m_version < 0 && !m_url.isEmpty() && read.isValid() &&
-        (now.width() > read.width() || now.height() > read.height()))
+    if (!isComponentComplete())
+        return;
+    const bool hasGrown = read.isValid() && (now.width() > read.width() || now.height() > read.height());
+    if (hasGrown && m_version < 0 && !m_url.isEmpty())
         requestDrawnSize();
+    // A built-in picture read whole before the item had a size is read again at the size that it has now.
+    else if ((hasGrown || (!read.isValid() && !drawnSize().isEmpty())) && m_url.isEmpty() && !m_resource.isEmpty())
+        load();
 }
 
 void PictureItem::refresh() {

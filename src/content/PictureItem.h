@@ -33,6 +33,8 @@ signals:
 private:
     void componentComplete() override;
     void load();
+    /// The size in pixels that it is drawn at, or none before it has one.
+    QSize drawnSize() const;
     void requestDrawnSize();
     void fitReading();
     void refresh();

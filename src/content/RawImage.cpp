@@ -8,3 +8,13 @@ void RawImage::showTexture(const QImage& texture, bool atNativeSize) {
     m_atNativeSize = atNativeSize;
     emit textureChanged();
 }
+
+void RawImage::drawAt(QSize pixels) {
+    if (pixels.isEmpty() || (m_drawnSize.isValid() && m_drawnSize.expandedTo(pixels) == m_drawnSize))
+        return;
+    // Without a drawn size the picture is read whole, as sharp as it can be.
+    const bool wasReadSmaller = m_drawnSize.isValid();
+    m_drawnSize = m_drawnSize.isValid() ? m_drawnSize.expandedTo(pixels) : pixels;
+    if (wasReadSmaller)
+        readAgain();
+}

@@ -25,6 +25,9 @@ public:
     /// than it needs to fill that.
     QSize drawnSize() const { return m_drawnSize; }
     void setDrawnSize(QSize pixels) { m_drawnSize = pixels; }
+    /// A view says how large it draws the picture: the largest that any view has said is the drawn size. A picture
+    /// read for a smaller one is read again, where whoever loads it can.
+    void drawAt(QSize pixels);
 
     /// Notes which address the next picture is to come from, so that a slow answer to an earlier request cannot
     /// replace it, as it would in a recycled list row.
@@ -33,6 +36,10 @@ public:
 
 signals:
     void textureChanged();
+
+protected:
+    /// The drawn size has grown past the one that the picture was read for.
+    virtual void readAgain() {}
 
 private:
     QImage m_texture;

@@ -148,6 +148,44 @@ TEST_F(Downloads, APictureIsReadNoLargerThanItIsDrawnAndReadAgainOnlyWhenItIsDra
     EXPECT_EQ(twin.texture().size(), QSize(100, 100));
 }
 
+/// A controller's picture, which it reads again when it is drawn larger.
+class ControllersPicture : public RawImage {
+public:
+    QString url;
+    Routine request;
+    int readings = 0;
+
+    void read() {
+        ++readings;
+        request = HTTPDownloader::Instance().RequestImage(url, this);
+    }
+
+protected:
+    void readAgain() override { read(); }
+};
+
+TEST_F(Downloads, AControllersPictureIsReadAtTheLargestSizeThatItsViewsDrawIt) {
+    network.put("big.png", FakeContentNetwork::picture(Qt::green, 400));
+    ControllersPicture picture;
+    picture.url = network.url("big.png");
+    PictureItem view;
+    view.setSize({100, 100});
+    view.setTextureSize({50, 50});
+    view.setImage(&picture);
+    picture.read();
+    ASSERT_TRUE(stepUntil([&] { return picture.hasTexture(); }));
+    EXPECT_EQ(picture.texture().size(), QSize(50, 50));
+
+    PictureItem smaller;
+    smaller.setSize({10, 10});
+    smaller.setTextureSize({10, 10});
+    smaller.setImage(&picture);
+    view.setTextureSize({200, 120});
+    ASSERT_TRUE(stepUntil([&] { return picture.texture().width() == 200; }));
+    EXPECT_EQ(picture.readings, 2);
+    EXPECT_EQ(picture.drawnSize(), QSize(200, 120));
+}
+
 TEST_F(Downloads, FailuresAreRetriedAFewTimesAndThenReported) {
     network.fail("1.json", 2);
     EXPECT_TRUE(card("1.json"));

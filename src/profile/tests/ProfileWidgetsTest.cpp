@@ -75,4 +75,35 @@ TEST_F(ProfileWidgets, ABuiltInPictureReadInTheBackgroundIsSharedLikeOneReadAtOn
     EXPECT_FALSE(second.atNativeSize());
 }
 
+TEST_F(ProfileWidgets, ABuiltInPictureIsReadAtItsDrawnSizeAndSharedOnlyWhileShown) {
+    SharedTextureController::DestroyAll();
+    const QString mia = Portrait::npcPicture("Mia");
+    const auto readFor = [&](DownloadRawTexture& picture, QSize drawn) {
+        picture.IsSharedTexture = true;
+        picture.setDrawnSize(drawn);
+        picture.StartDownloadByResources(mia);
+        return picture.texture();
+    };
+    {
+        DownloadRawTexture small, smaller, large;
+        const QImage read = readFor(small, {64, 40});
+        EXPECT_TRUE(read.width() >= 64 && read.height() >= 40) << "covers what it fills";
+        EXPECT_EQ(std::min(read.width(), read.height()), 64) << "and no more: the drawing is square";
+        EXPECT_EQ(readFor(smaller, {32, 32}).cacheKey(), read.cacheKey());
+        EXPECT_EQ(readFor(large, {300, 300}).width(), 300) << "a smaller copy would blur";
+        DownloadRawTexture later;
+        EXPECT_EQ(readFor(later, {200, 200}).cacheKey(), large.texture().cacheKey());
+
+        SharedTextureController::ReleaseUnused();
+        EXPECT_FALSE(SharedTextureController::GetTexture(mia).isNull()) << "it is shown";
+    }
+    SharedTextureController::ReleaseUnused();
+    EXPECT_TRUE(SharedTextureController::GetTexture(mia).isNull()) << "nothing shows it any more";
+
+    const QImage photo(8, 8, QImage::Format_ARGB32);
+    SharedTextureController::AddTexture("photo", photo.copy());
+    SharedTextureController::ReleaseUnused();
+    EXPECT_FALSE(SharedTextureController::GetTexture("photo", {100, 100}).isNull()) << "a photo is not built in";
+}
+
 } // namespace

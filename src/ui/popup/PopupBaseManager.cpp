@@ -1,5 +1,6 @@
 #include "ui/popup/PopupBaseManager.h"
 
+#include "content/DownloadRawTexture.h"
 #include "engine/Engine.h"
 #include "net/ClientLog.h"
 #include "ui/popup/AndroidBackButton.h"
@@ -20,6 +21,8 @@ void PopupBaseManager::destroy(PopupBaseImpl* popup) {
     popup->m_building.reset();
     delete popup->view();
     delete popup;
+    // The built-in pictures that only it showed.
+    SharedTextureController::ReleaseUnused();
 }
 
 PopupBaseManager::PopupBaseManager() {
