@@ -2,9 +2,11 @@
 
 #include "engine/Engine.h"
 
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QQmlEngine>
+#include <QThread>
 
 namespace {
 
@@ -59,6 +61,10 @@ QImage EmojiPainter::requestImage(const QString& id, QSize* size, const QSize& r
         painter.setFont(font);
         painter.drawText(QRectF(picture.rect()), Qt::AlignCenter, text);
     }
+    // The painter keeps each colour glyph that it has drawn, at full size, for as long as the font is cached, and
+    // this cache has the picture already: on the thread that loads pictures, the font goes, and its glyphs with it.
+    if (QThread::currentThread() != QCoreApplication::instance()->thread())
+        QFont::cleanup();
     if (kept != extent)
         picture = picture.scaled(kept, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     *size = picture.size();
