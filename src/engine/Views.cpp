@@ -27,8 +27,13 @@ constexpr int BusyFramesSkipped = 10;
 /// nothing half made is drawn or touched, and its bindings to its parent still find one.
 class ViewIncubator : public QQmlIncubator {
 public:
-    ViewIncubator(QString name, QQuickItem* parent, std::function<void(QQuickItem*)> done)
-        : QQmlIncubator(Asynchronous), m_name(std::move(name)), m_parent(parent), m_done(std::move(done)) {
+    /// `ended` is told once, when the item stands, fails or is dropped.
+    ViewIncubator(QString name, QQuickItem* parent, std::function<void(QQuickItem*)> done, std::function<void()> ended)
+        : QQmlIncubator(Asynchronous),
+          m_name(std::move(name)),
+          m_parent(parent),
+          m_done(std::move(done)),
+          m_ended(std::move(ended)) {
         m_waitingRoom = new QQuickItem(parent);
         m_waitingRoom->setVisible(false);
         m_waitingRoom->setSize(parent->size());
@@ -42,6 +47,7 @@ public:
             delete m_root;
         }
         delete m_waitingRoom;
+        end();
     }
 
     QQuickItem* waitingRoom() const { return m_waitingRoom; }
@@ -53,6 +59,8 @@ protected:
     }
 
     void statusChanged(Status status) override {
+        if (status == Ready || status == Error)
+            end();
         if (status == Ready) {
             auto* item = qobject_cast<QQuickItem*>(object());
             if (item && m_parent) {
@@ -71,17 +79,24 @@ protected:
     }
 
 private:
+    void end() {
+        if (m_ended)
+            std::exchange(m_ended, {})();
+    }
+
     QString m_name;
     QPointer<QQuickItem> m_parent;
     QPointer<QQuickItem> m_waitingRoom;
     QPointer<QObject> m_root;
     std::function<void(QQuickItem*)> m_done;
+    std::function<void()> m_ended;
 };
 
 } // namespace
 
 /// The engine builds asynchronously only while it has a controller, and then lists build their spare rows that way
-/// too: so it has one only while something is being built, and each frame gives that a slice of its time.
+/// too: so it has one only while something is being built, and each frame that leaves room gives that a slice of its
+/// time. While a build is to stand soon, a frame gives one after a few busy frames all the same.
 class Views::Incubation : public QObject, public QQmlIncubationController {
 public:
     explicit Incubation(QQmlEngine& engine) : m_engine(engine) {}
@@ -94,19 +109,34 @@ public:
             m_engine.setIncubationController(this);
     }
 
+    /// A build of this pace has started; the returned function tells that it has ended.
+    std::function<void()> count(Pace pace) {
+        int& builds = pace == Pace::Soon ? m_hurried : m_waiting;
+        ++builds;
+        return [&builds, alive = std::weak_ptr<bool>(m_alive)] {
+            if (!alive.expired())
+                --builds;
+        };
+    }
+
+    std::function<bool()> isIdle;
+
     /// Once a build has started: slices are handed out while anything is left to build.
     void follow() {
         if (m_slices.isRunning())
             return;
-        if (incubatingObjectCount() > 0)
+        if (isLeft())
             m_slices = handOutSlices();
         else
             release();
     }
 
 private:
+    bool isTaken() const { return m_engine.incubationController() == this; }
+    bool isLeft() const { return m_hurried + m_waiting > 0 || (isTaken() && incubatingObjectCount() > 0); }
+
     void release() {
-        if (m_engine.incubationController() == this)
+        if (isTaken())
             m_engine.setIncubationController(nullptr);
     }
 
@@ -117,16 +147,32 @@ private:
         do {
             co_await nextFrame();
             co_await endOfFrame();
-            if (GameClock::frameWork() < BusyFrameWork || ++skipped > BusyFramesSkipped) {
-                incubateFor(IncubationSliceMs);
-                skipped = 0;
+            const bool hasRoom = GameClock::frameWork() < BusyFrameWork;
+            if (m_hurried > 0 || (isTaken() && incubatingObjectCount() > m_waiting)) {
+                // Something is to stand soon, or a list's rows are on their way.
+                take();
+                if (hasRoom || ++skipped > BusyFramesSkipped) {
+                    incubateFor(IncubationSliceMs);
+                    skipped = 0;
+                }
+            } else if (isIdle && !isIdle()) {
+                // Only what waits for idleness is left: meanwhile lists make their rows at once, as they do when
+                // nothing is being built.
+                release();
+            } else {
+                take();
+                if (hasRoom)
+                    incubateFor(IncubationSliceMs);
             }
-        } while (incubatingObjectCount() > 0);
+        } while (isLeft());
         release();
     }
 
     QQmlEngine& m_engine;
     Routine m_slices;
+    int m_hurried = 0;
+    int m_waiting = 0;
+    std::shared_ptr<bool> m_alive = std::make_shared<bool>();
 };
 
 Views::Views() = default;
@@ -167,6 +213,12 @@ QQmlComponent* Views::preload(const QString& name) {
     return m_components.value(name);
 }
 
+void Views::setIdleTest(std::function<bool()> isIdle) {
+    if (!m_incubation)
+        m_incubation = std::make_unique<Incubation>(qmlEngine());
+    m_incubation->isIdle = std::move(isIdle);
+}
+
 QQuickItem* Views::create(const QString& name, QQuickItem* parent, QVariantMap properties) {
     properties.insert("parent", QVariant::fromValue(parent));
     auto* item = qobject_cast<QQuickItem*>(createObject(name, properties));
@@ -186,7 +238,7 @@ QObject* Views::createObject(const QString& name, const QVariantMap& properties)
 }
 
 std::unique_ptr<QQmlIncubator> Views::build(const QString& name, QQuickItem* parent, QVariantMap properties,
-                                            std::function<void(QQuickItem*)> done) {
+                                            std::function<void(QQuickItem*)> done, Pace pace) {
     QQmlComponent* component = parent ? componentOf(name) : nullptr;
     if (!component || !component->isReady()) {
         if (component)
@@ -197,7 +249,7 @@ std::unique_ptr<QQmlIncubator> Views::build(const QString& name, QQuickItem* par
     if (!m_incubation)
         m_incubation = std::make_unique<Incubation>(qmlEngine());
     m_incubation->take();
-    auto incubator = std::make_unique<ViewIncubator>(name, parent, std::move(done));
+    auto incubator = std::make_unique<ViewIncubator>(name, parent, std::move(done), m_incubation->count(pace));
     properties.insert("parent", QVariant::fromValue(incubator->waitingRoom()));
     incubator->setInitialProperties(properties);
     component->create(*incubator);

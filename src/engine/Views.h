@@ -32,11 +32,19 @@ public:
     QQuickItem* create(const QString& name, QQuickItem* parent, QVariantMap properties = {});
     /// The same for what is not an item. The caller owns the result.
     QObject* createObject(const QString& name, const QVariantMap& properties = {});
-    /// Makes an item as create() does, under a `parent` that it needs, but over the coming frames, a few milliseconds
-    /// of each, so that a large view holds up no single frame. `done` gets the item once it stands, or null if it
-    /// cannot be made; nothing is told if the returned build is dropped first, which ends it.
+    /// How soon a build over several frames must stand.
+    enum class Pace {
+        Soon,     ///< It waits out busy frames, but not many in a row.
+        WhenIdle, ///< It goes on only in frames that leave room for it while the game is idle, however long that takes.
+    };
+    /// Tells whether the game is idle, for builds that wait for it. Without one, it always is.
+    void setIdleTest(std::function<bool()> isIdle);
+    /// Makes an item as create() does, under a `parent` that it needs, but over the coming frames, a millisecond of
+    /// each, so that a large view holds up no single frame. `done` gets the item once it stands, or null if it cannot
+    /// be made; nothing is told if the returned build is dropped first, which ends it. Its forceCompletion() makes the
+    /// rest at once.
     std::unique_ptr<QQmlIncubator> build(const QString& name, QQuickItem* parent, QVariantMap properties,
-                                         std::function<void(QQuickItem*)> done);
+                                         std::function<void(QQuickItem*)> done, Pace pace = Pace::Soon);
 
     /// Destroys the QML engine. Every view must be gone by now.
     void shutDown();

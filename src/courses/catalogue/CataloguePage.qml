@@ -46,5 +46,6 @@ Rectangle {
         }
     ]
 
-    NumberAnimation on opacity { from: 0; to: 1; duration: Theme.quick }
+    // A spare popup, made ahead, comes in as it is opened.
+    NumberAnimation on opacity { running: !((page.parent as PopupFrame)?.base.spare ?? false); from: 0; to: 1; duration: Theme.quick }
 }

@@ -21,9 +21,10 @@ PopupFrame {
             maximumHeight: frame.height - 2 * Theme.barHeight
             controller: frame.base.top
 
-            NumberAnimation on scale { from: 0.88; to: 1; duration: Theme.normal; easing.type: Easing.OutBack }
+            NumberAnimation on scale { running: !frame.base.spare; from: 0.88; to: 1; duration: Theme.normal; easing.type: Easing.OutBack }
         }
     ]
 
-    NumberAnimation on opacity { from: 0; to: 1; duration: Theme.quick }
+    // A spare, made ahead, comes in as it is opened.
+    NumberAnimation on opacity { running: !frame.base.spare; from: 0; to: 1; duration: Theme.quick }
 }

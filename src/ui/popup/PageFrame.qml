@@ -39,5 +39,6 @@ PopupFrame {
         }
     ]
 
-    NumberAnimation on opacity { from: 0; to: 1; duration: Theme.quick }
+    // A spare, made ahead, comes in as it is opened.
+    NumberAnimation on opacity { running: !frame.base.spare; from: 0; to: 1; duration: Theme.quick }
 }

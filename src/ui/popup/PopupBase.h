@@ -29,6 +29,8 @@ class PopupBaseImpl : public QObject, public Switchable {
     Q_PROPERTY(PopupBaseTopUI* top READ top CONSTANT)
     Q_PROPERTY(int sortingOrder READ sortingOrder NOTIFY sortingOrderChanged)
     Q_PROPERTY(bool active READ isActive NOTIFY activeChanged)
+    /// Made ahead and waiting, hidden, to be opened: what animates as the view appears waits for it to be false.
+    Q_PROPERTY(bool spare READ isSpare NOTIFY spareChanged)
 public:
     PopupBaseImpl();
     ~PopupBaseImpl() override;
@@ -56,6 +58,7 @@ public:
     PopupBaseTopUI* top() { return &m_top; }
     QQuickItem* view() const;
     int sortingOrder() const { return m_sortingOrder; }
+    bool isSpare() const { return m_isSpare; }
 
     /// Whether the back key does nothing while this popup is open.
     virtual bool blocksBackKey() const { return false; }
@@ -73,6 +76,7 @@ public:
 signals:
     void sortingOrderChanged();
     void activeChanged();
+    void spareChanged();
 
 protected:
     /// The set-up: runs once, when the popup has joined the open ones and before its view is made.
@@ -95,6 +99,7 @@ private:
     int m_sortingOrder = 0;
     bool m_isActive = true;
     bool m_isSequencePopup = false;
+    bool m_isSpare = false;
 };
 
 namespace detail {

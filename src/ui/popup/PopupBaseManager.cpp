@@ -2,10 +2,12 @@
 
 #include "content/DownloadRawTexture.h"
 #include "engine/Engine.h"
+#include "engine/GameClock.h"
 #include "net/ClientLog.h"
 #include "ui/popup/AndroidBackButton.h"
 #include "ui/popup/PopupBase.h"
 
+#include <QCoreApplication>
 #include <QQmlIncubator>
 #include <QQuickItem>
 #include <QScopedValueRollback>
@@ -13,6 +15,9 @@
 namespace {
 
 constexpr int SortingStep = 10;
+/// Spares are made only once the learner has left the game alone this long, in seconds, and as long after a screen
+/// asked for them: what a tap opens comes within it, and a spare made meanwhile would hold it up.
+constexpr double SparesAfterTouch = 1;
 
 } // namespace
 
@@ -33,6 +38,9 @@ PopupBaseManager::PopupBaseManager() {
     connect(&Engine::instance(), &Engine::shuttingDown, this, &PopupBaseManager::destroyAllPopups);
     connect(this, &PopupBaseManager::inputChanged, this, &PopupBaseManager::shieldChanged);
     connect(this, &PopupBaseManager::popupsChanged, this, &PopupBaseManager::shieldChanged);
+    QCoreApplication::instance()->installEventFilter(this);
+    Engine::views().setIdleTest(
+        [manager = QPointer(this)] { return !manager || GameClock::now() - manager->m_lastTouch >= SparesAfterTouch; });
 }
 
 bool PopupBaseManager::isShielded() const {
@@ -40,7 +48,17 @@ bool PopupBaseManager::isShielded() const {
 }
 
 PopupBaseManager::~PopupBaseManager() {
+    if (QCoreApplication::instance())
+        QCoreApplication::instance()->removeEventFilter(this);
     destroyAllPopups();
+}
+
+bool PopupBaseManager::eventFilter(QObject* watched, QEvent* event) {
+    // Only the time is noted, as each event passes every window and item on its way.
+    const QEvent::Type type = event->type();
+    if (type == QEvent::TouchBegin || type == QEvent::MouseButtonPress || type == QEvent::KeyPress)
+        m_lastTouch = GameClock::now();
+    return QObject::eventFilter(watched, event);
 }
 
 QList<PopupBaseImpl*> PopupBaseManager::PopupList() {
@@ -121,7 +139,14 @@ void PopupBaseManager::open(PopupBaseImpl* popup) {
     m_popups.append(popup);
     SetSortingOrder();
     popup->InitInstance();
-    if (m_layer) {
+    bool marksBuilt = false;
+    if (popup->m_isSpare) {
+        // Its view stands already, hidden while the popup was not open.
+        popup->m_isSpare = false;
+        emit popup->spareChanged();
+        popup->setActive(true);
+        marksBuilt = true;
+    } else if (m_layer) {
         const QVariant controller = QVariant::fromValue(popup);
         Views& views = Engine::views();
         const QString view = views.nameFor(*popup->metaObject());
@@ -136,12 +161,17 @@ void PopupBaseManager::open(PopupBaseImpl* popup) {
             });
         } else {
             popup->m_view = views.create(view, m_layer, properties);
-            // The opener fills the popup once it has it back; it is built when that is done.
-            if (Engine::moments().isOn())
-                QMetaObject::invokeMethod(this, [] { Engine::moments().mark("popup_built"); }, Qt::QueuedConnection);
+            marksBuilt = true;
         }
     }
+    // The opener fills the popup once it has it back; it is built when that is done.
+    if (marksBuilt && Engine::moments().isOn())
+        QMetaObject::invokeMethod(this, "markBuilt", Qt::QueuedConnection);
     emit popupsChanged();
+}
+
+void PopupBaseManager::markBuilt() {
+    Engine::moments().mark("popup_built");
 }
 
 void PopupBaseManager::enqueue(SequencePopupScheduleInfo entry) {
@@ -196,6 +226,10 @@ void PopupBaseManager::finishClosing(PopupBaseImpl& popup) {
     atFrameEnd({&popup, [&popup] { destroy(&popup); }});
     emit popupsChanged();
 
+    const auto spare = std::ranges::find(m_spares, popup.metaObject(), &Spare::type);
+    if (spare != m_spares.end())
+        makeSpare(*spare);
+
     if (popup.m_isSequencePopup && !m_schedule.isEmpty()) {
         m_schedule.removeFirst();
         openNextQueued();
@@ -227,7 +261,48 @@ void PopupBaseManager::reportFailure(const char* operation, const std::exception
     clientLog(QString("Popup ") + operation, ClientLogType::Error, QString::fromUtf8(failure.what()));
 }
 
+void PopupBaseManager::keepSpare(const QMetaObject& type, Factory factory) {
+    if (std::ranges::count(m_spares, &type, &Spare::type) == 0)
+        m_spares.append({.type = &type, .factory = factory});
+    // The screen that asks has work of its own as it arrives: its spares wait as they would after a touch.
+    m_lastTouch = GameClock::now();
+    makeSpare(*std::ranges::find(m_spares, &type, &Spare::type));
+}
+
+void PopupBaseManager::makeSpare(Spare& spare) {
+    const auto isOfType = [&spare](const PopupBaseImpl* open) { return open->metaObject() == spare.type; };
+    if (spare.popup || !m_layer || !canShow(*spare.type) || std::ranges::any_of(m_popups, isOfType))
+        return;
+    PopupBaseImpl* popup = spare.factory();
+    popup->setParent(this);
+    popup->m_isSpare = true;
+    popup->m_isActive = false; // which hides its view
+    spare.popup = popup;
+    const QVariant controller = QVariant::fromValue(popup);
+    Views& views = Engine::views();
+    popup->m_building = views.build(
+        views.nameFor(*spare.type), m_layer,
+        {{"objectName", popup->name()}, {"base", controller}, {"popup", controller}},
+        [popup](QQuickItem* item) { popup->m_view = item; }, Views::Pace::WhenIdle);
+}
+
+PopupBaseImpl* PopupBaseManager::takeSpare(const QMetaObject& type) {
+    const auto spare = std::ranges::find(m_spares, &type, &Spare::type);
+    if (spare == m_spares.end() || !spare->popup)
+        return nullptr;
+    PopupBaseImpl* popup = std::exchange(spare->popup, nullptr);
+    if (popup->m_building && !popup->m_view)
+        popup->m_building->forceCompletion();
+    popup->m_building.reset();
+    if (!popup->m_view) {
+        destroy(popup);
+        return nullptr;
+    }
+    return popup;
+}
+
 void PopupBaseManager::destroyAllPopups() {
+    m_spares.clear();
     m_schedule.clear();
     m_popups.clear();
     const auto popups = findChildren<PopupBaseImpl*>(Qt::FindDirectChildrenOnly);

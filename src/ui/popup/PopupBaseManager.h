@@ -38,6 +38,14 @@ public:
     static void HideAll(bool hide);
     static void clearSequencePopupSchedule();
 
+    /// Keeps a spare of the type, made ahead in frames that leave room for it, for the next opening to take: for
+    /// popups that a tap is likely to open, which then only have to be filled. A spare is made anew whenever no popup
+    /// of the type is open and none is waiting. PopupCreator::KeepSpare() is the way to ask for one.
+    using Factory = PopupBaseImpl* (*)();
+    void keepSpare(const QMetaObject& type, Factory factory);
+    /// The spare of the type, made whole now if it was still being made; null if there is none.
+    PopupBaseImpl* takeSpare(const QMetaObject& type);
+
     /// The language in which popups are written, from the interface language of when the manager was made.
     static LanguageInfo& PopupLanguage() { return Instance().m_popupLanguage; }
 
@@ -56,11 +64,17 @@ public:
     void setLayer(QQuickItem* layer);
     QQuickItem* layer() const;
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 signals:
     void inputChanged();
     void shieldChanged();
     /// A popup has opened, closed or come to the front.
     void popupsChanged();
+
+private slots:
+    void markBuilt();
 
 private:
     friend class InputBlock;
@@ -70,6 +84,11 @@ private:
     struct SequencePopupScheduleInfo {
         QString EventPopupName;
         Callback<> Action;
+    };
+    struct Spare {
+        const QMetaObject* type = nullptr;
+        Factory factory = nullptr;
+        QPointer<PopupBaseImpl> popup;
     };
 
     static void destroy(PopupBaseImpl* popup);
@@ -86,10 +105,13 @@ private:
     void closeAllBut(bool (PopupBaseImpl::*survives)() const);
     static void reportFailure(const char* operation, const std::exception& failure);
     void destroyAllPopups();
+    void makeSpare(Spare& spare);
     void SetSortingOrder();
 
     QList<PopupBaseImpl*> m_popups;
     QList<SequencePopupScheduleInfo> m_schedule;
+    QList<Spare> m_spares;
+    double m_lastTouch = 0; ///< On the game clock.
     QPointer<QQuickItem> m_layer;
     /// While a queued popup's opener runs; such a popup's view may be built over several frames.
     bool m_opensQueued = false;

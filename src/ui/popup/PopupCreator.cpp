@@ -26,7 +26,9 @@ PopupBaseImpl* PopupCreator::openNew(const QMetaObject& type, Factory factory, R
         qWarning().noquote() << type.className() << "cannot be opened: it has no view";
         return nullptr;
     }
-    PopupBaseImpl* popup = factory();
+    PopupBaseImpl* popup = PopupBaseManager::Instance().takeSpare(type);
+    if (!popup)
+        popup = factory();
     popup->InitialResource = std::move(resource);
     PopupBaseManager::Instance().open(popup);
     return popup;

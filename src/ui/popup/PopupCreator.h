@@ -33,6 +33,13 @@ public:
         manager.enqueue({QString::fromLatin1(T::staticMetaObject.className()), std::move(action)});
     }
 
+    /// Has a spare of T made ahead, in frames that leave room for it, so that opening T only fills it: for a popup
+    /// that a tap on the screen at hand is likely to open.
+    template <std::derived_from<PopupBaseImpl> T>
+    static void KeepSpare() {
+        PopupBaseManager::Instance().keepSpare(T::staticMetaObject, &make<T>);
+    }
+
     /// Lets the queue go past T, whose action found that it could not open it.
     template <class T>
     static void DropSequencePopup() {

@@ -30,5 +30,5 @@ PopupFrame {
         }
     ]
 
-    NumberAnimation on risen { from: 0; to: 1; duration: Theme.normal; easing.type: Easing.OutCubic }
+    NumberAnimation on risen { running: !frame.base.spare; from: 0; to: 1; duration: Theme.normal; easing.type: Easing.OutCubic }
 }

@@ -10,6 +10,8 @@
 #include "ui/popup/LanguageInfo.h"
 #include "ui/popup/PopupCreator.h"
 
+#include <QCoreApplication>
+#include <QKeyEvent>
 #include <QQuickItem>
 
 class First : public PopupBaseImpl, public SingletonPopupBase<First> {
@@ -218,6 +220,58 @@ TEST_F(Popups, APopupBuiltOverFramesWaitsOutFramesThatAreBusyButNotForLong) {
     queued = SingletonPopupBase<SlowSpinner>::Instance();
     EXPECT_TRUE(stepUntil([&] { return queued->view() != nullptr; }, 1));
     isBusy = false;
+    PopupBaseManager::ClearAllImmediate();
+}
+
+TEST_F(Popups, ASpareIsMadeInFramesWithRoomAndTheNextOpeningTakesItWhole) {
+    QQuickItem layer;
+    layer.setSize({1080, 1920});
+    PopupBaseManager::Instance().setLayer(&layer);
+    bool isBusy = true;
+    constexpr qint64 Busy = 2'000'000; // nanoseconds of work in each frame, past what leaves room for a slice
+    QObject::connect(&GameClock::instance(), &GameClock::frameStarted, &owner, [&isBusy] {
+        for (const qint64 start = threadTime(); isBusy && threadTime() - start < Busy;) {
+        }
+    });
+    const auto made = [&layer]() -> QQuickItem* { // and standing
+        const QList<QQuickItem*> items = layer.childItems();
+        const auto spinner = std::ranges::find(items, QString("Popup_UGUI_Spinner"), &QQuickItem::objectName);
+        return spinner == items.end() ? nullptr : *spinner;
+    };
+
+    PopupCreator::KeepSpare<Popup_UGUI_Spinner>();
+    step(20 * GameClock::FrameLength);
+    EXPECT_EQ(made(), nullptr) << "busy frames make no spare, however many";
+    EXPECT_EQ(open(), "") << "a spare is not open";
+
+    // Taken before it stands, it is made whole at once.
+    const QQuickItem* view = PopupCreator::CreatePopup<Popup_UGUI_Spinner>()->view();
+    ASSERT_NE(view, nullptr);
+    EXPECT_TRUE(view->isVisible());
+    EXPECT_EQ(open(), "Popup_UGUI_Spinner");
+    Popup_UGUI_Spinner::DeleteImmediate();
+    step();
+    EXPECT_EQ(made(), nullptr) << "the one used is gone, and the next is not made in a busy frame";
+
+    // Nor while what a tap opens may still be on its way.
+    isBusy = false;
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier);
+    QCoreApplication::sendEvent(&owner, &press);
+    step(0.9);
+    EXPECT_EQ(made(), nullptr) << "the learner has just touched the game";
+    ASSERT_TRUE(stepUntil([&] { return made() != nullptr; }, 1)) << "a spare follows the one used";
+    view = made();
+    EXPECT_FALSE(view->isVisible()) << "a spare is hidden";
+    EXPECT_EQ(open(), "");
+    Popup_UGUI_Spinner* spinner = Popup_UGUI_Spinner::Create(true);
+    EXPECT_EQ(spinner->view(), view);
+    EXPECT_TRUE(view->isVisible());
+    EXPECT_FALSE(spinner->isSpare());
+    EXPECT_TRUE(spinner->property("dimmed").toBool()) << "it is filled as a new one is";
+
+    // While one is open, no other is made ahead.
+    step(1);
+    EXPECT_EQ(std::ranges::count(layer.childItems(), QString("Popup_UGUI_Spinner"), &QQuickItem::objectName), 1);
     PopupBaseManager::ClearAllImmediate();
 }
 
