@@ -138,7 +138,11 @@ TEST_F(Lesson, NothingOfALessonOutlivesItsWayHome) {
         app.step(1);
         EXPECT_EQ(objects.count("LearningBase"), 0) << "card " << card;
         EXPECT_EQ(objects.count("Scene"), 1) << "card " << card;
-        EXPECT_EQ(objects.count("PopupBaseImpl"), PopupBaseManager::PopupList().size()) << "card " << card;
+        // Beside the open popups, the manager holds only home's few spares.
+        const qsizetype held =
+            PopupBaseManager::Instance().findChildren<PopupBaseImpl*>(Qt::FindDirectChildrenOnly).size();
+        EXPECT_EQ(objects.count("PopupBaseImpl"), held) << "card " << card;
+        EXPECT_LE(held - PopupBaseManager::PopupList().size(), 4) << "card " << card;
         EXPECT_EQ(rowTypes(app.find("sv_Building")), homeRows) << "home's rows are not compiled again, card " << card;
     }
 }
