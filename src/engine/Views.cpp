@@ -46,7 +46,7 @@ public:
             clear();
             delete m_root;
         }
-        delete m_waitingRoom;
+        leaveWaitingRoom();
         end();
     }
 
@@ -66,7 +66,7 @@ protected:
             if (item && m_parent) {
                 item->setParentItem(m_parent);
                 item->setParent(m_parent);
-                delete m_waitingRoom;
+                leaveWaitingRoom();
             } else {
                 delete object();
                 item = nullptr;
@@ -79,6 +79,15 @@ protected:
     }
 
 private:
+    /// A build may be finished at once from within another item's polish, by a popup that opens there, while
+    /// whoever polishes goes through a copy of the parent's children: the stand-in leaves them now, and goes later.
+    void leaveWaitingRoom() {
+        if (m_waitingRoom) {
+            m_waitingRoom->setParentItem(nullptr);
+            m_waitingRoom->deleteLater();
+        }
+    }
+
     void end() {
         if (m_ended)
             std::exchange(m_ended, {})();

@@ -2,7 +2,14 @@
 
 #include "courses/catalogue/Popup_UGUI_Course.h"
 #include "courses/start/Popup_ReadyLearning1.h"
+#include "events/challenges/Popup_NewChallenge.h"
+#include "events/quests/Popup_UGUI_QuestList.h"
 #include "home/BuildingManager.h"
+#include "social/board/Popup_UGUI_Board.h"
+#include "social/friends/Popup_UGUI_Friends.h"
+#include "social/friends/Popup_UGUI_Ranking.h"
+#include "social/info/Popup_UGUI_MyInfo.h"
+#include "social/rooms/Popup_UGUI_BuildingFriends.h"
 #include "ui/dialogs/Popup_UGUI_MessageBox.h"
 #include "ui/dialogs/Popup_UGUI_Spinner.h"
 #include "ui/popup/PopupCreator.h"
@@ -15,10 +22,18 @@ BuildingManager* BuildingScene::manager() const {
 void BuildingScene::Start() {
     SoundController::Instance().PlaySoundBGM(BGMType::StudyBuilding);
     manager()->Start();
-    // What home's taps open most, made ahead while home is still: a card's start, the catalogue, a notice, and the
-    // spinner of the requests that come before them.
+    // What home's taps open most, made ahead while home is still, in that order: a card's start, the catalogue, a
+    // notice, the spinner of the requests that come before them, and those of home's buttons and menu whose own view
+    // takes longest to make. The shop is not among them: its rows, which come with what it sells, are most of it.
     PopupCreator::KeepSpare<Popup_UGUI_Spinner>();
     PopupCreator::KeepSpare<Popup_ReadyLearning1>();
     PopupCreator::KeepSpare<Popup_UGUI_Course>();
     PopupCreator::KeepSpare<Popup_UGUI_MessageBox>();
+    PopupCreator::KeepSpare<Popup_UGUI_Friends>();
+    PopupCreator::KeepSpare<Popup_UGUI_MyInfo>();
+    PopupCreator::KeepSpare<Popup_UGUI_Ranking>();
+    PopupCreator::KeepSpare<Popup_UGUI_BuildingFriends>();
+    PopupCreator::KeepSpare<Popup_UGUI_Board>();
+    PopupCreator::KeepSpare<Popup_UGUI_QuestList>();
+    PopupCreator::KeepSpare<Popup_NewChallenge>();
 }

@@ -126,6 +126,7 @@ QStringList rowTypes(const QQuickItem* item) {
 }
 
 TEST_F(Lesson, NothingOfALessonOutlivesItsWayHome) {
+    constexpr qsizetype HomeSpares = 11;
     LiveObjects objects;
     signInAs(app, {.studied = 1});
     const QStringList homeRows = rowTypes(app.find("sv_Building"));
@@ -138,11 +139,11 @@ TEST_F(Lesson, NothingOfALessonOutlivesItsWayHome) {
         app.step(1);
         EXPECT_EQ(objects.count("LearningBase"), 0) << "card " << card;
         EXPECT_EQ(objects.count("Scene"), 1) << "card " << card;
-        // Beside the open popups, the manager holds only home's few spares.
+        // Beside the open popups, the manager holds only home's spares.
         const qsizetype held =
             PopupBaseManager::Instance().findChildren<PopupBaseImpl*>(Qt::FindDirectChildrenOnly).size();
         EXPECT_EQ(objects.count("PopupBaseImpl"), held) << "card " << card;
-        EXPECT_LE(held - PopupBaseManager::PopupList().size(), 4) << "card " << card;
+        EXPECT_LE(held - PopupBaseManager::PopupList().size(), HomeSpares) << "card " << card;
         EXPECT_EQ(rowTypes(app.find("sv_Building")), homeRows) << "home's rows are not compiled again, card " << card;
     }
 }

@@ -32,6 +32,8 @@ void PopupBaseManager::destroy(PopupBaseImpl* popup) {
 
 PopupBaseManager::PopupBaseManager() {
     connect(&Engine::scenes(), &SceneManager::sceneChanging, this, [this](const QString& nextScene) {
+        // The next screen asks for spares of its own, if any.
+        dropSpares();
         if (nextScene != "TEST")
             closeAllBut(&PopupBaseImpl::survivesSceneLoad);
     });
@@ -226,9 +228,8 @@ void PopupBaseManager::finishClosing(PopupBaseImpl& popup) {
     atFrameEnd({&popup, [&popup] { destroy(&popup); }});
     emit popupsChanged();
 
-    const auto spare = std::ranges::find(m_spares, popup.metaObject(), &Spare::type);
-    if (spare != m_spares.end())
-        makeSpare(*spare);
+    if (std::ranges::count(m_spares, popup.metaObject(), &Spare::type) > 0)
+        followWithSpares();
 
     if (popup.m_isSequencePopup && !m_schedule.isEmpty()) {
         m_schedule.removeFirst();
@@ -266,13 +267,41 @@ void PopupBaseManager::keepSpare(const QMetaObject& type, Factory factory) {
         m_spares.append({.type = &type, .factory = factory});
     // The screen that asks has work of its own as it arrives: its spares wait as they would after a touch.
     m_lastTouch = GameClock::now();
-    makeSpare(*std::ranges::find(m_spares, &type, &Spare::type));
+    followWithSpares();
+}
+
+void PopupBaseManager::followWithSpares() {
+    if (!m_makingSpares.isRunning())
+        m_makingSpares = makeSpares();
+}
+
+Routine PopupBaseManager::makeSpares() {
+    // One at a time, and each only once the learner has left the game alone for a while: a build that had started
+    // would hand lists its way of building too, and what a screen builds as it arrives would come frames later.
+    for (;;) {
+        const double quiet = GameClock::now() - m_lastTouch;
+        if (quiet < SparesAfterTouch) {
+            co_await seconds(SparesAfterTouch - quiet);
+            continue;
+        }
+        const auto isOpen = [](const QMetaObject* type) {
+            return std::ranges::any_of(PopupList(),
+                                       [type](const PopupBaseImpl* open) { return open->metaObject() == type; });
+        };
+        const auto next = std::ranges::find_if(
+            m_spares, [&](const Spare& spare) { return !spare.popup && !isOpen(spare.type) && canShow(*spare.type); });
+        if (next == m_spares.end() || !m_layer)
+            co_return;
+        const QMetaObject* type = next->type;
+        makeSpare(*next);
+        co_await until([this, type] {
+            const auto spare = std::ranges::find(m_spares, type, &Spare::type);
+            return spare == m_spares.end() || !spare->popup || spare->popup->m_view;
+        });
+    }
 }
 
 void PopupBaseManager::makeSpare(Spare& spare) {
-    const auto isOfType = [&spare](const PopupBaseImpl* open) { return open->metaObject() == spare.type; };
-    if (spare.popup || !m_layer || !canShow(*spare.type) || std::ranges::any_of(m_popups, isOfType))
-        return;
     PopupBaseImpl* popup = spare.factory();
     popup->setParent(this);
     popup->m_isSpare = true;
@@ -284,6 +313,14 @@ void PopupBaseManager::makeSpare(Spare& spare) {
         views.nameFor(*spare.type), m_layer,
         {{"objectName", popup->name()}, {"base", controller}, {"popup", controller}},
         [popup](QQuickItem* item) { popup->m_view = item; }, Views::Pace::WhenIdle);
+}
+
+void PopupBaseManager::dropSpares() {
+    m_makingSpares.stop();
+    for (const Spare& spare : std::exchange(m_spares, {})) {
+        if (PopupBaseImpl* popup = spare.popup)
+            atFrameEnd({popup, [popup] { destroy(popup); }});
+    }
 }
 
 PopupBaseImpl* PopupBaseManager::takeSpare(const QMetaObject& type) {
@@ -302,6 +339,7 @@ PopupBaseImpl* PopupBaseManager::takeSpare(const QMetaObject& type) {
 }
 
 void PopupBaseManager::destroyAllPopups() {
+    m_makingSpares.stop();
     m_spares.clear();
     m_schedule.clear();
     m_popups.clear();

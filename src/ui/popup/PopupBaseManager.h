@@ -2,6 +2,7 @@
 
 #include "core/Callback.h"
 #include "engine/GenericMonoSingleton.h"
+#include "engine/Routine.h"
 #include "ui/popup/LanguageInfo.h"
 
 #include <QtQml/qqmlregistration.h>
@@ -39,8 +40,9 @@ public:
     static void clearSequencePopupSchedule();
 
     /// Keeps a spare of the type, made ahead in frames that leave room for it, for the next opening to take: for
-    /// popups that a tap is likely to open, which then only have to be filled. A spare is made anew whenever no popup
-    /// of the type is open and none is waiting. PopupCreator::KeepSpare() is the way to ask for one.
+    /// popups that a tap on the screen at hand is likely to open, which then only have to be filled. A spare is made
+    /// anew whenever no popup of the type is open and none is waiting, until the next screen comes, which lets the
+    /// spares go. PopupCreator::KeepSpare() is the way to ask for one.
     using Factory = PopupBaseImpl* (*)();
     void keepSpare(const QMetaObject& type, Factory factory);
     /// The spare of the type, made whole now if it was still being made; null if there is none.
@@ -105,12 +107,16 @@ private:
     void closeAllBut(bool (PopupBaseImpl::*survives)() const);
     static void reportFailure(const char* operation, const std::exception& failure);
     void destroyAllPopups();
+    void followWithSpares();
+    Routine makeSpares();
     void makeSpare(Spare& spare);
+    void dropSpares();
     void SetSortingOrder();
 
     QList<PopupBaseImpl*> m_popups;
     QList<SequencePopupScheduleInfo> m_schedule;
     QList<Spare> m_spares;
+    Routine m_makingSpares;
     double m_lastTouch = 0; ///< On the game clock.
     QPointer<QQuickItem> m_layer;
     /// While a queued popup's opener runs; such a popup's view may be built over several frames.

@@ -1,6 +1,7 @@
 #include "core/AppConfig.h"
 #include "engine/GameClock.h"
 #include "engine/ThreadTime.h"
+#include "engine/Views.h"
 #include "net/ClientLog.h"
 #include "support/EngineTest.h"
 #include "support/TestServer.h"
@@ -12,6 +13,8 @@
 
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <QPointer>
+#include <QQmlEngine>
 #include <QQuickItem>
 
 class First : public PopupBaseImpl, public SingletonPopupBase<First> {
@@ -240,13 +243,24 @@ TEST_F(Popups, ASpareIsMadeInFramesWithRoomAndTheNextOpeningTakesItWhole) {
     };
 
     PopupCreator::KeepSpare<Popup_UGUI_Spinner>();
+    isBusy = false;
+    step(0.9);
+    EXPECT_EQ(Engine::views().qmlEngine().incubationController(), nullptr)
+        << "while the screen that asked arrives, its lists build as they always do";
+    isBusy = true;
     step(20 * GameClock::FrameLength);
     EXPECT_EQ(made(), nullptr) << "busy frames make no spare, however many";
     EXPECT_EQ(open(), "") << "a spare is not open";
 
-    // Taken before it stands, it is made whole at once.
+    // Taken before it stands, it is made whole at once; and as that may happen while something goes through the
+    // layer's items, none of them goes at once.
+    QList<QPointer<QQuickItem>> before;
+    for (QQuickItem* item : layer.childItems())
+        before.append(item);
+    ASSERT_FALSE(before.isEmpty()) << "the spare has begun";
     const QQuickItem* view = PopupCreator::CreatePopup<Popup_UGUI_Spinner>()->view();
     ASSERT_NE(view, nullptr);
+    EXPECT_TRUE(std::ranges::all_of(before, [](const QPointer<QQuickItem>& item) { return !item.isNull(); }));
     EXPECT_TRUE(view->isVisible());
     EXPECT_EQ(open(), "Popup_UGUI_Spinner");
     Popup_UGUI_Spinner::DeleteImmediate();
@@ -270,9 +284,17 @@ TEST_F(Popups, ASpareIsMadeInFramesWithRoomAndTheNextOpeningTakesItWhole) {
     EXPECT_TRUE(spinner->property("dimmed").toBool()) << "it is filled as a new one is";
 
     // While one is open, no other is made ahead.
-    step(1);
+    step(1.5);
     EXPECT_EQ(std::ranges::count(layer.childItems(), QString("Popup_UGUI_Spinner"), &QQuickItem::objectName), 1);
     PopupBaseManager::ClearAllImmediate();
+
+    // The next screen lets them go.
+    ASSERT_TRUE(stepUntil([&] { return made() != nullptr; }, 3));
+    Engine::scenes().add<Scene>("Building");
+    Engine::scenes().LoadScene("Building");
+    step(3);
+    EXPECT_EQ(made(), nullptr);
+    EXPECT_EQ(PopupBaseManager::Instance().findChildren<PopupBaseImpl*>(Qt::FindDirectChildrenOnly).size(), 0);
 }
 
 TEST_F(Popups, AFailureToCloseIsLoggedAndTheListIsEmptiedAllTheSame) {
