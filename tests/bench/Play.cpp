@@ -26,6 +26,7 @@
 #include "battle/BattleGameManager.h"
 #include "engine/Engine.h"
 #include "engine/GameClock.h"
+#include "engine/Routine.h"
 #include "engine/ThreadTime.h"
 #include "games/jump/VocaJumpManager.h"
 #include "games/quizquiz/QuizQuizManager.h"
@@ -330,8 +331,8 @@ void visitEvents(JourneyDriver& app, PopupLog& popups) {
     popups.visitFromMenu("bt_Shop", "Popup_UGUI_Shop");
     popups.visit("NewChallengeControl", "Popup_NewChallenge");
     popups.visit("bt_Notice", "Popup_UGUI_InAppNotice");
-    // The survey opens by itself after a first lesson, as the game opens it.
-    popups.opening([] { PopupCreator::CreatePopup<Popup_Survey>(); }, "Popup_Survey");
+    // The survey opens by itself after a first lesson, as the game opens it: within a frame, whose work is counted.
+    popups.opening([] { after(qApp, 0, [] { PopupCreator::CreatePopup<Popup_Survey>(); }); }, "Popup_Survey");
     goHome(app);
 }
 
