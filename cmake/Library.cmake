@@ -71,13 +71,30 @@ function(lumora_library name)
     endif()
 endfunction()
 
-# lumora_tests(<program> SOURCES <files>... LIBRARIES <targets>...)
+# lumora_tests(<program> SOURCES <files>... LIBRARIES <targets>... [EXCEPT <gtest filter>])
+# Tests that EXCEPT names are not found by themselves: the caller adds them, with the order that they need.
 function(lumora_tests program)
-    cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "SOURCES;LIBRARIES")
+    cmake_parse_arguments(PARSE_ARGV 1 arg "" "EXCEPT" "SOURCES;LIBRARIES")
     add_executable(${program} ${arg_SOURCES})
     target_link_libraries(${program} PRIVATE lumora_test_main ${arg_LIBRARIES})
     target_precompile_headers(${program} REUSE_FROM lumora_pch_test)
-    gtest_discover_tests(${program} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES)
+    set(filter)
+    if(arg_EXCEPT)
+        set(filter TEST_FILTER -${arg_EXCEPT})
+    endif()
+    gtest_discover_tests(${program} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES ${filter})
+endfunction()
+
+# lumora_ordered_test(<program> <first test> <second test> <fixture>): two tests of the program, the second of which
+# goes on from where the first left off, so that ctest runs the first before it, also when it is asked for alone.
+function(lumora_ordered_test program first second fixture)
+    foreach(name ${first} ${second})
+        add_test(NAME ${name} COMMAND ${program} --gtest_filter=${name} --gtest_also_run_disabled_tests)
+        set_tests_properties(${name} PROPERTIES WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
+                                                SKIP_REGULAR_EXPRESSION "\\[  SKIPPED \\]")
+    endforeach()
+    set_tests_properties(${first} PROPERTIES FIXTURES_SETUP ${fixture})
+    set_tests_properties(${second} PROPERTIES FIXTURES_REQUIRED ${fixture})
 endfunction()
 
 function(_lumora_select result pattern)

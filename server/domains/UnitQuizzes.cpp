@@ -12,6 +12,7 @@
 #include "server/content/Courses.h"
 #include "server/progress/QuestProgress.h"
 #include "server/progress/UserCards.h"
+#include "server/social/Society.h"
 #include "tables/CommonConfigTable.h"
 
 namespace Server {
@@ -33,6 +34,15 @@ constexpr Sql Tables = R"(
     );
     INSERT INTO unit_quizzes (learner_id, course, unit, tries, best)
         SELECT learner_id, course, unit, tries, score FROM quiz_scores;
+)";
+
+/// The units whose seeded learners' scores are in, by course.
+constexpr Sql SeededUnits = R"(
+    CREATE TABLE unit_quizzes_seeded (
+        course INTEGER NOT NULL,
+        unit INTEGER NOT NULL,
+        PRIMARY KEY (course, unit)
+    );
 )";
 
 /// A try that was started and whose score has not come yet: a result is taken for such a try only, and once.
@@ -98,6 +108,28 @@ Unit unitOf(Call& call, int unit) {
     return row ? Unit{std::get<0>(*row), std::get<1>(*row), std::get<2>(*row)} : Unit{};
 }
 
+/// The seeded learners have played each unit of the course once, and passed it with a score of their own, by the time
+/// that a score of the unit is first ranked, once they are there.
+void seedUnit(Call& call, int unit) {
+    const auto course = courseOf(call);
+    if (!course || course->IsChallengeCourse || unit > unitCount(course))
+        return;
+    const ContentsType kind = call.me().course;
+    // Asked first, so that a ranking of a seeded unit reads beside the writers instead of waiting for their turn.
+    if (call.db.exists("SELECT 1 FROM unit_quizzes_seeded WHERE course = ? AND unit = ?", kind, unit))
+        return;
+    const QList<LearnerId> seeded = call.db.column<LearnerId>("SELECT learner_id FROM society ORDER BY learner_id");
+    if (seeded.isEmpty() || call.db.run("INSERT OR IGNORE INTO unit_quizzes_seeded VALUES (?, ?)", kind, unit) == 0)
+        return;
+    const int pass = passScoreOf(course);
+    for (const LearnerId id : seeded) {
+        const int spread = int((id * 29 + qint64(kind) * 7 + unit * 13) % 11);
+        call.db.run("INSERT OR IGNORE INTO unit_quizzes (learner_id, course, unit, tries, passed, best) "
+                    "VALUES (?, ?, ?, 1, 1, ?)",
+                    id, kind, unit, pass + spread * 10);
+    }
+}
+
 /// 1 for the best of those who played the unit; 0 for a learner who has not.
 int rankOf(Call& call, int unit, int best) {
     return *call.db.value<int>(
@@ -161,6 +193,7 @@ QuizResultAck takeResult(Call& call, const QuizResultReq& request) {
                 "WHERE learner_id = ? AND course = ? AND unit = ?",
                 passes, request.takeScore, call.me().id, call.me().course, request.testReviewUnitIndex);
     const int best = std::max(unit.best, *request.takeScore);
+    seedUnit(call, request.testReviewUnitIndex);
     QuestProgress quiz{.kind = QuestCompleteType::Daily_ChallengeQuiz};
     QuestProgress game{.kind = isVocabulary(course) ? QuestCompleteType::Achieve_Game_JumpQuiz
                                                     : QuestCompleteType::Achieve_Game_OXQuiz};
@@ -204,6 +237,8 @@ QuizChallengeInfoAck listUnits(Call& call, const QuizChallengeInfoReq&) {
 /// The unit's best scores, the highest first.
 QuizRankingAck_Bin ranking(Call& call, const QuizRankingReq& request) {
     requireUnit(request.testReviewUnitIndex);
+    Society::meet(call);
+    seedUnit(call, request.testReviewUnitIndex);
     QList<QuizRankingItemPtr> items;
     for (const auto& [id, best] : call.db.rows<LearnerId, int>(
              "SELECT learner_id, best FROM unit_quizzes WHERE course = ? AND unit = ? AND tries > 0 "
@@ -251,7 +286,7 @@ void forgetCourse(Call& call, ThPacket::Contents::ContentsDeleteReq& reset) {
 } // namespace
 
 void serveUnitQuizzes(Router& router) {
-    router.tables("UnitQuizzes", {Tables, OpenTries});
+    router.tables("UnitQuizzes", {Tables, OpenTries, SeededUnits});
     router.when(&addReviews);
     router.when(&openRooms);
     router.when(&forgetCourse);
@@ -259,7 +294,7 @@ void serveUnitQuizzes(Router& router) {
     router.on(&takeResult, Router::Changes);
     router.on(&takeExamResult, Router::Changes);
     router.on(&listUnits);
-    router.on(&ranking);
+    router.on(&ranking, Router::Changes);
 }
 
 } // namespace Server

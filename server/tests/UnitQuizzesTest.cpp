@@ -73,16 +73,29 @@ TEST(UnitQuizzes, TheRankingIsOfBestScoresTheHighestFirstAndTheListMarksUnitsWit
     }
     const QuizRankingAck_Bin ranking = mia.call(QuizRankingReq{.testReviewUnitIndex = 1});
     const auto rows = ProtocolUtil::GetList(ranking.rankingData, ranking.count, &ProtocolUtil::GetQuizRankingItem);
-    ASSERT_EQ(rows.size(), 2);
-    EXPECT_EQ(rows[0]->score, 70);
-    EXPECT_EQ(rows[1]->score, 50);
-    EXPECT_EQ(play(mia, 10).rank, 2);
+    // The seeded learners have played it too, each once and passing it.
+    const int seeded = *server.db().value<int>("SELECT count(*) FROM society");
+    ASSERT_GT(seeded, 0);
+    ASSERT_EQ(rows.size(), seeded + 2);
+    QList<int> scores;
+    for (const auto& row : rows)
+        scores.append(row->score);
+    EXPECT_TRUE(std::ranges::is_sorted(scores, std::greater{})) << "the highest first";
+    EXPECT_TRUE(scores.contains(70) && scores.contains(50)) << "each guest's best";
+    EXPECT_EQ(
+        *server.db().value<int>("SELECT count(*) FROM unit_quizzes q JOIN society s ON s.learner_id = q.learner_id "
+                                "WHERE q.unit = 1 AND q.passed AND q.best >= 30 AND q.tries = 1"),
+        seeded)
+        << "every seeded learner passed";
+    const int placeOf50 = 1 + int(std::ranges::count_if(scores, [](int score) { return score > 50; }));
+    EXPECT_EQ(play(mia, 10).rank, placeOf50);
+    EXPECT_EQ(mia.call(QuizRankingReq{.testReviewUnitIndex = 1}).count, seeded + 2) << "seeded once";
 
     server.db().run("INSERT INTO user_cards (learner_id, course, card) SELECT id, course, 13 FROM learners");
     const auto units = *mia.call(QuizChallengeInfoReq{}).infos;
     ASSERT_GE(units.size(), 3);
     EXPECT_EQ(units[0]->score, 50);
-    EXPECT_EQ(units[0]->rank, 2);
+    EXPECT_EQ(units[0]->rank, placeOf50);
     EXPECT_EQ(units[0]->tryCount, 3);
     EXPECT_TRUE(units[0]->disable) << "no card of unit 1 is studied";
     EXPECT_FALSE(units[1]->disable);

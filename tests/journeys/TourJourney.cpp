@@ -27,12 +27,17 @@
 #include "support/JourneyTutorial.h"
 #include "support/Voice.h"
 #include "tables/StringTable.h"
+#include "tables/UtilContents.h"
 #include "tutorial/runners/TutorialPlayMaker.h"
 #include "ui/popup/PopupBaseManager.h"
 
 #include <QQuickItem>
 
 namespace {
+
+/// A unit's cards open its games; the contest opens at the cards of a unit and a half.
+constexpr int UnitCards = 12;
+constexpr int ContestCards = 18;
 
 /// One way of playing the game: its edition, and the language of its screens.
 struct TourCase {
@@ -182,11 +187,11 @@ protected:
                     // A popup that a guide left open, such as the report of the first lessons, once it stands.
                     quiet = 0;
                     popupStill += GameClock::FrameLength;
-                    if (popupStill > 1) {
-                        const QString popup = openPopups().last();
+                    const QString popup = openPopups().last();
+                    // A lesson's start, where the guide leads to a friend's room, is left to the guide a while.
+                    if (popupStill > (popup == "Popup_ReadyLearning1" ? 5 : 1)) {
                         shot(popup, 0);
-                        if (popup != "Popup_ReadyLearning1") // where the guide leads, to a friend's room
-                            closeByBack(popup);
+                        closeByBack(popup);
                         popupStill = 0;
                     }
                 }
@@ -335,29 +340,104 @@ protected:
         closeByBack("Popup_UGUI_Shop");
     }
 
-    /// The sentence course and the words course of the edition.
-    ContentsType sentences() const {
-        return isKoreanEdition() ? ContentsType::EverydayKorean : ContentsType::EverydayLife;
+    /// A course of the other kind than the tutorial's: of sentences after words, or of words after sentences.
+    ContentsType otherKindOfCourse() const {
+        if (UtilContents::IsOnlyVoca(MyAccount::CurrentContentsType()))
+            return isKoreanEdition() ? ContentsType::EverydayKorean : ContentsType::EverydayLife;
+        return isKoreanEdition() ? ContentsType::KoreanWords : ContentsType::TravelWords;
     }
-    ContentsType words() const { return isKoreanEdition() ? ContentsType::KoreanWords : ContentsType::TravelWords; }
 
-    /// A guest on a fresh data folder who has come far enough in both courses for every game: the contest's cards,
-    /// and the first unit of each course behind them.
-    void arriveWithCardsInBothCourses() {
-        app.launchBare(arguments());
-        UtilPlayerPrefs::SetUILanguageType(GetParam().screens);
-        signInAs(app, {.course = sentences(), .studied = 18, .goldKeys = 40, .arguments = arguments()});
-        const QByteArray learner = MyAccount::UserGUID();
-        app.quit();
-        for (int card = 1; card <= 13; ++card) {
-            app.server.db().run("INSERT INTO user_cards (learner_id, course, card, attributes) SELECT id, ?, ?, 1 "
-                                "FROM learners WHERE guid = ?",
-                                words(), card, learner);
-        }
-        app.signIn(arguments());
+    /// The other kind of course, chosen in the catalogue.
+    void takeUpTheOtherKindOfCourse() {
+        app.tap("bt_Course");
+        app.tap(app.waitFor(QString("Course_") + enumName(otherKindOfCourse())));
+        app.waitUntilGone("Popup_UGUI_Course");
+        app.waitForHome();
+        settleAtHome();
+    }
+
+    /// The game over the current course's first unit: word jump in a course of words, else the true-or-false quiz.
+    void playTheUnitsGame() {
+        if (MyAccount::IsVoca())
+            playTheWordJump();
+        else
+            playTheTrueOrFalseQuiz();
+    }
+
+    /// Where the first half leaves the learner for the second.
+    QString keptData() const { return "Tour/" + QString::fromStdString(GetParam().name()); }
+
+    /// The learner whom the first half left, back at home.
+    void goOnFromTheFirstHalf() {
+        app.server.setTutorial(true);
+        app.server.setEdition(GetParam().edition);
+        app.takeData(keptData());
+        app.launch(arguments());
+        app.waitForHome();
+        app.closeAttendance();
         settleAtHome();
         shot("HomeLater");
     }
+
+    /// How many cards of the current course the learner has.
+    static qsizetype cardsOfTheCourse() {
+        return MyAccount::UserCardItemDictionary().value(MyAccount::CurrentContentsType()).size();
+    }
+
+    /// The classroom's quiz over the unit just ended, which bars the next card, passed.
+    void passTheUnitsQuiz() {
+        tapRow(app.isShown("bt_Quiz") ? "bt_Quiz" : "bt_Retry"); // after a try in the unit's game, for keys
+        arrive("Popup_Exam/ExamStartUI");
+        app.tap("bt_Start");
+        app.waitUntil([] { return Popup_Exam::Exists() && Popup_Exam::Instance()->isRunning(); }, "the quiz's clock");
+        TutorialPlayer(app).answerTheExam();
+        app.waitFor("t_ResultScore", 10);
+        shot("UnitQuizResult", 2);
+        closeByTap("Popup_Exam", "ExamResultUI/bt_Quit");
+        settleAtHome();
+    }
+
+    /// Studies the classroom's next cards until the current course has this many, passing a unit's quiz on the way.
+    void studyUpTo(qsizetype cards) {
+        for (int lesson = 0; lesson < 40 && cardsOfTheCourse() < cards; ++lesson) {
+            if (app.isShown("bt_Quiz") || app.isShown("bt_Retry")) {
+                passTheUnitsQuiz();
+                continue;
+            }
+            tapRow("bt_Start");
+            app.waitFor("Popup_ReadyLearning1");
+            app.step(0.1);
+            if (app.isShown("Popup_UGUI_Preview")) {
+                while (app.isShown("bt_Next"))
+                    app.tap("bt_Next");
+                app.tap("bt_Confirm");
+            }
+            app.tap("Popup_ReadyLearning1/bt_Start");
+            waitForQuestion(app);
+            playToResult(app);
+            returnHome(app);
+            settleAtHome();
+        }
+        if (cardsOfTheCourse() < cards)
+            app.fail(QString("The course has %1 cards after its lessons, not %2").arg(cardsOfTheCourse()).arg(cards));
+    }
+
+    /// The shown portrait in that list that bears the name.
+    QQuickItem* portraitOf(const QString& list, const QString& name) {
+        QQuickItem* portrait = nullptr;
+        app.waitUntil(
+            [&] {
+                for (QQuickItem* item : app.findAll(list + "/portrait"))
+                    if (item->property("text").toString() == name)
+                        portrait = item;
+                return portrait != nullptr;
+            },
+            "the portrait of " + name);
+        return portrait;
+    }
+
+    /// The learner's own row of that table holds this count.
+    int mine(Server::Sql query) { return *app.server.db().value<int>(query, MyAccount::UserGUID()); }
 
     /// Friends, a friend's guestbook and a chat with them, and the rankings.
     void meetFriends() {
@@ -395,6 +475,15 @@ protected:
 
     /// A lesson in a friend's room, from home's row of friends.
     void studyInAFriendsRoom() {
+        if (!app.isShown("bt_SendCard")) {
+            // The room that the first lesson's guide opened is done: a friend is invited into another.
+            tapRow("bt_Invite");
+            arrive("Popup_UGUI_BuildingFriends");
+            app.tap(app.findAll("Popup_UGUI_BuildingFriends/tg_Toggle").first());
+            shot("FriendRoomInvite");
+            closeByTap("Popup_UGUI_BuildingFriends", "bt_Ok");
+            settleAtHome([&] { return app.isShown("bt_SendCard"); });
+        }
         tapRow("bt_SendCard");
         app.tap(app.waitFor("Popup_UGUI_BuildingFriends/bt_SendCard"));
         app.waitFor("Popup_ReadyLearning1");
@@ -403,6 +492,10 @@ protected:
             while (app.isShown("bt_Next"))
                 app.tap("bt_Next");
             app.tap("bt_Confirm");
+        }
+        if (app.stepUntil([&] { return app.isShown("Popup_SendedCardDetail"); }, 0.5)) {
+            shot("SentCard"); // the card that the learner sent to this room the turn before
+            closeByBack("Popup_SendedCardDetail");
         }
         shot("FriendRoom");
         app.tap("Popup_ReadyLearning1/bt_Start");
@@ -422,18 +515,29 @@ protected:
         }
     }
 
-    /// A study group joined from the suggestions.
+    /// A study group joined from the suggestions: one that takes anyone at once.
     void joinAGroup() {
         app.tap("bt_Group");
         arrive("Popup_UGUI_Group/BeforeJoinUI");
         expectRows("Popup_UGUI_Group/sc_Scroller", "the suggested groups");
         shot("Groups");
-        app.waitUntil([&] { return !app.findAll("Popup_UGUI_Group/sc_Scroller/portrait").isEmpty(); },
-                      "a group's mark");
-        app.tap(app.findAll("Popup_UGUI_Group/sc_Scroller/portrait").first());
+        const QString group =
+            *app.server.db().value<QString>("SELECT name FROM study_groups WHERE review = 0 ORDER BY id LIMIT 1");
+        app.tap(portraitOf("Popup_UGUI_Group/sc_Scroller", group));
         arrive("Popup_UGUI_GroupInfo");
         shot("GroupInfo");
-        closeByBack("Popup_UGUI_GroupInfo");
+        app.tap("Popup_UGUI_GroupInfo/bt_Join");
+        app.waitFor("Popup_UGUI_Group/JoinedUI");
+        app.waitUntil([&] { return app.waitForText("Popup_UGUI_Group/t_GroupName") == group; }, "the group joined");
+        const int members = *app.server.db().value<int>(
+            "SELECT count(*) FROM study_group_members m JOIN study_groups g ON g.id = m.group_id "
+            "JOIN learners l ON l.id = m.learner_id WHERE l.guid = ? AND g.name = ?",
+            MyAccount::UserGUID(), group);
+        if (members != 1)
+            app.fail("The server does not hold the learner as a member of " + group);
+        if (app.isShown("Popup_UGUI_GroupInfo"))
+            closeByBack("Popup_UGUI_GroupInfo");
+        shot("GroupJoined", 1);
         closeByBack("Popup_UGUI_Group");
     }
 
@@ -447,12 +551,26 @@ protected:
         openFromMenu("bt_Mail", "Popup_UGUI_MailBox");
         expectRows("Popup_UGUI_MailBox/sc_Mails", "the newcomer's mail");
         shot("Mail");
-        app.tap(app.findAll("MailListItem").first());
-        app.step(1);
-        for (const char* box : {"Popup_UGUI_MessageBox/bt_Ok", "Popup_GetRewards/bt_Ok"}) {
-            if (app.isShown(box))
-                app.tap(box);
-        }
+        // The welcome's rubies, claimed: the balance counts up on screen and on the server, and the mail goes.
+        constexpr Server::Sql rubies = "SELECT rubies FROM learners WHERE guid = ?";
+        const int before = mine(rubies);
+        const auto rows = [&] { return app.find("Popup_UGUI_MailBox/sc_Mails")->property("count").toInt(); };
+        const int mails = rows();
+        QQuickItem* rubyMail = nullptr;
+        for (QQuickItem* row : app.findAll("MailListItem"))
+            if (JourneyDriver::textOf(row).contains("X 50"))
+                rubyMail = row;
+        if (!rubyMail)
+            app.fail("The mailbox holds no welcome of 50 rubies");
+        app.tap(rubyMail);
+        app.waitUntil([&] { return app.waitForText("tmp_RubyCount") == QString::number(before + 50); },
+                      "the rubies counted up on screen");
+        app.waitUntil([&] { return rows() == mails - 1; }, "the claimed mail gone from the list");
+        if (mine(rubies) != before + 50 ||
+            mine("SELECT count(*) FROM mails m JOIN learners l ON l.id = m.learner_id WHERE l.guid = ? AND claimed "
+                 "AND item_count = 50") != 1)
+            app.fail("The server did not grant the mail's 50 rubies once");
+        shot("MailClaimed");
         app.tap("tg_Notice");
         expectRows("Popup_UGUI_MailBox/sc_Notices", "the team's announcements");
         closeByBack("Popup_UGUI_MailBox");
@@ -464,12 +582,19 @@ protected:
             app.tap("bt_NewChallenge");
         app.waitFor("Popup_NewChallenge", 10);
         shot("Challenges");
+        constexpr Server::Sql challengers =
+            "SELECT count(*) FROM challengers c JOIN learners l ON l.id = c.learner_id WHERE l.guid = ?";
+        const int joined = mine(challengers);
         app.tap(app.findAll("Popup_NewChallenge/bt_Join").first());
         app.waitFor("Popup_NewChallengeDetail", 10);
         shot("ChallengeDetail");
         closeByBack("Popup_NewChallengeDetail");
-        if (app.isShown("Popup_NewChallenge"))
-            closeByBack("Popup_NewChallenge");
+        if (mine(challengers) != joined + 1)
+            app.fail("The server does not count the learner in the challenge joined");
+        if (!app.isShown("Popup_NewChallenge"))
+            app.tap("bt_NewChallenge");
+        app.waitFor("Popup_NewChallenge/bt_Detail", 10); // the joined challenge's card offers its details
+        closeByBack("Popup_NewChallenge");
     }
 
     /// Builds battle sentences until the battle is over, whoever wins.
@@ -560,10 +685,6 @@ protected:
 
     /// The word-jump game of the words course, chosen in the catalogue, left from its pause box.
     void playTheWordJump() {
-        app.tap("bt_Course");
-        app.tap(app.waitFor(QString("Course_") + enumName(words())));
-        app.waitUntilGone("Popup_UGUI_Course");
-        app.waitForHome();
         tapRow("bt_JumptQuiz");
         app.tap(app.waitFor("Popup_UGUI_QuizMain/Unit1"));
         app.tap(app.waitFor("Popup_UGUI_QuizRank/bt_Start"));
@@ -586,24 +707,30 @@ protected:
 TEST_P(Tour, FromSignUpThroughTheLessonsAndTheirRooms) {
     app.bringBackNotices();
     signUpThroughTheTutorial();
-    studyACard();
-    settleAtHome();
-    lookThroughTheCards();
-    takeThePlacementTest();
-    visitTheRewards();
-    readTheBoardAndTheMail();
+    // Guides speak up at home between the visits, as they would for the learner.
+    const std::function<void()> visits[] = {
+        [&] { studyACard(); },      [&] { lookThroughTheCards(); },    [&] { takeThePlacementTest(); },
+        [&] { visitTheRewards(); }, [&] { readTheBoardAndTheMail(); }, [&] { studyUpTo(UnitCards); },
+        [&] { takeTheExam(); },     [&] { playTheUnitsGame(); }};
+    for (const auto& visit : visits) {
+        visit();
+        settleAtHome();
+    }
+    app.keepData(keptData());
 }
 
+// It goes on from where the first half left the learner.
 TEST_P(Tour, AmongOtherLearnersAndTheirGames) {
-    arriveWithCardsInBothCourses();
-    meetFriends();
-    studyInAFriendsRoom();
-    joinAGroup();
-    battle();
-    takeTheExam();
-    playTheTrueOrFalseQuiz();
-    playTheContest();
-    playTheWordJump();
+    goOnFromTheFirstHalf();
+    const std::function<void()> visits[] = {[&] { meetFriends(); },        [&] { studyInAFriendsRoom(); },
+                                            [&] { joinAGroup(); },         [&] { studyUpTo(ContestCards); },
+                                            [&] { playTheContest(); },     [&] { takeUpTheOtherKindOfCourse(); },
+                                            [&] { studyUpTo(UnitCards); }, [&] { battle(); },
+                                            [&] { playTheUnitsGame(); }};
+    for (const auto& visit : visits) {
+        visit();
+        settleAtHome();
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Everything, Tour,

@@ -293,6 +293,26 @@ void JourneyDriver::relaunchIn(LanguageType language, const QStringList& argumen
     signIn(arguments);
 }
 
+namespace {
+QString keptDataPath(const QString& name) {
+    return QCoreApplication::applicationDirPath() + "/../journey-data/" + name;
+}
+} // namespace
+
+void JourneyDriver::keepData(const QString& name) {
+    quit();
+    replaceFolder(keptDataPath(name) + "/game", dataFolder());
+    server.keepData(keptDataPath(name) + "/server");
+}
+
+void JourneyDriver::takeData(const QString& name) {
+    quit();
+    if (!QFileInfo::exists(keptDataPath(name) + "/game"))
+        throw std::runtime_error("no test has kept its data as " + name.toStdString() + " yet");
+    replaceFolder(dataFolder(), keptDataPath(name) + "/game");
+    server.takeData(keptDataPath(name) + "/server");
+}
+
 QQuickWindow& JourneyDriver::window() const {
     return m_game->window();
 }

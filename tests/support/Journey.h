@@ -69,6 +69,11 @@ public:
     /// Quits, and signs in again with the screens in that language.
     void relaunchIn(LanguageType language, const QStringList& arguments = {});
 
+    /// Quits, and keeps the game's data folder and the server's under that name, for a later test to go on from.
+    void keepData(const QString& name);
+    /// Puts the data kept under that name in place of the game's and the server's; the next launch goes on there.
+    void takeData(const QString& name);
+
     QString dataFolder() const { return m_dataFolder.path(); }
     QQuickWindow& window() const;
     /// The item that holds the scene and the popups above it, each as a child.

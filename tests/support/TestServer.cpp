@@ -13,6 +13,7 @@
 #include <QTimer>
 #include <QUuid>
 #include <arpa/inet.h>
+#include <filesystem>
 #include <httplib.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
@@ -20,6 +21,18 @@
 
 namespace {
 constexpr int PatienceSeconds = 60;
+}
+
+void replaceFolder(const QString& target, const QString& source) {
+    namespace fs = std::filesystem;
+    const fs::path from = source.toStdString();
+    const fs::path to = target.toStdString();
+    if (!fs::is_directory(from))
+        throw std::runtime_error("there is no folder " + source.toStdString() + " to copy");
+    fs::create_directories(to);
+    for (const fs::directory_entry& entry : fs::directory_iterator(to))
+        fs::remove_all(entry.path());
+    fs::copy(from, to, fs::copy_options::recursive);
 }
 
 TestServer::TestServer() {
@@ -102,6 +115,20 @@ void TestServer::stop() {
         process->waitForFinished();
         EXPECT_TRUE(process->exitStatus() == QProcess::NormalExit && process->exitCode() == 0) << "the server crashed";
     }
+}
+
+void TestServer::keepData(const QString& folder) {
+    stop();
+    m_db.reset();
+    replaceFolder(folder, dataFolder());
+    start();
+}
+
+void TestServer::takeData(const QString& folder) {
+    stop();
+    m_db.reset();
+    replaceFolder(dataFolder(), folder);
+    start();
 }
 
 void TestServer::restart() {

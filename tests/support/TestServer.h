@@ -64,6 +64,10 @@ public:
     void reviveWhenKilled();
     /// How often it has been started again so.
     int revivals() const { return m_revivals; }
+    /// Stops the server, copies its data folder into `folder`, and starts it again.
+    void keepData(const QString& folder);
+    /// Stops the server, puts the data kept in `folder` in place of its own, and starts it on them.
+    void takeData(const QString& folder);
     /// Restarts the server, if it serves another edition.
     void setEdition(LanguageType edition);
     /// Restarts the server as one for everyone, or as a development server again.
@@ -208,3 +212,6 @@ private:
     const TestServer& m_server;
     QByteArray m_cookie;
 };
+
+/// Empties `target`, making it if need be, and copies everything in `source` into it.
+void replaceFolder(const QString& target, const QString& source);
