@@ -20,7 +20,8 @@ PageFrame {
 
         RowLayout {
             Layout.alignment: Qt.AlignHCenter
-            Layout.preferredWidth: Theme.contentWidth
+            // A layout fills its column unless held: the purses end where the preview does.
+            Layout.maximumWidth: Theme.contentWidth
             spacing: Theme.gapSmall
 
             Item { Layout.fillWidth: true }

@@ -63,30 +63,6 @@ protected:
         app.screenshot("Tour/" + QString::fromStdString(GetParam().name()) + "/" + screen, settleSeconds);
     }
 
-    /// Waits until the list shows rows, which the seeded world gives it.
-    void expectRows(const QString& list, const QString& what) {
-        const auto rows = [&] {
-            const QQuickItem* shown = app.find(list);
-            return shown ? shown->property("count").toInt() : 0;
-        };
-        app.waitUntil([&] { return rows() > 0 && !app.isWaiting(); },
-                      QString("rows in %1, since the server holds %2; it is empty").arg(list, what));
-    }
-
-    /// Closes the popup by the back key, and fails if it stays.
-    void closeByBack(const QString& popup) {
-        app.waitFor(popup);
-        app.back();
-        app.waitUntil([&] { return !app.isShown(popup); }, popup + " to close by the back key; it cannot be closed", 5);
-    }
-
-    /// Closes the popup by a tap on its button, and fails if it stays.
-    void closeByTap(const QString& popup, const QString& button) {
-        app.tap(popup + "/" + button);
-        app.waitUntil([&] { return !app.isShown(popup); },
-                      popup + " to close by its " + button + "; it cannot be closed", 5);
-    }
-
     /// Taps a button of one of home's rows, scrolling the building when the row lies under the top bar.
     void tapRow(const QString& button) {
         for (int drag = 0; drag < 6 && app.isShown(button) && !app.canTap(button); ++drag) {
@@ -142,6 +118,24 @@ protected:
         return names;
     }
 
+    /// How the first lesson was, which home asks once back from a lesson when no guide talks: a tag and a word.
+    void answerTheSurvey() {
+        app.waitUntil([&] { return app.canTap("Popup_Survey/bt_Submit"); }, "the survey");
+        app.type("Popup_Survey/tmp_Input_Feedback", "A tour of every room");
+        app.tap("Popup_Survey/likeTag1");
+        shot("Survey");
+        app.closeByTap("Popup_Survey", "bt_Submit");
+        app.waitUntil(
+            [&] {
+                return mine("SELECT count(*) FROM feedback f JOIN learners l ON l.id = f.learner_id WHERE l.guid = ? "
+                            "AND f.form = 'LearningFeedback' AND f.answers LIKE '%A tour of every room%' "
+                            "AND f.answers LIKE '%\"likeTag\":[0]%'") == 1;
+            },
+            "the survey's answers on the server");
+        surveyAnswered = true;
+    }
+    bool surveyAnswered = false;
+
     /// Listens to what Nilo says at home and reads the notices that come with the arrival, until home is free.
     void settleAtHome(const std::function<bool()>& isThere = [] { return false; }) {
         const auto talk = [] {
@@ -162,11 +156,14 @@ protected:
                         else if (app.canTap("bt_Highlight"))
                             app.tap("bt_Highlight");
                     }
+                } else if (app.isShown("Popup_Survey")) {
+                    quiet = 0;
+                    answerTheSurvey();
                 } else if (app.isShown("Popup_UGUI_InAppNotice")) {
                     quiet = 0;
                     if (app.canTap("Popup_UGUI_InAppNotice/bt_Confirm")) {
                         shot("NoticeOnArrival");
-                        closeByTap("Popup_UGUI_InAppNotice", "bt_Confirm");
+                        app.closeByTap("Popup_UGUI_InAppNotice", "bt_Confirm");
                     }
                 } else if (Engine::scenes().activeSceneName() == "Learning") {
                     // The guide after the first lesson leads into a friend's room for another.
@@ -176,6 +173,7 @@ protected:
                             app.back();
                         app.step(0.3);
                     } else if (LearningManager::Exists() && LearningManager::Instance().CurrentLearning()) {
+                        waitForQuestion(app);
                         shot("GuidedLesson");
                         playToResult(app);
                     }
@@ -191,7 +189,7 @@ protected:
                     // A lesson's start, where the guide leads to a friend's room, is left to the guide a while.
                     if (popupStill > (popup == "Popup_ReadyLearning1" ? 5 : 1)) {
                         shot(popup, 0);
-                        closeByBack(popup);
+                        app.closeByBack(popup);
                         popupStill = 0;
                     }
                 }
@@ -257,18 +255,18 @@ protected:
     void lookThroughTheCards() {
         app.tap("bt_Cards");
         arrive("sc_AllCards");
-        expectRows("sc_AllCards", "the learner's cards");
+        app.expectRows("sc_AllCards", "the learner's cards");
         shot("Collection");
         app.tap(app.findAll("bt_Card").first());
         arrive("Popup_UGUI_MyCardDetail");
         shot("CardDetail");
-        closeByBack("Popup_UGUI_MyCardDetail");
+        app.closeByBack("Popup_UGUI_MyCardDetail");
         app.tap("bt_Player");
         arrive("Popup_UGUI_MyCardPlayer");
         app.tap("bt_Play");
         shot("CardPlayer", 1);
-        closeByBack("Popup_UGUI_MyCardPlayer");
-        closeByBack("Popup_UGUI_MyCard");
+        app.closeByBack("Popup_UGUI_MyCardPlayer");
+        app.closeByBack("Popup_UGUI_MyCard");
     }
 
     /// The exam over the cards studied, answered right.
@@ -281,7 +279,7 @@ protected:
         TutorialPlayer(app).answerTheExam();
         app.waitFor("t_ResultScore", 10);
         shot("ExamResult", 2);
-        closeByTap("Popup_Exam", "ExamResultUI/bt_Quit");
+        app.closeByTap("Popup_Exam", "ExamResultUI/bt_Quit");
     }
 
     /// The placement test from the catalogue, where nothing is known.
@@ -301,11 +299,9 @@ protected:
         }
         app.waitUntil([&] { return app.canTap("bt_RecommendCourse"); }, "the placement test's level", 10);
         shot("PlacementResult", 1);
-        closeByTap("Popup_PlacementLearning", "bt_RecommendCourse");
-        if (app.isShown("Popup_UGUI_Course")) { // a tab's page, which the home tab closes
-            app.tap("bt_Home");
-            app.waitUntil([&] { return !app.isShown("Popup_UGUI_Course"); }, "the courses to close by the home tab");
-        }
+        app.closeByTap("Popup_PlacementLearning", "bt_RecommendCourse");
+        // The courses, from which the test was taken, come back after it; their list is loaded again first.
+        app.closeByBack("Popup_UGUI_Course");
         app.waitForHome();
     }
 
@@ -314,7 +310,7 @@ protected:
         app.tap("bt_Notice");
         arrive("Popup_UGUI_InAppNotice/tmp_Notice");
         shot("Notice");
-        closeByTap("Popup_UGUI_InAppNotice", "bt_Confirm");
+        app.closeByTap("Popup_UGUI_InAppNotice", "bt_Confirm");
 
         app.tap("TopUI/portrait");
         arrive("Popup_UGUI_MyInfo/MyInfoPage");
@@ -327,17 +323,17 @@ protected:
         app.tap("bt_Attendance");
         arrive("Popup_UGUI_Calendar");
         shot("AttendanceCalendar");
-        closeByBack("Popup_UGUI_Calendar");
-        closeByBack("Popup_UGUI_MyInfo");
+        app.closeByBack("Popup_UGUI_Calendar");
+        app.closeByBack("Popup_UGUI_MyInfo");
 
         openFromMenu("bt_Quest", "Popup_UGUI_QuestList");
-        expectRows("Popup_UGUI_QuestList/sc_Scrollers", "the day's quests");
+        app.expectRows("Popup_UGUI_QuestList/sc_Scrollers", "the day's quests");
         shot("Quests");
-        closeByTap("Popup_UGUI_QuestList", "bt_Close");
+        app.closeByTap("Popup_UGUI_QuestList", "bt_Close");
 
         openFromMenu("bt_Shop", "Popup_UGUI_Shop");
         shot("Shop");
-        closeByBack("Popup_UGUI_Shop");
+        app.closeByBack("Popup_UGUI_Shop");
     }
 
     /// A course of the other kind than the tutorial's: of sentences after words, or of words after sentences.
@@ -393,7 +389,7 @@ protected:
         TutorialPlayer(app).answerTheExam();
         app.waitFor("t_ResultScore", 10);
         shot("UnitQuizResult", 2);
-        closeByTap("Popup_Exam", "ExamResultUI/bt_Quit");
+        app.closeByTap("Popup_Exam", "ExamResultUI/bt_Quit");
         settleAtHome();
     }
 
@@ -443,11 +439,11 @@ protected:
     void meetFriends() {
         app.tap("bt_Friends");
         arrive("Popup_UGUI_Friends");
-        expectRows("Popup_UGUI_Friends/sc_Scroller", "the learner's friends");
+        app.expectRows("Popup_UGUI_Friends/sc_Scroller", "the learner's friends");
         shot("Friends");
         app.tap(JourneyFriends::portraitOf(app, JourneyFriends::firstFriend(app)));
         arrive("Popup_UGUI_MyInfo/MyInfoGuestbook");
-        expectRows("Popup_UGUI_MyInfo/sc_Guestbook", "the friend's guestbook");
+        app.expectRows("Popup_UGUI_MyInfo/sc_Guestbook", "the friend's guestbook");
         app.type("input_Post", "Hello from the tour");
         app.tap("Popup_UGUI_MyInfo/bt_Post");
         app.tap("bt_Yes");
@@ -463,14 +459,14 @@ protected:
         app.server.advanceClock(6);
         app.waitFor("Popup_UGUI_Chatroom/t_OtherMessage", 21);
         shot("Chat");
-        closeByBack("Popup_UGUI_Chatroom");
-        closeByBack("Popup_UGUI_MyInfo");
-        closeByBack("Popup_UGUI_Friends");
+        app.closeByBack("Popup_UGUI_Chatroom");
+        app.closeByBack("Popup_UGUI_MyInfo");
+        app.closeByBack("Popup_UGUI_Friends");
 
         openFromMenu("bt_Ranking", "Popup_UGUI_Ranking");
-        expectRows("Popup_UGUI_Ranking/sc_Ranking", "the week's rankings");
+        app.expectRows("Popup_UGUI_Ranking/sc_Ranking", "the week's rankings");
         shot("Rankings");
-        closeByBack("Popup_UGUI_Ranking");
+        app.closeByBack("Popup_UGUI_Ranking");
     }
 
     /// A lesson in a friend's room, from home's row of friends.
@@ -481,7 +477,7 @@ protected:
             arrive("Popup_UGUI_BuildingFriends");
             app.tap(app.findAll("Popup_UGUI_BuildingFriends/tg_Toggle").first());
             shot("FriendRoomInvite");
-            closeByTap("Popup_UGUI_BuildingFriends", "bt_Ok");
+            app.closeByTap("Popup_UGUI_BuildingFriends", "bt_Ok");
             settleAtHome([&] { return app.isShown("bt_SendCard"); });
         }
         tapRow("bt_SendCard");
@@ -495,7 +491,7 @@ protected:
         }
         if (app.stepUntil([&] { return app.isShown("Popup_SendedCardDetail"); }, 0.5)) {
             shot("SentCard"); // the card that the learner sent to this room the turn before
-            closeByBack("Popup_SendedCardDetail");
+            app.closeByBack("Popup_SendedCardDetail");
         }
         shot("FriendRoom");
         app.tap("Popup_ReadyLearning1/bt_Start");
@@ -505,13 +501,13 @@ protected:
         app.step(2);
         if (app.isShown("Popup_NewRank")) {
             shot("NewRank", 3);
-            closeByTap("Popup_NewRank", "bt_Ok");
+            app.closeByTap("Popup_NewRank", "bt_Ok");
         }
         returnHome(app);
         // The list of friends comes back, for a card to another friend.
         if (app.stepUntil([&] { return app.isShown("Popup_UGUI_BuildingFriends"); }, 3)) {
             shot("FriendRooms");
-            closeByBack("Popup_UGUI_BuildingFriends");
+            app.closeByBack("Popup_UGUI_BuildingFriends");
         }
     }
 
@@ -519,7 +515,7 @@ protected:
     void joinAGroup() {
         app.tap("bt_Group");
         arrive("Popup_UGUI_Group/BeforeJoinUI");
-        expectRows("Popup_UGUI_Group/sc_Scroller", "the suggested groups");
+        app.expectRows("Popup_UGUI_Group/sc_Scroller", "the suggested groups");
         shot("Groups");
         const QString group =
             *app.server.db().value<QString>("SELECT name FROM study_groups WHERE review = 0 ORDER BY id LIMIT 1");
@@ -536,20 +532,20 @@ protected:
         if (members != 1)
             app.fail("The server does not hold the learner as a member of " + group);
         if (app.isShown("Popup_UGUI_GroupInfo"))
-            closeByBack("Popup_UGUI_GroupInfo");
+            app.closeByBack("Popup_UGUI_GroupInfo");
         shot("GroupJoined", 1);
-        closeByBack("Popup_UGUI_Group");
+        app.closeByBack("Popup_UGUI_Group");
     }
 
     /// The board, and the mailbox with a reward claimed.
     void readTheBoardAndTheMail() {
         openFromMenu("bt_Board", "Popup_UGUI_Board");
-        expectRows("Popup_UGUI_Board/sc_Scrollers", "the learners' posts");
+        app.expectRows("Popup_UGUI_Board/sc_Scrollers", "the learners' posts");
         shot("Board");
-        closeByBack("Popup_UGUI_Board");
+        app.closeByBack("Popup_UGUI_Board");
 
         openFromMenu("bt_Mail", "Popup_UGUI_MailBox");
-        expectRows("Popup_UGUI_MailBox/sc_Mails", "the newcomer's mail");
+        app.expectRows("Popup_UGUI_MailBox/sc_Mails", "the newcomer's mail");
         shot("Mail");
         // The welcome's rubies, claimed: the balance counts up on screen and on the server, and the mail goes.
         constexpr Server::Sql rubies = "SELECT rubies FROM learners WHERE guid = ?";
@@ -572,8 +568,8 @@ protected:
             app.fail("The server did not grant the mail's 50 rubies once");
         shot("MailClaimed");
         app.tap("tg_Notice");
-        expectRows("Popup_UGUI_MailBox/sc_Notices", "the team's announcements");
-        closeByBack("Popup_UGUI_MailBox");
+        app.expectRows("Popup_UGUI_MailBox/sc_Notices", "the team's announcements");
+        app.closeByBack("Popup_UGUI_MailBox");
     }
 
     /// The month's challenges, which the guide at home opens, one joined.
@@ -588,13 +584,13 @@ protected:
         app.tap(app.findAll("Popup_NewChallenge/bt_Join").first());
         app.waitFor("Popup_NewChallengeDetail", 10);
         shot("ChallengeDetail");
-        closeByBack("Popup_NewChallengeDetail");
+        app.closeByBack("Popup_NewChallengeDetail");
         if (mine(challengers) != joined + 1)
             app.fail("The server does not count the learner in the challenge joined");
         if (!app.isShown("Popup_NewChallenge"))
             app.tap("bt_NewChallenge");
         app.waitFor("Popup_NewChallenge/bt_Detail", 10); // the joined challenge's card offers its details
-        closeByBack("Popup_NewChallenge");
+        app.closeByBack("Popup_NewChallenge");
     }
 
     /// Builds battle sentences until the battle is over, whoever wins.
@@ -632,7 +628,7 @@ protected:
 
         app.tap("bt_PVP");
         arrive("Popup_UGUI_BattleInvite");
-        expectRows("Popup_UGUI_BattleInvite/sc_Scroller_Members", "the learner's friends");
+        app.expectRows("Popup_UGUI_BattleInvite/sc_Scroller_Members", "the learner's friends");
         shot("BattleInvite");
         app.tap(app.findAll("Popup_UGUI_BattleInvite/sc_cell_User/bt_Battle").at(0));
         app.server.advanceClock(4);
@@ -647,6 +643,8 @@ protected:
         app.tap(app.waitFor("Popup_UGUI_QuizMain/Unit1"));
         shot("QuizHub");
         arrive("Popup_UGUI_QuizRank");
+        app.waitUntil([&] { return app.isShown("Popup_UGUI_QuizRank/Rank1"); },
+                      "rows in the unit's ranking, since the seeded learners have played it; it is empty");
         shot("QuizRank");
         app.tap("Popup_UGUI_QuizRank/bt_Start");
         app.waitFor("bt_O");
@@ -687,7 +685,8 @@ protected:
     void playTheWordJump() {
         tapRow("bt_JumptQuiz");
         app.tap(app.waitFor("Popup_UGUI_QuizMain/Unit1"));
-        app.tap(app.waitFor("Popup_UGUI_QuizRank/bt_Start"));
+        app.waitFor("Popup_UGUI_QuizRank/Rank1");
+        app.tap("Popup_UGUI_QuizRank/bt_Start");
         app.waitFor("VocaJumpCharacter");
         app.waitUntil([] { return VocaJumpManager::Instance().isTouchable(); }, "the start");
         for (const QChar letter : VocaJumpManager::Instance().TargetBlock()->missingLetters())

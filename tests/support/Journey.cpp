@@ -98,11 +98,49 @@ bool hasName(const QQuickItem* item, const QStringList& path) {
     return part == 0;
 }
 
-/// A text that reads like a key of the string table: words joined by underscores, with no blank. A key that the
-/// table lacks is shown as "STR(key)", but a view or a controller that forgets to look one up shows the key itself.
-bool looksLikeKey(const QString& text) {
+/// The words that the courses teach, which lessons, games and cards show as they stand.
+const QSet<QString>& courseWords() {
+    static const QSet<QString> words = [] {
+        static const QRegularExpression Word(R"([A-Za-z]+)");
+        QSet<QString> found;
+        for (const QFileInfo& file : QDir(LUMORA_SAMPLE_COURSES).entryInfoList({"*.txt"}, QDir::Files)) {
+            QFile course(file.filePath());
+            if (!course.open(QIODevice::ReadOnly))
+                continue;
+            for (const QRegularExpressionMatch& match : Word.globalMatch(QString::fromUtf8(course.readAll())))
+                found.insert(match.captured());
+        }
+        return found;
+    }();
+    return words;
+}
+
+/// Whether the item holds words: a title, a message or a button's label. Elsewhere a number is a count, a score or
+/// a time, whatever key of the table it equals.
+bool holdsWords(const QQuickItem* item, const QString& text) {
+    static const QRegularExpression Wordy(R"(title|desc|message|msg|notice|guide|explain)",
+                                          QRegularExpression::CaseInsensitiveOption);
+    if (Wordy.match(item->objectName()).hasMatch())
+        return true;
+    const QQuickItem* button = item->parentItem();
+    for (int level = 0; button && level < 3 && !button->inherits("QQuickAbstractButton"); ++level)
+        button = button->parentItem();
+    return button && button->inherits("QQuickAbstractButton") && button->property("text").toString() == text;
+}
+
+/// Whether the text is a key of the string table in place of the key's text. A key that the table lacks is shown as
+/// "STR(key)", but a view or a controller that forgets to look one up shows the key itself: words joined by
+/// underscores, whether the table has them or not, a single word that the table has and no course teaches, or a
+/// number that the table has where words belong.
+bool isShownKey(const QQuickItem* item, const QString& text) {
     static const QRegularExpression Key(R"(^[A-Za-z][A-Za-z0-9]*(_[A-Za-z0-9]+)+_?$)");
-    return text.contains('_') && (StringTable::IsExist(text) || Key.match(text).hasMatch());
+    if (text.contains('_'))
+        return StringTable::IsExist(text) || Key.match(text).hasMatch();
+    if (!StringTable::IsExist(text) || StringTable::GetString(text) == text)
+        return false;
+    bool isNumber = false;
+    text.toLongLong(&isNumber);
+    return isNumber ? holdsWords(item, text) : !courseWords().contains(text);
 }
 
 /// A placeholder such as "{0}" or "{1:N0}" stays in a text whose argument never came.
@@ -129,7 +167,7 @@ QString screenFault(const QQuickItem* item) {
         // Icons are drawn as the names of their glyphs, and what the learner types is their own.
         const bool isIcon = item->property("font").value<QFont>().family() == "Material Icons";
         const bool isTyped = item->inherits("QQuickTextInput") || item->inherits("QQuickTextEdit");
-        if (!isIcon && !isTyped && looksLikeKey(text.trimmed()))
+        if (!isIcon && !isTyped && isShownKey(item, text.trimmed()))
             return "A string key is on screen in place of its text: " + text + " at " + pathOf(item);
         if (hasUnfilledPlaceholder(text))
             return "A text on screen has a placeholder that was never filled: " + text + " at " + pathOf(item);
@@ -403,6 +441,34 @@ QString JourneyDriver::waitForText(const QString& name, double timeout) {
 
 void JourneyDriver::waitUntilTextShows(const QString& text, double timeout) {
     waitUntil([&] { return showsText(text); }, '"' + text + '"', timeout);
+}
+
+void JourneyDriver::expectRows(const QString& list, const QString& what, double timeout) {
+    const auto rows = [&] {
+        const QQuickItem* shown = find(list);
+        return shown ? shown->property("count").toInt() : 0;
+    };
+    waitUntil([&] { return rows() > 0 && !isWaiting(); },
+              QString("rows in %1, since the server holds %2; it is empty").arg(list, what), timeout);
+}
+
+namespace {
+/// How long a popup may take to close.
+constexpr double ClosingTime = 5;
+} // namespace
+
+void JourneyDriver::closeByBack(const QString& popup) {
+    waitFor(popup);
+    // While the game waits, its spinner keeps the back key from the popups, and the learner waits too.
+    waitUntil([this] { return !isWaiting(); }, "the game to stop waiting");
+    back();
+    waitUntil([&] { return !isShown(popup); }, popup + " to close by the back key; it cannot be closed", ClosingTime);
+}
+
+void JourneyDriver::closeByTap(const QString& popup, const QString& button) {
+    tap(popup + "/" + button);
+    waitUntil([&] { return !isShown(popup); }, popup + " to close by its " + button + "; it cannot be closed",
+              ClosingTime);
 }
 
 QQuickItem* JourneyDriver::reach(const std::function<QList<QQuickItem*>()>& candidates, const QString& what) {

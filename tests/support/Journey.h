@@ -102,6 +102,13 @@ public:
     QString waitForText(const QString& name, double timeout = Patience);
     void waitUntilTextShows(const QString& text, double timeout = Patience);
 
+    /// Waits until the list shows rows, since the server holds `what` for it, and fails if it stays empty.
+    void expectRows(const QString& list, const QString& what, double timeout = Patience);
+    /// Closes the popup by the back key once the game no longer waits, and fails if it stays.
+    void closeByBack(const QString& popup);
+    /// Closes the popup by a tap on one of its buttons, and fails if it stays.
+    void closeByTap(const QString& popup, const QString& button);
+
     /// Waits until the item is visible, enabled, uncovered and at rest, scrolling to it if need be, and taps it.
     void tap(const QString& name);
     void tap(QQuickItem* item);
