@@ -27,7 +27,6 @@
 #include "support/JourneyTutorial.h"
 #include "support/Voice.h"
 #include "tables/StringTable.h"
-#include "tables/UtilContents.h"
 #include "tutorial/runners/TutorialPlayMaker.h"
 #include "ui/popup/PopupBaseManager.h"
 
@@ -338,9 +337,10 @@ protected:
 
     /// A course of the other kind than the tutorial's: of sentences after words, or of words after sentences.
     ContentsType otherKindOfCourse() const {
-        if (UtilContents::IsOnlyVoca(MyAccount::CurrentContentsType()))
-            return isKoreanEdition() ? ContentsType::EverydayKorean : ContentsType::EverydayLife;
-        return isKoreanEdition() ? ContentsType::KoreanWords : ContentsType::TravelWords;
+        const bool isOfWords = MyAccount::IsVoca();
+        if (isKoreanEdition())
+            return isOfWords ? ContentsType::EverydayKorean : ContentsType::KoreanWords;
+        return isOfWords ? ContentsType::EverydayLife : ContentsType::TravelWords;
     }
 
     /// The other kind of course, chosen in the catalogue.
@@ -354,10 +354,11 @@ protected:
 
     /// The game over the current course's first unit: word jump in a course of words, else the true-or-false quiz.
     void playTheUnitsGame() {
-        if (MyAccount::IsVoca())
+        if (MyAccount::IsVoca()) {
             playTheWordJump();
-        else
-            playTheTrueOrFalseQuiz();
+            return;
+        }
+        playTheTrueOrFalseQuiz();
     }
 
     /// Where the first half leaves the learner for the second.
@@ -658,7 +659,7 @@ protected:
                 return app.isShown("OXQuizResultUI/bt_Close");
             },
             "the quiz's result", 90);
-        shot("OXQuizResult", 2);
+        shot("OXQuizResult", 4); // once its score has counted up and its rows have come in
         app.tap("OXQuizResultUI/bt_Close");
         app.waitForHome();
     }
