@@ -85,16 +85,22 @@ function(lumora_tests program)
     gtest_discover_tests(${program} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES ${filter})
 endfunction()
 
-# lumora_ordered_test(<program> <first test> <second test> <fixture>): two tests of the program, the second of which
-# goes on from where the first left off, so that ctest runs the first before it, also when it is asked for alone.
-function(lumora_ordered_test program first second fixture)
-    foreach(name ${first} ${second})
+# lumora_test_chain(<program> <fixture> <test>...): tests of the program each of which goes on from where the one
+# before left off, so that ctest runs those before it first, also when it is asked for one alone.
+function(lumora_test_chain program fixture)
+    set(before)
+    set(part 0)
+    foreach(name ${ARGN})
         add_test(NAME ${name} COMMAND ${program} --gtest_filter=${name} --gtest_also_run_disabled_tests)
         set_tests_properties(${name} PROPERTIES WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
                                                 SKIP_REGULAR_EXPRESSION "\\[  SKIPPED \\]")
+        if(before)
+            set_tests_properties(${name} PROPERTIES FIXTURES_REQUIRED ${fixture}_${before})
+        endif()
+        math(EXPR part "${part} + 1")
+        set_tests_properties(${name} PROPERTIES FIXTURES_SETUP ${fixture}_${part})
+        set(before ${part})
     endforeach()
-    set_tests_properties(${first} PROPERTIES FIXTURES_SETUP ${fixture})
-    set_tests_properties(${second} PROPERTIES FIXTURES_REQUIRED ${fixture})
 endfunction()
 
 function(_lumora_select result pattern)

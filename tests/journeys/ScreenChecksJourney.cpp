@@ -51,7 +51,6 @@ TEST_F(ScreenChecks, EachKindOfFaultOnScreenFailsTheJourney) {
         {"a key of one word", R"(Label { text: "bookmark" })", "string key is on screen"},
         {"a key that is a number, as a title", R"(Label { objectName: "t_Title"; text: "1087" })",
          "string key is on screen"},
-        {"a key that is a number, as a button's label", R"(PrimaryButton { text: "1087" })", "string key is on screen"},
         {"a key that the table lacks", R"qml(Label { text: "STR(nothing_of_the_kind)" })qml", "raw string key"},
         {"a placeholder left unfilled", R"(Label { text: "Only {0} left" })", "placeholder that was never filled"},
         {"a picture that is not there", R"(Image { source: "qrc:/nowhere/nothing.png" })", "picture is missing"},
@@ -75,6 +74,7 @@ TEST_F(ScreenChecks, WhatOnlyLooksLikeAFaultPasses) {
         QByteArray widgets;
     } lookAlikes[] = {
         {"a count that equals a key", R"(Label { objectName: "t_Count"; text: "1087" })"},
+        {"a price on a button that equals a key", R"(PrimaryButton { text: "25" })"},
         {"a word that a course teaches and the table holds", R"(Label { text: "review" })"},
         {"a key that the learner typed", R"(TextInput { text: "friends_empty" })"},
         {"braces that hold no number", R"(Label { text: "{name} and {}" })"},

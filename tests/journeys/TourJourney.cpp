@@ -361,19 +361,28 @@ protected:
         playTheTrueOrFalseQuiz();
     }
 
-    /// Where the first half leaves the learner for the second.
-    QString keptData() const { return "Tour/" + QString::fromStdString(GetParam().name()); }
+    /// Where a part of the tour leaves the learner for the next.
+    QString keptData(int part) const {
+        return QString("Tour/%1/%2").arg(QString::fromStdString(GetParam().name())).arg(part);
+    }
 
-    /// The learner whom the first half left, back at home.
-    void goOnFromTheFirstHalf() {
+    /// The learner whom the part before left, back at home.
+    void goOnFrom(int part) {
         app.server.setTutorial(true);
         app.server.setEdition(GetParam().edition);
-        app.takeData(keptData());
+        app.takeData(keptData(part));
         app.launch(arguments());
         app.waitForHome();
         app.closeAttendance();
         settleAtHome();
-        shot("HomeLater");
+    }
+
+    /// Each visit, with what guides and notices say at home after it, as they would to the learner.
+    void visit(std::initializer_list<std::function<void()>> visits) {
+        for (const auto& each : visits) {
+            each();
+            settleAtHome();
+        }
     }
 
     /// How many cards of the current course the learner has.
@@ -704,33 +713,29 @@ protected:
     }
 };
 
+// The tour comes in three parts, each of which goes on from the data that the one before kept.
 TEST_P(Tour, FromSignUpThroughTheLessonsAndTheirRooms) {
     app.bringBackNotices();
     signUpThroughTheTutorial();
-    // Guides speak up at home between the visits, as they would for the learner.
-    const std::function<void()> visits[] = {
-        [&] { studyACard(); },      [&] { lookThroughTheCards(); },    [&] { takeThePlacementTest(); },
-        [&] { visitTheRewards(); }, [&] { readTheBoardAndTheMail(); }, [&] { studyUpTo(UnitCards); },
-        [&] { takeTheExam(); },     [&] { playTheUnitsGame(); }};
-    for (const auto& visit : visits) {
-        visit();
-        settleAtHome();
-    }
-    app.keepData(keptData());
+    visit({[&] { studyACard(); }, [&] { lookThroughTheCards(); }, [&] { takeThePlacementTest(); },
+           [&] { visitTheRewards(); }, [&] { readTheBoardAndTheMail(); }, [&] { studyUpTo(UnitCards); },
+           [&] { takeTheExam(); }, [&] { playTheUnitsGame(); }});
+    EXPECT_TRUE(surveyAnswered) << "the survey after the first lessons never came";
+    app.keepData(keptData(1));
 }
 
-// It goes on from where the first half left the learner.
 TEST_P(Tour, AmongOtherLearnersAndTheirGames) {
-    goOnFromTheFirstHalf();
-    const std::function<void()> visits[] = {[&] { meetFriends(); },        [&] { studyInAFriendsRoom(); },
-                                            [&] { joinAGroup(); },         [&] { studyUpTo(ContestCards); },
-                                            [&] { playTheContest(); },     [&] { takeUpTheOtherKindOfCourse(); },
-                                            [&] { studyUpTo(UnitCards); }, [&] { battle(); },
-                                            [&] { playTheUnitsGame(); }};
-    for (const auto& visit : visits) {
-        visit();
-        settleAtHome();
-    }
+    goOnFrom(1);
+    shot("HomeLater");
+    visit({[&] { meetFriends(); }, [&] { studyInAFriendsRoom(); }, [&] { joinAGroup(); },
+           [&] { studyUpTo(ContestCards); }, [&] { playTheContest(); }});
+    app.keepData(keptData(2));
+}
+
+TEST_P(Tour, InACourseOfTheOtherKind) {
+    goOnFrom(2);
+    visit({[&] { takeUpTheOtherKindOfCourse(); }, [&] { studyUpTo(UnitCards); }, [&] { battle(); },
+           [&] { playTheUnitsGame(); }});
 }
 
 INSTANTIATE_TEST_SUITE_P(Everything, Tour,

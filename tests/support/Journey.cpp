@@ -115,17 +115,12 @@ const QSet<QString>& courseWords() {
     return words;
 }
 
-/// Whether the item holds words: a title, a message or a button's label. Elsewhere a number is a count, a score or
-/// a time, whatever key of the table it equals.
-bool holdsWords(const QQuickItem* item, const QString& text) {
+/// Whether the item holds words by its name: a title, a description or a message. Elsewhere a number is a count, a
+/// price, a day or a score, whatever key of the table it equals.
+bool holdsWords(const QQuickItem* item) {
     static const QRegularExpression Wordy(R"(title|desc|message|msg|notice|guide|explain)",
                                           QRegularExpression::CaseInsensitiveOption);
-    if (Wordy.match(item->objectName()).hasMatch())
-        return true;
-    const QQuickItem* button = item->parentItem();
-    for (int level = 0; button && level < 3 && !button->inherits("QQuickAbstractButton"); ++level)
-        button = button->parentItem();
-    return button && button->inherits("QQuickAbstractButton") && button->property("text").toString() == text;
+    return Wordy.match(item->objectName()).hasMatch();
 }
 
 /// Whether the text is a key of the string table in place of the key's text. A key that the table lacks is shown as
@@ -140,7 +135,7 @@ bool isShownKey(const QQuickItem* item, const QString& text) {
         return false;
     bool isNumber = false;
     text.toLongLong(&isNumber);
-    return isNumber ? holdsWords(item, text) : !courseWords().contains(text);
+    return isNumber ? holdsWords(item) : !courseWords().contains(text);
 }
 
 /// A placeholder such as "{0}" or "{1:N0}" stays in a text whose argument never came.
