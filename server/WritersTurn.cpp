@@ -87,6 +87,17 @@ void WritersTurn::serve(const std::stop_token& stop) {
 
 void WritersTurn::commitTogether(const std::vector<Waiting*>& group) {
     Database& db = *group.front()->db;
+    // A request whose write was undone is told so only once the transaction is over: its caller may go on at once on
+    // the same connection, as every caller does with a database in memory.
+    struct Refused {
+        std::vector<Waiting*> waiting;
+        Refused() = default;
+        Q_DISABLE_COPY_MOVE(Refused)
+        ~Refused() {
+            for (Waiting* each : waiting)
+                each->done.release();
+        }
+    } refused;
     std::vector<Waiting*> kept; ///< Whose changes wait for the commit.
     size_t next = 0;
     try {
@@ -112,12 +123,12 @@ void WritersTurn::commitTogether(const std::vector<Waiting*>& group) {
                     const std::scoped_lock lock(m_mutex);
                     m_waiting.insert(m_waiting.begin(), again.begin(), again.end());
                 }
-                waiting.done.release();
+                refused.waiting.push_back(&waiting);
                 return;
             }
             db.run("ROLLBACK TO request");
             db.run("RELEASE request");
-            waiting.done.release();
+            refused.waiting.push_back(&waiting);
         }
         transaction.commit();
     } catch (...) {
