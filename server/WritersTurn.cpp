@@ -32,19 +32,16 @@ WritersTurn::~WritersTurn() {
 
 bool WritersTurn::write(Database& db, const Write& write) {
     Waiting waiting{.db = &db, .write = &write};
-    {
-        const std::scoped_lock lock(m_mutex);
-        m_waiting.push_back(&waiting);
-    }
-    m_queued.notify_one();
-    waiting.done.acquire();
-    if (waiting.failure)
-        std::rethrow_exception(waiting.failure);
+    await(waiting);
     return waiting.isAnswered;
 }
 
 void WritersTurn::between(const std::function<void()>& work) {
     Waiting waiting{.work = &work};
+    await(waiting);
+}
+
+void WritersTurn::await(Waiting& waiting) {
     {
         const std::scoped_lock lock(m_mutex);
         m_waiting.push_back(&waiting);

@@ -37,6 +37,8 @@ public:
 private:
     struct Waiting;
 
+    /// Queues one and waits for its turn to be over; throws what it failed with.
+    void await(Waiting& waiting);
     void serve(const std::stop_token& stop);
     void commitTogether(const std::vector<Waiting*>& group);
 
