@@ -9,6 +9,14 @@
 
 MyInfoStudy::MyInfoStudy(QObject* parent) : QObject(parent) {}
 
+// The rows drawn for the cells may outlast the profile by a frame: the cells go after them, not with this.
+MyInfoStudy::~MyInfoStudy() {
+    for (CourseListItem* cell : std::as_const(m_items)) {
+        cell->setParent(nullptr);
+        destroyAtFrameEnd(cell);
+    }
+}
+
 bool MyInfoStudy::rowCells() {
     return AppConfig::Instance().CountryType == CountryType::Korea;
 }

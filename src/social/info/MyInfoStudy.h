@@ -17,6 +17,7 @@ class MyInfoStudy : public QObject {
     Q_PROPERTY(bool loading MEMBER m_isLoading NOTIFY changed)
 public:
     explicit MyInfoStudy(QObject* parent);
+    ~MyInfoStudy() override;
 
     void Init(bool isMe, const QByteArray& userGUID);
     /// Shows an answer's courses.
