@@ -364,9 +364,17 @@ void playWordJump(JourneyDriver& app, PopupLog& popups, FrameRecorder& recorder,
     for (int tenth = 0; tenth < 100 && game()->isRunning(); ++tenth)
         app.step(0.1);
     recorder.into = nullptr;
+    // Between the fever and the run after it the game takes no touch for a moment, its pause included.
+    app.waitUntil([&] { return !game()->isRunning() || game()->isTouchable(); }, "the game to take a touch or end");
     if (game()->isRunning()) {
-        popups.tap("bt_Pause", "Popup_QuizPause");
-        app.tap("Popup_QuizPause/bt_Exit");
+        try {
+            popups.tap("bt_Pause", "Popup_QuizPause");
+            app.tap("Popup_QuizPause/bt_Exit");
+        } catch (const std::exception&) {
+            // Its time or its fall may end the game while the tap waits; then it goes to its result alone.
+            if (game()->isRunning())
+                throw;
+        }
     }
     app.tap(app.waitFor("VocaJumpResultUI/bt_Close"));
     goHome(app);
