@@ -33,13 +33,7 @@ protected:
     /// From home, through the ready popup.
     void enter(const QString& roomButton) {
         app.tap(roomButton);
-        app.waitFor("Popup_ReadyLearning1");
-        app.step(0.1);
-        if (app.isShown("Popup_UGUI_Preview")) {
-            while (app.isShown("bt_Next"))
-                app.tap("bt_Next");
-            app.tap("bt_Confirm");
-        }
+        passTheReadyPopupsPreview(app);
         app.tap("Popup_ReadyLearning1/bt_Start");
         waitForQuestion(app);
     }

@@ -32,13 +32,7 @@ protected:
             },
             "the room with " + nickname);
         app.tap(enter);
-        app.waitFor("Popup_ReadyLearning1");
-        app.step(0.1);
-        if (app.isShown("Popup_UGUI_Preview")) {
-            while (app.isShown("bt_Next"))
-                app.tap("bt_Next");
-            app.tap("bt_Confirm");
-        }
+        passTheReadyPopupsPreview(app);
     }
 
     /// Each of the two has a room with the other, in which it is their turn.

@@ -411,13 +411,7 @@ protected:
                 continue;
             }
             tapRow("bt_Start");
-            app.waitFor("Popup_ReadyLearning1");
-            app.step(0.1);
-            if (app.isShown("Popup_UGUI_Preview")) {
-                while (app.isShown("bt_Next"))
-                    app.tap("bt_Next");
-                app.tap("bt_Confirm");
-            }
+            passTheReadyPopupsPreview(app);
             app.tap("Popup_ReadyLearning1/bt_Start");
             waitForQuestion(app);
             playToResult(app);
@@ -492,13 +486,7 @@ protected:
         }
         tapRow("bt_SendCard");
         app.tap(app.waitFor("Popup_UGUI_BuildingFriends/bt_SendCard"));
-        app.waitFor("Popup_ReadyLearning1");
-        app.step(0.1);
-        if (app.isShown("Popup_UGUI_Preview")) {
-            while (app.isShown("bt_Next"))
-                app.tap("bt_Next");
-            app.tap("bt_Confirm");
-        }
+        passTheReadyPopupsPreview(app);
         if (app.stepUntil([&] { return app.isShown("Popup_SendedCardDetail"); }, 0.5)) {
             shot("SentCard"); // the card that the learner sent to this room the turn before
             app.closeByBack("Popup_SendedCardDetail");

@@ -62,6 +62,16 @@ void signInAs(JourneyDriver& app, const LearnerSetup& learner) {
     app.signIn(learner.arguments);
 }
 
+void passTheReadyPopupsPreview(JourneyDriver& app) {
+    app.waitFor("Popup_ReadyLearning1");
+    app.step(0.1);
+    if (app.isShown("Popup_UGUI_Preview")) {
+        while (app.isShown("bt_Next"))
+            app.tap("bt_Next");
+        app.tap("bt_Confirm");
+    }
+}
+
 void startLesson(JourneyDriver& app, const LessonSetup& lesson) {
     loadCard(app, lesson.card);
     auto& info = LearningInfo::Instance();

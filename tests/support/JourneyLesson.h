@@ -29,6 +29,8 @@ struct LessonSetup {
 
 /// Starts the game and leaves that learner at home.
 void signInAs(JourneyDriver& app, const LearnerSetup& learner = {});
+/// Waits for the ready popup and pages through the card's preview when one opens over it.
+void passTheReadyPopupsPreview(JourneyDriver& app);
 /// Opens a lesson on a card of the current course, without the popups that lead to it. A friend room is the first one.
 void startLesson(JourneyDriver& app, const LessonSetup& lesson = {});
 
