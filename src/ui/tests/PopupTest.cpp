@@ -61,7 +61,19 @@ protected:
         step();
     }
 
+    /// From now on each frame begins with more work of its own than leaves room for a slice of a popup that is built
+    /// over frames, for as long as `isBusy` stays set.
+    void keepFramesBusy() {
+        isBusy = true;
+        constexpr qint64 Busy = 2'000'000; // nanoseconds
+        QObject::connect(&GameClock::instance(), &GameClock::frameStarted, &owner, [this] {
+            for (const qint64 start = threadTime(); isBusy && threadTime() - start < Busy;) {
+            }
+        });
+    }
+
     QObject owner;
+    bool isBusy = false;
 };
 
 TEST_F(Popups, ASingleInstanceComesToTheFrontInsteadOfOpeningAgain) {
@@ -201,12 +213,7 @@ TEST_F(Popups, APopupBuiltOverFramesWaitsOutFramesThatAreBusyButNotForLong) {
     QQuickItem layer;
     layer.setSize({1080, 1920});
     PopupBaseManager::Instance().setLayer(&layer);
-    bool isBusy = true;
-    constexpr qint64 Busy = 2'000'000; // nanoseconds of work in each frame, past what leaves room for a slice
-    QObject::connect(&GameClock::instance(), &GameClock::frameStarted, &owner, [&isBusy] {
-        for (const qint64 start = threadTime(); isBusy && threadTime() - start < Busy;) {
-        }
-    });
+    keepFramesBusy();
 
     PopupCreator::CreateSequencePopup<SlowSpinner>();
     const PopupBaseImpl* queued = SingletonPopupBase<SlowSpinner>::Instance();
@@ -230,12 +237,7 @@ TEST_F(Popups, ASpareIsMadeInFramesWithRoomAndTheNextOpeningTakesItWhole) {
     QQuickItem layer;
     layer.setSize({1080, 1920});
     PopupBaseManager::Instance().setLayer(&layer);
-    bool isBusy = true;
-    constexpr qint64 Busy = 2'000'000; // nanoseconds of work in each frame, past what leaves room for a slice
-    QObject::connect(&GameClock::instance(), &GameClock::frameStarted, &owner, [&isBusy] {
-        for (const qint64 start = threadTime(); isBusy && threadTime() - start < Busy;) {
-        }
-    });
+    keepFramesBusy();
     const auto made = [&layer]() -> QQuickItem* { // and standing
         const QList<QQuickItem*> items = layer.childItems();
         const auto spinner = std::ranges::find(items, QString("Popup_UGUI_Spinner"), &QQuickItem::objectName);
