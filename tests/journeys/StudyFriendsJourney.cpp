@@ -200,14 +200,9 @@ TEST_F(StudyFriends, AFriendRoomLessonPassesTheTurnToTheFriendAndShowsTheFriendI
 
     app.tap("bt_SendCard");
     app.tap(app.waitFor("Popup_UGUI_BuildingFriends/bt_SendCard"));
-    app.waitFor("Popup_ReadyLearning1");
+    passTheReadyPopupsPreview(app);
+    // The room that the lesson is played in, which the card's preview leaves as it is.
     const QByteArray room = *BuildingInfo::Instance().LastEnterFriendRoomInfo->roomGUID;
-    app.step(0.1);
-    if (app.isShown("Popup_UGUI_Preview")) {
-        while (app.isShown("bt_Next"))
-            app.tap("bt_Next");
-        app.tap("bt_Confirm");
-    }
     app.tap("Popup_ReadyLearning1/bt_Start");
     waitForQuestion(app);
     playToResult(app);

@@ -268,18 +268,21 @@ protected:
         app.closeByBack("Popup_UGUI_MyCard");
     }
 
-    /// The exam over the cards studied, answered right.
-    void takeTheExam() {
-        tapRow("bt_Exam");
+    /// An exam from one of home's rows, answered right: its start and its result are saved under `name`.
+    void passAnExam(const QString& button, const QString& name) {
+        tapRow(button);
         arrive("Popup_Exam/ExamStartUI");
-        shot("ExamStart");
+        shot(name + "Start");
         app.tap("bt_Start");
         app.waitUntil([] { return Popup_Exam::Exists() && Popup_Exam::Instance()->isRunning(); }, "the exam's clock");
         TutorialPlayer(app).answerTheExam();
         app.waitFor("t_ResultScore", 10);
-        shot("ExamResult", 2);
+        shot(name + "Result", 2);
         app.closeByTap("Popup_Exam", "ExamResultUI/bt_Quit");
     }
+
+    /// The exam over the cards studied.
+    void takeTheExam() { passAnExam("bt_Exam", "Exam"); }
 
     /// The placement test from the catalogue, where nothing is known.
     void takeThePlacementTest() {
@@ -392,14 +395,8 @@ protected:
 
     /// The classroom's quiz over the unit just ended, which bars the next card, passed.
     void passTheUnitsQuiz() {
-        tapRow(app.isShown("bt_Quiz") ? "bt_Quiz" : "bt_Retry"); // after a try in the unit's game, for keys
-        arrive("Popup_Exam/ExamStartUI");
-        app.tap("bt_Start");
-        app.waitUntil([] { return Popup_Exam::Exists() && Popup_Exam::Instance()->isRunning(); }, "the quiz's clock");
-        TutorialPlayer(app).answerTheExam();
-        app.waitFor("t_ResultScore", 10);
-        shot("UnitQuizResult", 2);
-        app.closeByTap("Popup_Exam", "ExamResultUI/bt_Quit");
+        // Once the unit's game has been tried, the quiz is a retry, for keys.
+        passAnExam(app.isShown("bt_Quiz") ? "bt_Quiz" : "bt_Retry", "UnitQuiz");
         settleAtHome();
     }
 
