@@ -13,14 +13,6 @@ namespace {
 
 class BetaSurvey : public Journey {
 protected:
-    QString keptFeedback() {
-        return app.server.db()
-            .value<QString>("SELECT group_concat(form || ' ' || answers, '|') FROM (SELECT * FROM feedback "
-                            "JOIN learners ON learners.id = learner_id WHERE guid = ? ORDER BY feedback.id)",
-                            MyAccount::UserGUID())
-            .value_or("");
-    }
-
     /// A learner in Korea takes up the course trial on the beta page and has finished its courses.
     void finishTheCourseTrial() {
         app.server.replace("services/settings", R"({"BETA_EXP_ENABLE": "true"})");
@@ -70,7 +62,7 @@ TEST_F(BetaSurvey, TheBetaSurveyAfterTheTrialCoursesSendsOnceAndThenPaysTheChest
     app.waitUntilTextShows("Thank you for your feedback!");
     app.waitFor("Popup_UGUI_TreasureChest");
     EXPECT_GT(MyAccount::Ruby(), rubies);
-    EXPECT_EQ(keptFeedback(),
+    EXPECT_EQ(app.server.feedbackOf(MyAccount::UserGUID()),
               R"(FeedbackChallengeCourse {"feedback":"More dialogues","stars1":5,"stars2":3,"stars3":3})");
     app.tap("Popup_UGUI_TreasureChest/bt_Ok");
     app.tap("Popup_UGUI_TreasureChest/bt_Ok");

@@ -22,15 +22,6 @@ using Key = RemoteConfigManager::KeyType;
 
 class Lab : public Journey {
 protected:
-    /// The feedback that the server keeps for the learner, oldest first.
-    QString keptFeedback() {
-        return app.server.db()
-            .value<QString>("SELECT group_concat(form || ' ' || answers, '|') FROM (SELECT * FROM feedback "
-                            "JOIN learners ON learners.id = learner_id WHERE guid = ? ORDER BY feedback.id)",
-                            MyAccount::UserGUID())
-            .value_or("");
-    }
-
     /// A learner in Korea, where the lab shows while the beta experience is on.
     void arriveInKorea(const QByteArray& settings = R"({"BETA_EXP_ENABLE": "true"})") {
         app.server.replace("services/settings", settings);
@@ -63,9 +54,10 @@ TEST_F(Lab, TheFirstLessonAsksForFeedbackOnceAndItsAnswersReachTheServer) {
     app.screenshot("lab-learning-survey");
     app.tap("bt_Submit");
     app.waitUntilGone("Popup_Survey");
-    app.waitUntil([&] { return !keptFeedback().isEmpty(); }, "the answers to be kept");
-    EXPECT_EQ(keptFeedback(), R"(LearningFeedback {"starRating":8,"feedback":"Fun to speak","likeTag":[0,2],)"
-                              R"("dislikeTag":[],"completeType":1})");
+    app.waitUntil([&] { return !app.server.feedbackOf(MyAccount::UserGUID()).isEmpty(); }, "the answers to be kept");
+    EXPECT_EQ(app.server.feedbackOf(MyAccount::UserGUID()),
+              R"(LearningFeedback {"starRating":8,"feedback":"Fun to speak","likeTag":[0,2],)"
+              R"("dislikeTag":[],"completeType":1})");
 
     startLesson(app, {.card = 2});
     playToResult(app);

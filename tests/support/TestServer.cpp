@@ -168,6 +168,14 @@ Server::Database& TestServer::db() {
     return *m_db;
 }
 
+QString TestServer::feedbackOf(const QByteArray& guid) {
+    return db()
+        .value<QString>("SELECT group_concat(form || ' ' || answers, '|') FROM (SELECT * FROM feedback "
+                        "JOIN learners ON learners.id = learner_id WHERE guid = ? ORDER BY feedback.id)",
+                        guid)
+        .value_or("");
+}
+
 QString TestServer::databasePath(const QString& dataFolder, LanguageType edition) {
     return dataFolder + '/' + AppConfig::editionFolder(edition) + ".sqlite";
 }

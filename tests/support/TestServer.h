@@ -85,6 +85,9 @@ public:
 
     /// The server's own database, to seed state or to look at it.
     Server::Database& db();
+    /// The feedback forms that the server keeps for that learner, oldest first: each its form's name and its answers,
+    /// joined by "|".
+    QString feedbackOf(const QByteArray& guid);
     /// Puts each account that the server makes from now on past the tutorial and its guides, or no more.
     static void putNewLearnersPastTheTutorial(Server::Database& db, bool isPast = true);
     /// Where a server with that data folder keeps the edition's database.
