@@ -44,6 +44,25 @@ TEST_F(BetaSurvey, ALearnerWhoNeverTookUpTheCourseTrialIsNotAsked) {
     EXPECT_EQ(MyAccount::Ruby(), rubies);
 }
 
+TEST_F(BetaSurvey, ACourseOfTheTrialThatHasNoCardsIsNeverFinished) {
+    finishTheCourseTrial();
+    const QList<ContentsType> finished = BetaCourses::Instance().ContentsTypes;
+    CourseInfo empty;
+    empty.contentsType = ContentsType::Waiter21;
+    ContentsTable::AddContentsInfo(empty);
+    startLesson(app);
+    waitForQuestion(app);
+    // The page also names a course that the catalogue holds without a card, or one that it does not hold at all.
+    for (const ContentsType unknown : {ContentsType::Waiter21, ContentsType::LoveExpert21}) {
+        SCOPED_TRACE(enumName(unknown).toStdString());
+        BetaCourses::Instance().ContentsTypes = finished + QList{unknown};
+        PopupCreator::CreatePopup<UIResultConversation>()->Init();
+        app.step(1);
+        EXPECT_FALSE(app.isShown("Popup_Survey_QELPT"));
+    }
+    EXPECT_EQ(app.server.feedbackOf(MyAccount::UserGUID()), "");
+}
+
 TEST_F(BetaSurvey, TheBetaSurveyAfterTheTrialCoursesSendsOnceAndThenPaysTheChest) {
     finishTheCourseTrial();
     startLesson(app);

@@ -17,9 +17,14 @@
 
 namespace {
 
+/// Whether the learner has studied the trial's course to its last card. The page names its courses as it likes: one
+/// that the catalogue does not hold, or holds without cards, has no last card to reach.
 bool isFinished(ContentsType course) {
+    const CourseInfoPtr row = ContentsTable::GetContentsInfo(course);
+    if (!row || row->totalCardCount <= 0)
+        return false;
     const QString key = "Lab" + QString(enumName(course)) + ObjectIdUtil::ToHexString(MyAccount::UserGUID());
-    return Preferences::GetInt(key) >= ContentsTable::GetTotalCardCount(course);
+    return Preferences::GetInt(key) >= row->totalCardCount;
 }
 
 QString nameOf(ResultType result) {
