@@ -7,26 +7,38 @@
 
 // What the server's tests do as the game does for a learner.
 
-/// A lesson on one card of the first course: a right sentence, then the result. A friend room's lesson names its room.
+/// A sentence of one card of the first course answered in a lesson, rightly or not. A friend room's lesson names its
+/// room.
+inline void answerCard(TestClient& learner, RoomType room, qint16 card = 1, bool isRight = true,
+                       const QByteArray& roomGuid = {}) {
+    ThPacket::Answering::MidCheckingReq answer{.roomType = room,
+                                               .stepType = StudyStepType::Sentence,
+                                               .inputType = InputType::MultipleChoice,
+                                               .correctAnswer = isRight,
+                                               .cardIndex = card,
+                                               .answerLevel = AnswerLevel::Level1,
+                                               .time = 1000,
+                                               .contentsType = ContentsType::EverydayLife};
+    if (!roomGuid.isEmpty())
+        answer.roomGUID = roomGuid;
+    learner.call(answer);
+}
+
+/// The result that ends a lesson on one card of the first course.
+inline ThPacket::Answering::AnsweringResultReq lessonResult(RoomType room, qint16 card = 1,
+                                                            const QByteArray& roomGuid = {}) {
+    ThPacket::Answering::AnsweringResultReq result{
+        .roomType = room, .cardIndex = card, .contentsType = ContentsType::EverydayLife, .totalTime = 9000};
+    if (!roomGuid.isEmpty())
+        result.roomGUID = roomGuid;
+    return result;
+}
+
+/// A lesson on one card of the first course: a right sentence, then the result.
 inline ThPacket::Answering::AnsweringResultAck playCard(TestClient& learner, RoomType room, qint16 card = 1,
                                                         const QByteArray& roomGuid = {}) {
-    using namespace ThPacket;
-    Answering::MidCheckingReq answer{.roomType = room,
-                                     .stepType = StudyStepType::Sentence,
-                                     .inputType = InputType::MultipleChoice,
-                                     .correctAnswer = true,
-                                     .cardIndex = card,
-                                     .answerLevel = AnswerLevel::Level1,
-                                     .time = 1000,
-                                     .contentsType = ContentsType::EverydayLife};
-    Answering::AnsweringResultReq result{
-        .roomType = room, .cardIndex = card, .contentsType = ContentsType::EverydayLife, .totalTime = 9000};
-    if (!roomGuid.isEmpty()) {
-        answer.roomGUID = roomGuid;
-        result.roomGUID = roomGuid;
-    }
-    learner.call(answer);
-    return learner.call(result);
+    answerCard(learner, room, card, true, roomGuid);
+    return learner.call(lessonResult(room, card, roomGuid));
 }
 
 /// Home's building, unpacked as the game unpacks it.

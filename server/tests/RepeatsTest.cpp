@@ -18,6 +18,7 @@
 #include "protocol/User.h"
 #include "server/Service.h"
 #include "server/accounts/Learner.h"
+#include "server/tests/Learners.h"
 #include "support/StoredRows.h"
 #include "support/TestServer.h"
 #include "tables/ItemTable.h"
@@ -79,20 +80,6 @@ std::pair<Operator, Sample> sample(const Req& request,
     return sample<Req>([request](TestServer&, qint64) { return request; }, std::move(prepare));
 }
 
-void playLesson(TestClient& client, qint16 card, bool isRight = true) {
-    client.call(Answering::MidCheckingReq{.roomType = RoomType::Classroom,
-                                          .stepType = StudyStepType::Sentence,
-                                          .inputType = InputType::MultipleChoice,
-                                          .correctAnswer = isRight,
-                                          .cardIndex = card,
-                                          .answerLevel = AnswerLevel::Level1,
-                                          .time = 1000,
-                                          .contentsType = ContentsType::EverydayLife});
-}
-
-const Answering::AnsweringResultReq LessonResult{
-    .roomType = RoomType::Classroom, .cardIndex = 1, .contentsType = ContentsType::EverydayLife, .totalTime = 9000};
-
 constexpr int CapProduct = 61;
 
 /// Every operation that spends or grants has one here, or more where it spends in more ways. One that has none fails
@@ -114,7 +101,7 @@ std::multimap<Operator, Sample> samples() {
     const auto newName = [](TestServer&, qint64 learner) {
         return User::ChangeNicknameReq{.nickname = "Named" + QString::number(learner)};
     };
-    const auto lesson = [](TestServer&, TestClient& client, qint64) { playLesson(client, 1); };
+    const auto lesson = [](TestServer&, TestClient& client, qint64) { answerCard(client, RoomType::Classroom); };
     const auto openMailBox = [](TestServer&, TestClient& client, qint64) { client.call(MailBox::MailListReq{}); };
     const auto firstMail = [](TestServer& server, qint64 learner) {
         return MailBox::MailItemGetReq{
@@ -126,7 +113,7 @@ std::multimap<Operator, Sample> samples() {
     };
     const auto brokenCombo = [](TestServer& server, TestClient& client, qint64 learner) {
         server.db().run("UPDATE learners SET combo_count = 12 WHERE id = ?", learner);
-        playLesson(client, 1, false);
+        answerCard(client, RoomType::Classroom, 1, false);
     };
     const auto sleepingFriend = [](TestServer& server, TestClient& client, qint64 learner) {
         for (int card = 1; card <= 3; ++card)
@@ -232,7 +219,7 @@ std::multimap<Operator, Sample> samples() {
         sample(Etc::OpenTreasureChestReq{.type = TreasureChestType::LaboratoryEventReward}),
         sample(Quiz::QuizInfoReq{.testReviewUnitIndex = 1}, failedQuiz),
         sample(Quiz::ProficiencyTestResultReq{.takeScore = 80}),
-        sample(LessonResult, lesson),
+        sample(lessonResult(RoomType::Classroom), lesson),
         sample(InRoom::RevivalComboCountReq{.type = ComboRevivalType::GoldKey}, brokenCombo),
         sample(Room::FriendRoomWakeupReq{.contentsType = ContentsType::EverydayLife}, sleepingFriend),
         sample(Store::PartsAvatarCreateReq{.avatarPartsItems = QList{10020001, 10010002}}),
