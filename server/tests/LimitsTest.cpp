@@ -5,6 +5,7 @@
 #include "support/TestServer.h"
 
 #include <QElapsedTimer>
+#include <QScopeGuard>
 
 #include <gtest/gtest.h>
 
@@ -135,36 +136,46 @@ TEST(Concurrency, WrongPasswordsHoldUpNoOtherRequest) {
     isDone = true;
 }
 
+/// The middle of the times that a learner's writes take, each a trivial one.
+qint64 medianWriteMilliseconds(TestClient& learner) {
+    QList<qint64> times;
+    for (int write = 0; write < 30; ++write) {
+        QElapsedTimer timer;
+        timer.start();
+        learner.call(Etc::CommonFlagUpdateNtf{.key = QString("quick"), .value = write % 2 == 0});
+        times.append(timer.elapsed());
+    }
+    std::ranges::sort(times);
+    return times[times.size() / 2];
+}
+
+// The sign-ins are only the load here. Their hashing runs at a lower priority than requests, so on a machine busy with
+// other work one may take longer than a client waits; that is no fault of the writes measured, and must not end the
+// test from a thread of its own. The bound allows for such a machine, as the one above does.
 TEST(Concurrency, SignInsHashTheirPasswordsOutsideTheWritersTurn) {
     TestServer server;
     withEmailAccount(server);
     TestClient(server).call(emailSignIn("secret")); // a sign-in writes, and so will the next ones
+    TestClient ben = TestClient::guest(server, "ben");
+    const qint64 alone = medianWriteMilliseconds(ben);
     std::atomic<bool> isDone = false;
     std::atomic<int> signIns = 0;
     std::vector<std::jthread> signers;
     signers.reserve(8);
+    const auto stop = qScopeGuard([&] { isDone = true; }); // before the threads are joined, however the test ends
     for (int loop = 0; loop < 8; ++loop) {
         signers.emplace_back([&] {
             TestClient signer(server);
             while (!isDone) {
-                signer.call(emailSignIn("secret"));
+                signer.statusOf(emailSignIn("secret"));
                 ++signIns;
             }
         });
     }
     while (signIns < 8)
         std::this_thread::sleep_for(10ms);
-    TestClient ben = TestClient::guest(server, "ben");
-    QList<qint64> times;
-    for (int write = 0; write < 30; ++write) {
-        QElapsedTimer timer;
-        timer.start();
-        ben.call(Etc::CommonFlagUpdateNtf{.key = QString("quick"), .value = write % 2 == 0});
-        times.append(timer.elapsed());
-    }
-    std::ranges::sort(times);
-    EXPECT_LT(times[times.size() / 2], 30) << "another learner's write waited for the hashing";
-    isDone = true;
+    EXPECT_LT(medianWriteMilliseconds(ben), 30 + 2 * alone)
+        << "another learner's write waited for the hashing; alone: " << alone << " ms";
 }
 
 TEST(Concurrency, PurchasesSentTogetherSpendOnlyWhatThereIs) {
