@@ -90,6 +90,14 @@ Rectangle {
                         visible: parent.modelData !== ""
                         icon: parent.modelData
                     }
+                    // An empty slot shows that a good taken below goes here.
+                    Icon {
+                        objectName: "t_EmptySlot"
+                        anchors.centerIn: parent
+                        visible: parent.modelData === ""
+                        text: "add"
+                        color: Theme.muted
+                    }
                 }
             }
         }
@@ -109,7 +117,7 @@ Rectangle {
                 required property int index
                 objectName: "BattleShopItem" + index
                 width: ListView.view.width
-                height: 140
+                height: Theme.touch + 2 * Theme.gapSmall
 
                 RowLayout {
                     anchors { fill: parent; leftMargin: Theme.gap; rightMargin: Theme.gap }
@@ -128,12 +136,14 @@ Rectangle {
                     }
                     SecondaryButton {
                         objectName: "bt_Equip"
+                        implicitHeight: Theme.touch
                         visible: cell.modelData.owned > 0
                         text: Strings.get(cell.modelData.equipped ? "battle_item_leave" : "battle_item_take")
                         onClicked: view.lobby.OnClickEquip(cell.modelData.itemIndex)
                     }
                     SecondaryButton {
                         objectName: "bt_Buy"
+                        implicitHeight: Theme.touch
                         emoji: cell.modelData.goldKey ? Theme.goldKeyEmoji : Theme.rubyEmoji
                         text: cell.modelData.price
                         onClicked: view.lobby.OnClickGoods(cell.modelData.product)

@@ -108,6 +108,34 @@ TEST_F(Battle, TheFirstRobotIsBeatenWithFourRightSentencesAndTheLobbyComesBack) 
     app.waitForHome(); // the training's own entry went with its end
 }
 
+TEST_F(Battle, TheLobbysSlotsAndGoodsStayInsideTheirRowsInEachLanguage) {
+    openLobby();
+    const auto isInside = [](const QQuickItem* item, const QQuickItem* frame) {
+        const QRectF box = item->mapRectToItem(frame, QRectF(0, 0, item->width(), item->height()));
+        return QRectF(0, 0, frame->width(), frame->height()).contains(box);
+    };
+    for (const auto& [language, name] :
+         {std::pair{LanguageType::English, "English"}, std::pair{LanguageType::Korean, "Korean"},
+          std::pair{LanguageType::Japanese, "Japanese"}}) {
+        SCOPED_TRACE(name);
+        if (language != LanguageType::English) {
+            app.relaunchIn(language);
+            enterLobby();
+        }
+        app.screenshot(QString("BattleLobby") + name, 2.5);
+        for (int slot = 0; slot < 3; ++slot)
+            EXPECT_TRUE(app.isShown(QString("sp_Items%1/t_EmptySlot").arg(slot))) << "an empty slot says so";
+        for (int row = 0; app.isShown(QString("BattleShopItem%1").arg(row)); ++row) {
+            const QQuickItem* cell = app.find(QString("BattleShopItem%1").arg(row));
+            for (const char* button : {"bt_Buy", "bt_Equip"}) {
+                const QQuickItem* item = app.find(QString("BattleShopItem%1/%2").arg(row).arg(button));
+                if (item)
+                    EXPECT_TRUE(isInside(item, cell)) << button << " of row " << row;
+            }
+        }
+    }
+}
+
 TEST_F(Battle, TheBoxOfAResultThatTheServerRefusesCanBeAnsweredThoughTheFinalAttackHoldsTouchesOff) {
     openLobby();
     app.server.inject("BattleResultReq", {.times = TestServer::Always, .status = 500});
