@@ -61,48 +61,29 @@ Panel {
         color: Theme.correct
         text: view.cell.remainingTime
     }
-    Item {
-        id: buttons
+    // One button for what the product offers now; where two would apply, the one that was drawn on top before.
+    PrimaryButton {
+        id: action
+        readonly property int offer: view.cell.showInUse ? 4 : view.cell.showUse ? 3 : view.cell.showGoldKey ? 2
+                                                                                  : view.cell.showRuby ? 1 : 0
+
+        objectName: ["", "bt_BuyWithRuby", "bt_BuyWithGoldkey", "bt_Use", "bt_InUse"][offer]
         anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: Theme.gapSmall }
         height: Theme.touch
-
-        PrimaryButton {
-            objectName: "bt_BuyWithRuby"
-            anchors.fill: parent
-            visible: view.cell.showRuby
-            face: Theme.surface
-            emoji: Theme.rubyEmoji
-            size: Theme.textSmall
-            text: view.cell.price
-            onClicked: view.cell.OnClickBuyWithRuby()
-        }
-        PrimaryButton {
-            objectName: "bt_BuyWithGoldkey"
-            anchors.fill: parent
-            visible: view.cell.showGoldKey
-            face: Theme.goldSoft
-            emoji: Theme.goldKeyEmoji
-            size: Theme.textSmall
-            text: view.cell.price
-            onClicked: view.cell.OnClickBuyWithGoldkey()
-        }
-        PrimaryButton {
-            objectName: "bt_Use"
-            anchors.fill: parent
-            visible: view.cell.showUse
-            size: Theme.textSmall
-            text: Strings.get("3079")
-            onClicked: view.cell.OnClickUse()
-        }
-        PrimaryButton {
-            objectName: "bt_InUse"
-            anchors.fill: parent
-            visible: view.cell.showInUse
-            enabled: view.cell.canTakeOff
-            face: Theme.correct
-            size: Theme.textSmall
-            text: Strings.get(view.cell.canTakeOff ? "btn_takeoff" : "in_use")
-            onClicked: view.cell.OnClickInUse()
+        visible: offer > 0
+        enabled: offer !== 4 || view.cell.canTakeOff
+        face: offer === 4 ? Theme.correct : offer === 3 ? Theme.primary : offer === 2 ? Theme.goldSoft : Theme.surface
+        emoji: offer === 2 ? Theme.goldKeyEmoji : offer === 1 ? Theme.rubyEmoji : ""
+        size: Theme.textSmall
+        text: offer === 4 ? Strings.get(view.cell.canTakeOff ? "btn_takeoff" : "in_use")
+                          : offer === 3 ? Strings.get("3079") : String(view.cell.price)
+        onClicked: {
+            switch (offer) {
+            case 1: view.cell.OnClickBuyWithRuby(); break
+            case 2: view.cell.OnClickBuyWithGoldkey(); break
+            case 3: view.cell.OnClickUse(); break
+            case 4: view.cell.OnClickInUse(); break
+            }
         }
     }
 }

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import Lumora.Ui
@@ -15,41 +16,52 @@ Panel {
 
     objectName: "NewChallengeGroup_" + card.kind
     implicitWidth: Theme.contentWidth
-    implicitHeight: column.implicitHeight + 2 * Theme.gap
+    implicitHeight: column.height + 2 * Theme.gap
 
-    ColumnLayout {
+    // Positioners rather than layouts: each text is given its width as it is made and is laid out once.
+    Column {
         id: column
-        anchors { left: parent.left; right: parent.right; top: parent.top; margins: Theme.gap }
+        x: Theme.gap
+        y: Theme.gap
+        width: view.width - 2 * Theme.gap
         spacing: Theme.gapSmall
 
-        // The learner's grade, with the way to the rewards.
-        RowLayout {
-            visible: view.isDetail
-            Layout.fillWidth: true
-            spacing: Theme.gapSmall
+        // The learner's grade, with the way to the rewards; made only in the details popup.
+        Repeater {
+            model: view.isDetail ? 1 : 0
 
-            Label {
-                objectName: "t_GoalDetailTitle"
-                Layout.fillWidth: true
-                wrapMode: Text.Wrap
-                text: view.card.goalDetailTitle
-                strong: true
-            }
-            SecondaryButton {
-                objectName: "bt_GoalDetail"
-                glyph: "redeem"
-                text: Strings.get(330)
-                onClicked: view.card.OnClickGoalDetail()
+            Item {
+                width: column.width
+                height: Math.max(goalDetailTitle.implicitHeight, goalDetail.implicitHeight)
+
+                Label {
+                    id: goalDetailTitle
+                    objectName: "t_GoalDetailTitle"
+                    anchors { left: parent.left; right: goalDetail.left; rightMargin: Theme.gapSmall; verticalCenter: parent.verticalCenter }
+                    wrapMode: Text.Wrap
+                    text: view.card.goalDetailTitle
+                    strong: true
+                }
+                SecondaryButton {
+                    id: goalDetail
+                    objectName: "bt_GoalDetail"
+                    anchors { right: parent.right; verticalCenter: parent.verticalCenter }
+                    glyph: "redeem"
+                    text: Strings.get(330)
+                    onClicked: view.card.OnClickGoalDetail()
+                }
             }
         }
-        RowLayout {
-            Layout.fillWidth: true
-            spacing: Theme.gap
+        Item {
+            width: column.width
+            height: Math.max(icon.height, heading.height, reward.visible ? reward.height : 0)
 
             Rectangle {
+                id: icon
                 objectName: view.isReady ? "sp_ChallengeIcon" : view.isComplete ? "sp_CompleteIcon" : "sp_OngoingIcon"
-                Layout.preferredWidth: 136
-                Layout.preferredHeight: 136
+                anchors.verticalCenter: parent.verticalCenter
+                width: 136
+                height: 136
                 radius: Theme.radius
                 color: view.isComplete ? Theme.blank : Theme.goldSoft
 
@@ -59,13 +71,15 @@ Panel {
                     text: ({ ComboCount: "🔥", ObtainCardCount: "🃏", FriendTurnCount: "🤝" })[view.card.kind] ?? "🏆"
                 }
             }
-            ColumnLayout {
-                Layout.fillWidth: true
+            Column {
+                id: heading
+                anchors { left: icon.right; leftMargin: Theme.gap; verticalCenter: parent.verticalCenter }
+                width: parent.width - icon.width - Theme.gap - (reward.visible ? reward.width + Theme.gap : 0)
                 spacing: 4
 
                 Label {
                     objectName: "t_Title"
-                    Layout.fillWidth: true
+                    width: parent.width
                     wrapMode: Text.Wrap
                     text: view.card.title
                     size: Theme.textTitle
@@ -74,7 +88,7 @@ Panel {
                 FitLabel {
                     objectName: "t_OngoingStatus"
                     visible: view.isJoined
-                    Layout.fillWidth: true
+                    width: parent.width
                     text: Strings.get("ui_text_in_progress")
                     size: Theme.textSmall
                     strong: true
@@ -83,7 +97,7 @@ Panel {
                 FitLabel {
                     objectName: "t_Date"
                     visible: !view.isComplete
-                    Layout.fillWidth: true
+                    width: parent.width
                     text: view.card.date
                     size: Theme.textSmall
                     color: Theme.muted
@@ -91,110 +105,144 @@ Panel {
             }
             // What gold earns, on an open challenge.
             ItemControlView {
+                id: reward
                 objectName: "tt_RewardIcon"
+                anchors { right: parent.right; verticalCenter: parent.verticalCenter }
                 showsCount: false
                 visible: view.isReady
-                Layout.preferredWidth: 160
-                Layout.preferredHeight: 190
+                width: 160
+                height: 190
                 control: view.card.rewardIcon
             }
         }
         Label {
             objectName: "t_Goal"
             visible: !view.isComplete
-            Layout.fillWidth: true
+            width: column.width
             wrapMode: Text.Wrap
             text: view.card.goal
         }
-        RowLayout {
+        // Who takes part; the emoji are pictures, which are painted off the main thread, not glyphs of the text. As in
+        // a row of a layout, each text has its own width and half of what is left.
+        Item {
+            id: counts
+            readonly property real space: Theme.textSmall / 4 // a space's width, between an emoji and its text
+            readonly property real spare: (width - Theme.gap - users.width - usersText.implicitWidth - friends.width
+                                           - friendsText.implicitWidth - 2 * space) / 2
+
             visible: view.card.countsShown
-            Layout.fillWidth: true
-            spacing: Theme.gap
+            width: column.width
+            height: Math.max(users.height, usersText.height)
 
+            Emoji {
+                id: users
+                anchors.verticalCenter: parent.verticalCenter
+                size: Theme.textSmall
+                text: "👥"
+            }
             FitLabel {
+                id: usersText
                 objectName: "t_CurrentUser"
-                Layout.fillWidth: true
-                text: "👥 " + view.card.currentUser
+                anchors { left: users.right; leftMargin: counts.space; verticalCenter: parent.verticalCenter }
+                width: counts.spare >= 0 ? implicitWidth + counts.spare
+                                         : (counts.width - Theme.gap) / 2 - users.width - counts.space
+                text: view.card.currentUser
                 size: Theme.textSmall
                 color: Theme.muted
+                Accessible.name: "👥 " + text
+            }
+            Emoji {
+                id: friends
+                anchors { left: usersText.right; leftMargin: Theme.gap; verticalCenter: parent.verticalCenter }
+                size: Theme.textSmall
+                text: "🤝"
             }
             FitLabel {
+                id: friendsText
                 objectName: "t_CurrentFriends"
-                Layout.fillWidth: true
-                text: "🤝 " + view.card.currentFriends
+                anchors { left: friends.right; leftMargin: counts.space; right: parent.right; verticalCenter: parent.verticalCenter }
+                text: view.card.currentFriends
                 size: Theme.textSmall
                 color: Theme.muted
+                Accessible.name: "🤝 " + text
             }
         }
-        ChallengeProgressView {
-            visible: view.card.progressShown
-            Layout.fillWidth: true
-            control: view.card.progress
-        }
-        // The finished challenge's result.
-        RowLayout {
-            visible: view.isComplete
-            Layout.fillWidth: true
-            spacing: Theme.gap
+        Repeater {
+            model: view.card.progressShown ? 1 : 0
 
-            FitLabel {
-                objectName: "t_Rank"
-                Layout.fillWidth: true
-                text: view.card.rank
-                strong: true
+            ChallengeProgressView {
+                width: column.width
+                control: view.card.progress
             }
-            FitLabel {
-                objectName: "t_Grade"
-                text: view.card.grade
-                strong: true
-            }
-            ChallengeMedal { objectName: "sp_Grade"; grade: view.card.gradeIcon; size: 80 }
         }
-        Label {
-            visible: view.isComplete && view.card.rewards.length > 0
-            Layout.fillWidth: true
-            wrapMode: Text.Wrap
-            text: Strings.get("ui_text_challenge_reward_sent")
-            size: Theme.textSmall
-            color: Theme.muted
-        }
-        Flow {
-            objectName: "go_Rewards"
-            visible: view.isComplete && view.card.rewards.length > 0
-            Layout.fillWidth: true
-            spacing: Theme.gapSmall
+        // The finished challenge's result, made only on a finished one.
+        Repeater {
+            model: view.isComplete ? 1 : 0
 
-            Repeater {
-                model: view.card.rewards
+            ColumnLayout {
+                width: column.width
+                spacing: Theme.gapSmall
 
-                ItemControlView {
-                    required property ItemControl modelData
-                    width: 160
-                    height: 190
-                    control: modelData
+                RowLayout {
+                    Layout.fillWidth: true
+                    spacing: Theme.gap
+
+                    FitLabel {
+                        objectName: "t_Rank"
+                        Layout.fillWidth: true
+                        text: view.card.rank
+                        strong: true
+                    }
+                    FitLabel {
+                        objectName: "t_Grade"
+                        text: view.card.grade
+                        strong: true
+                    }
+                    ChallengeMedal { objectName: "sp_Grade"; grade: view.card.gradeIcon; size: 80 }
+                }
+                Label {
+                    visible: view.card.rewards.length > 0
+                    Layout.fillWidth: true
+                    wrapMode: Text.Wrap
+                    text: Strings.get("ui_text_challenge_reward_sent")
+                    size: Theme.textSmall
+                    color: Theme.muted
+                }
+                Flow {
+                    objectName: "go_Rewards"
+                    visible: view.card.rewards.length > 0
+                    Layout.fillWidth: true
+                    spacing: Theme.gapSmall
+
+                    Repeater {
+                        model: view.card.rewards
+
+                        ItemControlView {
+                            required property ItemControl modelData
+                            width: 160
+                            height: 190
+                            control: modelData
+                        }
+                    }
                 }
             }
         }
+        // Joining, the details and studying belong each to one mode: one button takes the one that applies.
         PrimaryButton {
-            objectName: "bt_Join"
-            visible: view.isReady
-            Layout.fillWidth: true
-            text: Strings.get("ui_text_join_challenge")
-            onClicked: view.card.OnClickJoin()
-        }
-        SecondaryButton {
-            objectName: "bt_Detail"
-            visible: view.isJoined
-            Layout.fillWidth: true
-            text: Strings.get("ui_btn_detail")
-            onClicked: view.card.OnClickDetail()
-        }
-        PrimaryButton {
-            objectName: "bt_ChallengeStudy"
-            visible: view.isDetail
-            Layout.fillWidth: true
-            text: view.card.studyText
-            onClicked: view.card.OnClickChallengeStudy()
+            objectName: view.isReady ? "bt_Join" : view.isJoined ? "bt_Detail" : view.isDetail ? "bt_ChallengeStudy" : ""
+            visible: view.isReady || view.isJoined || view.isDetail
+            width: column.width
+            face: view.isJoined ? Theme.surface : Theme.primary
+            text: view.isReady ? Strings.get("ui_text_join_challenge")
+                               : view.isJoined ? Strings.get("ui_btn_detail") : view.card.studyText
+            onClicked: {
+                if (view.isReady)
+                    view.card.OnClickJoin()
+                else if (view.isJoined)
+                    view.card.OnClickDetail()
+                else
+                    view.card.OnClickChallengeStudy()
+            }
         }
     }
 }

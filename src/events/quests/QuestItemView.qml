@@ -1,6 +1,5 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import QtQuick.Layouts
 import Lumora.Ui
 import Lumora.Events
 
@@ -22,16 +21,17 @@ Panel {
         enabled: view.cell.hasDetail
         onClicked: view.cell.OnClickQuest()
     }
-    RowLayout {
+    // Positioners rather than layouts: each text is given its width as it is made and is laid out once.
+    Item {
         id: row
         anchors { fill: parent; margins: Theme.gap }
-        spacing: Theme.gap
+        implicitHeight: Math.max(icon.height, info.height, side.height)
         opacity: view.closed && !view.cell.stamping ? 0.6 : 1
 
         Rectangle {
-            Layout.preferredWidth: 120
-            Layout.preferredHeight: 120
-            Layout.alignment: Qt.AlignTop
+            id: icon
+            width: 120
+            height: 120
             radius: Theme.radius
             color: view.due ? Theme.goldSoft : view.closed ? Theme.line : Theme.primarySoft
 
@@ -42,13 +42,14 @@ Panel {
                 color: view.due ? Theme.gold : view.closed ? Theme.muted : Theme.primary
             }
         }
-        ColumnLayout {
-            Layout.fillWidth: true
+        Column {
+            id: info
+            anchors { left: icon.right; leftMargin: Theme.gap; right: side.left; rightMargin: Theme.gap; verticalCenter: parent.verticalCenter }
             spacing: Theme.gapSmall
 
             Label {
                 objectName: "tmp_Title"
-                Layout.fillWidth: true
+                width: info.width
                 visible: view.cell.showsTitle
                 text: view.cell.title
                 strong: true
@@ -57,7 +58,7 @@ Panel {
             }
             Label {
                 objectName: "tmp_Description"
-                Layout.fillWidth: true
+                width: info.width
                 visible: view.cell.showsTitle && view.cell.description !== ""
                 text: view.cell.description
                 size: Theme.textSmall
@@ -87,31 +88,36 @@ Panel {
                     }
                 }
             }
-            RowLayout {
+            Item {
                 visible: view.cell.showsProgress
-                spacing: Theme.gapSmall
+                width: info.width
+                height: Math.max(progress.height, progressText.height)
 
                 Gauge {
+                    id: progress
                     objectName: "sl_Progress"
-                    Layout.fillWidth: true
+                    anchors { left: parent.left; right: progressText.left; rightMargin: Theme.gapSmall; verticalCenter: parent.verticalCenter }
                     value: view.cell.progress
                     fill: view.closed ? Theme.muted : view.cell.progress >= 1 ? Theme.gold : Theme.primary
                 }
                 Label {
+                    id: progressText
                     objectName: "tmp_Progress"
+                    anchors { right: parent.right; verticalCenter: parent.verticalCenter }
                     text: view.cell.progressText
                     size: Theme.textSmall
                     strong: true
                 }
             }
         }
-        ColumnLayout {
-            Layout.alignment: Qt.AlignVCenter
+        Column {
+            id: side
+            anchors { right: parent.right; verticalCenter: parent.verticalCenter }
             spacing: Theme.gapSmall
 
             Row {
                 objectName: "CG_Reward"
-                Layout.alignment: Qt.AlignHCenter
+                anchors.horizontalCenter: parent.horizontalCenter
                 visible: view.cell.showsReward
                 spacing: Theme.radiusSmall
 
@@ -127,25 +133,18 @@ Panel {
                     strong: true
                 }
             }
+            // Claiming, revealing and going never show together: one button takes the one that applies.
             PrimaryButton {
-                objectName: "bt_Get"
-                visible: view.cell.showsGet
-                face: Theme.correct
-                text: Strings.get("quest_get")
-                onClicked: view.cell.OnClickGet()
-            }
-            PrimaryButton {
-                objectName: "bt_Lock"
-                visible: view.cell.showsLock
-                glyph: "lock_open"
-                text: Strings.get("quest_reveal")
-                onClicked: view.cell.OnClickLock()
-            }
-            SecondaryButton {
-                objectName: "bt_Go"
-                visible: view.cell.showsGo
-                text: Strings.get("quest_go")
-                onClicked: view.cell.OnClickGo()
+                readonly property string task: view.cell.showsGet ? "Get" : view.cell.showsLock ? "Lock"
+                                                                       : view.cell.showsGo ? "Go" : ""
+                objectName: task !== "" ? "bt_" + task : ""
+                visible: task !== ""
+                face: task === "Get" ? Theme.correct : task === "Go" ? Theme.surface : Theme.primary
+                glyph: task === "Lock" ? "lock_open" : ""
+                text: task === "Get" ? Strings.get("quest_get") : task === "Lock" ? Strings.get("quest_reveal")
+                                                                                      : Strings.get("quest_go")
+                onClicked: task === "Get" ? view.cell.OnClickGet() : task === "Lock" ? view.cell.OnClickLock()
+                                                                                          : view.cell.OnClickGo()
             }
         }
     }

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import Lumora.Ui
@@ -58,28 +59,32 @@ Panel {
 
             OpenHyperlinks { id: links }
         }
-        RowLayout {
-            Layout.fillWidth: true
-            visible: view.cell.isEditing
-            spacing: Theme.gapSmall
+        // The edit box is made only while the post is edited.
+        Repeater {
+            model: view.cell.isEditing ? 1 : 0
 
-            InputField {
-                id: edit
-                objectName: "tmp_Input_Post"
+            RowLayout {
                 Layout.fillWidth: true
-                maximumLength: view.cell.editLimit
-                onVisibleChanged: if (visible) { text = view.cell.editText; cursorPosition = text.length; forceActiveFocus() }
-                onAccepted: view.cell.OnSubmitEdit(text)
-            }
-            IconButton {
-                objectName: "bt_SubmitEdit"
-                glyph: "check"
-                text: Strings.get("post_save")
-                color: Theme.inverse
-                ground: Theme.primary
-                implicitWidth: Theme.touch
-                implicitHeight: Theme.touch
-                onClicked: view.cell.OnSubmitEdit(edit.text)
+                spacing: Theme.gapSmall
+
+                InputField {
+                    id: edit
+                    objectName: "tmp_Input_Post"
+                    Layout.fillWidth: true
+                    maximumLength: view.cell.editLimit
+                    Component.onCompleted: { text = view.cell.editText; cursorPosition = text.length; forceActiveFocus() }
+                    onAccepted: view.cell.OnSubmitEdit(text)
+                }
+                IconButton {
+                    objectName: "bt_SubmitEdit"
+                    glyph: "check"
+                    text: Strings.get("post_save")
+                    color: Theme.inverse
+                    ground: Theme.primary
+                    implicitWidth: Theme.touch
+                    implicitHeight: Theme.touch
+                    onClicked: view.cell.OnSubmitEdit(edit.text)
+                }
             }
         }
         RowLayout {
@@ -112,23 +117,31 @@ Panel {
                 onClicked: view.cell.OnClickPost()
             }
             Item { Layout.fillWidth: true }
-            IconButton {
-                objectName: "bt_Edit"
-                visible: view.cell.showsBottom && view.cell.canEdit
-                glyph: "edit"
-                text: Strings.get("post_edit")
-                implicitWidth: Theme.touch
-                implicitHeight: Theme.touch
-                onClicked: view.cell.OnClickEdit()
-            }
-            IconButton {
-                objectName: "bt_Delete"
-                visible: view.cell.showsBottom
-                glyph: "delete"
-                text: Strings.get("post_delete")
-                implicitWidth: Theme.touch
-                implicitHeight: Theme.touch
-                onClicked: view.cell.OnClickDelete()
+            // The writer's own buttons, made only on the writer's posts.
+            Repeater {
+                model: view.cell.showsBottom ? 1 : 0
+
+                RowLayout {
+                    spacing: Theme.gap
+
+                    IconButton {
+                        objectName: "bt_Edit"
+                        visible: view.cell.canEdit
+                        glyph: "edit"
+                        text: Strings.get("post_edit")
+                        implicitWidth: Theme.touch
+                        implicitHeight: Theme.touch
+                        onClicked: view.cell.OnClickEdit()
+                    }
+                    IconButton {
+                        objectName: "bt_Delete"
+                        glyph: "delete"
+                        text: Strings.get("post_delete")
+                        implicitWidth: Theme.touch
+                        implicitHeight: Theme.touch
+                        onClicked: view.cell.OnClickDelete()
+                    }
+                }
             }
             IconButton {
                 objectName: "bt_Report"
