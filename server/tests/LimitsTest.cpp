@@ -5,7 +5,6 @@
 #include "support/TestServer.h"
 
 #include <QElapsedTimer>
-#include <QScopeGuard>
 
 #include <gtest/gtest.h>
 
@@ -110,32 +109,6 @@ double p99Milliseconds(TestClient& client) {
     return times[Requests - Requests / 100 - 1];
 }
 
-// A wrong password costs tens of milliseconds of hashing; eight loops of them, had they held up the rest, would put
-// a trivial request's 99th percentile near a second. The bound allows for a machine busy with other work.
-TEST(Concurrency, WrongPasswordsHoldUpNoOtherRequest) {
-    TestServer server;
-    withEmailAccount(server);
-    TestClient quick(server);
-    const double alone = p99Milliseconds(quick);
-    std::atomic<bool> isDone = false;
-    std::atomic<int> guesses = 0;
-    std::vector<std::jthread> guessers;
-    guessers.reserve(8);
-    for (int loop = 0; loop < 8; ++loop) {
-        guessers.emplace_back([&] {
-            TestClient guesser(server);
-            while (!isDone) {
-                guesser.call(emailSignIn("wrong"));
-                ++guesses;
-            }
-        });
-    }
-    while (guesses < 8)
-        std::this_thread::sleep_for(10ms);
-    EXPECT_LT(p99Milliseconds(quick), 20 + 2 * alone) << "alone: " << alone << " ms";
-    isDone = true;
-}
-
 /// The middle of the times that a learner's writes take, each a trivial one.
 qint64 medianWriteMilliseconds(TestClient& learner) {
     QList<qint64> times;
@@ -149,31 +122,55 @@ qint64 medianWriteMilliseconds(TestClient& learner) {
     return times[times.size() / 2];
 }
 
-// The sign-ins are only the load here. Their hashing runs at a lower priority than requests, so on a machine busy with
-// other work one may take longer than a client waits; that is no fault of the writes measured, and must not end the
-// test from a thread of its own. The bound allows for such a machine, as the one above does.
+/// Eight clients that sign in over and over with that password, each on a thread of its own, from construction until
+/// they go, which is once each is under way. They are only the load: their hashing runs at a lower priority than
+/// requests, so on a machine busy with other work one may take longer than a client waits, and its answer does not
+/// matter.
+class SignInLoops {
+public:
+    SignInLoops(const TestServer& server, const QString& password) {
+        m_loops.reserve(Count);
+        for (int loop = 0; loop < Count; ++loop) {
+            m_loops.emplace_back([&server, password, this] {
+                TestClient client(server);
+                while (!m_isDone) {
+                    client.statusOf(emailSignIn(password));
+                    ++m_signIns;
+                }
+            });
+        }
+        while (m_signIns < Count)
+            std::this_thread::sleep_for(10ms);
+    }
+    ~SignInLoops() { m_isDone = true; }
+    SignInLoops(const SignInLoops&) = delete;
+    SignInLoops& operator=(const SignInLoops&) = delete;
+
+private:
+    static constexpr int Count = 8;
+    std::atomic<bool> m_isDone = false;
+    std::atomic<int> m_signIns = 0;
+    std::vector<std::jthread> m_loops; ///< Last, so that they are joined first.
+};
+
+// A wrong password costs tens of milliseconds of hashing; eight loops of them, had they held up the rest, would put
+// a trivial request's 99th percentile near a second. The bounds allow for a machine busy with other work.
+TEST(Concurrency, WrongPasswordsHoldUpNoOtherRequest) {
+    TestServer server;
+    withEmailAccount(server);
+    TestClient quick(server);
+    const double alone = p99Milliseconds(quick);
+    const SignInLoops guessers(server, "wrong");
+    EXPECT_LT(p99Milliseconds(quick), 20 + 2 * alone) << "alone: " << alone << " ms";
+}
+
 TEST(Concurrency, SignInsHashTheirPasswordsOutsideTheWritersTurn) {
     TestServer server;
     withEmailAccount(server);
     TestClient(server).call(emailSignIn("secret")); // a sign-in writes, and so will the next ones
     TestClient ben = TestClient::guest(server, "ben");
     const qint64 alone = medianWriteMilliseconds(ben);
-    std::atomic<bool> isDone = false;
-    std::atomic<int> signIns = 0;
-    std::vector<std::jthread> signers;
-    signers.reserve(8);
-    const auto stop = qScopeGuard([&] { isDone = true; }); // before the threads are joined, however the test ends
-    for (int loop = 0; loop < 8; ++loop) {
-        signers.emplace_back([&] {
-            TestClient signer(server);
-            while (!isDone) {
-                signer.statusOf(emailSignIn("secret"));
-                ++signIns;
-            }
-        });
-    }
-    while (signIns < 8)
-        std::this_thread::sleep_for(10ms);
+    const SignInLoops signers(server, "secret");
     EXPECT_LT(medianWriteMilliseconds(ben), 30 + 2 * alone)
         << "another learner's write waited for the hashing; alone: " << alone << " ms";
 }
