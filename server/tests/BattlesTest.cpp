@@ -65,6 +65,25 @@ void searchTogether(TestClient& first, TestClient& second) {
     }
 }
 
+/// Both, having met, see it in the lobby and come into the battle.
+void comeIn(TestClient& first, TestClient& second) {
+    for (TestClient* client : {&first, &second}) {
+        client->call(BattleLobbySyncUpdateReq{});
+        client->call(BattleSyncUpdateReq{});
+    }
+}
+
+/// Ana and Ben, two guests of a server whose clock stands at noon.
+class TwoLearners : public testing::Test {
+protected:
+    struct AtNoon : TestServer {
+        AtNoon() { setClock(Noon); }
+    };
+    AtNoon server;
+    TestClient ana = TestClient::guest(server, "ana");
+    TestClient ben = TestClient::guest(server, "ben");
+};
+
 /// Wins a training battle against robot 1 and gives its result.
 BattleResultAck winTraining(TestClient& client) {
     startTraining(client);
@@ -125,11 +144,7 @@ TEST(Battles, TheRobotWaitsForTheOpeningAndThenAnswersOnTheServersClock) {
     EXPECT_GE(taken, 30);
 }
 
-TEST(Battles, TwoSearchingLearnersMeetAndSeeOneResult) {
-    TestServer server;
-    server.setClock(Noon);
-    TestClient ana = TestClient::guest(server, "ana");
-    TestClient ben = TestClient::guest(server, "ben");
+TEST_F(TwoLearners, TwoSearchingLearnersMeetAndSeeOneResult) {
     searchTogether(ana, ben);
     EXPECT_EQ(ana.call(BattleLobbySyncUpdateReq{}).myState, MyBattleLobbyState::MemberFinded);
     EXPECT_EQ(ben.call(BattleLobbySyncUpdateReq{}).myState, MyBattleLobbyState::MemberFinded);
@@ -157,16 +172,9 @@ TEST(Battles, TwoSearchingLearnersMeetAndSeeOneResult) {
     EXPECT_EQ(won.winningStreak, 1);
 }
 
-TEST(Battles, ALearnerWhoLeavesEndsTheBattleForTheOther) {
-    TestServer server;
-    server.setClock(Noon);
-    TestClient ana = TestClient::guest(server, "ana");
-    TestClient ben = TestClient::guest(server, "ben");
+TEST_F(TwoLearners, ALearnerWhoLeavesEndsTheBattleForTheOther) {
     searchTogether(ana, ben);
-    for (TestClient* client : {&ana, &ben}) {
-        client->call(BattleLobbySyncUpdateReq{});
-        client->call(BattleSyncUpdateReq{});
-    }
+    comeIn(ana, ben);
     EXPECT_FALSE(ben.call(BattleSyncUpdateReq{}).drawGame);
     const QByteArray anaGuid = *ana.account()->memberItem->userGUID;
     const auto record = [&] {
@@ -184,11 +192,7 @@ TEST(Battles, ALearnerWhoLeavesEndsTheBattleForTheOther) {
     EXPECT_EQ(record(), std::tuple(1, 0, 0)) << "counted once";
 }
 
-TEST(Battles, AnOpponentWhoNeverComesCallsTheBattleOffAndAStaleSearcherIsNotMatched) {
-    TestServer server;
-    server.setClock(Noon);
-    TestClient ana = TestClient::guest(server, "ana");
-    TestClient ben = TestClient::guest(server, "ben");
+TEST_F(TwoLearners, AnOpponentWhoNeverComesCallsTheBattleOffAndAStaleSearcherIsNotMatched) {
     searchTogether(ana, ben);
     ASSERT_EQ(ana.call(BattleLobbySyncUpdateReq{}).myState, MyBattleLobbyState::MemberFinded);
     EXPECT_FALSE(ana.call(BattleSyncUpdateReq{}).drawGame) << "the other side still has time to come";
@@ -208,19 +212,12 @@ TEST(Battles, AnOpponentWhoNeverComesCallsTheBattleOffAndAStaleSearcherIsNotMatc
         << "nobody is paired with a searcher who has gone silent";
 }
 
-TEST(Battles, ALossBreaksTheStreakWhichItsPriceRevivesOnce) {
-    TestServer server;
-    server.setClock(Noon);
-    TestClient ana = TestClient::guest(server, "ana");
-    TestClient ben = TestClient::guest(server, "ben");
+TEST_F(TwoLearners, ALossBreaksTheStreakWhichItsPriceRevivesOnce) {
     ben.call(BattleLobbyEnterReq{});
     server.db().run("UPDATE battle_players SET streak = 3");
     server.db().run("UPDATE learners SET gold_keys = 12");
     searchTogether(ana, ben);
-    for (TestClient* client : {&ana, &ben}) {
-        client->call(BattleLobbySyncUpdateReq{});
-        client->call(BattleSyncUpdateReq{});
-    }
+    comeIn(ana, ben);
     for (int right = 0; right < 4; ++right)
         answer(ana, cardsOf(ana).first(), true);
     const BattleResultAck lost = ben.call(BattleResultReq{});
