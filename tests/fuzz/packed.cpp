@@ -58,6 +58,7 @@ constexpr Reader Readers[] = {
     record<&ProtocolUtil::GetCardMemoItem>,
 };
 constexpr ListReader ListReaders[] = {
+    // The rankings as the game reads a ranking's answer: the list, then the ranks that it gives its records.
     [](const QByteArray& blob, qint32 count) { ProtocolUtil::GetRankingList(blob, count); },
     list<&ProtocolUtil::GetMemberItem>,
     list<&ProtocolUtil::GetUserCardItem>,
