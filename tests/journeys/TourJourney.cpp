@@ -23,6 +23,7 @@
 #include "support/JourneyBattle.h"
 #include "support/JourneyContest.h"
 #include "support/JourneyFriends.h"
+#include "support/JourneyHome.h"
 #include "support/JourneyLesson.h"
 #include "support/JourneyTutorial.h"
 #include "support/Voice.h"
@@ -60,15 +61,6 @@ protected:
     /// Saves the screen as it stands, under the case's name.
     void shot(const QString& screen, double settleSeconds = 0.5) {
         app.screenshot("Tour/" + QString::fromStdString(GetParam().name()) + "/" + screen, settleSeconds);
-    }
-
-    /// Taps a button of one of home's rows, scrolling the building when the row lies under the top bar.
-    void tapRow(const QString& button) {
-        for (int drag = 0; drag < 6 && app.isShown(button) && !app.canTap(button); ++drag) {
-            app.dragAt({540, 1000}, {0, 400});
-            app.step(1);
-        }
-        app.tap(button);
     }
 
     void openFromMenu(const QString& button, const QString& popup) {
@@ -270,7 +262,7 @@ protected:
 
     /// An exam from one of home's rows, answered right: its start and its result are saved under `name`.
     void passAnExam(const QString& button, const QString& name) {
-        tapRow(button);
+        tapRow(app, button);
         arrive("Popup_Exam/ExamStartUI");
         shot(name + "Start");
         app.tap("bt_Start");
@@ -407,7 +399,7 @@ protected:
                 passTheUnitsQuiz();
                 continue;
             }
-            tapRow("bt_Start");
+            tapRow(app, "bt_Start");
             passTheReadyPopupsPreview(app);
             app.tap("Popup_ReadyLearning1/bt_Start");
             waitForQuestion(app);
@@ -474,14 +466,14 @@ protected:
     void studyInAFriendsRoom() {
         if (!app.isShown("bt_SendCard")) {
             // The room that the first lesson's guide opened is done: a friend is invited into another.
-            tapRow("bt_Invite");
+            tapRow(app, "bt_Invite");
             arrive("Popup_UGUI_BuildingFriends");
             app.tap(app.findAll("Popup_UGUI_BuildingFriends/tg_Toggle").first());
             shot("FriendRoomInvite");
             app.closeByTap("Popup_UGUI_BuildingFriends", "bt_Ok");
             settleAtHome([&] { return app.isShown("bt_SendCard"); });
         }
-        tapRow("bt_SendCard");
+        tapRow(app, "bt_SendCard");
         app.tap(app.waitFor("Popup_UGUI_BuildingFriends/bt_SendCard"));
         passTheReadyPopupsPreview(app);
         if (app.stepUntil([&] { return app.isShown("Popup_SendedCardDetail"); }, 0.5)) {
@@ -611,7 +603,7 @@ protected:
 
     /// A battle against the first robot, and one against a friend.
     void battle() {
-        tapRow("bt_Battle");
+        tapRow(app, "bt_Battle");
         arrive("BattleUILobby/bt_Random");
         app.waitUntil([this] { return !app.isWaiting(); }, "the lobby's answer");
         shot("BattleLobby");
@@ -634,7 +626,7 @@ protected:
 
     /// The unit quiz of the sentence course, answered right.
     void playTheTrueOrFalseQuiz() {
-        tapRow("bt_OXQuiz");
+        tapRow(app, "bt_OXQuiz");
         app.tap(app.waitFor("Popup_UGUI_QuizMain/Unit1"));
         shot("QuizHub");
         arrive("Popup_UGUI_QuizRank");
@@ -660,7 +652,7 @@ protected:
 
     /// The matched word quiz against two others, every round answered right.
     void playTheContest() {
-        tapRow("bt_King");
+        tapRow(app, "bt_King");
         arrive("QuizQuizStartUI/bt_Start");
         shot("ContestStart");
         app.tap("QuizQuizStartUI/bt_Start");
@@ -678,7 +670,7 @@ protected:
 
     /// The word-jump game of the words course, chosen in the catalogue, left from its pause box.
     void playTheWordJump() {
-        tapRow("bt_JumptQuiz");
+        tapRow(app, "bt_JumptQuiz");
         app.tap(app.waitFor("Popup_UGUI_QuizMain/Unit1"));
         app.waitFor("Popup_UGUI_QuizRank/Rank1");
         app.tap("Popup_UGUI_QuizRank/bt_Start");

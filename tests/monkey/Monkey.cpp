@@ -8,6 +8,7 @@
 #include "model/MyAccount.h"
 #include "server/Database.h"
 #include "support/Journey.h"
+#include "support/JourneyHome.h"
 #include "support/JourneyItems.h"
 #include "support/JourneyLesson.h"
 #include "tutorial/runners/TutorialPlayMaker.h"
@@ -54,18 +55,43 @@ int fromEnvironment(const char* name, int fallback) {
 /// and friends; one further on, with a combo and more friends; one in Korea, where the refund event, the prize
 /// challenge and the lab run; one in the words course, whose quiz game is word jump; and one at the very first start,
 /// in the tutorial.
+/// Goes from home into a training battle against the first robot.
+void openTrainingBattle(JourneyDriver& app) {
+    tapRow(app, "bt_Battle");
+    app.waitFor("BattleUILobby/bt_Random");
+    app.waitUntil([&] { return !app.isWaiting(); }, "the lobby's answer");
+    app.tap("bt_PVE");
+    app.tap(app.waitFor("Popup_UGUI_BattleTraining/bt_Start"));
+    app.waitUntil(
+        [] { return BattleGameManager::Exists() && BattleGameManager::Instance().property("shown").toBool(); },
+        "the battle");
+}
+
+/// Goes from home into the first unit's word-jump game.
+void openWordJump(JourneyDriver& app) {
+    tapRow(app, "bt_JumptQuiz");
+    app.tap(app.waitFor("Popup_UGUI_QuizMain/Unit1"));
+    app.tap(app.waitFor("Popup_UGUI_QuizRank/bt_Start"));
+    app.waitFor("VocaJumpCharacter");
+}
+
 struct Start {
     LearnerSetup learner;
     int friends = 0;
     bool inTutorial = false;
+    /// Where it goes from home before it plays on its own, for a screen that a random walk seldom gets to.
+    void (*opening)(JourneyDriver&) = nullptr;
 };
 const Start Starts[] = {
     {},
-    {.learner = {.studied = 13, .reviewed = 6, .goldKeys = 50, .exp = 400}, .friends = 3},
+    {.learner = {.studied = 13, .reviewed = 6, .goldKeys = 50, .exp = 400},
+     .friends = 3,
+     .opening = openTrainingBattle},
     {.learner = {.studied = 30, .reviewed = 24, .combo = 8, .goldKeys = 200, .exp = 3000}, .friends = 6},
     {.learner = {.studied = 13, .goldKeys = 50, .arguments = {"--country", "KR"}}, .friends = 2},
     {.learner = {.course = ContentsType::TravelWords, .studied = 13, .reviewed = 6, .goldKeys = 50, .exp = 400},
-     .friends = 2},
+     .friends = 2,
+     .opening = openWordJump},
     {.inTutorial = true},
 };
 
@@ -178,6 +204,8 @@ protected:
             "INSERT OR IGNORE INTO friends SELECT f.friend_id, f.learner_id, 0 FROM friends f JOIN learners me "
             "ON me.id = f.learner_id WHERE me.guid = ?",
             MyAccount::UserGUID());
+        if (start.opening)
+            start.opening(app);
     }
 
     /// Does one random thing and says what.
@@ -237,7 +265,7 @@ protected:
         const QString screen = screenOf(app.stage());
         QList<double> weights;
         for (const QQuickItem* item : items) {
-            const double kind = item->objectName().startsWith("bt_") ? 4 : 1;
+            const double kind = isButton(item) ? 4 : 1;
             weights.append(kind / (1 + m_taps.value(screen + '/' + describe(item))));
         }
         while (!items.isEmpty()) {
@@ -252,6 +280,12 @@ protected:
             return "tap " + what;
         }
         return tapSomewhere();
+    }
+
+    /// A button that leads on, rather than back: the back key closes often enough.
+    static bool isButton(const QQuickItem* item) {
+        static const QStringList Closing{"bt_Close", "bt_Back", "bt_Exit", "bt_Cancel", "bt_No"};
+        return item->objectName().startsWith("bt_") && !Closing.contains(item->objectName());
     }
 
     qsizetype weightedPick(const QList<double>& weights) {

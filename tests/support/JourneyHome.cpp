@@ -1,0 +1,11 @@
+#include "support/JourneyHome.h"
+
+#include "support/Journey.h"
+
+void tapRow(JourneyDriver& app, const QString& button) {
+    for (int drag = 0; drag < 6 && app.isShown(button) && !app.canTap(button); ++drag) {
+        app.dragAt({540, 1000}, {0, 400});
+        app.step(1);
+    }
+    app.tap(button);
+}
