@@ -3,6 +3,7 @@
 #include "core/Format.h"
 #include "core/Singleton.h"
 #include "engine/Engine.h"
+#include "home/feeds/BaseFeed.h"
 #include "home/guide/GuideMask.h"
 #include "home/guide/GuideWidgets.h"
 #include "home/guide/Popup_UGUI_TutorialTemplate.h"
@@ -142,7 +143,9 @@ void TutorialTargetWaitingAction::update(qreal /*dt*/) {
         }
         return;
     }
-    if (!findItem(target) || findItem("Popup_Loading"))
+    // In the seven-day plan's trial the plan's row stands where the quests' row would be, and is the quest room.
+    const bool isThere = findItem(target) || (target == FeedName::Quest && findItem(FeedName::SevenDaysPlan));
+    if (!isThere || findItem("Popup_Loading"))
         return;
     m_Finished = true;
     if (delay != 0)

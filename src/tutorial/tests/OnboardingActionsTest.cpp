@@ -206,6 +206,21 @@ TEST_F(GuideOverItem, WaitingForTheStudyButtonHoldsEveryTouchAndHearsOnlyThatBut
     EXPECT_FALSE(isIgnoringTouches());
 }
 
+// In the seven-day plan's trial home has no quests' row: the quests' guide that waited for it held home's touches
+// back for good.
+TEST_F(GuideOverItem, AWaitForTheQuestRoomIsOverAtThePlansRowThatTakesItsPlace) {
+    for (const char* row : {"Feed_Quest", "Feed_Quest7"}) {
+        target->setObjectName("Feed_Study");
+        GuideMachine& machine = play(R"({"type": "TutorialTargetWaitingAction", "params": {
+            "targetObjName": "Feed_Quest", "ignoreClick": false}})");
+        step();
+        EXPECT_EQ(machine.activeStateName(), "A") << "no room yet";
+        target->setObjectName(row);
+        step();
+        EXPECT_EQ(machine.activeStateName(), "B") << row;
+    }
+}
+
 TEST_F(GuideOverItem, TapsBeforeItsTimeAreIgnoredAndTheFirstAfterItGoesOnOnce) {
     GuideMachine& machine = play(R"({"type": "TutorialGuideAction", "params": {"GuideType": "Guide_First",
         "Target": "bt_Target", "Durantion": 1.5}})");
