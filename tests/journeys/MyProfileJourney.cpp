@@ -251,6 +251,26 @@ TEST_F(MyProfile, TheStudyTabShowsTheCoursesOfWhoeverTheProfileIs) {
     EXPECT_EQ(app.findAll("MyInfoStudy/t_Name").size(), hanasCourses) << "what Hana studied, not the learner";
 }
 
+// Each visit of the tab asks for the courses again, and the answer replaces the cells that the rows showed.
+TEST_F(MyProfile, TheStudyTabOpenedAgainAndAgainKeepsItsRowsBoundToCells) {
+    app.signIn();
+    const QByteArray hana = *db().value<QByteArray>("SELECT guid FROM learners WHERE nickname = 'Hana'");
+    Popup_UGUI_MyInfo::Create(hana, Popup_UGUI_MyInfo::TabType::Study);
+    app.waitFor("Popup_UGUI_MyInfo/MyInfoGuestbook");
+    for (const double wait : {1.0, 0.0, 0.05, 0.3}) {
+        app.tap("tg_Study");
+        app.step(wait);
+        app.tap("tg_Guestbook");
+        app.step(wait);
+        app.tap("tg_Study");
+        app.waitUntil([&] { return !app.findAll("MyInfoStudy/t_Name").isEmpty(); }, "Hana's courses");
+        app.step(0.5);
+    }
+    app.back();
+    app.waitUntilGone("Popup_UGUI_MyInfo");
+    app.step(0.5);
+}
+
 TEST_F(MyProfile, AnotherLearnersPostIsLikedOnceFromFourToFiveAndReportedWithAReasonOnce) {
     app.signIn();
     for (int card = 1; card <= 3; ++card)

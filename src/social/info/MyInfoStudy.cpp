@@ -11,7 +11,7 @@ MyInfoStudy::MyInfoStudy(QObject* parent) : QObject(parent) {}
 
 // The rows drawn for the cells may outlast the profile by a frame: the cells go after them, not with this.
 MyInfoStudy::~MyInfoStudy() {
-    for (CourseListItem* cell : std::as_const(m_items)) {
+    for (CourseListItem* cell : m_items + m_shownBefore) {
         cell->setParent(nullptr);
         destroyAtFrameEnd(cell);
     }
@@ -46,9 +46,8 @@ void MyInfoStudy::LoadData(const QList<ContentsInfoPtr>& courses) {
         }
     }
     m_rows.show(m_items);
-    // The rows drawn for the cells shown until now let them go as the list changes, not before.
-    for (CourseListItem* cell : shown)
-        destroyAtFrameEnd(cell);
+    // The list keeps the rows that it drew for them as spares, still bound to them, so they go with the profile.
+    m_shownBefore.append(shown);
 }
 
 CourseListItem* MyInfoStudy::makeCell(const ContentsInfo& course) {

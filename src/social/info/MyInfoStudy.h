@@ -35,6 +35,8 @@ private:
     CourseListItem* makeCell(const ContentsInfo& course);
 
     QList<CourseListItem*> m_items;
+    /// The cells of the answers before the last.
+    QList<CourseListItem*> m_shownBefore;
     CourseRows m_rows;
     bool m_isMe = false;
     bool m_isLoading = false;
