@@ -11,6 +11,7 @@
 #include "support/JourneyHome.h"
 #include "support/JourneyItems.h"
 #include "support/JourneyLesson.h"
+#include "support/JourneyTutorial.h"
 #include "tutorial/runners/TutorialPlayMaker.h"
 
 #include <QHash>
@@ -40,6 +41,8 @@ const QStringList Excluded{"bt_RemoveAccount"};
 /// A screen that stays the same for this many actions, among them this many back keys, leads nowhere.
 constexpr int DeadEndActions = 200;
 constexpr int DeadEndBackKeys = 20;
+/// When it has seen nothing new for this many actions, it mostly does what it knows the screen asks for.
+constexpr int StuckActions = 100;
 constexpr int ProgressEvery = 5000;
 /// Game seconds that a wait may hold every touch back.
 constexpr double LongestWait = 120;
@@ -50,11 +53,6 @@ int fromEnvironment(const char* name, int fallback) {
     return isNumber ? value : fallback;
 }
 
-/// Where each monkey starts, so that between them they reach every screen: a new learner, whose home has only its
-/// first rooms; one far enough into the course for the battles, the quiz games, the unit quiz and the exam, with keys
-/// and friends; one further on, with a combo and more friends; one in Korea, where the refund event, the prize
-/// challenge and the lab run; one in the words course, whose quiz game is word jump; and one at the very first start,
-/// in the tutorial.
 /// Goes from home into a training battle against the first robot.
 void openTrainingBattle(JourneyDriver& app) {
     tapRow(app, "bt_Battle");
@@ -75,15 +73,24 @@ void openWordJump(JourneyDriver& app) {
     app.waitFor("VocaJumpCharacter");
 }
 
+/// Where each monkey starts, so that between them they reach every screen: a new learner, left to make its avatar,
+/// stamp its first attendance and answer the first lesson's survey itself, whose home has only its first rooms; one
+/// far enough into the course for the battles, the quiz games, the unit quiz and the exam, with keys and friends, in a
+/// training battle; one further on, with a combo and more friends; one in Korea, where the refund event, the prize
+/// challenge and the lab run; one in the words course, in its word jump; one at the very first start, in the
+/// tutorial; one at the first start in Korea, whose tutorial shows a film and the placement test; and one at the first
+/// start in the tutorial's second version and the seven-day plan's trial.
 struct Start {
     LearnerSetup learner;
     int friends = 0;
     bool inTutorial = false;
+    /// Signs in as the game leaves a new learner, with nothing done for it.
+    bool asItComes = false;
     /// Where it goes from home before it plays on its own, for a screen that a random walk seldom gets to.
     void (*opening)(JourneyDriver&) = nullptr;
 };
 const Start Starts[] = {
-    {},
+    {.asItComes = true},
     {.learner = {.studied = 13, .reviewed = 6, .goldKeys = 50, .exp = 400},
      .friends = 3,
      .opening = openTrainingBattle},
@@ -93,6 +100,9 @@ const Start Starts[] = {
      .friends = 2,
      .opening = openWordJump},
     {.inTutorial = true},
+    {.learner = {.arguments = {"--country", "KR", "--test-group", "LevelTest=Apply"}}, .inTutorial = true},
+    {.learner = {.arguments = {"--test-group", "Tutorial=New:Tutorial_2", "--test-group", "7PlanABTest=Apply"}},
+     .inTutorial = true},
 };
 
 /// The scenes, popups and steps on screen, which a tap that leads somewhere changes.
@@ -170,8 +180,7 @@ private:
     std::deque<QString> m_last;
 };
 
-/// Six monkeys, which ctest runs side by side, each from a start of its own: 72,000 actions in all in the long form,
-/// a few hundred in the short.
+/// Eight monkeys, which ctest runs side by side, each from a start of its own.
 class Monkey : public testing::TestWithParam<quint32> {
 protected:
     Monkey()
@@ -194,6 +203,12 @@ protected:
                           "the tutorial");
             return;
         }
+        if (start.asItComes) {
+            app.launch(start.learner.arguments);
+            app.waitUntil([] { return MyAccount::Member() && !MyAccount::Member()->userGUID->isEmpty(); },
+                          "the account");
+            return;
+        }
         signInAs(app, start.learner);
         // Friends both ways, chosen among the seeded learners.
         app.server.db().run(
@@ -209,8 +224,11 @@ protected:
     }
 
     /// Does one random thing and says what.
-    QString act() {
-        const int kind = m_random.bounded(100);
+    QString act(bool isStuck) {
+        int kind = m_random.bounded(100);
+        // Where it has been going round in circles, it mostly does what the screen asks.
+        if (isStuck && kind >= 20)
+            kind = 38 + m_random.bounded(22);
         if (kind < 15) {
             app.back();
             ++m_backKeys;
@@ -220,6 +238,11 @@ protected:
             return drag();
         if (kind < 38)
             return tapSomewhere();
+        // In the tutorial, now and then it does what Nilo asks, which a random touch seldom hits.
+        if (kind < 50 && TutorialPlayMaker::IsRunning() && (!LearningManager::Exists() || app.isShown("UIResult"))) {
+            m_tutorial.playStep();
+            return "what the tutorial asks";
+        }
         // Now and then it knows the answer, so that lessons, battles and games go on to their ends.
         if (kind < 60) {
             if (QQuickItem* answer = knownAnswer(); answer && obstacle(answer, app.stage()).isEmpty()) {
@@ -245,6 +268,9 @@ protected:
                 return app.find("key_" + QString(block->nextMissingLetter()));
         }
         if (const AnswerStep* step = openSentence()) {
+            // A wrong piece is taken back first, as the right ones cannot follow it.
+            if (step->sheet().firstUnsolved() != step->sheet().firstOpen() && app.canTap("bt_Del"))
+                return app.find("bt_Del");
             const ExampleControl* example = step->input().findUnused(step->sheet().expected(step->sheet().firstOpen()));
             for (QQuickItem* button : app.findAll("bt_Example")) {
                 if (example && button->parentItem()->property("example").value<ExampleControl*>() == example)
@@ -359,7 +385,8 @@ protected:
         for (int action = 0; action < actions; ++action) {
             // Each line says what was on screen when it differs from the line before.
             const QString before = screen;
-            m_log.add(action, act() + (before == logged ? QString() : "  on [" + before + ']'));
+            m_log.add(action, act(action - m_lastNewScreen >= StuckActions) +
+                                  (before == logged ? QString() : "  on [" + before + ']'));
             logged = before;
             if ((action + 1) % ProgressEvery == 0)
                 std::cout << action + 1 << " actions" << std::endl;
@@ -379,6 +406,8 @@ protected:
             const QStringList views = viewsOf(app.stage());
             if (const QString shown = views.join(' '); shown != screen || waitingSince >= 0) {
                 screen = shown;
+                if (!m_screens.contains(shown))
+                    m_lastNewScreen = action;
                 m_screens.insert(shown);
                 m_views.unite(QSet<QString>(views.begin(), views.end()));
                 sameFor = 0;
@@ -394,6 +423,7 @@ protected:
     }
 
     JourneyDriver app;
+    TutorialPlayer m_tutorial{app};
     const quint32 m_seed;
     QRandomGenerator m_random;
     Log m_log;
@@ -401,6 +431,7 @@ protected:
     /// How often each item, by screen and description, has been tapped.
     QHash<QString, int> m_taps;
     QSet<QString> m_screens;
+    int m_lastNewScreen = 0;
     QSet<QString> m_views;
 };
 
@@ -425,6 +456,6 @@ TEST_P(Monkey, PlaysOnWithoutFaultOrDeadEnd) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Seed, Monkey, testing::Values(1, 2, 3, 4, 5, 6));
+INSTANTIATE_TEST_SUITE_P(Seed, Monkey, testing::Range(quint32(1), quint32(1 + std::size(Starts))));
 
 } // namespace

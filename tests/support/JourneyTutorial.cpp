@@ -73,75 +73,78 @@ void TutorialPlayer::playToHome() {
 }
 
 void TutorialPlayer::playOnUntil(const std::function<bool()>& isThere, const QString& what) {
-    using Type = Popup_InitialUX::PopupType;
-    JourneyDriver& app = m_app;
     for (int turn = 0; turn < 300 && !isThere(); ++turn) {
         takeScreenshotOfNewStep();
         if (isThere()) // the picture lets the screen settle, which may have brought it there
             break;
-        const Popup_UGUI_TutorialTemplate* talk = Popup_UGUI_TutorialTemplate::Instance();
-        if (Popup_PlacementLearning::Exists()) {
-            if (app.canTap("bt_RecommendCourse"))
-                app.tap("bt_RecommendCourse");
-            else if (app.isShown("bt_CloseGuide"))
-                app.tap("bt_CloseGuide");
-            else if (Popup_PlacementLearning::Instance()->acceptsClicks())
-                app.tap("tg_IDontKnow/bt_Example");
-        } else if (Popup_Exam::Exists()) {
-            if (app.canTap("ExamStartUI/bt_Start"))
-                app.tap("ExamStartUI/bt_Start");
-            else if (app.canTap("ExamResultUI/bt_Quit"))
-                app.tap("ExamResultUI/bt_Quit");
-            else if (Popup_Exam::Instance()->isRunning() && app.canTap("bt_Submit"))
-                answerTheExam();
-        } else if (app.isShown("Popup_Movie")) {
-            if (app.canTap("Popup_Movie/bt_Next"))
-                app.tap("Popup_Movie/bt_Next");
-        } else if (app.isShown("Popup_NewRank")) {
-            app.tap("Popup_NewRank/bt_Ok");
-        } else if (app.isShown("Popup_Account")) {
-            if (!app.find("tg_PolicyAll")->property("checked").toBool())
-                app.tap("tg_PolicyAll");
-            app.tap("Popup_Account/bt_Ok");
-        } else if (app.isShown("Popup_UGUI_MessageBox/bt_Ok")) {
-            app.tap("Popup_UGUI_MessageBox/bt_Ok");
-        } else if (talk && talk->isActive() && app.isShown("Popup_UGUI_TutorialTemplate/bt_Next")) {
-            nextLine();
-        } else if (talk && talk->isActive() && app.canTap("Popup_UGUI_TutorialTemplate/bt_Choice")) {
-            choice.isEmpty() ? app.tap("Popup_UGUI_TutorialTemplate/bt_Choice")
-                             : app.tapText(StringTable::GetString(choice));
-        } else if ((state() == "ClassroomStart" || state() == "ChallengeStart") && app.isShown("StartHint")) {
-            touch("Feed_Study/bt_Start");
-        } else if (onPage(Type::Survey)) {
-            app.isShown("tag_1") ? app.tap("tag_1") : press(1);
-        } else if (onPage(Type::Interest) && app.canTap("tg_Interest_1")) {
-            app.tap("tg_Interest_1");
-            app.tap("Popup_InitialUX/go_Next");
-        } else if (const QString kind = "tg_Type_" + QString::number(courseKind);
-                   onPage(Type::SelectCourseType) && app.canTap(kind)) {
-            app.tap(kind);
-            app.tap("Popup_InitialUX/go_Next");
-        } else if (onPage(Type::CategoriesSelect) && app.canTap("tg_Category_1")) {
-            app.tap("tg_Category_1");
-            app.tap("Popup_InitialUX/go_Next");
-        } else if (onPage(Type::SelectSlotAnimCourse) && app.canTap("tg_IntersetCourse")) {
-            app.tap("tg_IntersetCourse");
-            app.tap("Popup_InitialUX/go_Next");
-        } else if ((onPage(Type::SelectCourse) || onPage(Type::Reward)) && app.isShown("Popup_InitialUX/go_Next")) {
-            app.tap("Popup_InitialUX/go_Next");
-        } else if ((onPage(Type::Initial) || onPage(Type::CreateAvatar)) &&
-                   app.isShown("Popup_InitialUX/bt_Button_1")) {
-            press(1);
-        } else if (Engine::scenes().activeSceneName() == "Learning" && LearningManager::Exists()) {
-            if (app.canTap("UIResult/bt_Continue"))
-                app.tap("UIResult/bt_Continue");
-            else if (!app.isShown("UIResult") && LearningManager::Instance().CurrentLearning())
-                playToResult(app);
-        }
-        app.step(0.2);
+        playStep();
+        m_app.step(0.2);
     }
     if (!isThere())
-        app.fail("the learner could not go on to " + what + " from the tutorial's " + state());
+        m_app.fail("the learner could not go on to " + what + " from the tutorial's " + state());
+}
+
+void TutorialPlayer::playStep() {
+    using Type = Popup_InitialUX::PopupType;
+    JourneyDriver& app = m_app;
+    const Popup_UGUI_TutorialTemplate* talk = Popup_UGUI_TutorialTemplate::Instance();
+    if (Popup_PlacementLearning::Exists()) {
+        if (app.canTap("bt_RecommendCourse"))
+            app.tap("bt_RecommendCourse");
+        else if (app.isShown("bt_CloseGuide"))
+            app.tap("bt_CloseGuide");
+        else if (Popup_PlacementLearning::Instance()->acceptsClicks())
+            app.tap("tg_IDontKnow/bt_Example");
+    } else if (Popup_Exam::Exists()) {
+        if (app.canTap("ExamStartUI/bt_Start"))
+            app.tap("ExamStartUI/bt_Start");
+        else if (app.canTap("ExamResultUI/bt_Quit"))
+            app.tap("ExamResultUI/bt_Quit");
+        else if (Popup_Exam::Instance()->isRunning() && app.canTap("bt_Submit"))
+            answerTheExam();
+    } else if (app.isShown("Popup_Movie")) {
+        if (app.canTap("Popup_Movie/bt_Next"))
+            app.tap("Popup_Movie/bt_Next");
+    } else if (app.isShown("Popup_NewRank")) {
+        app.tap("Popup_NewRank/bt_Ok");
+    } else if (app.isShown("Popup_Account")) {
+        if (!app.find("tg_PolicyAll")->property("checked").toBool())
+            app.tap("tg_PolicyAll");
+        app.tap("Popup_Account/bt_Ok");
+    } else if (app.isShown("Popup_UGUI_MessageBox/bt_Ok")) {
+        app.tap("Popup_UGUI_MessageBox/bt_Ok");
+    } else if (talk && talk->isActive() && app.isShown("Popup_UGUI_TutorialTemplate/bt_Next")) {
+        nextLine();
+    } else if (talk && talk->isActive() && app.canTap("Popup_UGUI_TutorialTemplate/bt_Choice")) {
+        choice.isEmpty() ? app.tap("Popup_UGUI_TutorialTemplate/bt_Choice")
+                         : app.tapText(StringTable::GetString(choice));
+    } else if ((state() == "ClassroomStart" || state() == "ChallengeStart") && app.isShown("StartHint")) {
+        touch("Feed_Study/bt_Start");
+    } else if (onPage(Type::Survey)) {
+        app.isShown("tag_1") ? app.tap("tag_1") : press(1);
+    } else if (onPage(Type::Interest) && app.canTap("tg_Interest_1")) {
+        app.tap("tg_Interest_1");
+        app.tap("Popup_InitialUX/go_Next");
+    } else if (const QString kind = "tg_Type_" + QString::number(courseKind);
+               onPage(Type::SelectCourseType) && app.canTap(kind)) {
+        app.tap(kind);
+        app.tap("Popup_InitialUX/go_Next");
+    } else if (onPage(Type::CategoriesSelect) && app.canTap("tg_Category_1")) {
+        app.tap("tg_Category_1");
+        app.tap("Popup_InitialUX/go_Next");
+    } else if (onPage(Type::SelectSlotAnimCourse) && app.canTap("tg_IntersetCourse")) {
+        app.tap("tg_IntersetCourse");
+        app.tap("Popup_InitialUX/go_Next");
+    } else if ((onPage(Type::SelectCourse) || onPage(Type::Reward)) && app.isShown("Popup_InitialUX/go_Next")) {
+        app.tap("Popup_InitialUX/go_Next");
+    } else if ((onPage(Type::Initial) || onPage(Type::CreateAvatar)) && app.isShown("Popup_InitialUX/bt_Button_1")) {
+        press(1);
+    } else if (Engine::scenes().activeSceneName() == "Learning" && LearningManager::Exists()) {
+        if (app.canTap("UIResult/bt_Continue"))
+            app.tap("UIResult/bt_Continue");
+        else if (!app.isShown("UIResult") && LearningManager::Instance().CurrentLearning())
+            playToResult(app);
+    }
 }
 
 void TutorialPlayer::takeScreenshotOfNewStep() {

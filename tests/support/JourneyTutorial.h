@@ -24,6 +24,8 @@ public:
     void playOnUntil(const std::function<bool()>& isThere, const QString& what);
     /// Plays on to home, with the tutorial over.
     void playToHome();
+    /// Does the one thing that the screen asks for now, if it is one that the tutorial asks for.
+    void playStep();
     bool isHomeForGood() const;
 
     /// Answers every question of the exam right, by touch, and hands it in unless told not to.
