@@ -2,12 +2,14 @@
 #include "games/jump/VocaJumpBlock.h"
 #include "games/jump/VocaJumpManager.h"
 #include "games/ox/OXQuizManager.h"
+#include "games/quizquiz/QuizQuizManager.h"
 #include "lesson/engine/LearningManager.h"
 #include "lesson/questions/inputs/AnswerInput.h"
 #include "lesson/questions/steps/Sentence.h"
 #include "model/MyAccount.h"
 #include "server/Database.h"
 #include "support/Journey.h"
+#include "support/JourneyContest.h"
 #include "support/JourneyHome.h"
 #include "support/JourneyItems.h"
 #include "support/JourneyLesson.h"
@@ -21,6 +23,7 @@
 #include <QSet>
 
 #include <deque>
+#include <functional>
 #include <iostream>
 #include <numeric>
 
@@ -120,15 +123,16 @@ QString screenOf(const QQuickItem* stage) {
     return viewsOf(stage).join(' ');
 }
 
-/// The sentence of the lesson or the battle on screen, while it takes its pieces.
+/// The sentence of the lesson or the battle on screen, while it takes its pieces or has them taken back.
 const AnswerStep* openSentence() {
     const AnswerStep* step = nullptr;
     if (BattleGameManager::Exists() && BattleGameManager::Instance().isStart())
         step = BattleGameManager::Instance().sentence();
     else if (LearningManager::Exists())
         step = qobject_cast<const AnswerStep*>(LearningManager::Instance().CurrentLearning());
-    const bool isOpen = step && step->IsStart && !step->IsCompleted && step->input().Learning == step &&
-                        step->input().IsActive() && step->input().acceptsClicks() && !step->sheet().isFull();
+    // A step answered wrongly is taken again as it is, with its input open once more.
+    const bool isOpen = step && step->IsStart && step->input().Learning == step && step->input().IsActive() &&
+                        step->input().acceptsClicks();
     return isOpen ? step : nullptr;
 }
 
@@ -240,8 +244,11 @@ protected:
             return tapSomewhere();
         // In the tutorial, now and then it does what Nilo asks, which a random touch seldom hits.
         if (kind < 50 && TutorialPlayMaker::IsRunning() && (!LearningManager::Exists() || app.isShown("UIResult"))) {
-            m_tutorial.playStep();
-            return "what the tutorial asks";
+            return played([this] { m_tutorial.playStep(); }, "what the tutorial asks");
+        }
+        // A word quiz's round lasts until it is answered or its clock runs out, which takes many actions.
+        if (kind < 60 && isStuck && QuizQuizManager::Exists() && QuizQuizManager::Instance().isStartRound()) {
+            return played([this] { JourneyContest::answerRound(app); }, "the round's answer");
         }
         // Now and then it knows the answer, so that lessons, battles and games go on to their ends.
         if (kind < 60) {
@@ -252,6 +259,16 @@ protected:
             }
         }
         return tapSomething();
+    }
+
+    /// Plays as a journey would, which expects what it taps to take the tap; what the monkey opened may lie over it.
+    static QString played(const std::function<void()>& play, const QString& what) {
+        try {
+            play();
+            return what;
+        } catch (const std::runtime_error& error) {
+            return what + ", which the screen held back: " + QString(error.what()).section('.', 0, 0);
+        }
     }
 
     /// The button that a learner who knows the answer would tap now: the next right piece of a lesson's or a
@@ -268,10 +285,14 @@ protected:
                 return app.find("key_" + QString(block->nextMissingLetter()));
         }
         if (const AnswerStep* step = openSentence()) {
-            // A wrong piece is taken back first, as the right ones cannot follow it.
-            if (step->sheet().firstUnsolved() != step->sheet().firstOpen() && app.canTap("bt_Del"))
+            const AnswerSheet& sheet = step->sheet();
+            const ExampleControl* example =
+                sheet.isFull() ? nullptr : step->input().findUnused(sheet.expected(sheet.firstOpen()));
+            // A wrong piece is taken back first, as the right ones cannot follow it, and so is one that holds the
+            // right piece where it does not belong; a full sheet that waits is wrong.
+            const bool isWrong = !example || sheet.firstUnsolved() != sheet.firstOpen();
+            if (isWrong && sheet.lastPlaced() != AnswerSheet::NoSlot && app.canTap("bt_Del"))
                 return app.find("bt_Del");
-            const ExampleControl* example = step->input().findUnused(step->sheet().expected(step->sheet().firstOpen()));
             for (QQuickItem* button : app.findAll("bt_Example")) {
                 if (example && button->parentItem()->property("example").value<ExampleControl*>() == example)
                     return button;
