@@ -44,6 +44,9 @@ const QStringList Excluded{"bt_RemoveAccount"};
 /// A screen that stays the same for this many actions, among them this many back keys, leads nowhere.
 constexpr int DeadEndActions = 200;
 constexpr int DeadEndBackKeys = 20;
+/// The long form's actions a monkey: under the sanitizers, eight at once on a busy machine play 2.5 to 5 actions a
+/// second, and each must end within the hour that ctest gives it.
+constexpr int LongActions = 6000;
 /// When it has seen nothing new for this many actions, it mostly does what it knows the screen asks for.
 constexpr int StuckActions = 100;
 constexpr int ProgressEvery = 5000;
@@ -458,7 +461,7 @@ protected:
 
 TEST_P(Monkey, PlaysOnWithoutFaultOrDeadEnd) {
     const int actions =
-        fromEnvironment("LUMORA_MONKEY_ACTIONS", qEnvironmentVariableIntValue("LUMORA_LONG") ? 12000 : 100);
+        fromEnvironment("LUMORA_MONKEY_ACTIONS", qEnvironmentVariableIntValue("LUMORA_LONG") ? LongActions : 100);
     std::cout << "The monkey plays " << actions << " actions from seed " << m_seed << std::endl;
     signIn();
     try {
