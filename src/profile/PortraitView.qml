@@ -11,7 +11,6 @@ TapArea {
     readonly property int frame: control?.frame ?? -1
     readonly property bool hasTexture: control?.hasTexture ?? false
     readonly property color ground: control?.ground ?? Theme.surface
-    readonly property var rings: [Theme.surface, "#8FD3A8", Theme.sky, "#D08C54", "#B8C0CC", Theme.gold, Theme.primary, Theme.wrong]
 
     objectName: "portrait"
     implicitHeight: width
@@ -19,7 +18,7 @@ TapArea {
     sound: ""
     background: Rectangle {
         radius: width / 2
-        color: view.rings[view.frame] ?? "transparent"
+        color: Theme.portraitRings[view.frame] ?? "transparent"
 
         Rectangle {
             anchors { fill: parent; margins: view.frame < 0 ? 0 : view.width / 18 }

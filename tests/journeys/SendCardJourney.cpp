@@ -8,6 +8,7 @@
 #include "protocol/InRoom.h"
 #include "server/Database.h"
 #include "support/Journey.h"
+#include "support/JourneyItems.h"
 #include "support/JourneyLesson.h"
 
 #include <QQuickItem>
@@ -24,9 +25,9 @@ protected:
         app.waitUntil(
             [&] {
                 for (QQuickItem* cell : app.findAll("Popup_UGUI_BuildingFriends/UserListItem")) {
-                    const auto* name = cell->findChild<QQuickItem*>("t_Nickname");
+                    const auto* name = JourneyItems::shownIn(cell, "t_Nickname");
                     if (name && JourneyDriver::textOf(name) == nickname)
-                        enter = cell->findChild<QQuickItem*>("bt_SendCard");
+                        enter = JourneyItems::shownIn(cell, "bt_SendCard");
                 }
                 return enter != nullptr;
             },

@@ -16,6 +16,7 @@
 #include "social/rooms/Popup_BuildingFriendsManage.h"
 #include "social/rooms/Popup_UGUI_BuildingFriends.h"
 #include "support/Journey.h"
+#include "support/JourneyItems.h"
 #include "support/JourneyLesson.h"
 #include "tables/StringTable.h"
 
@@ -44,10 +45,11 @@ protected:
         QQuickItem* row = nullptr;
         app.waitUntil(
             [&] {
-                for (QQuickItem* cell : app.findAll("UserListItem"))
-                    for (QQuickItem* name : cell->findChildren<QQuickItem*>("t_Nickname"))
-                        if (name->property("text").toString() == nickname)
-                            row = cell;
+                for (QQuickItem* cell : app.findAll("UserListItem")) {
+                    const QQuickItem* name = JourneyItems::shownIn(cell, "t_Nickname");
+                    if (name && name->property("text").toString() == nickname)
+                        row = cell;
+                }
                 return row != nullptr;
             },
             "the row of " + nickname);
@@ -56,9 +58,8 @@ protected:
 
     /// A button of that learner's row.
     QQuickItem* buttonOf(const QString& nickname, const QString& button) {
-        for (QQuickItem* item : rowOf(nickname)->findChildren<QQuickItem*>(button))
-            if (item->isVisible())
-                return item;
+        if (QQuickItem* item = JourneyItems::shownIn(rowOf(nickname), button))
+            return item;
         app.fail(nickname + " has no " + button);
     }
 

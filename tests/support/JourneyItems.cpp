@@ -82,6 +82,19 @@ QList<QQuickItem*> JourneyItems::visibleItems(const QQuickItem* root) {
     return items;
 }
 
+QQuickItem* JourneyItems::shownIn(const QQuickItem* root, const QString& name) {
+    QQuickItem* found = nullptr;
+    visitVisible(
+        root,
+        [&](QQuickItem* item) {
+            if (item->objectName() == name)
+                found = item;
+            return found != nullptr;
+        },
+        false);
+    return found;
+}
+
 bool JourneyItems::anyVisible(const QQuickItem* root, const std::function<bool(const QQuickItem*)>& test) {
     return visitVisible(root, test, false);
 }

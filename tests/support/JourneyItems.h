@@ -12,6 +12,9 @@ namespace JourneyItems {
 
 /// The visible items below `root`, in the order in which they are drawn.
 QList<QQuickItem*> visibleItems(const QQuickItem* root);
+/// The first of them with that object name, or null. Unlike QObject::findChild it sees the items that a repeater
+/// made, which are not the QObject children of the item that shows them.
+QQuickItem* shownIn(const QQuickItem* root, const QString& name);
 /// Whether one of them passes the test; quicker than looking through the list.
 bool anyVisible(const QQuickItem* root, const std::function<bool(const QQuickItem*)>& test);
 

@@ -57,6 +57,22 @@ UserListItem::UserListItem(UserList* list) : QObject(list) {
     m_portrait.CanClick = true;
 }
 
+void UserListItem::notify() {
+    if (m_batching > 0)
+        m_changedInBatch = true;
+    else
+        emit changed();
+}
+
+UserListItem::Batch::Batch(UserListItem& cell) : m_cell(cell) {
+    ++m_cell.m_batching;
+}
+
+UserListItem::Batch::~Batch() {
+    if (--m_cell.m_batching == 0 && std::exchange(m_cell.m_changedInBatch, false))
+        emit m_cell.changed();
+}
+
 UserList* UserListItem::list() const {
     return static_cast<UserList*>(parent());
 }
@@ -73,15 +89,17 @@ QString UserListItem::dividerTextOf(DividerType type) {
 }
 
 void UserListItem::InitDivider(DividerType type) {
+    const Batch batch(*this);
     m_isDivider = true;
     m_divider = type;
     m_dividerText = dividerTextOf(type);
     m_showsMember = false;
     HideButtons();
-    emit changed();
+    notify();
 }
 
 void UserListItem::InitCommon(const MemberItemPtr& member) {
+    const Batch batch(*this);
     m_isDivider = false;
     m_showsMember = member != nullptr;
     m_timeText.clear();
@@ -97,7 +115,7 @@ void UserListItem::InitCommon(const MemberItemPtr& member) {
     m_tappable = false;
     onCell = {};
     if (!member) {
-        emit changed();
+        notify();
         return;
     }
     m_member = member;
@@ -107,7 +125,7 @@ void UserListItem::InitCommon(const MemberItemPtr& member) {
     m_secondLine = member->groupName;
     if (m_portrait.GUID() != *member->userGUID)
         m_portrait.SetUserPortrait(member);
-    emit changed();
+    notify();
 }
 
 void UserListItem::SetButtons(bool add, bool subtract, bool yes, bool no, bool toggle) {
@@ -116,7 +134,7 @@ void UserListItem::SetButtons(bool add, bool subtract, bool yes, bool no, bool t
     m_showsYes = yes;
     m_showsNo = no;
     m_showsToggle = toggle;
-    emit changed();
+    notify();
 }
 
 void UserListItem::HideButtons() {
@@ -138,7 +156,7 @@ void UserListItem::SetGroupButtons(bool ban, bool delegate, bool leave) {
     m_showsBan = ban;
     m_showsDelegate = delegate;
     m_showsLeave = leave;
-    emit changed();
+    notify();
 }
 
 void UserListItem::SetNews(const QString& text) {
@@ -146,49 +164,49 @@ void UserListItem::SetNews(const QString& text) {
     m_nickname.clear();
     m_showsLevel = false;
     m_secondLine.clear();
-    emit changed();
+    notify();
 }
 
 void UserListItem::HideTime() {
     m_timeText.clear();
-    emit changed();
+    notify();
 }
 
 void UserListItem::SetTime(int minutesAgo) {
     m_timeText = UtilString::TimeAgo(minutesAgo);
-    emit changed();
+    notify();
 }
 
 void UserListItem::SetTime2(int minutesAgo) {
     m_time2Text = UtilString::TimeAgo(minutesAgo);
-    emit changed();
+    notify();
 }
 
 void UserListItem::SetSecondLine(const QString& text) {
     m_secondLine = text;
-    emit changed();
+    notify();
 }
 
 void UserListItem::SetTurn(const QString& text, bool fastBonus) {
     m_turnText = text;
     m_showsFastBonus = fastBonus;
-    emit changed();
+    notify();
 }
 
 void UserListItem::SetRank(const QString& text) {
     m_rankText = text;
-    emit changed();
+    notify();
 }
 
 void UserListItem::SetToggle(bool isOn) {
     m_toggled = isOn;
-    emit changed();
+    notify();
 }
 
 void UserListItem::SetCardButtons(bool sendCard, bool directTurn) {
     m_showsSendCard = sendCard;
     m_showsDirectTurn = directTurn;
-    emit changed();
+    notify();
 }
 
 void UserListItem::OnToggle(bool isOn) {
@@ -197,6 +215,7 @@ void UserListItem::OnToggle(bool isOn) {
 }
 
 void UserListItem::InitMyFriend(const ThPacket::StudyMember::MyFriendItem& item) {
+    const Batch batch(*this);
     InitCommon(item.memberItem.ptr());
     HideButtons();
     SetTime(item.latestLoginTime);
@@ -216,6 +235,7 @@ QString UserListItem::newsTextOf(const ThPacket::Board::FriendNewsItem& item) {
 }
 
 void UserListItem::InitNews(ThPacket::Board::FriendNewsItem& item) {
+    const Batch batch(*this);
     InitCommon(item.memberItem.ptr());
     HideButtons();
     if (item.message->isEmpty())
@@ -223,10 +243,11 @@ void UserListItem::InitNews(ThPacket::Board::FriendNewsItem& item) {
     m_nickname.clear();
     m_secondLine.clear();
     m_newsText = item.message;
-    emit changed();
+    notify();
 }
 
 void UserListItem::InitChat(const ChattingRoomInfo& room) {
+    const Batch batch(*this);
     InitCommon(room.memberItem.ptr());
     HideButtons();
     m_secondLine.clear();
@@ -235,10 +256,11 @@ void UserListItem::InitChat(const ChattingRoomInfo& room) {
     m_newCount = room.newCount;
     m_tappable = true;
     m_portrait.CanClick = false; // the cell's own tap opens the chat
-    emit changed();
+    notify();
 }
 
 void UserListItem::InitRecommendedFriend(const MemberItemPtr& member) {
+    const Batch batch(*this);
     InitCommon(member);
     HideButtons();
     m_recommended = true;
@@ -247,6 +269,7 @@ void UserListItem::InitRecommendedFriend(const MemberItemPtr& member) {
 }
 
 void UserListItem::InitAcceptFriend(const MemberItemPtr& member) {
+    const Batch batch(*this);
     InitCommon(member);
     HideButtons();
     SetButtons(false, false, true, true);
@@ -255,6 +278,7 @@ void UserListItem::InitAcceptFriend(const MemberItemPtr& member) {
 }
 
 void UserListItem::InitFriendsBlocked(const MemberItemPtr& member) {
+    const Batch batch(*this);
     InitCommon(member);
     HideButtons();
     SetButtons(false, true, false, false);
@@ -262,13 +286,15 @@ void UserListItem::InitFriendsBlocked(const MemberItemPtr& member) {
 }
 
 void UserListItem::InitBattleInvite(const MemberItemPtr& member) {
+    const Batch batch(*this);
     InitCommon(member);
     HideButtons();
     m_showsBattle = true;
-    emit changed();
+    notify();
 }
 
 void UserListItem::InitFriendsSearch(const MemberItemPtr& member) {
+    const Batch batch(*this);
     InitCommon(member);
     HideButtons();
     SetButtons(true, false, false, false);
@@ -278,6 +304,7 @@ void UserListItem::InitFriendsSearch(const MemberItemPtr& member) {
 /// The room is opened in the learner's current course; the recommendation closes once it is, and the friend rooms'
 /// manage tab counts the room and drops the row.
 void UserListItem::InitMoveHouse(const MemberItemPtr& member) {
+    const Batch batch(*this);
     InitCommon(member);
     HideButtons();
     SetButtons(true, false, false, false);
@@ -306,6 +333,7 @@ void UserListItem::InitMoveHouse(const MemberItemPtr& member) {
 }
 
 void UserListItem::InitReserve(const MemberItemPtr& member) {
+    const Batch batch(*this);
     InitCommon(member);
     HideButtons();
     SetButtons(true, true, false, false);
@@ -315,6 +343,7 @@ void UserListItem::InitReserve(const MemberItemPtr& member) {
 }
 
 void UserListItem::InitBuildingFriendRemove(const ThPacket::StudyMember::StudyFriendItem& item) {
+    const Batch batch(*this);
     InitCommon(item.memberItem.ptr());
     HideButtons();
     SetTime2(item.elapsedMinutes);
@@ -377,6 +406,7 @@ void UserListItem::removeRoom(const QByteArray& roomGUID) {
 }
 
 void UserListItem::InitBuildingFriendsInvite(const MemberItemPtr& member) {
+    const Batch batch(*this);
     InitCommon(member);
     HideButtons();
     SetToggle(false);
@@ -384,6 +414,7 @@ void UserListItem::InitBuildingFriendsInvite(const MemberItemPtr& member) {
 }
 
 void UserListItem::InitFriendRoomInfo(const RoomInfo& room) {
+    const Batch batch(*this);
     InitCommon(room.studyMember.ptr());
     HideButtons();
     SetSecondLine(UtilContents::GetContentsName(room.contentsType));
@@ -392,20 +423,22 @@ void UserListItem::InitFriendRoomInfo(const RoomInfo& room) {
 }
 
 void UserListItem::InitFriendsRanking(const RankingItem& item) {
+    const Batch batch(*this);
     InitCommon(item.memberItem.ptr());
     HideButtons();
     m_scoreText = format("{0:N0}", *item.value);
     m_rankText = QString::number(*item.rank);
     m_isTopRank = *item.rank >= 1 && *item.rank <= 100;
     m_showsLevel = false;
-    emit changed();
+    notify();
 }
 
 void UserListItem::InitRanking(const RankingItem& item, bool isBattle) {
+    const Batch batch(*this);
     InitFriendsRanking(item);
     if (isBattle) {
         m_winText = format(StringTable::GetString("win"), *item.subValue);
-        emit changed();
+        notify();
     }
 }
 

@@ -162,6 +162,20 @@ signals:
     void changed();
 
 private:
+    /// Holds back `changed` until the outermost of them goes, and then gives it once: a row binds to all that the
+    /// cell holds, and each signal makes it read everything again.
+    class Batch {
+    public:
+        explicit Batch(UserListItem& cell);
+        ~Batch();
+        Batch(const Batch&) = delete;
+        Batch& operator=(const Batch&) = delete;
+
+    private:
+        UserListItem& m_cell;
+    };
+
+    void notify();
     void requestFriend(bool fromSearch);
     void accept();
     void refuse();
@@ -207,6 +221,8 @@ private:
     QString m_chatText;
     int m_newCount = 0;
     bool m_tappable = false;
+    int m_batching = 0;
+    bool m_changedInBatch = false;
 };
 
 /// The cells of a list of people, in order. Removing the last member of a section removes its divider too.

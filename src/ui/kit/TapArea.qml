@@ -16,12 +16,16 @@ T.AbstractButton {
 
     ButtonSound { id: tapSound }
 
-    Rectangle {
+    // The ring of keyboard focus, made only while it shows: lists hold many buttons, and each costs its making.
+    Loader {
         anchors { fill: parent; margins: -Theme.strokeStrong }
         z: 1
-        visible: (parent as T.Control).visualFocus
-        radius: Theme.radius
-        color: "transparent"
-        border { color: Theme.gold; width: Theme.strokeStrong }
+        active: (parent as T.Control).visualFocus
+
+        sourceComponent: Rectangle {
+            radius: Theme.radius
+            color: "transparent"
+            border { color: Theme.gold; width: Theme.strokeStrong }
+        }
     }
 }
