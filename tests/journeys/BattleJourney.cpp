@@ -125,14 +125,18 @@ TEST_F(Battle, TheLobbysSlotsAndGoodsStayInsideTheirRowsInEachLanguage) {
         app.screenshot(QString("BattleLobby") + name, 2.5);
         for (int slot = 0; slot < 3; ++slot)
             EXPECT_TRUE(app.isShown(QString("sp_Items%1/t_EmptySlot").arg(slot))) << "an empty slot says so";
+        int buttons = 0;
         for (int row = 0; app.isShown(QString("BattleShopItem%1").arg(row)); ++row) {
             const QQuickItem* cell = app.find(QString("BattleShopItem%1").arg(row));
             for (const char* button : {"bt_Buy", "bt_Equip"}) {
                 const QQuickItem* item = app.find(QString("BattleShopItem%1/%2").arg(row).arg(button));
-                if (item)
+                if (item) {
                     EXPECT_TRUE(isInside(item, cell)) << button << " of row " << row;
+                    ++buttons;
+                }
             }
         }
+        EXPECT_GT(buttons, 0) << "the lobby shows goods with a button each";
     }
 }
 

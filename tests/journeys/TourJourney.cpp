@@ -326,6 +326,7 @@ protected:
         app.closeByTap("Popup_UGUI_QuestList", "bt_Close");
 
         openFromMenu("bt_Shop", "Popup_UGUI_Shop");
+        app.expectRows("Popup_UGUI_Shop/sc_Avatar", "the avatar shop's goods");
         shot("Shop");
         app.closeByBack("Popup_UGUI_Shop");
     }
@@ -564,6 +565,7 @@ protected:
         if (!app.isShown("Popup_NewChallenge"))
             app.tap("bt_NewChallenge");
         app.waitFor("Popup_NewChallenge", 10);
+        app.expectRows("Popup_NewChallenge/go_InProgressPage", "the month's challenges");
         shot("Challenges");
         constexpr Server::Sql challengers =
             "SELECT count(*) FROM challengers c JOIN learners l ON l.id = c.learner_id WHERE l.guid = ?";
