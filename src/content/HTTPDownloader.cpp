@@ -314,6 +314,6 @@ Routine HTTPDownloader::fetchAudio(QString url, AudioCache* cache, Callback<Audi
         return clip != nullptr;
     });
     if (clip)
-        cache->insert(QUrl(url), new AudioClipPtr(clip), std::ssize(clip->data) * qsizetype(sizeof(float)));
+        cache->insert(QUrl(url), new AudioClipPtr(clip), qsizetype(clip->size()) * qsizetype(sizeof(float)));
     callback(clip);
 }

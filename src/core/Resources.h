@@ -10,5 +10,8 @@ namespace Resources {
 
 bool exists(const QString& path);
 std::optional<QByteArray> read(const QString& path);
+/// The bytes of a file built in without compression, where the program holds them for as long as it runs: no copy is
+/// made. None for a compressed one.
+std::optional<QByteArray> lasting(const QString& path);
 
 } // namespace Resources

@@ -14,7 +14,7 @@
 
 namespace {
 
-constexpr float FullScale16 = 32767;
+constexpr float FullScale16 = AudioClip::FullScale16;
 constexpr float FullScale32 = 2147483648.0f;
 constexpr int BitDepth = 16;
 constexpr int PcmFormat = 1;
@@ -54,7 +54,8 @@ std::vector<float> convert(const QByteArray& source, int headerOffset, int dataS
 namespace WavUtility {
 
 QByteArray FromAudioClip(const AudioClip& clip, Rounding rounding) {
-    const QByteArray data = ConvertAudioClipDataToInt16ByteArray(clip.data, rounding);
+    std::vector<float> room;
+    const QByteArray data = ConvertAudioClipDataToInt16ByteArray(clip.values(room), rounding);
     const int blockSize = clip.channels * BlockSize(BitDepth);
 
     QByteArray header;
@@ -82,7 +83,7 @@ QByteArray ConvertAudioClipDataToInt16ByteArray(std::span<const float> data, Rou
     return bytes;
 }
 
-AudioClipPtr ToAudioClip(const QByteArray& fileBytes, const QString& name) {
+AudioClipPtr ToAudioClip(const QByteArray& fileBytes, const QString& name, Samples samples) {
     if (fileBytes.size() < HeaderSize)
         return nullptr;
     const qint64 headerOffset = qint64{numberAt<quint32>(fileBytes, FormatSizeOffset)} + DataSizeOffset;
@@ -96,6 +97,12 @@ AudioClipPtr ToAudioClip(const QByteArray& fileBytes, const QString& name) {
     // A header holds the bytes per second in 32 bits, so a clip at a rate beyond that could never be written again.
     if (qint64{frequency} * channels * BlockSize(BitDepth) > std::numeric_limits<qint32>::max())
         return nullptr;
+    if (samples == Samples::InPlace) {
+        const auto* bytes = reinterpret_cast<const uchar*>(fileBytes.constData()) + headerOffset + SizeFieldLength;
+        const auto whole = static_cast<size_t>(dataSize) / sizeof(qint16) * sizeof(qint16);
+        return std::make_shared<AudioClip>(
+            AudioClip{.name = name, .channels = channels, .frequency = frequency, .stored16 = std::span(bytes, whole)});
+    }
     return std::make_shared<AudioClip>(
         name, channels, frequency,
         Convert16BitByteArrayToAudioClipData(fileBytes, static_cast<int>(headerOffset), dataSize));

@@ -20,8 +20,14 @@ enum class Rounding {
 QByteArray FromAudioClip(const AudioClip& clip, Rounding rounding = Rounding::HalfToEven);
 QByteArray ConvertAudioClipDataToInt16ByteArray(std::span<const float> data, Rounding rounding = Rounding::HalfToEven);
 
+/// How a clip that is read holds its samples.
+enum class Samples {
+    Converted, ///< As values of its own.
+    InPlace,   ///< Where the file's bytes are, which must then stay for as long as the program runs.
+};
+
 /// Reads a file whose 16-bit data follows its format chunk. Null if the bytes end before the data does.
-AudioClipPtr ToAudioClip(const QByteArray& fileBytes, const QString& name);
+AudioClipPtr ToAudioClip(const QByteArray& fileBytes, const QString& name, Samples samples = Samples::Converted);
 /// The same for a file in the data folder or among the built-in resources; null for any other path.
 AudioClipPtr ToAudioClip(const QString& filePath);
 

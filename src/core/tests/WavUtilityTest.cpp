@@ -22,8 +22,20 @@ TEST(Wav, ReadsBackWhatItWroteAndRefusesEveryShorterFile) {
     EXPECT_EQ(read->frequency, 8000);
     EXPECT_THAT(read->data, testing::Pointwise(testing::FloatNear(1.0f / 32767), clip.data));
 
-    for (qsizetype size = 0; size < file.size(); ++size)
+    // Read in place, the same values come from the file's own bytes, and write the same file again.
+    const AudioClipPtr inPlace = ToAudioClip(file, "in place", Samples::InPlace);
+    ASSERT_TRUE(inPlace);
+    EXPECT_TRUE(inPlace->data.empty());
+    EXPECT_EQ(inPlace->stored16.data(), reinterpret_cast<const uchar*>(file.constData()) + HeaderSize);
+    EXPECT_EQ(inPlace->samples(), 2);
+    std::vector<float> room;
+    EXPECT_THAT(inPlace->values(room), testing::ElementsAreArray(read->data));
+    EXPECT_EQ(FromAudioClip(*inPlace), file);
+
+    for (qsizetype size = 0; size < file.size(); ++size) {
         EXPECT_FALSE(ToAudioClip(file.left(size), "cut")) << size;
+        EXPECT_FALSE(ToAudioClip(file.left(size), "cut", Samples::InPlace)) << size;
+    }
 
     // No header could hold the bytes per second of so fast a clip.
     QByteArray tooFast = file;

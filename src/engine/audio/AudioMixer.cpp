@@ -74,8 +74,8 @@ void addTo(std::span<float> output, MixerVoice& voice) {
         const auto share = static_cast<float>(voice.position - index);
         for (int side = 0; side < AudioMixer::Channels; ++side) {
             const int channel = std::min(side, clip.channels - 1);
-            output[frame + side] += gain * std::lerp(clip.data[index * clip.channels + channel],
-                                                     clip.data[next * clip.channels + channel], share);
+            const auto at = [&](int sample) { return clip.valueAt(size_t(sample) * clip.channels + channel); };
+            output[frame + side] += gain * std::lerp(at(index), at(next), share);
         }
         voice.position += stride;
     }

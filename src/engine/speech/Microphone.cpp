@@ -19,7 +19,8 @@ bool Microphone::useFile(const QString& path) {
     const AudioClipPtr clip = WavUtility::ToAudioClip(file.readAll(), path);
     if (!clip)
         return false;
-    useSamples(Signal::toMono(clip->data, clip->channels, clip->frequency, clip->frequency), clip->frequency);
+    std::vector<float> room;
+    useSamples(Signal::toMono(clip->values(room), clip->channels, clip->frequency, clip->frequency), clip->frequency);
     return true;
 }
 

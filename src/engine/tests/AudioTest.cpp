@@ -71,18 +71,24 @@ TEST_F(Audio, AFadeStartsFromTheVolumeAfterItsDelay) {
 }
 
 TEST_F(Audio, TheMixerResamplesAddsAndClips) {
-    AudioSource ramp;
-    ramp.setClip(std::make_shared<AudioClip>("ramp", 1, AudioMixer::Frequency / 2, std::vector<float>{0, 1}));
-    ramp.Play();
-    source.setVolume(0.5);
-    source.Play();
-    std::array<float, 10> output{};
-    AudioMixer::Instance().mix(output);
-    EXPECT_THAT(output, testing::ElementsAre(0.25, 0.25, 0.75, 0.75, 1, 1, 1, 1, 0.25, 0.25));
+    // The same ramp as values of its own and as 16-bit samples read where its file holds them.
+    const auto ramp = std::make_shared<AudioClip>("ramp", 1, AudioMixer::Frequency / 2, std::vector<float>{0, 1});
+    const QByteArray file = WavUtility::FromAudioClip(*ramp);
+    for (const AudioClipPtr& clip :
+         {AudioClipPtr(ramp), WavUtility::ToAudioClip(file, "ramp", WavUtility::Samples::InPlace)}) {
+        AudioSource rising;
+        rising.setClip(clip);
+        rising.Play();
+        source.setVolume(0.5);
+        source.Play();
+        std::array<float, 10> output{};
+        AudioMixer::Instance().mix(output);
+        EXPECT_THAT(output, testing::ElementsAre(0.25, 0.25, 0.75, 0.75, 1, 1, 1, 1, 0.25, 0.25));
 
-    source.Stop();
-    AudioMixer::Instance().mix(output);
-    EXPECT_THAT(output, testing::Each(0));
+        source.Stop();
+        AudioMixer::Instance().mix(output);
+        EXPECT_THAT(output, testing::Each(0));
+    }
 }
 
 TEST_F(Audio, TheDecoderTellsSoundFromOtherBytes) {

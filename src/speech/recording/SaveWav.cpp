@@ -41,7 +41,10 @@ bool Delete(const QString& filename) {
 AudioClipPtr TrimSilence(const AudioClipPtr& clip, float min, bool trimStart, bool trimEnd) {
     if (!clip || clip->channels > 1)
         return clip;
-    const AudioClipPtr trimmed = TrimSilence(clip->data, min, clip->channels, clip->frequency, trimStart, trimEnd);
+    std::vector<float> room;
+    clip->values(room);
+    const AudioClipPtr trimmed = TrimSilence(clip->stored16.empty() ? clip->data : room, min, clip->channels,
+                                             clip->frequency, trimStart, trimEnd);
     return trimmed ? trimmed : clip;
 }
 

@@ -18,7 +18,8 @@ qreal meanMagnitude(std::span<const float> values) {
 void WaveForm::GenerateWaveForm(const AudioClipPtr& clip, int wordCount) {
     if (Initialized())
         return;
-    const auto values = clip ? std::span<const float>(clip->data) : std::span<const float>();
+    std::vector<float> room;
+    const auto values = clip ? clip->values(room) : std::span<const float>();
     const size_t block = values.size() / BarCount;
     for (size_t bar = 0; bar < BarCount; ++bar)
         bars.append(meanMagnitude(values.subspan(bar * block, block)));

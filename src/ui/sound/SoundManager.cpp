@@ -11,6 +11,9 @@ static void linkSounds() {
 
 AudioClipPtr SoundManager::loadClip(const QString& path) {
     linkSounds();
+    // Read where they are built in, the game's own sounds take no memory of their own.
+    if (const std::optional<QByteArray> stored = Resources::lasting(path + ".wav"))
+        return WavUtility::ToAudioClip(*stored, path.section('/', -1), WavUtility::Samples::InPlace);
     const std::optional<QByteArray> file = Resources::read(path + ".wav");
     if (!file) {
         qWarning() << "There is no sound" << path;

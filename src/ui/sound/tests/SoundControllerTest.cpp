@@ -2,6 +2,8 @@
 
 #include "content/FileCache.h"
 #include "core/AppConfig.h"
+#include "core/Resources.h"
+#include "core/WavUtility.h"
 #include "model/MyAccount.h"
 #include "support/EngineTest.h"
 #include "support/FakeContentNetwork.h"
@@ -26,6 +28,17 @@ TEST_F(Music, EveryTypeHasATrackAndEveryActionAnEffect) {
         EXPECT_TRUE(
             SoundManager::Instance().PlaySFX(EffectSound::clipName(static_cast<EffectSound::ActionType>(action))));
     EXPECT_TRUE(sound.PlaySoundCelebreate());
+}
+
+TEST_F(Music, TheGamesOwnSoundsAreReadWhereTheyAreBuiltIn) {
+    sound.PlaySoundBGM(BGMType::Lobby);
+    const AudioClipPtr lobby = music.clip();
+    ASSERT_TRUE(lobby);
+    EXPECT_TRUE(lobby->data.empty());
+    const AudioClipPtr copy = WavUtility::ToAudioClip(*Resources::read("Sounds/BGM/BGM_Lobby.wav"), "copy");
+    ASSERT_TRUE(copy);
+    std::vector<float> room;
+    EXPECT_TRUE(std::ranges::equal(lobby->values(room), copy->data));
 }
 
 TEST_F(Music, TheSameTrackStartsAgainOnlyOnceItIsForgotten) {
