@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Lumora.Ui
 import Lumora.Content
@@ -40,26 +41,36 @@ Panel {
         elide: Text.ElideRight
         color: Theme.muted
     }
-    Badge {
-        objectName: "sp_Mark"
-        anchors { left: parent.left; top: parent.top; margins: Theme.gapSmall }
-        visible: view.cell.mark !== "" || view.cell.isPremium
-        color: view.cell.mark === "new" ? Theme.primary : view.cell.isPremium ? Theme.gold : Theme.wrong
-        text: view.cell.mark !== "" ? Strings.get("shop_mark_" + view.cell.mark) : Strings.get("shop_mark_premium")
+    // The badges are made only where they show.
+    Repeater {
+        model: view.cell.mark !== "" || view.cell.isPremium ? 1 : 0
+
+        Badge {
+            objectName: "sp_Mark"
+            anchors { left: parent.left; top: parent.top; margins: Theme.gapSmall }
+            color: view.cell.mark === "new" ? Theme.primary : view.cell.isPremium ? Theme.gold : Theme.wrong
+            text: view.cell.mark !== "" ? Strings.get("shop_mark_" + view.cell.mark) : Strings.get("shop_mark_premium")
+        }
     }
-    Badge {
-        objectName: "sp_Amount"
-        anchors { right: parent.right; top: parent.top; margins: Theme.gapSmall }
-        visible: view.cell.showAmount
-        color: Theme.ink
-        text: Strings.format("x {0}", view.cell.amount)
+    Repeater {
+        model: view.cell.showAmount ? 1 : 0
+
+        Badge {
+            objectName: "sp_Amount"
+            anchors { right: parent.right; top: parent.top; margins: Theme.gapSmall }
+            color: Theme.ink
+            text: Strings.format("x {0}", view.cell.amount)
+        }
     }
-    Badge {
-        objectName: "sp_RemainingTime"
-        anchors { horizontalCenter: parent.horizontalCenter; bottom: icon.bottom }
-        visible: view.cell.remainingTime !== ""
-        color: Theme.correct
-        text: view.cell.remainingTime
+    Repeater {
+        model: view.cell.remainingTime !== "" ? 1 : 0
+
+        Badge {
+            objectName: "sp_RemainingTime"
+            anchors { horizontalCenter: parent.horizontalCenter; bottom: icon.bottom }
+            color: Theme.correct
+            text: view.cell.remainingTime
+        }
     }
     // One button for what the product offers now; where two would apply, the one that was drawn on top before.
     PrimaryButton {

@@ -116,7 +116,8 @@ PageFrame {
                     anchors.fill: parent
                     visible: view.popup.tab === index
                     spacing: Theme.gapSmall
-                    model: modelData
+                    // A hidden tab's list makes no rows.
+                    model: visible ? modelData : null
                     onWidthChanged: modelData.SetWidth(rowWidth)
                     Component.onCompleted: modelData.SetWidth(rowWidth)
 

@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Layouts
 import Lumora.Ui
 import Lumora.Profile
 import Lumora.Services
@@ -20,22 +19,24 @@ Panel {
         text: view.cell.message
         onClicked: view.cell.OnClickGet(!message.truncated)
     }
-    RowLayout {
+    // Positioners rather than layouts: the message is given its width as it is made and is laid out once.
+    Item {
         anchors { fill: parent; leftMargin: Theme.gap; rightMargin: Theme.gap }
-        spacing: Theme.gap
 
         PortraitView {
-            Layout.preferredWidth: Theme.touch
+            id: portrait
+            anchors.verticalCenter: parent.verticalCenter
+            width: Theme.touch
             control: view.cell.portrait
         }
-        ColumnLayout {
-            Layout.fillWidth: true
+        Column {
+            anchors { left: portrait.right; leftMargin: Theme.gap; right: side.left; rightMargin: Theme.gap; verticalCenter: parent.verticalCenter }
             spacing: 4
 
             Label {
                 id: message
                 objectName: "tmp_Message"
-                Layout.fillWidth: true
+                width: parent.width
                 textFormat: Text.RichText
                 text: view.cell.richMessage
                 size: Theme.textSmall
@@ -54,12 +55,13 @@ Panel {
                 color: Theme.muted
             }
         }
-        ColumnLayout {
-            spacing: 0
+        Column {
+            id: side
+            anchors { right: parent.right; verticalCenter: parent.verticalCenter }
 
             Emoji {
                 objectName: "IconGroup"
-                Layout.alignment: Qt.AlignHCenter
+                anchors.horizontalCenter: parent.horizontalCenter
                 text: view.cell.icon === MailListItem.Ruby ? Theme.rubyEmoji
                     : view.cell.icon === MailListItem.GoldKey ? Theme.goldKeyEmoji
                     : view.cell.icon === MailListItem.Item ? "🎁" : "✉️"
@@ -69,7 +71,7 @@ Panel {
                 objectName: "tmp_Amount"
                 property real shown: view.cell.amountCount
                 Behavior on shown { enabled: view.cell.counting; NumberAnimation { duration: 1000 } }
-                Layout.alignment: Qt.AlignHCenter
+                anchors.horizontalCenter: parent.horizontalCenter
                 visible: view.cell.showsAmount
                 text: view.cell.showsAmount ? view.cell.amountText(Math.round(shown)) : ""
                 size: Theme.textTiny
