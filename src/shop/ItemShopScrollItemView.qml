@@ -47,7 +47,7 @@ Panel {
 
         Badge {
             objectName: "sp_Mark"
-            anchors { left: parent.left; top: parent.top; margins: Theme.gapSmall }
+            anchors { left: view.left; top: view.top; margins: Theme.gapSmall }
             color: view.cell.mark === "new" ? Theme.primary : view.cell.isPremium ? Theme.gold : Theme.wrong
             text: view.cell.mark !== "" ? Strings.get("shop_mark_" + view.cell.mark) : Strings.get("shop_mark_premium")
         }
@@ -57,7 +57,7 @@ Panel {
 
         Badge {
             objectName: "sp_Amount"
-            anchors { right: parent.right; top: parent.top; margins: Theme.gapSmall }
+            anchors { right: view.right; top: view.top; margins: Theme.gapSmall }
             color: Theme.ink
             text: Strings.format("x {0}", view.cell.amount)
         }
@@ -67,7 +67,7 @@ Panel {
 
         Badge {
             objectName: "sp_RemainingTime"
-            anchors { horizontalCenter: parent.horizontalCenter; bottom: icon.bottom }
+            anchors { horizontalCenter: view.horizontalCenter; bottom: icon.bottom }
             color: Theme.correct
             text: view.cell.remainingTime
         }

@@ -148,26 +148,30 @@ Panel {
             }
         }
     }
-    Rectangle {
-        id: stamp
-        objectName: "sp_Complete"
-        anchors { right: parent.right; rightMargin: Theme.margin; verticalCenter: parent.verticalCenter }
-        visible: view.cell.showsStamp
-        width: stampText.implicitWidth + 2 * Theme.gap
-        height: 96
-        radius: Theme.radiusSmall
-        rotation: -12
-        color: "transparent"
-        border { width: Theme.strokeStrong; color: Theme.correct }
-        onVisibleChanged: if (visible && view.cell.stamping) landing.restart()
+    // The stamp of a closed quest, made only once it shows; it lands while the quest is being closed.
+    Repeater {
+        model: view.cell.showsStamp ? 1 : 0
 
-        Label {
-            id: stampText
-            anchors.centerIn: parent
-            text: Strings.get("quest_done")
-            strong: true
-            color: Theme.correct
+        Rectangle {
+            id: stamp
+            objectName: "sp_Complete"
+            anchors { right: view.right; rightMargin: Theme.margin; verticalCenter: view.verticalCenter }
+            width: stampText.implicitWidth + 2 * Theme.gap
+            height: 96
+            radius: Theme.radiusSmall
+            rotation: -12
+            color: "transparent"
+            border { width: Theme.strokeStrong; color: Theme.correct }
+            Component.onCompleted: if (view.cell.stamping) landing.restart()
+
+            Label {
+                id: stampText
+                anchors.centerIn: parent
+                text: Strings.get("quest_done")
+                strong: true
+                color: Theme.correct
+            }
+            NumberAnimation on scale { id: landing; running: false; from: 2.5; to: 1; duration: 600; easing.type: Easing.OutBack }
         }
-        NumberAnimation on scale { id: landing; running: false; from: 2.5; to: 1; duration: 600; easing.type: Easing.OutBack }
     }
 }

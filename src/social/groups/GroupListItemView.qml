@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import Lumora.Ui
@@ -48,16 +49,20 @@ Panel {
                 Icon { objectName: "sp_Leader"; text: "military_tech"; size: Theme.textSmall; color: Theme.gold }
                 FitLabel { objectName: "t_LeaderName"; Layout.fillWidth: true; text: view.cell.leaderName; size: Theme.textTiny; color: Theme.muted }
             }
-            RowLayout {
-                objectName: "rankRecordGroup"
-                visible: view.cell.showsRecord
-                spacing: Theme.gapSmall
-                Emoji { text: "🥇"; size: Theme.textSmall }
-                RichLabel { objectName: "rankRecordAmount_0"; markup: view.cell.medalTexts[0] ?? ""; size: Theme.textTiny }
-                Emoji { text: "🥈"; size: Theme.textSmall }
-                RichLabel { objectName: "rankRecordAmount_1"; markup: view.cell.medalTexts[1] ?? ""; size: Theme.textTiny }
-                Emoji { text: "🥉"; size: Theme.textSmall }
-                RichLabel { objectName: "rankRecordAmount_2"; markup: view.cell.medalTexts[2] ?? ""; size: Theme.textTiny }
+            // The medals, made only on a ranking's rows.
+            Repeater {
+                model: view.cell.showsRecord ? 1 : 0
+
+                RowLayout {
+                    objectName: "rankRecordGroup"
+                    spacing: Theme.gapSmall
+                    Emoji { text: "🥇"; size: Theme.textSmall }
+                    RichLabel { objectName: "rankRecordAmount_0"; markup: view.cell.medalTexts[0] ?? ""; size: Theme.textTiny }
+                    Emoji { text: "🥈"; size: Theme.textSmall }
+                    RichLabel { objectName: "rankRecordAmount_1"; markup: view.cell.medalTexts[1] ?? ""; size: Theme.textTiny }
+                    Emoji { text: "🥉"; size: Theme.textSmall }
+                    RichLabel { objectName: "rankRecordAmount_2"; markup: view.cell.medalTexts[2] ?? ""; size: Theme.textTiny }
+                }
             }
         }
         RowLayout {

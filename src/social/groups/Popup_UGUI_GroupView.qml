@@ -130,48 +130,55 @@ PopupFrame {
                             size: Theme.textSmall
                             color: Theme.muted
                         }
-                        Label {
-                            objectName: "tmp_PendingNotice_0"
-                            Layout.fillWidth: true
-                            visible: view.popup.showsPending
-                            text: Strings.get(1139)
-                            size: Theme.textSmall
-                            color: Theme.muted
-                        }
-                        RowLayout {
-                            visible: view.popup.showsPending
-                            spacing: Theme.gap
+                        // What a request that waits shows, made only while one does.
+                        Repeater {
+                            model: view.popup.showsPending ? 1 : 0
 
-                            PortraitView {
-                                objectName: "pendingGroupPortrait"
-                                Layout.preferredWidth: Theme.touch
-                                control: view.popup.pendingGroupPortrait
-                            }
                             ColumnLayout {
                                 Layout.fillWidth: true
-                                spacing: 0
+                                spacing: Theme.gapSmall
 
-                                FitLabel {
-                                    objectName: "tmp_PendingGroupName"
-                                    Layout.fillWidth: true
-                                    text: view.popup.pendingGroupName
-                                    strong: true
-                                    size: Theme.textTitle
-                                }
                                 Label {
-                                    objectName: "tmp_PendingNotice_1"
+                                    objectName: "tmp_PendingNotice_0"
                                     Layout.fillWidth: true
-                                    text: Strings.get(1140)
+                                    text: Strings.get(1139)
                                     size: Theme.textSmall
+                                    color: Theme.muted
+                                }
+                                RowLayout {
+                                    spacing: Theme.gap
+
+                                    PortraitView {
+                                        objectName: "pendingGroupPortrait"
+                                        Layout.preferredWidth: Theme.touch
+                                        control: view.popup.pendingGroupPortrait
+                                    }
+                                    ColumnLayout {
+                                        Layout.fillWidth: true
+                                        spacing: 0
+
+                                        FitLabel {
+                                            objectName: "tmp_PendingGroupName"
+                                            Layout.fillWidth: true
+                                            text: view.popup.pendingGroupName
+                                            strong: true
+                                            size: Theme.textTitle
+                                        }
+                                        Label {
+                                            objectName: "tmp_PendingNotice_1"
+                                            Layout.fillWidth: true
+                                            text: Strings.get(1140)
+                                            size: Theme.textSmall
+                                        }
+                                    }
+                                }
+                                SecondaryButton {
+                                    objectName: "bt_CancelJoin"
+                                    Layout.fillWidth: true
+                                    text: Strings.get(1116)
+                                    onClicked: view.popup.OnClickCancel()
                                 }
                             }
-                        }
-                        SecondaryButton {
-                            objectName: "bt_CancelJoin"
-                            Layout.fillWidth: true
-                            visible: view.popup.showsPending
-                            text: Strings.get(1116)
-                            onClicked: view.popup.OnClickCancel()
                         }
                     }
                 }
