@@ -17,6 +17,9 @@ namespace {
 constexpr auto ImportRoot = ":/qt/qml";
 /// How long a frame works on the items that are being built over several frames.
 constexpr int IncubationSliceMs = 1;
+/// How long, while the learner leaves the game alone, a frame with room works on what waits for that: long enough
+/// that the popups made ahead stand before the next tap, short enough that such a frame stays well within its time.
+constexpr int IdleSliceMs = 2;
 /// A frame that has done this much work of its own, in nanoseconds, builds nothing more: the slice would make it one
 /// of the long ones.
 constexpr qint64 BusyFrameWork = 1'000'000;
@@ -171,7 +174,7 @@ private:
             } else {
                 take();
                 if (hasRoom)
-                    incubateFor(IncubationSliceMs);
+                    incubateFor(IdleSliceMs);
             }
         } while (isLeft());
         release();

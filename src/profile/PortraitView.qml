@@ -25,14 +25,15 @@ TapArea {
             radius: width / 2
             color: view.hasTexture ? Theme.blank : view.ground
 
-            Label {
+            // A plain text rather than a label: lists show many portraits, and the portrait names itself already.
+            Text {
                 objectName: "tmp_DefaultPortrait"
                 anchors.centerIn: parent
                 visible: !view.hasTexture
                 text: Array.from(view.name)[0] ?? ""
-                size: Math.max(1, 0.46 * view.width)
-                strong: true
+                font { family: Theme.fontFamily; pixelSize: Math.max(1, 0.46 * view.width); bold: true }
                 color: Theme.textOn(view.ground)
+                textFormat: Text.PlainText
                 Accessible.ignored: true
             }
             DownloadedImage {

@@ -204,13 +204,16 @@ Item {
                             text: view.cell.scoreText
                             strong: true
                         }
-                        FitLabel {
-                            objectName: "t_Win"
-                            Layout.alignment: Qt.AlignRight
-                            visible: text !== ""
-                            text: view.cell.winText
-                            size: Theme.textTiny
-                            color: Theme.muted
+                        Repeater {
+                            model: view.cell.winText !== "" ? 1 : 0
+
+                            FitLabel {
+                                objectName: "t_Win"
+                                Layout.alignment: Qt.AlignRight
+                                text: view.cell.winText
+                                size: Theme.textTiny
+                                color: Theme.muted
+                            }
                         }
                     }
                 }
