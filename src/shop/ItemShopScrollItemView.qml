@@ -28,7 +28,7 @@ Panel {
         objectName: "tt_Item"
         anchors { top: parent.top; horizontalCenter: parent.horizontalCenter; topMargin: Theme.gapSmall }
         width: 200
-        height: 180
+        height: 164 // leaves the name its line above the button
         resource: view.cell.iconPath
     }
     Label {
