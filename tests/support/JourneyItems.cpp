@@ -17,9 +17,10 @@ QList<QQuickItem*> childrenAsDrawn(const QQuickItem* item) {
 /// Visits the visible items below `parent`, each before those inside it, until `visit` says true. In drawn order, or
 /// in the order of the tree when the order does not matter, which spares the sorting.
 bool visitVisible(const QQuickItem* parent, const std::function<bool(QQuickItem*)>& visit, bool asDrawn) {
-    // A list keeps its spare rows as visible children, and only leaves them undrawn.
+    // A list keeps its spare rows as visible children, and only leaves them undrawn; and a row that it makes ahead,
+    // below the fold, is its child while it is still being made, before the list takes it as that row.
     QQuickItem* list = parent->parentItem();
-    const bool holdsRows = list && list->inherits("QQuickItemView") && list->property("reuseItems").toBool();
+    const bool holdsRows = list && list->inherits("QQuickItemView");
     // Const, or the loop would copy the list that the item shares.
     const QList<QQuickItem*> children = asDrawn ? childrenAsDrawn(parent) : parent->childItems();
     for (QQuickItem* child : children) {
