@@ -42,13 +42,12 @@ AudioClipPtr TrimSilence(const AudioClipPtr& clip, float min, bool trimStart, bo
     if (!clip || clip->channels > 1)
         return clip;
     std::vector<float> room;
-    clip->values(room);
-    const AudioClipPtr trimmed = TrimSilence(clip->stored16.empty() ? clip->data : room, min, clip->channels,
-                                             clip->frequency, trimStart, trimEnd);
+    const AudioClipPtr trimmed =
+        TrimSilence(clip->values(room), min, clip->channels, clip->frequency, trimStart, trimEnd);
     return trimmed ? trimmed : clip;
 }
 
-AudioClipPtr TrimSilence(const std::vector<float>& samples, float min, int channels, int frequency, bool trimStart,
+AudioClipPtr TrimSilence(std::span<const float> samples, float min, int channels, int frequency, bool trimStart,
                          bool trimEnd) {
     const auto isLoud = [min](float sample) { return std::abs(sample) > min; };
     if (std::ranges::none_of(samples, isLoud))

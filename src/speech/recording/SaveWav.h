@@ -3,6 +3,7 @@
 #include "core/AudioClip.h"
 
 #include <array>
+#include <span>
 
 /// The learner's recordings on this device, as WAV files. A name may leave out the extension.
 namespace SaveWav {
@@ -19,8 +20,8 @@ bool Delete(const QString& filename);
 /// nothing would remain, is returned as it is.
 AudioClipPtr TrimSilence(const AudioClipPtr& clip, float min, bool trimStart = true, bool trimEnd = true);
 /// The same for bare samples. Null if nothing would remain.
-AudioClipPtr TrimSilence(const std::vector<float>& samples, float min, int channels, int frequency,
-                         bool trimStart = true, bool trimEnd = true);
+AudioClipPtr TrimSilence(std::span<const float> samples, float min, int channels, int frequency, bool trimStart = true,
+                         bool trimEnd = true);
 
 /// The low byte, then the high byte.
 std::array<quint8, 2> FromShort(qint16 number);
