@@ -70,10 +70,10 @@ QtObject {
     readonly property int normal: 220
     readonly property int slow: 450
 
-    // Ink or inverse, whichever reads better on the given ground.
     // The rings of a portrait, by the frame of its rank; held once here, as lists show many portraits.
     readonly property list<color> portraitRings: [surface, "#8FD3A8", sky, "#D08C54", "#B8C0CC", gold, primary, wrong]
 
+    // Ink or inverse, whichever reads better on the given ground.
     function textOn(ground: color): color {
         return 0.299 * ground.r + 0.587 * ground.g + 0.114 * ground.b > 0.58 ? ink : inverse
     }
