@@ -412,20 +412,6 @@ protected:
             app.fail(QString("The course has %1 cards after its lessons, not %2").arg(cardsOfTheCourse()).arg(cards));
     }
 
-    /// The shown portrait in that list that bears the name.
-    QQuickItem* portraitOf(const QString& list, const QString& name) {
-        QQuickItem* portrait = nullptr;
-        app.waitUntil(
-            [&] {
-                for (QQuickItem* item : app.findAll(list + "/portrait"))
-                    if (item->property("text").toString() == name)
-                        portrait = item;
-                return portrait != nullptr;
-            },
-            "the portrait of " + name);
-        return portrait;
-    }
-
     /// The learner's own row of that table holds this count.
     int mine(Server::Sql query) { return *app.server.db().value<int>(query, MyAccount::UserGUID()); }
 
@@ -507,7 +493,7 @@ protected:
         shot("Groups");
         const QString group =
             *app.server.db().value<QString>("SELECT name FROM study_groups WHERE review = 0 ORDER BY id LIMIT 1");
-        app.tap(portraitOf("Popup_UGUI_Group/sc_Scroller", group));
+        app.tap(JourneyFriends::portraitOf(app, group, "Popup_UGUI_Group/sc_Scroller"));
         arrive("Popup_UGUI_GroupInfo");
         shot("GroupInfo");
         app.tap("Popup_UGUI_GroupInfo/bt_Join");

@@ -15,11 +15,12 @@ QString firstFriend(JourneyDriver& app) {
         MyAccount::UserGUID());
 }
 
-QQuickItem* portraitOf(JourneyDriver& app, const QString& nickname) {
+QQuickItem* portraitOf(JourneyDriver& app, const QString& nickname, const QString& within) {
     QQuickItem* portrait = nullptr;
+    const QString path = within.isEmpty() ? QString("portrait") : within + "/portrait";
     app.waitUntil(
         [&] {
-            for (QQuickItem* item : app.findAll("portrait"))
+            for (QQuickItem* item : app.findAll(path))
                 if (item->property("text").toString() == nickname)
                     portrait = item;
             return portrait != nullptr;
