@@ -110,8 +110,7 @@ Unit unitOf(Call& call, int unit) {
 
 /// The seeded learners have played each unit of the course once, and passed it with a score of their own, by the time
 /// that a score of the unit is first ranked, once they are there.
-void seedUnit(Call& call, int unit) {
-    const auto course = courseOf(call);
+void seedUnit(Call& call, const std::optional<CourseInfo>& course, int unit) {
     if (!course || course->IsChallengeCourse || unit > unitCount(course))
         return;
     const ContentsType kind = call.me().course;
@@ -193,7 +192,7 @@ QuizResultAck takeResult(Call& call, const QuizResultReq& request) {
                 "WHERE learner_id = ? AND course = ? AND unit = ?",
                 passes, request.takeScore, call.me().id, call.me().course, request.testReviewUnitIndex);
     const int best = std::max(unit.best, *request.takeScore);
-    seedUnit(call, request.testReviewUnitIndex);
+    seedUnit(call, course, request.testReviewUnitIndex);
     QuestProgress quiz{.kind = QuestCompleteType::Daily_ChallengeQuiz};
     QuestProgress game{.kind = isVocabulary(course) ? QuestCompleteType::Achieve_Game_JumpQuiz
                                                     : QuestCompleteType::Achieve_Game_OXQuiz};
@@ -238,7 +237,7 @@ QuizChallengeInfoAck listUnits(Call& call, const QuizChallengeInfoReq&) {
 QuizRankingAck_Bin ranking(Call& call, const QuizRankingReq& request) {
     requireUnit(request.testReviewUnitIndex);
     Society::meet(call);
-    seedUnit(call, request.testReviewUnitIndex);
+    seedUnit(call, courseOf(call), request.testReviewUnitIndex);
     QList<QuizRankingItemPtr> items;
     for (const auto& [id, best] : call.db.rows<LearnerId, int>(
              "SELECT learner_id, best FROM unit_quizzes WHERE course = ? AND unit = ? AND tries > 0 "
