@@ -10,7 +10,6 @@ struct WritersTurn::Waiting {
     Database* db = nullptr; ///< None for work between turns.
     const std::function<bool(Database&)>* write = nullptr;
     const std::function<void()>* work = nullptr;
-    bool isAnswered = false;
     std::exception_ptr failure;
     std::binary_semaphore done{0};
 
@@ -30,10 +29,9 @@ WritersTurn::~WritersTurn() {
         waiting->fail(std::make_exception_ptr(DatabaseError("the server is stopping")));
 }
 
-bool WritersTurn::write(Database& db, const Write& write) {
+void WritersTurn::write(Database& db, const Write& write) {
     Waiting waiting{.db = &db, .write = &write};
     await(waiting);
-    return waiting.isAnswered;
 }
 
 void WritersTurn::between(const std::function<void()>& work) {
@@ -103,8 +101,7 @@ void WritersTurn::commitTogether(const std::vector<Waiting*>& group) {
             Waiting& waiting = *group[next];
             db.run("SAVEPOINT request");
             try {
-                waiting.isAnswered = (*waiting.write)(db);
-                if (waiting.isAnswered) {
+                if ((*waiting.write)(db)) {
                     db.run("RELEASE request");
                     kept.push_back(&waiting);
                     continue;

@@ -29,7 +29,7 @@ public:
 
     /// Runs `write` on `db` in the turn, in a transaction with those of others on the same connection, and returns once
     /// it is committed. Throws what the write threw, its changes undone, or what the commit threw, nothing kept.
-    bool write(Database& db, const Write& write);
+    void write(Database& db, const Write& write);
 
     /// Runs `work` between two turns, holding every writer back while it runs.
     void between(const std::function<void()>& work);

@@ -54,7 +54,8 @@ struct Fixture {
                 threads.emplace_back([&, n] {
                     started.count_down();
                     try {
-                        const bool isAnswered = turn.write(writer, [&](Database& db) { return write(db, n); });
+                        bool isAnswered = false;
+                        turn.write(writer, [&](Database& db) { return isAnswered = write(db, n); });
                         // Answered only once it is in the file for every other connection.
                         outcomes[size_t(n)] = isAnswered ? (isCommitted(n) ? 1 : -2) : 0;
                     } catch (const std::exception&) {
@@ -117,10 +118,10 @@ TEST(WritersTurn, AFailedCommitAnswersNoneOfItsWrites) {
     EXPECT_THAT(fixture.numbers(), testing::IsEmpty());
 
     // The turn goes on.
-    EXPECT_TRUE(fixture.turn.write(fixture.writer, [](Database& db) {
+    fixture.turn.write(fixture.writer, [](Database& db) {
         db.run("INSERT INTO numbers VALUES (7)");
         return true;
-    }));
+    });
     EXPECT_TRUE(fixture.isCommitted(7));
 }
 
