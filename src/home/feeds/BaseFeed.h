@@ -19,6 +19,12 @@ inline constexpr auto Library = "Feed_Library";
 inline constexpr auto Study = "Feed_Study";
 inline constexpr auto Quest = "Feed_Quest";
 inline constexpr auto SevenDaysPlan = "Feed_Quest7";
+
+/// The row that stands for `row` where the building has none, or null: in the seven-day plan's trial the plan's row
+/// stands where the quests' row would be, and is the quest room.
+inline const char* standInFor(const QString& row) {
+    return row == QLatin1StringView(Quest) ? SevenDaysPlan : nullptr;
+}
 } // namespace FeedName
 
 namespace FeedExtensions {

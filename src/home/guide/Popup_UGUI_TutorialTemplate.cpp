@@ -142,9 +142,10 @@ void Popup_UGUI_TutorialTemplate::SetHighlight(Highlight type, const QString& de
 
 Highlight Popup_UGUI_TutorialTemplate::pointAtRoom(Highlight room) {
     BuildingScrollRect& building = *BuildingManager::Instance().building();
-    const BaseFeed* feed = building.findActive(RoomRows.at(size_t(room) - size_t(Highlight::StudyRoom)));
-    if (!feed && room == Highlight::QuestRoom)
-        feed = building.findActive(FeedName::SevenDaysPlan);
+    const char* row = RoomRows.at(size_t(room) - size_t(Highlight::StudyRoom));
+    const BaseFeed* feed = building.findActive(row);
+    if (const char* standIn = FeedName::standInFor(row); !feed && standIn)
+        feed = building.findActive(standIn);
     if (!feed)
         feed = building.findActive(FeedName::Library);
     building.jumpTo(feed, RoomMargin);

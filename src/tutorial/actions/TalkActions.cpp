@@ -143,8 +143,8 @@ void TutorialTargetWaitingAction::update(qreal /*dt*/) {
         }
         return;
     }
-    // In the seven-day plan's trial the plan's row stands where the quests' row would be, and is the quest room.
-    const bool isThere = findItem(target) || (target == FeedName::Quest && findItem(FeedName::SevenDaysPlan));
+    const char* standIn = FeedName::standInFor(target);
+    const bool isThere = findItem(target) || (standIn && findItem(standIn));
     if (!isThere || findItem("Popup_Loading"))
         return;
     m_Finished = true;
