@@ -284,8 +284,8 @@ Routine PopupBaseManager::makeSpares() {
             co_await seconds(SparesAfterTouch - quiet);
             continue;
         }
-        const auto isOpen = [](const QMetaObject* type) {
-            return std::ranges::any_of(PopupList(),
+        const auto isOpen = [this](const QMetaObject* type) {
+            return std::ranges::any_of(m_popups,
                                        [type](const PopupBaseImpl* open) { return open->metaObject() == type; });
         };
         const auto next = std::ranges::find_if(
