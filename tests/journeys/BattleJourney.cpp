@@ -40,11 +40,8 @@ protected:
         enterLobby();
     }
 
-    void enterLobby() {
-        app.tap("bt_Battle");
-        app.waitFor("BattleUILobby/bt_Random");
-        app.waitUntil([this] { return !app.isWaiting(); }, "the lobby's answer");
-    }
+    void enterLobby() { JourneyBattle::enterLobby(app); }
+    void startTraining() { JourneyBattle::startTraining(app); }
 
     static bool questionReady() { return JourneyBattle::questionReady(); }
     void answer(bool right) { JourneyBattle::answer(app, right); }
@@ -143,8 +140,7 @@ TEST_F(Battle, TheLobbysSlotsAndGoodsStayInsideTheirRowsInEachLanguage) {
 TEST_F(Battle, TheBoxOfAResultThatTheServerRefusesCanBeAnsweredThoughTheFinalAttackHoldsTouchesOff) {
     openLobby();
     app.server.inject("BattleResultReq", {.times = TestServer::Always, .status = 500});
-    app.tap("bt_PVE");
-    app.tap(app.waitFor("Popup_UGUI_BattleTraining/bt_Start"));
+    startTraining();
     for (int sentence = 0; sentence < 4; ++sentence)
         answer(true);
     app.waitFor("Popup_UGUI_MessageBox/bt_Ok", 20);
@@ -156,8 +152,7 @@ TEST_F(Battle, TheBoxOfAResultThatTheServerRefusesCanBeAnsweredThoughTheFinalAtt
 
 TEST_F(Battle, TheBackKeyAsksBeforeATrainingIsLeft) {
     openLobby();
-    app.tap("bt_PVE");
-    app.tap(app.waitFor("Popup_UGUI_BattleTraining/bt_Start"));
+    startTraining();
     app.waitUntil(questionReady, "the first question");
     app.back();
     app.tap(app.waitFor("Popup_UGUI_MessageBox/bt_No"));
@@ -169,8 +164,7 @@ TEST_F(Battle, TheBackKeyAsksBeforeATrainingIsLeft) {
 
 TEST_F(Battle, TimeUpShowsItselfAndGoesBackToTheLobbyWithoutAResult) {
     openLobby();
-    app.tap("bt_PVE");
-    app.tap(app.waitFor("Popup_UGUI_BattleTraining/bt_Start"));
+    startTraining();
     app.waitUntil(questionReady, "the first question");
     // The robot is kept from answering, so that only the clock can end the battle.
     app.server.db().run("UPDATE battle_sides SET next_move = 9000000000000000 WHERE learner_id IS NULL");
@@ -300,8 +294,7 @@ TEST_F(Battle, TwoHintsBoughtInTheLobbyGoIntoABattleWhereOneShowsOneHint) {
     EXPECT_EQ(lobby().lobbySlots()->itemAt(0), Hint) << "a bought item goes into an empty slot";
     app.screenshot("BattleLobbyItems");
 
-    app.tap("bt_PVE");
-    app.tap(app.waitFor("Popup_UGUI_BattleTraining/bt_Start"));
+    startTraining();
     app.waitUntil(questionReady, "the first question");
     app.tap("bt_Items0");
     app.waitUntil(
@@ -320,8 +313,7 @@ TEST_F(Battle, AUsedItemGrowsAndFadesWhileADroppedOneComesInAndItsBuffSettlesSmo
     static constexpr int FastRageRow = 7;
     static constexpr int RunningOfRageRow = 8;
     openLobby();
-    app.tap("bt_PVE");
-    app.tap(app.waitFor("Popup_UGUI_BattleTraining/bt_Start"));
+    startTraining();
     app.waitUntil(questionReady, "the first question");
     // A buff's icon punches, and then settles from where the punch left it.
     game().myHud()->buffs()->AttachBuff(BattleItemTable::GetItem(FastRageRow)->itemIndex);
@@ -362,8 +354,7 @@ TEST_F(Battle, AUsedItemGrowsAndFadesWhileADroppedOneComesInAndItsBuffSettlesSmo
 TEST_F(Battle, AWonChestsItemRisesOutOfItAtTwoAndAQuarterSeconds) {
     static constexpr int Hint = 10500004;
     openLobby();
-    app.tap("bt_PVE");
-    app.tap(app.waitFor("Popup_UGUI_BattleTraining/bt_Start"));
+    startTraining();
     app.waitUntil(questionReady, "the first question");
     app.server.db().run("UPDATE battle_sides SET reward_item = ?, reward_count = 2", Hint);
     for (int right = 0; right < 4; ++right)
@@ -389,8 +380,7 @@ TEST_F(Battle, AWonChestsItemRisesOutOfItAtTwoAndAQuarterSeconds) {
 
 TEST_F(Battle, AShakeComesAgainWithEachNewSetOfChoicesButNotWithATap) {
     openLobby();
-    app.tap("bt_PVE");
-    app.tap(app.waitFor("Popup_UGUI_BattleTraining/bt_Start"));
+    startTraining();
     app.waitUntil(questionReady, "the first question");
     app.step(0.3); // the first choices are in place
     QSignalSpy shakes(&game(), &BattleGameManager::shaken);
@@ -403,8 +393,7 @@ TEST_F(Battle, AShakeComesAgainWithEachNewSetOfChoicesButNotWithATap) {
 
 TEST_F(Battle, ABattleCardMarksTheRightWordsInTurnAndTakesTwoSeconds) {
     openLobby();
-    app.tap("bt_PVE");
-    app.tap(app.waitFor("Popup_UGUI_BattleTraining/bt_Start"));
+    startTraining();
     answer(false);
     const UIQuestion& card = game().questions()->card();
     app.waitUntil([&] { return !card.IsEnableClick; }, "the grading");

@@ -30,10 +30,7 @@ protected:
             app.back();
             app.waitUntilGone("Popup_UGUI_InAppNotice");
         }
-        app.tap("bt_JumptQuiz");
-        app.tap(app.waitFor("Popup_UGUI_QuizMain/Unit1"));
-        app.tap(app.waitFor("Popup_UGUI_QuizRank/bt_Start"));
-        app.waitFor("VocaJumpCharacter");
+        JourneyGames::openFirstUnit(app);
         if (waitForStart)
             app.waitUntil([] { return game().isTouchable(); }, "the start");
     }

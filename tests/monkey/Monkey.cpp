@@ -9,8 +9,10 @@
 #include "model/MyAccount.h"
 #include "server/Database.h"
 #include "support/Journey.h"
+#include "support/JourneyAnswers.h"
+#include "support/JourneyBattle.h"
 #include "support/JourneyContest.h"
-#include "support/JourneyHome.h"
+#include "support/JourneyGames.h"
 #include "support/JourneyItems.h"
 #include "support/JourneyLesson.h"
 #include "support/JourneyTutorial.h"
@@ -61,22 +63,11 @@ int fromEnvironment(const char* name, int fallback) {
 
 /// Goes from home into a training battle against the first robot.
 void openTrainingBattle(JourneyDriver& app) {
-    tapRow(app, "bt_Battle");
-    app.waitFor("BattleUILobby/bt_Random");
-    app.waitUntil([&] { return !app.isWaiting(); }, "the lobby's answer");
-    app.tap("bt_PVE");
-    app.tap(app.waitFor("Popup_UGUI_BattleTraining/bt_Start"));
+    JourneyBattle::enterLobby(app);
+    JourneyBattle::startTraining(app);
     app.waitUntil(
         [] { return BattleGameManager::Exists() && BattleGameManager::Instance().property("shown").toBool(); },
         "the battle");
-}
-
-/// Goes from home into the first unit's word-jump game.
-void openWordJump(JourneyDriver& app) {
-    tapRow(app, "bt_JumptQuiz");
-    app.tap(app.waitFor("Popup_UGUI_QuizMain/Unit1"));
-    app.tap(app.waitFor("Popup_UGUI_QuizRank/bt_Start"));
-    app.waitFor("VocaJumpCharacter");
 }
 
 /// Where each monkey starts, so that between them they reach every screen: a new learner, left to make its avatar,
@@ -104,7 +95,7 @@ const Start Starts[] = {
     {.learner = {.studied = 13, .goldKeys = 50, .arguments = {"--country", "KR"}}, .friends = 2},
     {.learner = {.course = ContentsType::TravelWords, .studied = 13, .reviewed = 6, .goldKeys = 50, .exp = 400},
      .friends = 2,
-     .opening = openWordJump},
+     .opening = JourneyGames::openFirstUnit},
     {.inTutorial = true},
     {.learner = {.arguments = {"--country", "KR", "--test-group", "LevelTest=Apply"}}, .inTutorial = true},
     {.learner = {.arguments = {"--test-group", "Tutorial=New:Tutorial_2", "--test-group", "7PlanABTest=Apply"}},
@@ -296,10 +287,7 @@ protected:
             const bool isWrong = !example || sheet.firstUnsolved() != sheet.firstOpen();
             if (isWrong && sheet.lastPlaced() != AnswerSheet::NoSlot && app.canTap("bt_Del"))
                 return app.find("bt_Del");
-            for (QQuickItem* button : app.findAll("bt_Example")) {
-                if (example && button->parentItem()->property("example").value<ExampleControl*>() == example)
-                    return button;
-            }
+            return exampleButton(app, example);
         }
         return nullptr;
     }

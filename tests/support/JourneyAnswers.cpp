@@ -25,15 +25,8 @@ QList<ExampleControl*> unusedExamples(const AnswerStep& step) {
 }
 
 void tapExample(JourneyDriver& app, const ExampleControl* example) {
-    const auto findButton = [&]() -> QQuickItem* {
-        for (QQuickItem* button : app.findAll("bt_Example")) {
-            if (button->parentItem()->property("example").value<ExampleControl*>() == example)
-                return button;
-        }
-        return nullptr;
-    };
-    app.waitUntil(findButton, "that answer button");
-    app.tap(findButton());
+    app.waitUntil([&] { return exampleButton(app, example); }, "that answer button");
+    app.tap(exampleButton(app, example));
 }
 
 /// A lone Korean vowel would be turned away, so a wrong letter is of the same sort as the right one if possible.
@@ -58,6 +51,16 @@ ExampleControl* chooseExample(const AnswerStep& step, bool right) {
 }
 
 } // namespace
+
+QQuickItem* exampleButton(const JourneyDriver& app, const ExampleControl* example) {
+    if (!example)
+        return nullptr;
+    for (QQuickItem* button : app.findAll("bt_Example")) {
+        if (button->parentItem()->property("example").value<ExampleControl*>() == example)
+            return button;
+    }
+    return nullptr;
+}
 
 bool isQuestionReady() {
     const AnswerStep* step = currentStep();

@@ -5,10 +5,23 @@
 #include "lesson/questions/inputs/AnswerInput.h"
 #include "lesson/questions/steps/Sentence.h"
 #include "support/Journey.h"
+#include "support/JourneyAnswers.h"
+#include "support/JourneyHome.h"
 
 #include <QQuickItem>
 
 namespace JourneyBattle {
+
+void enterLobby(JourneyDriver& app) {
+    tapRow(app, "bt_Battle");
+    app.waitFor("BattleUILobby/bt_Random");
+    app.waitUntil([&] { return !app.isWaiting(); }, "the lobby's answer");
+}
+
+void startTraining(JourneyDriver& app) {
+    app.tap("bt_PVE");
+    app.tap(app.waitFor("Popup_UGUI_BattleTraining/bt_Start"));
+}
 
 bool questionReady() {
     const BattleGameManager& game = BattleGameManager::Instance();
@@ -30,16 +43,8 @@ void answer(JourneyDriver& app, bool right) {
         const auto chosen = std::ranges::find_if(shown, fits);
         if (chosen == shown.end())
             app.fail("No choice fits the battle sentence's next chunk \"" + expected + '"');
-        QQuickItem* button = nullptr;
-        app.waitUntil(
-            [&] {
-                for (QQuickItem* each : app.findAll("bt_Example"))
-                    if (each->parentItem()->property("example").value<ExampleControl*>() == *chosen)
-                        button = each;
-                return button != nullptr;
-            },
-            "the chunk's button");
-        app.tap(button);
+        app.waitUntil([&] { return exampleButton(app, *chosen); }, "the chunk's button");
+        app.tap(exampleButton(app, *chosen));
         app.waitUntil([&] { return step.sheet().isFull() || questionReady(); }, "the next chunk");
     }
 }
