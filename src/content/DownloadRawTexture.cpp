@@ -88,28 +88,40 @@ bool DownloadRawTexture::StartDownloadWithoutVersion(const QString& name, const 
 }
 
 void DownloadRawTexture::StartDownloadByResources(const QString& path, bool isPixelPerfect) {
+    delete m_reading;
     const QSize drawn = isPixelPerfect ? QSize() : drawnSize();
     if (showShared(path, isPixelPerfect, drawn))
         return;
     if (const Resource read = loadResource(path, drawn); !read.image.isNull())
-        showBuiltIn(path, read.image, read.isWhole, isPixelPerfect);
+        showBuiltIn(path, read.image, read.isWhole, isPixelPerfect, IsSharedTexture);
 }
 
-Routine DownloadRawTexture::StartAsyncDownloadByResources(QString path, bool isPixelPerfect) {
+void DownloadRawTexture::StartAsyncDownloadByResources(const QString& path, bool isPixelPerfect) {
+    delete m_reading; // A reading that was under way is no longer wanted.
     const QSize drawn = isPixelPerfect ? QSize() : drawnSize();
     if (showShared(path, isPixelPerfect, drawn))
-        co_return;
+        return;
     auto loading = std::make_shared<QPromise<Resource>>();
     loading->start();
+    auto* watcher = new QFutureWatcher<Resource>(this);
+    m_reading = watcher;
+    const QImage before = texture();
+    // Shown from the watcher's signal, not in a routine's next frame, so that a screen that is built stands with its
+    // pictures when its frame ends; what the table shares is decided now, as the caller asks.
+    connect(watcher, &QFutureWatcherBase::finished, this,
+            [this, watcher, path, isPixelPerfect, isShared = IsSharedTexture, before] {
+                m_reading.clear();
+                watcher->deleteLater();
+                const Resource read = watcher->result();
+                // A picture that has been shown meanwhile, a downloaded one above all, stays.
+                if (!read.image.isNull() && texture().cacheKey() == before.cacheKey())
+                    showBuiltIn(path, read.image, read.isWhole, isPixelPerfect, isShared);
+            });
+    watcher->setFuture(loading->future());
     QThreadPool::globalInstance()->start([loading, path, drawn, work = BackgroundWork()] {
         loading->addResult(loadResource(path, drawn));
         loading->finish();
     });
-    QFutureWatcher<Resource> watcher;
-    watcher.setFuture(loading->future());
-    co_await emitted(&watcher, &QFutureWatcherBase::finished);
-    if (const Resource read = watcher.result(); !read.image.isNull())
-        showBuiltIn(path, read.image, read.isWhole, isPixelPerfect);
 }
 
 bool DownloadRawTexture::IsOldImageDownloaded(const QString& name, bool isGroupImage) {
@@ -132,6 +144,7 @@ void DownloadRawTexture::DestroyTexture() {
 }
 
 void DownloadRawTexture::DestroyAssetDownload() {
+    delete m_reading;
     m_isDownloading = false;
     m_download.Dispose();
 }
@@ -158,8 +171,9 @@ void DownloadRawTexture::show(const QString& name, const QImage& texture, bool a
     showTexture(texture, atNativeSize);
 }
 
-void DownloadRawTexture::showBuiltIn(const QString& path, const QImage& texture, bool isWhole, bool atNativeSize) {
-    if (IsSharedTexture)
+void DownloadRawTexture::showBuiltIn(const QString& path, const QImage& texture, bool isWhole, bool atNativeSize,
+                                     bool isShared) {
+    if (isShared)
         SharedTextureController::AddBuiltIn(path, texture, isWhole);
     showTexture(texture, atNativeSize);
 }

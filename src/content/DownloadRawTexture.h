@@ -4,6 +4,8 @@
 #include "content/UDAssetDownload.h"
 #include "core/Singleton.h"
 
+#include <QPointer>
+
 enum class ContentsType : qint32;
 
 /// One copy of each picture that several components show, by cache path or resource path. A built-in picture is kept
@@ -53,13 +55,17 @@ public:
     /// `path` has no extension: "Shop/Parts/Cap" finds the resource Shop/Parts/Cap.svg, .png or .jpg. With a drawn size
     /// the picture is read just large enough to cover it, unless it is shown at its own size.
     void StartDownloadByResources(const QString& path, bool isPixelPerfect = false);
-    /// The same, with the resource read off the main thread.
-    Routine StartAsyncDownloadByResources(QString path, bool isPixelPerfect = false);
+    /// The same, with the resource read off the main thread. It shows as soon as it has been read, within the frame
+    /// when a test steps the clock, unless another picture has been shown meanwhile; a later start drops it.
+    void StartAsyncDownloadByResources(const QString& path, bool isPixelPerfect = false);
+    /// Whether a resource is being read off the main thread.
+    bool IsReadingResource() const { return !m_reading.isNull(); }
 
     /// Moves a photo from where older versions cached it to where it belongs now. False if there was none.
     static bool IsOldImageDownloaded(const QString& name, bool isGroupImage);
 
     void DestroyTexture();
+    /// Stops what is on its way: the download, and a resource being read.
     void DestroyAssetDownload();
 
     bool IsDownloading() const { return m_isDownloading; }
@@ -79,10 +85,11 @@ private:
     bool prepare(const QString& name, const QString& url);
     bool showShared(const QString& name, bool atNativeSize, QSize drawn = {});
     void show(const QString& name, const QImage& texture, bool atNativeSize);
-    void showBuiltIn(const QString& path, const QImage& texture, bool isWhole, bool atNativeSize);
+    void showBuiltIn(const QString& path, const QImage& texture, bool isWhole, bool atNativeSize, bool isShared);
     void OnDownloaded();
 
     UDAssetDownload m_download{UDAssetDownload::Kind::Texture};
+    QPointer<QObject> m_reading; ///< Watches the resource being read off the main thread.
     QString m_texName;
     int m_version = -1;
     bool m_isPixelPerfect = false;

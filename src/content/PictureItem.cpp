@@ -54,11 +54,12 @@ void PictureItem::load() {
     m_ownImage.DestroyAssetDownload();
     m_ownImage.setTexture({});
 
-    // A built-in picture stands in until the downloaded one has come.
+    // A built-in picture stands in until the downloaded one has come. It is read off the main thread: a drawing
+    // takes milliseconds to render.
     m_ownImage.IsSharedTexture = true;
     if (!m_resource.isEmpty()) {
         m_ownImage.setDrawnSize(drawnSize());
-        m_ownImage.StartDownloadByResources(m_resource);
+        m_ownImage.StartAsyncDownloadByResources(m_resource);
     }
     // The shared table knows nothing of versions.
     m_ownImage.IsSharedTexture = false;

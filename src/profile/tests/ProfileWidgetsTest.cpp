@@ -62,17 +62,36 @@ TEST_F(ProfileWidgets, ABuiltInPictureReadInTheBackgroundIsSharedLikeOneReadAtOn
         });
     }
     started.acquire(count);
-    const Routine reading = first.StartAsyncDownloadByResources(Portrait::npcPicture("Mia"), true);
+    first.StartAsyncDownloadByResources(Portrait::npcPicture("Mia"), true);
     EXPECT_TRUE(BackgroundWork::isPending());
     busy.release(count);
     workers.waitForDone();
     EXPECT_FALSE(first.hasTexture());
-    ASSERT_TRUE(stepUntil([&] { return !reading.isRunning(); }));
+    step(); // The frame in which it has been read shows it.
+    EXPECT_FALSE(first.IsReadingResource());
     ASSERT_TRUE(first.hasTexture());
     EXPECT_TRUE(first.atNativeSize());
     second.StartDownloadByResources(Portrait::npcPicture("Mia"));
     EXPECT_EQ(second.texture().cacheKey(), first.texture().cacheKey());
     EXPECT_FALSE(second.atNativeSize());
+}
+
+TEST_F(ProfileWidgets, ABuiltInPictureReadInTheBackgroundGivesWayToOneShownOrAskedForMeanwhile) {
+    const QString mia = Portrait::npcPicture("Mia");
+    DownloadRawTexture downloaded, dropped, replaced;
+    downloaded.StartAsyncDownloadByResources(mia);
+    QImage photo(8, 8, QImage::Format_ARGB32);
+    photo.fill(Qt::red);
+    downloaded.setTexture(photo);
+    dropped.StartAsyncDownloadByResources(mia);
+    dropped.DestroyAssetDownload();
+    replaced.StartAsyncDownloadByResources(mia);
+    replaced.StartAsyncDownloadByResources("UI/missing");
+    step();
+    EXPECT_EQ(downloaded.texture().cacheKey(), photo.cacheKey());
+    EXPECT_FALSE(dropped.hasTexture());
+    EXPECT_FALSE(replaced.hasTexture());
+    EXPECT_FALSE(BackgroundWork::isPending());
 }
 
 TEST_F(ProfileWidgets, ABuiltInPictureIsReadAtItsDrawnSizeAndSharedOnlyWhileShown) {
