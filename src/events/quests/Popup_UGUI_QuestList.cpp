@@ -8,9 +8,20 @@ constexpr std::array TabTypes{QuestType::Daily, QuestType::Guide, QuestType::Ach
 
 } // namespace
 
+Popup_UGUI_QuestList::Popup_UGUI_QuestList() {
+    // Filled as it is made, so that a spare made ahead has its rows too; opened, it fills them again.
+    if (QuestManager::Exists() && QuestManager::Instance().IsCompleteInit())
+        LoadData();
+}
+
 void Popup_UGUI_QuestList::Init(int index) {
     OnClickTab(index);
     connect(&QuestManager::Instance(), &QuestManager::questChanged, this, &Popup_UGUI_QuestList::RefreshInfo);
+    // Rows filled ahead are brought up to date before they show.
+    if (m_isLoaded) {
+        LoadData();
+        SetBadges();
+    }
     m_loading = load();
 }
 

@@ -18,6 +18,8 @@ class Popup_UGUI_QuestList : public PopupBaseImpl, public SingletonPopupBase<Pop
 public:
     enum Tab { Daily, Main, Achievements, TabCount };
 
+    Popup_UGUI_QuestList();
+
     /// Shows a tab, and loads the lists once the quests are set up.
     void Init(int index);
     Q_INVOKABLE void OnClickTab(int index);

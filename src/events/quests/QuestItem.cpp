@@ -220,6 +220,18 @@ void QuestItem::OnClickGo() {
 }
 
 void QuestList::fill(const QList<QuestTable::QuestPtr>& quests, const Callback<>& onRefresh) {
+    // The same quests fill the rows they have, which the view keeps; a row whose claim is under way finishes it.
+    const bool isSame =
+        std::ranges::equal(m_cells, quests, [](const QuestItem* cell, const QuestTable::QuestPtr& quest) {
+            return quest && cell->questIndex() == quest->index;
+        });
+    if (isSame && !quests.isEmpty()) {
+        for (size_t row = 0; row < m_cells.size(); ++row) {
+            if (!m_cells[row]->isPlaying())
+                m_cells[row]->Init(quests.at(qsizetype(row)), onRefresh);
+        }
+        return;
+    }
     beginResetModel();
     // Rows leave with the list: a row's claim may still be under way.
     for (QuestItem* cell : m_cells)

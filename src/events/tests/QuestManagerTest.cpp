@@ -1,4 +1,6 @@
 #include "events/quests/QuestManager.h"
+#include "events/quests/QuestItem.h"
+#include "support/EngineTest.h"
 
 #include <gtest/gtest.h>
 
@@ -39,6 +41,30 @@ TEST(QuestManager, RewardsComeFirstThenTheFurthestOnThenTheClosedEachByIndex) {
     // A step without a goal counts as not begun, and a record the server has not started sorts with those under way.
     EXPECT_EQ(keyOf(quest(5, {}), QuestState::InProgress, 3), under(5, 0, 10));
     EXPECT_EQ(keyOf(quest(5), QuestState::Ready, 5), under(5, 5, 10));
+}
+
+using QuestRows = EngineTest;
+
+TEST_F(QuestRows, TheSameQuestsFillTheRowsTheyHaveAndOthersMakeNewOnes) {
+    const auto shared = [](int index) { return std::make_shared<const QuestTable::Quest>(quest(index)); };
+    const QList<QuestTable::QuestPtr> two{shared(1), shared(2)};
+    QuestList list;
+    int resets = 0;
+    QObject::connect(&list, &QAbstractItemModel::modelReset, [&] { ++resets; });
+    list.fill(two, {});
+    QuestItem* first = list.at(0);
+
+    list.fill({shared(1), shared(2)}, {});
+    EXPECT_EQ(resets, 1) << "a view keeps its rows";
+    EXPECT_EQ(list.at(0), first);
+
+    for (const QList<QuestTable::QuestPtr>& other :
+         {QList{shared(2), shared(1)}, QList{shared(1)}, QList{shared(1), shared(2), shared(3)}}) {
+        list.fill(other, {});
+        ASSERT_EQ(list.rowCount(), other.size());
+        EXPECT_EQ(list.at(0)->questIndex(), other.first()->index);
+    }
+    EXPECT_EQ(resets, 4);
 }
 
 } // namespace
