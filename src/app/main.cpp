@@ -1,4 +1,5 @@
 #include "app/Game.h"
+#include "engine/Drawing.h"
 
 #include <QGuiApplication>
 #include <QLoggingCategory>
@@ -33,8 +34,7 @@ int main(int argc, char** argv) {
 
     // The debug log is for developers, who turn it on with QT_LOGGING_RULES=default.debug=true.
     QLoggingCategory::setFilterRules("default.debug=false");
-    qputenv("QSG_RENDER_LOOP", "basic");                        // The game clock drives animations, not the renderer.
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts); // For web pages, which load late.
+    Drawing::prepare();
     QCoreApplication::setApplicationName("Lumora");
     const QGuiApplication application(argc, argv);
 

@@ -24,6 +24,7 @@
 // screen is measured (5 by default).
 
 #include "battle/BattleGameManager.h"
+#include "engine/Drawing.h"
 #include "engine/Engine.h"
 #include "engine/GameClock.h"
 #include "engine/Routine.h"
@@ -469,13 +470,12 @@ TEST(Play, StillScreens) {
 
 int main(int argc, char** argv) {
     // As the game starts, on whichever display it is given.
-    qputenv("QSG_RENDER_LOOP", "basic");
+    Drawing::prepare();
     qputenv("LC_ALL", "C.UTF-8");
     const QTemporaryDir moments;
     if (!qEnvironmentVariableIsSet("LUMORA_MOMENTS"))
         qputenv("LUMORA_MOMENTS", moments.filePath("moments").toLocal8Bit()); // So that the drawing is timed.
     QLoggingCategory::setFilterRules("default.debug=false");
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QCoreApplication::setApplicationName("Lumora");
 
     testing::InitGoogleMock(&argc, argv);
