@@ -68,6 +68,16 @@ Rectangle {
                         radius: Theme.radius
                         color: Theme.surface
                         border { color: Theme.line; width: Theme.stroke }
+
+                        // An empty slot is where an item that a right answer drops will land.
+                        Icon {
+                            objectName: "t_EmptySlot"
+                            anchors.centerIn: parent
+                            visible: slot.cell.icon === "" && !usedMotion.running && !fillMotion.running
+                            text: "redeem"
+                            size: 64
+                            color: Theme.edge
+                        }
                     }
                     contentItem: BattleItemIcon {
                         id: icon

@@ -15,6 +15,8 @@ Item {
     readonly property real layoutWidth: words.width
     readonly property real layoutHeight: words.height
     readonly property real inset: Math.min(Theme.radiusSmall, width / 20)
+    // A card held to the height of its words, as in a battle, leaves no room for a picture: it shows none.
+    readonly property bool faceShown: face.height >= width / 5
 
     function tint(obtained: string, lacking: string): color {
         return ColorManager.Color(control.obtained ? obtained : lacking)
@@ -53,7 +55,7 @@ Item {
             CardPicture {
                 objectName: "ImageCard"
                 anchors.fill: parent
-                visible: view.control.imageCard
+                visible: view.control.imageCard && view.faceShown
                 radius: body.radius - view.inset / 2
                 color: view.control.obtained ? Theme.goldSoft : Theme.backdrop
                 image: view.control.image
@@ -62,7 +64,7 @@ Item {
             Rectangle {
                 objectName: "VocaCard"
                 anchors.fill: parent
-                visible: !view.control.imageCard
+                visible: !view.control.imageCard && view.faceShown
                 radius: body.radius - view.inset / 2
                 color: view.control.obtained ? Theme.lilacSoft : Theme.line
 

@@ -82,6 +82,10 @@ TEST_F(Battle, TheFirstRobotIsBeatenWithFourRightSentencesAndTheLobbyComesBack) 
     app.waitUntil([] { return game().property("shown").toBool(); }, "the battle");
     EXPECT_NEAR(GameClock::now() - opening, 4.55, 0.1);
     ASSERT_EQ(game().info().CurrentCard()->GetExampleCount(AnswerLevel::Level1), 3);
+    for (int slot = 0; slot < 3; ++slot)
+        EXPECT_TRUE(app.isShown(QString("bt_Items%1/t_EmptySlot").arg(slot))) << "an empty slot says so";
+    for (const char* face : {"ImageCard", "VocaCard"})
+        EXPECT_FALSE(app.isShown(QString("UIQuestionBattle/") + face)) << "no sliver of a picture above the words";
 
     for (const char* points : {"+30", "+32", "+33", "+34"}) {
         SCOPED_TRACE(points);
