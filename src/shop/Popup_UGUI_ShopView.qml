@@ -79,7 +79,10 @@ PageFrame {
             currentIndex: view.popup.tab
             onChosen: index => view.popup.OnClickTab(index)
         }
+        // More kinds than fit on one line in any language: the row scrolls sideways, and fades where more lie past
+        // its end instead of ending in a cut chip.
         ListView {
+            id: categories
             objectName: "Categories"
             Layout.fillWidth: true
             Layout.preferredHeight: Theme.touch
@@ -93,11 +96,28 @@ PageFrame {
 
             delegate: Chip {
                 required property int modelData
+                required property int index
                 objectName: "tg_Kind_" + modelData
                 height: Theme.touch
                 selected: view.popup.avatarPanel.itemType === modelData
                 text: Strings.get("shop_kind_" + modelData)
-                onClicked: view.popup.avatarPanel.OnClickCategory(modelData)
+                onClicked: {
+                    categories.positionViewAtIndex(index, ListView.Contain)
+                    view.popup.avatarPanel.OnClickCategory(modelData)
+                }
+            }
+
+            Rectangle {
+                objectName: "CategoriesFade"
+                parent: categories
+                anchors { right: parent.right; top: parent.top; bottom: parent.bottom }
+                width: 2 * Theme.margin
+                visible: !categories.atXEnd
+                gradient: Gradient {
+                    orientation: Gradient.Horizontal
+                    GradientStop { position: 0; color: Qt.rgba(Theme.paper.r, Theme.paper.g, Theme.paper.b, 0) }
+                    GradientStop { position: 1; color: Theme.paper }
+                }
             }
         }
         Item {
