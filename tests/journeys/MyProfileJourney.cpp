@@ -1,6 +1,7 @@
 #include "avatar/rig/AvatarFigure.h"
 #include "core/ObjectIdUtil.h"
 #include "core/WallClock.h"
+#include "courses/catalogue/cells/CourseListItem.h"
 #include "engine/Engine.h"
 #include "home/BuildingManager.h"
 #include "model/ItemUtil.h"
@@ -11,6 +12,7 @@
 #include "protocol/Board.h"
 #include "server/Database.h"
 #include "services/remote/GroupTestManager.h"
+#include "social/info/MyInfoStudy.h"
 #include "social/info/Popup_MyResolution.h"
 #include "social/info/Popup_UGUI_MyInfo.h"
 #include "support/Journey.h"
@@ -251,12 +253,14 @@ TEST_F(MyProfile, TheStudyTabShowsTheCoursesOfWhoeverTheProfileIs) {
     EXPECT_EQ(app.findAll("MyInfoStudy/t_Name").size(), hanasCourses) << "what Hana studied, not the learner";
 }
 
-// Each visit of the tab asks for the courses again, and the answer replaces the cells that the rows showed.
+// Each visit of the tab asks for the courses again, and the answer replaces the cells that the rows showed; only
+// the cells of the list on screen are kept.
 TEST_F(MyProfile, TheStudyTabOpenedAgainAndAgainKeepsItsRowsBoundToCells) {
     app.signIn();
     const QByteArray hana = *db().value<QByteArray>("SELECT guid FROM learners WHERE nickname = 'Hana'");
     Popup_UGUI_MyInfo::Create(hana, Popup_UGUI_MyInfo::TabType::Study);
     app.waitFor("Popup_UGUI_MyInfo/MyInfoGuestbook");
+    const MyInfoStudy& study = *Popup_UGUI_MyInfo::GetMyInfoPopup().last()->study();
     for (const double wait : {1.0, 0.0, 0.05, 0.3}) {
         app.tap("tg_Study");
         app.step(wait);
@@ -265,6 +269,8 @@ TEST_F(MyProfile, TheStudyTabOpenedAgainAndAgainKeepsItsRowsBoundToCells) {
         app.tap("tg_Study");
         app.waitUntil([&] { return !app.findAll("MyInfoStudy/t_Name").isEmpty(); }, "Hana's courses");
         app.step(0.5);
+        EXPECT_EQ(study.findChildren<CourseListItem*>(Qt::FindDirectChildrenOnly).size(),
+                  app.findAll("MyInfoStudy/t_Name").size());
     }
     app.back();
     app.waitUntilGone("Popup_UGUI_MyInfo");

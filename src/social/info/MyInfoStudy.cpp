@@ -9,9 +9,13 @@
 
 MyInfoStudy::MyInfoStudy(QObject* parent) : QObject(parent) {}
 
-// The rows drawn for the cells may outlast the profile by a frame: the cells go after them, not with this.
 MyInfoStudy::~MyInfoStudy() {
-    for (CourseListItem* cell : m_items + m_shownBefore) {
+    dropCells();
+}
+
+// The rows drawn for the cells may outlast them by a frame: the cells go after them.
+void MyInfoStudy::dropCells() {
+    for (CourseListItem* cell : std::exchange(m_items, {})) {
         cell->setParent(nullptr);
         destroyAtFrameEnd(cell);
     }
@@ -24,8 +28,15 @@ bool MyInfoStudy::rowCells() {
 void MyInfoStudy::Init(bool isMe, const QByteArray& userGUID) {
     m_isMe = isMe;
     m_isLoading = true;
+    // Each visit of the tab makes a new list, which starts empty and shows only this visit's answer; the last visit's
+    // cells go with the list that drew them.
+    m_rows.show(QList<CourseListItem*>{});
+    dropCells();
     emit changed();
-    const auto load = [this](const auto& ack) {
+    const int asked = ++m_asked;
+    const auto load = [this, asked](const auto& ack) {
+        if (asked != m_asked)
+            return; // an answer for a visit that is over
         m_isLoading = false;
         if (ack)
             LoadData(ack->contentsInfoList);
@@ -38,7 +49,7 @@ void MyInfoStudy::Init(bool isMe, const QByteArray& userGUID) {
 }
 
 void MyInfoStudy::LoadData(const QList<ContentsInfoPtr>& courses) {
-    const QList<CourseListItem*> shown = std::exchange(m_items, {});
+    dropCells();
     for (const ContentsInfoPtr& course : courses) {
         if (CourseListItem* cell = course ? makeCell(*course) : nullptr) {
             connect(cell, &CourseListItem::detailOpening, this, &MyInfoStudy::CloseAllItemDetail);
@@ -46,8 +57,6 @@ void MyInfoStudy::LoadData(const QList<ContentsInfoPtr>& courses) {
         }
     }
     m_rows.show(m_items);
-    // The list keeps the rows that it drew for them as spares, still bound to them, so they go with the profile.
-    m_shownBefore.append(shown);
 }
 
 CourseListItem* MyInfoStudy::makeCell(const ContentsInfo& course) {

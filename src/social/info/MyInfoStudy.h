@@ -33,10 +33,11 @@ signals:
 
 private:
     CourseListItem* makeCell(const ContentsInfo& course);
+    void dropCells();
 
     QList<CourseListItem*> m_items;
-    /// The cells of the answers before the last.
-    QList<CourseListItem*> m_shownBefore;
+    /// Which request the shown answer must come from.
+    int m_asked = 0;
     CourseRows m_rows;
     bool m_isMe = false;
     bool m_isLoading = false;
