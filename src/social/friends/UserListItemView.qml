@@ -11,18 +11,16 @@ import Lumora.Social
 Item {
     id: view
     required property UserListItem cell
-    property real dividerHeight: 0 // told by the divider, which is made only in a divider's row
 
     implicitWidth: Theme.contentWidth
-    implicitHeight: cell.isDivider ? dividerHeight : Theme.buttonHeight + Theme.gap
+    // A divider's row holds the divider alone.
+    implicitHeight: cell.isDivider ? childrenRect.height : Theme.buttonHeight + Theme.gap
 
     Repeater {
         model: view.cell.isDivider ? 1 : 0
 
         FitLabel {
             width: view.width
-            onImplicitHeightChanged: view.dividerHeight = implicitHeight
-            Component.onCompleted: view.dividerHeight = implicitHeight
             objectName: "t_Divider"
             topPadding: Theme.gap
             bottomPadding: Theme.gapSmall
