@@ -20,10 +20,12 @@ PopupFrame {
             anchors.fill: parent
             spacing: Theme.gapSmall
 
+            // The round buttons stand side by side, as their glyphs leave room enough between them, so that the
+            // title keeps its words beside a count of two figures.
             RowLayout {
                 Layout.leftMargin: Theme.margin
                 Layout.rightMargin: Theme.margin
-                spacing: Theme.gapSmall
+                spacing: 0
 
                 // The title gives way before the count does.
                 FitLabel {
@@ -35,6 +37,7 @@ PopupFrame {
                 }
                 Label {
                     objectName: "t_MyFriendCount"
+                    Layout.leftMargin: Theme.gapSmall
                     text: view.popup.friendCountText
                     strong: true
                 }
