@@ -241,6 +241,19 @@ TEST_F(Profiles, AFriendIsDeletedThenBlockedAndReportedOnceFromTheirHeader) {
     const QByteArray other = guidOf(friendName);
     openProfileOf(friendName);
     EXPECT_TRUE(app.isShown("Popup_UGUI_MyInfo/friends"));
+    // A friend's header shows the most: each part of it lies wholly on the card.
+    const QQuickItem* card = app.find("Popup_UGUI_MyInfo/go_Profile");
+    const QRectF cardBox(0, 0, card->width(), card->height());
+    int parts = 0;
+    for (const char* part : {"friends", "bt_Chat", "bt_Friends", "bt_JoinGroup", "bt_TogetherStudy", "bt_ReportUser",
+                             "t_LevelPercent", "t_MentionCount"}) {
+        for (const QQuickItem* item : app.findAll(QString("go_Profile/") + part)) {
+            EXPECT_TRUE(cardBox.contains(item->mapRectToItem(card, QRectF(0, 0, item->width(), item->height()))))
+                << part;
+            ++parts;
+        }
+    }
+    EXPECT_GE(parts, 6);
     app.tap("Popup_UGUI_MyInfo/bt_Friends");
     app.tap("bt_Yes");
     app.waitFor("Popup_UGUI_MyInfo/bt_AddFriend");

@@ -32,125 +32,131 @@ ColumnLayout {
             crop: true
             radius: Theme.radius
         }
-        RowLayout {
+        ColumnLayout {
             id: header
             anchors { fill: parent; margins: Theme.gap }
-            spacing: Theme.gap
+            spacing: Theme.gapSmall
 
-            Avatar {
-                Layout.preferredHeight: 300
-                Layout.preferredWidth: 200
-                control: view.page.avatar
-            }
-            ColumnLayout {
+            RowLayout {
                 Layout.fillWidth: true
-                spacing: Theme.gapSmall
+                spacing: Theme.gap
 
-                RowLayout {
-                    spacing: Theme.gapSmall
-                    PortraitView { Layout.preferredWidth: Theme.touch; control: view.page.portrait }
-                    ColumnLayout {
-                        spacing: 0
-                        FitLabel { objectName: "t_Nickname"; Layout.fillWidth: true; text: view.page.nickname; strong: true; size: Theme.textTitle }
-                        FitLabel { objectName: "t_StudyGroup"; Layout.fillWidth: true; visible: text !== ""; text: view.page.groupName; size: Theme.textTiny; color: Theme.muted }
-                    }
+                Avatar {
+                    Layout.preferredHeight: 300
+                    Layout.preferredWidth: 200
+                    control: view.page.avatar
                 }
-                RowLayout {
-                    spacing: Theme.gapSmall
-                    Label { objectName: "t_Level"; text: view.page.levelText; strong: true; size: Theme.textSmall }
-                    Gauge { Layout.fillWidth: true; value: view.page.levelFraction; fill: Theme.gold }
-                    Label { objectName: "t_LevelPercent"; text: view.page.levelPercent; size: Theme.textTiny; color: Theme.muted }
-                }
-                Label {
-                    objectName: "t_Mention"
+                ColumnLayout {
                     Layout.fillWidth: true
-                    visible: text !== ""
-                    text: view.page.mention
-                    size: Theme.textSmall
-                    maximumLineCount: 2
-                    elide: Text.ElideRight
-                }
-                Label {
-                    objectName: "t_MentionCount"
-                    Layout.alignment: Qt.AlignRight
-                    text: view.page.mentionCount
-                    size: Theme.textTiny
-                    color: Theme.muted
-                }
-                RowLayout {
                     spacing: Theme.gapSmall
-                    Badge {
-                        objectName: "friends"
-                        visible: view.page.isFriend
-                        text: Strings.get("friend_mark")
-                        color: Theme.correct
+
+                    RowLayout {
+                        spacing: Theme.gapSmall
+                        PortraitView { Layout.preferredWidth: Theme.touch; control: view.page.portrait }
+                        ColumnLayout {
+                            spacing: 0
+                            FitLabel { objectName: "t_Nickname"; Layout.fillWidth: true; text: view.page.nickname; strong: true; size: Theme.textTitle }
+                            FitLabel { objectName: "t_StudyGroup"; Layout.fillWidth: true; visible: text !== ""; text: view.page.groupName; size: Theme.textTiny; color: Theme.muted }
+                        }
                     }
-                    IconButton {
-                        objectName: "bt_AddFriend"
-                        visible: view.page.showsAddFriend
-                        glyph: "person_add"
-                        text: Strings.get("friend_add")
-                        color: Theme.inverse
-                        ground: Theme.primary
-                        implicitWidth: Theme.touch
-                        implicitHeight: Theme.touch
-                        onClicked: view.page.OnClickAddFriend()
+                    RowLayout {
+                        spacing: Theme.gapSmall
+                        Label { objectName: "t_Level"; text: view.page.levelText; strong: true; size: Theme.textSmall }
+                        Gauge { Layout.fillWidth: true; value: view.page.levelFraction; fill: Theme.gold }
+                        Label { objectName: "t_LevelPercent"; text: view.page.levelPercent; size: Theme.textTiny; color: Theme.muted }
                     }
-                    IconButton {
-                        objectName: "bt_Chat"
-                        visible: view.page.isFriend
-                        glyph: "chat"
-                        text: Strings.get("chat")
-                        color: Theme.inverse
-                        ground: Theme.primary
-                        implicitWidth: Theme.touch
-                        implicitHeight: Theme.touch
-                        onClicked: view.page.OnClickChat()
+                    Label {
+                        objectName: "t_Mention"
+                        Layout.fillWidth: true
+                        visible: text !== ""
+                        text: view.page.mention
+                        size: Theme.textSmall
+                        maximumLineCount: 2
+                        elide: Text.ElideRight
                     }
-                    IconButton {
-                        objectName: "bt_Friends"
-                        visible: view.page.isFriend
-                        glyph: "person_remove"
-                        text: Strings.get("friend_remove")
-                        implicitWidth: Theme.touch
-                        implicitHeight: Theme.touch
-                        onClicked: view.page.OnClickFriends()
+                    Label {
+                        objectName: "t_MentionCount"
+                        Layout.alignment: Qt.AlignRight
+                        text: view.page.mentionCount
+                        size: Theme.textTiny
+                        color: Theme.muted
                     }
-                    IconButton {
-                        objectName: "bt_Ban"
-                        visible: view.page.showsBlock
-                        glyph: "block"
-                        text: Strings.get("friend_block_button")
-                        implicitWidth: Theme.touch
-                        implicitHeight: Theme.touch
-                        onClicked: view.page.OnClickBanFriend()
-                    }
-                    IconButton {
-                        objectName: "bt_JoinGroup"
-                        visible: view.page.showsJoinGroup
-                        glyph: "group_add"
-                        text: Strings.get(1123)
-                        implicitWidth: Theme.touch
-                        implicitHeight: Theme.touch
-                        onClicked: view.page.OnClickJoinGroup()
-                    }
-                    IconButton {
-                        objectName: "bt_TogetherStudy"
-                        visible: view.page.showsTogetherStudy
-                        glyph: "groups"
-                        text: Strings.get("button_study_together")
-                        implicitWidth: Theme.touch
-                        implicitHeight: Theme.touch
-                        onClicked: view.page.OnClickTogetherStudy()
-                    }
-                    IconButton {
-                        objectName: "bt_ReportUser"
-                        glyph: "flag"
-                        text: Strings.get("button_report")
-                        implicitWidth: Theme.touch
-                        implicitHeight: Theme.touch
-                        onClicked: view.page.OnClickReport()
-                    }
+                }
+            }
+            // A badge and up to five buttons: the card's whole width holds them, the column beside the avatar not.
+            RowLayout {
+                spacing: Theme.gapSmall
+                Badge {
+                    objectName: "friends"
+                    visible: view.page.isFriend
+                    text: Strings.get("friend_mark")
+                    color: Theme.correct
+                }
+                IconButton {
+                    objectName: "bt_AddFriend"
+                    visible: view.page.showsAddFriend
+                    glyph: "person_add"
+                    text: Strings.get("friend_add")
+                    color: Theme.inverse
+                    ground: Theme.primary
+                    implicitWidth: Theme.touch
+                    implicitHeight: Theme.touch
+                    onClicked: view.page.OnClickAddFriend()
+                }
+                IconButton {
+                    objectName: "bt_Chat"
+                    visible: view.page.isFriend
+                    glyph: "chat"
+                    text: Strings.get("chat")
+                    color: Theme.inverse
+                    ground: Theme.primary
+                    implicitWidth: Theme.touch
+                    implicitHeight: Theme.touch
+                    onClicked: view.page.OnClickChat()
+                }
+                IconButton {
+                    objectName: "bt_Friends"
+                    visible: view.page.isFriend
+                    glyph: "person_remove"
+                    text: Strings.get("friend_remove")
+                    implicitWidth: Theme.touch
+                    implicitHeight: Theme.touch
+                    onClicked: view.page.OnClickFriends()
+                }
+                IconButton {
+                    objectName: "bt_Ban"
+                    visible: view.page.showsBlock
+                    glyph: "block"
+                    text: Strings.get("friend_block_button")
+                    implicitWidth: Theme.touch
+                    implicitHeight: Theme.touch
+                    onClicked: view.page.OnClickBanFriend()
+                }
+                IconButton {
+                    objectName: "bt_JoinGroup"
+                    visible: view.page.showsJoinGroup
+                    glyph: "group_add"
+                    text: Strings.get(1123)
+                    implicitWidth: Theme.touch
+                    implicitHeight: Theme.touch
+                    onClicked: view.page.OnClickJoinGroup()
+                }
+                IconButton {
+                    objectName: "bt_TogetherStudy"
+                    visible: view.page.showsTogetherStudy
+                    glyph: "groups"
+                    text: Strings.get("button_study_together")
+                    implicitWidth: Theme.touch
+                    implicitHeight: Theme.touch
+                    onClicked: view.page.OnClickTogetherStudy()
+                }
+                IconButton {
+                    objectName: "bt_ReportUser"
+                    glyph: "flag"
+                    text: Strings.get("button_report")
+                    implicitWidth: Theme.touch
+                    implicitHeight: Theme.touch
+                    onClicked: view.page.OnClickReport()
                 }
             }
         }
