@@ -40,6 +40,8 @@ PageFrame {
         id: bottomBar
         anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: Theme.margin }
         height: Theme.buttonHeight
+        // The result's own buttons take its place; it would show through the gap between them.
+        visible: !(view.popup.result.shown && view.popup.result.bottomShown)
 
         RowLayout {
             objectName: "go_BottomPlayButton"
