@@ -91,18 +91,30 @@ TEST(WritersTurn, WritesRunTogetherAreEachAnsweredAfterTheCommitAndAFailedOneIsU
 TEST(WritersTurn, WhenOneEndsTheWholeTransactionTheOthersRunAgain) {
     Fixture fixture;
     std::atomic<int> runs = 0;
+    std::atomic<int> failing = -1;
+    // The threads queue in no fixed order: the write that runs last ends the transaction, so that the others have
+    // run before it in the same one.
     const std::vector<int> outcomes = fixture.together(6, [&](Database& db, int n) {
-        ++runs;
         db.run("INSERT INTO numbers VALUES (?)", n);
-        if (n == 3) {
+        if (++runs == 6) {
+            failing = n;
             db.run("ROLLBACK"); // as SQLite does by itself after some failures
             throw Failed();
         }
         return true;
     });
-    // The one that failed may hear so while the others run again on the connection.
-    EXPECT_THAT(outcomes, testing::ElementsAre(1, 1, 1, testing::AnyOf(-1, -3), 1, 1));
-    EXPECT_THAT(fixture.numbers(), testing::ElementsAre(0, 1, 2, 4, 5));
+    ASSERT_GE(failing, 0);
+    QList<int> kept;
+    for (int n = 0; n < 6; ++n) {
+        // The one that failed may hear so while the others run again on the connection.
+        if (n == failing)
+            EXPECT_THAT(outcomes[size_t(n)], testing::AnyOf(-1, -3));
+        else
+            EXPECT_EQ(outcomes[size_t(n)], 1) << n;
+        if (n != failing)
+            kept.append(n);
+    }
+    EXPECT_EQ(fixture.numbers(), kept);
     EXPECT_GT(runs, 6);
 }
 
