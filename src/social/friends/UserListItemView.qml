@@ -6,8 +6,7 @@ import Lumora.Profile
 import Lumora.Social
 
 // A row of a list of people, or the divider that heads a section of one. A list shows many rows at once, so a row
-// makes only the parts that its cell shows: each part that a cell may leave out is the one item of a repeater whose
-// model is 1 while the cell shows it and 0 otherwise.
+// makes only the parts that its cell shows: each part that a cell may leave out is made while the cell shows it.
 Item {
     id: view
     required property UserListItem cell
@@ -16,8 +15,8 @@ Item {
     // A divider's row holds the divider alone.
     implicitHeight: cell.isDivider ? childrenRect.height : Theme.buttonHeight + Theme.gap
 
-    Repeater {
-        model: view.cell.isDivider ? 1 : 0
+    Part {
+        shown: view.cell.isDivider
 
         FitLabel {
             width: view.width
@@ -31,16 +30,16 @@ Item {
             Accessible.role: Accessible.Heading
         }
     }
-    Repeater {
-        model: !view.cell.isDivider && view.cell.showsMember ? 1 : 0
+    Part {
+        shown: !view.cell.isDivider && view.cell.showsMember
 
         Panel {
             id: panel
             anchors.fill: view
             objectName: "UserListItem"
 
-            Repeater {
-                model: view.cell.tappable ? 1 : 0
+            Part {
+                shown: view.cell.tappable
 
                 TapArea {
                     anchors.fill: panel
@@ -53,8 +52,8 @@ Item {
                 anchors { fill: parent; leftMargin: Theme.gap; rightMargin: Theme.gap }
                 spacing: Theme.gapSmall
 
-                Repeater {
-                    model: view.cell.rankText !== "" ? 1 : 0
+                Part {
+                    shown: view.cell.rankText !== ""
 
                     FitLabel {
                         Layout.preferredWidth: Theme.touch
@@ -71,8 +70,8 @@ Item {
                     Layout.preferredWidth: Theme.touch
                     control: view.cell.portrait
 
-                    Repeater {
-                        model: view.cell.recommended ? 1 : 0
+                    Part {
+                        shown: view.cell.recommended
 
                         Icon {
                             anchors { right: portrait.right; bottom: portrait.bottom }
@@ -83,8 +82,8 @@ Item {
                         }
                     }
                 }
-                Repeater {
-                    model: view.cell.showsLevel ? 1 : 0
+                Part {
+                    shown: view.cell.showsLevel
 
                     Badge {
                         objectName: "sp_Level"
@@ -103,8 +102,8 @@ Item {
                         text: view.cell.nickname
                         strong: true
                     }
-                    Repeater {
-                        model: view.cell.newsText !== "" ? 1 : 0
+                    Part {
+                        shown: view.cell.newsText !== ""
 
                         Label {
                             Layout.fillWidth: true
@@ -115,8 +114,8 @@ Item {
                             elide: Text.ElideRight
                         }
                     }
-                    Repeater {
-                        model: view.cell.chatText !== "" ? 1 : 0
+                    Part {
+                        shown: view.cell.chatText !== ""
 
                         FitLabel {
                             Layout.fillWidth: true
@@ -126,8 +125,8 @@ Item {
                             color: Theme.muted
                         }
                     }
-                    Repeater {
-                        model: view.cell.secondLine !== "" ? 1 : 0
+                    Part {
+                        shown: view.cell.secondLine !== ""
 
                         FitLabel {
                             Layout.fillWidth: true
@@ -137,8 +136,8 @@ Item {
                             color: Theme.muted
                         }
                     }
-                    Repeater {
-                        model: view.cell.timeText !== "" ? 1 : 0
+                    Part {
+                        shown: view.cell.timeText !== ""
 
                         FitLabel {
                             Layout.fillWidth: true
@@ -148,8 +147,8 @@ Item {
                             color: Theme.muted
                         }
                     }
-                    Repeater {
-                        model: view.cell.time2Text !== "" ? 1 : 0
+                    Part {
+                        shown: view.cell.time2Text !== ""
 
                         FitLabel {
                             Layout.fillWidth: true
@@ -159,8 +158,8 @@ Item {
                             color: Theme.muted
                         }
                     }
-                    Repeater {
-                        model: view.cell.turnText !== "" ? 1 : 0
+                    Part {
+                        shown: view.cell.turnText !== ""
 
                         FitLabel {
                             Layout.fillWidth: true
@@ -171,8 +170,8 @@ Item {
                         }
                     }
                 }
-                Repeater {
-                    model: view.cell.newCount > 0 ? 1 : 0
+                Part {
+                    shown: view.cell.newCount > 0
 
                     Badge {
                         objectName: "badge"
@@ -180,8 +179,8 @@ Item {
                         color: Theme.wrong
                     }
                 }
-                Repeater {
-                    model: view.cell.showsFastBonus ? 1 : 0
+                Part {
+                    shown: view.cell.showsFastBonus
 
                     Label {
                         objectName: "go_FastBonus"
@@ -190,8 +189,8 @@ Item {
                         color: Theme.correct
                     }
                 }
-                Repeater {
-                    model: view.cell.scoreText !== "" ? 1 : 0
+                Part {
+                    shown: view.cell.scoreText !== ""
 
                     ColumnLayout {
                         spacing: 0
@@ -202,8 +201,8 @@ Item {
                             text: view.cell.scoreText
                             strong: true
                         }
-                        Repeater {
-                            model: view.cell.winText !== "" ? 1 : 0
+                        Part {
+                            shown: view.cell.winText !== ""
 
                             FitLabel {
                                 objectName: "t_Win"
@@ -215,8 +214,8 @@ Item {
                         }
                     }
                 }
-                Repeater {
-                    model: view.cell.showsBattle ? 1 : 0
+                Part {
+                    shown: view.cell.showsBattle
 
                     PrimaryButton {
                         objectName: "bt_Battle"
@@ -225,8 +224,8 @@ Item {
                         onClicked: view.cell.OnClickBattle()
                     }
                 }
-                Repeater {
-                    model: view.cell.showsAdd ? 1 : 0
+                Part {
+                    shown: view.cell.showsAdd
 
                     IconButton {
                         objectName: "bt_Add"
@@ -239,8 +238,8 @@ Item {
                         onClicked: view.cell.OnClickAdd()
                     }
                 }
-                Repeater {
-                    model: view.cell.showsSubtract ? 1 : 0
+                Part {
+                    shown: view.cell.showsSubtract
 
                     IconButton {
                         objectName: "bt_Subtract"
@@ -253,8 +252,8 @@ Item {
                         onClicked: view.cell.OnClickSubtract()
                     }
                 }
-                Repeater {
-                    model: view.cell.showsYes ? 1 : 0
+                Part {
+                    shown: view.cell.showsYes
 
                     IconButton {
                         objectName: "bt_Yes"
@@ -267,8 +266,8 @@ Item {
                         onClicked: view.cell.OnClickYes()
                     }
                 }
-                Repeater {
-                    model: view.cell.showsNo ? 1 : 0
+                Part {
+                    shown: view.cell.showsNo
 
                     IconButton {
                         objectName: "bt_No"
@@ -281,8 +280,8 @@ Item {
                         onClicked: view.cell.OnClickNo()
                     }
                 }
-                Repeater {
-                    model: view.cell.showsBan ? 1 : 0
+                Part {
+                    shown: view.cell.showsBan
 
                     IconButton {
                         objectName: "bt_Ban"
@@ -295,8 +294,8 @@ Item {
                         onClicked: view.cell.OnClickBan()
                     }
                 }
-                Repeater {
-                    model: view.cell.showsDelegate ? 1 : 0
+                Part {
+                    shown: view.cell.showsDelegate
 
                     IconButton {
                         objectName: "bt_Delegate"
@@ -309,8 +308,8 @@ Item {
                         onClicked: view.cell.OnClickDelegate()
                     }
                 }
-                Repeater {
-                    model: view.cell.showsLeave ? 1 : 0
+                Part {
+                    shown: view.cell.showsLeave
 
                     IconButton {
                         objectName: "bt_Leave"
@@ -323,8 +322,8 @@ Item {
                         onClicked: view.cell.OnClickLeave()
                     }
                 }
-                Repeater {
-                    model: view.cell.showsToggle ? 1 : 0
+                Part {
+                    shown: view.cell.showsToggle
 
                     CheckToggle {
                         objectName: "tg_Toggle"
@@ -332,8 +331,8 @@ Item {
                         onClicked: view.cell.OnToggle(!view.cell.toggled)
                     }
                 }
-                Repeater {
-                    model: view.cell.showsDirectTurn ? 1 : 0
+                Part {
+                    shown: view.cell.showsDirectTurn
 
                     IconButton {
                         objectName: "bt_DirectTurn"
@@ -346,8 +345,8 @@ Item {
                         onClicked: view.cell.OnClickDirectTurn()
                     }
                 }
-                Repeater {
-                    model: view.cell.showsSendCard ? 1 : 0
+                Part {
+                    shown: view.cell.showsSendCard
 
                     IconButton {
                         objectName: "bt_SendCard"

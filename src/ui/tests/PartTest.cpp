@@ -1,0 +1,106 @@
+#include "ui/widgets/layout/Part.h"
+#include "support/EngineTest.h"
+
+#include <QCoreApplication>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+
+#include <memory>
+
+namespace {
+
+using PartTest = EngineTest;
+
+// A row laid out by a layout, with a fixed item on each side of a part and a bound component inside it.
+constexpr auto RowQml = R"(
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Layouts
+import Lumora.Ui
+
+RowLayout {
+    id: row
+    property bool shows: false
+    property bool keeps: false
+    property string text: "made"
+    spacing: 0
+    Item { objectName: "before"; implicitWidth: 10 }
+    Part {
+        objectName: "part"
+        shown: row.shows
+        kept: row.keeps
+        Item { objectName: "inside"; property string text: row.text; Layout.preferredWidth: 50 }
+    }
+    Item { objectName: "after"; implicitWidth: 10 }
+}
+)";
+
+class Row {
+public:
+    Row() {
+        QQmlComponent component(&Engine::views().qmlEngine());
+        component.setData(RowQml, QUrl("qrc:/PartTest.qml"));
+        m_row.reset(qobject_cast<QQuickItem*>(component.create()));
+        EXPECT_TRUE(m_row) << component.errorString().toStdString();
+    }
+
+    QQuickItem& row() const { return *m_row; }
+    Part* part() const { return m_row->findChild<Part*>("part"); }
+    QStringList order() const {
+        QStringList names;
+        for (const QQuickItem* child : m_row->childItems()) {
+            if (child->isVisible())
+                names.append(child->objectName());
+        }
+        return names;
+    }
+    qreal xOf(const char* name) const {
+        m_row->polish();
+        m_row->ensurePolished();
+        for (const QQuickItem* child : m_row->childItems()) {
+            if (child->objectName() == name)
+                return child->x();
+        }
+        return -1;
+    }
+
+private:
+    std::unique_ptr<QQuickItem> m_row;
+};
+
+TEST_F(PartTest, MakesItsItemOnlyWhileShownAndPlacesItWhereItStands) {
+    const Row row;
+    ASSERT_TRUE(row.part());
+    EXPECT_EQ(row.part()->item(), nullptr);
+    EXPECT_EQ(row.order(), QStringList({"before", "after"}));
+    EXPECT_EQ(row.xOf("after"), 10);
+
+    row.row().setProperty("shows", true);
+    QQuickItem* item = row.part()->item();
+    ASSERT_TRUE(item);
+    EXPECT_EQ(item->property("text").toString(), "made"); // its bindings reach the ids of the file
+    EXPECT_EQ(row.order(), QStringList({"before", "inside", "after"}));
+    EXPECT_EQ(row.xOf("inside"), 10);
+    EXPECT_EQ(row.xOf("after"), 60); // its own Layout properties count, and the part takes no room
+
+    const QPointer gone(item);
+    row.row().setProperty("shows", false);
+    EXPECT_EQ(row.part()->item(), nullptr);
+    EXPECT_EQ(row.order(), QStringList({"before", "after"}));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(gone);
+}
+
+TEST_F(PartTest, AKeptItemStaysOnceMade) {
+    const Row row;
+    row.row().setProperty("keeps", true);
+    row.row().setProperty("shows", true);
+    QQuickItem* item = row.part()->item();
+    ASSERT_TRUE(item);
+    row.row().setProperty("shows", false);
+    row.row().setProperty("shows", true);
+    EXPECT_EQ(row.part()->item(), item);
+}
+
+} // namespace

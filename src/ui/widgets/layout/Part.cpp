@@ -1,0 +1,89 @@
+#include "ui/widgets/layout/Part.h"
+
+#include <QQmlContext>
+#include <QQmlEngine>
+
+Part::Part(QQuickItem* parent) : QQuickItem(parent) {
+    // Hidden, so that rows, columns and layouts leave it out: only its item is placed.
+    setVisible(false);
+}
+
+Part::~Part() {
+    delete m_item.data();
+}
+
+void Part::setShown(bool shown) {
+    if (shown == m_shown)
+        return;
+    m_shown = shown;
+    emit shownChanged();
+    update();
+}
+
+void Part::setDelegate(QQmlComponent* delegate) {
+    if (delegate == m_delegate)
+        return;
+    drop();
+    m_delegate = delegate;
+    emit delegateChanged();
+    update();
+}
+
+void Part::componentComplete() {
+    QQuickItem::componentComplete();
+    update();
+}
+
+void Part::itemChange(ItemChange change, const ItemChangeData& value) {
+    QQuickItem::itemChange(change, value);
+    if (change == ItemParentHasChanged && m_item) {
+        m_item->setParentItem(value.item);
+        if (value.item)
+            m_item->stackAfter(this);
+    }
+}
+
+void Part::update() {
+    if (!isComponentComplete())
+        return;
+    if (m_shown && !m_item && m_delegate && parentItem())
+        make();
+    else if (!m_shown && !m_kept)
+        drop();
+}
+
+void Part::make() {
+    // A bound component is made only in the context that it was written in, which is also where its ids are.
+    QQmlContext* context = m_delegate->creationContext() ? m_delegate->creationContext() : qmlContext(this);
+    QObject* object = m_delegate->beginCreate(context);
+    auto* item = qobject_cast<QQuickItem*>(object);
+    if (!item) {
+        if (object) {
+            qWarning() << "A part's delegate must be an item:" << object;
+            m_delegate->completeCreate();
+            delete object;
+        } else {
+            qWarning().noquote() << "A part cannot be made:" << m_delegate->errorString();
+        }
+        return;
+    }
+    QQmlEngine::setObjectOwnership(item, QQmlEngine::CppOwnership);
+    item->setParent(this);
+    item->setParentItem(parentItem());
+    item->stackAfter(this);
+    m_item = item;
+    m_delegate->completeCreate();
+    emit itemChanged();
+}
+
+void Part::drop() {
+    QQuickItem* item = m_item;
+    if (!item)
+        return;
+    m_item = nullptr;
+    // It may be what asked for it to go, from one of its own handlers: it leaves at once and is deleted later.
+    item->setVisible(false);
+    item->setParentItem(nullptr);
+    item->deleteLater();
+    emit itemChanged();
+}

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QPointer>
+#include <QQmlComponent>
+#include <QQuickItem>
+#include <QtQml/qqmlregistration.h>
+
+/// A part of a view that is made only while it is shown: `Part { shown: ...; Label {...} }`. Its item stands among the
+/// parent's children right after the part, as a repeater's would, so that rows, columns and layouts place it and its
+/// own Layout properties count; the part itself takes no room. Much cheaper than a repeater of one, which makes a whole
+/// model to tell whether there is anything to show: a view with many such parts, a list's row above all, makes little
+/// for what it leaves out.
+class Part : public QQuickItem {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(bool shown READ isShown WRITE setShown NOTIFY shownChanged)
+    /// Once made, the item stays, hidden or not as it says, until the part goes: for what is costly to make again.
+    Q_PROPERTY(bool kept MEMBER m_kept NOTIFY keptChanged)
+    Q_PROPERTY(QQmlComponent* delegate READ delegate WRITE setDelegate NOTIFY delegateChanged)
+    /// The item while it is shown, or null.
+    Q_PROPERTY(QQuickItem* item READ item NOTIFY itemChanged)
+    Q_CLASSINFO("DefaultProperty", "delegate")
+
+public:
+    explicit Part(QQuickItem* parent = nullptr);
+    ~Part() override;
+
+    bool isShown() const { return m_shown; }
+    void setShown(bool shown);
+    QQmlComponent* delegate() const { return m_delegate; }
+    void setDelegate(QQmlComponent* delegate);
+    QQuickItem* item() const { return m_item; }
+
+signals:
+    void shownChanged();
+    void keptChanged();
+    void delegateChanged();
+    void itemChanged();
+
+protected:
+    void componentComplete() override;
+    void itemChange(ItemChange change, const ItemChangeData& value) override;
+
+private:
+    void update();
+    void make();
+    void drop();
+
+    bool m_shown = false;
+    bool m_kept = false;
+    QPointer<QQmlComponent> m_delegate;
+    QPointer<QQuickItem> m_item;
+};
