@@ -37,21 +37,27 @@ PageFrame {
                 control: view.popup.chatList.badge
             }
         }
-        Repeater {
-            model: view.popup.tab === Popup_UGUI_MyInfo.Info ? 1 : 0
+        // The pages that a profile opens on, the learner's own info and another's guestbook, are made with a spare
+        // profile and kept, so that opening one only fills it; the other pages are made as their tab is chosen.
+        Part {
+            shown: view.popup.spare || view.popup.tab === Popup_UGUI_MyInfo.Info
+            kept: true
 
             MyInfoPageView {
                 Layout.fillWidth: true
                 Layout.fillHeight: true
+                visible: view.popup.tab === Popup_UGUI_MyInfo.Info
                 page: view.popup.infoPage
             }
         }
-        Repeater {
-            model: view.popup.tab === Popup_UGUI_MyInfo.Guestbook ? 1 : 0
+        Part {
+            shown: view.popup.spare || view.popup.tab === Popup_UGUI_MyInfo.Guestbook
+            kept: true
 
             MyInfoGuestbookView {
                 Layout.fillWidth: true
                 Layout.fillHeight: true
+                visible: view.popup.tab === Popup_UGUI_MyInfo.Guestbook
                 page: view.popup.guestbook
             }
         }
