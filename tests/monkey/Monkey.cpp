@@ -1,12 +1,15 @@
 #include "battle/BattleGameManager.h"
+#include "engine/speech/Microphone.h"
 #include "games/jump/VocaJumpBlock.h"
 #include "games/jump/VocaJumpManager.h"
 #include "games/ox/OXQuizManager.h"
 #include "games/quizquiz/QuizQuizManager.h"
+#include "hearing/Signal.h"
 #include "lesson/engine/LearningManager.h"
 #include "lesson/questions/inputs/AnswerInput.h"
 #include "lesson/questions/steps/Sentence.h"
 #include "model/MyAccount.h"
+#include "protocol/Common.h"
 #include "server/Database.h"
 #include "support/Journey.h"
 #include "support/JourneyAnswers.h"
@@ -16,8 +19,10 @@
 #include "support/JourneyItems.h"
 #include "support/JourneyLesson.h"
 #include "support/JourneyTutorial.h"
+#include "support/Voice.h"
 #include "tutorial/runners/TutorialPlayMaker.h"
 
+#include <QDateTime>
 #include <QHash>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -54,6 +59,8 @@ constexpr int StuckActions = 100;
 constexpr int ProgressEvery = 5000;
 /// Game seconds that a wait may hold every touch back.
 constexpr double LongestWait = 120;
+/// A press that lasts this long is a long press, which the card tier on home answers with the testers' console.
+constexpr double LongPressSeconds = 1.2;
 
 int fromEnvironment(const char* name, int fallback) {
     bool isNumber = false;
@@ -70,29 +77,87 @@ void openTrainingBattle(JourneyDriver& app) {
         "the battle");
 }
 
-/// Where each monkey starts, so that between them they reach every screen: a new learner, left to make its avatar,
-/// stamp its first attendance and answer the first lesson's survey itself, whose home has only its first rooms; one
-/// far enough into the course for the battles, the quiz games, the unit quiz and the exam, with keys and friends, in a
-/// training battle; one further on, with a combo and more friends; one in Korea, where the refund event, the prize
-/// challenge and the lab run; one in the words course, in its word jump; one at the very first start, in the
-/// tutorial; one at the first start in Korea, whose tutorial shows a film and the placement test; and one at the first
-/// start in the tutorial's second version and the seven-day plan's trial.
+/// The same, and gives the four right answers that win it, so that the monkey finds its final attack and its result,
+/// which it seldom stays long enough in a battle for.
+void openTrainingBattleAtItsEnd(JourneyDriver& app) {
+    openTrainingBattle(app);
+    for (int answer = 0; answer < 4; ++answer)
+        JourneyBattle::answer(app, true);
+}
+
+/// Links a provider's sample person to the guest in the account settings, and signs out, so that it is the monkey
+/// that signs in again, or up as someone else.
+void linkAnAccountAndSignOut(JourneyDriver& app) {
+    app.tap("bt_FloatingPlusButton");
+    app.tap("bt_Settings");
+    app.tap("tg_Account");
+    app.tap("Link_Google/bt_Connect");
+    app.tap("Popup_AccountChooser/bt_Bora");
+    app.waitUntilTextShows("Your account is linked");
+    app.tap("Popup_UGUI_MessageBox/bt_Ok");
+    app.tap("bt_Logout");
+    app.tap("bt_Yes");
+    app.waitFor("Popup_Login");
+}
+
+/// In Korea, the refund event's fifth week: the contact details not yet given, the first week's post approved and the
+/// second's refused; the prize challenge won, its prize not yet announced; a loyalty level ten points away, with
+/// today's attendance not yet stamped.
+void reachKoreasLaterWeeks(Server::Database& db, qint64 learner) {
+    db.run("UPDATE payback_learners SET first_day = first_day - 28, email = '', phone = '' WHERE learner_id = ?",
+           learner);
+    db.run("INSERT INTO payback_postings VALUES (?, 12, 'https://blog.example.com/week1', 0, 1, 0), "
+           "(?, 22, 'https://blog.example.com/week2', 0, 1, 1)",
+           learner, learner);
+    for (const QuestCompleteType kind :
+         {QuestCompleteType::Event_PassTheQuiz_1, QuestCompleteType::Event_Learning_Master}) {
+        db.run("INSERT OR REPLACE INTO quest_counts VALUES (?, ?, 0, 1)", learner, kind);
+        db.run("INSERT OR REPLACE INTO quest_claims VALUES (?, ?, 0, 1)", learner, kind);
+    }
+    db.run("INSERT INTO real_reward (learner_id, course, won_at) SELECT id, course, ? FROM learners WHERE id = ? "
+           "ON CONFLICT (learner_id) DO UPDATE SET won_at = excluded.won_at, announced = 0",
+           QDateTime::currentSecsSinceEpoch(), learner);
+    db.run("UPDATE learners SET vip_points = 95 WHERE id = ?", learner);
+    db.run("UPDATE attendance_cycles SET last_day = last_day - 1 WHERE learner_id = ?", learner);
+}
+
+/// Where each monkey starts, so that between them they reach every screen: a new learner in Korea, left to make its
+/// avatar, stamp its first attendance, answer the first lesson's survey and be asked to stay in it itself, whose home
+/// has only its first rooms; one far enough into the course for the battles, the quiz games, the unit quiz and the
+/// exam, with keys and friends, in a training battle as it is won; one further on, with a combo worth
+/// reviving, more friends, a level nearly reached and a microphone that hears a voice; one in Korea, where the lab
+/// runs, in the refund event's fifth week, with the prize challenge won but not yet announced and a loyalty level near;
+/// one in the words course, in its word jump; one at the very first start, in the tutorial; one at the first start in
+/// Korea, whose tutorial shows a film and the placement test; one at the first start in the tutorial's second version
+/// and the seven-day plan's trial; one in the conversations course, which the microphone's voice answers; and one
+/// that has linked an account and signed out, at the sign-in screen.
 struct Start {
     LearnerSetup learner;
     int friends = 0;
     bool inTutorial = false;
     /// Signs in as the game leaves a new learner, with nothing done for it.
     bool asItComes = false;
+    /// The microphone hears a voice, as a file in its place would give it; otherwise there is none.
+    bool hearsSpeech = false;
+    /// What the server holds for it besides, put in before a last launch, whose home it then finds as a learner
+    /// would, with whatever that brings.
+    void (*seed)(Server::Database&, qint64 learner) = nullptr;
     /// Where it goes from home before it plays on its own, for a screen that a random walk seldom gets to.
     void (*opening)(JourneyDriver&) = nullptr;
 };
+/// Five experience points short of level 12.
+constexpr int AlmostLevel12 = 3145;
 const Start Starts[] = {
-    {.asItComes = true},
+    {.learner = {.arguments = {"--country", "KR"}}, .asItComes = true},
     {.learner = {.studied = 13, .reviewed = 6, .goldKeys = 50, .exp = 400},
      .friends = 3,
-     .opening = openTrainingBattle},
-    {.learner = {.studied = 30, .reviewed = 24, .combo = 8, .goldKeys = 200, .exp = 3000}, .friends = 6},
-    {.learner = {.studied = 13, .goldKeys = 50, .arguments = {"--country", "KR"}}, .friends = 2},
+     .opening = openTrainingBattleAtItsEnd},
+    {.learner = {.studied = 30, .reviewed = 24, .combo = 12, .goldKeys = 200, .exp = AlmostLevel12},
+     .friends = 6,
+     .hearsSpeech = true},
+    {.learner = {.studied = 13, .goldKeys = 50, .arguments = {"--country", "KR"}},
+     .friends = 2,
+     .seed = reachKoreasLaterWeeks},
     {.learner = {.course = ContentsType::TravelWords, .studied = 13, .reviewed = 6, .goldKeys = 50, .exp = 400},
      .friends = 2,
      .opening = JourneyGames::openFirstUnit},
@@ -100,6 +165,10 @@ const Start Starts[] = {
     {.learner = {.arguments = {"--country", "KR", "--test-group", "LevelTest=Apply"}}, .inTutorial = true},
     {.learner = {.arguments = {"--test-group", "Tutorial=New:Tutorial_2", "--test-group", "7PlanABTest=Apply"}},
      .inTutorial = true},
+    {.learner = {.course = ContentsType::SmallTalk, .studied = 13, .reviewed = 6, .goldKeys = 50, .exp = 400},
+     .friends = 2,
+     .hearsSpeech = true},
+    {.learner = {.studied = 6}, .opening = linkAnAccountAndSignOut},
 };
 
 /// The scenes, popups and steps on screen, which a tap that leads somewhere changes.
@@ -178,7 +247,7 @@ private:
     std::deque<QString> m_last;
 };
 
-/// Eight monkeys, which ctest runs side by side, each from a start of its own.
+/// Ten monkeys, which ctest runs side by side, each from a start of its own.
 class Monkey : public testing::TestWithParam<quint32> {
 protected:
     Monkey()
@@ -217,6 +286,17 @@ protected:
             "INSERT OR IGNORE INTO friends SELECT f.friend_id, f.learner_id, 0 FROM friends f JOIN learners me "
             "ON me.id = f.learner_id WHERE me.guid = ?",
             MyAccount::UserGUID());
+        if (start.seed) {
+            const qint64 me =
+                *app.server.db().value<qint64>("SELECT id FROM learners WHERE guid = ?", MyAccount::UserGUID());
+            app.quit();
+            start.seed(app.server.db(), me);
+            app.launch(start.learner.arguments);
+            app.waitUntil([] { return MyAccount::Member() && !MyAccount::Member()->userGUID->isEmpty(); },
+                          "the account");
+        }
+        if (start.hearsSpeech)
+            Microphone::Instance().useSamples(Voice::say("Nice to meet you. How are you today?"), Signal::SpeechRate);
         if (start.opening)
             start.opening(app);
     }
@@ -234,6 +314,8 @@ protected:
         }
         if (kind < 30)
             return drag();
+        if (kind < 33)
+            return longPress();
         if (kind < 38)
             return tapSomewhere();
         // In the tutorial, now and then it does what Nilo asks, which a random touch seldom hits.
@@ -292,14 +374,20 @@ protected:
         return nullptr;
     }
 
-    /// Taps something that looks touchable, buttons more often than the rest and what it has tapped less on this
-    /// screen more often than what it has tapped more, so that it gets past screens with many items.
-    QString tapSomething() {
+    /// What looks touchable on screen, less what the monkey keeps away from.
+    QList<QQuickItem*> touchable() const {
         QList<QQuickItem*> items = visibleItems(app.stage());
         items.removeIf([](const QQuickItem* item) {
             const bool looksTouchable = item->acceptedMouseButtons() != Qt::NoButton || !item->objectName().isEmpty();
             return !looksTouchable || isExcluded(item);
         });
+        return items;
+    }
+
+    /// Taps something that looks touchable, buttons more often than the rest and what it has tapped less on this
+    /// screen more often than what it has tapped more, so that it gets past screens with many items.
+    QString tapSomething() {
+        QList<QQuickItem*> items = touchable();
         const QString screen = screenOf(app.stage());
         QList<double> weights;
         for (const QQuickItem* item : items) {
@@ -318,6 +406,19 @@ protected:
             return "tap " + what;
         }
         return tapSomewhere();
+    }
+
+    /// Holds a finger on something that looks touchable, or anywhere when nothing does.
+    QString longPress() {
+        QList<QQuickItem*> items = touchable();
+        items.removeIf([this](QQuickItem* item) { return !obstacle(item, app.stage()).isEmpty(); });
+        if (items.isEmpty())
+            return "nothing";
+        const QQuickItem* item = items[m_random.bounded(int(items.size()))];
+        // What it pressed may be gone once it lets go.
+        const QString what = describe(item);
+        app.longPressAt(app.stage()->mapFromScene(windowCentre(item)), LongPressSeconds);
+        return "long press on " + what;
     }
 
     /// A button that leads on, rather than back: the back key closes often enough.
@@ -390,6 +491,9 @@ protected:
     /// Runs the actions, and fails on the first dead end, blocked screen or warning.
     void play(int actions) {
         QString screen = screenOf(app.stage());
+        m_screens.insert(screen);
+        const QStringList first = viewsOf(app.stage());
+        m_views.unite(QSet<QString>(first.begin(), first.end()));
         int sameFor = 0;
         int backKeysThen = 0;
         double waitingSince = -1;

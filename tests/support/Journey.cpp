@@ -532,6 +532,10 @@ void JourneyDriver::longPress(const QString& name, double seconds) {
     touch(windowCentre(reach([&] { return findAll(name); }, name)), seconds);
 }
 
+void JourneyDriver::longPressAt(QPointF point, double seconds) {
+    touch(stage()->mapToScene(point), seconds);
+}
+
 void JourneyDriver::touch(QPointF windowPoint, double seconds) {
     QTest::touchEvent(&window(), touchScreen()).press(0, windowPoint.toPoint());
     step(seconds);

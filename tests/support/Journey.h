@@ -117,6 +117,8 @@ public:
     /// Taps a point of the canvas, whatever lies there.
     void tapAt(QPointF point);
     void longPress(const QString& name, double seconds);
+    /// Holds a finger on a point of the canvas, whatever lies there.
+    void longPressAt(QPointF point, double seconds);
     /// Drags from the middle of the item, by canvas units.
     void drag(const QString& name, QPointF distance, double seconds = 0.3);
     /// Presses a slider in its middle and drags it to where it stands for that share of its range.
