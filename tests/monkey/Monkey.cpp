@@ -129,14 +129,18 @@ void reachKoreasLaterWeeks(Server::Database& db, qint64 learner) {
 /// runs, in the refund event's fifth week, with the prize challenge won but not yet announced and a loyalty level near;
 /// one in the words course, in its word jump; one at the very first start, in the tutorial; one at the first start in
 /// Korea, whose tutorial shows a film and the placement test; one at the first start in the tutorial's second version
-/// and the seven-day plan's trial; one in the conversations course, which the microphone's voice answers; and one
-/// that has linked an account and signed out, at the sign-in screen.
+/// and the seven-day plan's trial; one in the conversations course, which the microphone's voice answers; one that
+/// has linked an account and signed out, at the sign-in screen; and three more at the first start: the second version
+/// in Korea, which begins and ends with the refund event, the version that asks for a kind of course first, and the
+/// Korean edition's.
 struct Start {
     LearnerSetup learner;
     int friends = 0;
     bool inTutorial = false;
     /// Signs in as the game leaves a new learner, with nothing done for it.
     bool asItComes = false;
+    /// Plays the Korean edition, against a server of that edition.
+    bool isKoreanEdition = false;
     /// The microphone hears a voice, as a file in its place would give it; otherwise there is none.
     bool hearsSpeech = false;
     /// What the server holds for it besides, put in before a last launch, whose home it then finds as a learner
@@ -169,6 +173,10 @@ const Start Starts[] = {
      .friends = 2,
      .hearsSpeech = true},
     {.learner = {.studied = 6}, .opening = linkAnAccountAndSignOut},
+    {.learner = {.arguments = {"--country", "KR", "--test-group", "Tutorial=New:Tutorial_2"}}, .inTutorial = true},
+    {.learner = {.arguments = {"--test-group", "Tutorial=Old:Tutorial_1", "--test-group", "TutorialTypeABTest=Apply"}},
+     .inTutorial = true},
+    {.learner = {.arguments = {"--edition", "korean"}}, .inTutorial = true, .isKoreanEdition = true},
 };
 
 /// The scenes, popups and steps on screen, which a tap that leads somewhere changes.
@@ -247,7 +255,7 @@ private:
     std::deque<QString> m_last;
 };
 
-/// Ten monkeys, which ctest runs side by side, each from a start of its own.
+/// Thirteen monkeys, which ctest runs side by side, each from a start of its own.
 class Monkey : public testing::TestWithParam<quint32> {
 protected:
     Monkey()
@@ -263,6 +271,8 @@ protected:
 
     void signIn() {
         const Start& start = Starts[startIndex()];
+        if (start.isKoreanEdition)
+            app.server.setEdition(LanguageType::Korean);
         if (start.inTutorial) {
             app.server.setTutorial(true);
             app.launch(start.learner.arguments);
