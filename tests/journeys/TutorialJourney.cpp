@@ -17,6 +17,7 @@
 #include "server/accounts/Items.h"
 #include "server/progress/UserCards.h"
 #include "support/Journey.h"
+#include "support/JourneyItems.h"
 #include "support/JourneyLesson.h"
 #include "support/JourneyTutorial.h"
 #include "tables/ItemTable.h"
@@ -31,6 +32,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QQuickItem>
+#include <QQuickWindow>
 
 namespace {
 
@@ -444,6 +446,27 @@ TEST_F(TutorialDriver, TheKoreanEditionTeachesOneCardOnTheWayHome) {
     m_player.screenshots = "Tutorial_KoreanEdition";
     playOnUntil([this] { return isHomeForGood(); }, "home");
     EXPECT_EQ(UserCardProcessor::GetObtainCardCount(MyAccount::CurrentContentsType(), CardAttributeFlag::Study), 1);
+}
+
+// The tour of home marks its rooms one by one; what lies outside the mark takes no touch meanwhile, else a lesson
+// begun beneath the talk would end on a result whose button the tutorial never answers.
+TEST_F(TutorialDriver, TheHomeToursMarksKeepTheRestOfHomeFromTouches) {
+    app.server.setEdition(LanguageType::Korean);
+    app.launch({"--edition", "korean"});
+    app.waitUntil([] { return TutorialPlayMaker::IsRunning() && TutorialPlayMaker::Instance().isPlaying(); },
+                  "the tutorial");
+    for (const QString state : {"HomeCards", "HomeCourses"}) {
+        SCOPED_TRACE(state.toStdString());
+        playOnUntil([&] { return tutorialState() == state && app.isShown("Popup_UGUI_TutorialTemplate"); }, state);
+        app.step(1);
+        const QQuickItem* start = app.waitFor("Feed_Study/bt_Start");
+        ASSERT_TRUE(QRectF(QPointF(), app.window().size()).contains(JourneyItems::windowCentre(start)));
+        app.tapAt(app.stage()->mapFromScene(JourneyItems::windowCentre(start)));
+        app.step(2);
+        EXPECT_FALSE(app.isShown("Popup_ReadyLearning1"));
+        EXPECT_EQ(Engine::scenes().activeSceneName(), "Building");
+    }
+    playOnUntil([this] { return isHomeForGood(); }, "home");
 }
 
 class TutorialLanguages : public TutorialDriver, public testing::WithParamInterface<LanguageType> {};

@@ -19,19 +19,29 @@ void waitForRound(JourneyDriver& app, int round) {
 }
 
 void answerRound(JourneyDriver& app) {
-    const auto& question = *quiz().info()->Questions.at(quiz().currentRound());
+    // Each tap lets the clock run, and a round whose time runs out meanwhile gives way to the next one's question and
+    // chips: what is read here is copied, and the taps stop with the round.
+    const int round = quiz().currentRound();
+    const QString letters = quiz().info()->Questions.at(round)->CorrectVoca;
+    const auto isSameRound = [round] { return quiz().isStartRound() && quiz().currentRound() == round; };
     if (quiz().inputType() == QuizInputType::Typing_Voca) {
         const int ticks = Device::Instance().record().haptics;
-        for (const QChar letter : question.CorrectVoca)
+        for (const QChar letter : letters) {
+            if (!isSameRound())
+                return;
             app.tapText(QString(letter));
+        }
         if (MyAccount::EnableHaptic())
-            EXPECT_GE(Device::Instance().record().haptics - ticks, question.CorrectVoca.size()) << "a tick a key";
+            EXPECT_GE(Device::Instance().record().haptics - ticks, letters.size()) << "a tick a key";
         return;
     }
     QList<bool> used(quiz().playUI()->unscrambleInput()->viewAnswer().size(), false);
-    for (const QString& chunk : quiz().playUI()->unscrambleInput()->correctAnswer()) {
-        const QStringList& chips = quiz().playUI()->unscrambleInput()->viewAnswer();
-        for (int chip = 0; chip < chips.size(); ++chip) {
+    const QStringList chunks = quiz().playUI()->unscrambleInput()->correctAnswer();
+    for (const QString& chunk : chunks) {
+        if (!isSameRound())
+            return;
+        const QStringList chips = quiz().playUI()->unscrambleInput()->viewAnswer();
+        for (int chip = 0; chip < chips.size() && chip < used.size(); ++chip) {
             if (!used.at(chip) && chips.at(chip) == chunk) {
                 used[chip] = true;
                 app.tap(QString("BT_Unscramble%1").arg(chip));

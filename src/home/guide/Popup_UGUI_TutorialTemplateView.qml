@@ -45,6 +45,23 @@ PopupFrame {
         radius: view.popup.customType === Popup_UGUI_TutorialTemplate.Box ? 0
               : view.popup.customType === Popup_UGUI_TutorialTemplate.R80 ? 80 : Theme.radius
     }
+    // A caller's frame lets touches through to what it marks and keeps them from the rest of the screen: a room
+    // tapped beside the mark would open beneath the talk, and a lesson begun there ends where the tutorial no longer
+    // waits. Four strips around the hole: above, right, left and below.
+    Repeater {
+        model: view.isCustom && light.visible ? 4 : 0
+
+        TouchShield {
+            required property int index
+            readonly property rect hole: light.hole
+
+            anchors.fill: undefined
+            x: index === 1 ? hole.x + hole.width : 0
+            y: index === 0 ? 0 : index === 3 ? hole.y + hole.height : hole.y
+            width: index === 0 || index === 3 ? view.width : index === 1 ? view.width - hole.x - hole.width : hole.x
+            height: index === 0 ? hole.y : index === 3 ? view.height - hole.y - hole.height : hole.height
+        }
+    }
     TapArea {
         objectName: "bt_Highlight"
         x: light.visible ? light.hole.x : 0
