@@ -376,6 +376,29 @@ protected:
     }
 };
 
+// Each choice of the bookmarked cards or all of them fills the carousel anew; the rows that it drew before stay bound
+// to their cells.
+TEST_F(Player, TheBookmarksChoiceTurnedOnAndOffKeepsTheCarouselsRowsBoundToCells) {
+    seed({{Sentences, 5}});
+    openCollection();
+    app.tap("bt_MyCard2/tg_Bookmark1");
+    app.tap("bt_MyCard4/tg_Bookmark1");
+    app.tap("bt_Player");
+    app.waitFor("sc_ScrollView");
+    for (const double wait : {1.0, 0.0, 0.05, 0.3}) {
+        app.tap("tg_Bookmark");
+        app.step(wait);
+        app.tap("tg_Bookmark");
+        app.step(wait);
+    }
+    app.tap("tg_Bookmark");
+    app.waitUntil([] { return Popup_UGUI_MyCardPlayer::Instance()->cards()->rowCount() == 2; }, "the bookmarked cards");
+    app.step(0.5);
+    app.back();
+    app.waitUntilGone("Popup_UGUI_MyCardPlayer");
+    app.step(0.5);
+}
+
 TEST_F(Player, ARangeOfThreeCardsPlaysOnceWithItsIntervalBetweenTheSoundsAndTheCloseCountsThem) {
     Popup_UGUI_MyCardPlayer& player = openPlayer();
     app.tap("bt_Right");

@@ -31,10 +31,17 @@ constexpr int CardsBetweenConnectionChecks = 10;
 
 } // namespace
 
+// The rows drawn for the cells may outlast the player by a frame: the cells go after them, not with it.
+PlayerCards::~PlayerCards() {
+    for (MyCardListItem* cell : m_cells + m_shownBefore) {
+        cell->setParent(nullptr);
+        destroyAtFrameEnd(cell);
+    }
+}
+
 void PlayerCards::show(const QList<BasicCardInfoPtr>& cards) {
     beginResetModel();
-    for (MyCardListItem* cell : std::exchange(m_cells, {}))
-        cell->deleteLater();
+    m_shownBefore.append(std::exchange(m_cells, {}));
     for (int index = 0; index < cards.size(); ++index) {
         auto* cell = new MyCardListItem(cards[index], this);
         cell->Init(index + 1, true);

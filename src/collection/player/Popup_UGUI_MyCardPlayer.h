@@ -17,6 +17,7 @@ class PlayerCards : public QAbstractListModel {
     QML_ANONYMOUS
 public:
     using QAbstractListModel::QAbstractListModel;
+    ~PlayerCards() override;
 
     void show(const QList<BasicCardInfoPtr>& cards);
 
@@ -26,6 +27,9 @@ public:
 
 private:
     QList<MyCardListItem*> m_cells;
+    /// The cells of the fillings before the last: the carousel keeps the rows that it drew for them as spares, still
+    /// bound to them.
+    QList<MyCardListItem*> m_shownBefore;
 };
 
 /// Plays the collected cards one after another: the word, the sentence and the learner's own recording of each, a
