@@ -397,6 +397,27 @@ protected:
     /// Taps something that looks touchable, buttons more often than the rest and what it has tapped less on this
     /// screen more often than what it has tapped more, so that it gets past screens with many items.
     QString tapSomething() {
+        QQuickItem* item = pickTouchable();
+        if (!item)
+            return tapSomewhere();
+        const QString what = describe(item);
+        app.tapAt(app.stage()->mapFromScene(windowCentre(item)));
+        return "tap " + what;
+    }
+
+    /// Holds a finger on something chosen as for a tap, or on nothing when nothing can be touched.
+    QString longPress() {
+        QQuickItem* item = pickTouchable();
+        if (!item)
+            return "nothing";
+        // What it pressed may be gone once it lets go.
+        const QString what = describe(item);
+        app.longPressAt(app.stage()->mapFromScene(windowCentre(item)), LongPressSeconds);
+        return "long press on " + what;
+    }
+
+    /// Something touchable that a touch would reach, and counts it as touched; null if there is none.
+    QQuickItem* pickTouchable() {
         QList<QQuickItem*> items = touchable();
         const QString screen = screenOf(app.stage());
         QList<double> weights;
@@ -410,25 +431,10 @@ protected:
             weights.removeAt(chosen);
             if (!obstacle(item, app.stage()).isEmpty())
                 continue;
-            const QString what = describe(item);
-            ++m_taps[screen + '/' + what];
-            app.tapAt(app.stage()->mapFromScene(windowCentre(item)));
-            return "tap " + what;
+            ++m_taps[screen + '/' + describe(item)];
+            return item;
         }
-        return tapSomewhere();
-    }
-
-    /// Holds a finger on something that looks touchable, or anywhere when nothing does.
-    QString longPress() {
-        QList<QQuickItem*> items = touchable();
-        items.removeIf([this](QQuickItem* item) { return !obstacle(item, app.stage()).isEmpty(); });
-        if (items.isEmpty())
-            return "nothing";
-        const QQuickItem* item = items[m_random.bounded(int(items.size()))];
-        // What it pressed may be gone once it lets go.
-        const QString what = describe(item);
-        app.longPressAt(app.stage()->mapFromScene(windowCentre(item)), LongPressSeconds);
-        return "long press on " + what;
+        return nullptr;
     }
 
     /// A button that leads on, rather than back: the back key closes often enough.
