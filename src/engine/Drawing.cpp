@@ -13,6 +13,11 @@ void prepare() {
         qputenv("QSG_ATLAS_WIDTH", "512");
         qputenv("QSG_ATLAS_HEIGHT", "512");
     }
+    // A picture's pixels are held once, in its texture, instead of also in the cache of loaded pictures. The window
+    // draws with one scene graph for as long as the game runs, which lets go of its caches but keeps every texture
+    // that a shown picture has, so it never asks for the pixels again.
+    if (!qEnvironmentVariableIsSet("QSG_TRANSIENT_IMAGES"))
+        qputenv("QSG_TRANSIENT_IMAGES", "1");
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts); // For web pages, which load late.
 }
 
