@@ -79,19 +79,12 @@ PageFrame {
             currentIndex: view.popup.tab
             onChosen: index => view.popup.OnClickTab(index)
         }
-        // More kinds than fit on one line in any language: the row scrolls sideways, and fades where more lie past
-        // its end instead of ending in a cut chip.
-        ListView {
+        // More kinds than fit on one line in any language.
+        ChipStrip {
             id: categories
             objectName: "Categories"
             Layout.fillWidth: true
-            Layout.preferredHeight: Theme.touch
             visible: view.popup.tab === Popup_UGUI_Shop.Avatar
-            orientation: ListView.Horizontal
-            leftMargin: Theme.margin
-            rightMargin: Theme.margin
-            spacing: Theme.gapSmall
-            clip: true
             model: view.popup.avatarPanel.kinds
 
             delegate: Chip {
@@ -102,21 +95,8 @@ PageFrame {
                 selected: view.popup.avatarPanel.itemType === modelData
                 text: Strings.get("shop_kind_" + modelData)
                 onClicked: {
-                    categories.positionViewAtIndex(index, ListView.Contain)
+                    categories.reveal(index)
                     view.popup.avatarPanel.OnClickCategory(modelData)
-                }
-            }
-
-            Rectangle {
-                objectName: "CategoriesFade"
-                parent: categories
-                anchors { right: parent.right; top: parent.top; bottom: parent.bottom }
-                width: 2 * Theme.margin
-                visible: !categories.atXEnd
-                gradient: Gradient {
-                    orientation: Gradient.Horizontal
-                    GradientStop { position: 0; color: Qt.rgba(Theme.paper.r, Theme.paper.g, Theme.paper.b, 0) }
-                    GradientStop { position: 1; color: Theme.paper }
                 }
             }
         }

@@ -47,10 +47,10 @@ TEST_F(ItemShop, AHatBoughtForRubiesIsWornAtHomeAndAfterARestart) {
     setBalances(500, 0);
     openShop();
     app.screenshot("Shop");
-    EXPECT_TRUE(app.isShown("CategoriesFade")) << "more kinds lie past the row's end";
+    EXPECT_TRUE(app.isShown("Categories/sp_More")) << "more kinds lie past the row's end";
     app.drag("Categories", {-700, 0});
     app.step(1);
-    EXPECT_FALSE(app.isShown("CategoriesFade")) << "the last kind ends the row";
+    EXPECT_FALSE(app.isShown("Categories/sp_More")) << "the last kind ends the row";
     app.tap("tg_Kind_8");
     app.tap(cell(Cap, "bt_BuyWithRuby"));
     app.waitFor("Popup_UGUI_ShopConfirm");

@@ -15,30 +15,22 @@ PageFrame {
         anchors.fill: parent
         spacing: Theme.gapSmall
 
-        Flickable {
+        ChipStrip {
+            id: tabs
+            objectName: "Tabs"
             Layout.fillWidth: true
-            Layout.preferredHeight: Theme.touch
-            contentWidth: chips.width + 2 * Theme.margin
-            flickableDirection: Flickable.HorizontalFlick
-            clip: true
+            model: view.popup.tabTitles
 
-            Row {
-                id: chips
-                x: Theme.margin
-                spacing: Theme.gapSmall
-
-                Repeater {
-                    model: view.popup.tabTitles
-
-                    Chip {
-                        required property int index
-                        required property string modelData
-                        objectName: "tg_Tab" + index
-                        height: Theme.touch
-                        text: modelData
-                        selected: view.popup.tab === index
-                        onClicked: view.popup.OnClickTab(index)
-                    }
+            delegate: Chip {
+                required property int index
+                required property string modelData
+                objectName: "tg_Tab" + index
+                height: Theme.touch
+                text: modelData
+                selected: view.popup.tab === index
+                onClicked: {
+                    tabs.reveal(index)
+                    view.popup.OnClickTab(index)
                 }
             }
         }
