@@ -12,15 +12,9 @@ UnitResultFrame {
     isSuccess: control.isSuccess
     retryGoldKey: control.retryGoldKey
     buttonsShown: control.buttonsShown
+    goal: Strings.format("/ {0}m", control.goal)
     onRetry: control.OnClickRetry()
     onLeave: control.OnClickClose()
-
-    Label {
-        objectName: "tmp_Cutline"
-        anchors.horizontalCenter: parent.horizontalCenter
-        text: Strings.format("/ {0}m", view.control.goal)
-        color: Theme.muted
-    }
     Row {
         anchors.horizontalCenter: parent.horizontalCenter
         spacing: Theme.gap

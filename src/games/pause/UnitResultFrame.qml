@@ -10,6 +10,8 @@ Rectangle {
     property bool isSuccess
     property int retryGoldKey
     property bool buttonsShown
+    // What the score is held against, as "/ 50m", under it.
+    property string goal
     default property alias details: details.data
 
     signal retry()
@@ -41,6 +43,15 @@ Rectangle {
             size: Theme.textHero
             strong: true
             color: Theme.inverse
+        }
+        Label {
+            objectName: "tmp_Cutline"
+            anchors { horizontalCenter: parent.horizontalCenter; top: score.bottom }
+            visible: text !== ""
+            text: frame.goal
+            size: Theme.textTitle
+            strong: true
+            color: Theme.primarySoft
         }
     }
 
