@@ -107,9 +107,8 @@ private:
 } // namespace
 
 /// The engine builds asynchronously only while it has a controller, and then lists build their spare rows that way
-/// too: so it has one only while something is being built, or a popup that opens fills its lists, and each frame that
-/// leaves room gives that a slice of its time. While a build is to stand soon, a frame gives one after a few busy
-/// frames all the same.
+/// too: so it has one only while something is being built, and each frame that leaves room gives that a slice of its
+/// time. While a build is to stand soon, a frame gives one after a few busy frames all the same.
 class Views::Incubation : public QObject, public QQmlIncubationController {
 public:
     explicit Incubation(QQmlEngine& engine) : m_engine(engine) {}
@@ -133,13 +132,6 @@ public:
     }
 
     std::function<bool()> isIdle;
-
-    /// Keeps the controller until the end of the next frame, and after that while rows are on their way.
-    void lend() {
-        take();
-        if (!m_slices.isRunning())
-            m_slices = handOutSlices();
-    }
 
     /// Once a build has started: slices are handed out while anything is left to build.
     void follow() {
@@ -275,12 +267,6 @@ std::unique_ptr<QQmlIncubator> Views::build(const QString& name, QQuickItem* par
     component->create(*incubator);
     m_incubation->follow();
     return incubator;
-}
-
-void Views::spreadListReserves() {
-    if (!m_incubation)
-        m_incubation = std::make_unique<Incubation>(qmlEngine());
-    m_incubation->lend();
 }
 
 QQmlComponent* Views::componentOf(const QString& name) {

@@ -45,10 +45,6 @@ public:
     /// rest at once.
     std::unique_ptr<QQmlIncubator> build(const QString& name, QQuickItem* parent, QVariantMap properties,
                                          std::function<void(QQuickItem*)> done, Pace pace = Pace::Soon);
-    /// Lets the lists that are filled from now until the next frame has been made make the rows that they keep ready
-    /// beyond their edges over the frames after it, a slice of each, instead of all at once: the rows that show are
-    /// made at once all the same. For a popup that opens, whose frame has enough to do.
-    void spreadListReserves();
 
     /// Destroys the QML engine. Every view must be gone by now.
     void shutDown();

@@ -141,9 +141,6 @@ void PopupBaseManager::open(PopupBaseImpl* popup) {
     m_popups.append(popup);
     SetSortingOrder();
     popup->InitInstance();
-    // Its lists, filled once it is open, make what shows now and what lies beyond their edges in the next frames.
-    if (m_layer)
-        Engine::views().spreadListReserves();
     bool marksBuilt = false;
     if (popup->m_isSpare) {
         // Its view stands already, hidden while the popup was not open.
