@@ -3,6 +3,7 @@
 #include "core/Resources.h"
 #include "engine/Engine.h"
 
+#include <QMutexLocker>
 #include <QPainter>
 #include <QQmlEngine>
 #include <QSvgRenderer>
@@ -56,6 +57,7 @@ QImage AvatarSprites::requestImage(const QString& id, QSize* size, const QSize& 
     *size = requestedSize.isEmpty() ? area.size() : requestedSize;
 
     const QString key = QString("%1x%2 %3").arg(size->width()).arg(size->height()).arg(id);
+    const QMutexLocker locked(&m_lock);
     if (const QImage* known = m_painted.object(key))
         return *known;
 

@@ -1,12 +1,13 @@
 #pragma once
 
 #include <QCache>
+#include <QMutex>
 #include <QQuickImageProvider>
 
 /// Paints the pieces of avatars from the SVG files in `Avatar/Sprites`, in which `currentColor` stands for the tint.
 ///
 /// A picture's address is "image://avatar/x,y,width,height;layer;layer": an area of the 240 by 360 canvas that all
-/// sprites share, and what to paint there from back to front.
+/// sprites share, and what to paint there from back to front. It is asked from the thread that loads pictures.
 class AvatarSprites : public QQuickImageProvider {
 public:
     static constexpr QChar Separator = u';';
@@ -21,5 +22,6 @@ public:
     QImage requestImage(const QString& id, QSize* size, const QSize& requestedSize) override;
 
 private:
+    QMutex m_lock;
     QCache<QString, QImage> m_painted;
 };
