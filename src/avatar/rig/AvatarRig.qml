@@ -15,9 +15,10 @@ Item {
     readonly property var pose: animator?.pose ?? ({})
     readonly property real size: height / 360 * (figure?.localScale.y ?? 100) / 100
     readonly property bool facesRight: ((figure?.localScale.x ?? 1) < 0) !== mirrored
-    // In coarse steps, so that figures share their pictures and a zoom does not paint new ones all the time.
+    // In coarse steps, so that figures share their pictures and a zoom does not paint new ones all the time; at the
+    // screen's own pixels, so that a phone's sharper screen shows them sharp.
     readonly property real density: {
-        const pixels = size * Math.min(Window.width / Theme.canvasWidth, Window.height / Theme.canvasHeight)
+        const pixels = size * Theme.pixelScale
         return pixels > 0 ? Math.pow(Math.SQRT2, Math.ceil(2 * Math.log2(pixels * 1.1))) : 0
     }
     // Beaks and machines have no mouth to move.
