@@ -54,7 +54,8 @@ constexpr int DeadEndBackKeys = 20;
 /// The long form's actions a monkey: under the sanitizers, eight at once on a busy machine play 2.5 to 5 actions a
 /// second, and each must end within the hour that ctest gives it.
 constexpr int LongActions = 6000;
-/// When it has seen nothing new for this many actions, it mostly does what it knows the screen asks for.
+/// When it has seen nothing new for this many actions, or the same screen, it mostly does what it knows the screen
+/// asks for: a tutorial's lesson, which the back key does not leave, goes on only when its pieces are placed.
 constexpr int StuckActions = 100;
 constexpr int ProgressEvery = 5000;
 /// Game seconds that a wait may hold every touch back.
@@ -517,7 +518,7 @@ protected:
         for (int action = 0; action < actions; ++action) {
             // Each line says what was on screen when it differs from the line before.
             const QString before = screen;
-            m_log.add(action, act(action - m_lastNewScreen >= StuckActions) +
+            m_log.add(action, act(action - m_lastNewScreen >= StuckActions || sameFor >= StuckActions) +
                                   (before == logged ? QString() : "  on [" + before + ']'));
             logged = before;
             if ((action + 1) % ProgressEvery == 0)
