@@ -138,6 +138,7 @@ bool DownloadRawTexture::IsOldImageDownloaded(const QString& name, bool isGroupI
 }
 
 void DownloadRawTexture::DestroyTexture() {
+    delete m_reading; // Nor is a picture still being read shown afterwards.
     m_isDownloading = false;
     if (!IsSharedTexture)
         setTexture({});

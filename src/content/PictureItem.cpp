@@ -54,19 +54,22 @@ void PictureItem::load() {
     m_ownImage.DestroyAssetDownload();
     m_ownImage.setTexture({});
 
-    // A built-in picture stands in until the downloaded one has come. It is read off the main thread: a drawing
-    // takes milliseconds to render.
-    m_ownImage.IsSharedTexture = true;
-    if (!m_resource.isEmpty()) {
-        m_ownImage.setDrawnSize(drawnSize());
-        m_ownImage.StartAsyncDownloadByResources(m_resource);
-    }
-    // The shared table knows nothing of versions.
-    m_ownImage.IsSharedTexture = false;
+    // A built-in picture stands in until the downloaded one has come.
+    if (!m_resource.isEmpty())
+        readResource();
     if (m_version >= 0 && !m_url.isEmpty())
         m_ownImage.StartDownload(objectName(), m_url, m_version);
     else if (!m_url.isEmpty())
         requestDrawnSize();
+}
+
+void PictureItem::readResource() {
+    // Read off the main thread, since a drawing takes milliseconds to render; what it shows until then stays.
+    m_ownImage.IsSharedTexture = true;
+    m_ownImage.setDrawnSize(drawnSize());
+    m_ownImage.StartAsyncDownloadByResources(m_resource);
+    // The shared table knows nothing of versions.
+    m_ownImage.IsSharedTexture = false;
 }
 
 QSize PictureItem::drawnSize() const {
@@ -93,9 +96,10 @@ void PictureItem::fitReading() {
     const bool hasGrown = read.isValid() && (now.width() > read.width() || now.height() > read.height());
     if (hasGrown && m_version < 0 && !m_url.isEmpty())
         requestDrawnSize();
-    // A built-in picture read whole before the item had a size is read again at the size that it has now.
+    // A built-in picture read whole before the item had a size is read again at the size that it has now, the
+    // smaller reading standing until the larger one has come.
     else if ((hasGrown || (!read.isValid() && !drawnSize().isEmpty())) && m_url.isEmpty() && !m_resource.isEmpty())
-        load();
+        readResource();
 }
 
 void PictureItem::refresh() {

@@ -33,6 +33,8 @@ signals:
 private:
     void componentComplete() override;
     void load();
+    /// Reads the built-in picture for the size that the item has now.
+    void readResource();
     /// The size in pixels that it is drawn at, or none before it has one.
     QSize drawnSize() const;
     void requestDrawnSize();

@@ -1,3 +1,4 @@
+#include "content/PictureItem.h"
 #include "engine/BackgroundWork.h"
 #include "profile/NotificationsBadgeControl1.h"
 #include "profile/Portrait.h"
@@ -78,20 +79,35 @@ TEST_F(ProfileWidgets, ABuiltInPictureReadInTheBackgroundIsSharedLikeOneReadAtOn
 
 TEST_F(ProfileWidgets, ABuiltInPictureReadInTheBackgroundGivesWayToOneShownOrAskedForMeanwhile) {
     const QString mia = Portrait::npcPicture("Mia");
-    DownloadRawTexture downloaded, dropped, replaced;
+    DownloadRawTexture downloaded, dropped, cleared, replaced;
     downloaded.StartAsyncDownloadByResources(mia);
     QImage photo(8, 8, QImage::Format_ARGB32);
     photo.fill(Qt::red);
     downloaded.setTexture(photo);
     dropped.StartAsyncDownloadByResources(mia);
     dropped.DestroyAssetDownload();
+    cleared.StartAsyncDownloadByResources(mia);
+    cleared.DestroyTexture();
     replaced.StartAsyncDownloadByResources(mia);
     replaced.StartAsyncDownloadByResources("UI/missing");
     step();
     EXPECT_EQ(downloaded.texture().cacheKey(), photo.cacheKey());
     EXPECT_FALSE(dropped.hasTexture());
+    EXPECT_FALSE(cleared.hasTexture());
     EXPECT_FALSE(replaced.hasTexture());
     EXPECT_FALSE(BackgroundWork::isPending());
+}
+
+TEST_F(ProfileWidgets, ABuiltInPictureThatGrowsKeepsItsSmallerReadingUntilTheLargerHasCome) {
+    PictureItem view;
+    view.setSize({20, 20});
+    view.setTextureSize({20, 20});
+    view.setProperty("resource", Portrait::npcPicture("Mia"));
+    ASSERT_TRUE(stepUntil([&] { return view.isReady(); }));
+    ASSERT_LT(view.image()->texture().width(), 100);
+    view.setTextureSize({200, 200});
+    EXPECT_TRUE(view.isReady()) << "no blank between the two readings";
+    EXPECT_TRUE(stepUntil([&] { return view.image()->texture().width() >= 200; }));
 }
 
 TEST_F(ProfileWidgets, ABuiltInPictureIsReadAtItsDrawnSizeAndSharedOnlyWhileShown) {
