@@ -10,16 +10,20 @@ import Lumora.Social
 Item {
     id: view
     required property UserListItem cell
+    // Told by the divider rather than bound to it: the divider's height follows the row's width, and a binding to it
+    // loops through the list that lays the rows out.
+    property real dividerHeight: 0
 
     implicitWidth: Theme.contentWidth
-    // A divider's row holds the divider alone.
-    implicitHeight: cell.isDivider ? childrenRect.height : Theme.buttonHeight + Theme.gap
+    implicitHeight: cell.isDivider ? dividerHeight : Theme.buttonHeight + Theme.gap
 
     Part {
         shown: view.cell.isDivider
 
         FitLabel {
             width: view.width
+            onImplicitHeightChanged: view.dividerHeight = implicitHeight
+            Component.onCompleted: view.dividerHeight = implicitHeight
             objectName: "t_Divider"
             topPadding: Theme.gap
             bottomPadding: Theme.gapSmall
