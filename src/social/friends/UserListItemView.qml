@@ -17,7 +17,7 @@ Item {
     implicitWidth: Theme.contentWidth
     implicitHeight: cell.isDivider ? dividerHeight : Theme.buttonHeight + Theme.gap
 
-    Part {
+    Optional {
         shown: view.cell.isDivider
 
         FitLabel {
@@ -34,7 +34,7 @@ Item {
             Accessible.role: Accessible.Heading
         }
     }
-    Part {
+    Optional {
         shown: !view.cell.isDivider && view.cell.showsMember
 
         Panel {
@@ -42,7 +42,7 @@ Item {
             anchors.fill: view
             objectName: "UserListItem"
 
-            Part {
+            Optional {
                 shown: view.cell.tappable
 
                 TapArea {
@@ -56,7 +56,7 @@ Item {
                 anchors { fill: parent; leftMargin: Theme.gap; rightMargin: Theme.gap }
                 spacing: Theme.gapSmall
 
-                Part {
+                Optional {
                     shown: view.cell.rankText !== ""
 
                     FitLabel {
@@ -74,7 +74,7 @@ Item {
                     Layout.preferredWidth: Theme.touch
                     control: view.cell.portrait
 
-                    Part {
+                    Optional {
                         shown: view.cell.recommended
 
                         Icon {
@@ -86,7 +86,7 @@ Item {
                         }
                     }
                 }
-                Part {
+                Optional {
                     shown: view.cell.showsLevel
 
                     Badge {
@@ -106,7 +106,7 @@ Item {
                         text: view.cell.nickname
                         strong: true
                     }
-                    Part {
+                    Optional {
                         shown: view.cell.newsText !== ""
 
                         Label {
@@ -118,7 +118,7 @@ Item {
                             elide: Text.ElideRight
                         }
                     }
-                    Part {
+                    Optional {
                         shown: view.cell.chatText !== ""
 
                         FitLabel {
@@ -129,7 +129,7 @@ Item {
                             color: Theme.muted
                         }
                     }
-                    Part {
+                    Optional {
                         shown: view.cell.secondLine !== ""
 
                         FitLabel {
@@ -140,7 +140,7 @@ Item {
                             color: Theme.muted
                         }
                     }
-                    Part {
+                    Optional {
                         shown: view.cell.timeText !== ""
 
                         FitLabel {
@@ -151,7 +151,7 @@ Item {
                             color: Theme.muted
                         }
                     }
-                    Part {
+                    Optional {
                         shown: view.cell.time2Text !== ""
 
                         FitLabel {
@@ -162,7 +162,7 @@ Item {
                             color: Theme.muted
                         }
                     }
-                    Part {
+                    Optional {
                         shown: view.cell.turnText !== ""
 
                         FitLabel {
@@ -174,7 +174,7 @@ Item {
                         }
                     }
                 }
-                Part {
+                Optional {
                     shown: view.cell.newCount > 0
 
                     Badge {
@@ -183,7 +183,7 @@ Item {
                         color: Theme.wrong
                     }
                 }
-                Part {
+                Optional {
                     shown: view.cell.showsFastBonus
 
                     Label {
@@ -193,7 +193,7 @@ Item {
                         color: Theme.correct
                     }
                 }
-                Part {
+                Optional {
                     shown: view.cell.scoreText !== ""
 
                     ColumnLayout {
@@ -205,7 +205,7 @@ Item {
                             text: view.cell.scoreText
                             strong: true
                         }
-                        Part {
+                        Optional {
                             shown: view.cell.winText !== ""
 
                             FitLabel {
@@ -218,7 +218,7 @@ Item {
                         }
                     }
                 }
-                Part {
+                Optional {
                     shown: view.cell.showsBattle
 
                     PrimaryButton {
@@ -228,7 +228,7 @@ Item {
                         onClicked: view.cell.OnClickBattle()
                     }
                 }
-                Part {
+                Optional {
                     shown: view.cell.showsAdd
 
                     IconButton {
@@ -242,7 +242,7 @@ Item {
                         onClicked: view.cell.OnClickAdd()
                     }
                 }
-                Part {
+                Optional {
                     shown: view.cell.showsSubtract
 
                     IconButton {
@@ -256,7 +256,7 @@ Item {
                         onClicked: view.cell.OnClickSubtract()
                     }
                 }
-                Part {
+                Optional {
                     shown: view.cell.showsYes
 
                     IconButton {
@@ -270,7 +270,7 @@ Item {
                         onClicked: view.cell.OnClickYes()
                     }
                 }
-                Part {
+                Optional {
                     shown: view.cell.showsNo
 
                     IconButton {
@@ -284,7 +284,7 @@ Item {
                         onClicked: view.cell.OnClickNo()
                     }
                 }
-                Part {
+                Optional {
                     shown: view.cell.showsBan
 
                     IconButton {
@@ -298,7 +298,7 @@ Item {
                         onClicked: view.cell.OnClickBan()
                     }
                 }
-                Part {
+                Optional {
                     shown: view.cell.showsDelegate
 
                     IconButton {
@@ -312,7 +312,7 @@ Item {
                         onClicked: view.cell.OnClickDelegate()
                     }
                 }
-                Part {
+                Optional {
                     shown: view.cell.showsLeave
 
                     IconButton {
@@ -326,7 +326,7 @@ Item {
                         onClicked: view.cell.OnClickLeave()
                     }
                 }
-                Part {
+                Optional {
                     shown: view.cell.showsToggle
 
                     CheckToggle {
@@ -335,7 +335,7 @@ Item {
                         onClicked: view.cell.OnToggle(!view.cell.toggled)
                     }
                 }
-                Part {
+                Optional {
                     shown: view.cell.showsDirectTurn
 
                     IconButton {
@@ -349,7 +349,7 @@ Item {
                         onClicked: view.cell.OnClickDirectTurn()
                     }
                 }
-                Part {
+                Optional {
                     shown: view.cell.showsSendCard
 
                     IconButton {

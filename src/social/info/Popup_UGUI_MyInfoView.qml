@@ -39,7 +39,7 @@ PageFrame {
         }
         // The pages that a profile opens on, the learner's own info and another's guestbook, are made with a spare
         // profile and kept, so that opening one only fills it; the other pages are made as their tab is chosen.
-        Part {
+        Optional {
             shown: view.popup.spare || view.popup.tab === Popup_UGUI_MyInfo.Info
             kept: true
 
@@ -50,7 +50,7 @@ PageFrame {
                 page: view.popup.infoPage
             }
         }
-        Part {
+        Optional {
             shown: view.popup.spare || view.popup.tab === Popup_UGUI_MyInfo.Guestbook
             kept: true
 

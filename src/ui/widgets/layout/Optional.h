@@ -5,12 +5,12 @@
 #include <QQuickItem>
 #include <QtQml/qqmlregistration.h>
 
-/// A part of a view that is made only while it is shown: `Part { shown: ...; Label {...} }`. Its item stands among the
-/// parent's children right after the part, as a repeater's would, so that rows, columns and layouts place it and its
-/// own Layout properties count; the part itself takes no room. Much cheaper than a repeater of one, which makes a whole
-/// model to tell whether there is anything to show: a view with many such parts, a list's row above all, makes little
-/// for what it leaves out.
-class Part : public QQuickItem {
+/// A part of a view that is made only while it is shown: `Optional { shown: ...; Label {...} }`. Its item stands among
+/// the parent's children right after the part, as a repeater's would, so that rows, columns and layouts place it and
+/// its own Layout properties count; the part itself takes no room. Much cheaper than a repeater of one, which makes a
+/// whole model to tell whether there is anything to show: a view with many such parts, a list's row above all, makes
+/// little for what it leaves out.
+class Optional : public QQuickItem {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(bool shown READ isShown WRITE setShown NOTIFY shownChanged)
@@ -22,8 +22,8 @@ class Part : public QQuickItem {
     Q_CLASSINFO("DefaultProperty", "delegate")
 
 public:
-    explicit Part(QQuickItem* parent = nullptr);
-    ~Part() override;
+    explicit Optional(QQuickItem* parent = nullptr);
+    ~Optional() override;
 
     bool isShown() const { return m_shown; }
     void setShown(bool shown);
@@ -42,7 +42,8 @@ protected:
     void itemChange(ItemChange change, const ItemChangeData& value) override;
 
 private:
-    void update();
+    /// Makes or drops the item as `shown` and `kept` say.
+    void sync();
     void make();
     void drop();
 

@@ -1,4 +1,4 @@
-#include "ui/widgets/layout/Part.h"
+#include "ui/widgets/layout/Optional.h"
 #include "support/EngineTest.h"
 
 #include <QCoreApplication>
@@ -10,7 +10,7 @@
 
 namespace {
 
-using PartTest = EngineTest;
+using OptionalTest = EngineTest;
 
 // A row laid out by a layout, with a fixed item on each side of a part and a bound component inside it.
 constexpr auto RowQml = R"(
@@ -26,7 +26,7 @@ RowLayout {
     property string text: "made"
     spacing: 0
     Item { objectName: "before"; implicitWidth: 10 }
-    Part {
+    Optional {
         objectName: "part"
         shown: row.shows
         kept: row.keeps
@@ -40,13 +40,13 @@ class Row {
 public:
     Row() {
         QQmlComponent component(&Engine::views().qmlEngine());
-        component.setData(RowQml, QUrl("qrc:/PartTest.qml"));
+        component.setData(RowQml, QUrl("qrc:/OptionalTest.qml"));
         m_row.reset(qobject_cast<QQuickItem*>(component.create()));
         EXPECT_TRUE(m_row) << component.errorString().toStdString();
     }
 
     QQuickItem& row() const { return *m_row; }
-    Part* part() const { return m_row->findChild<Part*>("part"); }
+    Optional* part() const { return m_row->findChild<Optional*>("part"); }
     QStringList order() const {
         QStringList names;
         for (const QQuickItem* child : m_row->childItems()) {
@@ -69,7 +69,7 @@ private:
     std::unique_ptr<QQuickItem> m_row;
 };
 
-TEST_F(PartTest, MakesItsItemOnlyWhileShownAndPlacesItWhereItStands) {
+TEST_F(OptionalTest, MakesItsItemOnlyWhileShownAndPlacesItWhereItStands) {
     const Row row;
     ASSERT_TRUE(row.part());
     EXPECT_EQ(row.part()->item(), nullptr);
@@ -92,7 +92,7 @@ TEST_F(PartTest, MakesItsItemOnlyWhileShownAndPlacesItWhereItStands) {
     EXPECT_FALSE(gone);
 }
 
-TEST_F(PartTest, AKeptItemStaysOnceMade) {
+TEST_F(OptionalTest, AKeptItemStaysOnceMade) {
     const Row row;
     row.row().setProperty("keeps", true);
     row.row().setProperty("shows", true);

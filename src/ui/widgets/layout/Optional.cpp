@@ -1,40 +1,40 @@
-#include "ui/widgets/layout/Part.h"
+#include "ui/widgets/layout/Optional.h"
 
 #include <QQmlContext>
 #include <QQmlEngine>
 
-Part::Part(QQuickItem* parent) : QQuickItem(parent) {
+Optional::Optional(QQuickItem* parent) : QQuickItem(parent) {
     // Hidden, so that rows, columns and layouts leave it out: only its item is placed.
     setVisible(false);
 }
 
-Part::~Part() {
+Optional::~Optional() {
     delete m_item.data();
 }
 
-void Part::setShown(bool shown) {
+void Optional::setShown(bool shown) {
     if (shown == m_shown)
         return;
     m_shown = shown;
     emit shownChanged();
-    update();
+    sync();
 }
 
-void Part::setDelegate(QQmlComponent* delegate) {
+void Optional::setDelegate(QQmlComponent* delegate) {
     if (delegate == m_delegate)
         return;
     drop();
     m_delegate = delegate;
     emit delegateChanged();
-    update();
+    sync();
 }
 
-void Part::componentComplete() {
+void Optional::componentComplete() {
     QQuickItem::componentComplete();
-    update();
+    sync();
 }
 
-void Part::itemChange(ItemChange change, const ItemChangeData& value) {
+void Optional::itemChange(ItemChange change, const ItemChangeData& value) {
     QQuickItem::itemChange(change, value);
     if (change == ItemParentHasChanged && m_item) {
         m_item->setParentItem(value.item);
@@ -43,7 +43,7 @@ void Part::itemChange(ItemChange change, const ItemChangeData& value) {
     }
 }
 
-void Part::update() {
+void Optional::sync() {
     if (!isComponentComplete())
         return;
     if (m_shown && !m_item && m_delegate && parentItem())
@@ -52,7 +52,7 @@ void Part::update() {
         drop();
 }
 
-void Part::make() {
+void Optional::make() {
     // A bound component is made only in the context that it was written in, which is also where its ids are.
     QQmlContext* context = m_delegate->creationContext() ? m_delegate->creationContext() : qmlContext(this);
     QObject* object = m_delegate->beginCreate(context);
@@ -76,7 +76,7 @@ void Part::make() {
     emit itemChanged();
 }
 
-void Part::drop() {
+void Optional::drop() {
     QQuickItem* item = m_item;
     if (!item)
         return;
