@@ -107,12 +107,12 @@ TEST(WritersTurn, WhenOneEndsTheWholeTransactionTheOthersRunAgain) {
     QList<int> kept;
     for (int n = 0; n < 6; ++n) {
         // The one that failed may hear so while the others run again on the connection.
-        if (n == failing)
+        if (n == failing) {
             EXPECT_THAT(outcomes[size_t(n)], testing::AnyOf(-1, -3));
-        else
+        } else {
             EXPECT_EQ(outcomes[size_t(n)], 1) << n;
-        if (n != failing)
             kept.append(n);
+        }
     }
     EXPECT_EQ(fixture.numbers(), kept);
     EXPECT_GT(runs, 6);

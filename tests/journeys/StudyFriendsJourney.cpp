@@ -16,6 +16,7 @@
 #include "social/rooms/Popup_BuildingFriendsManage.h"
 #include "social/rooms/Popup_UGUI_BuildingFriends.h"
 #include "support/Journey.h"
+#include "support/JourneyFriends.h"
 #include "support/JourneyItems.h"
 #include "support/JourneyLesson.h"
 #include "tables/StringTable.h"
@@ -286,16 +287,7 @@ TEST_F(StudyFriends, AnotherLearnersGuestbookInvitesThemToStudyACourseTogether) 
     app.signIn();
     app.tap("bt_Friends");
     app.waitFor("Popup_UGUI_Friends");
-    QQuickItem* portrait = nullptr;
-    app.waitUntil(
-        [&] {
-            for (QQuickItem* item : app.findAll("portrait"))
-                if (item->property("text").toString() == "Mateo")
-                    portrait = item;
-            return portrait != nullptr;
-        },
-        "Mateo's portrait");
-    app.tap(portrait);
+    app.tap(JourneyFriends::portraitOf(app, "Mateo"));
     app.waitFor("Popup_UGUI_MyInfo/MyInfoGuestbook");
     app.tap("bt_TogetherStudy");
     app.waitFor("Popup_UGUI_InviteStudy");

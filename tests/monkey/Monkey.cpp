@@ -283,8 +283,7 @@ protected:
         }
         if (start.asItComes) {
             app.launch(start.learner.arguments);
-            app.waitUntil([] { return MyAccount::Member() && !MyAccount::Member()->userGUID->isEmpty(); },
-                          "the account");
+            app.waitForAccount();
             return;
         }
         signInAs(app, start.learner);
@@ -303,8 +302,7 @@ protected:
             app.quit();
             start.seed(app.server.db(), me);
             app.launch(start.learner.arguments);
-            app.waitUntil([] { return MyAccount::Member() && !MyAccount::Member()->userGUID->isEmpty(); },
-                          "the account");
+            app.waitForAccount();
         }
         if (start.hearsSpeech)
             Microphone::Instance().useSamples(Voice::say("Nice to meet you. How are you today?"), Signal::SpeechRate);

@@ -234,10 +234,14 @@ void JourneyDriver::launchBare(const QStringList& arguments) {
     step();
 }
 
+void JourneyDriver::waitForAccount() {
+    waitUntil([] { return MyAccount::Member() && !MyAccount::Member()->userGUID->isEmpty(); }, "the account");
+}
+
 void JourneyDriver::signIn(const QStringList& arguments) {
     launch(arguments);
     HomeFlags::Instance().s_FirstLoadBuildingScene = false;
-    waitUntil([] { return MyAccount::Member() && !MyAccount::Member()->userGUID->isEmpty(); }, "the account");
+    waitForAccount();
     // The feedback asked for after the first lesson would cover what journeys look at next; the lab's own asks for it.
     server.db().run("INSERT OR IGNORE INTO common_flags SELECT id, 'LearningFeedbackOffered', 1 FROM learners "
                     "WHERE guid = ?",

@@ -51,6 +51,8 @@ public:
     /// Launches, and waits until the learner is signed in and home is showing. The guest reminder stays away, and a
     /// learner without an avatar is given one.
     void signIn(const QStringList& arguments = {});
+    /// Waits until the launched game has signed its account in.
+    void waitForAccount();
     void waitForHome();
     /// Closes the attendance that the day's first arrival at home shows.
     void closeAttendance();
