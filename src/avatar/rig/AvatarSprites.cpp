@@ -57,10 +57,13 @@ QImage AvatarSprites::requestImage(const QString& id, QSize* size, const QSize& 
     *size = requestedSize.isEmpty() ? area.size() : requestedSize;
 
     const QString key = QString("%1x%2 %3").arg(size->width()).arg(size->height()).arg(id);
-    const QMutexLocker locked(&m_lock);
-    if (const QImage* known = m_painted.object(key))
-        return *known;
+    {
+        const QMutexLocker locked(&m_lock);
+        if (const QImage* known = m_painted.object(key))
+            return *known;
+    }
 
+    // Painted without the lock, so that a piece that is known already never waits for one that is being painted.
     QImage picture(*size, QImage::Format_ARGB32_Premultiplied);
     picture.fill(Qt::transparent);
     {
@@ -69,6 +72,10 @@ QImage AvatarSprites::requestImage(const QString& id, QSize* size, const QSize& 
         for (const QString& layer : std::as_const(layers))
             paintLayer(painter, layer);
     }
+    // Two threads may have painted the same piece at once: the first one kept is the one that every caller shares.
+    const QMutexLocker locked(&m_lock);
+    if (const QImage* known = m_painted.object(key))
+        return *known;
     m_painted.insert(key, new QImage(picture), picture.sizeInBytes()); // The cache owns it.
     return picture;
 }

@@ -22,6 +22,7 @@ public:
     QImage requestImage(const QString& id, QSize* size, const QSize& requestedSize) override;
 
 private:
+    /// Guards the cache alone: pieces are painted outside it.
     QMutex m_lock;
     QCache<QString, QImage> m_painted;
 };

@@ -12,6 +12,8 @@
 
 #include <QMetaEnum>
 #include <gmock/gmock.h>
+#include <latch>
+#include <thread>
 
 namespace {
 
@@ -72,6 +74,52 @@ TEST_F(Avatars, EveryItemOfTheTableLooksDifferent) {
         for (int index = first; index <= last; ++index)
             EXPECT_TRUE(AvatarCharacters::look(index)) << index;
     }
+}
+
+// The picture thread paints whole figures while the main thread asks for the pieces of a blink: a piece that is
+// known already is answered at once, and a piece that several threads paint at once is kept once, for all of them.
+TEST_F(Avatars, APaintingHoldsUpNoOtherPieceAndThePiecesPaintedAtOnceAreOne) {
+    wear({Bob, Tee, Jeans});
+    const AvatarFigure& figure = *mix.figure();
+    QStringList layers{"0,0,240,360"};
+    for (const QVariant& piece : figure.pieces().values())
+        layers += piece.toString();
+    const QString piece = "0,0,240,360;" + figure.pieces()["eyes"].toString();
+    AvatarSprites sprites;
+    QSize size;
+    const QImage eyes = sprites.requestImage(piece, &size, {});
+
+    std::atomic<bool> isPainting = false, hasPainted = false;
+    std::thread painter([&] {
+        QSize large;
+        isPainting = true;
+        sprites.requestImage(QStringList(8, layers.join(AvatarSprites::Separator)).join(AvatarSprites::Separator),
+                             &large, {1200, 1800});
+        hasPainted = true;
+    });
+    while (!isPainting)
+        std::this_thread::yield();
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    EXPECT_EQ(sprites.requestImage(piece, &size, {}).cacheKey(), eyes.cacheKey());
+    EXPECT_FALSE(hasPainted) << "the blink waited for the whole figure";
+    painter.join();
+
+    const QString figureId = layers.join(AvatarSprites::Separator);
+    std::latch start(4);
+    QList<QImage> painted(4);
+    std::vector<std::thread> threads;
+    for (QImage& picture : painted) {
+        threads.emplace_back([&] {
+            QSize own;
+            start.arrive_and_wait();
+            picture = sprites.requestImage(figureId, &own, {});
+        });
+    }
+    for (std::thread& thread : threads)
+        thread.join();
+    const qint64 kept = sprites.requestImage(figureId, &size, {}).cacheKey();
+    for (const QImage& picture : painted)
+        EXPECT_EQ(picture.cacheKey(), kept);
 }
 
 TEST_F(Avatars, TheLastDyeColoursTheHairWhereverItStands) {
