@@ -30,11 +30,14 @@ struct AudioClip {
     /// In seconds.
     double length() const { return static_cast<double>(samples()) / frequency; }
 
+    /// The value of the 16-bit little-endian sample at `bytes`.
+    static float value16(const uchar* bytes) {
+        return static_cast<float>(qFromLittleEndian<qint16>(bytes)) / FullScale16;
+    }
+
     /// The value at `index` of all the channels' interleaved values.
     float valueAt(size_t index) const {
-        if (stored16.empty())
-            return data[index];
-        return static_cast<float>(qFromLittleEndian<qint16>(stored16.data() + index * sizeof(qint16))) / FullScale16;
+        return stored16.empty() ? data[index] : value16(stored16.data() + index * sizeof(qint16));
     }
     /// All of them: `data`, or the stored samples converted into `room`.
     std::span<const float> values(std::vector<float>& room) const {

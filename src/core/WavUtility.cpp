@@ -123,8 +123,7 @@ std::vector<float> Convert8BitByteArrayToAudioClipData(const QByteArray& source,
 }
 
 std::vector<float> Convert16BitByteArrayToAudioClipData(const QByteArray& source, int headerOffset, int dataSize) {
-    return convert(source, headerOffset, dataSize, 2,
-                   [](const uchar* sample) { return static_cast<float>(ToShort(sample[0], sample[1])) / FullScale16; });
+    return convert(source, headerOffset, dataSize, 2, AudioClip::value16);
 }
 
 std::vector<float> Convert24BitByteArrayToAudioClipData(const QByteArray& source, int headerOffset, int dataSize) {
