@@ -53,8 +53,9 @@ void feed(const QAudioDevice& device, AudioMixer& mixer) {
     QEventLoop().exec();
 }
 
-/// Resamples by linear interpolation. A mono clip goes to both sides.
-void addTo(std::span<float> output, MixerVoice& voice) {
+/// Resamples by linear interpolation, reading the clip's values through `valueAt`. A mono clip goes to both sides.
+template <class ValueAt>
+void addTo(std::span<float> output, MixerVoice& voice, ValueAt valueAt) {
     const AudioClip& clip = *voice.clip;
     const int length = clip.samples();
     const double stride = static_cast<double>(voice.pitch) * clip.frequency / AudioMixer::Frequency;
@@ -74,10 +75,22 @@ void addTo(std::span<float> output, MixerVoice& voice) {
         const auto share = static_cast<float>(voice.position - index);
         for (int side = 0; side < AudioMixer::Channels; ++side) {
             const int channel = std::min(side, clip.channels - 1);
-            const auto at = [&](int sample) { return clip.valueAt(size_t(sample) * clip.channels + channel); };
+            const auto at = [&](int sample) { return valueAt(size_t(sample) * clip.channels + channel); };
             output[frame + side] += gain * std::lerp(at(index), at(next), share);
         }
         voice.position += stride;
+    }
+}
+
+/// Which of its two stores a clip reads from is asked once a voice, not once a sample.
+void addTo(std::span<float> output, MixerVoice& voice) {
+    const AudioClip& clip = *voice.clip;
+    if (clip.stored16.empty()) {
+        addTo(output, voice, [values = clip.data.data()](size_t index) { return values[index]; });
+    } else {
+        addTo(output, voice, [bytes = clip.stored16.data()](size_t index) {
+            return AudioClip::value16(bytes + index * sizeof(qint16));
+        });
     }
 }
 
