@@ -8,6 +8,7 @@
 #include "protocol/InRoom.h"
 #include "server/Database.h"
 #include "support/Journey.h"
+#include "support/JourneyFriends.h"
 #include "support/JourneyItems.h"
 #include "support/JourneyLesson.h"
 
@@ -21,17 +22,10 @@ protected:
     /// Opens the lesson start of the learner's room with that friend, from home's friend rooms.
     void enterRoomWith(const QString& nickname) {
         app.tap("bt_SendCard");
-        QQuickItem* enter = nullptr;
-        app.waitUntil(
-            [&] {
-                for (QQuickItem* cell : app.findAll("Popup_UGUI_BuildingFriends/UserListItem")) {
-                    const auto* name = JourneyItems::shownIn(cell, "t_Nickname");
-                    if (name && JourneyDriver::textOf(name) == nickname)
-                        enter = JourneyItems::shownIn(cell, "bt_SendCard");
-                }
-                return enter != nullptr;
-            },
-            "the room with " + nickname);
+        QQuickItem* enter =
+            JourneyItems::shownIn(JourneyFriends::rowOf(app, nickname, "Popup_UGUI_BuildingFriends"), "bt_SendCard");
+        if (!enter)
+            app.fail("no room with " + nickname);
         app.tap(enter);
         passTheReadyPopupsPreview(app);
     }

@@ -41,25 +41,9 @@ protected:
                            MyAccount::UserGUID(), nickname);
     }
 
-    /// The cell of the open list that shows that learner.
-    QQuickItem* rowOf(const QString& nickname) {
-        QQuickItem* row = nullptr;
-        app.waitUntil(
-            [&] {
-                for (QQuickItem* cell : app.findAll("UserListItem")) {
-                    const QQuickItem* name = JourneyItems::shownIn(cell, "t_Nickname");
-                    if (name && name->property("text").toString() == nickname)
-                        row = cell;
-                }
-                return row != nullptr;
-            },
-            "the row of " + nickname);
-        return row;
-    }
-
     /// A button of that learner's row.
     QQuickItem* buttonOf(const QString& nickname, const QString& button) {
-        if (QQuickItem* item = JourneyItems::shownIn(rowOf(nickname), button))
+        if (QQuickItem* item = JourneyItems::shownIn(JourneyFriends::rowOf(app, nickname), button))
             return item;
         app.fail(nickname + " has no " + button);
     }

@@ -3,6 +3,7 @@
 #include "model/MyAccount.h"
 #include "server/Database.h"
 #include "support/Journey.h"
+#include "support/JourneyItems.h"
 
 #include <QQuickItem>
 
@@ -27,6 +28,22 @@ QQuickItem* portraitOf(JourneyDriver& app, const QString& nickname, const QStrin
         },
         "the portrait of " + nickname);
     return portrait;
+}
+
+QQuickItem* rowOf(JourneyDriver& app, const QString& nickname, const QString& within) {
+    QQuickItem* row = nullptr;
+    const QString path = within.isEmpty() ? QString("UserListItem") : within + "/UserListItem";
+    app.waitUntil(
+        [&] {
+            for (QQuickItem* cell : app.findAll(path)) {
+                const QQuickItem* name = JourneyItems::shownIn(cell, "t_Nickname");
+                if (name && JourneyDriver::textOf(name) == nickname)
+                    row = cell;
+            }
+            return row != nullptr;
+        },
+        "the row of " + nickname);
+    return row;
 }
 
 } // namespace JourneyFriends
