@@ -3,6 +3,7 @@
 #include "engine/GameClock.h"
 #include "engine/Scheduler.h"
 
+#include <QCoreApplication>
 #include <QDebug>
 
 using StatePointer = std::shared_ptr<RoutineState>;
@@ -136,4 +137,10 @@ void atFrameEnd(Callback<> action) {
 
 void destroyAtFrameEnd(QObject* object) {
     atFrameEnd({object, [object] { delete object; }});
+}
+
+void letGoAtFrameEnd(QObject* object) {
+    // The application holds it meanwhile, so that it goes at the latest with the application.
+    object->setParent(QCoreApplication::instance());
+    atFrameEnd({object, [object] { object->deleteLater(); }});
 }

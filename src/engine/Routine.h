@@ -2,6 +2,7 @@
 
 #include "core/Callback.h"
 
+#include <QList>
 #include <QObject>
 
 #include <coroutine>
@@ -128,3 +129,13 @@ void stopRoutines(const QObject* owner);
 /// Runs an action when the current frame ends, after every routine.
 void atFrameEnd(Callback<> action);
 void destroyAtFrameEnd(QObject* object);
+/// Lets go of an object that a view may still show, as a list's cell: it leaves its parent, so as to outlive it, and
+/// goes once the frame has ended and what was already due to be deleted later has gone, as the rows that a list drops
+/// when its model is filled anew.
+void letGoAtFrameEnd(QObject* object);
+
+template <class Object>
+void letGoAtFrameEnd(const QList<Object*>& objects) {
+    for (Object* object : objects)
+        letGoAtFrameEnd(object);
+}

@@ -22,6 +22,7 @@
 #include "tables/BannedWordTable.h"
 #include "tables/Card.h"
 
+#include <QPointer>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
@@ -376,24 +377,53 @@ protected:
     }
 };
 
-// Each choice of the bookmarked cards or all of them fills the carousel anew; the rows that it drew before stay bound
-// to their cells.
-TEST_F(Player, TheBookmarksChoiceTurnedOnAndOffKeepsTheCarouselsRowsBoundToCells) {
+// Each choice of the bookmarked cards or all of them fills the carousel anew: it shows the cards chosen, keeps its
+// rows bound to cells while they last, and lets go of the cells that it no longer shows.
+TEST_F(Player, BookmarksOnlyShowsTheBookmarkedCardsAndLetsGoOfTheCellsNoLongerShown) {
     seed({{Sentences, 5}});
     openCollection();
+    // A card shows its picture; the word of the cell it is drawn for tells which card it is.
+    const auto wordOn = [&](const QString& card) {
+        return app.waitFor(card)->property("cell").value<QObject*>()->property("vocabulary").toString();
+    };
+    QStringList words;
+    for (int card = 1; card <= 5; ++card)
+        words << wordOn(QString("bt_MyCard%1").arg(card));
     app.tap("bt_MyCard2/tg_Bookmark1");
     app.tap("bt_MyCard4/tg_Bookmark1");
     app.tap("bt_Player");
     app.waitFor("sc_ScrollView");
+    const PlayerCards& cards = *Popup_UGUI_MyCardPlayer::Instance()->cards();
+    const auto cells = [&] {
+        QList<QPointer<QObject>> all;
+        for (int row = 0; row < cards.rowCount(); ++row)
+            all << cards.data(cards.index(row), Qt::UserRole).value<QObject*>();
+        return all;
+    };
+    const auto expectShown = [&](const QStringList& chosen) {
+        app.waitUntil([&] { return cards.rowCount() == chosen.size(); }, "the chosen cards");
+        for (int row = 0; row < chosen.size(); ++row) {
+            EXPECT_EQ(wordOn(QString("sc_ScrollView/bt_MyCard%1").arg(row + 1)), chosen[row]);
+            app.tap("bt_Next");
+        }
+        EXPECT_FALSE(app.isShown(QString("sc_ScrollView/bt_MyCard%1").arg(chosen.size() + 1)));
+    };
+    expectShown(words);
+
+    for (const bool bookmarksOnly : {true, false, true}) {
+        const QList<QPointer<QObject>> before = cells();
+        app.tap("tg_Bookmark");
+        expectShown(bookmarksOnly ? QStringList{words[1], words[3]} : words);
+        app.step(0.1);
+        EXPECT_EQ(before.count(nullptr), before.size()) << "the cells of the cards shown before";
+    }
+    // Turned on and off quickly, and slowly, the rows that the carousel drew before never show a cell that has gone.
     for (const double wait : {1.0, 0.0, 0.05, 0.3}) {
         app.tap("tg_Bookmark");
         app.step(wait);
         app.tap("tg_Bookmark");
         app.step(wait);
     }
-    app.tap("tg_Bookmark");
-    app.waitUntil([] { return Popup_UGUI_MyCardPlayer::Instance()->cards()->rowCount() == 2; }, "the bookmarked cards");
-    app.step(0.5);
     app.back();
     app.waitUntilGone("Popup_UGUI_MyCardPlayer");
     app.step(0.5);

@@ -33,21 +33,20 @@ constexpr int CardsBetweenConnectionChecks = 10;
 
 // The rows drawn for the cells may outlast the player by a frame: the cells go after them, not with it.
 PlayerCards::~PlayerCards() {
-    for (MyCardListItem* cell : m_cells + m_shownBefore) {
-        cell->setParent(nullptr);
-        destroyAtFrameEnd(cell);
-    }
+    letGoAtFrameEnd(m_cells);
 }
 
 void PlayerCards::show(const QList<BasicCardInfoPtr>& cards) {
     beginResetModel();
-    m_shownBefore.append(std::exchange(m_cells, {}));
+    const QList<MyCardListItem*> before = std::exchange(m_cells, {});
     for (int index = 0; index < cards.size(); ++index) {
         auto* cell = new MyCardListItem(cards[index], this);
         cell->Init(index + 1, true);
         m_cells.append(cell);
     }
     endResetModel();
+    // The carousel has dropped the rows of the cells before, which go after this; the cells go after them.
+    letGoAtFrameEnd(before);
 }
 
 int PlayerCards::rowCount(const QModelIndex& parent) const {

@@ -27,9 +27,6 @@ public:
 
 private:
     QList<MyCardListItem*> m_cells;
-    /// The cells of the fillings before the last: the carousel keeps the rows that it drew for them as spares, still
-    /// bound to them.
-    QList<MyCardListItem*> m_shownBefore;
 };
 
 /// Plays the collected cards one after another: the word, the sentence and the learner's own recording of each, a

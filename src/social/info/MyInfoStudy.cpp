@@ -15,10 +15,7 @@ MyInfoStudy::~MyInfoStudy() {
 
 // The rows drawn for the cells may outlast them by a frame: the cells go after them.
 void MyInfoStudy::dropCells() {
-    for (CourseListItem* cell : std::exchange(m_items, {})) {
-        cell->setParent(nullptr);
-        destroyAtFrameEnd(cell);
-    }
+    letGoAtFrameEnd(std::exchange(m_items, {}));
 }
 
 bool MyInfoStudy::rowCells() {
