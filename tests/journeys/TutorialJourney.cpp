@@ -469,6 +469,22 @@ TEST_F(TutorialDriver, TheHomeToursMarksKeepTheRestOfHomeFromTouches) {
     playOnUntil([this] { return isHomeForGood(); }, "home");
 }
 
+// A course begun again sends the learner back to its start, where the tutorial's exam never comes: the profile that
+// the exam's portrait opens refuses it while the tutorial runs, else the lessons that follow end on a result with no
+// way on.
+TEST_F(TutorialDriver, TheProfileOpenedFromTheExamDoesNotBeginTheCourseAgain) {
+    launchInThePlacementTrial();
+    playOnUntil([] { return Popup_Exam::Exists() && Popup_Exam::Instance()->isRunning(); }, "the exam");
+    app.tap("ExamTopUI/portrait");
+    app.tap("Popup_UGUI_MyInfo/tg_Study");
+    app.tap("MyInfoStudy/Course_" + enumName(MyAccount::CurrentContentsType()));
+    app.tap("MyInfoStudy/bt_Delete");
+    app.waitUntilTextShows(StringTable::GetString("need_tuto_complete"));
+    EXPECT_FALSE(app.isShown("Popup_UGUI_MessageBox"));
+    app.closeByTap("Popup_UGUI_MyInfo", "bt_Close");
+    playOnUntil([this] { return isHomeForGood(); }, "home");
+}
+
 class TutorialLanguages : public TutorialDriver, public testing::WithParamInterface<LanguageType> {};
 
 // Each step as it reads in Korean and in Japanese, saved to be looked at.

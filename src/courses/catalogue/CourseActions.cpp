@@ -6,6 +6,7 @@
 #include "model/HomeState.h"
 #include "model/ItemUtil.h"
 #include "model/MyAccount.h"
+#include "model/TutorialController.h"
 #include "navigation/LoadLevelController.h"
 #include "operations/Contents.h"
 #include "operations/Login.h"
@@ -109,6 +110,12 @@ void CourseActions::switchTo(ContentsType course, std::function<void()> beforeLe
 }
 
 void CourseActions::offerReset(ContentsType course) {
+    // Beginning again leads back to the course's start, where the tutorial's graph does not follow: its lessons would
+    // end on a result that nothing answers.
+    if (isTutorial()) {
+        Popup_ToastMessage::showString("need_tuto_complete");
+        return;
+    }
     const QString name = UtilContents::GetContentsName(course);
     const int price = CommonConfigTable::GetNeedGoldKey(GoldKeyUseType::ContentsReset);
     QString question;

@@ -23,7 +23,8 @@ QStringList interests();
 
 /// Makes the course the current one and goes home. `beforeLeaving` runs once the server has answered.
 void switchTo(ContentsType course, std::function<void()> beforeLeaving = {});
-/// Asks whether to erase the learner's progress, for a ticket or for gold keys. The game then signs in again.
+/// Asks whether to erase the learner's progress, for a ticket or for gold keys. The game then signs in again. Refused
+/// while the tutorial runs.
 void offerReset(ContentsType course);
 
 } // namespace CourseActions
