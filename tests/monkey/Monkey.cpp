@@ -20,6 +20,7 @@
 #include "support/JourneyLesson.h"
 #include "support/JourneyTutorial.h"
 #include "support/Voice.h"
+#include "tutorial/runners/FeatureGuides.h"
 #include "tutorial/runners/TutorialPlayMaker.h"
 
 #include <QDateTime>
@@ -214,6 +215,17 @@ bool isExcluded(const QQuickItem* item) {
             return true;
     }
     return false;
+}
+
+/// Where the tutorial and the lesson's guide stand, for a dead end that they may hold; empty when neither runs.
+std::string guidesOf() {
+    QString text;
+    if (TutorialPlayMaker::IsRunning())
+        text += " The tutorial is at \"" + TutorialPlayer::state() + "\".";
+    if (LearningTutorialPlayMaker::IsRunning())
+        text +=
+            " The lesson's guide is at \"" + LearningTutorialPlayMaker::Instance().machine().activeStateName() + "\".";
+    return text.toStdString();
 }
 
 /// Why the monkey found fault: what it did last, and how to do the same again.
@@ -546,8 +558,8 @@ protected:
             } else if (++sameFor >= DeadEndActions && m_backKeys - backKeysThen >= DeadEndBackKeys) {
                 app.screenshot("failed/MonkeyDeadEnd", 0);
                 FAIL() << "A dead end: " << sameFor << " actions, " << m_backKeys - backKeysThen
-                       << " of them back keys, left [" << screen.toStdString()
-                       << "] as it was. See build/screens/failed/MonkeyDeadEnd.png.\n"
+                       << " of them back keys, left [" << screen.toStdString() << "] as it was." << guidesOf()
+                       << " See build/screens/failed/MonkeyDeadEnd.png.\n"
                        << m_log.replay();
             }
         }
