@@ -106,6 +106,18 @@ QString ModifyJapaneseNewLine(const QString& text) {
     return Contains(text, Class::Japanese) ? QString(text).replace(' ', QChar::Nbsp) : text;
 }
 
+QString KeepWhole(const QString& text) {
+    constexpr QChar WordJoiner(0x2060);
+    QString whole;
+    whole.reserve(2 * text.size());
+    for (qsizetype at = 0; at < text.size(); ++at) {
+        if (at > 0 && !text[at].isLowSurrogate())
+            whole += WordJoiner;
+        whole += text[at];
+    }
+    return whole;
+}
+
 float CalculateSimilarity(const QString& source, const QString& target) {
     if (source.isEmpty() || target.isEmpty())
         return 0;

@@ -105,7 +105,8 @@ QString JourneyItems::drawnText(const QQuickItem* item) {
         return item->property("displayText").toString();
     if (!item->inherits("QQuickText") && !item->inherits("QQuickTextEdit"))
         return {};
-    const QString text = item->property("text").toString();
+    // Word joiners, which keep words whole, draw nothing.
+    const QString text = item->property("text").toString().remove(QChar(0x2060));
     const int format = item->property("textFormat").toInt();
     const bool hasMarkup = format == RichTextFormat || format == StyledTextFormat;
     return hasMarkup ? QTextDocumentFragment::fromHtml(text).toPlainText() : text;

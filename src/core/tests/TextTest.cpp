@@ -3,6 +3,8 @@
 #include "core/Words.h"
 #include "support/Printers.h"
 
+#include <QFontMetricsF>
+#include <QTextLayout>
 #include <gtest/gtest.h>
 
 using namespace StringExtension;
@@ -45,6 +47,26 @@ TEST(StringExtension, CharacterClasses) {
     EXPECT_EQ(BlankExcludePettern("It's 5 時!", English | Number), "It's5");
     EXPECT_EQ(ModifyJapaneseNewLine("a カ"), "a\u00a0カ");
     EXPECT_EQ(ModifyJapaneseNewLine("a 時"), "a 時");
+}
+
+// A title too long for its line breaks before the name that is kept whole, where it would have broken inside it.
+TEST(StringExtension, ANameKeptWholeMovesToTheNextLineAsOne) {
+    EXPECT_EQ(KeepWhole("カード"), "カ\u2060ー\u2060ド");
+    EXPECT_EQ(KeepWhole("a🃏"), "a\u2060🃏") << "a pair of surrogates stays one character";
+    const auto lines = [](const QString& name) {
+        QTextLayout layout("[12月] " + name, QFont());
+        const qreal width = QFontMetricsF(layout.font()).horizontalAdvance("[12月] カードチャレ") + 1;
+        QStringList lines;
+        layout.beginLayout();
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(width);
+            lines << layout.text().mid(line.textStart(), line.textLength()).remove(QChar(0x2060)).trimmed();
+        }
+        layout.endLayout();
+        return lines;
+    };
+    EXPECT_EQ(lines("カードチャレンジ"), QStringList({"[12月] カードチャレ", "ンジ"}));
+    EXPECT_EQ(lines(KeepWhole("カードチャレンジ")), QStringList({"[12月]", "カードチャレンジ"}));
 }
 
 TEST(StringExtension, SearchAndSimilarity) {

@@ -1,6 +1,7 @@
 #include "events/challenges/ChallengeProgressControl.h"
 
 #include "core/Format.h"
+#include "core/StringExtension.h"
 #include "core/WallClock.h"
 #include "protocol/Challenge.h"
 #include "protocol/Enum.h"
@@ -29,8 +30,9 @@ QString ChallengeDateType() {
 
 QString ChallengeTitle(ChallengeType type, int month) {
     const auto row = ChallengeTable::GetChallengeInfo(type);
+    // Too long for one line, the title breaks after the month rather than inside the challenge's name.
     return format("[{0}] {1}", StringTable::GetString("ui_text_challenge_calander_" + QString::number(month)),
-                  row ? StringTable::GetString(row->TitleString) : QString());
+                  row ? StringExtension::KeepWhole(StringTable::GetString(row->TitleString)) : QString());
 }
 
 void ChallengeProgressControl::Init(const ThPacket::Challenge::ChallengeInfo& info) {

@@ -1,3 +1,4 @@
+#include "core/StringExtension.h"
 #include "events/challenges/ChallengeProgressControl.h"
 #include "events/challenges/NewChallengeGroup.h"
 #include "events/challenges/Popup_NewChallenge.h"
@@ -98,7 +99,7 @@ TEST_F(ChallengeRules, EachMedalBlockListsItsRewardsAndThoseBelowIt) {
 TEST_F(ChallengeRules, AFinishedCardShowsItsMonthRankAndMedal) {
     NewChallengeGroup card;
     card.InitComplete({.challengeType = ChallengeType::ComboCount, .month = 5, .rank = 0, .grade = MedalType::Max});
-    EXPECT_EQ(card.title(), "[May] Combo Challenge");
+    EXPECT_EQ(card.title(), "[May] " + StringExtension::KeepWhole("Combo Challenge"));
     EXPECT_EQ(card.rank(), "Rank: not ranked");
     EXPECT_EQ(card.property("gradeIcon").toInt(), 4);
     EXPECT_TRUE(card.property("rewards").toList().isEmpty());
