@@ -331,7 +331,7 @@ TEST_F(MyProfile, TheCalendarMarksTheDaysCameAndTheDayOfTheGoal) {
     EXPECT_EQ(app.findAll("sp_Attneded").size(), 2);
     EXPECT_EQ(app.findAll("sp_Completed").size(), 1);
     EXPECT_EQ(app.findAll("sp_Today").size(), 1);
-    EXPECT_EQ(app.waitForText("t_Record"), "Longest run 3 days · 3 days in all · joined 2027-03-01");
+    EXPECT_EQ(app.waitForText("t_Record"), "Best streak: 3 · Days attended: 3\nJoined 2027-03-01");
     EXPECT_FALSE(app.canTap("bt_NextMonth"));
     EXPECT_FALSE(app.canTap("bt_PreviousMonth")) << "the account was made this month";
     EXPECT_EQ(app.waitForText("t_Year") + " " + app.waitForText("t_Month"), "2027 / 3");
