@@ -16,7 +16,10 @@ TapArea {
     implicitHeight: width
     text: view.name
     sound: ""
-    background: Rectangle {
+    // The ring, a plain child rather than the button's background: lists show many portraits, and a background is
+    // made apart from the button, which costs each of them its own making.
+    Rectangle {
+        anchors.fill: parent
         radius: width / 2
         color: Theme.portraitRings[view.frame] ?? "transparent"
 

@@ -1,18 +1,30 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import QtQuick.Layouts
 import Lumora.Ui
 import Lumora.Profile
 import Lumora.Social
 
 // A row of a list of people, or the divider that heads a section of one. A list shows many rows at once, so a row
-// makes only the parts that its cell shows: each part that a cell may leave out is made while the cell shows it.
+// makes only the parts that its cell shows: each part that a cell may leave out is made while the cell shows it, and
+// the buttons, which most rows have none of, only while it has one. Rows and bindings place the parts rather than
+// layouts, which cost a row their own making and lay its texts out again once they have placed them.
 Item {
     id: view
     required property UserListItem cell
     // Told by the divider rather than bound to it: the divider's height follows the row's width, and a binding to it
     // loops through the list that lays the rows out.
     property real dividerHeight: 0
+    readonly property bool hasButtons: cell.showsBattle || cell.showsAdd || cell.showsSubtract || cell.showsYes
+                                       || cell.showsNo || cell.showsBan || cell.showsDelegate || cell.showsLeave
+                                       || cell.showsToggle || cell.showsDirectTurn || cell.showsSendCard
+
+    // A tiny line of text: at the smallest size already, it cannot shrink to fit and only ends in dots.
+    component TinyLine: Label {
+        wrapMode: Text.NoWrap
+        elide: Text.ElideRight
+        verticalAlignment: Text.AlignVCenter
+        size: Theme.textTiny
+    }
 
     implicitWidth: Theme.contentWidth
     implicitHeight: cell.isDivider ? dividerHeight : Theme.buttonHeight + Theme.gap
@@ -39,7 +51,8 @@ Item {
 
         Panel {
             id: panel
-            anchors.fill: view
+            width: view.width
+            height: view.height
             objectName: "UserListItem"
 
             Optional {
@@ -52,15 +65,97 @@ Item {
                     onClicked: view.cell.OnClickCell()
                 }
             }
-            RowLayout {
-                anchors { fill: parent; leftMargin: Theme.gap; rightMargin: Theme.gap }
+            // Between what stands on either side, placed by bindings rather than anchors and made first, so that the
+            // parts beside it are placed before its texts are laid out, once, at their width.
+            Column {
+                id: texts
+                x: leading.x + leading.width + Theme.gapSmall
+                y: (panel.height - height) / 2
+                width: trailing.x - x - (trailing.width > 0 ? Theme.gapSmall : 0)
+
+                FitLabel {
+                    objectName: "t_Nickname"
+                    width: texts.width
+                    visible: text !== ""
+                    text: view.cell.nickname
+                    strong: true
+                }
+                Optional {
+                    shown: view.cell.newsText !== ""
+
+                    Label {
+                        width: texts.width
+                        objectName: "t_News"
+                        text: view.cell.newsText
+                        size: Theme.textSmall
+                        maximumLineCount: 2
+                        elide: Text.ElideRight
+                    }
+                }
+                Optional {
+                    shown: view.cell.chatText !== ""
+
+                    FitLabel {
+                        width: texts.width
+                        objectName: "t_Chat"
+                        text: view.cell.chatText
+                        size: Theme.textSmall
+                        color: Theme.muted
+                    }
+                }
+                Optional {
+                    shown: view.cell.secondLine !== ""
+
+                    TinyLine {
+                        width: texts.width
+                        objectName: "t_StudyGroup"
+                        text: view.cell.secondLine
+                        color: Theme.muted
+                    }
+                }
+                Optional {
+                    shown: view.cell.timeText !== ""
+
+                    TinyLine {
+                        width: texts.width
+                        objectName: "t_Time"
+                        text: view.cell.timeText
+                        color: Theme.muted
+                    }
+                }
+                Optional {
+                    shown: view.cell.time2Text !== ""
+
+                    TinyLine {
+                        width: texts.width
+                        objectName: "t_Time_1"
+                        text: view.cell.time2Text
+                        color: Theme.muted
+                    }
+                }
+                Optional {
+                    shown: view.cell.turnText !== ""
+
+                    TinyLine {
+                        width: texts.width
+                        objectName: "t_Turn"
+                        text: view.cell.turnText
+                        color: Theme.primary
+                    }
+                }
+            }
+            Row {
+                id: leading
+                x: Theme.gap
+                height: panel.height
                 spacing: Theme.gapSmall
 
                 Optional {
                     shown: view.cell.rankText !== ""
 
                     FitLabel {
-                        Layout.preferredWidth: Theme.touch
+                        y: (leading.height - height) / 2
+                        width: Theme.touch
                         objectName: "t_Rank"
                         horizontalAlignment: Text.AlignHCenter
                         text: view.cell.rankText
@@ -71,7 +166,8 @@ Item {
                 }
                 PortraitView {
                     id: portrait
-                    Layout.preferredWidth: Theme.touch
+                    y: (leading.height - height) / 2
+                    width: Theme.touch
                     control: view.cell.portrait
 
                     Optional {
@@ -90,94 +186,24 @@ Item {
                     shown: view.cell.showsLevel
 
                     Badge {
+                        y: (leading.height - height) / 2
                         objectName: "sp_Level"
                         text: view.cell.level
                         color: ColorManager.Multiply(ColorManager.GetLevelColor(view.cell.level), 1)
                     }
                 }
-                ColumnLayout {
-                    Layout.fillWidth: true
-                    spacing: 0
+            }
+            Row {
+                id: trailing
+                x: panel.width - Theme.gap - width
+                height: panel.height
+                spacing: Theme.gapSmall
 
-                    FitLabel {
-                        objectName: "t_Nickname"
-                        Layout.fillWidth: true
-                        visible: text !== ""
-                        text: view.cell.nickname
-                        strong: true
-                    }
-                    Optional {
-                        shown: view.cell.newsText !== ""
-
-                        Label {
-                            Layout.fillWidth: true
-                            objectName: "t_News"
-                            text: view.cell.newsText
-                            size: Theme.textSmall
-                            maximumLineCount: 2
-                            elide: Text.ElideRight
-                        }
-                    }
-                    Optional {
-                        shown: view.cell.chatText !== ""
-
-                        FitLabel {
-                            Layout.fillWidth: true
-                            objectName: "t_Chat"
-                            text: view.cell.chatText
-                            size: Theme.textSmall
-                            color: Theme.muted
-                        }
-                    }
-                    Optional {
-                        shown: view.cell.secondLine !== ""
-
-                        FitLabel {
-                            Layout.fillWidth: true
-                            objectName: "t_StudyGroup"
-                            text: view.cell.secondLine
-                            size: Theme.textTiny
-                            color: Theme.muted
-                        }
-                    }
-                    Optional {
-                        shown: view.cell.timeText !== ""
-
-                        FitLabel {
-                            Layout.fillWidth: true
-                            objectName: "t_Time"
-                            text: view.cell.timeText
-                            size: Theme.textTiny
-                            color: Theme.muted
-                        }
-                    }
-                    Optional {
-                        shown: view.cell.time2Text !== ""
-
-                        FitLabel {
-                            Layout.fillWidth: true
-                            objectName: "t_Time_1"
-                            text: view.cell.time2Text
-                            size: Theme.textTiny
-                            color: Theme.muted
-                        }
-                    }
-                    Optional {
-                        shown: view.cell.turnText !== ""
-
-                        FitLabel {
-                            Layout.fillWidth: true
-                            objectName: "t_Turn"
-                            text: view.cell.turnText
-                            size: Theme.textTiny
-                            color: Theme.primary
-                        }
-                    }
-                }
                 Optional {
                     shown: view.cell.newCount > 0
 
                     Badge {
+                        y: (trailing.height - height) / 2
                         objectName: "badge"
                         text: view.cell.newCount
                         color: Theme.wrong
@@ -187,6 +213,7 @@ Item {
                     shown: view.cell.showsFastBonus
 
                     Label {
+                        y: (trailing.height - height) / 2
                         objectName: "go_FastBonus"
                         text: Strings.get("msg_fastreply")
                         size: Theme.textTiny
@@ -196,171 +223,195 @@ Item {
                 Optional {
                     shown: view.cell.scoreText !== ""
 
-                    ColumnLayout {
-                        spacing: 0
+                    Column {
+                        id: score
+                        y: (trailing.height - height) / 2
 
-                        FitLabel {
+                        // As wide as it needs, so it never has to shrink.
+                        Label {
                             objectName: "t_Score"
-                            Layout.alignment: Qt.AlignRight
+                            x: score.width - width
+                            wrapMode: Text.NoWrap
                             text: view.cell.scoreText
                             strong: true
                         }
                         Optional {
                             shown: view.cell.winText !== ""
 
-                            FitLabel {
+                            TinyLine {
                                 objectName: "t_Win"
-                                Layout.alignment: Qt.AlignRight
+                                x: score.width - width
                                 text: view.cell.winText
-                                size: Theme.textTiny
                                 color: Theme.muted
                             }
                         }
                     }
                 }
+                // Most rows have no button: they make none of the buttons' parts.
                 Optional {
-                    shown: view.cell.showsBattle
+                    shown: view.hasButtons
 
-                    PrimaryButton {
-                        objectName: "bt_Battle"
-                        emoji: "⚔️"
-                        text: Strings.get("battle_invite")
-                        onClicked: view.cell.OnClickBattle()
-                    }
-                }
-                Optional {
-                    shown: view.cell.showsAdd
+                    Row {
+                        id: buttons
+                        height: trailing.height
+                        spacing: Theme.gapSmall
 
-                    IconButton {
-                        objectName: "bt_Add"
-                        glyph: "person_add"
-                        text: Strings.get("friend_add")
-                        color: Theme.inverse
-                        ground: Theme.primary
-                        implicitWidth: Theme.touch
-                        implicitHeight: Theme.touch
-                        onClicked: view.cell.OnClickAdd()
-                    }
-                }
-                Optional {
-                    shown: view.cell.showsSubtract
+                        Optional {
+                            shown: view.cell.showsBattle
 
-                    IconButton {
-                        objectName: "bt_Subtract"
-                        glyph: "person_remove"
-                        text: Strings.get("friend_remove")
-                        color: Theme.wrong
-                        ground: Theme.wrongSoft
-                        implicitWidth: Theme.touch
-                        implicitHeight: Theme.touch
-                        onClicked: view.cell.OnClickSubtract()
-                    }
-                }
-                Optional {
-                    shown: view.cell.showsYes
+                            PrimaryButton {
+                                y: (buttons.height - height) / 2
+                                objectName: "bt_Battle"
+                                emoji: "⚔️"
+                                text: Strings.get("battle_invite")
+                                onClicked: view.cell.OnClickBattle()
+                            }
+                        }
+                        Optional {
+                            shown: view.cell.showsAdd
 
-                    IconButton {
-                        objectName: "bt_Yes"
-                        glyph: "check"
-                        text: Strings.get("friend_accept")
-                        color: Theme.inverse
-                        ground: Theme.correct
-                        implicitWidth: Theme.touch
-                        implicitHeight: Theme.touch
-                        onClicked: view.cell.OnClickYes()
-                    }
-                }
-                Optional {
-                    shown: view.cell.showsNo
+                            IconButton {
+                                y: (buttons.height - height) / 2
+                                objectName: "bt_Add"
+                                glyph: "person_add"
+                                text: Strings.get("friend_add")
+                                color: Theme.inverse
+                                ground: Theme.primary
+                                implicitWidth: Theme.touch
+                                implicitHeight: Theme.touch
+                                onClicked: view.cell.OnClickAdd()
+                            }
+                        }
+                        Optional {
+                            shown: view.cell.showsSubtract
 
-                    IconButton {
-                        objectName: "bt_No"
-                        glyph: "close"
-                        text: Strings.get("friend_refuse")
-                        color: Theme.wrong
-                        ground: Theme.wrongSoft
-                        implicitWidth: Theme.touch
-                        implicitHeight: Theme.touch
-                        onClicked: view.cell.OnClickNo()
-                    }
-                }
-                Optional {
-                    shown: view.cell.showsBan
+                            IconButton {
+                                y: (buttons.height - height) / 2
+                                objectName: "bt_Subtract"
+                                glyph: "person_remove"
+                                text: Strings.get("friend_remove")
+                                color: Theme.wrong
+                                ground: Theme.wrongSoft
+                                implicitWidth: Theme.touch
+                                implicitHeight: Theme.touch
+                                onClicked: view.cell.OnClickSubtract()
+                            }
+                        }
+                        Optional {
+                            shown: view.cell.showsYes
 
-                    IconButton {
-                        objectName: "bt_Ban"
-                        glyph: "person_remove"
-                        text: Strings.get("studygroup_expel")
-                        color: Theme.wrong
-                        ground: Theme.wrongSoft
-                        implicitWidth: Theme.touch
-                        implicitHeight: Theme.touch
-                        onClicked: view.cell.OnClickBan()
-                    }
-                }
-                Optional {
-                    shown: view.cell.showsDelegate
+                            IconButton {
+                                y: (buttons.height - height) / 2
+                                objectName: "bt_Yes"
+                                glyph: "check"
+                                text: Strings.get("friend_accept")
+                                color: Theme.inverse
+                                ground: Theme.correct
+                                implicitWidth: Theme.touch
+                                implicitHeight: Theme.touch
+                                onClicked: view.cell.OnClickYes()
+                            }
+                        }
+                        Optional {
+                            shown: view.cell.showsNo
 
-                    IconButton {
-                        objectName: "bt_Delegate"
-                        glyph: "military_tech"
-                        text: Strings.get("studygroup_delegate")
-                        color: Theme.ink
-                        ground: Theme.goldSoft
-                        implicitWidth: Theme.touch
-                        implicitHeight: Theme.touch
-                        onClicked: view.cell.OnClickDelegate()
-                    }
-                }
-                Optional {
-                    shown: view.cell.showsLeave
+                            IconButton {
+                                y: (buttons.height - height) / 2
+                                objectName: "bt_No"
+                                glyph: "close"
+                                text: Strings.get("friend_refuse")
+                                color: Theme.wrong
+                                ground: Theme.wrongSoft
+                                implicitWidth: Theme.touch
+                                implicitHeight: Theme.touch
+                                onClicked: view.cell.OnClickNo()
+                            }
+                        }
+                        Optional {
+                            shown: view.cell.showsBan
 
-                    IconButton {
-                        objectName: "bt_Leave"
-                        glyph: "logout"
-                        text: Strings.get("studygroup_leave")
-                        color: Theme.wrong
-                        ground: Theme.wrongSoft
-                        implicitWidth: Theme.touch
-                        implicitHeight: Theme.touch
-                        onClicked: view.cell.OnClickLeave()
-                    }
-                }
-                Optional {
-                    shown: view.cell.showsToggle
+                            IconButton {
+                                y: (buttons.height - height) / 2
+                                objectName: "bt_Ban"
+                                glyph: "person_remove"
+                                text: Strings.get("studygroup_expel")
+                                color: Theme.wrong
+                                ground: Theme.wrongSoft
+                                implicitWidth: Theme.touch
+                                implicitHeight: Theme.touch
+                                onClicked: view.cell.OnClickBan()
+                            }
+                        }
+                        Optional {
+                            shown: view.cell.showsDelegate
 
-                    CheckToggle {
-                        objectName: "tg_Toggle"
-                        on: view.cell.toggled
-                        onClicked: view.cell.OnToggle(!view.cell.toggled)
-                    }
-                }
-                Optional {
-                    shown: view.cell.showsDirectTurn
+                            IconButton {
+                                y: (buttons.height - height) / 2
+                                objectName: "bt_Delegate"
+                                glyph: "military_tech"
+                                text: Strings.get("studygroup_delegate")
+                                color: Theme.ink
+                                ground: Theme.goldSoft
+                                implicitWidth: Theme.touch
+                                implicitHeight: Theme.touch
+                                onClicked: view.cell.OnClickDelegate()
+                            }
+                        }
+                        Optional {
+                            shown: view.cell.showsLeave
 
-                    IconButton {
-                        objectName: "bt_DirectTurn"
-                        glyph: "bolt"
-                        text: Strings.get("immediatecompletion")
-                        color: Theme.ink
-                        ground: Theme.goldSoft
-                        implicitWidth: Theme.touch
-                        implicitHeight: Theme.touch
-                        onClicked: view.cell.OnClickDirectTurn()
-                    }
-                }
-                Optional {
-                    shown: view.cell.showsSendCard
+                            IconButton {
+                                y: (buttons.height - height) / 2
+                                objectName: "bt_Leave"
+                                glyph: "logout"
+                                text: Strings.get("studygroup_leave")
+                                color: Theme.wrong
+                                ground: Theme.wrongSoft
+                                implicitWidth: Theme.touch
+                                implicitHeight: Theme.touch
+                                onClicked: view.cell.OnClickLeave()
+                            }
+                        }
+                        Optional {
+                            shown: view.cell.showsToggle
 
-                    IconButton {
-                        objectName: "bt_SendCard"
-                        glyph: "style"
-                        text: Strings.get("btn_friendroom_enter")
-                        color: Theme.inverse
-                        ground: Theme.primary
-                        implicitWidth: Theme.touch
-                        implicitHeight: Theme.touch
-                        onClicked: view.cell.OnClickSendCard()
+                            CheckToggle {
+                                y: (buttons.height - height) / 2
+                                objectName: "tg_Toggle"
+                                on: view.cell.toggled
+                                onClicked: view.cell.OnToggle(!view.cell.toggled)
+                            }
+                        }
+                        Optional {
+                            shown: view.cell.showsDirectTurn
+
+                            IconButton {
+                                y: (buttons.height - height) / 2
+                                objectName: "bt_DirectTurn"
+                                glyph: "bolt"
+                                text: Strings.get("immediatecompletion")
+                                color: Theme.ink
+                                ground: Theme.goldSoft
+                                implicitWidth: Theme.touch
+                                implicitHeight: Theme.touch
+                                onClicked: view.cell.OnClickDirectTurn()
+                            }
+                        }
+                        Optional {
+                            shown: view.cell.showsSendCard
+
+                            IconButton {
+                                y: (buttons.height - height) / 2
+                                objectName: "bt_SendCard"
+                                glyph: "style"
+                                text: Strings.get("btn_friendroom_enter")
+                                color: Theme.inverse
+                                ground: Theme.primary
+                                implicitWidth: Theme.touch
+                                implicitHeight: Theme.touch
+                                onClicked: view.cell.OnClickSendCard()
+                            }
+                        }
                     }
                 }
             }
