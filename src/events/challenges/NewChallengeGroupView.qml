@@ -13,6 +13,8 @@ Panel {
     readonly property bool isJoined: card.mode === NewChallengeGroup.InProgress
     readonly property bool isComplete: card.mode === NewChallengeGroup.Complete
     readonly property bool isDetail: card.mode === NewChallengeGroup.Detail
+    readonly property int rewardWidth: 160
+    readonly property int rewardHeight: 190
 
     objectName: "NewChallengeGroup_" + card.kind
     implicitWidth: Theme.contentWidth
@@ -27,8 +29,8 @@ Panel {
         spacing: Theme.gapSmall
 
         // The learner's grade, with the way to the rewards; made only in the details popup.
-        Repeater {
-            model: view.isDetail ? 1 : 0
+        Optional {
+            shown: view.isDetail
 
             Item {
                 width: column.width
@@ -53,8 +55,9 @@ Panel {
             }
         }
         Item {
+            id: head
             width: column.width
-            height: Math.max(icon.height, heading.height, reward.visible ? reward.height : 0)
+            height: Math.max(icon.height, heading.height, view.isReady ? view.rewardHeight : 0)
 
             Rectangle {
                 id: icon
@@ -74,7 +77,7 @@ Panel {
             Column {
                 id: heading
                 anchors { left: icon.right; leftMargin: Theme.gap; verticalCenter: parent.verticalCenter }
-                width: parent.width - icon.width - Theme.gap - (reward.visible ? reward.width + Theme.gap : 0)
+                width: parent.width - icon.width - Theme.gap - (view.isReady ? view.rewardWidth + Theme.gap : 0)
                 spacing: 4
 
                 Label {
@@ -103,16 +106,18 @@ Panel {
                     color: Theme.muted
                 }
             }
-            // What gold earns, on an open challenge.
-            ItemControlView {
-                id: reward
-                objectName: "tt_RewardIcon"
-                anchors { right: parent.right; verticalCenter: parent.verticalCenter }
-                showsCount: false
-                visible: view.isReady
-                width: 160
-                height: 190
-                control: view.card.rewardIcon
+            // What gold earns, made only on an open challenge.
+            Optional {
+                shown: view.isReady
+
+                ItemControlView {
+                    objectName: "tt_RewardIcon"
+                    anchors { right: head.right; verticalCenter: head.verticalCenter }
+                    showsCount: false
+                    width: view.rewardWidth
+                    height: view.rewardHeight
+                    control: view.card.rewardIcon
+                }
             }
         }
         Label {
@@ -167,8 +172,8 @@ Panel {
                 Accessible.name: "🤝 " + text
             }
         }
-        Repeater {
-            model: view.card.progressShown ? 1 : 0
+        Optional {
+            shown: view.card.progressShown
 
             ChallengeProgressView {
                 width: column.width
@@ -176,8 +181,8 @@ Panel {
             }
         }
         // The finished challenge's result, made only on a finished one.
-        Repeater {
-            model: view.isComplete ? 1 : 0
+        Optional {
+            shown: view.isComplete
 
             ColumnLayout {
                 width: column.width

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Lumora.Ui
 import Lumora.Content
@@ -20,7 +21,7 @@ Rectangle {
     DownloadedImage {
         id: icon
         objectName: "tt_Item"
-        anchors { fill: parent; margins: Theme.gap; bottomMargin: count.visible ? count.height + Theme.gapSmall : Theme.gap }
+        anchors { fill: parent; margins: Theme.gap; bottomMargin: count.item ? count.item.height + Theme.gapSmall : Theme.gap }
         resource: view.control.iconPath
     }
     Emoji {
@@ -28,15 +29,19 @@ Rectangle {
         visible: !icon.ready
         text: "🎁"
     }
-    RichLabel {
+    // Made only where it shows: its markup is laid out as rich text.
+    Optional {
         id: count
-        objectName: "tmp_Count"
-        visible: view.showsCount
-        anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: Theme.keyDepth }
-        markup: Strings.format("<size=75%>x<size=100%>{0}", view.control.count)
-        wrapMode: Text.NoWrap
-        size: Theme.textTitle
-        strong: true
+        shown: view.showsCount
+
+        RichLabel {
+            objectName: "tmp_Count"
+            anchors { horizontalCenter: view.horizontalCenter; bottom: view.bottom; bottomMargin: Theme.keyDepth }
+            markup: Strings.format("<size=75%>x<size=100%>{0}", view.control.count)
+            wrapMode: Text.NoWrap
+            size: Theme.textTitle
+            strong: true
+        }
     }
     Badge {
         objectName: "sp_Badge"

@@ -18,21 +18,28 @@ Panel {
         anchors { fill: parent; leftMargin: Theme.gap; rightMargin: Theme.gap }
         spacing: Theme.gapSmall
 
-        Emoji {
-            objectName: "topRank"
-            visible: view.cell.topRank > 0
-            text: ["", "🥇", "🥈", "🥉"][view.cell.topRank] ?? ""
-            size: Theme.textTitle
+        // A list shows many rows: the parts that a row may leave out are made only on the rows that show them.
+        Optional {
+            shown: view.cell.topRank > 0
+
+            Emoji {
+                objectName: "topRank"
+                text: ["", "🥇", "🥈", "🥉"][view.cell.topRank] ?? ""
+                size: Theme.textTitle
+            }
         }
-        FitLabel {
-            objectName: "t_Rank"
-            visible: view.cell.rankText !== ""
-            Layout.preferredWidth: Theme.touch
-            horizontalAlignment: Text.AlignHCenter
-            text: view.cell.rankText
-            size: Theme.textTitle
-            strong: true
-            color: Theme.muted
+        Optional {
+            shown: view.cell.rankText !== ""
+
+            FitLabel {
+                objectName: "t_Rank"
+                Layout.preferredWidth: Theme.touch
+                horizontalAlignment: Text.AlignHCenter
+                text: view.cell.rankText
+                size: Theme.textTitle
+                strong: true
+                color: Theme.muted
+            }
         }
         PortraitView {
             Layout.preferredWidth: Theme.touch
@@ -50,8 +57,8 @@ Panel {
                 FitLabel { objectName: "t_LeaderName"; Layout.fillWidth: true; text: view.cell.leaderName; size: Theme.textTiny; color: Theme.muted }
             }
             // The medals, made only on a ranking's rows.
-            Repeater {
-                model: view.cell.showsRecord ? 1 : 0
+            Optional {
+                shown: view.cell.showsRecord
 
                 RowLayout {
                     objectName: "rankRecordGroup"
@@ -71,12 +78,15 @@ Panel {
             Icon { text: "group"; size: Theme.textSmall; color: Theme.muted }
             Label { objectName: "t_GroupMemberCount"; text: view.cell.memberCountText; strong: true }
         }
-        Label {
-            objectName: "t_GroupScore"
-            visible: text !== ""
-            text: view.cell.scoreText
-            strong: true
-            color: Theme.primary
+        Optional {
+            shown: view.cell.scoreText !== ""
+
+            Label {
+                objectName: "t_GroupScore"
+                text: view.cell.scoreText
+                strong: true
+                color: Theme.primary
+            }
         }
     }
 }

@@ -17,6 +17,8 @@ class MailListItem : public QObject {
     Q_PROPERTY(Portrait* portrait READ portrait CONSTANT)
     Q_PROPERTY(QString message READ message NOTIFY changed)
     Q_PROPERTY(QString richMessage READ richMessage NOTIFY changed)
+    /// Whether the text has links; without, it shows as plain text, which lays out far quicker than rich text.
+    Q_PROPERTY(bool hasLinks READ hasLinks NOTIFY changed)
     Q_PROPERTY(Icon icon MEMBER m_icon NOTIFY changed)
     Q_PROPERTY(bool showsAmount READ showsAmount NOTIFY changed)
     Q_PROPERTY(int amountCount MEMBER m_amountCount NOTIFY changed)
@@ -43,6 +45,7 @@ public:
     Portrait* portrait() { return &m_portrait; }
     const QString& message() const { return m_Message; }
     QString richMessage() const;
+    bool hasLinks() const { return richMessage().contains(QLatin1String("<a href=")); }
     bool isBusy() const { return m_IsGetProcessing; }
 
     /// The text as shown: the mail's own, or its key's filled with its arguments, of which those that are keys too

@@ -37,8 +37,8 @@ Panel {
                 id: message
                 objectName: "tmp_Message"
                 width: parent.width
-                textFormat: Text.RichText
-                text: view.cell.richMessage
+                textFormat: view.cell.hasLinks ? Text.RichText : Text.PlainText
+                text: view.cell.hasLinks ? view.cell.richMessage : view.cell.message
                 size: Theme.textSmall
                 maximumLineCount: 2
                 elide: Text.ElideRight

@@ -19,6 +19,8 @@ class BoardListItem : public QObject {
     Q_PROPERTY(bool showsLevel MEMBER m_showsLevel NOTIFY changed)
     Q_PROPERTY(QString post READ shownPost NOTIFY changed)
     Q_PROPERTY(QString postRich READ richPost NOTIFY changed)
+    /// Whether the post shows as it stands, as plain text, which lays out far quicker than rich text.
+    Q_PROPERTY(bool postPlain READ isPostPlain NOTIFY changed)
     Q_PROPERTY(QString editText MEMBER m_Post NOTIFY changed)
     Q_PROPERTY(QString sentence MEMBER m_sentence NOTIFY changed)
     Q_PROPERTY(QString postingTime MEMBER m_postingTime NOTIFY changed)
@@ -66,6 +68,8 @@ public:
     QString shownPost() const;
     /// The text as drawn, the sentence in a colour of its own.
     QString richPost() const;
+    /// No sentence and no markup of the team's: the rich text would draw the post just as the plain one does.
+    bool isPostPlain() const { return !m_PostItem || m_PostItem->hide || (!m_PostItem->isGM && m_sentence.isEmpty()); }
     bool showsLike() const { return m_PostItem && !m_PostItem->hide && !m_PostItem->hideLike; }
     bool canLike() const;
     bool showsComment() const { return m_PostItem && !m_PostItem->hide; }

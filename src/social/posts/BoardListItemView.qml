@@ -28,17 +28,24 @@ Panel {
                 control: view.cell.profile
                 levelShown: view.cell.showsLevel
             }
-            Badge {
-                objectName: "go_AdminTag"
-                visible: view.cell.showsAdminTag
-                text: Strings.get("ui_text_profile_administrator")
-                color: Theme.primary
+            // The tags, made only on the posts that have them.
+            Optional {
+                shown: view.cell.showsAdminTag
+
+                Badge {
+                    objectName: "go_AdminTag"
+                    text: Strings.get("ui_text_profile_administrator")
+                    color: Theme.primary
+                }
             }
-            Badge {
-                objectName: "go_PremiumAnswerTag"
-                visible: view.cell.showsPremiumAnswerTag
-                text: Strings.get("ui_text_tag_has_premium_answer")
-                color: Theme.gold
+            Optional {
+                shown: view.cell.showsPremiumAnswerTag
+
+                Badge {
+                    objectName: "go_PremiumAnswerTag"
+                    text: Strings.get("ui_text_tag_has_premium_answer")
+                    color: Theme.gold
+                }
             }
             Label {
                 objectName: "tmp_PostingTime"
@@ -51,8 +58,8 @@ Panel {
             objectName: "tmp_Post"
             Layout.fillWidth: true
             visible: !view.cell.isEditing
-            textFormat: Text.RichText
-            text: view.cell.postRich
+            textFormat: view.cell.postPlain ? Text.PlainText : Text.RichText
+            text: view.cell.postPlain ? view.cell.post : view.cell.postRich
             linkColor: Theme.primary
             Accessible.name: view.cell.post
             onLinkActivated: link => links.open(link)
@@ -60,8 +67,8 @@ Panel {
             OpenHyperlinks { id: links }
         }
         // The edit box is made only while the post is edited.
-        Repeater {
-            model: view.cell.isEditing ? 1 : 0
+        Optional {
+            shown: view.cell.isEditing
 
             RowLayout {
                 Layout.fillWidth: true
@@ -118,8 +125,8 @@ Panel {
             }
             Item { Layout.fillWidth: true }
             // The writer's own buttons, made only on the writer's posts.
-            Repeater {
-                model: view.cell.showsBottom ? 1 : 0
+            Optional {
+                shown: view.cell.showsBottom
 
                 RowLayout {
                     spacing: Theme.gap
