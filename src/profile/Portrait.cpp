@@ -101,7 +101,8 @@ void Portrait::SetBotPortrait(int botIndex) {
 void Portrait::SetPhoto(const QString& path) {
     DestroyAssetDownload();
     IsSharedTexture = true;
-    StartDownloadByResources(path);
+    // Read off the main thread: a list of groups or robots is built without decoding their picture.
+    StartAsyncDownloadByResources(path);
 }
 
 void Portrait::SetDefaultPortrait(const QString& name) {

@@ -56,7 +56,7 @@ TEST_F(Profile, AReusedPortraitNeverShowsThePreviousUser) {
     const MemberItemPtr bot = member("Bolt");
     UserExtensions::SetCostume(*bot, 10702001);
     header.Init(bot);
-    EXPECT_TRUE(header.portrait()->hasTexture());
+    app.waitUntil([&] { return header.portrait()->hasTexture(); }, "the robot's picture, read off the main thread");
     EXPECT_EQ(header.portrait()->frame(), Portrait::NoFrame);
     EXPECT_EQ(header.portrait()->GUID(), *bot->userGUID);
 
