@@ -8,7 +8,9 @@
 #include "social/board/Popup_UGUI_Board.h"
 #include "social/friends/Popup_UGUI_Friends.h"
 #include "social/friends/Popup_UGUI_Ranking.h"
+#include "social/groups/Popup_UGUI_Group.h"
 #include "social/info/Popup_UGUI_MyInfo.h"
+#include "social/mail/Popup_UGUI_MailBox.h"
 #include "social/rooms/Popup_UGUI_BuildingFriends.h"
 #include "ui/dialogs/Popup_UGUI_MessageBox.h"
 #include "ui/dialogs/Popup_UGUI_Spinner.h"
@@ -34,6 +36,8 @@ void BuildingScene::Start() {
     PopupCreator::KeepSpare<Popup_UGUI_Ranking>();
     PopupCreator::KeepSpare<Popup_UGUI_BuildingFriends>();
     PopupCreator::KeepSpare<Popup_UGUI_Board>();
+    PopupCreator::KeepSpare<Popup_UGUI_Group>();
+    PopupCreator::KeepSpare<Popup_UGUI_MailBox>();
     PopupCreator::KeepSpare<Popup_UGUI_QuestList>();
     PopupCreator::KeepSpare<Popup_NewChallenge>();
 }

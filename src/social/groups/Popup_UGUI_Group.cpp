@@ -295,6 +295,8 @@ void Popup_UGUI_Group::Create() {
     }));
 }
 
+Popup_UGUI_Group::Popup_UGUI_Group() : m_joined(MyAccount::HasFlag(UserInfoExFlag::StudyGroupJoined)) {}
+
 void Popup_UGUI_Group::InitInstance() {
     top()->Init(false, false, true);
 }

@@ -188,6 +188,9 @@ public:
     enum class TabType { Main, Members, Board, News };
     Q_ENUM(TabType)
 
+    /// Made ahead, it stands on the page of the group state that the learner had last.
+    Popup_UGUI_Group();
+
     /// Asks the server for the learner's state, then opens the popup on what it says.
     static void Create();
 

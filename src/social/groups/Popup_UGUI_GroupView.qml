@@ -18,8 +18,8 @@ PopupFrame {
         title: Strings.get("tab_studygroup")
         emoji: "🦉"
 
-        Repeater {
-            model: view.popup.joined ? 1 : 0
+        Optional {
+            shown: view.popup.joined
 
             ColumnLayout {
                 objectName: "JoinedUI"
@@ -42,16 +42,16 @@ PopupFrame {
                         }
                     }
                 }
-                Repeater {
-                    model: view.popup.tab === Popup_UGUI_Group.Main ? 1 : 0
+                Optional {
+                    shown: view.popup.tab === Popup_UGUI_Group.Main
                     MyStudyGroupMainView {
                         Layout.fillWidth: true
                         Layout.fillHeight: true
                         tab: view.popup.main
                     }
                 }
-                Repeater {
-                    model: view.popup.tab === Popup_UGUI_Group.Members ? 1 : 0
+                Optional {
+                    shown: view.popup.tab === Popup_UGUI_Group.Members
                     ScrollList {
                         id: members
                         objectName: "sc_Members"
@@ -62,16 +62,16 @@ PopupFrame {
                         delegate: UserListItemView { width: members.rowWidth }
                     }
                 }
-                Repeater {
-                    model: view.popup.tab === Popup_UGUI_Group.Board ? 1 : 0
+                Optional {
+                    shown: view.popup.tab === Popup_UGUI_Group.Board
                     MyStudyGroupBoardView {
                         Layout.fillWidth: true
                         Layout.fillHeight: true
                         tab: view.popup.board
                     }
                 }
-                Repeater {
-                    model: view.popup.tab === Popup_UGUI_Group.News ? 1 : 0
+                Optional {
+                    shown: view.popup.tab === Popup_UGUI_Group.News
                     ScrollList {
                         id: news
                         objectName: "sc_News"
@@ -87,8 +87,8 @@ PopupFrame {
                 }
             }
         }
-        Repeater {
-            model: view.popup.joined ? 0 : 1
+        Optional {
+            shown: !view.popup.joined
 
             ColumnLayout {
                 objectName: "BeforeJoinUI"
@@ -131,8 +131,8 @@ PopupFrame {
                             color: Theme.muted
                         }
                         // What a request that waits shows, made only while one does.
-                        Repeater {
-                            model: view.popup.showsPending ? 1 : 0
+                        Optional {
+                            shown: view.popup.showsPending
 
                             ColumnLayout {
                                 Layout.fillWidth: true

@@ -34,8 +34,9 @@ PageFrame {
                 control: view.popup.noticeBadge
             }
         }
-        Repeater {
-            model: view.popup.tab === 0 ? 1 : 0
+        // Each page is made while its tab shows; a mailbox made ahead, on no tab yet, has its mail page standing.
+        Optional {
+            shown: view.popup.tab <= 0
 
             ColumnLayout {
                 id: mailPage
@@ -80,8 +81,8 @@ PageFrame {
                 }
             }
         }
-        Repeater {
-            model: view.popup.tab === 1 ? 1 : 0
+        Optional {
+            shown: view.popup.tab === 1
 
             ColumnLayout {
                 id: newsPage
@@ -112,8 +113,8 @@ PageFrame {
                 }
             }
         }
-        Repeater {
-            model: view.popup.tab === 2 ? 1 : 0
+        Optional {
+            shown: view.popup.tab === 2
 
             ScrollList {
                 id: notices
