@@ -5,6 +5,7 @@
 #include "events/challenges/Popup_NewChallenge.h"
 #include "events/quests/Popup_UGUI_QuestList.h"
 #include "home/BuildingManager.h"
+#include "shop/Popup_UGUI_Shop.h"
 #include "social/board/Popup_UGUI_Board.h"
 #include "social/friends/Popup_UGUI_Friends.h"
 #include "social/friends/Popup_UGUI_Ranking.h"
@@ -26,7 +27,7 @@ void BuildingScene::Start() {
     manager()->Start();
     // What home's taps open most, made ahead while home is still, in that order: a card's start, the catalogue, a
     // notice, the spinner of the requests that come before them, and those of home's buttons and menu whose own view
-    // takes longest to make. The shop is not among them: its rows, which come with what it sells, are most of it.
+    // takes longest to make.
     PopupCreator::KeepSpare<Popup_UGUI_Spinner>();
     PopupCreator::KeepSpare<Popup_ReadyLearning1>();
     PopupCreator::KeepSpare<Popup_UGUI_Course>();
@@ -40,4 +41,5 @@ void BuildingScene::Start() {
     PopupCreator::KeepSpare<Popup_UGUI_MailBox>();
     PopupCreator::KeepSpare<Popup_UGUI_QuestList>();
     PopupCreator::KeepSpare<Popup_NewChallenge>();
+    PopupCreator::KeepSpare<Popup_UGUI_Shop>();
 }

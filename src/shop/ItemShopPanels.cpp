@@ -87,6 +87,12 @@ void ItemShopPanel::Reload() {
 }
 
 ItemShopAvatar::ItemShopAvatar(Popup_UGUI_Shop& shop) : ItemShopPanel(shop) {
+    collect();
+}
+
+void ItemShopAvatar::collect() {
+    Data.clear();
+    All.clear();
     for (const auto& product : ShopTable::GetProductList(ShopType::Avatar, true)) {
         const ItemInfoPtr item = product->GetItemInfo();
         if (!item)
@@ -138,7 +144,23 @@ void ItemShopAvatar::Init(ItemKind kind) {
     Reload();
 }
 
-ItemShopWallpaper::ItemShopWallpaper(Popup_UGUI_Shop& shop) : ItemShopPanel(shop) {
+void ItemShopAvatar::Open() {
+    const Rows<ShopTable::Product> before = shown();
+    collect();
+    if (ItemType != 0 || shown() != before) {
+        ItemType = NoKind;
+        Init(ItemKind::None);
+        return;
+    }
+    m_shop.selectedItemInfo = nullptr;
+    m_shop.showLearner(-1, 100);
+    RefreshCellView();
+}
+
+ItemShopWallpaper::ItemShopWallpaper(Popup_UGUI_Shop& shop) : ItemShopPanel(shop) {}
+
+void ItemShopWallpaper::Init() {
+    Data.clear();
     const auto products = ShopTable::GetProductList(ShopType::WallPaper, true);
     for (const auto& product : products) {
         if (product->sale)
@@ -148,16 +170,16 @@ ItemShopWallpaper::ItemShopWallpaper(Popup_UGUI_Shop& shop) : ItemShopPanel(shop
         if (const auto product = ownedOffSale(products, owned->itemIndex))
             Data.append(product);
     }
-}
-
-void ItemShopWallpaper::Init() {
     m_shop.selectedItemInfo = nullptr;
     m_shop.showWallpaper(ItemTable::GetItem(MyAccount::WallpaperIndex()));
     m_shop.showLearner(MyAccount::AvatarIndex(), 41);
     Reload();
 }
 
-ItemShopBge::ItemShopBge(Popup_UGUI_Shop& shop) : ItemShopPanel(shop) {
+ItemShopBge::ItemShopBge(Popup_UGUI_Shop& shop) : ItemShopPanel(shop) {}
+
+void ItemShopBge::Init() {
+    Data.clear();
     const auto products = ShopTable::GetProductList(ShopType::BackgroundEffect, true);
     const auto premium = BackgroundEffectTable::GetPremiumBackgroundEffectList();
     const auto isPremium = [&premium](int itemIndex) {
@@ -172,9 +194,6 @@ ItemShopBge::ItemShopBge(Popup_UGUI_Shop& shop) : ItemShopPanel(shop) {
         if (product && !Data.contains(product))
             Data.append(product);
     }
-}
-
-void ItemShopBge::Init() {
     m_shop.selectedItemInfo = nullptr;
     m_shop.showWallpaper(ItemTable::GetItem(MyAccount::WallpaperIndex()));
     m_shop.showEffect(ItemTable::GetItem(MyAccount::BackgroundEffectIndex()));

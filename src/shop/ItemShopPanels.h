@@ -72,12 +72,19 @@ public:
     int ItemType = NoKind;
 
     void Init(ItemKind kind);
+    /// Shows all kinds as the learner's items are now. Rows that list the same products are filled again where they
+    /// stand; other products make the list again from its start.
+    void Open();
     Q_INVOKABLE void OnClickCategory(int kind) { Init(ItemKind(kind)); }
 
     /// The kinds that have products, 0 (all) first.
     QList<int> kinds() const;
     int itemType() const { return ItemType; }
     const Rows<ShopTable::Product>& shown() const override;
+
+private:
+    /// Lists the products by kind: those on sale, premium or new, and the learner's own that are not.
+    void collect();
 };
 
 /// Wallpapers on sale, then the learner's own that are no longer on sale.
@@ -90,6 +97,7 @@ public:
 
     Rows<ShopTable::Product> Data;
 
+    /// Lists the products again, as the learner's items are now, and shows them.
     void Init();
     const Rows<ShopTable::Product>& shown() const override { return Data; }
 };
@@ -104,6 +112,7 @@ public:
 
     Rows<ShopTable::Product> Data;
 
+    /// Lists the products again, as the learner's items are now, and shows them.
     void Init();
     const Rows<ShopTable::Product>& shown() const override { return Data; }
 };

@@ -21,12 +21,17 @@ Popup_UGUI_Shop* Popup_UGUI_Shop::Create() {
     return PopupCreator::CreatePopup<Popup_UGUI_Shop>();
 }
 
+Popup_UGUI_Shop::Popup_UGUI_Shop() {
+    m_wallpaper = EmptyWall;
+    m_itemShopAvatar.Init(ItemKind::None);
+}
+
 void Popup_UGUI_Shop::InitInstance() {
     top()->Init(true, false, true);
     connect(&AccountEvents::Instance(), &AccountEvents::currenciesChanged, this, &Popup_UGUI_Shop::RefreshMoney);
     RefreshMoney();
-    m_wallpaper = EmptyWall;
-    m_itemShopAvatar.Init(ItemKind::None);
+    // What the learner owns and wears may have changed since the shop was made: a purchase elsewhere, a grant by mail.
+    m_itemShopAvatar.Open();
     Packet::Etc::PlaceVisitNtf("store");
 }
 

@@ -24,6 +24,9 @@ public:
     enum Tab { Avatar, WallPaper, BackgroundEffect, Classic };
     Q_ENUM(Tab)
 
+    /// Filled as it is made, so that a shop made ahead has its rows; opened, it reads the learner's items again.
+    Popup_UGUI_Shop();
+
     static Popup_UGUI_Shop* Create();
 
     /// The item of the selected cell, so that a cell filled again finds its selection.

@@ -116,8 +116,8 @@ PageFrame {
                     anchors.fill: parent
                     visible: view.popup.tab === index
                     spacing: Theme.gapSmall
-                    // A hidden tab's list makes no rows.
-                    model: visible ? modelData : null
+                    // A hidden tab's list makes no rows; a shop made ahead, hidden itself, makes its tab's.
+                    model: view.popup.tab === index ? modelData : null
                     onWidthChanged: modelData.SetWidth(rowWidth)
                     Component.onCompleted: modelData.SetWidth(rowWidth)
 

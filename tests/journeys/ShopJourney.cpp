@@ -1,10 +1,14 @@
 #include "model/ItemUtil.h"
 #include "model/MyAccount.h"
+#include "protocol/Common.h"
 #include "protocol/Coupon.h"
 #include "server/Database.h"
+#include "shop/ItemShopScrollItem.h"
+#include "shop/Popup_UGUI_Shop.h"
 #include "shop/Popup_UGUI_ShopConfirm.h"
 #include "support/Journey.h"
 #include "tables/StringTable.h"
+#include "ui/popup/PopupBaseManager.h"
 
 #include <QQuickItem>
 #include <QSignalSpy>
@@ -149,6 +153,60 @@ TEST_F(ItemShop, ATapSelectsOneCellAndTheOneBeforeLetsGoWhileTheOthersStayAsThey
     EXPECT_TRUE(second->property("selected").toBool());
     EXPECT_FALSE(first->property("selected").toBool());
     EXPECT_EQ(untouched.count(), 0) << "a cell that was not selected is not filled again";
+}
+
+TEST_F(ItemShop, AnItemThatComesByMailAfterTheShopWasMadeAheadShowsAsTheLearnersOwn) {
+    openShop();
+    QString item; // one that is for sale
+    app.waitUntil(
+        [&] {
+            for (const QQuickItem* buy : app.findAll("bt_BuyWithRuby") + app.findAll("bt_BuyWithGoldkey")) {
+                if (const QString name = buy->parentItem()->objectName(); name.startsWith("ShopItem_item_name_"))
+                    item = name.section('_', -1);
+            }
+            return !item.isEmpty();
+        },
+        "an item for sale");
+    app.back();
+    app.waitUntilGone("Popup_UGUI_Shop");
+    // Home makes the next shop ahead while it is left alone, rows and all, before the mail comes.
+    app.waitUntil(
+        [] {
+            const auto shops = PopupBaseManager::Instance().findChildren<Popup_UGUI_Shop*>();
+            return !shops.isEmpty() && !shops.first()->findChildren<ItemShopScrollItem*>().isEmpty();
+        },
+        "the shop made ahead with its rows");
+    Server::Database& db = app.server.db();
+    db.run("INSERT OR IGNORE INTO mail_welcomed SELECT id FROM learners WHERE guid = ?", MyAccount::UserGUID());
+    db.run("INSERT INTO mails (guid, learner_id, mail_type, str_index, args, item_type, item_index, item_count, ends) "
+           "SELECT randomblob(12), id, ?, 'mail_challenge_reward', '[\"\", \"5\"]', ?, ?, 1, ? FROM learners "
+           "WHERE guid = ?",
+           MailType::GM_Message, MailItemType::Item, item.toInt(), QDateTime::currentSecsSinceEpoch() + 86400,
+           MyAccount::UserGUID());
+
+    app.tap("bt_FloatingPlusButton");
+    app.tap("bt_Mail");
+    QQuickItem* mail = nullptr;
+    app.waitUntil(
+        [&] {
+            for (QQuickItem* row : app.findAll("MailListItem"))
+                if (JourneyDriver::textOf(row).contains("month 5"))
+                    mail = row;
+            return mail != nullptr;
+        },
+        "the mail with the item");
+    app.tap(mail);
+    app.tap("Popup_UGUI_MessageBox/bt_Ok");
+    app.tap(app.waitFor("Popup_GetRewards/bt_Ok"));
+    app.waitUntilGone("Popup_GetRewards");
+    ASSERT_TRUE(MyAccount::ItemUtil::IsExistItem(item.toInt()));
+    app.back();
+    app.waitUntilGone("Popup_UGUI_MailBox");
+
+    openShop();
+    app.waitFor(QString("ShopItem_item_name_%1/bt_Use").arg(item));
+    EXPECT_FALSE(app.isShown(QString("ShopItem_item_name_%1/bt_BuyWithRuby").arg(item)));
+    EXPECT_FALSE(app.isShown(QString("ShopItem_item_name_%1/bt_BuyWithGoldkey").arg(item)));
 }
 
 TEST_F(ItemShop, TheBuildingOfACourseIsBoughtOnce) {
