@@ -3,10 +3,12 @@
 #include "core/Resources.h"
 #include "engine/Engine.h"
 
+#include <QCoreApplication>
 #include <QMutexLocker>
 #include <QPainter>
 #include <QQmlEngine>
 #include <QSvgRenderer>
+#include <QThread>
 
 namespace {
 
@@ -72,10 +74,12 @@ QImage AvatarSprites::requestImage(const QString& id, QSize* size, const QSize& 
         for (const QString& layer : std::as_const(layers))
             paintLayer(painter, layer);
     }
-    // Two threads may have painted the same piece at once: the first one kept is the one that every caller shares.
-    const QMutexLocker locked(&m_lock);
-    if (const QImage* known = m_painted.object(key))
-        return *known;
-    m_painted.insert(key, new QImage(picture), picture.sizeInBytes()); // The cache owns it.
+    // A first picture, painted on the loading thread, lives on in the texture that shows it; kept here too, it would
+    // hold the figures of every screen left since. One asked in a frame, a blink or a new look, is kept, since it is
+    // asked again in a frame; only the main thread keeps, so no two keep the same piece.
+    if (QThread::currentThread() == QCoreApplication::instance()->thread()) {
+        const QMutexLocker locked(&m_lock);
+        m_painted.insert(key, new QImage(picture), picture.sizeInBytes()); // The cache owns it.
+    }
     return picture;
 }

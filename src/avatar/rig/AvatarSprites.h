@@ -7,7 +7,8 @@
 /// Paints the pieces of avatars from the SVG files in `Avatar/Sprites`, in which `currentColor` stands for the tint.
 ///
 /// A picture's address is "image://avatar/x,y,width,height;layer;layer": an area of the 240 by 360 canvas that all
-/// sprites share, and what to paint there from back to front. It is asked from the thread that loads pictures.
+/// sprites share, and what to paint there from back to front. A piece's first picture is asked from the thread that
+/// loads pictures; a later one, as a figure blinks or changes its look, in a frame, and only those are kept.
 class AvatarSprites : public QQuickImageProvider {
 public:
     static constexpr QChar Separator = u';';

@@ -12,7 +12,6 @@
 
 #include <QMetaEnum>
 #include <gmock/gmock.h>
-#include <latch>
 #include <thread>
 
 namespace {
@@ -77,8 +76,9 @@ TEST_F(Avatars, EveryItemOfTheTableLooksDifferent) {
 }
 
 // The picture thread paints whole figures while the main thread asks for the pieces of a blink: a piece that is
-// known already is answered at once, and a piece that several threads paint at once is kept once, for all of them.
-TEST_F(Avatars, APaintingHoldsUpNoOtherPieceAndThePiecesPaintedAtOnceAreOne) {
+// known already is answered at once. What the picture thread paints is held by what shows it, and not kept; what a
+// frame paints is kept, for every thread.
+TEST_F(Avatars, APaintingHoldsUpNoOtherPieceAndOnlyWhatAFramePaintsIsKept) {
     wear({Bob, Tee, Jeans});
     const AvatarFigure& figure = *mix.figure();
     QStringList layers{"0,0,240,360"};
@@ -104,22 +104,21 @@ TEST_F(Avatars, APaintingHoldsUpNoOtherPieceAndThePiecesPaintedAtOnceAreOne) {
     EXPECT_FALSE(hasPainted) << "the blink waited for the whole figure";
     painter.join();
 
-    const QString figureId = layers.join(AvatarSprites::Separator);
-    std::latch start(4);
-    QList<QImage> painted(4);
-    std::vector<std::thread> threads;
-    for (QImage& picture : painted) {
-        threads.emplace_back([&] {
+    const QString head = "0,0,240,360;" + figure.pieces()["head"].toString();
+    const auto paintAway = [&] {
+        QImage picture;
+        std::thread([&] {
             QSize own;
-            start.arrive_and_wait();
-            picture = sprites.requestImage(figureId, &own, {});
-        });
-    }
-    for (std::thread& thread : threads)
-        thread.join();
-    const qint64 kept = sprites.requestImage(figureId, &size, {}).cacheKey();
-    for (const QImage& picture : painted)
-        EXPECT_EQ(picture.cacheKey(), kept);
+            picture = sprites.requestImage(head, &own, {});
+        }).join();
+        return picture;
+    };
+    const QImage away = paintAway();
+    EXPECT_FALSE(away.isNull());
+    EXPECT_NE(paintAway().cacheKey(), away.cacheKey());
+    const QImage inFrame = sprites.requestImage(head, &size, {});
+    EXPECT_EQ(inFrame, away);
+    EXPECT_EQ(paintAway().cacheKey(), inFrame.cacheKey());
 }
 
 TEST_F(Avatars, TheLastDyeColoursTheHairWhereverItStands) {
