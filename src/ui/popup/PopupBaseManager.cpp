@@ -8,6 +8,7 @@
 #include "ui/popup/PopupBase.h"
 
 #include <QCoreApplication>
+#include <QQmlEngine>
 #include <QQmlIncubator>
 #include <QQuickItem>
 #include <QScopedValueRollback>
@@ -278,6 +279,7 @@ void PopupBaseManager::followWithSpares() {
 Routine PopupBaseManager::makeSpares() {
     // One at a time, and each only once the learner has left the game alone for a while: a build that had started
     // would hand lists its way of building too, and what a screen builds as it arrives would come frames later.
+    bool hasMade = false;
     for (;;) {
         const double quiet = GameClock::now() - m_lastTouch;
         if (quiet < SparesAfterTouch) {
@@ -290,10 +292,21 @@ Routine PopupBaseManager::makeSpares() {
         };
         const auto next = std::ranges::find_if(
             m_spares, [&](const Spare& spare) { return !spare.popup && !isOpen(spare.type) && canShow(*spare.type); });
-        if (next == m_spares.end() || !m_layer)
+        if (next == m_spares.end() || !m_layer) {
+            // Making them, and closing the popup that a new spare follows, left script garbage. Were it left, the
+            // collector would take a few milliseconds over it in whichever frame allocates enough next, often that
+            // of the popup that the learner's tap opens: it goes in the next frame instead, which has nothing else
+            // to do while the learner still leaves the game alone.
+            if (hasMade) {
+                co_await nextFrame();
+                if (GameClock::now() - m_lastTouch >= SparesAfterTouch)
+                    Engine::views().qmlEngine().collectGarbage();
+            }
             co_return;
+        }
         const QMetaObject* type = next->type;
         makeSpare(*next);
+        hasMade = true;
         co_await until([this, type] {
             const auto spare = std::ranges::find(m_spares, type, &Spare::type);
             return spare == m_spares.end() || !spare->popup || spare->popup->m_view;

@@ -233,6 +233,50 @@ TEST_F(Popups, APopupBuiltOverFramesWaitsOutFramesThatAreBusyButNotForLong) {
     PopupBaseManager::ClearAllImmediate();
 }
 
+TEST_F(Popups, ScriptGarbageIsCollectedOnceTheSparesStandAndTheGameIsStillLeftAlone) {
+    QQuickItem layer;
+    layer.setSize({1080, 1920});
+    PopupBaseManager::Instance().setLayer(&layer);
+    QQmlEngine& engine = Engine::views().qmlEngine();
+    // An object that only a script value held, and that value gone: only a collection deletes it.
+    const auto garbage = [&engine] {
+        auto* object = new QObject;
+        QQmlEngine::setObjectOwnership(object, QQmlEngine::JavaScriptOwnership);
+        engine.newQObject(object);
+        return QPointer(object);
+    };
+    const auto spareStands = [&layer] {
+        return std::ranges::count(layer.childItems(), QString("Popup_UGUI_Spinner"), &QQuickItem::objectName) > 0;
+    };
+
+    QPointer<QObject> left = garbage();
+    PopupCreator::KeepSpare<Popup_UGUI_Spinner>();
+    step(0.5);
+    EXPECT_FALSE(left.isNull()) << "nothing is collected while the screen that asked arrives";
+    ASSERT_TRUE(stepUntil(spareStands, 2));
+    step(3 * GameClock::FrameLength);
+    EXPECT_TRUE(left.isNull()) << "the frames after the spares stand collect";
+
+    // A spare follows the one that was used; the learner touches the game as it comes to stand, and the collection
+    // waits until the game has been left alone again.
+    PopupCreator::CreatePopup<Popup_UGUI_Spinner>();
+    Popup_UGUI_Spinner::DeleteImmediate();
+    left = garbage();
+    ASSERT_TRUE(stepUntil(spareStands, 2));
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier);
+    QCoreApplication::sendEvent(&owner, &press);
+    step(0.5);
+    EXPECT_FALSE(left.isNull()) << "what a touch opens is not held up by a collection";
+    step(1);
+    EXPECT_TRUE(left.isNull());
+
+    // Nothing made, nothing collected: a screen without spares is not held up.
+    left = garbage();
+    step(3);
+    EXPECT_FALSE(left.isNull());
+    PopupBaseManager::ClearAllImmediate();
+}
+
 TEST_F(Popups, ASpareIsMadeInFramesWithRoomAndTheNextOpeningTakesItWhole) {
     QQuickItem layer;
     layer.setSize({1080, 1920});
