@@ -14,6 +14,8 @@ SOURCE_SUFFIXES = {".h", ".cpp", ".qml", ".js"}
 NO_TEXT_KEYS = {"", "0"}
 
 PLACEHOLDER = re.compile(r"\{\d+(?:,-?\d+)?(?::[^{}]*)?\}")
+# A counting style ("{0:day|days}") gives a word that only some languages need: it stands for the bare placeholder.
+COUNTING = re.compile(r"\{(\d+):[^{}|]*\|[^{}]*\}")
 COMMENT_OR_LITERAL = re.compile(r'("(?:[^"\\\n]|\\.)*")|//[^\n]*|/\*.*?\*/', re.S)
 LOOKUP = re.compile(r"(?:StringTable::GetString|Strings\.get)\(")
 TOKEN = re.compile(r'"(?:[^"\\\n]|\\.)*"|::|[(\[{]|[)\]}]|[,?:]')
@@ -22,18 +24,22 @@ LITERAL_KEY = re.compile(r'\s*(?:u?"([^"\\]*)"|(\d+))\s*')
 NOTICE_KEY = re.compile(r'"(noti_\d+)"')
 
 
+def placeholders(text):
+    return set(PLACEHOLDER.findall(COUNTING.sub(r"{\1}", text)))
+
+
 def table_faults(entries):
     first_places = {}
     for entry in entries:
         if entry.key in first_places:
             yield entry.place, f'"{entry.key}" is already defined at {first_places[entry.key]}'
         first_places.setdefault(entry.key, entry.place)
-        expected = set(PLACEHOLDER.findall(entry.texts.get("en", "")))
+        expected = placeholders(entry.texts.get("en", ""))
         for language in COLUMNS:
             text = entry.texts.get(language)
             if not text:
                 yield entry.place, f'"{entry.key}" has no "{language}" text'
-            elif set(PLACEHOLDER.findall(text)) != expected:
+            elif placeholders(text) != expected:
                 yield entry.place, f'"{entry.key}" has other placeholders in "{language}" than in "en"'
 
 

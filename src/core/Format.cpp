@@ -138,6 +138,12 @@ QString dateField(const QDateTime& moment, QChar letter, qsizetype count) {
     }
 }
 
+/// The number and the word that goes with it: "one|other".
+QString counted(const QVariant& number, const QString& words) {
+    const QString word = number.toDouble() == 1 ? words.section('|', 0, 0) : words.section('|', 1);
+    return formatValue(number) + ' ' + word;
+}
+
 } // namespace
 
 QString format(const QString& pattern, const QVariantList& args) {
@@ -148,7 +154,8 @@ QString format(const QString& pattern, const QVariantList& args) {
         const int index = match.captured(1).toInt();
         if (index >= args.size())
             return match.captured();
-        const QString text = formatValue(args[index], match.captured(3));
+        const QString style = match.captured(3);
+        const QString text = style.contains('|') ? counted(args[index], style) : formatValue(args[index], style);
         const int width = match.captured(2).toInt();
         return width < 0 ? text.leftJustified(-width) : text.rightJustified(width);
     });

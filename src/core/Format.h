@@ -7,9 +7,11 @@
 #include <type_traits>
 
 /// Fills "{index[,width][:style]}" placeholders; "{{" and "}}" are braces. A placeholder without an argument stays
-/// as it is. The result is the same in every locale.
+/// as it is. The result is the same in every locale. A style "one|other" counts: the number, then the word for one
+/// or for any other number, so that English reads "1 day" and "3 days" while other languages keep a bare "{0}".
 ///
 ///     format("{0:N0} gold, {1:D2}:{2:D2} left", 12500, 3, 7)   // "12,500 gold, 03:07 left"
+///     format("{0:day|days} left", 1)                           // "1 day left"
 QString format(const QString& pattern, const QVariantList& args);
 
 /// One value in a style.

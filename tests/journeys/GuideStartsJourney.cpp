@@ -1,3 +1,4 @@
+#include "core/Format.h"
 #include "core/WallClock.h"
 #include "home/BuildingManager.h"
 #include "home/guide/Popup_UGUI_TutorialTemplate.h"
@@ -73,7 +74,7 @@ protected:
 
     /// Taps the Go of the plan's quest of that title.
     void goFrom(const QString& titleKey, int goal = 1) {
-        const QString title = StringTable::GetString(titleKey).replace("{0}", QString::number(goal));
+        const QString title = format(StringTable::GetString(titleKey), goal);
         for (QQuickItem* row : app.findAll("QuestItem")) {
             QQuickItem* label = childNamed(row, "tmp_Title");
             if (label && JourneyDriver::textOf(label) == title) {

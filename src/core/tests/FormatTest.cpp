@@ -12,6 +12,12 @@ TEST(Format, FillsPlaceholdersOnce) {
     EXPECT_EQ(format("{0:N0} {1}", QVariantList{12500.0, true}), "12,500 True");
 }
 
+TEST(Format, CountsWithTheWordForOneOrForAnyOther) {
+    EXPECT_EQ(format("{0:day|days} left, {1:friend|friends}", 1, 3), "1 day left, 3 friends");
+    EXPECT_EQ(format("{0:win|wins} {1:card|cards} {2:point|points}", 0, qint64{1}, 1.5), "0 wins 1 card 1.5 points");
+    EXPECT_EQ(format("{0:day|days}", "1"), "1 day") << "a count that came as text";
+}
+
 TEST(Format, SurvivesMissingArgumentsAndStrayBraces) {
     EXPECT_EQ(format("{0} of {1:N0} {x} {", 1), "1 of {1:N0} {x} {");
     EXPECT_EQ(format("{0}"), "{0}");
