@@ -47,6 +47,12 @@ void Popup_UGUI_Board::Create(int tabIndex) {
         }));
 }
 
+Popup_UGUI_Board::Popup_UGUI_Board() {
+    Pages& study = m_tabs.at(Study);
+    study.posts.fill(QList<PostItemPtr>(BlankRows, std::make_shared<PostItem>()));
+    study.holdsBlanks = true;
+}
+
 void Popup_UGUI_Board::InitInstance() {
     top()->Init(true, true, true);
     Packet::Quest::UpdateQuestProgressValueNtf(QuestCompleteType::Guide_IntellectBoardVisit);
@@ -57,6 +63,11 @@ void Popup_UGUI_Board::InitInstance() {
 void Popup_UGUI_Board::Init(int index, bool premiumFilter) {
     m_premiumFilter = premiumFilter;
     index = std::clamp(index, 0, TabCount - 1);
+    // Blank rows are for the first page that fills them, and a tab that opens later asks for its own.
+    if (Pages& study = m_tabs.at(Study); study.holdsBlanks && index != Study) {
+        study.posts.clear();
+        study.holdsBlanks = false;
+    }
     m_CurrentIndex = index;
     m_IsInit = true;
     if (index == Free && isFreeTopicLimited()) {
@@ -136,8 +147,17 @@ void Popup_UGUI_Board::RequestData(int tab) {
 
 void Popup_UGUI_Board::LoadData(Pages& pages, const QList<std::shared_ptr<Msg>>& items, BoardType type) {
     pages.lastCount = int(items.size());
-    for (const auto& item : items) {
-        BoardListItem& cell = pages.posts.add(PostItem::fromBoard(type, *item));
+    const int first = std::exchange(pages.holdsBlanks, false) ? 0 : pages.posts.size();
+    QList<PostItemPtr> posts;
+    for (const auto& item : items)
+        posts.append(PostItem::fromBoard(type, *item));
+    if (first == 0)
+        pages.posts.fill(posts);
+    else
+        for (const PostItemPtr& post : std::as_const(posts))
+            pages.posts.add(post);
+    for (int row = first; row < pages.posts.size(); ++row) {
+        BoardListItem& cell = *pages.posts.at(row);
         cell.OnDelete = {this, [this, &cell] { OnDeletePost(&cell); }};
     }
     m_IsLoading = false;

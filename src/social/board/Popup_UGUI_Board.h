@@ -25,6 +25,11 @@ public:
     static constexpr int TabCount = 5;
     static constexpr int PostLimit = 400;
     static constexpr int SearchLimit = 15;
+    /// As many posts as a phone shows at once, and a few more.
+    static constexpr int BlankRows = 5;
+
+    /// Made with blank rows in the study topic, where it opens, so that a board made ahead only fills them.
+    Popup_UGUI_Board();
 
     /// Asks for the first page of the study topic, opens the board on it and then shows tab `tabIndex`.
     static void Create(int tabIndex = Study);
@@ -54,7 +59,8 @@ private:
         PostList posts;
         int page = 1;
         int lastCount = 0;
-        int asked = 0; ///< Counts the requests, so that an answer to an earlier one is dropped.
+        int asked = 0;            ///< Counts the requests, so that an answer to an earlier one is dropped.
+        bool holdsBlanks = false; ///< Its rows stand blank, for the first page to fill.
     };
 
     void InitInstance() override;

@@ -263,6 +263,21 @@ BoardListItem& PostList::add(const PostItemPtr& post) {
     return cell;
 }
 
+void PostList::fill(const QList<PostItemPtr>& posts) {
+    const auto kept = std::min(size_t(posts.size()), m_cells.size());
+    for (size_t row = 0; row < kept; ++row)
+        m_cells[row]->Init(posts.at(qsizetype(row)));
+    if (kept < m_cells.size()) {
+        beginRemoveRows({}, int(kept), size() - 1);
+        for (size_t row = kept; row < m_cells.size(); ++row) [[maybe_unused]]
+            BoardListItem* left = m_cells[row].release(); // Stays a child of the list, for the rows bound to it.
+        m_cells.resize(kept);
+        endRemoveRows();
+    }
+    for (qsizetype row = qsizetype(kept); row < posts.size(); ++row)
+        add(posts.at(row));
+}
+
 void PostList::clear() {
     beginResetModel();
     for (auto& cell : m_cells) [[maybe_unused]]

@@ -119,6 +119,8 @@ public:
     bool mayWrite() const { return m_mayWrite; }
     void setMayWrite(bool mayWrite) { m_mayWrite = mayWrite; }
     BoardListItem& add(const PostItemPtr& post);
+    /// Shows these posts in the cells it has, which the view keeps with their rows, and adds or takes away the rest.
+    void fill(const QList<PostItemPtr>& posts);
     void clear();
     void remove(const BoardListItem* cell);
     BoardListItem* at(int row) const { return row >= 0 && row < size() ? m_cells[size_t(row)].get() : nullptr; }
