@@ -49,6 +49,31 @@ void Popup_NewChallenge::Create() {
         }));
 }
 
+Popup_NewChallenge::Popup_NewChallenge() {
+    QList<ChallengeInfoPtr> kinds;
+    for (const ChallengeType type :
+         {ChallengeType::ComboCount, ChallengeType::ObtainCardCount, ChallengeType::FriendTurnCount})
+        kinds.append(std::make_shared<ChallengeInfo>(ChallengeInfo{.challengeType = type, .joined = false}));
+    fillCards(kinds);
+}
+
+void Popup_NewChallenge::fillCards(const QList<ChallengeInfoPtr>& infos) {
+    while (m_cards.size() < infos.size())
+        m_cards.append(new NewChallengeGroup(this));
+    const QList<NewChallengeGroup*> left = m_cards.mid(infos.size());
+    m_cards.resize(infos.size());
+    for (qsizetype at = 0; at < infos.size(); ++at) {
+        if (*infos[at]->joined)
+            m_cards[at]->InitInProgress(*infos[at]);
+        else
+            m_cards[at]->InitReady(*infos[at]);
+    }
+    emit changed();
+    // A row may still be bound to a card that has left.
+    for (NewChallengeGroup* card : left)
+        card->deleteLater();
+}
+
 void Popup_NewChallenge::OnDestroy() {
     // The challenges' guide leads into this popup and out of it: once it closes, the guide is over.
     if (GuideRunners::get().isChallengeGuideRunning())
@@ -67,19 +92,7 @@ void Popup_NewChallenge::Init(const QList<ChallengeInfoPtr>& infos) {
     m_ReadyInfos.clear();
     for (const ChallengeInfoPtr& info : infos)
         (*info->joined ? m_InProgressinfos : m_ReadyInfos).append(info);
-    qDeleteAll(m_cards);
-    m_cards.clear();
-    for (const ChallengeInfoPtr& info : m_InProgressinfos) {
-        auto* card = new NewChallengeGroup(this);
-        card->InitInProgress(*info);
-        m_cards.append(card);
-    }
-    for (const ChallengeInfoPtr& info : m_ReadyInfos) {
-        auto* card = new NewChallengeGroup(this);
-        card->InitReady(*info);
-        m_cards.append(card);
-    }
-    emit changed();
+    fillCards(m_InProgressinfos + m_ReadyInfos);
 }
 
 void Popup_NewChallenge::OnToggleTab(int tab) {

@@ -46,6 +46,9 @@ class Popup_NewChallenge : public PopupBaseImpl, public SingletonPopupBase<Popup
     /// Where the joined overlay fades to.
     Q_PROPERTY(double joinOpacity MEMBER m_joinOpacity NOTIFY changed)
 public:
+    /// Made with a blank open card of each kind, so that one made ahead only fills its cards with the month's.
+    Popup_NewChallenge();
+
     /// Asks for the list and opens once it has come.
     static void Create();
 
@@ -69,6 +72,9 @@ protected:
 
 private:
     Routine playJoined(ThPacket::Challenge::ChallengeInfo info);
+    /// Shows the challenges in the cards it has, which the view keeps with their rows, and makes or lets go of the
+    /// rest.
+    void fillCards(const QList<ThPacket::Challenge::ChallengeInfoPtr>& infos);
 
     NewChallengeDonePage m_donePage{this};
     QList<NewChallengeGroup*> m_cards;
