@@ -1,5 +1,6 @@
 #include "support/JourneyItems.h"
 
+#include <QQmlContext>
 #include <QQuickItem>
 #include <QTextDocumentFragment>
 
@@ -7,6 +8,14 @@ namespace {
 
 constexpr int RichTextFormat = Qt::RichText;
 constexpr int StyledTextFormat = 4;
+
+/// The row of a list that the item was made for: its own `index`, or that of the model's entry that it was made in.
+QVariant rowIndex(const QQuickItem* item) {
+    if (QVariant index = item->property("index"); index.isValid())
+        return index;
+    const QQmlContext* context = qmlContext(item);
+    return context && context->contextObject() ? context->contextObject()->property("index") : QVariant();
+}
 
 QList<QQuickItem*> childrenAsDrawn(const QQuickItem* item) {
     QList<QQuickItem*> children = item->childItems();
@@ -26,7 +35,7 @@ bool visitVisible(const QQuickItem* parent, const std::function<bool(QQuickItem*
     for (QQuickItem* child : children) {
         if (!child->isVisible() || child->opacity() == 0)
             continue;
-        if (const QVariant index = holdsRows ? child->property("index") : QVariant(); index.isValid()) {
+        if (const QVariant index = holdsRows ? rowIndex(child) : QVariant(); index.isValid()) {
             QQuickItem* row = nullptr;
             QMetaObject::invokeMethod(list, "itemAtIndex", Q_RETURN_ARG(QQuickItem*, row), Q_ARG(int, index.toInt()));
             if (row != child)
