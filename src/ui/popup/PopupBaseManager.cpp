@@ -299,8 +299,10 @@ Routine PopupBaseManager::makeSpares() {
             // to do while the learner still leaves the game alone.
             if (hasMade) {
                 co_await nextFrame();
-                if (GameClock::now() - m_lastTouch >= SparesAfterTouch)
-                    Engine::views().qmlEngine().collectGarbage();
+                // A touch in that frame: the collection waits until the game is left alone again.
+                if (GameClock::now() - m_lastTouch < SparesAfterTouch)
+                    continue;
+                Engine::views().qmlEngine().collectGarbage();
             }
             co_return;
         }
