@@ -108,10 +108,17 @@ QString ModifyJapaneseNewLine(const QString& text) {
 
 QString KeepWhole(const QString& text) {
     constexpr QChar WordJoiner(0x2060);
+    constexpr char16_t Joiner = 0x200D;
+    // What a joiner would part or cling to: a space, where the line may still break, a mark or selector that belongs
+    // to the character before it, and the joiner inside an emoji.
+    const auto standsApart = [](QChar before, QChar character) {
+        return before.isSpace() || character.isSpace() || character.isLowSurrogate() || character.isMark() ||
+               before.unicode() == Joiner || character.unicode() == Joiner;
+    };
     QString whole;
     whole.reserve(2 * text.size());
     for (qsizetype at = 0; at < text.size(); ++at) {
-        if (at > 0 && !text[at].isLowSurrogate())
+        if (at > 0 && !standsApart(text[at - 1], text[at]))
             whole += WordJoiner;
         whole += text[at];
     }

@@ -40,7 +40,8 @@ QList<int> AllIndexOf(const QString& str, const QString& value);
 /// Keeps a Japanese label from breaking at its blanks.
 QString ModifyJapaneseNewLine(const QString& text);
 /// Keeps the characters of a name together, where Japanese and Chinese would break a line between any two of them: a
-/// word joiner, which draws nothing, stands between each two. A line still breaks at the name's spaces.
+/// word joiner, which draws nothing, stands between each two, but not beside a space, where a line still breaks, nor
+/// before a mark or inside an emoji.
 QString KeepWhole(const QString& text);
 
 /// From 0 to 1, by edit distance. An empty text is like no other.

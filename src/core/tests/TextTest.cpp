@@ -53,6 +53,8 @@ TEST(StringExtension, CharacterClasses) {
 TEST(StringExtension, ANameKeptWholeMovesToTheNextLineAsOne) {
     EXPECT_EQ(KeepWhole("カード"), "カ\u2060ー\u2060ド");
     EXPECT_EQ(KeepWhole("a🃏"), "a\u2060🃏") << "a pair of surrogates stays one character";
+    EXPECT_EQ(KeepWhole("Go on"), "G\u2060o o\u2060n") << "a line may still break at a space";
+    EXPECT_EQ(KeepWhole("e\u0301❤\uFE0F"), "e\u0301\u2060❤\uFE0F") << "a mark stays with its character";
     const auto lines = [](const QString& name) {
         QTextLayout layout("[12月] " + name, QFont());
         const qreal width = QFontMetricsF(layout.font()).horizontalAdvance("[12月] カードチャレ") + 1;
@@ -67,6 +69,8 @@ TEST(StringExtension, ANameKeptWholeMovesToTheNextLineAsOne) {
     };
     EXPECT_EQ(lines("カードチャレンジ"), QStringList({"[12月] カードチャレ", "ンジ"}));
     EXPECT_EQ(lines(KeepWhole("カードチャレンジ")), QStringList({"[12月]", "カードチャレンジ"}));
+    EXPECT_EQ(lines(KeepWhole("カード チャレンジ")), QStringList({"[12月] カード", "チャレンジ"}))
+        << "a name too long for a line of its own breaks at its space";
 }
 
 TEST(StringExtension, SearchAndSimilarity) {
