@@ -4,6 +4,7 @@
 
 #include "core/BinaryDateTime.h"
 #include "core/Format.h"
+#include "engine/Routine.h"
 #include "events/payback/Popup_Payback.h"
 #include "events/payback/Popup_PaybackHistory.h"
 #include "events/payback/Popup_PaybackInputURL.h"
@@ -113,9 +114,8 @@ void MissionList::fill(const QList<std::shared_ptr<ThPacket::Promotion::PaybackW
         m_cells.append(cell);
     }
     endResetModel();
-    // Only now: the views let their rows go first, so that no row is left showing a cell that is gone.
-    for (MissionItem* cell : old)
-        cell->deleteLater();
+    // Only once the views have let their rows go, so that no row is left showing a cell that is gone.
+    letGoAtFrameEnd(old);
 }
 
 MissionItem* MissionList::find(int missionIndex) const {

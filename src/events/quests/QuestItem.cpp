@@ -2,6 +2,7 @@
 
 #include "core/AppConfig.h"
 #include "core/Format.h"
+#include "engine/Routine.h"
 #include "events/quests/Popup_UGUI_Quest.h"
 #include "events/quests/QuestManager.h"
 #include "model/Balances.h"
@@ -233,16 +234,17 @@ void QuestList::fill(const QList<QuestTable::QuestPtr>& quests, const Callback<>
         return;
     }
     beginResetModel();
-    // Rows leave with the list: a row's claim may still be under way.
-    for (QuestItem* cell : m_cells)
-        cell->deleteLater();
-    m_cells.clear();
+    const std::vector<QuestItem*> old = std::exchange(m_cells, {});
     for (const QuestTable::QuestPtr& quest : quests) {
         auto* cell = new QuestItem(this);
         cell->Init(quest, onRefresh);
         m_cells.push_back(cell);
     }
     endResetModel();
+    // Only once the views have let their rows go, so that no row is left showing a cell that is gone; a row's claim
+    // may still be under way, and ends with its cell.
+    for (QuestItem* cell : old)
+        letGoAtFrameEnd(cell);
 }
 
 QuestItem* QuestList::find(int questIndex) const {
