@@ -145,10 +145,6 @@ QByteArray FromShort(qint16 number) {
     return bytes;
 }
 
-qint16 ToShort(quint8 low, quint8 high) {
-    return static_cast<qint16>(high << 8 | low);
-}
-
 int BytesPerSample(int bitDepth) {
     return bitDepth / 8;
 }

@@ -38,7 +38,6 @@ std::vector<float> Convert24BitByteArrayToAudioClipData(const QByteArray& source
 std::vector<float> Convert32BitByteArrayToAudioClipData(const QByteArray& source, int headerOffset, int dataSize);
 
 QByteArray FromShort(qint16 number);
-qint16 ToShort(quint8 low, quint8 high);
 int BytesPerSample(int bitDepth);
 /// Throws std::invalid_argument for a depth other than 8, 16 or 32.
 int BlockSize(int bitDepth);
