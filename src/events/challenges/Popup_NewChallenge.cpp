@@ -1,5 +1,6 @@
 #include "events/challenges/Popup_NewChallenge.h"
 
+#include "engine/Routine.h"
 #include "events/challenges/Popup_NewChallengeDetail.h"
 #include "model/TutorialController.h"
 #include "operations/Challenge.h"
@@ -70,8 +71,7 @@ void Popup_NewChallenge::fillCards(const QList<ChallengeInfoPtr>& infos) {
     }
     emit changed();
     // A row may still be bound to a card that has left.
-    for (NewChallengeGroup* card : left)
-        card->deleteLater();
+    letGoAtFrameEnd(left);
 }
 
 void Popup_NewChallenge::OnDestroy() {
