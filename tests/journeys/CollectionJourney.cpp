@@ -424,6 +424,7 @@ TEST_F(Player, BookmarksOnlyShowsTheBookmarkedCardsAndLetsGoOfTheCellsNoLongerSh
         app.tap("tg_Bookmark");
         app.step(wait);
     }
+    expectShown({words[1], words[3]});
     app.back();
     app.waitUntilGone("Popup_UGUI_MyCardPlayer");
     app.step(0.5);
