@@ -490,7 +490,9 @@ TEST_F(SettingsScreens, AdConsentMustBeAnsweredAndARefusalIsKept) {
 TEST_F(SettingsScreens, TheTestersConsoleChangesTheAccount) {
     app.signIn();
     const int rubies = MyAccount::Ruby();
-    Popup_Cheat::open();
+    // A tester opens it by holding the card tier on home.
+    app.longPress("bt_Tier", 1.2);
+    app.waitFor("Popup_Cheat");
     app.tap("Ruby/bt_Button0");
     app.waitUntil([&] { return MyAccount::Ruby() == rubies + 100; }, "more rubies");
     EXPECT_EQ(app.waitForText("Ruby/t_Status"), QString::number(rubies + 100));

@@ -541,8 +541,19 @@ void JourneyDriver::longPressAt(QPointF point, double seconds) {
 }
 
 void JourneyDriver::touch(QPointF windowPoint, double seconds) {
+    QElapsedTimer held;
+    held.start();
     QTest::touchEvent(&window(), touchScreen()).press(0, windowPoint.toPoint());
     step(seconds);
+    // Buttons tell a press and hold on the real clock, which the stepped one outruns: a press that outlasts their
+    // interval in game time also does in real time, by a little, however quickly the frames went.
+    const int holdInterval = QGuiApplication::styleHints()->mousePressAndHoldInterval();
+    constexpr int HoldMargin = 150; // milliseconds
+    if (seconds * 1000 > holdInterval) {
+        const qint64 left = std::min<qint64>(qRound64(seconds * 1000), holdInterval + HoldMargin) - held.elapsed();
+        if (left > 0)
+            QTest::qWait(int(left));
+    }
     QTest::touchEvent(&window(), touchScreen()).release(0, windowPoint.toPoint());
     step();
 }

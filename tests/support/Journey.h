@@ -118,6 +118,8 @@ public:
     void tapText(const QString& text);
     /// Taps a point of the canvas, whatever lies there.
     void tapAt(QPointF point);
+    /// Holds a finger on the item. One held past the press-and-hold interval is also held past it in real time, by
+    /// which buttons tell it.
     void longPress(const QString& name, double seconds);
     /// Holds a finger on a point of the canvas, whatever lies there.
     void longPressAt(QPointF point, double seconds);
