@@ -1,5 +1,7 @@
 #include "battle/BattleGameManager.h"
 #include "engine/speech/Microphone.h"
+#include "exam/ExamQuestionUI.h"
+#include "exam/Popup_Exam.h"
 #include "games/jump/VocaJumpBlock.h"
 #include "games/jump/VocaJumpManager.h"
 #include "games/ox/OXQuizManager.h"
@@ -87,6 +89,22 @@ void openTrainingBattleAtItsEnd(JourneyDriver& app) {
         JourneyBattle::answer(app, true);
 }
 
+/// Founds a group, typing its name, so that the learner leads it.
+void foundAGroup(JourneyDriver& app) {
+    app.tap("bt_Group");
+    app.tap("Popup_UGUI_Group/bt_Create");
+    app.type("Popup_UGUI_GroupCreate/input", "Owls");
+    app.tap("Popup_UGUI_GroupCreate/bt_Create");
+    app.waitUntilGone("Popup_UGUI_Group");
+}
+
+/// Opens the classroom's quiz, the exam over the unit just studied, which a quest asks for.
+void openTheClassroomQuiz(JourneyDriver& app) {
+    app.tap("bt_Highlight");
+    app.tap("bt_Quiz");
+    app.waitFor("Popup_Exam/ExamStartUI");
+}
+
 /// Links a provider's sample person to the guest in the account settings, and signs out, so that it is the monkey
 /// that signs in again, or up as someone else.
 void linkAnAccountAndSignOut(JourneyDriver& app) {
@@ -123,33 +141,43 @@ void reachKoreasLaterWeeks(Server::Database& db, qint64 learner) {
     db.run("UPDATE attendance_cycles SET last_day = last_day - 1 WHERE learner_id = ?", learner);
 }
 
-/// Where each monkey starts, so that between them they reach every screen: a new learner in Korea, left to make its
-/// avatar, stamp its first attendance, answer the first lesson's survey and be asked to stay in it itself, whose home
-/// has only its first rooms; one far enough into the course for the battles, the quiz games, the unit quiz and the
-/// exam, with keys and friends, in a training battle as it is won; one further on, with a combo worth
+/// A friend's news not yet read, and no room with a friend, so that home offers both when it opens.
+void leaveNewsAndNoRooms(Server::Database& db, qint64 learner) {
+    db.run("INSERT INTO friend_news (learner_id, friend_id, course, str_index, args, written) "
+           "SELECT f.learner_id, f.friend_id, l.course, 'friendnews_level', json_array(l.nickname, '14'), ? "
+           "FROM friends f JOIN learners l ON l.id = f.friend_id WHERE f.learner_id = ?",
+           QDateTime::currentSecsSinceEpoch() - 60, learner);
+    db.run("DELETE FROM friend_rooms WHERE learner_id = ?", learner);
+}
+
+/// Where each monkey starts, so that between them they reach every screen: a new learner in Korea from the splash on,
+/// left to make its avatar, stamp its first attendance, answer the first lesson's survey and be asked to stay in it
+/// itself, whose home has only its first rooms; one far enough into the course for the battles, the quiz games, the
+/// unit quiz and the exam, with keys and friends, in a training battle as it is won; one further on, with a combo worth
 /// reviving, more friends, a level nearly reached and a microphone that hears a voice; one in Korea, where the lab
 /// runs, in the refund event's fifth week, with the prize challenge won but not yet announced and a loyalty level near;
 /// one in the words course, in its word jump; one at the very first start, in the tutorial; one at the first start in
 /// Korea, whose tutorial shows a film and the placement test; one at the first start in the tutorial's second version
-/// and the seven-day plan's trial; one in the conversations course, which the microphone's voice answers; one that
-/// has linked an account and signed out, at the sign-in screen; and three more at the first start: the second version
-/// in Korea, which begins and ends with the refund event, the version that asks for a kind of course first, and the
-/// Korean edition's.
+/// and the seven-day plan's trial; one in the conversations course, which the microphone's voice answers; one that has
+/// linked an account and signed out, at the sign-in screen; three more at the first start: the second version in Korea,
+/// which begins and ends with the refund event, the version that asks for a kind of course first, and the Korean
+/// edition's; one that leads a group it has just founded, with a friend's news to read and no room with a friend; and
+/// one at the end of the first unit, in the classroom's quiz.
 struct Start {
     LearnerSetup learner;
     int friends = 0;
     bool inTutorial = false;
-    /// Signs in as the game leaves a new learner, with nothing done for it.
+    /// Plays from the launch of a game that signs a new learner in by itself, with nothing done for it.
     bool asItComes = false;
     /// Plays the Korean edition, against a server of that edition.
     bool isKoreanEdition = false;
     /// The microphone hears a voice, as a file in its place would give it; otherwise there is none.
     bool hearsSpeech = false;
-    /// What the server holds for it besides, put in before a last launch, whose home it then finds as a learner
-    /// would, with whatever that brings.
-    void (*seed)(Server::Database&, qint64 learner) = nullptr;
     /// Where it goes from home before it plays on its own, for a screen that a random walk seldom gets to.
     void (*opening)(JourneyDriver&) = nullptr;
+    /// What the server holds for it besides, put in after the opening and before a last launch, whose home it then
+    /// finds as a learner would, with whatever that brings.
+    void (*seed)(Server::Database&, qint64 learner) = nullptr;
 };
 /// Five experience points short of level 12.
 constexpr int AlmostLevel12 = 3145;
@@ -179,6 +207,13 @@ const Start Starts[] = {
     {.learner = {.arguments = {"--test-group", "Tutorial=Old:Tutorial_1", "--test-group", "TutorialTypeABTest=Apply"}},
      .inTutorial = true},
     {.learner = {.arguments = {"--edition", "korean"}}, .inTutorial = true, .isKoreanEdition = true},
+    {.learner = {.studied = 13, .reviewed = 6, .goldKeys = 50, .exp = 400},
+     .friends = 3,
+     .opening = foundAGroup,
+     .seed = leaveNewsAndNoRooms},
+    {.learner = {.studied = 12, .reviewed = 6, .goldKeys = 50, .exp = 400},
+     .friends = 2,
+     .opening = openTheClassroomQuiz},
 };
 
 /// The scenes, popups and steps on screen, which a tap that leads somewhere changes.
@@ -268,7 +303,7 @@ private:
     std::deque<QString> m_last;
 };
 
-/// Thirteen monkeys, which ctest runs side by side, each from a start of its own.
+/// A monkey for each start, which ctest runs side by side.
 class Monkey : public testing::TestWithParam<quint32> {
 protected:
     Monkey()
@@ -293,9 +328,9 @@ protected:
                           "the tutorial");
             return;
         }
+        // It touches the game from its first frame, while the splash still shows.
         if (start.asItComes) {
             app.launch(start.learner.arguments);
-            app.waitForAccount();
             return;
         }
         signInAs(app, start.learner);
@@ -308,6 +343,8 @@ protected:
             "INSERT OR IGNORE INTO friends SELECT f.friend_id, f.learner_id, 0 FROM friends f JOIN learners me "
             "ON me.id = f.learner_id WHERE me.guid = ?",
             MyAccount::UserGUID());
+        if (start.opening)
+            start.opening(app);
         if (start.seed) {
             const qint64 me =
                 *app.server.db().value<qint64>("SELECT id FROM learners WHERE guid = ?", MyAccount::UserGUID());
@@ -318,8 +355,6 @@ protected:
         }
         if (start.hearsSpeech)
             Microphone::Instance().useSamples(Voice::say("Nice to meet you. How are you today?"), Signal::SpeechRate);
-        if (start.opening)
-            start.opening(app);
     }
 
     /// Does one random thing and says what.
@@ -369,8 +404,11 @@ protected:
     }
 
     /// The button that a learner who knows the answer would tap now: the next right piece of a lesson's or a
-    /// battle's sentence, true or false in the quiz, the next missing letter in word jump; null if there is none.
+    /// battle's sentence, true or false in the quiz, the next missing letter in word jump, the right choice of the
+    /// exam's next question and then its hand-in; null if there is none.
     QQuickItem* knownAnswer() const {
+        if (const Popup_Exam* exam = Popup_Exam::Instance(); exam && exam->isRunning())
+            return examAnswer(*exam);
         if (OXQuizManager::Exists()) {
             OXQuizManager& quiz = OXQuizManager::Instance();
             if (quiz.isTouchable() && !quiz.isCompleted())
@@ -393,6 +431,22 @@ protected:
             return exampleButton(app, example);
         }
         return nullptr;
+    }
+
+    /// The right choice of the first question that lacks it, scrolled into view as a learner would; the hand-in once
+    /// each has it. The listening questions, whose tiles go in order, are left as they are.
+    QQuickItem* examAnswer(const Popup_Exam& exam) const {
+        for (const ExamQuestionUI* question : exam.questions()) {
+            if (qobject_cast<const ExamQuestionListeningUI*>(question) ||
+                question->selectedIndex() == question->correctIndex())
+                continue;
+            QQuickItem* choice = app.find(
+                QString("Popup_Exam/Question_%1/tg_Example_%2").arg(question->number()).arg(question->correctIndex()));
+            if (choice && !obstacle(choice, app.stage()).isEmpty())
+                scrollTo(choice);
+            return choice;
+        }
+        return app.find("Popup_Exam/bt_Submit");
     }
 
     /// What looks touchable on screen, less what the monkey keeps away from.
