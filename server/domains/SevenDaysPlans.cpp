@@ -1,9 +1,10 @@
 // The seven-day plan: a week of quests from the learner's first day, two a day, each closed by what the learner did
 // from its day on. The server keeps no progress of its own: every answer reckons it from the records of study. It only
-// remembers which closed quests it has told the learner of.
+// remembers which closed quests it has told the learner of, and whether it has told of the plan's end.
 
 #include "core/ObjectIdUtil.h"
 #include "core/WallClock.h"
+#include "protocol/Login.h"
 #include "protocol/Quest.h"
 #include "protocol/StudyBuilding.h"
 #include "server/Router.h"
@@ -26,6 +27,12 @@ constexpr Sql Tables = R"(
         learner_id INTEGER NOT NULL REFERENCES learners ON DELETE CASCADE,
         quest_index INTEGER NOT NULL,
         PRIMARY KEY (learner_id, quest_index)
+    );
+)";
+
+constexpr Sql EndTold = R"(
+    CREATE TABLE seven_days_end_told (
+        learner_id INTEGER PRIMARY KEY REFERENCES learners ON DELETE CASCADE
     );
 )";
 
@@ -102,6 +109,14 @@ void showOnHome(Call& call, ThPacket::StudyBuilding::BuildingInfoAck& info) {
             std::make_shared<SevenDaysPlanInfo>(SevenDaysPlanInfo{.startContentsType = call.me().course});
 }
 
+/// The first arrival at home after the plan's last day tells of its end, once.
+void tellEnd(Call& call, ThPacket::Login::ContentsInfoAck& info) {
+    if (firstDayOf(call.me()).daysTo(call.me().today()) < PlanDays ||
+        call.db.run("INSERT OR IGNORE INTO seven_days_end_told VALUES (?)", call.me().id) == 0)
+        return;
+    info.contentsNoticeFlag = *info.contentsNoticeFlag | (1 << int(ContentsNoticeFlag::SevenDaysPlanEnd));
+}
+
 SevenDaysPlanInfoAck plan(Call& call, const SevenDaysPlanInfoReq&) {
     const Learner& me = call.me();
     const QDate first = firstDayOf(me);
@@ -160,10 +175,11 @@ SevenDaysPlanQuestCompleteCheckAck newlyClosed(Call& call, const SevenDaysPlanQu
 } // namespace
 
 void serveSevenDaysPlans(Router& router) {
-    router.tables("SevenDaysPlans", {Tables});
+    router.tables("SevenDaysPlans", {Tables, EndTold});
     router.on(&plan);
     router.on(&newlyClosed, Router::Changes);
     router.when(&showOnHome);
+    router.when(&tellEnd);
 }
 
 } // namespace Server

@@ -1,6 +1,7 @@
 #include "protocol/Answering.h"
 #include "protocol/Etc.h"
 #include "protocol/Login.h"
+#include "protocol/ProtocolUtil.h"
 #include "protocol/Quest.h"
 #include "protocol/User.h"
 #include "server/tests/Learners.h"
@@ -99,6 +100,22 @@ TEST_F(Quests, ThePlanTellsOfEachOfTodaysClosedQuestsOnceWhileItRuns) {
     server.advanceClock(7 * 24 * 3600);
     server.db().run("DELETE FROM seven_days_told");
     EXPECT_FALSE(told()) << "the plan is over";
+}
+
+TEST_F(Quests, ThePlansEndIsToldOnceAtTheFirstArrivalAfterItsLastDay) {
+    TestClient newcomer = TestClient::guest(server, "newcomer");
+    const auto toldOfTheEnd = [&] {
+        Login::ContentsInfoAck info;
+        ProtocolUtil(newcomer.call(Login::ContentsInfoReq{.contentsType = ContentsType::EverydayLife}).contentsInfo)
+            .GetContentsInfoAck(info);
+        return bool((*info.contentsNoticeFlag >> int(ContentsNoticeFlag::SevenDaysPlanEnd)) & 1);
+    };
+    EXPECT_FALSE(toldOfTheEnd());
+    server.advanceClock(6 * 24 * 3600);
+    EXPECT_FALSE(toldOfTheEnd()) << "the seventh day still belongs to the plan";
+    server.advanceClock(24 * 3600);
+    EXPECT_TRUE(toldOfTheEnd());
+    EXPECT_FALSE(toldOfTheEnd()) << "once";
 }
 
 } // namespace

@@ -385,7 +385,15 @@ TEST_F(MyProfile, TheSevenDayPlanCountsWhatTheLearnerDidAndTheStudyTimeIsAsked) 
     app.waitUntilGone("Popup_DailyPlan");
     app.listenToGuide(); // the way back to the plan, after the first exit
 
-    Popup_DailyGoal::Create(MyAccount::EquipItems());
+    // After the plan's seventh day, home tells of its end once nothing else is open, and asks for the daily study
+    // time.
+    comeBackOn({2027, 3, 8});
+    app.closeAttendance();
+    const QPointer<QObject> arrival = &BuildingManager::Instance();
+    LoadLevelController::LoadLevelBuilding();
+    app.waitUntil([&] { return !arrival; }, "home again");
+    app.waitForHome();
+    app.listenToGuide();
     app.waitFor("Popup_DailyGoal");
     EXPECT_FALSE(app.canTap("bt_Complete"));
     app.tap("tg_30min");

@@ -5,6 +5,7 @@
 #include "model/HomeState.h"
 #include "model/MyAccount.h"
 #include "model/TutorialController.h"
+#include "navigation/Popup_Loading.h"
 #include "operations/User.h"
 #include "profile/report/Popup_UGUI_ReportCard.h"
 #include "protocol/Login.h"
@@ -48,12 +49,14 @@ void queueReportCard(const std::shared_ptr<ThPacket::User::LMSLogDataAck>& ack) 
     clear(ContentsNoticeFlag::NewWeeklyStart);
 }
 
-/// The seven-day plan's steps wait until nothing but the spinner is open.
+/// The seven-day plan's steps wait until nothing but the spinner is open. The loading screen, which home's arrival
+/// closes right after it has asked, does not count.
 bool isHomeQuiet() {
     const TutorialController& guides = TutorialController::Instance();
     if (guides.playTutorial || guides.playFirstLearning)
         return false;
-    const QList<PopupBaseImpl*> open = PopupBaseManager::PopupList();
+    QList<PopupBaseImpl*> open = PopupBaseManager::PopupList();
+    open.removeAll(Popup_Loading::Instance());
     return open.isEmpty() || (open.size() == 1 && open.first() == Popup_UGUI_Spinner::Instance());
 }
 
