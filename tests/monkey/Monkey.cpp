@@ -162,7 +162,8 @@ void leaveNewsAndNoRooms(Server::Database& db, qint64 learner) {
 /// linked an account and signed out, at the sign-in screen; three more at the first start: the second version in Korea,
 /// which begins and ends with the refund event, the version that asks for a kind of course first, and the Korean
 /// edition's; one that leads a group it has just founded, with a friend's news to read and no room with a friend; and
-/// one at the end of the first unit, in the classroom's quiz.
+/// one in Japan at the end of the first unit, in the classroom's quiz, whose pass asks what the learner thinks of the
+/// course.
 struct Start {
     LearnerSetup learner;
     int friends = 0;
@@ -211,7 +212,7 @@ const Start Starts[] = {
      .friends = 3,
      .opening = foundAGroup,
      .seed = leaveNewsAndNoRooms},
-    {.learner = {.studied = 12, .reviewed = 6, .goldKeys = 50, .exp = 400},
+    {.learner = {.studied = 12, .reviewed = 6, .goldKeys = 50, .exp = 400, .arguments = {"--country", "JP"}},
      .friends = 2,
      .opening = openTheClassroomQuiz},
 };
@@ -360,8 +361,10 @@ protected:
     /// Does one random thing and says what.
     QString act(bool isStuck) {
         int kind = m_random.bounded(100);
-        // Where it has been going round in circles, it mostly does what the screen asks.
-        if (isStuck && kind >= 20)
+        // Where it has been going round in circles, it mostly does what the screen asks. In an exam it always does: a
+        // random tap or the back key would hand the paper in long before the answers.
+        const Popup_Exam* exam = Popup_Exam::Instance();
+        if ((isStuck && kind >= 20) || (exam && exam->isRunning()))
             kind = 38 + m_random.bounded(22);
         if (kind < 15) {
             app.back();
