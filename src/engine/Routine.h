@@ -2,13 +2,13 @@
 
 #include "core/Callback.h"
 
-#include <QList>
 #include <QObject>
 
 #include <coroutine>
 #include <functional>
 #include <limits>
 #include <memory>
+#include <ranges>
 
 struct RoutineState;
 
@@ -134,8 +134,10 @@ void destroyAtFrameEnd(QObject* object);
 /// when its model is filled anew.
 void letGoAtFrameEnd(QObject* object);
 
-template <class Object>
-void letGoAtFrameEnd(const QList<Object*>& objects) {
-    for (Object* object : objects)
+/// Lets go of each object of a list, a vector or any other range of them.
+template <std::ranges::input_range Objects>
+    requires std::convertible_to<std::ranges::range_value_t<Objects>, QObject*>
+void letGoAtFrameEnd(const Objects& objects) {
+    for (QObject* object : objects)
         letGoAtFrameEnd(object);
 }

@@ -243,8 +243,7 @@ void QuestList::fill(const QList<QuestTable::QuestPtr>& quests, const Callback<>
     endResetModel();
     // Only once the views have let their rows go, so that no row is left showing a cell that is gone; a row's claim
     // may still be under way, and ends with its cell.
-    for (QuestItem* cell : old)
-        letGoAtFrameEnd(cell);
+    letGoAtFrameEnd(old);
 }
 
 QuestItem* QuestList::find(int questIndex) const {
