@@ -263,19 +263,28 @@ BoardListItem& PostList::add(const PostItemPtr& post) {
     return cell;
 }
 
+BoardListItem& PostList::put(int row, const PostItemPtr& post) {
+    if (row >= size())
+        return add(post);
+    BoardListItem& cell = *m_cells[size_t(row)];
+    cell.Init(post);
+    return cell;
+}
+
 void PostList::fill(const QList<PostItemPtr>& posts) {
-    const auto kept = std::min(size_t(posts.size()), m_cells.size());
-    for (size_t row = 0; row < kept; ++row)
-        m_cells[row]->Init(posts.at(qsizetype(row)));
-    if (kept < m_cells.size()) {
-        beginRemoveRows({}, int(kept), size() - 1);
-        for (size_t row = kept; row < m_cells.size(); ++row) [[maybe_unused]]
-            BoardListItem* left = m_cells[row].release(); // Stays a child of the list, for the rows bound to it.
-        m_cells.resize(kept);
-        endRemoveRows();
-    }
-    for (qsizetype row = qsizetype(kept); row < posts.size(); ++row)
-        add(posts.at(row));
+    for (qsizetype row = 0; row < posts.size(); ++row)
+        put(int(row), posts.at(row));
+    truncate(int(posts.size()));
+}
+
+void PostList::truncate(int rows) {
+    if (rows >= size())
+        return;
+    beginRemoveRows({}, rows, size() - 1);
+    for (auto cell = m_cells.begin() + rows; cell != m_cells.end(); ++cell) [[maybe_unused]]
+        BoardListItem* left = cell->release(); // Stays a child of the list, for the rows bound to it.
+    m_cells.resize(size_t(rows));
+    endRemoveRows();
 }
 
 void PostList::clear() {

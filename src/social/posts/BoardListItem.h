@@ -119,8 +119,12 @@ public:
     bool mayWrite() const { return m_mayWrite; }
     void setMayWrite(bool mayWrite) { m_mayWrite = mayWrite; }
     BoardListItem& add(const PostItemPtr& post);
+    /// Shows the post in the cell of that row, which the view keeps with its row, or in a cell added at the end.
+    BoardListItem& put(int row, const PostItemPtr& post);
     /// Shows these posts in the cells it has, which the view keeps with their rows, and adds or takes away the rest.
     void fill(const QList<PostItemPtr>& posts);
+    /// Takes away the cells past that many rows.
+    void truncate(int rows);
     void clear();
     void remove(const BoardListItem* cell);
     BoardListItem* at(int row) const { return row >= 0 && row < size() ? m_cells[size_t(row)].get() : nullptr; }

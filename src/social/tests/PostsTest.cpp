@@ -186,6 +186,20 @@ TEST_F(Posts, ANoticesHeadOffersNoEditOrDeletionAndKeepsItsTextWhenTold) {
     PopupBaseManager::ClearAllImmediate();
 }
 
+TEST_F(Posts, AListFilledAgainKeepsTheCellsOfTheRowsItKeepsAndDropsTheRest) {
+    PostList list(PostKind::Board, 80, nullptr);
+    list.fill(QList<PostItemPtr>(3, std::make_shared<PostItem>()));
+    BoardListItem* kept = list.at(0);
+    const auto post = std::make_shared<PostItem>(PostItem{.message = "Hello there"});
+    list.fill({post});
+    EXPECT_EQ(list.at(0), kept);
+    EXPECT_EQ(list.at(0)->record(), post);
+    EXPECT_EQ(list.size(), 1);
+    list.fill({post, post});
+    EXPECT_EQ(list.size(), 2);
+    EXPECT_EQ(list.at(1)->record(), post);
+}
+
 TEST_F(Posts, AnotherLearnersMarkupShowsAsTextAndALinkOpensOnlyOnTheWeb) {
     PostList list(PostKind::Guestbook, 80, nullptr);
     BoardListItem& cell = postIn(list);
