@@ -147,19 +147,13 @@ void Popup_UGUI_Board::RequestData(int tab) {
 
 void Popup_UGUI_Board::LoadData(Pages& pages, const QList<std::shared_ptr<Msg>>& items, BoardType type) {
     pages.lastCount = int(items.size());
+    // The first page fills the blank rows where they stand; a later one comes after the rows shown.
     const int first = std::exchange(pages.holdsBlanks, false) ? 0 : pages.posts.size();
-    QList<PostItemPtr> posts;
-    for (const auto& item : items)
-        posts.append(PostItem::fromBoard(type, *item));
-    if (first == 0)
-        pages.posts.fill(posts);
-    else
-        for (const PostItemPtr& post : std::as_const(posts))
-            pages.posts.add(post);
-    for (int row = first; row < pages.posts.size(); ++row) {
-        BoardListItem& cell = *pages.posts.at(row);
+    for (qsizetype at = 0; at < items.size(); ++at) {
+        BoardListItem& cell = pages.posts.put(first + int(at), PostItem::fromBoard(type, *items[at]));
         cell.OnDelete = {this, [this, &cell] { OnDeletePost(&cell); }};
     }
+    pages.posts.truncate(first + int(items.size()));
     m_IsLoading = false;
     emit changed();
 }
