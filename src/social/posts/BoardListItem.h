@@ -69,7 +69,9 @@ public:
     /// The text as drawn, the sentence in a colour of its own.
     QString richPost() const;
     /// No sentence and no markup of the team's: the rich text would draw the post just as the plain one does.
-    bool isPostPlain() const { return !m_PostItem || m_PostItem->hide || (!m_PostItem->isGM && m_sentence.isEmpty()); }
+    bool isPostPlain() const {
+        return !m_PostItem || m_PostItem->hide || !PostItem::needsRichText(m_sentence, m_PostItem->isGM);
+    }
     bool showsLike() const { return m_PostItem && !m_PostItem->hide && !m_PostItem->hideLike; }
     bool canLike() const;
     bool showsComment() const { return m_PostItem && !m_PostItem->hide; }

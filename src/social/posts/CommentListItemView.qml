@@ -51,8 +51,8 @@ Panel {
             objectName: "tmp_Post"
             Layout.fillWidth: true
             visible: !view.cell.isEditing
-            textFormat: Text.RichText
-            text: view.cell.postRich
+            textFormat: view.cell.postPlain ? Text.PlainText : Text.RichText
+            text: view.cell.postPlain ? view.cell.post : view.cell.postRich
             linkColor: Theme.primary
             Accessible.name: view.cell.post
             onLinkActivated: link => links.open(link)

@@ -34,6 +34,8 @@ class CommentListItem : public QObject {
     Q_PROPERTY(bool showsLevel MEMBER m_showsLevel NOTIFY changed)
     Q_PROPERTY(QString post READ shownPost NOTIFY changed)
     Q_PROPERTY(QString postRich READ richPost NOTIFY changed)
+    /// Whether the text shows as it stands, as plain text, which lays out far quicker than rich text.
+    Q_PROPERTY(bool postPlain READ isPostPlain NOTIFY changed)
     Q_PROPERTY(QString editText MEMBER m_Post NOTIFY changed)
     Q_PROPERTY(bool showsAdminTag READ showsAdminTag NOTIFY changed)
     Q_PROPERTY(bool showsPremiumAnswerTag READ showsPremiumAnswerTag NOTIFY changed)
@@ -67,6 +69,7 @@ public:
     ProfileGroup* profile() { return &m_profile; }
     QString shownPost() const;
     QString richPost() const;
+    bool isPostPlain() const { return !m_item || !PostItem::needsRichText(m_item->sentence, m_item->isGM); }
     bool showsAdminTag() const { return m_item && m_item->isGM; }
     bool showsPremiumAnswerTag() const { return m_item && m_item->isPremiumAnswer; }
 

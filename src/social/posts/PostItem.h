@@ -56,6 +56,9 @@ struct PostItem {
     /// else's text shows as it stands.
     static QString richText(const QString& sentence, const QString& cleanedText, bool isGM,
                             const QString& sentenceColor, const QString& textColor);
+    /// Whether richText() shows more than the text as it stands: a sentence in its colour, or a game master's tags.
+    /// Where it does not, plain text shows the same, and lays out far quicker.
+    static bool needsRichText(const QString& sentence, bool isGM) { return isGM || !sentence.isEmpty(); }
     /// The kind of writing that a report names.
     static QString reportKind(PostKind kind, bool isComment);
 };

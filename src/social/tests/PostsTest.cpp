@@ -97,6 +97,7 @@ TEST_F(Posts, AnEditSendsTheBoxsTextWithoutTheSentenceOrItsTags) {
     EXPECT_EQ(cell.richPost(),
               "<span style=\"color:#656564\">[Good &lt;b&gt;morning&lt;/b&gt;]</span> "
               "<span style=\"color:#262626\"><span style=\"white-space:pre-wrap\">Hello there</span></span>");
+    EXPECT_FALSE(cell.isPostPlain()) << "the sentence has its colour";
     cell.OnClickEdit();
     cell.OnSubmitEdit("Is <b>this</b> right? 😀");
     waitFor("BoardModifyNtf");
@@ -147,6 +148,7 @@ TEST_F(Posts, ANoticesCommentsShowAndTheLearnerCommentsOnItAndReadsOn) {
     ASSERT_EQ(popup->list()->size(), 10) << "the first page, as it came";
     EXPECT_EQ(popup->list()->at(0)->property("post").toString(), "Welcome!");
     EXPECT_FALSE(popup->list()->at(0)->property("showsLike").toBool()) << "a notice's comments take no likes";
+    EXPECT_TRUE(popup->list()->at(0)->property("postPlain").toBool()) << "a learner's comment lays out as plain text";
 
     popup->OnScrolledToEnd();
     waitFor("PushMessageCommentListReq");
@@ -207,6 +209,7 @@ TEST_F(Posts, AnotherLearnersMarkupShowsAsTextAndALinkOpensOnlyOnTheWeb) {
         .kind = PostKind::Guestbook, .message = "<link=\"javascript:x\"><b>Click</b></link> me [ff0000]now[-]"}));
     EXPECT_EQ(cell.shownPost(), "Click me [ff0000]now[-]");
     EXPECT_THAT(cell.richPost().toStdString(), testing::Not(testing::HasSubstr("#ff0000"))) << "as it stands";
+    EXPECT_TRUE(cell.isPostPlain());
 
     cell.Init(std::make_shared<PostItem>(PostItem{
         .kind = PostKind::Guestbook,
@@ -219,6 +222,7 @@ TEST_F(Posts, AnotherLearnersMarkupShowsAsTextAndALinkOpensOnlyOnTheWeb) {
     EXPECT_THAT(cell.richPost().toStdString(),
                 testing::AllOf(testing::HasSubstr("color:#ff0000"), testing::HasSubstr("font-weight:bold"),
                                testing::HasSubstr("<a href=\"https://lumora.example/\">")));
+    EXPECT_FALSE(cell.isPostPlain()) << "a game master's tags take effect";
 
     OpenHyperlinks links;
     for (const char* link : {"javascript:alert(1)", "file:///etc/passwd", "lumora://english/playapp",
