@@ -81,6 +81,8 @@ void MailListItem::Init(const MailItemPtr& mail) {
     m_Mail = mail;
     m_portrait.SetUserPortrait(mail->memberItem.ptr());
     m_Message = MessageOf(*mail);
+    m_richMessage = linksOnlyRichText(m_Message);
+    m_hasLinks = m_richMessage.contains(QLatin1String("<a href="));
     const MailItemType type = mail->itemType;
     const bool isItem = type == MailItemType::Item || type == MailItemType::Avatar || type == MailItemType::Wallpaper;
     m_icon = !isItem                                 ? Icon::None
@@ -98,10 +100,6 @@ bool MailListItem::showsAmount() const {
 
 QString MailListItem::amountText(int count) {
     return format(AmountFormat, count);
-}
-
-QString MailListItem::richMessage() const {
-    return linksOnlyRichText(m_Message);
 }
 
 void MailListItem::OnClickGet(bool textFits) {
@@ -215,7 +213,7 @@ void MailListItem::OnClickDetailMessage() {
     m_MessagePopupExists = true;
     auto* box = PopupCreator::CreateNonSinglePopup<Popup_UGUI_MessageBox>();
     box->Init({}, m_Message, {}, Popup_UGUI_MessageBox::Type::Confirm, StringTable::GetString(710), true);
-    box->SetWrittenMessage(linksOnlyRichText(m_Message));
+    box->SetWrittenMessage(m_richMessage);
     box->OnLinkCallBack = {this, [](const QString& link) { SafeBrowsing::LaunchURL(link); }};
     box->OnYesCallBack = {this, [this] { OnClickGet(true); }};
     box->OnDestroyCallback = {this, [this] { m_MessagePopupExists = false; }};

@@ -16,9 +16,9 @@ class MailListItem : public QObject {
     QML_UNCREATABLE("the mail page makes it")
     Q_PROPERTY(Portrait* portrait READ portrait CONSTANT)
     Q_PROPERTY(QString message READ message NOTIFY changed)
-    Q_PROPERTY(QString richMessage READ richMessage NOTIFY changed)
+    Q_PROPERTY(QString richMessage MEMBER m_richMessage NOTIFY changed)
     /// Whether the text has links; without, it shows as plain text, which lays out far quicker than rich text.
-    Q_PROPERTY(bool hasLinks READ hasLinks NOTIFY changed)
+    Q_PROPERTY(bool hasLinks MEMBER m_hasLinks NOTIFY changed)
     Q_PROPERTY(Icon icon MEMBER m_icon NOTIFY changed)
     Q_PROPERTY(bool showsAmount READ showsAmount NOTIFY changed)
     Q_PROPERTY(int amountCount MEMBER m_amountCount NOTIFY changed)
@@ -44,8 +44,6 @@ public:
 
     Portrait* portrait() { return &m_portrait; }
     const QString& message() const { return m_Message; }
-    QString richMessage() const;
-    bool hasLinks() const { return richMessage().contains(QLatin1String("<a href=")); }
     bool isBusy() const { return m_IsGetProcessing; }
 
     /// The text as shown: the mail's own, or its key's filled with its arguments, of which those that are keys too
@@ -66,6 +64,9 @@ private:
     Portrait m_portrait{this};
     ThPacket::MailBox::MailItemPtr m_Mail;
     QString m_Message;
+    /// The text with its links, made once a mail.
+    QString m_richMessage;
+    bool m_hasLinks = false;
     Icon m_icon = Icon::None;
     int m_amountCount = 0;
     bool m_counting = false;
