@@ -20,7 +20,7 @@ struct AudioClip {
     std::vector<float> data;
     /// In place of `data`, for a sound whose file stays in memory for as long as the program runs, as the game's own
     /// sounds do among its resources: its 16-bit little-endian samples, the channels interleaved, where the file holds
-    /// them. Read them with valueAt() or values().
+    /// them. Read them with withValues() or values().
     std::span<const uchar> stored16;
 
     /// The number of values, in all channels.
@@ -35,17 +35,23 @@ struct AudioClip {
         return static_cast<float>(qFromLittleEndian<qint16>(bytes)) / FullScale16;
     }
 
-    /// The value at `index` of all the channels' interleaved values.
-    float valueAt(size_t index) const {
-        return stored16.empty() ? data[index] : value16(stored16.data() + index * sizeof(qint16));
+    /// Calls `use` with a reader of the value at an index of all the channels' interleaved values, from whichever
+    /// store holds them: a loop over many values asks once which store that is, not once a value.
+    template <class Use>
+    decltype(auto) withValues(Use use) const {
+        if (stored16.empty())
+            return use([values = data.data()](size_t index) { return values[index]; });
+        return use([bytes = stored16.data()](size_t index) { return value16(bytes + index * sizeof(qint16)); });
     }
     /// All of them: `data`, or the stored samples converted into `room`.
     std::span<const float> values(std::vector<float>& room) const {
         if (stored16.empty())
             return data;
         room.resize(size());
-        for (size_t index = 0; index < room.size(); ++index)
-            room[index] = valueAt(index);
+        withValues([&room](auto valueAt) {
+            for (size_t index = 0; index < room.size(); ++index)
+                room[index] = valueAt(index);
+        });
         return room;
     }
 };

@@ -82,16 +82,8 @@ void addTo(std::span<float> output, MixerVoice& voice, ValueAt valueAt) {
     }
 }
 
-/// Which of its two stores a clip reads from is asked once a voice, not once a sample.
 void addTo(std::span<float> output, MixerVoice& voice) {
-    const AudioClip& clip = *voice.clip;
-    if (clip.stored16.empty()) {
-        addTo(output, voice, [values = clip.data.data()](size_t index) { return values[index]; });
-    } else {
-        addTo(output, voice, [bytes = clip.stored16.data()](size_t index) {
-            return AudioClip::value16(bytes + index * sizeof(qint16));
-        });
-    }
+    voice.clip->withValues([&](auto valueAt) { addTo(output, voice, valueAt); });
 }
 
 } // namespace
