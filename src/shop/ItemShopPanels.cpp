@@ -145,16 +145,14 @@ void ItemShopAvatar::Init(ItemKind kind) {
 }
 
 void ItemShopAvatar::Open() {
-    const Rows<ShopTable::Product> before = shown();
+    const Rows<ShopTable::Product> before = All;
     collect();
-    if (ItemType != 0 || shown() != before) {
-        ItemType = NoKind;
-        Init(ItemKind::None);
-        return;
-    }
     m_shop.selectedItemInfo = nullptr;
     m_shop.showLearner(-1, 100);
-    RefreshCellView();
+    if (All != before)
+        Reload();
+    else
+        RefreshCellView();
 }
 
 ItemShopWallpaper::ItemShopWallpaper(Popup_UGUI_Shop& shop) : ItemShopPanel(shop) {}

@@ -72,8 +72,8 @@ public:
     int ItemType = NoKind;
 
     void Init(ItemKind kind);
-    /// Shows all kinds as the learner's items are now. Rows that list the same products are filled again where they
-    /// stand; other products make the list again from its start.
+    /// Reads the learner's items again for a list that was made ahead and still shows all kinds. Rows that list the
+    /// same products are filled again where they stand; other products make the list again from its start.
     void Open();
     Q_INVOKABLE void OnClickCategory(int kind) { Init(ItemKind(kind)); }
 
