@@ -64,6 +64,35 @@ private:
     QStringList m_medalTexts;
 };
 
+/// A group's medals and contributions as its pages show them.
+struct GroupRecord {
+    Q_GADGET
+    QML_VALUE_TYPE(groupRecord)
+    Q_PROPERTY(QString gold MEMBER gold)
+    Q_PROPERTY(QString silver MEMBER silver)
+    Q_PROPERTY(QString bronze MEMBER bronze)
+    Q_PROPERTY(QString total MEMBER total)
+    Q_PROPERTY(QString weekly MEMBER weekly)
+public:
+    QString gold;
+    QString silver;
+    QString bronze;
+    QString total;
+    QString weekly;
+
+    bool operator==(const GroupRecord&) const = default;
+
+    /// From an answer about a group, whichever its kind.
+    template <class Info>
+    static GroupRecord of(const Info& info) {
+        return {.gold = GroupListItem::medalText(info.goldCount),
+                .silver = GroupListItem::medalText(info.silverCount),
+                .bronze = GroupListItem::medalText(info.bronzeCount),
+                .total = QString::number(*info.totalContribution),
+                .weekly = QString::number(*info.weeklyContribution)};
+    }
+};
+
 /// The cells of a list of groups, in order.
 class GroupList : public QAbstractListModel {
     Q_OBJECT

@@ -72,16 +72,16 @@ ScrollColumn {
             RowLayout {
                 spacing: Theme.gapSmall
                 Emoji { text: "🥇"; size: Theme.textBody }
-                RichLabel { objectName: "t_GoldCount"; markup: view.tab.goldCount; size: Theme.textSmall }
+                RichLabel { objectName: "t_GoldCount"; markup: view.tab.record.gold; size: Theme.textSmall }
                 Emoji { text: "🥈"; size: Theme.textBody }
-                RichLabel { objectName: "t_SilverCount"; markup: view.tab.silverCount; size: Theme.textSmall }
+                RichLabel { objectName: "t_SilverCount"; markup: view.tab.record.silver; size: Theme.textSmall }
                 Emoji { text: "🥉"; size: Theme.textBody }
-                RichLabel { objectName: "t_BronzeCount"; markup: view.tab.bronzeCount; size: Theme.textSmall }
+                RichLabel { objectName: "t_BronzeCount"; markup: view.tab.record.bronze; size: Theme.textSmall }
             }
             Label { objectName: "t_Title_TotalContribution"; text: Strings.get(1954); size: Theme.textSmall; color: Theme.muted }
-            Label { objectName: "t_TotalContribution"; text: view.tab.totalContribution; strong: true }
+            Label { objectName: "t_TotalContribution"; text: view.tab.record.total; strong: true }
             Label { objectName: "t_Title_WeeklyContribution"; text: Strings.get(1955); size: Theme.textSmall; color: Theme.muted }
-            Label { objectName: "t_weeklyContribution"; text: view.tab.weeklyContribution; strong: true }
+            Label { objectName: "t_weeklyContribution"; text: view.tab.record.weekly; strong: true }
             Label {
                 objectName: "t_Notice_Contribution"
                 Layout.columnSpan: 2

@@ -47,7 +47,7 @@ void MyStudyGroupMain::Init(const MyStudyGroupInfoPtr& info) {
     m_isLeader = info->leader;
     if (auto* popup = qobject_cast<Popup_UGUI_Group*>(parent()))
         popup->board()->IsLeader = m_isLeader;
-    SetRecord(info->goldCount, info->silverCount, info->bronzeCount, info->totalContribution, info->weeklyContribution);
+    m_record = GroupRecord::of(*info);
     m_notice = info->noticeMessage;
     m_introduction = info->introduceMessage;
     SetPortrait(info);
@@ -62,16 +62,6 @@ void MyStudyGroupMain::SetPortrait(const MyStudyGroupInfoPtr& info) {
                                                                 .photoVersion = info->photoVersion,
                                                                 .memberCount = info->memberCount}));
     m_portrait.CanClick = false;
-}
-
-void MyStudyGroupMain::SetRecord(int goldCount, int silverCount, int bronzeCount, int totalContribution,
-                                 int weeklyContribution) {
-    m_goldCount = GroupListItem::medalText(goldCount);
-    m_silverCount = GroupListItem::medalText(silverCount);
-    m_bronzeCount = GroupListItem::medalText(bronzeCount);
-    m_totalContribution = QString::number(totalContribution);
-    m_weeklyContribution = QString::number(weeklyContribution);
-    emit changed();
 }
 
 void MyStudyGroupMain::SetNotice(const QString& text) {

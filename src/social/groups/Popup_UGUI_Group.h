@@ -26,11 +26,7 @@ class MyStudyGroupMain : public QObject {
     Q_PROPERTY(QString leaderName MEMBER m_leaderName NOTIFY changed)
     Q_PROPERTY(QString memberCount MEMBER m_memberCount NOTIFY changed)
     Q_PROPERTY(bool isLeader MEMBER m_isLeader NOTIFY changed)
-    Q_PROPERTY(QString goldCount MEMBER m_goldCount NOTIFY changed)
-    Q_PROPERTY(QString silverCount MEMBER m_silverCount NOTIFY changed)
-    Q_PROPERTY(QString bronzeCount MEMBER m_bronzeCount NOTIFY changed)
-    Q_PROPERTY(QString totalContribution MEMBER m_totalContribution NOTIFY changed)
-    Q_PROPERTY(QString weeklyContribution MEMBER m_weeklyContribution NOTIFY changed)
+    Q_PROPERTY(GroupRecord record MEMBER m_record NOTIFY changed)
     Q_PROPERTY(QString notice MEMBER m_notice NOTIFY changed)
     Q_PROPERTY(QString introduction MEMBER m_introduction NOTIFY changed)
 public:
@@ -39,7 +35,6 @@ public:
     explicit MyStudyGroupMain(QObject* parent) : QObject(parent) {}
 
     void Init(const MyStudyGroupInfoPtr& info);
-    void SetRecord(int goldCount, int silverCount, int bronzeCount, int totalContribution, int weeklyContribution);
     void SetNotice(const QString& text);
     void SetIntroduction(const QString& text);
     void SetMemberCount(const QString& text);
@@ -65,11 +60,7 @@ private:
     QString m_leaderName;
     QString m_memberCount;
     bool m_isLeader = false;
-    QString m_goldCount;
-    QString m_silverCount;
-    QString m_bronzeCount;
-    QString m_totalContribution;
-    QString m_weeklyContribution;
+    GroupRecord m_record;
     QString m_notice;
     QString m_introduction;
 };

@@ -33,23 +33,13 @@ void Popup_UGUI_GroupInfo::Init(const InfoPtr& info) {
     m_groupName = group.groupName;
     m_leaderName = group.leaderName;
     m_memberCount = format("{0}/{1}", *group.memberCount, *info->memberCountMax);
-    SetRecord(info->goldCount, info->silverCount, info->bronzeCount, info->totalContribution, info->weeklyContribution);
+    m_record = GroupRecord::of(*info);
     SetIntroduction(info->introduceMessage);
     m_portrait.SetGroupPortrait(info->baseGroupInfo.ptr());
     m_portrait.CanClick = false;
     SetActiveApplyButton(group.memberCount < info->memberCountMax &&
                          !MyAccount::HasFlag(UserInfoExFlag::StudyGroupJoined) &&
                          !MyAccount::HasFlag(UserInfoExFlag::StudyGroupJoinWait));
-}
-
-void Popup_UGUI_GroupInfo::SetRecord(int goldCount, int silverCount, int bronzeCount, int totalContribution,
-                                     int weeklyContribution) {
-    m_goldCount = GroupListItem::medalText(goldCount);
-    m_silverCount = GroupListItem::medalText(silverCount);
-    m_bronzeCount = GroupListItem::medalText(bronzeCount);
-    m_totalContribution = QString::number(totalContribution);
-    m_weeklyContribution = QString::number(weeklyContribution);
-    emit changed();
 }
 
 void Popup_UGUI_GroupInfo::SetIntroduction(const QString& text) {

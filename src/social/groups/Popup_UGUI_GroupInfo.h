@@ -2,6 +2,7 @@
 
 #include "profile/Portrait.h"
 #include "social/friends/UserListItem.h"
+#include "social/groups/GroupListItem.h"
 #include "ui/popup/PopupBase.h"
 
 namespace ThPacket::StudyGroup {
@@ -18,11 +19,7 @@ class Popup_UGUI_GroupInfo : public PopupBaseImpl, public SingletonPopupBase<Pop
     Q_PROPERTY(QString groupName MEMBER m_groupName NOTIFY changed)
     Q_PROPERTY(QString leaderName MEMBER m_leaderName NOTIFY changed)
     Q_PROPERTY(QString memberCount MEMBER m_memberCount NOTIFY changed)
-    Q_PROPERTY(QString goldCount MEMBER m_goldCount NOTIFY changed)
-    Q_PROPERTY(QString silverCount MEMBER m_silverCount NOTIFY changed)
-    Q_PROPERTY(QString bronzeCount MEMBER m_bronzeCount NOTIFY changed)
-    Q_PROPERTY(QString totalContribution MEMBER m_totalContribution NOTIFY changed)
-    Q_PROPERTY(QString weeklyContribution MEMBER m_weeklyContribution NOTIFY changed)
+    Q_PROPERTY(GroupRecord record MEMBER m_record NOTIFY changed)
     Q_PROPERTY(QString introduction MEMBER m_introduction NOTIFY changed)
     Q_PROPERTY(bool canJoin MEMBER m_canJoin NOTIFY changed)
 public:
@@ -32,7 +29,6 @@ public:
     static void Create(const QByteArray& groupGUID);
 
     void Init(const InfoPtr& info);
-    void SetRecord(int goldCount, int silverCount, int bronzeCount, int totalContribution, int weeklyContribution);
     void SetIntroduction(const QString& text);
     void SetActiveApplyButton(bool enable);
 
@@ -53,11 +49,7 @@ private:
     QString m_groupName;
     QString m_leaderName;
     QString m_memberCount;
-    QString m_goldCount;
-    QString m_silverCount;
-    QString m_bronzeCount;
-    QString m_totalContribution;
-    QString m_weeklyContribution;
+    GroupRecord m_record;
     QString m_introduction;
     bool m_canJoin = false;
 };

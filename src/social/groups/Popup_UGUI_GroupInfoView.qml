@@ -67,16 +67,16 @@ PageFrame {
                 RowLayout {
                     spacing: Theme.gapSmall
                     Emoji { text: "🥇"; size: Theme.textBody }
-                    RichLabel { objectName: "t_GoldCount"; markup: view.popup.goldCount; size: Theme.textSmall }
+                    RichLabel { objectName: "t_GoldCount"; markup: view.popup.record.gold; size: Theme.textSmall }
                     Emoji { text: "🥈"; size: Theme.textBody }
-                    RichLabel { objectName: "t_SilverCount"; markup: view.popup.silverCount; size: Theme.textSmall }
+                    RichLabel { objectName: "t_SilverCount"; markup: view.popup.record.silver; size: Theme.textSmall }
                     Emoji { text: "🥉"; size: Theme.textBody }
-                    RichLabel { objectName: "t_BronzeCount"; markup: view.popup.bronzeCount; size: Theme.textSmall }
+                    RichLabel { objectName: "t_BronzeCount"; markup: view.popup.record.bronze; size: Theme.textSmall }
                 }
                 Label { objectName: "t_Title_TotalContribution"; text: Strings.get(1954); size: Theme.textSmall; color: Theme.muted }
-                Label { objectName: "t_TotalContribution"; text: view.popup.totalContribution; strong: true }
+                Label { objectName: "t_TotalContribution"; text: view.popup.record.total; strong: true }
                 Label { objectName: "t_Title_WeeklyContribution"; text: Strings.get(1955); size: Theme.textSmall; color: Theme.muted }
-                Label { objectName: "t_weeklyContribution"; text: view.popup.weeklyContribution; strong: true }
+                Label { objectName: "t_weeklyContribution"; text: view.popup.record.weekly; strong: true }
             }
         }
         Label { objectName: "t_Title_Introduction"; text: Strings.get(1111); strong: true }
