@@ -232,14 +232,12 @@ bool FeatureRuns::stepMail() {
             back();
             return true;
         }
-        for (QQuickItem* row : m_app.findAll("MailListItem")) {
-            if (JourneyDriver::textOf(row).contains(QString("X %1").arg(MailRubies))) {
-                m_app.tap(row);
-                m_app.step(Settle);
-                return true;
-            }
-        }
-        return false;
+        QQuickItem* row = m_app.findShowing("MailListItem", QString("X %1").arg(MailRubies));
+        if (!row)
+            return false;
+        m_app.tap(row);
+        m_app.step(Settle);
+        return true;
     }
     return !isDone && openMenu("bt_Mail");
 }

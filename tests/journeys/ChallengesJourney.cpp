@@ -141,15 +141,7 @@ TEST_F(Challenges, AComboChallengeCountsTheLessonsAfterJoiningAndPaysItsMedalOnc
     app.tap("bt_FloatingPlusButton");
     app.tap("bt_Mail");
     app.waitFor("Popup_UGUI_MailBox");
-    QQuickItem* reward = nullptr;
-    app.waitUntil(
-        [&] {
-            for (QQuickItem* row : app.findAll("MailListItem"))
-                if (JourneyDriver::textOf(row).contains("challenge of month 5"))
-                    reward = row;
-            return reward != nullptr;
-        },
-        "the medal's mail");
+    QQuickItem* reward = app.waitForShowing("MailListItem", "challenge of month 5");
     app.screenshot("ChallengeRewardMail");
     app.tap(reward);
     app.waitUntil(

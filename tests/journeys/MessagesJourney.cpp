@@ -123,11 +123,7 @@ TEST_F(Messages, AClaimedRubyMailCountsUpTheBalanceAndStaysClaimedAfterARestart)
     EXPECT_EQ(app.waitForText("tmp_RubyCount"), "100");
     app.screenshot("MailBox");
 
-    QQuickItem* rubyMail = nullptr;
-    for (QQuickItem* row : app.findAll("MailListItem"))
-        if (JourneyDriver::textOf(row).contains("X 50"))
-            rubyMail = row;
-    ASSERT_NE(rubyMail, nullptr);
+    QQuickItem* rubyMail = app.waitForShowing("MailListItem", "X 50");
     app.tap(rubyMail);
     app.step(0.5);
     const int midway = app.waitForText("tmp_RubyCount").toInt();
@@ -150,9 +146,7 @@ TEST_F(Messages, AClaimedRubyMailCountsUpTheBalanceAndStaysClaimedAfterARestart)
     EXPECT_EQ(app.waitForText("tmp_RubyCount"), "150");
 
     // An item that is not money: the whole text first, then the item.
-    for (QQuickItem* row : app.findAll("MailListItem"))
-        if (JourneyDriver::textOf(row).contains("rename"))
-            app.tap(row);
+    app.tap(app.waitForShowing("MailListItem", "rename"));
     app.waitFor("Popup_UGUI_MessageBox/tmp_WrittenMessage");
     app.screenshot("MailText");
     app.tap("Popup_UGUI_MessageBox/bt_Ok");

@@ -526,13 +526,7 @@ protected:
         const int before = mine(rubies);
         const auto rows = [&] { return app.find("Popup_UGUI_MailBox/sc_Mails")->property("count").toInt(); };
         const int mails = rows();
-        QQuickItem* rubyMail = nullptr;
-        for (QQuickItem* row : app.findAll("MailListItem"))
-            if (JourneyDriver::textOf(row).contains("X 50"))
-                rubyMail = row;
-        if (!rubyMail)
-            app.fail("The mailbox holds no welcome of 50 rubies");
-        app.tap(rubyMail);
+        app.tap(app.waitForShowing("MailListItem", "X 50")); // the welcome's rubies
         app.waitUntil([&] { return app.waitForText("tmp_RubyCount") == QString::number(before + 50); },
                       "the rubies counted up on screen");
         app.waitUntil([&] { return rows() == mails - 1; }, "the claimed mail gone from the list");

@@ -410,6 +410,12 @@ QString JourneyDriver::textOf(const QQuickItem* item) {
     return texts.join(' ');
 }
 
+QQuickItem* JourneyDriver::findShowing(const QString& name, const QString& text) const {
+    const QList<QQuickItem*> items = findAll(name);
+    const auto found = std::ranges::find_if(items, [&](const QQuickItem* item) { return textOf(item).contains(text); });
+    return found == items.end() ? nullptr : *found;
+}
+
 void JourneyDriver::waitUntil(const std::function<bool()>& test, const QString& what, double timeout) {
     const QScopedValueRollback awaited(m_awaited, what);
     if (stepUntil(test, timeout))
@@ -440,6 +446,13 @@ QString JourneyDriver::waitForText(const QString& name, double timeout) {
 
 void JourneyDriver::waitUntilTextShows(const QString& text, double timeout) {
     waitUntil([&] { return showsText(text); }, '"' + text + '"', timeout);
+}
+
+QQuickItem* JourneyDriver::waitForShowing(const QString& name, const QString& text, double timeout) {
+    QQuickItem* found = nullptr;
+    waitUntil([&] { return (found = findShowing(name, text)) != nullptr; },
+              QString("%1 that shows \"%2\"").arg(name, text), timeout);
+    return found;
 }
 
 void JourneyDriver::expectRows(const QString& list, const QString& what, double timeout) {

@@ -94,6 +94,8 @@ public:
     bool showsText(const QString& text) const;
     /// An item's text without markup; for one that has none, the texts inside it, joined by blanks.
     static QString textOf(const QQuickItem* item);
+    /// The first visible item of that name whose text contains this, as a list's row by what it shows; or null.
+    QQuickItem* findShowing(const QString& name, const QString& text) const;
 
     void waitUntil(const std::function<bool()>& test, const QString& what, double timeout = Patience);
     /// Ends the test with what went wrong, a screenshot and the text on screen.
@@ -103,6 +105,8 @@ public:
     /// Waits for the item and gives its text.
     QString waitForText(const QString& name, double timeout = Patience);
     void waitUntilTextShows(const QString& text, double timeout = Patience);
+    /// Waits for a visible item of that name whose text contains this, and gives it.
+    QQuickItem* waitForShowing(const QString& name, const QString& text, double timeout = Patience);
 
     /// Waits until the list shows rows, since the server holds `what` for it, and fails if it stays empty.
     void expectRows(const QString& list, const QString& what, double timeout = Patience);
