@@ -15,7 +15,8 @@
 
 namespace {
 
-constexpr int Cap = 10080005, Tee = 10020001, Dress = 10050001, Library = 10200001;
+/// The bear hood is new, so it leads the list of all kinds.
+constexpr int Cap = 10080005, Tee = 10020001, Dress = 10050001, BearHood = 10080021, Library = 10200001;
 
 class ItemShop : public Journey {
 protected:
@@ -157,16 +158,7 @@ TEST_F(ItemShop, ATapSelectsOneCellAndTheOneBeforeLetsGoWhileTheOthersStayAsThey
 
 TEST_F(ItemShop, AnItemThatComesByMailAfterTheShopWasMadeAheadShowsAsTheLearnersOwn) {
     openShop();
-    QString item; // one that is for sale
-    app.waitUntil(
-        [&] {
-            for (const QQuickItem* buy : app.findAll("bt_BuyWithRuby") + app.findAll("bt_BuyWithGoldkey")) {
-                if (const QString name = buy->parentItem()->objectName(); name.startsWith("ShopItem_item_name_"))
-                    item = name.section('_', -1);
-            }
-            return !item.isEmpty();
-        },
-        "an item for sale");
+    app.waitFor(cell(BearHood, "bt_BuyWithRuby"));
     app.back();
     app.waitUntilGone("Popup_UGUI_Shop");
     // Home makes the next shop ahead while it is left alone, rows and all, before the mail comes.
@@ -181,32 +173,23 @@ TEST_F(ItemShop, AnItemThatComesByMailAfterTheShopWasMadeAheadShowsAsTheLearners
     db.run("INSERT INTO mails (guid, learner_id, mail_type, str_index, args, item_type, item_index, item_count, ends) "
            "SELECT randomblob(12), id, ?, 'mail_challenge_reward', '[\"\", \"5\"]', ?, ?, 1, ? FROM learners "
            "WHERE guid = ?",
-           MailType::GM_Message, MailItemType::Item, item.toInt(), QDateTime::currentSecsSinceEpoch() + 86400,
+           MailType::GM_Message, MailItemType::Item, BearHood, QDateTime::currentSecsSinceEpoch() + 86400,
            MyAccount::UserGUID());
 
     app.tap("bt_FloatingPlusButton");
     app.tap("bt_Mail");
-    QQuickItem* mail = nullptr;
-    app.waitUntil(
-        [&] {
-            for (QQuickItem* row : app.findAll("MailListItem"))
-                if (JourneyDriver::textOf(row).contains("month 5"))
-                    mail = row;
-            return mail != nullptr;
-        },
-        "the mail with the item");
-    app.tap(mail);
+    app.tap(app.waitForShowing("MailListItem", "month 5"));
     app.tap("Popup_UGUI_MessageBox/bt_Ok");
     app.tap(app.waitFor("Popup_GetRewards/bt_Ok"));
     app.waitUntilGone("Popup_GetRewards");
-    ASSERT_TRUE(MyAccount::ItemUtil::IsExistItem(item.toInt()));
+    ASSERT_TRUE(MyAccount::ItemUtil::IsExistItem(BearHood));
     app.back();
     app.waitUntilGone("Popup_UGUI_MailBox");
 
     openShop();
-    app.waitFor(QString("ShopItem_item_name_%1/bt_Use").arg(item));
-    EXPECT_FALSE(app.isShown(QString("ShopItem_item_name_%1/bt_BuyWithRuby").arg(item)));
-    EXPECT_FALSE(app.isShown(QString("ShopItem_item_name_%1/bt_BuyWithGoldkey").arg(item)));
+    app.waitFor(cell(BearHood, "bt_Use"));
+    EXPECT_FALSE(app.isShown(cell(BearHood, "bt_BuyWithRuby")));
+    EXPECT_FALSE(app.isShown(cell(BearHood, "bt_BuyWithGoldkey")));
 }
 
 TEST_F(ItemShop, TheBuildingOfACourseIsBoughtOnce) {
