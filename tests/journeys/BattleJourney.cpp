@@ -15,6 +15,7 @@
 #include "server/Database.h"
 #include "support/Journey.h"
 #include "support/JourneyBattle.h"
+#include "support/JourneyFriends.h"
 #include "support/JourneyLesson.h"
 #include "support/JourneyPeer.h"
 #include "tables/CommonConfigTable.h"
@@ -476,20 +477,7 @@ TEST_F(Battle, TwoLearnersOnTwoGamesBattleByAFriendsInvitationAndBothSeeOneResul
         "Mina to be online", 120);
     app.tap("bt_PVP");
     app.waitFor("Popup_UGUI_BattleInvite/sc_cell_User");
-    QQuickItem* button = nullptr;
-    app.waitUntil(
-        [&] {
-            for (QQuickItem* each : app.findAll("Popup_UGUI_BattleInvite/sc_cell_User/bt_Battle")) {
-                const QQuickItem* row = each;
-                while (row && row->objectName() != "sc_cell_User")
-                    row = row->parentItem();
-                if (row && JourneyDriver::textOf(row).contains(minaName))
-                    button = each;
-            }
-            return button != nullptr;
-        },
-        "Mina among the friends online");
-    app.tap(button);
+    app.tap(JourneyFriends::partOf(app, minaName, "bt_Battle", "Popup_UGUI_BattleInvite"));
     app.waitUntilTextShows(QString("Waiting for %1 to answer").arg(minaName));
     mina.reply();
     EXPECT_EQ(mina.ask("text Popup_UGUI_MessageBox/tmp_Message"),

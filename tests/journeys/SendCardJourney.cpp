@@ -9,7 +9,6 @@
 #include "server/Database.h"
 #include "support/Journey.h"
 #include "support/JourneyFriends.h"
-#include "support/JourneyItems.h"
 #include "support/JourneyLesson.h"
 
 #include <QQuickItem>
@@ -22,11 +21,7 @@ protected:
     /// Opens the lesson start of the learner's room with that friend, from home's friend rooms.
     void enterRoomWith(const QString& nickname) {
         app.tap("bt_SendCard");
-        QQuickItem* enter =
-            JourneyItems::shownIn(JourneyFriends::rowOf(app, nickname, "Popup_UGUI_BuildingFriends"), "bt_SendCard");
-        if (!enter)
-            app.fail("no room with " + nickname);
-        app.tap(enter);
+        app.tap(JourneyFriends::partOf(app, nickname, "bt_SendCard", "Popup_UGUI_BuildingFriends"));
         passTheReadyPopupsPreview(app);
     }
 

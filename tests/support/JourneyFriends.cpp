@@ -30,20 +30,36 @@ QQuickItem* portraitOf(JourneyDriver& app, const QString& nickname, const QStrin
     return portrait;
 }
 
+namespace {
+
+/// The last row that shows the learner's nickname, or the item of that name in it; null while there is none.
+QQuickItem* findInRow(const JourneyDriver& app, const QString& nickname, const QString& within, const QString& part) {
+    QQuickItem* found = nullptr;
+    for (QQuickItem* row : app.findAll(within.isEmpty() ? QString("UserListItem") : within + "/UserListItem")) {
+        const QQuickItem* name = JourneyItems::shownIn(row, "t_Nickname");
+        if (name && JourneyDriver::textOf(name) == nickname) {
+            if (QQuickItem* item = part.isEmpty() ? row : JourneyItems::shownIn(row, part))
+                found = item;
+        }
+    }
+    return found;
+}
+
+QQuickItem* waitInRow(JourneyDriver& app, const QString& nickname, const QString& within, const QString& part,
+                      const QString& what) {
+    QQuickItem* found = nullptr;
+    app.waitUntil([&] { return (found = findInRow(app, nickname, within, part)) != nullptr; }, what);
+    return found;
+}
+
+} // namespace
+
 QQuickItem* rowOf(JourneyDriver& app, const QString& nickname, const QString& within) {
-    QQuickItem* row = nullptr;
-    const QString path = within.isEmpty() ? QString("UserListItem") : within + "/UserListItem";
-    app.waitUntil(
-        [&] {
-            for (QQuickItem* cell : app.findAll(path)) {
-                const QQuickItem* name = JourneyItems::shownIn(cell, "t_Nickname");
-                if (name && JourneyDriver::textOf(name) == nickname)
-                    row = cell;
-            }
-            return row != nullptr;
-        },
-        "the row of " + nickname);
-    return row;
+    return waitInRow(app, nickname, within, {}, "the row of " + nickname);
+}
+
+QQuickItem* partOf(JourneyDriver& app, const QString& nickname, const QString& part, const QString& within) {
+    return waitInRow(app, nickname, within, part, QString("%1 in the row of %2").arg(part, nickname));
 }
 
 } // namespace JourneyFriends

@@ -15,5 +15,7 @@ QQuickItem* portraitOf(JourneyDriver& app, const QString& nickname, const QStrin
 /// The row of a list of people that shows that learner's nickname, once one shows; only in the list named `within`
 /// if one is.
 QQuickItem* rowOf(JourneyDriver& app, const QString& nickname, const QString& within = {});
+/// The item of that name in such a row, as one of its buttons, once one shows.
+QQuickItem* partOf(JourneyDriver& app, const QString& nickname, const QString& part, const QString& within = {});
 
 } // namespace JourneyFriends
