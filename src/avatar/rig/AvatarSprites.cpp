@@ -30,15 +30,15 @@ QRect areaOf(const QString& text) {
     return {numbers.value(0).toInt(), numbers.value(1).toInt(), numbers.value(2).toInt(), numbers.value(3).toInt()};
 }
 
-void paintLayer(QPainter& painter, const QString& layer) {
+} // namespace
+
+void AvatarSprites::paintLayer(QPainter& painter, const QString& layer) const {
     std::optional<QByteArray> svg = Resources::read(pathOf(layer.section(TintMark, 0, 0)));
     if (!svg)
         return;
     svg->replace("currentColor", '#' + layer.section(TintMark, 1).toLatin1());
     QSvgRenderer(*svg).render(&painter, Canvas);
 }
-
-} // namespace
 
 AvatarSprites::AvatarSprites() : QQuickImageProvider(Image), m_painted(CacheBytes) {}
 

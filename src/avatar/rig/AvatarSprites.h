@@ -4,6 +4,8 @@
 #include <QMutex>
 #include <QQuickImageProvider>
 
+class QPainter;
+
 /// Paints the pieces of avatars from the SVG files in `Avatar/Sprites`, in which `currentColor` stands for the tint.
 ///
 /// A picture's address is "image://avatar/x,y,width,height;layer;layer": an area of the 240 by 360 canvas that all
@@ -21,6 +23,10 @@ public:
     static QString layer(const QString& folder, const QString& label, const QColor& tint);
 
     QImage requestImage(const QString& id, QSize* size, const QSize& requestedSize) override;
+
+protected:
+    /// Paints one layer of an address onto the canvas.
+    virtual void paintLayer(QPainter& painter, const QString& layer) const;
 
 private:
     /// Guards the cache alone: pieces are painted outside it.

@@ -10,8 +10,12 @@
 #include "support/EngineTest.h"
 #include "tables/BuiltInTables.h"
 
+#include <QCoreApplication>
 #include <QMetaEnum>
+#include <QThread>
 #include <gmock/gmock.h>
+#include <latch>
+#include <semaphore>
 #include <thread>
 
 namespace {
@@ -75,6 +79,25 @@ TEST_F(Avatars, EveryItemOfTheTableLooksDifferent) {
     }
 }
 
+/// Stops the first painting on another thread than the main one in its first layer, until it is let go.
+class HeldSprites : public AvatarSprites {
+public:
+    mutable std::latch painting{1};
+    mutable std::latch letGo{1};
+
+protected:
+    void paintLayer(QPainter& painter, const QString& layer) const override {
+        if (QThread::currentThread() != QCoreApplication::instance()->thread() && !m_held.test_and_set()) {
+            painting.count_down();
+            letGo.wait();
+        }
+        AvatarSprites::paintLayer(painter, layer);
+    }
+
+private:
+    mutable std::atomic_flag m_held;
+};
+
 // The picture thread paints whole figures while the main thread asks for the pieces of a blink: a piece that is
 // known already is answered at once. What the picture thread paints is held by what shows it, and not kept; what a
 // frame paints is kept, for every thread.
@@ -85,24 +108,29 @@ TEST_F(Avatars, APaintingHoldsUpNoOtherPieceAndOnlyWhatAFramePaintsIsKept) {
     for (const QVariant& piece : figure.pieces().values())
         layers += piece.toString();
     const QString piece = "0,0,240,360;" + figure.pieces()["eyes"].toString();
-    AvatarSprites sprites;
+    HeldSprites sprites;
     QSize size;
     const QImage eyes = sprites.requestImage(piece, &size, {});
 
-    std::atomic<bool> isPainting = false, hasPainted = false;
     std::thread painter([&] {
         QSize large;
-        isPainting = true;
-        sprites.requestImage(QStringList(8, layers.join(AvatarSprites::Separator)).join(AvatarSprites::Separator),
-                             &large, {1200, 1800});
-        hasPainted = true;
+        sprites.requestImage(layers.join(AvatarSprites::Separator), &large, {1200, 1800});
     });
-    while (!isPainting)
-        std::this_thread::yield();
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    sprites.painting.wait();
+    // The painter stands in the middle of its figure until the blink has its piece. Were the figure painted under
+    // the cache's lock, the blink would wait for the painter, which waits for the blink: after a while the watchdog
+    // lets the painter go, and says that it had to.
+    std::binary_semaphore answered{0};
+    std::atomic<bool> hadToLetGo = false;
+    std::thread watchdog([&] {
+        hadToLetGo = !answered.try_acquire_for(std::chrono::seconds(10));
+        sprites.letGo.count_down();
+    });
     EXPECT_EQ(sprites.requestImage(piece, &size, {}).cacheKey(), eyes.cacheKey());
-    EXPECT_FALSE(hasPainted) << "the blink waited for the whole figure";
+    answered.release();
+    watchdog.join();
     painter.join();
+    EXPECT_FALSE(hadToLetGo) << "the blink waited for the whole figure";
 
     const QString head = "0,0,240,360;" + figure.pieces()["head"].toString();
     const auto paintAway = [&] {
