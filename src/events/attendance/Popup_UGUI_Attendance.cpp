@@ -95,18 +95,14 @@ void Popup_UGUI_Attendance::setLoyalty(int gained) {
     // The server paid every level that the points crossed with the same answer, whether or not a popup celebrates.
     for (const UserItemInfo& reward : Popup_VIP::RewardsCrossed(before, points))
         MyAccount::AddPaid(reward);
-    const auto row = VIPLevelTable::GetLevelInfo(points);
-    const auto last = VIPLevelTable::GetLastLevelInfo();
-    if (!row || !last)
+    const auto gauge = Popup_VIP::GaugeOf(points);
+    if (!gauge)
         return;
     m_showsLoyalty = true;
-    const bool isLast = row->level >= last->level;
-    const qreal shown = std::max<qreal>(points, row->startRange + 0.1 * row->needPoint);
-    const int span = std::max(1, row->endRange + 1 - row->startRange);
-    m_loyaltyFraction = std::clamp((shown - row->startRange) / span, 0.0, 1.0);
-    m_loyaltyPoints = isLast ? format("{0}/-", points) : format("{0}/{1}", points, row->endRange + 1);
-    m_currentLevel = QString::number(row->level);
-    m_nextLevel = isLast ? QString("-") : QString::number(row->level + 1);
+    m_loyaltyFraction = gauge->fraction;
+    m_loyaltyPoints = gauge->points;
+    m_currentLevel = gauge->currentLevel;
+    m_nextLevel = gauge->nextLevel;
 }
 
 Routine Popup_UGUI_Attendance::Play() {

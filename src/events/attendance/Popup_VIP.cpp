@@ -64,20 +64,32 @@ Popup_VIP* Popup_VIP::Create() {
     return PopupCreator::CreatePopup<Popup_VIP>();
 }
 
-void Popup_VIP::InitInstance() {
-    top()->Init(true, false, true);
-    const int total = points();
-    const auto row = VIPLevelTable::GetLevelInfo(total);
+std::optional<Popup_VIP::Gauge> Popup_VIP::GaugeOf(int points) {
+    const auto row = VIPLevelTable::GetLevelInfo(points);
     const auto last = VIPLevelTable::GetLastLevelInfo();
     if (!row || !last)
-        return;
+        return std::nullopt;
     const bool isLast = row->level >= last->level;
-    const qreal shown = std::max<qreal>(total, row->startRange + 0.1 * row->needPoint);
+    // The bar always shows a little of the level, even at its first point.
+    const qreal shown = std::max<qreal>(points, row->startRange + 0.1 * row->needPoint);
     const int span = std::max(1, row->endRange + 1 - row->startRange);
-    m_fraction = std::clamp((shown - row->startRange) / span, 0.0, 1.0);
-    m_points = isLast ? format("{0}/-", total) : format("{0}/{1}", total, row->endRange + 1);
-    m_currentLevel = QString::number(row->level);
-    m_nextLevel = isLast ? QString("-") : QString::number(row->level + 1);
+    return Gauge{.level = row->level,
+                 .fraction = std::clamp((shown - row->startRange) / span, 0.0, 1.0),
+                 .points = isLast ? format("{0}/-", points) : format("{0}/{1}", points, row->endRange + 1),
+                 .currentLevel = QString::number(row->level),
+                 .nextLevel = isLast ? QString("-") : QString::number(row->level + 1)};
+}
+
+void Popup_VIP::InitInstance() {
+    top()->Init(true, false, true);
+    const auto gauge = GaugeOf(points());
+    const auto last = VIPLevelTable::GetLastLevelInfo();
+    if (!gauge || !last)
+        return;
+    m_fraction = gauge->fraction;
+    m_points = gauge->points;
+    m_currentLevel = gauge->currentLevel;
+    m_nextLevel = gauge->nextLevel;
 
     // Page p shows level p + 1; the learner starts on the next level's, or on the last.
     const auto& levels = VIPLevelTable::LevelList();
@@ -88,7 +100,7 @@ void Popup_VIP::InitInstance() {
             {"items", itemCells(levels[k]->rewardItemList, this)},
         });
     }
-    m_startPage = std::max(0, std::min(row->level, last->level - 1));
+    m_startPage = std::max(0, std::min(gauge->level, last->level - 1));
     emit changed();
 }
 

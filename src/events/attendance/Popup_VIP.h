@@ -7,6 +7,8 @@
 
 #include <QVariantList>
 
+#include <optional>
+
 /// The learner's loyalty level, on home's top bar and on the profile; it opens the levels. Only the English edition
 /// in Korea has loyalty levels: elsewhere it hides.
 class VipButtonController : public QObject {
@@ -45,6 +47,18 @@ public:
     static Popup_VIP* Create();
     /// The learner's loyalty points, today's attendance included.
     static int points();
+
+    /// Where a total of points stands on its level's bar, as the loyalty levels and the attendance show it.
+    struct Gauge {
+        int level = 0;
+        qreal fraction = 0;
+        /// "points/next level's start", or "points/-" on the last level.
+        QString points;
+        QString currentLevel;
+        QString nextLevel;
+    };
+    /// None where the level table has no level for the total.
+    static std::optional<Gauge> GaugeOf(int points);
 
     /// The rewards of every level that a rise from one total to the other reaches, lowest level first.
     static RewardItems RewardsCrossed(int before, int after);
