@@ -30,6 +30,11 @@ using testing::IsEmpty;
 constexpr int ResetPrice = 50;
 constexpr int ResetTicket = 10800002;
 
+/// Whether a course cell that shows no course stands within the item.
+bool holdsBlankCell(const QQuickItem* item) {
+    return item->objectName() == "Course_" || std::ranges::any_of(item->childItems(), holdsBlankCell);
+}
+
 class Catalogue : public Journey {
 protected:
     /// Signs in with three cards of the everyday course, after `prepare` has had its way with the server's data.
@@ -188,6 +193,39 @@ TEST_F(Catalogue, ALongListSoundsAsItScrollsAndHoldsAnUnfoldingCellStill) {
     app.step(2);
     EXPECT_TRUE(app.isShown("Course_TravelWords/go_Detail"));
     EXPECT_NEAR(top(), before, 1);
+}
+
+TEST_F(Catalogue, OneMadeAheadOpensOnItsOwnCoursesFromTheTop) {
+    arrive(CountryType::Global);
+    // Home makes the catalogue ahead while the learner looks at it, with blank cells for the courses to fill.
+    const auto blanksStand = [this] {
+        const auto* spare = app.stage()->findChild<QQuickItem*>("Popup_UGUI_Course");
+        return spare && !spare->isVisible() && holdsBlankCell(spare);
+    };
+    const auto listTop = [this] {
+        const QQuickItem* list = app.waitFor("go_Original");
+        return list->mapToScene({0, list->property("topMargin").toReal()}).y();
+    };
+    app.waitUntil(blanksStand, "a catalogue made ahead");
+    openCourseTab();
+    EXPECT_THAT(namesIn("go_Original"), ElementsAre(first, everyday, travel, work));
+    EXPECT_FALSE(app.isShown("Course_")) << "a blank cell is left";
+    EXPECT_NEAR(app.waitFor("Course_FirstWords")->mapToScene({}).y(), listTop(), 1);
+    EXPECT_TRUE(app.isShown("Course_EverydayLife/tmp_ProgressedNum")) << "the started course shows its gauges";
+
+    // Fewer courses than blank cells: the others go.
+    app.tap("bt_Home");
+    app.waitUntilGone("Popup_UGUI_Course");
+    const auto entry = [](ContentsType course) {
+        return std::make_shared<ServiceContentsInfo>(ServiceContentsInfo{.contensType = course});
+    };
+    const QList<ServiceContentsInfoPtr> two{entry(ContentsType::TravelWords), entry(ContentsType::FirstWords)};
+    app.server.answer<ThPacket::Contents::ServiceContentsInfoListReq>({.contentsInfoList = two});
+    app.waitUntil(blanksStand, "the next catalogue made ahead");
+    openCourseTab();
+    EXPECT_THAT(namesIn("go_Original"), ElementsAre(first, travel));
+    EXPECT_FALSE(app.isShown("Course_"));
+    EXPECT_NEAR(app.waitFor("Course_FirstWords")->mapToScene({}).y(), listTop(), 1);
 }
 
 TEST_F(Catalogue, ChoosingAnotherCourseRebuildsHome) {

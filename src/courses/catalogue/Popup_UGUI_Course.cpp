@@ -43,6 +43,15 @@ void Popup_UGUI_Course::Create() {
         [](const auto& list) { PopupCreator::CreatePopup<Popup_UGUI_Course>()->Init(list); });
 }
 
+Popup_UGUI_Course::Popup_UGUI_Course() {
+    const auto blank = std::make_shared<CourseInfo>();
+    QList<CourseItem*> blanks;
+    for (int row = 0; row < BlankRows; ++row)
+        blanks.append(new CourseItem(blank, this));
+    m_basic.show(blanks);
+    m_holdsBlanks = true;
+}
+
 void Popup_UGUI_Course::InitInstance() {
     top()->Init(false, false, true);
     connect(&m_sorting, &CourseSortControl::changed, this, &Popup_UGUI_Course::OnChangeFiltering);
@@ -89,7 +98,10 @@ void Popup_UGUI_Course::OnChangeFiltering() {
         if (m_filtering.showsDifficultyOf(*item->Info))
             (item->isChallenge() ? challenges : basic).append(item);
     }
-    m_basic.show(basic);
+    if (std::exchange(m_holdsBlanks, false))
+        m_basic.fill(basic);
+    else
+        m_basic.show(basic);
     m_challenges.show(challenges);
 }
 

@@ -18,6 +18,13 @@ class Popup_UGUI_Course : public PopupBaseImpl, public SingletonPopupBase<Popup_
     Q_PROPERTY(bool hasChallengeTab MEMBER m_hasChallengeTab NOTIFY changed)
     Q_PROPERTY(bool showsChallenges MEMBER m_showsChallenges NOTIFY changed)
 public:
+    /// As many cells as the screen shows at once. Blanks that no course fills are taken away as it opens, which costs
+    /// that frame their deletion.
+    static constexpr int BlankRows = 4;
+
+    /// Made with blank cells among the basic courses, where it opens, so that one made ahead only fills them.
+    Popup_UGUI_Course();
+
     /// Opens it once the server has listed its courses.
     static void Create();
 
@@ -50,4 +57,5 @@ private:
     CourseRows m_challenges;
     bool m_hasChallengeTab = false;
     bool m_showsChallenges = false;
+    bool m_holdsBlanks = false; ///< The basic courses' cells stand blank, for the first list to fill.
 };

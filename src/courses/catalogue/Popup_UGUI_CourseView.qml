@@ -42,11 +42,13 @@ PopupFrame {
                     id: list
                     required property int index
                     readonly property bool challenges: index === 1
-                    // The other tab's cells are made when it is first shown, and then kept.
+                    readonly property bool current: challenges === view.popup.showsChallenges
+                    // The other tab's cells are made when it is first chosen, and then kept. The chosen one's are made
+                    // even while the popup waits hidden, made ahead.
                     property bool shown: false
 
-                    onVisibleChanged: if (visible) shown = true
-                    Component.onCompleted: if (visible) shown = true
+                    onCurrentChanged: if (current) shown = true
+                    Component.onCompleted: if (current) shown = true
 
                     function cellAppeared() {
                         if (moving)
@@ -56,7 +58,7 @@ PopupFrame {
                     objectName: challenges ? "go_Challenge" : "go_Original"
                     Layout.fillWidth: true
                     Layout.fillHeight: true
-                    visible: challenges === view.popup.showsChallenges
+                    visible: current
                     model: !shown ? null : challenges ? view.popup.challengeCourses : view.popup.basicCourses
                     emptyText: Strings.get("catalogue_none")
                     emptyEmoji: "🔍"
