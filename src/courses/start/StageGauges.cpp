@@ -24,10 +24,19 @@ StageLook lookOf(CardAttributeFlag stage) {
 
 } // namespace
 
+StageGauges::StageGauges(QObject* parent) : QObject(parent), m_stages{CardAttributeFlag::Study} {
+    LearningGaugeControl& study = m_gauges.at(size_t(CardAttributeFlag::Study));
+    study.setObjectName(lookOf(CardAttributeFlag::Study).objectName);
+    study.Init(0, 1); // under way, the face that it most often shows
+    m_shown.append(QVariant::fromValue(&study));
+}
+
 void StageGauges::Init(ContentsType contentsType, const QList<CardAttributeFlag>& stages, bool enableBadge) {
     const ObtainCardInfoPtr counts = MyAccount::ObtainCardInfo();
     const auto reached =
         std::max(MyAccount::CurrentContentsStudyProgressType1(contentsType), CardAttributeFlag::Review1);
+    const bool same = stages == m_stages;
+    m_stages = stages;
     m_shown.clear();
     for (const CardAttributeFlag stage : stages) {
         const int count = counts ? UserCardProcessor::GetObtainCardCount(*counts, stage) : 0;
@@ -38,5 +47,6 @@ void StageGauges::Init(ContentsType contentsType, const QList<CardAttributeFlag>
                    enableBadge);
         m_shown.append(QVariant::fromValue(&gauge));
     }
-    emit changed();
+    if (!same)
+        emit changed();
 }

@@ -13,7 +13,11 @@ class StageGauges : public QObject {
     QML_ELEMENT
     Q_PROPERTY(QVariantList shown MEMBER m_shown NOTIFY changed)
 public:
-    /// A stage after the first review is locked until `contentsType` has come that far.
+    /// Shows the study stage, as a classroom does, so that a view made ahead already stands for its gauge.
+    explicit StageGauges(QObject* parent = nullptr);
+
+    /// A stage after the first review is locked until `contentsType` has come that far. Gauges that show already
+    /// are filled where they stand.
     void Init(ContentsType contentsType, const QList<CardAttributeFlag>& stages, bool enableBadge);
 
 signals:
@@ -21,5 +25,6 @@ signals:
 
 private:
     std::array<LearningGaugeControl, 4> m_gauges;
+    QList<CardAttributeFlag> m_stages;
     QVariantList m_shown;
 };
