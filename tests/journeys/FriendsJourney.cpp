@@ -72,6 +72,32 @@ TEST_F(Friends, ANewcomerMeetsFriendsARequestAndStrangers) {
     EXPECT_TRUE(app.showsText("People you may know"));
 }
 
+/// Once the learner has looked at home a while, the popup comes with its rows made ahead: filled with the server's
+/// lists, it opens at its top, and nothing that stood in for them is left.
+TEST_F(Friends, OpenedAfterALookAtHomeTheListIsTheServersFromItsTop) {
+    app.step(3);
+    openFriends();
+    EXPECT_EQ(app.waitForText("t_MyFriendCount"), "3/50");
+    app.screenshot("FriendsAfterALook");
+    const QQuickItem* list = app.waitFor("Popup_UGUI_Friends/sc_Scroller");
+    EXPECT_TRUE(list->property("atYBeginning").toBool())
+        << list->property("contentY").toDouble() << " above " << list->property("originY").toDouble();
+    EXPECT_TRUE(app.showsText("Friend requests"));
+    const UserList& cells = *Popup_UGUI_Friends::Instance()->list();
+    ASSERT_EQ(cells.size(), list->property("count").toInt());
+    ASSERT_GT(cells.size(), 2);
+    EXPECT_EQ(cells.at(0)->dividerType(), DividerType::Accept);
+    EXPECT_EQ(cells.at(1)->property("nickname").toString(), "Sora");
+    int friends = 0;
+    for (int row = 0; row < cells.size(); ++row) {
+        const UserListItem& cell = *cells.at(row);
+        EXPECT_TRUE(cell.isDivider() || cell.member()) << "row " << row << " is nobody's";
+        friends = cell.isDivider() ? 0 : friends + 1;
+    }
+    EXPECT_EQ(cells.at(cells.size() - friends - 1)->dividerType(), DividerType::MyFriend);
+    EXPECT_EQ(friends, 3);
+}
+
 TEST_F(Friends, AcceptingOneRequestAndRefusingTheOtherLeavesNoRequests) {
     const QStringList others = strangers(10);
     ASSERT_EQ(others.size(), 10);

@@ -10,7 +10,12 @@
 #include "ui/dialogs/Popup_ToastMessage.h"
 #include "ui/popup/PopupCreator.h"
 
-namespace {} // namespace
+namespace {
+
+/// Rows enough to fill the list's first screen and the rows that it makes ahead below it.
+constexpr int StandInRows = 10;
+
+} // namespace
 
 void Popup_UGUI_Friends::Create() {
     using namespace Packet::StudyMember;
@@ -40,7 +45,7 @@ void Popup_UGUI_Friends::Init(const QList<MemberItemPtr>& requests, const QList<
     m_friendCountText = format("{0}/{1}", *friends->friendCount, *friends->friendCountMax);
     m_page = 1;
     m_isPaging = false;
-    m_list.clear();
+    const UserList::Refill refill(m_list);
     if (!requests.isEmpty()) {
         m_list.addDivider(DividerType::Accept);
         for (const MemberItemPtr& member : requests)
@@ -55,6 +60,10 @@ void Popup_UGUI_Friends::Init(const QList<MemberItemPtr>& requests, const QList<
         m_list.addDivider(DividerType::MyFriend);
     addFriends(friends);
     emit changed();
+}
+
+void Popup_UGUI_Friends::prepareSpare() {
+    m_list.addStandIns(StandInRows);
 }
 
 void Popup_UGUI_Friends::addFriends(const MyFriendAckPtr& page) {

@@ -39,6 +39,7 @@ signals:
 
 private:
     void InitInstance() override { top()->Init(false, false, true); }
+    void prepareSpare() override;
     void addFriends(const MyFriendAckPtr& page);
 
     UserList m_list{this};

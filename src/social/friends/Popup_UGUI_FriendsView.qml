@@ -93,6 +93,16 @@ PopupFrame {
                 emptyEmoji: "👋"
                 delegate: UserListItemView { width: list.rowWidth }
                 onMovementEnded: if (atYEnd) view.popup.OnScrolledToEnd()
+
+                // Rows made ahead for the content, once it fills them, are placed anew from the first, above the
+                // list's margin, as a list given new content would be.
+                Connections {
+                    target: view.popup.list
+                    function onRefilled() {
+                        list.positionViewAtBeginning()
+                        list.contentY = list.originY - list.topMargin
+                    }
+                }
             }
         }
     }

@@ -128,6 +128,17 @@ void UserListItem::InitCommon(const MemberItemPtr& member) {
     notify();
 }
 
+void UserListItem::InitStandIn() {
+    const Batch batch(*this);
+    InitCommon(nullptr);
+    HideButtons();
+    // Texts of one letter: the parts that show them are made, and their layout of the real text costs the same.
+    m_showsMember = true;
+    m_nickname = m_secondLine = QStringLiteral("-");
+    SetButtons(true, false, false, false);
+    notify();
+}
+
 void UserListItem::SetButtons(bool add, bool subtract, bool yes, bool no, bool toggle) {
     m_showsAdd = add;
     m_showsSubtract = subtract;
@@ -511,6 +522,8 @@ void UserListItem::unblock() {
 }
 
 UserListItem& UserList::add() {
+    if (m_refilling && m_takenOver < m_standIns)
+        return *m_cells[size_t(m_takenOver++)];
     beginInsertRows({}, size(), size());
     m_cells.push_back(std::make_unique<UserListItem>(this));
     endInsertRows();
@@ -526,7 +539,37 @@ UserListItem& UserList::addDivider(DividerType type) {
 void UserList::clear() {
     beginResetModel();
     retire(0, size());
+    m_standIns = m_takenOver = 0;
     endResetModel();
+}
+
+void UserList::addStandIns(int members) {
+    const bool startsEmpty = m_cells.empty();
+    addDivider(DividerType::MyFriend);
+    for (int member = 0; member < members; ++member)
+        add().InitStandIn();
+    if (startsEmpty)
+        m_standIns = size();
+}
+
+UserList::Refill::Refill(UserList& list) : m_list(list) {
+    if (list.m_standIns == 0)
+        list.clear();
+    list.m_refilling = true;
+    list.m_takenOver = 0;
+}
+
+UserList::Refill::~Refill() {
+    m_list.m_refilling = false;
+    const int first = std::exchange(m_list.m_takenOver, 0);
+    const int end = std::exchange(m_list.m_standIns, 0);
+    if (first < end) {
+        m_list.beginRemoveRows({}, first, end - 1);
+        m_list.retire(first, end);
+        m_list.endRemoveRows();
+    }
+    if (end > 0)
+        emit m_list.refilled();
 }
 
 void UserList::remove(const UserListItem* cell) {

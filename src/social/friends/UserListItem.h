@@ -107,6 +107,9 @@ public:
     void InitBattleInvite(const MemberItemPtr& member);
     /// A member with nothing to do, as another group's member list shows them.
     void InitMember(const MemberItemPtr& member) { InitCommon(member); }
+    /// Nobody yet: a member's row as most rows of a list of people show one, its nickname, level, second line and a
+    /// button, so that a view makes those parts ahead for the cell that takes it over.
+    void InitStandIn();
 
     void SetButtons(bool add, bool subtract, bool yes, bool no, bool toggle = false);
     void HideButtons();
@@ -232,9 +235,27 @@ class UserList : public QAbstractListModel {
 public:
     using QAbstractListModel::QAbstractListModel;
 
+    /// The next cell: a stand-in taken over while a Refill lasts, or else a new cell at the end.
     UserListItem& add();
     UserListItem& addDivider(DividerType type);
     void clear();
+    /// Adds stand-ins for content still to come: a section's divider, then members. A view made meanwhile makes
+    /// their rows ahead, and the next Refill's cells take the stand-ins over, so that those rows are filled rather
+    /// than made.
+    void addStandIns(int members);
+
+    /// While it lasts, the cells added take over the list's stand-ins in order, and those left over go as it ends.
+    /// A list without stand-ins is emptied as it begins.
+    class Refill {
+    public:
+        explicit Refill(UserList& list);
+        ~Refill();
+        Refill(const Refill&) = delete;
+        Refill& operator=(const Refill&) = delete;
+
+    private:
+        UserList& m_list;
+    };
     /// Takes the cell out, and the divider before it when it was the last of its section.
     void remove(const UserListItem* cell);
     void removeMember(const QByteArray& userGUID);
@@ -252,6 +273,8 @@ public:
 signals:
     /// A cell's action has changed what the list holds, or what the learner's counts are.
     void edited();
+    /// A Refill has taken over the stand-ins: the rows that showed them show the content from its first.
+    void refilled();
 
 private:
     /// Cells taken out stay, as children of the list, until it goes: a row may be taking them out, and the rows
@@ -259,4 +282,7 @@ private:
     void retire(int first, int end);
 
     std::vector<std::unique_ptr<UserListItem>> m_cells;
+    int m_standIns = 0;  ///< The cells at the front that are stand-ins, taken over or not.
+    int m_takenOver = 0; ///< Of those, how many a Refill has taken over.
+    bool m_refilling = false;
 };

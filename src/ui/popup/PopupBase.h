@@ -81,6 +81,9 @@ signals:
 protected:
     /// The set-up: runs once, when the popup has joined the open ones and before its view is made.
     virtual void InitInstance() {}
+    /// Runs on a spare before its view is made: a list may take stand-ins for what usually comes, whose rows the view
+    /// then makes ahead for the content to fill.
+    virtual void prepareSpare() {}
     /// Runs as the popup closes, before `OnDestroyCallback`. It does not run when the game shuts down.
     virtual void OnDestroy() {}
 

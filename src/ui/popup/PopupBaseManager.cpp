@@ -322,6 +322,7 @@ void PopupBaseManager::makeSpare(Spare& spare) {
     popup->m_isSpare = true;
     popup->m_isActive = false; // which hides its view
     spare.popup = popup;
+    popup->prepareSpare();
     const QVariant controller = QVariant::fromValue(popup);
     Views& views = Engine::views();
     popup->m_building = views.build(
