@@ -6,6 +6,7 @@
 #include "profile/NotificationsBadgeControl1.h"
 #include "server/social/Society.h"
 #include "social/friends/Popup_UGUI_Friends.h"
+#include "social/info/MyInfoPage.h"
 #include "support/Journey.h"
 #include "support/JourneyFriends.h"
 #include "tables/BannedWordTable.h"
@@ -329,6 +330,17 @@ TEST_F(Profiles, TheLearnersOwnProfileKeepsTheirStatusAndShowsTheirGuestbook) {
     app.waitFor("Popup_UGUI_MyInfo/MyInfoPage");
     EXPECT_EQ(app.waitForText("MyInfoPage/t_Nickname"), MyAccount::NickName());
     EXPECT_TRUE(app.waitForText("t_ServerTime").startsWith("Server time "));
+    // The clock moves every second and tells of nothing else: the rest of the page is not read again for it.
+    app.waitUntil([&] { return app.waitForText("t_LearnedNum") != ""; }, "the card counts");
+    auto* page = qobject_cast<MyInfoPage*>(app.waitFor("MyInfoPage")->property("page").value<QObject*>());
+    ASSERT_TRUE(page);
+    int told = 0;
+    const QMetaObject::Connection counting = QObject::connect(page, &MyInfoPage::changed, [&] { ++told; });
+    const QString time = app.waitForText("t_ServerTime");
+    app.step(2.5);
+    QObject::disconnect(counting);
+    EXPECT_NE(app.waitForText("t_ServerTime"), time);
+    EXPECT_EQ(told, 0);
     app.type("input_Mention", "Learning every morning");
     app.tap("bt_SubmitMention");
     app.screenshot("MyInfo");

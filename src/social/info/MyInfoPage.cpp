@@ -97,6 +97,7 @@ void MyInfoPage::Init(const UserInfoDataPtr& userInfo) {
     SetDailyGoal();
     SetDailyQuest();
     emit changed();
+    emit serverTimeChanged();
 }
 
 void MyInfoPage::SetDailyGoal() {
@@ -133,7 +134,7 @@ Routine MyInfoPage::tick() {
         co_await seconds(1);
         m_serverTime = m_serverTime.addSecs(1);
         m_serverTimeText = serverTimeText(m_serverTime);
-        emit changed();
+        emit serverTimeChanged();
     }
 }
 

@@ -41,7 +41,8 @@ class MyInfoPage : public QObject {
     Q_PROPERTY(int vipLevel MEMBER m_vipLevel NOTIFY changed)
     Q_PROPERTY(float levelFraction MEMBER m_levelFraction NOTIFY changed)
     Q_PROPERTY(QString visitText MEMBER m_visitText NOTIFY changed)
-    Q_PROPERTY(QString serverTimeText MEMBER m_serverTimeText NOTIFY changed)
+    /// Tells of itself every second, apart from the rest: the page's other bindings need not read again.
+    Q_PROPERTY(QString serverTimeText MEMBER m_serverTimeText NOTIFY serverTimeChanged)
     Q_PROPERTY(QString mention MEMBER m_mention NOTIFY changed)
     Q_PROPERTY(QString mentionCount MEMBER m_mentionCount NOTIFY changed)
     Q_PROPERTY(QList<bool> attendances MEMBER m_attendances NOTIFY changed)
@@ -90,6 +91,7 @@ public:
 
 signals:
     void changed();
+    void serverTimeChanged();
 
 private:
     void showLook(const MemberItem& member);
