@@ -65,6 +65,8 @@ class UserListItem : public QObject {
     Q_PROPERTY(int newCount MEMBER m_newCount NOTIFY changed)
     /// The whole cell is a button.
     Q_PROPERTY(bool tappable MEMBER m_tappable NOTIFY changed)
+    /// Any of the buttons above shows.
+    Q_PROPERTY(bool hasButtons READ hasButtons NOTIFY changed)
 public:
     explicit UserListItem(UserList* list);
 
@@ -73,6 +75,10 @@ public:
     const MemberItemPtr& member() const { return m_member; }
     DividerType dividerType() const { return m_divider; }
     bool isDivider() const { return m_isDivider; }
+    bool hasButtons() const {
+        return m_showsBattle || m_showsAdd || m_showsSubtract || m_showsYes || m_showsNo || m_showsBan ||
+               m_showsDelegate || m_showsLeave || m_showsToggle || m_showsDirectTurn || m_showsSendCard;
+    }
 
     void InitDivider(DividerType type);
     void InitCommon(const MemberItemPtr& member);

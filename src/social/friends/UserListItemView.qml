@@ -14,9 +14,13 @@ Item {
     // Told by the divider rather than bound to it: the divider's height follows the row's width, and a binding to it
     // loops through the list that lays the rows out.
     property real dividerHeight: 0
-    readonly property bool hasButtons: cell.showsBattle || cell.showsAdd || cell.showsSubtract || cell.showsYes
-                                       || cell.showsNo || cell.showsBan || cell.showsDelegate || cell.showsLeave
-                                       || cell.showsToggle || cell.showsDirectTurn || cell.showsSendCard
+
+    // A round button of the row's, as large as a touch and centred in the row's height.
+    component RoundButton: IconButton {
+        y: parent ? (parent.height - height) / 2 : 0
+        implicitWidth: Theme.touch
+        implicitHeight: Theme.touch
+    }
 
     // A tiny line of text: at the smallest size already, it cannot shrink to fit and only ends in dots.
     component TinyLine: Label {
@@ -249,7 +253,7 @@ Item {
                 }
                 // Most rows have no button: they make none of the buttons' parts.
                 Optional {
-                    shown: view.hasButtons
+                    shown: view.cell.hasButtons
 
                     Row {
                         id: buttons
@@ -270,105 +274,84 @@ Item {
                         Optional {
                             shown: view.cell.showsAdd
 
-                            IconButton {
-                                y: (buttons.height - height) / 2
+                            RoundButton {
                                 objectName: "bt_Add"
                                 glyph: "person_add"
                                 text: Strings.get("friend_add")
                                 color: Theme.inverse
                                 ground: Theme.primary
-                                implicitWidth: Theme.touch
-                                implicitHeight: Theme.touch
                                 onClicked: view.cell.OnClickAdd()
                             }
                         }
                         Optional {
                             shown: view.cell.showsSubtract
 
-                            IconButton {
-                                y: (buttons.height - height) / 2
+                            RoundButton {
                                 objectName: "bt_Subtract"
                                 glyph: "person_remove"
                                 text: Strings.get("friend_remove")
                                 color: Theme.wrong
                                 ground: Theme.wrongSoft
-                                implicitWidth: Theme.touch
-                                implicitHeight: Theme.touch
                                 onClicked: view.cell.OnClickSubtract()
                             }
                         }
                         Optional {
                             shown: view.cell.showsYes
 
-                            IconButton {
-                                y: (buttons.height - height) / 2
+                            RoundButton {
                                 objectName: "bt_Yes"
                                 glyph: "check"
                                 text: Strings.get("friend_accept")
                                 color: Theme.inverse
                                 ground: Theme.correct
-                                implicitWidth: Theme.touch
-                                implicitHeight: Theme.touch
                                 onClicked: view.cell.OnClickYes()
                             }
                         }
                         Optional {
                             shown: view.cell.showsNo
 
-                            IconButton {
-                                y: (buttons.height - height) / 2
+                            RoundButton {
                                 objectName: "bt_No"
                                 glyph: "close"
                                 text: Strings.get("friend_refuse")
                                 color: Theme.wrong
                                 ground: Theme.wrongSoft
-                                implicitWidth: Theme.touch
-                                implicitHeight: Theme.touch
                                 onClicked: view.cell.OnClickNo()
                             }
                         }
                         Optional {
                             shown: view.cell.showsBan
 
-                            IconButton {
-                                y: (buttons.height - height) / 2
+                            RoundButton {
                                 objectName: "bt_Ban"
                                 glyph: "person_remove"
                                 text: Strings.get("studygroup_expel")
                                 color: Theme.wrong
                                 ground: Theme.wrongSoft
-                                implicitWidth: Theme.touch
-                                implicitHeight: Theme.touch
                                 onClicked: view.cell.OnClickBan()
                             }
                         }
                         Optional {
                             shown: view.cell.showsDelegate
 
-                            IconButton {
-                                y: (buttons.height - height) / 2
+                            RoundButton {
                                 objectName: "bt_Delegate"
                                 glyph: "military_tech"
                                 text: Strings.get("studygroup_delegate")
                                 color: Theme.ink
                                 ground: Theme.goldSoft
-                                implicitWidth: Theme.touch
-                                implicitHeight: Theme.touch
                                 onClicked: view.cell.OnClickDelegate()
                             }
                         }
                         Optional {
                             shown: view.cell.showsLeave
 
-                            IconButton {
-                                y: (buttons.height - height) / 2
+                            RoundButton {
                                 objectName: "bt_Leave"
                                 glyph: "logout"
                                 text: Strings.get("studygroup_leave")
                                 color: Theme.wrong
                                 ground: Theme.wrongSoft
-                                implicitWidth: Theme.touch
-                                implicitHeight: Theme.touch
                                 onClicked: view.cell.OnClickLeave()
                             }
                         }
@@ -385,30 +368,24 @@ Item {
                         Optional {
                             shown: view.cell.showsDirectTurn
 
-                            IconButton {
-                                y: (buttons.height - height) / 2
+                            RoundButton {
                                 objectName: "bt_DirectTurn"
                                 glyph: "bolt"
                                 text: Strings.get("immediatecompletion")
                                 color: Theme.ink
                                 ground: Theme.goldSoft
-                                implicitWidth: Theme.touch
-                                implicitHeight: Theme.touch
                                 onClicked: view.cell.OnClickDirectTurn()
                             }
                         }
                         Optional {
                             shown: view.cell.showsSendCard
 
-                            IconButton {
-                                y: (buttons.height - height) / 2
+                            RoundButton {
                                 objectName: "bt_SendCard"
                                 glyph: "style"
                                 text: Strings.get("btn_friendroom_enter")
                                 color: Theme.inverse
                                 ground: Theme.primary
-                                implicitWidth: Theme.touch
-                                implicitHeight: Theme.touch
                                 onClicked: view.cell.OnClickSendCard()
                             }
                         }
