@@ -394,6 +394,29 @@ protected:
     }
 };
 
+/// After a look at home the popup comes with the first tab's rows made ahead: the week's ranks fill them from the
+/// first, at the list's top, and nothing that stood in for them is left.
+TEST_F(Rankings, OpenedAfterALookAtHomeTheFirstTabIsTheServersFromItsTop) {
+    openRankings(); // the server seeds the week as it is first asked
+    app.back();
+    app.waitUntilGone("Popup_UGUI_Ranking");
+    scoreThisWeek({{"Minjun", 900}, {"Hana", 1200}, {"Chloe", 400}});
+    app.step(3);
+    openRankings();
+    app.waitUntil([&] { return shown("t_Rank").size() == 3; }, "three rows");
+    app.screenshot("RankingsAfterALook");
+    const QQuickItem* list = app.waitFor("Popup_UGUI_Ranking/sc_Ranking");
+    EXPECT_TRUE(list->property("atYBeginning").toBool())
+        << list->property("contentY").toDouble() << " above " << list->property("originY").toDouble();
+    EXPECT_EQ(list->property("count").toInt(), 3);
+    EXPECT_EQ(shown("t_Rank"), QStringList({"1", "2", "3"}));
+    EXPECT_EQ(shown("t_Score"), QStringList({"1,200", "900", "400"}));
+    QStringList names;
+    for (QQuickItem* item : app.findAll("sc_Ranking/t_Nickname"))
+        names.append(item->property("text").toString());
+    EXPECT_EQ(names, QStringList({"Hana", "Minjun", "Chloe"}));
+}
+
 TEST_F(Rankings, TiedScoresShareARankAndTheWeekCountsDownToMonday) {
     const QDateTime wednesdayNoonInSeoul(QDate(2026, 12, 30), QTime(3, 0), Qt::UTC);
     WallClock::set(wednesdayNoonInSeoul);

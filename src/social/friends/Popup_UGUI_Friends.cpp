@@ -13,7 +13,7 @@
 namespace {
 
 /// Rows enough to fill the list's first screen and the rows that it makes ahead below it.
-constexpr int StandInRows = 10;
+constexpr int StandInRows = 11;
 
 } // namespace
 
@@ -63,7 +63,13 @@ void Popup_UGUI_Friends::Init(const QList<MemberItemPtr>& requests, const QList<
 }
 
 void Popup_UGUI_Friends::prepareSpare() {
-    m_list.addStandIns(StandInRows);
+    // Its lists begin with a section's divider.
+    m_list.addStandIns(StandInRows, [](UserListItem& cell, int row) {
+        if (row == 0)
+            cell.InitDivider(DividerType::MyFriend);
+        else
+            cell.InitStandIn();
+    });
 }
 
 void Popup_UGUI_Friends::addFriends(const MyFriendAckPtr& page) {

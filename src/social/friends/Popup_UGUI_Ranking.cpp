@@ -20,6 +20,9 @@ constexpr std::array<RankingKind, Popup_UGUI_Ranking::TabCount> TabKinds{Ranking
                                                                          RankingKind::OXQuiz,
                                                                          RankingKind::JumpQuiz};
 
+/// Rows enough to fill the list's first screen and the rows that it makes ahead below it.
+constexpr int StandInRows = 11;
+
 } // namespace
 
 QString weeklyRemainText() {
@@ -55,9 +58,20 @@ void Popup_UGUI_Ranking::OnClickGuide() {
     WebPageManager::OpenFAQ(WebPageManager::FAQType::Ranking);
 }
 
-void Popup_UGUI_Ranking::Init(int index) {
+void Popup_UGUI_Ranking::makeLists() {
     for (auto& list : m_lists)
         list = std::make_unique<UserList>(this);
+}
+
+/// The first tab, which opens first, has its rows made ahead.
+void Popup_UGUI_Ranking::prepareSpare() {
+    makeLists();
+    m_lists[0]->addStandIns(StandInRows, [](UserListItem& cell, int) { cell.InitRankedStandIn(); });
+}
+
+void Popup_UGUI_Ranking::Init(int index) {
+    if (!m_lists[0])
+        makeLists();
     OnClickTab(index);
     LoadData(m_CurrentIndex, ThPacket::messageCast<ThPacket::Ranking::RankingAck>(InitialResource));
     m_IsInit = true;
@@ -90,7 +104,7 @@ void Popup_UGUI_Ranking::LoadData(int tab, const std::shared_ptr<ThPacket::Ranki
     m_myRankings[size_t(tab)] = ack->myRanking.ptr();
     const bool isBattle = kindOf(tab) == RankingKind::BattleScore;
     UserList& rows = *m_lists[size_t(tab)];
-    rows.clear();
+    const UserList::Refill refill(rows);
     for (const RankingItemPtr& item : *ack->rankingItems)
         rows.add().InitRanking(*item, isBattle);
     if (tab == m_CurrentIndex)

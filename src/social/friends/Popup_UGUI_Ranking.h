@@ -32,7 +32,8 @@ public:
 
     static RankingKind kindOf(int tab);
     QStringList tabTitles() const;
-    UserList* list() { return m_CurrentIndex >= 0 ? m_lists[size_t(m_CurrentIndex)].get() : nullptr; }
+    /// The tab's list; before a tab is chosen, the first tab's, which a spare has made ahead.
+    UserList* list() { return m_lists[size_t(std::max(m_CurrentIndex, 0))].get(); }
     UserListItem* myRank() { return &m_myRank; }
     bool showsRemainTime() const { return kindOf(m_CurrentIndex) != RankingKind::LibraryFriendCombo; }
 
@@ -41,6 +42,8 @@ signals:
 
 private:
     void InitInstance() override;
+    void prepareSpare() override;
+    void makeLists();
     void RequestData();
     void LoadData(int tab, const std::shared_ptr<ThPacket::Ranking::RankingAck>& ack);
     void ChangeMyRanking(const RankingItemPtr& item);

@@ -139,6 +139,16 @@ void UserListItem::InitStandIn() {
     notify();
 }
 
+void UserListItem::InitRankedStandIn() {
+    const Batch batch(*this);
+    InitCommon(nullptr);
+    HideButtons();
+    m_showsMember = true;
+    m_nickname = m_rankText = m_scoreText = QStringLiteral("-");
+    m_showsLevel = false;
+    notify();
+}
+
 void UserListItem::SetButtons(bool add, bool subtract, bool yes, bool no, bool toggle) {
     m_showsAdd = add;
     m_showsSubtract = subtract;
@@ -543,13 +553,12 @@ void UserList::clear() {
     endResetModel();
 }
 
-void UserList::addStandIns(int members) {
-    const bool startsEmpty = m_cells.empty();
-    addDivider(DividerType::MyFriend);
-    for (int member = 0; member < members; ++member)
-        add().InitStandIn();
-    if (startsEmpty)
-        m_standIns = size();
+void UserList::addStandIns(int rows, const std::function<void(UserListItem& cell, int row)>& look) {
+    if (!m_cells.empty())
+        return;
+    for (int row = 0; row < rows; ++row)
+        look(add(), row);
+    m_standIns = size();
 }
 
 UserList::Refill::Refill(UserList& list) : m_list(list) {

@@ -6,6 +6,8 @@
 
 #include <QAbstractListModel>
 
+#include <functional>
+
 namespace ThPacket::Board {
 struct FriendNewsItem;
 }
@@ -116,6 +118,8 @@ public:
     /// Nobody yet: a member's row as most rows of a list of people show one, its nickname, level, second line and a
     /// button, so that a view makes those parts ahead for the cell that takes it over.
     void InitStandIn();
+    /// Nobody yet, as a ranking's row: a rank, a nickname and a score.
+    void InitRankedStandIn();
 
     void SetButtons(bool add, bool subtract, bool yes, bool no, bool toggle = false);
     void HideButtons();
@@ -245,10 +249,10 @@ public:
     UserListItem& add();
     UserListItem& addDivider(DividerType type);
     void clear();
-    /// Adds stand-ins for content still to come: a section's divider, then members. A view made meanwhile makes
-    /// their rows ahead, and the next Refill's cells take the stand-ins over, so that those rows are filled rather
-    /// than made.
-    void addStandIns(int members);
+    /// Adds stand-ins for content still to come to an empty list, `look` giving each row its look. A view made
+    /// meanwhile makes their rows ahead, and the next Refill's cells take the stand-ins over, so that those rows are
+    /// filled rather than made.
+    void addStandIns(int rows, const std::function<void(UserListItem& cell, int row)>& look);
 
     /// While it lasts, the cells added take over the list's stand-ins in order, and those left over go as it ends.
     /// A list without stand-ins is emptied as it begins.
