@@ -105,6 +105,18 @@ void openTheClassroomQuiz(JourneyDriver& app) {
     app.waitFor("Popup_Exam/ExamStartUI");
 }
 
+/// Opens the conversations course's room, once the guide's talk that home opens with is tapped away.
+void openTheConversationRoom(JourneyDriver& app) {
+    app.step(5);
+    for (int taps = 0; taps < 10 && app.isShown("Popup_UGUI_TutorialTemplate"); ++taps) {
+        app.step(3);
+        app.tapAt({540, 960});
+        app.step(0.5);
+    }
+    app.tap("bt_Challenge");
+    app.waitFor("Popup_ChallengeMain");
+}
+
 /// Links a provider's sample person to the guest in the account settings, and signs out, so that it is the monkey
 /// that signs in again, or up as someone else.
 void linkAnAccountAndSignOut(JourneyDriver& app) {
@@ -158,12 +170,12 @@ void leaveNewsAndNoRooms(Server::Database& db, qint64 learner) {
 /// runs, in the refund event's fifth week, with the prize challenge won but not yet announced and a loyalty level near;
 /// one in the words course, in its word jump; one at the very first start, in the tutorial; one at the first start in
 /// Korea, whose tutorial shows a film and the placement test; one at the first start in the tutorial's second version
-/// and the seven-day plan's trial; one in the conversations course, which the microphone's voice answers; one that has
-/// linked an account and signed out, at the sign-in screen; three more at the first start: the second version in Korea,
-/// which begins and ends with the refund event, the version that asks for a kind of course first, and the Korean
-/// edition's; one that leads a group it has just founded, with a friend's news to read and no room with a friend; and
-/// one in Japan at the end of the first unit, in the classroom's quiz, whose pass asks what the learner thinks of the
-/// course.
+/// and the seven-day plan's trial; one in the conversations course's room, which the microphone's voice answers; one
+/// that has linked an account and signed out, at the sign-in screen; three more at the first start: the second version
+/// in Korea, which begins and ends with the refund event, the version that asks for a kind of course first, and the
+/// Korean edition's; one that leads a group it has just founded, with a friend's news to read and no room with a
+/// friend; and one in Japan at the end of the first unit, in the classroom's quiz, whose pass asks what the learner
+/// thinks of the course.
 struct Start {
     LearnerSetup learner;
     int friends = 0;
@@ -202,7 +214,8 @@ const Start Starts[] = {
      .inTutorial = true},
     {.learner = {.course = ContentsType::SmallTalk, .studied = 13, .reviewed = 6, .goldKeys = 50, .exp = 400},
      .friends = 2,
-     .hearsSpeech = true},
+     .hearsSpeech = true,
+     .opening = openTheConversationRoom},
     {.learner = {.studied = 6}, .opening = linkAnAccountAndSignOut},
     {.learner = {.arguments = {"--country", "KR", "--test-group", "Tutorial=New:Tutorial_2"}}, .inTutorial = true},
     {.learner = {.arguments = {"--test-group", "Tutorial=Old:Tutorial_1", "--test-group", "TutorialTypeABTest=Apply"}},
