@@ -351,7 +351,10 @@ TEST_F(MyProfile, TheSevenDayPlanCountsWhatTheLearnerDidAndTheStudyTimeIsAsked) 
     app.back();
     app.waitUntilGone("Popup_UGUI_MyInfo");
 
-    // Home offers the plan to the learners of its trial.
+    // Home offers the plan to the learners of its trial, whom the server names at each sign-in.
+    db().run("INSERT INTO test_groups (learner_id, title, grp) SELECT id, '7PlanABTest', 'Apply' FROM learners "
+             "WHERE guid = ?",
+             MyAccount::UserGUID());
     GroupTestManager::Instance().Init(R"([{"type":"7PlanABTest","group":"Apply","contentsType":"0"}])",
                                       ContentsType::Max);
     const QPointer<QObject> before = &BuildingManager::Instance();
@@ -402,6 +405,23 @@ TEST_F(MyProfile, TheSevenDayPlanCountsWhatTheLearnerDidAndTheStudyTimeIsAsked) 
     app.waitUntilGone("Popup_DailyGoal");
     app.waitUntil([&] { return db().exists("SELECT 1 FROM surveys WHERE answers LIKE '%learningGoalTime\":\"30%'"); },
                   "the answer on the server");
+}
+
+TEST_F(MyProfile, ALearnerOutsideTheSevenDayPlansTrialIsNotToldOfItsEnd) {
+    WallClock::setTimeZone(QTimeZone(0));
+    setDay({2027, 3, 1});
+    app.signIn();
+    comeBackOn({2027, 3, 8});
+    app.closeAttendance();
+    ASSERT_TRUE(MyAccount::HasFlag(ContentsNoticeFlag::SevenDaysPlanEnd)) << "the server tells of the first week's end";
+    const QPointer<QObject> arrival = &BuildingManager::Instance();
+    LoadLevelController::LoadLevelBuilding();
+    app.waitUntil([&] { return !arrival; }, "home again");
+    app.waitForHome();
+    app.waitUntil([] { return !MyAccount::HasFlag(ContentsNoticeFlag::SevenDaysPlanEnd); }, "the notice to be read");
+    app.step(3);
+    EXPECT_FALSE(app.isShown("Popup_UGUI_TutorialTemplate")) << "no guide tells of a plan the learner never had";
+    EXPECT_FALSE(app.isShown("Popup_DailyGoal"));
 }
 
 TEST_F(MyProfile, TheStudyPageShowsWhatWasStudiedAndTheCardGoalChanges) {

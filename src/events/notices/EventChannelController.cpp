@@ -10,6 +10,7 @@
 #include "profile/report/Popup_UGUI_ReportCard.h"
 #include "protocol/Login.h"
 #include "protocol/User.h"
+#include "services/remote/GroupTestManager.h"
 #include "tables/progress/VIPLevelTable.h"
 #include "ui/dialogs/Popup_ToastMessage.h"
 #include "ui/dialogs/Popup_UGUI_Spinner.h"
@@ -102,8 +103,10 @@ void ProcessEvent() {
             Popup_VIPLevelUp::Create(level->rewardItemList);
     }
 
+    // The server tells every learner whose first week is over; only those of the plan's trial had a plan to end.
     if (isSet(noticeWord(), ContentsNoticeFlag::SevenDaysPlanEnd) && isHomeQuiet()) {
-        HomeEvents::get().startDailyMissionGuide();
+        if (GroupTestManager::Instance().GetGroupType("7PlanABTest") == GroupTestGroupType::Apply)
+            HomeEvents::get().startDailyMissionGuide();
         clear(ContentsNoticeFlag::SevenDaysPlanEnd);
     }
     if (isSet(noticeWord(), ContentsNoticeFlag::SevenDaysPlanPopup) && isHomeQuiet()) {
