@@ -184,6 +184,13 @@ TEST_F(LessonStarts, AWordOnlyCourseWithoutMissedCardsOffersOnlyAFreeReview) {
     EXPECT_FALSE(app.find("bt_StartWrongCard")->isEnabled());
     EXPECT_FALSE(app.isShown("Popup_ReadyLearning1/bt_Start"));
     app.screenshot("ReadyWordOnly");
+
+    // A course of words has no review stages, so its free review shows no gauge of them.
+    app.tap("bt_Free");
+    app.waitFor("Popup_LibrarySettings/bt_Start");
+    app.step(0.5);
+    EXPECT_TRUE(app.findAll("Popup_LibrarySettings/ClassGuage").isEmpty());
+    EXPECT_TRUE(app.findAll("Popup_LibrarySettings/Review1").isEmpty());
 }
 
 TEST_F(LessonStarts, AMissedWordIsOfferedForReviewUntilItIsAnsweredRightly) {

@@ -189,6 +189,7 @@ TEST_F(MyProfile, TheInfoTabCountsTheLearnersCardsAndTodaysStudyAndLeadsToTheirR
 
     app.tap("bt_BeForgotten");
     app.waitFor("Popup_LibrarySettings");
+    EXPECT_TRUE(app.findAll("Popup_LibrarySettings/ClassGuage").isEmpty()) << "cards of any course show no stage";
     app.back();
     app.waitUntilGone("Popup_LibrarySettings");
     app.tap("bt_WeeklyReport");

@@ -105,6 +105,6 @@ private:
     bool m_hasWrongCards = false;
     DownloadCardRawImage m_picture;
     BookmarkControl m_bookmark;
-    StageGauges m_gauges;
+    StageGauges m_gauges{StageGauges::Before::Study};
     ReadyLearningFriendRoomUI m_friendRoom;
 };

@@ -24,7 +24,10 @@ StageLook lookOf(CardAttributeFlag stage) {
 
 } // namespace
 
-StageGauges::StageGauges(QObject* parent) : QObject(parent), m_stages{CardAttributeFlag::Study} {
+StageGauges::StageGauges(Before before, QObject* parent) : QObject(parent) {
+    if (before == Before::Nothing)
+        return;
+    m_stages = {CardAttributeFlag::Study};
     LearningGaugeControl& study = m_gauges.at(size_t(CardAttributeFlag::Study));
     study.setObjectName(lookOf(CardAttributeFlag::Study).objectName);
     study.Init(0, 1); // under way, the face that it most often shows

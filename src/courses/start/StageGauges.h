@@ -13,8 +13,11 @@ class StageGauges : public QObject {
     QML_ELEMENT
     Q_PROPERTY(QVariantList shown MEMBER m_shown NOTIFY changed)
 public:
-    /// Shows the study stage, as a classroom does, so that a view made ahead already stands for its gauge.
-    explicit StageGauges(QObject* parent = nullptr);
+    /// What shows before the first `Init`: nothing, or the study stage, as a classroom shows it, so that a card's
+    /// start made ahead already stands with its gauge.
+    enum class Before { Nothing, Study };
+
+    explicit StageGauges(Before before = Before::Nothing, QObject* parent = nullptr);
 
     /// A stage after the first review is locked until `contentsType` has come that far. Gauges that show already
     /// are filled where they stand.
