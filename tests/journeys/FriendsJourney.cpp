@@ -6,6 +6,7 @@
 #include "profile/NotificationsBadgeControl1.h"
 #include "server/social/Society.h"
 #include "social/friends/Popup_UGUI_Friends.h"
+#include "social/friends/Popup_UGUI_Ranking.h"
 #include "social/info/MyInfoPage.h"
 #include "support/Journey.h"
 #include "support/JourneyFriends.h"
@@ -19,6 +20,16 @@
 #include <QTimeZone>
 
 namespace {
+
+/// Home's popup made ahead stands hidden, its list holding rows that stand in for the people to come.
+template <class PopupType>
+bool spareStandsIn(JourneyDriver& app, const char* name) {
+    const auto* spare = app.stage()->findChild<QQuickItem*>(name);
+    if (!spare || spare->isVisible())
+        return false;
+    auto* popup = qobject_cast<PopupType*>(spare->property("popup").value<QObject*>());
+    return popup && popup->list()->size() > 1 && !popup->list()->at(1)->member();
+}
 
 class Friends : public Journey {
 protected:
@@ -76,7 +87,7 @@ TEST_F(Friends, ANewcomerMeetsFriendsARequestAndStrangers) {
 /// Once the learner has looked at home a while, the popup comes with its rows made ahead: filled with the server's
 /// lists, it opens at its top, and nothing that stood in for them is left.
 TEST_F(Friends, OpenedAfterALookAtHomeTheListIsTheServersFromItsTop) {
-    app.step(3);
+    app.waitUntil([&] { return spareStandsIn<Popup_UGUI_Friends>(app, "Popup_UGUI_Friends"); }, "friends made ahead");
     openFriends();
     EXPECT_EQ(app.waitForText("t_MyFriendCount"), "3/50");
     app.screenshot("FriendsAfterALook");
@@ -401,7 +412,7 @@ TEST_F(Rankings, OpenedAfterALookAtHomeTheFirstTabIsTheServersFromItsTop) {
     app.back();
     app.waitUntilGone("Popup_UGUI_Ranking");
     scoreThisWeek({{"Minjun", 900}, {"Hana", 1200}, {"Chloe", 400}});
-    app.step(3);
+    app.waitUntil([&] { return spareStandsIn<Popup_UGUI_Ranking>(app, "Popup_UGUI_Ranking"); }, "rankings made ahead");
     openRankings();
     app.waitUntil([&] { return shown("t_Rank").size() == 3; }, "three rows");
     app.screenshot("RankingsAfterALook");
