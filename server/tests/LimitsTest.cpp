@@ -154,14 +154,16 @@ private:
 };
 
 // A wrong password costs tens of milliseconds of hashing; eight loops of them, had they held up the rest, would put
-// a trivial request's 99th percentile near a second. The bounds allow for a machine busy with other work.
+// a trivial request's 99th percentile near a second. The bounds allow for a machine busy with other work: beside
+// the other tests, the eight hashing loops alone can keep a trivial request waiting for a core some tens of
+// milliseconds.
 TEST(Concurrency, WrongPasswordsHoldUpNoOtherRequest) {
     TestServer server;
     withEmailAccount(server);
     TestClient quick(server);
     const double alone = p99Milliseconds(quick);
     const SignInLoops guessers(server, "wrong");
-    EXPECT_LT(p99Milliseconds(quick), 20 + 2 * alone) << "alone: " << alone << " ms";
+    EXPECT_LT(p99Milliseconds(quick), 100 + 2 * alone) << "alone: " << alone << " ms";
 }
 
 TEST(Concurrency, SignInsHashTheirPasswordsOutsideTheWritersTurn) {
