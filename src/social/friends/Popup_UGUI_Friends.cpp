@@ -10,13 +10,6 @@
 #include "ui/dialogs/Popup_ToastMessage.h"
 #include "ui/popup/PopupCreator.h"
 
-namespace {
-
-/// Rows enough to fill the list's first screen and the rows that it makes ahead below it.
-constexpr int StandInRows = 11;
-
-} // namespace
-
 void Popup_UGUI_Friends::Create() {
     using namespace Packet::StudyMember;
     FriendAcceptListReq(Callback<std::shared_ptr<Msg::FriendAcceptListAck>>::permanent([](const auto& requests) {
@@ -64,7 +57,7 @@ void Popup_UGUI_Friends::Init(const QList<MemberItemPtr>& requests, const QList<
 
 void Popup_UGUI_Friends::prepareSpare() {
     // Its lists begin with a section's divider.
-    m_list.addStandIns(StandInRows, [](UserListItem& cell, int row) {
+    m_list.addStandIns(UserList::StandInRows, [](UserListItem& cell, int row) {
         if (row == 0)
             cell.InitDivider(DividerType::MyFriend);
         else

@@ -20,9 +20,6 @@ constexpr std::array<RankingKind, Popup_UGUI_Ranking::TabCount> TabKinds{Ranking
                                                                          RankingKind::OXQuiz,
                                                                          RankingKind::JumpQuiz};
 
-/// Rows enough to fill the list's first screen and the rows that it makes ahead below it.
-constexpr int StandInRows = 11;
-
 } // namespace
 
 QString weeklyRemainText() {
@@ -66,7 +63,7 @@ void Popup_UGUI_Ranking::makeLists() {
 /// The first tab, which opens first, has its rows made ahead.
 void Popup_UGUI_Ranking::prepareSpare() {
     makeLists();
-    m_lists[0]->addStandIns(StandInRows, [](UserListItem& cell, int) { cell.InitRankedStandIn(); });
+    m_lists[0]->addStandIns(UserList::StandInRows, [](UserListItem& cell, int) { cell.InitRankedStandIn(); });
 }
 
 void Popup_UGUI_Ranking::Init(int index) {

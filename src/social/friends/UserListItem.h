@@ -249,6 +249,8 @@ public:
     UserListItem& add();
     UserListItem& addDivider(DividerType type);
     void clear();
+    /// Rows enough to fill a list's first screen and the rows that it makes ahead below it.
+    static constexpr int StandInRows = 11;
     /// Adds stand-ins for content still to come to an empty list, `look` giving each row its look. A view made
     /// meanwhile makes their rows ahead, and the next Refill's cells take the stand-ins over, so that those rows are
     /// filled rather than made.
