@@ -43,7 +43,7 @@ void Popup_UGUI_Course::Create() {
         [](const auto& list) { PopupCreator::CreatePopup<Popup_UGUI_Course>()->Init(list); });
 }
 
-Popup_UGUI_Course::Popup_UGUI_Course() {
+void Popup_UGUI_Course::prepareSpare() {
     const auto blank = std::make_shared<CourseInfo>();
     QList<CourseItem*> blanks;
     for (int row = 0; row < BlankRows; ++row)

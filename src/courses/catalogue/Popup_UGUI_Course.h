@@ -22,9 +22,6 @@ public:
     /// that frame their deletion.
     static constexpr int BlankRows = 4;
 
-    /// Made with blank cells among the basic courses, where it opens, so that one made ahead only fills them.
-    Popup_UGUI_Course();
-
     /// Opens it once the server has listed its courses.
     static void Create();
 
@@ -45,6 +42,8 @@ signals:
     void changed();
 
 private:
+    /// A catalogue made ahead stands with blank cells among the basic courses, where it opens, which it only fills.
+    void prepareSpare() override;
     void InitInstance() override;
     void OnDestroy() override;
     void OnChangeFiltering();
