@@ -102,17 +102,21 @@ QDate firstDayOf(const Learner& learner) {
     return dayOf(learner, ObjectIdUtil::GetCreationTime(learner.guid));
 }
 
+/// The plan runs through the learner's first seven days.
+bool planRuns(const Learner& learner) {
+    return firstDayOf(learner).daysTo(learner.today()) < PlanDays;
+}
+
 /// While the plan runs, home shows it.
 void showOnHome(Call& call, ThPacket::StudyBuilding::BuildingInfoAck& info) {
-    if (firstDayOf(call.me()).daysTo(call.me().today()) < PlanDays)
+    if (planRuns(call.me()))
         info.sevenDaysPlanInfo =
             std::make_shared<SevenDaysPlanInfo>(SevenDaysPlanInfo{.startContentsType = call.me().course});
 }
 
 /// The first arrival at home after the plan's last day tells of its end, once.
 void tellEnd(Call& call, ThPacket::Login::ContentsInfoAck& info) {
-    if (firstDayOf(call.me()).daysTo(call.me().today()) < PlanDays ||
-        call.db.run("INSERT OR IGNORE INTO seven_days_end_told VALUES (?)", call.me().id) == 0)
+    if (planRuns(call.me()) || call.db.run("INSERT OR IGNORE INTO seven_days_end_told VALUES (?)", call.me().id) == 0)
         return;
     info.contentsNoticeFlag = *info.contentsNoticeFlag | (1 << int(ContentsNoticeFlag::SevenDaysPlanEnd));
 }
