@@ -1,8 +1,6 @@
 #include "core/Format.h"
 #include "core/WallClock.h"
-#include "home/BuildingManager.h"
 #include "home/guide/Popup_UGUI_TutorialTemplate.h"
-#include "navigation/LoadLevelController.h"
 #include "protocol/Enum.h"
 #include "services/remote/GroupTestManager.h"
 #include "speech/conversation/ConversationItemControl.h"
@@ -59,10 +57,7 @@ protected:
     void joinThePlan() {
         GroupTestManager::Instance().Init(R"([{"type":"7PlanABTest","group":"Apply","contentsType":"0"}])",
                                           ContentsType::Max);
-        const QPointer<QObject> before = &BuildingManager::Instance();
-        LoadLevelController::LoadLevelBuilding();
-        app.waitUntil([&] { return !before; }, "another home");
-        app.waitForHome();
+        app.reloadHome();
     }
 
     void openPlanOn(int day) {

@@ -8,7 +8,6 @@
 #include "home/guide/Popup_UGUI_TutorialTemplate.h"
 #include "model/HomeState.h"
 #include "model/MyAccount.h"
-#include "navigation/LoadLevelController.h"
 #include "protocol/Etc.h"
 #include "protocol/InRoom.h"
 #include "protocol/PackedWriter.h"
@@ -98,13 +97,6 @@ protected:
         signInAgain();
     }
 
-    void reloadHome() {
-        const QPointer<QObject> before = &BuildingManager::Instance();
-        LoadLevelController::LoadLevelBuilding();
-        app.waitUntil([&] { return !before; }, "another home");
-        app.waitForHome();
-    }
-
     void answerBuildingWith(const ThPacket::StudyBuilding::BuildingInfoAck& info) {
         app.server.answer<ThPacket::StudyBuilding::BuildingInfoReq>({.buildingInfo = PackedWriter().put(info).bytes()});
     }
@@ -115,7 +107,7 @@ protected:
         info.buildingInfoExFlag = 0b110;
         info.friendRoomCount = 2;
         answerBuildingWith(info);
-        reloadHome();
+        app.reloadHome();
     }
 
     static QStringList rows() {
@@ -236,7 +228,7 @@ TEST_F(Home, EachRoomHandsOverItsLessonAndTheAvatarStaysThere) {
     waitForLesson(lessons, 3);
     EXPECT_THAT(lessons.opened, ElementsAre("card 7", "Juniper", "review"));
 
-    reloadHome();
+    app.reloadHome();
     EXPECT_TRUE(app.isShown("Feed_Library/myAvatar"));
     EXPECT_EQ(BuildingInfo::Instance().LastEnterRoomType, RoomType::ReviewRoom);
 }
@@ -245,7 +237,7 @@ TEST_F(Home, InputComesBackWhenAHandOverIsCutShort) {
     app.tap("bt_Start");
     app.step(0.2);
     ASSERT_TRUE(app.isShown("InputBlock"));
-    reloadHome();
+    app.reloadHome();
     app.tap("bt_FloatingPlusButton");
     app.screenshot("HomeMenu");
 }
@@ -336,7 +328,7 @@ TEST_F(Home, TheClassroomGivesWayToTheReviewsAndComesBackForTheFinalTest) {
     EXPECT_EQ(app.waitForText("t_Progress"), "33.3%");
     app.screenshot("HomeFinalTest", 2);
     app.tap("bt_Highlight");
-    reloadHome();
+    app.reloadHome();
     EXPECT_FALSE(Talk::Exists());
 }
 
@@ -362,7 +354,7 @@ TEST_F(Home, AGuideQuestShowsTheWayAndLeavesOnceCollected) {
     const QuestInfoPtr quest = plugs.add<Quests>().quest;
     quest->questIndex = QuestTable::GetQuestByCompleteType(QuestCompleteType::Guide_CardCount)->index;
     answerBuildingWith({.buildingInfoExFlag = 1 << 6});
-    reloadHome();
+    app.reloadHome();
     app.screenshot("HomeQuest");
 
     app.tap("bt_Move");
@@ -396,7 +388,7 @@ TEST_F(Home, ATabOpensItsPopupAndHomeReturnsWhenThatCloses) {
 TEST_F(Home, TheGuideTakesNoTapUntilALineIsTyped) {
     // The classroom is the lowest row once no quest is under way.
     plugs.add<Quests>().quest->state = QuestState::Closed;
-    reloadHome();
+    app.reloadHome();
     Talk* talk = PopupCreator::CreatePopup<Talk>();
     talk->InitSimpleTalk({"One <u>line</u>", "Another"}, true, false);
     app.tapAt({540, 900});

@@ -3,10 +3,8 @@
 #include "core/WallClock.h"
 #include "courses/catalogue/cells/CourseListItem.h"
 #include "engine/Engine.h"
-#include "home/BuildingManager.h"
 #include "model/ItemUtil.h"
 #include "model/MyAccount.h"
-#include "navigation/LoadLevelController.h"
 #include "profile/attendance/Popup_UGUI_Calendar.h"
 #include "profile/plan/Popup_DailyPlan.h"
 #include "protocol/Board.h"
@@ -358,10 +356,7 @@ TEST_F(MyProfile, TheSevenDayPlanCountsWhatTheLearnerDidAndTheStudyTimeIsAsked) 
              MyAccount::UserGUID());
     GroupTestManager::Instance().Init(R"([{"type":"7PlanABTest","group":"Apply","contentsType":"0"}])",
                                       ContentsType::Max);
-    const QPointer<QObject> before = &BuildingManager::Instance();
-    LoadLevelController::LoadLevelBuilding();
-    app.waitUntil([&] { return !before; }, "another home");
-    app.waitForHome();
+    app.reloadHome();
     app.tap("go_7Plan");
     app.waitFor("Popup_DailyPlan");
     app.step(1.5);
@@ -393,10 +388,7 @@ TEST_F(MyProfile, TheSevenDayPlanCountsWhatTheLearnerDidAndTheStudyTimeIsAsked) 
     // time.
     comeBackOn({2027, 3, 8});
     app.closeAttendance();
-    const QPointer<QObject> arrival = &BuildingManager::Instance();
-    LoadLevelController::LoadLevelBuilding();
-    app.waitUntil([&] { return !arrival; }, "home again");
-    app.waitForHome();
+    app.reloadHome();
     app.listenToGuide();
     app.waitFor("Popup_DailyGoal");
     EXPECT_FALSE(app.canTap("bt_Complete"));
@@ -415,10 +407,7 @@ TEST_F(MyProfile, ALearnerOutsideTheSevenDayPlansTrialIsNotToldOfItsEnd) {
     comeBackOn({2027, 3, 8});
     app.closeAttendance();
     ASSERT_TRUE(MyAccount::HasFlag(ContentsNoticeFlag::SevenDaysPlanEnd)) << "the server tells of the first week's end";
-    const QPointer<QObject> arrival = &BuildingManager::Instance();
-    LoadLevelController::LoadLevelBuilding();
-    app.waitUntil([&] { return !arrival; }, "home again");
-    app.waitForHome();
+    app.reloadHome();
     app.waitUntil([] { return !MyAccount::HasFlag(ContentsNoticeFlag::SevenDaysPlanEnd); }, "the notice to be read");
     app.step(3);
     EXPECT_FALSE(app.isShown("Popup_UGUI_TutorialTemplate")) << "no guide tells of a plan the learner never had";

@@ -6,9 +6,11 @@
 #include "engine/UtilPlayerPrefs.h"
 #include "events/attendance/Popup_UGUI_Attendance.h"
 #include "events/attendance/Popup_VIP.h"
+#include "home/BuildingManager.h"
 #include "home/guide/Popup_UGUI_TutorialTemplate.h"
 #include "model/HomeState.h"
 #include "model/MyAccount.h"
+#include "navigation/LoadLevelController.h"
 #include "protocol/Common.h"
 #include "server/Database.h"
 #include "support/JourneyItems.h"
@@ -17,6 +19,7 @@
 
 #include <QDir>
 #include <QGuiApplication>
+#include <QPointer>
 #include <QQuickItem>
 #include <QSaveFile>
 #include <QScopedValueRollback>
@@ -250,6 +253,13 @@ void JourneyDriver::signIn(const QStringList& arguments) {
         giveAvatar();
     waitForHome();
     closeAttendance();
+}
+
+void JourneyDriver::reloadHome() {
+    const QPointer<QObject> before = &BuildingManager::Instance();
+    LoadLevelController::LoadLevelBuilding();
+    waitUntil([&] { return !before; }, "another home");
+    waitForHome();
 }
 
 void JourneyDriver::listenToGuide() {

@@ -54,6 +54,8 @@ public:
     /// Waits until the launched game has signed its account in.
     void waitForAccount();
     void waitForHome();
+    /// Loads home again, as an arrival does, and waits for the new one.
+    void reloadHome();
     /// Closes the attendance that the day's first arrival at home shows.
     void closeAttendance();
     /// Taps on through the guide character's lines, each once it is said, until the talk has gone.
