@@ -174,7 +174,10 @@ void Reception::readFrom(int socket) {
         const size_t length = body.value_or(0);
         const bool isKept = length <= m_limits.largestBody;
         connection.wanted = headSize + (isKept ? length : 0);
-        connection.deadline += std::chrono::milliseconds(1000 * length / m_limits.bodyBytesPerSecond);
+        // Only what is kept earns time: a client that announces a body past the limit and then sends nothing, or
+        // sends it slowly, is dropped as soon as the largest body would have been read.
+        connection.deadline +=
+            std::chrono::milliseconds(1000 * std::min(length, m_limits.largestBody) / m_limits.bodyBytesPerSecond);
         if (!isKept) {
             connection.skipped = length - std::min(length, connection.bytes.size() - headSize);
             connection.bytes.resize(headSize);
