@@ -1,5 +1,7 @@
 #include "core/AppConfig.h"
 #include "core/DataFolder.h"
+#include "core/WallClock.h"
+#include "server/Database.h"
 #include "server/http/HttpServer.h"
 
 #include <QCommandLineParser>
@@ -32,6 +34,7 @@ struct Options {
     bool isUnlimited = false;
     QString publicUrl;
     bool listsUnserved = false;
+    int maintenanceMinutes = 0;
 };
 
 Options readOptions(const QCoreApplication& application) {
@@ -57,6 +60,8 @@ Options readOptions(const QCoreApplication& application) {
         {"unlimited", "Let every address make as many accounts and short links, and fail to sign in as often, as it "
                       "likes: for tests and measurements."},
         {"list-unserved", "Print the operations that have no rules yet, and stop."},
+        {"maintenance", "Be under maintenance for the next N minutes: games that start meanwhile stop at its notice.",
+         "N"},
     });
     parser.process(application);
 
@@ -65,6 +70,10 @@ Options readOptions(const QCoreApplication& application) {
     const QString edition = parser.value("edition");
     if (!isPort)
         throw std::runtime_error("the port must be a number from 0 to 65535");
+    bool isMinutes = !parser.isSet("maintenance");
+    const int maintenanceMinutes = isMinutes ? 0 : parser.value("maintenance").toInt(&isMinutes);
+    if (!isMinutes || maintenanceMinutes < 0)
+        throw std::runtime_error("the maintenance lasts a whole number of minutes");
     if (edition != "english" && edition != "korean")
         throw std::runtime_error("the edition must be english or korean");
     return {.host = parser.value("host"),
@@ -77,7 +86,8 @@ Options readOptions(const QCoreApplication& application) {
             .isDevelopment = parser.isSet("development"),
             .isUnlimited = parser.isSet("unlimited"),
             .publicUrl = parser.value("public-url"),
-            .listsUnserved = parser.isSet("list-unserved")};
+            .listsUnserved = parser.isSet("list-unserved"),
+            .maintenanceMinutes = maintenanceMinutes};
 }
 
 /// Holds back the signals that ask for an end, in every thread started later, so that one can wait for them.
@@ -121,6 +131,11 @@ void serve(const Options& options) {
     AppConfig::Instance().AppType = options.edition;
     const QString databasePath = DataFolder::filePath(AppConfig::editionFolder(options.edition) + ".sqlite");
     Server::Service service(databasePath, options.contentFolder, options.isDevelopment, options.isUnlimited);
+    if (options.maintenanceMinutes > 0) {
+        const qint64 now = WallClock::unixSeconds();
+        Server::Database(databasePath)
+            .run("INSERT INTO maintenance VALUES (?, ?, 0)", now, now + options.maintenanceMinutes * 60LL);
+    }
     Server::HttpServer server(service, options.hasTestControl);
     const std::optional<int> port = server.bind(options.host, options.port);
     if (!port)

@@ -57,6 +57,35 @@ TEST_F(Content, EachEditionHasItsOwnCoursesAndSyncFile) {
     }
 }
 
+TEST_F(Content, TheSyncFileAnnouncesMaintenanceOnlyWhileAWindowRuns) {
+    const QDateTime nine(QDate(2026, 3, 2), QTime(9, 0), Qt::UTC);
+    server.setClock(nine);
+    server.db().run("INSERT INTO maintenance VALUES (?, ?, 0), (?, ?, 1)", nine.toSecsSinceEpoch() + 60,
+                    nine.toSecsSinceEpoch() + 1800, nine.toSecsSinceEpoch() + 7200, nine.toSecsSinceEpoch() + 9000);
+    const auto notice = [&] {
+        const auto sync = server.request("/content/LumoraEnglish/Version/SyncInfo_v3.json");
+        EXPECT_EQ(QJsonDocument::fromJson(sync.body)["version"]["policyInfos"].toArray().size(), 3);
+        EXPECT_FALSE(sync.body.contains("{content}"));
+        return QJsonDocument::fromJson(sync.body)["serverInspectionNotice"].toObject();
+    };
+    const struct {
+        int secondsOn;
+        bool inProgress;
+        QString message;
+        bool urgent;
+    } cases[] = {
+        {0, false, "", false},    {60, true, "09:01–09:30 UTC", false},  {1799, true, "09:01–09:30 UTC", false},
+        {1800, false, "", false}, {7300, true, "11:00–11:30 UTC", true},
+    };
+    for (const auto& [secondsOn, inProgress, message, urgent] : cases) {
+        server.setClock(nine.addSecs(secondsOn));
+        const QJsonObject shown = notice();
+        EXPECT_EQ(shown["inProgress"].toBool(), inProgress) << secondsOn;
+        EXPECT_EQ(shown["message"].toString(), message) << secondsOn;
+        EXPECT_EQ(shown["urgent"].toBool(), urgent) << secondsOn;
+    }
+}
+
 TEST_F(Content, ACardReferenceLeadsToTheRecordInTheLearnersLanguage) {
     TestClient client = TestClient::guest(server);
     const BasicCardInfoReq request{.contentsType = ContentsType::EverydayLife, .cardIndex = 3};

@@ -9,6 +9,7 @@
 #include "navigation/LoadLevelController.h"
 #include "protocol/Etc.h"
 #include "protocol/Login.h"
+#include "server/Database.h"
 #include "services/remote/RemoteConfigManager.h"
 #include "support/Journey.h"
 
@@ -94,15 +95,22 @@ TEST_F(Start, ANewMinorVersionIsForced) {
     app.screenshot("Start");
 }
 
-TEST_F(Start, MaintenanceStopsAtItsPopup) {
-    changeSyncFile("serverInspectionNotice", QJsonObject{{"inProgress", true}, {"message", "02:00 to 04:00"}});
+TEST_F(Start, MaintenanceStopsAtItsPopupUntilItsWindowIsOver) {
+    const QDateTime two({2026, 3, 2}, {2, 0}, Qt::UTC);
+    app.server.setClock(two);
+    app.server.db().run("INSERT INTO maintenance VALUES (?, ?, 0)", two.toSecsSinceEpoch(),
+                        two.addSecs(2 * 3600).toSecsSinceEpoch());
     app.launch();
-    EXPECT_TRUE(app.waitForText("Popup_UGUI_Maintenance/t_Time").contains("02:00 to 04:00"));
+    EXPECT_TRUE(app.waitForText("Popup_UGUI_Maintenance/t_Time").contains("02:00–04:00 UTC"));
     app.back();
     app.step(3);
     app.tap("bt_Quit");
     EXPECT_EQ(device().quitRequests, 1);
     EXPECT_EQ(app.server.count("/Login/"), 0);
+
+    app.server.setClock(two.addSecs(2 * 3600));
+    app.launch();
+    app.waitForHome();
 }
 
 TEST_F(Start, TheRetryBoxComesUntilTheServerAnswersWithAUsableFile) {
