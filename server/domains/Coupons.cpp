@@ -1,5 +1,6 @@
 // Coupon codes. Each code names a kind of coupon of the coupon table, whose items it gives; an account may use a code
-// once, and not after the code's last day. Codes are read in upper case. The server starts with a few sample codes.
+// once, and not after the code's last day. Codes are read in upper case. The server starts with a few sample codes;
+// FLASHSALE starts a sale.
 
 #include "protocol/Coupon.h"
 #include "server/Router.h"
@@ -28,6 +29,7 @@ constexpr Sql Tables = R"(
         ('GIFT25', 3, NULL),
         ('WELCOME', 2, NULL),
         ('GRADUATE', 4, NULL),
+        ('FLASHSALE', 5, NULL),
         ('SPRING2026', 3, '2026-05-31');
 )";
 
@@ -56,7 +58,9 @@ UseCouponAck useCoupon(Call& call, const UseCouponReq& request) {
         for (const UserItemInfo& reward : coupon->itemInfo->itemList)
             totals.append(Items::holding(call.db, call.me(), reward.itemIndex));
     }
-    return {.result = Result::Success, .couponIndex = couponIndex, .itemList = totals};
+    UseCouponAck used{.result = Result::Success, .couponIndex = couponIndex, .itemList = totals};
+    call.announce(used); // a coupon of the event-trigger kind starts a sale
+    return used;
 }
 
 } // namespace

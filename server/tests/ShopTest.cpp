@@ -1,5 +1,6 @@
 #include "protocol/Coupon.h"
 #include "protocol/Login.h"
+#include "protocol/ProtocolUtil.h"
 #include "protocol/Store.h"
 #include "support/Printers.h"
 #include "support/TestServer.h"
@@ -160,4 +161,37 @@ TEST_F(Shop, AProductForRealMoneyMayBeBoughtWhileOnOfferAndNoSaleRuns) {
     const auto sale = mia.call(EventInAppProductInfoReq{});
     EXPECT_EQ(sale.remainSecond, 0);
     EXPECT_FALSE(sale.popupBanner);
+}
+
+TEST_F(Shop, TheSaleCouponStartsADaysSaleForItsLearnerAlone) {
+    using ThPacket::Coupon::UseCouponReq;
+    const auto saleRuns = [](TestClient& learner) {
+        const auto packed = learner.call(ThPacket::Login::ContentsInfoReq{.contentsType = ContentsType::EverydayLife});
+        ThPacket::Login::ContentsInfoAck info;
+        ProtocolUtil(packed.contentsInfo).GetContentsInfoAck(info);
+        return (*info.contentsNoticeFlag & (1 << int(ContentsNoticeFlag::InAppPurchaseEvent))) != 0;
+    };
+    const QDateTime noon({2026, 3, 2}, {12, 0}, Qt::UTC);
+    server.setClock(noon);
+    TestClient ben = TestClient::guest(server, "ben");
+    EXPECT_EQ(mia.call(UseCouponReq{.couponCode = QString("flashsale")}).result, UseCoupon::Success);
+    EXPECT_EQ(mia.call(UseCouponReq{.couponCode = QString("FLASHSALE")}).result, UseCoupon::AlreadyUse);
+
+    server.setClock(noon.addSecs(3600));
+    const auto sale = mia.call(EventInAppProductInfoReq{});
+    EXPECT_EQ(sale.remainSecond, 23 * 3600);
+    EXPECT_TRUE(sale.popupBanner);
+    EXPECT_FALSE(sale.needsMoveStore);
+    for (const int product : {*sale.productIndex, *sale.basicProductIndex}) {
+        const auto onOffer =
+            mia.call(InAppPurchaseAvailableReq{.productIndex = product, .storeType = StoreType::GooglePlay});
+        EXPECT_EQ(onOffer.result, ThPacket::PacketResult::InAppPurchaseAvailable::Success) << product;
+    }
+    EXPECT_TRUE(saleRuns(mia));
+    EXPECT_EQ(ben.call(EventInAppProductInfoReq{}).remainSecond, 0);
+    EXPECT_FALSE(saleRuns(ben));
+
+    server.setClock(noon.addSecs(24 * 3600));
+    EXPECT_EQ(mia.call(EventInAppProductInfoReq{}).remainSecond, 0);
+    EXPECT_FALSE(saleRuns(mia));
 }

@@ -233,4 +233,24 @@ TEST_F(ItemShop, ACouponCodeIsSentInCapitalsAndGivesItsRubiesOnce) {
     EXPECT_EQ(MyAccount::Ruby(), 55);
 }
 
+TEST_F(ItemShop, TheSaleCouponOpensADaysHotDealThatHomeAsksForAgain) {
+    app.tap("bt_FloatingPlusButton");
+    app.tap("bt_Settings");
+    app.tap("tg_CS");
+    app.tap("bt_Coupon");
+    app.type("tmp_Input", "flashsale");
+    app.tap("Popup_UGUI_Coupon/bt_Confirm");
+    app.waitFor("Popup_UGUI_HotDeal");
+    app.waitUntil([&] { return app.waitForText("Popup_UGUI_HotDeal/t_RemainTime").startsWith("23:59:"); },
+                  "the time left");
+    app.screenshot("HotDeal", 1);
+    app.tap("Popup_UGUI_HotDeal/bt_Buy");
+    app.waitUntilTextShows(StringTable::GetString("noti_Inapp_fail_initialize"));
+
+    app.launch();
+    app.waitForHome();
+    app.waitUntil([&] { return app.server.count("EventInAppProductInfoReq") == 2; }, "home's question");
+    EXPECT_FALSE(app.isShown("Popup_UGUI_HotDeal")) << "home opens the sale only when the server says so";
+}
+
 } // namespace

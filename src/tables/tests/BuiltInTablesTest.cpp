@@ -82,8 +82,10 @@ TEST_P(BuiltInTables, NameOnlyItemsAndProductsThatExist) {
         expectItems(level->rewardItemList);
     for (const auto& level : VIPLevelTable::LevelList())
         expectItems(level->rewardItemList);
-    for (const auto& coupon : CouponTable::couponList())
-        expectItems(coupon->itemInfo->itemList);
+    for (const auto& coupon : CouponTable::couponList()) {
+        if (coupon->itemInfo) // a coupon that starts an event gives nothing itself
+            expectItems(coupon->itemInfo->itemList);
+    }
     for (const auto& day : AttendanceTable::GetItemList())
         expectItem(day->itemIndex);
     for (const auto& item : BattleItemTable::GetItemList())

@@ -4,6 +4,7 @@
 #include "model/Balances.h"
 #include "model/MyAccount.h"
 #include "operations/Coupon.h"
+#include "operations/Store.h"
 #include "operations/StudyMember.h"
 #include "profile/rewards/Popup_GetRewards.h"
 #include "protocol/Coupon.h"
@@ -108,6 +109,9 @@ void Popup_UGUI_Coupon::OnResponseUseCoupon(const std::shared_ptr<ThPacket::Coup
         Popup_GetRewards::Create(gained, StringTable::GetString("reward"), StringTable::GetString("noti_24039"));
     else
         Popup_ToastMessage::showString("noti_24039");
+    // A coupon of the event-trigger kind starts a sale, which opens at once.
+    if (coupon && coupon->couponType == CouponTable::CouponType::Trigger_VAMREL_Event)
+        Packet::Store::EventInAppProductInfoRequest(true);
     setCode({});
     if (const Callback<> callback = std::exchange(m_OnSuccessCallback, {}))
         callback();
