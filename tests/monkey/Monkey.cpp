@@ -1,4 +1,6 @@
 #include "battle/BattleGameManager.h"
+#include "core/WallClock.h"
+#include "engine/Device.h"
 #include "engine/speech/Microphone.h"
 #include "exam/ExamQuestionUI.h"
 #include "exam/Popup_Exam.h"
@@ -13,6 +15,8 @@
 #include "model/MyAccount.h"
 #include "protocol/Common.h"
 #include "server/Database.h"
+#include "speech/conversation/SpeakingConversationControl.h"
+#include "speech/ui/UISpeaking.h"
 #include "support/Journey.h"
 #include "support/JourneyAnswers.h"
 #include "support/JourneyBattle.h"
@@ -22,15 +26,19 @@
 #include "support/JourneyLesson.h"
 #include "support/JourneyTutorial.h"
 #include "support/Voice.h"
+#include "tutorial/onboarding/Popup_AppGuide.h"
 #include "tutorial/runners/FeatureGuides.h"
 #include "tutorial/runners/TutorialPlayMaker.h"
 
 #include <QDateTime>
 #include <QHash>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QRandomGenerator>
 #include <QSet>
+#include <QTest>
 
 #include <deque>
 #include <functional>
@@ -132,6 +140,47 @@ void linkAnAccountAndSignOut(JourneyDriver& app) {
     app.waitFor("Popup_Login");
 }
 
+/// Opens the account settings and the form that links an e-mail address, which the monkey then fills in.
+void openTheAddressForm(JourneyDriver& app) {
+    app.tap("bt_FloatingPlusButton");
+    app.tap("bt_Settings");
+    app.tap("tg_Account");
+    app.tap("Link_Email/bt_Connect");
+    app.waitFor("Popup_CreateEmailAccount");
+}
+
+/// Uses the coupon that starts a day's sale, whose popup then opens.
+void useTheSaleCoupon(JourneyDriver& app) {
+    app.tap("bt_FloatingPlusButton");
+    app.tap("bt_Settings");
+    app.tap("tg_CS");
+    app.tap("bt_Coupon");
+    app.type("tmp_Input", "FLASHSALE");
+    app.tap("Popup_UGUI_Coupon/bt_Confirm");
+    app.waitFor("Popup_UGUI_HotDeal");
+}
+
+/// Starts the conversations course's first conversation, at its first step, from its room.
+void startAConversation(JourneyDriver& app) {
+    openTheConversationRoom(app);
+    app.tap("Row3");
+    app.tap("bt_Retry");
+    app.waitFor("t_userText");
+}
+
+/// Plays the first-run tutorial by touch until it shows its guide to the app, which the remote settings turn on.
+void reachTheAppGuide(JourneyDriver& app) {
+    TutorialPlayer(app).playOnUntil([] { return Popup_AppGuide::Exists(); }, "the app guide");
+}
+
+/// Opens the refund event's piggy bank on home, and scrolls down to the week's missions and the refund log.
+void openThePiggyBank(JourneyDriver& app) {
+    app.tap("bt_PaybackEvent");
+    app.waitFor("Popup_Payback");
+    app.step(2);
+    app.dragAt({540, 1500}, {0, -1200}, 0.4);
+}
+
 /// In Korea, the refund event's fifth week: the contact details not yet given, the first week's post approved and the
 /// second's refused; the prize challenge won, its prize not yet announced; a loyalty level ten points away, with
 /// today's attendance not yet stamped.
@@ -151,6 +200,24 @@ void reachKoreasLaterWeeks(Server::Database& db, qint64 learner) {
            QDateTime::currentSecsSinceEpoch(), learner);
     db.run("UPDATE learners SET vip_points = 95 WHERE id = ?", learner);
     db.run("UPDATE attendance_cycles SET last_day = last_day - 1 WHERE learner_id = ?", learner);
+}
+
+/// In Korea, the refund event's fifth week with every detail given: the fourth week's post approved and refunded,
+/// this week's refused.
+void reachKoreasRefunds(Server::Database& db, qint64 learner) {
+    db.run("UPDATE payback_learners SET first_day = first_day - 28, email = 'mina@example.com', "
+           "phone = '010-1234-5678', bank = 'Hana Bank', account_number = '123-456-789', account_holder = 'Mina Park', "
+           "bank_day = first_day - 7 WHERE learner_id = ?",
+           learner);
+    db.run("INSERT INTO payback_postings VALUES (?, 42, 'https://blog.example.com/week4', 0, 1, 0), "
+           "(?, 52, 'https://blog.example.com/week5', 0, 1, 1)",
+           learner, learner);
+}
+
+/// The server stops every game that starts in the next minute and a half at its maintenance notice.
+void planMaintenance(Server::Database& db, qint64) {
+    const qint64 now = WallClock::unixSeconds();
+    db.run("INSERT INTO maintenance VALUES (?, ?, 0)", now - 60, now + 90);
 }
 
 /// A friend's news not yet read, and no room with a friend, so that home offers both when it opens.
@@ -174,8 +241,11 @@ void leaveNewsAndNoRooms(Server::Database& db, qint64 learner) {
 /// that has linked an account and signed out, at the sign-in screen; three more at the first start: the second version
 /// in Korea, which begins and ends with the refund event, the version that asks for a kind of course first, and the
 /// Korean edition's; one that leads a group it has just founded, with a friend's news to read and no room with a
-/// friend; and one in Japan at the end of the first unit, in the classroom's quiz, whose pass asks what the learner
-/// thinks of the course.
+/// friend; one in Japan at the end of the first unit, in the classroom's quiz, whose pass asks what the learner
+/// thinks of the course; one whose game stops at the maintenance notice until the server's maintenance is over; one
+/// that has just used the coupon of a day's sale; one at the form that links an e-mail address; one in the
+/// conversations course's first conversation; one in the tutorial at its guide to the app, which the remote settings
+/// turn on; and one in Korea in the refund event's fifth week with a refund made and this week's post refused.
 struct Start {
     LearnerSetup learner;
     int friends = 0;
@@ -191,6 +261,12 @@ struct Start {
     /// What the server holds for it besides, put in after the opening and before a last launch, whose home it then
     /// finds as a learner would, with whatever that brings.
     void (*seed)(Server::Database&, qint64 learner) = nullptr;
+    /// Where it goes from that last launch's home.
+    void (*arrival)(JourneyDriver&) = nullptr;
+    /// The seed stops the game before it signs in.
+    bool stopsAtStart = false;
+    /// Remote settings that differ from the local server's, for a start in the tutorial.
+    QJsonObject remoteSettings;
 };
 /// Five experience points short of level 12.
 constexpr int AlmostLevel12 = 3145;
@@ -228,6 +304,17 @@ const Start Starts[] = {
     {.learner = {.studied = 12, .reviewed = 6, .goldKeys = 50, .exp = 400, .arguments = {"--country", "JP"}},
      .friends = 2,
      .opening = openTheClassroomQuiz},
+    {.learner = {.studied = 6}, .seed = planMaintenance, .stopsAtStart = true},
+    {.learner = {.studied = 6}, .opening = useTheSaleCoupon},
+    {.learner = {.studied = 6}, .opening = openTheAddressForm},
+    {.learner = {.course = ContentsType::SmallTalk, .studied = 36, .reviewed = 6, .goldKeys = 50, .exp = 400},
+     .friends = 2,
+     .opening = startAConversation},
+    {.inTutorial = true, .opening = reachTheAppGuide, .remoteSettings = {{"TUTORIAL_APPGUIDE", "true"}}},
+    {.learner = {.studied = 13, .goldKeys = 50, .arguments = {"--country", "KR"}},
+     .friends = 2,
+     .seed = reachKoreasRefunds,
+     .arrival = openThePiggyBank},
 };
 
 /// The scenes, popups and steps on screen, which a tap that leads somewhere changes.
@@ -264,6 +351,32 @@ bool isExcluded(const QQuickItem* item) {
             return true;
     }
     return false;
+}
+
+/// What a learner would type into a field, told by its name or its parents': an address, a phone number, a bank
+/// account, a web address, a name, or else a short sentence.
+QString plausibleText(const QQuickItem* field) {
+    static const std::pair<const char*, const char*> Exact[] = {
+        {"id", "mina.park@example.com"}, {"password", "Lumora-2026"}, {"confirm", "Lumora-2026"}};
+    static const std::pair<const char*, const char*> Within[] = {{"mail", "mina.park@example.com"},
+                                                                 {"phone", "010-1234-5678"},
+                                                                 {"accountnumber", "123-456-789"},
+                                                                 {"url", "https://blog.example.com/week5"},
+                                                                 {"relation", "Mother"},
+                                                                 {"name", "Mina Park"},
+                                                                 {"count", "3"}};
+    for (const QQuickItem* item = field; item; item = item->parentItem()) {
+        const QString name = item->objectName().toLower();
+        for (const auto& [key, text] : Exact) {
+            if (name == QLatin1String(key))
+                return text;
+        }
+        for (const auto& [key, text] : Within) {
+            if (name.contains(QLatin1String(key)))
+                return text;
+        }
+    }
+    return "I study a little every morning.";
 }
 
 /// Where the tutorial and the lesson's guide stand, for a dead end that they may hold; empty when neither runs.
@@ -337,9 +450,14 @@ protected:
             app.server.setEdition(LanguageType::Korean);
         if (start.inTutorial) {
             app.server.setTutorial(true);
+            // A restart of the server forgets them.
+            if (!start.remoteSettings.isEmpty())
+                changeRemoteSettings(start.remoteSettings);
             app.launch(start.learner.arguments);
             app.waitUntil([] { return TutorialPlayMaker::IsRunning() && TutorialPlayMaker::Instance().isPlaying(); },
                           "the tutorial");
+            if (start.opening)
+                start.opening(app);
             return;
         }
         // It touches the game from its first frame, while the splash still shows.
@@ -365,13 +483,27 @@ protected:
             app.quit();
             start.seed(app.server.db(), me);
             app.launch(start.learner.arguments);
+            if (start.stopsAtStart)
+                return;
             app.waitForAccount();
+            if (start.arrival)
+                start.arrival(app);
         }
         if (start.hearsSpeech)
             Microphone::Instance().useSamples(Voice::say("Nice to meet you. How are you today?"), Signal::SpeechRate);
     }
 
-    /// Does one random thing and says what.
+    /// The local server's remote settings with these in place of its own.
+    void changeRemoteSettings(const QJsonObject& changes) {
+        const QString edition = Starts[startIndex()].isKoreanEdition ? "Korean" : "English";
+        QJsonObject settings =
+            QJsonDocument::fromJson(app.server.request("/services/settings/" + edition).body).object();
+        for (auto change = changes.begin(); change != changes.end(); ++change)
+            settings.insert(change.key(), change.value());
+        app.server.replace("services/settings", QJsonDocument(settings).toJson(QJsonDocument::Compact));
+    }
+
+    /// Does one random thing and says what.    /// Does one random thing and says what.
     QString act(bool isStuck) {
         int kind = m_random.bounded(100);
         // Where it has been going round in circles, it mostly does what the screen asks. In an exam it always does: a
@@ -435,6 +567,8 @@ protected:
             if (const VocaJumpBlock* block = game.TargetBlock(); block && game.isTouchable())
                 return app.find("key_" + QString(block->nextMissingLetter()));
         }
+        if (QQuickItem* speak = conversationTurn())
+            return speak;
         if (const AnswerStep* step = openSentence()) {
             const AnswerSheet& sheet = step->sheet();
             const ExampleControl* example =
@@ -447,6 +581,20 @@ protected:
             return exampleButton(app, example);
         }
         return nullptr;
+    }
+
+    /// The microphone's button where the learner's line of a conversation is to be said, with that line in the
+    /// microphone; null elsewhere.
+    QQuickItem* conversationTurn() const {
+        if (!LearningManager::Exists())
+            return nullptr;
+        const auto* screen = dynamic_cast<const UISpeaking*>(LearningManager::Instance().UISpeaking);
+        const SpeakingConversationControl* talk = screen ? screen->conversationSpeakingGroup : nullptr;
+        const TutoConversationInfo* line = talk ? talk->CurrentInfo() : nullptr;
+        if (!line || !line->User || !talk->property("handShown").toBool() || !app.canTap("bt_Speaking"))
+            return nullptr;
+        Microphone::Instance().useSamples(Voice::say(line->Sentence), Signal::SpeechRate);
+        return app.find("bt_Speaking");
     }
 
     /// The right choice of the first question that lacks it, scrolled into view as a learner would; the hand-in once
@@ -483,7 +631,26 @@ protected:
             return tapSomewhere();
         const QString what = describe(item);
         app.tapAt(app.stage()->mapFromScene(windowCentre(item)));
+        // A form that asks for details goes on only once they are typed in.
+        if (const QQuickItem* field = app.window().activeFocusItem();
+            field && isTextField(field) && m_random.bounded(2)) {
+            const QString text = plausibleText(field);
+            typeInto(text);
+            return "tap " + what + " and type \"" + text + '"';
+        }
         return "tap " + what;
+    }
+
+    static bool isTextField(const QQuickItem* item) {
+        return item->inherits("QQuickTextInput") || item->inherits("QQuickTextEdit");
+    }
+
+    /// Replaces what the focused field holds, key by key.
+    void typeInto(const QString& text) {
+        QTest::keySequence(&app.window(), QKeySequence::SelectAll);
+        QTest::keyClick(&app.window(), Qt::Key_Backspace);
+        for (const char32_t character : text.toUcs4())
+            QTest::sendKeyEvent(QTest::Click, &app.window(), Qt::Key_unknown, QString::fromUcs4(&character, 1), {});
     }
 
     /// Holds a finger on something chosen as for a tap, or on nothing when nothing can be touched.
@@ -598,9 +765,15 @@ protected:
         for (int action = 0; action < actions; ++action) {
             // Each line says what was on screen when it differs from the line before.
             const QString before = screen;
+            const int quitsBefore = Device::Instance().record().quitRequests;
             m_log.add(action, act(action - m_lastNewScreen >= StuckActions || sameFor >= StuckActions) +
                                   (before == logged ? QString() : "  on [" + before + ']'));
             logged = before;
+            // A game that quits is opened again, as a learner would.
+            if (Device::Instance().record().quitRequests > quitsBefore) {
+                app.restart();
+                m_log.add(action, "the game quit, and is opened again");
+            }
             if ((action + 1) % ProgressEvery == 0)
                 std::cout << action + 1 << " actions" << std::endl;
             // Time for what a touch set off: mostly the blink of an animation, now and then a longer look.
