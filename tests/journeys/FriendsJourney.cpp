@@ -3,7 +3,9 @@
 #include "home/bars/BuildingBottomUIController.h"
 #include "model/ItemUtil.h"
 #include "model/MyAccount.h"
+#include "operations/Ranking.h"
 #include "profile/NotificationsBadgeControl1.h"
+#include "protocol/Ranking.h"
 #include "server/social/Society.h"
 #include "social/friends/Popup_UGUI_Friends.h"
 #include "social/friends/Popup_UGUI_Ranking.h"
@@ -14,6 +16,7 @@
 #include "tables/CommonConfigTable.h"
 #include "tables/ItemTable.h"
 #include "tables/StringTable.h"
+#include "ui/popup/PopupCreator.h"
 
 #include <QQuickItem>
 #include <QRegularExpression>
@@ -426,6 +429,24 @@ TEST_F(Rankings, OpenedAfterALookAtHomeTheFirstTabIsTheServersFromItsTop) {
     for (QQuickItem* item : app.findAll("sc_Ranking/t_Nickname"))
         names.append(item->property("text").toString());
     EXPECT_EQ(names, QStringList({"Hana", "Minjun", "Chloe"}));
+}
+
+/// Opened on another tab, the first tab's rows made ahead stand for nothing: chosen, it asks for its own ranks.
+TEST_F(Rankings, OpenedOnAnotherTabTheFirstTabStillAsksForItsRanks) {
+    openRankings();
+    app.back();
+    app.waitUntilGone("Popup_UGUI_Ranking");
+    scoreThisWeek({{"Minjun", 900}, {"Hana", 1200}});
+    app.waitUntil([&] { return spareStandsIn<Popup_UGUI_Ranking>(app, "Popup_UGUI_Ranking"); }, "rankings made ahead");
+    Packet::Ranking::RankingReq(
+        RankingKind::ProficiencyTest, RankingSpan::Overall, RankingRange::Top100,
+        Callback<std::shared_ptr<ThPacket::Ranking::RankingAck>>::permanent(
+            [](const auto& ack) { PopupCreator::CreatePopup<Popup_UGUI_Ranking>(ack)->Init(1); }));
+    app.waitUntil(
+        [&] { return Popup_UGUI_Ranking::Instance() && Popup_UGUI_Ranking::Instance()->property("tab") == 1; },
+        "the rankings on their second tab");
+    app.tap("tg_Tab0");
+    app.waitUntil([&] { return shown("t_Score") == QStringList({"1,200", "900"}); }, "the first tab's ranks");
 }
 
 TEST_F(Rankings, TiedScoresShareARankAndTheWeekCountsDownToMonday) {

@@ -69,6 +69,9 @@ void Popup_UGUI_Ranking::prepareSpare() {
 void Popup_UGUI_Ranking::Init(int index) {
     if (!m_lists[0])
         makeLists();
+    // Stand-ins are for the first tab's answer; opened on another, the first tab asks for its own when chosen.
+    if (index != 0)
+        m_lists[0]->clear();
     OnClickTab(index);
     LoadData(m_CurrentIndex, ThPacket::messageCast<ThPacket::Ranking::RankingAck>(InitialResource));
     m_IsInit = true;
