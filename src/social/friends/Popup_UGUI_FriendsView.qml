@@ -83,7 +83,7 @@ PopupFrame {
                     onClicked: view.popup.OnClickManage()
                 }
             }
-            ScrollList {
+            PeopleList {
                 id: list
                 objectName: "sc_Scroller"
                 Layout.fillWidth: true
@@ -91,18 +91,7 @@ PopupFrame {
                 model: view.popup.list
                 emptyText: Strings.get("friends_empty")
                 emptyEmoji: "👋"
-                delegate: UserListItemView { width: list.rowWidth }
                 onMovementEnded: if (atYEnd) view.popup.OnScrolledToEnd()
-
-                // Rows made ahead for the content, once it fills them, are placed anew from the first, above the
-                // list's margin, as a list given new content would be.
-                Connections {
-                    target: view.popup.list
-                    function onRefilled() {
-                        list.positionViewAtBeginning()
-                        list.contentY = list.originY - list.topMargin
-                    }
-                }
             }
         }
     }

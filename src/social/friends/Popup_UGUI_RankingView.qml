@@ -44,7 +44,7 @@ PageFrame {
             size: Theme.textSmall
             color: Theme.muted
         }
-        ScrollList {
+        PeopleList {
             id: list
             objectName: "sc_Ranking"
             Layout.fillWidth: true
@@ -52,17 +52,6 @@ PageFrame {
             model: view.popup.list
             emptyText: Strings.get("ranking_empty")
             emptyEmoji: "🏆"
-            delegate: UserListItemView { width: list.rowWidth }
-
-            // Rows made ahead for the content, once it fills them, are placed anew from the first, above the list's
-            // margin, as a list given new content would be.
-            Connections {
-                target: view.popup.list
-                function onRefilled() {
-                    list.positionViewAtBeginning()
-                    list.contentY = list.originY - list.topMargin
-                }
-            }
         }
         UserListItemView {
             objectName: "myRank"
