@@ -27,7 +27,6 @@ StageLook lookOf(CardAttributeFlag stage) {
 StageGauges::StageGauges(Before before, QObject* parent) : QObject(parent) {
     if (before == Before::Nothing)
         return;
-    m_stages = {CardAttributeFlag::Study};
     LearningGaugeControl& study = m_gauges.at(size_t(CardAttributeFlag::Study));
     study.setObjectName(lookOf(CardAttributeFlag::Study).objectName);
     study.Init(0, 1); // under way, the face that it most often shows
@@ -38,9 +37,7 @@ void StageGauges::Init(ContentsType contentsType, const QList<CardAttributeFlag>
     const ObtainCardInfoPtr counts = MyAccount::ObtainCardInfo();
     const auto reached =
         std::max(MyAccount::CurrentContentsStudyProgressType1(contentsType), CardAttributeFlag::Review1);
-    const bool same = stages == m_stages;
-    m_stages = stages;
-    m_shown.clear();
+    QVariantList shown;
     for (const CardAttributeFlag stage : stages) {
         const int count = counts ? UserCardProcessor::GetObtainCardCount(*counts, stage) : 0;
         const StageLook look = lookOf(stage);
@@ -48,8 +45,11 @@ void StageGauges::Init(ContentsType contentsType, const QList<CardAttributeFlag>
         gauge.setObjectName(look.objectName);
         gauge.Init(stage <= reached ? count : -1, ContentsTable::GetTotalCardCount(contentsType), look.label,
                    enableBadge);
-        m_shown.append(QVariant::fromValue(&gauge));
+        shown.append(QVariant::fromValue(&gauge));
     }
-    if (!same)
+    // Each stage has a gauge of its own, so the same gauges shown are the same stages.
+    if (shown != m_shown) {
+        m_shown = shown;
         emit changed();
+    }
 }

@@ -28,6 +28,5 @@ signals:
 
 private:
     std::array<LearningGaugeControl, 4> m_gauges;
-    QList<CardAttributeFlag> m_stages;
     QVariantList m_shown;
 };
