@@ -74,6 +74,7 @@ std::optional<Popup_VIP::Gauge> Popup_VIP::GaugeOf(int points) {
     const qreal shown = std::max<qreal>(points, row->startRange + 0.1 * row->needPoint);
     const int span = std::max(1, row->endRange + 1 - row->startRange);
     return Gauge{.level = row->level,
+                 .lastLevel = last->level,
                  .fraction = std::clamp((shown - row->startRange) / span, 0.0, 1.0),
                  .points = isLast ? format("{0}/-", points) : format("{0}/{1}", points, row->endRange + 1),
                  .currentLevel = QString::number(row->level),
@@ -83,8 +84,7 @@ std::optional<Popup_VIP::Gauge> Popup_VIP::GaugeOf(int points) {
 void Popup_VIP::InitInstance() {
     top()->Init(true, false, true);
     const auto gauge = GaugeOf(points());
-    const auto last = VIPLevelTable::GetLastLevelInfo();
-    if (!gauge || !last)
+    if (!gauge)
         return;
     m_fraction = gauge->fraction;
     m_points = gauge->points;
@@ -93,14 +93,14 @@ void Popup_VIP::InitInstance() {
 
     // Page p shows level p + 1; the learner starts on the next level's, or on the last.
     const auto& levels = VIPLevelTable::LevelList();
-    for (int k = 1; k <= last->level && k < levels.size(); ++k) {
+    for (int k = 1; k <= gauge->lastLevel && k < levels.size(); ++k) {
         m_pages.append(QVariantMap{
             {"level", levels[k]->level},
             {"title", format(StringTable::GetString("ui_text_vip_reward_info"), levels[k]->level)},
             {"items", itemCells(levels[k]->rewardItemList, this)},
         });
     }
-    m_startPage = std::max(0, std::min(gauge->level, last->level - 1));
+    m_startPage = std::max(0, std::min(gauge->level, gauge->lastLevel - 1));
     emit changed();
 }
 

@@ -51,6 +51,7 @@ public:
     /// Where a total of points stands on its level's bar, as the loyalty levels and the attendance show it.
     struct Gauge {
         int level = 0;
+        int lastLevel = 0; ///< The table's highest level.
         qreal fraction = 0;
         /// "points/next level's start", or "points/-" on the last level.
         QString points;
