@@ -1,6 +1,6 @@
 #include "protocol/Etc.h"
 #include "protocol/Login.h"
-#include "protocol/ProtocolUtil.h"
+#include "server/tests/Learners.h"
 #include "support/TestServer.h"
 
 #include <QTimeZone>
@@ -13,22 +13,11 @@ using namespace ThPacket;
 
 constexpr int RubyItem = 10300002;
 
-bool has(const Login::ContentsInfoAck& info, ContentsNoticeFlag bit) {
-    return (*info.contentsNoticeFlag >> int(bit)) & 1;
-}
-
 class Attendance : public testing::Test {
 protected:
     Attendance() { server.setClock(QDateTime(QDate(2026, 5, 4), QTime(12, 0), Qt::UTC)); }
 
-    /// The contents information as the game reads it.
-    Login::ContentsInfoAck arrive() {
-        const auto packed = me.call(Login::ContentsInfoReq{.contentsType = ContentsType::EverydayLife});
-        Login::ContentsInfoAck info;
-        ProtocolUtil(packed.contentsInfo).GetContentsInfoAck(info);
-        info.attendanceGainVIPPoint = packed.attendanceGainVIPPoint;
-        return info;
-    }
+    Login::ContentsInfoAck arrive() { return contentsInfo(me); }
 
     int rubies() { return *server.db().value<int>("SELECT rubies FROM learners WHERE id = 1"); }
     int goldKeys() { return *server.db().value<int>("SELECT gold_keys FROM learners WHERE id = 1"); }
@@ -41,14 +30,14 @@ protected:
 TEST_F(Attendance, EachDayIsStampedAndToldOnceAndTheCycleStartsAgain) {
     const int before = rubies();
     Login::ContentsInfoAck first = arrive();
-    EXPECT_TRUE(has(first, ContentsNoticeFlag::AttendanceBonus));
+    EXPECT_TRUE(hasNotice(first, ContentsNoticeFlag::AttendanceBonus));
     EXPECT_EQ(first.attendanceCount, 1);
     EXPECT_EQ(first.attendanceGainVIPPoint, 10);
     EXPECT_EQ(rubies(), before + 20) << "the first day's reward";
-    EXPECT_TRUE(has(first, ContentsNoticeFlag::AttendanceEvent)) << "the first week is the event's";
+    EXPECT_TRUE(hasNotice(first, ContentsNoticeFlag::AttendanceEvent)) << "the first week is the event's";
 
     const Login::ContentsInfoAck again = arrive();
-    EXPECT_FALSE(has(again, ContentsNoticeFlag::AttendanceBonus)) << "the game is told once";
+    EXPECT_FALSE(hasNotice(again, ContentsNoticeFlag::AttendanceBonus)) << "the game is told once";
     EXPECT_EQ(again.attendanceCount, 1);
     EXPECT_EQ(rubies(), before + 20);
 
@@ -56,7 +45,7 @@ TEST_F(Attendance, EachDayIsStampedAndToldOnceAndTheCycleStartsAgain) {
         server.advanceClock(24 * 3600);
         EXPECT_EQ(arrive().attendanceCount, day > 7 ? 1 : day);
     }
-    EXPECT_FALSE(has(arrive(), ContentsNoticeFlag::AttendanceEvent)) << "a second cycle has no event";
+    EXPECT_FALSE(hasNotice(arrive(), ContentsNoticeFlag::AttendanceEvent)) << "a second cycle has no event";
 }
 
 TEST_F(Attendance, TheLastDaysChestOpensOnceWithTwoNewTotals) {
@@ -78,20 +67,18 @@ TEST_F(Attendance, ALoyaltyLevelReachedPaysItsRewardsOnceAndIsCelebrated) {
     const int keysBefore = goldKeys();
     const Login::ContentsInfoAck info = arrive();
     EXPECT_EQ(points(), 35);
-    EXPECT_TRUE(has(info, ContentsNoticeFlag::VIPLevelUp));
+    EXPECT_TRUE(hasNotice(info, ContentsNoticeFlag::VIPLevelUp));
     EXPECT_EQ(goldKeys(), keysBefore + 30) << "level 1 pays 30 gold keys";
-    EXPECT_FALSE(has(arrive(), ContentsNoticeFlag::VIPLevelUp));
+    EXPECT_FALSE(hasNotice(arrive(), ContentsNoticeFlag::VIPLevelUp));
 }
 
 TEST(Loyalty, WhereTheAttendanceShowsThePointsItCelebratesTheLevelItself) {
     TestServer server;
     TestClient me = TestClient::guest(server);
     server.db().run("UPDATE learners SET vip_points = 25, country = ? WHERE id = 1", CountryType::Korea);
-    Login::ContentsInfoAck info;
-    ProtocolUtil(me.call(Login::ContentsInfoReq{.contentsType = ContentsType::EverydayLife}).contentsInfo)
-        .GetContentsInfoAck(info);
-    EXPECT_TRUE(has(info, ContentsNoticeFlag::AttendanceBonus));
-    EXPECT_FALSE(has(info, ContentsNoticeFlag::VIPLevelUp));
+    const Login::ContentsInfoAck info = contentsInfo(me);
+    EXPECT_TRUE(hasNotice(info, ContentsNoticeFlag::AttendanceBonus));
+    EXPECT_FALSE(hasNotice(info, ContentsNoticeFlag::VIPLevelUp));
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "protocol/Answering.h"
+#include "protocol/Login.h"
 #include "protocol/ProtocolUtil.h"
 #include "protocol/StudyBuilding.h"
 #include "support/TestServer.h"
@@ -52,4 +53,18 @@ inline ThPacket::StudyBuilding::BuildingInfoAck buildingOf(TestClient& learner) 
 inline void studyFirstCards(TestServer& server, int cardCount) {
     for (int card = 1; card <= cardCount; ++card)
         server.db().run("INSERT OR IGNORE INTO user_cards (learner_id, course, card) VALUES (1, 5, ?)", card);
+}
+
+/// The first course's contents information, as the game reads it on each arrival at home.
+inline ThPacket::Login::ContentsInfoAck contentsInfo(TestClient& learner) {
+    const auto packed = learner.call(ThPacket::Login::ContentsInfoReq{.contentsType = ContentsType::EverydayLife});
+    ThPacket::Login::ContentsInfoAck info;
+    ProtocolUtil(packed.contentsInfo).GetContentsInfoAck(info);
+    info.attendanceGainVIPPoint = packed.attendanceGainVIPPoint;
+    return info;
+}
+
+/// Whether the contents information tells the game of that notice.
+inline bool hasNotice(const ThPacket::Login::ContentsInfoAck& info, ContentsNoticeFlag notice) {
+    return (*info.contentsNoticeFlag >> int(notice)) & 1;
 }

@@ -1,7 +1,6 @@
 #include "protocol/Answering.h"
 #include "protocol/Etc.h"
 #include "protocol/Login.h"
-#include "protocol/ProtocolUtil.h"
 #include "protocol/Quest.h"
 #include "protocol/User.h"
 #include "server/tests/Learners.h"
@@ -104,12 +103,7 @@ TEST_F(Quests, ThePlanTellsOfEachOfTodaysClosedQuestsOnceWhileItRuns) {
 
 TEST_F(Quests, ThePlansEndIsToldOnceAtTheFirstArrivalAfterItsLastDay) {
     TestClient newcomer = TestClient::guest(server, "newcomer");
-    const auto toldOfTheEnd = [&] {
-        Login::ContentsInfoAck info;
-        ProtocolUtil(newcomer.call(Login::ContentsInfoReq{.contentsType = ContentsType::EverydayLife}).contentsInfo)
-            .GetContentsInfoAck(info);
-        return bool((*info.contentsNoticeFlag >> int(ContentsNoticeFlag::SevenDaysPlanEnd)) & 1);
-    };
+    const auto toldOfTheEnd = [&] { return hasNotice(contentsInfo(newcomer), ContentsNoticeFlag::SevenDaysPlanEnd); };
     EXPECT_FALSE(toldOfTheEnd());
     server.advanceClock(6 * 24 * 3600);
     EXPECT_FALSE(toldOfTheEnd()) << "the seventh day still belongs to the plan";
