@@ -199,8 +199,8 @@ TEST_F(Catalogue, OneMadeAheadOpensOnItsOwnCoursesFromTheTop) {
     arrive(CountryType::Global);
     // Home makes the catalogue ahead while the learner looks at it, with blank cells for the courses to fill.
     const auto blanksStand = [this] {
-        const auto* spare = app.stage()->findChild<QQuickItem*>("Popup_UGUI_Course");
-        return spare && !spare->isVisible() && holdsBlankCell(spare);
+        const PopupBaseImpl* spare = app.spare("Popup_UGUI_Course");
+        return spare && holdsBlankCell(spare->view());
     };
     const auto listTop = [this] {
         const QQuickItem* list = app.waitFor("go_Original");

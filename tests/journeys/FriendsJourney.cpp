@@ -27,10 +27,7 @@ namespace {
 /// Home's popup made ahead stands hidden, its list holding rows that stand in for the people to come.
 template <class PopupType>
 bool spareStandsIn(JourneyDriver& app, const char* name) {
-    const auto* spare = app.stage()->findChild<QQuickItem*>(name);
-    if (!spare || spare->isVisible())
-        return false;
-    auto* popup = qobject_cast<PopupType*>(spare->property("popup").value<QObject*>());
+    auto* popup = qobject_cast<PopupType*>(app.spare(name));
     return popup && popup->list()->size() > 1 && !popup->list()->at(1)->member();
 }
 

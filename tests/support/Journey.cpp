@@ -15,6 +15,7 @@
 #include "server/Database.h"
 #include "support/JourneyItems.h"
 #include "tables/StringTable.h"
+#include "ui/popup/PopupBase.h"
 #include "ui/widgets/layout/UGUIExtensions.h"
 
 #include <QDir>
@@ -459,10 +460,23 @@ void JourneyDriver::waitUntilTextShows(const QString& text, double timeout) {
 }
 
 QQuickItem* JourneyDriver::waitForShowing(const QString& name, const QString& text, double timeout) {
+    return waitForFound([&] { return findShowing(name, text); }, QString("%1 that shows \"%2\"").arg(name, text),
+                        timeout);
+}
+
+QQuickItem* JourneyDriver::waitForFound(const std::function<QQuickItem*()>& finder, const QString& what,
+                                        double timeout) {
     QQuickItem* found = nullptr;
-    waitUntil([&] { return (found = findShowing(name, text)) != nullptr; },
-              QString("%1 that shows \"%2\"").arg(name, text), timeout);
+    waitUntil([&] { return (found = finder()) != nullptr; }, what, timeout);
     return found;
+}
+
+PopupBaseImpl* JourneyDriver::spare(const QString& name) const {
+    for (const QQuickItem* view : stage()->findChildren<QQuickItem*>(name))
+        if (auto* popup = qobject_cast<PopupBaseImpl*>(view->property("popup").value<QObject*>());
+            popup && popup->isSpare())
+            return popup;
+    return nullptr;
 }
 
 void JourneyDriver::expectRows(const QString& list, const QString& what, double timeout) {

@@ -15,6 +15,7 @@ class Game;
 namespace Server {
 class Database;
 }
+class PopupBaseImpl;
 class QQuickItem;
 class QQuickWindow;
 
@@ -109,6 +110,11 @@ public:
     void waitUntilTextShows(const QString& text, double timeout = Patience);
     /// Waits for a visible item of that name whose text contains this, and gives it.
     QQuickItem* waitForShowing(const QString& name, const QString& text, double timeout = Patience);
+    /// Waits until `finder` gives an item, and gives it.
+    QQuickItem* waitForFound(const std::function<QQuickItem*()>& finder, const QString& what,
+                             double timeout = Patience);
+    /// The popup whose view has that name, made ahead and kept hidden for its next opening; null while there is none.
+    PopupBaseImpl* spare(const QString& name) const;
 
     /// Waits until the list shows rows, since the server holds `what` for it, and fails if it stays empty.
     void expectRows(const QString& list, const QString& what, double timeout = Patience);

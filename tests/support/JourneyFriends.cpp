@@ -17,17 +17,16 @@ QString firstFriend(JourneyDriver& app) {
 }
 
 QQuickItem* portraitOf(JourneyDriver& app, const QString& nickname, const QString& within) {
-    QQuickItem* portrait = nullptr;
     const QString path = within.isEmpty() ? QString("portrait") : within + "/portrait";
-    app.waitUntil(
+    return app.waitForFound(
         [&] {
+            QQuickItem* portrait = nullptr;
             for (QQuickItem* item : app.findAll(path))
                 if (item->property("text").toString() == nickname)
                     portrait = item;
-            return portrait != nullptr;
+            return portrait;
         },
         "the portrait of " + nickname);
-    return portrait;
 }
 
 namespace {
@@ -47,9 +46,7 @@ QQuickItem* findInRow(const JourneyDriver& app, const QString& nickname, const Q
 
 QQuickItem* waitInRow(JourneyDriver& app, const QString& nickname, const QString& within, const QString& part,
                       const QString& what) {
-    QQuickItem* found = nullptr;
-    app.waitUntil([&] { return (found = findInRow(app, nickname, within, part)) != nullptr; }, what);
-    return found;
+    return app.waitForFound([&] { return findInRow(app, nickname, within, part); }, what);
 }
 
 } // namespace
