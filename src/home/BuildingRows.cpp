@@ -105,7 +105,7 @@ private:
     }
 
     void addQuest() {
-        if (GroupTestManager::Instance().GetGroupType("7PlanABTest") == GroupTestGroupType::Apply) {
+        if (GroupTestManager::Instance().isInSevenDayPlanTrial()) {
             if (m_info.sevenDaysPlanInfo)
                 addSevenDaysPlan();
         } else if (!isFirstRun() && !GuideRunners::get().isRunning(Guide::Recommned) &&

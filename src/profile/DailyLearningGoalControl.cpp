@@ -22,7 +22,7 @@ constexpr int SecondsAMinute = 60;
 
 /// The seven-day plan has a celebration of its own.
 bool isOnSevenDayPlan() {
-    if (GroupTestManager::Instance().GetGroupType("7PlanABTest") != GroupTestGroupType::Apply)
+    if (!GroupTestManager::Instance().isInSevenDayPlanTrial())
         return false;
     const auto building = Packet::Building::buildingInfoAck();
     if (!building)

@@ -105,7 +105,7 @@ void ProcessEvent() {
 
     // The server tells every learner whose first week is over; only those of the plan's trial had a plan to end.
     if (isSet(noticeWord(), ContentsNoticeFlag::SevenDaysPlanEnd) && isHomeQuiet()) {
-        if (GroupTestManager::Instance().GetGroupType("7PlanABTest") == GroupTestGroupType::Apply)
+        if (GroupTestManager::Instance().isInSevenDayPlanTrial())
             HomeEvents::get().startDailyMissionGuide();
         clear(ContentsNoticeFlag::SevenDaysPlanEnd);
     }

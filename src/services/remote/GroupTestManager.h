@@ -18,6 +18,8 @@ public:
     bool IsInitialized() const { return m_isInitialized; }
 
     GroupTestGroupType GetGroupType(const QString& testTitle) const;
+    /// Whether the learner is in the seven-day plan's trial, the learners whom home offers the plan.
+    bool isInSevenDayPlanTrial() const { return GetGroupType("7PlanABTest") == GroupTestGroupType::Apply; }
     bool IsExistTest(const QString& testTitle) const { return find(testTitle) != nullptr; }
     /// Null if the test has none.
     QString GetFileName(const QString& testTitle) const;

@@ -210,9 +210,8 @@ void TutorialCompleteAction::handOver() {
     if (atHome)
         showPrizeChallengeIcon();
 
-    const GroupTestGroupType group = GroupTestManager::Instance().GetGroupType("7PlanABTest");
     const bool challengeFeed = hasChallengeFeed();
-    if (group == GroupTestGroupType::Apply) {
+    if (GroupTestManager::Instance().isInSevenDayPlanTrial()) {
         // Outside home there are no tabs to give back. At home without a plan no guide starts, but the tabs must
         // not stay dead.
         if (!atHome)

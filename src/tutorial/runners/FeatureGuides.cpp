@@ -92,7 +92,7 @@ void NewChallengeGuidePlayMaker::Finish() {
     End();
     const bool hasPlan = BuildingManager::Exists() && BuildingManager::Instance().Info &&
                          BuildingManager::Instance().Info->sevenDaysPlanInfo.isSet();
-    if (atHome && hasPlan && GroupTestManager::Instance().GetGroupType("7PlanABTest") == GroupTestGroupType::Apply)
+    if (atHome && hasPlan && GroupTestManager::Instance().isInSevenDayPlanTrial())
         startPlanGuideAtHome();
 }
 
