@@ -82,13 +82,13 @@ TEST_F(Avatars, EveryItemOfTheTableLooksDifferent) {
 /// Stops the first painting on another thread than the main one in its first layer, until it is let go.
 class HeldSprites : public AvatarSprites {
 public:
-    mutable std::latch painting{1};
+    mutable std::binary_semaphore painting{0};
     mutable std::latch letGo{1};
 
 protected:
     void paintLayer(QPainter& painter, const QString& layer) const override {
         if (QThread::currentThread() != QCoreApplication::instance()->thread() && !m_held.test_and_set()) {
-            painting.count_down();
+            painting.release();
             letGo.wait();
         }
         AvatarSprites::paintLayer(painter, layer);
@@ -116,7 +116,11 @@ TEST_F(Avatars, APaintingHoldsUpNoOtherPieceAndOnlyWhatAFramePaintsIsKept) {
         QSize large;
         sprites.requestImage(layers.join(AvatarSprites::Separator), &large, {1200, 1800});
     });
-    sprites.painting.wait();
+    if (!sprites.painting.try_acquire_for(std::chrono::seconds(10))) {
+        sprites.letGo.count_down();
+        painter.join();
+        FAIL() << "the picture thread never began its figure";
+    }
     // The painter stands in the middle of its figure until the blink has its piece. Were the figure painted under
     // the cache's lock, the blink would wait for the painter, which waits for the blink: after a while the watchdog
     // lets the painter go, and says that it had to.
