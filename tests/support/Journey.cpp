@@ -158,6 +158,15 @@ QString pathOf(const QQuickItem* item) {
     return names.join('/') + " (" + item->metaObject()->className() + ")";
 }
 
+/// Whether QML has finished making the item: a list view that makes a row over several frames puts it in its tree
+/// before it is whole.
+bool isMade(const QQuickItem* item) {
+    struct Maker : QQuickItem {
+        static bool hasMade(const QQuickItem* item) { return (item->*&Maker::isComponentComplete)(); }
+    };
+    return Maker::hasMade(item);
+}
+
 /// What is wrong with the item as the learner sees it: a raw key, an unfilled placeholder or a missing picture.
 QString screenFault(const QQuickItem* item) {
     if (const QString text = drawnText(item); !text.isEmpty()) {
@@ -178,6 +187,9 @@ QString screenFault(const QQuickItem* item) {
     enum Status { Null, Ready, Loading, Error };
     const int status = item->property("status").toInt();
     const QUrl source = item->property("source").toUrl();
+    // A picture in a row still being made begins to load once the row is whole.
+    if (status == Null && !isMade(item))
+        return {};
     if (status == Error || (status == Null && !source.isEmpty()))
         return "A picture is missing: " + source.toString() + " at " + pathOf(item);
     return {};
