@@ -73,7 +73,7 @@ void VocaJumpManager::Init() {
     m_ui.SetRemainTime(Info.RemainTime);
     Info.Init(MyAccount::CurrentContentsType());
     m_ui.SetFeverMax(Info.VocaInfo.FeverPoint, Info.VocaInfo.FeverDuration);
-    m_ui.SetAltitude(0, 0, CommonConfigTable::VocaTest().GoalScore);
+    m_ui.SetAltitude(0, CommonConfigTable::VocaTest().GoalScore);
 
     const QList<std::shared_ptr<Card>> cards = GameInfo::Setup::Instance().CardList;
     const bool hasWords =
@@ -259,7 +259,7 @@ void VocaJumpManager::Jump() {
         SetKeyboards();
     ++Info.CorrectAnswerCount;
     const bool fillsGauge = Info.PlusAltitude(target->point, IsFever);
-    showAltitude(target->point);
+    showAltitude();
     if (fillsGauge)
         Fever(true);
     if (VocaJumpBlock* next = TargetBlock())
@@ -268,8 +268,8 @@ void VocaJumpManager::Jump() {
     after(this, NextDelay, [this] { Next(); });
 }
 
-void VocaJumpManager::showAltitude(int plus) {
-    m_ui.SetAltitude(Info.Point, plus, CommonConfigTable::VocaTest().GoalScore);
+void VocaJumpManager::showAltitude() {
+    m_ui.SetAltitude(Info.Point, CommonConfigTable::VocaTest().GoalScore);
     m_ui.SetFever(Info.FeverPoint);
 }
 

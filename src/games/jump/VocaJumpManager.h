@@ -100,7 +100,7 @@ private:
     void SetFeverKeys();
     void Next();
     void setTouchable(bool isTouchable);
-    void showAltitude(int plus);
+    void showAltitude();
 
     GameInfo Info;
     VocaJumpUI m_ui{this};

@@ -52,9 +52,8 @@ void VocaJumpUI::FeverCountDown() {
     emit changed();
 }
 
-void VocaJumpUI::SetAltitude(int altitude, int plus, int goal) {
+void VocaJumpUI::SetAltitude(int altitude, int goal) {
     m_altitude = altitude;
-    m_altitudeStep = plus;
     m_isGoalReached = altitude >= goal;
     emit altitudeChanged();
 }

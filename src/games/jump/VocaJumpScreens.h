@@ -10,7 +10,6 @@ class VocaJumpUI : public QObject {
     QML_UNCREATABLE("")
     Q_PROPERTY(int remainTime READ remainTime NOTIFY changed)
     Q_PROPERTY(int altitude MEMBER m_altitude NOTIFY altitudeChanged)
-    Q_PROPERTY(int altitudeStep MEMBER m_altitudeStep NOTIFY altitudeChanged)
     Q_PROPERTY(bool goalReached MEMBER m_isGoalReached NOTIFY altitudeChanged)
     Q_PROPERTY(int blank MEMBER m_blank NOTIFY changed)
     Q_PROPERTY(int fever MEMBER m_fever NOTIFY changed)
@@ -32,8 +31,8 @@ public:
     void SetFeverRemainTime(int remainTime);
     void Fever(bool on);
     void FeverCountDown();
-    /// Counts the altitude up by the step; from the goal on the label turns gold.
-    void SetAltitude(int altitude, int plus, int goal);
+    /// The label counts up to the altitude; from the goal on it turns gold.
+    void SetAltitude(int altitude, int goal);
     void SetBackgroundColor(int band);
     /// The pause button, and the back key while the game runs.
     Q_INVOKABLE void OnClickClose();
@@ -50,7 +49,6 @@ signals:
 private:
     int m_remainTime = 0;
     int m_altitude = 0;
-    int m_altitudeStep = 0;
     bool m_isGoalReached = false;
     int m_blank = 0;
     int m_fever = 0;
