@@ -38,8 +38,6 @@ public:
     /// Drops every connection and ends the threads.
     void stop();
 
-    int workerCount() const { return int(m_workers.size()); }
-
 private:
     struct Connection {
         std::string address;

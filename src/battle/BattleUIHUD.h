@@ -18,8 +18,6 @@ class BattleUIHUD : public QObject {
     Q_PROPERTY(bool isMe MEMBER m_isMe CONSTANT)
     Q_PROPERTY(QString nickname MEMBER m_nickname NOTIFY changed)
     Q_PROPERTY(QString greeting MEMBER m_greeting NOTIFY changed)
-    Q_PROPERTY(bool greetingEditable MEMBER m_greetingEditable NOTIFY changed)
-    Q_PROPERTY(int robotAvatar MEMBER m_robotAvatar NOTIFY changed)
     Q_PROPERTY(QList<int> items MEMBER m_items NOTIFY changed)
     Q_PROPERTY(Portrait* portrait READ portrait CONSTANT)
     Q_PROPERTY(double barValue MEMBER m_barValue NOTIFY changed)

@@ -23,7 +23,6 @@ class ItemShopScrollItem : public QObject {
     Q_PROPERTY(bool canTakeOff READ CanTakeOff NOTIFY changed)
     Q_PROPERTY(QString mark MEMBER m_mark NOTIFY changed)
     Q_PROPERTY(bool isPremium MEMBER m_isPremium NOTIFY changed)
-    Q_PROPERTY(bool isFixedTime MEMBER m_isFixedTime NOTIFY changed)
     Q_PROPERTY(int amount MEMBER m_amount NOTIFY changed)
     Q_PROPERTY(bool showAmount MEMBER m_showAmount NOTIFY changed)
     Q_PROPERTY(QString remainingTime MEMBER m_remainingTime NOTIFY changed)

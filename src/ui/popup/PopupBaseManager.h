@@ -16,7 +16,6 @@ class PopupBaseManager : public QObject, public GenericMonoSingleton<PopupBaseMa
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("There is one, and the window is given it")
-    Q_PROPERTY(bool inputEnabled READ isInputEnabled NOTIFY inputChanged)
     Q_PROPERTY(bool ignoreScreenActive MEMBER m_isIgnoreScreenActive NOTIFY inputChanged)
     /// Touches are kept from every popup: input is off and the front popup does not answer over that.
     Q_PROPERTY(bool shielded READ isShielded NOTIFY shieldChanged)

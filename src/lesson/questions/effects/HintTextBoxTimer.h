@@ -9,7 +9,6 @@ class HintTextBoxTimer : public QObject {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(bool shown READ IsShow NOTIFY shownChanged)
-    Q_PROPERTY(bool buttonVisible MEMBER m_isButtonVisible WRITE setButtonVisible NOTIFY shownChanged)
 public:
     static constexpr double DelayTime = 5;
 
