@@ -12,8 +12,6 @@ Item {
     // For a small card: no speaker mark, badges or toggles.
     property bool plain: width < 400
     property bool vocabularyShown: true
-    readonly property real layoutWidth: words.width
-    readonly property real layoutHeight: words.height
     readonly property real inset: Math.min(Theme.radiusSmall, width / 20)
     // A card held to the height of its words, as in a battle, leaves no room for a picture: it shows none.
     readonly property bool faceShown: face.height >= width / 5

@@ -8,7 +8,6 @@ PopupFrame {
     property alias buttons: buttonRow.children
     property alias title: bar.title
     property alias titleName: bar.titleName
-    property alias titleColor: bar.color
 
     backgroundColor: Theme.paper
 
