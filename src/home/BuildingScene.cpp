@@ -3,7 +3,6 @@
 #include "courses/catalogue/Popup_UGUI_Course.h"
 #include "courses/start/Popup_ReadyLearning1.h"
 #include "events/challenges/Popup_NewChallenge.h"
-#include "events/quests/Popup_UGUI_QuestList.h"
 #include "home/BuildingManager.h"
 #include "shop/Popup_UGUI_Shop.h"
 #include "social/board/Popup_UGUI_Board.h"
@@ -27,7 +26,8 @@ void BuildingScene::Start() {
     manager()->Start();
     // What home's taps open most, made ahead while home is still, in that order: a card's start, the catalogue, a
     // notice, the spinner of the requests that come before them, and those of home's buttons and menu whose own view
-    // takes longest to make.
+    // takes longest to make. Each spare holds its memory for as long as home stands, so a view that is made within a
+    // few milliseconds, such as the quest list, is made as it opens instead.
     PopupCreator::KeepSpare<Popup_UGUI_Spinner>();
     PopupCreator::KeepSpare<Popup_ReadyLearning1>();
     PopupCreator::KeepSpare<Popup_UGUI_Course>();
@@ -39,7 +39,6 @@ void BuildingScene::Start() {
     PopupCreator::KeepSpare<Popup_UGUI_Board>();
     PopupCreator::KeepSpare<Popup_UGUI_Group>();
     PopupCreator::KeepSpare<Popup_UGUI_MailBox>();
-    PopupCreator::KeepSpare<Popup_UGUI_QuestList>();
     PopupCreator::KeepSpare<Popup_NewChallenge>();
     PopupCreator::KeepSpare<Popup_UGUI_Shop>();
 }

@@ -161,13 +161,15 @@ TEST_F(ItemShop, AnItemThatComesByMailAfterTheShopWasMadeAheadShowsAsTheLearners
     app.waitFor(cell(BearHood, "bt_BuyWithRuby"));
     app.back();
     app.waitUntilGone("Popup_UGUI_Shop");
-    // Home makes the next shop ahead while it is left alone, rows and all, before the mail comes.
+    // Home makes the next shop ahead while it is left alone, before the mail comes; its rows wait for it to open.
     app.waitUntil(
         [] {
             const auto shops = PopupBaseManager::Instance().findChildren<Popup_UGUI_Shop*>();
-            return !shops.isEmpty() && !shops.first()->findChildren<ItemShopScrollItem*>().isEmpty();
+            return !shops.isEmpty() && shops.first()->isSpare() && shops.first()->view();
         },
-        "the shop made ahead with its rows");
+        "the shop made ahead");
+    EXPECT_TRUE(PopupBaseManager::Instance().findChildren<ItemShopScrollItem*>().isEmpty())
+        << "a shop made ahead holds no product rows";
     Server::Database& db = app.server.db();
     db.run("INSERT OR IGNORE INTO mail_welcomed SELECT id FROM learners WHERE guid = ?", MyAccount::UserGUID());
     db.run("INSERT INTO mails (guid, learner_id, mail_type, str_index, args, item_type, item_index, item_count, ends) "
