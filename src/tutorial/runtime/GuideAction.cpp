@@ -86,10 +86,6 @@ QQuickItem* GuideAction::findItem(const QString& objectName) const {
     return GuideFinder::find(objectName);
 }
 
-QQuickItem* GuideAction::findItemOfType(const QString& type) const {
-    return GuideFinder::findOfType(type);
-}
-
 QQuickItem* GuideAction::itemAt(QPointF point) const {
     return GuideFinder::itemAt(point);
 }

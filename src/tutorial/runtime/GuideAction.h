@@ -69,9 +69,8 @@ public:
         return isKnown ? static_cast<E>(found) : otherwise;
     }
 
-    /// The topmost item shown by that object name, or by type, or under a point of the window's content.
+    /// The topmost item shown by that object name, or under a point of the window's content.
     QQuickItem* findItem(const QString& objectName) const;
-    QQuickItem* findItemOfType(const QString& type) const;
     QQuickItem* itemAt(QPointF point) const;
 
 protected:

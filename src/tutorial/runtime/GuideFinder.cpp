@@ -32,15 +32,6 @@ QQuickItem* topmost(const std::function<bool(QQuickItem*)>& matches) {
     return top ? topmost(top, matches) : nullptr;
 }
 
-bool isOfType(const QQuickItem* item, const QString& type) {
-    for (const QMetaObject* meta = item->metaObject(); meta; meta = meta->superClass()) {
-        const QString name = QString::fromLatin1(meta->className());
-        if (name == type || name.startsWith(type + "_QML"))
-            return true;
-    }
-    return false;
-}
-
 bool takesTouchAt(const QQuickItem* top, QQuickItem* item, QPointF point) {
     const bool takesTouches = item->acceptedMouseButtons() != Qt::NoButton || item->acceptTouchEvents();
     return item != top && item->isEnabled() && takesTouches && item->contains(item->mapFromItem(top, point));
@@ -65,10 +56,6 @@ QQuickItem* find(const QString& name) {
     QQuickItem* within = find(name.left(slash));
     const QString inner = name.mid(slash + 1);
     return within ? topmost(within, [&inner](QQuickItem* item) { return item->objectName() == inner; }) : nullptr;
-}
-
-QQuickItem* findOfType(const QString& type) {
-    return topmost([&type](QQuickItem* item) { return isOfType(item, type); });
 }
 
 QQuickItem* itemAt(QPointF point) {

@@ -6,13 +6,11 @@
 
 class QQuickItem;
 
-/// Finds what the game shows, for the guides: the topmost visible item of a name or a type, or under a point.
+/// Finds what the game shows, for the guides: the topmost visible item of a name, or under a point.
 namespace GuideFinder {
 
 /// By `objectName`; "Popup_Notice/bt_Ok" is a bt_Ok inside a Popup_Notice.
 QQuickItem* find(const QString& name);
-/// By the name of the item's type, a view's or a C++ one's.
-QQuickItem* findOfType(const QString& type);
 /// The topmost visible item that takes touches at a point of the window's content.
 QQuickItem* itemAt(QPointF point);
 /// Every visible item that takes touches at a point, also those that others cover; topmost first.

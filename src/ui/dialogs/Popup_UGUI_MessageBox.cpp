@@ -65,11 +65,6 @@ void Popup_UGUI_MessageBox::SetDescription(const QString& text, const QVariantLi
     emit changed();
 }
 
-void Popup_UGUI_MessageBox::setYesText(const QString& text) {
-    m_yesText = text;
-    emit changed();
-}
-
 void Popup_UGUI_MessageBox::setNoText(const QString& text) {
     m_noText = text;
     emit changed();

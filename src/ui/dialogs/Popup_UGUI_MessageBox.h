@@ -87,7 +87,6 @@ public:
     void SetButton(Type type, const QString& yesButtonText, const QString& noButtonText);
     void SetMessage(const QString& text, const QVariantList& messageArgs = {});
     void SetDescription(const QString& text, const QVariantList& descArgs = {});
-    void setYesText(const QString& text);
     void setNoText(const QString& text);
     void setGoldKeyText(const QString& price);
 
