@@ -4,26 +4,30 @@
 #include "engine/BackgroundWork.h"
 #include "engine/Engine.h"
 #include "engine/ThreadTime.h"
-#include "engine/http/Transfer.h"
+#include "engine/http/Network.h"
 
+#include <QThread>
 #include <QTimer>
 
+#include <future>
 #include <map>
-#include <thread>
 
 namespace {
 
-/// Runs the asynchronous exchanges side by side on one thread, which sleeps while there are none.
+/// Hands the exchanges to the network thread, and their answers back to the main thread.
 class HttpClient : public QObject, public NonMonoSingletonBase<HttpClient> {
 public:
-    ~HttpClient() override {
-        if (!m_worker.joinable())
-            return;
-        onWorker([this] { m_isStopping = true; });
-        m_worker.join();
+    HttpClient() {
+        m_thread.setObjectName("Http");
+        m_network->moveToThread(&m_thread);
+        m_thread.start();
     }
 
-    CookieJar& cookies() { return m_cookies; }
+    ~HttpClient() override {
+        connect(&m_thread, &QThread::finished, m_network, &QObject::deleteLater); // It is deleted on its own thread.
+        m_thread.quit();
+        m_thread.wait();
+    }
 
     HttpRequest::Duration patience{};
     Http::Watch watch;
@@ -45,25 +49,40 @@ public:
 
     quint64 start(HttpRequest request, Http::Done done, Http::Progress progress) {
         const quint64 id = ++m_lastId;
-        Transfer::Progress report;
+        Network::Progress report;
         if (progress)
             report = std::bind_front(&HttpClient::postProgress, this, id);
         tell(request.url, nullptr);
         m_callers[id] = {std::move(done), std::move(progress), {}, request.url};
-
-        auto transfer = std::make_shared<Transfer>(withPatience(std::move(request)), m_cookies, report);
-        onWorker([this, id, transfer = std::move(transfer)] {
-            curl_multi_add_handle(m_multi.get(), transfer->handle());
-            m_transfers[id] = transfer;
+        onNetwork([this, id, request = withPatience(std::move(request)), report = std::move(report)]() mutable {
+            m_network->run(id, std::move(request), std::move(report),
+                           [this, id](HttpResponse response) { postFinished(id, std::move(response)); });
         });
-        if (!m_worker.joinable())
-            m_worker = std::thread(&HttpClient::work, this);
         return id;
+    }
+
+    HttpResponse send(HttpRequest request) {
+        const quint64 id = ++m_lastId;
+        std::promise<HttpResponse> answer;
+        onNetwork([&, id, request = withPatience(std::move(request))]() mutable {
+            m_network->run(id, std::move(request), {},
+                           [&answer](HttpResponse response) { answer.set_value(std::move(response)); });
+        });
+        return answer.get_future().get();
     }
 
     void cancel(quint64 id) {
         if (m_callers.erase(id) > 0)
-            onWorker([this, id] { remove(id); });
+            onNetwork([this, id] { m_network->cancel(id); });
+    }
+
+    void clearCookies() {
+        std::promise<void> cleared;
+        onNetwork([this, &cleared] {
+            m_network->clearCookies();
+            cleared.set_value();
+        });
+        cleared.get_future().wait();
     }
 
 private:
@@ -74,55 +93,20 @@ private:
         QString url;
     };
 
-    void onWorker(std::function<void()> task) {
-        const std::scoped_lock lock(m_tasksMutex);
-        m_tasks.push_back(std::move(task));
-        curl_multi_wakeup(m_multi.get());
+    template <class Task>
+    void onNetwork(Task&& task) {
+        QTimer::singleShot(0, m_network, std::forward<Task>(task));
     }
 
-    // The worker thread.
+    // From the network thread.
 
-    void work() {
-        constexpr int BusyPollMs = 100;
-        constexpr int IdlePollMs = 3'600'000;
-        for (runTasks(); !m_isStopping; runTasks()) {
-            int running = 0;
-            curl_multi_perform(m_multi.get(), &running);
-            postFinished();
-            curl_multi_poll(m_multi.get(), nullptr, 0, running > 0 ? BusyPollMs : IdlePollMs, nullptr);
-        }
-        while (!m_transfers.empty())
-            remove(m_transfers.begin()->first);
-    }
-
-    void runTasks() {
-        std::unique_lock lock(m_tasksMutex);
-        const auto tasks = std::exchange(m_tasks, {});
-        lock.unlock();
-        for (const auto& task : tasks)
-            task();
-    }
-
-    void remove(quint64 id) {
-        if (const auto node = m_transfers.extract(id))
-            curl_multi_remove_handle(m_multi.get(), node.mapped()->handle());
-    }
-
-    void postFinished() {
-        int remaining = 0;
-        while (const CURLMsg* message = curl_multi_info_read(m_multi.get(), &remaining)) {
-            const auto found = std::ranges::find(m_transfers, message->easy_handle,
-                                                 [](const auto& entry) { return entry.second->handle(); });
-            const quint64 id = found->first;
-            HttpResponse response = found->second->finish(message->data.result);
-            remove(id);
-            QTimer::singleShot(0, this, [this, id, response = std::move(response)] {
-                if (const auto caller = m_callers.extract(id)) {
-                    tell(caller.mapped().url, &response);
-                    caller.mapped().done(response);
-                }
-            });
-        }
+    void postFinished(quint64 id, HttpResponse response) {
+        QTimer::singleShot(0, this, [this, id, response = std::move(response)] {
+            if (const auto caller = m_callers.extract(id)) {
+                tell(caller.mapped().url, &response);
+                caller.mapped().done(response);
+            }
+        });
     }
 
     void postProgress(quint64 id, qint64 received, qint64 expected) {
@@ -132,24 +116,15 @@ private:
         });
     }
 
-    CookieJar m_cookies;
-    std::unique_ptr<CURLM, decltype(&curl_multi_cleanup)> m_multi{curl_multi_init(), &curl_multi_cleanup};
-    std::thread m_worker;
+    QThread m_thread;
+    Network* m_network = new Network;
 
     // The main thread's own.
     quint64 m_lastId = 0;
     std::map<quint64, Caller> m_callers;
-
-    std::mutex m_tasksMutex;
-    std::vector<std::function<void()>> m_tasks;
-
-    // The worker's own.
-    std::map<quint64, std::shared_ptr<Transfer>> m_transfers;
-    bool m_isStopping = false;
 };
 
 HttpClient& client() {
-    [[maybe_unused]] static const CURLcode initialised = curl_global_init(CURL_GLOBAL_DEFAULT);
     return HttpClient::Instance();
 }
 
@@ -176,8 +151,7 @@ HttpResponse Http::send(HttpRequest request) {
     const qint64 start = threadTime();
     const QString url = request.url;
     client().tell(url, nullptr);
-    Transfer transfer(client().withPatience(std::move(request)), client().cookies());
-    HttpResponse response = transfer.finish(curl_easy_perform(transfer.handle()));
+    HttpResponse response = client().send(std::move(request));
     client().tell(url, &response);
     if (Engine::exists())
         Engine::moments().addBlockedTime(threadTime() - start);
@@ -185,7 +159,7 @@ HttpResponse Http::send(HttpRequest request) {
 }
 
 void Http::clearCookies() {
-    client().cookies().clear();
+    client().clearCookies();
 }
 
 void Http::limitPatience(HttpRequest::Duration longest) {
