@@ -1,7 +1,7 @@
 #include "protocol/Coupon.h"
 #include "protocol/Login.h"
-#include "protocol/ProtocolUtil.h"
 #include "protocol/Store.h"
+#include "server/tests/Learners.h"
 #include "support/Printers.h"
 #include "support/TestServer.h"
 
@@ -166,10 +166,7 @@ TEST_F(Shop, AProductForRealMoneyMayBeBoughtWhileOnOfferAndNoSaleRuns) {
 TEST_F(Shop, TheSaleCouponStartsADaysSaleForItsLearnerAlone) {
     using ThPacket::Coupon::UseCouponReq;
     const auto saleRuns = [](TestClient& learner) {
-        const auto packed = learner.call(ThPacket::Login::ContentsInfoReq{.contentsType = ContentsType::EverydayLife});
-        ThPacket::Login::ContentsInfoAck info;
-        ProtocolUtil(packed.contentsInfo).GetContentsInfoAck(info);
-        return (*info.contentsNoticeFlag & (1 << int(ContentsNoticeFlag::InAppPurchaseEvent))) != 0;
+        return hasNotice(contentsInfo(learner), ContentsNoticeFlag::InAppPurchaseEvent);
     };
     const QDateTime noon({2026, 3, 2}, {12, 0}, Qt::UTC);
     server.setClock(noon);
