@@ -503,7 +503,7 @@ protected:
         app.server.replace("services/settings", QJsonDocument(settings).toJson(QJsonDocument::Compact));
     }
 
-    /// Does one random thing and says what.    /// Does one random thing and says what.
+    /// Does one random thing and says what.
     QString act(bool isStuck) {
         int kind = m_random.bounded(100);
         // Where it has been going round in circles, it mostly does what the screen asks. In an exam it always does: a
