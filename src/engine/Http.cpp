@@ -4,30 +4,26 @@
 #include "engine/BackgroundWork.h"
 #include "engine/Engine.h"
 #include "engine/ThreadTime.h"
-#include "engine/http/Network.h"
+#include "engine/http/Transfer.h"
 
-#include <QThread>
 #include <QTimer>
 
-#include <future>
 #include <map>
+#include <thread>
 
 namespace {
 
-/// Hands the exchanges to the network thread, and their answers back to the main thread.
+/// Runs the asynchronous exchanges side by side on one thread, which sleeps while there are none.
 class HttpClient : public QObject, public NonMonoSingletonBase<HttpClient> {
 public:
-    HttpClient() {
-        m_thread.setObjectName("Http");
-        m_network->moveToThread(&m_thread);
-        m_thread.start();
+    ~HttpClient() override {
+        if (!m_worker.joinable())
+            return;
+        onWorker([this] { m_isStopping = true; });
+        m_worker.join();
     }
 
-    ~HttpClient() override {
-        connect(&m_thread, &QThread::finished, m_network, &QObject::deleteLater); // It is deleted on its own thread.
-        m_thread.quit();
-        m_thread.wait();
-    }
+    CookieJar& cookies() { return m_cookies; }
 
     HttpRequest::Duration patience{};
     Http::Watch watch;
@@ -49,40 +45,25 @@ public:
 
     quint64 start(HttpRequest request, Http::Done done, Http::Progress progress) {
         const quint64 id = ++m_lastId;
-        Network::Progress report;
+        Transfer::Progress report;
         if (progress)
             report = std::bind_front(&HttpClient::postProgress, this, id);
         tell(request.url, nullptr);
         m_callers[id] = {std::move(done), std::move(progress), {}, request.url};
-        onNetwork([this, id, request = withPatience(std::move(request)), report = std::move(report)]() mutable {
-            m_network->run(id, std::move(request), std::move(report),
-                           [this, id](HttpResponse response) { postFinished(id, std::move(response)); });
-        });
-        return id;
-    }
 
-    HttpResponse send(HttpRequest request) {
-        const quint64 id = ++m_lastId;
-        std::promise<HttpResponse> answer;
-        onNetwork([&, id, request = withPatience(std::move(request))]() mutable {
-            m_network->run(id, std::move(request), {},
-                           [&answer](HttpResponse response) { answer.set_value(std::move(response)); });
+        auto transfer = std::make_shared<Transfer>(withPatience(std::move(request)), m_cookies, report);
+        onWorker([this, id, transfer = std::move(transfer)] {
+            curl_multi_add_handle(m_multi.get(), transfer->handle());
+            m_transfers[id] = transfer;
         });
-        return answer.get_future().get();
+        if (!m_worker.joinable())
+            m_worker = std::thread(&HttpClient::work, this);
+        return id;
     }
 
     void cancel(quint64 id) {
         if (m_callers.erase(id) > 0)
-            onNetwork([this, id] { m_network->cancel(id); });
-    }
-
-    void clearCookies() {
-        std::promise<void> cleared;
-        onNetwork([this, &cleared] {
-            m_network->clearCookies();
-            cleared.set_value();
-        });
-        cleared.get_future().wait();
+            onWorker([this, id] { remove(id); });
     }
 
 private:
@@ -93,20 +74,55 @@ private:
         QString url;
     };
 
-    template <class Task>
-    void onNetwork(Task&& task) {
-        QTimer::singleShot(0, m_network, std::forward<Task>(task));
+    void onWorker(std::function<void()> task) {
+        const std::scoped_lock lock(m_tasksMutex);
+        m_tasks.push_back(std::move(task));
+        curl_multi_wakeup(m_multi.get());
     }
 
-    // From the network thread.
+    // The worker thread.
 
-    void postFinished(quint64 id, HttpResponse response) {
-        QTimer::singleShot(0, this, [this, id, response = std::move(response)] {
-            if (const auto caller = m_callers.extract(id)) {
-                tell(caller.mapped().url, &response);
-                caller.mapped().done(response);
-            }
-        });
+    void work() {
+        constexpr int BusyPollMs = 100;
+        constexpr int IdlePollMs = 3'600'000;
+        for (runTasks(); !m_isStopping; runTasks()) {
+            int running = 0;
+            curl_multi_perform(m_multi.get(), &running);
+            postFinished();
+            curl_multi_poll(m_multi.get(), nullptr, 0, running > 0 ? BusyPollMs : IdlePollMs, nullptr);
+        }
+        while (!m_transfers.empty())
+            remove(m_transfers.begin()->first);
+    }
+
+    void runTasks() {
+        std::unique_lock lock(m_tasksMutex);
+        const auto tasks = std::exchange(m_tasks, {});
+        lock.unlock();
+        for (const auto& task : tasks)
+            task();
+    }
+
+    void remove(quint64 id) {
+        if (const auto node = m_transfers.extract(id))
+            curl_multi_remove_handle(m_multi.get(), node.mapped()->handle());
+    }
+
+    void postFinished() {
+        int remaining = 0;
+        while (const CURLMsg* message = curl_multi_info_read(m_multi.get(), &remaining)) {
+            const auto found = std::ranges::find(m_transfers, message->easy_handle,
+                                                 [](const auto& entry) { return entry.second->handle(); });
+            const quint64 id = found->first;
+            HttpResponse response = found->second->finish(message->data.result);
+            remove(id);
+            QTimer::singleShot(0, this, [this, id, response = std::move(response)] {
+                if (const auto caller = m_callers.extract(id)) {
+                    tell(caller.mapped().url, &response);
+                    caller.mapped().done(response);
+                }
+            });
+        }
     }
 
     void postProgress(quint64 id, qint64 received, qint64 expected) {
@@ -116,15 +132,24 @@ private:
         });
     }
 
-    QThread m_thread;
-    Network* m_network = new Network;
+    CookieJar m_cookies;
+    std::unique_ptr<CURLM, decltype(&curl_multi_cleanup)> m_multi{curl_multi_init(), &curl_multi_cleanup};
+    std::thread m_worker;
 
     // The main thread's own.
     quint64 m_lastId = 0;
     std::map<quint64, Caller> m_callers;
+
+    std::mutex m_tasksMutex;
+    std::vector<std::function<void()>> m_tasks;
+
+    // The worker's own.
+    std::map<quint64, std::shared_ptr<Transfer>> m_transfers;
+    bool m_isStopping = false;
 };
 
 HttpClient& client() {
+    [[maybe_unused]] static const CURLcode initialised = curl_global_init(CURL_GLOBAL_DEFAULT);
     return HttpClient::Instance();
 }
 
@@ -151,7 +176,8 @@ HttpResponse Http::send(HttpRequest request) {
     const qint64 start = threadTime();
     const QString url = request.url;
     client().tell(url, nullptr);
-    HttpResponse response = client().send(std::move(request));
+    Transfer transfer(client().withPatience(std::move(request)), client().cookies());
+    HttpResponse response = transfer.finish(curl_easy_perform(transfer.handle()));
     client().tell(url, &response);
     if (Engine::exists())
         Engine::moments().addBlockedTime(threadTime() - start);
@@ -159,7 +185,7 @@ HttpResponse Http::send(HttpRequest request) {
 }
 
 void Http::clearCookies() {
-    client().clearCookies();
+    client().cookies().clear();
 }
 
 void Http::limitPatience(HttpRequest::Duration longest) {

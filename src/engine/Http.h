@@ -46,6 +46,7 @@ struct HttpRequest {
     Duration totalTimeout = Duration::zero();        ///< Zero for no limit.
     qint64 maxSize = qint64{256} * 1024 * 1024;      ///< Of the answer's body.
     bool usesCookies = false;                        ///< Sends and keeps the cookies of the game's one jar.
+    bool usesHttp10 = false;
     /// Runs on a successful answer before its callback, off the main thread: the place for decoding.
     std::function<void(const HttpResponse&)> decode;
 };

@@ -13,7 +13,8 @@ HttpRequest THttpClient::request(const QString& uri, const ThPacket::Message& re
                         .headers = {"Content-Type: application/x-thrift", "Accept: application/x-thrift",
                                     "User-Agent: Lumora/THttpClient"},
                         .maxSize = LargestAnswer,
-                        .usesCookies = true};
+                        .usesCookies = true,
+                        .usesHttp10 = true};
     if (!requestId.isEmpty())
         request.headers.append("Idempotency-Key: " + requestId);
     return request;
