@@ -102,6 +102,7 @@ TEST_F(Start, MaintenanceStopsAtItsPopupUntilItsWindowIsOver) {
                         two.addSecs(2 * 3600).toSecsSinceEpoch());
     app.launch();
     EXPECT_TRUE(app.waitForText("Popup_UGUI_Maintenance/t_Time").contains("02:00–04:00 UTC"));
+    app.screenshot("Maintenance");
     app.back();
     app.step(3);
     app.tap("bt_Quit");
