@@ -35,7 +35,6 @@
 #include "lesson/engine/LessonPorts.h"
 #include "model/AccountPreferenceScope.h"
 #include "operations/GuideRequests.h"
-#include "operations/HotDealPopupDisplay.h"
 #include "operations/ServiceOperations.h"
 #include "services/analytics/ScreenAnalytics.h"
 #include "shop/ShopExtensions.h"
@@ -71,7 +70,7 @@ void Wiring::plugPorts(Plugs& plugs) {
     plugs.add<ReviewReturns>();
     plugs.add<ServiceOperations>();
     plugs.add<RunningServices>();
-    plugs.add<HotDealPopupDisplay>();
+    plugs.add<HomeHotDeal>();
     plugs.add<DialogEventLog>();
     plugs.add<VideoEventLog>();
     plugs.add<TutorialBackKeyGuard>();

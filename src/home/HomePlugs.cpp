@@ -302,6 +302,16 @@ void HomeNotices::openChallenges() {
     Popup_NewChallenge::Create();
 }
 
+void HomeHotDeal::initControl() {
+    if (BuildingManager::Exists())
+        BuildingManager::Instance().topBar()->hotDeal()->Init(endTime());
+}
+
+void HomeHotDeal::hideControl() {
+    if (BuildingManager::Exists())
+        BuildingManager::Instance().topBar()->hotDeal()->Hide();
+}
+
 bool HomeNoticeActions::isCardRoomWaiting() const {
     return BuildingInfo::Instance().CardRoom.NeedAction;
 }

@@ -5,6 +5,7 @@
 #include "home/HomePorts.h"
 #include "model/QuestDoors.h"
 #include "model/TutorialController.h"
+#include "operations/HotDealPopupDisplay.h"
 #include "services/links/LandingPorts.h"
 #include "social/info/MyInfoPage.h"
 
@@ -51,6 +52,13 @@ public:
     void showChallengeEventReward() override;
     void initIcons(const Icons& icons) override;
     void openChallenges() override;
+};
+
+/// The server's latest hot deal, in its popup and on home's icon.
+class HomeHotDeal : public HotDealPopupDisplay {
+public:
+    void initControl() override;
+    void hideControl() override;
 };
 
 /// What the notices of an arrival ask of home.

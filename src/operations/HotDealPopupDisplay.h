@@ -17,6 +17,10 @@ public:
         PopupCreator::CreatePopup<Popup_UGUI_HotDeal>()->Init(m_event.title, m_event.productIndex, m_endTime);
     }
 
+protected:
+    /// When the latest deal ends, on the game clock.
+    double endTime() const { return m_endTime; }
+
 private:
     Event m_event;
     double m_endTime = 0;

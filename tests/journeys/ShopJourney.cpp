@@ -236,6 +236,7 @@ TEST_F(ItemShop, ACouponCodeIsSentInCapitalsAndGivesItsRubiesOnce) {
 }
 
 TEST_F(ItemShop, TheSaleCouponOpensADaysHotDealThatHomeAsksForAgain) {
+    EXPECT_FALSE(app.isShown("HotDealControl")) << "no sale runs yet";
     app.tap("bt_FloatingPlusButton");
     app.tap("bt_Settings");
     app.tap("tg_CS");
@@ -253,6 +254,15 @@ TEST_F(ItemShop, TheSaleCouponOpensADaysHotDealThatHomeAsksForAgain) {
     app.waitForHome();
     app.waitUntil([&] { return app.server.count("EventInAppProductInfoReq") == 2; }, "home's question");
     EXPECT_FALSE(app.isShown("Popup_UGUI_HotDeal")) << "home opens the sale only when the server says so";
+
+    // Home's icon counts the sale down, each second, and opens it.
+    const QString shown = app.waitForText("TopUI/t_RemainTime");
+    EXPECT_TRUE(shown.startsWith("23:5")) << shown;
+    app.waitUntil([&] { return app.waitForText("TopUI/t_RemainTime") != shown; }, "the icon's next second");
+    app.screenshot("HomeHotDeal", 1);
+    app.tap("HotDealControl");
+    app.waitFor("Popup_UGUI_HotDeal");
+    EXPECT_TRUE(app.waitForText("Popup_UGUI_HotDeal/t_RemainTime").startsWith("23:5"));
 }
 
 } // namespace

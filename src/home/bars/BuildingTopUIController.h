@@ -7,6 +7,7 @@
 #include "events/challenges/NewChallengeControl.h"
 #include "events/payback/Popup_Payback.h"
 #include "events/realreward/ChallengeEventControl.h"
+#include "home/bars/HotDealControl.h"
 #include "profile/DailyLearningGoalControl.h"
 #include "profile/Portrait.h"
 
@@ -24,6 +25,7 @@ class BuildingTopUIController : public QObject {
     Q_PROPERTY(PaybackEventControl* payback READ payback CONSTANT)
     Q_PROPERTY(NewChallengeControl* newChallenge READ newChallenge CONSTANT)
     Q_PROPERTY(ChallengeEventControl* challengeEvent READ challengeEvent CONSTANT)
+    Q_PROPERTY(HotDealControl* hotDeal READ hotDeal CONSTANT)
     Q_PROPERTY(int level READ level NOTIFY changed)
     Q_PROPERTY(int goldKeys READ goldKeys NOTIFY changed)
     Q_PROPERTY(int rubies READ rubies NOTIFY changed)
@@ -48,6 +50,7 @@ public:
     PaybackEventControl* payback() { return &m_payback; }
     NewChallengeControl* newChallenge() { return &m_newChallenge; }
     ChallengeEventControl* challengeEvent() { return &m_challengeEvent; }
+    HotDealControl* hotDeal() { return &m_hotDeal; }
     static int level();
     static int goldKeys();
     static int rubies();
@@ -65,4 +68,5 @@ private:
     PaybackEventControl m_payback;
     NewChallengeControl m_newChallenge;
     ChallengeEventControl m_challengeEvent;
+    HotDealControl m_hotDeal;
 };

@@ -104,6 +104,32 @@ Item {
             text: Strings.get("home_notices")
             onClicked: view.control.notices.OnClickNotice()
         }
+        // The sale's countdown hangs under its icon, and takes its own room in the column.
+        Item {
+            visible: view.control.hotDeal.shown
+            width: hotDeal.width
+            height: hotDeal.height + remainTime.height - remainTime.overlap
+
+            IconButton {
+                id: hotDeal
+                objectName: "HotDealControl"
+                glyph: "whatshot"
+                color: Theme.wrong
+                ground: Theme.surface
+                text: Strings.get("hot_deal_title")
+                onClicked: view.control.hotDeal.OnClickHotDeal()
+            }
+            Badge {
+                id: remainTime
+                readonly property real overlap: 20
+
+                objectName: "t_RemainTime"
+                anchors { horizontalCenter: hotDeal.horizontalCenter; top: hotDeal.bottom; topMargin: -overlap }
+                color: Theme.wrong
+                border { color: Theme.surface; width: Theme.stroke }
+                text: view.control.hotDeal.remainTime
+            }
+        }
         IconButton {
             objectName: "bt_AttendanceEvent"
             visible: view.control.attendanceEvent.shown

@@ -15,13 +15,16 @@ void Popup_UGUI_HotDeal::Init(const QString& title, int productIndex, double end
 
 Routine Popup_UGUI_HotDeal::countDown(double endTime) {
     while (GameClock::now() < endTime) {
-        const std::chrono::hh_mm_ss left(std::chrono::seconds(std::lround(endTime - GameClock::now())));
-        m_remainTime =
-            format("{0:D2}:{1:D2}:{2:D2}", left.hours().count(), left.minutes().count(), left.seconds().count());
+        m_remainTime = timeLeft(endTime);
         emit changed();
         co_await seconds(1);
     }
     close();
+}
+
+QString Popup_UGUI_HotDeal::timeLeft(double endTime) {
+    const std::chrono::hh_mm_ss left(std::chrono::seconds(std::lround(endTime - GameClock::now())));
+    return format("{0:D2}:{1:D2}:{2:D2}", left.hours().count(), left.minutes().count(), left.seconds().count());
 }
 
 void Popup_UGUI_HotDeal::OnClickBuy() {

@@ -15,6 +15,9 @@ public:
 
     Q_INVOKABLE void OnClickBuy();
 
+    /// The time from now to `endTime` on the game clock, as hours, minutes and seconds.
+    static QString timeLeft(double endTime);
+
 signals:
     void changed();
 
