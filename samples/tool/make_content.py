@@ -17,6 +17,7 @@ COVER_SIZE = (1080, 608)
 ICON_SIZE = (360, 360)
 BACKGROUND_SIZE = (1080, 1080)
 BANNER_SIZE = (1200, 420)
+SALE_HUE = 35
 VIDEO_SIZE = (640, 360)
 VIDEO_CARDS = 4
 SCENE_PAUSE = 1  # seconds
@@ -105,6 +106,8 @@ class Content:
             self.add_intro_movie(courses[0])
         self.add_picture(f"{folder}/Notices/Shop.jpg", "🛍️", BACKGROUND_SIZE)
         self.add_picture(f"{folder}/Events/PaybackBanner.jpg", "🐷", BANNER_SIZE)
+        # The sale's banner is warm, whatever its emoji's hue would be.
+        self.files[f"{folder}/Events/HotDealBanner.jpg"] = self.media.picture("🔥", SALE_HUE, BANNER_SIZE, ".jpg")
 
     def add_placement_table(self, built_in, questions):
         """The built-in questions, followed by those of this table's edition that have a picture or a sound."""

@@ -1,8 +1,10 @@
 // What the platform stores sell for real money. No store is connected here, so no payment is ever begun or left
 // unfinished: the game may start a purchase of any product of the edition's table that is on offer. A coupon of the
 // event-trigger kind starts a sale for its learner: for a day, the yearly plan is offered against the monthly one,
-// and the contents information says that a sale runs, so that home asks for it.
+// under a banner and a title in the learner's language, and the account data and the contents information say that
+// a sale runs, so that home asks for it and shows its icon.
 
+#include "core/AppConfig.h"
 #include "core/WallClock.h"
 #include "protocol/Coupon.h"
 #include "protocol/Login.h"
@@ -39,8 +41,22 @@ qint64 saleLeft(Call& call) {
     return std::max<qint64>(endsAt.value_or(0) - WallClock::unixSeconds(), 0);
 }
 
-/// The game hides its sale button for an answer that runs for no second. The game opens the sale itself where a
-/// coupon started it, and gives it its own title.
+QString saleTitle(const Learner& learner) {
+    switch (learner.uiLanguage.value_or(LanguageType::English)) {
+    case LanguageType::Korean: return QStringLiteral("오늘만 12개월 이용권 특가");
+    case LanguageType::Japanese: return QStringLiteral("本日限り 12か月プラン特価");
+    default: return QStringLiteral("Today only: a year for less");
+    }
+}
+
+/// The banner that tops the sale's popup, drawn with the edition's content.
+QString saleBanner(Call& call) {
+    return call.content.url + '/' + AppConfig::editionFolder(AppConfig::Instance().AppType) +
+           "/Events/HotDealBanner.jpg";
+}
+
+/// The game hides its sale button for an answer that runs for no second. Home does not open the sale by itself: the
+/// game opens it where a coupon started it, and from home's icon.
 EventInAppProductInfoAck sale(Call& call, const EventInAppProductInfoReq&) {
     const qint64 left = saleLeft(call);
     if (left == 0)
@@ -50,6 +66,8 @@ EventInAppProductInfoAck sale(Call& call, const EventInAppProductInfoReq&) {
             .basicProductIndex = MonthlyPlan,
             .productIndex = YearlyPlan,
             .shopPopup = false,
+            .bannerImageUrl = saleBanner(call),
+            .title = saleTitle(call.me()),
             .popupBanner = true,
             .needsMoveStore = false};
 }
@@ -67,6 +85,12 @@ void announceSale(Call& call, ThPacket::Login::ContentsInfoAck& info) {
         info.contentsNoticeFlag = *info.contentsNoticeFlag | (1 << int(ContentsNoticeFlag::InAppPurchaseEvent));
 }
 
+/// The account has an event product while its sale runs. Only the answer says so: the learner's stored flags stay.
+void announceEventProduct(Call& call, ThPacket::Login::AccountDataAck& account) {
+    if (saleLeft(call) > 0)
+        account.userInfoExFlag = *account.userInfoExFlag | (1 << int(UserInfoExFlag::ApplyEventSubsProduct));
+}
+
 } // namespace
 
 void serveInAppStore(Router& router) {
@@ -75,6 +99,7 @@ void serveInAppStore(Router& router) {
     router.on(&sale);
     router.when(&startSale);
     router.when(&announceSale);
+    router.when(&announceEventProduct);
 }
 
 } // namespace Server

@@ -200,6 +200,7 @@ std::multimap<Operator, Sample> samples() {
         sample<Store::ExchangeCoinToGoldKeyReq>(firstPack),
         sample<Store::StoreItemPurchaseReq>(purchase, takeToken),
         sample(Coupon::UseCouponReq{.couponCode = QString("gift25")}),
+        sample(Coupon::UseCouponReq{.couponCode = QString("flashsale")}), // starts a sale
         sample(Etc::GoldKeyUseReq{.needGoldKey = 5}),
         sample(Quiz::QuizInfoReq{.testReviewUnitIndex = 1}),
         sample(Contents::ContentsDeleteReq{.contentsType = ContentsType::EverydayLife}, lesson),

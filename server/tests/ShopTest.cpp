@@ -1,11 +1,14 @@
 #include "protocol/Coupon.h"
 #include "protocol/Login.h"
 #include "protocol/Store.h"
+#include "protocol/User.h"
 #include "server/tests/Learners.h"
 #include "support/Printers.h"
 #include "support/TestServer.h"
 
 #include <gmock/gmock.h>
+
+#include <QUrl>
 
 namespace {
 
@@ -165,6 +168,10 @@ TEST_F(Shop, AProductForRealMoneyMayBeBoughtWhileOnOfferAndNoSaleRuns) {
 
 TEST_F(Shop, TheSaleCouponStartsADaysSaleForItsLearnerAlone) {
     using ThPacket::Coupon::UseCouponReq;
+    const auto hasEventProduct = [](TestClient& learner) {
+        const qint32 flags = *learner.account()->userInfoExFlag;
+        return (flags >> int(UserInfoExFlag::ApplyEventSubsProduct) & 1) != 0;
+    };
     const auto saleRuns = [](TestClient& learner) {
         return hasNotice(contentsInfo(learner), ContentsNoticeFlag::InAppPurchaseEvent);
     };
@@ -179,16 +186,30 @@ TEST_F(Shop, TheSaleCouponStartsADaysSaleForItsLearnerAlone) {
     EXPECT_EQ(sale.remainSecond, 23 * 3600);
     EXPECT_TRUE(sale.popupBanner);
     EXPECT_FALSE(sale.needsMoveStore);
+    EXPECT_FALSE(sale.shopPopup) << "the coupon's popup opens it, and home only shows its icon";
+    EXPECT_EQ(sale.title, "Today only: a year for less");
+    const QString banner = QUrl(*sale.bannerImageUrl).path();
+    EXPECT_THAT(banner.toStdString(), testing::EndsWith("/Events/HotDealBanner.jpg"));
+    EXPECT_EQ(server.request(banner).status, 200);
+    EXPECT_NE(*sale.productIndex, *sale.basicProductIndex);
     for (const int product : {*sale.productIndex, *sale.basicProductIndex}) {
         const auto onOffer =
             mia.call(InAppPurchaseAvailableReq{.productIndex = product, .storeType = StoreType::GooglePlay});
         EXPECT_EQ(onOffer.result, ThPacket::PacketResult::InAppPurchaseAvailable::Success) << product;
     }
     EXPECT_TRUE(saleRuns(mia));
+    EXPECT_TRUE(hasEventProduct(mia));
     EXPECT_EQ(ben.call(EventInAppProductInfoReq{}).remainSecond, 0);
     EXPECT_FALSE(saleRuns(ben));
+    EXPECT_FALSE(hasEventProduct(ben));
+
+    mia.call(ThPacket::User::ChangeUILanguageNtf{.languageType = LanguageType::Korean});
+    EXPECT_EQ(mia.call(EventInAppProductInfoReq{}).title, "오늘만 12개월 이용권 특가");
+    mia.call(ThPacket::User::ChangeUILanguageNtf{.languageType = LanguageType::Japanese});
+    EXPECT_EQ(mia.call(EventInAppProductInfoReq{}).title, "本日限り 12か月プラン特価");
 
     server.setClock(noon.addSecs(24 * 3600));
     EXPECT_EQ(mia.call(EventInAppProductInfoReq{}).remainSecond, 0);
     EXPECT_FALSE(saleRuns(mia));
+    EXPECT_FALSE(hasEventProduct(mia));
 }
