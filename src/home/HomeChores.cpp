@@ -27,6 +27,7 @@
 #include "protocol/StudyMember.h"
 #include "services/links/PushNotificationManager.h"
 #include "services/remote/RemoteConfigManager.h"
+#include "services/store/InAppController.h"
 #include "tables/UtilContents.h"
 #include "ui/dialogs/Popup_UGUI_Spinner.h"
 #include "ui/popup/PopupCreator.h"
@@ -77,6 +78,7 @@ void showNotices() {
 }
 
 void initEventIcons(BuildingManager& home) {
+    InAppController::Connect();
     if (MyAccount::HasFlag(UserInfoExFlag::ApplyEventSubsProduct) ||
         MyAccount::HasFlag(ContentsNoticeFlag::InAppPurchaseEvent))
         Packet::Store::EventInAppProductInfoRequest(false);

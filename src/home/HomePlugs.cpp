@@ -304,7 +304,7 @@ void HomeNotices::openChallenges() {
 
 void HomeHotDeal::initControl() {
     if (BuildingManager::Exists())
-        BuildingManager::Instance().topBar()->hotDeal()->Init(endTime());
+        BuildingManager::Instance().topBar()->hotDeal()->Init();
 }
 
 void HomeHotDeal::hideControl() {

@@ -5,7 +5,7 @@
 #include "home/HomePorts.h"
 #include "model/QuestDoors.h"
 #include "model/TutorialController.h"
-#include "operations/HotDealPopupDisplay.h"
+#include "operations/Ports.h"
 #include "services/links/LandingPorts.h"
 #include "social/info/MyInfoPage.h"
 
@@ -54,8 +54,8 @@ public:
     void openChallenges() override;
 };
 
-/// The server's latest hot deal, in its popup and on home's icon.
-class HomeHotDeal : public HotDealPopupDisplay {
+/// The server's latest hot deal on home's icon.
+class HomeHotDeal : public HotDealDisplay {
 public:
     void initControl() override;
     void hideControl() override;

@@ -41,19 +41,9 @@ public:
     virtual void queue(const std::shared_ptr<ThPacket::Quest::SevenDaysPlanQuestCompleteCheckAck>&) {}
 };
 
-/// Home's hot-deal control, and its popup.
+/// Home's hot-deal icon, which shows the sale that the hot-deal popup keeps.
 class HotDealDisplay : public Port<HotDealDisplay> {
 public:
-    struct Event {
-        int productIndex = 0; ///< 0 leads to the store instead.
-        int basicProductIndex = 0;
-        int remainSecond = 0;
-        QString bannerImageUrl;
-        QString title;
-    };
-
-    virtual void setEvent(const Event&) {}
-    virtual void openPopup() {}
     virtual void initControl() {}
     virtual void hideControl() {}
 };

@@ -5,6 +5,9 @@
 #include "operations/Ports.h"
 #include "protocol/Store.h"
 #include "protocol/UtilAppProtocol.h"
+#include "services/store/Popup_UGUI_HotDeal.h"
+#include "tables/shop/InAppProductTable.h"
+#include "ui/popup/PopupCreator.h"
 
 namespace Packet::Store {
 
@@ -14,21 +17,31 @@ namespace {
 
 struct Cache : NonMonoSingletonBase<Cache> {
     std::shared_ptr<Msg::StoreInfoAck> storeInfoAck = std::make_shared<Msg::StoreInfoAck>();
+    QObject hotDealOwner;
+    Routine hotDealOpening;
 };
 
+/// The popup shows the store's texts, so it waits a little for them, and does not open if they are late.
+Routine openHotDealOnceStoreIsReady(const QObject& /*owner*/) {
+    constexpr double LongestWait = 2;
+    if (co_await until([] { return InAppProductTable::Instance().Initialize; }, LongestWait))
+        PopupCreator::CreatePopup<Popup_UGUI_HotDeal>()->Init();
+}
+
 void showHotDeal(const Msg::EventInAppProductInfoAck& deal, bool isForce) {
-    auto& display = HotDealDisplay::get();
-    const bool leadsSomewhere = deal.needsMoveStore || deal.productIndex != 0;
-    if (deal.remainSecond <= 0 || !deal.popupBanner || !leadsSomewhere)
-        return display.hideControl();
-    display.setEvent({.productIndex = deal.needsMoveStore ? 0 : *deal.productIndex,
-                      .basicProductIndex = deal.basicProductIndex,
-                      .remainSecond = deal.remainSecond,
-                      .bannerImageUrl = deal.bannerImageUrl,
-                      .title = deal.title});
-    if (deal.shopPopup || isForce)
-        display.openPopup();
-    display.initControl();
+    auto& control = HotDealDisplay::get();
+    if (deal.remainSecond <= 0 || !deal.popupBanner)
+        return control.hideControl();
+    if (!deal.needsMoveStore && deal.productIndex == 0)
+        return control.hideControl();
+    const int product = deal.needsMoveStore ? 0 : *deal.productIndex;
+    Popup_UGUI_HotDeal::SetEventRemainTime(product, deal.basicProductIndex, deal.remainSecond, deal.bannerImageUrl,
+                                           deal.title, true);
+    if (deal.shopPopup || isForce) {
+        Cache& cache = Cache::Instance();
+        cache.hotDealOpening = openHotDealOnceStoreIsReady(cache.hotDealOwner);
+    }
+    control.initControl();
 }
 
 } // namespace

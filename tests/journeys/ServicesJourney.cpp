@@ -13,6 +13,7 @@
 #include "support/Journey.h"
 #include "tables/CommonConfigTable.h"
 #include "tables/LevelUpTable.h"
+#include "tables/shop/InAppProductTable.h"
 
 namespace {
 
@@ -131,6 +132,75 @@ TEST_F(Services, AHotDealCountsDownButCannotBeBought) {
     app.waitUntilTextShows("01:00:59");
     app.tap("bt_Buy");
     app.waitUntilTextShows("Store purchases aren't available");
+}
+
+// Home's icon shows a sale that runs and leads somewhere, a product or the store, and goes for any other answer.
+TEST_F(Services, HomesHotDealIconShowsOnlyASaleThatLeadsSomewhere) {
+    using namespace ThPacket::Store;
+    app.signIn();
+    MyAccount::SetContentsNoticeFlag(ContentsNoticeFlag::InAppPurchaseEvent, true);
+    struct Case {
+        int remainSecond;
+        int productIndex;
+        bool needsMoveStore;
+        bool shown;
+    };
+    for (const Case& deal : {Case{600, 72, false, true}, Case{0, 72, false, false}, Case{600, 0, true, true},
+                             Case{600, 0, false, false}, Case{600, 72, false, true}, Case{-5, 72, false, false}}) {
+        SCOPED_TRACE(QString("%1 s, product %2").arg(deal.remainSecond).arg(deal.productIndex).toStdString());
+        EventInAppProductInfoAck answer;
+        answer.remainSecond = deal.remainSecond;
+        answer.productIndex = deal.productIndex;
+        answer.needsMoveStore = deal.needsMoveStore;
+        answer.shopPopup = true;
+        answer.popupBanner = true;
+        app.server.answer<EventInAppProductInfoReq>(answer);
+        Packet::Store::EventInAppProductInfoRequest(false);
+        app.step(0.1);
+        EXPECT_EQ(app.isShown("HotDealControl"), deal.shown);
+        if (deal.shown) {
+            app.closeByTap("Popup_UGUI_HotDeal", "bt_Close"); // which the server asked for
+        } else {
+            app.step(2.5);
+            EXPECT_FALSE(app.isShown("Popup_UGUI_HotDeal"));
+        }
+    }
+
+    MyAccount::SetContentsNoticeFlag(ContentsNoticeFlag::InAppPurchaseEvent, false);
+    app.server.answer<EventInAppProductInfoReq>(EventInAppProductInfoAck{
+        .remainSecond = 600, .productIndex = 72, .shopPopup = false, .popupBanner = true, .needsMoveStore = false});
+    Packet::Store::EventInAppProductInfoRequest(false);
+    app.step(0.1);
+    EXPECT_FALSE(app.isShown("HotDealControl")) << "the account has no event product";
+}
+
+// The popup shows the store's texts of its products: it opens on the first frame at which they are there, if that
+// comes within two seconds of the answer, and not at all after.
+TEST_F(Services, AForcedHotDealWaitsTwoSecondsAtMostForTheStoresTexts) {
+    using namespace ThPacket::Store;
+    app.signIn();
+    EventInAppProductInfoAck deal;
+    deal.productIndex = 72;
+    deal.basicProductIndex = 71;
+    deal.remainSecond = 600;
+    deal.popupBanner = true;
+    app.server.answer<EventInAppProductInfoReq>(deal);
+    bool& storeIsReady = InAppProductTable::Instance().Initialize;
+    for (const auto& [readyAfter, opens] : {std::pair{1.5, true}, {2.5, false}}) {
+        SCOPED_TRACE(readyAfter);
+        storeIsReady = false;
+        Packet::Store::EventInAppProductInfoRequest(true);
+        app.step(readyAfter - 0.1);
+        EXPECT_FALSE(app.isShown("Popup_UGUI_HotDeal")) << "the store's texts are not there yet";
+        app.step(0.1);
+        storeIsReady = true;
+        app.step(0.1);
+        EXPECT_EQ(app.isShown("Popup_UGUI_HotDeal"), opens);
+        if (opens) {
+            EXPECT_EQ(app.waitForText("SaleProduct/t_Price"), "$59.99");
+            app.closeByTap("Popup_UGUI_HotDeal", "bt_Close");
+        }
+    }
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "core/Language.h"
 #include "model/ItemUtil.h"
 #include "model/MyAccount.h"
 #include "protocol/Common.h"
@@ -235,6 +236,19 @@ TEST_F(ItemShop, ACouponCodeIsSentInCapitalsAndGivesItsRubiesOnce) {
     EXPECT_EQ(MyAccount::Ruby(), 55);
 }
 
+/// What the sale's popup shows of the yearly plan on sale and of the monthly one, in the edition's prices.
+void expectPlans(JourneyDriver& app) {
+    EXPECT_EQ(app.waitForText("Popup_UGUI_HotDeal/BasicProduct/t_Name"),
+              StringTable::GetString("product_plan_1_month"));
+    EXPECT_EQ(app.waitForText("Popup_UGUI_HotDeal/BasicProduct/t_Price"), "$7.99");
+    EXPECT_EQ(app.waitForText("Popup_UGUI_HotDeal/SaleProduct/t_Name"),
+              StringTable::GetString("product_plan_12_months"));
+    EXPECT_EQ(app.waitForText("Popup_UGUI_HotDeal/SaleProduct/t_Price"), "$59.99");
+    app.waitUntil([&] { return app.waitFor("Popup_UGUI_HotDeal/tt_Banner")->property("ready").toBool(); },
+                  "the sale's banner");
+    EXPECT_TRUE(app.find("Popup_UGUI_HotDeal/tt_Banner")->property("url").toString().endsWith("HotDealBanner.jpg"));
+}
+
 TEST_F(ItemShop, TheSaleCouponOpensADaysHotDealThatHomeAsksForAgain) {
     EXPECT_FALSE(app.isShown("HotDealControl")) << "no sale runs yet";
     app.tap("bt_FloatingPlusButton");
@@ -246,7 +260,22 @@ TEST_F(ItemShop, TheSaleCouponOpensADaysHotDealThatHomeAsksForAgain) {
     app.waitFor("Popup_UGUI_HotDeal");
     app.waitUntil([&] { return app.waitForText("Popup_UGUI_HotDeal/t_RemainTime").startsWith("23:59:"); },
                   "the time left");
+    EXPECT_EQ(app.waitForText("Popup_UGUI_HotDeal/t_Title"), "Today only: a year for less");
+    expectPlans(app);
     app.screenshot("HotDeal", 1);
+    app.closeByTap("Popup_UGUI_HotDeal", "bt_Close");
+    app.closeByBack("Popup_UGUI_Coupon");
+    app.closeByBack("Popup_UGUI_Settings");
+
+    // Home's icon counts the sale down at once and each second, and opens it.
+    const QString shown = app.waitForText("TopUI/t_RemainTime");
+    EXPECT_TRUE(shown.startsWith("23:59:")) << shown;
+    app.waitUntil([&] { return app.waitForText("TopUI/t_RemainTime") != shown; }, "the icon's next second");
+    app.screenshot("HomeHotDeal", 1);
+    app.tap("HotDealControl");
+    app.waitFor("Popup_UGUI_HotDeal");
+    expectPlans(app);
+    EXPECT_TRUE(app.waitForText("Popup_UGUI_HotDeal/t_RemainTime").startsWith("23:59:"));
     app.tap("Popup_UGUI_HotDeal/bt_Buy");
     app.waitUntilTextShows(StringTable::GetString("noti_Inapp_fail_initialize"));
 
@@ -254,15 +283,29 @@ TEST_F(ItemShop, TheSaleCouponOpensADaysHotDealThatHomeAsksForAgain) {
     app.waitForHome();
     app.waitUntil([&] { return app.server.count("EventInAppProductInfoReq") == 2; }, "home's question");
     EXPECT_FALSE(app.isShown("Popup_UGUI_HotDeal")) << "home opens the sale only when the server says so";
+    EXPECT_TRUE(app.waitForText("TopUI/t_RemainTime").startsWith("23:5"));
+}
 
-    // Home's icon counts the sale down, each second, and opens it.
-    const QString shown = app.waitForText("TopUI/t_RemainTime");
-    EXPECT_TRUE(shown.startsWith("23:5")) << shown;
-    app.waitUntil([&] { return app.waitForText("TopUI/t_RemainTime") != shown; }, "the icon's next second");
-    app.screenshot("HomeHotDeal", 1);
-    app.tap("HotDealControl");
-    app.waitFor("Popup_UGUI_HotDeal");
-    EXPECT_TRUE(app.waitForText("Popup_UGUI_HotDeal/t_RemainTime").startsWith("23:5"));
+// The sale in the other interface languages, from home's icon.
+TEST_F(ItemShop, TheSaleSpeaksTheLearnersLanguage) {
+    const QDateTime noon({2026, 3, 2}, {12, 0}, Qt::UTC);
+    app.server.setClock(noon);
+    app.server.db().run("INSERT INTO event_sales SELECT id, ? FROM learners WHERE guid = ?",
+                        noon.addSecs(3600).toSecsSinceEpoch(), MyAccount::UserGUID());
+    for (const auto& [language, title] : {std::pair{LanguageType::Korean, "오늘만 12개월 이용권 특가"},
+                                          {LanguageType::Japanese, "本日限り 12か月プラン特価"}}) {
+        // As the settings tell the server when the learner picks a language there.
+        app.server.db().run("UPDATE learners SET ui_language = ? WHERE guid = ?", language, MyAccount::UserGUID());
+        app.relaunchIn(language);
+        const QString name = Language::name(language);
+        app.waitFor("HotDealControl");
+        app.screenshot("HomeHotDeal_" + name, 1);
+        app.tap("HotDealControl");
+        EXPECT_EQ(app.waitForText("Popup_UGUI_HotDeal/t_Title"), QString(title));
+        expectPlans(app);
+        app.screenshot("HotDeal_" + name, 1);
+        app.closeByTap("Popup_UGUI_HotDeal", "bt_Close");
+    }
 }
 
 } // namespace

@@ -1,19 +1,18 @@
 #include "home/bars/HotDealControl.h"
 
-#include "engine/GameClock.h"
 #include "model/MyAccount.h"
 #include "model/VersionInfo.h"
-#include "operations/Ports.h"
 #include "protocol/Common.h"
 #include "services/store/Popup_UGUI_HotDeal.h"
+#include "ui/popup/PopupCreator.h"
 
-void HotDealControl::Init(double endTime) {
+void HotDealControl::Init() {
     m_countdown.stop();
     const bool hasEventProduct = MyAccount::HasFlag(UserInfoExFlag::ApplyEventSubsProduct) ||
                                  MyAccount::HasFlag(ContentsNoticeFlag::InAppPurchaseEvent);
     if (!hasEventProduct || VersionInfo::Instance().inProgressReview)
         return Hide();
-    m_countdown = countDown(endTime);
+    m_countdown = countDown();
 }
 
 void HotDealControl::Hide() {
@@ -23,13 +22,13 @@ void HotDealControl::Hide() {
 }
 
 void HotDealControl::OnClickHotDeal() {
-    HotDealDisplay::get().openPopup();
+    PopupCreator::CreatePopup<Popup_UGUI_HotDeal>()->Init();
 }
 
-Routine HotDealControl::countDown(double endTime) {
-    while (GameClock::now() < endTime) {
+Routine HotDealControl::countDown() {
+    while (Popup_UGUI_HotDeal::RemainSeconds() > 0) {
         m_shown = true;
-        m_remainTime = Popup_UGUI_HotDeal::timeLeft(endTime);
+        m_remainTime = Popup_UGUI_HotDeal::RemainTimeText();
         emit changed();
         co_await seconds(1);
     }

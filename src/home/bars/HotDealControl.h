@@ -5,7 +5,8 @@
 #include <QObject>
 #include <QtQml/qqmlregistration.h>
 
-/// Home's hot-deal icon: the time left in the sale, counted down each second while the account has an event product.
+/// Home's hot-deal icon: the time left in the sale that the hot-deal popup keeps, counted down each second while the
+/// account has an event product.
 class HotDealControl : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -15,9 +16,9 @@ class HotDealControl : public QObject {
 public:
     using QObject::QObject;
 
-    /// Counts down to `endTime` on the game clock, and hides the icon when it comes. Shows it only while the account
-    /// has an event product and this build is not under store review; hides it otherwise.
-    void Init(double endTime);
+    /// Shows the icon only while the account has an event product and this build is not under store review, and
+    /// then counts the sale down at once and each second, hiding the icon when it ends; hides it otherwise.
+    void Init();
     void Hide();
     bool shown() const { return m_shown; }
     QString remainTime() const { return m_remainTime; }
@@ -29,7 +30,7 @@ signals:
     void changed();
 
 private:
-    Routine countDown(double endTime);
+    Routine countDown();
 
     bool m_shown = false;
     QString m_remainTime;

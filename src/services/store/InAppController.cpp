@@ -1,8 +1,13 @@
 #include "services/store/InAppController.h"
 
 #include "tables/StringTable.h"
+#include "tables/shop/InAppProductTable.h"
 #include "ui/dialogs/Popup_UGUI_MessageBox.h"
 #include "ui/dialogs/Popup_UGUI_Spinner.h"
+
+void InAppController::Connect() {
+    InAppProductTable::Instance().Initialize = true;
+}
 
 void InAppController::Purchase(const QString& /*productId*/, const Callback<>& /*onSuccess*/) {
     Popup_UGUI_Spinner::Delete();

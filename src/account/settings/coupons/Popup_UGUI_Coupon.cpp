@@ -109,9 +109,12 @@ void Popup_UGUI_Coupon::OnResponseUseCoupon(const std::shared_ptr<ThPacket::Coup
         Popup_GetRewards::Create(gained, StringTable::GetString("reward"), StringTable::GetString("noti_24039"));
     else
         Popup_ToastMessage::showString("noti_24039");
-    // A coupon of the event-trigger kind starts a sale, which opens at once.
-    if (coupon && coupon->couponType == CouponTable::CouponType::Trigger_VAMREL_Event)
+    // A coupon of the event-trigger kind starts a sale, which opens at once. The account has an event product from
+    // now on, as its next contents information will say, so that home's icon shows the sale already.
+    if (coupon && coupon->couponType == CouponTable::CouponType::Trigger_VAMREL_Event) {
+        MyAccount::SetContentsNoticeFlag(ContentsNoticeFlag::InAppPurchaseEvent, true);
         Packet::Store::EventInAppProductInfoRequest(true);
+    }
     setCode({});
     if (const Callback<> callback = std::exchange(m_OnSuccessCallback, {}))
         callback();
