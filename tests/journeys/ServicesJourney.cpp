@@ -148,13 +148,11 @@ TEST_F(Services, HomesHotDealIconShowsOnlyASaleThatLeadsSomewhere) {
     for (const Case& deal : {Case{600, 72, false, true}, Case{0, 72, false, false}, Case{600, 0, true, true},
                              Case{600, 0, false, false}, Case{600, 72, false, true}, Case{-5, 72, false, false}}) {
         SCOPED_TRACE(QString("%1 s, product %2").arg(deal.remainSecond).arg(deal.productIndex).toStdString());
-        EventInAppProductInfoAck answer;
-        answer.remainSecond = deal.remainSecond;
-        answer.productIndex = deal.productIndex;
-        answer.needsMoveStore = deal.needsMoveStore;
-        answer.shopPopup = true;
-        answer.popupBanner = true;
-        app.server.answer<EventInAppProductInfoReq>(answer);
+        app.server.answer<EventInAppProductInfoReq>(EventInAppProductInfoAck{.remainSecond = deal.remainSecond,
+                                                                             .productIndex = deal.productIndex,
+                                                                             .shopPopup = true,
+                                                                             .popupBanner = true,
+                                                                             .needsMoveStore = deal.needsMoveStore});
         Packet::Store::EventInAppProductInfoRequest(false);
         app.step(0.1);
         EXPECT_EQ(app.isShown("HotDealControl"), deal.shown);
@@ -167,8 +165,8 @@ TEST_F(Services, HomesHotDealIconShowsOnlyASaleThatLeadsSomewhere) {
     }
 
     MyAccount::SetContentsNoticeFlag(ContentsNoticeFlag::InAppPurchaseEvent, false);
-    app.server.answer<EventInAppProductInfoReq>(EventInAppProductInfoAck{
-        .remainSecond = 600, .productIndex = 72, .shopPopup = false, .popupBanner = true, .needsMoveStore = false});
+    app.server.answer<EventInAppProductInfoReq>(
+        EventInAppProductInfoAck{.remainSecond = 600, .productIndex = 72, .popupBanner = true});
     Packet::Store::EventInAppProductInfoRequest(false);
     app.step(0.1);
     EXPECT_FALSE(app.isShown("HotDealControl")) << "the account has no event product";
@@ -179,12 +177,8 @@ TEST_F(Services, HomesHotDealIconShowsOnlyASaleThatLeadsSomewhere) {
 TEST_F(Services, AForcedHotDealWaitsTwoSecondsAtMostForTheStoresTexts) {
     using namespace ThPacket::Store;
     app.signIn();
-    EventInAppProductInfoAck deal;
-    deal.productIndex = 72;
-    deal.basicProductIndex = 71;
-    deal.remainSecond = 600;
-    deal.popupBanner = true;
-    app.server.answer<EventInAppProductInfoReq>(deal);
+    app.server.answer<EventInAppProductInfoReq>(EventInAppProductInfoAck{
+        .remainSecond = 600, .basicProductIndex = 71, .productIndex = 72, .popupBanner = true});
     bool& storeIsReady = InAppProductTable::Instance().Initialize;
     for (const auto& [readyAfter, opens] : {std::pair{1.5, true}, {2.5, false}}) {
         SCOPED_TRACE(readyAfter);
