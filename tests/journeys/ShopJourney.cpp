@@ -250,6 +250,8 @@ void expectPlans(JourneyDriver& app) {
 }
 
 TEST_F(ItemShop, TheSaleCouponOpensADaysHotDealThatHomeAsksForAgain) {
+    const QDateTime noon({2026, 3, 2}, {12, 0}, Qt::UTC);
+    app.server.setClock(noon);
     EXPECT_FALSE(app.isShown("HotDealControl")) << "no sale runs yet";
     app.tap("bt_FloatingPlusButton");
     app.tap("bt_Settings");
@@ -279,11 +281,12 @@ TEST_F(ItemShop, TheSaleCouponOpensADaysHotDealThatHomeAsksForAgain) {
     app.tap("Popup_UGUI_HotDeal/bt_Buy");
     app.waitUntilTextShows(StringTable::GetString("noti_Inapp_fail_initialize"));
 
+    app.server.setClock(noon.addSecs(3600));
     app.launch();
     app.waitForHome();
     app.waitUntil([&] { return app.server.count("EventInAppProductInfoReq") == 2; }, "home's question");
     EXPECT_FALSE(app.isShown("Popup_UGUI_HotDeal")) << "home opens the sale only when the server says so";
-    EXPECT_TRUE(app.waitForText("TopUI/t_RemainTime").startsWith("23:5"));
+    EXPECT_EQ(app.waitForText("TopUI/t_RemainTime"), "23:00:00");
 }
 
 // The sale in the other interface languages, from home's icon.

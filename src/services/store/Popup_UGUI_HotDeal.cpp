@@ -1,6 +1,7 @@
 #include "services/store/Popup_UGUI_HotDeal.h"
 
 #include "core/Format.h"
+#include "core/Singleton.h"
 #include "engine/GameClock.h"
 #include "services/store/InAppController.h"
 #include "services/store/Popup_PremiumWebView.h"
@@ -23,9 +24,12 @@ struct HotDealEvent {
     bool popupBanner = false;
 };
 
+struct StoredSale : NonMonoSingletonBase<StoredSale> {
+    HotDealEvent event;
+};
+
 HotDealEvent& storedSale() {
-    static HotDealEvent stored;
-    return stored;
+    return StoredSale::Instance().event;
 }
 
 qint64 wholeSecondsNow() {

@@ -49,13 +49,13 @@ DialogFrame {
             id: card
             property var plan
             property string tag
-            property bool onSale
+            property bool featured
 
             Layout.fillWidth: true
             Layout.preferredWidth: 1
             implicitHeight: lines.implicitHeight + 2 * Theme.gap
-            color: onSale ? Theme.wrongSoft : Theme.surface
-            border { color: onSale ? Theme.wrong : Theme.line; width: onSale ? Theme.strokeStrong : Theme.stroke }
+            color: featured ? Theme.wrongSoft : Theme.surface
+            border { color: featured ? Theme.wrong : Theme.line; width: featured ? Theme.strokeStrong : Theme.stroke }
             visible: card.plan.known
 
             ColumnLayout {
@@ -68,7 +68,7 @@ DialogFrame {
                     text: card.tag
                     size: Theme.textTiny
                     strong: true
-                    color: card.onSale ? Theme.wrong : Theme.muted
+                    color: card.featured ? Theme.wrong : Theme.muted
                 }
                 Label {
                     objectName: "t_Name"
@@ -82,7 +82,7 @@ DialogFrame {
                     text: card.plan.price
                     size: Theme.textLarge
                     strong: true
-                    color: card.onSale ? Theme.wrong : Theme.ink
+                    color: card.featured ? Theme.wrong : Theme.ink
                 }
                 Label {
                     Layout.fillWidth: true
@@ -103,7 +103,7 @@ DialogFrame {
             objectName: "SaleProduct"
             plan: view.popup.sale
             tag: Strings.get("hot_deal_title")
-            onSale: true
+            featured: true
         }
     }
 
