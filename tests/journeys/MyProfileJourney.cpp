@@ -415,9 +415,6 @@ TEST_F(MyProfile, ALearnerOutsideTheSevenDayPlansTrialIsNotToldOfItsEnd) {
 }
 
 TEST_F(MyProfile, TheStudyPageShowsWhatWasStudiedAndTheCardGoalChanges) {
-    // On a Wednesday, so that the card studied ten days ago falls two weeks back, outside last week's report.
-    WallClock::setTimeZone(QTimeZone(0));
-    setDay({2027, 3, 3});
     app.signIn();
     const qint64 now = WallClock::unixSeconds();
     const qint64 tenDaysAgo = now - 10 * 24 * 3600;
@@ -431,7 +428,8 @@ TEST_F(MyProfile, TheStudyPageShowsWhatWasStudiedAndTheCardGoalChanges) {
     }
     db().run("INSERT INTO study_days SELECT id, ?, 1500, 1 FROM learners WHERE guid = ?",
              WallClock::utcNow().date().toJulianDay(), MyAccount::UserGUID());
-    comeBackOn({2027, 3, 3});
+    app.quit();
+    app.signIn();
 
     app.tap("bt_Cards");
     app.tap("tg_MyStudy");
