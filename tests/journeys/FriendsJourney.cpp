@@ -12,10 +12,12 @@
 #include "social/info/MyInfoPage.h"
 #include "support/Journey.h"
 #include "support/JourneyFriends.h"
+#include "support/LiveObjects.h"
 #include "tables/BannedWordTable.h"
 #include "tables/CommonConfigTable.h"
 #include "tables/ItemTable.h"
 #include "tables/StringTable.h"
+#include "ui/popup/PopupBaseManager.h"
 #include "ui/popup/PopupCreator.h"
 
 #include <QQuickItem>
@@ -150,6 +152,63 @@ TEST_F(Friends, ARefusedRequestNamesTheOtherLearnerAsTheyWroteTheirName) {
     const QString toast = app.waitForText("Popup_ToastMessage/tmp_Message").remove(QChar(0x2060));
     EXPECT_TRUE(QRegularExpression("^<i>\\S+</i> is not taking friend requests\\.$").match(toast).hasMatch())
         << toast.toStdString();
+}
+
+/// Friends, a friend's profile and a chat with them, rankings, friend rooms, groups, the board and mail, each opened
+/// by touch and closed again back to home.
+void visitOtherLearners(JourneyDriver& app) {
+    const auto open = [&](const QString& button, const QString& popup) {
+        app.tap(button);
+        app.waitFor(popup);
+        app.waitUntil([&] { return !app.isWaiting(); }, popup + "'s content");
+    };
+    const auto goHome = [&] {
+        app.waitUntil(
+            [&] {
+                if (!PopupBaseManager::PopupList().isEmpty())
+                    app.back();
+                return PopupBaseManager::PopupList().isEmpty();
+            },
+            "home again");
+        app.waitForHome();
+    };
+    open("bt_Friends", "Popup_UGUI_Friends");
+    app.expectRows("Popup_UGUI_Friends/sc_Scroller", "friends");
+    app.tap(JourneyFriends::portraitOf(app, JourneyFriends::firstFriend(app)));
+    app.waitFor("Popup_UGUI_MyInfo");
+    app.expectRows("Popup_UGUI_MyInfo/sc_Guestbook", "the friend's guestbook");
+    open("Popup_UGUI_MyInfo/bt_Chat", "Popup_UGUI_Chatroom");
+    goHome();
+    for (const auto& [button, popup, fromMenu] :
+         {std::tuple{"bt_Ranking", "Popup_UGUI_Ranking", true},
+          std::tuple{"bt_StudyFriends", "Popup_UGUI_BuildingFriends", false},
+          std::tuple{"bt_Group", "Popup_UGUI_Group", false}, std::tuple{"bt_Board", "Popup_UGUI_Board", true},
+          std::tuple{"bt_Mail", "Popup_UGUI_MailBox", true}}) {
+        if (fromMenu)
+            app.tap("bt_FloatingPlusButton");
+        open(button, popup);
+        goHome();
+    }
+    app.step(2);
+}
+
+/// What the screens of other learners make, their popups, rows, pictures and requests, goes as they close: the first
+/// visit leaves only what is kept for good, as compiled views and the popups made ahead, and later ones add nothing.
+TEST_F(Friends, TheScreensOfOtherLearnersLeaveNothingBehindRoundAfterRound) {
+    LiveObjects objects;
+    visitOtherLearners(app);
+    const QHash<QByteArray, int> kept = objects.census();
+    for (int round = 2; round <= 3; ++round) {
+        visitOtherLearners(app);
+        QStringList grown;
+        const QHash<QByteArray, int> census = objects.census();
+        for (auto kind = census.begin(); kind != census.end(); ++kind) {
+            if (const int more = kind.value() - kept.value(kind.key()); more > 0)
+                grown.append(QString("%1 +%2").arg(QString::fromLatin1(kind.key())).arg(more));
+        }
+        grown.sort();
+        EXPECT_EQ(grown, QStringList()) << "round " << round;
+    }
 }
 
 } // namespace

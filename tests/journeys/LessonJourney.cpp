@@ -17,6 +17,7 @@
 #include "server/Database.h"
 #include "support/Journey.h"
 #include "support/JourneyLesson.h"
+#include "support/LiveObjects.h"
 #include "tables/ContentsTable.h"
 #include "tables/StringTable.h"
 #include "ui/popup/PopupBase.h"
@@ -25,11 +26,6 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSignalSpy>
-#include <mutex>
-#include <unordered_set>
-
-// QtCore calls the hooks in this table as each object is made and destroyed.
-extern "C" Q_DECL_IMPORT quintptr qtHookData[];
 
 namespace {
 
@@ -66,47 +62,6 @@ protected:
         app.quit();
         app.signIn();
     }
-};
-
-/// Every object that lives while it does, so that a test can count those of a kind.
-class LiveObjects {
-public:
-    LiveObjects() {
-        s_live = this;
-        std::swap(qtHookData[AddHook], m_previousAdd);
-        std::swap(qtHookData[RemoveHook], m_previousRemove);
-    }
-    ~LiveObjects() {
-        std::swap(qtHookData[AddHook], m_previousAdd);
-        std::swap(qtHookData[RemoveHook], m_previousRemove);
-        s_live = nullptr;
-    }
-    LiveObjects(const LiveObjects&) = delete;
-    LiveObjects& operator=(const LiveObjects&) = delete;
-
-    int count(const char* className) {
-        const std::scoped_lock lock(m_mutex);
-        return int(std::ranges::count_if(m_objects, [&](QObject* object) { return object->inherits(className); }));
-    }
-
-private:
-    static constexpr int AddHook = 3;
-    static constexpr int RemoveHook = 4;
-
-    static void add(QObject* object) {
-        const std::scoped_lock lock(s_live->m_mutex);
-        s_live->m_objects.insert(object);
-    }
-    static void remove(QObject* object) {
-        const std::scoped_lock lock(s_live->m_mutex);
-        s_live->m_objects.erase(object);
-    }
-
-    static inline LiveObjects* s_live = nullptr;
-    quintptr m_previousAdd = reinterpret_cast<quintptr>(&add);
-    quintptr m_previousRemove = reinterpret_cast<quintptr>(&remove);
-    std::mutex m_mutex;
-    std::unordered_set<QObject*> m_objects;
 };
 
 /// The types of what home's rows load from files of their own: made anew whenever those files are compiled again.
