@@ -332,17 +332,28 @@ QString screenOf(const QQuickItem* stage) {
     return viewsOf(stage).join(' ');
 }
 
-/// The sentence of the lesson or the battle on screen, while it takes its pieces or has them taken back.
-const AnswerStep* openSentence() {
+/// The sentence of the lesson or the battle on screen, while its input is its own; null if there is none.
+const AnswerStep* sentenceOnScreen() {
     const AnswerStep* step = nullptr;
     if (BattleGameManager::Exists() && BattleGameManager::Instance().isStart())
         step = BattleGameManager::Instance().sentence();
     else if (LearningManager::Exists())
         step = qobject_cast<const AnswerStep*>(LearningManager::Instance().CurrentLearning());
     // A step answered wrongly is taken again as it is, with its input open once more.
-    const bool isOpen = step && step->IsStart && step->input().Learning == step && step->input().IsActive() &&
-                        step->input().acceptsClicks();
-    return isOpen ? step : nullptr;
+    const bool isShown = step && step->IsStart && step->input().Learning == step && step->input().IsActive();
+    return isShown ? step : nullptr;
+}
+
+/// The sentence on screen while it takes its pieces or has them taken back.
+const AnswerStep* openSentence() {
+    const AnswerStep* step = sentenceOnScreen();
+    return step && step->input().acceptsClicks() ? step : nullptr;
+}
+
+/// Whether the piece just placed in the sentence on screen is still landing, before the next choices take a tap.
+bool isSentenceSettling() {
+    const AnswerStep* step = sentenceOnScreen();
+    return step && !step->input().acceptsClicks() && !step->sheet().isFull();
 }
 
 bool isExcluded(const QQuickItem* item) {
@@ -536,6 +547,12 @@ protected:
                 const QString what = describe(answer);
                 app.tapAt(app.stage()->mapFromScene(windowCentre(answer)));
                 return "answer " + what;
+            }
+            // It waits for the next choices, as a random tap meanwhile would mostly take back the piece just placed:
+            // stuck in a tutorial's lesson of three pieces, it went on taking them back for good.
+            if (isSentenceSettling()) {
+                app.step(0.5);
+                return "wait for the next choices";
             }
         }
         return tapSomething();
