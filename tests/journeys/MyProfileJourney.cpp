@@ -418,10 +418,13 @@ TEST_F(MyProfile, TheStudyPageShowsWhatWasStudiedAndTheCardGoalChanges) {
     app.signIn();
     const qint64 now = WallClock::unixSeconds();
     const qint64 tenDaysAgo = now - 10 * 24 * 3600;
-    for (const auto& [card, attributes, studied] : {std::tuple(1, 3, now), {2, 1, now}, {3, 1, tenDaysAgo}}) {
+    // The old card came before last week, whichever day today is, so that this week's new cards count against none.
+    const qint64 threeWeeksAgo = now - 21 * 24 * 3600;
+    for (const auto& [card, attributes, obtained, studied] :
+         {std::tuple(1, 3, now, now), {2, 1, now, now}, {3, 1, threeWeeksAgo, tenDaysAgo}}) {
         db().run("INSERT INTO user_cards (learner_id, course, card, attributes, obtained, last_studied) "
                  "SELECT id, ?, ?, ?, ?, ? FROM learners WHERE guid = ?",
-                 MyAccount::CurrentContentsType(), card, attributes, studied, studied, MyAccount::UserGUID());
+                 MyAccount::CurrentContentsType(), card, attributes, obtained, studied, MyAccount::UserGUID());
     }
     db().run("INSERT INTO study_days SELECT id, ?, 1500, 1 FROM learners WHERE guid = ?",
              WallClock::utcNow().date().toJulianDay(), MyAccount::UserGUID());
