@@ -97,6 +97,14 @@ void openTrainingBattleAtItsEnd(JourneyDriver& app) {
         JourneyBattle::answer(app, true);
 }
 
+/// Starts a lesson and answers its first question wrongly, where a combo worth reviving is offered its revival.
+void answerALessonWrongly(JourneyDriver& app) {
+    // The lesson counts on the combo that home's answer brings.
+    app.waitForHome();
+    startLesson(app);
+    answerStep(app, false);
+}
+
 /// Founds a group, typing its name, so that the learner leads it.
 void foundAGroup(JourneyDriver& app) {
     app.tap("bt_Group");
@@ -241,19 +249,19 @@ void leaveNewsAndNoRooms(Server::Database& db, qint64 learner) {
 /// survey and be asked to stay in it itself, whose home has only its first rooms; one far enough into the course for
 /// the battles, the quiz games, the unit quiz and the exam, with keys and friends, in a training battle as it is won;
 /// one further on, with a combo worth reviving, more friends, a level nearly reached, the cherry petals worn
-/// and a microphone that hears a voice; one in Korea, where the lab runs, in the refund event's fifth week, with the
-/// prize challenge won but not yet announced and a loyalty level near; one in the words course, in its word jump; one
-/// at the very first start, in the tutorial; one at the first start in Korea, whose tutorial shows a film and the
-/// placement test; one at the first start in the tutorial's second version and the seven-day plan's trial; one in the
-/// conversations course's room, which the microphone's voice answers; one that has linked an account and signed out, at
-/// the sign-in screen; three more at the first start: the second version in Korea, which begins and ends with the
-/// refund event, the version that asks for a kind of course first, and the Korean edition's; one that leads a group it
-/// has just founded, with a friend's news to read and no room with a friend; one in Japan at the end of the first unit,
-/// in the classroom's quiz, whose pass asks what the learner thinks of the course; one whose game stops at the
-/// maintenance notice until the server's maintenance is over; one that has just used the coupon of a day's sale; one at
-/// the form that links an e-mail address; one in the conversations course's first conversation; one in the tutorial at
-/// its guide to the app, which the remote settings turn on; and one in Korea in the refund event's fifth week with a
-/// refund made and this week's post refused.
+/// and a microphone that hears a voice, in a lesson whose first answer is wrong; one in Korea, where the lab runs, in
+/// the refund event's fifth week, with the prize challenge won but not yet announced and a loyalty level near; one in
+/// the words course, in its word jump; one at the very first start, in the tutorial; one at the first start in Korea,
+/// whose tutorial shows a film and the placement test; one at the first start in the tutorial's second version and the
+/// seven-day plan's trial; one in the conversations course's room, which the microphone's voice answers; one that has
+/// linked an account and signed out, at the sign-in screen; three more at the first start: the second version in Korea,
+/// which begins and ends with the refund event, the version that asks for a kind of course first, and the Korean
+/// edition's; one that leads a group it has just founded, with a friend's news to read and no room with a friend; one
+/// in Japan at the end of the first unit, in the classroom's quiz, whose pass asks what the learner thinks of the
+/// course; one whose game stops at the maintenance notice until the server's maintenance is over; one that has just
+/// used the coupon of a day's sale; one at the form that links an e-mail address; one in the conversations course's
+/// first conversation; one in the tutorial at its guide to the app, which the remote settings turn on; and one in Korea
+/// in the refund event's fifth week with a refund made and this week's post refused.
 struct Start {
     LearnerSetup learner;
     int friends = 0;
@@ -286,7 +294,8 @@ const Start Starts[] = {
     {.learner = {.studied = 30, .reviewed = 24, .combo = 12, .goldKeys = 200, .exp = AlmostLevel12},
      .friends = 6,
      .hearsSpeech = true,
-     .seed = wearPetals},
+     .seed = wearPetals,
+     .arrival = answerALessonWrongly},
     {.learner = {.studied = 13, .goldKeys = 50, .arguments = {"--country", "KR"}},
      .friends = 2,
      .seed = reachKoreasLaterWeeks},
