@@ -1,12 +1,13 @@
 // Planned maintenance. While a window of the table `maintenance` runs, the sync file that every game reads at its start
-// announces it, with the window's hours in UTC, and the game stops at its notice; outside every window the file goes
-// out as it lies in the content folder. `lumora-server --maintenance MINUTES` plans a window from its start.
+// announces it, with the window's date and hours in UTC, and the game stops at its notice; outside every window the
+// file goes out as it lies in the content folder. `lumora-server --maintenance MINUTES` plans a window from its start.
 
 #include "core/AppConfig.h"
 #include "core/WallClock.h"
 #include "server/Router.h"
 #include "server/http/StaticContent.h"
 
+#include <QDateTime>
 #include <QJsonDocument>
 #include <QJsonObject>
 
@@ -23,8 +24,15 @@ constexpr Sql Tables = R"(
 
 constexpr auto SyncFile = "/Version/SyncInfo_v3.json";
 
-QString hoursOf(qint64 seconds) {
-    return QDateTime::fromSecsSinceEpoch(seconds, Qt::UTC).toString("HH:mm");
+/// The window as its notice shows it, with its day, which a learner needs to tell whether it is today's: "2026-03-02
+/// 09:00–11:30 UTC", or with both days when it runs past midnight, "2026-03-02 23:00 – 2026-03-03 01:00 UTC".
+QString windowText(qint64 startsAt, qint64 endsAt) {
+    const QDateTime start = QDateTime::fromSecsSinceEpoch(startsAt, Qt::UTC);
+    const QDateTime end = QDateTime::fromSecsSinceEpoch(endsAt, Qt::UTC);
+    const QString from = start.toString("yyyy-MM-dd HH:mm");
+    if (start.date() == end.date())
+        return QString("%1–%2 UTC").arg(from, end.toString("HH:mm"));
+    return QString("%1 – %2 UTC").arg(from, end.toString("yyyy-MM-dd HH:mm"));
 }
 
 std::optional<Page> syncFile(Call& call, const PageRequest& request) {
@@ -43,7 +51,7 @@ std::optional<Page> syncFile(Call& call, const PageRequest& request) {
     const auto& [startsAt, endsAt, isUrgent] = *window;
     file["serverInspectionNotice"] = QJsonObject{
         {"inProgress", true},
-        {"message", QString("%1–%2 UTC").arg(hoursOf(startsAt), hoursOf(endsAt))},
+        {"message", windowText(startsAt, endsAt)},
         {"urgent", isUrgent},
     };
     page->body = QJsonDocument(file).toJson(QJsonDocument::Compact);

@@ -60,8 +60,10 @@ TEST_F(Content, EachEditionHasItsOwnCoursesAndSyncFile) {
 TEST_F(Content, TheSyncFileAnnouncesMaintenanceOnlyWhileAWindowRuns) {
     const QDateTime nine(QDate(2026, 3, 2), QTime(9, 0), Qt::UTC);
     server.setClock(nine);
-    server.db().run("INSERT INTO maintenance VALUES (?, ?, 0), (?, ?, 1)", nine.toSecsSinceEpoch() + 60,
-                    nine.toSecsSinceEpoch() + 1800, nine.toSecsSinceEpoch() + 7200, nine.toSecsSinceEpoch() + 9000);
+    const qint64 at = nine.toSecsSinceEpoch();
+    // The last window runs past midnight, so that its notice names both days.
+    server.db().run("INSERT INTO maintenance VALUES (?, ?, 0), (?, ?, 1), (?, ?, 0)", at + 60, at + 1800, at + 7200,
+                    at + 9000, at + 52200, at + 55800);
     const auto notice = [&] {
         const auto sync = server.request("/content/LumoraEnglish/Version/SyncInfo_v3.json");
         EXPECT_EQ(QJsonDocument::fromJson(sync.body)["version"]["policyInfos"].toArray().size(), 3);
@@ -74,8 +76,13 @@ TEST_F(Content, TheSyncFileAnnouncesMaintenanceOnlyWhileAWindowRuns) {
         QString message;
         bool urgent;
     } cases[] = {
-        {0, false, "", false},    {60, true, "09:01–09:30 UTC", false},  {1799, true, "09:01–09:30 UTC", false},
-        {1800, false, "", false}, {7300, true, "11:00–11:30 UTC", true},
+        {0, false, "", false},
+        {60, true, "2026-03-02 09:01–09:30 UTC", false},
+        {1799, true, "2026-03-02 09:01–09:30 UTC", false},
+        {1800, false, "", false},
+        {7300, true, "2026-03-02 11:00–11:30 UTC", true},
+        {55000, true, "2026-03-02 23:30 – 2026-03-03 00:30 UTC", false},
+        {55800, false, "", false},
     };
     for (const auto& [secondsOn, inProgress, message, urgent] : cases) {
         server.setClock(nine.addSecs(secondsOn));

@@ -101,7 +101,7 @@ TEST_F(Start, MaintenanceStopsAtItsPopupUntilItsWindowIsOver) {
     app.server.db().run("INSERT INTO maintenance VALUES (?, ?, 0)", two.toSecsSinceEpoch(),
                         two.addSecs(2 * 3600).toSecsSinceEpoch());
     app.launch();
-    EXPECT_TRUE(app.waitForText("Popup_UGUI_Maintenance/t_Time").contains("02:00–04:00 UTC"));
+    EXPECT_TRUE(app.waitForText("Popup_UGUI_Maintenance/t_Time").contains("2026-03-02 02:00–04:00 UTC"));
     app.screenshot("Maintenance");
     app.back();
     app.step(3);

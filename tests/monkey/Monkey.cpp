@@ -97,6 +97,14 @@ void openTrainingBattleAtItsEnd(JourneyDriver& app) {
         JourneyBattle::answer(app, true);
 }
 
+/// Starts a lesson and answers its first question wrongly, where a combo worth reviving is offered its revival.
+void answerALessonWrongly(JourneyDriver& app) {
+    // The lesson counts on the combo that home's answer brings.
+    app.waitForHome();
+    startLesson(app);
+    answerStep(app, false);
+}
+
 /// Founds a group, typing its name, so that the learner leads it.
 void foundAGroup(JourneyDriver& app) {
     app.tap("bt_Group");
@@ -214,6 +222,13 @@ void reachKoreasRefunds(Server::Database& db, qint64 learner) {
            learner, learner);
 }
 
+/// The cherry petals bought and worn, which drift over home.
+void wearPetals(Server::Database& db, qint64 learner) {
+    constexpr int Petals = 10600001;
+    db.run("INSERT OR REPLACE INTO items (learner_id, item_index, count, is_equipped) VALUES (?, ?, 1, 1)", learner,
+           Petals);
+}
+
 /// The server stops every game that starts in the next minute and a half at its maintenance notice.
 void planMaintenance(Server::Database& db, qint64) {
     const qint64 now = WallClock::unixSeconds();
@@ -230,22 +245,23 @@ void leaveNewsAndNoRooms(Server::Database& db, qint64 learner) {
 }
 
 /// Where each monkey starts, so that between them they reach every screen: a new learner in Korea from the splash on,
-/// left to make its avatar, stamp its first attendance, answer the first lesson's survey and be asked to stay in it
-/// itself, whose home has only its first rooms; one far enough into the course for the battles, the quiz games, the
-/// unit quiz and the exam, with keys and friends, in a training battle as it is won; one further on, with a combo worth
-/// reviving, more friends, a level nearly reached and a microphone that hears a voice; one in Korea, where the lab
-/// runs, in the refund event's fifth week, with the prize challenge won but not yet announced and a loyalty level near;
-/// one in the words course, in its word jump; one at the very first start, in the tutorial; one at the first start in
-/// Korea, whose tutorial shows a film and the placement test; one at the first start in the tutorial's second version
-/// and the seven-day plan's trial; one in the conversations course's room, which the microphone's voice answers; one
-/// that has linked an account and signed out, at the sign-in screen; three more at the first start: the second version
-/// in Korea, which begins and ends with the refund event, the version that asks for a kind of course first, and the
-/// Korean edition's; one that leads a group it has just founded, with a friend's news to read and no room with a
-/// friend; one in Japan at the end of the first unit, in the classroom's quiz, whose pass asks what the learner
-/// thinks of the course; one whose game stops at the maintenance notice until the server's maintenance is over; one
-/// that has just used the coupon of a day's sale; one at the form that links an e-mail address; one in the
-/// conversations course's first conversation; one in the tutorial at its guide to the app, which the remote settings
-/// turn on; and one in Korea in the refund event's fifth week with a refund made and this week's post refused.
+/// greeted by the server's notices, left to make its avatar, stamp its first attendance, answer the first lesson's
+/// survey and be asked to stay in it itself, whose home has only its first rooms; one far enough into the course for
+/// the battles, the quiz games, the unit quiz and the exam, with keys and friends, in a training battle as it is won;
+/// one further on, with a combo worth reviving, more friends, a level nearly reached, the cherry petals worn
+/// and a microphone that hears a voice, in a lesson whose first answer is wrong; one in Korea, where the lab runs, in
+/// the refund event's fifth week, with the prize challenge won but not yet announced and a loyalty level near; one in
+/// the words course, in its word jump; one at the very first start, in the tutorial; one at the first start in Korea,
+/// whose tutorial shows a film and the placement test; one at the first start in the tutorial's second version and the
+/// seven-day plan's trial; one in the conversations course's room, which the microphone's voice answers; one that has
+/// linked an account and signed out, at the sign-in screen; three more at the first start: the second version in Korea,
+/// which begins and ends with the refund event, the version that asks for a kind of course first, and the Korean
+/// edition's; one that leads a group it has just founded, with a friend's news to read and no room with a friend; one
+/// in Japan at the end of the first unit, in the classroom's quiz, whose pass asks what the learner thinks of the
+/// course; one whose game stops at the maintenance notice until the server's maintenance is over; one that has just
+/// used the coupon of a day's sale; one at the form that links an e-mail address; one in the conversations course's
+/// first conversation; one in the tutorial at its guide to the app, which the remote settings turn on; and one in Korea
+/// in the refund event's fifth week with a refund made and this week's post refused.
 struct Start {
     LearnerSetup learner;
     int friends = 0;
@@ -277,7 +293,9 @@ const Start Starts[] = {
      .opening = openTrainingBattleAtItsEnd},
     {.learner = {.studied = 30, .reviewed = 24, .combo = 12, .goldKeys = 200, .exp = AlmostLevel12},
      .friends = 6,
-     .hearsSpeech = true},
+     .hearsSpeech = true,
+     .seed = wearPetals,
+     .arrival = answerALessonWrongly},
     {.learner = {.studied = 13, .goldKeys = 50, .arguments = {"--country", "KR"}},
      .friends = 2,
      .seed = reachKoreasLaterWeeks},
@@ -332,17 +350,28 @@ QString screenOf(const QQuickItem* stage) {
     return viewsOf(stage).join(' ');
 }
 
-/// The sentence of the lesson or the battle on screen, while it takes its pieces or has them taken back.
-const AnswerStep* openSentence() {
+/// The sentence of the lesson or the battle on screen, while its input is its own; null if there is none.
+const AnswerStep* sentenceOnScreen() {
     const AnswerStep* step = nullptr;
     if (BattleGameManager::Exists() && BattleGameManager::Instance().isStart())
         step = BattleGameManager::Instance().sentence();
     else if (LearningManager::Exists())
         step = qobject_cast<const AnswerStep*>(LearningManager::Instance().CurrentLearning());
     // A step answered wrongly is taken again as it is, with its input open once more.
-    const bool isOpen = step && step->IsStart && step->input().Learning == step && step->input().IsActive() &&
-                        step->input().acceptsClicks();
-    return isOpen ? step : nullptr;
+    const bool isShown = step && step->IsStart && step->input().Learning == step && step->input().IsActive();
+    return isShown ? step : nullptr;
+}
+
+/// The sentence on screen while it takes its pieces or has them taken back.
+const AnswerStep* openSentence() {
+    const AnswerStep* step = sentenceOnScreen();
+    return step && step->input().acceptsClicks() ? step : nullptr;
+}
+
+/// Whether the piece just placed in the sentence on screen is still landing, before the next choices take a tap.
+bool isSentenceSettling() {
+    const AnswerStep* step = sentenceOnScreen();
+    return step && !step->input().acceptsClicks() && !step->sheet().isFull();
 }
 
 bool isExcluded(const QQuickItem* item) {
@@ -460,8 +489,10 @@ protected:
                 start.opening(app);
             return;
         }
-        // It touches the game from its first frame, while the splash still shows.
+        // It touches the game from its first frame, while the splash still shows, and finds the notices that the
+        // server greets a learner with.
         if (start.asItComes) {
+            app.bringBackNotices();
             app.launch(start.learner.arguments);
             return;
         }
@@ -536,6 +567,12 @@ protected:
                 const QString what = describe(answer);
                 app.tapAt(app.stage()->mapFromScene(windowCentre(answer)));
                 return "answer " + what;
+            }
+            // It waits for the next choices, as a random tap meanwhile would mostly take back the piece just placed:
+            // stuck in a tutorial's lesson of three pieces, it went on taking them back for good.
+            if (isSentenceSettling()) {
+                app.step(0.5);
+                return "wait for the next choices";
             }
         }
         return tapSomething();
