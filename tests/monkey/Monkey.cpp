@@ -181,6 +181,14 @@ void reachTheAppGuide(JourneyDriver& app) {
     TutorialPlayer(app).playOnUntil([] { return Popup_AppGuide::Exists(); }, "the app guide");
 }
 
+/// Opens the classroom's lesson, which for a course whose every card has passed both reviews is the assessment: it
+/// hides the sentence, shows the native voice's wave form and listens by itself.
+void startTheAssessment(JourneyDriver& app) {
+    app.waitForHome();
+    startLesson(app);
+    app.waitUntil([&] { return app.isShown("WaveForm"); }, "the wave form");
+}
+
 /// Opens the refund event's piggy bank on home, and scrolls down to the week's missions and the refund log.
 void openThePiggyBank(JourneyDriver& app) {
     app.tap("bt_PaybackEvent");
@@ -222,6 +230,11 @@ void reachKoreasRefunds(Server::Database& db, qint64 learner) {
            learner, learner);
 }
 
+/// Every card of the course past both reviews, which leaves it at the assessment.
+void passEveryReview(Server::Database& db, qint64 learner) {
+    db.run("UPDATE user_cards SET attributes = 7 WHERE learner_id = ?", learner);
+}
+
 /// The cherry petals bought and worn, which drift over home.
 void wearPetals(Server::Database& db, qint64 learner) {
     constexpr int Petals = 10600001;
@@ -261,7 +274,8 @@ void leaveNewsAndNoRooms(Server::Database& db, qint64 learner) {
 /// course; one whose game stops at the maintenance notice until the server's maintenance is over; one that has just
 /// used the coupon of a day's sale; one at the form that links an e-mail address; one in the conversations course's
 /// first conversation; one in the tutorial at its guide to the app, which the remote settings turn on; and one in Korea
-/// in the refund event's fifth week with a refund made and this week's post refused.
+/// in the refund event's fifth week with a refund made and this week's post refused; and one whose every card has
+/// passed both reviews, in the assessment that listens by itself, with a voice in the microphone.
 struct Start {
     LearnerSetup learner;
     int friends = 0;
@@ -333,6 +347,11 @@ const Start Starts[] = {
      .friends = 2,
      .seed = reachKoreasRefunds,
      .arrival = openThePiggyBank},
+    {.learner = {.studied = 36, .reviewed = 36, .goldKeys = 50, .exp = 400},
+     .friends = 2,
+     .hearsSpeech = true,
+     .seed = passEveryReview,
+     .arrival = startTheAssessment},
 };
 
 /// The scenes, popups and steps on screen, which a tap that leads somewhere changes.
