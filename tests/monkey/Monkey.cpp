@@ -199,7 +199,7 @@ void openThePiggyBank(JourneyDriver& app) {
 
 /// In Korea, the refund event's fifth week: the contact details not yet given, the first week's post approved and the
 /// second's refused; the prize challenge won, its prize not yet announced; a loyalty level ten points away, with
-/// today's attendance not yet stamped.
+/// today's attendance, the last of its cycle, not yet stamped.
 void reachKoreasLaterWeeks(Server::Database& db, qint64 learner) {
     db.run("UPDATE payback_learners SET first_day = first_day - 28, email = '', phone = '' WHERE learner_id = ?",
            learner);
@@ -215,7 +215,8 @@ void reachKoreasLaterWeeks(Server::Database& db, qint64 learner) {
            "ON CONFLICT (learner_id) DO UPDATE SET won_at = excluded.won_at, announced = 0",
            QDateTime::currentSecsSinceEpoch(), learner);
     db.run("UPDATE learners SET vip_points = 95 WHERE id = ?", learner);
-    db.run("UPDATE attendance_cycles SET last_day = last_day - 1 WHERE learner_id = ?", learner);
+    // Six days of the cycle stamped, so that today's stamp, its last, opens the cycle's chest.
+    db.run("UPDATE attendance_cycles SET day = 6, last_day = last_day - 1 WHERE learner_id = ?", learner);
 }
 
 /// In Korea, the refund event's fifth week with every detail given: the fourth week's post approved and refunded,
