@@ -231,9 +231,13 @@ void reachKoreasRefunds(Server::Database& db, qint64 learner) {
            learner, learner);
 }
 
-/// Every card of the course past both reviews, which leaves it at the assessment.
-void passEveryReview(Server::Database& db, qint64 learner) {
+/// Every card of the course past both reviews, which leaves it at the assessment; and in each room with a friend, a
+/// card sent with a note, which the next lesson there begins by showing.
+void passEveryReviewWithCardsSent(Server::Database& db, qint64 learner) {
     db.run("UPDATE user_cards SET attributes = 7 WHERE learner_id = ?", learner);
+    db.run("INSERT OR REPLACE INTO room_sent_cards SELECT guid, learner_id, 1, 'Good luck!' FROM friend_rooms "
+           "WHERE ? IN (learner_id, friend_id)",
+           learner);
 }
 
 /// The cherry petals bought and worn, which drift over home.
@@ -276,7 +280,8 @@ void leaveNewsAndNoRooms(Server::Database& db, qint64 learner) {
 /// used the coupon of a day's sale; one at the form that links an e-mail address; one in the conversations course's
 /// first conversation; one in the tutorial at its guide to the app, which the remote settings turn on; and one in Korea
 /// in the refund event's fifth week with a refund made and this week's post refused; and one whose every card has
-/// passed both reviews, in the assessment that listens by itself, with a voice in the microphone.
+/// passed both reviews, in the assessment that listens by itself, with a voice in the microphone and a card sent in
+/// each room with a friend.
 struct Start {
     LearnerSetup learner;
     int friends = 0;
@@ -351,7 +356,7 @@ const Start Starts[] = {
     {.learner = {.studied = 36, .reviewed = 36, .goldKeys = 50, .exp = 400},
      .friends = 2,
      .hearsSpeech = true,
-     .seed = passEveryReview,
+     .seed = passEveryReviewWithCardsSent,
      .arrival = startTheAssessment},
 };
 
