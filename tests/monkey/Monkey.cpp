@@ -278,10 +278,10 @@ void leaveNewsAndNoRooms(Server::Database& db, qint64 learner) {
 /// in Japan at the end of the first unit, in the classroom's quiz, whose pass asks what the learner thinks of the
 /// course; one whose game stops at the maintenance notice until the server's maintenance is over; one that has just
 /// used the coupon of a day's sale; one at the form that links an e-mail address; one in the conversations course's
-/// first conversation; one in the tutorial at its guide to the app, which the remote settings turn on; and one in Korea
-/// in the refund event's fifth week with a refund made and this week's post refused; and one whose every card has
-/// passed both reviews, in the assessment that listens by itself, with a voice in the microphone and a card sent in
-/// each room with a friend.
+/// first conversation, with a voice in the microphone that the shadowing of a line grades; one in the tutorial at its
+/// guide to the app, which the remote settings turn on; one in Korea in the refund event's fifth week with a refund
+/// made and this week's post refused; and one whose every card has passed both reviews, in the assessment that listens
+/// by itself, with a voice in the microphone and a card sent in each room with a friend.
 struct Start {
     LearnerSetup learner;
     int friends = 0;
@@ -347,6 +347,7 @@ const Start Starts[] = {
     {.learner = {.studied = 6}, .opening = openTheAddressForm},
     {.learner = {.course = ContentsType::SmallTalk, .studied = 36, .reviewed = 6, .goldKeys = 50, .exp = 400},
      .friends = 2,
+     .hearsSpeech = true,
      .opening = startAConversation},
     {.inTutorial = true, .opening = reachTheAppGuide, .remoteSettings = {{"TUTORIAL_APPGUIDE", "true"}}},
     {.learner = {.studied = 13, .goldKeys = 50, .arguments = {"--country", "KR"}},
