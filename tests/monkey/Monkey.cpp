@@ -9,10 +9,12 @@
 #include "games/ox/OXQuizManager.h"
 #include "games/quizquiz/QuizQuizManager.h"
 #include "hearing/Signal.h"
+#include "home/guide/Popup_UGUI_TutorialTemplate.h"
 #include "lesson/engine/LearningManager.h"
 #include "lesson/questions/inputs/AnswerInput.h"
 #include "lesson/questions/steps/Sentence.h"
 #include "model/MyAccount.h"
+#include "model/TutorialController.h"
 #include "protocol/Common.h"
 #include "server/Database.h"
 #include "speech/conversation/SpeakingConversationControl.h"
@@ -189,6 +191,24 @@ void startTheAssessment(JourneyDriver& app) {
     app.waitUntil([&] { return app.isShown("WaveForm"); }, "the wave form");
 }
 
+/// Starts the guide of the first lessons, which the end of the tutorial hands a learner on to, and follows it by touch
+/// into the classroom, where the lesson's own guide talks from a box at the side.
+void followTheFirstLessonsGuide(JourneyDriver& app) {
+    TutorialController::Instance().SetAllGuideData(false); // a learner who has not seen it
+    FirstLearningPlayMaker::Instance().Init();
+    for (int line = 0; line < 3; ++line) {
+        app.waitUntil(
+            [&] {
+                const auto* talk = Popup_UGUI_TutorialTemplate::Instance();
+                return talk && talk->isActive() && talk->property("tapsAccepted").toBool() && app.canTap("bt_Next");
+            },
+            "Nilo's line");
+        app.tap("bt_Next");
+    }
+    app.tap("Popup_ReadyLearning1/bt_Start");
+    app.waitUntil([] { return LearningTutorialPlayMaker::IsRunning() && LearningManager::Exists(); }, "the lesson");
+}
+
 /// Opens the refund event's piggy bank on home, and scrolls down to the week's missions and the refund log.
 void openThePiggyBank(JourneyDriver& app) {
     app.tap("bt_PaybackEvent");
@@ -281,7 +301,8 @@ void leaveNewsAndNoRooms(Server::Database& db, qint64 learner) {
 /// first conversation, with a voice in the microphone that the shadowing of a line grades; one in the tutorial at its
 /// guide to the app, which the remote settings turn on; one in Korea in the refund event's fifth week with a refund
 /// made and this week's post refused; and one whose every card has passed both reviews, in the assessment that listens
-/// by itself, with a voice in the microphone and a card sent in each room with a friend.
+/// by itself, with a voice in the microphone and a card sent in each room with a friend; and one that the guide of the
+/// first lessons has led into the classroom.
 struct Start {
     LearnerSetup learner;
     int friends = 0;
@@ -359,6 +380,7 @@ const Start Starts[] = {
      .hearsSpeech = true,
      .seed = passEveryReviewWithCardsSent,
      .arrival = startTheAssessment},
+    {.opening = followTheFirstLessonsGuide},
 };
 
 /// The scenes, popups and steps on screen, which a tap that leads somewhere changes.
