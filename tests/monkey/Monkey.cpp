@@ -251,10 +251,12 @@ void reachKoreasRefunds(Server::Database& db, qint64 learner) {
            learner, learner);
 }
 
-/// Every card of the course past both reviews, which leaves it at the assessment; and in each room with a friend, a
-/// card sent with a note, which the next lesson there begins by showing.
-void passEveryReviewWithCardsSent(Server::Database& db, qint64 learner) {
+/// Every card of the course past both reviews, which leaves it at the assessment; in each room with a friend, a card
+/// sent with a note, which the next lesson there begins by showing; and the survey on its lessons not yet offered, as
+/// home offers it on the way back from one.
+void reachTheAssessment(Server::Database& db, qint64 learner) {
     db.run("UPDATE user_cards SET attributes = 7 WHERE learner_id = ?", learner);
+    db.run("DELETE FROM common_flags WHERE learner_id = ? AND key = 'LearningFeedbackOffered'", learner);
     db.run("INSERT OR REPLACE INTO room_sent_cards SELECT guid, learner_id, 1, 'Good luck!' FROM friend_rooms "
            "WHERE ? IN (learner_id, friend_id)",
            learner);
@@ -378,7 +380,7 @@ const Start Starts[] = {
     {.learner = {.studied = 36, .reviewed = 36, .goldKeys = 50, .exp = 400},
      .friends = 2,
      .hearsSpeech = true,
-     .seed = passEveryReviewWithCardsSent,
+     .seed = reachTheAssessment,
      .arrival = startTheAssessment},
     {.opening = followTheFirstLessonsGuide},
 };
