@@ -9,10 +9,12 @@
 #include "games/ox/OXQuizManager.h"
 #include "games/quizquiz/QuizQuizManager.h"
 #include "hearing/Signal.h"
+#include "home/guide/Popup_UGUI_TutorialTemplate.h"
 #include "lesson/engine/LearningManager.h"
 #include "lesson/questions/inputs/AnswerInput.h"
 #include "lesson/questions/steps/Sentence.h"
 #include "model/MyAccount.h"
+#include "model/TutorialController.h"
 #include "protocol/Common.h"
 #include "server/Database.h"
 #include "speech/conversation/SpeakingConversationControl.h"
@@ -181,6 +183,32 @@ void reachTheAppGuide(JourneyDriver& app) {
     TutorialPlayer(app).playOnUntil([] { return Popup_AppGuide::Exists(); }, "the app guide");
 }
 
+/// Opens the classroom's lesson, which for a course whose every card has passed both reviews is the assessment: it
+/// hides the sentence, shows the native voice's wave form and listens by itself.
+void startTheAssessment(JourneyDriver& app) {
+    app.waitForHome();
+    startLesson(app);
+    app.waitUntil([&] { return app.isShown("WaveForm"); }, "the wave form");
+}
+
+/// Starts the guide of the first lessons, which the end of the tutorial hands a learner on to, and follows it by touch
+/// into the classroom, where the lesson's own guide talks from a box at the side.
+void followTheFirstLessonsGuide(JourneyDriver& app) {
+    TutorialController::Instance().SetAllGuideData(false); // a learner who has not seen it
+    FirstLearningPlayMaker::Instance().Init();
+    for (int line = 0; line < 3; ++line) {
+        app.waitUntil(
+            [&] {
+                const auto* talk = Popup_UGUI_TutorialTemplate::Instance();
+                return talk && talk->isActive() && talk->property("tapsAccepted").toBool() && app.canTap("bt_Next");
+            },
+            "Nilo's line");
+        app.tap("bt_Next");
+    }
+    app.tap("Popup_ReadyLearning1/bt_Start");
+    app.waitUntil([] { return LearningTutorialPlayMaker::IsRunning() && LearningManager::Exists(); }, "the lesson");
+}
+
 /// Opens the refund event's piggy bank on home, and scrolls down to the week's missions and the refund log.
 void openThePiggyBank(JourneyDriver& app) {
     app.tap("bt_PaybackEvent");
@@ -191,7 +219,7 @@ void openThePiggyBank(JourneyDriver& app) {
 
 /// In Korea, the refund event's fifth week: the contact details not yet given, the first week's post approved and the
 /// second's refused; the prize challenge won, its prize not yet announced; a loyalty level ten points away, with
-/// today's attendance not yet stamped.
+/// today's attendance, the last of its cycle, not yet stamped.
 void reachKoreasLaterWeeks(Server::Database& db, qint64 learner) {
     db.run("UPDATE payback_learners SET first_day = first_day - 28, email = '', phone = '' WHERE learner_id = ?",
            learner);
@@ -207,7 +235,8 @@ void reachKoreasLaterWeeks(Server::Database& db, qint64 learner) {
            "ON CONFLICT (learner_id) DO UPDATE SET won_at = excluded.won_at, announced = 0",
            QDateTime::currentSecsSinceEpoch(), learner);
     db.run("UPDATE learners SET vip_points = 95 WHERE id = ?", learner);
-    db.run("UPDATE attendance_cycles SET last_day = last_day - 1 WHERE learner_id = ?", learner);
+    // Six days of the cycle stamped, so that today's stamp, its last, opens the cycle's chest.
+    db.run("UPDATE attendance_cycles SET day = 6, last_day = last_day - 1 WHERE learner_id = ?", learner);
 }
 
 /// In Korea, the refund event's fifth week with every detail given: the fourth week's post approved and refunded,
@@ -220,6 +249,17 @@ void reachKoreasRefunds(Server::Database& db, qint64 learner) {
     db.run("INSERT INTO payback_postings VALUES (?, 42, 'https://blog.example.com/week4', 0, 1, 0), "
            "(?, 52, 'https://blog.example.com/week5', 0, 1, 1)",
            learner, learner);
+}
+
+/// Every card of the course past both reviews, which leaves it at the assessment; in each room with a friend, a card
+/// sent with a note, which the next lesson there begins by showing; and the survey on its lessons not yet offered, as
+/// home offers it on the way back from one.
+void reachTheAssessment(Server::Database& db, qint64 learner) {
+    db.run("UPDATE user_cards SET attributes = 7 WHERE learner_id = ?", learner);
+    db.run("DELETE FROM common_flags WHERE learner_id = ? AND key = 'LearningFeedbackOffered'", learner);
+    db.run("INSERT OR REPLACE INTO room_sent_cards SELECT guid, learner_id, 1, 'Good luck!' FROM friend_rooms "
+           "WHERE ? IN (learner_id, friend_id)",
+           learner);
 }
 
 /// The cherry petals bought and worn, which drift over home.
@@ -260,8 +300,11 @@ void leaveNewsAndNoRooms(Server::Database& db, qint64 learner) {
 /// in Japan at the end of the first unit, in the classroom's quiz, whose pass asks what the learner thinks of the
 /// course; one whose game stops at the maintenance notice until the server's maintenance is over; one that has just
 /// used the coupon of a day's sale; one at the form that links an e-mail address; one in the conversations course's
-/// first conversation; one in the tutorial at its guide to the app, which the remote settings turn on; and one in Korea
-/// in the refund event's fifth week with a refund made and this week's post refused.
+/// first conversation, with a voice in the microphone that the shadowing of a line grades; one in the tutorial at its
+/// guide to the app, which the remote settings turn on; one in Korea in the refund event's fifth week with a refund
+/// made and this week's post refused; and one whose every card has passed both reviews, in the assessment that listens
+/// by itself, with a voice in the microphone and a card sent in each room with a friend; and one that the guide of the
+/// first lessons has led into the classroom.
 struct Start {
     LearnerSetup learner;
     int friends = 0;
@@ -327,12 +370,19 @@ const Start Starts[] = {
     {.learner = {.studied = 6}, .opening = openTheAddressForm},
     {.learner = {.course = ContentsType::SmallTalk, .studied = 36, .reviewed = 6, .goldKeys = 50, .exp = 400},
      .friends = 2,
+     .hearsSpeech = true,
      .opening = startAConversation},
     {.inTutorial = true, .opening = reachTheAppGuide, .remoteSettings = {{"TUTORIAL_APPGUIDE", "true"}}},
     {.learner = {.studied = 13, .goldKeys = 50, .arguments = {"--country", "KR"}},
      .friends = 2,
      .seed = reachKoreasRefunds,
      .arrival = openThePiggyBank},
+    {.learner = {.studied = 36, .reviewed = 36, .goldKeys = 50, .exp = 400},
+     .friends = 2,
+     .hearsSpeech = true,
+     .seed = reachTheAssessment,
+     .arrival = startTheAssessment},
+    {.opening = followTheFirstLessonsGuide},
 };
 
 /// The scenes, popups and steps on screen, which a tap that leads somewhere changes.
