@@ -12,6 +12,7 @@
 #include "home/HomePorts.h"
 #include "home/LabEventControl.h"
 #include "home/bars/BuildingBottomUIController.h"
+#include "home/bars/HotDealControl.h"
 #include "home/feeds/StudyFeed.h"
 #include "model/HomeState.h"
 #include "model/MyAccount.h"
@@ -79,8 +80,7 @@ void showNotices() {
 
 void initEventIcons(BuildingManager& home) {
     InAppController::Connect();
-    if (MyAccount::HasFlag(UserInfoExFlag::ApplyEventSubsProduct) ||
-        MyAccount::HasFlag(ContentsNoticeFlag::InAppPurchaseEvent))
+    if (HotDealControl::HasEventProduct())
         Packet::Store::EventInAppProductInfoRequest(false);
     else
         HotDealDisplay::get().hideControl();

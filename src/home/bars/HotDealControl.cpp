@@ -8,11 +8,14 @@
 
 void HotDealControl::Init() {
     m_countdown.stop();
-    const bool hasEventProduct = MyAccount::HasFlag(UserInfoExFlag::ApplyEventSubsProduct) ||
-                                 MyAccount::HasFlag(ContentsNoticeFlag::InAppPurchaseEvent);
-    if (!hasEventProduct || VersionInfo::Instance().inProgressReview)
+    if (!HasEventProduct() || VersionInfo::Instance().inProgressReview)
         return Hide();
     m_countdown = countDown();
+}
+
+bool HotDealControl::HasEventProduct() {
+    return MyAccount::HasFlag(UserInfoExFlag::ApplyEventSubsProduct) ||
+           MyAccount::HasFlag(ContentsNoticeFlag::InAppPurchaseEvent);
 }
 
 void HotDealControl::Hide() {

@@ -20,6 +20,8 @@ public:
     /// then counts the sale down at once and each second, hiding the icon when it ends; hides it otherwise.
     void Init();
     void Hide();
+    /// Whether the account has a sale's product, as its flags and its contents notices tell.
+    static bool HasEventProduct();
     bool shown() const { return m_shown; }
     QString remainTime() const { return m_remainTime; }
 
