@@ -40,7 +40,6 @@
 #include "support/JourneyFriends.h"
 #include "support/JourneyGames.h"
 #include "support/JourneyLesson.h"
-#include "ui/popup/PopupBaseManager.h"
 #include "ui/popup/PopupCreator.h"
 #include "ui/popup/Stillness.h"
 
@@ -131,18 +130,6 @@ private:
     qint64 m_blocked = 0;
 };
 
-/// Closes every popup and waits for home.
-void goHome(JourneyDriver& app) {
-    app.waitUntil(
-        [&] {
-            if (!PopupBaseManager::PopupList().isEmpty())
-                app.back();
-            return PopupBaseManager::PopupList().isEmpty();
-        },
-        "home again");
-    app.waitForHome();
-}
-
 /// Does what opens the popup and gives the work until it has been built, past any spinner shown while its content
 /// comes.
 double timeOpening(JourneyDriver& app, const FrameRecorder& recorder, const std::function<void()>& open,
@@ -164,7 +151,7 @@ double timeTap(JourneyDriver& app, const FrameRecorder& recorder, const QString&
 /// Taps the button and gives the work until the popup that it opens has been built. Then goes back home.
 double timePopup(JourneyDriver& app, const FrameRecorder& recorder, const QString& button, const QString& popup) {
     const double milliseconds = timeTap(app, recorder, button, popup);
-    goHome(app);
+    app.backToHome();
     return milliseconds;
 }
 
@@ -233,7 +220,7 @@ public:
     /// From home and back home.
     void visit(const QString& button, const QString& popup) {
         tap(button, popup);
-        goHome(m_app);
+        m_app.backToHome();
     }
     void visitFromMenu(const QString& button, const QString& popup) {
         m_app.tap("bt_FloatingPlusButton");
@@ -279,7 +266,7 @@ void visitQuizHub(JourneyDriver& app, PopupLog& popups) {
     popups.tap("bt_Pause", "Popup_QuizPause");
     app.tap("Popup_QuizPause/bt_Exit");
     app.tap(app.waitFor("OXQuizResultUI/bt_Close"));
-    goHome(app);
+    app.backToHome();
 }
 
 /// The matched quiz's start, its two boxes and six rounds answered rightly, to its result and back home.
@@ -313,7 +300,7 @@ void visitOthers(JourneyDriver& app, PopupLog& popups) {
     popups.opening([&] { app.tap(JourneyFriends::portraitOf(app, JourneyFriends::firstFriend(app))); },
                    "Popup_UGUI_MyInfo");
     popups.tap("Popup_UGUI_MyInfo/bt_Chat", "Popup_UGUI_Chatroom");
-    goHome(app);
+    app.backToHome();
     popups.visitFromMenu("bt_Ranking", "Popup_UGUI_Ranking");
     popups.visit("bt_StudyFriends", "Popup_UGUI_BuildingFriends");
     popups.visit("bt_Group", "Popup_UGUI_Group");
@@ -326,7 +313,7 @@ void visitEvents(JourneyDriver& app, PopupLog& popups) {
     popups.visitFromMenu("bt_Quest", "Popup_UGUI_QuestList");
     popups.tap("TopUI/portrait", "Popup_UGUI_MyInfo");
     popups.tap("MyInfoPage/bt_Attendance", "Popup_UGUI_Calendar");
-    goHome(app);
+    app.backToHome();
     if (app.isShown("bt_AttendanceEvent"))
         popups.visit("bt_AttendanceEvent", "Popup_UGUI_AttendanceEvent");
     popups.visitFromMenu("bt_Shop", "Popup_UGUI_Shop");
@@ -334,7 +321,7 @@ void visitEvents(JourneyDriver& app, PopupLog& popups) {
     popups.visit("bt_Notice", "Popup_UGUI_InAppNotice");
     // The survey opens by itself after a first lesson, as the game opens it: within a frame, whose work is counted.
     popups.opening([] { after(qApp, 0, [] { PopupCreator::CreatePopup<Popup_Survey>(); }); }, "Popup_Survey");
-    goHome(app);
+    app.backToHome();
 }
 
 /// The same learner in a course of words, whose unit games are word jumps: five words, ten seconds of the fever that
@@ -350,7 +337,7 @@ void playWordJump(JourneyDriver& app, PopupLog& popups, FrameRecorder& recorder,
                ContentsType::TravelWords, card, guid);
     }
     app.signIn();
-    goHome(app);
+    app.backToHome();
     popups.tap("bt_JumptQuiz", "Popup_UGUI_QuizMain");
     popups.tap("Popup_UGUI_QuizMain/Unit1", "Popup_UGUI_QuizRank");
     app.tap("Popup_UGUI_QuizRank/bt_Start");
@@ -378,7 +365,7 @@ void playWordJump(JourneyDriver& app, PopupLog& popups, FrameRecorder& recorder,
         }
     }
     app.tap(app.waitFor("VocaJumpResultUI/bt_Close"));
-    goHome(app);
+    app.backToHome();
 }
 
 TEST(Play, Tour) {
@@ -389,7 +376,7 @@ TEST(Play, Tour) {
     signInAs(app, {.studied = TourCards, .goldKeys = 50});
     // The server's clock stands still, so that a robot answers only once the learner has.
     app.server.setClock(QDateTime::currentDateTimeUtc());
-    goHome(app); // the notice
+    app.backToHome(); // the notice
     FrameRecorder recorder(app, application);
     PopupLog popups(app, recorder);
 
@@ -422,7 +409,7 @@ TEST(Play, StillScreens) {
     app.draws = true;
     app.runsInRealTime = true;
     signInAs(app, {.studied = TourCards, .goldKeys = 10});
-    goHome(app);
+    app.backToHome();
     const double seconds = qEnvironmentVariableIsSet("LUMORA_BENCH_STILL_SECONDS")
                                ? qEnvironmentVariable("LUMORA_BENCH_STILL_SECONDS").toDouble()
                                : DefaultStillSeconds;
@@ -447,20 +434,20 @@ TEST(Play, StillScreens) {
     app.tap("bt_OXQuiz");
     app.waitFor("Popup_UGUI_QuizMain/Unit1");
     leaveAlone("quiz_hub");
-    goHome(app);
+    app.backToHome();
 
     app.tap("bt_FloatingPlusButton");
     app.tap("bt_Board");
     app.waitFor("Popup_UGUI_Board");
     leaveAlone("board");
-    goHome(app);
+    app.backToHome();
 
     app.tap("bt_Friends");
     app.tap(JourneyFriends::portraitOf(app, JourneyFriends::firstFriend(app)));
     app.tap(app.waitFor("Popup_UGUI_MyInfo/bt_Chat"));
     app.waitFor("Popup_UGUI_Chatroom");
     leaveAlone("chat");
-    goHome(app);
+    app.backToHome();
 
     const QJsonObject figures{{"still_percent", still}, {"still_frames", frames}};
     std::printf("%s\n", QJsonDocument(figures).toJson(QJsonDocument::Compact).constData());

@@ -17,7 +17,6 @@
 #include "tables/CommonConfigTable.h"
 #include "tables/ItemTable.h"
 #include "tables/StringTable.h"
-#include "ui/popup/PopupBaseManager.h"
 #include "ui/popup/PopupCreator.h"
 
 #include <QQuickItem>
@@ -162,23 +161,13 @@ void visitOtherLearners(JourneyDriver& app) {
         app.waitFor(popup);
         app.waitUntil([&] { return !app.isWaiting(); }, popup + "'s content");
     };
-    const auto goHome = [&] {
-        app.waitUntil(
-            [&] {
-                if (!PopupBaseManager::PopupList().isEmpty())
-                    app.back();
-                return PopupBaseManager::PopupList().isEmpty();
-            },
-            "home again");
-        app.waitForHome();
-    };
     open("bt_Friends", "Popup_UGUI_Friends");
     app.expectRows("Popup_UGUI_Friends/sc_Scroller", "friends");
     app.tap(JourneyFriends::portraitOf(app, JourneyFriends::firstFriend(app)));
     app.waitFor("Popup_UGUI_MyInfo");
     app.expectRows("Popup_UGUI_MyInfo/sc_Guestbook", "the friend's guestbook");
     open("Popup_UGUI_MyInfo/bt_Chat", "Popup_UGUI_Chatroom");
-    goHome();
+    app.backToHome();
     for (const auto& [button, popup, fromMenu] :
          {std::tuple{"bt_Ranking", "Popup_UGUI_Ranking", true},
           std::tuple{"bt_StudyFriends", "Popup_UGUI_BuildingFriends", false},
@@ -187,7 +176,7 @@ void visitOtherLearners(JourneyDriver& app) {
         if (fromMenu)
             app.tap("bt_FloatingPlusButton");
         open(button, popup);
-        goHome();
+        app.backToHome();
     }
     app.step(2);
 }

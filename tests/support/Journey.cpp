@@ -16,6 +16,7 @@
 #include "support/JourneyItems.h"
 #include "tables/StringTable.h"
 #include "ui/popup/PopupBase.h"
+#include "ui/popup/PopupBaseManager.h"
 #include "ui/widgets/layout/UGUIExtensions.h"
 
 #include <QDir>
@@ -337,6 +338,17 @@ bool JourneyDriver::isHomeUsable() const {
 
 void JourneyDriver::waitForHome() {
     waitUntil([this] { return isHomeUsable(); }, "home");
+}
+
+void JourneyDriver::backToHome() {
+    waitUntil(
+        [this] {
+            if (!PopupBaseManager::PopupList().isEmpty())
+                back();
+            return PopupBaseManager::PopupList().isEmpty();
+        },
+        "home again");
+    waitForHome();
 }
 
 void JourneyDriver::quit() {

@@ -55,6 +55,8 @@ public:
     /// Waits until the launched game has signed its account in.
     void waitForAccount();
     void waitForHome();
+    /// Presses back until no popup is left, and waits for home.
+    void backToHome();
     /// Loads home again, as an arrival does, and waits for the new one.
     void reloadHome();
     /// Closes the attendance that the day's first arrival at home shows.
