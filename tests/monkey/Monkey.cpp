@@ -570,7 +570,12 @@ protected:
             if (start.arrival)
                 start.arrival(app);
         }
-        if (start.hearsSpeech)
+        hearSpeech();
+    }
+
+    /// Puts the voice of a start that hears speech in the microphone, which a new launch of the game empties.
+    void hearSpeech() {
+        if (Starts[startIndex()].hearsSpeech)
             Microphone::Instance().useSamples(Voice::say("Nice to meet you. How are you today?"), Signal::SpeechRate);
     }
 
@@ -859,6 +864,7 @@ protected:
             // A game that quits is opened again, as a learner would.
             if (Device::Instance().record().quitRequests > quitsBefore) {
                 app.restart();
+                hearSpeech();
                 m_log.add(action, "the game quit, and is opened again");
             }
             if ((action + 1) % ProgressEvery == 0)
