@@ -150,6 +150,13 @@ void linkAnAccountAndSignOut(JourneyDriver& app) {
     app.waitFor("Popup_Login");
 }
 
+/// The same, and opens the list of ways to sign in to an account that exists, which marks the one used before.
+void signOutToTheListOfSignIns(JourneyDriver& app) {
+    linkAnAccountAndSignOut(app);
+    app.tap("Popup_Login/tmp_Login");
+    app.waitFor("Popup_LogInList");
+}
+
 /// Opens the account settings and the form that links an e-mail address, which the monkey then fills in.
 void openTheAddressForm(JourneyDriver& app) {
     app.tap("bt_FloatingPlusButton");
@@ -209,12 +216,15 @@ void followTheFirstLessonsGuide(JourneyDriver& app) {
     app.waitUntil([] { return LearningTutorialPlayMaker::IsRunning() && LearningManager::Exists(); }, "the lesson");
 }
 
-/// Opens the refund event's piggy bank on home, and scrolls down to the week's missions and the refund log.
+/// Opens the refund event's piggy bank on home, scrolls down to the week's missions and opens the refund log below
+/// them, which goes back to the piggy bank.
 void openThePiggyBank(JourneyDriver& app) {
     app.tap("bt_PaybackEvent");
     app.waitFor("Popup_Payback");
     app.step(2);
     app.dragAt({540, 1500}, {0, -1200}, 0.4);
+    app.tap("bt_WithdrawalInfo");
+    app.waitFor("Popup_PaybackLog");
 }
 
 /// In Korea, the refund event's fifth week: the contact details not yet given, the first week's post approved and the
@@ -249,6 +259,22 @@ void reachKoreasRefunds(Server::Database& db, qint64 learner) {
     db.run("INSERT INTO payback_postings VALUES (?, 42, 'https://blog.example.com/week4', 0, 1, 0), "
            "(?, 52, 'https://blog.example.com/week5', 0, 1, 1)",
            learner, learner);
+}
+
+/// Opens a review of the first card at its first review, where a wrong sentence is explained rather than hinted at,
+/// answers its first sentence wrongly and asks a tutor about it from the explanation.
+void explainAWrongSentence(JourneyDriver& app) {
+    startLesson(app, {.room = RoomType::ReviewRoom, .stage = CardAttributeFlag::Review1});
+    waitForQuestion(app);
+    for (int step = 0; step < 8 && LearningManager::Instance().CurrentStep() != StudyStepType::Sentence; ++step) {
+        answerStep(app);
+        waitForQuestion(app);
+    }
+    answerStep(app, false);
+    if (!app.isShown("UICheckingExplanation"))
+        app.tap("bt_Explanation");
+    app.tap("UICheckingExplanation/bt_StudyQuestion");
+    app.waitFor("Popup_StudyQuestion");
 }
 
 /// Every card of the course past both reviews, which leaves it at the assessment; in each room with a friend, a card
@@ -302,9 +328,11 @@ void leaveNewsAndNoRooms(Server::Database& db, qint64 learner) {
 /// used the coupon of a day's sale; one at the form that links an e-mail address; one in the conversations course's
 /// first conversation, with a voice in the microphone that the shadowing of a line grades; one in the tutorial at its
 /// guide to the app, which the remote settings turn on; one in Korea in the refund event's fifth week with a refund
-/// made and this week's post refused; and one whose every card has passed both reviews, in the assessment that listens
-/// by itself, with a voice in the microphone and a card sent in each room with a friend; and one that the guide of the
-/// first lessons has led into the classroom.
+/// made and this week's post refused, at its refund log; one whose every card has passed both reviews, in the
+/// assessment that listens by itself, with a voice in the microphone and a card sent in each room with a friend; one
+/// that the guide of the first lessons has led into the classroom, and one in Korea that it has; one in a review whose
+/// sentence it has answered wrongly, asking a tutor about it; and one that has linked an account and signed out, at the
+/// list of ways to sign in again.
 struct Start {
     LearnerSetup learner;
     int friends = 0;
@@ -383,6 +411,9 @@ const Start Starts[] = {
      .seed = reachTheAssessment,
      .arrival = startTheAssessment},
     {.opening = followTheFirstLessonsGuide},
+    {.learner = {.arguments = {"--country", "KR"}}, .opening = followTheFirstLessonsGuide},
+    {.learner = {.studied = 6, .goldKeys = 50}, .friends = 2, .opening = explainAWrongSentence},
+    {.learner = {.studied = 6}, .opening = signOutToTheListOfSignIns},
 };
 
 /// The scenes, popups and steps on screen, which a tap that leads somewhere changes.
