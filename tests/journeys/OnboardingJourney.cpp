@@ -158,6 +158,33 @@ TEST_F(Onboarding, TheSurveyRecommendsACourseAndTheLearnerMakesAnAvatarAndGetsAR
     TutorialPlayMaker::End();
 }
 
+// Back at the interests and on again, the list of courses is made afresh: its old rows go only once nothing shows them.
+TEST_F(Onboarding, TheCoursesShownAgainAfterTheInterestsAreOfferedAfresh) {
+    app.signIn();
+    TutorialPlayMaker::Instance();
+    openSurvey();
+    app.tap("bt_Button_1");
+    app.tap("bt_Button_2");
+    app.tap("tag_5");
+    const Popup_InitialUX::Screen interests{
+        .type = Type::Interest, .bgType = Background::Gradation, .step = 1, .isShowButtonsUI = true};
+    const Popup_InitialUX::Screen courses{.type = Type::SelectCourse,
+                                          .bgType = Background::Gradation,
+                                          .step = 1,
+                                          .npc = false,
+                                          .isShowButtonsUI = true,
+                                          .next = true};
+    for (const QString interest : {"tg_Interest_1", "tg_Interest_2"}) {
+        open(interests);
+        app.tap(interest);
+        open(courses);
+        app.waitFor("SelectCourseItem_1");
+    }
+    app.tap("SelectCourseItem_1/bt_Item");
+    EXPECT_TRUE(Popup_InitialUX::Instance()->selectCourse()->items().at(1)->property("selected").toBool());
+    TutorialPlayMaker::End();
+}
+
 // The Korean edition has a single course of sentences, so the learner, who holds no card of one, is offered the
 // course of their interests alone.
 TEST_F(Onboarding, TheLearnerPicksSentencesAndThreeCategoriesAndTheCourseThatMatchesThem) {

@@ -34,6 +34,8 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 
+#include <utility>
+
 namespace {
 
 TutorialSurveyManager& survey() {
@@ -393,9 +395,11 @@ void InitialTutorialSelectCourse::Init(
 }
 
 void InitialTutorialSelectCourse::clearRows() {
-    for (InitialTutorialSelectCourseItem* item : std::views::reverse(m_items))
+    const QList<InitialTutorialSelectCourseItem*> rows = std::exchange(m_items, {});
+    // The list lets go of the rows' views before the rows go: a view left without its row reads from nothing.
+    emit itemsChanged();
+    for (InitialTutorialSelectCourseItem* item : std::views::reverse(rows))
         item->deleteLater();
-    m_items.clear();
 }
 
 void InitialTutorialSelectCourse::Init(
