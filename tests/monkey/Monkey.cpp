@@ -277,6 +277,17 @@ void explainAWrongSentence(JourneyDriver& app) {
     app.waitFor("Popup_StudyQuestion");
 }
 
+/// In Korea, a learner who has left the refund event, which stays open to it, and whose first-run tutorial stopped
+/// once its account was made, before its avatar and first card: the tutorial starts again from there with the next
+/// launch, and offers the event's page.
+void leaveTheRefundEventAmidTheTutorial(Server::Database& db, qint64 learner) {
+    db.run("UPDATE payback_learners SET joined = 0 WHERE learner_id = ?", learner);
+    db.run("DELETE FROM journey_past_tutorial WHERE id = ?", learner);
+    db.run("UPDATE learners SET flags = flags & ~32 WHERE id = ?", learner);
+    db.run("UPDATE items SET is_equipped = 0 WHERE learner_id = ?", learner);
+    db.run("DELETE FROM user_cards WHERE learner_id = ?", learner);
+}
+
 /// Every card of the course past both reviews, which leaves it at the assessment; in each room with a friend, a card
 /// sent with a note, which the next lesson there begins by showing; and the survey on its lessons not yet offered, as
 /// home offers it on the way back from one.
@@ -331,8 +342,9 @@ void leaveNewsAndNoRooms(Server::Database& db, qint64 learner) {
 /// made and this week's post refused, at its refund log; one whose every card has passed both reviews, in the
 /// assessment that listens by itself, with a voice in the microphone and a card sent in each room with a friend; one
 /// that the guide of the first lessons has led into the classroom, and one in Korea that it has; one in a review whose
-/// sentence it has answered wrongly, asking a tutor about it; and one that has linked an account and signed out, at the
-/// list of ways to sign in again.
+/// sentence it has answered wrongly, asking a tutor about it; one that has linked an account and signed out, at the
+/// list of ways to sign in again; and one in Korea that has left the refund event amid the tutorial's second version,
+/// which offers it the event's page again.
 struct Start {
     LearnerSetup learner;
     int friends = 0;
@@ -414,6 +426,8 @@ const Start Starts[] = {
     {.learner = {.arguments = {"--country", "KR"}}, .opening = followTheFirstLessonsGuide},
     {.learner = {.studied = 6, .goldKeys = 50}, .friends = 2, .opening = explainAWrongSentence},
     {.learner = {.studied = 6}, .opening = signOutToTheListOfSignIns},
+    {.learner = {.arguments = {"--country", "KR", "--test-group", "Tutorial=New:Tutorial_2"}},
+     .seed = leaveTheRefundEventAmidTheTutorial},
 };
 
 /// The scenes, popups and steps on screen, which a tap that leads somewhere changes.
