@@ -218,7 +218,7 @@ void followTheFirstLessonsGuide(JourneyDriver& app) {
 
 /// Opens the refund event's piggy bank on home, scrolls down to the week's missions and opens the refund log below
 /// them, which goes back to the piggy bank.
-void openThePiggyBank(JourneyDriver& app) {
+void openTheRefundLog(JourneyDriver& app) {
     app.tap("bt_PaybackEvent");
     app.waitFor("Popup_Payback");
     app.step(2);
@@ -263,7 +263,7 @@ void reachKoreasRefunds(Server::Database& db, qint64 learner) {
 
 /// Opens a review of the first card at its first review, where a wrong sentence is explained rather than hinted at,
 /// answers its first sentence wrongly and asks a tutor about it from the explanation.
-void explainAWrongSentence(JourneyDriver& app) {
+void askATutorAboutAWrongSentence(JourneyDriver& app) {
     startLesson(app, {.room = RoomType::ReviewRoom, .stage = CardAttributeFlag::Review1});
     waitForQuestion(app);
     for (int step = 0; step < 8 && LearningManager::Instance().CurrentStep() != StudyStepType::Sentence; ++step) {
@@ -416,7 +416,7 @@ const Start Starts[] = {
     {.learner = {.studied = 13, .goldKeys = 50, .arguments = {"--country", "KR"}},
      .friends = 2,
      .seed = reachKoreasRefunds,
-     .arrival = openThePiggyBank},
+     .arrival = openTheRefundLog},
     {.learner = {.studied = 36, .reviewed = 36, .goldKeys = 50, .exp = 400},
      .friends = 2,
      .hearsSpeech = true,
@@ -424,7 +424,7 @@ const Start Starts[] = {
      .arrival = startTheAssessment},
     {.opening = followTheFirstLessonsGuide},
     {.learner = {.arguments = {"--country", "KR"}}, .opening = followTheFirstLessonsGuide},
-    {.learner = {.studied = 6, .goldKeys = 50}, .friends = 2, .opening = explainAWrongSentence},
+    {.learner = {.studied = 6, .goldKeys = 50}, .friends = 2, .opening = askATutorAboutAWrongSentence},
     {.learner = {.studied = 6}, .opening = signOutToTheListOfSignIns},
     {.learner = {.arguments = {"--country", "KR", "--test-group", "Tutorial=New:Tutorial_2"}},
      .seed = leaveTheRefundEventAmidTheTutorial},
