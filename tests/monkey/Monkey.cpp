@@ -82,6 +82,11 @@ int fromEnvironment(const char* name, int fallback) {
     return isNumber ? value : fallback;
 }
 
+/// The voice that the microphone of a start that hears speech hears, from each recording's start.
+void speakIntoTheMicrophone() {
+    Microphone::Instance().useSamples(Voice::say("Nice to meet you. How are you today?"), Signal::SpeechRate);
+}
+
 /// Goes from home into a training battle against the first robot.
 void openTrainingBattle(JourneyDriver& app) {
     JourneyBattle::enterLobby(app);
@@ -175,6 +180,20 @@ void useTheSaleCoupon(JourneyDriver& app) {
     app.type("tmp_Input", "FLASHSALE");
     app.tap("Popup_UGUI_Coupon/bt_Confirm");
     app.waitFor("Popup_UGUI_HotDeal");
+}
+
+/// Practises a line of the conversations course's first conversation from its room, once, in a voice that says
+/// another sentence: its grade underlines the words said badly and opens the worst one's tooltip, whose details of
+/// the word's sounds it opens.
+void practiseALine(JourneyDriver& app) {
+    openTheConversationRoom(app);
+    app.tap("Row0");
+    app.tap("Line1/bt_Practice");
+    app.waitFor("Popup_Shadowing");
+    speakIntoTheMicrophone();
+    app.tap("bt_Speaking");
+    app.tap("PronounBubble/Btn_Popup");
+    app.waitFor("Popup_PronounceDetail");
 }
 
 /// Starts the conversations course's first conversation, at its first step, from its room.
@@ -343,8 +362,9 @@ void leaveNewsAndNoRooms(Server::Database& db, qint64 learner) {
 /// assessment that listens by itself, with a voice in the microphone and a card sent in each room with a friend; one
 /// that the guide of the first lessons has led into the classroom, and one in Korea that it has; one in a review whose
 /// sentence it has answered wrongly, asking a tutor about it; one that has linked an account and signed out, at the
-/// list of ways to sign in again; and one in Korea that has left the refund event amid the tutorial's second version,
-/// which offers it the event's page again.
+/// list of ways to sign in again; one in Korea that has left the refund event amid the tutorial's second version,
+/// which offers it the event's page again; and one in the conversations course that has practised a line once, with
+/// a voice in the microphone that the practice grades, at the details of a word said badly.
 struct Start {
     LearnerSetup learner;
     int friends = 0;
@@ -428,6 +448,10 @@ const Start Starts[] = {
     {.learner = {.studied = 6}, .opening = signOutToTheListOfSignIns},
     {.learner = {.arguments = {"--country", "KR", "--test-group", "Tutorial=New:Tutorial_2"}},
      .seed = leaveTheRefundEventAmidTheTutorial},
+    {.learner = {.course = ContentsType::SmallTalk, .studied = 13, .reviewed = 6, .goldKeys = 50, .exp = 400},
+     .friends = 2,
+     .hearsSpeech = true,
+     .opening = practiseALine},
 };
 
 /// The scenes, popups and steps on screen, which a tap that leads somewhere changes.
@@ -621,7 +645,7 @@ protected:
     /// Puts the voice of a start that hears speech in the microphone, which a new launch of the game empties.
     void hearSpeech() {
         if (Starts[startIndex()].hearsSpeech)
-            Microphone::Instance().useSamples(Voice::say("Nice to meet you. How are you today?"), Signal::SpeechRate);
+            speakIntoTheMicrophone();
     }
 
     /// The local server's remote settings with these in place of its own.
