@@ -221,6 +221,14 @@ void takeTheRecommendedCourses(JourneyDriver& app) {
     app.waitFor("Popup_RecommendCourseList");
 }
 
+/// Starts the guide of the seven-day plan at home, as the end of the challenges' guide does for a learner of the plan's
+/// trial once home is clear; it leads to the plan and asks for the week's resolution.
+void followThePlansGuide(JourneyDriver& app) {
+    app.waitForHome();
+    DailyPlanGuidePlayMaker::Instance().Init();
+    app.waitUntil([] { return DailyPlanGuidePlayMaker::IsRunning(); }, "the plan's guide");
+}
+
 /// Opens the refund event's piggy bank on home, and scrolls down to the week's missions and the refund log.
 void openThePiggyBank(JourneyDriver& app) {
     app.tap("bt_PaybackEvent");
@@ -332,8 +340,8 @@ void leaveNewsAndNoRooms(Server::Database& db, qint64 learner) {
 /// made and this week's post refused; and one whose every card has passed both reviews, in the assessment that listens
 /// by itself, with a voice in the microphone and a card sent in each room with a friend; one that the guide of the
 /// first lessons has led into the classroom; one in the seven-day plan's trial whose account is eight days old, whom
-/// home tells of the plan's end; and a beginner in Korea who has taken the offer of other courses at a classroom
-/// lesson's result.
+/// home tells of the plan's end; a beginner in Korea who has taken the offer of other courses at a classroom lesson's
+/// result; and one in the plan's trial at home, where the plan's guide has begun.
 struct Start {
     LearnerSetup learner;
     int friends = 0;
@@ -414,6 +422,7 @@ const Start Starts[] = {
     {.opening = followTheFirstLessonsGuide},
     {.learner = {.studied = 6}, .seed = endTheSevenDayPlan},
     {.learner = {.arguments = {"--country", "KR"}}, .seed = placeAsABeginner, .arrival = takeTheRecommendedCourses},
+    {.learner = {.studied = 1, .arguments = {"--test-group", "7PlanABTest=Apply"}}, .opening = followThePlansGuide},
 };
 
 /// The scenes, popups and steps on screen, which a tap that leads somewhere changes.
