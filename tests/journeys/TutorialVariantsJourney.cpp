@@ -177,6 +177,23 @@ TEST_F(TutorialVariants, TheCourseKindVariantStartsTheFirstCardFromTheClassroomA
     expectTheTutorialOverForGood();
 }
 
+// A learner who holds every course of the kind that they pick, as one who has been through the tutorial before may,
+// is still offered that kind's interests, and goes on with the course chosen from them, one that they hold, to its
+// first card.
+TEST_F(TutorialVariants, TheCourseKindVariantOffersInterestsToALearnerWhoHoldsEveryCourseOfTheKind) {
+    const qint64 learner = makeLearner(CourseKinds);
+    // The conversations are the one course of their kind.
+    app.server.db().run("INSERT INTO user_cards (learner_id, course, card) VALUES (?, ?, 1)", learner,
+                        ContentsType::SmallTalk);
+    m_player.courseKind = 2;
+    launchIntoTheTutorial(CourseKinds);
+    playOnUntil([] { return tutorialState() == "CategoriesSelect"; }, "the interests");
+    EXPECT_TRUE(app.waitFor("tg_Category_1")) << "an interest to pick";
+    playOnUntil([] { return tutorialState() == "Reward"; }, "the reward");
+    EXPECT_EQ(MyAccount::CurrentContentsType(), ContentsType::SmallTalk);
+    playOnUntil([] { return tutorialState() == "ChallengeFirstCard"; }, "the first card");
+}
+
 // In the course-kind variant the avatar is chosen on a page of its own after the course: its previous button goes
 // back to the course, and its next button keeps the chosen parts for the account before the reward.
 TEST_F(TutorialVariants, TheCourseKindVariantChoosesTheAvatarOnAPageThatStepsBackToTheCourse) {
