@@ -269,8 +269,11 @@ TEST_F(FirstLessons, TheLessonTutorialPointsTheWayThroughALessonsStepsAndEndsAtI
         LearningTutorialPlayMaker::Instance().Init(); // as the first lessons' guide does on its way to the classroom
         startLesson(app);
         app.waitUntilTextShows(StringTable::GetString("guide_learningtutorial_1"));
+        EXPECT_TRUE(app.isShown("LearningTutorial_Dim")) << "the screen dims behind Nilo's words";
         app.screenshot(QString("Guide_LearningTutorial_Steps_") + name, 0.5);
+        // The pieces are played through the dim, which goes with the words.
         answerQuestions(app);
+        app.waitUntilGone("LearningTutorial_Dim");
         app.waitUntilTextShows(StringTable::GetString("guide_learningtutorial_2"));
         app.waitUntilTextShows(StringTable::GetString("guide_learningtutorial_speak"));
         app.screenshot(QString("Guide_LearningTutorial_Speak_") + name, 1);

@@ -264,9 +264,9 @@ TEST_F(TutorialSteps, TheCourseKindVariantLetsTheLearnerPickAKindCategoriesAndTh
     app.screenshot("TutorialKinds_Course");
     app.tap("Popup_InitialUX/go_Next");
 
-    app.waitFor("InitialTutorialCreateAvatar");
+    app.waitFor("Popup_SelectAvatar");
     app.tap("bt_Hair");
-    press(1);
+    app.tap("Popup_SelectAvatar/bt_Next");
     app.waitUntil([&] { return tutorial.activeStateName() == "Reward"; }, "the reward");
     EXPECT_EQ(MyAccount::CurrentContentsType(), ContentsType::EverydayKorean) << "the course chosen stays";
     EXPECT_EQ(app.server.db().value<int>("SELECT course FROM learners WHERE guid = ?", learner),

@@ -1,5 +1,7 @@
+#include "avatar/creation/Popup_SelectAvatar.h"
 #include "engine/Engine.h"
 #include "engine/SceneManager.h"
+#include "engine/UtilPlayerPrefs.h"
 #include "engine/speech/Microphone.h"
 #include "events/payback/Popup_Payback.h"
 #include "hearing/Signal.h"
@@ -17,6 +19,7 @@
 #include "support/Voice.h"
 #include "tables/StringTable.h"
 #include "tables/UtilContents.h"
+#include "tutorial/onboarding/TutorialSurveyManager.h"
 #include "tutorial/runners/TutorialPlayMaker.h"
 #include "tutorial/runtime/GuideGlobals.h"
 #include "tutorial/runtime/GuideMachine.h"
@@ -172,6 +175,51 @@ TEST_F(TutorialVariants, TheCourseKindVariantStartsTheFirstCardFromTheClassroomA
     EXPECT_EQ(UserCardProcessor::GetObtainCardCount(MyAccount::CurrentContentsType(), CardAttributeFlag::Study),
               TutorialController::Instance().ObtainableCount);
     expectTheTutorialOverForGood();
+}
+
+// A learner who holds every course of the kind that they pick, as one who has been through the tutorial before may,
+// is still offered that kind's interests, and goes on with the course chosen from them, one that they hold, to its
+// first card.
+TEST_F(TutorialVariants, TheCourseKindVariantOffersInterestsToALearnerWhoHoldsEveryCourseOfTheKind) {
+    const qint64 learner = makeLearner(CourseKinds);
+    // The conversations are the one course of their kind.
+    app.server.db().run("INSERT INTO user_cards (learner_id, course, card) VALUES (?, ?, 1)", learner,
+                        ContentsType::SmallTalk);
+    m_player.courseKind = 2;
+    launchIntoTheTutorial(CourseKinds);
+    playOnUntil([] { return tutorialState() == "CategoriesSelect"; }, "the interests");
+    EXPECT_TRUE(app.waitFor("tg_Category_1")) << "an interest to pick";
+    playOnUntil([] { return tutorialState() == "Reward"; }, "the reward");
+    EXPECT_EQ(MyAccount::CurrentContentsType(), ContentsType::SmallTalk);
+    playOnUntil([] { return tutorialState() == "ChallengeFirstCard"; }, "the first card");
+}
+
+// In the course-kind variant the avatar is chosen on a page of its own after the course: its previous button goes
+// back to the course, and its next button keeps the chosen parts for the account before the reward.
+TEST_F(TutorialVariants, TheCourseKindVariantChoosesTheAvatarOnAPageThatStepsBackToTheCourse) {
+    const auto onTheAvatar = [] { return tutorialState() == "CreateAvatar" && Popup_SelectAvatar::Exists(); };
+    for (const auto& [language, name] :
+         {std::pair{LanguageType::English, "en"}, {LanguageType::Korean, "ko"}, {LanguageType::Japanese, "ja"}}) {
+        SCOPED_TRACE(name);
+        if (language != LanguageType::English) // the same learner starts the tutorial again in another language
+            UtilPlayerPrefs::SetUILanguageType(language);
+        launchIntoTheTutorial(CourseKinds);
+        playOnUntil(onTheAvatar, "the avatar");
+        app.waitFor("Popup_SelectAvatar/bt_Previous");
+        app.screenshot(QString("TutorialVariants_Kinds_Avatar_") + name, 1);
+    }
+    app.tap("Popup_SelectAvatar/bt_Previous");
+    app.waitUntilGone("Popup_SelectAvatar");
+    EXPECT_EQ(tutorialState(), "SelectSlotAnimCourse");
+    EXPECT_TRUE(app.isShown("tg_IntersetCourse")) << "the course's page is back";
+
+    playOnUntil(onTheAvatar, "the avatar again");
+    app.tap("bt_Face");
+    const QList<int> chosen = Popup_SelectAvatar::Instance()->chosenItems();
+    app.tap("Popup_SelectAvatar/bt_Next");
+    app.waitUntil([] { return tutorialState() == "Reward"; }, "the reward");
+    EXPECT_FALSE(Popup_SelectAvatar::Exists());
+    EXPECT_EQ(TutorialSurveyManager::Instance().AvatarPartsItems.mid(0, chosen.size()), chosen);
 }
 
 // A learner who picks the conversations learns the first card of a conversation course, hears its conversation during

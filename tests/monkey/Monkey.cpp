@@ -41,6 +41,7 @@
 #include <QRandomGenerator>
 #include <QSet>
 #include <QTest>
+#include <QtEndian>
 
 #include <deque>
 #include <functional>
@@ -235,6 +236,25 @@ void followTheFirstLessonsGuide(JourneyDriver& app) {
     app.waitUntil([] { return LearningTutorialPlayMaker::IsRunning() && LearningManager::Exists(); }, "the lesson");
 }
 
+/// Plays a classroom lesson to its result, where a beginner in Korea is offered other courses for a moment, and takes
+/// the offer, whose list the monkey then picks from.
+void takeTheRecommendedCourses(JourneyDriver& app) {
+    app.waitForHome();
+    startLesson(app);
+    playToResult(app);
+    app.waitUntil([&] { return app.canTap("ResultRecommendCourseControl"); }, "the offer of other courses");
+    app.tap("ResultRecommendCourseControl");
+    app.waitFor("Popup_RecommendCourseList");
+}
+
+/// Starts the guide of the seven-day plan at home, as the end of the challenges' guide does for a learner of the plan's
+/// trial once home is clear; it leads to the plan and asks for the week's resolution.
+void followThePlansGuide(JourneyDriver& app) {
+    app.waitForHome();
+    DailyPlanGuidePlayMaker::Instance().Init();
+    app.waitUntil([] { return DailyPlanGuidePlayMaker::IsRunning(); }, "the plan's guide");
+}
+
 /// Opens the refund event's piggy bank on home, scrolls down to the week's missions and opens the refund log below
 /// them, which goes back to the piggy bank.
 void openTheRefundLog(JourneyDriver& app) {
@@ -318,6 +338,21 @@ void reachTheAssessment(Server::Database& db, qint64 learner) {
            learner);
 }
 
+/// In the seven-day plan's trial, and the account eight days old, so that home tells of the plan's end.
+void endTheSevenDayPlan(Server::Database& db, qint64 learner) {
+    constexpr qint32 EightDays = 8 * 24 * 3600;
+    // A learner's id begins with the second at which the account was made.
+    QByteArray guid = *db.value<QByteArray>("SELECT guid FROM learners WHERE id = ?", learner);
+    qToBigEndian(qFromBigEndian<qint32>(guid.constData()) - EightDays, guid.data());
+    db.run("UPDATE learners SET guid = ? WHERE id = ?", guid, learner);
+    db.run("INSERT OR REPLACE INTO test_groups VALUES (?, '7PlanABTest', 'Apply', '')", learner);
+}
+
+/// A beginner, by the placement test's level, which the course recommendation after a classroom lesson is for.
+void placeAsABeginner(Server::Database& db, qint64 learner) {
+    db.run("UPDATE learners SET ability_test_level = 3 WHERE id = ?", learner);
+}
+
 /// The cherry petals bought and worn, which drift over home.
 void wearPetals(Server::Database& db, qint64 learner) {
     constexpr int Petals = 10600001;
@@ -363,8 +398,11 @@ void leaveNewsAndNoRooms(Server::Database& db, qint64 learner) {
 /// that the guide of the first lessons has led into the classroom, and one in Korea that it has; one in a review whose
 /// sentence it has answered wrongly, asking a tutor about it; one that has linked an account and signed out, at the
 /// list of ways to sign in again; one in Korea that has left the refund event amid the tutorial's second version,
-/// which offers it the event's page again; and one in the conversations course that has practised a line once, with
-/// a voice in the microphone that the practice grades, at the details of a word said badly.
+/// which offers it the event's page again; one in the conversations course that has practised a line once, with
+/// a voice in the microphone that the practice grades, at the details of a word said badly; one in the seven-day
+/// plan's trial whose account is eight days old, whom home tells of the plan's end; a beginner in Korea who has taken
+/// the offer of other courses at a classroom lesson's result; and one in the plan's trial at home, where the plan's
+/// guide has begun.
 struct Start {
     LearnerSetup learner;
     int friends = 0;
@@ -452,6 +490,9 @@ const Start Starts[] = {
      .friends = 2,
      .hearsSpeech = true,
      .opening = practiseALine},
+    {.learner = {.studied = 6}, .seed = endTheSevenDayPlan},
+    {.learner = {.arguments = {"--country", "KR"}}, .seed = placeAsABeginner, .arrival = takeTheRecommendedCourses},
+    {.learner = {.studied = 1, .arguments = {"--test-group", "7PlanABTest=Apply"}}, .opening = followThePlansGuide},
 };
 
 /// The scenes, popups and steps on screen, which a tap that leads somewhere changes.

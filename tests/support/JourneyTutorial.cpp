@@ -105,6 +105,9 @@ void TutorialPlayer::playStep() {
     } else if (app.isShown("Popup_Movie")) {
         if (app.canTap("Popup_Movie/bt_Next"))
             app.tap("Popup_Movie/bt_Next");
+    } else if (app.isShown("Popup_SelectAvatar")) {
+        if (app.canTap("Popup_SelectAvatar/bt_Next"))
+            app.tap("Popup_SelectAvatar/bt_Next");
     } else if (app.isShown("Popup_NewRank")) {
         app.tap("Popup_NewRank/bt_Ok");
     } else if (app.isShown("Popup_Account")) {

@@ -12,6 +12,8 @@ GuideBackground {
     Rectangle {
         objectName: "sp_Background"
         anchors.fill: parent
+        // Rounded as the cards and panels that it dims are.
+        radius: Math.min(Theme.radius, width / 9)
         color: background.color
     }
     TapArea {

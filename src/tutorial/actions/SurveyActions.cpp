@@ -1,5 +1,6 @@
 #include "tutorial/actions/SurveyActions.h"
 
+#include "avatar/creation/Popup_SelectAvatar.h"
 #include "core/AppConfig.h"
 #include "core/Language.h"
 #include "engine/Engine.h"
@@ -526,6 +527,18 @@ void InitialTutorialNormalAction::passBy() {
     ActionSupport::logState(*this);
 }
 
+void TutorialSelectAvatarAction::enter() {
+    m_popup =
+        Popup_SelectAvatar::Exists() ? Popup_SelectAvatar::Instance() : PopupCreator::CreatePopup<Popup_SelectAvatar>();
+    m_popup->Init(boolean("showNextButton", true), boolean("showPreviousButton"), integer("step"));
+    ActionSupport::logState(*this);
+}
+
+void TutorialSelectAvatarAction::exit() {
+    if (m_popup && !m_popup->isClosing())
+        m_popup->close();
+}
+
 void registerSurveyActions(GuideActions& actions) {
     actions.put<TutorialCheckGuideAction>("TutorialCheckGuideAction");
     actions.put<TutorialGuideAction>("TutorialGuideAction");
@@ -536,4 +549,5 @@ void registerSurveyActions(GuideActions& actions) {
     actions.put<TutorialQuizQuizTalkAction>("TutorialQuizQuizTalkAction");
     actions.put<TutorialResearchTalkAction>("TutorialResearchTalkAction");
     actions.put<InitialTutorialNormalAction>("InitialTutorialNormalAction");
+    actions.put<TutorialSelectAvatarAction>("TutorialSelectAvatarAction");
 }

@@ -5,6 +5,7 @@
 
 #include <QPointer>
 
+class Popup_SelectAvatar;
 class QQuickItem;
 
 // The tutorial's steps that offer a guide, lay a guide over one item, look for and play the tutorial's videos, close
@@ -131,6 +132,18 @@ private:
     /// A page with nothing to ask, a survey or interests that the settings do not hold, moves the graph on past it,
     /// back where the learner came back.
     void passBy();
+};
+
+/// Opens the avatar choice, where a graph has it in place of the onboarding's avatar page. Its next button moves the
+/// tutorial on and its previous button back; whatever moves the tutorial, the choice goes with its step.
+class TutorialSelectAvatarAction : public GuideAction {
+    Q_OBJECT
+public:
+    void enter() override;
+    void exit() override;
+
+private:
+    QPointer<Popup_SelectAvatar> m_popup;
 };
 
 void registerSurveyActions(class GuideActions& actions);

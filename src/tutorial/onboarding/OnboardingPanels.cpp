@@ -192,13 +192,17 @@ void InitialTutorialCategoriesSelect::Init() {
 void InitialTutorialCategoriesSelect::offer(const QList<ServiceContentsInfoPtr>& courses) {
     const auto& held = MyAccount::UserCardItemDictionary();
     QList<CourseInfoPtr> candidates;
+    QList<CourseInfoPtr> heldOfTheKind;
     for (const ServiceContentsInfoPtr& course : courses) {
-        if (!course || held.contains(*course->contensType) ||
-            !isOfKind(course->contensType, survey().SelectedCourseType))
+        if (!course || !isOfKind(course->contensType, survey().SelectedCourseType))
             continue;
         if (const CourseInfoPtr info = CourseInfoExtention::GetCourseInfo(course->contensType))
-            candidates.append(info);
+            (held.contains(*course->contensType) ? heldOfTheKind : candidates).append(info);
     }
+    // A learner who starts the tutorial again may hold every course of the kind already: they choose among those,
+    // rather than from a page without a choice.
+    if (candidates.isEmpty())
+        candidates = heldOfTheKind;
     m_SeletableCourses = RecommendCourse::GetDifficultyRecommandCourses(abilityTestLevel(), candidates, 6, -1);
 
     QStringList keys;

@@ -7,11 +7,12 @@
 class TutorialAvatarStep : public AvatarTutorial {
 public:
     bool isRunning() const override;
-    int totalStepCount() const override { return StepCount; }
+    /// The graph's "TotalStepCount".
+    int totalStepCount() const override;
     void keepParts(const QList<int>& avatarPartsItems) override;
     void next() override;
     void back() override;
 
-    /// As many as the onboarding's step bar shows.
+    /// Where the graph gives no count: as many as the onboarding's step bar shows.
     static constexpr int StepCount = 4;
 };
