@@ -238,7 +238,11 @@ protected:
             }
         }
         app.waitFor("UIResult", 60);
-        shot("Result", 2);
+        // Its picture is taken once the celebrations are over: its scores stand, the buttons that lead on show and a
+        // new card's reveal has gone.
+        app.waitFor("bt_Continue", 30);
+        app.waitUntilGone("go_FakeCard", 10);
+        shot("Result");
         returnHome(app);
     }
 
