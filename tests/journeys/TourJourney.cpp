@@ -135,6 +135,7 @@ protected:
         };
         double quiet = 0;
         double popupStill = 0;
+        QString stillPopup;
         app.waitUntil(
             [&] {
                 if (isThere())
@@ -175,8 +176,10 @@ protected:
                 } else if (app.isHomeUsable()) {
                     // A popup that a guide left open, such as the report of the first lessons, once it stands.
                     quiet = 0;
-                    popupStill += GameClock::FrameLength;
                     const QString popup = openPopups().last();
+                    // A popup's time to stand counts from its own opening, not from that of one a guide closed.
+                    popupStill = popup == stillPopup ? popupStill + GameClock::FrameLength : 0;
+                    stillPopup = popup;
                     // A lesson's start, where the guide leads to a friend's room, is left to the guide a while.
                     if (popupStill > (popup == "Popup_ReadyLearning1" ? 5 : 1)) {
                         shot(popup, 0);
