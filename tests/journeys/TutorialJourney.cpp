@@ -444,6 +444,8 @@ TEST_F(TutorialDriver, TheKoreanEditionTeachesOneCardOnTheWayHome) {
                   "the tutorial");
     EXPECT_EQ(TutorialController::Instance().ObtainableCount, 1);
     m_player.screenshots = "Tutorial_KoreanEdition";
+    // Its learners learn Korean, and the survey asks about that.
+    playOnUntil([this] { return app.showsText("What do you want to use Korean for?"); }, "the survey's first question");
     playOnUntil([this] { return isHomeForGood(); }, "home");
     EXPECT_EQ(UserCardProcessor::GetObtainCardCount(MyAccount::CurrentContentsType(), CardAttributeFlag::Study), 1);
 }
