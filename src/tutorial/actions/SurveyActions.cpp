@@ -50,6 +50,12 @@ namespace {
 
 constexpr auto Next = "NEXT";
 constexpr auto Back = "BACK";
+
+/// The popup of a tutorial page that the step before may have left open, or a new one.
+template <class Popup>
+Popup* openedOrNew() {
+    return Popup::Exists() ? Popup::Instance() : PopupCreator::CreatePopup<Popup>();
+}
 constexpr auto GuideEvent = "GUIDE";
 constexpr auto GuideCanvas = "GuideCanvas";
 constexpr auto QuizTry = 1;
@@ -460,8 +466,7 @@ void InitialTutorialNormalAction::enter() {
         passBy();
         return;
     }
-    auto* popup =
-        Popup_InitialUX::Exists() ? Popup_InitialUX::Instance() : PopupCreator::CreatePopup<Popup_InitialUX>();
+    auto* popup = openedOrNew<Popup_InitialUX>();
     const auto background = static_cast<Background>(integer("BGType", int(Background::Playground)));
     const int step = integer("Step", 1);
     if (type == Type::Survey) {
@@ -528,8 +533,7 @@ void InitialTutorialNormalAction::passBy() {
 }
 
 void TutorialSelectAvatarAction::enter() {
-    m_popup =
-        Popup_SelectAvatar::Exists() ? Popup_SelectAvatar::Instance() : PopupCreator::CreatePopup<Popup_SelectAvatar>();
+    m_popup = openedOrNew<Popup_SelectAvatar>();
     m_popup->Init(boolean("showNextButton", true), boolean("showPreviousButton"), integer("step"));
     ActionSupport::logState(*this);
 }
