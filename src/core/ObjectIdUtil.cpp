@@ -64,8 +64,12 @@ QDateTime ObjectIdUtil::GetCreationTime(const QByteArray& bytes) {
 }
 
 QByteArray ObjectIdUtil::generate() {
+    return generate(WallClock::unixSeconds());
+}
+
+QByteArray ObjectIdUtil::generate(qint64 unixSeconds) {
     QByteArray id(Size, '\0');
-    qToBigEndian(static_cast<qint32>(WallClock::unixSeconds()), id.data());
+    qToBigEndian(static_cast<qint32>(unixSeconds), id.data());
     qToBigEndian(QRandomGenerator::system()->generate64(), id.data() + sizeof(qint32));
     return id;
 }

@@ -35,5 +35,7 @@ QDateTime GetCreationTime(const QByteArray& bytes);
 
 /// A new id: the present time, then random bytes.
 QByteArray generate();
+/// The same, made at another time.
+QByteArray generate(qint64 unixSeconds);
 
 } // namespace ObjectIdUtil

@@ -1,4 +1,5 @@
 #include "battle/BattleGameManager.h"
+#include "core/ObjectIdUtil.h"
 #include "core/WallClock.h"
 #include "engine/Device.h"
 #include "engine/speech/Microphone.h"
@@ -41,7 +42,6 @@
 #include <QRandomGenerator>
 #include <QSet>
 #include <QTest>
-#include <QtEndian>
 
 #include <deque>
 #include <functional>
@@ -340,11 +340,11 @@ void reachTheAssessment(Server::Database& db, qint64 learner) {
 
 /// In the seven-day plan's trial, and the account eight days old, so that home tells of the plan's end.
 void endTheSevenDayPlan(Server::Database& db, qint64 learner) {
-    constexpr qint32 EightDays = 8 * 24 * 3600;
-    // A learner's id begins with the second at which the account was made.
-    QByteArray guid = *db.value<QByteArray>("SELECT guid FROM learners WHERE id = ?", learner);
-    qToBigEndian(qFromBigEndian<qint32>(guid.constData()) - EightDays, guid.data());
-    db.run("UPDATE learners SET guid = ? WHERE id = ?", guid, learner);
+    constexpr qint64 EightDays = 8 * 24 * 3600;
+    // A learner's id tells when the account was made.
+    const QByteArray guid = *db.value<QByteArray>("SELECT guid FROM learners WHERE id = ?", learner);
+    const qint64 made = ObjectIdUtil::GetCreationTime(guid).toSecsSinceEpoch();
+    db.run("UPDATE learners SET guid = ? WHERE id = ?", ObjectIdUtil::generate(made - EightDays), learner);
     db.run("INSERT OR REPLACE INTO test_groups VALUES (?, '7PlanABTest', 'Apply', '')", learner);
 }
 
