@@ -21,6 +21,7 @@
 #include "server/accounts/Items.h"
 #include "server/content/Courses.h"
 #include "server/progress/Experience.h"
+#include "server/progress/QuestProgress.h"
 #include "server/social/Society.h"
 #include "tables/CommonConfigTable.h"
 #include "tables/ItemTable.h"
@@ -718,6 +719,10 @@ BattleResultAck battleResult(Call& call, const BattleResultReq&) {
     if (!match.ended || match.winner < 0 || me.resultTaken)
         throw Refusal{};
     me.resultTaken = true;
+    if (match.kind == Kind::Training) {
+        QuestProgress trained{.kind = QuestCompleteType::SevenDays_BattleTrainingCount};
+        call.announce(trained);
+    }
     const bool won = match.winner == mine;
     const Side& other = match.sides.at(1 - mine);
     Player player = playerOf(call, call.me().id);

@@ -4,6 +4,7 @@
 #include "server/Router.h"
 #include "server/accounts/Items.h"
 #include "server/content/Courses.h"
+#include "server/progress/QuestProgress.h"
 #include "server/progress/UserCards.h"
 #include "server/rooms/FriendRooms.h"
 #include "tables/CommonConfigTable.h"
@@ -55,6 +56,8 @@ ServiceContentsInfoPtr describe(Call& call, const CourseInfo& course, const QLis
 }
 
 ServiceContentsInfoListAck listCourses(Call& call, const ServiceContentsInfoListReq&) {
+    QuestProgress visited{.kind = QuestCompleteType::SevenDays_VisitCourseList};
+    call.announce(visited);
     const Courses courses = Courses::of(call);
     const QList<RoomInfoPtr> openRooms = FriendRooms::open(call);
     QList<ServiceContentsInfoPtr> offered;

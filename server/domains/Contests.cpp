@@ -268,6 +268,8 @@ QuizQuizResultInfoAck finish(Call& call, const QuizQuizResultInfoReq& request) {
     call.db.run("DELETE FROM contest_games WHERE learner_id = ?", me.id);
     QuestProgress played{.kind = QuestCompleteType::Daily_ChallengeQuiz};
     call.announce(played);
+    QuestProgress tookPart{.kind = QuestCompleteType::SevenDays_TakePartInZentor};
+    call.announce(tookPart);
     return {.rank = rankOf(call, week), .weeklyScore = score};
 }
 

@@ -51,6 +51,13 @@ constexpr std::array ToldByTheGame{
     Kind::Daily_StudyRecord,
 };
 
+/// What only the game sees of the seven-day plan's quests, for the plan to hear of.
+constexpr std::array ToldForThePlan{
+    Kind::SevenDays_CardAutoPlayer,
+    Kind::SevenDays_VisitFAQ,
+    Kind::SevenDays_VRStudyRoomChangeRule,
+};
+
 /// The quest types that the quest list shows.
 constexpr std::array ListedTypes{QuestType::Guide, QuestType::Daily, QuestType::Achievement};
 
@@ -202,8 +209,12 @@ void takeProgress(Call& call, QuestProgress& progress) {
 }
 
 void takeVisit(Call& call, const UpdateQuestProgressValueNtf& notice) {
-    if (std::ranges::find(ToldByTheGame, *notice.type) != ToldByTheGame.end())
+    if (std::ranges::find(ToldByTheGame, *notice.type) != ToldByTheGame.end()) {
         count(call, notice.type, 1);
+    } else if (std::ranges::find(ToldForThePlan, *notice.type) != ToldForThePlan.end()) {
+        QuestProgress told{.kind = *notice.type};
+        call.announce(told);
+    }
 }
 
 void takeRename(Call& call, ThPacket::User::ChangeNicknameAck& ack) {

@@ -6,6 +6,7 @@
 #include "protocol/Ranking.h"
 #include "server/Router.h"
 #include "server/Weeks.h"
+#include "server/progress/QuestProgress.h"
 #include "server/social/Society.h"
 
 namespace Server {
@@ -87,6 +88,8 @@ int rankOf(Call& call, RankingKind kind, qint64 week, int value, const QList<Lea
 
 RankingAck_Bin ranking(Call& call, const RankingReq& request) {
     Society::meet(call);
+    QuestProgress visited{.kind = QuestCompleteType::SevenDays_MenuRankingVisit};
+    call.announce(visited);
     const qint64 week = thisWeek();
     seedWeek(call, week);
     const LearnerId me = call.me().id;

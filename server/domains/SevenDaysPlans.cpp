@@ -1,6 +1,8 @@
-// The seven-day plan: a week of quests from the learner's first day, two a day, each closed by what the learner did
-// from its day on. The server keeps no progress of its own: every answer reckons it from the records of study. It only
-// remembers which closed quests it has told the learner of, and whether it has told of the plan's end.
+// The seven-day plan: a week of quests from the learner's first day, two or three a day, each closed by what the
+// learner did from its day on. Every answer reckons the quests from the records of study and of the other domains;
+// what no domain keeps (quizzes tried, training battles, contests, visits to screens) the plan notes by the learner's
+// day as it is announced, while the plan runs. It also remembers which closed quests it has told the learner of, and
+// whether it has told of the plan's end.
 
 #include "core/ObjectIdUtil.h"
 #include "core/WallClock.h"
@@ -10,6 +12,7 @@
 #include "server/Router.h"
 #include "server/content/Courses.h"
 #include "server/progress/Attendance.h"
+#include "server/progress/QuestProgress.h"
 #include "server/progress/UserCards.h"
 #include "tables/progress/QuestTable.h"
 
@@ -33,6 +36,16 @@ constexpr Sql Tables = R"(
 constexpr Sql EndTold = R"(
     CREATE TABLE seven_days_end_told (
         learner_id INTEGER PRIMARY KEY REFERENCES learners ON DELETE CASCADE
+    );
+)";
+
+constexpr Sql Done = R"(
+    CREATE TABLE seven_days_done (
+        learner_id INTEGER NOT NULL REFERENCES learners ON DELETE CASCADE,
+        kind INTEGER NOT NULL,
+        day INTEGER NOT NULL, -- the learner's own day, as a Julian day
+        count INTEGER NOT NULL,
+        PRIMARY KEY (learner_id, kind, day)
     );
 )";
 
@@ -70,12 +83,26 @@ public:
             return m_call.db.exists("SELECT 1 FROM own_profile_days WHERE learner_id = ? AND day >= ?", me().id,
                                     from.toJulianDay());
         case QuestCompleteType::SevenDays_FriendRoomMake: return roomsMadeSince(from) >= target;
-        default: return false; // kept nowhere on this server
+        case QuestCompleteType::SevenDays_StudyGroupJoin: return hasJoinedAGroupSince(from);
+        default: return notedSince(quest.completeType, from) >= target;
         }
     }
 
 private:
     const Learner& me() const { return m_call.me(); }
+
+    int notedSince(QuestCompleteType kind, QDate from) const {
+        return *m_call.db.value<int>(
+            "SELECT coalesce(sum(count), 0) FROM seven_days_done WHERE learner_id = ? AND kind = ? AND day >= ?",
+            me().id, kind, from.toJulianDay());
+    }
+
+    /// The group that the learner belongs to now, joined or founded: a leader's admission counts too.
+    bool hasJoinedAGroupSince(QDate from) const {
+        const std::optional<qint64> joined =
+            m_call.db.value<qint64>("SELECT joined_at FROM study_group_members WHERE learner_id = ?", me().id);
+        return joined && dayOf(me(), QDateTime::fromSecsSinceEpoch(*joined, Qt::UTC)) >= from;
+    }
 
     int reviewedSince(QDate from) const {
         return int(std::ranges::count_if(m_cards, [&](const CardRecord& card) {
@@ -98,6 +125,24 @@ private:
     QList<CardRecord> m_cards;
 };
 
+/// The plan's kind of quest that what another domain announces counts for, if any.
+std::optional<QuestCompleteType> planKindOf(QuestCompleteType announced) {
+    using enum QuestCompleteType;
+    switch (announced) {
+    case Daily_FriendTurnCount: return SevenDays_FriendTurnCount;
+    case Achieve_Game_OXQuiz:
+    case Achieve_Game_JumpQuiz: return SevenDays_TryQuiz;
+    case SevenDays_BattleTrainingCount:
+    case SevenDays_TakePartInZentor:
+    case SevenDays_MenuRankingVisit:
+    case SevenDays_VisitCourseList:
+    case SevenDays_CardAutoPlayer:
+    case SevenDays_VisitFAQ:
+    case SevenDays_VRStudyRoomChangeRule: return announced;
+    default: return std::nullopt;
+    }
+}
+
 QDate firstDayOf(const Learner& learner) {
     return dayOf(learner, ObjectIdUtil::GetCreationTime(learner.guid));
 }
@@ -105,6 +150,15 @@ QDate firstDayOf(const Learner& learner) {
 /// The plan runs through the learner's first seven days.
 bool planRuns(const Learner& learner) {
     return firstDayOf(learner).daysTo(learner.today()) < PlanDays;
+}
+
+/// Notes what counts for one of the plan's quests on the learner's day, while the plan runs.
+void note(Call& call, QuestProgress& progress) {
+    const std::optional<QuestCompleteType> kind = planKindOf(progress.kind);
+    if (!kind || progress.amount <= 0 || !planRuns(call.me()))
+        return;
+    call.db.run("INSERT INTO seven_days_done VALUES (?, ?, ?, ?) ON CONFLICT DO UPDATE SET count = count + ?4",
+                call.me().id, *kind, call.me().today().toJulianDay(), progress.amount);
 }
 
 /// While the plan runs, home shows it.
@@ -179,9 +233,10 @@ SevenDaysPlanQuestCompleteCheckAck newlyClosed(Call& call, const SevenDaysPlanQu
 } // namespace
 
 void serveSevenDaysPlans(Router& router) {
-    router.tables("SevenDaysPlans", {Tables, EndTold});
+    router.tables("SevenDaysPlans", {Tables, EndTold, Done});
     router.on(&plan);
     router.on(&newlyClosed, Router::Changes);
+    router.when(&note);
     router.when(&showOnHome);
     router.when(&tellEnd);
 }

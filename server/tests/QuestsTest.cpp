@@ -1,7 +1,11 @@
+#include "core/WallClock.h"
 #include "protocol/Answering.h"
+#include "protocol/Contents.h"
 #include "protocol/Etc.h"
 #include "protocol/Login.h"
 #include "protocol/Quest.h"
+#include "protocol/Quiz.h"
+#include "protocol/Ranking.h"
 #include "protocol/User.h"
 #include "server/tests/Learners.h"
 #include "support/TestServer.h"
@@ -99,6 +103,62 @@ TEST_F(Quests, ThePlanTellsOfEachOfTodaysClosedQuestsOnceWhileItRuns) {
     server.advanceClock(7 * 24 * 3600);
     server.db().run("DELETE FROM seven_days_told");
     EXPECT_FALSE(told()) << "the plan is over";
+}
+
+TEST_F(Quests, ThePlanClosesEachKindOfQuestByWhatTheLearnerDidFromItsDayOn) {
+    TestClient newcomer = TestClient::guest(server, "newcomer");
+    const auto states = [&] {
+        QMap<int, QuestState> states;
+        const Quest::SevenDaysPlanInfoAck plan = newcomer.call(Quest::SevenDaysPlanInfoReq{});
+        for (const QList<QuestInfoPtr>& day : *plan.questList) {
+            for (const QuestInfoPtr& quest : day)
+                states[quest->questIndex] = quest->state;
+        }
+        return states;
+    };
+    newcomer.call(Quest::UpdateQuestProgressValueNtf{.type = QuestCompleteType::SevenDays_VisitFAQ});
+    server.advanceClock(6 * 24 * 3600); // the plan's last day, on which every quest is open
+    EXPECT_EQ(states().value(5033), QuestState::InProgress) << "the help page seen before the quest's third day";
+
+    server.db().run("UPDATE learners SET gold_keys = 100 WHERE id = 2");
+    const struct {
+        int quest;
+        std::function<void()> done;
+    } cases[] = {
+        {5022,
+         [&] {
+             newcomer.call(Quest::UpdateQuestProgressValueNtf{.type = QuestCompleteType::SevenDays_CardAutoPlayer});
+         }},
+        {5033,
+         [&] { newcomer.call(Quest::UpdateQuestProgressValueNtf{.type = QuestCompleteType::SevenDays_VisitFAQ}); }},
+        {5053,
+         [&] {
+             newcomer.call(Ranking::RankingReq{
+                 .kind = RankingKind::LibraryFriendScore, .span = RankingSpan::Overall, .range = RankingRange::Top100});
+         }},
+        {5063, [&] { newcomer.call(Contents::ServiceContentsInfoListReq{}); }},
+        {5023,
+         [&] {
+             newcomer.call(Quiz::QuizInfoReq{.testReviewUnitIndex = 1});
+             newcomer.call(Quiz::QuizResultReq{.testReviewUnitIndex = 1, .takeScore = 30});
+         }},
+        {5073,
+         [&] {
+             server.db().run(
+                 "INSERT INTO study_groups (id, guid, name, leader_id, created_at) VALUES (90, x'90', 'G', 1, 0)");
+             server.db().run("INSERT INTO study_group_members VALUES (2, 90, ?)", WallClock::unixSeconds());
+         }},
+    };
+    for (const auto& [quest, done] : cases) {
+        EXPECT_EQ(states().value(quest), QuestState::InProgress) << quest;
+        done();
+        EXPECT_EQ(states().value(quest), QuestState::Closed) << quest;
+    }
+    newcomer.call(Quest::UpdateQuestProgressValueNtf{.type = QuestCompleteType::SevenDays_TryQuiz});
+    EXPECT_EQ(*server.db().value<int>("SELECT count(*) FROM seven_days_done WHERE kind = ?",
+                                      QuestCompleteType::SevenDays_TryQuiz),
+              1)
+        << "the game tells only of what the server cannot see";
 }
 
 TEST_F(Quests, ThePlansEndIsToldOnceAtTheFirstArrivalAfterItsLastDay) {
