@@ -74,6 +74,22 @@ protected:
         setDay(day);
         app.signIn();
     }
+
+    /// Home offers the seven-day plan to the learners of its trial, whom the server names at each sign-in: the
+    /// learner joins it, and home opens the plan.
+    void openTheSevenDayPlan() {
+        db().run("INSERT INTO test_groups (learner_id, title, grp) SELECT id, '7PlanABTest', 'Apply' FROM learners "
+                 "WHERE guid = ?",
+                 MyAccount::UserGUID());
+        GroupTestManager::Instance().Init(R"([{"type":"7PlanABTest","group":"Apply","contentsType":"0"}])",
+                                          ContentsType::Max);
+        app.reloadHome();
+        app.tap("go_7Plan");
+        app.waitFor("Popup_DailyPlan");
+        app.step(1.5);
+    }
+
+    int starsOf(int day) { return app.findAll("DailyItem_" + QString::number(day) + "/sp_StarOn").size(); }
 };
 
 TEST_F(MyProfile, OneRenameItemBuysOneFreeNicknameAndTheGameStartsAgainUnderIt) {
@@ -350,20 +366,8 @@ TEST_F(MyProfile, TheSevenDayPlanCountsWhatTheLearnerDidAndTheStudyTimeIsAsked) 
     app.back();
     app.waitUntilGone("Popup_UGUI_MyInfo");
 
-    // Home offers the plan to the learners of its trial, whom the server names at each sign-in.
-    db().run("INSERT INTO test_groups (learner_id, title, grp) SELECT id, '7PlanABTest', 'Apply' FROM learners "
-             "WHERE guid = ?",
-             MyAccount::UserGUID());
-    GroupTestManager::Instance().Init(R"([{"type":"7PlanABTest","group":"Apply","contentsType":"0"}])",
-                                      ContentsType::Max);
-    app.reloadHome();
-    app.tap("go_7Plan");
-    app.waitFor("Popup_DailyPlan");
-    app.step(1.5);
+    openTheSevenDayPlan();
     app.screenshot("DailyPlan");
-    const auto starsOf = [&](int day) {
-        return app.findAll("DailyItem_" + QString::number(day) + "/sp_StarOn").size();
-    };
     EXPECT_EQ(starsOf(1), 2) << "the goal was met on day 2, and the profile visited on day 3";
     EXPECT_EQ(starsOf(2), 1) << "the goal; the card player was not used";
     EXPECT_EQ(starsOf(3), 0);
@@ -398,6 +402,34 @@ TEST_F(MyProfile, TheSevenDayPlanCountsWhatTheLearnerDidAndTheStudyTimeIsAsked) 
     app.waitUntilGone("Popup_DailyGoal");
     app.waitUntil([&] { return db().exists("SELECT 1 FROM surveys WHERE answers LIKE '%learningGoalTime\":\"30%'"); },
                   "the answer on the server");
+}
+
+TEST_F(MyProfile, TheSevenDayPlansRankingQuestClosesOnceTheRankingsHaveBeenOpenedOnItsDay) {
+    WallClock::setTimeZone(QTimeZone(0));
+    setDay({2027, 3, 1});
+    app.signIn();
+    app.tap("bt_FloatingPlusButton");
+    app.tap("bt_Ranking");
+    app.waitFor("Popup_UGUI_Ranking");
+    app.backToHome();
+    comeBackOn({2027, 3, 5});
+    app.closeAttendance();
+    openTheSevenDayPlan();
+    EXPECT_EQ(starsOf(5), 0) << "the rankings were opened before the quest's day";
+    app.tap("bt_Exit");
+    app.waitUntilGone("Popup_DailyPlan");
+    app.listenToGuide(); // the way back to the plan, after the first exit
+
+    app.tap("bt_FloatingPlusButton");
+    app.tap("bt_Ranking");
+    app.waitFor("Popup_UGUI_Ranking");
+    app.backToHome();
+    app.tap("go_7Plan");
+    app.waitFor("Popup_DailyPlan");
+    app.step(1.5);
+    EXPECT_EQ(starsOf(5), 1) << "the rankings, opened on day 5";
+    EXPECT_EQ(app.findAll("QuestItem/sp_Complete").size(), 1)
+        << "day 5's quests: the goal, a training battle, the rankings";
 }
 
 TEST_F(MyProfile, ALearnerOutsideTheSevenDayPlansTrialIsNotToldOfItsEnd) {
