@@ -40,6 +40,8 @@ ProficiencyTestResultAck examResult(Call& call, const ProficiencyTestResultReq& 
                 call.me().id, thisWeek(), score);
     ProficiencyTestResultAck ack{.rank = 0, .takeRankingScore = score, .totalRankingScore = score};
     call.announce(ack);
+    QuestProgress tried{.kind = QuestCompleteType::SevenDays_QELPT_Try};
+    call.announce(tried);
     if (score > 0) {
         QuestProgress passed{.kind = QuestCompleteType::Achieve_Game_QELPT_pass};
         call.announce(passed);

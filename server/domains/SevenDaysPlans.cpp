@@ -1,8 +1,9 @@
 // The seven-day plan: a week of quests from the learner's first day, two or three a day, each closed by what the
 // learner did from its day on. Every answer reckons the quests from the records of study and of the other domains;
-// what no domain keeps (quizzes tried, training battles, contests, visits to screens) the plan notes by the learner's
-// day as it is announced, while the plan runs. It also remembers which closed quests it has told the learner of, and
-// whether it has told of the plan's end.
+// what no domain keeps (quizzes and exams tried, training battles, contests, visits to screens) the plan notes by the
+// learner's day as it is announced, while the plan runs. A quest pays its reward at the first check after it closed,
+// and fifteen closed quests pay the plan's own reward. It also remembers which closed quests it has told the learner
+// of, and whether it has told of the plan's end.
 
 #include "core/ObjectIdUtil.h"
 #include "core/WallClock.h"
@@ -10,8 +11,10 @@
 #include "protocol/Quest.h"
 #include "protocol/StudyBuilding.h"
 #include "server/Router.h"
+#include "server/accounts/Items.h"
 #include "server/content/Courses.h"
 #include "server/progress/Attendance.h"
+#include "server/progress/Experience.h"
 #include "server/progress/QuestProgress.h"
 #include "server/progress/UserCards.h"
 #include "tables/progress/QuestTable.h"
@@ -24,6 +27,8 @@ using namespace ThPacket::Quest;
 constexpr int PlanDays = 7;
 /// A garden wallpaper, for fifteen stars.
 constexpr int RewardItem = 10200002;
+/// Each closed quest is a star.
+constexpr int RewardStars = 15;
 
 constexpr Sql Tables = R"(
     CREATE TABLE seven_days_told (
@@ -46,6 +51,14 @@ constexpr Sql Done = R"(
         day INTEGER NOT NULL, -- the learner's own day, as a Julian day
         count INTEGER NOT NULL,
         PRIMARY KEY (learner_id, kind, day)
+    );
+)";
+
+constexpr Sql Paid = R"(
+    CREATE TABLE seven_days_paid (
+        learner_id INTEGER NOT NULL REFERENCES learners ON DELETE CASCADE,
+        quest_index INTEGER NOT NULL, -- 0 for the plan's own reward
+        PRIMARY KEY (learner_id, quest_index)
     );
 )";
 
@@ -134,6 +147,7 @@ std::optional<QuestCompleteType> planKindOf(QuestCompleteType announced) {
     case Achieve_Game_JumpQuiz: return SevenDays_TryQuiz;
     case SevenDays_BattleTrainingCount:
     case SevenDays_TakePartInZentor:
+    case SevenDays_QELPT_Try:
     case SevenDays_MenuRankingVisit:
     case SevenDays_VisitCourseList:
     case SevenDays_CardAutoPlayer:
@@ -207,12 +221,46 @@ SevenDaysPlanInfoAck plan(Call& call, const SevenDaysPlanInfoReq&) {
             .currentDay = currentDay};
 }
 
-/// A quest of today's in the plan that is closed now and of which the learner has not been told yet, once.
+/// Marks what is paid once, and gives whether it is the first time.
+bool isFirstPayment(Call& call, int questIndex) {
+    return call.db.run("INSERT OR IGNORE INTO seven_days_paid VALUES (?, ?)", call.me().id, questIndex) > 0;
+}
+
+/// Pays each quest of the plan's days so far that has closed since the last check, and the plan's reward once its
+/// stars are all won.
+void payClosed(Call& call, const Record& record, int currentDay) {
+    Learner& me = call.me();
+    if (!planRuns(me))
+        return;
+    const QDate first = firstDayOf(me);
+    int stars = 0;
+    for (const auto& quest : QuestTable::sevenDaysPlanQuests(planOf(call))) {
+        const int day = dayOfQuest(*quest);
+        if (day < 1 || day > std::min(currentDay, PlanDays) || !record.hasDone(*quest, first.addDays(day - 1)))
+            continue;
+        ++stars;
+        const auto reward = quest->GetRewardInfo(1);
+        if (!reward || !isFirstPayment(call, quest->index))
+            continue;
+        switch (reward->type) {
+        case RewardType::Ruby: me.rubies += reward->count; break;
+        case RewardType::GoldKey: me.goldKeys += reward->count; break;
+        case RewardType::Exp: Experience::add(call, reward->count); break;
+        default: break;
+        }
+    }
+    if (stars >= RewardStars && isFirstPayment(call, 0))
+        Items::give(call.db, me, RewardItem, 1);
+}
+
+/// A quest of today's in the plan that is closed now and of which the learner has not been told yet, once. What has
+/// closed is paid first.
 SevenDaysPlanQuestCompleteCheckAck newlyClosed(Call& call, const SevenDaysPlanQuestCompleteCheckReq&) {
     const Learner& me = call.me();
     const QDate first = firstDayOf(me);
     const int currentDay = int(first.daysTo(me.today())) + 1;
     const Record record(call);
+    payClosed(call, record, currentDay);
     for (const auto& quest : QuestTable::sevenDaysPlanQuests(planOf(call))) {
         const int day = dayOfQuest(*quest);
         if (day != currentDay || day > PlanDays || !record.hasDone(*quest, first.addDays(day - 1)))
@@ -233,9 +281,9 @@ SevenDaysPlanQuestCompleteCheckAck newlyClosed(Call& call, const SevenDaysPlanQu
 } // namespace
 
 void serveSevenDaysPlans(Router& router) {
-    router.tables("SevenDaysPlans", {Tables, EndTold, Done});
+    router.tables("SevenDaysPlans", {Tables, EndTold, Done, Paid});
     router.on(&plan);
-    router.on(&newlyClosed, Router::Changes);
+    router.on(&newlyClosed, Router::Grants);
     router.when(&note);
     router.when(&showOnHome);
     router.when(&tellEnd);

@@ -93,12 +93,16 @@ TEST_F(Quests, ThePlanTellsOfEachOfTodaysClosedQuestsOnceWhileItRuns) {
     TestClient newcomer = TestClient::guest(server, "newcomer"); // whose first day is the clock's today
     const auto told = [&] { return newcomer.call(Quest::SevenDaysPlanQuestCompleteCheckReq{}).questInfo.ptr(); };
     EXPECT_FALSE(told());
+    const auto keys = [&] { return *server.db().value<int>("SELECT gold_keys FROM learners WHERE id = 2"); };
+    const int before = keys();
     newcomer.call(User::MyUserInfoReq{}); // day 1's visit to the own profile
     const QuestInfoPtr closed = told();
     ASSERT_TRUE(closed);
     EXPECT_EQ(closed->questIndex, 5012);
     EXPECT_EQ(closed->state, QuestState::Closed);
+    EXPECT_EQ(keys(), before + 10) << "the quest's reward, paid as it is told";
     EXPECT_FALSE(told());
+    EXPECT_EQ(keys(), before + 10);
 
     server.advanceClock(7 * 24 * 3600);
     server.db().run("DELETE FROM seven_days_told");
@@ -159,6 +163,46 @@ TEST_F(Quests, ThePlanClosesEachKindOfQuestByWhatTheLearnerDidFromItsDayOn) {
                                       QuestCompleteType::SevenDays_TryQuiz),
               1)
         << "the game tells only of what the server cannot see";
+}
+
+TEST_F(Quests, EachClosedQuestOfThePlanPaysOnceAndFifteenPayThePlansReward) {
+    TestClient newcomer = TestClient::guest(server, "newcomer");
+    server.advanceClock(6 * 24 * 3600); // day 7, on which every quest of the plan is open
+    const auto keys = [&] { return *server.db().value<int>("SELECT gold_keys FROM learners WHERE id = 2"); };
+    const auto wallpapers = [&] {
+        return server.db()
+            .value<int>("SELECT count FROM items WHERE learner_id = 2 AND item_index = 10200002")
+            .value_or(0);
+    };
+    const auto check = [&] { newcomer.call(Quest::SevenDaysPlanQuestCompleteCheckReq{}); };
+    const int before = keys();
+
+    // Six quests of days 1 to 6, worth 10 keys each.
+    for (const QuestCompleteType told :
+         {QuestCompleteType::SevenDays_CardAutoPlayer, QuestCompleteType::SevenDays_VisitFAQ})
+        newcomer.call(Quest::UpdateQuestProgressValueNtf{.type = told});
+    newcomer.call(Contents::ServiceContentsInfoListReq{});
+    newcomer.call(Ranking::RankingReq{
+        .kind = RankingKind::LibraryFriendScore, .span = RankingSpan::Overall, .range = RankingRange::Top100});
+    newcomer.call(User::MyUserInfoReq{});
+    newcomer.call(Quiz::ProficiencyTestResultReq{.takeScore = 0});
+    check();
+    EXPECT_EQ(keys(), before + 60);
+    check();
+    EXPECT_EQ(keys(), before + 60) << "each once";
+    EXPECT_EQ(wallpapers(), 0) << "six stars";
+
+    // Three cards reviewed today close two quests more, and today's goal met closes the goal of every day.
+    for (int card = 1; card <= 3; ++card) {
+        server.db().run("INSERT INTO user_cards (learner_id, course, card, attributes, last_studied) "
+                        "VALUES (2, 5, ?, 3, ?)",
+                        card, QDateTime::fromSecsSinceEpoch(WallClock::unixSeconds(), Qt::UTC));
+    }
+    server.db().run("INSERT OR REPLACE INTO study_days VALUES (2, ?, 600, 1)", QDate(2026, 5, 10).toJulianDay());
+    check();
+    EXPECT_EQ(wallpapers(), 1) << "fifteen stars";
+    check();
+    EXPECT_EQ(wallpapers(), 1);
 }
 
 TEST_F(Quests, ThePlansEndIsToldOnceAtTheFirstArrivalAfterItsLastDay) {
