@@ -12,8 +12,8 @@
 #include "server/Router.h"
 #include "server/accounts/Items.h"
 #include "server/progress/Attendance.h"
-#include "server/progress/Experience.h"
 #include "server/progress/QuestProgress.h"
+#include "server/progress/QuestRewards.h"
 #include "server/progress/UserCards.h"
 #include "tables/ItemTable.h"
 #include "tables/LevelUpTable.h"
@@ -182,16 +182,9 @@ QuestRewardAck claim(Call& call, const QuestRewardReq& request) {
     call.db.run("INSERT INTO quest_claims VALUES (?, ?, ?, 1) ON CONFLICT DO UPDATE SET claims = claims + 1",
                 call.me().id, quest->index, dayOf(*quest));
     QuestRewardAck ack{.questIndex = quest->index, .levelUp = false};
-    Learner& me = call.me();
-    if (const auto reward = quest->GetRewardInfo(before.repeatCount)) {
-        switch (reward->type) {
-        case RewardType::Ruby: me.rubies += reward->count; break;
-        case RewardType::GoldKey: me.goldKeys += reward->count; break;
-        case RewardType::Exp: ack.levelUp = Experience::add(call, reward->count); break;
-        default: break;
-        }
-    }
-    ack.rewardItems = Items::balances(call.db, me);
+    if (const auto reward = quest->GetRewardInfo(before.repeatCount))
+        ack.levelUp = payQuestReward(call, *reward);
+    ack.rewardItems = Items::balances(call.db, call.me());
     if (const QuestInfo after = recordOf(call, *quest); after.state != QuestState::Closed)
         ack.nextQuestInfo = std::make_shared<QuestInfo>(after);
     call.announce(ack); // an event whose prize the claims win hears of each one paid

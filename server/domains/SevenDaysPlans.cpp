@@ -14,8 +14,8 @@
 #include "server/accounts/Items.h"
 #include "server/content/Courses.h"
 #include "server/progress/Attendance.h"
-#include "server/progress/Experience.h"
 #include "server/progress/QuestProgress.h"
+#include "server/progress/QuestRewards.h"
 #include "server/progress/UserCards.h"
 #include "tables/progress/QuestTable.h"
 
@@ -239,15 +239,8 @@ void payClosed(Call& call, const Record& record, int currentDay) {
         if (day < 1 || day > std::min(currentDay, PlanDays) || !record.hasDone(*quest, first.addDays(day - 1)))
             continue;
         ++stars;
-        const auto reward = quest->GetRewardInfo(1);
-        if (!reward || !isFirstPayment(call, quest->index))
-            continue;
-        switch (reward->type) {
-        case RewardType::Ruby: me.rubies += reward->count; break;
-        case RewardType::GoldKey: me.goldKeys += reward->count; break;
-        case RewardType::Exp: Experience::add(call, reward->count); break;
-        default: break;
-        }
+        if (const auto reward = quest->GetRewardInfo(1); reward && isFirstPayment(call, quest->index))
+            payQuestReward(call, *reward);
     }
     if (stars >= RewardStars && isFirstPayment(call, 0))
         Items::give(call.db, me, RewardItem, 1);
