@@ -392,8 +392,10 @@ void visitEvents(JourneyDriver& app, PopupLog& popups) {
         popups.visit("bt_AttendanceEvent", "Popup_UGUI_AttendanceEvent");
     popups.visitFromMenu("bt_Shop", "Popup_UGUI_Shop");
     popups.tap("NewChallengeControl", "Popup_NewChallenge");
-    app.waitFor("Popup_NewChallenge/bt_Join");
-    popups.opening([&] { app.tap(app.findAll("Popup_NewChallenge/bt_Join").first()); }, "Popup_NewChallengeDetail");
+    // Joining one celebrates for a second before its details open; they open at once from the joined one's card.
+    app.tap(app.waitForFound([&] { return app.findAll("Popup_NewChallenge/bt_Join").value(0); }, "a challenge"));
+    app.closeByBack("Popup_NewChallengeDetail");
+    popups.tap("Popup_NewChallenge/bt_Detail", "Popup_NewChallengeDetail");
     app.backToHome();
     popups.visit("bt_Notice", "Popup_UGUI_InAppNotice");
     // The survey opens by itself after a first lesson, as the game opens it: within a frame, whose work is counted.
