@@ -9,8 +9,10 @@
 //   home_kb       the resident memory once home is first shown
 //   peak_kb       the peak resident memory once home and the cards are done
 //   rss_kb        the resident memory after each card
-// Play.Tour goes through the screens of battles, quiz games, other learners and events:
-//   popups_ms     as above, for each popup on the way
+// Play.Tour goes through the screens of battles, the cards, the exam and the placement test, quiz games, other learners
+// and events, and comes back the next day for the attendance and a word jump:
+//   popups_ms     as above, for each popup on the way; for the attendance, which the game opens by itself on arrival,
+//                 the work of the frames that build it after the one that opens it
 //   popup_names   the popup that each of them opened
 //   battle_frames_ms, jump_frames_ms, contest_frames_ms
 //                 each frame's work, as above, while a robot battle, a word-jump game and the matched quiz play
@@ -23,7 +25,7 @@
 // LUMORA_BENCH_CARDS says how many cards to play (10 by default); LUMORA_BENCH_STILL_SECONDS how long each still
 // screen is measured (5 by default).
 
-#include "battle/BattleGameManager.h"
+#include "core/WallClock.h"
 #include "engine/Drawing.h"
 #include "engine/Engine.h"
 #include "engine/GameClock.h"
@@ -39,7 +41,9 @@
 #include "support/JourneyContest.h"
 #include "support/JourneyFriends.h"
 #include "support/JourneyGames.h"
+#include "support/JourneyHome.h"
 #include "support/JourneyLesson.h"
+#include "ui/popup/PopupBaseManager.h"
 #include "ui/popup/PopupCreator.h"
 #include "ui/popup/Stillness.h"
 
@@ -67,6 +71,8 @@ constexpr double NanosecondsPerMillisecond = 1e6;
 constexpr int TourCards = 18; ///< Enough for battles and the matched quiz.
 constexpr int ContestRounds = 6;
 constexpr int JumpWords = 8;
+/// How long a friend whom the computer plays takes to accept a battle, in seconds of the server's clock.
+constexpr double FriendAnswers = 4;
 constexpr double DefaultStillSeconds = 5;
 /// The game rests its idle motion once it has been left alone this long, and then a little for the last fade.
 constexpr double GameRestsAfter = Stillness::RestAfterSeconds + 1;
@@ -112,6 +118,8 @@ public:
 
     /// Where each frame's work goes while it is set.
     QJsonArray* into = nullptr;
+    /// Told each frame's work, once it is counted, while it is set.
+    std::function<void(qint64)> onFrame;
     qint64 total = 0;
 
 private:
@@ -123,6 +131,8 @@ private:
         total += work;
         if (into)
             into->append(double(work) / NanosecondsPerMillisecond);
+        if (onFrame)
+            onFrame(work);
     }
 
     PlayApplication& m_application;
@@ -205,7 +215,7 @@ TEST(Play, HomeAndCards) {
 /// The popups of the tour, each with what it took from the tap that opened it.
 class PopupLog {
 public:
-    PopupLog(JourneyDriver& app, const FrameRecorder& recorder) : m_app(app), m_recorder(recorder) {}
+    PopupLog(JourneyDriver& app, FrameRecorder& recorder) : m_app(app), m_recorder(recorder) {}
 
     QJsonArray times;
     QJsonArray names;
@@ -226,34 +236,76 @@ public:
         m_app.tap("bt_FloatingPlusButton");
         visit(button, popup);
     }
+    /// A popup that the game opens by itself, untapped, while `arrive` brings the learner home: the work of the frames
+    /// in which the game builds it, as it builds a popup that it opens untapped, until it has been built. The frame
+    /// that opens it is left out, being the arrival's, whose own work it holds.
+    void arrival(const std::function<void()>& arrive, const QString& popup) {
+        qint64 work = 0;
+        qint64 frameStart = Moments::now();
+        qint64 openedBy = 0;
+        bool isBuilt = false;
+        m_recorder.onFrame = [&](qint64 frameWork) {
+            if (openedBy && !isBuilt)
+                work += frameWork;
+            if (!openedBy && std::ranges::any_of(PopupBaseManager::PopupList(),
+                                                 [&](const PopupBaseImpl* open) { return open->name() == popup; }))
+                openedBy = frameStart;
+            if (openedBy)
+                isBuilt = m_app.isShown(popup) && Engine::moments().last("popup_built") > openedBy;
+            frameStart = Moments::now();
+        };
+        arrive();
+        m_app.waitUntil([&] { return isBuilt; }, popup);
+        m_recorder.onFrame = nullptr;
+        times.append(double(work) / NanosecondsPerMillisecond);
+        names.append(popup);
+    }
 
 private:
     JourneyDriver& m_app;
-    const FrameRecorder& m_recorder;
+    FrameRecorder& m_recorder;
 };
 
-/// Plays a training battle against the first robot, right answers only, to its result and back home.
-void playRobotBattle(JourneyDriver& app, PopupLog& popups, FrameRecorder& recorder, QJsonArray& frames) {
+/// Plays a training battle against the first robot, right answers only, to its result; then one against the first
+/// friend whom the battle's invitation lists, whom the computer plays, and back home.
+void playBattles(JourneyDriver& app, PopupLog& popups, FrameRecorder& recorder, QJsonArray& frames) {
     app.tap("bt_Battle");
     app.waitFor("BattleUILobby/bt_Random");
     app.waitUntil([&] { return !app.isWaiting(); }, "the lobby's answer");
     popups.tap("bt_PVE", "Popup_UGUI_BattleTraining");
     recorder.into = &frames;
     app.tap("Popup_UGUI_BattleTraining/bt_Start");
-    app.waitUntil(
-        [&] {
-            if (JourneyBattle::questionReady())
-                JourneyBattle::answer(app, true);
-            return app.isShown("BattleUIResult");
-        },
-        "the battle's result", 120);
-    app.waitUntil([] { return BattleGameManager::Instance().result()->property("exitable").toBool(); },
-                  "the result's end");
+    JourneyBattle::playToResult(app);
     recorder.into = nullptr;
+    app.tap("BattleUIResult/bt_Exit");
+    app.waitFor("BattleUILobby/bt_Random");
+
+    popups.tap("bt_PVP", "Popup_UGUI_BattleInvite");
+    app.tap(app.waitFor("Popup_UGUI_BattleInvite/sc_cell_User/bt_Battle"));
+    app.server.advanceClock(FriendAnswers);
+    JourneyBattle::playToResult(app);
     app.tap("BattleUIResult/bt_Exit");
     app.waitFor("BattleUILobby/bt_Random");
     app.back();
     app.waitForHome();
+}
+
+/// The card collection, the detail of its first card, and the card player.
+void visitCards(JourneyDriver& app, PopupLog& popups) {
+    popups.tap("bt_Cards", "Popup_UGUI_MyCard");
+    app.waitFor("bt_Card");
+    popups.opening([&] { app.tap(app.findAll("bt_Card").first()); }, "Popup_UGUI_MyCardDetail");
+    app.closeByBack("Popup_UGUI_MyCardDetail");
+    popups.tap("bt_Player", "Popup_UGUI_MyCardPlayer");
+    app.backToHome();
+}
+
+/// The exam from home's row, and the placement test from the catalogue, each left at its start.
+void visitTests(JourneyDriver& app, PopupLog& popups) {
+    reachRow(app, "bt_Exam");
+    popups.visit("bt_Exam", "Popup_Exam");
+    popups.tap("bt_Course", "Popup_UGUI_Course");
+    popups.visit("bt_LevelTest", "Popup_PlacementLearning");
 }
 
 /// The quiz hub, a unit's ranking and the true-or-false quiz, left from its pause box.
@@ -293,8 +345,22 @@ void playContest(JourneyDriver& app, PopupLog& popups, FrameRecorder& recorder, 
     app.waitForHome();
 }
 
-/// Other learners: friends, a friend's guestbook and a chat with them, rankings, friend rooms, groups, the board and
-/// mail.
+/// The learner's rooms with friends, from home's row, and a lesson's start in the first, which hands back the card that
+/// the learner sent into each room after the lesson before there, as the server keeps it. The tap is timed to the
+/// card's detail, which opens over the lesson's start once the card has come.
+void visitSentCard(JourneyDriver& app, PopupLog& popups) {
+    app.server.db().run(
+        "INSERT OR REPLACE INTO room_sent_cards (room_guid, learner_id, card) SELECT r.guid, r.learner_id, "
+        "1 FROM friend_rooms r JOIN learners l ON l.id = r.learner_id WHERE l.guid = ?",
+        MyAccount::UserGUID());
+    reachRow(app, "bt_SendCard");
+    popups.tap("bt_SendCard", "Popup_UGUI_BuildingFriends");
+    popups.opening([&] { app.tap(app.waitFor("Popup_UGUI_BuildingFriends/bt_SendCard")); }, "Popup_SendedCardDetail");
+    app.backToHome();
+}
+
+/// Other learners: friends, a friend's guestbook and a chat with them, rankings, friend rooms and a sent card, groups
+/// and a group's details, the board and mail.
 void visitOthers(JourneyDriver& app, PopupLog& popups) {
     popups.tap("bt_Friends", "Popup_UGUI_Friends");
     popups.opening([&] { app.tap(JourneyFriends::portraitOf(app, JourneyFriends::firstFriend(app))); },
@@ -303,12 +369,20 @@ void visitOthers(JourneyDriver& app, PopupLog& popups) {
     app.backToHome();
     popups.visitFromMenu("bt_Ranking", "Popup_UGUI_Ranking");
     popups.visit("bt_StudyFriends", "Popup_UGUI_BuildingFriends");
-    popups.visit("bt_Group", "Popup_UGUI_Group");
+    visitSentCard(app, popups);
+    popups.tap("bt_Group", "Popup_UGUI_Group");
+    popups.opening(
+        [&] {
+            app.tap(JourneyFriends::portraitOf(app, JourneyFriends::openGroup(app), "Popup_UGUI_Group/sc_Scroller"));
+        },
+        "Popup_UGUI_GroupInfo");
+    app.backToHome();
     popups.visitFromMenu("bt_Board", "Popup_UGUI_Board");
     popups.visitFromMenu("bt_Mail", "Popup_UGUI_MailBox");
 }
 
-/// Quests, the attendance, the shop, challenges, notices and the survey.
+/// Quests, the attendance's calendar and event, the shop, the month's challenges and one joined, notices and the
+/// survey.
 void visitEvents(JourneyDriver& app, PopupLog& popups) {
     popups.visitFromMenu("bt_Quest", "Popup_UGUI_QuestList");
     popups.tap("TopUI/portrait", "Popup_UGUI_MyInfo");
@@ -317,18 +391,26 @@ void visitEvents(JourneyDriver& app, PopupLog& popups) {
     if (app.isShown("bt_AttendanceEvent"))
         popups.visit("bt_AttendanceEvent", "Popup_UGUI_AttendanceEvent");
     popups.visitFromMenu("bt_Shop", "Popup_UGUI_Shop");
-    popups.visit("NewChallengeControl", "Popup_NewChallenge");
+    popups.tap("NewChallengeControl", "Popup_NewChallenge");
+    // Joining one celebrates for a second before its details open; they open at once from the joined one's card.
+    app.tap(app.waitForFound([&] { return app.findAll("Popup_NewChallenge/bt_Join").value(0); }, "a challenge"));
+    app.closeByBack("Popup_NewChallengeDetail");
+    popups.tap("Popup_NewChallenge/bt_Detail", "Popup_NewChallengeDetail");
+    app.backToHome();
     popups.visit("bt_Notice", "Popup_UGUI_InAppNotice");
     // The survey opens by itself after a first lesson, as the game opens it: within a frame, whose work is counted.
     popups.opening([] { after(qApp, 0, [] { PopupCreator::CreatePopup<Popup_Survey>(); }); }, "Popup_Survey");
     app.backToHome();
 }
 
-/// The same learner in a course of words, whose unit games are word jumps: five words, ten seconds of the fever that
-/// they start, and out through the pause box.
+/// The same learner the next day, in a course of words, whose unit games are word jumps: the day's attendance, which
+/// opens by itself on arrival, five words, ten seconds of the fever that they start, and out through the pause box.
 void playWordJump(JourneyDriver& app, PopupLog& popups, FrameRecorder& recorder, QJsonArray& frames) {
     const QByteArray guid = MyAccount::UserGUID();
     app.quit();
+    const QDateTime nextDay = QDateTime::currentDateTimeUtc().addDays(1);
+    WallClock::set(nextDay);
+    app.server.setClock(nextDay);
     Server::Database& db = app.server.db();
     db.run("UPDATE learners SET course = ? WHERE guid = ?", ContentsType::TravelWords, guid);
     for (int card = 1; card <= TourCards; ++card) {
@@ -336,7 +418,13 @@ void playWordJump(JourneyDriver& app, PopupLog& popups, FrameRecorder& recorder,
                "learners WHERE guid = ?",
                ContentsType::TravelWords, card, guid);
     }
-    app.signIn();
+    popups.arrival([&] { app.arriveHome(); }, "Popup_UGUI_Attendance");
+    app.closeAttendance();
+    // The friends' news and the day's notice wait behind the attendance, each until the one before it has closed.
+    for (const char* popup : {"Popup_UGUI_FriendsNews", "Popup_UGUI_InAppNotice"}) {
+        if (app.stepUntil([&] { return app.isShown(popup); }, 2))
+            app.closeByBack(popup);
+    }
     app.backToHome();
     popups.tap("bt_JumptQuiz", "Popup_UGUI_QuizMain");
     popups.tap("Popup_UGUI_QuizMain/Unit1", "Popup_UGUI_QuizRank");
@@ -381,7 +469,9 @@ TEST(Play, Tour) {
     PopupLog popups(app, recorder);
 
     QJsonArray battleFrames, contestFrames, jumpFrames;
-    playRobotBattle(app, popups, recorder, battleFrames);
+    playBattles(app, popups, recorder, battleFrames);
+    visitCards(app, popups);
+    visitTests(app, popups);
     visitQuizHub(app, popups);
     playContest(app, popups, recorder, contestFrames);
     visitOthers(app, popups);

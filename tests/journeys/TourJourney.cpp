@@ -1,4 +1,3 @@
-#include "battle/BattleGameManager.h"
 #include "core/Language.h"
 #include "core/StringExtension.h"
 #include "engine/Engine.h"
@@ -498,8 +497,7 @@ protected:
         arrive("Popup_UGUI_Group/BeforeJoinUI");
         app.expectRows("Popup_UGUI_Group/sc_Scroller", "the suggested groups");
         shot("Groups");
-        const QString group =
-            *app.server.db().value<QString>("SELECT name FROM study_groups WHERE review = 0 ORDER BY id LIMIT 1");
+        const QString group = JourneyFriends::openGroup(app);
         app.tap(JourneyFriends::portraitOf(app, group, "Popup_UGUI_Group/sc_Scroller"));
         arrive("Popup_UGUI_GroupInfo");
         shot("GroupInfo");
@@ -571,20 +569,7 @@ protected:
 
     /// Builds battle sentences until the battle is over, whoever wins.
     void battleToTheEnd() {
-        app.waitUntil([] { return BattleGameManager::Instance().property("shown").toBool(); }, "the battle", 30);
-        bool shotTaken = false;
-        app.waitUntil(
-            [&] {
-                if (JourneyBattle::questionReady()) {
-                    if (!std::exchange(shotTaken, true))
-                        shot("Battle", 0);
-                    JourneyBattle::answer(app, true);
-                }
-                return app.isShown("BattleUIResult");
-            },
-            "the battle's end", 300);
-        app.waitUntil([] { return BattleGameManager::Instance().result()->property("exitable").toBool(); },
-                      "the battle's result");
+        JourneyBattle::playToResult(app, [&] { shot("Battle", 0); });
         shot("BattleResult");
         app.tap("BattleUIResult/bt_Exit");
         arrive("BattleUILobby/bt_Random");

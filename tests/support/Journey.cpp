@@ -256,6 +256,11 @@ void JourneyDriver::waitForAccount() {
 }
 
 void JourneyDriver::signIn(const QStringList& arguments) {
+    arriveHome(arguments);
+    closeAttendance();
+}
+
+void JourneyDriver::arriveHome(const QStringList& arguments) {
     launch(arguments);
     HomeFlags::Instance().s_FirstLoadBuildingScene = false;
     waitForAccount();
@@ -266,7 +271,6 @@ void JourneyDriver::signIn(const QStringList& arguments) {
     if (Popup_AvatarCreation::isNeeded())
         giveAvatar();
     waitForHome();
-    closeAttendance();
 }
 
 void JourneyDriver::reloadHome() {

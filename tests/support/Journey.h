@@ -49,9 +49,11 @@ public:
     void launch(const QStringList& arguments = {});
     /// The same with an empty stage and no start-up, for trying a popup or a widget by itself.
     void launchBare(const QStringList& arguments = {});
-    /// Launches, and waits until the learner is signed in and home is showing. The guest reminder stays away, and a
-    /// learner without an avatar is given one.
+    /// Launches, and waits until the learner is signed in and home is showing, with the day's attendance closed. The
+    /// guest reminder stays away, and a learner without an avatar is given one.
     void signIn(const QStringList& arguments = {});
+    /// The same, but the day's attendance, which the arrival may open, is left as it is.
+    void arriveHome(const QStringList& arguments = {});
     /// Waits until the launched game has signed its account in.
     void waitForAccount();
     void waitForHome();

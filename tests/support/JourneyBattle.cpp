@@ -49,4 +49,21 @@ void answer(JourneyDriver& app, bool right) {
     }
 }
 
+void playToResult(JourneyDriver& app, const std::function<void()>& beforeFirstAnswer) {
+    app.waitUntil([] { return BattleGameManager::Instance().property("shown").toBool(); }, "the battle", 30);
+    bool answered = false;
+    app.waitUntil(
+        [&] {
+            if (questionReady()) {
+                if (!std::exchange(answered, true) && beforeFirstAnswer)
+                    beforeFirstAnswer();
+                answer(app, true);
+            }
+            return app.isShown("BattleUIResult");
+        },
+        "the battle's end", 300);
+    app.waitUntil([] { return BattleGameManager::Instance().result()->property("exitable").toBool(); },
+                  "the battle's result");
+}
+
 } // namespace JourneyBattle

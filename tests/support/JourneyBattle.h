@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 class JourneyDriver;
 
 namespace JourneyBattle {
@@ -13,5 +15,8 @@ void startTraining(JourneyDriver& app);
 bool questionReady();
 /// Builds the battle's current sentence by touch, right or with its first chunk wrong.
 void answer(JourneyDriver& app, bool right);
+/// Once the battle has begun, builds every sentence right until its result may be left. `beforeFirstAnswer` runs
+/// when the first question is ready.
+void playToResult(JourneyDriver& app, const std::function<void()>& beforeFirstAnswer = {});
 
 } // namespace JourneyBattle

@@ -16,6 +16,10 @@ QString firstFriend(JourneyDriver& app) {
         MyAccount::UserGUID());
 }
 
+QString openGroup(JourneyDriver& app) {
+    return *app.server.db().value<QString>("SELECT name FROM study_groups WHERE review = 0 ORDER BY id LIMIT 1");
+}
+
 QQuickItem* portraitOf(JourneyDriver& app, const QString& nickname, const QString& within) {
     const QString path = within.isEmpty() ? QString("portrait") : within + "/portrait";
     return app.waitForFound(

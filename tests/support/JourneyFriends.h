@@ -9,6 +9,8 @@ namespace JourneyFriends {
 
 /// The nickname of the learner's first friend, by the server's order.
 QString firstFriend(JourneyDriver& app);
+/// The name of the first study group, by the server's order, that takes anyone at once.
+QString openGroup(JourneyDriver& app);
 /// The topmost portrait of that learner, once one shows: in the friends list, a group's members and the like, or
 /// only in the list named `within`.
 QQuickItem* portraitOf(JourneyDriver& app, const QString& nickname, const QString& within = {});

@@ -1,11 +1,17 @@
 #include "support/JourneyHome.h"
 
 #include "support/Journey.h"
+#include "support/JourneyItems.h"
 
-void tapRow(JourneyDriver& app, const QString& button) {
+void reachRow(JourneyDriver& app, const QString& button) {
     for (int drag = 0; drag < 6 && app.isShown(button) && !app.canTap(button); ++drag) {
         app.dragAt({540, 1000}, {0, 400});
         app.step(1);
     }
+    JourneyItems::scrollTo(app.waitFor(button));
+}
+
+void tapRow(JourneyDriver& app, const QString& button) {
+    reachRow(app, button);
     app.tap(button);
 }

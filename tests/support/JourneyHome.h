@@ -4,5 +4,8 @@
 
 class JourneyDriver;
 
-/// Taps a button of one of home's rows, scrolling the building when the row lies under the top bar.
+/// Brings a button of one of home's rows where a tap reaches it, scrolling the building when the row lies under the
+/// top bar.
+void reachRow(JourneyDriver& app, const QString& button);
+/// Taps a button of one of home's rows, scrolling the building to it first.
 void tapRow(JourneyDriver& app, const QString& button);
