@@ -189,7 +189,10 @@ void Popup_Exam::Init(ContentsType contentsType, QList<CardPtr> cards, int cardI
         question->Init(cards.at(index), index + 1);
         m_Questions.append(question);
     }
+    m_builtQuestions = 0;
+    emit builtQuestionsChanged();
     emit questionsChanged();
+    m_buildingPaper = buildPaper();
 
     m_start.Init(contentsType, cardIndexMin, cardIndexMax, weeklyScore);
     m_topUI.Init(data.ContentsType, cardIndexMin, cardIndexMax);
@@ -199,6 +202,9 @@ void Popup_Exam::Init(ContentsType contentsType, QList<CardPtr> cards, int cardI
 }
 
 void Popup_Exam::PlayExam(int duration) {
+    m_buildingPaper.stop();
+    m_builtQuestions = int(m_Questions.size());
+    emit builtQuestionsChanged();
     top()->SetClickClose({this, &Popup_Exam::OnClickSubmit}, true, true);
     SetInteractable(true);
     data.Duration = duration;
@@ -214,6 +220,16 @@ void Popup_Exam::PlayExam(int duration) {
     ++data.Duration;
     m_clock = runClock();
     emit changed();
+}
+
+/// The paper stands under the start screen, which opens at once: its questions are made there one a frame, and the
+/// rest at once if the learner starts before they all are.
+Routine Popup_Exam::buildPaper() {
+    while (m_builtQuestions < m_Questions.size()) {
+        co_await nextFrame();
+        ++m_builtQuestions;
+        emit builtQuestionsChanged();
+    }
 }
 
 Routine Popup_Exam::runClock() {

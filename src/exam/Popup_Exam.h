@@ -31,6 +31,8 @@ class Popup_Exam : public PopupBaseImpl, public SingletonPopupBase<Popup_Exam> {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QVariantList questions READ questionItems NOTIFY questionsChanged)
+    /// How many of the questions the paper shows made: all of them once the exam runs.
+    Q_PROPERTY(int builtQuestions MEMBER m_builtQuestions NOTIFY builtQuestionsChanged)
     Q_PROPERTY(ExamStartUI* start READ start CONSTANT)
     Q_PROPERTY(ExamTopUI* topBar READ topBar CONSTANT)
     Q_PROPERTY(ExamResultUI* result READ result CONSTANT)
@@ -121,6 +123,7 @@ public:
 signals:
     void changed();
     void questionsChanged();
+    void builtQuestionsChanged();
     /// The paper is to be shown from its top.
     void scrollToTop();
 
@@ -130,6 +133,7 @@ protected:
 
 private:
     Routine runClock();
+    Routine buildPaper();
     void onPaused();
     void onResumed();
     void logQuestionRecords();
@@ -141,6 +145,8 @@ private:
     ExamResultDataUI m_resultData{*this};
     QList<ExamQuestionUI*> m_Questions;
     Routine m_clock;
+    Routine m_buildingPaper;
+    int m_builtQuestions = 0;
     bool m_IsStart = false;
     QDateTime m_PauseTime;
     bool m_HurryUpAction = false;

@@ -28,10 +28,16 @@ PageFrame {
         ExamResultDataUIView { Layout.fillWidth: true; control: view.popup.resultData }
         Repeater {
             model: view.popup.questions
-            delegate: ExamQuestionView {
+            delegate: Optional {
+                id: slot
                 required property ExamQuestionUI modelData
-                Layout.fillWidth: true
-                question: modelData
+                required property int index
+                shown: index < view.popup.builtQuestions
+
+                ExamQuestionView {
+                    Layout.fillWidth: true
+                    question: slot.modelData
+                }
             }
         }
     }
