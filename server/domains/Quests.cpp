@@ -198,7 +198,9 @@ void count(Call& call, Kind kind, int amount) {
 }
 
 void takeProgress(Call& call, QuestProgress& progress) {
-    count(call, progress.kind, progress.amount);
+    // The seven-day plan keeps what counts for its own quests, by the learner's day.
+    if (!QuestTable::isSevenDaysKind(progress.kind))
+        count(call, progress.kind, progress.amount);
 }
 
 void takeVisit(Call& call, const UpdateQuestProgressValueNtf& notice) {

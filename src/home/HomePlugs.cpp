@@ -119,10 +119,6 @@ namespace {
 
 using SmallGuide::GuideType;
 
-bool isSevenDays(Kind kind) {
-    return kind >= Kind::SevenDays_LearningObjectiveComplete && kind <= Kind::SevenDays_VRStudyRoomChangeRule;
-}
-
 bool isChallengeCourse() {
     return UtilContents::IsChallenge(MyAccount::CurrentContentsType());
 }
@@ -248,7 +244,7 @@ void goSevenDays(Kind kind) {
 } // namespace
 
 bool HomeQuestDoors::canGo(QuestCompleteType type) const {
-    if (isSevenDays(type))
+    if (QuestTable::isSevenDaysKind(type))
         return true;
     switch (placeOf(type)) {
     case Place::None: return false;
@@ -260,7 +256,7 @@ bool HomeQuestDoors::canGo(QuestCompleteType type) const {
 }
 
 void HomeQuestDoors::go(QuestCompleteType type) {
-    if (isSevenDays(type)) {
+    if (QuestTable::isSevenDaysKind(type)) {
         goSevenDays(type);
         return;
     }

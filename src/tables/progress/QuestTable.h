@@ -61,6 +61,11 @@ public:
     static Rows<Quest> GetQuestListByCompleteType(QuestCompleteType completeType);
     static Rows<Quest> quizQuests(ContentsType contentsType);
     static Rows<Quest> sevenDaysPlanQuests(CourseType courseType);
+    /// Whether quests of this kind belong to the seven-day plan.
+    static constexpr bool isSevenDaysKind(QuestCompleteType kind) {
+        return kind >= QuestCompleteType::SevenDays_LearningObjectiveComplete &&
+               kind <= QuestCompleteType::SevenDays_VRStudyRoomChangeRule;
+    }
 
     /// Makes each course's quiz quests from the file's templates, in place of its earlier ones.
     static void MakeQuizQuests(const QList<CourseInfoPtr>& infoList);
