@@ -50,15 +50,15 @@ namespace {
 
 constexpr auto Next = "NEXT";
 constexpr auto Back = "BACK";
+constexpr auto GuideEvent = "GUIDE";
+constexpr auto GuideCanvas = "GuideCanvas";
+constexpr auto QuizTry = 1;
 
 /// The popup of a tutorial page that the step before may have left open, or a new one.
 template <class Popup>
 Popup* openedOrNew() {
     return Popup::Exists() ? Popup::Instance() : PopupCreator::CreatePopup<Popup>();
 }
-constexpr auto GuideEvent = "GUIDE";
-constexpr auto GuideCanvas = "GuideCanvas";
-constexpr auto QuizTry = 1;
 
 /// The machine whose guide a step offers: that of the first runner of these that runs.
 GuideMachine* guideMachine() {
