@@ -17,6 +17,8 @@ Panel {
 
     readonly property int run: control.run
     onRunChanged: if (control.shown) bars.restart(); else bars.stop()
+    // It is made as it first shows.
+    Component.onCompleted: if (control.shown) bars.restart()
     ParallelAnimation {
         id: bars
         NumberAnimation { target: view; property: "averageShown"; from: 0; to: view.control.average; duration: 1000; easing.type: Easing.OutQuad }

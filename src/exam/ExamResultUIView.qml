@@ -28,6 +28,8 @@ Rectangle {
 
     readonly property int stepRun: control.stepRun
     onStepRunChanged: slideIn.restart()
+    // It is made as the first step shows.
+    Component.onCompleted: if (control.shown) slideIn.restart()
     SequentialAnimation {
         id: slideIn
         ScriptAction { script: view.rewind() }

@@ -186,9 +186,9 @@ void Popup_Exam::Init(ContentsType contentsType, QList<CardPtr> cards, int cardI
             question = isOnlyVoca ? new ExamQuestionVocaUI(this) : new ExamQuestionUI(this);
             ++Type1Count;
         }
-        question->Init(cards.at(index), index + 1);
         m_Questions.append(question);
     }
+    m_paperCards = cards;
     m_builtQuestions = 0;
     emit builtQuestionsChanged();
     emit questionsChanged();
@@ -203,7 +203,9 @@ void Popup_Exam::Init(ContentsType contentsType, QList<CardPtr> cards, int cardI
 
 void Popup_Exam::PlayExam(int duration) {
     m_buildingPaper.stop();
-    m_builtQuestions = int(m_Questions.size());
+    m_isHeadBuilt = true;
+    while (m_builtQuestions < m_Questions.size())
+        makeQuestion();
     emit builtQuestionsChanged();
     top()->SetClickClose({this, &Popup_Exam::OnClickSubmit}, true, true);
     SetInteractable(true);
@@ -222,14 +224,25 @@ void Popup_Exam::PlayExam(int duration) {
     emit changed();
 }
 
-/// The paper stands under the start screen, which opens at once: its questions are made there one a frame, and the
-/// rest at once if the learner starts before they all are.
+/// The paper stands under the start screen, which opens at once: once that has been drawn, the paper's head and its
+/// questions are made there one a frame, and the rest at once if the learner starts before they all are.
 Routine Popup_Exam::buildPaper() {
-    while (m_builtQuestions < m_Questions.size()) {
+    co_await nextFrame(); // the frame that first draws the start screen has only that to do
+    if (!m_isHeadBuilt) {
         co_await nextFrame();
-        ++m_builtQuestions;
+        m_isHeadBuilt = true;
         emit builtQuestionsChanged();
     }
+    while (m_builtQuestions < m_Questions.size()) {
+        co_await nextFrame();
+        makeQuestion();
+        emit builtQuestionsChanged();
+    }
+}
+
+void Popup_Exam::makeQuestion() {
+    const int index = m_builtQuestions++;
+    m_Questions.at(index)->Init(m_paperCards.at(index), index + 1);
 }
 
 Routine Popup_Exam::runClock() {

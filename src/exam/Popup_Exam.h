@@ -33,6 +33,8 @@ class Popup_Exam : public PopupBaseImpl, public SingletonPopupBase<Popup_Exam> {
     Q_PROPERTY(QVariantList questions READ questionItems NOTIFY questionsChanged)
     /// How many of the questions the paper shows made: all of them once the exam runs.
     Q_PROPERTY(int builtQuestions MEMBER m_builtQuestions NOTIFY builtQuestionsChanged)
+    /// Whether the paper's head and the bar below it are made: in the frame after the exam opens, under its cover.
+    Q_PROPERTY(bool headBuilt MEMBER m_isHeadBuilt NOTIFY builtQuestionsChanged)
     Q_PROPERTY(ExamStartUI* start READ start CONSTANT)
     Q_PROPERTY(ExamTopUI* topBar READ topBar CONSTANT)
     Q_PROPERTY(ExamResultUI* result READ result CONSTANT)
@@ -134,6 +136,8 @@ protected:
 private:
     Routine runClock();
     Routine buildPaper();
+    /// Sets up the next question that the paper has not made yet.
+    void makeQuestion();
     void onPaused();
     void onResumed();
     void logQuestionRecords();
@@ -143,10 +147,13 @@ private:
     ExamTopUI m_topUI;
     ExamResultUI m_result{*this};
     ExamResultDataUI m_resultData{*this};
+    /// Each set up only as the paper makes it, from the card beside it.
     QList<ExamQuestionUI*> m_Questions;
+    QList<CardPtr> m_paperCards;
     Routine m_clock;
     Routine m_buildingPaper;
     int m_builtQuestions = 0;
+    bool m_isHeadBuilt = false;
     bool m_IsStart = false;
     QDateTime m_PauseTime;
     bool m_HurryUpAction = false;
