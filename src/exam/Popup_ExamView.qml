@@ -26,13 +26,13 @@ PageFrame {
 
         // The paper's head and its questions are made under the cover over the frames after the exam opens; the score
         // sheet once it first shows.
-        PaperPart {
+        PartOnShow {
             Layout.fillWidth: true
             shown: view.popup.headBuilt
             file: "ExamTopUIView.qml"
             properties: ({ control: view.popup.topBar })
         }
-        PaperPart {
+        PartOnShow {
             Layout.fillWidth: true
             shown: view.popup.resultData.shown
             file: "ExamResultDataUIView.qml"
@@ -40,7 +40,7 @@ PageFrame {
         }
         Repeater {
             model: view.popup.headBuilt ? view.popup.questions : []
-            delegate: PaperPart {
+            delegate: PartOnShow {
                 required property ExamQuestionUI modelData
                 required property int index
                 Layout.fillWidth: true
@@ -140,7 +140,7 @@ PageFrame {
 
     ExamStartUIView { anchors.fill: parent; control: view.popup.start }
     // Made as the first run ends, and kept for the runs after it.
-    PaperPart {
+    PartOnShow {
         anchors.fill: parent
         shown: view.popup.result.shown
         file: "ExamResultUIView.qml"

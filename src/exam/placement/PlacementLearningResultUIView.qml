@@ -25,6 +25,8 @@ Rectangle {
     readonly property int stepRun: control.stepRun
     readonly property bool newShown: control.resultNewShown
     onStepRunChanged: slide.restart()
+    // It is made as the first step shows.
+    Component.onCompleted: if (control.shown) slide.restart()
     onNewShownChanged: if (newShown) rise.restart()
     SequentialAnimation {
         id: slide

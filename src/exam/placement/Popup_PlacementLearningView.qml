@@ -149,5 +149,11 @@ PageFrame {
         }
     }
 
-    PlacementLearningResultUIView { anchors.fill: parent; control: view.popup.result }
+    // Made as the test ends.
+    PartOnShow {
+        anchors.fill: parent
+        shown: view.popup.result.shown
+        file: "PlacementLearningResultUIView.qml"
+        properties: ({ control: view.popup.result })
+    }
 }

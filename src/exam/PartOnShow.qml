@@ -1,7 +1,7 @@
 import QtQuick
 
-// A part of the exam's view that is read and made only once it first shows, and then kept: not even its file is read
-// before, so that the frame in which the exam opens spends nothing on what lies under the cover.
+// A part of a test's view that is read and made only once it first shows, and then kept: not even its file is read
+// before, so that the frame in which the test opens spends nothing on what lies under a cover or shows only later.
 Loader {
     id: part
     /// Once true, the part is made.
