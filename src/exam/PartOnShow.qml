@@ -10,10 +10,13 @@ Loader {
     required property string file
     property var properties: ({})
     property bool isComplete: false
+    property bool isMade: false
 
     function make() {
-        if (isComplete && shown && source.toString() === "")
-            setSource(file, properties)
+        if (!isComplete || !shown || isMade)
+            return
+        isMade = true
+        setSource(file, properties)
     }
 
     visible: shown && status === Loader.Ready
