@@ -27,7 +27,7 @@ Column {
         width: parent.width
         visible: view.control.interpretationShown
         // Only the button fades it: a view that gains its button later hides the meaning at once.
-        property real revealed: button.down ? 1 : 0
+        property real revealed: button.item && button.item.down ? 1 : 0
         opacity: view.hasButton ? revealed : 1
         horizontalAlignment: view.horizontalAlignment
         text: view.control.interpretation
@@ -36,11 +36,14 @@ Column {
 
         Behavior on revealed { NumberAnimation { duration: 1000 } }
     }
-    Chip {
+    Optional {
         id: button
-        objectName: "bt_Interpretation1"
-        anchors.horizontalCenter: parent.horizontalCenter
-        visible: view.hasButton
-        text: Strings.get("button_interpretation")
+        shown: view.hasButton
+
+        Chip {
+            objectName: "bt_Interpretation1"
+            anchors.horizontalCenter: parent.horizontalCenter
+            text: Strings.get("button_interpretation")
+        }
     }
 }
