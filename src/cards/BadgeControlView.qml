@@ -53,8 +53,6 @@ Row {
 
                 ParticleBurst {
                     id: splash
-                    function stampOn() { gain.restart() }
-
                     reach: 1.5 * view.badgeSize
                     particleSize: view.badgeSize / 3
                     colors: [place.metal]
@@ -66,6 +64,15 @@ Row {
                         Punch { id: punch; strength: 0.25; vibrato: 5; duration: 250 }
                     }
                     Binding { target: medal.item; property: "jolt"; value: punch.offset }
+                    // Made for the first gain, which it plays at once; it plays the later ones itself.
+                    Component.onCompleted: gain.restart()
+                    Connections {
+                        target: view.control
+                        function onGained(badge) {
+                            if (badge === place.index)
+                                gain.restart()
+                        }
+                    }
                 }
             }
             Optional {
@@ -107,10 +114,8 @@ Row {
             Connections {
                 target: view.control
                 function onGained(badge) {
-                    if (badge !== place.index)
-                        return
-                    stamp.shown = true
-                    stamp.item.stampOn()
+                    if (badge === place.index)
+                        stamp.shown = true
                 }
             }
         }
