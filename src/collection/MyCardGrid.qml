@@ -34,7 +34,8 @@ ScrollList {
         target: list.page
         function onPlacingChanged() {
             if (list.page.placing)
-                list.keptRow = list.indexAt(list.contentX, list.page.fromEnd ? list.contentY + list.height - 1 : list.contentY)
+                list.keptRow = list.indexAt(list.contentX + list.width / 2,
+                                            list.page.fromEnd ? list.contentY + list.height - 1 : list.contentY)
         }
         function onReloaded(position: int) {
             // A new model puts the list at its start: the top, or the end for a page that opens there.
