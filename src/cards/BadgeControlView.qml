@@ -35,61 +35,87 @@ Row {
             Accessible.role: Accessible.Graphic
             Accessible.name: Strings.get(modelData.label, grade)
 
-            Icon {
-                anchors.centerIn: parent
-                text: place.modelData.glyph
-                size: place.width / 2
-                color: Theme.edge
-            }
-            ParticleBurst {
-                id: splash
-                reach: 1.5 * view.badgeSize
-                particleSize: view.badgeSize / 3
-                colors: [place.metal]
-            }
-            Rectangle {
-                id: medal
-                property real stamped: 1
-
-                anchors.fill: parent
-                visible: place.grade > 0
-                radius: place.radius
-                color: place.metal
-                border { color: Qt.darker(place.metal, 1.25); width: place.width / 16 }
-                opacity: stamped
-                scale: 5 - 4 * stamped + punch.offset
+            // The empty socket, which a medal covers once it has been stamped on.
+            Optional {
+                shown: place.grade === 0 || stamp.shown
 
                 Icon {
-                    anchors { centerIn: parent; verticalCenterOffset: -place.width / 10 }
+                    anchors.centerIn: place
                     text: place.modelData.glyph
-                    size: 0.45 * place.width
-                    color: Theme.textOn(place.metal)
+                    size: place.width / 2
+                    color: Theme.edge
                 }
-                Row {
-                    anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: place.width / 7 }
+            }
+            // The splash and the jolt of a stamp are made the first time that the badge is gained: most badges
+            // never are while they show.
+            Optional {
+                id: stamp
 
-                    Repeater {
-                        model: place.grade
+                ParticleBurst {
+                    id: splash
+                    reach: 1.5 * view.badgeSize
+                    particleSize: view.badgeSize / 3
+                    colors: [place.metal]
 
-                        Icon {
-                            text: place.index === BadgeControl.Speaking ? "check" : "star"
-                            size: place.width / 5
-                            color: Theme.textOn(place.metal)
+                    SequentialAnimation {
+                        id: gain
+                        ScriptAction { script: splash.play() }
+                        NumberAnimation { target: medal.item; property: "stamped"; from: 0; to: 1; duration: 100 }
+                        Punch { id: punch; strength: 0.25; vibrato: 5; duration: 250 }
+                    }
+                    Binding { target: medal.item; property: "jolt"; value: punch.offset }
+                    // Made for the first gain, which it plays at once; it plays the later ones itself.
+                    Component.onCompleted: gain.restart()
+                    Connections {
+                        target: view.control
+                        function onGained(badge) {
+                            if (badge === place.index)
+                                gain.restart()
                         }
                     }
                 }
             }
-            SequentialAnimation {
-                id: gain
-                ScriptAction { script: splash.play() }
-                NumberAnimation { target: medal; property: "stamped"; from: 0; to: 1; duration: 100 }
-                Punch { id: punch; strength: 0.25; vibrato: 5; duration: 250 }
+            Optional {
+                id: medal
+                shown: place.grade > 0
+
+                Rectangle {
+                    property real stamped: 1
+                    property real jolt: 0
+
+                    anchors.fill: place
+                    radius: place.radius
+                    color: place.metal
+                    border { color: Qt.darker(place.metal, 1.25); width: place.width / 16 }
+                    opacity: stamped
+                    scale: 5 - 4 * stamped + jolt
+
+                    Icon {
+                        anchors { centerIn: parent; verticalCenterOffset: -place.width / 10 }
+                        text: place.modelData.glyph
+                        size: 0.45 * place.width
+                        color: Theme.textOn(place.metal)
+                    }
+                    Row {
+                        anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: place.width / 7 }
+
+                        Repeater {
+                            model: place.grade
+
+                            Icon {
+                                text: place.index === BadgeControl.Speaking ? "check" : "star"
+                                size: place.width / 5
+                                color: Theme.textOn(place.metal)
+                            }
+                        }
+                    }
+                }
             }
             Connections {
                 target: view.control
                 function onGained(badge) {
                     if (badge === place.index)
-                        gain.restart()
+                        stamp.shown = true
                 }
             }
         }

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Lumora.Ui
 import Lumora.Cards
@@ -9,6 +10,8 @@ Column {
     property bool hasButton: false
     property int horizontalAlignment: Text.AlignHCenter
     property alias size: sentence.size
+    // While the button is held down.
+    property bool held: false
 
     spacing: Theme.gapSmall
 
@@ -27,7 +30,7 @@ Column {
         width: parent.width
         visible: view.control.interpretationShown
         // Only the button fades it: a view that gains its button later hides the meaning at once.
-        property real revealed: button.down ? 1 : 0
+        property real revealed: view.held ? 1 : 0
         opacity: view.hasButton ? revealed : 1
         horizontalAlignment: view.horizontalAlignment
         text: view.control.interpretation
@@ -36,11 +39,15 @@ Column {
 
         Behavior on revealed { NumberAnimation { duration: 1000 } }
     }
-    Chip {
-        id: button
-        objectName: "bt_Interpretation1"
-        anchors.horizontalCenter: parent.horizontalCenter
-        visible: view.hasButton
-        text: Strings.get("button_interpretation")
+    Optional {
+        shown: view.hasButton
+
+        Chip {
+            objectName: "bt_Interpretation1"
+            anchors.horizontalCenter: parent.horizontalCenter
+            text: Strings.get("button_interpretation")
+            onDownChanged: view.held = down
+            Component.onDestruction: view.held = false
+        }
     }
 }

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Lumora.Ui
 import Lumora.Cards
@@ -50,31 +51,40 @@ Item {
             width: body.width - 2 * x
             height: words.y - y - (words.height > 0 ? view.inset : 0)
 
-            CardPicture {
-                objectName: "ImageCard"
-                anchors.fill: parent
-                visible: view.control.imageCard && view.faceShown
-                radius: body.radius - view.inset / 2
-                color: view.control.obtained ? Theme.goldSoft : Theme.backdrop
-                image: view.control.image
-                pictureOpacity: view.control.obtained ? 1 : 75 / 255
-            }
-            Rectangle {
-                objectName: "VocaCard"
-                anchors.fill: parent
-                visible: !view.control.imageCard && view.faceShown
-                radius: body.radius - view.inset / 2
-                color: view.control.obtained ? Theme.lilacSoft : Theme.line
+            // A card makes only the face that it shows: its picture or its word.
+            Optional {
+                shown: view.control.imageCard
 
-                FitLabel {
-                    objectName: "tmp_Vocabulary"
-                    anchors { fill: parent; margins: view.plain ? view.inset / 2 : view.inset }
-                    visible: view.vocabularyShown
-                    horizontalAlignment: Text.AlignHCenter
-                    text: view.control.vocabulary
-                    size: Math.max(Theme.textSmall, view.width / 9)
-                    strong: true
-                    color: view.tint("Label_Black", "Col_Sepia")
+                CardPicture {
+                    objectName: "ImageCard"
+                    anchors.fill: face
+                    visible: view.faceShown
+                    radius: body.radius - view.inset / 2
+                    color: view.control.obtained ? Theme.goldSoft : Theme.backdrop
+                    image: view.control.image
+                    pictureOpacity: view.control.obtained ? 1 : 75 / 255
+                }
+            }
+            Optional {
+                shown: !view.control.imageCard
+
+                Rectangle {
+                    objectName: "VocaCard"
+                    anchors.fill: face
+                    visible: view.faceShown
+                    radius: body.radius - view.inset / 2
+                    color: view.control.obtained ? Theme.lilacSoft : Theme.line
+
+                    FitLabel {
+                        objectName: "tmp_Vocabulary"
+                        anchors { fill: parent; margins: view.plain ? view.inset / 2 : view.inset }
+                        visible: view.vocabularyShown
+                        horizontalAlignment: Text.AlignHCenter
+                        text: view.control.vocabulary
+                        size: Math.max(Theme.textSmall, view.width / 9)
+                        strong: true
+                        color: view.tint("Label_Black", "Col_Sepia")
+                    }
                 }
             }
             Item {
@@ -110,26 +120,29 @@ Item {
                     visible: view.control.badgesShown
                     control: view.control.badges
                 }
-                Row {
-                    objectName: "likeGroup"
-                    visible: view.control.likeShown
-                    spacing: Theme.gapSmall
+                Optional {
+                    shown: view.control.likeShown
 
-                    IconButton {
-                        objectName: "tg_Like"
-                        glyph: view.control.like ? "thumb_up" : "thumb_up_off_alt"
-                        color: view.control.like ? Theme.primary : Theme.muted
-                        ground: Theme.surface
-                        text: Strings.get("card_like")
-                        onClicked: view.control.OnToggleLike(!view.control.like)
-                    }
-                    IconButton {
-                        objectName: "tg_Dislike"
-                        glyph: view.control.dislike ? "thumb_down" : "thumb_down_off_alt"
-                        color: view.control.dislike ? Theme.wrong : Theme.muted
-                        ground: Theme.surface
-                        text: Strings.get("card_dislike")
-                        onClicked: view.control.OnToggleDislike(!view.control.dislike)
+                    Row {
+                        objectName: "likeGroup"
+                        spacing: Theme.gapSmall
+
+                        IconButton {
+                            objectName: "tg_Like"
+                            glyph: view.control.like ? "thumb_up" : "thumb_up_off_alt"
+                            color: view.control.like ? Theme.primary : Theme.muted
+                            ground: Theme.surface
+                            text: Strings.get("card_like")
+                            onClicked: view.control.OnToggleLike(!view.control.like)
+                        }
+                        IconButton {
+                            objectName: "tg_Dislike"
+                            glyph: view.control.dislike ? "thumb_down" : "thumb_down_off_alt"
+                            color: view.control.dislike ? Theme.wrong : Theme.muted
+                            ground: Theme.surface
+                            text: Strings.get("card_dislike")
+                            onClicked: view.control.OnToggleDislike(!view.control.dislike)
+                        }
                     }
                 }
             }

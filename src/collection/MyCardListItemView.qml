@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Lumora.Ui
 import Lumora.Cards
@@ -30,29 +31,39 @@ Item {
             text: Strings.get("collection_card", view.cell.number)
             onClicked: view.cell.OnClickCard()
         }
-        CardPicture {
+        // Where the picture or the word stands; a card makes only the one that it shows, and a mark only if it has it.
+        Item {
             id: face
             x: Theme.gapSmall
             y: Theme.gapSmall
             width: parent.width - 2 * x
             height: parent.height - y - badges.height - 2 * Theme.gapSmall
-            visible: view.cell.imageCard
-            image: view.cell.image
-            radius: Theme.radiusSmall / 2
         }
-        Rectangle {
-            anchors.fill: face
-            visible: !view.cell.imageCard
-            radius: face.radius
-            color: Theme.lilacSoft
+        Optional {
+            shown: view.cell.imageCard
 
-            FitLabel {
-                objectName: "tmp_Voca"
-                anchors { fill: parent; margins: Theme.gapSmall }
-                horizontalAlignment: Text.AlignHCenter
-                text: view.cell.vocabulary
-                size: Theme.textBody
-                strong: true
+            CardPicture {
+                anchors.fill: face
+                image: view.cell.image
+                radius: Theme.radiusSmall / 2
+            }
+        }
+        Optional {
+            shown: !view.cell.imageCard
+
+            Rectangle {
+                anchors.fill: face
+                radius: Theme.radiusSmall / 2
+                color: Theme.lilacSoft
+
+                FitLabel {
+                    objectName: "tmp_Voca"
+                    anchors { fill: parent; margins: Theme.gapSmall }
+                    horizontalAlignment: Text.AlignHCenter
+                    text: view.cell.vocabulary
+                    size: Theme.textBody
+                    strong: true
+                }
             }
         }
         Badge {
@@ -61,18 +72,24 @@ Item {
             text: view.cell.number
             color: Theme.ink
         }
-        Badge {
-            objectName: "sp_New"
-            anchors { right: face.right; top: face.top; margins: Theme.gapSmall / 2 }
-            visible: view.cell.isNew
-            text: Strings.get("collection_new")
+        Optional {
+            shown: view.cell.isNew
+
+            Badge {
+                objectName: "sp_New"
+                anchors { right: face.right; top: face.top; margins: Theme.gapSmall / 2 }
+                text: Strings.get("collection_new")
+            }
         }
-        Badge {
-            objectName: "sp_Review"
-            anchors { right: face.right; top: face.top; margins: Theme.gapSmall / 2 }
-            visible: view.cell.isReview
-            text: Strings.get("ui_text_1")
-            color: Theme.muted
+        Optional {
+            shown: view.cell.isReview
+
+            Badge {
+                objectName: "sp_Review"
+                anchors { right: face.right; top: face.top; margins: Theme.gapSmall / 2 }
+                text: Strings.get("ui_text_1")
+                color: Theme.muted
+            }
         }
         BadgeControlView {
             id: badges

@@ -79,7 +79,8 @@ int MyCardPage::rowCount(const QModelIndex& parent) const {
 }
 
 QVariant MyCardPage::data(const QModelIndex& index, int role) const {
-    const int firstCell = index.row() * m_perRow;
+    const int row = fromEnd() ? rowCount() - 1 - index.row() : index.row();
+    const int firstCell = row * m_perRow;
     const bool isSpacer = firstCell >= m_datas.size();
     if (role == Spacer)
         return isSpacer;
@@ -89,7 +90,13 @@ QVariant MyCardPage::data(const QModelIndex& index, int role) const {
     return cells;
 }
 
+/// Only the rows in view are made in the frame that shows the page, and at the place where it shows: a list fills
+/// from its top first, so a page shown at its end would otherwise make the cards of its top rows for nothing.
 void MyCardPage::show(QList<BasicCardInfoPtr> datas, Position position) {
+    m_placing = true;
+    emit placingChanged();
+    m_settled = false;
+    emit settledChanged();
     beginResetModel();
     m_cells.clear();
     m_datas = std::move(datas);
@@ -104,6 +111,18 @@ void MyCardPage::show(QList<BasicCardInfoPtr> datas, Position position) {
     endResetModel();
     emit rowsChanged();
     emit reloaded(position);
+    m_placing = false;
+    emit placingChanged();
+    m_settling.stop();
+    m_settling = settle();
+}
+
+/// A tap's page is made before the frame that first draws it, which is the frame that the routine wakes in first.
+Routine MyCardPage::settle() {
+    co_await nextFrame();
+    co_await nextFrame();
+    m_settled = true;
+    emit settledChanged();
 }
 
 void MyCardListPage::Init() {

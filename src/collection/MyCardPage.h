@@ -4,6 +4,7 @@
 #include "cards/BookmarkControl.h"
 #include "cards/CardTierControl.h"
 #include "cards/DownloadCardRawImage.h"
+#include "engine/Routine.h"
 
 #include <QAbstractListModel>
 
@@ -71,6 +72,13 @@ class MyCardPage : public QAbstractListModel {
     Q_PROPERTY(int cardsPerRow READ cardsPerRow NOTIFY rowsChanged)
     Q_PROPERTY(int cardCount READ cardCount NOTIFY rowsChanged)
     Q_PROPERTY(bool isInit READ isInit NOTIFY rowsChanged)
+    /// While the view puts its list where the page is to show: the rows that the list passes on its way make no cards.
+    Q_PROPERTY(bool placing READ placing NOTIFY placingChanged)
+    /// The page has stood a frame since it was shown: the list makes the rows next to those in view too.
+    Q_PROPERTY(bool settled READ settled NOTIFY settledChanged)
+    /// The page opens at its end: its list then lays its rows out from the end, which it so makes first, and the
+    /// model gives them from the last.
+    Q_PROPERTY(bool fromEnd READ fromEnd CONSTANT)
 public:
     enum Role { Cells = Qt::UserRole, Spacer };
     /// The widths of the rows of 3, 4 and 5 cards.
@@ -93,6 +101,9 @@ public:
     int cardsPerRow() const { return m_perRow; }
     int cardCount() const { return int(m_datas.size()); }
     bool isInit() const { return m_isInit; }
+    bool placing() const { return m_placing; }
+    bool settled() const { return m_settled; }
+    virtual bool fromEnd() const { return false; }
     const QList<BasicCardInfoPtr>& datas() const { return m_datas; }
 
     int rowCount(const QModelIndex& parent = {}) const override;
@@ -101,6 +112,8 @@ public:
 
 signals:
     void rowsChanged();
+    void placingChanged();
+    void settledChanged();
     /// The view puts its list at the top or the end, or leaves it where it was.
     void reloaded(int position);
 
@@ -113,11 +126,16 @@ protected:
     bool m_isInit = false;
 
 private:
+    Routine settle();
+
     QList<BasicCardInfoPtr> m_datas;
     QList<MyCardListItem*> m_cells;
     /// Every cell made so far, by course and card index: a view may hold one for a while after it has gone.
     QHash<std::pair<int, int>, MyCardListItem*> m_made;
     int m_perRow = 3;
+    Routine m_settling;
+    bool m_placing = false;
+    bool m_settled = false;
 };
 
 /// Every card that passes the filters, with the learner's tier above.
@@ -136,6 +154,7 @@ public:
     void Refresh() override;
 
     CardTierControl* tier() { return &m_tier; }
+    bool fromEnd() const override { return true; }
 
 private:
     void load(Position position);

@@ -55,12 +55,15 @@ PageFrame {
             hasButton: view.popup.obtained
             horizontalAlignment: Text.AlignLeft
         }
-        Label {
-            objectName: "t_Info"
-            Layout.fillWidth: true
-            visible: !view.popup.obtained
-            text: Strings.get("3968")
-            color: Theme.muted
+        Optional {
+            shown: !view.popup.obtained
+
+            Label {
+                objectName: "t_Info"
+                Layout.fillWidth: true
+                text: Strings.get("3968")
+                color: Theme.muted
+            }
         }
         GridLayout {
             objectName: "layout_Bottom"

@@ -109,43 +109,69 @@ PopupFrame {
                             strong: true
                         }
                     }
-                    Label {
-                        objectName: "tmp_BookmarkCount"
-                        Layout.fillWidth: true
-                        visible: view.onBookmarks
-                        text: Strings.get("collection_bookmarked", view.popup.bookmarks.totalBookmarkCount)
-                        strong: true
+                    Optional {
+                        shown: view.onBookmarks
+                        kept: true
+
+                        Label {
+                            objectName: "tmp_BookmarkCount"
+                            Layout.fillWidth: true
+                            visible: view.onBookmarks
+                            text: Strings.get("collection_bookmarked", view.popup.bookmarks.totalBookmarkCount)
+                            strong: true
+                        }
                     }
-                    SecondaryButton {
-                        objectName: "bt_LearningBookmark"
-                        visible: view.onBookmarks
-                        implicitHeight: Theme.touch
-                        size: Theme.textSmall
-                        glyph: "school"
-                        text: Strings.get("reviewingbookmarks")
-                        onClicked: view.popup.bookmarks.OnClickLearningBookmark()
+                    Optional {
+                        shown: view.onBookmarks
+                        kept: true
+
+                        SecondaryButton {
+                            objectName: "bt_LearningBookmark"
+                            visible: view.onBookmarks
+                            implicitHeight: Theme.touch
+                            size: Theme.textSmall
+                            glyph: "school"
+                            text: Strings.get("reviewingbookmarks")
+                            onClicked: view.popup.bookmarks.OnClickLearningBookmark()
+                        }
                     }
                 }
             }
-            MyCardGrid {
-                objectName: "sc_AllCards"
-                Layout.fillWidth: true
-                Layout.fillHeight: true
-                visible: !view.onBookmarks && !view.onStudy
-                page: view.popup.allCards
+            // A page is made once its tab is first chosen, and then kept.
+            Optional {
+                shown: !view.onBookmarks && !view.onStudy
+                kept: true
+
+                MyCardGrid {
+                    objectName: "sc_AllCards"
+                    Layout.fillWidth: true
+                    Layout.fillHeight: true
+                    visible: !view.onBookmarks && !view.onStudy
+                    page: view.popup.allCards
+                }
             }
-            MyCardGrid {
-                objectName: "sc_Bookmarks"
-                Layout.fillWidth: true
-                Layout.fillHeight: true
-                visible: view.onBookmarks
-                page: view.popup.bookmarks
+            Optional {
+                shown: view.onBookmarks
+                kept: true
+
+                MyCardGrid {
+                    objectName: "sc_Bookmarks"
+                    Layout.fillWidth: true
+                    Layout.fillHeight: true
+                    visible: view.onBookmarks
+                    page: view.popup.bookmarks
+                }
             }
-            MyStudyPageView {
-                Layout.fillWidth: true
-                Layout.fillHeight: true
-                visible: view.onStudy
-                page: view.popup.myStudy
+            Optional {
+                shown: view.onStudy
+                kept: true
+
+                MyStudyPageView {
+                    Layout.fillWidth: true
+                    Layout.fillHeight: true
+                    visible: view.onStudy
+                    page: view.popup.myStudy
+                }
             }
         }
     }

@@ -584,3 +584,23 @@ TEST_F(Player, ARecordThatArrivesForACardLeftBehindNeverReplacesTheCurrentOne) {
 }
 
 } // namespace
+
+TEST_F(Collection, TheCollectionOpensAtItsEndAndABookmarkLeavesItWhereItWas) {
+    seed({{Sentences, 18}});
+    openCollection();
+    EXPECT_TRUE(app.isShown("bt_MyCard18"));
+    EXPECT_FALSE(app.isShown("bt_MyCard1")) << "the first row is out of view";
+    QQuickItem* list = app.find("sc_AllCards");
+    const double end = list->property("contentY").toDouble();
+    app.tap("bt_MyCard16/tg_Bookmark1");
+    app.step(1);
+    EXPECT_NEAR(list->property("contentY").toDouble(), end, 1);
+
+    constexpr double Up = 900;
+    list->setProperty("contentY", end - Up);
+    app.step(1);
+    app.tap("bt_MyCard10/tg_Bookmark1");
+    app.step(1);
+    EXPECT_NEAR(list->property("contentY").toDouble(), end - Up, 420) << "to the row";
+    EXPECT_TRUE(app.isShown("bt_MyCard10"));
+}
