@@ -77,10 +77,15 @@ TEST_F(Challenges, AComboChallengeCountsTheLessonsAfterJoiningAndPaysItsMedalOnc
     app.step(0.15);
     app.waitUntil([&] { return app.server.count("ChallengeTopRankingReq") == 1; }, "the details", 1);
     app.waitFor("Popup_NewChallengeDetail");
+    // The frame that opens it has the top twenty's rows in view; those below the fold come over the next frames.
+    const QString ranked = "Popup_NewChallengeDetail/go_TotalPage/t_Score";
+    app.screenshot("ChallengeDetailFirstFrame", 0);
+    EXPECT_GE(app.findAll(ranked).size(), 2) << "the learner's own place and the first";
     app.waitUntilGone("Popup_NewChallenge/go_Join");
     EXPECT_EQ(app.waitForText("Popup_NewChallengeDetail/t_GoalDetailTitle"), "My medal: none yet");
     EXPECT_EQ(app.waitForText("Popup_NewChallengeDetail/t_Remaining"), "20 more to bronze");
     app.screenshot("ChallengeDetail");
+    EXPECT_EQ(app.findAll(ranked).size(), 1 + 9) << "the learner's own place and the nine taking part, the learner too";
 
     // Its study button leads to the classroom, whose lesson brings the combo to 35.
     app.tap("Popup_NewChallengeDetail/bt_ChallengeStudy");

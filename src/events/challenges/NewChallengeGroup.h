@@ -33,7 +33,8 @@ public:
     enum class Mode { Ready, InProgress, Complete, Detail };
     Q_ENUM(Mode)
 
-    using QObject::QObject;
+    /// A card of the details popup says so as it is made, so that its view makes only what that shows.
+    explicit NewChallengeGroup(QObject* parent = nullptr, Mode mode = Mode::Ready) : QObject(parent), m_mode(mode) {}
 
     void InitReady(const ThPacket::Challenge::ChallengeInfo& info);
     void InitInProgress(const ThPacket::Challenge::ChallengeInfo& info);
@@ -66,7 +67,7 @@ private:
     void SetGoal(ChallengeType type);
     void SetRemainTime(int remainTime);
 
-    Mode m_mode = Mode::Ready;
+    Mode m_mode;
     QString m_kind;
     QString m_title;
     QString m_goal;

@@ -9,6 +9,8 @@
 #include "protocol/Enum.h"
 #include "ui/popup/PopupCreator.h"
 
+#include <algorithm>
+
 using namespace ThPacket::Challenge;
 
 namespace {
@@ -58,6 +60,28 @@ void NewChallengeRankPage::buildTotal() {
         cell->InitTotalChallengerRanking(entry, !asked.contains(guid));
         m_totalRows.append(cell);
     }
+    buildTotalRows(m_rowsInView);
+    m_buildingTotalRows = buildTotalRowsOverFrames();
+}
+
+void NewChallengeRankPage::buildTotalRows(int rows) {
+    const int built = std::max(m_builtTotalRows, std::min(rows, int(m_totalRows.size())));
+    if (built == m_builtTotalRows)
+        return;
+    m_builtTotalRows = built;
+    emit builtTotalRowsChanged();
+}
+
+Routine NewChallengeRankPage::buildTotalRowsOverFrames() {
+    while (m_builtTotalRows < m_totalRows.size()) {
+        co_await nextFrame();
+        buildTotalRows(m_builtTotalRows + 1);
+    }
+}
+
+void NewChallengeRankPage::BuildTotalRowsInView(int rows) {
+    m_rowsInView = std::max(m_rowsInView, rows); // the view may be laid out before the ranking comes
+    buildTotalRows(m_rowsInView);
 }
 
 void NewChallengeRankPage::buildFriends(const ChallengeFriendPageInfoAck& info) {

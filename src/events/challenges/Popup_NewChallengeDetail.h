@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/ObjectList.h"
+#include "engine/Routine.h"
 #include "events/challenges/NewChallengeGroup.h"
 #include "events/challenges/NewChallengerListItem.h"
 #include "ui/popup/PopupBase.h"
@@ -15,6 +16,8 @@ class NewChallengeRankPage : public QObject {
     Q_PROPERTY(NewChallengerListItem* myTotalRank MEMBER m_myTotalRank NOTIFY changed)
     Q_PROPERTY(NewChallengerListItem* myFriendsRank MEMBER m_myFriendsRank NOTIFY changed)
     Q_PROPERTY(QVariantList totalRows READ totalRowList NOTIFY changed)
+    /// How many of the top twenty have their rows made: those in view at once, the rest one a frame after.
+    Q_PROPERTY(int builtTotalRows READ builtTotalRows NOTIFY builtTotalRowsChanged)
     Q_PROPERTY(QVariantList requestRows READ requestRowList NOTIFY changed)
     Q_PROPERTY(QVariantList recommendRows READ recommendRowList NOTIFY changed)
     Q_PROPERTY(QVariantList friendRows READ friendRowList NOTIFY changed)
@@ -29,9 +32,12 @@ public:
     /// 0 the top twenty, 1 the friends.
     Q_INVOKABLE void OnToggleTab(int tab);
     Q_INVOKABLE void OnClickInviteFriendsNotice();
+    /// The view's word for how many rows of the top twenty can be in view; they are made at once.
+    Q_INVOKABLE void BuildTotalRowsInView(int rows);
     void DeleteScrollItem(bool recommend, NewChallengerListItem* item);
 
     int tab() const { return m_tab; }
+    int builtTotalRows() const { return m_builtTotalRows; }
     const QList<NewChallengerListItem*>& totalRows() const { return m_totalRows; }
     const QList<NewChallengerListItem*>& requestRows() const { return m_RequestItems; }
     const QList<NewChallengerListItem*>& recommendRows() const { return m_RecommendItems; }
@@ -49,9 +55,13 @@ public:
 
 signals:
     void changed();
+    void builtTotalRowsChanged();
 
 private:
     void buildTotal();
+    /// Makes the rows of the top twenty up to that many.
+    void buildTotalRows(int rows);
+    Routine buildTotalRowsOverFrames();
     void buildFriends(const ThPacket::Challenge::ChallengeFriendPageInfoAck& info);
     NewChallengerListItem* row() { return new NewChallengerListItem(this); }
 
@@ -63,6 +73,9 @@ private:
     NewChallengerListItem* m_myTotalRank = nullptr;
     NewChallengerListItem* m_myFriendsRank = nullptr;
     QList<NewChallengerListItem*> m_totalRows;
+    int m_builtTotalRows = 0;
+    int m_rowsInView = 0;
+    Routine m_buildingTotalRows;
     QList<NewChallengerListItem*> m_RequestItems;
     QList<NewChallengerListItem*> m_RecommendItems;
     QList<NewChallengerListItem*> m_friendRows;
@@ -101,6 +114,6 @@ private:
     void InitInstance() override { top()->Init(true, false, true); }
 
     ThPacket::Challenge::ChallengeInfo m_Info;
-    NewChallengeGroup m_card{this};
+    NewChallengeGroup m_card{this, NewChallengeGroup::Mode::Detail};
     NewChallengeRankPage m_rankPage{this};
 };

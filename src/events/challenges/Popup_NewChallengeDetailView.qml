@@ -20,6 +20,7 @@ PageFrame {
     }
 
     ScrollColumn {
+        id: scroller
         anchors.fill: parent
         spacing: Theme.gapSmall
 
@@ -36,12 +37,21 @@ PageFrame {
             currentIndex: Math.max(0, view.page.tab)
             onChosen: index => view.page.OnToggleTab(index)
         }
-        // The top twenty, with the learner's own place above them.
+        // The top twenty, with the learner's own place above them. The rows that can be in view once the page is laid
+        // out are made at once, counted at the least height that a row has; those below the fold come one a frame
+        // after.
         ColumnLayout {
+            id: totalPage
+            readonly property int rowsInView: y > 0 && mine.item && mine.item.y > 0
+                                              ? Math.ceil((scroller.contentY + scroller.height - y - mine.item.y
+                                                           - mine.item.height) / (Theme.buttonHeight + Theme.gap))
+                                              : 0
+
             objectName: "go_TotalPage"
             visible: view.page.tab === 0
             Layout.fillWidth: true
             spacing: 0
+            onRowsInViewChanged: view.page.BuildTotalRowsInView(rowsInView)
 
             FitLabel {
                 objectName: "t_TotalMyRank"
@@ -51,130 +61,142 @@ PageFrame {
                 strong: true
                 color: Theme.muted
             }
-            Repeater {
-                model: view.page.myTotalRank ? [view.page.myTotalRank] : []
+            Optional {
+                id: mine
+                shown: view.page.myTotalRank !== null
+
                 NewChallengerListItemView {
-                    required property NewChallengerListItem modelData
                     objectName: "go_MyTotalRankGroup"
                     Layout.fillWidth: true
-                    cell: modelData
+                    cell: view.page.myTotalRank
                 }
             }
             Repeater {
                 model: view.page.totalRows
-                NewChallengerListItemView {
+                Optional {
+                    id: slot
                     required property NewChallengerListItem modelData
-                    Layout.fillWidth: true
-                    cell: modelData
+                    required property int index
+                    shown: index < view.page.builtTotalRows
+
+                    NewChallengerListItemView {
+                        Layout.fillWidth: true
+                        cell: slot.modelData
+                    }
                 }
             }
         }
-        // The friends: requests, people recommended and the friends' ranking.
-        ColumnLayout {
-            objectName: "go_FriendsPage"
-            visible: view.page.tab === 1
-            Layout.fillWidth: true
-            spacing: 0
+        // The friends: requests, people recommended and the friends' ranking; made once the tab is first chosen.
+        Optional {
+            shown: view.page.tab === 1
+            kept: true
 
-            FitLabel {
-                objectName: "t_FriendsMyRank"
+            ColumnLayout {
+                objectName: "go_FriendsPage"
+                visible: view.page.tab === 1
                 Layout.fillWidth: true
-                text: Strings.get("ui_text_myranking")
-                size: Theme.textSmall
-                strong: true
-                color: Theme.muted
-            }
-            Repeater {
-                model: view.page.myFriendsRank ? [view.page.myFriendsRank] : []
-                NewChallengerListItemView {
-                    required property NewChallengerListItem modelData
-                    objectName: "go_MyFriendsRankGroup"
+                spacing: 0
+
+                FitLabel {
+                    objectName: "t_FriendsMyRank"
                     Layout.fillWidth: true
-                    cell: modelData
+                    text: Strings.get("ui_text_myranking")
+                    size: Theme.textSmall
+                    strong: true
+                    color: Theme.muted
                 }
-            }
-            Panel {
-                objectName: "go_InviteFriendsNotice"
-                visible: view.page.inviteNoticeShown
-                Layout.fillWidth: true
-                Layout.bottomMargin: Theme.gapSmall
-                implicitHeight: Math.max(Theme.touch, notice.implicitHeight + 2 * Theme.gapSmall)
-                color: Theme.goldSoft
+                Optional {
+                    shown: view.page.myFriendsRank !== null
 
-                TapArea {
-                    objectName: "bt_InviteFriendsNotice"
-                    anchors.fill: parent
-                    text: notice.text
-                    onClicked: view.page.OnClickInviteFriendsNotice()
+                    NewChallengerListItemView {
+                        objectName: "go_MyFriendsRankGroup"
+                        Layout.fillWidth: true
+                        cell: view.page.myFriendsRank
+                    }
+                }
+                Panel {
+                    objectName: "go_InviteFriendsNotice"
+                    visible: view.page.inviteNoticeShown
+                    Layout.fillWidth: true
+                    Layout.bottomMargin: Theme.gapSmall
+                    implicitHeight: Math.max(Theme.touch, notice.implicitHeight + 2 * Theme.gapSmall)
+                    color: Theme.goldSoft
+
+                    TapArea {
+                        objectName: "bt_InviteFriendsNotice"
+                        anchors.fill: parent
+                        text: notice.text
+                        onClicked: view.page.OnClickInviteFriendsNotice()
+                    }
+                    Label {
+                        id: notice
+                        objectName: "t_InviteFriendsNotice"
+                        anchors { left: parent.left; right: parent.right; verticalCenter: parent.verticalCenter; margins: Theme.gap }
+                        wrapMode: Text.Wrap
+                        text: Strings.get("ui_text_eventchallenge_friendrank_notice")
+                        size: Theme.textSmall
+                    }
+                }
+                FitLabel {
+                    objectName: "t_Request"
+                    visible: view.page.requestShown
+                    Layout.fillWidth: true
+                    topPadding: Theme.gapSmall
+                    text: Strings.get("ui_text_challenge_tab_friends_invite")
+                    size: Theme.textSmall
+                    strong: true
+                    color: Theme.muted
+                }
+                Repeater {
+                    model: view.page.requestRows
+                    NewChallengerListItemView {
+                        required property NewChallengerListItem modelData
+                        Layout.fillWidth: true
+                        cell: modelData
+                    }
+                }
+                FitLabel {
+                    objectName: "t_Recommend"
+                    visible: view.page.recommendShown
+                    Layout.fillWidth: true
+                    topPadding: Theme.gapSmall
+                    text: Strings.get("ui_text_challenge_tab_friends_recommend")
+                    size: Theme.textSmall
+                    strong: true
+                    color: Theme.muted
+                }
+                Repeater {
+                    model: view.page.recommendRows
+                    NewChallengerListItemView {
+                        required property NewChallengerListItem modelData
+                        Layout.fillWidth: true
+                        cell: modelData
+                    }
+                }
+                FitLabel {
+                    objectName: "t_FriendsRanking"
+                    Layout.fillWidth: true
+                    topPadding: Theme.gapSmall
+                    text: Strings.get("1002")
+                    size: Theme.textSmall
+                    strong: true
+                    color: Theme.muted
                 }
                 Label {
-                    id: notice
-                    objectName: "t_InviteFriendsNotice"
-                    anchors { left: parent.left; right: parent.right; verticalCenter: parent.verticalCenter; margins: Theme.gap }
+                    objectName: "t_Empty"
+                    visible: view.page.emptyShown
+                    Layout.fillWidth: true
                     wrapMode: Text.Wrap
-                    text: Strings.get("ui_text_eventchallenge_friendrank_notice")
-                    size: Theme.textSmall
+                    text: Strings.get("ui_text_eventchallenge_friendrank_none")
+                    color: Theme.muted
                 }
-            }
-            FitLabel {
-                objectName: "t_Request"
-                visible: view.page.requestShown
-                Layout.fillWidth: true
-                topPadding: Theme.gapSmall
-                text: Strings.get("ui_text_challenge_tab_friends_invite")
-                size: Theme.textSmall
-                strong: true
-                color: Theme.muted
-            }
-            Repeater {
-                model: view.page.requestRows
-                NewChallengerListItemView {
-                    required property NewChallengerListItem modelData
-                    Layout.fillWidth: true
-                    cell: modelData
-                }
-            }
-            FitLabel {
-                objectName: "t_Recommend"
-                visible: view.page.recommendShown
-                Layout.fillWidth: true
-                topPadding: Theme.gapSmall
-                text: Strings.get("ui_text_challenge_tab_friends_recommend")
-                size: Theme.textSmall
-                strong: true
-                color: Theme.muted
-            }
-            Repeater {
-                model: view.page.recommendRows
-                NewChallengerListItemView {
-                    required property NewChallengerListItem modelData
-                    Layout.fillWidth: true
-                    cell: modelData
-                }
-            }
-            FitLabel {
-                objectName: "t_FriendsRanking"
-                Layout.fillWidth: true
-                topPadding: Theme.gapSmall
-                text: Strings.get("1002")
-                size: Theme.textSmall
-                strong: true
-                color: Theme.muted
-            }
-            Label {
-                objectName: "t_Empty"
-                visible: view.page.emptyShown
-                Layout.fillWidth: true
-                wrapMode: Text.Wrap
-                text: Strings.get("ui_text_eventchallenge_friendrank_none")
-                color: Theme.muted
-            }
-            Repeater {
-                model: view.page.friendRows
-                NewChallengerListItemView {
-                    required property NewChallengerListItem modelData
-                    Layout.fillWidth: true
-                    cell: modelData
+                Repeater {
+                    model: view.page.friendRows
+                    NewChallengerListItemView {
+                        required property NewChallengerListItem modelData
+                        Layout.fillWidth: true
+                        cell: modelData
+                    }
                 }
             }
         }

@@ -129,6 +129,30 @@ TEST_F(ChallengeRules, TheTopTwentyOfferFriendshipOnlyToOthersNotYetAsked) {
     EXPECT_FALSE(page.totalRows()[2]->addShown()) << "the learner, by nickname";
 }
 
+TEST_F(ChallengeRules, TheTopTwentyMakeTheRowsInViewAtOnceAndTheRestOneAFrame) {
+    auto top = std::make_shared<ChallengeTopRankingAck>();
+    top->myRanking = entry("Me", 0, 0);
+    QList<RankingItemPtr> entries;
+    for (int place = 1; place <= 8; ++place)
+        entries.append(entry("Learner" + QString::number(place), place, 100 * (9 - place)));
+    top->rankingItems = entries;
+    top->friendRequestUsers = QList<QByteArray>{};
+    NewChallengeRankPage page;
+    page.BuildTotalRowsInView(3); // the view may lay itself out before the ranking comes
+    page.Init(ChallengeType::ComboCount, top);
+    EXPECT_EQ(page.builtTotalRows(), 3);
+    page.BuildTotalRowsInView(2);
+    EXPECT_EQ(page.builtTotalRows(), 3) << "a row once made stays";
+    page.BuildTotalRowsInView(5);
+    EXPECT_EQ(page.builtTotalRows(), 5);
+    step();
+    EXPECT_EQ(page.builtTotalRows(), 6);
+    page.BuildTotalRowsInView(30);
+    EXPECT_EQ(page.builtTotalRows(), 8) << "no more than there are";
+    step(1);
+    EXPECT_EQ(page.builtTotalRows(), 8);
+}
+
 struct ChallengeGuide : GuideRunners {
     bool isChallengeGuideRunning() const override { return isRunning; }
     void endChallengeGuide() override { isRunning = false; }
