@@ -89,6 +89,7 @@ void BuildingFriendsInvitePage::Init(bool isLockState, const std::shared_ptr<ThP
         LoadData(ack);
         return;
     }
+    m_list.clear(); // rather than show a spare's stand-ins until the answer comes
     Packet::StudyMember::StudyFriendInviteInfoRequest({this, &BuildingFriendsInvitePage::LoadData});
 }
 
@@ -97,7 +98,7 @@ void BuildingFriendsInvitePage::LoadData(const std::shared_ptr<ThPacket::StudyMe
         return;
     m_response = ack;
     SetFriendCount(ack->friendRoomCount);
-    m_list.clear();
+    const UserList::Refill refill(m_list);
     const auto addSection = [this](DividerType type, const QList<MemberItemPtr>& members) {
         if (members.isEmpty())
             return;
@@ -207,6 +208,7 @@ void BuildingFriendsManagePage::Init(const std::shared_ptr<ThPacket::Message>& i
         LoadData(ack);
         return;
     }
+    m_list.clear();
     Packet::StudyMember::StudyFriendManageInfoReq({this, &BuildingFriendsManagePage::LoadData});
 }
 
@@ -215,7 +217,7 @@ void BuildingFriendsManagePage::LoadData(const std::shared_ptr<ThPacket::StudyMe
         return;
     FriendsCount = ack->friendRoomCount;
     RefreshFriendCount();
-    m_list.clear();
+    const UserList::Refill refill(m_list);
     const auto addSection = [this](DividerType type, const auto& entries, const auto& init) {
         if (entries.isEmpty())
             return;
@@ -268,6 +270,7 @@ void BuildingFriendsStudyPage::Init(const std::shared_ptr<ThPacket::Message>& in
         LoadData(ack, selectNew);
         return;
     }
+    m_list.clear();
     Packet::Room::FriendRoomListReq({this, [this, selectNew](const auto& ack) { LoadData(ack, selectNew); }});
 }
 
@@ -313,15 +316,17 @@ void BuildingFriendsStudyPage::OnClickSelectCourse() {
 void BuildingFriendsStudyPage::refill() {
     const QList<ContentsType> selected = StudyFriendsSelection::Instance().selected();
     m_datas.clear();
-    m_list.clear();
-    for (const RoomInfoPtr& room : m_OriginalDatas) {
-        if (!selected.contains(room->contentsType))
-            continue;
-        m_datas.append(room);
-        UserListItem& cell = m_list.add();
-        cell.InitFriendRoomInfo(*room);
-        cell.onSendCard = {this, [this, room] { enter(room); }};
-        cell.onDirectTurn = {this, [this, room] { directTurn(room); }};
+    {
+        const UserList::Refill refill(m_list);
+        for (const RoomInfoPtr& room : m_OriginalDatas) {
+            if (!selected.contains(room->contentsType))
+                continue;
+            m_datas.append(room);
+            UserListItem& cell = m_list.add();
+            cell.InitFriendRoomInfo(*room);
+            cell.onSendCard = {this, [this, room] { enter(room); }};
+            cell.onDirectTurn = {this, [this, room] { directTurn(room); }};
+        }
     }
     emit changed();
 }
@@ -427,6 +432,22 @@ void BuildingFriendsStudyPage::removeRoom(const RoomInfoPtr& room) {
 }
 
 // The popup
+
+/// Each tab's list has its first screen of rows made ahead, since home opens the popup on any of them.
+void Popup_UGUI_BuildingFriends::prepareSpare() {
+    using Look = UserListItem::StandIn;
+    const auto standIns = [](UserList* list, std::optional<DividerType> divider, Look look) {
+        list->addStandIns(UserList::StandInRows, [divider, look](UserListItem& cell, int row) {
+            if (row == 0 && divider)
+                cell.InitDivider(*divider);
+            else
+                cell.InitStandIn(look);
+        });
+    };
+    standIns(m_invite.list(), DividerType::Recommend, Look::Toggle);
+    standIns(m_manage.list(), DividerType::Reserve, Look::Add);
+    standIns(m_study.list(), std::nullopt, Look::Room);
+}
 
 void Popup_UGUI_BuildingFriends::Create(TabType tab, bool isLockState, bool selectNewCourses) {
     const auto open = [tab, isLockState, selectNewCourses](const std::shared_ptr<ThPacket::Message>& ack) {
