@@ -433,20 +433,22 @@ void BuildingFriendsStudyPage::removeRoom(const RoomInfoPtr& room) {
 
 // The popup
 
-/// Each tab's list has its first screen of rows made ahead, since home opens the popup on any of them.
+/// Each tab's list has its first screen of rows made ahead, since home opens the popup on any of them; the rooms where
+/// it is the learner's turn are seldom more than a course holds.
 void Popup_UGUI_BuildingFriends::prepareSpare() {
     using Look = UserListItem::StandIn;
-    const auto standIns = [](UserList* list, std::optional<DividerType> divider, Look look) {
-        list->addStandIns(UserList::StandInRows, [divider, look](UserListItem& cell, int row) {
+    constexpr int TurnRows = 5;
+    const auto standIns = [](UserList* list, std::optional<DividerType> divider, Look look, int rows) {
+        list->addStandIns(rows, [divider, look](UserListItem& cell, int row) {
             if (row == 0 && divider)
                 cell.InitDivider(*divider);
             else
                 cell.InitStandIn(look);
         });
     };
-    standIns(m_invite.list(), DividerType::Recommend, Look::Toggle);
-    standIns(m_manage.list(), DividerType::Reserve, Look::Add);
-    standIns(m_study.list(), std::nullopt, Look::Room);
+    standIns(m_invite.list(), DividerType::Recommend, Look::Toggle, UserList::StandInRows);
+    standIns(m_manage.list(), DividerType::Reserve, Look::Add, UserList::StandInRows);
+    standIns(m_study.list(), std::nullopt, Look::Room, TurnRows);
 }
 
 void Popup_UGUI_BuildingFriends::Create(TabType tab, bool isLockState, bool selectNewCourses) {

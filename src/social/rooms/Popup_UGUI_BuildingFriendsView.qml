@@ -10,6 +10,8 @@ PageFrame {
     readonly property bool studying: popup.tab === Popup_UGUI_BuildingFriends.Study
     readonly property bool managing: popup.tab === Popup_UGUI_BuildingFriends.Manage
     readonly property bool inviting: !studying && !managing
+    // Only the open tab's list shows: a spare shows none, which spares its opening from hiding one.
+    readonly property bool invitesShown: popup.tab === Popup_UGUI_BuildingFriends.Invite
 
     // A tab's list of people. A locked course's list is neither shown nor scrolled until it is unlocked.
     component RoomList: PeopleList {
@@ -106,12 +108,12 @@ PageFrame {
             Layout.fillHeight: true
 
             Optional {
-                shown: view.popup.spare || view.inviting
+                shown: view.popup.spare || view.invitesShown
                 kept: true
 
                 RoomList {
                     id: invites
-                    visible: view.inviting
+                    visible: view.invitesShown
                     model: view.popup.invitePage.list
                     emptyText: Strings.get("invite_friends_empty")
                     locked: view.popup.invitePage.isLocked
