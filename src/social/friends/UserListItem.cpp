@@ -137,7 +137,6 @@ void UserListItem::InitStandIn(StandIn look) {
     m_nickname = m_secondLine = QStringLiteral("-");
     switch (look) {
     case StandIn::Add: SetButtons(true, false, false, false); break;
-    case StandIn::Toggle: SetButtons(false, false, false, false, true); break;
     case StandIn::Room:
         SetTurn(QStringLiteral("-"), false);
         SetCardButtons(true, true);

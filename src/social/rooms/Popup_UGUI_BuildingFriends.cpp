@@ -433,8 +433,9 @@ void BuildingFriendsStudyPage::removeRoom(const RoomInfoPtr& room) {
 
 // The popup
 
-/// Each tab's list has its first screen of rows made ahead, since home opens the popup on any of them; the rooms where
-/// it is the learner's turn are seldom more than a course holds.
+/// The lists of the tabs that home's course card and its friends' room open on have their first screen of rows made
+/// ahead; the rooms where it is the learner's turn are seldom more than a course holds. The friends to invite are made
+/// as the popup opens on them, which spares the memory of a third list of rows.
 void Popup_UGUI_BuildingFriends::prepareSpare() {
     using Look = UserListItem::StandIn;
     constexpr int TurnRows = 5;
@@ -446,7 +447,6 @@ void Popup_UGUI_BuildingFriends::prepareSpare() {
                 cell.InitStandIn(look);
         });
     };
-    standIns(m_invite.list(), DividerType::Recommend, Look::Toggle, UserList::StandInRows);
     standIns(m_manage.list(), DividerType::Reserve, Look::Add, UserList::StandInRows);
     standIns(m_study.list(), std::nullopt, Look::Room, TurnRows);
 }

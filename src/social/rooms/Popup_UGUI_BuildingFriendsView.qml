@@ -100,15 +100,15 @@ PageFrame {
                 onClicked: view.popup.studyPage.OnClickSelectCourse()
             }
         }
-        // Each tab has a list of its own, made with a spare popup and kept, so that the rows that a spare makes ahead
-        // for whichever tab opens stand already; otherwise a list is made once its tab is chosen. The lists are
-        // stacked rather than laid out, so that a hidden one has its size too and makes its rows.
+        // Each tab has a list of its own, made once its tab is chosen and kept. A spare popup makes the manage and study
+        // lists ahead, with the rows that it holds for them. The lists are stacked rather than laid out, so that a
+        // hidden one has its size too and makes its rows.
         Item {
             Layout.fillWidth: true
             Layout.fillHeight: true
 
             Optional {
-                shown: view.popup.spare || view.invitesShown
+                shown: view.invitesShown
                 kept: true
 
                 RoomList {
