@@ -96,6 +96,47 @@ TEST_F(StudyFriends, RoomsAreGivenRemovedAndRefusedOnTheManageTabWhichTheInviteT
     EXPECT_EQ(app.waitForText("tmp_FriendsCount"), "3/5");
 }
 
+/// Each cell of the list is a divider or somebody's: none is left of what stood in for them.
+void expectEveryoneReal(const UserList& cells, const char* tab) {
+    for (int row = 0; row < cells.size(); ++row)
+        EXPECT_TRUE(cells.at(row)->isDivider() || cells.at(row)->member()) << tab << " row " << row << " is nobody's";
+}
+
+/// Once the learner has looked at home a while, the popup comes with each tab's rows made ahead: the tab that it opens
+/// on is the server's from its top, and a tab chosen later shows no stand-in while its answer comes.
+TEST_F(StudyFriends, OpenedAfterALookAtHomeEachTabShowsOnlyTheServersRowsFromItsTop) {
+    app.signIn();
+    app.waitUntil(
+        [&] {
+            auto* spare = qobject_cast<Popup_UGUI_BuildingFriends*>(app.spare("Popup_UGUI_BuildingFriends"));
+            return spare && spare->view() && spare->managePage()->list()->size() > 1 &&
+                   !spare->managePage()->list()->at(1)->member() && spare->studyPage()->list()->size() > 0;
+        },
+        "friend rooms made ahead");
+    openManage();
+    app.screenshot("StudyFriendsAfterALook");
+    Popup_UGUI_BuildingFriends& popup = *Popup_UGUI_BuildingFriends::Instance();
+    const QQuickItem* list = app.waitFor("Popup_UGUI_BuildingFriends/sc_Scroller");
+    EXPECT_TRUE(list->property("atYBeginning").toBool()) << list->property("contentY").toDouble();
+    const UserList& managed = *popup.managePage()->list();
+    ASSERT_EQ(managed.size(), list->property("count").toInt());
+    EXPECT_TRUE(managed.at(0)->isDivider());
+    expectEveryoneReal(managed, "manage");
+    EXPECT_NE(buttonOf("Sora", "bt_Add"), nullptr) << "the first request is in the view";
+
+    app.waitsForBackgroundWork = false;
+    app.server.inject("StudyFriendInviteInfo", {.delayMs = 60'000});
+    app.tap("tg_Invite");
+    app.step(0.5);
+    EXPECT_EQ(popup.invitePage()->list()->size(), 0) << "nothing stands in while the answer comes";
+    app.server.heal();
+    app.waitsForBackgroundWork = true;
+    app.waitUntil([&] { return popup.invitePage()->IsInit; }, "the invite tab's answer");
+    expectEveryoneReal(*popup.invitePage()->list(), "invite");
+    EXPECT_EQ(app.find("Popup_UGUI_BuildingFriends/sc_Scroller")->property("count").toInt(),
+              popup.invitePage()->list()->size());
+}
+
 TEST_F(StudyFriends, ASeededLearnersRequestToStudyTogetherIsAcceptedIntoARoom) {
     app.signIn();
     openManage();

@@ -128,14 +128,20 @@ void UserListItem::InitCommon(const MemberItemPtr& member) {
     notify();
 }
 
-void UserListItem::InitStandIn() {
+void UserListItem::InitStandIn(StandIn look) {
     const Batch batch(*this);
     InitCommon(nullptr);
     HideButtons();
     // Texts of one letter: the parts that show them are made, and their layout of the real text costs the same.
     m_showsMember = true;
     m_nickname = m_secondLine = QStringLiteral("-");
-    SetButtons(true, false, false, false);
+    switch (look) {
+    case StandIn::Add: SetButtons(true, false, false, false); break;
+    case StandIn::Room:
+        SetTurn(QStringLiteral("-"), false);
+        SetCardButtons(true, true);
+        break;
+    }
     notify();
 }
 

@@ -102,6 +102,17 @@ void Popup_UGUI_MyInfo::Init(const UserInfoDataPtr& userInfo, TabType tab) {
     }
 }
 
+/// The avatars of the pages that a profile opens on are made ahead, dressed as the learner: opening one only dresses it
+/// again.
+void Popup_UGUI_MyInfo::prepareSpare() {
+    if (const MemberItemPtr me = MyAccount::Member()) {
+        for (MixAvatarController* avatar : {m_infoPage.avatar(), m_guestbook.avatar()}) {
+            avatar->SetAvatar(*me);
+            avatar->SetScaleAndDirection(75, true);
+        }
+    }
+}
+
 void Popup_UGUI_MyInfo::OnDestroy() {
     keepOthersStill();
 }

@@ -46,6 +46,7 @@ signals:
 
 private:
     void InitInstance() override { top()->Init(true, false, true); }
+    void prepareSpare() override;
     void OnDestroy() override;
     /// While profiles are open only the newest one's avatar moves; once the last goes, every avatar moves again.
     static void keepOthersStill();

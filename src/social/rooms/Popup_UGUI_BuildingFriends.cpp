@@ -89,6 +89,7 @@ void BuildingFriendsInvitePage::Init(bool isLockState, const std::shared_ptr<ThP
         LoadData(ack);
         return;
     }
+    m_list.clear(); // rather than show a spare's stand-ins until the answer comes
     Packet::StudyMember::StudyFriendInviteInfoRequest({this, &BuildingFriendsInvitePage::LoadData});
 }
 
@@ -97,7 +98,7 @@ void BuildingFriendsInvitePage::LoadData(const std::shared_ptr<ThPacket::StudyMe
         return;
     m_response = ack;
     SetFriendCount(ack->friendRoomCount);
-    m_list.clear();
+    const UserList::Refill refill(m_list);
     const auto addSection = [this](DividerType type, const QList<MemberItemPtr>& members) {
         if (members.isEmpty())
             return;
@@ -207,6 +208,7 @@ void BuildingFriendsManagePage::Init(const std::shared_ptr<ThPacket::Message>& i
         LoadData(ack);
         return;
     }
+    m_list.clear();
     Packet::StudyMember::StudyFriendManageInfoReq({this, &BuildingFriendsManagePage::LoadData});
 }
 
@@ -215,7 +217,7 @@ void BuildingFriendsManagePage::LoadData(const std::shared_ptr<ThPacket::StudyMe
         return;
     FriendsCount = ack->friendRoomCount;
     RefreshFriendCount();
-    m_list.clear();
+    const UserList::Refill refill(m_list);
     const auto addSection = [this](DividerType type, const auto& entries, const auto& init) {
         if (entries.isEmpty())
             return;
@@ -268,6 +270,7 @@ void BuildingFriendsStudyPage::Init(const std::shared_ptr<ThPacket::Message>& in
         LoadData(ack, selectNew);
         return;
     }
+    m_list.clear();
     Packet::Room::FriendRoomListReq({this, [this, selectNew](const auto& ack) { LoadData(ack, selectNew); }});
 }
 
@@ -313,15 +316,17 @@ void BuildingFriendsStudyPage::OnClickSelectCourse() {
 void BuildingFriendsStudyPage::refill() {
     const QList<ContentsType> selected = StudyFriendsSelection::Instance().selected();
     m_datas.clear();
-    m_list.clear();
-    for (const RoomInfoPtr& room : m_OriginalDatas) {
-        if (!selected.contains(room->contentsType))
-            continue;
-        m_datas.append(room);
-        UserListItem& cell = m_list.add();
-        cell.InitFriendRoomInfo(*room);
-        cell.onSendCard = {this, [this, room] { enter(room); }};
-        cell.onDirectTurn = {this, [this, room] { directTurn(room); }};
+    {
+        const UserList::Refill refill(m_list);
+        for (const RoomInfoPtr& room : m_OriginalDatas) {
+            if (!selected.contains(room->contentsType))
+                continue;
+            m_datas.append(room);
+            UserListItem& cell = m_list.add();
+            cell.InitFriendRoomInfo(*room);
+            cell.onSendCard = {this, [this, room] { enter(room); }};
+            cell.onDirectTurn = {this, [this, room] { directTurn(room); }};
+        }
     }
     emit changed();
 }
@@ -427,6 +432,24 @@ void BuildingFriendsStudyPage::removeRoom(const RoomInfoPtr& room) {
 }
 
 // The popup
+
+/// The lists of the tabs that home's course card and its friends' room open on have their first screen of rows made
+/// ahead; the rooms where it is the learner's turn are seldom more than a course holds. The friends to invite are made
+/// as the popup opens on them, which spares the memory of a third list of rows.
+void Popup_UGUI_BuildingFriends::prepareSpare() {
+    using Look = UserListItem::StandIn;
+    constexpr int TurnRows = 5;
+    const auto standIns = [](UserList* list, std::optional<DividerType> divider, Look look, int rows) {
+        list->addStandIns(rows, [divider, look](UserListItem& cell, int row) {
+            if (row == 0 && divider)
+                cell.InitDivider(*divider);
+            else
+                cell.InitStandIn(look);
+        });
+    };
+    standIns(m_manage.list(), DividerType::Reserve, Look::Add, UserList::StandInRows);
+    standIns(m_study.list(), std::nullopt, Look::Room, TurnRows);
+}
 
 void Popup_UGUI_BuildingFriends::Create(TabType tab, bool isLockState, bool selectNewCourses) {
     const auto open = [tab, isLockState, selectNewCourses](const std::shared_ptr<ThPacket::Message>& ack) {

@@ -10,6 +10,20 @@ PageFrame {
     readonly property bool studying: popup.tab === Popup_UGUI_BuildingFriends.Study
     readonly property bool managing: popup.tab === Popup_UGUI_BuildingFriends.Manage
     readonly property bool inviting: !studying && !managing
+    // Only the open tab's list shows: a spare shows none, which spares its opening from hiding one.
+    readonly property bool invitesShown: popup.tab === Popup_UGUI_BuildingFriends.Invite
+
+    // A tab's list of people. A locked course's list is neither shown nor scrolled until it is unlocked.
+    component RoomList: PeopleList {
+        id: list
+        property bool locked: false
+
+        objectName: "sc_Scroller"
+        anchors.fill: parent
+        emptyEmoji: "🏠"
+        interactive: !list.locked
+        contentItem.visible: !list.locked
+    }
 
     title: Strings.get(view.studying ? "room_name_friendroom" : "study_friend")
     titleName: "tmp_Title"
@@ -86,48 +100,73 @@ PageFrame {
                 onClicked: view.popup.studyPage.OnClickSelectCourse()
             }
         }
-        ScrollList {
-            id: list
-            objectName: "sc_Scroller"
+        // Each tab has a list of its own, made once its tab is chosen and kept. A spare popup makes the manage and study
+        // lists ahead, with the rows that it holds for them. The lists are stacked rather than laid out, so that a
+        // hidden one has its size too and makes its rows.
+        Item {
             Layout.fillWidth: true
             Layout.fillHeight: true
-            model: view.studying ? view.popup.studyPage.list
-                                 : view.managing ? view.popup.managePage.list : view.popup.invitePage.list
-            emptyText: Strings.get(view.studying ? "empty_studyfriends"
-                                                 : view.managing ? "manageable_friend_is_empty" : "invite_friends_empty")
-            emptyEmoji: "🏠"
-            delegate: UserListItemView { width: list.rowWidth }
-            // A locked course's list is neither shown nor scrolled until it is unlocked.
-            interactive: !lock.visible
-            contentItem.visible: !lock.visible
 
-            Rectangle {
-                id: lock
-                objectName: "go_Lock"
-                anchors.fill: parent
-                visible: view.inviting && view.popup.invitePage.isLocked
-                color: Theme.scrim
+            Optional {
+                shown: view.invitesShown
+                kept: true
 
-                TouchShield {}
+                RoomList {
+                    id: invites
+                    visible: view.invitesShown
+                    model: view.popup.invitePage.list
+                    emptyText: Strings.get("invite_friends_empty")
+                    locked: view.popup.invitePage.isLocked
 
-                ColumnLayout {
-                    anchors.centerIn: parent
-                    width: parent.width - 2 * Theme.margin
-                    spacing: Theme.gap
+                    Rectangle {
+                        objectName: "go_Lock"
+                        parent: invites
+                        anchors.fill: parent
+                        visible: invites.locked
+                        color: Theme.scrim
 
-                    Label {
-                        objectName: "tmp_Lock_Notice"
-                        Layout.fillWidth: true
-                        horizontalAlignment: Text.AlignHCenter
-                        text: Strings.get("content_lock_notice")
-                        color: Theme.inverse
+                        TouchShield {}
+
+                        ColumnLayout {
+                            anchors.centerIn: parent
+                            width: parent.width - 2 * Theme.margin
+                            spacing: Theme.gap
+
+                            Label {
+                                objectName: "tmp_Lock_Notice"
+                                Layout.fillWidth: true
+                                horizontalAlignment: Text.AlignHCenter
+                                text: Strings.get("content_lock_notice")
+                                color: Theme.inverse
+                            }
+                            PrimaryButton {
+                                objectName: "bt_Lock"
+                                Layout.alignment: Qt.AlignHCenter
+                                text: Strings.get("content_unlock")
+                                onClicked: view.popup.invitePage.OnClickLock()
+                            }
+                        }
                     }
-                    PrimaryButton {
-                        objectName: "bt_Lock"
-                        Layout.alignment: Qt.AlignHCenter
-                        text: Strings.get("content_unlock")
-                        onClicked: view.popup.invitePage.OnClickLock()
-                    }
+                }
+            }
+            Optional {
+                shown: view.popup.spare || view.managing
+                kept: true
+
+                RoomList {
+                    visible: view.managing
+                    model: view.popup.managePage.list
+                    emptyText: Strings.get("manageable_friend_is_empty")
+                }
+            }
+            Optional {
+                shown: view.popup.spare || view.studying
+                kept: true
+
+                RoomList {
+                    visible: view.studying
+                    model: view.popup.studyPage.list
+                    emptyText: Strings.get("empty_studyfriends")
                 }
             }
         }
