@@ -174,10 +174,20 @@ void Popup_ReadyLearning1::Init(RoomType roomType, BasicCardInfoPtr cardInfo, Ca
 }
 
 void Popup_ReadyLearning1::SetFriendData(ContentsType contentsType, const FriendRoomInfoAck& ack) {
+    m_fillingFriendRoom.stop();
     LearningInfo::Instance().SetFriendData(ack.studyMember.ptr(), ack.resultData.ptr(), ack.askingCardItems);
+    if (!ack.resultData)
+        return m_ui->InitFriendRoomUI(contentsType, ack);
+    // The card sent into the room opens over this popup, which fades in under it: the partner's panel is made once the
+    // first frame of both has been drawn, so that the tap only builds what that frame shows.
+    FriendScreens::get().showReceivedCard(ack.resultData->cardInfo.ptr());
+    m_fillingFriendRoom = fillFriendRoom(contentsType, ack);
+}
+
+Routine Popup_ReadyLearning1::fillFriendRoom(ContentsType contentsType, ThPacket::InRoom::FriendRoomInfoAck ack) {
+    co_await nextFrame(); // the frame that first draws the popups has only them to do
+    co_await nextFrame();
     m_ui->InitFriendRoomUI(contentsType, ack);
-    if (ack.resultData)
-        FriendScreens::get().showReceivedCard(ack.resultData->cardInfo.ptr());
 }
 
 void Popup_ReadyLearning1::InitWrongCard(const QList<BasicCardInfoPtr>& cardInfos) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/Routine.h"
 #include "protocol/Forward.h"
 #include "ui/popup/PopupBase.h"
 
@@ -37,10 +38,12 @@ private:
     bool prepareWrongCardReview();
     void prepareFriendRoom();
     void enterLesson();
+    Routine fillFriendRoom(ContentsType contentsType, ThPacket::InRoom::FriendRoomInfoAck ack);
 
     ReadyLearningUI* m_ui;
     CardPtr m_Card;
     BasicCardInfoPtr m_CardInfo;
     QList<BasicCardInfoPtr> m_wrongCards;
+    Routine m_fillingFriendRoom;
     bool m_isStarting = false;
 };

@@ -160,7 +160,8 @@ PageFrame {
             }
         }
         Repeater {
-            model: view.friendRoom ? 1 : 0
+            // Made once the partner is known, which may be a frame after the popup opens.
+            model: view.friendRoom && view.ui.friendRoom.filled ? 1 : 0
 
             ReadyLearningFriendRoomUIView {
                 Layout.fillWidth: true

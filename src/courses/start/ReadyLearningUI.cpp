@@ -33,6 +33,7 @@ void ReadyLearningFriendRoomUI::Init(ContentsType contentsType,
     m_message = friendRoomInfo.chatMessage;
     m_chatBadge.Init(int(*friendRoomInfo.chattingNewCount));
     m_hasSettings = !UtilContents::IsOnlyVoca(contentsType);
+    m_filled = true;
     emit changed();
 }
 

@@ -22,6 +22,7 @@ class ReadyLearningFriendRoomUI : public QObject {
     Q_PROPERTY(QString message MEMBER m_message NOTIFY changed)
     Q_PROPERTY(NotificationsBadgeControl1* chatBadge READ chatBadge CONSTANT)
     Q_PROPERTY(bool hasSettings MEMBER m_hasSettings NOTIFY changed)
+    Q_PROPERTY(bool filled MEMBER m_filled NOTIFY changed)
 public:
     void Init(ContentsType contentsType, const ThPacket::InRoom::FriendRoomInfoAck& friendRoomInfo,
               std::shared_ptr<Card> card);
@@ -46,6 +47,7 @@ private:
     int m_turn = 0;
     QString m_message;
     NotificationsBadgeControl1 m_chatBadge;
+    bool m_filled = false;
     bool m_hasSettings = false;
 };
 
