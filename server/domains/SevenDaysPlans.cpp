@@ -226,37 +226,39 @@ bool isFirstPayment(Call& call, int questIndex) {
     return call.db.run("INSERT OR IGNORE INTO seven_days_paid VALUES (?, ?)", call.me().id, questIndex) > 0;
 }
 
-/// Pays each quest of the plan's days so far that has closed since the last check, and the plan's reward once its
-/// stars are all won.
-void payClosed(Call& call, const Record& record, int currentDay) {
-    Learner& me = call.me();
-    if (!planRuns(me))
-        return;
-    const QDate first = firstDayOf(me);
-    int stars = 0;
+/// The plan's quests of its days so far that the learner has done, each on its own day.
+Rows<QuestTable::Quest> closedQuests(Call& call, const Record& record, int currentDay) {
+    const QDate first = firstDayOf(call.me());
+    Rows<QuestTable::Quest> closed;
     for (const auto& quest : QuestTable::sevenDaysPlanQuests(planOf(call))) {
         const int day = dayOfQuest(*quest);
-        if (day < 1 || day > std::min(currentDay, PlanDays) || !record.hasDone(*quest, first.addDays(day - 1)))
-            continue;
-        ++stars;
+        if (day >= 1 && day <= currentDay && record.hasDone(*quest, first.addDays(day - 1)))
+            closed.append(quest);
+    }
+    return closed;
+}
+
+/// Pays each closed quest that has not been paid yet, and the plan's reward once its stars are all won.
+void payClosed(Call& call, const Rows<QuestTable::Quest>& closed) {
+    for (const auto& quest : closed) {
         if (const auto reward = quest->GetRewardInfo(1); reward && isFirstPayment(call, quest->index))
             payQuestReward(call, *reward);
     }
-    if (stars >= RewardStars && isFirstPayment(call, 0))
-        Items::give(call.db, me, RewardItem, 1);
+    if (closed.size() >= RewardStars && isFirstPayment(call, 0))
+        Items::give(call.db, call.me(), RewardItem, 1);
 }
 
 /// A quest of today's in the plan that is closed now and of which the learner has not been told yet, once. What has
 /// closed is paid first.
 SevenDaysPlanQuestCompleteCheckAck newlyClosed(Call& call, const SevenDaysPlanQuestCompleteCheckReq&) {
     const Learner& me = call.me();
-    const QDate first = firstDayOf(me);
-    const int currentDay = int(first.daysTo(me.today())) + 1;
-    const Record record(call);
-    payClosed(call, record, currentDay);
-    for (const auto& quest : QuestTable::sevenDaysPlanQuests(planOf(call))) {
-        const int day = dayOfQuest(*quest);
-        if (day != currentDay || day > PlanDays || !record.hasDone(*quest, first.addDays(day - 1)))
+    if (!planRuns(me))
+        return {};
+    const int currentDay = int(firstDayOf(me).daysTo(me.today())) + 1;
+    const Rows<QuestTable::Quest> closed = closedQuests(call, Record(call), currentDay);
+    payClosed(call, closed);
+    for (const auto& quest : closed) {
+        if (dayOfQuest(*quest) != currentDay)
             continue;
         if (call.db.exists("SELECT 1 FROM seven_days_told WHERE learner_id = ? AND quest_index = ?", me.id,
                            quest->index))
