@@ -89,7 +89,6 @@ void BuildingFriendsInvitePage::Init(bool isLockState, const std::shared_ptr<ThP
         LoadData(ack);
         return;
     }
-    m_list.clear(); // rather than show a spare's stand-ins until the answer comes
     Packet::StudyMember::StudyFriendInviteInfoRequest({this, &BuildingFriendsInvitePage::LoadData});
 }
 
