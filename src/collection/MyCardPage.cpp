@@ -119,8 +119,7 @@ void MyCardPage::show(QList<BasicCardInfoPtr> datas, Position position) {
 
 /// A tap's page is made before the frame that first draws it, which is the frame that the routine wakes in first.
 Routine MyCardPage::settle() {
-    co_await nextFrame();
-    co_await nextFrame();
+    co_await frames(2);
     m_settled = true;
     emit settledChanged();
 }

@@ -185,8 +185,7 @@ void Popup_ReadyLearning1::SetFriendData(ContentsType contentsType, const Friend
 }
 
 Routine Popup_ReadyLearning1::fillFriendRoom(ContentsType contentsType, ThPacket::InRoom::FriendRoomInfoAck ack) {
-    co_await nextFrame(); // the frame that first draws the popups has only them to do
-    co_await nextFrame();
+    co_await frames(2); // the frame that first draws the popups has only them to do
     m_ui->InitFriendRoomUI(contentsType, ack);
 }
 
