@@ -192,6 +192,7 @@ void Popup_Exam::Init(ContentsType contentsType, QList<CardPtr> cards, int cardI
     m_builtQuestions = 0;
     emit builtQuestionsChanged();
     emit questionsChanged();
+    m_buildingPaper.stop(); // a paper still being made belongs to the exam before
     m_buildingPaper = buildPaper();
 
     m_start.Init(contentsType, cardIndexMin, cardIndexMax, weeklyScore);
