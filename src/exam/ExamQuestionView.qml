@@ -12,6 +12,7 @@ Panel {
     readonly property var arrange: arranges ? question as ExamQuestionListeningUI : null
 
     objectName: "Question_" + question.number
+    Layout.fillWidth: true
     implicitHeight: column.implicitHeight + 2 * Theme.gap
     border.color: question.verdict === ExamQuestionUI.Correct ? Theme.correct
                   : question.verdict === ExamQuestionUI.Wrong ? Theme.wrong : Theme.line

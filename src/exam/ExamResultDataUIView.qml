@@ -11,6 +11,7 @@ Panel {
     property real userShown: 0
 
     objectName: "ExamResultDataUI"
+    Layout.fillWidth: true
     visible: control.shown
     implicitHeight: visible ? grid.implicitHeight + 2 * Theme.gap : 0
     color: Theme.surface

@@ -21,6 +21,7 @@ Rectangle {
     }
 
     objectName: "ExamResultUI"
+    anchors.fill: parent
     visible: control.shown
     color: Theme.scrim
 

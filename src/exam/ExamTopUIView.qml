@@ -28,6 +28,7 @@ Panel {
     }
 
     objectName: "ExamTopUI"
+    Layout.fillWidth: true
     implicitHeight: Math.max(column.implicitHeight, stamp.height + topStamp.height) + 2 * Theme.gap
     color: Theme.surface
 

@@ -25,27 +25,27 @@ PageFrame {
         spacing: Theme.gap
 
         // The paper's head and its questions are made under the cover over the frames after the exam opens; the score
-        // sheet once it first shows.
-        PartOnShow {
-            Layout.fillWidth: true
+        // sheet once it first shows. Their files are read only then, and what is made is kept.
+        Optional {
             shown: view.popup.headBuilt
-            file: "ExamTopUIView.qml"
+            kept: true
+            source: "ExamTopUIView.qml"
             properties: ({ control: view.popup.topBar })
         }
-        PartOnShow {
-            Layout.fillWidth: true
+        Optional {
             shown: view.popup.resultData.shown
-            file: "ExamResultDataUIView.qml"
+            kept: true
+            source: "ExamResultDataUIView.qml"
             properties: ({ control: view.popup.resultData })
         }
         Repeater {
             model: view.popup.headBuilt ? view.popup.questions : []
-            delegate: PartOnShow {
+            delegate: Optional {
                 required property ExamQuestionUI modelData
                 required property int index
-                Layout.fillWidth: true
                 shown: index < view.popup.builtQuestions
-                file: "ExamQuestionView.qml"
+                kept: true
+                source: "ExamQuestionView.qml"
                 properties: ({ question: modelData })
             }
         }
@@ -140,10 +140,10 @@ PageFrame {
 
     ExamStartUIView { anchors.fill: parent; control: view.popup.start }
     // Made as the first run ends, and kept for the runs after it.
-    PartOnShow {
-        anchors.fill: parent
+    Optional {
         shown: view.popup.result.shown
-        file: "ExamResultUIView.qml"
+        kept: true
+        source: "ExamResultUIView.qml"
         properties: ({ control: view.popup.result, exam: view.popup })
     }
 }

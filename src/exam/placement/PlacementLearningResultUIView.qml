@@ -17,6 +17,7 @@ Rectangle {
     }
 
     objectName: "PlacementLearningResultUI"
+    anchors.fill: parent
     visible: control.shown
     color: Theme.paper
 

@@ -149,11 +149,11 @@ PageFrame {
         }
     }
 
-    // Made as the test ends.
-    PartOnShow {
-        anchors.fill: parent
+    // Read and made as the test ends.
+    Optional {
         shown: view.popup.result.shown
-        file: "PlacementLearningResultUIView.qml"
+        kept: true
+        source: "PlacementLearningResultUIView.qml"
         properties: ({ control: view.popup.result })
     }
 }

@@ -2,9 +2,11 @@
 #include "support/EngineTest.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
+#include <QTemporaryDir>
 
 #include <memory>
 
@@ -101,6 +103,40 @@ TEST_F(OptionalTest, AKeptItemStaysOnceMade) {
     row.row().setProperty("shows", false);
     row.row().setProperty("shows", true);
     EXPECT_EQ(row.part()->item(), item);
+}
+
+TEST_F(OptionalTest, ASourceIsReadOnlyAsItIsFirstMadeAndGetsItsProperties) {
+    const QTemporaryDir dir;
+    const auto write = [&](const QString& name, const QByteArray& text) {
+        QFile file(dir.filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(text);
+    };
+    write("Row.qml", R"(
+import QtQuick
+import Lumora.Ui
+Row {
+    property bool shows: false
+    Optional { objectName: "part"; shown: parent.shows; kept: true; source: "Part.qml"; properties: ({ word: "made" }) }
+}
+)");
+    QQmlComponent component(&Engine::views().qmlEngine(), QUrl::fromLocalFile(dir.filePath("Row.qml")));
+    const std::unique_ptr<QObject> row(component.create());
+    ASSERT_TRUE(row) << component.errorString().toStdString();
+    auto* part = row->findChild<Optional*>("part");
+    ASSERT_TRUE(part);
+    EXPECT_EQ(part->item(), nullptr);
+
+    // The part's file is written only now: had it been read before, the part could not be made.
+    write("Part.qml", "import QtQuick\nItem { required property string word }\n");
+    row->setProperty("shows", true);
+    QQuickItem* item = part->item();
+    ASSERT_TRUE(item);
+    EXPECT_EQ(item->property("word").toString(), "made");
+    EXPECT_EQ(item->parentItem(), row.get());
+
+    row->setProperty("shows", false);
+    EXPECT_EQ(part->item(), item) << "kept once made";
 }
 
 } // namespace

@@ -29,6 +29,17 @@ void Optional::setDelegate(QQmlComponent* delegate) {
     sync();
 }
 
+void Optional::setSource(const QUrl& source) {
+    if (source == m_source)
+        return;
+    drop();
+    delete m_sourceComponent;
+    m_sourceComponent = nullptr;
+    m_source = source;
+    emit sourceChanged();
+    sync();
+}
+
 void Optional::componentComplete() {
     QQuickItem::componentComplete();
     sync();
@@ -46,33 +57,55 @@ void Optional::itemChange(ItemChange change, const ItemChangeData& value) {
 void Optional::sync() {
     if (!isComponentComplete())
         return;
-    if (m_shown && !m_item && m_delegate && parentItem())
+    if (m_shown && !m_item && (m_delegate || !m_source.isEmpty()) && parentItem())
         make();
     else if (!m_shown && !m_kept)
         drop();
 }
 
+QQmlComponent* Optional::component() {
+    if (m_delegate)
+        return m_delegate;
+    if (!m_sourceComponent) {
+        QQmlContext* context = qmlContext(this);
+        if (!context)
+            return nullptr;
+        m_sourceComponent = new QQmlComponent(context->engine(), context->resolvedUrl(m_source),
+                                              QQmlComponent::PreferSynchronous, this);
+    }
+    return m_sourceComponent;
+}
+
 void Optional::make() {
+    QQmlComponent* made = component();
+    if (!made)
+        return;
+    if (!made->isReady()) {
+        qWarning().noquote() << "A part cannot be made:" << made->errorString();
+        return;
+    }
     // A bound component is made only in the context that it was written in, which is also where its ids are.
-    QQmlContext* context = m_delegate->creationContext() ? m_delegate->creationContext() : qmlContext(this);
-    QObject* object = m_delegate->beginCreate(context);
+    QQmlContext* context = made->creationContext() ? made->creationContext() : qmlContext(this);
+    QObject* object = made->beginCreate(context);
     auto* item = qobject_cast<QQuickItem*>(object);
     if (!item) {
         if (object) {
             qWarning() << "A part's delegate must be an item:" << object;
-            m_delegate->completeCreate();
+            made->completeCreate();
             delete object;
         } else {
-            qWarning().noquote() << "A part cannot be made:" << m_delegate->errorString();
+            qWarning().noquote() << "A part cannot be made:" << made->errorString();
         }
         return;
     }
+    if (made == m_sourceComponent)
+        made->setInitialProperties(item, m_properties);
     QQmlEngine::setObjectOwnership(item, QQmlEngine::CppOwnership);
     item->setParent(this);
     item->setParentItem(parentItem());
     item->stackAfter(this);
     m_item = item;
-    m_delegate->completeCreate();
+    made->completeCreate();
     emit itemChanged();
 }
 
