@@ -6,7 +6,10 @@ import Lumora.Avatar
 Item {
     id: root
 
-    property MixAvatarController control: MixAvatarController {}
+    property MixAvatarController control
+    // Made only for an avatar that is handed no controller.
+    property MixAvatarController own: null
+    readonly property MixAvatarController inUse: control ?? own
     property string character
     property int avatarIndex: 0
     property var items: []
@@ -16,14 +19,16 @@ Item {
     property bool mirrored: false
 
     function play(name: string) {
-        root.control?.SetTrigger(name)
+        root.inUse?.SetTrigger(name)
     }
 
     function dress() {
+        if (!root.inUse)
+            return
         if (root.character)
-            root.control.setCharacter(root.character)
+            root.inUse.setCharacter(root.character)
         else if (root.avatarIndex !== 0)
-            root.control.SetAvatarWithItem(root.avatarIndex, root.items, -1)
+            root.inUse.SetAvatarWithItem(root.avatarIndex, root.items, -1)
     }
 
     width: height * 2 / 3
@@ -34,13 +39,20 @@ Item {
     onItemsChanged: dress()
     onTriggerChanged: play(trigger)
     Component.onCompleted: {
+        if (!root.control)
+            root.own = ownControl.createObject(root)
         dress()
         play(trigger)
     }
 
     AvatarRig {
         anchors.fill: parent
-        figure: root.control?.figure ?? null
+        figure: root.inUse?.figure ?? null
         mirrored: root.mirrored
+    }
+
+    Component {
+        id: ownControl
+        MixAvatarController {}
     }
 }

@@ -68,6 +68,7 @@ Item {
 
     Avatar {
         id: player
+        control: MixAvatarController {}
         objectName: "rect_player"
         x: view.width / 2 - width - 60
         height: 330
@@ -86,6 +87,7 @@ Item {
 
     Avatar {
         id: opponent
+        control: MixAvatarController {}
         objectName: "rect_opponent"
         x: view.width / 2 + 60
         height: 330

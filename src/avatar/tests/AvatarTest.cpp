@@ -12,6 +12,8 @@
 
 #include <QCoreApplication>
 #include <QMetaEnum>
+#include <QQmlComponent>
+#include <QQuickItem>
 #include <QThread>
 #include <gmock/gmock.h>
 #include <latch>
@@ -351,6 +353,34 @@ TEST_F(Avatars, APatrolWalksAndSettlesInsideItsBox) {
         ASSERT_TRUE(QRectF(-250, -45, 500, 115).contains(patrol.position()));
     }
     EXPECT_EQ(clips, (QSet<QString>{"Walk", "Idle"}));
+}
+
+TEST_F(Avatars, AnAvatarMakesAControllerOnlyWhenHandedNone) {
+    QQmlComponent component(&Engine::views().qmlEngine());
+    component.setData(R"(
+import QtQuick
+import Lumora.Avatar
+Item {
+    property MixAvatarController handed
+    Avatar { objectName: "handed"; control: parent.handed }
+    Avatar { objectName: "own"; character: "Mia" }
+}
+)",
+                      QUrl("qrc:/AvatarOwnTest.qml"));
+    std::unique_ptr<QObject> root(component.beginCreate(Engine::views().qmlEngine().rootContext()));
+    ASSERT_TRUE(root) << component.errorString().toStdString();
+    root->setProperty("handed", QVariant::fromValue(&mix));
+    component.completeCreate();
+
+    auto* handed = root->findChild<QQuickItem*>("handed");
+    auto* own = root->findChild<QQuickItem*>("own");
+    ASSERT_TRUE(handed && own);
+    EXPECT_TRUE(handed->findChildren<MixAvatarController*>().isEmpty());
+    EXPECT_EQ(handed->property("inUse").value<MixAvatarController*>(), &mix);
+    const QList<MixAvatarController*> made = own->findChildren<MixAvatarController*>();
+    ASSERT_EQ(made.size(), 1);
+    EXPECT_EQ(own->property("inUse").value<MixAvatarController*>(), made.first());
+    EXPECT_TRUE(made.first()->figure()) << "dressed as the character";
 }
 
 } // namespace
