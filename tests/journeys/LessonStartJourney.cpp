@@ -1,6 +1,7 @@
 #include "courses/start/ContentsStartManager.h"
 #include "courses/start/Popup_LibrarySettings.h"
 #include "engine/Engine.h"
+#include "home/feeds/FriendsFeed.h"
 #include "lesson/engine/LearningInfo.h"
 #include "model/MyAccount.h"
 #include "model/ReadyLearningInfo.h"
@@ -8,7 +9,9 @@
 #include "protocol/Login.h"
 #include "protocol/Room.h"
 #include "protocol/StudyBuilding.h"
+#include "server/Database.h"
 #include "support/Journey.h"
+#include "support/JourneyFriends.h"
 #include "support/JourneyLesson.h"
 #include "ui/popup/PopupBaseManager.h"
 #include "ui/popup/PopupCreator.h"
@@ -241,6 +244,48 @@ TEST_F(LessonStarts, AFriendRoomShowsItsPartnerAndStartsItsLesson) {
     EXPECT_EQ(lesson().RoomType, RoomType::FriendRoom);
     EXPECT_EQ(*lesson().StudyMember->nickname, partner);
     EXPECT_GE(lesson().AskingCardItems.size(), 3);
+}
+
+TEST_F(LessonStarts, AFriendRoomOpenedOverAnotherShowsNoneOfTheFirstPartner) {
+    signInAs(app, {.studied = 6});
+    QList<RoomInfoPtr> rooms;
+    for (const RoomInfoPtr& room : *Packet::Building::buildingInfoAck()->friendRoomList) {
+        if (room->studyState == StudyState::Answering)
+            rooms.append(room);
+    }
+    ASSERT_GE(rooms.size(), 2);
+    const RoomInfoPtr first = rooms[0], second = rooms[1];
+    // A card handed back in the second room opens over the popup, which fills its partner's panel only after it.
+    // It is looked for in the friend's own room with the learner, where there is one.
+    app.server.db().run(R"(INSERT INTO room_sent_cards (room_guid, learner_id, card)
+                           SELECT guid, learner_id, 2 FROM friend_rooms WHERE guid = ?
+                           UNION ALL SELECT theirs.guid, theirs.learner_id, 2 FROM friend_rooms theirs
+                           JOIN friend_rooms mine ON theirs.learner_id = mine.friend_id
+                                AND theirs.friend_id = mine.learner_id AND theirs.course = mine.course
+                           WHERE mine.guid = ?)",
+                        *second->roomGUID, *second->roomGUID);
+
+    app.tap("bt_SendCard");
+    app.tap(JourneyFriends::partOf(app, first->studyMember->nickname, "bt_SendCard", "Popup_UGUI_BuildingFriends"));
+    passTheReadyPopupsPreview(app);
+    EXPECT_EQ(app.waitForText("Popup_ReadyLearning1/tmp_Name"), *first->studyMember->nickname);
+    EXPECT_TRUE(app.isShown("Popup_ReadyLearning1/bt_Setting"));
+
+    // As a link to the other room does while the popup is open.
+    FriendsFeed::CreateReadyLearning(second);
+    app.waitUntil(
+        [&] {
+            const MemberItemPtr& partner = LearningInfo::Instance().StudyMember;
+            return partner && partner->userGUID == second->studyMember->userGUID;
+        },
+        "the second room's answer");
+    const QQuickItem* name = app.find("Popup_ReadyLearning1/tmp_Name");
+    EXPECT_FALSE(name && JourneyDriver::textOf(name) == *first->studyMember->nickname)
+        << "the first partner's panel is gone at once";
+    EXPECT_FALSE(app.isShown("Popup_ReadyLearning1/bt_Setting")) << "no settings until the panel is filled";
+    app.waitFor("Popup_SendedCardDetail");
+    EXPECT_EQ(app.waitForText("Popup_ReadyLearning1/tmp_Name"), *second->studyMember->nickname);
+    EXPECT_TRUE(app.isShown("Popup_ReadyLearning1/bt_Setting"));
 }
 
 TEST_F(LessonStarts, AnInvitedFriendMovesIntoHomeAtOnce) {

@@ -37,6 +37,14 @@ void ReadyLearningFriendRoomUI::Init(ContentsType contentsType,
     emit changed();
 }
 
+void ReadyLearningFriendRoomUI::Clear() {
+    if (!m_filled)
+        return;
+    m_filled = false;
+    m_hasSettings = false;
+    emit changed();
+}
+
 void ReadyLearningFriendRoomUI::OnClickSettings() {
     const bool isNew =
         !UserCardProcessor::IsObtainedCard(m_card->contentsType, m_card->cardIndex, CardAttributeFlag::Study);
@@ -69,6 +77,7 @@ void ReadyLearningUI::Init(ContentsType contentsType, RoomType roomType, const B
 
     m_combo = BuildingInfo::Instance().AnswerComboCount;
     m_hasWrongCards = existWrongCard;
+    m_friendRoom.Clear();
     initRoomPanel(roomType);
     emit changed();
 }

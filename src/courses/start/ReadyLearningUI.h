@@ -27,6 +27,9 @@ public:
     void Init(ContentsType contentsType, const ThPacket::InRoom::FriendRoomInfoAck& friendRoomInfo,
               std::shared_ptr<Card> card);
 
+    /// Until the next Init, shows no partner: a popup opened again for another room must not show the one before.
+    void Clear();
+
     Q_INVOKABLE void OnClickSettings();
     Q_INVOKABLE void OnClickChatting();
 
