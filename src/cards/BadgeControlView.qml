@@ -24,6 +24,9 @@ Row {
             required property var modelData
             readonly property int grade: view.control.grades[index]
             readonly property color metal: ColorManager.Color(["Col_Bronze", "Col_Silver", "Col_Gold"][Math.max(0, grade - 1)])
+            // How far the medal has come down onto its socket, and its shake as it lands: the stamp plays them.
+            property real stamped: 1
+            property real jolt: 0
 
             objectName: modelData.name
             visible: index !== BadgeControl.Listening || view.control.listeningShown
@@ -60,10 +63,10 @@ Row {
                     SequentialAnimation {
                         id: gain
                         ScriptAction { script: splash.play() }
-                        NumberAnimation { target: medal.item; property: "stamped"; from: 0; to: 1; duration: 100 }
+                        NumberAnimation { target: place; property: "stamped"; from: 0; to: 1; duration: 100 }
                         Punch { id: punch; strength: 0.25; vibrato: 5; duration: 250 }
                     }
-                    Binding { target: medal.item; property: "jolt"; value: punch.offset }
+                    Binding { target: place; property: "jolt"; value: punch.offset }
                     // Made for the first gain, which it plays at once; it plays the later ones itself.
                     Component.onCompleted: gain.restart()
                     Connections {
@@ -80,15 +83,12 @@ Row {
                 shown: place.grade > 0
 
                 Rectangle {
-                    property real stamped: 1
-                    property real jolt: 0
-
                     anchors.fill: place
                     radius: place.radius
                     color: place.metal
                     border { color: Qt.darker(place.metal, 1.25); width: place.width / 16 }
-                    opacity: stamped
-                    scale: 5 - 4 * stamped + jolt
+                    opacity: place.stamped
+                    scale: 5 - 4 * place.stamped + place.jolt
 
                     Icon {
                         anchors { centerIn: parent; verticalCenterOffset: -place.width / 10 }

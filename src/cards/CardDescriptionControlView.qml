@@ -11,7 +11,7 @@ Column {
     property int horizontalAlignment: Text.AlignHCenter
     property alias size: sentence.size
     // While the button is held down.
-    property bool held: false
+    readonly property bool held: button.item ? (button.item as Chip).down : false
 
     spacing: Theme.gapSmall
 
@@ -40,14 +40,13 @@ Column {
         Behavior on revealed { NumberAnimation { duration: 1000 } }
     }
     Optional {
+        id: button
         shown: view.hasButton
 
         Chip {
             objectName: "bt_Interpretation1"
             anchors.horizontalCenter: parent.horizontalCenter
             text: Strings.get("button_interpretation")
-            onDownChanged: view.held = down
-            Component.onDestruction: view.held = false
         }
     }
 }
