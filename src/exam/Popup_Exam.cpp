@@ -73,6 +73,7 @@ void download(const QList<BasicCardInfoPtr>& references, std::function<Popup_Exa
 Popup_Exam::Popup_Exam() {
     connect(&Engine::instance(), &Engine::paused, this, &Popup_Exam::onPaused);
     connect(&Engine::instance(), &Engine::resumed, this, &Popup_Exam::onResumed);
+    connect(&m_builtQuestions, &MadeCount::changed, this, &Popup_Exam::builtQuestionsChanged);
 }
 
 Popup_Exam::~Popup_Exam() = default;
@@ -189,8 +190,7 @@ void Popup_Exam::Init(ContentsType contentsType, QList<CardPtr> cards, int cardI
         m_Questions.append(question);
     }
     m_paperCards = cards;
-    m_builtQuestions = 0;
-    emit builtQuestionsChanged();
+    m_builtQuestions.reset(count);
     emit questionsChanged();
     m_buildingPaper.stop(); // a paper still being made belongs to the exam before
     m_buildingPaper = buildPaper();
@@ -205,8 +205,7 @@ void Popup_Exam::Init(ContentsType contentsType, QList<CardPtr> cards, int cardI
 void Popup_Exam::PlayExam(int duration) {
     m_buildingPaper.stop();
     m_isHeadBuilt = true;
-    while (m_builtQuestions < m_Questions.size())
-        makeQuestion();
+    m_builtQuestions.raise(int(m_Questions.size()));
     emit builtQuestionsChanged();
     top()->SetClickClose({this, &Popup_Exam::OnClickSubmit}, true, true);
     SetInteractable(true);
@@ -234,16 +233,7 @@ Routine Popup_Exam::buildPaper() {
         m_isHeadBuilt = true;
         emit builtQuestionsChanged();
     }
-    while (m_builtQuestions < m_Questions.size()) {
-        co_await nextFrame();
-        makeQuestion();
-        emit builtQuestionsChanged();
-    }
-}
-
-void Popup_Exam::makeQuestion() {
-    const int index = m_builtQuestions++;
-    m_Questions.at(index)->Init(m_paperCards.at(index), index + 1);
+    co_await m_builtQuestions.makeOverFrames();
 }
 
 Routine Popup_Exam::runClock() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/MadeCount.h"
 #include "exam/ExamQuestionUI.h"
 #include "exam/ExamResultUI.h"
 #include "exam/ExamScore.h"
@@ -32,7 +33,7 @@ class Popup_Exam : public PopupBaseImpl, public SingletonPopupBase<Popup_Exam> {
     QML_ELEMENT
     Q_PROPERTY(QVariantList questions READ questionItems NOTIFY questionsChanged)
     /// How many of the questions the paper shows made: all of them once the exam runs.
-    Q_PROPERTY(int builtQuestions MEMBER m_builtQuestions NOTIFY builtQuestionsChanged)
+    Q_PROPERTY(int builtQuestions READ builtQuestions NOTIFY builtQuestionsChanged)
     /// Whether the paper's head and the bar below it are made: in the frame after the exam opens, under its cover.
     Q_PROPERTY(bool headBuilt MEMBER m_isHeadBuilt NOTIFY builtQuestionsChanged)
     Q_PROPERTY(ExamStartUI* start READ start CONSTANT)
@@ -136,8 +137,7 @@ protected:
 private:
     Routine runClock();
     Routine buildPaper();
-    /// Sets up the next question that the paper has not made yet.
-    void makeQuestion();
+    int builtQuestions() const { return m_builtQuestions.count(); }
     void onPaused();
     void onResumed();
     void logQuestionRecords();
@@ -152,7 +152,7 @@ private:
     QList<CardPtr> m_paperCards;
     Routine m_clock;
     Routine m_buildingPaper;
-    int m_builtQuestions = 0;
+    MadeCount m_builtQuestions{[this](int index) { m_Questions.at(index)->Init(m_paperCards.at(index), index + 1); }};
     bool m_isHeadBuilt = false;
     bool m_IsStart = false;
     QDateTime m_PauseTime;

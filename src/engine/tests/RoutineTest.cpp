@@ -1,4 +1,5 @@
 #include "engine/Routine.h"
+#include "engine/MadeCount.h"
 
 #include "support/EngineTest.h"
 
@@ -100,6 +101,35 @@ TEST(RealTimeClock, MakesFramesOnlyWhenAsked) {
     loop.exec();
     EXPECT_GE(GameClock::now(), 0.3);
     EXPECT_LE(GameClock::frameCount(), 3);
+}
+
+TEST_F(Routines, AMadeCountMakesEachPartOnceInOrderAtOnceOrOneAFrame) {
+    QList<int> made;
+    int told = 0;
+    MadeCount count([&](int index) { made << index; });
+    QObject::connect(&count, &MadeCount::changed, [&] { ++told; });
+
+    count.reset(5);
+    count.raise(2);
+    count.raise(1); // never shrinks
+    EXPECT_EQ(count.count(), 2);
+    const Routine growing = count.makeOverFrames();
+    EXPECT_EQ(count.count(), 2) << "not before the next frame";
+    step();
+    EXPECT_EQ(count.count(), 3);
+    count.raise(9); // no further than there are
+    EXPECT_EQ(made, QList({0, 1, 2, 3, 4}));
+    EXPECT_EQ(told, 4) << "the reset and each growth";
+    step();
+    EXPECT_FALSE(growing.isRunning());
+
+    count.reset(3);
+    count.makeOverFrames();
+    step();
+    count.reset(3); // a new list: the old one is made no further
+    step(1);
+    EXPECT_EQ(count.count(), 0);
+    EXPECT_EQ(made, QList({0, 1, 2, 3, 4, 0}));
 }
 
 } // namespace

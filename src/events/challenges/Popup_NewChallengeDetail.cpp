@@ -22,6 +22,10 @@ constexpr auto HintKey = "NewChallengeFriendsGuide";
 
 } // namespace
 
+NewChallengeRankPage::NewChallengeRankPage(QObject* parent) : QObject(parent) {
+    connect(&m_builtTotalRows, &MadeCount::changed, this, &NewChallengeRankPage::builtTotalRowsChanged);
+}
+
 void NewChallengeRankPage::Init(ChallengeType type, const std::shared_ptr<ChallengeTopRankingAck>& info) {
     m_Info = info;
     m_ChallengeType = type;
@@ -60,28 +64,14 @@ void NewChallengeRankPage::buildTotal() {
         cell->InitTotalChallengerRanking(entry, !asked.contains(guid));
         m_totalRows.append(cell);
     }
-    buildTotalRows(m_rowsInView);
-    m_buildingTotalRows = buildTotalRowsOverFrames();
-}
-
-void NewChallengeRankPage::buildTotalRows(int rows) {
-    const int built = std::max(m_builtTotalRows, std::min(rows, int(m_totalRows.size())));
-    if (built == m_builtTotalRows)
-        return;
-    m_builtTotalRows = built;
-    emit builtTotalRowsChanged();
-}
-
-Routine NewChallengeRankPage::buildTotalRowsOverFrames() {
-    while (m_builtTotalRows < m_totalRows.size()) {
-        co_await nextFrame();
-        buildTotalRows(m_builtTotalRows + 1);
-    }
+    m_builtTotalRows.reset(int(m_totalRows.size()));
+    m_builtTotalRows.raise(m_rowsInView);
+    m_builtTotalRows.makeOverFrames();
 }
 
 void NewChallengeRankPage::BuildTotalRowsInView(int rows) {
     m_rowsInView = std::max(m_rowsInView, rows); // the view may be laid out before the ranking comes
-    buildTotalRows(m_rowsInView);
+    m_builtTotalRows.raise(m_rowsInView);
 }
 
 void NewChallengeRankPage::buildFriends(const ChallengeFriendPageInfoAck& info) {

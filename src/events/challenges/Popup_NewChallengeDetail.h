@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/ObjectList.h"
-#include "engine/Routine.h"
+#include "engine/MadeCount.h"
 #include "events/challenges/NewChallengeGroup.h"
 #include "events/challenges/NewChallengerListItem.h"
 #include "ui/popup/PopupBase.h"
@@ -26,7 +26,7 @@ class NewChallengeRankPage : public QObject {
     Q_PROPERTY(bool emptyShown MEMBER m_isEmptyShown NOTIFY changed)
     Q_PROPERTY(bool inviteNoticeShown MEMBER m_isInviteNoticeShown NOTIFY changed)
 public:
-    using QObject::QObject;
+    explicit NewChallengeRankPage(QObject* parent = nullptr);
 
     void Init(ChallengeType type, const std::shared_ptr<ThPacket::Challenge::ChallengeTopRankingAck>& info);
     /// 0 the top twenty, 1 the friends.
@@ -37,7 +37,7 @@ public:
     void DeleteScrollItem(bool recommend, NewChallengerListItem* item);
 
     int tab() const { return m_tab; }
-    int builtTotalRows() const { return m_builtTotalRows; }
+    int builtTotalRows() const { return m_builtTotalRows.count(); }
     const QList<NewChallengerListItem*>& totalRows() const { return m_totalRows; }
     const QList<NewChallengerListItem*>& requestRows() const { return m_RequestItems; }
     const QList<NewChallengerListItem*>& recommendRows() const { return m_RecommendItems; }
@@ -59,9 +59,6 @@ signals:
 
 private:
     void buildTotal();
-    /// Makes the rows of the top twenty up to that many.
-    void buildTotalRows(int rows);
-    Routine buildTotalRowsOverFrames();
     void buildFriends(const ThPacket::Challenge::ChallengeFriendPageInfoAck& info);
     NewChallengerListItem* row() { return new NewChallengerListItem(this); }
 
@@ -73,9 +70,8 @@ private:
     NewChallengerListItem* m_myTotalRank = nullptr;
     NewChallengerListItem* m_myFriendsRank = nullptr;
     QList<NewChallengerListItem*> m_totalRows;
-    int m_builtTotalRows = 0;
+    MadeCount m_builtTotalRows;
     int m_rowsInView = 0;
-    Routine m_buildingTotalRows;
     QList<NewChallengerListItem*> m_RequestItems;
     QList<NewChallengerListItem*> m_RecommendItems;
     QList<NewChallengerListItem*> m_friendRows;
