@@ -26,7 +26,21 @@ void NewChallengeRankPage::Init(ChallengeType type, const std::shared_ptr<Challe
     m_Info = info;
     m_ChallengeType = type;
     m_isInviteNoticeShown = false;
+    m_tab = -1; // stand-ins show the first tab already, which the ranking fills now
     OnToggleTab(0);
+}
+
+void NewChallengeRankPage::InitStandIns() {
+    m_myTotalRank = row();
+    m_myTotalRank->InitRankedStandIn();
+    for (int slot = 0; slot < ShownRows; ++slot) {
+        auto* cell = row();
+        cell->InitRankedStandIn();
+        m_totalRows.append(cell);
+    }
+    m_totalCount = ShownRows;
+    m_tab = 0;
+    emit changed();
 }
 
 void NewChallengeRankPage::OnToggleTab(int tab) {
@@ -51,21 +65,29 @@ void NewChallengeRankPage::OnToggleTab(int tab) {
 
 void NewChallengeRankPage::buildTotal() {
     m_InitializedTotal = true;
-    m_myTotalRank = row();
+    if (!m_myTotalRank)
+        m_myTotalRank = row();
     m_myTotalRank->InitMyRanking(m_Info->myRanking.ptr());
     const QList<QByteArray>& asked = *m_Info->friendRequestUsers;
-    for (const RankingItemPtr& entry : m_Info->rankingItems->mid(0, ShownRows)) {
-        const QByteArray guid = entry->memberItem->userGUID;
-        auto* cell = row();
-        cell->InitTotalChallengerRanking(entry, !asked.contains(guid));
-        m_totalRows.append(cell);
+    const QList<RankingItemPtr> entries = m_Info->rankingItems->mid(0, ShownRows);
+    m_totalCount = int(entries.size());
+    for (int at = 0; at < m_totalCount; ++at) {
+        const RankingItemPtr& entry = entries[at];
+        if (at == m_totalRows.size())
+            m_totalRows.append(row());
+        m_totalRows[at]->InitTotalChallengerRanking(entry, !asked.contains(entry->memberItem->userGUID));
+    }
+    // Stand-ins made for rows that the ranking does not have go from the view.
+    if (m_builtTotalRows > m_totalCount) {
+        m_builtTotalRows = m_totalCount;
+        emit builtTotalRowsChanged();
     }
     buildTotalRows(m_rowsInView);
     m_buildingTotalRows = buildTotalRowsOverFrames();
 }
 
 void NewChallengeRankPage::buildTotalRows(int rows) {
-    const int built = std::max(m_builtTotalRows, std::min(rows, int(m_totalRows.size())));
+    const int built = std::max(m_builtTotalRows, std::min(rows, m_totalCount));
     if (built == m_builtTotalRows)
         return;
     m_builtTotalRows = built;
@@ -73,7 +95,7 @@ void NewChallengeRankPage::buildTotalRows(int rows) {
 }
 
 Routine NewChallengeRankPage::buildTotalRowsOverFrames() {
-    while (m_builtTotalRows < m_totalRows.size()) {
+    while (m_builtTotalRows < m_totalCount) {
         co_await nextFrame();
         buildTotalRows(m_builtTotalRows + 1);
     }
@@ -129,6 +151,11 @@ void NewChallengeRankPage::DeleteScrollItem(bool recommend, NewChallengerListIte
     emit changed();
     if (wasThere)
         item->deleteLater(); // once the view has let go of it
+}
+
+void Popup_NewChallengeDetail::prepareSpare() {
+    m_card.InitDetailStandIn();
+    m_rankPage.InitStandIns();
 }
 
 void Popup_NewChallengeDetail::Create(const ChallengeInfo& info) {
