@@ -9,6 +9,14 @@ void MadeCount::reset(int total) {
     emit changed();
 }
 
+void MadeCount::limit(int total) {
+    m_total = std::max(total, 0);
+    if (m_count <= m_total)
+        return;
+    m_count = m_total;
+    emit changed();
+}
+
 void MadeCount::raise(int count) {
     const int target = std::min(count, m_total);
     if (target <= m_count)

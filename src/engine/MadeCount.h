@@ -18,6 +18,8 @@ public:
     bool isComplete() const { return m_count >= m_total; }
     /// None of that many made, and the making over frames stopped.
     void reset(int total);
+    /// A new total that keeps those already made below it, and lets go of the count of those above.
+    void limit(int total);
     /// Makes those up to that count at once; it never shrinks, nor passes the total.
     void raise(int count);
     /// Makes the next one in each frame from the next, until all are made.

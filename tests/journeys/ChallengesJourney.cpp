@@ -160,6 +160,32 @@ TEST_F(Challenges, AComboChallengeCountsTheLessonsAfterJoiningAndPaysItsMedalOnc
     EXPECT_EQ(goldKeys(), keys + 15);
 }
 
+TEST_F(Challenges, DetailsMadeAheadWhileTheListShowsOpenWithTheirOwnRankingOnly) {
+    signIn(MayEnding, 34);
+    openChallenges();
+    join(Combo);
+    app.waitFor("Popup_NewChallengeDetail");
+    app.waitUntilGone("Popup_NewChallenge/go_Join");
+    app.back();
+    app.waitUntilGone("Popup_NewChallengeDetail");
+    // Left alone, the list makes the next details ahead, whose rows the ranking then fills.
+    app.step(3);
+    app.tap(QString(Combo) + "/bt_Detail");
+    app.waitFor("Popup_NewChallengeDetail");
+    const QString rows = "Popup_NewChallengeDetail/go_TotalPage/";
+    app.screenshot("ChallengeDetailMadeAhead", 0);
+    EXPECT_EQ(app.find("Popup_NewChallengeDetail/t_GoalDetailTitle")->property("text").toString(),
+              "My medal: none yet");
+    const QList<QQuickItem*> names = app.findAll(rows + "t_Nickname");
+    ASSERT_GE(names.size(), 2);
+    for (const QQuickItem* name : names)
+        EXPECT_NE(name->property("text").toString(), "-") << "a row shows before its learner came";
+    app.step(1);
+    app.screenshot("ChallengeDetailMadeAheadWhole");
+    EXPECT_EQ(app.findAll(rows + "t_Score").size(), 1 + 9) << "no row is left over from those made ahead";
+    EXPECT_EQ(app.waitForText(rows + "go_MyTotalRankGroup/t_Nickname"), MyAccount::NickName());
+}
+
 TEST_F(Challenges, FriendsAreInvitedInTheGameAndByLinkAndTheFriendsTabShowsRequestsRecommendationsAndNudges) {
     signIn(QDateTime(QDate(2026, 5, 2), QTime(0, 0), Qt::UTC));
     openChallenges();

@@ -130,6 +130,15 @@ TEST_F(Routines, AMadeCountMakesEachPartOnceInOrderAtOnceOrOneAFrame) {
     step(1);
     EXPECT_EQ(count.count(), 0);
     EXPECT_EQ(made, QList({0, 1, 2, 3, 4, 0}));
+
+    // Fewer than there were: those below the new total stay made and are not made again.
+    count.reset(6);
+    count.raise(4);
+    count.limit(2);
+    EXPECT_EQ(count.count(), 2);
+    count.limit(5);
+    count.raise(3);
+    EXPECT_EQ(made, QList({0, 1, 2, 3, 4, 0, 0, 1, 2, 3, 2}));
 }
 
 } // namespace

@@ -111,6 +111,15 @@ void NewChallengeGroup::InitDetail(const ChallengeInfo& info) {
     emit changed();
 }
 
+void NewChallengeGroup::InitDetailStandIn() {
+    m_mode = Mode::Detail;
+    m_goalDetailTitle = m_title = m_date = m_goal = m_currentUser = m_currentFriends = m_studyText =
+        QStringLiteral("-");
+    m_isProgressShown = true;
+    m_areCountsShown = true;
+    emit changed();
+}
+
 void NewChallengeGroup::OnClickJoin() {
     const ChallengeInfo info = m_Info;
     Packet::Challenge::ChallengeJoinListReq(

@@ -40,6 +40,9 @@ public:
     void InitInProgress(const ThPacket::Challenge::ChallengeInfo& info);
     void InitComplete(const ThPacket::Challenge::ChallengeCompleteInfo& info);
     void InitDetail(const ThPacket::Challenge::ChallengeInfo& info);
+    /// The details card as it looks before its challenge comes: every part that the details show, with texts of one
+    /// letter, so that a spare of the popup makes them ahead.
+    void InitDetailStandIn();
 
     Q_INVOKABLE void OnClickJoin();
     Q_INVOKABLE void OnClickDetail();

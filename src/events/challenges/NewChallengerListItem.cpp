@@ -76,6 +76,17 @@ void NewChallengerListItem::InitMyRanking(const RankingItemPtr& info) {
     emit changed();
 }
 
+void NewChallengerListItem::InitRankedStandIn() {
+    InitCommon(nullptr);
+    SetButtons(true, false, false, false, false);
+    m_place = Place::Ranking;
+    m_isMemberShown = true;
+    m_isLevelShown = false;
+    m_isRankShown = true;
+    m_nickname = m_rank = m_score = QStringLiteral("-");
+    emit changed();
+}
+
 void NewChallengerListItem::InitTotalChallengerRanking(const RankingItemPtr& info, bool enableRequest) {
     InitRanking(info);
     SetButtons(enableRequest && m_Member && m_nickname != MyAccount::NickName(), false, false, false, false);

@@ -35,6 +35,9 @@ public:
     using QObject::QObject;
 
     void InitMyRanking(const RankingItemPtr& info);
+    /// A ranking row before its learner comes: the parts of a ranked learner with texts of one letter, which the
+    /// learner's fill then only changes.
+    void InitRankedStandIn();
     void InitTotalChallengerRanking(const RankingItemPtr& info, bool enableRequest);
     void InitFriendsChallengerRanking(const RankingItemPtr& info, ChallengeType type, bool wakeup);
     void InitAcceptFriend(const MemberItemPtr& info);

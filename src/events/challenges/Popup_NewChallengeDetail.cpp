@@ -30,7 +30,22 @@ void NewChallengeRankPage::Init(ChallengeType type, const std::shared_ptr<Challe
     m_Info = info;
     m_ChallengeType = type;
     m_isInviteNoticeShown = false;
+    m_tab = -1; // stand-ins show the first tab already, which the ranking fills now
     OnToggleTab(0);
+}
+
+void NewChallengeRankPage::InitStandIns() {
+    m_myTotalRank = row();
+    m_myTotalRank->InitRankedStandIn();
+    for (int slot = 0; slot < ShownRows; ++slot) {
+        auto* cell = row();
+        cell->InitRankedStandIn();
+        m_totalRows.append(cell);
+    }
+    m_totalCount = ShownRows;
+    m_builtTotalRows.reset(ShownRows);
+    m_tab = 0;
+    emit changed();
 }
 
 void NewChallengeRankPage::OnToggleTab(int tab) {
@@ -55,16 +70,20 @@ void NewChallengeRankPage::OnToggleTab(int tab) {
 
 void NewChallengeRankPage::buildTotal() {
     m_InitializedTotal = true;
-    m_myTotalRank = row();
+    if (!m_myTotalRank)
+        m_myTotalRank = row();
     m_myTotalRank->InitMyRanking(m_Info->myRanking.ptr());
     const QList<QByteArray>& asked = *m_Info->friendRequestUsers;
-    for (const RankingItemPtr& entry : m_Info->rankingItems->mid(0, ShownRows)) {
-        const QByteArray guid = entry->memberItem->userGUID;
-        auto* cell = row();
-        cell->InitTotalChallengerRanking(entry, !asked.contains(guid));
-        m_totalRows.append(cell);
+    const QList<RankingItemPtr> entries = m_Info->rankingItems->mid(0, ShownRows);
+    m_totalCount = int(entries.size());
+    for (int at = 0; at < m_totalCount; ++at) {
+        const RankingItemPtr& entry = entries[at];
+        if (at == m_totalRows.size())
+            m_totalRows.append(row());
+        m_totalRows[at]->InitTotalChallengerRanking(entry, !asked.contains(entry->memberItem->userGUID));
     }
-    m_builtTotalRows.reset(int(m_totalRows.size()));
+    // Stand-ins made for rows that the ranking does not have go from the view; those it fills stay made.
+    m_builtTotalRows.limit(m_totalCount);
     m_builtTotalRows.raise(m_rowsInView);
     m_builtTotalRows.makeOverFrames();
 }
@@ -119,6 +138,11 @@ void NewChallengeRankPage::DeleteScrollItem(bool recommend, NewChallengerListIte
     emit changed();
     if (wasThere)
         item->deleteLater(); // once the view has let go of it
+}
+
+void Popup_NewChallengeDetail::prepareSpare() {
+    m_card.InitDetailStandIn();
+    m_rankPage.InitStandIns();
 }
 
 void Popup_NewChallengeDetail::Create(const ChallengeInfo& info) {

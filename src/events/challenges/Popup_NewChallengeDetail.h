@@ -29,6 +29,9 @@ public:
     explicit NewChallengeRankPage(QObject* parent = nullptr);
 
     void Init(ChallengeType type, const std::shared_ptr<ThPacket::Challenge::ChallengeTopRankingAck>& info);
+    /// Before the ranking comes: the learner's place and the top twenty as stand-ins, whose rows in view the view
+    /// makes ahead and the ranking then fills in place.
+    void InitStandIns();
     /// 0 the top twenty, 1 the friends.
     Q_INVOKABLE void OnToggleTab(int tab);
     Q_INVOKABLE void OnClickInviteFriendsNotice();
@@ -38,7 +41,8 @@ public:
 
     int tab() const { return m_tab; }
     int builtTotalRows() const { return m_builtTotalRows.count(); }
-    const QList<NewChallengerListItem*>& totalRows() const { return m_totalRows; }
+    /// The rows of the top twenty that the ranking filled.
+    QList<NewChallengerListItem*> totalRows() const { return m_totalRows.mid(0, m_totalCount); }
     const QList<NewChallengerListItem*>& requestRows() const { return m_RequestItems; }
     const QList<NewChallengerListItem*>& recommendRows() const { return m_RecommendItems; }
     const QList<NewChallengerListItem*>& friendRows() const { return m_friendRows; }
@@ -69,7 +73,10 @@ private:
     std::shared_ptr<ThPacket::Challenge::ChallengeTopRankingAck> m_Info;
     NewChallengerListItem* m_myTotalRank = nullptr;
     NewChallengerListItem* m_myFriendsRank = nullptr;
+    /// The rows that the view's list holds. Only the first m_totalCount are the ranking's: stand-ins that it did not
+    /// need stay there unmade, since a list that changes makes all of its rows anew.
     QList<NewChallengerListItem*> m_totalRows;
+    int m_totalCount = 0;
     MadeCount m_builtTotalRows;
     int m_rowsInView = 0;
     QList<NewChallengerListItem*> m_RequestItems;
@@ -108,6 +115,7 @@ signals:
 
 private:
     void InitInstance() override { top()->Init(true, false, true); }
+    void prepareSpare() override;
 
     ThPacket::Challenge::ChallengeInfo m_Info;
     NewChallengeGroup m_card{this, NewChallengeGroup::Mode::Detail};

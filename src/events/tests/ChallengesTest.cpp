@@ -153,6 +153,35 @@ TEST_F(ChallengeRules, TheTopTwentyMakeTheRowsInViewAtOnceAndTheRestOneAFrame) {
     EXPECT_EQ(page.builtTotalRows(), 8);
 }
 
+TEST_F(ChallengeRules, AStandInPageIsFilledInPlaceAndLetsGoOfTheRowsThatTheRankingLacks) {
+    NewChallengeRankPage page;
+    page.InitStandIns();
+    page.BuildTotalRowsInView(6);
+    ASSERT_EQ(page.builtTotalRows(), 6);
+    const QVariantList listed = page.totalRowList();
+    NewChallengerListItem* const mine = page.myTotalRank();
+    EXPECT_EQ(mine->rank(), "-");
+
+    auto top = std::make_shared<ChallengeTopRankingAck>();
+    top->myRanking = entry("Me", 4, 50);
+    QList<RankingItemPtr> entries;
+    for (int place = 1; place <= 4; ++place)
+        entries.append(entry("Learner" + QString::number(place), place, 100 * (5 - place)));
+    top->rankingItems = entries;
+    top->friendRequestUsers = QList<QByteArray>{};
+    page.Init(ChallengeType::ComboCount, top);
+    EXPECT_EQ(page.tab(), 0);
+    EXPECT_EQ(page.totalRowList(), listed) << "the view's list stays, and so do the rows that it has made";
+    EXPECT_EQ(page.myTotalRank(), mine);
+    EXPECT_EQ(mine->rank(), "4");
+    ASSERT_EQ(page.totalRows().size(), 4);
+    EXPECT_EQ(page.totalRows()[0]->nickname(), "Learner1");
+    EXPECT_EQ(page.totalRows()[3]->score(), "100");
+    EXPECT_EQ(page.builtTotalRows(), 4) << "the stand-ins past the ranking's end are not shown";
+    step(1);
+    EXPECT_EQ(page.builtTotalRows(), 4);
+}
+
 struct ChallengeGuide : GuideRunners {
     bool isChallengeGuideRunning() const override { return isRunning; }
     void endChallengeGuide() override { isRunning = false; }
