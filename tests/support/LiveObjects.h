@@ -34,12 +34,15 @@ public:
     }
 
     /// How many of them live of each most derived class, on the main thread only: another thread's may be half made.
+    /// A thread pool's threads are left out, as the pool starts them while work piles up, with the machine's load, and
+    /// lets them go only once they have idled a while.
     QHash<QByteArray, int> census() {
         const std::scoped_lock lock(m_mutex);
         QHash<QByteArray, int> counts;
         for (QObject* object : m_objects) {
-            if (object->thread() == QThread::currentThread())
-                ++counts[object->metaObject()->className()];
+            const QByteArray kind = object->metaObject()->className();
+            if (object->thread() == QThread::currentThread() && kind != "QThreadPoolThread")
+                ++counts[kind];
         }
         return counts;
     }
