@@ -2,7 +2,7 @@
 // learner did from its day on. Every answer reckons the quests from the records of study and of the other domains;
 // what no domain keeps (quizzes and exams tried, training battles, contests, visits to screens) the plan notes by the
 // learner's day as it is announced, while the plan runs. A quest pays its reward at the first check after it closed,
-// and fifteen closed quests pay the plan's own reward. It also remembers which closed quests it has told the learner
+// and enough closed quests pay the plan's own reward. It also remembers which closed quests it has told the learner
 // of, and whether it has told of the plan's end.
 
 #include "core/ObjectIdUtil.h"
@@ -25,10 +25,8 @@ namespace {
 using namespace ThPacket::Quest;
 
 constexpr int PlanDays = 7;
-/// A garden wallpaper, for fifteen stars.
+/// A garden wallpaper, for the plan's stars, one for each closed quest.
 constexpr int RewardItem = 10200002;
-/// Each closed quest is a star.
-constexpr int RewardStars = 15;
 
 constexpr Sql Tables = R"(
     CREATE TABLE seven_days_told (
@@ -244,7 +242,7 @@ void payClosed(Call& call, const Rows<QuestTable::Quest>& closed) {
         if (const auto reward = quest->GetRewardInfo(1); reward && isFirstPayment(call, quest->index))
             payQuestReward(call, *reward);
     }
-    if (closed.size() >= RewardStars && isFirstPayment(call, 0))
+    if (closed.size() >= QuestTable::SevenDaysPlanRewardStars && isFirstPayment(call, 0))
         Items::give(call.db, call.me(), RewardItem, 1);
 }
 
