@@ -2,8 +2,8 @@
 // learner did from its day on. Every answer reckons the quests from the records of study and of the other domains;
 // what no domain keeps (quizzes and exams tried, training battles, contests, visits to screens) the plan notes by the
 // learner's day as it is announced, while the plan runs. A quest pays its reward at the first check after it closed,
-// and fifteen closed quests pay the plan's own reward. It also remembers which closed quests it has told the learner
-// of, and whether it has told of the plan's end.
+// and enough closed quests pay the plan's own reward; that check tells of them, and answers with the new totals. It
+// also remembers which closed quests it has told the learner of, and whether it has told of the plan's end.
 
 #include "core/ObjectIdUtil.h"
 #include "core/WallClock.h"
@@ -25,10 +25,8 @@ namespace {
 using namespace ThPacket::Quest;
 
 constexpr int PlanDays = 7;
-/// A garden wallpaper, for fifteen stars.
+/// A garden wallpaper, for the plan's stars, one for each closed quest.
 constexpr int RewardItem = 10200002;
-/// Each closed quest is a star.
-constexpr int RewardStars = 15;
 
 constexpr Sql Tables = R"(
     CREATE TABLE seven_days_told (
@@ -238,39 +236,52 @@ Rows<QuestTable::Quest> closedQuests(Call& call, const Record& record, int curre
     return closed;
 }
 
-/// Pays each closed quest that has not been paid yet, and the plan's reward once its stars are all won.
-void payClosed(Call& call, const Rows<QuestTable::Quest>& closed) {
+/// Pays each closed quest that has not been paid yet, and the plan's reward once its stars are all won. Gives the
+/// learner's new totals of what it paid, or nothing if it paid nothing.
+QList<UserItemInfoPtr> payClosed(Call& call, const Rows<QuestTable::Quest>& closed) {
+    bool isPaid = false;
     for (const auto& quest : closed) {
-        if (const auto reward = quest->GetRewardInfo(1); reward && isFirstPayment(call, quest->index))
+        if (const auto reward = quest->GetRewardInfo(1); reward && isFirstPayment(call, quest->index)) {
             payQuestReward(call, *reward);
+            isPaid = true;
+        }
     }
-    if (closed.size() >= RewardStars && isFirstPayment(call, 0))
+    QList<UserItemInfoPtr> totals;
+    if (isPaid)
+        totals = Items::balances(call.db, call.me());
+    if (closed.size() >= QuestTable::SevenDaysPlanRewardStars && isFirstPayment(call, 0)) {
         Items::give(call.db, call.me(), RewardItem, 1);
+        totals.append(Items::holding(call.db, call.me(), RewardItem));
+    }
+    return totals;
 }
 
-/// A quest of today's in the plan that is closed now and of which the learner has not been told yet, once. What has
-/// closed is paid first.
+/// Pays what has closed, and tells of each closed quest of the plan's days so far that the learner has not been told
+/// of yet, once, those of earlier days that closed since among them.
 SevenDaysPlanQuestCompleteCheckAck newlyClosed(Call& call, const SevenDaysPlanQuestCompleteCheckReq&) {
     const Learner& me = call.me();
     if (!planRuns(me))
         return {};
     const int currentDay = int(firstDayOf(me).daysTo(me.today())) + 1;
     const Rows<QuestTable::Quest> closed = closedQuests(call, Record(call), currentDay);
-    payClosed(call, closed);
+    SevenDaysPlanQuestCompleteCheckAck ack;
+    if (QList<UserItemInfoPtr> totals = payClosed(call, closed); !totals.isEmpty())
+        ack.rewardItems = std::move(totals);
+    QList<QuestInfoPtr> told;
     for (const auto& quest : closed) {
-        if (dayOfQuest(*quest) != currentDay)
+        if (call.db.run("INSERT OR IGNORE INTO seven_days_told VALUES (?, ?)", me.id, quest->index) == 0)
             continue;
-        if (call.db.exists("SELECT 1 FROM seven_days_told WHERE learner_id = ? AND quest_index = ?", me.id,
-                           quest->index))
-            continue;
-        call.db.run("INSERT INTO seven_days_told VALUES (?, ?)", me.id, quest->index);
-        return {.questInfo = std::make_shared<QuestInfo>(QuestInfo{.questIndex = quest->index,
-                                                                   .state = QuestState::Closed,
-                                                                   .progressValue = 1,
-                                                                   .repeatCount = 1,
-                                                                   .newQuest = false})};
+        told.append(std::make_shared<QuestInfo>(QuestInfo{.questIndex = quest->index,
+                                                          .state = QuestState::Closed,
+                                                          .progressValue = 1,
+                                                          .repeatCount = 1,
+                                                          .newQuest = false}));
     }
-    return {};
+    if (!told.isEmpty()) {
+        ack.questInfo = told.first();
+        ack.questList = told;
+    }
+    return ack;
 }
 
 } // namespace

@@ -19,6 +19,7 @@ namespace {
 using namespace ThPacket;
 
 constexpr int RubyItem = 10300002;
+constexpr int GoldKeyItem = 10300001;
 
 constexpr int ReviewQuest = 1002; // three reviews a day, for ten rubies
 constexpr int CardsQuest = 3001;  // 10, 36 and 100 cards studied
@@ -89,24 +90,59 @@ TEST_F(Quests, TheGameTellsOnlyOfVisitsAndTheAccountListsEveryOfferedQuest) {
         std::ranges::any_of(*me.account()->questList, [](const QuestInfoPtr& q) { return q->questIndex == 1001; }));
 }
 
-TEST_F(Quests, ThePlanTellsOfEachOfTodaysClosedQuestsOnceWhileItRuns) {
+/// The quests that a check tells of, by index.
+QList<int> toldIn(const Quest::SevenDaysPlanQuestCompleteCheckAck& ack) {
+    QList<int> told;
+    for (const QuestInfoPtr& quest : ack.questList) {
+        EXPECT_EQ(quest->state, QuestState::Closed);
+        told.append(quest->questIndex);
+    }
+    EXPECT_EQ(ack.questInfo ? int(ack.questInfo->questIndex) : 0, told.value(0)) << "the first is told apart too";
+    return told;
+}
+
+/// The learner's total of an item as the answer reports it, or nothing.
+std::optional<int> totalIn(const QList<UserItemInfoPtr>& items, int itemIndex) {
+    const auto item = std::ranges::find(items, itemIndex, [](const UserItemInfoPtr& i) { return int(i->itemIndex); });
+    return item == items.end() ? std::nullopt : std::optional((*item)->itemCount);
+}
+
+TEST_F(Quests, ThePlanTellsOfEachClosedQuestOnceWithTheNewTotalsWhileItRuns) {
     TestClient newcomer = TestClient::guest(server, "newcomer"); // whose first day is the clock's today
-    const auto told = [&] { return newcomer.call(Quest::SevenDaysPlanQuestCompleteCheckReq{}).questInfo.ptr(); };
-    EXPECT_FALSE(told());
+    const auto check = [&] { return newcomer.call(Quest::SevenDaysPlanQuestCompleteCheckReq{}); };
     const auto keys = [&] { return *server.db().value<int>("SELECT gold_keys FROM learners WHERE id = 2"); };
+    const Quest::SevenDaysPlanQuestCompleteCheckAck nothing = check();
+    EXPECT_FALSE(nothing.questInfo);
+    EXPECT_FALSE(nothing.rewardItems.isSet()) << "nothing paid";
+
     const int before = keys();
     newcomer.call(User::MyUserInfoReq{}); // day 1's visit to the own profile
-    const QuestInfoPtr closed = told();
-    ASSERT_TRUE(closed);
-    EXPECT_EQ(closed->questIndex, 5012);
-    EXPECT_EQ(closed->state, QuestState::Closed);
+    const Quest::SevenDaysPlanQuestCompleteCheckAck first = check();
+    EXPECT_EQ(toldIn(first), QList{5012});
     EXPECT_EQ(keys(), before + 10) << "the quest's reward, paid as it is told";
-    EXPECT_FALSE(told());
+    EXPECT_EQ(totalIn(first.rewardItems, GoldKeyItem), before + 10) << "the new total";
+    const Quest::SevenDaysPlanQuestCompleteCheckAck again = check();
+    EXPECT_EQ(toldIn(again), QList<int>{});
+    EXPECT_FALSE(again.rewardItems.isSet());
     EXPECT_EQ(keys(), before + 10);
 
-    server.advanceClock(7 * 24 * 3600);
+    // Day 2's goal, met, closes day 1's goal too, which is told with today's; an answer lost on the way is answered
+    // again as it was, and pays nothing more.
+    server.advanceClock(24 * 3600);
+    server.db().run("INSERT INTO study_days VALUES (2, ?, 600, 1)", QDate(2026, 5, 5).toJulianDay());
+    const QByteArray request = ThPacket::serialize(Quest::SevenDaysPlanQuestCompleteCheckReq{});
+    const TestServer::Reply answered = newcomer.post(Operator::SevenDaysPlanQuestCompleteCheckReq, request, "day-2");
+    Quest::SevenDaysPlanQuestCompleteCheckAck second;
+    TestServer::read(answered.body, second);
+    EXPECT_EQ(toldIn(second), (QList{5011, 5021}));
+    EXPECT_EQ(totalIn(second.rewardItems, GoldKeyItem), before + 35);
+    EXPECT_EQ(newcomer.post(Operator::SevenDaysPlanQuestCompleteCheckReq, request, "day-2").body, answered.body);
+    EXPECT_EQ(keys(), before + 35);
+    EXPECT_EQ(toldIn(check()), QList<int>{});
+
+    server.advanceClock(6 * 24 * 3600);
     server.db().run("DELETE FROM seven_days_told");
-    EXPECT_FALSE(told()) << "the plan is over";
+    EXPECT_FALSE(check().questInfo) << "the plan is over";
 }
 
 TEST_F(Quests, ThePlanClosesEachKindOfQuestByWhatTheLearnerDidFromItsDayOn) {
@@ -174,7 +210,7 @@ TEST_F(Quests, EachClosedQuestOfThePlanPaysOnceAndFifteenPayThePlansReward) {
             .value<int>("SELECT count FROM items WHERE learner_id = 2 AND item_index = 10200002")
             .value_or(0);
     };
-    const auto check = [&] { newcomer.call(Quest::SevenDaysPlanQuestCompleteCheckReq{}); };
+    const auto check = [&] { return newcomer.call(Quest::SevenDaysPlanQuestCompleteCheckReq{}); };
     const int before = keys();
 
     // Six quests of days 1 to 6, worth 10 keys each.
@@ -199,7 +235,7 @@ TEST_F(Quests, EachClosedQuestOfThePlanPaysOnceAndFifteenPayThePlansReward) {
                         card, QDateTime::fromSecsSinceEpoch(WallClock::unixSeconds(), Qt::UTC));
     }
     server.db().run("INSERT OR REPLACE INTO study_days VALUES (2, ?, 600, 1)", QDate(2026, 5, 10).toJulianDay());
-    check();
+    EXPECT_EQ(totalIn(check().rewardItems, 10200002), 1) << "the wallpaper's stack, told with the new balances";
     EXPECT_EQ(wallpapers(), 1) << "fifteen stars";
     check();
     EXPECT_EQ(wallpapers(), 1);

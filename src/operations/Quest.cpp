@@ -1,5 +1,6 @@
 #include "operations/Quest.h"
 
+#include "model/Balances.h"
 #include "model/MyAccount.h"
 #include "net/PacketSender.h"
 #include "operations/Ports.h"
@@ -50,6 +51,9 @@ void GetSevenDaysPlanInfoReq(const Answer<Msg::SevenDaysPlanInfoAck>& callback) 
 void CheckSevenDaysPlanQuestCompleteReq(const Callback<>& callback) {
     SendAsync(Msg::SevenDaysPlanQuestCompleteCheckReq{},
               Answer<Msg::SevenDaysPlanQuestCompleteCheckAck>::permanent([callback](const auto& ack) {
+                  // What the check paid shows at once, not only with the next answer that carries the balances.
+                  for (const UserItemInfoPtr& item : ack->rewardItems)
+                      MyAccount::TakeNewTotal(*item);
                   if (ack->questInfo)
                       DailyRewardDisplay::get().queue(ack);
                   callback();

@@ -54,6 +54,7 @@
 #include <QJsonObject>
 #include <QLoggingCategory>
 #include <QQuickItem>
+#include <QScopedValueRollback>
 #include <QTemporaryDir>
 
 #include <cstdio>
@@ -112,9 +113,13 @@ qint64 memoryKb(const char* kind) {
 /// Adds each frame's work, drawing and blocking sends taken away, while it is on; and all of it to a total.
 class FrameRecorder {
 public:
-    FrameRecorder(JourneyDriver& app, PlayApplication& application) : m_application(application) {
+    FrameRecorder(JourneyDriver& app, PlayApplication& application) : m_app(app), m_application(application) {
         app.onFrameWork = [this](qint64 busy) { add(busy); };
     }
+    FrameRecorder(const FrameRecorder&) = delete;
+    FrameRecorder& operator=(const FrameRecorder&) = delete;
+    /// The frames that the game runs as it ends, after a failure too, are no longer told.
+    ~FrameRecorder() { m_app.onFrameWork = nullptr; }
 
     /// Where each frame's work goes while it is set.
     QJsonArray* into = nullptr;
@@ -135,31 +140,52 @@ private:
             onFrame(work);
     }
 
+    JourneyDriver& m_app;
     PlayApplication& m_application;
     qint64 m_drawing = 0;
     qint64 m_blocked = 0;
 };
 
+bool isOpen(const QString& popup) {
+    return std::ranges::any_of(PopupBaseManager::PopupList(),
+                               [&](const PopupBaseImpl* open) { return open->name() == popup; });
+}
+
 /// Does what opens the popup and gives the work until it has been built, past any spinner shown while its content
-/// comes.
-double timeOpening(JourneyDriver& app, const FrameRecorder& recorder, const std::function<void()>& open,
-                   const QString& popup) {
+/// comes. With `pastAnimation` the frames that begin while the game takes no touch, before the popup opens, are left
+/// out: an animation on the way to the popup, as home's scroll to the row whose button was tapped, is not its work.
+double timeOpening(JourneyDriver& app, FrameRecorder& recorder, const std::function<void()>& open, const QString& popup,
+                   bool pastAnimation = false) {
     app.step(LookBeforeTap);
     const qint64 before = Moments::now();
     const qint64 workBefore = recorder.total;
-    open();
-    app.waitUntil([&] { return app.isShown(popup) && Engine::moments().last("popup_built") > before; }, popup);
-    const double milliseconds = double(recorder.total - workBefore) / NanosecondsPerMillisecond;
+    qint64 leftOut = 0;
+    {
+        bool wasBlocked = false;
+        bool hasOpened = false;
+        std::optional<QScopedValueRollback<std::function<void(qint64)>>> hook;
+        if (pastAnimation) {
+            hook.emplace(recorder.onFrame, [&](qint64 frameWork) {
+                hasOpened = hasOpened || isOpen(popup);
+                if (wasBlocked && !hasOpened)
+                    leftOut += frameWork;
+                wasBlocked = !PopupBaseManager::Instance().isInputEnabled();
+            });
+        }
+        open();
+        app.waitUntil([&] { return app.isShown(popup) && Engine::moments().last("popup_built") > before; }, popup);
+    }
+    const double milliseconds = double(recorder.total - workBefore - leftOut) / NanosecondsPerMillisecond;
     app.waitUntil([&] { return !app.isWaiting(); }, popup + "'s content");
     return milliseconds;
 }
 
-double timeTap(JourneyDriver& app, const FrameRecorder& recorder, const QString& button, const QString& popup) {
+double timeTap(JourneyDriver& app, FrameRecorder& recorder, const QString& button, const QString& popup) {
     return timeOpening(app, recorder, [&] { app.tap(button); }, popup);
 }
 
 /// Taps the button and gives the work until the popup that it opens has been built. Then goes back home.
-double timePopup(JourneyDriver& app, const FrameRecorder& recorder, const QString& button, const QString& popup) {
+double timePopup(JourneyDriver& app, FrameRecorder& recorder, const QString& button, const QString& popup) {
     const double milliseconds = timeTap(app, recorder, button, popup);
     app.backToHome();
     return milliseconds;
@@ -220,12 +246,16 @@ public:
     QJsonArray times;
     QJsonArray names;
 
-    void opening(const std::function<void()>& open, const QString& popup) {
-        times.append(timeOpening(m_app, m_recorder, open, popup));
+    void opening(const std::function<void()>& open, const QString& popup, bool pastAnimation = false) {
+        times.append(timeOpening(m_app, m_recorder, open, popup, pastAnimation));
         names.append(popup);
     }
     void tap(const QString& button, const QString& popup) {
         opening([&] { m_app.tap(button); }, popup);
+    }
+    /// A button that moves home to its row before it opens the popup, a move whose frames are left out.
+    void tapPastHomesMove(const QString& button, const QString& popup) {
+        opening([&] { m_app.tap(button); }, popup, true);
     }
     /// From home and back home.
     void visit(const QString& button, const QString& popup) {
@@ -244,19 +274,18 @@ public:
         qint64 frameStart = Moments::now();
         qint64 openedBy = 0;
         bool isBuilt = false;
-        m_recorder.onFrame = [&](qint64 frameWork) {
+        // Only while this runs, which a failure of the arrival or of the wait may end.
+        const QScopedValueRollback<std::function<void(qint64)>> hook(m_recorder.onFrame, [&](qint64 frameWork) {
             if (openedBy && !isBuilt)
                 work += frameWork;
-            if (!openedBy && std::ranges::any_of(PopupBaseManager::PopupList(),
-                                                 [&](const PopupBaseImpl* open) { return open->name() == popup; }))
+            if (!openedBy && isOpen(popup))
                 openedBy = frameStart;
             if (openedBy)
                 isBuilt = m_app.isShown(popup) && Engine::moments().last("popup_built") > openedBy;
             frameStart = Moments::now();
-        };
+        });
         arrive();
         m_app.waitUntil([&] { return isBuilt; }, popup);
-        m_recorder.onFrame = nullptr;
         times.append(double(work) / NanosecondsPerMillisecond);
         names.append(popup);
     }
@@ -354,7 +383,7 @@ void visitSentCard(JourneyDriver& app, PopupLog& popups) {
         "1 FROM friend_rooms r JOIN learners l ON l.id = r.learner_id WHERE l.guid = ?",
         MyAccount::UserGUID());
     reachRow(app, "bt_SendCard");
-    popups.tap("bt_SendCard", "Popup_UGUI_BuildingFriends");
+    popups.tapPastHomesMove("bt_SendCard", "Popup_UGUI_BuildingFriends");
     popups.opening([&] { app.tap(app.waitFor("Popup_UGUI_BuildingFriends/bt_SendCard")); }, "Popup_SendedCardDetail");
     app.backToHome();
 }

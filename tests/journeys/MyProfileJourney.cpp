@@ -75,14 +75,18 @@ protected:
         app.signIn();
     }
 
-    /// Home offers the seven-day plan to the learners of its trial, whom the server names at each sign-in: the
-    /// learner joins it, and home opens the plan.
-    void openTheSevenDayPlan() {
+    /// Home offers the seven-day plan to the learners of its trial, whom the server names at each sign-in.
+    void joinTheSevenDayPlan() {
         db().run("INSERT INTO test_groups (learner_id, title, grp) SELECT id, '7PlanABTest', 'Apply' FROM learners "
                  "WHERE guid = ?",
                  MyAccount::UserGUID());
         GroupTestManager::Instance().Init(R"([{"type":"7PlanABTest","group":"Apply","contentsType":"0"}])",
                                           ContentsType::Max);
+    }
+
+    /// The learner joins the plan's trial, and home opens the plan.
+    void openTheSevenDayPlan() {
+        joinTheSevenDayPlan();
         app.reloadHome();
         app.tap("go_7Plan");
         app.waitFor("Popup_DailyPlan");
@@ -366,7 +370,13 @@ TEST_F(MyProfile, TheSevenDayPlanCountsWhatTheLearnerDidAndTheStudyTimeIsAsked) 
     app.back();
     app.waitUntilGone("Popup_UGUI_MyInfo");
 
-    openTheSevenDayPlan();
+    // Home tells of the missions of days 1 and 2 that have closed since, and leads to the plan.
+    joinTheSevenDayPlan();
+    app.reloadHome();
+    EXPECT_EQ(app.waitForText("Popup_DailyReward/t_Nilo"), "You have done 3 missions of the plan!");
+    app.tap("Popup_DailyReward/bt_GoToPlan");
+    app.waitFor("Popup_DailyPlan");
+    app.step(1.5);
     app.screenshot("DailyPlan");
     EXPECT_EQ(starsOf(1), 2) << "the goal was met on day 2, and the profile visited on day 3";
     EXPECT_EQ(starsOf(2), 1) << "the goal; the card player was not used";
@@ -430,6 +440,46 @@ TEST_F(MyProfile, TheSevenDayPlansRankingQuestClosesOnceTheRankingsHaveBeenOpene
     EXPECT_EQ(starsOf(5), 1) << "the rankings, opened on day 5";
     EXPECT_EQ(app.findAll("QuestItem/sp_Complete").size(), 1)
         << "day 5's quests: the goal, a training battle, the rankings";
+}
+
+TEST_F(MyProfile, TheSevenDayPlansMissionsAreToldAsTheyCloseAndTheirKeysCountAtOnce) {
+    WallClock::setTimeZone(QTimeZone(0));
+    setDay({2027, 3, 1});
+    app.signIn();
+    joinTheSevenDayPlan();
+    // The goal met on day 2 closes day 1's goal as well as its own.
+    db().run("INSERT INTO study_days SELECT id, ?, 600, 1 FROM learners WHERE guid = ?",
+             QDate(2027, 3, 2).toJulianDay(), MyAccount::UserGUID());
+    comeBackOn({2027, 3, 2});
+    app.closeAttendance();
+    app.waitFor("Popup_DailyReward");
+    EXPECT_EQ(app.findAll("Popup_DailyReward/QuestItem_5011").size(), 1);
+    EXPECT_EQ(app.findAll("Popup_DailyReward/QuestItem_5021").size(), 1);
+    EXPECT_EQ(app.waitForText("Popup_DailyReward/t_Nilo"), "You have done 2 missions of the plan!");
+    app.screenshot("DailyRewardMissions");
+    app.tap("Popup_DailyReward/bt_Exit");
+    app.waitUntilGone("Popup_DailyReward");
+    app.step(0.5);
+    if (app.isShown("Popup_UGUI_FriendsNews")) // which waited behind it
+        app.closeByBack("Popup_UGUI_FriendsNews");
+
+    // Day 1's visit to the own profile, made on day 2, is told on the next arrival at home, with its ten keys.
+    const int keys = app.waitForText("TopUI/t_GoldKey").toInt();
+    app.tap("TopUI/portrait");
+    app.waitFor("Popup_UGUI_MyInfo/MyInfoPage");
+    app.waitUntil([&] { return !app.isWaiting(); }, "the profile's answer");
+    app.backToHome();
+    app.reloadHome();
+    app.waitFor("Popup_DailyReward/QuestItem_5012");
+    EXPECT_FALSE(app.isShown("Popup_DailyReward/QuestItem_5011")) << "each is told once";
+    EXPECT_EQ(app.waitForText("TopUI/t_GoldKey").toInt(), keys + 10) << "before any other answer";
+    EXPECT_EQ(app.waitForText("Popup_DailyReward/t_Nilo"), "You have done a mission of the plan!");
+    app.screenshot("DailyRewardEarlierMission");
+    app.tap("Popup_DailyReward/bt_GoToPlan");
+    app.waitFor("Popup_DailyPlan");
+    app.step(1.5);
+    EXPECT_EQ(starsOf(1), 2);
+    EXPECT_EQ(starsOf(2), 1);
 }
 
 TEST_F(MyProfile, ALearnerOutsideTheSevenDayPlansTrialIsNotToldOfItsEnd) {

@@ -8,11 +8,12 @@ namespace ThPacket::Quest {
 struct SevenDaysPlanQuestCompleteCheckAck;
 }
 
-/// Congratulates the learner on a mission of the seven-day plan, which it shows, and leads to the plan.
+/// Congratulates the learner on the missions of the seven-day plan that the server has found done, which it shows, and
+/// leads to the plan.
 class Popup_DailyReward : public PopupBaseImpl, public SingletonPopupBase<Popup_DailyReward> {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(QuestItem* quest READ quest CONSTANT)
+    Q_PROPERTY(QuestList* quests READ quests CONSTANT)
 public:
     Popup_DailyReward();
 
@@ -23,12 +24,12 @@ public:
     static void Queue(const Answer& answer);
 
     Q_INVOKABLE void OnClickGoToPlan();
-    QuestItem* quest() { return &m_quest; }
+    QuestList* quests() { return &m_quests; }
 
 private:
     void InitInstance() override;
 
-    QuestItem m_quest{this};
+    QuestList m_quests{this};
 };
 
 /// Shows the seven-day plan's completed missions as the server reports them.

@@ -9,6 +9,7 @@
 #include "operations/GuideRequests.h"
 #include "operations/Login.h"
 #include "operations/Ports.h"
+#include "operations/Quest.h"
 #include "operations/Quiz.h"
 #include "operations/Ranking.h"
 #include "operations/Room.h"
@@ -20,6 +21,7 @@
 #include "protocol/Login.h"
 #include "protocol/PackedWriter.h"
 #include "protocol/ProtocolUtil.h"
+#include "protocol/Quest.h"
 #include "protocol/Quiz.h"
 #include "protocol/Ranking.h"
 #include "protocol/Room.h"
@@ -251,6 +253,29 @@ TEST_F(Operations, TheReminderGoesAsTheLocalTimeOfDayWithNoZone) {
     const qint64 date = *server.last<User::ChangeLearningTimeRemindNtf>().date;
     EXPECT_EQ(date >> 62, 0) << "no kind bits";
     EXPECT_EQ(BinaryDateTime::fromTicks(date), QDateTime::fromString("2026-03-11T07:30:00Z", Qt::ISODate));
+}
+
+/// Keeps the seven-day plan's answers that would open the popup of its missions done.
+class ShownMissions : public DailyRewardDisplay {
+public:
+    void queue(const std::shared_ptr<Quest::SevenDaysPlanQuestCompleteCheckAck>& answer) override {
+        shown.append(answer);
+    }
+    QList<std::shared_ptr<Quest::SevenDaysPlanQuestCompleteCheckAck>> shown;
+};
+
+TEST_F(Operations, ThePlansCheckTakesTheNewTotalsOfWhatItPaidAtOnce) {
+    Plugs plugs;
+    const auto& missions = plugs.add<ShownMissions>();
+    const int keys = MyAccount::GoldKey();
+    answerOf<User::MyUserInfoAck>(&Packet::User::MyUserInfoReq); // the first day's visit to the own profile
+    const QObject caller;
+    bool isAnswered = false;
+    Packet::Quest::CheckSevenDaysPlanQuestCompleteReq({&caller, [&] { isAnswered = true; }});
+    ASSERT_TRUE(stepUntil([&] { return isAnswered; }, 2));
+    EXPECT_EQ(MyAccount::GoldKey(), keys + 10) << "the quest's ten gold keys";
+    ASSERT_EQ(missions.shown.size(), 1);
+    EXPECT_EQ(missions.shown.first()->questList->size(), 1);
 }
 
 } // namespace

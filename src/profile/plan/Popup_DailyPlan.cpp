@@ -84,8 +84,8 @@ void Popup_DailyPlan::Init(const ThPacket::Quest::SevenDaysPlanInfoAck& info, co
                                   {"delay", TweenDelays.at(size_t(i))}});
     }
     AnalyticsManager::Instance().SetUserProperty("7Plan_MissionCompleteCount", total);
-    m_starCount = format("{0}/{1}", total, StarsForReward);
-    m_starFraction = float(total) / StarsForReward;
+    m_starCount = format("{0}/{1}", total, QuestTable::SevenDaysPlanRewardStars);
+    m_starFraction = float(total) / QuestTable::SevenDaysPlanRewardStars;
     if (const auto reward = info.missionRewardItemInfo.ptr())
         m_reward.Init(*reward);
     showQuests(std::min(CurrentDay - 1, Days - 1) + 1);

@@ -11,7 +11,8 @@ struct SevenDaysPlanInfoAck;
 }
 
 /// The seven-day plan: its days with the stars of their closed quests, the learner's avatar on the current day, the
-/// quests of the day chosen, the stars out of 15 with the reward for them, and the time left in days and hours.
+/// quests of the day chosen, the stars won out of those that the plan's reward asks for, with the reward, and the time
+/// left in days and hours.
 class Popup_DailyPlan : public PopupBaseImpl, public SingletonPopupBase<Popup_DailyPlan> {
     Q_OBJECT
     QML_ELEMENT
@@ -29,7 +30,6 @@ class Popup_DailyPlan : public PopupBaseImpl, public SingletonPopupBase<Popup_Da
     Q_PROPERTY(ItemControl* reward READ reward CONSTANT)
 public:
     static constexpr int Days = 7;
-    static constexpr int StarsForReward = 15;
     /// The stored preference that the exit button has closed the plan once.
     static constexpr auto ClosedKey = "7DaysClose";
 

@@ -5,8 +5,8 @@ import Lumora.Ui
 import Lumora.Avatar
 import Lumora.Profile
 
-// The seven days with their stars, the learner on the day chosen, that day's quests, the stars out of 15 with their
-// reward, and the time left.
+// The seven days with their stars, the learner on the day chosen, that day's quests, the stars won with the reward
+// that they win, and the time left.
 DialogFrame {
     id: view
     required property Popup_DailyPlan popup

@@ -61,6 +61,8 @@ public:
     static Rows<Quest> GetQuestListByCompleteType(QuestCompleteType completeType);
     static Rows<Quest> quizQuests(ContentsType contentsType);
     static Rows<Quest> sevenDaysPlanQuests(CourseType courseType);
+    /// The stars, one for each closed quest, that win the seven-day plan's own reward.
+    static constexpr int SevenDaysPlanRewardStars = 15;
     /// Whether quests of this kind belong to the seven-day plan.
     static constexpr bool isSevenDaysKind(QuestCompleteType kind) {
         return kind >= QuestCompleteType::SevenDays_LearningObjectiveComplete &&
