@@ -2,8 +2,9 @@
 // learner did from its day on. Every answer reckons the quests from the records of study and of the other domains;
 // what no domain keeps (quizzes and exams tried, training battles, contests, visits to screens) the plan notes by the
 // learner's day as it is announced, while the plan runs. A quest pays its reward at the first check after it closed,
-// and enough closed quests pay the plan's own reward; that check tells of them, and answers with the new totals. It
-// also remembers which closed quests it has told the learner of, and whether it has told of the plan's end.
+// and enough closed quests pay the plan's own reward; that check answers with the new totals, and tells of one
+// closed quest at a time. It also remembers which closed quests it has told the learner of, and whether it has told
+// of the plan's end.
 
 #include "core/ObjectIdUtil.h"
 #include "core/WallClock.h"
@@ -256,8 +257,8 @@ QList<UserItemInfoPtr> payClosed(Call& call, const Rows<QuestTable::Quest>& clos
     return totals;
 }
 
-/// Pays what has closed, and tells of each closed quest of the plan's days so far that the learner has not been told
-/// of yet, once, those of earlier days that closed since among them.
+/// Pays what has closed, and tells of one closed quest of the plan's days so far that the learner has not been told
+/// of yet, the earliest first, an earlier day's that closed since among them; the next check tells of the next.
 SevenDaysPlanQuestCompleteCheckAck newlyClosed(Call& call, const SevenDaysPlanQuestCompleteCheckReq&) {
     const Learner& me = call.me();
     if (!planRuns(me))
@@ -267,19 +268,15 @@ SevenDaysPlanQuestCompleteCheckAck newlyClosed(Call& call, const SevenDaysPlanQu
     SevenDaysPlanQuestCompleteCheckAck ack;
     if (QList<UserItemInfoPtr> totals = payClosed(call, closed); !totals.isEmpty())
         ack.rewardItems = std::move(totals);
-    QList<QuestInfoPtr> told;
     for (const auto& quest : closed) {
         if (call.db.run("INSERT OR IGNORE INTO seven_days_told VALUES (?, ?)", me.id, quest->index) == 0)
             continue;
-        told.append(std::make_shared<QuestInfo>(QuestInfo{.questIndex = quest->index,
-                                                          .state = QuestState::Closed,
-                                                          .progressValue = 1,
-                                                          .repeatCount = 1,
-                                                          .newQuest = false}));
-    }
-    if (!told.isEmpty()) {
-        ack.questInfo = told.first();
-        ack.questList = told;
+        ack.questInfo = std::make_shared<QuestInfo>(QuestInfo{.questIndex = quest->index,
+                                                              .state = QuestState::Closed,
+                                                              .progressValue = 1,
+                                                              .repeatCount = 1,
+                                                              .newQuest = false});
+        break;
     }
     return ack;
 }

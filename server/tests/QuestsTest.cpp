@@ -90,15 +90,12 @@ TEST_F(Quests, TheGameTellsOnlyOfVisitsAndTheAccountListsEveryOfferedQuest) {
         std::ranges::any_of(*me.account()->questList, [](const QuestInfoPtr& q) { return q->questIndex == 1001; }));
 }
 
-/// The quests that a check tells of, by index.
-QList<int> toldIn(const Quest::SevenDaysPlanQuestCompleteCheckAck& ack) {
-    QList<int> told;
-    for (const QuestInfoPtr& quest : ack.questList) {
-        EXPECT_EQ(quest->state, QuestState::Closed);
-        told.append(quest->questIndex);
-    }
-    EXPECT_EQ(ack.questInfo ? int(ack.questInfo->questIndex) : 0, told.value(0)) << "the first is told apart too";
-    return told;
+/// The quest that a check tells of, by index, or 0.
+int toldIn(const Quest::SevenDaysPlanQuestCompleteCheckAck& ack) {
+    if (!ack.questInfo)
+        return 0;
+    EXPECT_EQ(ack.questInfo->state, QuestState::Closed);
+    return ack.questInfo->questIndex;
 }
 
 /// The learner's total of an item as the answer reports it, or nothing.
@@ -118,27 +115,30 @@ TEST_F(Quests, ThePlanTellsOfEachClosedQuestOnceWithTheNewTotalsWhileItRuns) {
     const int before = keys();
     newcomer.call(User::MyUserInfoReq{}); // day 1's visit to the own profile
     const Quest::SevenDaysPlanQuestCompleteCheckAck first = check();
-    EXPECT_EQ(toldIn(first), QList{5012});
+    EXPECT_EQ(toldIn(first), 5012);
     EXPECT_EQ(keys(), before + 10) << "the quest's reward, paid as it is told";
     EXPECT_EQ(totalIn(first.rewardItems, GoldKeyItem), before + 10) << "the new total";
     const Quest::SevenDaysPlanQuestCompleteCheckAck again = check();
-    EXPECT_EQ(toldIn(again), QList<int>{});
+    EXPECT_EQ(toldIn(again), 0);
     EXPECT_FALSE(again.rewardItems.isSet());
     EXPECT_EQ(keys(), before + 10);
 
-    // Day 2's goal, met, closes day 1's goal too, which is told with today's; an answer lost on the way is answered
-    // again as it was, and pays nothing more.
+    // Day 2's goal, met, closes day 1's goal too: both are paid at the first check, which tells of day 1's, and the
+    // next of today's. An answer lost on the way is answered again as it was, and pays nothing more.
     server.advanceClock(24 * 3600);
     server.db().run("INSERT INTO study_days VALUES (2, ?, 600, 1)", QDate(2026, 5, 5).toJulianDay());
     const QByteArray request = ThPacket::serialize(Quest::SevenDaysPlanQuestCompleteCheckReq{});
     const TestServer::Reply answered = newcomer.post(Operator::SevenDaysPlanQuestCompleteCheckReq, request, "day-2");
     Quest::SevenDaysPlanQuestCompleteCheckAck second;
     TestServer::read(answered.body, second);
-    EXPECT_EQ(toldIn(second), (QList{5011, 5021}));
+    EXPECT_EQ(toldIn(second), 5011);
     EXPECT_EQ(totalIn(second.rewardItems, GoldKeyItem), before + 35);
     EXPECT_EQ(newcomer.post(Operator::SevenDaysPlanQuestCompleteCheckReq, request, "day-2").body, answered.body);
     EXPECT_EQ(keys(), before + 35);
-    EXPECT_EQ(toldIn(check()), QList<int>{});
+    const Quest::SevenDaysPlanQuestCompleteCheckAck third = check();
+    EXPECT_EQ(toldIn(third), 5021);
+    EXPECT_FALSE(third.rewardItems.isSet()) << "paid already";
+    EXPECT_EQ(toldIn(check()), 0);
 
     server.advanceClock(6 * 24 * 3600);
     server.db().run("DELETE FROM seven_days_told");

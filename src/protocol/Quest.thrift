@@ -44,9 +44,8 @@ struct SevenDaysPlanInfoAck {
 struct SevenDaysPlanQuestCompleteCheckReq {}
 
 struct SevenDaysPlanQuestCompleteCheckAck {
-    1: optional Common.QuestInfo questInfo // the first of questList
+    1: optional Common.QuestInfo questInfo // a quest closed and not told of before, the earliest first
     2: optional list<Common.UserItemInfo> rewardItems // new totals, not gains, of what the check paid
-    3: optional list<Common.QuestInfo> questList // every quest closed since the last check, by day
 }
 
 service Quest {

@@ -370,10 +370,10 @@ TEST_F(MyProfile, TheSevenDayPlanCountsWhatTheLearnerDidAndTheStudyTimeIsAsked) 
     app.back();
     app.waitUntilGone("Popup_UGUI_MyInfo");
 
-    // Home tells of the missions of days 1 and 2 that have closed since, and leads to the plan.
+    // Home tells of the earliest of the missions of days 1 and 2 that have closed since, and leads to the plan.
     joinTheSevenDayPlan();
     app.reloadHome();
-    EXPECT_EQ(app.waitForText("Popup_DailyReward/t_Nilo"), "You have done 3 missions of the plan!");
+    EXPECT_EQ(app.waitForText("Popup_DailyReward/t_Nilo"), "You have done a mission of the plan!");
     app.tap("Popup_DailyReward/bt_GoToPlan");
     app.waitFor("Popup_DailyPlan");
     app.step(1.5);
@@ -452,15 +452,23 @@ TEST_F(MyProfile, TheSevenDayPlansMissionsAreToldAsTheyCloseAndTheirKeysCountAtO
              QDate(2027, 3, 2).toJulianDay(), MyAccount::UserGUID());
     comeBackOn({2027, 3, 2});
     app.closeAttendance();
-    app.waitFor("Popup_DailyReward");
-    EXPECT_EQ(app.findAll("Popup_DailyReward/QuestItem_5011").size(), 1);
-    EXPECT_EQ(app.findAll("Popup_DailyReward/QuestItem_5021").size(), 1);
-    EXPECT_EQ(app.waitForText("Popup_DailyReward/t_Nilo"), "You have done 2 missions of the plan!");
-    app.screenshot("DailyRewardMissions");
+    // Day 1's goal, closed on day 2, is told first; today's at the next arrival.
+    app.waitFor("Popup_DailyReward/QuestItem_5011");
+    EXPECT_FALSE(app.isShown("Popup_DailyReward/QuestItem_5021"));
+    EXPECT_EQ(app.waitForText("Popup_DailyReward/t_Nilo"), "You have done a mission of the plan!");
+    app.screenshot("DailyRewardEarlierMission");
     app.tap("Popup_DailyReward/bt_Exit");
     app.waitUntilGone("Popup_DailyReward");
     app.step(0.5);
     if (app.isShown("Popup_UGUI_FriendsNews")) // which waited behind it
+        app.closeByBack("Popup_UGUI_FriendsNews");
+
+    app.reloadHome();
+    app.waitFor("Popup_DailyReward/QuestItem_5021");
+    app.tap("Popup_DailyReward/bt_Exit");
+    app.waitUntilGone("Popup_DailyReward");
+    app.step(0.5);
+    if (app.isShown("Popup_UGUI_FriendsNews"))
         app.closeByBack("Popup_UGUI_FriendsNews");
 
     // Day 1's visit to the own profile, made on day 2, is told on the next arrival at home, with its ten keys.
@@ -473,8 +481,7 @@ TEST_F(MyProfile, TheSevenDayPlansMissionsAreToldAsTheyCloseAndTheirKeysCountAtO
     app.waitFor("Popup_DailyReward/QuestItem_5012");
     EXPECT_FALSE(app.isShown("Popup_DailyReward/QuestItem_5011")) << "each is told once";
     EXPECT_EQ(app.waitForText("TopUI/t_GoldKey").toInt(), keys + 10) << "before any other answer";
-    EXPECT_EQ(app.waitForText("Popup_DailyReward/t_Nilo"), "You have done a mission of the plan!");
-    app.screenshot("DailyRewardEarlierMission");
+    app.screenshot("DailyRewardLaterMission");
     app.tap("Popup_DailyReward/bt_GoToPlan");
     app.waitFor("Popup_DailyPlan");
     app.step(1.5);

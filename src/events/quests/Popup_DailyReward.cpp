@@ -27,19 +27,12 @@ void Popup_DailyReward::InitInstance() {
     top()->RemoveBackgroundCallBack();
     SoundManager::Instance().PlaySFX("SE_5_ Celebreate");
     const auto answer = ThPacket::messageCast<ThPacket::Quest::SevenDaysPlanQuestCompleteCheckAck>(InitialResource);
-    if (!answer)
-        return;
-    // Each row tells what was done, not that there is a reward to collect here.
-    QList<QuestInfoPtr> done;
-    for (const QuestInfoPtr& quest :
-         answer->questList->isEmpty() ? QList{answer->questInfo.ptr()} : *answer->questList) {
-        if (!quest)
-            continue;
-        auto info = std::make_shared<QuestInfo>(*quest);
+    if (answer && answer->questInfo) {
+        // The row tells what was done, not that there is a reward to collect here.
+        auto info = std::make_shared<QuestInfo>(*answer->questInfo);
         info->state = QuestState::InProgress;
-        done.append(info);
+        m_quest.Init(info);
     }
-    m_quests.fillRecords(done);
 }
 
 void Popup_DailyReward::OnClickGoToPlan() {

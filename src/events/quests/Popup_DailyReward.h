@@ -8,12 +8,11 @@ namespace ThPacket::Quest {
 struct SevenDaysPlanQuestCompleteCheckAck;
 }
 
-/// Congratulates the learner on the missions of the seven-day plan that the server has found done, which it shows, and
-/// leads to the plan.
+/// Congratulates the learner on a mission of the seven-day plan, which it shows, and leads to the plan.
 class Popup_DailyReward : public PopupBaseImpl, public SingletonPopupBase<Popup_DailyReward> {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(QuestList* quests READ quests CONSTANT)
+    Q_PROPERTY(QuestItem* quest READ quest CONSTANT)
 public:
     Popup_DailyReward();
 
@@ -24,12 +23,12 @@ public:
     static void Queue(const Answer& answer);
 
     Q_INVOKABLE void OnClickGoToPlan();
-    QuestList* quests() { return &m_quests; }
+    QuestItem* quest() { return &m_quest; }
 
 private:
     void InitInstance() override;
 
-    QuestList m_quests{this};
+    QuestItem m_quest{this};
 };
 
 /// Shows the seven-day plan's completed missions as the server reports them.

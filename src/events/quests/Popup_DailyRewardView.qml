@@ -1,10 +1,9 @@
-pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import Lumora.Ui
 import Lumora.Events
 
-// The missions of the seven-day plan done, and the way to the plan.
+// A mission of the seven-day plan done, and the way to the plan.
 DialogFrame {
     id: view
     required property Popup_DailyReward popup
@@ -16,17 +15,12 @@ DialogFrame {
         objectName: "t_Nilo"
         Layout.fillWidth: true
         horizontalAlignment: Text.AlignHCenter
-        text: missions.count > 1 ? Strings.get("ui_text_7plan_completed_several", missions.count)
-                                 : Strings.get("ui_text_7plan_completed_daily")
+        text: Strings.get("ui_text_7plan_completed_daily")
         wrapMode: Text.Wrap
     }
-    Repeater {
-        id: missions
-        model: view.popup.quests
-
-        QuestItemView {
-            Layout.fillWidth: true
-        }
+    QuestItemView {
+        Layout.fillWidth: true
+        cell: view.popup.quest
     }
 
     buttons: [

@@ -233,19 +233,11 @@ void QuestList::fill(const QList<QuestTable::QuestPtr>& quests, const Callback<>
         }
         return;
     }
-    remake(quests.size(), [&](QuestItem& cell, qsizetype row) { cell.Init(quests.at(row), onRefresh); });
-}
-
-void QuestList::fillRecords(const QList<QuestInfoPtr>& records) {
-    remake(records.size(), [&](QuestItem& cell, qsizetype row) { cell.Init(records.at(row)); });
-}
-
-void QuestList::remake(qsizetype rows, const std::function<void(QuestItem&, qsizetype)>& fill) {
     beginResetModel();
     const std::vector<QuestItem*> old = std::exchange(m_cells, {});
-    for (qsizetype row = 0; row < rows; ++row) {
+    for (const QuestTable::QuestPtr& quest : quests) {
         auto* cell = new QuestItem(this);
-        fill(*cell, row);
+        cell->Init(quest, onRefresh);
         m_cells.push_back(cell);
     }
     endResetModel();

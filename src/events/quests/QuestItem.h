@@ -123,8 +123,6 @@ public:
     using QAbstractListModel::QAbstractListModel;
 
     void fill(const QList<QuestTable::QuestPtr>& quests, const Callback<>& onRefresh);
-    /// Rows for records that the server sent, in their order, in place of those it has.
-    void fillRecords(const QList<QuestInfoPtr>& records);
     /// The row of the quest, or null.
     QuestItem* find(int questIndex) const;
     QuestItem* at(int row) const { return row >= 0 && row < int(m_cells.size()) ? m_cells[size_t(row)] : nullptr; }
@@ -134,8 +132,5 @@ public:
     QHash<int, QByteArray> roleNames() const override { return {{Qt::UserRole, "cell"}}; }
 
 private:
-    /// That many new rows, each filled by `fill` with its row, in place of those it has.
-    void remake(qsizetype rows, const std::function<void(QuestItem&, qsizetype)>& fill);
-
     std::vector<QuestItem*> m_cells;
 };

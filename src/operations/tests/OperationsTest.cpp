@@ -275,7 +275,7 @@ TEST_F(Operations, ThePlansCheckTakesTheNewTotalsOfWhatItPaidAtOnce) {
     ASSERT_TRUE(stepUntil([&] { return isAnswered; }, 2));
     EXPECT_EQ(MyAccount::GoldKey(), keys + 10) << "the quest's ten gold keys";
     ASSERT_EQ(missions.shown.size(), 1);
-    EXPECT_EQ(missions.shown.first()->questList->size(), 1);
+    EXPECT_TRUE(missions.shown.first()->questInfo);
 }
 
 } // namespace
