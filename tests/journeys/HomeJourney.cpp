@@ -1,3 +1,4 @@
+#include "avatar/rig/AvatarAnimator.h"
 #include "core/WallClock.h"
 #include "courses/Entries.h"
 #include "engine/Engine.h"
@@ -186,6 +187,24 @@ TEST_F(Home, RestsBehindAFullPageButNotBehindADialog) {
     expectMovement(true, "back home");
     app.tap("bt_Course");
     expectMovement(false, "behind the courses");
+}
+
+TEST_F(Home, TheLearnersFigureDrawsEveryChannelOfItsPose) {
+    AvatarAnimator* avatar = BuildingManager::Instance().myAvatar()->figure()->animator();
+    QQuickItem* figure = app.waitFor("myAvatar");
+    const auto rigs = figure->findChildren<QQuickItem*>();
+    const auto rig =
+        std::ranges::find_if(rigs, [](const QQuickItem* item) { return item->property("lift").isValid(); });
+    ASSERT_NE(rig, rigs.end());
+    for (const char* trigger : {"Jump", "Talk", "Hit", "Sway"}) {
+        avatar->SetTrigger(trigger);
+        app.step(0.25);
+        const QVariantMap pose = avatar->pose();
+        EXPECT_TRUE(std::ranges::any_of(pose, [](const QVariant& value) { return value.toDouble() != 0; })) << trigger;
+        for (const auto& [channel, value] : pose.asKeyValueRange())
+            EXPECT_EQ((*rig)->property(channel.toLatin1()).toDouble(), value.toDouble())
+                << trigger << " " << channel.toStdString();
+    }
 }
 
 TEST_F(Home, AChangedRoomMovesInOnceEvenWithoutAFriendsRow) {

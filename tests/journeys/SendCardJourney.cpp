@@ -10,7 +10,9 @@
 #include "support/Journey.h"
 #include "support/JourneyFriends.h"
 #include "support/JourneyLesson.h"
+#include "ui/popup/PopupBaseManager.h"
 
+#include <QPointer>
 #include <QQuickItem>
 #include <QTemporaryDir>
 
@@ -79,10 +81,20 @@ TEST_F(SendCard, AfterAFriendRoomTheLearnerSendsACardOnceAndTheFriendsNextLesson
     app.back();
     app.waitUntilGone("Popup_ReadyLearning1");
 
-    // The friend's next lesson in their room with the learner begins with the card.
+    // The friend's next lesson in their room with the learner begins with the card, whose detail is made ahead
+    // while they look at their rooms.
     app.signIn(asFriend);
-    enterRoomWith("Mina37");
+    app.tap("bt_SendCard");
+    const auto madeAhead = [] {
+        auto* detail = PopupBaseManager::Instance().findChild<Popup_SendedCardDetail*>();
+        return detail && detail->isSpare() && detail->view() ? detail : nullptr;
+    };
+    ASSERT_TRUE(app.stepUntil([&] { return madeAhead() != nullptr; }, 10));
+    const QPointer ahead = madeAhead();
+    app.tap(JourneyFriends::partOf(app, "Mina37", "bt_SendCard", "Popup_UGUI_BuildingFriends"));
+    passTheReadyPopupsPreview(app);
     app.waitFor("Popup_SendedCardDetail");
+    EXPECT_EQ(Popup_SendedCardDetail::Instance(), ahead.get());
     EXPECT_EQ(app.waitForText("SentCard/tmp_Number"), QString::number(chosen));
     app.screenshot("SentCardDetail");
     app.tap("Popup_SendedCardDetail/bt_Ok");

@@ -16,8 +16,6 @@ constexpr int RestsPerFidget = 3;
 
 AvatarAnimator::AvatarAnimator(QObject* parent) : QObject(parent) {
     m_clip.name = "Idle";
-    for (const QString& channel : AvatarClip::channels())
-        m_pose[channel] = 0.0;
     m_playback.setStartValue(0.0);
     m_playback.setEndValue(1.0);
     connect(&m_playback, &QVariantAnimation::valueChanged, this, &AvatarAnimator::updatePose);
@@ -60,13 +58,21 @@ void AvatarAnimator::play(const AvatarClip& clip) {
     emit clipStarted(clipName());
 }
 
+QVariantMap AvatarAnimator::pose() const {
+    QVariantMap pose;
+    for (int channel = 0; channel < AvatarClip::ChannelCount; ++channel)
+        pose[AvatarClip::channels()[channel]] = m_pose[size_t(channel)];
+    return pose;
+}
+
 void AvatarAnimator::updatePose() {
     if (m_playback.state() == QAbstractAnimation::Stopped)
         return;
     const double blend = std::min(1.0, m_playback.currentTime() / BlendMilliseconds);
-    QVariantMap pose;
-    for (const QString& channel : AvatarClip::channels())
-        pose[channel] = std::lerp(m_poseBefore[channel].toDouble(), m_clip.valueAt(channel, phase()), blend);
+    const double at = phase();
+    AvatarClip::Pose pose{};
+    for (int channel = 0; channel < AvatarClip::ChannelCount; ++channel)
+        pose[size_t(channel)] = std::lerp(m_poseBefore[size_t(channel)], m_clip.valueAt(channel, at), blend);
     if (std::exchange(m_pose, pose) != pose)
         emit poseChanged();
 }

@@ -7,6 +7,7 @@
 #include <QSet>
 
 #include <QVariantAnimation>
+#include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
 
 /// What sets one kind of figure's movements apart.
@@ -23,7 +24,18 @@ class AvatarAnimator : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("A figure owns it")
-    Q_PROPERTY(QVariantMap pose READ pose NOTIFY poseChanged)
+    // The pose, a channel to a property, so that a frame's change reaches the view without a map made for it.
+    Q_PROPERTY(qreal lift READ lift NOTIFY poseChanged)
+    Q_PROPERTY(qreal shift READ shift NOTIFY poseChanged)
+    Q_PROPERTY(qreal lean READ lean NOTIFY poseChanged)
+    Q_PROPERTY(qreal squash READ squash NOTIFY poseChanged)
+    Q_PROPERTY(qreal tilt READ tilt NOTIFY poseChanged)
+    Q_PROPERTY(qreal rightArm READ rightArm NOTIFY poseChanged)
+    Q_PROPERTY(qreal leftArm READ leftArm NOTIFY poseChanged)
+    Q_PROPERTY(qreal rightLeg READ rightLeg NOTIFY poseChanged)
+    Q_PROPERTY(qreal leftLeg READ leftLeg NOTIFY poseChanged)
+    Q_PROPERTY(qreal talk READ talk NOTIFY poseChanged)
+    Q_PROPERTY(qreal blink READ blink NOTIFY poseChanged)
     Q_PROPERTY(QString clipName READ clipName NOTIFY clipStarted)
     Q_PROPERTY(QString eyes READ eyes NOTIFY clipStarted)
     Q_PROPERTY(QString mouth READ mouth NOTIFY clipStarted)
@@ -39,8 +51,19 @@ public:
     void setLoopIdle(bool isLooping) { m_loopsIdle = isLooping; }
     void setController(const AnimatorController& controller);
 
-    /// Every channel of AvatarClip, with its value now.
-    QVariantMap pose() const { return m_pose; }
+    /// Every channel of AvatarClip, by its name, with its value now.
+    QVariantMap pose() const;
+    qreal lift() const { return m_pose[AvatarClip::Lift]; }
+    qreal shift() const { return m_pose[AvatarClip::Shift]; }
+    qreal lean() const { return m_pose[AvatarClip::Lean]; }
+    qreal squash() const { return m_pose[AvatarClip::Squash]; }
+    qreal tilt() const { return m_pose[AvatarClip::Tilt]; }
+    qreal rightArm() const { return m_pose[AvatarClip::RightArm]; }
+    qreal leftArm() const { return m_pose[AvatarClip::LeftArm]; }
+    qreal rightLeg() const { return m_pose[AvatarClip::RightLeg]; }
+    qreal leftLeg() const { return m_pose[AvatarClip::LeftLeg]; }
+    qreal talk() const { return m_pose[AvatarClip::Talk]; }
+    qreal blink() const { return m_pose[AvatarClip::Blink]; }
     QString clipName() const { return m_controller.clipPrefix + m_clip.name; }
     QString eyes() const { return m_clip.eyes; }
     QString mouth() const { return m_clip.mouth; }
@@ -71,8 +94,8 @@ private:
     AnimatorController m_controller;
     AvatarClip m_clip;
     QVariantAnimation m_playback;
-    QVariantMap m_pose;
-    QVariantMap m_poseBefore;
+    AvatarClip::Pose m_pose{};
+    AvatarClip::Pose m_poseBefore{};
     Routine m_resting;
     double m_speed = 1;
     int m_restCount = 0;

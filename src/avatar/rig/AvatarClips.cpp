@@ -24,9 +24,9 @@ AvatarClip readClip(const QString& name, const QJsonObject& row) {
     clip.then = row["then"].toString();
     clip.eyes = row["eyes"].toString();
     clip.mouth = row["mouth"].toString();
-    for (const QString& channel : AvatarClip::channels()) {
-        for (const QJsonValue value : row[channel].toArray())
-            clip.tracks[channel].append(value.toDouble());
+    for (int channel = 0; channel < AvatarClip::ChannelCount; ++channel) {
+        for (const QJsonValue value : row[AvatarClip::channels()[channel]].toArray())
+            clip.tracks[size_t(channel)].append(value.toDouble());
     }
     return clip;
 }
@@ -48,13 +48,16 @@ struct ClipFile : NonMonoSingletonBase<ClipFile> {
 
 } // namespace
 
-double AvatarClip::valueAt(const QString& channel, double phase) const {
-    const QList<double> keys = tracks.value(channel);
+double AvatarClip::valueAt(int channel, double phase) const {
+    if (channel < 0 || channel >= ChannelCount)
+        return 0;
+    const QList<double>& keys = tracks[size_t(channel)];
     if (keys.isEmpty())
         return 0;
+    static const QEasingCurve easing(QEasingCurve::InOutSine);
     const double place = phase * double(keys.size() - 1);
     const auto before = qsizetype(place);
-    const double eased = QEasingCurve(QEasingCurve::InOutSine).valueForProgress(place - double(before));
+    const double eased = easing.valueForProgress(place - double(before));
     return std::lerp(keys[before], keys.value(before + 1, keys.last()), eased);
 }
 

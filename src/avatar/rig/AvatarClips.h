@@ -1,7 +1,10 @@
 #pragma once
 
-#include <QHash>
-#include <QVariantMap>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <array>
 
 /// One movement of the rig, from `Avatar/Clips.json`.
 struct AvatarClip {
@@ -14,11 +17,16 @@ struct AvatarClip {
     QString then;  ///< The clip that follows in place of the idle.
     QString eyes;  ///< A sprite that stands in for the figure's own eyes.
     QString mouth; ///< The same for its mouth.
-    /// For each channel that it moves, values at even intervals. The others rest at 0.
-    QHash<QString, QList<double>> tracks;
+    /// The channels of the rig, in the order of `channels()`.
+    enum Channel { Lift, Shift, Lean, Squash, Tilt, RightArm, LeftArm, RightLeg, LeftLeg, Talk, Blink, ChannelCount };
+    using Pose = std::array<double, ChannelCount>;
+
+    /// For each channel, in that order, values at even intervals; a channel that it does not move has none and
+    /// rests at 0.
+    std::array<QList<double>, ChannelCount> tracks;
 
     /// The channel's value at a phase from 0 to 1.
-    double valueAt(const QString& channel, double phase) const;
+    double valueAt(int channel, double phase) const;
 
     static const QStringList& channels();
     /// The clip that a trigger starts; null for an unknown one.

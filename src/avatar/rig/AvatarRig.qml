@@ -12,7 +12,18 @@ Item {
 
     readonly property AvatarAnimator animator: figure?.animator ?? null
     readonly property var pieces: figure?.pieces ?? ({})
-    readonly property var pose: animator?.pose ?? ({})
+    // The pose, each channel a property of its own, so that only what a channel moves follows its change.
+    readonly property real lift: animator?.lift ?? 0
+    readonly property real shift: animator?.shift ?? 0
+    readonly property real lean: animator?.lean ?? 0
+    readonly property real squash: animator?.squash ?? 0
+    readonly property real tilt: animator?.tilt ?? 0
+    readonly property real rightArm: animator?.rightArm ?? 0
+    readonly property real leftArm: animator?.leftArm ?? 0
+    readonly property real rightLeg: animator?.rightLeg ?? 0
+    readonly property real leftLeg: animator?.leftLeg ?? 0
+    readonly property real talk: animator?.talk ?? 0
+    readonly property real blink: animator?.blink ?? 0
     readonly property real size: height / 360 * (figure?.localScale.y ?? 100) / 100
     readonly property bool facesRight: ((figure?.localScale.x ?? 1) < 0) !== mirrored
     // In coarse steps, so that figures share their pictures and a zoom does not paint new ones all the time; at the
@@ -26,10 +37,6 @@ Item {
 
     function piece(name: string): string {
         return root.pieces[name] ?? ""
-    }
-
-    function channel(name: string): real {
-        return root.pose[name] ?? 0
     }
 
     function expression(folder: string, label: string, own: string): string {
@@ -82,7 +89,7 @@ Item {
         Piece {
             area: Qt.rect(50, 336, 140, 24)
             layers: root.figure ? "Skin/Shadow~000000" : ""
-            scale: 1 - root.channel("lift") / 200
+            scale: 1 - root.lift / 200
         }
 
         Repeater {
@@ -95,17 +102,17 @@ Item {
         }
 
         Item {
-            x: -root.channel("shift")
-            y: -root.channel("lift")
+            x: -root.shift
+            y: -root.lift
             transform: [
                 Scale {
                     origin: Qt.vector3d(120, 350, 0)
-                    xScale: 1 + root.channel("squash") / 150
-                    yScale: 1 - root.channel("squash") / 100
+                    xScale: 1 + root.squash / 150
+                    yScale: 1 - root.squash / 100
                 },
                 Rotation {
                     origin: Qt.vector3d(120, 340, 0)
-                    angle: -root.channel("lean")
+                    angle: -root.lean
                 }
             ]
 
@@ -137,13 +144,13 @@ Item {
                 area: Qt.rect(60, 264, 72, 92)
                 joint: Qt.point(102, 280)
                 isLeft: true
-                angle: -root.channel("leftLeg")
+                angle: -root.leftLeg
             }
             Limb {
                 name: "rightLeg"
                 area: Qt.rect(60, 264, 72, 92)
                 joint: Qt.point(102, 280)
-                angle: root.channel("rightLeg")
+                angle: root.rightLeg
             }
             Piece {
                 name: "body"
@@ -156,7 +163,7 @@ Item {
 
                 width: 240
                 height: 380
-                rotation: -root.channel("tilt")
+                rotation: -root.tilt
 
                 Piece {
                     name: "head"
@@ -164,13 +171,13 @@ Item {
                 }
                 Piece {
                     area: Qt.rect(56, 100, 120, 64)
-                    layers: root.expression("Face", root.channel("blink") > 0.5 ? "Closed" : root.animator?.eyes ?? "",
+                    layers: root.expression("Face", root.blink > 0.5 ? "Closed" : root.animator?.eyes ?? "",
                                             "eyes")
                 }
                 Piece {
                     area: Qt.rect(92, 152, 48, 36)
                     layers: !root.hasMouth ? "" : root.expression(
-                        "Mouth", root.channel("talk") > 0.5 ? "Open" : root.animator?.mouth ?? "", "mouth")
+                        "Mouth", root.talk > 0.5 ? "Open" : root.animator?.mouth ?? "", "mouth")
                 }
                 Piece {
                     name: "hair"
@@ -187,13 +194,13 @@ Item {
                 area: Qt.rect(4, 192, 104, 100)
                 joint: Qt.point(84, 211)
                 isLeft: true
-                angle: 17 + root.channel("leftArm")
+                angle: 17 + root.leftArm
             }
             Limb {
                 name: "rightArm"
                 area: Qt.rect(60, 192, 48, 100)
                 joint: Qt.point(84, 211)
-                angle: 17 + root.channel("rightArm")
+                angle: 17 + root.rightArm
             }
         }
     }

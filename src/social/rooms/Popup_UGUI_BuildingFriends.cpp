@@ -1,5 +1,6 @@
 #include "social/rooms/Popup_UGUI_BuildingFriends.h"
 
+#include "collection/send/Popup_UGUI_SendCard.h"
 #include "core/Format.h"
 #include "courses/Entries.h"
 #include "model/HomeState.h"
@@ -522,6 +523,9 @@ void Popup_UGUI_BuildingFriends::OnClickTab(TabType tab) {
             m_invite.RefreshToggle();
         break;
     case TabType::Study:
+        // A room entered from here hands back the card sent into it: its detail is made ahead while the learner
+        // looks at the rooms, and goes with the screen.
+        PopupCreator::KeepSpare<Popup_SendedCardDetail>();
         if (!m_study.IsInit)
             m_study.Init(initial, m_selectNewCourses);
         break;

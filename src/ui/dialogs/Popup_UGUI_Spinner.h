@@ -24,6 +24,7 @@ private:
     void showSign(bool isShown);
 
     bool m_isDimmed = false;
-    bool m_isSignShown = true;
+    /// Hidden until Init() says when it shows: a sign made as the popup opens would go again at once when it waits.
+    bool m_isSignShown = false;
     Routine m_delay;
 };
