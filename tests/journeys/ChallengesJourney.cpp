@@ -67,6 +67,7 @@ TEST_F(Challenges, AComboChallengeCountsTheLessonsAfterJoiningAndPaysItsMedalOnc
     openChallenges();
     EXPECT_EQ(app.waitForText(QString(Combo) + "/t_Date"), "3 days left");
     EXPECT_EQ(app.waitForText(QString(Combo) + "/t_Title"), "[May] Combo Challenge");
+    EXPECT_EQ(app.waitForText(QString(Combo) + "/t_CurrentUser"), "8 taking part");
     app.screenshot("Challenges");
 
     // The details are asked for 1.3 s into the joined overlay.
@@ -86,6 +87,7 @@ TEST_F(Challenges, AComboChallengeCountsTheLessonsAfterJoiningAndPaysItsMedalOnc
     EXPECT_EQ(app.waitForText("Popup_NewChallengeDetail/t_Remaining"), "20 more to bronze");
     app.screenshot("ChallengeDetail");
     EXPECT_EQ(app.findAll(ranked).size(), 1 + 9) << "the learner's own place and the nine taking part, the learner too";
+    EXPECT_EQ(app.waitForText("Popup_NewChallengeDetail/t_CurrentUser"), "9 taking part") << "the learner counts";
 
     // Its study button leads to the classroom, whose lesson brings the combo to 35.
     app.tap("Popup_NewChallengeDetail/bt_ChallengeStudy");
@@ -105,6 +107,7 @@ TEST_F(Challenges, AComboChallengeCountsTheLessonsAfterJoiningAndPaysItsMedalOnc
     app.tap(QString(Combo) + "/bt_Detail");
     app.waitFor("Popup_NewChallengeDetail");
     EXPECT_EQ(app.waitForText("Popup_NewChallengeDetail/t_GoalDetailTitle"), "My medal: bronze");
+    EXPECT_EQ(app.waitForText("Popup_NewChallengeDetail/t_CurrentUser"), "9 taking part");
     app.tap("Popup_NewChallengeDetail/bt_GoalDetail");
     app.waitFor("Popup_NewChallengeReward");
     EXPECT_EQ(app.waitForText("Popup_NewChallengeReward/RewardGroup_1/t_RewardDetail"), "Reach a combo of 100");

@@ -4,7 +4,9 @@
 
 #include <gtest/gtest-spi.h>
 
+#include <QGuiApplication>
 #include <QQuickItem>
+#include <QTimer>
 
 namespace {
 
@@ -89,6 +91,24 @@ TEST_F(ScreenChecks, WhatOnlyLooksLikeAFaultPasses) {
                 IsEmpty());
     Popup_UGUI_MessageBox::Create()->Init("A word", {}, Popup_UGUI_MessageBox::Type::Confirm);
     EXPECT_THAT(faultIn("Item {}", [&] { app.closeByBack("Popup_UGUI_MessageBox"); }), IsEmpty());
+}
+
+/// A tap on a display that the game shares with other programs, one of which takes the focus while the finger is
+/// down: the window lets go of the touch, and the tap is made again, once.
+TEST_F(ScreenChecks, ATapThatLosingTheFocusLetGoIsMadeAgain) {
+    const std::unique_ptr<QQuickItem> page(
+        stageWidgets(app, R"(PrimaryButton { objectName: "bt_Go"; text: "Go"; onClicked: page.log += "clicked " })"));
+    // What the game hears when another program takes the focus, once the finger is down.
+    bool isTaken = false;
+    QTimer otherProgram;
+    otherProgram.callOnTimeout([&, button = app.find("bt_Go")] {
+        if (button->property("pressed").toBool() && !std::exchange(isTaken, true))
+            emit qGuiApp->applicationStateChanged(Qt::ApplicationInactive);
+    });
+    otherProgram.start(0);
+    app.tap("bt_Go");
+    EXPECT_TRUE(isTaken);
+    EXPECT_EQ(page->property("log").toString(), "clicked ");
 }
 
 } // namespace

@@ -606,6 +606,34 @@ void JourneyDriver::longPressAt(QPointF point, double seconds) {
 }
 
 void JourneyDriver::touch(QPointF windowPoint, double seconds) {
+    // A game that loses the focus while a finger is down lets go of the touch, which then does nothing, as on a phone
+    // when a call comes in. On a shared display another program may take the focus at any time, and the longer the
+    // frames take, the likelier it falls within a touch: the window takes the focus back and the touch is made again.
+    constexpr int Touches = 3;
+    constexpr int RefocusMilliseconds = 2000;
+    for (int made = 1;; ++made) {
+        bool isLetGo = false;
+        bool isFocusLost = false;
+        const QMetaObject::Connection letGo = QObject::connect(
+            touchScreen(), &QPointingDevice::grabChanged, touchScreen(),
+            [&](QObject*, QPointingDevice::GrabTransition transition, const QPointerEvent* event, const QEventPoint&) {
+                isLetGo |= !event && (transition == QPointingDevice::UngrabExclusive ||
+                                      transition == QPointingDevice::CancelGrabExclusive);
+            });
+        const QMetaObject::Connection focusLost =
+            QObject::connect(qGuiApp, &QGuiApplication::applicationStateChanged, touchScreen(),
+                             [&](Qt::ApplicationState state) { isFocusLost |= state != Qt::ApplicationActive; });
+        touchOnce(windowPoint, seconds);
+        QObject::disconnect(letGo);
+        QObject::disconnect(focusLost);
+        if (!isLetGo || !isFocusLost || made == Touches)
+            return;
+        window().requestActivate();
+        std::ignore = QTest::qWaitFor([&] { return window().isActive(); }, RefocusMilliseconds);
+    }
+}
+
+void JourneyDriver::touchOnce(QPointF windowPoint, double seconds) {
     QElapsedTimer held;
     held.start();
     QTest::touchEvent(&window(), touchScreen()).press(0, windowPoint.toPoint());

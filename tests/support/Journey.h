@@ -159,6 +159,7 @@ private:
     void giveAvatar();
     QQuickItem* reach(const std::function<QList<QQuickItem*>()>& candidates, const QString& what);
     void touch(QPointF windowPoint, double seconds);
+    void touchOnce(QPointF windowPoint, double seconds);
     void checkScreen() const;
     void save(const QString& name) const;
 

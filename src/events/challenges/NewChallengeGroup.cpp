@@ -131,9 +131,12 @@ void NewChallengeGroup::OnClickJoin() {
                                  analytics.LogEventAmplitude("Event_Challenge_join");
                                  if (!ack->success.isSet() || !*ack->success)
                                      return;
-                                 InitInProgress(info);
+                                 // The count came before the learner joined; the details shown next count them.
+                                 ChallengeInfo joined = info;
+                                 joined.challengerCount = *info.challengerCount + 1;
+                                 InitInProgress(joined);
                                  if (auto* popup = Popup_NewChallenge::Instance())
-                                     popup->JoinChallegne(info);
+                                     popup->JoinChallegne(joined);
                              }});
 }
 
