@@ -42,6 +42,18 @@ protected:
                         .memberItem = std::make_shared<MemberItem>(MemberItem{
                             .userGUID = guid.isEmpty() ? nickname.toLatin1() : guid, .nickname = nickname})});
     }
+    /// A top ranking of that many learners, "Learner1" first with a hundred for each place below it, and the
+    /// learner's own entry; none asked for friendship.
+    static std::shared_ptr<ChallengeTopRankingAck> ranked(int learners, RankingItemPtr mine) {
+        auto top = std::make_shared<ChallengeTopRankingAck>();
+        top->myRanking = std::move(mine);
+        QList<RankingItemPtr> entries;
+        for (int place = 1; place <= learners; ++place)
+            entries.append(entry("Learner" + QString::number(place), place, 100 * (learners + 1 - place)));
+        top->rankingItems = entries;
+        top->friendRequestUsers = QList<QByteArray>{};
+        return top;
+    }
 };
 
 TEST_F(ChallengeRules, TheRemainingDaysAreCountedUp) {
@@ -130,16 +142,9 @@ TEST_F(ChallengeRules, TheTopTwentyOfferFriendshipOnlyToOthersNotYetAsked) {
 }
 
 TEST_F(ChallengeRules, TheTopTwentyMakeTheRowsInViewAtOnceAndTheRestOneAFrame) {
-    auto top = std::make_shared<ChallengeTopRankingAck>();
-    top->myRanking = entry("Me", 0, 0);
-    QList<RankingItemPtr> entries;
-    for (int place = 1; place <= 8; ++place)
-        entries.append(entry("Learner" + QString::number(place), place, 100 * (9 - place)));
-    top->rankingItems = entries;
-    top->friendRequestUsers = QList<QByteArray>{};
     NewChallengeRankPage page;
     page.BuildTotalRowsInView(3); // the view may lay itself out before the ranking comes
-    page.Init(ChallengeType::ComboCount, top);
+    page.Init(ChallengeType::ComboCount, ranked(8, entry("Me", 0, 0)));
     EXPECT_EQ(page.builtTotalRows(), 3);
     page.BuildTotalRowsInView(2);
     EXPECT_EQ(page.builtTotalRows(), 3) << "a row once made stays";
@@ -162,14 +167,7 @@ TEST_F(ChallengeRules, AStandInPageIsFilledInPlaceAndLetsGoOfTheRowsThatTheRanki
     NewChallengerListItem* const mine = page.myTotalRank();
     EXPECT_EQ(mine->rank(), "-");
 
-    auto top = std::make_shared<ChallengeTopRankingAck>();
-    top->myRanking = entry("Me", 4, 50);
-    QList<RankingItemPtr> entries;
-    for (int place = 1; place <= 4; ++place)
-        entries.append(entry("Learner" + QString::number(place), place, 100 * (5 - place)));
-    top->rankingItems = entries;
-    top->friendRequestUsers = QList<QByteArray>{};
-    page.Init(ChallengeType::ComboCount, top);
+    page.Init(ChallengeType::ComboCount, ranked(4, entry("Me", 4, 50)));
     EXPECT_EQ(page.tab(), 0);
     EXPECT_EQ(page.totalRowList(), listed) << "the view's list stays, and so do the rows that it has made";
     EXPECT_EQ(page.myTotalRank(), mine);
