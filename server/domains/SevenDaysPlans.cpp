@@ -160,9 +160,23 @@ QDate firstDayOf(const Learner& learner) {
     return dayOf(learner, ObjectIdUtil::GetCreationTime(learner.guid));
 }
 
+/// The learner's day of the plan, 1 on the first.
+int planDayOf(const Learner& learner) {
+    return int(firstDayOf(learner).daysTo(learner.today())) + 1;
+}
+
 /// The plan runs through the learner's first seven days.
 bool planRuns(const Learner& learner) {
-    return firstDayOf(learner).daysTo(learner.today()) < PlanDays;
+    return planDayOf(learner) <= PlanDays;
+}
+
+/// A record of one of the plan's quests in that state.
+QuestInfoPtr infoOf(int questIndex, QuestState state) {
+    return std::make_shared<QuestInfo>(QuestInfo{.questIndex = questIndex,
+                                                 .state = state,
+                                                 .progressValue = state == QuestState::Closed,
+                                                 .repeatCount = 1,
+                                                 .newQuest = false});
 }
 
 /// Notes what counts for one of the plan's quests on the learner's day, while the plan runs.
@@ -191,7 +205,7 @@ void tellEnd(Call& call, ThPacket::Login::ContentsInfoAck& info) {
 SevenDaysPlanInfoAck plan(Call& call, const SevenDaysPlanInfoReq&) {
     const Learner& me = call.me();
     const QDate first = firstDayOf(me);
-    const int currentDay = int(first.daysTo(me.today())) + 1;
+    const int currentDay = planDayOf(me);
     const Record record(call);
 
     QMap<int, QList<QuestInfoPtr>> quests;
@@ -204,11 +218,7 @@ SevenDaysPlanInfoAck plan(Call& call, const SevenDaysPlanInfoReq&) {
         if (day <= currentDay)
             state = record.hasDone(*quest, first.addDays(day - 1)) ? QuestState::Closed : QuestState::InProgress;
         stars += state == QuestState::Closed;
-        quests[day].append(std::make_shared<QuestInfo>(QuestInfo{.questIndex = quest->index,
-                                                                 .state = state,
-                                                                 .progressValue = state == QuestState::Closed,
-                                                                 .repeatCount = 1,
-                                                                 .newQuest = false}));
+        quests[day].append(infoOf(quest->index, state));
     }
     // The plan ends at the learner's midnight after its seventh day.
     const QDateTime end = QDateTime(first.addDays(PlanDays), QTime(0, 0), Qt::UTC).addSecs(-3600 * me.utcOffsetHours);
@@ -263,19 +273,14 @@ SevenDaysPlanQuestCompleteCheckAck newlyClosed(Call& call, const SevenDaysPlanQu
     const Learner& me = call.me();
     if (!planRuns(me))
         return {};
-    const int currentDay = int(firstDayOf(me).daysTo(me.today())) + 1;
-    const Rows<QuestTable::Quest> closed = closedQuests(call, Record(call), currentDay);
+    const Rows<QuestTable::Quest> closed = closedQuests(call, Record(call), planDayOf(me));
     SevenDaysPlanQuestCompleteCheckAck ack;
     if (QList<UserItemInfoPtr> totals = payClosed(call, closed); !totals.isEmpty())
         ack.rewardItems = std::move(totals);
     for (const auto& quest : closed) {
         if (call.db.run("INSERT OR IGNORE INTO seven_days_told VALUES (?, ?)", me.id, quest->index) == 0)
             continue;
-        ack.questInfo = std::make_shared<QuestInfo>(QuestInfo{.questIndex = quest->index,
-                                                              .state = QuestState::Closed,
-                                                              .progressValue = 1,
-                                                              .repeatCount = 1,
-                                                              .newQuest = false});
+        ack.questInfo = infoOf(quest->index, QuestState::Closed);
         break;
     }
     return ack;
