@@ -15,6 +15,7 @@ public:
     explicit MadeCount(std::function<void(int index)> make = {}, QObject* parent = nullptr);
 
     int count() const { return m_count; }
+    int total() const { return m_total; }
     bool isComplete() const { return m_count >= m_total; }
     /// None of that many made, and the making over frames stopped.
     void reset(int total);

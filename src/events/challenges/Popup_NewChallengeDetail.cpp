@@ -42,7 +42,6 @@ void NewChallengeRankPage::InitStandIns() {
         cell->InitRankedStandIn();
         m_totalRows.append(cell);
     }
-    m_totalCount = ShownRows;
     m_builtTotalRows.reset(ShownRows);
     m_tab = 0;
     emit changed();
@@ -75,15 +74,14 @@ void NewChallengeRankPage::buildTotal() {
     m_myTotalRank->InitMyRanking(m_Info->myRanking.ptr());
     const QList<QByteArray>& asked = *m_Info->friendRequestUsers;
     const QList<RankingItemPtr> entries = m_Info->rankingItems->mid(0, ShownRows);
-    m_totalCount = int(entries.size());
-    for (int at = 0; at < m_totalCount; ++at) {
+    for (int at = 0; at < entries.size(); ++at) {
         const RankingItemPtr& entry = entries[at];
         if (at == m_totalRows.size())
             m_totalRows.append(row());
         m_totalRows[at]->InitTotalChallengerRanking(entry, !asked.contains(entry->memberItem->userGUID));
     }
     // Stand-ins made for rows that the ranking does not have go from the view; those it fills stay made.
-    m_builtTotalRows.limit(m_totalCount);
+    m_builtTotalRows.limit(int(entries.size()));
     m_builtTotalRows.raise(m_rowsInView);
     m_builtTotalRows.makeOverFrames();
 }

@@ -42,7 +42,7 @@ public:
     int tab() const { return m_tab; }
     int builtTotalRows() const { return m_builtTotalRows.count(); }
     /// The rows of the top twenty that the ranking filled.
-    QList<NewChallengerListItem*> totalRows() const { return m_totalRows.mid(0, m_totalCount); }
+    QList<NewChallengerListItem*> totalRows() const { return m_totalRows.mid(0, m_builtTotalRows.total()); }
     const QList<NewChallengerListItem*>& requestRows() const { return m_RequestItems; }
     const QList<NewChallengerListItem*>& recommendRows() const { return m_RecommendItems; }
     const QList<NewChallengerListItem*>& friendRows() const { return m_friendRows; }
@@ -73,10 +73,9 @@ private:
     std::shared_ptr<ThPacket::Challenge::ChallengeTopRankingAck> m_Info;
     NewChallengerListItem* m_myTotalRank = nullptr;
     NewChallengerListItem* m_myFriendsRank = nullptr;
-    /// The rows that the view's list holds. Only the first m_totalCount are the ranking's: stand-ins that it did not
-    /// need stay there unmade, since a list that changes makes all of its rows anew.
+    /// The rows that the view's list holds. Only as many as the count's total are the ranking's: stand-ins that it did
+    /// not need stay there unmade, since a list that changes makes all of its rows anew.
     QList<NewChallengerListItem*> m_totalRows;
-    int m_totalCount = 0;
     MadeCount m_builtTotalRows;
     int m_rowsInView = 0;
     QList<NewChallengerListItem*> m_RequestItems;
