@@ -204,9 +204,9 @@ void Popup_Exam::Init(ContentsType contentsType, QList<CardPtr> cards, int cardI
 
 void Popup_Exam::PlayExam(int duration) {
     m_buildingPaper.stop();
-    m_isHeadBuilt = true;
+    if (!std::exchange(m_isHeadBuilt, true))
+        emit headBuiltChanged();
     m_builtQuestions.raise(int(m_Questions.size()));
-    emit builtQuestionsChanged();
     top()->SetClickClose({this, &Popup_Exam::OnClickSubmit}, true, true);
     SetInteractable(true);
     data.Duration = duration;
@@ -231,7 +231,7 @@ Routine Popup_Exam::buildPaper() {
     if (!m_isHeadBuilt) {
         co_await nextFrame();
         m_isHeadBuilt = true;
-        emit builtQuestionsChanged();
+        emit headBuiltChanged();
     }
     co_await m_builtQuestions.makeOverFrames();
 }

@@ -35,7 +35,7 @@ class Popup_Exam : public PopupBaseImpl, public SingletonPopupBase<Popup_Exam> {
     /// How many of the questions the paper shows made: all of them once the exam runs.
     Q_PROPERTY(int builtQuestions READ builtQuestions NOTIFY builtQuestionsChanged)
     /// Whether the paper's head and the bar below it are made: in the frame after the exam opens, under its cover.
-    Q_PROPERTY(bool headBuilt MEMBER m_isHeadBuilt NOTIFY builtQuestionsChanged)
+    Q_PROPERTY(bool headBuilt MEMBER m_isHeadBuilt NOTIFY headBuiltChanged)
     Q_PROPERTY(ExamStartUI* start READ start CONSTANT)
     Q_PROPERTY(ExamTopUI* topBar READ topBar CONSTANT)
     Q_PROPERTY(ExamResultUI* result READ result CONSTANT)
@@ -127,6 +127,7 @@ signals:
     void changed();
     void questionsChanged();
     void builtQuestionsChanged();
+    void headBuiltChanged();
     /// The paper is to be shown from its top.
     void scrollToTop();
 
