@@ -457,19 +457,18 @@ TEST_F(MyProfile, TheSevenDayPlansMissionsAreToldAsTheyCloseAndTheirKeysCountAtO
     EXPECT_FALSE(app.isShown("Popup_DailyReward/QuestItem_5021"));
     EXPECT_EQ(app.waitForText("Popup_DailyReward/t_Nilo"), "You have done a mission of the plan!");
     app.screenshot("DailyRewardEarlierMission");
-    app.tap("Popup_DailyReward/bt_Exit");
-    app.waitUntilGone("Popup_DailyReward");
-    app.step(0.5);
-    if (app.isShown("Popup_UGUI_FriendsNews")) // which waited behind it
-        app.closeByBack("Popup_UGUI_FriendsNews");
+    const auto closeReward = [&] {
+        app.tap("Popup_DailyReward/bt_Exit");
+        app.waitUntilGone("Popup_DailyReward");
+        app.step(0.5);
+        if (app.isShown("Popup_UGUI_FriendsNews")) // which waited behind it
+            app.closeByBack("Popup_UGUI_FriendsNews");
+    };
+    closeReward();
 
     app.reloadHome();
     app.waitFor("Popup_DailyReward/QuestItem_5021");
-    app.tap("Popup_DailyReward/bt_Exit");
-    app.waitUntilGone("Popup_DailyReward");
-    app.step(0.5);
-    if (app.isShown("Popup_UGUI_FriendsNews"))
-        app.closeByBack("Popup_UGUI_FriendsNews");
+    closeReward();
 
     // Day 1's visit to the own profile, made on day 2, is told on the next arrival at home, with its ten keys.
     const int keys = app.waitForText("TopUI/t_GoldKey").toInt();

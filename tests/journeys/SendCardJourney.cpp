@@ -10,7 +10,6 @@
 #include "support/Journey.h"
 #include "support/JourneyFriends.h"
 #include "support/JourneyLesson.h"
-#include "ui/popup/PopupBaseManager.h"
 
 #include <QPointer>
 #include <QQuickItem>
@@ -85,10 +84,7 @@ TEST_F(SendCard, AfterAFriendRoomTheLearnerSendsACardOnceAndTheFriendsNextLesson
     // while they look at their rooms.
     app.signIn(asFriend);
     app.tap("bt_SendCard");
-    const auto madeAhead = [] {
-        auto* detail = PopupBaseManager::Instance().findChild<Popup_SendedCardDetail*>();
-        return detail && detail->isSpare() && detail->view() ? detail : nullptr;
-    };
+    const auto madeAhead = [&] { return qobject_cast<Popup_SendedCardDetail*>(app.spare("Popup_SendedCardDetail")); };
     ASSERT_TRUE(app.stepUntil([&] { return madeAhead() != nullptr; }, 10));
     const QPointer ahead = madeAhead();
     app.tap(JourneyFriends::partOf(app, "Mina37", "bt_SendCard", "Popup_UGUI_BuildingFriends"));
