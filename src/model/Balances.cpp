@@ -23,6 +23,11 @@ int TakeNewTotal(const UserItemInfo& item) {
     return total - before;
 }
 
+void TakeNewTotals(const QList<UserItemInfoPtr>& items) {
+    for (const UserItemInfoPtr& item : items)
+        TakeNewTotal(*item);
+}
+
 void AddPaid(const UserItemInfo& item) {
     if (ItemTable::IsGoldKey(item.itemIndex))
         SetGoldKey(GoldKey() + item.itemCount);

@@ -7,6 +7,8 @@ namespace MyAccount {
 /// Takes an item that the server names at its new total: rubies and gold keys as the balances, anything else as the
 /// stack it now holds. Gives what it grew by.
 int TakeNewTotal(const UserItemInfo& item);
+/// Takes each of the items at its new total.
+void TakeNewTotals(const QList<UserItemInfoPtr>& items);
 
 /// Adds an item that the server has paid without naming the balance it came to.
 void AddPaid(const UserItemInfo& item);

@@ -52,8 +52,7 @@ void CheckSevenDaysPlanQuestCompleteReq(const Callback<>& callback) {
     SendAsync(Msg::SevenDaysPlanQuestCompleteCheckReq{},
               Answer<Msg::SevenDaysPlanQuestCompleteCheckAck>::permanent([callback](const auto& ack) {
                   // What the check paid shows at once, not only with the next answer that carries the balances.
-                  for (const UserItemInfoPtr& item : ack->rewardItems)
-                      MyAccount::TakeNewTotal(*item);
+                  MyAccount::TakeNewTotals(ack->rewardItems);
                   if (ack->questInfo)
                       DailyRewardDisplay::get().queue(ack);
                   callback();

@@ -61,7 +61,7 @@ void AvatarAnimator::play(const AvatarClip& clip) {
 QVariantMap AvatarAnimator::pose() const {
     QVariantMap pose;
     for (int channel = 0; channel < AvatarClip::ChannelCount; ++channel)
-        pose[AvatarClip::channels()[channel]] = m_pose[size_t(channel)];
+        pose[QString::fromLatin1(AvatarClip::ChannelNames[channel])] = m_pose[size_t(channel)];
     return pose;
 }
 

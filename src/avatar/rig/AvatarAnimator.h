@@ -5,6 +5,7 @@
 #include "engine/Routine.h"
 
 #include <QSet>
+#include <QStringList>
 
 #include <QVariantAnimation>
 #include <QVariantMap>
@@ -24,7 +25,8 @@ class AvatarAnimator : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("A figure owns it")
-    // The pose, a channel to a property, so that a frame's change reaches the view without a map made for it.
+    // The pose, a channel to a property, so that a frame's change reaches the view without a map made for it. They
+    // follow AvatarClip::Channel, each by its name in AvatarClip::ChannelNames.
     Q_PROPERTY(qreal lift READ lift NOTIFY poseChanged)
     Q_PROPERTY(qreal shift READ shift NOTIFY poseChanged)
     Q_PROPERTY(qreal lean READ lean NOTIFY poseChanged)

@@ -25,7 +25,7 @@ AvatarClip readClip(const QString& name, const QJsonObject& row) {
     clip.eyes = row["eyes"].toString();
     clip.mouth = row["mouth"].toString();
     for (int channel = 0; channel < AvatarClip::ChannelCount; ++channel) {
-        for (const QJsonValue value : row[AvatarClip::channels()[channel]].toArray())
+        for (const QJsonValue value : row[QLatin1StringView(AvatarClip::ChannelNames[channel])].toArray())
             clip.tracks[size_t(channel)].append(value.toDouble());
     }
     return clip;
@@ -59,12 +59,6 @@ double AvatarClip::valueAt(int channel, double phase) const {
     const auto before = qsizetype(place);
     const double eased = easing.valueForProgress(place - double(before));
     return std::lerp(keys[before], keys.value(before + 1, keys.last()), eased);
-}
-
-const QStringList& AvatarClip::channels() {
-    static const QStringList names{"lift",    "shift",    "lean",    "squash", "tilt", "rightArm",
-                                   "leftArm", "rightLeg", "leftLeg", "talk",   "blink"};
-    return names;
 }
 
 const AvatarClip* AvatarClip::forTrigger(const QString& trigger) {

@@ -30,8 +30,7 @@ void NewChallengeRankPage::Init(ChallengeType type, const std::shared_ptr<Challe
     m_Info = info;
     m_ChallengeType = type;
     m_isInviteNoticeShown = false;
-    m_tab = -1; // stand-ins show the first tab already, which the ranking fills now
-    OnToggleTab(0);
+    showTab(0); // even when the stand-ins show it already: the ranking fills it now
 }
 
 void NewChallengeRankPage::InitStandIns() {
@@ -48,8 +47,11 @@ void NewChallengeRankPage::InitStandIns() {
 }
 
 void NewChallengeRankPage::OnToggleTab(int tab) {
-    if (tab == m_tab)
-        return;
+    if (tab != m_tab)
+        showTab(tab);
+}
+
+void NewChallengeRankPage::showTab(int tab) {
     if (tab == 1) {
         m_tab = 1;
         emit changed();

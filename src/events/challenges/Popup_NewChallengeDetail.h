@@ -62,6 +62,8 @@ signals:
     void builtTotalRowsChanged();
 
 private:
+    /// Shows the tab, and fills it as it is first shown.
+    void showTab(int tab);
     void buildTotal();
     void buildFriends(const ThPacket::Challenge::ChallengeFriendPageInfoAck& info);
     NewChallengerListItem* row() { return new NewChallengerListItem(this); }

@@ -144,15 +144,10 @@ void QuestItem::OnClickGet() {
                                           }});
 }
 
-void QuestItem::takeRewardItems(const ThPacket::Quest::QuestRewardAck& ack) {
-    for (const UserItemInfoPtr& item : ack.rewardItems)
-        MyAccount::TakeNewTotal(*item);
-}
-
 void QuestItem::takeClaim(const ThPacket::Quest::QuestRewardAck& ack) {
     const auto reward = m_Quest->GetRewardInfo(m_Info->repeatCount);
     const bool isPaid = !ack.rewardItems->isEmpty();
-    takeRewardItems(ack);
+    MyAccount::TakeNewTotals(ack.rewardItems);
     if (isPaid && reward && reward->type == RewardType::Exp) {
         MyAccount::SetExp(MyAccount::Exp() + reward->count);
         if (ack.levelUp)

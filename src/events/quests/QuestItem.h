@@ -69,9 +69,6 @@ public:
     Q_INVOKABLE void OnClickQuest();
     Q_INVOKABLE void OnClickGo();
 
-    /// Puts the reward of the claim into the learner's balances and items.
-    static void takeRewardItems(const ThPacket::Quest::QuestRewardAck& ack);
-
 signals:
     void changed();
 

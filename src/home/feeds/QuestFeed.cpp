@@ -9,6 +9,7 @@
 #include "home/bars/BuildingTopUIController.h"
 #include "home/guide/GuideMask.h"
 #include "home/guide/Popup_UGUI_TutorialTemplate.h"
+#include "model/Balances.h"
 #include "model/MyAccount.h"
 #include "operations/Quest.h"
 #include "profile/Popup_UGUI_LevelUp.h"
@@ -105,7 +106,7 @@ void QuestFeed::OnClickGet() {
 
 void QuestFeed::takeReward(const RewardAck& ack) {
     QuestEntry& quests = QuestEntry::get();
-    QuestItem::takeRewardItems(ack);
+    MyAccount::TakeNewTotals(ack.rewardItems);
     quests.reload(m_Info->questIndex);
     m_isRewardTaken = true;
     emit changed();

@@ -57,12 +57,7 @@ void Popup_UGUI_Friends::Init(const QList<MemberItemPtr>& requests, const QList<
 
 void Popup_UGUI_Friends::prepareSpare() {
     // Its lists begin with a section's divider.
-    m_list.addStandIns(UserList::StandInRows, [](UserListItem& cell, int row) {
-        if (row == 0)
-            cell.InitDivider(DividerType::MyFriend);
-        else
-            cell.InitStandIn();
-    });
+    m_list.addStandIns(UserList::StandInRows, UserListItem::StandIn::Add, DividerType::MyFriend);
 }
 
 void Popup_UGUI_Friends::addFriends(const MyFriendAckPtr& page) {

@@ -567,6 +567,15 @@ void UserList::addStandIns(int rows, const std::function<void(UserListItem& cell
     m_standIns = size();
 }
 
+void UserList::addStandIns(int rows, UserListItem::StandIn look, std::optional<DividerType> divider) {
+    addStandIns(rows, [look, divider](UserListItem& cell, int row) {
+        if (row == 0 && divider)
+            cell.InitDivider(*divider);
+        else
+            cell.InitStandIn(look);
+    });
+}
+
 UserList::Refill::Refill(UserList& list) : m_list(list) {
     if (list.m_standIns == 0)
         list.clear();

@@ -7,6 +7,7 @@
 #include <QAbstractListModel>
 
 #include <functional>
+#include <optional>
 
 namespace ThPacket::Board {
 struct FriendNewsItem;
@@ -260,6 +261,8 @@ public:
     /// meanwhile makes their rows ahead, and the next Refill's cells take the stand-ins over, so that those rows are
     /// filled rather than made.
     void addStandIns(int rows, const std::function<void(UserListItem& cell, int row)>& look);
+    /// The same for a list of members: `rows` rows of `look`, the first of them the divider of `divider` if given.
+    void addStandIns(int rows, UserListItem::StandIn look, std::optional<DividerType> divider = std::nullopt);
 
     /// While it lasts, the cells added take over the list's stand-ins in order, and those left over go as it ends.
     /// A list without stand-ins is emptied as it begins.

@@ -439,16 +439,8 @@ void BuildingFriendsStudyPage::removeRoom(const RoomInfoPtr& room) {
 void Popup_UGUI_BuildingFriends::prepareSpare() {
     using Look = UserListItem::StandIn;
     constexpr int TurnRows = 5;
-    const auto standIns = [](UserList* list, std::optional<DividerType> divider, Look look, int rows) {
-        list->addStandIns(rows, [divider, look](UserListItem& cell, int row) {
-            if (row == 0 && divider)
-                cell.InitDivider(*divider);
-            else
-                cell.InitStandIn(look);
-        });
-    };
-    standIns(m_manage.list(), DividerType::Reserve, Look::Add, UserList::StandInRows);
-    standIns(m_study.list(), std::nullopt, Look::Room, TurnRows);
+    m_manage.list()->addStandIns(UserList::StandInRows, Look::Add, DividerType::Reserve);
+    m_study.list()->addStandIns(TurnRows, Look::Room);
 }
 
 void Popup_UGUI_BuildingFriends::Create(TabType tab, bool isLockState, bool selectNewCourses) {
