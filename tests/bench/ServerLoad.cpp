@@ -332,8 +332,9 @@ Figures mix(RunningServer& server, int clients, double seconds) {
             std::this_thread::sleep_for(100ms);
             try {
                 putMails(db, learners, owed);
-            } catch (const Server::DatabaseError&) {
+            } catch (const Server::DatabaseError& error) {
                 // Put in next time; a round that finds its mailbox empty counts an error.
+                std::cerr << "lumora-server-load: no mail put in: " << error.what() << '\n';
             }
         }
     });
