@@ -180,8 +180,8 @@ private:
 };
 
 /// The ordinary mix: a sign-in, the account, home, an answer and a lesson's result, and the items; then what the
-/// social and game screens ask for: the friend list, a ranking, a board page, a mail claimed, a quiz contest's start
-/// and result, and an answer in a training battle.
+/// social and game screens ask for: the friend list, a ranking, a board page, the mailbox and a mail's item claimed, a
+/// quiz contest's start and result, and an answer in a training battle.
 void playMix(Player& player, int round, Figures& figures) {
     const qint16 card = qint16(1 + round % 30);
     player.signIn(&figures);
@@ -211,9 +211,16 @@ void playMix(Player& player, int round, Figures& figures) {
     player.call(
         Board::BoardListReq{.page = round % 3, .boardType = BoardType::Study, .UILanguageType = LanguageType::English},
         &figures);
+    // A claim that gives nothing has not measured a claim.
     MailBox::MailListAck mails;
-    if (player.call(MailBox::MailListReq{}, &figures, &mails) && !mails.mailList->isEmpty())
-        player.call(MailBox::MailItemGetReq{.mailGUID = mails.mailList->first()->mailGUID}, &figures);
+    MailBox::MailItemGetAck claimed;
+    const bool isListed = player.call(MailBox::MailListReq{}, &figures, &mails);
+    if (isListed && mails.mailList->isEmpty())
+        ++figures.errors;
+    else if (isListed &&
+             player.call(MailBox::MailItemGetReq{.mailGUID = mails.mailList->first()->mailGUID}, &figures, &claimed) &&
+             claimed.itemCount <= 0)
+        ++figures.errors;
     Quiz::QuizQuizStartInfoAck contest;
     if (player.call(Quiz::QuizQuizStartInfoReq{.rematchUserList = QList<QByteArray>{}}, &figures, &contest)) {
         const auto& opponents = *contest.memberInfos;
@@ -274,33 +281,69 @@ Figures runClients(int clients, double seconds, const std::function<void(int, in
     return all;
 }
 
+/// Puts a copy of the learner's welcome rubies into each mailbox for each round that it is owed, all in one
+/// transaction.
+void putMails(Server::Database& db, const std::vector<qint64>& learners, std::vector<std::atomic<int>>& owed) {
+    Server::Transaction transaction(db);
+    for (size_t client = 0; client < learners.size(); ++client) {
+        for (int mail = owed[client].exchange(0); mail > 0; --mail)
+            db.run("INSERT INTO mails (guid, learner_id, sender_id, mail_type, str_index, args, item_type, item_index, "
+                   "item_count, ends) SELECT randomblob(12), learner_id, sender_id, mail_type, str_index, args, "
+                   "item_type, item_index, item_count, ends FROM mails WHERE learner_id = ? AND str_index = "
+                   "'mail_welcome' LIMIT 1",
+                   learners[client]);
+    }
+    transaction.commit();
+}
+
 Figures mix(RunningServer& server, int clients, double seconds) {
-    // More mail than a learner claims in the run: copies of the welcome's rubies.
-    constexpr int MailsEach = 1000;
+    // Mails in hand beyond the round's own, so that a round never waits for the next to be put in.
+    constexpr int Spares = 32;
     std::vector<std::unique_ptr<Player>> players;
-    auto db = std::make_unique<Server::Database>(server.databasePath());
+    std::vector<qint64> learners;
+    Server::Database db(server.databasePath());
     for (int client = 0; client < clients; ++client) {
         players.push_back(std::make_unique<Player>(server.port(), "mix-" + QString::number(client)));
         Player& player = *players.back();
         player.signIn();
-        player.call(MailBox::MailListReq{});
-        player.setGuid(db->value<QByteArray>("SELECT guid FROM learners JOIN identities ON learner_id = learners.id "
-                                             "WHERE login_type = ? AND name = ?",
-                                             LoginType::Guest, player.device())
-                           .value_or(QByteArray()));
+        player.call(MailBox::MailListReq{}); // the welcome, whose rubies each round's mail copies
+        const auto [id, guid] =
+            db.row<qint64, QByteArray>("SELECT learners.id, guid FROM learners JOIN identities ON learner_id = "
+                                       "learners.id WHERE login_type = ? AND name = ?",
+                                       LoginType::Guest, player.device())
+                .value_or(std::tuple<qint64, QByteArray>());
+        learners.push_back(id);
+        player.setGuid(guid);
     }
-    // Each learner's one welcome is copied, for those who have no copies yet.
-    db->run(R"(WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < ?)
-              INSERT INTO mails (guid, learner_id, sender_id, mail_type, str_index, args, item_type, item_index,
-                                 item_count, ends)
-              SELECT randomblob(12), learner_id, sender_id, mail_type, str_index, args, item_type, item_index, 1, ends
-              FROM (SELECT * FROM mails WHERE str_index = 'mail_welcome' AND learner_id IN (
-                        SELECT learner_id FROM mails GROUP BY learner_id HAVING count(*) <= 3)), n)",
-            MailsEach);
-    db.reset();
-    return runClients(clients, seconds, [&](int client, int round, Figures& figures) {
-        playMix(*players[size_t(client)], round, figures);
+    // No learner can send another an item, so the bench puts the mail that each round claims into the mailbox
+    // itself, through the database, beside the timed requests: spares first, then one for each round begun, every
+    // 100 ms in one transaction. Under the writers' load that transaction may wait a second or more for its turn,
+    // which the spares outlast.
+    std::vector<std::atomic<int>> owed(static_cast<size_t>(clients));
+    for (size_t client = 0; client < owed.size(); ++client) // a learner of an earlier mix keeps its spares
+        owed[client] = std::max(0, Spares - db.value<int>("SELECT count(*) FROM mails WHERE learner_id = ? AND "
+                                                          "claimed = 0 AND str_index = 'mail_welcome'",
+                                                          learners[client])
+                                                .value_or(0));
+    putMails(db, learners, owed);
+    std::atomic<bool> isDone = false;
+    std::jthread mailer([&] {
+        while (!isDone) {
+            std::this_thread::sleep_for(100ms);
+            try {
+                putMails(db, learners, owed);
+            } catch (const Server::DatabaseError& error) {
+                // Put in next time; a round that finds its mailbox empty counts an error.
+                std::cerr << "lumora-server-load: no mail put in: " << error.what() << '\n';
+            }
+        }
     });
+    Figures figures = runClients(clients, seconds, [&](int client, int round, Figures& mine) {
+        ++owed[size_t(client)];
+        playMix(*players[size_t(client)], round, mine);
+    });
+    isDone = true;
+    return figures;
 }
 
 /// A trivial request's latency while other threads do `load`.
@@ -435,13 +478,14 @@ void print(const char* what, Figures figures, bool isByOperation = false) {
     if (!isByOperation)
         return;
     // The slowest operations first, by their 99th percentile.
-    std::vector<std::tuple<double, double, Operator>> operations;
+    std::vector<std::tuple<double, double, Operator, size_t>> operations;
     operations.reserve(figures.byOperation.size());
     for (auto& [op, latencies] : figures.byOperation)
-        operations.emplace_back(Figures::percentile(latencies, 0.99), Figures::percentile(latencies, 0.5), op);
+        operations.emplace_back(Figures::percentile(latencies, 0.99), Figures::percentile(latencies, 0.5), op,
+                                latencies.size());
     std::ranges::sort(operations, std::greater());
-    for (const auto& [p99, p50, op] : operations)
-        std::printf("    %-42s p50 %7.1f ms   p99 %7.1f ms\n", qPrintable(enumName(op)), p50, p99);
+    for (const auto& [p99, p50, op, count] : operations)
+        std::printf("    %-42s p50 %7.1f ms   p99 %7.1f ms   %8zu calls\n", qPrintable(enumName(op)), p50, p99, count);
 }
 
 struct Options {
