@@ -327,15 +327,33 @@ void leaveTheRefundEventAmidTheTutorial(Server::Database& db, qint64 learner) {
     db.run("DELETE FROM user_cards WHERE learner_id = ?", learner);
 }
 
-/// Every card of the course past both reviews, which leaves it at the assessment; in each room with a friend, a card
-/// sent with a note, which the next lesson there begins by showing; and the survey on its lessons not yet offered, as
-/// home offers it on the way back from one.
-void reachTheAssessment(Server::Database& db, qint64 learner) {
-    db.run("UPDATE user_cards SET attributes = 7 WHERE learner_id = ?", learner);
-    db.run("DELETE FROM common_flags WHERE learner_id = ? AND key = 'LearningFeedbackOffered'", learner);
+/// In each room with a friend, a card sent with a note, which the next lesson there begins by showing.
+void sendACardIntoEachRoom(Server::Database& db, qint64 learner) {
     db.run("INSERT OR REPLACE INTO room_sent_cards SELECT guid, learner_id, 1, 'Good luck!' FROM friend_rooms "
            "WHERE ? IN (learner_id, friend_id)",
            learner);
+}
+
+/// Every card of the course past both reviews, which leaves it at the assessment; a card sent into each room with a
+/// friend; and the survey on its lessons not yet offered, as home offers it on the way back from one.
+void reachTheAssessment(Server::Database& db, qint64 learner) {
+    db.run("UPDATE user_cards SET attributes = 7 WHERE learner_id = ?", learner);
+    db.run("DELETE FROM common_flags WHERE learner_id = ? AND key = 'LearningFeedbackOffered'", learner);
+    sendACardIntoEachRoom(db, learner);
+}
+
+/// A card sent into each room with a friend, and in each of the learner's own rooms the friend's turn on the third
+/// card, which a learner of two cards has not studied: its lesson there is as short as the classroom's, and ends with
+/// the card that the learner sends back.
+void waitInRoomsWithSentCards(Server::Database& db, qint64 learner) {
+    sendACardIntoEachRoom(db, learner);
+    db.run("UPDATE friend_rooms SET turn = 3 WHERE learner_id = ?", learner);
+}
+
+/// Back the next day: today's attendance, which the next home stamps, and a card sent into each room with a friend.
+void comeBackTheNextDay(Server::Database& db, qint64 learner) {
+    db.run("UPDATE attendance_cycles SET last_day = last_day - 1 WHERE learner_id = ?", learner);
+    sendACardIntoEachRoom(db, learner);
 }
 
 /// In the seven-day plan's trial, and the account eight days old, so that home tells of the plan's end.
@@ -401,8 +419,10 @@ void leaveNewsAndNoRooms(Server::Database& db, qint64 learner) {
 /// which offers it the event's page again; one in the conversations course that has practised a line once, with
 /// a voice in the microphone that the practice grades, at the details of a word said badly; one in the seven-day
 /// plan's trial whose account is eight days old, whom home tells of the plan's end; a beginner in Korea who has taken
-/// the offer of other courses at a classroom lesson's result; and one in the plan's trial at home, where the plan's
-/// guide has begun.
+/// the offer of other courses at a classroom lesson's result; one in the plan's trial at home, where the plan's
+/// guide has begun; one of two cards, into each of whose rooms a friend has sent a card, and whose friends wait there
+/// on a card it has not studied; and one of the Korean edition back the next day, whose attendance offers an ad for a
+/// bonus, with a card sent into each of its rooms.
 struct Start {
     LearnerSetup learner;
     int friends = 0;
@@ -493,6 +513,12 @@ const Start Starts[] = {
     {.learner = {.studied = 6}, .seed = endTheSevenDayPlan},
     {.learner = {.arguments = {"--country", "KR"}}, .seed = placeAsABeginner, .arrival = takeTheRecommendedCourses},
     {.learner = {.studied = 1, .arguments = {"--test-group", "7PlanABTest=Apply"}}, .opening = followThePlansGuide},
+    {.learner = {.studied = 2, .goldKeys = 50}, .friends = 2, .seed = waitInRoomsWithSentCards},
+    {.learner =
+         {.course = ContentsType::EverydayKorean, .studied = 13, .goldKeys = 50, .arguments = {"--edition", "korean"}},
+     .friends = 2,
+     .isKoreanEdition = true,
+     .seed = comeBackTheNextDay},
 };
 
 /// The scenes, popups and steps on screen, which a tap that leads somewhere changes.
