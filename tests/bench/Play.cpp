@@ -422,7 +422,7 @@ void visitEvents(JourneyDriver& app, PopupLog& popups) {
     popups.visitFromMenu("bt_Shop", "Popup_UGUI_Shop");
     popups.tap("NewChallengeControl", "Popup_NewChallenge");
     // Joining one celebrates for a second before its details open; they open at once from the joined one's card.
-    app.tap(app.waitForFound([&] { return app.findAll("Popup_NewChallenge/bt_Join").value(0); }, "a challenge"));
+    app.tap(app.waitForFirst("Popup_NewChallenge/bt_Join", "a challenge"));
     app.closeByBack("Popup_NewChallengeDetail");
     popups.tap("Popup_NewChallenge/bt_Detail", "Popup_NewChallengeDetail");
     app.backToHome();

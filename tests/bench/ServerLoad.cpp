@@ -282,11 +282,13 @@ Figures runClients(int clients, double seconds, const std::function<void(int, in
 }
 
 /// Puts a copy of the learner's welcome rubies into each mailbox for each round that it is owed, all in one
-/// transaction.
+/// transaction. What it could not put in stays owed.
 void putMails(Server::Database& db, const std::vector<qint64>& learners, std::vector<std::atomic<int>>& owed) {
+    std::vector<int> taken(learners.size());
     Server::Transaction transaction(db);
     for (size_t client = 0; client < learners.size(); ++client) {
-        for (int mail = owed[client].exchange(0); mail > 0; --mail)
+        taken[client] = owed[client].load();
+        for (int mail = taken[client]; mail > 0; --mail)
             db.run("INSERT INTO mails (guid, learner_id, sender_id, mail_type, str_index, args, item_type, item_index, "
                    "item_count, ends) SELECT randomblob(12), learner_id, sender_id, mail_type, str_index, args, "
                    "item_type, item_index, item_count, ends FROM mails WHERE learner_id = ? AND str_index = "
@@ -294,6 +296,8 @@ void putMails(Server::Database& db, const std::vector<qint64>& learners, std::ve
                    learners[client]);
     }
     transaction.commit();
+    for (size_t client = 0; client < learners.size(); ++client)
+        owed[client] -= taken[client];
 }
 
 Figures mix(RunningServer& server, int clients, double seconds) {
@@ -326,9 +330,8 @@ Figures mix(RunningServer& server, int clients, double seconds) {
                                                           learners[client])
                                                 .value_or(0));
     putMails(db, learners, owed);
-    std::atomic<bool> isDone = false;
-    std::jthread mailer([&] {
-        while (!isDone) {
+    std::jthread mailer([&](const std::stop_token& stop) {
+        while (!stop.stop_requested()) {
             std::this_thread::sleep_for(100ms);
             try {
                 putMails(db, learners, owed);
@@ -342,7 +345,6 @@ Figures mix(RunningServer& server, int clients, double seconds) {
         ++owed[size_t(client)];
         playMix(*players[size_t(client)], round, mine);
     });
-    isDone = true;
     return figures;
 }
 

@@ -57,11 +57,6 @@ protected:
     bool isKoreanEdition() const { return GetParam().edition == LanguageType::Korean; }
     QStringList arguments() const { return isKoreanEdition() ? QStringList{"--edition", "korean"} : QStringList{}; }
 
-    /// Waits for the first of the items of that name, in the order in which they are drawn, and gives it.
-    QQuickItem* firstOf(const QString& name, const QString& what) {
-        return app.waitForFound([&] { return app.findAll(name).value(0); }, what);
-    }
-
     /// Saves the screen as it stands, under the case's name.
     void shot(const QString& screen, double settleSeconds = 0.5) {
         app.screenshot("Tour/" + QString::fromStdString(GetParam().name()) + "/" + screen, settleSeconds);
@@ -259,7 +254,7 @@ protected:
         arrive("sc_AllCards");
         app.expectRows("sc_AllCards", "the learner's cards");
         shot("Collection");
-        app.tap(firstOf("bt_Card", "a card of the collection"));
+        app.tap(app.waitForFirst("bt_Card", "a card of the collection"));
         arrive("Popup_UGUI_MyCardDetail");
         shot("CardDetail");
         app.closeByBack("Popup_UGUI_MyCardDetail");
@@ -466,7 +461,7 @@ protected:
             // The room that the first lesson's guide opened is done: a friend is invited into another.
             tapRow(app, "bt_Invite");
             arrive("Popup_UGUI_BuildingFriends");
-            app.tap(firstOf("Popup_UGUI_BuildingFriends/tg_Toggle", "a friend to invite"));
+            app.tap(app.waitForFirst("Popup_UGUI_BuildingFriends/tg_Toggle", "a friend to invite"));
             shot("FriendRoomInvite");
             app.closeByTap("Popup_UGUI_BuildingFriends", "bt_Ok");
             settleAtHome([&] { return app.isShown("bt_SendCard"); });
@@ -560,7 +555,7 @@ protected:
         constexpr Server::Sql challengers =
             "SELECT count(*) FROM challengers c JOIN learners l ON l.id = c.learner_id WHERE l.guid = ?";
         const int joined = mine(challengers);
-        app.tap(firstOf("Popup_NewChallenge/bt_Join", "a challenge to join"));
+        app.tap(app.waitForFirst("Popup_NewChallenge/bt_Join", "a challenge to join"));
         app.waitFor("Popup_NewChallengeDetail", 10);
         shot("ChallengeDetail");
         app.closeByBack("Popup_NewChallengeDetail");

@@ -499,6 +499,10 @@ QQuickItem* JourneyDriver::waitForFound(const std::function<QQuickItem*()>& find
     return found;
 }
 
+QQuickItem* JourneyDriver::waitForFirst(const QString& name, const QString& what, double timeout) {
+    return waitForFound([&] { return findAll(name).value(0); }, what, timeout);
+}
+
 PopupBaseImpl* JourneyDriver::spare(const QString& name) const {
     for (const QQuickItem* view : stage()->findChildren<QQuickItem*>(name))
         if (auto* popup = qobject_cast<PopupBaseImpl*>(view->property("popup").value<QObject*>());

@@ -117,6 +117,9 @@ public:
     /// Waits until `finder` gives an item, and gives it.
     QQuickItem* waitForFound(const std::function<QQuickItem*()>& finder, const QString& what,
                              double timeout = Patience);
+    /// Waits for the first visible item of that name, in the order in which they are drawn, such as a list's first
+    /// row, and gives it; `what` says what it is if it never comes.
+    QQuickItem* waitForFirst(const QString& name, const QString& what, double timeout = Patience);
     /// The popup whose view has that name, made ahead and kept hidden for its next opening; null while there is none.
     PopupBaseImpl* spare(const QString& name) const;
 
