@@ -204,8 +204,7 @@ void Popup_Exam::Init(ContentsType contentsType, QList<CardPtr> cards, int cardI
 
 void Popup_Exam::PlayExam(int duration) {
     m_buildingPaper.stop();
-    if (!std::exchange(m_isHeadBuilt, true))
-        emit headBuiltChanged();
+    buildHead();
     m_builtQuestions.raise(int(m_Questions.size()));
     top()->SetClickClose({this, &Popup_Exam::OnClickSubmit}, true, true);
     SetInteractable(true);
@@ -230,10 +229,14 @@ Routine Popup_Exam::buildPaper() {
     co_await nextFrame(); // the frame that first draws the start screen has only that to do
     if (!m_isHeadBuilt) {
         co_await nextFrame();
-        m_isHeadBuilt = true;
-        emit headBuiltChanged();
+        buildHead();
     }
     co_await m_builtQuestions.makeOverFrames();
+}
+
+void Popup_Exam::buildHead() {
+    if (!std::exchange(m_isHeadBuilt, true))
+        emit headBuiltChanged();
 }
 
 Routine Popup_Exam::runClock() {

@@ -138,6 +138,8 @@ protected:
 private:
     Routine runClock();
     Routine buildPaper();
+    /// Has the paper's head made, once.
+    void buildHead();
     int builtQuestions() const { return m_builtQuestions.count(); }
     void onPaused();
     void onResumed();

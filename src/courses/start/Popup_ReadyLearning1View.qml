@@ -179,7 +179,7 @@ PageFrame {
         },
         SecondaryButton {
             objectName: "bt_Setting"
-            visible: view.friendRoom && view.ui.friendRoom.filled && view.ui.friendRoom.hasSettings
+            visible: view.friendRoom && view.ui.friendRoom.hasSettings // cleared while the panel is not filled
             text: Strings.get("learningsetting")
             onClicked: view.ui.friendRoom.OnClickSettings()
         },
