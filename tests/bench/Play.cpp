@@ -322,8 +322,8 @@ void playBattles(JourneyDriver& app, PopupLog& popups, FrameRecorder& recorder, 
 /// The card collection, the detail of its first card, and the card player.
 void visitCards(JourneyDriver& app, PopupLog& popups) {
     popups.tap("bt_Cards", "Popup_UGUI_MyCard");
-    app.waitFor("bt_Card");
-    popups.opening([&] { app.tap(app.findAll("bt_Card").first()); }, "Popup_UGUI_MyCardDetail");
+    QQuickItem* const card = app.waitForFirst("bt_Card", "a card of the collection");
+    popups.opening([&] { app.tap(card); }, "Popup_UGUI_MyCardDetail");
     app.closeByBack("Popup_UGUI_MyCardDetail");
     popups.tap("bt_Player", "Popup_UGUI_MyCardPlayer");
     app.backToHome();

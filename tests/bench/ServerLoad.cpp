@@ -288,12 +288,14 @@ void putMails(Server::Database& db, const std::vector<qint64>& learners, std::ve
     Server::Transaction transaction(db);
     for (size_t client = 0; client < learners.size(); ++client) {
         taken[client] = owed[client].load();
-        for (int mail = taken[client]; mail > 0; --mail)
-            db.run("INSERT INTO mails (guid, learner_id, sender_id, mail_type, str_index, args, item_type, item_index, "
-                   "item_count, ends) SELECT randomblob(12), learner_id, sender_id, mail_type, str_index, args, "
-                   "item_type, item_index, item_count, ends FROM mails WHERE learner_id = ? AND str_index = "
-                   "'mail_welcome' LIMIT 1",
-                   learners[client]);
+        if (taken[client] > 0)
+            db.run(R"(WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < ?)
+                      INSERT INTO mails (guid, learner_id, sender_id, mail_type, str_index, args, item_type,
+                                         item_index, item_count, ends)
+                      SELECT randomblob(12), learner_id, sender_id, mail_type, str_index, args, item_type, item_index,
+                             item_count, ends
+                      FROM (SELECT * FROM mails WHERE learner_id = ? AND str_index = 'mail_welcome' LIMIT 1), n)",
+                   taken[client], learners[client]);
     }
     transaction.commit();
     for (size_t client = 0; client < learners.size(); ++client)

@@ -88,7 +88,12 @@ protected:
     void openTheSevenDayPlan() {
         joinTheSevenDayPlan();
         app.reloadHome();
-        app.tap("go_7Plan");
+        openThePlanBy("go_7Plan");
+    }
+
+    /// The plan, opened by that button and left to show its days.
+    void openThePlanBy(const QString& button) {
+        app.tap(button);
         app.waitFor("Popup_DailyPlan");
         app.step(1.5);
     }
@@ -374,9 +379,7 @@ TEST_F(MyProfile, TheSevenDayPlanCountsWhatTheLearnerDidAndTheStudyTimeIsAsked) 
     joinTheSevenDayPlan();
     app.reloadHome();
     EXPECT_EQ(app.waitForText("Popup_DailyReward/t_Nilo"), "You have done a mission of the plan!");
-    app.tap("Popup_DailyReward/bt_GoToPlan");
-    app.waitFor("Popup_DailyPlan");
-    app.step(1.5);
+    openThePlanBy("Popup_DailyReward/bt_GoToPlan");
     app.screenshot("DailyPlan");
     EXPECT_EQ(starsOf(1), 2) << "the goal was met on day 2, and the profile visited on day 3";
     EXPECT_EQ(starsOf(2), 1) << "the goal; the card player was not used";
@@ -434,9 +437,7 @@ TEST_F(MyProfile, TheSevenDayPlansRankingQuestClosesOnceTheRankingsHaveBeenOpene
     app.tap("bt_Ranking");
     app.waitFor("Popup_UGUI_Ranking");
     app.backToHome();
-    app.tap("go_7Plan");
-    app.waitFor("Popup_DailyPlan");
-    app.step(1.5);
+    openThePlanBy("go_7Plan");
     EXPECT_EQ(starsOf(5), 1) << "the rankings, opened on day 5";
     EXPECT_EQ(app.findAll("QuestItem/sp_Complete").size(), 1)
         << "day 5's quests: the goal, a training battle, the rankings";
@@ -458,8 +459,7 @@ TEST_F(MyProfile, TheSevenDayPlansMissionsAreToldAsTheyCloseAndTheirKeysCountAtO
     EXPECT_EQ(app.waitForText("Popup_DailyReward/t_Nilo"), "You have done a mission of the plan!");
     app.screenshot("DailyRewardEarlierMission");
     const auto closeReward = [&] {
-        app.tap("Popup_DailyReward/bt_Exit");
-        app.waitUntilGone("Popup_DailyReward");
+        app.closeByTap("Popup_DailyReward", "bt_Exit");
         app.step(0.5);
         if (app.isShown("Popup_UGUI_FriendsNews")) // which waited behind it
             app.closeByBack("Popup_UGUI_FriendsNews");
@@ -481,9 +481,7 @@ TEST_F(MyProfile, TheSevenDayPlansMissionsAreToldAsTheyCloseAndTheirKeysCountAtO
     EXPECT_FALSE(app.isShown("Popup_DailyReward/QuestItem_5011")) << "each is told once";
     EXPECT_EQ(app.waitForText("TopUI/t_GoldKey").toInt(), keys + 10) << "before any other answer";
     app.screenshot("DailyRewardLaterMission");
-    app.tap("Popup_DailyReward/bt_GoToPlan");
-    app.waitFor("Popup_DailyPlan");
-    app.step(1.5);
+    openThePlanBy("Popup_DailyReward/bt_GoToPlan");
     EXPECT_EQ(starsOf(1), 2);
     EXPECT_EQ(starsOf(2), 1);
 }
