@@ -476,11 +476,12 @@ KillFigures killsUnderWriters(RunningServer& server, int writers, int kills) {
     return figures;
 }
 
-void print(const char* what, Figures figures, bool isByOperation = false) {
+/// Prints the figures of one measure, and gives whether every request of it was answered as it should be.
+bool print(const char* what, Figures figures, bool isByOperation = false) {
     std::printf("  %-44s %8.0f req/s   p50 %7.1f ms   p99 %7.1f ms   errors %d\n", what, figures.perSecond(),
                 figures.percentile(0.5), figures.percentile(0.99), figures.errors);
     if (!isByOperation)
-        return;
+        return figures.errors == 0;
     // The slowest operations first, by their 99th percentile.
     std::vector<std::tuple<double, double, Operator, size_t>> operations;
     operations.reserve(figures.byOperation.size());
@@ -490,6 +491,7 @@ void print(const char* what, Figures figures, bool isByOperation = false) {
     std::ranges::sort(operations, std::greater());
     for (const auto& [p99, p50, op, count] : operations)
         std::printf("    %-42s p50 %7.1f ms   p99 %7.1f ms   %8zu calls\n", qPrintable(enumName(op)), p50, p99, count);
+    return figures.errors == 0;
 }
 
 struct Options {
@@ -500,17 +502,20 @@ struct Options {
     QList<int> clients{50, 200};
 };
 
-void measure(const QString& program, const QString& content, const Options& options) {
+/// Measures one server and gives whether it held: no request went unanswered or answered wrong, no acknowledged
+/// purchase was lost to a kill, and the database stayed whole.
+bool measure(const QString& program, const QString& content, const Options& options) {
     std::printf("%s\n", qPrintable(program));
     std::fflush(stdout);
+    bool held = true;
     {
         RunningServer server(program, content);
         for (const int clients : options.clients) {
             const std::string what = std::to_string(clients) + " clients on the mix";
-            print(what.c_str(), mix(server, clients, options.seconds), options.isByOperation);
+            held &= print(what.c_str(), mix(server, clients, options.seconds), options.isByOperation);
         }
-        print("trivial request, 8 loops of wrong passwords", wrongPasswords(server, options.seconds, 8));
-        print("trivial request, 200 slow connections open", slowConnections(server, options.seconds, 200));
+        held &= print("trivial request, 8 loops of wrong passwords", wrongPasswords(server, options.seconds, 8));
+        held &= print("trivial request, 200 slow connections open", slowConnections(server, options.seconds, 200));
         std::fflush(stdout);
     }
     if (options.kills > 0) {
@@ -519,8 +524,11 @@ void measure(const QString& program, const QString& content, const Options& opti
         std::printf("  %d kills under %d writers: %lld purchases acknowledged, %lld found, integrity %s\n",
                     options.kills, options.writers, qlonglong(kills.acknowledged), qlonglong(kills.found),
                     kills.isIntact ? "ok" : "FAILED");
+        // A purchase may be stored and its answer lost to the kill, so more may be found than were acknowledged.
+        held &= kills.isIntact && kills.found >= kills.acknowledged;
     }
     std::fflush(stdout);
+    return held;
 }
 
 } // namespace
@@ -553,12 +561,15 @@ int main(int argc, char** argv) {
     for (const QString& clients : parser.value("clients").split(',', Qt::SkipEmptyParts))
         options.clients.append(std::max(clients.toInt(), 1));
     std::printf("%u processors\n", std::thread::hardware_concurrency());
+    bool held = true;
     try {
         for (const QString& server : servers)
-            measure(server, parser.value("content"), options);
+            held &= measure(server, parser.value("content"), options);
     } catch (const std::exception& error) {
         std::cerr << "lumora-server-load: " << error.what() << '\n';
         return EXIT_FAILURE;
     }
-    return EXIT_SUCCESS;
+    if (!held)
+        std::cerr << "lumora-server-load: a server did not hold: see the errors above\n";
+    return held ? EXIT_SUCCESS : EXIT_FAILURE;
 }
