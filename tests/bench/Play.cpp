@@ -58,6 +58,7 @@
 #include <QTemporaryDir>
 
 #include <cstdio>
+#include <malloc.h>
 #include <sys/resource.h>
 
 namespace {
@@ -108,6 +109,21 @@ qint64 memoryKb(const char* kind) {
             return line.mid(line.indexOf(':') + 1).trimmed().split(' ').first().toLongLong();
     }
     return 0;
+}
+
+/// Signs in as that learner, a returning one, with the peak of memory counted from here: the first sign-in that makes
+/// the learner, in this same process, is no part of what a returning learner's game holds. What that first game
+/// freed goes back to the system first, as it would have gone with a process of its own.
+void signInReturning(JourneyDriver& app, const LearnerSetup& learner) {
+    makeLearner(app, learner);
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
+    // Where the system cannot reset it, the peak still counts that first game, and so tells of more than there is.
+    QFile peak("/proc/self/clear_refs");
+    if (!peak.open(QIODevice::WriteOnly) || peak.write("5") != 1 || !peak.flush())
+        qWarning("the peak of memory could not be reset: %s", qPrintable(peak.errorString()));
+    app.signIn(learner.arguments);
 }
 
 /// Adds each frame's work, drawing and blocking sends taken away, while it is on; and all of it to a total.
@@ -195,7 +211,7 @@ TEST(Play, HomeAndCards) {
     auto& application = static_cast<PlayApplication&>(*qGuiApp);
     JourneyDriver app;
     app.draws = true;
-    signInAs(app, {.studied = 1});
+    signInReturning(app, {.studied = 1});
     const qint64 homeKb = memoryKb("VmRSS");
     FrameRecorder recorder(app, application);
 
@@ -490,7 +506,7 @@ TEST(Play, Tour) {
     JourneyDriver app;
     app.draws = true;
     app.server.db().run("INSERT INTO notices (title, message) VALUES ('Lumora', 'Battles are open to everyone.')");
-    signInAs(app, {.studied = TourCards, .goldKeys = 50});
+    signInReturning(app, {.studied = TourCards, .goldKeys = 50});
     // The server's clock stands still, so that a robot answers only once the learner has.
     app.server.setClock(QDateTime::currentDateTimeUtc());
     app.backToHome(); // the notice

@@ -46,6 +46,11 @@ void loadCard(JourneyDriver& app, int index) {
 } // namespace
 
 void signInAs(JourneyDriver& app, const LearnerSetup& learner) {
+    makeLearner(app, learner);
+    app.signIn(learner.arguments);
+}
+
+void makeLearner(JourneyDriver& app, const LearnerSetup& learner) {
     app.signIn(learner.arguments);
     const QByteArray guid = MyAccount::UserGUID();
     app.quit();
@@ -59,7 +64,6 @@ void signInAs(JourneyDriver& app, const LearnerSetup& learner) {
                " WHERE guid = ?",
                learner.course, card, card <= learner.reviewed ? 0b11 : 0b01, guid);
     }
-    app.signIn(learner.arguments);
 }
 
 void passTheReadyPopupsPreview(JourneyDriver& app) {

@@ -29,6 +29,8 @@ struct LessonSetup {
 
 /// Starts the game and leaves that learner at home.
 void signInAs(JourneyDriver& app, const LearnerSetup& learner = {});
+/// Makes that learner, through a first sign-in of the game, which it ends: what signInAs() does before it signs in.
+void makeLearner(JourneyDriver& app, const LearnerSetup& learner);
 /// Waits for the ready popup and pages through the card's preview when one opens over it.
 void passTheReadyPopupsPreview(JourneyDriver& app);
 /// Opens a lesson on a card of the current course, without the popups that lead to it. A friend room is the first one.
