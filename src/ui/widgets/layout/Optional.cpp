@@ -1,5 +1,7 @@
 #include "ui/widgets/layout/Optional.h"
 
+#include "engine/Engine.h"
+
 #include <QQmlContext>
 #include <QQmlEngine>
 
@@ -33,8 +35,7 @@ void Optional::setSource(const QUrl& source) {
     if (source == m_source)
         return;
     drop();
-    delete m_sourceComponent;
-    m_sourceComponent = nullptr;
+    dropSourceComponent();
     m_source = source;
     emit sourceChanged();
     sync();
@@ -70,8 +71,12 @@ QQmlComponent* Optional::component() {
         QQmlContext* context = qmlContext(this);
         if (!context)
             return nullptr;
-        m_sourceComponent = new QQmlComponent(context->engine(), context->resolvedUrl(m_source),
-                                              QQmlComponent::PreferSynchronous, this);
+        const QUrl url = context->resolvedUrl(m_source);
+        // A view's file has one component, which every row that shows it shares.
+        if (Engine::exists() && context->engine() == &Engine::views().qmlEngine())
+            m_sourceComponent = Engine::views().componentAt(url);
+        if (!m_sourceComponent)
+            m_sourceComponent = new QQmlComponent(context->engine(), url, QQmlComponent::PreferSynchronous, this);
     }
     return m_sourceComponent;
 }
@@ -98,7 +103,7 @@ void Optional::make() {
         }
         return;
     }
-    if (made == m_sourceComponent)
+    if (made != m_delegate)
         made->setInitialProperties(item, m_properties);
     QQmlEngine::setObjectOwnership(item, QQmlEngine::CppOwnership);
     item->setParent(this);
@@ -119,4 +124,10 @@ void Optional::drop() {
     item->setParentItem(nullptr);
     item->deleteLater();
     emit itemChanged();
+}
+
+void Optional::dropSourceComponent() {
+    if (m_sourceComponent && m_sourceComponent->parent() == this)
+        delete m_sourceComponent.data();
+    m_sourceComponent = nullptr;
 }
