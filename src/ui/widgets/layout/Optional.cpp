@@ -26,6 +26,7 @@ void Optional::setDelegate(QQmlComponent* delegate) {
     if (delegate == m_delegate)
         return;
     drop();
+    m_failed = false;
     m_delegate = delegate;
     emit delegateChanged();
     sync();
@@ -36,6 +37,7 @@ void Optional::setSource(const QUrl& source) {
         return;
     drop();
     dropSourceComponent();
+    m_failed = false;
     m_source = source;
     emit sourceChanged();
     sync();
@@ -58,7 +60,7 @@ void Optional::itemChange(ItemChange change, const ItemChangeData& value) {
 void Optional::sync() {
     if (!isComponentComplete())
         return;
-    if (m_shown && !m_item && (m_delegate || !m_source.isEmpty()) && parentItem())
+    if (m_shown && !m_item && !m_failed && (m_delegate || !m_source.isEmpty()) && parentItem())
         make();
     else if (!m_shown && !m_kept)
         drop();
@@ -87,6 +89,7 @@ void Optional::make() {
         return;
     if (!made->isReady()) {
         qWarning().noquote() << "A part cannot be made:" << made->errorString();
+        m_failed = true;
         return;
     }
     // A bound component is made only in the context that it was written in, which is also where its ids are.
@@ -101,6 +104,7 @@ void Optional::make() {
         } else {
             qWarning().noquote() << "A part cannot be made:" << made->errorString();
         }
+        m_failed = true;
         return;
     }
     if (made != m_delegate)

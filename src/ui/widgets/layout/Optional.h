@@ -69,5 +69,7 @@ private:
     QVariantMap m_properties;
     /// The view's own component, shared with every other part and view that makes it, or else one of the part's.
     QPointer<QQmlComponent> m_sourceComponent;
+    /// What it has cannot be made: it is not tried again, nor warned of again, before the delegate or source changes.
+    bool m_failed = false;
     QPointer<QQuickItem> m_item;
 };
