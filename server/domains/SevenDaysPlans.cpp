@@ -137,6 +137,12 @@ private:
     QList<CardRecord> m_cards;
 };
 
+/// Whether a quest of the plan's days so far has closed: done on its own day or since.
+bool isClosed(const Record& record, const QuestTable::Quest& quest, QDate firstDay, int currentDay) {
+    const int day = dayOfQuest(quest);
+    return day >= 1 && day <= currentDay && record.hasDone(quest, firstDay.addDays(day - 1));
+}
+
 /// The plan's kind of quest that what another domain announces counts for, if any.
 std::optional<QuestCompleteType> planKindOf(QuestCompleteType announced) {
     using enum QuestCompleteType;
@@ -216,7 +222,7 @@ SevenDaysPlanInfoAck plan(Call& call, const SevenDaysPlanInfoReq&) {
             continue;
         QuestState state = QuestState::Ready;
         if (day <= currentDay)
-            state = record.hasDone(*quest, first.addDays(day - 1)) ? QuestState::Closed : QuestState::InProgress;
+            state = isClosed(record, *quest, first, currentDay) ? QuestState::Closed : QuestState::InProgress;
         stars += state == QuestState::Closed;
         quests[day].append(infoOf(quest->index, state));
     }
@@ -240,8 +246,7 @@ Rows<QuestTable::Quest> closedQuests(Call& call, const Record& record, int curre
     const QDate first = firstDayOf(call.me());
     Rows<QuestTable::Quest> closed;
     for (const auto& quest : QuestTable::sevenDaysPlanQuests(planOf(call))) {
-        const int day = dayOfQuest(*quest);
-        if (day >= 1 && day <= currentDay && record.hasDone(*quest, first.addDays(day - 1)))
+        if (isClosed(record, *quest, first, currentDay))
             closed.append(quest);
     }
     return closed;

@@ -211,6 +211,14 @@ QString Views::nameFor(const QMetaObject& controller) {
     return viewOf(controller);
 }
 
+QQmlComponent* Views::componentAt(const QUrl& url) {
+    if (url.scheme() != "qrc")
+        return nullptr;
+    const QString name = QFileInfo(url.path()).completeBaseName();
+    // The name is the view's only if no other module has a view of that name that hides it.
+    return pathOf(name) == ":" + url.path() ? componentOf(name) : nullptr;
+}
+
 QQmlComponent* Views::preload(const QString& name) {
     if (!m_components.contains(name) && exists(name)) {
         auto* component =

@@ -11,6 +11,7 @@ class QQmlComponent;
 class QQmlEngine;
 class QQmlIncubator;
 class QQuickItem;
+class QUrl;
 
 /// Makes QML items by name, from whichever Lumora module has them. Nothing is loaded until it is asked for.
 class Views {
@@ -24,6 +25,10 @@ public:
 
     /// The name of a controller's view: "FooView" for a Foo, or else that of its nearest base class with a view.
     QString nameFor(const QMetaObject& controller);
+
+    /// The component of the view whose file is at `url`, the one that create() makes it with; null for a file that
+    /// is not one of the views.
+    QQmlComponent* componentAt(const QUrl& url);
 
     /// Starts to load a view off the main thread, so that create() has little left to do.
     QQmlComponent* preload(const QString& name);

@@ -72,7 +72,8 @@ void AvatarAnimator::updatePose() {
     const double at = phase();
     AvatarClip::Pose pose{};
     for (int channel = 0; channel < AvatarClip::ChannelCount; ++channel)
-        pose[size_t(channel)] = std::lerp(m_poseBefore[size_t(channel)], m_clip.valueAt(channel, at), blend);
+        pose[size_t(channel)] =
+            std::lerp(m_poseBefore[size_t(channel)], m_clip.valueAt(AvatarClip::Channel(channel), at), blend);
     if (std::exchange(m_pose, pose) != pose)
         emit poseChanged();
 }

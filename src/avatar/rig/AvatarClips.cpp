@@ -48,8 +48,8 @@ struct ClipFile : NonMonoSingletonBase<ClipFile> {
 
 } // namespace
 
-double AvatarClip::valueAt(int channel, double phase) const {
-    if (channel < 0 || channel >= ChannelCount)
+double AvatarClip::valueAt(Channel channel, double phase) const {
+    if (channel >= ChannelCount)
         return 0;
     const QList<double>& keys = tracks[size_t(channel)];
     if (keys.isEmpty())

@@ -30,7 +30,7 @@ struct AvatarClip {
     std::array<QList<double>, ChannelCount> tracks;
 
     /// The channel's value at a phase from 0 to 1.
-    double valueAt(int channel, double phase) const;
+    double valueAt(Channel channel, double phase) const;
 
     /// The clip that a trigger starts; null for an unknown one.
     static const AvatarClip* forTrigger(const QString& trigger);

@@ -105,14 +105,15 @@ TEST_F(OptionalTest, AKeptItemStaysOnceMade) {
     EXPECT_EQ(row.part()->item(), item);
 }
 
+void writeFile(const QTemporaryDir& dir, const QString& name, const QByteArray& text) {
+    QFile file(dir.filePath(name));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(text);
+}
+
 TEST_F(OptionalTest, ASourceIsReadOnlyAsItIsFirstMadeAndGetsItsProperties) {
     const QTemporaryDir dir;
-    const auto write = [&](const QString& name, const QByteArray& text) {
-        QFile file(dir.filePath(name));
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(text);
-    };
-    write("Row.qml", R"(
+    writeFile(dir, "Row.qml", R"(
 import QtQuick
 import Lumora.Ui
 Row {
@@ -128,7 +129,7 @@ Row {
     EXPECT_EQ(part->item(), nullptr);
 
     // The part's file is written only now: had it been read before, the part could not be made.
-    write("Part.qml", "import QtQuick\nItem { required property string word }\n");
+    writeFile(dir, "Part.qml", "import QtQuick\nItem { required property string word }\n");
     row->setProperty("shows", true);
     QQuickItem* item = part->item();
     ASSERT_TRUE(item);
@@ -137,6 +138,59 @@ Row {
 
     row->setProperty("shows", false);
     EXPECT_EQ(part->item(), item) << "kept once made";
+}
+
+/// Counts the warnings that a part cannot be made, while it stands.
+class PartWarnings {
+public:
+    PartWarnings() { s_before = qInstallMessageHandler(count); }
+    ~PartWarnings() { qInstallMessageHandler(s_before); }
+    PartWarnings(const PartWarnings&) = delete;
+    PartWarnings& operator=(const PartWarnings&) = delete;
+
+    static int seen() { return s_seen; }
+
+private:
+    static void count(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+        if (type == QtWarningMsg && message.startsWith("A part cannot be made"))
+            ++s_seen;
+        else
+            s_before(type, context, message);
+    }
+
+    static inline QtMessageHandler s_before = nullptr;
+    static inline int s_seen = 0;
+};
+
+TEST_F(OptionalTest, ASourceThatCannotBeMadeIsWarnedOfOnceUntilItChanges) {
+    const QTemporaryDir dir;
+    writeFile(dir, "Row.qml", R"(
+import QtQuick
+import Lumora.Ui
+Row {
+    property bool shows: false
+    property string part: "Broken.qml"
+    Optional { objectName: "part"; shown: parent.shows; source: parent.part }
+}
+)");
+    writeFile(dir, "Broken.qml", "import QtQuick\nItem { width: }\n");
+    writeFile(dir, "Part.qml", "import QtQuick\nItem {}\n");
+    QQmlComponent component(&Engine::views().qmlEngine(), QUrl::fromLocalFile(dir.filePath("Row.qml")));
+    const std::unique_ptr<QObject> row(component.create());
+    ASSERT_TRUE(row) << component.errorString().toStdString();
+    auto* part = row->findChild<Optional*>("part");
+    ASSERT_TRUE(part);
+
+    const PartWarnings warnings;
+    const int before = PartWarnings::seen();
+    for (const bool shows : {true, false, true, false, true})
+        row->setProperty("shows", shows);
+    EXPECT_EQ(part->item(), nullptr);
+    EXPECT_EQ(PartWarnings::seen() - before, 1);
+
+    row->setProperty("part", "Part.qml");
+    EXPECT_TRUE(part->item()) << "another source is tried";
+    EXPECT_EQ(PartWarnings::seen() - before, 1);
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "ui/widgets/layout/Optional.h"
 
+#include "engine/Engine.h"
+
 #include <QQmlContext>
 #include <QQmlEngine>
 
@@ -24,6 +26,7 @@ void Optional::setDelegate(QQmlComponent* delegate) {
     if (delegate == m_delegate)
         return;
     drop();
+    m_failed = false;
     m_delegate = delegate;
     emit delegateChanged();
     sync();
@@ -33,8 +36,8 @@ void Optional::setSource(const QUrl& source) {
     if (source == m_source)
         return;
     drop();
-    delete m_sourceComponent;
-    m_sourceComponent = nullptr;
+    dropSourceComponent();
+    m_failed = false;
     m_source = source;
     emit sourceChanged();
     sync();
@@ -57,7 +60,7 @@ void Optional::itemChange(ItemChange change, const ItemChangeData& value) {
 void Optional::sync() {
     if (!isComponentComplete())
         return;
-    if (m_shown && !m_item && (m_delegate || !m_source.isEmpty()) && parentItem())
+    if (m_shown && !m_item && !m_failed && (m_delegate || !m_source.isEmpty()) && parentItem())
         make();
     else if (!m_shown && !m_kept)
         drop();
@@ -70,8 +73,12 @@ QQmlComponent* Optional::component() {
         QQmlContext* context = qmlContext(this);
         if (!context)
             return nullptr;
-        m_sourceComponent = new QQmlComponent(context->engine(), context->resolvedUrl(m_source),
-                                              QQmlComponent::PreferSynchronous, this);
+        const QUrl url = context->resolvedUrl(m_source);
+        // A view's file has one component, which every row that shows it shares.
+        if (Engine::exists() && context->engine() == &Engine::views().qmlEngine())
+            m_sourceComponent = Engine::views().componentAt(url);
+        if (!m_sourceComponent)
+            m_sourceComponent = new QQmlComponent(context->engine(), url, QQmlComponent::PreferSynchronous, this);
     }
     return m_sourceComponent;
 }
@@ -82,6 +89,7 @@ void Optional::make() {
         return;
     if (!made->isReady()) {
         qWarning().noquote() << "A part cannot be made:" << made->errorString();
+        m_failed = true;
         return;
     }
     // A bound component is made only in the context that it was written in, which is also where its ids are.
@@ -96,9 +104,10 @@ void Optional::make() {
         } else {
             qWarning().noquote() << "A part cannot be made:" << made->errorString();
         }
+        m_failed = true;
         return;
     }
-    if (made == m_sourceComponent)
+    if (made != m_delegate)
         made->setInitialProperties(item, m_properties);
     QQmlEngine::setObjectOwnership(item, QQmlEngine::CppOwnership);
     item->setParent(this);
@@ -119,4 +128,10 @@ void Optional::drop() {
     item->setParentItem(nullptr);
     item->deleteLater();
     emit itemChanged();
+}
+
+void Optional::dropSourceComponent() {
+    if (m_sourceComponent && m_sourceComponent->parent() == this)
+        delete m_sourceComponent.data();
+    m_sourceComponent = nullptr;
 }

@@ -59,12 +59,17 @@ private:
     /// The delegate, or else the source's component, read the first time that it is asked for.
     QQmlComponent* component();
     void drop();
+    /// Forgets the source's component, and deletes it if it is the part's own.
+    void dropSourceComponent();
 
     bool m_shown = false;
     bool m_kept = false;
     QPointer<QQmlComponent> m_delegate;
     QUrl m_source;
     QVariantMap m_properties;
-    QQmlComponent* m_sourceComponent = nullptr;
+    /// The view's own component, shared with every other part and view that makes it, or else one of the part's.
+    QPointer<QQmlComponent> m_sourceComponent;
+    /// What it has cannot be made: it is not tried again, nor warned of again, before the delegate or source changes.
+    bool m_failed = false;
     QPointer<QQuickItem> m_item;
 };
