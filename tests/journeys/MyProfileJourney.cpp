@@ -453,6 +453,11 @@ TEST_F(MyProfile, TheSevenDayPlansMissionsAreToldAsTheyCloseAndTheirKeysCountAtO
              QDate(2027, 3, 2).toJulianDay(), MyAccount::UserGUID());
     comeBackOn({2027, 3, 2});
     app.closeAttendance();
+    // The friends' news of the sign-in queues as its answer comes, and so may stand before the plan's popup.
+    app.waitUntil([&] { return app.isShown("Popup_DailyReward") || app.isShown("Popup_UGUI_FriendsNews"); },
+                  "the plan's popup or the friends' news");
+    if (app.isShown("Popup_UGUI_FriendsNews"))
+        app.closeByBack("Popup_UGUI_FriendsNews");
     // Day 1's goal, closed on day 2, is told first; today's at the next arrival.
     app.waitFor("Popup_DailyReward/QuestItem_5011");
     EXPECT_FALSE(app.isShown("Popup_DailyReward/QuestItem_5021"));
