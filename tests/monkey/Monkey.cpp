@@ -350,6 +350,23 @@ void waitInRoomsWithSentCards(Server::Database& db, qint64 learner) {
     db.run("UPDATE friend_rooms SET turn = 3 WHERE learner_id = ?", learner);
 }
 
+/// Plays the lesson of the first room with a friend to its result, and goes on from there to the choice of the card
+/// to send the friend.
+void chooseACardToSendBack(JourneyDriver& app) {
+    app.waitForHome();
+    app.tap("bt_SendCard");
+    app.tap(app.waitForFirst("Popup_UGUI_BuildingFriends/bt_SendCard", "a room with a friend"));
+    // The card that the friend sent into the room shows first.
+    app.waitFor("Popup_SendedCardDetail");
+    app.closeByBack("Popup_SendedCardDetail");
+    passTheReadyPopupsPreview(app);
+    app.tap("Popup_ReadyLearning1/bt_Start");
+    waitForQuestion(app);
+    playToResult(app);
+    app.tap(app.waitFor("UIResult/bt_Continue"));
+    app.waitFor("Popup_UGUI_SendCard");
+}
+
 /// Back the next day: today's attendance, which the next home stamps, and a card sent into each room with a friend.
 void comeBackTheNextDay(Server::Database& db, qint64 learner) {
     db.run("UPDATE attendance_cycles SET last_day = last_day - 1 WHERE learner_id = ?", learner);
@@ -421,8 +438,9 @@ void leaveNewsAndNoRooms(Server::Database& db, qint64 learner) {
 /// plan's trial whose account is eight days old, whom home tells of the plan's end; a beginner in Korea who has taken
 /// the offer of other courses at a classroom lesson's result; one in the plan's trial at home, where the plan's
 /// guide has begun; one of two cards, into each of whose rooms a friend has sent a card, and whose friends wait there
-/// on a card it has not studied; and one of the Korean edition back the next day, whose attendance offers an ad for a
-/// bonus, with a card sent into each of its rooms.
+/// on a card it has not studied, and one such that has played its lesson in the first of those rooms and chooses the
+/// card to send back; and one of the Korean edition back the next day, whose attendance offers an ad
+/// for a bonus, with a card sent into each of its rooms.
 struct Start {
     LearnerSetup learner;
     int friends = 0;
@@ -514,6 +532,10 @@ const Start Starts[] = {
     {.learner = {.arguments = {"--country", "KR"}}, .seed = placeAsABeginner, .arrival = takeTheRecommendedCourses},
     {.learner = {.studied = 1, .arguments = {"--test-group", "7PlanABTest=Apply"}}, .opening = followThePlansGuide},
     {.learner = {.studied = 2, .goldKeys = 50}, .friends = 2, .seed = waitInRoomsWithSentCards},
+    {.learner = {.studied = 2, .goldKeys = 50},
+     .friends = 2,
+     .seed = waitInRoomsWithSentCards,
+     .arrival = chooseACardToSendBack},
     {.learner =
          {.course = ContentsType::EverydayKorean, .studied = 13, .goldKeys = 50, .arguments = {"--edition", "korean"}},
      .friends = 2,
