@@ -43,6 +43,7 @@
 #include <QSet>
 #include <QTest>
 
+#include <csignal>
 #include <deque>
 #include <functional>
 #include <iostream>
@@ -658,6 +659,14 @@ public:
         if (s_log)
             std::cerr << s_log->replay() << std::flush;
     }
+    /// So does a failed assertion of Qt's, or any other abort: the process is ending, so the replay and, under the
+    /// sanitizers, the stack are written as they can be.
+    static void printOnAbort(int) {
+        printOnDeath();
+#ifdef LUMORA_SANITIZED
+        __sanitizer_print_stack_trace();
+#endif
+    }
 
 private:
     static constexpr size_t Kept = 40;
@@ -677,6 +686,7 @@ protected:
 #ifdef LUMORA_SANITIZED
         __sanitizer_set_death_callback(&Log::printOnDeath);
 #endif
+        std::signal(SIGABRT, &Log::printOnAbort);
     }
 
     static int startIndex() { return int(GetParam() - 1) % int(std::size(Starts)); }
