@@ -211,8 +211,8 @@ QString Views::nameFor(const QMetaObject& controller) {
     return viewOf(controller);
 }
 
-QQmlComponent* Views::componentAt(const QUrl& url) {
-    if (url.scheme() != "qrc")
+QQmlComponent* Views::componentAt(const QQmlEngine* engine, const QUrl& url) {
+    if (!engine || engine != m_qmlEngine.get() || url.scheme() != "qrc")
         return nullptr;
     const QString name = QFileInfo(url.path()).completeBaseName();
     // The name is the view's only if no other module has a view of that name that hides it.

@@ -27,8 +27,8 @@ public:
     QString nameFor(const QMetaObject& controller);
 
     /// The component of the view whose file is at `url`, the one that create() makes it with; null for a file that
-    /// is not one of the views.
-    QQmlComponent* componentAt(const QUrl& url);
+    /// is not one of the views, or for a part of another engine than the views'.
+    QQmlComponent* componentAt(const QQmlEngine* engine, const QUrl& url);
 
     /// Starts to load a view off the main thread, so that create() has little left to do.
     QQmlComponent* preload(const QString& name);

@@ -480,17 +480,18 @@ KillFigures killsUnderWriters(RunningServer& server, int writers, int kills) {
 bool print(const char* what, Figures figures, bool isByOperation = false) {
     std::printf("  %-44s %8.0f req/s   p50 %7.1f ms   p99 %7.1f ms   errors %d\n", what, figures.perSecond(),
                 figures.percentile(0.5), figures.percentile(0.99), figures.errors);
-    if (!isByOperation)
-        return figures.errors == 0;
-    // The slowest operations first, by their 99th percentile.
-    std::vector<std::tuple<double, double, Operator, size_t>> operations;
-    operations.reserve(figures.byOperation.size());
-    for (auto& [op, latencies] : figures.byOperation)
-        operations.emplace_back(Figures::percentile(latencies, 0.99), Figures::percentile(latencies, 0.5), op,
-                                latencies.size());
-    std::ranges::sort(operations, std::greater());
-    for (const auto& [p99, p50, op, count] : operations)
-        std::printf("    %-42s p50 %7.1f ms   p99 %7.1f ms   %8zu calls\n", qPrintable(enumName(op)), p50, p99, count);
+    if (isByOperation) {
+        // The slowest operations first, by their 99th percentile.
+        std::vector<std::tuple<double, double, Operator, size_t>> operations;
+        operations.reserve(figures.byOperation.size());
+        for (auto& [op, latencies] : figures.byOperation)
+            operations.emplace_back(Figures::percentile(latencies, 0.99), Figures::percentile(latencies, 0.5), op,
+                                    latencies.size());
+        std::ranges::sort(operations, std::greater());
+        for (const auto& [p99, p50, op, count] : operations)
+            std::printf("    %-42s p50 %7.1f ms   p99 %7.1f ms   %8zu calls\n", qPrintable(enumName(op)), p50, p99,
+                        count);
+    }
     return figures.errors == 0;
 }
 

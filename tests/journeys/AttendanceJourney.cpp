@@ -62,10 +62,7 @@ TEST_F(DailyAttendance, TheThirdDayStampsTheFirstTwoClosesAfterItsStampAndShowsO
 
     // The friends' news waited behind the attendance.
     app.step(0.5);
-    if (app.isShown("Popup_UGUI_FriendsNews")) {
-        app.back();
-        app.waitUntilGone("Popup_UGUI_FriendsNews");
-    }
+    app.closeFriendsNews();
 
     // The first cycle is the welcome week's.
     app.tap("bt_AttendanceEvent");

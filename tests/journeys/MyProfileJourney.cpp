@@ -456,8 +456,7 @@ TEST_F(MyProfile, TheSevenDayPlansMissionsAreToldAsTheyCloseAndTheirKeysCountAtO
     // The friends' news of the sign-in queues as its answer comes, and so may stand before the plan's popup.
     app.waitUntil([&] { return app.isShown("Popup_DailyReward") || app.isShown("Popup_UGUI_FriendsNews"); },
                   "the plan's popup or the friends' news");
-    if (app.isShown("Popup_UGUI_FriendsNews"))
-        app.closeByBack("Popup_UGUI_FriendsNews");
+    app.closeFriendsNews();
     // Day 1's goal, closed on day 2, is told first; today's at the next arrival.
     app.waitFor("Popup_DailyReward/QuestItem_5011");
     EXPECT_FALSE(app.isShown("Popup_DailyReward/QuestItem_5021"));
@@ -466,8 +465,7 @@ TEST_F(MyProfile, TheSevenDayPlansMissionsAreToldAsTheyCloseAndTheirKeysCountAtO
     const auto closeReward = [&] {
         app.closeByTap("Popup_DailyReward", "bt_Exit");
         app.step(0.5);
-        if (app.isShown("Popup_UGUI_FriendsNews")) // which waited behind it
-            app.closeByBack("Popup_UGUI_FriendsNews");
+        app.closeFriendsNews(); // which may have waited behind it
     };
     closeReward();
 

@@ -533,6 +533,11 @@ void JourneyDriver::closeByBack(const QString& popup) {
     waitUntil([&] { return !isShown(popup); }, popup + " to close by the back key; it cannot be closed", ClosingTime);
 }
 
+void JourneyDriver::closeFriendsNews() {
+    if (isShown("Popup_UGUI_FriendsNews"))
+        closeByBack("Popup_UGUI_FriendsNews");
+}
+
 void JourneyDriver::closeByTap(const QString& popup, const QString& button) {
     tap(popup + "/" + button);
     waitUntil([&] { return !isShown(popup); }, popup + " to close by its " + button + "; it cannot be closed",

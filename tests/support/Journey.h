@@ -129,6 +129,8 @@ public:
     void closeByBack(const QString& popup);
     /// Closes the popup by a tap on one of its buttons, and fails if it stays.
     void closeByTap(const QString& popup, const QString& button);
+    /// Closes the friends' news by the back key if it shows, as it may over home on the day's first arrival.
+    void closeFriendsNews();
 
     /// Waits until the item is visible, enabled, uncovered and at rest, scrolling to it if need be, and taps it.
     void tap(const QString& name);

@@ -143,7 +143,10 @@ Row {
 /// Counts the warnings that a part cannot be made, while it stands.
 class PartWarnings {
 public:
-    PartWarnings() { s_before = qInstallMessageHandler(count); }
+    PartWarnings() {
+        s_seen = 0;
+        s_before = qInstallMessageHandler(count);
+    }
     ~PartWarnings() { qInstallMessageHandler(s_before); }
     PartWarnings(const PartWarnings&) = delete;
     PartWarnings& operator=(const PartWarnings&) = delete;
@@ -182,15 +185,14 @@ Row {
     ASSERT_TRUE(part);
 
     const PartWarnings warnings;
-    const int before = PartWarnings::seen();
     for (const bool shows : {true, false, true, false, true})
         row->setProperty("shows", shows);
     EXPECT_EQ(part->item(), nullptr);
-    EXPECT_EQ(PartWarnings::seen() - before, 1);
+    EXPECT_EQ(PartWarnings::seen(), 1);
 
     row->setProperty("part", "Part.qml");
     EXPECT_TRUE(part->item()) << "another source is tried";
-    EXPECT_EQ(PartWarnings::seen() - before, 1);
+    EXPECT_EQ(PartWarnings::seen(), 1);
 }
 
 } // namespace

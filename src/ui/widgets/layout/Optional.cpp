@@ -75,8 +75,8 @@ QQmlComponent* Optional::component() {
             return nullptr;
         const QUrl url = context->resolvedUrl(m_source);
         // A view's file has one component, which every row that shows it shares.
-        if (Engine::exists() && context->engine() == &Engine::views().qmlEngine())
-            m_sourceComponent = Engine::views().componentAt(url);
+        if (Engine::exists())
+            m_sourceComponent = Engine::views().componentAt(context->engine(), url);
         if (!m_sourceComponent)
             m_sourceComponent = new QQmlComponent(context->engine(), url, QQmlComponent::PreferSynchronous, this);
     }
