@@ -174,8 +174,7 @@ TEST_F(StudyFriends, TheInviteListOnItsOwnMakesTheRoomsTickedWithoutAToast) {
     Popup_BuildingFriendsInvite::Create();
     app.waitFor("Popup_BuildingFriendsInvite");
     EXPECT_EQ(app.waitForText("Popup_BuildingFriendsInvite/tmp_Count"), "3/5");
-    app.waitUntil([&] { return !app.findAll("Popup_BuildingFriendsInvite/tg_Toggle").isEmpty(); }, "a friend");
-    app.tap(app.findAll("Popup_BuildingFriendsInvite/tg_Toggle").first());
+    app.tap(app.waitForFirst("Popup_BuildingFriendsInvite/tg_Toggle", "a friend"));
     EXPECT_EQ(app.waitForText("Popup_BuildingFriendsInvite/tmp_Count"), "4/5");
     app.screenshot("BuildingFriendsInvite");
     app.tap("Popup_BuildingFriendsInvite/bt_Ok");
@@ -247,8 +246,7 @@ TEST_F(StudyFriends, AFriendRoomLessonPassesTheTurnToTheFriendAndShowsTheFriendI
     app.tap("bt_FriendsRanking");
     app.waitFor("Popup_UGUI_FriendsRanking");
     EXPECT_TRUE(app.isShown("Popup_NewRank")) << "the popup stays under the ranking";
-    app.waitUntil([&] { return !app.findAll("Popup_UGUI_FriendsRanking/portrait").isEmpty(); }, "the ranking's rows");
-    app.tap(app.findAll("Popup_UGUI_FriendsRanking/portrait").first());
+    app.tap(app.waitForFirst("Popup_UGUI_FriendsRanking/portrait", "the ranking's rows"));
     app.step(1);
     EXPECT_FALSE(app.isShown("Popup_UGUI_MyInfo")) << "no profile opens in the middle of a lesson";
 
