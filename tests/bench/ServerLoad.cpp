@@ -214,13 +214,14 @@ void playMix(Player& player, int round, Figures& figures) {
     // A claim that gives nothing has not measured a claim.
     MailBox::MailListAck mails;
     MailBox::MailItemGetAck claimed;
-    const bool isListed = player.call(MailBox::MailListReq{}, &figures, &mails);
-    if (isListed && mails.mailList->isEmpty())
-        ++figures.errors;
-    else if (isListed &&
-             player.call(MailBox::MailItemGetReq{.mailGUID = mails.mailList->first()->mailGUID}, &figures, &claimed) &&
-             claimed.itemCount <= 0)
-        ++figures.errors;
+    if (player.call(MailBox::MailListReq{}, &figures, &mails)) {
+        if (mails.mailList->isEmpty())
+            ++figures.errors;
+        else if (player.call(MailBox::MailItemGetReq{.mailGUID = mails.mailList->first()->mailGUID}, &figures,
+                             &claimed) &&
+                 claimed.itemCount <= 0)
+            ++figures.errors;
+    }
     Quiz::QuizQuizStartInfoAck contest;
     if (player.call(Quiz::QuizQuizStartInfoReq{.rematchUserList = QList<QByteArray>{}}, &figures, &contest)) {
         const auto& opponents = *contest.memberInfos;
