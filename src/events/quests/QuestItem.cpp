@@ -26,6 +26,18 @@ QString rewardAmountText(RewardType type, int count) {
     return format("<size=75%>{0}<size=100%>{1}", type == RewardType::Exp ? "+" : "x", count);
 }
 
+bool takeQuestReward(const QuestTable::Quest& quest, int repeatCount, const ThPacket::Quest::QuestRewardAck& ack) {
+    const bool isPaid = !ack.rewardItems->isEmpty();
+    MyAccount::TakeNewTotals(ack.rewardItems);
+    const auto reward = quest.GetRewardInfo(repeatCount);
+    if (isPaid && reward && reward->type == RewardType::Exp) {
+        MyAccount::SetExp(MyAccount::Exp() + reward->count);
+        if (ack.levelUp)
+            PopupCreator::CreatePopup<Popup_UGUI_LevelUp>();
+    }
+    return isPaid;
+}
+
 void QuestItem::Init(const QuestTable::QuestPtr& quest, const Callback<>& onRefresh) {
     m_Quest = quest;
     m_isDefinitionForm = true;
@@ -145,14 +157,7 @@ void QuestItem::OnClickGet() {
 }
 
 void QuestItem::takeClaim(const ThPacket::Quest::QuestRewardAck& ack) {
-    const auto reward = m_Quest->GetRewardInfo(m_Info->repeatCount);
-    const bool isPaid = !ack.rewardItems->isEmpty();
-    MyAccount::TakeNewTotals(ack.rewardItems);
-    if (isPaid && reward && reward->type == RewardType::Exp) {
-        MyAccount::SetExp(MyAccount::Exp() + reward->count);
-        if (ack.levelUp)
-            PopupCreator::CreatePopup<Popup_UGUI_LevelUp>();
-    }
+    const bool isPaid = takeQuestReward(*m_Quest, m_Info->repeatCount, ack);
 
     QuestManager& quests = QuestManager::Instance();
     if (ack.nextQuestInfo) {

@@ -14,6 +14,10 @@ struct QuestRewardAck;
 /// A reward's amount as the quests show it: a small "+" before experience, "x" before anything else, then the count.
 QString rewardAmountText(RewardType type, int count);
 
+/// Takes the answer to a claim of the quest's step: the new totals, and, when the answer paid, the step's experience
+/// and the level-up popup. A refused claim (a step claimed already elsewhere) pays nothing. Returns whether it paid.
+bool takeQuestReward(const QuestTable::Quest& quest, int repeatCount, const ThPacket::Quest::QuestRewardAck& ack);
+
 /// One quest's row: its kind, title, progress, reward and stars, and the buttons that claim its reward (Get), reveal
 /// a hidden achievement, open a guide quest's detail, or lead to where it is done (Go). Each fill sets every part.
 class QuestItem : public QObject {

@@ -1,6 +1,11 @@
 #include "events/quests/QuestManager.h"
 #include "events/quests/QuestItem.h"
+#include "model/MyAccount.h"
+#include "protocol/Login.h"
+#include "protocol/Quest.h"
 #include "support/EngineTest.h"
+#include "tables/BuiltInTables.h"
+#include "tables/ItemTable.h"
 
 #include <gtest/gtest.h>
 
@@ -65,6 +70,25 @@ TEST_F(QuestRows, TheSameQuestsFillTheRowsTheyHaveAndOthersMakeNewOnes) {
         EXPECT_EQ(list.at(0)->questIndex(), other.first()->index);
     }
     EXPECT_EQ(resets, 4);
+}
+
+TEST_F(QuestRows, AClaimAddsItsExperienceOnlyWhenTheServerPaidIt) {
+    TableManager::readBuiltInTables();
+    MyAccount::SetAccountData(std::make_shared<ThPacket::Login::AccountDataAck>(
+        ThPacket::Login::AccountDataAck{.memberItem = MemberItem{.userGUID = QByteArray(12, 1)}}));
+    MyAccount::SetExp(100);
+    QuestTable::Quest step = quest(7);
+    step.rewardInfoList = {{.type = RewardType::Exp, .count = 30}};
+
+    // A step claimed already, from the quest list say, is answered without totals: nothing is paid twice.
+    EXPECT_FALSE(takeQuestReward(step, 1, ThPacket::Quest::QuestRewardAck{.questIndex = 7, .rewardItems = {}}));
+    EXPECT_EQ(MyAccount::Exp(), 100);
+
+    const auto rubies =
+        std::make_shared<UserItemInfo>(UserItemInfo{.itemIndex = ItemTable::GetRubyItemIndex(), .itemCount = 45});
+    EXPECT_TRUE(takeQuestReward(step, 1, ThPacket::Quest::QuestRewardAck{.questIndex = 7, .rewardItems = {{rubies}}}));
+    EXPECT_EQ(MyAccount::Exp(), 130);
+    EXPECT_EQ(MyAccount::Ruby(), 45);
 }
 
 } // namespace

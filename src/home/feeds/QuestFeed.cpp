@@ -9,10 +9,7 @@
 #include "home/bars/BuildingTopUIController.h"
 #include "home/guide/GuideMask.h"
 #include "home/guide/Popup_UGUI_TutorialTemplate.h"
-#include "model/Balances.h"
-#include "model/MyAccount.h"
 #include "operations/Quest.h"
-#include "profile/Popup_UGUI_LevelUp.h"
 #include "protocol/Quest.h"
 #include "tables/StringTable.h"
 #include "ui/popup/PopupCreator.h"
@@ -106,18 +103,11 @@ void QuestFeed::OnClickGet() {
 
 void QuestFeed::takeReward(const RewardAck& ack) {
     QuestEntry& quests = QuestEntry::get();
-    MyAccount::TakeNewTotals(ack.rewardItems);
+    takeQuestReward(*m_Quest, m_Info->repeatCount, ack);
     quests.reload(m_Info->questIndex);
     m_isRewardTaken = true;
     emit changed();
     emit rewardCollected();
-
-    const auto reward = m_Quest->GetRewardInfo(m_Info->repeatCount);
-    if (reward && reward->type == RewardType::Exp) {
-        MyAccount::SetExp(MyAccount::Exp() + reward->count);
-        if (ack.levelUp)
-            PopupCreator::CreatePopup<Popup_UGUI_LevelUp>();
-    }
 
     m_Info->state = QuestState::Closed;
     if (ack.nextQuestInfo) {
