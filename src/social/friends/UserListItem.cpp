@@ -616,6 +616,16 @@ void UserList::removeMember(const QByteArray& userGUID) {
         remove(cell);
 }
 
+void UserList::removeWhere(const std::function<bool(const UserListItem& cell)>& matches) {
+    // Chosen first: a removal may take a divider with it and move the rows after it.
+    QList<const UserListItem*> leaving;
+    for (const auto& cell : m_cells)
+        if (!cell->isDivider() && matches(*cell))
+            leaving.append(cell.get());
+    for (const UserListItem* cell : std::as_const(leaving))
+        remove(cell);
+}
+
 UserListItem* UserList::find(const QByteArray& userGUID) const {
     for (const auto& cell : m_cells)
         if (!cell->isDivider() && cell->member() && cell->member()->userGUID == userGUID)

@@ -279,6 +279,8 @@ public:
     /// Takes the cell out, and the divider before it when it was the last of its section.
     void remove(const UserListItem* cell);
     void removeMember(const QByteArray& userGUID);
+    /// Takes out every member that matches, each with the divider of a section that it leaves empty.
+    void removeWhere(const std::function<bool(const UserListItem& cell)>& matches);
     UserListItem* at(int row) const {
         return row >= 0 && row < int(m_cells.size()) ? m_cells[size_t(row)].get() : nullptr;
     }

@@ -246,21 +246,16 @@ void BuildingFriendsManagePage::RefreshFriendCount() {
 }
 
 void BuildingFriendsManagePage::RemoveAddable(const QByteArray& userGUID) {
-    for (int row = m_list.size() - 1; row >= 0; --row) {
-        const UserListItem* cell = m_list.at(row);
-        if (!cell->isDivider() && cell->isAddable() && cell->member() && cell->member()->userGUID == userGUID)
-            m_list.remove(cell);
-    }
+    m_list.removeWhere([&](const UserListItem& cell) {
+        return cell.isAddable() && cell.member() && cell.member()->userGUID == userGUID;
+    });
     RefreshFriendCount();
 }
 
 void BuildingFriendsManagePage::RemoveBlocked(const QString& nickname) {
-    for (int row = m_list.size() - 1; row >= 0; --row) {
-        const UserListItem* cell = m_list.at(row);
-        if (!cell->isDivider() && (cell->isAddable() || cell->isReserve()) && cell->member() &&
-            cell->member()->nickname == nickname)
-            m_list.remove(cell);
-    }
+    m_list.removeWhere([&](const UserListItem& cell) {
+        return (cell.isAddable() || cell.isReserve()) && cell.member() && cell.member()->nickname == nickname;
+    });
 }
 
 // The study tab

@@ -1,6 +1,7 @@
 #include "protocol/Common.h"
 #include "protocol/StudyMember.h"
 #include "social/friends/UserListItem.h"
+#include "social/rooms/Popup_UGUI_BuildingFriends.h"
 #include "support/EngineTest.h"
 #include "tables/BuiltInTables.h"
 #include "tables/StringTable.h"
@@ -62,6 +63,32 @@ TEST_F(UserLists, TheLastRowOfASectionTakesItsDividerWithIt) {
         for (const char id : std::string(removed))
             list.removeMember(QByteArray(12, id));
         EXPECT_EQ(shape(list), QString(left).remove(' '));
+
+        // At once, as the friend rooms' page takes out a learner it can no longer add: also the last row.
+        build();
+        list.removeWhere([ids = QByteArray(removed)](const UserListItem& cell) {
+            return ids.contains(cell.member()->userGUID->at(0));
+        });
+        EXPECT_EQ(shape(list), QString(left).remove(' '));
+    }
+}
+
+TEST_F(UserLists, TheFriendRoomsPageTakesOutTheLastLearnerOfItsLastSection) {
+    for (const bool isBlocked : {false, true}) {
+        SCOPED_TRACE(isBlocked);
+        BuildingFriendsManagePage page(nullptr);
+        page.LoadData(std::make_shared<ThPacket::StudyMember::StudyFriendManageInfoAck>(
+            ThPacket::StudyMember::StudyFriendManageInfoAck{.reserveMembers = {{member('a')}},
+                                                            .recommendMembers = {},
+                                                            .myFriends = {{member('b')}},
+                                                            .studyFriends = {},
+                                                            .friendRoomCount = 0}));
+        ASSERT_EQ(shape(*page.list()), "-a-b");
+        if (isBlocked)
+            page.RemoveBlocked("Learnerb");
+        else
+            page.RemoveAddable(QByteArray(12, 'b'));
+        EXPECT_EQ(shape(*page.list()), "-a");
     }
 }
 
