@@ -133,6 +133,24 @@ TEST_F(Contest, TwoOpponentsArriveAndTheLearnerFirstInEveryRoundTotals175) {
     EXPECT_EQ(app.server.count("QuizQuizResultInfoReq"), 1);
 }
 
+TEST_F(Contest, AServerThatSendsMoreOpponentsThanSeatsFillsTheSeatsAndPlays) {
+    openContest();
+    QList<std::shared_ptr<ThPacket::Quiz::QuizQuizMemberInfo>> opponents;
+    for (const char id : {'p', 'q', 'r'}) {
+        opponents.append(std::make_shared<ThPacket::Quiz::QuizQuizMemberInfo>(ThPacket::Quiz::QuizQuizMemberInfo{
+            .memberItem = MemberItem{.userGUID = QByteArray(12, id), .nickname = QString("Rival ") + id},
+            .weeklyScore = 900,
+            .reactionTime = 5000,
+            .typing = 60,
+            .ability = 50}));
+    }
+    app.server.answer<QuizQuizStartInfoReq>({.memberInfos = opponents});
+    startAndMeetOpponents();
+    answerRound(0);
+    EXPECT_EQ(quiz().participants().size(), 3) << "the learner and the first two";
+    EXPECT_TRUE(quiz().Me()->Member->userGUID == MyAccount::UserGUID());
+}
+
 TEST_F(Contest, ARematchFromTheListPlaysTheChosenOpponent) {
     openContest();
     Server::Database& db = app.server.db();

@@ -198,6 +198,8 @@ Routine QuizQuizManager::contestMatching(std::shared_ptr<ThPacket::Quiz::QuizQui
     if (++m_MatchingCount >= 2)
         analytics.SetLogEventParameter("Retry", true);
     for (const auto& info : *ack->memberInfos) {
+        if (m_MatchingUI.CompleteSearch())
+            break; // a full table takes no one else, whatever the server sent
         co_await seconds(Arrival);
         const auto member = memberOf(*info);
         m_MatchingUI.AddParticipant(member);
