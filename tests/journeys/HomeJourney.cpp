@@ -18,11 +18,13 @@
 #include "support/Journey.h"
 #include "tables/CommonConfigTable.h"
 #include "tables/ContentsTable.h"
+#include "tables/readers/TableResource.h"
 #include "ui/dialogs/Popup_UGUI_MessageBox.h"
 #include "ui/popup/PopupCreator.h"
 
 #include <QQuickItem>
 #include <QQuickPaintedItem>
+#include <QScopeGuard>
 #include <QSignalSpy>
 
 namespace {
@@ -393,6 +395,31 @@ TEST_F(Home, AGuideQuestShowsTheWayAndLeavesOnceCollected) {
     BuildingManager::Instance().building()->find<QuestFeed>(FeedName::Quest)->refresh();
     app.tap("bt_CompleteQuest");
     app.waitUntilGone("Feed_Quest");
+}
+
+TEST_F(Home, AGuideQuestsExperienceComesOnlyWithTheServersPayment) {
+    // The game's own guide quests pay no experience: here the first pays 30 points, in the game and its server.
+    const QString table = TableResource::text("Scripts/QuestTable");
+    const QString pays = R"(<Reward RewardType="Ruby" RewardCount="20"/>)";
+    ASSERT_TRUE(table.contains(pays));
+    ASSERT_TRUE(QuestTable::Instance().Read(
+        QString(table).replace(table.indexOf(pays), pays.size(), R"(<Reward RewardType="Exp" RewardCount="30"/>)")));
+    const auto restore = qScopeGuard([&] {
+        QuestTable::Instance().Read(table);
+        QuestTable::MakeQuizQuests(ContentsTable::GetContentsInfoList());
+    });
+    const QuestInfoPtr quest = plugs.add<Quests>().quest;
+    quest->questIndex = QuestTable::GetQuestByCompleteType(QuestCompleteType::Guide_CardCount)->index;
+    quest->state = QuestState::Reward; // here, though the server has not seen its three cards
+    answerBuildingWith({.buildingInfoExFlag = 1 << 6});
+    app.reloadHome();
+    const int exp = MyAccount::Exp();
+
+    app.tap("bt_CompleteQuest");
+    app.waitUntilGone("Feed_Quest");
+    EXPECT_EQ(app.server.count("QuestRewardReq"), 1);
+    EXPECT_EQ(MyAccount::Exp(), exp) << "the server refused the claim and paid nothing";
+    EXPECT_FALSE(app.find("Popup_UGUI_LevelUp"));
 }
 
 TEST_F(Home, ATabOpensItsPopupAndHomeReturnsWhenThatCloses) {
