@@ -87,6 +87,20 @@ TEST_F(Widgets, AFormMovesToTheFirstEmptyInputAndThenPressesItsButton) {
     EXPECT_EQ(log(), "go");
 }
 
+TEST_F(Widgets, AnInputsLengthLimitLeavesNoHalfOfAnEmoji) {
+    show(R"(InputField { objectName: "line"; maximumLength: 5 })");
+    const QString smile = QString::fromUtf8("\xF0\x9F\x98\x80");
+    for (const auto& [before, typed, kept] : {std::tuple{"abcd", smile, QString("abcd")},
+                                              {"abc", smile, "abc" + smile},
+                                              {"", "ab" + smile + smile, "ab" + smile}}) {
+        SCOPED_TRACE(typed.toStdString());
+        QQuickItem* line = app.find("line");
+        line->setProperty("text", before);
+        QMetaObject::invokeMethod(line, "insert", Q_ARG(int, line->property("length").toInt()), Q_ARG(QString, typed));
+        EXPECT_EQ(line->property("text").toString(), kept);
+    }
+}
+
 TEST_F(Widgets, AnInputIsLiftedClearOfTheKeyboardAndComesBack) {
     show(R"(Item { id: body; anchors.fill: parent; transform: InputFieldAlwaysShow { anchorObj: body }
                    InputField { objectName: "low"; y: 1700 } })");

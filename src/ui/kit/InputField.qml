@@ -18,6 +18,22 @@ T.TextField {
     selectedTextColor: Theme.inverse
     Accessible.name: placeholderText
 
+    // The length limit cuts what is typed or pasted at its last unit, which may be half of an emoji: that half goes,
+    // so that no broken character is shown or sent.
+    onTextChanged: {
+        if (length < maximumLength)
+            return
+        for (let i = 0; i < text.length; ++i) {
+            const unit = text.charCodeAt(i)
+            const isHigh = unit >= 0xD800 && unit <= 0xDBFF
+            const next = i + 1 < text.length ? text.charCodeAt(i + 1) : 0
+            if (isHigh && next >= 0xDC00 && next <= 0xDFFF)
+                ++i
+            else if (isHigh || (unit >= 0xDC00 && unit <= 0xDFFF))
+                return remove(i, i + 1)
+        }
+    }
+
     background: Panel {
         color: field.enabled ? Theme.surface : Theme.blank
         border.color: field.invalid ? Theme.wrong : field.activeFocus ? Theme.primary : Theme.edge
