@@ -24,7 +24,6 @@
 
 #include <QQuickItem>
 #include <QQuickPaintedItem>
-#include <QScopeGuard>
 #include <QSignalSpy>
 
 namespace {
@@ -398,18 +397,17 @@ TEST_F(Home, AGuideQuestShowsTheWayAndLeavesOnceCollected) {
 }
 
 TEST_F(Home, AGuideQuestsExperienceComesOnlyWithTheServersPayment) {
-    // The game's own guide quests pay no experience: here the first pays 30 points, in the game and its server.
+    // The game's own guide quests pay no experience: in the game's table here, the first pays 30 points. The game's
+    // tables are read anew at its next launch.
     const QString table = TableResource::text("Scripts/QuestTable");
     const QString pays = R"(<Reward RewardType="Ruby" RewardCount="20"/>)";
     ASSERT_TRUE(table.contains(pays));
     ASSERT_TRUE(QuestTable::Instance().Read(
         QString(table).replace(table.indexOf(pays), pays.size(), R"(<Reward RewardType="Exp" RewardCount="30"/>)")));
-    const auto restore = qScopeGuard([&] {
-        QuestTable::Instance().Read(table);
-        QuestTable::MakeQuizQuests(ContentsTable::GetContentsInfoList());
-    });
+    const auto step = QuestTable::GetQuestByCompleteType(QuestCompleteType::Guide_CardCount);
+    ASSERT_EQ(step->GetRewardInfo(1)->type, RewardType::Exp);
     const QuestInfoPtr quest = plugs.add<Quests>().quest;
-    quest->questIndex = QuestTable::GetQuestByCompleteType(QuestCompleteType::Guide_CardCount)->index;
+    quest->questIndex = step->index;
     quest->state = QuestState::Reward; // here, though the server has not seen its three cards
     answerBuildingWith({.buildingInfoExFlag = 1 << 6});
     app.reloadHome();

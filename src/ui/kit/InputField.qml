@@ -29,8 +29,10 @@ T.TextField {
             const next = i + 1 < text.length ? text.charCodeAt(i + 1) : 0
             if (isHigh && next >= 0xDC00 && next <= 0xDFFF)
                 ++i
-            else if (isHigh || (unit >= 0xDC00 && unit <= 0xDFFF))
-                return remove(i, i + 1)
+            else if (isHigh || (unit >= 0xDC00 && unit <= 0xDFFF)) {
+                remove(i, i + 1)
+                return
+            }
         }
     }
 
