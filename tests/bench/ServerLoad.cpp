@@ -572,6 +572,6 @@ int main(int argc, char** argv) {
         return EXIT_FAILURE;
     }
     if (!held)
-        std::cerr << "lumora-server-load: a server did not hold: see the errors above\n";
+        std::cerr << "lumora-server-load: a server did not hold: see the figures above\n";
     return held ? EXIT_SUCCESS : EXIT_FAILURE;
 }

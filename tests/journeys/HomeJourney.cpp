@@ -397,8 +397,8 @@ TEST_F(Home, AGuideQuestShowsTheWayAndLeavesOnceCollected) {
 }
 
 TEST_F(Home, AGuideQuestsExperienceComesOnlyWithTheServersPayment) {
-    // The game's own guide quests pay no experience: in the game's table here, the first pays 30 points. The game's
-    // tables are read anew at its next launch.
+    // The sample table's guide quests pay rubies; the game's copy here has the first pay 30 experience instead. The
+    // game reads its tables anew at its next launch.
     const QString table = TableResource::text("Scripts/QuestTable");
     const QString pays = R"(<Reward RewardType="Ruby" RewardCount="20"/>)";
     ASSERT_TRUE(table.contains(pays));

@@ -90,11 +90,11 @@ TEST_F(Widgets, AFormMovesToTheFirstEmptyInputAndThenPressesItsButton) {
 TEST_F(Widgets, AnInputsLengthLimitLeavesNoHalfOfAnEmoji) {
     show(R"(InputField { objectName: "line"; maximumLength: 5 })");
     const QString smile = QString::fromUtf8("\xF0\x9F\x98\x80");
+    QQuickItem* line = app.find("line");
     for (const auto& [before, typed, kept] : {std::tuple{"abcd", smile, QString("abcd")},
                                               {"abc", smile, "abc" + smile},
                                               {"", "ab" + smile + smile, "ab" + smile}}) {
         SCOPED_TRACE(typed.toStdString());
-        QQuickItem* line = app.find("line");
         line->setProperty("text", before);
         QMetaObject::invokeMethod(line, "insert", Q_ARG(int, line->property("length").toInt()), Q_ARG(QString, typed));
         EXPECT_EQ(line->property("text").toString(), kept);
