@@ -27,6 +27,14 @@ constexpr Sql ScoreTable = R"(
     );
 )";
 
+/// Only the questions of a lesson are answered and scored; each other step would add a score of its own.
+StudyStepType answered(StudyStepType step) {
+    using enum StudyStepType;
+    if (step != Voca && step != Sentence && step != Listening && step != Speaking)
+        throw Refusal{};
+    return step;
+}
+
 /// Asked first: most lessons have none, and a delete of nothing would still hold other writers back.
 void clearScores(Call& call) {
     if (call.db.exists("SELECT 1 FROM open_lesson_scores WHERE learner_id = ?", call.me().id))
@@ -73,6 +81,7 @@ void OpenLesson::drop(Call& call) {
 bool OpenLesson::addAnswer(Call& call, const ThPacket::Answering::MidCheckingReq& answer) {
     constexpr int MostAnswers = 500;
     constexpr int LongestAnswer = 4096;
+    answered(answer.stepType);
     const QByteArray kept = ThPacket::serialize(answer);
     Texts::limit(kept, LongestAnswer);
     Texts::limit(*call.db.value<int>("SELECT count(*) FROM open_lesson_answers WHERE learner_id = ?", call.me().id) + 1,
@@ -97,7 +106,7 @@ void OpenLesson::clearAnswers(Call& call) {
 }
 
 void OpenLesson::addScore(Call& call, const ThPacket::Answering::AnsweringScoreNtf& notice) {
-    call.db.run("REPLACE INTO open_lesson_scores VALUES (?, ?, ?, ?, ?)", call.me().id, *notice.stepType,
+    call.db.run("REPLACE INTO open_lesson_scores VALUES (?, ?, ?, ?, ?)", call.me().id, answered(*notice.stepType),
                 *notice.contentsType, *notice.cardIndex, *notice.score);
 }
 

@@ -75,6 +75,23 @@ TEST_F(Answering, QuickRightAnswersEarnMoreThanSlowOrWrongOnes) {
     EXPECT_EQ(slow.userExp, quick.takeUserExp + slow.takeUserExp);
 }
 
+TEST_F(Answering, OnlyTheQuestionsOfALessonAreScored) {
+    for (const StudyStepType step : {Preview, Checking, Result, StudyStepType(9)}) {
+        SCOPED_TRACE(int(step));
+        EXPECT_EQ(me.statusOf(MidCheckingReq{.roomType = room,
+                                             .stepType = step,
+                                             .correctAnswer = true,
+                                             .cardIndex = card,
+                                             .contentsType = ContentsType::EverydayLife}),
+                  400);
+        EXPECT_EQ(me.statusOf(AnsweringScoreNtf{
+                      .cardIndex = card, .contentsType = ContentsType::EverydayLife, .stepType = step, .score = 100}),
+                  400);
+    }
+    answer({});
+    EXPECT_EQ(finish().takeAnsweringScore, 100);
+}
+
 TEST_F(Answering, TheAverageIsThatOfTheOtherLearners) {
     TestClient other = TestClient::guest(server, "other-device");
     other.call(answer({}));
