@@ -15,8 +15,9 @@ constexpr Sql Tables = R"(
     );
 )";
 
-/// The reward is paid once a day of the service's calendar, which a learner who changes time zones cannot reopen;
-/// study_days count by the learner's own day. A day that was rewarded before this table counts as paid.
+/// The days whose reward was paid, by the learner's own day, as study_days count. A learner who changes time zones
+/// is paid for no day before the last paid one, so a day cannot be opened again; one ahead is paid early, and then
+/// not again when it comes. (Older rows hold days of the service's calendar, at most a day ahead of the learner's.)
 constexpr Sql RewardTable = R"(
     CREATE TABLE daily_goal_rewards (
         learner_id INTEGER NOT NULL REFERENCES learners ON DELETE CASCADE,
@@ -53,18 +54,18 @@ bool isRewardedToday(Call& call) {
 
 int addTime(Call& call, int seconds) {
     Learner& me = call.me();
+    const qint64 today = me.today().toJulianDay();
     const auto [soFar, wasReached] =
         call.db
             .row<int, bool>("SELECT seconds, is_rewarded FROM study_days WHERE learner_id = ? AND day = ?", me.id,
-                            me.today().toJulianDay())
+                            today)
             .value_or(std::tuple(0, false));
     const int total = std::min(SecondsADay, soFar + std::clamp(seconds, 0, SecondsADay));
     const int reward = CalcUtil::GetDailyGoalLearningReward(me.dailyGoalSeconds);
     const bool reaches = !wasReached && total >= me.dailyGoalSeconds && reward > 0;
-    const qint64 rewardDay = Learner::rewardDay().toJulianDay();
     if (reaches &&
-        !call.db.exists("SELECT 1 FROM daily_goal_rewards WHERE learner_id = ? AND day = ?", me.id, rewardDay)) {
-        call.db.run("INSERT INTO daily_goal_rewards VALUES (?, ?)", me.id, rewardDay);
+        !call.db.exists("SELECT 1 FROM daily_goal_rewards WHERE learner_id = ? AND day >= ?", me.id, today)) {
+        call.db.run("INSERT INTO daily_goal_rewards VALUES (?, ?)", me.id, today);
         me.goldKeys += reward;
     }
     saveToday(call, total, wasReached || reaches);

@@ -92,7 +92,7 @@ TEST_F(Progress, TheDailyGoalPaysOnceADayAndCannotBeReachedByLoweringIt) {
     EXPECT_EQ(*mia.account()->dailyLearningTime, 0);
 }
 
-TEST_F(Progress, TheDailyGoalPaysOnceADayOfTheServiceWhateverTheTimeZone) {
+TEST_F(Progress, TheDailyGoalPaysOnceADayOfTheLearnersAndNoDayBeforeOneItPaid) {
     // The rule runs here and the account is read there, so both clocks are set. Noon in UTC is evening in the
     // service's day, and the day before at UTC-14.
     const auto at = [this](const QDateTime& time) {
@@ -112,6 +112,14 @@ TEST_F(Progress, TheDailyGoalPaysOnceADayOfTheServiceWhateverTheTimeZone) {
     at(WallClock::utcNow().addDays(1));
     mia.call(Login::AccountDataReq{.UTCDiffHour = 0});
     EXPECT_EQ(study(), 8);
+
+    // At UTC-5 the service's day begins at ten in the morning: an evening and the next morning fall in one of its
+    // days, but are two days of the learner's.
+    mia.call(Login::AccountDataReq{.UTCDiffHour = -5});
+    at(QDateTime(WallClock::utcNow().date().addDays(1), QTime(23, 0), Qt::UTC));
+    EXPECT_EQ(study(), 12);
+    at(WallClock::utcNow().addSecs(10 * 3600));
+    EXPECT_EQ(study(), 16);
 }
 
 TEST_F(Progress, TheCalendarMarksTheDaysOfComingAndOfReachingTheGoal) {
