@@ -87,7 +87,8 @@ WordPronAssessmentAck assessWord(Call& call, const WordPronAssessmentReq& reques
     return {.resultJsonText = assess(call, inflated(request.audioData), word).toJson()};
 }
 
-/// Tries are counted for the lines that the courses have, which bounds what is kept.
+/// Tries are counted for the lines that the courses have, each under one key however its number is written, which
+/// bounds what is kept.
 void countTry(Call& call, const STTResultNtf& notice) {
     const std::optional<Card> card = Courses::of(call).card(notice.contentsType, notice.cardIndex);
     bool isLine = false;
@@ -96,7 +97,8 @@ void countTry(Call& call, const STTResultNtf& notice) {
         throw Refusal{};
     call.db.run("INSERT INTO speaking_tries VALUES (?, ?, ?, 1, ?) "
                 "ON CONFLICT DO UPDATE SET tries = tries + 1, passes = passes + excluded.passes",
-                notice.contentsType, notice.cardIndex, notice.extraKey, notice.success);
+                notice.contentsType, notice.cardIndex, notice.extraKey->isEmpty() ? QString() : QString::number(line),
+                notice.success);
 }
 
 STTStatistcsDataAck statistics(Call& call, const STTStatistcsDataReq& request) {

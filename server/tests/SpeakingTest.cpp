@@ -59,4 +59,16 @@ TEST_F(Speaking, ASentenceHasARateOnceItHasBeenTriedOftenEnough) {
         learner.call(STTResultNtf{.cardIndex = 1, .contentsType = ContentsType::EverydayLife, .success = i < 5});
     }
     EXPECT_EQ(*learner.call(request).successRate, 25);
+
+    // A line's number is its key, however it is written.
+    for (int i = 0; i < 20; ++i) {
+        learner.call(STTResultNtf{.cardIndex = 1,
+                                  .contentsType = ContentsType::SmallTalk,
+                                  .success = i < 10,
+                                  .extraKey = i % 2 ? "0" : "00"});
+    }
+    EXPECT_EQ(
+        *learner.call(STTStatistcsDataReq{.cardIndex = 1, .contentsType = ContentsType::SmallTalk, .extraKey = "0"})
+             .successRate,
+        50);
 }
