@@ -774,8 +774,10 @@ protected:
             return drag();
         if (kind < 33)
             return longPress();
-        if (kind < 38)
+        if (kind < 36)
             return tapSomewhere();
+        if (kind < 38)
+            return doubleTap();
         // In the tutorial, now and then it does what Nilo asks, which a random touch seldom hits.
         if (kind < 50 && TutorialPlayMaker::IsRunning() && (!LearningManager::Exists() || app.isShown("UIResult"))) {
             return played([this] { m_tutorial.playStep(); }, "what the tutorial asks");
@@ -922,6 +924,19 @@ protected:
         const QString what = describe(item);
         app.longPressAt(app.stage()->mapFromScene(windowCentre(item)), LongPressSeconds);
         return "long press on " + what;
+    }
+
+    /// Taps something twice in quick succession, as an impatient learner does: whatever the first tap opened or
+    /// started, the second lands on it.
+    QString doubleTap() {
+        QQuickItem* item = pickTouchable();
+        if (!item)
+            return "nothing";
+        const QString what = describe(item);
+        const QPointF point = app.stage()->mapFromScene(windowCentre(item));
+        app.tapAt(point);
+        app.tapAt(point);
+        return "double tap on " + what;
     }
 
     /// Something touchable that a touch would reach, and counts it as touched; null if there is none.
