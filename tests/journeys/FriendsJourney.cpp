@@ -138,6 +138,35 @@ TEST_F(Friends, AcceptingOneRequestAndRefusingTheOtherLeavesNoRequests) {
                              MyAccount::UserGUID()));
 }
 
+/// While a row's call waits for its answer, another tap on the same button sends nothing more.
+TEST_F(Friends, TwoQuickTapsSendOneFriendRequestAndAcceptOnce) {
+    EXPECT_EQ(badge().text(), "1");
+    openFriends();
+    EXPECT_EQ(app.waitForText("t_MyFriendCount"), "3/50");
+    const auto tapTwiceWhileHeld = [&](const QString& button, const QString& operation) {
+        app.waitsForBackgroundWork = false;
+        app.server.inject(operation, {.delayMs = 60'000});
+        app.tap(button);
+        app.tap(button);
+        app.step(0.5);
+        app.server.heal();
+        app.waitsForBackgroundWork = true;
+    };
+
+    tapTwiceWhileHeld("Popup_UGUI_Friends/bt_Add", "FriendRequestReq");
+    app.waitUntilTextShows("Friend request sent.");
+    app.step(1);
+    EXPECT_EQ(app.server.count("FriendRequestReq"), 1);
+
+    tapTwiceWhileHeld("Popup_UGUI_Friends/bt_Yes", "FriendAcceptReq");
+    app.waitUntil([&] { return app.waitForText("t_MyFriendCount") == "4/50"; }, "the popup rebuilt");
+    app.step(1);
+    EXPECT_EQ(app.server.count("FriendAcceptReq"), 1);
+    EXPECT_FALSE(app.isShown("Popup_UGUI_MessageBox"));
+    EXPECT_FALSE(badge().isShown()) << badge().text().toStdString();
+    EXPECT_FALSE(app.showsText("Friend requests"));
+}
+
 /// The toasts of the list show another learner's nickname as it was written, not as markup.
 TEST_F(Friends, ARefusedRequestNamesTheOtherLearnerAsTheyWroteTheirName) {
     db().run("UPDATE learners SET nickname = '<i>' || nickname || '</i>' WHERE id IN (SELECT learner_id FROM society)");

@@ -34,6 +34,7 @@ void InviteFriendEventLog(const QString& event) {
 
 void NewChallengerListItem::InitCommon(const MemberItemPtr& member) {
     m_isDivider = false;
+    m_isSending = false;
     m_isHashtagShown = false;
     if (!member) {
         m_isMemberShown = false;
@@ -145,12 +146,14 @@ void NewChallengerListItem::InitDivider(const QString& text) {
 }
 
 void NewChallengerListItem::OnClickAdd() {
-    if (!m_Member)
+    if (!m_Member || m_isSending)
         return;
+    m_isSending = true;
     const QString nickname = m_nickname;
     Packet::StudyMember::FriendRequestReq(
         m_Member->userGUID,
         {this, [this, nickname](const std::shared_ptr<ThPacket::StudyMember::FriendRequestAck>& ack) {
+             m_isSending = false;
              if (*ack->result == RequestResult::RequestRefuse)
                  Popup_ToastMessage::show(format(StringTable::GetString("noti_24006"), escapeMarkup(nickname)));
              else if (*ack->result == RequestResult::Success)
@@ -188,12 +191,14 @@ void NewChallengerListItem::onRequested() {
 }
 
 void NewChallengerListItem::OnClickYes() {
-    if (!m_Member)
+    if (!m_Member || m_isSending)
         return;
+    m_isSending = true;
     const QString nickname = m_nickname;
     Packet::StudyMember::FriendAcceptReq(
         true, m_Member->userGUID,
         {this, [this, nickname](const std::shared_ptr<ThPacket::StudyMember::FriendAcceptAck>& ack) {
+             m_isSending = false;
              switch (*ack->result) {
              case AcceptResult::MyFriendCountMax:
                  Popup_ToastMessage::show(format(StringTable::GetString("noti_27008"), MyAccount::NickName()));
@@ -212,7 +217,7 @@ void NewChallengerListItem::OnClickYes() {
 }
 
 void NewChallengerListItem::OnClickNo() {
-    if (!m_Member)
+    if (!m_Member || m_isSending)
         return;
     Packet::StudyMember::FriendAcceptReq(false, m_Member->userGUID, nullptr);
     if (auto* detail = Popup_NewChallengeDetail::Instance())

@@ -97,6 +97,8 @@ private:
     bool m_isNoShown = false;
     bool m_isInviteShown = false;
     bool m_isWakeupShown = false;
+    /// A friend request or an answer to one is out: the row's buttons send nothing more until it comes back.
+    bool m_isSending = false;
 };
 
 /// The analytics of an invitation, with the details popup's challenge.

@@ -113,6 +113,7 @@ void UserListItem::InitCommon(const MemberItemPtr& member) {
     m_chatText.clear();
     m_newCount = 0;
     m_tappable = false;
+    m_isSending = false;
     onCell = {};
     if (!member) {
         notify();
@@ -470,12 +471,14 @@ void UserListItem::InitRanking(const RankingItem& item, bool isBattle) {
 }
 
 void UserListItem::requestFriend(bool fromSearch) {
-    if (!m_member)
+    if (!m_member || m_isSending)
         return;
+    m_isSending = true;
     const MemberItemPtr member = m_member;
     Packet::StudyMember::FriendRequestReq(
         member->userGUID,
         {this, [this, member, fromSearch](const auto& ack) {
+             m_isSending = false;
              if (!ack)
                  return;
              if (ack->result == FriendRequest::RequestRefuse) {
@@ -489,12 +492,14 @@ void UserListItem::requestFriend(bool fromSearch) {
 }
 
 void UserListItem::accept() {
-    if (!m_member)
+    if (!m_member || m_isSending)
         return;
+    m_isSending = true;
     const MemberItemPtr member = m_member;
     Packet::StudyMember::FriendAcceptReq(
         true, member->userGUID,
-        {this, [member](const auto& ack) {
+        {this, [this, member](const auto& ack) {
+             m_isSending = false;
              if (!ack)
                  return;
              switch (*ack->result) {
@@ -515,7 +520,7 @@ void UserListItem::accept() {
 }
 
 void UserListItem::refuse() {
-    if (!m_member)
+    if (!m_member || m_isSending)
         return;
     Packet::StudyMember::FriendAcceptReq(false, m_member->userGUID, {});
     lowerRequestCount();

@@ -240,6 +240,8 @@ private:
     QString m_chatText;
     int m_newCount = 0;
     bool m_tappable = false;
+    /// A friend request or an answer to one is out: the row's buttons send nothing more until it comes back.
+    bool m_isSending = false;
     int m_batching = 0;
     bool m_changedInBatch = false;
 };
