@@ -281,7 +281,8 @@ void Popup_Exam::onPaused() {
 void Popup_Exam::onResumed() {
     if (!m_IsStart || !m_PauseTime.isValid())
         return;
-    const qint64 away = m_PauseTime.msecsTo(WallClock::now()) / 1000;
+    // A device clock put back meanwhile counts as no time away.
+    const qint64 away = std::max<qint64>(m_PauseTime.msecsTo(WallClock::now()) / 1000, 0);
     data.Duration = int(std::max<qint64>(data.Duration - away, 1));
     m_PauseTime = {};
 }

@@ -166,7 +166,7 @@ TEST_F(Exam, AQuizQuestFailedTwiceCostsKeysUntilTheyRunShort) {
     EXPECT_EQ(app.server.count("QuizInfoReq"), 2);
 }
 
-TEST_F(Exam, APauseCostsTheExamItsTimeAndASceneLoadLeavesItOpen) {
+TEST_F(Exam, APauseCostsTheExamItsTimeButNeverGivesItAndASceneLoadLeavesItOpen) {
     seedCards(20);
     signInAgain();
     Popup_Exam& exam = openExam();
@@ -176,6 +176,12 @@ TEST_F(Exam, APauseCostsTheExamItsTimeAndASceneLoadLeavesItOpen) {
     Engine::instance().setPaused(true);
     WallClock::advance(30);
     Engine::instance().setPaused(false);
+    EXPECT_EQ(exam.data.Duration, before - 30);
+    // A device clock put back while the game is away gives the exam no time.
+    Engine::instance().setPaused(true);
+    WallClock::advance(-600);
+    Engine::instance().setPaused(false);
+    WallClock::advance(600);
     EXPECT_EQ(exam.data.Duration, before - 30);
 
     // A scene load closes every popup but the exam.
