@@ -136,4 +136,32 @@ TEST_F(HeldQuests, TheSameLearnersAccountReadAgainKeepsTheMainQuest) {
     EXPECT_EQ(quests.CurrentMainGuideQuestIndex(), -1);
 }
 
+TEST_F(HeldQuests, AnswersComeToTheLearnerWhoAskedAndNotToTheNext) {
+    holdAccount(1);
+    quests.Init();
+    quests.UpdateQuestInfo(main);
+    step(0.2);
+    EXPECT_EQ(progress(), 7);
+    quests.ChangedInfoReq();
+    step(0.2);
+    EXPECT_EQ(progress(), 8);
+
+    // The first try is lost on the way, so that the answer comes after the next learner has signed in.
+    const std::pair<const char*, std::function<void()>> asks[]{
+        {"QuestInfoReq", [this] { quests.UpdateQuestInfo(main); }},
+        {"ChangedInfoReq", [this] { quests.ChangedInfoReq(); }}};
+    for (const auto& [operation, ask] : asks) {
+        holdAccount(1);
+        quests.Init();
+        server.inject(operation, {.cutsOff = true});
+        ask();
+        MyAccount::SetAccountData(nullptr);
+        holdAccount(2);
+        quests.Init();
+        step(6);
+        EXPECT_EQ(server.count(operation), 3) << operation;
+        EXPECT_EQ(progress(), 0) << operation << ": the first learner's answer came after they had gone";
+    }
+}
+
 } // namespace
