@@ -9,7 +9,8 @@
 class AccountEvents : public QObject, public NonMonoSingletonBase<AccountEvents> {
     Q_OBJECT
 signals:
-    /// Another account is held, or none. The signals of all its parts are emitted too.
+    /// Another learner's account is held, or none; not when the same learner's is read again. Each new account
+    /// record, the same learner's too, emits the signals of all its parts.
     void accountChanged();
     void currenciesChanged();
     void expChanged();

@@ -90,9 +90,12 @@ std::shared_ptr<ThPacket::Login::AccountDataAck> AccountData() {
 }
 
 void SetAccountData(std::shared_ptr<ThPacket::Login::AccountDataAck> accountData) {
-    // An attendance waiting to be shown is the account's: another account does not inherit it.
+    // An attendance waiting to be shown is the account's: another account does not inherit it. The same learner's
+    // account read again, after a sign-in is linked say, is no other account, and what is kept of it stays.
     const QByteArray before = UserGUID();
+    const bool wasHeld = state().accountData != nullptr;
     state().accountData = std::move(accountData);
+    const bool isAnother = UserGUID() != before || wasHeld != (state().accountData != nullptr);
     if (UserGUID() != before) {
         PendingAttendance& pending = PendingAttendance::Instance();
         pending.s_EnableAttendance = false;
@@ -104,11 +107,12 @@ void SetAccountData(std::shared_ptr<ThPacket::Login::AccountDataAck> accountData
         if (card && card->baseCardInfo.ptr())
             state().cardsByCourse[card->baseCardInfo->contentsType].append(card);
     }
+    if (isAnother)
+        announce(&AccountEvents::accountChanged);
     for (const Signal signal :
-         {&AccountEvents::accountChanged, &AccountEvents::currenciesChanged, &AccountEvents::expChanged,
-          &AccountEvents::levelChanged, &AccountEvents::profileChanged, &AccountEvents::equipmentChanged,
-          &AccountEvents::itemsChanged, &AccountEvents::flagsChanged, &AccountEvents::dailyLearningTimeChanged,
-          &AccountEvents::cardsChanged})
+         {&AccountEvents::currenciesChanged, &AccountEvents::expChanged, &AccountEvents::levelChanged,
+          &AccountEvents::profileChanged, &AccountEvents::equipmentChanged, &AccountEvents::itemsChanged,
+          &AccountEvents::flagsChanged, &AccountEvents::dailyLearningTimeChanged, &AccountEvents::cardsChanged})
         announce(signal);
 }
 

@@ -70,13 +70,19 @@ void NormalPacket::SendAsyncPacket(const Exchange& exchange) {
             *isReadable = ThPacket::deserialize(response.body, *ack);
         };
     }
-    const auto done = [this, exchange, isReadable](const HttpResponse& response) {
-        receive({exchange, response, *isReadable});
+    const auto done = [this, exchange, isReadable, session = m_session](const HttpResponse& response) {
+        receive({exchange, response, *isReadable}, session == m_session);
     };
     Http::start(std::move(request), {this, done});
 }
 
-void NormalPacket::receive(RecvAsyncPacket packet) {
+void NormalPacket::DropRetries() {
+    m_retryPacketQueue.clear();
+    m_retries.stop();
+    ++m_session;
+}
+
+void NormalPacket::receive(RecvAsyncPacket packet, bool mayRetry) {
     const Exchange& exchange = packet.exchange;
     if (packet.response.isSuccess() && exchange.ack && !packet.isReadable)
         packet.response = unreadable(packet.response);
@@ -93,7 +99,7 @@ void NormalPacket::receive(RecvAsyncPacket packet) {
     const bool isQueued = std::ranges::any_of(m_retryPacketQueue, [&](const Exchange& queued) {
         return queued.op == exchange.op && ThPacket::serialize(*queued.req) == request;
     });
-    if (hasFailed && packet.response.status != WebExceptionStatus::ProtocolError && !isQueued) {
+    if (hasFailed && mayRetry && packet.response.status != WebExceptionStatus::ProtocolError && !isQueued) {
         m_retryPacketQueue.push_back(exchange);
         if (!m_retries.isRunning())
             m_retries = retryAll();

@@ -29,6 +29,9 @@ public:
     Outcome SendPacket(const Exchange& exchange);
     /// Runs `success` in a later frame, if the exchange has an answer and gets it.
     void SendAsyncPacket(const Exchange& exchange);
+    /// For a sign-out: forgets the calls that wait for their retry, and those still on the way are not tried again if
+    /// they fail. They were the learner's who has gone, and would reach the server in the next learner's session.
+    void DropRetries();
 
 signals:
     /// An asynchronous exchange was answered or has failed; whoever waits for it may stop.
@@ -42,7 +45,7 @@ private:
     };
 
     void sendWaitingFirst();
-    void receive(RecvAsyncPacket packet);
+    void receive(RecvAsyncPacket packet, bool mayRetry = true);
     void deliver(const RecvAsyncPacket& packet);
     Routine deliverAll();
     Routine retryAll();
@@ -51,4 +54,5 @@ private:
     std::deque<Exchange> m_retryPacketQueue;
     Routine m_delivery;
     Routine m_retries;
+    int m_session = 0; ///< Counts the sign-outs, so that a call made before one is not queued after it.
 };

@@ -19,6 +19,7 @@
 #include "model/VersionInfo.h"
 #include "navigation/SceneController.h"
 #include "net/ClientLog.h"
+#include "net/NormalPacket.h"
 #include "operations/Building.h"
 #include "operations/Login.h"
 #include "operations/Room.h"
@@ -367,6 +368,8 @@ void LoginManager::Logout(bool IsWithdrawal, const Callback<>& callback) {
 }
 
 void LoginManager::ResetLoginData() {
+    if (NormalPacket::Exists())
+        NormalPacket::Instance().DropRetries();
     constexpr int NeverChosen = -1;
     if (UtilPlayerPrefs::GetInt(Pref::OnLearningTimeReminder, NeverChosen) != 0) {
         UtilPlayerPrefs::SetInt(Pref::OnLearningTimeReminder, NeverChosen, true);

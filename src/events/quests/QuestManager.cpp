@@ -29,6 +29,7 @@ void QuestManager::InitInstance() {
     m_isCompleteInit = false;
     // Another account starts from its own records.
     connect(&AccountEvents::Instance(), &AccountEvents::accountChanged, this, [this] {
+        ++m_account;
         m_isCompleteInit = false;
         m_Quests.clear();
         m_QuestInfos.clear();
@@ -143,15 +144,21 @@ void QuestManager::ChangeQuestInfo(const QuestInfoPtr& info) {
     emit questChanged(info->questIndex);
 }
 
+// An answer that comes after its learner has signed out is not the next learner's: it is dropped.
 void QuestManager::UpdateQuestInfo(int index) {
-    Packet::Quest::QuestInfoReq(index, {this, [this, index](const std::shared_ptr<ThPacket::Quest::QuestInfoAck>& ack) {
-                                            AddQuestInfo(index, ack && ack->questInfo ? ack->questInfo.ptr()
-                                                                                      : MakeQuestInfo(index));
-                                        }});
+    const auto take = [this, index, account = m_account](const std::shared_ptr<ThPacket::Quest::QuestInfoAck>& ack) {
+        if (account == m_account)
+            AddQuestInfo(index, ack && ack->questInfo ? ack->questInfo.ptr() : MakeQuestInfo(index));
+    };
+    Packet::Quest::QuestInfoReq(index, {this, take});
 }
 
 void QuestManager::ChangedInfoReq() {
-    Packet::Etc::ChangedInfoReq(true, {this, &QuestManager::takeChanges});
+    const auto take = [this, account = m_account](const std::shared_ptr<ThPacket::Etc::ChangedInfoAck>& ack) {
+        if (account == m_account)
+            takeChanges(ack);
+    };
+    Packet::Etc::ChangedInfoReq(true, {this, take});
 }
 
 void QuestManager::takeChanges(const std::shared_ptr<ThPacket::Etc::ChangedInfoAck>& ack) {

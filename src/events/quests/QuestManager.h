@@ -76,6 +76,7 @@ private:
     int countOf(QuestType type, QuestState state) const;
 
     bool m_isCompleteInit = false;
+    int m_account = 0; ///< Counts the accounts held, so that one's late answers are not taken for the next.
     QMap<QuestType, QList<QuestPtr>> m_Quests;
     QMap<QuestType, QList<QuestInfoPtr>> m_QuestInfos;
 };

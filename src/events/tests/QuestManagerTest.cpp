@@ -1,9 +1,12 @@
 #include "events/quests/QuestManager.h"
+#include "core/AppConfig.h"
 #include "events/quests/QuestItem.h"
 #include "model/MyAccount.h"
+#include "protocol/Etc.h"
 #include "protocol/Login.h"
 #include "protocol/Quest.h"
 #include "support/EngineTest.h"
+#include "support/TestServer.h"
 #include "tables/BuiltInTables.h"
 #include "tables/ItemTable.h"
 
@@ -89,6 +92,76 @@ TEST_F(QuestRows, AClaimAddsItsExperienceOnlyWhenTheServerPaidIt) {
     EXPECT_TRUE(takeQuestReward(step, 1, ThPacket::Quest::QuestRewardAck{.questIndex = 7, .rewardItems = {{rubies}}}));
     EXPECT_EQ(MyAccount::Exp(), 130);
     EXPECT_EQ(MyAccount::Ruby(), 45);
+}
+
+/// A learner's quest records, over a server whose answers the test chooses.
+class HeldQuests : public EngineTest {
+protected:
+    HeldQuests() {
+        TableManager::readBuiltInTables();
+        main = QuestTable::GetQuests(QuestType::Guide, AppConfig::Instance().CountryType).first()->index;
+        AppConfig::Instance().IPAdress = server.url();
+        AppConfig::Instance().ConnectType = PacketConst::ConnectType::Dev;
+        server.answer<ThPacket::Quest::QuestInfoReq>({.questInfo = record(7)});
+        server.answer<ThPacket::Etc::ChangedInfoReq>({.questList = QList{std::make_shared<QuestInfo>(record(8))}});
+    }
+
+    static void holdAccount(char learner) {
+        MyAccount::SetAccountData(std::make_shared<ThPacket::Login::AccountDataAck>(
+            ThPacket::Login::AccountDataAck{.memberItem = MemberItem{.userGUID = QByteArray(12, learner)}}));
+    }
+
+    /// The main quest's record on the server, with some progress.
+    QuestInfo record(int progress) const {
+        return {.questIndex = main, .state = QuestState::InProgress, .progressValue = progress, .repeatCount = 1};
+    }
+
+    int progress() const { return *quests.findQuestInfo(main)->progressValue; }
+
+    TestServer server;
+    QuestManager& quests = QuestManager::Instance();
+    int main = 0; ///< The first main quest.
+};
+
+TEST_F(HeldQuests, TheSameLearnersAccountReadAgainKeepsTheMainQuest) {
+    holdAccount(1);
+    quests.Init();
+    ASSERT_EQ(quests.CurrentMainGuideQuestIndex(), main);
+    holdAccount(1); // as after a sign-in is linked
+    EXPECT_TRUE(quests.IsCompleteInit());
+    EXPECT_EQ(quests.CurrentMainGuideQuestIndex(), main);
+
+    holdAccount(2);
+    EXPECT_FALSE(quests.IsCompleteInit()) << "another learner starts from their own records";
+    EXPECT_EQ(quests.CurrentMainGuideQuestIndex(), -1);
+}
+
+TEST_F(HeldQuests, AnswersComeToTheLearnerWhoAskedAndNotToTheNext) {
+    holdAccount(1);
+    quests.Init();
+    quests.UpdateQuestInfo(main);
+    step(0.2);
+    EXPECT_EQ(progress(), 7);
+    quests.ChangedInfoReq();
+    step(0.2);
+    EXPECT_EQ(progress(), 8);
+
+    // The first try is lost on the way, so that the answer comes after the next learner has signed in.
+    const std::pair<const char*, std::function<void()>> asks[]{
+        {"QuestInfoReq", [this] { quests.UpdateQuestInfo(main); }},
+        {"ChangedInfoReq", [this] { quests.ChangedInfoReq(); }}};
+    for (const auto& [operation, ask] : asks) {
+        holdAccount(1);
+        quests.Init();
+        server.inject(operation, {.cutsOff = true});
+        ask();
+        MyAccount::SetAccountData(nullptr);
+        holdAccount(2);
+        quests.Init();
+        step(6);
+        EXPECT_EQ(server.count(operation), 3) << operation;
+        EXPECT_EQ(progress(), 0) << operation << ": the first learner's answer came after they had gone";
+    }
 }
 
 } // namespace

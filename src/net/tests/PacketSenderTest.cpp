@@ -3,6 +3,7 @@
 #include "core/AppConfig.h"
 #include "engine/Http.h"
 #include "net/ClientLog.h"
+#include "net/NormalPacket.h"
 #include "net/PacketFeedback.h"
 #include "protocol/Login.h"
 #include "protocol/ProtocolUtil.h"
@@ -128,6 +129,22 @@ TEST_F(Sending, CallsWaitingForTheirRetryGoBeforeABlockingOne) {
     EXPECT_EQ(answers.size(), 1) << "its answer still comes";
     step(6);
     EXPECT_EQ(server.count("CheckDeviceIDReq"), 2) << "it is not sent again after that";
+}
+
+TEST_F(Sending, ASignOutDropsTheCallsWaitingForTheirRetryAndThoseOnTheWay) {
+    server.inject("CheckDeviceIDReq", {.times = 2, .cutsOff = true});
+    PacketSender::SendAsync(CheckDeviceIDReq{.deviceID = QString("waiting")}, note());
+    step(0.1);
+    ASSERT_EQ(feedback.failures, 1);
+    PacketSender::SendAsync(CheckDeviceIDReq{.deviceID = QString("on the way")}, note());
+    NormalPacket::Instance().DropRetries();
+    step(11);
+    EXPECT_EQ(feedback.failures, 2);
+
+    signIn();
+    step(6);
+    EXPECT_EQ(server.count("CheckDeviceIDReq"), 2) << "neither is sent again in the next learner's session";
+    EXPECT_TRUE(answers.isEmpty());
 }
 
 TEST_F(Sending, ABlockingCallSendsAWaitingCallWhoseAnswerCannotBeReadOnlyOnce) {
