@@ -17,9 +17,11 @@ struct MailToSend {
     int days = 7;
 };
 
-/// Announced when the learner takes a challenge invitation out of the mailbox, with the mail's arguments.
+/// Announced when the learner takes a challenge invitation out of the mailbox, with the mail's arguments. The
+/// challenges' domain answers with the challenge that the learner now takes part in, if the invitation still holds.
 struct ChallengeInvitationTaken {
     QStringList args;
+    std::optional<ChallengeType> joined;
 };
 
 } // namespace Server

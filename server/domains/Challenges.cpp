@@ -394,8 +394,10 @@ void takeInvitation(Call& call, ChallengeInvitationTaken& taken) {
     if (taken.args.size() < 3)
         return;
     const auto kind = ChallengeType(taken.args[1].toInt());
-    if (isKnown(kind) && taken.args[2].toInt() == currentPeriod())
+    if (isKnown(kind) && taken.args[2].toInt() == currentPeriod()) {
         join(call, kind);
+        taken.joined = kind;
+    }
 }
 
 void nudge(Call& call, const ChallengeFriendWakeupNtf& notice) {

@@ -155,19 +155,23 @@ MailItemGetAck takeItem(Call& call, const MailItemGetReq& request) {
     return {.itemType = type, .itemIndex = index, .itemCount = held->itemCount, .itemRemainDays = held->remainDays};
 }
 
-/// Takes the invitation out of the mailbox; the challenges' domain joins the learner to it.
+/// Takes the invitation out of the mailbox; the challenges' domain joins the learner to it. The answer names the
+/// challenge joined, and nothing for an invitation that is used, out of date or of a month that is over.
 MailChallengeInvitationAcceptAck acceptChallenge(Call& call, const MailChallengeInvitationAcceptReq& request) {
     const auto args = call.db.value<QString>(
         "SELECT args FROM mails WHERE guid = ? AND learner_id = ? AND claimed = 0 AND mail_type = ?", request.mailGUID,
         call.me().id, MailType::ChallengeInvitation);
     // Another mail keeps what it carries.
-    if (args && claim(call, request.mailGUID)) {
-        ChallengeInvitationTaken taken;
-        for (const auto& arg : QJsonDocument::fromJson(args->toUtf8()).array())
-            taken.args.append(arg.toString());
-        call.announce(taken);
-    }
-    return {};
+    if (!args || !claim(call, request.mailGUID))
+        return {};
+    ChallengeInvitationTaken taken;
+    for (const auto& arg : QJsonDocument::fromJson(args->toUtf8()).array())
+        taken.args.append(arg.toString());
+    call.announce(taken);
+    MailChallengeInvitationAcceptAck ack;
+    if (taken.joined)
+        ack.challengeType = *taken.joined;
+    return ack;
 }
 
 void countMails(Call& call, ThPacket::StudyBuilding::BuildingInfoAck& info) {

@@ -144,15 +144,31 @@ TEST_F(Challenges, AnInvitationByMailJoinsTheLearnerWhoTakesIt) {
     const auto gift =
         std::ranges::find_if(mails, [](const MailBox::MailItemPtr& mail) { return *mail->itemCount > 0; });
     ASSERT_NE(gift, mails.end());
-    other.call(MailBox::MailChallengeInvitationAcceptReq{.mailGUID = (*gift)->mailGUID});
+    const auto accept = [&](const QByteArray& mail) {
+        return other.call(MailBox::MailChallengeInvitationAcceptReq{.mailGUID = mail}).challengeType;
+    };
+    EXPECT_FALSE(accept((*gift)->mailGUID).isSet());
     EXPECT_GT(*other.call(MailBox::MailItemGetReq{.mailGUID = (*gift)->mailGUID}).itemCount, 0)
         << "it is no invitation";
-    other.call(MailBox::MailChallengeInvitationAcceptReq{.mailGUID = invitations[0]->mailGUID});
-    bool joined = false;
-    const auto list = other.call(ChallengeInfoListReq{});
-    for (const ChallengeInfoPtr& info : *list.infos)
-        joined = joined || (info->challengeType == ChallengeType::ObtainCardCount && info->joined);
-    EXPECT_TRUE(joined);
+    const auto taken = accept(invitations[0]->mailGUID);
+    ASSERT_TRUE(taken.isSet());
+    EXPECT_EQ(*taken, ChallengeType::ObtainCardCount);
+    EXPECT_FALSE(accept(invitations[0]->mailGUID).isSet()) << "used";
+    const auto joined = [&](ChallengeType kind) {
+        const auto list = other.call(ChallengeInfoListReq{});
+        return std::ranges::any_of(
+            *list.infos, [kind](const ChallengeInfoPtr& info) { return info->challengeType == kind && info->joined; });
+    };
+    EXPECT_TRUE(joined(ChallengeType::ObtainCardCount));
+
+    // An invitation of a month that is over is taken out of the mailbox and joins nothing.
+    me.call(ChallengeInvitationNtf{.userGUID = otherGuid, .challengeType = ChallengeType::ComboCount});
+    server.db().run("UPDATE mails SET args = json_set(args, '$[2]', '201001') WHERE mail_type = ? AND claimed = 0",
+                    MailType::ChallengeInvitation);
+    const auto old = *server.db().value<QByteArray>("SELECT guid FROM mails WHERE mail_type = ? AND claimed = 0",
+                                                    MailType::ChallengeInvitation);
+    EXPECT_FALSE(accept(old).isSet());
+    EXPECT_FALSE(joined(ChallengeType::ComboCount));
 }
 
 } // namespace

@@ -465,6 +465,9 @@ void BattleGameManager::onItemUsed(int itemIndex, const BattleItemUseAck& ack) {
         MyAccount::ItemUtil::UseItem(itemIndex);
         BattleManager::Instance().lobbySlots()->Init();
     }
+    // A miss spends the item for nothing, and an item that the server could not spend does nothing either.
+    if (ack.result != Result::Success)
+        return;
     if (row->type == BattleItemTable::Type::Buff) {
         m_myHud.buffs()->AttachBuff(itemIndex);
     } else {

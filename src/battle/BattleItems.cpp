@@ -308,7 +308,9 @@ void BattleUIGameItemSlotControl::OnClickItem(int slot) {
     if (slot < 0 || slot >= SlotCount || m_slots.indexes.at(slot) < 1)
         return;
     const int itemIndex = m_slots.indexes.at(slot);
-    Packet::Battle::BattleItemUseReq(itemIndex, {this, [this, itemIndex](const auto& ack) {
+    Packet::Battle::BattleItemUseReq(itemIndex, {this, [this, slot, itemIndex](const auto& ack) {
+                                                     if (ack->result == ThPacket::PacketResult::BattleItemUse::CoolTime)
+                                                         giveBack(slot, itemIndex);
                                                      if (onUsed)
                                                          onUsed(itemIndex, *ack);
                                                  }});
@@ -322,6 +324,15 @@ void BattleUIGameItemSlotControl::OnClickItem(int slot) {
             emit changed();
         }
     });
+}
+
+// The server spent nothing: the item comes back, to its own slot unless a drop has taken that one meanwhile.
+void BattleUIGameItemSlotControl::giveBack(int slot, int itemIndex) {
+    const int into = m_slots.indexes.at(slot) < 0 ? slot : m_slots.firstEmpty();
+    if (into < 0 || !m_slots.set(into, itemIndex))
+        return;
+    emit filled(into);
+    emit changed();
 }
 
 QVariantList BattleUIGameItemSlotControl::slotList() const {

@@ -142,6 +142,7 @@ signals:
     void used(int slot);
 
 private:
+    void giveBack(int slot, int itemIndex);
     QVariantList slotList() const;
 
     BattleItemSlots m_slots;

@@ -84,15 +84,25 @@ void GoodsItem::exchange() {
     box->SetMessage(StringTable::GetString("noti_23040"), {m_Amount, m_Price});
     const int price = m_Price;
     box->OnYesCallBack = {this, [this, price] {
-                              Packet::Store::ExchangeCoinToGoldKeyReq(price,
-                                                                      {this, [price](const auto& answer) {
-                                                                           MyAccount::SetRuby(answer->coin);
-                                                                           MyAccount::SetGoldKey(answer->goldKey);
-                                                                           AnalyticsManager::Instance().logUserAction(
-                                                                               "RubyToGoldKey", {{"Ruby", price}});
-                                                                           Popup_ToastMessage::showString("noti_24016");
-                                                                       }});
+                              const int keysBefore = MyAccount::GoldKey();
+                              Packet::Store::ExchangeCoinToGoldKeyReq(
+                                  price, {this, [price, keysBefore](const auto& answer) {
+                                              MyAccount::SetRuby(answer->coin);
+                                              MyAccount::SetGoldKey(answer->goldKey);
+                                              exchanged(price, keysBefore, answer->goldKey);
+                                          }});
                           }};
+}
+
+// The server answers a purchase that it refused, for too few rubies, with both balances as they were: no keys more
+// than before means that nothing was bought, whatever the rubies that the game had counted.
+void GoodsItem::exchanged(int price, int keysBefore, int keysNow) {
+    if (keysNow <= keysBefore) {
+        Popup_ToastMessage::showString("notenoughruby");
+        return;
+    }
+    AnalyticsManager::Instance().logUserAction("RubyToGoldKey", {{"Ruby", price}});
+    Popup_ToastMessage::showString("noti_24016");
 }
 
 void GoodsItem::watchAd() {

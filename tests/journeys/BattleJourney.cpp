@@ -333,7 +333,10 @@ TEST_F(Battle, AUsedItemGrowsAndFadesWhileADroppedOneComesInAndItsBuffSettlesSmo
     EXPECT_DOUBLE_EQ(buff->scale(), 1);
     EXPECT_NEAR(buff->opacity(), 0.75, 0.01);
 
-    // Drops, as the polls would bring them.
+    // Drops, as the polls would bring them: the server keeps the one that is used.
+    app.server.db().run("INSERT INTO battle_drops SELECT battle_id, side, ? FROM battle_sides WHERE learner_id = "
+                        "(SELECT id FROM learners WHERE guid = ?)",
+                        RunningOfRageRow, MyAccount::UserGUID());
     game().items()->InsertItem(RunningOfRageRow);
     app.step(0.5);
     EXPECT_FALSE(app.canTap("bt_Items0")) << "a drop waits for its entrance to end";
@@ -354,6 +357,41 @@ TEST_F(Battle, AUsedItemGrowsAndFadesWhileADroppedOneComesInAndItsBuffSettlesSmo
     app.step(0.6);
     EXPECT_EQ(app.find("sp_Items0"), nullptr);
     EXPECT_TRUE(app.canTap("bt_Items1"));
+}
+
+TEST_F(Battle, AnItemThatTheServerCouldNotSpendComesBackAndOneThatMissesDoesNothing) {
+    static constexpr int FastRageRow = 7;
+    openLobby();
+    startTraining();
+    app.waitUntil(questionReady, "the first question");
+    const int fastRage = BattleItemTable::GetItem(FastRageRow)->itemIndex;
+    BattleUIGameItemSlotControl& items = *game().items();
+    const auto answers = std::make_shared<int>(0);
+    items.onUsed = [answers, used = items.onUsed](int itemIndex, const BattleItemUseAck& ack) {
+        ++*answers;
+        used(itemIndex, ack);
+    };
+    const auto use = [&] {
+        const int before = *answers;
+        app.tap("bt_Items0");
+        app.waitUntil([&] { return *answers > before; }, "the server's answer");
+        app.step(BattleUIGameItemSlotControl::UseTime + 0.1);
+    };
+
+    // The server holds no such drop for the battle, and the learner has none: nothing is spent.
+    items.InsertItem(FastRageRow);
+    app.step(1.1);
+    use();
+    EXPECT_EQ(items.itemAt(0), fastRage) << "back in its slot";
+    EXPECT_TRUE(app.canTap("bt_Items0"));
+    EXPECT_FALSE(game().myHud()->buffs()->shownItems().contains(fastRage)) << "no buff";
+
+    app.server.answer<BattleItemUseReq>(
+        {.result = ThPacket::PacketResult::BattleItemUse::Miss, .useItemIndex = FastRageRow, .isDropItem = true});
+    use();
+    EXPECT_EQ(items.itemAt(0), -1) << "a missed item is spent";
+    EXPECT_EQ(app.find("sp_Items0"), nullptr);
+    EXPECT_FALSE(game().myHud()->buffs()->shownItems().contains(fastRage)) << "no buff";
 }
 
 TEST_F(Battle, AWonChestsItemRisesOutOfItAtTwoAndAQuarterSeconds) {

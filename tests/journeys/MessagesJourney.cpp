@@ -4,6 +4,8 @@
 #include "engine/GameClock.h"
 #include "engine/UtilPlayerPrefs.h"
 #include "model/MyAccount.h"
+#include "protocol/Challenge.h"
+#include "protocol/MailBox.h"
 #include "protocol/StudyMember.h"
 #include "services/links/LandingActionManager.h"
 #include "social/board/Popup_UGUI_Board.h"
@@ -157,6 +159,37 @@ TEST_F(Messages, AClaimedRubyMailCountsUpTheBalanceAndStaysClaimedAfterARestart)
                                "WHERE l.guid = ? AND i.item_index = 10800003",
                                MyAccount::UserGUID()),
               1);
+}
+
+TEST_F(Messages, AChallengeInvitationJoinsItsChallengeWhileOneOfAMonthThatIsOverSaysSo) {
+    TestClient mia = TestClient::guest(app.server, "mia");
+    const qint64 me = *db().value<qint64>("SELECT id FROM learners WHERE guid = ?", MyAccount::UserGUID());
+    const qint64 miasId = *db().value<qint64>("SELECT max(id) FROM learners");
+    db().run("INSERT INTO friends (learner_id, friend_id, since) VALUES (?, ?, 0), (?, ?, 0)", me, miasId, miasId, me);
+    for (const ChallengeType kind : {ChallengeType::ObtainCardCount, ChallengeType::ComboCount})
+        mia.call(ThPacket::Challenge::ChallengeInvitationNtf{.userGUID = MyAccount::UserGUID(), .challengeType = kind});
+    // The combo's invitation is of a month long over, and signed with another name to tell it from the other.
+    db().run("UPDATE mails SET args = json_set(args, '$[0]', 'Leo', '$[2]', '201001') WHERE mail_type = ? AND "
+             "json_extract(args, '$[1]') = ?",
+             MailType::ChallengeInvitation, QString::number(int(ChallengeType::ComboCount)));
+    const auto joins = [&](ChallengeType kind) {
+        return db().exists("SELECT 1 FROM challengers WHERE learner_id = ? AND kind = ?", me, kind);
+    };
+
+    app.tap("bt_FloatingPlusButton");
+    app.tap("bt_Mail");
+    app.waitUntil([&] { return mailRows() == 5; }, "the welcome and two invitations");
+    app.tap(app.waitForShowing("MailListItem", "Leo invites you"));
+    app.waitUntilTextShows(StringTable::GetString("toast_msg_challenge_invitation_over"));
+    app.screenshot("MailInvitationOver", 0.2);
+    EXPECT_FALSE(app.showsText(StringTable::GetString("toast_msg_challenge_signup_complete")));
+    app.waitUntil([&] { return mailRows() == 4; }, "the old invitation gone");
+    EXPECT_FALSE(joins(ChallengeType::ComboCount));
+
+    app.tap(app.waitForShowing("MailListItem", "invites you"));
+    app.waitUntilTextShows(StringTable::GetString("toast_msg_challenge_signup_complete"));
+    app.waitUntil([&] { return mailRows() == 3; }, "the invitation taken");
+    EXPECT_TRUE(joins(ChallengeType::ObtainCardCount));
 }
 
 TEST_F(Messages, TheMailboxShowsFriendsNewsAndTheTeamsAnnouncements) {

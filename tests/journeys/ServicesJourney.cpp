@@ -4,6 +4,7 @@
 #include "model/HomeState.h"
 #include "model/MyAccount.h"
 #include "operations/Store.h"
+#include "protocol/Etc.h"
 #include "protocol/Login.h"
 #include "protocol/Store.h"
 #include "services/ads/AppLovinMaxManager.h"
@@ -45,6 +46,17 @@ TEST_F(Services, OnlyAnAdWatchedToItsEndPaysARuby) {
     app.waitUntilTextShows("You got your reward!");
     EXPECT_EQ(MyAccount::Ruby(), rubies + 1);
     EXPECT_FALSE(app.isShown("Popup_RewardedAd"));
+}
+
+TEST_F(Services, AnAdPastTheDaysLastPaidOneSaysThatNothingWasPaid) {
+    app.signIn();
+    const int rubies = MyAccount::Ruby();
+    app.server.answer<ThPacket::Etc::AdRewardRubyReq>({.Coin = rubies}); // as the server answers past its cap
+    showAd();
+    app.tap("Popup_GDPR/bt_Disagree");
+    app.waitUntilTextShows("You've had all of today's free rubies.");
+    EXPECT_FALSE(app.showsText("You got your reward!"));
+    EXPECT_EQ(MyAccount::Ruby(), rubies);
 }
 
 TEST_F(Services, AReviewIsAskedForOnceAndRewardedOnce) {

@@ -110,6 +110,24 @@ TEST_F(ItemShop, KeysBoughtInTheMiddleOfAPurchasePayForIt) {
     app.waitFor(cell(Library, "bt_Use"));
 }
 
+TEST_F(ItemShop, KeysAskedForWithRubiesThatTheServerNoLongerHasAreNotBought) {
+    setBalances(50, 2);
+    app.server.db().run("UPDATE learners SET rubies = 20 WHERE guid = ?", MyAccount::UserGUID()); // spent elsewhere
+    openShop();
+    app.tap("tg_Wallpaper");
+    app.tap(cell(Library, "tg_Item"));
+    app.tap(cell(Library, "bt_BuyWithGoldkey"));
+    app.tap("Popup_UGUI_ShopConfirm/bt_BuyWithGoldkey");
+    app.tap("bt_Yes");
+    app.waitFor("Popup_UGUI_EconomicGoodsShop");
+    app.tap("bt_Goods_0");
+    app.tap("bt_Yes");
+    app.waitUntilTextShows(StringTable::GetString("notenoughruby"));
+    EXPECT_FALSE(app.showsText(StringTable::GetString("noti_24016")));
+    EXPECT_EQ(MyAccount::GoldKey(), 2);
+    EXPECT_EQ(app.waitForText("Popup_UGUI_EconomicGoodsShop/tmp_Ruby"), "20") << "the server's count, not the old one";
+}
+
 TEST_F(ItemShop, ATopPutOnTakesTheOnePieceOff) {
     give(Dress, true);
     give(Tee, false);

@@ -78,9 +78,15 @@ void AppLovinMaxManager::ShowAD(ADRewardType type) {
 }
 
 void AppLovinMaxManager::onRewardReceived(ADRewardType type) {
-    const auto onAnswer = [](const ServiceRequests::Message& answer) {
-        if (const auto rubies = messageCast<ThPacket::Etc::AdRewardRubyAck>(answer))
+    // Past the day's last paid ad the server answers with the rubies as they were.
+    const auto onAnswer = [rubiesBefore = MyAccount::Ruby()](const ServiceRequests::Message& answer) {
+        if (const auto rubies = messageCast<ThPacket::Etc::AdRewardRubyAck>(answer)) {
             MyAccount::SetRuby(rubies->Coin);
+            if (rubies->Coin <= rubiesBefore) {
+                Popup_ToastMessage::showString("ui_text_exceed_free_ruby");
+                return;
+            }
+        }
         Popup_ToastMessage::showString("ui_text_get_reward");
     };
     ServiceRequests::get().claimAdReward(type, {this, onAnswer});

@@ -138,11 +138,16 @@ void MailListItem::OnClickGet(bool textFits) {
         return;
     }
     case MailType::ChallengeInvitation:
+        // The answer names the challenge joined. One that is used, out of date or of a month that is over names
+        // none, and is gone from the mailbox all the same.
         Packet::MailBox::MailChallengeInvitationAcceptReq(
-            mail.mailGUID, {this, [this](const auto&) {
-                                Popup_ToastMessage::show(StringTable::GetString("toast_msg_challenge_signup_complete"));
-                                OnRemoveItem();
-                            }});
+            mail.mailGUID,
+            {this, [this](const auto& answer) {
+                 const bool joined = answer && answer->challengeType.isSet();
+                 Popup_ToastMessage::show(StringTable::GetString(joined ? "toast_msg_challenge_signup_complete"
+                                                                        : "toast_msg_challenge_invitation_over"));
+                 OnRemoveItem();
+             }});
         return;
     default: break;
     }
