@@ -87,8 +87,14 @@ WordPronAssessmentAck assessWord(Call& call, const WordPronAssessmentReq& reques
     return {.resultJsonText = assess(call, inflated(request.audioData), word).toJson()};
 }
 
-/// Tries are counted for the lines that the courses have, each under one key however its number is written, which
-/// bounds what is kept.
+/// A line's tries are kept under its number, however the number is written; the card's own under no key.
+QString lineKey(const QString& key) {
+    bool isNumber = false;
+    const int line = key.toInt(&isNumber);
+    return isNumber ? QString::number(line) : key;
+}
+
+/// Tries are counted for the lines that the courses have, which bounds what is kept.
 void countTry(Call& call, const STTResultNtf& notice) {
     const std::optional<Card> card = Courses::of(call).card(notice.contentsType, notice.cardIndex);
     bool isLine = false;
@@ -97,15 +103,15 @@ void countTry(Call& call, const STTResultNtf& notice) {
         throw Refusal{};
     call.db.run("INSERT INTO speaking_tries VALUES (?, ?, ?, 1, ?) "
                 "ON CONFLICT DO UPDATE SET tries = tries + 1, passes = passes + excluded.passes",
-                notice.contentsType, notice.cardIndex, notice.extraKey->isEmpty() ? QString() : QString::number(line),
-                notice.success);
+                notice.contentsType, notice.cardIndex, lineKey(*notice.extraKey), notice.success);
 }
 
 STTStatistcsDataAck statistics(Call& call, const STTStatistcsDataReq& request) {
     // A rate of 0 means that none is known, so a sentence that nobody passes has the rate 1.
-    const auto rate = call.db.value<int>("SELECT max(100 * passes / tries, 1) FROM speaking_tries "
-                                         "WHERE course = ? AND card = ? AND line = ? AND tries >= ?",
-                                         request.contentsType, request.cardIndex, request.extraKey, LeastTriesForARate);
+    const auto rate =
+        call.db.value<int>("SELECT max(100 * passes / tries, 1) FROM speaking_tries "
+                           "WHERE course = ? AND card = ? AND line = ? AND tries >= ?",
+                           request.contentsType, request.cardIndex, lineKey(*request.extraKey), LeastTriesForARate);
     return {.successRate = rate.value_or(0), .standardRate = StandardRate};
 }
 

@@ -17,7 +17,7 @@ constexpr Sql Tables = R"(
 
 /// The days whose reward was paid, by the learner's own day, as study_days count. A learner who changes time zones
 /// is paid for no day before the last paid one, so a day cannot be opened again; one ahead is paid early, and then
-/// not again when it comes. (Older rows hold days of the service's calendar, at most a day ahead of the learner's.)
+/// not again when it comes. (Older rows hold days of the service's calendar, at most a day off the learner's.)
 constexpr Sql RewardTable = R"(
     CREATE TABLE daily_goal_rewards (
         learner_id INTEGER NOT NULL REFERENCES learners ON DELETE CASCADE,

@@ -108,7 +108,7 @@ TEST_F(Progress, TheDailyGoalPaysOnceADayOfTheLearnersAndNoDayBeforeOneItPaid) {
     };
     EXPECT_EQ(study(), 4);
     mia.call(Login::AccountDataReq{.UTCDiffHour = -14});
-    EXPECT_EQ(study(), 4) << "the learner's day is new, the service's is not";
+    EXPECT_EQ(study(), 4) << "a day before the one already paid";
     at(WallClock::utcNow().addDays(1));
     mia.call(Login::AccountDataReq{.UTCDiffHour = 0});
     EXPECT_EQ(study(), 8);

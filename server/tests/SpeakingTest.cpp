@@ -67,8 +67,11 @@ TEST_F(Speaking, ASentenceHasARateOnceItHasBeenTriedOftenEnough) {
                                   .success = i < 10,
                                   .extraKey = i % 2 ? "0" : "00"});
     }
-    EXPECT_EQ(
-        *learner.call(STTStatistcsDataReq{.cardIndex = 1, .contentsType = ContentsType::SmallTalk, .extraKey = "0"})
-             .successRate,
-        50);
+    for (const char* key : {"0", "00"}) {
+        EXPECT_EQ(
+            *learner.call(STTStatistcsDataReq{.cardIndex = 1, .contentsType = ContentsType::SmallTalk, .extraKey = key})
+                 .successRate,
+            50)
+            << key;
+    }
 }

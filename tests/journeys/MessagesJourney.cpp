@@ -178,7 +178,7 @@ TEST_F(Messages, AChallengeInvitationJoinsItsChallengeWhileOneOfAMonthThatIsOver
 
     app.tap("bt_FloatingPlusButton");
     app.tap("bt_Mail");
-    app.waitUntil([&] { return mailRows() == 5; }, "the welcome and two invitations");
+    app.waitUntil([&] { return mailRows() == 5; }, "the mails and the two invitations");
     app.tap(app.waitForShowing("MailListItem", "Leo invites you"));
     app.waitUntilTextShows(StringTable::GetString("toast_msg_challenge_invitation_over"));
     app.screenshot("MailInvitationOver", 0.2);

@@ -51,7 +51,13 @@ TEST_F(Services, OnlyAnAdWatchedToItsEndPaysARuby) {
 TEST_F(Services, AnAdPastTheDaysLastPaidOneSaysThatNothingWasPaid) {
     app.signIn();
     const int rubies = MyAccount::Ruby();
-    app.server.answer<ThPacket::Etc::AdRewardRubyReq>({.Coin = rubies}); // as the server answers past its cap
+    // The day's five paid ads were watched elsewhere, after this game last counted them. The server runs on the real
+    // clock, in the service's zone.
+    for (int ad = 0; ad < 5; ++ad) {
+        app.server.db().run("INSERT INTO ruby_ad_views SELECT id, CAST(julianday('now', '+9 hours') + 0.5 AS INTEGER)"
+                            " FROM learners WHERE guid = ?",
+                            MyAccount::UserGUID());
+    }
     showAd();
     app.tap("Popup_GDPR/bt_Disagree");
     app.waitUntilTextShows("You've had all of today's free rubies.");
