@@ -167,6 +167,18 @@ TEST_F(Friends, TwoQuickTapsSendOneFriendRequestAndAcceptOnce) {
     EXPECT_FALSE(app.showsText("Friend requests"));
 }
 
+TEST_F(Friends, AFriendDeletedInTheManagerLeavesTheFriendsCountToo) {
+    openFriends();
+    EXPECT_EQ(app.waitForText("Popup_UGUI_Friends/t_MyFriendCount"), "3/50");
+    app.tap("Popup_UGUI_Friends/bt_Manage");
+    app.tap(app.waitFor("Popup_UGUI_FriendsManage/bt_Subtract"));
+    app.tap("Popup_UGUI_MessageBox/bt_Yes");
+    app.waitUntil([&] { return app.server.count("FriendDeleteNtf") == 1; }, "the deletion");
+    app.back();
+    app.waitUntilGone("Popup_UGUI_FriendsManage");
+    EXPECT_EQ(app.waitForText("Popup_UGUI_Friends/t_MyFriendCount"), "2/50");
+}
+
 /// The toasts of the list show another learner's nickname as it was written, not as markup.
 TEST_F(Friends, ARefusedRequestNamesTheOtherLearnerAsTheyWroteTheirName) {
     db().run("UPDATE learners SET nickname = '<i>' || nickname || '</i>' WHERE id IN (SELECT learner_id FROM society)");

@@ -35,7 +35,8 @@ void Popup_UGUI_Friends::Create() {
 void Popup_UGUI_Friends::Init(const QList<MemberItemPtr>& requests, const QList<MemberItemPtr>& recommended,
                               const MyFriendAckPtr& friends) {
     m_friendCount = friends->friendCount;
-    m_friendCountText = format("{0}/{1}", *friends->friendCount, *friends->friendCountMax);
+    m_mostFriends = friends->friendCountMax;
+    showCount();
     m_page = 1;
     m_isPaging = false;
     const UserList::Refill refill(m_list);
@@ -94,6 +95,17 @@ void Popup_UGUI_Friends::OnClickBlock() {
 
 void Popup_UGUI_Friends::OnClickSearchFriends() {
     PopupCreator::CreatePopup<Popup_UGUI_FriendsSearch>();
+}
+
+void Popup_UGUI_Friends::showCount() {
+    m_friendCountText = format("{0}/{1}", m_friendCount, m_mostFriends);
+}
+
+void Popup_UGUI_Friends::removeFriend(const QByteArray& userGUID) {
+    m_list.removeMember(userGUID);
+    m_friendCount = std::max(0, m_friendCount - 1);
+    showCount();
+    emit changed();
 }
 
 /// Whether there are friends to manage is the server's count, not what the list holds.

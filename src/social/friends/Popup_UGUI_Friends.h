@@ -33,6 +33,8 @@ public:
 
     UserList* list() { return &m_list; }
     int friendCount() const { return m_friendCount; }
+    /// A friend deleted elsewhere leaves the list and the count.
+    void removeFriend(const QByteArray& userGUID);
 
 signals:
     void changed();
@@ -41,10 +43,12 @@ private:
     void InitInstance() override { top()->Init(false, false, true); }
     void prepareSpare() override;
     void addFriends(const MyFriendAckPtr& page);
+    void showCount();
 
     UserList m_list{this};
     QString m_friendCountText;
-    int m_friendCount = 0;   ///< The server's count of all the learner's friends.
+    int m_friendCount = 0; ///< The server's count of all the learner's friends.
+    int m_mostFriends = 0;
     int m_lastPageCount = 0; ///< Of the friends page last received: none means there are no more.
     int m_page = 1;          ///< The last page asked for.
     bool m_isPaging = false; ///< A page is on its way; the next is asked for once it is here.

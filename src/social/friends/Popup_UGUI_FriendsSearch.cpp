@@ -152,7 +152,7 @@ void Popup_UGUI_FriendsManage::confirmDeletion(const MemberItemPtr& member) {
     box->OnYesCallBack = {this, [this, member] {
                               Packet::StudyMember::FriendDeleteNtf(member->userGUID);
                               if (Popup_UGUI_Friends* friends = Popup_UGUI_Friends::Instance())
-                                  friends->list()->removeMember(member->userGUID);
+                                  friends->removeFriend(member->userGUID);
                               RemoveFriend(member->userGUID);
                           }};
 }
