@@ -3,9 +3,11 @@
 #include "core/WallClock.h"
 #include "engine/GameClock.h"
 #include "engine/UtilPlayerPrefs.h"
+#include "home/BuildingManager.h"
 #include "model/MyAccount.h"
 #include "protocol/Challenge.h"
 #include "protocol/MailBox.h"
+#include "protocol/StudyBuilding.h"
 #include "protocol/StudyMember.h"
 #include "services/links/LandingActionManager.h"
 #include "social/board/Popup_UGUI_Board.h"
@@ -159,6 +161,19 @@ TEST_F(Messages, AClaimedRubyMailCountsUpTheBalanceAndStaysClaimedAfterARestart)
                                "WHERE l.guid = ? AND i.item_index = 10800003",
                                MyAccount::UserGUID()),
               1);
+}
+
+TEST_F(Messages, AMailClaimedJustBeforeTheMailboxClosesLeavesHomesCount) {
+    app.tap("bt_FloatingPlusButton");
+    app.tap("bt_Mail");
+    app.waitUntil([&] { return mailRows() == 3; }, "three mails");
+    const int before = *BuildingManager::Instance().Info->mailCount;
+    app.tap(app.waitForShowing("MailListItem", "X 50"));
+    app.step(0.2);
+    app.back();
+    app.waitUntilGone("Popup_UGUI_MailBox");
+    app.step(2);
+    EXPECT_EQ(*BuildingManager::Instance().Info->mailCount, before - 1);
 }
 
 TEST_F(Messages, AChallengeInvitationJoinsItsChallengeWhileOneOfAMonthThatIsOverSaysSo) {

@@ -210,7 +210,9 @@ void MailListItem::countDownAndRemove() {
     emit changed();
     m_amountCount = 0;
     emit changed();
-    m_removal = after(this, CountSeconds, [this] { OnRemoveItem(); });
+    // Home counts the mail as taken at once: the mailbox may close before the row goes.
+    HomeMailBadges::get().mailTaken();
+    m_removal = after(this, CountSeconds, [this] { removeRow(); });
 }
 
 void MailListItem::OnClickDetailMessage() {
@@ -226,6 +228,10 @@ void MailListItem::OnClickDetailMessage() {
 
 void MailListItem::OnRemoveItem() {
     HomeMailBadges::get().mailTaken();
+    removeRow();
+}
+
+void MailListItem::removeRow() {
     m_IsGetProcessing = false;
     if (m_Mail)
         m_page->DeleteMail(m_Mail);

@@ -59,6 +59,8 @@ private:
     void claim();
     void applyCurrency(const std::shared_ptr<ThPacket::MailBox::MailItemGetAck>& ack);
     void countDownAndRemove();
+    /// Takes the row out of the list, the mail having been counted as taken.
+    void removeRow();
 
     MailBoxMailPage* m_page;
     Portrait m_portrait{this};
