@@ -85,11 +85,12 @@ void Popup_UGUI_FriendsManage::Create() {
                                      }));
 }
 
-void Popup_UGUI_FriendsManage::Init(const MyFriendAckPtr& friends) {
+void Popup_UGUI_FriendsManage::Init(const MyFriendAckPtr& friends, SortType sort) {
     m_total = friends->friendCount;
     m_max = friends->friendCountMax;
-    m_sort = SortType::Ascending;
+    m_sort = sort;
     m_page = 1;
+    ++m_asked; // an answer still on its way is of the list that this one replaces
     m_isPaging = false;
     m_friends.clear();
     m_friends = friends->friendItems;
@@ -121,9 +122,18 @@ void Popup_UGUI_FriendsManage::rebuild() {
     emit changed();
 }
 
+/// The rows held are the first pages of the other order, not of this one: the list starts again from its first page.
 void Popup_UGUI_FriendsManage::OnClickArrange() {
-    m_sort = m_sort == SortType::Ascending ? SortType::Descending : SortType::Ascending;
-    rebuild();
+    const SortType sort = m_sort == SortType::Ascending ? SortType::Descending : SortType::Ascending;
+    m_isPaging = true; // no page of the old order is asked for meanwhile
+    const int asked = ++m_asked;
+    Packet::StudyMember::MyFriendReq(1, sort, {this, [this, sort, asked](const MyFriendAckPtr& ack) {
+                                                   if (asked != m_asked)
+                                                       return;
+                                                   m_isPaging = false;
+                                                   if (ack)
+                                                       Init(ack, sort);
+                                               }});
 }
 
 void Popup_UGUI_FriendsManage::OnScrolledToEnd() {
@@ -131,8 +141,9 @@ void Popup_UGUI_FriendsManage::OnScrolledToEnd() {
         return;
     m_isPaging = true;
     const int page = ++m_page;
-    Packet::StudyMember::MyFriendReq(page, m_sort, {this, [this, page](const MyFriendAckPtr& ack) {
-                                                        if (page != m_page)
+    const int asked = ++m_asked;
+    Packet::StudyMember::MyFriendReq(page, m_sort, {this, [this, asked](const MyFriendAckPtr& ack) {
+                                                        if (asked != m_asked)
                                                             return;
                                                         m_isPaging = false;
                                                         if (!ack)

@@ -66,7 +66,8 @@ public:
     using MyFriendAckPtr = std::shared_ptr<ThPacket::StudyMember::MyFriendAck>;
 
     static void Create();
-    void Init(const MyFriendAckPtr& friends);
+    /// Shows the first page of friends, in that order.
+    void Init(const MyFriendAckPtr& friends, SortType sort = SortType::Ascending);
     Q_INVOKABLE void OnClickArrange();
     Q_INVOKABLE void OnScrolledToEnd();
     /// A friend parted from elsewhere.
@@ -92,5 +93,6 @@ private:
     int m_max = 0;
     int m_lastPageCount = 0;
     int m_page = 1;
+    int m_asked = 0; ///< The lists asked for: an answer to any but the last is dropped.
     bool m_isPaging = false;
 };
