@@ -232,6 +232,36 @@ TEST_F(Friends, TheManagerSortedBeforeItsSecondPageStillShowsEveryFriend) {
     EXPECT_EQ(friendsIn(*Popup_UGUI_FriendsManage::Instance()->list()), friendsOnServer());
 }
 
+/// A friend parted from moves those after them up a place on the server; neither list loses one as it scrolls on.
+TEST_F(Friends, AFriendDeletedBeforeTheNextPageLeavesNoOtherOut) {
+    befriendAll();
+    openFriends();
+    app.tap("Popup_UGUI_Friends/bt_Manage");
+    app.waitFor("Popup_UGUI_FriendsManage");
+    const auto deleteFirst = [&] {
+        const int before = app.server.count("FriendDeleteNtf");
+        app.tap(app.waitFor("Popup_UGUI_FriendsManage/bt_Subtract"));
+        app.tap("Popup_UGUI_MessageBox/bt_Yes");
+        app.waitUntil([&] { return app.server.count("FriendDeleteNtf") == before + 1; }, "the deletion");
+    };
+    deleteFirst(); // the longest away, whom the friends tab has not shown yet
+    scrollToEnd("Popup_UGUI_FriendsManage/sc_Scroller");
+    EXPECT_EQ(friendsIn(*Popup_UGUI_FriendsManage::Instance()->list()), friendsOnServer());
+
+    app.tap("Popup_UGUI_FriendsManage/bt_Sort");
+    app.waitUntil(
+        [&] {
+            return Popup_UGUI_FriendsManage::Instance()->property("sortText") ==
+                   StringTable::GetString("descending_sort");
+        },
+        "the most recently seen first");
+    deleteFirst(); // the most recently seen, on the friends tab's first page
+    app.back();
+    app.waitUntilGone("Popup_UGUI_FriendsManage");
+    scrollToEnd("Popup_UGUI_Friends/sc_Scroller");
+    EXPECT_EQ(friendsIn(*Popup_UGUI_Friends::Instance()->list()), friendsOnServer());
+}
+
 /// The toasts of the list show another learner's nickname as it was written, not as markup.
 TEST_F(Friends, ARefusedRequestNamesTheOtherLearnerAsTheyWroteTheirName) {
     db().run("UPDATE learners SET nickname = '<i>' || nickname || '</i>' WHERE id IN (SELECT learner_id FROM society)");

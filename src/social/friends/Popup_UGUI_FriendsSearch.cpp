@@ -89,7 +89,6 @@ void Popup_UGUI_FriendsManage::Init(const MyFriendAckPtr& friends, SortType sort
     m_total = friends->friendCount;
     m_max = friends->friendCountMax;
     m_sort = sort;
-    m_page = 1;
     ++m_asked; // an answer still on its way is of the list that this one replaces
     m_isPaging = false;
     m_friends.clear();
@@ -136,11 +135,13 @@ void Popup_UGUI_FriendsManage::OnClickArrange() {
                                                }});
 }
 
+/// A friend parted from moves those after them up a place on the server, so the next page is counted from the friends
+/// held: it may be the last one again, whose friends already held are left out.
 void Popup_UGUI_FriendsManage::OnScrolledToEnd() {
     if (m_lastPageCount <= 0 || m_isPaging)
         return;
     m_isPaging = true;
-    const int page = ++m_page;
+    const int page = int(m_friends.size()) / Popup_UGUI_Friends::PageSize + 1;
     const int asked = ++m_asked;
     Packet::StudyMember::MyFriendReq(page, m_sort, {this, [this, asked](const MyFriendAckPtr& ack) {
                                                         if (asked != m_asked)
@@ -148,10 +149,13 @@ void Popup_UGUI_FriendsManage::OnScrolledToEnd() {
                                                         m_isPaging = false;
                                                         if (!ack)
                                                             return;
-                                                        m_lastPageCount = int(ack->friendItems->size());
-                                                        for (const auto& item : *ack->friendItems)
-                                                            if (!m_list.find(item->memberItem->userGUID))
-                                                                m_friends.append(item);
+                                                        m_lastPageCount = 0;
+                                                        for (const auto& item : *ack->friendItems) {
+                                                            if (m_list.find(item->memberItem->userGUID))
+                                                                continue;
+                                                            m_friends.append(item);
+                                                            ++m_lastPageCount;
+                                                        }
                                                         rebuild();
                                                     }});
 }
@@ -172,7 +176,6 @@ void Popup_UGUI_FriendsManage::RemoveFriend(const QByteArray& userGUID) {
     const auto removed = m_friends.removeIf([&](const auto& item) { return item->memberItem->userGUID == userGUID; });
     if (removed == 0)
         return;
-    m_lastPageCount = std::max(0, m_lastPageCount - 1);
     m_total = std::max(0, m_total - 1);
     showCount();
     m_list.removeMember(userGUID);

@@ -91,8 +91,7 @@ private:
     QString m_sortText;
     int m_total = 0;
     int m_max = 0;
-    int m_lastPageCount = 0;
-    int m_page = 1;
-    int m_asked = 0; ///< The lists asked for: an answer to any but the last is dropped.
+    int m_lastPageCount = 0; ///< The friends new to the list in the page last received: none means there are no more.
+    int m_asked = 0;         ///< The lists asked for: an answer to any but the last is dropped.
     bool m_isPaging = false;
 };
