@@ -8,6 +8,7 @@
 #include "protocol/Ranking.h"
 #include "server/social/Society.h"
 #include "social/friends/Popup_UGUI_Friends.h"
+#include "social/friends/Popup_UGUI_FriendsSearch.h"
 #include "social/friends/Popup_UGUI_Ranking.h"
 #include "social/info/MyInfoPage.h"
 #include "support/Journey.h"
@@ -72,6 +73,46 @@ protected:
     void openFriends() {
         app.tap("bt_Friends");
         app.waitFor("Popup_UGUI_Friends");
+    }
+
+    /// Makes every seeded learner who can be one a friend: more than a page of them.
+    void befriendAll() {
+        for (const QString& nickname : strangers(20))
+            befriend(nickname);
+        ASSERT_GT(friendsOnServer(MyAccount::UserGUID()), 15);
+    }
+
+    /// Drags the list up until it asks for no page more.
+    void scrollToEnd(const QString& list) {
+        for (int asked = -1; asked != app.server.count("MyFriendReq");) {
+            asked = app.server.count("MyFriendReq");
+            for (int pull = 0; pull < 3; ++pull)
+                app.drag(list, {0, -800}, 0.5);
+            app.step(2);
+        }
+    }
+
+    /// The learner's friends as the server keeps them, by nickname.
+    QStringList friendsOnServer() {
+        QStringList names =
+            db().column<QString>(R"(SELECT l.nickname FROM friends f JOIN learners l ON l.id = f.friend_id
+                                                    JOIN learners me ON me.id = f.learner_id WHERE me.guid = ?)",
+                                 MyAccount::UserGUID());
+        names.sort();
+        return names;
+    }
+
+    /// The nicknames of the friends in a list, after its divider of friends if it has one.
+    static QStringList friendsIn(const UserList& cells) {
+        QStringList names;
+        for (int row = 0; row < cells.size(); ++row) {
+            if (cells.at(row)->isDivider())
+                names.clear();
+            else
+                names.append(cells.at(row)->property("nickname").toString());
+        }
+        names.sort();
+        return names;
     }
 };
 
@@ -177,6 +218,48 @@ TEST_F(Friends, AFriendDeletedInTheManagerLeavesTheFriendsCountToo) {
     app.back();
     app.waitUntilGone("Popup_UGUI_FriendsManage");
     EXPECT_EQ(app.waitForText("Popup_UGUI_Friends/t_MyFriendCount"), "2/50");
+}
+
+/// With more than a page of friends, sorting the manager mid-list and scrolling on shows each friend once.
+TEST_F(Friends, TheManagerSortedBeforeItsSecondPageStillShowsEveryFriend) {
+    befriendAll();
+    openFriends();
+    app.tap("Popup_UGUI_Friends/bt_Manage");
+    app.waitFor("Popup_UGUI_FriendsManage");
+    app.tap("Popup_UGUI_FriendsManage/bt_Sort");
+    scrollToEnd("Popup_UGUI_FriendsManage/sc_Scroller");
+    app.screenshot("FriendsManageSorted");
+    EXPECT_EQ(friendsIn(*Popup_UGUI_FriendsManage::Instance()->list()), friendsOnServer());
+}
+
+/// A friend parted from moves those after them up a place on the server; neither list loses one as it scrolls on.
+TEST_F(Friends, AFriendDeletedBeforeTheNextPageLeavesNoOtherOut) {
+    befriendAll();
+    openFriends();
+    app.tap("Popup_UGUI_Friends/bt_Manage");
+    app.waitFor("Popup_UGUI_FriendsManage");
+    const auto deleteFirst = [&] {
+        const int before = app.server.count("FriendDeleteNtf");
+        app.tap(app.waitFor("Popup_UGUI_FriendsManage/bt_Subtract"));
+        app.tap("Popup_UGUI_MessageBox/bt_Yes");
+        app.waitUntil([&] { return app.server.count("FriendDeleteNtf") == before + 1; }, "the deletion");
+    };
+    deleteFirst(); // the longest away, whom the friends tab has not shown yet
+    scrollToEnd("Popup_UGUI_FriendsManage/sc_Scroller");
+    EXPECT_EQ(friendsIn(*Popup_UGUI_FriendsManage::Instance()->list()), friendsOnServer());
+
+    app.tap("Popup_UGUI_FriendsManage/bt_Sort");
+    app.waitUntil(
+        [&] {
+            return Popup_UGUI_FriendsManage::Instance()->property("sortText") ==
+                   StringTable::GetString("descending_sort");
+        },
+        "the most recently seen first");
+    deleteFirst(); // the most recently seen, on the friends tab's first page
+    app.back();
+    app.waitUntilGone("Popup_UGUI_FriendsManage");
+    scrollToEnd("Popup_UGUI_Friends/sc_Scroller");
+    EXPECT_EQ(friendsIn(*Popup_UGUI_Friends::Instance()->list()), friendsOnServer());
 }
 
 /// The toasts of the list show another learner's nickname as it was written, not as markup.

@@ -37,7 +37,8 @@ void Popup_UGUI_Friends::Init(const QList<MemberItemPtr>& requests, const QList<
     m_friendCount = friends->friendCount;
     m_mostFriends = friends->friendCountMax;
     showCount();
-    m_page = 1;
+    ++m_asked; // an answer still on its way is of the list that this one replaces
+    m_heldFriends = 0;
     m_isPaging = false;
     const UserList::Refill refill(m_list);
     if (!requests.isEmpty()) {
@@ -62,18 +63,29 @@ void Popup_UGUI_Friends::prepareSpare() {
 }
 
 void Popup_UGUI_Friends::addFriends(const MyFriendAckPtr& page) {
-    m_lastPageCount = int(page->friendItems->size());
-    for (const auto& item : *page->friendItems)
+    m_lastPageCount = 0;
+    for (const auto& item : *page->friendItems) {
+        if (m_list.find(item->memberItem->userGUID))
+            continue;
+        // The last friend held may have been parted from, and the divider with them.
+        if (!m_list.hasDivider(DividerType::MyFriend))
+            m_list.addDivider(DividerType::MyFriend);
         m_list.add().InitMyFriend(*item);
+        ++m_lastPageCount;
+    }
+    m_heldFriends += m_lastPageCount;
 }
 
+/// A friend parted from moves those after them up a place on the server, so the next page is counted from the friends
+/// held: it may be the last one again, whose friends already held are left out.
 void Popup_UGUI_Friends::OnScrolledToEnd() {
     if (m_lastPageCount <= 0 || m_isPaging)
         return;
     m_isPaging = true;
-    const int page = ++m_page;
-    Packet::StudyMember::MyFriendReq(page, SortType::Descending, {this, [this, page](const MyFriendAckPtr& ack) {
-                                                                      if (page != m_page)
+    const int page = m_heldFriends / PageSize + 1;
+    const int asked = ++m_asked;
+    Packet::StudyMember::MyFriendReq(page, SortType::Descending, {this, [this, asked](const MyFriendAckPtr& ack) {
+                                                                      if (asked != m_asked)
                                                                           return; // The list has been built anew since.
                                                                       m_isPaging = false;
                                                                       if (ack)
@@ -102,7 +114,10 @@ void Popup_UGUI_Friends::showCount() {
 }
 
 void Popup_UGUI_Friends::removeFriend(const QByteArray& userGUID) {
-    m_list.removeMember(userGUID);
+    if (m_list.find(userGUID)) {
+        m_list.removeMember(userGUID);
+        m_heldFriends = std::max(0, m_heldFriends - 1);
+    }
     m_friendCount = std::max(0, m_friendCount - 1);
     showCount();
     emit changed();

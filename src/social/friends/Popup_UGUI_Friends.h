@@ -16,6 +16,8 @@ class Popup_UGUI_Friends : public PopupBaseImpl, public SingletonPopupBase<Popup
     Q_PROPERTY(QString friendCountText MEMBER m_friendCountText NOTIFY changed)
 public:
     using MyFriendAckPtr = std::shared_ptr<ThPacket::StudyMember::MyFriendAck>;
+    /// Friends come this many to a page.
+    static constexpr int PageSize = 10;
 
     /// Asks for the three lists, then opens the popup with them, or fills the open one anew.
     static void Create();
@@ -49,7 +51,8 @@ private:
     QString m_friendCountText;
     int m_friendCount = 0; ///< The server's count of all the learner's friends.
     int m_mostFriends = 0;
-    int m_lastPageCount = 0; ///< Of the friends page last received: none means there are no more.
-    int m_page = 1;          ///< The last page asked for.
+    int m_lastPageCount = 0; ///< The friends new to the list in the page last received: none means there are no more.
+    int m_heldFriends = 0;   ///< The friends in the list, the first of the server's order.
+    int m_asked = 0;         ///< The lists asked for: an answer to any but the last is dropped.
     bool m_isPaging = false; ///< A page is on its way; the next is asked for once it is here.
 };

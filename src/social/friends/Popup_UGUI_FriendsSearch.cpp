@@ -85,11 +85,11 @@ void Popup_UGUI_FriendsManage::Create() {
                                      }));
 }
 
-void Popup_UGUI_FriendsManage::Init(const MyFriendAckPtr& friends) {
+void Popup_UGUI_FriendsManage::Init(const MyFriendAckPtr& friends, SortType sort) {
     m_total = friends->friendCount;
     m_max = friends->friendCountMax;
-    m_sort = SortType::Ascending;
-    m_page = 1;
+    m_sort = sort;
+    ++m_asked; // an answer still on its way is of the list that this one replaces
     m_isPaging = false;
     m_friends.clear();
     m_friends = friends->friendItems;
@@ -121,26 +121,41 @@ void Popup_UGUI_FriendsManage::rebuild() {
     emit changed();
 }
 
+/// The rows held are the first pages of the other order, not of this one: the list starts again from its first page.
 void Popup_UGUI_FriendsManage::OnClickArrange() {
-    m_sort = m_sort == SortType::Ascending ? SortType::Descending : SortType::Ascending;
-    rebuild();
+    const SortType sort = m_sort == SortType::Ascending ? SortType::Descending : SortType::Ascending;
+    m_isPaging = true; // no page of the old order is asked for meanwhile
+    const int asked = ++m_asked;
+    Packet::StudyMember::MyFriendReq(1, sort, {this, [this, sort, asked](const MyFriendAckPtr& ack) {
+                                                   if (asked != m_asked)
+                                                       return;
+                                                   m_isPaging = false;
+                                                   if (ack)
+                                                       Init(ack, sort);
+                                               }});
 }
 
+/// A friend parted from moves those after them up a place on the server, so the next page is counted from the friends
+/// held: it may be the last one again, whose friends already held are left out.
 void Popup_UGUI_FriendsManage::OnScrolledToEnd() {
     if (m_lastPageCount <= 0 || m_isPaging)
         return;
     m_isPaging = true;
-    const int page = ++m_page;
-    Packet::StudyMember::MyFriendReq(page, m_sort, {this, [this, page](const MyFriendAckPtr& ack) {
-                                                        if (page != m_page)
+    const int page = int(m_friends.size()) / Popup_UGUI_Friends::PageSize + 1;
+    const int asked = ++m_asked;
+    Packet::StudyMember::MyFriendReq(page, m_sort, {this, [this, asked](const MyFriendAckPtr& ack) {
+                                                        if (asked != m_asked)
                                                             return;
                                                         m_isPaging = false;
                                                         if (!ack)
                                                             return;
-                                                        m_lastPageCount = int(ack->friendItems->size());
-                                                        for (const auto& item : *ack->friendItems)
-                                                            if (!m_list.find(item->memberItem->userGUID))
-                                                                m_friends.append(item);
+                                                        m_lastPageCount = 0;
+                                                        for (const auto& item : *ack->friendItems) {
+                                                            if (m_list.find(item->memberItem->userGUID))
+                                                                continue;
+                                                            m_friends.append(item);
+                                                            ++m_lastPageCount;
+                                                        }
                                                         rebuild();
                                                     }});
 }
@@ -161,7 +176,6 @@ void Popup_UGUI_FriendsManage::RemoveFriend(const QByteArray& userGUID) {
     const auto removed = m_friends.removeIf([&](const auto& item) { return item->memberItem->userGUID == userGUID; });
     if (removed == 0)
         return;
-    m_lastPageCount = std::max(0, m_lastPageCount - 1);
     m_total = std::max(0, m_total - 1);
     showCount();
     m_list.removeMember(userGUID);

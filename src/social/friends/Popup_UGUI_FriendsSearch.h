@@ -66,7 +66,8 @@ public:
     using MyFriendAckPtr = std::shared_ptr<ThPacket::StudyMember::MyFriendAck>;
 
     static void Create();
-    void Init(const MyFriendAckPtr& friends);
+    /// Shows the first page of friends, in that order.
+    void Init(const MyFriendAckPtr& friends, SortType sort = SortType::Ascending);
     Q_INVOKABLE void OnClickArrange();
     Q_INVOKABLE void OnScrolledToEnd();
     /// A friend parted from elsewhere.
@@ -90,7 +91,7 @@ private:
     QString m_sortText;
     int m_total = 0;
     int m_max = 0;
-    int m_lastPageCount = 0;
-    int m_page = 1;
+    int m_lastPageCount = 0; ///< The friends new to the list in the page last received: none means there are no more.
+    int m_asked = 0;         ///< The lists asked for: an answer to any but the last is dropped.
     bool m_isPaging = false;
 };
