@@ -116,13 +116,16 @@ void clearChat(Call& call, const ClearChat& notice) {
         call.db.run("DELETE FROM chat_lines WHERE owner_id = ? AND partner_id = ?", call.me().id, partner->id);
 }
 
-/// Newest first. Reading the newest page reads every line before it too.
+/// Newest first. Reading the newest page reads every line before it too. Answers that came due join with the newest
+/// page only: a line added while an older page is read would move every line back one place, and the reader would see
+/// the one where the pages meet twice.
 ChattingMessageListAck lines(Call& call, const ChattingMessageListReq& request) {
     const Learner* partner = call.learner(*request.friendGUID);
     if (!partner)
         return {.count = 0, .messageData = QByteArray()};
     const LearnerId me = call.me().id;
-    answerDue(call);
+    if (request.page <= 1)
+        answerDue(call);
     if (request.page <= 1 &&
         call.db.exists("SELECT 1 FROM chat_lines WHERE owner_id = ? AND partner_id = ? AND unread = 1", me,
                        partner->id))

@@ -87,6 +87,20 @@ TEST_F(Messages, ASeededLearnerAnswersAFewSecondsLater) {
     EXPECT_EQ(*client.call(User::MyUserInfoReq{}).chattingNewCount, 0);
 }
 
+TEST_F(Messages, AnAnswerThatCameDueWaitsForTheNewestPageSoAnOlderPageDoesNotShift) {
+    const QByteArray hana = seeded("Hana");
+    for (int line = 1; line <= 11; ++line)
+        say(client, hana, QString("line %1").arg(line));
+    server.advanceClock(6);
+    const QList<PackedChatLine> older = chat(client, hana, 2);
+    ASSERT_EQ(older.size(), 1) << "the page behind the newest ten, as it was when they were read";
+    EXPECT_EQ(older.first().message, "line 1");
+    const QList<PackedChatLine> newest = chat(client, hana, 1);
+    ASSERT_EQ(newest.size(), 10);
+    EXPECT_FALSE(newest.first().isMy) << "the answer, on top";
+    EXPECT_EQ(newest.last().message, "line 3");
+}
+
 TEST_F(Messages, TheSeededPostsGroupsGuestbooksAnnouncementsAndRepliesAreInTheReadersLanguage) {
     const auto hasLetters = [](const QString& text, char16_t from, char16_t to) {
         return std::ranges::any_of(text,

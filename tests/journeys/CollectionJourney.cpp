@@ -206,6 +206,35 @@ TEST_F(Collection, MemosArePostedEditedAndDeletedAndStayAsTheyWereLeft) {
     app.waitUntilTextShows("Memo 1");
 }
 
+TEST_F(Collection, AMemoPageAskedForBeforeTheListStartedAgainIsDropped) {
+    seed({{Sentences, 3}});
+    app.server.db().run(R"(WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 15)
+                           INSERT INTO card_memos SELECT randomblob(12), id, ?, 2, 'memo ' || i,
+                                                         CAST(strftime('%s', 'now') AS INTEGER) - 3600 + i
+                           FROM n, learners WHERE guid = ?)",
+                        Sentences, MyAccount::UserGUID());
+    openCollection();
+    app.tap("bt_MyCard2/bt_Card");
+    app.tap("bt_Memo");
+    EXPECT_EQ(app.waitForText("MemoListItem0/tmp_Memo"), "memo 15");
+    const auto rows = [&] { return app.find("sc_Memos")->property("count").toInt(); };
+    ASSERT_EQ(rows(), 10);
+
+    // The second page is held back until the list has started again for the new memo.
+    app.waitsForBackgroundWork = false;
+    app.server.inject("CardMemoListReq", {.delayMs = 60'000});
+    app.drag("sc_Memos", {0, -1600}, 0.2);
+    app.waitUntil([&] { return app.server.count("CardMemoListReq") == 2; }, "the second page asked for");
+    app.type("tmp_Input_Write", "a new memo");
+    app.tap("bt_Write");
+    EXPECT_EQ(app.waitForText("MemoListItem0/tmp_Memo"), "a new memo");
+    app.server.heal();
+    app.waitsForBackgroundWork = true;
+    app.step(1);
+    EXPECT_EQ(rows(), 10) << "the first page of the fresh list alone";
+    EXPECT_EQ(app.waitForText("MemoListItem0/tmp_Memo"), "a new memo");
+}
+
 TEST_F(Collection, AQuestionJoinsTheCardsBoardAfterItsPreCheckAndTheDictionaryOpensTheWord) {
     seed({{Sentences, 3}});
     openCollection();

@@ -45,6 +45,16 @@ protected:
         return list ? list->property("count").toInt() : -1;
     }
 
+    /// "line 1" to "line `count`" with `nickname`, two days ago, each read; the odd ones the learner's.
+    void seedLines(const QString& nickname, int count) {
+        db().run(R"(WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < ?)
+                    INSERT INTO chat_lines (owner_id, partner_id, is_mine, message, written, unread)
+                    SELECT me.id, f.id, i % 2, 'line ' || i,
+                           CAST(strftime('%s', 'now') AS INTEGER) - 86400 * 2 + i * 60, 0
+                    FROM n, learners me, learners f WHERE me.guid = ? AND f.nickname = ?)",
+                 count, MyAccount::UserGUID(), nickname);
+    }
+
     void send(const QString& text) {
         app.type("Popup_UGUI_Chatroom/input", text);
         app.tap("Popup_UGUI_Chatroom/bt_Send");
@@ -96,11 +106,7 @@ TEST_F(Messages, AFriendAnswersAChatAndTheChatListCountsWhatIsUnreadUntilItIsRea
 
 TEST_F(Messages, OlderLinesComeAPageAtATimeWhenTheChatIsScrolledToItsTop) {
     const QString name = firstFriend();
-    db().run(R"(WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 15)
-                INSERT INTO chat_lines (owner_id, partner_id, is_mine, message, written, unread)
-                SELECT me.id, f.id, i % 2, 'line ' || i, CAST(strftime('%s', 'now') AS INTEGER) - 86400 * 2 + i * 60, 0
-                FROM n, learners me, learners f WHERE me.guid = ? AND f.nickname = ?)",
-             MyAccount::UserGUID(), name);
+    seedLines(name, 15);
     openProfileOf(name);
     app.tap("Popup_UGUI_MyInfo/bt_Chat");
     app.waitUntilTextShows("line 15");
@@ -114,6 +120,42 @@ TEST_F(Messages, OlderLinesComeAPageAtATimeWhenTheChatIsScrolledToItsTop) {
     app.drag("Popup_UGUI_Chatroom/sc_Scroller", {0, 1600}, 0.2);
     app.step(1.5);
     EXPECT_EQ(app.server.count("ChattingMessageListReq"), 2) << "a page of five was the last";
+}
+
+TEST_F(Messages, AnAnswerThatComesWhileTheChatIsScrolledBackJoinsTheLinesEachOnceAndKeepsThoseScrolledBackThrough) {
+    const QString name = firstFriend();
+    seedLines(name, 20);
+    openProfileOf(name);
+    app.tap("Popup_UGUI_MyInfo/bt_Chat");
+    app.waitUntilTextShows("line 20");
+    Popup_UGUI_Chatroom& room = *Popup_UGUI_Chatroom::Instance();
+    const auto shown = [&] {
+        QStringList lines;
+        for (const Chatting::Item& item : room.lines()->items())
+            if (item.type == Chatting::Type::MESSAGE)
+                lines.append(item.message);
+        return lines;
+    };
+    QStringList seeded;
+    for (int line = 2; line <= 20; ++line)
+        seeded.append(QString("line %1").arg(line));
+
+    // The first look for news has passed, so the answer stays unseen until the next, twenty seconds on.
+    app.step(Popup_UGUI_Chatroom::FirstCheck + 1);
+    send("hello");
+    app.waitUntilTextShows("hello");
+    app.server.advanceClock(6);
+    for (int flick = 0; flick < 3 && shown().size() < 20; ++flick) {
+        app.drag("Popup_UGUI_Chatroom/sc_Scroller", {0, 1600}, 0.2);
+        app.step(1.5);
+    }
+    EXPECT_EQ(shown(), seeded + QStringList{"hello"}) << "the older page, and no line of the newest twice";
+
+    app.waitUntil([&] { return shown().size() > 20; }, "the answer", Popup_UGUI_Chatroom::CheckEvery + 1);
+    const QStringList after = shown();
+    EXPECT_EQ(after.mid(0, 20), seeded + QStringList{"hello"}) << "what was scrolled back through stays";
+    ASSERT_EQ(after.size(), 21);
+    EXPECT_FALSE(room.lines()->items().last().isMy) << "the answer, last";
 }
 
 TEST_F(Messages, AClaimedRubyMailCountsUpTheBalanceAndStaysClaimedAfterARestart) {

@@ -34,7 +34,7 @@ signals:
     void countChanged();
 
 protected:
-    /// Asks for the page `m_Page`.
+    /// Asks for the page `m_Page`, under a fresh `m_asked`.
     virtual void RequestData() = 0;
     /// A page of `count` rows has come, once they are in the list.
     void pageLoaded(int count);
@@ -43,6 +43,8 @@ protected:
 
     std::shared_ptr<Card> m_card;
     int m_Page = 1;
+    /// Counts the requests, so that a page asked for before the list started again is dropped.
+    int m_asked = 0;
 
 private:
     CardDescriptionControl m_description{this};

@@ -38,6 +38,34 @@ QStringList richTextsOf(const QList<Chatting::Item>& items) {
     return rich;
 }
 
+bool sameLine(const Chatting::Item& one, const Chatting::Item& other) {
+    return one.isMy == other.isMy && one.date == other.date && one.cardIndex == other.cardIndex &&
+           one.message == other.message;
+}
+
+/// Where the written lines are among the items, the date lines left out.
+QList<qsizetype> linesAmong(const QList<Chatting::Item>& items) {
+    QList<qsizetype> at;
+    for (qsizetype i = 0; i < items.size(); ++i)
+        if (items.at(i).type == Chatting::Type::MESSAGE)
+            at.append(i);
+    return at;
+}
+
+/// How many lines the end of `earlier` and the start of `later` have in common, at most.
+qsizetype sharedLines(const QList<Chatting::Item>& earlier, const QList<Chatting::Item>& later) {
+    const QList<qsizetype> ends = linesAmong(earlier);
+    const QList<qsizetype> starts = linesAmong(later);
+    for (qsizetype shared = std::min(ends.size(), starts.size()); shared > 0; --shared) {
+        bool meet = true;
+        for (qsizetype i = 0; meet && i < shared; ++i)
+            meet = sameLine(earlier.at(ends.at(ends.size() - shared + i)), later.at(starts.at(i)));
+        if (meet)
+            return shared;
+    }
+    return 0;
+}
+
 } // namespace
 
 void ChatLines::reset(QList<Chatting::Item> items) {
@@ -54,6 +82,35 @@ void ChatLines::prepend(const QList<Chatting::Item>& older) {
     m_items = older + m_items;
     m_rich = richTextsOf(older) + m_rich;
     endInsertRows();
+}
+
+bool ChatLines::addNewer(const QList<Chatting::Item>& newest) {
+    const qsizetype shared = sharedLines(m_items, newest);
+    if (shared == 0)
+        return false;
+    const QList<Chatting::Item> after = newest.mid(linesAmong(newest).at(shared - 1) + 1);
+    if (!after.isEmpty()) {
+        beginInsertRows({}, int(m_items.size()), int(m_items.size() + after.size()) - 1);
+        m_items += after;
+        m_rich += richTextsOf(after);
+        endInsertRows();
+    }
+    return true;
+}
+
+/// A date line after the last line kept heads lines already shown, which have their own.
+int ChatLines::addOlder(const QList<Chatting::Item>& older) {
+    const QList<qsizetype> lines = linesAmong(older);
+    const qsizetype kept = lines.size() - sharedLines(older, m_items);
+    if (kept == 0)
+        return 0;
+    const QList<Chatting::Item> before = older.first(lines.at(kept - 1) + 1);
+    prepend(before);
+    return int(before.size());
+}
+
+int ChatLines::lineCount() const {
+    return int(linesAmong(m_items).size());
 }
 
 QHash<int, QByteArray> ChatLines::roleNames() const {
@@ -112,7 +169,6 @@ void Popup_UGUI_Chatroom::Init(const MemberItemPtr& member, const QList<Chatting
             break;
         }
     }
-    m_page = 1;
     m_PastPageItemCount = PageSize;
     m_lines.reset(oldestFirst(newestFirst));
     m_showsNotice = newestFirst.isEmpty();
@@ -136,7 +192,6 @@ void Popup_UGUI_Chatroom::UpdateMessages() {
     Packet::StudyMember::ExistChattingNewMessageReq(m_friend->userGUID, {this, [this](const auto& ack) {
                                                                              if (!ack || ack->newCount < 1)
                                                                                  return;
-                                                                             m_PastPageItemCount = PageSize;
                                                                              PacketRequest(true);
                                                                          }});
 }
@@ -144,31 +199,36 @@ void Popup_UGUI_Chatroom::UpdateMessages() {
 void Popup_UGUI_Chatroom::OnScrolledToTop() {
     if (m_IsLoading || m_PastPageItemCount < PageSize)
         return;
-    ++m_page;
     PacketRequest(false);
 }
 
+/// The newest page joins the lines shown after the last one they share, and the lines scrolled back through stay;
+/// where the two do not meet, more came than a page holds and the room starts again from the newest page. An older
+/// page is the one that holds the line before the first shown, and only what is not yet shown of it joins.
 void Popup_UGUI_Chatroom::PacketRequest(bool down) {
     if (!m_friend)
         return;
-    if (down)
-        m_page = 1;
+    const int page = down ? 1 : m_lines.lineCount() / PageSize + 1;
     m_IsLoading = true;
     emit changed();
     const int asked = ++m_asked;
-    Packet::StudyMember::ChattingMessageListReq(m_friend->userGUID, m_page,
+    Packet::StudyMember::ChattingMessageListReq(m_friend->userGUID, page,
                                                 {this, [this, down, asked](const QList<Chatting::Item>& newestFirst) {
                                                      if (asked != m_asked)
                                                          return; // a later request holds the lines shown
                                                      const QList<Chatting::Item> page = oldestFirst(newestFirst);
-                                                     m_PastPageItemCount = int(page.size());
+                                                     const int lines = int(linesAmong(page).size());
                                                      m_IsLoading = false;
                                                      if (down) {
-                                                         m_lines.reset(page);
+                                                         if (!m_lines.addNewer(page)) {
+                                                             m_lines.reset(page);
+                                                             m_PastPageItemCount = lines;
+                                                         }
                                                          emit scrollToEnd();
-                                                     } else if (!page.isEmpty()) {
-                                                         m_lines.prepend(page);
-                                                         emit keepRowAtTop(int(page.size()));
+                                                     } else {
+                                                         m_PastPageItemCount = lines;
+                                                         if (const int rows = m_lines.addOlder(page); rows > 0)
+                                                             emit keepRowAtTop(rows);
                                                      }
                                                      if (!page.isEmpty())
                                                          m_showsNotice = false;
@@ -199,7 +259,6 @@ void Popup_UGUI_Chatroom::OnClickClear() {
     auto* box = Popup_UGUI_MessageBox::Create();
     box->Init(StringTable::GetString("noti_28027"), {}, Popup_UGUI_MessageBox::Type::Choice);
     box->OnYesCallBack = {this, [this] {
-                              m_page = 1;
                               m_PastPageItemCount = 0;
                               ++m_asked; // what was on its way is cleared too
                               m_IsLoading = false;

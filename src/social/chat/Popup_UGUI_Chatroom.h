@@ -23,6 +23,13 @@ public:
     const QList<Chatting::Item>& items() const { return m_items; }
     void reset(QList<Chatting::Item> items);
     void prepend(const QList<Chatting::Item>& older);
+    /// Adds what the newest page holds after the last line shown. False where the page shares no line with the end
+    /// of those shown, and nothing is added.
+    bool addNewer(const QList<Chatting::Item>& newest);
+    /// Adds before the first line shown what an older page holds before it; returns the rows added.
+    int addOlder(const QList<Chatting::Item>& older);
+    /// The written lines, the date lines left out.
+    int lineCount() const;
 
     int rowCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : int(m_items.size()); }
     QVariant data(const QModelIndex& index, int role) const override;
@@ -96,7 +103,6 @@ private:
     QString m_levelText;
     QString m_wallpaper;
     bool m_showsNotice = false;
-    int m_page = 1;
     int m_PastPageItemCount = PageSize;
     int m_asked = 0; ///< Counts the requests, so that an answer to an earlier one is dropped.
     bool m_IsLoading = false;
