@@ -45,12 +45,14 @@ protected:
         return list ? list->property("count").toInt() : -1;
     }
 
-    /// "line 1" to "line `count`" with `nickname`, two days ago, each read; the odd ones the learner's.
+    /// "line 1" to "line `count`" with `nickname`, a minute apart from noon two days ago, so that they share a day;
+    /// each read, the odd ones the learner's.
     void seedLines(const QString& nickname, int count) {
         db().run(R"(WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < ?)
                     INSERT INTO chat_lines (owner_id, partner_id, is_mine, message, written, unread)
                     SELECT me.id, f.id, i % 2, 'line ' || i,
-                           CAST(strftime('%s', 'now') AS INTEGER) - 86400 * 2 + i * 60, 0
+                           CAST(strftime('%s', 'now', 'localtime', 'start of day', '-2 days', '+12 hours', 'utc')
+                                AS INTEGER) + i * 60, 0
                     FROM n, learners me, learners f WHERE me.guid = ? AND f.nickname = ?)",
                  count, MyAccount::UserGUID(), nickname);
     }
@@ -212,6 +214,7 @@ TEST_F(Messages, AMailClaimedJustBeforeTheMailboxClosesLeavesHomesCount) {
     const int before = *BuildingManager::Instance().Info->mailCount;
     app.tap(app.waitForShowing("MailListItem", "X 50"));
     app.step(0.2);
+    EXPECT_EQ(*BuildingManager::Instance().Info->mailCount, before - 1) << "as the claim is answered";
     app.back();
     app.waitUntilGone("Popup_UGUI_MailBox");
     app.step(2);
