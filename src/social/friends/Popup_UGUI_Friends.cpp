@@ -51,8 +51,6 @@ void Popup_UGUI_Friends::Init(const QList<MemberItemPtr>& requests, const QList<
         for (const MemberItemPtr& member : recommended)
             m_list.add().InitRecommendedFriend(member);
     }
-    if (!friends->friendItems->isEmpty())
-        m_list.addDivider(DividerType::MyFriend);
     addFriends(friends);
     emit changed();
 }

@@ -166,17 +166,19 @@ void Popup_UGUI_FriendsManage::confirmDeletion(const MemberItemPtr& member) {
               Popup_UGUI_MessageBox::Type::Choice, false);
     box->OnYesCallBack = {this, [this, member] {
                               Packet::StudyMember::FriendDeleteNtf(member->userGUID);
+                              if (!RemoveFriend(member->userGUID))
+                                  return;
                               if (Popup_UGUI_Friends* friends = Popup_UGUI_Friends::Instance())
                                   friends->removeFriend(member->userGUID);
-                              RemoveFriend(member->userGUID);
                           }};
 }
 
-void Popup_UGUI_FriendsManage::RemoveFriend(const QByteArray& userGUID) {
+bool Popup_UGUI_FriendsManage::RemoveFriend(const QByteArray& userGUID) {
     const auto removed = m_friends.removeIf([&](const auto& item) { return item->memberItem->userGUID == userGUID; });
     if (removed == 0)
-        return;
+        return false;
     m_total = std::max(0, m_total - 1);
     showCount();
     m_list.removeMember(userGUID);
+    return true;
 }

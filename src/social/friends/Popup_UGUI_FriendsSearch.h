@@ -70,8 +70,8 @@ public:
     void Init(const MyFriendAckPtr& friends, SortType sort = SortType::Ascending);
     Q_INVOKABLE void OnClickArrange();
     Q_INVOKABLE void OnScrolledToEnd();
-    /// A friend parted from elsewhere.
-    void RemoveFriend(const QByteArray& userGUID);
+    /// A friend parted from elsewhere; false if they were no longer in the list.
+    bool RemoveFriend(const QByteArray& userGUID);
 
     UserList* list() { return &m_list; }
 
