@@ -117,20 +117,20 @@ void clearChat(Call& call, const ClearChat& notice) {
 }
 
 /// Newest first. Reading the newest page reads every line before it too. Answers that came due join with the newest
-/// page only: a line added while an older page is read would move every line back one place, and the reader would see
-/// the one where the pages meet twice.
+/// page, not with an older one, whose lines they would move back a place as it is read. (The news and the room list
+/// add them too, between pages: the room leaves out the lines that it shows already.)
 ChattingMessageListAck lines(Call& call, const ChattingMessageListReq& request) {
     const Learner* partner = call.learner(*request.friendGUID);
     if (!partner)
         return {.count = 0, .messageData = QByteArray()};
     const LearnerId me = call.me().id;
-    if (request.page <= 1)
+    if (request.page <= 1) {
         answerDue(call);
-    if (request.page <= 1 &&
-        call.db.exists("SELECT 1 FROM chat_lines WHERE owner_id = ? AND partner_id = ? AND unread = 1", me,
-                       partner->id))
-        call.db.run("UPDATE chat_lines SET unread = 0 WHERE owner_id = ? AND partner_id = ? AND unread = 1", me,
-                    partner->id);
+        if (call.db.exists("SELECT 1 FROM chat_lines WHERE owner_id = ? AND partner_id = ? AND unread = 1", me,
+                           partner->id))
+            call.db.run("UPDATE chat_lines SET unread = 0 WHERE owner_id = ? AND partner_id = ? AND unread = 1", me,
+                        partner->id);
+    }
     QList<PackedChatLine> page;
     for (const auto& [isMine, message, written] : call.db.rows<bool, QString, qint64>(
              "SELECT is_mine, message, written FROM chat_lines WHERE owner_id = ? AND partner_id = ? "
