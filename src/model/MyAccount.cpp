@@ -95,8 +95,9 @@ void SetAccountData(std::shared_ptr<ThPacket::Login::AccountDataAck> accountData
     const QByteArray before = UserGUID();
     const bool wasHeld = state().accountData != nullptr;
     state().accountData = std::move(accountData);
-    const bool isAnother = UserGUID() != before || wasHeld != (state().accountData != nullptr);
-    if (UserGUID() != before) {
+    const bool isOtherLearner = UserGUID() != before;
+    const bool isAnother = isOtherLearner || wasHeld != (state().accountData != nullptr);
+    if (isOtherLearner) {
         PendingAttendance& pending = PendingAttendance::Instance();
         pending.s_EnableAttendance = false;
         pending.s_AttendanceCount = 0;
