@@ -95,11 +95,13 @@ void NormalPacket::receive(RecvAsyncPacket packet, bool mayRetry) {
 
     // A call that waits for its retry keeps the same call out of the queue, but not another call of its operator:
     // that one would never be sent again, and whoever waits for its answer would wait for ever.
-    const QByteArray request = ThPacket::serialize(*exchange.req);
-    const bool isQueued = std::ranges::any_of(m_retryPacketQueue, [&](const Exchange& queued) {
-        return queued.op == exchange.op && ThPacket::serialize(*queued.req) == request;
-    });
-    if (hasFailed && mayRetry && packet.response.status != WebExceptionStatus::ProtocolError && !isQueued) {
+    const auto isQueued = [&] {
+        const QByteArray request = ThPacket::serialize(*exchange.req);
+        return std::ranges::any_of(m_retryPacketQueue, [&](const Exchange& queued) {
+            return queued.op == exchange.op && ThPacket::serialize(*queued.req) == request;
+        });
+    };
+    if (hasFailed && mayRetry && packet.response.status != WebExceptionStatus::ProtocolError && !isQueued()) {
         m_retryPacketQueue.push_back(exchange);
         if (!m_retries.isRunning())
             m_retries = retryAll();
