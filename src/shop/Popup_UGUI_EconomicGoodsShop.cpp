@@ -3,6 +3,7 @@
 #include "core/AppConfig.h"
 #include "core/Format.h"
 #include "model/AccountEvents.h"
+#include "model/Balances.h"
 #include "model/MyAccount.h"
 #include "operations/Etc.h"
 #include "operations/Store.h"
@@ -11,6 +12,7 @@
 #include "services/ads/AppLovinMaxManager.h"
 #include "services/analytics/AnalyticsManager.h"
 #include "shop/ShopExtensions.h"
+#include "tables/ItemTable.h"
 #include "tables/StringTable.h"
 #include "ui/dialogs/Popup_ToastMessage.h"
 #include "ui/dialogs/Popup_UGUI_MessageBox.h"
@@ -84,20 +86,17 @@ void GoodsItem::exchange() {
     box->SetMessage(StringTable::GetString("noti_23040"), {m_Amount, m_Price});
     const int price = m_Price;
     box->OnYesCallBack = {this, [this, price] {
-                              const int keysBefore = MyAccount::GoldKey();
-                              Packet::Store::ExchangeCoinToGoldKeyReq(
-                                  price, {this, [price, keysBefore](const auto& answer) {
-                                              MyAccount::SetRuby(answer->coin);
-                                              MyAccount::SetGoldKey(answer->goldKey);
-                                              exchanged(price, keysBefore, answer->goldKey);
-                                          }});
+                              Packet::Store::ExchangeCoinToGoldKeyReq(price, {this, [price](const auto& answer) {
+                                                                                  MyAccount::SetRuby(answer->coin);
+                                                                                  exchanged(price, answer->goldKey);
+                                                                              }});
                           }};
 }
 
 // The server answers a purchase that it refused, for too few rubies, with both balances as they were: no keys more
 // than before means that nothing was bought, whatever the rubies that the game had counted.
-void GoodsItem::exchanged(int price, int keysBefore, int keysNow) {
-    if (keysNow <= keysBefore) {
+void GoodsItem::exchanged(int price, int keys) {
+    if (MyAccount::TakeNewTotal({.itemIndex = ItemTable::GetGoldKeyItemIndex(), .itemCount = keys}) <= 0) {
         Popup_ToastMessage::showString("notenoughruby");
         return;
     }

@@ -28,7 +28,7 @@ public:
 private:
     void SetButton();
     void exchange();
-    static void exchanged(int price, int keysBefore, int keysNow);
+    static void exchanged(int price, int keys);
     void watchAd();
 
     SalesType m_Type = SalesType::NotSale;

@@ -3,6 +3,7 @@
 #include "core/UtilApp.h"
 #include "engine/Http.h"
 #include "engine/Preferences.h"
+#include "model/Balances.h"
 #include "model/MyAccount.h"
 #include "protocol/Etc.h"
 #include "services/JsonText.h"
@@ -11,6 +12,7 @@
 #include "services/ads/Popup_RewardedAd.h"
 #include "services/analytics/AnalyticsManager.h"
 #include "services/web/UrlExtension.h"
+#include "tables/ItemTable.h"
 #include "ui/dialogs/Popup_ToastMessage.h"
 #include "ui/popup/PopupCreator.h"
 
@@ -79,10 +81,9 @@ void AppLovinMaxManager::ShowAD(ADRewardType type) {
 
 void AppLovinMaxManager::onRewardReceived(ADRewardType type) {
     // Past the day's last paid ad the server answers with the rubies as they were.
-    const auto onAnswer = [rubiesBefore = MyAccount::Ruby()](const ServiceRequests::Message& answer) {
+    const auto onAnswer = [](const ServiceRequests::Message& answer) {
         if (const auto rubies = messageCast<ThPacket::Etc::AdRewardRubyAck>(answer)) {
-            MyAccount::SetRuby(rubies->Coin);
-            if (rubies->Coin <= rubiesBefore) {
+            if (MyAccount::TakeNewTotal({.itemIndex = ItemTable::GetRubyItemIndex(), .itemCount = rubies->Coin}) <= 0) {
                 Popup_ToastMessage::showString("ui_text_exceed_free_ruby");
                 return;
             }
