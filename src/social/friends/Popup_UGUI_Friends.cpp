@@ -38,7 +38,6 @@ void Popup_UGUI_Friends::Init(const QList<MemberItemPtr>& requests, const QList<
     m_mostFriends = friends->friendCountMax;
     showCount();
     ++m_asked; // an answer still on its way is of the list that this one replaces
-    m_heldFriends = 0;
     m_isPaging = false;
     const UserList::Refill refill(m_list);
     if (!requests.isEmpty()) {
@@ -62,16 +61,16 @@ void Popup_UGUI_Friends::prepareSpare() {
 
 void Popup_UGUI_Friends::addFriends(const MyFriendAckPtr& page) {
     m_lastPageCount = 0;
+    // The last friend held may have been parted from, and the divider with them.
+    bool isDivided = m_list.hasDivider(DividerType::MyFriend);
     for (const auto& item : *page->friendItems) {
         if (m_list.find(item->memberItem->userGUID))
             continue;
-        // The last friend held may have been parted from, and the divider with them.
-        if (!m_list.hasDivider(DividerType::MyFriend))
+        if (!std::exchange(isDivided, true))
             m_list.addDivider(DividerType::MyFriend);
         m_list.add().InitMyFriend(*item);
         ++m_lastPageCount;
     }
-    m_heldFriends += m_lastPageCount;
 }
 
 /// A friend parted from moves those after them up a place on the server, so the next page is counted from the friends
@@ -80,7 +79,7 @@ void Popup_UGUI_Friends::OnScrolledToEnd() {
     if (m_lastPageCount <= 0 || m_isPaging)
         return;
     m_isPaging = true;
-    const int page = m_heldFriends / PageSize + 1;
+    const int page = m_list.sectionSize(DividerType::MyFriend) / PageSize + 1;
     const int asked = ++m_asked;
     Packet::StudyMember::MyFriendReq(page, SortType::Descending, {this, [this, asked](const MyFriendAckPtr& ack) {
                                                                       if (asked != m_asked)
@@ -112,10 +111,7 @@ void Popup_UGUI_Friends::showCount() {
 }
 
 void Popup_UGUI_Friends::removeFriend(const QByteArray& userGUID) {
-    if (m_list.find(userGUID)) {
-        m_list.removeMember(userGUID);
-        m_heldFriends = std::max(0, m_heldFriends - 1);
-    }
+    m_list.removeMember(userGUID);
     m_friendCount = std::max(0, m_friendCount - 1);
     showCount();
     emit changed();

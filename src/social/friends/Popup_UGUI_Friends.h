@@ -52,7 +52,6 @@ private:
     int m_friendCount = 0; ///< The server's count of all the learner's friends.
     int m_mostFriends = 0;
     int m_lastPageCount = 0; ///< The friends new to the list in the page last received: none means there are no more.
-    int m_heldFriends = 0;   ///< The friends in the list, the first of the server's order.
     int m_asked = 0;         ///< The lists asked for: an answer to any but the last is dropped.
     bool m_isPaging = false; ///< A page is on its way; the next is asked for once it is here.
 };

@@ -649,6 +649,15 @@ bool UserList::hasDivider(DividerType type) const {
                                [type](const auto& cell) { return cell->isDivider() && cell->dividerType() == type; });
 }
 
+int UserList::sectionSize(DividerType type) const {
+    const auto isDivider = [](const auto& cell) { return cell->isDivider(); };
+    const auto divider = std::ranges::find_if(
+        m_cells, [type](const auto& cell) { return cell->isDivider() && cell->dividerType() == type; });
+    if (divider == m_cells.end())
+        return 0;
+    return int(std::find_if(std::next(divider), m_cells.end(), isDivider) - std::next(divider));
+}
+
 int UserList::rowCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : size();
 }

@@ -288,6 +288,8 @@ public:
     }
     UserListItem* find(const QByteArray& userGUID) const;
     bool hasDivider(DividerType type) const;
+    /// The rows under the divider, up to the next one; none without it.
+    int sectionSize(DividerType type) const;
     int size() const { return int(m_cells.size()); }
 
     int rowCount(const QModelIndex& parent = {}) const override;
