@@ -207,13 +207,11 @@ TEST_F(Challenges, FriendsAreInvitedInTheGameAndByLinkAndTheFriendsTabShowsReque
     app.tap("Popup_NewChallengeDetail/bt_Wakeup");
     app.waitUntil([&] { return app.server.count("ChallengeFriendWakeupNtf") == 1; }, "the nudge");
     // A second tap while the answer is held back sends nothing more.
-    app.waitsForBackgroundWork = false;
-    app.server.inject("FriendAcceptReq", {.delayMs = 60'000});
-    app.tap("Popup_NewChallengeDetail/bt_Yes");
-    app.tap("Popup_NewChallengeDetail/bt_Yes");
-    app.step(0.5);
-    app.server.heal();
-    app.waitsForBackgroundWork = true;
+    app.whileHeld("FriendAcceptReq", [&] {
+        app.tap("Popup_NewChallengeDetail/bt_Yes");
+        app.tap("Popup_NewChallengeDetail/bt_Yes");
+        app.step(0.5);
+    });
     app.waitUntilGone("Popup_NewChallengeDetail/t_Request");
     app.step(1);
     EXPECT_EQ(app.server.count("FriendAcceptReq"), 1);

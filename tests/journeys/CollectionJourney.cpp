@@ -221,15 +221,13 @@ TEST_F(Collection, AMemoPageAskedForBeforeTheListStartedAgainIsDropped) {
     ASSERT_EQ(rows(), 10);
 
     // The second page is held back until the list has started again for the new memo.
-    app.waitsForBackgroundWork = false;
-    app.server.inject("CardMemoListReq", {.delayMs = 60'000});
-    app.drag("sc_Memos", {0, -1600}, 0.2);
-    app.waitUntil([&] { return app.server.count("CardMemoListReq") == 2; }, "the second page asked for");
-    app.type("tmp_Input_Write", "a new memo");
-    app.tap("bt_Write");
-    EXPECT_EQ(app.waitForText("MemoListItem0/tmp_Memo"), "a new memo");
-    app.server.heal();
-    app.waitsForBackgroundWork = true;
+    app.whileHeld("CardMemoListReq", [&] {
+        app.drag("sc_Memos", {0, -1600}, 0.2);
+        app.waitUntil([&] { return app.server.count("CardMemoListReq") == 2; }, "the second page asked for");
+        app.type("tmp_Input_Write", "a new memo");
+        app.tap("bt_Write");
+        EXPECT_EQ(app.waitForText("MemoListItem0/tmp_Memo"), "a new memo");
+    });
     app.step(1);
     EXPECT_EQ(rows(), 10) << "the first page of the fresh list alone";
     EXPECT_EQ(app.waitForText("MemoListItem0/tmp_Memo"), "a new memo");

@@ -75,6 +75,14 @@ protected:
         app.waitFor("Popup_UGUI_Friends");
     }
 
+    /// Deletes the friends manager's first friend, and waits until the server is told.
+    void deleteFirst() {
+        const int before = app.server.count("FriendDeleteNtf");
+        app.tap(app.waitFor("Popup_UGUI_FriendsManage/bt_Subtract"));
+        app.tap("Popup_UGUI_MessageBox/bt_Yes");
+        app.waitUntil([&] { return app.server.count("FriendDeleteNtf") == before + 1; }, "the deletion");
+    }
+
     /// Makes every seeded learner who can be one a friend: more than a page of them.
     void befriendAll() {
         for (const QString& nickname : strangers(20))
@@ -185,13 +193,11 @@ TEST_F(Friends, TwoQuickTapsSendOneFriendRequestAndAcceptOnce) {
     openFriends();
     EXPECT_EQ(app.waitForText("t_MyFriendCount"), "3/50");
     const auto tapTwiceWhileHeld = [&](const QString& button, const QString& operation) {
-        app.waitsForBackgroundWork = false;
-        app.server.inject(operation, {.delayMs = 60'000});
-        app.tap(button);
-        app.tap(button);
-        app.step(0.5);
-        app.server.heal();
-        app.waitsForBackgroundWork = true;
+        app.whileHeld(operation, [&] {
+            app.tap(button);
+            app.tap(button);
+            app.step(0.5);
+        });
     };
 
     tapTwiceWhileHeld("Popup_UGUI_Friends/bt_Add", "FriendRequestReq");
@@ -212,9 +218,7 @@ TEST_F(Friends, AFriendDeletedInTheManagerLeavesTheFriendsCountToo) {
     openFriends();
     EXPECT_EQ(app.waitForText("Popup_UGUI_Friends/t_MyFriendCount"), "3/50");
     app.tap("Popup_UGUI_Friends/bt_Manage");
-    app.tap(app.waitFor("Popup_UGUI_FriendsManage/bt_Subtract"));
-    app.tap("Popup_UGUI_MessageBox/bt_Yes");
-    app.waitUntil([&] { return app.server.count("FriendDeleteNtf") == 1; }, "the deletion");
+    deleteFirst();
     app.back();
     app.waitUntilGone("Popup_UGUI_FriendsManage");
     EXPECT_EQ(app.waitForText("Popup_UGUI_Friends/t_MyFriendCount"), "2/50");
@@ -238,12 +242,6 @@ TEST_F(Friends, AFriendDeletedBeforeTheNextPageLeavesNoOtherOut) {
     openFriends();
     app.tap("Popup_UGUI_Friends/bt_Manage");
     app.waitFor("Popup_UGUI_FriendsManage");
-    const auto deleteFirst = [&] {
-        const int before = app.server.count("FriendDeleteNtf");
-        app.tap(app.waitFor("Popup_UGUI_FriendsManage/bt_Subtract"));
-        app.tap("Popup_UGUI_MessageBox/bt_Yes");
-        app.waitUntil([&] { return app.server.count("FriendDeleteNtf") == before + 1; }, "the deletion");
-    };
     deleteFirst(); // the longest away, whom the friends tab has not shown yet
     scrollToEnd("Popup_UGUI_FriendsManage/sc_Scroller");
     EXPECT_EQ(friendsIn(*Popup_UGUI_FriendsManage::Instance()->list()), friendsOnServer());

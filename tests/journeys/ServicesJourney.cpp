@@ -1,3 +1,4 @@
+#include "core/WallClock.h"
 #include "engine/Device.h"
 #include "engine/Engine.h"
 #include "engine/RunningGame.h"
@@ -52,10 +53,10 @@ TEST_F(Services, AnAdPastTheDaysLastPaidOneSaysThatNothingWasPaid) {
     app.signIn();
     const int rubies = MyAccount::Ruby();
     // The day's five paid ads were watched elsewhere, after this game last counted them. The server runs on the real
-    // clock, in the service's zone.
+    // clock, whose day is the service's.
+    const qint64 today = WallClock::toServiceTime(QDateTime::currentDateTimeUtc()).date().toJulianDay();
     for (int ad = 0; ad < 5; ++ad) {
-        app.server.db().run("INSERT INTO ruby_ad_views SELECT id, CAST(julianday('now', '+9 hours') + 0.5 AS INTEGER)"
-                            " FROM learners WHERE guid = ?",
+        app.server.db().run("INSERT INTO ruby_ad_views SELECT id, ? FROM learners WHERE guid = ?", today,
                             MyAccount::UserGUID());
     }
     showAd();

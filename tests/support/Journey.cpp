@@ -332,6 +332,15 @@ void JourneyDriver::giveAvatar() {
     MyAccount::SetEquipItems(MyAccount::EquipItems() + AvatarParts);
 }
 
+void JourneyDriver::whileHeld(const QString& operation, const std::function<void()>& act) {
+    constexpr int HeldMs = 60'000; // in real time, or until heal()
+    waitsForBackgroundWork = false;
+    server.inject(operation, {.delayMs = HeldMs});
+    act();
+    server.heal();
+    waitsForBackgroundWork = true;
+}
+
 bool JourneyDriver::isWaiting() const {
     return isShown("Popup_Loading") || isShown("Popup_UGUI_Spinner") || isShown("InputBlock");
 }

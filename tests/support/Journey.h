@@ -67,6 +67,9 @@ public:
     void listenToGuide();
     /// A loading screen, spinner or input block keeps touches away while the game waits.
     bool isWaiting() const;
+    /// Runs `act` while the server holds back its answers to that operation, with no wait for background work, and
+    /// then lets them through.
+    void whileHeld(const QString& operation, const std::function<void()>& act);
     /// Home is shown and takes touches.
     bool isHomeUsable() const;
     /// Puts back the notices that the server starts with, which journeys otherwise go without.
