@@ -129,16 +129,18 @@ void AppMain::onPaused() {
     if (isInSession())
         Packet::Etc::ApplicationPauseReq(true);
     m_pauseDate = WallClock::now();
+    m_absence.begin();
 }
 
 void AppMain::onResumed() {
+    const int stoodStill = m_absence.end();
     if (!isInSession())
         return;
     Packet::Etc::ApplicationPauseReq(false);
 
     const QDateTime now = WallClock::now();
     if (!needsRestart(m_pauseDate, now))
-        PausedWordQuiz::get().Pause(static_cast<int>(m_pauseDate.secsTo(now)));
+        PausedWordQuiz::get().Pause(stoodStill); // where the quiz's clock went on, its rounds already did
     else if (!IsShowRestartPopup())
         ShowRestartPopup();
 }

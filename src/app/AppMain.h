@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Port.h"
+#include "engine/Absence.h"
 #include "engine/GenericMonoSingleton.h"
 
 #include <QDateTime>
@@ -36,6 +37,7 @@ private:
     void ShowRestartPopup();
 
     QDateTime m_pauseDate;
+    Absence m_absence;
     QPointer<PopupBaseImpl> m_restartBox;
     bool m_isHomeUsable = false;
     bool m_hasBeenHome = false;

@@ -4,7 +4,6 @@
 #include "core/AppConfig.h"
 #include "core/Format.h"
 #include "core/ObjectList.h"
-#include "core/WallClock.h"
 #include "engine/Engine.h"
 #include "engine/UtilPlayerPrefs.h"
 #include "lesson/questions/answer/AnswerHelpers.h"
@@ -275,16 +274,14 @@ void Popup_Exam::StopTimer() {
 
 void Popup_Exam::onPaused() {
     if (m_IsStart)
-        m_PauseTime = WallClock::now();
+        m_absence.begin();
 }
 
 void Popup_Exam::onResumed() {
-    if (!m_IsStart || !m_PauseTime.isValid())
-        return;
-    // A device clock put back meanwhile counts as no time away.
-    const qint64 away = std::max<qint64>(m_PauseTime.msecsTo(WallClock::now()) / 1000, 0);
-    data.Duration = int(std::max<qint64>(data.Duration - away, 1));
-    m_PauseTime = {};
+    // The clock's own seconds, where they went on meanwhile, have already been taken.
+    const int away = m_absence.end();
+    if (m_IsStart)
+        data.Duration = std::max(data.Duration - away, 1);
 }
 
 bool Popup_Exam::AllSelected() const {

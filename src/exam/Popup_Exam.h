@@ -1,13 +1,12 @@
 #pragma once
 
+#include "engine/Absence.h"
 #include "engine/MadeCount.h"
 #include "exam/ExamQuestionUI.h"
 #include "exam/ExamResultUI.h"
 #include "exam/ExamScore.h"
 #include "exam/ExamStartUI.h"
 #include "ui/popup/PopupBase.h"
-
-#include <QDateTime>
 
 /// The numbers of one run; the result screens show them.
 struct ExamData {
@@ -158,7 +157,7 @@ private:
     MadeCount m_builtQuestions{[this](int index) { m_Questions.at(index)->Init(m_paperCards.at(index), index + 1); }};
     bool m_isHeadBuilt = false;
     bool m_IsStart = false;
-    QDateTime m_PauseTime;
+    Absence m_absence;
     bool m_HurryUpAction = false;
     QPointer<QObject> m_SubmittedPopup;
     QString m_timerText;

@@ -183,6 +183,12 @@ TEST_F(Exam, APauseCostsTheExamItsTimeButNeverGivesItAndASceneLoadLeavesItOpen) 
     Engine::instance().setPaused(false);
     WallClock::advance(600);
     EXPECT_EQ(exam.data.Duration, before - 30);
+    // Where the game's clock goes on while it is away, as on a desktop, the time away is taken once.
+    Engine::instance().setPaused(true);
+    WallClock::advance(10);
+    app.step(10);
+    Engine::instance().setPaused(false);
+    EXPECT_NEAR(exam.data.Duration, before - 40, 1);
 
     // A scene load closes every popup but the exam.
     Popup_ToastMessage::show("a toast");
@@ -193,7 +199,7 @@ TEST_F(Exam, APauseCostsTheExamItsTimeButNeverGivesItAndASceneLoadLeavesItOpen) 
     EXPECT_FALSE(app.isShown("Popup_ToastMessage"));
     ASSERT_TRUE(Popup_Exam::Exists());
     EXPECT_TRUE(exam.isRunning());
-    app.waitUntilTextShows(QString("01:%1").arg(before - 31 - 60, 2, 10, QChar('0')));
+    app.waitUntilTextShows(QString("01:%1").arg(before - 41 - 60, 2, 10, QChar('0')));
 }
 
 TEST(ExamInKorean, TheKoreanEditionsPaperBlanksItsChunksAndIsGradedToo) {

@@ -1,3 +1,5 @@
+#include "core/WallClock.h"
+#include "engine/Absence.h"
 #include "engine/Device.h"
 #include "engine/UtilAppEngine.h"
 #include "engine/UtilItems.h"
@@ -32,6 +34,24 @@ TEST_F(EngineHelpers, TelegramsArriveByTimeAndThenInTheOrderSent) {
     EXPECT_EQ(heard, QList({10}));
     step(1.5);
     EXPECT_EQ(heard, QList({10, 20, 30, 40}));
+}
+
+TEST_F(EngineHelpers, AnAbsenceOwesTheTimeTheGameClockStoodStill) {
+    struct Case {
+        double away, clockRan;
+        int owed;
+    };
+    // Frozen, kept running, frozen for part of it, a device clock put back.
+    for (const auto [away, clockRan, owed] : {Case{30, 0, 30}, Case{30, 30, 0}, Case{30, 12.5, 17}, Case{-600, 0, 0}}) {
+        Absence absence;
+        absence.begin();
+        EXPECT_TRUE(absence.isOpen());
+        WallClock::advance(away);
+        step(clockRan);
+        EXPECT_EQ(absence.end(), owed) << away << " away, " << clockRan << " on the clock";
+        EXPECT_FALSE(absence.isOpen());
+        EXPECT_EQ(absence.end(), 0) << "an absence is owed once";
+    }
 }
 
 TEST_F(EngineHelpers, TheDeviceOpensNoLocalFiles) {
