@@ -14,6 +14,7 @@
 
 #include <QImage>
 #include <QQuickItem>
+#include <QRegularExpression>
 
 namespace {
 
@@ -147,6 +148,8 @@ TEST_F(Groups, TheLeaderAcceptsRefusesAndExpelsInBothPopupsAndHandsTheGroupOver)
     db().run("UPDATE study_groups SET review = 1 WHERE guid = ?", owls);
     others[2].call(StudyGroupJoinReq{.groupGUID = owls});
     others[3].call(StudyGroupJoinReq{.groupGUID = owls});
+    // The questions about a member name them as they wrote their name, not as markup.
+    db().run("UPDATE learners SET nickname = '<i>' || nickname || '</i>' WHERE guid <> ?", MyAccount::UserGUID());
 
     openGroups("JoinedUI");
     EXPECT_EQ(app.waitForText("t_MemberCount"), "3/10");
@@ -166,7 +169,12 @@ TEST_F(Groups, TheLeaderAcceptsRefusesAndExpelsInBothPopupsAndHandsTheGroupOver)
     app.waitUntil([&] { return manage->list()->size() == 2; }, "the request refused");
     EXPECT_EQ(counts(), (QStringList{"4/10", "4/10"}));
 
+    const auto asks = [&](const QString& pattern) {
+        const QString text = app.waitForText("Popup_UGUI_MessageBox/tmp_Message").remove(QChar(0x2060));
+        EXPECT_TRUE(QRegularExpression(pattern).match(text).hasMatch()) << text.toStdString();
+    };
     app.tap("Popup_UGUI_GroupManage/bt_Ban");
+    asks("^Remove <i>\\S+</i> from the group\\?$");
     agree();
     app.waitUntil([&] { return manage->list()->size() == 1; }, "the member expelled");
     EXPECT_EQ(counts(), (QStringList{"3/10", "3/10"}));
@@ -182,6 +190,7 @@ TEST_F(Groups, TheLeaderAcceptsRefusesAndExpelsInBothPopupsAndHandsTheGroupOver)
         "three members on the server");
 
     app.tap("Popup_UGUI_GroupManage/bt_Delegate");
+    asks("^Make <i>\\S+</i> the leader\\?$");
     agree();
     app.waitUntilGone("Popup_UGUI_Group");
     app.waitUntil(

@@ -8,6 +8,7 @@
 #include "content/tables/TableManager.h"
 #include "core/BinaryDateTime.h"
 #include "core/Format.h"
+#include "core/Markup.h"
 #include "core/ObjectIdUtil.h"
 #include "core/Util.h"
 #include "engine/Device.h"
@@ -289,8 +290,9 @@ void LoginManager::onRefused(const AuthenticationAck& ack, bool isForLink) {
 
 void LoginManager::onLinkTaken(const QString& otherNickname) {
     signOutOf(LoginType);
-    Popup_UGUI_MessageBox::Create()->Init(format(StringTable::GetString(3937), providerName(LoginType), otherNickname),
-                                          {}, Popup_UGUI_MessageBox::Type::Confirm);
+    Popup_UGUI_MessageBox::Create()->Init(
+        format(StringTable::GetString(3937), providerName(LoginType), escapeMarkup(otherNickname)), {},
+        Popup_UGUI_MessageBox::Type::Confirm);
 }
 
 void LoginManager::LoginRestrictionNotice(bool isForLink) {

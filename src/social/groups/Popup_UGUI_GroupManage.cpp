@@ -4,6 +4,7 @@
 #include "content/DownloadRawTexture.h"
 #include "content/FileCache.h"
 #include "core/Format.h"
+#include "core/Markup.h"
 #include "core/ObjectIdUtil.h"
 #include "model/ItemUtil.h"
 #include "model/MyAccount.h"
@@ -138,16 +139,17 @@ void Popup_UGUI_GroupManage::addMember(const StudyGroupMemberItem& item) {
     GroupUserCells::InitStudyGroupManageMembers(cell, item);
     const MemberItemPtr member = item.memberItem.ptr();
     const QByteArray guid = member ? *member->userGUID : QByteArray();
-    cell.onBan = {this, [this, &cell, member, guid] {
-                      ask(format(StringTable::GetString("noti_23037"), nicknameOf(member)))->OnYesCallBack = {
-                          this, [this, &cell, guid] {
-                              StudyGroupExpelNtf(guid);
-                              m_list.remove(&cell);
-                              changeMemberCount(-1);
-                          }};
-                  }};
+    cell.onBan = {
+        this, [this, &cell, member, guid] {
+            ask(format(StringTable::GetString("noti_23037"), escapeMarkup(nicknameOf(member))))->OnYesCallBack = {
+                this, [this, &cell, guid] {
+                    StudyGroupExpelNtf(guid);
+                    m_list.remove(&cell);
+                    changeMemberCount(-1);
+                }};
+        }};
     cell.onDelegate = {this, [this, member, guid] {
-                           ask(format(StringTable::GetString("noti_23038"), nicknameOf(member)),
+                           ask(format(StringTable::GetString("noti_23038"), escapeMarkup(nicknameOf(member))),
                                StringTable::GetString("studygroup_delegate_notice"))
                                ->OnYesCallBack = {this, [guid] {
                                                       StudyGroupLeaderDelegateNtf(guid);

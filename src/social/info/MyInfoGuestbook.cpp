@@ -2,6 +2,7 @@
 
 #include "content/TexturePathExtension.h"
 #include "core/Format.h"
+#include "core/Markup.h"
 #include "model/MyAccount.h"
 #include "model/UserExtensions.h"
 #include "operations/Board.h"
@@ -206,15 +207,16 @@ void MyInfoGuestbook::OnClickTogetherStudy() {
 void MyInfoGuestbook::OnClickAddFriend() {
     const QString name = nickname();
     Packet::StudyMember::FriendRequestReq(
-        m_userInfo->UserGUID, {this, [name](const auto& ack) {
-                                   if (!ack)
-                                       return;
-                                   using Result = ThPacket::PacketResult::FriendRequest;
-                                   if (ack->result == Result::Success)
-                                       Popup_ToastMessage::show(StringTable::GetString("noti_24047"));
-                                   else if (ack->result == Result::RequestRefuse)
-                                       Popup_ToastMessage::show(format(StringTable::GetString("noti_24006"), name));
-                               }});
+        m_userInfo->UserGUID,
+        {this, [name](const auto& ack) {
+             if (!ack)
+                 return;
+             using Result = ThPacket::PacketResult::FriendRequest;
+             if (ack->result == Result::Success)
+                 Popup_ToastMessage::show(StringTable::GetString("noti_24047"));
+             else if (ack->result == Result::RequestRefuse)
+                 Popup_ToastMessage::show(format(StringTable::GetString("noti_24006"), escapeMarkup(name)));
+         }});
 }
 
 void MyInfoGuestbook::OnClickBanFriend() {
