@@ -352,7 +352,8 @@ void seedWeek(Call& call, qint64 week) {
                     40 + int((learner * 29 + week) % 13) * 10);
 }
 
-/// Once a week is over, its three best groups get a gold, a silver and a bronze medal.
+/// Once a week is over, its three best places get a gold, a silver and a bronze medal. Groups of equal points share
+/// their place, as the week's ranking shows them, and so their medal; the place after a tie is skipped.
 void settleLastWeek(Call& call) {
     const qint64 week = Weeks::thisWeek() - 1;
     if (call.db.exists("SELECT 1 FROM study_group_weeks WHERE week = ? AND settled = 1", week))
@@ -360,19 +361,21 @@ void settleLastWeek(Call& call) {
     call.db.run(
         "INSERT INTO study_group_weeks (week, settled) VALUES (?, 1) ON CONFLICT (week) DO UPDATE SET settled = 1",
         week);
-    const auto best = call.db.column<qint64>(
-        R"(SELECT group_id FROM study_group_points WHERE week = ? GROUP BY group_id HAVING sum(points) > 0
-           ORDER BY sum(points) DESC, group_id LIMIT ?)",
+    const auto best = call.db.rows<qint64, int>(
+        R"(SELECT group_id, place FROM (
+               SELECT group_id, rank() OVER (ORDER BY sum(points) DESC) AS place FROM study_group_points
+               WHERE week = ? GROUP BY group_id HAVING sum(points) > 0)
+           WHERE place <= ? ORDER BY place, group_id)",
         week, MedalledPlaces);
-    for (int place = 0; place < int(best.size()); ++place) {
+    for (const auto& [group, place] : best) {
         switch (place) {
-        case 0: call.db.run("UPDATE study_groups SET gold = gold + 1 WHERE id = ?", best.at(place)); break;
-        case 1: call.db.run("UPDATE study_groups SET silver = silver + 1 WHERE id = ?", best.at(place)); break;
-        default: call.db.run("UPDATE study_groups SET bronze = bronze + 1 WHERE id = ?", best.at(place)); break;
+        case 1: call.db.run("UPDATE study_groups SET gold = gold + 1 WHERE id = ?", group); break;
+        case 2: call.db.run("UPDATE study_groups SET silver = silver + 1 WHERE id = ?", group); break;
+        default: call.db.run("UPDATE study_groups SET bronze = bronze + 1 WHERE id = ?", group); break;
         }
-        const auto leader = call.db.value<LearnerId>("SELECT leader_id FROM study_groups WHERE id = ?", best.at(place));
+        const auto leader = call.db.value<LearnerId>("SELECT leader_id FROM study_groups WHERE id = ?", group);
         if (leader)
-            addNews(call, best.at(place), *leader, "studygroup_news_medal", {QString::number(place + 1)});
+            addNews(call, group, *leader, "studygroup_news_medal", {QString::number(place)});
     }
 }
 

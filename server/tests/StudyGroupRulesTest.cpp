@@ -7,6 +7,7 @@
 #include "tables/BuiltInTables.h"
 #include "tables/ItemTable.h"
 
+#include <QMap>
 #include <gtest/gtest.h>
 
 namespace {
@@ -239,6 +240,36 @@ TEST_F(StudyGroupRules, ALessonsScoreCountsForTheGroupAndTheWeeksBestGroupsGetMe
     EXPECT_EQ(medals("Owls"), 1) << "three groups, three medals";
     EXPECT_EQ(allMedals(), before + 3);
     EXPECT_EQ(*me.call(MyStudyGroupInfoReq{}).weeklyContribution, 0) << "a new week";
+}
+
+/// Groups of equal points share their place in the week's ranking, and so their medal.
+TEST_F(StudyGroupRules, GroupsTiedAtTheTopOfTheWeekGetTheSameMedal) {
+    found(me, "Owls");
+    me.call(StudyGroupRankingReq{}); // the week's seeded points
+    ASSERT_EQ(*server.db().value<int>("SELECT count(*) FROM study_groups"), 3);
+    const QString last = *server.db().value<QString>("SELECT name FROM study_groups WHERE name <> 'Owls' LIMIT 1");
+    const qint64 week = *server.db().value<qint64>("SELECT max(week) FROM study_group_points");
+    server.db().run("DELETE FROM study_group_points WHERE week = ?", week);
+    server.db().run("INSERT INTO study_group_points SELECT id, leader_id, ?, CASE WHEN name = ? THEN 100 ELSE 500 END "
+                    "FROM study_groups",
+                    week, last);
+    const auto medals = [&] {
+        QMap<QString, QList<int>> all;
+        for (const auto& [name, gold, silver, bronze] :
+             server.db().rows<QString, int, int, int>("SELECT name, gold, silver, bronze FROM study_groups"))
+            all[name] = {gold, silver, bronze};
+        return all;
+    };
+    const auto before = medals();
+    server.setClock(WallClock::utcNow().addDays(7));
+    me.call(StudyGroupHonorRankingReq{});
+    const auto after = medals();
+    QMap<QString, QList<int>> won;
+    for (const auto& [name, counts] : after.asKeyValueRange())
+        won[name] = {counts[0] - before[name][0], counts[1] - before[name][1], counts[2] - before[name][2]};
+    for (const auto& [name, medal] : won.asKeyValueRange())
+        EXPECT_EQ(medal, name == last ? QList({0, 0, 1}) : QList({1, 0, 0}))
+            << name.toStdString() << ": two tied for first get gold, the third place bronze, and nobody silver";
 }
 
 } // namespace
