@@ -25,15 +25,23 @@ constexpr size_t MostBuckets = 10'000;
 
 } // namespace
 
-bool Allowances::hasLeft(Allowance kind, const QString& address) {
+bool Allowances::take(Allowance kind, const QString& address) {
+    if (m_isUnlimited)
+        return true;
     const std::scoped_lock lock(m_mutex);
-    return m_isUnlimited || bucket(kind, address).left >= 1;
+    Bucket& taken = bucket(kind, address);
+    if (taken.left < 1)
+        return false;
+    taken.left -= 1;
+    return true;
 }
 
-void Allowances::use(Allowance kind, const QString& address) {
+void Allowances::giveBack(Allowance kind, const QString& address) {
+    if (m_isUnlimited)
+        return;
     const std::scoped_lock lock(m_mutex);
-    Bucket& used = bucket(kind, address);
-    used.left = std::max(0.0, used.left - 1);
+    Bucket& given = bucket(kind, address);
+    given.left = std::min(rateOf(kind).whole, given.left + 1);
 }
 
 /// With the lock held: the bucket, refilled for the time that has passed.

@@ -21,9 +21,11 @@ class Allowances {
 public:
     explicit Allowances(bool isUnlimited = false) : m_isUnlimited(isUnlimited) {}
 
-    /// Whether the address has any left. Safe on any thread, as is use().
-    bool hasLeft(Allowance kind, const QString& address);
-    void use(Allowance kind, const QString& address);
+    /// Takes one from the address, if it has any left: requests at once cannot both take the last one. Safe on any
+    /// thread, as is giveBack().
+    bool take(Allowance kind, const QString& address);
+    /// Returns one that was taken, up to the whole.
+    void giveBack(Allowance kind, const QString& address);
 
 private:
     using Clock = std::chrono::steady_clock;

@@ -19,21 +19,22 @@ QByteArray allowanceKey(Allowance kind) {
 
 } // namespace
 
-/// A request run again has what it took the first time.
-void Call::requireAllowance(Allowance kind) {
-    if (m_slowResults && m_slowResults->contains(allowanceKey(kind)))
+/// The allowance is taken as it is checked, before the work that spends it: requests sent at once, each of which
+/// found one left, would otherwise all go on. A request run again has what it took the first time.
+void Call::takeAllowance(Allowance kind) {
+    if (!m_client.allowances)
         return;
-    if (m_client.allowances && !m_client.allowances->hasLeft(kind, m_client.address))
+    if (!once(allowanceKey(kind), [&] { return m_client.allowances->take(kind, m_client.address); }))
         throw Refusal{Status::TooMany};
 }
 
-void Call::useAllowance(Allowance kind) {
-    if (m_client.allowances) {
-        once(allowanceKey(kind), [&] {
-            m_client.allowances->use(kind, m_client.address);
-            return true;
-        });
-    }
+void Call::giveBackAllowance(Allowance kind) {
+    if (!m_client.allowances)
+        return;
+    once(allowanceKey(kind) + " given back", [&] {
+        m_client.allowances->giveBack(kind, m_client.address);
+        return true;
+    });
 }
 
 Learner& Call::me() {

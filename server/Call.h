@@ -99,10 +99,11 @@ public:
         return result;
     }
 
-    /// Ends the request with 429 if the client's address has used up that allowance.
-    void requireAllowance(Allowance kind);
-    /// Uses up one of it, once for this request however often the request is run.
-    void useAllowance(Allowance kind);
+    /// Takes one of that allowance from the client's address, once for this request however often the request is
+    /// run, or ends the request with 429 when the address has none left.
+    void takeAllowance(Allowance kind);
+    /// Gives it back, once, where the request turned out not to spend it.
+    void giveBackAllowance(Allowance kind);
 
     /// Writes the changed learners. Call it yourself only before a query of the learners table that must see them.
     void saveLearners();

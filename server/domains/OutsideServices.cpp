@@ -62,11 +62,11 @@ bool isPlainLink(QByteArrayView link) {
 std::optional<Page> makeShortLink(Call& call, const QByteArray& link, const QString& suffix) {
     if (!link.startsWith("lumora://") || link.size() > MaxLinkSize || !isPlainLink(link))
         throw Refusal{Status::BadRequest};
-    call.requireAllowance(Allowance::ShortLinks);
+    call.takeAllowance(Allowance::ShortLinks);
     const int idBytes = suffix == "SHORT" ? ShortLinkIdBytes : UnguessableLinkIdBytes;
     const QByteArray id = QCryptographicHash::hash(link, QCryptographicHash::Sha256).left(idBytes).toHex();
-    if (call.db.run("INSERT OR IGNORE INTO short_links VALUES (?, ?)", QString(id), QString(link)) > 0)
-        call.useAllowance(Allowance::ShortLinks);
+    if (call.db.run("INSERT OR IGNORE INTO short_links VALUES (?, ?)", QString(id), QString(link)) == 0)
+        call.giveBackAllowance(Allowance::ShortLinks); // a link shortened before costs nothing
     return Page{id, "text/plain"};
 }
 

@@ -168,11 +168,11 @@ AuthenticationAck authenticate(Call& call, const AuthenticationReq& request, boo
     if (identity.type == LoginType::Email && !owner)
         return {.result = Authentication::NotExistAccount};
     if (identity.type == LoginType::Email) {
-        call.requireAllowance(Allowance::FailedSignIns);
-        if (!acceptPassword(call, identity, *owner)) {
-            call.useAllowance(Allowance::FailedSignIns);
+        // Taken before the password is tried, so that guesses sent at once are counted too.
+        call.takeAllowance(Allowance::FailedSignIns);
+        if (!acceptPassword(call, identity, *owner))
             return {.result = Authentication::IdPasswordDifferent};
-        }
+        call.giveBackAllowance(Allowance::FailedSignIns);
     }
     if (request.setting)
         return linkToMe(call, identity, owner);
@@ -180,8 +180,7 @@ AuthenticationAck authenticate(Call& call, const AuthenticationReq& request, boo
     if (!owner) {
         if (identity.type != LoginType::Guest && request.authType != AuthenticationType::AccountCreate)
             return {.result = Authentication::NotExistAccount};
-        call.requireAllowance(Allowance::NewAccounts);
-        call.useAllowance(Allowance::NewAccounts);
+        call.takeAllowance(Allowance::NewAccounts);
         owner = &Learners::create(call, request.countryType);
         link(call, identity, *owner);
     }
@@ -221,10 +220,8 @@ EmailUserCreateAck createEmailUser(Call& call, const EmailUserCreateReq& request
         return {.result = EmailUserCreate::InvalidEmail};
     if (ownerOf(call, identity))
         return {.result = EmailUserCreate::ExistEmail};
-    if (!request.setting) {
-        call.requireAllowance(Allowance::NewAccounts);
-        call.useAllowance(Allowance::NewAccounts);
-    }
+    if (!request.setting)
+        call.takeAllowance(Allowance::NewAccounts);
     passwordHash(call, identity.passwordDigest);
 
     if (request.setting) {
@@ -260,8 +257,7 @@ TempPasswordMailAck mailTemporaryPassword(Call& call, const TempPasswordMailReq&
     const Learner* owner = ownerOf(call, {LoginType::Email, *request.email});
     if (!owner)
         return {.sendSuccess = false};
-    call.requireAllowance(Allowance::FailedSignIns);
-    call.useAllowance(Allowance::FailedSignIns);
+    call.takeAllowance(Allowance::FailedSignIns);
     const QString password = call.once("temporary " + request.email->toUtf8(),
                                        [] { return Secrets::newToken().left(TemporaryPasswordLength); });
     const QByteArray hash = passwordHash(call, Util::GetMd5Hash(password));

@@ -63,6 +63,30 @@ TEST(Limits, AnAddressMakesOnlySoManyAccountsAndLinksAndGuessesOnlySoOften) {
     EXPECT_EQ(post("lumora://quest/more"), 429);
 }
 
+/// Guesses sent at once from one address are each counted before their password is tried, so that they cannot all
+/// find the last allowance left. The first ten at most are tried; one comes back every six seconds.
+TEST(Limits, WrongPasswordsSentAtOnceGetNoMoreTriesThanOneAfterAnother) {
+    TestServer server;
+    server.setLimited(true);
+    withEmailAccount(server);
+    QElapsedTimer guessing;
+    guessing.start();
+    std::atomic<int> tried = 0;
+    std::atomic<int> refused = 0;
+    {
+        std::vector<std::jthread> guessers;
+        for (int guess = 0; guess < 30; ++guess) {
+            guessers.emplace_back([&, guess] {
+                const int status = TestClient(server).statusOf(emailSignIn("guess" + QString::number(guess)));
+                ++(status == 200 ? tried : refused);
+            });
+        }
+    }
+    EXPECT_EQ(tried + refused, 30);
+    EXPECT_GE(tried, 10);
+    EXPECT_LE(tried, 10 + guessing.elapsed() / 6000 + 1) << "in " << guessing.elapsed() << " ms";
+}
+
 TEST(Limits, ASessionEndsAfterAMonthWithoutUse) {
     TestServer server;
     server.setClock(QDateTime({2026, 3, 2}, {12, 0}, Qt::UTC));
