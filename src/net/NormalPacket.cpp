@@ -122,7 +122,7 @@ Routine NormalPacket::deliverAll() {
 }
 
 void NormalPacket::deliver(const RecvAsyncPacket& packet) {
-    emit settled();
+    emit settled(packet.exchange.requestId);
     if (!packet.response.isSuccess())
         PacketFeedback::get().OnWebException(packet.response, GetUri(packet.exchange));
     else if (packet.isReadable)

@@ -34,8 +34,8 @@ public:
     void DropRetries();
 
 signals:
-    /// An asynchronous exchange was answered or has failed; whoever waits for it may stop.
-    void settled();
+    /// An asynchronous exchange, named by its request id, was answered or has failed; whoever waits for it may stop.
+    void settled(const QByteArray& requestId);
 
 private:
     struct RecvAsyncPacket {

@@ -5,6 +5,8 @@
 #include "net/NormalPacket.h"
 #include "net/PacketFeedback.h"
 
+#include <QSet>
+
 namespace {
 
 constexpr double BlockingSendDelay = 0.1;
@@ -18,14 +20,21 @@ public:
     bool spinner = false;
 
     Sender() {
-        connect(&NormalPacket::Instance(), &NormalPacket::settled, this, [this] { m_IsWaitForPacket = false; });
+        connect(&NormalPacket::Instance(), &NormalPacket::settled, this, [this](const QByteArray& requestId) {
+            m_IsWaitForPacket = false;
+            m_awaited.remove(requestId);
+        });
     }
 
     void sendAsync(const Exchange& exchange) {
+        const bool showsSpinner = std::exchange(spinner, true);
         // Offline no answer ever comes to take the spinner away.
-        if (exchange.ack && AppConfig::Instance().ConnectType != PacketConst::ConnectType::NotConnect)
+        if (exchange.ack && AppConfig::Instance().ConnectType != PacketConst::ConnectType::NotConnect) {
             m_IsWaitForPacket = true;
-        if (std::exchange(spinner, true))
+            if (showsSpinner)
+                m_awaited.insert(exchange.requestId);
+        }
+        if (showsSpinner)
             spinWhileWaiting();
         NormalPacket::Instance().SendAsyncPacket(exchange);
     }
@@ -53,10 +62,12 @@ public:
     }
 
 private:
+    /// The spinner stays until the last answer of those sent so far has come, and in any case until every call that
+    /// asked for it has its own: an answer to a call sent without it does not let a second tap through early.
     Routine spinWhileWaiting() {
-        if (m_IsWaitForPacket) {
+        if (isWaiting()) {
             PacketFeedback::get().openSpinner(AsyncSpinnerDelay);
-            co_await until([this] { return !m_IsWaitForPacket; });
+            co_await until([this] { return !isWaiting(); });
         }
         PacketFeedback::get().removeSpinner();
     }
@@ -75,7 +86,11 @@ private:
         }
     }
 
+    bool isWaiting() const { return m_IsWaitForPacket || !m_awaited.isEmpty(); }
+
     bool m_IsWaitForPacket = false;
+    /// The request ids of the asynchronous calls, sent with the spinner, whose answers have not come.
+    QSet<QByteArray> m_awaited;
     int m_retryCount = 0;
 };
 

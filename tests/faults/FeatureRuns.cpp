@@ -105,7 +105,7 @@ bool FeatureRuns::step() {
 }
 
 void FeatureRuns::back() {
-    m_app.back();
+    m_app.backAtOnce();
     m_app.step(Settle);
 }
 

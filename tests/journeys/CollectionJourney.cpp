@@ -220,12 +220,13 @@ TEST_F(Collection, AMemoPageAskedForBeforeTheListStartedAgainIsDropped) {
     const auto rows = [&] { return app.find("sc_Memos")->property("count").toInt(); };
     ASSERT_EQ(rows(), 10);
 
-    // The second page is held back until the list has started again for the new memo.
+    // The second page is held back until the list has started again for the new memo. The spinner keeps touches
+    // away while the page is out, so the memo is sent as a tap in the same frame as the page's request would be.
+    app.type("tmp_Input_Write", "a new memo");
     app.whileHeld("CardMemoListReq", [&] {
         app.drag("sc_Memos", {0, -1600}, 0.2);
         app.waitUntil([&] { return app.server.count("CardMemoListReq") == 2; }, "the second page asked for");
-        app.type("tmp_Input_Write", "a new memo");
-        app.tap("bt_Write");
+        QMetaObject::invokeMethod(app.find("bt_Write"), "clicked");
         EXPECT_EQ(app.waitForText("MemoListItem0/tmp_Memo"), "a new memo");
     });
     app.step(1);

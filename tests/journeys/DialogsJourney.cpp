@@ -62,7 +62,7 @@ TEST_F(Dialogs, TheSpinnerShowsAfterItsDelayAndBlocksTheBackKey) {
     Popup_UGUI_Spinner::Create(false, 0.5);
     app.step(0.4);
     EXPECT_FALSE(app.isShown("Loading"));
-    app.back();
+    app.backAtOnce();
     app.step(0.1);
     EXPECT_TRUE(app.isShown("Loading"));
     EXPECT_TRUE(app.showsText("Waiting"));

@@ -766,7 +766,7 @@ protected:
         if ((isStuck && kind >= 20) || (exam && exam->isRunning()))
             kind = 38 + m_random.bounded(22);
         if (kind < 15) {
-            app.back();
+            app.backAtOnce();
             ++m_backKeys;
             return "back";
         }

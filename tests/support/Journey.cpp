@@ -705,6 +705,12 @@ void JourneyDriver::type(const QString& name, const QString& text) {
 }
 
 void JourneyDriver::back() {
+    // The game takes no key while it waits, so a learner presses back once it has stopped.
+    waitUntil([this] { return !isWaiting(); }, "the game to stop waiting for the back key");
+    backAtOnce();
+}
+
+void JourneyDriver::backAtOnce() {
     QTest::keyClick(&window(), Qt::Key_Escape);
     step();
 }

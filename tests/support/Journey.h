@@ -155,7 +155,10 @@ public:
     void dragAt(QPointF point, QPointF distance, double seconds = 0.3);
     /// Taps a text field and replaces its text, key by key.
     void type(const QString& name, const QString& text);
+    /// Presses the back key, once the game has stopped waiting.
     void back();
+    /// Presses it at once, even while the game waits.
+    void backAtOnce();
 
     /// Lets opening animations finish, then saves build/screens/<name>.png. Each scene and popup is also saved
     /// under its own name before the first tap on it.

@@ -90,6 +90,25 @@ TEST_F(Sending, AnswersComeOneAFrameAndNotToAnOwnerThatIsGone) {
     EXPECT_FALSE(feedback.spins);
 }
 
+/// A call sent without the spinner that is answered first leaves the spinner to the call that asked for it.
+TEST_F(Sending, TheSpinnerStaysWhileACallThatAskedForItWaits) {
+    signIn();
+    waitsForBackgroundWork = false;
+    speedLimit = 1;
+    server.inject("CheckDeviceIDReq", {.delayMs = 60'000});
+    PacketSender::SendAsync(CheckDeviceIDReq{}, note());
+    PacketSender::SetSpinner(false);
+    PacketSender::SendAsync(EmailAddressReq{}, note<EmailAddressAck>());
+    ASSERT_TRUE(stepUntil([&] { return answers.size() == 1; }));
+    step(1);
+    EXPECT_TRUE(feedback.spins) << "the guarded call is still out";
+
+    server.heal();
+    ASSERT_TRUE(stepUntil([&] { return answers.size() == 2; }));
+    step(0.1);
+    EXPECT_FALSE(feedback.spins);
+}
+
 TEST_F(Sending, AnOperatorWaitsForOneRetryOnlyAndAFailedLogIsDropped) {
     server.inject("/", {.times = 3, .cutsOff = true});
     PacketSender::SendAsync(CheckDeviceIDReq{}, note());
