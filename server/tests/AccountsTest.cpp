@@ -238,6 +238,9 @@ TEST_F(Accounts, TextsThatOthersSeeHoldNothingButText) {
     }
     const QString family = QString::fromUtf8("\xF0\x9F\x91\xA8\xE2\x80\x8D\xF0\x9F\x91\xA9");
     EXPECT_EQ(*mia.call(User::ChangeNicknameReq{.nickname = "Mia" + family}).result, Success);
+    const QString coder = QString::fromUtf8("\xF0\x9F\x91\xA9\xF0\x9F\x8F\xBD\xE2\x80\x8D\xF0\x9F\x92\xBB");
+    EXPECT_EQ(mia.statusOf(User::ChangeMentionNtf{.mention = "Hi " + coder}), 200) << "a skin tone before a joiner";
+    EXPECT_EQ(mia.statusOf(User::ChangeMentionNtf{.mention = "Hi \u200Dthere"}), 400) << "a joiner that joins nothing";
     mia.call(User::ChangeMentionNtf{.mention = "Hello " + family});
     EXPECT_EQ(mia.statusOf(User::ChangeMentionNtf{.mention = "Hello\u2028there"}), 400);
     EXPECT_EQ(mia.statusOf(User::ChangeMentionNtf{.mention = QString(501, 'a')}), 413);

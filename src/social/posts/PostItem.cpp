@@ -56,12 +56,14 @@ std::shared_ptr<PostItem> PostItem::fromStudyGroup(const ThPacket::StudyGroup::S
 }
 
 // The expression engine reads whole characters, so it never sees a surrogate: they are dropped by hand, and with them
-// every character beyond the first plane, emoji among them.
+// every character beyond the first plane, emoji among them. The joiners that held an emoji's parts together go too:
+// left on their own they join nothing, and the server takes no text with a stray one.
 QString PostItem::cleaned(const QString& text, bool isGM) {
     static const QRegularExpression tags("<.*?>");
     static const QRegularExpression unkeptTags(R"(<(?!/?(?:color|b|i|link)\b)[^>]*>)");
+    constexpr char16_t ZeroWidthJoiner = 0x200D;
     QString kept = text;
-    kept.removeIf([](QChar unit) { return unit.isSurrogate(); });
+    kept.removeIf([](QChar unit) { return unit.isSurrogate() || unit == ZeroWidthJoiner; });
     return kept.remove(isGM ? unkeptTags : tags);
 }
 

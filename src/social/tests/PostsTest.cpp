@@ -126,6 +126,9 @@ TEST_F(Posts, ACommentIsCleanedBeforeItIsTestedForBannedWordsAndForBeingEmpty) {
             open->closeImmediately();
     popup->OnSubmitPost("😀");
     EXPECT_EQ(boxMessage(), "") << "an emoji alone is nothing to post";
+    popup->OnSubmitPost("👨‍👩‍👧");
+    EXPECT_EQ(boxMessage(), "") << "nor is a family of them, whose joiners go with them";
+    EXPECT_EQ(PostItem::cleaned("Good luck 👨‍👩‍👧 ❤️‍🔥!"), "Good luck  ❤️!");
     popup->OnSubmitPost("Nice 😀");
     EXPECT_THAT(boxMessage().toStdString(), testing::StartsWith(StringTable::GetString("board_warning").toStdString()));
 }
