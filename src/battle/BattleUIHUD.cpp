@@ -3,6 +3,7 @@
 #include "battle/BattleManager.h"
 #include "core/Format.h"
 #include "engine/GameClock.h"
+#include "engine/audio/SoundData.h"
 #include "operations/Battle.h"
 #include "tables/CommonConfigTable.h"
 #include "tables/StringTable.h"
@@ -12,6 +13,8 @@ namespace {
 
 /// The text of the greeting of whoever has not written one.
 constexpr int DefaultGreeting = 3200;
+/// The final blow sounds louder than the other effects, within the learner's effect volume.
+constexpr float FinalAttackLoudness = 1.5F;
 
 void play(const QString& clip, SoundOptions options = {}) {
     SoundManager::Instance().PlaySFX(clip, std::move(options));
@@ -174,7 +177,7 @@ void BattleUIHUD::FinalAttack(Callback<> onCompleted) {
 
 Routine BattleUIHUD::finalAttack(Callback<> onCompleted) {
     co_await seconds(2.125);
-    play("FinalAttack", {.volume = 1.5f});
+    play("FinalAttack", {.volume = FinalAttackLoudness * SoundData::Instance().soundVolume()});
     co_await seconds(FinalAttackTime - 2.125);
     onCompleted();
 }

@@ -5,6 +5,7 @@
 #include "engine/Device.h"
 #include "engine/Engine.h"
 #include "engine/GameClock.h"
+#include "engine/audio/SoundData.h"
 #include "lesson/questions/answer/AnswerHelpers.h"
 #include "lesson/questions/card/UIQuestion.h"
 #include "lesson/questions/inputs/AnswerInput.h"
@@ -18,6 +19,7 @@
 #include "support/JourneyFriends.h"
 #include "support/JourneyLesson.h"
 #include "support/JourneyPeer.h"
+#include "support/SoundLog.h"
 #include "tables/CommonConfigTable.h"
 #include "ui/popup/PopupBaseManager.h"
 
@@ -88,8 +90,13 @@ TEST_F(Battle, TheFirstRobotIsBeatenWithFourRightSentencesAndTheLobbyComesBack) 
     for (const char* face : {"ImageCard", "VocaCard"})
         EXPECT_FALSE(app.isShown(QString("UIQuestionBattle/") + face)) << "no sliver of a picture above the words";
 
+    std::optional<SoundLog> sounds;
     for (const char* points : {"+30", "+32", "+33", "+34"}) {
         SCOPED_TRACE(points);
+        if (QString(points) == "+34") { // the final blow with the effects turned off
+            SoundData::Instance().setSoundVolume(0);
+            sounds.emplace();
+        }
         answer(true);
         EXPECT_EQ(app.waitForText("CorrectEffect/t_Score"), points);
         if (QString(points) == "+30")
@@ -100,6 +107,8 @@ TEST_F(Battle, TheFirstRobotIsBeatenWithFourRightSentencesAndTheLobbyComesBack) 
     app.screenshot("BattleFinalAttack", 0);
     app.waitFor("BattleUIResult/win");
     EXPECT_NEAR(GameClock::now() - finalAttack, 3.125, 0.3);
+    EXPECT_FALSE(sounds->names.contains("FinalAttack")) << sounds->names.join(' ').toStdString();
+    SoundData::Instance().setSoundVolume(1);
     EXPECT_EQ(game().myHud()->barValue(), 100);
     app.waitUntil([] { return game().result()->property("exitable").toBool(); }, "the result's end");
     app.screenshot("BattleResult");
@@ -536,8 +545,13 @@ TEST_F(Battle, TwoLearnersOnTwoGamesBattleByAFriendsInvitationAndBothSeeOneResul
 
     // The learner's four right answers reach 100 first, and both games end with the learner's win.
     mina.send("wait BattleUIResult/lose 120");
+    std::optional<SoundLog> sounds;
     for (const char* points : {"+30", "+32", "+33", "+34"}) {
         SCOPED_TRACE(points);
+        if (QString(points) == "+34") { // the final blow with the effects turned off
+            SoundData::Instance().setSoundVolume(0);
+            sounds.emplace();
+        }
         answer(true);
         EXPECT_EQ(app.waitForText("CorrectEffect/t_Score"), points);
     }
