@@ -5,6 +5,7 @@
 #include "protocol/Login.h"
 #include "support/Journey.h"
 #include "tables/StringTable.h"
+#include "ui/sound/SoundController.h"
 
 #include <QQuickItem>
 
@@ -82,9 +83,13 @@ TEST_F(Placement, NotKnowingFromTheBottomGivesLevelZeroAndTheTableOfLevels) {
 
     Popup_PlacementLearning::Create(4);
     waitForAnswers();
+    const auto music = [] { return SoundController::Instance().bgmAudioSource().volume(); };
+    EXPECT_EQ(music(), 0) << "the test fades the music out";
     app.back(); // the back key leaves a test half done
     app.waitUntilGone("Popup_PlacementLearning");
     EXPECT_EQ(Popup_PlacementLearning::s_ResultGrade(), 0) << "an unfinished test sets no level";
+    app.step(1.5);
+    EXPECT_GT(music(), 0) << "and back it comes";
 }
 
 } // namespace

@@ -72,6 +72,8 @@ void Popup_PlacementLearning::InitInstance() {
 void Popup_PlacementLearning::OnDestroy() {
     StopTimer();
     m_inputBlock.reset();
+    // The music the test faded out comes back however it is left, the back key among the ways.
+    SoundController::Instance().BgmSoundFade(SoundController::FadeType::FadeIn);
 }
 
 QVariantList Popup_PlacementLearning::examples() const {
