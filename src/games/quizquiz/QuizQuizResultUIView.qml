@@ -31,12 +31,14 @@ Panel {
                 ColumnLayout {
                     Layout.fillWidth: true
                     RowLayout {
+                        spacing: Theme.gapSmall
                         Label { text: Strings.get("quizquiz_rank"); color: Theme.muted }
                         Label { objectName: "t_RankNum"; text: view.control.rank; strong: true; size: Theme.textTitle }
                         Item { Layout.fillWidth: true }
                         TextButton { objectName: "t_Tier"; text: view.control.tier; onClicked: view.control.OnClickTierInfo() }
                     }
                     RowLayout {
+                        spacing: Theme.gapSmall
                         Label { text: Strings.get("quizquiz_result_score"); color: Theme.muted }
                         Label { objectName: "t_Score"; text: view.control.score; strong: true }
                     }
