@@ -10,6 +10,7 @@
 void Absence::begin() {
     m_wallStart = WallClock::now();
     m_clockStart = GameClock::now();
+    m_stillStart = GameClock::stoodStill();
 }
 
 int Absence::end() {
@@ -17,6 +18,7 @@ int Absence::end() {
     if (!start.isValid())
         return 0;
     const double away = double(start.msecsTo(WallClock::now())) / 1000;
-    const double ran = GameClock::now() - m_clockStart;
+    // The clock's time ran the timers, but for where its frames came late.
+    const double ran = (GameClock::now() - m_clockStart) - (GameClock::stoodStill() - m_stillStart);
     return int(std::floor(std::max(away - ran, 0.0)));
 }

@@ -11,6 +11,7 @@ namespace {
 GameClock* s_clock = nullptr;
 constexpr double ShortestFrame = 0.016; // Timers count whole milliseconds; 17 would fall short of 60 frames a second.
 constexpr double LongestSleep = 3600;
+constexpr double LateSlack = 0.25; // a long frame or a busy machine, not a stop
 } // namespace
 
 class GameClock::AnimationDriver : public QAnimationDriver {
@@ -34,7 +35,7 @@ GameClock::GameClock(Mode mode) : m_mode(mode), m_animationDriver(std::make_uniq
     m_realTime.start();
     m_frameTimer.setSingleShot(true);
     m_frameTimer.setTimerType(Qt::PreciseTimer);
-    connect(&m_frameTimer, &QTimer::timeout, this, &GameClock::runFrame);
+    connect(&m_frameTimer, &QTimer::timeout, this, &GameClock::runDueFrame);
     m_animationDriver->install();
 
     // When only pauses and timers run, Qt leaves the driver and sleeps in real time. An endless animation
@@ -65,6 +66,16 @@ double GameClock::now() {
     return clock.m_mode == Mode::Stepped ? clock.m_steppedTime : double(clock.m_realTime.nsecsElapsed()) / 1e9;
 }
 
+double GameClock::stoodStill() {
+    const GameClock& clock = instance();
+    return clock.m_stoodStill + (clock.m_frameTimer.isActive() ? clock.lateness(now()) : 0);
+}
+
+double GameClock::lateness(double time) const {
+    const double late = time - m_nextFrameTime;
+    return late > LateSlack ? late : 0;
+}
+
 qint64 GameClock::frameCount() {
     return instance().m_frameCount;
 }
@@ -86,6 +97,11 @@ void GameClock::requestFrame(double time) {
 void GameClock::step(double seconds) {
     Q_ASSERT(m_mode == Mode::Stepped);
     m_steppedTime += seconds;
+    runFrame();
+}
+
+void GameClock::runDueFrame() {
+    m_stoodStill += lateness(now());
     runFrame();
 }
 

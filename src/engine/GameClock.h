@@ -31,6 +31,10 @@ public:
     /// The main thread's processor time spent on the running frame so far, in nanoseconds.
     static qint64 frameWork();
 
+    /// Seconds by which frames have come later than they were asked for, a frame still due included: time in which
+    /// the game stood still, frozen by its system or held up on its own thread. A frame's usual slack is not counted.
+    static double stoodStill();
+
     /// Makes sure that a frame runs at the given time, or as soon after it as the frame rate allows.
     void requestFrame(double time = 0);
 
@@ -46,12 +50,15 @@ private:
     class AnimationDriver;
 
     void runFrame();
+    void runDueFrame();
+    double lateness(double time) const;
 
     const Mode m_mode;
     QElapsedTimer m_realTime;
     double m_steppedTime = 0;
     double m_lastFrameTime = -FrameLength;
     double m_nextFrameTime = 0;
+    double m_stoodStill = 0;
     qint64 m_frameCount = 0;
     qint64 m_frameWorkStart = 0;
     QTimer m_frameTimer;

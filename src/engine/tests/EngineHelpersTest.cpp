@@ -6,6 +6,11 @@
 #include "engine/entities/MessageDispatcher.h"
 #include "support/EngineTest.h"
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
+
+#include <thread>
+
 namespace {
 
 struct Listener : BaseEntity {
@@ -52,6 +57,29 @@ TEST_F(EngineHelpers, AnAbsenceOwesTheTimeTheGameClockStoodStill) {
         EXPECT_FALSE(absence.isOpen());
         EXPECT_EQ(absence.end(), 0) << "an absence is owed once";
     }
+}
+
+/// In real time: a game frozen while away owes the absence, one whose timers went on owes nothing.
+TEST(RealTimeAbsence, OwesTheTimeInWhichTheFramesAskedForCameLate) {
+    GameClock clock(GameClock::Mode::RealTime);
+    const auto awayFor = [&](bool isFrozen) {
+        Absence absence;
+        absence.begin();
+        QElapsedTimer away;
+        away.start();
+        while (away.elapsed() < 1300) {
+            clock.requestFrame(GameClock::now() + 0.1); // as a timer that waits would
+            if (isFrozen)
+                std::this_thread::sleep_for(std::chrono::milliseconds(1300)); // no event is handled meanwhile
+            else
+                QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        }
+        return absence.end();
+    };
+    EXPECT_EQ(awayFor(false), 0);
+    const int frozen = awayFor(true);
+    EXPECT_GE(frozen, 1) << "1.3 s, less the frame's own wait";
+    EXPECT_LE(frozen, 2) << "a sleep may overrun a little on a busy machine";
 }
 
 TEST_F(EngineHelpers, TheDeviceOpensNoLocalFiles) {
