@@ -44,7 +44,8 @@ public:
             PacketFeedback::get().openSpinner(0);
         co_await Engine::moments().prescribedWait("blocking_send", BlockingSendDelay);
         sendAtOnce(exchange);
-        PacketFeedback::get().removeSpinner();
+        if (m_awaited.isEmpty()) // else it stays for those calls, whose wait takes it away
+            PacketFeedback::get().removeSpinner();
     }
 
     void sendAtOnce(const Exchange& exchange) {
@@ -62,8 +63,8 @@ public:
     }
 
 private:
-    /// The spinner stays until the last answer of those sent so far has come, and in any case until every call that
-    /// asked for it has its own: an answer to a call sent without it does not let a second tap through early.
+    /// The spinner stays until the next answer of any call comes, as it always has, and in any case until every call
+    /// that asked for it has its own: an answer to a call sent without it does not let a second tap through early.
     Routine spinWhileWaiting() {
         if (isWaiting()) {
             PacketFeedback::get().openSpinner(AsyncSpinnerDelay);
