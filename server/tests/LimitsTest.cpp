@@ -48,6 +48,8 @@ TEST(Limits, AnAddressMakesOnlySoManyAccountsAndLinksAndGuessesOnlySoOften) {
     // Ten wrong passwords are allowed at once, and one more every six seconds. Each costs its hashing, which a busy
     // machine makes slow, so the guesses go on until one is refused, and the count allows for the time they took.
     TestClient stranger(server);
+    for (int again = 0; again < 12; ++again)
+        EXPECT_EQ(stranger.statusOf(emailSignIn("secret")), 200) << "the right password costs no guess";
     QElapsedTimer guessing;
     guessing.start();
     int wrong = 0;
@@ -58,6 +60,8 @@ TEST(Limits, AnAddressMakesOnlySoManyAccountsAndLinksAndGuessesOnlySoOften) {
     EXPECT_EQ(stranger.statusOf(emailSignIn("secret")), 429) << "even the right password, until some time has passed";
 
     const auto post = [&](const QByteArray& link) { return server.request("/services/links/", link).status; };
+    for (int again = 0; again < 5; ++again)
+        EXPECT_EQ(post("lumora://quest/0"), 200) << "a link made once costs once";
     for (int link = 0; link < 30; ++link)
         EXPECT_EQ(post("lumora://quest/" + QByteArray::number(link)), 200);
     EXPECT_EQ(post("lumora://quest/more"), 429);
