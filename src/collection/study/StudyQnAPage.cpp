@@ -2,6 +2,7 @@
 
 #include "collection/study/StudyPages.h"
 #include "core/Format.h"
+#include "core/Markup.h"
 #include "engine/Engine.h"
 #include "engine/SceneManager.h"
 #include "lesson/engine/LearningScene.h"
@@ -43,7 +44,7 @@ void PostingCheck::handle(const ThPacket::Board::PreCheckBoardPostAck& answer, c
     case PreCheck::ConsecutionDelay: notice(StringTable::GetString("unavailable_post_0")); break;
     case PreCheck::Warning: {
         Popup_UGUI_MessageBox* box = Popup_UGUI_MessageBox::Create();
-        box->Init(format(StringTable::GetString("unavailable_post_1"), MyAccount::NickName()), {},
+        box->Init(format(StringTable::GetString("unavailable_post_1"), escapeMarkup(MyAccount::NickName())), {},
                   Popup_UGUI_MessageBox::Type::Confirm);
         box->OnYesCallBack = post;
         break;

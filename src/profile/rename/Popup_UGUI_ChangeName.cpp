@@ -1,6 +1,7 @@
 #include "profile/rename/Popup_UGUI_ChangeName.h"
 
 #include "core/Format.h"
+#include "core/Markup.h"
 #include "engine/UtilPlayerPrefs.h"
 #include "model/ItemUtil.h"
 #include "model/MyAccount.h"
@@ -120,9 +121,10 @@ void Popup_UGUI_ChangeName::OnClickCoupon() {
         return;
     const bool isNickname = m_Type == Type::Nickname;
     auto* box = Popup_UGUI_MessageBox::Create();
-    box->Init(isNickname
-                  ? format(StringTable::GetString("change_nickname_confirm_1"), MyAccount::NickName(), m_name)
-                  : format(StringTable::GetString("change_studygroup_confirm_1"), MyAccount::StudyGroupName(), m_name),
+    box->Init(isNickname ? format(StringTable::GetString("change_nickname_confirm_1"),
+                                  escapeMarkup(MyAccount::NickName()), escapeMarkup(m_name))
+                         : format(StringTable::GetString("change_studygroup_confirm_1"),
+                                  escapeMarkup(MyAccount::StudyGroupName()), escapeMarkup(m_name)),
               {}, Popup_UGUI_MessageBox::Type::Choice);
     box->OnYesCallBack = {this, &Popup_UGUI_ChangeName::OnYesCallBack};
     logAction(isNickname ? "Change Nickname Confirm" : "Change StudyGroup Name Confirm");
