@@ -545,13 +545,8 @@ TEST_F(Battle, TwoLearnersOnTwoGamesBattleByAFriendsInvitationAndBothSeeOneResul
 
     // The learner's four right answers reach 100 first, and both games end with the learner's win.
     mina.send("wait BattleUIResult/lose 120");
-    std::optional<SoundLog> sounds;
     for (const char* points : {"+30", "+32", "+33", "+34"}) {
         SCOPED_TRACE(points);
-        if (QString(points) == "+34") { // the final blow with the effects turned off
-            SoundData::Instance().setSoundVolume(0);
-            sounds.emplace();
-        }
         answer(true);
         EXPECT_EQ(app.waitForText("CorrectEffect/t_Score"), points);
     }

@@ -72,8 +72,10 @@ void Popup_PlacementLearning::InitInstance() {
 void Popup_PlacementLearning::OnDestroy() {
     StopTimer();
     m_inputBlock.reset();
-    // The music the test faded out comes back however it is left, the back key among the ways.
-    SoundController::Instance().BgmSoundFade(SoundController::FadeType::FadeIn);
+    // The music the test faded out comes back when the back key leaves it, which only a test outside the first-run
+    // tutorial takes; the tutorial's own next step has the music as it needs it.
+    if (!isTutorial())
+        SoundController::Instance().BgmSoundFade(SoundController::FadeType::FadeIn);
 }
 
 QVariantList Popup_PlacementLearning::examples() const {
