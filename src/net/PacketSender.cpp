@@ -44,8 +44,7 @@ public:
             PacketFeedback::get().openSpinner(0);
         co_await Engine::moments().prescribedWait("blocking_send", BlockingSendDelay);
         sendAtOnce(exchange);
-        if (m_awaited.isEmpty()) // else it stays for those calls, whose wait takes it away
-            PacketFeedback::get().removeSpinner();
+        PacketFeedback::get().removeSpinner();
     }
 
     void sendAtOnce(const Exchange& exchange) {
@@ -65,6 +64,7 @@ public:
 private:
     /// The spinner stays until the next answer of any call comes, as it always has, and in any case until every call
     /// that asked for it has its own: an answer to a call sent without it does not let a second tap through early.
+    /// A blocking call still takes it away as it ends.
     Routine spinWhileWaiting() {
         if (isWaiting()) {
             PacketFeedback::get().openSpinner(AsyncSpinnerDelay);
