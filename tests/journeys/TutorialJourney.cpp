@@ -206,6 +206,11 @@ TEST_F(Tutorial, ANewLearnerIsLedFromSignUpThroughTheSurveyAvatarAndFirstLessons
     app.tap("ExamResultUI/bt_Quit");
     app.waitUntilGone("Popup_Exam");
     EXPECT_THAT(tutorialState().toStdString(), testing::AnyOf("BackHome", "HomeArrived", "HomeWelcome"));
+    // Not one frame of the way home lets a touch start the classroom's lesson, which the guide would not wait for.
+    while (tutorialState() == "BackHome" || tutorialState() == "HomeArrived") {
+        app.step();
+        ASSERT_FALSE(app.canTap("bt_Start")) << "in " << tutorialState().toStdString();
+    }
     listenAtHome();
     EXPECT_TRUE(MyAccount::HasFlag(UserInfoExFlag::TutorialFinished));
     EXPECT_FALSE(TutorialController::Instance().playTutorial);

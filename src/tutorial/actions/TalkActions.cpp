@@ -3,6 +3,7 @@
 #include "core/Format.h"
 #include "core/Singleton.h"
 #include "engine/Engine.h"
+#include "engine/SceneManager.h"
 #include "home/feeds/BaseFeed.h"
 #include "home/guide/GuideMask.h"
 #include "home/guide/GuideWidgets.h"
@@ -115,13 +116,23 @@ void TutorialHighlightTalkAction::onNext() {
 void TutorialTargetWaitingAction::enter() {
     m_Finished = false;
     everyFrame();
+    // Home may become the scene between two of the action's frames; a touch in that frame would reach it, and start
+    // a lesson that the guide does not wait for. So touches go off as home loads, before any can arrive.
+    if (boolean("ignoreClick", true)) {
+        m_homeLoads = connect(&Engine::scenes(), &SceneManager::sceneLoaded, this, [this] { ignoreClicksAtHome(); });
+    }
+}
+
+void TutorialTargetWaitingAction::ignoreClicksAtHome() {
+    if (!m_Finished && inBuilding() && PopupBaseManager::PopupList().isEmpty())
+        ActionSupport::setInput(false);
 }
 
 void TutorialTargetWaitingAction::update(qreal /*dt*/) {
     if (m_Finished)
         return;
-    if (boolean("ignoreClick", true) && inBuilding() && PopupBaseManager::PopupList().isEmpty())
-        ActionSupport::setInput(false);
+    if (boolean("ignoreClick", true))
+        ignoreClicksAtHome();
     const QString scene = string("sceneName", "None");
     if (scene != "None" && scene != "0" && Engine::scenes().activeSceneName() != scene)
         return;
@@ -155,6 +166,7 @@ void TutorialTargetWaitingAction::update(qreal /*dt*/) {
 }
 
 void TutorialTargetWaitingAction::exit() {
+    disconnect(m_homeLoads);
     if (boolean("ignoreClick", true))
         ActionSupport::setInput(true);
 }

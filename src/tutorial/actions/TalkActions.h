@@ -32,7 +32,10 @@ public:
     void exit() override;
 
 private:
+    void ignoreClicksAtHome();
+
     bool m_Finished = false;
+    QMetaObject::Connection m_homeLoads;
 };
 
 /// Waits `time` seconds while its state lasts, then sends `event`, or finishes when it names none.
