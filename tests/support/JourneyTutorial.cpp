@@ -15,6 +15,8 @@
 
 #include <QQuickItem>
 
+#include <utility>
+
 QString TutorialPlayer::state() {
     return TutorialPlayMaker::IsRunning() ? TutorialPlayMaker::Instance().machine().activeStateName() : QString();
 }
@@ -73,8 +75,11 @@ void TutorialPlayer::playToHome() {
 }
 
 void TutorialPlayer::playOnUntil(const std::function<bool()>& isThere, const QString& what) {
+    QString settled = state();
     for (int turn = 0; turn < 300 && !isThere(); ++turn) {
         takeScreenshotOfNewStep();
+        if (settles && state() != std::exchange(settled, state()))
+            m_app.step(1.2);
         if (isThere()) // the picture lets the screen settle, which may have brought it there
             break;
         playStep();
@@ -114,6 +119,9 @@ void TutorialPlayer::playStep() {
         if (!app.find("tg_PolicyAll")->property("checked").toBool())
             app.tap("tg_PolicyAll");
         app.tap("Popup_Account/bt_Ok");
+    } else if (app.isShown("Popup_Payback")) {
+        if (app.canTap("Popup_Payback/bt_Close"))
+            app.tap("Popup_Payback/bt_Close");
     } else if (app.isShown("Popup_UGUI_MessageBox/bt_Ok")) {
         app.tap("Popup_UGUI_MessageBox/bt_Ok");
     } else if (talk && talk->isActive() && app.isShown("Popup_UGUI_TutorialTemplate/bt_Next")) {

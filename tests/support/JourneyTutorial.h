@@ -40,6 +40,9 @@ public:
 
     /// When set, each step of the tutorial is saved as a picture under this name, once.
     QString screenshots;
+    /// When set, each new step's screen is left to settle before it is touched, as the pictures do; the onboarding's
+    /// page stays a moment after the tutorial has gone on.
+    bool settles = false;
     /// The kind of course picked where the tutorial asks for one: sentences (0), words (1) or conversations (2).
     int courseKind = 0;
     /// The text key of the answer taken where Nilo offers several; when empty, the last.

@@ -7,6 +7,7 @@
 #include "engine/SceneManager.h"
 #include "model/MyAccount.h"
 #include "model/TutorialController.h"
+#include "navigation/SceneController.h"
 #include "operations/Login.h"
 #include "operations/User.h"
 #include "protocol/Enum.h"
@@ -25,6 +26,11 @@
 void TutorialPlayMaker::Init() {
     if (isEnding())
         return;
+    // The road back to the title ends this run: the sign-in there starts the tutorial afresh where the server has the
+    // learner, as a launch does. A run left over would only be sent "NEXT" from whatever step it had reached, which
+    // most steps ignore, and the title would stay.
+    connect(&SceneController::Instance(), &SceneController::sessionEnded, this, &TutorialPlayMaker::end,
+            Qt::UniqueConnection);
     if (Engine::scenes().activeSceneName() == "Start" && !SoundController::Instance().bgmAudioSource().isPlaying())
         SoundController::Instance().PlaySoundBGM(BGMType::Opening);
     TutorialController::Instance().playTutorial = true;
