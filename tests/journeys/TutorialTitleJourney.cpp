@@ -1,6 +1,7 @@
 #include "engine/Engine.h"
 #include "engine/SceneManager.h"
 #include "model/MyAccount.h"
+#include "model/TutorialController.h"
 #include "navigation/LoadLevelController.h"
 #include "protocol/Enum.h"
 #include "support/Journey.h"
@@ -42,6 +43,7 @@ protected:
         playOnUntil([this] { return player.isHomeForGood(); }, "home after the title");
         EXPECT_EQ(MyAccount::UserGUID(), learner);
         EXPECT_TRUE(MyAccount::HasFlag(UserInfoExFlag::TutorialFinished));
+        EXPECT_FALSE(TutorialController::Instance().playTutorial) << "home as after a launch, not as in the tutorial";
     }
 
     TutorialPlayer player{app};

@@ -23,13 +23,19 @@
 
 #include <QRegularExpression>
 
+void TutorialPlayMaker::endWithTheSession() {
+    // A sign-in that then finds the tutorial finished goes home as after a launch, not into a home that plays it.
+    TutorialController::Instance().playTutorial = false;
+    end();
+}
+
 void TutorialPlayMaker::Init() {
     if (isEnding())
         return;
     // The road back to the title ends this run: the sign-in there starts the tutorial afresh where the server has the
     // learner, as a launch does. A run left over would only be sent "NEXT" from whatever step it had reached, which
     // most steps ignore, and the title would stay.
-    connect(&SceneController::Instance(), &SceneController::sessionEnded, this, &TutorialPlayMaker::end,
+    connect(&SceneController::Instance(), &SceneController::sessionEnded, this, &TutorialPlayMaker::endWithTheSession,
             Qt::UniqueConnection);
     if (Engine::scenes().activeSceneName() == "Start" && !SoundController::Instance().bgmAudioSource().isPlaying())
         SoundController::Instance().PlaySoundBGM(BGMType::Opening);

@@ -45,6 +45,8 @@ public:
     ~TutorialPlayMaker() override;
 
 private:
+    /// Ends the run as the session ends, and the tutorial with it, as a launch finds it.
+    void endWithTheSession();
     Routine StartTutorialFSM();
     QString chooseStart(int version);
 
