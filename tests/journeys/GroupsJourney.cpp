@@ -287,17 +287,14 @@ TEST_F(Groups, AGuestbookOrNewsPageAskedForBeforeTheTabStartedAgainIsDropped) {
         return shown ? shown->property("count").toInt() : -1;
     };
     // The first answers are held back until the tab has asked for its first page again.
-    app.waitsForBackgroundWork = false;
-
-    app.server.inject("StudyGroupGuestBookListReq", {.delayMs = 60'000});
-    app.tap("tg_Board");
-    app.type("tmp_Input", "Hello owls");
-    app.tap("bt_Write");
-    agree();
-    app.waitUntilTextShows("Hello owls");
-    EXPECT_EQ(app.server.count("StudyGroupGuestBookListReq"), 2);
-    app.server.heal();
-    app.waitsForBackgroundWork = true;
+    app.whileHeld("StudyGroupGuestBookListReq", [&] {
+        app.tap("tg_Board");
+        app.type("tmp_Input", "Hello owls");
+        app.tap("bt_Write");
+        agree();
+        app.waitUntilTextShows("Hello owls");
+        EXPECT_EQ(app.server.count("StudyGroupGuestBookListReq"), 2);
+    });
     app.step(1);
     EXPECT_EQ(rows("MyStudyGroupBoard/sc_Scroller"), 1) << "the post, once";
     const QList<QJsonObject> events = AnalyticsFile::read("product");
@@ -310,14 +307,12 @@ TEST_F(Groups, AGuestbookOrNewsPageAskedForBeforeTheTabStartedAgainIsDropped) {
     const int news = *db().value<int>(
         "SELECT count(*) FROM study_group_news n JOIN study_groups g ON g.id = n.group_id WHERE g.name = 'Owls'");
     ASSERT_GT(news, 0);
-    app.waitsForBackgroundWork = false;
-    app.server.inject("StudyGroupNewsReq", {.delayMs = 60'000});
-    app.tap("tg_News");
-    app.tap("tg_Main");
-    app.tap("tg_News");
-    app.waitUntil([&] { return rows("sc_News") > 0; }, "the news");
-    app.server.heal();
-    app.waitsForBackgroundWork = true;
+    app.whileHeld("StudyGroupNewsReq", [&] {
+        app.tap("tg_News");
+        app.tap("tg_Main");
+        app.tap("tg_News");
+        app.waitUntil([&] { return rows("sc_News") > 0; }, "the news");
+    });
     app.step(1);
     EXPECT_EQ(app.server.count("StudyGroupNewsReq"), 2);
     EXPECT_EQ(rows("sc_News"), news) << "each entry once";

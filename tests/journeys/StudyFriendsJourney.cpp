@@ -124,13 +124,11 @@ TEST_F(StudyFriends, OpenedAfterALookAtHomeEachTabShowsOnlyTheServersRowsFromIts
     expectEveryoneReal(managed, "manage");
     EXPECT_NE(buttonOf("Sora", "bt_Add"), nullptr) << "the first request is in the view";
 
-    app.waitsForBackgroundWork = false;
-    app.server.inject("StudyFriendInviteInfo", {.delayMs = 60'000});
-    app.tap("tg_Invite");
-    app.step(0.5);
-    EXPECT_EQ(popup.invitePage()->list()->size(), 0) << "nothing stands in while the answer comes";
-    app.server.heal();
-    app.waitsForBackgroundWork = true;
+    app.whileHeld("StudyFriendInviteInfo", [&] {
+        app.tap("tg_Invite");
+        app.step(0.5);
+        EXPECT_EQ(popup.invitePage()->list()->size(), 0) << "nothing stands in while the answer comes";
+    });
     app.waitUntil([&] { return popup.invitePage()->IsInit; }, "the invite tab's answer");
     expectEveryoneReal(*popup.invitePage()->list(), "invite");
     EXPECT_EQ(app.find("Popup_UGUI_BuildingFriends/sc_Scroller")->property("count").toInt(),
