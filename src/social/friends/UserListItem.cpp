@@ -644,15 +644,18 @@ void UserList::retire(int first, int end) {
     m_cells.erase(m_cells.begin() + first, m_cells.begin() + end);
 }
 
+UserList::Cells::const_iterator UserList::findDivider(DividerType type) const {
+    return std::ranges::find_if(m_cells,
+                                [type](const auto& cell) { return cell->isDivider() && cell->dividerType() == type; });
+}
+
 bool UserList::hasDivider(DividerType type) const {
-    return std::ranges::any_of(m_cells,
-                               [type](const auto& cell) { return cell->isDivider() && cell->dividerType() == type; });
+    return findDivider(type) != m_cells.end();
 }
 
 int UserList::sectionSize(DividerType type) const {
     const auto isDivider = [](const auto& cell) { return cell->isDivider(); };
-    const auto divider = std::ranges::find_if(
-        m_cells, [type](const auto& cell) { return cell->isDivider() && cell->dividerType() == type; });
+    const auto divider = findDivider(type);
     if (divider == m_cells.end())
         return 0;
     return int(std::find_if(std::next(divider), m_cells.end(), isDivider) - std::next(divider));

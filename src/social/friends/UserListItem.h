@@ -306,8 +306,10 @@ private:
     /// Cells taken out stay, as children of the list, until it goes: a row may be taking them out, and the rows
     /// that the view keeps for reuse still bind to them.
     void retire(int first, int end);
+    using Cells = std::vector<std::unique_ptr<UserListItem>>;
+    Cells::const_iterator findDivider(DividerType type) const;
 
-    std::vector<std::unique_ptr<UserListItem>> m_cells;
+    Cells m_cells;
     int m_standIns = 0;  ///< The cells at the front that are stand-ins, taken over or not.
     int m_takenOver = 0; ///< Of those, how many a Refill has taken over.
     bool m_refilling = false;
