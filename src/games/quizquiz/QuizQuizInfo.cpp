@@ -12,7 +12,6 @@
 #include "tables/Card.h"
 #include "tables/ContentsTable.h"
 
-#include <QLocale>
 #include <QRegularExpression>
 
 namespace {
@@ -38,7 +37,8 @@ QString titleCased(QString text) {
         else if (letter == u'>')
             isInTag = false;
         else if (!isInTag && letter.isLetter()) {
-            letter = QLocale().toUpper(QString(letter)).at(0);
+            // Not the machine's locale: a Turkish one would dot the capital I of an English word.
+            letter = letter.toUpper();
             break;
         }
     }

@@ -46,6 +46,16 @@ TEST(QuizQuizQuestion, TheBlankKeepsOnlyTheMarksThatEndItsWord) {
     }
 }
 
+TEST(QuizQuizQuestion, TheCapitalOfAnEnglishWordIsTheSameOnAMachineOfAnyLanguage) {
+    const QLocale before;
+    QLocale::setDefault(QLocale(QLocale::Turkish, QLocale::Turkey));
+    QuizQuizInfo::Question question = typingQuestion("Island life.", 0);
+    question.CorrectVoca = "island";
+    const QString shown = question.GetViewSentence("island");
+    QLocale::setDefault(before);
+    EXPECT_EQ(shown, "Island life.");
+}
+
 TEST(QuizQuizQuestion, AnUnscrambleQuestionShowsItsSentenceAndTheBonusNeverFallsOnTheFirstRounds) {
     QuizQuizInfo::Question question = typingQuestion("Hello, world.", 0);
     question.InputType = QuizInputType::Unscramble;
