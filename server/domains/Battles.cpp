@@ -321,10 +321,14 @@ qint64 createMatch(Call& call, Kind kind, ContentsType course, int robot, std::a
     return id;
 }
 
-void queue(Call& call, qint64 battle, int toSide, int take, int angryTake, int item, int dropped) {
+/// Tells a side of something that happened. A robot's side has no one to read it, so it is told nothing: its events
+/// would stay in the table for good.
+void queue(Call& call, const Match& match, int toSide, int take, int angryTake, int item, int dropped) {
+    if (!match.sides.at(toSide).learner)
+        return;
     call.db.run("INSERT INTO battle_events (battle_id, to_side, take, angry_take, item, dropped) VALUES (?, ?, ?, ?, "
                 "?, ?)",
-                battle, toSide, take, angryTake, item, dropped);
+                match.id, toSide, take, angryTake, item, dropped);
 }
 
 void expireRage(Side& side, qint64 now) {
@@ -363,13 +367,13 @@ int answer(Call& call, Match& match, Side& side, bool correct, int chunks, qint6
         take += side.combo;
     side.total += take;
     Side& other = match.sides.at(1 - side.side);
-    queue(call, match.id, other.side, take, side.rage - rageBefore, 0, 0);
+    queue(call, match, other.side, take, side.rage - rageBefore, 0, 0);
     if (side.learner && Random::range(0, 100) < DropChance) {
         const auto drops = BattleItemTable::normalItemList();
         if (!drops.isEmpty()) {
             const int row = Random::pick(drops)->index;
             call.db.run("INSERT INTO battle_drops VALUES (?, ?, ?)", match.id, side.side, row);
-            queue(call, match.id, side.side, 0, 0, 0, row);
+            queue(call, match, side.side, 0, 0, 0, row);
         }
     }
     if (side.total >= rules().CompletePoint && !match.ended) {
@@ -387,7 +391,7 @@ void applyItem(Call& call, Match& match, Side& user, const BattleItemTable::Item
     case BattleKind::RunningOfRage: user.lastingRageUntil = now + qint64(item.durationTime) * 1000; break;
     default: break;
     }
-    queue(call, match.id, 1 - user.side, 0, 0, item.index, 0);
+    queue(call, match, 1 - user.side, 0, 0, item.index, 0);
 }
 
 qint64 robotMoveMs(const BattleTrainingRobotTable::Robot& robot, int chunks) {

@@ -122,6 +122,10 @@ TEST(Battles, RightAnswersScoreTheirChunksTheComboAndWinAtCompletePoint) {
     EXPECT_TRUE(result.winner);
     EXPECT_GT(*result.takeUserExp, 0);
     EXPECT_EQ(learner.call(BattleLobbyEnterReq{}).unlockRobotLevel, 2) << "beating the best robot opens the next";
+    EXPECT_EQ(server.db().value<int>("SELECT COUNT(*) FROM battle_events JOIN battle_sides USING (battle_id) "
+                                     "WHERE side = to_side AND learner_id IS NULL"),
+              0)
+        << "nothing is left for the robot to read";
 }
 
 TEST(Battles, TheRobotWaitsForTheOpeningAndThenAnswersOnTheServersClock) {
