@@ -653,9 +653,15 @@ BattleItemUseAck useItem(Call& call, const BattleItemUseReq& request) {
     using Result = ThPacket::PacketResult::BattleItemUse;
     auto found = myMatch(call);
     const auto item = BattleItemTable::GetItem(request.battleItemIndex);
-    if (!found || !item || found->first.ended)
+    if (!found || !item)
         return {.result = Result::CoolTime, .useItemIndex = request.battleItemIndex, .isDropItem = false};
     auto& [match, mine] = *found;
+    // Up to now first: a battle whose time ran out, or that the robot won, since the last poll takes no item.
+    advance(call, match);
+    if (match.ended || match.started == 0) {
+        save(call, match);
+        return {.result = Result::CoolTime, .useItemIndex = request.battleItemIndex, .isDropItem = false};
+    }
     bool isDrop = false;
     if (const auto drop = call.db.value<qint64>(
             "SELECT rowid FROM battle_drops WHERE battle_id = ? AND side = ? AND item = ? LIMIT 1", match.id, mine,
@@ -667,7 +673,6 @@ BattleItemUseAck useItem(Call& call, const BattleItemUseReq& request) {
     }
     const bool hits = Random::range(0, 100) < item->successRate;
     if (hits) {
-        advance(call, match);
         applyItem(call, match, match.sides.at(mine), *item, nowMs());
         save(call, match);
     }

@@ -292,6 +292,26 @@ TEST(Battles, ARunningBattleHasNoResultAndRecordsNothing) {
     EXPECT_TRUE(learner.call(BattleResultReq{}).winner);
 }
 
+TEST(Battles, AnItemUsedAfterTheBattleRanOutIsKept) {
+    using Result = ThPacket::PacketResult::BattleItemUse;
+    TestServer server;
+    server.setClock(Noon);
+    TestClient learner = TestClient::guest(server);
+    startTraining(learner);
+    learner.call(BattleSyncUpdateReq{});
+    const qint64 id = *server.db().value<qint64>("SELECT id FROM learners ORDER BY id DESC LIMIT 1");
+    server.db().run("INSERT INTO items (learner_id, item_index, count) VALUES (?, 10500004, 2)", id);
+    const auto items = [&] { return *server.db().value<int>("SELECT count FROM items WHERE learner_id = ?", id); };
+
+    server.advanceClock(10);
+    EXPECT_NE(learner.call(BattleItemUseReq{.battleItemIndex = 4}).result, Result::CoolTime);
+    EXPECT_EQ(items(), 1) << "a running battle takes the item";
+
+    server.advanceClock(400); // past the time limit, with no poll since
+    EXPECT_EQ(learner.call(BattleItemUseReq{.battleItemIndex = 4}).result, Result::CoolTime);
+    EXPECT_EQ(items(), 1) << "a battle that is over takes nothing";
+}
+
 TEST(Battles, AWinIsWorthTheRobotsFiguresAndItsBoxIsDrawnByTheRobotsOdds) {
     TestServer server;
     server.setClock(Noon);
