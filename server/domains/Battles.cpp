@@ -716,6 +716,8 @@ std::pair<int, int> drawReward(const BattleTrainingRobotTable::Robot* robot) {
     return {Random::pick(rows)->itemIndex, at == 2 ? BestRewardCount : 1};
 }
 
+BattleResultAck settle(Call& call, Match& match, int mine);
+
 BattleResultAck battleResult(Call& call, const BattleResultReq&) {
     auto found = myMatch(call);
     if (!found)
@@ -724,9 +726,14 @@ BattleResultAck battleResult(Call& call, const BattleResultReq&) {
     advance(call, match);
     // A battle is won by its final attack, or by the other side leaving; until then, and after a draw, there is nothing
     // to count.
-    Side& me = match.sides.at(mine);
-    if (!match.ended || match.winner < 0 || me.resultTaken)
+    if (!match.ended || match.winner < 0 || match.sides.at(mine).resultTaken)
         throw Refusal{};
+    return settle(call, match, mine);
+}
+
+/// Counts an ended battle's result for one side, once: its record, streaks, weekly score, box and experience.
+BattleResultAck settle(Call& call, Match& match, int mine) {
+    Side& me = match.sides.at(mine);
     me.resultTaken = true;
     if (match.kind == Kind::Training) {
         QuestProgress trained{.kind = QuestCompleteType::SevenDays_BattleTrainingCount};
@@ -806,10 +813,18 @@ BattleResultAck battleResult(Call& call, const BattleResultReq&) {
 }
 
 /// Leaving a battle that still runs gives it up: a random one counts as lost, and its streak is gone beyond revival.
+/// One that is over counts as it ended.
 void leave(Call& call) {
     if (auto found = myMatch(call)) {
         auto& [match, mine] = *found;
-        if (!match.ended) {
+        advance(call, match);
+        if (match.ended) {
+            // A result the learner never asked for (the game was closed during the final attack) still counts.
+            if (match.winner >= 0 && !match.sides.at(mine).resultTaken)
+                settle(call, match, mine);
+            else
+                save(call, match);
+        } else {
             const bool wasRunning = match.started > 0;
             match.ended = true;
             match.winner = 1 - mine;

@@ -196,6 +196,25 @@ TEST_F(TwoLearners, ALearnerWhoLeavesEndsTheBattleForTheOther) {
     EXPECT_EQ(record(), std::tuple(1, 0, 0)) << "counted once";
 }
 
+TEST_F(TwoLearners, AResultNeverAskedForStillCountsForBothSides) {
+    searchTogether(ana, ben);
+    comeIn(ana, ben);
+    for (int right = 0; right < 4; ++right)
+        answer(ana, cardsOf(ana).first(), true);
+    // Both games are closed during the final attack, and come back to the lobby on their next launch.
+    ana.call(BattleLobbyEnterReq{});
+    ben.call(BattleLobbyEnterReq{});
+    const auto record = [&](TestClient& learner) {
+        return *server.db().row<int, int, int>("SELECT wins, losses, streak FROM battle_players WHERE learner_id = "
+                                               "(SELECT id FROM learners WHERE guid = ?)",
+                                               *learner.account()->memberItem->userGUID);
+    };
+    EXPECT_EQ(record(ana), std::tuple(1, 0, 1)) << "the win";
+    EXPECT_EQ(record(ben), std::tuple(0, 1, 0)) << "the loss";
+    ana.call(BattleLobbyEnterReq{});
+    EXPECT_EQ(record(ana), std::tuple(1, 0, 1)) << "counted once";
+}
+
 TEST_F(TwoLearners, AnOpponentWhoNeverComesCallsTheBattleOffAndAStaleSearcherIsNotMatched) {
     searchTogether(ana, ben);
     ASSERT_EQ(ana.call(BattleLobbySyncUpdateReq{}).myState, MyBattleLobbyState::MemberFinded);
