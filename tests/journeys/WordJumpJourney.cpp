@@ -7,6 +7,9 @@
 #include "support/JourneyLesson.h"
 #include "ui/popup/AndroidBackButton.h"
 
+#include <QQuickItem>
+#include <QQuickWindow>
+
 namespace {
 
 using ThPacket::Quiz::QuizResultReq;
@@ -39,6 +42,19 @@ protected:
 
     void fillTarget() { JourneyGames::fillWordJumpTarget(app); }
 };
+
+TEST_F(WordJump, OnATallPhoneTheColumnKeepsToTheScreen) {
+    startFirstUnit();
+    app.window().resize(540, 1170);
+    app.step(0.1);
+    QQuickItem* column = app.waitFor("VocaJumpColumn");
+    const QRectF shown = column->mapRectToScene(column->boundingRect());
+    EXPECT_GE(shown.left(), -0.5);
+    EXPECT_LE(shown.right(), app.window().width() + 0.5) << "the words at the right edge are seen whole";
+    const QRectF keys = app.waitFor("VocaJumpKeys")->mapRectToScene({0, 0, 1, 1});
+    EXPECT_LE(shown.bottom(), keys.top() + 0.5);
+    app.screenshot("VocaJumpTall");
+}
 
 TEST_F(WordJump, TheFifthWordStartsAFeverAndAMissAtTheBottomEndsTheGame) {
     startFirstUnit();

@@ -143,18 +143,21 @@ Rectangle {
             }
         }
 
-        // The column, scaled to the room between the bar and the keys.
+        // The column, scaled to the room between the bar and the keys, but never wider than the screen: on a tall
+        // phone it keeps to the screen's width and stands on the keys, with more sky above.
         Item {
             id: area
             anchors { top: gauge.bottom; topMargin: Theme.gapSmall; bottom: keysPanel.top; horizontalCenter: parent.horizontalCenter }
-            width: view.manager.columnWidth * scale
+            width: view.manager.columnWidth * column.scale
             clip: true
 
             Item {
                 id: column
+                objectName: "VocaJumpColumn"
+                y: area.height - height * scale
                 width: view.manager.columnWidth
                 height: view.manager.columnHeight
-                scale: area.height / height
+                scale: Math.min(area.height / height, view.width / width)
                 transformOrigin: Item.TopLeft
 
                 Rectangle {
@@ -292,6 +295,7 @@ Rectangle {
         // The keys: the target's missing letters among wrong ones, or the two fever keys.
         Panel {
             id: keysPanel
+            objectName: "VocaJumpKeys"
             anchors { bottom: parent.bottom; bottomMargin: Theme.gap; horizontalCenter: parent.horizontalCenter }
             width: Theme.contentWidth
             height: 300
