@@ -506,6 +506,14 @@ TEST_F(Profiles, AFriendIsDeletedThenBlockedAndReportedOnceFromTheirHeader) {
 
 namespace {
 
+TEST_F(Profiles, TheLearnersOwnProfileShowsTheStatusKeptOnTheServer) {
+    db().run("UPDATE learners SET mention = 'Learning every morning' WHERE guid = ?", MyAccount::UserGUID());
+    app.tap("TopUI/portrait");
+    app.waitUntil([&] { return app.waitForText("t_LearnedNum") != ""; }, "the page read");
+    EXPECT_EQ(app.waitForText("input_Mention"), "Learning every morning");
+    EXPECT_EQ(app.waitForText("t_MentionCount"), "22/100");
+}
+
 TEST_F(Profiles, TheLearnersOwnProfileKeepsTheirStatusAndShowsTheirGuestbook) {
     app.tap("TopUI/portrait");
     app.waitFor("Popup_UGUI_MyInfo/MyInfoPage");

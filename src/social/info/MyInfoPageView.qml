@@ -97,13 +97,25 @@ ScrollColumn {
 
         InputField {
             id: mention
+            // The status that the page last gave, so that its answer fills the field and the learner's typing stays.
+            property string kept
             objectName: "input_Mention"
             Layout.fillWidth: true
             maximumLength: 100
-            Component.onCompleted: text = view.page.mention
+            Component.onCompleted: { kept = view.page.mention; text = kept }
             placeholderText: Strings.get(308)
             onTextEdited: view.page.OnChangeMention(text)
             onAccepted: view.page.OnSubmitMention(text)
+
+            Connections {
+                target: view.page
+                function onChanged() {
+                    if (view.page.mention !== mention.kept) {
+                        mention.kept = view.page.mention
+                        mention.text = mention.kept
+                    }
+                }
+            }
         }
         IconButton {
             objectName: "bt_SubmitMention"
