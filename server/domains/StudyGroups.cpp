@@ -903,8 +903,11 @@ StudyGroupGuestBookCommentListAck comments(Call& call, const StudyGroupGuestBook
     return {.commentItems = items};
 }
 
+/// A comment on a post that its writer or the leader has deleted meanwhile goes nowhere, as a like of it does.
 void writeComment(Call& call, const StudyGroupGuestBookCommentNtf& notice) {
     const QString message = storable(notice.comment);
+    if (!call.db.exists("SELECT 1 FROM study_group_posts WHERE guid = ?", notice.guestBookGUID))
+        return;
     if (!isInOwnGroup(call, notice.guestBookGUID))
         throw Refusal{Status::Forbidden};
     call.db.run("INSERT INTO study_group_comments VALUES (?, ?, ?, ?, ?)", ObjectIdUtil::generate(),

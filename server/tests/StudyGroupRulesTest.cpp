@@ -198,8 +198,13 @@ TEST_F(StudyGroupRules, OnlyMembersReadAndWriteTheGuestbookAndTheLeaderDeletesAn
     ben.call(StudyGroupGuestBookLikeUpdateNtf{.guessBookGUID = post, .like = true});
     EXPECT_EQ(*server.db().value<int>("SELECT count(*) FROM study_group_likes WHERE writing = ?", post), 1)
         << "an outsider's like does not count";
+    EXPECT_EQ(ben.statusOf(StudyGroupGuestBookCommentNtf{.guestBookGUID = post, .comment = QString("Hi")}), 403);
     me.call(StudyGroupGuestMessageDeleteNtf{.guessBookGUID = post});
     EXPECT_EQ(posts(ana), 0);
+
+    // A comment written as the leader deleted its post goes nowhere, and the writer's game goes on.
+    ana.call(StudyGroupGuestBookCommentNtf{.guestBookGUID = post, .comment = QString("Too late")});
+    EXPECT_FALSE(server.db().exists("SELECT 1 FROM study_group_comments"));
 }
 
 TEST_F(StudyGroupRules, ANoticeAndAPostKeepTheirLineBreaksButNoOtherControlCharacter) {
