@@ -420,12 +420,13 @@ StudyGroupCreateAck create(Call& call, const StudyGroupCreateReq& request) {
     return answer(Result::StudyGroupCreate::Success);
 }
 
+/// A group deleted since it was listed takes nobody, as a group without room for requests does.
 StudyGroupJoinAck join(Call& call, const StudyGroupJoinReq& request) {
     prepare(call);
     const LearnerId me = call.me().id;
     const auto group = groupByGuid(call, request.groupGUID);
     if (!group)
-        throw Refusal{};
+        return {.result = Result::StudyGroupJoin::JoinRefuse};
     if (call.db.exists("SELECT 1 FROM study_group_requests WHERE learner_id = ?", me))
         return {.result = Result::StudyGroupJoin::AlreadyJoinWait};
     if (call.db.exists("SELECT 1 FROM study_group_members WHERE learner_id = ?", me))
@@ -547,11 +548,12 @@ QList<MemberItemPtr> membersOf(Call& call, qint64 group) {
             "SELECT learner_id FROM study_group_members WHERE group_id = ? ORDER BY joined_at, learner_id", group));
 }
 
+/// Nothing of a group deleted since it was listed.
 OtherStudyGroupInfoAck_Bin otherGroup(Call& call, const OtherStudyGroupInfoReq& request) {
     prepare(call);
     const auto group = groupByGuid(call, request.groupGUID);
     if (!group)
-        throw Refusal{};
+        return {};
     const QList<MemberItemPtr> members = membersOf(call, group->id);
     return {.introduceMessage = Society::inLanguage(group->introduction, Society::readingLanguage(call)),
             .goldCount = qint16(group->gold),

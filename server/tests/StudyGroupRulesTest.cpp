@@ -145,6 +145,12 @@ TEST_F(StudyGroupRules, TheLeaderAdmitsRefusesExpelsAndHandsOverAndDeletesOnlyAG
     EXPECT_EQ(ana.call(StudyGroupDeleteReq{}).result, Result::StudyGroupDelete::Success);
     EXPECT_EQ(flagsOf(ana) & Joined, 0);
     EXPECT_FALSE(server.db().exists("SELECT 1 FROM study_groups WHERE guid = ?", owls));
+
+    // Listed before it went, the group shows nothing and takes nobody.
+    const OtherStudyGroupInfoAck_Bin gone = dan.call(OtherStudyGroupInfoReq{.groupGUID = owls});
+    EXPECT_FALSE(gone.baseGroupInfo.ptr());
+    EXPECT_EQ(dan.call(StudyGroupJoinReq{.groupGUID = owls}).result, Result::StudyGroupJoin::JoinRefuse);
+    EXPECT_EQ(flagsOf(dan) & (Joined | Waiting), 0);
 }
 
 TEST_F(StudyGroupRules, CapacityGrowsWithContributionsAndWithEachExtensionItemUntilTheirLimits) {

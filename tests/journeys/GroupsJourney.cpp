@@ -137,6 +137,31 @@ TEST_F(Groups, ARequestToAReviewingGroupWaitsAndWithdrawingItShowsTheSameSuggest
     EXPECT_FALSE(MyAccount::HasFlag(UserInfoExFlag::StudyGroupJoinWait));
 }
 
+/// A group may be deleted while the learner looks at its record or its portrait in the list: it takes no requests,
+/// and the game goes on.
+TEST_F(Groups, AGroupDeletedWhileListedTakesNoRequests) {
+    openGroups("BeforeJoinUI");
+    app.tap(portraitOf("WordClub"));
+    app.waitFor("Popup_UGUI_GroupInfo");
+    const QString refusal = StringTable::GetString("noti_24045");
+    const auto deleteGroup = [&](const char* name) { db().run("DELETE FROM study_groups WHERE name = ?", name); };
+
+    deleteGroup("WordClub");
+    app.tap("bt_Join");
+    app.waitUntilTextShows(refusal);
+    app.back();
+    app.waitUntilGone("Popup_UGUI_GroupInfo");
+
+    deleteGroup("Travel");
+    app.tap(portraitOf("Travel"));
+    app.waitUntilTextShows(refusal);
+    app.screenshot("GroupDeletedWhileListed");
+    app.step(1);
+    EXPECT_FALSE(app.isShown("Popup_UGUI_GroupInfo"));
+    EXPECT_FALSE(app.isShown("Popup_UGUI_MessageBox"));
+    EXPECT_FALSE(MyAccount::HasFlag(UserInfoExFlag::StudyGroupJoinWait));
+}
+
 TEST_F(Groups, TheLeaderAcceptsRefusesAndExpelsInBothPopupsAndHandsTheGroupOver) {
     found("Owls");
     const QByteArray owls = groupNamed("Owls");
