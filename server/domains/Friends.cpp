@@ -97,13 +97,20 @@ void cancelRequest(Call& call, const FriendRequestCancleNtf& notice) {
         call.db.run("DELETE FROM friend_requests WHERE from_id = ? AND to_id = ?", call.me().id, whom->id);
 }
 
-/// Only a request that the other learner sent can be accepted or refused.
+/// Only a request that the other learner sent makes friends. One that is gone by the time it is answered, as when the
+/// two became friends on another device or by asking back, or the request was withdrawn or ended by a block, changes
+/// nothing: accepting it says so, or succeeds where the two are friends already, and refusing it succeeds.
 FriendAcceptAck answerRequest(Call& call, const FriendAcceptReq& request) {
     Society::meet(call);
     const LearnerId me = call.me().id;
-    const Learner* asker = other(call, request.userGUID);
-    if (!asker || !call.db.exists("SELECT 1 FROM friend_requests WHERE from_id = ? AND to_id = ?", asker->id, me))
-        throw Refusal{};
+    const Learner* asker = call.learner(request.userGUID);
+    if (asker && asker->id == me)
+        throw Refusal{}; // no list shows the learner their own request
+    if (!asker || !call.db.exists("SELECT 1 FROM friend_requests WHERE from_id = ? AND to_id = ?", asker->id, me)) {
+        if (!request.accept || (asker && Society::areFriends(call, me, asker->id)))
+            return {.result = AcceptResult::Success};
+        return {.result = AcceptResult::NotExistRequest};
+    }
     if (!request.accept) {
         call.db.run("DELETE FROM friend_requests WHERE from_id = ? AND to_id = ?", asker->id, me);
         return {.result = AcceptResult::Success};

@@ -135,12 +135,14 @@ GuestBookAck_Bin guestbook(Call& call, const GuestBookListReq& request) {
             .reportedList = reported};
 }
 
+/// A visitor whom the owner blocked while the guestbook was open writes nothing in it; their game goes on.
 void writePost(Call& call, const GuestMessageNtf& notice) {
     const Learner& owner = ownerOf(call, notice.userGUID);
     const auto message = Texts::writing(notice.message, LongestPost);
-    if (!message || !mayWrite(call, owner.id))
+    if (!message)
         throw Refusal{};
-    insertPost(call, owner.id, call.me().id, *message, WallClock::unixSeconds());
+    if (mayWrite(call, owner.id))
+        insertPost(call, owner.id, call.me().id, *message, WallClock::unixSeconds());
 }
 
 /// A writer edits their own post.
@@ -178,12 +180,15 @@ GuestBookCommentListAck comments(Call& call, const GuestBookCommentListReq& requ
     return {.commentItems = items};
 }
 
+/// A comment on a post deleted meanwhile, or by a visitor whom the owner blocked meanwhile, goes nowhere.
 void writeComment(Call& call, const GuestBookCommentNtf& notice) {
     const auto message = Texts::writing(notice.comment, LongestPost);
+    if (!message)
+        throw Refusal{};
     const auto owner =
         call.db.value<LearnerId>("SELECT owner_id FROM guestbook_posts WHERE guid = ?", notice.guestBookGUID);
-    if (!message || !owner || !mayWrite(call, *owner))
-        throw Refusal{};
+    if (!owner || !mayWrite(call, *owner))
+        return;
     call.db.run("INSERT INTO guestbook_comments VALUES (?, ?, ?, ?, ?)", ObjectIdUtil::generate(), notice.guestBookGUID,
                 call.me().id, *message, WallClock::unixSeconds());
 }

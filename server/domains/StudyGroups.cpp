@@ -170,16 +170,15 @@ std::optional<Group> groupOf(Call& call, LearnerId learner) {
 
 #undef GROUP_COLUMNS
 
-/// The group that the learner leads, or a refusal: only a leader sends what needs one.
-Group ledGroup(Call& call) {
-    const auto group = groupOf(call, call.me().id);
-    if (!group || group->leader != call.me().id)
-        throw Refusal{Status::Forbidden};
-    return *group;
+/// The group that the learner leads, if they still do: they may have handed it over on another device.
+std::optional<Group> groupLed(Call& call) {
+    auto group = groupOf(call, call.me().id);
+    return group && group->leader == call.me().id ? group : std::nullopt;
 }
 
-Group ownGroup(Call& call) {
-    const auto group = groupOf(call, call.me().id);
+/// The group that the learner leads, or a refusal: only a leader sends what needs one.
+Group ledGroup(Call& call) {
+    const auto group = groupLed(call);
     if (!group)
         throw Refusal{Status::Forbidden};
     return *group;
@@ -420,12 +419,13 @@ StudyGroupCreateAck create(Call& call, const StudyGroupCreateReq& request) {
     return answer(Result::StudyGroupCreate::Success);
 }
 
+/// A group deleted since it was listed takes nobody, as a group without room for requests does.
 StudyGroupJoinAck join(Call& call, const StudyGroupJoinReq& request) {
     prepare(call);
     const LearnerId me = call.me().id;
     const auto group = groupByGuid(call, request.groupGUID);
     if (!group)
-        throw Refusal{};
+        return {.result = Result::StudyGroupJoin::JoinRefuse};
     if (call.db.exists("SELECT 1 FROM study_group_requests WHERE learner_id = ?", me))
         return {.result = Result::StudyGroupJoin::AlreadyJoinWait};
     if (call.db.exists("SELECT 1 FROM study_group_members WHERE learner_id = ?", me))
@@ -547,11 +547,12 @@ QList<MemberItemPtr> membersOf(Call& call, qint64 group) {
             "SELECT learner_id FROM study_group_members WHERE group_id = ? ORDER BY joined_at, learner_id", group));
 }
 
+/// Nothing of a group deleted since it was listed.
 OtherStudyGroupInfoAck_Bin otherGroup(Call& call, const OtherStudyGroupInfoReq& request) {
     prepare(call);
     const auto group = groupByGuid(call, request.groupGUID);
     if (!group)
-        throw Refusal{};
+        return {};
     const QList<MemberItemPtr> members = membersOf(call, group->id);
     return {.introduceMessage = Society::inLanguage(group->introduction, Society::readingLanguage(call)),
             .goldCount = qint16(group->gold),
@@ -589,8 +590,13 @@ QList<StudyGroupMemberItemPtr> contributions(Call& call, qint64 group) {
     return items;
 }
 
+/// The members, news and guestbook of a learner in no group are answered empty, as the group itself is: the learner may
+/// have been expelled, or have left on another device, while the group's screen was open.
 StudyGroupMemberAck members(Call& call, const StudyGroupMemberReq&) {
-    return {.memberItems = contributions(call, ownGroup(call).id)};
+    const auto group = groupOf(call, call.me().id);
+    if (!group)
+        return {};
+    return {.memberItems = contributions(call, group->id)};
 }
 
 /// Names that hold the text, in whatever case.
@@ -606,15 +612,23 @@ SearchStudyGroupAck search(Call& call, const SearchStudyGroupReq& request) {
 
 // The leader's console.
 
+/// What the leader's console shows is answered empty to a learner who leads no group, as one who has handed theirs over
+/// on another device while the console was open.
 StudyGroupAdminInfoAck adminInfo(Call& call, const StudyGroupAdminInfoReq&) {
-    const Group group = ledGroup(call);
+    const auto led = groupLed(call);
+    if (!led)
+        return {};
+    const Group& group = *led;
     return {.totalContribution = group.totalPoints,
             .reviewOption = group.review,
             .inAppMemberExtensionReaminCount = extensionsLeft(group)};
 }
 
 StudyGroupJoinMemberAck_Bin joinRequests(Call& call, const StudyGroupJoinMemberReq&) {
-    const Group group = ledGroup(call);
+    const auto led = groupLed(call);
+    if (!led)
+        return {};
+    const Group& group = *led;
     QList<MemberItemPtr> waiting;
     for (const LearnerId id : call.db.column<LearnerId>(
              "SELECT learner_id FROM study_group_requests WHERE group_id = ? ORDER BY sent_at, learner_id", group.id)) {
@@ -625,7 +639,10 @@ StudyGroupJoinMemberAck_Bin joinRequests(Call& call, const StudyGroupJoinMemberR
 }
 
 StudyGroupAdminMemberAck adminMembers(Call& call, const StudyGroupAdminMemberReq&) {
-    const Group group = ledGroup(call);
+    const auto led = groupLed(call);
+    if (!led)
+        return {};
+    const Group& group = *led;
     QList<StudyGroupMemberItemPtr> others;
     for (const auto& item : contributions(call, group.id)) {
         if (item->memberItem->userGUID != call.me().guid)
@@ -734,7 +751,10 @@ ChangeGroupNameAck changeName(Call& call, const ChangeGroupNameReq& request) {
 // News and rankings.
 
 StudyGroupNewsAck news(Call& call, const StudyGroupNewsReq& request) {
-    const Group group = ownGroup(call);
+    const auto own = groupOf(call, call.me().id);
+    if (!own)
+        return {};
+    const Group& group = *own;
     QList<StudyGroupNewsItemPtr> items;
     if (request.page >= 1) {
         for (const auto& [learner, key, arguments, at] : call.db.rows<LearnerId, QString, QString, qint64>(
@@ -809,7 +829,10 @@ QString storable(const QString& text) {
     "EXISTS (SELECT 1 FROM study_group_reports r WHERE r.writing = w.guid AND r.reporter_id = ?1) "
 
 StudyGroupGuestBookListAck_Bin guestbook(Call& call, const StudyGroupGuestBookListReq& request) {
-    const Group group = ownGroup(call);
+    const auto own = groupOf(call, call.me().id);
+    if (!own)
+        return {};
+    const Group& group = *own;
     const LanguageType language = Society::readingLanguage(call);
     QList<StudyGroupGuestBookItemPtr> items;
     QList<QByteArray> reported;
@@ -836,10 +859,12 @@ StudyGroupGuestBookListAck_Bin guestbook(Call& call, const StudyGroupGuestBookLi
     return {.count = int(items.size()), .messageData = PackedWriter().put(items).bytes(), .reportedList = reported};
 }
 
+/// A learner who is in no group, as one expelled while writing, writes nowhere.
 void writePost(Call& call, const StudyGroupGuestMessageNtf& notice) {
     const QString message = storable(notice.message);
-    call.db.run("INSERT INTO study_group_posts VALUES (?, ?, ?, ?, ?)", ObjectIdUtil::generate(), ownGroup(call).id,
-                call.me().id, message, WallClock::unixSeconds());
+    if (const auto group = groupOf(call, call.me().id))
+        call.db.run("INSERT INTO study_group_posts VALUES (?, ?, ?, ?, ?)", ObjectIdUtil::generate(), group->id,
+                    call.me().id, message, WallClock::unixSeconds());
 }
 
 void editPost(Call& call, const StudyGroupGuestMessageModifyNtf& notice) {
@@ -903,10 +928,12 @@ StudyGroupGuestBookCommentListAck comments(Call& call, const StudyGroupGuestBook
     return {.commentItems = items};
 }
 
+/// A comment on a post that its writer or the leader has deleted meanwhile, or by a learner expelled meanwhile, goes
+/// nowhere, as a like of it does: only a member comments on a post of their group.
 void writeComment(Call& call, const StudyGroupGuestBookCommentNtf& notice) {
     const QString message = storable(notice.comment);
     if (!isInOwnGroup(call, notice.guestBookGUID))
-        throw Refusal{Status::Forbidden};
+        return;
     call.db.run("INSERT INTO study_group_comments VALUES (?, ?, ?, ?, ?)", ObjectIdUtil::generate(),
                 notice.guestBookGUID, call.me().id, message, WallClock::unixSeconds());
 }

@@ -55,22 +55,62 @@ TEST_F(FriendRules, OnlyTheLearnerAskedAnswersARequest) {
     const qint64 mias = idOf(mia);
     const qint64 bens = idOf(ben);
     const qint64 mine = idOf(me);
+    const auto accept = [&](TestClient& by, TestClient& asker) {
+        return *by.call(FriendAcceptReq{.accept = true, .userGUID = guidOf(asker)}).result;
+    };
 
-    EXPECT_EQ(me.statusOf(FriendAcceptReq{.accept = true, .userGUID = guidOf(ben)}), 400) << "Ben never asked";
+    EXPECT_EQ(accept(me, ben), PacketResult::FriendAccept::NotExistRequest) << "Ben never asked";
     EXPECT_FALSE(areFriends(mine, bens));
     EXPECT_FALSE(areFriends(bens, mine));
 
     ASSERT_EQ(*mia.call(FriendRequestReq{.userGUID = guidOf(ben)}).result, PacketResult::FriendRequest::Success);
-    EXPECT_EQ(me.statusOf(FriendAcceptReq{.accept = true, .userGUID = guidOf(mia)}), 400) << "Mia asked Ben, not me";
-    EXPECT_EQ(mia.statusOf(FriendAcceptReq{.accept = true, .userGUID = guidOf(ben)}), 400) << "nor herself for Ben";
+    EXPECT_EQ(accept(me, mia), PacketResult::FriendAccept::NotExistRequest) << "Mia asked Ben, not me";
+    EXPECT_EQ(accept(mia, ben), PacketResult::FriendAccept::NotExistRequest) << "nor herself for Ben";
+    EXPECT_EQ(mia.statusOf(FriendAcceptReq{.accept = true, .userGUID = guidOf(mia)}), 400) << "nor her own request";
     EXPECT_FALSE(areFriends(mine, mias));
     EXPECT_FALSE(areFriends(mias, bens));
 
-    EXPECT_EQ(*ben.call(FriendAcceptReq{.accept = true, .userGUID = guidOf(mia)}).result,
-              PacketResult::FriendAccept::Success);
+    EXPECT_EQ(accept(ben, mia), PacketResult::FriendAccept::Success);
     EXPECT_TRUE(areFriends(mias, bens));
     EXPECT_TRUE(areFriends(bens, mias));
-    EXPECT_EQ(ben.statusOf(FriendAcceptReq{.accept = true, .userGUID = guidOf(mia)}), 400) << "answered once";
+    EXPECT_EQ(accept(ben, mia), PacketResult::FriendAccept::Success) << "answered once, and friends since";
+}
+
+/// A request still listed may be gone by the time it is answered: the other learner withdrew it or blocked the
+/// learner, or the two became friends another way. Its answer changes nothing and closes nothing.
+TEST_F(FriendRules, ARequestGoneBeforeItIsAnsweredChangesNothing) {
+    TestClient mia = TestClient::guest(server, "mia");
+    const qint64 mias = idOf(mia);
+    const qint64 mine = idOf(me);
+    const auto ask = [&] {
+        ASSERT_EQ(*mia.call(FriendRequestReq{.userGUID = guidOf(me)}).result, PacketResult::FriendRequest::Success);
+    };
+    const auto answer = [&](bool accept) {
+        return *me.call(FriendAcceptReq{.accept = accept, .userGUID = guidOf(mia)}).result;
+    };
+
+    for (const bool accept : {true, false}) {
+        SCOPED_TRACE(accept ? "accepted" : "refused");
+        ask();
+        mia.call(FriendRequestCancleNtf{.userGUID = guidOf(me)});
+        EXPECT_EQ(answer(accept),
+                  accept ? PacketResult::FriendAccept::NotExistRequest : PacketResult::FriendAccept::Success);
+        ask();
+        mia.call(FriendBlockNtf{.userGUID = guidOf(me), .cancelBlock = false});
+        EXPECT_EQ(answer(accept),
+                  accept ? PacketResult::FriendAccept::NotExistRequest : PacketResult::FriendAccept::Success);
+        EXPECT_FALSE(areFriends(mine, mias));
+        mia.call(FriendBlockNtf{.userGUID = guidOf(me), .cancelBlock = true});
+    }
+
+    // Asking back makes the two friends at once, and the request that was listed goes with it.
+    ask();
+    ASSERT_EQ(*me.call(FriendRequestReq{.userGUID = guidOf(mia)}).result, PacketResult::FriendRequest::Success);
+    ASSERT_TRUE(areFriends(mine, mias));
+    EXPECT_EQ(answer(true), PacketResult::FriendAccept::Success);
+    EXPECT_EQ(answer(false), PacketResult::FriendAccept::Success);
+    EXPECT_TRUE(areFriends(mine, mias)) << "refusing a request that is gone parts nobody";
+    EXPECT_TRUE(areFriends(mias, mine));
 }
 
 } // namespace

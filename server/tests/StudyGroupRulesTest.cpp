@@ -94,7 +94,7 @@ TEST_F(StudyGroupRules, ARequestToAReviewingGroupWaitsUntilWithdrawnAndAnOpenGro
     EXPECT_FALSE(*travel.leader);
     EXPECT_EQ(travel.leaderName, "Yuki");
     EXPECT_EQ(me.call(StudyGroupJoinCancelReq{}).result, Result::StudyGroupJoinCancel::JoinedStudyGroup);
-    EXPECT_EQ(me.statusOf(StudyGroupAdminInfoReq{}), 403) << "only the leader";
+    EXPECT_FALSE(me.call(StudyGroupAdminInfoReq{}).reviewOption.isSet()) << "only the leader";
     EXPECT_EQ(me.call(StudyGroupLeaveReq{}).result, Result::StudyGroupLeave::Success);
     EXPECT_EQ(flagsOf(me) & Joined, 0);
 }
@@ -145,6 +145,12 @@ TEST_F(StudyGroupRules, TheLeaderAdmitsRefusesExpelsAndHandsOverAndDeletesOnlyAG
     EXPECT_EQ(ana.call(StudyGroupDeleteReq{}).result, Result::StudyGroupDelete::Success);
     EXPECT_EQ(flagsOf(ana) & Joined, 0);
     EXPECT_FALSE(server.db().exists("SELECT 1 FROM study_groups WHERE guid = ?", owls));
+
+    // Listed before it went, the group shows nothing and takes nobody.
+    const OtherStudyGroupInfoAck_Bin gone = dan.call(OtherStudyGroupInfoReq{.groupGUID = owls});
+    EXPECT_FALSE(gone.baseGroupInfo.ptr());
+    EXPECT_EQ(dan.call(StudyGroupJoinReq{.groupGUID = owls}).result, Result::StudyGroupJoin::JoinRefuse);
+    EXPECT_EQ(flagsOf(dan) & (Joined | Waiting), 0);
 }
 
 TEST_F(StudyGroupRules, CapacityGrowsWithContributionsAndWithEachExtensionItemUntilTheirLimits) {
@@ -184,8 +190,9 @@ TEST_F(StudyGroupRules, OnlyMembersReadAndWriteTheGuestbookAndTheLeaderDeletesAn
     TestClient ben = TestClient::guest(server, "ben");
     ana.call(StudyGroupJoinReq{.groupGUID = groupNamed("Owls")});
     ana.call(StudyGroupGuestMessageNtf{.message = QString("Hello owls")});
-    EXPECT_EQ(ben.statusOf(StudyGroupGuestMessageNtf{.message = QString("Let me in")}), 403);
-    EXPECT_EQ(ben.statusOf(StudyGroupGuestBookListReq{.page = 1}), 403);
+    ben.call(StudyGroupGuestMessageNtf{.message = QString("Let me in")});
+    EXPECT_FALSE(server.db().exists("SELECT 1 FROM study_group_posts WHERE message = 'Let me in'"));
+    EXPECT_FALSE(ben.call(StudyGroupGuestBookListReq{.page = 1}).count.isSet()) << "no group, no guestbook";
 
     const auto posts = [](TestClient& client) {
         StudyGroupGuestBookListAck_Bin page = client.call(StudyGroupGuestBookListReq{.page = 1});
@@ -198,8 +205,46 @@ TEST_F(StudyGroupRules, OnlyMembersReadAndWriteTheGuestbookAndTheLeaderDeletesAn
     ben.call(StudyGroupGuestBookLikeUpdateNtf{.guessBookGUID = post, .like = true});
     EXPECT_EQ(*server.db().value<int>("SELECT count(*) FROM study_group_likes WHERE writing = ?", post), 1)
         << "an outsider's like does not count";
+    ben.call(StudyGroupGuestBookCommentNtf{.guestBookGUID = post, .comment = QString("Hi")});
     me.call(StudyGroupGuestMessageDeleteNtf{.guessBookGUID = post});
     EXPECT_EQ(posts(ana), 0);
+
+    // A comment written as the leader deleted its post goes nowhere, and the writer's game goes on.
+    ana.call(StudyGroupGuestBookCommentNtf{.guestBookGUID = post, .comment = QString("Too late")});
+    EXPECT_FALSE(server.db().exists("SELECT 1 FROM study_group_comments")) << "nor an outsider's";
+}
+
+/// The group's screens may stay open on a learner expelled meanwhile, or on a leader who has handed the group over on
+/// another device. What they ask then is answered as for a learner without a group, or without one to lead, and what
+/// they write goes nowhere; what only a leader sends is still refused.
+TEST_F(StudyGroupRules, TheScreensOfAGroupLeftMeanwhileAreAnsweredAsForNoGroup) {
+    const QByteArray owls = found(me, "Owls");
+    TestClient ana = TestClient::guest(server, "ana");
+    ana.call(StudyGroupJoinReq{.groupGUID = owls});
+    ana.call(StudyGroupGuestMessageNtf{.message = QString("Hello owls")});
+    const QByteArray post =
+        *server.db().value<QByteArray>("SELECT guid FROM study_group_posts WHERE writer_id = ?", idOf(ana));
+    me.call(StudyGroupExpelNtf{.memberGUID = guidOf(ana)});
+
+    EXPECT_TRUE(ana.call(MyStudyGroupInfoReq{}).groupGUID->isEmpty());
+    EXPECT_FALSE(ana.call(StudyGroupMemberReq{}).memberItems.isSet());
+    EXPECT_FALSE(ana.call(StudyGroupNewsReq{.page = 1}).newsList.isSet());
+    EXPECT_FALSE(ana.call(StudyGroupGuestBookListReq{.page = 1}).count.isSet());
+    ana.call(StudyGroupGuestMessageNtf{.message = QString("Why?")});
+    ana.call(StudyGroupGuestBookCommentNtf{.guestBookGUID = post, .comment = QString("Hello?")});
+    EXPECT_EQ(*server.db().value<int>("SELECT count(*) FROM study_group_posts WHERE writer_id = ?", idOf(ana)), 1);
+    EXPECT_FALSE(server.db().exists("SELECT 1 FROM study_group_comments"));
+
+    TestClient ben = TestClient::guest(server, "ben");
+    ben.call(StudyGroupJoinReq{.groupGUID = owls});
+    me.call(StudyGroupLeaderDelegateNtf{.memberGUID = guidOf(ben)});
+    EXPECT_FALSE(*me.call(MyStudyGroupInfoReq{}).leader);
+    EXPECT_FALSE(me.call(StudyGroupAdminInfoReq{}).reviewOption.isSet());
+    EXPECT_FALSE(me.call(StudyGroupJoinMemberReq{}).count.isSet());
+    EXPECT_FALSE(me.call(StudyGroupAdminMemberReq{}).memberItems.isSet());
+    EXPECT_EQ(me.statusOf(StudyGroupExpelNtf{.memberGUID = guidOf(ben)}), 403);
+    EXPECT_EQ(*ben.call(MyStudyGroupInfoReq{}).memberCount, 2) << "nobody expelled";
+    EXPECT_EQ(ben.call(StudyGroupAdminMemberReq{}).memberItems->size(), 1) << "the new leader manages the others";
 }
 
 TEST_F(StudyGroupRules, ANoticeAndAPostKeepTheirLineBreaksButNoOtherControlCharacter) {

@@ -11,7 +11,10 @@ using namespace PacketSender;
 
 namespace {
 
+/// A learner in no group gets no page at all, and the answer's list stays unset.
 void readGuestBook(const Msg::StudyGroupGuestBookListAck_Bin& packed, Msg::StudyGroupGuestBookListAck& ack) {
+    if (!packed.count.isSet())
+        return;
     ack.items = ProtocolUtil::GetList(packed.messageData, packed.count, &ProtocolUtil::GetStudyGroupGuestBookItem);
     markListed(*ack.items, &Msg::StudyGroupGuestBookItem::guessBookGUID, packed.reportedList,
                &Msg::StudyGroupGuestBookItem::reported);

@@ -136,6 +136,7 @@ enum FriendAccept {
     Success = 0,
     FriendCountMax = 1,
     MyFriendCountMax = 2,
+    NotExistRequest = 3,
 }
 
 enum CreateRoom {

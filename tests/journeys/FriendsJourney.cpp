@@ -187,6 +187,47 @@ TEST_F(Friends, AcceptingOneRequestAndRefusingTheOtherLeavesNoRequests) {
                              MyAccount::UserGUID()));
 }
 
+/// A request still listed may be gone by the time its row is answered: the two became friends when the learner asked
+/// from the asker's profile, or the asker withdrew it. The row is answered all the same and the game goes on.
+TEST_F(Friends, ARequestGoneMeanwhileIsAnsweredWithoutClosingTheGame) {
+    const QStringList askers = strangers(2);
+    ASSERT_EQ(askers.size(), 2);
+    for (const QString& asker : askers)
+        askToBeFriends(asker);
+    openFriends();
+    const auto askFromTheirProfile = [&](const QString& asker) {
+        app.tap(JourneyFriends::portraitOf(app, asker, "Popup_UGUI_Friends"));
+        app.tap(app.waitFor("Popup_UGUI_MyInfo/bt_AddFriend"));
+        app.waitUntil([&] { return friendsOnServer().contains(asker); }, "friends with " + asker);
+        app.back();
+        app.waitUntilGone("Popup_UGUI_MyInfo");
+    };
+    const auto answer = [&](const QString& asker, const char* button) {
+        const int before = app.server.count("FriendAcceptReq");
+        app.tap(JourneyFriends::partOf(app, asker, button, "Popup_UGUI_Friends"));
+        app.waitUntil([&] { return app.server.count("FriendAcceptReq") == before + 1; }, "the answer sent");
+        app.step(1);
+        EXPECT_FALSE(app.isShown("Popup_UGUI_MessageBox")) << asker.toStdString();
+    };
+
+    askFromTheirProfile("Sora");
+    answer("Sora", "bt_Yes");
+    app.waitUntilTextShows("You are friends now.");
+    app.waitUntil([&] { return app.waitForText("t_MyFriendCount") == "4/50"; }, "the popup rebuilt");
+
+    askFromTheirProfile(askers.first());
+    answer(askers.first(), "bt_No");
+    EXPECT_TRUE(friendsOnServer().contains(askers.first())) << "refusing a request that is gone parts nobody";
+
+    db().run("DELETE FROM friend_requests WHERE from_id = (SELECT id FROM learners WHERE nickname = ?)", askers.last());
+    answer(askers.last(), "bt_Yes");
+    app.waitUntil([&] { return !Popup_UGUI_Friends::Instance()->list()->hasDivider(DividerType::Accept); },
+                  "the withdrawn request's row gone");
+    app.screenshot("FriendsAfterGoneRequests");
+    EXPECT_FALSE(friendsOnServer().contains(askers.last()));
+    EXPECT_FALSE(badge().isShown()) << badge().text().toStdString();
+}
+
 /// While a row's call waits for its answer, another tap on the same button sends nothing more.
 TEST_F(Friends, TwoQuickTapsSendOneFriendRequestAndAcceptOnce) {
     EXPECT_EQ(badge().text(), "1");

@@ -1,6 +1,7 @@
 #include "engine/UtilPlayerPrefs.h"
 #include "model/MyAccount.h"
 #include "profile/PhotoRegisterController.h"
+#include "protocol/Login.h"
 #include "protocol/StudyGroup.h"
 #include "services/analytics/AnalyticsFile.h"
 #include "social/groups/Popup_UGUI_Group.h"
@@ -135,6 +136,72 @@ TEST_F(Groups, ARequestToAReviewingGroupWaitsAndWithdrawingItShowsTheSameSuggest
     EXPECT_TRUE(app.showsText("WordClub"));
     EXPECT_EQ(app.server.count("RecommendStudyGroupReq"), suggestions);
     EXPECT_FALSE(MyAccount::HasFlag(UserInfoExFlag::StudyGroupJoinWait));
+}
+
+/// A group may be deleted while the learner looks at its record or its portrait in the list: it takes no requests,
+/// and the game goes on.
+TEST_F(Groups, AGroupDeletedWhileListedTakesNoRequests) {
+    openGroups("BeforeJoinUI");
+    app.tap(portraitOf("WordClub"));
+    app.waitFor("Popup_UGUI_GroupInfo");
+    const QString refusal = StringTable::GetString("noti_24045");
+    const auto deleteGroup = [&](const char* name) { db().run("DELETE FROM study_groups WHERE name = ?", name); };
+
+    deleteGroup("WordClub");
+    app.tap("bt_Join");
+    app.waitUntilTextShows(refusal);
+    app.back();
+    app.waitUntilGone("Popup_UGUI_GroupInfo");
+
+    deleteGroup("Travel");
+    app.tap(portraitOf("Travel"));
+    app.waitUntilTextShows(refusal);
+    app.screenshot("GroupDeletedWhileListed");
+    app.step(1);
+    EXPECT_FALSE(app.isShown("Popup_UGUI_GroupInfo"));
+    EXPECT_FALSE(app.isShown("Popup_UGUI_MessageBox"));
+    EXPECT_FALSE(MyAccount::HasFlag(UserInfoExFlag::StudyGroupJoinWait));
+}
+
+/// A member expelled while the group's screen is open finds, at the next tab, the screen for having no group; and
+/// may join again.
+TEST_F(Groups, AMemberExpelledWhileTheScreenIsOpenIsShownTheScreenForNoGroup) {
+    openGroups("BeforeJoinUI");
+    for (const char* tab : {"tg_Board", "tg_Members", "tg_News"}) {
+        SCOPED_TRACE(tab);
+        app.tap(portraitOf("Travel"));
+        app.tap(app.waitFor("Popup_UGUI_GroupInfo/bt_Join"));
+        app.waitFor("Popup_UGUI_Group/JoinedUI");
+        app.back();
+        app.waitUntilGone("Popup_UGUI_GroupInfo");
+        app.tap("tg_Main");
+        db().run("DELETE FROM study_group_members WHERE learner_id = (SELECT id FROM learners WHERE guid = ?)",
+                 MyAccount::UserGUID());
+        app.tap(tab);
+        app.waitFor("Popup_UGUI_Group/BeforeJoinUI");
+        EXPECT_FALSE(app.isShown("Popup_UGUI_MessageBox"));
+        EXPECT_FALSE(MyAccount::HasFlag(UserInfoExFlag::StudyGroupJoined));
+        EXPECT_EQ(MyAccount::StudyGroupName(), "");
+    }
+    app.screenshot("GroupExpelledWhileOpen");
+}
+
+/// A leader who hands the group over on another device, and then opens the console on this one, is shown the group
+/// as the member that they are now.
+TEST_F(Groups, ALeaderWhoHandedTheGroupOverElsewhereIsShownItAsAMember) {
+    found("Owls");
+    TestClient ana = TestClient::guest(app.server, "ana");
+    ana.call(StudyGroupJoinReq{.groupGUID = groupNamed("Owls")});
+    openGroups("JoinedUI");
+    db().run("UPDATE study_groups SET leader_id = (SELECT id FROM learners WHERE guid = ?) WHERE name = 'Owls'",
+             ana.account()->memberItem->userGUID);
+    app.tap("bt_Manage");
+    app.waitUntil([&] { return !app.isShown("Popup_UGUI_Group/bt_Manage"); }, "the console's button gone");
+    app.screenshot("GroupHandedOverElsewhere");
+    EXPECT_TRUE(app.isShown("Popup_UGUI_Group/JoinedUI"));
+    EXPECT_TRUE(app.isShown("Popup_UGUI_Group/t_NoticeText")) << "the notice, to read only";
+    EXPECT_FALSE(app.isShown("Popup_UGUI_GroupManage"));
+    EXPECT_FALSE(app.isShown("Popup_UGUI_MessageBox"));
 }
 
 TEST_F(Groups, TheLeaderAcceptsRefusesAndExpelsInBothPopupsAndHandsTheGroupOver) {

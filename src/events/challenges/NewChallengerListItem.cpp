@@ -211,6 +211,10 @@ void NewChallengerListItem::OnClickYes() {
                  if (auto* detail = Popup_NewChallengeDetail::Instance())
                      detail->rankPage()->DeleteScrollItem(false, this);
                  break;
+             case AcceptResult::NotExistRequest: // withdrawn or ended meanwhile: there is nothing left to answer
+                 if (auto* detail = Popup_NewChallengeDetail::Instance())
+                     detail->rankPage()->DeleteScrollItem(false, this);
+                 break;
              default: break;
              }
          }});

@@ -515,6 +515,10 @@ void UserListItem::accept() {
                  Popup_ToastMessage::show(
                      format(StringTable::GetString("noti_27008"), escapeMarkup(MyAccount::NickName())));
                  break;
+             case FriendAccept::NotExistRequest: // withdrawn or ended meanwhile: there is nothing left to answer
+                 lowerRequestCount();
+                 list()->remove(this); // Last: it destroys this cell.
+                 break;
              }
          }});
 }

@@ -143,6 +143,11 @@ void MyStudyGroupMember::Init() {
                                  emit changed();
                                  return;
                              }
+                             if (!ack->memberItems.isSet()) {
+                                 emit changed();
+                                 Popup_UGUI_Group::ShowAnew();
+                                 return;
+                             }
                              m_list.clear();
                              for (const auto& item : *ack->memberItems)
                                  GroupUserCells::InitStudyGroupMemberRanking(m_list.add(), *item);
@@ -171,6 +176,11 @@ void MyStudyGroupBoard::RequestData() {
 
 void MyStudyGroupBoard::LoadData(const std::shared_ptr<Msg::StudyGroupGuestBookListAck>& ack) {
     m_isLoading = false;
+    if (ack && !ack->items.isSet()) {
+        emit changed();
+        Popup_UGUI_Group::ShowAnew();
+        return;
+    }
     if (ack) {
         m_isInit = true;
         m_itemCountInCurPage = int(ack->items->size());
@@ -187,6 +197,15 @@ void MyStudyGroupBoard::RefreshData() {
     m_page = 1;
     m_itemCountInCurPage = 0;
     RequestData();
+}
+
+void MyStudyGroupBoard::Forget() {
+    ++m_request;
+    m_posts.clear();
+    m_page = 1;
+    m_itemCountInCurPage = 0;
+    m_isLoading = false;
+    m_isInit = false;
 }
 
 void MyStudyGroupBoard::OnScrolledToEnd() {
@@ -232,6 +251,11 @@ void MyStudyGroupNews::InitNewsPaket(int page) {
                                  if (request != m_request)
                                      return; // The tab has started again since.
                                  m_isLoading = false;
+                                 if (ack && !ack->newsList.isSet()) {
+                                     emit changed();
+                                     Popup_UGUI_Group::ShowAnew();
+                                     return;
+                                 }
                                  if (ack)
                                      RecvStudyGroupNews(ack->newsList);
                                  emit changed();
@@ -285,6 +309,14 @@ void Popup_UGUI_Group::Create() {
     }));
 }
 
+/// The learner's group has changed under the popup: they were expelled or left it on another device, or handed it over
+/// there. The popup turns to what is so now, and the leader's console, opened for what was, closes.
+void Popup_UGUI_Group::ShowAnew() {
+    if (Popup_UGUI_GroupManage* manage = Popup_UGUI_GroupManage::Instance())
+        manage->close();
+    Create();
+}
+
 Popup_UGUI_Group::Popup_UGUI_Group() : m_joined(MyAccount::HasFlag(UserInfoExFlag::StudyGroupJoined)) {}
 
 void Popup_UGUI_Group::InitInstance() {
@@ -298,6 +330,10 @@ QString Popup_UGUI_Group::countText(const MyStudyGroupInfoPtr& info) {
 }
 
 void Popup_UGUI_Group::Init(bool joinedStudyGroup, const std::shared_ptr<Msg::JoinWaitStudyGroupInfoAck>& pendingInfo) {
+    if (m_joined && !joinedStudyGroup) { // out of the group while the popup showed it
+        MyAccount::SetStudyGroupName({});
+        m_board.Forget();
+    }
     m_joined = joinedStudyGroup;
     if (joinedStudyGroup) {
         MyStudyGroupInfo = ThPacket::messageCast<Msg::MyStudyGroupInfoAck>(InitialResource);

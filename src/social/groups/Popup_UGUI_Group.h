@@ -105,6 +105,8 @@ public:
     /// Loads the first page, unless it has been loaded.
     void Init();
     void RefreshData();
+    /// Drops what was loaded, so that the next Init loads the first page anew.
+    void Forget();
 
     Q_INVOKABLE void OnScrolledToEnd();
     Q_INVOKABLE void OnSubmitWrite(const QString& text);
@@ -184,6 +186,9 @@ public:
 
     /// Asks the server for the learner's state, then opens the popup on what it says.
     static void Create();
+    /// Fills the open popup anew from the learner's state, as the server answered one of its tabs for a group that
+    /// the learner is no longer in, or no longer leads.
+    static void ShowAnew();
 
     void Init(bool joinedStudyGroup,
               const std::shared_ptr<ThPacket::StudyGroup::JoinWaitStudyGroupInfoAck>& pendingInfo);

@@ -17,9 +17,14 @@ using Result = ThPacket::PacketResult::StudyGroupJoin;
 
 } // namespace
 
+/// A group deleted since it was listed comes without its record, and takes no requests.
 void Popup_UGUI_GroupInfo::Create(const QByteArray& groupGUID) {
     OtherStudyGroupInfoReq(groupGUID, Callback<InfoPtr>::permanent([](const InfoPtr& info) {
-                               if (info)
+                               if (!info)
+                                   return;
+                               if (!info->baseGroupInfo)
+                                   Popup_ToastMessage::show(StringTable::GetString("noti_24045"));
+                               else
                                    PopupCreator::CreatePopup<Popup_UGUI_GroupInfo>(info)->Init(info);
                            }));
 }

@@ -51,15 +51,25 @@ QString nicknameOf(const MemberItemPtr& member) {
 
 } // namespace
 
+/// A learner who has handed the group over on another device is answered as one who leads none: the group's popup
+/// shows them as the member that they are now.
 void Popup_UGUI_GroupManage::Create() {
     StudyGroupAdminInfoReq(Callback<InfoPtr>::permanent([](const InfoPtr& info) {
         if (!info)
             return;
+        if (!info->reviewOption.isSet()) {
+            Popup_UGUI_Group::ShowAnew();
+            return;
+        }
         StudyGroupJoinMemberReq(Callback<RequestsPtr>::permanent([info](const RequestsPtr& requests) {
             if (!requests)
                 return;
             StudyGroupAdminMemberReq(Callback<MembersPtr>::permanent([info, requests](const MembersPtr& members) {
-                if (members)
+                if (!members)
+                    return;
+                if (!members->memberItems.isSet())
+                    Popup_UGUI_Group::ShowAnew();
+                else
                     PopupCreator::CreatePopup<Popup_UGUI_GroupManage>()->Init(TabType::Members, info, requests,
                                                                               members);
             }));
