@@ -198,6 +198,8 @@ void Popup_Shadowing::OnCompletedRecord(const AudioClipPtr& clip) {
     if (isKept)
         OnClickPlayVoice();
     endAttempt();
+    if (clip && !isKept)
+        m_button.PlayGuideTextBox(GuideBox::Fail, true, Speech::RecognitionStatus::InitialSilenceTimeout);
 }
 
 void Popup_Shadowing::assess(const AudioClipPtr& clip) {

@@ -24,10 +24,15 @@ bool VoiceRecordPlayer::Record(bool isTrim) {
 }
 
 AudioClipPtr VoiceRecordPlayer::Save(AudioClipPtr clip, const QString& extraKey) {
-    if (clip && IsTrim)
-        clip = SaveWav::TrimSilence(clip, TrimVolume);
+    if (clip && IsTrim && clip->channels == 1) {
+        std::vector<float> room;
+        // Null if nothing in it is loud enough to be the learner's voice.
+        clip = SaveWav::TrimSilence(clip->values(room), TrimVolume, clip->channels, clip->frequency);
+    }
+    if (!clip)
+        return nullptr;
     RecordedAudioClip = clip;
-    if (!clip || clip->length() <= TooShort)
+    if (clip->length() <= TooShort)
         return clip;
 
     const auto course = ContentsType == ::ContentsType::None ? MyAccount::CurrentContentsType() : ContentsType;

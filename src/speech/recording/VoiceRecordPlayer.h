@@ -15,7 +15,8 @@ public:
     void StopRecord() { AudioRecorder.StopRecording(); }
 
     /// Makes the clip the current recording, trimmed if Record() asked for that, and writes it unless it is very
-    /// short. Gives what was kept.
+    /// short. Gives what was kept: null for no clip, or for a trimmed one in which nothing was loud enough to be a
+    /// voice, which leaves the current recording and its file as they were.
     AudioClipPtr Save(AudioClipPtr clip, const QString& extraKey = {});
     void ChangeRecordedAudioClip(AudioClipPtr clip) { RecordedAudioClip = std::move(clip); }
     /// False, with the current recording unchanged, if the file cannot be read.

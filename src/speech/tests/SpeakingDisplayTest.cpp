@@ -105,4 +105,25 @@ TEST_F(VoiceRecords, AVeryShortOneIsKeptButNotWrittenAndAMissingFileChangesNothi
     EXPECT_EQ(player.RecordedAudioClip->samples(), 4960);
 }
 
+TEST_F(VoiceRecords, ATrimmedOneLosesItsQuietEndsAndOneThatIsAllQuietChangesNothing) {
+    constexpr auto Course = ContentsType::EverydayLife;
+    auto& player = VoiceRecordPlayer::Instance();
+    player.ContentsType = Course;
+    player.CardIndex = 12;
+    player.IsTrim = true;
+    const auto hiss = [](int samples) {
+        return std::make_shared<AudioClip>(AudioClip{"hiss", 1, 16000, std::vector<float>(samples, 0.01f)});
+    };
+    auto voice = hiss(16000);
+    std::fill(voice->data.begin() + 4000, voice->data.begin() + 12000, -0.25f);
+    const AudioClipPtr kept = player.Save(voice);
+    ASSERT_TRUE(kept);
+    EXPECT_EQ(kept->samples(), 8000);
+
+    EXPECT_EQ(player.Save(hiss(32000)), nullptr);
+    EXPECT_EQ(player.RecordedAudioClip, kept);
+    ASSERT_TRUE(player.Load(Course, 12));
+    EXPECT_EQ(player.RecordedAudioClip->samples(), 8000);
+}
+
 } // namespace
