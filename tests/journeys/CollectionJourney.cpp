@@ -25,6 +25,7 @@
 #include "tables/Card.h"
 #include "tables/StringTable.h"
 
+#include <QDir>
 #include <QPointer>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -571,7 +572,9 @@ TEST_F(Player, PausePreviousAndNextWorkWhilePlayingAndTheOptionsAndTheLearnersVo
     EXPECT_EQ(optionsOf(Words), std::pair(false, true));
 }
 
-TEST_F(Player, ARecordingInWhichNothingWasHeardSaysSoAndTheVoiceKeptBeforeStays) {
+// The learner's voice counts as the card's only once it is written to the device; a recording in which nothing was
+// heard leaves the one before.
+TEST_F(Player, ARecordingIsKeptOnlyOnceWrittenAndOneInWhichNothingWasHeardSaysSo) {
     Popup_UGUI_MyCardPlayer& player = openPlayer();
     const auto record = [&](std::vector<float> sound) {
         Microphone::Instance().useSamples(std::move(sound), Signal::SpeechRate);
@@ -579,11 +582,20 @@ TEST_F(Player, ARecordingInWhichNothingWasHeardSaysSoAndTheVoiceKeptBeforeStays)
         app.waitUntil([&] { return player.property("recording").toBool(); }, "the recording");
         app.waitUntil([&] { return !player.property("recording").toBool(); }, "the end of the recording", 20);
     };
-    record(Voice::say("I drink a cup of coffee every morning"));
-    app.waitUntil([&] { return !player.property("replaying").toBool(); }, "the end of the playback", 20);
-    ASSERT_TRUE(player.card());
+    app.waitUntil([&] { return player.card() != nullptr; }, "the card");
     const QString name = VoiceRecordPlayer::Instance().FileName(player.card()->contentsType, player.card()->cardIndex);
     QFile file(DataFolder::filePath("recording/" + name + ".wav"));
+    ASSERT_TRUE(QDir().mkpath(file.fileName())) << "a folder where the file should go";
+    record(Voice::say("I drink a cup of coffee every morning"));
+    app.step(1);
+    EXPECT_FALSE(player.property("replaying").toBool());
+    EXPECT_FALSE(player.property("hasRecording").toBool()) << "nothing was kept";
+    ASSERT_TRUE(QDir(file.fileName()).removeRecursively());
+    app.step(2);
+
+    record(Voice::say("I drink a cup of coffee every morning"));
+    app.waitUntil([&] { return player.property("replaying").toBool(); }, "the recording played back");
+    app.waitUntil([&] { return !player.property("replaying").toBool(); }, "the end of the playback", 20);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QByteArray kept = file.readAll();
     file.close();

@@ -309,8 +309,9 @@ TEST_F(Conversations, ACardsSentenceIsPractisedWithoutTheServer) {
     EXPECT_EQ(app.server.count("PronunciationAssessmentReq"), 0);
 }
 
-// A recording in which nothing was heard is no recording at all: the one kept before stays, to be heard again.
-TEST_F(Conversations, ACardsRecordingInWhichNothingWasHeardLeavesTheOneBefore) {
+// Only a recording that was written to the device counts as the card's, and one in which nothing was heard is no
+// recording at all: the one kept before stays, to be heard again.
+TEST_F(Conversations, ACardsRecordingIsKeptOnlyOnceWrittenAndSilenceLeavesTheOneBefore) {
     signInAs(app);
     startLesson(app);
     answerQuestions(app);
@@ -328,6 +329,11 @@ TEST_F(Conversations, ACardsRecordingInWhichNothingWasHeardLeavesTheOneBefore) {
         app.waitUntil([&] { return !popup.property("recording").toBool(); }, "the end of the attempt", 20);
         app.step(0.1);
     };
+
+    ASSERT_TRUE(QDir().mkpath(path)) << "a folder where its file should go";
+    attempt(Voice::say(card.sentence));
+    EXPECT_FALSE(app.find("bt_PlayMyVoice")->isEnabled()) << "nothing was kept";
+    ASSERT_TRUE(QDir(path).removeRecursively());
 
     attempt(Voice::say(card.sentence));
     app.waitUntil([&] { return app.find("bt_PlayMyVoice")->isEnabled(); }, "the recording");

@@ -366,10 +366,10 @@ void Popup_UGUI_MyCardPlayer::OnCompletedRecord(const AudioClipPtr& clip) {
     IsPause = false;
     emit changed();
     const BasicCardInfoPtr info = current();
-    const AudioClipPtr kept = clip ? VoiceRecordPlayer::Instance().Save(clip) : nullptr;
-    if (clip && !kept) {
+    const auto saved = clip ? VoiceRecordPlayer::Instance().Save(clip) : VoiceRecordPlayer::Saved{};
+    if (clip && !saved.clip) {
         Popup_ToastMessage::showString("result_of_speaking_nosound");
-    } else if (kept && info && VoiceRecordPlayer::Instance().Exist(info->contentsType, info->cardIndex)) {
+    } else if (saved.isKept && info && VoiceRecordPlayer::Instance().Exist(info->contentsType, info->cardIndex)) {
         m_hasRecording = true;
         PlayVoice(true);
     }
