@@ -3,6 +3,7 @@
 #include "collection/player/Popup_UGUI_MyCardPlayer.h"
 #include "collection/study/Popup_UGUI_Study.h"
 #include "content/HTTPDownloader.h"
+#include "core/DataFolder.h"
 #include "engine/Device.h"
 #include "engine/GameClock.h"
 #include "engine/audio/AudioMixer.h"
@@ -16,12 +17,15 @@
 #include "model/UserCardProcessor.h"
 #include "protocol/Board.h"
 #include "protocol/Log.h"
+#include "speech/recording/VoiceRecordPlayer.h"
 #include "support/Journey.h"
 #include "support/JourneyLesson.h"
 #include "support/Voice.h"
 #include "tables/BannedWordTable.h"
 #include "tables/Card.h"
+#include "tables/StringTable.h"
 
+#include <QDir>
 #include <QPointer>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -566,6 +570,47 @@ TEST_F(Player, PausePreviousAndNextWorkWhilePlayingAndTheOptionsAndTheLearnersVo
     EXPECT_EQ(optionsOf(Sentences), std::pair(true, false));
     close();
     EXPECT_EQ(optionsOf(Words), std::pair(false, true));
+}
+
+// The learner's voice counts as the card's only once it is written to the device; a recording in which nothing was
+// heard leaves the one before.
+TEST_F(Player, ARecordingIsKeptOnlyOnceWrittenAndOneInWhichNothingWasHeardSaysSo) {
+    Popup_UGUI_MyCardPlayer& player = openPlayer();
+    const auto record = [&](std::vector<float> sound) {
+        Microphone::Instance().useSamples(std::move(sound), Signal::SpeechRate);
+        app.tap("bt_Record");
+        app.waitUntil([&] { return player.property("recording").toBool(); }, "the recording");
+        app.waitUntil([&] { return !player.property("recording").toBool(); }, "the end of the recording", 20);
+    };
+    app.waitUntil([&] { return player.card() != nullptr; }, "the card");
+    const QString name = VoiceRecordPlayer::Instance().FileName(player.card()->contentsType, player.card()->cardIndex);
+    QFile file(DataFolder::filePath("recording/" + name + ".wav"));
+    ASSERT_TRUE(QDir().mkpath(file.fileName())) << "a folder where the file should go";
+    record(Voice::say("I drink a cup of coffee every morning"));
+    app.step(1);
+    EXPECT_FALSE(player.property("replaying").toBool());
+    EXPECT_FALSE(player.property("hasRecording").toBool()) << "nothing was kept";
+    ASSERT_TRUE(QDir(file.fileName()).removeRecursively());
+    app.step(2);
+
+    record(Voice::say("I drink a cup of coffee every morning"));
+    app.waitUntil([&] { return player.property("replaying").toBool(); }, "the recording played back");
+    app.waitUntil([&] { return !player.property("replaying").toBool(); }, "the end of the playback", 20);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray kept = file.readAll();
+    file.close();
+    app.step(3);
+
+    record(Voice::silence(5));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), kept);
+    EXPECT_FALSE(player.property("replaying").toBool()) << "no silence played back";
+    EXPECT_TRUE(player.property("hasRecording").toBool());
+    app.waitUntilTextShows(StringTable::GetString("result_of_speaking_nosound"));
+    app.screenshot("CardPlayerNothingHeard");
+    app.tap("bt_PlayVoice");
+    EXPECT_TRUE(player.property("replaying").toBool());
+    EXPECT_GT(VoiceRecordPlayer::Instance().RecordedAudioClip->length(), 1) << "the voice kept before";
 }
 
 TEST_F(Player, NextOrStopAfterACardsSoundsLeavesNoWaitBehindSoAPauseNeverSkipsACard) {

@@ -12,6 +12,7 @@
 #include "speech/conversation/Popup_ChallengePreview.h"
 #include "speech/conversation/Popup_UGUI_Challenge.h"
 #include "speech/conversation/UIResultConversation.h"
+#include "speech/practice/Popup_Shadowing.h"
 #include "speech/recording/VoiceRecordPlayer.h"
 #include "support/Journey.h"
 #include "support/JourneyLesson.h"
@@ -306,6 +307,56 @@ TEST_F(Conversations, ACardsSentenceIsPractisedWithoutTheServer) {
     app.waitUntil([&] { return app.find("bt_PlayMyVoice")->isEnabled(); }, "the recording");
     app.screenshot("ShadowingCard");
     EXPECT_EQ(app.server.count("PronunciationAssessmentReq"), 0);
+}
+
+// Only a recording that was written to the device counts as the card's, and one in which nothing was heard is no
+// recording at all: the one kept before stays, to be heard again.
+TEST_F(Conversations, ACardsRecordingIsKeptOnlyOnceWrittenAndSilenceLeavesTheOneBefore) {
+    signInAs(app);
+    startLesson(app);
+    answerQuestions(app);
+    app.tap("bt_Shadowing");
+    app.waitFor("Popup_Shadowing");
+    const Card& card = *LearningInfo::Instance().Card;
+    auto& player = VoiceRecordPlayer::Instance();
+    const QString path =
+        DataFolder::filePath("recording/" + player.FileName(card.contentsType, card.cardIndex) + ".wav");
+    const auto attempt = [&](std::vector<float> sound) {
+        app.step(2); // the button cools down between presses
+        say(std::move(sound));
+        const Popup_Shadowing& popup = *Popup_Shadowing::Instance();
+        app.waitUntil([&] { return popup.property("recording").toBool(); }, "the microphone");
+        app.waitUntil([&] { return !popup.property("recording").toBool(); }, "the end of the attempt", 20);
+        app.step(0.1);
+    };
+
+    ASSERT_TRUE(QDir().mkpath(path)) << "a folder where its file should go";
+    attempt(Voice::say(card.sentence));
+    EXPECT_FALSE(app.find("bt_PlayMyVoice")->isEnabled()) << "nothing was kept";
+    ASSERT_TRUE(QDir(path).removeRecursively());
+
+    attempt(Voice::say(card.sentence));
+    app.waitUntil([&] { return app.find("bt_PlayMyVoice")->isEnabled(); }, "the recording");
+    const AudioClipPtr kept = player.RecordedAudioClip;
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray written = file.readAll();
+    file.close();
+    app.step(4); // its playback ends
+
+    SoundLog sounds;
+    attempt(Voice::silence(5));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), written);
+    EXPECT_EQ(player.RecordedAudioClip, kept);
+    EXPECT_THAT(sounds.names, testing::Not(testing::Contains(kept->name))) << "nothing played back";
+    app.waitUntilTextShows(StringTable::GetString("result_of_speaking_nosound"));
+    app.screenshot("ShadowingNothingHeard");
+    app.tap("bt_PlayMyVoice");
+    EXPECT_THAT(sounds.names, testing::Contains(kept->name));
+
+    attempt(Voice::say(card.sentence));
+    EXPECT_NE(player.RecordedAudioClip, kept) << "the learner tries again";
 }
 
 TEST_F(Conversations, TheBetaResultListsTheBuiltInLinesAndIsStricterAboutTheTopGrade) {

@@ -1,9 +1,12 @@
+#include "content/HTTPDownloader.h"
 #include "core/Format.h"
 #include "engine/GameClock.h"
 #include "exam/placement/Popup_PlacementLearning.h"
 #include "model/MyAccount.h"
 #include "protocol/Login.h"
+#include "support/FakeContentNetwork.h"
 #include "support/Journey.h"
+#include "support/SoundLog.h"
 #include "tables/StringTable.h"
 #include "ui/sound/SoundController.h"
 
@@ -90,6 +93,59 @@ TEST_F(Placement, NotKnowingFromTheBottomGivesLevelZeroAndTheTableOfLevels) {
     EXPECT_EQ(Popup_PlacementLearning::s_ResultGrade(), 0) << "an unfinished test sets no level";
     app.step(1.5);
     EXPECT_GT(music(), 0) << "and back it comes";
+}
+
+// Each listening question plays its own sound, however late that comes, and never the one of a question before.
+TEST_F(Placement, AListeningQuestionPlaysOnlyItsOwnSound) {
+    FakeContentNetwork network;
+    QString table = "Index,QuestionType,Difficulty,URL,Duration\n";
+    for (int index = 1; index <= 4; ++index) {
+        const QString path = format("listening{0}.mp3", index);
+        network.put(path, FakeContentNetwork::sound(0.5));
+        table += format("{0},leveltest_type_reply,1,{1},25\n", index, network.url(path));
+    }
+    ASSERT_TRUE(PlacementLearningTableInfo::LoadCSV(table, true));
+    QStringList asked;
+    const auto ask = [&] {
+        if (!asked.isEmpty())
+            app.tap("tg_IDontKnow/bt_Example");
+        waitForAnswers();
+        asked << Popup_PlacementLearning::Instance()->CurrentQuestion()->URL.section('/', -1);
+        return asked.last();
+    };
+    SoundLog sounds;
+    const auto played = [&](const QString& path) {
+        return std::ranges::any_of(sounds.names, [&](const QString& name) { return name.endsWith(path); });
+    };
+
+    Popup_PlacementLearning::Create(1);
+    const QString first = ask();
+    app.step(0.2);
+    EXPECT_TRUE(played(first));
+
+    // Every other sound fails its next four tries: the second one's comes seconds after its question, which is
+    // answered before.
+    for (int index = 1; index <= 4; ++index) {
+        if (const QString path = format("listening{0}.mp3", index); path != first)
+            network.fail(path, 4);
+    }
+    sounds.names.clear();
+    ask();
+    EXPECT_FALSE(played(first)) << "the first question's sound played again";
+    // The third one's never comes, and the second one's comes while it shows: two seconds after its answers, a second
+    // before the third one's last try fails.
+    const QString third = ask();
+    network.fail(third, HTTPDownloader::MaxTries);
+    app.step(2.5);
+    app.tap("bt_Speaker");
+    app.step(0.2);
+    EXPECT_FALSE(played(asked[0]) || played(asked[1])) << sounds.names.join(' ').toStdString();
+    // The fourth one's comes late, and plays once it is there.
+    const QString fourth = ask();
+    app.step(5);
+    app.tap("bt_Speaker");
+    app.step(0.2);
+    EXPECT_TRUE(played(fourth)) << sounds.names.join(' ').toStdString();
 }
 
 } // namespace

@@ -366,8 +366,10 @@ void Popup_UGUI_MyCardPlayer::OnCompletedRecord(const AudioClipPtr& clip) {
     IsPause = false;
     emit changed();
     const BasicCardInfoPtr info = current();
-    if (clip && VoiceRecordPlayer::Instance().Save(clip) && info &&
-        VoiceRecordPlayer::Instance().Exist(info->contentsType, info->cardIndex)) {
+    const auto saved = clip ? VoiceRecordPlayer::Instance().Save(clip) : VoiceRecordPlayer::Saved{};
+    if (clip && !saved.clip) {
+        Popup_ToastMessage::showString("result_of_speaking_nosound");
+    } else if (saved.isKept && info && VoiceRecordPlayer::Instance().Exist(info->contentsType, info->cardIndex)) {
         m_hasRecording = true;
         PlayVoice(true);
     }

@@ -174,10 +174,16 @@ Routine Popup_PlacementLearning::PlayTest() {
     const bool isSound = !url.isEmpty() && url.contains(".mp3");
     m_isQuestion1Shown = !isPicture && !isSound;
     m_isSpeakerShown = false;
+    // Only this question's own sound plays: the last one's is let go, and so is its download if that comes late.
+    m_AudioClip.reset();
     if (isPicture) {
         m_pictureUrl = url;
     } else if (isSound) {
-        HTTPDownloader::Instance().RequestAudio(url, {this, [this](const AudioClipPtr& clip) { m_AudioClip = clip; }});
+        const auto take = [this, question = m_CurrentQuestion](const AudioClipPtr& clip) {
+            if (question == m_CurrentQuestion)
+                m_AudioClip = clip;
+        };
+        HTTPDownloader::Instance().RequestAudio(url, {this, take});
     } else {
         m_question1 = textOf("leveltest_question_text_{0}", m_CurrentQuestion->Index);
     }

@@ -193,21 +193,25 @@ void Popup_Shadowing::OnCompletedRecord(const AudioClipPtr& clip) {
     if (m_EnableAzure && AppConfig::Instance().AppType == LanguageType::English)
         return assess(clip);
 
-    const bool isKept = clip && VoiceRecordPlayer::Instance().Save(clip, m_ExtraKey);
-    m_hasVoice = m_hasVoice || isKept;
-    if (isKept)
+    const auto saved = clip ? VoiceRecordPlayer::Instance().Save(clip, m_ExtraKey) : VoiceRecordPlayer::Saved{};
+    m_hasVoice = m_hasVoice || saved.isKept;
+    if (saved.isKept)
         OnClickPlayVoice();
     endAttempt();
+    if (clip && !saved.clip)
+        m_button.PlayGuideTextBox(GuideBox::Fail, true, Speech::RecognitionStatus::InitialSilenceTimeout);
 }
 
 void Popup_Shadowing::assess(const AudioClipPtr& clip) {
     const bool isLongEnough = clip && float(clip->length()) > ShortestAttempt;
-    const AudioClipPtr spoken = isLongEnough ? VoiceRecordPlayer::Instance().Save(clip, m_ExtraKey) : nullptr;
+    const auto saved = isLongEnough ? VoiceRecordPlayer::Instance().Save(clip, m_ExtraKey) : VoiceRecordPlayer::Saved{};
+    const AudioClipPtr& spoken = saved.clip;
     if (!spoken) {
         ScoreResult.reset();
         return Fail();
     }
-    m_hasVoice = true;
+    // One that could not be kept is assessed all the same.
+    m_hasVoice = m_hasVoice || saved.isKept;
     m_button.StopSpectrum();
     m_button.PlayAnalyzingTextBox();
     Packet::Answering::PronunciationAssessmentReq(

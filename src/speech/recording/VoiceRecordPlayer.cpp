@@ -23,17 +23,24 @@ bool VoiceRecordPlayer::Record(bool isTrim) {
     return AudioRecorder.StartRecording();
 }
 
-AudioClipPtr VoiceRecordPlayer::Save(AudioClipPtr clip, const QString& extraKey) {
-    if (clip && IsTrim)
-        clip = SaveWav::TrimSilence(clip, TrimVolume);
+VoiceRecordPlayer::Saved VoiceRecordPlayer::Save(AudioClipPtr clip, const QString& extraKey) {
+    if (clip && IsTrim && clip->channels == 1) {
+        std::vector<float> room;
+        // Null if nothing in it is loud enough to be the learner's voice.
+        clip = SaveWav::TrimSilence(clip->values(room), TrimVolume, clip->channels, clip->frequency);
+    }
+    if (!clip)
+        return {};
     RecordedAudioClip = clip;
-    if (!clip || clip->length() <= TooShort)
-        return clip;
+    if (clip->length() <= TooShort)
+        return {clip, true};
 
     const auto course = ContentsType == ::ContentsType::None ? MyAccount::CurrentContentsType() : ContentsType;
-    if (const QString name = FileName(course, CardIndex, extraKey); !SaveWav::Save(name, *clip))
+    const QString name = FileName(course, CardIndex, extraKey);
+    const bool isWritten = SaveWav::Save(name, *clip);
+    if (!isWritten)
         qWarning().noquote() << "The recording could not be saved:" << name;
-    return clip;
+    return {clip, isWritten};
 }
 
 bool VoiceRecordPlayer::Load(::ContentsType contentsType, int cardIndex, const QString& extraKey) {

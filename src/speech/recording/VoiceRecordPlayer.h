@@ -14,9 +14,17 @@ public:
     bool Record(bool isTrim);
     void StopRecord() { AudioRecorder.StopRecording(); }
 
-    /// Makes the clip the current recording, trimmed if Record() asked for that, and writes it unless it is very
-    /// short. Gives what was kept.
-    AudioClipPtr Save(AudioClipPtr clip, const QString& extraKey = {});
+    /// What became of a recording given to Save().
+    struct Saved {
+        /// The current recording now, trimmed if Record() asked for that. Null for no clip, or for a trimmed one in
+        /// which nothing was loud enough to be a voice: the current recording and its file then stay as they were.
+        AudioClipPtr clip;
+        /// Written to its file, or too short to need one. One that could not be written is current only until the
+        /// next, and the file keeps what it held.
+        bool isKept = false;
+    };
+    /// Makes the clip the current recording of the card recorded last, and writes it unless it is very short.
+    Saved Save(AudioClipPtr clip, const QString& extraKey = {});
     void ChangeRecordedAudioClip(AudioClipPtr clip) { RecordedAudioClip = std::move(clip); }
     /// False, with the current recording unchanged, if the file cannot be read.
     bool Load(::ContentsType contentsType, int cardIndex, const QString& extraKey = {});

@@ -215,7 +215,7 @@ void Speaking::OnCompletedRecord(const AudioClipPtr& recording) {
 
     const auto& info = LearningInfo::Instance();
     const TutoConversationInfo* line = currentLine();
-    RecordedSTTClip = VoiceRecordPlayer::Instance().Save(recording, lineNumber());
+    RecordedSTTClip = VoiceRecordPlayer::Instance().Save(recording, lineNumber()).clip;
     if (line)
         STTPartialTexts[lineKey(line->Step)].AudioClip = RecordedSTTClip;
     else

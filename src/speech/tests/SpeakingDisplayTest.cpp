@@ -1,8 +1,11 @@
+#include "core/DataFolder.h"
 #include "protocol/Common.h"
 #include "speech/recording/VoiceRecordPlayer.h"
 #include "speech/ui/SpokenSentence.h"
 #include "speech/ui/WaveForm.h"
 #include "support/EngineTest.h"
+
+#include <QDir>
 
 namespace {
 
@@ -98,11 +101,45 @@ TEST_F(VoiceRecords, AVeryShortOneIsKeptButNotWrittenAndAMissingFileChangesNothi
     EXPECT_EQ(player.FileName(Course, 0, "3"), "EverydayLife_12_3");
 
     player.Save(tone(4960), "3");
-    const AudioClipPtr brief = player.Save(tone(4800), "4");
+    const AudioClipPtr brief = player.Save(tone(4800), "4").clip;
     EXPECT_FALSE(player.Load(Course, 12, "4"));
     EXPECT_EQ(player.RecordedAudioClip, brief);
     ASSERT_TRUE(player.Load(Course, 12, "3"));
     EXPECT_EQ(player.RecordedAudioClip->samples(), 4960);
+}
+
+TEST_F(VoiceRecords, ATrimmedOneLosesItsQuietEndsAndOneThatIsAllQuietChangesNothing) {
+    constexpr auto Course = ContentsType::EverydayLife;
+    auto& player = VoiceRecordPlayer::Instance();
+    player.ContentsType = Course;
+    player.CardIndex = 12;
+    player.IsTrim = true;
+    const auto hiss = [](int samples) {
+        return std::make_shared<AudioClip>(AudioClip{"hiss", 1, 16000, std::vector<float>(samples, 0.01f)});
+    };
+    auto voice = hiss(16000);
+    std::fill(voice->data.begin() + 4000, voice->data.begin() + 12000, -0.25f);
+    const AudioClipPtr kept = player.Save(voice).clip;
+    ASSERT_TRUE(kept);
+    EXPECT_EQ(kept->samples(), 8000);
+
+    const VoiceRecordPlayer::Saved quiet = player.Save(hiss(32000));
+    EXPECT_EQ(quiet.clip, nullptr);
+    EXPECT_FALSE(quiet.isKept);
+    EXPECT_EQ(player.RecordedAudioClip, kept);
+    ASSERT_TRUE(player.Load(Course, 12));
+    EXPECT_EQ(player.RecordedAudioClip->samples(), 8000);
+}
+
+TEST_F(VoiceRecords, OneWhoseFileCannotBeWrittenIsNotKept) {
+    auto& player = VoiceRecordPlayer::Instance();
+    player.ContentsType = ContentsType::EverydayLife;
+    player.CardIndex = 13;
+    ASSERT_TRUE(QDir().mkpath(DataFolder::filePath("recording/EverydayLife_13.wav")));
+    const VoiceRecordPlayer::Saved unwritten = player.Save(tone(9600));
+    EXPECT_FALSE(unwritten.isKept);
+    EXPECT_EQ(unwritten.clip, player.RecordedAudioClip) << "still there to be assessed";
+    EXPECT_TRUE(player.Save(tone(4000)).isKept) << "too short to need a file";
 }
 
 } // namespace
