@@ -102,7 +102,7 @@ ScrollColumn {
             maximumLength: 100
             Component.onCompleted: text = view.page.mention
             placeholderText: Strings.get(308)
-            onTextEdited: view.page.OnChangeMention(text)
+            onShownTextEdited: view.page.OnChangeMention(shownText)
             onAccepted: view.page.OnSubmitMention(text)
         }
         IconButton {
