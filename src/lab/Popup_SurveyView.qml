@@ -50,7 +50,7 @@ DialogFrame {
         Label {
             objectName: "tmp_Input_Count"
             Layout.alignment: Qt.AlignRight
-            text: Strings.format("{0}/{1}", field.length, 100)
+            text: Strings.format("{0}/{1}", field.shownText.length, 100)
             size: Theme.textTiny
             color: Theme.muted
         }

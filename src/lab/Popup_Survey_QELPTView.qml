@@ -76,7 +76,7 @@ DialogFrame {
         Label {
             objectName: "t_P2_FeedbackCount"
             Layout.alignment: Qt.AlignRight
-            text: field.length + "/200"
+            text: field.shownText.length + "/200"
             size: Theme.textTiny
             color: Theme.muted
         }

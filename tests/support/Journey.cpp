@@ -21,6 +21,7 @@
 
 #include <QDir>
 #include <QGuiApplication>
+#include <QInputMethodEvent>
 #include <QPointer>
 #include <QQuickItem>
 #include <QSaveFile>
@@ -701,6 +702,15 @@ void JourneyDriver::type(const QString& name, const QString& text) {
     QTest::keyClick(&window(), Qt::Key_Backspace);
     for (const char32_t character : text.toUcs4())
         QTest::sendKeyEvent(QTest::Click, &window(), Qt::Key_unknown, QString::fromUcs4(&character, 1), {});
+    step();
+}
+
+void JourneyDriver::compose(const QString& name, const QString& held, const QString& committed) {
+    if (!waitFor(name)->hasActiveFocus())
+        tap(name);
+    QInputMethodEvent event(held, {{QInputMethodEvent::Cursor, int(held.size()), 1}});
+    event.setCommitString(committed);
+    QCoreApplication::sendEvent(window().activeFocusItem(), &event);
     step();
 }
 

@@ -155,6 +155,9 @@ public:
     void dragAt(QPointF point, QPointF distance, double seconds = 0.3);
     /// Taps a text field and replaces its text, key by key.
     void type(const QString& name, const QString& text);
+    /// Sends the focused field, tapping this one first if it has no focus, what a composing keyboard sends: `held` is
+    /// the syllable that it keeps as pre-edit text, outside the field's text, and `committed` what it lets go into it.
+    void compose(const QString& name, const QString& held, const QString& committed = {});
     /// Presses the back key, once the game has stopped waiting.
     void back();
     /// Presses it at once, even while the game waits.

@@ -27,6 +27,6 @@ DialogFrame {
 
     buttons: [
         SecondaryButton { objectName: "bt_Cancel"; text: Strings.get("3024"); onClicked: view.popup.OnClickClose() },
-        PrimaryButton { objectName: "bt_Submit"; enabled: input.text.trim() !== ""; text: Strings.get("235"); onClicked: view.popup.OnClickSubmit(input.text) }
+        PrimaryButton { objectName: "bt_Submit"; enabled: input.shownText.trim() !== ""; text: Strings.get("235"); onClicked: view.popup.OnClickSubmit(input.text) }
     ]
 }

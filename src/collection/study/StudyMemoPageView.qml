@@ -37,7 +37,7 @@ ColumnLayout {
             id: submit
             objectName: "bt_Write"
             implicitWidth: 2 * Theme.touch
-            enabled: write.text.trim() !== ""
+            enabled: write.shownText.trim() !== ""
             text: Strings.get("study_post")
             onClicked: {
                 view.page.OnSubmitWrite(write.text)

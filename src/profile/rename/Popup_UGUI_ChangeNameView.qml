@@ -16,8 +16,7 @@ DialogFrame {
         placeholderText: view.popup.placeholder
         maximumLength: view.popup.longest
         invalid: view.popup.isInvalid
-        text: view.popup.name
-        onTextEdited: view.popup.OnChangeInput(text)
+        onShownTextEdited: view.popup.OnChangeInput(shownText)
     }
     Label {
         objectName: "t_Error"

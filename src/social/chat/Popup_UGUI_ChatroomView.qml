@@ -177,7 +177,11 @@ PageFrame {
             }
             Connections {
                 target: view.popup
-                function onSent() { input.text = "" }
+                // A syllable that the keyboard still holds would otherwise be committed into the next message.
+                function onSent() {
+                    DeviceInput.dropTyping()
+                    input.text = ""
+                }
             }
         }
     }

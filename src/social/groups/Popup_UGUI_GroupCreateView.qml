@@ -16,15 +16,15 @@ DialogFrame {
         Layout.fillWidth: true
         placeholderText: Strings.get("enter_studygroup")
         maximumLength: 20
-        invalid: !view.popup.isNameValid && text !== ""
-        onTextEdited: view.popup.OnChange(text)
+        invalid: !view.popup.isNameValid && shownText !== ""
+        onShownTextEdited: view.popup.OnChange(shownText)
     }
     Label {
         objectName: "t_Guide"
         Layout.fillWidth: true
         text: view.popup.guide
         size: Theme.textSmall
-        color: view.popup.isNameValid || input.text === "" ? Theme.muted : Theme.wrong
+        color: view.popup.isNameValid || input.shownText === "" ? Theme.muted : Theme.wrong
     }
     Panel {
         Layout.fillWidth: true

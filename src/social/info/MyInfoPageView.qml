@@ -104,7 +104,7 @@ ScrollColumn {
             maximumLength: 100
             Component.onCompleted: { kept = view.page.mention; text = kept }
             placeholderText: Strings.get(308)
-            onTextEdited: view.page.OnChangeMention(text)
+            onShownTextEdited: view.page.OnChangeMention(shownText)
             onAccepted: view.page.OnSubmitMention(text)
 
             Connections {

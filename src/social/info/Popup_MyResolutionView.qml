@@ -22,7 +22,7 @@ DialogFrame {
         Layout.fillWidth: true
         maximumLength: 100
         placeholderText: Strings.get("survey_my_commitment_input")
-        onTextEdited: view.popup.OnChangeInput(text)
+        onShownTextEdited: view.popup.OnChangeInput(shownText)
     }
     Label {
         objectName: "tmp_Input_Count"

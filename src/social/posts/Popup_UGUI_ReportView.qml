@@ -37,7 +37,7 @@ SheetFrame {
         visible: view.popup.showsReasonText
         maximumLength: view.popup.textLimit
         placeholderText: Strings.get("report_write_reason", view.popup.textLimit)
-        onTextChanged: view.popup.OnChangeReason(text)
+        onShownTextChanged: view.popup.OnChangeReason(shownText)
     }
 
     buttons: [

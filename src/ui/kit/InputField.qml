@@ -6,6 +6,14 @@ import Lumora.Ui
 T.TextField {
     id: field
     property bool invalid: false
+    // What the field shows: its text with the syllable or word that a composing keyboard still holds at the cursor,
+    // which joins `text` only when the keyboard lets it go. Checks that grey a button out, counters and live checks
+    // go by this, so that they agree with what the learner sees.
+    readonly property alias shownText: shown.text
+
+    // The learner has changed what the field shows, by a key or through the held syllable. A change made by code,
+    // and a keyboard's letting go of what it held, which leaves the field as it looked, say nothing.
+    signal shownTextEdited()
 
     implicitWidth: Theme.contentWidth
     implicitHeight: Theme.touch + Theme.keyDepth
@@ -21,6 +29,7 @@ T.TextField {
     // The length limit cuts what is typed or pasted at its last unit, which may be half of an emoji: that half goes,
     // so that no broken character is shown or sent.
     onTextChanged: {
+        shown.follow(false)
         if (length < maximumLength)
             return
         for (let i = 0; i < text.length; ++i) {
@@ -33,6 +42,25 @@ T.TextField {
                 remove(i, i + 1)
                 return
             }
+        }
+    }
+
+    Component.onCompleted: shown.follow(false)
+    onTextEdited: shown.follow(true)
+    onPreeditTextChanged: shown.follow(true)
+
+    QtObject {
+        id: shown
+        property string text
+
+        // The signals of an edit come before `textChanged`, so this reads the field itself, not a binding.
+        function follow(edited) {
+            const now = field.text.slice(0, field.cursorPosition) + field.preeditText + field.text.slice(field.cursorPosition)
+            if (now === text)
+                return
+            text = now
+            if (edited)
+                field.shownTextEdited()
         }
     }
 

@@ -13,6 +13,10 @@ T.AbstractButton {
     hoverEnabled: false
     Accessible.role: Accessible.Button
     Accessible.name: text
+    // A composing keyboard holds the syllable being typed outside the field's text, and a tap leaves the focus in the
+    // field, so nothing would let it go: it is committed at the press, before anything that the tap does reads the
+    // text. A button's own onPressed runs after this one, and its onClicked later still.
+    onPressed: DeviceInput.commitTyping()
 
     ButtonSound { id: tapSound }
 

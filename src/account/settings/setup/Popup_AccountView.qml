@@ -23,7 +23,7 @@ DialogFrame {
             maximumLength: 10
             placeholderText: Strings.get("setup_nickname_hint")
             invalid: view.popup.nicknameCheck !== "" && !view.popup.nicknameApproved
-            onTextChanged: view.popup.OnChangeInputNickName(text)
+            onShownTextChanged: view.popup.OnChangeInputNickName(shownText)
         }
         Label {
             objectName: "t_NickNameCheck"

@@ -18,7 +18,7 @@ ColumnLayout {
     Label {
         objectName: "t_Count"
         Layout.alignment: Qt.AlignRight
-        text: Strings.format("{0}/{1}", field.length, field.maximumLength)
+        text: Strings.format("{0}/{1}", field.shownText.length, field.maximumLength)
         size: Theme.textTiny
         color: Theme.muted
     }

@@ -4,6 +4,9 @@
 #include "model/HapticManager.h"
 #include "ui/dialogs/Popup_ToastMessage.h"
 
+#include <QGuiApplication>
+#include <QInputMethod>
+
 DeviceInput::DeviceInput() {
     connect(&Device::Instance(), &Device::keyboardHeightChanged, this, &DeviceInput::keyboardHeightChanged);
 }
@@ -21,4 +24,12 @@ void DeviceInput::copy(const QString& text) {
         return;
     Device::Instance().setClipboardText(text);
     Popup_ToastMessage::showString("copied_string");
+}
+
+void DeviceInput::commitTyping() {
+    QGuiApplication::inputMethod()->commit();
+}
+
+void DeviceInput::dropTyping() {
+    QGuiApplication::inputMethod()->reset();
 }

@@ -19,6 +19,10 @@ public:
     Q_INVOKABLE static void playHaptic();
     /// Puts a text on the clipboard and says so in a toast. An empty one is left alone.
     Q_INVOKABLE static void copy(const QString& text);
+    /// Has a composing keyboard let go of the syllable that it holds outside the focused field's text, into the text.
+    Q_INVOKABLE static void commitTyping();
+    /// Has it forget that syllable instead, as for a field that is about to be emptied.
+    Q_INVOKABLE static void dropTyping();
 
 signals:
     void keyboardHeightChanged();
