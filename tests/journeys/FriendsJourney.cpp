@@ -442,6 +442,39 @@ TEST_F(Profiles, ACommentCountsInThePopupAndTheListAndAPostIsReportedOnce) {
     EXPECT_FALSE(app.isShown("Popup_UGUI_Report")) << "the server remembers the report";
 }
 
+TEST_F(Profiles, TheCommentsOfThePostTappedLastStayThoughThoseOfThePostBeforeComeLate) {
+    openProfileOf("Hana");
+    app.waitUntil([&] { return app.findAll("Popup_UGUI_MyInfo/tg_Comment").size() >= 2; }, "two posts");
+    const QList<QByteArray> posts = db().column<QByteArray>(
+        R"(SELECT p.guid FROM guestbook_posts p JOIN learners l ON l.id = p.owner_id WHERE l.nickname = 'Hana'
+           ORDER BY p.written_at DESC, p.rowid DESC LIMIT 2)");
+    ASSERT_EQ(posts.size(), 2);
+    for (const auto& [post, message] : {std::pair{posts[0], "About the first post"}, {posts[1], "About the second"}})
+        db().run("INSERT INTO guestbook_comments SELECT randomblob(12), ?, id, ?, unixepoch() FROM learners "
+                 "WHERE nickname = 'Mateo'",
+                 post, message);
+
+    // The first post's comments are held back until the second's show.
+    app.whileHeld("GuestBookCommentListReq", [&] {
+        const QList<QQuickItem*> buttons = app.findAll("Popup_UGUI_MyInfo/tg_Comment");
+        app.tap(buttons[0]);
+        app.waitUntil([&] { return app.server.count("GuestBookCommentListReq") == 1; }, "the first post asked about");
+        app.tap(buttons[1]);
+        app.waitUntilTextShows("About the second");
+    });
+    app.step(1);
+    EXPECT_EQ(app.server.count("GuestBookCommentListReq"), 2);
+    EXPECT_TRUE(app.showsText("About the second"));
+    EXPECT_FALSE(app.showsText("About the first post")) << "the late answer is of a post no longer asked about";
+
+    app.type("input_Comment", "Me too");
+    app.tap("bt_Post");
+    app.tap("bt_Yes");
+    app.waitUntil([&] { return db().exists("SELECT 1 FROM guestbook_comments WHERE message = 'Me too'"); },
+                  "the reply on the server");
+    EXPECT_EQ(*db().value<QByteArray>("SELECT post_guid FROM guestbook_comments WHERE message = 'Me too'"), posts[1]);
+}
+
 TEST_F(Profiles, AVisitorWritesInAGuestbookByTouchAndEditsWhatTheyWrote) {
     openProfileOf("Hana");
     app.type("input_Post", "Hello <i>Hana</i>, see you 😀");

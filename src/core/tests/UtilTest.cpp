@@ -1,5 +1,6 @@
 #include "core/Util.h"
 
+#include "core/LatestAnswer.h"
 #include "core/ObjectIdUtil.h"
 #include "core/UtilApp.h"
 #include "support/Printers.h"
@@ -84,4 +85,25 @@ TEST(DailyGoal, RewardGrowsFromFiveMinutesToAnHour) {
                                          {44 * 60, 22}, {59 * 60, 28}, {90'000, 30}};
     for (const auto& [seconds, reward] : cases)
         EXPECT_EQ(CalcUtil::GetDailyGoalLearningReward(seconds), reward) << seconds;
+}
+
+TEST(LatestAnswer, OnlyTheAnswerToTheLastRequestRunsAndNoneOnceDroppedOrGone) {
+    QStringList shown;
+    auto answers = std::make_unique<LatestAnswer>();
+    const auto show = [&](const QString& text) { shown.append(text); };
+    const Callback<QString> first = Callback<QString>::permanent(answers->latest(show));
+    const Callback<QString> second = Callback<QString>::permanent(answers->latest(show));
+    first("ab");
+    second("abc");
+    first("ab"); // sent again after it failed
+    EXPECT_EQ(shown, QStringList{"abc"});
+
+    int pages = 0;
+    const Callback<QString> page = Callback<QString>::permanent(answers->latest([&] { ++pages; }));
+    answers->drop();
+    page("a page of the list that was");
+    const Callback<QString> last = Callback<QString>::permanent(answers->latest([&] { ++pages; }));
+    answers.reset();
+    last("an answer for a screen that is gone");
+    EXPECT_EQ(pages, 0);
 }

@@ -1,6 +1,7 @@
 #include "social/posts/BoardListItem.h"
 
 #include "core/Format.h"
+#include "core/LatestAnswer.h"
 #include "model/MyAccount.h"
 #include "operations/Board.h"
 #include "operations/StudyGroup.h"
@@ -136,31 +137,32 @@ void BoardListItem::OnClickPost() {
     openComments();
 }
 
+/// Only the post last tapped opens: the comments of one tapped before it, answered late, would fill the same popup.
 void BoardListItem::openComments() {
+    static LatestAnswer opened;
     const PostItemPtr post = m_PostItem;
-    const auto open = [this, post](const std::shared_ptr<ThPacket::Message>& page, Popup_UGUI_Comment::Type type) {
-        if (!page)
-            return;
-        auto* popup = PopupCreator::CreatePopup<Popup_UGUI_Comment>(page);
-        popup->Init(post, type, m_editLimit);
-        SetCommentPopupCallback(popup);
+    const auto open = [this, post](Popup_UGUI_Comment::Type type) {
+        return opened.latest([this, post, type](const auto& page) {
+            if (!page)
+                return;
+            auto* popup = PopupCreator::CreatePopup<Popup_UGUI_Comment>(page);
+            popup->Init(post, type, m_editLimit);
+            SetCommentPopupCallback(popup);
+        });
     };
     switch (list() ? list()->kind() : post->kind) {
     case PostKind::Guestbook:
-        Packet::Board::GuestBookCommentListReq(
-            post->GUID, 1, {this, [open](const auto& ack) { open(ack, Popup_UGUI_Comment::Type::Guestbook); }});
+        Packet::Board::GuestBookCommentListReq(post->GUID, 1, {this, open(Popup_UGUI_Comment::Type::Guestbook)});
         break;
     case PostKind::Board:
-        Packet::Board::BoardCommentListReq(
-            post->GUID, 1, {this, [open](const auto& ack) { open(ack, Popup_UGUI_Comment::Type::Intellect); }});
+        Packet::Board::BoardCommentListReq(post->GUID, 1, {this, open(Popup_UGUI_Comment::Type::Intellect)});
         break;
     case PostKind::Notice:
-        Packet::Board::PushMessageCommentListReq(
-            post->GUID, 1, {this, [open](const auto& ack) { open(ack, Popup_UGUI_Comment::Type::Push); }});
+        Packet::Board::PushMessageCommentListReq(post->GUID, 1, {this, open(Popup_UGUI_Comment::Type::Push)});
         break;
     case PostKind::StudyGroup:
-        Packet::StudyGroup::StudyGroupGuestBookCommentListReq(
-            post->GUID, 1, {this, [open](const auto& ack) { open(ack, Popup_UGUI_Comment::Type::StudyGroup); }});
+        Packet::StudyGroup::StudyGroupGuestBookCommentListReq(post->GUID, 1,
+                                                              {this, open(Popup_UGUI_Comment::Type::StudyGroup)});
         break;
     }
 }
