@@ -344,6 +344,26 @@ TEST_F(Groups, JoinIsOfferedWhileTheGroupHasRoomAndNotOnceItIsFull) {
     EXPECT_EQ(app.hindrance("bt_Join"), QString("it is disabled"));
 }
 
+TEST_F(Groups, TheCardOfTheGroupTappedLastStaysThoughThatOfTheGroupBeforeComesLateAndJoinIsForIt) {
+    openGroups("BeforeJoinUI");
+    // The first group's card is held back until the second's shows.
+    app.whileHeld("OtherStudyGroupInfoReq", [&] {
+        app.tap(portraitOf("WordClub"));
+        app.waitUntil([&] { return app.server.count("OtherStudyGroupInfoReq") == 1; }, "the first group asked about");
+        app.tap(portraitOf("Travel"));
+        app.waitFor("Popup_UGUI_GroupInfo");
+        EXPECT_EQ(app.waitForText("Popup_UGUI_GroupInfo/t_GroupName"), "Travel");
+    });
+    app.step(1);
+    EXPECT_EQ(app.server.count("OtherStudyGroupInfoReq"), 2);
+    EXPECT_EQ(app.waitForText("Popup_UGUI_GroupInfo/t_GroupName"), "Travel")
+        << "the late card is of a group no longer asked about";
+    app.tap("bt_Join");
+    app.waitUntil([] { return MyAccount::HasFlag(UserInfoExFlag::StudyGroupJoined); }, "a member of Travel");
+    EXPECT_EQ(MyAccount::StudyGroupName(), "Travel");
+    EXPECT_FALSE(MyAccount::HasFlag(UserInfoExFlag::StudyGroupJoinWait)) << "no request waits at WordClub";
+}
+
 TEST_F(Groups, AGuestbookOrNewsPageAskedForBeforeTheTabStartedAgainIsDropped) {
     found("Owls");
     for (const char* device : {"ana", "ben"})

@@ -1,6 +1,7 @@
 #include "social/groups/Popup_UGUI_GroupInfo.h"
 
 #include "core/Format.h"
+#include "core/LatestAnswer.h"
 #include "model/MyAccount.h"
 #include "operations/StudyGroup.h"
 #include "protocol/StudyGroup.h"
@@ -19,14 +20,15 @@ using Result = ThPacket::PacketResult::StudyGroupJoin;
 
 /// A group deleted since it was listed comes without its record, and takes no requests.
 void Popup_UGUI_GroupInfo::Create(const QByteArray& groupGUID) {
-    OtherStudyGroupInfoReq(groupGUID, Callback<InfoPtr>::permanent([](const InfoPtr& info) {
+    static LatestAnswer asked; // a group asked about before, answered late, would show in place of this one
+    OtherStudyGroupInfoReq(groupGUID, Callback<InfoPtr>::permanent(asked.latest([](const InfoPtr& info) {
                                if (!info)
                                    return;
                                if (!info->baseGroupInfo)
                                    Popup_ToastMessage::show(StringTable::GetString("noti_24045"));
                                else
                                    PopupCreator::CreatePopup<Popup_UGUI_GroupInfo>(info)->Init(info);
-                           }));
+                           })));
 }
 
 /// Join is offered while the group has room and the learner is neither in a group nor waiting for one.
