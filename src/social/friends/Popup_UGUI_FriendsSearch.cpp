@@ -30,11 +30,12 @@ bool Popup_UGUI_FriendsSearch::IsValidNickname(const QString& value) {
     return true;
 }
 
+/// The names typed before, answered late, would show under the names typed since.
 void Popup_UGUI_FriendsSearch::OnSubmitSearch(const QString& text) {
     if (!IsValidNickname(text))
         return;
     m_list.clear();
-    Packet::StudyMember::SearchMemberReq(text, {this, [this](const auto& ack) {
+    Packet::StudyMember::SearchMemberReq(text, {this, m_searches.latest([this](const auto& ack) {
                                                     if (!ack)
                                                         return;
                                                     m_list.clear();
@@ -46,7 +47,7 @@ void Popup_UGUI_FriendsSearch::OnSubmitSearch(const QString& text) {
                                                     }
                                                     m_showsNotice = ack->memberItems->isEmpty();
                                                     emit changed();
-                                                }});
+                                                })});
 }
 
 void Popup_UGUI_FriendsBlocked::Create() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/LatestAnswer.h"
 #include "protocol/Common.h"
 #include "social/friends/UserListItem.h"
 #include "ui/popup/PopupBase.h"
@@ -30,6 +31,7 @@ private:
 
     UserList m_list{this};
     bool m_showsNotice = false;
+    LatestAnswer m_searches; ///< Only the names searched for last are shown.
 };
 
 /// The learners whom the learner has blocked, who can be let back.
