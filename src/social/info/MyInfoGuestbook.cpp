@@ -101,15 +101,12 @@ void MyInfoGuestbook::RefreshData() {
     RequestData(false);
 }
 
+/// A page asked for before the list started again, or before the page turned to another learner, is dropped.
 void MyInfoGuestbook::RequestData(bool stay) {
     m_isLoading = true;
     emit changed();
-    const int page = m_page;
-    Packet::Board::GuestBookListReq(m_userInfo->UserGUID, page, {this, [this, page, stay](const auto& ack) {
-                                                                     if (page != m_page)
-                                                                         return;
-                                                                     LoadData(ack, stay);
-                                                                 }});
+    Packet::Board::GuestBookListReq(m_userInfo->UserGUID, m_page,
+                                    {this, m_pages.latest([this, stay](const auto& ack) { LoadData(ack, stay); })});
 }
 
 void MyInfoGuestbook::LoadData(const std::shared_ptr<ThPacket::Board::GuestBookAck>& ack, bool stay) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "avatar/MixAvatarController.h"
+#include "core/LatestAnswer.h"
 #include "profile/Portrait.h"
 #include "social/info/UserInfoData.h"
 #include "social/posts/BoardListItem.h"
@@ -102,5 +103,6 @@ private:
     int m_page = 1;
     int m_itemCountInCurPage = 0;
     bool m_isLoading = false;
+    LatestAnswer m_pages; ///< Only the page asked for last is taken.
     bool m_reported = false;
 };

@@ -285,6 +285,7 @@ void Popup_UGUI_Comment::Init(const PostItemPtr& post, Type type, int headEditLi
     m_head->SetComment(post->commentCount);
     m_head->SetEditLimit(headEditLimit);
     m_page = 1;
+    m_pages.drop();
     m_list.clear();
     LoadData(InitialResource);
     emit changed();
@@ -302,12 +303,9 @@ void Popup_UGUI_Comment::LoadData(const std::shared_ptr<ThPacket::Message>& page
     emit changed();
 }
 
+/// A page asked for before the list started again, or before the popup turned to another post, is dropped.
 void Popup_UGUI_Comment::requestPage(int page) {
-    const auto take = [this, page](const std::shared_ptr<ThPacket::Message>& ack) {
-        if (page != m_page)
-            return;
-        LoadData(ack);
-    };
+    const auto take = m_pages.latest([this](const std::shared_ptr<ThPacket::Message>& ack) { LoadData(ack); });
     if (m_type == Type::Guestbook)
         Packet::Board::GuestBookCommentListReq(postGUID(), page, {this, take});
     else if (m_type == Type::Intellect)

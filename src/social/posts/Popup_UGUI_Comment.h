@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Callback.h"
+#include "core/LatestAnswer.h"
 #include "profile/ProfileGroup.h"
 #include "social/posts/PostItem.h"
 #include "ui/popup/PopupBase.h"
@@ -174,4 +175,5 @@ private:
     int m_page = 1;
     int m_itemCountInCurPage = 0;
     bool m_isLoading = false;
+    LatestAnswer m_pages; ///< Only the page asked for last is taken.
 };
