@@ -1,5 +1,6 @@
 #include "social/friends/Popup_UGUI_InviteStudy.h"
 
+#include "core/LatestAnswer.h"
 #include "core/ObjectList.h"
 #include "courses/start/InviteContentsItem.h"
 #include "operations/Contents.h"
@@ -8,13 +9,16 @@
 #include "tables/UtilContents.h"
 #include "ui/popup/PopupCreator.h"
 
+/// Only the learner asked about last is invited: the courses of one asked about before, answered late, would take
+/// their place.
 void Popup_UGUI_InviteStudy::Create(const QByteArray& guid) {
+    static LatestAnswer asked;
     Packet::Contents::LearningTogetherContentsListReq(
         guid, Callback<std::shared_ptr<ThPacket::Contents::LearningTogetherContentsListAck>>::permanent(
-                  [guid](const auto& ack) {
+                  asked.latest([guid](const auto& ack) {
                       if (ack)
                           PopupCreator::CreatePopup<Popup_UGUI_InviteStudy>()->Init(ack->contentsInfoList, guid);
-                  }));
+                  })));
 }
 
 void Popup_UGUI_InviteStudy::Init(const QList<LearningTogetherContentsInfoPtr>& data, const QByteArray& guid) {
