@@ -19,8 +19,8 @@ public:
     template <class F>
     auto latest(F function) {
         return [last = std::weak_ptr<const int>(m_last), ticket = ++*m_last,
-                function = std::move(function)]<class... A>(A&&... args) mutable
-            requires std::invocable<F&, A...>
+                function = std::move(function)]<class... A>(A&&... args)
+            requires std::invocable<const F&, A...>
         {
             if (const auto current = last.lock(); current && *current == ticket)
                 function(std::forward<A>(args)...);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "cards/CardDescriptionControl.h"
+#include "core/LatestAnswer.h"
 
 #include <QAbstractListModel>
 
@@ -34,7 +35,7 @@ signals:
     void countChanged();
 
 protected:
-    /// Asks for the page `m_Page`, under a fresh `m_asked`.
+    /// Asks for the page `m_Page`, through `m_pages`.
     virtual void RequestData() = 0;
     /// A page of `count` rows has come, once they are in the list.
     void pageLoaded(int count);
@@ -43,8 +44,8 @@ protected:
 
     std::shared_ptr<Card> m_card;
     int m_Page = 1;
-    /// Counts the requests, so that a page asked for before the list started again is dropped.
-    int m_asked = 0;
+    /// Only the page asked for last is taken: one asked for before the list started again is dropped.
+    LatestAnswer m_pages;
 
 private:
     CardDescriptionControl m_description{this};

@@ -13,12 +13,8 @@
 StudyMemoPage::StudyMemoPage(QObject* parent) : StudyListPage(parent) {}
 
 void StudyMemoPage::RequestData() {
-    const int asked = ++m_asked;
     Packet::UserCard::CardMemoListReq(m_Page, m_card->contentsType, m_card->cardIndex,
-                                      {this, [this, asked](const auto& answer) {
-                                           if (asked == m_asked)
-                                               LoadData(*answer);
-                                       }});
+                                      {this, m_pages.latest([this](const auto& answer) { LoadData(*answer); })});
 }
 
 void StudyMemoPage::LoadData(const ThPacket::UserCard::CardMemoListAck& answer) {

@@ -72,12 +72,8 @@ QHash<int, QByteArray> StudyQnAPage::roleNames() const {
 }
 
 void StudyQnAPage::RequestData() {
-    const int asked = ++m_asked;
     Packet::Board::BoardListReq(m_Page, BoardType::StudyInCard, m_card->contentsType, m_card->cardIndex, false,
-                                {this, [this, asked](const auto& answer) {
-                                     if (asked == m_asked)
-                                         LoadData(*answer);
-                                 }});
+                                {this, m_pages.latest([this](const auto& answer) { LoadData(*answer); })});
 }
 
 void StudyQnAPage::LoadData(const ThPacket::Board::BoardListAck& answer) {

@@ -121,12 +121,9 @@ void Popup_UGUI_Board::RequestData(int tab) {
     Pages& pages = m_tabs.at(size_t(tab));
     m_IsLoading = true;
     emit changed();
-    const int asked = ++pages.asked;
-    const auto load = [this, tab, asked](const QList<std::shared_ptr<Msg>>& items) {
-        Pages& now = m_tabs.at(size_t(tab));
-        if (asked == now.asked)
-            LoadData(now, items, typeOf(tab));
-    };
+    const auto load = pages.answers.latest([this, tab](const QList<std::shared_ptr<Msg>>& items) {
+        LoadData(m_tabs.at(size_t(tab)), items, typeOf(tab));
+    });
     switch (tab) {
     case MyPosts:
         Packet::Board::MyPostListReq(pages.page, {this, [load](const auto& ack) {
@@ -258,21 +255,20 @@ void Popup_UGUI_Board::OnSubmitSearch(const QString& text) {
 void Popup_UGUI_Board::RequestSearch() {
     m_IsLoading = true;
     emit changed();
-    const int asked = ++m_search.asked;
     const BoardType type = typeOf(current());
     Packet::Board::BoardSearchReq(m_search.page, type, m_SearchWord,
-                                  {this, [this, asked, type](const auto& ack) {
-                                       if (asked != m_search.asked || !m_IsSearch)
+                                  {this, m_search.answers.latest([this, type](const auto& ack) {
+                                       if (!m_IsSearch)
                                            return;
                                        LoadData(m_search, ack ? *ack->messageItems : QList<std::shared_ptr<Msg>>(),
                                                 type);
-                                   }});
+                                   })});
 }
 
 void Popup_UGUI_Board::OnClickReset() {
     m_IsSearch = false;
     m_searchBoxShown = false;
-    ++m_search.asked;
+    m_search.answers.drop();
     m_search.posts.clear();
     m_IsLoading = false;
     emit changed();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/LatestAnswer.h"
 #include "protocol/PacketResult.h"
 #include "social/posts/BoardListItem.h"
 #include "ui/popup/PopupBase.h"
@@ -59,7 +60,7 @@ private:
         PostList posts;
         int page = 1;
         int lastCount = 0;
-        int asked = 0;            ///< Counts the requests, so that an answer to an earlier one is dropped.
+        LatestAnswer answers;     ///< Only the answer to the last request is taken.
         bool holdsBlanks = false; ///< Its rows stand blank, for the first page to fill.
     };
 

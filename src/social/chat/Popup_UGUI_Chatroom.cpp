@@ -211,29 +211,26 @@ void Popup_UGUI_Chatroom::PacketRequest(bool down) {
     const int page = down ? 1 : m_lines.lineCount() / PageSize + 1;
     m_IsLoading = true;
     emit changed();
-    const int asked = ++m_asked;
-    Packet::StudyMember::ChattingMessageListReq(m_friend->userGUID, page,
-                                                {this, [this, down, asked](const QList<Chatting::Item>& newestFirst) {
-                                                     if (asked != m_asked)
-                                                         return; // a later request holds the lines shown
-                                                     const QList<Chatting::Item> page = oldestFirst(newestFirst);
-                                                     const int lines = int(linesAmong(page).size());
-                                                     m_IsLoading = false;
-                                                     if (down) {
-                                                         if (!m_lines.addNewer(page)) {
-                                                             m_lines.reset(page);
-                                                             m_PastPageItemCount = lines;
-                                                         }
-                                                         emit scrollToEnd();
-                                                     } else {
-                                                         m_PastPageItemCount = lines;
-                                                         if (const int rows = m_lines.addOlder(page); rows > 0)
-                                                             emit keepRowAtTop(rows);
-                                                     }
-                                                     if (!page.isEmpty())
-                                                         m_showsNotice = false;
-                                                     emit changed();
-                                                 }});
+    Packet::StudyMember::ChattingMessageListReq(
+        m_friend->userGUID, page, {this, m_pages.latest([this, down](const QList<Chatting::Item>& newestFirst) {
+                                       const QList<Chatting::Item> page = oldestFirst(newestFirst);
+                                       const int lines = int(linesAmong(page).size());
+                                       m_IsLoading = false;
+                                       if (down) {
+                                           if (!m_lines.addNewer(page)) {
+                                               m_lines.reset(page);
+                                               m_PastPageItemCount = lines;
+                                           }
+                                           emit scrollToEnd();
+                                       } else {
+                                           m_PastPageItemCount = lines;
+                                           if (const int rows = m_lines.addOlder(page); rows > 0)
+                                               emit keepRowAtTop(rows);
+                                       }
+                                       if (!page.isEmpty())
+                                           m_showsNotice = false;
+                                       emit changed();
+                                   })});
 }
 
 /// Emoji alone is not a line. The text goes as it was typed; the server and the operation trim it.
@@ -260,7 +257,7 @@ void Popup_UGUI_Chatroom::OnClickClear() {
     box->Init(StringTable::GetString("noti_28027"), {}, Popup_UGUI_MessageBox::Type::Choice);
     box->OnYesCallBack = {this, [this] {
                               m_PastPageItemCount = 0;
-                              ++m_asked; // what was on its way is cleared too
+                              m_pages.drop(); // what was on its way is cleared too
                               m_IsLoading = false;
                               m_lines.reset({});
                               if (m_friend)

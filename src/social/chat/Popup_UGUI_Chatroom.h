@@ -1,6 +1,7 @@
 #pragma once
 
 #include "avatar/MixAvatarController.h"
+#include "core/LatestAnswer.h"
 #include "engine/Routine.h"
 #include "operations/StudyMember.h"
 #include "profile/Portrait.h"
@@ -104,7 +105,7 @@ private:
     QString m_wallpaper;
     bool m_showsNotice = false;
     int m_PastPageItemCount = PageSize;
-    int m_asked = 0; ///< Counts the requests, so that an answer to an earlier one is dropped.
+    LatestAnswer m_pages; ///< Only the lines asked for last are taken: a later request holds the lines shown.
     bool m_IsLoading = false;
     Routine m_checking;
 };

@@ -37,7 +37,7 @@ void Popup_UGUI_Friends::Init(const QList<MemberItemPtr>& requests, const QList<
     m_friendCount = friends->friendCount;
     m_mostFriends = friends->friendCountMax;
     showCount();
-    ++m_asked; // an answer still on its way is of the list that this one replaces
+    m_pages.drop(); // an answer still on its way is of the list that this one replaces
     m_isPaging = false;
     const UserList::Refill refill(m_list);
     if (!requests.isEmpty()) {
@@ -80,14 +80,12 @@ void Popup_UGUI_Friends::OnScrolledToEnd() {
         return;
     m_isPaging = true;
     const int page = m_list.sectionSize(DividerType::MyFriend) / PageSize + 1;
-    const int asked = ++m_asked;
-    Packet::StudyMember::MyFriendReq(page, SortType::Descending, {this, [this, asked](const MyFriendAckPtr& ack) {
-                                                                      if (asked != m_asked)
-                                                                          return; // The list has been built anew since.
-                                                                      m_isPaging = false;
-                                                                      if (ack)
-                                                                          addFriends(ack);
-                                                                  }});
+    Packet::StudyMember::MyFriendReq(page, SortType::Descending,
+                                     {this, m_pages.latest([this](const MyFriendAckPtr& ack) {
+                                          m_isPaging = false;
+                                          if (ack)
+                                              addFriends(ack);
+                                      })});
 }
 
 void Popup_UGUI_Friends::OnClickRank() {

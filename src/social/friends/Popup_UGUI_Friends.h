@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/LatestAnswer.h"
 #include "social/friends/UserListItem.h"
 #include "ui/popup/PopupBase.h"
 
@@ -52,6 +53,6 @@ private:
     int m_friendCount = 0; ///< The server's count of all the learner's friends.
     int m_mostFriends = 0;
     int m_lastPageCount = 0; ///< The friends new to the list in the page last received: none means there are no more.
-    int m_asked = 0;         ///< The lists asked for: an answer to any but the last is dropped.
+    LatestAnswer m_pages;    ///< Only the answer to the list asked for last is taken.
     bool m_isPaging = false; ///< A page is on its way; the next is asked for once it is here.
 };

@@ -90,7 +90,7 @@ void Popup_UGUI_FriendsManage::Init(const MyFriendAckPtr& friends, SortType sort
     m_total = friends->friendCount;
     m_max = friends->friendCountMax;
     m_sort = sort;
-    ++m_asked; // an answer still on its way is of the list that this one replaces
+    m_pages.drop(); // an answer still on its way is of the list that this one replaces
     m_isPaging = false;
     m_friends.clear();
     m_friends = friends->friendItems;
@@ -126,14 +126,11 @@ void Popup_UGUI_FriendsManage::rebuild() {
 void Popup_UGUI_FriendsManage::OnClickArrange() {
     const SortType sort = m_sort == SortType::Ascending ? SortType::Descending : SortType::Ascending;
     m_isPaging = true; // no page of the old order is asked for meanwhile
-    const int asked = ++m_asked;
-    Packet::StudyMember::MyFriendReq(1, sort, {this, [this, sort, asked](const MyFriendAckPtr& ack) {
-                                                   if (asked != m_asked)
-                                                       return;
+    Packet::StudyMember::MyFriendReq(1, sort, {this, m_pages.latest([this, sort](const MyFriendAckPtr& ack) {
                                                    m_isPaging = false;
                                                    if (ack)
                                                        Init(ack, sort);
-                                               }});
+                                               })});
 }
 
 /// A friend parted from moves those after them up a place on the server, so the next page is counted from the friends
@@ -143,10 +140,7 @@ void Popup_UGUI_FriendsManage::OnScrolledToEnd() {
         return;
     m_isPaging = true;
     const int page = int(m_friends.size()) / Popup_UGUI_Friends::PageSize + 1;
-    const int asked = ++m_asked;
-    Packet::StudyMember::MyFriendReq(page, m_sort, {this, [this, asked](const MyFriendAckPtr& ack) {
-                                                        if (asked != m_asked)
-                                                            return;
+    Packet::StudyMember::MyFriendReq(page, m_sort, {this, m_pages.latest([this](const MyFriendAckPtr& ack) {
                                                         m_isPaging = false;
                                                         if (!ack)
                                                             return;
@@ -158,7 +152,7 @@ void Popup_UGUI_FriendsManage::OnScrolledToEnd() {
                                                             ++m_lastPageCount;
                                                         }
                                                         rebuild();
-                                                    }});
+                                                    })});
 }
 
 void Popup_UGUI_FriendsManage::confirmDeletion(const MemberItemPtr& member) {

@@ -94,6 +94,6 @@ private:
     int m_total = 0;
     int m_max = 0;
     int m_lastPageCount = 0; ///< The friends new to the list in the page last received: none means there are no more.
-    int m_asked = 0;         ///< The lists asked for: an answer to any but the last is dropped.
+    LatestAnswer m_pages;    ///< Only the answer to the list asked for last is taken.
     bool m_isPaging = false;
 };

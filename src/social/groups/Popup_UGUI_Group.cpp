@@ -134,10 +134,7 @@ void MyStudyGroupMain::Leave() {
 void MyStudyGroupMember::Init() {
     m_isLoading = true;
     emit changed();
-    const int request = ++m_request;
-    StudyGroupMemberReq({this, [this, request](const std::shared_ptr<Msg::StudyGroupMemberAck>& ack) {
-                             if (request != m_request)
-                                 return;
+    StudyGroupMemberReq({this, m_answers.latest([this](const std::shared_ptr<Msg::StudyGroupMemberAck>& ack) {
                              m_isLoading = false;
                              if (!ack) { // No answer: keep the list as it was, only stop the spinner.
                                  emit changed();
@@ -152,7 +149,7 @@ void MyStudyGroupMember::Init() {
                              for (const auto& item : *ack->memberItems)
                                  GroupUserCells::InitStudyGroupMemberRanking(m_list.add(), *item);
                              emit changed();
-                         }});
+                         })});
 }
 
 // The board tab.
@@ -167,11 +164,7 @@ void MyStudyGroupBoard::Init() {
 void MyStudyGroupBoard::RequestData() {
     m_isLoading = true;
     emit changed();
-    const int request = ++m_request;
-    StudyGroupGuestBookListReq(m_page, {this, [this, request](const auto& ack) {
-                                            if (request == m_request)
-                                                LoadData(ack);
-                                        }});
+    StudyGroupGuestBookListReq(m_page, {this, m_answers.latest([this](const auto& ack) { LoadData(ack); })});
 }
 
 void MyStudyGroupBoard::LoadData(const std::shared_ptr<Msg::StudyGroupGuestBookListAck>& ack) {
@@ -200,7 +193,7 @@ void MyStudyGroupBoard::RefreshData() {
 }
 
 void MyStudyGroupBoard::Forget() {
-    ++m_request;
+    m_answers.drop();
     m_posts.clear();
     m_page = 1;
     m_itemCountInCurPage = 0;
@@ -246,10 +239,7 @@ void MyStudyGroupNews::Init() {
 void MyStudyGroupNews::InitNewsPaket(int page) {
     m_isLoading = true;
     emit changed();
-    const int request = ++m_request;
-    StudyGroupNewsReq(page, {this, [this, request](const std::shared_ptr<Msg::StudyGroupNewsAck>& ack) {
-                                 if (request != m_request)
-                                     return; // The tab has started again since.
+    StudyGroupNewsReq(page, {this, m_answers.latest([this](const std::shared_ptr<Msg::StudyGroupNewsAck>& ack) {
                                  m_isLoading = false;
                                  if (ack && !ack->newsList.isSet()) {
                                      emit changed();
@@ -259,7 +249,7 @@ void MyStudyGroupNews::InitNewsPaket(int page) {
                                  if (ack)
                                      RecvStudyGroupNews(ack->newsList);
                                  emit changed();
-                             }});
+                             })});
 }
 
 void MyStudyGroupNews::RecvStudyGroupNews(const QList<std::shared_ptr<Msg::StudyGroupNewsItem>>& items) {

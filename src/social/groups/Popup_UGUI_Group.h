@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/LatestAnswer.h"
 #include "profile/Portrait.h"
 #include "social/friends/UserListItem.h"
 #include "social/groups/GroupListItem.h"
@@ -85,7 +86,7 @@ signals:
 private:
     UserList m_list{this};
     bool m_isLoading = false;
-    int m_request = 0; ///< Only the answer to the last request counts.
+    LatestAnswer m_answers; ///< Only the answer to the last request counts.
 };
 
 /// The board tab: the group's guestbook, a page at a time, and a box to write in it.
@@ -123,7 +124,7 @@ private:
     PostList m_posts{PostKind::StudyGroup, PostLimit, this};
     int m_page = 1;
     int m_itemCountInCurPage = 0;
-    int m_request = 0;
+    LatestAnswer m_answers;
     bool m_isLoading = false;
     bool m_isInit = false;
 };
@@ -159,7 +160,7 @@ private:
     bool m_IsLastPage = false;
     bool m_showsNotice = false;
     bool m_isLoading = false;
-    int m_request = 0;
+    LatestAnswer m_answers;
 };
 
 /// The group tab of home. A learner in a group sees it in four tabs; one without sees groups to join, ways to find or

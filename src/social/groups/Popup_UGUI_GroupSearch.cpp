@@ -12,15 +12,15 @@ void Popup_UGUI_GroupSearch::OnSubmitSearch(const QString& text) {
     if (!IsValidNickname(text))
         return;
     m_list.clear();
-    const int request = ++m_request;
     Packet::StudyGroup::SearchStudyGroupReq(
-        true, text, {this, [this, request](const std::shared_ptr<ThPacket::StudyGroup::SearchStudyGroupAck>& ack) {
-                         if (!ack || request != m_request)
-                             return;
-                         m_showsNotice = ack->studyGroupList->isEmpty();
-                         m_list.clear();
-                         for (const auto& group : *ack->studyGroupList)
-                             m_list.add().InitRecommendGroup(group);
-                         emit changed();
-                     }});
+        true, text,
+        {this, m_searches.latest([this](const std::shared_ptr<ThPacket::StudyGroup::SearchStudyGroupAck>& ack) {
+             if (!ack)
+                 return;
+             m_showsNotice = ack->studyGroupList->isEmpty();
+             m_list.clear();
+             for (const auto& group : *ack->studyGroupList)
+                 m_list.add().InitRecommendGroup(group);
+             emit changed();
+         })});
 }

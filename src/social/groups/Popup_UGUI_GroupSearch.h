@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/LatestAnswer.h"
 #include "social/groups/GroupListItem.h"
 #include "ui/popup/PopupBase.h"
 
@@ -25,5 +26,5 @@ private:
 
     GroupList m_list{this};
     bool m_showsNotice = false;
-    int m_request = 0;
+    LatestAnswer m_searches; ///< Only the groups found for the name searched last are shown.
 };

@@ -30,15 +30,12 @@ void MyInfoStudy::Init(bool isMe, const QByteArray& userGUID) {
     m_rows.show(QList<CourseListItem*>{});
     dropCells();
     emit changed();
-    const int asked = ++m_asked;
-    const auto load = [this, asked](const auto& ack) {
-        if (asked != m_asked)
-            return; // an answer for a visit that is over
+    const auto load = m_visits.latest([this](const auto& ack) {
         m_isLoading = false;
         if (ack)
             LoadData(ack->contentsInfoList);
         emit changed();
-    };
+    });
     if (isMe)
         Packet::User::MyCoursesInfoReq({this, load});
     else

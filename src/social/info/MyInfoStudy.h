@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/LatestAnswer.h"
 #include "courses/catalogue/CourseRows.h"
 #include "protocol/Common.h"
 
@@ -36,8 +37,8 @@ private:
     void dropCells();
 
     QList<CourseListItem*> m_items;
-    /// Which request the shown answer must come from.
-    int m_asked = 0;
+    /// Only the answer of the last visit is shown.
+    LatestAnswer m_visits;
     CourseRows m_rows;
     bool m_isMe = false;
     bool m_isLoading = false;

@@ -53,11 +53,7 @@ void MailBoxMailPage::Init() {
     }
     m_loading = true;
     emit changed();
-    const int asked = ++m_asked;
-    Packet::MailBox::MailListReq({this, [this, asked](const auto& ack) {
-                                      if (asked == m_asked)
-                                          LoadData(ack);
-                                  }});
+    Packet::MailBox::MailListReq({this, m_answers.latest([this](const auto& ack) { LoadData(ack); })});
 }
 
 void MailBoxMailPage::LoadData(const std::shared_ptr<ThPacket::MailBox::MailListAck>& ack) {
@@ -97,11 +93,7 @@ void MailBoxFriendsNewsPage::Init() {
 void MailBoxFriendsNewsPage::RequestData() {
     m_loading = true;
     emit changed();
-    const int asked = ++m_asked;
-    Packet::Board::FriendNewsReq(m_Page, false, {this, [this, asked](const auto& ack) {
-                                                     if (asked == m_asked)
-                                                         LoadData(ack);
-                                                 }});
+    Packet::Board::FriendNewsReq(m_Page, false, {this, m_answers.latest([this](const auto& ack) { LoadData(ack); })});
 }
 
 void MailBoxFriendsNewsPage::LoadData(const std::shared_ptr<ThPacket::Board::FriendNewsAck>& ack) {
@@ -141,11 +133,7 @@ void MailBoxGMMessagePage::Init() {
 void MailBoxGMMessagePage::RequestData() {
     m_loading = true;
     emit changed();
-    const int asked = ++m_asked;
-    Packet::Board::PushMessageListReq(m_Page, {this, [this, asked](const auto& ack) {
-                                                   if (asked == m_asked)
-                                                       LoadData(ack);
-                                               }});
+    Packet::Board::PushMessageListReq(m_Page, {this, m_answers.latest([this](const auto& ack) { LoadData(ack); })});
 }
 
 /// Each announcement is a post of the team's, to like and comment on.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/LatestAnswer.h"
 #include "profile/NotificationsBadgeControl1.h"
 #include "social/friends/UserListItem.h"
 #include "social/mail/MailListItem.h"
@@ -32,7 +33,7 @@ signals:
 
 protected:
     bool m_loading = false;
-    int m_asked = 0; ///< Counts the requests, so that an answer to an earlier one is dropped.
+    LatestAnswer m_answers; ///< Only the answer to the last request is taken.
 };
 
 /// The learner's mails, with their balances of rubies and gold keys above them.
