@@ -1,5 +1,6 @@
 #include "core/DataFolder.h"
 #include "core/ObjectIdUtil.h"
+#include "core/WavUtility.h"
 #include "engine/Preferences.h"
 #include "engine/speech/Microphone.h"
 #include "hearing/Signal.h"
@@ -25,6 +26,8 @@
 #include <QDir>
 #include <QFile>
 #include <QQuickItem>
+
+#include <random>
 
 namespace {
 
@@ -357,6 +360,54 @@ TEST_F(Conversations, ACardsRecordingIsKeptOnlyOnceWrittenAndSilenceLeavesTheOne
 
     attempt(Voice::say(card.sentence));
     EXPECT_NE(player.RecordedAudioClip, kept) << "the learner tries again";
+}
+
+// A line in which nothing was heard is failed like any other, but the learner's voice kept for it stays theirs.
+TEST_F(Conversations, ALineInWhichNothingWasHeardLeavesTheVoiceKeptForItBefore) {
+    openRoom(12);
+    app.tap("Row0");
+    app.tap("bt_Retry");
+    std::vector<ConversationLine> mine;
+    std::ranges::copy_if(LearningInfo::Instance().ChallengeConversationInfos, std::back_inserter(mine),
+                         &TutoConversationInfo::User);
+    ASSERT_GE(mine.size(), 2u);
+    const auto turn = [&](const ConversationLine& line, std::vector<float> sound) {
+        app.waitUntil([&] { return app.isShown("t_userText") && app.showsText(line->Interpretation); }, "the turn");
+        app.waitFor("sp_Hand");
+        say(std::move(sound));
+    };
+    turn(mine[0], Voice::say(mine[0]->Sentence));
+    turn(mine[1], Voice::silence(1));
+    waitForString("ui_text_challenge_endingscene_fail");
+    const QString step = QString::number(mine[0]->Step);
+    QFile file(DataFolder::filePath(
+        "recording/" + VoiceRecordPlayer::Instance().FileName(ContentsType::SmallTalk, 12, step) + ".wav"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray kept = file.readAll();
+    file.close();
+    ASSERT_EQ(app.server.count("PronunciationAssessmentReq"), 1);
+
+    // A hiss that keeps the microphone listening, though no sample of it is as loud as a voice.
+    std::mt19937 random(1);
+    std::vector<float> hiss(5 * Signal::SpeechRate);
+    std::ranges::generate(hiss, [&] { return random() % 2 ? 0.019f : -0.019f; });
+    app.tap("bt_Result");
+    app.tap("bt_Retry");
+    turn(mine[0], std::move(hiss));
+    waitForString("ui_text_challenge_endingscene_fail");
+    app.screenshot("ConversationNothingHeard");
+    EXPECT_EQ(app.server.count("PronunciationAssessmentReq"), 1) << "nothing sent to be assessed";
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(file.readAll() == kept) << "the file keeps the voice";
+
+    app.tap("bt_Result");
+    app.waitFor("Line" + step + "/sp_Fail");
+    SoundLog sounds;
+    app.tap("Line" + step + "/t_Sentence");
+    const AudioClipPtr played = VoiceRecordPlayer::Instance().RecordedAudioClip;
+    ASSERT_TRUE(played) << "the line plays the recording kept on the device";
+    EXPECT_THAT(sounds.names, testing::ElementsAre(played->name));
+    EXPECT_TRUE(WavUtility::FromAudioClip(*played, WavUtility::Rounding::TowardZero) == kept) << "the voice kept";
 }
 
 TEST_F(Conversations, TheBetaResultListsTheBuiltInLinesAndIsStricterAboutTheTopGrade) {

@@ -115,7 +115,7 @@ bool Speaking::startListening() {
             SoundManager::Instance().PlaySFX("MicStart");
         });
         connect(&player.AudioRecorder, &AudioRecorder::OnRecordingEnd, this, &Speaking::OnCompletedRecord);
-        return player.Record(info.ContentsType, info.cardIndex(), false);
+        return player.Record(info.ContentsType, info.cardIndex(), true);
     }
 
     m_recognizer = &SpeechRecognizer::instance();
@@ -210,12 +210,17 @@ void Speaking::OnCompletedRecord(const AudioClipPtr& recording) {
     SoundManager::Instance().PlaySFX("MicEnd");
     if (!recording || recording->length() <= TooShortToAssess)
         return Fail();
+    // Trimmed of its quiet ends. Null if nothing in it was loud enough to be a voice: the attempt then fails, and the
+    // line keeps the recording it had.
+    const AudioClipPtr spoken = VoiceRecordPlayer::Instance().Save(recording, lineNumber()).clip;
+    if (!spoken)
+        return Fail();
     if (!UISpeaking->IsPlayedAnalytics)
         UISpeaking->PlayAnalytics(::UISpeaking::c_AnalyticsTime);
 
     const auto& info = LearningInfo::Instance();
     const TutoConversationInfo* line = currentLine();
-    RecordedSTTClip = VoiceRecordPlayer::Instance().Save(recording, lineNumber()).clip;
+    RecordedSTTClip = spoken;
     if (line)
         STTPartialTexts[lineKey(line->Step)].AudioClip = RecordedSTTClip;
     else
