@@ -658,10 +658,9 @@ BattleItemUseAck useItem(Call& call, const BattleItemUseReq& request) {
     auto& [match, mine] = *found;
     // Up to now first: a battle whose time ran out, or that the robot won, since the last poll takes no item.
     advance(call, match);
-    if (match.ended || match.started == 0) {
-        save(call, match);
+    save(call, match);
+    if (match.ended || match.started == 0)
         return {.result = Result::CoolTime, .useItemIndex = request.battleItemIndex, .isDropItem = false};
-    }
     bool isDrop = false;
     if (const auto drop = call.db.value<qint64>(
             "SELECT rowid FROM battle_drops WHERE battle_id = ? AND side = ? AND item = ? LIMIT 1", match.id, mine,
@@ -714,21 +713,6 @@ std::pair<int, int> drawReward(const BattleTrainingRobotTable::Robot* robot) {
     if (rows.isEmpty())
         return {0, 0};
     return {Random::pick(rows)->itemIndex, at == 2 ? BestRewardCount : 1};
-}
-
-BattleResultAck settle(Call& call, Match& match, int mine);
-
-BattleResultAck battleResult(Call& call, const BattleResultReq&) {
-    auto found = myMatch(call);
-    if (!found)
-        throw Refusal{};
-    auto& [match, mine] = *found;
-    advance(call, match);
-    // A battle is won by its final attack, or by the other side leaving; until then, and after a draw, there is nothing
-    // to count.
-    if (!match.ended || match.winner < 0 || match.sides.at(mine).resultTaken)
-        throw Refusal{};
-    return settle(call, match, mine);
 }
 
 /// Counts an ended battle's result for one side, once: its record, streaks, weekly score, box and experience.
@@ -810,6 +794,19 @@ BattleResultAck settle(Call& call, Match& match, int mine) {
     ack.weeklyBattleScore = player.weeklyScore;
     save(call, match);
     return ack;
+}
+
+BattleResultAck battleResult(Call& call, const BattleResultReq&) {
+    auto found = myMatch(call);
+    if (!found)
+        throw Refusal{};
+    auto& [match, mine] = *found;
+    advance(call, match);
+    // A battle is won by its final attack, or by the other side leaving; until then, and after a draw, there is nothing
+    // to count.
+    if (!match.ended || match.winner < 0 || match.sides.at(mine).resultTaken)
+        throw Refusal{};
+    return settle(call, match, mine);
 }
 
 /// Leaving a battle that still runs gives it up: a random one counts as lost, and its streak is gone beyond revival.

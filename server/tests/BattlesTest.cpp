@@ -311,6 +311,26 @@ TEST(Battles, ARunningBattleHasNoResultAndRecordsNothing) {
     EXPECT_TRUE(learner.call(BattleResultReq{}).winner);
 }
 
+TEST(Battles, TheRobotsPointsAreToldOnceThoughAnItemCameBetweenPolls) {
+    TestServer server;
+    server.setClock(Noon);
+    server.seedRandom(7);
+    TestClient learner = TestClient::guest(server);
+    startTraining(learner);
+    learner.call(BattleSyncUpdateReq{});
+    int told = 0;
+    int total = 0;
+    for (int poll = 0; poll < 20; ++poll) {
+        server.advanceClock(15);
+        learner.call(BattleItemUseReq{.battleItemIndex = 4}); // one the learner does not have
+        const BattleSyncUpdateAck sync = learner.call(BattleSyncUpdateReq{});
+        told += *sync.otherTakePoint;
+        total = *sync.otherTotalPoint;
+    }
+    EXPECT_GT(total, 0);
+    EXPECT_EQ(told, total);
+}
+
 TEST(Battles, AnItemUsedAfterTheBattleRanOutIsKept) {
     using Result = ThPacket::PacketResult::BattleItemUse;
     TestServer server;
