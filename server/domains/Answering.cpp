@@ -149,7 +149,7 @@ AnsweringResultAck answerWith(Call& call, const Scoring::Result& result) {
             .userExp = me.exp,
             .takeUserExp = qint16(result.exp),
             .answerComboCount = me.comboCount,
-            .userInfoExFlag = qint32(me.flags.word),
+            .userInfoExFlag = DailyGoal::withToday(call, me.flags.word),
             .takeSpeakingBonusScore = quint8(result.speakingBonus),
             .getStarMedal = quint8(result.basicStars),
             .getListeningMedal = quint8(result.listeningStars),

@@ -10,12 +10,8 @@ namespace {
 
 using namespace ThPacket;
 
-/// Only the account data says that the day's reward was earned: during a session the client notices that by itself,
-/// and would not celebrate a goal that it is told of.
 void addToday(Call& call, Login::AccountDataAck& account) {
-    Flags<UserInfoExFlag> flags{quint32(*account.userInfoExFlag)};
-    flags.set(UserInfoExFlag::CompletedDailyLearningReward, DailyGoal::isRewardedToday(call));
-    account.userInfoExFlag = qint32(flags.word);
+    account.userInfoExFlag = DailyGoal::withToday(call, quint32(*account.userInfoExFlag));
     account.dailyLearningTime = DailyGoal::secondsToday(call);
 }
 

@@ -392,9 +392,7 @@ StudyGroupJoinStateAck joinState(Call& call, const StudyGroupJoinStateReq&) {
     prepare(call);
     syncFlags(call, call.me().id);
     // The whole word, as the account data would give it now.
-    Flags<UserInfoExFlag> word = call.me().flags;
-    word.set(UserInfoExFlag::CompletedDailyLearningReward, DailyGoal::isRewardedToday(call));
-    return {.userInfoExFlag = qint32(word.word)};
+    return {.userInfoExFlag = DailyGoal::withToday(call, call.me().flags.word)};
 }
 
 StudyGroupCreateAck create(Call& call, const StudyGroupCreateReq& request) {

@@ -52,6 +52,12 @@ bool isRewardedToday(Call& call) {
                           call.me().today().toJulianDay());
 }
 
+qint32 withToday(Call& call, quint32 word) {
+    Flags<UserInfoExFlag> flags{word};
+    flags.set(UserInfoExFlag::CompletedDailyLearningReward, isRewardedToday(call));
+    return qint32(flags.word);
+}
+
 int addTime(Call& call, int seconds) {
     Learner& me = call.me();
     const qint64 today = me.today().toJulianDay();

@@ -9,6 +9,8 @@ void createTables(Database& db);
 
 int secondsToday(Call& call);
 bool isRewardedToday(Call& call);
+/// A word of the learner's flags, as the game is told it, with the bit of whether today's reward has been paid.
+qint32 withToday(Call& call, quint32 flags);
 
 /// Adds study time, and pays the day's reward when it reaches the goal, once a day of the service's calendar. Gives
 /// the learner's day's total.

@@ -1,7 +1,7 @@
 #include "home/BuildingRows.h"
 
 #include "core/UtilApp.h"
-#include "core/WallClock.h"
+#include "events/challenges/ChallengeProgressControl.h"
 #include "home/BuildingManager.h"
 #include "home/HomePorts.h"
 #include "home/feeds/CourseInfoFeed.h"
@@ -37,7 +37,7 @@ public:
         m_rows.append<CourseInfoFeed>(FeedName::CourseInfo)
             ->Init(m_info.friendRoomList.isSet() ? *m_info.friendRoomCount : 0);
         if (hasBuildingFlag(BuildingFlag::NewChallenge))
-            m_rows.append<NewChallengeFeed>(FeedName::NewChallenge)->Init(WallClock::today().month());
+            m_rows.append<NewChallengeFeed>(FeedName::NewChallenge)->Init(ChallengeToday().month());
         addGames();
         if (!m_isChallenge)
             addFriends();

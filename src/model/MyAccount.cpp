@@ -30,6 +30,9 @@ struct State : NonMonoSingletonBase<State> {
     QMap<ContentsType, QList<::ContentsVideoInfo>> videos;
     DialogRoomProgressInfoPtr dialogRoomProgress;
     FunctionType lastMainFeature = FunctionType::Max;
+    int studyDayOffsetHours = 0;
+    /// Of today's study time; none while the account data came from no sign-in.
+    QDate studyDay;
     int totalFriendRoomCount = -1;
     bool enableRubyShop = false;
 };
@@ -78,6 +81,10 @@ qint32 withBit(qint32 word, Flag flag, bool value) {
     return UtilApp::SetBitArray(word, static_cast<int>(flag), value);
 }
 
+QDate serversStudyDay() {
+    return WallClock::utcNow().addSecs(qint64{state().studyDayOffsetHours} * 3600).date();
+}
+
 int avatarEffectIndex(const QString& vfxName) {
     const auto effect = AvatarVFXTable::GetAvatarVFX(vfxName);
     return effect ? effect->index : 0;
@@ -95,6 +102,7 @@ void SetAccountData(std::shared_ptr<ThPacket::Login::AccountDataAck> accountData
     const QByteArray before = UserGUID();
     const bool wasHeld = state().accountData != nullptr;
     state().accountData = std::move(accountData);
+    state().studyDay = {};
     const bool isOtherLearner = UserGUID() != before;
     const bool isAnother = isOtherLearner || wasHeld != (state().accountData != nullptr);
     if (isOtherLearner) {
@@ -203,6 +211,19 @@ int DailyLearningTime() {
 
 void SetDailyLearningTime(int seconds) {
     write(AccountData(), &AccountDataAck::dailyLearningTime, seconds, &AccountEvents::dailyLearningTimeChanged);
+}
+
+void SetStudyDayOffset(int hoursAheadOfUtc) {
+    state().studyDayOffsetHours = hoursAheadOfUtc;
+    state().studyDay = serversStudyDay();
+}
+
+void TurnStudyDay() {
+    const QDate today = serversStudyDay();
+    if (!state().studyDay.isValid() || std::exchange(state().studyDay, today) == today)
+        return;
+    SetUserInfoExFlag(UserInfoExFlag::CompletedDailyLearningReward, false);
+    SetDailyLearningTime(0);
 }
 
 QList<int> EquipItems() {

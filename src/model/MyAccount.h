@@ -67,6 +67,11 @@ int Level();
 /// Seconds learned today.
 int DailyLearningTime();
 void SetDailyLearningTime(int seconds);
+/// The server counts today's study time and its reward in the learner's day, at the hours ahead of UTC that sign-in
+/// told it. What the account data brought of them is that day's.
+void SetStudyDayOffset(int hoursAheadOfUtc);
+/// Once that day has turned, starts the next one as the server does: nothing learned yet and no reward taken.
+void TurnStudyDay();
 /// The account's age in whole days; 1 before sign-in.
 int DaysFromCreationTime();
 bool IsADUser();

@@ -31,9 +31,14 @@ void applyResult(const Msg::AnsweringResultAck& result, int totalTime) {
         return;
     }
     MyAccount::takeEarnedExp(result.userExp, result.levelUp);
-    MyAccount::SetUserInfoExFlag(result.userInfoExFlag);
-    // The server counts the lesson into today's study time as it answers, in whole seconds; the account data that
-    // sign-in brought would otherwise show the morning's time until the next one.
+    // The server counts the lesson into today's study time as it answers, in whole seconds, and tells whether today's
+    // reward has been paid; its day may have turned since sign-in brought the time so far. A reward that this lesson
+    // has earned shows as taken once home has celebrated it.
+    MyAccount::TurnStudyDay();
+    constexpr int Rewarded = int(UserInfoExFlag::CompletedDailyLearningReward);
+    const bool isCelebrated = MyAccount::HasFlag(UserInfoExFlag::CompletedDailyLearningReward);
+    MyAccount::SetUserInfoExFlag(UtilApp::SetBitArray(
+        result.userInfoExFlag, Rewarded, isCelebrated && UtilApp::GetBitArray(result.userInfoExFlag, Rewarded)));
     MyAccount::SetDailyLearningTime(MyAccount::DailyLearningTime() + CalcUtil::CountedLessonSeconds(totalTime));
     if (BuildingInfo::Instance().LastEnterRoomType == RoomType::ReviewRoom) {
         const auto& lesson = RunningLesson::get();

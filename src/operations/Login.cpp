@@ -47,7 +47,8 @@ void introduceToServices(const Msg::AccountDataAck& account) {
         Log::AdvertiserIDNtf(advertisingId);
 }
 
-void takeAccountData(const Msg::AccountDataAck_Bin& packed, const Answer<Msg::AccountDataAck>& callback) {
+void takeAccountData(const Msg::AccountDataAck_Bin& packed, int utcOffsetHours,
+                     const Answer<Msg::AccountDataAck>& callback) {
     const auto account = std::make_shared<Msg::AccountDataAck>();
     account->email = packed.email;
     account->inviteCode = packed.inviteCode;
@@ -60,6 +61,7 @@ void takeAccountData(const Msg::AccountDataAck_Bin& packed, const Answer<Msg::Ac
 
     Street::Instance().TotalObtainCardCount = static_cast<int>(account->userCardItemList->size());
     MyAccount::SetAccountData(account);
+    MyAccount::SetStudyDayOffset(utcOffsetHours);
     for (const auto& item : packed.durationItemList)
         MyAccount::ItemUtil::UpdateItem(item);
     adoptLocale(packed);
@@ -182,16 +184,17 @@ void UserLogoutNtf(const Callback<>& callback) {
 }
 
 void AccountDataReq(const Answer<Msg::AccountDataAck>& callback) {
+    const int hours = hoursAheadOfUtc();
     SetSpinner(false);
     Send(Msg::AccountDataReq{.platformType = PlatformType::Android,
                              .deviceToken = OutsideServices::get().pushToken(),
                              .storeType = UtilApp::GetStoreType(),
                              .deviceID = iOSKeyChain::GetUUID(),
                              .countryType = AppConfig::Instance().CountryType,
-                             .UTCDiffHour = hoursAheadOfUtc(),
+                             .UTCDiffHour = hours,
                              .appVerison = UtilString::GetPacketVersion()},
          Answer<Msg::AccountDataAck_Bin>::permanent(
-             [callback](const auto& packed) { takeAccountData(*packed, callback); }));
+             [callback, hours](const auto& packed) { takeAccountData(*packed, hours, callback); }));
 }
 
 void StreetSelectInfoReq(const Answer<Msg::StreetSelectInfoAck>& callback) {

@@ -163,6 +163,25 @@ TEST_F(Challenges, AComboChallengeCountsTheLessonsAfterJoiningAndPaysItsMedalOnc
     EXPECT_EQ(goldKeys(), keys + 15);
 }
 
+TEST_F(Challenges, AreNamedAfterTheServicesMonthWhereverTheLearnerIs) {
+    // June has begun in the service's calendar; in Berlin it is still the evening of 31 May.
+    const QDateTime juneInSeoul(QDate(2026, 5, 31), QTime(16, 30), Qt::UTC);
+    app.server.setClock(juneInSeoul);
+    makeLearner(app, {.studied = 1});
+    WallClock::setTimeZone(QTimeZone(2 * 3600));
+    WallClock::set(juneInSeoul);
+    app.signIn();
+    EXPECT_EQ(app.waitForText("tmp_Month"), "June");
+    openChallenges();
+    EXPECT_EQ(app.waitForText(QString(Combo) + "/t_Title"), "[June] Combo Challenge");
+    app.screenshot("ChallengesAtTheMonthsTurn");
+    join(Combo);
+    EXPECT_EQ(app.waitForText("Popup_NewChallengeDetail/newChallengeGroup/t_Title"), "[June] Combo Challenge");
+    app.back();
+    app.waitUntilGone("Popup_NewChallengeDetail");
+    EXPECT_EQ(app.waitForText(QString(Combo) + "/t_Title"), "[June] Combo Challenge") << "joined, in progress";
+}
+
 TEST_F(Challenges, DetailsMadeAheadWhileTheListShowsOpenWithTheirOwnRankingOnly) {
     signIn(MayEnding, 34);
     openChallenges();

@@ -717,6 +717,40 @@ TEST_F(Rankings, TiedScoresShareARankAndTheWeekCountsDownToMonday) {
     EXPECT_EQ(app.waitForText("myRank/t_Rank"), "-") << "the learner has not studied this week";
 }
 
+TEST_F(Rankings, LeftOpenOverTheWeeksTurnTheyCountDownTheNewWeekAndShowOnlyItsRanks) {
+    const QDateTime sundayNightInSeoul(QDate(2027, 1, 3), QTime(14, 59), Qt::UTC);
+    const auto setClock = [this](const QDateTime& time) {
+        WallClock::set(time);
+        app.server.setClock(time);
+    };
+    setClock(sundayNightInSeoul);
+    openRankings();
+    app.back();
+    app.waitUntilGone("Popup_UGUI_Ranking");
+    scoreThisWeek({{"Minjun", 900}, {"Hana", 1200}});
+    db().run(R"(INSERT INTO ranking_scores SELECT id, ?, (SELECT max(week) FROM ranking_weeks_seeded), 500, 0
+                FROM learners WHERE nickname = 'Hana')",
+             RankingKind::ProficiencyTest);
+    openRankings();
+    const QStringList lastWeeks{"1,200", "900"};
+    app.waitUntil([&] { return shown("t_Score") == lastWeeks; }, "the week's ranks");
+    app.tap("tg_Tab1");
+    app.waitUntil([&] { return shown("t_Score") == QStringList{"500"}; }, "the second tab's ranks");
+    app.tap("tg_Tab0");
+    EXPECT_EQ(app.waitForText("t_RemainTime"), "Starts anew in : 0 d 0 h");
+
+    setClock(sundayNightInSeoul.addSecs(2 * 60));
+    const int asked = app.server.count("RankingReq");
+    app.step(62); // the minute that was left, and a second
+    EXPECT_EQ(app.waitForText("t_RemainTime"), "Starts anew in : 6 d 23 h");
+    app.waitUntil([&] { return app.server.count("RankingReq") == asked + 1; }, "the new week's ranks");
+    app.waitUntil([&] { return !shown("t_Score").isEmpty() && shown("t_Score") != lastWeeks; }, "the new ranks");
+    app.screenshot("RankingsNewWeek");
+    app.tap("tg_Tab1");
+    app.waitUntil([&] { return !shown("t_Score").isEmpty() && shown("t_Score") != QStringList{"500"}; },
+                  "the second tab's new ranks");
+}
+
 TEST_F(Rankings, TheFriendsRankingHoldsTheLearnersCircleOnly) {
     app.tap("bt_Friends");
     app.tap("bt_Rank");

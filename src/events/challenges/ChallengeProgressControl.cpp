@@ -23,8 +23,12 @@ int ChallengeRemainingDays(int seconds) {
     return seconds <= 0 ? 0 : (seconds + Day - 1) / Day;
 }
 
+QDate ChallengeToday() {
+    return WallClock::toServiceTime(WallClock::utcNow()).date();
+}
+
 QString ChallengeDateType() {
-    const QDate today = WallClock::today();
+    const QDate today = ChallengeToday();
     return format("{0}{1:D2}", today.year(), today.month());
 }
 

@@ -2,6 +2,7 @@
 
 #include "protocol/Forward.h"
 
+#include <QDate>
 #include <QObject>
 #include <QtQml/qqmlregistration.h>
 
@@ -11,7 +12,9 @@ QString ChallengeGradeName(MedalType grade);
 int ChallengeGradeIcon(MedalType grade);
 /// Whole days left, counted up: 1 s is a day, and so is 86,400 s.
 int ChallengeRemainingDays(int seconds);
-/// The local year and the two digits of the month, which the challenges' analytics carry.
+/// Today in the service's calendar, whose months the challenges run by wherever the learner is.
+QDate ChallengeToday();
+/// The year and the two digits of the challenges' month, which their analytics carry.
 QString ChallengeDateType();
 /// "[month] title" of a challenge.
 QString ChallengeTitle(ChallengeType type, int month);

@@ -1,7 +1,6 @@
 #include "events/challenges/NewChallengeGroup.h"
 
 #include "core/Format.h"
-#include "core/WallClock.h"
 #include "events/challenges/Popup_NewChallenge.h"
 #include "events/challenges/Popup_NewChallengeDetail.h"
 #include "events/challenges/Popup_NewChallengeReward.h"
@@ -50,7 +49,7 @@ void NewChallengeGroup::SetRemainTime(int remainTime) {
 void NewChallengeGroup::InitReady(const ChallengeInfo& info) {
     m_Info = info;
     m_mode = Mode::Ready;
-    SetTitle(info.challengeType, WallClock::today().month());
+    SetTitle(info.challengeType, ChallengeToday().month());
     SetRewardGroup(info.challengeType);
     SetInProgressUI(false);
     SetChallengerCount(info.challengerCount, info.friendChallengerCount);
@@ -62,7 +61,7 @@ void NewChallengeGroup::InitReady(const ChallengeInfo& info) {
 void NewChallengeGroup::InitInProgress(const ChallengeInfo& info) {
     m_Info = info;
     m_mode = Mode::InProgress;
-    SetTitle(info.challengeType, WallClock::today().month());
+    SetTitle(info.challengeType, ChallengeToday().month());
     SetInProgressUI(true);
     SetGoal(info.challengeType);
     SetRemainTime(info.endRemainTime);
@@ -98,7 +97,7 @@ void NewChallengeGroup::InitDetail(const ChallengeInfo& info) {
     // The grade that the medal rule gives, named.
     m_goalDetailTitle = format(StringTable::GetString("ui_text_challenge_mygrade_title"),
                                ChallengeGradeName(LearningExtensions::GetMedalType(info)));
-    SetTitle(info.challengeType, WallClock::today().month());
+    SetTitle(info.challengeType, ChallengeToday().month());
     SetRemainTime(info.endRemainTime);
     SetGoal(info.challengeType);
     SetChallengerCount(info.challengerCount, info.friendChallengerCount);

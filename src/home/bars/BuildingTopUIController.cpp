@@ -29,6 +29,7 @@ void BuildingTopUIController::Refresh() {
     const auto account = MyAccount::AccountData();
     if (!account)
         return;
+    MyAccount::TurnStudyDay();
     m_dailyGoal.SetUI(float(MyAccount::DailyLearningTime()), float(*account->dailyLearningGoalTime),
                       MyAccount::HasFlag(UserInfoExFlag::CompletedDailyLearningReward));
     m_notices.Init();

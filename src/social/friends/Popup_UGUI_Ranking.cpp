@@ -3,7 +3,9 @@
 #include "core/AppConfig.h"
 #include "core/Format.h"
 #include "core/UtilString.h"
+#include "core/WallClock.h"
 #include "courses/start/LessonStart.h"
+#include "engine/Routine.h"
 #include "operations/Ranking.h"
 #include "protocol/Ranking.h"
 #include "services/web/WebPageManager.h"
@@ -48,7 +50,34 @@ QStringList Popup_UGUI_Ranking::tabTitles() const {
 
 void Popup_UGUI_Ranking::InitInstance() {
     top()->Init(true, true, true);
+    countDown();
+}
+
+/// The time left is read again as each hour of it passes. Past the week's end the tabs hold last week's ranks: they
+/// go, and the tab shown asks for the new week's.
+void Popup_UGUI_Ranking::countDown() {
+    constexpr qint64 SecondsAnHour = 3600;
+    const qint64 left = UtilString::GetWeeklyRankingRemainTime().count();
+    const qint64 weekEnd = WallClock::unixSeconds() + left;
+    // A second may pass between the two readings; a new week ends days later.
+    const bool hasTurned = m_weekEnd > 0 && weekEnd - m_weekEnd > SecondsAnHour;
+    m_weekEnd = weekEnd;
     m_remainTime = weeklyRemainText();
+    if (hasTurned)
+        startTheWeek();
+    emit changed();
+    after(this, double(left % SecondsAnHour + 1), [this] { countDown(); });
+}
+
+void Popup_UGUI_Ranking::startTheWeek() {
+    for (const auto& list : m_lists) {
+        if (list)
+            list->clear();
+    }
+    m_myRankings = {};
+    ChangeMyRanking(nullptr);
+    if (m_IsInit)
+        RequestData();
 }
 
 void Popup_UGUI_Ranking::OnClickGuide() {

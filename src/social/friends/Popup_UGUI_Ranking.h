@@ -44,6 +44,9 @@ private:
     void InitInstance() override;
     void prepareSpare() override;
     void makeLists();
+    void countDown();
+    /// Drops what the tabs hold of the week that has ended.
+    void startTheWeek();
     void RequestData();
     void LoadData(int tab, const std::shared_ptr<ThPacket::Ranking::RankingAck>& ack);
     void ChangeMyRanking(const RankingItemPtr& item);
@@ -56,6 +59,8 @@ private:
     bool m_IsInit = false;
     bool m_showsMyRank = false;
     QString m_remainTime;
+    /// When the week whose ranks the tabs hold ends, in seconds since 1970.
+    qint64 m_weekEnd = 0;
 };
 
 /// The week's study scores within the learner's circle of friends.

@@ -1,0 +1,105 @@
+#include "core/UtilApp.h"
+#include "core/WallClock.h"
+#include "model/MyAccount.h"
+#include "server/Database.h"
+#include "support/Journey.h"
+#include "support/JourneyLesson.h"
+
+#include <QQuickItem>
+
+namespace {
+
+/// A learner five hours behind UTC, whose day the server counts study time in: it turns at 05:00 UTC, while the
+/// service's day is half way through.
+constexpr int HoursBehindUtc = 5;
+constexpr int GoalSeconds = 600;
+
+class DailyGoal : public Journey {
+protected:
+    DailyGoal() {
+        app.signIn();
+        m_learner = *app.server.db().value<qint64>("SELECT id FROM learners WHERE guid = ?", MyAccount::UserGUID());
+        app.quit();
+        // The game's clock and zone last until it quits.
+        WallClock::setTimeZone(QTimeZone(-HoursBehindUtc * 3600));
+        setClock(LateEvening);
+        app.server.db().run("UPDATE learners SET daily_goal_seconds = ? WHERE id = ?", GoalSeconds, m_learner);
+    }
+
+    void setClock(const QDateTime& time) {
+        WallClock::set(time);
+        app.server.setClock(time);
+    }
+
+    /// What the server holds of the learner's day that LateEvening falls in, before the sign-in.
+    void studiedToday(int seconds, bool isRewarded) {
+        const qint64 day = WallClock::toLocal(LateEvening).date().toJulianDay();
+        app.server.db().run("INSERT INTO study_days VALUES (?, ?, ?, ?)", m_learner, day, seconds, isRewarded);
+        if (isRewarded)
+            app.server.db().run("INSERT INTO daily_goal_rewards VALUES (?, ?)", m_learner, day);
+    }
+
+    /// One lesson, from home's start button back to home.
+    void studyALesson() {
+        app.tap("Building/bt_Start");
+        passTheReadyPopupsPreview(app);
+        app.tap("Popup_ReadyLearning1/bt_Start");
+        waitForQuestion(app);
+        playToResult(app);
+        returnHome(app);
+        app.step(1);
+    }
+
+    int serverSeconds() {
+        return app.server.db()
+            .value<int>("SELECT seconds FROM study_days WHERE learner_id = ? ORDER BY day DESC LIMIT 1", m_learner)
+            .value_or(0);
+    }
+    int goldKeys() { return *app.server.db().value<int>("SELECT gold_keys FROM learners WHERE id = ?", m_learner); }
+    QString topBarMinutes() { return app.waitForText("Building/t_DailyLearningGoal"); }
+    double gauge() { return app.waitFor("Building/pb_DailyLearningGoal")->property("value").toDouble(); }
+
+    /// 23:50 where the learner is.
+    static inline const QDateTime LateEvening{QDate(2026, 5, 5), QTime(4, 50), Qt::UTC};
+    qint64 m_learner = 0;
+};
+
+TEST_F(DailyGoal, IsCelebratedOnTheLessonThatReachesItAndNotAgainThatDay) {
+    studiedToday(GoalSeconds - 1, false);
+    app.signIn();
+    const int keys = goldKeys();
+    EXPECT_EQ(topBarMinutes(), "9m");
+
+    studyALesson();
+    app.waitFor("Popup_UGUI_Reward");
+    EXPECT_EQ(goldKeys(), keys + CalcUtil::GetDailyGoalLearningReward(GoalSeconds));
+    app.step(3.5);
+    app.tapAt({540, 1500});
+    app.waitUntilGone("Popup_UGUI_Reward");
+
+    studyALesson();
+    EXPECT_FALSE(app.isShown("Popup_UGUI_Reward")) << "the next lesson's answer keeps the reward taken";
+    EXPECT_EQ(MyAccount::DailyLearningTime(), serverSeconds());
+    EXPECT_EQ(gauge(), 1);
+    EXPECT_EQ(goldKeys(), keys + CalcUtil::GetDailyGoalLearningReward(GoalSeconds));
+}
+
+TEST_F(DailyGoal, StartsAgainWithTheServersDayAndPromisesNoKeysItDidNotPay) {
+    studiedToday(30 * 60, true);
+    app.signIn();
+    const int keys = goldKeys();
+    EXPECT_EQ(topBarMinutes(), "30m");
+
+    // Just past the learner's midnight the lesson counts into a new day, on both sides.
+    setClock(LateEvening.addSecs(15 * 60));
+    studyALesson();
+    ASSERT_LT(serverSeconds(), GoalSeconds);
+    EXPECT_FALSE(app.isShown("Popup_UGUI_Reward"));
+    EXPECT_EQ(MyAccount::DailyLearningTime(), serverSeconds());
+    EXPECT_EQ(topBarMinutes(), QString::number(serverSeconds() / 60) + "m");
+    EXPECT_NEAR(gauge(), double(serverSeconds()) / GoalSeconds, 0.01) << "the new day's goal is not reached yet";
+    app.screenshot("DailyGoal_NewDay");
+    EXPECT_EQ(goldKeys(), keys);
+}
+
+} // namespace
