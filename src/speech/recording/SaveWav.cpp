@@ -39,12 +39,15 @@ bool Delete(const QString& filename) {
 }
 
 AudioClipPtr TrimSilence(const AudioClipPtr& clip, float min, bool trimStart, bool trimEnd) {
+    const AudioClipPtr trimmed = TrimSilenceOrNull(clip, min, trimStart, trimEnd);
+    return trimmed ? trimmed : clip;
+}
+
+AudioClipPtr TrimSilenceOrNull(const AudioClipPtr& clip, float min, bool trimStart, bool trimEnd) {
     if (!clip || clip->channels > 1)
         return clip;
     std::vector<float> room;
-    const AudioClipPtr trimmed =
-        TrimSilence(clip->values(room), min, clip->channels, clip->frequency, trimStart, trimEnd);
-    return trimmed ? trimmed : clip;
+    return TrimSilence(clip->values(room), min, clip->channels, clip->frequency, trimStart, trimEnd);
 }
 
 AudioClipPtr TrimSilence(std::span<const float> samples, float min, int channels, int frequency, bool trimStart,

@@ -19,6 +19,8 @@ bool Delete(const QString& filename);
 /// A copy without the samples at the chosen ends that are no louder than `min`. A clip that is not mono, or of which
 /// nothing would remain, is returned as it is.
 AudioClipPtr TrimSilence(const AudioClipPtr& clip, float min, bool trimStart = true, bool trimEnd = true);
+/// The same, but null for a mono clip in which nothing is louder than `min`.
+AudioClipPtr TrimSilenceOrNull(const AudioClipPtr& clip, float min, bool trimStart = true, bool trimEnd = true);
 /// The same for bare samples. Null if nothing would remain.
 AudioClipPtr TrimSilence(std::span<const float> samples, float min, int channels, int frequency, bool trimStart = true,
                          bool trimEnd = true);

@@ -24,11 +24,8 @@ bool VoiceRecordPlayer::Record(bool isTrim) {
 }
 
 VoiceRecordPlayer::Saved VoiceRecordPlayer::Save(AudioClipPtr clip, const QString& extraKey) {
-    if (clip && IsTrim && clip->channels == 1) {
-        std::vector<float> room;
-        // Null if nothing in it is loud enough to be the learner's voice.
-        clip = SaveWav::TrimSilence(clip->values(room), TrimVolume, clip->channels, clip->frequency);
-    }
+    if (IsTrim) // Null if nothing in it is loud enough to be the learner's voice.
+        clip = SaveWav::TrimSilenceOrNull(clip, TrimVolume);
     if (!clip)
         return {};
     RecordedAudioClip = clip;

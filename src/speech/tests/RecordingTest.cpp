@@ -112,4 +112,5 @@ TEST(SaveWav, TrimsTheChosenEndsButNeverEverything) {
     EXPECT_THAT(SaveWav::TrimSilence(clip, 0.1f)->data, ElementsAre(0.3f, 0, -0.5f));
     EXPECT_THAT(SaveWav::TrimSilence(clip, 0.1f, true, false)->data, ElementsAre(0.3f, 0, -0.5f, 0, 0));
     EXPECT_EQ(SaveWav::TrimSilence(clip, 0.5f), clip);
+    EXPECT_EQ(SaveWav::TrimSilenceOrNull(clip, 0.5f), nullptr) << "for a recording with nothing loud in it";
 }
