@@ -34,6 +34,14 @@ void open(const std::shared_ptr<ThPacket::Message>& resource, bool joined,
     popup->Init(joined, pending);
 }
 
+/// For a tab whose answer left out what only members are told: the learner is no longer in the group. The tab stops
+/// loading before the popup turns to what is so now.
+template <class Tab>
+void showAnew(Tab* tab) {
+    emit tab->changed();
+    Popup_UGUI_Group::ShowAnew();
+}
+
 } // namespace
 
 // The main tab.
@@ -140,11 +148,8 @@ void MyStudyGroupMember::Init() {
                                  emit changed();
                                  return;
                              }
-                             if (!ack->memberItems.isSet()) {
-                                 emit changed();
-                                 Popup_UGUI_Group::ShowAnew();
-                                 return;
-                             }
+                             if (!ack->memberItems.isSet())
+                                 return showAnew(this);
                              m_list.clear();
                              for (const auto& item : *ack->memberItems)
                                  GroupUserCells::InitStudyGroupMemberRanking(m_list.add(), *item);
@@ -169,11 +174,8 @@ void MyStudyGroupBoard::RequestData() {
 
 void MyStudyGroupBoard::LoadData(const std::shared_ptr<Msg::StudyGroupGuestBookListAck>& ack) {
     m_isLoading = false;
-    if (ack && !ack->items.isSet()) {
-        emit changed();
-        Popup_UGUI_Group::ShowAnew();
-        return;
-    }
+    if (ack && !ack->items.isSet())
+        return showAnew(this);
     if (ack) {
         m_isInit = true;
         m_itemCountInCurPage = int(ack->items->size());
@@ -241,11 +243,8 @@ void MyStudyGroupNews::InitNewsPaket(int page) {
     emit changed();
     StudyGroupNewsReq(page, {this, m_answers.latest([this](const std::shared_ptr<Msg::StudyGroupNewsAck>& ack) {
                                  m_isLoading = false;
-                                 if (ack && !ack->newsList.isSet()) {
-                                     emit changed();
-                                     Popup_UGUI_Group::ShowAnew();
-                                     return;
-                                 }
+                                 if (ack && !ack->newsList.isSet())
+                                     return showAnew(this);
                                  if (ack)
                                      RecvStudyGroupNews(ack->newsList);
                                  emit changed();
