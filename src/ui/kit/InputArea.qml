@@ -9,9 +9,8 @@ T.TextArea {
     property int maximumLength: 400
     property int maximumLineCount: 12
     property string kept: ""
-    // What the field shows: its text with the syllable or word that a composing keyboard still holds at the cursor,
-    // which joins `text` only when the keyboard lets it go. Checks that grey a button out go by this.
-    readonly property string shownText: text.slice(0, cursorPosition) + preeditText + text.slice(cursorPosition)
+    // What the field shows, as `Composing` tells it.
+    readonly property string shownText: Composing.shownText(field)
 
     implicitWidth: Theme.contentWidth
     implicitHeight: Math.max(Theme.touch + Theme.keyDepth, contentHeight + topPadding + bottomPadding)

@@ -6,9 +6,7 @@ import Lumora.Ui
 T.TextField {
     id: field
     property bool invalid: false
-    // What the field shows: its text with the syllable or word that a composing keyboard still holds at the cursor,
-    // which joins `text` only when the keyboard lets it go. Checks that grey a button out, counters and live checks
-    // go by this, so that they agree with what the learner sees.
+    // What the field shows, as `Composing` tells it.
     readonly property alias shownText: shown.text
 
     // The learner has changed what the field shows, by a key or through the held syllable. A change made by code,
@@ -55,7 +53,7 @@ T.TextField {
 
         // The signals of an edit come before `textChanged`, so this reads the field itself, not a binding.
         function follow(edited) {
-            const now = field.text.slice(0, field.cursorPosition) + field.preeditText + field.text.slice(field.cursorPosition)
+            const now = Composing.shownText(field)
             if (now === text)
                 return
             text = now
