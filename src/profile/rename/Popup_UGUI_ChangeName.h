@@ -10,7 +10,6 @@ class Popup_UGUI_ChangeName : public PopupBaseImpl, public SingletonPopupBase<Po
     Q_PROPERTY(QString title MEMBER m_title NOTIFY changed)
     Q_PROPERTY(QString placeholder MEMBER m_placeholder NOTIFY changed)
     Q_PROPERTY(int longest MEMBER m_longest NOTIFY changed)
-    Q_PROPERTY(QString name MEMBER m_name NOTIFY changed)
     Q_PROPERTY(QString error MEMBER m_error NOTIFY changed)
     Q_PROPERTY(bool isInvalid MEMBER m_isInvalid NOTIFY changed)
     Q_PROPERTY(QString notice MEMBER m_notice NOTIFY changed)
