@@ -460,6 +460,16 @@ void InitialTutorialNormalAction::enter() {
     const QString state = target.activeStateName();
     if (!reopens && target.property(OpenedIn).toString() == state)
         return;
+    // The mark lasts only while the tutorial stays in that state: one that comes round again by way of others shows
+    // its page again, or it would wait on a page that nobody sees.
+    static constexpr auto Watched = "onboardingPageWatched";
+    if (!target.property(Watched).toBool()) {
+        target.setProperty(Watched, true);
+        QObject::connect(&target, &GuideMachine::stateEntered, &target, [&target](const QString& entered) {
+            if (entered != target.property(OpenedIn).toString())
+                target.setProperty(OpenedIn, QVariant());
+        });
+    }
 
     TutorialSurveyManager& survey = TutorialSurveyManager::Instance();
     if (type == Type::Interest && survey.GetInterests().isEmpty()) {

@@ -513,3 +513,16 @@ TEST_F(OnboardingActions, AVideoCountsOnlyForTheAppsCountryAndWithAWholeAddress)
 }
 
 } // namespace
+
+// A state that the tutorial comes back to by way of others (a second lesson, and its exam's page) shows its page again.
+TEST_F(OnboardingActions, APageOpensAgainWhenItsStateComesRoundByWayOfAnother) {
+    GuideMachine& machine = play(R"({"type": "InitialTutorialNormalAction", "params": {"Type": 1,
+        "Npc": true, "NpcMessage": "home_guide_next", "Examples": ["home_guide_next"]}})");
+    ASSERT_TRUE(Popup_InitialUX::Exists());
+    Popup_InitialUX::Instance()->closeImmediately();
+    machine.jumpTo("B");
+    step();
+    machine.jumpTo("A");
+    step();
+    EXPECT_TRUE(Popup_InitialUX::Exists()) << "else the state waits on a page that nobody sees";
+}
