@@ -97,25 +97,16 @@ ScrollColumn {
 
         InputField {
             id: mention
-            // The status that the page last gave, so that its answer fills the field and the learner's typing stays.
-            property string kept
+            // The status that the page gives, which fills the field when its answer comes; the learner's typing stays.
+            readonly property string given: view.page.mention
             objectName: "input_Mention"
             Layout.fillWidth: true
             maximumLength: 100
-            Component.onCompleted: { kept = view.page.mention; text = kept }
+            Component.onCompleted: text = given
+            onGivenChanged: text = given
             placeholderText: Strings.get(308)
             onShownTextEdited: view.page.OnChangeMention(shownText)
             onAccepted: view.page.OnSubmitMention(text)
-
-            Connections {
-                target: view.page
-                function onChanged() {
-                    if (view.page.mention !== mention.kept) {
-                        mention.kept = view.page.mention
-                        mention.text = mention.kept
-                    }
-                }
-            }
         }
         IconButton {
             objectName: "bt_SubmitMention"
