@@ -366,7 +366,7 @@ void Popup_UGUI_MyCardPlayer::OnCompletedRecord(const AudioClipPtr& clip) {
     IsPause = false;
     emit changed();
     const BasicCardInfoPtr info = current();
-    const auto saved = clip ? VoiceRecordPlayer::Instance().Save(clip) : VoiceRecordPlayer::Saved{};
+    const auto saved = VoiceRecordPlayer::Instance().Save(clip);
     if (clip && !saved.clip) {
         Popup_ToastMessage::showString("result_of_speaking_nosound");
     } else if (saved.isKept && info && VoiceRecordPlayer::Instance().Exist(info->contentsType, info->cardIndex)) {

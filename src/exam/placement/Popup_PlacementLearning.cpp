@@ -176,14 +176,12 @@ Routine Popup_PlacementLearning::PlayTest() {
     m_isSpeakerShown = false;
     // Only this question's own sound plays: the last one's is let go, and so is its download if that comes late.
     m_AudioClip.reset();
+    m_sounds.drop();
     if (isPicture) {
         m_pictureUrl = url;
     } else if (isSound) {
-        const auto take = [this, question = m_CurrentQuestion](const AudioClipPtr& clip) {
-            if (question == m_CurrentQuestion)
-                m_AudioClip = clip;
-        };
-        HTTPDownloader::Instance().RequestAudio(url, {this, take});
+        HTTPDownloader::Instance().RequestAudio(
+            url, {this, m_sounds.latest([this](const AudioClipPtr& clip) { m_AudioClip = clip; })});
     } else {
         m_question1 = textOf("leveltest_question_text_{0}", m_CurrentQuestion->Index);
     }

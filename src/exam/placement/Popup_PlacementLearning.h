@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/AudioClip.h"
+#include "core/LatestAnswer.h"
 #include "core/Singleton.h"
 #include "engine/Routine.h"
 #include "exam/placement/PlacementLearningResultUI.h"
@@ -122,6 +123,7 @@ private:
     int m_QuestionCount = DefaultQuestionCount;
     int m_activeStep = 0;
     AudioClipPtr m_AudioClip;
+    LatestAnswer m_sounds; ///< only the sound of the question shown lands
     Routine m_timer;
     Routine m_test;
     Routine m_buttons;

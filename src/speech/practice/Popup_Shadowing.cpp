@@ -193,7 +193,7 @@ void Popup_Shadowing::OnCompletedRecord(const AudioClipPtr& clip) {
     if (m_EnableAzure && AppConfig::Instance().AppType == LanguageType::English)
         return assess(clip);
 
-    const auto saved = clip ? VoiceRecordPlayer::Instance().Save(clip, m_ExtraKey) : VoiceRecordPlayer::Saved{};
+    const auto saved = VoiceRecordPlayer::Instance().Save(clip, m_ExtraKey);
     m_hasVoice = m_hasVoice || saved.isKept;
     if (saved.isKept)
         OnClickPlayVoice();
