@@ -6,14 +6,18 @@
 #include "core/Util.h"
 #include "core/WallClock.h"
 #include "engine/Device.h"
+#include "engine/LocalNotifications.h"
 #include "engine/Preferences.h"
 #include "engine/UtilPlayerPrefs.h"
+#include "home/BuildingManager.h"
 #include "model/MyAccount.h"
 #include "model/VersionInfo.h"
 #include "protocol/Login.h"
 #include "protocol/User.h"
 #include "server/Database.h"
+#include "services/links/PushNotificationManager.h"
 #include "support/Journey.h"
+#include "tables/StringTable.h"
 #include "ui/popup/PopupCreator.h"
 
 #include <QDirIterator>
@@ -72,6 +76,17 @@ protected:
 
     void waitForRequests(const QString& name, int count = 1) {
         app.waitUntil([&] { return app.server.count(name) >= count; }, name);
+    }
+
+    /// Chooses the screen language in Settings, by its name there, and waits for home to be built in it.
+    void chooseScreenLanguage(const QString& name) {
+        const QPointer<QObject> before = &BuildingManager::Instance();
+        openSettings();
+        app.tap("bt_UILanguage");
+        app.tapText(name);
+        app.tap("bt_Confirm");
+        app.waitUntil([&] { return !before; }, "another home");
+        app.waitForHome();
     }
 
     /// Turns an hour wheel, a step at a time, by tapping its neighbours.
@@ -336,6 +351,28 @@ TEST_F(SettingsScreens, ChoosingJapaneseTurnsTheInterfaceJapaneseForGood) {
     openSettings();
     EXPECT_EQ(app.waitForText("tg_Account"), "アカウント");
     app.screenshot("Settings_Japanese");
+}
+
+TEST_F(SettingsScreens, TheStudyReminderSpeaksTheNewScreenLanguageFromThenOn) {
+    app.signIn();
+    const auto reminder = [] { return LocalNotifications::Instance().scheduled().value(ReservedPush::ReapeatPushID); };
+    const LocalNotifications::Notification english = reminder();
+    ASSERT_TRUE(english.body.contains(MyAccount::NickName()));
+
+    chooseScreenLanguage("한국어");
+    const auto speaksKorean = [&] {
+        const LocalNotifications::Notification korean = reminder();
+        EXPECT_TRUE(korean.title.contains(StringTable::GetString("learning_time_reminder"))) << korean.title;
+        EXPECT_NE(korean.title, english.title);
+        EXPECT_NE(korean.body, english.body);
+        EXPECT_TRUE(korean.body.contains(MyAccount::NickName()));
+        EXPECT_EQ(korean.soundName, "give_and_take");
+        EXPECT_LE(std::abs(korean.time.secsTo(english.time)), 60) << "at the same time of day";
+    };
+    speaksKorean();
+    app.quit();
+    app.signIn();
+    speaksKorean();
 }
 
 TEST_F(SettingsScreens, AnotherCourseLanguageSignsInAgain) {

@@ -7,6 +7,7 @@
 #include "engine/UtilPlayerPrefs.h"
 #include "operations/Contents.h"
 #include "operations/User.h"
+#include "services/links/PushNotificationManager.h"
 #include "ui/popup/PopupBaseManager.h"
 
 namespace {
@@ -58,6 +59,7 @@ void Popup_UGUI_SettingsLanguage::ApplyUILanguage(LanguageType languageType) {
     UtilPlayerPrefs::SetUILanguageType(languageType);
     AppConfig::Instance().UILanguageType = languageType;
     Packet::User::ChangeUILanguageNtf(languageType);
+    PushNotificationManager::RenewLearningTimeReminder();
     TableManager::ReadAllTables(true);
     PopupBaseManager::ClearAll();
     Settings::ReloadBuilding();

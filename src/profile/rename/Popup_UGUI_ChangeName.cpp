@@ -2,7 +2,6 @@
 
 #include "core/Format.h"
 #include "core/Markup.h"
-#include "engine/UtilPlayerPrefs.h"
 #include "model/ItemUtil.h"
 #include "model/MyAccount.h"
 #include "navigation/LoadLevelController.h"
@@ -11,6 +10,7 @@
 #include "protocol/StudyGroup.h"
 #include "protocol/User.h"
 #include "services/analytics/AnalyticsManager.h"
+#include "services/links/PushNotificationManager.h"
 #include "tables/BannedWordTable.h"
 #include "tables/StringTable.h"
 #include "tables/UtilAppTables.h"
@@ -24,8 +24,6 @@ namespace {
 constexpr int LongestNickname = 10;
 constexpr int ShortestGroupName = 2;
 constexpr int LongestGroupName = 8;
-constexpr int ReminderOn = 2;
-constexpr int ReminderToSchedule = 1;
 
 ItemKind kindOf(Popup_UGUI_ChangeName::Type type) {
     return type == Popup_UGUI_ChangeName::Type::Nickname ? ItemKind::ChangeNickname : ItemKind::ChangeGroupName;
@@ -151,8 +149,7 @@ void Popup_UGUI_ChangeName::onNicknameChanged(int result) {
     if (result != int(ThPacket::PacketResult::ChangeNickname::Success))
         return;
     MyAccount::ItemUtil::UseItem(m_ItemIndex);
-    if (UtilPlayerPrefs::GetInt(UtilPlayerPrefs::Type::OnLearningTimeReminder) == ReminderOn)
-        UtilPlayerPrefs::SetInt(UtilPlayerPrefs::Type::OnLearningTimeReminder, ReminderToSchedule);
+    PushNotificationManager::RenewLearningTimeReminder();
     logAction("Change Nickname Completed");
     if (MyAccount::HasFlag(UserInfoExFlag::NeedGenderNickname))
         logAction("NewUser_Changed_Nickname");

@@ -23,6 +23,7 @@ namespace {
 
 constexpr double ActingTimeAfterResume = 10;
 constexpr int ReminderOff = 0;
+constexpr int ReminderToRenew = 1;
 constexpr int ReminderOn = 2;
 constexpr int NoticeTab = 2;
 constexpr int MyPostsTab = 3;
@@ -218,6 +219,12 @@ void PushNotificationManager::SetLearningTimeReminder(QDateTime time, bool isSet
         UtilPlayerPrefs::SetString(Type::LearningTime, formatDate(time, "tt hh:mm"));
     }
     UtilPlayerPrefs::SetInt(Type::OnLearningTimeReminder, isSet ? ReminderOn : ReminderOff);
+}
+
+void PushNotificationManager::RenewLearningTimeReminder() {
+    using UtilPlayerPrefs::Type;
+    if (UtilPlayerPrefs::GetInt(Type::OnLearningTimeReminder) == ReminderOn)
+        UtilPlayerPrefs::SetInt(Type::OnLearningTimeReminder, ReminderToRenew);
 }
 
 void PushNotificationManager::ReservePushNotification(const ReservedPush& push) {

@@ -50,6 +50,9 @@ public:
 
     /// Sets or clears the daily reminder; a time that has passed means tomorrow. The tutorial leaves it alone.
     void SetLearningTimeReminder(QDateTime time, bool isSet);
+    /// Has a reminder that is on written again when home next opens, so that it speaks with the learner's name and
+    /// language of the moment.
+    static void RenewLearningTimeReminder();
     void ReservePushNotification(const ReservedPush& push);
     void ReserveRepeatPushNotification(const ReservedPush& push);
     void CancelReservedPushNotification(int id);
