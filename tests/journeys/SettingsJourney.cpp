@@ -375,6 +375,22 @@ TEST_F(SettingsScreens, TheStudyReminderSpeaksTheNewScreenLanguageFromThenOn) {
     speaksKorean();
 }
 
+TEST_F(SettingsScreens, TheNoticesAreAskedForAgainInTheNewScreenLanguageButDoNotOpenAgain) {
+    app.server.db().run(
+        "INSERT INTO notices (language, title, message) VALUES (1, 'News', 'Hi'), (2, 'お知らせ', 'やあ')");
+    app.signIn();
+    EXPECT_EQ(app.waitForText("tmp_Notice"), "Hi");
+    app.tap("bt_Confirm");
+    app.waitUntilGone("Popup_UGUI_InAppNotice");
+
+    chooseScreenLanguage("日本語");
+    app.step(1);
+    EXPECT_FALSE(app.isShown("Popup_UGUI_InAppNotice"));
+    app.tap("bt_Notice");
+    EXPECT_EQ(app.waitForText("tmp_Notice"), "やあ");
+    app.screenshot("Notice_AfterJapanese");
+}
+
 TEST_F(SettingsScreens, AnotherCourseLanguageSignsInAgain) {
     app.signIn();
     openSettings();

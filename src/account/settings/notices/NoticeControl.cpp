@@ -1,6 +1,7 @@
 #include "account/settings/notices/NoticeControl.h"
 
 #include "account/settings/notices/Popup_UGUI_InAppNotice.h"
+#include "core/AppConfig.h"
 #include "core/Singleton.h"
 #include "engine/Routine.h"
 #include "engine/UtilPlayerPrefs.h"
@@ -13,9 +14,12 @@ namespace {
 
 using Notices = Popup_UGUI_InAppNotice::Notices;
 
+/// The notices of the run, in the screen language that they were asked for in.
 struct NoticeStore : NonMonoSingletonBase<NoticeStore> {
-    bool s_IsResponsed = false;
+    std::optional<LanguageType> language;
     Notices s_NoticeList;
+    /// They open by themselves only on their first arrival; those in another language replace them quietly.
+    bool hasArrived = false;
 };
 
 void show(const Notices& notices) {
@@ -42,18 +46,23 @@ bool NoticeControl::CheckShow(qint64 index) {
 }
 
 void NoticeControl::Init() {
-    if (NoticeStore::Instance().s_IsResponsed) {
+    const LanguageType language = AppConfig::Instance().UILanguageType;
+    auto& rows = NoticeStore::Instance();
+    if (rows.language == language) {
         emit changed();
         return;
     }
-    const auto take = [this](const std::shared_ptr<ThPacket::Etc::NoticeInfoAck>& ack) {
+    rows.s_NoticeList.clear(); // those in another language
+    const auto take = [this, language](const std::shared_ptr<ThPacket::Etc::NoticeInfoAck>& ack) {
         auto& store = NoticeStore::Instance();
         // Two refreshes in quick succession ask twice.
-        if (std::exchange(store.s_IsResponsed, true))
+        if (store.language == language)
             return;
+        store.language = language;
         store.s_NoticeList = *ack->noticeList;
         emit changed();
-        showUnlessHidden(this, store.s_NoticeList);
+        if (!std::exchange(store.hasArrived, true))
+            showUnlessHidden(this, store.s_NoticeList);
     };
     Packet::Etc::NoticeInfoReq({this, take});
 }

@@ -3,7 +3,8 @@
 #include <QObject>
 #include <QtQml/qqmlregistration.h>
 
-/// Home's notice button. The notices are fetched once in a run, and open by themselves when they arrive.
+/// Home's notice button. The notices are fetched once in a run and again after the screen language changes; they
+/// open by themselves when they first arrive.
 class NoticeControl : public QObject {
     Q_OBJECT
     QML_ELEMENT
