@@ -108,6 +108,7 @@ void ChangeCountryCodeNtf(const QString& code) {
 }
 
 void ChangeUserOptionNtf(UserOptionFlag type, bool enable) {
+    MyAccount::SetUserOptionFlag(type, enable);
     SetSpinner(false);
     SendAsync(Msg::ChangeUserOptionNtf{.type = type, .enable = enable});
 }

@@ -31,6 +31,7 @@ void UserDataCollectionNtf2(const QString& key, const QString& json);
 void LMSLogDataReq(DatePeriodType type, bool lastData, const Answer<Msg::LMSLogDataAck>& callback);
 void ChangeLearningTimeRemindNtf(const QDateTime& time);
 void ChangeCountryCodeNtf(const QString& code);
+/// Turns one of the account's options on or off, in the account as held here and on the server.
 void ChangeUserOptionNtf(UserOptionFlag type, bool enable);
 void ChangePushDoNotDisturbTimeNtf(int start, int end);
 void GuideTutorialCompleteNtf(const QString& key);

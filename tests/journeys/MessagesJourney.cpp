@@ -57,6 +57,11 @@ protected:
                  count, MyAccount::UserGUID(), nickname);
     }
 
+    void openSettings() {
+        app.tap("bt_FloatingPlusButton");
+        app.tap("bt_Settings");
+    }
+
     void send(const QString& text) {
         app.type("Popup_UGUI_Chatroom/input", text);
         app.tap("Popup_UGUI_Chatroom/bt_Send");
@@ -298,7 +303,7 @@ TEST_F(Messages, ATabLeftAndShownAgainBeforeItsFirstPageCameHoldsThatPageOnce) {
     EXPECT_EQ(app.find("sc_Notices")->property("count").toInt(), 2) << "the two announcements, each once";
 }
 
-TEST_F(Messages, FriendsNewsOpensOnArrivalAtHomeUntilItIsSwitchedOff) {
+TEST_F(Messages, FriendsNewsOpensOnArrivalAtHomeUntilItIsSwitchedOffAndSettingsShowsTheSameSwitch) {
     app.server.advanceClock(3 * 3600 + 60); // when a newcomer's first friend has news
     app.quit();
     app.signIn();
@@ -318,6 +323,31 @@ TEST_F(Messages, FriendsNewsOpensOnArrivalAtHomeUntilItIsSwitchedOff) {
     app.step(3);
     EXPECT_FALSE(app.isShown("Popup_UGUI_FriendsNews")) << "switched off";
     EXPECT_EQ(app.server.count("FriendNewsReq_V2"), 1) << "and not even asked";
+
+    const auto settingsShowsOn = [this] { return app.waitFor("tg_FriendNewsAtLogin")->property("on").toBool(); };
+    openSettings();
+    EXPECT_FALSE(settingsShowsOn());
+    app.tap("tg_FriendNewsAtLogin");
+    EXPECT_TRUE(settingsShowsOn()) << "one tap turns it back on";
+    app.step(1);
+    app.quit();
+    app.signIn();
+    app.waitFor("Popup_UGUI_FriendsNews/t_News");
+    EXPECT_TRUE(app.waitFor("tg_AlwaysOpen")->property("on").toBool());
+}
+
+TEST_F(Messages, FriendsNewsSwitchedOffOnThisDeviceAloneStaysOffAndSettingsSaysSo) {
+    UtilPlayerPrefs::SetStringWithAccount(UtilPlayerPrefs::Type::PopupFriendsNews, "False", true);
+    app.server.advanceClock(3 * 3600 + 60);
+    app.quit();
+    app.signIn();
+    app.step(3);
+    EXPECT_FALSE(app.isShown("Popup_UGUI_FriendsNews"));
+
+    app.quit();
+    app.signIn();
+    openSettings();
+    EXPECT_FALSE(app.waitFor("tg_FriendNewsAtLogin")->property("on").toBool()) << "the server keeps it now";
 }
 
 TEST_F(Messages, TheBoardPagesToItsEndTakesANewPostFirstAndFindsAPostByAWord) {

@@ -3,16 +3,30 @@
 #include "engine/UtilPlayerPrefs.h"
 #include "model/MyAccount.h"
 #include "operations/Board.h"
+#include "operations/User.h"
 #include "protocol/Board.h"
+#include "protocol/Common.h"
 #include "ui/popup/PopupBaseManager.h"
 #include "ui/popup/PopupCreator.h"
 
 bool Popup_UGUI_FriendsNews::OpensByItself() {
-    return UtilPlayerPrefs::GetStringWithAccount(UtilPlayerPrefs::Type::PopupFriendsNews)
-               .compare("False", Qt::CaseInsensitive) != 0;
+    return MyAccount::HasFlag(UserOptionFlag::FriendNewsAtLogin);
+}
+
+/// The popup's switch was once kept on the device alone, and whichever switch was touched last wrote it: it is the
+/// learner's latest choice, which the account takes over once.
+void Popup_UGUI_FriendsNews::TakeOverDeviceChoice() {
+    using UtilPlayerPrefs::Type;
+    const QString kept = UtilPlayerPrefs::GetStringWithAccount(Type::PopupFriendsNews);
+    if (kept.isEmpty())
+        return;
+    if (const bool isOn = kept.compare("False", Qt::CaseInsensitive) != 0; isOn != OpensByItself())
+        Packet::User::ChangeUserOptionNtf(UserOptionFlag::FriendNewsAtLogin, isOn);
+    UtilPlayerPrefs::DeleteKeyWithAccount(Type::PopupFriendsNews);
 }
 
 void Popup_UGUI_FriendsNews::OfferOnArrival() {
+    TakeOverDeviceChoice();
     if (!MyAccount::HasFlag(ContentsNoticeFlag::NewFriendNews) || !OpensByItself())
         return;
     Packet::Board::FriendNewsReq(
@@ -26,7 +40,7 @@ void Popup_UGUI_FriendsNews::OfferOnArrival() {
         }));
 }
 
-/// The toggle shows the stored choice without storing it again.
+/// The switch shows the account's choice without sending it again.
 void Popup_UGUI_FriendsNews::InitInstance() {
     top()->Init(true, false, true);
     m_alwaysOpen = OpensByItself();
@@ -65,6 +79,6 @@ void Popup_UGUI_FriendsNews::OnScrolledToEnd() {
 
 void Popup_UGUI_FriendsNews::OnToggleAlwaysOpen(bool isOn) {
     m_alwaysOpen = isOn;
-    UtilPlayerPrefs::SetStringWithAccount(UtilPlayerPrefs::Type::PopupFriendsNews, isOn ? "True" : "False");
+    Packet::User::ChangeUserOptionNtf(UserOptionFlag::FriendNewsAtLogin, isOn);
     emit changed();
 }

@@ -19,7 +19,7 @@ public:
     /// On arrival at home: when the server says there is news and the learner has not switched the popup off, asks
     /// for the first page of unread news and queues the popup if it holds any.
     static void OfferOnArrival();
-    /// Whether the stored choice lets it open by itself: only "False", in any case, keeps it shut.
+    /// Whether the account's option, which Settings shows too, lets it open by itself.
     static bool OpensByItself();
 
     /// Adds a page's news to a list of cells and to its records; gives how many came.
@@ -36,6 +36,7 @@ signals:
     void changed();
 
 private:
+    static void TakeOverDeviceChoice();
     void InitInstance() override;
     void LoadData(const std::shared_ptr<ThPacket::Board::FriendNewsAck>& ack);
 

@@ -6,7 +6,6 @@
 #include "core/AppConfig.h"
 #include "core/Format.h"
 #include "core/Rounding.h"
-#include "engine/UtilPlayerPrefs.h"
 #include "engine/audio/SoundData.h"
 #include "model/MyAccount.h"
 #include "operations/Quest.h"
@@ -53,7 +52,6 @@ void SettingMainPage::OnToggleOption(const QString& name, bool enable) {
     const auto option = enumFromName<UserOptionFlag>(name);
     if (!option)
         return;
-    MyAccount::SetUserOptionFlag(*option, enable);
     Packet::User::ChangeUserOptionNtf(*option, enable);
     applyOption(*option, enable);
     emit changed();
@@ -65,9 +63,6 @@ void SettingMainPage::applyOption(UserOptionFlag option, bool enable) {
     case UserOptionFlag::PushDoNotDisturb:
         m_savedHours.reset();
         SetDisturbTimer();
-        break;
-    case UserOptionFlag::FriendNewsAtLogin:
-        UtilPlayerPrefs::SetStringWithAccount(UtilPlayerPrefs::Type::PopupFriendsNews, formatValue(enable));
         break;
     case UserOptionFlag::TTS: AnalyticsManager::Instance().SetUserProperty("ENABLE_TTS", formatValue(enable)); break;
     default: break;
