@@ -1,10 +1,12 @@
 #!/usr/bin/env python3
 """Draws the shop's pictures from the avatar's own sprites: one icon for each item of the shop's kinds, named by the
-item's Icon, and the wallpapers' scenes, named by their Sprite. Run it again after adding items; it rewrites
+item's Icon, and the wallpapers' scenes, named by their Sprite. The other goods, which change the learner's game rather
+than their avatar, get drawn tokens of their own. Run it again after adding items; it rewrites
 src/shop/resources/Shop/."""
 
 import csv
 import json
+import math
 import re
 from pathlib import Path
 
@@ -157,6 +159,94 @@ def effect(name):
     return svg((0, 0, 200, 200), f'<rect width="200" height="200" rx="28" fill="#3D4A6B"/>\n{drawn}')
 
 
+def ring_arrow(cx, cy, r, tint, width=14):
+    """A ring that turns back on itself, for the goods that undo or restore."""
+    start, end = math.radians(-60), math.radians(220)
+    x0, y0 = cx + r * math.cos(start), cy + r * math.sin(start)
+    x1, y1 = cx + r * math.cos(end), cy + r * math.sin(end)
+    # The head points along the ring, at its end.
+    tx, ty = -math.sin(end), math.cos(end)
+    nx, ny = math.cos(end), math.sin(end)
+    size = width * 1.3
+    head = [(x1 + tx * size * 1.2, y1 + ty * size * 1.2), (x1 + nx * size, y1 + ny * size),
+            (x1 - nx * size, y1 - ny * size)]
+    points = " ".join(f"{x:.1f},{y:.1f}" for x, y in head)
+    return (f'<path d="M{x0:.1f} {y0:.1f}A{r} {r} 0 1 1 {x1:.1f} {y1:.1f}" fill="none" stroke="{tint}" '
+            f'stroke-width="{width}" stroke-linecap="round"/>\n<polygon points="{points}" fill="{tint}" '
+            f'stroke="{tint}" stroke-width="4" stroke-linejoin="round"/>')
+
+
+def pencil(x, y):
+    """A pencil that writes at (x, y), its end up and to the right."""
+    return f"""<g transform="translate({x} {y}) rotate(-45)">
+<path d="M0 0L22-11H80V11H22Z" fill="#F2C14E" stroke="{INK}" stroke-opacity="0.3" stroke-width="3" \
+stroke-linejoin="round"/>
+<path d="M0 0L22-11V11Z" fill="#F4D6A5"/><path d="M0 0L8-4V4Z" fill="{INK}"/>
+<rect x="22" y="-3" width="58" height="6" fill="#E0A030" opacity="0.6"/>
+<rect x="80" y="-11" width="10" height="22" fill="#C9CED6"/>
+<rect x="88" y="-11" width="16" height="22" rx="5" fill="#F6A5C0"/>
+</g>"""
+
+
+def badge(x, y, tint, sign):
+    return (f'<circle cx="{x}" cy="{y}" r="26" fill="{tint}" stroke="#FFFFFF" stroke-width="6"/>\n'
+            f'<path d="{sign}" transform="translate({x} {y})" fill="none" stroke="#FFFFFF" stroke-width="8" '
+            f'stroke-linecap="round"/>')
+
+
+def person(x, y, tint, scale=1):
+    return (f'<g transform="translate({x} {y}) scale({scale})">'
+            f'<path d="M-34 56q0-46 34-46t34 46z" fill="{tint}" stroke="{INK}" stroke-opacity="0.3" stroke-width="4"/>'
+            f'<circle cy="-14" r="24" fill="{SKIN}" stroke="{INK}" stroke-opacity="0.3" stroke-width="4"/>'
+            f'<path d="M-24-18q4-24 24-24t24 24q-10-8-24-8t-24 8z" fill="{HAIR}"/></g>')
+
+
+def name_tag(tint):
+    return f"""<rect x="26" y="46" width="148" height="108" rx="18" fill="#FFFFFF" stroke="{INK}" stroke-opacity="0.3" \
+stroke-width="4"/>
+<path d="M26 64q0-18 18-18h112q18 0 18 18v22H26z" fill="{tint}"/>
+<rect x="48" y="106" width="104" height="10" rx="5" fill="{INK}" opacity="0.25"/>
+<rect x="48" y="126" width="68" height="10" rx="5" fill="{INK}" opacity="0.15"/>"""
+
+
+def flag(tint):
+    return f"""<rect x="38" y="24" width="10" height="156" rx="5" fill="#8C5A35"/>
+<path d="M48 32H160L136 68L160 104H48Z" fill="{tint}" stroke="{INK}" stroke-opacity="0.3" stroke-width="4" \
+stroke-linejoin="round"/>
+<rect x="62" y="56" width="56" height="9" rx="4.5" fill="#FFFFFF" opacity="0.7"/>
+<rect x="62" y="74" width="36" height="9" rx="4.5" fill="#FFFFFF" opacity="0.5"/>"""
+
+
+def card(tint):
+    return f"""<g transform="rotate(-8 96 100)">
+<rect x="46" y="30" width="100" height="134" rx="14" fill="#FFFFFF" stroke="{INK}" stroke-opacity="0.3" stroke-width="4"/>
+<rect x="58" y="42" width="76" height="58" rx="8" fill="{tint}"/>
+<circle cx="96" cy="71" r="15" fill="#FFFFFF" opacity="0.7"/>
+<rect x="58" y="114" width="76" height="9" rx="4.5" fill="{INK}" opacity="0.25"/>
+<rect x="58" y="132" width="50" height="9" rx="4.5" fill="{INK}" opacity="0.15"/>
+</g>"""
+
+
+PLUS = "M-12 0H12M0-12V12"
+TOKENS = {
+    "ComboRevival": lambda: ring_arrow(100, 104, 66, "#5B8DEF")
+    + '\n<path d="M110 46L70 112H98L88 158L132 88H104Z" fill="#F2C14E" stroke="#E09400" stroke-width="5" '
+    'stroke-linejoin="round"/>',
+    "CardReset": lambda: card("#FFD98A")
+    + '\n<circle cx="146" cy="146" r="34" fill="#4FB79A" stroke="#FFFFFF" stroke-width="6"/>\n'
+    + ring_arrow(146, 148, 16, "#FFFFFF", 7),
+    "ChangeNickname": lambda: name_tag("#5B8DEF") + "\n" + pencil(124, 170),
+    "ChangeGroupName": lambda: flag("#4FB79A") + "\n" + pencil(124, 170),
+    "ExpandGroupMember": lambda: person(62, 96, "#4FB79A", 1.15) + person(118, 88, "#5B8DEF", 1.35)
+    + "\n" + badge(158, 150, "#F2C14E", PLUS),
+}
+
+
+def token(name):
+    drawn = TOKENS.get(name)
+    return svg((0, 0, 200, 200), drawn()) if drawn else None
+
+
 WALLS = {
     "Building_Wall_Library": ("#F2E3C6", """<g fill="#8C5A35">{shelves}</g>""", "books"),
     "Building_Wall_Garden": ("#D6F0C8", "", "garden"),
@@ -239,6 +329,8 @@ def main():
             picture = effect(item["Sprite"])
         elif category == "Disguise":
             picture = svg((10, 10, 220, 350), character(item["Sprite"]))
+        elif category == "Etc" and token(icon):
+            picture = token(icon)
         else:
             continue
         (OUT / category).mkdir(parents=True, exist_ok=True)

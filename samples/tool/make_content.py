@@ -160,8 +160,9 @@ def make_content(arguments):
     content = Content(MediaCache(arguments.painter))
     for edition in MEANING_LANGUAGES:
         content.add_edition(edition, [course for course in courses if course.edition == edition], arguments.version)
+    # Named as the survey names its interests, with a capital, like the content's other files.
     for category, emoji in categories.items():
-        content.add_picture(f"{INTEREST_PICTURES}/Interest_{category}.png", emoji, ICON_SIZE)
+        content.add_picture(f"{INTEREST_PICTURES}/Interest_{category.capitalize()}.png", emoji, ICON_SIZE)
     content.files[f"{CLOUD_TABLES}/ExplanationTable.csv"] = records.explanation_table(courses)
     content.files[f"{CLOUD_TABLES}/SpeakingSentenceExtensionsTable.txt"] = records.speaking_exception_table(courses)
     for table in arguments.tables:

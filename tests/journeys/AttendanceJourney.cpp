@@ -7,6 +7,8 @@
 #include "support/Journey.h"
 #include "support/JourneyLesson.h"
 
+#include <QQuickItem>
+
 namespace {
 
 class DailyAttendance : public Journey {
@@ -69,6 +71,12 @@ TEST_F(DailyAttendance, TheThirdDayStampsTheFirstTwoClosesAfterItsStampAndShowsO
     app.waitFor("Popup_UGUI_AttendanceEvent");
     EXPECT_TRUE(app.isShown("Popup_UGUI_AttendanceEvent/AttendanceItem_2/sp_Check"));
     EXPECT_FALSE(app.isShown("Popup_UGUI_AttendanceEvent/AttendanceItem_3/sp_Check")) << "today is marked apart";
+    // The fifth day gives an item of the shop's other goods, which has its own picture.
+    app.waitUntil(
+        [this] {
+            return app.waitFor("Popup_UGUI_AttendanceEvent/AttendanceItem_5/tt_Reward")->property("ready").toBool();
+        },
+        "the fifth day's picture");
     app.screenshot("AttendanceEvent");
     app.tap("Popup_UGUI_AttendanceEvent/bt_Confirm");
     app.waitUntilGone("Popup_UGUI_AttendanceEvent");

@@ -91,6 +91,9 @@ TEST_F(Onboarding, TheSurveyRecommendsACourseAndTheLearnerMakesAnAvatarAndGetsAR
           .npcMessage = "onboarding_reward",
           .isShowButtonsUI = true});
     EXPECT_FALSE(app.isShown("go_Next"));
+    // Each interest's picture comes from the content server, by the name that the survey gives its type.
+    app.waitUntil([this] { return app.waitFor("tg_Interest_1/wt_Image")->property("ready").toBool(); },
+                  "the daily life picture");
     app.tap("tg_Interest_2"); // food
     app.screenshot("OnboardingInterest");
     EXPECT_EQ(survey.SelectedInterest, "Food");

@@ -1,6 +1,7 @@
 #include "tutorial/onboarding/OnboardingPanels.h"
 
 #include "content/TexturePathExtension.h"
+#include "content/tables/TableManager.h"
 #include "core/AppConfig.h"
 #include "core/Format.h"
 #include "core/ObjectList.h"
@@ -66,8 +67,10 @@ QString emojiOf(const QString& type) {
     return emojis.value(type.toLower(), "⭐");
 }
 
+/// The content server's picture for an interest, named by the type as the survey gives it.
 QString interestPicture(const QString& type) {
-    return "LumoraEnglish_Common/InsideData/Tutorial/InterestsImage/Interest_" + type + ".png";
+    return TableManager::cloudAddress("LumoraEnglish_Common/InsideData/Tutorial/InterestsImage/Interest_" + type +
+                                      ".png");
 }
 
 void logEventClick() {

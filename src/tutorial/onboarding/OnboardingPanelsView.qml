@@ -185,6 +185,8 @@ Item {
                     visible: modelData.shown
                     width: (root.width - 2 * Theme.margin - Theme.gap) / 2
                     height: 300
+                    topPadding: Theme.gapSmall
+                    bottomPadding: Theme.gapSmall
                     text: modelData.label
                     Accessible.checked: modelData.on
                     onClicked: modelData.OnToggleInterest(true)
@@ -211,7 +213,10 @@ Item {
                                 id: picture
 
                                 objectName: "wt_Image"
-                                anchors.fill: parent
+                                anchors.centerIn: parent
+                                width: Math.min(parent.width, parent.height)
+                                height: width
+                                radius: Theme.radiusSmall
                                 url: interest.modelData.imageUrl
                             }
                             TapArea {
