@@ -586,6 +586,29 @@ TEST_F(Battle, AnOnlineFriendIsInvitedByTouchAndTheirRobotComesInTheirName) {
     EXPECT_EQ(app.server.count("BattleLobbyStartNtf"), 0) << "a friend search starts none";
 }
 
+TEST_F(Battle, EachWayOutOfTheWaitForAFriendTakesTheInvitationBack) {
+    openLobby();
+    app.tap("bt_PVP");
+    const std::vector<std::pair<const char*, std::function<void()>>> ways{
+        {"back key", [&] { app.back(); }},
+        {"close button", [&] { app.tap("Popup_UGUI_MessageBox/bt_Close"); }},
+        {"tap beside", [&] { app.tapAt({540, 100}); }}};
+    for (int sent = 1; const auto& [way, leave] : ways) {
+        SCOPED_TRACE(way);
+        app.tap(app.waitForFirst("Popup_UGUI_BattleInvite/sc_cell_User/bt_Battle", "the first friend"));
+        app.waitFor("Popup_UGUI_MessageBox");
+        leave();
+        app.waitUntilGone("Popup_UGUI_MessageBox");
+        app.waitUntil([&] { return app.server.count("BattleFriendStartCancelNtf") == sent; }, "the cancel");
+        ++sent;
+    }
+    // A seeded friend would have accepted by now.
+    app.server.advanceClock(4);
+    app.step(7);
+    EXPECT_FALSE(game().property("shown").toBool());
+    EXPECT_TRUE(app.isShown("Popup_UGUI_BattleInvite"));
+}
+
 TEST_F(Battle, ASecondInvitationReplacesTheFirstWithoutRefusingIt) {
     openLobby();
     const qint64 me = idOf(MyAccount::UserGUID());

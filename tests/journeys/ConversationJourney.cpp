@@ -163,6 +163,15 @@ TEST_F(Conversations, SilenceFailsALineWithNoUploadAndARetryPassesTheUnit) {
     EXPECT_GT(app.server.db().value<int>("SELECT best FROM unit_quizzes WHERE unit = 1").value_or(0), 54);
 }
 
+TEST_F(Conversations, TheBackKeyIsRefusedWhileTheScreenFadesIntoTheConversation) {
+    openRoom(12);
+    app.tap("Row0");
+    app.tap("bt_Retry");
+    app.backAtOnce();
+    EXPECT_TRUE(app.isShown("Popup_UGUI_Challenge"));
+    app.waitFor("t_userText");
+}
+
 TEST_F(Conversations, AnAssessmentThatCannotBeUsedFailsTheLine) {
     openRoom(12);
     app.tap("Row0");

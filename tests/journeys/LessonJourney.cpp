@@ -27,6 +27,8 @@
 #include <QQuickWindow>
 #include <QSignalSpy>
 
+#include <functional>
+
 namespace {
 
 using namespace ThPacket::Answering;
@@ -237,9 +239,16 @@ TEST_F(Lesson, ALongComboIsRevivedForKeysOrAnItemOrGivenUp) {
     startLesson(app, {.card = 2});
     answerStep(app, false);
     app.screenshot("Lesson_RevivalItem");
-    app.tap("Popup_UGUI_ComboRevival/bt_Close");
-    app.waitFor("Popup_UGUI_MessageBox");
-    app.back();
+    // The back key, like the close button, asks before a combo that could be kept for free is given up. Neither a
+    // tap beside the question nor the back key gives it up, and the offer stays for the back key to ask again.
+    const std::function<void()> keeps[] = {[&] { app.tapAt({540, 100}); }, [&] { app.back(); }};
+    for (const auto& keep : keeps) {
+        app.back();
+        app.waitUntilTextShows("Give up your combo of 13");
+        keep();
+        app.waitUntilGone("Popup_UGUI_MessageBox");
+        EXPECT_TRUE(app.isShown("Popup_UGUI_ComboRevival"));
+    }
     app.tap("bt_Item");
     app.waitUntilGone("Popup_UGUI_ComboRevival");
     EXPECT_EQ(app.waitForText("t_Combo"), "13");

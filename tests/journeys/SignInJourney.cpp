@@ -147,6 +147,20 @@ TEST_F(SignIn, TheEmailPopupSaysWhyItRefuses) {
     app.waitUntilGone("Popup_CreateEmailAccount");
 }
 
+TEST_F(SignIn, TheBackKeyTakesTheEmailFormAwayAndLeavesTheListOfWaysIn) {
+    launchSignedOut();
+    app.tap("tmp_Login");
+    for (const char* opener : {"bt_Mail", "tmp_Forgotten"}) {
+        SCOPED_TRACE(opener);
+        app.tap(opener);
+        app.waitFor("Popup_CreateEmailAccount/id");
+        app.back();
+        app.waitUntilGone("Popup_CreateEmailAccount");
+        EXPECT_TRUE(app.canTap("Popup_LogInList/bt_Mail"));
+        EXPECT_FALSE(app.isShown("Popup_Login"));
+    }
+}
+
 TEST_F(SignIn, AProviderIsSelectedByOneTapAndSignsUpOnTheSecond) {
     launchSignedOut();
     app.tap("tg_Facebook");

@@ -32,7 +32,7 @@ int countCharacterClasses(const QString& password) {
 } // namespace
 
 void Popup_CreateEmailAccount::InitInstance() {
-    top()->Init(true, false, false);
+    top()->Init(true, false, true);
 }
 
 void Popup_CreateEmailAccount::OnDestroy() {

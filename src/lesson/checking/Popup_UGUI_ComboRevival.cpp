@@ -17,6 +17,7 @@
 #include "ui/dialogs/Popup_ToastMessage.h"
 #include "ui/dialogs/Popup_UGUI_MessageBox.h"
 #include "ui/dialogs/Popup_UGUI_Spinner.h"
+#include "ui/popup/AndroidBackButton.h"
 #include "ui/sound/SoundController.h"
 #include "ui/sound/SoundManager.h"
 
@@ -37,7 +38,8 @@ UserItemInfoPtr revivalItem() {
 } // namespace
 
 void Popup_UGUI_ComboRevival::InitInstance() {
-    top()->Init(true, false, false);
+    // The back key is the close button; a tap beside the offer, easily made by mistake, gives up nothing.
+    top()->Init(true, false, true)->RemoveBackgroundCallBack();
     connect(&AccountEvents::Instance(), &AccountEvents::currenciesChanged, this, &Popup_UGUI_ComboRevival::changed);
 }
 
@@ -169,10 +171,15 @@ void Popup_UGUI_ComboRevival::OnClickClose() {
     if (!isFreeToKeep && m_ComboCount <= LongCombo)
         return giveUp();
 
+    // The offer stays open beneath the question, so the back key comes back to it once the question is answered.
+    const Callback<> onBack{static_cast<PopupBaseImpl*>(this), &PopupBaseImpl::OnClickClose};
+    AndroidBackButton::RemoveAction(onBack);
+    AndroidBackButton::PushCloseInfo(onBack);
     auto* box = Popup_UGUI_MessageBox::Create();
     box->Init({}, format(StringTable::GetString("comborivival_cancel"), m_ComboCount - 1, BonusPoint()), {},
               Popup_UGUI_MessageBox::Type::Choice, StringTable::GetString(1067), StringTable::GetString(1066), false);
     // The second button gives up, so the back key and the background must not stand for it.
+    box->top()->RemoveBackgroundCallBack();
     box->top()->SetClickClose({box, &Popup_UGUI_MessageBox::OnClickYes}, true, true);
     box->OnNoCallBack = {this, [this] {
                              AnalyticsManager::Instance().logUserAction("Combo Failed");

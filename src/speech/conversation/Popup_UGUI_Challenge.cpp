@@ -137,7 +137,9 @@ void Popup_UGUI_Challenge::OnClickRetry() {
 void Popup_UGUI_Challenge::enterLesson() {
     m_lines.stop();
     setUpLesson(m_Card, m_BasicCardInfo);
+    m_isEntering = true;
     const auto load = [this] {
+        m_isEntering = false;
         m_restoresMusic = false;
         LoadLevelController::LoadLevelLearning();
         if (!LearningInfo::Instance().IsUserRole)

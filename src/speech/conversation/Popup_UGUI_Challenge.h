@@ -35,6 +35,8 @@ public:
     /// Starts the conversation, for the first time or again.
     Q_INVOKABLE void OnClickRetry();
     void OnClickClose() override;
+    /// While the screen fades into the conversation, which starts only once the fade is over.
+    bool blocksBackKey() const override { return m_isEntering; }
 
     bool isReady() const { return m_mode.isStart; }
     bool isTest() const { return m_mode.isTest; }
@@ -63,4 +65,5 @@ private:
     BasicCardInfoPtr m_BasicCardInfo;
     QString m_courseName;
     bool m_hasTitleBar = false;
+    bool m_isEntering = false;
 };
