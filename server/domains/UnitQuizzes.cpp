@@ -151,13 +151,14 @@ int dueUnit(Call& call) {
 
 /// A try begins here, and is paid for: before the unit is passed at the price of another try, after it at the price of
 /// a challenge. A challenge course's reviews are free. The classroom's quiz, the exam over the unit that bars the next
-/// card, is free the first time and then costs the exam's retry; the game has taken that from its own count already.
-/// The game asks only when the learner can pay, so a try that cannot be paid for is refused.
+/// card, is free the first time and then costs the exam's retry. The answer names the keys left, for the game to show
+/// what was charged. The game asks only when the learner can pay, so a try that cannot be paid for is refused.
 QuizInfoAck startTry(Call& call, const QuizInfoReq& request) {
     const auto course = courseOf(call);
     const auto& section = sectionOf(course);
     if (request.testReviewUnitIndex < 1 || request.testReviewUnitIndex > MostUnits)
-        return {.quizLimitTime = section.TestTime}; // a conversation before the first unit's end asks so, for nothing
+        return {.quizLimitTime = section.TestTime, // a conversation before the first unit's end asks so, for nothing
+                .goldKey = call.me().goldKeys};
     const Unit unit = unitOf(call, request.testReviewUnitIndex);
     const bool isClassroomQuiz = request.testReviewUnitIndex == dueUnit(call);
     const int gamePrice = unit.passed ? section.ChallengeGoldKey : section.RetryGoldKey;
@@ -173,7 +174,10 @@ QuizInfoAck startTry(Call& call, const QuizInfoReq& request) {
     call.db.run("INSERT INTO unit_quizzes (learner_id, course, unit, time_limit, open_try) VALUES (?, ?, ?, ?, 1) "
                 "ON CONFLICT DO UPDATE SET time_limit = excluded.time_limit, open_try = 1",
                 call.me().id, call.me().course, request.testReviewUnitIndex, section.TestTime);
-    return {.tryCount = unit.tries, .passed = unit.passed, .quizLimitTime = section.TestTime};
+    return {.tryCount = unit.tries,
+            .passed = unit.passed,
+            .quizLimitTime = section.TestTime,
+            .goldKey = call.me().goldKeys};
 }
 
 /// A started try's score. It passes the unit at the pass score, or anyway at the try that the automatic pass names.

@@ -30,6 +30,7 @@ TEST(UnitQuizzes, ATryIsPaidForAndAFailedUnitPassesAtTheAutomaticPass) {
         EXPECT_EQ(info.tryCount, tries);
         EXPECT_FALSE(info.passed) << "failed " << tries << " times";
         EXPECT_EQ(info.quizLimitTime, config.TestTime);
+        EXPECT_EQ(info.goldKey, keysOf(server)) << "the answer names the keys left";
         learner.call(QuizResultReq{.testReviewUnitIndex = 1, .takeScore = config.PassScore - 1});
     }
     EXPECT_TRUE(learner.call(QuizInfoReq{.testReviewUnitIndex = 1}).passed) << "passed automatically";

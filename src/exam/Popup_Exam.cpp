@@ -421,9 +421,9 @@ void Popup_Exam::OnClickRetry() {
     if (IsQuizQuest) {
         const int unit = UserCardProcessor::GetObtainCardCount(data.ContentsType, CardAttributeFlag::Study) /
                          std::max(ContentsTable::GetQuizCardCount(data.ContentsType), 1);
-        const auto restart = [this](const std::shared_ptr<ThPacket::Quiz::QuizInfoAck>&) {
+        const auto restart = [this](const std::shared_ptr<ThPacket::Quiz::QuizInfoAck>& ack) {
             if (m_result.RetryGoldkey != -1)
-                MyAccount::SetGoldKey(MyAccount::GoldKey() - m_result.RetryGoldkey);
+                Packet::Quiz::TakeTryPrice(*ack, m_result.RetryGoldkey);
             m_resultData.Refresh();
             retryAfter(0);
         };

@@ -2,6 +2,7 @@
 
 #include "core/Rounding.h"
 #include "core/Singleton.h"
+#include "model/MyAccount.h"
 #include "operations/Handling.h"
 #include "protocol/Quiz.h"
 
@@ -30,8 +31,17 @@ Answer<Ack> cachedIn(std::shared_ptr<Ack>& cached, const Answer<Ack>& callback) 
 } // namespace
 
 void QuizInfoReq(int testReviewUnitIndex, const Answer<Msg::QuizInfoAck>& callback) {
+    const auto showKeysLeft = [](const Msg::QuizInfoAck& ack) {
+        if (ack.goldKey.isSet())
+            MyAccount::SetGoldKey(ack.goldKey);
+    };
     Send_1Frame(Msg::QuizInfoReq{.testReviewUnitIndex = testReviewUnitIndex},
-                cachedIn(Cache::Instance().quizInfoAck, callback));
+                cachedIn(Cache::Instance().quizInfoAck, handled(showKeysLeft, callback)));
+}
+
+void TakeTryPrice(const Msg::QuizInfoAck& ack, int price) {
+    if (!ack.goldKey.isSet())
+        MyAccount::SetGoldKey(MyAccount::GoldKey() - price);
 }
 
 void QuizResultReq(int testReviewUnitIndex, int takeScore, const Answer<Msg::QuizResultAck>& callback) {

@@ -28,6 +28,7 @@ struct QuizInfoAck {
     1: optional i32 tryCount
     2: optional bool passed
     3: optional i32 quizLimitTime // seconds
+    4: optional i32 goldKey // the learner's gold keys once the try is paid for
 }
 
 struct QuizResultReq {

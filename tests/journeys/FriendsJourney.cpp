@@ -187,20 +187,17 @@ TEST_F(Friends, AcceptingOneRequestAndRefusingTheOtherLeavesNoRequests) {
                              MyAccount::UserGUID()));
 }
 
-/// A request still listed may be gone by the time its row is answered: the two became friends when the learner asked
-/// from the asker's profile, or the asker withdrew it. The row is answered all the same and the game goes on.
+/// A request still listed may be gone by the time its row is answered: the two became friends on another device, or the
+/// asker withdrew it. The row is answered all the same and the game goes on.
 TEST_F(Friends, ARequestGoneMeanwhileIsAnsweredWithoutClosingTheGame) {
     const QStringList askers = strangers(2);
     ASSERT_EQ(askers.size(), 2);
     for (const QString& asker : askers)
         askToBeFriends(asker);
     openFriends();
-    const auto askFromTheirProfile = [&](const QString& asker) {
-        app.tap(JourneyFriends::portraitOf(app, asker, "Popup_UGUI_Friends"));
-        app.tap(app.waitFor("Popup_UGUI_MyInfo/bt_AddFriend"));
-        app.waitUntil([&] { return friendsOnServer().contains(asker); }, "friends with " + asker);
-        app.back();
-        app.waitUntilGone("Popup_UGUI_MyInfo");
+    const auto befriendElsewhere = [&](const QString& asker) {
+        befriend(asker);
+        db().run("DELETE FROM friend_requests WHERE from_id = (SELECT id FROM learners WHERE nickname = ?)", asker);
     };
     const auto answer = [&](const QString& asker, const char* button) {
         const int before = app.server.count("FriendAcceptReq");
@@ -210,12 +207,12 @@ TEST_F(Friends, ARequestGoneMeanwhileIsAnsweredWithoutClosingTheGame) {
         EXPECT_FALSE(app.isShown("Popup_UGUI_MessageBox")) << asker.toStdString();
     };
 
-    askFromTheirProfile("Sora");
+    befriendElsewhere("Sora");
     answer("Sora", "bt_Yes");
     app.waitUntilTextShows("You are friends now.");
     app.waitUntil([&] { return app.waitForText("t_MyFriendCount") == "4/50"; }, "the popup rebuilt");
 
-    askFromTheirProfile(askers.first());
+    befriendElsewhere(askers.first());
     answer(askers.first(), "bt_No");
     EXPECT_TRUE(friendsOnServer().contains(askers.first())) << "refusing a request that is gone parts nobody";
 
@@ -400,6 +397,48 @@ TEST_F(Profiles, AFriendRequestFromAGuestbookIsAcceptedAndLastsARestart) {
     openProfileOf("Hana");
     EXPECT_TRUE(app.isShown("Popup_UGUI_MyInfo/friends"));
     EXPECT_FALSE(app.isShown("Popup_UGUI_MyInfo/bt_AddFriend"));
+}
+
+/// Every newcomer has a request from a seeded learner. Asking them back from their page is an acceptance: the two are
+/// friends at once, the page and the friends list show it, and the request is counted no more.
+TEST_F(Profiles, AskingBackALearnerWhoHasAskedMakesThemFriendsOnTheirPage) {
+    EXPECT_EQ(badge().text(), "1");
+    openProfileOf("Sora");
+    app.tap("Popup_UGUI_MyInfo/bt_AddFriend");
+    app.waitUntilTextShows("You are friends now.");
+    app.waitFor("Popup_UGUI_MyInfo/friends");
+    app.screenshot("GuestbookAskedBack");
+    EXPECT_FALSE(app.isShown("Popup_UGUI_MyInfo/bt_AddFriend"));
+    EXPECT_FALSE(app.isShown("Popup_UGUI_MyInfo/bt_Ban"));
+    EXPECT_FALSE(badge().isShown()) << badge().text().toStdString();
+    EXPECT_TRUE(friendsOnServer().contains("Sora"));
+
+    app.back();
+    app.waitUntilGone("Popup_UGUI_MyInfo");
+    app.waitUntil([&] { return app.waitForText("t_MyFriendCount") == "4/50"; }, "the friends list filled anew");
+    EXPECT_FALSE(app.showsText("Friend requests"));
+}
+
+/// Found by a search, the learner who has asked is asked back from their row, which then shows them a friend.
+TEST_F(Friends, AskingBackALearnerFoundBySearchMakesThemFriends) {
+    openFriends();
+    app.tap("Popup_UGUI_Friends/bt_SearchFriends");
+    app.type("Popup_UGUI_FriendsSearch/input", "Sora");
+    app.tap("Popup_UGUI_FriendsSearch/bt_Search");
+    app.tap(JourneyFriends::partOf(app, "Sora", "bt_Add", "Popup_UGUI_FriendsSearch"));
+    app.waitUntilTextShows("You are friends now.");
+    const auto rowOfSora = [] {
+        const UserList& found = *Popup_UGUI_FriendsSearch::Instance()->list();
+        for (int row = 0; row < found.size(); ++row)
+            if (found.at(row)->property("nickname").toString() == "Sora")
+                return found.at(row);
+        return static_cast<UserListItem*>(nullptr);
+    };
+    app.waitUntil([&] { return rowOfSora() && !rowOfSora()->property("showsAdd").toBool(); },
+                  "Sora's row without its button");
+    app.screenshot("FriendsSearchAskedBack");
+    EXPECT_FALSE(badge().isShown()) << badge().text().toStdString();
+    EXPECT_TRUE(friendsOnServer().contains("Sora"));
 }
 
 TEST_F(Profiles, ACommentCountsInThePopupAndTheListAndAPostIsReportedOnce) {

@@ -121,6 +121,27 @@ TEST_F(UnitQuiz, LeavingFromThePauseBoxShowsTheResultOnceAndGoesHome) {
     EXPECT_EQ(*app.server.db().value<int>("SELECT tries FROM unit_quizzes WHERE unit = 1"), 1);
 }
 
+/// At the unit's end its quiz is the classroom's too, which the server prices its own way: the first try is free, and
+/// one after a failed try costs the exam's retry. The keys shown are those that the server left, started from the
+/// list and again from the result.
+TEST_F(UnitQuiz, TheDueUnitsGameShowsTheKeysThatTheServerLeft) {
+    signInAtFirstUnit();
+    ASSERT_EQ(CommonConfigTable::Exam().RetryGoldKey, 3);
+    startFirstUnit();
+    EXPECT_EQ(learnerKeys(app), 10) << "the first try is free";
+    EXPECT_EQ(MyAccount::GoldKey(), 10);
+
+    app.tap("bt_Pause");
+    app.tap(app.waitFor("Popup_QuizPause/bt_Exit"));
+    app.waitUntilTextShows("FAIL");
+    app.tap(app.waitFor("OXQuizResultUI/bt_Retry"));
+    app.waitUntilGone("OXQuizResultUI/bt_Retry");
+    app.waitFor("bt_O");
+    EXPECT_EQ(app.server.count("QuizInfoReq"), 2);
+    EXPECT_EQ(learnerKeys(app), 7);
+    EXPECT_EQ(MyAccount::GoldKey(), 7);
+}
+
 TEST_F(UnitQuiz, AUnitWhoseCardsTheGameDoesNotHoldSaysSoAndChargesNothing) {
     signInPastFirstUnit();
     // A card of the third unit, studied on another device: the server opens the unit, this game holds none of it.

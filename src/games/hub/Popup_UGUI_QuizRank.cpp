@@ -73,9 +73,9 @@ void Popup_UGUI_QuizRank::StartInQuizRoom() {
         return sayTooFewCards();
 
     setBusy(true);
-    MyAccount::SetGoldKey(MyAccount::GoldKey() - price());
     SoundController::Instance().StopAllBGM();
-    Packet::Quiz::QuizInfoReq(m_Unit, {this, [this, references] {
+    Packet::Quiz::QuizInfoReq(m_Unit, {this, [this, references](const auto& ack) {
+                                           Packet::Quiz::TakeTryPrice(*ack, price());
                                            Popup_UGUI_Spinner::Create(false, 0);
                                            HTTPDownloader::Instance().RequestCards(
                                                references, {this, &Popup_UGUI_QuizRank::takeCards});

@@ -98,8 +98,8 @@ void VocaJumpResultUI::OnClickRetry() {
         ShopExtensions::ShowNotEnoughPricePopup(PriceType::GoldKey, NotEnoughType::VocaJumpRetry);
         return;
     }
-    Packet::Quiz::QuizInfoReq(unit, {this, [this, unit] {
-                                         MyAccount::SetGoldKey(MyAccount::GoldKey() - m_RetryGoldkey);
+    Packet::Quiz::QuizInfoReq(unit, {this, [this, unit](const auto& ack) {
+                                         Packet::Quiz::TakeTryPrice(*ack, m_RetryGoldkey);
                                          AndroidBackButton::RemoveAction(AndroidBackButton::Type::InOXRoomResult);
                                          m_isShown = false;
                                          emit changed();

@@ -120,8 +120,8 @@ void OXQuizResultUI::OnClickRetry() {
         return;
     }
     const int unit = OXQuizInfo::Setup::Instance().OXUnitIndex;
-    Packet::Quiz::QuizInfoReq(unit, {this, [this, unit] {
-                                         MyAccount::SetGoldKey(MyAccount::GoldKey() - m_RetryGoldkey);
+    Packet::Quiz::QuizInfoReq(unit, {this, [this, unit](const auto& ack) {
+                                         Packet::Quiz::TakeTryPrice(*ack, m_RetryGoldkey);
                                          AndroidBackButton::RemoveAction(AndroidBackButton::Type::InOXRoomResult);
                                          m_isShown = false;
                                          emit changed();

@@ -13,6 +13,7 @@
 #include "protocol/Login.h"
 #include "protocol/StudyMember.h"
 
+#include "social/friends/FriendRequests.h"
 #include "social/friends/Popup_UGUI_Friends.h"
 #include "social/friends/Popup_UGUI_RecommendFriends.h"
 #include "social/rooms/Popup_UGUI_BuildingFriends.h"
@@ -26,17 +27,7 @@
 
 namespace {
 
-using FriendRequest = ThPacket::PacketResult::FriendRequest;
 using FriendAccept = ThPacket::PacketResult::FriendAccept;
-
-/// The received-request count of the home's friends tab goes down by one.
-void lowerRequestCount() {
-    const auto contents = MyAccount::ContentsInfo();
-    if (!contents)
-        return;
-    contents->friendRequestCount = qint16(std::max(0, *contents->friendRequestCount - 1));
-    emit AccountEvents::Instance().contentsInfoChanged();
-}
 
 void changeEnabledRooms(int by) {
     if (const auto contents = MyAccount::ContentsInfo()) {
@@ -470,25 +461,22 @@ void UserListItem::InitRanking(const RankingItem& item, bool isBattle) {
     }
 }
 
+/// The row goes once the request is sent. A learner found by a search who had asked already stays among the results,
+/// a friend now, without a button, as the friends that a search finds show.
 void UserListItem::requestFriend(bool fromSearch) {
     if (!m_member || m_isSending)
         return;
     m_isSending = true;
-    const MemberItemPtr member = m_member;
-    Packet::StudyMember::FriendRequestReq(
-        member->userGUID,
-        {this, [this, member, fromSearch](const auto& ack) {
-             m_isSending = false;
-             if (!ack)
-                 return;
-             if (ack->result == FriendRequest::RequestRefuse) {
-                 Popup_ToastMessage::show(format(StringTable::GetString("noti_24006"), escapeMarkup(member->nickname)));
-             } else if (ack->result == FriendRequest::Success) {
-                 Popup_ToastMessage::show(StringTable::GetString("noti_24047"));
-                 Q_UNUSED(fromSearch);
-                 list()->remove(this);
-             }
-         }});
+    FriendRequests::ask(m_member->userGUID, m_member->nickname,
+                        {this, [this, fromSearch](FriendRequests::Outcome outcome) {
+                             m_isSending = false;
+                             if (outcome == FriendRequests::Outcome::Refused)
+                                 return;
+                             if (fromSearch && outcome == FriendRequests::Outcome::Befriended)
+                                 SetButtons(false, false, false, false);
+                             else
+                                 list()->remove(this); // Last: it destroys this cell.
+                         }});
 }
 
 void UserListItem::accept() {
@@ -506,7 +494,7 @@ void UserListItem::accept() {
              case FriendAccept::Success:
                  Popup_ToastMessage::show(StringTable::GetString("noti_24033"));
                  Popup_UGUI_Friends::Create();
-                 lowerRequestCount();
+                 FriendRequests::lowerRequestCount();
                  break;
              case FriendAccept::FriendCountMax:
                  Popup_ToastMessage::show(format(StringTable::GetString("noti_27007"), escapeMarkup(member->nickname)));
@@ -516,7 +504,7 @@ void UserListItem::accept() {
                      format(StringTable::GetString("noti_27008"), escapeMarkup(MyAccount::NickName())));
                  break;
              case FriendAccept::NotExistRequest: // withdrawn or ended meanwhile: there is nothing left to answer
-                 lowerRequestCount();
+                 FriendRequests::lowerRequestCount();
                  list()->remove(this); // Last: it destroys this cell.
                  break;
              }
@@ -527,7 +515,7 @@ void UserListItem::refuse() {
     if (!m_member || m_isSending)
         return;
     Packet::StudyMember::FriendAcceptReq(false, m_member->userGUID, {});
-    lowerRequestCount();
+    FriendRequests::lowerRequestCount();
     list()->remove(this); // Last: it destroys this cell.
 }
 

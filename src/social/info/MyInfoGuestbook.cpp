@@ -11,6 +11,7 @@
 #include "protocol/Login.h"
 #include "protocol/StudyMember.h"
 #include "social/chat/Popup_UGUI_Chatroom.h"
+#include "social/friends/FriendRequests.h"
 #include "social/friends/Popup_UGUI_Friends.h"
 #include "social/friends/Popup_UGUI_FriendsSearch.h"
 #include "social/friends/Popup_UGUI_InviteStudy.h"
@@ -201,19 +202,15 @@ void MyInfoGuestbook::OnClickTogetherStudy() {
     Popup_UGUI_InviteStudy::Create(m_userInfo->UserGUID);
 }
 
+/// Where the other learner had asked already, the two are friends at once and the page shows them so.
 void MyInfoGuestbook::OnClickAddFriend() {
-    const QString name = nickname();
-    Packet::StudyMember::FriendRequestReq(
-        m_userInfo->UserGUID,
-        {this, [name](const auto& ack) {
-             if (!ack)
-                 return;
-             using Result = ThPacket::PacketResult::FriendRequest;
-             if (ack->result == Result::Success)
-                 Popup_ToastMessage::show(StringTable::GetString("noti_24047"));
-             else if (ack->result == Result::RequestRefuse)
-                 Popup_ToastMessage::show(format(StringTable::GetString("noti_24006"), escapeMarkup(name)));
-         }});
+    const QByteArray guid = m_userInfo->UserGUID;
+    FriendRequests::ask(guid, nickname(), {this, [this](FriendRequests::Outcome outcome) {
+                                               if (outcome != FriendRequests::Outcome::Befriended)
+                                                   return;
+                                               m_userInfo->FriendState = FriendState::Friend;
+                                               Init(m_userInfo);
+                                           }});
 }
 
 void MyInfoGuestbook::OnClickBanFriend() {

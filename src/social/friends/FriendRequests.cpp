@@ -1,0 +1,68 @@
+#include "social/friends/FriendRequests.h"
+
+#include "core/Format.h"
+#include "core/Markup.h"
+#include "model/AccountEvents.h"
+#include "model/MyAccount.h"
+#include "operations/StudyMember.h"
+#include "operations/User.h"
+#include "protocol/Login.h"
+#include "protocol/StudyMember.h"
+#include "protocol/User.h"
+#include "social/friends/Popup_UGUI_Friends.h"
+#include "tables/StringTable.h"
+#include "ui/dialogs/Popup_ToastMessage.h"
+
+namespace FriendRequests {
+
+namespace {
+
+void tell(Outcome outcome, const QString& nickname) {
+    switch (outcome) {
+    case Outcome::Sent: Popup_ToastMessage::show(StringTable::GetString("noti_24047")); break;
+    case Outcome::Befriended: Popup_ToastMessage::show(StringTable::GetString("noti_24033")); break;
+    case Outcome::Refused:
+        Popup_ToastMessage::show(format(StringTable::GetString("noti_24006"), escapeMarkup(nickname)));
+        break;
+    }
+}
+
+} // namespace
+
+void ask(const QByteArray& userGUID, const QString& nickname, const Callback<Outcome>& done) {
+    using Result = ThPacket::PacketResult::FriendRequest;
+    Packet::StudyMember::FriendRequestReq(
+        userGUID,
+        Answer<ThPacket::StudyMember::FriendRequestAck>::permanent([userGUID, nickname, done](const auto& ack) {
+            if (!ack)
+                return;
+            if (ack->result != Result::Success) {
+                tell(Outcome::Refused, nickname);
+                done(Outcome::Refused);
+                return;
+            }
+            Packet::User::OtherUserInfoReq(
+                userGUID, Answer<ThPacket::User::OtherUserInfoAck>::permanent([nickname, done](const auto& profile) {
+                    if (!profile || profile->friendState != FriendState::Friend) {
+                        tell(Outcome::Sent, nickname);
+                        done(Outcome::Sent);
+                        return;
+                    }
+                    lowerRequestCount();
+                    if (Popup_UGUI_Friends::Exists())
+                        Popup_UGUI_Friends::Create();
+                    tell(Outcome::Befriended, nickname);
+                    done(Outcome::Befriended);
+                }));
+        }));
+}
+
+void lowerRequestCount() {
+    const auto contents = MyAccount::ContentsInfo();
+    if (!contents)
+        return;
+    contents->friendRequestCount = qint16(std::max(0, *contents->friendRequestCount - 1));
+    emit AccountEvents::Instance().contentsInfoChanged();
+}
+
+} // namespace FriendRequests

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "core/Callback.h"
+
+#include <QByteArray>
+#include <QString>
+
+/// Asking another learner to be friends, from their profile or from a row of people.
+namespace FriendRequests {
+
+enum class Outcome {
+    Sent,       ///< The request waits for the other learner's answer.
+    Befriended, ///< The other learner had asked already: the two are friends now.
+    Refused,
+};
+
+/// Asks the learner to be friends, tells the learner what came of it and hands that on. The server makes two learners
+/// who ask each other friends at once, and answers that as it answers a request sent: the other's profile is asked
+/// again after a success, and names them a friend where the request was an acceptance. An acceptance lowers the count
+/// of requests received and fills the open friends popup anew.
+void ask(const QByteArray& userGUID, const QString& nickname, const Callback<Outcome>& done);
+
+/// The count of requests received, on the home's friends tab, goes down by one.
+void lowerRequestCount();
+
+} // namespace FriendRequests
