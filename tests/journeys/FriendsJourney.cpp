@@ -737,6 +737,23 @@ TEST_F(Rankings, OpenedOnAnotherTabTheFirstTabStillAsksForItsRanks) {
     app.waitUntil([&] { return shown("t_Score") == QStringList({"1,200", "900"}); }, "the first tab's ranks");
 }
 
+/// A tab whose ranks are on their way says neither that nobody has scored nor where the learner stood on the last tab.
+TEST_F(Rankings, ATabWaitingForItsRanksShowsNoEmptyListAndNoPlaceOfTheTabBefore) {
+    openRankings();
+    app.waitFor("Popup_UGUI_Ranking/myRank");
+    const QStringList firstTabs = shown("t_Score");
+    app.whileHeld("RankingReq", [&] {
+        app.tap("tg_Tab1");
+        app.step(0.5);
+        app.screenshot("RankingsTabWaiting");
+        EXPECT_FALSE(app.showsText(StringTable::GetString("ranking_empty")));
+        EXPECT_FALSE(app.isShown("Popup_UGUI_Ranking/myRank")) << "the first tab's place";
+    });
+    app.waitUntil([&] { return !shown("t_Score").isEmpty() && shown("t_Score") != firstTabs; },
+                  "the second tab's ranks");
+    app.waitFor("Popup_UGUI_Ranking/myRank");
+}
+
 TEST_F(Rankings, TiedScoresShareARankAndTheWeekCountsDownToMonday) {
     const QDateTime wednesdayNoonInSeoul(QDate(2026, 12, 30), QTime(3, 0), Qt::UTC);
     WallClock::set(wednesdayNoonInSeoul);

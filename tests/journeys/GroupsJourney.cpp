@@ -473,6 +473,31 @@ TEST_F(Groups, TheRankingsAndTheSearchListGroups) {
     app.screenshot("GroupSearch");
 }
 
+/// A name that no group has says so, in words of groups; the next search takes the notice away while it runs.
+TEST_F(Groups, ASearchWithoutAHitSaysNoGroupHasThatNameUntilTheNextSearch) {
+    for (const LanguageType language : {LanguageType::English, LanguageType::Korean}) {
+        if (language != LanguageType::English)
+            app.relaunchIn(language);
+        openGroups("BeforeJoinUI");
+        app.tap("bt_Search");
+        app.type("Popup_UGUI_GroupSearch/input", "zebra");
+        app.tap("Popup_UGUI_GroupSearch/bt_Search");
+        app.waitUntilTextShows(StringTable::GetString("studygroup_search_empty"));
+        EXPECT_FALSE(app.showsText(StringTable::GetString(1151))) << "a text of learners' names";
+        app.screenshot(language == LanguageType::English ? "GroupSearchEmpty" : "GroupSearchEmptyKorean");
+    }
+    const int asked = app.server.count("SearchStudyGroupReq");
+    app.whileHeld("SearchStudyGroupReq", [&] {
+        app.type("Popup_UGUI_GroupSearch/input", "word");
+        app.tap("Popup_UGUI_GroupSearch/bt_Search");
+        app.waitUntil([&] { return app.server.count("SearchStudyGroupReq") == asked + 1; }, "the next search");
+        app.step(0.5);
+        EXPECT_FALSE(app.showsText(StringTable::GetString("studygroup_search_empty"))) << "that search is not answered";
+    });
+    app.waitUntilTextShows("WordClub");
+    UtilPlayerPrefs::SetUILanguageType(LanguageType::English);
+}
+
 } // namespace
 
 namespace {

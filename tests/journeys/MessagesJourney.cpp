@@ -430,6 +430,45 @@ TEST_F(Messages, AnOwnPostDeletedFromTheSearchResultGoesAndTheTopicReloadsWithEv
     EXPECT_EQ(QSet<QString>(posts.begin(), posts.end()).size(), posts.size()) << posts.join(" | ").toStdString();
 }
 
+/// A tab that has no posts says what it would hold, and a search that finds none names its word; a tab whose page is
+/// on its way says neither.
+TEST_F(Messages, TheBoardsEmptyTabsAndSearchSayWhatTheyLackOnlyOnceTheirPageIsIn) {
+    const QString askFirst = StringTable::GetString(1005);
+    app.tap("bt_FloatingPlusButton");
+    app.tap("bt_Board");
+    app.waitUntilTextShows("How do you remember");
+    app.whileHeld("MyBoardCommentOriginListReq", [&] {
+        app.tap("tg_Reply");
+        app.waitUntil([&] { return app.server.count("MyBoardCommentOriginListReq") == 1; }, "the commented posts");
+        app.step(0.5);
+        EXPECT_TRUE(app.find("sc_Scrollers")->property("loading").toBool()) << "the commented posts on their way";
+        app.screenshot("BoardTabWaiting");
+        EXPECT_FALSE(app.showsText(StringTable::GetString("board_empty_reply")));
+    });
+    for (const LanguageType language : {LanguageType::English, LanguageType::Korean}) {
+        if (language != LanguageType::English) {
+            app.relaunchIn(language);
+            app.tap("bt_FloatingPlusButton");
+            app.tap("bt_Board");
+        }
+        const QString name = language == LanguageType::English ? "" : "Korean";
+        app.tap("tg_Reply");
+        app.waitUntilTextShows(StringTable::GetString("board_empty_reply"));
+        app.screenshot("BoardEmptyReplied" + name);
+        app.tap("tg_MyPost");
+        app.waitUntilTextShows(StringTable::GetString("board_empty_mypost"));
+        app.screenshot("BoardEmptyMine" + name);
+        app.tap("tg_Study");
+        app.tap("bt_Search");
+        app.type("tmp_Input_Search", "zebra");
+        app.tap("bt_SubmitSearch");
+        app.waitUntilTextShows(format(StringTable::GetString("board_search_empty"), "zebra"));
+        app.screenshot("BoardSearchEmpty" + name);
+        EXPECT_FALSE(app.showsText(askFirst));
+    }
+    UtilPlayerPrefs::SetUILanguageType(LanguageType::English);
+}
+
 TEST_F(Messages, ABoardPostIsTestedForBeingEmptyAndForBannedWordsAfterItsTagsAndEmojiGo) {
     app.tap("bt_FloatingPlusButton");
     app.tap("bt_Board");

@@ -119,7 +119,7 @@ void Popup_UGUI_Board::OnClickTab(int index) {
 
 void Popup_UGUI_Board::RequestData(int tab) {
     Pages& pages = m_tabs.at(size_t(tab));
-    m_IsLoading = true;
+    pages.loading = true;
     emit changed();
     const auto load = pages.answers.latest([this, tab](const QList<std::shared_ptr<Msg>>& items) {
         LoadData(m_tabs.at(size_t(tab)), items, typeOf(tab));
@@ -151,7 +151,7 @@ void Popup_UGUI_Board::LoadData(Pages& pages, const QList<std::shared_ptr<Msg>>&
         cell.OnDelete = {this, [this, &cell] { OnDeletePost(&cell); }};
     }
     pages.posts.truncate(first + int(items.size()));
-    m_IsLoading = false;
+    pages.loading = false;
     emit changed();
 }
 
@@ -171,7 +171,7 @@ void Popup_UGUI_Board::OnDeletePost(const BoardListItem* cell) {
 }
 
 void Popup_UGUI_Board::OnScrolledToEnd() {
-    if (m_IsLoading || !m_IsInit)
+    if (shown().loading || !m_IsInit)
         return;
     if (m_IsSearch) {
         if (m_search.lastCount > 0) {
@@ -253,7 +253,7 @@ void Popup_UGUI_Board::OnSubmitSearch(const QString& text) {
 }
 
 void Popup_UGUI_Board::RequestSearch() {
-    m_IsLoading = true;
+    m_search.loading = true;
     emit changed();
     const BoardType type = typeOf(current());
     Packet::Board::BoardSearchReq(m_search.page, type, m_SearchWord,
@@ -270,7 +270,7 @@ void Popup_UGUI_Board::OnClickReset() {
     m_searchBoxShown = false;
     m_search.answers.drop();
     m_search.posts.clear();
-    m_IsLoading = false;
+    m_search.loading = false;
     emit changed();
 }
 

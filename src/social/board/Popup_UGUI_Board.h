@@ -18,9 +18,10 @@ class Popup_UGUI_Board : public PopupBaseImpl, public SingletonPopupBase<Popup_U
     Q_PROPERTY(bool canWrite READ canWrite NOTIFY changed)
     Q_PROPERTY(bool searching MEMBER m_IsSearch NOTIFY changed)
     Q_PROPERTY(QString searchResult MEMBER m_searchResult NOTIFY changed)
+    Q_PROPERTY(QString searchWord MEMBER m_SearchWord NOTIFY changed)
     Q_PROPERTY(bool writing MEMBER m_writing NOTIFY changed)
     Q_PROPERTY(bool searchBoxShown MEMBER m_searchBoxShown NOTIFY changed)
-    Q_PROPERTY(bool loading MEMBER m_IsLoading NOTIFY changed)
+    Q_PROPERTY(bool loading READ isLoading NOTIFY changed)
 public:
     enum Tab { Study = 0, Play = 1, Free = 2, MyPosts = 3, MyComments = 4 };
     static constexpr int TabCount = 5;
@@ -48,7 +49,9 @@ public:
 
     static BoardType typeOf(int tab);
 
-    PostList* shownPosts() { return m_IsSearch ? &m_search.posts : &m_tabs.at(size_t(current())).posts; }
+    PostList* shownPosts() { return &shown().posts; }
+    /// A page of the list shown is on its way.
+    bool isLoading() const { return shown().loading; }
     bool canWrite() const { return m_CurrentIndex <= Free && !m_IsSearch; }
 
 signals:
@@ -62,10 +65,13 @@ private:
         int lastCount = 0;
         LatestAnswer answers;     ///< Only the answer to the last request is taken.
         bool holdsBlanks = false; ///< Its rows stand blank, for the first page to fill.
+        bool loading = false;     ///< A page is on its way; no further one is asked for meanwhile.
     };
 
     void InitInstance() override;
     int current() const { return std::max(m_CurrentIndex, 0); }
+    Pages& shown() { return m_IsSearch ? m_search : m_tabs.at(size_t(current())); }
+    const Pages& shown() const { return m_IsSearch ? m_search : m_tabs.at(size_t(current())); }
     void RequestData(int tab);
     void RequestSearch();
     void LoadData(Pages& pages, const QList<std::shared_ptr<ThPacket::Board::BoardItemInPacket>>& items,
@@ -83,7 +89,6 @@ private:
     QString m_searchResult;
     bool m_writing = false;
     bool m_searchBoxShown = false;
-    bool m_IsLoading = false;
     bool m_premiumFilter = false;
     bool m_IsInit = false;
 };

@@ -104,8 +104,11 @@ PageFrame {
             Layout.fillHeight: true
             model: view.popup.posts
             loading: view.popup.loading
-            emptyText: Strings.get(1005)
-            emptyEmoji: "📝"
+            readonly property int tab: Math.max(0, view.popup.tab)
+            emptyText: view.popup.searching ? Strings.get("board_search_empty", view.popup.searchWord)
+                                            : Strings.get(["board_empty_study", "board_empty_play", "board_empty_free",
+                                                           "board_empty_mypost", "board_empty_reply"][list.tab])
+            emptyEmoji: view.popup.searching ? "🔍" : "📝"
             delegate: BoardListItemView { width: list.rowWidth }
             onMovementEnded: if (atYEnd) view.popup.OnScrolledToEnd()
         }

@@ -35,6 +35,8 @@ void Popup_UGUI_FriendsSearch::OnSubmitSearch(const QString& text) {
     if (!IsValidNickname(text))
         return;
     m_list.clear();
+    m_showsNotice = false; // the last search's, until this one is answered
+    emit changed();
     Packet::StudyMember::SearchMemberReq(text, {this, m_searches.latest([this](const auto& ack) {
                                                     if (!ack)
                                                         return;

@@ -116,14 +116,22 @@ void Popup_UGUI_Ranking::OnClickTab(int index) {
         ChangeMyRanking(m_myRankings[size_t(index)]);
         return;
     }
+    // Until its answer is in, the tab shows neither the last tab's place nor that nobody has scored.
+    ChangeMyRanking(nullptr);
     if (m_IsInit)
         RequestData();
 }
 
 void Popup_UGUI_Ranking::RequestData() {
     const int tab = m_CurrentIndex;
+    m_loading[size_t(tab)] = true;
+    emit changed();
     Packet::Ranking::RankingReq(kindOf(tab), RankingSpan::Overall, RankingRange::Top100,
-                                {this, [this, tab](const auto& ack) { LoadData(tab, ack); }});
+                                {this, [this, tab](const auto& ack) {
+                                     m_loading[size_t(tab)] = false;
+                                     emit changed();
+                                     LoadData(tab, ack);
+                                 }});
 }
 
 /// An answer goes to the tab that asked for it, whichever tab shows when it comes.

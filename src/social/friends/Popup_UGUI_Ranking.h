@@ -20,6 +20,7 @@ class Popup_UGUI_Ranking : public PopupBaseImpl, public SingletonPopupBase<Popup
     Q_PROPERTY(UserList* list READ list NOTIFY changed)
     Q_PROPERTY(UserListItem* myRank READ myRank CONSTANT)
     Q_PROPERTY(bool showsMyRank MEMBER m_showsMyRank NOTIFY changed)
+    Q_PROPERTY(bool loading READ isLoading NOTIFY changed)
     Q_PROPERTY(QString remainTime MEMBER m_remainTime NOTIFY changed)
     Q_PROPERTY(bool showsRemainTime READ showsRemainTime NOTIFY changed)
 public:
@@ -35,6 +36,8 @@ public:
     /// The tab's list; before a tab is chosen, the first tab's, which a spare has made ahead.
     UserList* list() { return m_lists[size_t(std::max(m_CurrentIndex, 0))].get(); }
     UserListItem* myRank() { return &m_myRank; }
+    /// The tab shown waits for its ranks.
+    bool isLoading() const { return m_loading[size_t(std::max(m_CurrentIndex, 0))]; }
     bool showsRemainTime() const { return kindOf(m_CurrentIndex) != RankingKind::LibraryFriendCombo; }
 
 signals:
@@ -53,6 +56,7 @@ private:
 
     std::array<std::unique_ptr<UserList>, TabCount> m_lists;
     std::array<RankingItemPtr, TabCount> m_myRankings;
+    std::array<bool, TabCount> m_loading{};
     UserList m_ownRow{this};
     UserListItem& m_myRank{m_ownRow.add()};
     int m_CurrentIndex = -1;

@@ -50,6 +50,7 @@ PageFrame {
             Layout.fillWidth: true
             Layout.fillHeight: true
             model: view.popup.list
+            loading: view.popup.loading
             emptyText: Strings.get("ranking_empty")
             emptyEmoji: "🏆"
         }

@@ -12,6 +12,8 @@ void Popup_UGUI_GroupSearch::OnSubmitSearch(const QString& text) {
     if (!IsValidNickname(text))
         return;
     m_list.clear();
+    m_showsNotice = false; // the last search's, until this one is answered
+    emit changed();
     Packet::StudyGroup::SearchStudyGroupReq(
         true, text,
         {this, m_searches.latest([this](const std::shared_ptr<ThPacket::StudyGroup::SearchStudyGroupAck>& ack) {

@@ -8,7 +8,7 @@ PageFrame {
     id: view
     required property Popup_UGUI_GroupSearch popup
 
-    title: Strings.get("button_search")
+    title: Strings.get("studygroup_search_title")
     titleName: "tmp_Title"
 
     ColumnLayout {
@@ -30,7 +30,7 @@ PageFrame {
             IconButton {
                 objectName: "bt_Search"
                 glyph: "search"
-                text: Strings.get("button_search")
+                text: Strings.get("studygroup_search_title")
                 color: Theme.inverse
                 ground: Theme.primary
                 implicitWidth: Theme.touch
@@ -44,7 +44,7 @@ PageFrame {
             Layout.fillWidth: true
             Layout.fillHeight: true
             model: view.popup.list
-            emptyText: view.popup.showsNotice ? Strings.get(1151) : ""
+            emptyText: view.popup.showsNotice ? Strings.get("studygroup_search_empty") : ""
             emptyEmoji: view.popup.showsNotice ? "🔍" : ""
             delegate: GroupListItemView { width: list.rowWidth }
         }

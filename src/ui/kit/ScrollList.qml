@@ -47,6 +47,6 @@ ListView {
     BusySign {
         parent: list
         anchors.centerIn: parent
-        visible: list.count === 0 && list.loading
+        visible: list.count === 0 && list.loading && !BusyScreen.signShown
     }
 }
