@@ -59,6 +59,15 @@ protected:
         return *app.server.db().value<qint64>("SELECT id FROM learners WHERE guid = ?", guid);
     }
 
+    /// A friend of the learner's, who waits in the lobby and may invite them.
+    TestClient friendInTheLobby(const QString& device) {
+        TestClient other = TestClient::guest(app.server, device);
+        other.call(BattleLobbyEnterReq{});
+        befriend(idOf(MyAccount::UserGUID()),
+                 *app.server.db().value<qint64>("SELECT max(learner_id) FROM battle_players"));
+        return other;
+    }
+
     int learnerKeys() {
         return *app.server.db().value<int>("SELECT gold_keys FROM learners WHERE guid = ?", MyAccount::UserGUID());
     }
@@ -584,6 +593,22 @@ TEST_F(Battle, AnOnlineFriendIsInvitedByTouchAndTheirRobotComesInTheirName) {
     EXPECT_FALSE(lobby().info().isTraining);
     EXPECT_EQ(game().otherHud()->nickname(), nickname);
     EXPECT_EQ(app.server.count("BattleLobbyStartNtf"), 0) << "a friend search starts none";
+}
+
+// While a training waits for the server's word, the lobby asks after no invitation, so none breaks into it.
+TEST_F(Battle, NoInvitationIsAskedAfterWhileATrainingStarts) {
+    openLobby();
+    TestClient mia = friendInTheLobby("mia");
+    app.whileHeld("BattleTrainingStartNtf", [&] {
+        startTraining();
+        app.server.forgetRequests();
+        mia.call(BattleFriendStartNtf{.userGUID = MyAccount::UserGUID()});
+        app.step(7);
+        EXPECT_EQ(app.server.count("BattleFriendSyncUpdateReq"), 0);
+    });
+    app.waitUntil([] { return game().property("shown").toBool(); }, "the training battle");
+    EXPECT_FALSE(app.isShown("Popup_UGUI_MessageBox"));
+    EXPECT_EQ(app.server.db().value<int>("SELECT shown FROM battle_invitations"), 0) << "it waits for the lobby";
 }
 
 TEST_F(Battle, ASecondInvitationReplacesTheFirstWithoutRefusingIt) {
