@@ -611,6 +611,23 @@ TEST_F(Battle, NoInvitationIsAskedAfterWhileATrainingStarts) {
     EXPECT_EQ(app.server.db().value<int>("SELECT shown FROM battle_invitations"), 0) << "it waits for the lobby";
 }
 
+// An invitation that a poll brings back once the learner has started a search goes unshown, and its sender hears no.
+TEST_F(Battle, AnInvitationThatComesBackAfterARandomSearchStartedIsRefused) {
+    openLobby();
+    TestClient mia = friendInTheLobby("mia");
+    app.whileHeld("BattleFriendSyncUpdateReq", [&] {
+        app.server.forgetRequests();
+        app.waitUntil([&] { return app.server.count("BattleFriendSyncUpdateReq") == 1; }, "a poll for invitations");
+        mia.call(BattleFriendStartNtf{.userGUID = MyAccount::UserGUID()});
+        app.tap("bt_Random");
+        app.waitFor("BattleUISearching/bt_CancelSearch");
+    });
+    app.waitUntil([&] { return mia.call(BattleFriendSyncUpdateReq{}).state == BattleFriendState::Refuse; },
+                  "the inviter to hear no");
+    EXPECT_FALSE(app.isShown("Popup_UGUI_MessageBox"));
+    EXPECT_TRUE(app.isShown("BattleUISearching/bt_CancelSearch"));
+}
+
 TEST_F(Battle, ASecondInvitationReplacesTheFirstWithoutRefusingIt) {
     openLobby();
     const qint64 me = idOf(MyAccount::UserGUID());
