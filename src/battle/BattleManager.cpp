@@ -178,8 +178,14 @@ void BattleManager::onMatched(const BattleLobbyMatchingInfoAck& ack) {
 // Invitations.
 
 void BattleManager::FriendSyncReqCallback(const BattleFriendSyncUpdateAck& ack) {
-    if (!m_updateFriend || ack.state == BattleFriendState::None)
+    if (ack.state == BattleFriendState::None)
         return;
+    if (!m_updateFriend) {
+        // The learner has gone on to another battle since this poll was sent: the inviter hears no.
+        if (ack.state == BattleFriendState::Requset)
+            Packet::Battle::BattleFriendStartReplyNtf(false);
+        return;
+    }
     // An earlier invitation's box goes without a word: a refusal now would answer the invitation that just came.
     if (m_invitationBox) {
         m_invitationBox->OnYesCallBack = {};

@@ -78,7 +78,8 @@ void Popup_UGUI_BattleTraining::OnClickStart() {
         const QString& key = robot->greetingMessageIndexList.at(Random::range(0, 2));
         info.other.greetingMessage = format(StringTable::GetString(key), StringTable::GetString(robot->nameIndex));
     }
-    // Nothing is touched until the server has the battle.
+    // Nothing is touched until the server has the battle, and no invitation comes in the way meanwhile.
+    lobby.setPolls(false, false);
     auto block = std::make_shared<InputBlock>();
     Packet::Battle::BattleTrainingStartNtf(info.robotIndex, info.trainingMatchContentsType,
                                            {&lobby, [block, robot] {

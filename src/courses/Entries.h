@@ -40,6 +40,7 @@ class LevelTestEntry : public Port<LevelTestEntry> {
 public:
     /// `onFinished` runs once the learner leaves the result for the courses.
     virtual void open(const Callback<>& /*onFinished*/) { notAvailable(); }
+    virtual bool isOpen() const { return false; }
 };
 
 /// What the lesson start tells home.

@@ -9,3 +9,7 @@ void ExamDoors::openExam(const Exam& exam) {
 void ExamDoors::closeExam() {
     Popup_Exam::DeleteImmediate();
 }
+
+bool ExamDoors::isOpen() const {
+    return Popup_Exam::Exists();
+}

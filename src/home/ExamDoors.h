@@ -7,4 +7,5 @@ class ExamDoors : public ExamEntry {
 public:
     void openExam(const Exam& exam) override;
     void closeExam() override;
+    bool isOpen() const override;
 };

@@ -406,8 +406,9 @@ void BuildingLanding::reload() {
     LoadLevelController::LoadLevelBuilding();
 }
 
-bool BuildingLanding::isStartingLesson() const {
-    return LessonEntry::get().isReadyPopupOpen() || GamesEntry::get().isQuizHubOpen();
+bool BuildingLanding::isBusy() const {
+    return LessonEntry::get().isReadyPopupOpen() || GamesEntry::get().isQuizHubOpen() || ExamEntry::get().isOpen() ||
+           LevelTestEntry::get().isOpen();
 }
 
 void BuildingLanding::selectTab(Tab tab) {

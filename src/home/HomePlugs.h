@@ -90,7 +90,7 @@ class BuildingLanding : public HomeLanding {
 public:
     bool isWaitingForInit() const override;
     void reload() override;
-    bool isStartingLesson() const override;
+    bool isBusy() const override;
     void selectTab(Tab tab) override;
     void cancelAvatarAction() override;
     bool hasLibrary() const override;

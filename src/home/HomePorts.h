@@ -76,6 +76,7 @@ public:
 
     virtual void openExam(const Exam&) { notAvailable(); }
     virtual void closeExam() {}
+    virtual bool isOpen() const { return false; }
 };
 
 /// The conversations of a challenge course.

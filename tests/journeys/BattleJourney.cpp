@@ -59,6 +59,15 @@ protected:
         return *app.server.db().value<qint64>("SELECT id FROM learners WHERE guid = ?", guid);
     }
 
+    /// A friend of the learner's, who waits in the lobby and may invite them.
+    TestClient friendInTheLobby(const QString& device) {
+        TestClient other = TestClient::guest(app.server, device);
+        other.call(BattleLobbyEnterReq{});
+        befriend(idOf(MyAccount::UserGUID()),
+                 *app.server.db().value<qint64>("SELECT max(learner_id) FROM battle_players"));
+        return other;
+    }
+
     int learnerKeys() {
         return *app.server.db().value<int>("SELECT gold_keys FROM learners WHERE guid = ?", MyAccount::UserGUID());
     }
@@ -607,6 +616,39 @@ TEST_F(Battle, EachWayOutOfTheWaitForAFriendTakesTheInvitationBack) {
     app.step(7);
     EXPECT_FALSE(game().property("shown").toBool());
     EXPECT_TRUE(app.isShown("Popup_UGUI_BattleInvite"));
+}
+
+// While a training waits for the server's word, the lobby asks after no invitation, so none breaks into it.
+TEST_F(Battle, NoInvitationIsAskedAfterWhileATrainingStarts) {
+    openLobby();
+    TestClient mia = friendInTheLobby("mia");
+    app.whileHeld("BattleTrainingStartNtf", [&] {
+        startTraining();
+        app.server.forgetRequests();
+        mia.call(BattleFriendStartNtf{.userGUID = MyAccount::UserGUID()});
+        app.step(7);
+        EXPECT_EQ(app.server.count("BattleFriendSyncUpdateReq"), 0);
+    });
+    app.waitUntil([] { return game().property("shown").toBool(); }, "the training battle");
+    EXPECT_FALSE(app.isShown("Popup_UGUI_MessageBox"));
+    EXPECT_EQ(app.server.db().value<int>("SELECT shown FROM battle_invitations"), 0) << "it waits for the lobby";
+}
+
+// An invitation that a poll brings back once the learner has started a search goes unshown, and its sender hears no.
+TEST_F(Battle, AnInvitationThatComesBackAfterARandomSearchStartedIsRefused) {
+    openLobby();
+    TestClient mia = friendInTheLobby("mia");
+    app.whileHeld("BattleFriendSyncUpdateReq", [&] {
+        app.server.forgetRequests();
+        app.waitUntil([&] { return app.server.count("BattleFriendSyncUpdateReq") == 1; }, "a poll for invitations");
+        mia.call(BattleFriendStartNtf{.userGUID = MyAccount::UserGUID()});
+        app.tap("bt_Random");
+        app.waitFor("BattleUISearching/bt_CancelSearch");
+    });
+    app.waitUntil([&] { return mia.call(BattleFriendSyncUpdateReq{}).state == BattleFriendState::Refuse; },
+                  "the inviter to hear no");
+    EXPECT_FALSE(app.isShown("Popup_UGUI_MessageBox"));
+    EXPECT_TRUE(app.isShown("BattleUISearching/bt_CancelSearch"));
 }
 
 TEST_F(Battle, ASecondInvitationReplacesTheFirstWithoutRefusingIt) {

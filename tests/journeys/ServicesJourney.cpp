@@ -2,6 +2,7 @@
 #include "engine/Device.h"
 #include "engine/Engine.h"
 #include "engine/RunningGame.h"
+#include "exam/Popup_Exam.h"
 #include "model/HomeState.h"
 #include "model/MyAccount.h"
 #include "operations/Store.h"
@@ -13,6 +14,7 @@
 #include "services/links/DynamicLinksManager.h"
 #include "services/store/Popup_PremiumWebView.h"
 #include "support/Journey.h"
+#include "support/JourneyLesson.h"
 #include "tables/CommonConfigTable.h"
 #include "tables/LevelUpTable.h"
 #include "tables/shop/InAppProductTable.h"
@@ -122,6 +124,35 @@ TEST_F(Services, PushesAndLinksOnTheCommandLineLandOnceHomeIsReady) {
     app.signIn({"lumora://english/playapp?message=course"}); // The README's example.
     app.waitFor("Course_EverydayLife");
     app.screenshot("Link_Catalogue");
+}
+
+// What the learner opens from outside while a lesson or an exam runs waits for them at home, however long that takes.
+TEST_F(Services, APushDuringALessonAndALinkDuringAnExamWaitUntilTheLearnerIsHome) {
+    signInAs(app, {.studied = 20});
+    startLesson(app, {.card = 21});
+    answerQuestions(app);
+    app.waitFor("UISpeaking/bt_Skip");
+    ASSERT_TRUE(RunningGame::send(app.dataFolder(), "lumora://push?message=MyInfo&params={}"));
+    app.step(15);
+    EXPECT_FALSE(app.isShown("Popup_UGUI_MyInfo"));
+    app.tap("UISpeaking/bt_Skip");
+    returnHome(app);
+    app.closeByBack("Popup_UGUI_MyInfo");
+
+    app.tap("bt_Exam");
+    app.tap(app.waitFor("Popup_Exam/bt_Start"));
+    ASSERT_TRUE(RunningGame::send(app.dataFolder(), "lumora://english/playapp?message=mailbox"));
+    app.step(2);
+    EXPECT_FALSE(app.isShown("Popup_UGUI_MailBox"));
+    EXPECT_TRUE(Popup_Exam::Instance()->isRunning());
+    app.tap("bt_Submit");
+    app.tap("Popup_UGUI_MessageBox/bt_Yes");
+    app.waitFor("Popup_Exam/bt_Detail", 10);
+    EXPECT_FALSE(app.isShown("Popup_UGUI_MailBox"));
+    app.back();
+    app.waitFor("Popup_UGUI_MailBox");
+    EXPECT_FALSE(Popup_Exam::Exists());
+    app.screenshot("Link_MailBoxAfterTheExam");
 }
 
 TEST_F(Services, APageSpeaksToTheGameAndOneThatFailsCanBeLeft) {

@@ -12,3 +12,7 @@ constexpr int SomeKnowledge = 1;
 void PlacementTestDoors::open(const Callback<>& onFinished) {
     Popup_PlacementLearning::Create(Popup_PlacementLearning::StartLevelFor(SomeKnowledge))->OnFinished = onFinished;
 }
+
+bool PlacementTestDoors::isOpen() const {
+    return Popup_PlacementLearning::Exists();
+}

@@ -6,4 +6,5 @@
 class PlacementTestDoors : public LevelTestEntry {
 public:
     void open(const Callback<>& onFinished) override;
+    bool isOpen() const override;
 };

@@ -146,7 +146,7 @@ void DynamicLinksManager::ParseParameter(const QString& param) {
 }
 
 Routine DynamicLinksManager::Action() {
-    co_await until([] { return !HomeLanding::get().isWaitingForInit(); });
+    co_await until(&Manager::isFreeAtHome);
     if (hasUnreadableNumber(m_parameters))
         co_return;
     land(m_parameters.value("message"), m_parameters);
@@ -154,7 +154,7 @@ Routine DynamicLinksManager::Action() {
 }
 
 Routine DynamicLinksManager::Action_Legacy() {
-    co_await until(&Manager::isAtHome);
+    co_await until(&Manager::isFreeAtHome);
     const QString code = m_parameters.value("recomendedcode");
     if (m_parameters.contains("dest")) {
         landByDestination(m_parameters);

@@ -56,6 +56,11 @@ bool LandingActionManager::isAtHome() {
     return Engine::scenes().activeSceneName() == "Building";
 }
 
+bool LandingActionManager::isFreeAtHome() {
+    const auto& home = HomeLanding::get();
+    return isAtHome() && !home.isWaitingForInit() && !home.isBusy();
+}
+
 void LandingActionManager::GoToBuilding(ContentsType type, RoomType roomType, const QString& roomGUID, int cardIndex) {
     const auto account = MyAccount::AccountData();
     if (!account || !ContentsTable::GetContentsInfo(type))

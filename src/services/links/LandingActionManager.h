@@ -35,6 +35,9 @@ public:
     static bool isOwnCode(const QString& code);
     static bool isNewAccount();
     static bool isAtHome();
+    /// Home has set itself up and nothing runs over it that a landing would break into. Links and pushes from
+    /// outside wait for this.
+    static bool isFreeAtHome();
 
 private:
     void openReview(int cardIndex);

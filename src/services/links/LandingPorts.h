@@ -13,8 +13,9 @@ public:
     virtual bool isWaitingForInit() const { return HomeFlags::Instance().s_WaitForNextInit; }
     /// Loads the home scene anew.
     virtual void reload() { notAvailable(); }
-    /// Whether the ready-to-learn popup or the quiz hub is open.
-    virtual bool isStartingLesson() const { return false; }
+    /// Whether something runs over home that a landing must not break into: the ready-to-learn popup, the quiz hub,
+    /// an exam or the placement test.
+    virtual bool isBusy() const { return false; }
 
     // These are called only while home is the active scene.
     virtual void selectTab(Tab) { notAvailable(); }

@@ -28,10 +28,6 @@ constexpr int ReminderOn = 2;
 constexpr int NoticeTab = 2;
 constexpr int MyPostsTab = 3;
 
-bool sceneKeepsPushes() {
-    return QStringList{"Building", "Start", "Splash"}.contains(Engine::scenes().activeSceneName());
-}
-
 void logAction(const QString& actionName) {
     auto& analytics = AnalyticsManager::Instance();
     analytics.SetLogEventParameter("Action Name", actionName);
@@ -153,28 +149,37 @@ void PushNotificationManager::OnMessageReceived(const Data& data) {
     if (data.contains("CIO-Delivery-ID") && data.contains("CIO-Delivery-Token"))
         CustomerPushOpenedReq(data["CIO-Delivery-ID"], data["CIO-Delivery-Token"]);
     TestPush(data);
-    if (LandingActionManager::isAtHome() && !HomeLanding::get().isStartingLesson())
-        ActPushNotification();
     CancelAllPushNotification();
 }
 
 void PushNotificationManager::TestPush(const Data& data) {
-    if (sceneKeepsPushes())
-        AddReservedPushNotification(data);
+    // One that comes while the learner plays has not been tapped.
+    if (IgnorePush)
+        return;
+    AddReservedPushNotification(data);
+    m_landing.stop();
+    m_landing = landAtHome();
+}
+
+Routine PushNotificationManager::landAtHome() {
+    co_await until(&LandingActionManager::isFreeAtHome);
+    ActPushNotification();
 }
 
 void PushNotificationManager::ActPushNotification() {
-    if (m_pending.isEmpty() || (!IgnorePush && !m_pending.contains("message")))
+    if (m_pending.isEmpty())
         return;
     const Data push = m_pending;
     ClearPushNotification();
-    if (!std::exchange(IgnorePush, true) && push.contains("params"))
+    IgnorePush = true;
+    if (push.contains("message") && push.contains("params"))
         land(push["message"], push["params"]);
 }
 
 void PushNotificationManager::ClearPushNotification() {
     CancelAllPushNotification();
     m_pending.clear();
+    m_landing.stop();
 }
 
 void PushNotificationManager::CancelAllPushNotification() {

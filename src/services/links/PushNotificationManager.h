@@ -21,8 +21,8 @@ struct ReservedPush {
     static void Reserve(const ReservedPush& push);
 };
 
-/// Push messages and the study reminder. A push is acted on only just after the game has come to the front, when
-/// the learner has presumably tapped it.
+/// Push messages and the study reminder. A push is taken only just after the game has come to the front, when the
+/// learner has presumably tapped it, and is acted on once they are free at home.
 class PushNotificationManager : public QObject, public GenericMonoSingleton<PushNotificationManager> {
 public:
     static constexpr bool KeepAcrossScenes = true;
@@ -38,6 +38,7 @@ public:
     void OnMessageReceived(const Data& data);
 
     void AddReservedPushNotification(const Data& data) { m_pending = data; }
+    /// Lands where the push that waits points to, if one does.
     void ActPushNotification();
     void ClearPushNotification();
     /// Empties the tray.
@@ -59,8 +60,10 @@ public:
     void CancelAllReservedPushNotification();
 
 private:
+    Routine landAtHome();
     void CustomerPushOpenedReq(const QString& delivery, const QString& device);
 
     QString m_token;
     Data m_pending;
+    Routine m_landing;
 };

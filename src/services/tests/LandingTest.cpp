@@ -19,7 +19,9 @@ struct Home : HomeLanding {
     void selectTab(Tab tab) override { seen << QString("tab %1").arg(int(tab)); }
     void pressStudy() override { seen << "study"; }
     void openFriendRoom(const QByteArray& room) override { seen << "friend " + room.toHex(); }
+    bool isBusy() const override { return busy; }
     QStringList& seen;
+    bool busy = false;
 };
 
 struct Social : SocialLanding {
@@ -146,7 +148,7 @@ TEST_F(Landing, PushesLeadWhereTheirDataSays) {
     EXPECT_EQ(Device::Instance().record().openedUrls, QStringList{"https://example.org/"});
 }
 
-TEST_F(Landing, APushCountsOnlyJustAfterAReturnAndNeverFromALesson) {
+TEST_F(Landing, APushCountsOnlyJustAfterAReturnAndWaitsForHome) {
     const PushNotificationManager::Data friends{{"message", "Friends"}, {"params", ""}};
     for (const auto& [delay, expected] : {std::pair{10.5, ""}, std::pair{9.5, "tab 1"}}) {
         Engine::instance().setPaused(true);
@@ -156,14 +158,28 @@ TEST_F(Landing, APushCountsOnlyJustAfterAReturnAndNeverFromALesson) {
         EXPECT_EQ(landed(), expected);
     }
     step(1);
-    for (const auto& [scene, expected] : {std::pair{"Learning", ""}, std::pair{"Start", "tab 1"}}) {
+    for (const char* scene : {"Learning", "Start"}) {
         push.IgnorePush = false;
         enter(scene);
         push.OnMessageReceived(friends);
+        step(20); // long past the moments after the return
+        EXPECT_EQ(landed(), "") << scene;
         enter("Building");
-        push.ActPushNotification();
-        EXPECT_EQ(landed(), expected);
+        EXPECT_EQ(landed(), "tab 1") << scene;
     }
+}
+
+// Links and pushes alike wait while something runs over home, such as an exam, and then land.
+TEST_F(Landing, WhatComesWhileHomeIsBusyWaitsUntilItIsFree) {
+    auto& home = static_cast<Home&>(HomeLanding::get());
+    home.busy = true;
+    links.OnLink("message=mailbox&tab=1");
+    EXPECT_EQ(landed(), "");
+    push.IgnorePush = false;
+    push.OnMessageReceived({{"message", "MyInfo"}, {"params", "{}"}});
+    EXPECT_EQ(landed(), "");
+    home.busy = false;
+    EXPECT_EQ(landed(), "mail 1, me 0");
 }
 
 TEST_F(ServicesTest, TheReminderComesEveryDayEvenAfterARestart) {
