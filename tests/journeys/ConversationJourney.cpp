@@ -271,8 +271,8 @@ TEST_F(Conversations, ADamagedRecordingGivesWayToTheNativeSound) {
 
     auto& player = VoiceRecordPlayer::Instance();
     player.ChangeRecordedAudioClip(lines.items()[0]->GetNativeAudioClip());
-    QDir().mkpath(DataFolder::filePath("recording"));
     QFile file(DataFolder::filePath("recording/" + player.FileName(ContentsType::SmallTalk, 12, "1") + ".wav"));
+    QDir().mkpath(QFileInfo(file).path());
     ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write("no sound") > 0 && file.flush());
     ASSERT_TRUE(lines.items()[1]->hasSavedRecording());
 
