@@ -95,6 +95,11 @@ enum class Type {
     TutorialStudyQuestionCount = 72,
     StudyQuestionCount = 73,
     ViewCourseType = 74,
+    FirstOpenReview1 = 75,
+    FirstOpenReview2 = 76,
+    FirstOpenAssessment = 77,
+    FirstOpenMax = 78,
+    ReadyLearningInfo = 79,
 };
 Q_ENUM_NS(Type)
 

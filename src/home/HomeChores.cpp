@@ -14,6 +14,7 @@
 #include "home/bars/BuildingBottomUIController.h"
 #include "home/bars/HotDealControl.h"
 #include "home/feeds/StudyFeed.h"
+#include "model/BetaCourses.h"
 #include "model/HomeState.h"
 #include "model/MyAccount.h"
 #include "model/TutorialController.h"
@@ -150,6 +151,7 @@ void HomeChores::run(BuildingManager& home) {
     home.particles()->Init();
 
     BuildingInfo::Instance().CardRoom.NeedAction = false;
+    BetaCourses::Instance().TrialCourse = {}; // Whatever the learner plays next is no longer the beta page's trial.
     if (!isFirstRun())
         flags.s_WaitForNextInit = false;
     if (!flags.isDifficultyReported && !isChallengeCourse())

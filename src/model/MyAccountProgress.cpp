@@ -1,5 +1,5 @@
 #include "core/AppConfig.h"
-#include "engine/Preferences.h"
+#include "engine/UtilPlayerPrefs.h"
 #include "model/MyAccount.h"
 #include "model/UserCardProcessor.h"
 #include "protocol/Common.h"
@@ -17,14 +17,15 @@ using enum CardAttributeFlag;
 struct ReviewRoom {
     CardAttributeFlag stage;
     CardAttributeFlag stageBefore;
-    const char* shownKey; ///< The preference that lists the courses in which the learner has seen it open.
+    /// The learner's preference that lists the courses in which they have seen it open.
+    UtilPlayerPrefs::Type shownKey;
 };
 
 constexpr ReviewRoom ReviewRooms[] = {
-    {Review1, Study, "FirstOpenReview1"},
-    {Review2, Review1, "FirstOpenReview2"},
-    {Assessment, Review2, "FirstOpenAssessment"},
-    {Max, Assessment, "FirstOpenMax"},
+    {Review1, Study, UtilPlayerPrefs::Type::FirstOpenReview1},
+    {Review2, Review1, UtilPlayerPrefs::Type::FirstOpenReview2},
+    {Assessment, Review2, UtilPlayerPrefs::Type::FirstOpenAssessment},
+    {Max, Assessment, UtilPlayerPrefs::Type::FirstOpenMax},
 };
 
 const ReviewRoom* reviewRoom(CardAttributeFlag stage) {
@@ -34,7 +35,8 @@ const ReviewRoom* reviewRoom(CardAttributeFlag stage) {
 
 QList<ContentsType> shownCourses(const ReviewRoom& room) {
     QList<ContentsType> courses;
-    for (const auto& number : QJsonDocument::fromJson(Preferences::GetString(room.shownKey).toUtf8()).array())
+    for (const auto& number :
+         QJsonDocument::fromJson(UtilPlayerPrefs::GetStringWithAccount(room.shownKey).toUtf8()).array())
         courses.append(static_cast<ContentsType>(number.toInt()));
     return courses;
 }
@@ -43,7 +45,8 @@ void setShownCourses(const ReviewRoom& room, const QList<ContentsType>& courses)
     QJsonArray numbers;
     for (const ContentsType course : courses)
         numbers.append(static_cast<int>(course));
-    Preferences::SetString(room.shownKey, QString::fromUtf8(QJsonDocument(numbers).toJson(QJsonDocument::Compact)));
+    UtilPlayerPrefs::SetStringWithAccount(room.shownKey,
+                                          QString::fromUtf8(QJsonDocument(numbers).toJson(QJsonDocument::Compact)));
 }
 
 bool isPastFirstReview() {

@@ -1,36 +1,68 @@
-#include "core/ObjectIdUtil.h"
-#include "courses/catalogue/Popup_Courses.h"
-#include "engine/Preferences.h"
+#include "lesson/engine/LearningInfo.h"
 #include "model/BetaCourses.h"
 #include "model/MyAccount.h"
+#include "protocol/UserCard.h"
 #include "speech/conversation/UIResultConversation.h"
 #include "support/Journey.h"
 #include "support/JourneyLesson.h"
 #include "tables/ContentsTable.h"
+#include "tables/StringTable.h"
 #include "ui/popup/PopupCreator.h"
 
 namespace {
 
 class BetaSurvey : public Journey {
 protected:
-    /// A learner in Korea takes up the course trial on the beta page and has finished its courses.
-    void finishTheCourseTrial() {
-        app.server.replace("services/settings", R"({"BETA_EXP_ENABLE": "true"})");
-        app.server.replace("country/json", R"({"status": "success", "countryCode": "KR"})");
-        signInAs(app, {.studied = 3});
+    /// A learner in Korea takes up the course trial on the beta page.
+    void openTheCourseTrial() {
         app.tap("bt_FloatingPlusButton");
         app.tap("bt_Lab");
         app.waitFor("Popup_BetaExperience");
         app.tap("bt_Choice4");
         app.tap("bt_Play");
         app.waitFor("Popup_Courses");
-        ASSERT_FALSE(BetaCourses::Instance().ContentsTypes.isEmpty());
-        for (const ContentsType course : BetaCourses::Instance().ContentsTypes)
-            Preferences::SetInt("Lab" + QString(enumName(course)) + ObjectIdUtil::ToHexString(MyAccount::UserGUID()),
-                                ContentsTable::GetTotalCardCount(course));
-        Popup_Courses::DeleteImmediate();
+        ASSERT_THAT(BetaCourses::Instance().ContentsTypes, testing::ElementsAre(ContentsType::SmallTalk));
+    }
+
+    void arriveInKorea() {
+        app.server.replace("services/settings", R"({"BETA_EXP_ENABLE": "true"})");
+        app.server.replace("country/json", R"({"status": "success", "countryCode": "KR"})");
+        signInAs(app, {.studied = 3});
+    }
+
+    /// Plays the trial's next card through, and passes it.
+    void passTheTrialsCard() {
+        app.tap("Popup_Courses/bt_Play");
+        app.waitUntilGone("Popup_Courses");
+        sayTheLearnersLines(app);
+        app.waitUntilTextShows(StringTable::GetString("ui_text_challenge_endingscene_success"));
+        app.tap("bt_Result");
+        app.backToHome();
+    }
+
+    /// The trial's one course is cut to one card, which the learner plays through in the trial.
+    void finishTheCourseTrial() {
+        arriveInKorea();
+        openTheCourseTrial();
+        ContentsTable::GetContentsInfo(ContentsType::SmallTalk)->totalCardCount = 1;
+        passTheTrialsCard();
     }
 };
+
+// Each card passed in the trial is kept for the learner, who goes on from the next one when they take it up again.
+TEST_F(BetaSurvey, TheCourseTrialGoesOnAfterTheCardPassedInIt) {
+    using ThPacket::UserCard::BasicCardInfoListReq;
+    arriveInKorea();
+    openTheCourseTrial();
+    passTheTrialsCard();
+    openTheCourseTrial();
+    app.tap("Popup_Courses/bt_Play");
+    app.waitUntilGone("Popup_Courses");
+    const QList<int> asked = app.server.last<BasicCardInfoListReq>().cardIndexes;
+    ASSERT_FALSE(asked.isEmpty());
+    EXPECT_EQ(asked.first(), 2);
+    EXPECT_EQ(LearningInfo::Instance().cardIndex(), 2);
+}
 
 TEST_F(BetaSurvey, ALearnerWhoNeverTookUpTheCourseTrialIsNotAsked) {
     signInAs(app);

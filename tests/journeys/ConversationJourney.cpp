@@ -1,7 +1,5 @@
 #include "core/DataFolder.h"
-#include "core/ObjectIdUtil.h"
 #include "core/WavUtility.h"
-#include "engine/Preferences.h"
 #include "engine/speech/Microphone.h"
 #include "hearing/Signal.h"
 #include "home/HomePorts.h"
@@ -62,14 +60,7 @@ protected:
     }
 
     void sayEveryLine() {
-        for (const ConversationLine& line : LearningInfo::Instance().ChallengeConversationInfos) {
-            if (!line->User)
-                continue;
-            app.waitUntil([&] { return app.isShown("t_userText") && app.showsText(line->Interpretation); }, "the turn");
-            app.waitFor("sp_Hand");
-            app.screenshot("ConversationTurn", 2);
-            say(Voice::say(line->Sentence));
-        }
+        sayTheLearnersLines(app, [&] { app.screenshot("ConversationTurn", 2); });
     }
 
     void waitForString(const char* key) { app.waitUntilTextShows(StringTable::GetString(key)); }
@@ -280,8 +271,8 @@ TEST_F(Conversations, ADamagedRecordingGivesWayToTheNativeSound) {
 
     auto& player = VoiceRecordPlayer::Instance();
     player.ChangeRecordedAudioClip(lines.items()[0]->GetNativeAudioClip());
-    QDir().mkpath(DataFolder::filePath("recording"));
     QFile file(DataFolder::filePath("recording/" + player.FileName(ContentsType::SmallTalk, 12, "1") + ".wav"));
+    QDir().mkpath(QFileInfo(file).path());
     ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write("no sound") > 0 && file.flush());
     ASSERT_TRUE(lines.items()[1]->hasSavedRecording());
 
@@ -429,8 +420,7 @@ TEST_F(Conversations, TheBetaResultListsTheBuiltInLinesAndIsStricterAboutTheTopG
     // The beta page's course trial was taken up, and every course of it studied to its end.
     const ContentsType course = MyAccount::CurrentContentsType();
     BetaCourses::Instance().ContentsTypes = {course};
-    Preferences::SetInt("Lab" + QString(enumName(course)) + ObjectIdUtil::ToHexString(MyAccount::UserGUID()),
-                        ContentsTable::GetTotalCardCount(course));
+    BetaCourses::recordStudied(course, ContentsTable::GetTotalCardCount(course));
     PopupCreator::CreatePopup<UIResultConversation>()->Init();
     app.waitFor("UIResultConversation/Line1");
     EXPECT_EQ(app.waitForText("t_TotalGrade"), "F");

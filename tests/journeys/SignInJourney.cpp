@@ -9,6 +9,7 @@
 #include "model/iOSKeyChain.h"
 #include "navigation/LoadLevelController.h"
 #include "protocol/Login.h"
+#include "services/analytics/AnalyticsFile.h"
 #include "support/Journey.h"
 
 #include <QQuickItem>
@@ -82,6 +83,10 @@ TEST_F(SignIn, AnEmailAccountIsMadeAndEnteredAgainAfterAWrongPassword) {
     app.signIn();
     EXPECT_EQ(MyAccount::UserGUID(), learner);
     EXPECT_EQ(app.server.last<AuthenticationReq>().loginType, LoginType::Email);
+    QString reported;
+    for (const QJsonObject& line : AnalyticsFile::read("product"))
+        reported = line["properties"]["Login Type"].toString(reported);
+    EXPECT_EQ(reported, "Email") << "the learner's profile in the analytics names how they signed in";
 }
 
 TEST_F(SignIn, AnEmailSignUpOutsideKoreaExplainsTheCardsInEnglish) {

@@ -2,6 +2,7 @@
 
 #include "content/HTTPDownloader.h"
 #include "engine/speech/Microphone.h"
+#include "hearing/Signal.h"
 #include "lesson/engine/LearningInfo.h"
 #include "lesson/engine/LearningManager.h"
 #include "model/HomeState.h"
@@ -14,6 +15,8 @@
 #include "protocol/UserCard.h"
 #include "server/Database.h"
 #include "support/Journey.h"
+#include "support/Voice.h"
+#include "tables/aids/TutoConversationInfo.h"
 
 namespace {
 
@@ -145,4 +148,17 @@ void returnHome(JourneyDriver& app) {
     };
     app.waitUntil(hasLeft, "the lesson to be left");
     app.waitForHome();
+}
+
+void sayTheLearnersLines(JourneyDriver& app, const std::function<void()>& onTurn) {
+    for (const auto& line : LearningInfo::Instance().ChallengeConversationInfos) {
+        if (!line->User)
+            continue;
+        app.waitUntil([&] { return app.isShown("t_userText") && app.showsText(line->Interpretation); }, "the turn");
+        app.waitFor("sp_Hand");
+        if (onTurn)
+            onTurn();
+        Microphone::Instance().useSamples(Voice::say(line->Sentence), Signal::SpeechRate);
+        app.tap("bt_Speaking");
+    }
 }

@@ -3,6 +3,7 @@
 #include "protocol/Common.h"
 #include "support/JourneyAnswers.h"
 
+#include <functional>
 #include <optional>
 
 class JourneyDriver;
@@ -47,3 +48,6 @@ void answerQuestions(JourneyDriver& app);
 void playToResult(JourneyDriver& app);
 /// From the result, or on the way there.
 void returnHome(JourneyDriver& app);
+/// Says each of the learner's lines of the running conversation, rightly, once its turn has come; `onTurn` sees
+/// each turn first.
+void sayTheLearnersLines(JourneyDriver& app, const std::function<void()>& onTurn = {});

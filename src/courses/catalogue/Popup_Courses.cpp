@@ -4,8 +4,8 @@
 #include "courses/catalogue/CourseActions.h"
 #include "courses/catalogue/cells/CourseItem.h"
 #include "courses/start/LessonStart.h"
-#include "engine/Preferences.h"
 #include "lesson/engine/LearningInfo.h"
+#include "model/BetaCourses.h"
 #include "model/HomeState.h"
 #include "model/MyAccount.h"
 #include "model/ReadyLearningInfo.h"
@@ -13,6 +13,7 @@
 #include "protocol/Contents.h"
 #include "protocol/UserCard.h"
 #include "services/analytics/AnalyticsManager.h"
+#include "speech/conversation/ConversationLines.h"
 #include "tables/ContentsTable.h"
 #include "ui/dialogs/Popup_ToastMessage.h"
 
@@ -23,9 +24,8 @@ constexpr int FewestCoursesForHot = 3;
 
 /// The cards after the one at which the learner stopped; the last card at least.
 QList<int> remainingCards(const CourseInfo& course) {
-    const QString key = "Lab" + course.contentsTypeString + QString::fromLatin1(MyAccount::UserGUID().toHex());
     QList<int> indexes;
-    for (int done = std::max(Preferences::GetInt(key), 0); done < course.totalCardCount - 1; ++done)
+    for (int done = BetaCourses::studiedCard(course.contentsType); done < course.totalCardCount - 1; ++done)
         indexes.append(done + 1);
     indexes.append(course.totalCardCount);
     return indexes;
@@ -130,5 +130,7 @@ void Popup_Courses::startLesson(const QList<BasicCardInfoPtr>& cardInfos, const 
     lesson.InitCard(*first, firstInfo);
     lesson.InitLibraryRoom(CardAttributeFlag::Study);
     lesson.IsChallenge = true;
+    lesson.ChallengeConversationInfos = Conversation::linesOf(**first);
+    BetaCourses::Instance().TrialCourse = firstInfo->contentsType;
     LessonStart::enterLesson();
 }

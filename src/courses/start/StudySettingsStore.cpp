@@ -3,7 +3,7 @@
 #include "core/Format.h"
 #include "courses/start/LessonStart.h"
 #include "courses/start/Popup_LibrarySettings.h"
-#include "engine/Preferences.h"
+#include "engine/UtilPlayerPrefs.h"
 #include "model/ReadyLearningInfo.h"
 #include "model/UserCardProcessor.h"
 #include "protocol/Common.h"
@@ -15,7 +15,8 @@
 
 namespace {
 
-const QString PreferenceKey = "ReadyLearningInfo";
+/// The learner's own settings for each course, by its name.
+constexpr auto Stored = UtilPlayerPrefs::Type::ReadyLearningInfo;
 const QStringList PlayTypeNames = {"repeat_off", "repeat_on", "RandomPlay"};
 
 /// Calls `visit(name, member)` for each stored member.
@@ -58,7 +59,7 @@ T fromJson(const QJsonValue& value) {
 }
 
 QJsonObject storedCourses() {
-    return QJsonDocument::fromJson(Preferences::GetString(PreferenceKey).toUtf8()).object();
+    return QJsonDocument::fromJson(UtilPlayerPrefs::GetStringWithAccount(Stored).toUtf8()).object();
 }
 
 bool isForOneCourse() {
@@ -83,7 +84,8 @@ void StudySettingsStore::Save(ContentsType contentsType) {
                   [&](const char* name, auto member) { settings[name] = toJson(member); });
     QJsonObject courses = storedCourses();
     courses[ContentsTable::GetContentsTypeString(contentsType)] = settings;
-    Preferences::SetString(PreferenceKey, QString::fromUtf8(QJsonDocument(courses).toJson(QJsonDocument::Compact)));
+    UtilPlayerPrefs::SetStringWithAccount(Stored,
+                                          QString::fromUtf8(QJsonDocument(courses).toJson(QJsonDocument::Compact)));
 }
 
 void StudySettingsStore::SetDefaultInfo(ContentsType contentsType) {

@@ -88,9 +88,9 @@ void QuizFeed::InitDialogRoom() {
 
     constexpr auto Shown = UtilPlayerPrefs::Type::OpenChallengeRoom;
     const bool isFresh = progress[0] == 0 && grades[0] == 0;
-    if (isFresh && !isTutorial() && UtilPlayerPrefs::GetInt(Shown) == 0)
+    if (isFresh && !isTutorial() && UtilPlayerPrefs::GetIntWithAccount(Shown) == 0)
         PlayOpenChallengeRoom();
-    UtilPlayerPrefs::SetInt(Shown, 1);
+    UtilPlayerPrefs::SetIntWithAccount(Shown, {}, 1);
 }
 
 Routine QuizFeed::PlayOpenChallengeRoom() {

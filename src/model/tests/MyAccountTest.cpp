@@ -1,5 +1,6 @@
 #include "model/MyAccount.h"
 
+#include "model/AccountPreferenceScope.h"
 #include "model/HomeState.h"
 #include "model/ItemUtil.h"
 #include "model/UserCardProcessor.h"
@@ -20,10 +21,15 @@ constexpr auto OtherCourse = ContentsType::TravelWords;
 class Account : public EngineTest {
 protected:
     Account() {
+        m_plugs.add<AccountPreferenceScope>();
         TableManager::readBuiltInTables();
-        SetAccountData(std::make_shared<ThPacket::Login::AccountDataAck>(
-            ThPacket::Login::AccountDataAck{.memberItem = MemberItem{.userGUID = QByteArray(12, 1)}}));
+        signIn(1);
         SetCurrentContentsType(Course);
+    }
+
+    static void signIn(char learner) {
+        SetAccountData(std::make_shared<ThPacket::Login::AccountDataAck>(
+            ThPacket::Login::AccountDataAck{.memberItem = MemberItem{.userGUID = QByteArray(12, learner)}}));
     }
 
     static bool addCard(ContentsType course, int index) {
@@ -37,6 +43,9 @@ protected:
             UserCardProcessor::SetCardAttributeFlag(Course, index, stage, true);
         }
     }
+
+private:
+    Plugs m_plugs;
 };
 
 TEST_F(Account, AnnouncesOnlyWhatChanged) {
@@ -106,6 +115,11 @@ TEST_F(Account, FinishingAStageOpensTheNextRoomOnce) {
     EXPECT_TRUE(CheckFirstOpen());
     passEveryCard(Review1);
     EXPECT_TRUE(IsOpenListeningStudy(AnswerLevel::Level2));
+
+    EXPECT_TRUE(CheckFirstOpen(Review1, true));
+    signIn(2);
+    passEveryCard(Study);
+    EXPECT_TRUE(CheckFirstOpen(Review1, false)) << "for another learner on the same device";
 }
 
 TEST_F(Account, AnAttendanceBonusSurvivesACourseChange) {

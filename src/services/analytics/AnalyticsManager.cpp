@@ -8,6 +8,7 @@
 #include "engine/UtilPlayerPrefs.h"
 #include "model/MyAccount.h"
 #include "model/iOSKeyChain.h"
+#include "protocol/Enum.h"
 #include "protocol/Login.h"
 #include "services/ServiceRequests.h"
 #include "services/analytics/Forwarders.h"
@@ -149,7 +150,9 @@ void AnalyticsManager::SetUserAccount() {
     if (!account)
         return;
 
-    const auto loginType = static_cast<LoginType>(UtilPlayerPrefs::GetInt(UtilPlayerPrefs::Type::LoginType));
+    // Stored by its name, as the sign-in writes it.
+    const QString loginName = UtilPlayerPrefs::GetString(UtilPlayerPrefs::Type::LoginType);
+    const LoginType loginType = enumFromName<LoginType>(loginName).value_or(LoginType::None);
     QVariantMap profile{
         {"Nickname", MyAccount::NickName()},
         {"User GUID", ObjectIdUtil::ToHexString(MyAccount::UserGUID())},

@@ -2,6 +2,7 @@
 
 #include "account/settings/support/Popup_UserFeedback.h"
 #include "lesson/engine/LearningInfo.h"
+#include "model/BetaCourses.h"
 #include "model/MyAccount.h"
 #include "model/TutorialController.h"
 #include "services/analytics/AnalyticsManager.h"
@@ -21,7 +22,12 @@ bool opensNextStep(int difficulty) {
 void UIResultChallenge::Init(bool result, bool isTest, bool enableOpenEvent, Conversation::ResultAnswer resultInfo) {
     m_Result = result;
     m_ResultInfo = std::move(resultInfo);
-    m_isUnlocked = result && !isTest && enableOpenEvent && opensNextStep(LearningInfo::Instance().ChallengeDifficulty);
+    const auto& lesson = LearningInfo::Instance();
+    m_isUnlocked = result && !isTest && enableOpenEvent && opensNextStep(lesson.ChallengeDifficulty);
+    // The beta page's trial of a course goes on after the furthest card that the learner has passed in it.
+    if (result && !isTest && lesson.ContentsType != ContentsType::None &&
+        BetaCourses::Instance().TrialCourse == lesson.ContentsType)
+        BetaCourses::recordStudied(lesson.ContentsType, lesson.cardIndex());
     emit changed();
     AnalyticsManager::Instance().logUserAction("VRRoom_Ending_Conversation",
                                                {{"type", isTutorial() ? "tutorial" : "challenge"}, {"result", result}});

@@ -1,8 +1,6 @@
 #include "speech/conversation/UIResultConversation.h"
 
 #include "content/HTTPDownloader.h"
-#include "core/ObjectIdUtil.h"
-#include "engine/Preferences.h"
 #include "lesson/engine/LearningInfo.h"
 #include "lesson/engine/LearningManager.h"
 #include "model/BetaCourses.h"
@@ -23,8 +21,7 @@ bool isFinished(ContentsType course) {
     const CourseInfoPtr row = ContentsTable::GetContentsInfo(course);
     if (!row || row->totalCardCount <= 0)
         return false;
-    const QString key = "Lab" + QString(enumName(course)) + ObjectIdUtil::ToHexString(MyAccount::UserGUID());
-    return Preferences::GetInt(key) >= row->totalCardCount;
+    return BetaCourses::studiedCard(course) >= row->totalCardCount;
 }
 
 QString nameOf(ResultType result) {

@@ -9,8 +9,10 @@
 namespace SaveWav {
 namespace {
 
-/// Empty, which names no file, for a name that would lead out of the folder.
+/// Empty, which names no file, for no name or one that would lead out of the folder.
 QString pathOf(QString filename) {
+    if (filename.isEmpty())
+        return {};
     if (!filename.endsWith(".wav", Qt::CaseInsensitive))
         filename += ".wav";
     return filename.split(u'/').contains("..") ? QString() : DataFolder::filePath("recording/" + filename);

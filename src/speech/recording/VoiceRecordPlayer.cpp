@@ -1,5 +1,6 @@
 #include "speech/recording/VoiceRecordPlayer.h"
 
+#include "core/ObjectIdUtil.h"
 #include "model/MyAccount.h"
 #include "protocol/Common.h"
 #include "speech/recording/SaveWav.h"
@@ -52,7 +53,12 @@ bool VoiceRecordPlayer::Exist(::ContentsType contentsType, int cardIndex, const 
 }
 
 QString VoiceRecordPlayer::FileName(::ContentsType contentsType, int cardIndex, const QString& extraKey) const {
-    const QString name = enumName(contentsType) + '_' + QString::number(cardIndex < 1 ? CardIndex : cardIndex);
+    // Each learner on the device has a folder of their own, so that nobody hears another's voice as theirs.
+    const QByteArray learner = MyAccount::UserGUID();
+    if (learner.isEmpty())
+        return {};
+    const QString name = ObjectIdUtil::ToHexString(learner) + '/' + enumName(contentsType) + '_' +
+                         QString::number(cardIndex < 1 ? CardIndex : cardIndex);
     return extraKey.isEmpty() ? name : name + '_' + extraKey;
 }
 

@@ -29,7 +29,8 @@ public:
     /// False, with the current recording unchanged, if the file cannot be read.
     bool Load(::ContentsType contentsType, int cardIndex, const QString& extraKey = {});
     bool Exist(::ContentsType contentsType, int cardIndex, const QString& extraKey = {}) const;
-    /// A card index below 1 stands for the card last recorded.
+    /// The file of the signed-in learner's recording, in their own folder; empty, naming no file, while nobody is
+    /// signed in. A card index below 1 stands for the card last recorded.
     QString FileName(::ContentsType contentsType, int cardIndex, const QString& extraKey = {}) const;
 
     void Play(bool isLoop, double delay);

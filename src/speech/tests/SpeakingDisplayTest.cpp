@@ -1,5 +1,7 @@
 #include "core/DataFolder.h"
+#include "model/MyAccount.h"
 #include "protocol/Common.h"
+#include "protocol/Login.h"
 #include "speech/recording/VoiceRecordPlayer.h"
 #include "speech/ui/SpokenSentence.h"
 #include "speech/ui/WaveForm.h"
@@ -91,14 +93,25 @@ TEST_F(SpeakingDisplay, AWaveFormIsBuiltOnceAndAlsoWithoutASound) {
     EXPECT_TRUE(waveForm.Initialized());
 }
 
-using VoiceRecords = EngineTest;
+class VoiceRecords : public EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        signIn(1);
+    }
+
+    static void signIn(char learner) {
+        MyAccount::SetAccountData(std::make_shared<ThPacket::Login::AccountDataAck>(
+            ThPacket::Login::AccountDataAck{.memberItem = MemberItem{.userGUID = QByteArray(12, learner)}}));
+    }
+};
 
 TEST_F(VoiceRecords, AVeryShortOneIsKeptButNotWrittenAndAMissingFileChangesNothing) {
     constexpr auto Course = ContentsType::EverydayLife;
     auto& player = VoiceRecordPlayer::Instance();
     player.ContentsType = Course;
     player.CardIndex = 12;
-    EXPECT_EQ(player.FileName(Course, 0, "3"), "EverydayLife_12_3");
+    EXPECT_EQ(player.FileName(Course, 0, "3"), "010101010101010101010101/EverydayLife_12_3");
 
     player.Save(tone(4960), "3");
     const AudioClipPtr brief = player.Save(tone(4800), "4").clip;
@@ -135,11 +148,31 @@ TEST_F(VoiceRecords, OneWhoseFileCannotBeWrittenIsNotKept) {
     auto& player = VoiceRecordPlayer::Instance();
     player.ContentsType = ContentsType::EverydayLife;
     player.CardIndex = 13;
-    ASSERT_TRUE(QDir().mkpath(DataFolder::filePath("recording/EverydayLife_13.wav")));
+    ASSERT_TRUE(
+        QDir().mkpath(DataFolder::filePath("recording/" + player.FileName(ContentsType::EverydayLife, 13) + ".wav")));
     const VoiceRecordPlayer::Saved unwritten = player.Save(tone(9600));
     EXPECT_FALSE(unwritten.isKept);
     EXPECT_EQ(unwritten.clip, player.RecordedAudioClip) << "still there to be assessed";
     EXPECT_TRUE(player.Save(tone(4000)).isKept) << "too short to need a file";
+}
+
+TEST_F(VoiceRecords, EachLearnerHearsOnlyTheirOwnAndNobodySignedInKeepsNone) {
+    constexpr auto Course = ContentsType::EverydayLife;
+    auto& player = VoiceRecordPlayer::Instance();
+    player.ContentsType = Course;
+    player.CardIndex = 12;
+    ASSERT_TRUE(player.Save(tone(9600)).isKept);
+    ASSERT_TRUE(player.Exist(Course, 12));
+
+    signIn(2);
+    EXPECT_FALSE(player.Exist(Course, 12)) << "another learner on the same device";
+    EXPECT_FALSE(player.Load(Course, 12));
+
+    MyAccount::SetAccountData(nullptr);
+    EXPECT_EQ(player.FileName(Course, 12), "");
+    EXPECT_FALSE(player.Save(tone(9600)).isKept);
+    EXPECT_FALSE(player.Exist(Course, 12));
+    EXPECT_FALSE(QFile::exists(DataFolder::filePath("recording/.wav")));
 }
 
 } // namespace

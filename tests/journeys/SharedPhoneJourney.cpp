@@ -1,0 +1,84 @@
+#include "account/signin/LoginManager.h"
+#include "collection/player/Popup_UGUI_MyCardPlayer.h"
+#include "engine/speech/Microphone.h"
+#include "hearing/Signal.h"
+#include "model/MyAccount.h"
+#include "navigation/LoadLevelController.h"
+#include "server/Database.h"
+#include "support/Journey.h"
+#include "support/JourneyLesson.h"
+#include "support/Voice.h"
+#include "tables/StringTable.h"
+
+namespace {
+
+constexpr auto Course = ContentsType::SmallTalk;
+/// A unit of the course, which opens its conversation room.
+constexpr int Studied = 12;
+
+// Two learners take turns on one phone, each with an account of their own.
+class SharedPhone : public Journey {
+protected:
+    void waitForTheOpeningTalk() {
+        app.waitUntilTextShows(StringTable::GetString("text_guide_challenge_room_open"));
+        for (int taps = 0; taps < 10 && app.isShown("Popup_UGUI_TutorialTemplate"); ++taps) {
+            app.step(3);
+            app.tapAt({540, 960});
+            app.step(0.5);
+        }
+        app.waitUntilGone("Popup_UGUI_TutorialTemplate");
+    }
+
+    Popup_UGUI_MyCardPlayer& openPlayer() {
+        app.tap("bt_Cards");
+        app.waitFor("sc_AllCards");
+        app.tap("bt_Player");
+        app.waitFor("sc_ScrollView");
+        Popup_UGUI_MyCardPlayer& player = *Popup_UGUI_MyCardPlayer::Instance();
+        app.waitUntil([&] { return player.card() != nullptr; }, "the card");
+        app.step(1);
+        return player;
+    }
+
+    /// The first learner signs out, and the second makes an account by e-mail and studies the same course.
+    void handOver() {
+        app.backToHome();
+        LoginManager::Instance().Logout(false, Callback<>::permanent(&LoadLevelController::LoadLevelStart));
+        app.tap("Popup_Login/tmp_CreateEmail");
+        app.type("id", "jun_park@example.com");
+        app.type("password", "rainy-day8");
+        app.type("confirm", "rainy-day8");
+        app.tap("bt_OK");
+        app.waitForHome();
+        const QByteArray second = MyAccount::UserGUID();
+        app.quit();
+        Server::Database& db = app.server.db();
+        db.run("UPDATE learners SET course = ? WHERE guid = ?", Course, second);
+        for (int card = 1; card <= Studied; ++card) {
+            db.run("INSERT INTO user_cards (learner_id, course, card, attributes) SELECT id, ?, ?, 3 FROM learners"
+                   " WHERE guid = ?",
+                   Course, card, second);
+        }
+        app.signIn();
+        ASSERT_EQ(MyAccount::UserGUID(), second);
+    }
+};
+
+TEST_F(SharedPhone, EachLearnerHearsOnlyTheirOwnVoiceAndIsToldOfTheirOwnNewRooms) {
+    signInAs(app, {.course = Course, .studied = Studied});
+    const QByteArray first = MyAccount::UserGUID();
+    waitForTheOpeningTalk();
+    Popup_UGUI_MyCardPlayer& player = openPlayer();
+    EXPECT_FALSE(player.property("hasRecording").toBool());
+    Microphone::Instance().useSamples(Voice::say("How do you like it here so far?"), Signal::SpeechRate);
+    app.tap("bt_Record");
+    app.waitUntil([&] { return player.property("hasRecording").toBool(); }, "the voice kept", 20);
+
+    handOver();
+    ASSERT_NE(MyAccount::UserGUID(), first);
+    waitForTheOpeningTalk();
+    EXPECT_FALSE(openPlayer().property("hasRecording").toBool()) << "the first learner's voice is not theirs";
+    app.screenshot("SharedPhoneSecondLearnersPlayer");
+}
+
+} // namespace
