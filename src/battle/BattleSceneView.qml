@@ -76,7 +76,7 @@ Rectangle {
     Rectangle {
         objectName: "t_WinningStreak"
         anchors { right: parent.right; top: parent.top; margins: Theme.gap }
-        visible: view.lobby.lobbyShown
+        visible: view.lobby.lobbyShown && view.lobby.winningStreak > 0
         width: streak.implicitWidth + 2 * Theme.gap
         height: 80
         radius: 40

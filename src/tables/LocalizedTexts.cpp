@@ -6,6 +6,7 @@
 
 #include <QUrl>
 
+#include <algorithm>
 #include <span>
 
 namespace {
@@ -24,6 +25,9 @@ constexpr int Month = 30 * Day;
 constexpr Unit AgeUnits[] = {{12 * Month, 3268}, {Month, 3269}, {Day, 3270}, {Hour, 3271}, {Minute, 3272}};
 constexpr Unit RemainingUnits[] = {{Day, 3446, "day"}, {Hour, 3447, "hour"}, {Minute, 3448, "minute"}};
 constexpr int ShareGreetingKey = 951;
+constexpr int DaysAndHoursKey = 399;
+constexpr int HoursKey = 3874;
+constexpr int MinutesKey = 3875;
 
 /// The largest unit that fits into the time, or else the smallest.
 const Unit& unitFor(qint64 seconds, std::span<const Unit> units) {
@@ -49,6 +53,15 @@ QString UtilString::RemainTime(int time, bool korean) {
     if (korean)
         return QString::number(count) + StringTable::GetString(unit.textKey);
     return format("{0} {1}{2} left", count, unit.englishName, count > 1 ? "s" : "");
+}
+
+QString UtilString::CountdownText(qint64 seconds) {
+    seconds = std::max<qint64>(seconds, 0);
+    if (seconds >= Day)
+        return format(StringTable::GetString(DaysAndHoursKey), seconds / Day, seconds % Day / Hour);
+    if (seconds >= Hour)
+        return format(StringTable::GetString(HoursKey), seconds / Hour);
+    return format(StringTable::GetString(MinutesKey), std::max<qint64>(seconds / Minute, 1));
 }
 
 QString UtilString::GetLineLink(const QString& message, const QString& url) {

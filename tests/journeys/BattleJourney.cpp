@@ -79,6 +79,7 @@ TEST_F(Battle, TheFirstRobotIsBeatenWithFourRightSentencesAndTheLobbyComesBack) 
     ASSERT_EQ(CommonConfigTable::Battle().ChunkPoint, 10);
     ASSERT_GT(CommonConfigTable::Battle().AngryTotalPoint, 4) << "four right answers leave the gauge short of full";
     app.screenshot("BattleLobby");
+    EXPECT_FALSE(app.isShown("t_WinningStreak")) << "no streak, no badge";
 
     app.tap("bt_PVE");
     app.waitFor("Popup_UGUI_BattleTraining/BattleBot1");
@@ -264,6 +265,7 @@ TEST_F(Battle, ALostRandomBattleRevivesItsStreakForItsPrice) {
     app.waitForHome();
     enterLobby();
     EXPECT_EQ(lobby().winningStreak(), 3);
+    EXPECT_TRUE(app.showsText("🔥 3 wins in a row"));
 
     app.tap("bt_Random");
     app.server.advanceClock(7);

@@ -793,7 +793,7 @@ TEST_F(Rankings, LeftOpenOverTheWeeksTurnTheyCountDownTheNewWeekAndShowOnlyItsRa
     app.tap("tg_Tab1");
     app.waitUntil([&] { return shown("t_Score") == QStringList{"500"}; }, "the second tab's ranks");
     app.tap("tg_Tab0");
-    EXPECT_EQ(app.waitForText("t_RemainTime"), "Starts anew in : 0 d 0 h");
+    EXPECT_EQ(app.waitForText("t_RemainTime"), "Starts anew in : 1 min");
 
     setClock(sundayNightInSeoul.addSecs(2 * 60));
     const int asked = app.server.count("RankingReq");

@@ -319,10 +319,11 @@ TEST_F(Home, TheCourseLockIsAskedAboutAndKept) {
 
 TEST_F(Home, TheTierTheCurrenciesAndTheCourseCardEachSayWhatTheyAre) {
     seedCards(6, Studied);
+    app.server.db().run("UPDATE learners SET gold_keys = 1 WHERE guid = ?", MyAccount::UserGUID());
     signInAgain();
     const QList<std::pair<QString, QString>> answers{
-        {"bt_Tier", "Card tier: Sprout. Collect"},
-        {"bt_GoldKey", QString("%1 gold keys.").arg(MyAccount::GoldKey())},
+        {"bt_Tier", "Card tier: Sprout. Collect 4 more cards to move up."},
+        {"bt_GoldKey", "1 gold key. They pay"},
         {"bt_Ruby", QString("%1 rubies.").arg(MyAccount::Ruby())},
         {"bt_CourseCard", "You are studying Everyday English: 6 of 36 cards."}};
     for (const auto& [button, text] : answers) {

@@ -9,6 +9,7 @@
 #include "operations/Ranking.h"
 #include "protocol/Ranking.h"
 #include "services/web/WebPageManager.h"
+#include "tables/LocalizedTexts.h"
 #include "tables/StringTable.h"
 #include "ui/popup/PopupCreator.h"
 
@@ -25,12 +26,8 @@ constexpr std::array<RankingKind, Popup_UGUI_Ranking::TabCount> TabKinds{Ranking
 } // namespace
 
 QString weeklyRemainText() {
-    const qint64 seconds = UtilString::GetWeeklyRankingRemainTime().count();
-    const qint64 days = seconds / (24 * 3600);
-    const qint64 hours = seconds % (24 * 3600) / 3600;
-    return format(
-        "{0} : {1}", StringTable::GetString("rankinglist_remaintime"),
-        format("{0} {1}", format(StringTable::GetString(714), days), format(StringTable::GetString(3874), hours)));
+    return format("{0} : {1}", StringTable::GetString("rankinglist_remaintime"),
+                  UtilString::CountdownText(UtilString::GetWeeklyRankingRemainTime().count()));
 }
 
 RankingKind Popup_UGUI_Ranking::kindOf(int tab) {
@@ -53,10 +50,11 @@ void Popup_UGUI_Ranking::InitInstance() {
     countDown();
 }
 
-/// The time left is read again as each hour of it passes. Past the week's end the tabs hold last week's ranks: they
-/// go, and the tab shown asks for the new week's.
+/// The time left is read again as each hour of it passes, and as each minute of the last hour. Past the week's end the
+/// tabs hold last week's ranks: they go, and the tab shown asks for the new week's.
 void Popup_UGUI_Ranking::countDown() {
     constexpr qint64 SecondsAnHour = 3600;
+    constexpr qint64 SecondsAMinute = 60;
     const qint64 left = UtilString::GetWeeklyRankingRemainTime().count();
     const qint64 weekEnd = WallClock::unixSeconds() + left;
     // A second may pass between the two readings; a new week ends days later.
@@ -66,7 +64,8 @@ void Popup_UGUI_Ranking::countDown() {
     if (hasTurned)
         startTheWeek();
     emit changed();
-    after(this, double(left % SecondsAnHour + 1), [this] { countDown(); });
+    const qint64 step = left < SecondsAnHour ? SecondsAMinute : SecondsAnHour;
+    after(this, double(left % step + 1), [this] { countDown(); });
 }
 
 void Popup_UGUI_Ranking::startTheWeek() {

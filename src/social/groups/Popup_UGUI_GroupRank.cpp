@@ -4,6 +4,7 @@
 #include "core/UtilString.h"
 #include "operations/StudyGroup.h"
 #include "protocol/StudyGroup.h"
+#include "tables/LocalizedTexts.h"
 #include "tables/StringTable.h"
 #include "ui/popup/PopupCreator.h"
 
@@ -34,10 +35,8 @@ void Popup_UGUI_GroupRank::Init(Tab type, const WeeklyPtr& weeklyInfo, const Hon
     }
     m_tab = type;
     if (type == Tab::Weekly) {
-        const qint64 seconds = UtilString::GetWeeklyRankingRemainTime().count();
-        constexpr qint64 Day = 24 * 3600;
         m_weeklyRemainTime = format("{0} : {1}", StringTable::GetString("rankinglist_remaintime"),
-                                    format(StringTable::GetString(399), seconds / Day, seconds % Day / 3600));
+                                    UtilString::CountdownText(UtilString::GetWeeklyRankingRemainTime().count()));
     }
     emit changed();
 }

@@ -26,6 +26,14 @@ TEST(LocalizedTexts, TimeLeft) {
     EXPECT_EQ(UtilString::RemainTime(-86'400, false), "");
 }
 
+TEST(LocalizedTexts, ACountdownLeavesOutADayThatIsSpentAndEndsInMinutes) {
+    StringTable::Instance().readBuiltIn(LanguageType::English);
+    const std::pair<qint64, const char*> cases[] = {
+        {5 * 3600 + 59 * 60, "5 h"}, {20 * 60 + 59, "20 min"}, {2 * 86'400, "2 d 0 h"}, {30, "1 min"}};
+    for (const auto& [seconds, text] : cases)
+        EXPECT_EQ(UtilString::CountdownText(seconds), text) << seconds;
+}
+
 TEST(LocalizedTexts, TheShareLinkEscapesAllThatItCarries) {
     StringTable::Instance().Init({{"951", "Hi"}});
     EXPECT_TRUE(UtilString::GetLineLink("a\\nb c", "x/?y").endsWith("/R/msg/text/Hi%0Aa%0Ab%20c%0Ax%2F%3Fy"));
