@@ -172,6 +172,9 @@ TEST_F(Exam, APauseCostsTheExamItsTimeButNeverGivesItAndASceneLoadLeavesItOpen) 
     Popup_Exam& exam = openExam();
     app.tap("bt_Start");
     app.waitUntilTextShows("02:20");
+    // The device's clock stands still from here, so that only the time the test moves it by is away: on the real
+    // clock, a busy machine's slow frames while the game is away would count as time away too.
+    WallClock::set(WallClock::now());
     const int before = exam.data.Duration;
     Engine::instance().setPaused(true);
     WallClock::advance(30);
@@ -188,7 +191,7 @@ TEST_F(Exam, APauseCostsTheExamItsTimeButNeverGivesItAndASceneLoadLeavesItOpen) 
     WallClock::advance(10);
     app.step(10);
     Engine::instance().setPaused(false);
-    EXPECT_NEAR(exam.data.Duration, before - 40, 1);
+    EXPECT_EQ(exam.data.Duration, before - 40);
 
     // A scene load closes every popup but the exam.
     Popup_ToastMessage::show("a toast");
