@@ -24,6 +24,7 @@ void tell(Outcome outcome, const QString& nickname) {
     case Outcome::Refused:
         Popup_ToastMessage::show(format(StringTable::GetString("noti_24006"), escapeMarkup(nickname)));
         break;
+    case Outcome::Unanswered: break;
     }
 }
 
@@ -34,8 +35,10 @@ void ask(const QByteArray& userGUID, const QString& nickname, const Callback<Out
     Packet::StudyMember::FriendRequestReq(
         userGUID,
         Answer<ThPacket::StudyMember::FriendRequestAck>::permanent([userGUID, nickname, done](const auto& ack) {
-            if (!ack)
+            if (!ack) {
+                done(Outcome::Unanswered);
                 return;
+            }
             if (ack->result != Result::Success) {
                 tell(Outcome::Refused, nickname);
                 done(Outcome::Refused);

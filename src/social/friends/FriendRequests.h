@@ -12,6 +12,7 @@ enum class Outcome {
     Sent,       ///< The request waits for the other learner's answer.
     Befriended, ///< The other learner had asked already: the two are friends now.
     Refused,
+    Unanswered, ///< The request got no answer; nothing is told.
 };
 
 /// Asks the learner to be friends, tells the learner what came of it and hands that on. The server makes two learners

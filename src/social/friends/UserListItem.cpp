@@ -470,7 +470,8 @@ void UserListItem::requestFriend(bool fromSearch) {
     FriendRequests::ask(m_member->userGUID, m_member->nickname,
                         {this, [this, fromSearch](FriendRequests::Outcome outcome) {
                              m_isSending = false;
-                             if (outcome == FriendRequests::Outcome::Refused)
+                             if (outcome == FriendRequests::Outcome::Refused ||
+                                 outcome == FriendRequests::Outcome::Unanswered)
                                  return;
                              if (fromSearch && outcome == FriendRequests::Outcome::Befriended)
                                  SetButtons(false, false, false, false);
