@@ -55,8 +55,8 @@ void NoticeControl::Init() {
     rows.s_NoticeList.clear(); // those in another language
     const auto take = [this, language](const std::shared_ptr<ThPacket::Etc::NoticeInfoAck>& ack) {
         auto& store = NoticeStore::Instance();
-        // Two refreshes in quick succession ask twice.
-        if (store.language == language)
+        // Two refreshes in quick succession ask twice, and an answer in the language left behind comes too late.
+        if (store.language == language || language != AppConfig::Instance().UILanguageType)
             return;
         store.language = language;
         store.s_NoticeList = *ack->noticeList;
