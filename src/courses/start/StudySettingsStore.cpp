@@ -58,8 +58,17 @@ T fromJson(const QJsonValue& value) {
         return value.toVariant().value<T>();
 }
 
+/// Settings were once kept for the phone rather than the learner: the first learner to study after that takes them.
 QJsonObject storedCourses() {
-    return QJsonDocument::fromJson(UtilPlayerPrefs::GetStringWithAccount(Stored).toUtf8()).object();
+    QString kept = UtilPlayerPrefs::GetStringWithAccount(Stored);
+    if (kept.isEmpty()) {
+        kept = UtilPlayerPrefs::GetString(Stored);
+        if (!kept.isEmpty()) {
+            UtilPlayerPrefs::SetStringWithAccount(Stored, kept);
+            UtilPlayerPrefs::DeleteKey(Stored);
+        }
+    }
+    return QJsonDocument::fromJson(kept.toUtf8()).object();
 }
 
 bool isForOneCourse() {

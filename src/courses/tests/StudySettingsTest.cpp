@@ -59,6 +59,15 @@ TEST_F(StoredStudySettings, EachCourseKeepsItsOwn) {
     EXPECT_EQ(StudySettingsStore::ToString(), lifeSettings);
 }
 
+TEST_F(StoredStudySettings, ThePhonesSettingsFromBeforeGoToTheFirstLearnerToStudy) {
+    UtilPlayerPrefs::SetString(UtilPlayerPrefs::Type::ReadyLearningInfo, R"({"Life":{"StartIndex":4}})");
+    StudySettingsStore::Load(life);
+    EXPECT_EQ(settings().StartIndex, 4);
+    Learner::learner = 'b';
+    StudySettingsStore::Load(life);
+    EXPECT_EQ(settings().StartIndex, 1) << "taken once";
+}
+
 TEST_F(StoredStudySettings, RubbishGivesTheDefaultsAndAListOfCardsIsNeverStored) {
     UtilPlayerPrefs::SetStringWithAccount(UtilPlayerPrefs::Type::ReadyLearningInfo, "{broken");
     StudySettingsStore::Load(life);
