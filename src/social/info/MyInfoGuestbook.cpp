@@ -204,13 +204,15 @@ void MyInfoGuestbook::OnClickTogetherStudy() {
 
 /// Where the other learner had asked already, the two are friends at once and the page shows them so.
 void MyInfoGuestbook::OnClickAddFriend() {
-    const QByteArray guid = m_userInfo->UserGUID;
-    FriendRequests::ask(guid, nickname(), {this, [this](FriendRequests::Outcome outcome) {
-                                               if (outcome != FriendRequests::Outcome::Befriended)
-                                                   return;
-                                               m_userInfo->FriendState = FriendState::Friend;
-                                               Init(m_userInfo);
-                                           }});
+    const QByteArray asked = m_userInfo->UserGUID;
+    FriendRequests::ask(asked, nickname(), {this, [this, asked](FriendRequests::Outcome outcome) {
+                                                // The page may show someone else by now.
+                                                if (outcome != FriendRequests::Outcome::Befriended || !m_userInfo ||
+                                                    m_userInfo->UserGUID != asked)
+                                                    return;
+                                                m_userInfo->FriendState = FriendState::Friend;
+                                                Init(m_userInfo);
+                                            }});
 }
 
 void MyInfoGuestbook::OnClickBanFriend() {
