@@ -474,9 +474,7 @@ TEST_F(Battle, ABattleCardMarksTheRightWordsInTurnAndTakesTwoSeconds) {
 
 TEST_F(Battle, AFriendsInvitationIsAcceptedAndBothSeeOneResult) {
     openLobby();
-    TestClient mia = TestClient::guest(app.server, "mia");
-    mia.call(BattleLobbyEnterReq{});
-    befriend(idOf(MyAccount::UserGUID()), *app.server.db().value<qint64>("SELECT max(learner_id) FROM battle_players"));
+    TestClient mia = friendInTheLobby("mia");
     mia.call(BattleFriendStartNtf{.userGUID = MyAccount::UserGUID()});
 
     app.waitFor("Popup_UGUI_MessageBox/bt_Yes", 10);
