@@ -634,10 +634,15 @@ public:
     Log(quint32 seed, int start) : m_seed(seed), m_start(start) { s_log = this; }
     ~Log() { s_log = nullptr; }
 
+    /// The same action over and over, as taps on a touch block, is kept as one line, so that what led to it stays.
     void add(int action, const QString& what) {
-        m_last.push_back(QString("%1: %2").arg(action).arg(what));
         if (qEnvironmentVariableIsSet("LUMORA_MONKEY_TRACE"))
-            std::cout << m_last.back().toStdString() << std::endl;
+            std::cout << QString("%1: %2").arg(action).arg(what).toStdString() << std::endl;
+        if (!m_last.empty() && m_last.back().what == what) {
+            m_last.back().last = action;
+            return;
+        }
+        m_last.push_back({action, action, what});
         if (m_last.size() > Kept)
             m_last.pop_front();
     }
@@ -647,10 +652,13 @@ public:
             QString("Replay with LUMORA_MONKEY_SEED=%1 LUMORA_MONKEY_ACTIONS=%2 bin/monkey --gtest_filter='*/%3'. "
                     "The last actions:\n")
                 .arg(m_seed)
-                .arg(m_last.empty() ? 0 : m_last.back().section(':', 0, 0).toInt() + 1)
+                .arg(m_last.empty() ? 0 : m_last.back().last + 1)
                 .arg(m_start);
-        for (const QString& line : m_last)
-            text += "  " + line + '\n';
+        for (const Entry& entry : m_last) {
+            const QString actions = entry.first == entry.last ? QString::number(entry.first)
+                                                              : QString("%1 to %2").arg(entry.first).arg(entry.last);
+            text += QString("  %1: %2\n").arg(actions, entry.what);
+        }
         return text.toStdString();
     }
 
@@ -673,7 +681,12 @@ private:
     static inline Log* s_log = nullptr;
     quint32 m_seed;
     int m_start;
-    std::deque<QString> m_last;
+    struct Entry {
+        int first;
+        int last;
+        QString what;
+    };
+    std::deque<Entry> m_last;
 };
 
 /// A monkey for each start, which ctest runs side by side.
