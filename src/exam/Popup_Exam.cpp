@@ -421,13 +421,11 @@ void Popup_Exam::OnClickRetry() {
     if (IsQuizQuest) {
         const int unit = UserCardProcessor::GetObtainCardCount(data.ContentsType, CardAttributeFlag::Study) /
                          std::max(ContentsTable::GetQuizCardCount(data.ContentsType), 1);
-        const auto restart = [this](const std::shared_ptr<ThPacket::Quiz::QuizInfoAck>& ack) {
-            if (m_result.RetryGoldkey != -1)
-                Packet::Quiz::TakeTryPrice(*ack, m_result.RetryGoldkey);
+        const auto restart = [this] {
             m_resultData.Refresh();
             retryAfter(0);
         };
-        Packet::Quiz::QuizInfoReq(unit, {this, restart});
+        Packet::Quiz::QuizInfoReq(unit, price != -1 ? price : 0, {this, restart});
     } else if (!IsRetryInQuiz) {
         const auto restart = [this](const std::shared_ptr<ThPacket::Quiz::ProficiencyTestInfoAck>& ack) {
             retryAfter(ack->weeklyBestScore);

@@ -30,18 +30,15 @@ Answer<Ack> cachedIn(std::shared_ptr<Ack>& cached, const Answer<Ack>& callback) 
 
 } // namespace
 
-void QuizInfoReq(int testReviewUnitIndex, const Answer<Msg::QuizInfoAck>& callback) {
-    const auto showKeysLeft = [](const Msg::QuizInfoAck& ack) {
+void QuizInfoReq(int testReviewUnitIndex, int price, const Answer<Msg::QuizInfoAck>& callback) {
+    const auto showKeysLeft = [price](const Msg::QuizInfoAck& ack) {
         if (ack.goldKey.isSet())
             MyAccount::SetGoldKey(ack.goldKey);
+        else if (price != 0)
+            MyAccount::SetGoldKey(MyAccount::GoldKey() - price);
     };
     Send_1Frame(Msg::QuizInfoReq{.testReviewUnitIndex = testReviewUnitIndex},
                 cachedIn(Cache::Instance().quizInfoAck, handled(showKeysLeft, callback)));
-}
-
-void TakeTryPrice(const Msg::QuizInfoAck& ack, int price) {
-    if (!ack.goldKey.isSet())
-        MyAccount::SetGoldKey(MyAccount::GoldKey() - price);
 }
 
 void QuizResultReq(int testReviewUnitIndex, int takeScore, const Answer<Msg::QuizResultAck>& callback) {

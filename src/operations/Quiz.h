@@ -16,11 +16,9 @@ struct ContestRecord {
     QList<int> wrongCardList;
 };
 
-/// Starts a try at a unit's quiz. The learner's gold keys show the balance that the answer names, once the try is paid.
-void QuizInfoReq(int testReviewUnitIndex, const Answer<Msg::QuizInfoAck>& callback);
-/// For an answer of QuizInfoReq() that names no balance, as an older server's does: the price that the game expected
-/// comes off the gold keys shown.
-void TakeTryPrice(const Msg::QuizInfoAck& ack, int price);
+/// Starts a try at a unit's quiz. Once the try is paid, the learner's gold keys show the balance that the answer names;
+/// an older server's answer names none, and then the `price` that the game expected comes off the keys shown.
+void QuizInfoReq(int testReviewUnitIndex, int price, const Answer<Msg::QuizInfoAck>& callback);
 void QuizResultReq(int testReviewUnitIndex, int takeScore, const Answer<Msg::QuizResultAck>& callback);
 void RetryQuizNtf();
 void QuizRankingReq(int testReviewUnitIndex, const Answer<Msg::QuizRankingAck>& callback);

@@ -74,12 +74,11 @@ void Popup_UGUI_QuizRank::StartInQuizRoom() {
 
     setBusy(true);
     SoundController::Instance().StopAllBGM();
-    Packet::Quiz::QuizInfoReq(m_Unit, {this, [this, references](const auto& ack) {
-                                           Packet::Quiz::TakeTryPrice(*ack, price());
-                                           Popup_UGUI_Spinner::Create(false, 0);
-                                           HTTPDownloader::Instance().RequestCards(
-                                               references, {this, &Popup_UGUI_QuizRank::takeCards});
-                                       }});
+    Packet::Quiz::QuizInfoReq(m_Unit, price(), {this, [this, references] {
+                                                    Popup_UGUI_Spinner::Create(false, 0);
+                                                    HTTPDownloader::Instance().RequestCards(
+                                                        references, {this, &Popup_UGUI_QuizRank::takeCards});
+                                                }});
 }
 
 void Popup_UGUI_QuizRank::takeCards(const QList<CardPtr>& cards) {

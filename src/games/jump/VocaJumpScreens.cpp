@@ -98,13 +98,13 @@ void VocaJumpResultUI::OnClickRetry() {
         ShopExtensions::ShowNotEnoughPricePopup(PriceType::GoldKey, NotEnoughType::VocaJumpRetry);
         return;
     }
-    Packet::Quiz::QuizInfoReq(unit, {this, [this, unit](const auto& ack) {
-                                         Packet::Quiz::TakeTryPrice(*ack, m_RetryGoldkey);
-                                         AndroidBackButton::RemoveAction(AndroidBackButton::Type::InOXRoomResult);
-                                         m_isShown = false;
-                                         emit changed();
-                                         LoadLevelController::LoadLevelInVocaTest(unit);
-                                     }});
+    Packet::Quiz::QuizInfoReq(unit, m_RetryGoldkey,
+                              {this, [this, unit] {
+                                   AndroidBackButton::RemoveAction(AndroidBackButton::Type::InOXRoomResult);
+                                   m_isShown = false;
+                                   emit changed();
+                                   LoadLevelController::LoadLevelInVocaTest(unit);
+                               }});
 }
 
 void VocaJumpResultUI::OnClickClose() {

@@ -120,14 +120,13 @@ void OXQuizResultUI::OnClickRetry() {
         return;
     }
     const int unit = OXQuizInfo::Setup::Instance().OXUnitIndex;
-    Packet::Quiz::QuizInfoReq(unit, {this, [this, unit](const auto& ack) {
-                                         Packet::Quiz::TakeTryPrice(*ack, m_RetryGoldkey);
-                                         AndroidBackButton::RemoveAction(AndroidBackButton::Type::InOXRoomResult);
-                                         m_isShown = false;
-                                         emit changed();
-                                         LoadLevelController::LoadLevelInOX(unit,
-                                                                            OXQuizInfo::Setup::Instance().CardList);
-                                     }});
+    Packet::Quiz::QuizInfoReq(unit, m_RetryGoldkey,
+                              {this, [this, unit] {
+                                   AndroidBackButton::RemoveAction(AndroidBackButton::Type::InOXRoomResult);
+                                   m_isShown = false;
+                                   emit changed();
+                                   LoadLevelController::LoadLevelInOX(unit, OXQuizInfo::Setup::Instance().CardList);
+                               }});
 }
 
 void OXQuizResultUI::OnClickClose() {

@@ -230,7 +230,7 @@ void StudyFeed::OnClickQuiz() {
     };
     showClearSpinner();
     const int unit = studiedCardCount() / std::max(ContentsTable::GetQuizCardCount(CurrentContentsType()), 1);
-    Packet::Quiz::QuizInfoReq(unit, {this, open});
+    Packet::Quiz::QuizInfoReq(unit, 0, {this, open});
     SoundController::Instance().StopAllBGM();
 }
 

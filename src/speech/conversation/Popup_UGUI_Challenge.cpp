@@ -129,7 +129,7 @@ void Popup_UGUI_Challenge::OnClickRetry() {
     logAction("VRRoom_Conversation_Start",
               {{"RoleName", m_options.roleName(LearningInfo::Instance().IsUserRole)}, {"IsRetry", !m_mode.isStart}});
     if (m_mode.isTest)
-        Packet::Quiz::QuizInfoReq(unit(), {this, [this] { enterLesson(); }});
+        Packet::Quiz::QuizInfoReq(unit(), 0, {this, [this] { enterLesson(); }});
     else
         enterLesson();
 }

@@ -194,20 +194,20 @@ void TutorialLoadSceneAction::enter() {
         break;
     case SceneName::InBattleRoom: LoadLevelController::LoadLevelInBattle(); break;
     case SceneName::VocaTest:
-        Packet::Quiz::QuizInfoReq(1, {owner(), [](const auto&) { LoadLevelController::LoadLevelInVocaTest(1); }});
+        Packet::Quiz::QuizInfoReq(1, 0, {owner(), [](const auto&) { LoadLevelController::LoadLevelInVocaTest(1); }});
         break;
     case SceneName::InOXRoom:
-        Packet::Quiz::QuizInfoReq(1, {owner(), [] {
-                                          const QList<BasicCardInfoPtr> quizCards =
-                                              LearningExtensions::GetQuizCardsByUnit(MyAccount::CurrentContentsType(),
-                                                                                     1);
-                                          HTTPDownloader::Instance().RequestCards(
-                                              quizCards, {owner(), [](const QList<CardPtr>& cards) {
-                                                              QList<CardPtr> present = cards;
-                                                              present.removeAll(nullptr);
-                                                              LoadLevelController::LoadLevelInOX(1, present);
-                                                          }});
-                                      }});
+        Packet::Quiz::QuizInfoReq(1, 0,
+                                  {owner(), [] {
+                                       const QList<BasicCardInfoPtr> quizCards =
+                                           LearningExtensions::GetQuizCardsByUnit(MyAccount::CurrentContentsType(), 1);
+                                       HTTPDownloader::Instance().RequestCards(
+                                           quizCards, {owner(), [](const QList<CardPtr>& cards) {
+                                                           QList<CardPtr> present = cards;
+                                                           present.removeAll(nullptr);
+                                                           LoadLevelController::LoadLevelInOX(1, present);
+                                                       }});
+                                   }});
         break;
     case SceneName::Learning: LoadLevelController::LoadLevelLearning(); break;
     case SceneName::Splash:
