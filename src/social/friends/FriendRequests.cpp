@@ -51,13 +51,17 @@ void ask(const QByteArray& userGUID, const QString& nickname, const Callback<Out
                         done(Outcome::Sent);
                         return;
                     }
-                    lowerRequestCount();
-                    if (Popup_UGUI_Friends::Exists())
-                        Popup_UGUI_Friends::Create();
-                    tell(Outcome::Befriended, nickname);
+                    befriended();
                     done(Outcome::Befriended);
                 }));
         }));
+}
+
+void befriended() {
+    lowerRequestCount();
+    if (Popup_UGUI_Friends::Exists())
+        Popup_UGUI_Friends::Create();
+    tell(Outcome::Befriended, {});
 }
 
 void lowerRequestCount() {

@@ -21,6 +21,10 @@ enum class Outcome {
 /// of requests received and fills the open friends popup anew.
 void ask(const QByteArray& userGUID, const QString& nickname, const Callback<Outcome>& done);
 
+/// After a request received is accepted: tells the learner, fills the open friends popup anew and lowers the count of
+/// requests received.
+void befriended();
+
 /// The count of requests received, on the home's friends tab, goes down by one.
 void lowerRequestCount();
 

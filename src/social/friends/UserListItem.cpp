@@ -14,7 +14,6 @@
 #include "protocol/StudyMember.h"
 
 #include "social/friends/FriendRequests.h"
-#include "social/friends/Popup_UGUI_Friends.h"
 #include "social/friends/Popup_UGUI_RecommendFriends.h"
 #include "social/rooms/Popup_UGUI_BuildingFriends.h"
 #include "tables/LevelUpTable.h"
@@ -492,11 +491,7 @@ void UserListItem::accept() {
              if (!ack)
                  return;
              switch (*ack->result) {
-             case FriendAccept::Success:
-                 Popup_ToastMessage::show(StringTable::GetString("noti_24033"));
-                 Popup_UGUI_Friends::Create();
-                 FriendRequests::lowerRequestCount();
-                 break;
+             case FriendAccept::Success: FriendRequests::befriended(); break;
              case FriendAccept::FriendCountMax:
                  Popup_ToastMessage::show(format(StringTable::GetString("noti_27007"), escapeMarkup(member->nickname)));
                  break;
