@@ -37,6 +37,5 @@ void Popup_UGUI_BattleInvite::OnClickInvite(int index) {
     box->OnYesCallBack = {this, [] { Packet::Battle::BattleFriendStartCancelNtf(); }};
     // The friend may still accept while the box is gone, so every way out of it takes the invitation back. An answer
     // from the friend closes the box without a word.
-    box->top()->RemoveBackgroundCallBack();
-    box->top()->SetClickClose({box, &Popup_UGUI_MessageBox::OnClickYes}, true, true);
+    box->exitsAnswerYes();
 }

@@ -179,8 +179,7 @@ void Popup_UGUI_ComboRevival::OnClickClose() {
     box->Init({}, format(StringTable::GetString("comborivival_cancel"), m_ComboCount - 1, BonusPoint()), {},
               Popup_UGUI_MessageBox::Type::Choice, StringTable::GetString(1067), StringTable::GetString(1066), false);
     // The second button gives up, so the back key and the background must not stand for it.
-    box->top()->RemoveBackgroundCallBack();
-    box->top()->SetClickClose({box, &Popup_UGUI_MessageBox::OnClickYes}, true, true);
+    box->exitsAnswerYes();
     box->OnNoCallBack = {this, [this] {
                              AnalyticsManager::Instance().logUserAction("Combo Failed");
                              giveUp();

@@ -80,6 +80,11 @@ void Popup_UGUI_MessageBox::confirmOnEveryExit() {
     PopupBaseManager::Instance().shieldChanged();
 }
 
+void Popup_UGUI_MessageBox::exitsAnswerYes() {
+    top()->RemoveBackgroundCallBack();
+    top()->SetClickClose({this, &Popup_UGUI_MessageBox::OnClickYes}, true, true);
+}
+
 void Popup_UGUI_MessageBox::OnClickYes() {
     answer(OnYesCallBack);
 }

@@ -98,6 +98,9 @@ public:
     /// not keep it from being answered.
     bool answersOverBlocks() const override { return m_confirmsOnEveryExit; }
 
+    /// The close button, the back key and a tap on the background all act as Yes, and do nothing else.
+    void exitsAnswerYes();
+
     Q_INVOKABLE void OnClickYes();
     Q_INVOKABLE void OnClickNo();
     /// Shows, in place of the message, rich text that is already safe to show, such as what someone wrote with its
