@@ -16,6 +16,7 @@
 #include "social/mail/Popup_UGUI_MailBox.h"
 #include "support/Journey.h"
 #include "support/JourneyFriends.h"
+#include "support/JourneyHome.h"
 #include "tables/BannedWordTable.h"
 #include "tables/StringTable.h"
 
@@ -55,11 +56,6 @@ protected:
                                 AS INTEGER) + i * 60, 0
                     FROM n, learners me, learners f WHERE me.guid = ? AND f.nickname = ?)",
                  count, MyAccount::UserGUID(), nickname);
-    }
-
-    void openSettings() {
-        app.tap("bt_FloatingPlusButton");
-        app.tap("bt_Settings");
     }
 
     void send(const QString& text) {
@@ -325,7 +321,7 @@ TEST_F(Messages, FriendsNewsOpensOnArrivalAtHomeUntilItIsSwitchedOffAndSettingsS
     EXPECT_EQ(app.server.count("FriendNewsReq_V2"), 1) << "and not even asked";
 
     const auto settingsShowsOn = [this] { return app.waitFor("tg_FriendNewsAtLogin")->property("on").toBool(); };
-    openSettings();
+    openSettings(app);
     EXPECT_FALSE(settingsShowsOn());
     app.tap("tg_FriendNewsAtLogin");
     EXPECT_TRUE(settingsShowsOn()) << "one tap turns it back on";
@@ -346,7 +342,7 @@ TEST_F(Messages, FriendsNewsSwitchedOffOnThisDeviceAloneStaysOffAndSettingsSaysS
 
     app.quit();
     app.signIn();
-    openSettings();
+    openSettings(app);
     EXPECT_FALSE(app.waitFor("tg_FriendNewsAtLogin")->property("on").toBool()) << "the server keeps it now";
 }
 

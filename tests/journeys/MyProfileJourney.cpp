@@ -14,6 +14,7 @@
 #include "social/info/Popup_MyResolution.h"
 #include "social/info/Popup_UGUI_MyInfo.h"
 #include "support/Journey.h"
+#include "support/JourneyHome.h"
 #include "tables/ContentsTable.h"
 #include "tables/StringTable.h"
 #include "ui/popup/PopupCreator.h"
@@ -47,13 +48,6 @@ protected:
     QString seededNickname() {
         return *db().value<QString>("SELECT nickname FROM learners WHERE guid != ? ORDER BY id LIMIT 1",
                                     MyAccount::UserGUID());
-    }
-
-    void openAccountSettings() {
-        if (!app.isShown("bt_Settings"))
-            app.tap("bt_FloatingPlusButton");
-        app.tap("bt_Settings");
-        app.tap("tg_Account");
     }
 
     void typeName(const QString& name, const QString& verdict) {
@@ -104,7 +98,7 @@ protected:
 TEST_F(MyProfile, OneRenameItemBuysOneFreeNicknameAndTheGameStartsAgainUnderIt) {
     app.signIn();
     giveItem(RenameItem);
-    openAccountSettings();
+    openSettings(app, "tg_Account");
     app.tap("bt_ChangeNickname");
     app.waitFor("Popup_UGUI_ChangeName");
     typeName("A", "A nickname has at least 2 characters.");
@@ -127,13 +121,13 @@ TEST_F(MyProfile, OneRenameItemBuysOneFreeNicknameAndTheGameStartsAgainUnderIt) 
     EXPECT_EQ(MyAccount::NickName(), "Mina7");
     EXPECT_FALSE(MyAccount::ItemUtil::IsExistItem(RenameItem));
     EXPECT_EQ(itemsOnServer(RenameItem), 0);
-    openAccountSettings();
+    openSettings(app, "tg_Account");
     EXPECT_EQ(app.waitForText("tmp_Nickname"), "Mina7");
 }
 
 TEST_F(MyProfile, WithoutARenameItemANameCanBeCheckedButNotTaken) {
     app.signIn();
-    openAccountSettings();
+    openSettings(app, "tg_Account");
     app.tap("bt_ChangeNickname");
     typeName("Mina7", "That nickname is free!");
     EXPECT_TRUE(app.showsText("You need a rename item to change it."));

@@ -17,6 +17,7 @@
 #include "server/Database.h"
 #include "services/links/PushNotificationManager.h"
 #include "support/Journey.h"
+#include "support/JourneyHome.h"
 #include "tables/StringTable.h"
 #include "ui/popup/PopupCreator.h"
 
@@ -61,14 +62,6 @@ private:
 
 class SettingsScreens : public Journey {
 protected:
-    void openSettings(const QString& tab = {}) {
-        if (!app.isShown("bt_Settings"))
-            app.tap("bt_FloatingPlusButton");
-        app.tap("bt_Settings");
-        if (!tab.isEmpty())
-            app.tap(tab);
-    }
-
     void closeSettings() {
         app.back();
         app.waitUntilGone("Popup_UGUI_Settings");
@@ -81,7 +74,7 @@ protected:
     /// Chooses the screen language in Settings, by its name there, and waits for home to be built in it.
     void chooseScreenLanguage(const QString& name) {
         const QPointer<QObject> before = &BuildingManager::Instance();
-        openSettings();
+        openSettings(app);
         app.tap("bt_UILanguage");
         app.tapText(name);
         app.tap("bt_Confirm");
@@ -124,7 +117,7 @@ TEST_F(SettingsScreens, AGuestLinksAnAddressSignsOutAndComesBack) {
     const QString digest = Util::GetMd5Hash(Password);
     app.signIn();
     const QByteArray learner = MyAccount::UserGUID();
-    openSettings("tg_Account");
+    openSettings(app, "tg_Account");
     app.waitFor("Link_Email");
     app.screenshot("Settings_Account");
     app.tap("bt_Logout");
@@ -160,7 +153,7 @@ TEST_F(SettingsScreens, AGuestLinksAnAddressSignsOutAndComesBack) {
 
 TEST_F(SettingsScreens, AfterAMailedPasswordHomeAsksForANewOne) {
     app.signIn();
-    openSettings("tg_Account");
+    openSettings(app, "tg_Account");
     linkAddress();
     app.quit();
     app.server.db().run("UPDATE learners SET flags = flags | ?", 1 << int(UserInfoExFlag::NeedChangePasword));
@@ -201,7 +194,7 @@ TEST_F(SettingsScreens, ChangedPoliciesAreAgreedToOnce) {
 
     app.signIn(korean);
     EXPECT_FALSE(app.isShown("Popup_Account"));
-    openSettings();
+    openSettings(app);
     app.tap("tg_GDPR");
     EXPECT_EQ(Preferences::GetInt("GDPR"), 1);
 }
@@ -213,14 +206,14 @@ TEST_F(SettingsScreens, InKoreaEverythingSpeaksKorean) {
     app.signIn();
     EXPECT_EQ(app.waitForText("tmp_Notice"), "환영해요");
     app.tap("bt_Confirm");
-    openSettings();
+    openSettings(app);
     app.tap("bt_UILanguage");
     app.tapText("한국어");
     app.tap("bt_Confirm");
     waitForRequests("BuildingInfoReq", 2);
     app.waitForHome();
 
-    openSettings();
+    openSettings(app);
     app.screenshot("Settings_Korean_Options");
     app.drag("sd_BGM", {-400, 0});
     EXPECT_EQ(MyAccount::GetBGMVolume(), 0);
@@ -260,7 +253,7 @@ TEST_F(SettingsScreens, WithdrawalAsksTwiceAndRemovesTheAccount) {
     app.signIn();
     const QByteArray learner = MyAccount::UserGUID();
     const auto exists = [&] { return app.server.db().exists("SELECT 1 FROM learners WHERE guid = ?", learner); };
-    openSettings("tg_Account");
+    openSettings(app, "tg_Account");
     for (const QString answer : {"bt_No", "bt_Yes"}) {
         EXPECT_TRUE(exists());
         app.tap("bt_RemoveAccount");
@@ -280,7 +273,7 @@ TEST_F(SettingsScreens, QuietHoursReachTheServerAsHoursOfTheDay) {
         return std::pair<int, int>(*notice.startDoNotDisturbHour, *notice.endDoNotDisturbHour);
     };
     app.signIn();
-    openSettings();
+    openSettings(app);
     app.screenshot("Settings_Options");
     app.tap("tg_PushDoNotDisturb");
     waitForRequests("UserOptionReq");
@@ -290,7 +283,7 @@ TEST_F(SettingsScreens, QuietHoursReachTheServerAsHoursOfTheDay) {
     closeSettings();
     EXPECT_EQ(sentHours(1), std::pair(22, 9));
 
-    openSettings();
+    openSettings(app);
     waitForRequests("UserOptionReq", 2);
     app.tap("End/tg_PM");
     turnWheel("End", {"10", "11", "12"});
@@ -302,7 +295,7 @@ TEST_F(SettingsScreens, QuietHoursReachTheServerAsHoursOfTheDay) {
 
 TEST_F(SettingsScreens, TurningAnHourWheelTicksOnlyWhileHapticsAreOn) {
     app.signIn();
-    openSettings();
+    openSettings(app);
     app.tap("tg_PushDoNotDisturb");
     waitForRequests("UserOptionReq");
     const auto ticksOfATurn = [this] {
@@ -320,7 +313,7 @@ TEST_F(SettingsScreens, TurningAnHourWheelTicksOnlyWhileHapticsAreOn) {
 
 TEST_F(SettingsScreens, SwitchingPushOffKeepsTheOptionsBelowIt) {
     app.signIn();
-    openSettings();
+    openSettings(app);
     const auto soundShowsOn = [this] { return app.waitFor("tg_PushMessageSound")->property("on").toBool(); };
     app.tap("tg_PushMessage");
     EXPECT_FALSE(soundShowsOn());
@@ -336,7 +329,7 @@ TEST_F(SettingsScreens, SwitchingPushOffKeepsTheOptionsBelowIt) {
 
 TEST_F(SettingsScreens, ChoosingJapaneseTurnsTheInterfaceJapaneseForGood) {
     app.signIn();
-    openSettings();
+    openSettings(app);
     app.tap("bt_UILanguage");
     app.tapText("日本語");
     EXPECT_EQ(app.findAll("tg_Language").size(), 13);
@@ -348,7 +341,7 @@ TEST_F(SettingsScreens, ChoosingJapaneseTurnsTheInterfaceJapaneseForGood) {
 
     app.quit();
     app.signIn();
-    openSettings();
+    openSettings(app);
     EXPECT_EQ(app.waitForText("tg_Account"), "アカウント");
     app.screenshot("Settings_Japanese");
 }
@@ -393,7 +386,7 @@ TEST_F(SettingsScreens, TheNoticesAreAskedForAgainInTheNewScreenLanguageButDoNot
 
 TEST_F(SettingsScreens, AnotherCourseLanguageSignsInAgain) {
     app.signIn();
-    openSettings();
+    openSettings(app);
     app.tap("bt_ContentsLanguage");
     app.tapText("Español (Latin)");
     EXPECT_EQ(app.findAll("tg_Language").size(), 12) << "English is what is learned";
@@ -405,7 +398,7 @@ TEST_F(SettingsScreens, AnotherCourseLanguageSignsInAgain) {
 
 TEST_F(SettingsScreens, AnInquiryOpensAMailThatNamesTheAccount) {
     app.signIn();
-    openSettings("tg_CS");
+    openSettings(app, "tg_CS");
     app.screenshot("Settings_Support");
     EXPECT_FALSE(app.isShown("bt_Blog"));
     app.tap("bt_ShowMailComposer");
@@ -438,7 +431,7 @@ TEST_F(SettingsScreens, WithoutABrowserOrAMailAppEachHelpPageOffersItsAddressToC
 
     app.tap("bt_FloatingPlusButton");
     expectServed(expectOffer("bt_FAQ", "MessageBox_NoBrowser"));
-    openSettings("tg_CS");
+    openSettings(app, "tg_CS");
     for (const QString& button : {"bt_FAQ", "bt_Terms", "bt_Privacy", "bt_Policy"})
         expectServed(expectOffer("Popup_UGUI_Settings/" + button));
 

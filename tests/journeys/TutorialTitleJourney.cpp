@@ -5,6 +5,7 @@
 #include "navigation/LoadLevelController.h"
 #include "protocol/Enum.h"
 #include "support/Journey.h"
+#include "support/JourneyHome.h"
 #include "support/JourneyTutorial.h"
 #include "tutorial/runners/TutorialPlayMaker.h"
 
@@ -118,10 +119,7 @@ TEST_P(TutorialJustOver, TheTitleLeadsOnHome) {
         app.tap("Popup_NewChallengeDetail/bt_ChallengeStudy");
         app.waitFor("Popup_ReadyLearning1");
         app.backToHome();
-        if (!app.isShown("bt_Settings"))
-            app.tap("bt_FloatingPlusButton");
-        app.tap("bt_Settings");
-        app.tap("bt_ContentsLanguage");
+        openSettings(app, "bt_ContentsLanguage");
         app.tapText("Español (Latin)");
         app.tap("bt_Confirm");
         waitForTheTitle();

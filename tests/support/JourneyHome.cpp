@@ -15,3 +15,11 @@ void tapRow(JourneyDriver& app, const QString& button) {
     reachRow(app, button);
     app.tap(button);
 }
+
+void openSettings(JourneyDriver& app, const QString& tab) {
+    if (!app.isShown("bt_Settings"))
+        app.tap("bt_FloatingPlusButton");
+    app.tap("bt_Settings");
+    if (!tab.isEmpty())
+        app.tap(tab);
+}

@@ -9,3 +9,6 @@ class JourneyDriver;
 void reachRow(JourneyDriver& app, const QString& button);
 /// Taps a button of one of home's rows, scrolling the building to it first.
 void tapRow(JourneyDriver& app, const QString& button);
+/// Opens the settings from home, through the menu of the floating button unless it is open already, and then the given
+/// tab, if any.
+void openSettings(JourneyDriver& app, const QString& tab = {});
