@@ -54,11 +54,6 @@ protected:
         }
     }
 
-    void say(std::vector<float> sound) {
-        Microphone::Instance().useSamples(std::move(sound), Signal::SpeechRate);
-        app.tap("bt_Speaking");
-    }
-
     void sayEveryLine() {
         sayTheLearnersLines(app, [&] { app.screenshot("ConversationTurn", 2); });
     }
@@ -137,7 +132,7 @@ TEST_F(Conversations, SilenceFailsALineWithNoUploadAndARetryPassesTheUnit) {
     EXPECT_TRUE(app.isShown("Row3/bt_Lock"));
     app.tap("Row0");
     app.tap("bt_Retry");
-    say(Voice::silence(1));
+    say(app, Voice::silence(1));
     waitForString("ui_text_challenge_endingscene_fail");
     EXPECT_EQ(app.server.count("PronunciationAssessmentReq"), 0);
 
@@ -174,7 +169,7 @@ TEST_F(Conversations, AnAssessmentThatCannotBeUsedFailsTheLine) {
         answer.resultJsonText = QString(json);
         app.server.answer<ThPacket::Answering::PronunciationAssessmentReq>(answer);
         app.tap("bt_Retry");
-        say(Voice::say("Good morning, it is nice to meet you."));
+        say(app, Voice::say("Good morning, it is nice to meet you."));
         waitForString("ui_text_challenge_endingscene_fail");
         app.tap("bt_Result");
         app.waitFor("Line1/sp_Fail");
@@ -238,7 +233,7 @@ TEST_F(Conversations, ShadowingUnderlinesWeakWordsAndPlaysTheRecordingBack) {
     EXPECT_EQ(app.waitForText("Popup_Shadowing/t_Sentence"), "I joined the team this morning.");
     EXPECT_FALSE(app.find("bt_PlayMyVoice")->isEnabled());
 
-    say(Voice::say("I joined the club this morning."));
+    say(app, Voice::say("I joined the club this morning."));
     app.waitFor("PronounBubble");
     app.screenshot("Shadowing", 1.5);
     const QStringList words = app.find("Popup_Shadowing/t_Sentence")->property("markup").toString().split(' ');
@@ -306,7 +301,7 @@ TEST_F(Conversations, ACardsSentenceIsPractisedWithoutTheServer) {
     app.tap("bt_Shadowing");
     app.waitFor("Popup_Shadowing");
     EXPECT_FALSE(app.isShown("bt_Previous"));
-    say(Voice::say(LearningInfo::Instance().Card->sentence));
+    say(app, Voice::say(LearningInfo::Instance().Card->sentence));
     app.waitUntil([&] { return app.find("bt_PlayMyVoice")->isEnabled(); }, "the recording");
     app.screenshot("ShadowingCard");
     EXPECT_EQ(app.server.count("PronunciationAssessmentReq"), 0);
@@ -326,7 +321,7 @@ TEST_F(Conversations, ACardsRecordingIsKeptOnlyOnceWrittenAndSilenceLeavesTheOne
         DataFolder::filePath("recording/" + player.FileName(card.contentsType, card.cardIndex) + ".wav");
     const auto attempt = [&](std::vector<float> sound) {
         app.step(2); // the button cools down between presses
-        say(std::move(sound));
+        say(app, std::move(sound));
         const Popup_Shadowing& popup = *Popup_Shadowing::Instance();
         app.waitUntil([&] { return popup.property("recording").toBool(); }, "the microphone");
         app.waitUntil([&] { return !popup.property("recording").toBool(); }, "the end of the attempt", 20);
@@ -374,7 +369,7 @@ TEST_F(Conversations, ALineInWhichNothingWasHeardLeavesTheVoiceKeptForItBefore) 
     const auto turn = [&](const ConversationLine& line, std::vector<float> sound) {
         app.waitUntil([&] { return app.isShown("t_userText") && app.showsText(line->Interpretation); }, "the turn");
         app.waitFor("sp_Hand");
-        say(std::move(sound));
+        say(app, std::move(sound));
     };
     turn(mine[0], Voice::say(mine[0]->Sentence));
     turn(mine[1], Voice::silence(1));

@@ -150,6 +150,11 @@ void returnHome(JourneyDriver& app) {
     app.waitForHome();
 }
 
+void say(JourneyDriver& app, std::vector<float> sound) {
+    Microphone::Instance().useSamples(std::move(sound), Signal::SpeechRate);
+    app.tap("bt_Speaking");
+}
+
 void sayTheLearnersLines(JourneyDriver& app, const std::function<void()>& onTurn) {
     for (const auto& line : LearningInfo::Instance().ChallengeConversationInfos) {
         if (!line->User)
@@ -158,7 +163,6 @@ void sayTheLearnersLines(JourneyDriver& app, const std::function<void()>& onTurn
         app.waitFor("sp_Hand");
         if (onTurn)
             onTurn();
-        Microphone::Instance().useSamples(Voice::say(line->Sentence), Signal::SpeechRate);
-        app.tap("bt_Speaking");
+        say(app, Voice::say(line->Sentence));
     }
 }

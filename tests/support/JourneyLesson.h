@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <optional>
+#include <vector>
 
 class JourneyDriver;
 
@@ -48,6 +49,8 @@ void answerQuestions(JourneyDriver& app);
 void playToResult(JourneyDriver& app);
 /// From the result, or on the way there.
 void returnHome(JourneyDriver& app);
+/// Says the sound into the microphone, at the rate that speech is heard at, and taps to speak.
+void say(JourneyDriver& app, std::vector<float> sound);
 /// Says each of the learner's lines of the running conversation, rightly, once its turn has come; `onTurn` sees
 /// each turn first.
 void sayTheLearnersLines(JourneyDriver& app, const std::function<void()>& onTurn = {});
