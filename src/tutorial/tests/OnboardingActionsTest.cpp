@@ -512,8 +512,6 @@ TEST_F(OnboardingActions, AVideoCountsOnlyForTheAppsCountryAndWithAWholeAddress)
     }
 }
 
-} // namespace
-
 // A state that the tutorial comes back to by way of others (a second lesson, and its exam's page) shows its page again.
 TEST_F(OnboardingActions, APageOpensAgainWhenItsStateComesRoundByWayOfAnother) {
     GuideMachine& machine = play(R"({"type": "InitialTutorialNormalAction", "params": {"Type": 1,
@@ -526,3 +524,5 @@ TEST_F(OnboardingActions, APageOpensAgainWhenItsStateComesRoundByWayOfAnother) {
     step();
     EXPECT_TRUE(Popup_InitialUX::Exists()) << "else the state waits on a page that nobody sees";
 }
+
+} // namespace
