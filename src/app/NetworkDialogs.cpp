@@ -18,21 +18,6 @@ namespace {
 
 constexpr int Unauthorized = 401;
 
-/// The session has ended on the server, after long without use: the game signs in again as it does at launch, unless
-/// it is doing so already.
-bool signInAgain() {
-    static bool isUnderway = false; // several requests may be refused before the start scene comes
-    if (Engine::scenes().activeSceneName() == "Start") {
-        isUnderway = false;
-        return false;
-    }
-    if (std::exchange(isUnderway, true))
-        return true;
-    LoginManager::s_FastLogin() = true;
-    LoadLevelController::LoadLevelStart();
-    return true;
-}
-
 void openQuitBox() {
     auto* box = Popup_UGUI_MessageBox::Create();
     box->ErrorToQuit();
@@ -40,6 +25,29 @@ void openQuitBox() {
 }
 
 } // namespace
+
+NetworkDialogs::~NetworkDialogs() {
+    QObject::disconnect(m_signedIn);
+}
+
+/// The session has ended on the server, after long without use: the game signs in again as it does at launch. The
+/// other requests refused before it has done so are let go; a refusal in the start scene itself is no lapsed session.
+bool NetworkDialogs::signInAgain() {
+    if (m_isSigningInAgain)
+        return true;
+    if (Engine::scenes().activeSceneName() == "Start")
+        return false;
+    m_isSigningInAgain = true;
+    m_signedIn = QObject::connect(&Engine::scenes(), &SceneManager::sceneStarted, [this](const QString& name) {
+        if (name == "Start")
+            return;
+        m_isSigningInAgain = false;
+        QObject::disconnect(m_signedIn);
+    });
+    LoginManager::s_FastLogin() = true;
+    LoadLevelController::LoadLevelStart();
+    return true;
+}
 
 void NetworkDialogs::openSpinner(double delay) {
     Popup_UGUI_Spinner::Create(false, delay);

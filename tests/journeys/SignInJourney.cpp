@@ -297,6 +297,15 @@ TEST_F(SignIn, ASessionThatEndedUnusedSignsInAgainAsAtLaunch) {
     EXPECT_EQ(Device::Instance().record().quitRequests, 0);
     app.tap("bt_Course");
     app.waitFor("t_Name");
+
+    app.back();
+    app.server.advanceClock(31 * 24 * 3600.0);
+    app.server.forgetRequests();
+    app.tap("bt_Course");
+    app.waitForHome();
+    app.closeAttendance();
+    EXPECT_EQ(app.server.count("AuthenticationReq"), 1) << "a session that lapses again in the same run";
+    EXPECT_EQ(Device::Instance().record().quitRequests, 0);
 }
 
 TEST_F(SignIn, NoRefusalLeavesTheTitleWithoutAWayOn) {
