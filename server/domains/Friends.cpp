@@ -1,6 +1,7 @@
 // Friends: requests, acceptance, the friend list, search, recommendations and blocking.
 
 #include "core/WallClock.h"
+#include "protocol/Etc.h"
 #include "protocol/Login.h"
 #include "protocol/PackedWriter.h"
 #include "protocol/StudyMember.h"
@@ -191,10 +192,19 @@ StudyMemberAck_Bin friendsOf(Call& call, const StudyMemberReq& request) {
             .friendCount = Society::friendCount(call, whom->id)};
 }
 
+qint16 requestCount(Call& call) {
+    return qint16(
+        std::min(*call.db.value<int>("SELECT count(*) FROM friend_requests WHERE to_id = ?", call.me().id), 999));
+}
+
 void countRequests(Call& call, ThPacket::Login::ContentsInfoAck& info) {
     Society::meet(call);
-    info.friendRequestCount = qint16(
-        std::min(*call.db.value<int>("SELECT count(*) FROM friend_requests WHERE to_id = ?", call.me().id), 999));
+    info.friendRequestCount = requestCount(call);
+}
+
+/// The game asks for changes every few seconds while home shows: a request that came meanwhile lights its tab.
+void countRequestsChanged(Call& call, ThPacket::Etc::ChangedInfoAck& changes) {
+    changes.friendRequestCount = requestCount(call);
 }
 
 } // namespace
@@ -214,6 +224,7 @@ void serveFriends(Router& router) {
     router.on(&search);
     router.on(&friendsOf);
     router.when(&countRequests);
+    router.when(&countRequestsChanged);
 }
 
 } // namespace Server

@@ -4,6 +4,7 @@
 #include "protocol/MailBox.h"
 #include "core/ObjectIdUtil.h"
 #include "core/WallClock.h"
+#include "protocol/Etc.h"
 #include "protocol/StudyBuilding.h"
 #include "server/Router.h"
 #include "server/accounts/Items.h"
@@ -174,11 +175,19 @@ MailChallengeInvitationAcceptAck acceptChallenge(Call& call, const MailChallenge
     return ack;
 }
 
+qint16 liveMails(Call& call) {
+    return qint16(*call.db.value<int>("SELECT count(*) FROM mails WHERE learner_id = ? AND claimed = 0 AND ends > ?",
+                                      call.me().id, WallClock::unixSeconds()));
+}
+
 void countMails(Call& call, ThPacket::StudyBuilding::BuildingInfoAck& info) {
     welcome(call);
-    info.mailCount = qint16(*call.db.value<int>("SELECT count(*) FROM mails WHERE learner_id = ? AND claimed = 0 "
-                                                "AND ends > ?",
-                                                call.me().id, WallClock::unixSeconds()));
+    info.mailCount = liveMails(call);
+}
+
+/// Mail sent or run out while home shows changes its count there.
+void countMailsChanged(Call& call, ThPacket::Etc::ChangedInfoAck& changes) {
+    changes.mailCount = liveMails(call);
 }
 
 } // namespace
@@ -189,6 +198,7 @@ void serveMailBox(Router& router) {
     router.on(&takeItem, Router::Grants);
     router.on(&acceptChallenge, Router::Changes);
     router.when(&countMails);
+    router.when(&countMailsChanged);
     router.when(&keep);
 }
 

@@ -165,6 +165,11 @@ void BuildingManager::ChangedInfoReqCallback(const std::shared_ptr<ThPacket::Etc
         if (room->state == ChangedRoomState::Update)
             Packet::Building::BuildingRoomInfoReq(room->roomGUID, {this, &BuildingManager::takeChangedRoom});
     }
+    // A server that counts requests and mail here keeps the tabs' marks up to date while home shows.
+    if (const auto contents = MyAccount::ContentsInfo(); contents && ack->friendRequestCount.isSet())
+        contents->friendRequestCount = qint16(std::max<int>(*ack->friendRequestCount, 0));
+    if (Info && ack->mailCount.isSet())
+        Info->mailCount = qint16(std::max<int>(*ack->mailCount, 0));
     m_bottomBar->Refresh();
 }
 

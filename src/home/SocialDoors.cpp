@@ -15,6 +15,9 @@
 #include "social/rooms/Popup_UGUI_BuildingFriends.h"
 #include "ui/popup/PopupCreator.h"
 
+#include <algorithm>
+#include <limits>
+
 bool SocialDoors::openFriends() {
     Popup_UGUI_Friends::Create();
     return true;
@@ -85,6 +88,14 @@ void HomeMailCount::mailTaken() {
         return;
     BuildingManager& home = BuildingManager::Instance();
     home.Info->mailCount = qint16(std::max(0, *home.Info->mailCount - 1));
+    showMailCount(home);
+}
+
+void HomeMailCount::mailCounted(int count) {
+    if (!BuildingManager::Exists() || !BuildingManager::Instance().Info)
+        return;
+    BuildingManager& home = BuildingManager::Instance();
+    home.Info->mailCount = qint16(std::clamp(count, 0, int(std::numeric_limits<qint16>::max())));
     showMailCount(home);
 }
 

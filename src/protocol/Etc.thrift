@@ -130,6 +130,8 @@ struct ChangedInfoAck {
     2: optional list<Common.QuestInfo> questList
     3: optional i32 enableRoomCount
     4: optional Common.ContentsType contentsType
+    5: optional i16 friendRequestCount // the requests received that wait for an answer
+    6: optional i16 mailCount // the live mail, unclaimed and in time
 }
 
 struct UserItemListReq {}

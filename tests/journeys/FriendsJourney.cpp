@@ -419,6 +419,34 @@ TEST_F(Profiles, AskingBackALearnerWhoHasAskedMakesThemFriendsOnTheirPage) {
     EXPECT_FALSE(app.showsText("Friend requests"));
 }
 
+/// Blocking a learner who has asked takes their request away on the server; the tab's count follows once the list
+/// of requests comes, and requests that come while home shows are counted within the ten seconds of a check.
+TEST_F(Profiles, TheFriendsTabCountsTheRequestsThatTheServerHolds) {
+    EXPECT_EQ(badge().text(), "1");
+    openProfileOf("Sora");
+    app.tap("Popup_UGUI_MyInfo/bt_Ban");
+    app.tap("bt_Yes");
+    app.waitUntilGone("Popup_UGUI_MyInfo/bt_Ban");
+    app.waitUntil(
+        [&] {
+            return !db().exists("SELECT 1 FROM friend_requests r JOIN learners l ON l.id = r.from_id "
+                                "WHERE l.nickname = 'Sora'");
+        },
+        "the request gone on the server");
+    app.backToHome();
+    openFriends();
+    app.waitUntil([&] { return !Popup_UGUI_Friends::Instance()->list()->hasDivider(DividerType::Accept); },
+                  "a list without requests");
+    EXPECT_FALSE(badge().isShown()) << badge().text().toStdString();
+
+    app.backToHome();
+    for (const QString& asker : strangers(2))
+        askToBeFriends(asker);
+    app.step(11);
+    EXPECT_EQ(badge().text(), "2");
+    app.screenshot("FriendsTabRequestCame");
+}
+
 /// Found by a search, the learner who has asked is asked back from their row, which then shows them a friend.
 TEST_F(Friends, AskingBackALearnerFoundBySearchMakesThemFriends) {
     openFriends();

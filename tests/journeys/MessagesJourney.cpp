@@ -4,6 +4,7 @@
 #include "engine/GameClock.h"
 #include "engine/UtilPlayerPrefs.h"
 #include "home/BuildingManager.h"
+#include "home/bars/BuildingBottomUIController.h"
 #include "model/MyAccount.h"
 #include "protocol/Challenge.h"
 #include "protocol/MailBox.h"
@@ -220,6 +221,42 @@ TEST_F(Messages, AMailClaimedJustBeforeTheMailboxClosesLeavesHomesCount) {
     app.waitUntilGone("Popup_UGUI_MailBox");
     app.step(2);
     EXPECT_EQ(*BuildingManager::Instance().Info->mailCount, before - 1);
+}
+
+/// Home counts mail from its arrival on; a mail that runs out later leaves the count once the mailbox has listed what
+/// is left, and one that comes while home shows is counted within the ten seconds of a check.
+TEST_F(Messages, HomesMailCountFollowsTheMailboxAndTheMailThatComesWhileHomeShows) {
+    const auto homeCount = [] { return *BuildingManager::Instance().Info->mailCount; };
+    const auto badge = [] { return BuildingManager::Instance().bottomBar()->mailBadge()->Count; };
+    const QDateTime now = WallClock::utcNow();
+    WallClock::set(now);
+    app.server.setClock(now);
+    db().run("UPDATE mails SET ends = ? WHERE rowid = (SELECT min(m.rowid) FROM mails m JOIN learners l "
+             "ON l.id = m.learner_id WHERE l.guid = ?)",
+             now.toSecsSinceEpoch() + 60, MyAccount::UserGUID());
+    ASSERT_EQ(homeCount(), 3);
+    const int notice = badge() - homeCount();
+    WallClock::advance(120);
+    app.server.advanceClock(120);
+
+    app.tap("bt_FloatingPlusButton");
+    app.tap("bt_Mail");
+    app.waitUntil([&] { return mailRows() == 2; }, "the two mails in time");
+    app.back();
+    app.waitUntilGone("Popup_UGUI_MailBox");
+    EXPECT_EQ(homeCount(), 2);
+    EXPECT_EQ(badge(), 2 + notice);
+
+    TestClient mia = TestClient::guest(app.server, "mia");
+    const qint64 me = *db().value<qint64>("SELECT id FROM learners WHERE guid = ?", MyAccount::UserGUID());
+    const qint64 miasId = *db().value<qint64>("SELECT max(id) FROM learners");
+    db().run("INSERT INTO friends (learner_id, friend_id, since) VALUES (?, ?, 0), (?, ?, 0)", me, miasId, miasId, me);
+    const int counted = homeCount();
+    mia.call(ThPacket::Challenge::ChallengeInvitationNtf{.userGUID = MyAccount::UserGUID(),
+                                                         .challengeType = ChallengeType::ObtainCardCount});
+    app.step(11);
+    EXPECT_EQ(homeCount(), counted + 1);
+    EXPECT_EQ(badge(), counted + 1 + notice);
 }
 
 TEST_F(Messages, AChallengeInvitationJoinsItsChallengeWhileOneOfAMonthThatIsOverSaysSo) {

@@ -67,6 +67,38 @@ TEST_F(QuestList, ADailyRewardIsClaimedOnceAndTheRowIsStamped) {
     EXPECT_FALSE(app.isShown("bt_Quest/NotificationsBadge"));
 }
 
+/// A claim counts towards the quest of claiming five a day and the achievement of claiming ten: both come to their
+/// reward with it, and their tabs count them at once, as home does.
+TEST_F(QuestList, AClaimThatBringsOtherQuestsToTheirRewardCountsThemOnTheirTabs) {
+    const qint64 today = WallClock::toServiceTime(WallClock::utcNow()).date().toJulianDay();
+    // Four of today's daily quests claimed, and five of yesterday's: one short of each goal.
+    app.server.db().run("INSERT INTO quest_claims SELECT id, 1001, ?1, 5 FROM learners WHERE guid = ?2 UNION ALL "
+                        "SELECT id, q.i, ?1 + 1, 1 FROM learners, (SELECT 1001 AS i UNION SELECT 1003 UNION "
+                        "SELECT 1004 UNION SELECT 1005) q WHERE guid = ?2",
+                        today - 1, MyAccount::UserGUID());
+    reviewThreeCards();
+    openQuests();
+    app.waitFor(row(ReviewQuest, "bt_Get"));
+    EXPECT_EQ(app.waitForText("Badge_0"), "1");
+    EXPECT_FALSE(app.isShown("Badge_2"));
+
+    app.tap(row(ReviewQuest, "bt_Get"));
+    app.waitFor(row(1008, "bt_Get"));
+    app.waitUntil([&] { return app.isShown("Badge_0") && app.isShown("Badge_2"); }, "the daily and achievement badges");
+    EXPECT_EQ(app.waitForText("Badge_0"), "1") << "the claim's own reward gone, the five-a-day's come";
+    EXPECT_EQ(app.waitForText("Badge_2"), "1");
+    app.screenshot("QuestClaimCounted");
+    app.tap("tg_Achievements");
+    app.waitFor(row(3015, "bt_Get"));
+
+    // Opened again, the list counts what the server says, whenever its answer comes.
+    app.tap("Popup_UGUI_QuestList/bt_Close");
+    app.waitUntilGone("Popup_UGUI_QuestList");
+    app.server.db().run("DELETE FROM quest_claims WHERE quest_index = 1001 AND day = ?", today - 1);
+    openQuests();
+    app.waitUntil([&] { return !app.isShown("Badge_2"); }, "the achievement's badge gone with its claims");
+}
+
 TEST_F(QuestList, GoLeadsToWhereTheQuestIsDone) {
     openQuests();
     app.tap(row(1001, "bt_Go")); // experience, earned in the classroom

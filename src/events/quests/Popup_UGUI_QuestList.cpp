@@ -65,14 +65,14 @@ void Popup_UGUI_QuestList::OnClickTab(int index) {
 }
 
 void Popup_UGUI_QuestList::OnRefresh() {
-    if (m_CurrentIndex >= 0 && m_CurrentIndex < TabCount)
-        m_badges[m_CurrentIndex] = badgeOf(m_CurrentIndex);
-    emit changed();
+    SetBadges();
 }
 
+/// A claim can bring other quests to their reward, on any tab, so every badge is counted again.
 void Popup_UGUI_QuestList::RefreshInfo(int questIndex) {
     if (!m_isLoaded)
         return;
+    SetBadges();
     for (int tab = 0; tab < TabCount; ++tab) {
         if (QuestItem* row = list(tab).find(questIndex)) {
             if (!row->isPlaying())

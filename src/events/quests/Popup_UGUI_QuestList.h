@@ -23,9 +23,9 @@ public:
     /// Shows a tab, and loads the lists once the quests are set up.
     void Init(int index);
     Q_INVOKABLE void OnClickTab(int index);
-    /// Redraws the badge of the tab shown.
+    /// Counts the badges again.
     void OnRefresh();
-    /// Redraws the row of a changed quest where it stands.
+    /// Redraws the row of a changed quest where it stands, and the badges.
     void RefreshInfo(int questIndex);
 
     QuestList* daily() { return &m_daily; }

@@ -13,6 +13,9 @@
 #include "tables/StringTable.h"
 #include "ui/dialogs/Popup_ToastMessage.h"
 
+#include <algorithm>
+#include <limits>
+
 namespace FriendRequests {
 
 namespace {
@@ -65,10 +68,16 @@ void befriended() {
 }
 
 void lowerRequestCount() {
+    if (const auto contents = MyAccount::ContentsInfo())
+        setRequestCount(*contents->friendRequestCount - 1);
+}
+
+void setRequestCount(int count) {
     const auto contents = MyAccount::ContentsInfo();
-    if (!contents)
+    const auto held = qint16(std::clamp(count, 0, int(std::numeric_limits<qint16>::max())));
+    if (!contents || *contents->friendRequestCount == held)
         return;
-    contents->friendRequestCount = qint16(std::max(0, *contents->friendRequestCount - 1));
+    contents->friendRequestCount = held;
     emit AccountEvents::Instance().contentsInfoChanged();
 }
 

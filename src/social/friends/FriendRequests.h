@@ -27,5 +27,7 @@ void befriended();
 
 /// The count of requests received, on the home's friends tab, goes down by one.
 void lowerRequestCount();
+/// The count of requests received becomes what the server has: the size of its list of them, or its count.
+void setRequestCount(int count);
 
 } // namespace FriendRequests

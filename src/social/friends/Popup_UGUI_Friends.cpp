@@ -3,6 +3,7 @@
 #include "core/Format.h"
 #include "operations/StudyMember.h"
 #include "protocol/StudyMember.h"
+#include "social/friends/FriendRequests.h"
 #include "social/friends/Popup_UGUI_FriendsInvite.h"
 #include "social/friends/Popup_UGUI_FriendsSearch.h"
 #include "social/friends/Popup_UGUI_Ranking.h"
@@ -15,6 +16,8 @@ void Popup_UGUI_Friends::Create() {
     FriendAcceptListReq(Callback<std::shared_ptr<Msg::FriendAcceptListAck>>::permanent([](const auto& requests) {
         if (!requests)
             return;
+        // The list is whole, so it holds the count that home's friends tab shows.
+        FriendRequests::setRequestCount(int(requests->memberItems->size()));
         RecommendedMemberReq(
             Callback<std::shared_ptr<Msg::RecommendedMemberAck>>::permanent([requests](const auto& recommended) {
                 if (!recommended)

@@ -7,6 +7,8 @@ class HomeMailBadges : public Port<HomeMailBadges> {
 public:
     /// A mail was claimed and left the mailbox.
     virtual void mailTaken() {}
+    /// The mailbox holds this much live mail, as its list has just shown.
+    virtual void mailCounted(int /*count*/) {}
     /// The team's announcements were seen.
     virtual void noticeSeen() {}
     virtual bool hasNewNotice() const { return false; }

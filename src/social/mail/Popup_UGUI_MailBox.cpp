@@ -59,6 +59,9 @@ void MailBoxMailPage::Init() {
 void MailBoxMailPage::LoadData(const std::shared_ptr<ThPacket::MailBox::MailListAck>& ack) {
     m_loading = false;
     m_mails.reset(ack ? *ack->mailList : QList<ThPacket::MailBox::MailItemPtr>(), this);
+    // The list holds only live mail; one short of a full page is all there is, and home counts that.
+    if (ack && ack->mailList->size() < MailsListed)
+        HomeMailBadges::get().mailCounted(int(ack->mailList->size()));
     IsInit = true;
     emit changed();
 }

@@ -47,6 +47,9 @@ class MailBoxMailPage : public MailBoxPage {
     /// Whether a change of the counts counts up to them.
     Q_PROPERTY(bool counting MEMBER m_counting NOTIFY changed)
 public:
+    /// The most mail that the server lists at once.
+    static constexpr int MailsListed = 100;
+
     using MailBoxPage::MailBoxPage;
 
     void Init() override;
