@@ -679,3 +679,25 @@ TEST_F(Collection, TheCollectionOpensAtItsEndAndABookmarkLeavesItWhereItWas) {
     EXPECT_NEAR(list->property("contentY").toDouble(), end - Up, 420) << "to the row";
     EXPECT_TRUE(app.isShown("bt_MyCard10"));
 }
+
+TEST_F(Collection, ABookmarkTakenOffInTheBookmarksLeavesTheListWhereItWas) {
+    seed({{Sentences, 18}});
+    app.server.db().run(
+        "UPDATE user_cards SET attributes = ? WHERE learner_id = (SELECT id FROM learners WHERE guid = ?)",
+        Studied | 1 << int(CardAttributeFlag::Bookmark), MyAccount::UserGUID());
+    app.quit();
+    app.signIn();
+    openCollection();
+    app.tap("tg_Bookmarks");
+    app.waitFor("sc_Bookmarks/bt_MyCard1");
+    QQuickItem* list = app.find("sc_Bookmarks");
+    app.drag("sc_Bookmarks", {0, -3000}, 0.2);
+    app.step(2);
+    const double scrolled = list->property("contentY").toDouble();
+    ASSERT_GT(scrolled, 500) << "the list scrolls";
+    app.tap("sc_Bookmarks/bt_MyCard17/tg_Bookmark1");
+    app.waitUntil([] { return collection().bookmarks()->cardCount() == 17; }, "the card out of the bookmarks");
+    app.step(1);
+    EXPECT_NEAR(list->property("contentY").toDouble(), scrolled, 420) << "to the row";
+    EXPECT_TRUE(app.isShown("sc_Bookmarks/bt_MyCard18"));
+}
