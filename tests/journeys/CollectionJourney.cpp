@@ -240,6 +240,31 @@ TEST_F(Collection, AMemoPageAskedForBeforeTheListStartedAgainIsDropped) {
     EXPECT_EQ(app.waitForText("MemoListItem0/tmp_Memo"), "a new memo");
 }
 
+TEST_F(Collection, AMemoDeletedFromTheSecondPageLeavesTheOthersShown) {
+    seed({{Sentences, 3}});
+    app.server.db().run(R"(WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 15)
+                           INSERT INTO card_memos SELECT randomblob(12), id, ?, 2, 'memo ' || i,
+                                                         CAST(strftime('%s', 'now') AS INTEGER) - 3600 + i
+                           FROM n, learners WHERE guid = ?)",
+                        Sentences, MyAccount::UserGUID());
+    openCollection();
+    app.tap("bt_MyCard2/bt_Card");
+    app.tap("bt_Memo");
+    EXPECT_EQ(app.waitForText("MemoListItem0/tmp_Memo"), "memo 15");
+    QQuickItem* list = app.find("sc_Memos");
+    const auto rows = [&] { return list->property("count").toInt(); };
+    app.drag("sc_Memos", {0, -1600}, 0.2);
+    app.waitUntil([&] { return rows() == 15; }, "the second page");
+    app.tap("MemoListItem10/bt_Delete"); // memo 5, the first of the second page
+    const double scrolled = list->property("contentY").toDouble();
+    app.tap("bt_Yes");
+    app.waitUntil([&] { return rows() == 14; }, "the memo gone, the second page kept");
+    app.step(1);
+    EXPECT_EQ(rows(), 14);
+    EXPECT_NEAR(list->property("contentY").toDouble(), scrolled, 300);
+    EXPECT_EQ(app.waitForText("MemoListItem10/tmp_Memo"), "memo 4");
+}
+
 TEST_F(Collection, AQuestionJoinsTheCardsBoardAfterItsPreCheckAndTheDictionaryOpensTheWord) {
     seed({{Sentences, 3}});
     openCollection();
