@@ -62,6 +62,20 @@ protected:
 
     static Popup_UGUI_MyCard& collection() { return *Popup_UGUI_MyCard::Instance(); }
 
+    /// Opens the memos of the second card, which has "memo 1" to "memo 15", the newest first.
+    void openMemosOfFifteen() {
+        seed({{Sentences, 3}});
+        app.server.db().run(R"(WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 15)
+                               INSERT INTO card_memos SELECT randomblob(12), id, ?, 2, 'memo ' || i,
+                                                             CAST(strftime('%s', 'now') AS INTEGER) - 3600 + i
+                               FROM n, learners WHERE guid = ?)",
+                            Sentences, MyAccount::UserGUID());
+        openCollection();
+        app.tap("bt_MyCard2/bt_Card");
+        app.tap("bt_Memo");
+        EXPECT_EQ(app.waitForText("MemoListItem0/tmp_Memo"), "memo 15");
+    }
+
     QList<int> shownNumbers(MyCardPage& page) const {
         QList<int> numbers;
         for (const BasicCardInfoPtr& card : page.datas())
@@ -211,16 +225,7 @@ TEST_F(Collection, MemosArePostedEditedAndDeletedAndStayAsTheyWereLeft) {
 }
 
 TEST_F(Collection, AMemoPageAskedForBeforeTheListStartedAgainIsDropped) {
-    seed({{Sentences, 3}});
-    app.server.db().run(R"(WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 15)
-                           INSERT INTO card_memos SELECT randomblob(12), id, ?, 2, 'memo ' || i,
-                                                         CAST(strftime('%s', 'now') AS INTEGER) - 3600 + i
-                           FROM n, learners WHERE guid = ?)",
-                        Sentences, MyAccount::UserGUID());
-    openCollection();
-    app.tap("bt_MyCard2/bt_Card");
-    app.tap("bt_Memo");
-    EXPECT_EQ(app.waitForText("MemoListItem0/tmp_Memo"), "memo 15");
+    openMemosOfFifteen();
     const auto rows = [&] { return app.find("sc_Memos")->property("count").toInt(); };
     ASSERT_EQ(rows(), 10);
 
@@ -241,16 +246,7 @@ TEST_F(Collection, AMemoPageAskedForBeforeTheListStartedAgainIsDropped) {
 }
 
 TEST_F(Collection, AMemoDeletedFromTheSecondPageLeavesTheOthersShown) {
-    seed({{Sentences, 3}});
-    app.server.db().run(R"(WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 15)
-                           INSERT INTO card_memos SELECT randomblob(12), id, ?, 2, 'memo ' || i,
-                                                         CAST(strftime('%s', 'now') AS INTEGER) - 3600 + i
-                           FROM n, learners WHERE guid = ?)",
-                        Sentences, MyAccount::UserGUID());
-    openCollection();
-    app.tap("bt_MyCard2/bt_Card");
-    app.tap("bt_Memo");
-    EXPECT_EQ(app.waitForText("MemoListItem0/tmp_Memo"), "memo 15");
+    openMemosOfFifteen();
     QQuickItem* list = app.find("sc_Memos");
     const auto rows = [&] { return list->property("count").toInt(); };
     app.drag("sc_Memos", {0, -1600}, 0.2);
