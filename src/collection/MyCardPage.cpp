@@ -169,7 +169,7 @@ void MyCardBookmarkListPage::OnChangeBookmarkCards() {
     if (!m_isInit)
         return;
     m_totalBookmarkCount = int(UserCardProcessor::GetObtainCardListAll(CardAttributeFlag::Bookmark).size());
-    load();
+    load(Kept);
 }
 
 void MyCardBookmarkListPage::Refresh() {

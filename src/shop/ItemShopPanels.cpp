@@ -240,17 +240,18 @@ void ItemShopClassic::Remove(ContentsType contentsType) {
     const auto bought = std::ranges::find(Data, contentsType, &ShopTable::Product::contentsType);
     if (bought == Data.end())
         return;
+    m_buildings.remove(m_made.value((*bought)->index));
     Data.erase(bought);
-    show();
 }
 
 void ItemShopClassic::show() {
-    m_buildings.clear();
+    QList<QObject*> buildings;
     for (const auto& product : std::as_const(Data)) {
         ItemShopBuildingItem*& building = m_made[product->index];
         if (!building)
             building = new ItemShopBuildingItem(product, this);
-        m_buildings.append(QVariant::fromValue(building));
+        buildings.append(building);
     }
+    m_buildings.reset(std::move(buildings));
     emit changed();
 }

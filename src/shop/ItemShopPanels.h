@@ -2,6 +2,7 @@
 
 #include "protocol/Forward.h"
 #include "shop/ItemShopScrollItem.h"
+#include "ui/ObjectRows.h"
 
 #include <QAbstractListModel>
 #include <QHash>
@@ -142,7 +143,7 @@ class ItemShopClassic : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("the shop makes its tabs")
-    Q_PROPERTY(QVariantList buildings MEMBER m_buildings NOTIFY changed)
+    Q_PROPERTY(ObjectRows* buildings READ buildings CONSTANT)
     Q_PROPERTY(bool loading MEMBER m_isLoading NOTIFY changed)
 public:
     using QObject::QObject;
@@ -152,8 +153,9 @@ public:
 
     void Init();
     void SetData(const std::shared_ptr<ThPacket::Store::BuildingPurchaseNeedInfoAck>& answer);
-    /// After the building of a course is bought.
+    /// After the building of a course is bought: its row goes, and the others stay where they are.
     void Remove(ContentsType contentsType);
+    ObjectRows* buildings() { return &m_buildings; }
 
 signals:
     void changed();
@@ -161,7 +163,7 @@ signals:
 private:
     void show();
 
-    QVariantList m_buildings;
+    ObjectRows m_buildings{this};
     /// A view may hold a cell for a while after it has left the list.
     QHash<int, ItemShopBuildingItem*> m_made;
     bool m_isLoading = false;

@@ -123,9 +123,10 @@ void Popup_UGUI_Shop::selected(const ItemShopScrollItem* cell) {
 void Popup_UGUI_Shop::OnPurchased(const ShopTable::Product& product) {
     switch (product.shopType) {
     case ShopType::Building: m_itemShopClassic.Remove(product.contentsType); break;
+    // The products listed stay the same: only what the cells show of them changes.
     case ShopType::Avatar: m_itemShopAvatar.RefreshCellView(); break;
-    case ShopType::WallPaper: m_itemShopWallpaper.Reload(); break;
-    case ShopType::BackgroundEffect: m_itemShopBge.Reload(); break;
+    case ShopType::WallPaper: m_itemShopWallpaper.RefreshCellView(); break;
+    case ShopType::BackgroundEffect: m_itemShopBge.RefreshCellView(); break;
     default: break;
     }
 }

@@ -161,7 +161,7 @@ PageFrame {
 
                 delegate: Panel {
                     id: building
-                    required property ItemShopBuildingItem modelData
+                    required property ItemShopBuildingItem row
                     width: ListView.view.width - 2 * Theme.margin
                     implicitHeight: 220
 
@@ -175,14 +175,14 @@ PageFrame {
                             Label {
                                 objectName: "t_ContentsName"
                                 Layout.fillWidth: true
-                                text: building.modelData.contentsName
+                                text: building.row.contentsName
                                 strong: true
                                 elide: Text.ElideRight
                             }
                             Label {
                                 objectName: "t_StreetName"
                                 Layout.fillWidth: true
-                                text: building.modelData.streetName
+                                text: building.row.streetName
                                 size: Theme.textSmall
                                 color: Theme.muted
                             }
@@ -190,9 +190,9 @@ PageFrame {
                         PrimaryButton {
                             objectName: "bt_Ruby"
                             emoji: Theme.rubyEmoji
-                            text: Strings.get("3882") + " " + building.modelData.rubyAmount
+                            text: Strings.get("3882") + " " + building.row.rubyAmount
                             size: Theme.textSmall
-                            onClicked: building.modelData.OnClickRuby()
+                            onClicked: building.row.OnClickRuby()
                         }
                     }
                 }

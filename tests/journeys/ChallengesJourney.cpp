@@ -3,6 +3,7 @@
 #include "courses/Entries.h"
 #include "engine/Device.h"
 #include "events/challenges/Popup_NewChallenge.h"
+#include "events/challenges/Popup_NewChallengeInvite.h"
 #include "model/MyAccount.h"
 #include "protocol/Login.h"
 #include "server/Database.h"
@@ -12,6 +13,7 @@
 
 #include <QQuickItem>
 #include <QRegularExpression>
+#include <QSignalSpy>
 
 namespace {
 
@@ -243,10 +245,18 @@ TEST_F(Challenges, FriendsAreInvitedInTheGameAndByLinkAndTheFriendsTabShowsReque
     app.waitFor("Popup_NewChallengeInvite/bt_Invite");
     const int friends = int(app.findAll("Popup_NewChallengeInvite/bt_Invite").size());
     app.screenshot("ChallengeInvite");
+    // The invited friend's row goes by itself: the others stay the rows they were, and the list where it was.
+    Popup_NewChallengeInvite& invite = *Popup_NewChallengeInvite::Instance();
+    QList<NewChallengerListItem*> others = invite.rows();
+    QSignalSpy resets(invite.rowList(), &QAbstractItemModel::modelReset);
     app.tap("Popup_NewChallengeInvite/bt_Invite");
     app.waitUntil([&] { return app.server.count("ChallengeInvitationNtf") == 1; }, "the invitation");
     app.waitUntil([&] { return int(app.findAll("Popup_NewChallengeInvite/bt_Invite").size()) == friends - 1; },
                   "the invited friend to leave the list");
+    others.removeIf([&](const NewChallengerListItem* row) { return !invite.rows().contains(row); });
+    EXPECT_EQ(others.size(), invite.rows().size());
+    EXPECT_EQ(others, invite.rows());
+    EXPECT_EQ(resets.count(), 0);
 
     // Off a phone each channel copies the same short link.
     const auto clipboard = [] { return Device::Instance().record().clipboard; };

@@ -62,6 +62,20 @@ protected:
 
     static Popup_UGUI_MyCard& collection() { return *Popup_UGUI_MyCard::Instance(); }
 
+    /// Opens the memos of the second card, which has "memo 1" to "memo 15", the newest first.
+    void openMemosOfFifteen() {
+        seed({{Sentences, 3}});
+        app.server.db().run(R"(WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 15)
+                               INSERT INTO card_memos SELECT randomblob(12), id, ?, 2, 'memo ' || i,
+                                                             CAST(strftime('%s', 'now') AS INTEGER) - 3600 + i
+                               FROM n, learners WHERE guid = ?)",
+                            Sentences, MyAccount::UserGUID());
+        openCollection();
+        app.tap("bt_MyCard2/bt_Card");
+        app.tap("bt_Memo");
+        EXPECT_EQ(app.waitForText("MemoListItem0/tmp_Memo"), "memo 15");
+    }
+
     QList<int> shownNumbers(MyCardPage& page) const {
         QList<int> numbers;
         for (const BasicCardInfoPtr& card : page.datas())
@@ -211,16 +225,7 @@ TEST_F(Collection, MemosArePostedEditedAndDeletedAndStayAsTheyWereLeft) {
 }
 
 TEST_F(Collection, AMemoPageAskedForBeforeTheListStartedAgainIsDropped) {
-    seed({{Sentences, 3}});
-    app.server.db().run(R"(WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 15)
-                           INSERT INTO card_memos SELECT randomblob(12), id, ?, 2, 'memo ' || i,
-                                                         CAST(strftime('%s', 'now') AS INTEGER) - 3600 + i
-                           FROM n, learners WHERE guid = ?)",
-                        Sentences, MyAccount::UserGUID());
-    openCollection();
-    app.tap("bt_MyCard2/bt_Card");
-    app.tap("bt_Memo");
-    EXPECT_EQ(app.waitForText("MemoListItem0/tmp_Memo"), "memo 15");
+    openMemosOfFifteen();
     const auto rows = [&] { return app.find("sc_Memos")->property("count").toInt(); };
     ASSERT_EQ(rows(), 10);
 
@@ -238,6 +243,22 @@ TEST_F(Collection, AMemoPageAskedForBeforeTheListStartedAgainIsDropped) {
     app.step(1);
     EXPECT_EQ(rows(), 10) << "the first page of the fresh list alone";
     EXPECT_EQ(app.waitForText("MemoListItem0/tmp_Memo"), "a new memo");
+}
+
+TEST_F(Collection, AMemoDeletedFromTheSecondPageLeavesTheOthersShown) {
+    openMemosOfFifteen();
+    QQuickItem* list = app.find("sc_Memos");
+    const auto rows = [&] { return list->property("count").toInt(); };
+    app.drag("sc_Memos", {0, -1600}, 0.2);
+    app.waitUntil([&] { return rows() == 15; }, "the second page");
+    app.tap("MemoListItem10/bt_Delete"); // memo 5, the first of the second page
+    const double scrolled = list->property("contentY").toDouble();
+    app.tap("bt_Yes");
+    app.waitUntil([&] { return rows() == 14; }, "the memo gone, the second page kept");
+    app.step(1);
+    EXPECT_EQ(rows(), 14);
+    EXPECT_NEAR(list->property("contentY").toDouble(), scrolled, 300);
+    EXPECT_EQ(app.waitForText("MemoListItem10/tmp_Memo"), "memo 4");
 }
 
 TEST_F(Collection, AQuestionJoinsTheCardsBoardAfterItsPreCheckAndTheDictionaryOpensTheWord) {
@@ -678,4 +699,26 @@ TEST_F(Collection, TheCollectionOpensAtItsEndAndABookmarkLeavesItWhereItWas) {
     app.step(1);
     EXPECT_NEAR(list->property("contentY").toDouble(), end - Up, 420) << "to the row";
     EXPECT_TRUE(app.isShown("bt_MyCard10"));
+}
+
+TEST_F(Collection, ABookmarkTakenOffInTheBookmarksLeavesTheListWhereItWas) {
+    seed({{Sentences, 18}});
+    app.server.db().run(
+        "UPDATE user_cards SET attributes = ? WHERE learner_id = (SELECT id FROM learners WHERE guid = ?)",
+        Studied | 1 << int(CardAttributeFlag::Bookmark), MyAccount::UserGUID());
+    app.quit();
+    app.signIn();
+    openCollection();
+    app.tap("tg_Bookmarks");
+    app.waitFor("sc_Bookmarks/bt_MyCard1");
+    QQuickItem* list = app.find("sc_Bookmarks");
+    app.drag("sc_Bookmarks", {0, -3000}, 0.2);
+    app.step(2);
+    const double scrolled = list->property("contentY").toDouble();
+    ASSERT_GT(scrolled, 500) << "the list scrolls";
+    app.tap("sc_Bookmarks/bt_MyCard17/tg_Bookmark1");
+    app.waitUntil([] { return collection().bookmarks()->cardCount() == 17; }, "the card out of the bookmarks");
+    app.step(1);
+    EXPECT_NEAR(list->property("contentY").toDouble(), scrolled, 420) << "to the row";
+    EXPECT_TRUE(app.isShown("sc_Bookmarks/bt_MyCard18"));
 }

@@ -426,7 +426,7 @@ TEST_F(Messages, TheBoardPagesToItsEndTakesANewPostFirstAndFindsAPostByAWord) {
     EXPECT_EQ(app.server.count("Board/BoardListReq"), 5);
 }
 
-TEST_F(Messages, AnOwnPostDeletedFromTheSearchResultGoesAndTheTopicReloadsWithEveryRowOnce) {
+TEST_F(Messages, AnOwnPostDeletedFromTheSearchResultGoesFromTheTopicTooWhichShowsEveryRowOnce) {
     app.tap("bt_FloatingPlusButton");
     app.tap("bt_Board");
     app.waitFor("Popup_UGUI_Board");
@@ -461,6 +461,89 @@ TEST_F(Messages, AnOwnPostDeletedFromTheSearchResultGoesAndTheTopicReloadsWithEv
             posts << JourneyDriver::textOf(post);
     EXPECT_FALSE(posts.join("\n").contains("marmalade")) << posts.join(" | ").toStdString();
     EXPECT_EQ(QSet<QString>(posts.begin(), posts.end()).size(), posts.size()) << posts.join(" | ").toStdString();
+}
+
+/// Whether the item lies wholly within the list's view.
+bool inView(const QQuickItem* list, const QQuickItem* item) {
+    const QRectF box = item->mapRectToItem(list, item->boundingRect());
+    return box.top() >= -1 && box.bottom() <= list->height() + 1;
+}
+
+TEST_F(Messages, AnOwnPostDeletedOnTheSecondPageLeavesTheRowsAroundItWhereTheyWereAndTheRestStillComesEachOnce) {
+    // The learner's post sits among twenty older questions, on the second page, after the seeded learners' three.
+    db().run(R"(WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 20)
+                INSERT INTO card_posts SELECT randomblob(12), (SELECT min(learner_id) FROM society) + i % 5, 0, 0, 0, 'Older question ' || i, CAST(strftime('%s', 'now') AS INTEGER)
+                - 86400 * 3 - i * 60 FROM n)");
+    db().run(R"(INSERT INTO card_posts SELECT randomblob(12), id, 0, 0, 0, 'My own question',
+                CAST(strftime('%s', 'now') AS INTEGER) - 86400 * 3 - 690 FROM learners WHERE guid = ?)",
+             MyAccount::UserGUID());
+    app.tap("bt_FloatingPlusButton");
+    app.tap("bt_Board");
+    app.waitFor("Popup_UGUI_Board");
+    QQuickItem* list = app.find("sc_Scrollers");
+    const auto rows = [&] { return list->property("count").toInt(); };
+    app.drag("sc_Scrollers", {0, -1400}, 0.2);
+    app.waitUntil([&] { return rows() == 20; }, "the second page");
+    for (int flick = 0; flick < 10 && !app.isShown("sc_Scrollers/bt_Delete"); ++flick) {
+        app.drag("sc_Scrollers", {0, -300}, 0.5);
+        app.step(1);
+    }
+
+    app.tap("sc_Scrollers/bt_Delete");
+    const double before = list->property("contentY").toDouble();
+    app.tap("bt_Yes");
+    app.waitUntil([&] { return rows() == 19; }, "the post gone, and the pages shown with it kept");
+    app.step(1);
+    EXPECT_EQ(rows(), 19);
+    EXPECT_NEAR(list->property("contentY").toDouble(), before, 1) << "the rows around it stay where they were";
+    EXPECT_FALSE(app.showsText("My own question"));
+
+    for (int flick = 0; flick < 4; ++flick) {
+        app.drag("sc_Scrollers", {0, -1400}, 0.2);
+        app.step(1.5);
+    }
+    EXPECT_EQ(rows(), 23);
+    const auto* board = Popup_UGUI_Board::Instance();
+    const PostList* posts = board->property("posts").value<PostList*>();
+    QSet<QString> older;
+    for (int row = 0; row < posts->size(); ++row)
+        if (const QString text = posts->at(row)->record()->message; text.startsWith("Older question"))
+            older.insert(text);
+    EXPECT_EQ(older.size(), 20) << "none skipped, none twice";
+}
+
+TEST_F(Messages, ACommentSentOnAPostWithSeveralPagesOfCommentsShowsAtTheEndAndGoesAgainWithoutAReload) {
+    db().run(R"(INSERT INTO card_posts SELECT x'0102030405060708090a0b0c', min(learner_id), 0, 0, 0,
+                'Which words do you mix up?', CAST(strftime('%s', 'now') AS INTEGER) FROM society)");
+    db().run(R"(WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 14)
+                INSERT INTO card_post_comments SELECT randomblob(12), x'0102030405060708090a0b0c',
+                (SELECT min(learner_id) FROM society) + i % 3, 'Earlier comment ' || i,
+                CAST(strftime('%s', 'now') AS INTEGER) - 3600 + i * 60 FROM n)");
+    app.tap("bt_FloatingPlusButton");
+    app.tap("bt_Board");
+    app.waitForShowing("tmp_Post", "Which words do you mix up?");
+    QQuickItem* board = app.find("sc_Scrollers");
+    const QList<QQuickItem*> comments = app.findAll("sc_Scrollers/tg_Comment");
+    const auto top = [&](const QQuickItem* item) { return item->mapToItem(board, QPointF()).y(); };
+    app.tap(*std::ranges::min_element(comments, {}, top)); // the first post's
+    app.waitFor("Popup_UGUI_Comment");
+    app.waitForShowing("Popup_UGUI_Comment/tmp_Post", "Earlier comment 1");
+    app.type("Popup_UGUI_Comment/input_Comment", "I mix up left and light");
+    app.tap("Popup_UGUI_Comment/bt_Post");
+    app.tap("Popup_UGUI_MessageBox/bt_Yes");
+    QQuickItem* sent = app.waitForShowing("Popup_UGUI_Comment/tmp_Post", "I mix up left and light");
+    app.step(1);
+    EXPECT_TRUE(inView(app.find("Popup_UGUI_Comment/sc_Scroller"), sent)) << "scrolled to the new comment";
+    QQuickItem* list = app.find("Popup_UGUI_Comment/sc_Scroller");
+    EXPECT_EQ(list->property("count").toInt(), 15) << "each comment once";
+    app.screenshot("CommentSent");
+
+    app.tap("Popup_UGUI_Comment/sc_Scroller/bt_Delete");
+    app.tap("Popup_UGUI_MessageBox/bt_Yes");
+    app.waitUntil([&] { return list->property("count").toInt() == 14; }, "the comment gone, the pages shown kept");
+    app.step(1);
+    EXPECT_EQ(list->property("count").toInt(), 14);
+    EXPECT_TRUE(app.isShown("Popup_UGUI_Comment/sc_Scroller/tmp_Post"));
 }
 
 /// A tab that has no posts says what it would hold, and a search that finds none names its word; a tab whose page is

@@ -9,6 +9,7 @@
 #include "shop/Popup_UGUI_ShopConfirm.h"
 #include "support/Journey.h"
 #include "tables/StringTable.h"
+#include "tables/shop/ShopTable.h"
 #include "ui/popup/PopupBaseManager.h"
 
 #include <QQuickItem>
@@ -228,6 +229,55 @@ TEST_F(ItemShop, TheBuildingOfACourseIsBoughtOnce) {
     EXPECT_EQ(app.waitForText("tmp_Ruby"), "50");
     app.waitUntilTextShows(StringTable::GetString("shop_no_buildings"));
     EXPECT_EQ(app.server.count("BuildingPurchaseNeedInfoReq"), 1);
+}
+
+/// A purchase leaves the list as it was: a grid of wallpapers or effects keeps its rows, of which only the cell bought
+/// changes, and the list of buildings, scrolled down, loses the row bought and stays where it was.
+TEST_F(ItemShop, APurchaseLeavesTheListWhereItWas) {
+    for (const auto& product : ShopTable::GetBuildingList())
+        app.server.db().run(
+            "INSERT OR IGNORE INTO user_cards (learner_id, course, card) SELECT id, ?, 1 FROM learners WHERE guid = ?",
+            product->contentsType, MyAccount::UserGUID());
+    setBalances(100000, 0);
+    openShop();
+    const auto buy = [&](const QString& list, const QString& button) {
+        QQuickItem* view = app.find(list);
+        QQuickItem* found = nullptr;
+        for (QQuickItem* item : app.findAll(list + "/" + button)) {
+            const QRectF box = item->mapRectToItem(view, item->boundingRect());
+            if (!found && box.top() >= 0 && box.bottom() <= view->height())
+                found = item;
+        }
+        ASSERT_TRUE(found) << "a product in view on " << list.toStdString();
+        app.tap(found);
+        app.tap("Popup_UGUI_ShopConfirm/bt_BuyWithRuby");
+        app.waitUntilGone("Popup_UGUI_ShopConfirm");
+        app.step(1);
+    };
+
+    auto* shop = Popup_UGUI_Shop::Instance();
+    for (const auto& [tab, list, panel] :
+         {std::tuple("tg_Wallpaper", "sc_Wallpaper", static_cast<QAbstractItemModel*>(shop->wallpaperPanel())),
+          std::tuple("tg_Bge", "sc_Bge", static_cast<QAbstractItemModel*>(shop->bgePanel()))}) {
+        app.tap(tab);
+        app.waitFor(QString(list) + "/bt_BuyWithRuby");
+        QSignalSpy resets(panel, &QAbstractItemModel::modelReset);
+        buy(list, "bt_BuyWithRuby");
+        EXPECT_EQ(resets.count(), 0) << list;
+        EXPECT_TRUE(app.isShown(QString(list) + "/bt_Use")) << "the cell bought shows it owned";
+    }
+
+    app.tap("tg_Classic");
+    app.waitFor("sc_Classic/bt_Ruby");
+    QQuickItem* buildings = app.find("sc_Classic");
+    const int count = buildings->property("count").toInt();
+    app.drag("sc_Classic", {0, -2000}, 0.2);
+    app.step(2);
+    const double scrolled = buildings->property("contentY").toDouble();
+    ASSERT_GT(scrolled, 350) << "the buildings scroll";
+    buy("sc_Classic", "bt_Ruby");
+    EXPECT_EQ(buildings->property("count").toInt(), count - 1);
+    EXPECT_NEAR(buildings->property("contentY").toDouble(), scrolled, 250) << "at most the row bought up";
 }
 
 TEST_F(ItemShop, ACouponCodeIsSentInCapitalsAndGivesItsRubiesOnce) {

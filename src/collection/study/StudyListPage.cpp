@@ -10,26 +10,33 @@ void StudyListPage::Init(const std::shared_ptr<Card>& card) {
 }
 
 void StudyListPage::OnScrolledToEnd() {
-    if (m_IsLoading || !IsInit || m_ItemCountInCurPage == 0)
+    if (m_IsLoading || !IsInit || m_rows.atEnd())
         return;
     m_IsLoading = true;
-    ++m_Page;
+    m_rows.next();
     emit stateChanged();
     RequestData();
 }
 
-void StudyListPage::pageLoaded(int count) {
-    m_ItemCountInCurPage = count;
-    m_isNoticeShown = m_Page == 1 && count == 0;
+int StudyListPage::pageArrived(int count) {
+    const int skip = m_rows.arrived(count);
+    m_isNoticeShown = m_rows.page() == 1 && count == 0;
     IsInit = true;
     m_IsLoading = false;
     emit stateChanged();
+    return skip;
 }
 
 void StudyListPage::restart() {
-    m_Page = 1;
-    m_ItemCountInCurPage = 0;
+    m_rows.restart();
     emit stateChanged();
     emit countChanged();
     RequestData();
+}
+
+void StudyListPage::rowRemoved() {
+    m_rows.removed();
+    emit countChanged();
+    if (rowCount() == 0)
+        restart(); // to show what came after it, or that there is nothing
 }

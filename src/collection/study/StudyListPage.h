@@ -2,6 +2,7 @@
 
 #include "cards/CardDescriptionControl.h"
 #include "core/LatestAnswer.h"
+#include "core/PagedRows.h"
 
 #include <QAbstractListModel>
 
@@ -35,21 +36,22 @@ signals:
     void countChanged();
 
 protected:
-    /// Asks for the page `m_Page`, through `m_pages`.
+    /// Asks for the page `m_rows.page()`, through `m_pages`.
     virtual void RequestData() = 0;
-    /// A page of `count` rows has come, once they are in the list.
-    void pageLoaded(int count);
+    /// A page of `count` rows has come: how many of its first rows the list shows already, for the rest to be added.
+    int pageArrived(int count);
     /// Asks for the first page again, once the list is empty.
     void restart();
+    /// A row that the learner deleted has gone from the list, the rows after it moving up in its place.
+    void rowRemoved();
 
     std::shared_ptr<Card> m_card;
-    int m_Page = 1;
+    PagedRows m_rows;
     /// Only the page asked for last is taken: one asked for before the list started again is dropped.
     LatestAnswer m_pages;
 
 private:
     CardDescriptionControl m_description{this};
-    int m_ItemCountInCurPage = 0;
     bool m_IsLoading = false;
     bool m_isNoticeShown = false;
 };

@@ -13,19 +13,19 @@
 StudyMemoPage::StudyMemoPage(QObject* parent) : StudyListPage(parent) {}
 
 void StudyMemoPage::RequestData() {
-    Packet::UserCard::CardMemoListReq(m_Page, m_card->contentsType, m_card->cardIndex,
+    Packet::UserCard::CardMemoListReq(m_rows.page(), m_card->contentsType, m_card->cardIndex,
                                       {this, m_pages.latest([this](const auto& answer) { LoadData(*answer); })});
 }
 
 void StudyMemoPage::LoadData(const ThPacket::UserCard::CardMemoListAck& answer) {
     const auto& items = *answer.memoItems;
-    if (!items.isEmpty()) {
-        beginInsertRows({}, int(m_Datas.size()), int(m_Datas.size() + items.size()) - 1);
-        for (const auto& item : items)
+    const int skip = pageArrived(int(items.size()));
+    if (skip < items.size()) {
+        beginInsertRows({}, int(m_Datas.size()), int(m_Datas.size() + items.size() - skip) - 1);
+        for (const auto& item : items.sliced(skip))
             m_Datas.append({.GUID = *item->memoGUID, .memo = *item->memo, .time = *item->elapseWriteTime});
         endInsertRows();
     }
-    pageLoaded(int(items.size()));
 }
 
 void StudyMemoPage::RefreshData() {
@@ -88,7 +88,23 @@ void StudyMemoPage::OnClickDelete(int row) {
     Popup_UGUI_MessageBox* box = Popup_UGUI_MessageBox::Create();
     box->Init({}, StringTable::GetString("noti_23007"), {}, Popup_UGUI_MessageBox::Type::Choice, false);
     box->OnYesCallBack = {
-        this, [this, guid] { Packet::UserCard::CardMemoDeleteNtf(guid, {this, &StudyMemoPage::RefreshData}); }};
+        this, [this, guid] { Packet::UserCard::CardMemoDeleteNtf(guid, {this, [this, guid] { remove(guid); }}); }};
+}
+
+/// The memos after it move up in its place, and one being edited stays the one edited.
+void StudyMemoPage::remove(const QByteArray& guid) {
+    const auto found = std::ranges::find(m_Datas, guid, &Memo::GUID);
+    if (found == m_Datas.end())
+        return;
+    const int row = int(found - m_Datas.begin());
+    beginRemoveRows({}, row, row);
+    m_Datas.erase(found);
+    endRemoveRows();
+    if (m_editingRow == row)
+        m_editingRow = -1;
+    else if (m_editingRow > row)
+        --m_editingRow;
+    rowRemoved();
 }
 
 int StudyMemoPage::rowCount(const QModelIndex& parent) const {

@@ -39,6 +39,7 @@ private:
 
     void RequestData() override;
     void LoadData(const ThPacket::UserCard::CardMemoListAck& answer);
+    void remove(const QByteArray& guid);
 
     QList<Memo> m_Datas;
     int m_editingRow = -1;

@@ -72,23 +72,23 @@ QHash<int, QByteArray> StudyQnAPage::roleNames() const {
 }
 
 void StudyQnAPage::RequestData() {
-    Packet::Board::BoardListReq(m_Page, BoardType::StudyInCard, m_card->contentsType, m_card->cardIndex, false,
+    Packet::Board::BoardListReq(m_rows.page(), BoardType::StudyInCard, m_card->contentsType, m_card->cardIndex, false,
                                 {this, m_pages.latest([this](const auto& answer) { LoadData(*answer); })});
 }
 
 void StudyQnAPage::LoadData(const ThPacket::Board::BoardListAck& answer) {
     const auto& items = *answer.messageItems;
-    if (!items.isEmpty()) {
-        beginInsertRows({}, int(m_Datas.size()), int(m_Datas.size() + items.size()) - 1);
-        for (const auto& post : items)
+    const int skip = pageArrived(int(items.size()));
+    if (skip < items.size()) {
+        beginInsertRows({}, int(m_Datas.size()), int(m_Datas.size() + items.size() - skip) - 1);
+        for (const auto& post : items.sliced(skip))
             addCell(post);
         endInsertRows();
     }
-    pageLoaded(int(items.size()));
 }
 
 /// The cell keeps the post's likes, comments and text as they change, so that they stay when it is drawn again; a
-/// deleted post starts the board over.
+/// deleted post leaves its place to the posts after it.
 void StudyQnAPage::addCell(const PostPtr& post) {
     CardBoardCells::Changes changes{.liked = {this,
                                               [post](int count, bool liked) {
@@ -97,11 +97,22 @@ void StudyQnAPage::addCell(const PostPtr& post) {
                                               }},
                                     .commented = {this, [post](int count) { post->commentCount = count; }},
                                     .edited = {this, [post](const QString& message) { post->message = message; }},
-                                    .deleted = {this, &StudyQnAPage::RefreshData}};
+                                    .deleted = {this, [this, post] { remove(post); }}};
     m_Datas.append(post);
     // A lesson is not left for a learner's profile.
     const bool portraitOpens = Engine::scenes().activeSceneName() != LearningScene::Name;
     m_cells.append(CardBoardCells::get().make(post, portraitOpens, this, changes));
+}
+
+void StudyQnAPage::remove(const PostPtr& post) {
+    const qsizetype row = m_Datas.indexOf(post);
+    if (row < 0)
+        return;
+    beginRemoveRows({}, int(row), int(row));
+    m_Datas.removeAt(row);
+    m_retiredCells.append(m_cells.takeAt(row)); // its row may still bind to it
+    endRemoveRows();
+    rowRemoved();
 }
 
 void StudyQnAPage::RefreshData() {

@@ -76,6 +76,7 @@ private:
     void Post(const QString& message);
     using PostPtr = std::shared_ptr<ThPacket::Board::BoardItemInPacket>;
     void addCell(const PostPtr& post);
+    void remove(const PostPtr& post);
 
     QList<std::shared_ptr<ThPacket::Board::BoardItemInPacket>> m_Datas;
     /// One for each post.

@@ -79,22 +79,33 @@ void Popup_NewChallengeInvite::reload() {
             row->InitInviteNewChallenge(entry.info, m_Type);
         m_rows.append(row);
     }
+    m_shown.reset({m_rows.begin(), m_rows.end()});
     emit changed();
     for (NewChallengerListItem* row : old)
         row->deleteLater();
 }
 
+/// The other rows stay as they are, and so does the view's place among them.
 void Popup_NewChallengeInvite::removeEntry(NewChallengerListItem* row) {
     const qsizetype index = m_rows.indexOf(row);
     if (index < 0 || index >= Data.size())
         return;
     const DividerType section = Data[index].type;
-    Data.removeAt(index);
+    const auto take = [this](qsizetype at) {
+        Data.removeAt(at);
+        // The row stays, a child of the popup, until the popup goes: the view's spare rows may still show it.
+        m_shown.remove(m_rows.takeAt(at));
+    };
+    take(index);
     const bool othersLeft =
         std::ranges::any_of(Data, [&](const Item& entry) { return entry.info && entry.type == section; });
-    if (!othersLeft)
-        Data.removeIf([&](const Item& entry) { return !entry.info && entry.type == section; });
-    reload();
+    if (!othersLeft) {
+        const auto divider =
+            std::ranges::find_if(Data, [&](const Item& entry) { return !entry.info && entry.type == section; });
+        if (divider != Data.end())
+            take(divider - Data.begin());
+    }
+    emit changed();
 }
 
 QString Popup_NewChallengeInvite::SmsText(const QString& link, const QString& code) {

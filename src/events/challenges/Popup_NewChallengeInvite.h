@@ -1,10 +1,10 @@
 #pragma once
 
-#include "core/ObjectList.h"
 #include "engine/Routine.h"
 #include "events/challenges/ChallengeProgressControl.h"
 #include "events/challenges/NewChallengerListItem.h"
 #include "social/friends/UserListItem.h"
+#include "ui/ObjectRows.h"
 #include "ui/popup/PopupBase.h"
 
 /// Invites others to a challenge: inside the game people recommended and friends, and outside it a short link with
@@ -12,7 +12,7 @@
 class Popup_NewChallengeInvite : public PopupBaseImpl, public SingletonPopupBase<Popup_NewChallengeInvite> {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(QVariantList rows READ rowList NOTIFY changed)
+    Q_PROPERTY(ObjectRows* rows READ rowList CONSTANT)
     Q_PROPERTY(bool emptyShown MEMBER m_isEmptyShown NOTIFY changed)
     Q_PROPERTY(bool showsKakaoTalk READ showsKakaoTalk CONSTANT)
 public:
@@ -37,7 +37,7 @@ public:
 
     QList<Item> Data;
     const QList<NewChallengerListItem*>& rows() const { return m_rows; }
-    QVariantList rowList() const { return ObjectList(m_rows); }
+    ObjectRows* rowList() { return &m_shown; }
     bool emptyShown() const { return m_isEmptyShown; }
     static bool showsKakaoTalk();
 
@@ -54,7 +54,8 @@ private:
 
     ChallengeType m_Type{};
     std::shared_ptr<ThPacket::Challenge::ChallengeFriendInvitePageInfoAck> m_ResponseInfo;
-    QList<NewChallengerListItem*> m_rows;
+    QList<NewChallengerListItem*> m_rows; ///< One for each entry of Data.
+    ObjectRows m_shown{this};
     bool m_isEmptyShown = false;
     /// The short links that have come and wait to be sent, in order, with their queries.
     QList<std::pair<QString, QString>> m_links;

@@ -26,9 +26,9 @@ PageFrame {
             emptyText: view.popup.emptyShown ? Strings.get("ui_text_challenge_friend_none") : ""
             emptyEmoji: "👋"
             delegate: NewChallengerListItemView {
-                required property NewChallengerListItem modelData
+                required property NewChallengerListItem row
                 width: list.rowWidth
-                cell: modelData
+                cell: row
             }
         }
         Label {

@@ -112,7 +112,7 @@ void Popup_UGUI_Board::OnClickTab(int index) {
     m_CurrentIndex = index;
     m_writing = m_searchBoxShown = false;
     Pages& pages = m_tabs.at(size_t(index));
-    if (m_IsInit && pages.posts.size() == 0 && pages.page == 1)
+    if (m_IsInit && pages.posts.size() == 0 && pages.rows.page() == 1)
         RequestData(index);
     emit changed();
 }
@@ -126,31 +126,32 @@ void Popup_UGUI_Board::RequestData(int tab) {
     });
     switch (tab) {
     case MyPosts:
-        Packet::Board::MyPostListReq(pages.page, {this, [load](const auto& ack) {
-                                                      load(ack ? *ack->messageItems : QList<std::shared_ptr<Msg>>());
-                                                  }});
+        Packet::Board::MyPostListReq(
+            pages.rows.page(),
+            {this, [load](const auto& ack) { load(ack ? *ack->messageItems : QList<std::shared_ptr<Msg>>()); }});
         break;
     case MyComments:
         Packet::Board::MyBoardCommentOriginListReq(
-            pages.page,
+            pages.rows.page(),
             {this, [load](const auto& ack) { load(ack ? *ack->messageItems : QList<std::shared_ptr<Msg>>()); }});
         break;
     default:
         Packet::Board::BoardListReq(
-            pages.page, typeOf(tab), ContentsType::None, 0, tab == Study && m_premiumFilter,
+            pages.rows.page(), typeOf(tab), ContentsType::None, 0, tab == Study && m_premiumFilter,
             {this, [load](const auto& ack) { load(ack ? *ack->messageItems : QList<std::shared_ptr<Msg>>()); }});
     }
 }
 
 void Popup_UGUI_Board::LoadData(Pages& pages, const QList<std::shared_ptr<Msg>>& items, BoardType type) {
-    pages.lastCount = int(items.size());
+    const QList<std::shared_ptr<Msg>> added = items.sliced(pages.rows.arrived(int(items.size())));
     // The first page fills the blank rows where they stand; a later one comes after the rows shown.
     const int first = std::exchange(pages.holdsBlanks, false) ? 0 : pages.posts.size();
-    for (qsizetype at = 0; at < items.size(); ++at) {
-        BoardListItem& cell = pages.posts.put(first + int(at), PostItem::fromBoard(type, *items[at]));
-        cell.OnDelete = {this, [this, &cell] { OnDeletePost(&cell); }};
+    for (qsizetype at = 0; at < added.size(); ++at) {
+        const PostItemPtr post = PostItem::fromBoard(type, *added[at]);
+        BoardListItem& cell = pages.posts.put(first + int(at), post);
+        cell.OnDelete = {this, [this, guid = post->GUID] { OnDeletePost(guid); }};
     }
-    pages.posts.truncate(first + int(items.size()));
+    pages.posts.truncate(first + int(added.size()));
     pages.loading = false;
     emit changed();
 }
@@ -158,31 +159,39 @@ void Popup_UGUI_Board::LoadData(Pages& pages, const QList<std::shared_ptr<Msg>>&
 void Popup_UGUI_Board::RefreshData(int tab) {
     Pages& pages = m_tabs.at(size_t(tab));
     pages.posts.clear();
-    pages.page = 1;
-    pages.lastCount = 0;
+    pages.rows.restart();
     RequestData(tab);
 }
 
-/// The tab reloads from its first page, and a search result of the post goes at once.
-void Popup_UGUI_Board::OnDeletePost(const BoardListItem* cell) {
-    if (m_search.posts.indexOf(cell) >= 0)
-        m_search.posts.remove(cell);
-    RefreshData(current());
+/// The post leaves every list that shows it, whose other rows stay where they are.
+void Popup_UGUI_Board::OnDeletePost(const QByteArray& post) {
+    const auto drop = [&post](Pages& pages) {
+        for (int row = pages.posts.size() - 1; row >= 0; --row) {
+            const BoardListItem* cell = pages.posts.at(row);
+            if (cell->record() && cell->record()->GUID == post) {
+                pages.posts.remove(cell);
+                pages.rows.removed();
+            }
+        }
+    };
+    std::ranges::for_each(m_tabs, drop);
+    drop(m_search);
+    emit changed();
 }
 
 void Popup_UGUI_Board::OnScrolledToEnd() {
     if (shown().loading || !m_IsInit)
         return;
     if (m_IsSearch) {
-        if (m_search.lastCount > 0) {
-            ++m_search.page;
+        if (!m_search.rows.atEnd()) {
+            m_search.rows.next();
             RequestSearch();
         }
         return;
     }
     Pages& pages = m_tabs.at(size_t(current()));
-    if (pages.lastCount > 0) {
-        ++pages.page;
+    if (!pages.rows.atEnd()) {
+        pages.rows.next();
         RequestData(current());
     }
 }
@@ -243,8 +252,7 @@ void Popup_UGUI_Board::OnSubmitSearch(const QString& text) {
     m_SearchWord = word;
     m_IsSearch = true;
     m_search.posts.clear();
-    m_search.page = 1;
-    m_search.lastCount = 0;
+    m_search.rows.restart();
     m_searchResult = format("'{0}' {1}", word, StringTable::GetString(1133));
     AnalyticsManager& analytics = AnalyticsManager::Instance();
     analytics.SetLogEventParameter("SearchWord", word);
@@ -256,7 +264,7 @@ void Popup_UGUI_Board::RequestSearch() {
     m_search.loading = true;
     emit changed();
     const BoardType type = typeOf(current());
-    Packet::Board::BoardSearchReq(m_search.page, type, m_SearchWord,
+    Packet::Board::BoardSearchReq(m_search.rows.page(), type, m_SearchWord,
                                   {this, m_search.answers.latest([this, type](const auto& ack) {
                                        if (!m_IsSearch)
                                            return;

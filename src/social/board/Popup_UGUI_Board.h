@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/LatestAnswer.h"
+#include "core/PagedRows.h"
 #include "protocol/PacketResult.h"
 #include "social/posts/BoardListItem.h"
 #include "ui/popup/PopupBase.h"
@@ -61,8 +62,7 @@ private:
     struct Pages {
         explicit Pages(QObject* owner) : posts(PostKind::Board, PostLimit, owner) {}
         PostList posts;
-        int page = 1;
-        int lastCount = 0;
+        PagedRows rows;
         LatestAnswer answers;     ///< Only the answer to the last request is taken.
         bool holdsBlanks = false; ///< Its rows stand blank, for the first page to fill.
         bool loading = false;     ///< A page is on its way; no further one is asked for meanwhile.
@@ -77,7 +77,7 @@ private:
     void LoadData(Pages& pages, const QList<std::shared_ptr<ThPacket::Board::BoardItemInPacket>>& items,
                   BoardType type);
     void RefreshData(int tab);
-    void OnDeletePost(const BoardListItem* cell);
+    void OnDeletePost(const QByteArray& post);
     void Post(const QString& message);
     bool isFreeTopicLimited() const;
 

@@ -169,7 +169,7 @@ void MyStudyGroupBoard::Init() {
 void MyStudyGroupBoard::RequestData() {
     m_isLoading = true;
     emit changed();
-    StudyGroupGuestBookListReq(m_page, {this, m_answers.latest([this](const auto& ack) { LoadData(ack); })});
+    StudyGroupGuestBookListReq(m_rows.page(), {this, m_answers.latest([this](const auto& ack) { LoadData(ack); })});
 }
 
 void MyStudyGroupBoard::LoadData(const std::shared_ptr<Msg::StudyGroupGuestBookListAck>& ack) {
@@ -178,10 +178,13 @@ void MyStudyGroupBoard::LoadData(const std::shared_ptr<Msg::StudyGroupGuestBookL
         return showAnew(this);
     if (ack) {
         m_isInit = true;
-        m_itemCountInCurPage = int(ack->items->size());
-        for (const auto& item : *ack->items) {
+        const int skip = m_rows.arrived(int(ack->items->size()));
+        for (const auto& item : ack->items->sliced(skip)) {
             BoardListItem& cell = m_posts.add(PostItem::fromStudyGroup(*item, IsLeader));
-            cell.OnDelete = {this, &MyStudyGroupBoard::RefreshData};
+            cell.OnDelete = {this, [this, &cell] {
+                                 if (m_posts.remove(&cell))
+                                     m_rows.removed();
+                             }};
         }
     }
     emit changed();
@@ -189,24 +192,22 @@ void MyStudyGroupBoard::LoadData(const std::shared_ptr<Msg::StudyGroupGuestBookL
 
 void MyStudyGroupBoard::RefreshData() {
     m_posts.clear();
-    m_page = 1;
-    m_itemCountInCurPage = 0;
+    m_rows.restart();
     RequestData();
 }
 
 void MyStudyGroupBoard::Forget() {
     m_answers.drop();
     m_posts.clear();
-    m_page = 1;
-    m_itemCountInCurPage = 0;
+    m_rows.restart();
     m_isLoading = false;
     m_isInit = false;
 }
 
 void MyStudyGroupBoard::OnScrolledToEnd() {
-    if (m_isLoading || m_itemCountInCurPage == 0)
+    if (m_isLoading || m_rows.atEnd())
         return;
-    ++m_page;
+    m_rows.next();
     RequestData();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/LatestAnswer.h"
+#include "core/PagedRows.h"
 #include "profile/Portrait.h"
 #include "social/friends/UserListItem.h"
 #include "social/groups/GroupListItem.h"
@@ -122,8 +123,7 @@ private:
     void LoadData(const std::shared_ptr<ThPacket::StudyGroup::StudyGroupGuestBookListAck>& ack);
 
     PostList m_posts{PostKind::StudyGroup, PostLimit, this};
-    int m_page = 1;
-    int m_itemCountInCurPage = 0;
+    PagedRows m_rows;
     LatestAnswer m_answers;
     bool m_isLoading = false;
     bool m_isInit = false;

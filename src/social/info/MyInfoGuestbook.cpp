@@ -27,10 +27,6 @@
 
 #include <cmath>
 
-namespace {
-constexpr int PageSize = 10;
-}
-
 MyInfoGuestbook::MyInfoGuestbook(QObject* parent) : QObject(parent) {}
 
 /// A float holds about seven digits: 0.7 is 0.699999988 once widened. The fraction is first taken to the millionth it
@@ -97,69 +93,44 @@ void MyInfoGuestbook::Init(const UserInfoDataPtr& userInfo) {
 
 void MyInfoGuestbook::RefreshData() {
     m_posts.clear();
-    m_page = 1;
-    m_itemCountInCurPage = 0;
-    RequestData(false);
+    m_rows.restart();
+    RequestData();
 }
 
 /// A page asked for before the list started again, or before the page turned to another learner, is dropped.
-void MyInfoGuestbook::RequestData(bool stay) {
+void MyInfoGuestbook::RequestData() {
     m_isLoading = true;
     emit changed();
-    Packet::Board::GuestBookListReq(m_userInfo->UserGUID, m_page,
-                                    {this, m_pages.latest([this, stay](const auto& ack) { LoadData(ack, stay); })});
+    Packet::Board::GuestBookListReq(m_userInfo->UserGUID, m_rows.page(),
+                                    {this, m_pages.latest([this](const auto& ack) { LoadData(ack); })});
 }
 
-void MyInfoGuestbook::LoadData(const std::shared_ptr<ThPacket::Board::GuestBookAck>& ack, bool stay) {
+void MyInfoGuestbook::LoadData(const std::shared_ptr<ThPacket::Board::GuestBookAck>& ack) {
     m_isLoading = false;
     if (!ack) {
         emit changed();
-        if (stay)
-            emit restoreScroll();
         return;
     }
-    m_itemCountInCurPage = int(ack->items->size());
-    for (const auto& item : *ack->items) {
+    for (const auto& item : ack->items->sliced(m_rows.arrived(int(ack->items->size())))) {
         BoardListItem& cell = m_posts.add(PostItem::fromGuestbook(*item, m_userInfo->IsMe));
         cell.OnDelete = {this, [this, &cell] { OnDelete(&cell); }};
         if (m_userInfo->IsMe && item->memberItem.ptr() && MyAccount::Util::IsMe(item->memberItem->userGUID))
             cell.profile()->portrait()->CanClick = false;
     }
     emit changed();
-    if (stay)
-        emit restoreScroll();
 }
 
 void MyInfoGuestbook::OnScrolledToEnd() {
-    if (m_isLoading || m_itemCountInCurPage == 0)
+    if (m_isLoading || m_rows.atEnd())
         return;
-    ++m_page;
-    RequestData(false);
+    m_rows.next();
+    RequestData();
 }
 
-/// The posts after the deleted one shift forward a place on the server: the page it was on is asked for again.
+/// The posts after the deleted one move up in its place, here as on the server.
 void MyInfoGuestbook::OnDelete(const BoardListItem* cell) {
-    const int index = m_posts.indexOf(cell);
-    if (index < 0)
-        return;
-    emit holdScroll();
-    m_posts.remove(cell);
-    if (m_itemCountInCurPage == 1) {
-        if (m_page == 1) {
-            m_itemCountInCurPage = 0;
-            return;
-        }
-        --m_page;
-        m_itemCountInCurPage = PageSize;
-        return;
-    }
-    if (m_itemCountInCurPage == 0) {
-        m_page = std::max(1, m_page - 1);
-        m_itemCountInCurPage = m_posts.size() % PageSize + 1;
-    }
-    for (int left = m_itemCountInCurPage - 1; left > 0 && m_posts.size() > 0; --left)
-        m_posts.remove(m_posts.at(m_posts.size() - 1));
-    RequestData(true);
+    if (m_posts.remove(cell))
+        m_rows.removed();
 }
 
 void MyInfoGuestbook::OnClickPost() {

@@ -2,6 +2,7 @@
 
 #include "avatar/MixAvatarController.h"
 #include "core/LatestAnswer.h"
+#include "core/PagedRows.h"
 #include "profile/Portrait.h"
 #include "social/info/UserInfoData.h"
 #include "social/posts/BoardListItem.h"
@@ -74,14 +75,10 @@ public:
 
 signals:
     void changed();
-    /// The list is about to lose rows and be filled again where it stands: the view notes its scroll position.
-    void holdScroll();
-    /// The rows are back: the view returns to the position it noted.
-    void restoreScroll();
 
 private:
-    void RequestData(bool stay);
-    void LoadData(const std::shared_ptr<ThPacket::Board::GuestBookAck>& ack, bool stay);
+    void RequestData();
+    void LoadData(const std::shared_ptr<ThPacket::Board::GuestBookAck>& ack);
     void OnDelete(const BoardListItem* cell);
     bool isBlocked() const;
 
@@ -100,8 +97,7 @@ private:
     bool m_showsPost = false;
     bool m_showsTogetherStudy = false;
     bool m_showsJoinGroup = false;
-    int m_page = 1;
-    int m_itemCountInCurPage = 0;
+    PagedRows m_rows;
     bool m_isLoading = false;
     LatestAnswer m_pages; ///< Only the page asked for last is taken.
     bool m_reported = false;

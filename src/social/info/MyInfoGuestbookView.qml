@@ -210,12 +210,5 @@ ColumnLayout {
         emptyEmoji: "📝"
         delegate: BoardListItemView { width: list.rowWidth }
         onMovementEnded: if (atYEnd) view.page.OnScrolledToEnd()
-
-        property real heldY: 0
-        Connections {
-            target: view.page
-            function onHoldScroll() { list.heldY = list.contentY }
-            function onRestoreScroll() { list.contentY = list.heldY; list.returnToBounds() }
-        }
     }
 }

@@ -297,14 +297,15 @@ void PostList::clear() {
     endResetModel();
 }
 
-void PostList::remove(const BoardListItem* cell) {
+bool PostList::remove(const BoardListItem* cell) {
     const int row = indexOf(cell);
     if (row < 0)
-        return;
+        return false;
     beginRemoveRows({}, row, row);
     [[maybe_unused]] BoardListItem* kept = m_cells[size_t(row)].release(); // The list, its parent, owns it.
     m_cells.erase(m_cells.begin() + row);
     endRemoveRows();
+    return true;
 }
 
 int PostList::indexOf(const BoardListItem* cell) const {

@@ -128,7 +128,8 @@ public:
     /// Takes away the cells past that many rows.
     void truncate(int rows);
     void clear();
-    void remove(const BoardListItem* cell);
+    /// False for a cell that the list does not hold.
+    bool remove(const BoardListItem* cell);
     BoardListItem* at(int row) const { return row >= 0 && row < size() ? m_cells[size_t(row)].get() : nullptr; }
     int indexOf(const BoardListItem* cell) const;
     int size() const { return int(m_cells.size()); }

@@ -248,15 +248,16 @@ void CommentList::clear() {
     endResetModel();
 }
 
-void CommentList::remove(const CommentListItem* cell) {
+bool CommentList::remove(const CommentListItem* cell) {
     const auto found = std::ranges::find(m_cells, cell, &std::unique_ptr<CommentListItem>::get);
     if (found == m_cells.end())
-        return;
+        return false;
     const int row = int(found - m_cells.begin());
     beginRemoveRows({}, row, row);
     [[maybe_unused]] CommentListItem* kept = found->release(); // The list, its parent, owns it.
     m_cells.erase(found);
     endRemoveRows();
+    return true;
 }
 
 QVariant CommentList::data(const QModelIndex& index, int role) const {
@@ -284,7 +285,8 @@ void Popup_UGUI_Comment::Init(const PostItemPtr& post, Type type, int headEditLi
                  type != Type::Guestbook && !post->hideLike, post->isManager);
     m_head->SetComment(post->commentCount);
     m_head->SetEditLimit(headEditLimit);
-    m_page = 1;
+    m_rows.restart();
+    m_toEnd = false;
     m_pages.drop();
     m_list.clear();
     LoadData(InitialResource);
@@ -293,14 +295,18 @@ void Popup_UGUI_Comment::Init(const PostItemPtr& post, Type type, int headEditLi
 
 void Popup_UGUI_Comment::LoadData(const std::shared_ptr<ThPacket::Message>& page) {
     const QList<CommentItemPtr> items = commentsOf(page, m_type);
-    m_itemCountInCurPage = int(items.size());
-    for (const CommentItemPtr& item : items) {
+    for (const CommentItemPtr& item : items.sliced(m_rows.arrived(int(items.size())))) {
         auto cell = std::make_unique<CommentListItem>(*this, false, &m_list);
         cell->Init(item, m_type == Type::Intellect || m_type == Type::StudyGroup, isManaged());
         m_list.append(std::move(cell));
     }
     m_isLoading = false;
     emit changed();
+    if (m_toEnd && m_rows.full() && page) {
+        loadToEnd();
+    } else if (std::exchange(m_toEnd, false)) {
+        emit sentShown();
+    }
 }
 
 /// A page asked for before the list started again, or before the popup turned to another post, is dropped.
@@ -317,17 +323,16 @@ void Popup_UGUI_Comment::requestPage(int page) {
 }
 
 void Popup_UGUI_Comment::OnScrolledToEnd() {
-    if (m_isLoading || m_itemCountInCurPage == 0)
+    if (m_isLoading || m_rows.atEnd())
         return;
     m_isLoading = true;
-    requestPage(++m_page);
+    requestPage(m_rows.next());
 }
 
-void Popup_UGUI_Comment::RefreshComment() {
-    m_page = 1;
-    m_list.clear();
+void Popup_UGUI_Comment::loadToEnd() {
+    m_toEnd = true;
     m_isLoading = true;
-    requestPage(1);
+    requestPage(m_rows.next());
 }
 
 /// Tags and characters outside the basic plane go before the text is tested, so that what is tested is what is sent.
@@ -348,19 +353,25 @@ void Popup_UGUI_Comment::send(const QString& comment) {
                               if (m_post)
                                   m_post->commentCount = m_head->commentCount();
                               OnComment(true);
-                              RefreshComment();
+                              loadToEnd(); // the comments go oldest first: the new one is the last
                           }};
     operationsOf(m_type).comment(postGUID(), comment, done);
 }
 
-/// The comments after it move up a place on the server: the list starts again from the first page.
+/// The comments after it move up in its place, here as on the server.
 void Popup_UGUI_Comment::commentDeleted(const CommentListItem* cell) {
-    m_list.remove(cell);
+    if (!m_list.remove(cell))
+        return;
+    m_rows.removed();
     m_head->SetComment(m_head->commentCount() - 1);
     if (m_post)
         m_post->commentCount = m_head->commentCount();
     OnComment(false);
-    RefreshComment();
+    if (m_list.size() == 0) { // to show what came after it, or that there is nothing
+        m_rows.restart();
+        m_isLoading = true;
+        requestPage(m_rows.next());
+    }
     emit changed();
 }
 

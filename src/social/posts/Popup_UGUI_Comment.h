@@ -2,6 +2,7 @@
 
 #include "core/Callback.h"
 #include "core/LatestAnswer.h"
+#include "core/PagedRows.h"
 #include "profile/ProfileGroup.h"
 #include "social/posts/PostItem.h"
 #include "ui/popup/PopupBase.h"
@@ -105,7 +106,8 @@ public:
 
     void append(std::unique_ptr<CommentListItem> cell);
     void clear();
-    void remove(const CommentListItem* cell);
+    /// False for a cell that the list does not hold.
+    bool remove(const CommentListItem* cell);
     int size() const { return int(m_cells.size()); }
     CommentListItem* at(int row) const { return row >= 0 && row < size() ? m_cells[size_t(row)].get() : nullptr; }
 
@@ -149,7 +151,7 @@ public:
     bool isManaged() const { return m_post && m_post->isManager; }
     CommentListItem* head() const { return m_head.get(); }
     CommentList* list() { return &m_list; }
-    bool showsEmptyNotice() const { return m_page == 1 && m_list.size() == 0; }
+    bool showsEmptyNotice() const { return m_rows.page() == 1 && m_list.size() == 0; }
     int inputLimit() const { return m_type == Type::Guestbook ? 80 : 200; }
 
     /// A comment of the list has gone.
@@ -159,12 +161,15 @@ public:
 
 signals:
     void changed();
+    /// The comment that the learner sent is in the list, at its end, where the view goes to show it.
+    void sentShown();
 
 private:
     void InitInstance() override { top()->Init(true, false, true); }
     void LoadData(const std::shared_ptr<ThPacket::Message>& page);
-    void RefreshComment();
     void requestPage(int page);
+    /// Asks for the pages past the comments shown, one after another, until the last.
+    void loadToEnd();
     void send(const QString& comment);
 
     PostItemPtr m_post;
@@ -172,8 +177,8 @@ private:
     std::unique_ptr<CommentListItem> m_head;
     CommentList m_list{this};
     QByteArray m_noPost;
-    int m_page = 1;
-    int m_itemCountInCurPage = 0;
+    PagedRows m_rows;
     bool m_isLoading = false;
+    bool m_toEnd = false; ///< The pages come until the last, for the comment sent.
     LatestAnswer m_pages; ///< Only the page asked for last is taken.
 };

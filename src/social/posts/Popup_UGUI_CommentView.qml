@@ -35,6 +35,11 @@ PageFrame {
             emptyEmoji: "💬"
             delegate: CommentListItemView { width: list.rowWidth }
             onMovementEnded: if (atYEnd) view.popup.OnScrolledToEnd()
+
+            Connections {
+                target: view.popup
+                function onSentShown() { list.positionViewAtEnd() }
+            }
         }
         RowLayout {
             Layout.leftMargin: Theme.margin

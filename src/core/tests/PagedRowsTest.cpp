@@ -1,0 +1,74 @@
+#include "core/PagedRows.h"
+
+#include <gtest/gtest.h>
+
+#include <QList>
+
+namespace {
+
+/// A server's rows, newest first, handed out a page at a time by offset, and a list that shows them as they come.
+struct Paging {
+    QList<int> server;
+    QList<int> shown;
+    PagedRows rows;
+
+    explicit Paging(int count) {
+        for (int row = 0; row < count; ++row)
+            server.append(row);
+    }
+    void load() {
+        const QList<int> page = server.mid((rows.page() - 1) * PagedRows::Size, PagedRows::Size);
+        shown += page.sliced(rows.arrived(int(page.size())));
+    }
+    void scrollToEnd() {
+        if (!rows.atEnd()) {
+            rows.next();
+            load();
+        }
+    }
+    void remove(int value) {
+        server.removeOne(value);
+        shown.removeOne(value);
+        rows.removed();
+    }
+};
+
+TEST(PagedRows, RowsTakenOutAnywhereNeitherSkipNorRepeatTheRowsAfterThem) {
+    struct Case {
+        const char* what;
+        int count;
+        int loads; ///< pages shown before the removals
+        QList<int> removed;
+    };
+    for (const Case& test : {Case{"one on the first page", 25, 2, {3}}, Case{"one on the last page shown", 25, 2, {14}},
+                             Case{"a whole page's worth", 35, 2, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10}},
+                             Case{"from a list that came to its end", 12, 3, {11, 0}},
+                             Case{"the last of a page that held exactly the rest", 20, 2, {19}}}) {
+        Paging paging(test.count);
+        paging.load();
+        for (int load = 1; load < test.loads; ++load)
+            paging.scrollToEnd();
+        for (const int value : test.removed)
+            paging.remove(value);
+        for (int tries = 0; tries < 10 && !paging.rows.atEnd(); ++tries)
+            paging.scrollToEnd();
+        EXPECT_EQ(paging.shown, paging.server) << test.what;
+        EXPECT_TRUE(paging.rows.atEnd()) << test.what;
+    }
+}
+
+TEST(PagedRows, ARestartAsksForTheFirstPageAndAFullPageSaysMoreMayFollow) {
+    Paging paging(10);
+    paging.load();
+    EXPECT_TRUE(paging.rows.full());
+    EXPECT_FALSE(paging.rows.atEnd());
+    EXPECT_EQ(paging.rows.next(), 2);
+    paging.load();
+    EXPECT_FALSE(paging.rows.full());
+    EXPECT_TRUE(paging.rows.atEnd());
+    paging.rows.restart();
+    EXPECT_EQ(paging.rows.page(), 1);
+    EXPECT_FALSE(paging.rows.atEnd());
+}
+
+} // namespace
