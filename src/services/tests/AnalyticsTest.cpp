@@ -1,3 +1,4 @@
+#include "core/DataFolder.h"
 #include "core/UtilApp.h"
 #include "engine/Preferences.h"
 #include "model/iOSKeyChain.h"
@@ -93,6 +94,16 @@ TEST_F(Analytics, TheServicesKnowTheDeviceByAnIdThatSignsNobodyIn) {
 
     Preferences::DeleteKey("AnalyticsIdKey");
     EXPECT_NE(iOSKeyChain::analyticsId(), id) << "a hash that only this device's key makes";
+}
+
+TEST_F(Analytics, ALineCutShortTakesNoLineAfterItWithIt) {
+    AnalyticsFile::append("product", {{"event", "Before"}});
+    QFile file(DataFolder::filePath("analytics.jsonl"));
+    ASSERT_TRUE(file.open(QIODevice::Append));
+    file.write(R"({"service": "product", "ev)");
+    file.close();
+    AnalyticsFile::append("product", {{"event", "After"}});
+    EXPECT_EQ(logged("product"), QVariantList({"Before", "After"}));
 }
 
 TEST_F(Analytics, TestGroupsAreReportedForTheirCourseAndOneWithoutATitleSpoilsNoOther) {
