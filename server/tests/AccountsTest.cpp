@@ -167,6 +167,20 @@ TEST_F(Accounts, AMailedPasswordEndsAfterADayOrOnceTheOldOneIsUsed) {
     EXPECT_FALSE(mia.account()->userInfoExFlag & 1 << int(UserInfoExFlag::NeedChangePasword));
 }
 
+// A request undone after its mail was written would leave a password in the mail that nothing stored.
+TEST_F(Accounts, APasswordIsMailedOnlyOnceItIsStored) {
+    TestClient mia = TestClient::guest(server);
+    linkEmail(mia);
+    server.db().run("CREATE TRIGGER undone BEFORE INSERT ON answered_requests BEGIN SELECT RAISE(ABORT, 'no'); END");
+    const QByteArray ask = serialize(TempPasswordMailReq{.email = Email});
+    EXPECT_EQ(mia.post(Operator::TempPasswordMailReq, ask, "undone").status, 500);
+    EXPECT_TRUE(QDir(server.dataFolder() + "/outbox").entryList(QDir::Files).isEmpty());
+    EXPECT_FALSE(server.db().exists("SELECT 1 FROM identities WHERE temporary_hash IS NOT NULL"));
+
+    server.db().run("DROP TRIGGER undone");
+    EXPECT_EQ(signIn(mia, mailPassword(mia)), Authentication::Success);
+}
+
 TEST_F(Accounts, TheLogsKeepNoDeviceId) {
     const QString device = "0123456789abcdef0123456789abcdef";
     TestClient mia = TestClient::guest(server, device);
