@@ -10,6 +10,8 @@
 #include <functional>
 #include <map>
 #include <typeindex>
+#include <utility>
+#include <vector>
 
 namespace Server {
 
@@ -108,6 +110,12 @@ public:
     /// Writes the changed learners. Call it yourself only before a query of the learners table that must see them.
     void saveLearners();
 
+    /// Has `work` done once the request's changes are committed, and never if they are undone: for what is kept
+    /// outside the database and must not tell of a change that did not happen. Work that throws fails the request,
+    /// whose changes stay.
+    void afterCommit(std::function<void()> work) { m_afterCommit.push_back(std::move(work)); }
+    std::vector<std::function<void()>> takeAfterCommit() { return std::exchange(m_afterCommit, {}); }
+
 private:
     struct Loaded {
         Learner stored;
@@ -117,6 +125,7 @@ private:
     SlowResults* m_slowResults;
     Client m_client;
     std::map<LearnerId, Loaded> m_learners;
+    std::vector<std::function<void()>> m_afterCommit;
 };
 
 } // namespace Server

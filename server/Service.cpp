@@ -190,6 +190,12 @@ Service::Reply Service::transact(const Request& request, const Work& work) {
     Lease lease(*this);
     Database& db = lease.db();
     SlowResults slowResults;
+    AfterCommit afterCommit; ///< The last attempt's.
+    const auto committed = [&](Reply reply) {
+        for (const auto& work : afterCommit)
+            work();
+        return reply;
+    };
     std::atomic<bool>* const writes = writesAt(request.path);
     struct Unhook {
         Database& db;
@@ -201,37 +207,39 @@ Service::Reply Service::transact(const Request& request, const Work& work) {
         std::optional<Reply> reply;
         m_turn.write(m_writer ? *m_writer : db, [&](Database& writer) {
             const qint64 changesBefore = writer.totalChanges();
-            reply = attempt(writer, request, work, slowResults);
+            reply = attempt(writer, request, work, slowResults, afterCommit);
             // What counts is a row changed: a statement that could have written but did not need not start here.
             if (writes)
                 *writes = writer.totalChanges() > changesBefore && slowResults.empty();
             return reply.has_value();
         });
-        return reply ? *std::move(reply) : Reply{Status::NotFound};
+        return reply ? committed(*std::move(reply)) : Reply{Status::NotFound};
     };
     if (writes && *writes)
         return asWriter();
     try {
         db.beforeNextWrite([] { throw DatabaseBusy("a reader came to a write"); });
         Transaction transaction(db, Transaction::Start::Deferred);
-        std::optional<Reply> reply = attempt(db, request, work, slowResults);
+        std::optional<Reply> reply = attempt(db, request, work, slowResults, afterCommit);
         if (!reply)
             return {Status::NotFound};
         transaction.commit();
-        return *std::move(reply);
+        return committed(*std::move(reply));
     } catch (const DatabaseBusy&) {
         return asWriter();
     }
 }
 
 std::optional<Service::Reply> Service::attempt(Database& db, const Request& request, const Work& work,
-                                               SlowResults& slowResults) {
+                                               SlowResults& slowResults, AfterCommit& afterCommit) {
+    afterCommit.clear();
     Call call(db, m_router.listeners(), request.sessionToken, {m_contentFolder, request.contentUrl}, &slowResults,
               {request.clientAddress, &m_allowances});
     const std::optional<Page> page = work(call);
     if (!page)
         return std::nullopt;
     call.saveLearners();
+    afterCommit = call.takeAfterCommit();
     Reply reply{.page = *page};
     if (call.session.token() != request.sessionToken)
         reply.sessionToken = call.session.token();

@@ -45,11 +45,14 @@ public:
 private:
     class Lease;
     using Work = std::function<std::optional<Page>(Call&)>;
+    using AfterCommit = std::vector<std::function<void()>>;
 
     Reply route(const Request& request);
     Reply transact(const Request& request, const Work& work);
-    /// Gives nothing when the work found nothing to answer.
-    std::optional<Reply> attempt(Database& db, const Request& request, const Work& work, SlowResults& slowResults);
+    /// Gives nothing when the work found nothing to answer. `afterCommit` gets what the call left to do after the
+    /// commit.
+    std::optional<Reply> attempt(Database& db, const Request& request, const Work& work, SlowResults& slowResults,
+                                 AfterCommit& afterCommit);
     /// Whether the operation at that path wrote when it was last answered; null for what is not an operation.
     std::atomic<bool>* writesAt(const QString& path);
     Page answerOnce(Call& call, const Router::Operation& operation, const Request& request);

@@ -2,7 +2,9 @@
 
 #include "protocol/Room.h"
 #include "server/Router.h"
+#include "server/content/Courses.h"
 #include "server/rooms/FriendRooms.h"
+#include "server/social/Society.h"
 
 namespace Server {
 namespace {
@@ -20,11 +22,19 @@ constexpr Sql Tables = R"(
 )";
 
 /// Any result but Success refuses a reservation.
-constexpr auto NoSuchLearner = ThPacket::PacketResult::RoomReserve{1};
+constexpr auto Refused = ThPacket::PacketResult::RoomReserve{1};
+
+/// Nobody invites or asks themselves, a learner who has blocked them or whom they have blocked, or into a course that
+/// there is not.
+bool mayInvite(Call& call, const Learner* guest, ContentsType course) {
+    const LearnerId host = call.me().id;
+    return guest && guest->id != host && !Society::hasBlocked(call, guest->id, host) &&
+           !Society::hasBlocked(call, host, guest->id) && Courses::of(call).find(course);
+}
 
 Result verdict(Call& call, const Learner* guest, ContentsType course) {
     const LearnerId host = call.me().id;
-    if (!guest || guest->id == host)
+    if (!mayInvite(call, guest, course))
         return Result::InviteRefuse;
     if (FriendRooms::isSharedWith(call, guest->id, course))
         return Result::ExistRoom;
@@ -62,8 +72,8 @@ CreateRoomAck createRoom(Call& call, const CreateRoomReq& request) {
 
 RoomReserveAck reserveRoom(Call& call, const RoomReserveReq& request) {
     const Learner* guest = call.learner(*request.userGUID);
-    if (!guest)
-        return {.result = NoSuchLearner};
+    if (!mayInvite(call, guest, request.contentsType))
+        return {.result = Refused};
     call.db.run("INSERT OR IGNORE INTO room_reservations VALUES (?, ?, ?)", call.me().id, guest->id,
                 request.contentsType);
     return {.result = ThPacket::PacketResult::RoomReserve::Success};

@@ -167,6 +167,34 @@ TEST_F(Accounts, AMailedPasswordEndsAfterADayOrOnceTheOldOneIsUsed) {
     EXPECT_FALSE(mia.account()->userInfoExFlag & 1 << int(UserInfoExFlag::NeedChangePasword));
 }
 
+// A request undone after its mail was written would leave a password in the mail that nothing stored.
+TEST_F(Accounts, APasswordIsMailedOnlyOnceItIsStored) {
+    TestClient mia = TestClient::guest(server);
+    linkEmail(mia);
+    server.db().run("CREATE TRIGGER undone BEFORE INSERT ON answered_requests BEGIN SELECT RAISE(ABORT, 'no'); END");
+    const QByteArray ask = serialize(TempPasswordMailReq{.email = Email});
+    EXPECT_EQ(mia.post(Operator::TempPasswordMailReq, ask, "undone").status, 500);
+    EXPECT_TRUE(QDir(server.dataFolder() + "/outbox").entryList(QDir::Files).isEmpty());
+    EXPECT_FALSE(server.db().exists("SELECT 1 FROM identities WHERE temporary_hash IS NOT NULL"));
+
+    server.db().run("DROP TRIGGER undone");
+    EXPECT_EQ(signIn(mia, mailPassword(mia)), Authentication::Success);
+}
+
+TEST_F(Accounts, TheLogsKeepNoDeviceId) {
+    const QString device = "0123456789abcdef0123456789abcdef";
+    TestClient mia = TestClient::guest(server, device);
+    mia.call(Log::ConversionDataNtf{.conversionData = "{}", .deviceID = device, .appsFlyerID = "attribution"});
+    TestClient(server).call(Etc::FirstTimeExperienceNtf{.actionName = "[[First Open]] Start", .deviceID = device});
+    const QStringList logs = server.db().column<QString>("SELECT text FROM logs ORDER BY id");
+    ASSERT_EQ(logs.size(), 2);
+    for (const QString& text : logs) {
+        EXPECT_FALSE(text.contains(device)) << text.toStdString();
+        EXPECT_TRUE(text.contains("DeviceID: ***")) << text.toStdString();
+    }
+    EXPECT_TRUE(logs[0].contains("attribution") && logs[1].contains("Start")) << "the rest is kept";
+}
+
 TEST_F(Accounts, AProviderAccountBelongsToOneLearner) {
     AuthenticationReq google{.deviceID = "tablet", .loginType = LoginType::Google, .accessToken = "token"};
     TestClient tablet(server);

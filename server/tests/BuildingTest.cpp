@@ -5,6 +5,7 @@
 #include "protocol/ProtocolUtil.h"
 #include "protocol/Room.h"
 #include "protocol/StudyBuilding.h"
+#include "protocol/StudyMember.h"
 #include "server/rooms/FriendRooms.h"
 #include "server/tests/Learners.h"
 #include "support/TestServer.h"
@@ -114,6 +115,40 @@ TEST_F(Building, AnInvitationNeedsAWillingFriendAndAFreeRoomOnBothSides) {
     server.db().run("DELETE FROM friend_rooms WHERE learner_id = (SELECT id FROM learners WHERE guid = ?)",
                     guidOf(dan));
     EXPECT_EQ(dan.call(Room::CreateRoomReq{.userGUID = guidOf(me)}).result, OhterNoVacancy);
+}
+
+TEST_F(Building, NobodyInvitesThemselvesAcrossABlockOrIntoACourseThatIsNot) {
+    using enum PacketResult::CreateRoom;
+    constexpr auto Course = ContentsType::EverydayLife;
+    const auto guidOf = [](TestClient& client) { return *client.account()->memberItem->userGUID; };
+    TestClient ann = TestClient::guest(server, "ann"), ben = TestClient::guest(server, "ben");
+    TestClient cyd = TestClient::guest(server, "cyd");
+    server.db().run("UPDATE learners SET flags = 0, options = ?", 1 << int(UserOptionFlag::AllowFriendMoveIn));
+    me.call(StudyMember::FriendBlockNtf{.userGUID = guidOf(ann)});
+    ben.call(StudyMember::FriendBlockNtf{.userGUID = guidOf(me)});
+
+    const struct {
+        const char* why;
+        QByteArray guest;
+        ContentsType course;
+        PacketResult::CreateRoom result;
+    } cases[] = {
+        {"herself", guidOf(me), Course, InviteRefuse},
+        {"whom she blocked", guidOf(ann), Course, InviteRefuse},
+        {"who blocked her", guidOf(ben), Course, InviteRefuse},
+        {"a course that is not", guidOf(cyd), ContentsType{9999}, InviteRefuse},
+        {"a willing learner", guidOf(cyd), Course, Success},
+    };
+    for (const auto& [why, guest, course, result] : cases) {
+        SCOPED_TRACE(why);
+        EXPECT_EQ(*me.call(Room::CheckCreateRoomReq{.userGUID = guest, .contentsType = course}).result, result);
+        const bool reserved = me.call(Room::RoomReserveReq{.userGUID = guest, .contentsType = course}).result ==
+                              PacketResult::RoomReserve::Success;
+        EXPECT_EQ(reserved, result == Success);
+    }
+    EXPECT_EQ(server.db().value<int>("SELECT count(*) FROM room_reservations"), 1);
+    EXPECT_EQ(me.call(Room::CreateRoomReq{.userGUID = guidOf(ann)}).result, InviteRefuse);
+    EXPECT_EQ(ben.call(Room::CreateRoomReq{.userGUID = guidOf(me)}).result, InviteRefuse);
 }
 
 } // namespace

@@ -71,7 +71,7 @@ void NetworkDialogs::OnWebException(const HttpResponse& failure, const QString& 
     switch (failure.status) {
     case WebExceptionStatus::NameResolutionFailure:
         Popup_ToastMessage::showString("noti_28440");
-        clientLog("NameResolutionFailure - " + iOSKeyChain::GetUUID(), ClientLogType::Error);
+        clientLog("NameResolutionFailure - " + iOSKeyChain::analyticsId(), ClientLogType::Error);
         break;
     case WebExceptionStatus::ConnectFailure: Popup_ToastMessage::showString("noti_24007"); break;
     case WebExceptionStatus::ProtocolError:

@@ -5,7 +5,11 @@
 #include "engine/Device.h"
 #include "engine/Preferences.h"
 
+#include <QMessageAuthenticationCode>
+#include <QRandomGenerator>
 #include <QUuid>
+
+#include <array>
 
 namespace iOSKeyChain {
 namespace {
@@ -23,7 +27,25 @@ QString installationId() {
     return Preferences::GetString(key);
 }
 
+QByteArray analyticsKey() {
+    const QString key = "AnalyticsIdKey";
+    if (Preferences::GetString(key).isEmpty()) {
+        std::array<quint32, 8> words;
+        QRandomGenerator::system()->fillRange(words.data(), words.size());
+        const QByteArray bytes(reinterpret_cast<const char*>(words.data()), sizeof words);
+        Preferences::SetString(key, QString::fromLatin1(bytes.toHex()));
+        Preferences::Save();
+    }
+    return QByteArray::fromHex(Preferences::GetString(key).toLatin1());
+}
+
 } // namespace
+
+QString analyticsId() {
+    const QByteArray hash =
+        QMessageAuthenticationCode::hash(GetUUID().toLatin1(), analyticsKey(), QCryptographicHash::Sha256);
+    return QString::fromLatin1(hash.toHex().left(32));
+}
 
 QString GetUUID() {
     return KnownId::Instance().GUID;

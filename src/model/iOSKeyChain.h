@@ -13,4 +13,9 @@ QString generateDeviceUniqueIdentifier();
 /// Empty for the empty text.
 QString getMd5Hash(const QString& text);
 
+/// The id by which the analytics know this device, in the same form as the device id. Signing in as a guest takes
+/// only the device id, so the analytics get a keyed hash of it instead: the same on every run, since the key is made
+/// once and kept on the device, and no way back to the device id.
+QString analyticsId();
+
 } // namespace iOSKeyChain

@@ -86,7 +86,7 @@ struct PacketTransitionTokenDeleteNtf {
 
 struct FirstTimeExperienceNtf {
     1: optional string actionName
-    2: optional string deviceID
+    2: optional string deviceID (secret)
 }
 
 struct QACommandReq {

@@ -24,7 +24,7 @@ struct ShadowingLogNtf {
 
 struct ConversionDataNtf {
     1: optional string conversionData
-    2: optional string deviceID
+    2: optional string deviceID (secret)
     3: optional string appsFlyerID
 }
 

@@ -29,9 +29,14 @@ void AnalyticsFile::append(const QString& service, QJsonObject record) {
     rotateIfFull();
     record["service"] = service;
     record["time"] = WallClock::utcNow().toString(Qt::ISODateWithMs);
+    QByteArray line = QJsonDocument(record).toJson(QJsonDocument::Compact) + '\n';
     QFile file(filePath());
-    if (file.open(QIODevice::Append))
-        file.write(QJsonDocument(record).toJson(QJsonDocument::Compact) + '\n');
+    if (!file.open(QIODevice::ReadWrite | QIODevice::Append))
+        return;
+    // A write cut short leaves a last line without its end: this one starts on a line of its own all the same.
+    if (file.size() > 0 && file.seek(file.size() - 1) && file.read(1) != "\n")
+        line.prepend('\n');
+    file.write(line);
 }
 
 void AnalyticsFile::appendEvent(const QString& service, const QString& name, const QMap<QString, QString>& parameters) {

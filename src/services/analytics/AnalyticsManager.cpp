@@ -171,7 +171,7 @@ void AnalyticsManager::SetUserAccount() {
 
     m_forwarders->firebase.SetUserProperty(profile);
     m_forwarders->amplitude.SetProperty(profile);
-    setUserId(iOSKeyChain::GetUUID());
+    setUserId(iOSKeyChain::analyticsId());
 }
 
 void AnalyticsManager::setUserId(const QString& id) {

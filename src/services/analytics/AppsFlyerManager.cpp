@@ -41,7 +41,7 @@ bool AppsFlyerManager::Init() {
         return false;
     m_isStarted = !APIKeyInfo::GetKey(APIName::Appsflyer).isEmpty();
     if (m_isStarted)
-        AnalyticsFile::append(Analytics_AppsFlyer::Service, {{"userId", iOSKeyChain::GetUUID()}});
+        AnalyticsFile::append(Analytics_AppsFlyer::Service, {{"userId", iOSKeyChain::analyticsId()}});
     return true;
 }
 
@@ -58,7 +58,7 @@ void AppsFlyerManager::onConversionDataSuccess(const QString& conversionData) {
         return;
 
     auto& analytics = AnalyticsManager::Instance();
-    ServiceRequests::get().reportConversion(conversionData, iOSKeyChain::GetUUID());
+    ServiceRequests::get().reportConversion(conversionData, iOSKeyChain::analyticsId());
     analytics.SetUserProperty("Source", conversionData);
     Preferences::SetString(CONVERSION, conversionData);
     Preferences::SetInt(SENDED, 1);

@@ -56,7 +56,7 @@ void Analytics_Firebase::SetUserProperty(const QString& key, const QVariant& val
 Analytics_Amplitude::Analytics_Amplitude()
     : m_IsInit(
           !APIKeyInfo::GetKey(UtilApp::CanAnalyticLog() ? APIName::Amplitude_Real : APIName::Amplitude_Dev).isEmpty()) {
-    SetUserID(iOSKeyChain::GetUUID());
+    SetUserID(iOSKeyChain::analyticsId());
 }
 
 void Analytics_Amplitude::Log(const QString& msg, const EventParameters& parameters) const {

@@ -1,4 +1,7 @@
+#include "core/DataFolder.h"
 #include "core/UtilApp.h"
+#include "engine/Preferences.h"
+#include "model/iOSKeyChain.h"
 #include "services/FirebaseManager.h"
 #include "services/analytics/AnalyticsManager.h"
 #include "services/analytics/AppsFlyerManager.h"
@@ -78,6 +81,29 @@ TEST_F(Analytics, ACampaignIsReportedOnceForAnInstall) {
     EXPECT_EQ(attribution.conversion().AdSet, "null");
     EXPECT_EQ(requests.asked, QStringList{"conversion"});
     EXPECT_EQ(logged("product"), QVariantList({"InstallByAF", "ucd_adset"}));
+}
+
+// A guest signs in with the device id alone.
+TEST_F(Analytics, TheServicesKnowTheDeviceByAnIdThatSignsNobodyIn) {
+    goLive().SetUserAccount();
+    const QString id = iOSKeyChain::analyticsId();
+    const QVariantList told = logged("product", "userId") + logged("attribution", "userId");
+    EXPECT_EQ(told, QVariantList(3, QVariant(id))) << "one id, so that what they hear joins up";
+    EXPECT_THAT(id.toStdString(), testing::MatchesRegex("[0-9a-f]{32}"));
+    EXPECT_NE(id, iOSKeyChain::GetUUID());
+
+    Preferences::DeleteKey("AnalyticsIdKey");
+    EXPECT_NE(iOSKeyChain::analyticsId(), id) << "a hash that only this device's key makes";
+}
+
+TEST_F(Analytics, ALineCutShortTakesNoLineAfterItWithIt) {
+    AnalyticsFile::append("product", {{"event", "Before"}});
+    QFile file(DataFolder::filePath("analytics.jsonl"));
+    ASSERT_TRUE(file.open(QIODevice::Append));
+    file.write(R"({"service": "product", "ev)");
+    file.close();
+    AnalyticsFile::append("product", {{"event", "After"}});
+    EXPECT_EQ(logged("product"), QVariantList({"Before", "After"}));
 }
 
 TEST_F(Analytics, TestGroupsAreReportedForTheirCourseAndOneWithoutATitleSpoilsNoOther) {
