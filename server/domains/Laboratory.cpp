@@ -1,6 +1,5 @@
-// The lab event: a learner who has started trying a feature on trial is paid its reward chest once; afterwards the
-// event is completed for them. The chest comes through the treasure-chest operation, which announces the openings of
-// its kind.
+// The lab event: a learner who tries a feature on trial is paid its reward chest once; afterwards the event is
+// completed for them. The chest comes through the treasure-chest operation, which announces the openings of its kind.
 
 #include "protocol/Common.h"
 #include "protocol/Etc.h"
@@ -37,12 +36,12 @@ void start(Call& call, const LaboratoryEventStartNtf&) {
                 call.me().id);
 }
 
-/// The first opening after a try has started pays; any other gives an empty list.
+/// The first opening pays; later ones give an empty list.
 QList<UserItemInfoPtr> openLabChest(Call& call) {
     Learner& me = call.me();
-    const bool isFirst =
-        call.db.run("UPDATE lab_event SET completed = 1 WHERE learner_id = ? AND tries > 0 AND completed = 0", me.id) >
-        0;
+    const bool isFirst = call.db.run("INSERT INTO lab_event (learner_id, completed) VALUES (?, 1) "
+                                     "ON CONFLICT (learner_id) DO UPDATE SET completed = 1 WHERE completed = 0",
+                                     me.id) > 0;
     if (!isFirst)
         return {};
     me.rubies += ChestRubies;

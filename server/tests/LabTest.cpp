@@ -17,11 +17,7 @@ protected:
     TestClient me = TestClient::guest(server);
 };
 
-TEST_F(Lab, TheChestPaysOnceAfterATryWithTheNewBalancesAndCompletesTheEvent) {
-    const int untried = rubies();
-    EXPECT_TRUE(
-        me.call(Etc::OpenTreasureChestReq{.type = TreasureChestType::LaboratoryEventReward}).itemList->isEmpty());
-    EXPECT_EQ(rubies(), untried) << "nothing is paid before a try";
+TEST_F(Lab, TheChestPaysOnceWithTheNewBalancesAndCompletesTheEvent) {
     EXPECT_FALSE(*me.call(Etc::LaboratoryEventInfoReq{}).completed);
     me.call(Etc::LaboratoryEventStartNtf{});
     EXPECT_EQ(me.call(Etc::LaboratoryEventInfoReq{}).tryCount, 1);

@@ -135,10 +135,8 @@ void Popup_BetaExperience::OnCallFromJS(const QString& json) {
         m_playText = StringTable::GetString("get_reward");
         if (!std::exchange(m_SendedPacket, true)) {
             using Ack = ThPacket::Etc::LaboratoryEventInfoAck;
-            Packet::Etc::LaboratoryEventInfoReq({this, [this](const std::shared_ptr<Ack>& ack) {
-                                                     m_CompletedEvent = *ack->completed;
-                                                     m_hasTried = *ack->tryCount > 0;
-                                                 }});
+            Packet::Etc::LaboratoryEventInfoReq(
+                {this, [this](const std::shared_ptr<Ack>& ack) { m_CompletedEvent = *ack->completed; }});
         }
     } else if (kind == "challengeCourse") {
         m_Type = Type::ChallengeCourse;
@@ -227,14 +225,6 @@ void Popup_BetaExperience::OnClickPlay() {
         }
         SetTodayPlayableCount();
     }
-    // The reward is for trying something here first.
-    if (m_Type == Type::News && !m_hasTried) {
-        m_InteractableButton = true;
-        Popup_ToastMessage::showString("beta_reward_needs_try");
-        return;
-    }
-    if (m_Type == Type::Exam || m_Type == Type::QuizQuiz || m_Type == Type::ChallengeCourse)
-        Packet::Etc::LaboratoryEventStartNtf();
     m_WebView.SetVisibility(false);
     switch (m_Type) {
     case Type::Exam: openExam(); break;

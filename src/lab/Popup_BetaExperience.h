@@ -65,5 +65,4 @@ private:
     bool m_SendedPacket = false;
     bool m_isWaitingForEvent = false;
     std::optional<bool> m_CompletedEvent;
-    bool m_hasTried = false;
 };

@@ -96,13 +96,6 @@ TEST_F(Lab, TheBetaPageStartsTheExamAndPaysItsRewardOnce) {
     EXPECT_TRUE(app.showsText("Conversation courses"));
     EXPECT_FALSE(app.canTap("bt_Play"));
     app.screenshot("lab-beta-page");
-    app.tap("bt_Choice3");
-    app.waitUntil([&] { return app.canTap("bt_Play"); }, "the reward's button");
-    app.tap("bt_Play");
-    app.waitUntilTextShows("Try one of the trials first, then come back for the reward.");
-    app.screenshot("lab-beta-reward-untried");
-    EXPECT_EQ(app.server.count("OpenTreasureChestReq"), 0) << "nothing is asked before a try";
-    EXPECT_TRUE(app.isShown("Popup_BetaExperience"));
     app.tap("bt_Choice1");
     app.tap("bt_Play");
     app.waitFor("Popup_Exam");
