@@ -3,6 +3,7 @@
 #include "protocol/Etc.h"
 #include "protocol/Store.h"
 #include "server/Router.h"
+#include "tables/CommonConfigTable.h"
 #include "tables/shop/GoldKeyTable.h"
 
 namespace Server {
@@ -11,12 +12,16 @@ namespace {
 using namespace ThPacket::Etc;
 using namespace ThPacket::Store;
 
-/// The game has given the help by now, and may have counted on keys that an earlier request was about to take.
+/// A lesson's help costs what the table says. The game sends the price it showed, which tells how far a rising price
+/// has risen; any other amount is refused, and nothing is free but what the game shows as free. A learner with too few
+/// keys keeps them, and the answer leaves the balance out, for the game to say so.
 GoldKeyUseAck useGoldKeys(Call& call, const GoldKeyUseReq& request) {
-    if (request.needGoldKey < 0)
+    const int price = *request.needGoldKey;
+    if (price != 0 && !CommonConfigTable::IsHelpGoldKey(request.useType, price))
         throw Refusal{};
     int& keys = call.me().goldKeys;
-    keys = std::max(0, keys - request.needGoldKey);
+    if (!pay(keys, price))
+        return {};
     return {.goldKey = keys};
 }
 

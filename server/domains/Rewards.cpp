@@ -4,6 +4,7 @@
 #include "protocol/StudyMember.h"
 #include "server/Router.h"
 #include "server/accounts/Items.h"
+#include "server/accounts/Mails.h"
 #include "tables/CommonConfigTable.h"
 #include "tables/progress/AttendanceTable.h"
 
@@ -33,7 +34,19 @@ constexpr Sql DailyAdsAndInvitations = R"(
     );
 )";
 
+/// The inviter's reward steps that have been sent, each once.
+constexpr Sql InviterRewards = R"(
+    CREATE TABLE invite_rewards (
+        learner_id INTEGER NOT NULL REFERENCES learners ON DELETE CASCADE,
+        invite_count INTEGER NOT NULL,
+        item_index INTEGER NOT NULL,
+        reached_by INTEGER REFERENCES learners ON DELETE SET NULL,
+        PRIMARY KEY (learner_id, invite_count, item_index)
+    );
+)";
+
 constexpr int RubiesAnAd = 1;
+constexpr int InviteRewardDays = 30;
 constexpr int RubyAdsADay = 5;
 
 int rubyAdsToday(Call& call) {
@@ -85,7 +98,30 @@ FriendInviteInfoAck invitationCount(Call& call, const FriendInviteInfoReq&) {
     return {.totalCount = *call.db.value<int>("SELECT count(*) FROM invitations WHERE inviter_id = ?", call.me().id)};
 }
 
-/// An invite code is the end of the inviter's id.
+/// The inviter's mailbox gets, from the one who joined, each reward step that the number who joined has reached and
+/// that was not sent before.
+void rewardInviter(Call& call, LearnerId inviter) {
+    const int joined = *call.db.value<int>("SELECT count(*) FROM invitations WHERE inviter_id = ?", inviter);
+    for (const auto& reward : CommonConfigTable::FriendInvite().SenderRewardList) {
+        const bool isNew = reward.inviteCount <= joined &&
+                           call.db.run("INSERT OR IGNORE INTO invite_rewards VALUES (?, ?, ?, ?)", inviter,
+                                       reward.inviteCount, reward.itemIndex, call.me().id) > 0;
+        if (!isNew)
+            continue;
+        MailToSend mail{.to = inviter,
+                        .from = call.me().id,
+                        .type = MailType::FriendInvite,
+                        .text = "mail_invite_reward",
+                        .args = {QString::number(reward.inviteCount)},
+                        .itemIndex = reward.itemIndex,
+                        .itemCount = reward.itemCount,
+                        .days = InviteRewardDays};
+        call.announce(mail);
+    }
+}
+
+/// An invite code is the end of the inviter's id. Both sides are rewarded: the one who joined at once, the inviter
+/// by mail.
 FriendInviteCodeInputAck acceptInvitation(Call& call, const FriendInviteCodeInputReq& request) {
     const bool isAccepted = call.db.run("INSERT OR IGNORE INTO invitations SELECT ?1, id FROM learners "
                                         "WHERE id != ?1 AND hex(substr(guid, -4)) = upper(?2) LIMIT 1",
@@ -93,6 +129,8 @@ FriendInviteCodeInputAck acceptInvitation(Call& call, const FriendInviteCodeInpu
     if (isAccepted) {
         for (const auto& reward : CommonConfigTable::FriendInvite().ReceiverRewardList)
             Items::give(call.db, call.me(), reward.itemIndex, reward.itemCount);
+        rewardInviter(
+            call, *call.db.value<LearnerId>("SELECT inviter_id FROM invitations WHERE learner_id = ?", call.me().id));
     }
     return {.success = isAccepted};
 }
@@ -110,7 +148,7 @@ ReviewEventRewardAck rewardReview(Call& call, const ReviewEventRewardReq&) {
 } // namespace
 
 void serveRewards(Router& router) {
-    router.tables("Rewards", {Tables, DailyAdsAndInvitations});
+    router.tables("Rewards", {Tables, DailyAdsAndInvitations, InviterRewards});
     router.on(&checkRubyAds);
     router.on(&rewardRubyAd, Router::Grants);
     router.on(&rewardAttendanceAd, Router::Grants);

@@ -149,10 +149,9 @@ int dueUnit(Call& call) {
     return unit;
 }
 
-/// A try begins here, and is paid for: before the unit is passed at the price of another try, after it at the price of
-/// a challenge. A challenge course's reviews are free. The classroom's quiz, the exam over the unit that bars the next
-/// card, is free the first time and then costs the exam's retry. The answer names the keys left, for the game to show
-/// what was charged. The game asks only when the learner can pay, so a try that cannot be paid for is refused.
+/// A try begins here, and is paid for at the price that the game shows for it, whichever screen it starts from: the
+/// classroom's quiz, the exam over the unit that bars the next card, costs the same from the quiz list. The answer
+/// names the keys left. The game asks only when the learner can pay, so a try that cannot be paid for is refused.
 QuizInfoAck startTry(Call& call, const QuizInfoReq& request) {
     const auto course = courseOf(call);
     const auto& section = sectionOf(course);
@@ -161,16 +160,13 @@ QuizInfoAck startTry(Call& call, const QuizInfoReq& request) {
                 .goldKey = call.me().goldKeys};
     const Unit unit = unitOf(call, request.testReviewUnitIndex);
     const bool isClassroomQuiz = request.testReviewUnitIndex == dueUnit(call);
-    const int gamePrice = unit.passed ? section.ChallengeGoldKey : section.RetryGoldKey;
-    int price = course && course->IsChallengeCourse ? 0
-                : isClassroomQuiz                   ? (unit.tries > 0 ? CommonConfigTable::Exam().RetryGoldKey : 0)
-                                                    : gamePrice;
-    // The quiz list's games ask for the classroom's unit too, at their own price.
-    if (isClassroomQuiz && call.me().goldKeys < price)
-        price = std::min(price, gamePrice);
-    if (call.me().goldKeys < price)
+    const int price = CommonConfigTable::GetUnitTryGoldKey({.isChallengeCourse = course && course->IsChallengeCourse,
+                                                            .isVocabulary = isVocabulary(course),
+                                                            .isClassroomQuiz = isClassroomQuiz,
+                                                            .tries = unit.tries,
+                                                            .passed = unit.passed});
+    if (!pay(call.me().goldKeys, price))
         throw Refusal{};
-    call.me().goldKeys -= price;
     call.db.run("INSERT INTO unit_quizzes (learner_id, course, unit, time_limit, open_try) VALUES (?, ?, ?, ?, 1) "
                 "ON CONFLICT DO UPDATE SET time_limit = excluded.time_limit, open_try = 1",
                 call.me().id, call.me().course, request.testReviewUnitIndex, section.TestTime);

@@ -168,7 +168,8 @@ TEST_F(Answering, ANewLevelBringsItsReward) {
     server.db().run("UPDATE learners SET exp = 45");
     answer({});
     EXPECT_TRUE(finish().levelUp);
-    EXPECT_EQ(me.call(ThPacket::Etc::GoldKeyUseReq{.needGoldKey = 2}).goldKey, 30 + 10 - 2);
+    EXPECT_EQ(me.call(ThPacket::Etc::GoldKeyUseReq{.useType = GoldKeyUseType::Hint, .needGoldKey = 2}).goldKey,
+              30 + 10 - 2);
 }
 
 TEST_F(Answering, KeysCannotBeMadeOutOfNothing) {
@@ -181,6 +182,43 @@ TEST_F(Answering, KeysCannotBeMadeOutOfNothing) {
     EXPECT_EQ(bought.coin, 25);
     EXPECT_GT(bought.goldKey, 30);
     EXPECT_EQ(me.call(ExchangeCoinToGoldKeyReq{.exchangeCoin = 50}).goldKey, bought.goldKey);
+}
+
+TEST_F(Answering, AHelpCostsTheTablesPriceAndTooFewKeysKeepThem) {
+    using ThPacket::Etc::GoldKeyUseReq;
+    struct Case {
+        GoldKeyUseType help;
+        int sent;
+        int keys;
+        std::optional<int> left; ///< None when the help is refused for too few keys.
+        int status = 200;
+    };
+    const Case cases[] = {
+        {GoldKeyUseType::Hint, 2, 10, 8},
+        {GoldKeyUseType::Hint, 6, 10, 4}, // a hint at its third use
+        {GoldKeyUseType::Hint, 8, 10, {}, 400},
+        {GoldKeyUseType::ErrorCheck, 16, 20, 4},
+        {GoldKeyUseType::ErrorCheck, 3, 20, {}, 400},
+        {GoldKeyUseType::ListenRepeat, 1, 1, 0},
+        {GoldKeyUseType::ListenRepeat, 5, 10, {}, 400},
+        {GoldKeyUseType::None, 5, 10, {}, 400},
+        {GoldKeyUseType::Hint, 0, 0, 0}, // a free help
+        {GoldKeyUseType::ErrorCheck, 8, 5, {}},
+        {GoldKeyUseType::Hint, 4, 3, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << int(c.help) << " for " << c.sent << " of " << c.keys);
+        server.db().run("UPDATE learners SET gold_keys = ?", c.keys);
+        const GoldKeyUseReq request{.useType = c.help, .needGoldKey = c.sent};
+        if (c.status != 200) {
+            EXPECT_EQ(me.statusOf(request), c.status);
+            EXPECT_EQ(server.db().value<int>("SELECT gold_keys FROM learners"), c.keys);
+            continue;
+        }
+        const auto answer = me.call(request);
+        EXPECT_EQ(answer.goldKey.isSet() ? std::optional<int>(*answer.goldKey) : std::nullopt, c.left);
+        EXPECT_EQ(server.db().value<int>("SELECT gold_keys FROM learners"), c.left.value_or(c.keys));
+    }
 }
 
 } // namespace

@@ -76,13 +76,15 @@ TEST_F(Exams, NoQuizBarsTheWayOnceEveryCardIsStudied) {
     EXPECT_FALSE(building().quizQuestInfo);
 }
 
-TEST_F(Exams, AGameOfTheQuizListOverTheClassroomsUnitCostsNoMoreThanItsOwnPrice) {
+TEST_F(Exams, AGameOfTheQuizListOverTheClassroomsUnitCostsTheExamsRetryWhateverTheBalance) {
     study(UnitSize);
     me.call(ExamResultReq{.testReviewUnitIndex = 1, .takeScore = 10});
     server.db().run("UPDATE learners SET gold_keys = 2 WHERE id = 1");
-    EXPECT_EQ(me.statusOf(QuizInfoReq{.testReviewUnitIndex = 1}), 200) << "the game's price is 2";
+    EXPECT_EQ(me.statusOf(QuizInfoReq{.testReviewUnitIndex = 1}), 400) << "the retry costs 3, not the game's 2";
+    EXPECT_EQ(goldKeys(), 2);
+    server.db().run("UPDATE learners SET gold_keys = 3 WHERE id = 1");
+    EXPECT_EQ(me.statusOf(QuizInfoReq{.testReviewUnitIndex = 1}), 200);
     EXPECT_EQ(goldKeys(), 0);
-    EXPECT_EQ(me.statusOf(QuizInfoReq{.testReviewUnitIndex = 1}), 400) << "nothing left to pay with";
 }
 
 } // namespace

@@ -102,6 +102,7 @@ std::multimap<Operator, Sample> samples() {
         return User::ChangeNicknameReq{.nickname = "Named" + QString::number(learner)};
     };
     const auto lesson = [](TestServer&, TestClient& client, qint64) { answerCard(client, RoomType::Classroom); };
+    const auto labTry = [](TestServer&, TestClient& client, qint64) { client.call(Etc::LaboratoryEventStartNtf{}); };
     const auto openMailBox = [](TestServer&, TestClient& client, qint64) { client.call(MailBox::MailListReq{}); };
     const auto firstMail = [](TestServer& server, qint64 learner) {
         return MailBox::MailItemGetReq{
@@ -201,7 +202,7 @@ std::multimap<Operator, Sample> samples() {
         sample<Store::StoreItemPurchaseReq>(purchase, takeToken),
         sample(Coupon::UseCouponReq{.couponCode = QString("gift25")}),
         sample(Coupon::UseCouponReq{.couponCode = QString("flashsale")}), // starts a sale
-        sample(Etc::GoldKeyUseReq{.needGoldKey = 5}),
+        sample(Etc::GoldKeyUseReq{.useType = GoldKeyUseType::ErrorCheck, .needGoldKey = 4}),
         sample(Quiz::QuizInfoReq{.testReviewUnitIndex = 1}),
         sample(Contents::ContentsDeleteReq{.contentsType = ContentsType::EverydayLife}, lesson),
         sample(
@@ -217,7 +218,7 @@ std::multimap<Operator, Sample> samples() {
         sample(Etc::AdRewardQELPTTicketReq{}),
         sample<StudyMember::FriendInviteCodeInputReq>(inviteCode),
         sample(Etc::ReviewEventRewardReq{}),
-        sample(Etc::OpenTreasureChestReq{.type = TreasureChestType::LaboratoryEventReward}),
+        sample(Etc::OpenTreasureChestReq{.type = TreasureChestType::LaboratoryEventReward}, labTry),
         sample(Quiz::QuizInfoReq{.testReviewUnitIndex = 1}, failedQuiz),
         sample(Quiz::ProficiencyTestResultReq{.takeScore = 80}),
         sample(lessonResult(RoomType::Classroom), lesson),
@@ -377,17 +378,19 @@ TEST(Repeats, ARequestThatSpendsNeedsAnIdAndAnIdNamesOneRequest) {
             headers.insert("Idempotency-Key", id);
         return server.request(TestServer::pathOf(Operator::GoldKeyUseReq), body, headers).status;
     };
-    const QByteArray five = serialize(Etc::GoldKeyUseReq{.needGoldKey = 5});
-    EXPECT_EQ(send(five, {}), 400);
-    EXPECT_EQ(send(five, "a"), 200);
-    EXPECT_EQ(send(serialize(Etc::GoldKeyUseReq{.needGoldKey = 6}), "a"), 422);
-    EXPECT_EQ(send(five, QByteArray(200, 'b')), 400);
-    EXPECT_EQ(mia.call(Etc::GoldKeyUseReq{.needGoldKey = 0}).goldKey, 45);
+    const auto check = [](int price) {
+        return serialize(Etc::GoldKeyUseReq{.useType = GoldKeyUseType::ErrorCheck, .needGoldKey = price});
+    };
+    EXPECT_EQ(send(check(4), {}), 400);
+    EXPECT_EQ(send(check(4), "a"), 200);
+    EXPECT_EQ(send(check(8), "a"), 422);
+    EXPECT_EQ(send(check(4), QByteArray(200, 'b')), 400);
+    EXPECT_EQ(mia.call(Etc::GoldKeyUseReq{.needGoldKey = 0}).goldKey, 46);
 
     // A day later the id is free again.
     server.advanceClock(Server::Service::RepeatSeconds + 1);
-    EXPECT_EQ(send(five, "a"), 200);
-    EXPECT_EQ(mia.call(Etc::GoldKeyUseReq{.needGoldKey = 0}).goldKey, 40);
+    EXPECT_EQ(send(check(4), "a"), 200);
+    EXPECT_EQ(mia.call(Etc::GoldKeyUseReq{.needGoldKey = 0}).goldKey, 42);
 }
 
 } // namespace

@@ -1,7 +1,11 @@
 #include "protocol/Login.h"
+#include "protocol/MailBox.h"
 #include "protocol/Room.h"
 #include "protocol/StudyMember.h"
 #include "support/TestServer.h"
+#include "tables/BuiltInTables.h"
+#include "tables/CommonConfigTable.h"
+#include "tables/ItemTable.h"
 
 #include <gtest/gtest.h>
 
@@ -60,6 +64,54 @@ TEST_F(StudyFriendRules, InvitationsCountWhoJoinedWithTheLearnersCode) {
     EXPECT_TRUE(invited.call(StudyMember::FriendInviteCodeInputReq{.code = code}).success);
     EXPECT_EQ(me.call(StudyMember::FriendInviteInfoReq{}).totalCount, 1);
     EXPECT_EQ(invited.call(StudyMember::FriendInviteInfoReq{}).totalCount, 0);
+}
+
+TEST_F(StudyFriendRules, TheInviterIsMailedEachRewardStepOnceAsItIsReached) {
+    ASSERT_TRUE(TableManager::ReadCommonTables());
+    const auto line = [](int item, int count, const QString& joined) {
+        return QString::number(item) + " x" + QString::number(count) + " for " + joined;
+    };
+    const auto rewardMails = [&] {
+        QStringList mails;
+        const auto list = me.call(MailBox::MailListReq{});
+        for (const auto& mail : *list.mailList) {
+            if (mail->mailType == MailType::FriendInvite)
+                mails.append(line(*mail->itemIndex, *mail->itemCount, mail->argList->value(0)));
+        }
+        return mails;
+    };
+    const QString code = *me.call(Login::AccountDataReq{}).inviteCode;
+    const auto& steps = CommonConfigTable::FriendInvite().SenderRewardList;
+    ASSERT_GE(steps.size(), 2);
+    ASSERT_EQ(steps[0].inviteCount, 1);
+    ASSERT_EQ(steps[1].inviteCount, 3);
+    const auto expected = [&](int count) {
+        QStringList mails;
+        for (int step = 0; step < count; ++step)
+            mails.append(line(steps[step].itemIndex, steps[step].itemCount, QString::number(steps[step].inviteCount)));
+        return mails;
+    };
+
+    std::vector<TestClient> invited;
+    for (int joined = 1; joined <= 3; ++joined) {
+        invited.push_back(TestClient::guest(server, QString("invited %1").arg(joined)));
+        EXPECT_TRUE(invited.back().call(StudyMember::FriendInviteCodeInputReq{.code = code}).success);
+        EXPECT_EQ(rewardMails(), expected(joined < 3 ? 1 : 2)) << joined << " joined";
+    }
+    EXPECT_FALSE(invited.front().call(StudyMember::FriendInviteCodeInputReq{.code = code}).success);
+    EXPECT_EQ(rewardMails(), expected(2)) << "a code used again pays nothing";
+
+    const auto mails = *me.call(MailBox::MailListReq{}).mailList;
+    const auto first =
+        std::ranges::find(mails, MailType::FriendInvite, [](const auto& mail) { return *mail->mailType; });
+    ASSERT_NE(first, mails.end());
+    ASSERT_EQ(steps[0].itemIndex, ItemTable::GetGoldKeyItemIndex());
+    const auto keys = [&] { return *me.account()->goldKey; };
+    const int before = keys();
+    const auto taken = me.call(MailBox::MailItemGetReq{.mailGUID = (*first)->mailGUID});
+    EXPECT_EQ(taken.itemIndex, steps[0].itemIndex);
+    EXPECT_EQ(keys(), before + steps[0].itemCount);
+    EXPECT_EQ(taken.itemCount, keys()) << "the new balance";
 }
 
 } // namespace

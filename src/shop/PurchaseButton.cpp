@@ -54,10 +54,12 @@ void PurchaseButtonBase::OnStoreItemPurchaseReq(const std::shared_ptr<ThPacket::
     switch (*answer->result) {
     case ShopPurchase::Success: break;
     case ShopPurchase::NotEnoughCoin:
-        ShopExtensions::ShowNotEnoughPricePopup(PriceType::Ruby, NotEnoughType::None);
-        return;
     case ShopPurchase::NotEnoughGoldKey:
-        ShopExtensions::ShowNotEnoughPricePopup(PriceType::GoldKey, NotEnoughType::None);
+        // The balance we priced against was stale: the server's is the one to show.
+        if (answer->coin.isSet() && answer->goldKey.isSet())
+            SetMyAccountCash(answer->coin, answer->goldKey);
+        ShopExtensions::ShowNotEnoughPricePopup(
+            *answer->result == ShopPurchase::NotEnoughCoin ? PriceType::Ruby : PriceType::GoldKey, NotEnoughType::None);
         return;
     default: return;
     }

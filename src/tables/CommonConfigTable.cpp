@@ -192,6 +192,34 @@ int CommonConfigTable::GetErrorCheckGoldKey(int count) {
     return static_cast<int>(std::clamp<double>(price, 0, std::numeric_limits<int>::max()));
 }
 
+int CommonConfigTable::GetHelpGoldKey(GoldKeyUseType type, int use) {
+    switch (type) {
+    case GoldKeyUseType::ErrorCheck: return GetErrorCheckGoldKey(std::clamp(use, 1, MostErrorChecks));
+    case GoldKeyUseType::Hint: return GetNeedGoldKey(type) * std::clamp(use, 1, MostHintMultiple);
+    default: return GetNeedGoldKey(type);
+    }
+}
+
+bool CommonConfigTable::IsHelpGoldKey(GoldKeyUseType type, int price) {
+    const int uses = type == GoldKeyUseType::ErrorCheck ? MostErrorChecks
+                     : type == GoldKeyUseType::Hint     ? MostHintMultiple
+                                                        : 1;
+    for (int use = 1; use <= uses; ++use) {
+        if (GetHelpGoldKey(type, use) == price)
+            return true;
+    }
+    return false;
+}
+
+int CommonConfigTable::GetUnitTryGoldKey(const UnitTry& unit) {
+    if (unit.isChallengeCourse)
+        return 0;
+    if (unit.isClassroomQuiz)
+        return unit.tries > 0 ? Exam().RetryGoldKey : 0;
+    const QuizSection& game = unit.isVocabulary ? static_cast<const QuizSection&>(VocaTest()) : OX();
+    return unit.passed ? game.ChallengeGoldKey : game.RetryGoldKey;
+}
+
 void CommonConfigTable::Read_Internal(XmlReader& reader) {
     const auto readGoldKey = [&] {
         reader.readChildren({

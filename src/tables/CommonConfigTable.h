@@ -133,6 +133,28 @@ public:
     /// The price of a lesson's `count`-th error check: the base price to that power.
     static int GetErrorCheckGoldKey(int count);
 
+    /// A lesson offers this many error checks, and a hint's price rises with use up to this many times its own.
+    static constexpr int MostErrorChecks = 5;
+    static constexpr int MostHintMultiple = 3;
+    /// The price of a lesson's help at its `use`-th time (from 1): error checks grow dearer, a hint that rises with use
+    /// costs its price that many times, up to the most, and any other help costs its price each time.
+    static int GetHelpGoldKey(GoldKeyUseType type, int use);
+    /// Whether `price` is what the help costs at some use.
+    static bool IsHelpGoldKey(GoldKeyUseType type, int price);
+
+    /// A unit's quiz as its next try finds it.
+    struct UnitTry {
+        bool isChallengeCourse = false;
+        bool isVocabulary = false;
+        bool isClassroomQuiz = false; ///< The unit bars the classroom's next card.
+        int tries = 0;
+        bool passed = false;
+    };
+    /// What the next try costs: nothing in a challenge course; the classroom's quiz is free the first time and then
+    /// costs the exam's retry; another unit costs its game's retry price until it is passed, and its challenge price
+    /// after.
+    static int GetUnitTryGoldKey(const UnitTry& unit);
+
 private:
     void Read_Internal(XmlReader& reader) override;
 

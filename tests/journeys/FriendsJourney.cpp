@@ -5,7 +5,9 @@
 #include "model/MyAccount.h"
 #include "operations/Ranking.h"
 #include "profile/NotificationsBadgeControl1.h"
+#include "protocol/Login.h"
 #include "protocol/Ranking.h"
+#include "protocol/StudyMember.h"
 #include "server/social/Society.h"
 #include "social/friends/Popup_UGUI_Friends.h"
 #include "social/friends/Popup_UGUI_FriendsSearch.h"
@@ -932,6 +934,47 @@ TEST_F(FriendRooms, ALearnerWithoutRoomsIsOfferedLearnersAndOpensARoomWithOne) {
     app.tap("Popup_UGUI_RecommendFriends/bt_Add");
     app.waitUntilGone("Popup_UGUI_RecommendFriends");
     app.waitUntil([&] { return rooms() == 1; }, "a room with the learner chosen");
+}
+
+// The invitations' reward steps: each reached one reaches the inviter's mailbox once, and the invitation page marks it.
+TEST_F(Friends, AFriendWhoJoinsWithTheInviteCodeEarnsTheInviterTheFirstRewardByMail) {
+    const QString code = *MyAccount::AccountData()->inviteCode;
+    TestClient invited = TestClient::guest(app.server, "invited");
+    ASSERT_TRUE(invited.call(ThPacket::StudyMember::FriendInviteCodeInputReq{.code = code}).success);
+    const auto& first = CommonConfigTable::FriendInvite().SenderRewardList.first();
+    ASSERT_EQ(first.inviteCount, 1);
+    ASSERT_EQ(first.itemIndex, ItemTable::GetGoldKeyItemIndex());
+
+    openFriends();
+    app.tap("bt_AddFriends");
+    app.waitFor("Popup_UGUI_FriendsInvite");
+    EXPECT_EQ(app.waitForText("tmp_TotalCount"), "1 joined with your invitation");
+    const QList<QQuickItem*> steps = app.findAll("Popup_UGUI_FriendsInvite/rewardGroup");
+    ASSERT_EQ(steps.size(), CommonConfigTable::FriendInvite().SenderRewardList.size());
+    for (int step = 0; step < steps.size(); ++step)
+        EXPECT_EQ(app.textOf(steps[step]).contains("Reached: sent to your mailbox"), step == 0) << step;
+    app.screenshot("FriendsInviteReached");
+    app.back();
+    app.waitUntilGone("Popup_UGUI_FriendsInvite");
+    app.back();
+    app.waitUntilGone("Popup_UGUI_Friends");
+
+    const int keys = MyAccount::GoldKey();
+    app.tap("bt_FloatingPlusButton");
+    app.tap("bt_Mail");
+    app.waitFor("Popup_UGUI_MailBox");
+    QQuickItem* reward = app.waitForShowing("MailListItem", "Friends who joined with your invitation: 1");
+    app.screenshot("FriendsInviteRewardMail");
+    app.tap(reward);
+    app.waitUntil(
+        [&] {
+            if (app.isShown("Popup_UGUI_MessageBox/bt_Ok"))
+                app.tap("Popup_UGUI_MessageBox/bt_Ok");
+            return MyAccount::GoldKey() == keys + first.itemCount;
+        },
+        "the first step's gold keys");
+    EXPECT_EQ(*db().value<int>("SELECT gold_keys FROM learners WHERE guid = ?", MyAccount::UserGUID()),
+              keys + first.itemCount);
 }
 
 } // namespace

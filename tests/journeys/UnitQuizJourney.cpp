@@ -29,14 +29,23 @@ protected:
         app.waitUntilGone("Popup_UGUI_TutorialTemplate");
     }
 
-    void startFirstUnit() {
+    /// Starts it at the price that the ranking shows, which is returned.
+    int startFirstUnit() {
         app.tap("bt_OXQuiz");
         app.tap(app.waitFor("Popup_UGUI_QuizMain/Unit1"));
         app.waitFor("Popup_UGUI_QuizRank");
         EXPECT_EQ(app.waitForText("Popup_UGUI_QuizRank/t_Range"), "1 ~ 12");
+        const QString start = app.waitForText("Popup_UGUI_QuizRank/bt_Start");
         app.screenshot("QuizRank");
         app.tap("Popup_UGUI_QuizRank/bt_Start");
         app.waitFor("bt_O");
+        return start.section(' ', -1).toInt();
+    }
+
+    void failAndSeeTheResult() {
+        app.tap("bt_Pause");
+        app.tap(app.waitFor("Popup_QuizPause/bt_Exit"));
+        app.waitUntilTextShows("FAIL");
     }
 
     static OXQuizManager& quiz() { return OXQuizManager::Instance(); }
@@ -57,10 +66,9 @@ protected:
 
 TEST_F(UnitQuiz, ThreeRightAnswersAndAPauseScoreThirtyFiveAndPass) {
     signInPastFirstUnit();
-    ASSERT_EQ(Popup_UGUI_QuizRank::price(), 2);
     ASSERT_EQ(CommonConfigTable::OX().OXScore, 10);
     ASSERT_EQ(CommonConfigTable::OX().PassScore, 30);
-    startFirstUnit();
+    EXPECT_EQ(startFirstUnit(), 2);
     EXPECT_EQ(MyAccount::GoldKey(), 8);
     EXPECT_EQ(learnerKeys(app), 8) << "the server charged the same";
     EXPECT_EQ(app.waitForText("tmp_RemainTime"), "30");
@@ -121,25 +129,32 @@ TEST_F(UnitQuiz, LeavingFromThePauseBoxShowsTheResultOnceAndGoesHome) {
     EXPECT_EQ(*app.server.db().value<int>("SELECT tries FROM unit_quizzes WHERE unit = 1"), 1);
 }
 
-/// At the unit's end its quiz is the classroom's too, which the server prices its own way: the first try is free, and
-/// one after a failed try costs the exam's retry. The keys shown are those that the server left, started from the
-/// list and again from the result.
-TEST_F(UnitQuiz, TheDueUnitsGameShowsTheKeysThatTheServerLeft) {
+/// At the unit's end its quiz is the classroom's too: the first try is free, and one after a failed try costs the
+/// exam's retry. The price shown, on the ranking and on the result, is the one that the server charges.
+TEST_F(UnitQuiz, TheDueUnitsGameShowsThePriceThatTheServerCharges) {
     signInAtFirstUnit();
     ASSERT_EQ(CommonConfigTable::Exam().RetryGoldKey, 3);
-    startFirstUnit();
+    EXPECT_EQ(startFirstUnit(), 0);
     EXPECT_EQ(learnerKeys(app), 10) << "the first try is free";
     EXPECT_EQ(MyAccount::GoldKey(), 10);
 
-    app.tap("bt_Pause");
-    app.tap(app.waitFor("Popup_QuizPause/bt_Exit"));
-    app.waitUntilTextShows("FAIL");
+    failAndSeeTheResult();
+    EXPECT_TRUE(app.waitForText("OXQuizResultUI/bt_Retry").endsWith(" 3"))
+        << app.waitForText("OXQuizResultUI/bt_Retry");
+    app.screenshot("OXQuizResultDueRetry");
     app.tap(app.waitFor("OXQuizResultUI/bt_Retry"));
     app.waitUntilGone("OXQuizResultUI/bt_Retry");
     app.waitFor("bt_O");
     EXPECT_EQ(app.server.count("QuizInfoReq"), 2);
     EXPECT_EQ(learnerKeys(app), 7);
     EXPECT_EQ(MyAccount::GoldKey(), 7);
+
+    failAndSeeTheResult();
+    app.tap("OXQuizResultUI/bt_Close");
+    app.waitForHome();
+    EXPECT_EQ(startFirstUnit(), 3) << "from the list as from the result";
+    EXPECT_EQ(learnerKeys(app), 4);
+    EXPECT_EQ(MyAccount::GoldKey(), 4);
 }
 
 TEST_F(UnitQuiz, AUnitWhoseCardsTheGameDoesNotHoldSaysSoAndChargesNothing) {

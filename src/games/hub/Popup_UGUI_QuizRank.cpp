@@ -3,6 +3,7 @@
 #include "content/HTTPDownloader.h"
 #include "core/Format.h"
 #include "core/Random.h"
+#include "games/hub/UnitTryPrice.h"
 #include "games/jump/GameInfo.h"
 #include "lesson/helpers/Grades.h"
 #include "model/MyAccount.h"
@@ -30,18 +31,27 @@ QuizRankingRow::QuizRankingRow(const ThPacket::Quiz::QuizRankingItem& item, QObj
 }
 
 void Popup_UGUI_QuizRank::Create(int unit) {
-    const auto open = [unit](const std::shared_ptr<ThPacket::Quiz::QuizRankingAck>& ack) {
-        PopupCreator::CreatePopup<Popup_UGUI_QuizRank>()->Init(*ack->rankingItems, unit);
+    using namespace ThPacket::Quiz;
+    // The unit's own line of the list tells what its next try costs.
+    const auto withUnit = [unit](const std::shared_ptr<QuizChallengeInfoAck>& list) {
+        const auto found =
+            std::ranges::find(*list->infos, unit, [](const auto& info) { return *info->testReviewUnitIndex; });
+        const QuizChallengeInfo mine = found != list->infos->end() ? **found : QuizChallengeInfo{};
+        const int tries = mine.tryCount.isSet() ? *mine.tryCount : 0;
+        const int best = mine.score.isSet() ? *mine.score : 0;
+        const int price = UnitTryPrice::of(unit, tries, UnitTryPrice::isPassed(unit, tries, best));
+        const auto open = [unit, price](const std::shared_ptr<QuizRankingAck>& ack) {
+            PopupCreator::CreatePopup<Popup_UGUI_QuizRank>()->Init(*ack->rankingItems, unit, price);
+        };
+        Packet::Quiz::QuizRankingReq(unit, {&PopupBaseManager::Instance(), open});
     };
-    Packet::Quiz::QuizRankingReq(unit, {&PopupBaseManager::Instance(), open});
+    Packet::Quiz::QuizChallengeInfoReq({&PopupBaseManager::Instance(), withUnit});
 }
 
-int Popup_UGUI_QuizRank::price() {
-    return CommonConfigTable::OX().ChallengeGoldKey;
-}
-
-void Popup_UGUI_QuizRank::Init(const QList<std::shared_ptr<ThPacket::Quiz::QuizRankingItem>>& items, int unit) {
+void Popup_UGUI_QuizRank::Init(const QList<std::shared_ptr<ThPacket::Quiz::QuizRankingItem>>& items, int unit,
+                               int price) {
     m_Unit = unit;
+    m_price = price;
     const int size = ContentsTable::GetQuizCardCount(MyAccount::CurrentContentsType());
     m_range = format("{0} ~ {1}", unit * size - size + 1, unit * size);
     m_rows.clear();
@@ -58,7 +68,7 @@ void Popup_UGUI_QuizRank::setBusy(bool isBusy) {
 void Popup_UGUI_QuizRank::OnClickStart() {
     if (m_isBusy)
         return;
-    if (!ShopExtensions::CanPurchaseByGoldkey(MyAccount::GoldKey(), price())) {
+    if (!ShopExtensions::CanPurchaseByGoldkey(MyAccount::GoldKey(), m_price)) {
         ShopExtensions::ShowNotEnoughPricePopup(
             PriceType::GoldKey, MyAccount::IsVoca() ? NotEnoughType::VocaJumpChallenge : NotEnoughType::OXChallenge);
         return;
@@ -74,7 +84,7 @@ void Popup_UGUI_QuizRank::StartInQuizRoom() {
 
     setBusy(true);
     SoundController::Instance().StopAllBGM();
-    Packet::Quiz::QuizInfoReq(m_Unit, price(), {this, [this, references] {
+    Packet::Quiz::QuizInfoReq(m_Unit, m_price, {this, [this, references] {
                                                     Popup_UGUI_Spinner::Create(false, 0);
                                                     HTTPDownloader::Instance().RequestCards(
                                                         references, {this, &Popup_UGUI_QuizRank::takeCards});

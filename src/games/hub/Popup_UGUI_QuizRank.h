@@ -33,13 +33,14 @@ private:
     bool m_isMe = false;
 };
 
-/// A unit's ranking, and the start of its game at the price of a challenge.
+/// A unit's ranking, and the start of its game at the price of its next try.
 class Popup_UGUI_QuizRank : public PopupBaseImpl, public SingletonPopupBase<Popup_UGUI_QuizRank> {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QVariantList rows MEMBER m_rows NOTIFY changed)
     Q_PROPERTY(QString range MEMBER m_range NOTIFY changed)
-    Q_PROPERTY(int price READ price CONSTANT)
+    /// What the server charges for the next try.
+    Q_PROPERTY(int price MEMBER m_price NOTIFY changed)
     /// The start waits for the server or the cards.
     Q_PROPERTY(bool busy MEMBER m_isBusy NOTIFY changed)
 public:
@@ -48,11 +49,11 @@ public:
     /// Asks for the unit's ranking, and opens the popup with it.
     static void Create(int unit);
 
-    void Init(const QList<std::shared_ptr<ThPacket::Quiz::QuizRankingItem>>& items, int unit);
+    void Init(const QList<std::shared_ptr<ThPacket::Quiz::QuizRankingItem>>& items, int unit, int price);
     Q_INVOKABLE void OnClickStart();
     void StartInQuizRoom();
 
-    static int price();
+    int price() const { return m_price; }
 
 signals:
     void changed();
@@ -67,5 +68,6 @@ private:
     QVariantList m_rows;
     QString m_range;
     int m_Unit = 0;
+    int m_price = 0;
     bool m_isBusy = false;
 };

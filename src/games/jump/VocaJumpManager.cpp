@@ -6,6 +6,7 @@
 #include "core/Random.h"
 #include "core/Resources.h"
 #include "engine/GameClock.h"
+#include "games/hub/UnitTryPrice.h"
 #include "games/jump/VocaJumpKeys.h"
 #include "games/pause/Popup_QuizPause.h"
 #include "model/HomeState.h"
@@ -228,8 +229,10 @@ void VocaJumpManager::ShowResult() {
         BuildingInfo::Instance().CardRoom.NeedAction = true;
     }
     m_character.Hide();
-    m_result.Init(isSuccess, Info.Point, Info.CorrectAnswerCount,
-                  isPassedNow || Info.Passed ? config.ChallengeGoldKey : config.RetryGoldKey, IsTestMode);
+    m_result.Init(
+        isSuccess, Info.Point, Info.CorrectAnswerCount,
+        UnitTryPrice::of(GameInfo::Setup::Instance().UnitIndex, Info.TryCount + 1, isPassedNow || Info.Passed),
+        IsTestMode);
 
     AnalyticsManager& analytics = AnalyticsManager::Instance();
     analytics.SetLogEventParameter("Quiz Type", "Jump");

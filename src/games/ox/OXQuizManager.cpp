@@ -2,6 +2,7 @@
 
 #include "core/Format.h"
 #include "engine/GameClock.h"
+#include "games/hub/UnitTryPrice.h"
 #include "games/pause/Popup_QuizPause.h"
 #include "model/HomeState.h"
 #include "model/MyAccount.h"
@@ -231,8 +232,9 @@ void OXQuizManager::ShowResult() {
     analytics.SetLogEventParameter("Result", m_info.IsSuccess ? "True" : "False");
     analytics.LogEvent("Quiz", true, false, true, true);
 
-    m_result.Init(m_info.IsSuccess, m_info.TakeScore,
-                  isPassedNow || m_info.Passed ? config.ChallengeGoldKey : config.RetryGoldKey);
+    m_result.Init(
+        m_info.IsSuccess, m_info.TakeScore,
+        UnitTryPrice::of(OXQuizInfo::Setup::Instance().OXUnitIndex, m_info.TryCount, isPassedNow || m_info.Passed));
 }
 
 void OXQuizManager::OnClickLeave() {

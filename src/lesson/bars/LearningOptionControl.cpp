@@ -13,7 +13,6 @@
 
 namespace {
 
-constexpr int MaxHintMultiple = 3;
 constexpr double RepeatLockTime = 1;
 
 int priceOf(GoldKeyUseType help) {
@@ -26,7 +25,8 @@ int hintPrice(const LearningBase& step) {
     if (info.IsChallenge)
         return 0;
     const bool risesWithUse = info.SentenceAnswerLevel == AnswerLevel::Level3;
-    return priceOf(GoldKeyUseType::Hint) * (risesWithUse ? std::min(step.HintCount + 1, MaxHintMultiple) : 1);
+    const bool isFree = priceOf(GoldKeyUseType::Hint) == 0;
+    return isFree ? 0 : CommonConfigTable::GetHelpGoldKey(GoldKeyUseType::Hint, risesWithUse ? step.HintCount + 1 : 1);
 }
 
 } // namespace

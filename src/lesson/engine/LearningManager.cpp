@@ -22,6 +22,7 @@
 #include "operations/Etc.h"
 #include "protocol/Etc.h"
 #include "services/analytics/AnalyticsManager.h"
+#include "shop/ShopExtensions.h"
 #include "tables/CommonConfigTable.h"
 #include "tables/StringTable.h"
 #include "ui/dialogs/Popup_UGUI_MessageBox.h"
@@ -154,9 +155,17 @@ void LearningManager::UseGoldKey(GoldKeyUseType type, int count) {
     }
     if (LearningTest::IsTest())
         return;
-    const auto takeBalance = [](const std::shared_ptr<ThPacket::Etc::GoldKeyUseAck>& answer) {
+    const auto takeBalance = [type](const std::shared_ptr<ThPacket::Etc::GoldKeyUseAck>& answer) {
         if (!answer)
             return;
+        // The server leaves the balance out when it found too few keys for the help.
+        if (!answer->goldKey.isSet()) {
+            ShopExtensions::ShowNotEnoughPricePopup(PriceType::GoldKey,
+                                                    type == GoldKeyUseType::ErrorCheck     ? NotEnoughType::CheckWrong
+                                                    : type == GoldKeyUseType::ListenRepeat ? NotEnoughType::Repeat
+                                                                                           : NotEnoughType::Hint);
+            return;
+        }
         MyAccount::SetGoldKey(answer->goldKey);
         AnalyticsManager::Instance().SetUserProperty("Gold Key", *answer->goldKey);
     };

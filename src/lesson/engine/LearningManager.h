@@ -3,6 +3,7 @@
 #include "engine/GenericMonoSingleton.h"
 #include "lesson/engine/LearningBase.h"
 #include "lesson/result/Popup_BreakAway.h"
+#include "tables/CommonConfigTable.h"
 
 #include <QtQml/qqmlregistration.h>
 
@@ -38,7 +39,7 @@ class LearningManager : public QObject, public GenericMonoSingleton<LearningMana
     Q_PROPERTY(UILearningBase* speaking READ speakingScreen CONSTANT)
     Q_PROPERTY(UILearningBase* result MEMBER UIResult CONSTANT)
 public:
-    static constexpr int CheckIncorrectMaxCount = 5;
+    static constexpr int CheckIncorrectMaxCount = CommonConfigTable::MostErrorChecks;
 
     ~LearningManager() override;
 

@@ -17,8 +17,9 @@ void ItemControl::Init(const ItemInfo& item, int count, const QString& extra) {
     emit changed();
 }
 
-void RewardItem::Init(const CommonConfigTable::FriendInviteSection::RewardInfo& info) {
+void RewardItem::Init(const CommonConfigTable::FriendInviteSection::RewardInfo& info, int joined) {
     m_inviteCount = info.inviteCount;
+    m_isReached = info.inviteCount > 0 && joined >= info.inviteCount;
     m_item.Init(UserItemInfo{.itemIndex = info.itemIndex, .itemCount = info.itemCount});
     emit changed();
 }

@@ -38,11 +38,13 @@ class RewardItem : public QObject {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(int inviteCount MEMBER m_inviteCount NOTIFY changed)
+    /// Whether enough have joined for this step, whose reward has then gone to the mailbox.
+    Q_PROPERTY(bool isReached MEMBER m_isReached NOTIFY changed)
     Q_PROPERTY(ItemControl* item READ item CONSTANT)
 public:
     using QObject::QObject;
 
-    void Init(const CommonConfigTable::FriendInviteSection::RewardInfo& info);
+    void Init(const CommonConfigTable::FriendInviteSection::RewardInfo& info, int joined = 0);
     ItemControl* item() { return &m_item; }
 
 signals:
@@ -51,4 +53,5 @@ signals:
 private:
     ItemControl m_item{this};
     int m_inviteCount = 0;
+    bool m_isReached = false;
 };

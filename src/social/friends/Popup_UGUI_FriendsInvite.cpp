@@ -51,7 +51,7 @@ void Popup_UGUI_FriendsInvite::Init(int totalCount, int friendTotalLevel) {
     m_rewards.clear();
     for (const auto& reward : CommonConfigTable::FriendInvite().SenderRewardList) {
         auto* row = new RewardItem(this);
-        row->Init(reward);
+        row->Init(reward, totalCount);
         m_rewards.append(row);
     }
     emit changed();
