@@ -1,12 +1,17 @@
+#include "content/HTTPDownloader.h"
 #include "engine/Engine.h"
 #include "engine/SceneManager.h"
 #include "engine/UtilPlayerPrefs.h"
+#include "exam/Popup_Exam.h"
 #include "home/BuildingManager.h"
 #include "home/bars/BuildingBottomUIController.h"
 #include "model/MyAccount.h"
 #include "model/TutorialController.h"
+#include "protocol/StudyBuilding.h"
+#include "server/Database.h"
 #include "support/Journey.h"
 #include "support/JourneyTutorial.h"
+#include "tables/StringTable.h"
 #include "tables/UtilContents.h"
 #include "tutorial/actions/AccountActions.h"
 #include "tutorial/onboarding/Popup_InitialUX.h"
@@ -103,6 +108,33 @@ TEST_F(TutorialResume, ALearnerWhoLeftAfterChoosingTheCourseGoesOnAfterTheSurvey
     app.waitUntil([] { return state() == "FirstCard"; }, "the first card's page");
     press(1);
     app.waitUntil([] { return Engine::scenes().activeSceneName() == "Learning"; }, "the first lesson");
+}
+
+// A push that opened the game for a new learner lands once the tutorial and its tour of home are over.
+TEST_F(TutorialResume, APushThatOpenedTheGameWaitsForTheEndOfTheTutorial) {
+    app.launch({"lumora://push?message=MyInfo&params={}"});
+    app.waitUntil([] { return TutorialPlayMaker::IsRunning() && TutorialPlayMaker::Instance().isPlaying(); },
+                  "the tutorial");
+    TutorialPlayer player(app);
+    bool openedEarly = false;
+    player.playOnUntil(
+        [&] {
+            openedEarly |= app.isShown("Popup_UGUI_MyInfo");
+            return state() == "HomeWelcome";
+        },
+        "the tour of home");
+    // No guide of the first lesson follows for this learner: home is theirs once the tutorial is over.
+    for (const char* guide : {"FirstLearning", "FirstLearning_FriendRoom"})
+        app.server.db().run("INSERT OR IGNORE INTO completed_guides SELECT id, ? FROM learners WHERE guid = ?", guide,
+                            MyAccount::UserGUID());
+    player.playOnUntil(
+        [&] {
+            openedEarly |= app.isShown("Popup_UGUI_MyInfo");
+            return !TutorialPlayMaker::Exists();
+        },
+        "the tutorial's end");
+    EXPECT_FALSE(openedEarly) << "the push broke into the tutorial";
+    app.waitFor("Popup_UGUI_MyInfo");
 }
 
 class TutorialHandOver : public Journey {};
