@@ -137,6 +137,27 @@ TEST_F(TutorialResume, APushThatOpenedTheGameWaitsForTheEndOfTheTutorial) {
     app.waitFor("Popup_UGUI_MyInfo");
 }
 
+// A card that does not come down for the lesson that the tutorial leads to from home is asked for again.
+TEST_F(TutorialResume, ACardThatFailsToComeForTheLessonAtHomeIsTriedAgain) {
+    launchIntoTheTutorial();
+    TutorialPlayer player(app);
+    player.playOnUntil([] { return state() == "HomeWelcome"; }, "home");
+    // The classroom's next card is one that the tutorial still teaches, as in a course of quizzes.
+    TutorialController::Instance().ObtainableCount = 100;
+    const int next = *BuildingManager::Instance().Info->classroomCardInfo->cardIndex;
+    app.server.inject("/Cards/", {.times = TestServer::Always, .status = 404});
+    HTTPDownloader::Instance().ClearCards(); // home has fetched it for the classroom's row
+    TutorialPlayMaker::Instance().machine().jumpTo("HomeBranch");
+    app.waitUntilTextShows(StringTable::GetString("noti_21015"), 10);
+    EXPECT_EQ(state(), "HomeBranch") << "the lesson has no card";
+    app.screenshot("TutorialCardRetry", 1);
+
+    app.server.heal();
+    app.tapText("OK");
+    app.waitUntil([] { return Engine::scenes().activeSceneName() == "Learning"; }, "the lesson");
+    EXPECT_EQ(*TutorialPlayMaker::Instance().cardInfo()->cardIndex, next) << "not the card of the lesson before";
+}
+
 class TutorialHandOver : public Journey {};
 
 // The first lesson's guide follows the tutorial; where it cannot start, the tabs take touches again all the same.
