@@ -110,6 +110,47 @@ TEST_F(TutorialResume, ALearnerWhoLeftAfterChoosingTheCourseGoesOnAfterTheSurvey
     app.waitUntil([] { return Engine::scenes().activeSceneName() == "Learning"; }, "the first lesson");
 }
 
+/// Where a learner who left after the tutorial's cards goes on, and whether the exam comes first.
+struct LeftAfterTheCards {
+    const char* name;
+    const char* state;
+    bool examFollows;
+
+    friend void PrintTo(const LeftAfterTheCards& left, std::ostream* out) { *out << left.name; }
+};
+
+class TutorialLeftAfterTheCards : public TutorialResume, public testing::WithParamInterface<LeftAfterTheCards> {};
+
+// The cards learnt are not taught again: a launch goes on home, to the exam if it was not played, and to the tour.
+TEST_P(TutorialLeftAfterTheCards, GoesOnAtHomeWithoutAnotherLesson) {
+    launchIntoTheTutorial();
+    TutorialPlayer player(app);
+    player.playOnUntil([] { return state() == GetParam().state; }, GetParam().state);
+    app.quit();
+
+    launchIntoTheTutorial();
+    EXPECT_EQ(TutorialPlayMaker::Instance().machine().startStateName(), TutorialPlayMaker::HomeResumeState);
+    bool lessonAgain = false;
+    bool exam = false;
+    player.playOnUntil(
+        [&] {
+            lessonAgain |= Engine::scenes().activeSceneName() == "Learning";
+            exam |= Popup_Exam::Exists();
+            return state() == "HomeWelcome";
+        },
+        "the tour of home");
+    EXPECT_FALSE(lessonAgain);
+    EXPECT_EQ(exam, GetParam().examFollows);
+    app.waitUntilTextShows("Welcome home!");
+    app.screenshot(QString("TutorialResumedAtHome_") + GetParam().name, 1.2);
+    player.playToHome();
+}
+
+INSTANTIATE_TEST_SUITE_P(Tutorial, TutorialLeftAfterTheCards,
+                         testing::Values(LeftAfterTheCards{"BeforeTheExam", "ExamIntro", true},
+                                         LeftAfterTheCards{"AfterTheExam", "HomeWelcome", false}),
+                         [](const auto& left) { return std::string(left.param.name); });
+
 // A push that opened the game for a new learner lands once the tutorial and its tour of home are over.
 TEST_F(TutorialResume, APushThatOpenedTheGameWaitsForTheEndOfTheTutorial) {
     app.launch({"lumora://push?message=MyInfo&params={}"});
