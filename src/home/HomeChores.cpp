@@ -6,6 +6,7 @@
 #include "core/Random.h"
 #include "core/UtilApp.h"
 #include "core/WallClock.h"
+#include "engine/Routine.h"
 #include "engine/UtilPlayerPrefs.h"
 #include "home/BuildingManager.h"
 #include "home/BuildingRows.h"
@@ -39,6 +40,9 @@
 namespace {
 
 constexpr double PushGraceSeconds = 15;
+/// How long home stays still after the first run before it takes links and pushes: the guide that follows the
+/// tutorial starts within it.
+constexpr double FirstRunSettleSeconds = 1;
 constexpr int MostFriendRoomsForRecommendation = 10;
 
 constexpr int ReminderNeverSet = -1;
@@ -115,6 +119,17 @@ void returnToFriends(BuildingManager& home) {
     home.bottomBar()->SetStreetBadge();
 }
 
+/// Home set up during the first run takes no links or pushes until the first run is over and no guide has followed
+/// it; then what the learner opened from outside meanwhile lands.
+Routine takeLandingsAfterTheFirstRun(const QObject& /*home*/) {
+    const auto isOver = [] { return !isFirstRun() && !TutorialController::Instance().IsGuideStarting(); };
+    do {
+        co_await until(isOver);
+        co_await seconds(FirstRunSettleSeconds);
+    } while (!isOver());
+    HomeFlags::Instance().s_WaitForNextInit = false;
+}
+
 void showRecommendedLearners(const std::shared_ptr<ThPacket::StudyMember::TodayRecommendedMemberAck_Bin>& ack) {
     if (*ack->count <= 0)
         return;
@@ -136,7 +151,6 @@ void HomeChores::run(BuildingManager& home) {
         guides.StartGuideInBuilding();
     CheckGuestConnect::Check();
     Popup_UGUI_Spinner::Delete();
-    PushNotificationManager::Instance().ActPushNotification();
     PushNotificationManager::Instance().AfterIgnorePush(PushGraceSeconds, &home);
     scheduleStudyReminder();
     if (!isTutorial() && !guides.IsGuideStarting())
@@ -152,8 +166,11 @@ void HomeChores::run(BuildingManager& home) {
 
     BuildingInfo::Instance().CardRoom.NeedAction = false;
     BetaCourses::Instance().TrialCourse = {}; // Whatever the learner plays next is no longer the beta page's trial.
+    // A push that started the game waits for this, as links do.
     if (!isFirstRun())
         flags.s_WaitForNextInit = false;
+    else
+        takeLandingsAfterTheFirstRun(home);
     if (!flags.isDifficultyReported && !isChallengeCourse())
         SocialEntry::get().offerRecommendedFriends();
     auto* classroom = home.building()->find<StudyFeed>(FeedName::Study);

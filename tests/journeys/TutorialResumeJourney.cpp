@@ -1,12 +1,17 @@
+#include "content/HTTPDownloader.h"
 #include "engine/Engine.h"
 #include "engine/SceneManager.h"
 #include "engine/UtilPlayerPrefs.h"
+#include "exam/Popup_Exam.h"
 #include "home/BuildingManager.h"
 #include "home/bars/BuildingBottomUIController.h"
 #include "model/MyAccount.h"
 #include "model/TutorialController.h"
+#include "protocol/StudyBuilding.h"
+#include "server/Database.h"
 #include "support/Journey.h"
 #include "support/JourneyTutorial.h"
+#include "tables/StringTable.h"
 #include "tables/UtilContents.h"
 #include "tutorial/actions/AccountActions.h"
 #include "tutorial/onboarding/Popup_InitialUX.h"
@@ -103,6 +108,95 @@ TEST_F(TutorialResume, ALearnerWhoLeftAfterChoosingTheCourseGoesOnAfterTheSurvey
     app.waitUntil([] { return state() == "FirstCard"; }, "the first card's page");
     press(1);
     app.waitUntil([] { return Engine::scenes().activeSceneName() == "Learning"; }, "the first lesson");
+}
+
+/// Where a learner who left after the tutorial's cards goes on, and whether the exam comes first.
+struct LeftAfterTheCards {
+    const char* name;
+    const char* state;
+    bool examFollows;
+
+    friend void PrintTo(const LeftAfterTheCards& left, std::ostream* out) { *out << left.name; }
+};
+
+class TutorialLeftAfterTheCards : public TutorialResume, public testing::WithParamInterface<LeftAfterTheCards> {};
+
+// The cards learnt are not taught again: a launch goes on home, to the exam if it was not played, and to the tour.
+TEST_P(TutorialLeftAfterTheCards, GoesOnAtHomeWithoutAnotherLesson) {
+    launchIntoTheTutorial();
+    TutorialPlayer player(app);
+    player.playOnUntil([] { return state() == GetParam().state; }, GetParam().state);
+    app.quit();
+
+    launchIntoTheTutorial();
+    EXPECT_EQ(TutorialPlayMaker::Instance().machine().startStateName(), TutorialPlayMaker::HomeResumeState);
+    bool lessonAgain = false;
+    bool exam = false;
+    player.playOnUntil(
+        [&] {
+            lessonAgain |= Engine::scenes().activeSceneName() == "Learning";
+            exam |= Popup_Exam::Exists();
+            return state() == "HomeWelcome";
+        },
+        "the tour of home");
+    EXPECT_FALSE(lessonAgain);
+    EXPECT_EQ(exam, GetParam().examFollows);
+    app.waitUntilTextShows("Welcome home!");
+    app.screenshot(QString("TutorialResumedAtHome_") + GetParam().name, 1.2);
+    player.playToHome();
+}
+
+INSTANTIATE_TEST_SUITE_P(Tutorial, TutorialLeftAfterTheCards,
+                         testing::Values(LeftAfterTheCards{"BeforeTheExam", "ExamIntro", true},
+                                         LeftAfterTheCards{"AfterTheExam", "HomeWelcome", false}),
+                         [](const auto& left) { return std::string(left.param.name); });
+
+// A push that opened the game for a new learner lands once the tutorial and its tour of home are over.
+TEST_F(TutorialResume, APushThatOpenedTheGameWaitsForTheEndOfTheTutorial) {
+    app.launch({"lumora://push?message=MyInfo&params={}"});
+    app.waitUntil([] { return TutorialPlayMaker::IsRunning() && TutorialPlayMaker::Instance().isPlaying(); },
+                  "the tutorial");
+    TutorialPlayer player(app);
+    bool openedEarly = false;
+    player.playOnUntil(
+        [&] {
+            openedEarly |= app.isShown("Popup_UGUI_MyInfo");
+            return state() == "HomeWelcome";
+        },
+        "the tour of home");
+    // No guide of the first lesson follows for this learner: home is theirs once the tutorial is over.
+    for (const char* guide : {"FirstLearning", "FirstLearning_FriendRoom"})
+        app.server.db().run("INSERT OR IGNORE INTO completed_guides SELECT id, ? FROM learners WHERE guid = ?", guide,
+                            MyAccount::UserGUID());
+    player.playOnUntil(
+        [&] {
+            openedEarly |= app.isShown("Popup_UGUI_MyInfo");
+            return !TutorialPlayMaker::Exists();
+        },
+        "the tutorial's end");
+    EXPECT_FALSE(openedEarly) << "the push broke into the tutorial";
+    app.waitFor("Popup_UGUI_MyInfo");
+}
+
+// A card that does not come down for the lesson that the tutorial leads to from home is asked for again.
+TEST_F(TutorialResume, ACardThatFailsToComeForTheLessonAtHomeIsTriedAgain) {
+    launchIntoTheTutorial();
+    TutorialPlayer player(app);
+    player.playOnUntil([] { return state() == "HomeWelcome"; }, "home");
+    // The classroom's next card is one that the tutorial still teaches, as in a course of quizzes.
+    TutorialController::Instance().ObtainableCount = 100;
+    const int next = *BuildingManager::Instance().Info->classroomCardInfo->cardIndex;
+    app.server.inject("/Cards/", {.times = TestServer::Always, .status = 404});
+    HTTPDownloader::Instance().ClearCards(); // home has fetched it for the classroom's row
+    TutorialPlayMaker::Instance().machine().jumpTo("HomeBranch");
+    app.waitUntilTextShows(StringTable::GetString("noti_21015"), 10);
+    EXPECT_EQ(state(), "HomeBranch") << "the lesson has no card";
+    app.screenshot("TutorialCardRetry", 1);
+
+    app.server.heal();
+    app.tapText("OK");
+    app.waitUntil([] { return Engine::scenes().activeSceneName() == "Learning"; }, "the lesson");
+    EXPECT_EQ(*TutorialPlayMaker::Instance().cardInfo()->cardIndex, next) << "not the card of the lesson before";
 }
 
 class TutorialHandOver : public Journey {};

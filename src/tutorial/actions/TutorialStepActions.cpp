@@ -14,6 +14,7 @@
 #include "model/TutorialController.h"
 #include "model/UserCardProcessor.h"
 #include "model/VersionInfo.h"
+#include "net/PacketFeedback.h"
 #include "operations/InRoom.h"
 #include "operations/Log.h"
 #include "operations/Login.h"
@@ -78,6 +79,33 @@ void logError(const QString& message) {
     Packet::Log::ClientLog(message, {}, ThPacket::Log::ClientLogType::Error);
 }
 
+/// The lesson goes on only once its card is in; a download that fails offers to try again.
+void fetchLessonCard(const BasicCardInfoPtr& info) {
+    HTTPDownloader& downloads = HTTPDownloader::Instance();
+    downloads.RequestCard(info->cardDBUrl,
+                          {owner(), [info](const HTTPDownloader::CardPtr& card) {
+                               if (!Tutorial::IsRunning())
+                                   return;
+                               if (!card) {
+                                   PacketFeedback::get().openReconnectBox({owner(), [info] { fetchLessonCard(info); }});
+                                   return;
+                               }
+                               Tutorial::Instance().SetInfo(info, card, AnswerLevel::Level1);
+                               Tutorial::Send("NEXT");
+                           }});
+    downloads.RequestImagesAsync(HTTPDownloader::CardInfos{info});
+}
+
+/// To the exam or the tour of home, by what the learner has done.
+void goOnWithoutLesson() {
+    if (UtilPlayerPrefs::GetInt(Prefs::PlayedExam) == 0)
+        Tutorial::Send("0");
+    else if (UtilPlayerPrefs::GetInt(Prefs::SawPremiumWebview) != 0)
+        Tutorial::Send("JUMP");
+    else
+        Tutorial::Send(TutorialBranchAction::chosenAvatarParts().size() > BasicAvatarParts ? "1" : "2");
+}
+
 } // namespace
 
 void TutorialAppGuideAction::enter() {
@@ -120,37 +148,21 @@ QList<int> TutorialBranchAction::chosenAvatarParts() {
 Routine TutorialBranchAction::branch() {
     co_await until([] { return BuildingManager::Exists(); });
     const auto info = BuildingManager::Instance().Info;
-    if (!info)
-        co_return;
     TutorialController& guides = TutorialController::Instance();
-    const bool hasCard = info->classroomCardInfo.isSet();
+    const bool hasCard = info && info->classroomCardInfo.isSet();
     if (hasCard && UtilContents::IsChallenge(info->classroomCardInfo->contentsType))
         guides.ObtainableCount = ContentsTable::GetQuizCardCount(info->classroomCardInfo->contentsType);
     if (hasCard && info->classroomCardInfo->cardIndex <= guides.ObtainableCount && !info->quizQuestInfo.isSet()) {
-        Packet::InRoom::ClassRoomInfoReq({owner(), [](const auto& ack) {
-                                              if (!ack || !ack->cardInfo)
-                                                  return;
-                                              const auto cardInfo = std::make_shared<BasicCardInfo>(*ack->cardInfo);
-                                              HTTPDownloader& downloads = HTTPDownloader::Instance();
-                                              downloads.CheckURL(cardInfo->cardDBUrl);
-                                              downloads.RequestCard(cardInfo->cardDBUrl,
-                                                                    {owner(), [cardInfo](const auto& card) {
-                                                                         if (card && Tutorial::IsRunning())
-                                                                             Tutorial::Instance().SetInfo(
-                                                                                 cardInfo, card, AnswerLevel::Level1);
-                                                                     }});
-                                              downloads.RequestImagesAsync(HTTPDownloader::CardInfos{cardInfo});
-                                          }});
         BuildingInfo::Instance().LastEnterRoomType = RoomType::Classroom;
-        Tutorial::Send("NEXT");
+        Packet::InRoom::ClassRoomInfoReq({owner(), [](const auto& ack) {
+                                              if (ack && ack->cardInfo && !ack->cardInfo->cardDBUrl->isEmpty())
+                                                  fetchLessonCard(std::make_shared<BasicCardInfo>(*ack->cardInfo));
+                                              else
+                                                  goOnWithoutLesson(); // the classroom has nothing to teach
+                                          }});
         co_return;
     }
-    if (UtilPlayerPrefs::GetInt(Prefs::PlayedExam) == 0)
-        Tutorial::Send("0");
-    else if (UtilPlayerPrefs::GetInt(Prefs::SawPremiumWebview) != 0)
-        Tutorial::Send("JUMP");
-    else
-        Tutorial::Send(chosenAvatarParts().size() > BasicAvatarParts ? "1" : "2");
+    goOnWithoutLesson();
 }
 
 void TutorialChallengePreviewAction::enter() {

@@ -110,12 +110,12 @@ Routine TutorialPlayMaker::StartTutorialFSM() {
     GuideGlobals::Instance().set("Version", version);
     AnalyticsManager::Instance().SetUserProperty(
         "Tutorial Group", enumName(static_cast<ThPacket::User::GroupTestGroupType>(groups.GetGroupType("Tutorial"))));
-    const QString start = chooseStart(version);
+    const QString start = chooseStart(version, *graph);
     if (!play(std::move(graph), start))
         TutorialController::Instance().playTutorial = false;
 }
 
-QString TutorialPlayMaker::chooseStart(int version) {
+QString TutorialPlayMaker::chooseStart(int version, const GuideGraph& graph) {
     auto& guides = TutorialController::Instance();
     // A blocking request answers before it returns; one that is sent again later comes too late to count.
     const auto start = std::make_shared<QString>();
@@ -129,14 +129,20 @@ QString TutorialPlayMaker::chooseStart(int version) {
         guides.ObtainableCount = AppConfig::isKoreanEdition() ? (isApplied ? 3 : 1) : 6;
         AnalyticsManager::Instance().SetUserProperty("Tutorial_obtainable_cardcount", guides.ObtainableCount);
         if (Engine::scenes().activeSceneName() == "Start") {
+            const bool canResumeAtHome = graph.state(HomeResumeState) != nullptr;
             Packet::User::LastLoginContentsInfoReq(
-                {this, [start](const auto& ack) {
+                {this, [start, canResumeAtHome](const auto& ack) {
                      if (!ack->contentsInfo.isSet())
                          return;
                      MyAccount::SetCurrentContentsType(*ack->contentsInfo->contensType);
                      // The avatar made before is the one that the tutorial saves.
                      TutorialSurveyManager::Instance().AvatarPartsItems = MyAccount::EquipItems();
-                     *start = ResumeState;
+                     // The server offers one card more for as long as the tutorial runs: one who has studied all
+                     // that it teaches does not go back to the course.
+                     const auto& studied = ack->contentsInfo->obtainCardInfo;
+                     const bool isDone =
+                         studied.isSet() && *studied->studyCardCount >= TutorialController::Instance().ObtainableCount;
+                     *start = isDone && canResumeAtHome ? HomeResumeState : ResumeState;
                  }});
         }
     }

@@ -20,6 +20,9 @@ public:
     static constexpr const char* BundlePath = "InsideData/Tutorial/tutorialfsm_new35_android";
     /// Where a learner who has chosen a course before starts again.
     static constexpr const char* ResumeState = "설문완료 도중시작";
+    /// Where one who has studied all the tutorial's cards starts again: on the way home, where the exam follows
+    /// unless it was played, and then the tour of home.
+    static constexpr const char* HomeResumeState = "BackHome";
 
     void Init();
     /// Sets the card that the tutorial's lesson teaches.
@@ -48,7 +51,7 @@ private:
     /// Ends the run as the session ends, and the tutorial with it, as a launch finds it.
     void endWithTheSession();
     Routine StartTutorialFSM();
-    QString chooseStart(int version);
+    QString chooseStart(int version, const GuideGraph& graph);
 
     ContentsType m_ContentsType{};
     AnsweringType m_AnsweringType{};
