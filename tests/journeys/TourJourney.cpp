@@ -30,6 +30,7 @@
 #include "tutorial/runners/TutorialPlayMaker.h"
 #include "ui/popup/PopupBaseManager.h"
 
+#include <QColor>
 #include <QQuickItem>
 
 namespace {
@@ -638,6 +639,18 @@ protected:
         }
         app.waitFor("QuizQuizResultUI/bt_Retry", JourneyContest::RoundLength);
         shot("ContestResult", 1);
+        // The winner's plate is in the gold of the crown, which only the winner wears, whatever the screen's language
+        // makes of the rank.
+        const QQuickItem* crown = app.find("Players/go_BotCrown");
+        ASSERT_TRUE(crown) << "no seat wears the crown";
+        const QColor gold = crown->property("color").value<QColor>();
+        for (int seat = 0; seat < 3; ++seat) {
+            const QString player = "Players/Player" + QString::number(seat);
+            const QQuickItem* plate = app.find(player + "/t_Score");
+            ASSERT_TRUE(plate) << seat;
+            EXPECT_EQ(plate->property("color").value<QColor>() == gold, app.find(player + "/go_BotCrown") != nullptr)
+                << seat << ": " << plate->property("text").toString().toStdString();
+        }
         app.back();
         app.waitForHome();
     }
