@@ -23,7 +23,8 @@ Rectangle {
     objectName: "ExamResultUI"
     anchors.fill: parent
     visible: control.shown
-    color: Theme.scrim
+    // The banners alone dim the paper; the result covers it, so that no strip of the answers shows between its parts.
+    color: view.isBanner ? Theme.scrim : Theme.paper
 
     TouchShield {}
 
@@ -85,7 +86,6 @@ Rectangle {
         anchors { left: parent.left; right: parent.right; top: banner.bottom; margins: Theme.margin; topMargin: Theme.gap }
         visible: view.control.resultShown
         implicitHeight: content.implicitHeight + 2 * Theme.gap
-        clip: true
 
         ColumnLayout {
             id: content
@@ -154,9 +154,11 @@ Rectangle {
                     Label { objectName: "t_TotalScore"; text: view.control.totalScore; size: Theme.textTitle; strong: true }
                 }
             }
+            // The button slides in from the right edge of the panel, not over it; the avatar's cap stands out above.
             Item {
                 Layout.fillWidth: true
-                implicitHeight: detail.implicitHeight
+                implicitHeight: detail.implicitHeight + Theme.gapSmall
+                clip: true
                 SecondaryButton {
                     id: detail
                     objectName: "bt_Detail"

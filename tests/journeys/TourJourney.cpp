@@ -30,6 +30,7 @@
 #include "tutorial/runners/TutorialPlayMaker.h"
 #include "ui/popup/PopupBaseManager.h"
 
+#include <QColor>
 #include <QQuickItem>
 
 namespace {
@@ -314,12 +315,13 @@ protected:
 
         app.tap("TopUI/portrait");
         arrive("Popup_UGUI_MyInfo/MyInfoPage");
-        shot("Profile");
         // The day's attendance, held back while the guides talked, comes in its turn; it closes once stamped.
         if (app.stepUntil([&] { return app.isShown("Popup_UGUI_Attendance"); }, 2)) {
             shot("Attendance", 1);
             app.closeAttendance();
         }
+        app.waitFor("Popup_UGUI_MyInfo/MyInfoPage");
+        shot("Profile");
         app.tap("bt_Attendance");
         arrive("Popup_UGUI_Calendar");
         shot("AttendanceCalendar");
@@ -569,7 +571,8 @@ protected:
 
     /// Builds battle sentences until the battle is over, whoever wins.
     void battleToTheEnd() {
-        JourneyBattle::playToResult(app, [&] { shot("Battle", 0); });
+        // The question comes first; its choices slide in after it.
+        JourneyBattle::playToResult(app, [&] { shot("Battle", 1); });
         shot("BattleResult");
         app.tap("BattleUIResult/bt_Exit");
         arrive("BattleUILobby/bt_Random");
@@ -601,8 +604,9 @@ protected:
     /// The unit quiz of the sentence course, answered right.
     void playTheTrueOrFalseQuiz() {
         tapRow(app, "bt_OXQuiz");
-        app.tap(app.waitFor("Popup_UGUI_QuizMain/Unit1"));
+        app.waitFor("Popup_UGUI_QuizMain/Unit1");
         shot("QuizHub");
+        app.tap("Popup_UGUI_QuizMain/Unit1");
         arrive("Popup_UGUI_QuizRank");
         app.waitUntil([&] { return app.isShown("Popup_UGUI_QuizRank/Rank1"); },
                       "rows in the unit's ranking, since the seeded learners have played it; it is empty");
@@ -638,6 +642,18 @@ protected:
         }
         app.waitFor("QuizQuizResultUI/bt_Retry", JourneyContest::RoundLength);
         shot("ContestResult", 1);
+        // The winner's plate is in the gold of the crown, which only the winner wears, whatever the screen's language
+        // makes of the rank.
+        const QQuickItem* crown = app.find("Players/go_BotCrown");
+        ASSERT_TRUE(crown) << "no seat wears the crown";
+        const QColor gold = crown->property("color").value<QColor>();
+        for (int seat = 0; seat < 3; ++seat) {
+            const QString player = "Players/Player" + QString::number(seat);
+            const QQuickItem* plate = app.find(player + "/t_Score");
+            ASSERT_TRUE(plate) << seat;
+            EXPECT_EQ(plate->property("color").value<QColor>() == gold, app.find(player + "/go_BotCrown") != nullptr)
+                << seat << ": " << plate->property("text").toString().toStdString();
+        }
         app.back();
         app.waitForHome();
     }
@@ -658,7 +674,7 @@ protected:
         shot("QuizPause");
         app.tap("Popup_QuizPause/bt_Exit");
         app.waitFor("VocaJumpResultUI/bt_Close");
-        shot("WordJumpResult", 1);
+        shot("WordJumpResult", 2.5); // once the stamp has come down
         app.tap("VocaJumpResultUI/bt_Close");
         app.waitForHome();
     }

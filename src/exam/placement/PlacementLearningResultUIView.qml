@@ -85,7 +85,8 @@ Rectangle {
             ColumnLayout {
                 Layout.fillWidth: true
                 spacing: 0
-                Label { text: Strings.get(view.control.resultNewShown ? "ui_text_mylevel" : "ui_text_test_level"); size: Theme.textSmall; color: Theme.muted }
+                // It fills the row, so that the info button stands at its right edge.
+                Label { Layout.fillWidth: true; text: Strings.get(view.control.resultNewShown ? "ui_text_mylevel" : "ui_text_test_level"); size: Theme.textSmall; color: Theme.muted }
                 RowLayout {
                     Label { objectName: "t_Grade"; text: view.control.grade; size: Theme.textHero; strong: true; color: Theme.primary }
                     Label { objectName: "t_Gain"; text: Strings.get("ui_text_test_grade"); size: Theme.textBody; strong: true }

@@ -111,7 +111,8 @@ Item {
                 anchors.horizontalCenter: parent.horizontalCenter
                 visible: view.control.scoreShown || view.control.rank !== ""
                 text: view.control.rank !== "" ? view.control.rank + " \u00B7 " + view.control.score : view.control.score
-                color: view.control.rank === "1" ? Theme.gold : "white"
+                // The winner's plate is gold whatever its rank reads as.
+                color: view.control.crown ? Theme.gold : "white"
                 size: Theme.textTitle
                 strong: true
             }
