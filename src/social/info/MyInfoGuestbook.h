@@ -74,6 +74,8 @@ public:
 
 signals:
     void changed();
+    /// The server has taken the post: the box empties.
+    void posted();
     /// The list is about to lose rows and be filled again where it stands: the view notes its scroll position.
     void holdScroll();
     /// The rows are back: the view returns to the position it noted.

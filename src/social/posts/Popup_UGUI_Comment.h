@@ -159,6 +159,8 @@ public:
 
 signals:
     void changed();
+    /// The server has taken the comment: the box empties.
+    void posted();
 
 private:
     void InitInstance() override { top()->Init(true, false, true); }
