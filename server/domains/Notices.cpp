@@ -35,7 +35,7 @@ constexpr Sql ScreenLanguages = R"(
 
 constexpr Sql Welcome = R"(
     INSERT INTO notices (language, title, message) VALUES
-        (0, 'Lumora에 오신 것을 환영해요!', '교실에서 새 카드를 배우고, 복습실에서 잊기 전에 다시 만나 보세요. ' ||
+        (0, '루모라에 오신 것을 환영해요!', '교실에서 새 카드를 배우고, 복습실에서 잊기 전에 다시 만나 보세요. ' ||
             '설정에서 계정을 연동하면 학습 기록을 안전하게 지킬 수 있어요.'),
         (1, 'Welcome to Lumora!', 'Learn new cards in the classroom, and meet them again in the review room ' ||
             'before you forget them. Link an account in Settings to keep your progress safe.'),

@@ -10,10 +10,15 @@ ScrollList {
     required property MyCardPage page
     // The row at the edge that the list starts from, while the page is shown again where it was.
     property int keptRow: -1
+    readonly property int rowHeight: 380
 
     spacing: Theme.gap
     model: page
     verticalLayoutDirection: page.fromEnd ? ListView.BottomToTop : ListView.TopToBottom
+    // Laid out from the end, rows that do not fill the view would sink to its bottom: the room left goes below them.
+    // It is counted from the rows, as the list's own measure of its content follows the margin.
+    bottomMargin: page.fromEnd ? Math.max(Theme.gap, height - topMargin - (count - 1) * (rowHeight + spacing) - Theme.touch)
+                               : Theme.gap
     // The rows next to those in view come a frame after the page has been shown, rather than in the frame that shows
     // it or in whichever frame the list's own cache would pick.
     cacheBuffer: 0
@@ -59,7 +64,7 @@ ScrollList {
         property bool pooled: false
 
         width: list.rowWidth
-        height: spacer ? Theme.touch : 380
+        height: spacer ? Theme.touch : list.rowHeight
         ListView.onPooled: pooled = true
         ListView.onReused: pooled = false
 

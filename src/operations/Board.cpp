@@ -65,8 +65,8 @@ void GuestBookListReq(const QByteArray& userGUID, int page, const Answer<Msg::Gu
     SendAsync(Msg::GuestBookListReq{.userGUID = userGUID, .page = page}, unpacked(readGuestBook, callback));
 }
 
-void GuestMessageNtf(const QByteArray& friendGUID, const QString& message) {
-    Send_1Frame(Msg::GuestMessageNtf{.userGUID = friendGUID, .message = trimmedEnd(message)});
+void GuestMessageNtf(const QByteArray& friendGUID, const QString& message, const Callback<>& callback) {
+    Send_1Frame(Msg::GuestMessageNtf{.userGUID = friendGUID, .message = trimmedEnd(message)}, callback);
 }
 
 void GuestMessageDeleteNtf(const QByteArray& guessBookGUID, const Callback<>& callback) {

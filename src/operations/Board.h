@@ -11,7 +11,7 @@ namespace Msg = ThPacket::Board;
 void FriendNewsReq(int page, bool unread, const Answer<Msg::FriendNewsAck>& callback);
 void FriendNewsDeleteNtf();
 void GuestBookListReq(const QByteArray& userGUID, int page, const Answer<Msg::GuestBookAck>& callback);
-void GuestMessageNtf(const QByteArray& friendGUID, const QString& message);
+void GuestMessageNtf(const QByteArray& friendGUID, const QString& message, const Callback<>& callback = {});
 void GuestMessageDeleteNtf(const QByteArray& guessBookGUID, const Callback<>& callback = {});
 void GuestMessageModifyNtf(const QByteArray& guessBookGUID, const QString& message);
 void GuestBookCommentListReq(const QByteArray& guestBookGUID, int page,

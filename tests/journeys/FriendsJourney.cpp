@@ -566,6 +566,28 @@ TEST_F(Profiles, AVisitorWritesInAGuestbookByTouchAndEditsWhatTheyWrote) {
     app.screenshot("GuestbookPostWritten");
 }
 
+TEST_F(Profiles, TheGuestbookBoxEmptiesOnceThePostIsTakenAndKeepsATextThatIsNot) {
+    openProfileOf("Hana");
+    const auto box = [&] { return JourneyDriver::textOf(app.find("Popup_UGUI_MyInfo/input_Post")); };
+    app.type("input_Post", "See you at noon");
+    app.tap("Popup_UGUI_MyInfo/bt_Post");
+    app.tap("Popup_UGUI_MessageBox/bt_No");
+    EXPECT_EQ(box(), "See you at noon") << "a post held back stays to be sent";
+    app.tap("Popup_UGUI_MyInfo/bt_Post");
+    app.tap("Popup_UGUI_MessageBox/bt_Yes");
+    app.waitUntil([&] { return db().exists("SELECT 1 FROM guestbook_posts WHERE message = 'See you at noon'"); },
+                  "the post on the server");
+    app.waitUntil([&] { return box().isEmpty(); }, "the box emptied");
+
+    app.type("input_Post", "And tomorrow");
+    app.server.inject("GuestMessageNtf", {.status = 500});
+    app.tap("Popup_UGUI_MyInfo/bt_Post");
+    app.tap("Popup_UGUI_MessageBox/bt_Yes");
+    app.waitUntil([&] { return app.server.count("GuestMessageNtf") == 2; }, "the second post sent");
+    app.step(1);
+    EXPECT_EQ(box(), "And tomorrow") << "the server did not take it";
+}
+
 TEST_F(Profiles, AGuestbookClosedToTheLearnerSaysSoOnEveryWayToWrite) {
     const QString owner = firstFriend();
     db().run("INSERT INTO blocks SELECT l.id, me.id FROM learners l, learners me WHERE l.nickname = ? AND me.guid = ?",

@@ -379,6 +379,8 @@ TEST_F(Groups, AGuestbookOrNewsPageAskedForBeforeTheTabStartedAgainIsDropped) {
         app.type("tmp_Input", "Hello owls");
         app.tap("bt_Write");
         agree();
+        // The box keeps the text until the server has taken the post: only then is the text shown the post's.
+        app.waitUntil([&] { return JourneyDriver::textOf(app.find("tmp_Input")).isEmpty(); }, "the box emptied");
         app.waitUntilTextShows("Hello owls");
         EXPECT_EQ(app.server.count("StudyGroupGuestBookListReq"), 2);
     });

@@ -306,6 +306,8 @@ TEST_F(Messages, TheMailboxShowsFriendsNewsAndTheTeamsAnnouncements) {
     app.type("Popup_UGUI_Comment/input_Comment", "Thank you, team!");
     app.tap("Popup_UGUI_Comment/bt_Post");
     app.tap("bt_Yes");
+    app.waitUntil([&] { return JourneyDriver::textOf(app.find("Popup_UGUI_Comment/input_Comment")).isEmpty(); },
+                  "the box emptied");
     app.waitUntilTextShows("Thank you, team!");
     EXPECT_EQ(app.server.count("PushMessageCommentNtf"), 1);
     app.screenshot("NoticeComments");

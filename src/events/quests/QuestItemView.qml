@@ -133,18 +133,27 @@ Panel {
                     strong: true
                 }
             }
-            // Claiming, revealing and going never show together: one button takes the one that applies.
-            PrimaryButton {
-                readonly property string task: view.cell.showsGet ? "Get" : view.cell.showsLock ? "Lock"
-                                                                       : view.cell.showsGo ? "Go" : ""
-                objectName: task !== "" ? "bt_" + task : ""
-                visible: task !== ""
-                face: task === "Get" ? Theme.correct : task === "Go" ? Theme.surface : Theme.primary
-                glyph: task === "Lock" ? "lock_open" : ""
-                text: task === "Get" ? Strings.get("quest_get") : task === "Lock" ? Strings.get("quest_reveal")
-                                                                                      : Strings.get("quest_go")
-                onClicked: task === "Get" ? view.cell.OnClickGet() : task === "Lock" ? view.cell.OnClickLock()
-                                                                                          : view.cell.OnClickGo()
+            // Claiming, revealing and going never show together: one button takes the one that applies. A row
+            // with a reward but no button keeps the button's room, so that the reward stands where the others' do.
+            Item {
+                visible: view.cell.showsReward || button.visible
+                implicitWidth: button.implicitWidth
+                implicitHeight: button.implicitHeight
+
+                PrimaryButton {
+                    id: button
+                    readonly property string task: view.cell.showsGet ? "Get" : view.cell.showsLock ? "Lock"
+                                                                           : view.cell.showsGo ? "Go" : ""
+                    objectName: task !== "" ? "bt_" + task : ""
+                    anchors.fill: parent
+                    visible: task !== ""
+                    face: task === "Get" ? Theme.correct : task === "Go" ? Theme.surface : Theme.primary
+                    glyph: task === "Lock" ? "lock_open" : ""
+                    text: task === "Get" ? Strings.get("quest_get") : task === "Lock" ? Strings.get("quest_reveal")
+                                                                                          : Strings.get("quest_go")
+                    onClicked: task === "Get" ? view.cell.OnClickGet() : task === "Lock" ? view.cell.OnClickLock()
+                                                                                              : view.cell.OnClickGo()
+                }
             }
         }
     }

@@ -160,8 +160,8 @@ void Popup_UGUI_TutorialTemplate::SetCustomHighlight(const CustomFrame& frame, c
     showFrame(NoFrame);
     m_customType = static_cast<int>(frame.type);
     m_target = frame.target;
-    if (frame.target.isEmpty())
-        m_customRect = rectOf(frame, view() ? view()->size() : CanvasSize);
+    m_customRect =
+        frame.target.isEmpty() ? rectOf(frame, view() ? view()->size() : CanvasSize) : QRectF(QPointF(), frame.size);
     m_isHandShown = frame.showHand && frame.type != CustomHighlightType::R40Notch;
     m_handPosition = frame.handPos;
     SetDescription(isBottomText ? Highlight::Off : Highlight::OffTop, description, false);

@@ -55,7 +55,7 @@ public:
     /// anchors differ the frame stretches, and `position` and `size` are its near and its far inset.
     struct CustomFrame {
         CustomHighlightType type = CustomHighlightType::R40;
-        /// An object name. The frame then only moves there, keeping its size.
+        /// An object name. The frame then moves there, and keeps `size` if it has one; else it fits the object.
         QString target;
         QPointF anchorsMin{0.5, 0.5};
         QPointF anchorsMax{0.5, 0.5};
@@ -112,7 +112,7 @@ private:
     bool m_isDimmed = true;
     QString m_target;
     int m_targetMargin = 0;
-    QRectF m_customRect{0, 0, 320, 160};
+    QRectF m_customRect;
     bool m_isHandShown = false;
     QPointF m_handPosition;
 

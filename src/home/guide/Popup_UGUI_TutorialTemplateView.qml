@@ -40,7 +40,7 @@ PopupFrame {
         visible: view.popup.frame > 0 || view.isCustom
         target: view.popup.target
         margin: view.popup.targetMargin
-        keepsSize: view.isCustom
+        keepsSize: view.isCustom && view.popup.customRect.width > 0 && view.popup.customRect.height > 0
         place: view.isCustom ? view.popup.customRect : view.fixedFrame(view.popup.frame)
         radius: view.popup.customType === Popup_UGUI_TutorialTemplate.Box ? 0
               : view.popup.customType === Popup_UGUI_TutorialTemplate.R80 ? 80 : Theme.radius
@@ -87,9 +87,21 @@ PopupFrame {
         NumberAnimation on bob { running: hand.visible; from: -1; to: 1; duration: 900; loops: Animation.Infinite }
     }
 
+    // Over home, a guide at the top would cover part of the course's sign, which the building may have pushed down
+    // below the top bar: where there is room, it goes above the sign instead.
+    function topOfGuide(guideHeight: real): real {
+        const below = Theme.barHeight + Theme.gap
+        const sign = light.find(light.find(Window.contentItem, "Feed_CourseInfo"), "sp_Frame")
+        if (!sign)
+            return below
+        const box = sign.mapToItem(view, 0, 0, sign.width, sign.height)
+        const above = box.y - Theme.gapSmall - guideHeight
+        return box.y < below + guideHeight && box.y + box.height > below && above >= Theme.gapSmall ? above : below
+    }
+
     ColumnLayout {
         x: Theme.gap
-        y: view.atTop ? Theme.barHeight + Theme.gap : view.height - height - Theme.tabBarHeight - Theme.gap
+        y: view.atTop ? view.topOfGuide(height) : view.height - height - Theme.tabBarHeight - Theme.gap
         width: view.width - 2 * x
         spacing: Theme.gapSmall
 

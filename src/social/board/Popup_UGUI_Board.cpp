@@ -227,7 +227,10 @@ void Popup_UGUI_Board::Post(const QString& message) {
               Popup_UGUI_MessageBox::Type::Choice);
     box->OnYesCallBack = {this, [this, message, tab] {
                               Packet::Board::BoardPostNtf(message, typeOf(tab), ContentsType::None, 0,
-                                                          {this, [this, tab] { RefreshData(tab); }});
+                                                          {this, [this, tab] {
+                                                               emit posted();
+                                                               RefreshData(tab);
+                                                           }});
                           }};
 }
 

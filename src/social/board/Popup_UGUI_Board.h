@@ -57,6 +57,8 @@ public:
 
 signals:
     void changed();
+    /// The server has taken the post: the box empties.
+    void posted();
 
 private:
     struct Pages {

@@ -88,13 +88,21 @@ PageFrame {
                 maximumLength: 400
                 maximumLineCount: 12
                 placeholderText: Strings.get("board_write_hint")
-                onVisibleChanged: if (visible) { text = ""; forceActiveFocus() }
+                onVisibleChanged: if (visible) forceActiveFocus()
             }
             PrimaryButton {
                 objectName: "bt_SubmitWrite"
                 Layout.fillWidth: true
                 text: Strings.get("board_post")
                 onClicked: view.popup.OnSubmitWrite(write.text)
+            }
+            Connections {
+                target: view.popup
+                // A syllable that the keyboard still holds would otherwise be committed into the next one.
+                function onPosted() {
+                    DeviceInput.dropTyping()
+                    write.text = ""
+                }
             }
         }
         ScrollList {

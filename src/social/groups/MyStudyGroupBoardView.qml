@@ -23,7 +23,7 @@ ColumnLayout {
             Layout.fillWidth: true
             maximumLength: 400
             placeholderText: Strings.get("studygroup_write_hint")
-            onAccepted: { view.tab.OnSubmitWrite(text); text = "" }
+            onAccepted: view.tab.OnSubmitWrite(text)
         }
         IconButton {
             objectName: "bt_Write"
@@ -33,7 +33,15 @@ ColumnLayout {
             ground: Theme.primary
             implicitWidth: Theme.touch
             implicitHeight: Theme.touch
-            onClicked: { view.tab.OnSubmitWrite(input.text); input.text = "" }
+            onClicked: view.tab.OnSubmitWrite(input.text)
+        }
+        Connections {
+            target: view.tab
+            // A syllable that the keyboard still holds would otherwise be committed into the next one.
+            function onPosted() {
+                DeviceInput.dropTyping()
+                input.text = ""
+            }
         }
     }
     ScrollList {

@@ -222,6 +222,7 @@ void MyStudyGroupBoard::OnSubmitWrite(const QString& text) {
               Popup_UGUI_MessageBox::Type::Choice);
     box->OnYesCallBack = {this, [this, post] {
                               StudyGroupGuestMessageNtf(post, {this, [this] {
+                                                                   emit posted();
                                                                    RefreshData();
                                                                    AnalyticsManager::Instance().logUserAction(
                                                                        "Post", {{"Board Type", "Study Group"}});

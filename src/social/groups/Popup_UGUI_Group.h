@@ -117,6 +117,8 @@ public:
 
 signals:
     void changed();
+    /// The server has taken the post: the box empties.
+    void posted();
 
 private:
     void RequestData();

@@ -156,8 +156,10 @@ void MyInfoGuestbook::OnSubmitPost(const QString& text) {
     box->Init(StringTable::GetString("board_warning"), StringTable::GetString("board_warning_description_comment_0"),
               Popup_UGUI_MessageBox::Type::Choice);
     box->OnYesCallBack = {this, [this, post] {
-                              Packet::Board::GuestMessageNtf(m_userInfo->UserGUID, post);
-                              RefreshData();
+                              Packet::Board::GuestMessageNtf(m_userInfo->UserGUID, post, {this, [this] {
+                                                                                              emit posted();
+                                                                                              RefreshData();
+                                                                                          }});
                           }};
 }
 

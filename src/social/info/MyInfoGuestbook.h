@@ -75,6 +75,8 @@ public:
 
 signals:
     void changed();
+    /// The server has taken the post: the box empties.
+    void posted();
 
 private:
     void RequestData();

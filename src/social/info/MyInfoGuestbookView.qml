@@ -198,6 +198,14 @@ ColumnLayout {
             implicitHeight: Theme.touch
             onClicked: view.page.mayWrite ? view.page.OnSubmitPost(input.text) : view.page.OnClickPost()
         }
+        Connections {
+            target: view.page
+            // A syllable that the keyboard still holds would otherwise be committed into the next one.
+            function onPosted() {
+                DeviceInput.dropTyping()
+                input.text = ""
+            }
+        }
     }
     ScrollList {
         id: list

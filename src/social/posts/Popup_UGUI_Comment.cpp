@@ -349,6 +349,7 @@ void Popup_UGUI_Comment::OnSubmitPost(const QString& text) {
 
 void Popup_UGUI_Comment::send(const QString& comment) {
     const Callback<> done{this, [this] {
+                              emit posted();
                               m_head->SetComment(m_head->commentCount() + 1);
                               if (m_post)
                                   m_post->commentCount = m_head->commentCount();

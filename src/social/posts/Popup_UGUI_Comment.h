@@ -163,6 +163,8 @@ signals:
     void changed();
     /// The comment that the learner sent is in the list, at its end, where the view goes to show it.
     void sentShown();
+    /// The server has taken the comment: the box empties.
+    void posted();
 
 private:
     void InitInstance() override { top()->Init(true, false, true); }

@@ -63,7 +63,15 @@ PageFrame {
                 ground: Theme.primary
                 implicitWidth: Theme.touch
                 implicitHeight: Theme.touch
-                onClicked: { view.popup.OnSubmitPost(input.text); input.text = "" }
+                onClicked: view.popup.OnSubmitPost(input.text)
+            }
+            Connections {
+                target: view.popup
+                // A syllable that the keyboard still holds would otherwise be committed into the next one.
+                function onPosted() {
+                    DeviceInput.dropTyping()
+                    input.text = ""
+                }
             }
         }
     }
