@@ -33,8 +33,13 @@ public:
         m_atEnd = count == skip;
         return skip;
     }
-    /// A row shown has gone, here and on the server.
-    void removed() { m_shown = std::max(0, m_shown - 1); }
+    /// A row shown has gone, here and on the server: true when it was the last one shown, so that the list, empty now
+    /// and with nothing left to scroll, asks for its first page again to show what came after it or that there is none.
+    bool removed() {
+        const bool wasLast = m_shown == 1;
+        m_shown = std::max(0, m_shown - 1);
+        return wasLast;
+    }
 
 private:
     int m_page = 1;

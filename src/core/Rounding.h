@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 
 /// The nearest whole number; a half goes to the even one (2.5 gives 2, and 3.5 gives 4).
@@ -21,4 +22,9 @@ inline int roundToInt(double value) {
     if (std::isnan(value))
         return 0;
     return static_cast<int>(std::clamp<double>(roundHalfToEven(value), Limits::min(), Limits::max()));
+}
+
+/// A count as a 16-bit field holds it: below 0 it is 0, and past the field's end it stops there.
+inline std::int16_t clampedCount16(int count) {
+    return static_cast<std::int16_t>(std::clamp(count, 0, int(std::numeric_limits<std::int16_t>::max())));
 }

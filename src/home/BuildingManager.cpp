@@ -19,6 +19,8 @@
 #include "protocol/Login.h"
 #include "protocol/StudyBuilding.h"
 #include "services/analytics/AnalyticsManager.h"
+#include "social/friends/FriendRequests.h"
+#include "social/mail/MailPorts.h"
 #include "tables/ContentsTable.h"
 #include "tables/UtilContents.h"
 #include "tables/progress/QuestTable.h"
@@ -166,10 +168,10 @@ void BuildingManager::ChangedInfoReqCallback(const std::shared_ptr<ThPacket::Etc
             Packet::Building::BuildingRoomInfoReq(room->roomGUID, {this, &BuildingManager::takeChangedRoom});
     }
     // A server that counts requests and mail here keeps the tabs' marks up to date while home shows.
-    if (const auto contents = MyAccount::ContentsInfo(); contents && ack->friendRequestCount.isSet())
-        contents->friendRequestCount = qint16(std::max<int>(*ack->friendRequestCount, 0));
-    if (Info && ack->mailCount.isSet())
-        Info->mailCount = qint16(std::max<int>(*ack->mailCount, 0));
+    if (ack->friendRequestCount.isSet())
+        FriendRequests::setRequestCount(*ack->friendRequestCount);
+    if (ack->mailCount.isSet())
+        HomeMailBadges::get().mailCounted(*ack->mailCount);
     m_bottomBar->Refresh();
 }
 

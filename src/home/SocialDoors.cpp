@@ -1,5 +1,6 @@
 #include "home/SocialDoors.h"
 
+#include "core/Rounding.h"
 #include "home/BuildingManager.h"
 #include "home/bars/BuildingBottomUIController.h"
 #include "protocol/Ranking.h"
@@ -16,7 +17,6 @@
 #include "ui/popup/PopupCreator.h"
 
 #include <algorithm>
-#include <limits>
 
 bool SocialDoors::openFriends() {
     Popup_UGUI_Friends::Create();
@@ -95,7 +95,7 @@ void HomeMailCount::mailCounted(int count) {
     if (!BuildingManager::Exists() || !BuildingManager::Instance().Info)
         return;
     BuildingManager& home = BuildingManager::Instance();
-    home.Info->mailCount = qint16(std::clamp(count, 0, int(std::numeric_limits<qint16>::max())));
+    home.Info->mailCount = clampedCount16(count);
     showMailCount(home);
 }
 

@@ -254,7 +254,6 @@ TEST_F(Challenges, FriendsAreInvitedInTheGameAndByLinkAndTheFriendsTabShowsReque
     app.waitUntil([&] { return int(app.findAll("Popup_NewChallengeInvite/bt_Invite").size()) == friends - 1; },
                   "the invited friend to leave the list");
     others.removeIf([&](const NewChallengerListItem* row) { return !invite.rows().contains(row); });
-    EXPECT_EQ(others.size(), invite.rows().size());
     EXPECT_EQ(others, invite.rows());
     EXPECT_EQ(resets.count(), 0);
 

@@ -18,6 +18,7 @@
 #include "support/Journey.h"
 #include "support/JourneyFriends.h"
 #include "support/JourneyHome.h"
+#include "support/JourneyItems.h"
 #include "tables/BannedWordTable.h"
 #include "tables/StringTable.h"
 
@@ -57,6 +58,14 @@ protected:
                                 AS INTEGER) + i * 60, 0
                     FROM n, learners me, learners f WHERE me.guid = ? AND f.nickname = ?)",
                  count, MyAccount::UserGUID(), nickname);
+    }
+
+    /// "Older question 1" to "Older question 20" on the study topic, by the seeded learners, three days old and a
+    /// minute apart.
+    void seedOlderQuestions() {
+        db().run(R"(WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 20)
+                INSERT INTO card_posts SELECT randomblob(12), (SELECT min(learner_id) FROM society) + i % 5, 0, 0, 0, 'Older question ' || i, CAST(strftime('%s', 'now') AS INTEGER)
+                - 86400 * 3 - i * 60 FROM n)");
     }
 
     void send(const QString& text) {
@@ -387,9 +396,7 @@ TEST_F(Messages, FriendsNewsSwitchedOffOnThisDeviceAloneStaysOffAndSettingsSaysS
 
 TEST_F(Messages, TheBoardPagesToItsEndTakesANewPostFirstAndFindsAPostByAWord) {
     // With the three that the seeded learners post, 23.
-    db().run(R"(WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 20)
-                INSERT INTO card_posts SELECT randomblob(12), (SELECT min(learner_id) FROM society) + i % 5, 0, 0, 0, 'Older question ' || i, CAST(strftime('%s', 'now') AS INTEGER)
-                - 86400 * 3 - i * 60 FROM n)");
+    seedOlderQuestions();
     app.tap("bt_FloatingPlusButton");
     app.tap("bt_Board");
     app.waitFor("Popup_UGUI_Board");
@@ -465,17 +472,9 @@ TEST_F(Messages, AnOwnPostDeletedFromTheSearchResultGoesFromTheTopicTooWhichShow
     EXPECT_EQ(QSet<QString>(posts.begin(), posts.end()).size(), posts.size()) << posts.join(" | ").toStdString();
 }
 
-/// Whether the item lies wholly within the list's view.
-bool inView(const QQuickItem* list, const QQuickItem* item) {
-    const QRectF box = item->mapRectToItem(list, item->boundingRect());
-    return box.top() >= -1 && box.bottom() <= list->height() + 1;
-}
-
 TEST_F(Messages, AnOwnPostDeletedOnTheSecondPageLeavesTheRowsAroundItWhereTheyWereAndTheRestStillComesEachOnce) {
     // The learner's post sits among twenty older questions, on the second page, after the seeded learners' three.
-    db().run(R"(WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 20)
-                INSERT INTO card_posts SELECT randomblob(12), (SELECT min(learner_id) FROM society) + i % 5, 0, 0, 0, 'Older question ' || i, CAST(strftime('%s', 'now') AS INTEGER)
-                - 86400 * 3 - i * 60 FROM n)");
+    seedOlderQuestions();
     db().run(R"(INSERT INTO card_posts SELECT randomblob(12), id, 0, 0, 0, 'My own question',
                 CAST(strftime('%s', 'now') AS INTEGER) - 86400 * 3 - 690 FROM learners WHERE guid = ?)",
              MyAccount::UserGUID());
@@ -505,13 +504,37 @@ TEST_F(Messages, AnOwnPostDeletedOnTheSecondPageLeavesTheRowsAroundItWhereTheyWe
         app.step(1.5);
     }
     EXPECT_EQ(rows(), 23);
-    const auto* board = Popup_UGUI_Board::Instance();
-    const PostList* posts = board->property("posts").value<PostList*>();
+    const PostList* posts = Popup_UGUI_Board::Instance()->shownPosts();
     QSet<QString> older;
     for (int row = 0; row < posts->size(); ++row)
         if (const QString text = posts->at(row)->record()->message; text.startsWith("Older question"))
             older.insert(text);
     EXPECT_EQ(older.size(), 20) << "none skipped, none twice";
+}
+
+/// A list that deletes leave empty has nothing left to scroll: it asks for its first page again, which brings the rest.
+TEST_F(Messages, EveryOwnPostOfAFullPageDeletedBringsTheNextOnesWithoutAScroll) {
+    db().run(R"(WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 11)
+                INSERT INTO card_posts SELECT randomblob(12), l.id, 0, 0, 0, 'My question ' || i,
+                CAST(strftime('%s', 'now') AS INTEGER) - 86400 - i * 60 FROM n, learners l WHERE l.guid = ?)",
+             MyAccount::UserGUID());
+    app.tap("bt_FloatingPlusButton");
+    app.tap("bt_Board");
+    app.waitFor("Popup_UGUI_Board");
+    QQuickItem* list = app.find("sc_Scrollers");
+    const auto rows = [&] { return list->property("count").toInt(); };
+    app.tap("tg_MyPost");
+    app.waitUntil([&] { return rows() == 10; }, "the first page of the learner's own posts");
+    for (int deleted = 1; deleted <= 10; ++deleted) {
+        app.tap("sc_Scrollers/bt_Delete");
+        app.tap("bt_Yes");
+        app.waitUntil([&] { return app.server.count("BoardDeleteNtf") == deleted; }, "the post deleted");
+        if (deleted < 10)
+            app.waitUntil([&] { return rows() == 10 - deleted; }, "the post gone");
+    }
+    app.waitUntil([&] { return app.server.count("MyPostListReq") == 2 && rows() == 1; },
+                  "the eleventh post, from the first page asked for again");
+    EXPECT_TRUE(app.showsText("My question 11"));
 }
 
 TEST_F(Messages, ACommentSentOnAPostWithSeveralPagesOfCommentsShowsAtTheEndAndGoesAgainWithoutAReload) {
@@ -535,8 +558,8 @@ TEST_F(Messages, ACommentSentOnAPostWithSeveralPagesOfCommentsShowsAtTheEndAndGo
     app.tap("Popup_UGUI_MessageBox/bt_Yes");
     QQuickItem* sent = app.waitForShowing("Popup_UGUI_Comment/tmp_Post", "I mix up left and light");
     app.step(1);
-    EXPECT_TRUE(inView(app.find("Popup_UGUI_Comment/sc_Scroller"), sent)) << "scrolled to the new comment";
     QQuickItem* list = app.find("Popup_UGUI_Comment/sc_Scroller");
+    EXPECT_TRUE(JourneyItems::isWhollyInView(list, sent)) << "scrolled to the new comment";
     EXPECT_EQ(list->property("count").toInt(), 15) << "each comment once";
     app.screenshot("CommentSent");
 

@@ -8,6 +8,7 @@
 #include "shop/Popup_UGUI_Shop.h"
 #include "shop/Popup_UGUI_ShopConfirm.h"
 #include "support/Journey.h"
+#include "support/JourneyItems.h"
 #include "tables/StringTable.h"
 #include "tables/shop/ShopTable.h"
 #include "ui/popup/PopupBaseManager.h"
@@ -243,11 +244,9 @@ TEST_F(ItemShop, APurchaseLeavesTheListWhereItWas) {
     const auto buy = [&](const QString& list, const QString& button) {
         QQuickItem* view = app.find(list);
         QQuickItem* found = nullptr;
-        for (QQuickItem* item : app.findAll(list + "/" + button)) {
-            const QRectF box = item->mapRectToItem(view, item->boundingRect());
-            if (!found && box.top() >= 0 && box.bottom() <= view->height())
+        for (QQuickItem* item : app.findAll(list + "/" + button))
+            if (!found && JourneyItems::isWhollyInView(view, item))
                 found = item;
-        }
         ASSERT_TRUE(found) << "a product in view on " << list.toStdString();
         app.tap(found);
         app.tap("Popup_UGUI_ShopConfirm/bt_BuyWithRuby");

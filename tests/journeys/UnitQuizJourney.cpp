@@ -29,8 +29,8 @@ protected:
         app.waitUntilGone("Popup_UGUI_TutorialTemplate");
     }
 
-    /// Starts it at the price that the ranking shows, which is returned.
-    int startFirstUnit() {
+    /// Starts it at the price that the ranking shows at the end of its start button, whose text is returned.
+    QString startFirstUnit() {
         app.tap("bt_OXQuiz");
         app.tap(app.waitFor("Popup_UGUI_QuizMain/Unit1"));
         app.waitFor("Popup_UGUI_QuizRank");
@@ -39,7 +39,7 @@ protected:
         app.screenshot("QuizRank");
         app.tap("Popup_UGUI_QuizRank/bt_Start");
         app.waitFor("bt_O");
-        return start.section(' ', -1).toInt();
+        return start;
     }
 
     void failAndSeeTheResult() {
@@ -68,7 +68,8 @@ TEST_F(UnitQuiz, ThreeRightAnswersAndAPauseScoreThirtyFiveAndPass) {
     signInPastFirstUnit();
     ASSERT_EQ(CommonConfigTable::OX().OXScore, 10);
     ASSERT_EQ(CommonConfigTable::OX().PassScore, 30);
-    EXPECT_EQ(startFirstUnit(), 2);
+    const QString start = startFirstUnit();
+    EXPECT_TRUE(start.endsWith(" 2")) << start;
     EXPECT_EQ(MyAccount::GoldKey(), 8);
     EXPECT_EQ(learnerKeys(app), 8) << "the server charged the same";
     EXPECT_EQ(app.waitForText("tmp_RemainTime"), "30");
@@ -134,7 +135,8 @@ TEST_F(UnitQuiz, LeavingFromThePauseBoxShowsTheResultOnceAndGoesHome) {
 TEST_F(UnitQuiz, TheDueUnitsGameShowsThePriceThatTheServerCharges) {
     signInAtFirstUnit();
     ASSERT_EQ(CommonConfigTable::Exam().RetryGoldKey, 3);
-    EXPECT_EQ(startFirstUnit(), 0);
+    QString start = startFirstUnit();
+    EXPECT_TRUE(start.endsWith(" 0")) << start;
     EXPECT_EQ(learnerKeys(app), 10) << "the first try is free";
     EXPECT_EQ(MyAccount::GoldKey(), 10);
 
@@ -152,7 +154,8 @@ TEST_F(UnitQuiz, TheDueUnitsGameShowsThePriceThatTheServerCharges) {
     failAndSeeTheResult();
     app.tap("OXQuizResultUI/bt_Close");
     app.waitForHome();
-    EXPECT_EQ(startFirstUnit(), 3) << "from the list as from the result";
+    start = startFirstUnit();
+    EXPECT_TRUE(start.endsWith(" 3")) << start << " from the list as from the result";
     EXPECT_EQ(learnerKeys(app), 4);
     EXPECT_EQ(MyAccount::GoldKey(), 4);
 }

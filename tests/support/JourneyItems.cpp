@@ -127,6 +127,11 @@ QQuickItem* JourneyItems::viewOf(QQuickItem* item, const QQuickItem* stage) {
     return item;
 }
 
+bool JourneyItems::isWhollyInView(const QQuickItem* list, const QQuickItem* item) {
+    const QRectF box = item->mapRectToItem(list, item->boundingRect());
+    return box.top() >= -1 && box.bottom() <= list->height() + 1;
+}
+
 QPointF JourneyItems::windowCentre(const QQuickItem* item) {
     return item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
 }

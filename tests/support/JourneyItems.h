@@ -29,6 +29,9 @@ QPointF windowCentre(const QQuickItem* item);
 /// Why a touch in the middle of the item would not reach it; empty if it would.
 QString obstacle(QQuickItem* item, QQuickItem* stage);
 
+/// Whether the item lies wholly within the list's view, give or take a pixel of rounding.
+bool isWhollyInView(const QQuickItem* list, const QQuickItem* item);
+
 /// Scrolls the lists around the item until its middle is in view.
 void scrollTo(const QQuickItem* item);
 

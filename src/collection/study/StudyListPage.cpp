@@ -35,8 +35,8 @@ void StudyListPage::restart() {
 }
 
 void StudyListPage::rowRemoved() {
-    m_rows.removed();
+    const bool emptied = m_rows.removed();
     emit countChanged();
-    if (rowCount() == 0)
-        restart(); // to show what came after it, or that there is nothing
+    if (emptied)
+        restart();
 }

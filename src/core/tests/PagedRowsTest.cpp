@@ -26,10 +26,11 @@ struct Paging {
             load();
         }
     }
-    void remove(int value) {
+    /// Whether the list says that it has just emptied.
+    bool remove(int value) {
         server.removeOne(value);
         shown.removeOne(value);
-        rows.removed();
+        return rows.removed();
     }
 };
 
@@ -54,6 +55,33 @@ TEST(PagedRows, RowsTakenOutAnywhereNeitherSkipNorRepeatTheRowsAfterThem) {
             paging.scrollToEnd();
         EXPECT_EQ(paging.shown, paging.server) << test.what;
         EXPECT_TRUE(paging.rows.atEnd()) << test.what;
+    }
+}
+
+// With nothing left to scroll, an emptied list only shows the rest if it asks for its first page again.
+TEST(PagedRows, TakingOutEveryRowShownSaysOnceThatTheListHasEmptiedAndItsFirstPageThenShowsTheRest) {
+    struct Case {
+        const char* what;
+        int count;
+        int loads;
+    };
+    for (const Case& test : {Case{"a full first page of more", 15, 1}, Case{"two pages of more", 27, 2},
+                             Case{"all that there is", 7, 1}}) {
+        Paging paging(test.count);
+        paging.load();
+        for (int load = 1; load < test.loads; ++load)
+            paging.scrollToEnd();
+        QList<bool> emptied;
+        for (const int value : QList<int>(paging.shown))
+            emptied.append(paging.remove(value));
+        EXPECT_EQ(emptied.count(true), 1) << test.what;
+        EXPECT_TRUE(emptied.last()) << test.what;
+
+        paging.rows.restart();
+        paging.load();
+        for (int tries = 0; tries < 10 && !paging.rows.atEnd(); ++tries)
+            paging.scrollToEnd();
+        EXPECT_EQ(paging.shown, paging.server) << test.what;
     }
 }
 

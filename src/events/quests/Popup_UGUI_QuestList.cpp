@@ -35,8 +35,7 @@ Routine Popup_UGUI_QuestList::load() {
 
 void Popup_UGUI_QuestList::LoadData() {
     for (int tab = 0; tab < TabCount; ++tab)
-        list(tab).fill(QuestManager::Instance().GetQuests(TabTypes.at(size_t(tab))),
-                       {this, &Popup_UGUI_QuestList::OnRefresh});
+        list(tab).fill(QuestManager::Instance().GetQuests(TabTypes.at(size_t(tab))));
     m_isLoaded = true;
     m_isLoading = false;
     emit changed();
@@ -62,10 +61,6 @@ void Popup_UGUI_QuestList::OnClickTab(int index) {
         return;
     m_CurrentIndex = index;
     emit changed();
-}
-
-void Popup_UGUI_QuestList::OnRefresh() {
-    SetBadges();
 }
 
 /// A claim can bring other quests to their reward, on any tab, so every badge is counted again.

@@ -23,8 +23,6 @@ public:
     /// Shows a tab, and loads the lists once the quests are set up.
     void Init(int index);
     Q_INVOKABLE void OnClickTab(int index);
-    /// Counts the badges again.
-    void OnRefresh();
     /// Redraws the row of a changed quest where it stands, and the badges.
     void RefreshInfo(int questIndex);
 

@@ -38,20 +38,18 @@ bool takeQuestReward(const QuestTable::Quest& quest, int repeatCount, const ThPa
     return isPaid;
 }
 
-void QuestItem::Init(const QuestTable::QuestPtr& quest, const Callback<>& onRefresh) {
+void QuestItem::Init(const QuestTable::QuestPtr& quest) {
     m_Quest = quest;
     m_isDefinitionForm = true;
     m_IsChallengeInfo = false;
-    m_OnRefresh = onRefresh;
     m_Info = quest ? QuestManager::Instance().GetQuestInfo(quest->index) : nullptr;
     show();
 }
 
-void QuestItem::Init(const QuestInfoPtr& info, const Callback<>& onRefresh) {
+void QuestItem::Init(const QuestInfoPtr& info) {
     m_Info = info;
     m_isDefinitionForm = false;
     m_IsChallengeInfo = false;
-    m_OnRefresh = onRefresh;
     m_Quest = info ? QuestTable::GetQuest(info->questIndex) : nullptr;
     show();
 }
@@ -68,7 +66,7 @@ void QuestItem::Init(const QuestInfoPtr& info, int rewardItemIndex, int rewardIt
 
 void QuestItem::RefreshCellView() {
     if (m_isDefinitionForm)
-        Init(m_Quest, m_OnRefresh);
+        Init(m_Quest);
     else
         show();
 }
@@ -176,8 +174,6 @@ void QuestItem::takeClaim(const ThPacket::Quest::QuestRewardAck& ack) {
         emit changed();
         SoundManager::Instance().PlaySFX("Fanfare");
     }
-    if (m_OnRefresh)
-        m_OnRefresh();
     m_effect = finishClaim();
 }
 
@@ -220,7 +216,7 @@ void QuestItem::OnClickGo() {
         QuestDoors::get().go(m_Quest->completeType);
 }
 
-void QuestList::fill(const QList<QuestTable::QuestPtr>& quests, const Callback<>& onRefresh) {
+void QuestList::fill(const QList<QuestTable::QuestPtr>& quests) {
     // The same quests fill the rows they have, which the view keeps; a row whose claim is under way finishes it.
     const bool isSame =
         std::ranges::equal(m_cells, quests, [](const QuestItem* cell, const QuestTable::QuestPtr& quest) {
@@ -229,7 +225,7 @@ void QuestList::fill(const QList<QuestTable::QuestPtr>& quests, const Callback<>
     if (isSame && !quests.isEmpty()) {
         for (size_t row = 0; row < m_cells.size(); ++row) {
             if (!m_cells[row]->isPlaying())
-                m_cells[row]->Init(quests.at(qsizetype(row)), onRefresh);
+                m_cells[row]->Init(quests.at(qsizetype(row)));
         }
         return;
     }
@@ -237,7 +233,7 @@ void QuestList::fill(const QList<QuestTable::QuestPtr>& quests, const Callback<>
     const std::vector<QuestItem*> old = std::exchange(m_cells, {});
     for (const QuestTable::QuestPtr& quest : quests) {
         auto* cell = new QuestItem(this);
-        cell->Init(quest, onRefresh);
+        cell->Init(quest);
         m_cells.push_back(cell);
     }
     endResetModel();

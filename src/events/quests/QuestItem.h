@@ -55,9 +55,9 @@ public:
     static constexpr double StampSeconds = 1.5;
 
     /// The definition form: the record is the quest manager's.
-    void Init(const QuestTable::QuestPtr& quest, const Callback<>& onRefresh = {});
+    void Init(const QuestTable::QuestPtr& quest);
     /// The record form, for a record that the server sent.
-    void Init(const QuestInfoPtr& info, const Callback<>& onRefresh = {});
+    void Init(const QuestInfoPtr& info);
     /// The challenge form, for an event's quest: the event names the reward (none below index 1), and the row has no
     /// Go, no stars and no description.
     void Init(const QuestInfoPtr& info, int rewardItemIndex, int rewardItemCount);
@@ -89,7 +89,6 @@ private:
     bool m_IsChallengeInfo = false;
     int m_RewardIndex = 0;
     int m_RewardCount = 0;
-    Callback<> m_OnRefresh;
     bool m_IsPlaying = false;
     bool m_isRevealed = false;
     Routine m_effect;
@@ -123,7 +122,7 @@ class QuestList : public QAbstractListModel {
 public:
     using QAbstractListModel::QAbstractListModel;
 
-    void fill(const QList<QuestTable::QuestPtr>& quests, const Callback<>& onRefresh);
+    void fill(const QList<QuestTable::QuestPtr>& quests);
     /// The row of the quest, or null.
     QuestItem* find(int questIndex) const;
     QuestItem* at(int row) const { return row >= 0 && row < int(m_cells.size()) ? m_cells[size_t(row)] : nullptr; }

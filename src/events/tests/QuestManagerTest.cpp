@@ -59,16 +59,16 @@ TEST_F(QuestRows, TheSameQuestsFillTheRowsTheyHaveAndOthersMakeNewOnes) {
     QuestList list;
     int resets = 0;
     QObject::connect(&list, &QAbstractItemModel::modelReset, [&] { ++resets; });
-    list.fill(two, {});
+    list.fill(two);
     QuestItem* first = list.at(0);
 
-    list.fill({shared(1), shared(2)}, {});
+    list.fill({shared(1), shared(2)});
     EXPECT_EQ(resets, 1) << "a view keeps its rows";
     EXPECT_EQ(list.at(0), first);
 
     for (const QList<QuestTable::QuestPtr>& other :
          {QList{shared(2), shared(1)}, QList{shared(1)}, QList{shared(1), shared(2), shared(3)}}) {
-        list.fill(other, {});
+        list.fill(other);
         ASSERT_EQ(list.rowCount(), other.size());
         EXPECT_EQ(list.at(0)->questIndex(), other.first()->index);
     }

@@ -36,9 +36,9 @@ UIChecking::UIChecking(LearningManager& manager) : UILearningBase(&manager), m_m
 }
 
 void UIChecking::Init(LearningBase* learning) {
-    const int nextCheck = std::min(m_manager.CheckIncorrectCount + 1, LearningManager::CheckIncorrectMaxCount);
-    m_errorCheckPrice =
-        areErrorChecksFree() ? 0 : CommonConfigTable::GetHelpGoldKey(GoldKeyUseType::ErrorCheck, nextCheck);
+    m_errorCheckPrice = areErrorChecksFree() ? 0
+                                             : CommonConfigTable::GetHelpGoldKey(GoldKeyUseType::ErrorCheck,
+                                                                                 m_manager.CheckIncorrectCount + 1);
     m_state = State::Submit;
     m_isJudgedRight = false;
     // After a wrong answer the explanation leads on to the card's memos, questions and dictionary, once the first

@@ -163,19 +163,27 @@ void Popup_UGUI_Board::RefreshData(int tab) {
     RequestData(tab);
 }
 
-/// The post leaves every list that shows it, whose other rows stay where they are.
+/// The post leaves every list that shows it, whose other rows stay where they are; a list that it leaves empty asks
+/// for its first page again.
 void Popup_UGUI_Board::OnDeletePost(const QByteArray& post) {
     const auto drop = [&post](Pages& pages) {
+        bool emptied = false;
         for (int row = pages.posts.size() - 1; row >= 0; --row) {
             const BoardListItem* cell = pages.posts.at(row);
             if (cell->record() && cell->record()->GUID == post) {
                 pages.posts.remove(cell);
-                pages.rows.removed();
+                emptied = pages.rows.removed() || emptied;
             }
         }
+        return emptied;
     };
-    std::ranges::for_each(m_tabs, drop);
-    drop(m_search);
+    for (int tab = 0; tab < TabCount; ++tab)
+        if (drop(m_tabs.at(size_t(tab))))
+            RefreshData(tab);
+    if (drop(m_search) && m_IsSearch) {
+        m_search.rows.restart();
+        RequestSearch();
+    }
     emit changed();
 }
 

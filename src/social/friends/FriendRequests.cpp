@@ -2,6 +2,7 @@
 
 #include "core/Format.h"
 #include "core/Markup.h"
+#include "core/Rounding.h"
 #include "model/AccountEvents.h"
 #include "model/MyAccount.h"
 #include "operations/StudyMember.h"
@@ -12,9 +13,6 @@
 #include "social/friends/Popup_UGUI_Friends.h"
 #include "tables/StringTable.h"
 #include "ui/dialogs/Popup_ToastMessage.h"
-
-#include <algorithm>
-#include <limits>
 
 namespace FriendRequests {
 
@@ -74,7 +72,7 @@ void lowerRequestCount() {
 
 void setRequestCount(int count) {
     const auto contents = MyAccount::ContentsInfo();
-    const auto held = qint16(std::clamp(count, 0, int(std::numeric_limits<qint16>::max())));
+    const qint16 held = clampedCount16(count);
     if (!contents || *contents->friendRequestCount == held)
         return;
     contents->friendRequestCount = held;

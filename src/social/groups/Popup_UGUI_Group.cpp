@@ -182,8 +182,8 @@ void MyStudyGroupBoard::LoadData(const std::shared_ptr<Msg::StudyGroupGuestBookL
         for (const auto& item : ack->items->sliced(skip)) {
             BoardListItem& cell = m_posts.add(PostItem::fromStudyGroup(*item, IsLeader));
             cell.OnDelete = {this, [this, &cell] {
-                                 if (m_posts.remove(&cell))
-                                     m_rows.removed();
+                                 if (m_posts.remove(&cell) && m_rows.removed())
+                                     RefreshData();
                              }};
         }
     }

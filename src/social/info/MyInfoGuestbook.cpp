@@ -129,8 +129,8 @@ void MyInfoGuestbook::OnScrolledToEnd() {
 
 /// The posts after the deleted one move up in its place, here as on the server.
 void MyInfoGuestbook::OnDelete(const BoardListItem* cell) {
-    if (m_posts.remove(cell))
-        m_rows.removed();
+    if (m_posts.remove(cell) && m_rows.removed())
+        RefreshData();
 }
 
 void MyInfoGuestbook::OnClickPost() {

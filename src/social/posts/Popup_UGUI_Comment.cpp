@@ -363,15 +363,14 @@ void Popup_UGUI_Comment::send(const QString& comment) {
 void Popup_UGUI_Comment::commentDeleted(const CommentListItem* cell) {
     if (!m_list.remove(cell))
         return;
-    m_rows.removed();
+    const bool emptied = m_rows.removed();
     m_head->SetComment(m_head->commentCount() - 1);
     if (m_post)
         m_post->commentCount = m_head->commentCount();
     OnComment(false);
-    if (m_list.size() == 0) { // to show what came after it, or that there is nothing
-        m_rows.restart();
+    if (emptied) {
         m_isLoading = true;
-        requestPage(m_rows.next());
+        requestPage(1);
     }
     emit changed();
 }
