@@ -128,7 +128,9 @@ void createTables(Router& router) {
             blocked_id INTEGER NOT NULL REFERENCES learners ON DELETE CASCADE,
             PRIMARY KEY (learner_id, blocked_id)
         );
-    )"});
+    )",
+                              // The requests a learner has had, counted each time home asks for changes.
+                              "CREATE INDEX friend_requests_to ON friend_requests (to_id)"});
 }
 
 void meet(Call& call) {
