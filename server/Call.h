@@ -111,8 +111,9 @@ public:
     void saveLearners();
 
     /// Has `work` done once the request's changes are committed, and never if they are undone: for what is kept
-    /// outside the database and must not tell of a change that did not happen. Work that throws fails the request,
-    /// whose changes stay.
+    /// outside the database and must not tell of a change that did not happen. Requests' work is done in the order of
+    /// their writes, before later writes begin. Work that throws fails the request, whose changes stay, and its repeat
+    /// is done again rather than answered from what was kept.
     void afterCommit(std::function<void()> work) { m_afterCommit.push_back(std::move(work)); }
     std::vector<std::function<void()>> takeAfterCommit() { return std::exchange(m_afterCommit, {}); }
 

@@ -191,10 +191,9 @@ Service::Reply Service::transact(const Request& request, const Work& work) {
     Database& db = lease.db();
     SlowResults slowResults;
     AfterCommit afterCommit; ///< The last attempt's.
-    const auto committed = [&](Reply reply) {
+    const std::function<void()> runAfterCommit = [&] {
         for (const auto& work : afterCommit)
             work();
-        return reply;
     };
     std::atomic<bool>* const writes = writesAt(request.path);
     struct Unhook {
@@ -205,15 +204,18 @@ Service::Reply Service::transact(const Request& request, const Work& work) {
     const auto asWriter = [&] {
         SlowWork::Place::leave();
         std::optional<Reply> reply;
-        m_turn.write(m_writer ? *m_writer : db, [&](Database& writer) {
-            const qint64 changesBefore = writer.totalChanges();
-            reply = attempt(writer, request, work, slowResults, afterCommit);
-            // What counts is a row changed: a statement that could have written but did not need not start here.
-            if (writes)
-                *writes = writer.totalChanges() > changesBefore && slowResults.empty();
-            return reply.has_value();
-        });
-        return reply ? committed(*std::move(reply)) : Reply{Status::NotFound};
+        m_turn.write(
+            m_writer ? *m_writer : db,
+            [&](Database& writer) {
+                const qint64 changesBefore = writer.totalChanges();
+                reply = attempt(writer, request, work, slowResults, afterCommit);
+                // What counts is a row changed: a statement that could have written but did not need not start here.
+                if (writes)
+                    *writes = writer.totalChanges() > changesBefore && slowResults.empty();
+                return reply.has_value();
+            },
+            runAfterCommit);
+        return reply ? *std::move(reply) : Reply{Status::NotFound};
     };
     if (writes && *writes)
         return asWriter();
@@ -224,7 +226,8 @@ Service::Reply Service::transact(const Request& request, const Work& work) {
         if (!reply)
             return {Status::NotFound};
         transaction.commit();
-        return committed(*std::move(reply));
+        runAfterCommit();
+        return *std::move(reply);
     } catch (const DatabaseBusy&) {
         return asWriter();
     }
@@ -281,6 +284,22 @@ Page Service::answerOnce(Call& call, const Router::Operation& operation, const R
     call.saveLearners();
     if (call.db.totalChanges() == changesBefore)
         return {answer, Thrift};
+    if (AfterCommit after = call.takeAfterCommit(); !after.empty()) {
+        // The request fails when its work after the commit does, and its repeat must not then be answered as if all
+        // of it had been done: what was kept of it is forgotten, so that the repeat does it again.
+        call.afterCommit([after = std::move(after), &db = call.db, learner, id = request.requestId] {
+            try {
+                for (const auto& work : after)
+                    work();
+            } catch (...) {
+                if (learner == 0)
+                    db.run("DELETE FROM anonymous_answers WHERE request_id = ?", id);
+                else
+                    db.run("DELETE FROM answered_requests WHERE learner_id = ? AND request_id = ?", learner, id);
+                throw;
+            }
+        });
+    }
     if (learner == 0) {
         call.db.run("DELETE FROM anonymous_answers WHERE answered_at <= ?", now - RepeatSeconds);
         call.db.run("REPLACE INTO anonymous_answers VALUES (?, ?, ?, ?)", request.requestId, fingerprint, answer, now);

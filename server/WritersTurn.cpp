@@ -10,6 +10,7 @@ struct WritersTurn::Waiting {
     Database* db = nullptr; ///< None for work between turns.
     const std::function<bool(Database&)>* write = nullptr;
     const std::function<void()>* work = nullptr;
+    const std::function<void()>* afterCommit = nullptr;
     std::exception_ptr failure;
     std::binary_semaphore done{0};
 
@@ -29,8 +30,8 @@ WritersTurn::~WritersTurn() {
         waiting->fail(std::make_exception_ptr(DatabaseError("the server is stopping")));
 }
 
-void WritersTurn::write(Database& db, const Write& write) {
-    Waiting waiting{.db = &db, .write = &write};
+void WritersTurn::write(Database& db, const Write& write, const std::function<void()>& afterCommit) {
+    Waiting waiting{.db = &db, .write = &write, .afterCommit = &afterCommit};
     await(waiting);
 }
 
@@ -131,8 +132,15 @@ void WritersTurn::commitTogether(const std::vector<Waiting*>& group) {
             waiting->fail(std::current_exception());
         return;
     }
-    for (Waiting* waiting : kept)
+    for (Waiting* waiting : kept) {
+        try {
+            if (*waiting->afterCommit)
+                (*waiting->afterCommit)();
+        } catch (...) {
+            waiting->failure = std::current_exception();
+        }
         waiting->done.release();
+    }
 }
 
 } // namespace Server

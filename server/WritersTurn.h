@@ -29,7 +29,9 @@ public:
 
     /// Runs `write` on `db` in the turn, in a transaction with those of others on the same connection, and returns once
     /// it is committed. Throws what the write threw, its changes undone, or what the commit threw, nothing kept.
-    void write(Database& db, const Write& write);
+    /// `afterCommit` is run in the turn right after the commit, if the write was kept, before the next writes and in
+    /// the order in which the writes came; what it throws is thrown here, the changes kept.
+    void write(Database& db, const Write& write, const std::function<void()>& afterCommit = {});
 
     /// Runs `work` between two turns, holding every writer back while it runs.
     void between(const std::function<void()>& work);

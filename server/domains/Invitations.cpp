@@ -28,8 +28,8 @@ constexpr auto Refused = ThPacket::PacketResult::RoomReserve{1};
 /// there is not.
 bool mayInvite(Call& call, const Learner* guest, ContentsType course) {
     const LearnerId host = call.me().id;
-    return guest && guest->id != host && !Society::hasBlocked(call, guest->id, host) &&
-           !Society::hasBlocked(call, host, guest->id) && Courses::of(call).find(course);
+    return guest && guest->id != host && !Society::isBlockedEitherWay(call, host, guest->id) &&
+           Courses::of(call).find(course);
 }
 
 Result verdict(Call& call, const Learner* guest, ContentsType course) {

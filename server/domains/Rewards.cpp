@@ -45,6 +45,9 @@ constexpr Sql InviterRewards = R"(
     );
 )";
 
+/// Which friend's joining reached a step was never read.
+constexpr Sql InviterRewardsWithoutReacher = "ALTER TABLE invite_rewards DROP COLUMN reached_by";
+
 constexpr int RubiesAnAd = 1;
 constexpr int InviteRewardDays = 30;
 constexpr int RubyAdsADay = 5;
@@ -94,18 +97,22 @@ FriendInviteUsedDeviceIDAck checkInvitation(Call& call, const FriendInviteUsedDe
 }
 
 /// How many people the learner's invitations have brought.
+int invitesOf(Call& call, LearnerId learner) {
+    return *call.db.value<int>("SELECT count(*) FROM invitations WHERE inviter_id = ?", learner);
+}
+
 FriendInviteInfoAck invitationCount(Call& call, const FriendInviteInfoReq&) {
-    return {.totalCount = *call.db.value<int>("SELECT count(*) FROM invitations WHERE inviter_id = ?", call.me().id)};
+    return {.totalCount = invitesOf(call, call.me().id)};
 }
 
 /// The inviter's mailbox gets, from the one who joined, each reward step that the number who joined has reached and
 /// that was not sent before.
 void rewardInviter(Call& call, LearnerId inviter) {
-    const int joined = *call.db.value<int>("SELECT count(*) FROM invitations WHERE inviter_id = ?", inviter);
+    const int joined = invitesOf(call, inviter);
     for (const auto& reward : CommonConfigTable::FriendInvite().SenderRewardList) {
-        const bool isNew = reward.inviteCount <= joined &&
-                           call.db.run("INSERT OR IGNORE INTO invite_rewards VALUES (?, ?, ?, ?)", inviter,
-                                       reward.inviteCount, reward.itemIndex, call.me().id) > 0;
+        const bool isNew =
+            reward.inviteCount <= joined && call.db.run("INSERT OR IGNORE INTO invite_rewards VALUES (?, ?, ?)",
+                                                        inviter, reward.inviteCount, reward.itemIndex) > 0;
         if (!isNew)
             continue;
         MailToSend mail{.to = inviter,
@@ -148,7 +155,7 @@ ReviewEventRewardAck rewardReview(Call& call, const ReviewEventRewardReq&) {
 } // namespace
 
 void serveRewards(Router& router) {
-    router.tables("Rewards", {Tables, DailyAdsAndInvitations, InviterRewards});
+    router.tables("Rewards", {Tables, DailyAdsAndInvitations, InviterRewards, InviterRewardsWithoutReacher});
     router.on(&checkRubyAds);
     router.on(&rewardRubyAd, Router::Grants);
     router.on(&rewardAttendanceAd, Router::Grants);

@@ -13,10 +13,6 @@
 
 #include <QSaveFile>
 
-#include <atomic>
-#include <map>
-#include <mutex>
-
 namespace Server {
 namespace {
 
@@ -258,25 +254,16 @@ void changePassword(Call& call, const User::ChangePasswordNtf& notice) {
     call.me().flags.set(UserInfoExFlag::NeedChangePasword, false);
 }
 
-/// Writes the mail whole, unless a mail asked for later has been written already: requests are committed in the
-/// order in which their writes were run, but their work after the commit may be done in another.
-void putInOutbox(const QByteArray& guid, const QString& text, quint64 order) {
-    static std::mutex mutex;
-    static std::map<QByteArray, quint64> written;
-    const std::scoped_lock lock(mutex);
-    if (written[guid] > order)
-        return;
+void putInOutbox(const QByteArray& guid, const QString& text) {
     QDir(DataFolder::path()).mkpath("outbox");
     QSaveFile mail(DataFolder::filePath("outbox/" + guid.toHex() + ".eml"));
     if (!mail.open(QIODevice::WriteOnly) || mail.write(text.toUtf8()) < 0 || !mail.commit())
         throw std::runtime_error("the outbox cannot be written");
-    written[guid] = order;
 }
 
 /// No mail leaves this machine: it is put in the data folder's outbox, once the password it holds is stored, so
 /// that no mail holds a password that was never stored.
 TempPasswordMailAck mailTemporaryPassword(Call& call, const TempPasswordMailReq& request) {
-    static std::atomic<quint64> mailsAsked;
     const Learner* owner = ownerOf(call, {LoginType::Email, *request.email});
     if (!owner)
         return {.sendSuccess = false};
@@ -287,10 +274,8 @@ TempPasswordMailAck mailTemporaryPassword(Call& call, const TempPasswordMailReq&
     call.db.run("UPDATE identities SET temporary_hash = ?, temporary_until = ? WHERE learner_id = ? AND login_type = ?",
                 hash, WallClock::unixSeconds() + TemporaryPasswordSeconds, owner->id, LoginType::Email);
 
-    // Writes take turns, so this counts them in the order of their commits.
-    const quint64 order = ++mailsAsked;
     const QString text = "To: " + *request.email + "\nSubject: Your temporary Lumora password\n\n" + password + '\n';
-    call.afterCommit([guid = owner->guid, text, order] { putInOutbox(guid, text, order); });
+    call.afterCommit([guid = owner->guid, text] { putInOutbox(guid, text); });
     return {.sendSuccess = true};
 }
 

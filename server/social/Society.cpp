@@ -128,7 +128,9 @@ void createTables(Router& router) {
             blocked_id INTEGER NOT NULL REFERENCES learners ON DELETE CASCADE,
             PRIMARY KEY (learner_id, blocked_id)
         );
-    )"});
+    )",
+                              // The requests a learner has had, counted each time home asks for changes.
+                              "CREATE INDEX friend_requests_to ON friend_requests (to_id)"});
 }
 
 void meet(Call& call) {
@@ -147,12 +149,16 @@ std::optional<Manner> mannerOf(Call& call, LearnerId learner) {
     "SELECT to_id FROM friend_requests WHERE from_id = ?1 UNION SELECT from_id FROM friend_requests WHERE to_id = ?1 " \
     "UNION SELECT friend_id FROM friends WHERE learner_id = ?1"
 
+/// Whether the learner of `one` has blocked that of `other`, or the other way round.
+#define BLOCKED_EITHER_WAY(one, other)                                                                                 \
+    "EXISTS (SELECT 1 FROM blocks WHERE (learner_id = " one " AND blocked_id = " other ") OR (learner_id = " other     \
+    " AND blocked_id = " one "))"
+
 QList<LearnerId> strangers(Call& call, int count) {
     return call.db.column<LearnerId>(R"(
         SELECT l.id FROM learners l WHERE l.id != ?1 AND l.nickname IS NOT NULL
             AND l.id NOT IN ()" ASKED_OR_KNOWN R"()
-            AND l.id NOT IN (SELECT blocked_id FROM blocks WHERE learner_id = ?1)
-            AND l.id NOT IN (SELECT learner_id FROM blocks WHERE blocked_id = ?1)
+            AND NOT )" BLOCKED_EITHER_WAY("?1", "l.id") R"(
             AND l.id IN (SELECT learner_id FROM society)
         ORDER BY l.last_sign_in DESC, l.id LIMIT ?2)",
                                      call.me().id, count);
@@ -163,6 +169,12 @@ QList<QByteArray> askedOrKnown(Call& call) {
 }
 
 #undef ASKED_OR_KNOWN
+
+bool isBlockedEitherWay(Call& call, LearnerId one, LearnerId other) {
+    return *call.db.value<bool>("SELECT " BLOCKED_EITHER_WAY("?1", "?2"), one, other);
+}
+
+#undef BLOCKED_EITHER_WAY
 
 QList<LearnerId> friendsOf(Call& call, LearnerId learner) {
     return call.db.column<LearnerId>("SELECT friend_id FROM friends WHERE learner_id = ? ORDER BY since, friend_id",

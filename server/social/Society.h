@@ -42,6 +42,8 @@ void befriend(Call& call, LearnerId one, LearnerId other);
 int friendCount(Call& call, LearnerId learner);
 /// Whether `learner` has blocked `other`.
 bool hasBlocked(Call& call, LearnerId learner, LearnerId other);
+/// Whether either of the two has blocked the other.
+bool isBlockedEitherWay(Call& call, LearnerId one, LearnerId other);
 
 /// The language in which the learner reads what the seeded learners wrote: Korean, Japanese or else English. Until a
 /// language is chosen, the country tells it, and where it tells nothing, the game's screens do.

@@ -181,6 +181,33 @@ TEST_F(Accounts, APasswordIsMailedOnlyOnceItIsStored) {
     EXPECT_EQ(signIn(mia, mailPassword(mia)), Authentication::Success);
 }
 
+// A mail that cannot be written fails the request; its repeat must try again, not tell of a mail that was never put.
+TEST_F(Accounts, AMailThatCouldNotBeWrittenIsTriedAgainOnTheRepeat) {
+    TestClient mia = TestClient::guest(server);
+    linkEmail(mia);
+    TestClient stranger(server);
+    const QString mail = server.dataFolder() + "/outbox/" + guidOf(mia).toHex() + ".eml";
+    const QByteArray ask = serialize(TempPasswordMailReq{.email = Email});
+    for (TestClient* asking : {&mia, &stranger}) {
+        SCOPED_TRACE(asking == &mia ? "signed in" : "signed out");
+        QFile::remove(mail);
+        ASSERT_TRUE(QDir().mkpath(mail + "/in the way"));
+        const QByteArray id = asking == &mia ? "mia's" : "stranger's";
+        EXPECT_EQ(asking->post(Operator::TempPasswordMailReq, ask, id).status, 500);
+        EXPECT_EQ(asking->post(Operator::TempPasswordMailReq, ask, id).status, 500);
+
+        ASSERT_TRUE(QDir(mail).removeRecursively());
+        const TestServer::Reply reply = asking->post(Operator::TempPasswordMailReq, ask, id);
+        ASSERT_EQ(reply.status, 200);
+        TempPasswordMailAck sent;
+        TestServer::read(reply.body, sent);
+        EXPECT_TRUE(*sent.sendSuccess);
+        QFile written(mail);
+        ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+        EXPECT_EQ(signIn(mia, written.readAll().trimmed().split('\n').last()), Authentication::Success);
+    }
+}
+
 TEST_F(Accounts, TheLogsKeepNoDeviceId) {
     const QString device = "0123456789abcdef0123456789abcdef";
     TestClient mia = TestClient::guest(server, device);

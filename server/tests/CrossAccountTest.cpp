@@ -332,6 +332,7 @@ enum class Reach {
     NothingEither, ///< Nor does the sender gain or spend anything.
     Between, ///< Only what is between Ben and the sender changes: a line to him, a like of his post, a visit. Rows that
              ///< name the sender are left out of Ben's.
+    Joined,  ///< As between, and Ben may reach a reward step for those who joined on his invitation.
 };
 
 struct Case {
@@ -409,7 +410,7 @@ TEST_F(CrossAccount, AnotherLearnersIdsReachNothingOfTheirs) {
              send(from, Login::UserInfoCompleteReq{.nickname = ids.nickname});
              return send(from, User::ChangeNicknameReq{.nickname = ids.nickname});
          }},
-        {"Ben's invitation code, accepted", &mia, Between,
+        {"Ben's invitation code, accepted", &mia, Joined,
          [&](TestClient& from) { return send(from, StudyMember::FriendInviteCodeInputReq{.code = ids.inviteCode}); }},
         {"Ben's device, linked as a guest", &mia, Nothing,
          [&](TestClient&) {
@@ -752,13 +753,19 @@ TEST_F(CrossAccount, AnotherLearnersIdsReachNothingOfTheirs) {
     for (const Case& each : cases) {
         SCOPED_TRACE(each.name);
         const qint64 sender = each.from == &dan ? danId : miaId;
-        const qint64 leftOut = each.reach == Reach::Between ? sender : 0;
-        const QStringList bensBefore = worldOf(path, benId, leftOut);
+        const qint64 leftOut = each.reach == Reach::Between || each.reach == Reach::Joined ? sender : 0;
+        const auto bensWorld = [&] {
+            QStringList rows = worldOf(path, benId, leftOut);
+            if (each.reach == Reach::Joined)
+                rows.removeIf([](const QString& row) { return row.startsWith("invite_rewards "); });
+            return rows;
+        };
+        const QStringList bensBefore = bensWorld();
         const QStringList holdings = holdingsOf(path, sender);
         const QByteArray answer = each.send(*each.from);
         for (const QByteArray& secret : secrets)
             EXPECT_FALSE(answer.contains(secret)) << secret.toHex().toStdString();
-        EXPECT_EQ(worldOf(path, benId, leftOut), bensBefore);
+        EXPECT_EQ(bensWorld(), bensBefore);
         if (each.reach == Reach::NothingEither)
             EXPECT_EQ(holdingsOf(path, sender), holdings);
     }
