@@ -40,13 +40,9 @@ constexpr Sql InviterRewards = R"(
         learner_id INTEGER NOT NULL REFERENCES learners ON DELETE CASCADE,
         invite_count INTEGER NOT NULL,
         item_index INTEGER NOT NULL,
-        reached_by INTEGER REFERENCES learners ON DELETE SET NULL,
         PRIMARY KEY (learner_id, invite_count, item_index)
     );
 )";
-
-/// Which friend's joining reached a step was never read.
-constexpr Sql InviterRewardsWithoutReacher = "ALTER TABLE invite_rewards DROP COLUMN reached_by";
 
 constexpr int RubiesAnAd = 1;
 constexpr int InviteRewardDays = 30;
@@ -155,7 +151,7 @@ ReviewEventRewardAck rewardReview(Call& call, const ReviewEventRewardReq&) {
 } // namespace
 
 void serveRewards(Router& router) {
-    router.tables("Rewards", {Tables, DailyAdsAndInvitations, InviterRewards, InviterRewardsWithoutReacher});
+    router.tables("Rewards", {Tables, DailyAdsAndInvitations, InviterRewards});
     router.on(&checkRubyAds);
     router.on(&rewardRubyAd, Router::Grants);
     router.on(&rewardAttendanceAd, Router::Grants);
