@@ -107,8 +107,9 @@ void rewardInviter(Call& call, LearnerId inviter) {
     const int joined = invitesOf(call, inviter);
     for (const auto& reward : CommonConfigTable::FriendInvite().SenderRewardList) {
         const bool isNew =
-            reward.inviteCount <= joined && call.db.run("INSERT OR IGNORE INTO invite_rewards VALUES (?, ?, ?)",
-                                                        inviter, reward.inviteCount, reward.itemIndex) > 0;
+            reward.inviteCount <= joined &&
+            call.db.run("INSERT OR IGNORE INTO invite_rewards (learner_id, invite_count, item_index) VALUES (?, ?, ?)",
+                        inviter, reward.inviteCount, reward.itemIndex) > 0;
         if (!isNew)
             continue;
         MailToSend mail{.to = inviter,

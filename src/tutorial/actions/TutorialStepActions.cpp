@@ -155,10 +155,13 @@ Routine TutorialBranchAction::branch() {
     if (hasCard && info->classroomCardInfo->cardIndex <= guides.ObtainableCount && !info->quizQuestInfo.isSet()) {
         BuildingInfo::Instance().LastEnterRoomType = RoomType::Classroom;
         Packet::InRoom::ClassRoomInfoReq({owner(), [](const auto& ack) {
-                                              if (ack && ack->cardInfo && !ack->cardInfo->cardDBUrl->isEmpty())
+                                              if (ack && ack->cardInfo && !ack->cardInfo->cardDBUrl->isEmpty()) {
                                                   fetchLessonCard(std::make_shared<BasicCardInfo>(*ack->cardInfo));
-                                              else
-                                                  goOnWithoutLesson(); // the classroom has nothing to teach
+                                                  return;
+                                              }
+                                              if (ack && ack->cardInfo) // the server is told of a card without file
+                                                  HTTPDownloader::Instance().CheckURL(*ack->cardInfo->cardDBUrl);
+                                              goOnWithoutLesson(); // the classroom has nothing to teach
                                           }});
         co_return;
     }
