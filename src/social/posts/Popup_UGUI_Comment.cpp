@@ -369,6 +369,7 @@ void Popup_UGUI_Comment::commentDeleted(const CommentListItem* cell) {
         m_post->commentCount = m_head->commentCount();
     OnComment(false);
     if (emptied) {
+        m_rows.restart();
         m_isLoading = true;
         requestPage(1);
     }
