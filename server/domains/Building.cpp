@@ -62,7 +62,7 @@ BuildingInfoAck_Bin buildingInfo(Call& call, const BuildingInfoReq&) {
             .sevenDaysPlanInfo = info.sevenDaysPlanInfo};
 }
 
-/// Other domains add what has changed of theirs: the quests.
+/// Other domains add what has changed of theirs: the quests, the live mail and the friend requests.
 Etc::ChangedInfoAck changedInfo(Call& call, const Etc::ChangedInfoReq&) {
     Etc::ChangedInfoAck ack{.contentsType = call.me().course};
     for (const QByteArray& guid : FriendRooms::playFriendsTurns(call)) {

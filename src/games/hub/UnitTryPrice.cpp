@@ -30,11 +30,12 @@ bool holdsQuiz(const Progress& now, int unit) {
     return hasQuiz && unit > 0 && unit * now.unitSize == now.studied && now.studied < now.total;
 }
 
-} // namespace
-
+/// Whether the unit is the classroom's quiz: the one whose cards are all studied and that bars the next card.
 bool isClassroomQuiz(int unit, bool passed) {
     return !passed && holdsQuiz(progress(), unit);
 }
+
+} // namespace
 
 bool isPassed(int unit, int tries, int best) {
     if (holdsQuiz(progress(), unit))

@@ -6,9 +6,6 @@
 /// keeps whether a unit is passed; before a try the game reads it from what the server has told of the unit.
 namespace UnitTryPrice {
 
-/// Whether the unit is the classroom's quiz: the one whose cards are all studied and that bars the next card.
-bool isClassroomQuiz(int unit, bool passed);
-
 /// Whether the unit is passed, from its tries and best score: a unit whose quiz the classroom holds is not, and a game
 /// passes a unit at its pass score or at the try of its automatic pass.
 bool isPassed(int unit, int tries, int best);
