@@ -2,9 +2,7 @@
 #include "engine/Engine.h"
 #include "engine/SceneManager.h"
 #include "engine/UtilPlayerPrefs.h"
-#include "engine/speech/Microphone.h"
 #include "events/payback/Popup_Payback.h"
-#include "hearing/Signal.h"
 #include "lesson/engine/LearningInfo.h"
 #include "model/MyAccount.h"
 #include "model/TutorialController.h"
@@ -15,8 +13,8 @@
 #include "speech/conversation/Popup_ChallengePreview.h"
 #include "speech/conversation/Popup_UGUI_Challenge.h"
 #include "support/Journey.h"
+#include "support/JourneyLesson.h"
 #include "support/JourneyTutorial.h"
-#include "support/Voice.h"
 #include "tables/StringTable.h"
 #include "tables/UtilContents.h"
 #include "tutorial/onboarding/TutorialSurveyManager.h"
@@ -242,14 +240,7 @@ TEST_F(TutorialVariants, TheCourseKindVariantTakesALearnerOfConversationsThrough
     nextLine();
     app.waitUntil([this] { return app.canTap("bt_Retry"); }, "the conversation's start", 10);
     app.tap("bt_Retry");
-    for (const ConversationLine& line : LearningInfo::Instance().ChallengeConversationInfos) {
-        if (!line->User)
-            continue;
-        app.waitUntil([&] { return app.isShown("t_userText") && app.showsText(line->Interpretation); }, "the turn");
-        app.waitFor("sp_Hand");
-        Microphone::Instance().useSamples(Voice::say(line->Sentence), Signal::SpeechRate);
-        app.tap("bt_Speaking");
-    }
+    sayTheLearnersLines(app);
     app.waitUntil([] { return !TutorialPlayMaker::Exists(); }, "the tutorial's end");
     EXPECT_THAT(m_states, testing::IsSupersetOf({"ChallengeFirstCard", "ChallengeInfo", "ChallengeLesson",
                                                  "ChallengePreviewPlay", "ChallengeQuiz", "ChallengeFinish"}));
