@@ -78,7 +78,9 @@ QList<LocalNotifications::Notification> LocalNotifications::takeDue() {
 }
 
 void LocalNotifications::showOnDesktop(const Notification& notification) {
-    const QVariantMap hints{{"sound-name", notification.soundName}};
+    QVariantMap hints{{"sound-name", notification.soundName}};
+    if (!notification.soundFile.isEmpty())
+        hints.insert("sound-file", notification.soundFile);
     const auto call =
         callDesktop("Notify", {"Lumora", 0U, QString(), notification.title, notification.body.toHtmlEscaped(),
                                QStringList(), hints, DesktopsOwnTimeout});
@@ -97,6 +99,7 @@ void LocalNotifications::load() {
         m_scheduled.insert(id.toInt(), {.title = entry["title"].toString(),
                                         .body = entry["body"].toString(),
                                         .soundName = entry["sound"].toString(),
+                                        .soundFile = entry["soundFile"].toString(),
                                         .time = QDateTime::fromSecsSinceEpoch(entry["time"].toInteger(), Qt::UTC),
                                         .repeat = std::chrono::seconds(entry["repeat"].toInteger())});
     }
@@ -108,6 +111,7 @@ void LocalNotifications::save() {
         stored[QString::number(id)] = QJsonObject{{"title", notification.title},
                                                   {"body", notification.body},
                                                   {"sound", notification.soundName},
+                                                  {"soundFile", notification.soundFile},
                                                   {"time", notification.time.toSecsSinceEpoch()},
                                                   {"repeat", qint64{notification.repeat.count()}}};
     }

@@ -16,6 +16,8 @@ public:
         QString title;
         QString body;
         QString soundName;
+        /// The sound as a file on this device, for a desktop that plays files; empty to leave it to the name.
+        QString soundFile;
         QDateTime time;
         std::chrono::seconds repeat{}; ///< Zero to show it once.
     };

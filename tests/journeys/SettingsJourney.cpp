@@ -43,6 +43,11 @@ QStringList filesHolding(const QString& folder, const QString& text) {
     return found;
 }
 
+bool isSound(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) && file.size() > 1000 && file.read(4) == "RIFF";
+}
+
 /// Keeps what the game logs while it lives.
 class LogRecorder {
 public:
@@ -351,6 +356,8 @@ TEST_F(SettingsScreens, TheStudyReminderSpeaksTheNewScreenLanguageFromThenOn) {
     const auto reminder = [] { return LocalNotifications::Instance().scheduled().value(ReservedPush::ReapeatPushID); };
     const LocalNotifications::Notification english = reminder();
     ASSERT_TRUE(english.body.contains(MyAccount::NickName()));
+    EXPECT_TRUE(english.soundFile.endsWith("lumora.wav")) << english.soundFile;
+    EXPECT_TRUE(isSound(english.soundFile));
 
     chooseScreenLanguage("한국어");
     const auto speaksKorean = [&] {
@@ -360,6 +367,8 @@ TEST_F(SettingsScreens, TheStudyReminderSpeaksTheNewScreenLanguageFromThenOn) {
         EXPECT_NE(korean.body, english.body);
         EXPECT_TRUE(korean.body.contains(MyAccount::NickName()));
         EXPECT_EQ(korean.soundName, "give_and_take");
+        EXPECT_TRUE(korean.soundFile.endsWith("give_and_take.wav")) << korean.soundFile;
+        EXPECT_TRUE(isSound(korean.soundFile)) << "the device can play the reminder's own sound";
         EXPECT_LE(std::abs(korean.time.secsTo(english.time)), 60) << "at the same time of day";
     };
     speaksKorean();

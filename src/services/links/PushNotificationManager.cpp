@@ -16,6 +16,7 @@
 #include "services/links/LandingActionManager.h"
 #include "services/links/LandingFields.h"
 #include "tables/StringTable.h"
+#include "ui/sound/SoundManager.h"
 
 #include <nlohmann/json.hpp>
 
@@ -117,7 +118,8 @@ void land(const QString& message, const QString& params) {
 
 void schedule(int id, const ReservedPush& push, std::chrono::seconds repeat) {
     const QDateTime time = WallClock::utcNow().addSecs(push.delay.count());
-    LocalNotifications::Instance().schedule(id, {push.title, push.body, push.soundName, time, repeat});
+    const QString soundFile = SoundManager::clipFile("Sounds/Notifications/" + push.soundName);
+    LocalNotifications::Instance().schedule(id, {push.title, push.body, push.soundName, soundFile, time, repeat});
 }
 
 } // namespace

@@ -1,8 +1,13 @@
 #include "ui/sound/SoundManager.h"
 
+#include "core/DataFolder.h"
 #include "core/Resources.h"
 #include "core/WavUtility.h"
 #include "engine/audio/SoundData.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSaveFile>
 
 /// Resources in a static library are linked only if something refers to them.
 static void linkSounds() {
@@ -20,6 +25,21 @@ AudioClipPtr SoundManager::loadClip(const QString& path) {
         return nullptr;
     }
     return WavUtility::ToAudioClip(*file, path.section('/', -1));
+}
+
+QString SoundManager::clipFile(const QString& path) {
+    linkSounds();
+    const std::optional<QByteArray> clip = Resources::read(path + ".wav");
+    if (!clip)
+        return {};
+    const QString file = DataFolder::filePath(path + ".wav");
+    if (QFile stored(file); stored.open(QIODevice::ReadOnly) && stored.readAll() == *clip)
+        return file;
+    QDir().mkpath(QFileInfo(file).path());
+    QSaveFile out(file);
+    if (!out.open(QIODevice::WriteOnly) || out.write(*clip) != clip->size() || !out.commit())
+        return {};
+    return file;
 }
 
 AudioClipPtr SoundManager::effectClip(const QString& name) {

@@ -28,6 +28,9 @@ public:
     /// A built-in sound by its resource path, such as "Sounds/BGM/BGM_Lobby". Null, with a warning, if there is none.
     static AudioClipPtr loadClip(const QString& path);
     AudioClipPtr effectClip(const QString& name);
+    /// A built-in sound written out as a file in the data folder, for players outside the game; empty if there is
+    /// no such sound or it cannot be written.
+    static QString clipFile(const QString& path);
 
     /// Gives the sound's source, which lives until the sound is over or stopped; null if there is no such sound.
     QPointer<AudioSource> PlaySFX(const QString& name, SoundOptions options = {});
