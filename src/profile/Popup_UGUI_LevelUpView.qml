@@ -34,6 +34,7 @@ PopupFrame {
 
         FitLabel {
             objectName: "tmp_Title"
+            z: 1 // above the level's burst of stars
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
             text: Strings.get("congrat")
