@@ -55,15 +55,14 @@ DialogFrame {
                 }
                 Emoji {
                     anchors.centerIn: parent
-                    visible: !reward.ready
+                    visible: !reward.ready && !cell.modelData.done // the check takes its place
                     text: cell.modelData.emoji
-                    opacity: cell.modelData.done ? 0.4 : 1
                 }
                 DownloadedImage {
                     id: reward
                     objectName: "tt_Reward"
                     anchors.centerIn: parent
-                    visible: cell.modelData.iconPath !== ""
+                    visible: cell.modelData.iconPath !== "" && !cell.modelData.done
                     width: 110
                     height: 110
                     resource: cell.modelData.iconPath

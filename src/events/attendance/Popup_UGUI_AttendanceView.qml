@@ -49,8 +49,8 @@ DialogFrame {
                 }
                 Emoji {
                     anchors.centerIn: parent
+                    visible: !cell.stamped // the check takes its place
                     text: cell.modelData.emoji
-                    opacity: cell.stamped ? 0.4 : 1
                 }
                 RichLabel {
                     objectName: "tmp_Amount"
