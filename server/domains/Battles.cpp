@@ -467,11 +467,19 @@ int robotFor(const Player& player) {
 
 void leave(Call& call);
 
-/// A battle that the learner is still in when they come into the lobby was left without a word, and is given up.
+void withdrawInvitation(Call& call, LearnerId inviter) {
+    call.db.run("UPDATE battle_invitations SET state = ? WHERE inviter_id = ? AND state = ?",
+                int(Invitation::Cancelled), inviter, int(Invitation::Pending));
+}
+
+/// A battle that the learner is still in when they come into the lobby was left without a word, and is given up. So is
+/// an invitation that still waits: no box waits for its answer in a lobby just entered (the game was closed while it
+/// waited and has come back).
 BattleLobbyEnterAck enterLobby(Call& call, const BattleLobbyEnterReq&) {
     const Player player = playerOf(call, call.me().id);
     if (player.battle)
         leave(call);
+    withdrawInvitation(call, call.me().id);
     call.db.run("UPDATE battle_players SET searching = 0, seen_at = ? WHERE learner_id = ?", nowMs(), call.me().id);
     return {.winningStreak = qint16(player.streak),
             .greetingMessage = player.greeting,
@@ -480,8 +488,7 @@ BattleLobbyEnterAck enterLobby(Call& call, const BattleLobbyEnterReq&) {
 
 void exitLobby(Call& call, const BattleLobbyExitNtf&) {
     call.db.run("UPDATE battle_players SET searching = 0, seen_at = 0 WHERE learner_id = ?", call.me().id);
-    call.db.run("UPDATE battle_invitations SET state = ? WHERE inviter_id = ? AND state = ?",
-                int(Invitation::Cancelled), call.me().id, int(Invitation::Pending));
+    withdrawInvitation(call, call.me().id);
 }
 
 void startSearch(Call& call, const BattleLobbyStartNtf&) {
@@ -863,6 +870,15 @@ bool isOnline(Call& call, LearnerId id) {
     return seen && nowMs() - *seen <= OnlineMs;
 }
 
+/// An inviter whose game has not been heard from for the online window was closed or cut off while it waited, so no
+/// withdrawal will come: their invitation is withdrawn for them. Says whether it was.
+bool withdrawIfInviterGone(Call& call, LearnerId inviter) {
+    if (isOnline(call, inviter))
+        return false;
+    withdrawInvitation(call, inviter);
+    return true;
+}
+
 BattleOnlineFriendAck onlineFriends(Call& call, const BattleOnlineFriendReq&) {
     Society::meet(call);
     QList<MemberItemPtr> members;
@@ -880,13 +896,13 @@ void invite(Call& call, const BattleFriendStartNtf& notice) {
     if (!friendOf || friendOf->id == call.me().id || !Society::areFriends(call, call.me().id, friendOf->id))
         throw Refusal{};
     playerOf(call, call.me().id);
+    call.db.run("UPDATE battle_players SET seen_at = ? WHERE learner_id = ?", nowMs(), call.me().id);
     call.db.run("INSERT OR REPLACE INTO battle_invitations (inviter_id, invitee_id, sent_at) VALUES (?, ?, ?)",
                 call.me().id, friendOf->id, nowMs());
 }
 
 void cancelInvitation(Call& call, const BattleFriendStartCancelNtf&) {
-    call.db.run("UPDATE battle_invitations SET state = ? WHERE inviter_id = ? AND state = ?",
-                int(Invitation::Cancelled), call.me().id, int(Invitation::Pending));
+    withdrawInvitation(call, call.me().id);
 }
 
 /// Starts the battle of an accepted invitation, in the inviter's course.
@@ -911,10 +927,14 @@ void replyToInvitation(Call& call, const BattleFriendStartReplyNtf& notice) {
         call.me().id, int(Invitation::Pending));
     if (!inviter)
         return;
-    if (notice.accept)
-        acceptInvitation(call, *inviter, call.me().id, false);
-    else
+    if (!notice.accept) {
         call.db.run("UPDATE battle_invitations SET state = ? WHERE inviter_id = ?", int(Invitation::Refused), *inviter);
+        return;
+    }
+    // A yes to an inviter who has gone would start a battle that nobody comes to; the next friend poll tells the
+    // learner the invitation was withdrawn instead.
+    if (!withdrawIfInviterGone(call, *inviter))
+        acceptInvitation(call, *inviter, call.me().id, false);
 }
 
 /// Tells each side of an invitation once what the other did. A seeded friend accepts after a few seconds, and a
@@ -942,7 +962,9 @@ BattleFriendSyncUpdateAck friendSync(Call& call, const BattleFriendSyncUpdateReq
             "SELECT inviter_id, state, shown FROM battle_invitations WHERE invitee_id = ? AND shown < 2 "
             "ORDER BY sent_at DESC LIMIT 1",
             me)) {
-        const auto [inviter, state, shown] = *received;
+        auto [inviter, state, shown] = *received;
+        if (state == int(Invitation::Pending) && withdrawIfInviterGone(call, inviter))
+            state = int(Invitation::Cancelled);
         const Learner* from = call.learner(inviter);
         const QString nickname = from ? from->nickname : QString();
         if (state == int(Invitation::Pending) && shown == 0) {

@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <map>
 
 using namespace ThPacket::Battle;
@@ -97,6 +98,33 @@ BattleResultAck winTraining(TestClient& client) {
 int brokenStreak(TestServer& server) {
     return *server.db().value<int>("SELECT broken_streak FROM battle_players ORDER BY learner_id DESC LIMIT 1");
 }
+
+/// Ana, in the lobby, invites her friend Ben, who waits in his.
+struct AnInvitation : TestServer {
+    TestClient ana = TestClient::guest(*this, "ana");
+    TestClient ben = TestClient::guest(*this, "ben");
+
+    AnInvitation() {
+        setClock(Noon);
+        const auto idOf = [this](TestClient& learner) {
+            return *db().value<qint64>("SELECT id FROM learners WHERE guid = ?",
+                                       *learner.account()->memberItem->userGUID);
+        };
+        db().run("INSERT INTO friends (learner_id, friend_id, since) VALUES (?1, ?2, 0), (?2, ?1, 0)", idOf(ana),
+                 idOf(ben));
+        for (TestClient* learner : {&ana, &ben})
+            learner->call(BattleLobbyEnterReq{});
+        ana.call(BattleFriendStartNtf{.userGUID = *ben.account()->memberItem->userGUID});
+    }
+
+    /// Ana's game polls for her friend's answer, as it does every 3 s while she waits.
+    void anaWaits(int seconds) {
+        for (int waited = 0; waited < seconds; waited += 3) {
+            advanceClock(3);
+            ana.call(BattleFriendSyncUpdateReq{});
+        }
+    }
+};
 
 } // namespace
 
@@ -397,4 +425,53 @@ TEST(Battles, AKeptDrawIsTheBoxThatTheResultGives) {
     EXPECT_EQ(won.itemIndex, 10500005);
     EXPECT_EQ(won.itemCount, 2);
     EXPECT_EQ(*server.db().value<int>("SELECT count FROM items WHERE item_index = 10500005"), 2);
+}
+
+// A game that is closed or cut off while it waits for a friend's answer withdraws nothing, and the server stops
+// counting on its invitation once it stops hearing from it.
+TEST(Battles, AnInvitationIsShownOnlyWhileItsInviterIsThere) {
+    struct Case {
+        const char* what;
+        std::function<void(AnInvitation&)> meanwhile;
+        BattleFriendState shown;
+    };
+    const std::vector<Case> cases{
+        {"Ana's game polls on while she waits", [](AnInvitation& at) { at.anaWaits(12); }, BattleFriendState::Requset},
+        {"a moment's silence", [](AnInvitation& at) { at.advanceClock(9); }, BattleFriendState::Requset},
+        {"Ana's game was closed while she waited", [](AnInvitation& at) { at.advanceClock(11); },
+         BattleFriendState::None},
+        {"Ana's game came back into the lobby at once", [](AnInvitation& at) { at.ana.call(BattleLobbyEnterReq{}); },
+         BattleFriendState::None},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.what);
+        AnInvitation at;
+        each.meanwhile(at);
+        EXPECT_EQ(at.ben.call(BattleFriendSyncUpdateReq{}).state, each.shown);
+        at.anaWaits(3);
+        EXPECT_EQ(at.ben.call(BattleFriendSyncUpdateReq{}).state, BattleFriendState::None)
+            << "shown once, and a withdrawn one stays withdrawn though Ana is back";
+    }
+}
+
+TEST(Battles, AYesToAnInviterWhoHasGoneStartsNoBattleAndTellsOfTheWithdrawal) {
+    for (const bool gone : {false, true}) {
+        SCOPED_TRACE(gone ? "Ana's game was cut off" : "Ana waits on");
+        AnInvitation at;
+        ASSERT_EQ(at.ben.call(BattleFriendSyncUpdateReq{}).state, BattleFriendState::Requset);
+        if (gone)
+            at.advanceClock(11);
+        else
+            at.anaWaits(12);
+        at.ben.call(BattleFriendStartReplyNtf{.accept = true});
+        EXPECT_EQ(at.ben.call(BattleLobbySyncUpdateReq{}).myState,
+                  gone ? MyBattleLobbyState::None : MyBattleLobbyState::MemberFinded);
+        const BattleFriendSyncUpdateAck told = at.ben.call(BattleFriendSyncUpdateReq{});
+        EXPECT_EQ(told.state, gone ? BattleFriendState::Cancel : BattleFriendState::None);
+        if (gone)
+            EXPECT_EQ(told.friendNickname, *at.ana.account()->memberItem->nickname);
+        EXPECT_EQ(at.ana.call(BattleFriendSyncUpdateReq{}).state,
+                  gone ? BattleFriendState::None : BattleFriendState::Accept)
+            << "Ana, back, is not sent into a battle that was never made";
+    }
 }

@@ -66,6 +66,7 @@ void BattleManager::Init(bool immediatelySearch) {
     AndroidBackButton::PushCloseInfo(BackKey::BuildingToChannel, {this, &BattleManager::OnClickExit});
     setPolls(false, true);
     m_battleStarted = false;
+    m_friendSearch.stop();
     BattleGameManager& game = BattleGameManager::Instance();
     game.Stop();
     SoundController::Instance().PlaySoundBGM(BGMType::BattleLobby);
@@ -273,8 +274,10 @@ void BattleManager::Search() {
     showSearching(true);
     m_closeShown = false;
     m_arena.SearchOpponent(text("searching_message"));
+    m_friendSearch.stop();
     if (m_info.isFriend) {
         m_cancelShown = false;
+        m_friendSearch = giveUpFriendSearch();
     } else {
         m_cancelShown = true;
         Packet::Battle::BattleStartSearchingNtf();
@@ -316,7 +319,16 @@ void BattleManager::cancelOnPause() {
         sendCancel(true);
 }
 
+// A friend search has no cancel button. One that nobody is paired with (the friend's game went away before the yes
+// reached the server) ends as a pause ends it, and the idle lobby's next friend poll tells the learner why.
+Routine BattleManager::giveUpFriendSearch() {
+    co_await seconds(FriendSearchPatience);
+    if (m_searchingShown && !m_battleStarted)
+        sendCancel(true);
+}
+
 void BattleManager::Cancel() {
+    m_friendSearch.stop();
     setPolls(false, true);
     showSearching(false);
     m_cancelShown = false;

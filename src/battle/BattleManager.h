@@ -33,6 +33,8 @@ public:
     /// Seconds between two polls.
     static constexpr double LobbyPollInterval = 2.0;
     static constexpr double FriendPollInterval = 3.0;
+    /// Seconds that a friend search waits to be paired before it ends: the server pairs the two as the yes arrives.
+    static constexpr double FriendSearchPatience = 10.0;
 
     BattleManager();
     ~BattleManager() override;
@@ -83,6 +85,7 @@ private:
     void OnYesFriendRequest();
     void OnNoFriendRequest();
     void cancelOnPause();
+    Routine giveUpFriendSearch();
     void sendCancel(bool isAnswered);
     void lock(bool locked);
     void showSearching(bool shown);
@@ -103,4 +106,5 @@ private:
     bool m_answeredInvitation = false;
     /// The box that asks about the invitation shown last, while it is open.
     QPointer<Popup_UGUI_MessageBox> m_invitationBox;
+    Routine m_friendSearch;
 };

@@ -507,6 +507,27 @@ TEST_F(Battle, AFriendsInvitationIsAcceptedAndBothSeeOneResult) {
     app.screenshot("BattleFriendResult");
 }
 
+// Mia's game is cut off while she waits for the learner's answer: the yes starts no battle, and the search that it
+// began gives way to the word that she is no longer inviting.
+TEST_F(Battle, AYesToAFriendWhoseGameWentAwayEndsOnTheWithdrawal) {
+    openLobby();
+    TestClient mia = friendInTheLobby("mia");
+    mia.call(BattleFriendStartNtf{.userGUID = MyAccount::UserGUID()});
+    app.waitFor("Popup_UGUI_MessageBox/bt_Yes", 10);
+    app.server.advanceClock(11); // and nothing more is heard from Mia's game
+    app.tap("Popup_UGUI_MessageBox/bt_Yes");
+    EXPECT_TRUE(lobby().lobbyPolls()) << "the friend search";
+
+    app.waitUntil([&] { return app.showsText("The invitation was withdrawn."); }, "the withdrawal", 20);
+    EXPECT_EQ(app.server.count("BattleLobbyStartCancelReq"), 1);
+    EXPECT_FALSE(lobby().lobbyPolls());
+    EXPECT_FALSE(game().property("shown").toBool());
+    EXPECT_EQ(app.server.db().value<int>("SELECT count(*) FROM battles"), 0);
+    app.screenshot("BattleInvitationWithdrawn");
+    app.tap("Popup_UGUI_MessageBox/bt_Ok");
+    app.waitFor("BattleUILobby/bt_Random");
+}
+
 TEST_F(Battle, TwoLearnersOnTwoGamesBattleByAFriendsInvitationAndBothSeeOneResult) {
     PeerGame mina(app);
     mina.send("sign-in 13");
