@@ -192,6 +192,13 @@ StudyMemberAck_Bin friendsOf(Call& call, const StudyMemberReq& request) {
             .friendCount = Society::friendCount(call, whom->id)};
 }
 
+/// The game hides the friend, study, post and join buttons of whoever the learner has blocked, after every start too.
+void addBlocks(Call& call, ThPacket::Login::AccountDataAck& account) {
+    account.blockMemberGUIDList = call.db.column<QByteArray>(
+        "SELECT l.guid FROM blocks b JOIN learners l ON l.id = b.blocked_id WHERE b.learner_id = ? ORDER BY b.rowid",
+        call.me().id);
+}
+
 qint16 requestCount(Call& call) {
     return qint16(
         std::min(*call.db.value<int>("SELECT count(*) FROM friend_requests WHERE to_id = ?", call.me().id), 999));
@@ -223,6 +230,7 @@ void serveFriends(Router& router) {
     router.on(&blocked);
     router.on(&search);
     router.on(&friendsOf);
+    router.when(&addBlocks);
     router.when(&countRequests);
     router.when(&countRequestsChanged);
 }

@@ -1,0 +1,100 @@
+#include "protocol/Login.h"
+#include "protocol/ProtocolUtil.h"
+#include "protocol/Room.h"
+#include "protocol/StudyMember.h"
+#include "protocol/User.h"
+#include "support/TestServer.h"
+
+#include <gtest/gtest.h>
+
+// A block between two learners holds whichever of them made it, across sign-ins, until it is lifted.
+
+namespace {
+
+using namespace ThPacket;
+using namespace ThPacket::StudyMember;
+
+QStringList nicknamesOf(const QList<MemberItemPtr>& members) {
+    QStringList names;
+    for (const MemberItemPtr& member : members)
+        names.append(member->nickname);
+    return names;
+}
+
+class BlockRules : public testing::Test {
+protected:
+    QByteArray guidOf(TestClient& client) { return client.account()->memberItem->userGUID; }
+
+    QByteArray seeded(const QString& nickname) {
+        me.call(User::MyUserInfoReq{}); // meets the seeded learners
+        return *server.db().value<QByteArray>("SELECT guid FROM learners WHERE nickname = ?", nickname);
+    }
+
+    void block(TestClient& by, const QByteArray& whom, bool isBlocked = true) {
+        by.call(FriendBlockNtf{.userGUID = whom, .cancelBlock = !isBlocked});
+    }
+
+    /// The seeded learners, who never block anyone themselves, block as another learner would.
+    void blockedBySeeded(const QByteArray& seededGuid, TestClient& whom, bool isBlocked = true) {
+        if (isBlocked)
+            server.db().run(
+                "INSERT OR IGNORE INTO blocks SELECT s.id, l.id FROM learners s, learners l WHERE s.guid = ? AND "
+                "l.guid = ?",
+                seededGuid, guidOf(whom));
+        else
+            server.db().run("DELETE FROM blocks WHERE learner_id = (SELECT id FROM learners WHERE guid = ?)",
+                            seededGuid);
+    }
+
+    QByteArrayList roomAskers(TestClient& client) {
+        const auto manage = client.call(StudyFriendManageInfoReq{});
+        QByteArrayList askers;
+        for (const MemberItemPtr& member : *manage.reserveMembers)
+            askers.append(member->userGUID);
+        return askers;
+    }
+
+    QStringList todaysMembers(TestClient& client) {
+        const auto ack = client.call(TodayRecommendedMemberReq{});
+        return nicknamesOf(ProtocolUtil::GetList(ack.memberData, ack.count, &ProtocolUtil::GetMemberItem));
+    }
+
+    QStringList chatLines(TestClient& who, const QByteArray& with) {
+        const auto ack = who.call(ChattingMessageListReq{.friendGUID = with, .page = 1});
+        QStringList lines;
+        for (const PackedChatLine& line : ProtocolUtil::GetList(ack.messageData, ack.count, &ProtocolUtil::GetChatLine))
+            lines.append(line.message);
+        return lines;
+    }
+
+    void say(TestClient& who, const QByteArray& to, const QString& text) {
+        who.call(ChattingMessageNtf{.friendGUID = to, .message = text, .friendRoomSimpleChat = false});
+    }
+
+    TestServer server;
+    TestClient me = TestClient::guest(server);
+};
+
+TEST_F(BlockRules, TheAccountDataListsWhomTheLearnerBlockedAtEverySignIn) {
+    TestClient mia = TestClient::guest(server, "mia");
+    TestClient ben = TestClient::guest(server, "ben");
+    EXPECT_TRUE(me.account()->blockMemberGUIDList->isEmpty());
+
+    block(me, guidOf(mia));
+    block(me, guidOf(ben));
+    block(mia, guidOf(me));
+    EXPECT_EQ(*me.account()->blockMemberGUIDList, QByteArrayList({guidOf(mia), guidOf(ben)}));
+    EXPECT_EQ(*mia.account()->blockMemberGUIDList, QByteArrayList({guidOf(me)})) << "each their own blocks";
+    EXPECT_TRUE(ben.account()->blockMemberGUIDList->isEmpty()) << "being blocked lists nothing";
+
+    block(me, guidOf(ben), false);
+    block(mia, guidOf(me), false);
+    TestClient again = TestClient::guest(server); // the same device, started anew
+    EXPECT_EQ(*again.account()->blockMemberGUIDList, QByteArrayList({guidOf(mia)}));
+
+    // Asking a blocked learner to be friends lifts the block, and the next start knows it.
+    ASSERT_EQ(*again.call(FriendRequestReq{.userGUID = guidOf(mia)}).result, PacketResult::FriendRequest::Success);
+    EXPECT_TRUE(again.account()->blockMemberGUIDList->isEmpty());
+}
+
+} // namespace
