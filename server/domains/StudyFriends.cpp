@@ -63,7 +63,7 @@ Candidates candidates(Call& call, const QList<LearnerId>& leaveOut = {}) {
              me)) {
         if (found.recommended.size() == RecommendedCount)
             break;
-        if (!FriendRooms::isSharedWith(call, id, course) && !Society::hasBlocked(call, id, me) &&
+        if (!FriendRooms::isSharedWith(call, id, course) && !Society::isBlockedEitherWay(call, id, me) &&
             !leaveOut.contains(id))
             found.recommended.append(Learners::memberItem(call, *call.learner(id)));
     }
@@ -132,7 +132,7 @@ LearningTogetherContentsListAck studyTogether(Call& call, const LearningTogether
     return {.contentsInfoList = courses};
 }
 
-/// A few seeded learners who are not yet the learner's friends, for the day.
+/// A few seeded learners who are not yet the learner's friends, for the day, and neither blocked nor blocking.
 TodayRecommendedMemberAck_Bin todaysMembers(Call& call, const TodayRecommendedMemberReq&) {
     Society::meet(call);
     const LearnerId me = call.me().id;
@@ -141,8 +141,9 @@ TodayRecommendedMemberAck_Bin todaysMembers(Call& call, const TodayRecommendedMe
              R"(SELECT s.learner_id FROM society s WHERE s.learner_id NOT IN
                 (SELECT friend_id FROM friends WHERE learner_id = ?)
                 AND s.learner_id NOT IN (SELECT learner_id FROM blocks WHERE blocked_id = ?)
+                AND s.learner_id NOT IN (SELECT blocked_id FROM blocks WHERE learner_id = ?)
                 ORDER BY (s.learner_id * 7 + ?) % 20 LIMIT ?)",
-             me, me, call.me().today().toJulianDay(), RecommendedCount))
+             me, me, me, call.me().today().toJulianDay(), RecommendedCount))
         members.append(Learners::memberItem(call, *call.learner(id)));
     return {.count = int(members.size()), .memberData = PackedWriter().put(members).bytes()};
 }

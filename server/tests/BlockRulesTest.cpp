@@ -97,4 +97,28 @@ TEST_F(BlockRules, TheAccountDataListsWhomTheLearnerBlockedAtEverySignIn) {
     EXPECT_TRUE(again.account()->blockMemberGUIDList->isEmpty());
 }
 
+/// Whichever of the two blocked the other, the friend-room suggestions and the day's recommendations leave them out.
+TEST_F(BlockRules, SuggestionsLeaveOutABlockedPairEitherWay) {
+    const auto invited = [&] { return nicknamesOf(*me.call(StudyFriendInviteInfoReq{}).recommendMembers); };
+    const QStringList suggested = invited();
+    const QStringList today = todaysMembers(me);
+    ASSERT_FALSE(suggested.isEmpty());
+    ASSERT_FALSE(today.isEmpty());
+
+    for (const bool isMine : {true, false}) {
+        SCOPED_TRACE(isMine ? "the learner blocked them" : "they blocked the learner");
+        const QByteArray first = seeded(suggested.first());
+        const QByteArray firstToday = seeded(today.first());
+        for (const QByteArray& whom : {first, firstToday})
+            isMine ? block(me, whom) : blockedBySeeded(whom, me);
+        EXPECT_FALSE(invited().contains(suggested.first()));
+        EXPECT_FALSE(todaysMembers(me).contains(today.first()));
+
+        for (const QByteArray& whom : {first, firstToday})
+            isMine ? block(me, whom, false) : blockedBySeeded(whom, me, false);
+        EXPECT_EQ(invited(), suggested) << "back once the block is lifted";
+        EXPECT_EQ(todaysMembers(me), today);
+    }
+}
+
 } // namespace
