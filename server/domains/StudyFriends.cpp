@@ -30,14 +30,16 @@ constexpr Sql Tables = R"(
     );
 )";
 
-/// A seeded learner who asks to study together asks once in each course that the learner opens this list in.
+/// A seeded learner who asks to study together asks once in each course that the learner opens this list in; an ask
+/// made while one of the two has blocked the other is dropped, not kept for after an unblock.
 void askForRooms(Call& call) {
     const LearnerId me = call.me().id;
     const ContentsType course = call.me().course;
     for (const LearnerId asker :
          call.db.column<LearnerId>("SELECT learner_id FROM society WHERE manner = ?", Society::Manner::Asks))
         if (!FriendRooms::isSharedWith(call, asker, course) &&
-            call.db.run("INSERT OR IGNORE INTO room_asks_made VALUES (?, ?, ?)", asker, me, course) > 0)
+            call.db.run("INSERT OR IGNORE INTO room_asks_made VALUES (?, ?, ?)", asker, me, course) > 0 &&
+            !Society::isBlockedEitherWay(call, asker, me))
             call.db.run("INSERT OR IGNORE INTO room_reservations VALUES (?, ?, ?)", asker, me, course);
 }
 

@@ -121,4 +121,36 @@ TEST_F(BlockRules, SuggestionsLeaveOutABlockedPairEitherWay) {
     }
 }
 
+/// A block ends the asks for a friend room both ways, and an unblock brings none of them back, nor one that would
+/// have been asked meanwhile.
+TEST_F(BlockRules, AsksForFriendRoomsEndWithABlockAndStayGone) {
+    const QByteArray sora = seeded("Sora");
+    ASSERT_EQ(roomAskers(me), QByteArrayList({sora}));
+    block(me, sora);
+    EXPECT_TRUE(roomAskers(me).isEmpty());
+    block(me, sora, false);
+    EXPECT_TRUE(roomAskers(me).isEmpty()) << "the ask made before the block";
+
+    TestClient other = TestClient::guest(server, "other");
+    other.call(User::MyUserInfoReq{});
+    block(other, sora);
+    EXPECT_TRUE(roomAskers(other).isEmpty());
+    block(other, sora, false);
+    EXPECT_TRUE(roomAskers(other).isEmpty()) << "an ask made during the block";
+
+    // Between two learners, whichever blocks drops what the other asked.
+    TestClient mia = TestClient::guest(server, "mia");
+    for (TestClient* blocker : {&me, &mia}) {
+        TestClient& blocked = blocker == &me ? mia : me;
+        SCOPED_TRACE(blocker == &me ? "the learner blocked Mia" : "Mia blocked the learner");
+        ASSERT_EQ(
+            *mia.call(Room::RoomReserveReq{.userGUID = guidOf(me), .contentsType = ContentsType::EverydayLife}).result,
+            PacketResult::RoomReserve::Success);
+        ASSERT_TRUE(roomAskers(me).contains(guidOf(mia)));
+        block(*blocker, guidOf(blocked));
+        block(*blocker, guidOf(blocked), false);
+        EXPECT_FALSE(roomAskers(me).contains(guidOf(mia)));
+    }
+}
+
 } // namespace
