@@ -153,4 +153,30 @@ TEST_F(BlockRules, AsksForFriendRoomsEndWithABlockAndStayGone) {
     }
 }
 
+TEST_F(BlockRules, NoChatLinePassesABlockEitherWay) {
+    TestClient mia = TestClient::guest(server, "mia");
+    const QByteArray mine = guidOf(me);
+    const QByteArray mias = guidOf(mia);
+    for (TestClient* blocker : {&me, &mia}) {
+        SCOPED_TRACE(blocker == &me ? "the learner blocked Mia" : "Mia blocked the learner");
+        block(*blocker, blocker == &me ? mias : mine);
+        say(me, mias, "from me");
+        say(mia, mine, "from Mia");
+        EXPECT_TRUE(chatLines(me, mias).isEmpty());
+        EXPECT_TRUE(chatLines(mia, mine).isEmpty());
+        block(*blocker, blocker == &me ? mias : mine, false);
+    }
+    say(me, mias, "hello again");
+    EXPECT_EQ(chatLines(mia, mine), QStringList({"hello again"}));
+
+    // A seeded learner blocked after the learner wrote to them does not answer, then or after an unblock.
+    const QByteArray hana = seeded("Hana");
+    say(me, hana, "hello");
+    block(me, hana);
+    server.advanceClock(6);
+    EXPECT_EQ(chatLines(me, hana), QStringList({"hello"}));
+    block(me, hana, false);
+    EXPECT_EQ(chatLines(me, hana), QStringList({"hello"}));
+}
+
 } // namespace
