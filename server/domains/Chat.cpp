@@ -68,7 +68,7 @@ void say(Call& call, LearnerId from, LearnerId to, const QString& message) {
     keepLine(call, to, from, false, message);
 }
 
-/// The seeded learners' answers that are due by now.
+/// The seeded learners' answers that are due by now, but none across a block.
 void answerDue(Call& call) {
     const LearnerId me = call.me().id;
     const qint64 now = WallClock::unixSeconds();
@@ -76,6 +76,8 @@ void answerDue(Call& call) {
         return;
     for (const LearnerId seeded : call.db.column<LearnerId>(
              "SELECT seeded_id FROM chat_replies_due WHERE learner_id = ? AND due <= ?", me, now)) {
+        if (Society::isBlockedEitherWay(call, me, seeded))
+            continue; // blocked since the line it answers
         const int said = *call.db.value<int>(
             "SELECT count(*) FROM chat_lines WHERE owner_id = ? AND partner_id = ? AND is_mine = 0", me, seeded);
         say(call, seeded, me,
@@ -85,7 +87,8 @@ void answerDue(Call& call) {
     call.db.run("DELETE FROM chat_replies_due WHERE learner_id = ? AND due <= ?", me, now);
 }
 
-/// A friend-room note goes to the friend rooms. A line to someone who blocked the learner is dropped.
+/// A friend-room note goes to the friend rooms. A line between two learners of whom one has blocked the other is
+/// dropped; the chat room tells a learner who writes to someone they blocked before sending.
 void sendLine(Call& call, const ChattingMessageNtf& notice) {
     if (notice.friendRoomSimpleChat) {
         Chats::FriendRoomNote note{.friendGUID = notice.friendGUID, .message = notice.message};
@@ -97,7 +100,7 @@ void sendLine(Call& call, const ChattingMessageNtf& notice) {
     const QString message = notice.message->trimmed();
     const Learner* partner = call.learner(*notice.friendGUID);
     const LearnerId me = call.me().id;
-    if (message.isEmpty() || !partner || partner->id == me || Society::hasBlocked(call, partner->id, me))
+    if (message.isEmpty() || !partner || partner->id == me || Society::isBlockedEitherWay(call, me, partner->id))
         return;
     answerDue(call);
     say(call, me, partner->id, message);

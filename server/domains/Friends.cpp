@@ -147,6 +147,10 @@ void block(Call& call, const FriendBlockNtf& notice) {
                 me, whom->id, whom->id, me);
     call.db.run("DELETE FROM friend_requests WHERE (from_id = ? AND to_id = ?) OR (from_id = ? AND to_id = ?)", me,
                 whom->id, whom->id, me);
+    // Asks for a friend room go too, or they would come back with an unblock.
+    call.db.run("DELETE FROM room_reservations WHERE (learner_id = ? AND friend_id = ?) OR "
+                "(learner_id = ? AND friend_id = ?)",
+                me, whom->id, whom->id, me);
 }
 
 FriendBlockListAck blocked(Call& call, const FriendBlockListReq&) {
@@ -192,6 +196,13 @@ StudyMemberAck_Bin friendsOf(Call& call, const StudyMemberReq& request) {
             .friendCount = Society::friendCount(call, whom->id)};
 }
 
+/// The game hides the friend, study, post and join buttons of whoever the learner has blocked, after every start too.
+void addBlocks(Call& call, ThPacket::Login::AccountDataAck& account) {
+    account.blockMemberGUIDList = call.db.column<QByteArray>(
+        "SELECT l.guid FROM blocks b JOIN learners l ON l.id = b.blocked_id WHERE b.learner_id = ? ORDER BY b.rowid",
+        call.me().id);
+}
+
 qint16 requestCount(Call& call) {
     return qint16(
         std::min(*call.db.value<int>("SELECT count(*) FROM friend_requests WHERE to_id = ?", call.me().id), 999));
@@ -223,6 +234,7 @@ void serveFriends(Router& router) {
     router.on(&blocked);
     router.on(&search);
     router.on(&friendsOf);
+    router.when(&addBlocks);
     router.when(&countRequests);
     router.when(&countRequestsChanged);
 }

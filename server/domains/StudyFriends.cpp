@@ -30,14 +30,16 @@ constexpr Sql Tables = R"(
     );
 )";
 
-/// A seeded learner who asks to study together asks once in each course that the learner opens this list in.
+/// A seeded learner who asks to study together asks once in each course that the learner opens this list in; an ask
+/// made while one of the two has blocked the other is dropped, not kept for after an unblock.
 void askForRooms(Call& call) {
     const LearnerId me = call.me().id;
     const ContentsType course = call.me().course;
     for (const LearnerId asker :
          call.db.column<LearnerId>("SELECT learner_id FROM society WHERE manner = ?", Society::Manner::Asks))
         if (!FriendRooms::isSharedWith(call, asker, course) &&
-            call.db.run("INSERT OR IGNORE INTO room_asks_made VALUES (?, ?, ?)", asker, me, course) > 0)
+            call.db.run("INSERT OR IGNORE INTO room_asks_made VALUES (?, ?, ?)", asker, me, course) > 0 &&
+            !Society::isBlockedEitherWay(call, asker, me))
             call.db.run("INSERT OR IGNORE INTO room_reservations VALUES (?, ?, ?)", asker, me, course);
 }
 
@@ -63,7 +65,7 @@ Candidates candidates(Call& call, const QList<LearnerId>& leaveOut = {}) {
              me)) {
         if (found.recommended.size() == RecommendedCount)
             break;
-        if (!FriendRooms::isSharedWith(call, id, course) && !Society::hasBlocked(call, id, me) &&
+        if (!FriendRooms::isSharedWith(call, id, course) && !Society::isBlockedEitherWay(call, id, me) &&
             !leaveOut.contains(id))
             found.recommended.append(Learners::memberItem(call, *call.learner(id)));
     }
@@ -132,7 +134,7 @@ LearningTogetherContentsListAck studyTogether(Call& call, const LearningTogether
     return {.contentsInfoList = courses};
 }
 
-/// A few seeded learners who are not yet the learner's friends, for the day.
+/// A few seeded learners who are not yet the learner's friends, for the day, and neither blocked nor blocking.
 TodayRecommendedMemberAck_Bin todaysMembers(Call& call, const TodayRecommendedMemberReq&) {
     Society::meet(call);
     const LearnerId me = call.me().id;
@@ -141,8 +143,9 @@ TodayRecommendedMemberAck_Bin todaysMembers(Call& call, const TodayRecommendedMe
              R"(SELECT s.learner_id FROM society s WHERE s.learner_id NOT IN
                 (SELECT friend_id FROM friends WHERE learner_id = ?)
                 AND s.learner_id NOT IN (SELECT learner_id FROM blocks WHERE blocked_id = ?)
+                AND s.learner_id NOT IN (SELECT blocked_id FROM blocks WHERE learner_id = ?)
                 ORDER BY (s.learner_id * 7 + ?) % 20 LIMIT ?)",
-             me, me, call.me().today().toJulianDay(), RecommendedCount))
+             me, me, me, call.me().today().toJulianDay(), RecommendedCount))
         members.append(Learners::memberItem(call, *call.learner(id)));
     return {.count = int(members.size()), .memberData = PackedWriter().put(members).bytes()};
 }

@@ -16,8 +16,9 @@ using namespace ThPacket;
 class StudyFriendRules : public testing::Test {
 protected:
     QStringList askers(TestClient& client) {
+        const auto manage = client.call(StudyMember::StudyFriendManageInfoReq{});
         QStringList names;
-        for (const MemberItemPtr& member : *client.call(StudyMember::StudyFriendManageInfoReq{}).reserveMembers)
+        for (const MemberItemPtr& member : *manage.reserveMembers)
             names.append(member->nickname);
         return names;
     }

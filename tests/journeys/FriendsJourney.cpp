@@ -667,6 +667,58 @@ TEST_F(Profiles, AFriendIsDeletedThenBlockedAndReportedOnceFromTheirHeader) {
     EXPECT_EQ(app.server.count("UserReportNtf"), 1);
 }
 
+/// A block is the server's: the next start still shows the blocked learner's page without the ways to reach them,
+/// and the chat left from before says why a line to them is not sent.
+TEST_F(Profiles, ABlockHoldsAfterARestartOnTheLearnersPageAndInTheChat) {
+    const QString friendName = firstFriend();
+    openProfileOf(friendName);
+    app.tap("Popup_UGUI_MyInfo/bt_Chat");
+    app.waitFor("Popup_UGUI_Chatroom");
+    app.type("Popup_UGUI_Chatroom/input", "hello");
+    app.tap("Popup_UGUI_Chatroom/bt_Send");
+    app.waitUntilTextShows("hello");
+    app.back();
+    app.waitUntilGone("Popup_UGUI_Chatroom");
+    app.tap("Popup_UGUI_MyInfo/bt_Friends");
+    app.tap("bt_Yes");
+    app.waitFor("Popup_UGUI_MyInfo/bt_Ban");
+    app.tap("Popup_UGUI_MyInfo/bt_Ban");
+    app.tap("bt_Yes");
+    app.waitUntilGone("Popup_UGUI_MyInfo/bt_Ban");
+    app.waitUntil(
+        [&] {
+            return db().exists("SELECT 1 FROM blocks b JOIN learners l ON l.id = b.blocked_id WHERE l.guid = ?",
+                               guidOf(friendName));
+        },
+        "the block on the server");
+
+    app.quit();
+    app.signIn();
+    openFriends();
+    app.tap("Popup_UGUI_Friends/bt_Block");
+    app.waitFor("Popup_UGUI_FriendsBlocked");
+    app.tap(JourneyFriends::portraitOf(app, friendName, "Popup_UGUI_FriendsBlocked"));
+    app.waitFor("Popup_UGUI_MyInfo/MyInfoGuestbook");
+    EXPECT_EQ(app.waitForText("Popup_UGUI_MyInfo/t_Nickname"), friendName);
+    app.screenshot("GuestbookBlockedAfterRestart");
+    for (const char* button : {"bt_AddFriend", "bt_Ban", "bt_TogetherStudy", "bt_Post", "bt_JoinGroup", "bt_Chat"})
+        EXPECT_FALSE(app.isShown(QString("Popup_UGUI_MyInfo/") + button)) << button;
+    app.backToHome();
+
+    app.tap("TopUI/portrait");
+    app.tap("Popup_UGUI_MyInfo/tg_Chat");
+    app.tap("MyInfoChatList/bt_Cell");
+    app.waitFor("Popup_UGUI_Chatroom");
+    app.server.forgetRequests();
+    app.type("Popup_UGUI_Chatroom/input", "are you there");
+    app.tap("Popup_UGUI_Chatroom/bt_Send");
+    EXPECT_EQ(app.waitForText("Popup_ToastMessage/tmp_Message"), StringTable::GetString("chat_blocked"));
+    app.screenshot("ChatroomBlocked");
+    EXPECT_EQ(app.find("Popup_UGUI_Chatroom/input")->property("text").toString(), "are you there")
+        << "what was typed stays";
+    EXPECT_EQ(app.server.count("ChattingMessageNtf"), 0);
+}
+
 } // namespace
 
 namespace {

@@ -5,6 +5,7 @@
 #include "model/MyAccount.h"
 #include "model/UserExtensions.h"
 #include "protocol/Common.h"
+#include "protocol/Login.h"
 #include "protocol/StudyMember.h"
 #include "services/analytics/AnalyticsManager.h"
 #include "social/LinkText.h"
@@ -12,6 +13,7 @@
 #include "tables/ItemTable.h"
 #include "tables/LevelUpTable.h"
 #include "tables/StringTable.h"
+#include "ui/dialogs/Popup_ToastMessage.h"
 #include "ui/dialogs/Popup_UGUI_MessageBox.h"
 #include "ui/popup/PopupCreator.h"
 #include "ui/sound/SoundManager.h"
@@ -240,6 +242,12 @@ void Popup_UGUI_Chatroom::OnSubmit(const QString& text) {
         return;
     if (BannedWordTable::IsExistBannedWord(shown)) {
         Popup_UGUI_MessageBox::ShowBannedWords(shown);
+        return;
+    }
+    // The server would drop the line; the learner hears why and keeps what they typed.
+    if (const auto account = MyAccount::AccountData();
+        account && account->blockMemberGUIDList->contains(m_friend->userGUID)) {
+        Popup_ToastMessage::show(StringTable::GetString("chat_blocked"));
         return;
     }
     SoundManager::Instance().PlaySFX("SE_6_New");

@@ -45,6 +45,9 @@ void ask(const QByteArray& userGUID, const QString& nickname, const Callback<Out
                 done(Outcome::Refused);
                 return;
             }
+            // Asking a learner whom one has blocked lifts the block, as the block list will show.
+            if (const auto account = MyAccount::AccountData())
+                account->blockMemberGUIDList.edit().removeAll(userGUID);
             Packet::User::OtherUserInfoReq(
                 userGUID, Answer<ThPacket::User::OtherUserInfoAck>::permanent([nickname, done](const auto& profile) {
                     if (!profile || profile->friendState != FriendState::Friend) {
