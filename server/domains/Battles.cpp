@@ -890,13 +890,23 @@ BattleOnlineFriendAck onlineFriends(Call& call, const BattleOnlineFriendReq&) {
     return {.memberItems = members};
 }
 
+/// An invitation to a learner who is no friend, as one who has unfriended or blocked the inviter while the list was
+/// open, reaches nobody: the inviter hears at the next poll that it was refused, as from a friend who said no.
+void refuseUnsent(Call& call, LearnerId invitee) {
+    call.db.run("INSERT OR REPLACE INTO battle_invitations (inviter_id, invitee_id, sent_at, state, shown) "
+                "VALUES (?, ?, ?, ?, 2)",
+                call.me().id, invitee, nowMs(), int(Invitation::Refused));
+}
+
 void invite(Call& call, const BattleFriendStartNtf& notice) {
     Society::meet(call);
     const Learner* friendOf = call.learner(*notice.userGUID);
-    if (!friendOf || friendOf->id == call.me().id || !Society::areFriends(call, call.me().id, friendOf->id))
+    if (!friendOf || friendOf->id == call.me().id)
         throw Refusal{};
     playerOf(call, call.me().id);
     call.db.run("UPDATE battle_players SET seen_at = ? WHERE learner_id = ?", nowMs(), call.me().id);
+    if (!Society::areFriends(call, call.me().id, friendOf->id))
+        return refuseUnsent(call, friendOf->id);
     call.db.run("INSERT OR REPLACE INTO battle_invitations (inviter_id, invitee_id, sent_at) VALUES (?, ?, ?)",
                 call.me().id, friendOf->id, nowMs());
 }

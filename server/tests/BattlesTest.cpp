@@ -308,7 +308,15 @@ TEST(Battles, OnlyAFriendCanBeInvitedAndAGreetingIsBounded) {
     ben.call(BattleLobbyEnterReq{});
     const QByteArray benGuid = *server.db().value<QByteArray>(
         "SELECT guid FROM learners WHERE id = (SELECT max(learner_id) FROM battle_players)");
-    EXPECT_EQ(ana.statusOf(BattleFriendStartNtf{.userGUID = benGuid}), 400);
+    // A stranger, or a friend who has just unfriended the inviter, hears of nothing; the inviter hears no.
+    EXPECT_EQ(ana.statusOf(BattleFriendStartNtf{.userGUID = benGuid}), 200);
+    EXPECT_EQ(ben.call(BattleFriendSyncUpdateReq{}).state, BattleFriendState::None);
+    const BattleFriendSyncUpdateAck refused = ana.call(BattleFriendSyncUpdateReq{});
+    EXPECT_EQ(refused.state, BattleFriendState::Refuse);
+    EXPECT_EQ(refused.friendNickname,
+              *server.db().value<QString>("SELECT nickname FROM learners WHERE guid = ?", benGuid));
+    EXPECT_EQ(ana.call(BattleFriendSyncUpdateReq{}).state, BattleFriendState::None) << "told once";
+    EXPECT_EQ(ana.statusOf(BattleFriendStartNtf{.userGUID = QByteArray(12, '\x7f')}), 400) << "nobody's id";
     EXPECT_EQ(ana.statusOf(BattleMatchingOptionNtf{.greetingMessage = QString(61, 'a')}), 413);
     EXPECT_EQ(ana.statusOf(BattleMatchingOptionNtf{.greetingMessage = QString("hi\u202E")}), 400);
     ana.call(BattleMatchingOptionNtf{.greetingMessage = QString("Good luck!")});

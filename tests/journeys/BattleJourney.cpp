@@ -616,6 +616,30 @@ TEST_F(Battle, AnOnlineFriendIsInvitedByTouchAndTheirRobotComesInTheirName) {
     EXPECT_EQ(app.server.count("BattleLobbyStartNtf"), 0) << "a friend search starts none";
 }
 
+// The list shows friends as they were when it opened; one who has since unfriended the learner only says no.
+TEST_F(Battle, AFriendWhoUnfriendedTheLearnerWhileTheListWasOpenCannotBattle) {
+    openLobby();
+    app.tap("bt_PVP");
+    app.waitFor("Popup_UGUI_BattleInvite/sc_cell_User");
+    const QString nickname =
+        JourneyDriver::textOf(app.findAll("Popup_UGUI_BattleInvite/sc_cell_User/t_Nickname").at(0));
+    const qint64 gone = *app.server.db().value<qint64>("SELECT id FROM learners WHERE nickname = ?", nickname);
+    app.server.db().run("DELETE FROM friends WHERE learner_id = ?1 OR friend_id = ?1", gone);
+    app.tap(app.findAll("Popup_UGUI_BattleInvite/sc_cell_User/bt_Battle").at(0));
+    app.waitUntilTextShows(QString("%1 can't battle right now.").arg(nickname), 30);
+    app.screenshot("BattleInviteUnfriended");
+    EXPECT_FALSE(app.isShown("Popup_UGUI_BattleInvite"));
+    EXPECT_FALSE(app.server.db().exists("SELECT 1 FROM battle_invitations WHERE invitee_id = ? AND shown < 2", gone))
+        << "nothing reaches the one who left";
+    app.tap("Popup_UGUI_MessageBox/bt_Ok");
+    app.waitUntilGone("Popup_UGUI_MessageBox");
+    app.tap("bt_PVP");
+    app.waitFor("Popup_UGUI_BattleInvite");
+    app.step(3);
+    for (QQuickItem* name : app.findAll("Popup_UGUI_BattleInvite/sc_cell_User/t_Nickname"))
+        EXPECT_NE(JourneyDriver::textOf(name), nickname) << "the list is asked for again";
+}
+
 TEST_F(Battle, EachWayOutOfTheWaitForAFriendTakesTheInvitationBack) {
     openLobby();
     app.tap("bt_PVP");

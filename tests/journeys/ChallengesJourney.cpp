@@ -273,6 +273,35 @@ TEST_F(Challenges, FriendsAreInvitedInTheGameAndByLinkAndTheFriendsTabShowsReque
     EXPECT_EQ(app.server.count("services/links"), 2);
 }
 
+// Friends who have parted from the learner since the lists were drawn get neither the invitation nor the nudge.
+TEST_F(Challenges, AnExFriendIsNeitherInvitedNorNudgedAndTheListsAreDrawnAnew) {
+    signIn(QDateTime(QDate(2026, 5, 2), QTime(0, 0), Qt::UTC));
+    openChallenges();
+    join(Cards);
+    app.waitFor("Popup_NewChallengeDetail");
+    app.tap("Popup_NewChallengeDetail/tg_Friends");
+    app.waitFor("Popup_NewChallengeDetail/bt_Wakeup");
+    app.tap("Popup_NewChallengeDetail/bt_InviteFriends");
+    app.waitFor("Popup_NewChallengeInvite/bt_Invite");
+    const qint64 me = *app.server.db().value<qint64>("SELECT id FROM learners WHERE guid = ?", MyAccount::UserGUID());
+    app.server.db().run("DELETE FROM friends WHERE learner_id = ?1 OR friend_id = ?1", me);
+
+    app.tap("Popup_NewChallengeInvite/bt_Invite");
+    app.waitUntilGone("Popup_NewChallengeInvite/bt_Invite");
+    EXPECT_TRUE(app.waitForText("Popup_ToastMessage/tmp_Message").endsWith("is no longer your friend."));
+    app.screenshot("ChallengeInviteExFriend");
+    EXPECT_EQ(app.server.count("ChallengeInvitationNtf"), 0);
+    EXPECT_EQ(*app.server.db().value<int>("SELECT count(*) FROM challenge_invitations"), 0);
+
+    app.back();
+    app.waitUntilGone("Popup_NewChallengeInvite");
+    app.tap("Popup_NewChallengeDetail/bt_Wakeup");
+    app.waitUntilGone("Popup_NewChallengeDetail/bt_Wakeup");
+    EXPECT_EQ(app.server.count("ChallengeFriendWakeupNtf"), 0);
+    EXPECT_EQ(app.waitForText("Popup_NewChallengeDetail/go_MyFriendsRankGroup/t_Nickname"), MyAccount::NickName());
+    app.screenshot("ChallengeFriendsAfterExFriend");
+}
+
 TEST_F(Challenges, TheNudgeAndTheInvitationNameTheFriendAsTheyWroteTheirName) {
     signIn(QDateTime(QDate(2026, 5, 2), QTime(0, 0), Qt::UTC));
     app.server.db().run(

@@ -571,6 +571,48 @@ TEST_F(Messages, ACommentSentOnAPostWithSeveralPagesOfCommentsShowsAtTheEndAndGo
     EXPECT_TRUE(app.isShown("Popup_UGUI_Comment/sc_Scroller/tmp_Post"));
 }
 
+// The count that a comment leaves is the server's, with what others wrote meanwhile; a post deleted meanwhile takes
+// the comment nowhere, and it leaves the board.
+TEST_F(Messages, ACommentCountsWhatOthersWroteMeanwhileAndOnAPostDeletedMeanwhileTheBoardSaysItIsGone) {
+    db().run(R"(INSERT INTO card_posts SELECT x'0102030405060708090a0b0c', min(learner_id), 0, 0, 0,
+                'Which words do you mix up?', CAST(strftime('%s', 'now') AS INTEGER) FROM society)");
+    app.tap("bt_FloatingPlusButton");
+    app.tap("bt_Board");
+    app.waitForShowing("tmp_Post", "Which words do you mix up?");
+    QQuickItem* board = app.find("sc_Scrollers");
+    const auto top = [&](const QQuickItem* item) { return item->mapToItem(board, QPointF()).y(); };
+    const auto openFirst = [&] {
+        const QList<QQuickItem*> comments = app.findAll("sc_Scrollers/tg_Comment");
+        app.tap(*std::ranges::min_element(comments, {}, top));
+        app.waitFor("Popup_UGUI_Comment");
+    };
+    const auto comment = [&](const QString& text) {
+        app.type("Popup_UGUI_Comment/input_Comment", text);
+        app.tap("Popup_UGUI_Comment/bt_Post");
+        app.tap("Popup_UGUI_MessageBox/bt_Yes");
+    };
+    openFirst();
+    db().run(R"(INSERT INTO card_post_comments SELECT randomblob(12), x'0102030405060708090a0b0c',
+                max(learner_id), 'Written meanwhile', CAST(strftime('%s', 'now') AS INTEGER) FROM society)");
+    comment("Left and light");
+    app.waitForShowing("Popup_UGUI_Comment/tmp_Post", "Left and light");
+    EXPECT_EQ(app.waitForText("HeadPost/tmp_Comment"), "2");
+    EXPECT_TRUE(app.showsText("Written meanwhile"));
+    app.back();
+    app.waitUntilGone("Popup_UGUI_Comment");
+    const QList<QQuickItem*> counts = app.findAll("sc_Scrollers/tmp_Comment");
+    EXPECT_EQ(JourneyDriver::textOf(*std::ranges::min_element(counts, {}, top)), "2");
+
+    openFirst();
+    db().run("DELETE FROM card_posts WHERE guid = x'0102030405060708090a0b0c'");
+    comment("Are you still there?");
+    app.waitUntilTextShows("This post is no longer here.");
+    app.waitUntilGone("Popup_UGUI_Comment");
+    app.screenshot("CommentOnAPostGone");
+    EXPECT_FALSE(app.showsText("Which words do you mix up?")) << "the post leaves the board";
+    EXPECT_EQ(*db().value<int>("SELECT count(*) FROM card_post_comments"), 0);
+}
+
 /// A tab that has no posts says what it would hold, and a search that finds none names its word; a tab whose page is
 /// on its way says neither.
 TEST_F(Messages, TheBoardsEmptyTabsAndSearchSayWhatTheyLackOnlyOnceTheirPageIsIn) {

@@ -1,5 +1,7 @@
 #include "events/challenges/NewChallengerListItem.h"
 
+#include <algorithm>
+
 #include "core/Format.h"
 #include "core/Markup.h"
 #include "events/challenges/Popup_NewChallengeDetail.h"
@@ -228,20 +230,64 @@ void NewChallengerListItem::OnClickNo() {
         detail->rankPage()->DeleteScrollItem(false, this);
 }
 
-void NewChallengerListItem::OnClickInvite() {
-    if (!m_Member)
-        return;
-    Packet::Challenge::ChallengeInvitationNtf(m_type, m_Member->userGUID);
+void NewChallengerListItem::notFriend() const {
     Popup_ToastMessage::show(
-        format(StringTable::GetString("toast_msg_challenge_sendmsg_invite"), escapeMarkup(m_nickname)));
-    if (auto* invite = Popup_NewChallengeInvite::Instance())
-        invite->removeEntry(this);
+        format(StringTable::GetString("toast_msg_challenge_not_friend"), escapeMarkup(m_nickname)));
 }
 
-void NewChallengerListItem::OnClickWakeup() {
-    if (!m_Member)
+/// The server drops an invitation to someone who is no friend any more, so the invitation page is asked for first:
+/// it lists the friends who can be invited now.
+void NewChallengerListItem::OnClickInvite() {
+    if (!m_Member || m_isSending)
         return;
-    Packet::Challenge::ChallengeFriendWakeupNtf(m_type, m_Member->userGUID);
-    Popup_ToastMessage::show(
-        format(StringTable::GetString("toast_msg_challenge_friends_nudge"), escapeMarkup(m_nickname)));
+    m_isSending = true;
+    const MemberItemPtr member = m_Member;
+    const ChallengeType type = m_type;
+    Packet::Challenge::ChallengeFriendInvitePageInfoReq(
+        type, {this, [this, member, type](const std::shared_ptr<ChallengeFriendInvitePageInfoAck>& page) {
+                   m_isSending = false;
+                   if (!page || m_Member != member)
+                       return;
+                   auto* invite = Popup_NewChallengeInvite::Instance();
+                   if (std::ranges::any_of(*page->friendItems, [&](const MemberItemPtr& friendOf) {
+                           return friendOf->userGUID == member->userGUID;
+                       })) {
+                       Packet::Challenge::ChallengeInvitationNtf(type, member->userGUID);
+                       Popup_ToastMessage::show(format(StringTable::GetString("toast_msg_challenge_sendmsg_invite"),
+                                                       escapeMarkup(m_nickname)));
+                       if (invite)
+                           invite->removeEntry(this);
+                       return;
+                   }
+                   notFriend();
+                   if (invite)
+                       invite->Init(type, page);
+               }});
+}
+
+/// As an invitation, a nudge to someone who is no friend any more goes nowhere: the friends' ranking is asked for
+/// first.
+void NewChallengerListItem::OnClickWakeup() {
+    if (!m_Member || m_isSending)
+        return;
+    m_isSending = true;
+    const MemberItemPtr member = m_Member;
+    const ChallengeType type = m_type;
+    Packet::Challenge::GetChallengeFriendPageInfoReq(
+        type, {this, [this, member, type](const std::shared_ptr<ChallengeFriendPageInfoAck>& page) {
+                   m_isSending = false;
+                   if (!page || m_Member != member)
+                       return;
+                   if (std::ranges::any_of(*page->friendRankingItems, [&](const RankingItemPtr& entry) {
+                           return entry->memberItem.ptr() && entry->memberItem->userGUID == member->userGUID;
+                       })) {
+                       Packet::Challenge::ChallengeFriendWakeupNtf(type, member->userGUID);
+                       Popup_ToastMessage::show(format(StringTable::GetString("toast_msg_challenge_friends_nudge"),
+                                                       escapeMarkup(m_nickname)));
+                       return;
+                   }
+                   notFriend();
+                   if (auto* detail = Popup_NewChallengeDetail::Instance())
+                       detail->rankPage()->RebuildFriends(*page);
+               }});
 }

@@ -74,6 +74,8 @@ private:
     void HideButtons() { SetButtons(false, false, false, false, false); }
     /// A friend request that went through: the row leaves its section, or hides its add button.
     void onRequested();
+    /// The friend of the row is one no longer.
+    void notFriend() const;
 
     Portrait m_portrait{this};
     MemberItemPtr m_Member;
@@ -97,7 +99,8 @@ private:
     bool m_isNoShown = false;
     bool m_isInviteShown = false;
     bool m_isWakeupShown = false;
-    /// A friend request or an answer to one is out: the row's buttons send nothing more until it comes back.
+    /// A friend request, an answer to one, or the check before an invitation or a nudge is out: the row's buttons
+    /// send nothing more until it comes back.
     bool m_isSending = false;
 };
 

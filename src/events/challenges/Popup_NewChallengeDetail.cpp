@@ -124,6 +124,19 @@ void NewChallengeRankPage::buildFriends(const ChallengeFriendPageInfoAck& info) 
     emit changed();
 }
 
+void NewChallengeRankPage::RebuildFriends(const ChallengeFriendPageInfoAck& info) {
+    QList<NewChallengerListItem*> old = m_friendRows + m_RequestItems + m_RecommendItems;
+    if (m_myFriendsRank)
+        old.append(m_myFriendsRank);
+    m_friendRows.clear();
+    m_RequestItems.clear();
+    m_RecommendItems.clear();
+    m_myFriendsRank = nullptr;
+    buildFriends(info);
+    for (NewChallengerListItem* cell : old)
+        cell->deleteLater(); // once the view has let go of it, and the handler that asked has returned
+}
+
 void NewChallengeRankPage::OnClickInviteFriendsNotice() {
     Preferences::SetInt(HintKey, 1);
     m_isInviteNoticeShown = false;

@@ -38,6 +38,8 @@ public:
     /// The view's word for how many rows of the top twenty can be in view; they are made at once.
     Q_INVOKABLE void BuildTotalRowsInView(int rows);
     void DeleteScrollItem(bool recommend, NewChallengerListItem* item);
+    /// The friends tab drawn anew from this answer, its rows of before gone.
+    void RebuildFriends(const ThPacket::Challenge::ChallengeFriendPageInfoAck& info);
 
     int tab() const { return m_tab; }
     int builtTotalRows() const { return m_builtTotalRows.count(); }

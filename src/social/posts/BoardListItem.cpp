@@ -86,8 +86,8 @@ void BoardListItem::SetComment(int commentCount) {
     emit changed();
 }
 
-void BoardListItem::AddComment(bool add) {
-    m_commentCount = std::max(0, m_commentCount + (add ? 1 : -1));
+void BoardListItem::SetCommentCount(int count) {
+    m_commentCount = std::max(0, count);
     if (m_PostItem)
         m_PostItem->commentCount = m_commentCount;
     emit changed();
@@ -170,7 +170,7 @@ void BoardListItem::openComments() {
 void BoardListItem::SetCommentPopupCallback(Popup_UGUI_Comment* popup) {
     popup->OnDelete = {this, &BoardListItem::deleted};
     popup->OnLike = {this, &BoardListItem::OnToggleLike};
-    popup->OnComment = {this, &BoardListItem::AddComment};
+    popup->OnComment = {this, &BoardListItem::SetCommentCount};
     popup->OnChange = {this, [this](const QString& message) {
                            m_Post = PostItem::cleaned(message);
                            emit changed();

@@ -42,8 +42,8 @@ public:
 
     void Init(const PostItemPtr& post);
     const PostItemPtr& record() const { return m_PostItem; }
-    /// One comment more or less, never below none.
-    void AddComment(bool add);
+    /// The comment count as the comment popup found it, never below none.
+    void SetCommentCount(int count);
     /// The comment popup opened on this post reports its changes here.
     void SetCommentPopupCallback(Popup_UGUI_Comment* popup);
 

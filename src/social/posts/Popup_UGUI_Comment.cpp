@@ -287,6 +287,7 @@ void Popup_UGUI_Comment::Init(const PostItemPtr& post, Type type, int headEditLi
     m_head->SetEditLimit(headEditLimit);
     m_rows.restart();
     m_toEnd = false;
+    m_afterSend = false;
     m_pages.drop();
     m_list.clear();
     LoadData(InitialResource);
@@ -305,6 +306,8 @@ void Popup_UGUI_Comment::LoadData(const std::shared_ptr<ThPacket::Message>& page
     if (m_toEnd && m_rows.full() && page) {
         loadToEnd();
     } else if (std::exchange(m_toEnd, false)) {
+        if (std::exchange(m_afterSend, false) && page)
+            countComments();
         emit sentShown();
     }
 }
@@ -347,16 +350,42 @@ void Popup_UGUI_Comment::OnSubmitPost(const QString& text) {
     box->OnYesCallBack = {this, [this, comment] { send(comment); }};
 }
 
+/// The comments are asked for again from the first page to the last, so that the count is what the server holds
+/// and the new one, the last of them, comes into view.
 void Popup_UGUI_Comment::send(const QString& comment) {
     const Callback<> done{this, [this] {
                               emit posted();
-                              m_head->SetComment(m_head->commentCount() + 1);
-                              if (m_post)
-                                  m_post->commentCount = m_head->commentCount();
-                              OnComment(true);
-                              loadToEnd(); // the comments go oldest first: the new one is the last
+                              m_rows.restart();
+                              m_pages.drop();
+                              m_list.clear();
+                              m_afterSend = true;
+                              loadToEnd();
                           }};
     operationsOf(m_type).comment(postGUID(), comment, done);
+}
+
+void Popup_UGUI_Comment::countComments() {
+    if (m_list.size() == 0) {
+        postGone();
+        return;
+    }
+    setCommentCount(m_list.size());
+}
+
+void Popup_UGUI_Comment::setCommentCount(int count) {
+    m_head->SetComment(count);
+    if (m_post)
+        m_post->commentCount = m_head->commentCount();
+    OnComment(m_head->commentCount());
+}
+
+/// A post without even the comment just written has been deleted, or taken from the learner's reach, meanwhile: it
+/// leaves its list too.
+void Popup_UGUI_Comment::postGone() {
+    Popup_UGUI_MessageBox::Create()->Init(StringTable::GetString("post_gone"), {},
+                                          Popup_UGUI_MessageBox::Type::Confirm);
+    OnDelete();
+    close();
 }
 
 /// The comments after it move up in its place, here as on the server.
@@ -364,10 +393,7 @@ void Popup_UGUI_Comment::commentDeleted(const CommentListItem* cell) {
     if (!m_list.remove(cell))
         return;
     const bool emptied = m_rows.removed();
-    m_head->SetComment(m_head->commentCount() - 1);
-    if (m_post)
-        m_post->commentCount = m_head->commentCount();
-    OnComment(false);
+    setCommentCount(m_head->commentCount() - 1);
     if (emptied) {
         m_rows.restart();
         m_isLoading = true;

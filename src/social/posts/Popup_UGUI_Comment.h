@@ -135,7 +135,7 @@ public:
     // What reaches the post's own cell and list.
     Callback<> OnDelete;
     Callback<> OnLike;
-    Callback<bool> OnComment;
+    Callback<int> OnComment; ///< The post's comment count now.
     Callback<QString> OnChange;
     Callback<> OnReport;
 
@@ -173,6 +173,10 @@ private:
     /// Asks for the pages past the comments shown, one after another, until the last.
     void loadToEnd();
     void send(const QString& comment);
+    /// The comments are all shown after one was sent: the count is theirs.
+    void countComments();
+    void setCommentCount(int count);
+    void postGone();
 
     PostItemPtr m_post;
     Type m_type = Type::Guestbook;
@@ -181,6 +185,7 @@ private:
     QByteArray m_noPost;
     PagedRows m_rows;
     bool m_isLoading = false;
-    bool m_toEnd = false; ///< The pages come until the last, for the comment sent.
-    LatestAnswer m_pages; ///< Only the page asked for last is taken.
+    bool m_toEnd = false;     ///< The pages come until the last, for the comment sent.
+    bool m_afterSend = false; ///< The pages coming are all the comments, asked for again after one was sent.
+    LatestAnswer m_pages;     ///< Only the page asked for last is taken.
 };
