@@ -68,6 +68,23 @@ protected:
                 - 86400 * 3 - i * 60 FROM n)");
     }
 
+    /// The text of each post that the board's list holds, in order.
+    static QStringList boardPosts() {
+        QStringList posts;
+        const PostList* list = Popup_UGUI_Board::Instance()->shownPosts();
+        for (int row = 0; row < list->size(); ++row)
+            posts << list->at(row)->record()->message;
+        return posts;
+    }
+
+    /// Flicks the board's list to its end until no page is left to come.
+    void boardToItsEnd() {
+        for (int flick = 0; flick < 4; ++flick) {
+            app.drag("sc_Scrollers", {0, -1400}, 0.2);
+            app.step(1.5);
+        }
+    }
+
     void send(const QString& text) {
         app.type("Popup_UGUI_Chatroom/input", text);
         app.tap("Popup_UGUI_Chatroom/bt_Send");
@@ -535,6 +552,77 @@ TEST_F(Messages, EveryOwnPostOfAFullPageDeletedBringsTheNextOnesWithoutAScroll) 
     app.waitUntil([&] { return app.server.count("MyPostListReq") == 2 && rows() == 1; },
                   "the eleventh post, from the first page asked for again");
     EXPECT_TRUE(app.showsText("My question 11"));
+}
+
+/// The own tab was shown before the post, on another tab, with a full first page: it comes again from its top.
+TEST_F(Messages, APostWrittenOnATopicShowsFirstOnTheOwnPostsTabOpenedBeforeWhichThenShowsEveryOlderPostOnce) {
+    db().run(R"(WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 11)
+                INSERT INTO card_posts SELECT randomblob(12), l.id, 3, 0, 0, 'My question ' || i,
+                CAST(strftime('%s', 'now') AS INTEGER) - 86400 - i * 60 FROM n, learners l WHERE l.guid = ?)",
+             MyAccount::UserGUID());
+    app.tap("bt_FloatingPlusButton");
+    app.tap("bt_Board");
+    app.waitFor("Popup_UGUI_Board");
+    app.tap("tg_MyPost");
+    app.waitUntil([&] { return boardPosts().size() == 10; }, "the first page of the own posts");
+    app.tap("tg_Free");
+    app.waitUntil([&] { return !Popup_UGUI_Board::Instance()->isLoading(); }, "the free topic");
+    const QString post = "Who else studies on the train?";
+    app.tap("bt_Write");
+    app.type("tmp_Input_Write", post);
+    app.tap("bt_SubmitWrite");
+    app.tap("Popup_UGUI_MessageBox/bt_Yes");
+    app.waitUntil([&] { return boardPosts().value(0) == post; }, "the new post first on the free topic");
+
+    app.tap("tg_MyPost");
+    app.waitUntil([&] { return boardPosts().value(0) == post; }, "the new post first among the own");
+    app.screenshot("BoardMyPostsAfterPosting");
+    boardToItsEnd();
+    QStringList expected{post};
+    for (int older = 1; older <= 11; ++older)
+        expected << QString("My question %1").arg(older);
+    EXPECT_EQ(boardPosts(), expected);
+}
+
+/// The same for the posts commented on: the one the learner has just commented on, from another tab, comes first.
+TEST_F(Messages, APostCommentedOnFromATopicShowsFirstOnTheCommentedTabOpenedBeforeWhichThenShowsEveryOtherOnce) {
+    db().run(R"(WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 11)
+                INSERT INTO card_posts SELECT CAST(printf('commented%03d', i) AS BLOB),
+                (SELECT min(learner_id) FROM society), 0, 0, 0, 'Commented question ' || i,
+                CAST(strftime('%s', 'now') AS INTEGER) - 86400 * 3 - i * 60 FROM n)");
+    db().run(R"(WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 11)
+                INSERT INTO card_post_comments SELECT randomblob(12), CAST(printf('commented%03d', i) AS BLOB), l.id,
+                'My answer ' || i, CAST(strftime('%s', 'now') AS INTEGER) - 86400 * 2 - i * 60
+                FROM n, learners l WHERE l.guid = ?)",
+             MyAccount::UserGUID());
+    app.tap("bt_FloatingPlusButton");
+    app.tap("bt_Board");
+    app.waitFor("Popup_UGUI_Board");
+    app.tap("tg_Reply");
+    app.waitUntil([&] { return boardPosts().size() == 10; }, "the first page of the posts commented on");
+    app.tap("tg_Study");
+    app.waitUntil([&] { return !boardPosts().isEmpty() && !boardPosts().first().isEmpty(); }, "the study topic");
+    const QString commented = boardPosts().first();
+    QQuickItem* board = app.find("sc_Scrollers");
+    const auto top = [&](const QQuickItem* item) { return item->mapToItem(board, QPointF()).y(); };
+    const QList<QQuickItem*> comments = app.findAll("sc_Scrollers/tg_Comment");
+    app.tap(*std::ranges::min_element(comments, {}, top)); // the first post's
+    app.waitFor("Popup_UGUI_Comment");
+    app.type("Popup_UGUI_Comment/input_Comment", "Out loud, twice a day");
+    app.tap("Popup_UGUI_Comment/bt_Post");
+    app.tap("Popup_UGUI_MessageBox/bt_Yes");
+    app.waitForShowing("Popup_UGUI_Comment/tmp_Post", "Out loud, twice a day");
+    app.back();
+    app.waitUntilGone("Popup_UGUI_Comment");
+
+    app.tap("tg_Reply");
+    app.waitUntil([&] { return boardPosts().value(0) == commented; }, "the post commented on last first");
+    boardToItsEnd();
+    QStringList expected{commented};
+    for (int older = 1; older <= 11; ++older)
+        if (const QString post = QString("Commented question %1").arg(older); post != commented)
+            expected << post;
+    EXPECT_EQ(boardPosts(), expected);
 }
 
 TEST_F(Messages, ACommentSentOnAPostWithSeveralPagesOfCommentsShowsAtTheEndAndGoesAgainWithoutAReload) {
