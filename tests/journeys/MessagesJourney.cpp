@@ -397,6 +397,59 @@ TEST_F(Messages, FriendsNewsOpensOnArrivalAtHomeUntilItIsSwitchedOffAndSettingsS
     EXPECT_TRUE(app.waitFor("tg_AlwaysOpen")->property("on").toBool());
 }
 
+/// News that comes in while a list of news is paged through goes first on the server and pushes the rest down a
+/// place: the next page begins with news shown already, which neither list shows twice. The news that came waits for
+/// the next opening.
+TEST_F(Messages, NewsThatComesBetweenPagesLeavesTheMailboxAndTheArrivalPopupShowingEachNewsOnce) {
+    const qint64 me = *db().value<qint64>("SELECT id FROM learners WHERE guid = ?", MyAccount::UserGUID());
+    /// Card numbers `from` to `to`, one news each, the later ones the newer, all of the past two hours.
+    const auto writeNews = [&](int from, int to, bool unread, int secondsAgo) {
+        db().run(R"(WITH RECURSIVE n(i) AS (SELECT ?1 UNION ALL SELECT i + 1 FROM n WHERE i < ?2)
+                    INSERT INTO friend_news (learner_id, friend_id, course, str_index, args, written, seen)
+                    SELECT ?3, (SELECT min(learner_id) FROM society), 0, 'friendnews_studied',
+                           '["Mateo","' || (100 + i) || '"]', ?4 - ?5 + i, CASE WHEN ?6 THEN NULL ELSE 1 END FROM n)",
+                 from, to, me, WallClock::unixSeconds(), secondsAgo, unread);
+    };
+    const auto newsOf = [&](const QString& list) {
+        const auto* news = app.find(list)->property("model").value<UserList*>();
+        QStringList texts;
+        for (int row = 0; row < news->size(); ++row)
+            texts << news->at(row)->property("newsText").toString();
+        return texts;
+    };
+    /// The first page in, the next news comes, and the list goes to its end.
+    const auto pageWithNewsArriving = [&](const QString& list, int arriving) {
+        app.waitUntil([&] { return newsOf(list).size() == 10; }, "the first page of news");
+        writeNews(arriving, arriving, true, 1 + arriving);
+        for (int flick = 0; flick < 3; ++flick) {
+            app.drag(list, {0, -1400}, 0.2);
+            app.step(1.5);
+        }
+        const QStringList texts = newsOf(list);
+        EXPECT_EQ(QSet<QString>(texts.begin(), texts.end()).size(), texts.size()) << texts.join(" | ").toStdString();
+        return texts;
+    };
+
+    writeNews(1, 14, false, 7200);
+    const int past = *db().value<int>("SELECT count(*) FROM friend_news WHERE learner_id = ? AND written <= ?", me,
+                                      WallClock::unixSeconds());
+    app.tap("bt_FloatingPlusButton");
+    app.tap("bt_Mail");
+    app.tap("tg_FriendNews");
+    const QStringList inMailbox = pageWithNewsArriving("sc_News", 50);
+    EXPECT_EQ(inMailbox.size(), past) << "what there was when the list opened, each once";
+    app.back();
+    app.waitUntilGone("Popup_UGUI_MailBox");
+
+    // Unread now: the one that came while the mailbox showed, and twelve more.
+    writeNews(21, 32, true, 3600);
+    app.quit();
+    app.signIn();
+    app.waitFor("Popup_UGUI_FriendsNews");
+    const QStringList inPopup = pageWithNewsArriving("Popup_UGUI_FriendsNews/sc_Scroller", 60);
+    EXPECT_EQ(inPopup.size(), 13);
+}
+
 TEST_F(Messages, FriendsNewsSwitchedOffOnThisDeviceAloneStaysOffAndSettingsSaysSo) {
     UtilPlayerPrefs::SetStringWithAccount(UtilPlayerPrefs::Type::PopupFriendsNews, "False", true);
     app.server.advanceClock(3 * 3600 + 60);
