@@ -77,6 +77,20 @@ protected:
         return posts;
     }
 
+    /// "My question 1" to "My question 11", the learner's, a day old and a minute apart, and the board on its own
+    /// posts' tab with the first ten.
+    void openElevenOwnPosts() {
+        db().run(R"(WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 11)
+                    INSERT INTO card_posts SELECT randomblob(12), l.id, 0, 0, 0, 'My question ' || i,
+                    CAST(strftime('%s', 'now') AS INTEGER) - 86400 - i * 60 FROM n, learners l WHERE l.guid = ?)",
+                 MyAccount::UserGUID());
+        app.tap("bt_FloatingPlusButton");
+        app.tap("bt_Board");
+        app.waitFor("Popup_UGUI_Board");
+        app.tap("tg_MyPost");
+        app.waitUntil([&] { return boardPosts().size() == 10; }, "the first page of the learner's own posts");
+    }
+
     /// Flicks the board's list to its end until no page is left to come.
     void boardToItsEnd() {
         for (int flick = 0; flick < 4; ++flick) {
@@ -584,17 +598,9 @@ TEST_F(Messages, AnOwnPostDeletedOnTheSecondPageLeavesTheRowsAroundItWhereTheyWe
 
 /// A list that deletes leave empty has nothing left to scroll: it asks for its first page again, which brings the rest.
 TEST_F(Messages, EveryOwnPostOfAFullPageDeletedBringsTheNextOnesWithoutAScroll) {
-    db().run(R"(WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 11)
-                INSERT INTO card_posts SELECT randomblob(12), l.id, 0, 0, 0, 'My question ' || i,
-                CAST(strftime('%s', 'now') AS INTEGER) - 86400 - i * 60 FROM n, learners l WHERE l.guid = ?)",
-             MyAccount::UserGUID());
-    app.tap("bt_FloatingPlusButton");
-    app.tap("bt_Board");
-    app.waitFor("Popup_UGUI_Board");
+    openElevenOwnPosts();
     QQuickItem* list = app.find("sc_Scrollers");
     const auto rows = [&] { return list->property("count").toInt(); };
-    app.tap("tg_MyPost");
-    app.waitUntil([&] { return rows() == 10; }, "the first page of the learner's own posts");
     for (int deleted = 1; deleted <= 10; ++deleted) {
         app.tap("sc_Scrollers/bt_Delete");
         app.tap("bt_Yes");
@@ -609,15 +615,7 @@ TEST_F(Messages, EveryOwnPostOfAFullPageDeletedBringsTheNextOnesWithoutAScroll) 
 
 /// The own tab was shown before the post, on another tab, with a full first page: it comes again from its top.
 TEST_F(Messages, APostWrittenOnATopicShowsFirstOnTheOwnPostsTabOpenedBeforeWhichThenShowsEveryOlderPostOnce) {
-    db().run(R"(WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 11)
-                INSERT INTO card_posts SELECT randomblob(12), l.id, 3, 0, 0, 'My question ' || i,
-                CAST(strftime('%s', 'now') AS INTEGER) - 86400 - i * 60 FROM n, learners l WHERE l.guid = ?)",
-             MyAccount::UserGUID());
-    app.tap("bt_FloatingPlusButton");
-    app.tap("bt_Board");
-    app.waitFor("Popup_UGUI_Board");
-    app.tap("tg_MyPost");
-    app.waitUntil([&] { return boardPosts().size() == 10; }, "the first page of the own posts");
+    openElevenOwnPosts();
     app.tap("tg_Free");
     app.waitUntil([&] { return !Popup_UGUI_Board::Instance()->isLoading(); }, "the free topic");
     const QString post = "Who else studies on the train?";
