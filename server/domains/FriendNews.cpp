@@ -98,7 +98,9 @@ void tellFriends(Call& call, ThPacket::Answering::AnsweringResultAck&) {
         tell(call, friendId, me.id, lesson.course, "friendnews_studied", {me.nickname, QString::number(lesson.card)});
 }
 
-/// Unread news is what the arrival's popup has not shown yet; its later pages are those of the same showing.
+/// Unread news is what the arrival's popup has not shown yet; its later pages are those of the same showing. News that
+/// comes in between pages goes first and pushes the rest down a place: each item carries its id, by which the lists
+/// drop the items that they show already.
 FriendNewsAck news(Call& call, const FriendNewsReq& request) {
     seed(call);
     const LearnerId me = call.me().id;
@@ -111,9 +113,9 @@ FriendNewsAck news(Call& call, const FriendNewsReq& request) {
     }
     const qint64 showing = *call.db.value<qint64>("SELECT last_seen FROM friend_news_state WHERE learner_id = ?", me);
     FriendNewsAck ack{.newsList = {}};
-    for (const auto& [friendId, course, text, args, written] :
-         call.db.rows<LearnerId, ContentsType, QString, QString, qint64>(
-             "SELECT friend_id, course, str_index, args, written FROM friend_news WHERE learner_id = ? "
+    for (const auto& [id, friendId, course, text, args, written] :
+         call.db.rows<qint64, LearnerId, ContentsType, QString, QString, qint64>(
+             "SELECT id, friend_id, course, str_index, args, written FROM friend_news WHERE learner_id = ? "
              "AND written <= ? AND (? = 0 OR seen IS NULL OR seen = ?) ORDER BY written DESC, id DESC LIMIT ? OFFSET ?",
              me, now, bool(request.unread), showing, Society::PageSize, Society::offsetOf(request.page))) {
         const Learner* friendOf = call.learner(friendId);
@@ -126,7 +128,8 @@ FriendNewsAck news(Call& call, const FriendNewsReq& request) {
                            .elapseWriteTime = int(std::clamp<qint64>((now - written) / 60, 0, INT32_MAX)),
                            .contentsType = course,
                            .strIndex = text,
-                           .argList = argList}));
+                           .argList = argList,
+                           .newsId = id}));
     }
     return ack;
 }

@@ -1,6 +1,10 @@
 #pragma once
 
+#include <QList>
+#include <QSet>
+
 #include <algorithm>
+#include <optional>
 
 /// How far a list has come that the server hands out a page at a time, page n holding the rows from
 /// (n - 1) * Size on, and where it goes on from. A row that the learner takes out goes on the server too, and the rows
@@ -46,4 +50,31 @@ private:
     int m_shown = 0;
     int m_lastCount = 0;
     bool m_atEnd = false;
+};
+
+/// The rows that a list shows already, by their ids, for a list whose server puts new rows at its top while the learner
+/// pages through it: each row that comes in above pushes the rows after it a place down, so that the next page starts
+/// with rows that the last one ended with. A page's rows pass through here, and only those not shown yet go on.
+template <typename Id>
+class ShownIds {
+public:
+    /// Of these rows, those not shown yet, which count as shown from now on. A row without an id always goes on.
+    template <typename Row, typename IdOf>
+    QList<Row> fresh(const QList<Row>& rows, IdOf idOf) {
+        QList<Row> kept;
+        for (const Row& row : rows) {
+            const std::optional<Id> id = idOf(row);
+            if (!id || !m_ids.contains(*id)) {
+                if (id)
+                    m_ids.insert(*id);
+                kept.append(row);
+            }
+        }
+        return kept;
+    }
+    /// The list is empty again.
+    void clear() { m_ids.clear(); }
+
+private:
+    QSet<Id> m_ids;
 };

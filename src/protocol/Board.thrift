@@ -214,6 +214,7 @@ struct FriendNewsItem {
     4: optional Common.ContentsType contentsType
     5: optional string strIndex // key of the text to show when message is empty
     6: optional list<string> argList // the arguments of that text
+    7: optional i64 newsId // the news's own id, which a list uses to show each news once
 }
 
 struct GuestBookListReq {

@@ -68,6 +68,37 @@ protected:
                 - 86400 * 3 - i * 60 FROM n)");
     }
 
+    /// The text of each post that the board's list holds, in order.
+    static QStringList boardPosts() {
+        QStringList posts;
+        const PostList* list = Popup_UGUI_Board::Instance()->shownPosts();
+        for (int row = 0; row < list->size(); ++row)
+            posts << list->at(row)->record()->message;
+        return posts;
+    }
+
+    /// "My question 1" to "My question 11", the learner's, a day old and a minute apart, and the board on its own
+    /// posts' tab with the first ten.
+    void openElevenOwnPosts() {
+        db().run(R"(WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 11)
+                    INSERT INTO card_posts SELECT randomblob(12), l.id, 0, 0, 0, 'My question ' || i,
+                    CAST(strftime('%s', 'now') AS INTEGER) - 86400 - i * 60 FROM n, learners l WHERE l.guid = ?)",
+                 MyAccount::UserGUID());
+        app.tap("bt_FloatingPlusButton");
+        app.tap("bt_Board");
+        app.waitFor("Popup_UGUI_Board");
+        app.tap("tg_MyPost");
+        app.waitUntil([&] { return boardPosts().size() == 10; }, "the first page of the learner's own posts");
+    }
+
+    /// Flicks the board's list to its end until no page is left to come.
+    void boardToItsEnd() {
+        for (int flick = 0; flick < 4; ++flick) {
+            app.drag("sc_Scrollers", {0, -1400}, 0.2);
+            app.step(1.5);
+        }
+    }
+
     void send(const QString& text) {
         app.type("Popup_UGUI_Chatroom/input", text);
         app.tap("Popup_UGUI_Chatroom/bt_Send");
@@ -380,6 +411,59 @@ TEST_F(Messages, FriendsNewsOpensOnArrivalAtHomeUntilItIsSwitchedOffAndSettingsS
     EXPECT_TRUE(app.waitFor("tg_AlwaysOpen")->property("on").toBool());
 }
 
+/// News that comes in while a list of news is paged through goes first on the server and pushes the rest down a
+/// place: the next page begins with news shown already, which neither list shows twice. The news that came waits for
+/// the next opening.
+TEST_F(Messages, NewsThatComesBetweenPagesLeavesTheMailboxAndTheArrivalPopupShowingEachNewsOnce) {
+    const qint64 me = *db().value<qint64>("SELECT id FROM learners WHERE guid = ?", MyAccount::UserGUID());
+    /// Card numbers `from` to `to`, one news each, the later ones the newer, all of the past two hours.
+    const auto writeNews = [&](int from, int to, bool unread, int secondsAgo) {
+        db().run(R"(WITH RECURSIVE n(i) AS (SELECT ?1 UNION ALL SELECT i + 1 FROM n WHERE i < ?2)
+                    INSERT INTO friend_news (learner_id, friend_id, course, str_index, args, written, seen)
+                    SELECT ?3, (SELECT min(learner_id) FROM society), 0, 'friendnews_studied',
+                           '["Mateo","' || (100 + i) || '"]', ?4 - ?5 + i, CASE WHEN ?6 THEN NULL ELSE 1 END FROM n)",
+                 from, to, me, WallClock::unixSeconds(), secondsAgo, unread);
+    };
+    const auto newsOf = [&](const QString& list) {
+        const auto* news = app.find(list)->property("model").value<UserList*>();
+        QStringList texts;
+        for (int row = 0; row < news->size(); ++row)
+            texts << news->at(row)->property("newsText").toString();
+        return texts;
+    };
+    /// The first page in, the next news comes, and the list goes to its end.
+    const auto pageWithNewsArriving = [&](const QString& list, int arriving) {
+        app.waitUntil([&] { return newsOf(list).size() == 10; }, "the first page of news");
+        writeNews(arriving, arriving, true, 1 + arriving);
+        for (int flick = 0; flick < 3; ++flick) {
+            app.drag(list, {0, -1400}, 0.2);
+            app.step(1.5);
+        }
+        const QStringList texts = newsOf(list);
+        EXPECT_EQ(QSet<QString>(texts.begin(), texts.end()).size(), texts.size()) << texts.join(" | ").toStdString();
+        return texts;
+    };
+
+    writeNews(1, 14, false, 7200);
+    const int past = *db().value<int>("SELECT count(*) FROM friend_news WHERE learner_id = ? AND written <= ?", me,
+                                      WallClock::unixSeconds());
+    app.tap("bt_FloatingPlusButton");
+    app.tap("bt_Mail");
+    app.tap("tg_FriendNews");
+    const QStringList inMailbox = pageWithNewsArriving("sc_News", 50);
+    EXPECT_EQ(inMailbox.size(), past) << "what there was when the list opened, each once";
+    app.back();
+    app.waitUntilGone("Popup_UGUI_MailBox");
+
+    // Unread now: the one that came while the mailbox showed, and twelve more.
+    writeNews(21, 32, true, 3600);
+    app.quit();
+    app.signIn();
+    app.waitFor("Popup_UGUI_FriendsNews");
+    const QStringList inPopup = pageWithNewsArriving("Popup_UGUI_FriendsNews/sc_Scroller", 60);
+    EXPECT_EQ(inPopup.size(), 13);
+}
+
 TEST_F(Messages, FriendsNewsSwitchedOffOnThisDeviceAloneStaysOffAndSettingsSaysSo) {
     UtilPlayerPrefs::SetStringWithAccount(UtilPlayerPrefs::Type::PopupFriendsNews, "False", true);
     app.server.advanceClock(3 * 3600 + 60);
@@ -514,17 +598,9 @@ TEST_F(Messages, AnOwnPostDeletedOnTheSecondPageLeavesTheRowsAroundItWhereTheyWe
 
 /// A list that deletes leave empty has nothing left to scroll: it asks for its first page again, which brings the rest.
 TEST_F(Messages, EveryOwnPostOfAFullPageDeletedBringsTheNextOnesWithoutAScroll) {
-    db().run(R"(WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 11)
-                INSERT INTO card_posts SELECT randomblob(12), l.id, 0, 0, 0, 'My question ' || i,
-                CAST(strftime('%s', 'now') AS INTEGER) - 86400 - i * 60 FROM n, learners l WHERE l.guid = ?)",
-             MyAccount::UserGUID());
-    app.tap("bt_FloatingPlusButton");
-    app.tap("bt_Board");
-    app.waitFor("Popup_UGUI_Board");
+    openElevenOwnPosts();
     QQuickItem* list = app.find("sc_Scrollers");
     const auto rows = [&] { return list->property("count").toInt(); };
-    app.tap("tg_MyPost");
-    app.waitUntil([&] { return rows() == 10; }, "the first page of the learner's own posts");
     for (int deleted = 1; deleted <= 10; ++deleted) {
         app.tap("sc_Scrollers/bt_Delete");
         app.tap("bt_Yes");
@@ -535,6 +611,69 @@ TEST_F(Messages, EveryOwnPostOfAFullPageDeletedBringsTheNextOnesWithoutAScroll) 
     app.waitUntil([&] { return app.server.count("MyPostListReq") == 2 && rows() == 1; },
                   "the eleventh post, from the first page asked for again");
     EXPECT_TRUE(app.showsText("My question 11"));
+}
+
+/// The own tab was shown before the post, on another tab, with a full first page: it comes again from its top.
+TEST_F(Messages, APostWrittenOnATopicShowsFirstOnTheOwnPostsTabOpenedBeforeWhichThenShowsEveryOlderPostOnce) {
+    openElevenOwnPosts();
+    app.tap("tg_Free");
+    app.waitUntil([&] { return !Popup_UGUI_Board::Instance()->isLoading(); }, "the free topic");
+    const QString post = "Who else studies on the train?";
+    app.tap("bt_Write");
+    app.type("tmp_Input_Write", post);
+    app.tap("bt_SubmitWrite");
+    app.tap("Popup_UGUI_MessageBox/bt_Yes");
+    app.waitUntil([&] { return boardPosts().value(0) == post; }, "the new post first on the free topic");
+
+    app.tap("tg_MyPost");
+    app.waitUntil([&] { return boardPosts().value(0) == post; }, "the new post first among the own");
+    app.screenshot("BoardMyPostsAfterPosting");
+    boardToItsEnd();
+    QStringList expected{post};
+    for (int older = 1; older <= 11; ++older)
+        expected << QString("My question %1").arg(older);
+    EXPECT_EQ(boardPosts(), expected);
+}
+
+/// The same for the posts commented on: the one the learner has just commented on, from another tab, comes first.
+TEST_F(Messages, APostCommentedOnFromATopicShowsFirstOnTheCommentedTabOpenedBeforeWhichThenShowsEveryOtherOnce) {
+    db().run(R"(WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 11)
+                INSERT INTO card_posts SELECT CAST(printf('commented%03d', i) AS BLOB),
+                (SELECT min(learner_id) FROM society), 0, 0, 0, 'Commented question ' || i,
+                CAST(strftime('%s', 'now') AS INTEGER) - 86400 * 3 - i * 60 FROM n)");
+    db().run(R"(WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 11)
+                INSERT INTO card_post_comments SELECT randomblob(12), CAST(printf('commented%03d', i) AS BLOB), l.id,
+                'My answer ' || i, CAST(strftime('%s', 'now') AS INTEGER) - 86400 * 2 - i * 60
+                FROM n, learners l WHERE l.guid = ?)",
+             MyAccount::UserGUID());
+    app.tap("bt_FloatingPlusButton");
+    app.tap("bt_Board");
+    app.waitFor("Popup_UGUI_Board");
+    app.tap("tg_Reply");
+    app.waitUntil([&] { return boardPosts().size() == 10; }, "the first page of the posts commented on");
+    app.tap("tg_Study");
+    app.waitUntil([&] { return !boardPosts().isEmpty() && !boardPosts().first().isEmpty(); }, "the study topic");
+    const QString commented = boardPosts().first();
+    QQuickItem* board = app.find("sc_Scrollers");
+    const auto top = [&](const QQuickItem* item) { return item->mapToItem(board, QPointF()).y(); };
+    const QList<QQuickItem*> comments = app.findAll("sc_Scrollers/tg_Comment");
+    app.tap(*std::ranges::min_element(comments, {}, top)); // the first post's
+    app.waitFor("Popup_UGUI_Comment");
+    app.type("Popup_UGUI_Comment/input_Comment", "Out loud, twice a day");
+    app.tap("Popup_UGUI_Comment/bt_Post");
+    app.tap("Popup_UGUI_MessageBox/bt_Yes");
+    app.waitForShowing("Popup_UGUI_Comment/tmp_Post", "Out loud, twice a day");
+    app.back();
+    app.waitUntilGone("Popup_UGUI_Comment");
+
+    app.tap("tg_Reply");
+    app.waitUntil([&] { return boardPosts().value(0) == commented; }, "the post commented on last first");
+    boardToItsEnd();
+    QStringList expected{commented};
+    for (int older = 1; older <= 11; ++older)
+        if (const QString post = QString("Commented question %1").arg(older); post != commented)
+            expected << post;
+    EXPECT_EQ(boardPosts(), expected);
 }
 
 TEST_F(Messages, ACommentSentOnAPostWithSeveralPagesOfCommentsShowsAtTheEndAndGoesAgainWithoutAReload) {

@@ -99,4 +99,32 @@ TEST(PagedRows, ARestartAsksForTheFirstPageAndAFullPageSaysMoreMayFollow) {
     EXPECT_FALSE(paging.rows.atEnd());
 }
 
+// The server pages newest first by place, and rows come in above between pages: each pushes one shown into the next.
+TEST(ShownIds, RowsThatComeInAboveBetweenPagesLeaveEveryRowShownOnceAndARowWithoutAnIdAlwaysShows) {
+    struct Case {
+        const char* what;
+        int arriving; ///< before the second page
+    };
+    for (const Case& test : {Case{"none", 0}, Case{"one", 1}, Case{"a whole page's worth", 10}}) {
+        QList<int> server; // the newest first
+        for (int row = 25; row > 0; --row)
+            server.append(row);
+        ShownIds<int> ids;
+        const auto idOf = [](int row) { return std::optional(row); };
+        QList<int> shown = ids.fresh(server.mid(0, PagedRows::Size), idOf);
+        for (int row = 0; row < test.arriving; ++row)
+            server.prepend(100 + row);
+        for (int page = 2; page <= 4; ++page)
+            shown += ids.fresh(server.mid((page - 1) * PagedRows::Size, PagedRows::Size), idOf);
+        EXPECT_EQ(shown, server.sliced(test.arriving)) << test.what;
+    }
+    ShownIds<int> ids;
+    const auto idOf = [](int row) { return std::optional(row); };
+    EXPECT_EQ(ids.fresh(QList<int>{7, 7}, [](int) { return std::optional<int>(); }), QList<int>({7, 7}));
+    EXPECT_EQ(ids.fresh(QList<int>{7, 8}, idOf), QList<int>({7, 8}));
+    EXPECT_EQ(ids.fresh(QList<int>{8, 9}, idOf), QList<int>({9}));
+    ids.clear();
+    EXPECT_EQ(ids.fresh(QList<int>{8}, idOf), QList<int>({8})) << "an emptied list shows it again";
+}
+
 } // namespace

@@ -112,7 +112,9 @@ void Popup_UGUI_Board::OnClickTab(int index) {
     m_CurrentIndex = index;
     m_writing = m_searchBoxShown = false;
     Pages& pages = m_tabs.at(size_t(index));
-    if (m_IsInit && pages.posts.size() == 0 && pages.rows.page() == 1)
+    if (m_IsInit && pages.stale)
+        RefreshData(index);
+    else if (m_IsInit && pages.posts.size() == 0 && pages.rows.page() == 1)
         RequestData(index);
     emit changed();
 }
@@ -150,6 +152,7 @@ void Popup_UGUI_Board::LoadData(Pages& pages, const QList<std::shared_ptr<Msg>>&
         const PostItemPtr post = PostItem::fromBoard(type, *added[at]);
         BoardListItem& cell = pages.posts.put(first + int(at), post);
         cell.OnDelete = {this, [this, guid = post->GUID] { OnDeletePost(guid); }};
+        cell.OnComment = {this, [this](int) { OwnTabsChanged(); }};
     }
     pages.posts.truncate(first + int(added.size()));
     pages.loading = false;
@@ -158,6 +161,7 @@ void Popup_UGUI_Board::LoadData(Pages& pages, const QList<std::shared_ptr<Msg>>&
 
 void Popup_UGUI_Board::RefreshData(int tab) {
     Pages& pages = m_tabs.at(size_t(tab));
+    pages.stale = false;
     pages.posts.clear();
     pages.rows.restart();
     RequestData(tab);
@@ -185,6 +189,14 @@ void Popup_UGUI_Board::OnDeletePost(const QByteArray& post) {
         RequestSearch();
     }
     emit changed();
+}
+
+/// Both put the newest first, above the rows that they show, and their pages go by place: each loads again from the
+/// top when next shown. A tab shown meanwhile keeps its rows under the learner's finger; a comment on one of them moves
+/// it up among the rows shown and leaves the places of the pages to come as they were.
+void Popup_UGUI_Board::OwnTabsChanged() {
+    for (const int tab : {MyPosts, MyComments})
+        m_tabs.at(size_t(tab)).stale = true;
 }
 
 void Popup_UGUI_Board::OnScrolledToEnd() {
@@ -237,6 +249,7 @@ void Popup_UGUI_Board::Post(const QString& message) {
                               Packet::Board::BoardPostNtf(message, typeOf(tab), ContentsType::None, 0,
                                                           {this, [this, tab] {
                                                                emit posted();
+                                                               OwnTabsChanged();
                                                                RefreshData(tab);
                                                            }});
                           }};

@@ -50,22 +50,28 @@ void Popup_UGUI_FriendsNews::Init() {
     LoadData(ThPacket::messageCast<ThPacket::Board::FriendNewsAck>(InitialResource));
 }
 
-int Popup_UGUI_FriendsNews::AppendNews(UserList& cells,
-                                       QList<std::shared_ptr<ThPacket::Board::FriendNewsItem>>& records,
-                                       const std::shared_ptr<ThPacket::Board::FriendNewsAck>& page) {
+Popup_UGUI_FriendsNews::Arrived
+Popup_UGUI_FriendsNews::AppendNews(const NewsRows& rows, const std::shared_ptr<ThPacket::Board::FriendNewsAck>& page) {
     if (!page)
-        return 0;
-    for (const auto& item : *page->newsList) {
-        records.append(item);
-        cells.add().InitNews(*item);
+        return {};
+    using Item = std::shared_ptr<ThPacket::Board::FriendNewsItem>;
+    const QList<Item> added = rows.shown.fresh(*page->newsList, [](const Item& item) {
+        return item->newsId.isSet() ? std::optional(*item->newsId) : std::nullopt;
+    });
+    for (const Item& item : added) {
+        rows.records.append(item);
+        rows.cells.add().InitNews(*item);
     }
-    return int(page->newsList->size());
+    return {.count = int(page->newsList->size()), .added = int(added.size())};
 }
 
 void Popup_UGUI_FriendsNews::LoadData(const std::shared_ptr<ThPacket::Board::FriendNewsAck>& ack) {
     m_IsLoading = false;
-    m_ItemCount = AppendNews(m_news, m_Datas, ack);
+    const Arrived arrived = AppendNews({m_news, m_Datas, m_shown}, ack);
+    m_ItemCount = arrived.count;
     emit changed();
+    if (arrived.wantsNext())
+        OnScrolledToEnd();
 }
 
 void Popup_UGUI_FriendsNews::OnScrolledToEnd() {

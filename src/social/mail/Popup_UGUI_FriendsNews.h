@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/PagedRows.h"
 #include "social/friends/UserListItem.h"
 #include "ui/popup/PopupBase.h"
 
@@ -22,9 +23,22 @@ public:
     /// Whether the account's option, which Settings shows too, lets it open by itself.
     static bool OpensByItself();
 
-    /// Adds a page's news to a list of cells and to its records; gives how many came.
-    static int AppendNews(UserList& cells, QList<std::shared_ptr<ThPacket::Board::FriendNewsItem>>& records,
-                          const std::shared_ptr<ThPacket::Board::FriendNewsAck>& page);
+    /// A list of news as it grows a page at a time: its cells, its records and the news that it shows already.
+    struct NewsRows {
+        UserList& cells;
+        QList<std::shared_ptr<ThPacket::Board::FriendNewsItem>>& records;
+        ShownIds<qint64>& shown;
+    };
+    /// How many news a page brought, and how many of them the list did not show yet.
+    struct Arrived {
+        int count = 0;
+        int added = 0;
+        /// The page came full of news shown already: the list, which cannot scroll further, asks for the next itself.
+        bool wantsNext() const { return count > 0 && added == 0; }
+    };
+    /// Adds the news of a page that the list does not show yet; news that came in above since the last page pushed
+    /// those it shows down into this one.
+    static Arrived AppendNews(const NewsRows& rows, const std::shared_ptr<ThPacket::Board::FriendNewsAck>& page);
 
     void Init();
     Q_INVOKABLE void OnScrolledToEnd();
@@ -42,6 +56,7 @@ private:
 
     UserList m_news{this};
     QList<std::shared_ptr<ThPacket::Board::FriendNewsItem>> m_Datas;
+    ShownIds<qint64> m_shown;
     int m_Page = 1;
     int m_ItemCount = 0;
     bool m_IsLoading = false;

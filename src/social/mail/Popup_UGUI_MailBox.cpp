@@ -102,8 +102,11 @@ void MailBoxFriendsNewsPage::RequestData() {
 void MailBoxFriendsNewsPage::LoadData(const std::shared_ptr<ThPacket::Board::FriendNewsAck>& ack) {
     m_loading = false;
     IsInit = true;
-    m_ItemCountInCurPage = Popup_UGUI_FriendsNews::AppendNews(m_news, m_Datas, ack);
+    const Popup_UGUI_FriendsNews::Arrived arrived = Popup_UGUI_FriendsNews::AppendNews({m_news, m_Datas, m_shown}, ack);
+    m_ItemCountInCurPage = arrived.count;
     emit changed();
+    if (arrived.wantsNext())
+        OnScrolledToEnd();
 }
 
 /// Only while the last page held news.
@@ -119,6 +122,7 @@ void MailBoxFriendsNewsPage::OnClickDeleteAll() {
         return;
     Packet::Board::FriendNewsDeleteNtf();
     m_Datas.clear();
+    m_shown.clear();
     m_news.clear();
     emit changed();
 }

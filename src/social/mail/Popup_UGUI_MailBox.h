@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/LatestAnswer.h"
+#include "core/PagedRows.h"
 #include "profile/NotificationsBadgeControl1.h"
 #include "social/friends/UserListItem.h"
 #include "social/mail/MailListItem.h"
@@ -93,6 +94,7 @@ private:
 
     UserList m_news{this};
     QList<std::shared_ptr<ThPacket::Board::FriendNewsItem>> m_Datas;
+    ShownIds<qint64> m_shown;
     int m_Page = 1;
     int m_ItemCountInCurPage = 0;
 };
