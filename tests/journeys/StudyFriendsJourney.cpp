@@ -1,9 +1,11 @@
 #include "engine/Device.h"
+#include "engine/RunningGame.h"
 #include "engine/UtilPlayerPrefs.h"
 #include "home/BuildingManager.h"
 #include "model/HomeState.h"
 #include "model/MyAccount.h"
 #include "operations/Room.h"
+#include "protocol/Answering.h"
 #include "protocol/Common.h"
 #include "protocol/Login.h"
 #include "protocol/Room.h"
@@ -16,12 +18,14 @@
 #include "social/rooms/Popup_BuildingFriendsManage.h"
 #include "social/rooms/Popup_UGUI_BuildingFriends.h"
 #include "support/Journey.h"
+#include "support/JourneyAnswers.h"
 #include "support/JourneyFriends.h"
 #include "support/JourneyItems.h"
 #include "support/JourneyLesson.h"
 #include "tables/StringTable.h"
 
 #include <QQuickItem>
+#include <QUrl>
 
 namespace {
 
@@ -461,6 +465,47 @@ TEST_F(SocialFaults, UnlockingTheCourseFromTheInviteTabUnlocksItAtHomeAndOnTheSe
     app.waitUntilGone("Popup_UGUI_BuildingFriends/go_Lock");
     app.waitUntil([&] { return !db().exists("SELECT 1 FROM locked_courses"); }, "the course unlocked on the server");
     EXPECT_EQ(app.find("tg_Lock")->property("glyph").toString(), "lock_open") << "home shows it unlocked";
+}
+
+} // namespace
+
+namespace {
+
+class TurnPushes : public SocialFaults {
+protected:
+    /// The push that tells the learner that it is their turn in a friend room, tapped while the game runs.
+    void sendTurnPush(ContentsType course, const QByteArray& room) {
+        const QString params = QString(R"({"type": "%1", "roomGUID": "%2"})").arg(enumName(course), room.toHex());
+        ASSERT_TRUE(RunningGame::send(app.dataFolder(),
+                                      "lumora://push?message=Turn&params=" + QUrl::toPercentEncoding(params)));
+    }
+
+    /// Makes one of the learner's rooms a room of the other course, and has home know it.
+    QByteArray roomInTravelWords() {
+        db().run("UPDATE friend_rooms SET state = ?, friend_done_at = NULL", StudyState::Answering);
+        const QByteArray room = *db().value<QByteArray>("SELECT guid FROM friend_rooms ORDER BY rowid LIMIT 1");
+        db().run("UPDATE friend_rooms SET course = ? WHERE guid = ?", ContentsType::TravelWords, room);
+        app.quit();
+        app.signIn();
+        return room;
+    }
+};
+
+TEST_F(TurnPushes, AYourTurnPushForARoomOfTheOtherCourseOpensThatRoomInItsCourse) {
+    const QByteArray room = roomInTravelWords();
+    ASSERT_EQ(MyAccount::CurrentContentsType(), ContentsType::EverydayLife);
+    sendTurnPush(ContentsType::TravelWords, room);
+    app.waitFor("Popup_ReadyLearning1", 20);
+    EXPECT_EQ(MyAccount::CurrentContentsType(), ContentsType::TravelWords);
+    EXPECT_EQ(*BuildingInfo::Instance().LastEnterFriendRoomInfo->roomGUID, room);
+    app.screenshot("TurnPush_OtherCoursesRoom");
+
+    passTheReadyPopupsPreview(app);
+    app.tap("Popup_ReadyLearning1/bt_Start");
+    answerStep(app);
+    const auto answer = app.server.last<ThPacket::Answering::MidCheckingReq>();
+    EXPECT_EQ(*answer.contentsType, ContentsType::TravelWords);
+    EXPECT_EQ(*answer.roomGUID, room) << "the turn is taken in the room of the push";
 }
 
 } // namespace
