@@ -455,8 +455,14 @@ void BuildingLanding::takeFriendTurn() {
 
 void BuildingLanding::openFriendRoom(const QByteArray& roomGUID) {
     const BuildingManager& home = BuildingManager::Instance();
+    if (!home.Info)
+        return;
     const RoomInfoPtr room = home.FindFriendRoomInfo(roomGUID);
-    if (!home.Info || home.Info->friendRoomList->isEmpty() || (!roomGUID.isEmpty() && !room))
+    if (!roomGUID.isEmpty() && !room) {
+        FriendsFeed::ShowRoomGone();
+        return;
+    }
+    if (home.Info->friendRoomList->isEmpty())
         return;
     SocialEntry::get().openStudyFriends(SocialEntry::StudyFriendsTab::Study, false);
     FriendsFeed::CreateReadyLearning(room);

@@ -1,3 +1,4 @@
+#include "core/ObjectIdUtil.h"
 #include "engine/Device.h"
 #include "engine/RunningGame.h"
 #include "engine/UtilPlayerPrefs.h"
@@ -506,6 +507,26 @@ TEST_F(TurnPushes, AYourTurnPushForARoomOfTheOtherCourseOpensThatRoomInItsCourse
     const auto answer = app.server.last<ThPacket::Answering::MidCheckingReq>();
     EXPECT_EQ(*answer.contentsType, ContentsType::TravelWords);
     EXPECT_EQ(*answer.roomGUID, room) << "the turn is taken in the room of the push";
+}
+
+// Whether home still lists the room or has already heard that it is gone, the learner is told, and stays where they
+// were.
+TEST_F(TurnPushes, AYourTurnPushForARoomThatHasGoneSaysSo) {
+    db().run("UPDATE friend_rooms SET state = ?, friend_done_at = NULL", StudyState::Answering);
+    app.quit();
+    app.signIn();
+    const QByteArray closed = *db().value<QByteArray>("SELECT guid FROM friend_rooms ORDER BY rowid LIMIT 1");
+    ASSERT_TRUE(BuildingManager::Instance().ExistFriendGUID(closed));
+    db().run("DELETE FROM friend_rooms WHERE guid = ?", closed);
+    for (const auto& [room, name] : {std::pair{closed, "Closed"}, {ObjectIdUtil::generate(), "Unknown"}}) {
+        sendTurnPush(ContentsType::EverydayLife, room);
+        app.waitUntilTextShows("This friend room is no longer there.");
+        app.screenshot(QString("TurnPush_RoomGone_") + name);
+        app.waitUntilGone("Popup_ToastMessage", 10);
+        EXPECT_FALSE(app.isShown("Popup_ReadyLearning1"));
+        EXPECT_EQ(MyAccount::CurrentContentsType(), ContentsType::EverydayLife);
+        app.backToHome();
+    }
 }
 
 } // namespace
