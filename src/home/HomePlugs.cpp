@@ -464,6 +464,7 @@ void BuildingLanding::openFriendRoom(const QByteArray& roomGUID) {
     }
     if (home.Info->friendRoomList->isEmpty())
         return;
-    SocialEntry::get().openStudyFriends(SocialEntry::StudyFriendsTab::Study, false);
-    FriendsFeed::CreateReadyLearning(room);
+    // The room's lesson goes over the rooms, whichever of the two answers comes first.
+    SocialEntry::get().openStudyFriends(SocialEntry::StudyFriendsTab::Study, false,
+                                        Callback<>::permanent([room] { FriendsFeed::CreateReadyLearning(room); }));
 }

@@ -481,26 +481,33 @@ protected:
                                       "lumora://push?message=Turn&params=" + QUrl::toPercentEncoding(params)));
     }
 
-    /// Makes one of the learner's rooms a room of the other course, and has home know it.
+    /// A room of the other course where it is the learner's turn: the server makes that course's rooms as the
+    /// learner first studies it, and the learner then goes back to their own.
     QByteArray roomInTravelWords() {
-        db().run("UPDATE friend_rooms SET state = ?, friend_done_at = NULL", StudyState::Answering);
-        const QByteArray room = *db().value<QByteArray>("SELECT guid FROM friend_rooms ORDER BY rowid LIMIT 1");
-        db().run("UPDATE friend_rooms SET course = ? WHERE guid = ?", ContentsType::TravelWords, room);
-        app.quit();
-        app.signIn();
-        return room;
+        const QByteArray learner = MyAccount::UserGUID();
+        for (const ContentsType course : {ContentsType::TravelWords, ContentsType::EverydayLife}) {
+            app.quit();
+            db().run("UPDATE learners SET course = ? WHERE guid = ?", course, learner);
+            app.signIn();
+        }
+        return *db().value<QByteArray>(R"(SELECT r.guid FROM friend_rooms r JOIN learners l ON l.id = r.learner_id
+                                           WHERE l.guid = ? AND r.course = ? AND r.state = ? ORDER BY r.rowid LIMIT 1)",
+                                       learner, ContentsType::TravelWords, StudyState::Answering);
     }
 };
 
 TEST_F(TurnPushes, AYourTurnPushForARoomOfTheOtherCourseOpensThatRoomInItsCourse) {
     const QByteArray room = roomInTravelWords();
     ASSERT_EQ(MyAccount::CurrentContentsType(), ContentsType::EverydayLife);
+    // The list of rooms, which opens under the room's lesson, is the slower of the two answers.
+    app.server.inject("FriendRoomListReq", {.times = 3, .delayMs = 800});
     sendTurnPush(ContentsType::TravelWords, room);
     app.waitFor("Popup_ReadyLearning1", 20);
     EXPECT_EQ(MyAccount::CurrentContentsType(), ContentsType::TravelWords);
     EXPECT_EQ(*BuildingInfo::Instance().LastEnterFriendRoomInfo->roomGUID, room);
     app.screenshot("TurnPush_OtherCoursesRoom");
 
+    app.waitFor("Popup_UGUI_BuildingFriends");
     passTheReadyPopupsPreview(app);
     app.tap("Popup_ReadyLearning1/bt_Start");
     answerStep(app);
