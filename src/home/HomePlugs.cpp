@@ -455,9 +455,16 @@ void BuildingLanding::takeFriendTurn() {
 
 void BuildingLanding::openFriendRoom(const QByteArray& roomGUID) {
     const BuildingManager& home = BuildingManager::Instance();
-    const RoomInfoPtr room = home.FindFriendRoomInfo(roomGUID);
-    if (!home.Info || home.Info->friendRoomList->isEmpty() || (!roomGUID.isEmpty() && !room))
+    if (!home.Info)
         return;
-    SocialEntry::get().openStudyFriends(SocialEntry::StudyFriendsTab::Study, false);
-    FriendsFeed::CreateReadyLearning(room);
+    const RoomInfoPtr room = home.FindFriendRoomInfo(roomGUID);
+    if (!roomGUID.isEmpty() && !room) {
+        FriendsFeed::ShowRoomGone();
+        return;
+    }
+    if (home.Info->friendRoomList->isEmpty())
+        return;
+    // The room's lesson goes over the rooms, whichever of the two answers comes first.
+    SocialEntry::get().openStudyFriends(SocialEntry::StudyFriendsTab::Study, false,
+                                        Callback<>::permanent([room] { FriendsFeed::CreateReadyLearning(room); }));
 }

@@ -31,7 +31,10 @@ public:
 
     /// Whether there is a page of the friend rooms to open.
     virtual bool hasStudyFriends() const { return false; }
-    virtual void openStudyFriends(StudyFriendsTab, bool /*isLockState*/) { notAvailable(); }
+    /// `onOpened` runs once the page is on screen, which takes an answer from the server.
+    virtual void openStudyFriends(StudyFriendsTab, bool /*isLockState*/, const Callback<>& /*onOpened*/ = {}) {
+        notAvailable();
+    }
     virtual void openChat(const MemberItemPtr&) { notAvailable(); }
     virtual void openBoard() { notAvailable(); }
     virtual void openMailBox(const std::shared_ptr<ThPacket::MailBox::MailListAck>&) { notAvailable(); }

@@ -36,12 +36,12 @@ PopupBaseImpl* SocialDoors::groupPopup() const {
     return Popup_UGUI_Group::Instance();
 }
 
-void SocialDoors::openStudyFriends(StudyFriendsTab tab, bool isLockState) {
+void SocialDoors::openStudyFriends(StudyFriendsTab tab, bool isLockState, const Callback<>& onOpened) {
     using Tab = Popup_UGUI_BuildingFriends::TabType;
     const Tab opening = tab == StudyFriendsTab::Study    ? Tab::Study
                         : tab == StudyFriendsTab::Manage ? Tab::Manage
                                                          : Tab::Invite;
-    Popup_UGUI_BuildingFriends::Create(opening, isLockState);
+    Popup_UGUI_BuildingFriends::Create(opening, isLockState, false, onOpened);
 }
 
 void SocialDoors::offerRecommendedFriends() {

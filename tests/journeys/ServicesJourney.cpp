@@ -1,6 +1,7 @@
 #include "core/WallClock.h"
 #include "engine/Device.h"
 #include "engine/Engine.h"
+#include "engine/LocalNotifications.h"
 #include "engine/RunningGame.h"
 #include "exam/Popup_Exam.h"
 #include "model/HomeState.h"
@@ -12,8 +13,10 @@
 #include "services/ads/AppLovinMaxManager.h"
 #include "services/ads/AppStoreReviewControl.h"
 #include "services/links/DynamicLinksManager.h"
+#include "services/links/PushNotificationManager.h"
 #include "services/store/Popup_PremiumWebView.h"
 #include "support/Journey.h"
+#include "support/JourneyHome.h"
 #include "support/JourneyLesson.h"
 #include "tables/CommonConfigTable.h"
 #include "tables/LevelUpTable.h"
@@ -153,6 +156,26 @@ TEST_F(Services, APushDuringALessonAndALinkDuringAnExamWaitUntilTheLearnerIsHome
     app.waitFor("Popup_UGUI_MailBox");
     EXPECT_FALSE(Popup_Exam::Exists());
     app.screenshot("Link_MailBoxAfterTheExam");
+}
+
+// A push that waits for the learner to be free at home was sent to them, and goes with them when they sign out.
+TEST_F(Services, APushWaitingAtSignOutIsNotOpenedForTheNextLearner) {
+    app.signIn();
+    const QByteArray first = MyAccount::UserGUID();
+    app.tap("bt_Start");
+    app.waitFor("Popup_ReadyLearning1");
+    ASSERT_TRUE(RunningGame::send(app.dataFolder(), "lumora://push?message=MyInfo&params={}"));
+    app.step(1);
+    EXPECT_FALSE(app.isShown("Popup_UGUI_MyInfo")) << "the ready popup holds the push back";
+    ReservedPush::Reserve({.title = "Lumora", .body = "for the first learner"});
+    LocalNotifications::Instance().showDue();
+    ASSERT_EQ(LocalNotifications::Instance().tray().size(), 1);
+
+    signUpAnotherLearner(app, "jun_park@example.com");
+    ASSERT_NE(MyAccount::UserGUID(), first);
+    EXPECT_TRUE(LocalNotifications::Instance().tray().isEmpty());
+    app.step(5);
+    EXPECT_FALSE(app.isShown("Popup_UGUI_MyInfo"));
 }
 
 TEST_F(Services, APageSpeaksToTheGameAndOneThatFailsCanBeLeft) {

@@ -1,11 +1,10 @@
-#include "account/signin/LoginManager.h"
 #include "collection/player/Popup_UGUI_MyCardPlayer.h"
 #include "engine/speech/Microphone.h"
 #include "hearing/Signal.h"
 #include "model/MyAccount.h"
-#include "navigation/LoadLevelController.h"
 #include "server/Database.h"
 #include "support/Journey.h"
+#include "support/JourneyHome.h"
 #include "support/JourneyLesson.h"
 #include "support/Voice.h"
 #include "tables/StringTable.h"
@@ -43,13 +42,7 @@ protected:
     /// The first learner signs out, and the second makes an account by e-mail and studies the same course.
     void handOver() {
         app.backToHome();
-        LoginManager::Instance().Logout(false, Callback<>::permanent(&LoadLevelController::LoadLevelStart));
-        app.tap("Popup_Login/tmp_CreateEmail");
-        app.type("id", "jun_park@example.com");
-        app.type("password", "rainy-day8");
-        app.type("confirm", "rainy-day8");
-        app.tap("bt_OK");
-        app.waitForHome();
+        signUpAnotherLearner(app, "jun_park@example.com");
         const QByteArray second = MyAccount::UserGUID();
         app.quit();
         Server::Database& db = app.server.db();

@@ -1,9 +1,12 @@
+#include "core/ObjectIdUtil.h"
 #include "engine/Device.h"
+#include "engine/RunningGame.h"
 #include "engine/UtilPlayerPrefs.h"
 #include "home/BuildingManager.h"
 #include "model/HomeState.h"
 #include "model/MyAccount.h"
 #include "operations/Room.h"
+#include "protocol/Answering.h"
 #include "protocol/Common.h"
 #include "protocol/Login.h"
 #include "protocol/Room.h"
@@ -16,12 +19,14 @@
 #include "social/rooms/Popup_BuildingFriendsManage.h"
 #include "social/rooms/Popup_UGUI_BuildingFriends.h"
 #include "support/Journey.h"
+#include "support/JourneyAnswers.h"
 #include "support/JourneyFriends.h"
 #include "support/JourneyItems.h"
 #include "support/JourneyLesson.h"
 #include "tables/StringTable.h"
 
 #include <QQuickItem>
+#include <QUrl>
 
 namespace {
 
@@ -461,6 +466,74 @@ TEST_F(SocialFaults, UnlockingTheCourseFromTheInviteTabUnlocksItAtHomeAndOnTheSe
     app.waitUntilGone("Popup_UGUI_BuildingFriends/go_Lock");
     app.waitUntil([&] { return !db().exists("SELECT 1 FROM locked_courses"); }, "the course unlocked on the server");
     EXPECT_EQ(app.find("tg_Lock")->property("glyph").toString(), "lock_open") << "home shows it unlocked";
+}
+
+} // namespace
+
+namespace {
+
+class TurnPushes : public SocialFaults {
+protected:
+    /// The push that tells the learner that it is their turn in a friend room, tapped while the game runs.
+    void sendTurnPush(ContentsType course, const QByteArray& room) {
+        const QString params = QString(R"({"type": "%1", "roomGUID": "%2"})").arg(enumName(course), room.toHex());
+        ASSERT_TRUE(RunningGame::send(app.dataFolder(),
+                                      "lumora://push?message=Turn&params=" + QUrl::toPercentEncoding(params)));
+    }
+
+    /// A room of the other course where it is the learner's turn: the server makes that course's rooms as the
+    /// learner first studies it, and the learner then goes back to their own.
+    QByteArray roomInTravelWords() {
+        const QByteArray learner = MyAccount::UserGUID();
+        for (const ContentsType course : {ContentsType::TravelWords, ContentsType::EverydayLife}) {
+            app.quit();
+            db().run("UPDATE learners SET course = ? WHERE guid = ?", course, learner);
+            app.signIn();
+        }
+        return *db().value<QByteArray>(R"(SELECT r.guid FROM friend_rooms r JOIN learners l ON l.id = r.learner_id
+                                           WHERE l.guid = ? AND r.course = ? AND r.state = ? ORDER BY r.rowid LIMIT 1)",
+                                       learner, ContentsType::TravelWords, StudyState::Answering);
+    }
+};
+
+TEST_F(TurnPushes, AYourTurnPushForARoomOfTheOtherCourseOpensThatRoomInItsCourse) {
+    const QByteArray room = roomInTravelWords();
+    ASSERT_EQ(MyAccount::CurrentContentsType(), ContentsType::EverydayLife);
+    // The list of rooms, which opens under the room's lesson, is the slower of the two answers.
+    app.server.inject("FriendRoomListReq", {.times = 3, .delayMs = 800});
+    sendTurnPush(ContentsType::TravelWords, room);
+    app.waitFor("Popup_ReadyLearning1", 20);
+    EXPECT_EQ(MyAccount::CurrentContentsType(), ContentsType::TravelWords);
+    EXPECT_EQ(*BuildingInfo::Instance().LastEnterFriendRoomInfo->roomGUID, room);
+    app.screenshot("TurnPush_OtherCoursesRoom");
+
+    app.waitFor("Popup_UGUI_BuildingFriends");
+    passTheReadyPopupsPreview(app);
+    app.tap("Popup_ReadyLearning1/bt_Start");
+    answerStep(app);
+    const auto answer = app.server.last<ThPacket::Answering::MidCheckingReq>();
+    EXPECT_EQ(*answer.contentsType, ContentsType::TravelWords);
+    EXPECT_EQ(*answer.roomGUID, room) << "the turn is taken in the room of the push";
+}
+
+// Whether home still lists the room or has already heard that it is gone, the learner is told, and stays where they
+// were.
+TEST_F(TurnPushes, AYourTurnPushForARoomThatHasGoneSaysSo) {
+    db().run("UPDATE friend_rooms SET state = ?, friend_done_at = NULL", StudyState::Answering);
+    app.quit();
+    app.signIn();
+    const QByteArray closed = *db().value<QByteArray>("SELECT guid FROM friend_rooms ORDER BY rowid LIMIT 1");
+    ASSERT_TRUE(BuildingManager::Instance().ExistFriendGUID(closed));
+    db().run("DELETE FROM friend_rooms WHERE guid = ?", closed);
+    for (const auto& [room, name] : {std::pair{closed, "Closed"}, {ObjectIdUtil::generate(), "Unknown"}}) {
+        sendTurnPush(ContentsType::EverydayLife, room);
+        app.waitUntilTextShows("This friend room is no longer there.");
+        app.screenshot(QString("TurnPush_RoomGone_") + name);
+        app.waitUntilGone("Popup_ToastMessage", 10);
+        EXPECT_FALSE(app.isShown("Popup_ReadyLearning1"));
+        EXPECT_EQ(MyAccount::CurrentContentsType(), ContentsType::EverydayLife);
+        app.backToHome();
+    }
 }
 
 } // namespace

@@ -1,5 +1,8 @@
 #include "support/JourneyHome.h"
 
+#include "account/signin/LoginManager.h"
+#include "navigation/LoadLevelController.h"
+
 #include "support/Journey.h"
 #include "support/JourneyItems.h"
 
@@ -22,4 +25,14 @@ void openSettings(JourneyDriver& app, const QString& tab) {
     app.tap("bt_Settings");
     if (!tab.isEmpty())
         app.tap(tab);
+}
+
+void signUpAnotherLearner(JourneyDriver& app, const QString& address) {
+    LoginManager::Instance().Logout(false, Callback<>::permanent(&LoadLevelController::LoadLevelStart));
+    app.tap("Popup_Login/tmp_CreateEmail");
+    app.type("id", address);
+    app.type("password", "rainy-day8");
+    app.type("confirm", "rainy-day8");
+    app.tap("bt_OK");
+    app.waitForHome();
 }

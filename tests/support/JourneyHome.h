@@ -12,3 +12,5 @@ void tapRow(JourneyDriver& app, const QString& button);
 /// Opens the settings from home, through the menu of the floating button unless it is open already, and then the given
 /// tab, if any.
 void openSettings(JourneyDriver& app, const QString& tab = {});
+/// Signs the learner out, and signs a new one up by e-mail with that address, on the same phone; returns at home.
+void signUpAnotherLearner(JourneyDriver& app, const QString& address);

@@ -377,6 +377,8 @@ void LoginManager::ResetLoginData() {
         UtilPlayerPrefs::SetInt(Pref::OnLearningTimeReminder, NeverChosen, true);
         PushNotificationManager::Instance().CancelReservedPushNotification(ReservedPush::ReapeatPushID);
     }
+    // A push that waits, and those in the tray, were sent to the learner who leaves, not to the next one.
+    PushNotificationManager::Instance().ClearPushNotification();
     forgetEmailAccount();
     PaybackDetails::clear();
     UtilPlayerPrefs::SetString(Pref::LoginType, enumName(LoginType::None), true);

@@ -160,8 +160,17 @@ void FriendsFeed::study(const RoomInfoPtr& room) {
 void FriendsFeed::CreateReadyLearning(const RoomInfoPtr& info) {
     if (!info)
         return;
-    const auto takeAnswer = [info](const RoomAnswer& ack) { openIfReady(info, ack, CourseCheck::Any); };
+    const auto takeAnswer = [info](const RoomAnswer& ack) {
+        // The friend may have closed the room since home last asked for the rooms.
+        if (ack && ack->myStudyState == StudyState::None)
+            ShowRoomGone();
+        openIfReady(info, ack, CourseCheck::Any);
+    };
     Packet::InRoom::FriendRoomInfoReq(info->roomGUID, Callback<RoomAnswer>::permanent(takeAnswer));
+}
+
+void FriendsFeed::ShowRoomGone() {
+    Popup_ToastMessage::showString("friendroom_gone");
 }
 
 void FriendsFeed::OnClickChat() {

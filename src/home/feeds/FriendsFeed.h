@@ -38,6 +38,8 @@ public:
 
     /// Enters a friend room of any course.
     static void CreateReadyLearning(const RoomInfoPtr& info);
+    /// Tells the learner that a friend room that they were led to is no longer there.
+    static void ShowRoomGone();
 
     QVariantList avatars();
 

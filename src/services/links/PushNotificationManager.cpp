@@ -61,13 +61,14 @@ void landInRoom(const QString& message, const LandingFields& fields) {
     const auto course = fields.enumerator<ContentsType>("contentsType");
     const auto room = fields.enumerator<RoomType>("roomType");
     const auto card = fields.number("index");
-    const auto account = MyAccount::AccountData();
+    // A friend room belongs to one course: the turn is taken there, whichever course the learner had open.
+    const auto roomCourse = fields.enumerator<ContentsType>("type");
     if (message == "Card" && course && card)
         landing.GoToBuilding(*course, RoomType::ReviewRoom, {}, *card);
     else if (message == "Room" && course && room)
         landing.GoToBuilding(*course, *room);
-    else if (message == "Turn" && account && fields.enumerator<ContentsType>("type") && fields.contains("roomGUID"))
-        landing.GoToBuilding(account->lastContentsType, RoomType::FriendRoom, fields["roomGUID"]);
+    else if (message == "Turn" && roomCourse && fields.contains("roomGUID"))
+        landing.GoToBuilding(*roomCourse, RoomType::FriendRoom, fields["roomGUID"]);
 }
 
 void landByFields(const QString& message, const LandingFields& fields) {

@@ -133,7 +133,7 @@ TEST_F(Landing, PushesLeadWhereTheirDataSays) {
         {"MailBox", R"({"index": 1, "tab": "Notice"})", "mail 1"},
         {"Board", R"({"type": "MyPost"})", "board 3"},
         {"Turn", R"({"type": "Nonsense", "roomGUID": "0a"})", ""},
-        {"Turn", R"({"type": "TravelWords", "roomGUID": "0a"})", "friend 0a"},
+        {"Turn", R"({"type": "EverydayLife", "roomGUID": "0a"})", "friend 0a"},
         {"MyInfo", "not JSON", ""},
         {"Chatting", "not JSON", "me 2"},
         {"Web", "https://example.org/", ""},
@@ -146,6 +146,15 @@ TEST_F(Landing, PushesLeadWhereTheirDataSays) {
         EXPECT_TRUE(push.IgnorePush);
     }
     EXPECT_EQ(Device::Instance().record().openedUrls, QStringList{"https://example.org/"});
+}
+
+// A friend room is of one course, which need not be the one that the learner has open.
+TEST_F(Landing, ATurnPushLandsInTheCourseOfItsRoom) {
+    push.OnMessageReceived({{"message", "Turn"}, {"params", R"({"type": "TravelWords", "roomGUID": "0a"})"}});
+    EXPECT_EQ(landed(), "reload");
+    HomeFlags::Instance().s_WaitForNextInit = false;
+    EXPECT_EQ(landed(), "friend 0a");
+    EXPECT_EQ(requests.asked, QStringList{"TravelWords"});
 }
 
 TEST_F(Landing, APushCountsOnlyJustAfterAReturnAndWaitsForHome) {

@@ -438,9 +438,11 @@ void Popup_UGUI_BuildingFriends::prepareSpare() {
     m_study.list()->addStandIns(TurnRows, Look::Room);
 }
 
-void Popup_UGUI_BuildingFriends::Create(TabType tab, bool isLockState, bool selectNewCourses) {
-    const auto open = [tab, isLockState, selectNewCourses](const std::shared_ptr<ThPacket::Message>& ack) {
+void Popup_UGUI_BuildingFriends::Create(TabType tab, bool isLockState, bool selectNewCourses,
+                                        const Callback<>& onOpened) {
+    const auto open = [tab, isLockState, selectNewCourses, onOpened](const std::shared_ptr<ThPacket::Message>& ack) {
         PopupCreator::CreatePopup<Popup_UGUI_BuildingFriends>(ack)->Init(tab, isLockState, selectNewCourses);
+        onOpened();
     };
     const auto empty = [] { Popup_ToastMessage::show(StringTable::GetString("manageable_friend_is_empty")); };
     switch (tab) {
