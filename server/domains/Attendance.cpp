@@ -10,6 +10,7 @@
 #include "server/Router.h"
 #include "server/accounts/Chests.h"
 #include "server/accounts/Items.h"
+#include "server/accounts/QACommand.h"
 #include "server/progress/QuestProgress.h"
 #include "tables/progress/AttendanceTable.h"
 
@@ -141,11 +142,18 @@ AttendanceEventInfoAck eventInfo(Call& call, const AttendanceEventInfoReq&) {
             .detailInfoUrl = QString()};
 }
 
+/// The testers' reset: the next contents information begins a new first cycle, as for a newcomer.
+void runCommand(Call& call, QACommand& command) {
+    if (command.take(u"ResetAttendance"))
+        call.db.run("DELETE FROM attendance_cycles WHERE learner_id = ?", call.me().id);
+}
+
 } // namespace
 
 void serveAttendance(Router& router) {
     router.tables("AttendanceRewards", {Tables});
     router.when(&addAttendance);
+    router.when(&runCommand);
     router.on(&openChest, Router::Grants);
     router.on(&eventInfo);
 }

@@ -48,6 +48,16 @@ TEST_F(Attendance, EachDayIsStampedAndToldOnceAndTheCycleStartsAgain) {
     EXPECT_FALSE(hasNotice(arrive(), ContentsNoticeFlag::AttendanceEvent)) << "a second cycle has no event";
 }
 
+TEST_F(Attendance, TheTestersResetBeginsTheFirstWeekAgain) {
+    arrive();
+    server.advanceClock(24 * 3600);
+    EXPECT_EQ(arrive().attendanceCount, 2);
+    EXPECT_EQ(*me.call(Etc::QACommandReq{.functionName = "ResetAttendance"}).errorMessage, "");
+    const Login::ContentsInfoAck after = arrive();
+    EXPECT_EQ(after.attendanceCount, 1);
+    EXPECT_TRUE(hasNotice(after, ContentsNoticeFlag::AttendanceEvent));
+}
+
 TEST_F(Attendance, TheLastDaysChestOpensOnceWithTwoNewTotals) {
     arrive();
     EXPECT_TRUE(me.call(Etc::OpenTreasureChestReq{.type = TreasureChestType::AttendanceBonus}).itemList->isEmpty())

@@ -72,7 +72,7 @@ void Popup_Cheat::OnClickButton(int row, int index) {
     const auto command = QACommandTable::GetCommandList().value(row);
     if (!command)
         return;
-    if (command->commandName == "Tutorial")
+    if (command->commandName == "Guides")
         Settings::forgetTutorial();
 
     const QString function = command->functionInfoList.value(index).function;
