@@ -129,6 +129,12 @@ void Popup_PaybackInputURL::showTimeLeft() {
     emit changed();
 }
 
+void Popup_PaybackInputURL::endSubmission() {
+    m_countdown.stop();
+    m_deadline = WallClock::utcNow();
+    showTimeLeft();
+}
+
 void Popup_PaybackInputURL::SetPrivacyInfo(bool complete) {
     m_CompletedNeedPrivacyInfo = complete;
     emit changed();
@@ -178,14 +184,31 @@ void Popup_PaybackInputURL::OnClickSubmit() {
 void Popup_PaybackInputURL::submitAddress(const QString& address) {
     Packet::Payback::PaybackPostingMissionUrlSubmitRequest(
         m_MissionIndex, address, {this, [this](const std::shared_ptr<PaybackPostingMissionUrlSubmitAck>& ack) {
-                                      // Only the server's taking of the address closes the form; it stays open for
-                                      // another try otherwise.
+                                      // Without an answer the form stays open for another try.
                                       if (!ack)
                                           return;
                                       RefreshItem(ack->missionInfo);
-                                      close();
-                                      Popup_ToastMessage::showString("ui_text_submit_complete");
+                                      if (IsTaken(ack->missionInfo)) {
+                                          close();
+                                          Popup_ToastMessage::showString("ui_text_submit_complete");
+                                          return;
+                                      }
+                                      // The server turns a posting away only once its week is over, whatever this
+                                      // form still counted.
+                                      endSubmission();
+                                      Popup_ToastMessage::showString("ui_text_payback_submit_closed");
                                   }});
+}
+
+bool Popup_PaybackInputURL::IsTaken(const std::shared_ptr<PaybackWeeklyMissionInfo>& mission) {
+    if (!mission)
+        return false;
+    switch (*mission->missionState) {
+    case PaybackMissionState::SubmitComplete:
+    case PaybackMissionState::InspectAfterSubmit:
+    case PaybackMissionState::InspectAfterFeedback: return true;
+    default: return false;
+    }
 }
 
 void Popup_PaybackInputURL::RefreshItem(const std::shared_ptr<PaybackWeeklyMissionInfo>& mission) {

@@ -40,6 +40,8 @@ public:
     static std::pair<QString, QString> DaysAndHours(int minutes);
     /// Fills the cells of that mission again, in the main popup and in the history.
     static void RefreshItem(const std::shared_ptr<ThPacket::Promotion::PaybackWeeklyMissionInfo>& mission);
+    /// Whether the mission as the server tells it holds a posting: handed in, or being reviewed.
+    static bool IsTaken(const std::shared_ptr<ThPacket::Promotion::PaybackWeeklyMissionInfo>& mission);
 
     /// The details form's report on the details that were needed.
     void SetPrivacyInfo(bool complete);
@@ -60,6 +62,8 @@ private:
     Routine countDown();
     /// Shows the days and hours left, and whether the submission has closed; says so only when either changed.
     void showTimeLeft();
+    /// The time is up, whatever the form counted.
+    void endSubmission();
 
     int m_MissionIndex = 0;
     bool m_NeedBankInfo = false;
