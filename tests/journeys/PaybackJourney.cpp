@@ -135,6 +135,51 @@ TEST_F(Payback, ARefusedPostingShowsTheReviewersFeedbackAndCanBeMended) {
     EXPECT_EQ(app.waitForText("Popup_Payback/MissionItem_22/bt_Submit"), "Edit");
 }
 
+TEST_F(Payback, APostingSentAfterItsWeekEndedIsTurnedAwayAndTheFormSaysSo) {
+    arriveInKorea(2);
+    openEvent();
+    app.tap("Popup_Payback/MissionItem_22/bt_Submit");
+    app.waitFor("Popup_PaybackInputURL");
+    app.type("input_URL", "blog.example.com/late");
+    app.tap("bt_CheckURL");
+    app.server.advanceClock(7 * 24 * 3600.0); // the week ends while the form is open
+    app.tap("Popup_PaybackInputURL/bt_Submit");
+
+    app.waitUntilTextShows("This week is over, so the post can no longer be sent");
+    EXPECT_TRUE(app.isShown("Popup_PaybackInputURL")) << "nothing was sent for review";
+    EXPECT_FALSE(app.canTap("Popup_PaybackInputURL/bt_Submit"));
+    EXPECT_EQ(app.waitForText("t_Days") + app.waitForText("t_Hours"), "0000");
+    EXPECT_FALSE(app.isShown("Popup_Payback/MissionItem_22/go_ButtonGroup")) << "the row shows the week as missed";
+    EXPECT_FALSE(app.server.db().exists("SELECT 1 FROM payback_postings WHERE learner_id = ?", learner()));
+    app.screenshot("payback-posting-too-late");
+}
+
+TEST_F(Payback, ThePostingFormCountsDownAndTakesNoPostOnceTheTimeIsUp) {
+    arriveInKorea(2);
+    openEvent();
+    WallClock::set(WallClock::utcNow());
+    app.server.answer<PaybackPostingMissionRemainTimeReq>({.remainTime = 24 * 60 + 60 + 1, .postUrl = QString()});
+    app.tap("Popup_Payback/MissionItem_22/bt_Submit");
+    app.waitFor("Popup_PaybackInputURL");
+    app.server.heal();
+    const auto shown = [&] { return app.waitForText("t_Days") + " " + app.waitForText("t_Hours"); };
+    EXPECT_EQ(shown(), "01 01");
+    app.type("input_URL", "blog.example.com/p1");
+    app.tap("bt_CheckURL");
+
+    WallClock::advance(2 * 60);
+    app.step(1);
+    EXPECT_EQ(shown(), "01 00");
+    WallClock::advance(24 * 3600 + 58 * 60);
+    app.step(1);
+    EXPECT_EQ(shown(), "00 00");
+    EXPECT_TRUE(app.canTap("Popup_PaybackInputURL/bt_Submit")) << "a minute is left";
+    app.screenshot("payback-posting-last-minute");
+    WallClock::advance(60);
+    app.step(1);
+    EXPECT_FALSE(app.canTap("Popup_PaybackInputURL/bt_Submit"));
+}
+
 TEST_F(Payback, FromTheFourthWeekTheDetailsAreAskedForAndTheRefundLogShowsTheRefunds) {
     arriveInKorea(4);
     openEvent();

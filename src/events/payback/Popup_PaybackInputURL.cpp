@@ -1,6 +1,7 @@
 #include "events/payback/Popup_PaybackInputURL.h"
 
 #include "core/Format.h"
+#include "core/WallClock.h"
 #include "engine/Device.h"
 #include "events/payback/Popup_Payback.h"
 #include "events/payback/Popup_PaybackHistory.h"
@@ -22,6 +23,7 @@ namespace {
 constexpr int DetailsFromWeek = 4;
 constexpr int MinutesAnHour = 60;
 constexpr int HoursADay = 24;
+constexpr int SecondsAMinute = 60;
 
 bool isWordCharacter(QChar c) {
     return c.isLetterOrNumber() || c.isMark() || c == u'_' || c.category() == QChar::Punctuation_Connector;
@@ -99,10 +101,38 @@ void Popup_PaybackInputURL::Init(int week, int missionIndex, bool needBankInfo, 
     m_privacyShown = !m_CompletedNeedPrivacyInfo;
     m_nickname = MyAccount::NickName();
     m_mission = format(StringTable::GetString("ui_text_activity_note"), week);
-    std::tie(m_days, m_hours) = DaysAndHours(ack.remainTime);
+    m_deadline = WallClock::utcNow().addSecs(qint64{std::max(0, *ack.remainTime)} * SecondsAMinute);
     m_url = ack.postUrl;
     m_CompletedURL = false;
     emit changed();
+    m_countdown.stop();
+    m_countdown = countDown();
+}
+
+Routine Popup_PaybackInputURL::countDown() {
+    showTimeLeft();
+    while (!m_isOver) {
+        co_await seconds(1);
+        showTimeLeft();
+    }
+}
+
+void Popup_PaybackInputURL::showTimeLeft() {
+    const qint64 secondsLeft = WallClock::utcNow().secsTo(m_deadline);
+    const auto [days, hours] = DaysAndHours(int(std::max<qint64>(0, secondsLeft) / SecondsAMinute));
+    const bool isOver = secondsLeft <= 0;
+    if (days == m_days && hours == m_hours && isOver == m_isOver)
+        return;
+    m_days = days;
+    m_hours = hours;
+    m_isOver = isOver;
+    emit changed();
+}
+
+void Popup_PaybackInputURL::endSubmission() {
+    m_countdown.stop();
+    m_deadline = WallClock::utcNow();
+    showTimeLeft();
 }
 
 void Popup_PaybackInputURL::SetPrivacyInfo(bool complete) {
@@ -154,14 +184,31 @@ void Popup_PaybackInputURL::OnClickSubmit() {
 void Popup_PaybackInputURL::submitAddress(const QString& address) {
     Packet::Payback::PaybackPostingMissionUrlSubmitRequest(
         m_MissionIndex, address, {this, [this](const std::shared_ptr<PaybackPostingMissionUrlSubmitAck>& ack) {
-                                      // Only the server's taking of the address closes the form; it stays open for
-                                      // another try otherwise.
+                                      // Without an answer the form stays open for another try.
                                       if (!ack)
                                           return;
                                       RefreshItem(ack->missionInfo);
-                                      close();
-                                      Popup_ToastMessage::showString("ui_text_submit_complete");
+                                      if (IsTaken(ack->missionInfo)) {
+                                          close();
+                                          Popup_ToastMessage::showString("ui_text_submit_complete");
+                                          return;
+                                      }
+                                      // The server turns a posting away only once its week is over, whatever this
+                                      // form still counted.
+                                      endSubmission();
+                                      Popup_ToastMessage::showString("ui_text_payback_submit_closed");
                                   }});
+}
+
+bool Popup_PaybackInputURL::IsTaken(const std::shared_ptr<PaybackWeeklyMissionInfo>& mission) {
+    if (!mission)
+        return false;
+    switch (*mission->missionState) {
+    case PaybackMissionState::SubmitComplete:
+    case PaybackMissionState::InspectAfterSubmit:
+    case PaybackMissionState::InspectAfterFeedback: return true;
+    default: return false;
+    }
 }
 
 void Popup_PaybackInputURL::RefreshItem(const std::shared_ptr<PaybackWeeklyMissionInfo>& mission) {

@@ -69,7 +69,10 @@ TEST(PaybackAddress, TheTimeLeftShowsWholeDaysAndTheHoursOfTheDay) {
     EXPECT_EQ(Popup_PaybackInputURL::DaysAndHours(-5), Pair("00", "00"));
 }
 
-TEST(PaybackPostingForm, DetailsAreAskedForFromTheFourthWeekAndSubmittingWaitsOnTheCheckAndTheDetails) {
+/// The form counts its time down on the engine's clock.
+class PaybackPostingForm : public EngineTest {};
+
+TEST_F(PaybackPostingForm, DetailsAreAskedForFromTheFourthWeekAndSubmittingWaitsOnTheCheckAndTheDetails) {
     const PaybackPostingMissionRemainTimeAck time{.remainTime = 1500, .postUrl = QString("blog.example.com/p0")};
     Popup_PaybackInputURL third;
     third.Init(3, 32, true, true, time);
