@@ -551,8 +551,11 @@ TEST_F(SettingsScreens, TheTestersConsoleChangesTheAccount) {
     app.tap("Ruby/bt_Button0");
     app.waitUntil([&] { return MyAccount::Ruby() == rubies + 100; }, "more rubies");
     EXPECT_EQ(app.waitForText("Ruby/t_Status"), QString::number(rubies + 100));
+    // The attendance reset starts a first week anew on the server.
+    ASSERT_GT(app.server.db().value<int>("SELECT COUNT(*) FROM attendance_cycles"), 0);
     app.tap("Attendance/bt_Button0");
-    app.waitUntilTextShows("no function");
+    app.waitUntilTextShows("Done.");
+    EXPECT_EQ(app.server.db().value<int>("SELECT COUNT(*) FROM attendance_cycles"), 0);
     EXPECT_EQ(MyAccount::Ruby(), rubies + 100);
 }
 
