@@ -97,7 +97,7 @@ StudyFriendManageInfoAck manageInfo(Call& call, const StudyFriendManageInfoReq&)
     QList<MemberItemPtr> reserved;
     for (const LearnerId id : call.db.column<LearnerId>(
              "SELECT learner_id FROM room_reservations WHERE friend_id = ? AND course = ? ORDER BY rowid", me, course))
-        if (!FriendRooms::isSharedWith(call, id, course) && !Society::hasBlocked(call, me, id)) {
+        if (!FriendRooms::isSharedWith(call, id, course) && !Society::isBlockedEitherWay(call, me, id)) {
             askers.append(id);
             reserved.append(Learners::memberItem(call, *call.learner(id)));
         }
