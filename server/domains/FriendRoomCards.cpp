@@ -1,12 +1,14 @@
 // The card that a learner sends into a friend room after a lesson there, with a note, and the way on to the next
 // friend room. A friend who has a room of their own with the learner finds the card at the start of their next lesson
-// there; a friend whom the computer plays hands it back at the start of the learner's next lesson in the room.
+// there; a friend whom the computer plays hands it back at the start of the learner's next lesson in the room. A
+// learner who has turned friends' new cards off in the settings is handed only cards they have studied already.
 
 #include "protocol/Asking.h"
 #include "protocol/InRoom.h"
 #include "server/Router.h"
 #include "server/Texts.h"
 #include "server/content/Courses.h"
+#include "server/progress/UserCards.h"
 #include "server/rooms/FriendRooms.h"
 #include "server/social/Chats.h"
 
@@ -84,6 +86,9 @@ void showSentCard(Call& call, FriendRooms::RoomShown& shown) {
     if (!sent)
         return;
     const auto& [card, message] = *sent;
+    if (!call.me().options.has(UserOptionFlag::AllowFriendNewCard) &&
+        !UserCards::of(call).indexes(room->contentsType).contains(card))
+        return;
     shown.ack.resultData =
         std::make_shared<ResultData>(ResultData{.cardInfo = Courses::of(call).cardInfo(room->contentsType, card)});
     if (!message.isEmpty())

@@ -93,9 +93,16 @@ const Learner& ownerOf(Call& call, const QByteArray& userGUID) {
     return *owner;
 }
 
-/// Whether the learner may write in that guestbook: anyone but those whom its owner has blocked.
+/// Whether the learner may write in that guestbook. Its owner always may; others not when the owner has blocked them
+/// or closed it to writing, nor, when it takes friends only, unless they are the owner's friends.
 bool mayWrite(Call& call, LearnerId owner) {
-    return !Society::hasBlocked(call, owner, call.me().id);
+    const LearnerId me = call.me().id;
+    if (owner == me)
+        return true;
+    const Learner* learner = call.learner(owner);
+    if (!learner || !learner->options.has(UserOptionFlag::GuestBookOpen) || Society::hasBlocked(call, owner, me))
+        return false;
+    return !learner->options.has(UserOptionFlag::GuestBookOnlyFriend) || Society::areFriends(call, owner, me);
 }
 
 bool hasReported(Call& call, const QByteArray& writing) {
@@ -135,7 +142,8 @@ GuestBookAck_Bin guestbook(Call& call, const GuestBookListReq& request) {
             .reportedList = reported};
 }
 
-/// A visitor whom the owner blocked while the guestbook was open writes nothing in it; their game goes on.
+/// A visitor whom the guestbook does not take writing from, because its owner blocked them, closed it or keeps it for
+/// friends, writes nothing in it; their game goes on.
 void writePost(Call& call, const GuestMessageNtf& notice) {
     const Learner& owner = ownerOf(call, notice.userGUID);
     const auto message = Texts::writing(notice.message, LongestPost);
@@ -180,7 +188,7 @@ GuestBookCommentListAck comments(Call& call, const GuestBookCommentListReq& requ
     return {.commentItems = items};
 }
 
-/// A comment on a post deleted meanwhile, or by a visitor whom the owner blocked meanwhile, goes nowhere.
+/// A comment on a post deleted meanwhile, or in a guestbook that no longer takes the visitor's writing, goes nowhere.
 void writeComment(Call& call, const GuestBookCommentNtf& notice) {
     const auto message = Texts::writing(notice.comment, LongestPost);
     if (!message)

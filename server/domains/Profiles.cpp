@@ -138,8 +138,9 @@ OtherUserInfoAck otherInfo(Call& call, const OtherUserInfoReq& request) {
     OtherUserInfoAck ack{.memberItem = Learners::memberItem(call, *other),
                          .mention = other->mention,
                          .groupGUID = QByteArray(),
-                         .onlyFriendGuestBook = false,
-                         .openGuestBook = !Society::hasBlocked(call, other->id, me.id),
+                         .onlyFriendGuestBook = other->options.has(UserOptionFlag::GuestBookOnlyFriend),
+                         .openGuestBook = other->options.has(UserOptionFlag::GuestBookOpen) &&
+                                          !Society::hasBlocked(call, other->id, me.id),
                          .todayVisit = today,
                          .totalVisit = total,
                          .latestLoginTime = int(std::min<qint64>(minutesAway, std::numeric_limits<int>::max())),

@@ -135,7 +135,7 @@ int scoreOf(Call& call, LearnerId learner, qint64 week) {
 }
 
 /// A lesson's score counts for the week, and its combo if it is the week's best. Passing a friend in the week's
-/// score is kept for the result to show.
+/// score is kept for the result to show, when the learner wants to see it.
 void addLesson(Call& call, AnsweringResultAck& result) {
     const qint64 week = thisWeek();
     seedWeek(call, week);
@@ -158,7 +158,8 @@ void addLesson(Call& call, AnsweringResultAck& result) {
         if (id != me && score > 0 && score >= before && score < after && (!passed || score > passed->second))
             passed = {id, score};
     }
-    if (!passed)
+    // A learner who has turned friend ranking changes off in the settings is not told of the pass.
+    if (!passed || !call.me().options.has(UserOptionFlag::FriendRankChangePopup))
         return;
     call.db.run("INSERT OR REPLACE INTO ranking_passes VALUES (?, ?, ?, ?, ?, ?)", me, beforeRank,
                 rankOf(call, RankingKind::LibraryFriendScore, week, after, circle), after, passed->first,

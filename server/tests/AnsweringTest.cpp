@@ -2,9 +2,13 @@
 #include "protocol/Etc.h"
 #include "protocol/InRoom.h"
 #include "protocol/Login.h"
+#include "protocol/Ranking.h"
 #include "protocol/Store.h"
 #include "protocol/StudyBuilding.h"
+#include "protocol/StudyMember.h"
+#include "protocol/User.h"
 #include "server/Database.h"
+#include "server/tests/Learners.h"
 #include "support/TestServer.h"
 
 namespace {
@@ -73,6 +77,35 @@ TEST_F(Answering, QuickRightAnswersEarnMoreThanSlowOrWrongOnes) {
     EXPECT_EQ(slow.getStarMedal, 1);
     EXPECT_EQ(slow.avgSentenceScore, 72);
     EXPECT_EQ(slow.userExp, quick.takeUserExp + slow.takeUserExp);
+}
+
+/// A lesson that takes the learner past a friend in the week's scores sends the result to ask whom it passed, unless
+/// the learner has turned friend ranking changes off in the settings.
+TEST_F(Answering, PassingAFriendIsToldOnlyToWhoKeepsRankChangesOn) {
+    constexpr int RankChanged = 1 << 0;
+    TestClient mia = TestClient::guest(server, "mia");
+    const QByteArray mias = mia.account()->memberItem->userGUID;
+    ASSERT_EQ(*mia.call(ThPacket::StudyMember::FriendRequestReq{.userGUID = me.account()->memberItem->userGUID}).result,
+              ThPacket::PacketResult::FriendRequest::Success);
+    ASSERT_EQ(*me.call(ThPacket::StudyMember::FriendAcceptReq{.accept = true, .userGUID = mias}).result,
+              ThPacket::PacketResult::FriendAccept::Success);
+    playCard(mia, room);
+
+    for (const bool isOn : {false, true}) {
+        SCOPED_TRACE(isOn ? "on" : "off");
+        // Before each lesson Mia is a little ahead of the learner, whom one lesson takes past her.
+        server.db().run(
+            "UPDATE ranking_scores SET value = CASE WHEN learner_id = (SELECT id FROM learners WHERE guid = "
+            "?) THEN 50 ELSE 0 END WHERE kind = ?",
+            mias, RankingKind::LibraryFriendScore);
+        me.call(ThPacket::User::ChangeUserOptionNtf{.type = UserOptionFlag::FriendRankChangePopup, .enable = isOn});
+        ++card;
+        answer({});
+        EXPECT_EQ(*finish().scoreUpdatedInfoFlag & RankChanged, isOn ? RankChanged : 0);
+        const auto passed = me.call(ThPacket::Ranking::ChangedRoomScoreRankingReq{});
+        EXPECT_EQ(passed.otherMemberItem ? QByteArray(passed.otherMemberItem->userGUID) : QByteArray(),
+                  isOn ? mias : QByteArray());
+    }
 }
 
 TEST_F(Answering, OnlyTheQuestionsOfALessonAreScored) {

@@ -3,6 +3,7 @@
 #include "protocol/Login.h"
 #include "protocol/Room.h"
 #include "protocol/StudyMember.h"
+#include "protocol/User.h"
 #include "support/TestServer.h"
 
 #include <gtest/gtest.h>
@@ -70,6 +71,23 @@ TEST_F(FriendRoomCards, AFriendWhomTheComputerPlaysHandsTheCardBack) {
     send(mia, room, 3);
     EXPECT_EQ(sentCardIn(mia, room), 3);
     EXPECT_EQ(sentCardIn(ben, room), 0) << "a room is its learner's alone";
+}
+
+/// With friends' new cards turned off, a card sent into the room reaches the learner only once they have studied it;
+/// it waits until then, or until the switch is on again.
+TEST_F(FriendRoomCards, ALearnerWhoTurnedFriendsNewCardsOffGetsOnlyCardsTheyKnow) {
+    const QByteArray room = mia.call(Room::FriendRoomListReq{}).friendRoomList->first()->roomGUID;
+    mia.call(User::ChangeUserOptionNtf{.type = UserOptionFlag::AllowFriendNewCard, .enable = false});
+    send(mia, room, 3);
+    EXPECT_EQ(sentCardIn(mia, room), 0) << "a card new to Mia";
+    server.db().run("INSERT INTO user_cards (learner_id, course, card) SELECT id, ?, 3 FROM learners WHERE guid = ?",
+                    Course, guidOf(mia));
+    EXPECT_EQ(sentCardIn(mia, room), 3) << "once she has studied it";
+
+    send(mia, room, 5);
+    EXPECT_EQ(sentCardIn(mia, room), 0);
+    mia.call(User::ChangeUserOptionNtf{.type = UserOptionFlag::AllowFriendNewCard, .enable = true});
+    EXPECT_EQ(sentCardIn(mia, room), 5);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "protocol/Board.h"
 #include "protocol/Login.h"
 #include "protocol/StudyMember.h"
+#include "protocol/User.h"
 #include "support/TestServer.h"
 
 #include <gtest/gtest.h>
@@ -53,6 +54,64 @@ TEST_F(GuestbookRules, WritingThatTheOwnerEndedMeanwhileIsKeptNowhere) {
     me.call(StudyMember::FriendBlockNtf{.userGUID = guidOf(mia), .cancelBlock = true});
     mia.call(Board::GuestBookCommentNtf{.guestBookGUID = post, .comment = QString("Thanks")});
     EXPECT_EQ(miasWriting(), std::pair(1, 1));
+}
+
+/// The owner's two guestbook switches decide who writes in it, posts and comments alike: a closed guestbook takes
+/// nobody's writing, one kept for friends only a friend's, and its owner writes in it in any case. Whom the owner
+/// blocked writes in none. A visitor's profile of the owner tells the game how the guestbook stands.
+TEST_F(GuestbookRules, TheOwnersSwitchesDecideWhoWrites) {
+    TestClient ben = TestClient::guest(server, "ben");
+    TestClient zoe = TestClient::guest(server, "zoe");
+    ASSERT_EQ(*mia.call(StudyMember::FriendRequestReq{.userGUID = guidOf(me)}).result,
+              PacketResult::FriendRequest::Success);
+    ASSERT_EQ(*me.call(StudyMember::FriendAcceptReq{.accept = true, .userGUID = guidOf(mia)}).result,
+              PacketResult::FriendAccept::Success);
+    me.call(StudyMember::FriendBlockNtf{.userGUID = guidOf(zoe), .cancelBlock = false});
+    me.call(Board::GuestMessageNtf{.userGUID = guidOf(me), .message = QString("Welcome")});
+    const QByteArray post = *server.db().value<QByteArray>(
+        "SELECT guid FROM guestbook_posts WHERE writer_id = (SELECT id FROM learners WHERE guid = ?)", guidOf(me));
+
+    const auto writings = [&](TestClient& writer) {
+        return std::pair(*server.db().value<int>("SELECT count(*) FROM guestbook_posts WHERE message = 'Hi' AND "
+                                                 "writer_id = (SELECT id FROM learners WHERE guid = ?)",
+                                                 guidOf(writer)),
+                         *server.db().value<int>("SELECT count(*) FROM guestbook_comments WHERE writer_id = "
+                                                 "(SELECT id FROM learners WHERE guid = ?)",
+                                                 guidOf(writer)));
+    };
+    struct Case {
+        const char* name;
+        bool isOpen;
+        bool isFriendsOnly;
+        bool owner, friendOf, stranger, blocked;
+    };
+    const Case cases[] = {
+        {"open", true, false, true, true, true, false},
+        {"friends only", true, true, true, true, false, false},
+        {"closed", false, false, true, false, false, false},
+        {"closed, friends only", false, true, true, false, false, false},
+    };
+    for (const Case& kept : cases) {
+        SCOPED_TRACE(kept.name);
+        server.db().run("DELETE FROM guestbook_posts WHERE message = 'Hi'");
+        server.db().run("DELETE FROM guestbook_comments");
+        me.call(User::ChangeUserOptionNtf{.type = UserOptionFlag::GuestBookOpen, .enable = kept.isOpen});
+        me.call(User::ChangeUserOptionNtf{.type = UserOptionFlag::GuestBookOnlyFriend, .enable = kept.isFriendsOnly});
+
+        const std::tuple<const char*, TestClient*, bool> visitors[] = {{"owner", &me, kept.owner},
+                                                                       {"friend", &mia, kept.friendOf},
+                                                                       {"stranger", &ben, kept.stranger},
+                                                                       {"blocked", &zoe, kept.blocked}};
+        for (const auto& [who, visitor, mayWrite] : visitors) {
+            visitor->call(Board::GuestMessageNtf{.userGUID = guidOf(me), .message = QString("Hi")});
+            visitor->call(Board::GuestBookCommentNtf{.guestBookGUID = post, .comment = QString("Hi")});
+            EXPECT_EQ(writings(*visitor), std::pair(int(mayWrite), int(mayWrite))) << who;
+        }
+
+        const auto profile = ben.call(User::OtherUserInfoReq{.userGUID = guidOf(me)});
+        EXPECT_EQ(*profile.openGuestBook, kept.isOpen);
+        EXPECT_EQ(*profile.onlyFriendGuestBook, kept.isFriendsOnly);
+    }
 }
 
 } // namespace

@@ -609,6 +609,30 @@ TEST_F(Profiles, AGuestbookClosedToTheLearnerSaysSoOnEveryWayToWrite) {
     EXPECT_EQ(app.server.count("GuestMessageNtf"), 0);
 }
 
+/// A guestbook that its owner keeps for friends says so to a stranger, and takes a friend's post.
+TEST_F(Profiles, AGuestbookForFriendsOnlyTakesAFriendsPostAndNotAStrangers) {
+    const QString friendOf = firstFriend();
+    db().run("UPDATE learners SET options = options | ? WHERE nickname IN ('Hana', ?)",
+             1 << int(UserOptionFlag::GuestBookOnlyFriend), friendOf);
+    openProfileOf("Hana");
+    app.waitFor("Popup_UGUI_MyInfo/tmp_Post");
+    app.tap("Popup_UGUI_MyInfo/bt_Post");
+    EXPECT_EQ(app.waitForText("Popup_ToastMessage/tmp_Message"), "You cannot write in this guestbook.");
+    app.screenshot("GuestbookForFriendsOnly");
+    app.waitUntilGone("Popup_ToastMessage", 10);
+    EXPECT_EQ(app.server.count("GuestMessageNtf"), 0);
+
+    app.back();
+    app.waitUntilGone("Popup_UGUI_MyInfo");
+    app.tap(JourneyFriends::portraitOf(app, friendOf));
+    app.waitFor("Popup_UGUI_MyInfo/MyInfoGuestbook");
+    app.type("input_Post", "Only for friends");
+    app.tap("Popup_UGUI_MyInfo/bt_Post");
+    app.tap("Popup_UGUI_MessageBox/bt_Yes");
+    app.waitUntil([&] { return db().exists("SELECT 1 FROM guestbook_posts WHERE message = 'Only for friends'"); },
+                  "the friend's post on the server");
+}
+
 TEST_F(Profiles, AFriendIsDeletedThenBlockedAndReportedOnceFromTheirHeader) {
     const QString friendName = firstFriend();
     const QByteArray other = guidOf(friendName);
