@@ -106,8 +106,31 @@ constexpr Sql Tables = R"(
 constexpr Sql Rewards = "ALTER TABLE battle_sides ADD COLUMN reward_item INTEGER; "
                         "ALTER TABLE battle_sides ADD COLUMN reward_count INTEGER NOT NULL DEFAULT 0";
 
+/// An invitation outlives the account of the friend it went to, who is null then, so that its inviter still hears of
+/// it. An invitation that a newer one of its inviter replaced while its box was open waits in battle_withdrawals until
+/// the invitee's next friend poll tells them.
+constexpr Sql Withdrawals = R"(
+    CREATE TABLE battle_invitations_kept (
+        inviter_id INTEGER PRIMARY KEY REFERENCES learners ON DELETE CASCADE,
+        invitee_id INTEGER REFERENCES learners ON DELETE SET NULL,
+        sent_at INTEGER NOT NULL,
+        state INTEGER NOT NULL DEFAULT 0,
+        shown INTEGER NOT NULL DEFAULT 0,
+        told_inviter INTEGER NOT NULL DEFAULT 0
+    );
+    INSERT INTO battle_invitations_kept SELECT inviter_id, invitee_id, sent_at, state, shown, told_inviter
+        FROM battle_invitations;
+    DROP TABLE battle_invitations;
+    ALTER TABLE battle_invitations_kept RENAME TO battle_invitations;
+    CREATE TABLE battle_withdrawals (
+        invitee_id INTEGER NOT NULL REFERENCES learners ON DELETE CASCADE,
+        inviter_id INTEGER NOT NULL REFERENCES learners ON DELETE CASCADE
+    );
+)";
+
 enum class Kind { Random, Friend, Training };
-enum class Invitation { Pending, Accepted, Refused, Cancelled };
+/// Cancelled by the inviter, who knows of it; Withdrawn by the server, which tells the inviter as a refusal.
+enum class Invitation { Pending, Accepted, Refused, Cancelled, Withdrawn };
 enum class Search { None, Random, Friend };
 
 /// Milliseconds.
@@ -474,12 +497,18 @@ void withdrawInvitation(Call& call, LearnerId inviter) {
 
 /// A battle that the learner is still in when they come into the lobby was left without a word, and is given up. So is
 /// an invitation that still waits: no box waits for its answer in a lobby just entered (the game was closed while it
-/// waited and has come back).
+/// waited and has come back), nor for word of one that the server withdrew. An invitation to the learner whose box was
+/// open is shown again, since that box went with the game.
 BattleLobbyEnterAck enterLobby(Call& call, const BattleLobbyEnterReq&) {
-    const Player player = playerOf(call, call.me().id);
+    const LearnerId me = call.me().id;
+    const Player player = playerOf(call, me);
     if (player.battle)
         leave(call);
-    withdrawInvitation(call, call.me().id);
+    withdrawInvitation(call, me);
+    call.db.run("UPDATE battle_invitations SET told_inviter = 1 WHERE inviter_id = ? AND state = ?", me,
+                int(Invitation::Withdrawn));
+    call.db.run("UPDATE battle_invitations SET shown = 0 WHERE invitee_id = ? AND state = ? AND shown = 1", me,
+                int(Invitation::Pending));
     call.db.run("UPDATE battle_players SET searching = 0, seen_at = ? WHERE learner_id = ?", nowMs(), call.me().id);
     return {.winningStreak = qint16(player.streak),
             .greetingMessage = player.greeting,
@@ -870,13 +899,15 @@ bool isOnline(Call& call, LearnerId id) {
     return seen && nowMs() - *seen <= OnlineMs;
 }
 
-/// An inviter whose game has not been heard from for the online window was closed or cut off while it waited, so no
-/// withdrawal will come: their invitation is withdrawn for them. Says whether it was.
-bool withdrawIfInviterGone(Call& call, LearnerId inviter) {
-    if (isOnline(call, inviter))
-        return false;
-    withdrawInvitation(call, inviter);
-    return true;
+/// An invitation stands while its inviter's game is heard from and the two are friends. One whose inviter was closed or
+/// cut off while it waited (no withdrawal will come), or whose two have since parted or been parted by a block, or whose
+/// friend's account is gone, is withdrawn by the server. Says whether it still stands.
+bool stillStands(Call& call, LearnerId inviter, std::optional<LearnerId> invitee) {
+    if (invitee && isOnline(call, inviter) && Society::areFriends(call, inviter, *invitee))
+        return true;
+    call.db.run("UPDATE battle_invitations SET state = ? WHERE inviter_id = ? AND state = ?",
+                int(Invitation::Withdrawn), inviter, int(Invitation::Pending));
+    return false;
 }
 
 BattleOnlineFriendAck onlineFriends(Call& call, const BattleOnlineFriendReq&) {
@@ -890,9 +921,23 @@ BattleOnlineFriendAck onlineFriends(Call& call, const BattleOnlineFriendReq&) {
     return {.memberItems = members};
 }
 
-/// An invitation to a learner who is no friend, as one who has unfriended or blocked the inviter while the list was
-/// open, reaches nobody: the inviter hears at the next poll that it was refused, as from a friend who said no.
-void refuseUnsent(Call& call, LearnerId invitee) {
+/// A friend whose box still shows the inviter's earlier invitation is told that it was withdrawn, since a new one
+/// takes its place; unless the new one goes to them and shows anew.
+void replaceInvitation(Call& call, std::optional<LearnerId> shownTo) {
+    const LearnerId me = call.me().id;
+    if (const auto earlier = call.db.row<std::optional<LearnerId>, int, int>(
+            "SELECT invitee_id, state, shown FROM battle_invitations WHERE inviter_id = ?", me)) {
+        const auto [whom, state, shown] = *earlier;
+        if (whom && whom != shownTo && shown == 1 && state != int(Invitation::Accepted) &&
+            state != int(Invitation::Refused))
+            call.db.run("INSERT INTO battle_withdrawals (invitee_id, inviter_id) VALUES (?, ?)", *whom, me);
+    }
+}
+
+/// An invitation to a learner who is no friend, as one who has unfriended or blocked the inviter or deleted their
+/// account while the list was open, reaches nobody: the inviter hears at the next poll that it was refused, as from a
+/// friend who said no.
+void refuseUnsent(Call& call, std::optional<LearnerId> invitee) {
     call.db.run("INSERT OR REPLACE INTO battle_invitations (inviter_id, invitee_id, sent_at, state, shown) "
                 "VALUES (?, ?, ?, ?, 2)",
                 call.me().id, invitee, nowMs(), int(Invitation::Refused));
@@ -901,12 +946,15 @@ void refuseUnsent(Call& call, LearnerId invitee) {
 void invite(Call& call, const BattleFriendStartNtf& notice) {
     Society::meet(call);
     const Learner* friendOf = call.learner(*notice.userGUID);
-    if (!friendOf || friendOf->id == call.me().id)
+    if (friendOf && friendOf->id == call.me().id)
         throw Refusal{};
     playerOf(call, call.me().id);
     call.db.run("UPDATE battle_players SET seen_at = ? WHERE learner_id = ?", nowMs(), call.me().id);
-    if (!Society::areFriends(call, call.me().id, friendOf->id))
-        return refuseUnsent(call, friendOf->id);
+    if (!friendOf || !Society::areFriends(call, call.me().id, friendOf->id)) {
+        replaceInvitation(call, std::nullopt);
+        return refuseUnsent(call, friendOf ? std::optional(friendOf->id) : std::nullopt);
+    }
+    replaceInvitation(call, friendOf->id);
     call.db.run("INSERT OR REPLACE INTO battle_invitations (inviter_id, invitee_id, sent_at) VALUES (?, ?, ?)",
                 call.me().id, friendOf->id, nowMs());
 }
@@ -941,9 +989,9 @@ void replyToInvitation(Call& call, const BattleFriendStartReplyNtf& notice) {
         call.db.run("UPDATE battle_invitations SET state = ? WHERE inviter_id = ?", int(Invitation::Refused), *inviter);
         return;
     }
-    // A yes to an inviter who has gone would start a battle that nobody comes to; the next friend poll tells the
-    // learner the invitation was withdrawn instead.
-    if (!withdrawIfInviterGone(call, *inviter))
+    // A yes to an inviter who has gone, or to one who is no friend any more, would start a battle that should not be;
+    // the next friend poll tells the learner the invitation was withdrawn instead.
+    if (stillStands(call, *inviter, call.me().id))
         acceptInvitation(call, *inviter, call.me().id, false);
 }
 
@@ -953,37 +1001,54 @@ BattleFriendSyncUpdateAck friendSync(Call& call, const BattleFriendSyncUpdateReq
     const LearnerId me = call.me().id;
     playerOf(call, me);
     call.db.run("UPDATE battle_players SET seen_at = ? WHERE learner_id = ?", nowMs(), me);
-    if (const auto sent = call.db.row<LearnerId, qint64, int, int>(
+    const auto nicknameOf = [&call](std::optional<LearnerId> id) {
+        const Learner* learner = id ? call.learner(*id) : nullptr;
+        return learner ? learner->nickname : QString();
+    };
+    if (const auto sent = call.db.row<std::optional<LearnerId>, qint64, int, int>(
             "SELECT invitee_id, sent_at, state, told_inviter FROM battle_invitations WHERE inviter_id = ?", me)) {
         auto [invitee, sentAt, state, told] = *sent;
-        if (state == int(Invitation::Pending) && Society::mannerOf(call, invitee) &&
+        if (state == int(Invitation::Pending) && !stillStands(call, me, invitee))
+            state = int(Invitation::Withdrawn);
+        if (state == int(Invitation::Pending) && Society::mannerOf(call, *invitee) &&
             nowMs() - sentAt >= Society::AnswerSeconds * 1000LL) {
-            acceptInvitation(call, me, invitee, true);
+            acceptInvitation(call, me, *invitee, true);
             state = int(Invitation::Accepted);
         }
-        if (!told && (state == int(Invitation::Accepted) || state == int(Invitation::Refused))) {
+        if (!told && (state == int(Invitation::Accepted) || state == int(Invitation::Refused) ||
+                      state == int(Invitation::Withdrawn))) {
             call.db.run("UPDATE battle_invitations SET told_inviter = 1 WHERE inviter_id = ?", me);
-            const Learner* friendOf = call.learner(invitee);
             return {.state = state == int(Invitation::Accepted) ? BattleFriendState::Accept : BattleFriendState::Refuse,
-                    .friendNickname = friendOf ? friendOf->nickname : QString()};
+                    .friendNickname = nicknameOf(invitee)};
         }
     }
-    if (const auto received = call.db.row<LearnerId, int, int>(
-            "SELECT inviter_id, state, shown FROM battle_invitations WHERE invitee_id = ? AND shown < 2 "
-            "ORDER BY sent_at DESC LIMIT 1",
-            me)) {
-        auto [inviter, state, shown] = *received;
-        if (state == int(Invitation::Pending) && withdrawIfInviterGone(call, inviter))
-            state = int(Invitation::Cancelled);
-        const Learner* from = call.learner(inviter);
-        const QString nickname = from ? from->nickname : QString();
-        if (state == int(Invitation::Pending) && shown == 0) {
+    if (const auto replaced = call.db.row<qint64, LearnerId>(
+            "SELECT rowid, inviter_id FROM battle_withdrawals WHERE invitee_id = ? ORDER BY rowid LIMIT 1", me)) {
+        const auto [row, inviter] = *replaced;
+        call.db.run("DELETE FROM battle_withdrawals WHERE rowid = ?", row);
+        return {.state = BattleFriendState::Cancel, .friendNickname = nicknameOf(inviter)};
+    }
+    // The newest invitation that still has something to tell: one withdrawn before it was shown has nothing, and
+    // gives way to an older one.
+    for (auto [inviter, state, shown] : call.db.rows<LearnerId, int, int>(
+             "SELECT inviter_id, state, shown FROM battle_invitations WHERE invitee_id = ? "
+             "AND (state = ? OR (state IN (?, ?) AND shown = 1)) ORDER BY sent_at DESC",
+             me, int(Invitation::Pending), int(Invitation::Cancelled), int(Invitation::Withdrawn))) {
+        if (state == int(Invitation::Pending) && !stillStands(call, inviter, me))
+            state = int(Invitation::Withdrawn);
+        if (state == int(Invitation::Pending)) {
+            if (shown != 0)
+                break; // its box is open
             call.db.run("UPDATE battle_invitations SET shown = 1 WHERE inviter_id = ?", inviter);
-            return {.state = BattleFriendState::Requset, .friendNickname = nickname};
+            // The game's box for it takes the place of any other, without a word.
+            call.db.run("UPDATE battle_invitations SET shown = 2 WHERE invitee_id = ? AND inviter_id != ? AND "
+                        "shown = 1 AND state != ?",
+                        me, inviter, int(Invitation::Pending));
+            return {.state = BattleFriendState::Requset, .friendNickname = nicknameOf(inviter)};
         }
-        if (state == int(Invitation::Cancelled) && shown == 1) {
+        if (shown == 1) {
             call.db.run("UPDATE battle_invitations SET shown = 2 WHERE inviter_id = ?", inviter);
-            return {.state = BattleFriendState::Cancel, .friendNickname = nickname};
+            return {.state = BattleFriendState::Cancel, .friendNickname = nicknameOf(inviter)};
         }
     }
     return {.state = BattleFriendState::None};
@@ -1001,7 +1066,7 @@ void openBattleRow(Call& call, ThPacket::StudyBuilding::BuildingInfoAck& buildin
 } // namespace
 
 void serveBattles(Router& router) {
-    router.tables("Battles", {Tables, Rewards});
+    router.tables("Battles", {Tables, Rewards, Withdrawals});
     router.when(&openBattleRow);
     router.on(&enterLobby, Router::Changes);
     router.on(&exitLobby, Router::Changes);

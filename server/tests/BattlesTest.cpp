@@ -99,22 +99,27 @@ int brokenStreak(TestServer& server) {
     return *server.db().value<int>("SELECT broken_streak FROM battle_players ORDER BY learner_id DESC LIMIT 1");
 }
 
-/// Ana, in the lobby, invites her friend Ben, who waits in his.
+QByteArray guidOf(TestClient& learner) {
+    return *learner.account()->memberItem->userGUID;
+}
+
+/// Ana, in the lobby, invites her friend Ben, who waits in his. Cleo is a friend of both.
 struct AnInvitation : TestServer {
     TestClient ana = TestClient::guest(*this, "ana");
     TestClient ben = TestClient::guest(*this, "ben");
+    TestClient cleo = TestClient::guest(*this, "cleo");
 
     AnInvitation() {
         setClock(Noon);
         const auto idOf = [this](TestClient& learner) {
-            return *db().value<qint64>("SELECT id FROM learners WHERE guid = ?",
-                                       *learner.account()->memberItem->userGUID);
+            return *db().value<qint64>("SELECT id FROM learners WHERE guid = ?", guidOf(learner));
         };
-        db().run("INSERT INTO friends (learner_id, friend_id, since) VALUES (?1, ?2, 0), (?2, ?1, 0)", idOf(ana),
-                 idOf(ben));
-        for (TestClient* learner : {&ana, &ben})
+        for (const auto& [one, other] : {std::pair{&ana, &ben}, {&ana, &cleo}, {&ben, &cleo}})
+            db().run("INSERT INTO friends (learner_id, friend_id, since) VALUES (?1, ?2, 0), (?2, ?1, 0)",
+                     idOf(*one), idOf(*other));
+        for (TestClient* learner : {&ana, &ben, &cleo})
             learner->call(BattleLobbyEnterReq{});
-        ana.call(BattleFriendStartNtf{.userGUID = *ben.account()->memberItem->userGUID});
+        ana.call(BattleFriendStartNtf{.userGUID = guidOf(ben)});
     }
 
     /// Ana's game polls for her friend's answer, as it does every 3 s while she waits.
@@ -316,7 +321,6 @@ TEST(Battles, OnlyAFriendCanBeInvitedAndAGreetingIsBounded) {
     EXPECT_EQ(refused.friendNickname,
               *server.db().value<QString>("SELECT nickname FROM learners WHERE guid = ?", benGuid));
     EXPECT_EQ(ana.call(BattleFriendSyncUpdateReq{}).state, BattleFriendState::None) << "told once";
-    EXPECT_EQ(ana.statusOf(BattleFriendStartNtf{.userGUID = QByteArray(12, '\x7f')}), 400) << "nobody's id";
     EXPECT_EQ(ana.statusOf(BattleMatchingOptionNtf{.greetingMessage = QString(61, 'a')}), 413);
     EXPECT_EQ(ana.statusOf(BattleMatchingOptionNtf{.greetingMessage = QString("hi\u202E")}), 400);
     ana.call(BattleMatchingOptionNtf{.greetingMessage = QString("Good luck!")});
@@ -436,50 +440,135 @@ TEST(Battles, AKeptDrawIsTheBoxThatTheResultGives) {
 }
 
 // A game that is closed or cut off while it waits for a friend's answer withdraws nothing, and the server stops
-// counting on its invitation once it stops hearing from it.
+// counting on its invitation once it stops hearing from it, and tells its inviter so once they are back. So it does
+// once the two are no friends, or a newer invitation of the inviter takes its place.
 TEST(Battles, AnInvitationIsShownOnlyWhileItsInviterIsThere) {
+    const auto benSeesIt = [](AnInvitation& at) {
+        ASSERT_EQ(at.ben.call(BattleFriendSyncUpdateReq{}).state, BattleFriendState::Requset);
+    };
     struct Case {
         const char* what;
         std::function<void(AnInvitation&)> meanwhile;
-        BattleFriendState shown;
+        BattleFriendState benSees;
+        BattleFriendState anaHears;
     };
     const std::vector<Case> cases{
-        {"Ana's game polls on while she waits", [](AnInvitation& at) { at.anaWaits(12); }, BattleFriendState::Requset},
-        {"a moment's silence", [](AnInvitation& at) { at.advanceClock(9); }, BattleFriendState::Requset},
+        {"Ana's game polls on while she waits", [](AnInvitation& at) { at.anaWaits(12); }, BattleFriendState::Requset,
+         BattleFriendState::None},
+        {"a moment's silence", [](AnInvitation& at) { at.advanceClock(9); }, BattleFriendState::Requset,
+         BattleFriendState::None},
         {"Ana's game was closed while she waited", [](AnInvitation& at) { at.advanceClock(11); },
-         BattleFriendState::None},
+         BattleFriendState::None, BattleFriendState::Refuse},
         {"Ana's game came back into the lobby at once", [](AnInvitation& at) { at.ana.call(BattleLobbyEnterReq{}); },
-         BattleFriendState::None},
+         BattleFriendState::None, BattleFriendState::None},
+        {"Ana's game was closed while she waited, and came back into the lobby",
+         [](AnInvitation& at) {
+             at.advanceClock(11);
+             at.ben.call(BattleFriendSyncUpdateReq{});
+             at.ana.call(BattleLobbyEnterReq{});
+         },
+         BattleFriendState::None, BattleFriendState::None},
+        {"Ben saw the box, and then Ana's game went silent",
+         [&](AnInvitation& at) {
+             benSeesIt(at);
+             at.advanceClock(11);
+         },
+         BattleFriendState::Cancel, BattleFriendState::Refuse},
+        {"Ben's game was closed with the box open, and is back in the lobby",
+         [&](AnInvitation& at) {
+             benSeesIt(at);
+             at.ben.call(BattleLobbyEnterReq{});
+         },
+         BattleFriendState::Requset, BattleFriendState::None},
+        {"Cleo's newer invitation was withdrawn before Ben saw it",
+         [](AnInvitation& at) {
+             at.advanceClock(1);
+             at.cleo.call(BattleFriendStartNtf{.userGUID = guidOf(at.ben)});
+             at.cleo.call(BattleLobbyEnterReq{});
+         },
+         BattleFriendState::Requset, BattleFriendState::None},
+        {"Ana invited Cleo instead once Ben saw the box",
+         [&](AnInvitation& at) {
+             benSeesIt(at);
+             at.ana.call(BattleFriendStartNtf{.userGUID = guidOf(at.cleo)});
+         },
+         BattleFriendState::Cancel, BattleFriendState::None},
+        {"Ben unfriended Ana before he saw it",
+         [](AnInvitation& at) { at.ben.call(ThPacket::StudyMember::FriendDeleteNtf{.userGUID = guidOf(at.ana)}); },
+         BattleFriendState::None, BattleFriendState::Refuse},
+        {"Ana blocked Ben once he saw the box",
+         [&](AnInvitation& at) {
+             benSeesIt(at);
+             at.ana.call(ThPacket::StudyMember::FriendBlockNtf{.userGUID = guidOf(at.ben), .cancelBlock = false});
+         },
+         BattleFriendState::Cancel, BattleFriendState::Refuse},
     };
     for (const Case& each : cases) {
         SCOPED_TRACE(each.what);
         AnInvitation at;
         each.meanwhile(at);
-        EXPECT_EQ(at.ben.call(BattleFriendSyncUpdateReq{}).state, each.shown);
-        at.anaWaits(3);
+        const BattleFriendSyncUpdateAck seen = at.ben.call(BattleFriendSyncUpdateReq{});
+        EXPECT_EQ(seen.state, each.benSees);
+        if (seen.state != BattleFriendState::None)
+            EXPECT_EQ(seen.friendNickname, *at.ana.account()->memberItem->nickname);
+        at.advanceClock(3);
+        const BattleFriendSyncUpdateAck heard = at.ana.call(BattleFriendSyncUpdateReq{});
+        EXPECT_EQ(heard.state, each.anaHears);
+        if (heard.state != BattleFriendState::None)
+            EXPECT_EQ(heard.friendNickname, *at.ben.account()->memberItem->nickname);
+        EXPECT_EQ(at.ana.call(BattleFriendSyncUpdateReq{}).state, BattleFriendState::None) << "Ana is told once";
         EXPECT_EQ(at.ben.call(BattleFriendSyncUpdateReq{}).state, BattleFriendState::None)
             << "shown once, and a withdrawn one stays withdrawn though Ana is back";
     }
 }
 
-TEST(Battles, AYesToAnInviterWhoHasGoneStartsNoBattleAndTellsOfTheWithdrawal) {
-    for (const bool gone : {false, true}) {
-        SCOPED_TRACE(gone ? "Ana's game was cut off" : "Ana waits on");
+TEST(Battles, AYesToAnInvitationThatNoLongerStandsStartsNoBattleAndTellsOfTheWithdrawal) {
+    struct Case {
+        const char* what;
+        std::function<void(AnInvitation&)> meanwhile;
+        bool battles;
+    };
+    const std::vector<Case> cases{
+        {"Ana waits on", [](AnInvitation& at) { at.anaWaits(12); }, true},
+        {"Ana's game was cut off", [](AnInvitation& at) { at.advanceClock(11); }, false},
+        {"Ben unfriended Ana",
+         [](AnInvitation& at) { at.ben.call(ThPacket::StudyMember::FriendDeleteNtf{.userGUID = guidOf(at.ana)}); },
+         false},
+        {"Ana blocked Ben",
+         [](AnInvitation& at) {
+             at.ana.call(ThPacket::StudyMember::FriendBlockNtf{.userGUID = guidOf(at.ben), .cancelBlock = false});
+         },
+         false},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.what);
         AnInvitation at;
         ASSERT_EQ(at.ben.call(BattleFriendSyncUpdateReq{}).state, BattleFriendState::Requset);
-        if (gone)
-            at.advanceClock(11);
-        else
-            at.anaWaits(12);
+        each.meanwhile(at);
         at.ben.call(BattleFriendStartReplyNtf{.accept = true});
         EXPECT_EQ(at.ben.call(BattleLobbySyncUpdateReq{}).myState,
-                  gone ? MyBattleLobbyState::None : MyBattleLobbyState::MemberFinded);
+                  each.battles ? MyBattleLobbyState::MemberFinded : MyBattleLobbyState::None);
         const BattleFriendSyncUpdateAck told = at.ben.call(BattleFriendSyncUpdateReq{});
-        EXPECT_EQ(told.state, gone ? BattleFriendState::Cancel : BattleFriendState::None);
-        if (gone)
+        EXPECT_EQ(told.state, each.battles ? BattleFriendState::None : BattleFriendState::Cancel);
+        if (!each.battles)
             EXPECT_EQ(told.friendNickname, *at.ana.account()->memberItem->nickname);
         EXPECT_EQ(at.ana.call(BattleFriendSyncUpdateReq{}).state,
-                  gone ? BattleFriendState::None : BattleFriendState::Accept)
+                  each.battles ? BattleFriendState::Accept : BattleFriendState::Refuse)
             << "Ana, back, is not sent into a battle that was never made";
+    }
+}
+
+// An account that is gone answers for nobody: its inviter hears no, and the game has nothing to quit over.
+TEST(Battles, AnInvitationToAnAccountThatIsGoneIsRefused) {
+    for (const bool before : {true, false}) {
+        SCOPED_TRACE(before ? "an id that names nobody" : "Ben deleted his account after the invitation");
+        AnInvitation at;
+        if (before)
+            EXPECT_EQ(at.ana.statusOf(BattleFriendStartNtf{.userGUID = QByteArray(12, '\x7f')}), 200);
+        else
+            at.ben.call(ThPacket::Login::MemberLeaveReq{});
+        at.advanceClock(3);
+        EXPECT_EQ(at.ana.call(BattleFriendSyncUpdateReq{}).state, BattleFriendState::Refuse);
+        EXPECT_EQ(at.ana.call(BattleFriendSyncUpdateReq{}).state, BattleFriendState::None) << "told once";
     }
 }

@@ -13,6 +13,7 @@
 #include "model/ItemUtil.h"
 #include "model/MyAccount.h"
 #include "protocol/Battle.h"
+#include "protocol/Login.h"
 #include "server/Database.h"
 #include "support/Journey.h"
 #include "support/JourneyBattle.h"
@@ -594,6 +595,31 @@ TEST_F(Battle, TwoLearnersOnTwoGamesBattleByAFriendsInvitationAndBothSeeOneResul
     mina.ask("tap BattleUIResult/bt_Exit");
     mina.ask("wait BattleUILobby/bt_Random");
     app.waitFor("BattleUILobby/bt_Random");
+}
+
+// The learner's game goes quiet while it waits for Mia's answer, as during a call: Mia is told that the invitation was
+// withdrawn, and the learner, back, hears that she cannot battle rather than waiting on.
+TEST_F(Battle, AnInviterWhoseGameWentQuietHearsOnItsReturnThatTheFriendCannotBattle) {
+    openLobby();
+    TestClient mia = friendInTheLobby("mia");
+    const QString miaName = *mia.account()->memberItem->nickname;
+    app.tap("bt_PVP");
+    app.waitFor("Popup_UGUI_BattleInvite/sc_cell_User");
+    app.tap(JourneyFriends::partOf(app, miaName, "bt_Battle", "Popup_UGUI_BattleInvite"));
+    app.waitUntilTextShows(QString("Waiting for %1 to answer").arg(miaName));
+    app.waitUntil([&] { return mia.call(BattleFriendSyncUpdateReq{}).state == BattleFriendState::Requset; },
+                  "Mia's box");
+    app.server.advanceClock(11); // and nothing is heard from the learner's game meanwhile
+    EXPECT_EQ(mia.call(BattleFriendSyncUpdateReq{}).state, BattleFriendState::Cancel);
+
+    app.waitUntilTextShows(QString("%1 can't battle right now.").arg(miaName), 10);
+    app.screenshot("BattleInviterWentQuiet");
+    app.tap("Popup_UGUI_MessageBox/bt_Ok");
+    app.waitUntilGone("Popup_UGUI_MessageBox");
+    app.step(4);
+    EXPECT_FALSE(app.isShown("Popup_UGUI_MessageBox")) << "told once";
+    EXPECT_TRUE(app.isShown("BattleUILobby/bt_Random"));
+    EXPECT_EQ(app.server.db().value<int>("SELECT count(*) FROM battles"), 0);
 }
 
 TEST_F(Battle, AnOnlineFriendIsInvitedByTouchAndTheirRobotComesInTheirName) {
