@@ -1,8 +1,8 @@
 // Attendance. The first contents information of each of the service's days moves the learner one day on in a cycle
-// as long as the attendance table has days, pays that day's reward, earns the loyalty points of an attendance, and
-// has that answer alone set the attendance notice bit, so that the game shows the day once: the game never says it
-// has. The last day of the cycle also opens a chest once: rubies drawn by the table's chances, and gold keys; the
-// draw is the day's, the same for everyone.
+// as long as the attendance table has days, pays that day's reward, earns the loyalty points of an attendance where
+// the learner collects them, and has that answer alone set the attendance notice bit, so that the game shows the day
+// once: the game never says it has. The last day of the cycle also opens a chest once: rubies drawn by the table's
+// chances, and gold keys; the draw is the day's, the same for everyone.
 // The attendance event of the home screen runs through a learner's first cycle: its days are those attendances.
 
 #include "protocol/Etc.h"
@@ -63,18 +63,20 @@ int cycleLength() {
     return int(AttendanceTable::GetItemList().size());
 }
 
-void attend(Call& call, Cycle& cycle, ThPacket::Login::ContentsInfoAck& info) {
+void attend(Call& call, Cycle& cycle) {
     cycle.day = cycle.day % cycleLength() + 1;
     if (cycle.day == 1)
         ++cycle.cycle;
     cycle.lastDay = Learner::rewardDay().toJulianDay();
-    cycle.points = PointsAnAttendance;
+    Learner& me = call.me();
+    cycle.points = collectsLoyaltyPoints(me) ? PointsAnAttendance : 0;
     cycle.isShown = false;
     cycle.isChestOpen = false;
     if (const auto reward = AttendanceTable::GetAttendanceRewardItem(cycle.day))
-        Items::give(call.db, call.me(), reward->itemIndex, reward->itemCount);
-    Learner& me = call.me();
-    LoyaltyPointsEarned earned{.before = me.vipPoints, .after = me.vipPoints + cycle.points, .info = info};
+        Items::give(call.db, me, reward->itemIndex, reward->itemCount);
+    if (cycle.points == 0)
+        return;
+    LoyaltyPointsEarned earned{.before = me.vipPoints, .after = me.vipPoints + cycle.points};
     me.vipPoints = earned.after;
     call.announce(earned);
 }
@@ -84,7 +86,7 @@ void addAttendance(Call& call, ThPacket::Login::ContentsInfoAck& info) {
         return;
     Cycle cycle = cycleOf(call);
     if (cycle.lastDay < Learner::rewardDay().toJulianDay())
-        attend(call, cycle, info);
+        attend(call, cycle);
     info.attendanceCount = cycle.day;
     info.attendanceGainVIPPoint = cycle.isShown ? 0 : cycle.points;
     if (!cycle.isShown) {

@@ -1,6 +1,6 @@
 // Loyalty levels. A learner's loyalty points fall in one level of the table; reaching a level pays its rewards once.
-// Where the attendance popup shows the points (the English edition in Korea) it celebrates the new level itself; for
-// everyone else the contents information that brought the level sets the notice bit that celebrates it.
+// Only learners of English in Korea collect points, and there the attendance popup that shows them celebrates the new
+// level itself.
 
 #include "core/AppConfig.h"
 #include "protocol/Login.h"
@@ -20,10 +20,6 @@ constexpr Sql Tables = R"(
     );
 )";
 
-bool showsPoints(const Learner& learner) {
-    return AppConfig::Instance().AppType == LanguageType::English && learner.country == CountryType::Korea;
-}
-
 void payLevels(Call& call, LoyaltyPointsEarned& earned) {
     const int before = VIPLevelTable::GetLevel(earned.before);
     const int after = VIPLevelTable::GetLevel(earned.after);
@@ -37,11 +33,13 @@ void payLevels(Call& call, LoyaltyPointsEarned& earned) {
                 Items::give(call.db, call.me(), reward.itemIndex, reward.itemCount);
         }
     }
-    if (after > before && !showsPoints(call.me()))
-        earned.info.contentsNoticeFlag = *earned.info.contentsNoticeFlag | (1 << int(ContentsNoticeFlag::VIPLevelUp));
 }
 
 } // namespace
+
+bool collectsLoyaltyPoints(const Learner& learner) {
+    return AppConfig::Instance().AppType == LanguageType::English && learner.country == CountryType::Korea;
+}
 
 void serveLoyalty(Router& router) {
     router.tables("Loyalty", {Tables});

@@ -17,12 +17,15 @@ struct EventQuestRecords {
     QList<QuestInfoPtr> records;
 };
 
-/// Announced when the learner's loyalty points grow, while the contents information is being answered: the loyalty
-/// domain pays the levels reached and may have the answer celebrate them.
+struct Learner;
+
+/// Announced when the learner's loyalty points grow: the loyalty domain pays the levels reached.
 struct LoyaltyPointsEarned {
     int before = 0;
     int after = 0;
-    ThPacket::Login::ContentsInfoAck& info;
 };
+
+/// Whether the learner collects loyalty points: only learners of English in Korea have loyalty levels.
+bool collectsLoyaltyPoints(const Learner& learner);
 
 } // namespace Server

@@ -72,23 +72,42 @@ TEST_F(Attendance, TheLastDaysChestOpensOnceWithTwoNewTotals) {
     EXPECT_TRUE(me.call(Etc::OpenTreasureChestReq{.type = TreasureChestType::AttendanceBonus}).itemList->isEmpty());
 }
 
-TEST_F(Attendance, ALoyaltyLevelReachedPaysItsRewardsOnceAndIsCelebrated) {
-    server.db().run("UPDATE learners SET vip_points = 25, country = ? WHERE id = 1", CountryType::Japan);
-    const int keysBefore = goldKeys();
-    const Login::ContentsInfoAck info = arrive();
-    EXPECT_EQ(points(), 35);
-    EXPECT_TRUE(hasNotice(info, ContentsNoticeFlag::VIPLevelUp));
-    EXPECT_EQ(goldKeys(), keysBefore + 30) << "level 1 pays 30 gold keys";
-    EXPECT_FALSE(hasNotice(arrive(), ContentsNoticeFlag::VIPLevelUp));
-}
+TEST(Loyalty, OnlyLearnersOfEnglishInKoreaCollectPointsAndEachLevelPaysOnce) {
+    const struct {
+        LanguageType edition;
+        CountryType country;
+        bool collects;
+    } cases[] = {
+        {LanguageType::English, CountryType::Korea, true},   {LanguageType::English, CountryType::Japan, false},
+        {LanguageType::English, CountryType::Global, false}, {LanguageType::Korean, CountryType::Korea, false},
+        {LanguageType::Korean, CountryType::Global, false},
+    };
+    for (const auto& [edition, country, collects] : cases) {
+        TestServer server;
+        server.setEdition(edition);
+        server.setClock(QDateTime(QDate(2026, 5, 4), QTime(12, 0), Qt::UTC));
+        TestClient me = TestClient::guest(server);
+        Server::Database& db = server.db();
+        const auto points = [&db] { return *db.value<int>("SELECT vip_points FROM learners WHERE id = 1"); };
+        const auto goldKeys = [&db] { return *db.value<int>("SELECT gold_keys FROM learners WHERE id = 1"); };
+        server.db().run("UPDATE learners SET vip_points = 25, country = ? WHERE id = 1", country);
+        const int keys = goldKeys();
+        const Login::ContentsInfoAck info = contentsInfo(me);
+        EXPECT_TRUE(hasNotice(info, ContentsNoticeFlag::AttendanceBonus));
+        EXPECT_EQ(info.attendanceGainVIPPoint, collects ? 10 : 0) << int(edition) << ' ' << int(country);
+        EXPECT_EQ(points(), collects ? 35 : 25);
+        EXPECT_EQ(goldKeys(), keys + (collects ? 30 : 0)) << "level 1 pays 30 gold keys";
+        EXPECT_FALSE(hasNotice(info, ContentsNoticeFlag::VIPLevelUp)) << "the attendance popup celebrates it";
+        if (!collects)
+            continue;
 
-TEST(Loyalty, WhereTheAttendanceShowsThePointsItCelebratesTheLevelItself) {
-    TestServer server;
-    TestClient me = TestClient::guest(server);
-    server.db().run("UPDATE learners SET vip_points = 25, country = ? WHERE id = 1", CountryType::Korea);
-    const Login::ContentsInfoAck info = contentsInfo(me);
-    EXPECT_TRUE(hasNotice(info, ContentsNoticeFlag::AttendanceBonus));
-    EXPECT_FALSE(hasNotice(info, ContentsNoticeFlag::VIPLevelUp));
+        // Back under the level and over it again the next day: paid already.
+        server.db().run("UPDATE learners SET vip_points = 25 WHERE id = 1");
+        server.advanceClock(24 * 3600);
+        contentsInfo(me);
+        EXPECT_EQ(points(), 35);
+        EXPECT_EQ(goldKeys(), keys + 30 + 5) << "only the second day's own reward";
+    }
 }
 
 } // namespace

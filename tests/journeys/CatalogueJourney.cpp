@@ -18,6 +18,7 @@
 #include "support/SoundLog.h"
 #include "tables/ContentsTable.h"
 #include "tables/StringTable.h"
+#include "tables/UtilContents.h"
 #include "ui/popup/PopupCreator.h"
 
 #include <QQuickItem>
@@ -114,10 +115,10 @@ TEST_F(Catalogue, SortsAndFiltersAndRemembersBoth) {
     app.tap("Course_FirstWords/tg_Detail");
     app.tap("Course_EverydayLife/tg_Detail");
     EXPECT_EQ(app.findAll("go_Detail").size(), 1);
-    // The detail tells more than the summary that the folded cell shows.
+    // The longer detail is written for learners in Korea alone: here the cell unfolds the course's description.
     EXPECT_EQ(app.waitForText("Course_EverydayLife/t_Description"),
-              StringTable::GetString("course_detail_EverydayLife"));
-    EXPECT_TRUE(app.isShown("Course_EverydayLife/t_Sentence"));
+              UtilContents::ToDescription(ContentsType::EverydayLife));
+    EXPECT_FALSE(app.isShown("Course_EverydayLife/t_Sentence"));
     app.screenshot("Catalogue_Global");
 
     app.tap("bt_Sort");
@@ -130,7 +131,8 @@ TEST_F(Catalogue, SortsAndFiltersAndRemembersBoth) {
     app.tap("tg_Challenge");
     EXPECT_THAT(namesIn("go_Challenge"), ElementsAre(smallTalk));
     app.tap("Course_SmallTalk/tg_Detail");
-    EXPECT_EQ(app.waitForText("Course_SmallTalk/t_Description"), StringTable::GetString("course_detail_SmallTalk"));
+    EXPECT_EQ(app.waitForText("Course_SmallTalk/t_Description"),
+              UtilContents::ToDescription(ContentsType::SmallTalk));
     EXPECT_FALSE(app.isShown("Popup_CourseDetail"));
     app.screenshot("Catalogue_ChallengeDetail");
 

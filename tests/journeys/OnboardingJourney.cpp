@@ -12,6 +12,7 @@
 #include "tables/ContentsTable.h"
 #include "tables/ItemTable.h"
 #include "tables/StringTable.h"
+#include "tables/UtilContents.h"
 #include "tutorial/actions/AccountActions.h"
 #include "tutorial/onboarding/Popup_AppGuide.h"
 #include "tutorial/onboarding/Popup_InitialUX.h"
@@ -321,7 +322,7 @@ TEST_F(Onboarding, TheLearnerPicksSentencesAndFourCategoriesAndTakesTheInterestC
         app.waitForHome();
         app.tap("bt_Course");
         app.tap("Course_AtWork/tg_Detail");
-        EXPECT_EQ(app.waitForText("Course_AtWork/t_Description"), StringTable::GetString("course_detail_AtWork"));
+        EXPECT_EQ(app.waitForText("Course_AtWork/t_Description"), UtilContents::ToDescription(AtWork));
         app.screenshot("Catalogue_AtWork" + suffix);
         app.tap("bt_Home");
         app.waitUntilGone("Popup_UGUI_Course");

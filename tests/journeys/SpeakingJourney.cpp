@@ -53,11 +53,22 @@ protected:
 
     QString sentenceMarkup() { return app.waitFor("tmp_SpeakingSentence")->property("markup").toString(); }
     void waitForText(const char* key) { app.waitUntilTextShows(StringTable::GetString(key)); }
+    /// While the native voice reads, the sentence is uncovered in the edition's colours.
+    void waitForReading(const QString& read, const QString& unread) {
+        app.waitUntil(
+            [&] {
+                const QString markup = sentenceMarkup();
+                return markup.startsWith("<color=" + read + ">") && markup.contains("<color=" + unread + ">");
+            },
+            "the reading to uncover the sentence");
+    }
 };
 
 TEST_F(SpeakingStep, ARightReadingLightsUpAndAPerfectMovesOnByItself) {
     reachSpeaking();
     app.waitFor("SpeakerAnimation");
+    waitForReading("#64688b", "#f2eff7");
+    app.screenshot("Speaking_Reading", 0.3);
     EXPECT_EQ(app.waitForText("tmp_SpeakingSentence"), sentence());
     EXPECT_FALSE(app.isShown("bt_Speaking")) << "the native voice comes first";
     app.waitFor("bt_Skip");
@@ -178,6 +189,8 @@ TEST_F(SpeakingStep, WithoutAMicrophoneTheLearnerIsToldAndEvenAnAssessmentEnds) 
 
 TEST_F(SpeakingStep, TheKoreanEditionSaysThatItCannotRecogniseAndGoesOn) {
     reachSpeaking({.course = ContentsType::EverydayKorean, .arguments = {"--edition", "korean"}});
+    waitForReading("#cf3549", "#b2aca0");
+    app.screenshot("Speaking_Reading_KoreanEdition", 0.3);
     say(AnotherSentence);
     waitForText("speaking_not_available");
     app.screenshot("Speaking_NoRecogniser");

@@ -10,6 +10,7 @@
 #include "protocol/Login.h"
 #include "support/EngineTest.h"
 #include "tables/ContentsTable.h"
+#include "tables/StringTable.h"
 
 #include <gmock/gmock.h>
 
@@ -196,6 +197,33 @@ TEST_F(Catalogue, TheCollectionsFilterFollowsTheCardsAndTheCurrentCourse) {
               R"({"EverydayLife":true,"TravelWords":false})");
     EXPECT_EQ(UtilPlayerPrefs::GetStringWithAccount(Key::MyCardDifficultyFilterData),
               R"({"2":true,"4":false,"9":false})");
+}
+
+TEST_F(Catalogue, OnlyLearnersOfEnglishInKoreaUnfoldTheLongerDetail) {
+    const CourseInfoPtr info = course(30, 2);
+    info->detail = {.detailDescriptionKey = "course_30_detail",
+                    .detailInfoKey = "course_30_info",
+                    .detailSentences = {"Where is the gate?"},
+                    .detailInterprets = QList<QMap<QString, QString>>{{{"Korean", "탑승구가 어디예요?"}}}};
+    const struct {
+        LanguageType edition;
+        CountryType country;
+        bool isDetailed;
+    } cases[] = {
+        {LanguageType::English, CountryType::Korea, true},   {LanguageType::English, CountryType::Japan, false},
+        {LanguageType::English, CountryType::Global, false}, {LanguageType::Korean, CountryType::Korea, false},
+        {LanguageType::Korean, CountryType::Global, false},
+    };
+    for (const auto& [edition, country, isDetailed] : cases) {
+        AppConfig::Instance().AppType = edition;
+        AppConfig::Instance().CountryType = country;
+        CourseItem item(info, nullptr);
+        const auto shown = [&item](const char* name) { return item.property(name).toString(); };
+        EXPECT_EQ(shown("description"), isDetailed ? StringTable::GetString("course_30_detail") : item.summary())
+            << int(edition) << ' ' << int(country);
+        EXPECT_EQ(shown("information"), isDetailed ? StringTable::GetString("course_30_info") : QString());
+        EXPECT_EQ(shown("sentences").contains("Where is the gate?"), isDetailed);
+    }
 }
 
 TEST_F(Catalogue, AChallengesConversationsOpenOneAfterAnother) {

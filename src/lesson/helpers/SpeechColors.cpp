@@ -1,5 +1,6 @@
 #include "lesson/helpers/SpeechColors.h"
 
+#include "core/AppConfig.h"
 #include "services/remote/RemoteConfigManager.h"
 #include "tables/aids/LearningAidTables.h"
 #include "ui/theme/ColorManager.h"
@@ -75,6 +76,17 @@ QString ToSpeechPhonToIPAPron(const QList<Speech::PhonemesItem>& phonemesItems) 
     for (const Speech::PhonemesItem& item : phonemesItems)
         text += PronunciationTableInfo::GetIPAPronunciation(item.Phoneme);
     return text;
+}
+
+// Each edition has its own pair: grey on faint in the English one, red on a warm grey in the others.
+QString ReadingColor() {
+    const bool isEnglish = AppConfig::Instance().AppType == LanguageType::English;
+    return ColorManager::Color(isEnglish ? ColorType::Label_Grey : ColorType::Btn_Red_Normal).name();
+}
+
+QString UnreadColor() {
+    const bool isEnglish = AppConfig::Instance().AppType == LanguageType::English;
+    return isEnglish ? ColorManager::Color(ColorType::Btn_Blank).name() : QColor(178, 172, 160).name();
 }
 
 QColor ToSpeechScoreColor(float score) {

@@ -15,6 +15,11 @@ QString ToSpeechPhonemesResultColor(const QList<Speech::PhonemesItem>& phonemesI
 QString ToSpeechPhonToIPAPron(const QList<Speech::PhonemesItem>& phonemesItems);
 QColor ToSpeechScoreColor(float score);
 
+/// A sentence that the native voice reads aloud is this colour at rest, and takes it again where the voice has read.
+QString ReadingColor();
+/// Where the voice has not read yet, while it reads.
+QString UnreadColor();
+
 /// Perfect without a weak word; otherwise Ok or Fail, by the overall accuracy.
 ResultType GetResultType(const Speech::ScoreResult& scoreResult);
 

@@ -1,3 +1,4 @@
+#include "core/AppConfig.h"
 #include "core/DataFolder.h"
 #include "model/MyAccount.h"
 #include "protocol/Common.h"
@@ -70,6 +71,32 @@ TEST_F(SpeakingDisplay, APassColoursSomeOfItsWrongWordsFromTheFront) {
     }
     EXPECT_EQ(seen, QSet<QString>({"<color=#23264a><color=#ff7f00>a</color> b c</color>",
                                    "<color=#23264a><color=#ff7f00>a</color> b<color=#262626> c</color></color>"}));
+}
+
+TEST_F(SpeakingDisplay, TheReadingUncoversTheSentenceInTheColoursOfItsEdition) {
+    const struct {
+        LanguageType edition;
+        QString base;
+        QString unread;
+    } cases[] = {
+        {LanguageType::English, "#64688b", "#f2eff7"},
+        {LanguageType::Korean, "#cf3549", "#b2aca0"},
+        {LanguageType::Japanese, "#cf3549", "#b2aca0"},
+    };
+    for (const auto& [edition, base, unread] : cases) {
+        AppConfig::Instance().AppType = edition;
+        SpokenSentence sentence;
+        sentence.setText("abcd");
+        EXPECT_EQ(sentence.markup(), "<color=" + base + ">abcd</color>");
+        sentence.PlaySubtitle(2);
+        EXPECT_EQ(sentence.markup(), "<color=" + unread + ">abcd</color>") << "all covered at first";
+        step(1.01);
+        EXPECT_EQ(sentence.markup(), "<color=" + base + ">ab</color><color=" + unread + ">cd</color>");
+        step(1);
+        EXPECT_EQ(sentence.markup(), "<color=" + base + ">abcd</color>");
+        sentence.endSubtitle();
+        EXPECT_EQ(sentence.markup(), "<color=" + base + ">abcd</color>");
+    }
 }
 
 TEST_F(SpeakingDisplay, AChallengeLeavesHalfTheWordsOrAtMostOne) {

@@ -1,6 +1,5 @@
 #include "speech/ui/SpokenSentence.h"
 
-#include "core/AppConfig.h"
 #include "core/Random.h"
 #include "engine/GameClock.h"
 #include "lesson/helpers/SpeechColors.h"
@@ -8,7 +7,6 @@
 
 namespace {
 
-constexpr auto SubtitleColor = "#5553E0";
 constexpr auto Black = "#262626";
 constexpr auto Orange = "#ff7f00";
 constexpr auto Red = "#923E45";
@@ -20,10 +18,8 @@ QString colored(const QString& text, const QString& color) {
     return text.isEmpty() ? text : QStringLiteral("<color=%1>%2</color>").arg(color, text);
 }
 
-QString baseColor() {
-    const bool isEnglish = AppConfig::Instance().AppType == LanguageType::English;
-    return ColorManager::Color(isEnglish ? ColorType::Label_Grey : ColorType::Btn_Red_Normal).name();
-}
+using LearningExtensions::ReadingColor;
+using LearningExtensions::UnreadColor;
 
 } // namespace
 
@@ -43,7 +39,7 @@ void SpokenSentence::setText(const QString& text) {
     m_isSubtitled = false;
     m_text = text;
     m_heardLength = m_emptyResults = 0;
-    show(colored(text, baseColor()));
+    show(colored(text, ReadingColor()));
 }
 
 void SpokenSentence::show(const QString& markup) {
@@ -52,7 +48,7 @@ void SpokenSentence::show(const QString& markup) {
 }
 
 void SpokenSentence::showLit(qsizetype length, const QString& color) {
-    show(colored(m_text.left(length), color) + colored(m_text.mid(length), baseColor()));
+    show(colored(m_text.left(length), color) + colored(m_text.mid(length), ReadingColor()));
 }
 
 void SpokenSentence::PlaySubtitle(double duration) {
@@ -64,10 +60,10 @@ void SpokenSentence::PlaySubtitle(double duration) {
 Routine SpokenSentence::runSubtitle(double duration) {
     const double perCharacter = duration / static_cast<double>(std::max<qsizetype>(m_text.size(), 1));
     const double start = GameClock::now();
-    for (qsizetype length = 1; length <= m_text.size(); ++length) {
-        if (const double wait = start + perCharacter * static_cast<double>(length - 1) - GameClock::now(); wait > 0)
+    for (qsizetype length = 0; length <= m_text.size(); ++length) {
+        if (const double wait = start + perCharacter * static_cast<double>(length) - GameClock::now(); wait > 0)
             co_await seconds(wait);
-        showLit(length, SubtitleColor);
+        show(colored(m_text.left(length), ReadingColor()) + colored(m_text.mid(length), UnreadColor()));
     }
 }
 

@@ -22,7 +22,8 @@ public:
     /// Shows a text in its base colour.
     void setText(const QString& text);
 
-    /// Runs a colour along the text in that many seconds.
+    /// Uncovers the text in that many seconds, as the native voice reads it: the part not read yet stands in a colour
+    /// of the edition's, and the part read takes the base colour again.
     void PlaySubtitle(double duration);
     void endSubtitle();
 

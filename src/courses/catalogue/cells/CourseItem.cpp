@@ -7,9 +7,11 @@ namespace {
 constexpr int MostRoomsShown = 100;
 }
 
-// Every country gets the course's own detail: without it, the unfolded cell only repeated its summary.
+// The longer detail is written for learners of English in Korea; everyone else unfolds the course's description.
 CourseItem::CourseItem(CourseInfoPtr info, QObject* parent) : CourseListItem(std::move(info), parent) {
-    showDetailTexts();
+    const AppConfig& config = AppConfig::Instance();
+    if (config.AppType == LanguageType::English && config.CountryType == CountryType::Korea)
+        showDetailTexts();
 }
 
 void CourseItem::InitCourse(const ServiceContentsInfo& service, bool isHot) {

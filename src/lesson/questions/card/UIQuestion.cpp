@@ -2,6 +2,7 @@
 
 #include "core/AppConfig.h"
 #include "core/StringExtension.h"
+#include "lesson/helpers/SpeechColors.h"
 #include "lesson/questions/answer/AnswerHelpers.h"
 #include "operations/Log.h"
 #include "tables/ContentsTable.h"
@@ -245,6 +246,14 @@ Routine UIQuestion::loadAndPlay() {
 void UIQuestion::OnCompleteSound() {
     endSubtitle();
     emit soundFinished();
+}
+
+QString UIQuestion::readColor() {
+    return LearningExtensions::ReadingColor();
+}
+
+QString UIQuestion::unreadColor() {
+    return LearningExtensions::UnreadColor();
 }
 
 void UIQuestion::endSubtitle() {

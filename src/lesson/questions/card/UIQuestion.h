@@ -18,6 +18,9 @@ class UIQuestion : public UIQuestionBase {
     Q_PROPERTY(bool interpretationButtonShown MEMBER m_isInterpretationButtonShown NOTIFY changed)
     Q_PROPERTY(QString speakingSentence MEMBER m_speakingSentence NOTIFY changed)
     Q_PROPERTY(QString subtitle MEMBER m_subtitle NOTIFY changed)
+    /// The subtitle's part read aloud, and the part still to come.
+    Q_PROPERTY(QString readColor READ readColor CONSTANT)
+    Q_PROPERTY(QString unreadColor READ unreadColor CONSTANT)
     Q_PROPERTY(int hintIndex MEMBER m_hintIndex NOTIFY changed)
     Q_PROPERTY(QString hintText MEMBER m_hintText NOTIFY changed)
 public:
@@ -37,6 +40,8 @@ public:
     void EnableSentence(bool state) { set(m_isVocabularyShown, state); }
     void showWords(bool on) { set(m_areWordsShown, on); }
     bool areWordsShown() const { return m_areWordsShown && m_subtitle.isEmpty(); }
+    static QString readColor();
+    static QString unreadColor();
     void showSpeakerAnimation(bool on) { set(m_isSpeakerAnimationShown, on); }
     /// Lets a touch on the interpretation line emit interpretationClicked().
     void showInterpretationButton(bool on) { set(m_isInterpretationButtonShown, on); }

@@ -69,8 +69,8 @@ Item {
                     size: Theme.textLarge
                     strong: true
                     markup: view.card.subtitle === "" ? view.card.speakingSentence
-                          : `<color=${Theme.primary}>${view.card.subtitle.slice(0, spoken)}</color>`
-                            + view.card.subtitle.slice(spoken)
+                          : `<color=${view.card.readColor}>${view.card.subtitle.slice(0, spoken)}</color>`
+                            + `<color=${view.card.unreadColor}>${view.card.subtitle.slice(spoken)}</color>`
                 }
             }
             // Where a chosen word or meaning will land.
