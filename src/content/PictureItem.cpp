@@ -1,6 +1,7 @@
 #include "content/PictureItem.h"
 
 #include "content/HTTPDownloader.h"
+#include "content/Tint.h"
 
 #include <QPainter>
 
@@ -30,8 +31,9 @@ void PictureItem::paint(QPainter* painter) {
     QRectF target(
         {}, QSizeF(texture.size()).scaled(size(), m_crops ? Qt::KeepAspectRatioByExpanding : Qt::KeepAspectRatio));
     target.moveCenter(boundingRect().center());
-    const QImage scaled = texture.scaled((target.size() * density).toSize().expandedTo({1, 1}), Qt::IgnoreAspectRatio,
-                                         Qt::SmoothTransformation);
+    const QImage scaled = tinted(texture.scaled((target.size() * density).toSize().expandedTo({1, 1}),
+                                                Qt::IgnoreAspectRatio, Qt::SmoothTransformation),
+                                 m_color);
 
     QBrush brush(scaled);
     brush.setTransform(QTransform::fromTranslate(target.x(), target.y())

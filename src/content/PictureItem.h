@@ -15,6 +15,8 @@ class PictureItem : public QQuickPaintedItem {
     Q_PROPERTY(QString resource MEMBER m_resource NOTIFY sourceChanged)
     Q_PROPERTY(bool crop MEMBER m_crops NOTIFY shapeChanged)
     Q_PROPERTY(qreal radius MEMBER m_radius NOTIFY shapeChanged)
+    /// Multiplies the picture's colours, as a picture drawn in that colour; white, the default, leaves them.
+    Q_PROPERTY(QColor color MEMBER m_color NOTIFY shapeChanged)
     Q_PROPERTY(bool ready READ isReady NOTIFY pictureChanged)
 public:
     explicit PictureItem(QQuickItem* parent = nullptr);
@@ -49,4 +51,5 @@ private:
     int m_version = -1;
     bool m_crops = false;
     qreal m_radius = 0;
+    QColor m_color = Qt::white;
 };

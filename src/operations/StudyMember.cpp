@@ -1,5 +1,7 @@
 #include "operations/StudyMember.h"
 
+#include <algorithm>
+
 #include "core/BinaryDateTime.h"
 #include "core/WallClock.h"
 #include "model/iOSKeyChain.h"
@@ -86,6 +88,31 @@ void SearchMemberReq(const QString& target, const Answer<Msg::SearchMemberAck>& 
 
 void MyFriendReq(int page, SortType sortType, const Answer<Msg::MyFriendAck>& callback) {
     SendAsync(Msg::MyFriendReq{.page = page, .sortType = sortType}, callback);
+}
+
+namespace {
+
+void findFriend(const QByteArray& userGUID, int page, int seen, const Callback<bool>& found) {
+    MyFriendReq(page, SortType::Descending,
+                {found.owner(), [=](const std::shared_ptr<Msg::MyFriendAck>& ack) {
+                     if (std::ranges::any_of(*ack->friendItems, [&](const Msg::MyFriendItemPtr& item) {
+                             return item->memberItem->userGUID == userGUID;
+                         })) {
+                         found(true);
+                         return;
+                     }
+                     const int total = seen + int(ack->friendItems->size());
+                     if (ack->friendItems->isEmpty() || total >= ack->friendCount)
+                         found(false);
+                     else
+                         findFriend(userGUID, page + 1, total, found);
+                 }});
+}
+
+} // namespace
+
+void IsMyFriend(const QByteArray& userGUID, const Callback<bool>& found) {
+    findFriend(userGUID, 1, 0, found);
 }
 
 void StudyMemberReq(const QByteArray& userGUID, int page, const Answer<Msg::StudyMemberAck>& callback) {

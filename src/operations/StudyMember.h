@@ -35,6 +35,8 @@ void FriendBlockNtf(const QByteArray& userGUID, bool cancelBlock);
 void RecommendedMemberReq(const Answer<Msg::RecommendedMemberAck>& callback);
 void SearchMemberReq(const QString& target, const Answer<Msg::SearchMemberAck>& callback);
 void MyFriendReq(int page, SortType sortType, const Answer<Msg::MyFriendAck>& callback);
+/// Whether that learner is the learner's friend now, going through the pages of the friend list until it is found.
+void IsMyFriend(const QByteArray& userGUID, const Callback<bool>& found);
 void StudyMemberReq(const QByteArray& userGUID, int page, const Answer<Msg::StudyMemberAck>& callback);
 void TodayRecommendedMemberReq(const Answer<Msg::TodayRecommendedMemberAck_Bin>& callback);
 void ChattingRoomListReq(const Answer<Msg::ChattingRoomListAck>& callback);

@@ -6,6 +6,7 @@
 #include "social/info/Popup_UGUI_MyInfo.h"
 #include "support/Journey.h"
 #include "support/JourneyLesson.h"
+#include "ui/theme/ColorManager.h"
 
 #include <QQuickItem>
 
@@ -50,6 +51,7 @@ TEST_F(DailyAttendance, TheThirdDayStampsTheFirstTwoClosesAfterItsStampAndShowsO
     returnAfter(2);
     EXPECT_TRUE(isStamped(1));
     EXPECT_TRUE(isStamped(2));
+    EXPECT_TRUE(app.isShown("Popup_UGUI_Attendance/AttendanceItem_1/sp_Reward")) << "the reward stays under the check";
     EXPECT_FALSE(isStamped(3)) << "today's stamp comes down after a second";
     EXPECT_FALSE(app.isShown("Popup_UGUI_Attendance/bt_Close"));
     app.back();
@@ -71,6 +73,15 @@ TEST_F(DailyAttendance, TheThirdDayStampsTheFirstTwoClosesAfterItsStampAndShowsO
     app.waitFor("Popup_UGUI_AttendanceEvent");
     EXPECT_TRUE(app.isShown("Popup_UGUI_AttendanceEvent/AttendanceItem_2/sp_Check"));
     EXPECT_FALSE(app.isShown("Popup_UGUI_AttendanceEvent/AttendanceItem_3/sp_Check")) << "today is marked apart";
+    // A day done before today keeps its reward under the check, greyed.
+    const auto tintOf = [&](int day) {
+        const QString reward = "Popup_UGUI_AttendanceEvent/AttendanceItem_" + QString::number(day) + "/sp_Reward";
+        EXPECT_TRUE(app.isShown(reward)) << day;
+        return app.waitFor(reward)->property("tint").value<QColor>();
+    };
+    EXPECT_EQ(tintOf(2), ColorManager::Color(ColorType::Col_LightGrey));
+    EXPECT_EQ(tintOf(3), QColor(Qt::white));
+    EXPECT_EQ(tintOf(4), QColor(Qt::white));
     // The fifth day gives an item of the shop's other goods, which has its own picture.
     app.waitUntil(
         [this] {
@@ -106,6 +117,16 @@ TEST_F(DailyAttendance, TheLastDayOpensAChestOfTwoItemsBeforeItMayClose) {
     app.tap("Popup_UGUI_Attendance/bt_Close");
     app.waitUntilGone("Popup_UGUI_Attendance");
     EXPECT_GT(MyAccount::Ruby(), rubies + 50) << "the seventh day's rubies and the chest's";
+
+    // The welcome week is done but for today: the fifth day's picture is greyed under its check.
+    app.step(0.5);
+    app.closeFriendsNews();
+    app.tap("bt_AttendanceEvent");
+    const QString fifth = "Popup_UGUI_AttendanceEvent/AttendanceItem_5/tt_Reward";
+    app.waitUntil([&] { return app.waitFor(fifth)->property("ready").toBool(); }, "the fifth day's picture");
+    EXPECT_EQ(app.waitFor(fifth)->property("color").value<QColor>(), ColorManager::Color(ColorType::Col_LightGrey));
+    EXPECT_TRUE(app.isShown("Popup_UGUI_AttendanceEvent/AttendanceItem_5/sp_Check"));
+    app.screenshot("AttendanceEventWeekDone");
 }
 
 TEST_F(DailyAttendance, ALoyaltyLevelIsCelebratedOnceAndTheLevelsListTheirRewards) {

@@ -302,6 +302,30 @@ TEST_F(Challenges, AnExFriendIsNeitherInvitedNorNudgedAndTheListsAreDrawnAnew) {
     app.screenshot("ChallengeFriendsAfterExFriend");
 }
 
+// A friend who was invited from elsewhere since the list was drawn is still a friend: the list is drawn anew, and no
+// toast says otherwise.
+TEST_F(Challenges, AFriendInvitedMeanwhileLeavesTheInvitationListWithoutBeingCalledAnExFriend) {
+    signIn(QDateTime(QDate(2026, 5, 2), QTime(0, 0), Qt::UTC));
+    openChallenges();
+    join(Cards);
+    app.waitFor("Popup_NewChallengeDetail");
+    app.tap("Popup_NewChallengeDetail/tg_Friends");
+    app.waitFor("Popup_NewChallengeDetail/bt_Wakeup");
+    app.tap("Popup_NewChallengeDetail/bt_InviteFriends");
+    app.waitFor("Popup_NewChallengeInvite/bt_Invite");
+    app.server.db().run(
+        "INSERT OR IGNORE INTO challenge_invitations SELECT c.learner_id, f.friend_id, c.period, c.kind "
+        "FROM challengers c JOIN friends f ON f.learner_id = c.learner_id WHERE c.learner_id = "
+        "(SELECT id FROM learners WHERE guid = ?)",
+        MyAccount::UserGUID());
+
+    app.tap("Popup_NewChallengeInvite/bt_Invite");
+    app.waitUntilGone("Popup_NewChallengeInvite/bt_Invite");
+    EXPECT_FALSE(app.isShown("Popup_ToastMessage"));
+    EXPECT_EQ(app.server.count("ChallengeInvitationNtf"), 0);
+    app.screenshot("ChallengeInviteAllInvited");
+}
+
 TEST_F(Challenges, TheNudgeAndTheInvitationNameTheFriendAsTheyWroteTheirName) {
     signIn(QDateTime(QDate(2026, 5, 2), QTime(0, 0), Qt::UTC));
     app.server.db().run(

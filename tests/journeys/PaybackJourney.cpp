@@ -154,30 +154,32 @@ TEST_F(Payback, APostingSentAfterItsWeekEndedIsTurnedAwayAndTheFormSaysSo) {
     app.screenshot("payback-posting-too-late");
 }
 
-TEST_F(Payback, ThePostingFormCountsDownAndTakesNoPostOnceTheTimeIsUp) {
+TEST_F(Payback, AMendedAddressSentOnceThePostingIsUnderReviewIsTurnedAwayAndTheFormStaysOpen) {
     arriveInKorea(2);
     openEvent();
-    WallClock::set(WallClock::utcNow());
-    app.server.answer<PaybackPostingMissionRemainTimeReq>({.remainTime = 24 * 60 + 60 + 1, .postUrl = QString()});
+    submitPosting("blog.example.com/p1");
+    app.waitFor("Popup_Payback/MissionItem_22/go_Complete");
+
     app.tap("Popup_Payback/MissionItem_22/bt_Submit");
     app.waitFor("Popup_PaybackInputURL");
-    app.server.heal();
     const auto shown = [&] { return app.waitForText("t_Days") + " " + app.waitForText("t_Hours"); };
-    EXPECT_EQ(shown(), "01 01");
-    app.type("input_URL", "blog.example.com/p1");
+    const QString opened = shown();
+    app.type("input_URL", "blog.example.com/p1-more");
     app.tap("bt_CheckURL");
+    WallClock::advance(3 * 3600);
+    app.step(1.5);
+    EXPECT_EQ(shown(), opened) << "the time left is not counted down";
+    app.server.advanceClock(70); // the reviewer takes the first address up while the form is open
+    app.tap("Popup_PaybackInputURL/bt_Submit");
 
-    WallClock::advance(2 * 60);
-    app.step(1);
-    EXPECT_EQ(shown(), "01 00");
-    WallClock::advance(24 * 3600 + 58 * 60);
-    app.step(1);
-    EXPECT_EQ(shown(), "00 00");
-    EXPECT_TRUE(app.canTap("Popup_PaybackInputURL/bt_Submit")) << "a minute is left";
-    app.screenshot("payback-posting-last-minute");
-    WallClock::advance(60);
-    app.step(1);
-    EXPECT_FALSE(app.canTap("Popup_PaybackInputURL/bt_Submit"));
+    app.waitUntilTextShows(
+        "The post wasn't taken, as the mission has changed. Close this form to see where it stands.");
+    EXPECT_TRUE(app.isShown("Popup_PaybackInputURL"));
+    EXPECT_EQ(app.waitForText("Popup_Payback/MissionItem_22/bt_Submit"), "Under review");
+    EXPECT_EQ(app.server.db().value<QString>("SELECT url FROM payback_postings WHERE learner_id = ? AND mission = 22",
+                                             learner()),
+              "https://blog.example.com/p1");
+    app.screenshot("payback-posting-turned-away");
 }
 
 TEST_F(Payback, FromTheFourthWeekTheDetailsAreAskedForAndTheRefundLogShowsTheRefunds) {

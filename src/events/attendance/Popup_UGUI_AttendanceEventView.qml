@@ -9,6 +9,8 @@ import Lumora.Events
 DialogFrame {
     id: view
     required property Popup_UGUI_AttendanceEvent popup
+    // A day done before today keeps its reward, coloured in this, under its check.
+    readonly property color doneTint: ColorManager.Color("Col_LightGrey")
 
     title: Strings.get(3228)
     titleName: "tmp_Title"
@@ -54,18 +56,21 @@ DialogFrame {
                     strong: true
                 }
                 Emoji {
+                    objectName: "sp_Reward"
                     anchors.centerIn: parent
-                    visible: !reward.ready && !cell.modelData.done // the check takes its place
+                    visible: !reward.ready
                     text: cell.modelData.emoji
+                    tint: cell.modelData.done ? view.doneTint : "white"
                 }
                 DownloadedImage {
                     id: reward
                     objectName: "tt_Reward"
                     anchors.centerIn: parent
-                    visible: cell.modelData.iconPath !== "" && !cell.modelData.done
+                    visible: cell.modelData.iconPath !== ""
                     width: 110
                     height: 110
                     resource: cell.modelData.iconPath
+                    color: cell.modelData.done ? view.doneTint : "white"
                 }
                 Label {
                     objectName: "tmp_Amount"
@@ -74,13 +79,9 @@ DialogFrame {
                     strong: true
                     size: Theme.textSmall
                 }
-                Icon {
+                AttendanceStamp {
                     objectName: "sp_Check"
-                    anchors.centerIn: parent
                     visible: cell.modelData.done
-                    text: "check_circle"
-                    size: 110
-                    color: Theme.correct
                 }
             }
         }

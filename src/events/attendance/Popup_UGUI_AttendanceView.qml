@@ -48,8 +48,8 @@ DialogFrame {
                     strong: true
                 }
                 Emoji {
+                    objectName: "sp_Reward"
                     anchors.centerIn: parent
-                    visible: !cell.stamped // the check takes its place
                     text: cell.modelData.emoji
                 }
                 RichLabel {
@@ -59,13 +59,9 @@ DialogFrame {
                     strong: true
                     size: Theme.textSmall
                 }
-                Icon {
+                AttendanceStamp {
                     objectName: "sp_Check"
-                    anchors.centerIn: parent
                     visible: cell.stamped
-                    text: "check_circle"
-                    size: 110
-                    color: Theme.correct
                     scale: visible ? 1 : 2
                     Behavior on scale { NumberAnimation { duration: 500; easing.type: Easing.OutBack } }
                 }

@@ -230,64 +230,73 @@ void NewChallengerListItem::OnClickNo() {
         detail->rankPage()->DeleteScrollItem(false, this);
 }
 
-void NewChallengerListItem::notFriend() const {
-    Popup_ToastMessage::show(
-        format(StringTable::GetString("toast_msg_challenge_not_friend"), escapeMarkup(m_nickname)));
+void NewChallengerListItem::notFriend(const QString& nickname) {
+    Popup_ToastMessage::show(format(StringTable::GetString("toast_msg_challenge_not_friend"), escapeMarkup(nickname)));
 }
 
-/// The server drops an invitation to someone who is no friend any more, so the invitation page is asked for first:
-/// it lists the friends who can be invited now.
+/// The invitation page lists the friends who can be invited now. One who is not there may have joined the challenge or
+/// been invited already, which the list drawn anew shows, or be no friend any more, which the server would drop the
+/// invitation for: only the friend list tells these apart.
 void NewChallengerListItem::OnClickInvite() {
     if (!m_Member || m_isSending)
         return;
     m_isSending = true;
     const MemberItemPtr member = m_Member;
     const ChallengeType type = m_type;
+    const QString nickname = m_nickname;
     Packet::Challenge::ChallengeFriendInvitePageInfoReq(
-        type, {this, [this, member, type](const std::shared_ptr<ChallengeFriendInvitePageInfoAck>& page) {
-                   m_isSending = false;
-                   if (!page || m_Member != member)
+        type, {this, [this, member, type, nickname](const std::shared_ptr<ChallengeFriendInvitePageInfoAck>& page) {
+                   if (m_Member != member) {
+                       m_isSending = false;
                        return;
-                   auto* invite = Popup_NewChallengeInvite::Instance();
+                   }
                    if (std::ranges::any_of(*page->friendItems, [&](const MemberItemPtr& friendOf) {
                            return friendOf->userGUID == member->userGUID;
                        })) {
+                       m_isSending = false;
                        Packet::Challenge::ChallengeInvitationNtf(type, member->userGUID);
                        Popup_ToastMessage::show(format(StringTable::GetString("toast_msg_challenge_sendmsg_invite"),
-                                                       escapeMarkup(m_nickname)));
-                       if (invite)
+                                                       escapeMarkup(nickname)));
+                       if (auto* invite = Popup_NewChallengeInvite::Instance())
                            invite->removeEntry(this);
                        return;
                    }
-                   notFriend();
-                   if (invite)
-                       invite->Init(type, page);
+                   Packet::StudyMember::IsMyFriend(member->userGUID,
+                                                   {this, [this, type, page, nickname](bool isFriend) {
+                                                        m_isSending = false;
+                                                        if (!isFriend)
+                                                            notFriend(nickname);
+                                                        if (auto* invite = Popup_NewChallengeInvite::Instance())
+                                                            invite->Init(type, page);
+                                                    }});
                }});
 }
 
-/// As an invitation, a nudge to someone who is no friend any more goes nowhere: the friends' ranking is asked for
-/// first.
+/// A nudge to someone who is no friend any more goes nowhere, so the friend list is asked first.
 void NewChallengerListItem::OnClickWakeup() {
     if (!m_Member || m_isSending)
         return;
     m_isSending = true;
     const MemberItemPtr member = m_Member;
     const ChallengeType type = m_type;
-    Packet::Challenge::GetChallengeFriendPageInfoReq(
-        type, {this, [this, member, type](const std::shared_ptr<ChallengeFriendPageInfoAck>& page) {
-                   m_isSending = false;
-                   if (!page || m_Member != member)
-                       return;
-                   if (std::ranges::any_of(*page->friendRankingItems, [&](const RankingItemPtr& entry) {
-                           return entry->memberItem.ptr() && entry->memberItem->userGUID == member->userGUID;
-                       })) {
-                       Packet::Challenge::ChallengeFriendWakeupNtf(type, member->userGUID);
-                       Popup_ToastMessage::show(format(StringTable::GetString("toast_msg_challenge_friends_nudge"),
-                                                       escapeMarkup(m_nickname)));
-                       return;
-                   }
-                   notFriend();
-                   if (auto* detail = Popup_NewChallengeDetail::Instance())
-                       detail->rankPage()->RebuildFriends(*page);
-               }});
+    const QString nickname = m_nickname;
+    Packet::StudyMember::IsMyFriend(
+        member->userGUID,
+        {this, [this, member, type, nickname](bool isFriend) {
+             m_isSending = false;
+             if (m_Member != member)
+                 return;
+             if (isFriend) {
+                 Packet::Challenge::ChallengeFriendWakeupNtf(type, member->userGUID);
+                 Popup_ToastMessage::show(
+                     format(StringTable::GetString("toast_msg_challenge_friends_nudge"), escapeMarkup(nickname)));
+                 return;
+             }
+             notFriend(nickname);
+             Packet::Challenge::GetChallengeFriendPageInfoReq(
+                 type, {this, [](const std::shared_ptr<ChallengeFriendPageInfoAck>& page) {
+                            if (auto* detail = Popup_NewChallengeDetail::Instance())
+                                detail->rankPage()->RebuildFriends(*page);
+                        }});
+         }});
 }

@@ -74,8 +74,8 @@ private:
     void HideButtons() { SetButtons(false, false, false, false, false); }
     /// A friend request that went through: the row leaves its section, or hides its add button.
     void onRequested();
-    /// The friend of the row is one no longer.
-    void notFriend() const;
+    /// Says that the friend of that nickname is one no longer.
+    static void notFriend(const QString& nickname);
 
     Portrait m_portrait{this};
     MemberItemPtr m_Member;
@@ -99,8 +99,8 @@ private:
     bool m_isNoShown = false;
     bool m_isInviteShown = false;
     bool m_isWakeupShown = false;
-    /// A friend request, an answer to one, or the check before an invitation or a nudge is out: the row's buttons
-    /// send nothing more until it comes back.
+    /// A friend request, an answer to one, or the checks before an invitation or a nudge are out: the row's buttons
+    /// send nothing more until they come back.
     bool m_isSending = false;
 };
 

@@ -1,7 +1,6 @@
 #include "events/payback/Popup_PaybackInputURL.h"
 
 #include "core/Format.h"
-#include "core/WallClock.h"
 #include "engine/Device.h"
 #include "events/payback/Popup_Payback.h"
 #include "events/payback/Popup_PaybackHistory.h"
@@ -23,7 +22,6 @@ namespace {
 constexpr int DetailsFromWeek = 4;
 constexpr int MinutesAnHour = 60;
 constexpr int HoursADay = 24;
-constexpr int SecondsAMinute = 60;
 
 bool isWordCharacter(QChar c) {
     return c.isLetterOrNumber() || c.isMark() || c == u'_' || c.category() == QChar::Punctuation_Connector;
@@ -84,8 +82,6 @@ void Popup_PaybackInputURL::Create(int week, int missionIndex, bool needBankInfo
     Packet::Payback::PaybackPostingMissionRemainTimeRequest(
         missionIndex,
         {&PopupBaseManager::Instance(), [=](const std::shared_ptr<PaybackPostingMissionRemainTimeAck>& ack) {
-             if (!ack)
-                 return;
              if (auto* popup = PopupCreator::CreatePopup<Popup_PaybackInputURL>())
                  popup->Init(week, missionIndex, needBankInfo, needPrivacyInfo, *ack);
          }});
@@ -101,38 +97,12 @@ void Popup_PaybackInputURL::Init(int week, int missionIndex, bool needBankInfo, 
     m_privacyShown = !m_CompletedNeedPrivacyInfo;
     m_nickname = MyAccount::NickName();
     m_mission = format(StringTable::GetString("ui_text_activity_note"), week);
-    m_deadline = WallClock::utcNow().addSecs(qint64{std::max(0, *ack.remainTime)} * SecondsAMinute);
+    // The time left when the form opened; it is not counted down.
+    std::tie(m_days, m_hours) = DaysAndHours(ack.remainTime);
+    m_isClosed = false;
     m_url = ack.postUrl;
     m_CompletedURL = false;
     emit changed();
-    m_countdown.stop();
-    m_countdown = countDown();
-}
-
-Routine Popup_PaybackInputURL::countDown() {
-    showTimeLeft();
-    while (!m_isOver) {
-        co_await seconds(1);
-        showTimeLeft();
-    }
-}
-
-void Popup_PaybackInputURL::showTimeLeft() {
-    const qint64 secondsLeft = WallClock::utcNow().secsTo(m_deadline);
-    const auto [days, hours] = DaysAndHours(int(std::max<qint64>(0, secondsLeft) / SecondsAMinute));
-    const bool isOver = secondsLeft <= 0;
-    if (days == m_days && hours == m_hours && isOver == m_isOver)
-        return;
-    m_days = days;
-    m_hours = hours;
-    m_isOver = isOver;
-    emit changed();
-}
-
-void Popup_PaybackInputURL::endSubmission() {
-    m_countdown.stop();
-    m_deadline = WallClock::utcNow();
-    showTimeLeft();
 }
 
 void Popup_PaybackInputURL::SetPrivacyInfo(bool complete) {
@@ -181,34 +151,46 @@ void Popup_PaybackInputURL::OnClickSubmit() {
     SendPaybackDetails(this, [this, address] { submitAddress(address); });
 }
 
+/// The answer to a posting is the mission as it stands afterwards, which can read the same whether the address was
+/// taken or turned away: the server turns it away whenever the mission takes no posting, as once its week has ended
+/// or while a posting is under review. So the server is asked what it holds now.
 void Popup_PaybackInputURL::submitAddress(const QString& address) {
     Packet::Payback::PaybackPostingMissionUrlSubmitRequest(
-        m_MissionIndex, address, {this, [this](const std::shared_ptr<PaybackPostingMissionUrlSubmitAck>& ack) {
-                                      // Without an answer the form stays open for another try.
-                                      if (!ack)
-                                          return;
-                                      RefreshItem(ack->missionInfo);
-                                      if (IsTaken(ack->missionInfo)) {
-                                          close();
-                                          Popup_ToastMessage::showString("ui_text_submit_complete");
-                                          return;
-                                      }
-                                      // The server turns a posting away only once its week is over, whatever this
-                                      // form still counted.
-                                      endSubmission();
-                                      Popup_ToastMessage::showString("ui_text_payback_submit_closed");
-                                  }});
+        m_MissionIndex, address,
+        {this, [this, address](const std::shared_ptr<PaybackPostingMissionUrlSubmitAck>& ack) {
+             RefreshItem(ack->missionInfo);
+             Packet::Payback::PaybackPostingMissionRemainTimeRequest(
+                 m_MissionIndex,
+                 {this, [this, address](const std::shared_ptr<PaybackPostingMissionRemainTimeAck>& now) {
+                      showOutcome(OutcomeOf(address, *now), *now);
+                  }});
+         }});
 }
 
-bool Popup_PaybackInputURL::IsTaken(const std::shared_ptr<PaybackWeeklyMissionInfo>& mission) {
-    if (!mission)
-        return false;
-    switch (*mission->missionState) {
-    case PaybackMissionState::SubmitComplete:
-    case PaybackMissionState::InspectAfterSubmit:
-    case PaybackMissionState::InspectAfterFeedback: return true;
-    default: return false;
+void Popup_PaybackInputURL::showOutcome(SubmitOutcome outcome, const PaybackPostingMissionRemainTimeAck& now) {
+    switch (outcome) {
+    case SubmitOutcome::Taken:
+        close();
+        Popup_ToastMessage::showString("ui_text_submit_complete");
+        return;
+    case SubmitOutcome::WeekOver:
+        std::tie(m_days, m_hours) = DaysAndHours(now.remainTime);
+        m_isClosed = true;
+        emit changed();
+        Popup_ToastMessage::showString("ui_text_payback_submit_closed");
+        return;
+    case SubmitOutcome::Refused: Popup_ToastMessage::showString("ui_text_payback_submit_refused"); return;
     }
+}
+
+Popup_PaybackInputURL::SubmitOutcome Popup_PaybackInputURL::OutcomeOf(const QString& sent,
+                                                                      const PaybackPostingMissionRemainTimeAck& now) {
+    if (!sent.isEmpty() && now.postUrl == sent)
+        return SubmitOutcome::Taken;
+    // An empty answer, for a learner who is not in the event, says nothing of the week.
+    if (now.remainTime.isSet() && now.remainTime <= 0)
+        return SubmitOutcome::WeekOver;
+    return SubmitOutcome::Refused;
 }
 
 void Popup_PaybackInputURL::RefreshItem(const std::shared_ptr<PaybackWeeklyMissionInfo>& mission) {

@@ -1,18 +1,15 @@
 #pragma once
 
-#include "engine/Routine.h"
 #include "ui/popup/PopupBase.h"
-
-#include <QDateTime>
 
 namespace ThPacket::Promotion {
 struct PaybackPostingMissionRemainTimeAck;
 struct PaybackWeeklyMissionInfo;
 } // namespace ThPacket::Promotion
 
-/// The form of a posting mission: how long it stays open, counted down while the form is shown, the post's address,
-/// which the learner checks in the browser before handing it in, and from the fourth week the consent and the details
-/// that the server still needs.
+/// The form of a posting mission: how long it stays open, as it was when the form opened, the post's address, which the
+/// learner checks in the browser before handing it in, and from the fourth week the consent and the details that the
+/// server still needs.
 class Popup_PaybackInputURL : public PopupBaseImpl, public SingletonPopupBase<Popup_PaybackInputURL> {
     Q_OBJECT
     QML_ELEMENT
@@ -40,12 +37,16 @@ public:
     static std::pair<QString, QString> DaysAndHours(int minutes);
     /// Fills the cells of that mission again, in the main popup and in the history.
     static void RefreshItem(const std::shared_ptr<ThPacket::Promotion::PaybackWeeklyMissionInfo>& mission);
-    /// Whether the mission as the server tells it holds a posting: handed in, or being reviewed.
-    static bool IsTaken(const std::shared_ptr<ThPacket::Promotion::PaybackWeeklyMissionInfo>& mission);
+
+    enum class SubmitOutcome { Taken, WeekOver, Refused };
+    /// What came of sending the address `sent`, from what the server holds afterwards: taken when it holds that
+    /// address, too late when the mission has no time left, and otherwise turned away.
+    static SubmitOutcome OutcomeOf(const QString& sent,
+                                   const ThPacket::Promotion::PaybackPostingMissionRemainTimeAck& now);
 
     /// The details form's report on the details that were needed.
     void SetPrivacyInfo(bool complete);
-    bool canSubmit() const { return m_CompletedURL && m_CompletedNeedPrivacyInfo && !m_isOver; }
+    bool canSubmit() const { return m_CompletedURL && m_CompletedNeedPrivacyInfo && !m_isClosed; }
 
     Q_INVOKABLE void OnChangeURL(const QString& text);
     Q_INVOKABLE void OnClickCheckURL();
@@ -59,20 +60,15 @@ signals:
 private:
     void InitInstance() override { top()->Init(true, false, true)->RemoveBackgroundCallBack(); }
     void submitAddress(const QString& address);
-    Routine countDown();
-    /// Shows the days and hours left, and whether the submission has closed; says so only when either changed.
-    void showTimeLeft();
-    /// The time is up, whatever the form counted.
-    void endSubmission();
+    void showOutcome(SubmitOutcome outcome, const ThPacket::Promotion::PaybackPostingMissionRemainTimeAck& now);
 
     int m_MissionIndex = 0;
     bool m_NeedBankInfo = false;
     bool m_NeedPrivacyInfo = false;
     bool m_CompletedNeedPrivacyInfo = false;
     bool m_CompletedURL = false;
-    QDateTime m_deadline;
-    bool m_isOver = false;
-    Routine m_countdown;
+    /// The server said that the mission's week is over.
+    bool m_isClosed = false;
 
     QString m_nickname;
     QString m_mission;

@@ -18,9 +18,7 @@ void SendPaybackDetails(const QObject* owner, std::function<void()> sent) {
     const PaybackDetails details = PaybackDetails::load();
     Packet::Payback::PaybackSubmitPrivacyInfoRequest(
         details.email, details.phone, details.bank, details.bankAccountNum, details.bankAccountName,
-        {owner, [sent = std::move(sent)](const std::shared_ptr<PaybackSubmitPrivacyInfoAck>& ack) {
-             if (!ack)
-                 return;
+        {owner, [sent = std::move(sent)](const std::shared_ptr<PaybackSubmitPrivacyInfoAck>&) {
              if (Popup_Payback* main = Popup_Payback::Instance(); main && main->Info)
                  main->Info->needBasicPrivacyInfo = false;
              sent();

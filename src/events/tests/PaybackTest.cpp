@@ -69,10 +69,7 @@ TEST(PaybackAddress, TheTimeLeftShowsWholeDaysAndTheHoursOfTheDay) {
     EXPECT_EQ(Popup_PaybackInputURL::DaysAndHours(-5), Pair("00", "00"));
 }
 
-/// The form counts its time down on the engine's clock.
-class PaybackPostingForm : public EngineTest {};
-
-TEST_F(PaybackPostingForm, DetailsAreAskedForFromTheFourthWeekAndSubmittingWaitsOnTheCheckAndTheDetails) {
+TEST(PaybackPostingForm, DetailsAreAskedForFromTheFourthWeekAndSubmittingWaitsOnTheCheckAndTheDetails) {
     const PaybackPostingMissionRemainTimeAck time{.remainTime = 1500, .postUrl = QString("blog.example.com/p0")};
     Popup_PaybackInputURL third;
     third.Init(3, 32, true, true, time);
@@ -95,6 +92,27 @@ TEST_F(PaybackPostingForm, DetailsAreAskedForFromTheFourthWeekAndSubmittingWaits
     fourth.OnClickCheckURL();
     fourth.SetPrivacyInfo(false);
     EXPECT_FALSE(fourth.canSubmit()) << "the details were reported incomplete";
+}
+
+TEST(PaybackPostingForm, ASentAddressCountsAsTakenOnlyWhenTheServerHoldsIt) {
+    using Outcome = Popup_PaybackInputURL::SubmitOutcome;
+    const QString sent = "https://blog.example.com/p2";
+    const struct {
+        const char* why;
+        PaybackPostingMissionRemainTimeAck now;
+        Outcome outcome;
+    } rows[] = {
+        {"held", {.remainTime = 600, .postUrl = sent}, Outcome::Taken},
+        {"held as the week ends", {.remainTime = 0, .postUrl = sent}, Outcome::Taken},
+        {"an earlier address is held",
+         {.remainTime = 600, .postUrl = QString("https://blog.example.com/p1")},
+         Outcome::Refused},
+        {"nothing is held", {.remainTime = 600, .postUrl = QString()}, Outcome::Refused},
+        {"the week is over", {.remainTime = 0, .postUrl = QString("https://blog.example.com/p1")}, Outcome::WeekOver},
+        {"no event: an empty answer", {}, Outcome::Refused},
+    };
+    for (const auto& row : rows)
+        EXPECT_EQ(Popup_PaybackInputURL::OutcomeOf(sent, row.now), row.outcome) << row.why;
 }
 
 std::shared_ptr<PaybackWeeklyMissionInfo> weekly(State state, bool canSubmit = true,

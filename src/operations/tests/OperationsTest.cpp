@@ -201,6 +201,36 @@ TEST_F(Operations, ClearingAChatHasAnAddressOfItsOwn) {
     EXPECT_EQ(server.paths("StudyMember/"), QStringList{"/StudyMember/ChattingMessageDeleteAllNtf"});
 }
 
+TEST_F(Operations, AFriendIsLookedForThroughEveryPageOfTheFriendListAndNoFurther) {
+    answerOf<StudyMember::MyFriendAck>(&Packet::StudyMember::MyFriendReq, 1, SortType::Descending); // meets the others
+    const qint64 me = *server.db().value<qint64>("SELECT id FROM learners WHERE guid = ?", MyAccount::UserGUID());
+    const auto guidOf = [&](const char* nickname) {
+        return *server.db().value<QByteArray>("SELECT guid FROM learners WHERE nickname = ?", QString(nickname));
+    };
+    // More than a page of friends; the one seen longest ago comes last.
+    server.db().run("INSERT OR IGNORE INTO friends SELECT ?1, l.id, 0 FROM learners l JOIN society s ON s.learner_id = "
+                    "l.id WHERE l.nickname != 'Olivia' ORDER BY l.last_sign_in DESC LIMIT 11",
+                    me);
+    const QByteArray last = *server.db().value<QByteArray>(
+        "SELECT l.guid FROM friends f JOIN learners l ON l.id = f.friend_id WHERE f.learner_id = ? "
+        "ORDER BY l.last_sign_in LIMIT 1",
+        me);
+    const auto isFriend = [&](const QByteArray& guid) {
+        const QObject caller;
+        std::optional<bool> found;
+        Packet::StudyMember::IsMyFriend(guid, {&caller, [&](bool is) { found = is; }});
+        if (!stepUntil([&] { return found.has_value(); }, 2))
+            throw std::runtime_error("no answer");
+        return *found;
+    };
+    const int asked = server.count("MyFriendReq");
+    EXPECT_TRUE(isFriend(last));
+    EXPECT_EQ(server.count("MyFriendReq") - asked, 2) << "on the second page";
+    EXPECT_FALSE(isFriend(guidOf("Olivia")));
+    EXPECT_EQ(server.count("MyFriendReq") - asked, 4) << "both pages, and no third";
+    EXPECT_FALSE(isFriend(MyAccount::UserGUID()));
+}
+
 TEST_F(Operations, AnAbsentRoomListIsEmpty) {
     server.answer<Room::FriendRoomListReq>({});
     EXPECT_TRUE(answerOf<Room::FriendRoomListAck>(&Packet::Room::FriendRoomListReq)->friendRoomList->isEmpty());

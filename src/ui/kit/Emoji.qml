@@ -7,6 +7,8 @@ Item {
     id: emoji
     property int size: 100
     property string text
+    // Colours the picture as a picture drawn in that colour; white leaves it.
+    property color tint: "white"
 
     implicitWidth: EmojiPictures.extent.width * size / EmojiPictures.pixelSize
     implicitHeight: EmojiPictures.extent.height * size / EmojiPictures.pixelSize
@@ -23,7 +25,7 @@ Item {
             width: Math.max(1, Math.ceil(width * Theme.pixelScale))
             height: Math.max(1, Math.ceil(height * Theme.pixelScale))
         }
-        source: EmojiPictures.address(emoji.text)
+        source: EmojiPictures.address(emoji.text, emoji.tint)
         smooth: true
         asynchronous: true
     }

@@ -53,3 +53,25 @@ TEST(EmojiPictures, AnEmojiDrawnSmallIsKeptSmallAndOneDrawnLargeAtItsOwnSize) {
     EXPECT_EQ(paint(painter, "🔑", {22, 21}).cacheKey(), small.cacheKey());
     EXPECT_EQ(paint(painter, "🔑", whole.size() * 2).size(), whole.size()) << "never painted larger than its own";
 }
+
+TEST(EmojiPictures, ATintedEmojiIsPaintedInThatColourApartFromThePlainOne) {
+    EmojiPainter painter;
+    const QString id = QString::fromLatin1(QUrl::toPercentEncoding("🔑"));
+    QSize size;
+    const QImage key = painter.requestImage(id, &size, {});
+    const QImage tinted = painter.requestImage(id + "/e6e0f0", &size, {});
+    ASSERT_EQ(tinted.size(), key.size());
+    // The brightest pixel of the key, which the tint can only darken.
+    QPoint brightest;
+    for (int y = 0; y < key.height(); ++y) {
+        for (int x = 0; x < key.width(); ++x) {
+            if (qAlpha(key.pixel(x, y)) == 255 && qGray(key.pixel(x, y)) > qGray(key.pixel(brightest)))
+                brightest = {x, y};
+        }
+    }
+    const QColor before = key.pixelColor(brightest);
+    const QColor after = tinted.pixelColor(brightest);
+    EXPECT_NEAR(after.red(), before.red() * 0xe6 / 255, 2);
+    EXPECT_NEAR(after.blue(), before.blue() * 0xf0 / 255, 2);
+    EXPECT_EQ(painter.requestImage(id, &size, {}).cacheKey(), key.cacheKey()) << "the plain one is kept apart";
+}

@@ -1,5 +1,6 @@
 #include "ui/theme/EmojiPictures.h"
 
+#include "content/Tint.h"
 #include "engine/Engine.h"
 
 #include <QCoreApplication>
@@ -30,16 +31,22 @@ EmojiPictures::EmojiPictures() {
         engine.addImageProvider(Provider, new EmojiPainter); // The engine owns it.
 }
 
-QUrl EmojiPictures::address(const QString& emoji) const {
+QUrl EmojiPictures::address(const QString& emoji, const QColor& tint) const {
     if (emoji.isEmpty())
         return {};
-    return QUrl(QString("image://%1/%2").arg(Provider, QString::fromLatin1(QUrl::toPercentEncoding(emoji))));
+    // The encoded text holds no slash.
+    QString id = QString::fromLatin1(QUrl::toPercentEncoding(emoji));
+    if (tint != Qt::white)
+        id += '/' + tint.name(QColor::HexRgb).mid(1);
+    return QUrl(QString("image://%1/%2").arg(Provider, id));
 }
 
 EmojiPainter::EmojiPainter() : QQuickImageProvider(Image), m_painted(CacheBytes) {}
 
 QImage EmojiPainter::requestImage(const QString& id, QSize* size, const QSize& requestedSize) {
-    const QString text = QUrl::fromPercentEncoding(id.toUtf8());
+    const QString text = QUrl::fromPercentEncoding(id.section('/', 0, 0).toUtf8());
+    const QColor named('#' + id.section('/', 1, 1));
+    const QColor tint = named.isValid() ? named : QColor(Qt::white);
     const QFont font = emojiFont();
     const QFontMetricsF metrics(font);
     const QSize extent = QSize(qCeil(metrics.horizontalAdvance(text)), qCeil(metrics.height())).expandedTo({1, 1});
@@ -47,7 +54,8 @@ QImage EmojiPainter::requestImage(const QString& id, QSize* size, const QSize& r
     const bool isSmaller =
         requestedSize.isValid() && requestedSize.width() < extent.width() && requestedSize.height() < extent.height();
     const QSize kept = isSmaller ? extent.scaled(requestedSize, Qt::KeepAspectRatio).expandedTo({1, 1}) : extent;
-    const QString key = text + '/' + QString::number(kept.width()) + 'x' + QString::number(kept.height());
+    const QString key =
+        text + '/' + tint.name() + '/' + QString::number(kept.width()) + 'x' + QString::number(kept.height());
 
     const QMutexLocker locked(&m_lock);
     if (const QImage* known = m_painted.object(key)) {
@@ -67,6 +75,7 @@ QImage EmojiPainter::requestImage(const QString& id, QSize* size, const QSize& r
         QFont::cleanup();
     if (kept != extent)
         picture = picture.scaled(kept, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    picture = tinted(std::move(picture), tint);
     *size = picture.size();
     m_painted.insert(key, new QImage(picture), picture.sizeInBytes()); // The cache owns it.
     return picture;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QCache>
+#include <QColor>
 #include <QMutex>
 #include <QObject>
 #include <QQuickImageProvider>
@@ -23,16 +24,16 @@ public:
     /// Gives the game's QML engine the pictures, unless it has them already.
     EmojiPictures();
 
-    /// The picture of `emoji`; none for an empty text.
-    Q_INVOKABLE QUrl address(const QString& emoji) const;
+    /// The picture of `emoji`, coloured with `tint` as a picture drawn in that colour is; none for an empty text.
+    Q_INVOKABLE QUrl address(const QString& emoji, const QColor& tint = Qt::white) const;
     int pixelSize() const { return PixelSize; }
 
 private:
     QSizeF m_extent; ///< One emoji's picture, which views know before it is painted.
 };
 
-/// Paints the pictures at "image://emoji/<text>", no larger than the size asked for, and keeps the latest few
-/// megabytes of them. It is asked from the thread that loads pictures.
+/// Paints the pictures at "image://emoji/<text>", or "image://emoji/<text>/<tint as rrggbb>", no larger than the size
+/// asked for, and keeps the latest few megabytes of them. It is asked from the thread that loads pictures.
 class EmojiPainter : public QQuickImageProvider {
 public:
     EmojiPainter();
