@@ -587,4 +587,24 @@ TEST_F(TurnPushes, APushForATurnThatCameAfterHomeLoadedOpensTheRoom) {
     }
 }
 
+// A room that the friend closed after the list of rooms was shown says so when it is tapped, and leaves the list
+// and home.
+TEST_F(SocialFaults, ARoomClosedWhileTheListShowsSaysSoWhenTappedAndLeaves) {
+    db().run("UPDATE friend_rooms SET state = ?, friend_done_at = NULL", StudyState::Answering);
+    app.quit();
+    app.signIn();
+    app.tap("bt_SendCard");
+    app.waitFor("Popup_UGUI_BuildingFriends");
+    app.waitUntil([&] { return app.findAll("Popup_UGUI_BuildingFriends/bt_SendCard").size() == 3; }, "three rooms");
+    const auto [closed, friendName] = *db().row<QByteArray, QString>(
+        "SELECT r.guid, f.nickname FROM friend_rooms r JOIN learners f ON f.id = r.friend_id ORDER BY r.rowid LIMIT 1");
+    db().run("DELETE FROM friend_rooms WHERE guid = ?", closed);
+    app.tap(buttonOf(friendName, "bt_SendCard"));
+    app.waitUntilTextShows("This friend room is no longer there.");
+    app.screenshot("FriendRooms_RoomGone");
+    app.waitUntil([&] { return app.findAll("Popup_UGUI_BuildingFriends/bt_SendCard").size() == 2; }, "two rooms");
+    EXPECT_FALSE(app.isShown("Popup_ReadyLearning1"));
+    EXPECT_FALSE(BuildingManager::Instance().ExistFriendGUID(closed));
+}
+
 } // namespace

@@ -329,12 +329,19 @@ void BuildingFriendsStudyPage::refill() {
 void BuildingFriendsStudyPage::enter(const RoomInfoPtr& room) {
     Packet::InRoom::FriendRoomInfoReq(
         room->roomGUID,
-        {this, [room](const auto& ack) {
+        {this, [this, room](const auto& ack) {
              if (!ack) {
                  Packet::Log::ClientLog("FriendRoomInfoReq Error - the room's answer is not sound. In "
                                         "Building.",
                                         {}, ThPacket::Log::ClientLogType::Warning);
                  Popup_UGUI_MessageBox::Create()->ErrorToQuit();
+                 return;
+             }
+             // The friend has closed the room since the list was asked for.
+             if (ack->myStudyState == StudyState::None) {
+                 Popup_ToastMessage::showString("friendroom_gone");
+                 changeEnabledRooms(-1);
+                 removeRoom(room);
                  return;
              }
              if (ack->myStudyState != StudyState::Answering)
