@@ -48,6 +48,8 @@ public:
 
     void UpdateChangedRoomListPacket();
     void ChangedInfoReqCallback(const std::shared_ptr<ThPacket::Etc::ChangedInfoAck>& ack);
+    /// A room where it has become the learner's turn: home lists it, and counts it if it is new.
+    void takeChangedRoom(const std::shared_ptr<ThPacket::StudyBuilding::BuildingRoomInfoAck>& ack);
 
     BuildingScrollRect* building() { return &m_building; }
     BuildingMyAvatarController* myAvatar() { return &m_myAvatar; }
@@ -63,7 +65,6 @@ private:
     Routine pollChanges(bool isAtOnce);
     bool canAskForChanges() const;
     void takeChangedQuests(const QList<QuestInfoPtr>& quests);
-    void takeChangedRoom(const std::shared_ptr<ThPacket::StudyBuilding::BuildingRoomInfoAck>& ack);
 
     BuildingScrollRect m_building;
     BuildingMyAvatarController m_myAvatar{m_building};

@@ -19,6 +19,7 @@
 #include "model/MyAccount.h"
 #include "model/TutorialController.h"
 #include "navigation/LoadLevelController.h"
+#include "operations/Building.h"
 #include "operations/Login.h"
 #include "profile/plan/Popup_DailyPlan.h"
 #include "protocol/StudyBuilding.h"
@@ -454,17 +455,32 @@ void BuildingLanding::takeFriendTurn() {
 }
 
 void BuildingLanding::openFriendRoom(const QByteArray& roomGUID) {
-    const BuildingManager& home = BuildingManager::Instance();
+    BuildingManager& home = BuildingManager::Instance();
     if (!home.Info)
         return;
-    const RoomInfoPtr room = home.FindFriendRoomInfo(roomGUID);
-    if (!roomGUID.isEmpty() && !room) {
-        FriendsFeed::ShowRoomGone();
+    if (roomGUID.isEmpty()) {
+        if (!home.Info->friendRoomList->isEmpty())
+            SocialEntry::get().openStudyFriends(SocialEntry::StudyFriendsTab::Study, false);
         return;
     }
-    if (home.Info->friendRoomList->isEmpty())
+    if (const RoomInfoPtr room = home.FindFriendRoomInfo(roomGUID)) {
+        FriendsFeed::CreateReadyLearning(room, true);
         return;
-    // The room's lesson goes over the rooms, whichever of the two answers comes first.
-    SocialEntry::get().openStudyFriends(SocialEntry::StudyFriendsTab::Study, false,
-                                        Callback<>::permanent([room] { FriendsFeed::CreateReadyLearning(room); }));
+    }
+    // The push comes as the room becomes the learner's turn, which home hears of only at its next look for changed
+    // rooms; so the server is asked whether the room is there at all.
+    using RoomAnswer = std::shared_ptr<ThPacket::StudyBuilding::BuildingRoomInfoAck>;
+    const auto takeRoom = [&home](const RoomAnswer& ack) {
+        if (!ack)
+            return;
+        if (!ack->roomInfo) {
+            FriendsFeed::ShowRoomGone();
+            return;
+        }
+        if (ack->roomInfo->studyState != StudyState::Answering)
+            return;
+        home.takeChangedRoom(ack);
+        FriendsFeed::CreateReadyLearning(ack->roomInfo.ptr(), true);
+    };
+    Packet::Building::BuildingRoomInfoReq(roomGUID, {&home, takeRoom});
 }

@@ -31,8 +31,8 @@ public:
 
     /// Whether there is a page of the friend rooms to open.
     virtual bool hasStudyFriends() const { return false; }
-    /// `onOpened` runs once the page is on screen, which takes an answer from the server.
-    virtual void openStudyFriends(StudyFriendsTab, bool /*isLockState*/, const Callback<>& /*onOpened*/ = {}) {
+    /// The page opens on the server's answer; `afterAnswer` runs then, also when there was nothing to show.
+    virtual void openStudyFriends(StudyFriendsTab, bool /*isLockState*/, const Callback<>& /*afterAnswer*/ = {}) {
         notAvailable();
     }
     virtual void openChat(const MemberItemPtr&) { notAvailable(); }

@@ -36,12 +36,12 @@ PopupBaseImpl* SocialDoors::groupPopup() const {
     return Popup_UGUI_Group::Instance();
 }
 
-void SocialDoors::openStudyFriends(StudyFriendsTab tab, bool isLockState, const Callback<>& onOpened) {
+void SocialDoors::openStudyFriends(StudyFriendsTab tab, bool isLockState, const Callback<>& afterAnswer) {
     using Tab = Popup_UGUI_BuildingFriends::TabType;
     const Tab opening = tab == StudyFriendsTab::Study    ? Tab::Study
                         : tab == StudyFriendsTab::Manage ? Tab::Manage
                                                          : Tab::Invite;
-    Popup_UGUI_BuildingFriends::Create(opening, isLockState, false, onOpened);
+    Popup_UGUI_BuildingFriends::Create(opening, isLockState, false, afterAnswer);
 }
 
 void SocialDoors::offerRecommendedFriends() {

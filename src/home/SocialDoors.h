@@ -13,7 +13,7 @@ public:
     bool hasStudyFriends() const override { return true; }
     void offerRecommendedFriends() override;
     void showRecommendedFriends(const QList<MemberItemPtr>& members) override;
-    void openStudyFriends(StudyFriendsTab tab, bool isLockState, const Callback<>& onOpened = {}) override;
+    void openStudyFriends(StudyFriendsTab tab, bool isLockState, const Callback<>& afterAnswer = {}) override;
     void openRanking(const std::shared_ptr<ThPacket::Ranking::RankingAck>& ranking) override;
     void openChat(const MemberItemPtr& member) override;
     void offerFriendNews() override;

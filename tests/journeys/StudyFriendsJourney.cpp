@@ -8,6 +8,7 @@
 #include "operations/Room.h"
 #include "protocol/Answering.h"
 #include "protocol/Common.h"
+#include "protocol/Log.h"
 #include "protocol/Login.h"
 #include "protocol/Room.h"
 #include "server/Database.h"
@@ -494,6 +495,13 @@ protected:
                                            WHERE l.guid = ? AND r.course = ? AND r.state = ? ORDER BY r.rowid LIMIT 1)",
                                        learner, ContentsType::TravelWords, StudyState::Answering);
     }
+
+    /// Whether the game has reported, as a fault, that it met a room in this study state.
+    bool loggedStudyState(const char* state) {
+        return std::ranges::any_of(app.server.received<ThPacket::Log::ClientLogNtf>(), [&](const auto& log) {
+            return log.message->contains(QString("MyStudyState is ") + state);
+        });
+    }
 };
 
 TEST_F(TurnPushes, AYourTurnPushForARoomOfTheOtherCourseOpensThatRoomInItsCourse) {
@@ -516,24 +524,87 @@ TEST_F(TurnPushes, AYourTurnPushForARoomOfTheOtherCourseOpensThatRoomInItsCourse
     EXPECT_EQ(*answer.roomGUID, room) << "the turn is taken in the room of the push";
 }
 
-// Whether home still lists the room or has already heard that it is gone, the learner is told, and stays where they
-// were.
+// Whether home still lists the room or has never heard of it, the learner is told, and stays where they were; the
+// closed room, which was the only one where it was the learner's turn, leaves home.
 TEST_F(TurnPushes, AYourTurnPushForARoomThatHasGoneSaysSo) {
-    db().run("UPDATE friend_rooms SET state = ?, friend_done_at = NULL", StudyState::Answering);
+    const QByteArray closed = *db().value<QByteArray>("SELECT guid FROM friend_rooms ORDER BY rowid LIMIT 1");
+    db().run("UPDATE friend_rooms SET state = ?, friend_done_at = NULL", StudyState::AnsweringWait);
+    db().run("UPDATE friend_rooms SET state = ? WHERE guid = ?", StudyState::Answering, closed);
     app.quit();
     app.signIn();
-    const QByteArray closed = *db().value<QByteArray>("SELECT guid FROM friend_rooms ORDER BY rowid LIMIT 1");
     ASSERT_TRUE(BuildingManager::Instance().ExistFriendGUID(closed));
+    ASSERT_EQ(*MyAccount::ContentsInfo()->enableRoomCount, 1);
     db().run("DELETE FROM friend_rooms WHERE guid = ?", closed);
-    for (const auto& [room, name] : {std::pair{closed, "Closed"}, {ObjectIdUtil::generate(), "Unknown"}}) {
+    const std::pair<QByteArray, const char*> cases[]{
+        {closed, "Closed"}, {closed, "ClosedAgain"}, {ObjectIdUtil::generate(), "Unknown"}};
+    for (const auto& [room, name] : cases) {
+        SCOPED_TRACE(name);
         sendTurnPush(ContentsType::EverydayLife, room);
         app.waitUntilTextShows("This friend room is no longer there.");
         app.screenshot(QString("TurnPush_RoomGone_") + name);
+        EXPECT_FALSE(app.showsText("There is no study friend here yet."));
         app.waitUntilGone("Popup_ToastMessage", 10);
         EXPECT_FALSE(app.isShown("Popup_ReadyLearning1"));
+        EXPECT_FALSE(app.isShown("Popup_UGUI_BuildingFriends"));
         EXPECT_EQ(MyAccount::CurrentContentsType(), ContentsType::EverydayLife);
+        EXPECT_FALSE(BuildingManager::Instance().ExistFriendGUID(closed)) << "home no longer lists the room";
+        EXPECT_EQ(*MyAccount::ContentsInfo()->enableRoomCount, 0);
         app.backToHome();
     }
+    EXPECT_FALSE(loggedStudyState("None")) << "a closed room is no fault of the game's";
+}
+
+// Home lists a room only while it is the learner's turn there, and hears of a turn that has come only at its next
+// look for changed rooms; the push for that turn opens the room all the same, and home lists it from then on. The
+// lesson opens too when the list of rooms, asked for after the room, comes back without it.
+TEST_F(TurnPushes, APushForATurnThatCameAfterHomeLoadedOpensTheRoom) {
+    db().run("UPDATE friend_rooms SET state = ?, friend_done_at = NULL", StudyState::AnsweringWait);
+    app.quit();
+    app.signIn();
+    const QList<QByteArray> rooms = db().column<QByteArray>("SELECT guid FROM friend_rooms ORDER BY rowid LIMIT 2");
+    ASSERT_EQ(rooms.size(), 2);
+    for (const auto& [room, isListEmpty] : {std::pair{rooms[0], false}, {rooms[1], true}}) {
+        SCOPED_TRACE(isListEmpty ? "the list comes back empty" : "the list shows the room");
+        ASSERT_FALSE(BuildingManager::Instance().ExistFriendGUID(room));
+        const int roomsBefore = *MyAccount::ContentsInfo()->enableRoomCount;
+        // The friend has played: it is the learner's turn, of which home has not heard.
+        db().run("UPDATE friend_rooms SET state = ? WHERE guid = ?", StudyState::Answering, room);
+        if (isListEmpty)
+            app.server.answer<ThPacket::Room::FriendRoomListReq>({});
+        sendTurnPush(ContentsType::EverydayLife, room);
+        app.waitFor("Popup_ReadyLearning1", 20);
+        EXPECT_FALSE(app.showsText("This friend room is no longer there."));
+        EXPECT_EQ(*BuildingInfo::Instance().LastEnterFriendRoomInfo->roomGUID, room);
+        // Each answer with the list of rooms is the list that home keeps.
+        if (!isListEmpty) {
+            EXPECT_TRUE(BuildingManager::Instance().ExistFriendGUID(room)) << "home lists the room now";
+            EXPECT_EQ(*MyAccount::ContentsInfo()->enableRoomCount, roomsBefore + 1);
+            EXPECT_TRUE(app.isShown("Popup_UGUI_BuildingFriends")) << "the list of rooms lies under the lesson";
+            app.screenshot("TurnPush_TurnJustCame");
+        }
+        app.server.heal();
+        app.backToHome();
+    }
+}
+
+// A room that the friend closed after the list of rooms was shown says so when it is tapped, and leaves the list
+// and home.
+TEST_F(SocialFaults, ARoomClosedWhileTheListShowsSaysSoWhenTappedAndLeaves) {
+    db().run("UPDATE friend_rooms SET state = ?, friend_done_at = NULL", StudyState::Answering);
+    app.quit();
+    app.signIn();
+    app.tap("bt_SendCard");
+    app.waitFor("Popup_UGUI_BuildingFriends");
+    app.waitUntil([&] { return app.findAll("Popup_UGUI_BuildingFriends/bt_SendCard").size() == 3; }, "three rooms");
+    const auto [closed, friendName] = *db().row<QByteArray, QString>(
+        "SELECT r.guid, f.nickname FROM friend_rooms r JOIN learners f ON f.id = r.friend_id ORDER BY r.rowid LIMIT 1");
+    db().run("DELETE FROM friend_rooms WHERE guid = ?", closed);
+    app.tap(buttonOf(friendName, "bt_SendCard"));
+    app.waitUntilTextShows("This friend room is no longer there.");
+    app.screenshot("FriendRooms_RoomGone");
+    app.waitUntil([&] { return app.findAll("Popup_UGUI_BuildingFriends/bt_SendCard").size() == 2; }, "two rooms");
+    EXPECT_FALSE(app.isShown("Popup_ReadyLearning1"));
+    EXPECT_FALSE(BuildingManager::Instance().ExistFriendGUID(closed));
 }
 
 } // namespace

@@ -32,7 +32,14 @@ void refuse(const QString& reason, ClientLogType type = ClientLogType::Error) {
     Popup_UGUI_Spinner::Delete();
 }
 
-void openIfReady(const RoomInfoPtr& room, const RoomAnswer& ack, CourseCheck check) {
+void openLesson(const RoomInfoPtr& room, const RoomAnswer& ack) {
+    BuildingInfo::Instance().LastEnterFriendRoomInfo = room;
+    LessonEntry::get().openFriendRoom(room, ack);
+}
+
+using Opening = void (*)(const RoomInfoPtr&, const RoomAnswer&);
+
+void openIfReady(const RoomInfoPtr& room, const RoomAnswer& ack, CourseCheck check, Opening open = openLesson) {
     if (!ack)
         return FeedHelpers::quitOverBrokenAnswer(
             "FriendRoomInfoReq Error - FriendRoomInfoAck 이 정상적이지 않음. In Building.");
@@ -52,9 +59,24 @@ void openIfReady(const RoomInfoPtr& room, const RoomAnswer& ack, CourseCheck che
     }
     if (cards.size() < AskingCardsNeeded)
         return refuse(format("AskingCardItems.Count = {0}", cards.size()));
+    open(room, ack);
+}
 
-    BuildingInfo::Instance().LastEnterFriendRoomInfo = room;
-    LessonEntry::get().openFriendRoom(room, ack);
+/// The list of rooms comes first, and the room's lesson over it.
+void openOverRoomList(const RoomInfoPtr& room, const RoomAnswer& ack) {
+    if (!SocialEntry::get().hasStudyFriends())
+        return openLesson(room, ack);
+    SocialEntry::get().openStudyFriends(SocialEntry::StudyFriendsTab::Study, false,
+                                        Callback<>::permanent([room, ack] { openLesson(room, ack); }));
+}
+
+/// Home stops listing and counting a room that the server no longer has.
+void forgetRoom(const RoomInfoPtr& room) {
+    if (!BuildingManager::Exists() || !BuildingManager::Instance().RemoveFriendFeed(room))
+        return;
+    if (const auto contents = MyAccount::ContentsInfo())
+        contents->enableRoomCount = qint16(std::max(0, *contents->enableRoomCount - 1));
+    BuildingManager::Instance().bottomBar()->Refresh();
 }
 
 } // namespace
@@ -157,14 +179,17 @@ void FriendsFeed::study(const RoomInfoPtr& room) {
     Packet::InRoom::FriendRoomInfoReq(room->roomGUID, {this, takeAnswer});
 }
 
-void FriendsFeed::CreateReadyLearning(const RoomInfoPtr& info) {
+void FriendsFeed::CreateReadyLearning(const RoomInfoPtr& info, bool overRoomList) {
     if (!info)
         return;
-    const auto takeAnswer = [info](const RoomAnswer& ack) {
+    const auto takeAnswer = [info, overRoomList](const RoomAnswer& ack) {
         // The friend may have closed the room since home last asked for the rooms.
-        if (ack && ack->myStudyState == StudyState::None)
+        if (ack && ack->myStudyState == StudyState::None) {
+            forgetRoom(info);
             ShowRoomGone();
-        openIfReady(info, ack, CourseCheck::Any);
+            return;
+        }
+        openIfReady(info, ack, CourseCheck::Any, overRoomList ? openOverRoomList : openLesson);
     };
     Packet::InRoom::FriendRoomInfoReq(info->roomGUID, Callback<RoomAnswer>::permanent(takeAnswer));
 }

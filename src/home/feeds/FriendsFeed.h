@@ -36,8 +36,9 @@ public:
     void Delete();
     void SyncDelete();
 
-    /// Enters a friend room of any course.
-    static void CreateReadyLearning(const RoomInfoPtr& info);
+    /// Enters a friend room of any course. With `overRoomList` the list of rooms opens first, under the lesson, once
+    /// the server has said that the room can be entered. A room that the server no longer has leaves home.
+    static void CreateReadyLearning(const RoomInfoPtr& info, bool overRoomList = false);
     /// Tells the learner that a friend room that they were led to is no longer there.
     static void ShowRoomGone();
 

@@ -329,12 +329,19 @@ void BuildingFriendsStudyPage::refill() {
 void BuildingFriendsStudyPage::enter(const RoomInfoPtr& room) {
     Packet::InRoom::FriendRoomInfoReq(
         room->roomGUID,
-        {this, [room](const auto& ack) {
+        {this, [this, room](const auto& ack) {
              if (!ack) {
                  Packet::Log::ClientLog("FriendRoomInfoReq Error - the room's answer is not sound. In "
                                         "Building.",
                                         {}, ThPacket::Log::ClientLogType::Warning);
                  Popup_UGUI_MessageBox::Create()->ErrorToQuit();
+                 return;
+             }
+             // The friend has closed the room since the list was asked for.
+             if (ack->myStudyState == StudyState::None) {
+                 Popup_ToastMessage::showString("friendroom_gone");
+                 changeEnabledRooms(-1);
+                 removeRoom(room);
                  return;
              }
              if (ack->myStudyState != StudyState::Answering)
@@ -439,42 +446,42 @@ void Popup_UGUI_BuildingFriends::prepareSpare() {
 }
 
 void Popup_UGUI_BuildingFriends::Create(TabType tab, bool isLockState, bool selectNewCourses,
-                                        const Callback<>& onOpened) {
-    const auto open = [tab, isLockState, selectNewCourses, onOpened](const std::shared_ptr<ThPacket::Message>& ack) {
+                                        const Callback<>& afterAnswer) {
+    const auto open = [tab, isLockState, selectNewCourses](const std::shared_ptr<ThPacket::Message>& ack) {
         PopupCreator::CreatePopup<Popup_UGUI_BuildingFriends>(ack)->Init(tab, isLockState, selectNewCourses);
-        onOpened();
     };
     const auto empty = [] { Popup_ToastMessage::show(StringTable::GetString("manageable_friend_is_empty")); };
     switch (tab) {
     case TabType::Study:
-        Packet::Room::FriendRoomListReq(
-            Callback<std::shared_ptr<ThPacket::Room::FriendRoomListAck>>::permanent([open, empty](const auto& ack) {
-                if (!ack)
-                    return;
-                if (ack->friendRoomList->isEmpty())
-                    return empty();
-                open(ack);
+        Packet::Room::FriendRoomListReq(Callback<std::shared_ptr<ThPacket::Room::FriendRoomListAck>>::permanent(
+            [open, empty, afterAnswer](const auto& ack) {
+                if (ack && ack->friendRoomList->isEmpty())
+                    empty();
+                else if (ack)
+                    open(ack);
+                afterAnswer();
             }));
         return;
     case TabType::Manage:
         Packet::StudyMember::StudyFriendManageInfoReq(
             Callback<std::shared_ptr<ThPacket::StudyMember::StudyFriendManageInfoAck>>::permanent(
-                [open, empty](const auto& ack) {
-                    if (!ack)
-                        return;
-                    if (ack->reserveMembers->isEmpty() && ack->recommendMembers->isEmpty() &&
+                [open, empty, afterAnswer](const auto& ack) {
+                    if (ack && ack->reserveMembers->isEmpty() && ack->recommendMembers->isEmpty() &&
                         ack->myFriends->isEmpty() && ack->studyFriends->isEmpty())
-                        return empty();
-                    open(ack);
+                        empty();
+                    else if (ack)
+                        open(ack);
+                    afterAnswer();
                 }));
         return;
     case TabType::Invite:
     case TabType::None:
         Packet::StudyMember::StudyFriendInviteInfoRequest(
             Callback<std::shared_ptr<ThPacket::StudyMember::StudyFriendInviteInfoAck>>::permanent(
-                [open](const auto& ack) {
+                [open, afterAnswer](const auto& ack) {
                     if (ack)
                         open(ack);
+                    afterAnswer();
                 }));
         return;
     }

@@ -158,8 +158,9 @@ public:
     Q_ENUM(TabType)
 
     /// Asks for the tab's data; an empty answer says so in a toast, and opens nothing.
-    /// Opens once the server has answered for the tab; then `onOpened` runs.
-    static void Create(TabType tab, bool isLockState, bool selectNewCourses = false, const Callback<>& onOpened = {});
+    /// Opens once the server has answered for the tab. `afterAnswer` runs then, whether or not the popup opened.
+    static void Create(TabType tab, bool isLockState, bool selectNewCourses = false,
+                       const Callback<>& afterAnswer = {});
     void Init(TabType tab, bool isLockState, bool selectNewCourses);
     /// Shows a tab, building its page the first time.
     Q_INVOKABLE void OnClickTab(TabType tab);
