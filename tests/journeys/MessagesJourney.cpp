@@ -691,6 +691,31 @@ TEST_F(Messages, APostCommentedOnFromATopicShowsFirstOnTheCommentedTabOpenedBefo
     EXPECT_EQ(boardPosts(), expected);
 }
 
+/// The learner's only comment on a post taken out takes the post off the posts commented on, and the rows after it
+/// move up a place on the server: the tab, shown all along, comes from its top at its end instead of skipping one.
+TEST_F(Messages, AnOnlyCommentTakenOutOnTheCommentedTabShownDropsItsPostAtTheNextPageAndSkipsNone) {
+    seedCommentedPosts();
+    app.tap("bt_FloatingPlusButton");
+    app.tap("bt_Board");
+    app.waitFor("Popup_UGUI_Board");
+    app.tap("tg_Reply");
+    app.waitUntil([&] { return boardPosts().size() == 10; }, "the first page of the posts commented on");
+    ASSERT_EQ(boardPosts().value(0), "Commented question 1");
+    openFirstPostsComments();
+    app.waitForShowing("Popup_UGUI_Comment/tmp_Post", "My answer 1");
+    app.tap("Popup_UGUI_Comment/sc_Scroller/bt_Delete");
+    app.tap("Popup_UGUI_MessageBox/bt_Yes");
+    app.waitUntil([&] { return app.server.count("BoardCommentDeleteNtf") == 1; }, "the comment taken out");
+    app.back();
+    app.waitUntilGone("Popup_UGUI_Comment");
+
+    boardToItsEnd();
+    QStringList expected;
+    for (int post = 2; post <= 11; ++post)
+        expected << QString("Commented question %1").arg(post);
+    EXPECT_EQ(boardPosts(), expected);
+}
+
 /// The comments shown stay while all of them come again after one is sent, and give way to the first page.
 TEST_F(Messages, TheCommentsShownStayWhileTheyAreAskedForAgainAfterACommentIsSent) {
     db().run(R"(INSERT INTO card_posts SELECT x'0102030405060708090a0b0c', min(learner_id), 0, 0, 0,
