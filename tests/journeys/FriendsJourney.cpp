@@ -544,6 +544,45 @@ TEST_F(Profiles, TheCommentsOfThePostTappedLastStayThoughThoseOfThePostBeforeCom
     EXPECT_EQ(*db().value<QByteArray>("SELECT post_guid FROM guestbook_comments WHERE message = 'Me too'"), posts[1]);
 }
 
+/// The owner blocks the learner while the comments of a post are open: the server keeps no comment of theirs. The
+/// learner is told so, on a post with others' comments as on one without, and the post, which lives on, stays.
+TEST_F(Profiles, ACommentThatTheGuestbooksOwnerNoLongerTakesSaysItWasNotPostedAndThePostStays) {
+    openProfileOf("Hana");
+    app.waitUntil([&] { return app.findAll("Popup_UGUI_MyInfo/tg_Comment").size() >= 2; }, "two posts");
+    const QList<QByteArray> posts = db().column<QByteArray>(
+        R"(SELECT p.guid FROM guestbook_posts p JOIN learners l ON l.id = p.owner_id WHERE l.nickname = 'Hana'
+           ORDER BY p.written_at DESC, p.rowid DESC LIMIT 2)");
+    ASSERT_EQ(posts.size(), 2);
+    db().run("DELETE FROM guestbook_comments WHERE post_guid IN (?, ?)", posts[0], posts[1]);
+    db().run("INSERT INTO guestbook_comments SELECT randomblob(12), ?, id, 'Welcome back', unixepoch() FROM learners "
+             "WHERE nickname = 'Mateo'",
+             posts[1]);
+    const int shownPosts = int(app.findAll("Popup_UGUI_MyInfo/tg_Comment").size());
+    for (const int post : {0, 1}) {
+        SCOPED_TRACE(post == 0 ? "no other comment" : "another's comment");
+        app.tap(app.findAll("Popup_UGUI_MyInfo/tg_Comment")[post]);
+        app.waitFor("Popup_UGUI_Comment");
+        if (post == 0)
+            db().run("INSERT INTO blocks SELECT l.id, me.id FROM learners l, learners me "
+                     "WHERE l.nickname = 'Hana' AND me.guid = ?",
+                     MyAccount::UserGUID());
+        app.type("Popup_UGUI_Comment/input_Comment", "Thanks, Hana");
+        app.tap("Popup_UGUI_Comment/bt_Post");
+        app.tap("Popup_UGUI_MessageBox/bt_Yes");
+        app.waitUntilTextShows("Your comment could not be posted.");
+        if (post == 1)
+            app.screenshot("CommentNotPosted");
+        EXPECT_FALSE(app.showsText("This post is no longer here."));
+        EXPECT_EQ(app.showsText("Welcome back"), post == 1) << "what others wrote stays";
+        app.tap("Popup_UGUI_MessageBox/bt_Ok");
+        EXPECT_TRUE(app.isShown("Popup_UGUI_Comment")) << "the post is still there";
+        app.back();
+        app.waitUntilGone("Popup_UGUI_Comment");
+        EXPECT_EQ(app.findAll("Popup_UGUI_MyInfo/tg_Comment").size(), shownPosts) << "the post stays in the guestbook";
+    }
+    EXPECT_FALSE(db().exists("SELECT 1 FROM guestbook_comments WHERE message = 'Thanks, Hana'"));
+}
+
 TEST_F(Profiles, AVisitorWritesInAGuestbookByTouchAndEditsWhatTheyWrote) {
     openProfileOf("Hana");
     app.type("input_Post", "Hello <i>Hana</i>, see you 😀");

@@ -91,6 +91,29 @@ protected:
         app.waitUntil([&] { return boardPosts().size() == 10; }, "the first page of the learner's own posts");
     }
 
+    /// "Commented question 1" to "Commented question 11" by a seeded learner, with the learner's "My answer 1" to "My
+    /// answer 11" on them, the first the latest.
+    void seedCommentedPosts() {
+        db().run(R"(WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 11)
+                    INSERT INTO card_posts SELECT CAST(printf('commented%03d', i) AS BLOB),
+                    (SELECT min(learner_id) FROM society), 0, 0, 0, 'Commented question ' || i,
+                    CAST(strftime('%s', 'now') AS INTEGER) - 86400 * 3 - i * 60 FROM n)");
+        db().run(R"(WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 11)
+                    INSERT INTO card_post_comments SELECT randomblob(12), CAST(printf('commented%03d', i) AS BLOB),
+                    l.id, 'My answer ' || i, CAST(strftime('%s', 'now') AS INTEGER) - 86400 * 2 - i * 60
+                    FROM n, learners l WHERE l.guid = ?)",
+                 MyAccount::UserGUID());
+    }
+
+    /// Opens the comments of the board's first post.
+    void openFirstPostsComments() {
+        QQuickItem* board = app.find("sc_Scrollers");
+        const auto top = [&](const QQuickItem* item) { return item->mapToItem(board, QPointF()).y(); };
+        const QList<QQuickItem*> comments = app.findAll("sc_Scrollers/tg_Comment");
+        app.tap(*std::ranges::min_element(comments, {}, top));
+        app.waitFor("Popup_UGUI_Comment");
+    }
+
     /// Flicks the board's list to its end until no page is left to come.
     void boardToItsEnd() {
         for (int flick = 0; flick < 4; ++flick) {
@@ -637,15 +660,7 @@ TEST_F(Messages, APostWrittenOnATopicShowsFirstOnTheOwnPostsTabOpenedBeforeWhich
 
 /// The same for the posts commented on: the one the learner has just commented on, from another tab, comes first.
 TEST_F(Messages, APostCommentedOnFromATopicShowsFirstOnTheCommentedTabOpenedBeforeWhichThenShowsEveryOtherOnce) {
-    db().run(R"(WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 11)
-                INSERT INTO card_posts SELECT CAST(printf('commented%03d', i) AS BLOB),
-                (SELECT min(learner_id) FROM society), 0, 0, 0, 'Commented question ' || i,
-                CAST(strftime('%s', 'now') AS INTEGER) - 86400 * 3 - i * 60 FROM n)");
-    db().run(R"(WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 11)
-                INSERT INTO card_post_comments SELECT randomblob(12), CAST(printf('commented%03d', i) AS BLOB), l.id,
-                'My answer ' || i, CAST(strftime('%s', 'now') AS INTEGER) - 86400 * 2 - i * 60
-                FROM n, learners l WHERE l.guid = ?)",
-             MyAccount::UserGUID());
+    seedCommentedPosts();
     app.tap("bt_FloatingPlusButton");
     app.tap("bt_Board");
     app.waitFor("Popup_UGUI_Board");
@@ -674,6 +689,59 @@ TEST_F(Messages, APostCommentedOnFromATopicShowsFirstOnTheCommentedTabOpenedBefo
         if (const QString post = QString("Commented question %1").arg(older); post != commented)
             expected << post;
     EXPECT_EQ(boardPosts(), expected);
+}
+
+/// The learner's only comment on a post taken out takes the post off the posts commented on, and the rows after it
+/// move up a place on the server: the tab, shown all along, comes from its top at its end instead of skipping one.
+TEST_F(Messages, AnOnlyCommentTakenOutOnTheCommentedTabShownDropsItsPostAtTheNextPageAndSkipsNone) {
+    seedCommentedPosts();
+    app.tap("bt_FloatingPlusButton");
+    app.tap("bt_Board");
+    app.waitFor("Popup_UGUI_Board");
+    app.tap("tg_Reply");
+    app.waitUntil([&] { return boardPosts().size() == 10; }, "the first page of the posts commented on");
+    ASSERT_EQ(boardPosts().value(0), "Commented question 1");
+    openFirstPostsComments();
+    app.waitForShowing("Popup_UGUI_Comment/tmp_Post", "My answer 1");
+    app.tap("Popup_UGUI_Comment/sc_Scroller/bt_Delete");
+    app.tap("Popup_UGUI_MessageBox/bt_Yes");
+    app.waitUntil([&] { return app.server.count("BoardCommentDeleteNtf") == 1; }, "the comment taken out");
+    app.back();
+    app.waitUntilGone("Popup_UGUI_Comment");
+
+    boardToItsEnd();
+    QStringList expected;
+    for (int post = 2; post <= 11; ++post)
+        expected << QString("Commented question %1").arg(post);
+    EXPECT_EQ(boardPosts(), expected);
+}
+
+/// The comments shown stay while all of them come again after one is sent, and give way to the first page.
+TEST_F(Messages, TheCommentsShownStayWhileTheyAreAskedForAgainAfterACommentIsSent) {
+    db().run(R"(INSERT INTO card_posts SELECT x'0102030405060708090a0b0c', min(learner_id), 0, 0, 0,
+                'Which words do you mix up?', CAST(strftime('%s', 'now') AS INTEGER) FROM society)");
+    db().run(R"(WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 3)
+                INSERT INTO card_post_comments SELECT randomblob(12), x'0102030405060708090a0b0c',
+                (SELECT min(learner_id) FROM society) + i, 'Earlier comment ' || i,
+                CAST(strftime('%s', 'now') AS INTEGER) - 3600 + i * 60 FROM n)");
+    app.tap("bt_FloatingPlusButton");
+    app.tap("bt_Board");
+    app.waitForShowing("tmp_Post", "Which words do you mix up?");
+    openFirstPostsComments();
+    QQuickItem* list = app.find("Popup_UGUI_Comment/sc_Scroller");
+    app.waitUntil([&] { return list->property("count").toInt() == 3; }, "the comments");
+    app.type("Popup_UGUI_Comment/input_Comment", "Left and light");
+    app.tap("Popup_UGUI_Comment/bt_Post");
+    app.whileHeld("BoardCommentListReq", [&] {
+        app.tap("Popup_UGUI_MessageBox/bt_Yes");
+        app.waitUntil([&] { return app.server.count("BoardCommentNtf") == 1; }, "the comment sent");
+        app.step(1);
+        EXPECT_EQ(list->property("count").toInt(), 3) << "the rows shown, while the first page is on its way";
+        EXPECT_TRUE(app.showsText("Earlier comment 1"));
+    });
+    app.waitForShowing("Popup_UGUI_Comment/tmp_Post", "Left and light");
+    EXPECT_EQ(list->property("count").toInt(), 4);
+    EXPECT_EQ(app.waitForText("HeadPost/tmp_Comment"), "4");
 }
 
 TEST_F(Messages, ACommentSentOnAPostWithSeveralPagesOfCommentsShowsAtTheEndAndGoesAgainWithoutAReload) {

@@ -192,8 +192,7 @@ void Popup_UGUI_Board::OnDeletePost(const QByteArray& post) {
 }
 
 /// Both put the newest first, above the rows that they show, and their pages go by place: each loads again from the
-/// top when next shown. A tab shown meanwhile keeps its rows under the learner's finger; a comment on one of them moves
-/// it up among the rows shown and leaves the places of the pages to come as they were.
+/// top when next shown. A tab shown meanwhile keeps its rows under the learner's finger.
 void Popup_UGUI_Board::OwnTabsChanged() {
     for (const int tab : {MyPosts, MyComments})
         m_tabs.at(size_t(tab)).stale = true;
@@ -209,8 +208,13 @@ void Popup_UGUI_Board::OnScrolledToEnd() {
         }
         return;
     }
+    // The posts commented on go by the learner's last comment on each, which a comment taken out moves back or takes
+    // away: the rows shown no longer tell the place of the next page, which comes from the top instead. The own posts
+    // keep their places under comments.
     Pages& pages = m_tabs.at(size_t(current()));
-    if (!pages.rows.atEnd()) {
+    if (current() == MyComments && pages.stale) {
+        RefreshData(current());
+    } else if (!pages.rows.atEnd()) {
         pages.rows.next();
         RequestData(current());
     }

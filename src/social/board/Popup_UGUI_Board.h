@@ -68,8 +68,8 @@ private:
         LatestAnswer answers;     ///< Only the answer to the last request is taken.
         bool holdsBlanks = false; ///< Its rows stand blank, for the first page to fill.
         bool loading = false;     ///< A page is on its way; no further one is asked for meanwhile.
-        /// Rows came in above those it shows, so that its next page would repeat one: it loads again from its first
-        /// page when next shown.
+        /// Rows came in above those it shows, or left among them, so that its next page would repeat or skip one: it
+        /// loads again from its first page when next shown.
         bool stale = false;
     };
 
@@ -83,7 +83,8 @@ private:
                   BoardType type);
     void RefreshData(int tab);
     void OnDeletePost(const QByteArray& post);
-    /// The learner wrote or took out a post or a comment: the own posts and the posts commented on changed.
+    /// The learner wrote a post, or wrote or took out a comment: the own posts and the posts commented on changed. A
+    /// post taken out leaves every list that shows it instead.
     void OwnTabsChanged();
     void Post(const QString& message);
     bool isFreeTopicLimited() const;

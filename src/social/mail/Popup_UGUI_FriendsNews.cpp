@@ -9,6 +9,8 @@
 #include "ui/popup/PopupBaseManager.h"
 #include "ui/popup/PopupCreator.h"
 
+#include <QDataStream>
+
 bool Popup_UGUI_FriendsNews::OpensByItself() {
     return MyAccount::HasFlag(UserOptionFlag::FriendNewsAtLogin);
 }
@@ -55,14 +57,28 @@ Popup_UGUI_FriendsNews::AppendNews(const NewsRows& rows, const std::shared_ptr<T
     if (!page)
         return {};
     using Item = std::shared_ptr<ThPacket::Board::FriendNewsItem>;
-    const QList<Item> added = rows.shown.fresh(*page->newsList, [](const Item& item) {
-        return item->newsId.isSet() ? std::optional(*item->newsId) : std::nullopt;
-    });
+    const QList<Item> added = rows.shown.fresh(
+        *page->newsList, [](const Item& item) { return item ? std::optional(keyOf(*item)) : std::nullopt; });
     for (const Item& item : added) {
         rows.records.append(item);
         rows.cells.add().InitNews(*item);
     }
     return {.count = int(page->newsList->size()), .added = int(added.size())};
+}
+
+/// Without an id, the same friend's same news about the same course counts as one, however long ago the server says
+/// it came, which changes from page to page.
+QByteArray Popup_UGUI_FriendsNews::keyOf(const ThPacket::Board::FriendNewsItem& news) {
+    QByteArray key;
+    QDataStream out(&key, QIODevice::WriteOnly);
+    if (news.newsId.isSet()) {
+        out << quint8(1) << qint64(*news.newsId);
+        return key;
+    }
+    const MemberItemPtr& member = news.memberItem.ptr();
+    out << quint8(0) << (member ? QByteArray(*member->userGUID) : QByteArray()) << QString(*news.message)
+        << qint32(*news.contentsType) << QString(*news.strIndex) << QList<QString>(*news.argList);
+    return key;
 }
 
 void Popup_UGUI_FriendsNews::LoadData(const std::shared_ptr<ThPacket::Board::FriendNewsAck>& ack) {

@@ -27,7 +27,7 @@ public:
     struct NewsRows {
         UserList& cells;
         QList<std::shared_ptr<ThPacket::Board::FriendNewsItem>>& records;
-        ShownIds<qint64>& shown;
+        ShownIds<QByteArray>& shown;
     };
     /// How many news a page brought, and how many of them the list did not show yet.
     struct Arrived {
@@ -39,6 +39,8 @@ public:
     /// Adds the news of a page that the list does not show yet; news that came in above since the last page pushed
     /// those it shows down into this one.
     static Arrived AppendNews(const NewsRows& rows, const std::shared_ptr<ThPacket::Board::FriendNewsAck>& page);
+    /// What tells a news from another: its own id, or from a server that sends none, all that it says.
+    static QByteArray keyOf(const ThPacket::Board::FriendNewsItem& news);
 
     void Init();
     Q_INVOKABLE void OnScrolledToEnd();
@@ -56,7 +58,7 @@ private:
 
     UserList m_news{this};
     QList<std::shared_ptr<ThPacket::Board::FriendNewsItem>> m_Datas;
-    ShownIds<qint64> m_shown;
+    ShownIds<QByteArray> m_shown;
     int m_Page = 1;
     int m_ItemCount = 0;
     bool m_IsLoading = false;

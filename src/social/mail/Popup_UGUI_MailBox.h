@@ -94,7 +94,7 @@ private:
 
     UserList m_news{this};
     QList<std::shared_ptr<ThPacket::Board::FriendNewsItem>> m_Datas;
-    ShownIds<qint64> m_shown;
+    ShownIds<QByteArray> m_shown;
     int m_Page = 1;
     int m_ItemCountInCurPage = 0;
 };

@@ -87,6 +87,10 @@ const CommentOperations& operationsOf(Popup_UGUI_Comment::Type type) {
     return notice;
 }
 
+bool isOwn(const CommentItemPtr& comment) {
+    return comment && comment->member && MyAccount::Util::IsMe(comment->member->userGUID);
+}
+
 PostKind kindOf(Popup_UGUI_Comment::Type type) {
     switch (type) {
     case Popup_UGUI_Comment::Type::Intellect: return PostKind::Board;
@@ -288,6 +292,7 @@ void Popup_UGUI_Comment::Init(const PostItemPtr& post, Type type, int headEditLi
     m_rows.restart();
     m_toEnd = false;
     m_afterSend = false;
+    m_replace = false;
     m_pages.drop();
     m_list.clear();
     LoadData(InitialResource);
@@ -295,18 +300,28 @@ void Popup_UGUI_Comment::Init(const PostItemPtr& post, Type type, int headEditLi
 }
 
 void Popup_UGUI_Comment::LoadData(const std::shared_ptr<ThPacket::Message>& page) {
+    m_isLoading = false;
+    if (!page) {
+        // A page that did not come is asked for again at the end of the list, which keeps the rows that it shows.
+        m_replace = m_toEnd = m_afterSend = false;
+        emit changed();
+        return;
+    }
+    if (std::exchange(m_replace, false)) {
+        m_rows.restart();
+        m_list.clear();
+    }
     const QList<CommentItemPtr> items = commentsOf(page, m_type);
     for (const CommentItemPtr& item : items.sliced(m_rows.arrived(int(items.size())))) {
         auto cell = std::make_unique<CommentListItem>(*this, false, &m_list);
         cell->Init(item, m_type == Type::Intellect || m_type == Type::StudyGroup, isManaged());
         m_list.append(std::move(cell));
     }
-    m_isLoading = false;
     emit changed();
-    if (m_toEnd && m_rows.full() && page) {
+    if (m_toEnd && m_rows.full()) {
         loadToEnd();
     } else if (std::exchange(m_toEnd, false)) {
-        if (std::exchange(m_afterSend, false) && page)
+        if (std::exchange(m_afterSend, false))
             countComments();
         emit sentShown();
     }
@@ -351,35 +366,55 @@ void Popup_UGUI_Comment::OnSubmitPost(const QString& text) {
 }
 
 /// The comments are asked for again from the first page to the last, so that the count is what the server holds
-/// and the new one, the last of them, comes into view.
+/// and the new one, the last of them, comes into view. Those shown stay until the first page is in.
 void Popup_UGUI_Comment::send(const QString& comment) {
     const Callback<> done{this, [this] {
                               emit posted();
-                              m_rows.restart();
+                              m_ownBefore.clear();
+                              for (int row = 0; row < m_list.size(); ++row)
+                                  if (const CommentItemPtr& item = m_list.at(row)->item(); isOwn(item))
+                                      m_ownBefore.insert(item->GUID);
+                              m_hadRows = m_list.size() > 0;
                               m_pages.drop();
-                              m_list.clear();
                               m_afterSend = true;
-                              loadToEnd();
+                              m_replace = true;
+                              m_toEnd = true;
+                              m_isLoading = true;
+                              requestPage(1);
                           }};
     operationsOf(m_type).comment(postGUID(), comment, done);
 }
 
+/// The server takes a comment in silence and keeps it only where the learner may still write: not on a post deleted
+/// meanwhile, nor where its owner has blocked them or their group has let them go since. A post whose comments have
+/// all gone with it is gone; any other says that the comment was not posted, and stays.
 void Popup_UGUI_Comment::countComments() {
-    if (m_list.size() == 0) {
+    if (m_list.size() == 0 && m_hadRows) {
         postGone();
         return;
     }
     setCommentCount(m_list.size());
+    if (!showsCommentSent())
+        Popup_UGUI_MessageBox::Create()->Init(StringTable::GetString("comment_not_posted"), {},
+                                              Popup_UGUI_MessageBox::Type::Confirm);
 }
 
+/// It is the learner's, new since the comment was sent and written a moment ago.
+bool Popup_UGUI_Comment::showsCommentSent() const {
+    for (int row = m_list.size() - 1; row >= 0; --row)
+        if (const CommentItemPtr& item = m_list.at(row)->item();
+            isOwn(item) && !m_ownBefore.contains(item->GUID) && item->writeTime <= 1)
+            return true;
+    return false;
+}
+
+/// The post's own list keeps the count on its record.
 void Popup_UGUI_Comment::setCommentCount(int count) {
     m_head->SetComment(count);
-    if (m_post)
-        m_post->commentCount = m_head->commentCount();
     OnComment(m_head->commentCount());
 }
 
-/// A post without even the comment just written has been deleted, or taken from the learner's reach, meanwhile: it
+/// A post without even the comments shown before has been deleted, or taken from the learner's reach, meanwhile: it
 /// leaves its list too.
 void Popup_UGUI_Comment::postGone() {
     Popup_UGUI_MessageBox::Create()->Init(StringTable::GetString("post_gone"), {},

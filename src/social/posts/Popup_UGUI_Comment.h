@@ -173,8 +173,11 @@ private:
     /// Asks for the pages past the comments shown, one after another, until the last.
     void loadToEnd();
     void send(const QString& comment);
-    /// The comments are all shown after one was sent: the count is theirs.
+    /// The comments are all shown after one was sent: the count is theirs, and the one sent is among them unless
+    /// the server did not keep it.
     void countComments();
+    /// The learner's comment that came with the comments asked for again after it was sent, and not before.
+    bool showsCommentSent() const;
     void setCommentCount(int count);
     void postGone();
 
@@ -185,7 +188,10 @@ private:
     QByteArray m_noPost;
     PagedRows m_rows;
     bool m_isLoading = false;
-    bool m_toEnd = false;     ///< The pages come until the last, for the comment sent.
-    bool m_afterSend = false; ///< The pages coming are all the comments, asked for again after one was sent.
-    LatestAnswer m_pages;     ///< Only the page asked for last is taken.
+    bool m_toEnd = false;         ///< The pages come until the last, for the comment sent.
+    bool m_afterSend = false;     ///< The pages coming are all the comments, asked for again after one was sent.
+    bool m_replace = false;       ///< The rows shown stay until the first page asked for again takes their place.
+    bool m_hadRows = false;       ///< Comments showed when the comment was sent.
+    QSet<QByteArray> m_ownBefore; ///< The learner's own comments that showed when the comment was sent.
+    LatestAnswer m_pages;         ///< Only the page asked for last is taken.
 };

@@ -9,6 +9,7 @@
 #include "social/chat/Popup_UGUI_Chatroom.h"
 #include "social/friends/UserListItem.h"
 #include "social/mail/MailListItem.h"
+#include "social/mail/Popup_UGUI_FriendsNews.h"
 #include "support/EngineTest.h"
 #include "tables/BuiltInTables.h"
 #include "tables/StringTable.h"
@@ -62,6 +63,46 @@ TEST_F(MailAndChat, FriendNewsNamesItsCourseOnlyWhenItsTextHasArguments) {
     EXPECT_EQ(news(course, {}), StringTable::GetString("friendnews_level")) << "no course before a bare text";
     EXPECT_EQ(news(ContentsType::None, {"Mia", "7"}), "Mia reached level 7!");
     EXPECT_EQ(news(course, {"Mia", "7"}), format("[{0}] Mia reached level 7!", UtilContents::GetContentsName(course)));
+}
+
+// News that came in above between two pages pushes the last of the first into the second: each shows once, also from
+// a server that gives a news no id of its own.
+TEST_F(MailAndChat, FriendNewsPushedIntoTheNextPageShowsOnceWithOrWithoutItsOwnId) {
+    const auto news = [](const char* friendId, const char* card, std::optional<qint64> id = {}) {
+        auto item = std::make_shared<Board::FriendNewsItem>(Board::FriendNewsItem{
+            .memberItem = std::make_shared<MemberItem>(MemberItem{.userGUID = QByteArray(friendId)}),
+            .message = QString(),
+            .elapseWriteTime = 5,
+            .contentsType = ContentsType::EverydayLife,
+            .strIndex = "friendnews_studied",
+            .argList = QStringList{"Mateo", card}});
+        if (id)
+            item->newsId = *id;
+        return item;
+    };
+    const auto page = [](QList<std::shared_ptr<Board::FriendNewsItem>> items) {
+        return std::make_shared<Board::FriendNewsAck>(Board::FriendNewsAck{.newsList = items});
+    };
+    struct Case {
+        const char* what;
+        std::optional<qint64> firstId, pushedId;
+        int added;
+    };
+    for (const Case& test : {Case{"without ids", {}, {}, 2}, Case{"with ids", 1, 1, 2},
+                             Case{"ids that tell two news apart that say the same", 1, 2, 3}}) {
+        UserList cells;
+        QList<std::shared_ptr<Board::FriendNewsItem>> records;
+        ShownIds<QByteArray> shown;
+        const Popup_UGUI_FriendsNews::NewsRows rows{cells, records, shown};
+        Popup_UGUI_FriendsNews::AppendNews(rows, page({news("a", "1"), news("b", "1"), news("a", "2", test.firstId)}));
+        // The same news again, a minute older now; another friend's and another card's are news of their own.
+        auto pushed = news("a", "2", test.pushedId);
+        pushed->elapseWriteTime = 6;
+        const auto arrived = Popup_UGUI_FriendsNews::AppendNews(rows, page({pushed, news("b", "2"), news("c", "2")}));
+        EXPECT_EQ(arrived.count, 3) << test.what;
+        EXPECT_EQ(arrived.added, test.added) << test.what;
+        EXPECT_EQ(cells.size(), 3 + test.added) << test.what;
+    }
 }
 
 TEST_F(MailAndChat, WhatOthersWroteShowsAsItStandsButForLinksToWebAddresses) {
