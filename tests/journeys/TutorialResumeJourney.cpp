@@ -10,6 +10,7 @@
 #include "protocol/StudyBuilding.h"
 #include "server/Database.h"
 #include "support/Journey.h"
+#include "support/JourneyItems.h"
 #include "support/JourneyTutorial.h"
 #include "tables/StringTable.h"
 #include "tables/UtilContents.h"
@@ -18,6 +19,8 @@
 #include "tutorial/onboarding/TutorialSurveyManager.h"
 #include "tutorial/runners/FeatureGuides.h"
 #include "tutorial/runners/TutorialPlayMaker.h"
+
+#include <QQuickItem>
 
 namespace {
 
@@ -197,6 +200,28 @@ TEST_F(TutorialResume, ACardThatFailsToComeForTheLessonAtHomeIsTriedAgain) {
     app.tapText("OK");
     app.waitUntil([] { return Engine::scenes().activeSceneName() == "Learning"; }, "the lesson");
     EXPECT_EQ(*TutorialPlayMaker::Instance().cardInfo()->cardIndex, next) << "not the card of the lesson before";
+}
+
+// The page of the kinds of course, shown over the first lesson's result, answers one tap on Next: a second, while home
+// loads behind it, does not pass over the tutorial's wait for home, where Nilo then welcomes the learner.
+TEST_F(TutorialResume, ASecondTapOnNextAfterTheFirstLessonStillLeadsToTheWelcomeAtHome) {
+    app.launch({"--test-group", "Tutorial=New:Tutorial_2"});
+    app.waitUntil([] { return TutorialPlayMaker::IsRunning() && TutorialPlayMaker::Instance().isPlaying(); },
+                  "the tutorial");
+    TutorialPlayer player(app);
+    player.playOnUntil(
+        [this] { return onPage(Popup_InitialUX::PopupType::SelectCourseType) && app.canTap("tg_Type_0"); },
+        "the kinds of course");
+    ASSERT_EQ(Engine::scenes().activeSceneName(), "Learning");
+    app.tap("tg_Type_0");
+    const QPointF next = app.stage()->mapFromScene(JourneyItems::windowCentre(app.find("Popup_InitialUX/go_Next")));
+    app.tapAt(next);
+    app.tapAt(next);
+    app.waitUntil([this] { return Engine::scenes().activeSceneName() == "Building" && app.showsText("Welcome home!"); },
+                  "Nilo's welcome at home");
+    EXPECT_EQ(state(), "HomeWelcome");
+    app.screenshot("TutorialWelcomeAfterASecondTap", 1.2);
+    player.playOnUntil([] { return state() == "HomeStudy"; }, "the tour of home");
 }
 
 class TutorialHandOver : public Journey {};

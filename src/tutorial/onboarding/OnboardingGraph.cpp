@@ -30,4 +30,12 @@ int version() {
     return GuideGlobals::Instance().integer("Version", 1);
 }
 
+QString activeState() {
+    if (tutorialRuns())
+        return TutorialPlayMaker::Instance().machine().activeStateName();
+    if (recommendGuideRuns())
+        return RecommendGuidePlayMaker::Instance().machine().activeStateName();
+    return {};
+}
+
 } // namespace OnboardingGraph

@@ -14,5 +14,8 @@ void toRecommendGuide(const QString& event);
 void setClickedButtonIndex(int index);
 /// The tutorial graph's "Version".
 int version();
+/// The state of the graph that the onboarding's taps go to, the tutorial's before the guide's; empty when neither
+/// runs.
+QString activeState();
 
 } // namespace OnboardingGraph

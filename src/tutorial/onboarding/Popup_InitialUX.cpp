@@ -66,6 +66,7 @@ void Popup_InitialUX::hidePanels() {
 
 void Popup_InitialUX::Init(const Screen& given) {
     Screen screen = given;
+    m_filledIn = OnboardingGraph::activeState();
     m_Version = OnboardingGraph::version();
     m_inputBlock = blockInput(screen.showChest ? ChestInputPause : InputPause);
     hidePanels();
@@ -307,9 +308,13 @@ void Popup_InitialUX::sendButton(int index) {
         OnboardingGraph::toTutorial("BUTTON_" + QString::number(index));
 }
 
+bool Popup_InitialUX::isCurrent() const {
+    return OnboardingGraph::activeState() == m_filledIn;
+}
+
 void Popup_InitialUX::OnClickButton(int number) {
     const int index = number - 1;
-    if (index < 0 || index >= ButtonCount)
+    if (index < 0 || index >= ButtonCount || !isCurrent())
         return;
     OnboardingGraph::setClickedButtonIndex(index);
     if (isSurvey()) {
@@ -360,6 +365,8 @@ void Popup_InitialUX::OnClickButton(int number) {
 }
 
 void Popup_InitialUX::OnClickTags(int index) {
+    if (!isCurrent())
+        return;
     if (!isSurvey()) {
         if (OnboardingGraph::tutorialRuns())
             OnboardingGraph::toTutorial("NEXT");
@@ -375,6 +382,8 @@ void Popup_InitialUX::OnClickTags(int index) {
 }
 
 void Popup_InitialUX::OnClickPrevious() {
+    if (!isCurrent())
+        return;
     if (isSurvey())
         PreviousQuestion();
     else if (OnboardingGraph::tutorialRuns())
@@ -382,6 +391,8 @@ void Popup_InitialUX::OnClickPrevious() {
 }
 
 void Popup_InitialUX::OnClickNext() {
+    if (!isCurrent())
+        return;
     if (OnboardingGraph::tutorialRuns())
         OnboardingGraph::toTutorial("NEXT");
     else if (OnboardingGraph::recommendGuideRuns())

@@ -152,11 +152,16 @@ private:
     void stopTyping();
     void sendButton(int index);
     bool isSurvey() const { return m_Type == PopupType::Survey; }
+    /// Whether the graph is still in the state that filled this screen. Once it has gone on, the screen stays until
+    /// the next one or the next scene, but its buttons no longer answer: a second tap on Next would otherwise move
+    /// on whatever state came after, such as the one that waits for home.
+    bool isCurrent() const;
 
     PopupType m_Type = PopupType::Initial;
     BackgroundType m_BGType = BackgroundType::Playground;
     int m_StepIndex = -1;
     int m_Version = 1;
+    QString m_filledIn;
     bool m_isNpcShown = false;
     bool m_isPcShown = false;
     bool m_isLower = false;
