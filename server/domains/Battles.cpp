@@ -900,8 +900,8 @@ bool isOnline(Call& call, LearnerId id) {
 }
 
 /// An invitation stands while its inviter's game is heard from and the two are friends. One whose inviter was closed or
-/// cut off while it waited (no withdrawal will come), or whose two have since parted or been parted by a block, or whose
-/// friend's account is gone, is withdrawn by the server. Says whether it still stands.
+/// cut off while it waited (no withdrawal will come), or whose two have since parted or been parted by a block, or
+/// whose friend's account is gone, is withdrawn by the server. Says whether it still stands.
 bool stillStands(Call& call, LearnerId inviter, std::optional<LearnerId> invitee) {
     if (invitee && isOnline(call, inviter) && Society::areFriends(call, inviter, *invitee))
         return true;

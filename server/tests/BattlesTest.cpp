@@ -115,8 +115,8 @@ struct AnInvitation : TestServer {
             return *db().value<qint64>("SELECT id FROM learners WHERE guid = ?", guidOf(learner));
         };
         for (const auto& [one, other] : {std::pair{&ana, &ben}, {&ana, &cleo}, {&ben, &cleo}})
-            db().run("INSERT INTO friends (learner_id, friend_id, since) VALUES (?1, ?2, 0), (?2, ?1, 0)",
-                     idOf(*one), idOf(*other));
+            db().run("INSERT INTO friends (learner_id, friend_id, since) VALUES (?1, ?2, 0), (?2, ?1, 0)", idOf(*one),
+                     idOf(*other));
         for (TestClient* learner : {&ana, &ben, &cleo})
             learner->call(BattleLobbyEnterReq{});
         ana.call(BattleFriendStartNtf{.userGUID = guidOf(ben)});

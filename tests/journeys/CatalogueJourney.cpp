@@ -131,8 +131,7 @@ TEST_F(Catalogue, SortsAndFiltersAndRemembersBoth) {
     app.tap("tg_Challenge");
     EXPECT_THAT(namesIn("go_Challenge"), ElementsAre(smallTalk));
     app.tap("Course_SmallTalk/tg_Detail");
-    EXPECT_EQ(app.waitForText("Course_SmallTalk/t_Description"),
-              UtilContents::ToDescription(ContentsType::SmallTalk));
+    EXPECT_EQ(app.waitForText("Course_SmallTalk/t_Description"), UtilContents::ToDescription(ContentsType::SmallTalk));
     EXPECT_FALSE(app.isShown("Popup_CourseDetail"));
     app.screenshot("Catalogue_ChallengeDetail");
 
