@@ -4,6 +4,7 @@
 #include "engine/UtilPlayerPrefs.h"
 #include "exam/placement/Popup_PlacementLearning.h"
 #include "home/guide/Popup_UGUI_TutorialTemplate.h"
+#include "lesson/engine/LearningManager.h"
 #include "model/MyAccount.h"
 #include "model/TutorialController.h"
 #include "protocol/Login.h"
@@ -296,6 +297,34 @@ TEST_F(FirstLessons, InACourseOfWordsTheLessonTutorialWaitsForTheSpeaking) {
     playToResult(app);
     app.waitUntil([] { return !LearningTutorialPlayMaker::Exists(); }, "the lesson tutorial to end");
     EXPECT_FALSE(app.isShown("LearningTutorial_Plan")) << "outside the plan's trial";
+}
+
+TEST_F(FirstLessons, ABeginnerInKoreaWhoAsksForAnotherCourseInTheClassroomIsLedToTheChoiceAndHome) {
+    signInAs(app, {.arguments = {"--country", "KR"}});
+    TutorialController::Instance().SetAllGuideData(false);
+    FirstLearningPlayMaker::Instance().Init();
+    tapNiloOn(app, "the welcome");
+    tapNiloOn(app, "the course");
+    tapNiloOn(app, "the way to the classroom");
+    app.tap("Popup_ReadyLearning1/bt_Start");
+    app.waitUntil([] { return LearningTutorialPlayMaker::IsRunning() && LearningManager::Exists(); }, "the lesson");
+    const ContentsType before = MyAccount::CurrentContentsType();
+
+    app.tap("bt_Close");
+    app.tap("Popup_BreakAway/bt_1");
+    // The recommendation guide takes over from the first lessons' guide, and Nilo says its first line.
+    app.waitUntil([&] { return isLineSaid() && app.canTap("bt_Next"); }, "the offer of other courses");
+    app.screenshot("Guide_Recommend_InTheClassroom", 0);
+    app.tap("bt_Next");
+    EXPECT_FALSE(FirstLearningPlayMaker::IsRunning());
+    EXPECT_FALSE(TutorialController::Instance().playFirstLearning);
+    tapNiloOn(app, "the way to the courses");
+    app.waitFor("Popup_InitialUX/bt_Button_1");
+    app.screenshot("Guide_Recommend_FromTheClassroom", 1);
+    app.tap("Popup_InitialUX/bt_Button_1");
+    app.waitUntil([] { return !RecommendGuidePlayMaker::Exists(); }, "the guide to end");
+    app.waitForHome();
+    EXPECT_NE(MyAccount::CurrentContentsType(), before);
 }
 
 } // namespace

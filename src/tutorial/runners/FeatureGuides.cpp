@@ -13,6 +13,7 @@
 #include "services/remote/GroupTestManager.h"
 #include "services/remote/RemoteConfigManager.h"
 #include "social/info/Popup_UGUI_MyInfo.h"
+#include "tutorial/runtime/GuideGraph.h"
 #include "ui/popup/PopupBase.h"
 #include "ui/popup/PopupBaseManager.h"
 
@@ -128,16 +129,17 @@ void RecommendGuidePlayMaker::Init() {
 void RecommendGuidePlayMaker::StartFsm() {
     if (isPlaying() || isEnding())
         return;
+    // The first lesson's guide makes way before this one says its first line, as completing a guide puts Nilo's talk
+    // away. A graph that cannot start leaves the first lesson's guide as it is.
+    if (FirstLearningPlayMaker::IsRunning() && GuideGraph::builtIn(QString::fromLatin1(m_LocalDefalutName))) {
+        auto& guides = TutorialController::Instance();
+        guides.playFirstLearning = false;
+        guides.playFirstLearning_FriendRoom = false;
+        guides.CompleteGuide(Guide::FirstLearning);
+        guides.CompleteGuide(Guide::FirstLearning_FriendRoom);
+        FirstLearningPlayMaker::End();
+    }
     FeatureGuide::Init();
-    // A graph that did not start leaves the first lesson's guide as it is.
-    if (!isPlaying() || !FirstLearningPlayMaker::IsRunning())
-        return;
-    auto& guides = TutorialController::Instance();
-    guides.playFirstLearning = false;
-    guides.playFirstLearning_FriendRoom = false;
-    guides.CompleteGuide(Guide::FirstLearning);
-    guides.CompleteGuide(Guide::FirstLearning_FriendRoom);
-    FirstLearningPlayMaker::End();
 }
 
 QString RecommendGuidePlayMaker::Type() const {
