@@ -497,18 +497,22 @@ void withdrawInvitation(Call& call, LearnerId inviter) {
 
 /// A battle that the learner is still in when they come into the lobby was left without a word, and is given up. So is
 /// an invitation that still waits: no box waits for its answer in a lobby just entered (the game was closed while it
-/// waited and has come back), nor for word of one that the server withdrew. An invitation to the learner whose box was
-/// open is shown again, since that box went with the game.
+/// waited and has come back), nor for word of one that the server withdrew or that the friend accepted. An invitation
+/// to the learner whose box was open is shown again, since that box went with the game; one taken back meanwhile went
+/// with it, and is not told of.
 BattleLobbyEnterAck enterLobby(Call& call, const BattleLobbyEnterReq&) {
     const LearnerId me = call.me().id;
     const Player player = playerOf(call, me);
     if (player.battle)
         leave(call);
     withdrawInvitation(call, me);
-    call.db.run("UPDATE battle_invitations SET told_inviter = 1 WHERE inviter_id = ? AND state = ?", me,
+    call.db.run("UPDATE battle_invitations SET told_inviter = 1 WHERE inviter_id = ? AND state IN (?, ?)", me,
+                int(Invitation::Withdrawn), int(Invitation::Accepted));
+    call.db.run("UPDATE battle_invitations SET shown = CASE WHEN state = ? THEN 0 ELSE 2 END "
+                "WHERE invitee_id = ? AND shown = 1 AND state IN (?, ?, ?)",
+                int(Invitation::Pending), me, int(Invitation::Pending), int(Invitation::Cancelled),
                 int(Invitation::Withdrawn));
-    call.db.run("UPDATE battle_invitations SET shown = 0 WHERE invitee_id = ? AND state = ? AND shown = 1", me,
-                int(Invitation::Pending));
+    call.db.run("DELETE FROM battle_withdrawals WHERE invitee_id = ?", me);
     call.db.run("UPDATE battle_players SET searching = 0, seen_at = ? WHERE learner_id = ?", nowMs(), call.me().id);
     return {.winningStreak = qint16(player.streak),
             .greetingMessage = player.greeting,
@@ -1040,10 +1044,11 @@ BattleFriendSyncUpdateAck friendSync(Call& call, const BattleFriendSyncUpdateReq
             if (shown != 0)
                 break; // its box is open
             call.db.run("UPDATE battle_invitations SET shown = 1 WHERE inviter_id = ?", inviter);
-            // The game's box for it takes the place of any other, without a word.
-            call.db.run("UPDATE battle_invitations SET shown = 2 WHERE invitee_id = ? AND inviter_id != ? AND "
-                        "shown = 1 AND state != ?",
-                        me, inviter, int(Invitation::Pending));
+            // The game's box for it takes the place of any other, without a word; one that still waits for an answer
+            // is shown again once this one has had its own.
+            call.db.run("UPDATE battle_invitations SET shown = CASE WHEN state = ? THEN 0 ELSE 2 END "
+                        "WHERE invitee_id = ? AND inviter_id != ? AND shown = 1",
+                        int(Invitation::Pending), me, inviter);
             return {.state = BattleFriendState::Requset, .friendNickname = nicknameOf(inviter)};
         }
         if (shown == 1) {
