@@ -128,6 +128,9 @@ constexpr Sql Withdrawals = R"(
     );
 )";
 
+/// The friend's nickname as it was when the invitation went, for telling its inviter of it once the account is gone.
+constexpr Sql InviteeNames = "ALTER TABLE battle_invitations ADD COLUMN invitee_nickname TEXT NOT NULL DEFAULT ''";
+
 enum class Kind { Random, Friend, Training };
 /// Cancelled by the inviter, who knows of it; Withdrawn by the server, which tells the inviter as a refusal.
 enum class Invitation { Pending, Accepted, Refused, Cancelled, Withdrawn };
@@ -941,10 +944,11 @@ void replaceInvitation(Call& call, std::optional<LearnerId> shownTo) {
 /// An invitation to a learner who is no friend, as one who has unfriended or blocked the inviter or deleted their
 /// account while the list was open, reaches nobody: the inviter hears at the next poll that it was refused, as from a
 /// friend who said no.
-void refuseUnsent(Call& call, std::optional<LearnerId> invitee) {
-    call.db.run("INSERT OR REPLACE INTO battle_invitations (inviter_id, invitee_id, sent_at, state, shown) "
-                "VALUES (?, ?, ?, ?, 2)",
-                call.me().id, invitee, nowMs(), int(Invitation::Refused));
+void refuseUnsent(Call& call, const Learner* invitee) {
+    call.db.run("INSERT OR REPLACE INTO battle_invitations (inviter_id, invitee_id, invitee_nickname, sent_at, state, "
+                "shown) VALUES (?, ?, ?, ?, ?, 2)",
+                call.me().id, invitee ? std::optional(invitee->id) : std::nullopt,
+                invitee ? invitee->nickname : QString(), nowMs(), int(Invitation::Refused));
 }
 
 void invite(Call& call, const BattleFriendStartNtf& notice) {
@@ -956,11 +960,12 @@ void invite(Call& call, const BattleFriendStartNtf& notice) {
     call.db.run("UPDATE battle_players SET seen_at = ? WHERE learner_id = ?", nowMs(), call.me().id);
     if (!friendOf || !Society::areFriends(call, call.me().id, friendOf->id)) {
         replaceInvitation(call, std::nullopt);
-        return refuseUnsent(call, friendOf ? std::optional(friendOf->id) : std::nullopt);
+        return refuseUnsent(call, friendOf);
     }
     replaceInvitation(call, friendOf->id);
-    call.db.run("INSERT OR REPLACE INTO battle_invitations (inviter_id, invitee_id, sent_at) VALUES (?, ?, ?)",
-                call.me().id, friendOf->id, nowMs());
+    call.db.run("INSERT OR REPLACE INTO battle_invitations (inviter_id, invitee_id, invitee_nickname, sent_at) "
+                "VALUES (?, ?, ?, ?)",
+                call.me().id, friendOf->id, friendOf->nickname, nowMs());
 }
 
 void cancelInvitation(Call& call, const BattleFriendStartCancelNtf&) {
@@ -1009,9 +1014,11 @@ BattleFriendSyncUpdateAck friendSync(Call& call, const BattleFriendSyncUpdateReq
         const Learner* learner = id ? call.learner(*id) : nullptr;
         return learner ? learner->nickname : QString();
     };
-    if (const auto sent = call.db.row<std::optional<LearnerId>, qint64, int, int>(
-            "SELECT invitee_id, sent_at, state, told_inviter FROM battle_invitations WHERE inviter_id = ?", me)) {
-        auto [invitee, sentAt, state, told] = *sent;
+    if (const auto sent = call.db.row<std::optional<LearnerId>, QString, qint64, int, int>(
+            "SELECT invitee_id, invitee_nickname, sent_at, state, told_inviter FROM battle_invitations "
+            "WHERE inviter_id = ?",
+            me)) {
+        auto [invitee, sentName, sentAt, state, told] = *sent;
         if (state == int(Invitation::Pending) && !stillStands(call, me, invitee))
             state = int(Invitation::Withdrawn);
         if (state == int(Invitation::Pending) && Society::mannerOf(call, *invitee) &&
@@ -1023,7 +1030,7 @@ BattleFriendSyncUpdateAck friendSync(Call& call, const BattleFriendSyncUpdateReq
                       state == int(Invitation::Withdrawn))) {
             call.db.run("UPDATE battle_invitations SET told_inviter = 1 WHERE inviter_id = ?", me);
             return {.state = state == int(Invitation::Accepted) ? BattleFriendState::Accept : BattleFriendState::Refuse,
-                    .friendNickname = nicknameOf(invitee)};
+                    .friendNickname = nicknameOf(invitee).isEmpty() ? sentName : nicknameOf(invitee)};
         }
     }
     if (const auto replaced = call.db.row<qint64, LearnerId>(
@@ -1071,7 +1078,7 @@ void openBattleRow(Call& call, ThPacket::StudyBuilding::BuildingInfoAck& buildin
 } // namespace
 
 void serveBattles(Router& router) {
-    router.tables("Battles", {Tables, Rewards, Withdrawals});
+    router.tables("Battles", {Tables, Rewards, Withdrawals, InviteeNames});
     router.when(&openBattleRow);
     router.on(&enterLobby, Router::Changes);
     router.on(&exitLobby, Router::Changes);

@@ -590,17 +590,21 @@ TEST(Battles, AYesToAnInvitationThatNoLongerStandsStartsNoBattleAndTellsOfTheWit
     }
 }
 
-// An account that is gone answers for nobody: its inviter hears no, and the game has nothing to quit over.
+// An account that is gone answers for nobody: its inviter hears no, in the name it invited, and the game has nothing to
+// quit over. An id that names nobody has no name to give, and the game keeps the one it invited.
 TEST(Battles, AnInvitationToAnAccountThatIsGoneIsRefused) {
     for (const bool before : {true, false}) {
         SCOPED_TRACE(before ? "an id that names nobody" : "Ben deleted his account after the invitation");
         AnInvitation at;
+        const QString bensName = *at.ben.account()->memberItem->nickname;
         if (before)
             EXPECT_EQ(at.ana.statusOf(BattleFriendStartNtf{.userGUID = QByteArray(12, '\x7f')}), 200);
         else
             at.ben.call(ThPacket::Login::MemberLeaveReq{});
         at.advanceClock(3);
-        EXPECT_EQ(at.ana.call(BattleFriendSyncUpdateReq{}).state, BattleFriendState::Refuse);
+        const BattleFriendSyncUpdateAck heard = at.ana.call(BattleFriendSyncUpdateReq{});
+        EXPECT_EQ(heard.state, BattleFriendState::Refuse);
+        EXPECT_EQ(heard.friendNickname, before ? QString() : bensName);
         EXPECT_EQ(at.ana.call(BattleFriendSyncUpdateReq{}).state, BattleFriendState::None) << "told once";
     }
 }
