@@ -128,6 +128,9 @@ constexpr Sql Withdrawals = R"(
     );
 )";
 
+/// The friend's nickname as it was when the invitation went, for telling its inviter of it once the account is gone.
+constexpr Sql InviteeNames = "ALTER TABLE battle_invitations ADD COLUMN invitee_nickname TEXT NOT NULL DEFAULT ''";
+
 enum class Kind { Random, Friend, Training };
 /// Cancelled by the inviter, who knows of it; Withdrawn by the server, which tells the inviter as a refusal.
 enum class Invitation { Pending, Accepted, Refused, Cancelled, Withdrawn };
@@ -497,18 +500,22 @@ void withdrawInvitation(Call& call, LearnerId inviter) {
 
 /// A battle that the learner is still in when they come into the lobby was left without a word, and is given up. So is
 /// an invitation that still waits: no box waits for its answer in a lobby just entered (the game was closed while it
-/// waited and has come back), nor for word of one that the server withdrew. An invitation to the learner whose box was
-/// open is shown again, since that box went with the game.
+/// waited and has come back), nor for word of one that the server withdrew or that the friend accepted. An invitation
+/// to the learner whose box was open is shown again, since that box went with the game; one taken back meanwhile went
+/// with it, and is not told of.
 BattleLobbyEnterAck enterLobby(Call& call, const BattleLobbyEnterReq&) {
     const LearnerId me = call.me().id;
     const Player player = playerOf(call, me);
     if (player.battle)
         leave(call);
     withdrawInvitation(call, me);
-    call.db.run("UPDATE battle_invitations SET told_inviter = 1 WHERE inviter_id = ? AND state = ?", me,
+    call.db.run("UPDATE battle_invitations SET told_inviter = 1 WHERE inviter_id = ? AND state IN (?, ?)", me,
+                int(Invitation::Withdrawn), int(Invitation::Accepted));
+    call.db.run("UPDATE battle_invitations SET shown = CASE WHEN state = ? THEN 0 ELSE 2 END "
+                "WHERE invitee_id = ? AND shown = 1 AND state IN (?, ?, ?)",
+                int(Invitation::Pending), me, int(Invitation::Pending), int(Invitation::Cancelled),
                 int(Invitation::Withdrawn));
-    call.db.run("UPDATE battle_invitations SET shown = 0 WHERE invitee_id = ? AND state = ? AND shown = 1", me,
-                int(Invitation::Pending));
+    call.db.run("DELETE FROM battle_withdrawals WHERE invitee_id = ?", me);
     call.db.run("UPDATE battle_players SET searching = 0, seen_at = ? WHERE learner_id = ?", nowMs(), call.me().id);
     return {.winningStreak = qint16(player.streak),
             .greetingMessage = player.greeting,
@@ -937,10 +944,11 @@ void replaceInvitation(Call& call, std::optional<LearnerId> shownTo) {
 /// An invitation to a learner who is no friend, as one who has unfriended or blocked the inviter or deleted their
 /// account while the list was open, reaches nobody: the inviter hears at the next poll that it was refused, as from a
 /// friend who said no.
-void refuseUnsent(Call& call, std::optional<LearnerId> invitee) {
-    call.db.run("INSERT OR REPLACE INTO battle_invitations (inviter_id, invitee_id, sent_at, state, shown) "
-                "VALUES (?, ?, ?, ?, 2)",
-                call.me().id, invitee, nowMs(), int(Invitation::Refused));
+void refuseUnsent(Call& call, const Learner* invitee) {
+    call.db.run("INSERT OR REPLACE INTO battle_invitations (inviter_id, invitee_id, invitee_nickname, sent_at, state, "
+                "shown) VALUES (?, ?, ?, ?, ?, 2)",
+                call.me().id, invitee ? std::optional(invitee->id) : std::nullopt,
+                invitee ? invitee->nickname : QString(), nowMs(), int(Invitation::Refused));
 }
 
 void invite(Call& call, const BattleFriendStartNtf& notice) {
@@ -952,11 +960,12 @@ void invite(Call& call, const BattleFriendStartNtf& notice) {
     call.db.run("UPDATE battle_players SET seen_at = ? WHERE learner_id = ?", nowMs(), call.me().id);
     if (!friendOf || !Society::areFriends(call, call.me().id, friendOf->id)) {
         replaceInvitation(call, std::nullopt);
-        return refuseUnsent(call, friendOf ? std::optional(friendOf->id) : std::nullopt);
+        return refuseUnsent(call, friendOf);
     }
     replaceInvitation(call, friendOf->id);
-    call.db.run("INSERT OR REPLACE INTO battle_invitations (inviter_id, invitee_id, sent_at) VALUES (?, ?, ?)",
-                call.me().id, friendOf->id, nowMs());
+    call.db.run("INSERT OR REPLACE INTO battle_invitations (inviter_id, invitee_id, invitee_nickname, sent_at) "
+                "VALUES (?, ?, ?, ?)",
+                call.me().id, friendOf->id, friendOf->nickname, nowMs());
 }
 
 void cancelInvitation(Call& call, const BattleFriendStartCancelNtf&) {
@@ -1005,9 +1014,11 @@ BattleFriendSyncUpdateAck friendSync(Call& call, const BattleFriendSyncUpdateReq
         const Learner* learner = id ? call.learner(*id) : nullptr;
         return learner ? learner->nickname : QString();
     };
-    if (const auto sent = call.db.row<std::optional<LearnerId>, qint64, int, int>(
-            "SELECT invitee_id, sent_at, state, told_inviter FROM battle_invitations WHERE inviter_id = ?", me)) {
-        auto [invitee, sentAt, state, told] = *sent;
+    if (const auto sent = call.db.row<std::optional<LearnerId>, QString, qint64, int, int>(
+            "SELECT invitee_id, invitee_nickname, sent_at, state, told_inviter FROM battle_invitations "
+            "WHERE inviter_id = ?",
+            me)) {
+        auto [invitee, sentName, sentAt, state, told] = *sent;
         if (state == int(Invitation::Pending) && !stillStands(call, me, invitee))
             state = int(Invitation::Withdrawn);
         if (state == int(Invitation::Pending) && Society::mannerOf(call, *invitee) &&
@@ -1019,7 +1030,7 @@ BattleFriendSyncUpdateAck friendSync(Call& call, const BattleFriendSyncUpdateReq
                       state == int(Invitation::Withdrawn))) {
             call.db.run("UPDATE battle_invitations SET told_inviter = 1 WHERE inviter_id = ?", me);
             return {.state = state == int(Invitation::Accepted) ? BattleFriendState::Accept : BattleFriendState::Refuse,
-                    .friendNickname = nicknameOf(invitee)};
+                    .friendNickname = nicknameOf(invitee).isEmpty() ? sentName : nicknameOf(invitee)};
         }
     }
     if (const auto replaced = call.db.row<qint64, LearnerId>(
@@ -1040,10 +1051,11 @@ BattleFriendSyncUpdateAck friendSync(Call& call, const BattleFriendSyncUpdateReq
             if (shown != 0)
                 break; // its box is open
             call.db.run("UPDATE battle_invitations SET shown = 1 WHERE inviter_id = ?", inviter);
-            // The game's box for it takes the place of any other, without a word.
-            call.db.run("UPDATE battle_invitations SET shown = 2 WHERE invitee_id = ? AND inviter_id != ? AND "
-                        "shown = 1 AND state != ?",
-                        me, inviter, int(Invitation::Pending));
+            // The game's box for it takes the place of any other, without a word; one that still waits for an answer
+            // is shown again once this one has had its own.
+            call.db.run("UPDATE battle_invitations SET shown = CASE WHEN state = ? THEN 0 ELSE 2 END "
+                        "WHERE invitee_id = ? AND inviter_id != ? AND shown = 1",
+                        int(Invitation::Pending), me, inviter);
             return {.state = BattleFriendState::Requset, .friendNickname = nicknameOf(inviter)};
         }
         if (shown == 1) {
@@ -1066,7 +1078,7 @@ void openBattleRow(Call& call, ThPacket::StudyBuilding::BuildingInfoAck& buildin
 } // namespace
 
 void serveBattles(Router& router) {
-    router.tables("Battles", {Tables, Rewards, Withdrawals});
+    router.tables("Battles", {Tables, Rewards, Withdrawals, InviteeNames});
     router.when(&openBattleRow);
     router.on(&enterLobby, Router::Changes);
     router.on(&exitLobby, Router::Changes);

@@ -36,8 +36,15 @@ constexpr Sql TheirRoom = R"(SELECT theirs.guid FROM friend_rooms theirs JOIN fr
                                 AND theirs.course = mine.course
                              WHERE mine.guid = ? AND mine.learner_id = ?)";
 
+/// Whether the learner is handed a friend's card: any card while friends' new cards are on, else one they have studied.
+bool handedTo(Call& call, ContentsType course, int card) {
+    return call.me().options.has(UserOptionFlag::AllowFriendNewCard) ||
+           UserCards::of(call).indexes(course).contains(card);
+}
+
 /// Only into the learner's own room; a second card replaces the first. The note sent just before stays with it. The
-/// card that the friend had sent is answered by it, and goes.
+/// card that the friend had sent is answered by it, and goes, unless it was held back from the learner: that one still
+/// waits for them.
 AskingAck sendCard(Call& call, const AskingReq& request) {
     const RoomInfoPtr room = FriendRooms::find(call, request.roomGUID);
     if (!room || !Courses::of(call).cardInfo(room->contentsType, request.cardIndex))
@@ -46,8 +53,11 @@ AskingAck sendCard(Call& call, const AskingReq& request) {
                    ON CONFLICT (room_guid) DO UPDATE SET card = excluded.card,
                        message = CASE WHEN card = 0 THEN message ELSE '' END)",
                 request.roomGUID, call.me().id, request.cardIndex);
-    if (const auto theirs = call.db.value<QByteArray>(TheirRoom, request.roomGUID, call.me().id))
-        call.db.run("DELETE FROM room_sent_cards WHERE room_guid = ?", *theirs);
+    if (const auto theirs = call.db.value<QByteArray>(TheirRoom, request.roomGUID, call.me().id)) {
+        const auto answered = call.db.value<int>("SELECT card FROM room_sent_cards WHERE room_guid = ?", *theirs);
+        if (answered && (*answered == 0 || handedTo(call, room->contentsType, *answered)))
+            call.db.run("DELETE FROM room_sent_cards WHERE room_guid = ?", *theirs);
+    }
     return {.result = Result::Success};
 }
 
@@ -86,8 +96,7 @@ void showSentCard(Call& call, FriendRooms::RoomShown& shown) {
     if (!sent)
         return;
     const auto& [card, message] = *sent;
-    if (!call.me().options.has(UserOptionFlag::AllowFriendNewCard) &&
-        !UserCards::of(call).indexes(room->contentsType).contains(card))
+    if (!handedTo(call, room->contentsType, card))
         return;
     shown.ack.resultData =
         std::make_shared<ResultData>(ResultData{.cardInfo = Courses::of(call).cardInfo(room->contentsType, card)});

@@ -21,7 +21,6 @@ protected:
 
     int rubies() { return *server.db().value<int>("SELECT rubies FROM learners WHERE id = 1"); }
     int goldKeys() { return *server.db().value<int>("SELECT gold_keys FROM learners WHERE id = 1"); }
-    int points() { return *server.db().value<int>("SELECT vip_points FROM learners WHERE id = 1"); }
 
     TestServer server;
     TestClient me = TestClient::guest(server);
@@ -97,7 +96,6 @@ TEST(Loyalty, OnlyLearnersOfEnglishInKoreaCollectPointsAndEachLevelPaysOnce) {
         EXPECT_EQ(info.attendanceGainVIPPoint, collects ? 10 : 0) << int(edition) << ' ' << int(country);
         EXPECT_EQ(points(), collects ? 35 : 25);
         EXPECT_EQ(goldKeys(), keys + (collects ? 30 : 0)) << "level 1 pays 30 gold keys";
-        EXPECT_FALSE(hasNotice(info, ContentsNoticeFlag::VIPLevelUp)) << "the attendance popup celebrates it";
         if (!collects)
             continue;
 

@@ -440,8 +440,9 @@ TEST(Battles, AKeptDrawIsTheBoxThatTheResultGives) {
 }
 
 // A game that is closed or cut off while it waits for a friend's answer withdraws nothing, and the server stops
-// counting on its invitation once it stops hearing from it, and tells its inviter so once they are back. So it does
-// once the two are no friends, or a newer invitation of the inviter takes its place.
+// counting on its invitation once it stops hearing from it, and tells its inviter so at the game's next poll, unless
+// the game has come back into the lobby since, where no box waits for the answer. So it does once the two are no
+// friends, or a newer invitation of the inviter takes its place. A return to the lobby leaves no old word behind.
 TEST(Battles, AnInvitationIsShownOnlyWhileItsInviterIsThere) {
     const auto benSeesIt = [](AnInvitation& at) {
         ASSERT_EQ(at.ben.call(BattleFriendSyncUpdateReq{}).state, BattleFriendState::Requset);
@@ -493,6 +494,37 @@ TEST(Battles, AnInvitationIsShownOnlyWhileItsInviterIsThere) {
              at.ana.call(BattleFriendStartNtf{.userGUID = guidOf(at.cleo)});
          },
          BattleFriendState::Cancel, BattleFriendState::None},
+        {"Ana invited Cleo instead once Ben saw the box, and Ben's game came back into the lobby",
+         [&](AnInvitation& at) {
+             benSeesIt(at);
+             at.ana.call(BattleFriendStartNtf{.userGUID = guidOf(at.cleo)});
+             at.ben.call(BattleLobbyEnterReq{});
+         },
+         BattleFriendState::None, BattleFriendState::None},
+        {"Ana took it back once Ben saw the box, and Ben's game came back into the lobby",
+         [&](AnInvitation& at) {
+             benSeesIt(at);
+             at.ana.call(BattleFriendStartCancelNtf{});
+             at.ben.call(BattleLobbyEnterReq{});
+         },
+         BattleFriendState::None, BattleFriendState::None},
+        {"Ben said yes, and Ana's game came back into the lobby before it heard",
+         [&](AnInvitation& at) {
+             benSeesIt(at);
+             at.ben.call(BattleFriendStartReplyNtf{.accept = true});
+             at.ana.call(BattleLobbyEnterReq{});
+         },
+         BattleFriendState::None, BattleFriendState::None},
+        {"Cleo's newer invitation came while Ben's box was open, and he said no to it",
+         [&](AnInvitation& at) {
+             benSeesIt(at);
+             at.advanceClock(1);
+             at.cleo.call(BattleFriendStartNtf{.userGUID = guidOf(at.ben)});
+             ASSERT_EQ(at.ben.call(BattleFriendSyncUpdateReq{}).friendNickname,
+                       *at.cleo.account()->memberItem->nickname);
+             at.ben.call(BattleFriendStartReplyNtf{.accept = false});
+         },
+         BattleFriendState::Requset, BattleFriendState::None},
         {"Ben unfriended Ana before he saw it",
          [](AnInvitation& at) { at.ben.call(ThPacket::StudyMember::FriendDeleteNtf{.userGUID = guidOf(at.ana)}); },
          BattleFriendState::None, BattleFriendState::Refuse},
@@ -558,17 +590,21 @@ TEST(Battles, AYesToAnInvitationThatNoLongerStandsStartsNoBattleAndTellsOfTheWit
     }
 }
 
-// An account that is gone answers for nobody: its inviter hears no, and the game has nothing to quit over.
+// An account that is gone answers for nobody: its inviter hears no, in the name it invited, and the game has nothing to
+// quit over. An id that names nobody has no name to give, and the game keeps the one it invited.
 TEST(Battles, AnInvitationToAnAccountThatIsGoneIsRefused) {
     for (const bool before : {true, false}) {
         SCOPED_TRACE(before ? "an id that names nobody" : "Ben deleted his account after the invitation");
         AnInvitation at;
+        const QString bensName = *at.ben.account()->memberItem->nickname;
         if (before)
             EXPECT_EQ(at.ana.statusOf(BattleFriendStartNtf{.userGUID = QByteArray(12, '\x7f')}), 200);
         else
             at.ben.call(ThPacket::Login::MemberLeaveReq{});
         at.advanceClock(3);
-        EXPECT_EQ(at.ana.call(BattleFriendSyncUpdateReq{}).state, BattleFriendState::Refuse);
+        const BattleFriendSyncUpdateAck heard = at.ana.call(BattleFriendSyncUpdateReq{});
+        EXPECT_EQ(heard.state, BattleFriendState::Refuse);
+        EXPECT_EQ(heard.friendNickname, before ? QString() : bensName);
         EXPECT_EQ(at.ana.call(BattleFriendSyncUpdateReq{}).state, BattleFriendState::None) << "told once";
     }
 }

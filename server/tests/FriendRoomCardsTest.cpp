@@ -74,7 +74,7 @@ TEST_F(FriendRoomCards, AFriendWhomTheComputerPlaysHandsTheCardBack) {
 }
 
 /// With friends' new cards turned off, a card sent into the room reaches the learner only once they have studied it;
-/// it waits until then, or until the switch is on again.
+/// it waits until then, or until the switch is on again. A card of their own sent meanwhile answers nothing unseen.
 TEST_F(FriendRoomCards, ALearnerWhoTurnedFriendsNewCardsOffGetsOnlyCardsTheyKnow) {
     const QByteArray room = mia.call(Room::FriendRoomListReq{}).friendRoomList->first()->roomGUID;
     mia.call(User::ChangeUserOptionNtf{.type = UserOptionFlag::AllowFriendNewCard, .enable = false});
@@ -88,6 +88,18 @@ TEST_F(FriendRoomCards, ALearnerWhoTurnedFriendsNewCardsOffGetsOnlyCardsTheyKnow
     EXPECT_EQ(sentCardIn(mia, room), 0);
     mia.call(User::ChangeUserOptionNtf{.type = UserOptionFlag::AllowFriendNewCard, .enable = true});
     EXPECT_EQ(sentCardIn(mia, room), 5);
+
+    const QByteArray miasRoom = roomOf(mia, ben);
+    const QByteArray bensRoom = roomOf(ben, mia);
+    mia.call(User::ChangeUserOptionNtf{.type = UserOptionFlag::AllowFriendNewCard, .enable = false});
+    send(ben, bensRoom, 4);
+    EXPECT_EQ(sentCardIn(mia, miasRoom), 0) << "Ben's card is new to Mia";
+    send(mia, miasRoom, 2);
+    EXPECT_EQ(sentCardIn(ben, bensRoom), 2);
+    mia.call(User::ChangeUserOptionNtf{.type = UserOptionFlag::AllowFriendNewCard, .enable = true});
+    EXPECT_EQ(sentCardIn(mia, miasRoom), 4) << "still waiting for Mia, though she sent hers";
+    send(mia, miasRoom, 5);
+    EXPECT_EQ(sentCardIn(mia, miasRoom), 0) << "answered once she was shown it";
 }
 
 } // namespace

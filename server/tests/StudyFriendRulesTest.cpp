@@ -44,6 +44,28 @@ TEST_F(StudyFriendRules, ASeededLearnerAsksOnceACourseAndARefusalIsTheLearnersOw
     EXPECT_TRUE(askers(me).isEmpty()) << "a refused learner does not ask again in that course";
 }
 
+/// An ask kept through a block, which the block would have ended, is not listed whichever of the two blocked.
+TEST_F(StudyFriendRules, AnAskKeptThroughABlockIsNotListedWhicheverOfTheTwoBlocked) {
+    TestClient mia = TestClient::guest(server, "mia");
+    const QString miasName = *mia.account()->memberItem->nickname;
+    ASSERT_EQ(*mia.call(Room::RoomReserveReq{.userGUID = *me.account()->memberItem->userGUID,
+                                             .contentsType = ContentsType::EverydayLife})
+                   .result,
+              PacketResult::RoomReserve::Success);
+    ASSERT_TRUE(askers(me).contains(miasName));
+    for (const bool byMe : {true, false}) {
+        SCOPED_TRACE(byMe ? "the learner blocked Mia" : "Mia blocked the learner");
+        server.db().run(R"(INSERT INTO blocks (learner_id, blocked_id)
+                           SELECT blocker.id, blocked.id FROM learners blocker, learners blocked
+                           WHERE blocker.guid = ? AND blocked.guid = ?)",
+                        *(byMe ? me : mia).account()->memberItem->userGUID,
+                        *(byMe ? mia : me).account()->memberItem->userGUID);
+        EXPECT_FALSE(askers(me).contains(miasName));
+        server.db().run("DELETE FROM blocks");
+        EXPECT_TRUE(askers(me).contains(miasName)) << "the ask itself is kept";
+    }
+}
+
 TEST_F(StudyFriendRules, TheManageListsLeaveOutWhoeverHasARoomAndCountTheRooms) {
     const auto manage = me.call(StudyMember::StudyFriendManageInfoReq{});
     EXPECT_EQ(manage.friendRoomCount, 3);

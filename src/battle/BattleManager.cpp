@@ -215,7 +215,9 @@ void BattleManager::FriendSyncReqCallback(const BattleFriendSyncUpdateAck& ack) 
         OnFriendBattle();
         break;
     case BattleFriendState::Refuse:
-        box->Init(text("noti_18001"), format(text("noti_28002"), escapeMarkup(nickname)), {},
+        // An invitation to an id that names nobody has no name on the server's side.
+        box->Init(text("noti_18001"),
+                  format(text("noti_28002"), escapeMarkup(nickname.isEmpty() ? m_invitedNickname : nickname)), {},
                   Popup_UGUI_MessageBox::Type::Confirm, false);
         break;
     default: box->closeImmediately(); break;

@@ -51,6 +51,8 @@ public:
     void Cancel();
     void hidePanels();
     void OnFriendBattle();
+    /// The friend just invited, whose name a refusal falls back on when the server has none for them.
+    void invited(const QString& nickname) { m_invitedNickname = nickname; }
     void refreshGoods();
 
     Q_INVOKABLE void OnClickPVE();
@@ -106,5 +108,6 @@ private:
     bool m_answeredInvitation = false;
     /// The box that asks about the invitation shown last, while it is open.
     QPointer<Popup_UGUI_MessageBox> m_invitationBox;
+    QString m_invitedNickname;
     Routine m_friendSearch;
 };

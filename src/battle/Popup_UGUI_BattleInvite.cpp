@@ -1,5 +1,6 @@
 #include "battle/Popup_UGUI_BattleInvite.h"
 
+#include "battle/BattleManager.h"
 #include "core/Format.h"
 #include "core/Markup.h"
 #include "operations/Battle.h"
@@ -30,6 +31,7 @@ void Popup_UGUI_BattleInvite::OnClickInvite(int index) {
         return;
     const MemberItemPtr& member = Datas.at(index);
     Packet::Battle::BattleFriendStartNtf(*member->userGUID);
+    BattleManager::Instance().invited(*member->nickname);
     auto* box = Popup_UGUI_MessageBox::Create();
     box->Init(StringTable::GetString("noti_18001"),
               format(StringTable::GetString("noti_28001"), escapeMarkup(*member->nickname)), {},

@@ -666,6 +666,23 @@ TEST_F(Battle, AFriendWhoUnfriendedTheLearnerWhileTheListWasOpenCannotBattle) {
         EXPECT_NE(JourneyDriver::textOf(name), nickname) << "the list is asked for again";
 }
 
+// A friend whose account went while the list was open is refused in the name that the list showed, which is all the
+// game knows of them now.
+TEST_F(Battle, AFriendWhoseAccountWentWhileTheListWasOpenCannotBattleUnderTheNameListed) {
+    openLobby();
+    app.tap("bt_PVP");
+    app.waitFor("Popup_UGUI_BattleInvite/sc_cell_User");
+    const QString nickname =
+        JourneyDriver::textOf(app.findAll("Popup_UGUI_BattleInvite/sc_cell_User/t_Nickname").at(0));
+    app.server.db().run("DELETE FROM learners WHERE nickname = ?", nickname);
+    app.tap(app.findAll("Popup_UGUI_BattleInvite/sc_cell_User/bt_Battle").at(0));
+    app.waitUntilTextShows(QString("%1 can't battle right now.").arg(nickname), 30);
+    app.screenshot("BattleInviteAccountGone");
+    app.tap("Popup_UGUI_MessageBox/bt_Ok");
+    app.waitUntilGone("Popup_UGUI_MessageBox");
+    EXPECT_TRUE(app.isShown("BattleUILobby/bt_Random"));
+}
+
 TEST_F(Battle, EachWayOutOfTheWaitForAFriendTakesTheInvitationBack) {
     openLobby();
     app.tap("bt_PVP");
