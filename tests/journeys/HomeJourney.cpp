@@ -272,6 +272,7 @@ TEST_F(Home, TheFirstTurnInARoomClosedMeanwhileSaysTheRoomIsGone) {
     app.server.db().run("DELETE FROM friend_rooms WHERE guid = ?", closed);
     app.tap("bt_SendCard");
     app.waitUntilTextShows("This friend room is no longer there.");
+    app.screenshot("Home_FirstTurnRoomGone");
     EXPECT_FALSE(home.ExistFriendGUID(closed));
     EXPECT_EQ(*MyAccount::ContentsInfo()->enableRoomCount, roomsBefore - 1);
     EXPECT_TRUE(lessons.opened.isEmpty());
