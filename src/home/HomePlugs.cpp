@@ -471,8 +471,6 @@ void BuildingLanding::openFriendRoom(const QByteArray& roomGUID) {
     // rooms; so the server is asked whether the room is there at all.
     using RoomAnswer = std::shared_ptr<ThPacket::StudyBuilding::BuildingRoomInfoAck>;
     const auto takeRoom = [&home](const RoomAnswer& ack) {
-        if (!ack)
-            return;
         if (!ack->roomInfo) {
             FriendsFeed::ShowRoomGone();
             return;

@@ -93,20 +93,23 @@ void MyFriendReq(int page, SortType sortType, const Answer<Msg::MyFriendAck>& ca
 namespace {
 
 void findFriend(const QByteArray& userGUID, int page, int seen, const Callback<bool>& found) {
+    // The answer keeps to the caller's callback, which may be a permanent one: it runs as long as that would.
     MyFriendReq(page, SortType::Descending,
-                {found.owner(), [=](const std::shared_ptr<Msg::MyFriendAck>& ack) {
-                     if (std::ranges::any_of(*ack->friendItems, [&](const Msg::MyFriendItemPtr& item) {
-                             return item->memberItem->userGUID == userGUID;
-                         })) {
-                         found(true);
-                         return;
-                     }
-                     const int total = seen + int(ack->friendItems->size());
-                     if (ack->friendItems->isEmpty() || total >= ack->friendCount)
-                         found(false);
-                     else
-                         findFriend(userGUID, page + 1, total, found);
-                 }});
+                Answer<Msg::MyFriendAck>::permanent([=](const std::shared_ptr<Msg::MyFriendAck>& ack) {
+                    if (!found)
+                        return;
+                    if (std::ranges::any_of(*ack->friendItems, [&](const Msg::MyFriendItemPtr& item) {
+                            return item->memberItem->userGUID == userGUID;
+                        })) {
+                        found(true);
+                        return;
+                    }
+                    const int total = seen + int(ack->friendItems->size());
+                    if (ack->friendItems->isEmpty() || total >= ack->friendCount)
+                        found(false);
+                    else
+                        findFriend(userGUID, page + 1, total, found);
+                }));
 }
 
 } // namespace

@@ -11,6 +11,8 @@
 #include "model/MyAccount.h"
 #include "protocol/Etc.h"
 #include "protocol/InRoom.h"
+#include "protocol/Log.h"
+#include "protocol/Login.h"
 #include "protocol/PackedWriter.h"
 #include "protocol/Quest.h"
 #include "protocol/Quiz.h"
@@ -251,6 +253,32 @@ TEST_F(Home, EachRoomHandsOverItsLessonAndTheAvatarStaysThere) {
     app.reloadHome();
     EXPECT_TRUE(app.isShown("Feed_Library/myAvatar"));
     EXPECT_EQ(BuildingInfo::Instance().LastEnterRoomType, RoomType::ReviewRoom);
+}
+
+// Without the page to pick a friend on, the turn goes to the first friend who waits; a room that friend has closed
+// meanwhile says so, and leaves home.
+TEST_F(Home, TheFirstTurnInARoomClosedMeanwhileSaysTheRoomIsGone) {
+    struct NoRoomList : SocialEntry {};
+    plugs.add<NoRoomList>();
+    const Lessons& lessons = plugs.add<Lessons>();
+    BuildingManager& home = BuildingManager::Instance();
+    const QList<RoomInfoPtr>& rooms = *home.Info->friendRoomList;
+    const auto first = std::ranges::find_if(rooms, [](const RoomInfoPtr& room) {
+        return room->contentsType == MyAccount::CurrentContentsType() && room->studyMember;
+    });
+    ASSERT_NE(first, rooms.end());
+    const QByteArray closed = (*first)->roomGUID;
+    const int roomsBefore = *MyAccount::ContentsInfo()->enableRoomCount;
+    app.server.db().run("DELETE FROM friend_rooms WHERE guid = ?", closed);
+    app.tap("bt_SendCard");
+    app.waitUntilTextShows("This friend room is no longer there.");
+    app.screenshot("Home_FirstTurnRoomGone");
+    EXPECT_FALSE(home.ExistFriendGUID(closed));
+    EXPECT_EQ(*MyAccount::ContentsInfo()->enableRoomCount, roomsBefore - 1);
+    EXPECT_TRUE(lessons.opened.isEmpty());
+    EXPECT_FALSE(std::ranges::any_of(app.server.received<ThPacket::Log::ClientLogNtf>(), [](const auto& log) {
+        return log.message->contains("MyStudyState is None");
+    })) << "a closed room is no fault of the game's";
 }
 
 TEST_F(Home, InputComesBackWhenAHandOverIsCutShort) {

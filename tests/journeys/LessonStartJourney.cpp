@@ -272,7 +272,7 @@ TEST_F(LessonStarts, AFriendRoomOpenedOverAnotherShowsNoneOfTheFirstPartner) {
     EXPECT_TRUE(app.isShown("Popup_ReadyLearning1/bt_Setting"));
 
     // As a link to the other room does while the popup is open.
-    FriendsFeed::CreateReadyLearning(second);
+    FriendsFeed::CreateReadyLearning(second, false);
     app.waitUntil(
         [&] {
             const MemberItemPtr& partner = LearningInfo::Instance().StudyMember;

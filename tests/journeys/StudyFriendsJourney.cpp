@@ -574,6 +574,7 @@ TEST_F(TurnPushes, APushForATurnThatCameAfterHomeLoadedOpensTheRoom) {
         sendTurnPush(ContentsType::EverydayLife, room);
         app.waitFor("Popup_ReadyLearning1", 20);
         EXPECT_FALSE(app.showsText("This friend room is no longer there."));
+        EXPECT_FALSE(app.showsText("There is no study friend here yet.")) << "the lesson is what opens";
         EXPECT_EQ(*BuildingInfo::Instance().LastEnterFriendRoomInfo->roomGUID, room);
         // Each answer with the list of rooms is the list that home keeps.
         if (!isListEmpty) {

@@ -79,6 +79,15 @@ void forgetRoom(const RoomInfoPtr& room) {
     BuildingManager::Instance().bottomBar()->Refresh();
 }
 
+/// A room that the friend has closed since home last asked for the rooms leaves home, and the learner hears of it.
+bool leftIfGone(const RoomInfoPtr& room, const RoomAnswer& ack) {
+    if (!ack || ack->myStudyState != StudyState::None)
+        return false;
+    forgetRoom(room);
+    FriendsFeed::ShowRoomGone();
+    return true;
+}
+
 } // namespace
 
 FriendsFeed::FriendsFeed(QObject* building) : BaseFeed(RoomType::FriendRoom, building) {}
@@ -168,6 +177,11 @@ void FriendsFeed::OnStudy() {
 
 void FriendsFeed::study(const RoomInfoPtr& room) {
     const auto takeAnswer = [this, room](const RoomAnswer& ack) {
+        if (leftIfGone(room, ack)) {
+            if (room == RoomInfo)
+                DeleteAction();
+            return;
+        }
         openIfReady(room, ack, CourseCheck::CurrentOnly);
         if (!ack || ack->myStudyState == StudyState::Answering)
             return;
@@ -183,12 +197,8 @@ void FriendsFeed::CreateReadyLearning(const RoomInfoPtr& info, bool overRoomList
     if (!info)
         return;
     const auto takeAnswer = [info, overRoomList](const RoomAnswer& ack) {
-        // The friend may have closed the room since home last asked for the rooms.
-        if (ack && ack->myStudyState == StudyState::None) {
-            forgetRoom(info);
-            ShowRoomGone();
+        if (leftIfGone(info, ack))
             return;
-        }
         openIfReady(info, ack, CourseCheck::Any, overRoomList ? openOverRoomList : openLesson);
     };
     Packet::InRoom::FriendRoomInfoReq(info->roomGUID, Callback<RoomAnswer>::permanent(takeAnswer));

@@ -38,7 +38,7 @@ public:
 
     /// Enters a friend room of any course. With `overRoomList` the list of rooms opens first, under the lesson, once
     /// the server has said that the room can be entered. A room that the server no longer has leaves home.
-    static void CreateReadyLearning(const RoomInfoPtr& info, bool overRoomList = false);
+    static void CreateReadyLearning(const RoomInfoPtr& info, bool overRoomList);
     /// Tells the learner that a friend room that they were led to is no longer there.
     static void ShowRoomGone();
 

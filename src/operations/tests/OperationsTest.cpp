@@ -215,10 +215,12 @@ TEST_F(Operations, AFriendIsLookedForThroughEveryPageOfTheFriendListAndNoFurther
         "SELECT l.guid FROM friends f JOIN learners l ON l.id = f.friend_id WHERE f.learner_id = ? "
         "ORDER BY l.last_sign_in LIMIT 1",
         me);
-    const auto isFriend = [&](const QByteArray& guid) {
+    const auto isFriend = [&](const QByteArray& guid, bool permanent = false) {
         const QObject caller;
         std::optional<bool> found;
-        Packet::StudyMember::IsMyFriend(guid, {&caller, [&](bool is) { found = is; }});
+        const auto take = [&](bool is) { found = is; };
+        Packet::StudyMember::IsMyFriend(guid,
+                                        permanent ? Callback<bool>::permanent(take) : Callback<bool>(&caller, take));
         if (!stepUntil([&] { return found.has_value(); }, 2))
             throw std::runtime_error("no answer");
         return *found;
@@ -229,6 +231,7 @@ TEST_F(Operations, AFriendIsLookedForThroughEveryPageOfTheFriendListAndNoFurther
     EXPECT_FALSE(isFriend(guidOf("Olivia")));
     EXPECT_EQ(server.count("MyFriendReq") - asked, 4) << "both pages, and no third";
     EXPECT_FALSE(isFriend(MyAccount::UserGUID()));
+    EXPECT_TRUE(isFriend(last, true)) << "a callback without an owner hears too";
 }
 
 TEST_F(Operations, AnAbsentRoomListIsEmpty) {

@@ -252,15 +252,14 @@ QString UserListItem::newsTextOf(const ThPacket::Board::FriendNewsItem& item) {
                : format("[{0}] {1}", UtilContents::GetContentsName(item.contentsType), filled);
 }
 
-void UserListItem::InitNews(ThPacket::Board::FriendNewsItem& item) {
+/// The news record stays as the server sent it, which is what tells it from the news of the next page.
+void UserListItem::InitNews(const ThPacket::Board::FriendNewsItem& item) {
     const Batch batch(*this);
     InitCommon(item.memberItem.ptr());
     HideButtons();
-    if (item.message->isEmpty())
-        item.message = newsTextOf(item);
     m_nickname.clear();
     m_secondLine.clear();
-    m_newsText = item.message;
+    m_newsText = item.message->isEmpty() ? newsTextOf(item) : *item.message;
     notify();
 }
 

@@ -107,7 +107,7 @@ public:
     /// A friend room where it is the learner's turn: its friend, course and turn.
     void InitFriendRoomInfo(const RoomInfo& room);
     /// What a friend did, told by the news's own text or else by its text's key and arguments, after the course.
-    void InitNews(ThPacket::Board::FriendNewsItem& item);
+    void InitNews(const ThPacket::Board::FriendNewsItem& item);
     /// A conversation: its last line, when, and how many lines are unread. A tap opens it.
     void InitChat(const ChattingRoomInfo& room);
     /// The text of a news item whose server gave none: only a text with arguments names its course.

@@ -11,6 +11,8 @@
 
 #include <QDataStream>
 
+#include <algorithm>
+
 bool Popup_UGUI_FriendsNews::OpensByItself() {
     return MyAccount::HasFlag(UserOptionFlag::FriendNewsAtLogin);
 }
@@ -57,8 +59,23 @@ Popup_UGUI_FriendsNews::AppendNews(const NewsRows& rows, const std::shared_ptr<T
     if (!page)
         return {};
     using Item = std::shared_ptr<ThPacket::Board::FriendNewsItem>;
-    const QList<Item> added = rows.shown.fresh(
-        *page->newsList, [](const Item& item) { return item ? std::optional(keyOf(*item)) : std::nullopt; });
+    const QList<Item>& news = *page->newsList;
+    const auto sameNews = [](const Item& one, const Item& other) {
+        return one && other && keyOf(*one) == keyOf(*other);
+    };
+    // News without an id of its own is told from news that says the same only by where it stands: what came in above
+    // since the last page pushed that page's last rows, in their order, to the top of this one. Further down the
+    // same words are news again, as when a friend studies a card twice.
+    qsizetype pushed = std::min(news.size(), rows.records.size());
+    while (pushed > 0 && !std::equal(news.begin(), news.begin() + pushed, rows.records.end() - pushed, sameNews))
+        --pushed;
+    QList<Item> unseen;
+    for (qsizetype row = 0; row < news.size(); ++row)
+        if (row >= pushed || news[row]->newsId.isSet())
+            unseen.append(news[row]);
+    const QList<Item> added = rows.shown.fresh(unseen, [](const Item& item) {
+        return item && item->newsId.isSet() ? std::optional(keyOf(*item)) : std::nullopt;
+    });
     for (const Item& item : added) {
         rows.records.append(item);
         rows.cells.add().InitNews(*item);
@@ -66,7 +83,7 @@ Popup_UGUI_FriendsNews::AppendNews(const NewsRows& rows, const std::shared_ptr<T
     return {.count = int(page->newsList->size()), .added = int(added.size())};
 }
 
-/// Without an id, the same friend's same news about the same course counts as one, however long ago the server says
+/// Without an id, the same friend's same news about the same course is the same, however long ago the server says
 /// it came, which changes from page to page.
 QByteArray Popup_UGUI_FriendsNews::keyOf(const ThPacket::Board::FriendNewsItem& news) {
     QByteArray key;

@@ -301,12 +301,6 @@ void Popup_UGUI_Comment::Init(const PostItemPtr& post, Type type, int headEditLi
 
 void Popup_UGUI_Comment::LoadData(const std::shared_ptr<ThPacket::Message>& page) {
     m_isLoading = false;
-    if (!page) {
-        // A page that did not come is asked for again at the end of the list, which keeps the rows that it shows.
-        m_replace = m_toEnd = m_afterSend = false;
-        emit changed();
-        return;
-    }
     if (std::exchange(m_replace, false)) {
         m_rows.restart();
         m_list.clear();

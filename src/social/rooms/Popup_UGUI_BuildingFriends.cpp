@@ -455,10 +455,12 @@ void Popup_UGUI_BuildingFriends::Create(TabType tab, bool isLockState, bool sele
     case TabType::Study:
         Packet::Room::FriendRoomListReq(Callback<std::shared_ptr<ThPacket::Room::FriendRoomListAck>>::permanent(
             [open, empty, afterAnswer](const auto& ack) {
-                if (ack && ack->friendRoomList->isEmpty())
-                    empty();
-                else if (ack)
+                // What opens after the answer, a friend's lesson, is what the learner came for: an empty list of
+                // rooms says nothing over it.
+                if (!ack->friendRoomList->isEmpty())
                     open(ack);
+                else if (!afterAnswer)
+                    empty();
                 afterAnswer();
             }));
         return;
@@ -466,10 +468,10 @@ void Popup_UGUI_BuildingFriends::Create(TabType tab, bool isLockState, bool sele
         Packet::StudyMember::StudyFriendManageInfoReq(
             Callback<std::shared_ptr<ThPacket::StudyMember::StudyFriendManageInfoAck>>::permanent(
                 [open, empty, afterAnswer](const auto& ack) {
-                    if (ack && ack->reserveMembers->isEmpty() && ack->recommendMembers->isEmpty() &&
+                    if (ack->reserveMembers->isEmpty() && ack->recommendMembers->isEmpty() &&
                         ack->myFriends->isEmpty() && ack->studyFriends->isEmpty())
                         empty();
-                    else if (ack)
+                    else
                         open(ack);
                     afterAnswer();
                 }));
@@ -479,8 +481,7 @@ void Popup_UGUI_BuildingFriends::Create(TabType tab, bool isLockState, bool sele
         Packet::StudyMember::StudyFriendInviteInfoRequest(
             Callback<std::shared_ptr<ThPacket::StudyMember::StudyFriendInviteInfoAck>>::permanent(
                 [open, afterAnswer](const auto& ack) {
-                    if (ack)
-                        open(ack);
+                    open(ack);
                     afterAnswer();
                 }));
         return;

@@ -157,8 +157,9 @@ public:
     enum class TabType { Invite, Manage, Study, None };
     Q_ENUM(TabType)
 
-    /// Asks for the tab's data; an empty answer says so in a toast, and opens nothing.
-    /// Opens once the server has answered for the tab. `afterAnswer` runs then, whether or not the popup opened.
+    /// Asks for the tab's data; an empty answer opens nothing, and says so in a toast unless `afterAnswer` opens
+    /// something else. Opens once the server has answered for the tab. `afterAnswer` runs then, whether or not the
+    /// popup opened.
     static void Create(TabType tab, bool isLockState, bool selectNewCourses = false,
                        const Callback<>& afterAnswer = {});
     void Init(TabType tab, bool isLockState, bool selectNewCourses);

@@ -66,7 +66,7 @@ TEST_F(MailAndChat, FriendNewsNamesItsCourseOnlyWhenItsTextHasArguments) {
 }
 
 // News that came in above between two pages pushes the last of the first into the second: each shows once, also from
-// a server that gives a news no id of its own.
+// a server that gives a news no id of its own. The same news further down is news again: the card studied twice.
 TEST_F(MailAndChat, FriendNewsPushedIntoTheNextPageShowsOnceWithOrWithoutItsOwnId) {
     const auto news = [](const char* friendId, const char* card, std::optional<qint64> id = {}) {
         auto item = std::make_shared<Board::FriendNewsItem>(Board::FriendNewsItem{
@@ -88,8 +88,8 @@ TEST_F(MailAndChat, FriendNewsPushedIntoTheNextPageShowsOnceWithOrWithoutItsOwnI
         std::optional<qint64> firstId, pushedId;
         int added;
     };
-    for (const Case& test : {Case{"without ids", {}, {}, 2}, Case{"with ids", 1, 1, 2},
-                             Case{"ids that tell two news apart that say the same", 1, 2, 3}}) {
+    for (const Case& test : {Case{"without ids", {}, {}, 3}, Case{"with ids", 1, 1, 3},
+                             Case{"ids that tell two news apart that say the same", 1, 2, 4}}) {
         UserList cells;
         QList<std::shared_ptr<Board::FriendNewsItem>> records;
         ShownIds<QByteArray> shown;
@@ -98,8 +98,11 @@ TEST_F(MailAndChat, FriendNewsPushedIntoTheNextPageShowsOnceWithOrWithoutItsOwnI
         // The same news again, a minute older now; another friend's and another card's are news of their own.
         auto pushed = news("a", "2", test.pushedId);
         pushed->elapseWriteTime = 6;
-        const auto arrived = Popup_UGUI_FriendsNews::AppendNews(rows, page({pushed, news("b", "2"), news("c", "2")}));
-        EXPECT_EQ(arrived.count, 3) << test.what;
+        auto again = news("a", "2", test.firstId ? std::optional<qint64>(9) : std::nullopt);
+        again->elapseWriteTime = 60;
+        const auto arrived =
+            Popup_UGUI_FriendsNews::AppendNews(rows, page({pushed, news("b", "2"), news("c", "2"), again}));
+        EXPECT_EQ(arrived.count, 4) << test.what;
         EXPECT_EQ(arrived.added, test.added) << test.what;
         EXPECT_EQ(cells.size(), 3 + test.added) << test.what;
     }
