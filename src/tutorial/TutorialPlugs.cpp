@@ -143,9 +143,11 @@ std::optional<int> TutorialLessons::countFirstLessonCard() {
     return guide.ContinuousCount();
 }
 
-void TutorialLessons::endFriendTurnGuide() {
+void TutorialLessons::endLessonGuides() {
     if (GuidePlayMaker::IsPlaying(GuidePlayMaker::GuideType::FriendTurn))
         GuidePlayMaker::Instance().End();
+    // Left before its result, the lesson's guide would go on in whichever lesson came next.
+    LearningTutorialPlayMaker::End();
 }
 
 bool TutorialLessons::allowsResultButton() const {

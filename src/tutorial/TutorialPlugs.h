@@ -58,7 +58,7 @@ public:
     void setTutorialCard(const BasicCardInfoPtr& cardInfo, const std::shared_ptr<Card>& card) override;
     bool allowsLeaving() const override;
     std::optional<int> countFirstLessonCard() override;
-    void endFriendTurnGuide() override;
+    void endLessonGuides() override;
     bool allowsResultButton() const override;
     void chooseCourseType(bool isChallenge) override;
 };

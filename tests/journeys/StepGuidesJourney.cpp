@@ -9,6 +9,7 @@
 #include "model/TutorialController.h"
 #include "protocol/Login.h"
 #include "support/Journey.h"
+#include "support/JourneyAnswers.h"
 #include "support/JourneyLesson.h"
 #include "tables/ContentsTable.h"
 #include "tables/StringTable.h"
@@ -325,6 +326,57 @@ TEST_F(FirstLessons, ABeginnerInKoreaWhoAsksForAnotherCourseInTheClassroomIsLedT
     app.waitUntil([] { return !RecommendGuidePlayMaker::Exists(); }, "the guide to end");
     app.waitForHome();
     EXPECT_NE(MyAccount::CurrentContentsType(), before);
+}
+
+// The lesson's own guide goes with the lesson that the learner leaves: the friend's room that the first lessons'
+// guide leads to next plays without the first lesson's tips.
+TEST_F(FirstLessons, ABeginnerInKoreaWhoLeavesTheFirstLessonMeetsNoneOfItsTipsInTheFriendsRoom) {
+    signInAs(app, {.arguments = {"--country", "KR"}});
+    TutorialController::Instance().SetAllGuideData(false);
+    FirstLearningPlayMaker::Instance().Init();
+    const GuideMachine& guide = FirstLearningPlayMaker::Instance().machine();
+    tapNiloOn(app, "the welcome");
+    tapNiloOn(app, "the course");
+    tapNiloOn(app, "the way to the classroom");
+    app.tap("Popup_ReadyLearning1/bt_Start");
+    app.waitUntilTextShows(StringTable::GetString("guide_learningtutorial_1"));
+
+    app.tap("bt_Close");
+    app.tap("Popup_BreakAway/bt_Stop");
+    app.waitUntil([&] { return isLineSaid() && app.canTap("bt_Choice"); }, "the question about the lesson");
+    app.tapText(StringTable::GetString("skip_2"));
+    app.waitUntil([&] { return guide.activeStateName() == "FirstLearning_InviteTalk"; }, "the invitation");
+    tapNiloOn(app, "the invitation");
+    app.waitFor("Popup_BuildingFriendsInvite");
+    tapNiloOn(app, "the invitation to send");
+    tapNiloOn(app, "the friend's room");
+    app.waitUntil([] { return Engine::scenes().activeSceneName() == "Learning"; }, "the friend room's lesson");
+
+    const auto showsATip = [&] {
+        for (const char* tip : {"LearningTutorial_Dim", "LearningTutorial_Steps", "LearningTutorial_Combo",
+                                "LearningTutorial_Microphone", "LearningTutorial_Plan"}) {
+            if (app.isShown(tip))
+                return true;
+        }
+        return false;
+    };
+    answerQuestions(app);
+    // The speaking step is where the first lesson's guide would speak up, once the pieces are played.
+    app.waitUntil(
+        [] {
+            return LearningManager::Exists() && LearningManager::Instance().CurrentStep() == StudyStepType::Speaking;
+        },
+        "the speaking");
+    bool tipped = false;
+    for (int frame = 0; frame < 30 && !tipped; ++frame) {
+        app.step(0.1);
+        tipped = showsATip();
+    }
+    app.screenshot("Guide_FirstLearning_FriendRoomAfterLeaving", 0.3);
+    EXPECT_FALSE(tipped);
+    playToResult(app);
+    EXPECT_FALSE(showsATip());
+    app.waitUntil([&] { return guide.activeStateName() == "FirstLearning_SendCardTalk"; }, "the card to send");
 }
 
 } // namespace

@@ -41,7 +41,7 @@ bool areHelpsFree() {
 } // namespace
 
 LearningManager::~LearningManager() {
-    LessonGuides::get().endFriendTurnGuide();
+    LessonGuides::get().endLessonGuides();
 }
 
 StudyStepType LearningManager::CurrentStep() const {

@@ -82,7 +82,8 @@ public:
     virtual bool allowsLeaving() const { return true; }
     /// Counts a card of the first lesson's guide and gives how many are left; nothing if it is not counting.
     virtual std::optional<int> countFirstLessonCard() { return {}; }
-    virtual void endFriendTurnGuide() {}
+    /// Ends the guides that belong to the lesson that is going: a friend's turn's, and the lesson's own.
+    virtual void endLessonGuides() {}
     /// False while the first lesson's guide is explaining a friend room's result.
     virtual bool allowsResultButton() const { return true; }
     /// Makes this the card of the tutorial's next lesson, at the first level.
