@@ -326,6 +326,9 @@ TEST_F(FirstLessons, ABeginnerInKoreaWhoAsksForAnotherCourseInTheClassroomIsLedT
     app.waitUntil([] { return !RecommendGuidePlayMaker::Exists(); }, "the guide to end");
     app.waitForHome();
     EXPECT_NE(MyAccount::CurrentContentsType(), before);
+    // With the course settled, home is as it is for any learner who has not seen its guides.
+    app.waitUntil([] { return QuestGuidePlayMaker::IsRunning(); }, "home's first guide");
+    app.screenshot("Guide_Home_AfterAnotherCourse", 1);
 }
 
 // The lesson's own guide goes with the lesson that the learner leaves: the friend's room that the first lessons'

@@ -1,6 +1,7 @@
 #include "tutorial/actions/CompletionActions.h"
 
 #include "home/guide/Popup_UGUI_TutorialTemplate.h"
+#include "model/HomeState.h"
 #include "model/ItemUtil.h"
 #include "model/MyAccount.h"
 #include "model/TutorialController.h"
@@ -108,6 +109,9 @@ void RecommendGuideSelectionAction::enter() {
 }
 
 void RecommendGuideCompleteAction::enter() {
+    // The course that the learner left a lesson over is settled, whether another was taken or none: the difficulty
+    // reported then no longer holds home's guides and notices back.
+    HomeFlags::Instance().isDifficultyReported = false;
     TutorialController::Instance().CompleteGuide(Guide::Recommned);
     finish();
 }
