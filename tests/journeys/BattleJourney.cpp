@@ -45,6 +45,14 @@ protected:
     }
 
     void enterLobby() { JourneyBattle::enterLobby(app); }
+
+    /// The lobby's friend list opened; the name of its first friend, whose name and button are the first drawn.
+    QString openFriendList() {
+        openLobby();
+        app.tap("bt_PVP");
+        app.waitFor("Popup_UGUI_BattleInvite/sc_cell_User");
+        return JourneyDriver::textOf(app.findAll("Popup_UGUI_BattleInvite/sc_cell_User/t_Nickname").at(0));
+    }
     void startTraining() { JourneyBattle::startTraining(app); }
 
     static bool questionReady() { return JourneyBattle::questionReady(); }
@@ -644,11 +652,7 @@ TEST_F(Battle, AnOnlineFriendIsInvitedByTouchAndTheirRobotComesInTheirName) {
 
 // The list shows friends as they were when it opened; one who has since unfriended the learner only says no.
 TEST_F(Battle, AFriendWhoUnfriendedTheLearnerWhileTheListWasOpenCannotBattle) {
-    openLobby();
-    app.tap("bt_PVP");
-    app.waitFor("Popup_UGUI_BattleInvite/sc_cell_User");
-    const QString nickname =
-        JourneyDriver::textOf(app.findAll("Popup_UGUI_BattleInvite/sc_cell_User/t_Nickname").at(0));
+    const QString nickname = openFriendList();
     const qint64 gone = *app.server.db().value<qint64>("SELECT id FROM learners WHERE nickname = ?", nickname);
     app.server.db().run("DELETE FROM friends WHERE learner_id = ?1 OR friend_id = ?1", gone);
     app.tap(app.findAll("Popup_UGUI_BattleInvite/sc_cell_User/bt_Battle").at(0));
@@ -669,11 +673,7 @@ TEST_F(Battle, AFriendWhoUnfriendedTheLearnerWhileTheListWasOpenCannotBattle) {
 // A friend whose account went while the list was open is refused in the name that the list showed, which is all the
 // game knows of them now.
 TEST_F(Battle, AFriendWhoseAccountWentWhileTheListWasOpenCannotBattleUnderTheNameListed) {
-    openLobby();
-    app.tap("bt_PVP");
-    app.waitFor("Popup_UGUI_BattleInvite/sc_cell_User");
-    const QString nickname =
-        JourneyDriver::textOf(app.findAll("Popup_UGUI_BattleInvite/sc_cell_User/t_Nickname").at(0));
+    const QString nickname = openFriendList();
     app.server.db().run("DELETE FROM learners WHERE nickname = ?", nickname);
     app.tap(app.findAll("Popup_UGUI_BattleInvite/sc_cell_User/bt_Battle").at(0));
     app.waitUntilTextShows(QString("%1 can't battle right now.").arg(nickname), 30);

@@ -53,6 +53,18 @@ protected:
         app.waitFor("Popup_NewChallenge/go_Join");
     }
 
+    /// A joined challenge's friends' ranking, and over it the list of friends to invite.
+    void openInvitationList() {
+        signIn(QDateTime(QDate(2026, 5, 2), QTime(0, 0), Qt::UTC));
+        openChallenges();
+        join(Cards);
+        app.waitFor("Popup_NewChallengeDetail");
+        app.tap("Popup_NewChallengeDetail/tg_Friends");
+        app.waitFor("Popup_NewChallengeDetail/bt_Wakeup");
+        app.tap("Popup_NewChallengeDetail/bt_InviteFriends");
+        app.waitFor("Popup_NewChallengeInvite/bt_Invite");
+    }
+
     int mails(const QString& text) {
         return *app.server.db().value<int>(
             "SELECT count(*) FROM mails m JOIN learners l ON l.id = m.learner_id WHERE l.guid = ? AND m.str_index = ?",
@@ -275,14 +287,7 @@ TEST_F(Challenges, FriendsAreInvitedInTheGameAndByLinkAndTheFriendsTabShowsReque
 
 // Friends who have parted from the learner since the lists were drawn get neither the invitation nor the nudge.
 TEST_F(Challenges, AnExFriendIsNeitherInvitedNorNudgedAndTheListsAreDrawnAnew) {
-    signIn(QDateTime(QDate(2026, 5, 2), QTime(0, 0), Qt::UTC));
-    openChallenges();
-    join(Cards);
-    app.waitFor("Popup_NewChallengeDetail");
-    app.tap("Popup_NewChallengeDetail/tg_Friends");
-    app.waitFor("Popup_NewChallengeDetail/bt_Wakeup");
-    app.tap("Popup_NewChallengeDetail/bt_InviteFriends");
-    app.waitFor("Popup_NewChallengeInvite/bt_Invite");
+    openInvitationList();
     const qint64 me = *app.server.db().value<qint64>("SELECT id FROM learners WHERE guid = ?", MyAccount::UserGUID());
     app.server.db().run("DELETE FROM friends WHERE learner_id = ?1 OR friend_id = ?1", me);
 
@@ -305,14 +310,7 @@ TEST_F(Challenges, AnExFriendIsNeitherInvitedNorNudgedAndTheListsAreDrawnAnew) {
 // A friend who was invited from elsewhere since the list was drawn is still a friend: the list is drawn anew, and no
 // toast says otherwise.
 TEST_F(Challenges, AFriendInvitedMeanwhileLeavesTheInvitationListWithoutBeingCalledAnExFriend) {
-    signIn(QDateTime(QDate(2026, 5, 2), QTime(0, 0), Qt::UTC));
-    openChallenges();
-    join(Cards);
-    app.waitFor("Popup_NewChallengeDetail");
-    app.tap("Popup_NewChallengeDetail/tg_Friends");
-    app.waitFor("Popup_NewChallengeDetail/bt_Wakeup");
-    app.tap("Popup_NewChallengeDetail/bt_InviteFriends");
-    app.waitFor("Popup_NewChallengeInvite/bt_Invite");
+    openInvitationList();
     app.server.db().run(
         "INSERT OR IGNORE INTO challenge_invitations SELECT c.learner_id, f.friend_id, c.period, c.kind "
         "FROM challengers c JOIN friends f ON f.learner_id = c.learner_id WHERE c.learner_id = "

@@ -377,6 +377,15 @@ protected:
 
     QString firstFriend() { return JourneyFriends::firstFriend(app); }
 
+    /// Hana's guestbook opened with two posts shown; the ids of her two newest, the first shown first.
+    QList<QByteArray> openHanasNewestPosts() {
+        openProfileOf("Hana");
+        app.waitUntil([&] { return app.findAll("Popup_UGUI_MyInfo/tg_Comment").size() >= 2; }, "two posts");
+        return db().column<QByteArray>(
+            R"(SELECT p.guid FROM guestbook_posts p JOIN learners l ON l.id = p.owner_id WHERE l.nickname = 'Hana'
+               ORDER BY p.written_at DESC, p.rowid DESC LIMIT 2)");
+    }
+
     QByteArray guidOf(const QString& nickname) {
         return *db().value<QByteArray>("SELECT guid FROM learners WHERE nickname = ?", nickname);
     }
@@ -512,11 +521,7 @@ TEST_F(Profiles, ACommentCountsInThePopupAndTheListAndAPostIsReportedOnce) {
 }
 
 TEST_F(Profiles, TheCommentsOfThePostTappedLastStayThoughThoseOfThePostBeforeComeLate) {
-    openProfileOf("Hana");
-    app.waitUntil([&] { return app.findAll("Popup_UGUI_MyInfo/tg_Comment").size() >= 2; }, "two posts");
-    const QList<QByteArray> posts = db().column<QByteArray>(
-        R"(SELECT p.guid FROM guestbook_posts p JOIN learners l ON l.id = p.owner_id WHERE l.nickname = 'Hana'
-           ORDER BY p.written_at DESC, p.rowid DESC LIMIT 2)");
+    const QList<QByteArray> posts = openHanasNewestPosts();
     ASSERT_EQ(posts.size(), 2);
     for (const auto& [post, message] : {std::pair{posts[0], "About the first post"}, {posts[1], "About the second"}})
         db().run("INSERT INTO guestbook_comments SELECT randomblob(12), ?, id, ?, unixepoch() FROM learners "
@@ -547,11 +552,7 @@ TEST_F(Profiles, TheCommentsOfThePostTappedLastStayThoughThoseOfThePostBeforeCom
 /// The owner blocks the learner while the comments of a post are open: the server keeps no comment of theirs. The
 /// learner is told so, on a post with others' comments as on one without, and the post, which lives on, stays.
 TEST_F(Profiles, ACommentThatTheGuestbooksOwnerNoLongerTakesSaysItWasNotPostedAndThePostStays) {
-    openProfileOf("Hana");
-    app.waitUntil([&] { return app.findAll("Popup_UGUI_MyInfo/tg_Comment").size() >= 2; }, "two posts");
-    const QList<QByteArray> posts = db().column<QByteArray>(
-        R"(SELECT p.guid FROM guestbook_posts p JOIN learners l ON l.id = p.owner_id WHERE l.nickname = 'Hana'
-           ORDER BY p.written_at DESC, p.rowid DESC LIMIT 2)");
+    const QList<QByteArray> posts = openHanasNewestPosts();
     ASSERT_EQ(posts.size(), 2);
     db().run("DELETE FROM guestbook_comments WHERE post_guid IN (?, ?)", posts[0], posts[1]);
     db().run("INSERT INTO guestbook_comments SELECT randomblob(12), ?, id, 'Welcome back', unixepoch() FROM learners "

@@ -105,6 +105,16 @@ protected:
                  MyAccount::UserGUID());
     }
 
+    /// The board opened on the posts commented on, seeded as above, with their first page in.
+    void openSeededCommentedTab() {
+        seedCommentedPosts();
+        app.tap("bt_FloatingPlusButton");
+        app.tap("bt_Board");
+        app.waitFor("Popup_UGUI_Board");
+        app.tap("tg_Reply");
+        app.waitUntil([&] { return boardPosts().size() == 10; }, "the first page of the posts commented on");
+    }
+
     /// Opens the comments of the board's first post.
     void openFirstPostsComments() {
         QQuickItem* board = app.find("sc_Scrollers");
@@ -660,12 +670,7 @@ TEST_F(Messages, APostWrittenOnATopicShowsFirstOnTheOwnPostsTabOpenedBeforeWhich
 
 /// The same for the posts commented on: the one the learner has just commented on, from another tab, comes first.
 TEST_F(Messages, APostCommentedOnFromATopicShowsFirstOnTheCommentedTabOpenedBeforeWhichThenShowsEveryOtherOnce) {
-    seedCommentedPosts();
-    app.tap("bt_FloatingPlusButton");
-    app.tap("bt_Board");
-    app.waitFor("Popup_UGUI_Board");
-    app.tap("tg_Reply");
-    app.waitUntil([&] { return boardPosts().size() == 10; }, "the first page of the posts commented on");
+    openSeededCommentedTab();
     app.tap("tg_Study");
     app.waitUntil([&] { return !boardPosts().isEmpty() && !boardPosts().first().isEmpty(); }, "the study topic");
     const QString commented = boardPosts().first();
@@ -694,12 +699,7 @@ TEST_F(Messages, APostCommentedOnFromATopicShowsFirstOnTheCommentedTabOpenedBefo
 /// The learner's only comment on a post taken out takes the post off the posts commented on, and the rows after it
 /// move up a place on the server: the tab, shown all along, comes from its top at its end instead of skipping one.
 TEST_F(Messages, AnOnlyCommentTakenOutOnTheCommentedTabShownDropsItsPostAtTheNextPageAndSkipsNone) {
-    seedCommentedPosts();
-    app.tap("bt_FloatingPlusButton");
-    app.tap("bt_Board");
-    app.waitFor("Popup_UGUI_Board");
-    app.tap("tg_Reply");
-    app.waitUntil([&] { return boardPosts().size() == 10; }, "the first page of the posts commented on");
+    openSeededCommentedTab();
     ASSERT_EQ(boardPosts().value(0), "Commented question 1");
     openFirstPostsComments();
     app.waitForShowing("Popup_UGUI_Comment/tmp_Post", "My answer 1");
