@@ -631,13 +631,8 @@ TEST_F(Battle, AnInviterWhoseGameWentQuietHearsOnItsReturnThatTheFriendCannotBat
 }
 
 TEST_F(Battle, AnOnlineFriendIsInvitedByTouchAndTheirRobotComesInTheirName) {
-    openLobby();
-    app.tap("bt_PVP");
-    app.waitFor("Popup_UGUI_BattleInvite/sc_cell_User");
+    const QString nickname = openFriendList();
     app.screenshot("BattleInvite");
-    // The first friend of the list, whose name and button are the first drawn.
-    const QString nickname =
-        JourneyDriver::textOf(app.findAll("Popup_UGUI_BattleInvite/sc_cell_User/t_Nickname").at(0));
     app.tap(app.findAll("Popup_UGUI_BattleInvite/sc_cell_User/bt_Battle").at(0));
     app.waitUntilTextShows(QString("Waiting for %1 to answer").arg(nickname));
     app.screenshot("BattleInviteWaiting");

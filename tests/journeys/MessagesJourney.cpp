@@ -124,10 +124,10 @@ protected:
         app.waitFor("Popup_UGUI_Comment");
     }
 
-    /// Flicks the board's list to its end until no page is left to come.
-    void boardToItsEnd() {
-        for (int flick = 0; flick < 4; ++flick) {
-            app.drag("sc_Scrollers", {0, -1400}, 0.2);
+    /// Flicks a list (the board's, unless another is named) towards its end, giving each page time to come.
+    void flickOn(int flicks = 4, const QString& list = "sc_Scrollers") {
+        for (int flick = 0; flick < flicks; ++flick) {
+            app.drag(list, {0, -1400}, 0.2);
             app.step(1.5);
         }
     }
@@ -468,10 +468,7 @@ TEST_F(Messages, NewsThatComesBetweenPagesLeavesTheMailboxAndTheArrivalPopupShow
     const auto pageWithNewsArriving = [&](const QString& list, int arriving) {
         app.waitUntil([&] { return newsOf(list).size() == 10; }, "the first page of news");
         writeNews(arriving, arriving, true, 1 + arriving);
-        for (int flick = 0; flick < 3; ++flick) {
-            app.drag(list, {0, -1400}, 0.2);
-            app.step(1.5);
-        }
+        flickOn(3, list);
         const QStringList texts = newsOf(list);
         EXPECT_EQ(QSet<QString>(texts.begin(), texts.end()).size(), texts.size()) << texts.join(" | ").toStdString();
         return texts;
@@ -520,10 +517,7 @@ TEST_F(Messages, TheBoardPagesToItsEndTakesANewPostFirstAndFindsAPostByAWord) {
     const auto rows = [&] { return app.find("sc_Scrollers")->property("count").toInt(); };
     EXPECT_EQ(rows(), 10);
     app.screenshot("Board");
-    for (int flick = 0; flick < 8; ++flick) {
-        app.drag("sc_Scrollers", {0, -1400}, 0.2);
-        app.step(1.5);
-    }
+    flickOn(8);
     EXPECT_EQ(rows(), 23);
     EXPECT_EQ(app.server.count("Board/BoardListReq"), 4) << "pages 1 to 3, and the empty 4";
 
@@ -616,10 +610,7 @@ TEST_F(Messages, AnOwnPostDeletedOnTheSecondPageLeavesTheRowsAroundItWhereTheyWe
     EXPECT_NEAR(list->property("contentY").toDouble(), before, 1) << "the rows around it stay where they were";
     EXPECT_FALSE(app.showsText("My own question"));
 
-    for (int flick = 0; flick < 4; ++flick) {
-        app.drag("sc_Scrollers", {0, -1400}, 0.2);
-        app.step(1.5);
-    }
+    flickOn();
     EXPECT_EQ(rows(), 23);
     const PostList* posts = Popup_UGUI_Board::Instance()->shownPosts();
     QSet<QString> older;
@@ -661,7 +652,7 @@ TEST_F(Messages, APostWrittenOnATopicShowsFirstOnTheOwnPostsTabOpenedBeforeWhich
     app.tap("tg_MyPost");
     app.waitUntil([&] { return boardPosts().value(0) == post; }, "the new post first among the own");
     app.screenshot("BoardMyPostsAfterPosting");
-    boardToItsEnd();
+    flickOn();
     QStringList expected{post};
     for (int older = 1; older <= 11; ++older)
         expected << QString("My question %1").arg(older);
@@ -674,11 +665,7 @@ TEST_F(Messages, APostCommentedOnFromATopicShowsFirstOnTheCommentedTabOpenedBefo
     app.tap("tg_Study");
     app.waitUntil([&] { return !boardPosts().isEmpty() && !boardPosts().first().isEmpty(); }, "the study topic");
     const QString commented = boardPosts().first();
-    QQuickItem* board = app.find("sc_Scrollers");
-    const auto top = [&](const QQuickItem* item) { return item->mapToItem(board, QPointF()).y(); };
-    const QList<QQuickItem*> comments = app.findAll("sc_Scrollers/tg_Comment");
-    app.tap(*std::ranges::min_element(comments, {}, top)); // the first post's
-    app.waitFor("Popup_UGUI_Comment");
+    openFirstPostsComments();
     app.type("Popup_UGUI_Comment/input_Comment", "Out loud, twice a day");
     app.tap("Popup_UGUI_Comment/bt_Post");
     app.tap("Popup_UGUI_MessageBox/bt_Yes");
@@ -688,7 +675,7 @@ TEST_F(Messages, APostCommentedOnFromATopicShowsFirstOnTheCommentedTabOpenedBefo
 
     app.tap("tg_Reply");
     app.waitUntil([&] { return boardPosts().value(0) == commented; }, "the post commented on last first");
-    boardToItsEnd();
+    flickOn();
     QStringList expected{commented};
     for (int older = 1; older <= 11; ++older)
         if (const QString post = QString("Commented question %1").arg(older); post != commented)
@@ -709,7 +696,7 @@ TEST_F(Messages, AnOnlyCommentTakenOutOnTheCommentedTabShownDropsItsPostAtTheNex
     app.back();
     app.waitUntilGone("Popup_UGUI_Comment");
 
-    boardToItsEnd();
+    flickOn();
     QStringList expected;
     for (int post = 2; post <= 11; ++post)
         expected << QString("Commented question %1").arg(post);
@@ -754,11 +741,7 @@ TEST_F(Messages, ACommentSentOnAPostWithSeveralPagesOfCommentsShowsAtTheEndAndGo
     app.tap("bt_FloatingPlusButton");
     app.tap("bt_Board");
     app.waitForShowing("tmp_Post", "Which words do you mix up?");
-    QQuickItem* board = app.find("sc_Scrollers");
-    const QList<QQuickItem*> comments = app.findAll("sc_Scrollers/tg_Comment");
-    const auto top = [&](const QQuickItem* item) { return item->mapToItem(board, QPointF()).y(); };
-    app.tap(*std::ranges::min_element(comments, {}, top)); // the first post's
-    app.waitFor("Popup_UGUI_Comment");
+    openFirstPostsComments();
     app.waitForShowing("Popup_UGUI_Comment/tmp_Post", "Earlier comment 1");
     app.type("Popup_UGUI_Comment/input_Comment", "I mix up left and light");
     app.tap("Popup_UGUI_Comment/bt_Post");
@@ -788,17 +771,12 @@ TEST_F(Messages, ACommentCountsWhatOthersWroteMeanwhileAndOnAPostDeletedMeanwhil
     app.waitForShowing("tmp_Post", "Which words do you mix up?");
     QQuickItem* board = app.find("sc_Scrollers");
     const auto top = [&](const QQuickItem* item) { return item->mapToItem(board, QPointF()).y(); };
-    const auto openFirst = [&] {
-        const QList<QQuickItem*> comments = app.findAll("sc_Scrollers/tg_Comment");
-        app.tap(*std::ranges::min_element(comments, {}, top));
-        app.waitFor("Popup_UGUI_Comment");
-    };
     const auto comment = [&](const QString& text) {
         app.type("Popup_UGUI_Comment/input_Comment", text);
         app.tap("Popup_UGUI_Comment/bt_Post");
         app.tap("Popup_UGUI_MessageBox/bt_Yes");
     };
-    openFirst();
+    openFirstPostsComments();
     db().run(R"(INSERT INTO card_post_comments SELECT randomblob(12), x'0102030405060708090a0b0c',
                 max(learner_id), 'Written meanwhile', CAST(strftime('%s', 'now') AS INTEGER) FROM society)");
     comment("Left and light");
@@ -810,7 +788,7 @@ TEST_F(Messages, ACommentCountsWhatOthersWroteMeanwhileAndOnAPostDeletedMeanwhil
     const QList<QQuickItem*> counts = app.findAll("sc_Scrollers/tmp_Comment");
     EXPECT_EQ(JourneyDriver::textOf(*std::ranges::min_element(counts, {}, top)), "2");
 
-    openFirst();
+    openFirstPostsComments();
     db().run("DELETE FROM card_posts WHERE guid = x'0102030405060708090a0b0c'");
     comment("Are you still there?");
     app.waitUntilTextShows("This post is no longer here.");
