@@ -325,8 +325,7 @@ void BattleManager::cancelOnPause() {
 // reached the server) ends as a pause ends it, and the idle lobby's next friend poll tells the learner why.
 Routine BattleManager::giveUpFriendSearch() {
     co_await seconds(FriendSearchPatience);
-    if (m_searchingShown && !m_battleStarted)
-        sendCancel(true);
+    cancelOnPause();
 }
 
 void BattleManager::Cancel() {

@@ -63,12 +63,12 @@ public:
     QList<Row> fresh(const QList<Row>& rows, IdOf idOf) {
         QList<Row> kept;
         for (const Row& row : rows) {
-            const std::optional<Id> id = idOf(row);
-            if (!id || !m_ids.contains(*id)) {
-                if (id)
-                    m_ids.insert(*id);
-                kept.append(row);
+            if (const std::optional<Id> id = idOf(row)) {
+                if (m_ids.contains(*id))
+                    continue;
+                m_ids.insert(*id);
             }
+            kept.append(row);
         }
         return kept;
     }

@@ -69,11 +69,8 @@ Popup_UGUI_FriendsNews::AppendNews(const NewsRows& rows, const std::shared_ptr<T
     qsizetype pushed = std::min(news.size(), rows.records.size());
     while (pushed > 0 && !std::equal(news.begin(), news.begin() + pushed, rows.records.end() - pushed, sameNews))
         --pushed;
-    QList<Item> unseen;
-    for (qsizetype row = 0; row < news.size(); ++row)
-        if (row >= pushed || news[row]->newsId.isSet())
-            unseen.append(news[row]);
-    const QList<Item> added = rows.shown.fresh(unseen, [](const Item& item) {
+    // News with an id among those pushed matched a row shown on its id, which the shown ids hold already.
+    const QList<Item> added = rows.shown.fresh(news.sliced(pushed), [](const Item& item) {
         return item && item->newsId.isSet() ? std::optional(keyOf(*item)) : std::nullopt;
     });
     for (const Item& item : added) {

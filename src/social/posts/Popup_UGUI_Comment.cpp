@@ -115,7 +115,7 @@ void CommentListItem::Init(const CommentItemPtr& item, bool canLike, bool manage
     m_showsLevel = !item->isGM;
     m_Post = PostItem::cleaned(item->message, item->isGM);
     m_postingTime = UtilString::TimeAgo(item->writeTime);
-    const bool isMine = item->member && MyAccount::Util::IsMe(item->member->userGUID);
+    const bool isMine = isOwn(item);
     m_showsLike = canLike;
     m_canLike = canLike && !isMine;
     m_likeCount = item->likeCount;

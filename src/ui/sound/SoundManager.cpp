@@ -1,13 +1,12 @@
 #include "ui/sound/SoundManager.h"
 
+#include "content/FileCache.h"
 #include "core/DataFolder.h"
 #include "core/Resources.h"
 #include "core/WavUtility.h"
 #include "engine/audio/SoundData.h"
 
-#include <QDir>
-#include <QFileInfo>
-#include <QSaveFile>
+#include <QFile>
 
 /// Resources in a static library are linked only if something refers to them.
 static void linkSounds() {
@@ -35,11 +34,7 @@ QString SoundManager::clipFile(const QString& path) {
     const QString file = DataFolder::filePath(path + ".wav");
     if (QFile stored(file); stored.open(QIODevice::ReadOnly) && stored.readAll() == *clip)
         return file;
-    QDir().mkpath(QFileInfo(file).path());
-    QSaveFile out(file);
-    if (!out.open(QIODevice::WriteOnly) || out.write(*clip) != clip->size() || !out.commit())
-        return {};
-    return file;
+    return UtilDownload::writeWhole(file, *clip) ? file : QString();
 }
 
 AudioClipPtr SoundManager::effectClip(const QString& name) {
