@@ -493,9 +493,11 @@ int robotFor(const Player& player) {
 
 void leave(Call& call);
 
-void withdrawInvitation(Call& call, LearnerId inviter) {
-    call.db.run("UPDATE battle_invitations SET state = ? WHERE inviter_id = ? AND state = ?",
-                int(Invitation::Cancelled), inviter, int(Invitation::Pending));
+/// The inviter's invitation, if it still waits, ends: Cancelled when the inviter ends it, Withdrawn when the server
+/// does.
+void endPending(Call& call, LearnerId inviter, Invitation ending = Invitation::Cancelled) {
+    call.db.run("UPDATE battle_invitations SET state = ? WHERE inviter_id = ? AND state = ?", int(ending), inviter,
+                int(Invitation::Pending));
 }
 
 /// A battle that the learner is still in when they come into the lobby was left without a word, and is given up. So is
@@ -508,7 +510,7 @@ BattleLobbyEnterAck enterLobby(Call& call, const BattleLobbyEnterReq&) {
     const Player player = playerOf(call, me);
     if (player.battle)
         leave(call);
-    withdrawInvitation(call, me);
+    endPending(call, me);
     call.db.run("UPDATE battle_invitations SET told_inviter = 1 WHERE inviter_id = ? AND state IN (?, ?)", me,
                 int(Invitation::Withdrawn), int(Invitation::Accepted));
     call.db.run("UPDATE battle_invitations SET shown = CASE WHEN state = ? THEN 0 ELSE 2 END "
@@ -524,7 +526,7 @@ BattleLobbyEnterAck enterLobby(Call& call, const BattleLobbyEnterReq&) {
 
 void exitLobby(Call& call, const BattleLobbyExitNtf&) {
     call.db.run("UPDATE battle_players SET searching = 0, seen_at = 0 WHERE learner_id = ?", call.me().id);
-    withdrawInvitation(call, call.me().id);
+    endPending(call, call.me().id);
 }
 
 void startSearch(Call& call, const BattleLobbyStartNtf&) {
@@ -912,8 +914,7 @@ bool isOnline(Call& call, LearnerId id) {
 bool stillStands(Call& call, LearnerId inviter, std::optional<LearnerId> invitee) {
     if (invitee && isOnline(call, inviter) && Society::areFriends(call, inviter, *invitee))
         return true;
-    call.db.run("UPDATE battle_invitations SET state = ? WHERE inviter_id = ? AND state = ?",
-                int(Invitation::Withdrawn), inviter, int(Invitation::Pending));
+    endPending(call, inviter, Invitation::Withdrawn);
     return false;
 }
 
@@ -969,7 +970,7 @@ void invite(Call& call, const BattleFriendStartNtf& notice) {
 }
 
 void cancelInvitation(Call& call, const BattleFriendStartCancelNtf&) {
-    withdrawInvitation(call, call.me().id);
+    endPending(call, call.me().id);
 }
 
 /// Starts the battle of an accepted invitation, in the inviter's course.
@@ -1029,8 +1030,9 @@ BattleFriendSyncUpdateAck friendSync(Call& call, const BattleFriendSyncUpdateReq
         if (!told && (state == int(Invitation::Accepted) || state == int(Invitation::Refused) ||
                       state == int(Invitation::Withdrawn))) {
             call.db.run("UPDATE battle_invitations SET told_inviter = 1 WHERE inviter_id = ?", me);
+            const QString nickname = nicknameOf(invitee);
             return {.state = state == int(Invitation::Accepted) ? BattleFriendState::Accept : BattleFriendState::Refuse,
-                    .friendNickname = nicknameOf(invitee).isEmpty() ? sentName : nicknameOf(invitee)};
+                    .friendNickname = nickname.isEmpty() ? sentName : nickname};
         }
     }
     if (const auto replaced = call.db.row<qint64, LearnerId>(

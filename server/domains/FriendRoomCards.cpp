@@ -38,8 +38,10 @@ constexpr Sql TheirRoom = R"(SELECT theirs.guid FROM friend_rooms theirs JOIN fr
 
 /// Whether the learner is handed a friend's card: any card while friends' new cards are on, else one they have studied.
 bool handedTo(Call& call, ContentsType course, int card) {
-    return call.me().options.has(UserOptionFlag::AllowFriendNewCard) ||
-           UserCards::of(call).indexes(course).contains(card);
+    if (call.me().options.has(UserOptionFlag::AllowFriendNewCard))
+        return true;
+    const std::optional<CardRecord> known = UserCards::of(call).find(course, card);
+    return known && known->attributes.has(CardAttributeFlag::Study);
 }
 
 /// Only into the learner's own room; a second card replaces the first. The note sent just before stays with it. The

@@ -3,7 +3,6 @@
 // level itself.
 
 #include "core/AppConfig.h"
-#include "protocol/Login.h"
 #include "server/Router.h"
 #include "server/accounts/Items.h"
 #include "server/progress/QuestProgress.h"
