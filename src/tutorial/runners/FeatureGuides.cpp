@@ -131,7 +131,8 @@ void RecommendGuidePlayMaker::StartFsm() {
         return;
     // The first lesson's guide makes way before this one says its first line, as completing a guide puts Nilo's talk
     // away. A graph that cannot start leaves the first lesson's guide as it is.
-    if (FirstLearningPlayMaker::IsRunning() && GuideGraph::builtIn(QString::fromLatin1(m_LocalDefalutName))) {
+    auto graph = GuideGraph::builtIn(QString::fromLatin1(m_LocalDefalutName));
+    if (FirstLearningPlayMaker::IsRunning() && graph) {
         auto& guides = TutorialController::Instance();
         guides.playFirstLearning = false;
         guides.playFirstLearning_FriendRoom = false;
@@ -139,7 +140,7 @@ void RecommendGuidePlayMaker::StartFsm() {
         guides.CompleteGuide(Guide::FirstLearning_FriendRoom);
         FirstLearningPlayMaker::End();
     }
-    FeatureGuide::Init();
+    FeatureGuide::Init(std::move(graph));
 }
 
 QString RecommendGuidePlayMaker::Type() const {

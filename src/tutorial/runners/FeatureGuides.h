@@ -15,6 +15,12 @@ public:
             return;
         this->play(QString::fromLatin1(T::m_LocalDefalutName), static_cast<T*>(this)->jumpState());
     }
+    /// The same with the class's graph already read; a null one ends the runner.
+    void Init(std::shared_ptr<const GuideGraph> graph) {
+        if (this->isPlaying() || this->isEnding())
+            return;
+        this->play(std::move(graph), static_cast<T*>(this)->jumpState());
+    }
 
 protected:
     /// Where the graph starts instead of at its own start; empty for there.

@@ -38,8 +38,10 @@ std::shared_ptr<const GuideGraph> GuideGraph::read(const QByteArray& json, QStri
         return refuse(error, QString("not JSON at %1: %2").arg(parseError.offset).arg(parseError.errorString()));
     if (!document.isObject())
         return refuse(error, "not a JSON object");
-    const QJsonObject root = document.object();
+    return read(document.object(), error);
+}
 
+std::shared_ptr<const GuideGraph> GuideGraph::read(const QJsonObject& root, QString* error) {
     auto graph = std::make_shared<GuideGraph>();
     graph->m_name = root.value("name").toString();
     graph->m_start = root.value("start").toString();
@@ -91,7 +93,7 @@ std::shared_ptr<const GuideGraph> GuideGraph::fromBundle(const QByteArray& bundl
     if (name.isEmpty() || !graphs.value(name).isObject())
         return nullptr;
     QString error;
-    auto graph = read(QJsonDocument(graphs.value(name).toObject()).toJson(), &error);
+    auto graph = read(graphs.value(name).toObject(), &error);
     if (!graph)
         qWarning().noquote() << QString("Guide graph \"%1\" of the bundle refused: %2").arg(name, error);
     return graph;

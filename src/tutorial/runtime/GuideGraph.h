@@ -33,6 +33,8 @@ public:
 
     /// Reads and checks a graph; gives null and the reason in `error` when anything of it is wrong.
     static std::shared_ptr<const GuideGraph> read(const QByteArray& json, QString* error = nullptr);
+    /// The same for a graph already parsed, such as one of a bundle.
+    static std::shared_ptr<const GuideGraph> read(const QJsonObject& root, QString* error = nullptr);
     /// The graph of that name from a bundle, a JSON object of graphs by name, if the bundle holds one that passes the
     /// checks. A faulty one is refused with a log line that names it.
     static std::shared_ptr<const GuideGraph> fromBundle(const QByteArray& bundle, const QString& name);
