@@ -38,6 +38,10 @@ public:
     static QString editionFolder(LanguageType edition);
     /// Whether the learner studies Korean.
     static bool isKoreanEdition() { return Instance().AppType == LanguageType::Korean; }
+    /// Whether the learner studies English from that country.
+    static bool learnsEnglishIn(::CountryType country) {
+        return Instance().AppType == LanguageType::English && Instance().CountryType == country;
+    }
 
     LanguageType AppType = LanguageType::English; ///< The edition: the language that is learned.
     LanguageType UILanguageType = LanguageType::Korean;

@@ -19,7 +19,7 @@ QString providerName(LoginType provider) {
 QList<LoginType> offeredProviders() {
     const auto& config = AppConfig::Instance();
     QList<LoginType> providers{LoginType::Google, LoginType::Facebook};
-    if (config.AppType == LanguageType::English && config.CountryType == CountryType::Korea)
+    if (AppConfig::learnsEnglishIn(CountryType::Korea))
         providers << LoginType::Kakao;
     if (config.AppType == LanguageType::English && config.CountryType == CountryType::Japan)
         providers << LoginType::Line;

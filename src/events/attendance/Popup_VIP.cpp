@@ -34,8 +34,7 @@ RewardItems Popup_VIP::RewardsCrossed(int before, int after) {
 }
 
 bool Popup_VIP::IsShown() {
-    return AppConfig::Instance().AppType == LanguageType::English &&
-           AppConfig::Instance().CountryType == CountryType::Korea;
+    return AppConfig::learnsEnglishIn(CountryType::Korea);
 }
 
 void VipButtonController::Init() {

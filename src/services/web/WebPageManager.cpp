@@ -50,8 +50,7 @@ void WebPageManager::OpenTerms() {
 }
 
 void WebPageManager::OpenPrivacy() {
-    const auto& config = AppConfig::Instance();
-    if (config.AppType == LanguageType::English && config.CountryType == CountryType::Korea)
+    if (AppConfig::learnsEnglishIn(CountryType::Korea))
         openHelp("privacy");
     else
         openLegal("privacy");

@@ -103,10 +103,9 @@ void TutorialCreateAccountAction::enter() {
         ActionSupport::logState(*this);
         return;
     }
-    const AppConfig& config = AppConfig::Instance();
-    if (config.AppType == LanguageType::English && config.CountryType == CountryType::Korea) {
+    if (AppConfig::learnsEnglishIn(CountryType::Korea)) {
         VersionInfo& version = VersionInfo::Instance();
-        if (const auto country = qsizetype(config.CountryType); country < version.PolicyUpdate.size())
+        if (const auto country = qsizetype(CountryType::Korea); country < version.PolicyUpdate.size())
             version.PolicyUpdate[country] = false;
         UtilPlayerPrefs::SetString(UtilPlayerPrefs::Type::PolicyInfo, version.PolicyInfos);
         const AccountSetup& setup = AccountSetup::Instance();

@@ -293,7 +293,7 @@ void InitialTutorialSelectCourseItem::Init(const RecommendContentsInfo& info, in
     const CourseInfoPtr course = CourseInfoExtention::GetCourseInfo(info.contentsType);
     const AppConfig& config = AppConfig::Instance();
     CourseInfo::Detail detail;
-    if (course && config.AppType == LanguageType::English && config.CountryType == CountryType::Korea)
+    if (course && AppConfig::learnsEnglishIn(CountryType::Korea))
         detail = course->detail;
     m_index = index;
     m_course = info;

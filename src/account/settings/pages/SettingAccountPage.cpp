@@ -61,7 +61,7 @@ void SettingAccountPage::InitLoginButton() {
     add(new LinkButton(LoginType::Google, this));
     add(new LinkButton(LoginType::Facebook, this));
     const auto& config = AppConfig::Instance();
-    if (config.AppType == LanguageType::English && config.CountryType == CountryType::Korea)
+    if (AppConfig::learnsEnglishIn(CountryType::Korea))
         add(new LinkButton(LoginType::Kakao, this));
     if (config.AppType == LanguageType::English && config.CountryType == CountryType::Japan)
         add(new LinkButton(LoginType::Line, this));
