@@ -500,6 +500,14 @@ void endPending(Call& call, LearnerId inviter, Invitation ending = Invitation::C
                 int(Invitation::Pending));
 }
 
+/// Each box of an invitation that is open in the invitee's game goes: one that still waits is shown again later, any
+/// other is done with. The invitation whose box takes their place, if any, keeps its own.
+void reopenShown(Call& call, LearnerId invitee, std::optional<LearnerId> keptOpen = std::nullopt) {
+    call.db.run("UPDATE battle_invitations SET shown = CASE WHEN state = ? THEN 0 ELSE 2 END "
+                "WHERE invitee_id = ? AND shown = 1 AND inviter_id IS NOT ?",
+                int(Invitation::Pending), invitee, keptOpen);
+}
+
 /// A battle that the learner is still in when they come into the lobby was left without a word, and is given up. So is
 /// an invitation that still waits: no box waits for its answer in a lobby just entered (the game was closed while it
 /// waited and has come back), nor for word of one that the server withdrew or that the friend accepted. An invitation
@@ -513,10 +521,7 @@ BattleLobbyEnterAck enterLobby(Call& call, const BattleLobbyEnterReq&) {
     endPending(call, me);
     call.db.run("UPDATE battle_invitations SET told_inviter = 1 WHERE inviter_id = ? AND state IN (?, ?)", me,
                 int(Invitation::Withdrawn), int(Invitation::Accepted));
-    call.db.run("UPDATE battle_invitations SET shown = CASE WHEN state = ? THEN 0 ELSE 2 END "
-                "WHERE invitee_id = ? AND shown = 1 AND state IN (?, ?, ?)",
-                int(Invitation::Pending), me, int(Invitation::Pending), int(Invitation::Cancelled),
-                int(Invitation::Withdrawn));
+    reopenShown(call, me);
     call.db.run("DELETE FROM battle_withdrawals WHERE invitee_id = ?", me);
     call.db.run("UPDATE battle_players SET searching = 0, seen_at = ? WHERE learner_id = ?", nowMs(), call.me().id);
     return {.winningStreak = qint16(player.streak),
@@ -942,16 +947,9 @@ void replaceInvitation(Call& call, std::optional<LearnerId> shownTo) {
     }
 }
 
-/// An invitation to a learner who is no friend, as one who has unfriended or blocked the inviter or deleted their
-/// account while the list was open, reaches nobody: the inviter hears at the next poll that it was refused, as from a
-/// friend who said no.
-void refuseUnsent(Call& call, const Learner* invitee) {
-    call.db.run("INSERT OR REPLACE INTO battle_invitations (inviter_id, invitee_id, invitee_nickname, sent_at, state, "
-                "shown) VALUES (?, ?, ?, ?, ?, 2)",
-                call.me().id, invitee ? std::optional(invitee->id) : std::nullopt,
-                invitee ? invitee->nickname : QString(), nowMs(), int(Invitation::Refused));
-}
-
+/// Sends the inviter's invitation in place of any earlier one. One to a learner who is no friend, as one who has
+/// unfriended or blocked the inviter or deleted their account while the list was open, reaches nobody: the inviter
+/// hears at the next poll that it was refused, as from a friend who said no.
 void invite(Call& call, const BattleFriendStartNtf& notice) {
     Society::meet(call);
     const Learner* friendOf = call.learner(*notice.userGUID);
@@ -959,14 +957,13 @@ void invite(Call& call, const BattleFriendStartNtf& notice) {
         throw Refusal{};
     playerOf(call, call.me().id);
     call.db.run("UPDATE battle_players SET seen_at = ? WHERE learner_id = ?", nowMs(), call.me().id);
-    if (!friendOf || !Society::areFriends(call, call.me().id, friendOf->id)) {
-        replaceInvitation(call, std::nullopt);
-        return refuseUnsent(call, friendOf);
-    }
-    replaceInvitation(call, friendOf->id);
-    call.db.run("INSERT OR REPLACE INTO battle_invitations (inviter_id, invitee_id, invitee_nickname, sent_at) "
-                "VALUES (?, ?, ?, ?)",
-                call.me().id, friendOf->id, friendOf->nickname, nowMs());
+    const bool reaches = friendOf && Society::areFriends(call, call.me().id, friendOf->id);
+    replaceInvitation(call, reaches ? std::optional(friendOf->id) : std::nullopt);
+    call.db.run("INSERT OR REPLACE INTO battle_invitations (inviter_id, invitee_id, invitee_nickname, sent_at, state, "
+                "shown) VALUES (?, ?, ?, ?, ?, ?)",
+                call.me().id, friendOf ? std::optional(friendOf->id) : std::nullopt,
+                friendOf ? friendOf->nickname : QString(), nowMs(),
+                int(reaches ? Invitation::Pending : Invitation::Refused), reaches ? 0 : 2);
 }
 
 void cancelInvitation(Call& call, const BattleFriendStartCancelNtf&) {
@@ -1055,9 +1052,7 @@ BattleFriendSyncUpdateAck friendSync(Call& call, const BattleFriendSyncUpdateReq
             call.db.run("UPDATE battle_invitations SET shown = 1 WHERE inviter_id = ?", inviter);
             // The game's box for it takes the place of any other, without a word; one that still waits for an answer
             // is shown again once this one has had its own.
-            call.db.run("UPDATE battle_invitations SET shown = CASE WHEN state = ? THEN 0 ELSE 2 END "
-                        "WHERE invitee_id = ? AND inviter_id != ? AND shown = 1",
-                        int(Invitation::Pending), me, inviter);
+            reopenShown(call, me, inviter);
             return {.state = BattleFriendState::Requset, .friendNickname = nicknameOf(inviter)};
         }
         if (shown == 1) {
