@@ -150,6 +150,9 @@ void addLesson(Call& call, AnsweringResultAck& result) {
                    ON CONFLICT (learner_id, kind, week) DO UPDATE SET value = max(value, excluded.value))",
                 me, RankingKind::LibraryFriendCombo, week, std::max(0, int(result.answerComboCount)));
 
+    // A learner who has turned friend ranking changes off in the settings is not told of a pass.
+    if (!call.me().options.has(UserOptionFlag::FriendRankChangePopup))
+        return;
     const int after = scoreOf(call, me, week);
     // The friend passed last: the best of those whose score the learner had not reached and now has passed.
     std::optional<std::pair<LearnerId, int>> passed;
@@ -158,8 +161,7 @@ void addLesson(Call& call, AnsweringResultAck& result) {
         if (id != me && score > 0 && score >= before && score < after && (!passed || score > passed->second))
             passed = {id, score};
     }
-    // A learner who has turned friend ranking changes off in the settings is not told of the pass.
-    if (!passed || !call.me().options.has(UserOptionFlag::FriendRankChangePopup))
+    if (!passed)
         return;
     call.db.run("INSERT OR REPLACE INTO ranking_passes VALUES (?, ?, ?, ?, ?, ?)", me, beforeRank,
                 rankOf(call, RankingKind::LibraryFriendScore, week, after, circle), after, passed->first,
