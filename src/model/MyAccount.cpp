@@ -144,6 +144,13 @@ void SetContentsInfo(std::shared_ptr<ThPacket::Login::ContentsInfoAck> contentsI
     announce(&AccountEvents::contentsInfoChanged);
 }
 
+void ChangeEnabledRoomCount(int by) {
+    if (const auto contents = ContentsInfo()) {
+        contents->enableRoomCount = qint16(std::max(0, *contents->enableRoomCount + by));
+        announce(&AccountEvents::contentsInfoChanged);
+    }
+}
+
 ContentsType CurrentContentsType() {
     return state().currentContentsType;
 }

@@ -43,6 +43,8 @@ MemberItemPtr Member();
 
 std::shared_ptr<ThPacket::Login::ContentsInfoAck> ContentsInfo();
 void SetContentsInfo(std::shared_ptr<ThPacket::Login::ContentsInfoAck> contentsInfo);
+/// Moves the count of the course's open friend rooms by that many, never below none.
+void ChangeEnabledRoomCount(int by);
 ContentsType CurrentContentsType();
 void SetCurrentContentsType(ContentsType contentsType);
 

@@ -74,8 +74,7 @@ void openOverRoomList(const RoomInfoPtr& room, const RoomAnswer& ack) {
 void forgetRoom(const RoomInfoPtr& room) {
     if (!BuildingManager::Exists() || !BuildingManager::Instance().RemoveFriendFeed(room))
         return;
-    if (const auto contents = MyAccount::ContentsInfo())
-        contents->enableRoomCount = qint16(std::max(0, *contents->enableRoomCount - 1));
+    MyAccount::ChangeEnabledRoomCount(-1);
     BuildingManager::Instance().bottomBar()->Refresh();
 }
 

@@ -4,7 +4,6 @@
 #include "core/Markup.h"
 #include "courses/Entries.h"
 #include "courses/start/ContentsStartManager.h"
-#include "model/AccountEvents.h"
 #include "model/MyAccount.h"
 #include "operations/Room.h"
 #include "operations/StudyMember.h"
@@ -27,13 +26,6 @@
 namespace {
 
 using FriendAccept = ThPacket::PacketResult::FriendAccept;
-
-void changeEnabledRooms(int by) {
-    if (const auto contents = MyAccount::ContentsInfo()) {
-        contents->enableRoomCount = qint16(std::max(0, *contents->enableRoomCount + by));
-        emit AccountEvents::Instance().contentsInfoChanged();
-    }
-}
 
 /// The manage tab of the open friend rooms popup, once it has been built.
 BuildingFriendsManagePage* managePage() {
@@ -408,7 +400,7 @@ void UserListItem::removeRoom(const QByteArray& roomGUID) {
     box->OnYesCallBack = {this, [this, roomGUID] {
                               Packet::Room::DeleteRoomNtf(roomGUID);
                               if (HomeRooms::get().removeFriendRoom(roomGUID))
-                                  changeEnabledRooms(-1);
+                                  MyAccount::ChangeEnabledRoomCount(-1);
                               BuildingFriendsManagePage* page = managePage();
                               if (page) {
                                   page->FriendsCount = std::max(0, page->FriendsCount - 1);

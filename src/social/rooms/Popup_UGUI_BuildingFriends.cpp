@@ -36,13 +36,6 @@ int totalRooms() {
     return contents ? *contents->totalFriendRoomCount : 0;
 }
 
-void changeEnabledRooms(int by) {
-    if (const auto contents = MyAccount::ContentsInfo()) {
-        contents->enableRoomCount = qint16(std::max(0, *contents->enableRoomCount + by));
-        emit AccountEvents::Instance().contentsInfoChanged();
-    }
-}
-
 void logRoomError(const QString& reason, ThPacket::Log::ClientLogType type = ThPacket::Log::ClientLogType::Error) {
     Packet::Log::ClientLog("Friend Room Error - " + reason, {}, type);
 }
@@ -175,7 +168,7 @@ void BuildingFriendsInvitePage::OnClickOk() {
                                                  if (*added == 0 && showsToast)
                                                      Popup_ToastMessage::show(StringTable::GetString("add_friendroom"));
                                                  *added += 1;
-                                                 changeEnabledRooms(1);
+                                                 MyAccount::ChangeEnabledRoomCount(1);
                                                  HomeRooms::get().addFriendRoom(ack->roomInfo.ptr());
                                                  HomeRooms::get().setFriendRoomCount(rooms + *added);
                                              }));
@@ -340,7 +333,7 @@ void BuildingFriendsStudyPage::enter(const RoomInfoPtr& room) {
              // The friend has closed the room since the list was asked for.
              if (ack->myStudyState == StudyState::None) {
                  Popup_ToastMessage::showString("friendroom_gone");
-                 changeEnabledRooms(-1);
+                 MyAccount::ChangeEnabledRoomCount(-1);
                  removeRoom(room);
                  return;
              }
@@ -395,7 +388,7 @@ void BuildingFriendsStudyPage::completeOne(const RoomInfoPtr& room, int price) {
                              if (!ack)
                                  return;
                              MyAccount::SetGoldKey(ack->goldKey);
-                             changeEnabledRooms(-1);
+                             MyAccount::ChangeEnabledRoomCount(-1);
                              AnalyticsManager::Instance().LogEvent("FriendRoom Direct Turn", true, false, true, true);
                              removeRoom(room);
                              Popup_ToastMessage::show(StringTable::GetString("sended_card_to_friend"));
@@ -416,7 +409,7 @@ void BuildingFriendsStudyPage::completeAll(int price) {
              if (!ack)
                  return;
              MyAccount::SetGoldKey(ack->goldKey);
-             changeEnabledRooms(-int(rooms.size()));
+             MyAccount::ChangeEnabledRoomCount(-int(rooms.size()));
              auto& analytics = AnalyticsManager::Instance();
              analytics.SetLogEventParameter("Room Count", int(rooms.size()));
              analytics.LogEvent("FriendRoom Direct Turn All", true, false, true, true);
