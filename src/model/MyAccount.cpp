@@ -164,6 +164,20 @@ QByteArray UserGUID() {
     return member().userGUID;
 }
 
+bool HasBlocked(const QByteArray& userGUID) {
+    return account().blockMemberGUIDList->contains(userGUID);
+}
+
+void SetBlocked(const QByteArray& userGUID, bool blocked) {
+    const auto data = AccountData();
+    if (!data)
+        return;
+    if (!blocked)
+        data->blockMemberGUIDList.edit().removeAll(userGUID);
+    else if (!data->blockMemberGUIDList->contains(userGUID))
+        data->blockMemberGUIDList.edit().append(userGUID);
+}
+
 QString NickName() {
     return member().nickname;
 }

@@ -51,6 +51,10 @@ void SetCurrentContentsType(ContentsType contentsType);
 // Profile and currencies
 
 QByteArray UserGUID();
+/// Whether the learner has blocked that learner, as the block list stands in this copy.
+bool HasBlocked(const QByteArray& userGUID);
+/// Puts that learner on the block list or takes them off it.
+void SetBlocked(const QByteArray& userGUID, bool blocked);
 QString NickName();
 void SetNickName(const QString& nickName);
 QString Email();

@@ -245,8 +245,7 @@ void Popup_UGUI_Chatroom::OnSubmit(const QString& text) {
         return;
     }
     // The server would drop the line; the learner hears why and keeps what they typed.
-    if (const auto account = MyAccount::AccountData();
-        account && account->blockMemberGUIDList->contains(m_friend->userGUID)) {
+    if (MyAccount::HasBlocked(m_friend->userGUID)) {
         Popup_ToastMessage::show(StringTable::GetString("chat_blocked"));
         return;
     }

@@ -46,8 +46,7 @@ void ask(const QByteArray& userGUID, const QString& nickname, const Callback<Out
                 return;
             }
             // Asking a learner whom one has blocked lifts the block, as the block list will show.
-            if (const auto account = MyAccount::AccountData())
-                account->blockMemberGUIDList.edit().removeAll(userGUID);
+            MyAccount::SetBlocked(userGUID, false);
             Packet::User::OtherUserInfoReq(
                 userGUID, Answer<ThPacket::User::OtherUserInfoAck>::permanent([nickname, done](const auto& profile) {
                     if (!profile || profile->friendState != FriendState::Friend) {

@@ -515,8 +515,7 @@ void UserListItem::unblock() {
     box->OnYesCallBack = {this, [this] {
                               const QByteArray guid = m_member->userGUID;
                               Packet::StudyMember::FriendBlockNtf(guid, true);
-                              if (const auto account = MyAccount::AccountData())
-                                  account->blockMemberGUIDList.edit().removeAll(guid);
+                              MyAccount::SetBlocked(guid, false);
                               list()->remove(this);
                           }};
 }

@@ -46,8 +46,7 @@ QString MyInfoGuestbook::groupName() const {
 }
 
 bool MyInfoGuestbook::isBlocked() const {
-    const auto account = MyAccount::AccountData();
-    return account && m_userInfo && account->blockMemberGUIDList->contains(m_userInfo->UserGUID);
+    return m_userInfo && MyAccount::HasBlocked(m_userInfo->UserGUID);
 }
 
 bool MyInfoGuestbook::mayWrite() const {
@@ -194,8 +193,7 @@ void MyInfoGuestbook::OnClickBanFriend() {
               Popup_UGUI_MessageBox::Type::Choice, StringTable::GetString(1066), StringTable::GetString(1067), false);
     box->OnYesCallBack = {this, [this] {
                               Packet::StudyMember::FriendBlockNtf(m_userInfo->UserGUID, false);
-                              if (const auto account = MyAccount::AccountData())
-                                  account->blockMemberGUIDList.edit().append(m_userInfo->UserGUID);
+                              MyAccount::SetBlocked(m_userInfo->UserGUID, true);
                               if (Popup_UGUI_BuildingFriends* rooms = Popup_UGUI_BuildingFriends::Instance();
                                   rooms && rooms->managePage()->IsInit)
                                   rooms->managePage()->RemoveBlocked(nickname());
