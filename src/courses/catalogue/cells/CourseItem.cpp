@@ -9,8 +9,7 @@ constexpr int MostRoomsShown = 100;
 
 // The longer detail is written for learners of English in Korea; everyone else unfolds the course's description.
 CourseItem::CourseItem(CourseInfoPtr info, QObject* parent) : CourseListItem(std::move(info), parent) {
-    const AppConfig& config = AppConfig::Instance();
-    if (config.AppType == LanguageType::English && config.CountryType == CountryType::Korea)
+    if (AppConfig::learnsEnglishIn(CountryType::Korea))
         showDetailTexts();
 }
 
