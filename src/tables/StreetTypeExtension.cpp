@@ -24,7 +24,7 @@ QString StreetTypeExtension::ToDescription(StreetType streetType) {
     if (!isStreet(streetType))
         return {};
     const AppConfig& config = AppConfig::Instance();
-    const bool isForJapan = config.AppType == LanguageType::English && config.CountryType == CountryType::Japan;
+    const bool isForJapan = AppConfig::learnsEnglishIn(CountryType::Japan);
     return StringTable::GetString("street_desc_" + enumName(config.AppType).toLower() + '_' + keyOf(streetType) +
                                   (isForJapan ? "_jp" : ""));
 }

@@ -17,11 +17,10 @@ QString providerName(LoginType provider) {
 }
 
 QList<LoginType> offeredProviders() {
-    const auto& config = AppConfig::Instance();
     QList<LoginType> providers{LoginType::Google, LoginType::Facebook};
     if (AppConfig::learnsEnglishIn(CountryType::Korea))
         providers << LoginType::Kakao;
-    if (config.AppType == LanguageType::English && config.CountryType == CountryType::Japan)
+    if (AppConfig::learnsEnglishIn(CountryType::Japan))
         providers << LoginType::Line;
     providers.removeIf([](LoginType provider) { return !SignInProviders::get().isOffered(provider); });
     return providers;

@@ -68,8 +68,7 @@ QString WebPageManager::inquiryAddress() {
 }
 
 QString WebPageManager::coursePreviewPattern() {
-    const auto& config = AppConfig::Instance();
-    const bool isJapan = config.AppType == LanguageType::English && config.CountryType == CountryType::Japan;
+    const bool isJapan = AppConfig::learnsEnglishIn(CountryType::Japan);
     return serviceAddress("site/courses/" + (isJapan ? "japanese" : GetCountry()) + "/{0}");
 }
 

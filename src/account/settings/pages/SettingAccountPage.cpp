@@ -60,10 +60,9 @@ void SettingAccountPage::InitLoginButton() {
     add(new LoginEmailButtonController(this));
     add(new LinkButton(LoginType::Google, this));
     add(new LinkButton(LoginType::Facebook, this));
-    const auto& config = AppConfig::Instance();
     if (AppConfig::learnsEnglishIn(CountryType::Korea))
         add(new LinkButton(LoginType::Kakao, this));
-    if (config.AppType == LanguageType::English && config.CountryType == CountryType::Japan)
+    if (AppConfig::learnsEnglishIn(CountryType::Japan))
         add(new LinkButton(LoginType::Line, this));
     emit changed();
 }
