@@ -160,6 +160,7 @@ std::multimap<Operator, Sample> samples() {
         server.db().run("UPDATE attendance_cycles SET day = 7 WHERE learner_id = ?", learner);
     };
     const auto failedQuiz = [](TestServer&, TestClient& client, qint64) {
+        client.call(Quiz::QuizInfoReq{.testReviewUnitIndex = 1});
         client.call(Quiz::ExamResultReq{.testReviewUnitIndex = 1, .takeScore = 10});
     };
     const auto contestGame = [](TestServer&, TestClient& client, qint64) {
