@@ -18,18 +18,31 @@ bool isWearable(const ItemInfo& item) {
 /// The hat that the first-run tutorial gives away once the avatar is made. Owned, it is not given again.
 constexpr int TutorialGift = 10080024;
 
-/// Whether a new avatar may have it for nothing.
-bool isStarterPart(const ItemInfoPtr& item) {
+/// What a new avatar may choose from for nothing, of the item's kind.
+Rows<ItemInfo> starterPartsLike(const ItemInfoPtr& item) {
     if (item->Index == TutorialGift)
-        return true;
+        return {item};
     const ItemKind kind = item->ItemKind();
     if (kind == ItemKind::Bottom || kind == ItemKind::Shoes)
-        return item == ItemTable::GetInfosByKind(kind).first();
-    return TutorialAvatarPartsInfo::GetInfosByItemKind(kind).contains(item);
+        return {ItemTable::GetInfosByKind(kind).first()};
+    return TutorialAvatarPartsInfo::GetInfosByItemKind(kind);
+}
+
+bool isStarterPart(const ItemInfoPtr& item) {
+    return starterPartsLike(item).contains(item);
 }
 
 bool owns(Call& call, int itemIndex) {
     return Items::stack(call.db, call.me().id, itemIndex)->itemCount > 0;
+}
+
+/// One starter part of each kind comes for nothing, however often an avatar is made: the first that the learner
+/// chose. Another of its kind is worn only if owned.
+bool mayHave(Call& call, const ItemInfoPtr& item) {
+    if (owns(call, item->Index))
+        return true;
+    return std::ranges::none_of(starterPartsLike(item),
+                                [&](const ItemInfoPtr& part) { return owns(call, part->Index); });
 }
 
 /// An avatar wears one item of each kind.
@@ -47,6 +60,8 @@ PartsAvatarCreateAck createAvatar(Call& call, const PartsAvatarCreateReq& reques
         const ItemInfoPtr item = ItemTable::GetItem(index);
         if (!item || !isStarterPart(item))
             throw Refusal{};
+        if (!mayHave(call, item))
+            continue;
         stacks.append(Items::add(call.db, call.me().id, index, owns(call, index) ? 0 : 1));
         putOn(call, *item);
     }

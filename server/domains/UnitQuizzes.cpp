@@ -201,14 +201,15 @@ QuizResultAck takeResult(Call& call, const QuizResultReq& request) {
     return {.rank = rankOf(call, request.testReviewUnitIndex, best)};
 }
 
-/// The classroom's quiz passes its unit at 55.
+/// A started try of the classroom's quiz passes its unit at 55. The game starts each try first, so that a retry is
+/// paid for; a result without one is refused.
 ExamResultAck takeExamResult(Call& call, const ExamResultReq& request) {
     requireUnit(request.testReviewUnitIndex);
     const int score = std::clamp(*request.takeScore, 0, 100);
-    call.db.run("INSERT INTO unit_quizzes (learner_id, course, unit, tries, passed, best) VALUES (?, ?, ?, 1, ?, ?) "
-                "ON CONFLICT DO UPDATE SET tries = tries + 1, passed = max(passed, excluded.passed), "
-                "best = max(best, excluded.best)",
-                call.me().id, call.me().course, request.testReviewUnitIndex, score >= ExamPassScore, score);
+    if (call.db.run("UPDATE unit_quizzes SET tries = tries + 1, passed = max(passed, ?), best = max(best, ?), "
+                    "open_try = 0 WHERE learner_id = ? AND course = ? AND unit = ? AND open_try",
+                    score >= ExamPassScore, score, call.me().id, call.me().course, request.testReviewUnitIndex) == 0)
+        throw Refusal{};
     return {};
 }
 

@@ -33,6 +33,22 @@ TEST_F(Wardrobe, ANewAvatarOwnsAndWearsStarterPartsOnly) {
     EXPECT_THAT(worn(), UnorderedElementsAreArray(parts));
 }
 
+TEST_F(Wardrobe, EachKindHasOneStarterPartForNothingHoweverOftenAnAvatarIsMade) {
+    const auto owns = [&](int item) {
+        return server.db().exists("SELECT 1 FROM items WHERE item_index = ? AND count > 0", item);
+    };
+    mia.call(PartsAvatarCreateReq{.avatarPartsItems = QList{Tee, Hoodie, Bob}});
+    EXPECT_TRUE(owns(Tee));
+    EXPECT_FALSE(owns(Hoodie)) << "a second top of the starter's";
+    EXPECT_THAT(worn(), UnorderedElementsAre(Tee, Bob));
+
+    constexpr int Polo = 10020004, Cap = 10080024;
+    const auto again = mia.call(PartsAvatarCreateReq{.avatarPartsItems = QList{Polo, Bob, Cap}});
+    EXPECT_FALSE(owns(Polo));
+    EXPECT_THAT(*again.equipItems, UnorderedElementsAre(Tee, Bob, Cap)) << "the tutorial's hat still comes once";
+    EXPECT_TRUE(owns(Cap));
+}
+
 TEST_F(Wardrobe, OneOwnedItemOfAKindIsWorn) {
     mia.call(PartsAvatarCreateReq{.avatarPartsItems = QList{Tee, Bob}});
     server.db().run("INSERT INTO items (learner_id, item_index, count) SELECT id, ?, 1 FROM learners", Ruby);

@@ -71,6 +71,22 @@ TEST_F(Exams, TheClassroomsQuizIsDueUntilPassedAndEachRetryCostsTheExamsKeys) {
     EXPECT_TRUE(me.call(QuizInfoReq{.testReviewUnitIndex = 1}).passed);
 }
 
+TEST_F(Exams, AQuizResultCountsOnlyForATryThatWasStartedAndPaidFor) {
+    study(UnitSize);
+    EXPECT_EQ(me.statusOf(ExamResultReq{.testReviewUnitIndex = 1, .takeScore = 90}), 400) << "no try was started";
+    me.call(QuizInfoReq{.testReviewUnitIndex = 1});
+    me.call(ExamResultReq{.testReviewUnitIndex = 1, .takeScore = 10});
+
+    // The failed try's result again, under a new id, is not a retry that the keys were not paid for.
+    const int keys = goldKeys();
+    EXPECT_EQ(me.statusOf(ExamResultReq{.testReviewUnitIndex = 1, .takeScore = 100}), 400);
+    EXPECT_EQ(goldKeys(), keys);
+    const QuizInfoAck retry = me.call(QuizInfoReq{.testReviewUnitIndex = 1});
+    EXPECT_EQ(retry.tryCount, 1);
+    EXPECT_FALSE(retry.passed);
+    EXPECT_EQ(goldKeys(), keys - RetryKeys);
+}
+
 TEST_F(Exams, NoQuizBarsTheWayOnceEveryCardIsStudied) {
     study(36);
     EXPECT_FALSE(building().quizQuestInfo);
@@ -78,6 +94,7 @@ TEST_F(Exams, NoQuizBarsTheWayOnceEveryCardIsStudied) {
 
 TEST_F(Exams, AGameOfTheQuizListOverTheClassroomsUnitCostsTheExamsRetryWhateverTheBalance) {
     study(UnitSize);
+    me.call(QuizInfoReq{.testReviewUnitIndex = 1});
     me.call(ExamResultReq{.testReviewUnitIndex = 1, .takeScore = 10});
     server.db().run("UPDATE learners SET gold_keys = 2 WHERE id = 1");
     EXPECT_EQ(me.statusOf(QuizInfoReq{.testReviewUnitIndex = 1}), 400) << "the retry costs 3, not the game's 2";

@@ -26,6 +26,7 @@
 
 #include <gtest/gtest.h>
 
+#include <latch>
 #include <set>
 #include <thread>
 
@@ -159,6 +160,7 @@ std::multimap<Operator, Sample> samples() {
         server.db().run("UPDATE attendance_cycles SET day = 7 WHERE learner_id = ?", learner);
     };
     const auto failedQuiz = [](TestServer&, TestClient& client, qint64) {
+        client.call(Quiz::QuizInfoReq{.testReviewUnitIndex = 1});
         client.call(Quiz::ExamResultReq{.testReviewUnitIndex = 1, .takeScore = 10});
     };
     const auto contestGame = [](TestServer&, TestClient& client, qint64) {
@@ -299,24 +301,26 @@ TEST(Repeats, ARequestWhoseAnswerWasLostIsDoneOnceWhenItComesAgain) {
     }
 }
 
+/// What spends is another purchase, use or try each time, and is not a claim that pays once.
+const std::set<Operator> SpendsAgain{
+    Operator::ExchangeCoinToGoldKeyReq,
+    Operator::GoldKeyUseReq,
+    Operator::QuizInfoReq,
+    Operator::BattleItemUseReq,
+    Operator::ContentsDeleteReq,
+    Operator::AdRewardRubyReq, // five a day
+    Operator::QACommandReq,
+};
+
 /// A claim or a reward pays once: sent again under an id of its own, as a client that tries its luck would send it, it
-/// gives nothing more. What spends is another purchase, use or try each time, and is left out here.
+/// gives nothing more.
 TEST(Repeats, AClaimSentAgainUnderANewIdGivesNothingMore) {
-    const std::set<Operator> spendsAgain{
-        Operator::ExchangeCoinToGoldKeyReq,
-        Operator::GoldKeyUseReq,
-        Operator::QuizInfoReq,
-        Operator::BattleItemUseReq,
-        Operator::ContentsDeleteReq,
-        Operator::AdRewardRubyReq, // five a day
-        Operator::QACommandReq,
-    };
     const Server::Service service(":memory:", {});
     const std::multimap<Operator, Sample> known = samples();
     TestServer server;
     const QString databasePath = TestServer::databasePath(server.dataFolder(), LanguageType::English);
     for (const Operator op : service.operationsThat(Server::Router::Grants)) {
-        if (spendsAgain.contains(op))
+        if (SpendsAgain.contains(op))
             continue;
         const auto [first, last] = known.equal_range(op);
         for (auto entry = first; entry != last; ++entry) {
@@ -332,6 +336,53 @@ TEST(Repeats, AClaimSentAgainUnderANewIdGivesNothingMore) {
             const QStringList paid = holdingsOf(databasePath, learner);
             client.post(op, body, "second-" + device.toUtf8());
             EXPECT_EQ(holdingsOf(databasePath, learner), paid);
+        }
+    }
+}
+
+/// Two devices, or a double tap that makes two ids, send the same claim at the same moment. Two learners start alike;
+/// one sends it once, the other sends it from several threads at once under ids of their own. They must end alike.
+TEST(Repeats, AClaimSentFromSeveralDevicesAtOnceGivesOnce) {
+    constexpr int Devices = 6;
+    const Server::Service service(":memory:", {});
+    const std::multimap<Operator, Sample> known = samples();
+    TestServer server;
+    const QString databasePath = TestServer::databasePath(server.dataFolder(), LanguageType::English);
+    for (const Operator op : service.operationsThat(Server::Router::Grants)) {
+        if (SpendsAgain.contains(op))
+            continue;
+        const auto [first, last] = known.equal_range(op);
+        for (auto entry = first; entry != last; ++entry) {
+            const QString name = enumName(op) + QString::number(std::distance(first, entry));
+            SCOPED_TRACE(name.toStdString());
+            QList<QStringList> ends;
+            for (const bool isTogether : {false, true}) {
+                const QString device = name + (isTogether ? "-together" : "-alone");
+                TestClient client = TestClient::guest(server, device);
+                const qint64 learner = learnerOf(server.db(), device);
+                server.db().run("UPDATE learners SET rubies = 1000, gold_keys = 1000 WHERE id = ?", learner);
+                if (entry->second.prepare)
+                    entry->second.prepare(server, client, learner);
+                const QByteArray body = entry->second.request(server, learner);
+                const int senders = isTogether ? Devices : 1;
+                std::latch ready(senders);
+                std::vector<int> statuses(size_t(senders), 0);
+                std::vector<std::jthread> devices;
+                for (int sender = 0; sender < senders; ++sender) {
+                    devices.emplace_back([&, sender, id = device.toUtf8() + QByteArray::number(sender)] {
+                        TestClient mine(client);
+                        ready.arrive_and_wait();
+                        statuses[size_t(sender)] = mine.post(op, body, id).status;
+                    });
+                }
+                devices.clear();
+                // The first to come is paid; the others are answered with nothing more, or refused as a claim made.
+                EXPECT_GT(std::ranges::count(statuses, 200), 0) << testing::PrintToString(statuses);
+                EXPECT_TRUE(std::ranges::all_of(statuses, [](int status) { return status == 200 || status == 400; }))
+                    << testing::PrintToString(statuses);
+                ends.append(holdingsOf(databasePath, learner));
+            }
+            EXPECT_EQ(ends.first(), ends.last());
         }
     }
 }
