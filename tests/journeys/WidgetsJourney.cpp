@@ -87,13 +87,18 @@ TEST_F(Widgets, AFormMovesToTheFirstEmptyInputAndThenPressesItsButton) {
     EXPECT_EQ(log(), "go");
 }
 
+/// A joined emoji cut by the limit after its joiner would end in a joiner, which the server takes for no character.
 TEST_F(Widgets, AnInputsLengthLimitLeavesNoHalfOfAnEmoji) {
     show(R"(InputField { objectName: "line"; maximumLength: 5 })");
     const QString smile = QString::fromUtf8("\xF0\x9F\x98\x80");
+    const QString man = QString::fromUtf8("\xF0\x9F\x91\xA8");
+    const QString joiner = QString(QChar(0x200D));
     QQuickItem* line = app.find("line");
     for (const auto& [before, typed, kept] : {std::tuple{"abcd", smile, QString("abcd")},
                                               {"abc", smile, "abc" + smile},
-                                              {"", "ab" + smile + smile, "ab" + smile}}) {
+                                              {"", "ab" + smile + smile, "ab" + smile},
+                                              {"ab", man + joiner + man, "ab" + man},
+                                              {"", man + joiner + man, man + joiner + man}}) {
         SCOPED_TRACE(typed.toStdString());
         line->setProperty("text", before);
         QMetaObject::invokeMethod(line, "insert", Q_ARG(int, line->property("length").toInt()), Q_ARG(QString, typed));

@@ -24,12 +24,16 @@ T.TextField {
     selectedTextColor: Theme.inverse
     Accessible.name: placeholderText
 
-    // The length limit cuts what is typed or pasted at its last unit, which may be half of an emoji: that half goes,
-    // so that no broken character is shown or sent.
+    // The length limit cuts what is typed or pasted at its last unit, which may be half of an emoji, or a joined
+    // emoji just after its joiner: that half or that joiner goes, so that no broken character is shown or sent.
     onTextChanged: {
         shown.follow(false)
         if (length < maximumLength)
             return
+        if (text.charCodeAt(text.length - 1) === 0x200D) {
+            remove(text.length - 1, text.length)
+            return
+        }
         for (let i = 0; i < text.length; ++i) {
             const unit = text.charCodeAt(i)
             const isHigh = unit >= 0xD800 && unit <= 0xDBFF
