@@ -30,6 +30,13 @@ void limit(qsizetype count, qsizetype most) {
         throw Refusal{Status::TooLarge};
 }
 
+QString cut(const QString& text, qsizetype longest) {
+    if (text.size() <= longest)
+        return text;
+    const bool splitsAPair = longest > 0 && text.at(longest - 1).isHighSurrogate();
+    return text.left(splitsAPair ? longest - 1 : longest);
+}
+
 bool isShowable(const QString& text, Lines lines) {
     const QList<uint> characters = text.toUcs4();
     for (qsizetype at = 0; at < characters.size(); ++at) {

@@ -19,6 +19,9 @@ void limit(const Container& container, qsizetype most) {
     limit(qsizetype(container.size()), most);
 }
 
+/// At most `longest` UTF-16 units of the text, ending on a whole character: for what is kept in part, such as a log.
+QString cut(const QString& text, qsizetype longest);
+
 /// Whether a text may hold line breaks: a name or a greeting is one line, a post or a notice may be several.
 enum class Lines { One, Many };
 

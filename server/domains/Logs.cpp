@@ -46,7 +46,7 @@ constexpr int FeedbackKept = 50; // for each learner
 template <class Ntf>
 void record(Call& call, const Ntf& notice) {
     call.db.run("INSERT INTO logs (time, learner_id, text) VALUES (?, NULLIF(?, 0), ?)", WallClock::utcNow(),
-                call.session.learnerId(), toString(notice).left(LongestEntry));
+                call.session.learnerId(), Texts::cut(toString(notice), LongestEntry));
     call.db.run("DELETE FROM logs WHERE id <= ?", call.db.lastRowId() - KeptEntries);
 }
 

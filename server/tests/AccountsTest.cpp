@@ -242,6 +242,19 @@ TEST_F(Accounts, AProviderAccountBelongsToOneLearner) {
     EXPECT_FALSE(*tablet.call(Etc::RedundantConnectCheckReq{}).diffAccountConnect);
 }
 
+/// A log cut to the length kept ends on a whole character, whatever the length of what comes before the message.
+TEST_F(Accounts, ALogCutToItsLengthKeepsNoHalfOfAnEmoji) {
+    TestClient mia = TestClient::guest(server);
+    const QString smile = QString::fromUtf8("\xF0\x9F\x98\x80");
+    for (const QString& message : {smile.repeated(5'000), 'a' + smile.repeated(5'000)})
+        mia.call(Log::ClientLogNtf{.message = message});
+    const QStringList logs =
+        server.db().column<QString>("SELECT text FROM logs WHERE text LIKE '%' || ? || '%'", smile);
+    ASSERT_EQ(logs.size(), 2);
+    for (const QString& text : logs)
+        EXPECT_TRUE(text.endsWith(smile)) << "half of an emoji was kept: " << text.right(4).toStdString();
+}
+
 TEST_F(Accounts, ARestrictionKeepsALearnerOutUntilItEnds) {
     server.setClock(Noon);
     TestClient mia = TestClient::guest(server);

@@ -6,6 +6,7 @@
 #include "events/challenges/Popup_NewChallengeInvite.h"
 #include "model/MyAccount.h"
 #include "protocol/Login.h"
+#include "protocol/StudyMember.h"
 #include "server/Database.h"
 #include "services/links/DynamicLinksManager.h"
 #include "support/Journey.h"
@@ -343,6 +344,23 @@ TEST_F(Challenges, TheNudgeAndTheInvitationNameTheFriendAsTheyWroteTheirName) {
     app.tap("Popup_NewChallengeInvite/bt_Invite");
     app.waitUntil([&] { return toast().startsWith("You invited"); }, "the invitation's toast");
     EXPECT_TRUE(named(toast(), "^You invited <i>\\S+</i> to the challenge\\.$")) << toast().toStdString();
+}
+
+/// A request taken up by a learner whose friend list is full names them as they wrote their name, not as markup.
+TEST_F(Challenges, TakingUpARequestWithAFullFriendListNamesTheLearnerAsTheyWroteTheirName) {
+    signIn(QDateTime(QDate(2026, 5, 2), QTime(0, 0), Qt::UTC));
+    MyAccount::SetNickName("<u>Mina</u>");
+    openChallenges();
+    join(Cards);
+    app.waitFor("Popup_NewChallengeDetail");
+    app.tap("Popup_NewChallengeDetail/tg_Friends");
+    app.waitFor("Popup_NewChallengeDetail/bt_Yes");
+    app.server.answer<ThPacket::StudyMember::FriendAcceptReq>(
+        {.result = ThPacket::PacketResult::FriendAccept::MyFriendCountMax});
+    app.tap("Popup_NewChallengeDetail/bt_Yes");
+    EXPECT_EQ(app.waitForText("Popup_ToastMessage/tmp_Message"),
+              "<u>Mina</u>, you already have as many friends as allowed.");
+    app.screenshot("ChallengeFullFriendList");
 }
 
 TEST_F(Challenges, WithTheClassroomDoneTheStudyButtonOpensTheReviewRoomAndTheFriendTurnOneTheFriendsWaiting) {

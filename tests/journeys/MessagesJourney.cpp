@@ -181,6 +181,38 @@ TEST_F(Messages, AFriendAnswersAChatAndTheChatListCountsWhatIsUnreadUntilItIsRea
     EXPECT_FALSE(app.isShown("Popup_UGUI_MyInfo/go_ChatBadge"));
 }
 
+/// A friend whose name looks like markup and who wrote one long word and a line of many breaks: the room shows the
+/// name as it was written, in its title too, and keeps each line inside its bubble and the bubble inside the room.
+TEST_F(Messages, AChatShowsAFriendsNameAsWrittenAndKeepsLongLinesInTheirBubbles) {
+    const QString hostile = "<u>Ann</u>";
+    db().run("UPDATE learners SET nickname = ? WHERE nickname = ?", hostile, firstFriend());
+    const QString word = QString("w").repeated(Popup_UGUI_Chatroom::LineLimit);
+    const QString breaks = QString("a\n").repeated(Popup_UGUI_Chatroom::LineLimit / 2);
+    db().run(R"(INSERT INTO chat_lines (owner_id, partner_id, is_mine, message, written, unread)
+                SELECT me.id, f.id, 0, m.message, CAST(strftime('%s', 'now') AS INTEGER) - m.ago, 0
+                FROM learners me, learners f, (SELECT ? AS message, 120 AS ago UNION ALL SELECT ?, 60) m
+                WHERE me.guid = ? AND f.nickname = ?)",
+             word, breaks, MyAccount::UserGUID(), hostile);
+    openProfileOf(hostile);
+    app.tap("Popup_UGUI_MyInfo/bt_Chat");
+    app.waitUntil([&] { return app.findAll("Popup_UGUI_Chatroom/t_OtherMessage").size() == 2; }, "the two lines");
+    EXPECT_EQ(app.waitForText("Popup_UGUI_Chatroom/tmp_Title"), StringTable::GetString("chat") + " · " + hostile);
+    EXPECT_EQ(app.waitForText("Popup_UGUI_Chatroom/t_OtherNickname"), hostile);
+
+    const QQuickItem* list = app.find("Popup_UGUI_Chatroom/sc_Scroller");
+    for (QQuickItem* line : app.findAll("Popup_UGUI_Chatroom/t_OtherMessage")) {
+        JourneyItems::scrollTo(line);
+        const QRectF box = line->mapRectToItem(list, line->boundingRect());
+        EXPECT_LE(line->property("contentWidth").toReal(), line->width() + 1) << "a line runs out of its bubble";
+        EXPECT_LE(line->property("contentHeight").toReal(), line->height() + 1) << "a line runs out of its bubble";
+        EXPECT_GE(box.left(), 0);
+        EXPECT_LE(box.right(), list->width()) << "a bubble runs out of the room";
+    }
+    app.screenshot("ChatroomManyBreaks");
+    JourneyItems::scrollTo(app.findAll("Popup_UGUI_Chatroom/t_OtherMessage").first());
+    app.screenshot("ChatroomLongWord");
+}
+
 TEST_F(Messages, OlderLinesComeAPageAtATimeWhenTheChatIsScrolledToItsTop) {
     const QString name = firstFriend();
     seedLines(name, 15);

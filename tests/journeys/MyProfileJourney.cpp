@@ -236,6 +236,17 @@ TEST_F(MyProfile, TheInfoTabCountsTheLearnersCardsAndTodaysStudyAndLeadsToTheirR
         << "a resolution is not the status message";
 }
 
+TEST_F(MyProfile, AResolutionOfBlanksAloneIsNotSent) {
+    app.signIn();
+    PopupCreator::CreatePopup<Popup_MyResolution>();
+    app.waitFor("Popup_MyResolution");
+    app.type("input_MyResolution", "   ");
+    app.tap("bt_Submit");
+    app.waitUntilGone("Popup_MyResolution");
+    app.step(1);
+    EXPECT_EQ(app.server.count("ChangeMentionNtf"), 0);
+}
+
 TEST_F(MyProfile, TheStudyTabShowsTheCoursesOfWhoeverTheProfileIs) {
     using Tab = Popup_UGUI_MyInfo::TabType;
     app.signIn();

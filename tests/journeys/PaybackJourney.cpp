@@ -246,6 +246,40 @@ TEST_F(Payback, FromTheFourthWeekTheDetailsAreAskedForAndTheRefundLogShowsTheRef
     app.waitUntil([] { return !CredentialStore::contains("PaybackDetails"); }, "the details to be forgotten");
 }
 
+/// The server keeps each detail to a hundred characters and refuses a longer one, which would close the game: the
+/// form takes no more.
+TEST_F(Payback, TheDetailsTakeNoMoreCharactersThanTheServerKeeps) {
+    constexpr int Longest = 100;
+    arriveInKorea(4);
+    openEvent();
+    app.waitFor("Popup_PaybackInputNotiInfo");
+    app.tap("Popup_PaybackInputNotiInfo/tg_Agree");
+    app.tap("bt_InputPolicy");
+    app.waitFor("Popup_PaybackPrivacy");
+    const QString email = QString("m").repeated(Longest) + "@example.com";
+    app.type("input_Email", email);
+    app.type("input_PhoneNumber", "010-1234-5678");
+    EXPECT_EQ(app.waitForText("input_Email"), email.left(Longest));
+    app.tap("bt_Save");
+    app.tap("Popup_UGUI_MessageBox/bt_Ok");
+    app.waitUntilGone("Popup_PaybackPrivacy");
+    app.tap("Popup_PaybackInputNotiInfo/bt_Submit");
+    app.waitUntilGone("Popup_PaybackInputNotiInfo");
+    app.step(1);
+    EXPECT_EQ(app.server.last<PaybackSubmitPrivacyInfoReq>().email, email.left(Longest));
+    EXPECT_FALSE(app.isShown("Popup_UGUI_MessageBox")) << "the server took the details";
+
+    app.tap("Popup_Payback/MissionItem_42/bt_Submit");
+    app.waitFor("Popup_PaybackInputURL");
+    app.tap("Popup_PaybackInputURL/tg_Agree");
+    app.tap("bt_InputPrivacy");
+    app.waitFor("Popup_PaybackPrivacy");
+    for (const char* field : {"input_BankAccountNumber", "input_BankAccountName"}) {
+        app.type(field, QString("1").repeated(Longest + 5));
+        EXPECT_EQ(app.waitForText(field).size(), Longest) << field;
+    }
+}
+
 TEST_F(Payback, TheBannerTopsThePopupWhichStaysShownWhenItIsOpenedAgain) {
     arriveInKorea(1);
     openEvent();

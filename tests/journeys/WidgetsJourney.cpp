@@ -87,16 +87,27 @@ TEST_F(Widgets, AFormMovesToTheFirstEmptyInputAndThenPressesItsButton) {
     EXPECT_EQ(log(), "go");
 }
 
+/// A joined emoji cut by the limit after its joiner would leave the joiner joining nothing, which the server takes for
+/// no character.
 TEST_F(Widgets, AnInputsLengthLimitLeavesNoHalfOfAnEmoji) {
     show(R"(InputField { objectName: "line"; maximumLength: 5 })");
     const QString smile = QString::fromUtf8("\xF0\x9F\x98\x80");
+    const QString man = QString::fromUtf8("\xF0\x9F\x91\xA8");
+    const QString joiner = QString(QChar(0x200D));
+    const QString heart = QString(QChar(0x2764));
     QQuickItem* line = app.find("line");
-    for (const auto& [before, typed, kept] : {std::tuple{"abcd", smile, QString("abcd")},
-                                              {"abc", smile, "abc" + smile},
-                                              {"", "ab" + smile + smile, "ab" + smile}}) {
+    constexpr int AtEnd = -1;
+    for (const auto& [before, at, typed, kept] : {std::tuple{"abcd", AtEnd, smile, QString("abcd")},
+                                                  {"abc", AtEnd, smile, "abc" + smile},
+                                                  {"", AtEnd, "ab" + smile + smile, "ab" + smile},
+                                                  {"ab", AtEnd, man + joiner + man, "ab" + man},
+                                                  {"ab", 1, man + joiner + man, 'a' + man + 'b'},
+                                                  {"", AtEnd, man + joiner + man, man + joiner + man},
+                                                  {"a", AtEnd, man + joiner + heart, 'a' + man + joiner + heart}}) {
         SCOPED_TRACE(typed.toStdString());
         line->setProperty("text", before);
-        QMetaObject::invokeMethod(line, "insert", Q_ARG(int, line->property("length").toInt()), Q_ARG(QString, typed));
+        const int position = at == AtEnd ? line->property("length").toInt() : at;
+        QMetaObject::invokeMethod(line, "insert", Q_ARG(int, position), Q_ARG(QString, typed));
         EXPECT_EQ(line->property("text").toString(), kept);
     }
 }

@@ -203,7 +203,8 @@ void NewChallengerListItem::OnClickYes() {
              m_isSending = false;
              switch (*ack->result) {
              case AcceptResult::MyFriendCountMax:
-                 Popup_ToastMessage::show(format(StringTable::GetString("noti_27008"), MyAccount::NickName()));
+                 Popup_ToastMessage::show(
+                     format(StringTable::GetString("noti_27008"), escapeMarkup(MyAccount::NickName())));
                  break;
              case AcceptResult::FriendCountMax:
                  Popup_ToastMessage::show(format(StringTable::GetString("noti_27007"), escapeMarkup(nickname)));

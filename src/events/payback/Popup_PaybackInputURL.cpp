@@ -59,12 +59,13 @@ bool hasWebScheme(const QString& text) {
 } // namespace
 
 bool Popup_PaybackInputURL::IsPostAddress(const QString& text) {
+    const bool fits = Normalised(text).size() <= LongestAddress;
     if (isAddressWithoutScheme(text))
-        return true;
+        return fits;
     for (const QStringView scheme : {u"http://", u"https://"}) {
         if (text.startsWith(scheme, Qt::CaseInsensitive) &&
             isAddressWithoutScheme(QStringView(text).mid(scheme.size())))
-            return true;
+            return fits;
     }
     return false;
 }

@@ -27,9 +27,12 @@ public:
     void Init(int week, int missionIndex, bool needBankInfo, bool needPrivacyInfo,
               const ThPacket::Promotion::PaybackPostingMissionRemainTimeAck& ack);
 
-    /// Whether the whole text is a web address: an optional http or https scheme, a name with at least one dot
-    /// and something after it, and a tail of the characters that addresses hold. It takes time in step with the
-    /// text's length, whatever the text.
+    /// The longest address that the server keeps, with the scheme that goes in front of one typed without it.
+    static constexpr qsizetype LongestAddress = 500;
+
+    /// Whether the whole text is a web address no longer than the server keeps: an optional http or https scheme, a
+    /// name with at least one dot and something after it, and a tail of the characters that addresses hold. It takes
+    /// time in step with the text's length, whatever the text.
     static bool IsPostAddress(const QString& text);
     /// The address with "https://" in front, unless it starts with a web scheme already.
     static QString Normalised(const QString& text);

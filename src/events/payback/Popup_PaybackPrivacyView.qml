@@ -8,6 +8,8 @@ import Lumora.Events
 DialogFrame {
     id: view
     required property Popup_PaybackPrivacy popup
+    // The server keeps no longer a detail.
+    readonly property int longestDetail: 100
 
     component Caption: Label {
         Layout.fillWidth: true
@@ -30,6 +32,7 @@ DialogFrame {
     Caption { visible: view.popup.needPrivacy; text: Strings.get(3264) }
     InputField {
         objectName: "input_Email"
+        maximumLength: view.longestDetail
         Layout.fillWidth: true
         visible: view.popup.needPrivacy
         text: view.popup.email
@@ -40,6 +43,7 @@ DialogFrame {
     Caption { visible: view.popup.needPrivacy; text: Strings.get("ui_text_phone_number") }
     InputField {
         objectName: "input_PhoneNumber"
+        maximumLength: view.longestDetail
         Layout.fillWidth: true
         visible: view.popup.needPrivacy
         text: view.popup.phone
@@ -101,6 +105,7 @@ DialogFrame {
     InputField {
         id: accountNumber
         objectName: "input_BankAccountNumber"
+        maximumLength: view.longestDetail
         Layout.fillWidth: true
         visible: view.popup.needBank
         text: view.popup.bankAccountNumber
@@ -112,6 +117,7 @@ DialogFrame {
     InputField {
         id: accountName
         objectName: "input_BankAccountName"
+        maximumLength: view.longestDetail
         Layout.fillWidth: true
         visible: view.popup.needBank
         text: view.popup.bankAccountName

@@ -46,6 +46,18 @@ TEST(PaybackAddress, TakesWebAddressesAndNothingElse) {
         EXPECT_FALSE(Popup_PaybackInputURL::IsPostAddress(address)) << address.toStdString();
 }
 
+TEST(PaybackAddress, TakesNoLongerAddressThanTheServerKeepsWithItsScheme) {
+    const qsizetype longest = Popup_PaybackInputURL::LongestAddress;
+    const auto address = [](const QString& start, qsizetype length) {
+        return start + QString("p").repeated(length - start.size());
+    };
+    EXPECT_TRUE(Popup_PaybackInputURL::IsPostAddress(address("https://blog.example.com/", longest)));
+    EXPECT_FALSE(Popup_PaybackInputURL::IsPostAddress(address("https://blog.example.com/", longest + 1)));
+    EXPECT_TRUE(Popup_PaybackInputURL::IsPostAddress(address("blog.example.com/", longest - 8)));
+    EXPECT_FALSE(Popup_PaybackInputURL::IsPostAddress(address("blog.example.com/", longest - 7)))
+        << "the scheme put in front makes it too long";
+}
+
 TEST(PaybackAddress, TakesTimeInStepWithTheLengthOfTheText) {
     // Dotted names are where a pattern that backtracks loses its way: each "a." more doubles its time, and a long text
     // that fails at its end costs the square of its length.

@@ -14,7 +14,7 @@ PageFrame {
     id: view
     required property Popup_UGUI_Chatroom popup
 
-    title: Strings.get("chat") + " · " + view.popup.nickname
+    title: Strings.get("chat") + " · " + Strings.asWritten(view.popup.nickname)
     titleName: "tmp_Title"
 
     ColumnLayout {

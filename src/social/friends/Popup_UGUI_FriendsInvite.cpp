@@ -77,7 +77,7 @@ QString Popup_UGUI_FriendsInvite::InviteCode() {
 }
 
 QString Popup_UGUI_FriendsInvite::InviteMessage(const QString& code) {
-    return format(StringTable::GetString(3205), MyAccount::NickName(), code).replace("\\n", "\n");
+    return format(StringTable::GetString(3205), MyAccount::NickName(), code);
 }
 
 QString Popup_UGUI_FriendsInvite::InvitationText(const QString& link, const QString& code) {

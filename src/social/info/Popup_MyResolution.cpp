@@ -18,7 +18,7 @@ void Popup_MyResolution::OnChangeInput(const QString& text) {
 
 void Popup_MyResolution::OnClickSubmit(const QString& text) {
     const QString resolution = text.left(MAX_FEEDBACK_COUNT);
-    if (!resolution.isEmpty()) {
+    if (!resolution.trimmed().isEmpty()) {
         Packet::User::ChangeMentionNtf(resolution, true);
         AnalyticsManager::Instance().SetUserProperty("user_my_promise", resolution, false);
     }

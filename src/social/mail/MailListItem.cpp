@@ -61,9 +61,13 @@ QString MailListItem::MessageOf(const ThPacket::MailBox::MailItem& mail) {
     if (mail.argList->isEmpty())
         return text;
     static const QRegularExpression digits("^[0-9]+$");
+    // The sender's name is theirs, even where it is also a key of the table.
+    const QString sender = mail.memberItem ? QString(mail.memberItem->nickname) : QString();
     QVariantList args;
-    for (const QString& arg : *mail.argList)
-        args.append(!digits.match(arg).hasMatch() && StringTable::IsExist(arg) ? StringTable::GetString(arg) : arg);
+    for (const QString& arg : *mail.argList) {
+        const bool isKey = arg != sender && !digits.match(arg).hasMatch() && StringTable::IsExist(arg);
+        args.append(isKey ? StringTable::GetString(arg) : arg);
+    }
     return format(text, std::as_const(args));
 }
 

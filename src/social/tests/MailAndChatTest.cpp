@@ -54,6 +54,16 @@ TEST_F(MailAndChat, AMailsTextFillsItsKeyWithItsArgumentsOfWhichOnlyKeysAreTrans
         "no such key studied card No. 3681_x.");
 }
 
+TEST_F(MailAndChat, AMailShowsItsSendersNameAsWrittenEvenWhereTheNameIsAlsoAKey) {
+    for (const QString name : {"chat", "avatar"}) {
+        const MailBox::MailItem invitation{.memberItem = MemberItem{.nickname = name},
+                                           .message = QString(),
+                                           .strIndex = "mail_challenge_invitation",
+                                           .argList = QStringList{name, "1", "202605"}};
+        EXPECT_EQ(MailListItem::MessageOf(invitation), name + " invites you to a challenge. Join in!");
+    }
+}
+
 TEST_F(MailAndChat, FriendNewsNamesItsCourseOnlyWhenItsTextHasArguments) {
     const ContentsType course = ContentsType::EverydayLife;
     const auto news = [&](ContentsType about, QStringList args) {

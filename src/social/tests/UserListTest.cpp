@@ -1,5 +1,8 @@
+#include "model/MyAccount.h"
 #include "protocol/Common.h"
+#include "protocol/Login.h"
 #include "protocol/StudyMember.h"
+#include "social/friends/Popup_UGUI_FriendsInvite.h"
 #include "social/friends/UserListItem.h"
 #include "social/rooms/Popup_UGUI_BuildingFriends.h"
 #include "support/EngineTest.h"
@@ -30,6 +33,15 @@ protected:
 
     UserList list;
 };
+
+/// The invitation's line breaks are its text's, not any that the learner's name seems to hold.
+TEST_F(UserLists, AnInvitationNamesTheLearnerAsTheyWroteTheirName) {
+    const QString name = R"(Mi\na)";
+    MyAccount::SetAccountData(std::make_shared<ThPacket::Login::AccountDataAck>(
+        ThPacket::Login::AccountDataAck{.memberItem = MemberItem{.nickname = name}}));
+    EXPECT_EQ(Popup_UGUI_FriendsInvite::InviteMessage("AB12"),
+              name + " invites you to learn with them!\nJoin with the code AB12 and get a reward.");
+}
 
 TEST_F(UserLists, OnlyTheTopHundredRanksTakeTheTopColour) {
     for (const auto& [rank, text, isTop] :

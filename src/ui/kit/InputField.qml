@@ -24,19 +24,25 @@ T.TextField {
     selectedTextColor: Theme.inverse
     Accessible.name: placeholderText
 
-    // The length limit cuts what is typed or pasted at its last unit, which may be half of an emoji: that half goes,
-    // so that no broken character is shown or sent.
+    // The length limit cuts what is typed or pasted at its last unit, which may be half of an emoji, or a joined
+    // emoji just after a joiner, which then joins nothing: that half or that joiner goes, so that no broken character
+    // is shown or sent. What a joiner joins is an emoji: from the planes above the basic one, or a symbol of the
+    // basic plane such as a heart or a sign of the sexes.
     onTextChanged: {
         shown.follow(false)
         if (length < maximumLength)
             return
+        const isHighHalf = unit => unit >= 0xD800 && unit <= 0xDBFF
+        const isLowHalf = unit => unit >= 0xDC00 && unit <= 0xDFFF
         for (let i = 0; i < text.length; ++i) {
             const unit = text.charCodeAt(i)
-            const isHigh = unit >= 0xD800 && unit <= 0xDBFF
             const next = i + 1 < text.length ? text.charCodeAt(i + 1) : 0
-            if (isHigh && next >= 0xDC00 && next <= 0xDFFF)
+            if (isHighHalf(unit) && isLowHalf(next)) {
                 ++i
-            else if (isHigh || (unit >= 0xDC00 && unit <= 0xDFFF)) {
+            } else if (isHighHalf(unit) || isLowHalf(unit)) {
+                remove(i, i + 1)
+                return
+            } else if (unit === 0x200D && !isHighHalf(next) && !(next >= 0x2000 && next <= 0x2BFF)) {
                 remove(i, i + 1)
                 return
             }

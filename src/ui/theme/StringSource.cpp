@@ -25,6 +25,10 @@ QString StringSource::richText(const QString& markup, int pixelSize) const {
     return toRichText(markup, pixelSize);
 }
 
+QString StringSource::asWritten(const QString& text) const {
+    return escapeMarkup(text);
+}
+
 QString StringSource::fontFamily() const {
     return AppConfig::Instance().UILanguageType == LanguageType::Japanese ? "Noto Sans CJK JP" : "Noto Sans CJK KR";
 }

@@ -17,6 +17,8 @@ public:
     Q_INVOKABLE QString text(const QString& key, const QVariantList& values) const;
     Q_INVOKABLE QString format(const QString& pattern, const QVariantList& values) const;
     Q_INVOKABLE QString richText(const QString& markup, int pixelSize) const;
+    /// What a learner wrote, such as a name, to stand in markup and show as it was written.
+    Q_INVOKABLE QString asWritten(const QString& text) const;
 
     /// Characters that Chinese, Japanese and Korean share are drawn as the interface language writes them.
     QString fontFamily() const;
