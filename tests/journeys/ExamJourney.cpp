@@ -166,6 +166,19 @@ TEST_F(Exam, AQuizQuestFailedTwiceCostsKeysUntilTheyRunShort) {
     EXPECT_EQ(app.server.count("QuizInfoReq"), 2);
 }
 
+TEST_F(Exam, TheWeeksExamWhoseCardsCannotBeLoadedSaysSo) {
+    seedCards(20);
+    signInAgain();
+    app.server.inject("/Cards/", {.times = TestServer::Always, .refuses = true});
+    app.tap("bt_Exam");
+    app.waitUntilTextShows("The cards could not be loaded. Please try again.");
+    app.waitUntilGone("Popup_UGUI_Spinner");
+    EXPECT_FALSE(Popup_Exam::Exists());
+    app.server.heal();
+    app.tap("bt_Exam");
+    app.waitFor("Popup_Exam/ExamStartUI");
+}
+
 TEST_F(Exam, APauseCostsTheExamItsTimeButNeverGivesItAndASceneLoadLeavesItOpen) {
     seedCards(20);
     signInAgain();
