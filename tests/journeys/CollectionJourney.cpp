@@ -684,6 +684,27 @@ TEST_F(Player, NextOrStopAfterACardsSoundsLeavesNoWaitBehindSoAPauseNeverSkipsAC
     pauseAndResumeWhileItPlays(1);
 }
 
+TEST_F(Player, ACardWhoseRecordCannotBeLoadedShowsNoOtherCardsSentenceAndSaysSo) {
+    Popup_UGUI_MyCardPlayer& player = openPlayer();
+    const auto sentence = [&] { return player.description()->property("sentence").toString(); };
+    app.waitUntil([&] { return !sentence().isEmpty(); }, "the first card's sentence");
+    const QString first = sentence();
+    HTTPDownloader::Instance().ClearCards();
+    app.server.inject("/Cards/", {.times = TestServer::Always, .refuses = true});
+    app.tap("bt_Next");
+    app.waitUntilTextShows("This card could not be loaded. Please try again.");
+    app.screenshot("CardPlayerCardFailed");
+    EXPECT_EQ(player.property("currentIndex").toInt(), 1);
+    EXPECT_NE(sentence(), first) << "the sentence shown is another card's";
+    EXPECT_FALSE(player.card());
+
+    app.server.heal();
+    app.tap("bt_Next");
+    app.tap("bt_Prev");
+    app.waitUntil([&] { return player.card() && player.card()->cardIndex == 2; }, "the second card, loaded");
+    EXPECT_EQ(sentence(), player.card()->sentence);
+}
+
 TEST_F(Player, ARecordThatArrivesForACardLeftBehindNeverReplacesTheCurrentOne) {
     Popup_UGUI_MyCardPlayer& player = openPlayer();
     const BasicCardInfoPtr fourth = UserCardProcessor::GetBasicCardInfo(Sentences, 4);
