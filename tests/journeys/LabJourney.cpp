@@ -1,3 +1,4 @@
+#include "content/HTTPDownloader.h"
 #include "engine/Engine.h"
 #include "engine/UtilPlayerPrefs.h"
 #include "exam/Popup_Exam.h"
@@ -165,6 +166,19 @@ TEST_F(Lab, AnEventPictureShowsOnceLoadedAndAPopupClosedBeforeItComesIsLeftAlone
     EXPECT_TRUE(Popup_TextureEvent::Instance()->picture()->hasTexture());
     app.screenshot("lab-event-picture");
     app.back();
+    app.waitUntilGone("Popup_TextureEvent");
+}
+
+TEST_F(Lab, AnEventPictureThatCannotBeLoadedSaysSoAndTheBoxStillCloses) {
+    signInAs(app, {.studied = 1});
+    const QString picture = UserCardProcessor::GetBasicCardInfo(ContentsType::EverydayLife, 1)->cardImageUrl;
+    HTTPDownloader::Instance().ClearCardTextures();
+    app.server.inject(QUrl(picture).path(), {.times = TestServer::Always, .refuses = true});
+    Popup_TextureEvent::Create(picture);
+    app.waitUntilTextShows("The picture could not be loaded.");
+    app.screenshot("lab-event-picture-failed");
+    EXPECT_FALSE(app.isShown("Popup_TextureEvent/wt_Texutre"));
+    app.tap("bt_Close");
     app.waitUntilGone("Popup_TextureEvent");
 }
 
