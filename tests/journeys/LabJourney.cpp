@@ -133,6 +133,25 @@ TEST_F(Lab, TheBetaPageStartsTheExamAndPaysItsRewardOnce) {
     app.screenshot("lab-beta-courses");
 }
 
+TEST_F(Lab, AnExamWhoseCardsCannotBeLoadedSaysSoAndLeavesThePageToTryAgain) {
+    arriveInKorea();
+    openBetaPage();
+    HTTPDownloader::Instance().ClearCards();
+    app.server.inject("/Cards/", {.times = TestServer::Always, .refuses = true});
+    app.tap("bt_Choice1");
+    app.tap("bt_Play");
+    app.waitUntilTextShows("The cards could not be loaded. Please try again.");
+    app.screenshot("lab-exam-failed");
+    EXPECT_FALSE(Popup_Exam::Exists());
+    EXPECT_GT(app.server.count("/Cards/"), 0);
+
+    app.server.heal();
+    app.waitUntil([&] { return app.canTap("bt_Play"); }, "the page to take a tap again");
+    app.tap("bt_Play");
+    app.waitFor("Popup_Exam");
+    app.waitUntilGone("Popup_BetaExperience");
+}
+
 TEST_F(Lab, QuizPlaysFromThePageAreLimitedToThreeAUtcDay) {
     arriveInKorea(R"({"BETA_EXP_ENABLE": "true", "BETA_EXP_LIMIT": "true"})");
     ASSERT_TRUE(RemoteConfigManager::Instance().GetBoolValue(Key::BETA_EXP_LIMIT));
