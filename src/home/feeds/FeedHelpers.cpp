@@ -56,7 +56,7 @@ void openExamOn(const QList<std::shared_ptr<Card>>& cards, ExamEntry::Exam exam)
     ExamEntry::get().openExam(exam);
 }
 
-void openExam(const QObject* owner, const QList<BasicCardInfoPtr>& cards, ExamEntry::Exam exam) {
+void openExam(const QObject* owner, const QList<BasicCardInfoPtr>& cards, const ExamEntry::Exam& exam) {
     fetchCards(owner, cards, [exam](const QList<std::shared_ptr<Card>>& downloaded) { openExamOn(downloaded, exam); });
 }
 
