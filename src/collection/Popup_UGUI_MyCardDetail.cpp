@@ -106,8 +106,10 @@ void Popup_UGUI_MyCardDetail::step(bool next) {
     const auto [info, position] = collection->GetNextBasicCardInfo(m_Index, next);
     if (!info)
         return;
-    HTTPDownloader::Instance().RequestCard(info->cardDBUrl, {this, [info, position](const CardPtr& card) {
-                                                                 if (card)
-                                                                     Create(info, card, true, position);
-                                                             }});
+    HTTPDownloader::Instance().RequestCard(info->cardDBUrl,
+                                           {this, [info, position](const CardPtr& card) {
+                                                if (!card)
+                                                    return Popup_ToastMessage::showString("mycard_card_failed");
+                                                Create(info, card, true, position);
+                                            }});
 }

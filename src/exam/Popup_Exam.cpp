@@ -85,12 +85,16 @@ Popup_Exam* Popup_Exam::Create(ContentsType contentsType, QList<CardPtr> cards, 
     return popup;
 }
 
-void Popup_Exam::Create(ContentsType contentsType, const QList<BasicCardInfoPtr>& cardInfos) {
-    download(cardInfos, [contentsType](QList<CardPtr> cards) {
-        auto* popup = PopupCreator::CreatePopup<Popup_Exam>();
-        popup->Init(contentsType, std::move(cards), 0, 0, 0);
-        return popup;
-    });
+void Popup_Exam::Create(ContentsType contentsType, const QList<BasicCardInfoPtr>& cardInfos,
+                        const Callback<Popup_Exam*>& opened) {
+    download(
+        cardInfos,
+        [contentsType](QList<CardPtr> cards) {
+            auto* popup = PopupCreator::CreatePopup<Popup_Exam>();
+            popup->Init(contentsType, std::move(cards), 0, 0, 0);
+            return popup;
+        },
+        opened);
 }
 
 void Popup_Exam::Create(ContentsType contentsType, int cardIndexMin, int cardIndexMax,

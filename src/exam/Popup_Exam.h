@@ -66,7 +66,9 @@ public:
 
     static Popup_Exam* Create(ContentsType contentsType, QList<CardPtr> cards, int minCardIndex, int maxCardIndex,
                               bool isQuest, int weeklyScore);
-    static void Create(ContentsType contentsType, const QList<BasicCardInfoPtr>& cardInfos);
+    /// The paper over those cards; `opened` gets it, or nothing when no card could be had.
+    static void Create(ContentsType contentsType, const QList<BasicCardInfoPtr>& cardInfos,
+                       const Callback<Popup_Exam*>& opened = {});
     /// The paper over the cards of those indexes that the learner has; `opened` gets it, or nothing when no card
     /// could be had.
     static void Create(ContentsType contentsType, int cardIndexMin, int cardIndexMax,

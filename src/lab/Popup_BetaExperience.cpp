@@ -251,14 +251,20 @@ void Popup_BetaExperience::openExam() {
     using Ack = ThPacket::UserCard::BasicCardInfoListAck;
     Packet::UserCard::BasicCardInfoListReq(ContentsType::EverydayLife, indexes,
                                            {this, [this](const std::shared_ptr<Ack>& ack) {
-                                                Popup_Exam::Create(ContentsType::EverydayLife, *ack->cardInfos);
-                                                WaitForPopup();
+                                                Popup_Exam::Create(ContentsType::EverydayLife, *ack->cardInfos,
+                                                                   {this, &Popup_BetaExperience::onExamOpened});
                                             }});
 }
 
-Routine Popup_BetaExperience::WaitForPopup() {
-    co_await until([] { return Popup_Exam::Exists(); });
-    close();
+/// Without its cards there is no exam: the page shows again, to be played once they can come.
+void Popup_BetaExperience::onExamOpened(Popup_Exam* exam) {
+    if (exam) {
+        close();
+        return;
+    }
+    Popup_ToastMessage::showString("lab_exam_cards_failed");
+    m_WebView.SetVisibility(true);
+    m_InteractableButton = true;
 }
 
 void Popup_BetaExperience::openCourses() {

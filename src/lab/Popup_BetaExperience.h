@@ -9,6 +9,8 @@
 
 #include <optional>
 
+class Popup_Exam;
+
 /// The beta-experience page: a web page that describes a feature on trial and tells, by its messages, what the Play
 /// button under it starts. Where no browser runs, the page's text shows, and its choices feed the same messages.
 class Popup_BetaExperience : public PopupBaseImpl, public SingletonPopupBase<Popup_BetaExperience> {
@@ -52,7 +54,7 @@ private:
     void openExam();
     void openCourses();
     Routine WaitForEventInfo();
-    Routine WaitForPopup();
+    void onExamOpened(Popup_Exam* exam);
 
     WebViewObject m_WebView{this};
     Type m_Type = Type::None;

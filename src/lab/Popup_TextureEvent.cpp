@@ -11,12 +11,14 @@ void Popup_TextureEvent::Create(const QString& imgUrl) {
 
 void Popup_TextureEvent::Init(const QString& imgUrl) {
     m_isLoaded = false;
+    m_hasFailed = false;
     emit loadedChanged();
     // The answer may come after the popup has closed: the callback is dropped with it, and the picture is not touched.
-    HTTPDownloader::Instance().RequestImage(imgUrl, &m_picture, {this, [this](const QImage&) { OnLoadedImage(); }});
+    HTTPDownloader::Instance().RequestImage(imgUrl, &m_picture, {this, &Popup_TextureEvent::OnLoadedImage});
 }
 
-void Popup_TextureEvent::OnLoadedImage() {
+void Popup_TextureEvent::OnLoadedImage(const QImage& image) {
     m_isLoaded = true;
+    m_hasFailed = image.isNull();
     emit loadedChanged();
 }

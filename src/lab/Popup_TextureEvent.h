@@ -9,6 +9,8 @@ class Popup_TextureEvent : public PopupBaseImpl, public SingletonPopupBase<Popup
     QML_ELEMENT
     Q_PROPERTY(RawImage* picture READ picture CONSTANT)
     Q_PROPERTY(bool loaded MEMBER m_isLoaded NOTIFY loadedChanged)
+    /// Whether the picture could not be loaded.
+    Q_PROPERTY(bool failed MEMBER m_hasFailed NOTIFY loadedChanged)
 public:
     /// Nothing opens for an empty address.
     static void Create(const QString& imgUrl);
@@ -21,8 +23,9 @@ signals:
 private:
     void InitInstance() override { top()->Init(true, false, true); }
     void Init(const QString& imgUrl);
-    void OnLoadedImage();
+    void OnLoadedImage(const QImage& image);
 
     RawImage m_picture{this};
     bool m_isLoaded = false;
+    bool m_hasFailed = false;
 };

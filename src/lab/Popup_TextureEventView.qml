@@ -23,8 +23,18 @@ PopupFrame {
             anchors { top: parent.top; horizontalCenter: parent.horizontalCenter; topMargin: Theme.gap }
             width: parent.width - 2 * Theme.gap
             height: ready ? Math.min(0.6 * view.height, width * implicitHeight / implicitWidth) : width * 9 / 16
+            visible: !view.popup.failed
             opacity: view.popup.loaded ? 1 : 0
             image: view.popup.picture
+        }
+        Label {
+            objectName: "tmp_Failed"
+            anchors.centerIn: picture
+            width: picture.width - 2 * Theme.gap
+            visible: view.popup.failed
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.Wrap
+            text: Strings.get("event_picture_failed")
         }
         BusySign {
             anchors.centerIn: picture

@@ -7,8 +7,10 @@ namespace Packet::Challenge {
 
 using namespace PacketSender;
 
+// It pays the medals of the challenges that have closed, and opens their list: the screen waits for its answer, or
+// the list would open over wherever the learner had gone meanwhile.
 void GetChallengeInfoListReq(const Answer<Msg::ChallengeInfoListAck>& callback) {
-    SendAsync(Msg::ChallengeInfoListReq{}, callback);
+    Send(Msg::ChallengeInfoListReq{}, callback);
 }
 
 void ChallengeJoinListReq(ChallengeType type, const Answer<Msg::ChallengeJoinAck>& callback) {

@@ -28,8 +28,9 @@ void QuestInfoReq(int questIndex, const Answer<Msg::QuestInfoAck>& callback) {
     Send_1Frame(Msg::QuestInfoReq{.questIndex = questIndex}, callback);
 }
 
+// It pays: the screen waits for its answer, as one that the learner left meanwhile would never show what was paid.
 void QuestRewardReq(int questIndex, const Answer<Msg::QuestRewardAck>& callback) {
-    SendAsync(Msg::QuestRewardReq{.questIndex = questIndex}, callback);
+    Send(Msg::QuestRewardReq{.questIndex = questIndex}, callback);
 }
 
 void NewQuestOpenNtf(int questIndex) {

@@ -80,8 +80,9 @@ void FriendRoomAllDirectReturnReq(bool isAllCourse, const QList<ContentsType>& t
     SendAsync(Msg::FriendRoomDirectReturnAllReq{.integratedCourse = isAllCourse, .contentsTypeList = type}, callback);
 }
 
+// It pays: the screen waits for its answer, so that a second tap meanwhile cannot wake nobody and say so.
 void FriendRoomWakeUpRequest(bool isAllCourse, ContentsType type, const Answer<Msg::FriendRoomWakeupAck>& callback) {
-    SendAsync(Msg::FriendRoomWakeupReq{.integratedCourse = isAllCourse, .contentsType = type}, callback);
+    Send(Msg::FriendRoomWakeupReq{.integratedCourse = isAllCourse, .contentsType = type}, callback);
 }
 
 /// Asked in the background at home's start, when the learner may already be on the way into a lesson.

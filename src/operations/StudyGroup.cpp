@@ -59,9 +59,10 @@ void StudyGroupJoinStateReq(const Answer<Msg::StudyGroupJoinStateAck>& callback)
     SendAsync(Msg::StudyGroupJoinStateReq{}, callback);
 }
 
+// It spends gold keys: the screen waits for its answer, as one that the learner left meanwhile would drop the keys and
+// the group that the server booked.
 void StudyGroupCreateReq(const QString& groupName, const Answer<Msg::StudyGroupCreateAck>& callback) {
-    SetSpinner(false);
-    SendAsync(Msg::StudyGroupCreateReq{.groupName = groupName}, callback);
+    Send(Msg::StudyGroupCreateReq{.groupName = groupName}, callback);
 }
 
 void StudyGroupJoinReq(const QByteArray& groupGUID, const Answer<Msg::StudyGroupJoinAck>& callback) {

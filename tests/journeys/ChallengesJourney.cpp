@@ -2,6 +2,8 @@
 #include "core/WallClock.h"
 #include "courses/Entries.h"
 #include "engine/Device.h"
+#include "engine/Engine.h"
+#include "engine/SceneManager.h"
 #include "events/challenges/Popup_NewChallenge.h"
 #include "events/challenges/Popup_NewChallengeInvite.h"
 #include "model/MyAccount.h"
@@ -76,6 +78,24 @@ protected:
         return *app.server.db().value<int>("SELECT gold_keys FROM learners WHERE guid = ?", MyAccount::UserGUID());
     }
 };
+
+TEST_F(Challenges, AListWhoseFirstTryFailsOpensOnlyWhileTheLearnerWaitsForIt) {
+    signIn(QDateTime(QDate(2026, 5, 2), QTime(0, 0), Qt::UTC));
+    app.server.inject("ChallengeInfoListReq", {.refuses = true});
+    app.tap("NewChallengeControl");
+    app.waitFor("Popup_ToastMessage");
+    const bool wentOn = app.canTap("bt_Start");
+    if (wentOn) // the learner goes on to the next card
+        app.tap("bt_Start");
+    else
+        app.back();
+    app.waitUntil([&] { return app.server.count("ChallengeInfoListReq") == 2; }, "the list asked for again", 15);
+    app.step(2);
+    app.screenshot("ChallengesAfterARetry");
+    const bool isHome = Engine::scenes().activeSceneName() == "Building" && !app.isShown("Popup_ReadyLearning1");
+    EXPECT_TRUE(isHome) << "the learner was let go on, to " << Engine::scenes().activeSceneName().toStdString();
+    EXPECT_TRUE(app.isShown("Popup_NewChallenge"));
+}
 
 TEST_F(Challenges, AComboChallengeCountsTheLessonsAfterJoiningAndPaysItsMedalOnceAtTheMonthsEnd) {
     signIn(MayEnding, 34);

@@ -118,6 +118,30 @@ TEST_F(Collection, TenCardsFillFourRowsAndTheDetailWalksTheBookmarks) {
     EXPECT_EQ(shownNumbers(*collection().bookmarks()), QList<int>{9});
 }
 
+TEST_F(Collection, ACardWhoseRecordCannotBeLoadedSaysSoWhereverItIsOpened) {
+    seed({{Sentences, 3}});
+    openCollection();
+    const auto cardFails = [this] {
+        app.waitUntilTextShows("This card could not be loaded. Please try again.");
+        app.screenshot("CardLoadFailed");
+        app.waitUntilGone("Popup_ToastMessage", 10);
+    };
+    app.server.inject("/Cards/", {.times = TestServer::Always, .refuses = true});
+    app.tap("bt_MyCard2/bt_Card");
+    cardFails();
+    EXPECT_FALSE(Popup_UGUI_MyCardDetail::Exists());
+
+    app.server.heal();
+    app.tap("bt_MyCard2/bt_Card");
+    EXPECT_EQ(app.waitForText("t_CardIndex"), "2");
+    HTTPDownloader::Instance().ClearCards();
+    app.server.inject("/Cards/", {.times = TestServer::Always, .refuses = true});
+    app.tap("bt_Next");
+    cardFails();
+    EXPECT_EQ(Popup_UGUI_MyCardDetail::Instance()->CardIndex(), 2) << "the detail stays where it was";
+    EXPECT_GT(app.server.count("/Cards/"), 0);
+}
+
 TEST_F(Collection, TheFilterNarrowsByCourseAndDifficultyAndClearingItBringsEveryCardBack) {
     seed({{Sentences, 4}, {Words, 3}, {WordsOnly, 2}});
     MyAccount::SetCurrentContentsType(Sentences);
@@ -658,6 +682,27 @@ TEST_F(Player, NextOrStopAfterACardsSoundsLeavesNoWaitBehindSoAPauseNeverSkipsAC
     EXPECT_FALSE(player.isWaiting());
     app.tap("bt_Play");
     pauseAndResumeWhileItPlays(1);
+}
+
+TEST_F(Player, ACardWhoseRecordCannotBeLoadedShowsNoOtherCardsSentenceAndSaysSo) {
+    Popup_UGUI_MyCardPlayer& player = openPlayer();
+    const auto sentence = [&] { return player.description()->property("sentence").toString(); };
+    app.waitUntil([&] { return !sentence().isEmpty(); }, "the first card's sentence");
+    const QString first = sentence();
+    HTTPDownloader::Instance().ClearCards();
+    app.server.inject("/Cards/", {.times = TestServer::Always, .refuses = true});
+    app.tap("bt_Next");
+    app.waitUntilTextShows("This card could not be loaded. Please try again.");
+    app.screenshot("CardPlayerCardFailed");
+    EXPECT_EQ(player.property("currentIndex").toInt(), 1);
+    EXPECT_NE(sentence(), first) << "the sentence shown is another card's";
+    EXPECT_FALSE(player.card());
+
+    app.server.heal();
+    app.tap("bt_Next");
+    app.tap("bt_Prev");
+    app.waitUntil([&] { return player.card() && player.card()->cardIndex == 2; }, "the second card, loaded");
+    EXPECT_EQ(sentence(), player.card()->sentence);
 }
 
 TEST_F(Player, ARecordThatArrivesForACardLeftBehindNeverReplacesTheCurrentOne) {

@@ -1,4 +1,5 @@
 #include "app/AppMain.h"
+#include "content/HTTPDownloader.h"
 #include "engine/GameClock.h"
 #include "games/quizquiz/ContestDoors.h"
 #include "games/quizquiz/QuizQuizManager.h"
@@ -212,6 +213,23 @@ TEST_F(Contest, ACourseThatGivesTooFewCardsSaysSoAndLetsTheLearnerTryAgain) {
     app.tap("QuizQuizStartUI/bt_Start");
     app.waitUntilTextShows("This course has too few cards for the quiz. Try another course, or come back later.");
     app.screenshot("QuizQuizTooFewCards");
+    app.tap("Popup_UGUI_MessageBox/bt_Ok");
+    EXPECT_EQ(app.server.count("QuizQuizStartInfoReq"), 0);
+
+    app.server.heal();
+    app.tap("QuizQuizStartUI/bt_Start");
+    app.waitFor("users1", 15);
+}
+
+TEST_F(Contest, CardsThatCannotBeLoadedSayTheConnectionFailedNotThatTheCourseIsShort) {
+    openContest();
+    HTTPDownloader::Instance().ClearCards();
+    app.server.inject("/Cards/", {.times = TestServer::Always, .refuses = true});
+    app.tap("QuizQuizStartUI/bt_Start");
+    app.waitUntilTextShows("The quiz's cards could not be loaded. Please try again.");
+    app.screenshot("QuizQuizCardsFailed");
+    EXPECT_FALSE(app.showsText("This course has too few cards for the quiz. Try another course, or come back later."));
+    EXPECT_GT(app.server.count("/Cards/"), 0);
     app.tap("Popup_UGUI_MessageBox/bt_Ok");
     EXPECT_EQ(app.server.count("QuizQuizStartInfoReq"), 0);
 

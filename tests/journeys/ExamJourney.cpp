@@ -166,6 +166,51 @@ TEST_F(Exam, AQuizQuestFailedTwiceCostsKeysUntilTheyRunShort) {
     EXPECT_EQ(app.server.count("QuizInfoReq"), 2);
 }
 
+TEST_F(Exam, AQuizWhoseCardsCannotBeLoadedSaysSoAndChargesOnlyTheTryThatOpens) {
+    seedCards(12);
+    setGoldKeys(5);
+    app.server.db().run("INSERT INTO unit_quizzes (learner_id, course, unit, tries) SELECT id, ?, 1, 1 FROM learners "
+                        "WHERE guid = ?",
+                        Course, MyAccount::UserGUID()); // failed once already: another try costs keys
+    signInAgain();
+    const auto keys = [this] {
+        return *app.server.db().value<int>("SELECT gold_keys FROM learners WHERE guid = ?", MyAccount::UserGUID());
+    };
+    app.server.inject("/Cards/", {.times = TestServer::Always, .refuses = true});
+    for (int tap = 0; tap < 2; ++tap) {
+        app.tap("bt_Retry");
+        app.waitUntilTextShows("The cards could not be loaded. Please try again.");
+        app.waitUntilGone("Popup_UGUI_Spinner");
+        app.screenshot("ExamCardsFailed");
+        app.waitUntilGone("Popup_ToastMessage", 10);
+    }
+    EXPECT_GT(app.server.count("/Cards/"), 0) << "the cards were not asked for";
+    EXPECT_FALSE(Popup_Exam::Exists());
+    EXPECT_EQ(app.server.count("QuizInfoReq"), 0) << "a try was begun without its cards";
+    EXPECT_EQ(keys(), 5);
+    EXPECT_EQ(MyAccount::GoldKey(), 5);
+
+    app.server.heal();
+    app.tap("bt_Retry");
+    app.waitFor("Popup_Exam/ExamStartUI");
+    EXPECT_EQ(app.server.count("QuizInfoReq"), 1);
+    EXPECT_EQ(keys(), 2);
+    EXPECT_EQ(MyAccount::GoldKey(), 2);
+}
+
+TEST_F(Exam, TheWeeksExamWhoseCardsCannotBeLoadedSaysSo) {
+    seedCards(20);
+    signInAgain();
+    app.server.inject("/Cards/", {.times = TestServer::Always, .refuses = true});
+    app.tap("bt_Exam");
+    app.waitUntilTextShows("The cards could not be loaded. Please try again.");
+    app.waitUntilGone("Popup_UGUI_Spinner");
+    EXPECT_FALSE(Popup_Exam::Exists());
+    app.server.heal();
+    app.tap("bt_Exam");
+    app.waitFor("Popup_Exam/ExamStartUI");
+}
+
 TEST_F(Exam, APauseCostsTheExamItsTimeButNeverGivesItAndASceneLoadLeavesItOpen) {
     seedCards(20);
     signInAgain();

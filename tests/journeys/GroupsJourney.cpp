@@ -62,6 +62,25 @@ protected:
     }
 };
 
+TEST_F(Groups, AFoundingWhoseFirstTryFailsHoldsTheScreenUntilTheServerAnswersAndShowsWhatItBooked) {
+    setGoldKeys(30);
+    openGroups("BeforeJoinUI");
+    app.tap("bt_Create");
+    app.waitFor("Popup_UGUI_GroupCreate");
+    app.type("Popup_UGUI_GroupCreate/input", "Owls");
+    app.server.inject("StudyGroupCreateReq", {.refuses = true});
+    app.tap("Popup_UGUI_GroupCreate/bt_Create");
+    app.waitFor("Popup_ToastMessage");
+    app.screenshot("GroupCreateRefused");
+    EXPECT_FALSE(app.canTap("Popup_UGUI_GroupCreate/bt_Close")) << "the learner may leave before the answer";
+    app.back();
+    app.waitUntil([&] { return app.server.count("StudyGroupCreateReq") == 2; }, "the founding sent again", 15);
+    app.waitUntilGone("Popup_UGUI_Group");
+    EXPECT_EQ(*db().value<int>("SELECT gold_keys FROM learners WHERE guid = ?", MyAccount::UserGUID()), 20);
+    EXPECT_EQ(MyAccount::GoldKey(), 20);
+    EXPECT_EQ(MyAccount::StudyGroupName(), "Owls");
+}
+
 TEST_F(Groups, FoundingOwlsCostsItsPriceAndReopensAsTheLeadersGroupWhoseMarkAndDeletionWork) {
     ASSERT_EQ(CommonConfigTable::StudyGroup().CreateGoldKey, 10);
     setGoldKeys(30);

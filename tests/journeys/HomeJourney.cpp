@@ -290,6 +290,36 @@ TEST_F(Home, InputComesBackWhenAHandOverIsCutShort) {
     app.screenshot("HomeMenu");
 }
 
+TEST_F(Home, AWakeUpWhoseFirstTryFailsPaysOnceAndTellsOfWhatItPaid) {
+    seedCards(3);
+    signInAgain();
+    const int keys = MyAccount::GoldKey();
+    const int bonus = CommonConfigTable::BonusGoldKey().Nudge;
+    app.server.inject("FriendRoomWakeupReq", {.refuses = true});
+    app.tap("bt_WakeUP");
+    app.waitFor("Popup_ToastMessage");
+    if (app.canTap("bt_WakeUP")) // the learner taps again
+        app.tap("bt_WakeUP");
+    else
+        app.back();
+    QStringList told;
+    (void)app.stepUntil(
+        [&] {
+            const QString toast =
+                app.isShown("Popup_ToastMessage/tmp_Message") ? app.waitForText("Popup_ToastMessage/tmp_Message") : "";
+            if (!toast.isEmpty() && (told.isEmpty() || told.last() != toast))
+                told.append(toast);
+            return false;
+        },
+        12);
+    EXPECT_FALSE(told.contains("Rise and shine! Gold keys earned: 0")) << told.join(" | ").toStdString();
+    EXPECT_TRUE(told.contains(QString("Rise and shine! Gold keys earned: %1").arg(bonus)))
+        << told.join(" | ").toStdString();
+    EXPECT_EQ(*app.server.db().value<int>("SELECT gold_keys FROM learners WHERE guid = ?", MyAccount::UserGUID()),
+              keys + bonus);
+    EXPECT_EQ(MyAccount::GoldKey(), keys + bonus);
+}
+
 TEST_F(Home, AWokenFriendPaysAndMovesInAtTheNextPoll) {
     seedCards(3);
     signInAgain();

@@ -1,3 +1,4 @@
+#include "content/HTTPDownloader.h"
 #include "engine/Engine.h"
 #include "engine/UtilPlayerPrefs.h"
 #include "exam/Popup_Exam.h"
@@ -132,6 +133,25 @@ TEST_F(Lab, TheBetaPageStartsTheExamAndPaysItsRewardOnce) {
     app.screenshot("lab-beta-courses");
 }
 
+TEST_F(Lab, AnExamWhoseCardsCannotBeLoadedSaysSoAndLeavesThePageToTryAgain) {
+    arriveInKorea();
+    openBetaPage();
+    HTTPDownloader::Instance().ClearCards();
+    app.server.inject("/Cards/", {.times = TestServer::Always, .refuses = true});
+    app.tap("bt_Choice1");
+    app.tap("bt_Play");
+    app.waitUntilTextShows("The cards could not be loaded. Please try again.");
+    app.screenshot("lab-exam-failed");
+    EXPECT_FALSE(Popup_Exam::Exists());
+    EXPECT_GT(app.server.count("/Cards/"), 0);
+
+    app.server.heal();
+    app.waitUntil([&] { return app.canTap("bt_Play"); }, "the page to take a tap again");
+    app.tap("bt_Play");
+    app.waitFor("Popup_Exam");
+    app.waitUntilGone("Popup_BetaExperience");
+}
+
 TEST_F(Lab, QuizPlaysFromThePageAreLimitedToThreeAUtcDay) {
     arriveInKorea(R"({"BETA_EXP_ENABLE": "true", "BETA_EXP_LIMIT": "true"})");
     ASSERT_TRUE(RemoteConfigManager::Instance().GetBoolValue(Key::BETA_EXP_LIMIT));
@@ -165,6 +185,19 @@ TEST_F(Lab, AnEventPictureShowsOnceLoadedAndAPopupClosedBeforeItComesIsLeftAlone
     EXPECT_TRUE(Popup_TextureEvent::Instance()->picture()->hasTexture());
     app.screenshot("lab-event-picture");
     app.back();
+    app.waitUntilGone("Popup_TextureEvent");
+}
+
+TEST_F(Lab, AnEventPictureThatCannotBeLoadedSaysSoAndTheBoxStillCloses) {
+    signInAs(app, {.studied = 1});
+    const QString picture = UserCardProcessor::GetBasicCardInfo(ContentsType::EverydayLife, 1)->cardImageUrl;
+    HTTPDownloader::Instance().ClearCardTextures();
+    app.server.inject(QUrl(picture).path(), {.times = TestServer::Always, .refuses = true});
+    Popup_TextureEvent::Create(picture);
+    app.waitUntilTextShows("The picture could not be loaded.");
+    app.screenshot("lab-event-picture-failed");
+    EXPECT_FALSE(app.isShown("Popup_TextureEvent/wt_Texutre"));
+    app.tap("bt_Close");
     app.waitUntilGone("Popup_TextureEvent");
 }
 

@@ -67,6 +67,22 @@ TEST_F(QuestList, ADailyRewardIsClaimedOnceAndTheRowIsStamped) {
     EXPECT_FALSE(app.isShown("bt_Quest/NotificationsBadge"));
 }
 
+TEST_F(QuestList, AClaimWhoseFirstTryFailsWaitsForTheServerAndShowsTheRubiesItPaid) {
+    reviewThreeCards();
+    openQuests();
+    app.server.inject("QuestRewardReq", {.refuses = true});
+    app.tap(row(ReviewQuest, "bt_Get"));
+    app.waitFor("Popup_ToastMessage");
+    EXPECT_FALSE(app.canTap("Popup_UGUI_QuestList/bt_Close")) << "the learner may leave before the answer";
+    app.back();
+    app.waitUntil([&] { return app.server.count("QuestRewardReq") == 2; }, "the claim sent again", 15);
+    app.step(2);
+    EXPECT_EQ(*app.server.db().value<int>("SELECT rubies FROM learners WHERE guid = ?", MyAccount::UserGUID()), 110);
+    EXPECT_EQ(MyAccount::Ruby(), 110) << "the rubies that the server paid";
+    app.closeByBack("Popup_UGUI_QuestList");
+    EXPECT_EQ(app.waitForText("TopUI/t_Ruby"), "110");
+}
+
 /// A claim counts towards the quest of claiming five a day and the achievement of claiming ten: both come to their
 /// reward with it, and their tabs count them at once, as home does.
 TEST_F(QuestList, AClaimThatBringsOtherQuestsToTheirRewardCountsThemOnTheirTabs) {

@@ -63,6 +63,22 @@ protected:
     }
 };
 
+TEST_F(RealReward, AnEventWhosePicturesCannotBeLoadedSaysSoAndOpensOnceTheyCan) {
+    arriveAsAlmostWinner();
+    app.server.inject("/RealReward/prize.svg", {.times = TestServer::Always, .refuses = true});
+    app.tap("bt_ChallengeEvent");
+    app.waitUntilTextShows("The event could not be opened. Please try again.");
+    app.waitUntilGone("Popup_UGUI_Spinner");
+    app.screenshot("realreward-failed");
+    EXPECT_FALSE(app.isShown("Popup_ChallengeEventProgress"));
+    EXPECT_GT(app.server.count("/RealReward/prize.svg"), 0);
+
+    app.server.heal();
+    app.waitUntilGone("Popup_ToastMessage", 10);
+    app.tap("bt_ChallengeEvent");
+    app.waitFor("Popup_ChallengeEventProgress/wt_Reward");
+}
+
 TEST_F(RealReward, AWinnerOf14OrOlderSendsPhoneAgeAndRatingAndNoGuardian) {
     winAndComeBack();
     app.waitFor("go_Page_2");

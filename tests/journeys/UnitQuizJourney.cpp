@@ -1,3 +1,4 @@
+#include "content/HTTPDownloader.h"
 #include "games/hub/Popup_UGUI_QuizRank.h"
 #include "games/jump/GameInfo.h"
 #include "games/ox/OXQuizManager.h"
@@ -175,6 +176,32 @@ TEST_F(UnitQuiz, AUnitWhoseCardsTheGameDoesNotHoldSaysSoAndChargesNothing) {
     EXPECT_EQ(app.server.count("QuizInfoReq"), 0);
     app.tap("Popup_UGUI_MessageBox/bt_Ok");
     EXPECT_TRUE(app.canTap("Popup_UGUI_QuizRank/bt_Start")) << app.hindrance("Popup_UGUI_QuizRank/bt_Start");
+}
+
+TEST_F(UnitQuiz, CardsThatCannotBeLoadedChargeNothingAndTheNextStartPaysOnce) {
+    signInPastFirstUnit();
+    HTTPDownloader::Instance().ClearCards(); // as after a launch: the cards come from the network again
+    app.server.inject("/Cards/", {.times = TestServer::Always, .refuses = true});
+    app.tap("bt_OXQuiz");
+    app.tap(app.waitFor("Popup_UGUI_QuizMain/Unit1"));
+    for (int tap = 0; tap < 2; ++tap) {
+        app.tap(app.waitFor("Popup_UGUI_QuizRank/bt_Start"));
+        app.waitUntilTextShows("The game's cards could not be loaded. Please try again.");
+        app.waitUntilGone("Popup_UGUI_Spinner");
+        app.screenshot("QuizRankCardsFailed");
+        app.waitUntilGone("Popup_ToastMessage", 10);
+    }
+    EXPECT_GT(app.server.count("/Cards/"), 0) << "the cards were not asked for";
+    EXPECT_EQ(app.server.count("QuizInfoReq"), 0) << "a try was begun without its cards";
+    EXPECT_EQ(learnerKeys(app), 10);
+    EXPECT_EQ(MyAccount::GoldKey(), 10);
+
+    app.server.heal();
+    app.tap("Popup_UGUI_QuizRank/bt_Start");
+    app.waitFor("bt_O");
+    EXPECT_EQ(app.server.count("QuizInfoReq"), 1);
+    EXPECT_EQ(learnerKeys(app), 8);
+    EXPECT_EQ(MyAccount::GoldKey(), 8);
 }
 
 TEST_F(UnitQuiz, AGameOpenedWithoutCardsSaysSoAndLeadsHome) {

@@ -134,8 +134,16 @@ void Popup_UGUI_MyCardPlayer::OnCenter(int index) {
     const BasicCardInfoPtr info = current();
     HTTPDownloader::Instance().RequestCard(
         info->cardDBUrl, {this, [this, info](const std::shared_ptr<::Card>& card) {
-                              if (!card || current() != info)
+                              if (current() != info)
                                   return;
+                              if (!card) {
+                                  // The last card's words must not stand under this one.
+                                  m_Card = nullptr;
+                                  m_description.Init(QString(), QString());
+                                  Popup_ToastMessage::showString("mycard_card_failed");
+                                  Refresh();
+                                  return;
+                              }
                               m_Card = card;
                               m_description.Init(*card, !UtilContents::IsOnlyVoca(card->contentsType));
                               applyShow();

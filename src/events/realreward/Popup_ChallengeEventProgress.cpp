@@ -16,9 +16,12 @@ namespace {
 using Info = std::shared_ptr<ThPacket::Etc::RealRewardEventProgressInfoAck>;
 
 /// Fetches both pictures, one after the other, into the downloader's memory, then opens the popup. A picture that
-/// cannot come leaves the popup closed and takes the spinner away.
+/// cannot come leaves the popup closed, takes the spinner away and tells the learner.
 void fetchPicturesAndOpen(Popup_UGUI_Spinner* spinner, const Info& info) {
-    const auto giveUp = [] { Popup_UGUI_Spinner::Delete(); };
+    const auto giveUp = [] {
+        Popup_UGUI_Spinner::Delete();
+        Popup_ToastMessage::showString("challenge_event_open_failed");
+    };
     if (info->bannerImageUrl->isEmpty() || info->iconImageUrl->isEmpty())
         return giveUp();
     HTTPDownloader::Instance().RequestImage(

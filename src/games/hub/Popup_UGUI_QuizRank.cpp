@@ -15,6 +15,7 @@
 #include "tables/CommonConfigTable.h"
 #include "tables/ContentsTable.h"
 #include "tables/StringTable.h"
+#include "ui/dialogs/Popup_ToastMessage.h"
 #include "ui/dialogs/Popup_UGUI_MessageBox.h"
 #include "ui/dialogs/Popup_UGUI_Spinner.h"
 #include "ui/popup/PopupBaseManager.h"
@@ -82,13 +83,10 @@ void Popup_UGUI_QuizRank::StartInQuizRoom() {
     if (references.isEmpty())
         return sayTooFewCards();
 
+    // The cards come first: the try is paid for as it begins, and one that its cards cannot reach is never begun.
     setBusy(true);
-    SoundController::Instance().StopAllBGM();
-    Packet::Quiz::QuizInfoReq(m_Unit, m_price, {this, [this, references] {
-                                                    Popup_UGUI_Spinner::Create(false, 0);
-                                                    HTTPDownloader::Instance().RequestCards(
-                                                        references, {this, &Popup_UGUI_QuizRank::takeCards});
-                                                }});
+    Popup_UGUI_Spinner::Create(false, 0);
+    HTTPDownloader::Instance().RequestCards(references, {this, &Popup_UGUI_QuizRank::takeCards});
 }
 
 void Popup_UGUI_QuizRank::takeCards(const QList<CardPtr>& cards) {
@@ -97,15 +95,20 @@ void Popup_UGUI_QuizRank::takeCards(const QList<CardPtr>& cards) {
     if (present.isEmpty()) {
         clientLog("Network Error - 퀴즈 카드요청에 문제가 있음 카드가 정보가 없음", ClientLogType::Error);
         Popup_UGUI_Spinner::Delete();
-        return sayTooFewCards();
+        setBusy(false);
+        Popup_ToastMessage::showString("quiz_unit_cards_failed");
+        return;
     }
     Random::shuffle(present);
-    if (MyAccount::IsVoca()) {
-        GameInfo::Setup::Instance().CardList = present;
-        LoadLevelController::LoadLevelInVocaTest(m_Unit);
-    } else {
-        LoadLevelController::LoadLevelInOX(m_Unit, present);
-    }
+    SoundController::Instance().StopAllBGM();
+    Packet::Quiz::QuizInfoReq(m_Unit, m_price, {this, [this, present] {
+                                                    if (MyAccount::IsVoca()) {
+                                                        GameInfo::Setup::Instance().CardList = present;
+                                                        LoadLevelController::LoadLevelInVocaTest(m_Unit);
+                                                    } else {
+                                                        LoadLevelController::LoadLevelInOX(m_Unit, present);
+                                                    }
+                                                }});
 }
 
 void Popup_UGUI_QuizRank::sayTooFewCards() {

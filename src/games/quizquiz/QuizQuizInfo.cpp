@@ -105,9 +105,11 @@ void QuizQuizInfo::GetCards(
             fail();
             return;
         }
-        const auto order = [infos, callback, fail](const QList<std::shared_ptr<Card>>& loaded) {
+        // The course gave its cards, but their records did not all come.
+        const auto unloaded = [callback, infos] { callback({}, infos, false); };
+        const auto order = [infos, callback, unloaded](const QList<std::shared_ptr<Card>>& loaded) {
             if (loaded.size() != infos.size()) {
-                fail();
+                unloaded();
                 return;
             }
             QList<std::shared_ptr<Card>> cards;
@@ -116,7 +118,7 @@ void QuizQuizInfo::GetCards(
                     return card && card->cardIndex == *info->cardIndex;
                 });
                 if (same == loaded.end()) {
-                    fail();
+                    unloaded();
                     return;
                 }
                 cards.append(*same);

@@ -52,7 +52,8 @@ public:
     };
 
     /// Six distinct cards of the course drawn at random, or those given, with their records; the callback has null
-    /// lists when the cards could not all be had.
+    /// lists when the course could not give them all, and the cards without their records when those could not all
+    /// be loaded.
     static void GetCards(const QObject* owner, ContentsType contentsType, QList<int> cardIndexes,
                          const std::function<void(const QList<std::shared_ptr<Card>>&, const QList<BasicCardInfoPtr>&,
                                                   bool isComplete)>& callback);

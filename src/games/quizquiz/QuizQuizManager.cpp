@@ -138,9 +138,12 @@ void QuizQuizManager::onCards(const QList<std::shared_ptr<Card>>& cards, const Q
     if (isComplete)
         info->SetCards(cards, cardInfos);
     if (info->Questions.size() < QuizQuizInfo::QuestionCount) {
-        // The course cannot give six cards: say so, and let the learner leave or try again.
+        // The course cannot give six cards, or their records did not come: say which, and let the learner leave or
+        // try again.
+        const bool wasUnloaded = !isComplete && cardInfos.size() >= QuizQuizInfo::QuestionCount;
         auto* box = Popup_UGUI_MessageBox::Create();
-        box->Init(StringTable::GetString("quizquiz_cards_missing"), {}, Popup_UGUI_MessageBox::Type::Confirm);
+        box->Init(StringTable::GetString(wasUnloaded ? "quizquiz_cards_failed" : "quizquiz_cards_missing"), {},
+                  Popup_UGUI_MessageBox::Type::Confirm);
         m_StartUI.Unlock();
         if (m_ResultUI.property("shown").toBool())
             m_ResultUI.Init();

@@ -8,6 +8,7 @@
 #include "net/ClientLog.h"
 #include "protocol/Common.h"
 #include "protocol/Log.h"
+#include "ui/dialogs/Popup_ToastMessage.h"
 #include "ui/dialogs/Popup_UGUI_MessageBox.h"
 #include "ui/dialogs/Popup_UGUI_Spinner.h"
 #include "ui/popup/PopupCreator.h"
@@ -33,19 +34,30 @@ void showClearSpinner() {
     Popup_UGUI_Spinner::Create(false, 1);
 }
 
-void openExam(const QObject* owner, const QList<BasicCardInfoPtr>& cards, ExamEntry::Exam exam) {
-    const auto open = [exam](const QList<HTTPDownloader::CardPtr>& downloaded) mutable {
-        Popup_UGUI_Spinner::Delete();
+void fetchCards(const QObject* owner, const QList<BasicCardInfoPtr>& cards,
+                const std::function<void(const QList<std::shared_ptr<Card>>&)>& use) {
+    const auto take = [use](const QList<HTTPDownloader::CardPtr>& downloaded) {
         if (downloaded.isEmpty()) {
             clientLog("Network Error - 스터디방에서 퀴즈 카드요청 문제가 있음 카드가 정보가 없음",
                       ClientLogType::Error);
+            Popup_UGUI_Spinner::Delete();
+            Popup_ToastMessage::showString("exam_cards_failed");
             return;
         }
-        exam.course = MyAccount::CurrentContentsType();
-        exam.cards = downloaded;
-        ExamEntry::get().openExam(exam);
+        use(downloaded);
     };
-    HTTPDownloader::Instance().RequestCards(cards, {owner, open});
+    HTTPDownloader::Instance().RequestCards(cards, {owner, take});
+}
+
+void openExamOn(const QList<std::shared_ptr<Card>>& cards, ExamEntry::Exam exam) {
+    Popup_UGUI_Spinner::Delete();
+    exam.course = MyAccount::CurrentContentsType();
+    exam.cards = cards;
+    ExamEntry::get().openExam(exam);
+}
+
+void openExam(const QObject* owner, const QList<BasicCardInfoPtr>& cards, const ExamEntry::Exam& exam) {
+    fetchCards(owner, cards, [exam](const QList<std::shared_ptr<Card>>& downloaded) { openExamOn(downloaded, exam); });
 }
 
 void setRange(ExamEntry::Exam& exam, const QList<BasicCardInfoPtr>& cards) {

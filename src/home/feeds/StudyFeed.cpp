@@ -60,16 +60,13 @@ QString questGuideText(const QString& guideName) {
     return {};
 }
 
-/// Takes the price of another try, or shows that the learner cannot pay it.
-bool payForRetry() {
-    const int price = CommonConfigTable::Exam().RetryGoldKey;
-    if (MyAccount::GoldKey() < price) {
-        ShopExtensions::ShowNotEnoughPricePopup(PriceType::GoldKey, MyAccount::IsVoca() ? NotEnoughType::VocaJumpRetry
-                                                                                        : NotEnoughType::OXRetry);
-        return false;
-    }
-    MyAccount::SetGoldKey(MyAccount::GoldKey() - price);
-    return true;
+/// Whether the learner can pay for another try; if not, it says so.
+bool canPayForRetry() {
+    if (MyAccount::GoldKey() >= CommonConfigTable::Exam().RetryGoldKey)
+        return true;
+    ShopExtensions::ShowNotEnoughPricePopup(PriceType::GoldKey, MyAccount::IsVoca() ? NotEnoughType::VocaJumpRetry
+                                                                                    : NotEnoughType::OXRetry);
+    return false;
 }
 
 } // namespace
@@ -219,19 +216,22 @@ void StudyFeed::OnClickQuiz() {
     }
     const QuestInfoPtr info = quizQuest();
     const auto quest = info ? QuestTable::GetQuest(info->questIndex) : nullptr;
-    if (!quest || (quest->completeType == QuestCompleteType::Quiz_Exp && !payForRetry()))
+    const bool isRetry = quest && quest->completeType == QuestCompleteType::Quiz_Exp;
+    if (!quest || (isRetry && !canPayForRetry()))
         return;
 
-    const auto open = [this] {
-        const QList<BasicCardInfoPtr> cards = LearningExtensions::GetQuizCards(CurrentContentsType());
+    // The try is paid for as it begins, so it begins only once its cards are here.
+    const QList<BasicCardInfoPtr> cards = LearningExtensions::GetQuizCards(CurrentContentsType());
+    const int unit = studiedCardCount() / std::max(ContentsTable::GetQuizCardCount(CurrentContentsType()), 1);
+    showClearSpinner();
+    fetchCards(this, cards, [this, cards, unit, isRetry](const QList<std::shared_ptr<Card>>& downloaded) {
+        if (isRetry)
+            MyAccount::SetGoldKey(MyAccount::GoldKey() - CommonConfigTable::Exam().RetryGoldKey);
         ExamEntry::Exam exam{.isQuest = true};
         setRange(exam, cards);
-        openExam(this, cards, exam);
-    };
-    showClearSpinner();
-    const int unit = studiedCardCount() / std::max(ContentsTable::GetQuizCardCount(CurrentContentsType()), 1);
-    Packet::Quiz::QuizInfoReq(unit, 0, {this, open});
-    SoundController::Instance().StopAllBGM();
+        Packet::Quiz::QuizInfoReq(unit, 0, {this, [downloaded, exam] { openExamOn(downloaded, exam); }});
+        SoundController::Instance().StopAllBGM();
+    });
 }
 
 void StudyFeed::openConversationQuiz() {
