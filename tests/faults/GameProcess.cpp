@@ -1,6 +1,7 @@
 #include "faults/GameProcess.h"
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QUrl>
 #include <gtest/gtest.h>
 
@@ -28,8 +29,12 @@ GameProcess::~GameProcess() {
     kill();
 }
 
-bool GameProcess::endsWithin(std::chrono::milliseconds time) {
-    return m_process.state() == QProcess::NotRunning || m_process.waitForFinished(int(time.count()));
+bool GameProcess::endsWithin(std::chrono::milliseconds time, const std::function<bool()>& isDone) {
+    constexpr int LookEveryMs = 20;
+    const QDeadlineTimer deadline(time);
+    while (m_process.state() != QProcess::NotRunning && !isDone() && !deadline.hasExpired())
+        m_process.waitForReadyRead(int(std::min<qint64>(deadline.remainingTime(), LookEveryMs)));
+    return m_process.state() == QProcess::NotRunning;
 }
 
 void GameProcess::kill() {

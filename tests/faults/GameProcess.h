@@ -8,6 +8,7 @@
 #include "support/TestServer.h"
 
 #include <chrono>
+#include <functional>
 
 /// A game played in a process of its own by one of this program's disabled tests, so that it can be killed as a
 /// learner's phone kills an app. What it is told comes through its environment.
@@ -17,8 +18,9 @@ public:
     GameProcess(const QString& test, const TestServer& server, const QMap<QString, QString>& environment);
     ~GameProcess();
 
-    /// Gives whether the process ended, by itself or killed, within that much real time.
-    bool endsWithin(std::chrono::milliseconds time);
+    /// Gives whether the process ended, by itself or killed, within that much real time. It waits no longer once what
+    /// the process has written makes `isDone` true.
+    bool endsWithin(std::chrono::milliseconds time, const std::function<bool()>& isDone = [] { return false; });
     void kill();
     /// Whether it ended by a signal rather than by itself.
     bool wasKilled() const;

@@ -8,6 +8,7 @@
 #include "protocol/Common.h"
 #include "server/Database.h"
 #include "support/Journey.h"
+#include "tables/ContentsTable.h"
 
 #include <QCoreApplication>
 #include <QDirIterator>
@@ -26,6 +27,7 @@ namespace {
 using namespace std::chrono_literals;
 
 constexpr auto PlayerData = "LUMORA_AUTOPLAY_DATA";
+constexpr auto PlayerLessons = "LUMORA_AUTOPLAY_LESSONS";
 constexpr std::string_view Finished = "finished ";
 
 int killCount() {
@@ -138,29 +140,45 @@ protected:
 
 } // namespace
 
-/// Not a test by itself: the process that the client kills play in. It plays lessons until it is killed, and says
-/// which card each finished lesson was about.
+/// Not a test by itself: the process that the client kills play in. It plays as many lessons as it is told, says which
+/// card each finished lesson was about, and then waits where it stands until it is killed.
 TEST(AutoPlayer, DISABLED_PlaysLessonsUntilKilled) {
     JourneyDriver app(GameProcess::server());
     Player player(app);
     player.launch({"--data", qEnvironmentVariable(PlayerData)});
-    for (;;) {
+    for (int lessons = qEnvironmentVariableIntValue(PlayerLessons); lessons > 0; --lessons) {
         player.playLessons(1);
         std::cout << Finished << LearningInfo::Instance().cardIndex() << std::endl;
     }
+    for (;;)
+        app.step(1);
 }
 
 TEST_F(Killed, TheClientLosesNoFinishedCardAndCountsNoneTwice) {
     const QTemporaryDir clientData;
     const QStringList arguments{"--data", clientData.path()};
     app.signIn(arguments);
+    // The classroom stops at the end of a unit until its quiz is passed, which the player does not take. A fast
+    // machine plays a unit's cards within a life or two, so each life is given its share of the unit's lessons, and
+    // is killed at a random moment or as its last result is counted, whichever comes first.
+    const int lessonsBeforeTheQuiz = ContentsTable::GetQuizCardCount(MyAccount::CurrentContentsType()) - 1;
+    ASSERT_GT(lessonsBeforeTheQuiz, 0);
     app.quit();
 
     QSet<int> finished;
     std::uniform_int_distribution<int> lifetimeMs(200, 4000);
     for (int kill = 0; kill < killCount(); ++kill) {
-        GameProcess client("AutoPlayer.*", app.server, {{PlayerData, clientData.path()}});
-        ASSERT_FALSE(client.endsWithin(std::chrono::milliseconds(lifetimeMs(random))))
+        // A life adds no more cards than it plays lessons, whether or not it lives to tell of the last.
+        const auto held = int(recordsIn(app.server.db()).cards.size());
+        const int lessons = std::max(0, lessonsBeforeTheQuiz - held) / (killCount() - kill);
+        GameProcess client("AutoPlayer.*", app.server,
+                           {{PlayerData, clientData.path()}, {PlayerLessons, QString::number(lessons)}});
+        const auto finishedLines = [&client] {
+            return int(std::ranges::count_if(client.lines(),
+                                             [](const QByteArray& line) { return line.startsWith(Finished.data()); }));
+        };
+        ASSERT_FALSE(client.endsWithin(std::chrono::milliseconds(lifetimeMs(random)),
+                                       [&] { return lessons > 0 && finishedLines() >= lessons; }))
             << "the client ended by itself:\n"
             << client.output();
         client.kill();
