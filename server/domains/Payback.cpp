@@ -172,6 +172,13 @@ public:
         return {info, doneOn};
     }
 
+    /// Whether a posting is handed in and waits for the reviewer's verdict.
+    bool isInReview(int mission) const {
+        const State state = *weekly(mission).first->missionState;
+        return state == State::SubmitComplete || state == State::InspectAfterSubmit ||
+               state == State::InspectAfterFeedback;
+    }
+
     QList<PaybackWeeklyMissionInfoPtr> weekMissions(int week) const {
         return {weekly(Missions::study(week)).first, weekly(Missions::posting(week)).first};
     }
@@ -221,10 +228,12 @@ private:
                 state = hasEnded(week) ? State::Fail : State::AdminFeedback;
             } else {
                 state = State::Success;
-                doneOn = QDateTime::fromSecsSinceEpoch(submittedAt + DecideSeconds, Qt::UTC)
-                             .addSecs(3600 * qint64{m_call.me().utcOffsetHours})
-                             .date()
-                             .toJulianDay();
+                // Handed in during its week, it counts for that week, however late the verdict comes.
+                const qint64 approvedOn = QDateTime::fromSecsSinceEpoch(submittedAt + DecideSeconds, Qt::UTC)
+                                              .addSecs(3600 * qint64{m_call.me().utcOffsetHours})
+                                              .date()
+                                              .toJulianDay();
+                doneOn = std::min(approvedOn, endOf(week) - 1);
                 info.progressValue = qint16(1);
             }
         }
@@ -292,8 +301,10 @@ void settle(Call& call, const Event& event) {
     const Details details = detailsOf(call);
     if (!details.hasBank() || !details.bankDay)
         return;
-    // A week's refund is what was credited before it was due and not yet refunded.
-    for (int week = DetailsFromWeek; week <= EventWeeks && event.hasEnded(week); ++week)
+    // A week's refund is what was credited before it was due and not yet refunded. It waits for the verdict on a
+    // posting handed in at the end of its week.
+    for (int week = DetailsFromWeek;
+         week <= EventWeeks && event.hasEnded(week) && !event.isInReview(Missions::posting(week)); ++week)
         call.db.run("INSERT INTO payback_refunds SELECT ?1, ?2, ?3, owed FROM (SELECT "
                     "(SELECT coalesce(sum(points), 0) FROM payback_credits WHERE learner_id = ?1 AND day < ?3) - "
                     "(SELECT coalesce(sum(points), 0) FROM payback_refunds WHERE learner_id = ?1) AS owed) "

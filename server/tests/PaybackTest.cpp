@@ -220,6 +220,33 @@ TEST_F(Payback, FromTheFourthWeekDetailsAreAskedAndPointsAreRefundedAtEachWeeksE
     EXPECT_EQ(me.call(PaybackWithdrawalInfoReq{}).withdrawlLogList->size(), log.withdrawlLogList->size());
 }
 
+TEST_F(Payback, APostingOfTheEventsLastMinutesIsRefundedOnceItsReviewEnds) {
+    startDaysAgo(55); // the last day of the eighth week
+    me.call(Login::AccountDataReq{.UTCDiffHour = 0});
+    for (int day = 51; day <= 55; ++day)
+        studyOn(firstDay() + day); // the week's study goal, credited already
+    me.call(PaybackSubmitPrivacyInfoReq{.email = "mia@example.com",
+                                        .phoneNumber = "010-1234-5678",
+                                        .bankName = "Hana Bank",
+                                        .bankAccountNumber = "123-456",
+                                        .bankAccountName = "Mia Kim"});
+    server.advanceClock(20 * 3600 + 58 * 60); // 23:58, two minutes before the event ends
+    EXPECT_EQ(submit("https://blog.example.com/last", 82).missionState, State::SubmitComplete);
+    server.advanceClock(150); // past midnight, while the reviewer still reads it
+    EXPECT_EQ(posting(82), State::InspectAfterSubmit);
+    me.call(PaybackProgressInfoReq{});
+    server.advanceClock(60);
+    EXPECT_EQ(posting(82), State::Success);
+    const auto progress = me.call(PaybackProgressInfoReq{});
+    EXPECT_EQ(progress.paybackCash, 10000);
+    EXPECT_EQ(progress.paybackState, PaybackProgressState::PaybackComplete);
+    const auto log = me.call(PaybackWithdrawalInfoReq{});
+    EXPECT_EQ(log.withdrawnCash, 10000) << "the points of the last posting are not left waiting for ever";
+    ASSERT_EQ(log.withdrawlLogList->size(), 1);
+    EXPECT_EQ(BinaryDateTime::fromBinary(log.withdrawlLogList->at(0)->completeDate).date(), QDate(2026, 3, 3))
+        << "on the day after the event";
+}
+
 TEST_F(Payback, ThePostingStaysOpenUntilTheLastMinuteOfItsWeek) {
     startDaysAgo(7);
     // 03:00 UTC is 12:00 in Seoul, with six and a half days of the week left.
