@@ -23,6 +23,20 @@ QDBusPendingCall callDesktop(const QString& method, const QVariantList& argument
     return QDBusConnection::sessionBus().asyncCall(message);
 }
 
+/// The first time after now that a repeat falls on. One of whole days comes at the same time of day on the device,
+/// whatever the clocks do for summer in between.
+QDateTime nextTime(const QDateTime& time, qint64 period, const QDateTime& now) {
+    constexpr qint64 SecondsADay = 24 * 3600;
+    if (period % SecondsADay != 0)
+        return time.addSecs((time.secsTo(now) / period + 1) * period);
+    const qint64 days = period / SecondsADay;
+    const QDateTime local = WallClock::toLocal(time);
+    QDateTime next = local.addDays((local.date().daysTo(WallClock::toLocal(now).date()) / days) * days);
+    while (next <= now)
+        next = next.addDays(days);
+    return next.toUTC();
+}
+
 } // namespace
 
 LocalNotifications::LocalNotifications() {
@@ -69,7 +83,7 @@ QList<LocalNotifications::Notification> LocalNotifications::takeDue() {
             continue;
         due.append(notification);
         if (const qint64 period = notification.repeat.count(); period > 0)
-            notification.time = notification.time.addSecs((notification.time.secsTo(now) / period + 1) * period);
+            notification.time = nextTime(notification.time, period, now);
     }
     m_scheduled.removeIf([&](const auto& entry) { return entry.value().time <= now; });
     if (!due.isEmpty())

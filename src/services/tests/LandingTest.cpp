@@ -214,4 +214,20 @@ TEST_F(ServicesTest, TheReminderComesEveryDayEvenAfterARestart) {
     EXPECT_TRUE(notifications.scheduled().isEmpty());
 }
 
+TEST_F(ServicesTest, TheReminderKeepsItsHourWhenTheClocksGoForward) {
+    const QTimeZone newYork("America/New_York");
+    WallClock::setTimeZone(newYork);
+    const QDateTime evening(QDate(2027, 3, 12), QTime(18, 0), newYork); // summer time begins on the 14th
+    WallClock::set(evening.addSecs(-60));
+    PushNotificationManager::Instance().SetLearningTimeReminder(evening, true);
+    auto& notifications = LocalNotifications::Instance();
+    for (int day = 0; day < 4; ++day) {
+        WallClock::set(evening.addDays(day));
+        notifications.showDue();
+        ASSERT_EQ(notifications.tray().size(), day + 1) << "at six in the evening of day " << day;
+        EXPECT_EQ(WallClock::toLocal(notifications.scheduled().first().time).time(), QTime(18, 0));
+    }
+    WallClock::setTimeZone(QTimeZone::utc());
+}
+
 } // namespace
