@@ -353,10 +353,7 @@ void seedWeek(Call& call, qint64 week) {
 
 /// Once a week is over, its three best places get a gold, a silver and a bronze medal. Groups of equal points share
 /// their place, as the week's ranking shows them, and so their medal; the place after a tie is skipped.
-void settleLastWeek(Call& call) {
-    const qint64 week = Weeks::thisWeek() - 1;
-    if (call.db.exists("SELECT 1 FROM study_group_weeks WHERE week = ? AND settled = 1", week))
-        return;
+void settleWeek(Call& call, qint64 week) {
     call.db.run(
         "INSERT INTO study_group_weeks (week, settled) VALUES (?, 1) ON CONFLICT (week) DO UPDATE SET settled = 1",
         week);
@@ -378,12 +375,26 @@ void settleLastWeek(Call& call) {
     }
 }
 
+/// Every week that is over is settled, however long ago it ended: the groups may not have been asked about since.
+void settlePastWeeks(Call& call) {
+    const qint64 lastWeek = Weeks::thisWeek() - 1;
+    // Asked first, so that only the first request of a week writes.
+    if (call.db.exists("SELECT 1 FROM study_group_weeks WHERE week = ? AND settled = 1", lastWeek))
+        return;
+    for (const qint64 week :
+         call.db.column<qint64>("SELECT DISTINCT week FROM study_group_points WHERE week < ? AND week NOT IN "
+                                "(SELECT week FROM study_group_weeks WHERE settled = 1) ORDER BY week",
+                                lastWeek))
+        settleWeek(call, week);
+    settleWeek(call, lastWeek);
+}
+
 /// Every operation of groups starts here.
 void prepare(Call& call) {
     Society::meet(call);
     seedGroups(call);
     seedWeek(call, Weeks::thisWeek());
-    settleLastWeek(call);
+    settlePastWeeks(call);
 }
 
 // The learner's state, joining and leaving.

@@ -287,6 +287,20 @@ TEST_F(StudyGroupRules, ALessonsScoreCountsForTheGroupAndTheWeeksBestGroupsGetMe
     EXPECT_EQ(*me.call(MyStudyGroupInfoReq{}).weeklyContribution, 0) << "a new week";
 }
 
+/// A week's medals come even when nobody looks at the groups until a later week.
+TEST_F(StudyGroupRules, AWeeksMedalsComeAfterAFortnightAway) {
+    found(me, "Owls");
+    ASSERT_GT(playCard(me, RoomType::Classroom).takeAnsweringScore, 0);
+    const auto medals = [&] {
+        return *server.db().value<int>("SELECT gold + silver + bronze FROM study_groups WHERE name = 'Owls'");
+    };
+    server.setClock(WallClock::utcNow().addDays(14));
+    me.call(StudyGroupHonorRankingReq{});
+    EXPECT_EQ(medals(), 1) << "one of three groups of that week";
+    me.call(StudyGroupHonorRankingReq{});
+    EXPECT_EQ(medals(), 1) << "once";
+}
+
 /// Groups of equal points share their place in the week's ranking, and so their medal.
 TEST_F(StudyGroupRules, GroupsTiedAtTheTopOfTheWeekGetTheSameMedal) {
     found(me, "Owls");
