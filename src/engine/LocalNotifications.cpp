@@ -31,10 +31,14 @@ QDateTime nextTime(const QDateTime& time, qint64 period, const QDateTime& now) {
         return time.addSecs((time.secsTo(now) / period + 1) * period);
     const qint64 days = period / SecondsADay;
     const QDateTime local = WallClock::toLocal(time);
-    QDateTime next = local.addDays((local.date().daysTo(WallClock::toLocal(now).date()) / days) * days);
-    while (next <= now)
-        next = next.addDays(days);
-    return next.toUTC();
+    // A time that the clocks skip comes an hour later that day.
+    for (qint64 step = local.date().daysTo(WallClock::toLocal(now).date()) / days;; ++step) {
+        const QDateTime next = local.addDays(step * days);
+        if (!next.isValid())
+            return time.addSecs((time.secsTo(now) / period + 1) * period);
+        if (next > now)
+            return next.toUTC();
+    }
 }
 
 } // namespace

@@ -227,6 +227,19 @@ TEST_F(ServicesTest, TheReminderKeepsItsHourWhenTheClocksGoForward) {
         ASSERT_EQ(notifications.tray().size(), day + 1) << "at six in the evening of day " << day;
         EXPECT_EQ(WallClock::toLocal(notifications.scheduled().first().time).time(), QTime(18, 0));
     }
+
+    // Half past two at night is skipped on the 14th.
+    const QDateTime night(QDate(2027, 3, 13), QTime(2, 30), newYork);
+    WallClock::set(night.addSecs(-60));
+    PushNotificationManager::Instance().SetLearningTimeReminder(night, true);
+    for (int day = 0; day < 3; ++day) {
+        WallClock::set(night.addDays(day).addSecs(3600));
+        notifications.showDue();
+        const QDateTime next = notifications.scheduled().first().time;
+        ASSERT_TRUE(next.isValid());
+        EXPECT_GT(next, WallClock::utcNow());
+        EXPECT_LE(WallClock::utcNow().secsTo(next), 24 * 3600);
+    }
     WallClock::setTimeZone(QTimeZone::utc());
 }
 
