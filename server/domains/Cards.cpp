@@ -1,6 +1,5 @@
 // The learner's card collection, bookmarks, and whether they like a card.
 
-#include "core/WallClock.h"
 #include "protocol/Login.h"
 #include "protocol/User.h"
 #include "protocol/UserCard.h"
@@ -24,9 +23,14 @@ constexpr Sql Opinions = R"(
     );
 )";
 
-/// Days since its last study after which a card counts as fading, and as forgotten.
+/// Days since its last study after which a card counts as fading, and as forgotten. The days are the learner's own.
 constexpr int FadingDays = 7;
 constexpr int ForgottenDays = 14;
+
+/// The learner's day of a moment.
+QDate dayOf(const Learner& learner, const QDateTime& time) {
+    return time.toUTC().addSecs(qint64{learner.utcOffsetHours} * 3600).date();
+}
 
 /// Without the cards that the content no longer has.
 QList<UserCardItemPtr> collection(Call& call) {
@@ -46,10 +50,11 @@ QList<UserCardItemPtr> collection(Call& call) {
 
 QList<BasicCardInfoPtr> cardsLeftAlone(Call& call, int fromDays, int belowDays = std::numeric_limits<int>::max()) {
     const Courses courses = Courses::of(call);
-    const QDateTime now = QDateTime::fromSecsSinceEpoch(WallClock::unixSeconds(), Qt::UTC);
+    const Learner& me = call.me();
+    const QDate today = me.today();
     QList<BasicCardInfoPtr> infos;
     for (const CardRecord& card : UserCards::of(call).all()) {
-        const qint64 days = card.lastStudied.daysTo(now);
+        const qint64 days = dayOf(me, card.lastStudied).daysTo(today);
         if (days >= fromDays && days < belowDays)
             infos += courses.cardInfos(card.course, {card.index});
     }

@@ -68,6 +68,21 @@ TEST_F(Progress, CardsFadeAndAreThenForgotten) {
     }
 }
 
+TEST_F(Progress, ACardFadesAfterAWeekOfTheLearnersOwnDays) {
+    const LearnerId learner = id(); // loads the account, from UTC
+    mia.call(Login::AccountDataReq{.UTCDiffHour = 9});
+    const QDateTime studied(QDate(2026, 12, 31), QTime(23, 0), Qt::UTC); // eight on New Year's morning in Seoul
+    WallClock::set(studied);                                             // the card is written from here
+    UserCards(server.db(), learner).record({.course = Course, .index = 1});
+    const auto fading = [this](const QDateTime& time) {
+        server.setClock(time);
+        return *mia.call(UserCard::MyCardAnalyticsInfoReq{}).toBeForgottenCardCount;
+    };
+    EXPECT_EQ(fading(QDateTime(QDate(2027, 1, 7), QTime(1, 0), Qt::UTC)), 0) << "ten in the morning of the 7th there";
+    EXPECT_EQ(fading(QDateTime(QDate(2027, 1, 7), QTime(15, 0), Qt::UTC)), 1) << "midnight of the 8th there";
+    WallClock::set(QDateTime::currentDateTimeUtc()); // others here reckon from now
+}
+
 TEST_F(Progress, TheDailyGoalPaysOnceADayAndCannotBeReachedByLoweringIt) {
     const int keys = mia.account()->goldKey;
     const auto study = [this](int seconds) { asMia([seconds](Call& call) { DailyGoal::addTime(call, seconds); }); };
