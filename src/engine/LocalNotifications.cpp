@@ -23,22 +23,27 @@ QDBusPendingCall callDesktop(const QString& method, const QVariantList& argument
     return QDBusConnection::sessionBus().asyncCall(message);
 }
 
-/// The first time after now that a repeat falls on. One of whole days comes at the same time of day on the device,
-/// whatever the clocks do for summer in between.
-QDateTime nextTime(const QDateTime& time, qint64 period, const QDateTime& now) {
+/// The first time after now that a repeat from `first` falls on. One of whole days comes at the time of day of the
+/// first, on the device's clock, whatever the clocks do for summer in between; on a day when the clocks skip that
+/// time, it comes as long after midnight as it would have.
+QDateTime nextTime(const QDateTime& first, qint64 period, const QDateTime& now) {
     constexpr qint64 SecondsADay = 24 * 3600;
-    if (period % SecondsADay != 0)
-        return time.addSecs((time.secsTo(now) / period + 1) * period);
-    const qint64 days = period / SecondsADay;
-    const QDateTime local = WallClock::toLocal(time);
-    // A time that the clocks skip comes an hour later that day.
-    for (qint64 step = local.date().daysTo(WallClock::toLocal(now).date()) / days;; ++step) {
-        const QDateTime next = local.addDays(step * days);
-        if (!next.isValid())
-            return time.addSecs((time.secsTo(now) / period + 1) * period);
-        if (next > now)
-            return next.toUTC();
+    if (period % SecondsADay == 0) {
+        const qint64 days = period / SecondsADay;
+        const QTimeZone zone = WallClock::timeZone();
+        const QDateTime local = WallClock::toLocal(first);
+        const qint64 passed = std::max<qint64>(0, local.date().daysTo(WallClock::toLocal(now).date()) / days);
+        // The repeat on the day of now, or the next one, is after now; a third try is for a zone that skips a day.
+        for (qint64 step = passed; step <= passed + 2; ++step) {
+            const QDate day = local.date().addDays(step * days);
+            QDateTime next(day, local.time(), zone);
+            if (!next.isValid() || next.time() != local.time())
+                next = day.startOfDay(zone).addMSecs(local.time().msecsSinceStartOfDay());
+            if (next > now)
+                return next.toUTC();
+        }
     }
+    return first.addSecs((first.secsTo(now) / period + 1) * period);
 }
 
 } // namespace
@@ -51,7 +56,9 @@ LocalNotifications::LocalNotifications() {
 }
 
 void LocalNotifications::schedule(int id, const Notification& notification) {
-    m_scheduled.insert(id, notification);
+    Notification& scheduled = m_scheduled.insert(id, notification).value();
+    if (!scheduled.first.isValid())
+        scheduled.first = scheduled.time;
     save();
 }
 
@@ -87,7 +94,7 @@ QList<LocalNotifications::Notification> LocalNotifications::takeDue() {
             continue;
         due.append(notification);
         if (const qint64 period = notification.repeat.count(); period > 0)
-            notification.time = nextTime(notification.time, period, now);
+            notification.time = nextTime(notification.first, period, now);
     }
     m_scheduled.removeIf([&](const auto& entry) { return entry.value().time <= now; });
     if (!due.isEmpty())
@@ -114,12 +121,17 @@ void LocalNotifications::load() {
     const QJsonObject stored = QJsonDocument::fromJson(Preferences::GetString(PreferenceKey).toUtf8()).object();
     for (const QString& id : stored.keys()) {
         const QJsonValue entry = stored[id];
-        m_scheduled.insert(id.toInt(), {.title = entry["title"].toString(),
-                                        .body = entry["body"].toString(),
-                                        .soundName = entry["sound"].toString(),
-                                        .soundFile = entry["soundFile"].toString(),
-                                        .time = QDateTime::fromSecsSinceEpoch(entry["time"].toInteger(), Qt::UTC),
-                                        .repeat = std::chrono::seconds(entry["repeat"].toInteger())});
+        const QDateTime time = QDateTime::fromSecsSinceEpoch(entry["time"].toInteger(), Qt::UTC);
+        // A repeat kept without the time it counts from counts from its next one.
+        const QJsonValue first = entry["first"];
+        m_scheduled.insert(
+            id.toInt(), {.title = entry["title"].toString(),
+                         .body = entry["body"].toString(),
+                         .soundName = entry["sound"].toString(),
+                         .soundFile = entry["soundFile"].toString(),
+                         .time = time,
+                         .repeat = std::chrono::seconds(entry["repeat"].toInteger()),
+                         .first = first.isDouble() ? QDateTime::fromSecsSinceEpoch(first.toInteger(), Qt::UTC) : time});
     }
 }
 
@@ -131,6 +143,7 @@ void LocalNotifications::save() {
                                                   {"sound", notification.soundName},
                                                   {"soundFile", notification.soundFile},
                                                   {"time", notification.time.toSecsSinceEpoch()},
+                                                  {"first", notification.first.toSecsSinceEpoch()},
                                                   {"repeat", qint64{notification.repeat.count()}}};
     }
     Preferences::SetString(PreferenceKey, QJsonDocument(stored).toJson(QJsonDocument::Compact));

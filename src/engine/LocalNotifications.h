@@ -20,6 +20,8 @@ public:
         QString soundFile;
         QDateTime time;
         std::chrono::seconds repeat{}; ///< Zero to show it once.
+        /// The time that a repeat counts from, which keeps its time of day; `time` when it is not given.
+        QDateTime first;
     };
 
     LocalNotifications();

@@ -9,6 +9,8 @@
 #include "services/tests/ServicesTest.h"
 #include "tables/ContentsTable.h"
 
+#include <QScopeGuard>
+
 namespace {
 
 using Message = ServiceRequests::Message;
@@ -217,6 +219,7 @@ TEST_F(ServicesTest, TheReminderComesEveryDayEvenAfterARestart) {
 TEST_F(ServicesTest, TheReminderKeepsItsHourWhenTheClocksGoForward) {
     const QTimeZone newYork("America/New_York");
     WallClock::setTimeZone(newYork);
+    const auto backToUtc = qScopeGuard([] { WallClock::setTimeZone(QTimeZone::utc()); });
     const QDateTime evening(QDate(2027, 3, 12), QTime(18, 0), newYork); // summer time begins on the 14th
     WallClock::set(evening.addSecs(-60));
     PushNotificationManager::Instance().SetLearningTimeReminder(evening, true);
@@ -228,19 +231,24 @@ TEST_F(ServicesTest, TheReminderKeepsItsHourWhenTheClocksGoForward) {
         EXPECT_EQ(WallClock::toLocal(notifications.scheduled().first().time).time(), QTime(18, 0));
     }
 
-    // Half past two at night is skipped on the 14th.
+    // Half past two at night is skipped on the 14th; it comes later that night, and at half past two from then on.
+    notifications.clearTray();
     const QDateTime night(QDate(2027, 3, 13), QTime(2, 30), newYork);
     WallClock::set(night.addSecs(-60));
     PushNotificationManager::Instance().SetLearningTimeReminder(night, true);
-    for (int day = 0; day < 3; ++day) {
-        WallClock::set(night.addDays(day).addSecs(3600));
-        notifications.showDue();
+    for (int day = 0; day < 5; ++day) {
         const QDateTime next = notifications.scheduled().first().time;
         ASSERT_TRUE(next.isValid());
-        EXPECT_GT(next, WallClock::utcNow());
-        EXPECT_LE(WallClock::utcNow().secsTo(next), 24 * 3600);
+        const QDateTime local = WallClock::toLocal(next);
+        EXPECT_EQ(local.date(), night.date().addDays(day));
+        if (local.date() != QDate(2027, 3, 14))
+            EXPECT_EQ(local.time().toString(), "02:30:00") << "on day " << day;
+        else
+            EXPECT_EQ(local.time().toString(), "03:30:00") << "as long after midnight as half past two";
+        WallClock::set(next);
+        notifications.showDue();
+        ASSERT_EQ(notifications.tray().size(), day + 1);
     }
-    WallClock::setTimeZone(QTimeZone::utc());
 }
 
 } // namespace
