@@ -1,23 +1,13 @@
 #include "server/Texts.h"
 
+#include "core/StringExtension.h"
+
 #include <QStringView>
 
 namespace Server::Texts {
 namespace {
 
 constexpr char32_t ZeroWidthJoiner = 0x200D;
-
-bool isPictograph(char32_t character) {
-    return QChar::category(character) == QChar::Symbol_Other;
-}
-
-/// What an emoji may carry before a joiner: a variation selector or keycap mark, or a skin tone.
-bool endsAPictograph(char32_t character) {
-    constexpr char32_t FirstSkinTone = 0x1F3FB;
-    constexpr char32_t LastSkinTone = 0x1F3FF;
-    return isPictograph(character) || QChar::category(character) == QChar::Mark_NonSpacing ||
-           (character >= FirstSkinTone && character <= LastSkinTone);
-}
 
 } // namespace
 
@@ -44,7 +34,7 @@ bool isShowable(const QString& text, Lines lines) {
         if (character == '\n' && lines == Lines::Many)
             continue;
         if (character == ZeroWidthJoiner && at > 0 && at + 1 < characters.size() &&
-            endsAPictograph(characters[at - 1]) && isPictograph(characters[at + 1]))
+            StringExtension::JoinsAnEmoji(characters[at - 1], characters[at + 1]))
             continue;
         switch (QChar::category(character)) {
         case QChar::Other_Control:

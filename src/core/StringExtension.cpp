@@ -125,6 +125,36 @@ QString KeepWhole(const QString& text) {
     return whole;
 }
 
+bool JoinsAnEmoji(char32_t before, char32_t after) {
+    constexpr char32_t FirstSkinTone = 0x1F3FB;
+    constexpr char32_t LastSkinTone = 0x1F3FF;
+    const auto isPictograph = [](char32_t character) { return QChar::category(character) == QChar::Symbol_Other; };
+    const bool endsAPictograph = isPictograph(before) || QChar::category(before) == QChar::Mark_NonSpacing ||
+                                 (before >= FirstSkinTone && before <= LastSkinTone);
+    return endsAPictograph && isPictograph(after);
+}
+
+qsizetype FirstBrokenUnit(const QString& text) {
+    constexpr char16_t Joiner = 0x200D;
+    const auto characterAt = [&text](qsizetype at) -> char32_t {
+        if (at >= text.size())
+            return 0;
+        if (at + 1 < text.size() && text[at].isHighSurrogate() && text[at + 1].isLowSurrogate())
+            return QChar::surrogateToUcs4(text[at], text[at + 1]);
+        return text[at].unicode();
+    };
+    char32_t before = 0;
+    for (qsizetype at = 0; at < text.size(); ++at) {
+        const char32_t character = characterAt(at);
+        if (QChar::requiresSurrogates(character))
+            ++at;
+        else if (text[at].isSurrogate() || (character == Joiner && !JoinsAnEmoji(before, characterAt(at + 1))))
+            return at;
+        before = character;
+    }
+    return -1;
+}
+
 float CalculateSimilarity(const QString& source, const QString& target) {
     if (source.isEmpty() || target.isEmpty())
         return 0;

@@ -44,6 +44,13 @@ QString ModifyJapaneseNewLine(const QString& text);
 /// before a mark or inside an emoji.
 QString KeepWhole(const QString& text);
 
+/// Whether a zero-width joiner between two characters joins them into one emoji: the one before is a pictograph, or
+/// a selector, mark or skin tone that ends one, and the one after is a pictograph. Elsewhere a joiner joins nothing.
+bool JoinsAnEmoji(char32_t before, char32_t after);
+/// The first UTF-16 unit of the text that no one may be shown: half of a surrogate pair, or a joiner that joins no
+/// emoji; -1 if there is none.
+qsizetype FirstBrokenUnit(const QString& text);
+
 /// From 0 to 1, by edit distance. An empty text is like no other.
 float CalculateSimilarity(const QString& source, const QString& target);
 float CalculateSimilarity100(const QString& source, const QString& target);

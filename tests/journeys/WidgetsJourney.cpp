@@ -94,16 +94,26 @@ TEST_F(Widgets, AnInputsLengthLimitLeavesNoHalfOfAnEmoji) {
     const QString smile = QString::fromUtf8("\xF0\x9F\x98\x80");
     const QString man = QString::fromUtf8("\xF0\x9F\x91\xA8");
     const QString joiner = QString(QChar(0x200D));
+    const QString woman = QString::fromUtf8("\xF0\x9F\x91\xA9");
     const QString heart = QString(QChar(0x2764));
+    const QString fire = QString::fromUtf8("\xF0\x9F\x94\xA5");
+    const QString selector = QString(QChar(0xFE0F));
+    const QString ellipsis = QString(QChar(0x2026));
     QQuickItem* line = app.find("line");
     constexpr int AtEnd = -1;
-    for (const auto& [before, at, typed, kept] : {std::tuple{"abcd", AtEnd, smile, QString("abcd")},
-                                                  {"abc", AtEnd, smile, "abc" + smile},
-                                                  {"", AtEnd, "ab" + smile + smile, "ab" + smile},
-                                                  {"ab", AtEnd, man + joiner + man, "ab" + man},
-                                                  {"ab", 1, man + joiner + man, 'a' + man + 'b'},
-                                                  {"", AtEnd, man + joiner + man, man + joiner + man},
-                                                  {"a", AtEnd, man + joiner + heart, 'a' + man + joiner + heart}}) {
+    for (const auto& [before, at, typed, kept] :
+         {std::tuple{QString("abcd"), AtEnd, smile, QString("abcd")},
+          {"abc", AtEnd, smile, "abc" + smile},
+          {"", AtEnd, "ab" + smile + smile, "ab" + smile},
+          {"ab", AtEnd, man + joiner + man, "ab" + man},
+          {"ab", 1, man + joiner + man, 'a' + man + 'b'},
+          {"", AtEnd, man + joiner + man, man + joiner + man},
+          {"a", AtEnd, man + joiner + heart, 'a' + man + joiner + heart},
+          {"", AtEnd, heart + selector + joiner + fire, heart + selector + joiner + fire},
+          // A joiner is kept only between an emoji and an emoji, as the
+          // server keeps it.
+          {"a" + ellipsis, 1, man + joiner + woman, 'a' + man + ellipsis},
+          {"", AtEnd, 'a' + joiner + heart + "bc", 'a' + heart + "bc"}}) {
         SCOPED_TRACE(typed.toStdString());
         line->setProperty("text", before);
         const int position = at == AtEnd ? line->property("length").toInt() : at;

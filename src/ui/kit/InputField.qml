@@ -26,27 +26,14 @@ T.TextField {
 
     // The length limit cuts what is typed or pasted at its last unit, which may be half of an emoji, or a joined
     // emoji just after a joiner, which then joins nothing: that half or that joiner goes, so that no broken character
-    // is shown or sent. What a joiner joins is an emoji: from the planes above the basic one, or a symbol of the
-    // basic plane such as a heart or a sign of the sexes.
+    // is shown or sent. A joiner stays where the server takes it, between two parts of one emoji.
     onTextChanged: {
         shown.follow(false)
         if (length < maximumLength)
             return
-        const isHighHalf = unit => unit >= 0xD800 && unit <= 0xDBFF
-        const isLowHalf = unit => unit >= 0xDC00 && unit <= 0xDFFF
-        for (let i = 0; i < text.length; ++i) {
-            const unit = text.charCodeAt(i)
-            const next = i + 1 < text.length ? text.charCodeAt(i + 1) : 0
-            if (isHighHalf(unit) && isLowHalf(next)) {
-                ++i
-            } else if (isHighHalf(unit) || isLowHalf(unit)) {
-                remove(i, i + 1)
-                return
-            } else if (unit === 0x200D && !isHighHalf(next) && !(next >= 0x2000 && next <= 0x2BFF)) {
-                remove(i, i + 1)
-                return
-            }
-        }
+        const broken = TextRules.firstBrokenUnit(text)
+        if (broken >= 0)
+            remove(broken, broken + 1)
     }
 
     Component.onCompleted: shown.follow(false)
