@@ -55,7 +55,11 @@ void giveStartingValues(Learner& learner) {
 } // namespace
 
 QDate Learner::today() const {
-    return WallClock::utcNow().addSecs(qint64{utcOffsetHours} * 3600).date();
+    return dayOf(WallClock::utcNow());
+}
+
+QDate Learner::dayOf(const QDateTime& time) const {
+    return time.toUTC().addSecs(qint64{utcOffsetHours} * 3600).date();
 }
 
 QDate Learner::rewardDay() {

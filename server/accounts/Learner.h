@@ -52,6 +52,8 @@ struct Learner {
 
     /// The day that it is for this learner.
     QDate today() const;
+    /// The learner's day of a moment.
+    QDate dayOf(const QDateTime& time) const;
     /// The day of the service's calendar, which daily rewards count by: a learner who changes time zones gets no
     /// day back.
     static QDate rewardDay();

@@ -27,11 +27,6 @@ constexpr Sql Opinions = R"(
 constexpr int FadingDays = 7;
 constexpr int ForgottenDays = 14;
 
-/// The learner's day of a moment.
-QDate dayOf(const Learner& learner, const QDateTime& time) {
-    return time.toUTC().addSecs(qint64{learner.utcOffsetHours} * 3600).date();
-}
-
 /// Without the cards that the content no longer has.
 QList<UserCardItemPtr> collection(Call& call) {
     const Courses courses = Courses::of(call);
@@ -54,7 +49,7 @@ QList<BasicCardInfoPtr> cardsLeftAlone(Call& call, int fromDays, int belowDays =
     const QDate today = me.today();
     QList<BasicCardInfoPtr> infos;
     for (const CardRecord& card : UserCards::of(call).all()) {
-        const qint64 days = dayOf(me, card.lastStudied).daysTo(today);
+        const qint64 days = me.dayOf(card.lastStudied).daysTo(today);
         if (days >= fromDays && days < belowDays)
             infos += courses.cardInfos(card.course, {card.index});
     }

@@ -229,10 +229,8 @@ private:
             } else {
                 state = State::Success;
                 // Handed in during its week, it counts for that week, however late the verdict comes.
-                const qint64 approvedOn = QDateTime::fromSecsSinceEpoch(submittedAt + DecideSeconds, Qt::UTC)
-                                              .addSecs(3600 * qint64{m_call.me().utcOffsetHours})
-                                              .date()
-                                              .toJulianDay();
+                const QDateTime approved = QDateTime::fromSecsSinceEpoch(submittedAt + DecideSeconds, Qt::UTC);
+                const qint64 approvedOn = m_call.me().dayOf(approved).toJulianDay();
                 doneOn = std::min(approvedOn, endOf(week) - 1);
                 info.progressValue = qint16(1);
             }

@@ -61,11 +61,6 @@ constexpr Sql Paid = R"(
     );
 )";
 
-/// The learner's day of a moment.
-QDate dayOf(const Learner& learner, const QDateTime& time) {
-    return time.toUTC().addSecs(qint64{learner.utcOffsetHours} * 3600).date();
-}
-
 /// The plan of the learner's course: the basic one, or the challenge one for a challenge course.
 CourseType planOf(Call& call) {
     const auto course = Courses::of(call).find(call.me().course);
@@ -113,12 +108,12 @@ private:
     bool hasJoinedAGroupSince(QDate from) const {
         const std::optional<qint64> joined =
             m_call.db.value<qint64>("SELECT joined_at FROM study_group_members WHERE learner_id = ?", me().id);
-        return joined && dayOf(me(), QDateTime::fromSecsSinceEpoch(*joined, Qt::UTC)) >= from;
+        return joined && me().dayOf(QDateTime::fromSecsSinceEpoch(*joined, Qt::UTC)) >= from;
     }
 
     int reviewedSince(QDate from) const {
         return int(std::ranges::count_if(m_cards, [&](const CardRecord& card) {
-            return card.attributes.has(CardAttributeFlag::Review1) && dayOf(me(), card.lastStudied) >= from;
+            return card.attributes.has(CardAttributeFlag::Review1) && me().dayOf(card.lastStudied) >= from;
         }));
     }
 
@@ -129,7 +124,7 @@ private:
                                          "(SELECT learner_id FROM computer_friends)",
                                          me().id);
         return int(std::ranges::count_if(
-            rooms, [&](const QByteArray& room) { return dayOf(me(), ObjectIdUtil::GetCreationTime(room)) >= from; }));
+            rooms, [&](const QByteArray& room) { return me().dayOf(ObjectIdUtil::GetCreationTime(room)) >= from; }));
     }
 
     Call& m_call;
@@ -163,7 +158,7 @@ std::optional<QuestCompleteType> planKindOf(QuestCompleteType announced) {
 }
 
 QDate firstDayOf(const Learner& learner) {
-    return dayOf(learner, ObjectIdUtil::GetCreationTime(learner.guid));
+    return learner.dayOf(ObjectIdUtil::GetCreationTime(learner.guid));
 }
 
 /// The learner's day of the plan, 1 on the first.

@@ -35,15 +35,10 @@ User::MonthlyAttendanceDaysAck monthlyAttendance(Call& call, const User::Monthly
             .totalAttendanceCount = int(days.size())};
 }
 
-/// The learner's day of a moment.
-QDate dayOf(const Learner& learner, const QDateTime& time) {
-    return time.toUTC().addSecs(qint64{learner.utcOffsetHours} * 3600).date();
-}
-
 int cardsObtainedToday(Call& call) {
     const Learner& me = call.me();
     return int(std::ranges::count_if(UserCards::of(call).all(),
-                                     [&me](const CardRecord& card) { return dayOf(me, card.obtained) == me.today(); }));
+                                     [&me](const CardRecord& card) { return me.dayOf(card.obtained) == me.today(); }));
 }
 
 struct Period {
@@ -79,9 +74,9 @@ QList<LMSLogDataPtr> figuresOf(Call& call, const Period& period) {
     const Learner& me = call.me();
     const QList<CardRecord> cards = UserCards::of(call).all();
     const auto learned =
-        std::ranges::count_if(cards, [&](const CardRecord& card) { return period.holds(dayOf(me, card.obtained)); });
+        std::ranges::count_if(cards, [&](const CardRecord& card) { return period.holds(me.dayOf(card.obtained)); });
     const auto reviewed = std::ranges::count_if(cards, [&](const CardRecord& card) {
-        return card.attributes.has(CardAttributeFlag::Review1) && period.holds(dayOf(me, card.lastStudied));
+        return card.attributes.has(CardAttributeFlag::Review1) && period.holds(me.dayOf(card.lastStudied));
     });
     const int seconds = call.db
                             .value<int>("SELECT coalesce(sum(seconds), 0) FROM study_days WHERE learner_id = ? "
