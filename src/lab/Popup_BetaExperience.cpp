@@ -262,7 +262,7 @@ void Popup_BetaExperience::onExamOpened(Popup_Exam* exam) {
         close();
         return;
     }
-    Popup_ToastMessage::showString("lab_exam_cards_failed");
+    Popup_ToastMessage::showString("exam_cards_failed");
     m_WebView.SetVisibility(true);
     m_InteractableButton = true;
 }
