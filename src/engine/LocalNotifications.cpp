@@ -59,6 +59,8 @@ void LocalNotifications::schedule(int id, const Notification& notification) {
     Notification& scheduled = m_scheduled.insert(id, notification).value();
     if (!scheduled.first.isValid())
         scheduled.first = scheduled.time;
+    if (const qint64 period = scheduled.repeat.count(); period > 0 && scheduled.time <= WallClock::utcNow())
+        scheduled.time = nextTime(scheduled.first, period, WallClock::utcNow());
     save();
 }
 

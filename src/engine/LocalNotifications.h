@@ -26,7 +26,7 @@ public:
 
     LocalNotifications();
 
-    /// Replaces the one with the same id.
+    /// Replaces the one with the same id. A repeat set for a time that has passed comes first at its next time.
     void schedule(int id, const Notification& notification);
     void cancel(int id);
     void cancelAll();

@@ -212,9 +212,8 @@ void PushNotificationManager::SetLearningTimeReminder(QDateTime time, bool isSet
 
     CancelReservedPushNotification(ReservedPush::ReapeatPushID);
     if (isSet) {
+        // A time that has passed today comes first tomorrow, at the same time of day: the schedule moves it on.
         const QDateTime now = WallClock::now();
-        if (time < now)
-            time = time.addDays(1);
         const bool isKorean = AppConfig::Instance().UILanguageType == LanguageType::Korean;
         ReservedPush::Reserve({
             .delay = std::chrono::seconds(now.secsTo(time)),

@@ -231,23 +231,29 @@ TEST_F(ServicesTest, TheReminderKeepsItsHourWhenTheClocksGoForward) {
         EXPECT_EQ(WallClock::toLocal(notifications.scheduled().first().time).time(), QTime(18, 0));
     }
 
-    // Half past two at night is skipped on the 14th; it comes later that night, and at half past two from then on.
-    notifications.clearTray();
+    // Half past two at night is skipped on the 14th; it comes later that night, and at half past two from then on,
+    // also when it is set on the 13th after half past two.
     const QDateTime night(QDate(2027, 3, 13), QTime(2, 30), newYork);
-    WallClock::set(night.addSecs(-60));
-    PushNotificationManager::Instance().SetLearningTimeReminder(night, true);
-    for (int day = 0; day < 5; ++day) {
-        const QDateTime next = notifications.scheduled().first().time;
-        ASSERT_TRUE(next.isValid());
-        const QDateTime local = WallClock::toLocal(next);
-        EXPECT_EQ(local.date(), night.date().addDays(day));
-        if (local.date() != QDate(2027, 3, 14))
-            EXPECT_EQ(local.time().toString(), "02:30:00") << "on day " << day;
-        else
-            EXPECT_EQ(local.time().toString(), "03:30:00") << "as long after midnight as half past two";
-        WallClock::set(next);
-        notifications.showDue();
-        ASSERT_EQ(notifications.tray().size(), day + 1);
+    for (const int setAfter : {-60, 1800}) {
+        SCOPED_TRACE(setAfter);
+        notifications.clearTray();
+        WallClock::set(night.addSecs(setAfter));
+        PushNotificationManager::Instance().SetLearningTimeReminder(night, true);
+        const QDate firstDay = setAfter < 0 ? night.date() : night.date().addDays(1);
+        for (int day = 0; day < 4; ++day) {
+            const QDateTime next = notifications.scheduled().first().time;
+            ASSERT_TRUE(next.isValid());
+            const QDateTime local = WallClock::toLocal(next);
+            EXPECT_EQ(local.date(), firstDay.addDays(day));
+            if (local.date() != QDate(2027, 3, 14))
+                EXPECT_EQ(local.time().toString().toStdString(), "02:30:00") << "on day " << day;
+            else
+                EXPECT_EQ(local.time().toString().toStdString(), "03:30:00")
+                    << "as long after midnight as half past two";
+            WallClock::set(next);
+            notifications.showDue();
+            ASSERT_EQ(notifications.tray().size(), day + 1);
+        }
     }
 }
 
