@@ -12,6 +12,7 @@
 
 #include <QCoreApplication>
 #include <QDirIterator>
+#include <QElapsedTimer>
 
 #include <condition_variable>
 #include <iostream>
@@ -28,6 +29,7 @@ using namespace std::chrono_literals;
 
 constexpr auto PlayerData = "LUMORA_AUTOPLAY_DATA";
 constexpr auto PlayerLessons = "LUMORA_AUTOPLAY_LESSONS";
+constexpr std::string_view Playing = "playing";
 constexpr std::string_view Finished = "finished ";
 
 int killCount() {
@@ -103,6 +105,23 @@ private:
     pid_t m_pid = -1;
 };
 
+/// How long lessons of a kind take, in real time.
+class LessonTimes {
+public:
+    void add(qint64 ms) {
+        m_totalMs += ms;
+        ++m_lessons;
+    }
+    bool isEmpty() const { return m_lessons == 0; }
+    /// A quarter longer than the lessons took on average, so that random moments in it reach the ends of the longer
+    /// lessons too, and some come just after the result.
+    qint64 window() const { return m_lessons == 0 ? 0 : m_totalMs * 5 / 4 / m_lessons; }
+
+private:
+    qint64 m_totalMs = 0;
+    int m_lessons = 0;
+};
+
 /// What the server holds of the one learner, once the game's processes have been killed again and again.
 class Killed : public Journey {
 protected:
@@ -135,18 +154,43 @@ protected:
         return cards;
     }
 
+    static void expectNoCardLost(const Records& records, const QSet<int>& finished) {
+        for (const int card : finished)
+            EXPECT_TRUE(records.cards.contains(card)) << "card " << card << " was finished and is lost";
+        EXPECT_EQ(records.cards, firstCards(int(records.cards.size()))) << "the cards follow each other without a gap";
+    }
+
+    static void passUnitQuiz(Server::Database& db, const QByteArray& guid, ContentsType course, int unit) {
+        db.run("INSERT INTO unit_quizzes (learner_id, course, unit, tries, passed, best) "
+               "SELECT id, ?, ?, 1, 1, 100 FROM learners WHERE guid = ? "
+               "ON CONFLICT DO UPDATE SET passed = 1",
+               course, unit, guid);
+    }
+
+    /// As the learner does from the catalogue: the course's cards and the progress of its units go.
+    static void beginCourseAgain(Server::Database& db, const QByteArray& guid, ContentsType course) {
+        db.run("DELETE FROM user_cards WHERE course = ? AND learner_id = (SELECT id FROM learners WHERE guid = ?)",
+               course, guid);
+        db.run("DELETE FROM unit_quizzes WHERE course = ? AND learner_id = (SELECT id FROM learners WHERE guid = ?)",
+               course, guid);
+        db.run("DELETE FROM conversation_steps "
+               "WHERE course = ? AND learner_id = (SELECT id FROM learners WHERE guid = ?)",
+               course, guid);
+    }
+
     std::mt19937 random{20261228};
 };
 
 } // namespace
 
-/// Not a test by itself: the process that the client kills play in. It plays as many lessons as it is told, says which
-/// card each finished lesson was about, and then waits where it stands until it is killed.
+/// Not a test by itself: the process that the client kills play in. It plays as many lessons as it is told, says as
+/// each begins and which card each finished lesson was about, and then waits where it stands until it is killed.
 TEST(AutoPlayer, DISABLED_PlaysLessonsUntilKilled) {
     JourneyDriver app(GameProcess::server());
     Player player(app);
     player.launch({"--data", qEnvironmentVariable(PlayerData)});
     for (int lessons = qEnvironmentVariableIntValue(PlayerLessons); lessons > 0; --lessons) {
+        std::cout << Playing << std::endl;
         player.playLessons(1);
         std::cout << Finished << LearningInfo::Instance().cardIndex() << std::endl;
     }
@@ -158,41 +202,88 @@ TEST_F(Killed, TheClientLosesNoFinishedCardAndCountsNoneTwice) {
     const QTemporaryDir clientData;
     const QStringList arguments{"--data", clientData.path()};
     app.signIn(arguments);
-    // The classroom stops at the end of a unit until its quiz is passed, which the player does not take. A fast
-    // machine plays a unit's cards within a life or two, so each life is given its share of the unit's lessons, and
-    // is killed at a random moment or as its last result is counted, whichever comes first.
-    const int lessonsBeforeTheQuiz = ContentsTable::GetQuizCardCount(MyAccount::CurrentContentsType()) - 1;
-    ASSERT_GT(lessonsBeforeTheQuiz, 0);
+    const ContentsType course = MyAccount::CurrentContentsType();
+    const QByteArray guid = MyAccount::UserGUID();
+    const int unitSize = ContentsTable::GetQuizCardCount(course);
+    const int courseSize = ContentsTable::GetTotalCardCount(course);
+    ASSERT_GT(unitSize, 0);
+    ASSERT_GE(courseSize, unitSize);
     app.quit();
 
+    Server::Database& db = app.server.db();
+    // The cards finished in this round of the course, and those held when it was begun again.
     QSet<int> finished;
-    std::uniform_int_distribution<int> lifetimeMs(200, 4000);
+    int earlierCards = 0;
+    int killsInALesson = 0;
+    // How long the lessons that came to their result took, which is how long a kill may wait into a lesson: one that
+    // begins at home, after the launch, takes longer than one that follows a result.
+    LessonTimes fromHome;
+    LessonTimes afterAResult;
+    std::uniform_int_distribution<int> lessonsOfALife(1, 2);
     for (int kill = 0; kill < killCount(); ++kill) {
-        // A life adds no more cards than it plays lessons, whether or not it lives to tell of the last.
-        const auto held = int(recordsIn(app.server.db()).cards.size());
-        const int lessons = std::max(0, lessonsBeforeTheQuiz - held) / (killCount() - kill);
+        auto held = int(recordsIn(db).cards.size());
+        if (held >= courseSize) {
+            expectNoCardLost(recordsIn(db), finished);
+            earlierCards += held;
+            beginCourseAgain(db, guid, course);
+            finished.clear();
+            held = 0;
+        }
+        // The first life plays two lessons, so that the time a lesson takes is known before a kill waits into one.
+        const int lessons = std::min(fromHome.isEmpty() ? 2 : lessonsOfALife(random), courseSize - held);
+        // The classroom stops at the end of a unit until its quiz is passed, which the player does not take; it is
+        // passed for it, up to the unit in which this life's lessons end.
+        for (int unit = 1; unit <= (held + lessons) / unitSize; ++unit)
+            passUnitQuiz(db, guid, course, unit);
+
         GameProcess client("AutoPlayer.*", app.server,
                            {{PlayerData, clientData.path()}, {PlayerLessons, QString::number(lessons)}});
-        const auto finishedLines = [&client] {
+        const auto linesOf = [&client](std::string_view kind) {
             return int(std::ranges::count_if(client.lines(),
-                                             [](const QByteArray& line) { return line.startsWith(Finished.data()); }));
+                                             [kind](const QByteArray& line) { return line.startsWith(kind.data()); }));
         };
-        ASSERT_FALSE(client.endsWithin(std::chrono::milliseconds(lifetimeMs(random)),
-                                       [&] { return lessons > 0 && finishedLines() >= lessons; }))
+        // Waits as long as a lesson may take, and fails the test if the client ends by itself meanwhile.
+        const auto waitForLine = [&](std::string_view kind, int count) {
+            const bool ended = client.endsWithin(60s, [&] { return linesOf(kind) >= count; });
+            EXPECT_FALSE(ended) << "the client ended by itself:\n" << client.output();
+            EXPECT_GE(linesOf(kind), count) << "the client went no further:\n" << client.output();
+            return !ended && linesOf(kind) >= count;
+        };
+        QElapsedTimer lesson;
+        for (int played = 1; played < lessons; ++played) {
+            ASSERT_TRUE(waitForLine(Playing, played));
+            lesson.start();
+            ASSERT_TRUE(waitForLine(Finished, played));
+            (played == 1 ? fromHome : afterAResult).add(lesson.elapsed());
+        }
+        // The last lesson is killed at a random moment of the time that such a lesson takes, or as its result is
+        // counted.
+        ASSERT_TRUE(waitForLine(Playing, lessons));
+        lesson.start();
+        LessonTimes& times = lessons == 1 ? fromHome : afterAResult;
+        const qint64 window = (times.isEmpty() ? fromHome : times).window();
+        std::uniform_int_distribution<qint64> moment(0, window);
+        const qint64 drawn = moment(random);
+        ASSERT_FALSE(client.endsWithin(std::chrono::milliseconds(drawn), [&] { return linesOf(Finished) >= lessons; }))
             << "the client ended by itself:\n"
             << client.output();
         client.kill();
+        if (linesOf(Finished) < lessons) {
+            ++killsInALesson;
+        } else {
+            times.add(lesson.elapsed());
+        }
         for (const QByteArray& line : client.lines()) {
             if (line.startsWith(Finished.data()))
                 finished.insert(line.mid(Finished.size()).toInt());
         }
     }
+    std::cout << "Killed inside a lesson: " << killsInALesson << " of " << killCount() << std::endl;
+    EXPECT_GT(killsInALesson, 0) << "every kill came after a lesson's result";
 
-    const Records records = recordsIn(app.server.db());
-    for (const int card : finished)
-        EXPECT_TRUE(records.cards.contains(card)) << "card " << card << " was finished and is lost";
-    EXPECT_EQ(records.cards, firstCards(int(records.cards.size()))) << "the cards follow each other without a gap";
-    EXPECT_LE(records.combo, records.cards.size()) << "a lesson counted twice";
+    const Records records = recordsIn(db);
+    expectNoCardLost(records, finished);
+    EXPECT_LE(records.combo, earlierCards + records.cards.size()) << "a lesson counted twice";
     expectWholeAfterSignIn(arguments, records);
 
     QDirIterator damaged(clientData.path(), {"*.damaged"}, QDir::Files, QDirIterator::Subdirectories);
