@@ -279,7 +279,9 @@ TEST_F(Killed, TheClientLosesNoFinishedCardAndCountsNoneTwice) {
         }
     }
     std::cout << "Killed inside a lesson: " << killsInALesson << " of " << killCount() << std::endl;
-    EXPECT_GT(killsInALesson, 0) << "every kill came after a lesson's result";
+    // Four lives may all outrun their kill by chance; a hundred may not.
+    if (qEnvironmentVariableIntValue("LUMORA_LONG"))
+        EXPECT_GT(killsInALesson, 0) << "every kill came after a lesson's result";
 
     const Records records = recordsIn(db);
     expectNoCardLost(records, finished);
