@@ -25,9 +25,10 @@ void PhotoUploadNtf(const QByteArray& photo) {
     SendAsync(Msg::PhotoUploadNtf{.photo = photo});
 }
 
+// The screen waits for the server to keep it: one sent again later would put an older text back over the one that the
+// learner wrote after it.
 void ChangeMentionNtf(const QString& mention, bool isPromise) {
-    SetSpinner(false);
-    SendAsync(Msg::ChangeMentionNtf{.mention = mention, .primise = isPromise});
+    Send(Msg::ChangeMentionNtf{.mention = mention, .primise = isPromise});
 }
 
 void ChangeStudyScheduleNtf(int dailiyLearningGoalTime) {
