@@ -20,9 +20,9 @@ void OtherUserInfoReq(const QByteArray& userGUID, const Answer<Msg::OtherUserInf
     SendAsync(Msg::OtherUserInfoReq{.userGUID = userGUID}, callback);
 }
 
+// The screen waits for the server to keep it, as a photo sent again later would replace the one picked after it.
 void PhotoUploadNtf(const QByteArray& photo) {
-    SetSpinner(false);
-    SendAsync(Msg::PhotoUploadNtf{.photo = photo});
+    Send(Msg::PhotoUploadNtf{.photo = photo});
 }
 
 // The screen waits for the server to keep it: one sent again later would put an older text back over the one that the
