@@ -107,9 +107,9 @@ void ItemEquip(int itemIndex, bool unSelect, const Answer<Msg::ItemEquipAck>& ca
     Send(Msg::ItemEquipReq{.itemIndex = itemIndex, .unselect = unSelect}, callback);
 }
 
+// Waits for its answer too, which colours the hair that the learner sees.
 void ItemUse(int itemIndex, const Answer<Msg::ItemUseAck>& callback) {
-    SetSpinner(true);
-    SendAsync(Msg::ItemUseReq{.itemIndex = itemIndex}, callback);
+    Send(Msg::ItemUseReq{.itemIndex = itemIndex}, callback);
 }
 
 std::shared_ptr<Msg::StoreInfoAck> storeInfoAck() {

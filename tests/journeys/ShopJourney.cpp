@@ -168,6 +168,32 @@ TEST_F(ItemShop, AnItemPutOnWhoseFirstTryFailsIsWornAtHomeAsTheServerHasIt) {
     EXPECT_EQ(wears(Tee), isWorn) << "the avatar wears what the server says it wears";
 }
 
+TEST_F(ItemShop, ADyeUsedWhoseFirstTryFailsColoursTheHairAtHomeAsTheServerHasIt) {
+    constexpr int ShortHair = 10010001, RedDye = 10400007;
+    give(ShortHair, true);
+    give(RedDye, false);
+    app.quit();
+    app.signIn();
+    openShop();
+    app.drag("Categories", {-700, 0});
+    app.tap("tg_Kind_7");
+    app.server.inject("ItemUseReq", {.refuses = true});
+    app.tap(cell(RedDye, "bt_Use"));
+    app.tap("bt_Yes");
+    app.waitFor("Popup_ToastMessage");
+    app.back(); // the learner leaves the shop, if the game lets them
+    app.waitUntil([this] { return app.server.count("ItemUseReq") == 2; }, "the dye used again", 15);
+    app.step(2);
+    const auto dyed =
+        app.server.db().value<int>("SELECT attached_index FROM items JOIN learners ON learners.id = items.learner_id "
+                                   "WHERE guid = ? AND item_index = ?",
+                                   MyAccount::UserGUID(), ShortHair);
+    EXPECT_EQ(dyed, RedDye);
+    const UserItemInfoPtr hair = MyAccount::ItemUtil::GetItemInfo(ShortHair);
+    ASSERT_TRUE(hair);
+    EXPECT_EQ(*hair->attachItems, QList<int>{RedDye}) << "the hair is coloured as the server has it";
+}
+
 TEST_F(ItemShop, ATapSelectsOneCellAndTheOneBeforeLetsGoWhileTheOthersStayAsTheyAre) {
     openShop();
     QList<QQuickItem*> cells;
