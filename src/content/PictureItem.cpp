@@ -55,6 +55,7 @@ void PictureItem::load() {
     m_request.stop();
     m_ownImage.DestroyAssetDownload();
     m_ownImage.setTexture({});
+    m_hasFailed = false;
 
     // A built-in picture stands in until the downloaded one has come.
     if (!m_resource.isEmpty())
@@ -82,7 +83,11 @@ QSize PictureItem::drawnSize() const {
 void PictureItem::requestDrawnSize() {
     m_request.stop();
     m_ownImage.setDrawnSize(drawnSize());
-    m_request = HTTPDownloader::Instance().RequestImage(m_url, &m_ownImage);
+    const auto arrived = [this](const QImage& picture) {
+        m_hasFailed = picture.isNull();
+        emit pictureChanged();
+    };
+    m_request = HTTPDownloader::Instance().RequestImage(m_url, &m_ownImage, {this, arrived});
 }
 
 void PictureItem::fitReading() {

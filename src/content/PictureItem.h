@@ -18,6 +18,8 @@ class PictureItem : public QQuickPaintedItem {
     /// Multiplies the picture's colours, as a picture drawn in that colour; white, the default, leaves them.
     Q_PROPERTY(QColor color MEMBER m_color NOTIFY shapeChanged)
     Q_PROPERTY(bool ready READ isReady NOTIFY pictureChanged)
+    /// Whether the picture that it loads from an address could not be loaded.
+    Q_PROPERTY(bool failed MEMBER m_hasFailed NOTIFY pictureChanged)
 public:
     explicit PictureItem(QQuickItem* parent = nullptr);
 
@@ -52,4 +54,5 @@ private:
     bool m_crops = false;
     qreal m_radius = 0;
     QColor m_color = Qt::white;
+    bool m_hasFailed = false;
 };

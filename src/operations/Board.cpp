@@ -74,9 +74,10 @@ void GuestMessageDeleteNtf(const QByteArray& guessBookGUID, const Callback<>& ca
     Send(Msg::GuestMessageDeleteNtf{.guessBookGUID = guessBookGUID}, callback);
 }
 
+// An edit waits for the server to keep it, as do those below: one sent again later would put the older text back over
+// the edit made after it.
 void GuestMessageModifyNtf(const QByteArray& guessBookGUID, const QString& message) {
-    SetSpinner(false);
-    SendAsync(Msg::GuestMessageModifyNtf{.guessBookGUID = guessBookGUID, .message = trimmedEnd(message)});
+    Send(Msg::GuestMessageModifyNtf{.guessBookGUID = guessBookGUID, .message = trimmedEnd(message)});
 }
 
 void GuestBookCommentListReq(const QByteArray& guestBookGUID, int page,
@@ -96,8 +97,7 @@ void GuestBookCommentDeleteNtf(const QByteArray& commentGUID, const Callback<>& 
 }
 
 void GuestBookCommentModifyNtf(const QByteArray& commentGUID, const QString& comment) {
-    SetSpinner(false);
-    SendAsync(Msg::GuestBookCommentModifyNtf{.commentGUID = commentGUID, .comment = trimmedEnd(comment)});
+    Send(Msg::GuestBookCommentModifyNtf{.commentGUID = commentGUID, .comment = trimmedEnd(comment)});
 }
 
 void PushMessageListReq(int page, const Answer<Msg::PushMessageListAck>& callback) {
@@ -126,8 +126,7 @@ void PushMessageCommentDeleteNtf(const QByteArray& commentGUID, const Callback<>
 }
 
 void PushMessageCommentModifyNtf(const QByteArray& commentGUID, const QString& comment) {
-    SetSpinner(false);
-    SendAsync(Msg::PushMessageCommentModifyNtf{.commentGUID = commentGUID, .comment = trimmedEnd(comment)});
+    Send(Msg::PushMessageCommentModifyNtf{.commentGUID = commentGUID, .comment = trimmedEnd(comment)});
 }
 
 void BoardListReq(int page, BoardType boardType, ContentsType contentsType, int cardIndex, bool isPremium,
@@ -169,8 +168,7 @@ void BoardDeleteNtf(const QByteArray& studyBoardGUID, const Callback<>& callback
 }
 
 void BoardModifyNtf(const QByteArray& studyBoardGUID, const QString& message) {
-    SetSpinner(false);
-    SendAsync(Msg::BoardModifyNtf{.boardGUID = studyBoardGUID, .message = trimmedEnd(message)});
+    Send(Msg::BoardModifyNtf{.boardGUID = studyBoardGUID, .message = trimmedEnd(message)});
 }
 
 void BoardCommentListReq(const QByteArray& intellectBoardGUID, int page,
@@ -190,8 +188,7 @@ void BoardCommentDeleteNtf(const QByteArray& commentGUID, const Callback<>& call
 }
 
 void BoardCommentModifyNtf(const QByteArray& commentGUID, const QString& comment) {
-    SetSpinner(false);
-    SendAsync(Msg::BoardCommentModifyNtf{.commentGUID = commentGUID, .comment = trimmedEnd(comment)});
+    Send(Msg::BoardCommentModifyNtf{.commentGUID = commentGUID, .comment = trimmedEnd(comment)});
 }
 
 void BoardCommentLikeUpdateNtf(const QByteArray& commentGUID) {

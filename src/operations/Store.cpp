@@ -101,14 +101,15 @@ void BuildingPurchaseNeedInfoReq(const Answer<Msg::BuildingPurchaseNeedInfoAck>&
     Send_1Frame(Msg::BuildingPurchaseNeedInfoReq{}, callback);
 }
 
+// The screen waits for its answer: one that came after the learner had left the shop would never dress the avatar that
+// they see, though the server had.
 void ItemEquip(int itemIndex, bool unSelect, const Answer<Msg::ItemEquipAck>& callback) {
-    SetSpinner(true);
-    SendAsync(Msg::ItemEquipReq{.itemIndex = itemIndex, .unselect = unSelect}, callback);
+    Send(Msg::ItemEquipReq{.itemIndex = itemIndex, .unselect = unSelect}, callback);
 }
 
+// Waits for its answer too, which colours the hair that the learner sees.
 void ItemUse(int itemIndex, const Answer<Msg::ItemUseAck>& callback) {
-    SetSpinner(true);
-    SendAsync(Msg::ItemUseReq{.itemIndex = itemIndex}, callback);
+    Send(Msg::ItemUseReq{.itemIndex = itemIndex}, callback);
 }
 
 std::shared_ptr<Msg::StoreInfoAck> storeInfoAck() {

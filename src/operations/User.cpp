@@ -20,14 +20,15 @@ void OtherUserInfoReq(const QByteArray& userGUID, const Answer<Msg::OtherUserInf
     SendAsync(Msg::OtherUserInfoReq{.userGUID = userGUID}, callback);
 }
 
+// The screen waits for the server to keep it, as a photo sent again later would replace the one picked after it.
 void PhotoUploadNtf(const QByteArray& photo) {
-    SetSpinner(false);
-    SendAsync(Msg::PhotoUploadNtf{.photo = photo});
+    Send(Msg::PhotoUploadNtf{.photo = photo});
 }
 
+// The screen waits for the server to keep it: one sent again later would put an older text back over the one that the
+// learner wrote after it.
 void ChangeMentionNtf(const QString& mention, bool isPromise) {
-    SetSpinner(false);
-    SendAsync(Msg::ChangeMentionNtf{.mention = mention, .primise = isPromise});
+    Send(Msg::ChangeMentionNtf{.mention = mention, .primise = isPromise});
 }
 
 void ChangeStudyScheduleNtf(int dailiyLearningGoalTime) {

@@ -236,6 +236,55 @@ TEST_F(MyProfile, TheInfoTabCountsTheLearnersCardsAndTodaysStudyAndLeadsToTheirR
         << "a resolution is not the status message";
 }
 
+TEST_F(MyProfile, AStatusWhoseFirstTryFailsIsNotPutBackOverTheOneWrittenAfterIt) {
+    app.signIn();
+    Popup_UGUI_MyInfo::Create(MyAccount::UserGUID(), Popup_UGUI_MyInfo::TabType::Info);
+    app.waitFor("MyInfoPage/input_Mention");
+    app.server.inject("ChangeMentionNtf", {.refuses = true});
+    app.type("input_Mention", "Learning evry morning");
+    app.tap("bt_SubmitMention");
+    app.waitFor("Popup_ToastMessage");
+    // The learner mends the typing as soon as the page lets them, trying again first if the game asks them to.
+    app.step(1);
+    if (app.isShown("Popup_UGUI_MessageBox"))
+        app.tapText("OK");
+    app.waitUntil([&] { return app.canTap("bt_SubmitMention"); }, "the page", 15);
+    app.type("input_Mention", "Learning every morning");
+    app.tap("bt_SubmitMention");
+    app.waitUntil([&] { return app.server.count("ChangeMentionNtf") == 3; }, "both statuses sent", 15);
+    app.step(1);
+    EXPECT_EQ(db().value<QString>("SELECT mention FROM learners WHERE guid = ?", MyAccount::UserGUID()),
+              "Learning every morning");
+    EXPECT_EQ(app.waitForText("input_Mention"), "Learning every morning");
+}
+
+TEST_F(MyProfile, AGuestbookEditWhoseFirstTryFailsIsNotPutBackOverTheOneMadeAfterIt) {
+    app.signIn();
+    db().run("INSERT INTO guestbook_posts (guid, owner_id, writer_id, message, written_at) "
+             "SELECT randomblob(12), id, id, 'Helo all', ? FROM learners WHERE guid = ?",
+             WallClock::unixSeconds(), MyAccount::UserGUID());
+    Popup_UGUI_MyInfo::Create(MyAccount::UserGUID(), Popup_UGUI_MyInfo::TabType::Guestbook);
+    app.waitFor("MyInfoGuestbook/bt_Edit");
+    app.server.inject("GuestMessageModifyNtf", {.refuses = true});
+    const auto edit = [&](const QString& text) {
+        app.tap("MyInfoGuestbook/bt_Edit");
+        app.type("MyInfoGuestbook/tmp_Input_Post", text);
+        app.tap("MyInfoGuestbook/bt_SubmitEdit");
+    };
+    edit("Hello al");
+    app.waitFor("Popup_ToastMessage");
+    // The learner edits it again as soon as the page lets them, trying again first if the game asks them to.
+    app.step(1);
+    if (app.isShown("Popup_UGUI_MessageBox"))
+        app.tapText("OK");
+    app.waitUntil([&] { return app.canTap("MyInfoGuestbook/bt_Edit"); }, "the page", 15);
+    edit("Hello all");
+    app.waitUntil([&] { return app.server.count("GuestMessageModifyNtf") == 3; }, "both edits sent", 15);
+    app.step(1);
+    EXPECT_EQ(db().value<QString>("SELECT message FROM guestbook_posts WHERE writer_id = owner_id"), "Hello all");
+    app.waitUntilTextShows("Hello all");
+}
+
 TEST_F(MyProfile, AResolutionOfBlanksAloneIsNotSent) {
     app.signIn();
     PopupCreator::CreatePopup<Popup_MyResolution>();

@@ -148,4 +148,30 @@ TEST_F(Placement, AListeningQuestionPlaysOnlyItsOwnSound) {
     EXPECT_TRUE(played(fourth)) << sounds.names.join(' ').toStdString();
 }
 
+TEST_F(Placement, AQuestionWhoseSoundOrPictureCannotBeLoadedSaysSo) {
+    FakeContentNetwork network;
+    network.put("question.mp3", FakeContentNetwork::sound(0.5));
+    network.put("question.jpg", FakeContentNetwork::picture(Qt::red));
+    network.fail("question.mp3", HTTPDownloader::MaxTries);
+    network.fail("question.jpg", HTTPDownloader::MaxTries);
+    const QString table = format("Index,QuestionType,Difficulty,URL,Duration\n"
+                                 "1,leveltest_type_reply,1,{0},25\n2,leveltest_type_reply,1,{1},25\n",
+                                 network.url("question.mp3"), network.url("question.jpg"));
+    ASSERT_TRUE(PlacementLearningTableInfo::LoadCSV(table, true));
+    Popup_PlacementLearning::Create(1);
+    for (int asked = 0; asked < 2; ++asked) {
+        waitForAnswers();
+        const bool isSound = Popup_PlacementLearning::Instance()->CurrentQuestion()->URL.endsWith(".mp3");
+        SCOPED_TRACE(isSound ? "the sound" : "the picture");
+        if (isSound) {
+            app.waitUntilTextShows("The question's sound could not be loaded.", 10);
+        } else {
+            EXPECT_EQ(app.waitForText("Popup_PlacementLearning/tmp_PictureFailed"),
+                      "The question's picture could not be loaded.");
+        }
+        app.screenshot(isSound ? "PlacementSoundFailed" : "PlacementPictureFailed");
+        app.tap("tg_IDontKnow/bt_Example");
+    }
+}
+
 } // namespace

@@ -107,6 +107,33 @@ TEST_F(Profile, APickedPhotoShowsAtOnceAndComesBackFromTheServer) {
     EXPECT_EQ(own.texture().pixelColor(0, 0), QColor(Qt::red));
 }
 
+TEST_F(Profile, APhotoWhoseFirstTryFailsIsNotPutBackOverTheOnePickedAfterIt) {
+    auto& own = make<Portrait>();
+    own.SetUserPortrait(MyAccount::Member());
+    PhotoRegisterController::Instance().onSavePhoto = {&own, &Portrait::SavePhoto};
+    const auto pick = [&](QColor colour) {
+        const QString file = app.dataFolder() + "/photo.png";
+        QImage photo(64, 64, QImage::Format_RGB32);
+        photo.fill(colour);
+        photo.save(file);
+        PhotoRegisterController::Instance().onPicked(QUrl::fromLocalFile(file));
+        app.step(1.5);
+        if (app.isShown("Popup_UGUI_MessageBox")) // the game asks to try again
+            app.tapText("OK");
+    };
+    app.server.inject("PhotoUploadNtf", {.refuses = true});
+    pick(Qt::red);
+    pick(Qt::blue);
+    app.waitUntil([&] { return app.server.count("PhotoUploadNtf") == 3; }, "both photos sent", 15);
+    app.step(1);
+    QImage kept;
+    kept.loadFromData(*app.server.db().value<QByteArray>(
+        "SELECT png FROM photos JOIN learners ON learners.id = photos.learner_id WHERE guid = ?",
+        MyAccount::UserGUID()));
+    EXPECT_EQ(kept.pixelColor(0, 0), QColor(Qt::blue)) << "the photo picked last";
+    EXPECT_EQ(own.texture().pixelColor(0, 0), QColor(Qt::blue));
+}
+
 TEST_F(Profile, APortraitOpensItsProfileAndInsideThatEnlargesThePhoto) {
     struct Popups : ProfilePopups {
         void openUserInfo(const MemberItemPtr& user) override { open.append(user->userGUID); }

@@ -79,6 +79,26 @@ TEST_F(RealReward, AnEventWhosePicturesCannotBeLoadedSaysSoAndOpensOnceTheyCan) 
     app.waitFor("Popup_ChallengeEventProgress/wt_Reward");
 }
 
+TEST_F(RealReward, AWinnerWhosePictureCannotBeLoadedIsStillToldOfThePrizeAndReachesTheForm) {
+    arriveAsAlmostWinner();
+    app.tap("bt_ChallengeEvent");
+    app.waitFor("Popup_ChallengeEventProgress/wt_Reward");
+    for (const QString quest : {"QuestItem_4005", "QuestItem_4001"}) {
+        app.tap(quest + "/bt_Get");
+        app.step(2);
+    }
+    app.back();
+    app.waitUntilGone("Popup_ChallengeEventProgress");
+    app.server.inject("/RealReward/winner.svg", {.times = TestServer::Always, .refuses = true});
+    app.relaunchIn(LanguageType::English, {"--country", "KR"});
+    app.waitFor("Popup_ChallengeEventReward", 15);
+    EXPECT_EQ(app.waitForText("Popup_ChallengeEventReward/tmp_Failed"), "The prize's picture could not be loaded.");
+    EXPECT_GT(app.server.count("/RealReward/winner.svg"), 0);
+    app.screenshot("realreward-won-without-picture");
+    app.tap("Popup_ChallengeEventReward/bt_Reward");
+    app.waitFor("Popup_ChallengeEventSurvey");
+}
+
 TEST_F(RealReward, AWinnerOf14OrOlderSendsPhoneAgeAndRatingAndNoGuardian) {
     winAndComeBack();
     app.waitFor("go_Page_2");

@@ -99,6 +99,40 @@ TEST_F(SendCard, AfterAFriendRoomTheLearnerSendsACardOnceAndTheFriendsNextLesson
     EXPECT_EQ(app.waitForText("Popup_ReadyLearning1/tmp_FriendMessage"), "Good luck!");
 }
 
+TEST_F(SendCard, ACardSentByAFriendWhoseRecordCannotBeLoadedSaysSoAndOpensOnTheNextVisit) {
+    const QTemporaryDir friendsDevice;
+    app.signIn({"--data", friendsDevice.path()});
+    const QByteArray friendOf = MyAccount::UserGUID();
+    app.quit();
+    signInAs(app, {.studied = 6});
+    const QByteArray learner = MyAccount::UserGUID();
+    rename(friendOf, "Sora39");
+    shareRooms(learner, friendOf);
+    // The friend has sent the learner the third card, into the friend's own room with them.
+    app.server.db().run(R"(INSERT INTO room_sent_cards (room_guid, learner_id, card)
+                           SELECT r.guid, r.learner_id, 3 FROM friend_rooms r JOIN learners l ON l.id = r.learner_id
+                           WHERE l.guid = ?)",
+                        friendOf);
+    app.signIn();
+
+    app.server.inject("/3.json", {.times = TestServer::Always, .refuses = true});
+    enterRoomWith("Sora39");
+    app.waitUntilTextShows("The card your friend sent could not be loaded. Please try again.");
+    app.screenshot("SentCardFailed");
+    EXPECT_GT(app.server.count("/3.json"), 0);
+    EXPECT_FALSE(app.isShown("Popup_SendedCardDetail"));
+    EXPECT_TRUE(app.isShown("Popup_ReadyLearning1/bt_Start")) << "the lesson can still begin";
+    app.waitUntilGone("Popup_ToastMessage", 10);
+
+    app.server.heal();
+    app.back();
+    app.waitUntilGone("Popup_ReadyLearning1");
+    app.tap(JourneyFriends::partOf(app, "Sora39", "bt_SendCard", "Popup_UGUI_BuildingFriends"));
+    passTheReadyPopupsPreview(app);
+    app.waitFor("Popup_SendedCardDetail");
+    EXPECT_EQ(app.waitForText("SentCard/tmp_Number"), "3");
+}
+
 TEST_F(SendCard, WithoutANextRoomToGoOnToTheCardIsSentAndTheLearnerGoesHome) {
     const QTemporaryDir friendsDevice;
     app.signIn({"--data", friendsDevice.path()});

@@ -533,6 +533,17 @@ TEST_F(SettingsScreens, APictureNoticeShowsWhatTheServerServes) {
     app.screenshot("Notice_Picture");
 }
 
+TEST_F(SettingsScreens, APictureNoticeWhosePictureCannotBeLoadedSaysSo) {
+    app.server.db().run("INSERT INTO notices (title, image_path) VALUES ('Shop', 'Notices/Shop.jpg')");
+    app.server.inject("Notices/Shop.jpg", {.times = TestServer::Always, .refuses = true});
+    app.signIn();
+    EXPECT_EQ(app.waitForText("Popup_UGUI_InAppNotice/tmp_PictureFailed"), "The picture could not be loaded.");
+    EXPECT_GT(app.server.count("Notices/Shop.jpg"), 0);
+    app.screenshot("Notice_PictureFailed");
+    app.tap("bt_Confirm");
+    app.waitUntilGone("Popup_UGUI_InAppNotice");
+}
+
 TEST_F(SettingsScreens, AdConsentMustBeAnsweredAndARefusalIsKept) {
     app.launchBare();
     PopupCreator::CreatePopup<Popup_GDPR>();

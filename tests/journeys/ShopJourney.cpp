@@ -148,6 +148,52 @@ TEST_F(ItemShop, ATopPutOnTakesTheOnePieceOff) {
     app.screenshot("ShopEffects");
 }
 
+TEST_F(ItemShop, AnItemPutOnWhoseFirstTryFailsIsWornAtHomeAsTheServerHasIt) {
+    give(Tee, false);
+    app.quit();
+    app.signIn();
+    openShop();
+    app.tap("tg_Kind_3");
+    app.server.inject("ItemEquipReq", {.refuses = true});
+    app.tap(cell(Tee, "bt_Use"));
+    app.waitFor("Popup_ToastMessage");
+    app.back(); // the learner leaves the shop, if the game lets them
+    app.waitUntil([this] { return app.server.count("ItemEquipReq") == 2; }, "the item put on again", 15);
+    app.step(2);
+    const bool isWorn =
+        *app.server.db().value<bool>("SELECT is_equipped FROM items JOIN learners ON learners.id = items.learner_id "
+                                     "WHERE guid = ? AND item_index = ?",
+                                     MyAccount::UserGUID(), Tee);
+    EXPECT_TRUE(isWorn);
+    EXPECT_EQ(wears(Tee), isWorn) << "the avatar wears what the server says it wears";
+}
+
+TEST_F(ItemShop, ADyeUsedWhoseFirstTryFailsColoursTheHairAtHomeAsTheServerHasIt) {
+    constexpr int ShortHair = 10010001, RedDye = 10400007;
+    give(ShortHair, true);
+    give(RedDye, false);
+    app.quit();
+    app.signIn();
+    openShop();
+    app.drag("Categories", {-700, 0});
+    app.tap("tg_Kind_7");
+    app.server.inject("ItemUseReq", {.refuses = true});
+    app.tap(cell(RedDye, "bt_Use"));
+    app.tap("bt_Yes");
+    app.waitFor("Popup_ToastMessage");
+    app.back(); // the learner leaves the shop, if the game lets them
+    app.waitUntil([this] { return app.server.count("ItemUseReq") == 2; }, "the dye used again", 15);
+    app.step(2);
+    const auto dyed =
+        app.server.db().value<int>("SELECT attached_index FROM items JOIN learners ON learners.id = items.learner_id "
+                                   "WHERE guid = ? AND item_index = ?",
+                                   MyAccount::UserGUID(), ShortHair);
+    EXPECT_EQ(dyed, RedDye);
+    const UserItemInfoPtr hair = MyAccount::ItemUtil::GetItemInfo(ShortHair);
+    ASSERT_TRUE(hair);
+    EXPECT_EQ(*hair->attachItems, QList<int>{RedDye}) << "the hair is coloured as the server has it";
+}
+
 TEST_F(ItemShop, ATapSelectsOneCellAndTheOneBeforeLetsGoWhileTheOthersStayAsTheyAre) {
     openShop();
     QList<QQuickItem*> cells;

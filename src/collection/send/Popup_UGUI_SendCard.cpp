@@ -22,6 +22,7 @@
 #include "tables/Card.h"
 #include "tables/ContentsTable.h"
 #include "tables/UtilContents.h"
+#include "ui/dialogs/Popup_ToastMessage.h"
 #include "ui/dialogs/Popup_UGUI_MessageBox.h"
 #include "ui/popup/PopupCreator.h"
 #include "ui/sound/SoundController.h"
@@ -230,8 +231,10 @@ void Popup_SendedCardDetail::Create(const BasicCardInfoPtr& cardInfo, const QStr
     HTTPDownloader::Instance().RequestCard(
         cardInfo->cardDBUrl,
         Callback<std::shared_ptr<Card>>::permanent([cardInfo, note](const std::shared_ptr<Card>& card) {
-            if (card)
-                PopupCreator::CreatePopup<Popup_SendedCardDetail>()->Init(card, cardInfo, note);
+            // The card stays in the room: it opens again the next time, and meanwhile the learner hears why not.
+            if (!card)
+                return Popup_ToastMessage::showString("sentcard_card_failed");
+            PopupCreator::CreatePopup<Popup_SendedCardDetail>()->Init(card, cardInfo, note);
         }));
 }
 

@@ -9,7 +9,7 @@
 
 namespace {
 
-/// The queue goes on past a notice whose picture cannot come.
+/// The queue goes on past a notice that has no prize to tell of.
 void giveUp() {
     Popup_UGUI_Spinner::Delete();
     PopupCreator::DropSequencePopup<Popup_ChallengeEventReward>();
@@ -24,11 +24,11 @@ void start() {
                  return giveUp();
              HTTPDownloader::Instance().RequestImage(
                  url, nullptr, {spinner, [url](const QImage& picture) {
-                                    if (picture.isNull())
-                                        return giveUp();
+                                    // The server tells of a prize only once: a notice whose picture cannot come
+                                    // still opens, and says so where the picture would be.
                                     Popup_UGUI_Spinner::Delete();
                                     if (auto* popup = PopupCreator::CreatePopup<Popup_ChallengeEventReward>())
-                                        popup->Init(url);
+                                        popup->Init(picture.isNull() ? QString() : url);
                                 }});
          }});
 }
@@ -40,7 +40,10 @@ void Popup_ChallengeEventReward::Create() {
 }
 
 void Popup_ChallengeEventReward::Init(const QString& imageUrl) {
-    HTTPDownloader::Instance().RequestImage(imageUrl, &m_picture);
+    m_hasFailed = imageUrl.isEmpty();
+    emit failedChanged();
+    if (!m_hasFailed)
+        HTTPDownloader::Instance().RequestImage(imageUrl, &m_picture);
 }
 
 void Popup_ChallengeEventReward::OnClickReward() {

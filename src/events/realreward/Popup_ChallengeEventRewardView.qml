@@ -49,7 +49,17 @@ PopupFrame {
             width: Math.min(parent.width - 2 * Theme.gap, 0.45 * view.height)
             height: width
             radius: Theme.radius
+            visible: !view.popup.failed
             image: view.popup.picture
+        }
+        Label {
+            objectName: "tmp_Failed"
+            anchors.centerIn: picture
+            width: picture.width - 2 * Theme.gap
+            visible: view.popup.failed
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.Wrap
+            text: Strings.get("challenge_event_reward_picture_failed")
         }
         PrimaryButton {
             id: get

@@ -14,6 +14,7 @@
 #include "services/analytics/AnalyticsManager.h"
 #include "services/remote/RemoteConfigManager.h"
 #include "tables/StringTable.h"
+#include "ui/dialogs/Popup_ToastMessage.h"
 #include "ui/popup/PopupCreator.h"
 #include "ui/sound/SoundController.h"
 #include "ui/sound/SoundManager.h"
@@ -180,8 +181,11 @@ Routine Popup_PlacementLearning::PlayTest() {
     if (isPicture) {
         m_pictureUrl = url;
     } else if (isSound) {
-        HTTPDownloader::Instance().RequestAudio(
-            url, {this, m_sounds.latest([this](const AudioClipPtr& clip) { m_AudioClip = clip; })});
+        HTTPDownloader::Instance().RequestAudio(url, {this, m_sounds.latest([this](const AudioClipPtr& clip) {
+                                                          m_AudioClip = clip;
+                                                          if (!clip)
+                                                              Popup_ToastMessage::showString("leveltest_sound_failed");
+                                                      })});
     } else {
         m_question1 = textOf("leveltest_question_text_{0}", m_CurrentQuestion->Index);
     }

@@ -57,10 +57,19 @@ PageFrame {
                 strong: true
             }
             DownloadedImage {
+                id: picture
                 objectName: "Card"
                 anchors { fill: parent; margins: Theme.gap }
                 visible: view.popup.pictureShown
                 url: view.popup.pictureShown ? view.popup.pictureUrl : ""
+            }
+            Label {
+                objectName: "tmp_PictureFailed"
+                anchors { left: parent.left; right: parent.right; verticalCenter: parent.verticalCenter; margins: Theme.gap }
+                visible: view.popup.pictureShown && picture.failed
+                horizontalAlignment: Text.AlignHCenter
+                wrapMode: Text.Wrap
+                text: Strings.get("leveltest_picture_failed")
             }
             IconButton {
                 objectName: "bt_Speaker"

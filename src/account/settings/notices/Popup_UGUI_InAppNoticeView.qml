@@ -23,12 +23,22 @@ DialogFrame {
 
         Emoji { anchors.centerIn: parent; visible: !view.isPicture; text: "📣"; size: 150 }
         DownloadedImage {
+            id: picture
             objectName: "tt_Texture"
             anchors.fill: parent
             visible: view.isPicture
             url: view.popup.imageUrl
             radius: Theme.radius
             Accessible.name: view.popup.title
+        }
+        Label {
+            objectName: "tmp_PictureFailed"
+            anchors.centerIn: parent
+            width: parent.width - 2 * Theme.gap
+            visible: view.isPicture && picture.failed
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.Wrap
+            text: Strings.get("notice_picture_failed")
         }
     }
     RichLabel {
