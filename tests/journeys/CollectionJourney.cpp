@@ -573,6 +573,29 @@ TEST_F(Player, APlaybackHoldsItsCardWhileTheGameIsAwayAndGoesOnWhenItIsBack) {
     EXPECT_TRUE(player.IsPause);
 }
 
+TEST_F(Player, LeavingTheGameWhileTheLearnerRecordsClosesTheMicrophoneAndPlaysNothingWhileAway) {
+    Popup_UGUI_MyCardPlayer& player = openPlayer();
+    Microphone::Instance().useSamples(Voice::say("I drink a cup of coffee every morning"), Signal::SpeechRate);
+    app.tap("bt_Record");
+    app.waitUntil([&] { return player.property("recording").toBool(); }, "the recording");
+    app.step(1.5);
+    Engine::instance().setPaused(true);
+    EXPECT_FALSE(Microphone::Instance().isRecording());
+    EXPECT_FALSE(player.property("recording").toBool());
+    app.step(5); // a desktop's timers run on meanwhile
+    EXPECT_FALSE(player.property("replaying").toBool()) << "no voice plays back unheard";
+    Engine::instance().setPaused(false);
+
+    app.step(1);
+    Microphone::Instance().useSamples(Voice::say("I drink a cup of coffee every morning"), Signal::SpeechRate);
+    app.tap("bt_Record");
+    app.waitUntil([&] { return player.property("recording").toBool(); }, "another recording");
+    app.waitUntil([&] { return player.property("replaying").toBool(); }, "the recording played back", 20);
+    Engine::instance().setPaused(true);
+    EXPECT_FALSE(player.property("replaying").toBool()) << "a replay stops too";
+    Engine::instance().setPaused(false);
+}
+
 TEST_F(Player, PausePreviousAndNextWorkWhilePlayingAndTheOptionsAndTheLearnersVoiceStay) {
     Popup_UGUI_MyCardPlayer& player = openPlayer();
     app.tap("tg_Show_Interpretation");

@@ -79,7 +79,14 @@ void Popup_UGUI_MyCardPlayer::InitInstance() {
     connect(&recorder.AudioRecorder, &AudioRecorder::OnRecordingEnd, this, &Popup_UGUI_MyCardPlayer::OnCompletedRecord);
 
     // A playback holds its card while the game is away, as the pause button holds it, and goes on when it is back.
+    // A recording ends there and a replay of it stops; what it heard is kept, for the learner's voice button.
     connect(&Engine::instance(), &Engine::paused, this, [this] {
+        if (m_isRecording) {
+            m_recordStop.stop();
+            VoiceRecordPlayer::Instance().StopRecord();
+        }
+        if (m_isReplaying)
+            PlayVoice(false);
         if (IsPlaying && !IsPause && !m_isReplaying) {
             OnPlay();
             m_playsOnReturn = true;
@@ -392,7 +399,8 @@ void Popup_UGUI_MyCardPlayer::OnCompletedRecord(const AudioClipPtr& clip) {
         Popup_ToastMessage::showString("result_of_speaking_nosound");
     } else if (saved.isKept && info && VoiceRecordPlayer::Instance().Exist(info->contentsType, info->cardIndex)) {
         m_hasRecording = true;
-        PlayVoice(true);
+        if (!Engine::instance().isPaused())
+            PlayVoice(true);
     }
 }
 
