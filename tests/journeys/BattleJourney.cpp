@@ -246,6 +246,23 @@ TEST_F(Battle, PausingTheGameDuringASearchCancelsIt) {
     EXPECT_FALSE(lobby().lobbyPolls());
 }
 
+TEST_F(Battle, ARobotThatWinsWhileTheLearnerIsAwayEndsTheBattleOnceOnTheirReturn) {
+    openLobby();
+    startTraining();
+    app.waitUntil(questionReady, "the first question");
+    answer(true);
+    Engine::instance().setPaused(true);
+    app.server.advanceClock(120); // the robot answers on the server's clock, which runs on
+    app.step(2);
+    Engine::instance().setPaused(false);
+    app.waitFor("BattleUIResult/lose", 15);
+    app.waitUntil([] { return game().result()->property("exitable").toBool(); }, "the result's end");
+    app.step(3);
+    EXPECT_EQ(app.server.count("BattleResultReq"), 1);
+    app.tap("BattleUIResult/bt_Exit");
+    app.waitFor("BattleUILobby/bt_Random");
+}
+
 TEST_F(Battle, AnOpponentWhoNeverComesSendsTheLearnerBackToTheLobbyWithAWord) {
     openLobby();
     // Another learner searches and is paired, but their app never comes to the battle.

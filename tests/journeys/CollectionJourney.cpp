@@ -5,6 +5,7 @@
 #include "content/HTTPDownloader.h"
 #include "core/DataFolder.h"
 #include "engine/Device.h"
+#include "engine/Engine.h"
 #include "engine/GameClock.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/speech/Microphone.h"
@@ -549,6 +550,50 @@ TEST_F(Player, ARangeOfThreeCardsPlaysOnceWithItsIntervalBetweenTheSoundsAndTheC
     const auto count = app.server.last<ThPacket::Log::CountLogNtf>();
     EXPECT_EQ(*count.type, "cardPlayer");
     EXPECT_EQ(*count.count, 3);
+}
+
+TEST_F(Player, APlaybackHoldsItsCardWhileTheGameIsAwayAndGoesOnWhenItIsBack) {
+    Popup_UGUI_MyCardPlayer& player = openPlayer();
+    app.tap("bt_Play");
+    app.waitUntil([&] { return player.sounds().isPlaying(); }, "the first card's sound");
+    Engine::instance().setPaused(true);
+    EXPECT_FALSE(player.sounds().audioSource().isPlaying()) << "its sound is held";
+    app.step(30); // a desktop's timers run on meanwhile
+    EXPECT_EQ(player.property("currentIndex").toInt(), 0) << "no card goes by unheard";
+    Engine::instance().setPaused(false);
+    EXPECT_TRUE(player.IsPlaying);
+    EXPECT_FALSE(player.IsPause);
+    app.waitUntil([&] { return player.property("currentIndex").toInt() == 1; }, "the next card", 20);
+
+    // One that the learner paused stays so.
+    app.tap("bt_Play");
+    ASSERT_TRUE(player.IsPause);
+    Engine::instance().setPaused(true);
+    Engine::instance().setPaused(false);
+    EXPECT_TRUE(player.IsPause);
+}
+
+TEST_F(Player, LeavingTheGameWhileTheLearnerRecordsClosesTheMicrophoneAndPlaysNothingWhileAway) {
+    Popup_UGUI_MyCardPlayer& player = openPlayer();
+    Microphone::Instance().useSamples(Voice::say("I drink a cup of coffee every morning"), Signal::SpeechRate);
+    app.tap("bt_Record");
+    app.waitUntil([&] { return player.property("recording").toBool(); }, "the recording");
+    app.step(1.5);
+    Engine::instance().setPaused(true);
+    EXPECT_FALSE(Microphone::Instance().isRecording());
+    EXPECT_FALSE(player.property("recording").toBool());
+    app.step(5); // a desktop's timers run on meanwhile
+    EXPECT_FALSE(player.property("replaying").toBool()) << "no voice plays back unheard";
+    Engine::instance().setPaused(false);
+
+    app.step(1);
+    Microphone::Instance().useSamples(Voice::say("I drink a cup of coffee every morning"), Signal::SpeechRate);
+    app.tap("bt_Record");
+    app.waitUntil([&] { return player.property("recording").toBool(); }, "another recording");
+    app.waitUntil([&] { return player.property("replaying").toBool(); }, "the recording played back", 20);
+    Engine::instance().setPaused(true);
+    EXPECT_FALSE(player.property("replaying").toBool()) << "a replay stops too";
+    Engine::instance().setPaused(false);
 }
 
 TEST_F(Player, PausePreviousAndNextWorkWhilePlayingAndTheOptionsAndTheLearnersVoiceStay) {

@@ -1,5 +1,7 @@
 #include "app/AppMain.h"
 #include "content/HTTPDownloader.h"
+#include "core/WallClock.h"
+#include "engine/Engine.h"
 #include "engine/GameClock.h"
 #include "games/quizquiz/ContestDoors.h"
 #include "games/quizquiz/QuizQuizManager.h"
@@ -255,6 +257,23 @@ TEST_F(Contest, RoundsThatRanOutWhileTheAppWasAwayCloseUnanswered) {
     app.waitUntil([] { return quiz().isStartRound() && quiz().currentRound() == 3; }, "the fourth round", RoundLength);
     PausedWordQuiz::get().Pause(1);
     EXPECT_TRUE(quiz().isStartRound()) << "a short absence changes nothing";
+}
+
+TEST_F(Contest, AbsenceOfAPhoneThatFrozeTheGameClosesTheRoundsThatRanOutMeanwhile) {
+    signInAs(app, {.studied = 18});
+    ContestDoors::openPractice();
+    app.tap(app.waitFor("QuizQuizStartUI/bt_Start"));
+    app.waitUntil([] { return quiz().isStartRound() && quiz().currentRound() == 1; }, "the second round", 60);
+    const int left = quiz().playUI()->RemainDuration;
+    const int limit = quiz().Me()->GetRemainTime(quiz().inputType());
+    // Only the device's clock moves while the game is away: its timers stood still.
+    WallClock::set(WallClock::now());
+    Engine::instance().setPaused(true);
+    WallClock::advance(left + limit + 1);
+    Engine::instance().setPaused(false);
+    EXPECT_EQ(quiz().currentRound(), 2);
+    EXPECT_FALSE(quiz().isStartRound());
+    app.waitUntil([] { return quiz().isStartRound() && quiz().currentRound() == 3; }, "the fourth round", RoundLength);
 }
 
 } // namespace

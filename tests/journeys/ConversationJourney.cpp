@@ -1,5 +1,6 @@
 #include "core/DataFolder.h"
 #include "core/WavUtility.h"
+#include "engine/Engine.h"
 #include "engine/speech/Microphone.h"
 #include "hearing/Signal.h"
 #include "home/HomePorts.h"
@@ -292,6 +293,27 @@ TEST_F(Conversations, ALessonWithoutLinesTakesTheBuiltInOnesOrEnds) {
 
     startWithoutLines(1);
     app.waitUntilTextShows("I drink a cup of coffee every morning.");
+}
+
+TEST_F(Conversations, LeavingTheGameWhileShadowingClosesTheMicrophoneAndAssessesNothing) {
+    openRoom(12);
+    app.tap("Row0");
+    app.tap("Line1/bt_Practice");
+    app.waitFor("Popup_Shadowing/t_Sentence");
+    const Popup_Shadowing& popup = *Popup_Shadowing::Instance();
+    say(app, Voice::say("I joined the team this morning."));
+    app.waitUntil([&] { return popup.property("recording").toBool(); }, "the microphone");
+    app.step(1);
+    Engine::instance().setPaused(true);
+    EXPECT_FALSE(Microphone::Instance().isRecording());
+    app.step(5); // a desktop's timers run on meanwhile
+    Engine::instance().setPaused(false);
+    EXPECT_FALSE(popup.property("recording").toBool());
+    EXPECT_EQ(app.server.count("PronunciationAssessmentReq"), 0) << "the half-heard try is not assessed";
+
+    app.step(2); // the button cools down between presses
+    say(app, Voice::say("I joined the team this morning."));
+    app.waitUntil([&] { return app.server.count("PronunciationAssessmentReq") == 1; }, "the next try's assessment");
 }
 
 TEST_F(Conversations, ACardsSentenceIsPractisedWithoutTheServer) {

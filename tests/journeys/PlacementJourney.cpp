@@ -1,5 +1,7 @@
 #include "content/HTTPDownloader.h"
 #include "core/Format.h"
+#include "core/WallClock.h"
+#include "engine/Engine.h"
 #include "engine/GameClock.h"
 #include "exam/placement/Popup_PlacementLearning.h"
 #include "model/MyAccount.h"
@@ -93,6 +95,29 @@ TEST_F(Placement, NotKnowingFromTheBottomGivesLevelZeroAndTheTableOfLevels) {
     EXPECT_EQ(Popup_PlacementLearning::s_ResultGrade(), 0) << "an unfinished test sets no level";
     app.step(1.5);
     EXPECT_GT(music(), 0) << "and back it comes";
+}
+
+TEST_F(Placement, TheTimeAQuestionWasAwayCountsAndOneThatRanOutMeanwhileIsNotKnown) {
+    Popup_PlacementLearning::Create(4);
+    waitForAnswers();
+    auto* popup = Popup_PlacementLearning::Instance();
+    const auto left = [popup] {
+        const QString shown = popup->property("remainTime").toString();
+        return shown.left(2).toInt() * 60 + shown.mid(3).toInt();
+    };
+    // The device's clock stands still but for the time away: a phone that freezes the game, whose timers so stop.
+    WallClock::set(WallClock::now());
+    const int before = left();
+    Engine::instance().setPaused(true);
+    WallClock::advance(5);
+    Engine::instance().setPaused(false);
+    EXPECT_EQ(left(), before - 5) << "looking the word up elsewhere costs its time";
+
+    Engine::instance().setPaused(true);
+    WallClock::advance(600);
+    Engine::instance().setPaused(false);
+    waitForAnswers();
+    EXPECT_EQ(popup->CurrentQuestion()->Difficulty, 3) << "the question that ran out was not known";
 }
 
 // Each listening question plays its own sound, however late that comes, and never the one of a question before.

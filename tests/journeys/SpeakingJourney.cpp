@@ -1,4 +1,5 @@
 #include "core/StringExtension.h"
+#include "engine/Engine.h"
 #include "engine/speech/Microphone.h"
 #include "hearing/Signal.h"
 #include "lesson/engine/LearningInfo.h"
@@ -113,6 +114,29 @@ TEST_F(SpeakingStep, SilenceAndAnotherSentenceFailAndAGoodTryThenPasses) {
     EXPECT_FALSE(attempts[0].success);
     EXPECT_TRUE(attempts[1].success);
     EXPECT_EQ(points(), 100);
+}
+
+TEST_F(SpeakingStep, GoingAwayWhileTheMicrophoneListensClosesItAndGradesNothingAndTheStepIsReadyOnReturn) {
+    reachSpeaking();
+    app.waitFor("bt_Skip");
+    say(sentence());
+    app.waitUntil([] { return Microphone::Instance().isRecording(); }, "the microphone to open");
+
+    Engine::instance().setPaused(true);
+    EXPECT_FALSE(Microphone::Instance().isRecording()) << "nothing is heard while the game is away";
+    app.step(15); // a desktop's timers run on meanwhile
+    Engine::instance().setPaused(false);
+    app.step(0.5);
+    EXPECT_FALSE(Microphone::Instance().isRecording());
+    EXPECT_TRUE(app.server.received<STTResultNtf>().isEmpty()) << "the half-heard try is not graded";
+    EXPECT_FALSE(app.isShown("UIResult"));
+    app.screenshot("Speaking_AfterAway", 0.5);
+
+    say(sentence());
+    app.waitFor("UIResult");
+    const auto attempts = app.server.received<STTResultNtf>();
+    ASSERT_EQ(attempts.size(), 1);
+    EXPECT_TRUE(attempts[0].success);
 }
 
 TEST_F(SpeakingStep, ASkipGivesNoPointsButWinsTheCard) {

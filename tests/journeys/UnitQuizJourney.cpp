@@ -1,4 +1,6 @@
 #include "content/HTTPDownloader.h"
+#include "engine/Engine.h"
+#include "engine/GameClock.h"
 #include "games/hub/Popup_UGUI_QuizRank.h"
 #include "games/jump/GameInfo.h"
 #include "games/ox/OXQuizManager.h"
@@ -9,6 +11,8 @@
 #include "support/JourneyLesson.h"
 #include "tables/CommonConfigTable.h"
 #include "ui/popup/AndroidBackButton.h"
+
+#include <functional>
 
 namespace {
 
@@ -129,6 +133,35 @@ TEST_F(UnitQuiz, LeavingFromThePauseBoxShowsTheResultOnceAndGoesHome) {
     app.step(3);
     EXPECT_EQ(app.server.count("QuizResultReq"), 1);
     EXPECT_EQ(*app.server.db().value<int>("SELECT tries FROM unit_quizzes WHERE unit = 1"), 1);
+}
+
+TEST_F(UnitQuiz, GoingToAnotherAppPausesTheQuizSoThatItsClockNeitherRunsOnNorIsCheated) {
+    signInPastFirstUnit();
+    startFirstUnit();
+    answer(true);
+    app.waitUntil([] { return quiz().isTouchable(); }, "the second question");
+    // A desktop keeps the game's clock going while it is away; a phone freezes it, and its first frame back spans
+    // the whole time away.
+    const std::pair<const char*, std::function<void()>> ways[] = {
+        {"running on", [this] { app.step(QuizLength); }},
+        {"frozen", [] { GameClock::instance().step(QuizLength); }},
+    };
+    for (const auto& [way, away] : ways) {
+        const int before = quiz().info().RemainTime;
+        Engine::instance().setPaused(true);
+        away();
+        Engine::instance().setPaused(false);
+        app.step(0.5);
+        EXPECT_TRUE(app.isShown("Popup_QuizPause")) << way << ": the question is hidden until the learner goes on";
+        EXPECT_TRUE(quiz().isRunning()) << way;
+        EXPECT_EQ(quiz().info().RemainTime, before - 2) << way << ": the pause box's price, and no more";
+        app.tap("Popup_QuizPause/bt_Resume");
+        app.waitUntilGone("Popup_QuizPause");
+        EXPECT_TRUE(hasPauseEntry()) << way;
+    }
+    answer(true);
+    app.waitFor("OXQuizResultUI/bt_Close", QuizLength);
+    EXPECT_EQ(app.server.count("QuizResultReq"), 1);
 }
 
 /// At the unit's end its quiz is the classroom's too: the first try is free, and one after a failed try costs the

@@ -1,5 +1,6 @@
 #include "core/AppConfig.h"
 #include "core/Port.h"
+#include "engine/Engine.h"
 #include "model/MyAccount.h"
 #include "model/TutorialController.h"
 #include "protocol/Login.h"
@@ -99,6 +100,31 @@ TEST_F(Video, ALecturePlaysWithSubtitlesSeekingAndControlsThatHide) {
     EXPECT_EQ(analytics.events, (QStringList{"Start_videoplayer", "Finished_videoplayer"}));
     EXPECT_TRUE(music().isPlaying());
     EXPECT_TRUE(isTutorial());
+}
+
+TEST_F(Video, ALectureStandsStillWhileTheGameIsAwayAndPlaysOnWhenItComesBack) {
+    publish(LectureFolder);
+    auto* popup = Popup_Streaming::Create(network.url(LectureFolder) + "lecture.m3u8");
+    const auto position = [popup] { return popup->property("position").toDouble(); };
+    watchUntil([&] { return popup->isPlaying() && position() > 0; }, "playing");
+
+    Engine::instance().setPaused(true);
+    watchUntil([&] { return !popup->isPlaying(); }, "the lecture stopping");
+    const double left = position();
+    QThread::msleep(500);
+    app.step(0.5);
+    EXPECT_NEAR(position(), left, 0.01) << "neither sound nor picture goes on while the game is away";
+    Engine::instance().setPaused(false);
+    watchUntil([&] { return popup->isPlaying() && position() > left; }, "the lecture playing on");
+
+    // One that the learner had stopped stays stopped.
+    app.back();
+    app.tap("bt_Pause");
+    watchUntil([&] { return !popup->isPlaying(); }, "the learner's pause");
+    Engine::instance().setPaused(true);
+    Engine::instance().setPaused(false);
+    app.step(0.5);
+    EXPECT_FALSE(popup->isPlaying());
 }
 
 TEST_F(Video, LeavingALectureAndAMissingOneBothBringTheMusicBack) {

@@ -1,3 +1,5 @@
+#include "engine/Engine.h"
+#include "engine/GameClock.h"
 #include "games/jump/VocaJumpManager.h"
 #include "games/jump/VocaJumpTables.h"
 #include "model/MyAccount.h"
@@ -9,6 +11,8 @@
 
 #include <QQuickItem>
 #include <QQuickWindow>
+
+#include <functional>
 
 namespace {
 
@@ -159,6 +163,32 @@ TEST_F(WordJump, ABackKeyBeforeTheFirstTickLeavesTheGameItsPauseEntry) {
     app.back();
     app.waitUntilGone("Popup_QuizPause");
     EXPECT_TRUE(AndroidBackButton::GetCloseInfo(game().pauseAction()));
+}
+
+TEST_F(WordJump, GoingToAnotherAppPausesTheGameSoThatNeitherItsClockNorItsBlocksRunOn) {
+    startFirstUnit();
+    // A desktop keeps the game's clock going while it is away; a phone freezes it, and its first frame back spans
+    // the whole time away.
+    const std::pair<const char*, std::function<void()>> ways[] = {
+        {"running on", [this] { app.step(SinkingTime); }},
+        {"frozen", [] { GameClock::instance().step(SinkingTime); }},
+    };
+    int remain = game().info().RemainTime;
+    for (const auto& [way, away] : ways) {
+        Engine::instance().setPaused(true);
+        away();
+        Engine::instance().setPaused(false);
+        app.step(0.5);
+        EXPECT_TRUE(app.isShown("Popup_QuizPause")) << way;
+        EXPECT_TRUE(game().isRunning()) << way << ": the blocks did not sink while the learner was away";
+        EXPECT_EQ(game().info().RemainTime, remain - 2) << way << ": the pause box's price, and no more";
+        app.tap("Popup_QuizPause/bt_Resume");
+        app.waitUntilGone("Popup_QuizPause");
+        app.step(0.5);
+        EXPECT_TRUE(game().isRunning()) << way;
+        remain = game().info().RemainTime;
+    }
+    EXPECT_EQ(app.server.count("QuizResultReq"), 0);
 }
 
 TEST_F(WordJump, KoreanWordsOfferSyllablesAndClimb) {

@@ -5,6 +5,7 @@
 #include "content/HTTPDownloader.h"
 #include "core/Random.h"
 #include "engine/Device.h"
+#include "engine/Engine.h"
 #include "model/UserCardProcessor.h"
 #include "operations/Etc.h"
 #include "operations/Log.h"
@@ -76,6 +77,25 @@ void Popup_UGUI_MyCardPlayer::InitInstance() {
     VoiceRecordPlayer& recorder = VoiceRecordPlayer::Instance();
     connect(&recorder.AudioRecorder, &AudioRecorder::OnRecordingStart, this, &Popup_UGUI_MyCardPlayer::OnStartRecord);
     connect(&recorder.AudioRecorder, &AudioRecorder::OnRecordingEnd, this, &Popup_UGUI_MyCardPlayer::OnCompletedRecord);
+
+    // A playback holds its card while the game is away, as the pause button holds it, and goes on when it is back.
+    // A recording ends there and a replay of it stops; what it heard is kept, for the learner's voice button.
+    connect(&Engine::instance(), &Engine::paused, this, [this] {
+        if (m_isRecording) {
+            m_recordStop.stop();
+            VoiceRecordPlayer::Instance().StopRecord();
+        }
+        if (m_isReplaying)
+            PlayVoice(false);
+        if (IsPlaying && !IsPause && !m_isReplaying) {
+            OnPlay();
+            m_playsOnReturn = true;
+        }
+    });
+    connect(&Engine::instance(), &Engine::resumed, this, [this] {
+        if (std::exchange(m_playsOnReturn, false) && IsPlaying && IsPause)
+            OnPlay();
+    });
 }
 
 void Popup_UGUI_MyCardPlayer::Init(const QList<BasicCardInfoPtr>& cardInfos, bool isBookmark) {
@@ -379,7 +399,8 @@ void Popup_UGUI_MyCardPlayer::OnCompletedRecord(const AudioClipPtr& clip) {
         Popup_ToastMessage::showString("result_of_speaking_nosound");
     } else if (saved.isKept && info && VoiceRecordPlayer::Instance().Exist(info->contentsType, info->cardIndex)) {
         m_hasRecording = true;
-        PlayVoice(true);
+        if (!Engine::instance().isPaused())
+            PlayVoice(true);
     }
 }
 

@@ -118,4 +118,5 @@ private:
     bool m_isRecording = false;
     bool m_isReplaying = false;
     bool m_hasRecording = false;
+    bool m_playsOnReturn = false;
 };

@@ -1,6 +1,7 @@
 #include "engine/video/VideoPlayer.h"
 
 #include "engine/Device.h"
+#include "engine/Engine.h"
 
 #include <QAudioDevice>
 #include <QAudioOutput>
@@ -8,6 +9,8 @@
 #include <QMediaPlayer>
 #include <QVideoFrame>
 #include <QVideoSink>
+
+#include <utility>
 
 namespace {
 
@@ -25,7 +28,13 @@ Q_CONSTRUCTOR_FUNCTION(preferTheCurlHttpSource)
 
 } // namespace
 
-VideoPlayer::VideoPlayer() = default;
+VideoPlayer::VideoPlayer() {
+    // Its sound goes out past the game's mixer, which silences the game while it is away.
+    if (Engine::exists()) {
+        connect(&Engine::instance(), &Engine::paused, this, &VideoPlayer::standStill);
+        connect(&Engine::instance(), &Engine::resumed, this, &VideoPlayer::playOn);
+    }
+}
 
 VideoPlayer::~VideoPlayer() {
     close();
@@ -60,17 +69,34 @@ void VideoPlayer::open(const QString& address) {
 
 void VideoPlayer::close() {
     m_player.reset();
-    m_isReady = m_hasStarted = m_isSeeking = false;
+    m_isReady = m_hasStarted = m_isSeeking = m_playsOnReturn = false;
 }
 
 void VideoPlayer::play() {
-    if (m_player)
+    if (!m_player)
+        return;
+    if (Engine::exists() && Engine::instance().isPaused())
+        m_playsOnReturn = true;
+    else
         m_player->play();
 }
 
 void VideoPlayer::pause() {
+    m_playsOnReturn = false;
     if (m_player)
         m_player->pause();
+}
+
+void VideoPlayer::standStill() {
+    if (!isPlaying())
+        return;
+    m_player->pause();
+    m_playsOnReturn = true;
+}
+
+void VideoPlayer::playOn() {
+    if (std::exchange(m_playsOnReturn, false) && m_player)
+        m_player->play();
 }
 
 bool VideoPlayer::isPlaying() const {

@@ -9,7 +9,7 @@ class QMediaPlayer;
 class QVideoFrame;
 
 /// Plays a video file or an HLS stream, in real time, and hands its pictures out. The platform's media services start
-/// with the first video.
+/// with the first video. A video that plays stands still while the game is out of sight, and plays on when it is back.
 class VideoPlayer : public QObject {
     Q_OBJECT
 public:
@@ -21,6 +21,7 @@ public:
     void close();
     const QString& address() const { return m_address; }
 
+    /// While the game is away it only marks the video to play once the game is back.
     void play();
     void pause();
     bool isPlaying() const;
@@ -45,10 +46,13 @@ signals:
 
 private:
     void onFrame(const QVideoFrame& frame);
+    void standStill();
+    void playOn();
 
     std::unique_ptr<QMediaPlayer> m_player;
     QString m_address;
     bool m_isReady = false;
     bool m_hasStarted = false;
     bool m_isSeeking = false;
+    bool m_playsOnReturn = false;
 };

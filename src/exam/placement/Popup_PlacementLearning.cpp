@@ -68,6 +68,26 @@ void Popup_PlacementLearning::InitInstance() {
     top()->Init(false, false, !isTutorial());
     m_isGuideShown = false;
     SoundController::Instance().BgmSoundFade(SoundController::FadeType::FadeOut);
+    connect(&Engine::instance(), &Engine::paused, this, [this] {
+        if (m_timer.isRunning())
+            m_absence.begin();
+    });
+    connect(&Engine::instance(), &Engine::resumed, this, &Popup_PlacementLearning::onResumed);
+}
+
+// A phone freezes the question's clock while the game is away, and its next second would stand for all that time:
+// time enough to look the word up elsewhere. What the clock did not count is taken now, and a question whose time
+// ran out meanwhile is one the learner did not know.
+void Popup_PlacementLearning::onResumed() {
+    const int away = m_absence.end();
+    if (away == 0 || !m_timer.isRunning())
+        return;
+    m_RemainTime -= away;
+    SetTimer();
+    if (m_RemainTime < 1) {
+        StopTimer();
+        m_test = Grade({});
+    }
 }
 
 void Popup_PlacementLearning::OnDestroy() {

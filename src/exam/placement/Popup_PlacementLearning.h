@@ -3,6 +3,7 @@
 #include "core/AudioClip.h"
 #include "core/LatestAnswer.h"
 #include "core/Singleton.h"
+#include "engine/Absence.h"
 #include "engine/Routine.h"
 #include "exam/placement/PlacementLearningResultUI.h"
 #include "lesson/questions/inputs/ExampleControl.h"
@@ -105,6 +106,7 @@ private:
     void SetResultGrade();
     void SetTimer();
     void StopTimer();
+    void onResumed();
     void PlayQuestionSound();
     void endTest();
     QStringList answerList() const;
@@ -125,6 +127,7 @@ private:
     AudioClipPtr m_AudioClip;
     LatestAnswer m_sounds; ///< only the sound of the question shown lands
     Routine m_timer;
+    Absence m_absence; ///< while the question's clock runs and the game is away
     Routine m_test;
     Routine m_buttons;
     std::optional<InputBlock> m_inputBlock;

@@ -5,6 +5,7 @@
 #include "core/ObjectList.h"
 #include "core/Random.h"
 #include "core/Resources.h"
+#include "engine/Engine.h"
 #include "engine/GameClock.h"
 #include "games/hub/UnitTryPrice.h"
 #include "games/jump/VocaJumpKeys.h"
@@ -39,6 +40,9 @@ constexpr int AvatarScale = 70;
 
 VocaJumpManager::VocaJumpManager() {
     connect(&m_ui, &VocaJumpUI::pauseRequested, this, &VocaJumpManager::Pause);
+    // Out of sight the game stops as its pause button stops it: a desktop's clock would run on meanwhile, and a
+    // phone's first frame back would span the whole time away, sinking the blocks at once.
+    connect(&Engine::instance(), &Engine::paused, this, &VocaJumpManager::Pause);
     connect(&m_result, &VocaJumpResultUI::ready, this, [this] { setTouchable(true); });
     connect(&m_blocks, &VocaJumpBlockGenerator::placed, this, &VocaJumpManager::blocksChanged);
 }

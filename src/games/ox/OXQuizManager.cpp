@@ -1,6 +1,7 @@
 #include "games/ox/OXQuizManager.h"
 
 #include "core/Format.h"
+#include "engine/Engine.h"
 #include "engine/GameClock.h"
 #include "games/hub/UnitTryPrice.h"
 #include "games/pause/Popup_QuizPause.h"
@@ -32,6 +33,9 @@ constexpr double TimeOutResult = 2;
 
 OXQuizManager::OXQuizManager() {
     connect(&m_top, &OXQuizTopUI::pauseRequested, this, &OXQuizManager::Pause);
+    // Out of sight the quiz stops as its pause button stops it, the question hidden: a desktop's clock would run on
+    // meanwhile, and a phone's would take a single second for the whole time away.
+    connect(&Engine::instance(), &Engine::paused, this, &OXQuizManager::Pause);
     connect(&m_ui, &OXQuizUI::answered, this, [this](bool userAnswer) {
         CheckCorrect(userAnswer);
         setTouchable(false);

@@ -2,6 +2,8 @@
 
 #include "core/Format.h"
 #include "core/Singleton.h"
+#include "engine/Absence.h"
+#include "engine/Engine.h"
 #include "engine/GameClock.h"
 #include "services/store/InAppController.h"
 #include "services/store/Popup_PremiumWebView.h"
@@ -24,8 +26,15 @@ struct HotDealEvent {
     bool popupBanner = false;
 };
 
-struct StoredSale : NonMonoSingletonBase<StoredSale> {
+/// The game's clock stops where a phone sleeps, so that the time away is put back into the count on return.
+struct StoredSale : QObject, NonMonoSingletonBase<StoredSale> {
+    StoredSale() {
+        connect(&Engine::instance(), &Engine::paused, this, [this] { absence.begin(); });
+        connect(&Engine::instance(), &Engine::resumed, this, [this] { event.storedAt -= absence.end(); });
+    }
+
     HotDealEvent event;
+    Absence absence;
 };
 
 HotDealEvent& storedSale() {

@@ -3,6 +3,7 @@
 #include "core/AppConfig.h"
 #include "core/StringExtension.h"
 #include "core/WavUtility.h"
+#include "engine/Engine.h"
 #include "lesson/engine/LearningInfo.h"
 #include "lesson/engine/LearningManager.h"
 #include "lesson/engine/LessonPorts.h"
@@ -86,6 +87,14 @@ void Popup_Shadowing::InitInstance() {
     connect(&recorder, &AudioRecorder::OnRecordingEnd, this, &Popup_Shadowing::OnCompletedRecord);
     connect(&m_tooltip, &SpeechTooltipControl::nativeWordWanted, this, &Popup_Shadowing::PlayNativeWordSound);
     connect(&m_tooltip, &SpeechTooltipControl::voiceWordWanted, this, &Popup_Shadowing::PlayVoiceWord);
+    // Out of sight the microphone closes, and the attempt is neither kept nor assessed: the learner begins again.
+    connect(&Engine::instance(), &Engine::paused, this, [this] {
+        if (!m_isRecording)
+            return;
+        m_stopping.stop();
+        m_isAbandoned = true;
+        VoiceRecordPlayer::Instance().StopRecord();
+    });
     SoundController::Instance().BgmSoundFade(SoundController::FadeType::FadeOut);
 }
 
@@ -188,6 +197,10 @@ void Popup_Shadowing::OnStartRecord() {
 
 void Popup_Shadowing::OnCompletedRecord(const AudioClipPtr& clip) {
     m_stopping.stop();
+    if (std::exchange(m_isAbandoned, false)) {
+        m_button.StopSpectrum();
+        return endAttempt();
+    }
     SoundManager::Instance().PlaySFX("MicEnd");
     m_button.setInteractable(false);
     if (m_EnableAzure && AppConfig::Instance().AppType == LanguageType::English)

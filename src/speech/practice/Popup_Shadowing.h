@@ -92,5 +92,6 @@ private:
     bool m_EnableAzure = false;
     bool m_isFailed = false;
     bool m_isRecording = false;
+    bool m_isAbandoned = false; ///< the attempt ended because the game went out of sight
     bool m_hasVoice = false;
 };

@@ -110,6 +110,7 @@ private:
     bool startListening();
     void giveUpListening();
     void cancelListening();
+    void stopListeningWhileAway();
     void OnPartialResult(const QString& text);
     void OnFinalResults(const QStringList& alternatives);
     void OnRecognitionError();

@@ -2,6 +2,7 @@
 
 #include "core/AppConfig.h"
 #include "core/WavUtility.h"
+#include "engine/Engine.h"
 #include "engine/speech/SpeechRecognizer.h"
 #include "lesson/engine/LearningInfo.h"
 #include "lesson/engine/LearningTest.h"
@@ -72,6 +73,7 @@ void Speaking::prepareListening() {
     connect(&recognizer, &SpeechRecognizer::partialResult, this, &Speaking::OnPartialResult);
     connect(&recognizer, &SpeechRecognizer::finalResults, this, &Speaking::OnFinalResults);
     connect(&recognizer, &SpeechRecognizer::errorOccurred, this, &Speaking::OnRecognitionError);
+    connect(&Engine::instance(), &Engine::paused, this, &Speaking::stopListeningWhileAway, Qt::UniqueConnection);
     connect(&recognizer, &SpeechRecognizer::errorOnStart, this, [this](const QString& error) {
         if (std::exchange(m_recognizer, nullptr))
             Packet::Log::ClientLog("OnErrorOnStartRecording : " + error, {}, ThPacket::Log::ClientLogType::Error);
@@ -159,6 +161,16 @@ void Speaking::cancelListening() {
         if (AudioRecorder& recorder = VoiceRecordPlayer::Instance().AudioRecorder; recorder.disconnect(this))
             recorder.StopRecording();
     }
+}
+
+// Out of sight the microphone closes, and what it heard so far is not graded: the learner comes back to the button,
+// ready to speak again.
+void Speaking::stopListeningWhileAway() {
+    if (m_State != SpeakingState::Recording)
+        return;
+    cancelListening();
+    UISpeaking->IsEnableClick = true;
+    setState(SpeakingState::Ready);
 }
 
 // Recognised on the device
