@@ -6,6 +6,8 @@
 #include "net/THttpClient.h"
 #include "protocol/Catalogue.h"
 
+#include <QScopedValueRollback>
+
 namespace {
 
 constexpr double RetryInterval = 5;
@@ -102,7 +104,9 @@ void NormalPacket::receive(RecvAsyncPacket packet, bool mayRetry) {
         });
     };
     if (hasFailed && mayRetry && packet.response.status != WebExceptionStatus::ProtocolError && !isQueued()) {
-        m_retryPacketQueue.push_back(exchange);
+        Exchange retry = exchange;
+        retry.isLate = true;
+        m_retryPacketQueue.push_back(std::move(retry));
         if (!m_retries.isRunning())
             m_retries = retryAll();
     }
@@ -126,7 +130,14 @@ void NormalPacket::deliver(const RecvAsyncPacket& packet) {
     if (!packet.response.isSuccess())
         PacketFeedback::get().OnWebException(packet.response, GetUri(packet.exchange));
     else if (packet.isReadable)
-        packet.exchange.complete();
+        complete(packet.exchange);
+}
+
+void NormalPacket::complete(const Exchange& exchange) {
+    const QScopedValueRollback answering(m_answering, &exchange);
+    const QScopedValueRollback elsewhere(m_answersElsewhere,
+                                         exchange.isLate && exchange.askedFrom != PacketFeedback::get().screen());
+    exchange.complete();
 }
 
 Routine NormalPacket::retryAll() {
