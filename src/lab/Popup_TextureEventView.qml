@@ -27,14 +27,10 @@ PopupFrame {
             opacity: view.popup.loaded ? 1 : 0
             image: view.popup.picture
         }
-        Label {
+        PictureFailedLabel {
             objectName: "tmp_Failed"
-            anchors.centerIn: picture
-            width: picture.width - 2 * Theme.gap
+            over: picture
             visible: view.popup.failed
-            horizontalAlignment: Text.AlignHCenter
-            wrapMode: Text.Wrap
-            text: Strings.get("event_picture_failed")
         }
         BusySign {
             anchors.centerIn: picture

@@ -120,9 +120,10 @@ void StudyGroupGuestMessageDeleteNtf(const QByteArray& guessBookGUID, const Call
     Send(Msg::StudyGroupGuestMessageDeleteNtf{.guessBookGUID = guessBookGUID}, callback);
 }
 
+// An edit waits for the server to keep it, as does a comment's below: one sent again later would put the older text
+// back over the edit made after it.
 void StudyGroupGuestMessageModifyNtf(const QByteArray& guessBookGUID, const QString& message) {
-    SetSpinner(false);
-    SendAsync(Msg::StudyGroupGuestMessageModifyNtf{.guessBookGUID = guessBookGUID, .message = trimmedEnd(message)});
+    Send(Msg::StudyGroupGuestMessageModifyNtf{.guessBookGUID = guessBookGUID, .message = trimmedEnd(message)});
 }
 
 void StudyGroupGuestBookCommentListReq(const QByteArray& guestBookGUID, int page,
@@ -142,8 +143,7 @@ void StudyGroupGuestBookCommentDeleteNtf(const QByteArray& commentGUID, const Ca
 }
 
 void StudyGroupGuestBookCommentModifyNtf(const QByteArray& commentGUID, const QString& comment) {
-    SetSpinner(false);
-    SendAsync(Msg::StudyGroupGuestBookCommentModifyNtf{.commentGUID = commentGUID, .comment = trimmedEnd(comment)});
+    Send(Msg::StudyGroupGuestBookCommentModifyNtf{.commentGUID = commentGUID, .comment = trimmedEnd(comment)});
 }
 
 void StudyGroupGuestBookCommentLikeUpdateNtf(const QByteArray& commentGUID, bool isLike) {

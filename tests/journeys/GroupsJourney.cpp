@@ -1,3 +1,4 @@
+#include "core/WallClock.h"
 #include "engine/UtilPlayerPrefs.h"
 #include "model/MyAccount.h"
 #include "profile/PhotoRegisterController.h"
@@ -424,6 +425,51 @@ TEST_F(Groups, AGuestbookOrNewsPageAskedForBeforeTheTabStartedAgainIsDropped) {
     app.step(1);
     EXPECT_EQ(app.server.count("StudyGroupNewsReq"), 2);
     EXPECT_EQ(rows("sc_News"), news) << "each entry once";
+}
+
+TEST_F(Groups, AnEditWhoseFirstTryFailsIsNotPutBackOverTheOneMadeAfterIt) {
+    found("Owls");
+    const QByteArray post = "group post 1";
+    const QByteArray comment = "group note 1";
+    db().run("INSERT INTO study_group_posts SELECT ?, g.id, l.id, 'Helo owls', ? FROM study_groups g, learners l "
+             "WHERE g.name = 'Owls' AND l.guid = ?",
+             post, WallClock::unixSeconds(), MyAccount::UserGUID());
+    db().run("INSERT INTO study_group_comments SELECT ?, ?, id, 'Nice owl', ? FROM learners WHERE guid = ?", comment,
+             post, WallClock::unixSeconds(), MyAccount::UserGUID());
+    openGroups("JoinedUI");
+    app.tap("tg_Board");
+    app.waitFor("MyStudyGroupBoard/bt_Edit");
+    // The post first, on the board, then its comment, below it.
+    for (const auto& [notice, list, isComment, typo, edited] :
+         {std::tuple{QString("StudyGroupGuestMessageModifyNtf"), QString("MyStudyGroupBoard"), false,
+                     QString("Hello owl"), QString("Hello owls")},
+          {"StudyGroupGuestBookCommentModifyNtf", "Popup_UGUI_Comment/sc_Scroller", true, "Nice ow", "Nice owls"}}) {
+        SCOPED_TRACE(notice.toStdString());
+        if (isComment) {
+            app.tap("MyStudyGroupBoard/tg_Comment");
+            app.waitFor(list + "/bt_Edit");
+        }
+        app.server.inject(notice, {.refuses = true});
+        const auto edit = [&](const QString& text) {
+            app.tap(list + "/bt_Edit");
+            app.type(list + "/tmp_Input_Post", text);
+            app.tap(list + "/bt_SubmitEdit");
+        };
+        edit(typo);
+        app.waitFor("Popup_ToastMessage");
+        // The learner edits it again as soon as the screen lets them, trying again first if the game asks them to.
+        app.step(1);
+        if (app.isShown("Popup_UGUI_MessageBox"))
+            app.tapText("OK");
+        app.waitUntil([&] { return app.canTap(list + "/bt_Edit"); }, "the list", 15);
+        edit(edited);
+        app.waitUntil([&] { return app.server.count(notice) == 3; }, "both edits sent", 15);
+        app.step(1);
+        EXPECT_EQ(isComment ? db().value<QString>("SELECT message FROM study_group_comments WHERE guid = ?", comment)
+                            : db().value<QString>("SELECT message FROM study_group_posts WHERE guid = ?", post),
+                  edited);
+        app.waitUntilTextShows(edited);
+    }
 }
 
 TEST_F(Groups, TheReviewSwitchKeepsItsValueAcrossTabsAndALeaderCannotLeave) {

@@ -113,7 +113,11 @@ TEST_F(Widgets, AnInputsLengthLimitLeavesNoHalfOfAnEmoji) {
           // A joiner is kept only between an emoji and an emoji, as the
           // server keeps it.
           {"a" + ellipsis, 1, man + joiner + woman, 'a' + man + ellipsis},
-          {"", AtEnd, 'a' + joiner + heart + "bc", 'a' + heart + "bc"}}) {
+          {"", AtEnd, 'a' + joiner + heart + "bc", 'a' + heart + "bc"},
+          // Cut inside the emoji after a joiner: both the broken half and the joiner before it go.
+          {"a", AtEnd, man + joiner + man, 'a' + man},
+          {"b", 0, man + joiner + woman, man + 'b'},
+          {"", AtEnd, 'a' + man + joiner + woman, 'a' + man}}) {
         SCOPED_TRACE(typed.toStdString());
         line->setProperty("text", before);
         const int position = at == AtEnd ? line->property("length").toInt() : at;

@@ -52,13 +52,10 @@ PopupFrame {
             visible: !view.popup.failed
             image: view.popup.picture
         }
-        Label {
+        PictureFailedLabel {
             objectName: "tmp_Failed"
-            anchors.centerIn: picture
-            width: picture.width - 2 * Theme.gap
+            over: picture
             visible: view.popup.failed
-            horizontalAlignment: Text.AlignHCenter
-            wrapMode: Text.Wrap
             text: Strings.get("challenge_event_reward_picture_failed")
         }
         PrimaryButton {

@@ -63,12 +63,10 @@ PageFrame {
                 visible: view.popup.pictureShown
                 url: view.popup.pictureShown ? view.popup.pictureUrl : ""
             }
-            Label {
+            PictureFailedLabel {
                 objectName: "tmp_PictureFailed"
-                anchors { left: parent.left; right: parent.right; verticalCenter: parent.verticalCenter; margins: Theme.gap }
+                over: picture
                 visible: view.popup.pictureShown && picture.failed
-                horizontalAlignment: Text.AlignHCenter
-                wrapMode: Text.Wrap
                 text: Strings.get("leveltest_picture_failed")
             }
             IconButton {

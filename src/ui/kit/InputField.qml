@@ -26,14 +26,19 @@ T.TextField {
 
     // The length limit cuts what is typed or pasted at its last unit, which may be half of an emoji, or a joined
     // emoji just after a joiner, which then joins nothing: that half or that joiner goes, so that no broken character
-    // is shown or sent. A joiner stays where the server takes it, between two parts of one emoji.
+    // is shown or sent. A joiner stays where the server takes it, between two parts of one emoji. A cut inside the
+    // emoji after a joiner breaks both, so the check runs again until nothing is broken: the field is then under its
+    // limit, and the changes made here come back below it.
     onTextChanged: {
         shown.follow(false)
         if (length < maximumLength)
             return
-        const broken = TextRules.firstBrokenUnit(text)
-        if (broken >= 0)
+        for (let broken = TextRules.firstBrokenUnit(text); broken >= 0; broken = TextRules.firstBrokenUnit(text)) {
+            const before = length
             remove(broken, broken + 1)
+            if (length === before)
+                break
+        }
     }
 
     Component.onCompleted: shown.follow(false)

@@ -31,14 +31,10 @@ DialogFrame {
             radius: Theme.radius
             Accessible.name: view.popup.title
         }
-        Label {
+        PictureFailedLabel {
             objectName: "tmp_PictureFailed"
-            anchors.centerIn: parent
-            width: parent.width - 2 * Theme.gap
+            over: picture
             visible: view.isPicture && picture.failed
-            horizontalAlignment: Text.AlignHCenter
-            wrapMode: Text.Wrap
-            text: Strings.get("notice_picture_failed")
         }
     }
     RichLabel {
