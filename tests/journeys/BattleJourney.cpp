@@ -255,7 +255,13 @@ TEST_F(Battle, ARobotThatWinsWhileTheLearnerIsAwayEndsTheBattleOnceOnTheirReturn
     app.server.advanceClock(120); // the robot answers on the server's clock, which runs on
     app.step(2);
     Engine::instance().setPaused(false);
-    app.waitFor("BattleUIResult/lose", 15);
+    // The robot's answers come a poll at a time, each on the server's clock.
+    app.waitUntil(
+        [this] {
+            app.server.advanceClock(5);
+            return app.isShown("BattleUIResult/lose");
+        },
+        "the robot's win", 30);
     app.waitUntil([] { return game().result()->property("exitable").toBool(); }, "the result's end");
     app.step(3);
     EXPECT_EQ(app.server.count("BattleResultReq"), 1);
