@@ -113,9 +113,10 @@ void BattleOnlineFriendReq(const Answer<Msg::BattleOnlineFriendAck>& callback) {
     SendAsync(Msg::BattleOnlineFriendReq{}, callback);
 }
 
+// The screen waits for the server to hold the invitation: one sent again later could reach it after the learner had
+// taken it back, and the friend would be asked by somebody who no longer waits.
 void BattleFriendStartNtf(const QByteArray& userGUID) {
-    SetSpinner(false);
-    SendAsync(Msg::BattleFriendStartNtf{.userGUID = userGUID});
+    Send(Msg::BattleFriendStartNtf{.userGUID = userGUID});
 }
 
 void BattleFriendInvitePushNtf(const QByteArray& userGUID) {

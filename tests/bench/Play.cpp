@@ -327,6 +327,7 @@ void playBattles(JourneyDriver& app, PopupLog& popups, FrameRecorder& recorder, 
 
     popups.tap("bt_PVP", "Popup_UGUI_BattleInvite");
     app.tap(app.waitFor("Popup_UGUI_BattleInvite/sc_cell_User/bt_Battle"));
+    app.waitUntil([&] { return app.server.count("BattleFriendStartNtf") > 0; }, "the invitation on the server");
     app.server.advanceClock(FriendAnswers);
     JourneyBattle::playToResult(app);
     app.tap("BattleUIResult/bt_Exit");

@@ -653,6 +653,29 @@ TEST_F(Battle, AnInviterWhoseGameWentQuietHearsOnItsReturnThatTheFriendCannotBat
     EXPECT_EQ(app.server.db().value<int>("SELECT count(*) FROM battles"), 0);
 }
 
+TEST_F(Battle, AnInvitationWhoseFirstTryFailsIsNotLeftWithTheFriendOnceTakenBack) {
+    openLobby();
+    TestClient mia = friendInTheLobby("mia");
+    const QString miaName = *mia.account()->memberItem->nickname;
+    app.tap("bt_PVP");
+    app.waitFor("Popup_UGUI_BattleInvite/sc_cell_User");
+    app.server.inject("BattleFriendStartNtf", {.refuses = true});
+    app.tap(JourneyFriends::partOf(app, miaName, "bt_Battle", "Popup_UGUI_BattleInvite"));
+    app.waitFor("Popup_ToastMessage");
+    // The learner takes the invitation back at once: the back key closes the box that waits for the friend.
+    app.back();
+    app.waitUntil([&] { return app.server.count("BattleFriendStartNtf") == 2; }, "the invitation sent again", 15);
+    app.step(2);
+    if (app.isShown("Popup_UGUI_MessageBox")) {
+        app.waitUntilTextShows(QString("Waiting for %1 to answer").arg(miaName));
+        app.back();
+    }
+    app.waitUntil([&] { return app.server.count("BattleFriendStartCancelNtf") > 0; }, "the invitation taken back");
+    app.step(1);
+    EXPECT_NE(mia.call(BattleFriendSyncUpdateReq{}).state, BattleFriendState::Requset)
+        << "the friend is asked by a learner who has taken it back";
+}
+
 TEST_F(Battle, AnOnlineFriendIsInvitedByTouchAndTheirRobotComesInTheirName) {
     const QString nickname = openFriendList();
     app.screenshot("BattleInvite");

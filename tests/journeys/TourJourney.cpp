@@ -595,6 +595,7 @@ protected:
         app.expectRows("Popup_UGUI_BattleInvite/sc_Scroller_Members", "the learner's friends");
         shot("BattleInvite");
         app.tap(app.findAll("Popup_UGUI_BattleInvite/sc_cell_User/bt_Battle").at(0));
+        app.waitUntil([this] { return app.server.count("BattleFriendStartNtf") > 0; }, "the invitation on the server");
         app.server.advanceClock(4);
         battleToTheEnd();
         app.back();
