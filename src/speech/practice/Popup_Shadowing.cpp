@@ -88,8 +88,9 @@ void Popup_Shadowing::InitInstance() {
     connect(&m_tooltip, &SpeechTooltipControl::nativeWordWanted, this, &Popup_Shadowing::PlayNativeWordSound);
     connect(&m_tooltip, &SpeechTooltipControl::voiceWordWanted, this, &Popup_Shadowing::PlayVoiceWord);
     // Out of sight the microphone closes, and the attempt is neither kept nor assessed: the learner begins again.
+    // Once the recording is over and only its assessment is awaited, there is nothing to close.
     connect(&Engine::instance(), &Engine::paused, this, [this] {
-        if (!m_isRecording)
+        if (!m_isRecording || !VoiceRecordPlayer::Instance().AudioRecorder.IsRecording())
             return;
         m_stopping.stop();
         m_isAbandoned = true;
