@@ -446,15 +446,6 @@ TEST_F(MyProfile, TheSevenDayPlanCountsWhatTheLearnerDidAndTheStudyTimeIsAsked) 
     for (QQuickItem* digit : app.findAll("t_DaysDial"))
         dial << app.textOf(digit);
     EXPECT_EQ(dial.join(""), "0413") << "4 days, 13 hours and some minutes to the end of day 7";
-    // A phone that sleeps stops the game's clock too; the dial counts the hours away all the same.
-    Engine::instance().setPaused(true);
-    WallClock::advance(3 * 3600);
-    Engine::instance().setPaused(false);
-    app.step(1.1);
-    dial.clear();
-    for (QQuickItem* digit : app.findAll("t_DaysDial"))
-        dial << app.textOf(digit);
-    EXPECT_EQ(dial.join(""), "0410");
 
     app.tap("DailyItem_1");
     EXPECT_EQ(app.findAll("QuestItem/sp_Complete").size(), 2);

@@ -15,7 +15,6 @@
 #include "services/links/DynamicLinksManager.h"
 #include "services/links/PushNotificationManager.h"
 #include "services/store/Popup_PremiumWebView.h"
-#include "services/store/Popup_UGUI_HotDeal.h"
 #include "support/Journey.h"
 #include "support/JourneyHome.h"
 #include "support/JourneyLesson.h"
@@ -206,28 +205,6 @@ TEST_F(Services, AHotDealCountsDownButCannotBeBought) {
     app.waitUntilTextShows("01:00:59");
     app.tap("bt_Buy");
     app.waitUntilTextShows("Store purchases aren't available");
-}
-
-TEST_F(Services, AHotDealsCountdownCountsTheTimeThatTheGameWasAway) {
-    using namespace ThPacket::Store;
-    app.signIn();
-    EventInAppProductInfoAck deal;
-    deal.productIndex = 1;
-    deal.remainSecond = 3661;
-    deal.popupBanner = true;
-    app.server.answer<EventInAppProductInfoReq>(deal);
-    Packet::Store::EventInAppProductInfoRequest(true);
-    app.waitUntilTextShows("01:00:59");
-    // A phone that sleeps stops the game's clock too: only the device's clock moves on, by the time away.
-    WallClock::set(WallClock::now());
-    const int before = Popup_UGUI_HotDeal::RemainSeconds();
-    for (int visit = 0; visit < 2; ++visit) {
-        Engine::instance().setPaused(true);
-        WallClock::advance(600);
-        Engine::instance().setPaused(false);
-    }
-    EXPECT_EQ(Popup_UGUI_HotDeal::RemainSeconds(), before - 1200);
-    app.waitUntilTextShows("00:40:5", 1.5);
 }
 
 // Home's icon shows a sale that runs and leads somewhere, a product or the store, and goes for any other answer.

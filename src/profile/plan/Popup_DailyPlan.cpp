@@ -3,7 +3,6 @@
 #include "core/AppConfig.h"
 #include "core/Format.h"
 #include "core/WallClock.h"
-#include "engine/Engine.h"
 #include "engine/GameClock.h"
 #include "engine/Preferences.h"
 #include "model/MyAccount.h"
@@ -53,12 +52,6 @@ void Popup_DailyPlan::Create(const QList<int>& items, bool enableGuide) {
              if (ack)
                  PopupCreator::CreatePopup<Popup_DailyPlan>()->Init(*ack, items, enableGuide);
          }});
-}
-
-void Popup_DailyPlan::InitInstance() {
-    top()->Init(false, false, true);
-    connect(&Engine::instance(), &Engine::paused, this, [this] { m_absence.begin(); });
-    connect(&Engine::instance(), &Engine::resumed, this, [this] { m_TimeStamp -= m_absence.end(); });
 }
 
 QStringList Popup_DailyPlan::dial(qint64 seconds) {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "avatar/MixAvatarController.h"
-#include "engine/Absence.h"
 #include "engine/Routine.h"
 #include "profile/rewards/ItemControl.h"
 #include "protocol/Common.h"
@@ -55,7 +54,7 @@ signals:
     void changed();
 
 private:
-    void InitInstance() override;
+    void InitInstance() override { top()->Init(false, false, true); }
     void showQuests(int day);
     Routine Timer2();
 
@@ -73,7 +72,6 @@ private:
     int m_RemainTime = 0;
     double m_TimeStamp = 0;
     Routine m_timer;
-    Absence m_absence; ///< the game's clock stops where a phone sleeps; the dial counts that time all the same
 };
 
 /// At the plan's start: how long the learner means to study a day, 5, 30 or 60 minutes. The answer goes to the server

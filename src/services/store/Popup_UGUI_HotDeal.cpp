@@ -2,8 +2,6 @@
 
 #include "core/Format.h"
 #include "core/Singleton.h"
-#include "engine/Absence.h"
-#include "engine/Engine.h"
 #include "engine/GameClock.h"
 #include "services/store/InAppController.h"
 #include "services/store/Popup_PremiumWebView.h"
@@ -26,15 +24,8 @@ struct HotDealEvent {
     bool popupBanner = false;
 };
 
-/// The game's clock stops where a phone sleeps, so that the time away is put back into the count on return.
-struct StoredSale : QObject, NonMonoSingletonBase<StoredSale> {
-    StoredSale() {
-        connect(&Engine::instance(), &Engine::paused, this, [this] { absence.begin(); });
-        connect(&Engine::instance(), &Engine::resumed, this, [this] { event.storedAt -= absence.end(); });
-    }
-
+struct StoredSale : NonMonoSingletonBase<StoredSale> {
     HotDealEvent event;
-    Absence absence;
 };
 
 HotDealEvent& storedSale() {
