@@ -12,11 +12,6 @@ struct Exchange {
     std::function<void()> success;
     /// Names this request to the server, which answers it again from what it kept when it comes a second time.
     QByteArray requestId = newRequestId();
-    /// The screen that the learner was on as the call was made, or as the call whose answer made this one was.
-    QPointer<QObject> askedFrom;
-    /// Whether an attempt has failed: that lets the learner go on while the call waits for its retry, so its answer
-    /// may find them on another screen.
-    bool isLate = false;
 
     static QByteArray newRequestId();
 

@@ -6,8 +6,6 @@
 #include "net/THttpClient.h"
 #include "protocol/Catalogue.h"
 
-#include <QScopedValueRollback>
-
 namespace {
 
 constexpr double RetryInterval = 5;
@@ -104,9 +102,7 @@ void NormalPacket::receive(RecvAsyncPacket packet, bool mayRetry) {
         });
     };
     if (hasFailed && mayRetry && packet.response.status != WebExceptionStatus::ProtocolError && !isQueued()) {
-        Exchange retry = exchange;
-        retry.isLate = true;
-        m_retryPacketQueue.push_back(std::move(retry));
+        m_retryPacketQueue.push_back(exchange);
         if (!m_retries.isRunning())
             m_retries = retryAll();
     }
@@ -130,14 +126,7 @@ void NormalPacket::deliver(const RecvAsyncPacket& packet) {
     if (!packet.response.isSuccess())
         PacketFeedback::get().OnWebException(packet.response, GetUri(packet.exchange));
     else if (packet.isReadable)
-        complete(packet.exchange);
-}
-
-void NormalPacket::complete(const Exchange& exchange) {
-    const QScopedValueRollback answering(m_answering, &exchange);
-    const QScopedValueRollback elsewhere(m_answersElsewhere,
-                                         exchange.isLate && exchange.askedFrom != PacketFeedback::get().screen());
-    exchange.complete();
+        packet.exchange.complete();
 }
 
 Routine NormalPacket::retryAll() {

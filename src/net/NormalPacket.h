@@ -33,14 +33,6 @@ public:
     /// they fail. They were the learner's who has gone, and would reach the server in the next learner's session.
     void DropRetries();
 
-    /// Runs the exchange's `success`; meanwhile it is the answer that runs.
-    void complete(const Exchange& exchange);
-    /// The exchange whose answer runs now, if any.
-    const Exchange* answering() const { return m_answering; }
-    /// Whether the answer that runs now has come late and finds the learner gone from the screen that asked for it.
-    /// It is decided as the answer begins, so that what the answer itself opens does not count as going away.
-    bool answersElsewhere() const { return m_answering && m_answersElsewhere; }
-
 signals:
     /// An asynchronous exchange, named by its request id, was answered or has failed; whoever waits for it may stop.
     void settled(const QByteArray& requestId);
@@ -62,7 +54,5 @@ private:
     std::deque<Exchange> m_retryPacketQueue;
     Routine m_delivery;
     Routine m_retries;
-    const Exchange* m_answering = nullptr;
-    bool m_answersElsewhere = false;
     int m_session = 0; ///< Counts the sign-outs, so that a call made before one is not queued after it.
 };

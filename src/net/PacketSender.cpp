@@ -58,7 +58,7 @@ public:
         // box that the refusal has opened is the whole answer.
         m_retryCount = 0;
         if (outcome == NormalPacket::Outcome::Answered)
-            NormalPacket::Instance().complete(exchange);
+            exchange.complete();
     }
 
 private:
@@ -95,24 +95,7 @@ private:
     int m_retryCount = 0;
 };
 
-/// A call is asked from the screen that the learner is on, unless an answer that found them gone from its own makes
-/// it: then it is asked from where that answer's call was, and comes as late as that one came.
-Exchange askedHere(Exchange exchange) {
-    const NormalPacket& packets = NormalPacket::Instance();
-    if (packets.answersElsewhere()) {
-        exchange.askedFrom = packets.answering()->askedFrom;
-        exchange.isLate = true;
-    } else {
-        exchange.askedFrom = PacketFeedback::get().screen();
-    }
-    return exchange;
-}
-
 } // namespace
-
-bool PacketSender::AnswersElsewhere() {
-    return Engine::exists() && NormalPacket::Exists() && NormalPacket::Instance().answersElsewhere();
-}
 
 void PacketSender::SetSpinner(bool isShown) {
     if (Engine::exists())
@@ -125,15 +108,15 @@ bool PacketSender::Spinner() {
 
 void PacketSender::detail::sendAsync(const Exchange& exchange) {
     if (Engine::exists())
-        Sender::Instance().sendAsync(askedHere(exchange));
+        Sender::Instance().sendAsync(exchange);
 }
 
 void PacketSender::detail::send(const Exchange& exchange) {
     if (Engine::exists())
-        Sender::Instance().send(askedHere(exchange));
+        Sender::Instance().send(exchange);
 }
 
 void PacketSender::detail::sendAtOnce(const Exchange& exchange) {
     if (Engine::exists())
-        Sender::Instance().sendAtOnce(askedHere(exchange));
+        Sender::Instance().sendAtOnce(exchange);
 }

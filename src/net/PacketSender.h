@@ -13,10 +13,6 @@ namespace PacketSender {
 void SetSpinner(bool isShown);
 bool Spinner();
 
-/// Whether the answer that runs now has come late, after a failed attempt let the learner go on, and finds them on
-/// another screen than the one it was asked from: what it would open should not cover where they have gone.
-bool AnswersElsewhere();
-
 namespace detail {
 
 void sendAsync(const Exchange& exchange);

@@ -29,10 +29,6 @@ public:
     static QList<PopupBaseImpl*> PopupList();
     static PopupBaseImpl* FrontPopup();
 
-    /// What stands for the screen that the learner is on: the front popup that is open and not passing over it, or
-    /// else the scene.
-    QObject* screen() const;
-
     /// Closes every popup but the exam's at the end of the frame, and empties the queue.
     static void ClearAll();
     /// Closes every popup now, and empties the queue.
@@ -99,9 +95,6 @@ private:
     static void destroy(PopupBaseImpl* popup);
 
     void open(PopupBaseImpl* popup);
-    /// Sets the popup up for its opener to fill, but neither shows it nor counts it as open, and closes it at the end
-    /// of the frame: for one that an answer come too late would open over wherever the learner has gone.
-    void openUnseen(PopupBaseImpl* popup);
     void enqueue(SequencePopupScheduleInfo entry);
     void markIfQueued(PopupBaseImpl& popup);
     /// Lets the queue go past a popup that could not be opened.

@@ -1,14 +1,5 @@
 #include "ui/popup/PopupCreator.h"
 
-#include "net/PacketSender.h"
-
-// An answer that has come late, after a failed attempt let the learner go on, opens no screen over the one that they
-// have gone on to; what it changes is kept all the same. The queue of popups keeps to its own rules, and what only
-// passes over a screen still shows.
-bool PopupCreator::opensUnseen(const PopupBaseImpl& popup) {
-    return PacketSender::AnswersElsewhere() && !PopupBaseManager::Instance().m_opensQueued && !popup.isPassing();
-}
-
 PopupBaseImpl* PopupCreator::openSingle(const QMetaObject& type, Factory factory, Resource resource) {
     // One that is on its way out would take the opener's content with it.
     if (PopupBaseImpl* open = detail::findOpenPopup(type); open && open->isClosing())
@@ -16,8 +7,7 @@ PopupBaseImpl* PopupCreator::openSingle(const QMetaObject& type, Factory factory
 
     PopupBaseImpl* popup = detail::findOpenPopup(type);
     if (popup) {
-        if (!opensUnseen(*popup))
-            popup->ToFront();
+        popup->ToFront();
         if (resource)
             popup->InitialResource = std::move(resource);
     } else {
@@ -40,9 +30,6 @@ PopupBaseImpl* PopupCreator::openNew(const QMetaObject& type, Factory factory, R
     if (!popup)
         popup = factory();
     popup->InitialResource = std::move(resource);
-    if (opensUnseen(*popup))
-        PopupBaseManager::Instance().openUnseen(popup);
-    else
-        PopupBaseManager::Instance().open(popup);
+    PopupBaseManager::Instance().open(popup);
     return popup;
 }
