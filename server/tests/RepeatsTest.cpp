@@ -257,6 +257,20 @@ std::multimap<Operator, Sample> samples() {
     };
 }
 
+/// A new learner with rubies and keys enough for any sample, made ready for this one.
+struct Claimant {
+    TestClient client;
+    qint64 learner;
+};
+
+Claimant claimantFor(TestServer& server, const Sample& sample, const QString& device) {
+    Claimant claimant{TestClient::guest(server, device), learnerOf(server.db(), device)};
+    server.db().run("UPDATE learners SET rubies = 1000, gold_keys = 1000 WHERE id = ?", claimant.learner);
+    if (sample.prepare)
+        sample.prepare(server, claimant.client, claimant.learner);
+    return claimant;
+}
+
 /// The game sends a request again when its answer is lost. Two learners start alike; one sends each request once, the
 /// other sends it, loses the answer, and sends it again. They must end alike, and the first must hold something else
 /// than before.
@@ -277,11 +291,7 @@ TEST(Repeats, ARequestWhoseAnswerWasLostIsDoneOnceWhenItComesAgain) {
             QStringList start;
             for (const bool losesAnswer : {false, true}) {
                 const QString device = name + (losesAnswer ? "-again" : "-once");
-                TestClient client = TestClient::guest(server, device);
-                const qint64 learner = learnerOf(server.db(), device);
-                server.db().run("UPDATE learners SET rubies = 1000, gold_keys = 1000 WHERE id = ?", learner);
-                if (sample.prepare)
-                    sample.prepare(server, client, learner);
+                auto [client, learner] = claimantFor(server, sample, device);
                 start = holdingsOf(databasePath, learner);
 
                 const QByteArray body = sample.request(server, learner);
@@ -326,11 +336,7 @@ TEST(Repeats, AClaimSentAgainUnderANewIdGivesNothingMore) {
         for (auto entry = first; entry != last; ++entry) {
             const QString device = enumName(op) + QString::number(std::distance(first, entry)) + "-anew";
             SCOPED_TRACE(device.toStdString());
-            TestClient client = TestClient::guest(server, device);
-            const qint64 learner = learnerOf(server.db(), device);
-            server.db().run("UPDATE learners SET rubies = 1000, gold_keys = 1000 WHERE id = ?", learner);
-            if (entry->second.prepare)
-                entry->second.prepare(server, client, learner);
+            auto [client, learner] = claimantFor(server, entry->second, device);
             const QByteArray body = entry->second.request(server, learner);
             EXPECT_EQ(client.post(op, body, "first-" + device.toUtf8()).status, 200);
             const QStringList paid = holdingsOf(databasePath, learner);
@@ -358,11 +364,7 @@ TEST(Repeats, AClaimSentFromSeveralDevicesAtOnceGivesOnce) {
             QList<QStringList> ends;
             for (const bool isTogether : {false, true}) {
                 const QString device = name + (isTogether ? "-together" : "-alone");
-                TestClient client = TestClient::guest(server, device);
-                const qint64 learner = learnerOf(server.db(), device);
-                server.db().run("UPDATE learners SET rubies = 1000, gold_keys = 1000 WHERE id = ?", learner);
-                if (entry->second.prepare)
-                    entry->second.prepare(server, client, learner);
+                auto [client, learner] = claimantFor(server, entry->second, device);
                 const QByteArray body = entry->second.request(server, learner);
                 const int senders = isTogether ? Devices : 1;
                 std::latch ready(senders);
