@@ -39,18 +39,24 @@ protected:
     void rename(const QByteArray& guid, const QString& nickname) {
         app.server.db().run("UPDATE learners SET nickname = ? WHERE guid = ?", nickname, guid);
     }
+
+    /// The friend signs up on a device of their own and is given that name; then the learner, who has studied six
+    /// cards, signs in. Gives the friend's id, then the learner's.
+    std::pair<QByteArray, QByteArray> friendAndLearner(const QTemporaryDir& friendsDevice, const QString& nickname) {
+        app.signIn({"--data", friendsDevice.path()});
+        const QByteArray friendOf = MyAccount::UserGUID();
+        app.quit();
+        signInAs(app, {.studied = 6});
+        rename(friendOf, nickname);
+        return {friendOf, MyAccount::UserGUID()};
+    }
 };
 
 TEST_F(SendCard, AfterAFriendRoomTheLearnerSendsACardOnceAndTheFriendsNextLessonThereShowsIt) {
     // The friend plays on a device of their own.
     const QTemporaryDir friendsDevice;
     const QStringList asFriend{"--data", friendsDevice.path()};
-    app.signIn(asFriend);
-    const QByteArray friendOf = MyAccount::UserGUID();
-    app.quit();
-    signInAs(app, {.studied = 6});
-    const QByteArray learner = MyAccount::UserGUID();
-    rename(friendOf, "Sora37");
+    const auto [friendOf, learner] = friendAndLearner(friendsDevice, "Sora37");
     rename(learner, "Mina37");
     shareRooms(learner, friendOf);
     app.signIn();
@@ -101,12 +107,7 @@ TEST_F(SendCard, AfterAFriendRoomTheLearnerSendsACardOnceAndTheFriendsNextLesson
 
 TEST_F(SendCard, ACardSentByAFriendWhoseRecordCannotBeLoadedSaysSoAndOpensOnTheNextVisit) {
     const QTemporaryDir friendsDevice;
-    app.signIn({"--data", friendsDevice.path()});
-    const QByteArray friendOf = MyAccount::UserGUID();
-    app.quit();
-    signInAs(app, {.studied = 6});
-    const QByteArray learner = MyAccount::UserGUID();
-    rename(friendOf, "Sora39");
+    const auto [friendOf, learner] = friendAndLearner(friendsDevice, "Sora39");
     shareRooms(learner, friendOf);
     // The friend has sent the learner the third card, into the friend's own room with them.
     app.server.db().run(R"(INSERT INTO room_sent_cards (room_guid, learner_id, card)
@@ -135,12 +136,7 @@ TEST_F(SendCard, ACardSentByAFriendWhoseRecordCannotBeLoadedSaysSoAndOpensOnTheN
 
 TEST_F(SendCard, WithoutANextRoomToGoOnToTheCardIsSentAndTheLearnerGoesHome) {
     const QTemporaryDir friendsDevice;
-    app.signIn({"--data", friendsDevice.path()});
-    const QByteArray friendOf = MyAccount::UserGUID();
-    app.quit();
-    signInAs(app, {.studied = 6});
-    const QByteArray learner = MyAccount::UserGUID();
-    rename(friendOf, "Sora38");
+    const auto [friendOf, learner] = friendAndLearner(friendsDevice, "Sora38");
     app.quit();
 
     struct Case {
