@@ -85,6 +85,15 @@ protected:
         return int(
             std::ranges::count_if(quiz().info()->Questions, [](const auto& question) { return question->IsBonus; }));
     }
+
+    /// Into a practice game's second round. Gives the seconds left of the round, and the learner's limit for a round.
+    std::pair<int, int> toTheSecondRound() {
+        signInAs(app, {.studied = 18});
+        ContestDoors::openPractice();
+        app.tap(app.waitFor("QuizQuizStartUI/bt_Start"));
+        app.waitUntil([] { return quiz().isStartRound() && quiz().currentRound() == 1; }, "the second round", 60);
+        return {quiz().playUI()->RemainDuration, quiz().Me()->GetRemainTime(quiz().inputType())};
+    }
 };
 
 TEST_F(Contest, TwoOpponentsArriveAndTheLearnerFirstInEveryRoundTotals175) {
@@ -241,12 +250,7 @@ TEST_F(Contest, CardsThatCannotBeLoadedSayTheConnectionFailedNotThatTheCourseIsS
 }
 
 TEST_F(Contest, RoundsThatRanOutWhileTheAppWasAwayCloseUnanswered) {
-    signInAs(app, {.studied = 18});
-    ContestDoors::openPractice();
-    app.tap(app.waitFor("QuizQuizStartUI/bt_Start"));
-    app.waitUntil([] { return quiz().isStartRound() && quiz().currentRound() == 1; }, "the second round", 60);
-    const int left = quiz().playUI()->RemainDuration;
-    const int limit = quiz().Me()->GetRemainTime(quiz().inputType());
+    const auto [left, limit] = toTheSecondRound();
     PausedWordQuiz::get().Pause(left + limit + 1); // the second round's end and the third's fall within the absence
 
     EXPECT_EQ(quiz().currentRound(), 2);
@@ -260,12 +264,7 @@ TEST_F(Contest, RoundsThatRanOutWhileTheAppWasAwayCloseUnanswered) {
 }
 
 TEST_F(Contest, AbsenceOfAPhoneThatFrozeTheGameClosesTheRoundsThatRanOutMeanwhile) {
-    signInAs(app, {.studied = 18});
-    ContestDoors::openPractice();
-    app.tap(app.waitFor("QuizQuizStartUI/bt_Start"));
-    app.waitUntil([] { return quiz().isStartRound() && quiz().currentRound() == 1; }, "the second round", 60);
-    const int left = quiz().playUI()->RemainDuration;
-    const int limit = quiz().Me()->GetRemainTime(quiz().inputType());
+    const auto [left, limit] = toTheSecondRound();
     // Only the device's clock moves while the game is away: its timers stood still.
     WallClock::set(WallClock::now());
     Engine::instance().setPaused(true);
