@@ -47,6 +47,14 @@ protected:
         app.waitUntil([&] { return !app.waitForText("go_WeekInfo").isEmpty(); }, "the week");
     }
 
+    /// From the event, whose contact details are still missing, through the agreement to the details form.
+    void openDetailsForm() {
+        app.waitFor("Popup_PaybackInputNotiInfo");
+        app.tap("Popup_PaybackInputNotiInfo/tg_Agree");
+        app.tap("bt_InputPolicy");
+        app.waitFor("Popup_PaybackPrivacy");
+    }
+
     /// Opens the week's posting form and hands in the address, checked in the browser first.
     void submitPosting(const QString& address) {
         app.tap("Popup_Payback/MissionItem_22/bt_Submit");
@@ -252,10 +260,7 @@ TEST_F(Payback, TheDetailsTakeNoMoreCharactersThanTheServerKeeps) {
     constexpr int Longest = 100;
     arriveInKorea(4);
     openEvent();
-    app.waitFor("Popup_PaybackInputNotiInfo");
-    app.tap("Popup_PaybackInputNotiInfo/tg_Agree");
-    app.tap("bt_InputPolicy");
-    app.waitFor("Popup_PaybackPrivacy");
+    openDetailsForm();
     const QString email = QString("m").repeated(Longest) + "@example.com";
     app.type("input_Email", email);
     app.type("input_PhoneNumber", "010-1234-5678");
@@ -331,10 +336,7 @@ TEST_F(Payback, TheCalendarGoesBackMonthByMonthAsFarAsTheEventsStart) {
 TEST_F(Payback, IncompleteDetailsAreAskedAboutAndAnswerNoKeepsTheFormOpen) {
     arriveInKorea(4);
     openEvent();
-    app.waitFor("Popup_PaybackInputNotiInfo");
-    app.tap("Popup_PaybackInputNotiInfo/tg_Agree");
-    app.tap("bt_InputPolicy");
-    app.waitFor("Popup_PaybackPrivacy");
+    openDetailsForm();
     app.type("input_Email", "mia@example.com"); // and no phone number
 
     app.tap("bt_Save");
