@@ -22,6 +22,16 @@ protected:
             app.server.db().run("INSERT INTO quest_counts VALUES (?, ?, 0, 1)", me, kind);
     }
 
+    /// Claims both quests on the event's popup, and closes it.
+    void claimTheQuests() {
+        for (const QString quest : {"QuestItem_4005", "QuestItem_4001"}) {
+            app.tap(quest + "/bt_Get");
+            app.step(2);
+        }
+        app.back();
+        app.waitUntilGone("Popup_ChallengeEventProgress");
+    }
+
     /// Claims both quests on the event's popup, and comes home again, where the prize is announced; the screens then
     /// speak `language`.
     void winAndComeBack(LanguageType language = LanguageType::English) {
@@ -31,12 +41,7 @@ protected:
         app.waitFor("Popup_ChallengeEventProgress/wt_Reward");
         EXPECT_FALSE(app.canTap("bt_Reward")) << "nothing is won yet";
         app.screenshot("realreward-progress");
-        for (const QString quest : {"QuestItem_4005", "QuestItem_4001"}) {
-            app.tap(quest + "/bt_Get");
-            app.step(2);
-        }
-        app.back();
-        app.waitUntilGone("Popup_ChallengeEventProgress");
+        claimTheQuests();
         app.relaunchIn(language, {"--country", "KR"});
         app.waitFor("Popup_ChallengeEventReward");
         app.waitFor("Popup_ChallengeEventReward/wt_Reward");
@@ -83,12 +88,7 @@ TEST_F(RealReward, AWinnerWhosePictureCannotBeLoadedIsStillToldOfThePrizeAndReac
     arriveAsAlmostWinner();
     app.tap("bt_ChallengeEvent");
     app.waitFor("Popup_ChallengeEventProgress/wt_Reward");
-    for (const QString quest : {"QuestItem_4005", "QuestItem_4001"}) {
-        app.tap(quest + "/bt_Get");
-        app.step(2);
-    }
-    app.back();
-    app.waitUntilGone("Popup_ChallengeEventProgress");
+    claimTheQuests();
     app.server.inject("/RealReward/winner.svg", {.times = TestServer::Always, .refuses = true});
     app.relaunchIn(LanguageType::English, {"--country", "KR"});
     app.waitFor("Popup_ChallengeEventReward", 15);
