@@ -36,13 +36,10 @@ bool owns(Call& call, int itemIndex) {
     return Items::stack(call.db, call.me().id, itemIndex)->itemCount > 0;
 }
 
-/// One starter part of each kind comes for nothing, however often an avatar is made: the first that the learner
-/// chose. Another of its kind is worn only if owned.
-bool mayHave(Call& call, const ItemInfoPtr& item) {
-    if (owns(call, item->Index))
-        return true;
-    return std::ranges::none_of(starterPartsLike(item),
-                                [&](const ItemInfoPtr& part) { return owns(call, part->Index); });
+/// Whether the learner owns a starter part of the item's kind.
+bool ownsAStarterPartLike(Call& call, const ItemInfoPtr& item) {
+    return std::ranges::any_of(starterPartsLike(item),
+                               [&](const ItemInfoPtr& part) { return owns(call, part->Index); });
 }
 
 /// An avatar wears one item of each kind.
@@ -60,9 +57,12 @@ PartsAvatarCreateAck createAvatar(Call& call, const PartsAvatarCreateReq& reques
         const ItemInfoPtr item = ItemTable::GetItem(index);
         if (!item || !isStarterPart(item))
             throw Refusal{};
-        if (!mayHave(call, item))
+        // One starter part of each kind comes for nothing, however often an avatar is made: the first that the
+        // learner chose. Another of its kind is worn only if owned.
+        const bool owned = owns(call, index);
+        if (!owned && ownsAStarterPartLike(call, item))
             continue;
-        stacks.append(Items::add(call.db, call.me().id, index, owns(call, index) ? 0 : 1));
+        stacks.append(Items::add(call.db, call.me().id, index, owned ? 0 : 1));
         putOn(call, *item);
     }
     return {.equipItems = Items::equipped(call.db, call.me().id), .updateItemInfos = stacks};
