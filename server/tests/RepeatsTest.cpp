@@ -163,6 +163,9 @@ std::multimap<Operator, Sample> samples() {
         client.call(Quiz::QuizInfoReq{.testReviewUnitIndex = 1});
         client.call(Quiz::ExamResultReq{.testReviewUnitIndex = 1, .takeScore = 10});
     };
+    const auto examStarted = [](TestServer&, TestClient& client, qint64) {
+        client.call(Quiz::ProficiencyTestInfoReq{});
+    };
     const auto contestGame = [](TestServer&, TestClient& client, qint64) {
         client.call(Quiz::QuizQuizPrepareInfoReq{});
         client.call(Quiz::QuizQuizStartInfoReq{});
@@ -222,7 +225,7 @@ std::multimap<Operator, Sample> samples() {
         sample(Etc::ReviewEventRewardReq{}),
         sample(Etc::OpenTreasureChestReq{.type = TreasureChestType::LaboratoryEventReward}, labTry),
         sample(Quiz::QuizInfoReq{.testReviewUnitIndex = 1}, failedQuiz),
-        sample(Quiz::ProficiencyTestResultReq{.takeScore = 80}),
+        sample(Quiz::ProficiencyTestResultReq{.takeScore = 80}, examStarted),
         sample(lessonResult(RoomType::Classroom), lesson),
         sample(InRoom::RevivalComboCountReq{.type = ComboRevivalType::GoldKey}, brokenCombo),
         sample(Room::FriendRoomWakeupReq{.contentsType = ContentsType::EverydayLife}, sleepingFriend),
