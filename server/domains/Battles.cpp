@@ -860,7 +860,8 @@ BattleResultAck battleResult(Call& call, const BattleResultReq&) {
 }
 
 /// Leaving a battle that still runs gives it up: a random one counts as lost, and its streak is gone beyond revival.
-/// One that is over counts as it ended.
+/// One that is over counts as it ended. One left before its opening is called off, as when a side never comes: it is
+/// nobody's win.
 void leave(Call& call) {
     if (auto found = myMatch(call)) {
         auto& [match, mine] = *found;
@@ -874,7 +875,7 @@ void leave(Call& call) {
         } else {
             const bool wasRunning = match.started > 0;
             match.ended = true;
-            match.winner = 1 - mine;
+            match.winner = wasRunning ? 1 - mine : -1;
             match.leftBy = mine;
             match.sides.at(mine).resultTaken = true;
             save(call, match);

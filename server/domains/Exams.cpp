@@ -1,4 +1,6 @@
-// The proficiency exam: the week's best score, and a passed exam's share of the week's ranking.
+// The proficiency exam: the week's best score, and a passed exam's share of the week's ranking. The game asks for the
+// week's best before each exam that it opens, which starts that exam; a result is taken for a started exam only, and
+// once.
 
 #include "protocol/Quiz.h"
 #include "server/Router.h"
@@ -19,6 +21,13 @@ constexpr Sql Tables = R"(
     );
 )";
 
+/// The learners whose exam has started and whose result has not come yet.
+constexpr Sql Starts = R"(
+    CREATE TABLE exam_starts (
+        learner_id INTEGER PRIMARY KEY REFERENCES learners ON DELETE CASCADE
+    );
+)";
+
 constexpr int TopScore = 100;
 
 using Weeks::thisWeek;
@@ -29,11 +38,17 @@ int weeklyBest(Call& call) {
 }
 
 ProficiencyTestInfoAck examInfo(Call& call, const ProficiencyTestInfoReq&) {
+    // Asked first, so that asking again before the result holds no other writer back.
+    if (!call.db.exists("SELECT 1 FROM exam_starts WHERE learner_id = ?", call.me().id))
+        call.db.run("INSERT OR IGNORE INTO exam_starts VALUES (?)", call.me().id);
     return {.weeklyBestScore = weeklyBest(call)};
 }
 
-/// A failed exam is sent as 0. The rankings add the score to the learner's week and tell the standing.
+/// A failed exam is sent as 0. The rankings add the score to the learner's week and tell the standing. A result without
+/// a started exam, or a second one for it, is refused.
 ProficiencyTestResultAck examResult(Call& call, const ProficiencyTestResultReq& request) {
+    if (call.db.run("DELETE FROM exam_starts WHERE learner_id = ?", call.me().id) == 0)
+        throw Refusal{};
     const int score = std::clamp(*request.takeScore, 0, TopScore);
     call.db.run(R"(INSERT INTO exam_weeks VALUES (?, ?, ?)
                    ON CONFLICT (learner_id, week) DO UPDATE SET best = max(best, excluded.best))",
@@ -52,8 +67,8 @@ ProficiencyTestResultAck examResult(Call& call, const ProficiencyTestResultReq& 
 } // namespace
 
 void serveExams(Router& router) {
-    router.tables("Exams", {Tables});
-    router.on(&examInfo);
+    router.tables("Exams", {Tables, Starts});
+    router.on(&examInfo, Router::Changes);
     router.on(&examResult, Router::Grants);
 }
 

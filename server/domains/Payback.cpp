@@ -173,8 +173,8 @@ public:
     }
 
     /// Whether a posting is handed in and waits for the reviewer's verdict.
-    bool isInReview(int mission) const {
-        const State state = *weekly(mission).first->missionState;
+    static bool isInReview(const PaybackWeeklyMissionInfo& posting) {
+        const State state = *posting.missionState;
         return state == State::SubmitComplete || state == State::InspectAfterSubmit ||
                state == State::InspectAfterFeedback;
     }
@@ -289,9 +289,13 @@ int refunded(Call& call) {
 /// stays as it was, however many requests come at once.
 void settle(Call& call, const Event& event) {
     const LearnerId me = call.me().id;
+    QSet<int> inReview; // the weeks whose posting waits for its verdict
     for (int week = 1; week <= event.week(); ++week) {
         for (const int mission : {Missions::study(week), Missions::posting(week)}) {
-            if (const auto doneOn = event.weekly(mission).second)
+            const auto [info, doneOn] = event.weekly(mission);
+            if (Missions::isPosting(mission) && Event::isInReview(*info))
+                inReview.insert(week);
+            if (doneOn)
                 call.db.run("INSERT INTO payback_credits VALUES (?, ?, ?, ?) ON CONFLICT DO NOTHING", me, mission,
                             *doneOn, MissionPoints);
         }
@@ -301,8 +305,7 @@ void settle(Call& call, const Event& event) {
         return;
     // A week's refund is what was credited before it was due and not yet refunded. It waits for the verdict on a
     // posting handed in at the end of its week.
-    for (int week = DetailsFromWeek;
-         week <= EventWeeks && event.hasEnded(week) && !event.isInReview(Missions::posting(week)); ++week)
+    for (int week = DetailsFromWeek; week <= EventWeeks && event.hasEnded(week) && !inReview.contains(week); ++week)
         call.db.run("INSERT INTO payback_refunds SELECT ?1, ?2, ?3, owed FROM (SELECT "
                     "(SELECT coalesce(sum(points), 0) FROM payback_credits WHERE learner_id = ?1 AND day < ?3) - "
                     "(SELECT coalesce(sum(points), 0) FROM payback_refunds WHERE learner_id = ?1) AS owed) "

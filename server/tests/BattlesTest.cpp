@@ -229,6 +229,31 @@ TEST_F(TwoLearners, ALearnerWhoLeavesEndsTheBattleForTheOther) {
     EXPECT_EQ(record(), std::tuple(1, 0, 0)) << "counted once";
 }
 
+TEST_F(TwoLearners, ALearnerWhoLeavesBeforeTheStartCallsTheBattleOffForBoth) {
+    searchTogether(ana, ben);
+    for (TestClient* client : {&ana, &ben})
+        client->call(BattleLobbySyncUpdateReq{});
+    EXPECT_FALSE(ben.call(BattleSyncUpdateReq{}).bothReady);
+    const auto record = [&](TestClient& learner) {
+        return *server.db().row<int, int, int>("SELECT wins, losses, streak FROM battle_players WHERE learner_id = "
+                                               "(SELECT id FROM learners WHERE guid = ?)",
+                                               guidOf(learner));
+    };
+    const auto holdings = [&](TestClient& learner) {
+        return *server.db().row<int, int>(
+            "SELECT exp, (SELECT count(*) FROM items i WHERE i.learner_id = l.id) FROM learners l WHERE guid = ?",
+            guidOf(learner));
+    };
+    const auto bensBefore = holdings(ben);
+    ana.call(BattleLobbyEnterReq{}); // back before her first poll of the battle
+    EXPECT_TRUE(ben.call(BattleSyncUpdateReq{}).drawGame);
+    EXPECT_EQ(ben.statusOf(BattleResultReq{}), 400) << "no winner to count";
+    ben.call(BattleResultExitNtf{}); // as the game does after the time-over it shows
+    EXPECT_EQ(record(ben), std::tuple(0, 0, 0)) << "no win for a battle that never began";
+    EXPECT_EQ(holdings(ben), bensBefore) << "nor its box and experience";
+    EXPECT_EQ(record(ana), std::tuple(0, 0, 0)) << "nor a loss";
+}
+
 TEST_F(TwoLearners, AResultNeverAskedForStillCountsForBothSides) {
     searchTogether(ana, ben);
     comeIn(ana, ben);

@@ -1,3 +1,4 @@
+#include "protocol/Common.h"
 #include "protocol/ProtocolUtil.h"
 #include "protocol/Quiz.h"
 #include "protocol/StudyBuilding.h"
@@ -23,6 +24,19 @@ protected:
 
     int goldKeys() { return *server.db().value<int>("SELECT gold_keys FROM learners WHERE id = 1"); }
 
+    /// Opens an exam as the game does, by asking for the week's best first, and gives its result.
+    ProficiencyTestResultAck takeExam(TestClient& learner, int score) {
+        learner.call(ProficiencyTestInfoReq{});
+        return learner.call(ProficiencyTestResultReq{.takeScore = score});
+    }
+
+    int rankingPoints() {
+        return server.db()
+            .value<int>("SELECT value FROM ranking_scores WHERE learner_id = 1 AND kind = ?",
+                        RankingKind::ProficiencyTest)
+            .value_or(0);
+    }
+
     TestServer server;
     TestClient me = TestClient::guest(server);
 };
@@ -33,9 +47,9 @@ TEST_F(Exams, TheWeeksBestAndTotalComeFromPassedExams) {
     EXPECT_EQ(first.takeRankingScore, 70);
     EXPECT_EQ(first.totalRankingScore, 70);
     EXPECT_GE(first.rank, 1);
-    const ProficiencyTestResultAck failed = me.call(ProficiencyTestResultReq{.takeScore = 0});
+    const ProficiencyTestResultAck failed = takeExam(me, 0);
     EXPECT_EQ(failed.totalRankingScore, 70);
-    const ProficiencyTestResultAck second = me.call(ProficiencyTestResultReq{.takeScore = 500});
+    const ProficiencyTestResultAck second = takeExam(me, 500);
     EXPECT_EQ(second.takeRankingScore, 100);
     EXPECT_EQ(second.totalRankingScore, 170);
     EXPECT_LE(second.rank, first.rank);
@@ -43,6 +57,18 @@ TEST_F(Exams, TheWeeksBestAndTotalComeFromPassedExams) {
 
     TestClient other = TestClient::guest(server, "other");
     EXPECT_EQ(other.call(ProficiencyTestInfoReq{}).weeklyBestScore, 0);
+}
+
+TEST_F(Exams, AnExamResultCountsOnlyForAnExamThatWasStartedAndOnce) {
+    EXPECT_EQ(me.statusOf(ProficiencyTestResultReq{.takeScore = 90}), 400) << "no exam was started";
+    EXPECT_EQ(rankingPoints(), 0);
+    EXPECT_EQ(takeExam(me, 60).totalRankingScore, 60);
+    EXPECT_EQ(me.statusOf(ProficiencyTestResultReq{.takeScore = 90}), 400) << "that exam's result is in already";
+    EXPECT_EQ(rankingPoints(), 60);
+    EXPECT_EQ(me.call(ProficiencyTestInfoReq{}).weeklyBestScore, 60);
+    me.call(ProficiencyTestInfoReq{}); // asked again before the result, as a retry would
+    EXPECT_EQ(me.call(ProficiencyTestResultReq{.takeScore = 80}).totalRankingScore, 140);
+    EXPECT_EQ(me.statusOf(ProficiencyTestResultReq{.takeScore = 80}), 400) << "one start, one result";
 }
 
 TEST_F(Exams, TheClassroomsQuizIsDueUntilPassedAndEachRetryCostsTheExamsKeys) {

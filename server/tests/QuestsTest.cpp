@@ -221,6 +221,7 @@ TEST_F(Quests, EachClosedQuestOfThePlanPaysOnceAndFifteenPayThePlansReward) {
     newcomer.call(Ranking::RankingReq{
         .kind = RankingKind::LibraryFriendScore, .span = RankingSpan::Overall, .range = RankingRange::Top100});
     newcomer.call(User::MyUserInfoReq{});
+    newcomer.call(Quiz::ProficiencyTestInfoReq{});
     newcomer.call(Quiz::ProficiencyTestResultReq{.takeScore = 0});
     check();
     EXPECT_EQ(keys(), before + 60);

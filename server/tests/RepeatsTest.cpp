@@ -47,6 +47,8 @@ QStringList holdingsOf(const QString& databasePath, qint64 learner) {
     QStringList holdings = lines(
         "SELECT 'rubies', rubies, 'keys', gold_keys, 'exp', exp, 'combo', combo_count FROM learners WHERE id = ?1");
     holdings += lines("SELECT 'item', item_index, count FROM items WHERE learner_id = ?1 ORDER BY item_index");
+    holdings += lines("SELECT 'unit', course, unit, tries, passed, best FROM unit_quizzes WHERE learner_id = ?1 "
+                      "ORDER BY course, unit");
     const QStringList tables = db.column("SELECT m.name FROM sqlite_schema m, pragma_table_info(m.name) p "
                                          "WHERE m.type = 'table' AND p.name = 'learner_id' "
                                          "AND m.name NOT IN ('answered_requests', 'sessions') ORDER BY m.name");
@@ -84,7 +86,7 @@ std::pair<Operator, Sample> sample(const Req& request,
 constexpr int CapProduct = 61;
 
 /// Every operation that spends or grants has one here, or more where it spends in more ways. One that has none fails
-/// the test below until it is given one.
+/// the test below until it is given one. An operation that changes what a repeat would change again may have one too.
 std::multimap<Operator, Sample> samples() {
     const auto firstPack = [](TestServer&, qint64) {
         return Store::ExchangeCoinToGoldKeyReq{.exchangeCoin = GoldKeyTable::GetGoldKeyList().first()->coin};
@@ -163,6 +165,12 @@ std::multimap<Operator, Sample> samples() {
         client.call(Quiz::QuizInfoReq{.testReviewUnitIndex = 1});
         client.call(Quiz::ExamResultReq{.testReviewUnitIndex = 1, .takeScore = 10});
     };
+    const auto quizStarted = [](TestServer&, TestClient& client, qint64) {
+        client.call(Quiz::QuizInfoReq{.testReviewUnitIndex = 1});
+    };
+    const auto examStarted = [](TestServer&, TestClient& client, qint64) {
+        client.call(Quiz::ProficiencyTestInfoReq{});
+    };
     const auto contestGame = [](TestServer&, TestClient& client, qint64) {
         client.call(Quiz::QuizQuizPrepareInfoReq{});
         client.call(Quiz::QuizQuizStartInfoReq{});
@@ -222,7 +230,8 @@ std::multimap<Operator, Sample> samples() {
         sample(Etc::ReviewEventRewardReq{}),
         sample(Etc::OpenTreasureChestReq{.type = TreasureChestType::LaboratoryEventReward}, labTry),
         sample(Quiz::QuizInfoReq{.testReviewUnitIndex = 1}, failedQuiz),
-        sample(Quiz::ProficiencyTestResultReq{.takeScore = 80}),
+        sample(Quiz::ProficiencyTestResultReq{.takeScore = 80}, examStarted),
+        sample(Quiz::ExamResultReq{.testReviewUnitIndex = 1, .takeScore = 60}, quizStarted),
         sample(lessonResult(RoomType::Classroom), lesson),
         sample(InRoom::RevivalComboCountReq{.type = ComboRevivalType::GoldKey}, brokenCombo),
         sample(Room::FriendRoomWakeupReq{.contentsType = ContentsType::EverydayLife}, sleepingFriend),
@@ -257,6 +266,15 @@ std::multimap<Operator, Sample> samples() {
     };
 }
 
+/// Those whose repeats are tried: every operation that spends or grants, and each other one that has a sample.
+QList<Operator> repeatable(const Server::Service& service, const std::multimap<Operator, Sample>& known) {
+    QList<Operator> operations = service.operationsThat(Server::Router::Grants);
+    for (const auto& entry : known)
+        if (!operations.contains(entry.first))
+            operations.append(entry.first);
+    return operations;
+}
+
 /// A new learner with rubies and keys enough for any sample, made ready for this one.
 struct Claimant {
     TestClient client;
@@ -279,7 +297,7 @@ TEST(Repeats, ARequestWhoseAnswerWasLostIsDoneOnceWhenItComesAgain) {
     const std::multimap<Operator, Sample> known = samples();
     TestServer server;
     const QString databasePath = TestServer::databasePath(server.dataFolder(), LanguageType::English);
-    for (const Operator op : service.operationsThat(Server::Router::Grants)) {
+    for (const Operator op : repeatable(service, known)) {
         ASSERT_TRUE(known.contains(op)) << enumName(op).toStdString() << ": add a sample request for it";
         const auto [first, last] = known.equal_range(op);
         for (auto entry = first; entry != last; ++entry) {
@@ -329,7 +347,7 @@ TEST(Repeats, AClaimSentAgainUnderANewIdGivesNothingMore) {
     const std::multimap<Operator, Sample> known = samples();
     TestServer server;
     const QString databasePath = TestServer::databasePath(server.dataFolder(), LanguageType::English);
-    for (const Operator op : service.operationsThat(Server::Router::Grants)) {
+    for (const Operator op : repeatable(service, known)) {
         if (SpendsAgain.contains(op))
             continue;
         const auto [first, last] = known.equal_range(op);
@@ -354,7 +372,7 @@ TEST(Repeats, AClaimSentFromSeveralDevicesAtOnceGivesOnce) {
     const std::multimap<Operator, Sample> known = samples();
     TestServer server;
     const QString databasePath = TestServer::databasePath(server.dataFolder(), LanguageType::English);
-    for (const Operator op : service.operationsThat(Server::Router::Grants)) {
+    for (const Operator op : repeatable(service, known)) {
         if (SpendsAgain.contains(op))
             continue;
         const auto [first, last] = known.equal_range(op);

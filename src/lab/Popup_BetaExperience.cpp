@@ -9,10 +9,12 @@
 #include "model/BetaCourses.h"
 #include "operations/Contents.h"
 #include "operations/Etc.h"
+#include "operations/Quiz.h"
 #include "operations/UserCard.h"
 #include "protocol/Contents.h"
 #include "protocol/Enum.h"
 #include "protocol/Etc.h"
+#include "protocol/Quiz.h"
 #include "protocol/UserCard.h"
 #include "services/analytics/AnalyticsManager.h"
 #include "services/remote/RemoteConfigManager.h"
@@ -245,15 +247,20 @@ void Popup_BetaExperience::OnClickPlay() {
     logBeta("beta_experience_play");
 }
 
+/// The week's best is asked for first, as home asks for it before its exam: that starts the exam, whose result alone
+/// the server then takes for the week's ranking.
 void Popup_BetaExperience::openExam() {
     ExplanationTableInfo::LoadLocalData();
     QList<int> indexes = ExplanationTableInfo::GetCardIndexes(ContentsType::EverydayLife);
     using Ack = ThPacket::UserCard::BasicCardInfoListAck;
-    Packet::UserCard::BasicCardInfoListReq(ContentsType::EverydayLife, indexes,
-                                           {this, [this](const std::shared_ptr<Ack>& ack) {
-                                                Popup_Exam::Create(ContentsType::EverydayLife, *ack->cardInfos,
-                                                                   {this, &Popup_BetaExperience::onExamOpened});
-                                            }});
+    Packet::Quiz::ProficiencyTestInfoReq({this, [this, indexes]() mutable {
+                                              Packet::UserCard::BasicCardInfoListReq(
+                                                  ContentsType::EverydayLife, indexes,
+                                                  {this, [this](const std::shared_ptr<Ack>& ack) {
+                                                       Popup_Exam::Create(ContentsType::EverydayLife, *ack->cardInfos,
+                                                                          {this, &Popup_BetaExperience::onExamOpened});
+                                                   }});
+                                          }});
 }
 
 /// Without its cards there is no exam: the page shows again, to be played once they can come.

@@ -31,9 +31,10 @@ void ChangeMentionNtf(const QString& mention, bool isPromise) {
     Send(Msg::ChangeMentionNtf{.mention = mention, .primise = isPromise});
 }
 
+// The screen waits for the server to keep it: one sent again later would put an older goal back over the one set
+// after it.
 void ChangeStudyScheduleNtf(int dailiyLearningGoalTime) {
-    SetSpinner(false);
-    SendAsync(Msg::ChangeStudyScheduleNtf{.dailyLearningGoalTime = dailiyLearningGoalTime});
+    Send(Msg::ChangeStudyScheduleNtf{.dailyLearningGoalTime = dailiyLearningGoalTime});
 }
 
 void ChangeNicknameReq(const QString& nickname, const Answer<Msg::ChangeNicknameAck>& callback) {

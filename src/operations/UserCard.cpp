@@ -45,9 +45,10 @@ void CardMemoDeleteNtf(const QByteArray& memoGUID, const Callback<>& callback) {
     Send(Msg::CardMemoDeleteNtf{.memoGUID = memoGUID}, callback);
 }
 
+// The page waits for the server to keep it: one sent again later would put the older text back over the edit made
+// after it.
 void CardMemoModifyNtf(const QByteArray& memoGUID, const QString& memo) {
-    SetSpinner(false);
-    SendAsync(Msg::CardMemoModifyNtf{.memoGUID = memoGUID, .memo = memo});
+    Send(Msg::CardMemoModifyNtf{.memoGUID = memoGUID, .memo = memo});
 }
 
 bool ChangeBookmarkRequest(ContentsType contentsType, int cardIndex, bool isMark) {

@@ -249,6 +249,37 @@ TEST_F(Collection, MemosArePostedEditedAndDeletedAndStayAsTheyWereLeft) {
     app.waitUntilTextShows("Memo 1");
 }
 
+TEST_F(Collection, AMemoEditWhoseFirstTryFailsIsNotPutBackOverTheOneMadeAfterIt) {
+    seed({{Sentences, 3}});
+    app.server.db().run("INSERT INTO card_memos SELECT randomblob(12), id, ?, 2, 'Helo', "
+                        "CAST(strftime('%s', 'now') AS INTEGER) FROM learners WHERE guid = ?",
+                        Sentences, MyAccount::UserGUID());
+    openCollection();
+    app.tap("bt_MyCard2/bt_Card");
+    app.tap("bt_Memo");
+    EXPECT_EQ(app.waitForText("MemoListItem0/tmp_Memo"), "Helo");
+    app.server.inject("CardMemoModifyNtf", {.refuses = true});
+    const auto edit = [&](const QString& text) {
+        app.tap("MemoListItem0/bt_Edit");
+        app.type("MemoListItem0/tmp_Input_Edit", text);
+        app.tap("MemoListItem0/bt_Save");
+    };
+    edit("Hello");
+    app.waitFor("Popup_ToastMessage");
+    // The learner edits it again as soon as the page lets them, trying again first if the game asks them to.
+    app.step(1);
+    if (app.isShown("Popup_UGUI_MessageBox")) {
+        app.screenshot("StudyMemoTryAgain");
+        app.tapText("OK");
+    }
+    app.waitUntil([&] { return app.canTap("MemoListItem0/bt_Edit"); }, "the memos", 15);
+    edit("Hello, world");
+    app.waitUntil([&] { return app.server.count("CardMemoModifyNtf") == 3; }, "both edits sent", 15);
+    app.step(1);
+    EXPECT_EQ(app.server.db().value<QString>("SELECT memo FROM card_memos"), "Hello, world");
+    EXPECT_EQ(app.waitForText("MemoListItem0/tmp_Memo"), "Hello, world");
+}
+
 TEST_F(Collection, AMemoPageAskedForBeforeTheListStartedAgainIsDropped) {
     openMemosOfFifteen();
     const auto rows = [&] { return app.find("sc_Memos")->property("count").toInt(); };

@@ -12,6 +12,7 @@
 #include "services/remote/RemoteConfigManager.h"
 #include "support/Journey.h"
 #include "support/JourneyLesson.h"
+#include "support/JourneyTutorial.h"
 #include "ui/dialogs/Popup_ToastMessage.h"
 
 #include <QDateTime>
@@ -131,6 +132,27 @@ TEST_F(Lab, TheBetaPageStartsTheExamAndPaysItsRewardOnce) {
     app.waitUntilGone("Popup_BetaExperience");
     EXPECT_THAT(BetaCourses::Instance().ContentsTypes, testing::ElementsAre(ContentsType::SmallTalk));
     app.screenshot("lab-beta-courses");
+}
+
+TEST_F(Lab, TheBetaPagesExamPassedCountsForTheWeeksRanking) {
+    arriveInKorea();
+    openBetaPage();
+    app.tap("bt_Choice1");
+    app.tap("bt_Play");
+    app.waitFor("Popup_Exam/ExamStartUI");
+    app.tap("bt_Start");
+    TutorialPlayer(app).answerTheExam(true);
+    app.waitFor("sp_Submitted");
+    app.waitFor("Popup_Exam/bt_Detail", 10);
+    const int score = app.waitForText("t_ResultScore").toInt();
+    ASSERT_GT(score, 0);
+    EXPECT_NE(app.waitForText("t_RankNum"), "0");
+    app.screenshot("lab-beta-exam-ranked");
+    EXPECT_EQ(
+        app.server.db().value<int>(
+            "SELECT value FROM ranking_scores WHERE kind = ? AND learner_id = (SELECT id FROM learners WHERE guid = ?)",
+            RankingKind::ProficiencyTest, MyAccount::UserGUID()),
+        score);
 }
 
 TEST_F(Lab, AnExamWhoseCardsCannotBeLoadedSaysSoAndLeavesThePageToTryAgain) {

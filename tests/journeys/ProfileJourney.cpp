@@ -178,6 +178,30 @@ TEST_F(Profile, TheStudySettingsSaveTheGoalAndTheReminder) {
     EXPECT_TRUE(app.find("tg_AM")->property("selected").toBool());
 }
 
+TEST_F(Profile, AGoalWhoseFirstTryFailsIsNotPutBackOverTheOneSetAfterIt) {
+    showGoal();
+    app.server.inject("ChangeStudyScheduleNtf", {.refuses = true});
+    const auto setGoal = [&](double drag) {
+        app.tap("DailyGoalControl");
+        app.drag("sl_DailyLearningGoal", {drag, 0});
+        app.tap("bt_Save");
+    };
+    setGoal(400);
+    app.waitFor("Popup_ToastMessage");
+    // The learner sets it again as soon as the screen lets them, trying again first if the game asks them to.
+    app.step(1);
+    if (app.isShown("Popup_UGUI_MessageBox"))
+        app.tapText("OK");
+    app.waitUntil([&] { return !app.isShown("Popup_UGUI_StudySetting") && app.canTap("DailyGoalControl"); }, "the goal",
+                  15);
+    setGoal(-400);
+    app.waitUntil([&] { return app.server.count("ChangeStudyScheduleNtf") == 3; }, "both goals sent", 15);
+    app.step(1);
+    EXPECT_EQ(
+        app.server.db().value<int>("SELECT daily_goal_seconds FROM learners WHERE guid = ?", MyAccount::UserGUID()),
+        300);
+}
+
 TEST_F(Profile, LoweringTheGoalBelowTodaysTimeAsksAndRestartsTheDay) {
     showGoal();
     MyAccount::SetDailyLearningTime(400);
