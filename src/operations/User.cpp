@@ -166,9 +166,9 @@ void UserReportNtf(const QByteArray& userGUID, const QString& message) {
     SendAsync(Msg::UserReportNtf{.userGUID = userGUID, .message = message});
 }
 
+// As with the study time's goal, the page waits for the server to keep it.
 void ChangeDailyGoalCardCountNtf(int count) {
-    SetSpinner(false);
-    SendAsync(Msg::ChangeDailyGoalCardCountNtf{.cardCount = count});
+    Send(Msg::ChangeDailyGoalCardCountNtf{.cardCount = count});
 }
 
 void DashboardPageInfoReq(const Answer<Msg::DashboardPageInfoAck>& callback) {

@@ -636,4 +636,33 @@ TEST_F(MyProfile, TheStudyPageShowsWhatWasStudiedAndTheCardGoalChanges) {
     app.waitUntilGone("Popup_LearningAnalysis");
 }
 
+TEST_F(MyProfile, ACardGoalWhoseFirstTryFailsIsNotPutBackOverTheOneSetAfterIt) {
+    app.signIn();
+    app.tap("bt_Cards");
+    app.tap("tg_MyStudy");
+    app.server.inject("ChangeDailyGoalCardCountNtf", {.refuses = true});
+    const auto setGoal = [&](const char* button) {
+        app.tap("bt_SetDailyCardCount");
+        app.waitFor("Popup_DashboardGoal");
+        app.tap("tg_FreeSetting");
+        app.tap(button);
+        app.tap("t_Ok");
+    };
+    setGoal("bt_Down");
+    // The learner sets it again as soon as the screen lets them, trying again first if the game asks them to.
+    app.step(1);
+    if (app.isShown("Popup_UGUI_MessageBox"))
+        app.tapText("OK");
+    app.waitUntil([&] { return !app.isShown("Popup_DashboardGoal") && app.canTap("bt_SetDailyCardCount"); },
+                  "the study page", 15);
+    setGoal("bt_Up");
+    app.waitUntil([&] { return app.server.count("ChangeDailyGoalCardCountNtf") == 3; }, "both goals sent", 15);
+    app.step(1);
+    const QString shown = app.waitForText("t_DailyGoalCardCountProgress");
+    EXPECT_NE(shown, "0/50") << "the second goal differs from the first";
+    EXPECT_EQ("0/" + QString::number(*app.server.db().value<int>("SELECT daily_goal_cards FROM learners WHERE guid = ?",
+                                                                 MyAccount::UserGUID())),
+              shown);
+}
+
 } // namespace
