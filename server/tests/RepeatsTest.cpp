@@ -280,6 +280,16 @@ Claimant claimantFor(TestServer& server, const Sample& sample, const QString& de
     return claimant;
 }
 
+/// Sends the request, loses the answer, and sends it again.
+TestServer::Reply sendTwice(const TestServer& server, TestClient& client, Operator op, const QByteArray& body,
+                            const QByteArray& id) {
+    const int received = server.count(TestServer::pathOf(op));
+    client.postAndHangUp(op, body, id);
+    while (server.count(TestServer::pathOf(op)) == received)
+        std::this_thread::sleep_for(1ms);
+    return client.post(op, body, id);
+}
+
 /// The game sends a request again when its answer is lost. Two learners start alike; one sends each request once, the
 /// other sends it, loses the answer, and sends it again. They must end alike, and the first must hold something else
 /// than before.
@@ -303,13 +313,8 @@ TEST(Repeats, ARequestWhoseAnswerWasLostIsDoneOnceWhenItComesAgain) {
 
                 const QByteArray body = sample.request(server, learner);
                 const QByteArray id = "request-" + device.toUtf8();
-                if (losesAnswer) {
-                    const int received = server.count(TestServer::pathOf(op));
-                    client.postAndHangUp(op, body, id);
-                    while (server.count(TestServer::pathOf(op)) == received)
-                        std::this_thread::sleep_for(1ms);
-                }
-                EXPECT_EQ(client.post(op, body, id).status, 200);
+                const auto reply = losesAnswer ? sendTwice(server, client, op, body, id) : client.post(op, body, id);
+                EXPECT_EQ(reply.status, 200);
                 ends.append(holdingsOf(databasePath, learner));
                 EXPECT_NE(ends.last(), start) << "the sample spends or grants nothing";
             }
@@ -391,16 +396,6 @@ TEST(Repeats, AClaimSentFromSeveralDevicesAtOnceGivesOnce) {
         }
         EXPECT_EQ(ends.first(), ends.last());
     });
-}
-
-/// Sends the request, loses the answer, and sends it again.
-TestServer::Reply sendTwice(const TestServer& server, TestClient& client, Operator op, const QByteArray& body,
-                            const QByteArray& id) {
-    const int received = server.count(TestServer::pathOf(op));
-    client.postAndHangUp(op, body, id);
-    while (server.count(TestServer::pathOf(op)) == received)
-        std::this_thread::sleep_for(1ms);
-    return client.post(op, body, id);
 }
 
 TEST(Repeats, ARequestSentSignedOutIsDoneOnceToo) {
