@@ -57,6 +57,18 @@ protected:
                       "the tutorial");
     }
 
+    /// A new learner who has begun the tutorial and quit, put since in the group that plays its second version. Gives
+    /// the learner's id.
+    qint64 joinTheSecondVersion() {
+        launchIntoTheTutorial();
+        const QByteArray learner = MyAccount::UserGUID();
+        app.quit();
+        Server::Database& db = app.server.db();
+        const auto id = *db.value<qint64>("SELECT id FROM learners WHERE guid = ?", learner);
+        db.run("INSERT INTO test_groups VALUES (?, 'Tutorial', 'New', 'Tutorial_2')", id);
+        return id;
+    }
+
     /// A new learner in Korea, in the trial of the placement test, from the tutorial's start.
     void launchInThePlacementTrial() {
         m_arguments = {"--country", "KR", "--test-group", "LevelTest=Apply"};
@@ -261,12 +273,8 @@ TEST_F(Tutorial, ALearnerWhoLeftAfterTheFirstLessonGoesOnFromThere) {
 }
 
 TEST_F(Tutorial, ALearnerInATestGroupPlaysItsVariantFromTheBundleWhereTheyLeftIt) {
-    launchIntoTheTutorial();
-    const QByteArray learner = MyAccount::UserGUID();
-    app.quit();
+    const qint64 id = joinTheSecondVersion();
     Server::Database& db = app.server.db();
-    const auto id = *db.value<qint64>("SELECT id FROM learners WHERE guid = ?", learner);
-    db.run("INSERT INTO test_groups VALUES (?, 'Tutorial', 'New', 'Tutorial_2')", id);
     Server::Items::add(db, id, 10100001);
     Server::Items::setEquipped(db, id, 10100001, true); // an avatar made: the survey comes next
 
@@ -425,12 +433,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 // The second version makes the avatar first and teaches one card.
 TEST_F(TutorialDriver, ALearnerInTheTestGroupPlaysTheSecondVersionToHome) {
-    launchIntoTheTutorial();
-    const QByteArray learner = MyAccount::UserGUID();
-    app.quit();
-    Server::Database& db = app.server.db();
-    const auto id = *db.value<qint64>("SELECT id FROM learners WHERE guid = ?", learner);
-    db.run("INSERT INTO test_groups VALUES (?, 'Tutorial', 'New', 'Tutorial_2')", id);
+    joinTheSecondVersion();
 
     launchIntoTheTutorial();
     ASSERT_EQ(tutorial().name(), "Tutorial_2");
