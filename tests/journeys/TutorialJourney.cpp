@@ -51,11 +51,7 @@ protected:
     Tutorial() { app.server.setTutorial(true); }
 
     /// Launches as a new learner would, and waits until the tutorial's graph plays.
-    void launchIntoTheTutorial() {
-        app.launch(m_arguments);
-        app.waitUntil([] { return TutorialPlayMaker::IsRunning() && TutorialPlayMaker::Instance().isPlaying(); },
-                      "the tutorial");
-    }
+    void launchIntoTheTutorial() { TutorialPlayer::launchIntoTheTutorial(app, m_arguments); }
 
     /// A new learner who has begun the tutorial and quit, put since in the group that plays its second version. Gives
     /// the learner's id.
@@ -447,9 +443,7 @@ TEST_F(TutorialDriver, ALearnerInTheTestGroupPlaysTheSecondVersionToHome) {
 
 TEST_F(TutorialDriver, TheKoreanEditionTeachesOneCardOnTheWayHome) {
     app.server.setEdition(LanguageType::Korean);
-    app.launch({"--edition", "korean"});
-    app.waitUntil([] { return TutorialPlayMaker::IsRunning() && TutorialPlayMaker::Instance().isPlaying(); },
-                  "the tutorial");
+    TutorialPlayer::launchIntoTheTutorial(app, {"--edition", "korean"});
     EXPECT_EQ(TutorialController::Instance().ObtainableCount, 1);
     m_player.screenshots = "Tutorial_KoreanEdition";
     // Its learners learn Korean, and the survey asks about that.
@@ -462,9 +456,7 @@ TEST_F(TutorialDriver, TheKoreanEditionTeachesOneCardOnTheWayHome) {
 // begun beneath the talk would end on a result whose button the tutorial never answers.
 TEST_F(TutorialDriver, TheHomeToursMarksKeepTheRestOfHomeFromTouches) {
     app.server.setEdition(LanguageType::Korean);
-    app.launch({"--edition", "korean"});
-    app.waitUntil([] { return TutorialPlayMaker::IsRunning() && TutorialPlayMaker::Instance().isPlaying(); },
-                  "the tutorial");
+    TutorialPlayer::launchIntoTheTutorial(app, {"--edition", "korean"});
     for (const QString state : {"HomeCards", "HomeCourses"}) {
         SCOPED_TRACE(state.toStdString());
         playOnUntil([&] { return tutorialState() == state && app.isShown("Popup_UGUI_TutorialTemplate"); }, state);

@@ -7,6 +7,7 @@
 #include "services/remote/GroupTestManager.h"
 #include "support/Journey.h"
 #include "support/JourneyLesson.h"
+#include "support/JourneyTutorial.h"
 #include "tables/StringTable.h"
 #include "tutorial/onboarding/TutorialSurveyManager.h"
 
@@ -215,9 +216,7 @@ TEST_F(TutorialSteps, TheCourseKindVariantLetsTheLearnerPickAKindCategoriesAndTh
     app.server.setTutorial(true);
     app.server.setEdition(LanguageType::Korean);
     const QStringList korean{"--edition", "korean"};
-    const auto playing = [] { return TutorialPlayMaker::IsRunning() && TutorialPlayMaker::Instance().isPlaying(); };
-    app.launch(korean);
-    app.waitUntil(playing, "the tutorial");
+    TutorialPlayer::launchIntoTheTutorial(app, korean);
     const QByteArray learner = MyAccount::UserGUID();
     app.quit();
     // In the version-1 tutorial's group, and in the test of the course kinds.
@@ -225,8 +224,7 @@ TEST_F(TutorialSteps, TheCourseKindVariantLetsTheLearnerPickAKindCategoriesAndTh
     app.server.db().run("INSERT INTO test_groups VALUES (?, 'Tutorial', 'Old', 'Tutorial_1')", id);
     app.server.db().run("INSERT INTO test_groups VALUES (?, 'TutorialTypeABTest', 'Apply', '')", id);
 
-    app.launch(korean);
-    app.waitUntil(playing, "the tutorial");
+    TutorialPlayer::launchIntoTheTutorial(app, korean);
     GuideMachine& tutorial = TutorialPlayMaker::Instance().machine();
     EXPECT_EQ(tutorial.name(), "Tutorial_12");
     EXPECT_EQ(GuideGlobals::Instance().integer("Version"), 12);
