@@ -44,6 +44,14 @@ void claimMail(JourneyDriver& app, QQuickItem* mail, const std::function<bool()>
         what);
 }
 
+void signInByEmail(JourneyDriver& app, const QString& address, const QString& password) {
+    app.tap("Popup_Login/tmp_Login");
+    app.tap("bt_Mail");
+    app.type("id", address);
+    app.type("password", password);
+    app.tap("bt_OK");
+}
+
 void signUpAnotherLearner(JourneyDriver& app, const QString& address) {
     LoginManager::Instance().Logout(false, Callback<>::permanent(&LoadLevelController::LoadLevelStart));
     app.tap("Popup_Login/tmp_CreateEmail");

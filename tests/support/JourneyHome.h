@@ -19,5 +19,7 @@ void openSettings(JourneyDriver& app, const QString& tab = {});
 void openMailbox(JourneyDriver& app);
 /// Taps a mail that holds a reward, and reads it first where its text is too long for its row, until `claimed`.
 void claimMail(JourneyDriver& app, QQuickItem* mail, const std::function<bool()>& claimed, const QString& what);
+/// From the sign-in screen, signs in by e-mail with that address and password.
+void signInByEmail(JourneyDriver& app, const QString& address, const QString& password);
 /// Signs the learner out, and signs a new one up by e-mail with that address, on the same phone; returns at home.
 void signUpAnotherLearner(JourneyDriver& app, const QString& address);
