@@ -274,6 +274,14 @@ QList<Operator> repeatable(const Server::Service& service, const std::multimap<O
             operations.append(entry.first);
     return operations;
 }
+/// A server to send the samples to, the requests that grant, their samples, and the file that holds what each learner
+/// has.
+struct Bench {
+    const Server::Service service{":memory:", {}};
+    const std::multimap<Operator, Sample> known = samples();
+    TestServer server;
+    const QString databasePath = TestServer::databasePath(server.dataFolder(), LanguageType::English);
+};
 
 /// A new learner with rubies and keys enough for any sample, made ready for this one.
 struct Claimant {
@@ -289,14 +297,22 @@ Claimant claimantFor(TestServer& server, const Sample& sample, const QString& de
     return claimant;
 }
 
+/// Sends the request, loses the answer, and sends it again.
+TestServer::Reply sendTwice(const TestServer& server, TestClient& client, Operator op, const QByteArray& body,
+                            const QByteArray& id) {
+    const int received = server.count(TestServer::pathOf(op));
+    client.postAndHangUp(op, body, id);
+    while (server.count(TestServer::pathOf(op)) == received)
+        std::this_thread::sleep_for(1ms);
+    return client.post(op, body, id);
+}
+
 /// The game sends a request again when its answer is lost. Two learners start alike; one sends each request once, the
 /// other sends it, loses the answer, and sends it again. They must end alike, and the first must hold something else
 /// than before.
 TEST(Repeats, ARequestWhoseAnswerWasLostIsDoneOnceWhenItComesAgain) {
-    const Server::Service service(":memory:", {});
-    const std::multimap<Operator, Sample> known = samples();
-    TestServer server;
-    const QString databasePath = TestServer::databasePath(server.dataFolder(), LanguageType::English);
+    Bench bench;
+    auto& [service, known, server, databasePath] = bench;
     for (const Operator op : repeatable(service, known)) {
         ASSERT_TRUE(known.contains(op)) << enumName(op).toStdString() << ": add a sample request for it";
         const auto [first, last] = known.equal_range(op);
@@ -314,13 +330,8 @@ TEST(Repeats, ARequestWhoseAnswerWasLostIsDoneOnceWhenItComesAgain) {
 
                 const QByteArray body = sample.request(server, learner);
                 const QByteArray id = "request-" + device.toUtf8();
-                if (losesAnswer) {
-                    const int received = server.count(TestServer::pathOf(op));
-                    client.postAndHangUp(op, body, id);
-                    while (server.count(TestServer::pathOf(op)) == received)
-                        std::this_thread::sleep_for(1ms);
-                }
-                EXPECT_EQ(client.post(op, body, id).status, 200);
+                const auto reply = losesAnswer ? sendTwice(server, client, op, body, id) : client.post(op, body, id);
+                EXPECT_EQ(reply.status, 200);
                 ends.append(holdingsOf(databasePath, learner));
                 EXPECT_NE(ends.last(), start) << "the sample spends or grants nothing";
             }
@@ -340,81 +351,68 @@ const std::set<Operator> SpendsAgain{
     Operator::QACommandReq,
 };
 
+/// Calls `claim` with each sample of a claim or a reward, and a name for the sample.
+void forEachClaim(const Bench& bench, const std::function<void(Operator, const Sample&, const QString& name)>& claim) {
+    for (const Operator op : repeatable(bench.service, bench.known)) {
+        if (SpendsAgain.contains(op))
+            continue;
+        const auto [first, last] = bench.known.equal_range(op);
+        for (auto entry = first; entry != last; ++entry) {
+            const QString name = enumName(op) + QString::number(std::distance(first, entry));
+            SCOPED_TRACE(name.toStdString());
+            claim(op, entry->second, name);
+        }
+    }
+}
+
 /// A claim or a reward pays once: sent again under an id of its own, as a client that tries its luck would send it, it
 /// gives nothing more.
 TEST(Repeats, AClaimSentAgainUnderANewIdGivesNothingMore) {
-    const Server::Service service(":memory:", {});
-    const std::multimap<Operator, Sample> known = samples();
-    TestServer server;
-    const QString databasePath = TestServer::databasePath(server.dataFolder(), LanguageType::English);
-    for (const Operator op : repeatable(service, known)) {
-        if (SpendsAgain.contains(op))
-            continue;
-        const auto [first, last] = known.equal_range(op);
-        for (auto entry = first; entry != last; ++entry) {
-            const QString device = enumName(op) + QString::number(std::distance(first, entry)) + "-anew";
-            SCOPED_TRACE(device.toStdString());
-            auto [client, learner] = claimantFor(server, entry->second, device);
-            const QByteArray body = entry->second.request(server, learner);
-            EXPECT_EQ(client.post(op, body, "first-" + device.toUtf8()).status, 200);
-            const QStringList paid = holdingsOf(databasePath, learner);
-            client.post(op, body, "second-" + device.toUtf8());
-            EXPECT_EQ(holdingsOf(databasePath, learner), paid);
-        }
-    }
+    Bench bench;
+    auto& [service, known, server, databasePath] = bench;
+    forEachClaim(bench, [&](Operator op, const Sample& sample, const QString& name) {
+        const QString device = name + "-anew";
+        auto [client, learner] = claimantFor(server, sample, device);
+        const QByteArray body = sample.request(server, learner);
+        EXPECT_EQ(client.post(op, body, "first-" + device.toUtf8()).status, 200);
+        const QStringList paid = holdingsOf(databasePath, learner);
+        client.post(op, body, "second-" + device.toUtf8());
+        EXPECT_EQ(holdingsOf(databasePath, learner), paid);
+    });
 }
 
 /// Two devices, or a double tap that makes two ids, send the same claim at the same moment. Two learners start alike;
 /// one sends it once, the other sends it from several threads at once under ids of their own. They must end alike.
 TEST(Repeats, AClaimSentFromSeveralDevicesAtOnceGivesOnce) {
     constexpr int Devices = 6;
-    const Server::Service service(":memory:", {});
-    const std::multimap<Operator, Sample> known = samples();
-    TestServer server;
-    const QString databasePath = TestServer::databasePath(server.dataFolder(), LanguageType::English);
-    for (const Operator op : repeatable(service, known)) {
-        if (SpendsAgain.contains(op))
-            continue;
-        const auto [first, last] = known.equal_range(op);
-        for (auto entry = first; entry != last; ++entry) {
-            const QString name = enumName(op) + QString::number(std::distance(first, entry));
-            SCOPED_TRACE(name.toStdString());
-            QList<QStringList> ends;
-            for (const bool isTogether : {false, true}) {
-                const QString device = name + (isTogether ? "-together" : "-alone");
-                auto [client, learner] = claimantFor(server, entry->second, device);
-                const QByteArray body = entry->second.request(server, learner);
-                const int senders = isTogether ? Devices : 1;
-                std::latch ready(senders);
-                std::vector<int> statuses(size_t(senders), 0);
-                std::vector<std::jthread> devices;
-                for (int sender = 0; sender < senders; ++sender) {
-                    devices.emplace_back([&, sender, id = device.toUtf8() + QByteArray::number(sender)] {
-                        TestClient mine(client);
-                        ready.arrive_and_wait();
-                        statuses[size_t(sender)] = mine.post(op, body, id).status;
-                    });
-                }
-                devices.clear();
-                // The first to come is paid; the others are answered with nothing more, or refused as a claim made.
-                EXPECT_GT(std::ranges::count(statuses, 200), 0) << testing::PrintToString(statuses);
-                EXPECT_TRUE(std::ranges::all_of(statuses, [](int status) { return status == 200 || status == 400; }))
-                    << testing::PrintToString(statuses);
-                ends.append(holdingsOf(databasePath, learner));
+    Bench bench;
+    auto& [service, known, server, databasePath] = bench;
+    forEachClaim(bench, [&](Operator op, const Sample& sample, const QString& name) {
+        QList<QStringList> ends;
+        for (const bool isTogether : {false, true}) {
+            const QString device = name + (isTogether ? "-together" : "-alone");
+            auto [client, learner] = claimantFor(server, sample, device);
+            const QByteArray body = sample.request(server, learner);
+            const int senders = isTogether ? Devices : 1;
+            std::latch ready(senders);
+            std::vector<int> statuses(size_t(senders), 0);
+            std::vector<std::jthread> devices;
+            for (int sender = 0; sender < senders; ++sender) {
+                devices.emplace_back([&, sender, id = device.toUtf8() + QByteArray::number(sender)] {
+                    TestClient mine(client);
+                    ready.arrive_and_wait();
+                    statuses[size_t(sender)] = mine.post(op, body, id).status;
+                });
             }
-            EXPECT_EQ(ends.first(), ends.last());
+            devices.clear();
+            // The first to come is paid; the others are answered with nothing more, or refused as a claim made.
+            EXPECT_GT(std::ranges::count(statuses, 200), 0) << testing::PrintToString(statuses);
+            EXPECT_TRUE(std::ranges::all_of(statuses, [](int status) { return status == 200 || status == 400; }))
+                << testing::PrintToString(statuses);
+            ends.append(holdingsOf(databasePath, learner));
         }
-    }
-}
-
-/// Sends the request, loses the answer, and sends it again.
-TestServer::Reply sendTwice(const TestServer& server, TestClient& client, Operator op, const QByteArray& body,
-                            const QByteArray& id) {
-    const int received = server.count(TestServer::pathOf(op));
-    client.postAndHangUp(op, body, id);
-    while (server.count(TestServer::pathOf(op)) == received)
-        std::this_thread::sleep_for(1ms);
-    return client.post(op, body, id);
+        EXPECT_EQ(ends.first(), ends.last());
+    });
 }
 
 TEST(Repeats, ARequestSentSignedOutIsDoneOnceToo) {

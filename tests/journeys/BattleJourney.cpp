@@ -46,11 +46,16 @@ protected:
 
     void enterLobby() { JourneyBattle::enterLobby(app); }
 
+    /// Opens the lobby's list of friends to invite, once its rows are drawn.
+    void openInviteList() {
+        app.tap("bt_PVP");
+        app.waitFor("Popup_UGUI_BattleInvite/sc_cell_User");
+    }
+
     /// The lobby's friend list opened; the name of its first friend, whose name and button are the first drawn.
     QString openFriendList() {
         openLobby();
-        app.tap("bt_PVP");
-        app.waitFor("Popup_UGUI_BattleInvite/sc_cell_User");
+        openInviteList();
         return JourneyDriver::textOf(app.findAll("Popup_UGUI_BattleInvite/sc_cell_User/t_Nickname").at(0));
     }
     void startTraining() { JourneyBattle::startTraining(app); }
@@ -584,8 +589,7 @@ TEST_F(Battle, TwoLearnersOnTwoGamesBattleByAFriendsInvitationAndBothSeeOneResul
                                           idOf(minaGuid));
         },
         "Mina to be online", 120);
-    app.tap("bt_PVP");
-    app.waitFor("Popup_UGUI_BattleInvite/sc_cell_User");
+    openInviteList();
     app.tap(JourneyFriends::partOf(app, minaName, "bt_Battle", "Popup_UGUI_BattleInvite"));
     app.waitUntilTextShows(QString("Waiting for %1 to answer").arg(minaName));
     mina.reply();
@@ -634,8 +638,7 @@ TEST_F(Battle, AnInviterWhoseGameWentQuietHearsOnItsReturnThatTheFriendCannotBat
     openLobby();
     TestClient mia = friendInTheLobby("mia");
     const QString miaName = *mia.account()->memberItem->nickname;
-    app.tap("bt_PVP");
-    app.waitFor("Popup_UGUI_BattleInvite/sc_cell_User");
+    openInviteList();
     app.tap(JourneyFriends::partOf(app, miaName, "bt_Battle", "Popup_UGUI_BattleInvite"));
     app.waitUntilTextShows(QString("Waiting for %1 to answer").arg(miaName));
     app.waitUntil([&] { return mia.call(BattleFriendSyncUpdateReq{}).state == BattleFriendState::Requset; },
@@ -657,8 +660,7 @@ TEST_F(Battle, AnInvitationWhoseFirstTryFailsIsNotLeftWithTheFriendOnceTakenBack
     openLobby();
     TestClient mia = friendInTheLobby("mia");
     const QString miaName = *mia.account()->memberItem->nickname;
-    app.tap("bt_PVP");
-    app.waitFor("Popup_UGUI_BattleInvite/sc_cell_User");
+    openInviteList();
     app.server.inject("BattleFriendStartNtf", {.refuses = true});
     app.tap(JourneyFriends::partOf(app, miaName, "bt_Battle", "Popup_UGUI_BattleInvite"));
     app.waitFor("Popup_ToastMessage");

@@ -12,6 +12,7 @@
 #include "server/Database.h"
 #include "services/links/DynamicLinksManager.h"
 #include "support/Journey.h"
+#include "support/JourneyHome.h"
 #include "support/JourneyLesson.h"
 
 #include <QQuickItem>
@@ -181,19 +182,10 @@ TEST_F(Challenges, AComboChallengeCountsTheLessonsAfterJoiningAndPaysItsMedalOnc
     EXPECT_EQ(mails("mail_challenge_reward"), 1);
 
     const int keys = goldKeys();
-    app.tap("bt_FloatingPlusButton");
-    app.tap("bt_Mail");
-    app.waitFor("Popup_UGUI_MailBox");
+    openMailbox(app);
     QQuickItem* reward = app.waitForShowing("MailListItem", "challenge of month 5");
     app.screenshot("ChallengeRewardMail");
-    app.tap(reward);
-    app.waitUntil(
-        [&] {
-            if (app.isShown("Popup_UGUI_MessageBox/bt_Ok"))
-                app.tap("Popup_UGUI_MessageBox/bt_Ok"); // a text too long for its row is read first
-            return goldKeys() == keys + 15;
-        },
-        "the bronze medal's 15 gold keys");
+    claimMail(app, reward, [&] { return goldKeys() == keys + 15; }, "the bronze medal's 15 gold keys");
     app.step(1);
     EXPECT_EQ(goldKeys(), keys + 15);
 }

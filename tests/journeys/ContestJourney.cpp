@@ -86,6 +86,16 @@ protected:
             std::ranges::count_if(quiz().info()->Questions, [](const auto& question) { return question->IsBonus; }));
     }
 
+    /// Dismisses the message that a game could not begin, which asked the server for no opponents, and starts again
+    /// once the server answers as it should: the opponents arrive.
+    void dismissAndStartAgain() {
+        app.tap("Popup_UGUI_MessageBox/bt_Ok");
+        EXPECT_EQ(app.server.count("QuizQuizStartInfoReq"), 0);
+        app.server.heal();
+        app.tap("QuizQuizStartUI/bt_Start");
+        app.waitFor("users1", 15);
+    }
+
     /// Into a practice game's second round. Gives the seconds left of the round, and the learner's limit for a round.
     std::pair<int, int> toTheSecondRound() {
         signInAs(app, {.studied = 18});
@@ -224,12 +234,7 @@ TEST_F(Contest, ACourseThatGivesTooFewCardsSaysSoAndLetsTheLearnerTryAgain) {
     app.tap("QuizQuizStartUI/bt_Start");
     app.waitUntilTextShows("This course has too few cards for the quiz. Try another course, or come back later.");
     app.screenshot("QuizQuizTooFewCards");
-    app.tap("Popup_UGUI_MessageBox/bt_Ok");
-    EXPECT_EQ(app.server.count("QuizQuizStartInfoReq"), 0);
-
-    app.server.heal();
-    app.tap("QuizQuizStartUI/bt_Start");
-    app.waitFor("users1", 15);
+    dismissAndStartAgain();
 }
 
 TEST_F(Contest, CardsThatCannotBeLoadedSayTheConnectionFailedNotThatTheCourseIsShort) {
@@ -241,12 +246,7 @@ TEST_F(Contest, CardsThatCannotBeLoadedSayTheConnectionFailedNotThatTheCourseIsS
     app.screenshot("QuizQuizCardsFailed");
     EXPECT_FALSE(app.showsText("This course has too few cards for the quiz. Try another course, or come back later."));
     EXPECT_GT(app.server.count("/Cards/"), 0);
-    app.tap("Popup_UGUI_MessageBox/bt_Ok");
-    EXPECT_EQ(app.server.count("QuizQuizStartInfoReq"), 0);
-
-    app.server.heal();
-    app.tap("QuizQuizStartUI/bt_Start");
-    app.waitFor("users1", 15);
+    dismissAndStartAgain();
 }
 
 TEST_F(Contest, RoundsThatRanOutWhileTheAppWasAwayCloseUnanswered) {

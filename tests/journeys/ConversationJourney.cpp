@@ -60,6 +60,15 @@ protected:
     }
 
     void waitForString(const char* key) { app.waitUntilTextShows(StringTable::GetString(key)); }
+
+    /// Into a lesson's first card, answered, and from there to the practice of its sentence aloud.
+    void openShadowing() {
+        signInAs(app);
+        startLesson(app);
+        answerQuestions(app);
+        app.tap("bt_Shadowing");
+        app.waitFor("Popup_Shadowing");
+    }
 };
 
 TEST_F(Conversations, TheFirstCardOfAUnitPreviewsItsConversation) {
@@ -317,11 +326,7 @@ TEST_F(Conversations, LeavingTheGameWhileShadowingClosesTheMicrophoneAndAssesses
 }
 
 TEST_F(Conversations, ACardsSentenceIsPractisedWithoutTheServer) {
-    signInAs(app);
-    startLesson(app);
-    answerQuestions(app);
-    app.tap("bt_Shadowing");
-    app.waitFor("Popup_Shadowing");
+    openShadowing();
     EXPECT_FALSE(app.isShown("bt_Previous"));
     say(app, Voice::say(LearningInfo::Instance().Card->sentence));
     app.waitUntil([&] { return app.find("bt_PlayMyVoice")->isEnabled(); }, "the recording");
@@ -332,11 +337,7 @@ TEST_F(Conversations, ACardsSentenceIsPractisedWithoutTheServer) {
 // Only a recording that was written to the device counts as the card's, and one in which nothing was heard is no
 // recording at all: the one kept before stays, to be heard again.
 TEST_F(Conversations, ACardsRecordingIsKeptOnlyOnceWrittenAndSilenceLeavesTheOneBefore) {
-    signInAs(app);
-    startLesson(app);
-    answerQuestions(app);
-    app.tap("bt_Shadowing");
-    app.waitFor("Popup_Shadowing");
+    openShadowing();
     const Card& card = *LearningInfo::Instance().Card;
     auto& player = VoiceRecordPlayer::Instance();
     const QString path =

@@ -15,6 +15,7 @@
 #include "social/info/MyInfoPage.h"
 #include "support/Journey.h"
 #include "support/JourneyFriends.h"
+#include "support/JourneyHome.h"
 #include "support/LiveObjects.h"
 #include "tables/BannedWordTable.h"
 #include "tables/CommonConfigTable.h"
@@ -1098,19 +1099,11 @@ TEST_F(Friends, AFriendWhoJoinsWithTheInviteCodeEarnsTheInviterTheFirstRewardByM
     app.waitUntilGone("Popup_UGUI_Friends");
 
     const int keys = MyAccount::GoldKey();
-    app.tap("bt_FloatingPlusButton");
-    app.tap("bt_Mail");
-    app.waitFor("Popup_UGUI_MailBox");
+    openMailbox(app);
     QQuickItem* reward = app.waitForShowing("MailListItem", "Friends who joined with your invitation: 1");
     app.screenshot("FriendsInviteRewardMail");
-    app.tap(reward);
-    app.waitUntil(
-        [&] {
-            if (app.isShown("Popup_UGUI_MessageBox/bt_Ok"))
-                app.tap("Popup_UGUI_MessageBox/bt_Ok");
-            return MyAccount::GoldKey() == keys + first.itemCount;
-        },
-        "the first step's gold keys");
+    claimMail(
+        app, reward, [&] { return MyAccount::GoldKey() == keys + first.itemCount; }, "the first step's gold keys");
     EXPECT_EQ(*db().value<int>("SELECT gold_keys FROM learners WHERE guid = ?", MyAccount::UserGUID()),
               keys + first.itemCount);
 }

@@ -29,7 +29,19 @@ Tab shownTab() {
     return BuildingManager::Instance().bottomBar()->property("tab").value<Tab>();
 }
 
-using GuideActions = Journey;
+class GuideActions : public Journey {
+protected:
+    /// Plays the steps in English, then again after a relaunch in Korean and in Japanese; they are given the
+    /// language's short name, for their pictures.
+    void inEachLanguage(const std::function<void(const char* name)>& steps) {
+        for (const auto& [language, name] :
+             {std::pair{LanguageType::English, "en"}, {LanguageType::Korean, "ko"}, {LanguageType::Japanese, "ja"}}) {
+            if (language != LanguageType::English)
+                app.relaunchIn(language);
+            steps(name);
+        }
+    }
+};
 
 TEST_F(GuideActions, TheTutorialsCourseListMovesItOnAsItOpensAndAsItClosesAndHomeComesBack) {
     signInAs(app);
@@ -52,11 +64,7 @@ TEST_F(GuideActions, TheTutorialsCourseListMovesItOnAsItOpensAndAsItClosesAndHom
 
 TEST_F(GuideActions, NilosTalkShowsHowASentenceIsCutIntoChunksWhereTheStepAsksForIt) {
     signInAs(app);
-    for (const auto& [language, name] :
-         {std::pair{LanguageType::English, "en"}, {LanguageType::Korean, "ko"}, {LanguageType::Japanese, "ja"}}) {
-        if (language != LanguageType::English) {
-            app.relaunchIn(language);
-        }
+    inEachLanguage([&](const char* name) {
         GuideMachine& tutorial = play<TutorialPlayMaker>(R"(
             {"name": "A", "actions": [{"type": "TutorialHighlightTalkAction",
                 "params": {"stringIndex": "firstlearning_press_start", "highlightType": "None", "info": "Chunk"}}],
@@ -76,7 +84,7 @@ TEST_F(GuideActions, NilosTalkShowsHowASentenceIsCutIntoChunksWhereTheStepAsksFo
         TutorialPlayMaker::End();
         Popup_UGUI_TutorialTemplate::Delete();
         app.step(0.5);
-    }
+    });
 }
 
 TEST_F(GuideActions, InACourseOfSentencesTheSpeakingGuideSaysNothingOfTheKeyboard) {
@@ -91,11 +99,7 @@ TEST_F(GuideActions, InACourseOfSentencesTheSpeakingGuideSaysNothingOfTheKeyboar
 
 TEST_F(GuideActions, InACourseOfWordsTheSpeakingGuidePointsToTheKeyboardToo) {
     signInAs(app, {.course = ContentsType::FirstWords});
-    for (const auto& [language, name] :
-         {std::pair{LanguageType::English, "en"}, {LanguageType::Korean, "ko"}, {LanguageType::Japanese, "ja"}}) {
-        if (language != LanguageType::English) {
-            app.relaunchIn(language);
-        }
+    inEachLanguage([&](const char* name) {
         startLesson(app);
         answerQuestions(app);
         app.waitFor("UISpeaking/bt_Switching");
@@ -105,7 +109,7 @@ TEST_F(GuideActions, InACourseOfWordsTheSpeakingGuidePointsToTheKeyboardToo) {
         app.screenshot(QString("Guide_SpeakingOnlyVoca_") + name, 1);
         app.back();
         app.waitUntilGone("Guide_Speaking");
-    }
+    });
 }
 
 TEST_F(GuideActions, TheLessonTutorialWaitsForTheSpeakingButtonByItsExactName) {
@@ -132,11 +136,7 @@ TEST_F(GuideActions, TheLessonTutorialWaitsForTheSpeakingButtonByItsExactName) {
 
 TEST_F(GuideActions, ThePaybackTutorialStartsWithAWordInTheLearnersLanguage) {
     signInAs(app);
-    for (const auto& [language, name] :
-         {std::pair{LanguageType::English, "en"}, {LanguageType::Korean, "ko"}, {LanguageType::Japanese, "ja"}}) {
-        if (language != LanguageType::English) {
-            app.relaunchIn(language);
-        }
+    inEachLanguage([&](const char* name) {
         GuideMachine& tutorial = play<TutorialPlayMaker>(R"(
             {"name": "A", "actions": [{"type": "PaybackTutorialStartAction"}], "transitions": {"NEXT": "B"}},
             {"name": "B", "actions": [], "transitions": {}})");
@@ -146,7 +146,7 @@ TEST_F(GuideActions, ThePaybackTutorialStartsWithAWordInTheLearnersLanguage) {
         app.waitUntil([&] { return tutorial.activeStateName() == "B"; }, "the tutorial to go on");
         TutorialPlayMaker::End();
         app.step(0.5);
-    }
+    });
 }
 
 } // namespace

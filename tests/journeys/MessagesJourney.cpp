@@ -271,9 +271,7 @@ TEST_F(Messages, AClaimedRubyMailCountsUpTheBalanceAndStaysClaimedAfterARestart)
     db().run("UPDATE learners SET rubies = 100 WHERE guid = ?", MyAccount::UserGUID());
     app.quit();
     app.signIn();
-    app.tap("bt_FloatingPlusButton");
-    app.tap("bt_Mail");
-    app.waitFor("Popup_UGUI_MailBox");
+    openMailbox(app);
     app.waitUntil([&] { return mailRows() == 3; }, "three mails");
     EXPECT_EQ(app.waitForText("tmp_RubyCount"), "100");
     app.screenshot("MailBox");
@@ -295,8 +293,7 @@ TEST_F(Messages, AClaimedRubyMailCountsUpTheBalanceAndStaysClaimedAfterARestart)
 
     app.quit();
     app.signIn();
-    app.tap("bt_FloatingPlusButton");
-    app.tap("bt_Mail");
+    openMailbox(app);
     app.waitUntil([&] { return mailRows() == 2; }, "two mails after the restart");
     EXPECT_EQ(app.waitForText("tmp_RubyCount"), "150");
 
@@ -315,8 +312,7 @@ TEST_F(Messages, AClaimedRubyMailCountsUpTheBalanceAndStaysClaimedAfterARestart)
 }
 
 TEST_F(Messages, AMailClaimedJustBeforeTheMailboxClosesLeavesHomesCount) {
-    app.tap("bt_FloatingPlusButton");
-    app.tap("bt_Mail");
+    openMailbox(app);
     app.waitUntil([&] { return mailRows() == 3; }, "three mails");
     const int before = *BuildingManager::Instance().Info->mailCount;
     app.tap(app.waitForShowing("MailListItem", "X 50"));
@@ -344,8 +340,7 @@ TEST_F(Messages, HomesMailCountFollowsTheMailboxAndTheMailThatComesWhileHomeShow
     WallClock::advance(120);
     app.server.advanceClock(120);
 
-    app.tap("bt_FloatingPlusButton");
-    app.tap("bt_Mail");
+    openMailbox(app);
     app.waitUntil([&] { return mailRows() == 2; }, "the two mails in time");
     app.back();
     app.waitUntilGone("Popup_UGUI_MailBox");
@@ -379,8 +374,7 @@ TEST_F(Messages, AChallengeInvitationJoinsItsChallengeWhileOneOfAMonthThatIsOver
         return db().exists("SELECT 1 FROM challengers WHERE learner_id = ? AND kind = ?", me, kind);
     };
 
-    app.tap("bt_FloatingPlusButton");
-    app.tap("bt_Mail");
+    openMailbox(app);
     app.waitUntil([&] { return mailRows() == 5; }, "the mails and the two invitations");
     app.tap(app.waitForShowing("MailListItem", "Leo invites you"));
     app.waitUntilTextShows(StringTable::GetString("toast_msg_challenge_invitation_over"));
@@ -396,8 +390,7 @@ TEST_F(Messages, AChallengeInvitationJoinsItsChallengeWhileOneOfAMonthThatIsOver
 }
 
 TEST_F(Messages, TheMailboxShowsFriendsNewsAndTheTeamsAnnouncements) {
-    app.tap("bt_FloatingPlusButton");
-    app.tap("bt_Mail");
+    openMailbox(app);
     app.tap("tg_FriendNews");
     app.waitFor("Popup_UGUI_MailBox/t_News");
     EXPECT_TRUE(app.showsText("studied card No."));
@@ -430,9 +423,7 @@ TEST_F(Messages, TheMailboxShowsFriendsNewsAndTheTeamsAnnouncements) {
 
 TEST_F(Messages, ATabLeftAndShownAgainBeforeItsFirstPageCameHoldsThatPageOnce) {
     app.server.inject("PushMessageListReq", {.times = 2, .delayMs = 1500});
-    app.tap("bt_FloatingPlusButton");
-    app.tap("bt_Mail");
-    app.waitFor("Popup_UGUI_MailBox");
+    openMailbox(app);
     // Quicker than touch: the tab bar is never held while a page loads.
     Popup_UGUI_MailBox::Instance()->OnClickTab(Popup_UGUI_MailBox::Notice);
     Popup_UGUI_MailBox::Instance()->OnClickTab(Popup_UGUI_MailBox::Mail);
@@ -509,8 +500,7 @@ TEST_F(Messages, NewsThatComesBetweenPagesLeavesTheMailboxAndTheArrivalPopupShow
     writeNews(1, 14, false, 7200);
     const int past = *db().value<int>("SELECT count(*) FROM friend_news WHERE learner_id = ? AND written <= ?", me,
                                       WallClock::unixSeconds());
-    app.tap("bt_FloatingPlusButton");
-    app.tap("bt_Mail");
+    openMailbox(app);
     app.tap("tg_FriendNews");
     const QStringList inMailbox = pageWithNewsArriving("sc_News", 50);
     EXPECT_EQ(inMailbox.size(), past) << "what there was when the list opened, each once";
@@ -937,8 +927,7 @@ TEST_F(Messages, TheBoardTheMailboxAndTheChatSpeakKoreanAndJapanese) {
         app.screenshot(QString("Board") + name);
         app.back();
         app.waitUntilGone("Popup_UGUI_Board");
-        app.tap("bt_FloatingPlusButton");
-        app.tap("bt_Mail");
+        openMailbox(app);
         app.waitUntil([&] { return mailRows() == 3; }, "three mails");
         app.screenshot(QString("MailBox") + name);
         app.tap("tg_FriendNews");

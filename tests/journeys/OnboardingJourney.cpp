@@ -53,6 +53,23 @@ protected:
         return *popup;
     }
 
+    /// The interests, as the graph opens them after the survey.
+    void openTheInterests() {
+        open({.type = Type::Interest, .bgType = Background::Gradation, .step = 1, .isShowButtonsUI = true});
+    }
+
+    /// The courses offered for the survey's answers and the interest, as the graph opens them, once their rows are
+    /// drawn.
+    void openTheCourses() {
+        open({.type = Type::SelectCourse,
+              .bgType = Background::Gradation,
+              .step = 1,
+              .npc = false,
+              .isShowButtonsUI = true,
+              .next = true});
+        app.waitFor("SelectCourseItem_1");
+    }
+
     /// The kinds of the items, in order.
     static QStringList kindsOf(const QList<int>& items) {
         QStringList kinds;
@@ -105,13 +122,7 @@ TEST_F(Onboarding, TheSurveyRecommendsACourseAndTheLearnerMakesAnAvatarAndGetsAR
     prize->bannerImageUrl = app.server.url("/content/RealReward/banner.svg");
     prize->targetCourse = ContentsType::EverydayLife;
     survey.RealRewardEventInfos = {prize};
-    open({.type = Type::SelectCourse,
-          .bgType = Background::Gradation,
-          .step = 1,
-          .npc = false,
-          .isShowButtonsUI = true,
-          .next = true});
-    app.waitFor("SelectCourseItem_1");
+    openTheCourses();
     app.screenshot("OnboardingCourses");
     EXPECT_EQ(MyAccount::CurrentContentsType(), ContentsType::FirstWords) << "the first is chosen";
     EXPECT_FALSE(app.isShown("SelectCourseItem_0/sp_Event"));
@@ -170,19 +181,10 @@ TEST_F(Onboarding, TheCoursesShownAgainAfterTheInterestsAreOfferedAfresh) {
     app.tap("bt_Button_1");
     app.tap("bt_Button_2");
     app.tap("tag_5");
-    const Popup_InitialUX::Screen interests{
-        .type = Type::Interest, .bgType = Background::Gradation, .step = 1, .isShowButtonsUI = true};
-    const Popup_InitialUX::Screen courses{.type = Type::SelectCourse,
-                                          .bgType = Background::Gradation,
-                                          .step = 1,
-                                          .npc = false,
-                                          .isShowButtonsUI = true,
-                                          .next = true};
     for (const QString interest : {"tg_Interest_1", "tg_Interest_2"}) {
-        open(interests);
+        openTheInterests();
         app.tap(interest);
-        open(courses);
-        app.waitFor("SelectCourseItem_1");
+        openTheCourses();
     }
     app.tap("SelectCourseItem_1/bt_Item");
     EXPECT_TRUE(Popup_InitialUX::Instance()->selectCourse()->items().at(1)->property("selected").toBool());
@@ -426,15 +428,9 @@ TEST_F(Onboarding, SpeaksTheLearnersLanguage) {
         app.tap("bt_Button_1");
         app.tap("bt_Button_2");
         app.tap("tag_5");
-        open({.type = Type::Interest, .bgType = Background::Gradation, .step = 1, .isShowButtonsUI = true});
+        openTheInterests();
         app.tap("tg_Interest_1");
-        open({.type = Type::SelectCourse,
-              .bgType = Background::Gradation,
-              .step = 1,
-              .npc = false,
-              .isShowButtonsUI = true,
-              .next = true});
-        app.waitFor("SelectCourseItem_1");
+        openTheCourses();
         app.screenshot("OnboardingCourses_" + enumName(language));
         Popup_InitialUX::Instance()->close();
         TutorialPlayMaker::End();

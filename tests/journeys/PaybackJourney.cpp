@@ -55,6 +55,30 @@ protected:
         app.waitFor("Popup_PaybackPrivacy");
     }
 
+    /// Saves the form of details, which the learner confirms, and goes back to the form that opened it.
+    void saveTheForm() {
+        app.tap("bt_Save");
+        app.tap("Popup_UGUI_MessageBox/bt_Ok");
+        app.waitUntilGone("Popup_PaybackPrivacy");
+    }
+
+    /// Saves the contact details filled in, and hands them in with the agreement.
+    void sendTheDetails() {
+        saveTheForm();
+        app.tap("Popup_PaybackInputNotiInfo/bt_Submit");
+        app.waitUntilGone("Popup_PaybackInputNotiInfo");
+    }
+
+    /// From the event, through the agreement of the posting that goes with the refund account, to the form that asks
+    /// for the bank.
+    void openBankForm() {
+        app.tap("Popup_Payback/MissionItem_42/bt_Submit");
+        app.waitFor("Popup_PaybackInputURL");
+        app.tap("Popup_PaybackInputURL/tg_Agree");
+        app.tap("bt_InputPrivacy");
+        app.waitFor("Popup_PaybackPrivacy");
+    }
+
     /// Opens the week's posting form and hands in the address, checked in the browser first.
     void submitPosting(const QString& address) {
         app.tap("Popup_Payback/MissionItem_22/bt_Submit");
@@ -195,38 +219,26 @@ TEST_F(Payback, FromTheFourthWeekTheDetailsAreAskedForAndTheRefundLogShowsTheRef
     openEvent();
     app.waitFor("Popup_PaybackInputNotiInfo"); // the contact details are missing
     EXPECT_FALSE(app.canTap("bt_InputPolicy"));
-    app.tap("Popup_PaybackInputNotiInfo/tg_Agree");
-    app.tap("bt_InputPolicy");
-    app.waitFor("Popup_PaybackPrivacy");
+    openDetailsForm();
     EXPECT_FALSE(app.isShown("input_BankAccountNumber"));
     app.type("input_Email", "mia@example.com");
     app.type("input_PhoneNumber", "010-1234-5678");
     app.screenshot("payback-details");
-    app.tap("bt_Save");
-    app.tap("Popup_UGUI_MessageBox/bt_Ok");
-    app.waitUntilGone("Popup_PaybackPrivacy");
-    app.tap("Popup_PaybackInputNotiInfo/bt_Submit");
-    app.waitUntilGone("Popup_PaybackInputNotiInfo");
+    sendTheDetails();
     const auto sent = app.server.last<PaybackSubmitPrivacyInfoReq>();
     EXPECT_EQ(sent.email, "mia@example.com");
     EXPECT_EQ(sent.phoneNumber, "010-1234-5678");
     EXPECT_EQ(PaybackDetails::load().phone, "010-1234-5678");
 
     // The refund account goes with the week's posting; its form asks for the bank alone.
-    app.tap("Popup_Payback/MissionItem_42/bt_Submit");
-    app.waitFor("Popup_PaybackInputURL");
-    app.tap("Popup_PaybackInputURL/tg_Agree");
-    app.tap("bt_InputPrivacy");
-    app.waitFor("Popup_PaybackPrivacy");
+    openBankForm();
     EXPECT_FALSE(app.isShown("input_Email"));
     app.tap("bt_SelectBank");
     app.tapText("Hana Bank");
     app.type("input_BankAccountNumber", "123-456-789");
     app.type("input_BankAccountName", "Mia Kim");
     app.screenshot("payback-bank");
-    app.tap("bt_Save");
-    app.tap("Popup_UGUI_MessageBox/bt_Ok");
-    app.waitUntilGone("Popup_PaybackPrivacy");
+    saveTheForm();
     app.type("input_URL", "blog.example.com/week4");
     app.tap("bt_CheckURL");
     app.tap("Popup_PaybackInputURL/bt_Submit");
@@ -265,20 +277,12 @@ TEST_F(Payback, TheDetailsTakeNoMoreCharactersThanTheServerKeeps) {
     app.type("input_Email", email);
     app.type("input_PhoneNumber", "010-1234-5678");
     EXPECT_EQ(app.waitForText("input_Email"), email.left(Longest));
-    app.tap("bt_Save");
-    app.tap("Popup_UGUI_MessageBox/bt_Ok");
-    app.waitUntilGone("Popup_PaybackPrivacy");
-    app.tap("Popup_PaybackInputNotiInfo/bt_Submit");
-    app.waitUntilGone("Popup_PaybackInputNotiInfo");
+    sendTheDetails();
     app.step(1);
     EXPECT_EQ(app.server.last<PaybackSubmitPrivacyInfoReq>().email, email.left(Longest));
     EXPECT_FALSE(app.isShown("Popup_UGUI_MessageBox")) << "the server took the details";
 
-    app.tap("Popup_Payback/MissionItem_42/bt_Submit");
-    app.waitFor("Popup_PaybackInputURL");
-    app.tap("Popup_PaybackInputURL/tg_Agree");
-    app.tap("bt_InputPrivacy");
-    app.waitFor("Popup_PaybackPrivacy");
+    openBankForm();
     for (const char* field : {"input_BankAccountNumber", "input_BankAccountName"}) {
         app.type(field, QString("1").repeated(Longest + 5));
         EXPECT_EQ(app.waitForText(field).size(), Longest) << field;

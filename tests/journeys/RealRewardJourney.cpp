@@ -22,6 +22,12 @@ protected:
             app.server.db().run("INSERT INTO quest_counts VALUES (?, ?, 0, 1)", me, kind);
     }
 
+    /// Taps the event's icon on home, and waits for its popup with the prize's picture.
+    void openTheEvent() {
+        app.tap("bt_ChallengeEvent");
+        app.waitFor("Popup_ChallengeEventProgress/wt_Reward");
+    }
+
     /// Claims both quests on the event's popup, and closes it.
     void claimTheQuests() {
         for (const QString quest : {"QuestItem_4005", "QuestItem_4001"}) {
@@ -36,9 +42,7 @@ protected:
     /// speak `language`.
     void winAndComeBack(LanguageType language = LanguageType::English) {
         arriveAsAlmostWinner();
-        app.tap("bt_ChallengeEvent");
-        app.waitFor("Popup_ChallengeEventProgress");
-        app.waitFor("Popup_ChallengeEventProgress/wt_Reward");
+        openTheEvent();
         EXPECT_FALSE(app.canTap("bt_Reward")) << "nothing is won yet";
         app.screenshot("realreward-progress");
         claimTheQuests();
@@ -80,14 +84,12 @@ TEST_F(RealReward, AnEventWhosePicturesCannotBeLoadedSaysSoAndOpensOnceTheyCan) 
 
     app.server.heal();
     app.waitUntilGone("Popup_ToastMessage", 10);
-    app.tap("bt_ChallengeEvent");
-    app.waitFor("Popup_ChallengeEventProgress/wt_Reward");
+    openTheEvent();
 }
 
 TEST_F(RealReward, AWinnerWhosePictureCannotBeLoadedIsStillToldOfThePrizeAndReachesTheForm) {
     arriveAsAlmostWinner();
-    app.tap("bt_ChallengeEvent");
-    app.waitFor("Popup_ChallengeEventProgress/wt_Reward");
+    openTheEvent();
     claimTheQuests();
     app.server.inject("/RealReward/winner.svg", {.times = TestServer::Always, .refuses = true});
     app.relaunchIn(LanguageType::English, {"--country", "KR"});
@@ -121,8 +123,7 @@ TEST_F(RealReward, AWinnerOf14OrOlderSendsPhoneAgeAndRatingAndNoGuardian) {
     EXPECT_FALSE(sent.parentRelation.isSet());
     EXPECT_FALSE(sent.parentEmail.isSet());
 
-    app.tap("bt_ChallengeEvent");
-    app.waitFor("Popup_ChallengeEventProgress");
+    openTheEvent();
     EXPECT_EQ(app.waitForText("bt_Reward"), "Change my details");
     app.tap("bt_Reward");
     app.waitFor("Popup_ChallengeEventSurvey");
@@ -131,8 +132,7 @@ TEST_F(RealReward, AWinnerOf14OrOlderSendsPhoneAgeAndRatingAndNoGuardian) {
     EXPECT_TRUE(app.canTap("bt_Next"));
 
     app.relaunchIn(LanguageType::Japanese, {"--country", "KR"});
-    app.tap("bt_ChallengeEvent");
-    app.waitFor("Popup_ChallengeEventProgress/wt_Reward");
+    openTheEvent();
     EXPECT_EQ(app.waitForText("bt_Reward"), "情報を変更する");
     app.screenshot("realreward-progress-japanese");
 }

@@ -19,11 +19,24 @@ namespace {
 
 class SendCard : public Journey {
 protected:
+    /// Opens the lesson start of the learner's room with that friend, from the friend rooms already shown.
+    void enterListedRoomWith(const QString& nickname) {
+        app.tap(JourneyFriends::partOf(app, nickname, "bt_SendCard", "Popup_UGUI_BuildingFriends"));
+        passTheReadyPopupsPreview(app);
+    }
+
     /// Opens the lesson start of the learner's room with that friend, from home's friend rooms.
     void enterRoomWith(const QString& nickname) {
         app.tap("bt_SendCard");
-        app.tap(JourneyFriends::partOf(app, nickname, "bt_SendCard", "Popup_UGUI_BuildingFriends"));
-        passTheReadyPopupsPreview(app);
+        enterListedRoomWith(nickname);
+    }
+
+    /// Enters the room with that friend from the friend rooms already shown, where the card the friend sent opens
+    /// first. Gives the number of the card it shows.
+    QString openSentCardFrom(const QString& nickname) {
+        enterListedRoomWith(nickname);
+        app.waitFor("Popup_SendedCardDetail");
+        return app.waitForText("SentCard/tmp_Number");
     }
 
     /// Each of the two has a room with the other, in which it is their turn.
@@ -93,11 +106,8 @@ TEST_F(SendCard, AfterAFriendRoomTheLearnerSendsACardOnceAndTheFriendsNextLesson
     const auto madeAhead = [&] { return qobject_cast<Popup_SendedCardDetail*>(app.spare("Popup_SendedCardDetail")); };
     ASSERT_TRUE(app.stepUntil([&] { return madeAhead() != nullptr; }, 10));
     const QPointer ahead = madeAhead();
-    app.tap(JourneyFriends::partOf(app, "Mina37", "bt_SendCard", "Popup_UGUI_BuildingFriends"));
-    passTheReadyPopupsPreview(app);
-    app.waitFor("Popup_SendedCardDetail");
+    EXPECT_EQ(openSentCardFrom("Mina37"), QString::number(chosen));
     EXPECT_EQ(Popup_SendedCardDetail::Instance(), ahead.get());
-    EXPECT_EQ(app.waitForText("SentCard/tmp_Number"), QString::number(chosen));
     app.screenshot("SentCardDetail");
     app.tap("Popup_SendedCardDetail/bt_Ok");
     app.waitUntilGone("Popup_SendedCardDetail");
@@ -128,10 +138,7 @@ TEST_F(SendCard, ACardSentByAFriendWhoseRecordCannotBeLoadedSaysSoAndOpensOnTheN
     app.server.heal();
     app.back();
     app.waitUntilGone("Popup_ReadyLearning1");
-    app.tap(JourneyFriends::partOf(app, "Sora39", "bt_SendCard", "Popup_UGUI_BuildingFriends"));
-    passTheReadyPopupsPreview(app);
-    app.waitFor("Popup_SendedCardDetail");
-    EXPECT_EQ(app.waitForText("SentCard/tmp_Number"), "3");
+    EXPECT_EQ(openSentCardFrom("Sora39"), "3");
 }
 
 TEST_F(SendCard, WithoutANextRoomToGoOnToTheCardIsSentAndTheLearnerGoesHome) {

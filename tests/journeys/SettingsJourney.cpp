@@ -107,14 +107,6 @@ protected:
         app.tap("bt_OK");
         app.waitUntilGone("Popup_CreateEmailAccount");
     }
-
-    void signInByEmail(const QString& password) {
-        app.tap("Popup_Login/tmp_Login");
-        app.tap("bt_Mail");
-        app.type("id", Address);
-        app.type("password", password);
-        app.tap("bt_OK");
-    }
 };
 
 TEST_F(SettingsScreens, AGuestLinksAnAddressSignsOutAndComesBack) {
@@ -134,7 +126,7 @@ TEST_F(SettingsScreens, AGuestLinksAnAddressSignsOutAndComesBack) {
 
     app.waitFor("Popup_Login");
     EXPECT_THAT(filesHolding(app.dataFolder(), digest), testing::IsEmpty()) << "signing out forgets it";
-    signInByEmail("not-the-password-1");
+    signInByEmail(app, Address, "not-the-password-1");
     app.waitUntilTextShows("password is wrong");
     EXPECT_EQ(app.waitForText("Popup_CreateEmailAccount/id"), Address);
     EXPECT_FALSE(app.isShown("Building"));

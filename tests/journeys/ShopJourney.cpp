@@ -8,6 +8,7 @@
 #include "shop/Popup_UGUI_Shop.h"
 #include "shop/Popup_UGUI_ShopConfirm.h"
 #include "support/Journey.h"
+#include "support/JourneyHome.h"
 #include "support/JourneyItems.h"
 #include "tables/StringTable.h"
 #include "tables/shop/ShopTable.h"
@@ -245,8 +246,7 @@ TEST_F(ItemShop, AnItemThatComesByMailAfterTheShopWasMadeAheadShowsAsTheLearners
            MailType::GM_Message, MailItemType::Item, BearHood, QDateTime::currentSecsSinceEpoch() + 86400,
            MyAccount::UserGUID());
 
-    app.tap("bt_FloatingPlusButton");
-    app.tap("bt_Mail");
+    openMailbox(app);
     app.tap(app.waitForShowing("MailListItem", "month 5"));
     app.tap("Popup_UGUI_MessageBox/bt_Ok");
     app.tap(app.waitFor("Popup_GetRewards/bt_Ok"));

@@ -11,6 +11,7 @@
 #include "protocol/Login.h"
 #include "services/analytics/AnalyticsFile.h"
 #include "support/Journey.h"
+#include "support/JourneyHome.h"
 
 #include <QQuickItem>
 
@@ -53,14 +54,6 @@ protected:
         choosePassword(Password);
         app.waitForHome();
     }
-
-    void signInByEmail(const QString& password) {
-        app.tap("tmp_Login");
-        app.tap("bt_Mail");
-        app.type("id", Address);
-        app.type("password", password);
-        app.tap("bt_OK");
-    }
 };
 
 } // namespace
@@ -70,7 +63,7 @@ TEST_F(SignIn, AnEmailAccountIsMadeAndEnteredAgainAfterAWrongPassword) {
     const QByteArray learner = MyAccount::UserGUID();
     signOut();
 
-    signInByEmail("wrong");
+    signInByEmail(app, Address, "wrong");
     app.waitUntilTextShows("password is wrong");
     EXPECT_EQ(UtilPlayerPrefs::GetString(UtilPlayerPrefs::Type::Password), "");
     EXPECT_EQ(app.waitForText("Popup_CreateEmailAccount/id"), Address) << "Only the password is typed again";

@@ -28,6 +28,17 @@ namespace {
 
 using StepGuides = Journey;
 
+/// Plays a graph of the test's own in the tutorial's machine.
+GuideMachine& playInTheTutorial(const QByteArray& graph) {
+    QString error;
+    const auto read = GuideGraph::read(graph, &error);
+    EXPECT_TRUE(read) << error.toStdString();
+    GuideMachine& tutorial = TutorialPlayMaker::Instance().machine();
+    tutorial.setGraph(read);
+    tutorial.start();
+    return tutorial;
+}
+
 TEST_F(StepGuides, AStepGuideWaitsBeforeItTakesATapAndTheBackKeyEndsIt) {
     signInAs(app);
     startLesson(app);
@@ -72,17 +83,11 @@ TEST_F(StepGuides, TheTutorialOpensThePlacementTestWhoseLevelTheRecommendationTa
     ASSERT_TRUE(survey.HasLevelTest);
     survey.Next(0);
     survey.SelectedInterest = "Daily";
-    QString error;
-    const auto graph = GuideGraph::read(R"({"name": "test", "start": "Level", "states": [
+    GuideGlobals::Instance().set("ClickedButtonIndex", 1); // the second of the levels offered
+    GuideMachine& tutorial = playInTheTutorial(R"({"name": "test", "start": "Level", "states": [
         {"name": "Level", "actions": [{"type": "TutorialLevelTestAction"}], "transitions": {"NEXT": "Surveyed"}},
         {"name": "Surveyed", "actions": [{"type": "TutorialFinishLevelTestAction"}], "transitions": {"FINISHED": "Exam"}},
-        {"name": "Exam", "actions": [{"type": "TutorialExamAction"}], "transitions": {}}]})",
-                                        &error);
-    ASSERT_TRUE(graph) << error.toStdString();
-    GuideGlobals::Instance().set("ClickedButtonIndex", 1); // the second of the levels offered
-    GuideMachine& tutorial = TutorialPlayMaker::Instance().machine();
-    tutorial.setGraph(graph);
-    tutorial.start();
+        {"name": "Exam", "actions": [{"type": "TutorialExamAction"}], "transitions": {}}]})");
 
     app.waitFor("Popup_PlacementLearning");
     EXPECT_EQ(Popup_PlacementLearning::s_StartGrade(), 4);
@@ -132,15 +137,9 @@ TEST_F(StepGuides, AnExamLeftBeforeItsCardsCameDoesNotOpen) {
     signInAs(app, {.studied = 3});
     TutorialController::Instance().ObtainableCount = 3;
     HTTPDownloader::Instance().ClearCards(); // so that the cards come from the server, later
-    QString error;
-    const auto graph = GuideGraph::read(R"({"name": "test", "start": "Exam", "states": [
+    GuideMachine& tutorial = playInTheTutorial(R"({"name": "test", "start": "Exam", "states": [
         {"name": "Exam", "actions": [{"type": "TutorialExamAction"}], "transitions": {"JUMP": "Away"}},
-        {"name": "Away", "actions": [], "transitions": {}}]})",
-                                        &error);
-    ASSERT_TRUE(graph) << error.toStdString();
-    GuideMachine& tutorial = TutorialPlayMaker::Instance().machine();
-    tutorial.setGraph(graph);
-    tutorial.start();
+        {"name": "Away", "actions": [], "transitions": {}}]})");
     app.step();
     ASSERT_EQ(tutorial.activeStateName(), "Exam");
     ASSERT_FALSE(app.isShown("Popup_Exam")) << "the cards came at once";
@@ -158,15 +157,9 @@ TEST_F(StepGuides, AnExamLeftBeforeItsCardsCameDoesNotOpen) {
 TEST_F(StepGuides, TheChallengeCoursesEndSavesTheChosenAvatarOnceTheServerHasFinishedTheTutorial) {
     signInAs(app);
     TutorialSurveyManager::Instance().AvatarPartsItems = MyAccount::EquipItems();
-    QString error;
-    const auto graph = GuideGraph::read(R"({"name": "test", "start": "Finish", "states": [
+    GuideMachine& tutorial = playInTheTutorial(R"({"name": "test", "start": "Finish", "states": [
         {"name": "Finish", "actions": [{"type": "TutorialFinishChallengeCourseAction"}], "transitions": {"NEXT": "End"}},
-        {"name": "End", "actions": [], "transitions": {}}]})",
-                                        &error);
-    ASSERT_TRUE(graph) << error.toStdString();
-    GuideMachine& tutorial = TutorialPlayMaker::Instance().machine();
-    tutorial.setGraph(graph);
-    tutorial.start();
+        {"name": "End", "actions": [], "transitions": {}}]})");
     app.waitUntil([&] { return app.server.count("PartsAvatarCreateReq") == 1; }, "the avatar to be saved");
     const QStringList sent = app.server.paths();
     const auto at = [&sent](const QString& request) {

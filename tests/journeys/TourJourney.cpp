@@ -27,7 +27,6 @@
 #include "support/JourneyTutorial.h"
 #include "support/Voice.h"
 #include "tables/StringTable.h"
-#include "tutorial/runners/TutorialPlayMaker.h"
 #include "ui/popup/PopupBaseManager.h"
 
 #include <QColor>
@@ -197,9 +196,7 @@ protected:
         app.server.setTutorial(true);
         app.launchBare(arguments());
         UtilPlayerPrefs::SetUILanguageType(GetParam().screens);
-        app.launch(arguments());
-        app.waitUntil([] { return TutorialPlayMaker::IsRunning() && TutorialPlayMaker::Instance().isPlaying(); },
-                      "the tutorial");
+        TutorialPlayer::launchIntoTheTutorial(app, arguments());
         TutorialPlayer tutorial(app);
         tutorial.screenshots = "Tour/" + QString::fromStdString(GetParam().name()) + "/Tutorial";
         tutorial.playToHome();

@@ -51,10 +51,18 @@ protected:
     Tutorial() { app.server.setTutorial(true); }
 
     /// Launches as a new learner would, and waits until the tutorial's graph plays.
-    void launchIntoTheTutorial() {
-        app.launch(m_arguments);
-        app.waitUntil([] { return TutorialPlayMaker::IsRunning() && TutorialPlayMaker::Instance().isPlaying(); },
-                      "the tutorial");
+    void launchIntoTheTutorial() { TutorialPlayer::launchIntoTheTutorial(app, m_arguments); }
+
+    /// A new learner who has begun the tutorial and quit, put since in the group that plays its second version. Gives
+    /// the learner's id.
+    qint64 joinTheSecondVersion() {
+        launchIntoTheTutorial();
+        const QByteArray learner = MyAccount::UserGUID();
+        app.quit();
+        Server::Database& db = app.server.db();
+        const auto id = *db.value<qint64>("SELECT id FROM learners WHERE guid = ?", learner);
+        db.run("INSERT INTO test_groups VALUES (?, 'Tutorial', 'New', 'Tutorial_2')", id);
+        return id;
     }
 
     /// A new learner in Korea, in the trial of the placement test, from the tutorial's start.
@@ -261,12 +269,8 @@ TEST_F(Tutorial, ALearnerWhoLeftAfterTheFirstLessonGoesOnFromThere) {
 }
 
 TEST_F(Tutorial, ALearnerInATestGroupPlaysItsVariantFromTheBundleWhereTheyLeftIt) {
-    launchIntoTheTutorial();
-    const QByteArray learner = MyAccount::UserGUID();
-    app.quit();
+    const qint64 id = joinTheSecondVersion();
     Server::Database& db = app.server.db();
-    const auto id = *db.value<qint64>("SELECT id FROM learners WHERE guid = ?", learner);
-    db.run("INSERT INTO test_groups VALUES (?, 'Tutorial', 'New', 'Tutorial_2')", id);
     Server::Items::add(db, id, 10100001);
     Server::Items::setEquipped(db, id, 10100001, true); // an avatar made: the survey comes next
 
@@ -425,12 +429,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 // The second version makes the avatar first and teaches one card.
 TEST_F(TutorialDriver, ALearnerInTheTestGroupPlaysTheSecondVersionToHome) {
-    launchIntoTheTutorial();
-    const QByteArray learner = MyAccount::UserGUID();
-    app.quit();
-    Server::Database& db = app.server.db();
-    const auto id = *db.value<qint64>("SELECT id FROM learners WHERE guid = ?", learner);
-    db.run("INSERT INTO test_groups VALUES (?, 'Tutorial', 'New', 'Tutorial_2')", id);
+    joinTheSecondVersion();
 
     launchIntoTheTutorial();
     ASSERT_EQ(tutorial().name(), "Tutorial_2");
@@ -444,9 +443,7 @@ TEST_F(TutorialDriver, ALearnerInTheTestGroupPlaysTheSecondVersionToHome) {
 
 TEST_F(TutorialDriver, TheKoreanEditionTeachesOneCardOnTheWayHome) {
     app.server.setEdition(LanguageType::Korean);
-    app.launch({"--edition", "korean"});
-    app.waitUntil([] { return TutorialPlayMaker::IsRunning() && TutorialPlayMaker::Instance().isPlaying(); },
-                  "the tutorial");
+    TutorialPlayer::launchIntoTheTutorial(app, {"--edition", "korean"});
     EXPECT_EQ(TutorialController::Instance().ObtainableCount, 1);
     m_player.screenshots = "Tutorial_KoreanEdition";
     // Its learners learn Korean, and the survey asks about that.
@@ -459,9 +456,7 @@ TEST_F(TutorialDriver, TheKoreanEditionTeachesOneCardOnTheWayHome) {
 // begun beneath the talk would end on a result whose button the tutorial never answers.
 TEST_F(TutorialDriver, TheHomeToursMarksKeepTheRestOfHomeFromTouches) {
     app.server.setEdition(LanguageType::Korean);
-    app.launch({"--edition", "korean"});
-    app.waitUntil([] { return TutorialPlayMaker::IsRunning() && TutorialPlayMaker::Instance().isPlaying(); },
-                  "the tutorial");
+    TutorialPlayer::launchIntoTheTutorial(app, {"--edition", "korean"});
     for (const QString state : {"HomeCards", "HomeCourses"}) {
         SCOPED_TRACE(state.toStdString());
         playOnUntil([&] { return tutorialState() == state && app.isShown("Popup_UGUI_TutorialTemplate"); }, state);

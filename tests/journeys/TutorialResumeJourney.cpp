@@ -29,11 +29,7 @@ class TutorialResume : public Journey {
 protected:
     TutorialResume() { app.server.setTutorial(true); }
 
-    void launchIntoTheTutorial() {
-        app.launch();
-        app.waitUntil([] { return TutorialPlayMaker::IsRunning() && TutorialPlayMaker::Instance().isPlaying(); },
-                      "the tutorial");
-    }
+    void launchIntoTheTutorial() { TutorialPlayer::launchIntoTheTutorial(app); }
     static QString state() { return TutorialPlayer::state(); }
     static bool onPage(Popup_InitialUX::PopupType type) { return TutorialPlayer::onPage(type); }
     void press(int button) { TutorialPlayer(app).press(button); }
@@ -156,9 +152,7 @@ INSTANTIATE_TEST_SUITE_P(Tutorial, TutorialLeftAfterTheCards,
 
 // A push that opened the game for a new learner lands once the tutorial and its tour of home are over.
 TEST_F(TutorialResume, APushThatOpenedTheGameWaitsForTheEndOfTheTutorial) {
-    app.launch({"lumora://push?message=MyInfo&params={}"});
-    app.waitUntil([] { return TutorialPlayMaker::IsRunning() && TutorialPlayMaker::Instance().isPlaying(); },
-                  "the tutorial");
+    TutorialPlayer::launchIntoTheTutorial(app, {"lumora://push?message=MyInfo&params={}"});
     TutorialPlayer player(app);
     bool openedEarly = false;
     player.playOnUntil(
@@ -205,9 +199,7 @@ TEST_F(TutorialResume, ACardThatFailsToComeForTheLessonAtHomeIsTriedAgain) {
 // The page of the kinds of course, shown over the first lesson's result, answers one tap on Next: a second, while home
 // loads behind it, does not pass over the tutorial's wait for home, where Nilo then welcomes the learner.
 TEST_F(TutorialResume, ASecondTapOnNextAfterTheFirstLessonStillLeadsToTheWelcomeAtHome) {
-    app.launch({"--test-group", "Tutorial=New:Tutorial_2"});
-    app.waitUntil([] { return TutorialPlayMaker::IsRunning() && TutorialPlayMaker::Instance().isPlaying(); },
-                  "the tutorial");
+    TutorialPlayer::launchIntoTheTutorial(app, {"--test-group", "Tutorial=New:Tutorial_2"});
     TutorialPlayer player(app);
     player.playOnUntil(
         [this] { return onPage(Popup_InitialUX::PopupType::SelectCourseType) && app.canTap("tg_Type_0"); },

@@ -7,6 +7,7 @@
 #include "services/remote/GroupTestManager.h"
 #include "support/Journey.h"
 #include "support/JourneyLesson.h"
+#include "support/JourneyTutorial.h"
 #include "tables/StringTable.h"
 #include "tutorial/onboarding/TutorialSurveyManager.h"
 
@@ -31,6 +32,19 @@ class TutorialSteps : public Journey {
 protected:
     qint64 learnerId() {
         return *app.server.db().value<qint64>("SELECT id FROM learners WHERE guid = ?", MyAccount::UserGUID());
+    }
+
+    /// Plays the steps after a relaunch in English, then in Korean and in Japanese; they are given the language's
+    /// name, for their pictures.
+    void inEachLanguage(const std::function<void(const char* name)>& steps) {
+        for (const auto& [language, name] : {std::pair{LanguageType::English, "English"},
+                                             {LanguageType::Korean, "Korean"},
+                                             {LanguageType::Japanese, "Japanese"}}) {
+            SCOPED_TRACE(name);
+            app.relaunchIn(language);
+            app.closeAttendance();
+            steps(name);
+        }
     }
 
     /// Plays one step in the tutorial's machine, as its graph would.
@@ -83,16 +97,8 @@ TEST_F(TutorialSteps, TheAccountStepOffersARecommenderOnlyToADeviceThatUsedNoneA
 }
 
 TEST_F(TutorialSteps, TheChallengesGuideLeadsIntoTheChallengesAndEndsAsTheLearnerGoesToStudyForOne) {
-    const struct {
-        LanguageType language;
-        const char* name;
-    } languages[] = {
-        {LanguageType::English, "English"}, {LanguageType::Korean, "Korean"}, {LanguageType::Japanese, "Japanese"}};
     signInAs(app, {.studied = 1});
-    for (const auto& [language, name] : languages) {
-        SCOPED_TRACE(name);
-        app.relaunchIn(language);
-        app.closeAttendance();
+    inEachLanguage([&](const char* name) {
         NewChallengeGuidePlayMaker::Instance().Init(); // as the tutorial's end does for a learner with the row
         for (int line = 0; line < 2; ++line) {
             app.waitUntil(isLineSaid, "Nilo's line");
@@ -115,7 +121,7 @@ TEST_F(TutorialSteps, TheChallengesGuideLeadsIntoTheChallengesAndEndsAsTheLearne
         app.waitUntil([] { return !NewChallengeGuidePlayMaker::Exists(); }, "the guide to end");
         EXPECT_FALSE(app.isShown("Popup_NewChallenge"));
         EXPECT_FALSE(app.isShown("Popup_UGUI_TutorialTemplate/bt_Next"));
-    }
+    });
 }
 
 TEST_F(TutorialSteps, InTheSevenDayPlansTrialThePlansGuideFollowsTheChallengesGuideAndAsksForAResolution) {
@@ -164,16 +170,8 @@ TEST_F(TutorialSteps, InTheSevenDayPlansTrialThePlansGuideFollowsTheChallengesGu
 }
 
 TEST_F(TutorialSteps, PlacedGuideBoxesReadTheRightWayRoundFlippedAndNilosBoxFoldsAndGrowsBack) {
-    const struct {
-        LanguageType language;
-        const char* name;
-    } languages[] = {
-        {LanguageType::English, "English"}, {LanguageType::Korean, "Korean"}, {LanguageType::Japanese, "Japanese"}};
     app.signIn();
-    for (const auto& [language, name] : languages) {
-        SCOPED_TRACE(name);
-        app.relaunchIn(language);
-        app.closeAttendance();
+    inEachLanguage([&](const char* name) {
         const auto place = [](const char* type, const char* target, const char* key, const char* more) {
             return QString(R"({"type": "TutorialCreateUIAction", "params": {"UIType": "%1", "Target": "%2",
                 "stringIndexList": ["%3"], "isTouchToNext": true, "HorizontalFlip": true%4}})")
@@ -208,16 +206,14 @@ TEST_F(TutorialSteps, PlacedGuideBoxesReadTheRightWayRoundFlippedAndNilosBoxFold
         const QPointF middle = feed->mapToScene(QPointF(feed->width() / 2, feed->height() / 2));
         EXPECT_LT(QLineF(pointsAt, middle).length(), 1) << pointsAt.x() << "," << pointsAt.y();
         TutorialDeleteUIAction::DeleteUI();
-    }
+    });
 }
 
 TEST_F(TutorialSteps, TheCourseKindVariantLetsTheLearnerPickAKindCategoriesAndTheCourseThatMatchesThem) {
     app.server.setTutorial(true);
     app.server.setEdition(LanguageType::Korean);
     const QStringList korean{"--edition", "korean"};
-    const auto playing = [] { return TutorialPlayMaker::IsRunning() && TutorialPlayMaker::Instance().isPlaying(); };
-    app.launch(korean);
-    app.waitUntil(playing, "the tutorial");
+    TutorialPlayer::launchIntoTheTutorial(app, korean);
     const QByteArray learner = MyAccount::UserGUID();
     app.quit();
     // In the version-1 tutorial's group, and in the test of the course kinds.
@@ -225,8 +221,7 @@ TEST_F(TutorialSteps, TheCourseKindVariantLetsTheLearnerPickAKindCategoriesAndTh
     app.server.db().run("INSERT INTO test_groups VALUES (?, 'Tutorial', 'Old', 'Tutorial_1')", id);
     app.server.db().run("INSERT INTO test_groups VALUES (?, 'TutorialTypeABTest', 'Apply', '')", id);
 
-    app.launch(korean);
-    app.waitUntil(playing, "the tutorial");
+    TutorialPlayer::launchIntoTheTutorial(app, korean);
     GuideMachine& tutorial = TutorialPlayMaker::Instance().machine();
     EXPECT_EQ(tutorial.name(), "Tutorial_12");
     EXPECT_EQ(GuideGlobals::Instance().integer("Version"), 12);

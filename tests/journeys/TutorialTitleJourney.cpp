@@ -7,7 +7,6 @@
 #include "support/Journey.h"
 #include "support/JourneyHome.h"
 #include "support/JourneyTutorial.h"
-#include "tutorial/runners/TutorialPlayMaker.h"
 
 namespace {
 
@@ -27,9 +26,7 @@ protected:
 
     /// A learner in Korea in the test group of the second version, whose refund event the tutorial shows.
     void launchIntoTheTutorial() {
-        app.launch({"--country", "KR", "--test-group", "Tutorial=New:Tutorial_2"});
-        app.waitUntil([] { return TutorialPlayMaker::IsRunning() && TutorialPlayMaker::Instance().isPlaying(); },
-                      "the tutorial");
+        TutorialPlayer::launchIntoTheTutorial(app, {"--country", "KR", "--test-group", "Tutorial=New:Tutorial_2"});
         learner = MyAccount::UserGUID();
     }
 

@@ -40,9 +40,7 @@ protected:
     }
 
     void launchIntoTheTutorial(const QStringList& arguments) {
-        app.launch(arguments);
-        app.waitUntil([] { return TutorialPlayMaker::IsRunning() && TutorialPlayMaker::Instance().isPlaying(); },
-                      "the tutorial");
+        TutorialPlayer::launchIntoTheTutorial(app, arguments);
         GuideMachine& machine = TutorialPlayMaker::Instance().machine();
         m_states = {machine.activeStateName()};
         QObject::connect(&machine, &GuideMachine::stateEntered, &machine,

@@ -713,9 +713,7 @@ protected:
             // A restart of the server forgets them.
             if (!start.remoteSettings.isEmpty())
                 changeRemoteSettings(start.remoteSettings);
-            app.launch(start.learner.arguments);
-            app.waitUntil([] { return TutorialPlayMaker::IsRunning() && TutorialPlayMaker::Instance().isPlaying(); },
-                          "the tutorial");
+            TutorialPlayer::launchIntoTheTutorial(app, start.learner.arguments);
             if (start.opening)
                 start.opening(app);
             return;

@@ -27,6 +27,31 @@ void openSettings(JourneyDriver& app, const QString& tab) {
         app.tap(tab);
 }
 
+void openMailbox(JourneyDriver& app) {
+    app.tap("bt_FloatingPlusButton");
+    app.tap("bt_Mail");
+    app.waitFor("Popup_UGUI_MailBox");
+}
+
+void claimMail(JourneyDriver& app, QQuickItem* mail, const std::function<bool()>& claimed, const QString& what) {
+    app.tap(mail);
+    app.waitUntil(
+        [&] {
+            if (app.isShown("Popup_UGUI_MessageBox/bt_Ok"))
+                app.tap("Popup_UGUI_MessageBox/bt_Ok");
+            return claimed();
+        },
+        what);
+}
+
+void signInByEmail(JourneyDriver& app, const QString& address, const QString& password) {
+    app.tap("Popup_Login/tmp_Login");
+    app.tap("bt_Mail");
+    app.type("id", address);
+    app.type("password", password);
+    app.tap("bt_OK");
+}
+
 void signUpAnotherLearner(JourneyDriver& app, const QString& address) {
     LoginManager::Instance().Logout(false, Callback<>::permanent(&LoadLevelController::LoadLevelStart));
     app.tap("Popup_Login/tmp_CreateEmail");

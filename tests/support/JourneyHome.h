@@ -2,7 +2,10 @@
 
 #include <QString>
 
+#include <functional>
+
 class JourneyDriver;
+class QQuickItem;
 
 /// Brings a button of one of home's rows where a tap reaches it, scrolling the building when the row lies under the
 /// top bar.
@@ -12,5 +15,11 @@ void tapRow(JourneyDriver& app, const QString& button);
 /// Opens the settings from home, through the menu of the floating button unless it is open already, and then the given
 /// tab, if any.
 void openSettings(JourneyDriver& app, const QString& tab = {});
+/// Opens the mailbox from home, through the menu of the floating button.
+void openMailbox(JourneyDriver& app);
+/// Taps a mail that holds a reward, and reads it first where its text is too long for its row, until `claimed`.
+void claimMail(JourneyDriver& app, QQuickItem* mail, const std::function<bool()>& claimed, const QString& what);
+/// From the sign-in screen, signs in by e-mail with that address and password.
+void signInByEmail(JourneyDriver& app, const QString& address, const QString& password);
 /// Signs the learner out, and signs a new one up by e-mail with that address, on the same phone; returns at home.
 void signUpAnotherLearner(JourneyDriver& app, const QString& address);

@@ -17,6 +17,12 @@
 
 #include <utility>
 
+void TutorialPlayer::launchIntoTheTutorial(JourneyDriver& app, const QStringList& arguments) {
+    app.launch(arguments);
+    app.waitUntil([] { return TutorialPlayMaker::IsRunning() && TutorialPlayMaker::Instance().isPlaying(); },
+                  "the tutorial");
+}
+
 QString TutorialPlayer::state() {
     return TutorialPlayMaker::IsRunning() ? TutorialPlayMaker::Instance().machine().activeStateName() : QString();
 }

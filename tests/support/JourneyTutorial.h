@@ -4,6 +4,7 @@
 
 #include <QSet>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -14,6 +15,8 @@ class TutorialPlayer {
 public:
     explicit TutorialPlayer(JourneyDriver& app) : m_app(app) {}
 
+    /// Launches the game with those arguments, as a new learner would, and waits until the tutorial's graph plays.
+    static void launchIntoTheTutorial(JourneyDriver& app, const QStringList& arguments = {});
     /// The state that the tutorial's graph is in; empty when it does not run.
     static QString state();
     /// Whether the onboarding shows that page.
