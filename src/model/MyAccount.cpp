@@ -97,8 +97,9 @@ std::shared_ptr<ThPacket::Login::AccountDataAck> AccountData() {
 }
 
 void SetAccountData(std::shared_ptr<ThPacket::Login::AccountDataAck> accountData) {
-    // An attendance waiting to be shown is the account's: another account does not inherit it. The same learner's
-    // account read again, after a sign-in is linked say, is no other account, and what is kept of it stays.
+    // An attendance waiting to be shown, and the cards marked new in the collection, are the account's: another
+    // account does not inherit them. The same learner's account read again, after a sign-in is linked say, is no
+    // other account, and what is kept of it stays.
     const QByteArray before = UserGUID();
     const bool wasHeld = state().accountData != nullptr;
     state().accountData = std::move(accountData);
@@ -109,6 +110,7 @@ void SetAccountData(std::shared_ptr<ThPacket::Login::AccountDataAck> accountData
         PendingAttendance& pending = PendingAttendance::Instance();
         pending.s_EnableAttendance = false;
         pending.s_AttendanceCount = 0;
+        state().newCards.clear();
     }
     state().studyCards.clear();
     state().cardsByCourse.clear();

@@ -9,9 +9,14 @@
 #include "support/Voice.h"
 #include "tables/StringTable.h"
 
+#include <QQuickItem>
+
 namespace {
 
 constexpr auto Course = ContentsType::SmallTalk;
+constexpr auto Password = "rainy-day8";
+constexpr auto FirstAddress = "mia_lee@example.com";
+constexpr auto SecondAddress = "jun_park@example.com";
 /// A unit of the course, which opens its conversation room.
 constexpr int Studied = 12;
 
@@ -37,6 +42,54 @@ protected:
         app.waitUntil([&] { return player.card() != nullptr; }, "the card");
         app.step(1);
         return player;
+    }
+
+    /// Signs out as a learner does, through the settings. A guest links that address first, since only a linked
+    /// account may sign out.
+    void signOut(const QString& linkAddress = {}) {
+        app.backToHome();
+        openSettings(app, "tg_Account");
+        if (!linkAddress.isEmpty()) {
+            app.tap("Link_Email/bt_Connect");
+            app.type("id", linkAddress);
+            app.type("password", Password);
+            app.type("confirm", Password);
+            app.tap("bt_OK");
+            app.waitUntilGone("Popup_CreateEmailAccount");
+        }
+        app.tap("bt_Logout");
+        app.tap("bt_Yes");
+        app.waitFor("Popup_Login");
+    }
+
+    /// From the sign-in popup, a new learner makes an account by e-mail.
+    void signUp(const QString& address) {
+        app.tap("Popup_Login/tmp_CreateEmail");
+        app.type("id", address);
+        app.type("password", Password);
+        app.type("confirm", Password);
+        app.tap("bt_OK");
+        app.waitForHome();
+        // As for every journey's learner, the feedback after the first lessons would cover the screens looked at.
+        app.server.db().run("INSERT OR IGNORE INTO common_flags SELECT id, 'LearningFeedbackOffered', 1 FROM learners "
+                            "WHERE guid = ?",
+                            MyAccount::UserGUID());
+        app.waitFor("Popup_AvatarCreation");
+        app.tap("bt_Complete");
+        app.tap("Popup_UGUI_MessageBox/bt_Yes");
+        app.waitUntilGone("Popup_AvatarCreation");
+        app.closeAttendance();
+    }
+
+    /// From the sign-in popup, a learner whose account has that address signs in again.
+    void signInWith(const QString& address) {
+        app.tap("Popup_Login/tmp_Login");
+        app.tap("bt_Mail");
+        app.type("id", address);
+        app.type("password", Password);
+        app.tap("bt_OK");
+        app.waitForHome();
+        app.closeAttendance();
     }
 
     /// The first learner signs out, and the second makes an account by e-mail and studies the same course.
@@ -72,6 +125,29 @@ TEST_F(SharedPhone, EachLearnerHearsOnlyTheirOwnVoiceAndIsToldOfTheirOwnNewRooms
     waitForTheOpeningTalk();
     EXPECT_FALSE(openPlayer().property("hasRecording").toBool()) << "the first learner's voice is not theirs";
     app.screenshot("SharedPhoneSecondLearnersPlayer");
+}
+
+TEST_F(SharedPhone, TheCardsNewToOneLearnerAreNotMarkedNewInTheNextOnesCollection) {
+    signInAs(app, {.studied = 2});
+    startLesson(app, {.card = 3});
+    playToResult(app);
+    returnHome(app);
+    signOut(FirstAddress);
+
+    signUp(SecondAddress);
+    for (int card = 1; card <= 3; ++card) {
+        app.server.db().run("INSERT INTO user_cards (learner_id, course, card, attributes) SELECT id, ?, ?, 1 FROM "
+                            "learners WHERE guid = ?",
+                            ContentsType::EverydayLife, card, MyAccount::UserGUID());
+    }
+    signOut();
+    signInWith(SecondAddress);
+    app.tap("bt_Cards");
+    app.waitFor("sc_AllCards");
+    app.waitUntil([&] { return app.findAll("tmp_Number").size() == 3; }, "the three cards");
+    app.step(0.5);
+    EXPECT_TRUE(app.findAll("sp_New").isEmpty()) << "the third card was new to the first learner";
+    app.screenshot("SharedPhoneSecondLearnersCards");
 }
 
 } // namespace
