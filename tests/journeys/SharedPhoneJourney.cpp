@@ -127,6 +127,17 @@ TEST_F(SharedPhone, EachLearnerHearsOnlyTheirOwnVoiceAndIsToldOfTheirOwnNewRooms
     app.screenshot("SharedPhoneSecondLearnersPlayer");
 }
 
+/// The learner's rooms all wait on them, and the first of them is in another course.
+void roomsOfTwoCourses(Server::Database& db) {
+    const QByteArray learner = MyAccount::UserGUID();
+    db.run("UPDATE friend_rooms SET state = ?, friend_done_at = NULL WHERE learner_id = (SELECT id FROM learners "
+           "WHERE guid = ?)",
+           StudyState::Answering, learner);
+    db.run("UPDATE friend_rooms SET course = ? WHERE rowid = (SELECT min(r.rowid) FROM friend_rooms r JOIN learners l "
+           "ON l.id = r.learner_id WHERE l.guid = ?)",
+           ContentsType::TravelWords, learner);
+}
+
 TEST_F(SharedPhone, TheCardsNewToOneLearnerAreNotMarkedNewInTheNextOnesCollection) {
     signInAs(app, {.studied = 2});
     startLesson(app, {.card = 3});
@@ -148,6 +159,34 @@ TEST_F(SharedPhone, TheCardsNewToOneLearnerAreNotMarkedNewInTheNextOnesCollectio
     app.step(0.5);
     EXPECT_TRUE(app.findAll("sp_New").isEmpty()) << "the third card was new to the first learner";
     app.screenshot("SharedPhoneSecondLearnersCards");
+}
+
+TEST_F(SharedPhone, TheCoursesChosenForFriendRoomsAreTheLearnersOwn) {
+    app.signIn();
+    roomsOfTwoCourses(app.server.db());
+    app.quit();
+    app.signIn();
+    app.tap("bt_SendCard");
+    app.waitFor("Popup_UGUI_BuildingFriends");
+    app.waitUntil([&] { return !app.findAll("bt_DirectTurn").isEmpty(); }, "the current course's rooms");
+    const qsizetype ownCourses = app.findAll("bt_DirectTurn").size();
+    app.tap("bt_SelectCourse");
+    app.tap("tg_Course1");
+    app.tap("bt_Select");
+    app.waitUntil([&] { return app.findAll("bt_DirectTurn").size() == ownCourses + 1; }, "both courses' rooms");
+    signOut(FirstAddress);
+
+    signUp(SecondAddress);
+    roomsOfTwoCourses(app.server.db());
+    app.tap("bt_SendCard");
+    app.waitFor("Popup_UGUI_BuildingFriends");
+    app.waitUntil([&] { return !app.findAll("bt_DirectTurn").isEmpty(); }, "the rooms");
+    app.step(1);
+    EXPECT_EQ(app.waitForText("tmp_CourseName"), "Courses: Everyday English");
+    app.tap("bt_SelectCourse");
+    app.waitFor("Popup_UGUI_StudyFriendsFilter");
+    EXPECT_FALSE(app.find("tg_Course1")->property("on").toBool()) << "the first learner chose it";
+    app.screenshot("SharedPhoneSecondLearnersRoomCourses");
 }
 
 } // namespace
