@@ -189,4 +189,22 @@ TEST_F(SharedPhone, TheCoursesChosenForFriendRoomsAreTheLearnersOwn) {
     app.screenshot("SharedPhoneSecondLearnersRoomCourses");
 }
 
+TEST_F(SharedPhone, TheNoticesGreetTheNextLearnerAsTheyDidTheFirst) {
+    app.server.db().run("INSERT INTO notices (language, title, message) VALUES (1, 'News', 'Hi')");
+    app.signIn();
+    EXPECT_EQ(app.waitForText("tmp_Notice"), "Hi");
+    app.tap("bt_Confirm");
+    app.waitUntilGone("Popup_UGUI_InAppNotice");
+    signOut(FirstAddress);
+
+    signUp(SecondAddress);
+    EXPECT_EQ(app.waitForText("tmp_Notice"), "Hi") << "the second learner has not seen it";
+    app.screenshot("SharedPhoneSecondLearnersNotice");
+    app.tap("bt_Confirm");
+    app.waitUntilGone("Popup_UGUI_InAppNotice");
+    signOut();
+    signInWith(FirstAddress);
+    EXPECT_EQ(app.waitForText("tmp_Notice"), "Hi") << "as at a new start";
+}
+
 } // namespace
