@@ -1,4 +1,5 @@
 #include "collection/player/Popup_UGUI_MyCardPlayer.h"
+#include "courses/catalogue/list/Popup_Course_InProgress.h"
 #include "engine/speech/Microphone.h"
 #include "hearing/Signal.h"
 #include "model/MyAccount.h"
@@ -7,6 +8,7 @@
 #include "support/JourneyHome.h"
 #include "support/JourneyLesson.h"
 #include "support/Voice.h"
+#include "tables/ContentsTable.h"
 #include "tables/StringTable.h"
 
 #include <QQuickItem>
@@ -205,6 +207,29 @@ TEST_F(SharedPhone, TheNoticesGreetTheNextLearnerAsTheyDidTheFirst) {
     signOut();
     signInWith(FirstAddress);
     EXPECT_EQ(app.waitForText("tmp_Notice"), "Hi") << "as at a new start";
+}
+
+TEST_F(SharedPhone, TheGuideToTheStartedCoursesTalksToEachLearnerOnce) {
+    const auto openStartedCourses = [this] {
+        app.tap("bt_Course");
+        app.waitFor("t_Name");
+        // What the catalogue's "started courses" button opens once a course has cards.
+        Popup_Course_InProgress::Create({ContentsTable::GetContentsInfo(ContentsType::EverydayLife)});
+        app.waitFor("Popup_Course_InProgress");
+    };
+    app.signIn();
+    openStartedCourses();
+    app.listenToGuide();
+    signOut(FirstAddress);
+
+    signUp(SecondAddress);
+    openStartedCourses();
+    app.listenToGuide();
+    signOut();
+    signInWith(FirstAddress);
+    openStartedCourses();
+    app.step(2);
+    EXPECT_FALSE(app.isShown("Popup_UGUI_TutorialTemplate")) << "the first learner has heard it";
 }
 
 } // namespace
