@@ -1,9 +1,11 @@
 #include "collection/player/Popup_UGUI_MyCardPlayer.h"
 #include "courses/catalogue/list/Popup_Course_InProgress.h"
+#include "engine/LocalNotifications.h"
 #include "engine/speech/Microphone.h"
 #include "hearing/Signal.h"
 #include "model/MyAccount.h"
 #include "server/Database.h"
+#include "services/links/PushNotificationManager.h"
 #include "support/Journey.h"
 #include "support/JourneyHome.h"
 #include "support/JourneyLesson.h"
@@ -230,6 +232,36 @@ TEST_F(SharedPhone, TheGuideToTheStartedCoursesTalksToEachLearnerOnce) {
     openStartedCourses();
     app.step(2);
     EXPECT_FALSE(app.isShown("Popup_UGUI_TutorialTemplate")) << "the first learner has heard it";
+}
+
+TEST_F(SharedPhone, EachLearnerKeepsTheirOwnStudyReminder) {
+    const auto reminder = [] { return LocalNotifications::Instance().scheduled().value(ReservedPush::ReapeatPushID); };
+    const auto isReminderShownOn = [this] {
+        app.tap("DailyGoalControl");
+        app.waitFor("Popup_UGUI_StudySetting");
+        app.step(0.5);
+        const bool on = app.isShown("go_TimeReminder_On");
+        app.back();
+        app.waitUntilGone("Popup_UGUI_StudySetting");
+        return on;
+    };
+    app.signIn();
+    ASSERT_TRUE(isReminderShownOn()) << "a new learner is reminded at first";
+    app.tap("DailyGoalControl");
+    app.tap("tg_TimeReminder");
+    app.tap("bt_Save");
+    app.waitUntilGone("Popup_UGUI_StudySetting");
+    EXPECT_TRUE(reminder().title.isEmpty());
+    signOut(FirstAddress);
+
+    signUp(SecondAddress);
+    EXPECT_TRUE(reminder().body.contains(MyAccount::NickName())) << "the second learner is reminded at first too";
+    EXPECT_TRUE(isReminderShownOn());
+    signOut();
+    EXPECT_TRUE(reminder().title.isEmpty()) << "nobody is reminded while nobody is signed in";
+    signInWith(FirstAddress);
+    EXPECT_TRUE(reminder().title.isEmpty()) << "the first learner turned it off";
+    EXPECT_FALSE(isReminderShownOn());
 }
 
 } // namespace
