@@ -264,4 +264,30 @@ TEST_F(SharedPhone, EachLearnerKeepsTheirOwnStudyReminder) {
     EXPECT_FALSE(isReminderShownOn());
 }
 
+TEST_F(SharedPhone, ACardsPreviewOpensForEachLearnerWhoComesToIt) {
+    const auto openTheNextCard = [this] {
+        app.tap("Building/bt_Start");
+        app.waitFor("Popup_ReadyLearning1");
+        app.step(1);
+    };
+    // The seventh card has pages that tell what it teaches.
+    signInAs(app, {.studied = 6});
+    openTheNextCard();
+    ASSERT_TRUE(app.isShown("Popup_UGUI_Preview"));
+    passTheReadyPopupsPreview(app);
+    signOut(FirstAddress);
+
+    signUp(SecondAddress);
+    for (int card = 1; card <= 6; ++card) {
+        app.server.db().run("INSERT INTO user_cards (learner_id, course, card, attributes) SELECT id, ?, ?, 1 FROM "
+                            "learners WHERE guid = ?",
+                            ContentsType::EverydayLife, card, MyAccount::UserGUID());
+    }
+    signOut();
+    signInWith(SecondAddress);
+    openTheNextCard();
+    EXPECT_TRUE(app.isShown("Popup_UGUI_Preview")) << "the second learner has not seen it";
+    app.screenshot("SharedPhoneSecondLearnersPreview");
+}
+
 } // namespace
