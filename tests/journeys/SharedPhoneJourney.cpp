@@ -1,4 +1,6 @@
 #include "collection/player/Popup_UGUI_MyCardPlayer.h"
+#include "core/DataFolder.h"
+#include "core/ObjectIdUtil.h"
 #include "courses/catalogue/list/Popup_Course_InProgress.h"
 #include "engine/LocalNotifications.h"
 #include "engine/speech/Microphone.h"
@@ -13,6 +15,7 @@
 #include "tables/ContentsTable.h"
 #include "tables/StringTable.h"
 
+#include <QDir>
 #include <QQuickItem>
 
 namespace {
@@ -288,6 +291,25 @@ TEST_F(SharedPhone, ACardsPreviewOpensForEachLearnerWhoComesToIt) {
     openTheNextCard();
     EXPECT_TRUE(app.isShown("Popup_UGUI_Preview")) << "the second learner has not seen it";
     app.screenshot("SharedPhoneSecondLearnersPreview");
+}
+
+TEST_F(SharedPhone, ADeletedAccountLeavesNoRecordingOfItsVoiceOnThePhone) {
+    signInAs(app, {.course = Course, .studied = Studied});
+    const QString folder = DataFolder::filePath("recording/" + ObjectIdUtil::ToHexString(MyAccount::UserGUID()));
+    waitForTheOpeningTalk();
+    Popup_UGUI_MyCardPlayer& player = openPlayer();
+    Microphone::Instance().useSamples(Voice::say("How do you like it here so far?"), Signal::SpeechRate);
+    app.tap("bt_Record");
+    app.waitUntil([&] { return player.property("hasRecording").toBool(); }, "the voice kept", 20);
+    ASSERT_FALSE(QDir(folder).isEmpty());
+
+    app.backToHome();
+    openSettings(app, "tg_Account");
+    app.tap("bt_RemoveAccount");
+    app.tap("bt_Yes");
+    app.tap("bt_Yes");
+    app.waitUntil([&] { return app.server.count("MemberLeaveReq") == 1; }, "the account deleted");
+    app.waitUntil([&] { return !QDir(folder).exists(); }, "the voice gone with the account");
 }
 
 } // namespace
