@@ -205,7 +205,7 @@ void PushNotificationManager::CustomerPushOpenedReq(const QString& delivery, con
                 {this, [] {}});
 }
 
-void PushNotificationManager::SetLearningTimeReminder(QDateTime time, bool isSet) {
+void PushNotificationManager::SetLearningTimeReminder(const QDateTime& time, bool isSet) {
     using UtilPlayerPrefs::Type;
     if (isTutorial())
         return;

@@ -51,7 +51,7 @@ public:
 
     /// Sets or clears the signed-in learner's daily reminder; a time that has passed means tomorrow. The tutorial
     /// leaves it alone.
-    void SetLearningTimeReminder(QDateTime time, bool isSet);
+    void SetLearningTimeReminder(const QDateTime& time, bool isSet);
     /// Has a reminder that is on written again when home next opens, so that it speaks with the learner's name and
     /// language of the moment.
     static void RenewLearningTimeReminder();
