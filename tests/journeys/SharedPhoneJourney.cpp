@@ -226,6 +226,8 @@ TEST_F(SharedPhone, TheGuideToTheStartedCoursesTalksToEachLearnerOnce) {
     openStartedCourses();
     app.listenToGuide();
     signOut(FirstAddress);
+    app.restart(); // what the phone keeps, not the run
+    app.waitFor("Popup_Login");
 
     signUp(SecondAddress);
     openStartedCourses();
