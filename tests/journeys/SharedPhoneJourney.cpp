@@ -90,11 +90,7 @@ protected:
 
     /// From the sign-in popup, a learner whose account has that address signs in again.
     void signInWith(const QString& address) {
-        app.tap("Popup_Login/tmp_Login");
-        app.tap("bt_Mail");
-        app.type("id", address);
-        app.type("password", Password);
-        app.tap("bt_OK");
+        signInByEmail(app, address, Password);
         app.waitForHome();
         app.closeAttendance();
     }
