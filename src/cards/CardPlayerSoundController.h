@@ -11,6 +11,8 @@ public:
     /// Makes the card's recording the current one, if there is one.
     virtual void load(ContentsType, int /*cardIndex*/) {}
     virtual AudioClipPtr currentClip() const { return {}; }
+    /// Deletes all that the signed-in learner has recorded, as their account is deleted.
+    virtual void forgetLearner() {}
 };
 
 /// Loads a card's word and sentence, and plays any choice of them and of the learner's own recording, in that order.

@@ -100,6 +100,10 @@ enum class Type {
     FirstOpenAssessment = 77,
     FirstOpenMax = 78,
     ReadyLearningInfo = 79,
+    CourseInProgressGuide = 80,
+    ChallengeFriendsHint = 81,
+    ShadowingSeen = 82,
+    DailyPlanClosed = 83,
 };
 Q_ENUM_NS(Type)
 

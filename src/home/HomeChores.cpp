@@ -54,7 +54,7 @@ bool isChallengeCourse() {
 
 /// Today, at the stored time of day; now if that cannot be read.
 QDateTime storedReminderTime() {
-    const QString stored = UtilPlayerPrefs::GetString(UtilPlayerPrefs::Type::LearningTime);
+    const QString stored = UtilPlayerPrefs::GetStringWithAccount(UtilPlayerPrefs::Type::LearningTime);
     QDateTime time = WallClock::now();
     if (const QTime timeOfDay = QLocale::c().toTime(stored, "AP hh:mm"); timeOfDay.isValid())
         time.setTime(timeOfDay);
@@ -64,7 +64,7 @@ QDateTime storedReminderTime() {
 void scheduleStudyReminder() {
     using UtilPlayerPrefs::Type;
     PushNotificationManager& pushes = PushNotificationManager::Instance();
-    const int state = UtilPlayerPrefs::GetInt(Type::OnLearningTimeReminder, ReminderNeverSet);
+    const int state = UtilPlayerPrefs::GetIntWithAccount(Type::OnLearningTimeReminder, {}, ReminderNeverSet);
     if (state == ReminderNeverSet)
         pushes.SetLearningTimeReminder(WallClock::now().addSecs(-60), true);
     else if (state == ReminderToReschedule)

@@ -4,6 +4,7 @@
 #include "core/ObjectIdUtil.h"
 #include "core/UtilApp.h"
 #include "core/WallClock.h"
+#include "model/BetaCourses.h"
 #include "model/HomeState.h"
 #include "model/UserExtensions.h"
 #include "protocol/Login.h"
@@ -97,8 +98,9 @@ std::shared_ptr<ThPacket::Login::AccountDataAck> AccountData() {
 }
 
 void SetAccountData(std::shared_ptr<ThPacket::Login::AccountDataAck> accountData) {
-    // An attendance waiting to be shown is the account's: another account does not inherit it. The same learner's
-    // account read again, after a sign-in is linked say, is no other account, and what is kept of it stays.
+    // An attendance waiting to be shown, the cards marked new in the collection and the beta page's course trial are
+    // the account's: another account does not inherit them. The same learner's account read again, after a sign-in is
+    // linked say, is no other account, and what is kept of it stays.
     const QByteArray before = UserGUID();
     const bool wasHeld = state().accountData != nullptr;
     state().accountData = std::move(accountData);
@@ -109,6 +111,9 @@ void SetAccountData(std::shared_ptr<ThPacket::Login::AccountDataAck> accountData
         PendingAttendance& pending = PendingAttendance::Instance();
         pending.s_EnableAttendance = false;
         pending.s_AttendanceCount = 0;
+        state().newCards.clear();
+        BetaCourses::Instance().ContentsTypes.clear();
+        BetaCourses::Instance().TrialCourse = {};
     }
     state().studyCards.clear();
     state().cardsByCourse.clear();

@@ -1,17 +1,29 @@
 #include "collection/player/Popup_UGUI_MyCardPlayer.h"
+#include "core/DataFolder.h"
+#include "core/ObjectIdUtil.h"
+#include "courses/catalogue/list/Popup_Course_InProgress.h"
+#include "engine/LocalNotifications.h"
 #include "engine/speech/Microphone.h"
 #include "hearing/Signal.h"
 #include "model/MyAccount.h"
 #include "server/Database.h"
+#include "services/links/PushNotificationManager.h"
 #include "support/Journey.h"
 #include "support/JourneyHome.h"
 #include "support/JourneyLesson.h"
 #include "support/Voice.h"
+#include "tables/ContentsTable.h"
 #include "tables/StringTable.h"
+
+#include <QDir>
+#include <QQuickItem>
 
 namespace {
 
 constexpr auto Course = ContentsType::SmallTalk;
+constexpr auto Password = "rainy-day8";
+constexpr auto FirstAddress = "mia_lee@example.com";
+constexpr auto SecondAddress = "jun_park@example.com";
 /// A unit of the course, which opens its conversation room.
 constexpr int Studied = 12;
 
@@ -37,6 +49,50 @@ protected:
         app.waitUntil([&] { return player.card() != nullptr; }, "the card");
         app.step(1);
         return player;
+    }
+
+    /// Signs out as a learner does, through the settings. A guest links that address first, since only a linked
+    /// account may sign out.
+    void signOut(const QString& linkAddress = {}) {
+        app.backToHome();
+        openSettings(app, "tg_Account");
+        if (!linkAddress.isEmpty()) {
+            app.tap("Link_Email/bt_Connect");
+            app.type("id", linkAddress);
+            app.type("password", Password);
+            app.type("confirm", Password);
+            app.tap("bt_OK");
+            app.waitUntilGone("Popup_CreateEmailAccount");
+        }
+        app.tap("bt_Logout");
+        app.tap("bt_Yes");
+        app.waitFor("Popup_Login");
+    }
+
+    /// From the sign-in popup, a new learner makes an account by e-mail.
+    void signUp(const QString& address) {
+        app.tap("Popup_Login/tmp_CreateEmail");
+        app.type("id", address);
+        app.type("password", Password);
+        app.type("confirm", Password);
+        app.tap("bt_OK");
+        app.waitForHome();
+        // As for every journey's learner, the feedback after the first lessons would cover the screens looked at.
+        app.server.db().run("INSERT OR IGNORE INTO common_flags SELECT id, 'LearningFeedbackOffered', 1 FROM learners "
+                            "WHERE guid = ?",
+                            MyAccount::UserGUID());
+        app.waitFor("Popup_AvatarCreation");
+        app.tap("bt_Complete");
+        app.tap("Popup_UGUI_MessageBox/bt_Yes");
+        app.waitUntilGone("Popup_AvatarCreation");
+        app.closeAttendance();
+    }
+
+    /// From the sign-in popup, a learner whose account has that address signs in again.
+    void signInWith(const QString& address) {
+        signInByEmail(app, address, Password);
+        app.waitForHome();
+        app.closeAttendance();
     }
 
     /// The first learner signs out, and the second makes an account by e-mail and studies the same course.
@@ -72,6 +128,186 @@ TEST_F(SharedPhone, EachLearnerHearsOnlyTheirOwnVoiceAndIsToldOfTheirOwnNewRooms
     waitForTheOpeningTalk();
     EXPECT_FALSE(openPlayer().property("hasRecording").toBool()) << "the first learner's voice is not theirs";
     app.screenshot("SharedPhoneSecondLearnersPlayer");
+}
+
+/// The learner's rooms all wait on them, and the first of them is in another course.
+void roomsOfTwoCourses(Server::Database& db) {
+    const QByteArray learner = MyAccount::UserGUID();
+    db.run("UPDATE friend_rooms SET state = ?, friend_done_at = NULL WHERE learner_id = (SELECT id FROM learners "
+           "WHERE guid = ?)",
+           StudyState::Answering, learner);
+    db.run("UPDATE friend_rooms SET course = ? WHERE rowid = (SELECT min(r.rowid) FROM friend_rooms r JOIN learners l "
+           "ON l.id = r.learner_id WHERE l.guid = ?)",
+           ContentsType::TravelWords, learner);
+}
+
+TEST_F(SharedPhone, TheCardsNewToOneLearnerAreNotMarkedNewInTheNextOnesCollection) {
+    signInAs(app, {.studied = 2});
+    startLesson(app, {.card = 3});
+    playToResult(app);
+    returnHome(app);
+    signOut(FirstAddress);
+
+    signUp(SecondAddress);
+    for (int card = 1; card <= 3; ++card) {
+        app.server.db().run("INSERT INTO user_cards (learner_id, course, card, attributes) SELECT id, ?, ?, 1 FROM "
+                            "learners WHERE guid = ?",
+                            ContentsType::EverydayLife, card, MyAccount::UserGUID());
+    }
+    signOut();
+    signInWith(SecondAddress);
+    app.tap("bt_Cards");
+    app.waitFor("sc_AllCards");
+    app.waitUntil([&] { return app.findAll("tmp_Number").size() == 3; }, "the three cards");
+    app.step(0.5);
+    EXPECT_TRUE(app.findAll("sp_New").isEmpty()) << "the third card was new to the first learner";
+    app.screenshot("SharedPhoneSecondLearnersCards");
+}
+
+TEST_F(SharedPhone, TheCoursesChosenForFriendRoomsAreTheLearnersOwn) {
+    app.signIn();
+    roomsOfTwoCourses(app.server.db());
+    app.quit();
+    app.signIn();
+    app.tap("bt_SendCard");
+    app.waitFor("Popup_UGUI_BuildingFriends");
+    app.waitUntil([&] { return !app.findAll("bt_DirectTurn").isEmpty(); }, "the current course's rooms");
+    const qsizetype ownCourses = app.findAll("bt_DirectTurn").size();
+    app.tap("bt_SelectCourse");
+    app.tap("tg_Course1");
+    app.tap("bt_Select");
+    app.waitUntil([&] { return app.findAll("bt_DirectTurn").size() == ownCourses + 1; }, "both courses' rooms");
+    signOut(FirstAddress);
+
+    signUp(SecondAddress);
+    roomsOfTwoCourses(app.server.db());
+    app.tap("bt_SendCard");
+    app.waitFor("Popup_UGUI_BuildingFriends");
+    app.waitUntil([&] { return !app.findAll("bt_DirectTurn").isEmpty(); }, "the rooms");
+    app.step(1);
+    EXPECT_EQ(app.waitForText("tmp_CourseName"), "Courses: Everyday English");
+    app.tap("bt_SelectCourse");
+    app.waitFor("Popup_UGUI_StudyFriendsFilter");
+    EXPECT_FALSE(app.find("tg_Course1")->property("on").toBool()) << "the first learner chose it";
+    app.screenshot("SharedPhoneSecondLearnersRoomCourses");
+}
+
+TEST_F(SharedPhone, TheNoticesGreetTheNextLearnerAsTheyDidTheFirst) {
+    app.server.db().run("INSERT INTO notices (language, title, message) VALUES (1, 'News', 'Hi')");
+    app.signIn();
+    EXPECT_EQ(app.waitForText("tmp_Notice"), "Hi");
+    app.tap("bt_Confirm");
+    app.waitUntilGone("Popup_UGUI_InAppNotice");
+    signOut(FirstAddress);
+
+    signUp(SecondAddress);
+    EXPECT_EQ(app.waitForText("tmp_Notice"), "Hi") << "the second learner has not seen it";
+    app.screenshot("SharedPhoneSecondLearnersNotice");
+    app.tap("bt_Confirm");
+    app.waitUntilGone("Popup_UGUI_InAppNotice");
+    signOut();
+    signInWith(FirstAddress);
+    EXPECT_EQ(app.waitForText("tmp_Notice"), "Hi") << "as at a new start";
+}
+
+TEST_F(SharedPhone, TheGuideToTheStartedCoursesTalksToEachLearnerOnce) {
+    const auto openStartedCourses = [this] {
+        app.tap("bt_Course");
+        app.waitFor("t_Name");
+        // What the catalogue's "started courses" button opens once a course has cards.
+        Popup_Course_InProgress::Create({ContentsTable::GetContentsInfo(ContentsType::EverydayLife)});
+        app.waitFor("Popup_Course_InProgress");
+    };
+    app.signIn();
+    openStartedCourses();
+    app.listenToGuide();
+    signOut(FirstAddress);
+    app.restart(); // what the phone keeps, not the run
+    app.waitFor("Popup_Login");
+
+    signUp(SecondAddress);
+    openStartedCourses();
+    app.listenToGuide();
+    signOut();
+    signInWith(FirstAddress);
+    openStartedCourses();
+    app.step(2);
+    EXPECT_FALSE(app.isShown("Popup_UGUI_TutorialTemplate")) << "the first learner has heard it";
+}
+
+TEST_F(SharedPhone, EachLearnerKeepsTheirOwnStudyReminder) {
+    const auto reminder = [] { return LocalNotifications::Instance().scheduled().value(ReservedPush::ReapeatPushID); };
+    const auto isReminderShownOn = [this] {
+        app.tap("DailyGoalControl");
+        app.waitFor("Popup_UGUI_StudySetting");
+        app.step(0.5);
+        const bool on = app.isShown("go_TimeReminder_On");
+        app.back();
+        app.waitUntilGone("Popup_UGUI_StudySetting");
+        return on;
+    };
+    app.signIn();
+    ASSERT_TRUE(isReminderShownOn()) << "a new learner is reminded at first";
+    app.tap("DailyGoalControl");
+    app.tap("tg_TimeReminder");
+    app.tap("bt_Save");
+    app.waitUntilGone("Popup_UGUI_StudySetting");
+    EXPECT_TRUE(reminder().title.isEmpty());
+    signOut(FirstAddress);
+
+    signUp(SecondAddress);
+    EXPECT_TRUE(reminder().body.contains(MyAccount::NickName())) << "the second learner is reminded at first too";
+    EXPECT_TRUE(isReminderShownOn());
+    signOut();
+    EXPECT_TRUE(reminder().title.isEmpty()) << "nobody is reminded while nobody is signed in";
+    signInWith(FirstAddress);
+    EXPECT_TRUE(reminder().title.isEmpty()) << "the first learner turned it off";
+    EXPECT_FALSE(isReminderShownOn());
+}
+
+TEST_F(SharedPhone, ACardsPreviewOpensForEachLearnerWhoComesToIt) {
+    const auto openTheNextCard = [this] {
+        app.tap("Building/bt_Start");
+        app.waitFor("Popup_ReadyLearning1");
+        app.step(1);
+    };
+    // The seventh card has pages that tell what it teaches.
+    signInAs(app, {.studied = 6});
+    openTheNextCard();
+    ASSERT_TRUE(app.isShown("Popup_UGUI_Preview"));
+    passTheReadyPopupsPreview(app);
+    signOut(FirstAddress);
+
+    signUp(SecondAddress);
+    for (int card = 1; card <= 6; ++card) {
+        app.server.db().run("INSERT INTO user_cards (learner_id, course, card, attributes) SELECT id, ?, ?, 1 FROM "
+                            "learners WHERE guid = ?",
+                            ContentsType::EverydayLife, card, MyAccount::UserGUID());
+    }
+    signOut();
+    signInWith(SecondAddress);
+    openTheNextCard();
+    EXPECT_TRUE(app.isShown("Popup_UGUI_Preview")) << "the second learner has not seen it";
+    app.screenshot("SharedPhoneSecondLearnersPreview");
+}
+
+TEST_F(SharedPhone, ADeletedAccountLeavesNoRecordingOfItsVoiceOnThePhone) {
+    signInAs(app, {.course = Course, .studied = Studied});
+    const QString folder = DataFolder::filePath("recording/" + ObjectIdUtil::ToHexString(MyAccount::UserGUID()));
+    waitForTheOpeningTalk();
+    Popup_UGUI_MyCardPlayer& player = openPlayer();
+    Microphone::Instance().useSamples(Voice::say("How do you like it here so far?"), Signal::SpeechRate);
+    app.tap("bt_Record");
+    app.waitUntil([&] { return player.property("hasRecording").toBool(); }, "the voice kept", 20);
+    ASSERT_FALSE(QDir(folder).isEmpty());
+
+    app.backToHome();
+    openSettings(app, "tg_Account");
+    app.tap("bt_RemoveAccount");
+    app.tap("bt_Yes");
+    app.tap("bt_Yes");
+    app.waitUntil([&] { return app.server.count("MemberLeaveReq") == 1; }, "the account deleted");
+    app.waitUntil([&] { return !QDir(folder).exists(); }, "the voice gone with the account");
 }
 
 } // namespace

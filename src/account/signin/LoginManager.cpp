@@ -372,11 +372,7 @@ void LoginManager::Logout(bool IsWithdrawal, const Callback<>& callback) {
 void LoginManager::ResetLoginData() {
     if (NormalPacket::Exists())
         NormalPacket::Instance().DropRetries();
-    constexpr int NeverChosen = -1;
-    if (UtilPlayerPrefs::GetInt(Pref::OnLearningTimeReminder, NeverChosen) != 0) {
-        UtilPlayerPrefs::SetInt(Pref::OnLearningTimeReminder, NeverChosen, true);
-        PushNotificationManager::Instance().CancelReservedPushNotification(ReservedPush::ReapeatPushID);
-    }
+    PushNotificationManager::Instance().PutAwayLearningTimeReminder();
     // A push that waits, and those in the tray, were sent to the learner who leaves, not to the next one.
     PushNotificationManager::Instance().ClearPushNotification();
     forgetEmailAccount();

@@ -35,8 +35,9 @@ using ThPacket::InRoom::ClassRoomInfoAck;
 using ThPacket::InRoom::FriendRoomInfoAck;
 
 /// The card whose preview pages were queued last.
+/// The card whose preview was shown last, and to whom: another learner has not seen it.
 struct ShowedFirstPreviewInfo : NonMonoSingletonBase<ShowedFirstPreviewInfo> {
-    std::pair<ContentsType, int> card{};
+    std::tuple<QByteArray, ContentsType, int> card{};
 };
 
 /// Answers and downloads that outlast the scene they were asked in open nothing.
@@ -200,7 +201,7 @@ void Popup_ReadyLearning1::queuePreviews() {
     if (const QString url = m_Card->previewVideoUrl; !url.isEmpty())
         PopupCreator::CreateSequencePopup<Popup_Streaming>({}, {this, [url] { Popup_Streaming::Create(url); }});
 
-    const std::pair card(m_Card->contentsType, m_Card->cardIndex);
+    const std::tuple card(MyAccount::UserGUID(), m_Card->contentsType, m_Card->cardIndex);
     if (!m_Card->previews.isEmpty() && std::exchange(ShowedFirstPreviewInfo::Instance().card, card) != card)
         PopupCreator::CreateSequencePopup<Popup_UGUI_Preview>({},
                                                               {this, [this] { Popup_UGUI_Preview::Create(*m_Card); }});

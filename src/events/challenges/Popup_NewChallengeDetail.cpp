@@ -1,6 +1,6 @@
 #include "events/challenges/Popup_NewChallengeDetail.h"
 
-#include "engine/Preferences.h"
+#include "engine/UtilPlayerPrefs.h"
 #include "events/challenges/Popup_NewChallenge.h"
 #include "events/challenges/Popup_NewChallengeInvite.h"
 #include "model/MyAccount.h"
@@ -18,7 +18,8 @@ namespace {
 constexpr int ShownRows = 20;
 constexpr int HintLevelMax = 4;
 constexpr int HintFriendsBelow = 10;
-constexpr auto HintKey = "NewChallengeFriendsGuide";
+/// Until the learner closes it, whoever they are on the phone.
+constexpr auto HintClosed = UtilPlayerPrefs::Type::ChallengeFriendsHint;
 
 } // namespace
 
@@ -119,8 +120,8 @@ void NewChallengeRankPage::buildFriends(const ChallengeFriendPageInfoAck& info) 
         cell->InitFriendsChallengerRanking(entry, m_ChallengeType, !guid.isEmpty() && sleepers.contains(guid));
         m_friendRows.append(cell);
     }
-    m_isInviteNoticeShown =
-        MyAccount::Level() <= HintLevelMax && Preferences::GetInt(HintKey, 0) == 0 && ranking.size() < HintFriendsBelow;
+    m_isInviteNoticeShown = MyAccount::Level() <= HintLevelMax && UtilPlayerPrefs::GetIntWithAccount(HintClosed) == 0 &&
+                            ranking.size() < HintFriendsBelow;
     emit changed();
 }
 
@@ -138,7 +139,7 @@ void NewChallengeRankPage::RebuildFriends(const ChallengeFriendPageInfoAck& info
 }
 
 void NewChallengeRankPage::OnClickInviteFriendsNotice() {
-    Preferences::SetInt(HintKey, 1);
+    UtilPlayerPrefs::SetIntWithAccount(HintClosed, {}, 1);
     m_isInviteNoticeShown = false;
     emit changed();
 }

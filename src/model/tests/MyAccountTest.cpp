@@ -1,6 +1,7 @@
 #include "model/MyAccount.h"
 
 #include "model/AccountPreferenceScope.h"
+#include "model/BetaCourses.h"
 #include "model/HomeState.h"
 #include "model/ItemUtil.h"
 #include "model/UserCardProcessor.h"
@@ -144,6 +145,16 @@ TEST_F(Account, AnAttendanceBonusIsNotPassedToAnotherAccount) {
     SetAccountData(account("leo"));
     EXPECT_FALSE(PendingAttendance::Instance().s_EnableAttendance);
     EXPECT_EQ(PendingAttendance::Instance().s_AttendanceCount, 0);
+}
+
+TEST_F(Account, TheBetaPagesCourseTrialIsNotPassedToAnotherAccount) {
+    BetaCourses::Instance().ContentsTypes = {Course, OtherCourse};
+    BetaCourses::Instance().TrialCourse = Course;
+    signIn(1);
+    EXPECT_EQ(BetaCourses::Instance().ContentsTypes.size(), 2) << "the same account keeps it";
+    signIn(2);
+    EXPECT_TRUE(BetaCourses::Instance().ContentsTypes.isEmpty());
+    EXPECT_EQ(BetaCourses::Instance().TrialCourse, ContentsType::None);
 }
 
 TEST_F(Account, TheDeviceIdOutlivesARun) {

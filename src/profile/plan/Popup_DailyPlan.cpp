@@ -4,7 +4,7 @@
 #include "core/Format.h"
 #include "core/WallClock.h"
 #include "engine/GameClock.h"
-#include "engine/Preferences.h"
+#include "engine/UtilPlayerPrefs.h"
 #include "model/MyAccount.h"
 #include "model/QuestDoors.h"
 #include "model/TutorialController.h"
@@ -141,9 +141,9 @@ void Popup_DailyPlan::OnClickGo(int row) {
 }
 
 void Popup_DailyPlan::OnClickExitButton() {
-    // The first exit shows the way back to the plan.
-    if (Preferences::GetInt(ClosedKey) == 0) {
-        Preferences::SetInt(ClosedKey, 1);
+    // The learner's first exit shows them the way back to the plan.
+    if (UtilPlayerPrefs::GetIntWithAccount(UtilPlayerPrefs::Type::DailyPlanClosed) == 0) {
+        UtilPlayerPrefs::SetIntWithAccount(UtilPlayerPrefs::Type::DailyPlanClosed, {}, 1);
         GuideRunners::get().startPlanExitGuide();
     }
     close();

@@ -30,8 +30,6 @@ class Popup_DailyPlan : public PopupBaseImpl, public SingletonPopupBase<Popup_Da
     Q_PROPERTY(ItemControl* reward READ reward CONSTANT)
 public:
     static constexpr int Days = 7;
-    /// The stored preference that the exit button has closed the plan once.
-    static constexpr auto ClosedKey = "7DaysClose";
 
     /// Asks the server for the plan and opens it with the answer.
     static void Create(const QList<int>& items, bool enableGuide);

@@ -205,7 +205,7 @@ void PushNotificationManager::CustomerPushOpenedReq(const QString& delivery, con
                 {this, [] {}});
 }
 
-void PushNotificationManager::SetLearningTimeReminder(QDateTime time, bool isSet) {
+void PushNotificationManager::SetLearningTimeReminder(const QDateTime& time, bool isSet) {
     using UtilPlayerPrefs::Type;
     if (isTutorial())
         return;
@@ -223,15 +223,20 @@ void PushNotificationManager::SetLearningTimeReminder(QDateTime time, bool isSet
             .soundName = isKorean ? "give_and_take" : "lumora",
             .isRepeat = true,
         });
-        UtilPlayerPrefs::SetString(Type::LearningTime, formatDate(time, "tt hh:mm"));
+        UtilPlayerPrefs::SetStringWithAccount(Type::LearningTime, formatDate(time, "tt hh:mm"));
     }
-    UtilPlayerPrefs::SetInt(Type::OnLearningTimeReminder, isSet ? ReminderOn : ReminderOff);
+    UtilPlayerPrefs::SetIntWithAccount(Type::OnLearningTimeReminder, {}, isSet ? ReminderOn : ReminderOff);
 }
 
 void PushNotificationManager::RenewLearningTimeReminder() {
     using UtilPlayerPrefs::Type;
-    if (UtilPlayerPrefs::GetInt(Type::OnLearningTimeReminder) == ReminderOn)
-        UtilPlayerPrefs::SetInt(Type::OnLearningTimeReminder, ReminderToRenew);
+    if (UtilPlayerPrefs::GetIntWithAccount(Type::OnLearningTimeReminder) == ReminderOn)
+        UtilPlayerPrefs::SetIntWithAccount(Type::OnLearningTimeReminder, {}, ReminderToRenew);
+}
+
+void PushNotificationManager::PutAwayLearningTimeReminder() {
+    RenewLearningTimeReminder();
+    CancelReservedPushNotification(ReservedPush::ReapeatPushID);
 }
 
 void PushNotificationManager::ReservePushNotification(const ReservedPush& push) {

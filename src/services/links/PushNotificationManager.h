@@ -49,11 +49,14 @@ public:
     /// Sets IgnorePush after `wait` seconds, unless `owner` is gone by then.
     void AfterIgnorePush(double wait, const QObject* owner);
 
-    /// Sets or clears the daily reminder; a time that has passed means tomorrow. The tutorial leaves it alone.
-    void SetLearningTimeReminder(QDateTime time, bool isSet);
+    /// Sets or clears the signed-in learner's daily reminder; a time that has passed means tomorrow. The tutorial
+    /// leaves it alone.
+    void SetLearningTimeReminder(const QDateTime& time, bool isSet);
     /// Has a reminder that is on written again when home next opens, so that it speaks with the learner's name and
     /// language of the moment.
     static void RenewLearningTimeReminder();
+    /// The learner signs out: their reminder no longer comes, and comes again at their time once they are back.
+    void PutAwayLearningTimeReminder();
     void ReservePushNotification(const ReservedPush& push);
     void ReserveRepeatPushNotification(const ReservedPush& push);
     void CancelReservedPushNotification(int id);

@@ -198,7 +198,7 @@ TEST_F(ServicesTest, TheReminderComesEveryDayEvenAfterARestart) {
     WallClock::setTimeZone(QTimeZone::utc());
     WallClock::set(evening);
     PushNotificationManager::Instance().SetLearningTimeReminder(evening.addSecs(-300), true);
-    EXPECT_EQ(UtilPlayerPrefs::GetString(UtilPlayerPrefs::Type::LearningTime), "PM 06:00");
+    EXPECT_EQ(UtilPlayerPrefs::GetStringWithAccount(UtilPlayerPrefs::Type::LearningTime), "PM 06:00");
     TutorialController::Instance().playTutorial = true;
     PushNotificationManager::Instance().SetLearningTimeReminder(evening, false);
 

@@ -2,6 +2,7 @@
 
 #include "core/AppConfig.h"
 #include "core/ObjectIdUtil.h"
+#include "model/AccountPreferenceScope.h"
 #include "model/MyAccount.h"
 #include "protocol/Login.h"
 #include "services/ServiceRequests.h"
@@ -32,6 +33,7 @@ protected:
     };
 
     ServicesTest() {
+        plugs.add<AccountPreferenceScope>(); // the learner's own settings, such as the reminder
         TableManager::readBuiltInTables();
         MyAccount::SetAccountData(std::make_shared<ThPacket::Login::AccountDataAck>(
             ThPacket::Login::AccountDataAck{.memberItem = MemberItem{.userGUID = ObjectIdUtil::generate()}}));

@@ -46,33 +46,48 @@ int directReturnPrice() {
 
 } // namespace
 
+QList<std::pair<ContentsType, bool>>& StudyFriendsSelection::courses() {
+    if (const QByteArray learner = MyAccount::UserGUID(); learner != m_learner) {
+        m_learner = learner;
+        m_courses.clear();
+    }
+    return m_courses;
+}
+
+const QList<std::pair<ContentsType, bool>>& StudyFriendsSelection::courses() const {
+    static const QList<std::pair<ContentsType, bool>> none;
+    return MyAccount::UserGUID() == m_learner ? m_courses : none;
+}
+
 void StudyFriendsSelection::record(ContentsType course, bool selected) {
-    if (std::ranges::none_of(m_courses, [course](const auto& entry) { return entry.first == course; }))
-        m_courses.append({course, selected});
+    auto& held = courses();
+    if (std::ranges::none_of(held, [course](const auto& entry) { return entry.first == course; }))
+        held.append({course, selected});
 }
 
 void StudyFriendsSelection::set(ContentsType course, bool selected) {
-    for (auto& entry : m_courses)
+    auto& held = courses();
+    for (auto& entry : held)
         if (entry.first == course) {
             entry.second = selected;
             return;
         }
-    m_courses.append({course, selected});
+    held.append({course, selected});
 }
 
 QList<ContentsType> StudyFriendsSelection::selected() const {
-    QList<ContentsType> courses;
-    for (const auto& [course, isOn] : m_courses)
+    QList<ContentsType> chosen;
+    for (const auto& [course, isOn] : courses())
         if (isOn)
-            courses.append(course);
-    return courses;
+            chosen.append(course);
+    return chosen;
 }
 
 QList<ContentsType> StudyFriendsSelection::recorded() const {
-    QList<ContentsType> courses;
-    for (const auto& entry : m_courses)
-        courses.append(entry.first);
-    return courses;
+    QList<ContentsType> seen;
+    for (const auto& entry : courses())
+        seen.append(entry.first);
+    return seen;
 }
 
 // The invite tab

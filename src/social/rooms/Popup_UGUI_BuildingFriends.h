@@ -13,7 +13,8 @@ namespace ThPacket::Room {
 struct FriendRoomListAck;
 }
 
-/// Which courses' friend rooms the study tab shows. It lasts the whole run.
+/// Which courses' friend rooms the study tab shows. It lasts the whole run, for one learner: another learner who signs
+/// in on the phone starts from none recorded.
 class StudyFriendsSelection : public NonMonoSingletonBase<StudyFriendsSelection> {
 public:
     /// Courses seen for the first time start as `selected`.
@@ -23,6 +24,11 @@ public:
     QList<ContentsType> recorded() const;
 
 private:
+    /// The signed-in learner's courses, emptied first if they were another learner's.
+    QList<std::pair<ContentsType, bool>>& courses();
+    const QList<std::pair<ContentsType, bool>>& courses() const;
+
+    QByteArray m_learner;
     QList<std::pair<ContentsType, bool>> m_courses;
 };
 

@@ -22,8 +22,8 @@ class ChallengeOptionUI : public QObject {
 public:
     using QObject::QObject;
 
-    /// The difficulty chosen last in this run; -1 before any was.
-    static int& SelectedDifficulty() { return Memory::Instance().difficulty; }
+    /// The difficulty that the signed-in learner chose last in this run; -1 before they chose any.
+    static int& SelectedDifficulty();
     /// The hardest that the learner has unlocked. `progress` may be null.
     static int highestDifficulty(const DialogRoomProgressInfoPtr& progress);
 
@@ -50,6 +50,7 @@ signals:
 
 private:
     struct Memory : NonMonoSingletonBase<Memory> {
+        QByteArray learner;
         int difficulty = -1;
     };
 

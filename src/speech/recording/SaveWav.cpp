@@ -40,6 +40,13 @@ bool Delete(const QString& filename) {
     return Exist(filename) && QFile::remove(pathOf(filename));
 }
 
+bool DeleteFolder(const QString& folder) {
+    if (folder.isEmpty() || folder.split(u'/').contains(".."))
+        return false;
+    QDir held(DataFolder::filePath("recording/" + folder));
+    return held.exists() && held.removeRecursively();
+}
+
 AudioClipPtr TrimSilence(const AudioClipPtr& clip, float min, bool trimStart, bool trimEnd) {
     const AudioClipPtr trimmed = TrimSilenceOrNull(clip, min, trimStart, trimEnd);
     return trimmed ? trimmed : clip;

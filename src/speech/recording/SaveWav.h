@@ -15,6 +15,8 @@ AudioClipPtr Load(const QString& filename);
 bool Exist(const QString& filename);
 /// False if there was no such file.
 bool Delete(const QString& filename);
+/// Deletes a folder of recordings and all that it holds. False if there was no such folder.
+bool DeleteFolder(const QString& folder);
 
 /// A copy without the samples at the chosen ends that are no louder than `min`. A clip that is not mono, or of which
 /// nothing would remain, is returned as it is.

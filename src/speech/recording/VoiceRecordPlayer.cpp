@@ -52,13 +52,18 @@ bool VoiceRecordPlayer::Exist(::ContentsType contentsType, int cardIndex, const 
     return SaveWav::Exist(FileName(contentsType, cardIndex, extraKey));
 }
 
-QString VoiceRecordPlayer::FileName(::ContentsType contentsType, int cardIndex, const QString& extraKey) const {
+QString VoiceRecordPlayer::FolderName() {
     // Each learner on the device has a folder of their own, so that nobody hears another's voice as theirs.
     const QByteArray learner = MyAccount::UserGUID();
-    if (learner.isEmpty())
+    return learner.isEmpty() ? QString() : ObjectIdUtil::ToHexString(learner);
+}
+
+QString VoiceRecordPlayer::FileName(::ContentsType contentsType, int cardIndex, const QString& extraKey) const {
+    const QString folder = FolderName();
+    if (folder.isEmpty())
         return {};
-    const QString name = ObjectIdUtil::ToHexString(learner) + '/' + enumName(contentsType) + '_' +
-                         QString::number(cardIndex < 1 ? CardIndex : cardIndex);
+    const QString name =
+        folder + '/' + enumName(contentsType) + '_' + QString::number(cardIndex < 1 ? CardIndex : cardIndex);
     return extraKey.isEmpty() ? name : name + '_' + extraKey;
 }
 
@@ -70,6 +75,10 @@ void VoiceRecordPlayer::Play(bool isLoop, double delay) {
 void SavedRecordings::load(ContentsType contentsType, int cardIndex) {
     if (auto& player = VoiceRecordPlayer::Instance(); player.Exist(contentsType, cardIndex))
         player.Load(contentsType, cardIndex);
+}
+
+void SavedRecordings::forgetLearner() {
+    SaveWav::DeleteFolder(VoiceRecordPlayer::FolderName());
 }
 
 AudioClipPtr SavedRecordings::currentClip() const {

@@ -32,6 +32,8 @@ public:
     /// The file of the signed-in learner's recording, in their own folder; empty, naming no file, while nobody is
     /// signed in. A card index below 1 stands for the card last recorded.
     QString FileName(::ContentsType contentsType, int cardIndex, const QString& extraKey = {}) const;
+    /// The folder of the signed-in learner's recordings; empty while nobody is signed in.
+    static QString FolderName();
 
     void Play(bool isLoop, double delay);
     void Stop() { AudioPlayer.StopPlaying(); }
@@ -50,4 +52,5 @@ class SavedRecordings : public OwnRecordings {
 public:
     void load(ContentsType contentsType, int cardIndex) override;
     AudioClipPtr currentClip() const override;
+    void forgetLearner() override;
 };

@@ -3,6 +3,7 @@
 #include "model/MyAccount.h"
 #include "protocol/Common.h"
 #include "protocol/Login.h"
+#include "speech/conversation/ChallengeOptionUI.h"
 #include "speech/recording/VoiceRecordPlayer.h"
 #include "speech/ui/SpokenSentence.h"
 #include "speech/ui/WaveForm.h"
@@ -200,6 +201,29 @@ TEST_F(VoiceRecords, EachLearnerHearsOnlyTheirOwnAndNobodySignedInKeepsNone) {
     EXPECT_FALSE(player.Save(tone(9600)).isKept);
     EXPECT_FALSE(player.Exist(Course, 12));
     EXPECT_FALSE(QFile::exists(DataFolder::filePath("recording/.wav")));
+}
+
+} // namespace
+
+namespace {
+
+using ConversationOptions = EngineTest;
+
+TEST_F(ConversationOptions, TheChosenSpeedIsKeptForItsLearnerOnly) {
+    const auto signIn = [](char learner) {
+        MyAccount::SetAccountData(std::make_shared<ThPacket::Login::AccountDataAck>(
+            ThPacket::Login::AccountDataAck{.memberItem = MemberItem{.userGUID = QByteArray(12, learner)}}));
+    };
+    signIn('a');
+    ChallengeOptionUI options;
+    options.Init(2, 2);
+    options.OnToggleDifficulty(0);
+    EXPECT_EQ(ChallengeOptionUI::SelectedDifficulty(), 0);
+    signIn('b');
+    EXPECT_EQ(ChallengeOptionUI::SelectedDifficulty(), -1) << "the next learner starts from their own highest";
+    options.OnToggleDifficulty(1);
+    signIn('a');
+    EXPECT_EQ(ChallengeOptionUI::SelectedDifficulty(), -1) << "the run remembers one learner's choice";
 }
 
 } // namespace

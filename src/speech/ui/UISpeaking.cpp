@@ -1,6 +1,5 @@
 #include "speech/ui/UISpeaking.h"
 
-#include "engine/Preferences.h"
 #include "engine/UtilPlayerPrefs.h"
 #include "lesson/bars/LearningOptionControl.h"
 #include "lesson/engine/LearningInfo.h"
@@ -28,7 +27,8 @@ namespace {
 
 using GuideBox = SpeakingButtonControl::GuideBoxType;
 
-constexpr auto PracticeSeenKey = "BT_Shadowing";
+/// The practice button is marked new until the learner has used it.
+constexpr auto PracticeSeen = UtilPlayerPrefs::Type::ShadowingSeen;
 constexpr int HardestChallenge = 2;
 /// Skips are logged for learners with no more cards than this.
 constexpr int BeginnerCards = 10;
@@ -53,7 +53,7 @@ UISpeaking::UISpeaking(LearningManager& lesson)
       tooltip(new SpeechTooltipControl(this)),
       conversationSpeakingGroup(new SpeakingConversationControl(this)),
       m_lesson(lesson),
-      m_isPracticeNew(!isTutorial() && Preferences::GetInt(PracticeSeenKey) == 0) {
+      m_isPracticeNew(!isTutorial() && UtilPlayerPrefs::GetIntWithAccount(PracticeSeen) == 0) {
     button->Init({this, &UISpeaking::OnClickSpeaking});
     connect(tooltip, &SpeechTooltipControl::nativeWordWanted, this,
             [this](int wordIndex) { speaking()->PlayNativeWordSound(wordIndex); });
@@ -364,7 +364,7 @@ void UISpeaking::OnPractice() {
     if (!IsEnableClick)
         return;
     m_isPracticeNew = false;
-    Preferences::SetInt(PracticeSeenKey, 1);
+    UtilPlayerPrefs::SetIntWithAccount(PracticeSeen, {}, 1);
     emit changed();
     Popup_Shadowing::Create(speaking()->EnableAzure(), *LearningInfo::Instance().Card);
 }

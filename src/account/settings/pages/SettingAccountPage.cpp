@@ -3,6 +3,7 @@
 #include "account/settings/SettingsCommon.h"
 #include "account/signin/LinkButton.h"
 #include "account/signin/LoginManager.h"
+#include "cards/CardPlayerSoundController.h"
 #include "core/AppConfig.h"
 #include "engine/Preferences.h"
 #include "engine/UtilPlayerPrefs.h"
@@ -39,6 +40,8 @@ void onMemberLeft(const std::shared_ptr<MemberLeaveAck>& ack) {
         return;
     }
     AnalyticsManager::Instance().LogEvent("Withdraw", true);
+    // The learner's voice goes with their account; the next learner on the phone has no use for it.
+    OwnRecordings::get().forgetLearner();
     LoginManager::Instance().Logout(true);
     UtilPlayerPrefs::DeleteKey(Pref::PolicyVersion);
     LoginSceneStart();

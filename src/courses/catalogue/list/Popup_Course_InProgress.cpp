@@ -2,12 +2,13 @@
 
 #include "courses/catalogue/Popup_UGUI_MyCardFilter.h"
 #include "courses/catalogue/list/Popup_CourseList.h"
-#include "engine/Preferences.h"
+#include "engine/UtilPlayerPrefs.h"
 #include "ui/popup/PopupCreator.h"
 
 namespace {
-constexpr auto GuideShownKey = "Guide_Course_InProgress";
-}
+/// Each learner is guided through the list once.
+constexpr auto GuideShown = UtilPlayerPrefs::Type::CourseInProgressGuide;
+} // namespace
 
 void Popup_Course_InProgress::Create(const QList<CourseInfoPtr>& infos) {
     PopupCreator::CreatePopup<Popup_Course_InProgress>()->Init(infos);
@@ -21,8 +22,8 @@ bool Popup_Course_InProgress::isOfType(const CourseInfo& course, CourseSort::Cou
 void Popup_Course_InProgress::InitInstance() {
     top()->Init(true, false, true);
     connect(&m_sorting, &CourseSortControl::changed, this, &Popup_Course_InProgress::rearrange);
-    if (Preferences::GetInt(GuideShownKey) == 0 && InProgressGuide::get().start())
-        Preferences::SetInt(GuideShownKey, 1);
+    if (UtilPlayerPrefs::GetIntWithAccount(GuideShown) == 0 && InProgressGuide::get().start())
+        UtilPlayerPrefs::SetIntWithAccount(GuideShown, {}, 1);
 }
 
 void Popup_Course_InProgress::OnDestroy() {
