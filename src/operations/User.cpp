@@ -112,7 +112,7 @@ void ChangeCountryCodeNtf(const QString& code) {
 void ChangeUserOptionNtf(UserOptionFlag type, bool enable) {
     MyAccount::SetUserOptionFlag(type, enable);
     SetSpinner(false);
-    SendAsync(Msg::ChangeUserOptionNtf{.type = type, .enable = enable});
+    SendAsyncSetting(Msg::ChangeUserOptionNtf{.type = type, .enable = enable}, QByteArray::number(int(type)));
 }
 
 void ChangePushDoNotDisturbTimeNtf(int start, int end) {
