@@ -106,7 +106,7 @@ void ChangeLearningTimeRemindNtf(const QDateTime& time) {
 void ChangeCountryCodeNtf(const QString& code) {
     MyAccount::SetCountryCode(code);
     SetSpinner(false);
-    SendAsync(Msg::ChangeCountryCodeNtf{.countryCode = code});
+    SendAsyncSetting(Msg::ChangeCountryCodeNtf{.countryCode = code});
 }
 
 void ChangeUserOptionNtf(UserOptionFlag type, bool enable) {
@@ -117,8 +117,8 @@ void ChangeUserOptionNtf(UserOptionFlag type, bool enable) {
 
 void ChangePushDoNotDisturbTimeNtf(int start, int end) {
     SetSpinner(false);
-    SendAsync(Msg::ChangePushDoNotDisturbTimeNtf{.startDoNotDisturbHour = static_cast<quint8>(start),
-                                                 .endDoNotDisturbHour = static_cast<quint8>(end)});
+    SendAsyncSetting(Msg::ChangePushDoNotDisturbTimeNtf{.startDoNotDisturbHour = static_cast<quint8>(start),
+                                                        .endDoNotDisturbHour = static_cast<quint8>(end)});
 }
 
 void GuideTutorialCompleteNtf(const QString& key) {
