@@ -4,6 +4,8 @@
 #include "protocol/Message.h"
 #include "protocol/Operator.h"
 
+#include <optional>
+
 /// What one call of the server sends, and where its answer goes.
 struct Exchange {
     Operator op;
@@ -12,6 +14,9 @@ struct Exchange {
     std::function<void()> success;
     /// Names this request to the server, which answers it again from what it kept when it comes a second time.
     QByteArray requestId = newRequestId();
+    /// For a call that sets something which the learner may set again at once: what it sets, among the things that
+    /// its operator sets. The newest call of each thing wins; an older one that failed is not sent again after it.
+    std::optional<QByteArray> setting;
 
     static QByteArray newRequestId();
 

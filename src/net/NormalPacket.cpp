@@ -29,6 +29,7 @@ NormalPacket::Outcome NormalPacket::SendPacket(const Exchange& exchange) {
     if (isOffline())
         return Outcome::Answered;
 
+    noteSetting(exchange);
     sendWaitingFirst();
     const HttpResponse response = Http::send(THttpClient::request(GetUri(exchange), *exchange.req, exchange.requestId));
     if (!response.isSuccess()) {
@@ -59,10 +60,27 @@ void NormalPacket::sendWaitingFirst() {
     }
 }
 
+// Once a newer call of the same thing has been sent, an older one that waits for its retry, or that fails later, would
+// reach the server after it and put the older value back, while the screen shows the newer one.
+void NormalPacket::noteSetting(const Exchange& exchange) {
+    if (!exchange.setting)
+        return;
+    m_newestSettings[{exchange.op, *exchange.setting}] = exchange.requestId;
+    std::erase_if(m_retryPacketQueue, [this](const Exchange& queued) { return isSuperseded(queued); });
+}
+
+bool NormalPacket::isSuperseded(const Exchange& exchange) const {
+    if (!exchange.setting)
+        return false;
+    const auto newest = m_newestSettings.find({exchange.op, *exchange.setting});
+    return newest != m_newestSettings.end() && newest->second != exchange.requestId;
+}
+
 void NormalPacket::SendAsyncPacket(const Exchange& exchange) {
     if (isOffline())
         return;
 
+    noteSetting(exchange);
     HttpRequest request = THttpClient::request(GetUri(exchange), *exchange.req, exchange.requestId);
     const auto isReadable = std::make_shared<bool>(!exchange.ack);
     if (exchange.ack) {
@@ -78,6 +96,7 @@ void NormalPacket::SendAsyncPacket(const Exchange& exchange) {
 
 void NormalPacket::DropRetries() {
     m_retryPacketQueue.clear();
+    m_newestSettings.clear();
     m_retries.stop();
     ++m_session;
 }
@@ -101,7 +120,8 @@ void NormalPacket::receive(RecvAsyncPacket packet, bool mayRetry) {
             return queued.op == exchange.op && ThPacket::serialize(*queued.req) == request;
         });
     };
-    if (hasFailed && mayRetry && packet.response.status != WebExceptionStatus::ProtocolError && !isQueued()) {
+    if (hasFailed && mayRetry && packet.response.status != WebExceptionStatus::ProtocolError && !isQueued() &&
+        !isSuperseded(exchange)) {
         m_retryPacketQueue.push_back(exchange);
         if (!m_retries.isRunning())
             m_retries = retryAll();
@@ -135,7 +155,8 @@ Routine NormalPacket::retryAll() {
         if (m_retryPacketQueue.empty())
             break; // A blocking call has sent them meanwhile.
         qWarning() << "retryPacketQueue.Count -" << m_retryPacketQueue.size();
-        SendAsyncPacket(m_retryPacketQueue.front());
+        const Exchange exchange = m_retryPacketQueue.front();
         m_retryPacketQueue.pop_front();
+        SendAsyncPacket(exchange);
     }
 }

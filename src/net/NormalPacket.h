@@ -6,10 +6,11 @@
 #include "net/Exchange.h"
 
 #include <deque>
+#include <map>
 
 /// Carries exchanges over HTTP. Asynchronous ones are delivered one a frame, in the order in which they finished, and
-/// those that failed on the way are sent again, one every five seconds, or before the next blocking one. While nothing
-/// waits it asks for no frames.
+/// those that failed on the way are sent again, one every five seconds, or before the next blocking one; but not one
+/// that sets something which a newer call has set since. While nothing waits it asks for no frames.
 class NormalPacket : public QObject, public GenericMonoSingleton<NormalPacket> {
     Q_OBJECT
 public:
@@ -45,6 +46,8 @@ private:
     };
 
     void sendWaitingFirst();
+    void noteSetting(const Exchange& exchange);
+    bool isSuperseded(const Exchange& exchange) const;
     void receive(RecvAsyncPacket packet, bool mayRetry = true);
     void deliver(const RecvAsyncPacket& packet);
     Routine deliverAll();
@@ -54,5 +57,7 @@ private:
     std::deque<Exchange> m_retryPacketQueue;
     Routine m_delivery;
     Routine m_retries;
+    /// The request id of the newest call sent that sets each thing, by its operator and subject.
+    std::map<std::pair<Operator, QByteArray>, QByteArray> m_newestSettings;
     int m_session = 0; ///< Counts the sign-outs, so that a call made before one is not queued after it.
 };

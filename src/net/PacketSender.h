@@ -55,6 +55,16 @@ void SendAsync(Ntf notice, Callback<> success) {
     detail::sendAsync(detail::exchangeOf(std::move(notice), std::move(success)));
 }
 
+/// Does not block, for a notice that sets something which the learner may set again at once, as a switch. `subject`
+/// tells it from the other things that its operator sets, and is empty where there is one. If it fails, it is sent
+/// again only while no newer one of the same thing has been sent, whose value it would otherwise put back.
+template <class Ntf>
+void SendAsyncSetting(Ntf notice, QByteArray subject = {}) {
+    Exchange exchange = detail::exchangeOf(std::move(notice), Callback<>());
+    exchange.setting = std::move(subject);
+    detail::sendAsync(exchange);
+}
+
 /// Gives the spinner a tenth of a second to show, then blocks. A notice takes a plain `Callback<>`.
 template <class Req, class... Ack>
 void Send(Req req, Callback<Ack...> success = {}) {

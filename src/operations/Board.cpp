@@ -106,7 +106,7 @@ void PushMessageListReq(int page, const Answer<Msg::PushMessageListAck>& callbac
 
 void PushMessageLikeUpdateNtf(const QByteArray& pushMessageGUID, bool like) {
     SetSpinner(false);
-    SendAsync(Msg::PushMessageLikeUpdateNtf{.pushMessageGUID = pushMessageGUID, .like = like});
+    SendAsyncSetting(Msg::PushMessageLikeUpdateNtf{.pushMessageGUID = pushMessageGUID, .like = like}, pushMessageGUID);
 }
 
 void PushMessageCommentListReq(const QByteArray& pushMessageGUID, int page,

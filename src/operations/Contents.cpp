@@ -44,7 +44,8 @@ void ContentsLockNtf(ContentsType contentsType, bool contentsLock) {
         emit AccountEvents::Instance().contentsInfoChanged();
     }
     SetSpinner(false);
-    SendAsync(Msg::ContentsLockNtf{.contentsType = contentsType, .contentsLock = contentsLock});
+    SendAsyncSetting(Msg::ContentsLockNtf{.contentsType = contentsType, .contentsLock = contentsLock},
+                     QByteArray::number(int(contentsType)));
 }
 
 void ChangeContentsLanguageNtf(LanguageType type) {

@@ -148,7 +148,8 @@ void StudyGroupGuestBookCommentModifyNtf(const QByteArray& commentGUID, const QS
 
 void StudyGroupGuestBookCommentLikeUpdateNtf(const QByteArray& commentGUID, bool isLike) {
     SetSpinner(false);
-    SendAsync(Msg::StudyGroupGuestBookCommentLikeUpdateNtf{.commentGUID = commentGUID, .like = isLike});
+    SendAsyncSetting(Msg::StudyGroupGuestBookCommentLikeUpdateNtf{.commentGUID = commentGUID, .like = isLike},
+                     commentGUID);
 }
 
 void SearchStudyGroupReq(bool groupName, const QString& targetString,
@@ -178,12 +179,12 @@ void StudyGroupAdminInfoReq(const Answer<Msg::StudyGroupAdminInfoAck>& callback)
 
 void EditStudyGroupIntroduceMessageNtf(const QString& message) {
     SetSpinner(false);
-    SendAsync(Msg::EditStudyGroupIntroduceMessageNtf{.message = trimmedEnd(message)});
+    SendAsyncSetting(Msg::EditStudyGroupIntroduceMessageNtf{.message = trimmedEnd(message)});
 }
 
 void EditStudyGroupNoticeMessageNtf(const QString& message) {
     SetSpinner(false);
-    SendAsync(Msg::EditStudyGroupNoticeMessageNtf{.message = trimmedEnd(message)});
+    SendAsyncSetting(Msg::EditStudyGroupNoticeMessageNtf{.message = trimmedEnd(message)});
 }
 
 void StudyGroupJoinMemberReq(const Answer<Msg::StudyGroupJoinMemberAck>& callback) {
@@ -213,12 +214,12 @@ void StudyGroupLeaderDelegateNtf(const QByteArray& memberGUID) {
 
 void StudyGroupChangeReviewOptionNtf(bool review) {
     SetSpinner(false);
-    SendAsync(Msg::StudyGroupChangeReviewOptionNtf{.reviewOption = review});
+    SendAsyncSetting(Msg::StudyGroupChangeReviewOptionNtf{.reviewOption = review});
 }
 
 void StudyGroupMarkUploadNtf(const QByteArray& mark) {
     SetSpinner(false);
-    SendAsync(Msg::StudyGroupMarkUploadNtf{.mark = mark});
+    SendAsyncSetting(Msg::StudyGroupMarkUploadNtf{.mark = mark});
 }
 
 void StudyGroupDeleteReq(const Answer<Msg::StudyGroupDeleteAck>& callback) {
@@ -228,7 +229,7 @@ void StudyGroupDeleteReq(const Answer<Msg::StudyGroupDeleteAck>& callback) {
 
 void StudyGroupGuestBookLikeUpdateNtf(const QByteArray& guid, bool isLike) {
     SetSpinner(false);
-    SendAsync(Msg::StudyGroupGuestBookLikeUpdateNtf{.guessBookGUID = guid, .like = isLike});
+    SendAsyncSetting(Msg::StudyGroupGuestBookLikeUpdateNtf{.guessBookGUID = guid, .like = isLike}, guid);
 }
 
 void ExistGroupNameReq(const QString& groupName, const Answer<Msg::ExistGroupNameAck>& callback) {

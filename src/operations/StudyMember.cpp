@@ -75,7 +75,7 @@ void FriendDeleteNtf(const QByteArray& userGUID) {
 
 void FriendBlockNtf(const QByteArray& userGUID, bool cancelBlock) {
     SetSpinner(false);
-    SendAsync(Msg::FriendBlockNtf{.userGUID = userGUID, .cancelBlock = cancelBlock});
+    SendAsyncSetting(Msg::FriendBlockNtf{.userGUID = userGUID, .cancelBlock = cancelBlock}, userGUID);
 }
 
 void RecommendedMemberReq(const Answer<Msg::RecommendedMemberAck>& callback) {

@@ -106,19 +106,19 @@ void ChangeLearningTimeRemindNtf(const QDateTime& time) {
 void ChangeCountryCodeNtf(const QString& code) {
     MyAccount::SetCountryCode(code);
     SetSpinner(false);
-    SendAsync(Msg::ChangeCountryCodeNtf{.countryCode = code});
+    SendAsyncSetting(Msg::ChangeCountryCodeNtf{.countryCode = code});
 }
 
 void ChangeUserOptionNtf(UserOptionFlag type, bool enable) {
     MyAccount::SetUserOptionFlag(type, enable);
     SetSpinner(false);
-    SendAsync(Msg::ChangeUserOptionNtf{.type = type, .enable = enable});
+    SendAsyncSetting(Msg::ChangeUserOptionNtf{.type = type, .enable = enable}, QByteArray::number(int(type)));
 }
 
 void ChangePushDoNotDisturbTimeNtf(int start, int end) {
     SetSpinner(false);
-    SendAsync(Msg::ChangePushDoNotDisturbTimeNtf{.startDoNotDisturbHour = static_cast<quint8>(start),
-                                                 .endDoNotDisturbHour = static_cast<quint8>(end)});
+    SendAsyncSetting(Msg::ChangePushDoNotDisturbTimeNtf{.startDoNotDisturbHour = static_cast<quint8>(start),
+                                                        .endDoNotDisturbHour = static_cast<quint8>(end)});
 }
 
 void GuideTutorialCompleteNtf(const QString& key) {

@@ -56,7 +56,8 @@ bool ChangeBookmarkRequest(ContentsType contentsType, int cardIndex, bool isMark
         return false;
     UserCardProcessor::SetCardAttributeFlag(contentsType, cardIndex, CardAttributeFlag::Bookmark, isMark);
     SetSpinner(false);
-    SendAsync(Msg::ChangeBookmarkNtf{.cardIndex = cardIndex, .contentsType = contentsType, .mark = isMark});
+    SendAsyncSetting(Msg::ChangeBookmarkNtf{.cardIndex = cardIndex, .contentsType = contentsType, .mark = isMark},
+                     QByteArray::number(int(contentsType)) + ':' + QByteArray::number(cardIndex));
     emit AccountEvents::Instance().bookmarkChanged(contentsType, cardIndex, isMark);
     return true;
 }

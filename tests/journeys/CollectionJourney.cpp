@@ -85,6 +85,27 @@ protected:
     }
 };
 
+TEST_F(Collection, ABookmarkWhoseFirstTapFailedStaysAsTheLastTapLeftIt) {
+    seed({{Sentences, 3}});
+    openCollection();
+    const auto isShownMarked = [this] {
+        return app.waitFor("bt_MyCard2/tg_Bookmark1")->property("glyph").toString() == "bookmark";
+    };
+    app.server.inject("ChangeBookmarkNtf", {.refuses = true});
+    app.tap("bt_MyCard2/tg_Bookmark1");
+    ASSERT_TRUE(isShownMarked());
+    app.step(1);
+    app.tap("bt_MyCard2/tg_Bookmark1");
+    // Long enough for the first to be sent again, were it to be.
+    app.step(7);
+    EXPECT_FALSE(isShownMarked());
+    const auto attributes = app.server.db().value<quint32>(
+        "SELECT attributes FROM user_cards WHERE course = ? AND card = 2 AND learner_id = "
+        "(SELECT id FROM learners WHERE guid = ?)",
+        Sentences, MyAccount::UserGUID());
+    EXPECT_EQ(*attributes & (1U << quint32(CardAttributeFlag::Bookmark)), 0U) << "the server keeps it unmarked too";
+}
+
 TEST_F(Collection, TenCardsFillFourRowsAndTheDetailWalksTheBookmarks) {
     seed({{Sentences, 10}});
     openCollection();

@@ -324,6 +324,24 @@ TEST_F(SettingsScreens, SwitchingPushOffKeepsTheOptionsBelowIt) {
         EXPECT_EQ(*notice.type, UserOptionFlag::PushMessage);
 }
 
+TEST_F(SettingsScreens, ASwitchWhoseFirstTryFailsIsNotPutBackOverTheTurnAfterIt) {
+    app.signIn();
+    openSettings(app);
+    const auto isOn = [this] { return app.waitFor("tg_PushMessage")->property("on").toBool(); };
+    const bool startsOn = isOn();
+    app.server.inject("ChangeUserOptionNtf", {.refuses = true});
+    app.tap("tg_PushMessage");
+    app.step(1);
+    app.tap("tg_PushMessage");
+    ASSERT_EQ(isOn(), startsOn);
+    // Long enough for the first to be sent again, were it to be.
+    app.step(7);
+    const auto options =
+        app.server.db().value<quint32>("SELECT options FROM learners WHERE guid = ?", MyAccount::UserGUID());
+    EXPECT_EQ((*options & (1U << quint32(UserOptionFlag::PushMessage))) != 0, startsOn);
+    EXPECT_EQ(app.server.count("ChangeUserOptionNtf"), 2);
+}
+
 TEST_F(SettingsScreens, ChoosingJapaneseTurnsTheInterfaceJapaneseForGood) {
     app.signIn();
     openSettings(app);

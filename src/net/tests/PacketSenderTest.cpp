@@ -7,6 +7,7 @@
 #include "net/PacketFeedback.h"
 #include "protocol/Login.h"
 #include "protocol/ProtocolUtil.h"
+#include "protocol/User.h"
 #include "support/EngineTest.h"
 #include "support/TestServer.h"
 
@@ -133,6 +134,42 @@ TEST_F(Sending, TwoFailedCallsOfOneOperatorAreBothSentAgain) {
     const QByteArrayList ids = server.requestIds("CheckDeviceIDReq");
     EXPECT_EQ(QSet(ids.begin(), ids.end()).size(), 2);
     EXPECT_EQ(ids.count(ids.first()), 2);
+}
+
+/// A call that sets something fails, and a newer one of the same thing goes: the older is not sent again after it,
+/// whether it was waiting for its retry or failed only once the newer had gone. Another thing's call still is.
+TEST_F(Sending, OfTheCallsThatSetOneThingOnlyTheNewestIsSentAgain) {
+    using ThPacket::User::ChangeUserOptionNtf;
+    using enum UserOptionFlag;
+    signIn();
+    waitsForBackgroundWork = false;
+    speedLimit = 1;
+    const auto set = [](UserOptionFlag option, bool isOn) {
+        PacketSender::SendAsyncSetting(ChangeUserOptionNtf{.type = option, .enable = isOn},
+                                       QByteArray::number(int(option)));
+    };
+    const auto timesSent = [this](UserOptionFlag option, bool isOn) {
+        return std::ranges::count_if(server.received<ChangeUserOptionNtf>(), [&](const ChangeUserOptionNtf& sent) {
+            return *sent.type == option && *sent.enable == isOn;
+        });
+    };
+    server.inject("ChangeUserOptionNtf", {.delayMs = 500, .cutsOff = true});
+    set(StudyPastMode, false);
+    ASSERT_TRUE(stepUntil([&] { return server.count("ChangeUserOptionNtf") == 1; }));
+    set(StudyPastMode, true);
+    ASSERT_TRUE(stepUntil([&] { return feedback.failures == 1; }));
+    step(6);
+    EXPECT_EQ(timesSent(StudyPastMode, false), 1) << "it failed after the newer had gone";
+
+    server.inject("ChangeUserOptionNtf", {.times = 2, .cutsOff = true});
+    set(PushMessage, false);
+    set(TTS, false);
+    ASSERT_TRUE(stepUntil([&] { return feedback.failures == 3; }));
+    set(PushMessage, true);
+    step(6);
+    EXPECT_EQ(timesSent(PushMessage, false), 1) << "it was waiting for its retry";
+    EXPECT_EQ(timesSent(TTS, false), 2) << "another thing's call is sent again";
+    EXPECT_EQ(server.count("ChangeUserOptionNtf"), 6);
 }
 
 TEST_F(Sending, CallsWaitingForTheirRetryGoBeforeABlockingOne) {

@@ -6,6 +6,7 @@
 #include "operations/Answering.h"
 #include "operations/Board.h"
 #include "operations/Building.h"
+#include "operations/Contents.h"
 #include "operations/GuideRequests.h"
 #include "operations/Login.h"
 #include "operations/Ports.h"
@@ -13,6 +14,7 @@
 #include "operations/Quiz.h"
 #include "operations/Ranking.h"
 #include "operations/Room.h"
+#include "operations/StudyGroup.h"
 #include "operations/StudyMember.h"
 #include "operations/User.h"
 #include "operations/UserCard.h"
@@ -286,6 +288,69 @@ TEST_F(Operations, TheReminderGoesAsTheLocalTimeOfDayWithNoZone) {
     const qint64 date = *server.last<User::ChangeLearningTimeRemindNtf>().date;
     EXPECT_EQ(date >> 62, 0) << "no kind bits";
     EXPECT_EQ(BinaryDateTime::fromTicks(date), QDateTime::fromString("2026-03-11T07:30:00Z", Qt::ISODate));
+}
+
+/// The learner sets something, the call fails, and they set it again at once: the first must not be sent again after
+/// the second, while a call that failed setting something else of the same kind is still sent again.
+TEST_F(Operations, ASettingThatFailedIsNotSentAgainOverANewerOneOfTheSameThing) {
+    using enum ContentsType;
+    const auto guid = [](int thing) { return QByteArray("thing-") + char('a' + thing); };
+    const auto text = [](bool isNewer) { return isNewer ? QString("newer") : QString("older"); };
+    const struct {
+        const char* path;
+        int otherThings; ///< That the same operator sets.
+        std::function<void(int thing, bool isNewer)> set;
+    } cases[] = {
+        {"ChangeUserOptionNtf", 1,
+         [](int thing, bool isOn) {
+             Packet::User::ChangeUserOptionNtf(thing == 0 ? UserOptionFlag::PushMessage : UserOptionFlag::TTS, isOn);
+         }},
+        {"ChangePushDoNotDisturbTimeNtf", 0,
+         [](int, bool isNewer) { Packet::User::ChangePushDoNotDisturbTimeNtf(22, isNewer ? 8 : 7); }},
+        {"ChangeCountryCodeNtf", 0,
+         [](int, bool isNewer) { Packet::User::ChangeCountryCodeNtf(isNewer ? "JP" : "KR"); }},
+        {"ChangeBookmarkNtf", 2,
+         [](int thing, bool mark) {
+             const std::pair<ContentsType, int> cards[] = {{EverydayLife, 1}, {EverydayLife, 2}, {TravelWords, 1}};
+             Packet::UserCard::ChangeBookmarkRequest(cards[thing].first, cards[thing].second, mark);
+         }},
+        {"ContentsLockNtf", 1,
+         [](int thing, bool isLocked) {
+             Packet::Contents::ContentsLockNtf(thing == 0 ? EverydayLife : TravelWords, isLocked);
+         }},
+        {"PushMessageLikeUpdateNtf", 1,
+         [&](int thing, bool like) { Packet::Board::PushMessageLikeUpdateNtf(guid(thing), like); }},
+        {"StudyGroupGuestBookLikeUpdateNtf", 1,
+         [&](int thing, bool like) { Packet::StudyGroup::StudyGroupGuestBookLikeUpdateNtf(guid(thing), like); }},
+        {"StudyGroupGuestBookCommentLikeUpdateNtf", 1,
+         [&](int thing, bool like) { Packet::StudyGroup::StudyGroupGuestBookCommentLikeUpdateNtf(guid(thing), like); }},
+        {"StudyGroupChangeReviewOptionNtf", 0,
+         [](int, bool review) { Packet::StudyGroup::StudyGroupChangeReviewOptionNtf(review); }},
+        {"StudyGroupMarkUploadNtf", 0,
+         [](int, bool isNewer) { Packet::StudyGroup::StudyGroupMarkUploadNtf(isNewer ? "newer" : "older"); }},
+        {"EditStudyGroupIntroduceMessageNtf", 0,
+         [&](int, bool isNewer) { Packet::StudyGroup::EditStudyGroupIntroduceMessageNtf(text(isNewer)); }},
+        {"EditStudyGroupNoticeMessageNtf", 0,
+         [&](int, bool isNewer) { Packet::StudyGroup::EditStudyGroupNoticeMessageNtf(text(isNewer)); }},
+        {"FriendBlockNtf", 1,
+         [&](int thing, bool cancels) { Packet::StudyMember::FriendBlockNtf(guid(thing), cancels); }},
+    };
+    for (const auto& [path, otherThings, set] : cases) {
+        server.forgetRequests();
+        server.inject(path, {.times = 1 + otherThings, .cutsOff = true});
+        // One at a time, so that the server's list of them is in this order.
+        for (int thing = 0; thing <= otherThings; ++thing) {
+            set(thing, false);
+            ASSERT_TRUE(stepUntil([&] { return server.count(path) == thing + 1; })) << path;
+        }
+        set(0, true);
+        step(5.5 * (otherThings + 1));
+        const QByteArrayList ids = server.requestIds(path);
+        EXPECT_EQ(ids.size(), otherThings + 2 + otherThings) << path;
+        EXPECT_EQ(ids.count(ids[0]), 1) << path << ": the older one is not sent again";
+        for (int thing = 1; thing <= otherThings; ++thing)
+            EXPECT_EQ(ids.count(ids[thing]), 2) << path << ": another thing's is";
+    }
 }
 
 /// Keeps the seven-day plan's answers that would open the popup of its missions done.
