@@ -257,7 +257,9 @@ void changePassword(Call& call, const User::ChangePasswordNtf& notice) {
 void putInOutbox(const QByteArray& guid, const QString& text) {
     QDir(DataFolder::path()).mkpath("outbox");
     QSaveFile mail(DataFolder::filePath("outbox/" + guid.toHex() + ".eml"));
-    if (!mail.open(QIODevice::WriteOnly) || mail.write(text.toUtf8()) < 0 || !mail.commit())
+    const QByteArray bytes = text.toUtf8();
+    // Flushed before the commit, which would otherwise put a mail cut short by a full disk in place.
+    if (!mail.open(QIODevice::WriteOnly) || mail.write(bytes) != bytes.size() || !mail.flush() || !mail.commit())
         throw std::runtime_error("the outbox cannot be written");
 }
 

@@ -1,13 +1,16 @@
+#include "core/DataFolder.h"
 #include "protocol/Etc.h"
 #include "protocol/Login.h"
 #include "protocol/User.h"
 #include "server/Service.h"
 #include "server/http/HttpServer.h"
 #include "server/http/StaticContent.h"
+#include "support/FullDisk.h"
 #include "support/Printers.h"
 #include "support/TestServer.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -92,6 +95,34 @@ TEST(Server, OnlyADevelopmentServerTrustsAProviderAndRunsTheTestersConsole) {
         EXPECT_EQ(call(Etc::QACommandReq{.functionName = "AddRuby"}).errorMessage->isEmpty(), isDevelopment);
         EXPECT_EQ(call(Etc::AdRewardRubyReq{}).Coin, rubies + 1 + (isDevelopment ? 100 : 0));
     }
+}
+
+// A mail that the disk refuses, even only as its last bytes leave the buffer, fails the request and leaves no cut
+// mail in the outbox.
+TEST(Server, AMailThatAFullDiskRefusesFailsAndLeavesNoCutMail) {
+    const QTemporaryDir folder;
+    ASSERT_TRUE(DataFolder::set(folder.path()));
+    Server::Service service(":memory:", {});
+    QByteArray token;
+    int requests = 0;
+    const auto post = [&]<class Req>(const Req& request) {
+        const Server::Service::Reply reply =
+            service.answer({{.path = TestServer::pathOf(Req::operation), .body = serialize(request)},
+                            true,
+                            token,
+                            QByteArray::number(++requests)});
+        token = reply.sessionToken.value_or(token);
+        return reply.status;
+    };
+    post(Login::AuthenticationReq{.deviceID = "device", .loginType = LoginType::Guest});
+    post(Login::EmailUserCreateReq{.email = "mia@example.com", .password = "digest", .setting = true});
+
+    const Server::Status mailed = [&] {
+        const FullDisk full;
+        return post(Login::TempPasswordMailReq{.email = "mia@example.com"});
+    }();
+    EXPECT_EQ(mailed, Server::Status::Failed);
+    EXPECT_THAT(QDir(folder.filePath("outbox")).entryList(QDir::Files), testing::IsEmpty());
 }
 
 TEST(Server, NamesTheDataFolderThatItCannotCreate) {

@@ -57,7 +57,7 @@ bool copyEntry(zip_t* archive, zip_uint64_t index, const QString& path) {
         if (size < 0 || file.write(block.data(), size) != size)
             return false;
     }
-    return file.commit();
+    return file.flush() && file.commit(); // Or the last bytes could fail as it closes, and a cut file stand.
 }
 
 bool unpackEntry(zip_t* archive, zip_uint64_t index, const QDir& folder) {

@@ -2,6 +2,7 @@
 
 #include "core/Singleton.h"
 #include "core/Util.h"
+#include "engine/CredentialStore.h"
 #include "engine/Device.h"
 #include "engine/Preferences.h"
 
@@ -18,13 +19,14 @@ struct KnownId : NonMonoSingletonBase<KnownId> {
     QString GUID = generateDeviceUniqueIdentifier();
 };
 
+/// A guest is known to the server by this alone, so it is kept with the credentials: a damaged settings file, which
+/// is set aside for the defaults, must not make a stranger of them. One kept among the settings before is moved. One
+/// that a locked keyring holds back is never replaced.
 QString installationId() {
     const QString key = "InstallationId";
-    if (Preferences::GetString(key).isEmpty()) {
-        Preferences::SetString(key, QUuid::createUuid().toString(QUuid::Id128));
-        Preferences::Save();
-    }
-    return Preferences::GetString(key);
+    if (!CredentialStore::contains(key))
+        CredentialStore::set(key, QUuid::createUuid().toString(QUuid::Id128));
+    return CredentialStore::get(key);
 }
 
 QByteArray analyticsKey() {

@@ -755,6 +755,37 @@ TEST_F(Player, ARecordingIsKeptOnlyOnceWrittenAndOneInWhichNothingWasHeardSaysSo
     EXPECT_GT(VoiceRecordPlayer::Instance().RecordedAudioClip->length(), 1) << "the voice kept before";
 }
 
+// A recording whose file cannot be read, as one cut short by a full disk, is no recording: the voice recorded on
+// another card never plays in its place.
+TEST_F(Player, ARecordingThatCannotBeReadIsNoneAndNoOtherCardsVoiceStandsForIt) {
+    Popup_UGUI_MyCardPlayer& player = openPlayer();
+    const auto showCard = [&](const QString& button, int index) {
+        app.tap(button);
+        app.waitUntil([&] { return player.property("currentIndex").toInt() == index && player.card(); }, "the card");
+    };
+    showCard("bt_Next", 1);
+    QFile damaged(DataFolder::filePath(
+        "recording/" + VoiceRecordPlayer::Instance().FileName(player.card()->contentsType, player.card()->cardIndex) +
+        ".wav"));
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(damaged).path()));
+    ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));
+    damaged.write(QByteArray("RIFF\x24\x10\x00\x00WAVEfmt ", 16));
+    damaged.close();
+
+    showCard("bt_Prev", 0);
+    Microphone::Instance().useSamples(Voice::say("I drink a cup of coffee every morning"), Signal::SpeechRate);
+    app.tap("bt_Record");
+    app.waitUntil([&] { return player.property("replaying").toBool(); }, "the recording played back", 20);
+    app.waitUntil([&] { return !player.property("replaying").toBool(); }, "the end of the playback", 20);
+    ASSERT_TRUE(player.property("hasRecording").toBool());
+
+    showCard("bt_Next", 1);
+    EXPECT_FALSE(player.property("hasRecording").toBool());
+    EXPECT_FALSE(VoiceRecordPlayer::Instance().RecordedAudioClip) << "the first card's voice is not this one's";
+    EXPECT_FALSE(damaged.exists()) << "it is given up, so that the card can be recorded again";
+    app.screenshot("CardPlayerRecordingUnreadable");
+}
+
 TEST_F(Player, NextOrStopAfterACardsSoundsLeavesNoWaitBehindSoAPauseNeverSkipsACard) {
     Popup_UGUI_MyCardPlayer& player = openPlayer();
     app.tap("bt_Interval");

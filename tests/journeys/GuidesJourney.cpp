@@ -142,11 +142,11 @@ protected:
 
     /// A new data folder for the game on the same device, which keeps its id.
     QStringList reinstalled(const QString& folder) {
-        QFile old(app.dataFolder() + "/preferences.json");
+        QFile old(app.dataFolder() + "/credentials.json");
         EXPECT_TRUE(old.open(QIODevice::ReadOnly));
         const QJsonObject kept = QJsonDocument::fromJson(old.readAll()).object();
         EXPECT_TRUE(QDir().mkpath(folder));
-        QFile fresh(folder + "/preferences.json");
+        QFile fresh(folder + "/credentials.json");
         EXPECT_TRUE(fresh.open(QIODevice::WriteOnly));
         fresh.write(QJsonDocument(QJsonObject{{"InstallationId", kept.value("InstallationId")}}).toJson());
         return {"--data", folder};

@@ -9,10 +9,14 @@
 #include "model/iOSKeyChain.h"
 #include "navigation/LoadLevelController.h"
 #include "protocol/Login.h"
+#include "server/Database.h"
 #include "services/analytics/AnalyticsFile.h"
 #include "support/Journey.h"
 #include "support/JourneyHome.h"
 
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QQuickItem>
 
 using namespace ThPacket::Login;
@@ -332,6 +336,46 @@ TEST_F(SignIn, AStaleAppleTokenIsNotSentTwice) {
     app.tap("bt_Close"); // Nobody chose Apple this time, so a guest is tried next.
     app.waitForHome();
     EXPECT_EQ(app.server.last<AuthenticationReq>().loginType, LoginType::Guest);
+}
+
+TEST_F(SignIn, AGuestIsStillThemselvesAfterTheSettingsFileIsDamaged) {
+    app.signIn();
+    const QByteArray guest = MyAccount::UserGUID();
+    const auto learners = [this] { return app.server.db().value<int>("SELECT COUNT(*) FROM learners"); };
+    const auto before = learners();
+    app.quit();
+    QFile settings(app.dataFolder() + "/preferences.json");
+    ASSERT_TRUE(settings.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(settings.resize(settings.size() / 2)); // as a disk that filled up during a write might leave it
+    settings.close();
+
+    app.signIn();
+    EXPECT_EQ(MyAccount::UserGUID(), guest);
+    EXPECT_EQ(learners(), before) << "a new guest was made";
+}
+
+TEST_F(SignIn, AGuestWhoseIdAnEarlierVersionKeptInTheSettingsIsStillThemselves) {
+    app.signIn();
+    const QByteArray guest = MyAccount::UserGUID();
+    app.quit();
+    QFile credentials(app.dataFolder() + "/credentials.json");
+    ASSERT_TRUE(credentials.open(QIODevice::ReadOnly));
+    const QJsonValue id = QJsonDocument::fromJson(credentials.readAll()).object().value("InstallationId");
+    ASSERT_TRUE(id.isString());
+    credentials.remove();
+    QFile settings(app.dataFolder() + "/preferences.json");
+    ASSERT_TRUE(settings.open(QIODevice::ReadWrite));
+    QJsonObject kept = QJsonDocument::fromJson(settings.readAll()).object();
+    kept.insert("InstallationId", QJsonObject{{"string", id}});
+    settings.resize(0);
+    settings.write(QJsonDocument(kept).toJson());
+    settings.close();
+
+    app.signIn();
+    EXPECT_EQ(MyAccount::UserGUID(), guest);
+    app.quit();
+    ASSERT_TRUE(settings.open(QIODevice::ReadOnly));
+    EXPECT_FALSE(settings.readAll().contains(id.toString().toUtf8())) << "it moved to the credentials";
 }
 
 TEST_F(SignIn, AGuestWithANicknameIsRemindedToLinkAnAccount) {

@@ -13,6 +13,8 @@
 #include "services/remote/RemoteConfigManager.h"
 #include "support/Journey.h"
 
+#include <QDirIterator>
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -70,6 +72,47 @@ TEST_F(Start, LaunchLeadsPastLogoAndTitleToHomeAndTheSecondAsksNothingAboutTheDe
     EXPECT_EQ(MyAccount::UserGUID(), learner);
     EXPECT_EQ(app.server.count("CheckDeviceIDReq"), 1);
     EXPECT_EQ(Preferences::GetInt("splashCount", 0), 2);
+}
+
+// Whatever the game keeps may be found cut short, emptied or overwritten, as by a disk that filled up or a crash of
+// the machine. The game starts again all the same, with the same learner, from what it can still trust.
+TEST_F(Start, EachFileTheGameKeepsMayBeDamagedAndTheLearnerGoesOnAsThemselves) {
+    const auto play = [this] {
+        app.signIn();
+        app.tap("bt_Course");
+        app.waitFor("t_Name");
+        app.back();
+        app.waitForHome();
+    };
+    play();
+    const QByteArray learner = MyAccount::UserGUID();
+    app.keepData("Start/Damaged");
+    QStringList files;
+    for (QDirIterator found(app.dataFolder(), QDir::Files, QDirIterator::Subdirectories); found.hasNext();)
+        files.append(QDir(app.dataFolder()).relativeFilePath(found.next()));
+    for (const QString kind : {"preferences.json", "credentials.json", "CachedVersion.xml", "StringTable/",
+                               "HTTPCache/", "Sounds/", "analytics.jsonl"})
+        ASSERT_TRUE(std::ranges::any_of(files, [&](const QString& file) { return file.contains(kind); })) << kind;
+
+    const std::vector<std::pair<const char*, std::function<void(QFile&)>>> damages{
+        {"emptied", [](QFile& file) { file.resize(0); }},
+        {"cut in half", [](QFile& file) { file.resize(file.size() / 2); }},
+        {"overwritten", [](QFile& file) { file.write(QByteArray(std::max<qint64>(file.size(), 64), '\x7f')); }},
+    };
+    for (const QString& damaged : std::as_const(files)) {
+        for (const auto& [name, damage] : damages) {
+            SCOPED_TRACE((damaged + ' ' + name).toStdString());
+            app.takeData("Start/Damaged");
+            QFile file(app.dataFolder() + '/' + damaged);
+            ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+            damage(file);
+            file.close();
+            play();
+            // The id by which the server knows a guest is in the credentials alone.
+            if (damaged != "credentials.json")
+                EXPECT_EQ(MyAccount::UserGUID(), learner);
+        }
+    }
 }
 
 TEST_F(Start, APatchIsOfferedAndNoGoesOn) {

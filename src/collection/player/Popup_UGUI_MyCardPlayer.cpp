@@ -177,7 +177,7 @@ void Popup_UGUI_MyCardPlayer::Refresh() {
     VoiceRecordPlayer& recorder = VoiceRecordPlayer::Instance();
     m_hasRecording = info && recorder.Exist(info->contentsType, info->cardIndex);
     if (m_hasRecording && !IsPlaying)
-        recorder.Load(info->contentsType, info->cardIndex);
+        m_hasRecording = recorder.Load(info->contentsType, info->cardIndex);
     emit changed();
 }
 
@@ -270,10 +270,9 @@ Routine Popup_UGUI_MyCardPlayer::Delay() {
     const BasicCardInfoPtr info = current();
     const bool isOnlyVoca = UtilContents::IsOnlyVoca(info->contentsType);
     const CardPlayerOptionInfo& option = m_options.OptionInfo;
-    const bool hasVoice =
-        option.IsRecordedSound && VoiceRecordPlayer::Instance().Exist(info->contentsType, info->cardIndex);
-    if (hasVoice)
-        VoiceRecordPlayer::Instance().Load(info->contentsType, info->cardIndex);
+    const bool hasVoice = option.IsRecordedSound &&
+                          VoiceRecordPlayer::Instance().Exist(info->contentsType, info->cardIndex) &&
+                          VoiceRecordPlayer::Instance().Load(info->contentsType, info->cardIndex);
     m_sounds.onFinished = {this, [this] {
                                m_IsWaitng = true;
                                if (!IsPause)

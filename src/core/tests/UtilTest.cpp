@@ -3,6 +3,7 @@
 #include "core/LatestAnswer.h"
 #include "core/ObjectIdUtil.h"
 #include "core/UtilApp.h"
+#include "support/FullDisk.h"
 #include "support/Printers.h"
 
 #include <QTemporaryDir>
@@ -57,6 +58,21 @@ TEST_F(Unzip, StopsAtAnEntryThatLeavesTheFolder) {
         EXPECT_FALSE(QFile::exists(outside));
         EXPECT_FALSE(QFile::exists(archive));
     }
+}
+
+TEST_F(Unzip, FailsOnAFullDiskAndLeavesTheFileBefore) {
+    pack({"a.txt"});
+    ASSERT_TRUE(QDir().mkpath(target));
+    QFile before(target + "a.txt");
+    ASSERT_TRUE(before.open(QIODevice::WriteOnly));
+    before.write("older");
+    before.close();
+    {
+        const FullDisk full(2); // The entry's four bytes would fit in the buffer, and fail only as it is flushed.
+        EXPECT_FALSE(Util::UnZipFiles(archive, target, {}, false));
+    }
+    ASSERT_TRUE(before.open(QIODevice::ReadOnly));
+    EXPECT_EQ(before.readAll(), "older");
 }
 
 TEST(ObjectId, TextFormAndFields) {

@@ -31,10 +31,12 @@ QJsonObject JsonFile::read() const {
 }
 
 bool JsonFile::write(const QJsonObject& object) const {
+    const QByteArray text = QJsonDocument(object).toJson();
     QSaveFile file(m_path);
+    // Flushed before the commit: one that fails only as it closes would still put the cut file in place.
     const bool isWritten = file.open(QIODevice::WriteOnly) &&
                            file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner) &&
-                           file.write(QJsonDocument(object).toJson()) >= 0 && file.commit();
+                           file.write(text) == text.size() && file.flush() && file.commit();
     if (!isWritten)
         qWarning().noquote() << format("Cannot write {0}: {1}.", m_path, file.errorString());
     return isWritten;

@@ -7,6 +7,7 @@
 #include "engine/Device.h"
 #include "engine/UtilPlayerPrefs.h"
 #include "support/EngineTest.h"
+#include "support/FullDisk.h"
 
 #include <QCoreApplication>
 #include <QThread>
@@ -97,6 +98,20 @@ TEST_F(StoredPreferences, BeingKilledWhileWritingLosesNothingEarlier) {
         restartEngine();
         ASSERT_TRUE(Preferences::GetString("earlier") == bulk);
     }
+}
+
+// A write that the disk refuses, even only as its last bytes leave the buffer, is reported, and the file before stays.
+TEST_F(StoredPreferences, AWriteThatAFullDiskRefusesIsReportedAndLeavesTheFileBefore) {
+    Preferences::SetString("earlier", "kept");
+    ASSERT_TRUE(Preferences::Save());
+    Preferences::SetString("later", "lost");
+    {
+        const FullDisk full;
+        EXPECT_FALSE(Preferences::Save());
+    }
+    restartEngine();
+    EXPECT_EQ(Preferences::GetString("earlier"), "kept");
+    EXPECT_FALSE(QFile::exists(DataFolder::filePath("preferences.json.damaged")));
 }
 
 TEST_F(StoredPreferences, CredentialsStayOutOfThePlainFile) {

@@ -24,8 +24,9 @@ bool Save(const QString& filename, const AudioClip& clip) {
     const QByteArray bytes = WavUtility::FromAudioClip(clip, WavUtility::Rounding::TowardZero);
     const QString path = pathOf(filename);
     QSaveFile file(path);
+    // Flushed before the commit, which would otherwise put a file cut short by a full disk in place.
     return !path.isEmpty() && QDir().mkpath(QFileInfo(path).path()) && file.open(QIODevice::WriteOnly) &&
-           file.write(bytes) == bytes.size() && file.commit();
+           file.write(bytes) == bytes.size() && file.flush() && file.commit();
 }
 
 AudioClipPtr Load(const QString& filename) {

@@ -42,10 +42,17 @@ VoiceRecordPlayer::Saved VoiceRecordPlayer::Save(AudioClipPtr clip, const QStrin
 }
 
 bool VoiceRecordPlayer::Load(::ContentsType contentsType, int cardIndex, const QString& extraKey) {
-    const AudioClipPtr clip = SaveWav::Load(FileName(contentsType, cardIndex, extraKey));
-    if (clip)
+    const QString name = FileName(contentsType, cardIndex, extraKey);
+    if (const AudioClipPtr clip = SaveWav::Load(name)) {
         RecordedAudioClip = clip;
-    return clip != nullptr;
+        return true;
+    }
+    // A file that holds no sound, as one cut short, is given up, and the voice of another card does not stand for it.
+    if (SaveWav::Delete(name)) {
+        RecordedAudioClip.reset();
+        qWarning().noquote() << "The recording could not be read, and was removed:" << name;
+    }
+    return false;
 }
 
 bool VoiceRecordPlayer::Exist(::ContentsType contentsType, int cardIndex, const QString& extraKey) const {

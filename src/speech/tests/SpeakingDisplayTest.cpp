@@ -8,6 +8,7 @@
 #include "speech/ui/SpokenSentence.h"
 #include "speech/ui/WaveForm.h"
 #include "support/EngineTest.h"
+#include "support/FullDisk.h"
 
 #include <QDir>
 
@@ -182,6 +183,16 @@ TEST_F(VoiceRecords, OneWhoseFileCannotBeWrittenIsNotKept) {
     EXPECT_FALSE(unwritten.isKept);
     EXPECT_EQ(unwritten.clip, player.RecordedAudioClip) << "still there to be assessed";
     EXPECT_TRUE(player.Save(tone(4000)).isKept) << "too short to need a file";
+
+    // On a full disk, even where the write fails only as its last bytes leave the buffer, the voice before stays.
+    player.CardIndex = 14;
+    ASSERT_TRUE(player.Save(tone(9600)).isKept);
+    {
+        const FullDisk full;
+        EXPECT_FALSE(player.Save(tone(6000)).isKept);
+    }
+    ASSERT_TRUE(player.Load(ContentsType::EverydayLife, 14));
+    EXPECT_EQ(player.RecordedAudioClip->samples(), 9600);
 }
 
 TEST_F(VoiceRecords, EachLearnerHearsOnlyTheirOwnAndNobodySignedInKeepsNone) {
