@@ -25,7 +25,8 @@ class QQuickWindow;
 /// class name). Of several the topmost counts. Whatever waits steps the clock, and ends the test with a screenshot in
 /// build/screens/failed/ when it waits in vain, or when the test has run so long in real time that ctest would soon
 /// stop it without a word (LUMORA_TEST_SECONDS, which ./test sets, gives ctest's limit). A QML warning or a raw string
-/// key on screen fails the test too.
+/// key on screen fails the test too. The window is 540 by 960 logical pixels; LUMORA_WINDOW_SIZE=360x640 plays on
+/// another phone's, and keeps its screenshots and data in build/screens/360x640/ and build/journey-data/360x640/.
 class JourneyDriver : public Stepper {
 public:
     static constexpr double Patience = 30;
