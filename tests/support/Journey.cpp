@@ -186,7 +186,16 @@ bool isMade(const QQuickItem* item) {
     return Maker::hasMade(item);
 }
 
-/// What is wrong with the item as the learner sees it: a raw key, an unfilled placeholder or a missing picture.
+/// Whether a text's longest line is wider than the box that it is laid out in: one that neither wraps nor ends in
+/// dots there, or a word too long for its line. A text that shrinks to fit, ends in dots or wraps stays inside.
+bool runsOutOfItsBox(const QQuickItem* item) {
+    constexpr qreal Rounding = 1;
+    return item->inherits("QQuickText") && isMade(item) && item->width() > 0 && !item->property("truncated").toBool() &&
+           item->property("contentWidth").toReal() > item->width() + Rounding;
+}
+
+/// What is wrong with the item as the learner sees it: a raw key, an unfilled placeholder, a text wider than its box
+/// or a missing picture.
 QString screenFault(const QQuickItem* item) {
     if (const QString text = drawnText(item); !text.isEmpty()) {
         if (text.contains("STR("))
@@ -198,6 +207,8 @@ QString screenFault(const QQuickItem* item) {
             return "A string key is on screen in place of its text: " + text + " at " + pathOf(item);
         if (hasUnfilledPlaceholder(text))
             return "A text on screen has a placeholder that was never filled: " + text + " at " + pathOf(item);
+        if (runsOutOfItsBox(item))
+            return "A text is wider than its box, which cuts it or lets it spill: " + text + " at " + pathOf(item);
         return {};
     }
     // Image, AnimatedImage and BorderImage.
