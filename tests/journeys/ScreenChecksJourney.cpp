@@ -58,6 +58,10 @@ TEST_F(ScreenChecks, EachKindOfFaultOnScreenFailsTheJourney) {
         {"a picture that is not there", R"(Image { source: "qrc:/nowhere/nothing.png" })", "picture is missing"},
         {"a picture that is not there, which warns too", R"(Image { source: "qrc:/nowhere/nothing.png" })",
          "Warning: qrc:/Widgets.qml"},
+        {"a line of text in a box too narrow for it",
+         R"(Label { width: 200; wrapMode: Text.NoWrap; text: "Sentences for the office" })", "wider than its box"},
+        {"a word too long for the line that it wraps in",
+         R"(Label { width: 200; wrapMode: Text.WordWrap; text: "Congratulations" })", "wider than its box"},
     };
     for (const auto& fault : faults)
         EXPECT_THAT(faultIn(fault.widgets), HasSubstr(fault.says)) << fault.what;
@@ -81,6 +85,13 @@ TEST_F(ScreenChecks, WhatOnlyLooksLikeAFaultPasses) {
         {"a key that the learner typed", R"(TextInput { text: "friends_empty" })"},
         {"braces that hold no number", R"(Label { text: "{name} and {}" })"},
         {"a picture that is there", R"(Image { source: "qrc:/qt/qml/Lumora/App/art/clouds.svg" })"},
+        {"a long text that wraps in its box", R"(Label { width: 200; text: "Sentences for the office" })"},
+        {"a long text that ends in dots", R"(FitLabel { width: 200; text: "Sentences for the office and trips" })"},
+        {"a text that shrinks to fit", R"(FitLabel { width: 300; text: "Sentences for the office" })"},
+        {"a large outlined word, whose outline reaches past its letters",
+         R"(Label { size: 130; style: Text.Outline; text: "Ready" })"},
+        {"a text narrower than its box, to its right", R"(Label { width: 900; horizontalAlignment: Text.AlignRight
+                                                                  text: "Sentences" })"},
     };
     for (const auto& lookAlike : lookAlikes)
         EXPECT_THAT(faultIn(lookAlike.widgets), IsEmpty()) << lookAlike.what;

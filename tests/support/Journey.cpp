@@ -33,7 +33,24 @@ using namespace JourneyItems;
 
 namespace {
 
-constexpr QSize WindowSize(540, 960);
+/// The window's size in logical pixels: a phone's of middling size, or the one that LUMORA_WINDOW_SIZE gives, such
+/// as "360x640".
+QSize windowSize() {
+    static const QSize size = [] {
+        static const QRegularExpression Size(R"(^(\d+)x(\d+)$)");
+        const QRegularExpressionMatch given = Size.match(qEnvironmentVariable("LUMORA_WINDOW_SIZE"));
+        return given.hasMatch() ? QSize(given.captured(1).toInt(), given.captured(2).toInt()) : QSize(540, 960);
+    }();
+    return size;
+}
+
+/// Where the screenshots and kept data of a run at another window size than the usual go, apart from the usual's.
+QString sizeFolder() {
+    return qEnvironmentVariableIsSet("LUMORA_WINDOW_SIZE")
+               ? QString("%1x%2/").arg(windowSize().width()).arg(windowSize().height())
+               : QString();
+}
+
 constexpr double TapLength = 0.03;
 
 QtMessageHandler s_printMessage = nullptr;
@@ -60,7 +77,7 @@ QPointingDevice* touchScreen() {
 }
 
 QString screenshotPath(const QString& name) {
-    return QCoreApplication::applicationDirPath() + "/../screens/" + name + ".png";
+    return QCoreApplication::applicationDirPath() + "/../screens/" + sizeFolder() + name + ".png";
 }
 
 /// Drawing a screen can take longer than playing it, so the first journey to pass one saves it for all.
@@ -169,7 +186,16 @@ bool isMade(const QQuickItem* item) {
     return Maker::hasMade(item);
 }
 
-/// What is wrong with the item as the learner sees it: a raw key, an unfilled placeholder or a missing picture.
+/// Whether a text's longest line is wider than the box that it is laid out in: one that neither wraps nor ends in
+/// dots there, or a word too long for its line. A text that shrinks to fit, ends in dots or wraps stays inside.
+bool runsOutOfItsBox(const QQuickItem* item) {
+    constexpr qreal Rounding = 1;
+    return item->inherits("QQuickText") && isMade(item) && item->width() > 0 && !item->property("truncated").toBool() &&
+           item->property("contentWidth").toReal() > item->width() + Rounding;
+}
+
+/// What is wrong with the item as the learner sees it: a raw key, an unfilled placeholder, a text wider than its box
+/// or a missing picture.
 QString screenFault(const QQuickItem* item) {
     if (const QString text = drawnText(item); !text.isEmpty()) {
         if (text.contains("STR("))
@@ -181,6 +207,8 @@ QString screenFault(const QQuickItem* item) {
             return "A string key is on screen in place of its text: " + text + " at " + pathOf(item);
         if (hasUnfilledPlaceholder(text))
             return "A text on screen has a placeholder that was never filled: " + text + " at " + pathOf(item);
+        if (runsOutOfItsBox(item))
+            return "A text is wider than its box, which cuts it or lets it spill: " + text + " at " + pathOf(item);
         return {};
     }
     // Image, AnimatedImage and BorderImage.
@@ -247,7 +275,7 @@ void JourneyDriver::launchBare(const QStringList& arguments) {
     Http::limitPatience(httpPatience);
     if (!draws)
         window().installEventFilter(new SkipDrawing(&window()));
-    window().resize(WindowSize);
+    window().resize(windowSize());
     window().requestActivate();
     step();
 }
@@ -381,7 +409,7 @@ void JourneyDriver::relaunchIn(LanguageType language, const QStringList& argumen
 
 namespace {
 QString keptDataPath(const QString& name) {
-    return QCoreApplication::applicationDirPath() + "/../journey-data/" + name;
+    return QCoreApplication::applicationDirPath() + "/../journey-data/" + sizeFolder() + name;
 }
 } // namespace
 
@@ -475,8 +503,8 @@ void JourneyDriver::waitUntil(const std::function<bool()>& test, const QString& 
 void JourneyDriver::fail(const QString& what) {
     const QString picture = QString("failed/") + testing::UnitTest::GetInstance()->current_test_info()->name();
     save(picture);
-    throw std::runtime_error(QString("%1. See build/screens/%2.png, which reads: %3")
-                                 .arg(what, picture, textOf(stage()).right(600))
+    throw std::runtime_error(QString("%1. See build/screens/%2%3.png, which reads: %4")
+                                 .arg(what, sizeFolder(), picture, textOf(stage()).right(600))
                                  .toStdString());
 }
 

@@ -24,8 +24,10 @@ class QQuickWindow;
 /// Items are named by `objectName`; "Popup_Notice/bt_Ok" is a bt_Ok inside a Popup_Notice (a popup's view bears its
 /// class name). Of several the topmost counts. Whatever waits steps the clock, and ends the test with a screenshot in
 /// build/screens/failed/ when it waits in vain, or when the test has run so long in real time that ctest would soon
-/// stop it without a word (LUMORA_TEST_SECONDS, which ./test sets, gives ctest's limit). A QML warning or a raw string
-/// key on screen fails the test too.
+/// stop it without a word (LUMORA_TEST_SECONDS, which ./test sets, gives ctest's limit). A QML warning, a raw string
+/// key on screen or a text wider than its box fails the test too. The window is 540 by 960 logical pixels;
+/// LUMORA_WINDOW_SIZE=360x640 plays on another phone's, and keeps its screenshots and data in build/screens/360x640/
+/// and build/journey-data/360x640/.
 class JourneyDriver : public Stepper {
 public:
     static constexpr double Patience = 30;
