@@ -31,10 +31,9 @@ void ChangeMentionNtf(const QString& mention, bool isPromise) {
     Send(Msg::ChangeMentionNtf{.mention = mention, .primise = isPromise});
 }
 
-// The screen waits for the server to keep it: one sent again later would put an older goal back over the one set
-// after it.
 void ChangeStudyScheduleNtf(int dailiyLearningGoalTime) {
-    Send(Msg::ChangeStudyScheduleNtf{.dailyLearningGoalTime = dailiyLearningGoalTime});
+    SetSpinner(false);
+    SendAsyncSetting(Msg::ChangeStudyScheduleNtf{.dailyLearningGoalTime = dailiyLearningGoalTime});
 }
 
 void ChangeNicknameReq(const QString& nickname, const Answer<Msg::ChangeNicknameAck>& callback) {
@@ -166,9 +165,9 @@ void UserReportNtf(const QByteArray& userGUID, const QString& message) {
     SendAsync(Msg::UserReportNtf{.userGUID = userGUID, .message = message});
 }
 
-// As with the study time's goal, the page waits for the server to keep it.
 void ChangeDailyGoalCardCountNtf(int count) {
-    Send(Msg::ChangeDailyGoalCardCountNtf{.cardCount = count});
+    SetSpinner(false);
+    SendAsyncSetting(Msg::ChangeDailyGoalCardCountNtf{.cardCount = count});
 }
 
 void DashboardPageInfoReq(const Answer<Msg::DashboardPageInfoAck>& callback) {

@@ -45,10 +45,9 @@ void CardMemoDeleteNtf(const QByteArray& memoGUID, const Callback<>& callback) {
     Send(Msg::CardMemoDeleteNtf{.memoGUID = memoGUID}, callback);
 }
 
-// The page waits for the server to keep it: one sent again later would put the older text back over the edit made
-// after it.
 void CardMemoModifyNtf(const QByteArray& memoGUID, const QString& memo) {
-    Send(Msg::CardMemoModifyNtf{.memoGUID = memoGUID, .memo = memo});
+    SetSpinner(false);
+    SendAsyncSetting(Msg::CardMemoModifyNtf{.memoGUID = memoGUID, .memo = memo}, memoGUID);
 }
 
 bool ChangeBookmarkRequest(ContentsType contentsType, int cardIndex, bool isMark) {

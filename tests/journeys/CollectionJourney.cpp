@@ -295,8 +295,8 @@ TEST_F(Collection, AMemoEditWhoseFirstTryFailsIsNotPutBackOverTheOneMadeAfterIt)
     }
     app.waitUntil([&] { return app.canTap("MemoListItem0/bt_Edit"); }, "the memos", 15);
     edit("Hello, world");
-    app.waitUntil([&] { return app.server.count("CardMemoModifyNtf") == 3; }, "both edits sent", 15);
-    app.step(1);
+    app.waitUntil([&] { return app.server.count("CardMemoModifyNtf") >= 2; }, "both edits sent", 15);
+    app.step(6); // past the moment when a call that failed is sent again
     EXPECT_EQ(app.server.db().value<QString>("SELECT memo FROM card_memos"), "Hello, world");
     EXPECT_EQ(app.waitForText("MemoListItem0/tmp_Memo"), "Hello, world");
 }

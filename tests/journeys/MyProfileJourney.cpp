@@ -656,8 +656,8 @@ TEST_F(MyProfile, ACardGoalWhoseFirstTryFailsIsNotPutBackOverTheOneSetAfterIt) {
     app.waitUntil([&] { return !app.isShown("Popup_DashboardGoal") && app.canTap("bt_SetDailyCardCount"); },
                   "the study page", 15);
     setGoal("bt_Up");
-    app.waitUntil([&] { return app.server.count("ChangeDailyGoalCardCountNtf") == 3; }, "both goals sent", 15);
-    app.step(1);
+    app.waitUntil([&] { return app.server.count("ChangeDailyGoalCardCountNtf") >= 2; }, "both goals sent", 15);
+    app.step(6); // past the moment when a call that failed is sent again
     const QString shown = app.waitForText("t_DailyGoalCardCountProgress");
     EXPECT_NE(shown, "0/50") << "the second goal differs from the first";
     EXPECT_EQ("0/" + QString::number(*app.server.db().value<int>("SELECT daily_goal_cards FROM learners WHERE guid = ?",

@@ -195,8 +195,8 @@ TEST_F(Profile, AGoalWhoseFirstTryFailsIsNotPutBackOverTheOneSetAfterIt) {
     app.waitUntil([&] { return !app.isShown("Popup_UGUI_StudySetting") && app.canTap("DailyGoalControl"); }, "the goal",
                   15);
     setGoal(-400);
-    app.waitUntil([&] { return app.server.count("ChangeStudyScheduleNtf") == 3; }, "both goals sent", 15);
-    app.step(1);
+    app.waitUntil([&] { return app.server.count("ChangeStudyScheduleNtf") >= 2; }, "both goals sent", 15);
+    app.step(6); // past the moment when a call that failed is sent again
     EXPECT_EQ(
         app.server.db().value<int>("SELECT daily_goal_seconds FROM learners WHERE guid = ?", MyAccount::UserGUID()),
         300);

@@ -334,6 +334,12 @@ TEST_F(Operations, ASettingThatFailedIsNotSentAgainOverANewerOneOfTheSameThing) 
          [&](int, bool isNewer) { Packet::StudyGroup::EditStudyGroupNoticeMessageNtf(text(isNewer)); }},
         {"FriendBlockNtf", 1,
          [&](int thing, bool cancels) { Packet::StudyMember::FriendBlockNtf(guid(thing), cancels); }},
+        {"ChangeStudyScheduleNtf", 0,
+         [](int, bool isNewer) { Packet::User::ChangeStudyScheduleNtf(isNewer ? 300 : 3600); }},
+        {"ChangeDailyGoalCardCountNtf", 0,
+         [](int, bool isNewer) { Packet::User::ChangeDailyGoalCardCountNtf(isNewer ? 55 : 50); }},
+        {"CardMemoModifyNtf", 1,
+         [&](int thing, bool isNewer) { Packet::UserCard::CardMemoModifyNtf(guid(thing), text(isNewer)); }},
     };
     for (const auto& [path, otherThings, set] : cases) {
         server.forgetRequests();
