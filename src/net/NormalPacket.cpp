@@ -49,14 +49,15 @@ NormalPacket::Outcome NormalPacket::SendPacket(const Exchange& exchange) {
 void NormalPacket::sendWaitingFirst() {
     // Only those waiting now: one whose answer cannot be read goes back to the queue's end.
     for (size_t waiting = m_retryPacketQueue.size(); waiting > 0 && !m_retryPacketQueue.empty(); --waiting) {
-        const Exchange exchange = m_retryPacketQueue.front();
+        const Waiting next = m_retryPacketQueue.front();
+        const Exchange& exchange = next.exchange;
         const HttpResponse response =
             Http::send(THttpClient::request(GetUri(exchange), *exchange.req, exchange.requestId));
         if (!response.isSuccess())
             return; // It waits on; the blocking call is likely to fail too, and says so.
         m_retryPacketQueue.pop_front();
         const bool isReadable = !exchange.ack || ThPacket::deserialize(response.body, *exchange.ack);
-        receive({exchange, response, isReadable});
+        receive({exchange, response, isReadable}, next.order);
     }
 }
 
@@ -66,7 +67,7 @@ void NormalPacket::noteSetting(const Exchange& exchange) {
     if (!exchange.setting)
         return;
     m_newestSettings[{exchange.op, *exchange.setting}] = exchange.requestId;
-    std::erase_if(m_retryPacketQueue, [this](const Exchange& queued) { return isSuperseded(queued); });
+    std::erase_if(m_retryPacketQueue, [this](const Waiting& queued) { return isSuperseded(queued.exchange); });
 }
 
 bool NormalPacket::isSuperseded(const Exchange& exchange) const {
@@ -77,6 +78,10 @@ bool NormalPacket::isSuperseded(const Exchange& exchange) const {
 }
 
 void NormalPacket::SendAsyncPacket(const Exchange& exchange) {
+    sendAsync(exchange, ++m_sent);
+}
+
+void NormalPacket::sendAsync(const Exchange& exchange, quint64 order) {
     if (isOffline())
         return;
 
@@ -88,22 +93,26 @@ void NormalPacket::SendAsyncPacket(const Exchange& exchange) {
             *isReadable = ThPacket::deserialize(response.body, *ack);
         };
     }
-    const auto done = [this, exchange, isReadable, session = m_session](const HttpResponse& response) {
-        receive({exchange, response, *isReadable}, session == m_session);
+    m_onTheWay.insert(order);
+    const auto done = [this, exchange, isReadable, order, session = m_session](const HttpResponse& response) {
+        m_onTheWay.erase(order);
+        receive({exchange, response, *isReadable}, order, session == m_session);
     };
     Http::start(std::move(request), {this, done});
 }
 
 void NormalPacket::DropRetries() {
     m_retryPacketQueue.clear();
+    m_onTheWay.clear();
     m_newestSettings.clear();
     m_retries.stop();
     ++m_session;
 }
 
-void NormalPacket::receive(RecvAsyncPacket packet, bool mayRetry) {
+void NormalPacket::receive(RecvAsyncPacket packet, quint64 order, bool mayRetry) {
     const Exchange& exchange = packet.exchange;
-    if (packet.response.isSuccess() && exchange.ack && !packet.isReadable)
+    const bool isUnreadable = packet.response.isSuccess() && exchange.ack && !packet.isReadable;
+    if (isUnreadable)
         packet.response = unreadable(packet.response);
     const bool hasFailed = !packet.response.isSuccess();
     if (!hasFailed && !exchange.ack && !exchange.success)
@@ -116,15 +125,15 @@ void NormalPacket::receive(RecvAsyncPacket packet, bool mayRetry) {
     // that one would never be sent again, and whoever waits for its answer would wait for ever.
     const auto isQueued = [&] {
         const QByteArray request = ThPacket::serialize(*exchange.req);
-        return std::ranges::any_of(m_retryPacketQueue, [&](const Exchange& queued) {
-            return queued.op == exchange.op && ThPacket::serialize(*queued.req) == request;
+        return std::ranges::any_of(m_retryPacketQueue, [&](const Waiting& queued) {
+            return queued.exchange.op == exchange.op && ThPacket::serialize(*queued.exchange.req) == request;
         });
     };
     if (hasFailed && mayRetry && packet.response.status != WebExceptionStatus::ProtocolError && !isQueued() &&
         !isSuperseded(exchange)) {
-        m_retryPacketQueue.push_back(exchange);
-        if (!m_retries.isRunning())
-            m_retries = retryAll();
+        // One whose answer cannot be read has reached the server, and goes to the end, lest it hold up the others
+        // for as long as its answer stays garbled.
+        queueRetry(exchange, isUnreadable ? ++m_sent : order);
     }
 
     m_recvPacketQueue.push_back(std::move(packet));
@@ -149,14 +158,30 @@ void NormalPacket::deliver(const RecvAsyncPacket& packet) {
         packet.exchange.complete();
 }
 
+// The server works some calls out in the order in which they come, as a lesson's answers into its combo, so a call that
+// fails again goes before those that were sent after it.
+void NormalPacket::queueRetry(const Exchange& exchange, quint64 order) {
+    m_retryPacketQueue.insert(std::ranges::upper_bound(m_retryPacketQueue, order, {}, &Waiting::order),
+                              {exchange, order});
+    if (!m_retries.isRunning())
+        m_retries = retryAll();
+}
+
+bool NormalPacket::isEarlierOnTheWay(quint64 order) const {
+    return !m_onTheWay.empty() && *m_onTheWay.begin() < order;
+}
+
 Routine NormalPacket::retryAll() {
     while (!m_retryPacketQueue.empty()) {
+        // The front one's last try, or a call sent before it, is still on the way, and if it fails it goes first.
+        co_await until(
+            [this] { return m_retryPacketQueue.empty() || !isEarlierOnTheWay(m_retryPacketQueue.front().order); });
         co_await seconds(RetryInterval);
         if (m_retryPacketQueue.empty())
             break; // A blocking call has sent them meanwhile.
         qWarning() << "retryPacketQueue.Count -" << m_retryPacketQueue.size();
-        const Exchange exchange = m_retryPacketQueue.front();
+        const Waiting next = m_retryPacketQueue.front();
         m_retryPacketQueue.pop_front();
-        SendAsyncPacket(exchange);
+        sendAsync(next.exchange, next.order);
     }
 }

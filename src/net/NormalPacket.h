@@ -7,10 +7,12 @@
 
 #include <deque>
 #include <map>
+#include <set>
 
 /// Carries exchanges over HTTP. Asynchronous ones are delivered one a frame, in the order in which they finished, and
 /// those that failed on the way are sent again, one every five seconds, or before the next blocking one; but not one
-/// that sets something which a newer call has set since. While nothing waits it asks for no frames.
+/// that sets something which a newer call has set since. They go again in the order in which they were first sent: one
+/// that fails again keeps its place, and those behind it wait. While nothing waits it asks for no frames.
 class NormalPacket : public QObject, public GenericMonoSingleton<NormalPacket> {
     Q_OBJECT
 public:
@@ -45,16 +47,28 @@ private:
         bool isReadable = false;
     };
 
+    /// A call waiting for its retry, with when it was first sent.
+    struct Waiting {
+        Exchange exchange;
+        quint64 order = 0;
+    };
+
+    void sendAsync(const Exchange& exchange, quint64 order);
     void sendWaitingFirst();
     void noteSetting(const Exchange& exchange);
     bool isSuperseded(const Exchange& exchange) const;
-    void receive(RecvAsyncPacket packet, bool mayRetry = true);
+    void receive(RecvAsyncPacket packet, quint64 order, bool mayRetry = true);
+    void queueRetry(const Exchange& exchange, quint64 order);
+    bool isEarlierOnTheWay(quint64 order) const;
     void deliver(const RecvAsyncPacket& packet);
     Routine deliverAll();
     Routine retryAll();
 
     std::deque<RecvAsyncPacket> m_recvPacketQueue;
-    std::deque<Exchange> m_retryPacketQueue;
+    std::deque<Waiting> m_retryPacketQueue; ///< In the order in which they were first sent.
+    /// When each asynchronous call still on the way was first sent.
+    std::set<quint64> m_onTheWay;
+    quint64 m_sent = 0; ///< Counts the asynchronous calls, each once however often it is sent.
     Routine m_delivery;
     Routine m_retries;
     /// The request id of the newest call sent that sets each thing, by its operator and subject.

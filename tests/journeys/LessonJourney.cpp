@@ -410,6 +410,23 @@ TEST_F(Lesson, BothReviewStagesAndAFriendsCardAreKept) {
     }
 }
 
+/// The wrong answer is lost on the way twice and the right one after it once: sent again, they still come in the order
+/// given, so the wrong one breaks the combo and the right one starts it anew.
+TEST_F(Lesson, AnswersLostOnTheWayAgainAndAgainCountInTheOrderGiven) {
+    begin({.combo = 6});
+    app.server.inject("MidCheckingReq", {.times = 3, .cutsOff = true});
+    answerStep(app, false);
+    retryStep(app);
+    answerStep(app, true);
+    app.step(16); // the lost answers are sent again, five seconds apart
+    playToResult(app);
+
+    app.waitFor("UIResult");
+    app.step(2); // the figures count up
+    EXPECT_EQ(app.textOf(app.find("UIResult/tmp_Combo")), "1");
+    EXPECT_EQ(BuildingInfo::Instance().AnswerComboCount, 1);
+}
+
 TEST_F(Lesson, AResultThatIsLostOnTheWayIsAskedForAgain) {
     begin({.studied = 1}, {.room = RoomType::ReviewRoom, .stage = Stage::Review2});
     fillAnswer(app, true);

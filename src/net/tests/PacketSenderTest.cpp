@@ -136,6 +136,39 @@ TEST_F(Sending, TwoFailedCallsOfOneOperatorAreBothSentAgain) {
     EXPECT_EQ(ids.count(ids.first()), 2);
 }
 
+/// A call that fails again keeps its place, and those behind it wait: they reach the server in the order in which they
+/// were first sent, also where the later one failed first while the earlier was still on the way.
+TEST_F(Sending, CallsSentAgainReachTheServerInTheOrderInWhichTheyWereFirstSent) {
+    const auto send = [this](const char* id) {
+        PacketSender::SendAsync(CheckDeviceIDReq{.deviceID = QString(id)}, note());
+    };
+    const auto arrivals = [this] {
+        QStringList ids;
+        for (const CheckDeviceIDReq& sent : server.received<CheckDeviceIDReq>())
+            ids.append(*sent.deviceID);
+        return ids;
+    };
+
+    server.inject("/", {.times = 3, .cutsOff = true});
+    send("first");
+    step(0.1);
+    send("second");
+    step(16);
+    EXPECT_EQ(arrivals(), (QStringList{"first", "second", "first", "first", "second"}));
+
+    // The first fails only once the second has failed and waited longer than a retry's interval.
+    server.forgetRequests();
+    waitsForBackgroundWork = false;
+    speedLimit = 10;
+    server.inject("CheckDeviceIDReq", {.delayMs = 1'000, .cutsOff = true});
+    send("first");
+    ASSERT_TRUE(stepUntil([&] { return server.count("CheckDeviceIDReq") == 1; }));
+    server.inject("CheckDeviceIDReq", {.cutsOff = true});
+    send("second");
+    ASSERT_TRUE(stepUntil([&] { return answers.size() == 4; }, 60));
+    EXPECT_EQ(arrivals(), (QStringList{"first", "second", "first", "second"}));
+}
+
 /// A call that sets something fails, and a newer one of the same thing goes: the older is not sent again after it,
 /// whether it was waiting for its retry or failed only once the newer had gone. Another thing's call still is.
 TEST_F(Sending, OfTheCallsThatSetOneThingOnlyTheNewestIsSentAgain) {
