@@ -37,6 +37,11 @@ bool Exist(const QString& filename) {
     return QFile::exists(pathOf(filename));
 }
 
+bool CanOpen(const QString& filename) {
+    QFile file(pathOf(filename));
+    return file.open(QIODevice::ReadOnly);
+}
+
 bool Delete(const QString& filename) {
     return Exist(filename) && QFile::remove(pathOf(filename));
 }

@@ -13,6 +13,8 @@ namespace SaveWav {
 /// Null if the file is missing or unreadable.
 AudioClipPtr Load(const QString& filename);
 bool Exist(const QString& filename);
+/// Whether the file can be opened for reading now, whatever it holds.
+bool CanOpen(const QString& filename);
 /// False if there was no such file.
 bool Delete(const QString& filename);
 /// Deletes a folder of recordings and all that it holds. False if there was no such folder.

@@ -47,11 +47,13 @@ bool VoiceRecordPlayer::Load(::ContentsType contentsType, int cardIndex, const Q
         RecordedAudioClip = clip;
         return true;
     }
-    // A file that holds no sound, as one cut short, is given up, and the voice of another card does not stand for it.
-    if (SaveWav::Delete(name)) {
-        RecordedAudioClip.reset();
+    if (!SaveWav::Exist(name))
+        return false;
+    // The voice of another card does not stand for it. A file that holds no sound, as one cut short, is given up; one
+    // that cannot be opened just now stays for another time.
+    RecordedAudioClip.reset();
+    if (SaveWav::CanOpen(name) && SaveWav::Delete(name))
         qWarning().noquote() << "The recording could not be read, and was removed:" << name;
-    }
     return false;
 }
 

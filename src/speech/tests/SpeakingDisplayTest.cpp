@@ -11,6 +11,7 @@
 #include "support/FullDisk.h"
 
 #include <QDir>
+#include <sys/resource.h>
 
 namespace {
 
@@ -192,6 +193,26 @@ TEST_F(VoiceRecords, OneWhoseFileCannotBeWrittenIsNotKept) {
         EXPECT_FALSE(player.Save(tone(6000)).isKept);
     }
     ASSERT_TRUE(player.Load(ContentsType::EverydayLife, 14));
+    EXPECT_EQ(player.RecordedAudioClip->samples(), 9600);
+}
+
+TEST_F(VoiceRecords, OneThatCannotBeOpenedJustNowIsKeptForLater) {
+    constexpr auto Course = ContentsType::EverydayLife;
+    auto& player = VoiceRecordPlayer::Instance();
+    player.ContentsType = Course;
+    player.CardIndex = 15;
+    ASSERT_TRUE(player.Save(tone(9600)).isKept);
+    {
+        // No file can be opened while the process holds as many as it may.
+        rlimit usual{};
+        getrlimit(RLIMIT_NOFILE, &usual);
+        const rlimit none{0, usual.rlim_max};
+        setrlimit(RLIMIT_NOFILE, &none);
+        const bool isLoaded = player.Load(Course, 15);
+        setrlimit(RLIMIT_NOFILE, &usual);
+        EXPECT_FALSE(isLoaded);
+    }
+    ASSERT_TRUE(player.Load(Course, 15)) << "the learner's voice is still there";
     EXPECT_EQ(player.RecordedAudioClip->samples(), 9600);
 }
 
