@@ -248,7 +248,7 @@ TEST_F(TwoLearners, ALearnerWhoLeavesBeforeTheStartCallsTheBattleOffForBoth) {
     ana.call(BattleLobbyEnterReq{}); // back before her first poll of the battle
     EXPECT_TRUE(ben.call(BattleSyncUpdateReq{}).drawGame);
     EXPECT_EQ(ben.statusOf(BattleResultReq{}), 400) << "no winner to count";
-    ben.call(BattleResultExitNtf{}); // as the game does after the time-over it shows
+    ben.call(BattleResultExitNtf{}); // as the game does once it has told that the battle is called off
     EXPECT_EQ(record(ben), std::tuple(0, 0, 0)) << "no win for a battle that never began";
     EXPECT_EQ(holdings(ben), bensBefore) << "nor its box and experience";
     EXPECT_EQ(record(ana), std::tuple(0, 0, 0)) << "nor a loss";
