@@ -29,17 +29,23 @@ bool Save(const QString& filename, const AudioClip& clip) {
            file.write(bytes) == bytes.size() && file.flush() && file.commit();
 }
 
-AudioClipPtr Load(const QString& filename) {
-    return Exist(filename) ? WavUtility::ToAudioClip(pathOf(filename)) : nullptr;
+AudioClipPtr Load(const QString& filename, bool* holdsNoSound) {
+    if (holdsNoSound)
+        *holdsNoSound = false;
+    QFile file(pathOf(filename));
+    if (!Exist(filename) || !file.open(QIODevice::ReadOnly))
+        return nullptr;
+    const QByteArray bytes = file.readAll();
+    if (bytes.size() != file.size())
+        return nullptr;
+    AudioClipPtr clip = WavUtility::ToAudioClip(bytes, "wav");
+    if (holdsNoSound)
+        *holdsNoSound = !clip;
+    return clip;
 }
 
 bool Exist(const QString& filename) {
     return QFile::exists(pathOf(filename));
-}
-
-bool CanOpen(const QString& filename) {
-    QFile file(pathOf(filename));
-    return file.open(QIODevice::ReadOnly);
 }
 
 bool Delete(const QString& filename) {

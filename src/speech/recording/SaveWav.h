@@ -10,11 +10,10 @@ namespace SaveWav {
 
 /// Replaces an older file only if all of the new one could be written.
 [[nodiscard]] bool Save(const QString& filename, const AudioClip& clip);
-/// Null if the file is missing or unreadable.
-AudioClipPtr Load(const QString& filename);
+/// Null if the file is missing, cannot be read just now or holds no sound; `holdsNoSound` tells the last, as of a file
+/// cut short.
+AudioClipPtr Load(const QString& filename, bool* holdsNoSound = nullptr);
 bool Exist(const QString& filename);
-/// Whether the file can be opened for reading now, whatever it holds.
-bool CanOpen(const QString& filename);
 /// False if there was no such file.
 bool Delete(const QString& filename);
 /// Deletes a folder of recordings and all that it holds. False if there was no such folder.

@@ -43,16 +43,17 @@ VoiceRecordPlayer::Saved VoiceRecordPlayer::Save(AudioClipPtr clip, const QStrin
 
 bool VoiceRecordPlayer::Load(::ContentsType contentsType, int cardIndex, const QString& extraKey) {
     const QString name = FileName(contentsType, cardIndex, extraKey);
-    if (const AudioClipPtr clip = SaveWav::Load(name)) {
+    bool holdsNoSound = false;
+    if (const AudioClipPtr clip = SaveWav::Load(name, &holdsNoSound)) {
         RecordedAudioClip = clip;
         return true;
     }
     if (!SaveWav::Exist(name))
         return false;
     // The voice of another card does not stand for it. A file that holds no sound, as one cut short, is given up; one
-    // that cannot be opened just now stays for another time.
+    // that cannot be read just now stays for another time.
     RecordedAudioClip.reset();
-    if (SaveWav::CanOpen(name) && SaveWav::Delete(name))
+    if (holdsNoSound && SaveWav::Delete(name))
         qWarning().noquote() << "The recording could not be read, and was removed:" << name;
     return false;
 }
