@@ -9,6 +9,8 @@
 namespace {
 
 constexpr double RetryInterval = 5;
+/// The tries after which a call that keeps failing goes to the end of the queue, lest it hold back all the others.
+constexpr int MostTriesInPlace = 3;
 
 bool isOffline() {
     return AppConfig::Instance().ConnectType == PacketConst::ConnectType::NotConnect;
@@ -97,6 +99,7 @@ void NormalPacket::sendAsync(const Exchange& exchange, quint64 order) {
     const auto done = [this, exchange, isReadable, order, session = m_session](const HttpResponse& response) {
         m_onTheWay.erase(order);
         receive({exchange, response, *isReadable}, order, session == m_session);
+        emit ended();
     };
     Http::start(std::move(request), {this, done});
 }
@@ -104,6 +107,7 @@ void NormalPacket::sendAsync(const Exchange& exchange, quint64 order) {
 void NormalPacket::DropRetries() {
     m_retryPacketQueue.clear();
     m_onTheWay.clear();
+    m_failures.clear();
     m_newestSettings.clear();
     m_retries.stop();
     ++m_session;
@@ -115,6 +119,9 @@ void NormalPacket::receive(RecvAsyncPacket packet, quint64 order, bool mayRetry)
     if (isUnreadable)
         packet.response = unreadable(packet.response);
     const bool hasFailed = !packet.response.isSuccess();
+    const int failures = hasFailed ? ++m_failures[order] : 0;
+    if (!hasFailed)
+        m_failures.remove(order);
     if (!hasFailed && !exchange.ack && !exchange.success)
         return;
     // Reporting a failure sends a log, so a failed log must go unreported.
@@ -132,8 +139,12 @@ void NormalPacket::receive(RecvAsyncPacket packet, quint64 order, bool mayRetry)
     if (hasFailed && mayRetry && packet.response.status != WebExceptionStatus::ProtocolError && !isQueued() &&
         !isSuperseded(exchange)) {
         // One whose answer cannot be read has reached the server, and goes to the end, lest it hold up the others
-        // for as long as its answer stays garbled.
-        queueRetry(exchange, isUnreadable ? ++m_sent : order);
+        // for as long as its answer stays garbled; so does one that has failed again and again.
+        if (isUnreadable || failures >= MostTriesInPlace) {
+            m_failures.remove(order);
+            order = ++m_sent;
+        }
+        queueRetry(exchange, order);
     }
 
     m_recvPacketQueue.push_back(std::move(packet));
@@ -174,8 +185,8 @@ bool NormalPacket::isEarlierOnTheWay(quint64 order) const {
 Routine NormalPacket::retryAll() {
     while (!m_retryPacketQueue.empty()) {
         // The front one's last try, or a call sent before it, is still on the way, and if it fails it goes first.
-        co_await until(
-            [this] { return m_retryPacketQueue.empty() || !isEarlierOnTheWay(m_retryPacketQueue.front().order); });
+        while (!m_retryPacketQueue.empty() && isEarlierOnTheWay(m_retryPacketQueue.front().order))
+            co_await emitted(this, &NormalPacket::ended);
         co_await seconds(RetryInterval);
         if (m_retryPacketQueue.empty())
             break; // A blocking call has sent them meanwhile.

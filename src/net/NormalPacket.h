@@ -5,6 +5,8 @@
 #include "engine/Routine.h"
 #include "net/Exchange.h"
 
+#include <QHash>
+
 #include <deque>
 #include <map>
 #include <set>
@@ -12,7 +14,8 @@
 /// Carries exchanges over HTTP. Asynchronous ones are delivered one a frame, in the order in which they finished, and
 /// those that failed on the way are sent again, one every five seconds, or before the next blocking one; but not one
 /// that sets something which a newer call has set since. They go again in the order in which they were first sent: one
-/// that fails again keeps its place, and those behind it wait. While nothing waits it asks for no frames.
+/// that fails again keeps its place for three tries, and those behind it wait. While nothing waits it asks for no
+/// frames.
 class NormalPacket : public QObject, public GenericMonoSingleton<NormalPacket> {
     Q_OBJECT
 public:
@@ -39,6 +42,8 @@ public:
 signals:
     /// An asynchronous exchange, named by its request id, was answered or has failed; whoever waits for it may stop.
     void settled(const QByteArray& requestId);
+    /// An asynchronous call has come back from the server, answered or not.
+    void ended();
 
 private:
     struct RecvAsyncPacket {
@@ -68,6 +73,8 @@ private:
     std::deque<Waiting> m_retryPacketQueue; ///< In the order in which they were first sent.
     /// When each asynchronous call still on the way was first sent.
     std::set<quint64> m_onTheWay;
+    /// How often each call waiting for its retry has failed, by when it was first sent.
+    QHash<quint64, int> m_failures;
     quint64 m_sent = 0; ///< Counts the asynchronous calls, each once however often it is sent.
     Routine m_delivery;
     Routine m_retries;

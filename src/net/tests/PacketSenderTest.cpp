@@ -169,6 +169,19 @@ TEST_F(Sending, CallsSentAgainReachTheServerInTheOrderInWhichTheyWereFirstSent) 
     EXPECT_EQ(arrivals(), (QStringList{"first", "second", "first", "second"}));
 }
 
+/// A call that fails each time it goes keeps its place for some tries only: those behind it are not held back for
+/// ever.
+TEST_F(Sending, ACallThatAlwaysFailsGivesWayToThoseBehindIt) {
+    signIn();
+    server.inject("CheckDeviceIDReq", {.times = TestServer::Always, .cutsOff = true});
+    server.inject("EmailAddressReq", {.cutsOff = true});
+    PacketSender::SendAsync(CheckDeviceIDReq{.deviceID = QString("doomed")}, note());
+    step(0.1);
+    PacketSender::SendAsync(EmailAddressReq{}, note<EmailAddressAck>());
+    ASSERT_TRUE(stepUntil([&] { return answers.size() == 1; }, 60)) << "the second is sent again and answered";
+    EXPECT_GE(server.count("CheckDeviceIDReq"), 3) << "after the first had its tries";
+}
+
 /// A call that sets something fails, and a newer one of the same thing goes: the older is not sent again after it,
 /// whether it was waiting for its retry or failed only once the newer had gone. Another thing's call still is.
 TEST_F(Sending, OfTheCallsThatSetOneThingOnlyTheNewestIsSentAgain) {
