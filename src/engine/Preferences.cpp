@@ -41,6 +41,15 @@ public:
             markChanged();
     }
 
+    void move(const QString& from, const QString& to) {
+        const QJsonValue held = m_entries.take(from);
+        if (held.isUndefined())
+            return;
+        if (!m_entries.contains(to))
+            m_entries.insert(to, held);
+        markChanged();
+    }
+
     void clear() {
         m_entries = {};
         markChanged();
@@ -100,6 +109,10 @@ bool HasKey(const QString& key) {
 
 void DeleteKey(const QString& key) {
     PreferenceFile::Instance().remove(key);
+}
+
+void MoveKey(const QString& from, const QString& to) {
+    PreferenceFile::Instance().move(from, to);
 }
 
 void DeleteAll() {

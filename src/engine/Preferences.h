@@ -17,6 +17,8 @@ void SetString(const QString& key, const QString& value);
 
 bool HasKey(const QString& key);
 void DeleteKey(const QString& key);
+/// Deletes `from`, and puts its value, of whatever type, under `to` unless `to` has one already.
+void MoveKey(const QString& from, const QString& to);
 void DeleteAll();
 
 /// Writes the changes now. False, with a warning, if that failed; they are then tried again with the next.

@@ -113,6 +113,21 @@ void DeleteKey(Type type) {
         Preferences::DeleteKey(globalKey(type));
 }
 
+void TakeOverPhoneWideSettings() {
+    // The keys under which earlier versions kept them.
+    constexpr std::pair<QStringView, Type> phoneWide[] = {
+        {u"OnLearningTimeReminder", Type::OnLearningTimeReminder},
+        {u"LearningTime", Type::LearningTime},
+        {u"Guide_Course_InProgress", Type::CourseInProgressGuide},
+        {u"NewChallengeFriendsGuide", Type::ChallengeFriendsHint},
+        {u"BT_Shadowing", Type::ShadowingSeen},
+        {u"7DaysClose", Type::DailyPlanClosed},
+    };
+    for (const auto& [old, type] : phoneWide)
+        if (const Key own = accountKey(type))
+            Preferences::MoveKey(old.toString(), *own);
+}
+
 int GetIntWithAccount(Type type, Course contentsType, int defaultValue) {
     const Key key = accountOrCourseKey(type, contentsType);
     return key ? Preferences::GetInt(*key, defaultValue) : 0;

@@ -5,6 +5,8 @@
 
 #include <QObject>
 
+#include <functional>
+
 /// Tells screens what has changed in MyAccount. Code that edits one of its records in place emits the signal itself.
 class AccountEvents : public QObject, public NonMonoSingletonBase<AccountEvents> {
     Q_OBJECT
@@ -34,4 +36,13 @@ signals:
 
     /// The volume of music, effects or voices.
     void volumesChanged();
+};
+
+/// Runs `forget` whenever another learner's account, or none, comes to be held. A member of what a run keeps for the
+/// signed-in learner alone, so that the next learner on the phone starts afresh, as after a restart.
+class OnAccountChange : public QObject {
+public:
+    explicit OnAccountChange(const std::function<void()>& forget) {
+        connect(&AccountEvents::Instance(), &AccountEvents::accountChanged, this, forget);
+    }
 };

@@ -4,6 +4,7 @@
 #include "core/ObjectIdUtil.h"
 #include "core/UtilApp.h"
 #include "core/WallClock.h"
+#include "engine/UtilPlayerPrefs.h"
 #include "model/BetaCourses.h"
 #include "model/HomeState.h"
 #include "model/UserExtensions.h"
@@ -114,6 +115,8 @@ void SetAccountData(std::shared_ptr<ThPacket::Login::AccountDataAck> accountData
         state().newCards.clear();
         BetaCourses::Instance().ContentsTypes.clear();
         BetaCourses::Instance().TrialCourse = {};
+        // What an earlier version kept for the whole phone is taken over by the first learner to sign in after it.
+        UtilPlayerPrefs::TakeOverPhoneWideSettings();
     }
     state().studyCards.clear();
     state().cardsByCourse.clear();

@@ -1,8 +1,11 @@
 #include "collection/player/Popup_UGUI_MyCardPlayer.h"
 #include "core/DataFolder.h"
 #include "core/ObjectIdUtil.h"
+#include "core/WallClock.h"
 #include "courses/catalogue/list/Popup_Course_InProgress.h"
 #include "engine/LocalNotifications.h"
+#include "engine/Preferences.h"
+#include "engine/UtilPlayerPrefs.h"
 #include "engine/speech/Microphone.h"
 #include "hearing/Signal.h"
 #include "model/MyAccount.h"
@@ -30,6 +33,18 @@ constexpr int Studied = 12;
 // Two learners take turns on one phone, each with an account of their own.
 class SharedPhone : public Journey {
 protected:
+    static LocalNotifications::Notification reminder() {
+        return LocalNotifications::Instance().scheduled().value(ReservedPush::ReapeatPushID);
+    }
+
+    void openStartedCourses() {
+        app.tap("bt_Course");
+        app.waitFor("t_Name");
+        // What the catalogue's "started courses" button opens once a course has cards.
+        Popup_Course_InProgress::Create({ContentsTable::GetContentsInfo(ContentsType::EverydayLife)});
+        app.waitFor("Popup_Course_InProgress");
+    }
+
     void waitForTheOpeningTalk() {
         app.waitUntilTextShows(StringTable::GetString("text_guide_challenge_room_open"));
         for (int taps = 0; taps < 10 && app.isShown("Popup_UGUI_TutorialTemplate"); ++taps) {
@@ -211,13 +226,6 @@ TEST_F(SharedPhone, TheNoticesGreetTheNextLearnerAsTheyDidTheFirst) {
 }
 
 TEST_F(SharedPhone, TheGuideToTheStartedCoursesTalksToEachLearnerOnce) {
-    const auto openStartedCourses = [this] {
-        app.tap("bt_Course");
-        app.waitFor("t_Name");
-        // What the catalogue's "started courses" button opens once a course has cards.
-        Popup_Course_InProgress::Create({ContentsTable::GetContentsInfo(ContentsType::EverydayLife)});
-        app.waitFor("Popup_Course_InProgress");
-    };
     app.signIn();
     openStartedCourses();
     app.listenToGuide();
@@ -236,7 +244,6 @@ TEST_F(SharedPhone, TheGuideToTheStartedCoursesTalksToEachLearnerOnce) {
 }
 
 TEST_F(SharedPhone, EachLearnerKeepsTheirOwnStudyReminder) {
-    const auto reminder = [] { return LocalNotifications::Instance().scheduled().value(ReservedPush::ReapeatPushID); };
     const auto isReminderShownOn = [this] {
         app.tap("DailyGoalControl");
         app.waitFor("Popup_UGUI_StudySetting");
@@ -263,6 +270,44 @@ TEST_F(SharedPhone, EachLearnerKeepsTheirOwnStudyReminder) {
     signInWith(FirstAddress);
     EXPECT_TRUE(reminder().title.isEmpty()) << "the first learner turned it off";
     EXPECT_FALSE(isReminderShownOn());
+}
+
+TEST_F(SharedPhone, TheLearnerSignedInBeforeAnUpdateKeepsTheReminderAndGuidesThatThePhoneKept) {
+    using UtilPlayerPrefs::Type;
+    app.signIn();
+    QDateTime evening = WallClock::now();
+    evening.setTime({21, 30});
+    PushNotificationManager::Instance().SetLearningTimeReminder(evening, true);
+    PushNotificationManager::Instance().SetLearningTimeReminder(evening, false);
+    // An earlier version kept the reminder and the guides seen for the whole phone, under these names.
+    Preferences::SetInt("OnLearningTimeReminder", UtilPlayerPrefs::GetIntWithAccount(Type::OnLearningTimeReminder));
+    Preferences::SetString("LearningTime", UtilPlayerPrefs::GetStringWithAccount(Type::LearningTime));
+    Preferences::SetInt("Guide_Course_InProgress", 1);
+    UtilPlayerPrefs::DeleteKeyWithAccount(Type::OnLearningTimeReminder);
+    UtilPlayerPrefs::DeleteKeyWithAccount(Type::LearningTime);
+    ASSERT_TRUE(Preferences::Save());
+
+    app.signIn(); // the updated game
+    EXPECT_TRUE(reminder().title.isEmpty()) << "the learner had turned it off";
+    app.tap("DailyGoalControl");
+    app.waitFor("Popup_UGUI_StudySetting");
+    EXPECT_FALSE(app.isShown("go_TimeReminder_On"));
+    app.tap("tg_TimeReminder");
+    EXPECT_EQ(app.waitFor("HourController")->property("hour").toInt(), 9);
+    EXPECT_EQ(app.find("MinController")->property("min").toInt(), 30);
+    EXPECT_TRUE(app.find("tg_PM")->property("selected").toBool());
+    app.screenshot("SharedPhoneReminderAfterAnUpdate");
+    app.back();
+    app.waitUntilGone("Popup_UGUI_StudySetting");
+    openStartedCourses();
+    app.step(2);
+    EXPECT_FALSE(app.isShown("Popup_UGUI_TutorialTemplate")) << "the learner has heard it";
+    signOut(FirstAddress);
+
+    signUp(SecondAddress);
+    EXPECT_TRUE(reminder().body.contains(MyAccount::NickName())) << "the next learner is reminded at first";
+    openStartedCourses();
+    app.waitFor("Popup_UGUI_TutorialTemplate");
 }
 
 TEST_F(SharedPhone, ACardsPreviewOpensForEachLearnerWhoComesToIt) {

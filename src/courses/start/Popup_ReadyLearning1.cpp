@@ -8,6 +8,7 @@
 #include "courses/start/StudySettingsStore.h"
 #include "engine/Engine.h"
 #include "lesson/engine/LearningInfo.h"
+#include "model/AccountEvents.h"
 #include "model/HomeState.h"
 #include "model/MyAccount.h"
 #include "model/ReadyLearningInfo.h"
@@ -34,10 +35,10 @@ using CardPtr = Popup_ReadyLearning1::CardPtr;
 using ThPacket::InRoom::ClassRoomInfoAck;
 using ThPacket::InRoom::FriendRoomInfoAck;
 
-/// The card whose preview pages were queued last.
-/// The card whose preview was shown last, and to whom: another learner has not seen it.
+/// The card whose preview pages were queued last, for the learner signed in: another learner has not seen them.
 struct ShowedFirstPreviewInfo : NonMonoSingletonBase<ShowedFirstPreviewInfo> {
-    std::tuple<QByteArray, ContentsType, int> card{};
+    std::pair<ContentsType, int> card{};
+    const OnAccountChange forgetting{[this] { card = {}; }};
 };
 
 /// Answers and downloads that outlast the scene they were asked in open nothing.
@@ -201,7 +202,7 @@ void Popup_ReadyLearning1::queuePreviews() {
     if (const QString url = m_Card->previewVideoUrl; !url.isEmpty())
         PopupCreator::CreateSequencePopup<Popup_Streaming>({}, {this, [url] { Popup_Streaming::Create(url); }});
 
-    const std::tuple card(MyAccount::UserGUID(), m_Card->contentsType, m_Card->cardIndex);
+    const std::pair card(m_Card->contentsType, m_Card->cardIndex);
     if (!m_Card->previews.isEmpty() && std::exchange(ShowedFirstPreviewInfo::Instance().card, card) != card)
         PopupCreator::CreateSequencePopup<Popup_UGUI_Preview>({},
                                                               {this, [this] { Popup_UGUI_Preview::Create(*m_Card); }});

@@ -1,5 +1,7 @@
 #include "model/MyAccount.h"
 
+#include "engine/Preferences.h"
+#include "engine/UtilPlayerPrefs.h"
 #include "model/AccountPreferenceScope.h"
 #include "model/BetaCourses.h"
 #include "model/HomeState.h"
@@ -155,6 +157,28 @@ TEST_F(Account, TheBetaPagesCourseTrialIsNotPassedToAnotherAccount) {
     signIn(2);
     EXPECT_TRUE(BetaCourses::Instance().ContentsTypes.isEmpty());
     EXPECT_EQ(BetaCourses::Instance().TrialCourse, ContentsType::None);
+}
+
+TEST_F(Account, WhatAnEarlierVersionKeptForThePhoneGoesToTheNextLearnerToSignInAlone) {
+    using UtilPlayerPrefs::Type;
+    constexpr int Off = 0;
+    constexpr int On = 2;
+    signIn(2);
+    UtilPlayerPrefs::SetIntWithAccount(Type::OnLearningTimeReminder, {}, On);
+    SetAccountData(nullptr);
+    Preferences::SetInt("OnLearningTimeReminder", Off);
+    Preferences::SetString("LearningTime", "PM 09:30");
+    Preferences::SetInt("BT_Shadowing", 1);
+
+    signIn(2);
+    EXPECT_EQ(UtilPlayerPrefs::GetIntWithAccount(Type::OnLearningTimeReminder), On) << "the learner's own comes first";
+    EXPECT_EQ(UtilPlayerPrefs::GetStringWithAccount(Type::LearningTime), "PM 09:30");
+    EXPECT_EQ(UtilPlayerPrefs::GetIntWithAccount(Type::ShadowingSeen), 1);
+    signIn(3);
+    EXPECT_EQ(UtilPlayerPrefs::GetIntWithAccount(Type::OnLearningTimeReminder, {}, -1), -1);
+    EXPECT_EQ(UtilPlayerPrefs::GetStringWithAccount(Type::LearningTime), "");
+    EXPECT_EQ(UtilPlayerPrefs::GetIntWithAccount(Type::ShadowingSeen), 0);
+    EXPECT_FALSE(Preferences::HasKey("BT_Shadowing"));
 }
 
 TEST_F(Account, TheDeviceIdOutlivesARun) {

@@ -46,48 +46,33 @@ int directReturnPrice() {
 
 } // namespace
 
-QList<std::pair<ContentsType, bool>>& StudyFriendsSelection::courses() {
-    if (const QByteArray learner = MyAccount::UserGUID(); learner != m_learner) {
-        m_learner = learner;
-        m_courses.clear();
-    }
-    return m_courses;
-}
-
-const QList<std::pair<ContentsType, bool>>& StudyFriendsSelection::courses() const {
-    static const QList<std::pair<ContentsType, bool>> none;
-    return MyAccount::UserGUID() == m_learner ? m_courses : none;
-}
-
 void StudyFriendsSelection::record(ContentsType course, bool selected) {
-    auto& held = courses();
-    if (std::ranges::none_of(held, [course](const auto& entry) { return entry.first == course; }))
-        held.append({course, selected});
+    if (std::ranges::none_of(m_courses, [course](const auto& entry) { return entry.first == course; }))
+        m_courses.append({course, selected});
 }
 
 void StudyFriendsSelection::set(ContentsType course, bool selected) {
-    auto& held = courses();
-    for (auto& entry : held)
+    for (auto& entry : m_courses)
         if (entry.first == course) {
             entry.second = selected;
             return;
         }
-    held.append({course, selected});
+    m_courses.append({course, selected});
 }
 
 QList<ContentsType> StudyFriendsSelection::selected() const {
-    QList<ContentsType> chosen;
-    for (const auto& [course, isOn] : courses())
+    QList<ContentsType> courses;
+    for (const auto& [course, isOn] : m_courses)
         if (isOn)
-            chosen.append(course);
-    return chosen;
+            courses.append(course);
+    return courses;
 }
 
 QList<ContentsType> StudyFriendsSelection::recorded() const {
-    QList<ContentsType> seen;
-    for (const auto& entry : courses())
-        seen.append(entry.first);
-    return seen;
+    QList<ContentsType> courses;
+    for (const auto& entry : m_courses)
+        courses.append(entry.first);
+    return courses;
 }
 
 // The invite tab

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Singleton.h"
+#include "model/AccountEvents.h"
 #include "protocol/Common.h"
 #include "social/friends/UserListItem.h"
 #include "ui/popup/PopupBase.h"
@@ -24,12 +25,8 @@ public:
     QList<ContentsType> recorded() const;
 
 private:
-    /// The signed-in learner's courses, emptied first if they were another learner's.
-    QList<std::pair<ContentsType, bool>>& courses();
-    const QList<std::pair<ContentsType, bool>>& courses() const;
-
-    QByteArray m_learner;
     QList<std::pair<ContentsType, bool>> m_courses;
+    const OnAccountChange m_forgetting{[this] { m_courses.clear(); }};
 };
 
 /// The friends whom the learner can invite into new friend rooms of the current course, ticked a few at a time.

@@ -1,21 +1,10 @@
 #include "speech/conversation/ChallengeOptionUI.h"
 
 #include "lesson/engine/LearningInfo.h"
-#include "model/MyAccount.h"
 #include "profile/Portrait.h"
 #include "protocol/Answering.h"
 #include "tables/aids/TutoConversationInfo.h"
 #include "ui/dialogs/Popup_ToastMessage.h"
-
-int& ChallengeOptionUI::SelectedDifficulty() {
-    // Another learner on the phone starts from their own highest, as after a restart.
-    Memory& memory = Memory::Instance();
-    if (const QByteArray learner = MyAccount::UserGUID(); learner != memory.learner) {
-        memory.learner = learner;
-        memory.difficulty = -1;
-    }
-    return memory.difficulty;
-}
 
 int ChallengeOptionUI::highestDifficulty(const DialogRoomProgressInfoPtr& progress) {
     constexpr int Whole = 100;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Singleton.h"
+#include "model/AccountEvents.h"
 #include "protocol/Common.h"
 
 #include <QObject>
@@ -23,7 +24,7 @@ public:
     using QObject::QObject;
 
     /// The difficulty that the signed-in learner chose last in this run; -1 before they chose any.
-    static int& SelectedDifficulty();
+    static int& SelectedDifficulty() { return Memory::Instance().difficulty; }
     /// The hardest that the learner has unlocked. `progress` may be null.
     static int highestDifficulty(const DialogRoomProgressInfoPtr& progress);
 
@@ -50,8 +51,9 @@ signals:
 
 private:
     struct Memory : NonMonoSingletonBase<Memory> {
-        QByteArray learner;
         int difficulty = -1;
+        /// Another learner on the phone starts from their own highest.
+        const OnAccountChange forgetting{[this] { difficulty = -1; }};
     };
 
     QString m_UserRoleName;

@@ -5,7 +5,7 @@
 #include "core/Singleton.h"
 #include "engine/Routine.h"
 #include "engine/UtilPlayerPrefs.h"
-#include "model/MyAccount.h"
+#include "model/AccountEvents.h"
 #include "model/TutorialController.h"
 #include "operations/Etc.h"
 #include "protocol/Etc.h"
@@ -17,24 +17,17 @@ using Notices = Popup_UGUI_InAppNotice::Notices;
 
 /// The notices of the run, in the screen language that they were asked for in, for the learner signed in then.
 struct NoticeStore : NonMonoSingletonBase<NoticeStore> {
-    QByteArray learner;
     std::optional<LanguageType> language;
     Notices s_NoticeList;
     /// They open by themselves only on the learner's first arrival; those in another language replace them quietly.
     bool hasArrived = false;
+    /// Another learner who signs in on the phone arrives for the first time, as at a new start.
+    const OnAccountChange forgetting{[this] {
+        language.reset();
+        s_NoticeList.clear();
+        hasArrived = false;
+    }};
 };
-
-/// Another learner who signs in on the phone arrives for the first time, as at a new start.
-NoticeStore& storeOfLearner() {
-    NoticeStore& store = NoticeStore::Instance();
-    if (const QByteArray learner = MyAccount::UserGUID(); learner != store.learner) {
-        store.learner = learner;
-        store.language.reset();
-        store.s_NoticeList.clear();
-        store.hasArrived = false;
-    }
-    return store;
-}
 
 void show(const Notices& notices) {
     if (!notices.isEmpty())
@@ -61,14 +54,14 @@ bool NoticeControl::CheckShow(qint64 index) {
 
 void NoticeControl::Init() {
     const LanguageType language = AppConfig::Instance().UILanguageType;
-    auto& rows = storeOfLearner();
+    auto& rows = NoticeStore::Instance();
     if (rows.language == language) {
         emit changed();
         return;
     }
     rows.s_NoticeList.clear(); // those in another language
     const auto take = [this, language](const std::shared_ptr<ThPacket::Etc::NoticeInfoAck>& ack) {
-        auto& store = storeOfLearner();
+        auto& store = NoticeStore::Instance();
         // Two refreshes in quick succession ask twice, and an answer in the language left behind comes too late.
         if (store.language == language || language != AppConfig::Instance().UILanguageType)
             return;
@@ -82,9 +75,9 @@ void NoticeControl::Init() {
 }
 
 bool NoticeControl::isShown() const {
-    return !storeOfLearner().s_NoticeList.isEmpty();
+    return !NoticeStore::Instance().s_NoticeList.isEmpty();
 }
 
 void NoticeControl::OnClickNotice() {
-    show(storeOfLearner().s_NoticeList);
+    show(NoticeStore::Instance().s_NoticeList);
 }
