@@ -9,7 +9,8 @@
 namespace {
 
 constexpr double RetryInterval = 5;
-/// The tries after which a call that keeps failing goes to the end of the queue, lest it hold back all the others.
+/// The tries after which a call that keeps failing while other calls are answered goes to the end of the queue, lest
+/// it hold back all the others. While none is answered, as in a tunnel, it keeps its place.
 constexpr int MostTriesInPlace = 3;
 
 bool isOffline() {
@@ -38,6 +39,7 @@ NormalPacket::Outcome NormalPacket::SendPacket(const Exchange& exchange) {
         PacketFeedback::get().OnWebException(response, GetUri(exchange));
         return response.status == WebExceptionStatus::ProtocolError ? Outcome::Refused : Outcome::Unreachable;
     }
+    ++m_answered;
     if (exchange.ack && !ThPacket::deserialize(response.body, *exchange.ack)) {
         clientLog("Unreadable answer - " + GetUri(exchange), ClientLogType::Error);
         PacketFeedback::get().OnWebException(unreadable(response), GetUri(exchange));
@@ -69,7 +71,12 @@ void NormalPacket::noteSetting(const Exchange& exchange) {
     if (!exchange.setting)
         return;
     m_newestSettings[{exchange.op, *exchange.setting}] = exchange.requestId;
-    std::erase_if(m_retryPacketQueue, [this](const Waiting& queued) { return isSuperseded(queued.exchange); });
+    std::erase_if(m_retryPacketQueue, [this](const Waiting& queued) {
+        if (!isSuperseded(queued.exchange))
+            return false;
+        m_failures.remove(queued.order);
+        return true;
+    });
 }
 
 bool NormalPacket::isSuperseded(const Exchange& exchange) const {
@@ -119,9 +126,10 @@ void NormalPacket::receive(RecvAsyncPacket packet, quint64 order, bool mayRetry)
     if (isUnreadable)
         packet.response = unreadable(packet.response);
     const bool hasFailed = !packet.response.isSuccess();
-    const int failures = hasFailed ? ++m_failures[order] : 0;
-    if (!hasFailed)
+    if (!hasFailed) {
         m_failures.remove(order);
+        ++m_answered;
+    }
     if (!hasFailed && !exchange.ack && !exchange.success)
         return;
     // Reporting a failure sends a log, so a failed log must go unreported.
@@ -140,7 +148,7 @@ void NormalPacket::receive(RecvAsyncPacket packet, quint64 order, bool mayRetry)
         !isSuperseded(exchange)) {
         // One whose answer cannot be read has reached the server, and goes to the end, lest it hold up the others
         // for as long as its answer stays garbled; so does one that has failed again and again.
-        if (isUnreadable || failures >= MostTriesInPlace) {
+        if (isUnreadable || hasFailedWhileOthersWent(order)) {
             m_failures.remove(order);
             order = ++m_sent;
         }
@@ -176,6 +184,14 @@ void NormalPacket::queueRetry(const Exchange& exchange, quint64 order) {
                               {exchange, order});
     if (!m_retries.isRunning())
         m_retries = retryAll();
+}
+
+bool NormalPacket::hasFailedWhileOthersWent(quint64 order) {
+    Failures& failures = m_failures[order];
+    if (failures.tries == 0 || failures.answeredBefore != m_answered)
+        ++failures.tries;
+    failures.answeredBefore = m_answered;
+    return failures.tries >= MostTriesInPlace;
 }
 
 bool NormalPacket::isEarlierOnTheWay(quint64 order) const {

@@ -64,6 +64,8 @@ private:
     bool isSuperseded(const Exchange& exchange) const;
     void receive(RecvAsyncPacket packet, quint64 order, bool mayRetry = true);
     void queueRetry(const Exchange& exchange, quint64 order);
+    /// Notes another failure of the call; true once it has failed often enough while others were answered.
+    bool hasFailedWhileOthersWent(quint64 order);
     bool isEarlierOnTheWay(quint64 order) const;
     void deliver(const RecvAsyncPacket& packet);
     Routine deliverAll();
@@ -73,9 +75,16 @@ private:
     std::deque<Waiting> m_retryPacketQueue; ///< In the order in which they were first sent.
     /// When each asynchronous call still on the way was first sent.
     std::set<quint64> m_onTheWay;
-    /// How often each call waiting for its retry has failed, by when it was first sent.
-    QHash<quint64, int> m_failures;
-    quint64 m_sent = 0; ///< Counts the asynchronous calls, each once however often it is sent.
+    /// How often a call waiting for its retry has failed with other calls answered meanwhile, the first failure
+    /// included, and how many calls had been answered at its last.
+    struct Failures {
+        int tries = 0;
+        quint64 answeredBefore = 0;
+    };
+    /// Of each call waiting for its retry, by when it was first sent.
+    QHash<quint64, Failures> m_failures;
+    quint64 m_answered = 0; ///< Counts the calls that the server has answered.
+    quint64 m_sent = 0;     ///< Counts the asynchronous calls, each once however often it is sent.
     Routine m_delivery;
     Routine m_retries;
     /// The request id of the newest call sent that sets each thing, by its operator and subject.

@@ -169,17 +169,38 @@ TEST_F(Sending, CallsSentAgainReachTheServerInTheOrderInWhichTheyWereFirstSent) 
     EXPECT_EQ(arrivals(), (QStringList{"first", "second", "first", "second"}));
 }
 
-/// A call that fails each time it goes keeps its place for some tries only: those behind it are not held back for
-/// ever.
-TEST_F(Sending, ACallThatAlwaysFailsGivesWayToThoseBehindIt) {
+/// A call that fails each time it goes while other calls are answered keeps its place for some tries only: those
+/// behind it are not held back for ever. While none is answered, as in a tunnel, the order holds however long it lasts.
+TEST_F(Sending, ACallThatAlwaysFailsGivesWayToThoseBehindItButNotInATunnel) {
+    const auto send = [this](const char* id) {
+        PacketSender::SendAsync(CheckDeviceIDReq{.deviceID = QString(id)}, note());
+    };
+    const auto arrivals = [this] {
+        QStringList ids;
+        for (const CheckDeviceIDReq& sent : server.received<CheckDeviceIDReq>())
+            ids.append(*sent.deviceID);
+        return ids;
+    };
+    server.inject("/", {.times = 9, .cutsOff = true});
+    send("first");
+    step(0.1);
+    send("second");
+    ASSERT_TRUE(stepUntil([&] { return answers.size() == 2; }, 90));
+    EXPECT_LT(arrivals().lastIndexOf("first"), arrivals().lastIndexOf("second")) << testing::PrintToString(arrivals());
+
     signIn();
+    server.forgetRequests();
     server.inject("CheckDeviceIDReq", {.times = TestServer::Always, .cutsOff = true});
     server.inject("EmailAddressReq", {.cutsOff = true});
-    PacketSender::SendAsync(CheckDeviceIDReq{.deviceID = QString("doomed")}, note());
+    send("doomed");
     step(0.1);
     PacketSender::SendAsync(EmailAddressReq{}, note<EmailAddressAck>());
-    ASSERT_TRUE(stepUntil([&] { return answers.size() == 1; }, 60)) << "the second is sent again and answered";
-    EXPECT_GE(server.count("CheckDeviceIDReq"), 3) << "after the first had its tries";
+    // The learner goes on playing: each blocking call sends the waiting first, and is answered itself.
+    for (int play = 0; play < 4 && answers.size() < 3; ++play) {
+        step(6);
+        signIn();
+    }
+    ASSERT_TRUE(stepUntil([&] { return answers.size() == 3; }, 30)) << "the second is sent again and answered";
 }
 
 /// A call that sets something fails, and a newer one of the same thing goes: the older is not sent again after it,
