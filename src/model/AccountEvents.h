@@ -3,6 +3,7 @@
 #include "core/Singleton.h"
 #include "protocol/Forward.h"
 
+#include <QByteArray>
 #include <QObject>
 
 #include <functional>
@@ -38,11 +39,13 @@ signals:
     void volumesChanged();
 };
 
-/// Runs `forget` whenever another learner's account, or none, comes to be held. A member of what a run keeps for the
-/// signed-in learner alone, so that the next learner on the phone starts afresh, as after a restart.
+/// Runs `forget` whenever another learner than the one it last knew signs in. A member of what a run keeps for the
+/// signed-in learner alone, so that the next learner on the phone starts afresh, as after a restart, while the same
+/// learner signed in again, as after a change of nickname or of the course language, finds it as they left it.
 class OnAccountChange : public QObject {
 public:
-    explicit OnAccountChange(const std::function<void()>& forget) {
-        connect(&AccountEvents::Instance(), &AccountEvents::accountChanged, this, forget);
-    }
+    explicit OnAccountChange(std::function<void()> forget);
+
+private:
+    QByteArray m_learner;
 };

@@ -251,6 +251,9 @@ TEST_F(ConversationOptions, TheChosenSpeedIsKeptForItsLearnerOnly) {
     options.Init(2, 2);
     options.OnToggleDifficulty(0);
     EXPECT_EQ(ChallengeOptionUI::SelectedDifficulty(), 0);
+    MyAccount::SetAccountData(nullptr);
+    signIn('a');
+    EXPECT_EQ(ChallengeOptionUI::SelectedDifficulty(), 0) << "the same learner, signed in again, keeps it";
     signIn('b');
     EXPECT_EQ(ChallengeOptionUI::SelectedDifficulty(), -1) << "the next learner starts from their own highest";
     options.OnToggleDifficulty(1);

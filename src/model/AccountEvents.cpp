@@ -1,0 +1,13 @@
+#include "model/AccountEvents.h"
+
+#include "model/MyAccount.h"
+
+OnAccountChange::OnAccountChange(std::function<void()> forget) : m_learner(MyAccount::UserGUID()) {
+    connect(&AccountEvents::Instance(), &AccountEvents::accountChanged, this, [this, forget = std::move(forget)] {
+        const QByteArray learner = MyAccount::UserGUID();
+        if (learner.isEmpty() || learner == m_learner)
+            return;
+        m_learner = learner;
+        forget();
+    });
+}
