@@ -1,10 +1,6 @@
 #include "core/WavUtility.h"
 
-#include "core/DataFolder.h"
-
 #include <QDataStream>
-#include <QDir>
-#include <QFile>
 #include <QtEndian>
 
 #include <algorithm>
@@ -106,14 +102,6 @@ AudioClipPtr ToAudioClip(const QByteArray& fileBytes, const QString& name, Sampl
     return std::make_shared<AudioClip>(
         name, channels, frequency,
         Convert16BitByteArrayToAudioClipData(fileBytes, static_cast<int>(headerOffset), dataSize));
-}
-
-AudioClipPtr ToAudioClip(const QString& filePath) {
-    const QString path = QDir::cleanPath(filePath);
-    if (!path.startsWith(QDir::cleanPath(DataFolder::path()) + '/') && !path.startsWith(":/"))
-        return nullptr;
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? ToAudioClip(file.readAll(), "wav") : nullptr;
 }
 
 std::vector<float> Convert8BitByteArrayToAudioClipData(const QByteArray& source, int headerOffset, int dataSize) {

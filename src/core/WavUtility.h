@@ -28,8 +28,6 @@ enum class Samples {
 
 /// Reads a file whose 16-bit data follows its format chunk. Null if the bytes end before the data does.
 AudioClipPtr ToAudioClip(const QByteArray& fileBytes, const QString& name, Samples samples = Samples::Converted);
-/// The same for a file in the data folder or among the built-in resources; null for any other path.
-AudioClipPtr ToAudioClip(const QString& filePath);
 
 // The `dataSize` bytes of samples after the size field at `headerOffset`; empty if the file is too short for them.
 std::vector<float> Convert8BitByteArrayToAudioClipData(const QByteArray& source, int headerOffset, int dataSize);
