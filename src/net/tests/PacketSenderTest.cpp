@@ -41,6 +41,17 @@ protected:
         return {&owner, [this] { answers.append(GameClock::frameCount()); }};
     }
 
+    /// Sends a call in the background that the server tells apart by its id.
+    void send(const char* id) { PacketSender::SendAsync(CheckDeviceIDReq{.deviceID = QString(id)}, note()); }
+
+    /// The ids of those calls, in the order in which the server received them, each try counted.
+    QStringList arrivals() const {
+        QStringList ids;
+        for (const CheckDeviceIDReq& sent : server.received<CheckDeviceIDReq>())
+            ids.append(*sent.deviceID);
+        return ids;
+    }
+
     static void signIn() {
         PacketSender::Send_1Frame(AuthenticationReq{.deviceID = "device", .loginType = LoginType::Guest},
                                   Answer<AuthenticationAck>());
@@ -139,16 +150,6 @@ TEST_F(Sending, TwoFailedCallsOfOneOperatorAreBothSentAgain) {
 /// A call that fails again keeps its place, and those behind it wait: they reach the server in the order in which they
 /// were first sent, also where the later one failed first while the earlier was still on the way.
 TEST_F(Sending, CallsSentAgainReachTheServerInTheOrderInWhichTheyWereFirstSent) {
-    const auto send = [this](const char* id) {
-        PacketSender::SendAsync(CheckDeviceIDReq{.deviceID = QString(id)}, note());
-    };
-    const auto arrivals = [this] {
-        QStringList ids;
-        for (const CheckDeviceIDReq& sent : server.received<CheckDeviceIDReq>())
-            ids.append(*sent.deviceID);
-        return ids;
-    };
-
     server.inject("/", {.times = 3, .cutsOff = true});
     send("first");
     step(0.1);
@@ -172,15 +173,6 @@ TEST_F(Sending, CallsSentAgainReachTheServerInTheOrderInWhichTheyWereFirstSent) 
 /// A call that fails each time it goes while other calls are answered keeps its place for some tries only: those
 /// behind it are not held back for ever. While none is answered, as in a tunnel, the order holds however long it lasts.
 TEST_F(Sending, ACallThatAlwaysFailsGivesWayToThoseBehindItButNotInATunnel) {
-    const auto send = [this](const char* id) {
-        PacketSender::SendAsync(CheckDeviceIDReq{.deviceID = QString(id)}, note());
-    };
-    const auto arrivals = [this] {
-        QStringList ids;
-        for (const CheckDeviceIDReq& sent : server.received<CheckDeviceIDReq>())
-            ids.append(*sent.deviceID);
-        return ids;
-    };
     server.inject("/", {.times = 9, .cutsOff = true});
     send("first");
     step(0.1);
