@@ -202,25 +202,17 @@ void BattleGameManager::UpdateSyncPacket() {
 void BattleGameManager::SyncReqCallback(const BattleSyncUpdateAck& ack) {
     if (IsEnd)
         return;
+    // A battle that ends once begun, by its time or by the other side leaving it, ends alike: also one whose start
+    // this game has not heard of yet. Only one that never began is called off.
+    if (ack.drawGame && (IsStart || ack.bothReady)) {
+        endWithoutResult();
+        return;
+    }
     if (!IsStart) {
         if (ack.drawGame)
             CallOff("Battle called off - the other side never came", "battle_called_off");
         else if (ack.bothReady)
             PlayStartDirection();
-        return;
-    }
-    if (ack.drawGame) {
-        UpdateBattle = false;
-        IsEnd = true;
-        setTouchable(false);
-        m_timeOver = true;
-        AndroidBackButton::RemoveAction(Callback<>{this, &BattleGameManager::OnClickExit});
-        emit changed();
-        if (BattleManager::Instance().info().isTraining)
-            Packet::Battle::BattleTrainingExitNtf();
-        else
-            Packet::Battle::BattleResultExitNtf();
-        returnAfterTimeOver();
         return;
     }
     if (ack.otherTakePoint != 0) {
@@ -257,6 +249,25 @@ void BattleGameManager::SyncReqCallback(const BattleSyncUpdateAck& ack) {
             }
         }
     }
+}
+
+void BattleGameManager::endWithoutResult() {
+    // Before its opening the search still shows; the end shows over the ring, as in the battle.
+    if (!IsStart) {
+        BattleManager::Instance().hidePanels();
+        BattleManager::Instance().arena()->CancelSearching();
+    }
+    UpdateBattle = false;
+    IsEnd = true;
+    setTouchable(false);
+    m_timeOver = true;
+    AndroidBackButton::RemoveAction(Callback<>{this, &BattleGameManager::OnClickExit});
+    emit changed();
+    if (BattleManager::Instance().info().isTraining)
+        Packet::Battle::BattleTrainingExitNtf();
+    else
+        Packet::Battle::BattleResultExitNtf();
+    returnAfterTimeOver();
 }
 
 void BattleGameManager::CallOff(const QString& log, const QString& message) {

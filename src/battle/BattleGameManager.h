@@ -118,6 +118,8 @@ private:
     void OnBattleResultReq(const std::shared_ptr<ThPacket::Battle::BattleResultAck>& ack);
     void onItemUsed(int itemIndex, const ThPacket::Battle::BattleItemUseAck& ack);
     Routine frames();
+    /// The time-over: the battle is over without a result to show, and the lobby comes back.
+    void endWithoutResult();
     Routine returnAfterTimeOver();
     /// Gives up a battle that never started and goes back to the lobby with a word: the log's text and the box's key.
     void CallOff(const QString& log, const QString& message);

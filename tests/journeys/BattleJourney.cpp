@@ -27,6 +27,8 @@
 #include <QQuickItem>
 #include <QSignalSpy>
 
+#include <functional>
+
 namespace {
 
 using namespace ThPacket::Battle;
@@ -290,6 +292,41 @@ TEST_F(Battle, AnOpponentWhoNeverComesSendsTheLearnerBackToTheLobbyWithAWord) {
     app.tap("Popup_UGUI_MessageBox/bt_Ok");
     app.waitFor("BattleUILobby/bt_Random");
     EXPECT_EQ(app.server.count("BattleResultExitNtf"), 1);
+}
+
+/// An opponent who leaves once the server has begun the battle gives it up, during the opening as during the battle:
+/// the learner sees the battle end as it does when it runs out, and has won it; whether or not their game has yet heard
+/// that the battle began.
+TEST_F(Battle, AnOpponentWhoLeavesInTheOpeningEndsTheBattleAsInTheBattleAndTheLearnerWins) {
+    const std::pair<const char*, std::function<bool()>> moments[] = {
+        {"before the learner's game heard of the start", [] { return true; }},
+        {"in the learner's opening", [] { return game().isStart(); }},
+    };
+    openLobby();
+    const auto record = [this](const QByteArray& guid) {
+        return *app.server.db().row<int, int>("SELECT wins, losses FROM battle_players WHERE learner_id = "
+                                              "(SELECT id FROM learners WHERE guid = ?)",
+                                              guid);
+    };
+    for (int played = 1; const auto& [moment, isThere] : moments) {
+        TestClient other = TestClient::guest(app.server, QString("other%1").arg(played));
+        other.call(BattleLobbyEnterReq{});
+        other.call(BattleLobbyStartNtf{});
+        app.tap("bt_Random");
+        app.waitUntil([this] { return app.server.count("BattleSyncUpdateReq") > 0; }, "the battle's first poll");
+        ASSERT_TRUE(other.call(BattleSyncUpdateReq{}).bothReady) << moment << ": the server has begun the battle";
+        app.waitUntil(isThere, moment);
+        other.call(BattleResultExitNtf{});
+        app.waitFor("TimeOverEffect", 10);
+        EXPECT_FALSE(app.isShown("Popup_UGUI_MessageBox")) << moment << ": not told that the other never came";
+        app.screenshot(played == 1 ? "BattleOpponentLeftBeforeItsStart" : "BattleOpponentLeftInTheOpening", 0);
+        app.waitFor("BattleUILobby/bt_Random");
+        EXPECT_EQ(record(MyAccount::UserGUID()), std::tuple(played, 0)) << moment;
+        EXPECT_EQ(record(*other.account()->memberItem->userGUID), std::tuple(0, 1)) << moment;
+        EXPECT_EQ(app.server.count("BattleResultReq"), 0) << moment;
+        app.server.forgetRequests();
+        ++played;
+    }
 }
 
 TEST_F(Battle, ALostRandomBattleRevivesItsStreakForItsPrice) {

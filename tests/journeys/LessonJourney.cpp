@@ -300,10 +300,13 @@ TEST_F(Lesson, AResizedWindowDrawsOnceMoreAtItsNewSize) {
     // Some GL drivers draw the first frame after a resize at the old size; the next is right.
     for (const QSize size : {QSize(900, 600), QSize(320, 568)}) {
         app.window().resize(size);
-        // A busy machine may take more than one step to draw both, or add a frame of its own; what must not happen
-        // is the one frame at the old size alone, after which a still screen draws nothing more.
-        app.waitUntil([&] { return frames.size() >= 2; },
-                      QString("a second frame at %1x%2").arg(size.width()).arg(size.height()), 3);
+        // The window asks for the frame after the first on the real clock, a few milliseconds on, in which the stepped
+        // game clock runs for seconds: the frames are waited for in real time. A busy machine may add a frame of its
+        // own; what must not happen is the one frame at the old size alone, after which a still screen draws nothing
+        // more.
+        while (frames.size() < 2 && frames.wait(3000)) {
+        }
+        EXPECT_GE(frames.size(), 2) << "a second frame at " << size.width() << "x" << size.height();
         frames.clear();
     }
 }

@@ -154,7 +154,7 @@ TEST_F(UnitQuiz, GoingToAnotherAppPausesTheQuizSoThatItsClockNeitherRunsOnNorIsC
         app.step(0.5);
         EXPECT_TRUE(app.isShown("Popup_QuizPause")) << way << ": the question is hidden until the learner goes on";
         EXPECT_TRUE(quiz().isRunning()) << way;
-        EXPECT_EQ(quiz().info().RemainTime, before - 2) << way << ": the pause box's price, and no more";
+        EXPECT_EQ(quiz().info().RemainTime, before) << way << ": a call or another app costs the learner no time";
         app.tap("Popup_QuizPause/bt_Resume");
         app.waitUntilGone("Popup_QuizPause");
         EXPECT_TRUE(hasPauseEntry()) << way;

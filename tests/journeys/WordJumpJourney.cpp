@@ -181,7 +181,7 @@ TEST_F(WordJump, GoingToAnotherAppPausesTheGameSoThatNeitherItsClockNorItsBlocks
         app.step(0.5);
         EXPECT_TRUE(app.isShown("Popup_QuizPause")) << way;
         EXPECT_TRUE(game().isRunning()) << way << ": the blocks did not sink while the learner was away";
-        EXPECT_EQ(game().info().RemainTime, remain - 2) << way << ": the pause box's price, and no more";
+        EXPECT_EQ(game().info().RemainTime, remain) << way << ": a call or another app costs the learner no time";
         app.tap("Popup_QuizPause/bt_Resume");
         app.waitUntilGone("Popup_QuizPause");
         app.step(0.5);

@@ -80,14 +80,8 @@ void Popup_PlacementLearning::InitInstance() {
 // ran out meanwhile is one the learner did not know.
 void Popup_PlacementLearning::onResumed() {
     const int away = m_absence.end();
-    if (away == 0 || !m_timer.isRunning())
-        return;
-    m_RemainTime -= away;
-    SetTimer();
-    if (m_RemainTime < 1) {
-        StopTimer();
-        m_test = Grade({});
-    }
+    if (away != 0 && m_timer.isRunning())
+        countDown(away);
 }
 
 void Popup_PlacementLearning::OnDestroy() {
@@ -270,15 +264,18 @@ void Popup_PlacementLearning::OnClickCloseGuide() {
 }
 
 Routine Popup_PlacementLearning::QuestionTimer() {
-    for (;;) {
+    do {
         co_await seconds(1);
-        --m_RemainTime;
-        SetTimer();
-        if (m_RemainTime < 1) {
-            m_test = Grade({});
-            co_return;
-        }
-    }
+        countDown(1);
+    } while (m_RemainTime >= 1);
+}
+
+// Grading stops the question's clock.
+void Popup_PlacementLearning::countDown(int seconds) {
+    m_RemainTime -= seconds;
+    SetTimer();
+    if (m_RemainTime < 1)
+        m_test = Grade({});
 }
 
 void Popup_PlacementLearning::SetTimer() {

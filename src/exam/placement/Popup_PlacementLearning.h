@@ -103,6 +103,8 @@ private:
     Routine animateButtons(QStringList answers, bool isFirst, bool isSound);
     Routine Grade(QString userAnswer);
     Routine QuestionTimer();
+    /// Takes seconds off the question's clock; a question whose time runs out is one the learner did not know.
+    void countDown(int seconds);
     void SetResultGrade();
     void SetTimer();
     void StopTimer();

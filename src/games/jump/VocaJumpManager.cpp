@@ -5,11 +5,9 @@
 #include "core/ObjectList.h"
 #include "core/Random.h"
 #include "core/Resources.h"
-#include "engine/Engine.h"
 #include "engine/GameClock.h"
 #include "games/hub/UnitTryPrice.h"
 #include "games/jump/VocaJumpKeys.h"
-#include "games/pause/Popup_QuizPause.h"
 #include "model/HomeState.h"
 #include "model/MyAccount.h"
 #include "net/ClientLog.h"
@@ -21,7 +19,6 @@
 #include "tables/StringTable.h"
 #include "ui/dialogs/Popup_UGUI_MessageBox.h"
 #include "ui/popup/AndroidBackButton.h"
-#include "ui/popup/PopupCreator.h"
 #include "ui/sound/SoundController.h"
 #include "ui/sound/SoundManager.h"
 
@@ -39,10 +36,8 @@ constexpr int AvatarScale = 70;
 } // namespace
 
 VocaJumpManager::VocaJumpManager() {
-    connect(&m_ui, &VocaJumpUI::pauseRequested, this, &VocaJumpManager::Pause);
-    // Out of sight the game stops as its pause button stops it: a desktop's clock would run on meanwhile, and a
-    // phone's first frame back would span the whole time away, sinking the blocks at once.
-    connect(&Engine::instance(), &Engine::paused, this, &VocaJumpManager::Pause);
+    // Behind the box the blocks stand too: a phone's first frame back would otherwise span the whole time away.
+    connectPause(this, &m_ui, &VocaJumpUI::pauseRequested);
     connect(&m_result, &VocaJumpResultUI::ready, this, [this] { setTouchable(true); });
     connect(&m_blocks, &VocaJumpBlockGenerator::placed, this, &VocaJumpManager::blocksChanged);
 }
@@ -128,15 +123,6 @@ void VocaJumpManager::SetStart(bool isStart) {
 
 void VocaJumpManager::SetPause(bool isPause) {
     IsPause = isPause;
-}
-
-void VocaJumpManager::Pause() {
-    if (IsPause || IsGameOver || IsTestMode)
-        return;
-    AndroidBackButton::RemoveAction(pauseAction());
-    PausePenalty();
-    SetPause(true);
-    PopupCreator::CreatePopup<Popup_QuizPause>();
 }
 
 void VocaJumpManager::PausePenalty() {

@@ -54,8 +54,8 @@ public:
     /// Also in the second between the start and the first tick: a pause then must not cost the game its entry.
     bool isRunning() const override { return (IsStart || m_isStarting) && !IsGameOver; }
     Callback<> pauseAction() override;
-    void Pause();
-    void PausePenalty();
+    bool isPaused() const override { return IsPause; }
+    void PausePenalty() override;
     void CheckLevel();
 
     /// A letter key: the letter goes into the target.

@@ -1,10 +1,8 @@
 #include "games/ox/OXQuizManager.h"
 
 #include "core/Format.h"
-#include "engine/Engine.h"
 #include "engine/GameClock.h"
 #include "games/hub/UnitTryPrice.h"
-#include "games/pause/Popup_QuizPause.h"
 #include "model/HomeState.h"
 #include "model/MyAccount.h"
 #include "model/UserCardProcessor.h"
@@ -18,7 +16,6 @@
 #include "tables/UtilContents.h"
 #include "ui/dialogs/Popup_UGUI_MessageBox.h"
 #include "ui/popup/AndroidBackButton.h"
-#include "ui/popup/PopupCreator.h"
 #include "ui/sound/SoundController.h"
 #include "ui/sound/SoundManager.h"
 
@@ -32,10 +29,7 @@ constexpr double TimeOutResult = 2;
 } // namespace
 
 OXQuizManager::OXQuizManager() {
-    connect(&m_top, &OXQuizTopUI::pauseRequested, this, &OXQuizManager::Pause);
-    // Out of sight the quiz stops as its pause button stops it, the question hidden: a desktop's clock would run on
-    // meanwhile, and a phone's would take a single second for the whole time away.
-    connect(&Engine::instance(), &Engine::paused, this, &OXQuizManager::Pause);
+    connectPause(this, &m_top, &OXQuizTopUI::pauseRequested);
     connect(&m_ui, &OXQuizUI::answered, this, [this](bool userAnswer) {
         CheckCorrect(userAnswer);
         setTouchable(false);
@@ -142,16 +136,6 @@ void OXQuizManager::SetStart(bool isStart) {
 
 void OXQuizManager::SetPause(bool isPause) {
     IsPause = isPause;
-}
-
-void OXQuizManager::Pause() {
-    if (IsPause || IsCompleted || IsTimeOver || IsTestMode)
-        return;
-    // The back key has taken the entry already; the button leaves it, and the box gives it back once.
-    AndroidBackButton::RemoveAction(pauseAction());
-    PausePenalty();
-    SetPause(true);
-    PopupCreator::CreatePopup<Popup_QuizPause>();
 }
 
 void OXQuizManager::PausePenalty() {

@@ -39,14 +39,12 @@ public:
     void GoToResult(double delayTime) override;
     bool isRunning() const override { return IsStart && !IsCompleted && !IsTimeOver; }
     Callback<> pauseAction() override;
-    /// The pause button: takes the penalty off the time, stops the clock and opens the pause box.
-    void Pause();
-    void PausePenalty();
+    void PausePenalty() override;
     /// Leaves a run that could not start.
     Q_INVOKABLE void OnClickLeave();
 
     OXQuizInfo& info() { return m_info; }
-    bool isPaused() const { return IsPause; }
+    bool isPaused() const override { return IsPause; }
     bool isCompleted() const { return IsCompleted; }
     bool isOnlyVoca() const { return m_IsOnlyVoca; }
     OXQuizTopUI* top() { return &m_top; }

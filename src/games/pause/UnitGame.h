@@ -2,7 +2,9 @@
 
 #include "core/Callback.h"
 #include "core/Singleton.h"
+#include "engine/Engine.h"
 
+#include <QObject>
 #include <QPointer>
 
 /// A timed game over one unit of a course, as its pause box sees it.
@@ -11,6 +13,7 @@ public:
     virtual ~UnitGame() = default;
 
     virtual void SetPause(bool isPause) = 0;
+    virtual bool isPaused() const = 0;
     virtual void SetStart(bool isStart) = 0;
     /// Ends the run; its result shows after the delay.
     virtual void GoToResult(double delayTime) = 0;
@@ -18,6 +21,21 @@ public:
     virtual bool isRunning() const = 0;
     /// What the back key does while the game runs: pause it.
     virtual Callback<> pauseAction() = 0;
+    /// Takes the price of a pause off the clock.
+    virtual void PausePenalty() = 0;
+
+protected:
+    /// The game's pause button pauses it at its price; the game going out of sight (a call, another app) pauses it
+    /// free, behind the same box, so that its clock neither runs on meanwhile nor takes a phone's first frame back for
+    /// a single second.
+    template <typename Button, typename Signal>
+    void connectPause(QObject* owner, const Button* button, Signal pauseRequested) {
+        QObject::connect(button, pauseRequested, owner, [this] { pause(true); });
+        QObject::connect(&Engine::instance(), &Engine::paused, owner, [this] { pause(false); });
+    }
+
+private:
+    void pause(bool withPenalty);
 };
 
 /// The unit game of the scene, if one is running. A scene has one at most.
