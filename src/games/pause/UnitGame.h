@@ -26,8 +26,7 @@ public:
 
 protected:
     /// The game's pause button pauses it at its price; the game going out of sight (a call, another app) pauses it
-    /// free, behind the same box, so that its clock neither runs on meanwhile nor takes a phone's first frame back for
-    /// a single second.
+    /// free, behind the same box, so that its clock stands still meanwhile and the learner loses no time for it.
     template <typename Button, typename Signal>
     void connectPause(QObject* owner, const Button* button, Signal pauseRequested) {
         QObject::connect(button, pauseRequested, owner, [this] { pause(true); });
