@@ -2,6 +2,7 @@
 
 #include "protocol/Store.h"
 #include "server/Router.h"
+#include "server/Texts.h"
 #include "server/accounts/Items.h"
 #include "tables/shop/TutorialAvatarPartsInfo.h"
 
@@ -17,6 +18,8 @@ bool isWearable(const ItemInfo& item) {
 
 /// The hat that the first-run tutorial gives away once the avatar is made. Owned, it is not given again.
 constexpr int TutorialGift = 10080024;
+/// A new avatar names one part of each kind that it wears, and there are fewer kinds than this.
+constexpr int MostParts = 20;
 
 /// What a new avatar may choose from for nothing, of the item's kind.
 Rows<ItemInfo> starterPartsLike(const ItemInfoPtr& item) {
@@ -52,6 +55,7 @@ void putOn(Call& call, const ItemInfo& item) {
 }
 
 PartsAvatarCreateAck createAvatar(Call& call, const PartsAvatarCreateReq& request) {
+    Texts::limit(*request.avatarPartsItems, MostParts);
     QList<UserItemInfoPtr> stacks;
     for (const int index : request.avatarPartsItems) {
         const ItemInfoPtr item = ItemTable::GetItem(index);

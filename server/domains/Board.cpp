@@ -11,6 +11,7 @@
 #include "protocol/UserCard.h"
 #include "server/Router.h"
 #include "server/Texts.h"
+#include "server/content/Courses.h"
 #include "server/lessons/OpenLesson.h"
 #include "server/social/Reports.h"
 #include "server/social/Society.h"
@@ -142,9 +143,15 @@ LearnerId authorOf(Call& call, const QString& name) {
     return learner.id;
 }
 
+/// Memos and questions are written on the cards that a course holds, and on no other number.
+bool isCard(Call& call, ContentsType course, int card) {
+    return Courses::of(call).cardInfo(course, card) != nullptr;
+}
+
 /// The first time anyone opens a card's board, the seeded learners have asked on it already.
 void seedBoard(Call& call, ContentsType course, int card) {
-    if (call.db.run("INSERT OR IGNORE INTO seeded_card_boards VALUES (?, ?)", course, card) == 0)
+    if (!isCard(call, course, card) ||
+        call.db.run("INSERT OR IGNORE INTO seeded_card_boards VALUES (?, ?)", course, card) == 0)
         return;
     for (const SeededQuestion& question :
          AppConfig::isKoreanEdition() ? SeededQuestionsOnKorean : SeededQuestionsOnEnglish) {
@@ -231,6 +238,8 @@ CardMemoListAck_Bin memos(Call& call, const CardMemoListReq& request) {
 
 void postMemo(Call& call, const CardMemoPostingNtf& notice) {
     Texts::limit(*notice.memo, MaxMemoLength);
+    if (!isCard(call, notice.contentsType, notice.cardIndex))
+        throw Refusal{};
     const QString memo = notice.memo->trimmed();
     if (memo.isEmpty() || memoCount(call, notice.contentsType, notice.cardIndex) >= MaxMemosOfCard)
         return;
@@ -442,6 +451,8 @@ void post(Call& call, const BoardPostNtf& notice) {
     const bool onCard = notice.boardType == BoardType::StudyInCard;
     if (!onCard && !isTopic(notice.boardType))
         return;
+    if (onCard && !isCard(call, notice.contentsType, notice.cardIndex))
+        throw Refusal{};
     Texts::limit(*notice.message, MaxPostLength);
     Texts::requireShowable(*notice.message, Texts::Lines::Many);
     const QString message = notice.message->trimmed();

@@ -7,6 +7,7 @@
 #include "protocol/PackedWriter.h"
 #include "protocol/UserCard.h"
 #include "server/Router.h"
+#include "server/Texts.h"
 #include "server/content/Courses.h"
 #include "tables/StringTable.h"
 
@@ -86,8 +87,12 @@ BasicCardInfoAck basicCardInfo(Call& call, const BasicCardInfoReq& request) {
     return {.cardInfo = info};
 }
 
+/// The game asks for a course's cards at most, each once; a longer list is refused before its answer is made.
 BasicCardInfoListAck basicCardInfoList(Call& call, const BasicCardInfoListReq& request) {
-    return {.cardInfos = Courses::of(call).cardInfos(request.contentsType, request.cardIndexes)};
+    const Courses courses = Courses::of(call);
+    if (const auto course = courses.find(request.contentsType))
+        Texts::limit(*request.cardIndexes, course->totalCardCount);
+    return {.cardInfos = courses.cardInfos(request.contentsType, request.cardIndexes)};
 }
 
 } // namespace

@@ -81,6 +81,22 @@ TEST_F(Answering, QuickRightAnswersEarnMoreThanSlowOrWrongOnes) {
 
 /// A lesson that takes the learner past a friend in the week's scores sends the result to ask whom it passed, unless
 /// the learner has turned friend ranking changes off in the settings.
+TEST_F(Answering, ALessonCountsBetweenNoTimeAndTheLongestThatALessonCounts) {
+    const std::pair<int, int> lessons[] = {
+        {9'000, 9}, {10'000'000, 300}, {INT32_MAX, 300}, {-1'000'000, 0}, {INT32_MIN, 0}};
+    for (const auto& [milliseconds, seconds] : lessons) {
+        SCOPED_TRACE(milliseconds);
+        const int before = *me.account()->dailyLearningTime;
+        ++card;
+        answer({});
+        me.call(AnsweringResultReq{.roomType = room,
+                                   .cardIndex = card,
+                                   .contentsType = ContentsType::EverydayLife,
+                                   .totalTime = milliseconds});
+        EXPECT_EQ(*me.account()->dailyLearningTime - before, seconds);
+    }
+}
+
 TEST_F(Answering, PassingAFriendIsToldOnlyToWhoKeepsRankChangesOn) {
     constexpr int RankChanged = 1 << 0;
     TestClient mia = TestClient::guest(server, "mia");

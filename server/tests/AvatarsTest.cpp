@@ -33,6 +33,14 @@ TEST_F(Wardrobe, ANewAvatarOwnsAndWearsStarterPartsOnly) {
     EXPECT_THAT(worn(), UnorderedElementsAreArray(parts));
 }
 
+TEST_F(Wardrobe, ANewAvatarNamesNoMorePartsThanItCanWear) {
+    // Each part named costs the writers' turn several statements: a list of a few thousand would hold every other
+    // learner's writes back for seconds.
+    EXPECT_EQ(mia.statusOf(PartsAvatarCreateReq{.avatarPartsItems = QList<int>(1'000, Tee)}), 413);
+    EXPECT_TRUE(worn().isEmpty());
+    EXPECT_FALSE(server.db().exists("SELECT 1 FROM items WHERE item_index = ?", Tee));
+}
+
 TEST_F(Wardrobe, EachKindHasOneStarterPartForNothingHoweverOftenAnAvatarIsMade) {
     const auto owns = [&](int item) {
         return server.db().exists("SELECT 1 FROM items WHERE item_index = ? AND count > 0", item);

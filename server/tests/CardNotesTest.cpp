@@ -94,6 +94,33 @@ TEST_F(CardNotes, ACardsBoardIsSeededAndEveryLearnerReadsItsQuestions) {
               400);
 }
 
+TEST_F(CardNotes, ACardThatTheCourseDoesNotHoldHasNoBoardAndTakesNoWriting) {
+    const auto rows = [&] {
+        return *server.db().value<int>("SELECT (SELECT count(*) FROM card_posts) + (SELECT count(*) FROM card_memos) + "
+                                       "(SELECT count(*) FROM seeded_card_boards) + (SELECT count(*) FROM learners)");
+    };
+    const int before = rows();
+    const struct {
+        ContentsType course;
+        int card;
+    } cards[] = {{Course, 0}, {Course, -1}, {Course, 100'000}, {Course, INT32_MAX}, {ContentsType(999), 1}};
+    for (const auto& [course, card] : cards) {
+        SCOPED_TRACE(testing::Message() << int(course) << " " << card);
+        EXPECT_EQ(*mia.call(CardDetailInfoReq{.cardIndex = card, .contentsType = course}).questionCount, 0);
+        EXPECT_EQ(
+            *mia.call(BoardListReq{
+                          .page = 1, .contentsType = course, .cardIndex = card, .boardType = BoardType::StudyInCard})
+                 .count,
+            0);
+        EXPECT_EQ(mia.statusOf(CardMemoPostingNtf{.cardIndex = card, .contentsType = course, .memo = "memo"}), 400);
+        EXPECT_EQ(
+            ben.statusOf(BoardPostNtf{
+                .message = "Why?", .contentsType = course, .cardIndex = card, .boardType = BoardType::StudyInCard}),
+            400);
+    }
+    EXPECT_EQ(rows(), before);
+}
+
 TEST_F(CardNotes, TheSeededQuestionsAreInTheLanguageThatTheEditionsLearnersWrite) {
     const std::pair<LanguageType, ContentsType> editions[] = {{LanguageType::English, ContentsType::EverydayLife},
                                                               {LanguageType::Korean, ContentsType::EverydayKorean}};

@@ -8,6 +8,8 @@
 #include "tables/Card.h"
 #include "tables/ContentsTable.h"
 
+#include <numeric>
+
 namespace {
 
 using namespace ThPacket::Etc;
@@ -136,6 +138,22 @@ TEST_F(Content, AnUnknownCardIsRefusedAloneAndLeftOutOfAList) {
     const auto list = client.call(BasicCardInfoListReq{.contentsType = Course, .cardIndexes = QList{2, 999, 1}});
     ASSERT_EQ(list.cardInfos->size(), 2);
     EXPECT_EQ(*list.cardInfos->first()->vocabulary, "luggage");
+}
+
+TEST_F(Content, AListAsksForNoMoreCardsThanItsCourseHolds) {
+    TestClient client = TestClient::guest(server);
+    constexpr auto Course = ContentsType::TravelWords;
+    ASSERT_TRUE(ContentsTable::addFromJson(client.call(TableDataReq{}).courseJson->toUtf8()));
+    const int cardCount = ContentsTable::GetContentsInfo(Course)->totalCardCount;
+    QList<int> everyCard(cardCount);
+    std::iota(everyCard.begin(), everyCard.end(), 1);
+    EXPECT_EQ(client.call(BasicCardInfoListReq{.contentsType = Course, .cardIndexes = everyCard}).cardInfos->size(),
+              cardCount);
+
+    // One card asked for many times over would make an answer a hundred times the request's size.
+    EXPECT_EQ(client.statusOf(BasicCardInfoListReq{.contentsType = Course, .cardIndexes = everyCard << 1}), 413);
+    EXPECT_EQ(client.statusOf(BasicCardInfoListReq{.contentsType = Course, .cardIndexes = QList<int>(200'000, 1)}),
+              413);
 }
 
 } // namespace

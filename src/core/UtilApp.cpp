@@ -70,5 +70,7 @@ int CalcUtil::GetDailyGoalLearningReward(int learningTime) {
 int CalcUtil::CountedLessonSeconds(int totalTime) {
     constexpr int MillisecondsASecond = 1000;
     constexpr int MostSeconds = 300;
-    return std::clamp((totalTime + MillisecondsASecond / 2) / MillisecondsASecond, 0, MostSeconds);
+    // Rounded in 64 bits, where the longest time that the message can carry does not overflow.
+    return int(std::clamp((qint64{totalTime} + MillisecondsASecond / 2) / MillisecondsASecond, qint64{0},
+                          qint64{MostSeconds}));
 }
