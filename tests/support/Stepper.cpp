@@ -37,7 +37,7 @@ void Stepper::step(double seconds) {
 void Stepper::sleepThePhone(double seconds) {
     Q_ASSERT(GameClock::instance().isStepped());
     Engine::instance().setPaused(true);
-    WallClock::advance(seconds);
+    GameClock::instance().sleep(seconds);
     Engine::instance().setPaused(false);
 }
 
