@@ -53,6 +53,14 @@ QDateTime WallClock::toLocal(const QDateTime& time) {
     return zone ? time.toTimeZone(*zone) : time.toLocalTime();
 }
 
+QDateTime WallClock::at(QDate day, QTime time) {
+    const QTimeZone zone = timeZone();
+    const QDateTime shown(day, time, zone);
+    if (shown.isValid() && shown.time() == time)
+        return shown;
+    return day.startOfDay(zone).addMSecs(time.msecsSinceStartOfDay());
+}
+
 QDateTime WallClock::toServiceTime(const QDateTime& time) {
     return time.toOffsetFromUtc(ServiceOffsetSeconds);
 }

@@ -15,6 +15,9 @@ qint64 unixSeconds();
 
 QTimeZone timeZone();
 QDateTime toLocal(const QDateTime& time);
+/// When the device's clock shows this time on this day. On a day when the clocks skip it, as long after midnight as it
+/// would have been.
+QDateTime at(QDate day, QTime time);
 /// The time in UTC+9, where the service's days, weeks and seasons begin.
 QDateTime toServiceTime(const QDateTime& time);
 

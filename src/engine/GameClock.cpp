@@ -1,17 +1,31 @@
 #include "engine/GameClock.h"
 
+#include "core/WallClock.h"
 #include "engine/ThreadTime.h"
 
 #include <QAnimationDriver>
 #include <QVariantAnimation>
 
+#include <chrono>
 #include <cmath>
+#include <ctime>
 
 namespace {
 GameClock* s_clock = nullptr;
 constexpr double ShortestFrame = 0.016; // Timers count whole milliseconds; 17 would fall short of 60 frames a second.
 constexpr double LongestSleep = 3600;
 constexpr double LateSlack = 0.25; // a long frame or a busy machine, not a stop
+
+/// Seconds on a clock that only runs forwards and counts the time that the device slept.
+double deviceSeconds() {
+#ifdef CLOCK_BOOTTIME
+    timespec time{};
+    if (clock_gettime(CLOCK_BOOTTIME, &time) == 0)
+        return double(time.tv_sec) + double(time.tv_nsec) / 1e9;
+#endif
+    // Where there is no such clock, the steady one; on some systems it stands still while the device sleeps.
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
 } // namespace
 
 class GameClock::AnimationDriver : public QAnimationDriver {
@@ -33,6 +47,7 @@ GameClock::GameClock(Mode mode) : m_mode(mode), m_animationDriver(std::make_uniq
     Q_ASSERT(!s_clock);
     s_clock = this;
     m_realTime.start();
+    m_deviceStart = deviceSeconds();
     m_frameTimer.setSingleShot(true);
     m_frameTimer.setTimerType(Qt::PreciseTimer);
     connect(&m_frameTimer, &QTimer::timeout, this, &GameClock::runDueFrame);
@@ -64,6 +79,11 @@ GameClock& GameClock::instance() {
 double GameClock::now() {
     const GameClock& clock = instance();
     return clock.m_mode == Mode::Stepped ? clock.m_steppedTime : double(clock.m_realTime.nsecsElapsed()) / 1e9;
+}
+
+double GameClock::deviceNow() {
+    const GameClock& clock = instance();
+    return clock.m_mode == Mode::Stepped ? clock.m_steppedTime + clock.m_slept : deviceSeconds() - clock.m_deviceStart;
 }
 
 double GameClock::stoodStill() {
@@ -98,6 +118,12 @@ void GameClock::step(double seconds) {
     Q_ASSERT(m_mode == Mode::Stepped);
     m_steppedTime += seconds;
     runFrame();
+}
+
+void GameClock::sleep(double seconds) {
+    Q_ASSERT(m_mode == Mode::Stepped);
+    m_slept += seconds;
+    WallClock::advance(seconds);
 }
 
 void GameClock::runDueFrame() {

@@ -26,6 +26,10 @@ public:
 
     /// Seconds since the game started.
     static double now();
+    /// Seconds since the game started by the device's clock, which runs on while the device sleeps, where now()
+    /// stands still. A countdown to a moment that the server set reads it, so that time slept needs no adding on
+    /// waking and none counts twice. Setting the device's time does not move it.
+    static double deviceNow();
     /// The number of frames begun so far.
     static qint64 frameCount();
     /// The main thread's processor time spent on the running frame so far, in nanoseconds.
@@ -41,6 +45,9 @@ public:
     bool isStepped() const { return m_mode == Mode::Stepped; }
     /// Moves a stepped clock on and runs one frame.
     void step(double seconds = FrameLength);
+    /// Lets a stepped clock's device sleep for so long: the device's clock and the wall clock move on, the game's
+    /// clock stands still and no frame runs.
+    void sleep(double seconds);
 
 signals:
     void frameStarted();
@@ -55,7 +62,9 @@ private:
 
     const Mode m_mode;
     QElapsedTimer m_realTime;
+    double m_deviceStart = 0;
     double m_steppedTime = 0;
+    double m_slept = 0; ///< a stepped clock's
     double m_lastFrameTime = -FrameLength;
     double m_nextFrameTime = 0;
     double m_stoodStill = 0;

@@ -23,22 +23,19 @@ QDBusPendingCall callDesktop(const QString& method, const QVariantList& argument
     return QDBusConnection::sessionBus().asyncCall(message);
 }
 
-/// The first time after now that a repeat from `first` falls on. One of whole days comes at the time of day of the
-/// first, on the device's clock, whatever the clocks do for summer in between; on a day when the clocks skip that
-/// time, it comes as long after midnight as it would have.
-QDateTime nextTime(const QDateTime& first, qint64 period, const QDateTime& now) {
+/// The first time after now that a repeat from `first` falls on. One of whole days comes at its time of day, on the
+/// device's clock, whatever the clocks do for summer in between; on a day when the clocks skip that time, it comes as
+/// long after midnight as it would have.
+QDateTime nextTime(const QDateTime& first, qint64 period, const QDateTime& now, QTime timeOfDay) {
     constexpr qint64 SecondsADay = 24 * 3600;
     if (period % SecondsADay == 0) {
         const qint64 days = period / SecondsADay;
-        const QTimeZone zone = WallClock::timeZone();
-        const QDateTime local = WallClock::toLocal(first);
-        const qint64 passed = std::max<qint64>(0, local.date().daysTo(WallClock::toLocal(now).date()) / days);
+        const QDate firstDay = WallClock::toLocal(first).date();
+        const QTime time = timeOfDay.isValid() ? timeOfDay : WallClock::toLocal(first).time();
+        const qint64 passed = std::max<qint64>(0, firstDay.daysTo(WallClock::toLocal(now).date()) / days);
         // The repeat on the day of now, or the next one, is after now; a third try is for a zone that skips a day.
         for (qint64 step = passed; step <= passed + 2; ++step) {
-            const QDate day = local.date().addDays(step * days);
-            QDateTime next(day, local.time(), zone);
-            if (!next.isValid() || next.time() != local.time())
-                next = day.startOfDay(zone).addMSecs(local.time().msecsSinceStartOfDay());
+            const QDateTime next = WallClock::at(firstDay.addDays(step * days), time);
             if (next > now)
                 return next.toUTC();
         }
@@ -60,7 +57,7 @@ void LocalNotifications::schedule(int id, const Notification& notification) {
     if (!scheduled.first.isValid())
         scheduled.first = scheduled.time;
     if (const qint64 period = scheduled.repeat.count(); period > 0 && scheduled.time <= WallClock::utcNow())
-        scheduled.time = nextTime(scheduled.first, period, WallClock::utcNow());
+        scheduled.time = nextTime(scheduled.first, period, WallClock::utcNow(), scheduled.timeOfDay);
     save();
 }
 
@@ -96,7 +93,7 @@ QList<LocalNotifications::Notification> LocalNotifications::takeDue() {
             continue;
         due.append(notification);
         if (const qint64 period = notification.repeat.count(); period > 0)
-            notification.time = nextTime(notification.first, period, now);
+            notification.time = nextTime(notification.first, period, now, notification.timeOfDay);
     }
     m_scheduled.removeIf([&](const auto& entry) { return entry.value().time <= now; });
     if (!due.isEmpty())
@@ -124,29 +121,36 @@ void LocalNotifications::load() {
     for (const QString& id : stored.keys()) {
         const QJsonValue entry = stored[id];
         const QDateTime time = QDateTime::fromSecsSinceEpoch(entry["time"].toInteger(), Qt::UTC);
-        // A repeat kept without the time it counts from counts from its next one.
+        // A repeat kept without the time it counts from counts from its next one, and one kept without its time of
+        // day comes at that of the time it counts from.
         const QJsonValue first = entry["first"];
+        const QJsonValue timeOfDay = entry["timeOfDay"];
         m_scheduled.insert(
-            id.toInt(), {.title = entry["title"].toString(),
-                         .body = entry["body"].toString(),
-                         .soundName = entry["sound"].toString(),
-                         .soundFile = entry["soundFile"].toString(),
-                         .time = time,
-                         .repeat = std::chrono::seconds(entry["repeat"].toInteger()),
-                         .first = first.isDouble() ? QDateTime::fromSecsSinceEpoch(first.toInteger(), Qt::UTC) : time});
+            id.toInt(),
+            {.title = entry["title"].toString(),
+             .body = entry["body"].toString(),
+             .soundName = entry["sound"].toString(),
+             .soundFile = entry["soundFile"].toString(),
+             .time = time,
+             .repeat = std::chrono::seconds(entry["repeat"].toInteger()),
+             .first = first.isDouble() ? QDateTime::fromSecsSinceEpoch(first.toInteger(), Qt::UTC) : time,
+             .timeOfDay = timeOfDay.isDouble() ? QTime::fromMSecsSinceStartOfDay(timeOfDay.toInt() * 1000) : QTime()});
     }
 }
 
 void LocalNotifications::save() {
     QJsonObject stored;
     for (const auto& [id, notification] : m_scheduled.asKeyValueRange()) {
-        stored[QString::number(id)] = QJsonObject{{"title", notification.title},
-                                                  {"body", notification.body},
-                                                  {"sound", notification.soundName},
-                                                  {"soundFile", notification.soundFile},
-                                                  {"time", notification.time.toSecsSinceEpoch()},
-                                                  {"first", notification.first.toSecsSinceEpoch()},
-                                                  {"repeat", qint64{notification.repeat.count()}}};
+        QJsonObject entry{{"title", notification.title},
+                          {"body", notification.body},
+                          {"sound", notification.soundName},
+                          {"soundFile", notification.soundFile},
+                          {"time", notification.time.toSecsSinceEpoch()},
+                          {"first", notification.first.toSecsSinceEpoch()},
+                          {"repeat", qint64{notification.repeat.count()}}};
+        if (notification.timeOfDay.isValid())
+            entry["timeOfDay"] = notification.timeOfDay.msecsSinceStartOfDay() / 1000;
+        stored[QString::number(id)] = entry;
     }
     Preferences::SetString(PreferenceKey, QJsonDocument(stored).toJson(QJsonDocument::Compact));
 }

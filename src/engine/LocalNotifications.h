@@ -22,6 +22,9 @@ public:
         std::chrono::seconds repeat{}; ///< Zero to show it once.
         /// The time that a repeat counts from, which keeps its time of day; `time` when it is not given.
         QDateTime first;
+        /// For a repeat of whole days, the time of day on the device's clock that it comes at, which `first` may not
+        /// show if the clocks skipped it that day; that of `first` when it is not given.
+        QTime timeOfDay;
     };
 
     LocalNotifications();

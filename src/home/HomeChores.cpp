@@ -52,13 +52,11 @@ bool isChallengeCourse() {
     return UtilContents::IsChallenge(MyAccount::CurrentContentsType());
 }
 
-/// Today, at the stored time of day; now if that cannot be read.
-QDateTime storedReminderTime() {
+/// The stored time of day; now's if that cannot be read.
+QTime storedReminderTime() {
     const QString stored = UtilPlayerPrefs::GetStringWithAccount(UtilPlayerPrefs::Type::LearningTime);
-    QDateTime time = WallClock::now();
-    if (const QTime timeOfDay = QLocale::c().toTime(stored, "AP hh:mm"); timeOfDay.isValid())
-        time.setTime(timeOfDay);
-    return time;
+    const QTime timeOfDay = QLocale::c().toTime(stored, "AP hh:mm");
+    return timeOfDay.isValid() ? timeOfDay : WallClock::now().time();
 }
 
 void scheduleStudyReminder() {
@@ -66,7 +64,7 @@ void scheduleStudyReminder() {
     PushNotificationManager& pushes = PushNotificationManager::Instance();
     const int state = UtilPlayerPrefs::GetIntWithAccount(Type::OnLearningTimeReminder, {}, ReminderNeverSet);
     if (state == ReminderNeverSet)
-        pushes.SetLearningTimeReminder(WallClock::now().addSecs(-60), true);
+        pushes.SetLearningTimeReminder(WallClock::now().time().addSecs(-60), true);
     else if (state == ReminderToReschedule)
         pushes.SetLearningTimeReminder(storedReminderTime(), true);
 }

@@ -94,12 +94,13 @@ void LMSLogDataReq(DatePeriodType type, bool lastData, const Answer<Msg::LMSLogD
     SendAsync(Msg::LMSLogDataReq{.type = type, .compareLastData = lastData}, callback);
 }
 
-void ChangeLearningTimeRemindNtf(const QDateTime& time) {
-    // The reminder rings at a time of day wherever the learner is, so it goes as the device's wall-clock reading,
-    // with no zone.
+void ChangeLearningTimeRemindNtf(QTime timeOfDay) {
+    // The reminder rings at a time of day wherever the learner is, so it goes as a wall-clock reading of today, with
+    // no zone, and as chosen on a day when the clocks skip it.
     SetSpinner(false);
     SendAsync(Msg::ChangeLearningTimeRemindNtf{
-        .date = BinaryDateTime::toBinary(WallClock::toLocal(time), BinaryDateTime::Kind::Unspecified)});
+        .date = BinaryDateTime::toBinary(QDateTime(WallClock::today(), timeOfDay, Qt::UTC),
+                                         BinaryDateTime::Kind::Unspecified)});
 }
 
 void ChangeCountryCodeNtf(const QString& code) {

@@ -29,7 +29,7 @@ void UpdateDataPrivacyInfoNtf(int yearOfBirth);
 void UserDataCollectionNtf(Msg::UserDataCollectionName type, const QString& json);
 void UserDataCollectionNtf2(const QString& key, const QString& json);
 void LMSLogDataReq(DatePeriodType type, bool lastData, const Answer<Msg::LMSLogDataAck>& callback);
-void ChangeLearningTimeRemindNtf(const QDateTime& time);
+void ChangeLearningTimeRemindNtf(QTime timeOfDay);
 void ChangeCountryCodeNtf(const QString& code);
 /// Turns one of the account's options on or off, in the account as held here and on the server.
 void ChangeUserOptionNtf(UserOptionFlag type, bool enable);

@@ -78,8 +78,7 @@ void Popup_UGUI_StudySetting::OnToggleTimeReminder() {
 }
 
 void Popup_UGUI_StudySetting::saveReminder() {
-    QDateTime time = WallClock::now();
-    time.setTime({m_hour % HoursAHalfDay + (m_isAfternoon ? HoursAHalfDay : 0), m_minute});
+    const QTime time(m_hour % HoursAHalfDay + (m_isAfternoon ? HoursAHalfDay : 0), m_minute);
     if (m_isReminderOn)
         Packet::User::ChangeLearningTimeRemindNtf(time);
     PushNotificationManager::Instance().SetLearningTimeReminder(time, m_isReminderOn);

@@ -446,6 +446,17 @@ TEST_F(MyProfile, TheSevenDayPlanCountsWhatTheLearnerDidAndTheStudyTimeIsAsked) 
     for (QQuickItem* digit : app.findAll("t_DaysDial"))
         dial << app.textOf(digit);
     EXPECT_EQ(dial.join(""), "0413") << "4 days, 13 hours and some minutes to the end of day 7";
+    // The hours that the phone slept count, and those it stayed awake with the game out of sight count once.
+    const auto dialAfter = [&](const std::function<void()>& away) {
+        away();
+        app.step(1.1);
+        QStringList shown;
+        for (QQuickItem* digit : app.findAll("t_DaysDial"))
+            shown << app.textOf(digit);
+        return shown.join("");
+    };
+    EXPECT_EQ(dialAfter([&] { app.sleepThePhone(3 * 3600); }), "0410");
+    EXPECT_EQ(dialAfter([&] { app.leaveTheGame(3600); }), "0409");
 
     app.tap("DailyItem_1");
     EXPECT_EQ(app.findAll("QuestItem/sp_Complete").size(), 2);

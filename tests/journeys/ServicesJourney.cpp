@@ -15,6 +15,7 @@
 #include "services/links/DynamicLinksManager.h"
 #include "services/links/PushNotificationManager.h"
 #include "services/store/Popup_PremiumWebView.h"
+#include "services/store/Popup_UGUI_HotDeal.h"
 #include "support/Journey.h"
 #include "support/JourneyHome.h"
 #include "support/JourneyLesson.h"
@@ -205,6 +206,29 @@ TEST_F(Services, AHotDealCountsDownButCannotBeBought) {
     app.waitUntilTextShows("01:00:59");
     app.tap("bt_Buy");
     app.waitUntilTextShows("Store purchases aren't available");
+}
+
+// The sale ends when the server said, however long the phone slept meanwhile, and a second in which the phone stayed
+// awake with the game out of sight counts once.
+TEST_F(Services, AHotDealsCountdownCountsTheTimeAwayOnce) {
+    using namespace ThPacket::Store;
+    app.signIn();
+    EventInAppProductInfoAck deal;
+    deal.productIndex = 1;
+    deal.remainSecond = 3661;
+    deal.popupBanner = true;
+    app.server.answer<EventInAppProductInfoReq>(deal);
+    Packet::Store::EventInAppProductInfoRequest(true);
+    app.waitUntilTextShows("01:00:59");
+    const int beforeTheSleep = Popup_UGUI_HotDeal::RemainSeconds();
+    app.sleepThePhone(600);
+    EXPECT_EQ(Popup_UGUI_HotDeal::RemainSeconds(), beforeTheSleep - 600) << "the ten minutes the phone slept";
+    app.waitUntilTextShows("00:50:5", 1.1);
+
+    const int beforeLeaving = Popup_UGUI_HotDeal::RemainSeconds();
+    app.leaveTheGame(900);
+    EXPECT_EQ(Popup_UGUI_HotDeal::RemainSeconds(), beforeLeaving - 900) << "a quarter of an hour awake, counted once";
+    app.waitUntilTextShows("00:35:5", 1.1);
 }
 
 // Home's icon shows a sale that runs and leads somewhere, a product or the store, and goes for any other answer.

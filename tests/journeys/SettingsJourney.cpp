@@ -24,6 +24,9 @@
 #include <QDirIterator>
 #include <QGuiApplication>
 #include <QQuickItem>
+#include <QScopeGuard>
+
+#include <ctime>
 
 namespace {
 
@@ -385,6 +388,64 @@ TEST_F(SettingsScreens, TheStudyReminderSpeaksTheNewScreenLanguageFromThenOn) {
     app.quit();
     app.signIn();
     speaksKorean();
+}
+
+// The learner picks half past two at night on the day that the clocks skip it. That night it comes as long after
+// midnight as half past two would, and on every day after at half past two, which the settings still show. The zone is
+// the one the device is set to, or one the game is told of.
+TEST_F(SettingsScreens, AReminderSetOnTheDayTheClocksSkipItsTimeComesAtThatTimeOnTheDaysAfter) {
+    const QTimeZone newYork("America/New_York");
+    const QByteArray deviceZone = qgetenv("TZ");
+    const auto backToTheDevicesZone = qScopeGuard([&] {
+        qputenv("TZ", deviceZone);
+        tzset();
+    });
+    for (const bool isToldTheZone : {false, true}) {
+        SCOPED_TRACE(isToldTheZone ? "a zone the game is told of" : "the device's zone");
+        qputenv("TZ", isToldTheZone ? "UTC" : "America/New_York");
+        tzset();
+        const auto setClock = [&](const QDateTime& time) {
+            if (isToldTheZone)
+                WallClock::setTimeZone(newYork);
+            WallClock::set(time);
+            app.server.setClock(time);
+        };
+        setClock(QDateTime(QDate(2027, 3, 14), QTime(1, 35), newYork)); // summer time begins at two
+        app.signIn();
+        app.tap("DailyGoalControl");
+        app.waitFor("go_TimeReminder_On"); // on from the first sign-in, at a minute before it
+        ASSERT_TRUE(app.find("tg_AM")->property("selected").toBool());
+        ASSERT_EQ(app.find("MinController")->property("min").toInt(), 30);
+        app.tapText("02");
+        app.tap("bt_Save");
+        app.waitUntilGone("Popup_UGUI_StudySetting");
+
+        const auto comesNextAt = [&](QDate day, QTime time) {
+            auto& notifications = LocalNotifications::Instance();
+            const QDateTime next = notifications.scheduled().value(ReservedPush::ReapeatPushID).time;
+            EXPECT_EQ(next.toTimeZone(newYork).toString(Qt::ISODate),
+                      QDateTime(day, time, newYork).toString(Qt::ISODate));
+            WallClock::set(next);
+            notifications.showDue();
+            EXPECT_EQ(notifications.tray().size(), 1);
+            notifications.clearTray();
+        };
+        comesNextAt({2027, 3, 14}, {3, 30});
+        comesNextAt({2027, 3, 15}, {2, 30});
+        app.quit();
+        setClock(QDateTime(QDate(2027, 3, 15), QTime(12, 0), newYork));
+        app.signIn();
+        comesNextAt({2027, 3, 16}, {2, 30});
+        comesNextAt({2027, 3, 17}, {2, 30});
+
+        app.closeFriendsNews();
+        app.tap("DailyGoalControl");
+        EXPECT_EQ(app.waitFor("HourController")->property("hour").toInt(), 2);
+        EXPECT_EQ(app.find("MinController")->property("min").toInt(), 30);
+        EXPECT_TRUE(app.find("tg_AM")->property("selected").toBool());
+        app.screenshot("StudyReminderAfterTheClocksSkipIt");
+        app.quit();
+    }
 }
 
 TEST_F(SettingsScreens, TheNoticesAreAskedForAgainInTheNewScreenLanguageButDoNotOpenAgain) {

@@ -275,10 +275,8 @@ TEST_F(SharedPhone, EachLearnerKeepsTheirOwnStudyReminder) {
 TEST_F(SharedPhone, TheLearnerSignedInBeforeAnUpdateKeepsTheReminderAndGuidesThatThePhoneKept) {
     using UtilPlayerPrefs::Type;
     app.signIn();
-    QDateTime evening = WallClock::now();
-    evening.setTime({21, 30});
-    PushNotificationManager::Instance().SetLearningTimeReminder(evening, true);
-    PushNotificationManager::Instance().SetLearningTimeReminder(evening, false);
+    PushNotificationManager::Instance().SetLearningTimeReminder({21, 30}, true);
+    PushNotificationManager::Instance().SetLearningTimeReminder({21, 30}, false);
     // An earlier version kept the reminder and the guides seen for the whole phone, under these names.
     Preferences::SetInt("OnLearningTimeReminder", UtilPlayerPrefs::GetIntWithAccount(Type::OnLearningTimeReminder));
     Preferences::SetString("LearningTime", UtilPlayerPrefs::GetStringWithAccount(Type::LearningTime));

@@ -1,6 +1,8 @@
 #include "support/Stepper.h"
 
+#include "core/WallClock.h"
 #include "engine/BackgroundWork.h"
+#include "engine/Engine.h"
 #include "engine/ThreadTime.h"
 
 #include <QCoreApplication>
@@ -30,6 +32,21 @@ void Stepper::step(double seconds) {
         if (speedLimit > 0)
             keepPace();
     } while (end - GameClock::now() > 1e-9);
+}
+
+void Stepper::sleepThePhone(double seconds) {
+    Q_ASSERT(GameClock::instance().isStepped());
+    Engine::instance().setPaused(true);
+    GameClock::instance().sleep(seconds);
+    Engine::instance().setPaused(false);
+}
+
+void Stepper::leaveTheGame(double seconds) {
+    Q_ASSERT(GameClock::instance().isStepped());
+    Engine::instance().setPaused(true);
+    WallClock::advance(seconds);
+    GameClock::instance().step(seconds);
+    Engine::instance().setPaused(false);
 }
 
 void Stepper::waitInRealTime(double seconds) {

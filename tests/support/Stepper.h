@@ -29,6 +29,13 @@ public:
     /// Steps until the test holds. Gives false if it still does not after `timeout` seconds of game time.
     [[nodiscard]] bool stepUntil(const std::function<bool()>& test, double timeout = 30);
 
+    /// The game goes out of sight and the phone sleeps for so long: the game's clock stands still meanwhile, but the
+    /// device's clocks move on. A stepped clock only.
+    void sleepThePhone(double seconds);
+    /// The game goes out of sight for so long on a phone that stays awake: every clock runs on, but the game's timers
+    /// fire only on its return, in one late frame. A stepped clock only.
+    void leaveTheGame(double seconds);
+
 private:
     virtual void afterFrame() {}
     void waitInRealTime(double seconds);

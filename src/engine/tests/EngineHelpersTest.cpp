@@ -59,6 +59,25 @@ TEST_F(EngineHelpers, AnAbsenceOwesTheTimeTheGameClockStoodStill) {
     }
 }
 
+TEST_F(EngineHelpers, TheDevicesClockRunsOnWhileTheDeviceSleepsAndTheGamesStandsStill) {
+    const double game = GameClock::now();
+    const double device = GameClock::deviceNow();
+    const QDateTime wall = WallClock::utcNow();
+    step(2);
+    GameClock::instance().sleep(600);
+    EXPECT_NEAR(GameClock::now() - game, 2, 1e-9);
+    EXPECT_NEAR(GameClock::deviceNow() - device, 602, 1e-9);
+    EXPECT_GE(wall.secsTo(WallClock::utcNow()), 600) << "a sleep passes on the wall clock too";
+}
+
+TEST(RealTimeClock, TheDevicesClockRunsWithTheGamesWhileTheDeviceIsAwake) {
+    GameClock clock(GameClock::Mode::RealTime);
+    const double start = GameClock::deviceNow() - GameClock::now();
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    EXPECT_GE(GameClock::deviceNow(), 0.2);
+    EXPECT_NEAR(GameClock::deviceNow() - GameClock::now(), start, 0.05);
+}
+
 /// In real time: a game frozen while away owes the absence, one whose timers went on owes nothing.
 TEST(RealTimeAbsence, OwesTheTimeInWhichTheFramesAskedForCameLate) {
     GameClock clock(GameClock::Mode::RealTime);

@@ -280,9 +280,7 @@ TEST_F(Operations, CardsBeyondTheCourseAreNotAskedFor) {
 TEST_F(Operations, TheReminderGoesAsTheLocalTimeOfDayWithNoZone) {
     WallClock::setTimeZone(QTimeZone(9 * 3600));
     WallClock::set(QDateTime::fromString("2026-03-10T20:00:00Z", Qt::ISODate)); // 05:00 on the 11th, there.
-    QDateTime reminder = WallClock::now();
-    reminder.setTime({7, 30});
-    Packet::User::ChangeLearningTimeRemindNtf(reminder);
+    Packet::User::ChangeLearningTimeRemindNtf({7, 30});
     ASSERT_TRUE(stepUntil([&] { return server.count("ChangeLearningTimeRemindNtf") == 1; }, 2));
 
     const qint64 date = *server.last<User::ChangeLearningTimeRemindNtf>().date;

@@ -91,7 +91,7 @@ void Popup_DailyPlan::Init(const ThPacket::Quest::SevenDaysPlanInfoAck& info, co
     showQuests(std::min(CurrentDay - 1, Days - 1) + 1);
 
     m_RemainTime = info.remainTime;
-    m_TimeStamp = GameClock::now();
+    m_TimeStamp = GameClock::deviceNow();
     m_timer = Timer2();
 }
 
@@ -119,7 +119,7 @@ void Popup_DailyPlan::showQuests(int day) {
 
 Routine Popup_DailyPlan::Timer2() {
     for (;;) {
-        const double remaining = m_TimeStamp - GameClock::now() + m_RemainTime;
+        const double remaining = m_TimeStamp - GameClock::deviceNow() + m_RemainTime;
         m_daysDial = dial(qint64(std::floor(remaining)));
         emit changed();
         co_await seconds(1);

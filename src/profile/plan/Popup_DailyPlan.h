@@ -68,7 +68,7 @@ private:
     int CurrentDay = 1;
     int m_shownDay = 1;
     int m_RemainTime = 0;
-    double m_TimeStamp = 0;
+    double m_TimeStamp = 0; ///< when the remaining time was told, by the device's clock
     Routine m_timer;
 };
 

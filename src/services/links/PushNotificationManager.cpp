@@ -120,7 +120,13 @@ void land(const QString& message, const QString& params) {
 void schedule(int id, const ReservedPush& push, std::chrono::seconds repeat) {
     const QDateTime time = WallClock::utcNow().addSecs(push.delay.count());
     const QString soundFile = SoundManager::clipFile("Sounds/Notifications/" + push.soundName);
-    LocalNotifications::Instance().schedule(id, {push.title, push.body, push.soundName, soundFile, time, repeat});
+    LocalNotifications::Instance().schedule(id, {.title = push.title,
+                                                 .body = push.body,
+                                                 .soundName = push.soundName,
+                                                 .soundFile = soundFile,
+                                                 .time = time,
+                                                 .repeat = repeat,
+                                                 .timeOfDay = push.timeOfDay});
 }
 
 } // namespace
@@ -205,25 +211,28 @@ void PushNotificationManager::CustomerPushOpenedReq(const QString& delivery, con
                 {this, [] {}});
 }
 
-void PushNotificationManager::SetLearningTimeReminder(const QDateTime& time, bool isSet) {
+void PushNotificationManager::SetLearningTimeReminder(QTime timeOfDay, bool isSet) {
     using UtilPlayerPrefs::Type;
     if (isTutorial())
         return;
 
     CancelReservedPushNotification(ReservedPush::ReapeatPushID);
     if (isSet) {
-        // A time that has passed today comes first tomorrow, at the same time of day: the schedule moves it on.
-        const QDateTime now = WallClock::now();
+        // A time that has passed today comes first tomorrow: the schedule moves it on.
+        const QDateTime today = WallClock::at(WallClock::today(), timeOfDay);
         const bool isKorean = AppConfig::Instance().UILanguageType == LanguageType::Korean;
         ReservedPush::Reserve({
-            .delay = std::chrono::seconds(now.secsTo(time)),
+            .delay = std::chrono::seconds(WallClock::now().secsTo(today)),
             .repeat = std::chrono::days(1),
             .title = format("⏰{0}⏰", StringTable::GetString("learning_time_reminder")),
             .body = format(StringTable::GetString("learning_time_reminder_body"), MyAccount::NickName()),
             .soundName = isKorean ? "give_and_take" : "lumora",
             .isRepeat = true,
+            .timeOfDay = timeOfDay,
         });
-        UtilPlayerPrefs::SetStringWithAccount(Type::LearningTime, formatDate(time, "tt hh:mm"));
+        // As the time of day reads, on a day without a gap.
+        UtilPlayerPrefs::SetStringWithAccount(Type::LearningTime,
+                                              formatDate(QDateTime(QDate(2000, 1, 1), timeOfDay, Qt::UTC), "tt hh:mm"));
     }
     UtilPlayerPrefs::SetIntWithAccount(Type::OnLearningTimeReminder, {}, isSet ? ReminderOn : ReminderOff);
 }

@@ -17,6 +17,8 @@ struct ReservedPush {
     QString body;
     QString soundName;
     bool isRepeat = false;
+    /// For a daily one, the time of day on the device's clock that it comes at; that of its first time if not given.
+    QTime timeOfDay;
 
     static void Reserve(const ReservedPush& push);
 };
@@ -49,9 +51,9 @@ public:
     /// Sets IgnorePush after `wait` seconds, unless `owner` is gone by then.
     void AfterIgnorePush(double wait, const QObject* owner);
 
-    /// Sets or clears the signed-in learner's daily reminder; a time that has passed means tomorrow. The tutorial
-    /// leaves it alone.
-    void SetLearningTimeReminder(const QDateTime& time, bool isSet);
+    /// Sets or clears the signed-in learner's daily reminder at a time of day on the device's clock, from today, or
+    /// from tomorrow if it has passed. The tutorial leaves it alone.
+    void SetLearningTimeReminder(QTime timeOfDay, bool isSet);
     /// Has a reminder that is on written again when home next opens, so that it speaks with the learner's name and
     /// language of the moment.
     static void RenewLearningTimeReminder();

@@ -18,7 +18,7 @@ struct HotDealEvent {
     int productIndex = 0;
     int basicProductIndex = 0;
     int remainTime = 0;
-    qint64 storedAt = 0; ///< Whole seconds since the game started.
+    qint64 storedAt = 0; ///< Whole seconds since the game started, by the device's clock, which counts its sleep.
     QString imageUrl;
     QString title;
     bool popupBanner = false;
@@ -33,7 +33,7 @@ HotDealEvent& storedSale() {
 }
 
 qint64 wholeSecondsNow() {
-    return qint64(std::floor(GameClock::now()));
+    return qint64(std::floor(GameClock::deviceNow()));
 }
 
 HotDealPlan planOf(int productIndex) {

@@ -1,6 +1,7 @@
 #include "core/WallClock.h"
 #include "engine/Device.h"
 #include "engine/LocalNotifications.h"
+#include "engine/Preferences.h"
 #include "engine/UtilPlayerPrefs.h"
 #include "model/TutorialController.h"
 #include "services/links/DynamicLinksManager.h"
@@ -197,10 +198,10 @@ TEST_F(ServicesTest, TheReminderComesEveryDayEvenAfterARestart) {
     const QDateTime evening(QDate(2026, 3, 1), QTime(18, 5), Qt::UTC);
     WallClock::setTimeZone(QTimeZone::utc());
     WallClock::set(evening);
-    PushNotificationManager::Instance().SetLearningTimeReminder(evening.addSecs(-300), true);
+    PushNotificationManager::Instance().SetLearningTimeReminder({18, 0}, true);
     EXPECT_EQ(UtilPlayerPrefs::GetStringWithAccount(UtilPlayerPrefs::Type::LearningTime), "PM 06:00");
     TutorialController::Instance().playTutorial = true;
-    PushNotificationManager::Instance().SetLearningTimeReminder(evening, false);
+    PushNotificationManager::Instance().SetLearningTimeReminder({18, 0}, false);
 
     restartEngine();
     WallClock::set(evening);
@@ -212,7 +213,7 @@ TEST_F(ServicesTest, TheReminderComesEveryDayEvenAfterARestart) {
     }
     EXPECT_TRUE(notifications.tray().last().body.contains("Mia"));
 
-    PushNotificationManager::Instance().SetLearningTimeReminder(evening, false);
+    PushNotificationManager::Instance().SetLearningTimeReminder({18, 0}, false);
     EXPECT_TRUE(notifications.scheduled().isEmpty());
 }
 
@@ -222,7 +223,7 @@ TEST_F(ServicesTest, TheReminderKeepsItsHourWhenTheClocksGoForward) {
     const auto backToUtc = qScopeGuard([] { WallClock::setTimeZone(QTimeZone::utc()); });
     const QDateTime evening(QDate(2027, 3, 12), QTime(18, 0), newYork); // summer time begins on the 14th
     WallClock::set(evening.addSecs(-60));
-    PushNotificationManager::Instance().SetLearningTimeReminder(evening, true);
+    PushNotificationManager::Instance().SetLearningTimeReminder({18, 0}, true);
     auto& notifications = LocalNotifications::Instance();
     for (int day = 0; day < 4; ++day) {
         WallClock::set(evening.addDays(day));
@@ -232,13 +233,13 @@ TEST_F(ServicesTest, TheReminderKeepsItsHourWhenTheClocksGoForward) {
     }
 
     // Half past two at night is skipped on the 14th; it comes later that night, and at half past two from then on,
-    // also when it is set on the 13th after half past two.
+    // also when it is set on the 13th after half past two, or on the 14th itself.
     const QDateTime night(QDate(2027, 3, 13), QTime(2, 30), newYork);
-    for (const int setAfter : {-60, 1800}) {
+    for (const int setAfter : {-60, 1800, 23 * 3600}) {
         SCOPED_TRACE(setAfter);
         notifications.clearTray();
         WallClock::set(night.addSecs(setAfter));
-        PushNotificationManager::Instance().SetLearningTimeReminder(night, true);
+        PushNotificationManager::Instance().SetLearningTimeReminder(night.time(), true);
         const QDate firstDay = setAfter < 0 ? night.date() : night.date().addDays(1);
         for (int day = 0; day < 4; ++day) {
             const QDateTime next = notifications.scheduled().first().time;
@@ -254,6 +255,29 @@ TEST_F(ServicesTest, TheReminderKeepsItsHourWhenTheClocksGoForward) {
             notifications.showDue();
             ASSERT_EQ(notifications.tray().size(), day + 1);
         }
+    }
+}
+
+// A reminder that an earlier version kept, without its time of day, still comes at the time of day it first came at.
+TEST_F(ServicesTest, AReminderKeptByAnEarlierVersionKeepsItsTimeOfDay) {
+    const QTimeZone newYork("America/New_York");
+    WallClock::setTimeZone(newYork);
+    const auto backToUtc = qScopeGuard([] { WallClock::setTimeZone(QTimeZone::utc()); });
+    const QDateTime evening(QDate(2027, 3, 12), QTime(18, 0), newYork);
+    Preferences::SetString("LocalNotifications",
+                           QString(R"({"1000":{"title":"Study","body":"Time","sound":"lumora","time":%1,"first":%1,)"
+                                   R"("repeat":86400}})")
+                               .arg(evening.toSecsSinceEpoch()));
+    restartEngine();
+    WallClock::setTimeZone(newYork);
+    WallClock::set(evening.addSecs(60));
+    auto& notifications = LocalNotifications::Instance();
+    for (int day = 1; day < 4; ++day) {
+        const QDateTime next = notifications.scheduled().value(ReservedPush::ReapeatPushID).time;
+        EXPECT_EQ(next.toTimeZone(newYork).toString(Qt::ISODate), evening.addDays(day).toString(Qt::ISODate));
+        WallClock::set(next);
+        notifications.showDue();
+        ASSERT_EQ(notifications.tray().size(), day);
     }
 }
 
