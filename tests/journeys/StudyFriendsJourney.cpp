@@ -660,6 +660,17 @@ TEST_P(LateLists, ComingWhileTheLearnerStaysOpensTheList) {
     EXPECT_TRUE(app.isShown(GetParam().popup));
 }
 
+// What the late answer brings is kept though its list opens nowhere: home's friends tab counts a new request.
+TEST_F(LateAnswers, AFriendsListThatComesTooLateStillBringsTheCountOfRequests) {
+    db().run(R"(INSERT INTO friend_requests SELECT l.id, me.id, 0 FROM learners me, learners l
+                WHERE me.guid = ? AND l.nickname = 'Minjun')",
+             MyAccount::UserGUID());
+    const int requests = *MyAccount::ContentsInfo()->friendRequestCount;
+    askWhileTheServerRefusesOnce(FriendsList, [&] { goOnToTheNextCard(); });
+    EXPECT_FALSE(app.isShown("Popup_UGUI_Friends"));
+    EXPECT_EQ(*MyAccount::ContentsInfo()->friendRequestCount, requests + 1);
+}
+
 INSTANTIATE_TEST_SUITE_P(SocialFaults, LateLists, testing::Values(FriendsList),
                          [](const auto& list) { return std::string(list.param.name); });
 
