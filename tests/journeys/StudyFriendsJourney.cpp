@@ -671,7 +671,17 @@ TEST_F(LateAnswers, AFriendsListThatComesTooLateStillBringsTheCountOfRequests) {
     EXPECT_EQ(*MyAccount::ContentsInfo()->friendRequestCount, requests + 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(SocialFaults, LateLists, testing::Values(FriendsList),
-                         [](const auto& list) { return std::string(list.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    SocialFaults, LateLists,
+    testing::Values(
+        FriendsList,
+        LateList{"Ranking", {"bt_FloatingPlusButton", "bt_Ranking"}, "RankingReq", "RankingReq", "Popup_UGUI_Ranking"},
+        LateList{"FriendRoomInvite",
+                 {"bt_Invite"},
+                 "StudyFriendInviteInfoReq",
+                 "StudyFriendInviteInfoReq",
+                 "Popup_UGUI_BuildingFriends"},
+        LateList{"Board", {"bt_FloatingPlusButton", "bt_Board"}, "BoardListReq", "BoardListReq", "Popup_UGUI_Board"}),
+    [](const auto& list) { return std::string(list.param.name); });
 
 } // namespace
