@@ -148,19 +148,22 @@ TEST_F(Sending, ALateAnswerTellsWhetherItFindsTheLearnerGoneFromTheScreenTheyWai
             server.inject("CheckDeviceIDReq", {.refuses = true});
         std::optional<bool> elsewhere;
         std::optional<bool> followerElsewhere;
+        bool followerSpins = false;
+        const auto follow = [&] {
+            elsewhere = PacketSender::AnswersElsewhere();
+            PacketSender::SendAsync(CheckDeviceIDReq{.deviceID = "follower"}, Answer<CheckDeviceIDAck>(&owner, [&] {
+                                        followerElsewhere = PacketSender::AnswersElsewhere();
+                                    }));
+            followerSpins = feedback.spins;
+        };
         PacketSender::SetSpinner(test.spinner);
-        PacketSender::SendAsync(CheckDeviceIDReq{.deviceID = "first"}, Answer<CheckDeviceIDAck>(&owner, [&] {
-                                    elsewhere = PacketSender::AnswersElsewhere();
-                                    PacketSender::SendAsync(CheckDeviceIDReq{.deviceID = "follower"},
-                                                            Answer<CheckDeviceIDAck>(&owner, [&] {
-                                                                followerElsewhere = PacketSender::AnswersElsewhere();
-                                                            }));
-                                }));
+        PacketSender::SendAsync(CheckDeviceIDReq{.deviceID = "first"}, Answer<CheckDeviceIDAck>(&owner, follow));
         if (test.leaves)
             feedback.shown = &other;
         ASSERT_TRUE(stepUntil([&] { return followerElsewhere.has_value(); }, 10));
         EXPECT_EQ(*elsewhere, test.elsewhere);
         EXPECT_EQ(*followerElsewhere, test.elsewhere);
+        EXPECT_EQ(followerSpins, !test.elsewhere) << "nobody waits for the follower where it was asked";
         EXPECT_FALSE(PacketSender::AnswersElsewhere()) << "only while the answer runs";
         server.heal();
     }
