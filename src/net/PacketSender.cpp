@@ -27,7 +27,9 @@ public:
     }
 
     void sendAsync(Exchange exchange) {
-        const bool showsSpinner = std::exchange(spinner, true);
+        // Nobody waits for a call that an answer makes after finding the learner gone from the screen that waited
+        // for it, and a spinner would hold touches off wherever they have gone.
+        const bool showsSpinner = std::exchange(spinner, true) && !NormalPacket::Instance().answersElsewhere();
         // Offline no answer ever comes to take the spinner away.
         const bool isAwaited =
             exchange.ack && AppConfig::Instance().ConnectType != PacketConst::ConnectType::NotConnect;
