@@ -12,6 +12,7 @@ public:
     void removeToast() override;
     void openReconnectBox(Callback<> resend) override;
     void OnWebException(const HttpResponse& failure, const QString& url) override;
+    QObject* screen() override;
 
     ~NetworkDialogs() override;
 

@@ -609,3 +609,79 @@ TEST_F(SocialFaults, ARoomClosedWhileTheListShowsSaysSoWhenTappedAndLeaves) {
 }
 
 } // namespace
+
+namespace {
+
+/// A list that home opens from the server's answer, whose first attempt the server refuses.
+struct LateList {
+    const char* name;
+    QStringList taps;
+    const char* refused;
+    const char* opening; ///< The request whose answer opens the list.
+    const char* popup;
+
+    friend void PrintTo(const LateList& list, std::ostream* out) { *out << list.name; }
+};
+
+const LateList FriendsList{"Friends", {"bt_Friends"}, "FriendAcceptListReq", "MyFriendReq", "Popup_UGUI_Friends"};
+
+class LateAnswers : public SocialFaults {
+protected:
+    /// Asks for the list, and waits while its retry brings the answer that opens it, if anything does.
+    void askWhileTheServerRefusesOnce(const LateList& list, const std::function<void()>& meanwhile) {
+        app.server.inject(list.refused, {.refuses = true});
+        for (const QString& tap : list.taps)
+            app.tap(tap);
+        app.waitFor("Popup_ToastMessage");
+        meanwhile();
+        const int asked = QString(list.refused) == list.opening ? 2 : 1;
+        app.waitUntil([&] { return app.server.count(list.opening) == asked; }, "the list asked for again", 15);
+        app.step(2);
+    }
+
+    void goOnToTheNextCard() {
+        app.tap("bt_Start");
+        app.waitFor("Popup_ReadyLearning1");
+    }
+};
+
+class LateLists : public LateAnswers, public testing::WithParamInterface<LateList> {};
+
+// The failure lets the learner go on, here to the next card: the list that its retry brings stays off the lesson.
+TEST_P(LateLists, ComingAfterTheLearnerWentOnOpensNothingOverWhereTheyAre) {
+    askWhileTheServerRefusesOnce(GetParam(), [&] { goOnToTheNextCard(); });
+    app.screenshot(QString("LateList%1OverTheLesson").arg(GetParam().name));
+    EXPECT_FALSE(app.isShown(GetParam().popup)) << "over the lesson's ready screen";
+    EXPECT_TRUE(app.canTap("Popup_ReadyLearning1/bt_Start")) << app.hindrance("Popup_ReadyLearning1/bt_Start");
+}
+
+TEST_P(LateLists, ComingWhileTheLearnerStaysOpensTheList) {
+    askWhileTheServerRefusesOnce(GetParam(), [] {});
+    EXPECT_TRUE(app.isShown(GetParam().popup));
+}
+
+// What the late answer brings is kept though its list opens nowhere: home's friends tab counts a new request.
+TEST_F(LateAnswers, AFriendsListThatComesTooLateStillBringsTheCountOfRequests) {
+    db().run(R"(INSERT INTO friend_requests SELECT l.id, me.id, 0 FROM learners me, learners l
+                WHERE me.guid = ? AND l.nickname = 'Minjun')",
+             MyAccount::UserGUID());
+    const int requests = *MyAccount::ContentsInfo()->friendRequestCount;
+    askWhileTheServerRefusesOnce(FriendsList, [&] { goOnToTheNextCard(); });
+    EXPECT_FALSE(app.isShown("Popup_UGUI_Friends"));
+    EXPECT_EQ(*MyAccount::ContentsInfo()->friendRequestCount, requests + 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    SocialFaults, LateLists,
+    testing::Values(
+        FriendsList,
+        LateList{"Ranking", {"bt_FloatingPlusButton", "bt_Ranking"}, "RankingReq", "RankingReq", "Popup_UGUI_Ranking"},
+        LateList{"FriendRoomInvite",
+                 {"bt_Invite"},
+                 "StudyFriendInviteInfoReq",
+                 "StudyFriendInviteInfoReq",
+                 "Popup_UGUI_BuildingFriends"},
+        LateList{"Board", {"bt_FloatingPlusButton", "bt_Board"}, "BoardListReq", "BoardListReq", "Popup_UGUI_Board"}),
+    [](const auto& list) { return std::string(list.param.name); });
+
+} // namespace

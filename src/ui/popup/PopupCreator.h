@@ -57,6 +57,7 @@ private:
         return new T;
     }
 
+    static bool opensUnseen();
     static PopupBaseImpl* openSingle(const QMetaObject& type, Factory factory, Resource resource);
     static PopupBaseImpl* openNew(const QMetaObject& type, Factory factory, Resource resource);
 };
