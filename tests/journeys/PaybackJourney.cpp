@@ -3,7 +3,6 @@
 #include "engine/CredentialStore.h"
 #include "engine/Device.h"
 #include "events/payback/Popup_Payback.h"
-#include "home/BuildingManager.h"
 #include "model/MyAccount.h"
 #include "model/PaybackDetails.h"
 #include "navigation/LoadLevelController.h"
@@ -12,7 +11,6 @@
 #include "support/JourneyHome.h"
 
 #include <QDate>
-#include <QPointer>
 #include <QQuickItem>
 
 namespace {
@@ -43,17 +41,6 @@ protected:
                             learner());
     }
     void studyOn(qint64 day) { app.server.db().run("REPLACE INTO study_days VALUES (?, ?, 600, 0)", learner(), day); }
-
-    /// Chooses the screen language in the settings, by its name there, and waits for home to be built in it.
-    void chooseScreenLanguage(const QString& name) {
-        const QPointer<QObject> before = &BuildingManager::Instance();
-        openSettings(app);
-        app.tap("bt_UILanguage");
-        app.tapText(name);
-        app.tap("bt_Confirm");
-        app.waitUntil([&] { return !before; }, "another home");
-        app.waitForHome();
-    }
 
     void openEvent() {
         app.tap("bt_PaybackEvent");
@@ -414,7 +401,7 @@ TEST_F(Payback, TheCalendarNamesTheWeekdaysInTheScreensLanguage) {
     for (const auto& [language, weekdays] :
          {std::pair{QString("한국어"), QStringList{"일", "월", "화", "수", "목", "금", "토"}},
           {QString("日本語"), QStringList{"日", "月", "火", "水", "木", "金", "土"}}}) {
-        chooseScreenLanguage(language);
+        chooseScreenLanguage(app, language);
         openEvent();
         app.tap("bt_MissionPerDay");
         app.waitFor("Popup_PaybackCalendar");
