@@ -84,6 +84,29 @@ protected:
         return other;
     }
 
+    /// Gives the learner a streak of three wins, which the lobby learns, and loses a random battle to a robot.
+    void loseAStreakOfThree() {
+        app.server.db().run("UPDATE battle_players SET streak = 3 WHERE learner_id = "
+                            "(SELECT id FROM learners WHERE guid = ?)",
+                            MyAccount::UserGUID());
+        app.back();
+        app.waitForHome();
+        enterLobby();
+        EXPECT_EQ(lobby().winningStreak(), 3);
+        EXPECT_TRUE(app.showsText("🔥 3 wins in a row"));
+
+        app.tap("bt_Random");
+        app.server.advanceClock(7);
+        app.waitUntil([] { return game().isStart(); }, "a robot to be found");
+        app.waitUntil([] { return game().property("shown").toBool(); }, "the battle");
+        // The learner stands still while the robot answers.
+        for (int moves = 0; moves < 60 && !game().isEnd(); ++moves) {
+            app.server.advanceClock(20);
+            app.step(1);
+        }
+        app.waitFor("BattleUIResult/lose");
+    }
+
     int learnerKeys() {
         return *app.server.db().value<int>("SELECT gold_keys FROM learners WHERE guid = ?", MyAccount::UserGUID());
     }
@@ -331,29 +354,11 @@ TEST_F(Battle, AnOpponentWhoLeavesInTheOpeningEndsTheBattleAsInTheBattleAndTheLe
 
 TEST_F(Battle, ALostRandomBattleRevivesItsStreakForItsPrice) {
     openLobby(12);
-    app.server.db().run("UPDATE battle_players SET streak = 3 WHERE learner_id = "
-                        "(SELECT id FROM learners WHERE guid = ?)",
-                        MyAccount::UserGUID());
-    // Back into the lobby, which learns the streak.
-    app.back();
-    app.waitForHome();
-    enterLobby();
-    EXPECT_EQ(lobby().winningStreak(), 3);
-    EXPECT_TRUE(app.showsText("🔥 3 wins in a row"));
-
-    app.tap("bt_Random");
-    app.server.advanceClock(7);
-    app.waitUntil([] { return game().isStart(); }, "a robot to be found");
-    app.waitUntil([] { return game().property("shown").toBool(); }, "the battle");
-    // The learner stands still while the robot answers.
-    for (int moves = 0; moves < 60 && !game().isEnd(); ++moves) {
-        app.server.advanceClock(20);
-        app.step(1);
-    }
-    app.waitFor("BattleUIResult/lose");
+    loseAStreakOfThree();
     EXPECT_FALSE(app.find("rect_player")->property("mirrored").toBool()) << "the fallen learner turns away";
     app.waitFor("Popup_UGUI_MessageBox", 20);
     EXPECT_TRUE(app.showsText("Your 3-win streak has ended. Bring it back for 5 gold keys?"));
+    EXPECT_TRUE(app.showsText("You have 12 gold keys."));
     app.screenshot("BattleRevival");
     app.tap("Popup_UGUI_MessageBox/bt_Yes");
     app.waitUntil([] { return MyAccount::GoldKey() == 7; }, "the price to be paid");
@@ -365,6 +370,14 @@ TEST_F(Battle, ALostRandomBattleRevivesItsStreakForItsPrice) {
     app.tap("BattleUIResult/bt_Exit");
     app.waitFor("BattleUILobby/bt_Random");
     EXPECT_TRUE(app.find("rect_player")->property("mirrored").toBool()) << "back on their feet, facing the ring";
+}
+
+TEST_F(Battle, TheRevivalOfferCountsASingleGoldKeyInTheSingular) {
+    openLobby(1);
+    loseAStreakOfThree();
+    app.waitFor("Popup_UGUI_MessageBox", 20);
+    EXPECT_TRUE(app.showsText("You have 1 gold key."));
+    app.screenshot("BattleRevivalOneKey");
 }
 
 TEST_F(Battle, TwoHintsBoughtInTheLobbyGoIntoABattleWhereOneShowsOneHint) {

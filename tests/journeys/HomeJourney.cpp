@@ -393,6 +393,23 @@ TEST_F(Home, TheTierTheCurrenciesAndTheCourseCardEachSayWhatTheyAre) {
     app.screenshot("Home_CourseCard");
 }
 
+TEST_F(Home, TheCurrenciesSayTheirAmountsAsTheirPursesWriteThem) {
+    app.server.db().run("UPDATE learners SET gold_keys = 1200, rubies = 15000 WHERE guid = ?", MyAccount::UserGUID());
+    for (const auto& [language, keys, rubies] :
+         {std::tuple{LanguageType::English, "1,200 gold keys.", "15,000 rubies."},
+          {LanguageType::Korean, "골드키 1,200개.", "루비 15,000개."}}) {
+        signInAgainIn(language);
+        EXPECT_EQ(app.waitForText("t_GoldKey"), "1,200");
+        EXPECT_EQ(app.waitForText("t_Ruby"), "15,000");
+        for (const auto& [button, text] : {std::pair{"bt_GoldKey", keys}, {"bt_Ruby", rubies}}) {
+            app.tap(button);
+            app.waitUntilTextShows(text);
+            app.screenshot(QString("Home_Toast_") + button);
+            app.waitUntilGone("Popup_ToastMessage");
+        }
+    }
+}
+
 TEST_F(Home, TheClassroomGivesWayToTheReviewsAndComesBackForTheFinalTest) {
     seedCards(36, Reviewed);
     seedCards(9, ReviewedTwice);

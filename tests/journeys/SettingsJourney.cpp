@@ -9,7 +9,6 @@
 #include "engine/LocalNotifications.h"
 #include "engine/Preferences.h"
 #include "engine/UtilPlayerPrefs.h"
-#include "home/BuildingManager.h"
 #include "model/MyAccount.h"
 #include "model/VersionInfo.h"
 #include "protocol/Login.h"
@@ -77,17 +76,6 @@ protected:
 
     void waitForRequests(const QString& name, int count = 1) {
         app.waitUntil([&] { return app.server.count(name) >= count; }, name);
-    }
-
-    /// Chooses the screen language in Settings, by its name there, and waits for home to be built in it.
-    void chooseScreenLanguage(const QString& name) {
-        const QPointer<QObject> before = &BuildingManager::Instance();
-        openSettings(app);
-        app.tap("bt_UILanguage");
-        app.tapText(name);
-        app.tap("bt_Confirm");
-        app.waitUntil([&] { return !before; }, "another home");
-        app.waitForHome();
     }
 
     /// Turns an hour wheel, a step at a time, by tapping its neighbours.
@@ -372,7 +360,7 @@ TEST_F(SettingsScreens, TheStudyReminderSpeaksTheNewScreenLanguageFromThenOn) {
     EXPECT_TRUE(english.soundFile.endsWith("lumora.wav")) << english.soundFile;
     EXPECT_TRUE(isSound(english.soundFile));
 
-    chooseScreenLanguage("한국어");
+    chooseScreenLanguage(app, "한국어");
     const auto speaksKorean = [&] {
         const LocalNotifications::Notification korean = reminder();
         EXPECT_TRUE(korean.title.contains(StringTable::GetString("learning_time_reminder"))) << korean.title;
@@ -456,7 +444,7 @@ TEST_F(SettingsScreens, TheNoticesAreAskedForAgainInTheNewScreenLanguageButDoNot
     app.tap("bt_Confirm");
     app.waitUntilGone("Popup_UGUI_InAppNotice");
 
-    chooseScreenLanguage("日本語");
+    chooseScreenLanguage(app, "日本語");
     app.step(1);
     EXPECT_FALSE(app.isShown("Popup_UGUI_InAppNotice"));
     app.tap("bt_Notice");

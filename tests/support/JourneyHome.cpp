@@ -1,10 +1,13 @@
 #include "support/JourneyHome.h"
 
 #include "account/signin/LoginManager.h"
+#include "home/BuildingManager.h"
 #include "navigation/LoadLevelController.h"
 
 #include "support/Journey.h"
 #include "support/JourneyItems.h"
+
+#include <QPointer>
 
 void reachRow(JourneyDriver& app, const QString& button) {
     for (int drag = 0; drag < 6 && app.isShown(button) && !app.canTap(button); ++drag) {
@@ -25,6 +28,16 @@ void openSettings(JourneyDriver& app, const QString& tab) {
     app.tap("bt_Settings");
     if (!tab.isEmpty())
         app.tap(tab);
+}
+
+void chooseScreenLanguage(JourneyDriver& app, const QString& name) {
+    const QPointer<QObject> before = &BuildingManager::Instance();
+    openSettings(app);
+    app.tap("bt_UILanguage");
+    app.tapText(name);
+    app.tap("bt_Confirm");
+    app.waitUntil([&] { return !before; }, "another home");
+    app.waitForHome();
 }
 
 void openMailbox(JourneyDriver& app) {

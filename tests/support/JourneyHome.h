@@ -15,6 +15,8 @@ void tapRow(JourneyDriver& app, const QString& button);
 /// Opens the settings from home, through the menu of the floating button unless it is open already, and then the given
 /// tab, if any.
 void openSettings(JourneyDriver& app, const QString& tab = {});
+/// Chooses the screen language in the settings, by its name there, and waits for home to be built anew in it.
+void chooseScreenLanguage(JourneyDriver& app, const QString& name);
 /// Opens the mailbox from home, through the menu of the floating button.
 void openMailbox(JourneyDriver& app);
 /// Taps a mail that holds a reward, and reads it first where its text is too long for its row, until `claimed`.

@@ -60,11 +60,12 @@ void BuildingTopUIController::OnClickTier() {
 }
 
 void BuildingTopUIController::OnClickGoldKeys() {
-    Popup_ToastMessage::show(format(StringTable::GetString("home_goldkey_info"), goldKeys()));
+    // Written as the purse writes it, with its thousands grouped.
+    Popup_ToastMessage::show(format(StringTable::GetString("home_goldkey_info"), formatValue(goldKeys(), "N0")));
 }
 
 void BuildingTopUIController::OnClickRubies() {
-    Popup_ToastMessage::show(format(StringTable::GetString("home_ruby_info"), rubies()));
+    Popup_ToastMessage::show(format(StringTable::GetString("home_ruby_info"), formatValue(rubies(), "N0")));
 }
 
 int BuildingTopUIController::level() {
