@@ -8,7 +8,6 @@
 #include "navigation/LoadLevelController.h"
 #include "protocol/Promotion.h"
 #include "support/Journey.h"
-#include "support/JourneyHome.h"
 
 #include <QDate>
 #include <QQuickItem>
@@ -392,26 +391,6 @@ TEST_F(Payback, TheEventsScreensSpeakKoreanAndJapanese) {
         app.tap("bt_InputPrivacy");
         app.tap("bt_SelectBank");
         app.screenshot(QString("payback-bank-") + name);
-    }
-}
-
-TEST_F(Payback, TheCalendarNamesTheWeekdaysInTheScreensLanguage) {
-    arriveInKorea(2);
-    giveContact();
-    for (const auto& [language, weekdays] :
-         {std::pair{QString("한국어"), QStringList{"일", "월", "화", "수", "목", "금", "토"}},
-          {QString("日本語"), QStringList{"日", "月", "火", "水", "木", "金", "土"}}}) {
-        chooseScreenLanguage(app, language);
-        openEvent();
-        app.tap("bt_MissionPerDay");
-        app.waitFor("Popup_PaybackCalendar");
-        QStringList shown;
-        for (const QQuickItem* heading : app.findAll("Popup_PaybackCalendar/t_Week"))
-            shown.append(JourneyDriver::textOf(heading));
-        EXPECT_EQ(shown, weekdays);
-        app.screenshot("payback-calendar-" + weekdays.first());
-        app.closeByBack("Popup_PaybackCalendar");
-        app.closeByBack("Popup_Payback");
     }
 }
 

@@ -8,8 +8,7 @@ import Lumora.Events
 DialogFrame {
     id: view
     required property Popup_PaybackCalendar popup
-    readonly property var weekdays: ["calendar_sun", "calendar_mon", "calendar_tue", "calendar_wed", "calendar_thu",
-                                     "calendar_fri", "calendar_sat"]
+    readonly property var weekdays: ["Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"]
     readonly property real cell: Math.min(136, Math.floor(board.width / 7))
 
     function weekdayColor(weekday: int): color {
@@ -92,7 +91,7 @@ DialogFrame {
                     objectName: "t_Week"
                     width: view.cell
                     horizontalAlignment: Text.AlignHCenter
-                    text: Strings.get(modelData)
+                    text: modelData
                     size: Theme.textSmall
                     strong: true
                     color: view.weekdayColor(index)
