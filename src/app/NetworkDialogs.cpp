@@ -11,7 +11,6 @@
 #include "ui/dialogs/Popup_ToastMessage.h"
 #include "ui/dialogs/Popup_UGUI_MessageBox.h"
 #include "ui/dialogs/Popup_UGUI_Spinner.h"
-#include "ui/popup/PopupBaseManager.h"
 
 #include <QDebug>
 
@@ -85,8 +84,4 @@ void NetworkDialogs::OnWebException(const HttpResponse& failure, const QString& 
         break;
     default: Popup_ToastMessage::showString("noti_24008");
     }
-}
-
-QObject* NetworkDialogs::screen() {
-    return PopupBaseManager::Exists() ? PopupBaseManager::Instance().screen() : nullptr;
 }

@@ -12,7 +12,6 @@ public:
     void removeToast() override;
     void openReconnectBox(Callback<> resend) override;
     void OnWebException(const HttpResponse& failure, const QString& url) override;
-    QObject* screen() override;
 
     ~NetworkDialogs() override;
 

@@ -6,8 +6,6 @@
 #include "net/THttpClient.h"
 #include "protocol/Catalogue.h"
 
-#include <QScopedValueRollback>
-
 namespace {
 
 constexpr double RetryInterval = 5;
@@ -176,22 +174,14 @@ void NormalPacket::deliver(const RecvAsyncPacket& packet) {
     if (!packet.response.isSuccess())
         PacketFeedback::get().OnWebException(packet.response, GetUri(packet.exchange));
     else if (packet.isReadable)
-        complete(packet.exchange);
-}
-
-void NormalPacket::complete(const Exchange& exchange) {
-    const bool elsewhere = exchange.isLate && exchange.waitedOn && *exchange.waitedOn != PacketFeedback::get().screen();
-    const QScopedValueRollback answering(m_answering, &exchange);
-    const QScopedValueRollback answersElsewhere(m_answersElsewhere, elsewhere);
-    exchange.complete();
+        packet.exchange.complete();
 }
 
 // The server works some calls out in the order in which they come, as a lesson's answers into its combo, so a call that
 // fails again goes before those that were sent after it.
-void NormalPacket::queueRetry(Exchange exchange, quint64 order) {
-    exchange.isLate = true;
+void NormalPacket::queueRetry(const Exchange& exchange, quint64 order) {
     m_retryPacketQueue.insert(std::ranges::upper_bound(m_retryPacketQueue, order, {}, &Waiting::order),
-                              {std::move(exchange), order});
+                              {exchange, order});
     if (!m_retries.isRunning())
         m_retries = retryAll();
 }

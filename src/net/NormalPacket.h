@@ -39,15 +39,6 @@ public:
     /// they fail. They were the learner's who has gone, and would reach the server in the next learner's session.
     void DropRetries();
 
-    /// Runs the exchange's `success`; meanwhile it is the answer that runs.
-    void complete(const Exchange& exchange);
-    /// The exchange whose answer runs now, if any.
-    const Exchange* answering() const { return m_answering; }
-    /// Whether the answer that runs now is of a call that the learner waited on, came after a failed attempt let them
-    /// go on, and finds them gone from the screen that they waited on. It is decided as the answer begins, so that what
-    /// the answer itself opens does not count as going away.
-    bool answersElsewhere() const { return m_answering && m_answersElsewhere; }
-
 signals:
     /// An asynchronous exchange, named by its request id, was answered or has failed; whoever waits for it may stop.
     void settled(const QByteArray& requestId);
@@ -72,7 +63,7 @@ private:
     void noteSetting(const Exchange& exchange);
     bool isSuperseded(const Exchange& exchange) const;
     void receive(RecvAsyncPacket packet, quint64 order, bool mayRetry = true);
-    void queueRetry(Exchange exchange, quint64 order);
+    void queueRetry(const Exchange& exchange, quint64 order);
     /// Notes another failure of the call; true once it has failed often enough while others were answered.
     bool hasFailedWhileOthersWent(quint64 order);
     bool isEarlierOnTheWay(quint64 order) const;
@@ -99,6 +90,4 @@ private:
     /// The request id of the newest call sent that sets each thing, by its operator and subject.
     std::map<std::pair<Operator, QByteArray>, QByteArray> m_newestSettings;
     int m_session = 0; ///< Counts the sign-outs, so that a call made before one is not queued after it.
-    const Exchange* m_answering = nullptr;
-    bool m_answersElsewhere = false;
 };

@@ -15,6 +15,4 @@ public:
     virtual void openReconnectBox(Callback<> /*resend*/) {}
     /// Told of every failed attempt.
     virtual void OnWebException(const HttpResponse& /*failure*/, const QString& /*url*/) {}
-    /// What stands for the screen that the learner is on now, for as long as it stays in front.
-    virtual QObject* screen() { return nullptr; }
 };

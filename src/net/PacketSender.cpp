@@ -26,26 +26,20 @@ public:
         });
     }
 
-    void sendAsync(Exchange exchange) {
-        // Nobody waits for a call that an answer makes after finding the learner gone from the screen that waited
-        // for it, and a spinner would hold touches off wherever they have gone.
-        const bool showsSpinner = std::exchange(spinner, true) && !NormalPacket::Instance().answersElsewhere();
+    void sendAsync(const Exchange& exchange) {
+        const bool showsSpinner = std::exchange(spinner, true);
         // Offline no answer ever comes to take the spinner away.
-        const bool isAwaited =
-            exchange.ack && AppConfig::Instance().ConnectType != PacketConst::ConnectType::NotConnect;
-        if (isAwaited) {
+        if (exchange.ack && AppConfig::Instance().ConnectType != PacketConst::ConnectType::NotConnect) {
             m_IsWaitForPacket = true;
             if (showsSpinner)
                 m_awaited.insert(exchange.requestId);
         }
-        askedHere(exchange, isAwaited && showsSpinner);
         if (showsSpinner)
             spinWhileWaiting();
         NormalPacket::Instance().SendAsyncPacket(exchange);
     }
 
     Routine send(Exchange exchange) {
-        askedHere(exchange, false); // before the wait, while the answer that made this call may still be running
         if (std::exchange(spinner, true))
             PacketFeedback::get().openSpinner(0);
         co_await Engine::moments().prescribedWait("blocking_send", BlockingSendDelay);
@@ -53,8 +47,7 @@ public:
         PacketFeedback::get().removeSpinner();
     }
 
-    void sendAtOnce(Exchange exchange) {
-        askedHere(exchange, false);
+    void sendAtOnce(const Exchange& exchange) {
         const NormalPacket::Outcome outcome = NormalPacket::Instance().SendPacket(exchange);
         if (outcome == NormalPacket::Outcome::Unreachable || outcome == NormalPacket::Outcome::Unreadable) {
             tryAgain(exchange);
@@ -65,22 +58,10 @@ public:
         // box that the refusal has opened is the whole answer.
         m_retryCount = 0;
         if (outcome == NormalPacket::Outcome::Answered)
-            NormalPacket::Instance().complete(exchange);
+            exchange.complete();
     }
 
 private:
-    /// Notes the screen on which the learner waits for the call's answer, if its spinner holds touches off. A call that
-    /// an answer makes after finding the learner gone from their screen is waited on there too, and comes as late.
-    static void askedHere(Exchange& exchange, bool holdsTouches) {
-        const NormalPacket& packets = NormalPacket::Instance();
-        if (packets.answersElsewhere()) {
-            exchange.waitedOn = packets.answering()->waitedOn;
-            exchange.isLate = true;
-        } else if (holdsTouches) {
-            exchange.waitedOn = QPointer(PacketFeedback::get().screen());
-        }
-    }
-
     /// The spinner stays until the next answer of any call comes, as it always has, and in any case until every call
     /// that asked for it has its own: an answer to a call sent without it does not let a second tap through early.
     /// A blocking call still takes it away as it ends.
@@ -115,10 +96,6 @@ private:
 };
 
 } // namespace
-
-bool PacketSender::AnswersElsewhere() {
-    return Engine::exists() && NormalPacket::Exists() && NormalPacket::Instance().answersElsewhere();
-}
 
 void PacketSender::SetSpinner(bool isShown) {
     if (Engine::exists())

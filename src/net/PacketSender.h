@@ -13,11 +13,6 @@ namespace PacketSender {
 void SetSpinner(bool isShown);
 bool Spinner();
 
-/// Whether the answer that runs now is of a call that the learner waited on, which came late, after a failed attempt
-/// let them go on, and finds them on another screen than the one they waited on: what it would open should not cover
-/// where they have gone.
-bool AnswersElsewhere();
-
 namespace detail {
 
 void sendAsync(const Exchange& exchange);

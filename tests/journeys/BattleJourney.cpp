@@ -832,27 +832,6 @@ TEST_F(Battle, AnInvitationThatComesBackAfterARandomSearchStartedIsRefused) {
     EXPECT_TRUE(app.isShown("BattleUISearching/bt_CancelSearch"));
 }
 
-// A poll for invitations fails and the learner goes on to the list of friends to invite: the invitation that the
-// poll's retry brings still asks them, rather than going unseen and refused.
-TEST_F(Battle, AnInvitationThatAFailedPollBringsLateStillAsksTheLearner) {
-    openLobby();
-    TestClient mia = friendInTheLobby("mia");
-    app.server.forgetRequests();
-    app.server.inject("BattleFriendSyncUpdateReq", {.refuses = true});
-    app.waitUntil([&] { return app.server.count("BattleFriendSyncUpdateReq") == 1; }, "a poll refused");
-    const QByteArray refused = app.server.requestIds("BattleFriendSyncUpdateReq").first();
-    openInviteList();
-    app.waitUntil([&] { return app.server.count("BattleFriendSyncUpdateReq") == 2; }, "the next poll");
-    app.step(0.5);
-    mia.call(BattleFriendStartNtf{.userGUID = MyAccount::UserGUID()});
-    app.waitFor("Popup_UGUI_MessageBox/bt_Yes", 10);
-    EXPECT_EQ(app.server.requestIds("BattleFriendSyncUpdateReq").count(refused), 2) << "the retry brought it";
-    const auto state = [&] { return *app.server.db().value<int>("SELECT state FROM battle_invitations"); };
-    EXPECT_EQ(state(), 0) << "unanswered";
-    app.tap("Popup_UGUI_MessageBox/bt_Yes");
-    app.waitUntil([&] { return state() == 1; }, "the invitation accepted");
-}
-
 TEST_F(Battle, ASecondInvitationReplacesTheFirstWithoutRefusingIt) {
     openLobby();
     const qint64 me = idOf(MyAccount::UserGUID());

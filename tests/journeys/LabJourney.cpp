@@ -134,27 +134,6 @@ TEST_F(Lab, TheBetaPageStartsTheExamAndPaysItsRewardOnce) {
     app.screenshot("lab-beta-courses");
 }
 
-// The reward's chest, whose first request fails, still opens over the page once the learner has it tried again, and
-// the page closes behind it as it always does.
-TEST_F(Lab, TheRewardsChestComesOverThePageAfterAFailedTry) {
-    arriveInKorea();
-    const int rubies = MyAccount::Ruby();
-    openBetaPage();
-    app.tap("bt_Choice3");
-    app.waitUntil([&] { return app.canTap("bt_Play"); }, "the reward to be open");
-    app.server.inject("OpenTreasureChestReq", {.refuses = true});
-    app.tap("bt_Play");
-    app.waitUntilTextShows("We can't reach the server. Check your connection, then tap OK to try again.");
-    app.tap("Popup_UGUI_MessageBox/bt_Ok");
-    app.waitFor("Popup_UGUI_TreasureChest/bt_Ok");
-    EXPECT_EQ(app.server.count("OpenTreasureChestReq"), 2);
-    EXPECT_GT(MyAccount::Ruby(), rubies);
-    EXPECT_TRUE(app.isShown("Popup_BetaExperience")) << "under the chest";
-    app.tap("Popup_UGUI_TreasureChest/bt_Ok");
-    app.tap("Popup_UGUI_TreasureChest/bt_Ok");
-    app.waitUntilGone("Popup_BetaExperience");
-}
-
 TEST_F(Lab, TheBetaPagesExamPassedCountsForTheWeeksRanking) {
     arriveInKorea();
     openBetaPage();

@@ -21,9 +21,7 @@ struct Feedback : PacketFeedback {
     void removeSpinner() override { spins = false; }
     void openReconnectBox(Callback<> resend) override { boxes.append(resend); }
     void OnWebException(const HttpResponse&, const QString&) override { ++failures; }
-    QObject* screen() override { return shown; }
 
-    QObject* shown = nullptr;
     bool spins = false;
     QList<Callback<>> boxes;
     int failures = 0;
@@ -121,52 +119,6 @@ TEST_F(Sending, TheSpinnerStaysWhileACallThatAskedForItWaits) {
     ASSERT_TRUE(stepUntil([&] { return answers.size() == 2; }));
     step(0.1);
     EXPECT_FALSE(feedback.spins);
-}
-
-// Only the learner who waited behind the spinner, was let go by a failure and has left that screen is elsewhere for
-// the answer that its retry brings, and for the answer of a call that this one makes.
-TEST_F(Sending, ALateAnswerTellsWhetherItFindsTheLearnerGoneFromTheScreenTheyWaitedOn) {
-    struct Case {
-        const char* name;
-        bool spinner;
-        bool fails;
-        bool leaves;
-        bool elsewhere;
-    };
-    const Case cases[] = {
-        {"waited on, failed, left", true, true, true, true},
-        {"waited on, failed, stayed", true, true, false, false},
-        {"waited on, answered at once, left", true, false, true, false},
-        {"in the background, failed, left", false, true, true, false},
-    };
-    for (const Case& test : cases) {
-        SCOPED_TRACE(test.name);
-        QObject asking;
-        QObject other;
-        feedback.shown = &asking;
-        if (test.fails)
-            server.inject("CheckDeviceIDReq", {.refuses = true});
-        std::optional<bool> elsewhere;
-        std::optional<bool> followerElsewhere;
-        bool followerSpins = false;
-        const auto follow = [&] {
-            elsewhere = PacketSender::AnswersElsewhere();
-            PacketSender::SendAsync(CheckDeviceIDReq{.deviceID = "follower"}, Answer<CheckDeviceIDAck>(&owner, [&] {
-                                        followerElsewhere = PacketSender::AnswersElsewhere();
-                                    }));
-            followerSpins = feedback.spins;
-        };
-        PacketSender::SetSpinner(test.spinner);
-        PacketSender::SendAsync(CheckDeviceIDReq{.deviceID = "first"}, Answer<CheckDeviceIDAck>(&owner, follow));
-        if (test.leaves)
-            feedback.shown = &other;
-        ASSERT_TRUE(stepUntil([&] { return followerElsewhere.has_value(); }, 10));
-        EXPECT_EQ(*elsewhere, test.elsewhere);
-        EXPECT_EQ(*followerElsewhere, test.elsewhere);
-        EXPECT_EQ(followerSpins, !test.elsewhere) << "nobody waits for the follower where it was asked";
-        EXPECT_FALSE(PacketSender::AnswersElsewhere()) << "only while the answer runs";
-        server.heal();
-    }
 }
 
 TEST_F(Sending, AnOperatorWaitsForOneRetryOnlyAndAFailedLogIsDropped) {

@@ -40,7 +40,6 @@ public:
     ~Popup_UGUI_Spinner() override;
 
     bool blocksBackKey() const override { return true; }
-    bool isPassing() const override { return true; }
 
 signals:
     void changed();

@@ -65,9 +65,6 @@ public:
     /// Whether, in front, it takes touches while the screens keep them away: a box that asks the learner something,
     /// such as whether to try the server again, would otherwise wait for an answer that no touch could give.
     virtual bool answersOverBlocks() const { return false; }
-    /// Whether it only passes over the screen that the learner is on, as a toast or the busy sign does, rather than
-    /// being a screen of its own.
-    virtual bool isPassing() const { return false; }
     /// Whether a change of scene leaves this popup open.
     virtual bool survivesSceneLoad() const { return survivesClearAll(); }
     /// Whether closing every popup leaves this one open.

@@ -73,14 +73,6 @@ PopupBaseImpl* PopupBaseManager::FrontPopup() {
     return popups.isEmpty() ? nullptr : popups.last();
 }
 
-QObject* PopupBaseManager::screen() const {
-    for (auto popup = m_popups.rbegin(); popup != m_popups.rend(); ++popup) {
-        if (!(*popup)->isClosing() && !(*popup)->isPassing())
-            return *popup;
-    }
-    return Engine::scenes().activeScene();
-}
-
 void PopupBaseManager::ClearAll() {
     Instance().closeAllBut(&PopupBaseImpl::survivesClearAll);
 }
@@ -179,14 +171,6 @@ void PopupBaseManager::open(PopupBaseImpl* popup) {
     if (marksBuilt && Engine::moments().isOn())
         QMetaObject::invokeMethod(this, "markBuilt", Qt::QueuedConnection);
     emit popupsChanged();
-}
-
-void PopupBaseManager::keepUnseen(PopupBaseImpl* popup) {
-    popup->setParent(this);
-    popup->m_state = PopupBaseImpl::State::Closed;
-    popup->setActive(false);
-    popup->InitInstance();
-    atFrameEnd({popup, [popup] { destroy(popup); }});
 }
 
 void PopupBaseManager::markBuilt() {

@@ -29,10 +29,6 @@ public:
     static QList<PopupBaseImpl*> PopupList();
     static PopupBaseImpl* FrontPopup();
 
-    /// What stands for the screen that the learner is on: the front popup that is open and does not only pass over
-    /// it, or else the scene.
-    QObject* screen() const;
-
     /// Closes every popup but the exam's at the end of the frame, and empties the queue.
     static void ClearAll();
     /// Closes every popup now, and empties the queue.
@@ -99,9 +95,6 @@ private:
     static void destroy(PopupBaseImpl* popup);
 
     void open(PopupBaseImpl* popup);
-    /// Takes a popup that is not to be seen, for its opener to fill: it is neither shown nor counted as open, nothing
-    /// closes it, so none of its closing code runs, and it goes at the end of the frame.
-    void keepUnseen(PopupBaseImpl* popup);
     void enqueue(SequencePopupScheduleInfo entry);
     void markIfQueued(PopupBaseImpl& popup);
     /// Lets the queue go past a popup that could not be opened.

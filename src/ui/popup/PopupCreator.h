@@ -57,7 +57,6 @@ private:
         return new T;
     }
 
-    static bool opensUnseen();
     static PopupBaseImpl* openSingle(const QMetaObject& type, Factory factory, Resource resource);
     static PopupBaseImpl* openNew(const QMetaObject& type, Factory factory, Resource resource);
 };

@@ -3,9 +3,6 @@
 #include "engine/ThreadTime.h"
 #include "engine/Views.h"
 #include "net/ClientLog.h"
-#include "net/PacketFeedback.h"
-#include "net/PacketSender.h"
-#include "protocol/Login.h"
 #include "support/EngineTest.h"
 #include "support/TestServer.h"
 #include "ui/dialogs/Popup_UGUI_MessageBox.h"
@@ -369,42 +366,6 @@ TEST_F(Popups, AFailureToCloseIsLoggedAndTheListIsEmptiedAllTheSame) {
         server.forgetRequests();
         PopupBaseManager::ClearAllImmediate();
     }
-}
-
-/// Tells the calls that the learner waits on which screen they wait on.
-struct Screens : PacketFeedback {
-    QObject* screen() override { return PopupBaseManager::Instance().screen(); }
-};
-
-// The learner waited on the first popup, and a failure let them go on to the second: the answer that the retry brings
-// keeps what it sets, but the popup that it opens is neither seen nor ever closed, nor is the first brought forward.
-TEST_F(Popups, ALateAnswerThatFindsTheLearnerGoneOpensItsPopupUnseenAndRunsNoneOfItsClosingCode) {
-    TestServer server;
-    AppConfig::Instance().IPAdress = server.url();
-    AppConfig::Instance().ConnectType = PacketConst::ConnectType::Dev;
-    Plugs plugs;
-    plugs.add<Screens>();
-    PopupCreator::CreatePopup<First>();
-    server.inject("CheckDeviceIDReq", {.refuses = true});
-    bool isKept = false;
-    int closings = 0;
-    QPointer<PopupBaseImpl> opened;
-    PacketSender::SetSpinner(true);
-    PacketSender::SendAsync(ThPacket::Login::CheckDeviceIDReq{}, Answer<ThPacket::Login::CheckDeviceIDAck>(&owner, [&] {
-                                isKept = true;
-                                PopupCreator::CreatePopup<First>();
-                                opened = PopupCreator::CreatePopup<Third>();
-                                opened->OnDestroyCallback = {&owner, [&] { ++closings; }};
-                                opened->close();
-                                PopupCreator::CreatePopup<Popup_UGUI_Spinner>();
-                            }));
-    step(0.1);
-    PopupCreator::CreatePopup<Second>();
-    ASSERT_TRUE(stepUntil([&] { return isKept; }, 10));
-    EXPECT_EQ(open(), "First Second Popup_UGUI_Spinner") << "what only passes over the screen still shows";
-    step();
-    EXPECT_TRUE(opened.isNull());
-    EXPECT_EQ(closings, 0);
 }
 
 TEST_F(Popups, TheBackKeyRunsTheTopLiveActionOnly) {
