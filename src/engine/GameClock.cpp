@@ -18,9 +18,14 @@ constexpr double LateSlack = 0.25; // a long frame or a busy machine, not a stop
 
 /// Seconds on a clock that only runs forwards and counts the time that the device slept.
 double deviceSeconds() {
-#ifdef CLOCK_BOOTTIME
+#if defined(CLOCK_BOOTTIME)
+    constexpr clockid_t RunsThroughSleep = CLOCK_BOOTTIME;
+#elif defined(__APPLE__)
+    constexpr clockid_t RunsThroughSleep = CLOCK_MONOTONIC; // there it goes on while the device sleeps
+#endif
+#if defined(CLOCK_BOOTTIME) || defined(__APPLE__)
     timespec time{};
-    if (clock_gettime(CLOCK_BOOTTIME, &time) == 0)
+    if (clock_gettime(RunsThroughSleep, &time) == 0)
         return double(time.tv_sec) + double(time.tv_nsec) / 1e9;
 #endif
     // Where there is no such clock, the steady one; on some systems it stands still while the device sleeps.
