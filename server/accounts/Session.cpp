@@ -85,10 +85,11 @@ void Session::signOut() {
     m_isSignedIn.reset();
 }
 
+/// A session that has ended unused is no connection, though it stays in the table until the next sign-in clears it.
 bool Session::isOvertaken() const {
-    return m_db.exists("SELECT 1 FROM sessions WHERE learner_id = ? "
+    return m_db.exists("SELECT 1 FROM sessions WHERE learner_id = ? AND last_used > ? "
                        "AND id > (SELECT id FROM sessions WHERE token_hash = ?)",
-                       m_learnerId, Secrets::hashToken(m_token));
+                       m_learnerId, WallClock::unixSeconds() - IdleSeconds, Secrets::hashToken(m_token));
 }
 
 QString Session::passwordDigest() const {

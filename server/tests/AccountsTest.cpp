@@ -242,6 +242,23 @@ TEST_F(Accounts, AProviderAccountBelongsToOneLearner) {
     EXPECT_FALSE(*tablet.call(Etc::RedundantConnectCheckReq{}).diffAccountConnect);
 }
 
+// A device that signed in later and was then left unused tells of no second connection once its session has ended.
+TEST_F(Accounts, OnlyASessionThatStillLivesIsASecondConnection) {
+    server.setClock(Noon);
+    TestClient phone = TestClient::guest(server, "phone");
+    linkEmail(phone);
+    TestClient tablet(server);
+    ASSERT_EQ(signIn(tablet, "secret"), Authentication::Success);
+    EXPECT_TRUE(*phone.call(Etc::RedundantConnectCheckReq{}).diffAccountConnect);
+
+    for (int day = 0; day < 31; ++day) {
+        server.advanceClock(24 * 3600);
+        EXPECT_EQ(phone.statusOf(Etc::UserItemListReq{}), 200);
+    }
+    EXPECT_EQ(tablet.statusOf(Etc::UserItemListReq{}), 401);
+    EXPECT_FALSE(*phone.call(Etc::RedundantConnectCheckReq{}).diffAccountConnect);
+}
+
 /// A log cut to the length kept ends on a whole character, whatever the length of what comes before the message.
 TEST_F(Accounts, ALogCutToItsLengthKeepsNoHalfOfAnEmoji) {
     TestClient mia = TestClient::guest(server);

@@ -418,3 +418,17 @@ TEST_F(SignIn, JapanIsOfferedLineWhichIsRememberedAtTheNextLaunch) {
     EXPECT_EQ(MyAccount::UserGUID(), learner);
     EXPECT_EQ(app.server.last<AuthenticationReq>().loginType, LoginType::Line);
 }
+
+// The session ends with the account that another device has deleted: the learner lands on the ways to sign in, told
+// why, instead of in a loop of refusals.
+TEST_F(SignIn, AnAccountDeletedOnAnotherDeviceLeadsBackToTheWaysIn) {
+    signUpByEmail();
+    app.signIn();
+    app.server.db().run("DELETE FROM learners");
+    app.tap("bt_Course");
+    app.waitUntilTextShows("We couldn't find that account.");
+    app.waitFor("Popup_LogInList");
+    app.screenshot("Popup_LogInList_AccountDeletedElsewhere", 1);
+    EXPECT_EQ(UtilPlayerPrefs::GetString(UtilPlayerPrefs::Type::Password), "");
+    EXPECT_EQ(Device::Instance().record().quitRequests, 0);
+}
