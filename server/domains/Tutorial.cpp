@@ -102,8 +102,9 @@ User::LastLoginContentsInfoAck lastCourse(Call& call, const User::LastLoginConte
     if (cards.count(course) == 0 &&
         !call.db.exists("SELECT 1 FROM tutorial_courses WHERE learner_id = ?", call.me().id))
         return {};
-    return {.contentsInfo = std::make_shared<ContentsInfo>(
-                ContentsInfo{.contensType = course, .obtainCardInfo = cards.summary(course)})};
+    const std::optional<CourseInfo> info = Courses::of(call).find(course);
+    return {.contentsInfo = std::make_shared<ContentsInfo>(ContentsInfo{
+                .contensType = course, .obtainCardInfo = cards.summary(course, info ? info->totalCardCount : 0)})};
 }
 
 /// How well the learner has answered: the stars of their cards, out of all that the cards could have had.

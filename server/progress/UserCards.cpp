@@ -60,12 +60,17 @@ int UserCards::total() const {
     return *m_db.value<int>("SELECT count(*) FROM user_cards WHERE learner_id = ?", m_learner);
 }
 
-ObtainCardInfoPtr UserCards::summary(ContentsType course) const {
+ObtainCardInfoPtr UserCards::summary(ContentsType course, int cardCount) const {
+    const auto countOf = [&](CardAttributeFlag attribute) {
+        return qint16(*m_db.value<int>("SELECT count(*) FROM user_cards WHERE learner_id = ? AND course = ? AND "
+                                       "card <= ? AND (attributes >> ?) & 1",
+                                       m_learner, course, cardCount, attribute));
+    };
     auto info = std::make_shared<ObtainCardInfo>();
-    info->studyCardCount = qint16(count(course, CardAttributeFlag::Study));
-    info->review1CardCount = qint16(count(course, CardAttributeFlag::Review1));
-    info->review2CardCount = qint16(count(course, CardAttributeFlag::Review2));
-    info->assessmentCardCount = qint16(count(course, CardAttributeFlag::Assessment));
+    info->studyCardCount = countOf(CardAttributeFlag::Study);
+    info->review1CardCount = countOf(CardAttributeFlag::Review1);
+    info->review2CardCount = countOf(CardAttributeFlag::Review2);
+    info->assessmentCardCount = countOf(CardAttributeFlag::Assessment);
     return info;
 }
 

@@ -45,8 +45,9 @@ public:
     int count(ContentsType course, CardAttributeFlag attribute = CardAttributeFlag::Study) const;
     /// Of every course.
     int total() const;
-    /// The counts of the four stages.
-    ObtainCardInfoPtr summary(ContentsType course) const;
+    /// The counts of the four stages, of the cards up to `cardCount`: those past it, left by an update that shortened
+    /// the course, are not shown in the collection, and so are not counted either.
+    ObtainCardInfoPtr summary(ContentsType course, int cardCount) const;
     /// The lowest index, from 1, that has not passed the stage. It lies beyond the course once all have.
     int next(ContentsType course, CardAttributeFlag stage = CardAttributeFlag::Study) const;
 

@@ -1,4 +1,5 @@
 #include "core/WallClock.h"
+#include "protocol/Contents.h"
 #include "protocol/Login.h"
 #include "protocol/User.h"
 #include "protocol/UserCard.h"
@@ -47,7 +48,7 @@ TEST_F(Progress, AStudyOnlyEverAddsToItsCardAndAResetEmptiesOneCourse) {
 
     EXPECT_THAT(cards.indexes(Course), ElementsAre(1, 3));
     EXPECT_EQ(cards.next(Course), 2);
-    EXPECT_EQ(*cards.summary(Course)->review1CardCount, 1);
+    EXPECT_EQ(*cards.summary(Course, 3)->review1CardCount, 1);
     const UserCardItemPtr first = mia.account()->userCardItemList->first();
     EXPECT_EQ(*first->baseCardInfo->contentsType, Course);
     EXPECT_EQ(*first->basicStars, 3);
@@ -56,6 +57,34 @@ TEST_F(Progress, AStudyOnlyEverAddsToItsCardAndAResetEmptiesOneCourse) {
     cards.reset(Course);
     EXPECT_EQ(cards.count(Course), 0);
     EXPECT_EQ(cards.count(OtherCourse), 1);
+}
+
+// A course may come back from its update shorter than it was: the cards that a learner had studied beyond its new end
+// show nowhere, and count nowhere either, or a course studied to its end would look unfinished.
+TEST_F(Progress, CardsThatTheCourseNoLongerHasAreNotCounted) {
+    UserCards cards(server.db(), id());
+    for (int index = 1; index <= 99; ++index) {
+        cards.record({.course = Course, .index = index});
+        cards.record({.course = Course, .index = index, .stage = CardAttributeFlag::Review1});
+    }
+    const auto cardCount = qint16(mia.account()->userCardItemList->size());
+    ASSERT_LT(cardCount, 99) << "the course has fewer cards than were recorded";
+
+    const auto counts = [&](const ObtainCardInfoPtr& info) {
+        ASSERT_TRUE(info);
+        EXPECT_EQ(*info->studyCardCount, cardCount);
+        EXPECT_EQ(*info->review1CardCount, cardCount);
+    };
+    const auto catalogue = mia.call(Contents::ServiceContentsInfoListReq{}).contentsInfoList;
+    const auto listed = std::ranges::find(*catalogue, Course, [](const auto& info) { return *info->contensType; });
+    ASSERT_NE(listed, catalogue->end());
+    counts((*listed)->obtainCardInfo);
+    EXPECT_EQ(*(*listed)->progressSortValue, 1000) << "every card that the course has is studied";
+
+    const auto profile = mia.call(User::MyCoursesInfoReq{}).contentsInfoList;
+    const auto shown = std::ranges::find(*profile, Course, [](const auto& info) { return *info->contensType; });
+    ASSERT_NE(shown, profile->end());
+    counts((*shown)->obtainCardInfo);
 }
 
 TEST_F(Progress, CardsFadeAndAreThenForgotten) {

@@ -229,6 +229,20 @@ TEST_F(Catalogue, OneMadeAheadOpensOnItsOwnCoursesFromTheTop) {
     EXPECT_NEAR(app.waitFor("Course_FirstWords")->mapToScene({}).y(), listTop(), 1);
 }
 
+// An update may shorten a course after a learner has studied past its new end: studied to that end, it is mastered.
+TEST_F(Catalogue, ACourseStudiedToTheEndThatAnUpdateGaveItIsMastered) {
+    arrive(CountryType::Global, 80, [this] {
+        for (int card = 1; card <= 99; ++card)
+            db().run("INSERT OR IGNORE INTO user_cards (learner_id, course, card, attributes) VALUES (?, ?, ?, 1)",
+                     m_learner, ContentsType::EverydayLife, card);
+    });
+    ASSERT_LT(ContentsTable::GetTotalCardCount(ContentsType::EverydayLife), 99);
+    openCourseTab();
+    app.waitFor("Course_EverydayLife/tmp_ProgressedNum");
+    EXPECT_EQ(app.findAll("Course_EverydayLife/Mastered").size(), 1) << "the first stage is mastered";
+    app.screenshot("catalogue-shortened-course");
+}
+
 TEST_F(Catalogue, ChoosingAnotherCourseRebuildsHome) {
     arrive(CountryType::Global);
     openCourseTab();
