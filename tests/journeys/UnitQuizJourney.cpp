@@ -11,6 +11,7 @@
 #include "support/JourneyLesson.h"
 #include "tables/CommonConfigTable.h"
 #include "ui/popup/AndroidBackButton.h"
+#include "ui/sound/SoundController.h"
 
 #include <functional>
 
@@ -192,6 +193,29 @@ TEST_F(UnitQuiz, TheDueUnitsGameShowsThePriceThatTheServerCharges) {
     EXPECT_TRUE(start.endsWith(" 3")) << start << " from the list as from the result";
     EXPECT_EQ(learnerKeys(app), 4);
     EXPECT_EQ(MyAccount::GoldKey(), 4);
+}
+
+/// A failed try fades the room's music out for its result; the next try, in the same room, brings it back.
+TEST_F(UnitQuiz, AnotherTryAfterAFailPlaysTheRoomsMusicAgain) {
+    signInPastFirstUnit();
+    startFirstUnit();
+    const AudioSource& music = SoundController::Instance().bgmAudioSource();
+    const auto isHeard = [&music] {
+        return music.isPlaying() && !music.isMuted() && music.volume() == MyAccount::GetBGMVolume();
+    };
+    app.step(1);
+    ASSERT_TRUE(isHeard());
+    ASSERT_EQ(music.clip()->name, "BGM_QuizRoom");
+    failAndSeeTheResult();
+    app.step(2);
+    EXPECT_EQ(music.volume(), 0) << "the result of a fail is quiet";
+
+    app.tap(app.waitFor("OXQuizResultUI/bt_Retry"));
+    app.waitUntilGone("OXQuizResultUI/bt_Retry");
+    app.waitFor("bt_O");
+    app.step(2);
+    EXPECT_TRUE(isHeard()) << "volume " << music.volume() << ", playing " << music.isPlaying();
+    EXPECT_EQ(music.clip()->name, "BGM_QuizRoom");
 }
 
 TEST_F(UnitQuiz, AUnitWhoseCardsTheGameDoesNotHoldSaysSoAndChargesNothing) {

@@ -125,6 +125,9 @@ void OXQuizResultUI::OnClickRetry() {
                                    AndroidBackButton::RemoveAction(AndroidBackButton::Type::InOXRoomResult);
                                    m_isShown = false;
                                    emit changed();
+                                   // The room's music, faded out for the result, starts again with the try, as
+                                   // from the ranking.
+                                   SoundController::Instance().StopAllBGM();
                                    LoadLevelController::LoadLevelInOX(unit, OXQuizInfo::Setup::Instance().CardList);
                                }});
 }
