@@ -12,6 +12,7 @@
 #include "tables/CommonConfigTable.h"
 #include "ui/popup/AndroidBackButton.h"
 #include "ui/sound/SoundController.h"
+#include "ui/sound/SoundManager.h"
 
 #include <functional>
 
@@ -216,6 +217,28 @@ TEST_F(UnitQuiz, AnotherTryAfterAFailPlaysTheRoomsMusicAgain) {
     app.step(2);
     EXPECT_TRUE(isHeard()) << "volume " << music.volume() << ", playing " << music.isPlaying();
     EXPECT_EQ(music.clip()->name, "BGM_QuizRoom");
+}
+
+/// The pass's jingle belongs to its result: another try begun at once does not start under it.
+TEST_F(UnitQuiz, AnotherTryAfterAPassSilencesThePasssJingle) {
+    signInPastFirstUnit();
+    startFirstUnit();
+    for (int right = 0; right < 3; ++right)
+        answer(true);
+    app.waitFor("OXQuizResultUI/bt_Retry", QuizLength);
+    app.waitUntilTextShows("PASS");
+    const auto isJinglePlaying = [] {
+        const auto sources = SoundManager::Instance().findChildren<AudioSource*>();
+        return std::ranges::any_of(sources, [](const AudioSource* source) {
+            return source->isPlaying() && source->clip() && source->clip()->name == "SE_Result";
+        });
+    };
+    ASSERT_TRUE(isJinglePlaying());
+
+    app.tap("OXQuizResultUI/bt_Retry");
+    app.waitUntilGone("OXQuizResultUI/bt_Retry");
+    app.waitFor("bt_O");
+    EXPECT_FALSE(isJinglePlaying());
 }
 
 TEST_F(UnitQuiz, AUnitWhoseCardsTheGameDoesNotHoldSaysSoAndChargesNothing) {
