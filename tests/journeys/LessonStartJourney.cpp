@@ -15,6 +15,7 @@
 #include "support/JourneyLesson.h"
 #include "ui/popup/PopupBaseManager.h"
 #include "ui/popup/PopupCreator.h"
+#include "ui/sound/SoundController.h"
 
 #include <QQuickItem>
 
@@ -106,11 +107,17 @@ TEST_F(LessonStarts, ThreePreviewPagesShowOnce) {
 TEST_F(LessonStarts, ACardThatDoesNotComeOpensNothingAndLeavesHomeUsable) {
     app.server.inject("/Cards/", {.times = TestServer::Always, .status = 404});
     app.signIn();
+    const AudioSource& music = SoundController::Instance().bgmAudioSource();
     app.tap("Building/bt_Start");
     app.waitFor("Popup_ToastMessage");
     EXPECT_FALSE(app.isShown("Popup_ReadyLearning1"));
+    EXPECT_TRUE(music.isPlaying()) << "home's music goes on, as home does";
     app.server.heal();
     enter("Building/bt_Start");
+    EXPECT_FALSE(music.isPlaying()) << "the card's start is quiet";
+    app.back();
+    app.waitUntilGone("Popup_ReadyLearning1");
+    EXPECT_TRUE(music.isPlaying());
 }
 
 TEST_F(LessonStarts, TheReviewRoomTakesTheCardsThatAreDue) {

@@ -133,6 +133,27 @@ TEST_F(Results, TheLearnersOwnVoiceCanBeHeardAgain) {
     EXPECT_FALSE(app.isShown("bt_RepeatMyVoice")) << "the next card has no recording";
 }
 
+TEST_F(Results, TheLearnersOwnVoiceIsAsLoudAsTheNativeVoicesAreSet) {
+    app.signIn();
+    startLesson(app);
+    answerQuestions(app);
+    app.waitFor("UISpeaking/bt_Skip");
+    auto* speaking = qobject_cast<Speaking*>(LearningManager::Instance().CurrentLearning());
+    const QString recording = "SE_robotThink"; // a clip that the result plays for nothing else
+    speaking->RecordedSTTClip = SoundManager::Instance().effectClip(recording);
+    finishCard();
+    app.step(2.5);
+
+    for (const float volume : {0.4f, 0.0f}) {
+        MyAccount::SetNativeVoice(volume);
+        const SoundLog sounds;
+        app.tap("bt_RepeatMyVoice");
+        ASSERT_TRUE(sounds.gains.contains(recording)) << volume;
+        EXPECT_FLOAT_EQ(sounds.gains.value(recording), volume);
+        app.tap("bt_RepeatMyVoice"); // and stop it
+    }
+}
+
 TEST_F(Results, WordCoursesGoFromCardToCard) {
     for (const ContentsType course : {ContentsType::TravelWords, ContentsType::FirstWords}) {
         const bool isWordOnly = course == ContentsType::FirstWords;

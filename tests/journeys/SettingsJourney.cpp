@@ -17,8 +17,10 @@
 #include "services/links/PushNotificationManager.h"
 #include "support/Journey.h"
 #include "support/JourneyHome.h"
+#include "support/SoundLog.h"
 #include "tables/StringTable.h"
 #include "ui/popup/PopupCreator.h"
+#include "ui/sound/SoundController.h"
 
 #include <QDirIterator>
 #include <QGuiApplication>
@@ -223,6 +225,30 @@ TEST_F(SettingsScreens, InKoreaEverythingSpeaksKorean) {
     app.waitUntil([&] { return app.waitForText("t_PageText").contains("문의"); }, "the Korean page");
     EXPECT_EQ(app.server.count("/Korea/Inquiry.html"), 1);
     app.screenshot("Settings_Korean_Inquiry");
+}
+
+/// Music and effects turned off fall silent at once, stay so in the next run, and come back when turned up.
+TEST_F(SettingsScreens, MusicAndEffectsTurnedOffStayOffUntilTurnedUp) {
+    app.signIn();
+    const auto music = [] { return &SoundController::Instance().bgmAudioSource(); };
+    const auto isMusicHeard = [&] { return music()->isPlaying() && !music()->isMuted() && music()->volume() > 0; };
+    ASSERT_TRUE(isMusicHeard());
+    openSettings(app);
+    app.drag("sd_BGM", {-400, 0});
+    app.drag("sd_SFX", {-400, 0});
+    EXPECT_FALSE(isMusicHeard()) << "at once";
+
+    app.quit();
+    app.signIn();
+    EXPECT_FALSE(isMusicHeard()) << "in the next run";
+    {
+        const SoundLog sounds;
+        openSettings(app);
+        EXPECT_EQ(sounds.names, QStringList()) << "not even the buttons' clicks";
+    }
+    app.drag("sd_BGM", {400, 0});
+    EXPECT_TRUE(isMusicHeard());
+    EXPECT_EQ(music()->volume(), MyAccount::GetBGMVolume());
 }
 
 TEST_F(SettingsScreens, TheWelcomeSpeaksTheScreensLanguageWhereTheCountryDoesNotTellIt) {

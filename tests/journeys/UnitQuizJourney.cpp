@@ -11,6 +11,8 @@
 #include "support/JourneyLesson.h"
 #include "tables/CommonConfigTable.h"
 #include "ui/popup/AndroidBackButton.h"
+#include "ui/sound/SoundController.h"
+#include "ui/sound/SoundManager.h"
 
 #include <functional>
 
@@ -192,6 +194,51 @@ TEST_F(UnitQuiz, TheDueUnitsGameShowsThePriceThatTheServerCharges) {
     EXPECT_TRUE(start.endsWith(" 3")) << start << " from the list as from the result";
     EXPECT_EQ(learnerKeys(app), 4);
     EXPECT_EQ(MyAccount::GoldKey(), 4);
+}
+
+/// A failed try fades the room's music out for its result; the next try, in the same room, brings it back.
+TEST_F(UnitQuiz, AnotherTryAfterAFailPlaysTheRoomsMusicAgain) {
+    signInPastFirstUnit();
+    startFirstUnit();
+    const AudioSource& music = SoundController::Instance().bgmAudioSource();
+    const auto isHeard = [&music] {
+        return music.isPlaying() && !music.isMuted() && music.volume() == MyAccount::GetBGMVolume();
+    };
+    app.step(1);
+    ASSERT_TRUE(isHeard());
+    ASSERT_EQ(music.clip()->name, "BGM_QuizRoom");
+    failAndSeeTheResult();
+    app.step(2);
+    EXPECT_EQ(music.volume(), 0) << "the result of a fail is quiet";
+
+    app.tap(app.waitFor("OXQuizResultUI/bt_Retry"));
+    app.waitUntilGone("OXQuizResultUI/bt_Retry");
+    app.waitFor("bt_O");
+    app.step(2);
+    EXPECT_TRUE(isHeard()) << "volume " << music.volume() << ", playing " << music.isPlaying();
+    EXPECT_EQ(music.clip()->name, "BGM_QuizRoom");
+}
+
+/// The pass's jingle belongs to its result: another try begun at once does not start under it.
+TEST_F(UnitQuiz, AnotherTryAfterAPassSilencesThePasssJingle) {
+    signInPastFirstUnit();
+    startFirstUnit();
+    for (int right = 0; right < 3; ++right)
+        answer(true);
+    app.waitFor("OXQuizResultUI/bt_Retry", QuizLength);
+    app.waitUntilTextShows("PASS");
+    const auto isJinglePlaying = [] {
+        const auto sources = SoundManager::Instance().findChildren<AudioSource*>();
+        return std::ranges::any_of(sources, [](const AudioSource* source) {
+            return source->isPlaying() && source->clip() && source->clip()->name == "SE_Result";
+        });
+    };
+    ASSERT_TRUE(isJinglePlaying());
+
+    app.tap("OXQuizResultUI/bt_Retry");
+    app.waitUntilGone("OXQuizResultUI/bt_Retry");
+    app.waitFor("bt_O");
+    EXPECT_FALSE(isJinglePlaying());
 }
 
 TEST_F(UnitQuiz, AUnitWhoseCardsTheGameDoesNotHoldSaysSoAndChargesNothing) {

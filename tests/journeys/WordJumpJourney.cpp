@@ -8,6 +8,7 @@
 #include "support/JourneyGames.h"
 #include "support/JourneyLesson.h"
 #include "ui/popup/AndroidBackButton.h"
+#include "ui/sound/SoundController.h"
 
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -144,6 +145,37 @@ TEST_F(WordJump, ThePauseBoxClosesByTheBackKeyAndItsExitLeadsHomeWithTheScoreSen
     app.step(3);
     EXPECT_EQ(app.server.count("QuizResultReq"), 1);
     EXPECT_EQ(*app.server.db().value<int>("SELECT tries FROM unit_quizzes WHERE unit = 1"), 1);
+}
+
+/// The result fades the music out over a second; a learner who taps on at once still hears the next screen's.
+TEST_F(WordJump, MusicComesBackAfterAResultLeftAtOnce) {
+    struct Way {
+        const char* button;
+        const char* track;
+        std::function<void(JourneyDriver&)> arrive;
+    };
+    const Way ways[] = {
+        {"bt_Retry", "BGM_QuizRoom",
+         [](JourneyDriver& app) {
+             app.waitUntilGone("VocaJumpResultUI/bt_Retry");
+             app.waitUntil([] { return game().isTouchable(); }, "the start");
+         }},
+        {"bt_Close", "BGM_Lobby", [](JourneyDriver& app) { app.waitForHome(); }},
+    };
+    startFirstUnit();
+    const AudioSource& music = SoundController::Instance().bgmAudioSource();
+    for (const Way& way : ways) {
+        SCOPED_TRACE(way.button);
+        app.tap("bt_Pause");
+        app.tap(app.waitFor("Popup_QuizPause/bt_Exit"));
+        app.tap(app.waitFor(QString("VocaJumpResultUI/") + way.button));
+        way.arrive(app);
+        app.step(3);
+        ASSERT_TRUE(music.clip());
+        EXPECT_EQ(music.clip()->name, way.track);
+        EXPECT_TRUE(music.isPlaying());
+        EXPECT_EQ(music.volume(), MyAccount::GetBGMVolume());
+    }
 }
 
 TEST_F(WordJump, ABackKeyBeforeTheFirstTickLeavesTheGameItsPauseEntry) {

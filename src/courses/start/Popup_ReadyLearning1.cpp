@@ -51,12 +51,19 @@ bool isObtained(const Card& card) {
     return UserCardProcessor::IsObtainedCard(card.contentsType, card.cardIndex, CardAttributeFlag::Study);
 }
 
+/// A room's start is quiet. The music stops as it opens, so that a card that does not come leaves home's playing.
+template <class Popup>
+Popup* openQuietly() {
+    SoundController::Instance().StopAllBGM();
+    return PopupCreator::CreatePopup<Popup>();
+}
+
 /// Downloads the card's record, opens the popup and has it filled.
 void openOn(const BasicCardInfoPtr& cardInfo, std::function<void(Popup_ReadyLearning1&, const CardPtr&)> fill) {
     if (!cardInfo)
         return;
     LessonStart::fetchCard(cardInfo, {currentScene(), [fill = std::move(fill)](const CardPtr& card) {
-                                          fill(*PopupCreator::CreatePopup<Popup_ReadyLearning1>(), card);
+                                          fill(*openQuietly<Popup_ReadyLearning1>(), card);
                                       }});
 }
 
@@ -75,14 +82,14 @@ void openReview(const CardPtr& settingsCard) {
     const ContentsType course = MyAccount::CurrentContentsType();
     if (UtilContents::IsChallenge(course)) {
         MyAccount::FilteredStudyCardItemList() = Popup_LibrarySettings::cardsOf(course);
-        return PopupCreator::CreatePopup<Popup_LibrarySettings>()->Init(true, course, nullptr, false);
+        return openQuietly<Popup_LibrarySettings>()->Init(true, course, nullptr, false);
     }
     const UserCardItemPtr next =
         MyAccount::CurrentContentsStudyProgressType() == CardAttributeFlag::Assessment
             ? nullptr
             : UserCardProcessor::GetNotReviewedCard(course, MyAccount::CurrentReviewStudyProgressType());
     if (!next)
-        return PopupCreator::CreatePopup<Popup_LibrarySettings>()->Init(course, settingsCard, {});
+        return openQuietly<Popup_LibrarySettings>()->Init(course, settingsCard, {});
 
     const BasicCardInfoPtr cardInfo = next->baseCardInfo.ptr();
     openOn(cardInfo, [cardInfo](Popup_ReadyLearning1& popup, const CardPtr& card) {
@@ -129,7 +136,6 @@ Popup_ReadyLearning1::Popup_ReadyLearning1() : m_ui(new ReadyLearningUI) {
 
 void Popup_ReadyLearning1::Create(RoomType roomType, const RoomInfoPtr& roomInfo, const CardPtr& card,
                                   const std::shared_ptr<ThPacket::Message>& data) {
-    SoundController::Instance().StopAllBGM();
     if (roomType == RoomType::ReviewRoom) {
         if (UtilContents::IsOnlyVoca(MyAccount::CurrentContentsType()))
             Packet::UserCard::WrongCardInfoListReq({currentScene(), &openWrongCardReview});

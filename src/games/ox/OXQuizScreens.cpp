@@ -125,6 +125,10 @@ void OXQuizResultUI::OnClickRetry() {
                                    AndroidBackButton::RemoveAction(AndroidBackButton::Type::InOXRoomResult);
                                    m_isShown = false;
                                    emit changed();
+                                   // The room's music, faded out for the result, starts again with the try, as
+                                   // from the ranking, and the pass's jingle ends with the result.
+                                   SoundController::Instance().StopSoundResult();
+                                   SoundController::Instance().StopAllBGM();
                                    LoadLevelController::LoadLevelInOX(unit, OXQuizInfo::Setup::Instance().CardList);
                                }});
 }

@@ -225,6 +225,9 @@ void UIResult::OnClickRepeatMyVoice() {
 
     card().CardUI->sounds().Stop();
     m_voice.setClip(recording);
+    // The learner's own voice is heard at the volume set for voices, as in the speaking step.
+    m_voice.setVolume(MyAccount::GetNativeVoice());
+    m_voice.setMuted(MyAccount::IsMuteNativeVoice());
     m_voice.Play();
     SoundController::Instance().PauseAllBGM();
     m_IsPlayingVoice = true;

@@ -60,6 +60,8 @@ void SoundController::PlaySoundBGM(BGMType type) {
     if (!clip || clip->name != track)
         clip = SoundManager::loadClip("Sounds/BGM/" + track);
     m_music.setClip(std::move(clip));
+    // A fade that was meant for the track before would carry the new one away with it.
+    m_music.stopFades();
     BgmAudioVolume(MyAccount::GetBGMVolume());
     m_music.Play();
 }

@@ -81,6 +81,17 @@ TEST_F(Music, ItFollowsTheLearnersVolume) {
     EXPECT_EQ(music.volume(), 0.3f);
 }
 
+TEST_F(Music, ANewTrackIsNotCarriedAwayByTheFadeOfTheOneBefore) {
+    sound.PlaySoundBGM(BGMType::InOXRoom);
+    sound.BgmSoundFade(SoundController::FadeType::FadeOut);
+    step(0.3);
+    sound.StopAllBGM();
+    sound.PlaySoundBGM(BGMType::Lobby);
+    step(2);
+    EXPECT_EQ(music.volume(), MyAccount::GetBGMVolume());
+    EXPECT_TRUE(music.isPlaying());
+}
+
 TEST_F(Music, ItReturnsJustBeforeTheResultSoundEnds) {
     sound.PlaySoundBGM(BGMType::Lobby);
     sound.PlaySoundResult();
