@@ -1,0 +1,96 @@
+#include "protocol/Board.h"
+#include "protocol/Login.h"
+#include "protocol/MailBox.h"
+#include "protocol/ProtocolUtil.h"
+#include "protocol/Ranking.h"
+#include "protocol/StudyGroup.h"
+#include "protocol/StudyMember.h"
+#include "protocol/User.h"
+#include "support/TestServer.h"
+#include "tables/BuiltInTables.h"
+
+#include <QElapsedTimer>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace ThPacket;
+
+/// A server whose edition has thousands of learners, who write in each other's guestbooks and in their groups, and
+/// who have studied this week.
+class Crowd : public testing::Test {
+protected:
+    static constexpr int Learners = 4000;
+    /// What a learner waits for a list at most, of which the way there and back takes a little.
+    static constexpr qint64 LongestAnswerMs = 50;
+
+    void SetUp() override {
+        ASSERT_TRUE(TableManager::readBuiltInTables());
+        me.call(User::MyUserInfoReq{}); // meets the seeded learners
+        auto& db = server.db();
+        db.run("BEGIN");
+        db.run(R"(WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < ?)
+                  INSERT INTO learners (guid, nickname, country_code, mention, year_of_birth, photo_version,
+                                        avatar_vfx_index, rubies, gold_keys, exp, tier_index, vip_points, combo_count,
+                                        flags, options, course, country, contents_language, ui_language,
+                                        utc_offset_hours, ability_test_level, daily_goal_seconds, daily_goal_cards,
+                                        last_sign_in)
+                  SELECT randomblob(12), 'Crowd' || i, country_code, mention, year_of_birth, photo_version,
+                         avatar_vfx_index, rubies, gold_keys, exp + i, tier_index, vip_points, combo_count, flags,
+                         options, course, country, contents_language, ui_language, utc_offset_hours,
+                         ability_test_level, daily_goal_seconds, daily_goal_cards, last_sign_in - i
+                  FROM n, learners t WHERE t.id = (SELECT min(learner_id) FROM society))",
+               Learners);
+        db.run("COMMIT");
+    }
+
+    qint64 myId() {
+        return *server.db().value<qint64>("SELECT id FROM learners WHERE guid = ?", me.account()->memberItem->userGUID);
+    }
+
+    /// The fastest of three sends, in milliseconds: the others may have waited for a busy machine.
+    static qint64 fastestOf(const std::function<void()>& send) {
+        qint64 best = std::numeric_limits<qint64>::max();
+        for (int again = 0; again < 3; ++again) {
+            QElapsedTimer timer;
+            timer.start();
+            send();
+            best = std::min(best, timer.elapsed());
+        }
+        return best;
+    }
+
+    TestServer server;
+    TestClient me = TestClient::guest(server);
+};
+
+/// A week's ranking of everyone, in a world of thousands who studied this week and in the weeks before.
+TEST_F(Crowd, TheRankingOfThousandsAnswersItsHundredBestAtOnce) {
+    const auto ranking = [&] {
+        return me.call(Ranking::RankingReq{
+            .kind = RankingKind::LibraryFriendScore, .span = RankingSpan::Overall, .range = RankingRange::Top100});
+    };
+    ranking(); // seeds the week
+    server.db().run(R"(INSERT OR IGNORE INTO ranking_scores
+                       SELECT l.id, k.kind, w.week - ago.weeks, 100 + (l.id * 7919) % 977, 0
+                       FROM learners l, (SELECT DISTINCT kind FROM ranking_scores) k,
+                            (SELECT max(week) AS week FROM ranking_scores) w,
+                            (SELECT 0 AS weeks UNION ALL SELECT 1 UNION ALL SELECT 2) ago)");
+    ASSERT_GT(*server.db().value<int>("SELECT count(*) FROM ranking_scores"), 3 * 7 * Learners);
+
+    const qint64 took = fastestOf([&] { ranking(); });
+    const Ranking::RankingAck_Bin ack = ranking();
+    const auto rows = ProtocolUtil::GetList(ack.rankingData, ack.count, &ProtocolUtil::GetRankingItem);
+    ASSERT_EQ(rows.size(), 100);
+    EXPECT_EQ(*rows.first()->rank, 1);
+    for (int row = 1; row < rows.size(); ++row) {
+        EXPECT_GE(*rows.at(row - 1)->value, *rows.at(row)->value);
+        // Ties share a place, and the next counts all before it.
+        EXPECT_EQ(*rows.at(row)->rank,
+                  *rows.at(row - 1)->value == *rows.at(row)->value ? *rows.at(row - 1)->rank : row + 1);
+    }
+    EXPECT_LT(took, LongestAnswerMs) << "ms for the hundred best of " << Learners << " learners";
+}
+
+} // namespace
