@@ -3,7 +3,6 @@
 #include "protocol/MailBox.h"
 #include "protocol/ProtocolUtil.h"
 #include "protocol/Ranking.h"
-#include "protocol/StudyGroup.h"
 #include "protocol/StudyMember.h"
 #include "protocol/User.h"
 #include "support/TestServer.h"
@@ -21,7 +20,7 @@ using namespace ThPacket;
 /// who have studied this week.
 class Crowd : public testing::Test {
 protected:
-    static constexpr int Learners = 4000;
+    static constexpr int Learners = 10000;
     /// What a learner waits for a list at most, of which the way there and back takes a little.
     static constexpr qint64 LongestAnswerMs = 50;
 
@@ -91,6 +90,44 @@ TEST_F(Crowd, TheRankingOfThousandsAnswersItsHundredBestAtOnce) {
                   *rows.at(row - 1)->value == *rows.at(row)->value ? *rows.at(row - 1)->rank : row + 1);
     }
     EXPECT_LT(took, LongestAnswerMs) << "ms for the hundred best of " << Learners << " learners";
+}
+
+/// Thirty posts in each learner's guestbook, with a comment on each, and five hundred in the learner's own, of which
+/// the newest has three hundred comments more.
+TEST_F(Crowd, AGuestbookOfHundredsOpensAmongThousandsOfOthers) {
+    auto& db = server.db();
+    const qint64 id = myId();
+    const QByteArray mine = me.account()->memberItem->userGUID;
+    me.call(Board::GuestBookListReq{.userGUID = mine, .page = 1});
+    db.run("DELETE FROM guestbook_posts WHERE owner_id = ?", id); // the seeded learners' greetings
+    db.run(R"(WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 30)
+              INSERT INTO guestbook_posts SELECT randomblob(12), o.id, (o.id % 50) + 1, 'post', 1000 + i
+              FROM learners o, n WHERE o.nickname LIKE 'Crowd%')");
+    db.run(R"(WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 500)
+              INSERT INTO guestbook_posts SELECT randomblob(12), ?, (i % 50) + 1, 'Post ' || i, 2000 + i FROM n)",
+           id);
+    db.run("INSERT INTO guestbook_comments SELECT randomblob(12), guid, writer_id, 'comment', written_at + 1 "
+           "FROM guestbook_posts");
+    const QByteArray newest = *db.value<QByteArray>("SELECT guid FROM guestbook_posts WHERE message = 'Post 500'");
+    db.run(R"(WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 300)
+              INSERT INTO guestbook_comments SELECT randomblob(12), ?, (i % 50) + 1, 'Comment ' || i, 3000 + i FROM n)",
+           newest);
+
+    const Board::GuestBookListReq firstPage{.userGUID = mine, .page = 1};
+    const qint64 took = fastestOf([&] { me.call(firstPage); });
+    const Board::GuestBookAck_Bin page = me.call(firstPage);
+    const auto posts = ProtocolUtil::GetList(page.messageData, page.count, &ProtocolUtil::GetGuestBookItem);
+    ASSERT_EQ(posts.size(), 10);
+    EXPECT_EQ(*posts.first()->message, "Post 500");
+    EXPECT_EQ(*posts.first()->commentCount, 301);
+    EXPECT_EQ(*posts.last()->message, "Post 491");
+    EXPECT_LT(took, LongestAnswerMs) << "ms for a page of a guestbook among " << Learners * 30 << " posts";
+
+    const Board::GuestBookCommentListReq lastComments{.guestBookGUID = newest, .page = 31};
+    EXPECT_LT(fastestOf([&] { me.call(lastComments); }), LongestAnswerMs);
+    const auto comments = *me.call(lastComments).commentItems;
+    ASSERT_EQ(comments.size(), 1);
+    EXPECT_EQ(*comments.first()->message, "Comment 300");
 }
 
 } // namespace
