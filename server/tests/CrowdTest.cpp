@@ -1,8 +1,10 @@
 #include "protocol/Board.h"
 #include "protocol/Login.h"
 #include "protocol/MailBox.h"
+#include "protocol/PacketResult.h"
 #include "protocol/ProtocolUtil.h"
 #include "protocol/Ranking.h"
+#include "protocol/StudyGroup.h"
 #include "protocol/StudyMember.h"
 #include "protocol/User.h"
 #include "support/TestServer.h"
@@ -124,6 +126,52 @@ TEST_F(Crowd, AGuestbookOfHundredsOpensAmongThousandsOfOthers) {
     EXPECT_LT(took, LongestAnswerMs) << "ms for a page of a guestbook among " << Learners * 30 << " posts";
 
     const Board::GuestBookCommentListReq lastComments{.guestBookGUID = newest, .page = 31};
+    EXPECT_LT(fastestOf([&] { me.call(lastComments); }), LongestAnswerMs);
+    const auto comments = *me.call(lastComments).commentItems;
+    ASSERT_EQ(comments.size(), 1);
+    EXPECT_EQ(*comments.first()->message, "Comment 300");
+}
+
+/// Five hundred groups with twenty posts each and a comment on each; the learner's own, at its fifty members, with
+/// five hundred, the newest of which has three hundred comments more.
+TEST_F(Crowd, AFullGroupsGuestbookOfHundredsOpensAmongHundredsOfGroups) {
+    auto& db = server.db();
+    const qint64 id = myId();
+    db.run("UPDATE learners SET gold_keys = 100 WHERE id = ?", id);
+    ASSERT_EQ(me.call(StudyGroup::StudyGroupCreateReq{.groupName = QString("Owls")}).result,
+              PacketResult::StudyGroupCreate::Success);
+    const qint64 group = *db.value<qint64>("SELECT id FROM study_groups WHERE name = 'Owls'");
+    db.run("UPDATE study_groups SET extensions = 20 WHERE id = ?", group);
+    db.run("INSERT INTO study_group_members SELECT id, ?, 1 FROM learners WHERE nickname LIKE 'Crowd%' LIMIT 49",
+           group);
+    ASSERT_EQ(*me.call(StudyGroup::MyStudyGroupInfoReq{}).memberCount, 50);
+    db.run(R"(WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 500)
+              INSERT INTO study_groups (guid, name, leader_id, created_at)
+              SELECT randomblob(12), 'Group ' || i, l.id, 1 FROM n JOIN learners l ON l.nickname = 'Crowd' || (i + 100))");
+    db.run(R"(WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 20)
+              INSERT INTO study_group_posts SELECT randomblob(12), g.id, g.leader_id, 'post', 1000 + i
+              FROM study_groups g, n WHERE g.id != ?)",
+           group);
+    db.run(R"(WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 500)
+              INSERT INTO study_group_posts SELECT randomblob(12), ?, ?, 'Post ' || i, 2000 + i FROM n)",
+           group, id);
+    db.run("INSERT INTO study_group_comments SELECT randomblob(12), guid, writer_id, 'comment', written_at + 1 "
+           "FROM study_group_posts");
+    const QByteArray newest = *db.value<QByteArray>("SELECT guid FROM study_group_posts WHERE message = 'Post 500'");
+    db.run(R"(WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 300)
+              INSERT INTO study_group_comments SELECT randomblob(12), ?, ?, 'Comment ' || i, 3000 + i FROM n)",
+           newest, id);
+
+    const StudyGroup::StudyGroupGuestBookListReq firstPage{.page = 1};
+    const qint64 took = fastestOf([&] { me.call(firstPage); });
+    const StudyGroup::StudyGroupGuestBookListAck_Bin page = me.call(firstPage);
+    const auto posts = ProtocolUtil::GetList(page.messageData, page.count, &ProtocolUtil::GetStudyGroupGuestBookItem);
+    ASSERT_EQ(posts.size(), 10);
+    EXPECT_EQ(*posts.first()->message, "Post 500");
+    EXPECT_EQ(*posts.first()->commentCount, 301);
+    EXPECT_LT(took, LongestAnswerMs) << "ms for a page of a group's guestbook of 500 posts";
+
+    const StudyGroup::StudyGroupGuestBookCommentListReq lastComments{.guestBookGUID = newest, .page = 31};
     EXPECT_LT(fastestOf([&] { me.call(lastComments); }), LongestAnswerMs);
     const auto comments = *me.call(lastComments).commentItems;
     ASSERT_EQ(comments.size(), 1);
