@@ -42,6 +42,12 @@ constexpr Sql Tables = R"(
     );
 )";
 
+/// A guestbook's page, and a post's comments and their count, read without a pass over everyone's.
+constexpr Sql Pages = R"(
+    CREATE INDEX guestbook_posts_of_owner ON guestbook_posts (owner_id, written_at);
+    CREATE INDEX guestbook_comments_of_post ON guestbook_comments (post_guid, written_at);
+)";
+
 /// As long as the game's input lets them be.
 constexpr int LongestPost = 80;
 
@@ -242,7 +248,7 @@ void report(Call& call, const BoardReportNtf& notice) {
 } // namespace
 
 void serveGuestbooks(Router& router) {
-    router.tables("Guestbooks", {Tables});
+    router.tables("Guestbooks", {Tables, Pages});
     router.on(&guestbook, Router::Changes);
     router.on(&writePost, Router::Changes);
     router.on(&editPost, Router::Changes);

@@ -40,6 +40,9 @@ constexpr Sql Passes = R"(
     );
 )";
 
+/// A week's places, the best first, read and counted without a pass over every week's scores.
+constexpr Sql Places = "CREATE INDEX ranking_scores_by_place ON ranking_scores (kind, week, value, learner_id)";
+
 /// The bit of a lesson's result that says the learner has passed someone in the week's ranking of friends.
 constexpr int RankChangedBit = 1 << 0;
 
@@ -205,7 +208,7 @@ void addExam(Call& call, ThPacket::Quiz::ProficiencyTestResultAck& result) {
 } // namespace
 
 void serveRankings(Router& router) {
-    router.tables("Rankings", {Tables, Passes});
+    router.tables("Rankings", {Tables, Passes, Places});
     router.on(&ranking, Router::Changes);
     router.when(&addLesson);
     router.on(&lastPass);

@@ -107,6 +107,12 @@ constexpr Sql Tables = R"(
     );
 )";
 
+/// A group's guestbook page, and a post's comments and their count, read without a pass over every group's.
+constexpr Sql Pages = R"(
+    CREATE INDEX study_group_posts_of_group ON study_group_posts (group_id, written_at);
+    CREATE INDEX study_group_comments_of_post ON study_group_comments (post_guid, written_at);
+)";
+
 /// As long as the game's inputs let them be.
 constexpr int LongestMessage = 400;
 constexpr int LongestName = 8;
@@ -1040,7 +1046,7 @@ std::optional<Page> mark(Call& call, const PageRequest& request) {
 } // namespace
 
 void serveStudyGroups(Router& router) {
-    router.tables("StudyGroups", {Tables});
+    router.tables("StudyGroups", {Tables, Pages});
     router.on(&joinState, Router::Changes);
     router.on(&create, Router::Grants);
     router.on(&join, Router::Changes);

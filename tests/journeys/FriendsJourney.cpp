@@ -1,3 +1,4 @@
+#include "core/Format.h"
 #include "core/WallClock.h"
 #include "home/BuildingManager.h"
 #include "home/bars/BuildingBottomUIController.h"
@@ -730,6 +731,43 @@ TEST_F(Profiles, AFriendIsDeletedThenBlockedAndReportedOnceFromTheirHeader) {
     app.waitUntil([&] { return db().exists("SELECT 1 FROM user_reports WHERE message = 'Rude words'"); },
                   "the report on the server");
     EXPECT_EQ(app.server.count("UserReportNtf"), 1);
+}
+
+/// A learner who has blocked as many as the server keeps is told so, and the one they meant to block stays reachable,
+/// as the server has them; a place freed lets the block go through.
+TEST_F(Profiles, ABlockPastTheLimitIsRefusedInWordsAndAPlaceFreedLetsItThrough) {
+    const QString stranger = "Hana";
+    db().run(R"(WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 50)
+                INSERT INTO learners (guid, nickname, exp, last_sign_in) SELECT randomblob(12), 'Blocked' || i, 1, 0
+                FROM n)");
+    db().run(R"(INSERT INTO blocks SELECT me.id, l.id FROM learners me, learners l
+                WHERE me.guid = ? AND l.nickname LIKE 'Blocked%')",
+             MyAccount::UserGUID());
+    app.quit();
+    app.signIn();
+    openProfileOf(stranger);
+    app.tap("Popup_UGUI_MyInfo/bt_Ban");
+    app.waitUntilTextShows(format(StringTable::GetString("friend_block_full"), 50));
+    app.screenshot("GuestbookBlockListFull");
+    EXPECT_FALSE(app.showsText(StringTable::GetString("friend_block"))) << "nothing to confirm";
+    app.tap("Popup_UGUI_MessageBox/bt_Ok");
+    app.waitUntilGone("Popup_UGUI_MessageBox");
+    for (const char* button : {"bt_Ban", "bt_AddFriend", "bt_Post"})
+        EXPECT_TRUE(app.isShown(QString("Popup_UGUI_MyInfo/") + button)) << button;
+    EXPECT_FALSE(MyAccount::HasBlocked(guidOf(stranger)));
+    EXPECT_FALSE(db().exists("SELECT 1 FROM blocks WHERE blocked_id = (SELECT id FROM learners WHERE guid = ?)",
+                             guidOf(stranger)));
+
+    db().run("DELETE FROM blocks WHERE blocked_id = (SELECT id FROM learners WHERE nickname = 'Blocked1')");
+    app.tap("Popup_UGUI_MyInfo/bt_Ban");
+    app.tap("bt_Yes");
+    app.waitUntilGone("Popup_UGUI_MyInfo/bt_Ban");
+    app.waitUntil(
+        [&] {
+            return db().exists("SELECT 1 FROM blocks WHERE blocked_id = (SELECT id FROM learners WHERE guid = ?)",
+                               guidOf(stranger));
+        },
+        "the block on the server");
 }
 
 /// A block is the server's: the next start still shows the blocked learner's page without the ways to reach them,

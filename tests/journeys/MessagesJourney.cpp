@@ -20,6 +20,7 @@
 #include "support/JourneyHome.h"
 #include "support/JourneyItems.h"
 #include "tables/BannedWordTable.h"
+#include "tables/ItemTable.h"
 #include "tables/StringTable.h"
 
 #include <QQuickItem>
@@ -387,6 +388,58 @@ TEST_F(Messages, AChallengeInvitationJoinsItsChallengeWhileOneOfAMonthThatIsOver
     app.waitUntilTextShows(StringTable::GetString("toast_msg_challenge_signup_complete"));
     app.waitUntil([&] { return mailRows() == 3; }, "the invitation taken");
     EXPECT_TRUE(joins(ChallengeType::ObtainCardCount));
+}
+
+/// A mailbox that holds more than it lists at once: once the learner has taken every mail listed, the next ones show,
+/// and what they carry is paid once.
+TEST_F(Messages, AMailboxFullerThanItsListShowsTheNextMailsOnceTheListedAreTaken) {
+    const int listed = MailBoxMailPage::MailsListed;
+    db().run("DELETE FROM mails WHERE learner_id = (SELECT id FROM learners WHERE guid = ?)", MyAccount::UserGUID());
+    // Invitations of a month long over, which end first, and after them two mails of a gold key each.
+    db().run(R"(WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < ?)
+                INSERT INTO mails (guid, learner_id, sender_id, mail_type, str_index, args, item_type, item_index,
+                                   item_count, ends)
+                SELECT randomblob(12), l.id, NULL, ?, 'mail_challenge_invitation', '["Leo", "2", "201001"]', 0, 0, 0,
+                       CAST(strftime('%s', 'now') AS INTEGER) + 86400 * 7 + i
+                FROM n, learners l WHERE l.guid = ?)",
+             listed, MailType::ChallengeInvitation, MyAccount::UserGUID());
+    db().run(R"(INSERT INTO mails (guid, learner_id, sender_id, mail_type, str_index, args, item_type, item_index,
+                                   item_count, ends)
+                SELECT randomblob(12), l.id, NULL, ?, 'mail_welcome_keys', '["Hana"]', ?, ?, 1,
+                       CAST(strftime('%s', 'now') AS INTEGER) + 86400 * 8 + n.i
+                FROM learners l, (SELECT 1 AS i UNION ALL SELECT 2) n WHERE l.guid = ?)",
+             MailType::GM_Message, MailItemType::Item, ItemTable::GetGoldKeyItemIndex(), MyAccount::UserGUID());
+    const int keys = MyAccount::GoldKey();
+
+    openMailbox(app);
+    app.waitUntil([&] { return mailRows() == listed; }, "a full list");
+    for (int left = listed - 1; left >= 0; --left) {
+        app.tap(app.waitForFound(
+            [&]() -> QQuickItem* {
+                // Not a row kept aside for reuse, which lies outside the list.
+                const QQuickItem* list = app.find("sc_Mails");
+                const QRectF shown = list->mapRectToScene(list->boundingRect());
+                for (QQuickItem* row : app.findAll("MailListItem"))
+                    if (shown.contains(row->mapRectToScene(row->boundingRect()).center()))
+                        return row;
+                return nullptr;
+            },
+            "an invitation in the list"));
+        app.waitUntil([&] { return mailRows() == left || (left == 0 && mailRows() == 2); }, "one invitation fewer");
+        app.step(0.1); // the row taken leaves the list's items too
+    }
+    app.waitUntil([&] { return mailRows() == 2; }, "the two mails that the full list left out");
+    app.screenshot("MailNextList");
+    EXPECT_FALSE(app.showsText(StringTable::GetString(729)));
+    for (const int claimed : {1, 2}) {
+        claimMail(
+            app, app.waitForShowing("MailListItem", "gold keys"),
+            [&] { return MyAccount::GoldKey() == keys + claimed && mailRows() == 2 - claimed; }, "a gold key");
+        app.step(0.1);
+    }
+    app.waitUntilTextShows(StringTable::GetString(729));
+    EXPECT_EQ(MyAccount::GoldKey(), keys + 2);
+    EXPECT_EQ(*db().value<int>("SELECT gold_keys FROM learners WHERE guid = ?", MyAccount::UserGUID()), keys + 2);
 }
 
 TEST_F(Messages, TheMailboxShowsFriendsNewsAndTheTeamsAnnouncements) {

@@ -187,7 +187,23 @@ void MyInfoGuestbook::OnClickAddFriend() {
                                             }});
 }
 
+/// The server keeps only so many blocks: one past them is refused in words before anything is asked.
 void MyInfoGuestbook::OnClickBanFriend() {
+    Packet::StudyMember::FriendBlockListReq(
+        {this, [this](const std::shared_ptr<ThPacket::StudyMember::FriendBlockListAck>& list) {
+             if (!list || !m_userInfo)
+                 return;
+             if (list->memberItems->size() >= *list->blockCountMax) {
+                 Popup_UGUI_MessageBox::Create()->Init(
+                     format(StringTable::GetString("friend_block_full"), *list->blockCountMax), {},
+                     Popup_UGUI_MessageBox::Type::Confirm);
+                 return;
+             }
+             askToBlock();
+         }});
+}
+
+void MyInfoGuestbook::askToBlock() {
     auto* box = Popup_UGUI_MessageBox::Create();
     box->Init(StringTable::GetString("noti_18720"), StringTable::GetString("friend_block"), {},
               Popup_UGUI_MessageBox::Type::Choice, StringTable::GetString(1066), StringTable::GetString(1067), false);

@@ -79,6 +79,7 @@ signals:
     void posted();
 
 private:
+    void askToBlock();
     void RequestData();
     void LoadData(const std::shared_ptr<ThPacket::Board::GuestBookAck>& ack);
     void OnDelete(const BoardListItem* cell);

@@ -58,7 +58,11 @@ void MailBoxMailPage::Init() {
 
 void MailBoxMailPage::LoadData(const std::shared_ptr<ThPacket::MailBox::MailListAck>& ack) {
     m_loading = false;
-    m_mails.reset(ack ? *ack->mailList : QList<ThPacket::MailBox::MailItemPtr>(), this);
+    QList<ThPacket::MailBox::MailItemPtr> mails = ack ? *ack->mailList : QList<ThPacket::MailBox::MailItemPtr>();
+    m_isListFull = mails.size() >= MailsListed;
+    // A claim still on its way when the next list was asked for may be in it.
+    mails.removeIf([this](const auto& mail) { return mail && m_taken.contains(*mail->mailGUID); });
+    m_mails.reset(mails, this);
     // The list holds only live mail; one short of a full page is all there is, and home counts that.
     if (ack && ack->mailList->size() < MailsListed)
         HomeMailBadges::get().mailCounted(int(ack->mailList->size()));
@@ -67,8 +71,16 @@ void MailBoxMailPage::LoadData(const std::shared_ptr<ThPacket::MailBox::MailList
 }
 
 void MailBoxMailPage::DeleteMail(const ThPacket::MailBox::MailItemPtr& mail) {
+    if (mail)
+        m_taken.insert(*mail->mailGUID);
     m_mails.remove(mail);
     emit changed();
+    // A full list may have left mail out: once the learner has taken all of it, the next comes.
+    if (m_mails.size() == 0 && m_isListFull && !m_loading) {
+        m_loading = true;
+        emit changed();
+        Packet::MailBox::MailListReq({this, m_answers.latest([this](const auto& ack) { LoadData(ack); })});
+    }
 }
 
 /// The view learns whether to count before the count changes.

@@ -8,6 +8,8 @@
 #include "social/posts/BoardListItem.h"
 #include "ui/popup/PopupBase.h"
 
+#include <QSet>
+
 namespace ThPacket::Board {
 struct FriendNewsAck;
 struct PushMessageListAck;
@@ -68,6 +70,10 @@ private:
     void LoadData(const std::shared_ptr<ThPacket::MailBox::MailListAck>& ack);
 
     MailList m_mails{this};
+    /// Whether the last list held as much as the server lists at once.
+    bool m_isListFull = false;
+    /// The mails taken while the page has been open.
+    QSet<QByteArray> m_taken;
     int m_rubies = 0;
     int m_goldKeys = 0;
     bool m_counting = false;
