@@ -295,6 +295,9 @@ void BattleGameManager::PlayStartDirection() {
     BattleManager& lobby = BattleManager::Instance();
     lobby.hidePanels();
     lobby.arena()->StartBattle({this, [this] {
+                                    // A battle that ended in its opening is on its way back to the lobby.
+                                    if (IsEnd)
+                                        return;
                                     BattleManager& lobby = BattleManager::Instance();
                                     m_shown = true;
                                     emit changed();

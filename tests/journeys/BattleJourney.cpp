@@ -321,9 +321,11 @@ TEST_F(Battle, AnOpponentWhoNeverComesSendsTheLearnerBackToTheLobbyWithAWord) {
 /// the learner sees the battle end as it does when it runs out, and has won it; whether or not their game has yet heard
 /// that the battle began.
 TEST_F(Battle, AnOpponentWhoLeavesInTheOpeningEndsTheBattleAsInTheBattleAndTheLearnerWins) {
-    const std::pair<const char*, std::function<bool()>> moments[] = {
-        {"before the learner's game heard of the start", [] { return true; }},
-        {"in the learner's opening", [] { return game().isStart(); }},
+    // The opening plays for about 4.5 s; the lobby comes back 2 s after the end.
+    const std::tuple<const char*, std::function<bool()>, double> moments[] = {
+        {"before the learner's game heard of the start", [] { return true; }, 0},
+        {"in the learner's opening", [] { return game().isStart(); }, 0},
+        {"late in the learner's opening", [] { return game().isStart(); }, 3.5},
     };
     openLobby();
     const auto record = [this](const QByteArray& guid) {
@@ -331,7 +333,7 @@ TEST_F(Battle, AnOpponentWhoLeavesInTheOpeningEndsTheBattleAsInTheBattleAndTheLe
                                               "(SELECT id FROM learners WHERE guid = ?)",
                                               guid);
     };
-    for (int played = 1; const auto& [moment, isThere] : moments) {
+    for (int played = 1; const auto& [moment, isThere, later] : moments) {
         TestClient other = TestClient::guest(app.server, QString("other%1").arg(played));
         other.call(BattleLobbyEnterReq{});
         other.call(BattleLobbyStartNtf{});
@@ -339,11 +341,21 @@ TEST_F(Battle, AnOpponentWhoLeavesInTheOpeningEndsTheBattleAsInTheBattleAndTheLe
         app.waitUntil([this] { return app.server.count("BattleSyncUpdateReq") > 0; }, "the battle's first poll");
         ASSERT_TRUE(other.call(BattleSyncUpdateReq{}).bothReady) << moment << ": the server has begun the battle";
         app.waitUntil(isThere, moment);
+        if (later > 0)
+            app.step(later);
         other.call(BattleResultExitNtf{});
         app.waitFor("TimeOverEffect", 10);
         EXPECT_FALSE(app.isShown("Popup_UGUI_MessageBox")) << moment << ": not told that the other never came";
-        app.screenshot(played == 1 ? "BattleOpponentLeftBeforeItsStart" : "BattleOpponentLeftInTheOpening", 0);
-        app.waitFor("BattleUILobby/bt_Random");
+        if (played < 3)
+            app.screenshot(played == 1 ? "BattleOpponentLeftBeforeItsStart" : "BattleOpponentLeftInTheOpening", 0);
+        bool questionsShown = false;
+        app.waitUntil(
+            [&] {
+                questionsShown = questionsShown || game().property("shown").toBool();
+                return app.isShown("BattleUILobby/bt_Random");
+            },
+            "the lobby");
+        EXPECT_FALSE(questionsShown) << moment << ": the questions do not come up after the end";
         EXPECT_EQ(record(MyAccount::UserGUID()), std::tuple(played, 0)) << moment;
         EXPECT_EQ(record(*other.account()->memberItem->userGUID), std::tuple(0, 1)) << moment;
         EXPECT_EQ(app.server.count("BattleResultReq"), 0) << moment;
