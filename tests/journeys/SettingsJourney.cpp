@@ -196,12 +196,7 @@ TEST_F(SettingsScreens, InKoreaEverythingSpeaksKorean) {
     app.signIn();
     EXPECT_EQ(app.waitForText("tmp_Notice"), "환영해요");
     app.tap("bt_Confirm");
-    openSettings(app);
-    app.tap("bt_UILanguage");
-    app.tapText("한국어");
-    app.tap("bt_Confirm");
-    waitForRequests("BuildingInfoReq", 2);
-    app.waitForHome();
+    chooseScreenLanguage(app, "한국어");
 
     openSettings(app);
     app.screenshot("Settings_Korean_Options");
