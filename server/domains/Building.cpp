@@ -52,7 +52,8 @@ BuildingInfoAck_Bin buildingInfo(Call& call, const BuildingInfoReq&) {
                          .classroomCardInfo = nextCard(call),
                          .friendRoomCount = qint16(FriendRooms::count(call, me.course)),
                          .answerComboCount = me.comboCount};
-    if (UserCards::of(call).count(me.course) >= CardsBeforeWakeUp)
+    const std::optional<CourseInfo> course = Courses::of(call).find(me.course);
+    if (course && UserCards::of(call).count(me.course, course->totalCardCount) >= CardsBeforeWakeUp)
         info.wakeupFriendCount = quint8(FriendRooms::sleeperCount(call, me.course));
     call.announce(info);
     return {.buildingInfo = PackedWriter().put(info).bytes(),

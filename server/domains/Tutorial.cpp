@@ -99,7 +99,7 @@ void noteChosenCourse(Call& call, Login::ContentsInfoAck&) {
 User::LastLoginContentsInfoAck lastCourse(Call& call, const User::LastLoginContentsInfoReq&) {
     const ContentsType course = call.me().course;
     const UserCards cards = UserCards::of(call);
-    if (cards.count(course) == 0 &&
+    if (cards.indexes(course).isEmpty() &&
         !call.db.exists("SELECT 1 FROM tutorial_courses WHERE learner_id = ?", call.me().id))
         return {};
     const std::optional<CourseInfo> info = Courses::of(call).find(course);

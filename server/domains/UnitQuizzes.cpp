@@ -142,7 +142,7 @@ int dueUnit(Call& call) {
     const auto course = courseOf(call);
     if (!course || course->IsChallengeCourse)
         return 0;
-    const int studied = UserCards::of(call).count(call.me().course);
+    const int studied = UserCards::of(call).count(call.me().course, course->totalCardCount);
     const int unit = studied / unitSize(course);
     if (unit == 0 || studied % unitSize(course) != 0 || studied >= course->totalCardCount || unitOf(call, unit).passed)
         return 0;
@@ -266,7 +266,8 @@ void addReviews(Call& call, ThPacket::InRoom::DialogRoomInfoAck& room) {
 /// The quiz rooms open once the learner has studied a unit's worth of the course; the classroom holds the quiz of a
 /// unit that bars the next card, as a quest whose template follows the course's kind and the tries so far.
 void openRooms(Call& call, ThPacket::StudyBuilding::BuildingInfoAck& building) {
-    if (UserCards::of(call).count(call.me().course) >= unitSize(courseOf(call)))
+    const auto course = courseOf(call);
+    if (course && UserCards::of(call).count(course->contentsType, course->totalCardCount) >= unitSize(course))
         building.buildingInfoExFlag = *building.buildingInfoExFlag | (1 << QuizAndExamRooms);
     const int unit = dueUnit(call);
     if (unit == 0)

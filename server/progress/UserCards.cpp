@@ -50,10 +50,10 @@ QList<int> UserCards::indexes(ContentsType course, CardAttributeFlag attribute) 
         m_learner, course, attribute);
 }
 
-int UserCards::count(ContentsType course, CardAttributeFlag attribute) const {
-    return *m_db.value<int>(
-        "SELECT count(*) FROM user_cards WHERE learner_id = ? AND course = ? AND (attributes >> ?) & 1", m_learner,
-        course, attribute);
+int UserCards::count(ContentsType course, int cardCount, CardAttributeFlag attribute) const {
+    return *m_db.value<int>("SELECT count(*) FROM user_cards WHERE learner_id = ? AND course = ? AND card <= ? AND "
+                            "(attributes >> ?) & 1",
+                            m_learner, course, cardCount, attribute);
 }
 
 int UserCards::total() const {
@@ -61,11 +61,7 @@ int UserCards::total() const {
 }
 
 ObtainCardInfoPtr UserCards::summary(ContentsType course, int cardCount) const {
-    const auto countOf = [&](CardAttributeFlag attribute) {
-        return qint16(*m_db.value<int>("SELECT count(*) FROM user_cards WHERE learner_id = ? AND course = ? AND "
-                                       "card <= ? AND (attributes >> ?) & 1",
-                                       m_learner, course, cardCount, attribute));
-    };
+    const auto countOf = [&](CardAttributeFlag attribute) { return qint16(count(course, cardCount, attribute)); };
     auto info = std::make_shared<ObtainCardInfo>();
     info->studyCardCount = countOf(CardAttributeFlag::Study);
     info->review1CardCount = countOf(CardAttributeFlag::Review1);

@@ -213,6 +213,20 @@ TEST_F(Answering, AReviewPassesTheStageOfItsQuestions) {
     EXPECT_EQ(finish().takeDifficultyBonusScore, 5);
 }
 
+// Cards studied past the end of a course that an update shortened do not count towards its stages: its one card not
+// yet studied is still learnt in the classroom, not taken for a review of a course studied through.
+TEST_F(Answering, CardsPastTheCoursesEndDoNotMoveTheClassroomOn) {
+    const auto learner =
+        *server.db().value<qint64>("SELECT id FROM learners WHERE guid = ?", me.account()->memberItem->userGUID);
+    for (int index = 2; index <= 99; ++index)
+        server.db().run("INSERT INTO user_cards (learner_id, course, card) VALUES (?, ?, ?)", learner,
+                        ContentsType::EverydayLife, index);
+    answer({});
+    finish();
+    EXPECT_EQ(server.db().value<int>("SELECT attributes FROM user_cards WHERE learner_id = ? AND card = 1", learner), 1)
+        << "the first card studied, and no more";
+}
+
 TEST_F(Answering, ANewLevelBringsItsReward) {
     server.db().run("UPDATE learners SET exp = 45");
     answer({});

@@ -55,8 +55,8 @@ TEST_F(Progress, AStudyOnlyEverAddsToItsCardAndAResetEmptiesOneCourse) {
     EXPECT_TRUE(*first->passedSpeaking);
 
     cards.reset(Course);
-    EXPECT_EQ(cards.count(Course), 0);
-    EXPECT_EQ(cards.count(OtherCourse), 1);
+    EXPECT_TRUE(cards.indexes(Course).isEmpty());
+    EXPECT_EQ(cards.indexes(OtherCourse).size(), 1);
 }
 
 // A course may come back from its update shorter than it was: the cards that a learner had studied beyond its new end
