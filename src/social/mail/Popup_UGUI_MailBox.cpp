@@ -51,6 +51,10 @@ void MailBoxMailPage::Init() {
         LoadData(mails);
         return;
     }
+    askForMails();
+}
+
+void MailBoxMailPage::askForMails() {
     m_loading = true;
     emit changed();
     Packet::MailBox::MailListReq({this, m_answers.latest([this](const auto& ack) { LoadData(ack); })});
@@ -76,11 +80,8 @@ void MailBoxMailPage::DeleteMail(const ThPacket::MailBox::MailItemPtr& mail) {
     m_mails.remove(mail);
     emit changed();
     // A full list may have left mail out: once the learner has taken all of it, the next comes.
-    if (m_mails.size() == 0 && m_isListFull && !m_loading) {
-        m_loading = true;
-        emit changed();
-        Packet::MailBox::MailListReq({this, m_answers.latest([this](const auto& ack) { LoadData(ack); })});
-    }
+    if (m_mails.size() == 0 && m_isListFull && !m_loading)
+        askForMails();
 }
 
 /// The view learns whether to count before the count changes.

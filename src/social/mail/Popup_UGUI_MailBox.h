@@ -67,6 +67,7 @@ signals:
     void emptied();
 
 private:
+    void askForMails();
     void LoadData(const std::shared_ptr<ThPacket::MailBox::MailListAck>& ack);
 
     MailList m_mails{this};
