@@ -7,6 +7,7 @@
 #include "engine/Device.h"
 #include "engine/Engine.h"
 #include "engine/GameClock.h"
+#include "engine/RunningGame.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/speech/Microphone.h"
 #include "hearing/Signal.h"
@@ -646,6 +647,19 @@ TEST_F(Player, LeavingTheGameWhileTheLearnerRecordsClosesTheMicrophoneAndPlaysNo
     Engine::instance().setPaused(true);
     EXPECT_FALSE(player.property("replaying").toBool()) << "a replay stops too";
     Engine::instance().setPaused(false);
+}
+
+// A link that leads to another of home's screens closes the player, and with it a recording that it was making.
+TEST_F(Player, ALinkThatClosesThePlayerWhileTheLearnerRecordsClosesTheMicrophone) {
+    Popup_UGUI_MyCardPlayer& player = openPlayer();
+    Microphone::Instance().useSamples(Voice::say("I drink a cup of coffee every morning"), Signal::SpeechRate);
+    app.tap("bt_Record");
+    app.waitUntil([&] { return player.property("recording").toBool(); }, "the recording");
+    ASSERT_TRUE(RunningGame::send(app.dataFolder(), "lumora://english/playapp?message=friends"));
+    app.waitUntilGone("Popup_UGUI_MyCardPlayer");
+    EXPECT_FALSE(Microphone::Instance().isRecording());
+    app.step(5);
+    EXPECT_FALSE(Microphone::Instance().isRecording()) << "nobody listens any more";
 }
 
 TEST_F(Player, PausePreviousAndNextWorkWhilePlayingAndTheOptionsAndTheLearnersVoiceStay) {

@@ -179,6 +179,22 @@ TEST_F(Services, APushWaitingAtSignOutIsNotOpenedForTheNextLearner) {
     EXPECT_FALSE(app.isShown("Popup_UGUI_MyInfo"));
 }
 
+// A push or a link to the profile of a learner who is no longer on the server says so instead of doing nothing.
+TEST_F(Services, AProfileThatIsGoneIsSaidToBeGone) {
+    app.signIn();
+    HomeFlags::Instance().s_WaitForNextInit = false;
+    const QString nobody = "0123456789abcdef01234567";
+    for (const QString& address :
+         {"lumora://push?message=GuestBook&params={\"type\":\"OtherUserInfo\",\"userGUID\":\"" + nobody + "\"}",
+          "lumora://english/playapp?message=guestbook&type=OtherUserInfo&userguid=" + nobody}) {
+        ASSERT_TRUE(RunningGame::send(app.dataFolder(), address));
+        app.waitUntilTextShows("This learner is no longer on Lumora.");
+        EXPECT_FALSE(app.isShown("Popup_UGUI_MyInfo"));
+        app.screenshot("Link_ProfileGone");
+        app.step(5);
+    }
+}
+
 TEST_F(Services, APageSpeaksToTheGameAndOneThatFailsCanBeLeft) {
     app.signIn();
     Popup_PremiumWebView::Create(Popup_WebView::FunnelType::Direct);

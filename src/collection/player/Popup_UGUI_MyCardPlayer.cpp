@@ -395,10 +395,11 @@ void Popup_UGUI_MyCardPlayer::OnCompletedRecord(const AudioClipPtr& clip) {
     const BasicCardInfoPtr info = current();
     const auto saved = VoiceRecordPlayer::Instance().Save(clip);
     if (clip && !saved.clip) {
-        Popup_ToastMessage::showString("result_of_speaking_nosound");
+        if (!m_isClosing)
+            Popup_ToastMessage::showString("result_of_speaking_nosound");
     } else if (saved.isKept && info && VoiceRecordPlayer::Instance().Exist(info->contentsType, info->cardIndex)) {
         m_hasRecording = true;
-        if (!Engine::instance().isPaused())
+        if (!Engine::instance().isPaused() && !m_isClosing)
             PlayVoice(true);
     }
 }
@@ -418,6 +419,12 @@ void Popup_UGUI_MyCardPlayer::PlayVoice(bool isPlay) {
 }
 
 void Popup_UGUI_MyCardPlayer::OnDestroy() {
+    // However the player closes, a recording ends with it: what it heard is kept, and nothing plays it back.
+    if (m_isRecording) {
+        m_recordStop.stop();
+        m_isClosing = true;
+        VoiceRecordPlayer::Instance().StopRecord();
+    }
     if (IsPlaying)
         OnStop();
     if (SoundController::Exists())

@@ -117,6 +117,7 @@ private:
     bool m_RecordButtonCoolTime = true;
     bool m_isRecording = false;
     bool m_isReplaying = false;
+    bool m_isClosing = false;
     bool m_hasRecording = false;
     bool m_playsOnReturn = false;
 };

@@ -7,6 +7,7 @@
 #include "protocol/Enum.h"
 #include "protocol/User.h"
 #include "services/analytics/AnalyticsManager.h"
+#include "ui/dialogs/Popup_ToastMessage.h"
 #include "ui/popup/PopupBaseManager.h"
 #include "ui/popup/PopupCreator.h"
 
@@ -39,8 +40,13 @@ void Popup_UGUI_MyInfo::Create(const QByteArray& userGUID, TabType tab) {
     }
     Packet::User::OtherUserInfoReq(
         userGUID, Callback<std::shared_ptr<ThPacket::User::OtherUserInfoAck>>::permanent([info, tab](const auto& ack) {
-            if (!ack || !ack->memberItem.ptr())
+            if (!ack)
                 return;
+            // The learner has left since their name was shown, or the id that a link or a push named is nobody's.
+            if (!ack->memberItem.ptr()) {
+                Popup_ToastMessage::showString("profile_gone");
+                return;
+            }
             info->MemberItem = ack->memberItem.ptr();
             info->TodayVisit = ack->todayVisit;
             info->TotalVisit = ack->totalVisit;
