@@ -171,20 +171,30 @@ void BattleUIResult::CheckWinningStreak() {
 
 void BattleUIResult::revive(int need) {
     if (!ShopExtensions::CanPurchaseByGoldkey(MyAccount::GoldKey(), need)) {
-        auto* box = Popup_UGUI_MessageBox::Create();
-        box->Init(StringTable::GetString("noti_23000"), {}, Popup_UGUI_MessageBox::Type::Choice);
-        box->OnYesCallBack = {this, [this] {
-                                  if (PopupBaseImpl* shop = ShopExtensions::GetGoldKey(ShopType::Battle))
-                                      shop->OnDestroyCallback = {this, &BattleUIResult::CheckWinningStreak};
-                              }};
+        offerGoldKeys();
         return;
     }
-    play(EffectSound::clipName(EffectSound::ActionType::ComboRevival));
+    const int streak = m_ResultInfo->winningStreak;
     Packet::Battle::BattleRevivalWinningStreakReq(
-        {this, [need](const auto& ack) {
-             Popup_ToastMessage::show(format(StringTable::GetString("noti_27077"), need, int(ack->winningStreak)));
+        {this, [this, need, streak](const auto& ack) {
              MyAccount::SetGoldKey(ack->goldKey);
+             // Where the server's count of keys falls short it takes none, and the streak stays broken.
+             if (ack->winningStreak != streak) {
+                 offerGoldKeys();
+                 return;
+             }
+             play(EffectSound::clipName(EffectSound::ActionType::ComboRevival));
+             Popup_ToastMessage::show(format(StringTable::GetString("noti_27077"), need, streak));
          }});
+}
+
+void BattleUIResult::offerGoldKeys() {
+    auto* box = Popup_UGUI_MessageBox::Create();
+    box->Init(StringTable::GetString("noti_23000"), {}, Popup_UGUI_MessageBox::Type::Choice);
+    box->OnYesCallBack = {this, [this] {
+                              if (PopupBaseImpl* shop = ShopExtensions::GetGoldKey(ShopType::Battle))
+                                  shop->OnDestroyCallback = {this, &BattleUIResult::CheckWinningStreak};
+                          }};
 }
 
 void BattleUIResult::Hide() {

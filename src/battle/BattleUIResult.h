@@ -62,6 +62,7 @@ private:
     void afterLevelUp();
     Routine OpenChest();
     void revive(int need);
+    void offerGoldKeys();
     void stopCounting();
 
     std::shared_ptr<ThPacket::Battle::BattleResultAck> m_ResultInfo;

@@ -22,6 +22,7 @@
 #include "support/JourneyPeer.h"
 #include "support/SoundLog.h"
 #include "tables/CommonConfigTable.h"
+#include "tables/StringTable.h"
 #include "ui/popup/PopupBaseManager.h"
 
 #include <QQuickItem>
@@ -382,6 +383,24 @@ TEST_F(Battle, ALostRandomBattleRevivesItsStreakForItsPrice) {
     app.tap("BattleUIResult/bt_Exit");
     app.waitFor("BattleUILobby/bt_Random");
     EXPECT_TRUE(app.find("rect_player")->property("mirrored").toBool()) << "back on their feet, facing the ring";
+}
+
+TEST_F(Battle, ARevivalThatTheServerCannotChargeForIsNotToldAsDone) {
+    openLobby(12);
+    loseAStreakOfThree();
+    app.waitFor("Popup_UGUI_MessageBox", 20);
+    app.server.db().run("UPDATE learners SET gold_keys = 2 WHERE guid = ?", MyAccount::UserGUID()); // spent elsewhere
+    app.tap("Popup_UGUI_MessageBox/bt_Yes");
+    app.waitUntil([this] { return app.server.count("BattleRevivalWinningStreakReq") > 0; }, "the revival asked");
+    app.waitUntilTextShows(StringTable::GetString("noti_23000"));
+    EXPECT_FALSE(app.isShown("Popup_ToastMessage")) << "no streak came back";
+    EXPECT_EQ(MyAccount::GoldKey(), 2) << "the server's count, not the old one";
+    EXPECT_EQ(learnerKeys(), 2);
+    EXPECT_EQ(*app.server.db().value<int>("SELECT streak FROM battle_players WHERE learner_id = "
+                                          "(SELECT id FROM learners WHERE guid = ?)",
+                                          MyAccount::UserGUID()),
+              0);
+    app.screenshot("BattleRevivalRefused");
 }
 
 TEST_F(Battle, TheRevivalOfferCountsASingleGoldKeyInTheSingular) {

@@ -10,6 +10,7 @@
 #include "protocol/Etc.h"
 #include "protocol/Login.h"
 #include "protocol/Store.h"
+#include "server/Database.h"
 #include "services/ads/AppLovinMaxManager.h"
 #include "services/ads/AppStoreReviewControl.h"
 #include "services/links/DynamicLinksManager.h"
@@ -27,11 +28,11 @@ namespace {
 
 class Services : public Journey {
 protected:
-    void showAd() {
+    void showAd(ADRewardType reward = ADRewardType::Ruby) {
         auto& ads = AppLovinMaxManager::Instance();
         ads.Init();
         app.waitUntil([&] { return ads.isAdReady(); }, "an ad");
-        ads.ShowAD(ADRewardType::Ruby);
+        ads.ShowAD(reward);
     }
 
     static const QStringList& opened() { return Device::Instance().record().openedUrls; }
@@ -53,6 +54,19 @@ TEST_F(Services, OnlyAnAdWatchedToItsEndPaysARuby) {
     app.waitUntilTextShows("You got your reward!");
     EXPECT_EQ(MyAccount::Ruby(), rubies + 1);
     EXPECT_FALSE(app.isShown("Popup_RewardedAd"));
+}
+
+// The ad that the attendance offers pays the first day's reward again, which the purse shows at once.
+TEST_F(Services, TheAttendancesAdPutsItsBonusInThePurse) {
+    app.signIn();
+    showAd(ADRewardType::BonusAttendance);
+    app.tap("Popup_GDPR/bt_Disagree");
+    app.waitUntilTextShows("You got your reward!");
+    app.waitUntil([this] { return app.server.count("AdRewardAttendanceReq") > 0; }, "the bonus asked for");
+    const auto [rubies, keys] =
+        *app.server.db().row<int, int>("SELECT rubies, gold_keys FROM learners WHERE guid = ?", MyAccount::UserGUID());
+    EXPECT_EQ(MyAccount::Ruby(), rubies);
+    EXPECT_EQ(MyAccount::GoldKey(), keys);
 }
 
 TEST_F(Services, AnAdPastTheDaysLastPaidOneSaysThatNothingWasPaid) {

@@ -3,6 +3,7 @@
 #include "model/MyAccount.h"
 #include "protocol/Common.h"
 #include "protocol/Coupon.h"
+#include "protocol/Login.h"
 #include "server/Database.h"
 #include "shop/ItemShopScrollItem.h"
 #include "shop/Popup_UGUI_Shop.h"
@@ -347,6 +348,27 @@ TEST_F(ItemShop, ACouponCodeIsSentInCapitalsAndGivesItsRubiesOnce) {
     app.tap("Popup_UGUI_Coupon/bt_Confirm");
     app.waitUntilTextShows(StringTable::GetString("noti_21055"));
     EXPECT_EQ(MyAccount::Ruby(), 55);
+}
+
+TEST_F(ItemShop, AFriendsInviteCodeTypedInTheSettingsPutsItsKeysInThePurseAtOnce) {
+    setBalances(30, 4);
+    const QString code = TestClient::guest(app.server, "mia").call(ThPacket::Login::AccountDataReq{}).inviteCode;
+    app.tap("bt_FloatingPlusButton");
+    app.tap("bt_Settings");
+    app.tap("tg_CS");
+    app.tap("bt_RecommendedCode");
+    app.waitFor("Popup_UGUI_Coupon");
+    app.type("tmp_Input", code);
+    app.tap("Popup_UGUI_Coupon/bt_Confirm");
+    app.waitUntilTextShows("Invite code accepted!");
+    app.waitUntilGone("Popup_UGUI_Coupon");
+    const auto [rubies, keys] =
+        *app.server.db().row<int, int>("SELECT rubies, gold_keys FROM learners WHERE guid = ?", MyAccount::UserGUID());
+    ASSERT_GT(keys, 4) << "the server gave the invited learner their keys";
+    EXPECT_EQ(MyAccount::GoldKey(), keys);
+    EXPECT_EQ(MyAccount::Ruby(), rubies);
+    EXPECT_EQ(app.waitForText("t_GoldKey"), QString::number(keys)) << "home's purse";
+    app.screenshot("InviteCodeKeys");
 }
 
 /// What the sale's popup shows of the yearly plan on sale and of the monthly one, in the edition's prices.

@@ -13,6 +13,7 @@
 #include "services/analytics/AnalyticsManager.h"
 #include "services/web/UrlExtension.h"
 #include "tables/ItemTable.h"
+#include "tables/progress/AttendanceTable.h"
 #include "ui/dialogs/Popup_ToastMessage.h"
 #include "ui/popup/PopupCreator.h"
 
@@ -82,6 +83,11 @@ void AppLovinMaxManager::ShowAD(ADRewardType type) {
 void AppLovinMaxManager::onRewardReceived(ADRewardType type) {
     // Past the day's last paid ad the server answers with the rubies as they were.
     const auto onAnswer = [](const ServiceRequests::Message& answer) {
+        // The attendance's bonus is the first day's reward, which the server pays with an answer that names none.
+        if (messageCast<ThPacket::Etc::AdRewardAttendanceAck>(answer)) {
+            if (const auto reward = AttendanceTable::GetAttendanceRewardItem(1))
+                MyAccount::AddPaid({.itemIndex = reward->itemIndex, .itemCount = reward->itemCount});
+        }
         if (const auto rubies = messageCast<ThPacket::Etc::AdRewardRubyAck>(answer)) {
             if (MyAccount::TakeNewTotal({.itemIndex = ItemTable::GetRubyItemIndex(), .itemCount = rubies->Coin}) <= 0) {
                 Popup_ToastMessage::showString("ui_text_exceed_free_ruby");
