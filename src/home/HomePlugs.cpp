@@ -408,10 +408,8 @@ void BuildingLanding::reload() {
 }
 
 bool BuildingLanding::isBusy() const {
-    // A guide that talks over home would play on unseen under what a landing opens, and hold back the next guide.
     return LessonEntry::get().isReadyPopupOpen() || GamesEntry::get().isQuizHubOpen() || ExamEntry::get().isOpen() ||
-           LevelTestEntry::get().isOpen() || GuideRunners::get().isAnyGuideRunning() ||
-           GuideRunners::get().isStepGuideRunning();
+           LevelTestEntry::get().isOpen();
 }
 
 void BuildingLanding::selectTab(Tab tab) {

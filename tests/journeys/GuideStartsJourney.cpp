@@ -1,6 +1,5 @@
 #include "core/Format.h"
 #include "core/WallClock.h"
-#include "engine/RunningGame.h"
 #include "home/guide/Popup_UGUI_TutorialTemplate.h"
 #include "protocol/Enum.h"
 #include "services/remote/GroupTestManager.h"
@@ -182,37 +181,6 @@ TEST_F(GuideStarts, TheFrameOverAConversationGoesRoundTheLearnersOwnLineAlone) {
     EXPECT_NEAR(hole->height(), bubble->height() + 50, 1);
     EXPECT_LT(hole->width(), app.find(line)->width() + 50) << "not round the whole line with its portrait";
     app.screenshot("GuideFrame_ChallengeMyTurn", 0.5);
-}
-
-// A link that comes while one of home's guides talks waits for its end: the guide is not cut off half way, to play
-// on unseen and keep the next guide from starting.
-TEST_F(GuideStarts, ALinkDuringAGuideWaitsForItsEnd) {
-    app.signIn();
-    app.closeAttendance();
-    ASSERT_TRUE(GuidePlayMaker::Init(GuideType::StudyRoom));
-    app.waitUntil([&] { return isLineSaid(); }, "the guide's first line", 5);
-    ASSERT_TRUE(RunningGame::send(app.dataFolder(), "lumora://english/playapp?message=friends"));
-    app.step(3);
-    EXPECT_TRUE(app.isShown("Popup_UGUI_TutorialTemplate")) << "the guide still talks";
-    EXPECT_FALSE(app.isShown("Popup_UGUI_Friends"));
-    for (int tap = 0; tap < 10 && GuidePlayMaker::Exists(); ++tap) {
-        app.waitUntil(
-            [&] {
-                return !GuidePlayMaker::Exists() || (isLineSaid() && app.canTap("bt_Next")) || app.canTap(PointedRing);
-            },
-            "the guide's next line");
-        if (app.canTap(PointedRing))
-            app.tap(PointedRing);
-        else if (GuidePlayMaker::Exists())
-            app.tap("Popup_UGUI_TutorialTemplate/bt_Next");
-    }
-    app.waitUntil([] { return !GuidePlayMaker::Exists(); }, "the guide to end");
-    for (int popup = 0; popup < 5 && anyPopupShown() && !app.isShown("Popup_UGUI_Friends"); ++popup) {
-        app.back();
-        app.step(0.5);
-    }
-    app.waitFor("Popup_UGUI_Friends");
-    app.screenshot("Link_FriendsAfterTheGuide");
 }
 
 } // namespace

@@ -1,4 +1,3 @@
-#include "engine/RunningGame.h"
 #include "home/guide/Popup_UGUI_TutorialTemplate.h"
 #include "model/HomeState.h"
 #include "model/MyAccount.h"
@@ -307,25 +306,6 @@ TEST_F(Guides, TheLearnersOwnPageMovesTheMyInfoGuideOnToItsIntroduction) {
     app.waitUntil([] { return MyInfoGuidePlayMaker::Instance().machine().activeStateName() == "내 정보 소개글 안내"; },
                   "the guide to the introduction");
     app.waitUntilTextShows("Write a few words about yourself");
-}
-
-// A link that comes while a feature's guide talks waits for the guide's end, rather than closing its talk half way.
-TEST_F(Guides, ALinkDuringAFeaturesGuideWaitsForItsEnd) {
-    app.signIn();
-    app.closeAttendance();
-    MyInfoGuidePlayMaker::Instance().Init();
-    app.waitUntil([] { return isLineSaid(); }, "the my-info guide's first line");
-    ASSERT_TRUE(RunningGame::send(app.dataFolder(), "lumora://english/playapp?message=friends"));
-    app.step(3);
-    EXPECT_TRUE(app.isShown("Popup_UGUI_TutorialTemplate")) << "Nilo still talks";
-    EXPECT_FALSE(app.isShown("Popup_UGUI_Friends"));
-    for (int tap = 0; tap < 10 && MyInfoGuidePlayMaker::IsRunning(); ++tap) {
-        app.waitUntil([&] { return !MyInfoGuidePlayMaker::IsRunning() || (isLineSaid() && app.canTap("bt_Next")); },
-                      "the guide's next line");
-        if (MyInfoGuidePlayMaker::IsRunning())
-            app.tap("bt_Next");
-    }
-    app.waitFor("Popup_UGUI_Friends");
 }
 
 TEST_F(Guides, OnlyTheLibraryGuideRunsWhileTheBattleOneIsSeenAndNotAgainAfterAReinstall) {
