@@ -45,6 +45,23 @@ protected:
     int m_rooms = 0;
 };
 
+// Cards left past the end of a course that an update shortened are not gone round: every card that a room asks about
+// is one that the course holds.
+TEST_F(FriendRoomCards, ARoomAsksOnlyAboutCardsThatTheCourseHolds) {
+    const QByteArray room = roomOf(mia, ben);
+    for (int index = 1; index <= 99; ++index)
+        server.db().run(
+            "INSERT INTO user_cards (learner_id, course, card) SELECT id, ?, ? FROM learners WHERE guid = ?", Course,
+            index, guidOf(mia));
+    for (const int turn : {1, 35, 40, 90}) {
+        server.db().run("UPDATE friend_rooms SET turn = ? WHERE guid = ?", turn, room);
+        const InRoom::FriendRoomInfoAck ack = mia.call(InRoom::FriendRoomInfoReq{.roomGUID = room});
+        ASSERT_TRUE(ack.cardInfo) << turn;
+        for (const auto& item : *ack.askingCardItems)
+            EXPECT_TRUE(item->cardInfo) << "turn " << turn;
+    }
+}
+
 TEST_F(FriendRoomCards, ACardGoesToTheFriendsOwnRoomWithTheLearnerUntilTheFriendSendsOneBack) {
     const QByteArray miasRoom = roomOf(mia, ben);
     const QByteArray bensRoom = roomOf(ben, mia);
