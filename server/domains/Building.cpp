@@ -124,7 +124,10 @@ FriendRoomInfoAck friendRoom(Call& call, const FriendRoomInfoReq& request) {
         return {.myStudyState = StudyState::None};
 
     const Courses courses = Courses::of(call);
-    const QList<int> studied = UserCards::of(call).indexes(room->contentsType);
+    QList<int> studied = UserCards::of(call).indexes(room->contentsType);
+    // Cards left past the end of a course that an update shortened are not gone round.
+    const std::optional<CourseInfo> course = courses.find(room->contentsType);
+    studied.removeIf([&](int index) { return !course || index > course->totalCardCount; });
     const int range = std::max(int(studied.size()), AskingCardCount);
     const auto cardAt = [&](int step) { return (room->turn - 1 + step) % range + 1; };
 
