@@ -256,6 +256,8 @@ void BattleGameManager::endWithoutResult() {
     if (!IsStart) {
         BattleManager::Instance().hidePanels();
         BattleManager::Instance().arena()->CancelSearching();
+    } else {
+        BattleManager::Instance().arena()->StopOpening();
     }
     UpdateBattle = false;
     IsEnd = true;

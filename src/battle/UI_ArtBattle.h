@@ -31,6 +31,8 @@ public:
     void CancelSearching();
     /// The opening; `onCompleted` runs once it has been played.
     void StartBattle(Callback<> onCompleted);
+    /// Stops the opening where it stands, for a battle that ended in it: its sounds and `onCompleted` do not come.
+    void StopOpening() { stopRoutines(this); }
 
     bool isSearching() const { return m_searching; }
 

@@ -349,6 +349,7 @@ TEST_F(Battle, AnOpponentWhoLeavesInTheOpeningEndsTheBattleAsInTheBattleAndTheLe
         EXPECT_FALSE(app.isShown("Popup_UGUI_MessageBox")) << moment << ": not told that the other never came";
         if (played < 3)
             app.screenshot(played == 1 ? "BattleOpponentLeftBeforeItsStart" : "BattleOpponentLeftInTheOpening", 0);
+        const SoundLog afterTheEnd;
         bool questionsShown = false;
         app.waitUntil(
             [&] {
@@ -357,6 +358,8 @@ TEST_F(Battle, AnOpponentWhoLeavesInTheOpeningEndsTheBattleAsInTheBattleAndTheLe
             },
             "the lobby");
         EXPECT_FALSE(questionsShown) << moment << ": the questions do not come up after the end";
+        for (const QString sound : {"Ready_1", "Ready_2", "Go_New"})
+            EXPECT_FALSE(afterTheEnd.names.contains(sound)) << moment << ": the opening's " << sound.toStdString();
         EXPECT_EQ(record(MyAccount::UserGUID()), std::tuple(played, 0)) << moment;
         EXPECT_EQ(record(*other.account()->memberItem->userGUID), std::tuple(0, 1)) << moment;
         EXPECT_EQ(app.server.count("BattleResultReq"), 0) << moment;
