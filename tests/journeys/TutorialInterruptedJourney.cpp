@@ -85,7 +85,8 @@ TEST_P(TutorialRequestFails, OnceAndTheLearnerGoesOnToHome) {
 INSTANTIATE_TEST_SUITE_P(Tutorial, TutorialRequestFails,
                          testing::Values("TutorialUserCardInfoReq", "ClassRoomInfoReq", "TutorialFinishReq",
                                          "UserInfoCompleteReq", "BuildingInfoReq", "GuideTutorialStatusListReq",
-                                         "/Cards/", "LearningResult", "Exam", "SetAvatar", "Equip"),
+                                         "/Cards/", "LearningResult", "Exam", "SetAvatar", "Equip",
+                                         "LastLoginContentsInfoReq", "/ContentsInfoReq"),
                          [](const auto& name) {
                              std::string s = name.param;
                              std::erase_if(s, [](char c) { return !std::isalnum(c); });
