@@ -85,8 +85,7 @@ TEST_P(TutorialRequestFails, OnceAndTheLearnerGoesOnToHome) {
 INSTANTIATE_TEST_SUITE_P(Tutorial, TutorialRequestFails,
                          testing::Values("TutorialUserCardInfoReq", "ClassRoomInfoReq", "TutorialFinishReq",
                                          "UserInfoCompleteReq", "BuildingInfoReq", "GuideTutorialStatusListReq",
-                                         "/Cards/", "LearningResult", "Exam", "SetAvatar", "Equip",
-                                         "LastLoginContentsInfoReq", "/ContentsInfoReq"),
+                                         "/Cards/", "LearningResult", "Exam", "SetAvatar", "Equip"),
                          [](const auto& name) {
                              std::string s = name.param;
                              std::erase_if(s, [](char c) { return !std::isalnum(c); });

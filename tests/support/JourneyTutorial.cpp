@@ -12,8 +12,6 @@
 #include "tables/StringTable.h"
 #include "tutorial/onboarding/Popup_InitialUX.h"
 #include "tutorial/runners/TutorialPlayMaker.h"
-#include "ui/dialogs/Popup_UGUI_MessageBox.h"
-#include "ui/popup/PopupBaseManager.h"
 
 #include <QQuickItem>
 
@@ -132,10 +130,6 @@ void TutorialPlayer::playStep() {
             app.tap("Popup_Payback/bt_Close");
     } else if (app.isShown("Popup_UGUI_MessageBox/bt_Ok")) {
         app.tap("Popup_UGUI_MessageBox/bt_Ok");
-    } else if (std::ranges::any_of(PopupBaseManager::PopupList(), [](const PopupBaseImpl* popup) {
-                   return qobject_cast<const Popup_UGUI_MessageBox*>(popup) && !popup->isClosing();
-               })) {
-        // A box still fading in over the page: it is read before anything under it is touched.
     } else if (talk && talk->isActive() && app.isShown("Popup_UGUI_TutorialTemplate/bt_Next")) {
         nextLine();
     } else if (talk && talk->isActive() && app.canTap("Popup_UGUI_TutorialTemplate/bt_Choice")) {

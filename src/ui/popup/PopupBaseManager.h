@@ -102,8 +102,6 @@ private:
     bool canShow(const QMetaObject& type);
     void openNextQueued();
     void bringToFront(PopupBaseImpl& popup);
-    /// Where a popup that opens or comes to the front goes in the order of the open ones.
-    qsizetype frontPlace(const PopupBaseImpl& popup) const;
     void finishClosing(PopupBaseImpl& popup);
     void closeAllBut(bool (PopupBaseImpl::*survives)() const);
     static void reportFailure(const char* operation, const std::exception& failure);

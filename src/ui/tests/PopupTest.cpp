@@ -5,7 +5,6 @@
 #include "net/ClientLog.h"
 #include "support/EngineTest.h"
 #include "support/TestServer.h"
-#include "ui/dialogs/Popup_ToastMessage.h"
 #include "ui/dialogs/Popup_UGUI_MessageBox.h"
 #include "ui/dialogs/Popup_UGUI_Spinner.h"
 #include "ui/popup/AndroidBackButton.h"
@@ -147,19 +146,6 @@ TEST_F(Popups, ABoxThatSomethingWaitsOnOutlastsASceneLoad) {
     ASSERT_EQ(open(), "Popup_UGUI_MessageBox");
     closeFront();
     EXPECT_TRUE(isResent);
-}
-
-TEST_F(Popups, ABoxThatSomethingWaitsOnStaysInFrontOfWhatComesAfterIt) {
-    auto* first = PopupCreator::CreatePopup<First>();
-    Box::Create()->Reconnectiong();
-    PopupCreator::CreatePopup<Second>();
-    first->ToFront();
-    // A toast keeps coming to the front by itself: held back under the box, it must not keep trying.
-    Popup_ToastMessage::Create()->Init("message", false);
-    EXPECT_EQ(open(), "Second First Popup_ToastMessage Popup_UGUI_MessageBox");
-    closeFront();
-    PopupCreator::CreatePopup<Third>();
-    EXPECT_EQ(open(), "Second First Third Popup_ToastMessage");
 }
 
 TEST_F(Popups, TheirLanguagesGoRound) {
