@@ -35,6 +35,19 @@ protected:
         ads.ShowAD(reward);
     }
 
+    /// Signs in to a hot deal of an hour, a minute and a second left, and waits for its countdown.
+    void showHotDeal() {
+        using namespace ThPacket::Store;
+        app.signIn();
+        EventInAppProductInfoAck deal;
+        deal.productIndex = 1;
+        deal.remainSecond = 3661;
+        deal.popupBanner = true;
+        app.server.answer<EventInAppProductInfoReq>(deal);
+        Packet::Store::EventInAppProductInfoRequest(true);
+        app.waitUntilTextShows("01:00:59");
+    }
+
     static const QStringList& opened() { return Device::Instance().record().openedUrls; }
 };
 
@@ -225,15 +238,7 @@ TEST_F(Services, APageSpeaksToTheGameAndOneThatFailsCanBeLeft) {
 }
 
 TEST_F(Services, AHotDealCountsDownButCannotBeBought) {
-    using namespace ThPacket::Store;
-    app.signIn();
-    EventInAppProductInfoAck deal;
-    deal.productIndex = 1;
-    deal.remainSecond = 3661;
-    deal.popupBanner = true;
-    app.server.answer<EventInAppProductInfoReq>(deal);
-    Packet::Store::EventInAppProductInfoRequest(true);
-    app.waitUntilTextShows("01:00:59");
+    showHotDeal();
     app.tap("bt_Buy");
     app.waitUntilTextShows("Store purchases aren't available");
 }
@@ -241,15 +246,7 @@ TEST_F(Services, AHotDealCountsDownButCannotBeBought) {
 // The sale ends when the server said, however long the phone slept meanwhile, and a second in which the phone stayed
 // awake with the game out of sight counts once.
 TEST_F(Services, AHotDealsCountdownCountsTheTimeAwayOnce) {
-    using namespace ThPacket::Store;
-    app.signIn();
-    EventInAppProductInfoAck deal;
-    deal.productIndex = 1;
-    deal.remainSecond = 3661;
-    deal.popupBanner = true;
-    app.server.answer<EventInAppProductInfoReq>(deal);
-    Packet::Store::EventInAppProductInfoRequest(true);
-    app.waitUntilTextShows("01:00:59");
+    showHotDeal();
     const int beforeTheSleep = Popup_UGUI_HotDeal::RemainSeconds();
     app.sleepThePhone(600);
     EXPECT_EQ(Popup_UGUI_HotDeal::RemainSeconds(), beforeTheSleep - 600) << "the ten minutes the phone slept";
