@@ -111,6 +111,13 @@ protected:
     int learnerKeys() {
         return *app.server.db().value<int>("SELECT gold_keys FROM learners WHERE guid = ?", MyAccount::UserGUID());
     }
+
+    /// The learner's streak of wins as the server holds it.
+    int learnerStreak() {
+        return *app.server.db().value<int>("SELECT streak FROM battle_players WHERE learner_id = "
+                                           "(SELECT id FROM learners WHERE guid = ?)",
+                                           MyAccount::UserGUID());
+    }
 };
 
 TEST_F(Battle, TheFirstRobotIsBeatenWithFourRightSentencesAndTheLobbyComesBack) {
@@ -379,10 +386,7 @@ TEST_F(Battle, ALostRandomBattleRevivesItsStreakForItsPrice) {
     app.tap("Popup_UGUI_MessageBox/bt_Yes");
     app.waitUntil([] { return MyAccount::GoldKey() == 7; }, "the price to be paid");
     EXPECT_EQ(learnerKeys(), 7);
-    EXPECT_EQ(*app.server.db().value<int>("SELECT streak FROM battle_players WHERE learner_id = "
-                                          "(SELECT id FROM learners WHERE guid = ?)",
-                                          MyAccount::UserGUID()),
-              3);
+    EXPECT_EQ(learnerStreak(), 3);
     app.tap("BattleUIResult/bt_Exit");
     app.waitFor("BattleUILobby/bt_Random");
     EXPECT_TRUE(app.find("rect_player")->property("mirrored").toBool()) << "back on their feet, facing the ring";
@@ -399,10 +403,7 @@ TEST_F(Battle, ARevivalThatTheServerCannotChargeForIsNotToldAsDone) {
     EXPECT_FALSE(app.isShown("Popup_ToastMessage")) << "no streak came back";
     EXPECT_EQ(MyAccount::GoldKey(), 2) << "the server's count, not the old one";
     EXPECT_EQ(learnerKeys(), 2);
-    EXPECT_EQ(*app.server.db().value<int>("SELECT streak FROM battle_players WHERE learner_id = "
-                                          "(SELECT id FROM learners WHERE guid = ?)",
-                                          MyAccount::UserGUID()),
-              0);
+    EXPECT_EQ(learnerStreak(), 0);
     app.screenshot("BattleRevivalRefused");
 }
 
