@@ -136,17 +136,25 @@ int rankOf(Call& call, int unit, int best) {
         call.me().course, unit, best);
 }
 
+/// The cards of the course that the learner has studied.
+int studiedOf(Call& call, const std::optional<CourseInfo>& course) {
+    return course ? UserCards::of(call).count(course->contentsType, course->totalCardCount) : 0;
+}
+
 /// The unit whose quiz in the classroom must be passed before the next card, or 0. Once every card is studied no
 /// card waits behind a quiz.
-int dueUnit(Call& call) {
-    const auto course = courseOf(call);
+int dueUnit(Call& call, const std::optional<CourseInfo>& course, int studied) {
     if (!course || course->IsChallengeCourse)
         return 0;
-    const int studied = UserCards::of(call).count(call.me().course, course->totalCardCount);
     const int unit = studied / unitSize(course);
     if (unit == 0 || studied % unitSize(course) != 0 || studied >= course->totalCardCount || unitOf(call, unit).passed)
         return 0;
     return unit;
+}
+
+int dueUnit(Call& call) {
+    const auto course = courseOf(call);
+    return dueUnit(call, course, studiedOf(call, course));
 }
 
 /// A try begins here, and is paid for at the price that the game shows for it, whichever screen it starts from: the
@@ -267,13 +275,14 @@ void addReviews(Call& call, ThPacket::InRoom::DialogRoomInfoAck& room) {
 /// unit that bars the next card, as a quest whose template follows the course's kind and the tries so far.
 void openRooms(Call& call, ThPacket::StudyBuilding::BuildingInfoAck& building) {
     const auto course = courseOf(call);
-    if (course && UserCards::of(call).count(course->contentsType, course->totalCardCount) >= unitSize(course))
+    const int studied = studiedOf(call, course);
+    if (course && studied >= unitSize(course))
         building.buildingInfoExFlag = *building.buildingInfoExFlag | (1 << QuizAndExamRooms);
-    const int unit = dueUnit(call);
+    const int unit = dueUnit(call, course, studied);
     if (unit == 0)
         return;
     const int tries = unitOf(call, unit).tries;
-    const int first = isVocabulary(courseOf(call)) ? WordQuizStart : SentenceQuizStart;
+    const int first = isVocabulary(course) ? WordQuizStart : SentenceQuizStart;
     const int questIndex =
         first + (tries > 0 ? RetryWithKeysOffset : 0) + (int(call.me().course) - 1) * QuizQuestsACourse;
     building.quizQuestInfo = std::make_shared<QuestInfo>(
