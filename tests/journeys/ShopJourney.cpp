@@ -353,9 +353,7 @@ TEST_F(ItemShop, ACouponCodeIsSentInCapitalsAndGivesItsRubiesOnce) {
 TEST_F(ItemShop, AFriendsInviteCodeTypedInTheSettingsPutsItsKeysInThePurseAtOnce) {
     setBalances(30, 4);
     const QString code = TestClient::guest(app.server, "mia").call(ThPacket::Login::AccountDataReq{}).inviteCode;
-    app.tap("bt_FloatingPlusButton");
-    app.tap("bt_Settings");
-    app.tap("tg_CS");
+    openSettings(app, "tg_CS");
     app.tap("bt_RecommendedCode");
     app.waitFor("Popup_UGUI_Coupon");
     app.type("tmp_Input", code);
