@@ -442,18 +442,18 @@ TEST_F(MyProfile, TheSevenDayPlanCountsWhatTheLearnerDidAndTheStudyTimeIsAsked) 
     EXPECT_EQ(app.findAll("go_Lock").size(), 4) << "days 4 to 7 have not begun";
     EXPECT_EQ(app.findAll("QuestItem").size(), 3) << "day 3's quests";
     EXPECT_EQ(app.findAll("QuestItem/sp_Complete").size(), 0);
-    QStringList dial;
-    for (QQuickItem* digit : app.findAll("t_DaysDial"))
-        dial << app.textOf(digit);
-    EXPECT_EQ(dial.join(""), "0413") << "4 days, 13 hours and some minutes to the end of day 7";
-    // The hours that the phone slept count, and those it stayed awake with the game out of sight count once.
-    const auto dialAfter = [&](const std::function<void()>& away) {
-        away();
-        app.step(1.1);
+    const auto dialShown = [&] {
         QStringList shown;
         for (QQuickItem* digit : app.findAll("t_DaysDial"))
             shown << app.textOf(digit);
         return shown.join("");
+    };
+    EXPECT_EQ(dialShown(), "0413") << "4 days, 13 hours and some minutes to the end of day 7";
+    // The hours that the phone slept count, and those it stayed awake with the game out of sight count once.
+    const auto dialAfter = [&](const std::function<void()>& away) {
+        away();
+        app.step(1.1);
+        return dialShown();
     };
     EXPECT_EQ(dialAfter([&] { app.sleepThePhone(3 * 3600); }), "0410");
     EXPECT_EQ(dialAfter([&] { app.leaveTheGame(3600); }), "0409");
