@@ -21,7 +21,10 @@ void PrintTo(Interruption by, std::ostream* out) {
 }
 
 void tapTwice(JourneyDriver& app, const QString& name) {
-    const QQuickItem* item = app.waitFor(name);
+    tapTwice(app, app.waitFor(name));
+}
+
+void tapTwice(JourneyDriver& app, const QQuickItem* item) {
     const QPointF point = item->mapToItem(app.stage(), QPointF(item->width() / 2, item->height() / 2));
     app.tapAt(point);
     app.tapAt(point);

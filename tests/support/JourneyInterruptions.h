@@ -5,6 +5,7 @@
 #include <ostream>
 
 class JourneyDriver;
+class QQuickItem;
 
 /// What may come between a learner and the next step of a feature.
 enum class Interruption {
@@ -20,6 +21,7 @@ const char* nameOf(Interruption by);
 
 /// Two quick taps on the spot where the item is drawn: the second lands on whatever the first has brought there.
 void tapTwice(JourneyDriver& app, const QString& name);
+void tapTwice(JourneyDriver& app, const QQuickItem* item);
 /// The back key three times, as a learner who wants out does: twice at once, and again a second later.
 void pressBackThrice(JourneyDriver& app);
 /// The game goes to the background for two seconds.
