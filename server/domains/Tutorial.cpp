@@ -99,8 +99,7 @@ void noteChosenCourse(Call& call, Login::ContentsInfoAck&) {
 User::LastLoginContentsInfoAck lastCourse(Call& call, const User::LastLoginContentsInfoReq&) {
     const ContentsType course = call.me().course;
     const UserCards cards = UserCards::of(call);
-    if (cards.indexes(course).isEmpty() &&
-        !call.db.exists("SELECT 1 FROM tutorial_courses WHERE learner_id = ?", call.me().id))
+    if (!cards.hasAny(course) && !call.db.exists("SELECT 1 FROM tutorial_courses WHERE learner_id = ?", call.me().id))
         return {};
     // A course that the catalogue no longer has holds no card.
     const CourseInfo info = Courses::of(call).find(course).value_or(CourseInfo{});

@@ -50,6 +50,11 @@ QList<int> UserCards::indexes(ContentsType course, CardAttributeFlag attribute) 
         m_learner, course, attribute);
 }
 
+bool UserCards::hasAny(ContentsType course, CardAttributeFlag attribute) const {
+    return m_db.exists("SELECT 1 FROM user_cards WHERE learner_id = ? AND course = ? AND (attributes >> ?) & 1 LIMIT 1",
+                       m_learner, course, attribute);
+}
+
 QList<int> UserCards::indexes(const CourseInfo& course, CardAttributeFlag attribute) const {
     return m_db.column<int>("SELECT card FROM user_cards WHERE learner_id = ? AND course = ? AND card <= ? AND "
                             "(attributes >> ?) & 1 ORDER BY card",

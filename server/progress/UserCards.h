@@ -48,6 +48,8 @@ public:
     QList<int> indexes(const CourseInfo& course, CardAttributeFlag attribute = CardAttributeFlag::Study) const;
     /// Of the cards that the course holds.
     int count(const CourseInfo& course, CardAttributeFlag attribute = CardAttributeFlag::Study) const;
+    /// Whether any card of the course has the attribute.
+    bool hasAny(ContentsType course, CardAttributeFlag attribute = CardAttributeFlag::Study) const;
     /// Of every course.
     int total() const;
     /// The counts of the four stages, of the cards that the course holds.
