@@ -224,8 +224,7 @@ bool isMyTurn(Call& call, const QByteArray& roomGuid) {
 AnsweringResultAck finish(Call& call, const AnsweringResultReq& request) {
     OpenLesson lesson = OpenLesson::load(call);
     const auto course = Courses::of(call).find(request.contentsType);
-    if (!course || lesson.card < 1 || lesson.card > course->totalCardCount ||
-        !lesson.isAbout(request.contentsType, request.cardIndex)) {
+    if (!course || !Courses::holds(*course, lesson.card) || !lesson.isAbout(request.contentsType, request.cardIndex)) {
         return {.success = false};
     }
 
