@@ -218,6 +218,7 @@ TEST_F(ServicesTest, TheReminderComesEveryDayEvenAfterARestart) {
     WallClock::set(evening);
     PushNotificationManager::Instance().SetLearningTimeReminder({18, 0}, true);
     EXPECT_EQ(UtilPlayerPrefs::GetStringWithAccount(UtilPlayerPrefs::Type::LearningTime), "PM 06:00");
+    EXPECT_EQ(PushNotificationManager::LearningTime(), QTime(18, 0));
     TutorialController::Instance().playTutorial = true;
     PushNotificationManager::Instance().SetLearningTimeReminder({18, 0}, false);
 
