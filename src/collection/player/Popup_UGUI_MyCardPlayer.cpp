@@ -373,13 +373,15 @@ void Popup_UGUI_MyCardPlayer::OnClickRecord() {
         Popup_ToastMessage::showString("shadowing_not_support");
         return;
     }
+    m_holdsMicrophone = true;
     AnalyticsManager::Instance().logUserAction("Record Shadowing", {{"Where", "CardPlayer"}});
     Packet::Log::ShadowingLogNtf(info->contentsType, info->cardIndex);
 }
 
 /// What a recording under way has heard is kept.
 void Popup_UGUI_MyCardPlayer::endRecording() {
-    if (m_isRecording) {
+    // From the record tap on, even before the microphone has been heard.
+    if (m_holdsMicrophone) {
         m_recordStop.stop();
         VoiceRecordPlayer::Instance().StopRecord();
     }
@@ -394,6 +396,7 @@ void Popup_UGUI_MyCardPlayer::OnStartRecord() {
 
 void Popup_UGUI_MyCardPlayer::OnCompletedRecord(const AudioClipPtr& clip) {
     m_isRecording = false;
+    m_holdsMicrophone = false;
     IsPlaying = false;
     IsPause = false;
     emit changed();
