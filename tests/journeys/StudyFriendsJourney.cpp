@@ -609,3 +609,75 @@ TEST_F(SocialFaults, ARoomClosedWhileTheListShowsSaysSoWhenTappedAndLeaves) {
 }
 
 } // namespace
+
+namespace {
+
+/// A list that home opens from the server's answer, whose first try the server refuses: the failure lifts the touch
+/// block, so that the learner may go on while the request is sent again.
+struct LateList {
+    const char* name;
+    QStringList taps;
+    const char* refused;
+    const char* opening; ///< The request whose answer opens the list.
+    const char* popup;
+    /// Where the learner goes meanwhile, and a button there that must stay free.
+    QStringList goOn = {"bt_Start"};
+    const char* there = "Popup_ReadyLearning1/bt_Start";
+
+    friend void PrintTo(const LateList& list, std::ostream* out) { *out << list.name; }
+};
+
+const LateList FriendsList{"Friends", {"bt_Friends"}, "FriendAcceptListReq", "MyFriendReq", "Popup_UGUI_Friends"};
+
+class LateAnswers : public SocialFaults {
+protected:
+    /// Asks for the list, does `meanwhile` once the failure shows, and waits while the answer to the request sent
+    /// again comes and opens the list, if anything does.
+    void askWhileTheServerRefusesOnce(const LateList& list, const std::function<void()>& meanwhile) {
+        app.server.inject(list.refused, {.refuses = true});
+        for (const QString& tap : list.taps)
+            app.tap(tap);
+        app.waitFor("Popup_ToastMessage");
+        meanwhile();
+        const int asked = QString(list.refused) == list.opening ? 2 : 1;
+        app.waitUntil([&] { return app.server.count(list.opening) == asked; }, "the list asked for again", 15);
+        app.step(2);
+    }
+
+    void goOn(const LateList& list) {
+        for (const QString& tap : list.goOn)
+            app.tap(tap);
+        app.waitFor(list.there);
+    }
+};
+
+class LateLists : public LateAnswers, public testing::WithParamInterface<LateList> {};
+
+TEST_P(LateLists, ComingAfterTheLearnerWentOnOpensNothingOverWhereTheyAre) {
+    const LateList& list = GetParam();
+    askWhileTheServerRefusesOnce(list, [&] { goOn(list); });
+    app.screenshot(QString("LateList%1").arg(list.name));
+    EXPECT_FALSE(app.isShown(list.popup)) << "over where the learner went";
+    EXPECT_TRUE(app.canTap(list.there)) << app.hindrance(list.there);
+}
+
+TEST_P(LateLists, ComingWhileTheLearnerWaitsOpensTheList) {
+    askWhileTheServerRefusesOnce(GetParam(), [] {});
+    EXPECT_TRUE(app.isShown(GetParam().popup));
+}
+
+// What the late answer brings is kept though its list opens nowhere: home's friends tab counts a new request.
+TEST_F(LateAnswers, AFriendsListThatComesTooLateStillBringsTheCountOfRequests) {
+    db().run(R"(INSERT INTO friend_requests SELECT l.id, me.id, 0 FROM learners me, learners l
+                WHERE me.guid = ? AND l.nickname = 'Minjun')",
+             MyAccount::UserGUID());
+    const int requests = *MyAccount::ContentsInfo()->friendRequestCount;
+    askWhileTheServerRefusesOnce(FriendsList, [&] { goOn(FriendsList); });
+    EXPECT_FALSE(app.isShown("Popup_UGUI_Friends"));
+    EXPECT_EQ(*MyAccount::ContentsInfo()->friendRequestCount, requests + 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(SocialFaults, LateLists, testing::Values(FriendsList),
+                         [](const auto& list) { return std::string(list.param.name); });
+
+} // namespace
