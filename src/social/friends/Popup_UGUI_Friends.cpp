@@ -9,28 +9,36 @@
 #include "social/friends/Popup_UGUI_Ranking.h"
 #include "tables/StringTable.h"
 #include "ui/dialogs/Popup_ToastMessage.h"
+#include "ui/popup/AskedFrom.h"
 #include "ui/popup/PopupCreator.h"
 
 void Popup_UGUI_Friends::Create() {
     using namespace Packet::StudyMember;
-    FriendAcceptListReq(Callback<std::shared_ptr<Msg::FriendAcceptListAck>>::permanent([](const auto& requests) {
+    const AskedFrom asked;
+    FriendAcceptListReq(Callback<std::shared_ptr<Msg::FriendAcceptListAck>>::permanent([asked](const auto& requests) {
         if (!requests)
             return;
         // The list is whole, so it holds the count that home's friends tab shows.
         FriendRequests::setRequestCount(int(requests->memberItems->size()));
         RecommendedMemberReq(
-            Callback<std::shared_ptr<Msg::RecommendedMemberAck>>::permanent([requests](const auto& recommended) {
+            Callback<std::shared_ptr<Msg::RecommendedMemberAck>>::permanent([asked, requests](const auto& recommended) {
                 if (!recommended)
                     return;
-                MyFriendReq(1, SortType::Descending,
-                            Callback<MyFriendAckPtr>::permanent([requests, recommended](const MyFriendAckPtr& friends) {
-                                if (!friends)
-                                    return;
-                                Popup_UGUI_Friends* popup = Instance();
-                                if (!popup)
-                                    popup = PopupCreator::CreatePopup<Popup_UGUI_Friends>();
-                                popup->Init(requests->memberItems, recommended->memberItems, friends);
-                            }));
+                MyFriendReq(
+                    1, SortType::Descending,
+                    Callback<MyFriendAckPtr>::permanent([asked, requests, recommended](const MyFriendAckPtr& friends) {
+                        if (!friends)
+                            return;
+                        Popup_UGUI_Friends* popup = Instance();
+                        if (!popup) {
+                            // A list that comes after the learner went on opens nowhere; the count of requests
+                            // above is kept.
+                            if (asked.isLeft())
+                                return;
+                            popup = PopupCreator::CreatePopup<Popup_UGUI_Friends>();
+                        }
+                        popup->Init(requests->memberItems, recommended->memberItems, friends);
+                    }));
             }));
     }));
 }

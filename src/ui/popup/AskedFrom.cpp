@@ -1,0 +1,69 @@
+#include "ui/popup/AskedFrom.h"
+
+#include "engine/Engine.h"
+#include "engine/GenericMonoSingleton.h"
+#include "engine/SceneManager.h"
+#include "ui/dialogs/Popup_ToastMessage.h"
+#include "ui/dialogs/Popup_UGUI_Spinner.h"
+#include "ui/popup/PopupBaseManager.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+
+namespace {
+
+/// Counts the learner's touches and keys, from the first list asked for on.
+class Presses : public QObject, public GenericMonoSingleton<Presses> {
+public:
+    static constexpr bool KeepAcrossScenes = true;
+
+    Presses() { QCoreApplication::instance()->installEventFilter(this); }
+    ~Presses() override {
+        if (QCoreApplication::instance())
+            QCoreApplication::instance()->removeEventFilter(this);
+    }
+
+    quint64 count = 0;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        // An event passes every window and item on its way, so one press counts more than once: only a change tells.
+        const QEvent::Type type = event->type();
+        if (type == QEvent::TouchBegin || type == QEvent::MouseButtonPress || type == QEvent::KeyPress)
+            ++count;
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+/// The front popup that the learner sees as a screen: a toast or the busy sign comes and goes by itself.
+PopupBaseImpl* frontScreen() {
+    const QList<PopupBaseImpl*> popups = PopupBaseManager::PopupList();
+    for (auto popup = popups.rbegin(); popup != popups.rend(); ++popup) {
+        if (!(*popup)->isClosing() && !qobject_cast<Popup_ToastMessage*>(*popup) &&
+            !qobject_cast<Popup_UGUI_Spinner*>(*popup))
+            return *popup;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+AskedFrom::AskedFrom() {
+    if (!Engine::exists())
+        return;
+    m_scene = Engine::scenes().activeScene();
+    m_front = frontScreen();
+    m_hadFront = m_front != nullptr;
+    m_presses = Presses::Instance().count;
+}
+
+bool AskedFrom::isLeft() const {
+    if (!Engine::exists())
+        return false;
+    if (m_scene.data() != Engine::scenes().activeScene())
+        return true;
+    // Without a touch since, whatever has come to the front came by itself, and the learner still waits.
+    if (Presses::Instance().count == m_presses)
+        return false;
+    return (m_hadFront && !m_front) || frontScreen() != m_front;
+}
