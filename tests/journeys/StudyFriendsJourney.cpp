@@ -677,7 +677,25 @@ TEST_F(LateAnswers, AFriendsListThatComesTooLateStillBringsTheCountOfRequests) {
     EXPECT_EQ(*MyAccount::ContentsInfo()->friendRequestCount, requests + 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(SocialFaults, LateLists, testing::Values(FriendsList),
-                         [](const auto& list) { return std::string(list.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    SocialFaults, LateLists,
+    testing::Values(
+        FriendsList,
+        LateList{"Ranking", {"bt_FloatingPlusButton", "bt_Ranking"}, "RankingReq", "RankingReq", "Popup_UGUI_Ranking"},
+        LateList{"FriendRoomInvite",
+                 {"bt_Invite"},
+                 "StudyFriendInviteInfoReq",
+                 "StudyFriendInviteInfoReq",
+                 "Popup_UGUI_BuildingFriends"},
+        LateList{"Board", {"bt_FloatingPlusButton", "bt_Board"}, "BoardListReq", "BoardListReq", "Popup_UGUI_Board"},
+        // The next card's ready screen, while the learner looks at their friends.
+        LateList{"NextCard",
+                 {"bt_Start"},
+                 "ClassRoomInfoReq",
+                 "ClassRoomInfoReq",
+                 "Popup_ReadyLearning1",
+                 {"bt_Friends"},
+                 "Popup_UGUI_Friends/bt_Manage"}),
+    [](const auto& list) { return std::string(list.param.name); });
 
 } // namespace
