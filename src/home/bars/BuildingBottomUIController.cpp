@@ -15,6 +15,7 @@
 #include "protocol/StudyBuilding.h"
 #include "services/web/WebPageManager.h"
 #include "ui/dialogs/Popup_UGUI_Spinner.h"
+#include "ui/popup/AskedFrom.h"
 #include "ui/popup/PopupBaseManager.h"
 
 namespace {
@@ -147,8 +148,12 @@ void BuildingBottomUIController::OnClickMail() {
 }
 
 void BuildingBottomUIController::OnClickRanking() {
+    // The ranking keeps nothing of its answer but its popup, which opens nowhere once the learner has gone on.
     Packet::Ranking::RankingReq(RankingKind::LibraryFriendScore, RankingSpan::Overall, RankingRange::Top100,
-                                {this, [](const auto& ranking) { SocialEntry::get().openRanking(ranking); }});
+                                {this, [asked = AskedFrom()](const auto& ranking) {
+                                     if (!asked.isLeft())
+                                         SocialEntry::get().openRanking(ranking);
+                                 }});
 }
 
 void BuildingBottomUIController::OnClickBoard() {
