@@ -81,10 +81,7 @@ void Popup_UGUI_MyCardPlayer::InitInstance() {
     // A playback holds its card while the game is away, as the pause button holds it, and goes on when it is back.
     // A recording ends there and a replay of it stops; what it heard is kept, for the learner's voice button.
     connect(&Engine::instance(), &Engine::paused, this, [this] {
-        if (m_isRecording) {
-            m_recordStop.stop();
-            VoiceRecordPlayer::Instance().StopRecord();
-        }
+        endRecording();
         if (m_isReplaying)
             PlayVoice(false);
         if (IsPlaying && !IsPause && !m_isReplaying) {
@@ -380,6 +377,14 @@ void Popup_UGUI_MyCardPlayer::OnClickRecord() {
     Packet::Log::ShadowingLogNtf(info->contentsType, info->cardIndex);
 }
 
+/// What a recording under way has heard is kept.
+void Popup_UGUI_MyCardPlayer::endRecording() {
+    if (m_isRecording) {
+        m_recordStop.stop();
+        VoiceRecordPlayer::Instance().StopRecord();
+    }
+}
+
 void Popup_UGUI_MyCardPlayer::OnStartRecord() {
     m_isRecording = true;
     IsPlaying = false;
@@ -420,11 +425,8 @@ void Popup_UGUI_MyCardPlayer::PlayVoice(bool isPlay) {
 
 void Popup_UGUI_MyCardPlayer::OnDestroy() {
     // However the player closes, a recording ends with it: what it heard is kept, and nothing plays it back.
-    if (m_isRecording) {
-        m_recordStop.stop();
-        m_isClosing = true;
-        VoiceRecordPlayer::Instance().StopRecord();
-    }
+    m_isClosing = true;
+    endRecording();
     if (IsPlaying)
         OnStop();
     if (SoundController::Exists())
