@@ -3,6 +3,8 @@
 #include "engine/RunningGame.h"
 #include "engine/UtilPlayerPrefs.h"
 #include "home/BuildingManager.h"
+#include "home/bars/BuildingBottomUIController.h"
+#include "home/guide/Popup_UGUI_TutorialTemplate.h"
 #include "model/HomeState.h"
 #include "model/MyAccount.h"
 #include "operations/Room.h"
@@ -25,6 +27,7 @@
 #include "support/JourneyItems.h"
 #include "support/JourneyLesson.h"
 #include "tables/StringTable.h"
+#include "tutorial/runners/GuidePlayMaker.h"
 
 #include <QQuickItem>
 #include <QUrl>
@@ -634,14 +637,28 @@ protected:
     /// Asks for the list, does `meanwhile` once the failure shows, and waits while the answer to the request sent
     /// again comes and opens the list, if anything does.
     void askWhileTheServerRefusesOnce(const LateList& list, const std::function<void()>& meanwhile) {
-        app.server.inject(list.refused, {.refuses = true});
-        for (const QString& tap : list.taps)
-            app.tap(tap);
+        askWhileTheServerRefusesOnce(
+            list.refused, list.opening,
+            [&] {
+                for (const QString& tap : list.taps)
+                    app.tap(tap);
+            },
+            meanwhile);
+    }
+
+    void askWhileTheServerRefusesOnce(const QString& refused, const QString& opening, const std::function<void()>& ask,
+                                      const std::function<void()>& meanwhile) {
+        app.server.inject(refused, {.refuses = true});
+        const int asked = app.server.count(opening) + (refused == opening ? 2 : 1);
+        ask();
         app.waitFor("Popup_ToastMessage");
         meanwhile();
-        const int asked = QString(list.refused) == list.opening ? 2 : 1;
-        app.waitUntil([&] { return app.server.count(list.opening) == asked; }, "the list asked for again", 15);
+        app.waitUntil([&] { return app.server.count(opening) == asked; }, "the list asked for again", 15);
         app.step(2);
+    }
+
+    BuildingBottomUIController::Tab chosenTab() {
+        return BuildingManager::Instance().bottomBar()->property("tab").value<BuildingBottomUIController::Tab>();
     }
 
     void goOn(const LateList& list) {
@@ -697,5 +714,61 @@ INSTANTIATE_TEST_SUITE_P(
                  {"bt_Friends"},
                  "Popup_UGUI_Friends/bt_Manage"}),
     [](const auto& list) { return std::string(list.param.name); });
+
+/// A list asked for while a screen stands in front that goes by itself as the failure shows: the loading screen, the
+/// page of the tab left, a guide's talk. A tap meanwhile is no going on, and the list opens over what is left.
+struct AfterAScreenGone {
+    const char* name;
+    std::function<void(JourneyDriver&)> ask;
+    const char* refused;
+    const char* opening;
+    const char* popup;
+
+    friend void PrintTo(const AfterAScreenGone& row, std::ostream* out) { *out << row.name; }
+};
+
+class ListsAfterAScreenGone : public LateAnswers, public testing::WithParamInterface<AfterAScreenGone> {};
+
+TEST_P(ListsAfterAScreenGone, OpenForALearnerWhoTappedWhileWaiting) {
+    const AfterAScreenGone& row = GetParam();
+    askWhileTheServerRefusesOnce(
+        row.refused, row.opening, [&] { row.ask(app); },
+        [&] {
+            app.step(2);             // what stood in front goes
+            app.tapAt({1065, 1000}); // the wall beside the rooms
+        });
+    app.screenshot(QString("LateListAfter%1").arg(row.name));
+    EXPECT_TRUE(app.isShown(row.popup));
+}
+
+void startGuide(JourneyDriver& app, GuidePlayMaker::GuideType guide) {
+    app.closeAttendance();
+    GuidePlayMaker::Init(guide);
+    app.waitUntil(
+        [] {
+            const auto* talk = Popup_UGUI_TutorialTemplate::Instance();
+            return talk && talk->isActive() && talk->property("tapsAccepted").toBool();
+        },
+        "Nilo's line");
+    app.tap("bt_Next");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    SocialFaults, ListsAfterAScreenGone,
+    testing::Values(AfterAScreenGone{"GroupTab",
+                                     [](JourneyDriver& app) {
+                                         app.tap("bt_Group");
+                                         app.waitFor("Popup_UGUI_Group");
+                                         app.tap("bt_Friends");
+                                     },
+                                     "FriendAcceptListReq", "MyFriendReq", "Popup_UGUI_Friends"},
+                    AfterAScreenGone{
+                        "InviteFriendsGuide",
+                        [](JourneyDriver& app) { startGuide(app, GuidePlayMaker::GuideType::InviteFriends); },
+                        "StudyFriendInviteInfoReq", "StudyFriendInviteInfoReq", "Popup_UGUI_BuildingFriends"},
+                    AfterAScreenGone{"FriendTurnGuide",
+                                     [](JourneyDriver& app) { startGuide(app, GuidePlayMaker::GuideType::FriendTurn); },
+                                     "FriendRoomListReq", "FriendRoomListReq", "Popup_UGUI_BuildingFriends"}),
+    [](const auto& row) { return std::string(row.param.name); });
 
 } // namespace
