@@ -52,8 +52,8 @@ AskedFrom::AskedFrom() {
     if (!Engine::exists())
         return;
     m_scene = Engine::scenes().activeScene();
-    m_front = frontScreen();
-    m_hadFront = m_front != nullptr;
+    for (PopupBaseImpl* popup : PopupBaseManager::PopupList())
+        m_open.append(popup);
     m_presses = Presses::Instance().count;
 }
 
@@ -65,5 +65,8 @@ bool AskedFrom::isLeft() const {
     // Without a touch since, whatever has come to the front came by itself, and the learner still waits.
     if (Presses::Instance().count == m_presses)
         return false;
-    return (m_hadFront && !m_front) || frontScreen() != m_front;
+    // What stood in front may have gone by itself, leaving what stood under it or home: only a screen that opened
+    // since tells that the learner went there.
+    PopupBaseImpl* front = frontScreen();
+    return front && !m_open.contains(front);
 }

@@ -1,12 +1,15 @@
 #pragma once
 
+#include <QList>
 #include <QPointer>
 
 class PopupBaseImpl;
 
 /// Where the learner stood as a list that opens from its answer was asked for. A failed try lets touches through while
 /// the request goes again, and its answer may come once the learner has gone on by their own taps: to another scene,
-/// or to another screen in front. The answer then keeps what it brings, and opens nothing over where they are.
+/// or to a screen that opened in front since. The answer then keeps what it brings, and opens nothing over where they
+/// are. A screen that went by itself, as the loading screen fades or a tab's page gives way, leaves them where they
+/// asked.
 ///
 ///     BoardListReq(..., {this, [asked = AskedFrom()](const auto& page) { if (!asked.isLeft()) open(page); }});
 class AskedFrom {
@@ -17,7 +20,6 @@ public:
 
 private:
     QPointer<QObject> m_scene;
-    QPointer<PopupBaseImpl> m_front;
-    bool m_hadFront = false;
+    QList<QPointer<PopupBaseImpl>> m_open;
     quint64 m_presses = 0;
 };
