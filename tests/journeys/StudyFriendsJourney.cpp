@@ -29,6 +29,7 @@
 #include "tables/StringTable.h"
 #include "tutorial/runners/GuidePlayMaker.h"
 
+#include <QMetaEnum>
 #include <QQuickItem>
 #include <QUrl>
 
@@ -657,8 +658,10 @@ protected:
         app.step(2);
     }
 
-    BuildingBottomUIController::Tab chosenTab() {
-        return BuildingManager::Instance().bottomBar()->property("tab").value<BuildingBottomUIController::Tab>();
+    /// The name of the tab that home's bar shows chosen.
+    QString chosenTab() {
+        return QMetaEnum::fromType<BuildingBottomUIController::Tab>().valueToKey(
+            BuildingManager::Instance().bottomBar()->property("tab").toInt());
     }
 
     void goOn(const LateList& list) {
@@ -683,7 +686,8 @@ TEST_P(LateLists, ComingWhileTheLearnerWaitsOpensTheList) {
     EXPECT_TRUE(app.isShown(GetParam().popup));
 }
 
-// What the late answer brings is kept though its list opens nowhere: home's friends tab counts a new request.
+// What the late answer brings is kept though its list opens nowhere: home's friends tab counts a new request, and is
+// no longer the tab chosen.
 TEST_F(LateAnswers, AFriendsListThatComesTooLateStillBringsTheCountOfRequests) {
     db().run(R"(INSERT INTO friend_requests SELECT l.id, me.id, 0 FROM learners me, learners l
                 WHERE me.guid = ? AND l.nickname = 'Minjun')",
@@ -692,6 +696,7 @@ TEST_F(LateAnswers, AFriendsListThatComesTooLateStillBringsTheCountOfRequests) {
     askWhileTheServerRefusesOnce(FriendsList, [&] { goOn(FriendsList); });
     EXPECT_FALSE(app.isShown("Popup_UGUI_Friends"));
     EXPECT_EQ(*MyAccount::ContentsInfo()->friendRequestCount, requests + 1);
+    EXPECT_EQ(chosenTab(), QString("Home")) << "the bar names no list that is not there";
 }
 
 INSTANTIATE_TEST_SUITE_P(
