@@ -12,35 +12,38 @@
 #include "ui/popup/AskedFrom.h"
 #include "ui/popup/PopupCreator.h"
 
-void Popup_UGUI_Friends::Create() {
+void Popup_UGUI_Friends::Create(const Callback<>& dropped) {
     using namespace Packet::StudyMember;
     const AskedFrom asked;
-    FriendAcceptListReq(Callback<std::shared_ptr<Msg::FriendAcceptListAck>>::permanent([asked](const auto& requests) {
-        if (!requests)
-            return;
-        // The list is whole, so it holds the count that home's friends tab shows.
-        FriendRequests::setRequestCount(int(requests->memberItems->size()));
-        RecommendedMemberReq(
-            Callback<std::shared_ptr<Msg::RecommendedMemberAck>>::permanent([asked, requests](const auto& recommended) {
-                if (!recommended)
-                    return;
-                MyFriendReq(
-                    1, SortType::Descending,
-                    Callback<MyFriendAckPtr>::permanent([asked, requests, recommended](const MyFriendAckPtr& friends) {
-                        if (!friends)
-                            return;
-                        Popup_UGUI_Friends* popup = Instance();
-                        if (!popup) {
-                            // A list that comes after the learner went on opens nowhere; the count of requests
-                            // above is kept.
-                            if (asked.isLeft())
-                                return;
-                            popup = PopupCreator::CreatePopup<Popup_UGUI_Friends>();
-                        }
-                        popup->Init(requests->memberItems, recommended->memberItems, friends);
-                    }));
-            }));
-    }));
+    FriendAcceptListReq(
+        Callback<std::shared_ptr<Msg::FriendAcceptListAck>>::permanent([asked, dropped](const auto& requests) {
+            if (!requests)
+                return;
+            // The list is whole, so it holds the count that home's friends tab shows.
+            FriendRequests::setRequestCount(int(requests->memberItems->size()));
+            RecommendedMemberReq(Callback<std::shared_ptr<Msg::RecommendedMemberAck>>::permanent(
+                [asked, dropped, requests](const auto& recommended) {
+                    if (!recommended)
+                        return;
+                    MyFriendReq(1, SortType::Descending,
+                                Callback<MyFriendAckPtr>::permanent(
+                                    [asked, dropped, requests, recommended](const MyFriendAckPtr& friends) {
+                                        if (!friends)
+                                            return;
+                                        Popup_UGUI_Friends* popup = Instance();
+                                        if (!popup) {
+                                            // A list that comes after the learner went on opens nowhere; the count of
+                                            // requests above is kept.
+                                            if (asked.isLeft()) {
+                                                dropped();
+                                                return;
+                                            }
+                                            popup = PopupCreator::CreatePopup<Popup_UGUI_Friends>();
+                                        }
+                                        popup->Init(requests->memberItems, recommended->memberItems, friends);
+                                    }));
+                }));
+        }));
 }
 
 void Popup_UGUI_Friends::Init(const QList<MemberItemPtr>& requests, const QList<MemberItemPtr>& recommended,

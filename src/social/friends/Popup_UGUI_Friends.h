@@ -21,7 +21,8 @@ public:
     static constexpr int PageSize = 10;
 
     /// Asks for the three lists, then opens the popup with them, or fills the open one anew.
-    static void Create();
+    /// `dropped` runs when the list comes only after the learner has gone on, and opens nowhere.
+    static void Create(const Callback<>& dropped = {});
 
     void Init(const QList<MemberItemPtr>& requests, const QList<MemberItemPtr>& recommended,
               const MyFriendAckPtr& friends);
