@@ -9,6 +9,10 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QPointer>
+
+#include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -17,13 +21,26 @@ class Presses : public QObject, public GenericMonoSingleton<Presses> {
 public:
     static constexpr bool KeepAcrossScenes = true;
 
-    Presses() { QCoreApplication::instance()->installEventFilter(this); }
+    Presses() {
+        QCoreApplication::instance()->installEventFilter(this);
+        connect(&PopupBaseManager::Instance(), &PopupBaseManager::popupsChanged, this, &Presses::noteOpened);
+        noteOpened();
+    }
     ~Presses() override {
         if (QCoreApplication::instance())
             QCoreApplication::instance()->removeEventFilter(this);
     }
 
     quint64 count = 0;
+
+    /// The count as the popup opened; for one not seen opening, the count of now.
+    quint64 atOpening(const PopupBaseImpl* popup) const {
+        for (const auto& [opened, presses] : m_openedAt) {
+            if (opened == popup)
+                return presses;
+        }
+        return count;
+    }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
@@ -33,6 +50,18 @@ protected:
             ++count;
         return QObject::eventFilter(watched, event);
     }
+
+private:
+    void noteOpened() {
+        m_openedAt.removeIf([](const auto& entry) { return entry.first.isNull(); });
+        for (PopupBaseImpl* popup : PopupBaseManager::PopupList()) {
+            if (std::ranges::find(m_openedAt, popup, [](const auto& entry) { return entry.first.data(); }) ==
+                m_openedAt.end())
+                m_openedAt.append({popup, count});
+        }
+    }
+
+    QList<std::pair<QPointer<PopupBaseImpl>, quint64>> m_openedAt;
 };
 
 /// The front popup that the learner sees as a screen: a toast or the busy sign comes and goes by itself.
@@ -62,11 +91,9 @@ bool AskedFrom::isLeft() const {
         return false;
     if (m_scene.data() != Engine::scenes().activeScene())
         return true;
-    // Without a touch since, whatever has come to the front came by itself, and the learner still waits.
-    if (Presses::Instance().count == m_presses)
-        return false;
     // What stood in front may have gone by itself, leaving what stood under it or home: only a screen that opened
-    // since tells that the learner went there.
+    // since tells that the learner went there, and only if they touched something between the ask and its opening. A
+    // screen that came by itself, as news on arrival, is no going on however often they tap it.
     PopupBaseImpl* front = frontScreen();
-    return front && !m_open.contains(front);
+    return front && !m_open.contains(front) && Presses::Instance().atOpening(front) > m_presses;
 }
