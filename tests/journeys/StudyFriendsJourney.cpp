@@ -710,6 +710,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "StudyFriendInviteInfoReq",
                  "Popup_UGUI_BuildingFriends"},
         LateList{"Board", {"bt_FloatingPlusButton", "bt_Board"}, "BoardListReq", "BoardListReq", "Popup_UGUI_Board"},
+        LateList{"MailBox", {"bt_FloatingPlusButton", "bt_Mail"}, "MailListReq", "MailListReq", "Popup_UGUI_MailBox"},
         // The next card's ready screen, while the learner looks at their friends.
         LateList{"NextCard",
                  {"bt_Start"},
