@@ -150,7 +150,10 @@ Routine BuildingBottomUIController::WaitForPoppup(Tab previous) {
 }
 
 void BuildingBottomUIController::OnClickMail() {
-    Packet::MailBox::MailListReq({this, [](const auto& mails) { SocialEntry::get().openMailBox(mails); }});
+    Packet::MailBox::MailListReq({this, [asked = AskedFrom()](const auto& mails) {
+                                      if (!asked.isLeft())
+                                          SocialEntry::get().openMailBox(mails);
+                                  }});
 }
 
 void BuildingBottomUIController::OnClickRanking() {
