@@ -15,6 +15,8 @@
 #include "protocol/Room.h"
 #include "server/Database.h"
 #include "services/links/DynamicLinksManager.h"
+#include "services/links/LandingActionManager.h"
+#include "social/board/Popup_UGUI_Board.h"
 #include "social/friends/Popup_NewRank.h"
 #include "social/friends/Popup_UGUI_Friends.h"
 #include "social/friends/Popup_UGUI_Ranking.h"
@@ -720,6 +722,24 @@ INSTANTIATE_TEST_SUITE_P(
                  {"bt_Friends"},
                  "Popup_UGUI_Friends/bt_Manage"}),
     [](const auto& list) { return std::string(list.param.name); });
+
+// The board of the learner's own posts, from a link: it opens for a learner who waits, and nowhere once they went on.
+TEST_F(LateAnswers, TheBoardOfMyPostsFromALinkOpensOnlyForALearnerWhoWaits) {
+    for (const bool goesOn : {false, true}) {
+        askWhileTheServerRefusesOnce(
+            "MyPostListReq", "MyPostListReq",
+            [] { LandingActionManager::Instance().OpenBoard(Popup_UGUI_Board::MyPosts); },
+            [&] {
+                if (goesOn)
+                    goOn(FriendsList);
+            });
+        EXPECT_EQ(app.isShown("Popup_UGUI_Board"), !goesOn) << (goesOn ? "over where they went" : "while they wait");
+        if (!goesOn) {
+            app.back();
+            app.waitUntilGone("Popup_UGUI_Board");
+        }
+    }
+}
 
 /// A list asked for while a screen stands in front that goes by itself as the failure shows: the loading screen, the
 /// page of the tab left, a guide's talk. A tap meanwhile is no going on, and the list opens over what is left.
