@@ -17,8 +17,9 @@ class SocialEntry : public Port<SocialEntry> {
 public:
     enum class StudyFriendsTab { Invite, Manage, Study };
 
-    /// These give false for a feature that is not there, which has then said so.
-    virtual bool openFriends() {
+    /// These give false for a feature that is not there, which has then said so. `dropped` runs when the friends
+    /// list comes only after the learner has gone on, and opens nowhere.
+    virtual bool openFriends(const Callback<>& /*dropped*/ = {}) {
         notAvailable();
         return false;
     }

@@ -18,8 +18,8 @@
 
 #include <algorithm>
 
-bool SocialDoors::openFriends() {
-    Popup_UGUI_Friends::Create();
+bool SocialDoors::openFriends(const Callback<>& dropped) {
+    Popup_UGUI_Friends::Create(dropped);
     return true;
 }
 

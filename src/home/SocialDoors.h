@@ -6,7 +6,7 @@
 /// Leads from home to the learner's friends.
 class SocialDoors : public SocialEntry {
 public:
-    bool openFriends() override;
+    bool openFriends(const Callback<>& dropped = {}) override;
     PopupBaseImpl* friendsPopup() const override;
     bool openGroup() override;
     PopupBaseImpl* groupPopup() const override;

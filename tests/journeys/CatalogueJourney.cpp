@@ -444,6 +444,26 @@ TEST_F(Catalogue, ACourseRecommendedAfterALessonStartsAtOnce) {
     EXPECT_EQ(Preferences::GetInt("Change_RecommendedCourse_Count"), 1);
 }
 
+// The loading screen of the course's home goes by itself while the ready screen is asked for again: a tap meanwhile
+// is no going on.
+TEST_F(Catalogue, ACourseRecommendedAfterALessonStartsOnceTheServerAnswersAgain) {
+    arrive(CountryType::Korea, 80, [this] { giveInterests(); });
+    startLesson(app, {.card = 4});
+    playToResult(app);
+    app.tap("ResultRecommendCourseControl");
+    app.tap("Course_TravelWords");
+    const int asked = app.server.count("ClassRoomInfoReq");
+    app.server.inject("ClassRoomInfoReq", {.refuses = true});
+    app.tap("bt_Move");
+    app.waitFor("Popup_ToastMessage", 30);
+    app.waitUntilGone("Popup_Loading", 5);
+    app.tapAt({1065, 1000}); // the wall beside the rooms
+    app.waitUntil([&] { return app.server.count("ClassRoomInfoReq") == asked + 2; }, "the ready screen asked again",
+                  15);
+    app.waitFor("Popup_ReadyLearning1");
+    EXPECT_EQ(MyAccount::CurrentContentsType(), ContentsType::TravelWords);
+}
+
 TEST_F(Catalogue, AListThatComesLateOpensNothingOverAnotherHome) {
     app.signIn();
     app.server.inject("ServiceContentsInfoListReq", {.cutsOff = true});

@@ -432,6 +432,24 @@ TEST_F(Profiles, AskingBackALearnerWhoHasAskedMakesThemFriendsOnTheirPage) {
     EXPECT_FALSE(app.showsText("Friend requests"));
 }
 
+// The friends list, refilled as Sora becomes a friend, is closed while the server, which refused the refill once, is
+// asked again: the refill opens no list over home.
+TEST_F(Profiles, AFriendsListClosedBeforeItsRefillComesStaysClosed) {
+    openProfileOf("Sora");
+    app.server.inject("FriendAcceptListReq", {.refuses = true});
+    const int asked = app.server.count("MyFriendReq");
+    app.tap("Popup_UGUI_MyInfo/bt_AddFriend");
+    app.waitFor("Popup_UGUI_MyInfo/friends");
+    app.waitFor("Popup_ToastMessage");
+    app.back();
+    app.waitUntilGone("Popup_UGUI_MyInfo");
+    app.back();
+    app.waitUntilGone("Popup_UGUI_Friends");
+    app.waitUntil([&] { return app.server.count("MyFriendReq") > asked; }, "the list asked for again", 15);
+    app.step(2);
+    EXPECT_FALSE(app.isShown("Popup_UGUI_Friends"));
+}
+
 /// Blocking a learner who has asked takes their request away on the server; the tab's count follows once the list
 /// of requests comes, and requests that come while home shows are counted within the ten seconds of a check.
 TEST_F(Profiles, TheFriendsTabCountsTheRequestsThatTheServerHolds) {

@@ -3,6 +3,8 @@
 #include "engine/RunningGame.h"
 #include "engine/UtilPlayerPrefs.h"
 #include "home/BuildingManager.h"
+#include "home/bars/BuildingBottomUIController.h"
+#include "home/guide/Popup_UGUI_TutorialTemplate.h"
 #include "model/HomeState.h"
 #include "model/MyAccount.h"
 #include "operations/Room.h"
@@ -13,6 +15,8 @@
 #include "protocol/Room.h"
 #include "server/Database.h"
 #include "services/links/DynamicLinksManager.h"
+#include "services/links/LandingActionManager.h"
+#include "social/board/Popup_UGUI_Board.h"
 #include "social/friends/Popup_NewRank.h"
 #include "social/friends/Popup_UGUI_Friends.h"
 #include "social/friends/Popup_UGUI_Ranking.h"
@@ -25,7 +29,9 @@
 #include "support/JourneyItems.h"
 #include "support/JourneyLesson.h"
 #include "tables/StringTable.h"
+#include "tutorial/runners/GuidePlayMaker.h"
 
+#include <QMetaEnum>
 #include <QQuickItem>
 #include <QUrl>
 
@@ -607,5 +613,188 @@ TEST_F(SocialFaults, ARoomClosedWhileTheListShowsSaysSoWhenTappedAndLeaves) {
     EXPECT_FALSE(app.isShown("Popup_ReadyLearning1"));
     EXPECT_FALSE(BuildingManager::Instance().ExistFriendGUID(closed));
 }
+
+} // namespace
+
+namespace {
+
+/// A list that home opens from the server's answer, whose first try the server refuses: the failure lifts the touch
+/// block, so that the learner may go on while the request is sent again.
+struct LateList {
+    const char* name;
+    QStringList taps;
+    const char* refused;
+    const char* opening; ///< The request whose answer opens the list.
+    const char* popup;
+    /// Where the learner goes meanwhile, and a button there that must stay free.
+    QStringList goOn = {"bt_Start"};
+    const char* there = "Popup_ReadyLearning1/bt_Start";
+
+    friend void PrintTo(const LateList& list, std::ostream* out) { *out << list.name; }
+};
+
+const LateList FriendsList{"Friends", {"bt_Friends"}, "FriendAcceptListReq", "MyFriendReq", "Popup_UGUI_Friends"};
+
+class LateAnswers : public SocialFaults {
+protected:
+    /// Asks for the list, does `meanwhile` once the failure shows, and waits while the answer to the request sent
+    /// again comes and opens the list, if anything does.
+    void askWhileTheServerRefusesOnce(const LateList& list, const std::function<void()>& meanwhile) {
+        askWhileTheServerRefusesOnce(
+            list.refused, list.opening,
+            [&] {
+                for (const QString& tap : list.taps)
+                    app.tap(tap);
+            },
+            meanwhile);
+    }
+
+    void askWhileTheServerRefusesOnce(const QString& refused, const QString& opening, const std::function<void()>& ask,
+                                      const std::function<void()>& meanwhile) {
+        app.server.inject(refused, {.refuses = true});
+        const int asked = app.server.count(opening) + (refused == opening ? 2 : 1);
+        ask();
+        app.waitFor("Popup_ToastMessage");
+        meanwhile();
+        app.waitUntil([&] { return app.server.count(opening) == asked; }, "the list asked for again", 15);
+        app.step(2);
+    }
+
+    /// The name of the tab that home's bar shows chosen.
+    QString chosenTab() {
+        return QMetaEnum::fromType<BuildingBottomUIController::Tab>().valueToKey(
+            BuildingManager::Instance().bottomBar()->property("tab").toInt());
+    }
+
+    void goOn(const LateList& list) {
+        for (const QString& tap : list.goOn)
+            app.tap(tap);
+        app.waitFor(list.there);
+    }
+};
+
+class LateLists : public LateAnswers, public testing::WithParamInterface<LateList> {};
+
+TEST_P(LateLists, ComingAfterTheLearnerWentOnOpensNothingOverWhereTheyAre) {
+    const LateList& list = GetParam();
+    askWhileTheServerRefusesOnce(list, [&] { goOn(list); });
+    app.screenshot(QString("LateList%1").arg(list.name));
+    EXPECT_FALSE(app.isShown(list.popup)) << "over where the learner went";
+    EXPECT_TRUE(app.canTap(list.there)) << app.hindrance(list.there);
+}
+
+TEST_P(LateLists, ComingWhileTheLearnerWaitsOpensTheList) {
+    askWhileTheServerRefusesOnce(GetParam(), [] {});
+    EXPECT_TRUE(app.isShown(GetParam().popup));
+}
+
+// What the late answer brings is kept though its list opens nowhere: home's friends tab counts a new request, and is
+// no longer the tab chosen.
+TEST_F(LateAnswers, AFriendsListThatComesTooLateStillBringsTheCountOfRequests) {
+    db().run(R"(INSERT INTO friend_requests SELECT l.id, me.id, 0 FROM learners me, learners l
+                WHERE me.guid = ? AND l.nickname = 'Minjun')",
+             MyAccount::UserGUID());
+    const int requests = *MyAccount::ContentsInfo()->friendRequestCount;
+    askWhileTheServerRefusesOnce(FriendsList, [&] { goOn(FriendsList); });
+    EXPECT_FALSE(app.isShown("Popup_UGUI_Friends"));
+    EXPECT_EQ(*MyAccount::ContentsInfo()->friendRequestCount, requests + 1);
+    EXPECT_EQ(chosenTab(), QString("Home")) << "the bar names no list that is not there";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    SocialFaults, LateLists,
+    testing::Values(
+        FriendsList,
+        LateList{"Ranking", {"bt_FloatingPlusButton", "bt_Ranking"}, "RankingReq", "RankingReq", "Popup_UGUI_Ranking"},
+        LateList{"FriendRoomInvite",
+                 {"bt_Invite"},
+                 "StudyFriendInviteInfoReq",
+                 "StudyFriendInviteInfoReq",
+                 "Popup_UGUI_BuildingFriends"},
+        LateList{"Board", {"bt_FloatingPlusButton", "bt_Board"}, "BoardListReq", "BoardListReq", "Popup_UGUI_Board"},
+        LateList{"MailBox", {"bt_FloatingPlusButton", "bt_Mail"}, "MailListReq", "MailListReq", "Popup_UGUI_MailBox"},
+        // The next card's ready screen, while the learner looks at their friends.
+        LateList{"NextCard",
+                 {"bt_Start"},
+                 "ClassRoomInfoReq",
+                 "ClassRoomInfoReq",
+                 "Popup_ReadyLearning1",
+                 {"bt_Friends"},
+                 "Popup_UGUI_Friends/bt_Manage"}),
+    [](const auto& list) { return std::string(list.param.name); });
+
+// The board of the learner's own posts, from a link: it opens for a learner who waits, and nowhere once they went on.
+TEST_F(LateAnswers, TheBoardOfMyPostsFromALinkOpensOnlyForALearnerWhoWaits) {
+    for (const bool goesOn : {false, true}) {
+        askWhileTheServerRefusesOnce(
+            "MyPostListReq", "MyPostListReq",
+            [] { LandingActionManager::Instance().OpenBoard(Popup_UGUI_Board::MyPosts); },
+            [&] {
+                if (goesOn)
+                    goOn(FriendsList);
+            });
+        EXPECT_EQ(app.isShown("Popup_UGUI_Board"), !goesOn) << (goesOn ? "over where they went" : "while they wait");
+        if (!goesOn) {
+            app.back();
+            app.waitUntilGone("Popup_UGUI_Board");
+        }
+    }
+}
+
+/// A list asked for while a screen stands in front that goes by itself as the failure shows: the loading screen, the
+/// page of the tab left, a guide's talk. A tap meanwhile is no going on, and the list opens over what is left.
+struct AfterAScreenGone {
+    const char* name;
+    std::function<void(JourneyDriver&)> ask;
+    const char* refused;
+    const char* opening;
+    const char* popup;
+
+    friend void PrintTo(const AfterAScreenGone& row, std::ostream* out) { *out << row.name; }
+};
+
+class ListsAfterAScreenGone : public LateAnswers, public testing::WithParamInterface<AfterAScreenGone> {};
+
+TEST_P(ListsAfterAScreenGone, OpenForALearnerWhoTappedWhileWaiting) {
+    const AfterAScreenGone& row = GetParam();
+    askWhileTheServerRefusesOnce(
+        row.refused, row.opening, [&] { row.ask(app); },
+        [&] {
+            app.step(2);             // what stood in front goes
+            app.tapAt({1065, 1000}); // the wall beside the rooms
+        });
+    app.screenshot(QString("LateListAfter%1").arg(row.name));
+    EXPECT_TRUE(app.isShown(row.popup));
+}
+
+void startGuide(JourneyDriver& app, GuidePlayMaker::GuideType guide) {
+    app.closeAttendance();
+    GuidePlayMaker::Init(guide);
+    app.waitUntil(
+        [] {
+            const auto* talk = Popup_UGUI_TutorialTemplate::Instance();
+            return talk && talk->isActive() && talk->property("tapsAccepted").toBool();
+        },
+        "Nilo's line");
+    app.tap("bt_Next");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    SocialFaults, ListsAfterAScreenGone,
+    testing::Values(AfterAScreenGone{"GroupTab",
+                                     [](JourneyDriver& app) {
+                                         app.tap("bt_Group");
+                                         app.waitFor("Popup_UGUI_Group");
+                                         app.tap("bt_Friends");
+                                     },
+                                     "FriendAcceptListReq", "MyFriendReq", "Popup_UGUI_Friends"},
+                    AfterAScreenGone{
+                        "InviteFriendsGuide",
+                        [](JourneyDriver& app) { startGuide(app, GuidePlayMaker::GuideType::InviteFriends); },
+                        "StudyFriendInviteInfoReq", "StudyFriendInviteInfoReq", "Popup_UGUI_BuildingFriends"},
+                    AfterAScreenGone{"FriendTurnGuide",
+                                     [](JourneyDriver& app) { startGuide(app, GuidePlayMaker::GuideType::FriendTurn); },
+                                     "FriendRoomListReq", "FriendRoomListReq", "Popup_UGUI_BuildingFriends"}),
+    [](const auto& row) { return std::string(row.param.name); });
 
 } // namespace

@@ -15,6 +15,7 @@
 #include "protocol/StudyBuilding.h"
 #include "services/web/WebPageManager.h"
 #include "ui/dialogs/Popup_UGUI_Spinner.h"
+#include "ui/popup/AskedFrom.h"
 #include "ui/popup/PopupBaseManager.h"
 
 namespace {
@@ -32,8 +33,9 @@ PopupBaseImpl* popupOf(Tab tab) {
     return nullptr;
 }
 
-/// False for a feature that is not there, which has then said so.
-bool openPopupOf(Tab tab) {
+/// False for a feature that is not there, which has then said so. `dropped` runs when a list comes only after the
+/// learner has gone on, and opens nowhere.
+bool openPopupOf(Tab tab, const Callback<>& dropped) {
     switch (tab) {
     case Tab::Course:
         if (AppConfig::Instance().CountryType == CountryType::Korea)
@@ -42,7 +44,7 @@ bool openPopupOf(Tab tab) {
             CourseEntry::get().openCourses();
         return CourseEntry::isPlugged();
     case Tab::Cards: CollectionEntry::get().open(); return CollectionEntry::isPlugged();
-    case Tab::Friends: return SocialEntry::get().openFriends();
+    case Tab::Friends: return SocialEntry::get().openFriends(dropped);
     case Tab::Group: return SocialEntry::get().openGroup();
     case Tab::Home: break;
     }
@@ -104,7 +106,12 @@ bool BuildingBottomUIController::IsHome(const PopupBaseImpl* popup) const {
 }
 
 void BuildingBottomUIController::OnToggle(Tab tab) {
-    if (isFirstRun() || (!popupOf(tab) && !openPopupOf(tab)))
+    // A list that opens nowhere leaves its tab as its close would.
+    const Callback<> dropped{this, [this, tab] {
+                                 if (m_tab == tab && !popupOf(tab))
+                                     setTab(Tab::Home);
+                             }};
+    if (isFirstRun() || (!popupOf(tab) && !openPopupOf(tab, dropped)))
         return;
     const Tab previous = m_tab;
     setTab(tab);
@@ -143,12 +150,19 @@ Routine BuildingBottomUIController::WaitForPoppup(Tab previous) {
 }
 
 void BuildingBottomUIController::OnClickMail() {
-    Packet::MailBox::MailListReq({this, [](const auto& mails) { SocialEntry::get().openMailBox(mails); }});
+    Packet::MailBox::MailListReq({this, [asked = AskedFrom()](const auto& mails) {
+                                      if (!asked.isLeft())
+                                          SocialEntry::get().openMailBox(mails);
+                                  }});
 }
 
 void BuildingBottomUIController::OnClickRanking() {
+    // The ranking keeps nothing of its answer but its popup, which opens nowhere once the learner has gone on.
     Packet::Ranking::RankingReq(RankingKind::LibraryFriendScore, RankingSpan::Overall, RankingRange::Top100,
-                                {this, [](const auto& ranking) { SocialEntry::get().openRanking(ranking); }});
+                                {this, [asked = AskedFrom()](const auto& ranking) {
+                                     if (!asked.isLeft())
+                                         SocialEntry::get().openRanking(ranking);
+                                 }});
 }
 
 void BuildingBottomUIController::OnClickBoard() {

@@ -26,6 +26,7 @@
 #include "tables/UtilContents.h"
 #include "tables/progress/QuestTable.h"
 #include "ui/dialogs/Popup_UGUI_MessageBox.h"
+#include "ui/popup/AskedFrom.h"
 #include "ui/popup/PopupBaseManager.h"
 #include "ui/sound/SoundController.h"
 
@@ -187,17 +188,19 @@ void StudyFeed::OnClickStart() {
 }
 
 void StudyFeed::OnStudy() {
-    Packet::InRoom::ClassRoomInfoReq({this, &StudyFeed::takeClassroom});
+    Packet::InRoom::ClassRoomInfoReq(
+        {this, [this, asked = AskedFrom()](const auto& ack) { takeClassroom(ack, asked); }});
 }
 
-void StudyFeed::takeClassroom(const std::shared_ptr<ThPacket::InRoom::ClassRoomInfoAck>& ack) {
+void StudyFeed::takeClassroom(const std::shared_ptr<ThPacket::InRoom::ClassRoomInfoAck>& ack, const AskedFrom& asked) {
     if (!ack || !ack->cardInfo) {
         quitOverBrokenAnswer("ClassRoomInfoReq Error - ClassRoomInfoAck 이 정상적이지 않음.");
     } else if (ack->cardInfo->contentsType != CurrentContentsType()) {
         clientLog(format("ClassRoomInfoReq Error - Contents Type 일치하지 않음. ack : {0} / cur : {1}",
                          enumName(*ack->cardInfo->contentsType), enumName(CurrentContentsType())),
                   ClientLogType::Warning);
-    } else {
+    } else if (!asked.isLeft()) {
+        // The ready screen keeps nothing of the answer, and opens nowhere once the learner has gone on.
         LessonEntry::get().openClassroom(ack);
     }
 }

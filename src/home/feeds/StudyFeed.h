@@ -3,6 +3,8 @@
 #include "cards/CardUIControl.h"
 #include "home/feeds/BaseFeed.h"
 
+class AskedFrom;
+
 /// The classroom: offers the next card, the quiz that must be passed first, or the course's final test.
 class StudyFeed : public BaseFeed {
     Q_OBJECT
@@ -50,7 +52,7 @@ private:
     void InitCard();
     void ShowQuestGuide(QuestInfo& info, double delayTime);
     Routine ShowQuestGuide(QString guideName, double delayTime);
-    void takeClassroom(const std::shared_ptr<ThPacket::InRoom::ClassRoomInfoAck>& ack);
+    void takeClassroom(const std::shared_ptr<ThPacket::InRoom::ClassRoomInfoAck>& ack, const AskedFrom& asked);
     void openConversationQuiz();
 
     BasicCardInfoPtr m_CardInfo;

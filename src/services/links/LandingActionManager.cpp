@@ -16,6 +16,7 @@
 #include "services/web/WebPageManager.h"
 #include "tables/ContentsTable.h"
 #include "ui/dialogs/Popup_ToastMessage.h"
+#include "ui/popup/AskedFrom.h"
 #include "ui/popup/PopupBaseManager.h"
 
 namespace {
@@ -141,8 +142,11 @@ void LandingActionManager::OpenBoard(int tabIndex) {
     if (tabIndex < StudyTab || tabIndex > MyCommentsTab || !isAvailable<SocialLanding>())
         return;
     auto& requests = ServiceRequests::get();
-    const Callback<Message> open{this,
-                                 [tabIndex](const Message& posts) { SocialLanding::get().openBoard(tabIndex, posts); }};
+    // The board keeps nothing of the page it is sent but its popup, which opens nowhere once the learner has gone on.
+    const Callback<Message> open{this, [tabIndex, asked = AskedFrom()](const Message& posts) {
+                                     if (!asked.isLeft())
+                                         SocialLanding::get().openBoard(tabIndex, posts);
+                                 }};
     if (tabIndex == StudyTab)
         open(nullptr);
     else if (tabIndex == MyPostsTab)

@@ -12,6 +12,7 @@
 #include "services/web/WebPageManager.h"
 #include "tables/StringTable.h"
 #include "ui/dialogs/Popup_UGUI_MessageBox.h"
+#include "ui/popup/AskedFrom.h"
 #include "ui/popup/PopupCreator.h"
 
 namespace {
@@ -36,10 +37,12 @@ BoardType Popup_UGUI_Board::typeOf(int tab) {
 }
 
 void Popup_UGUI_Board::Create(int tabIndex) {
+    // The first page is the popup's alone: once the learner has gone on, it opens nowhere and counts no visit.
+    const AskedFrom asked;
     Packet::Board::BoardListReq(
         1, BoardType::Study, ContentsType::None, 0, false,
-        Callback<std::shared_ptr<ThPacket::Board::BoardListAck>>::permanent([tabIndex](const auto& page) {
-            if (!page)
+        Callback<std::shared_ptr<ThPacket::Board::BoardListAck>>::permanent([tabIndex, asked](const auto& page) {
+            if (!page || asked.isLeft())
                 return;
             auto* board = PopupCreator::CreatePopup<Popup_UGUI_Board>(page);
             board->Init(Study, false);

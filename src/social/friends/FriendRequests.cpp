@@ -62,8 +62,7 @@ void ask(const QByteArray& userGUID, const QString& nickname, const Callback<Out
 
 void befriended() {
     lowerRequestCount();
-    if (Popup_UGUI_Friends::Exists())
-        Popup_UGUI_Friends::Create();
+    Popup_UGUI_Friends::Refresh();
     tell(Outcome::Befriended, {});
 }
 

@@ -9,30 +9,53 @@
 #include "social/friends/Popup_UGUI_Ranking.h"
 #include "tables/StringTable.h"
 #include "ui/dialogs/Popup_ToastMessage.h"
+#include "ui/popup/AskedFrom.h"
 #include "ui/popup/PopupCreator.h"
 
-void Popup_UGUI_Friends::Create() {
+void Popup_UGUI_Friends::Create(const Callback<>& dropped) {
+    ask(true, dropped);
+}
+
+void Popup_UGUI_Friends::Refresh() {
+    if (Exists())
+        ask(false, {});
+}
+
+void Popup_UGUI_Friends::ask(bool opens, const Callback<>& dropped) {
     using namespace Packet::StudyMember;
-    FriendAcceptListReq(Callback<std::shared_ptr<Msg::FriendAcceptListAck>>::permanent([](const auto& requests) {
-        if (!requests)
-            return;
-        // The list is whole, so it holds the count that home's friends tab shows.
-        FriendRequests::setRequestCount(int(requests->memberItems->size()));
-        RecommendedMemberReq(
-            Callback<std::shared_ptr<Msg::RecommendedMemberAck>>::permanent([requests](const auto& recommended) {
-                if (!recommended)
-                    return;
-                MyFriendReq(1, SortType::Descending,
-                            Callback<MyFriendAckPtr>::permanent([requests, recommended](const MyFriendAckPtr& friends) {
-                                if (!friends)
-                                    return;
-                                Popup_UGUI_Friends* popup = Instance();
-                                if (!popup)
-                                    popup = PopupCreator::CreatePopup<Popup_UGUI_Friends>();
-                                popup->Init(requests->memberItems, recommended->memberItems, friends);
-                            }));
-            }));
-    }));
+    const AskedFrom asked;
+    FriendAcceptListReq(
+        Callback<std::shared_ptr<Msg::FriendAcceptListAck>>::permanent([opens, asked, dropped](const auto& requests) {
+            if (!requests)
+                return;
+            // The list is whole, so it holds the count that home's friends tab shows.
+            FriendRequests::setRequestCount(int(requests->memberItems->size()));
+            RecommendedMemberReq(Callback<std::shared_ptr<Msg::RecommendedMemberAck>>::permanent(
+                [opens, asked, dropped, requests](const auto& recommended) {
+                    if (!recommended)
+                        return;
+                    MyFriendReq(1, SortType::Descending,
+                                Callback<MyFriendAckPtr>::permanent(
+                                    [opens, asked, dropped, requests, recommended](const MyFriendAckPtr& friends) {
+                                        if (!friends)
+                                            return;
+                                        Popup_UGUI_Friends* popup = Instance();
+                                        if (!popup) {
+                                            // A refill finds the list closed: nothing to fill.
+                                            if (!opens)
+                                                return;
+                                            // A list that comes after the learner went on opens nowhere; the count of
+                                            // requests above is kept.
+                                            if (asked.isLeft()) {
+                                                dropped();
+                                                return;
+                                            }
+                                            popup = PopupCreator::CreatePopup<Popup_UGUI_Friends>();
+                                        }
+                                        popup->Init(requests->memberItems, recommended->memberItems, friends);
+                                    }));
+                }));
+        }));
 }
 
 void Popup_UGUI_Friends::Init(const QList<MemberItemPtr>& requests, const QList<MemberItemPtr>& recommended,

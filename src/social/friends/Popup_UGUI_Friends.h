@@ -21,7 +21,10 @@ public:
     static constexpr int PageSize = 10;
 
     /// Asks for the three lists, then opens the popup with them, or fills the open one anew.
-    static void Create();
+    /// `dropped` runs when the list comes only after the learner has gone on, and opens nowhere.
+    static void Create(const Callback<>& dropped = {});
+    /// Asks for the three lists again and fills the open popup with them; once it has closed, they open nothing.
+    static void Refresh();
 
     void Init(const QList<MemberItemPtr>& requests, const QList<MemberItemPtr>& recommended,
               const MyFriendAckPtr& friends);
@@ -43,6 +46,7 @@ signals:
     void changed();
 
 private:
+    static void ask(bool opens, const Callback<>& dropped);
     void InitInstance() override { top()->Init(false, false, true); }
     void prepareSpare() override;
     void addFriends(const MyFriendAckPtr& page);

@@ -227,8 +227,7 @@ void MyInfoGuestbook::OnClickFriends() {
     box->OnYesCallBack = {this, [this] {
                               Packet::StudyMember::FriendDeleteNtf(m_userInfo->UserGUID);
                               m_userInfo->FriendState = FriendState::None;
-                              if (Popup_UGUI_Friends::Exists())
-                                  Popup_UGUI_Friends::Create();
+                              Popup_UGUI_Friends::Refresh();
                               if (Popup_UGUI_FriendsManage* manage = Popup_UGUI_FriendsManage::Instance())
                                   manage->RemoveFriend(m_userInfo->UserGUID);
                               Init(m_userInfo);

@@ -25,6 +25,7 @@
 #include "tables/UtilContents.h"
 #include "ui/dialogs/Popup_ToastMessage.h"
 #include "ui/dialogs/Popup_UGUI_MessageBox.h"
+#include "ui/popup/AskedFrom.h"
 #include "ui/popup/PopupCreator.h"
 
 namespace {
@@ -440,6 +441,8 @@ void Popup_UGUI_BuildingFriends::prepareSpare() {
 
 void Popup_UGUI_BuildingFriends::Create(TabType tab, bool isLockState, bool selectNewCourses,
                                         const Callback<>& afterAnswer) {
+    // The answers keep nothing but the popup: once the learner has gone on, neither it nor what was to follow opens.
+    const AskedFrom asked;
     const auto open = [tab, isLockState, selectNewCourses](const std::shared_ptr<ThPacket::Message>& ack) {
         PopupCreator::CreatePopup<Popup_UGUI_BuildingFriends>(ack)->Init(tab, isLockState, selectNewCourses);
     };
@@ -447,7 +450,9 @@ void Popup_UGUI_BuildingFriends::Create(TabType tab, bool isLockState, bool sele
     switch (tab) {
     case TabType::Study:
         Packet::Room::FriendRoomListReq(Callback<std::shared_ptr<ThPacket::Room::FriendRoomListAck>>::permanent(
-            [open, empty, afterAnswer](const auto& ack) {
+            [asked, open, empty, afterAnswer](const auto& ack) {
+                if (asked.isLeft())
+                    return;
                 // What opens after the answer, a friend's lesson, is what the learner came for: an empty list of
                 // rooms says nothing over it.
                 if (!ack->friendRoomList->isEmpty())
@@ -460,7 +465,9 @@ void Popup_UGUI_BuildingFriends::Create(TabType tab, bool isLockState, bool sele
     case TabType::Manage:
         Packet::StudyMember::StudyFriendManageInfoReq(
             Callback<std::shared_ptr<ThPacket::StudyMember::StudyFriendManageInfoAck>>::permanent(
-                [open, empty, afterAnswer](const auto& ack) {
+                [asked, open, empty, afterAnswer](const auto& ack) {
+                    if (asked.isLeft())
+                        return;
                     if (ack->reserveMembers->isEmpty() && ack->recommendMembers->isEmpty() &&
                         ack->myFriends->isEmpty() && ack->studyFriends->isEmpty())
                         empty();
@@ -473,7 +480,9 @@ void Popup_UGUI_BuildingFriends::Create(TabType tab, bool isLockState, bool sele
     case TabType::None:
         Packet::StudyMember::StudyFriendInviteInfoRequest(
             Callback<std::shared_ptr<ThPacket::StudyMember::StudyFriendInviteInfoAck>>::permanent(
-                [open, afterAnswer](const auto& ack) {
+                [asked, open, afterAnswer](const auto& ack) {
+                    if (asked.isLeft())
+                        return;
                     open(ack);
                     afterAnswer();
                 }));

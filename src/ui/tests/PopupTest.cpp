@@ -9,6 +9,7 @@
 #include "ui/dialogs/Popup_UGUI_MessageBox.h"
 #include "ui/dialogs/Popup_UGUI_Spinner.h"
 #include "ui/popup/AndroidBackButton.h"
+#include "ui/popup/AskedFrom.h"
 #include "ui/popup/LanguageInfo.h"
 #include "ui/popup/PopupCreator.h"
 
@@ -462,6 +463,38 @@ TEST_F(Popups, EachWayOutOfAMessageBoxRunsTheRightCallbackOnce) {
         step();
         EXPECT_EQ(ran, expected);
         ASSERT_EQ(open(), "");
+    }
+}
+
+// Where the learner stands when a list's late answer comes, by what happened since it was asked for.
+TEST_F(Popups, AnAnswerFindsTheLearnerGoneOnOnlyToAScreenTheyOpenedSinceTheAsk) {
+    const auto press = [this] {
+        QKeyEvent key(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier);
+        QCoreApplication::sendEvent(&owner, &key);
+    };
+    const auto openSecond = [] { PopupCreator::CreatePopup<Second>(); };
+    struct Case {
+        const char* since;
+        std::vector<std::function<void()>> steps;
+        bool left;
+    };
+    const Case cases[] = {
+        {"nothing", {}, false},
+        {"a press alone", {press}, false},
+        {"a screen that opened by itself", {openSecond}, false},
+        {"a press, then a screen", {press, openSecond}, true},
+        {"a screen that opened by itself, then a press on it", {openSecond, press}, false},
+        {"a screen that opened by itself, a press, then another screen",
+         {openSecond, press, [] { PopupCreator::CreatePopup<Third>(); }},
+         true},
+    };
+    for (const Case& c : cases) {
+        PopupCreator::CreatePopup<First>();
+        const AskedFrom asked;
+        for (const auto& step : c.steps)
+            step();
+        EXPECT_EQ(asked.isLeft(), c.left) << c.since;
+        PopupBaseManager::ClearAllImmediate();
     }
 }
 
