@@ -1,3 +1,4 @@
+#include "engine/RunningGame.h"
 #include "home/guide/Popup_UGUI_TutorialTemplate.h"
 #include "model/HomeState.h"
 #include "model/MyAccount.h"
@@ -306,6 +307,64 @@ TEST_F(Guides, TheLearnersOwnPageMovesTheMyInfoGuideOnToItsIntroduction) {
     app.waitUntil([] { return MyInfoGuidePlayMaker::Instance().machine().activeStateName() == "내 정보 소개글 안내"; },
                   "the guide to the introduction");
     app.waitUntilTextShows("Write a few words about yourself");
+}
+
+// A link that comes while one of home's guides talks waits until the guide has said all its lines, instead of closing
+// Nilo's talk and leaving the guide waiting unseen for a tap on it. The plan's and the missions' guides then end by
+// themselves, on a popup that the link closes; the challenges' guide has opened the challenges, over which the link
+// opens, and ends as the learner goes on from them to study.
+TEST_F(Guides, ALinkDuringAGuidesTalkWaitsUntilItHasSaidAllItsLines) {
+    struct Case {
+        const char* name;
+        std::function<void()> start;
+        std::function<bool()> isRunning;
+        int lines;
+        /// The link, and the popup that it opens.
+        const char* link;
+        const char* lands;
+        /// What the learner does once back from the link, until the guide is over.
+        std::function<void()> playOn = [] {};
+    };
+    const Case cases[] = {
+        {"DailyPlan", [] { DailyPlanGuidePlayMaker::Instance().Init(); },
+         [] { return DailyPlanGuidePlayMaker::IsRunning(); }, 3, "friends", "Popup_UGUI_Friends"},
+        {"DailyMission", [] { DailyMissionGuidePlayMaker::Instance().Init(); },
+         [] { return DailyMissionGuidePlayMaker::IsRunning(); }, 2, "mycard", "Popup_UGUI_MyCard"},
+        {"NewChallenge", [] { NewChallengeGuidePlayMaker::Instance().Init(); },
+         [] { return NewChallengeGuidePlayMaker::IsRunning(); }, 2, "mailbox", "Popup_UGUI_MailBox",
+         [&] {
+             if (app.isShown("Popup_NewChallenge/NewChallengeGroup_ComboCount/bt_Join"))
+                 app.tap("Popup_NewChallenge/NewChallengeGroup_ComboCount/bt_Join");
+             else
+                 app.tap("Popup_NewChallenge/NewChallengeGroup_ComboCount/bt_Detail");
+             app.tap(app.waitFor("Popup_NewChallengeDetail/bt_ChallengeStudy"));
+             app.closeByBack("Popup_ReadyLearning1");
+         }},
+    };
+    signInAs(app, {.studied = 1});
+    for (const Case& guide : cases) {
+        SCOPED_TRACE(guide.name);
+        guide.start();
+        app.waitUntil(isLineSaid, "the guide's first line");
+        ASSERT_TRUE(RunningGame::send(app.dataFolder(), QString("lumora://english/playapp?message=") + guide.link));
+        app.step(3);
+        ASSERT_TRUE(isLineSaid()) << "Nilo still talks";
+        EXPECT_FALSE(app.isShown(guide.lands));
+        for (int line = 0; line < guide.lines; ++line) {
+            app.waitUntil(isLineSaid, "the guide's next line");
+            app.tap("Popup_UGUI_TutorialTemplate/bt_Next");
+        }
+        app.waitFor(guide.lands);
+        app.screenshot(QString("Link_After_%1Guide").arg(guide.name), 1);
+        app.closeByBack(guide.lands);
+        guide.playOn();
+        app.waitUntil([&] { return !guide.isRunning(); }, "the guide to end");
+        for (int popup = 0; popup < 5 && anyPopupShown(); ++popup) {
+            app.back();
+            app.step(0.5);
+        }
+        app.waitUntil([&] { return !anyPopupShown() && app.isHomeUsable(); }, "home");
+    }
 }
 
 TEST_F(Guides, OnlyTheLibraryGuideRunsWhileTheBattleOneIsSeenAndNotAgainAfterAReinstall) {
