@@ -1,5 +1,6 @@
 #include "tutorial/TutorialPlugs.h"
 
+#include "events/challenges/Popup_NewChallenge.h"
 #include "home/guide/Popup_UGUI_TutorialTemplate.h"
 #include "tutorial/runners/FeatureGuides.h"
 #include "tutorial/runners/GuidePlayMaker.h"
@@ -54,6 +55,28 @@ bool TutorialGuideRunners::isStepGuideRunning() const {
 
 bool TutorialGuideRunners::isChallengeGuideRunning() const {
     return NewChallengeGuidePlayMaker::IsRunning();
+}
+
+namespace {
+
+/// Whether one of these guides runs short of its last step. At that step it only waits to be ended, as the general
+/// guide waits for the server's word on the seven-day plan.
+template <class... Runners>
+bool isAnyShortOfItsEnd() {
+    return ((Runners::IsRunning() && !Runners::Instance().isAtItsLastStep()) || ...);
+}
+
+} // namespace
+
+bool TutorialGuideRunners::isAnyHomeGuideUnderWay() const {
+    // The challenges' guide has said all once the challenges that it asks the server for have come: it then waits for
+    // the learner to leave them, and what opens meanwhile comes over them.
+    const bool areChallengesComing = NewChallengeGuidePlayMaker::IsRunning() && !Popup_NewChallenge::Exists();
+    return areChallengesComing ||
+           isAnyShortOfItsEnd<FirstLearningPlayMaker, QuestGuidePlayMaker, MyInfoGuidePlayMaker, LibraryGuidePlayMaker,
+                              BattleGuidePlayMaker, MyCardGuidePlayMaker, CourseGuidePlayMaker, RecommendGuidePlayMaker,
+                              GuidePlayMaker, DailyPlanGuidePlayMaker, DailyMissionGuidePlayMaker,
+                              ChangeContentsPlayMaker>();
 }
 
 void TutorialGuideRunners::endChallengeGuide() {

@@ -5,6 +5,7 @@
 #include "protocol/Enum.h"
 #include "server/Database.h"
 #include "server/progress/UserCards.h"
+#include "services/links/LandingActionManager.h"
 #include "social/info/Popup_UGUI_MyInfo.h"
 #include "support/Journey.h"
 #include "support/JourneyLesson.h"
@@ -365,6 +366,26 @@ TEST_F(Guides, ALinkDuringAGuidesTalkWaitsUntilItHasSaidAllItsLines) {
         }
         app.waitUntil([&] { return !anyPopupShown() && app.isHomeUsable(); }, "home");
     }
+}
+
+// A general guide that has said its lines waits at its end for the server's word on the seven-day plan; a link that
+// came meanwhile no longer waits for the guide, however late that answer comes.
+TEST_F(Guides, ALinkDuringAGeneralGuideWaitsForItsLinesButNotForTheServersAnswerAtItsEnd) {
+    app.signIn();
+    app.closeAttendance();
+    app.server.inject("SevenDaysPlanQuestCompleteCheckReq", {.times = TestServer::Always, .refuses = true});
+    ASSERT_TRUE(GuidePlayMaker::Init(GuidePlayMaker::GuideType::CardPlayer));
+    app.waitUntil(isLineSaid, "the guide's line");
+    ASSERT_TRUE(RunningGame::send(app.dataFolder(), "lumora://english/playapp?message=mycard"));
+    app.step(3);
+    EXPECT_TRUE(isLineSaid()) << "Nilo still talks";
+    EXPECT_FALSE(LandingActionManager::isFreeAtHome());
+    app.tap("Popup_UGUI_TutorialTemplate/bt_Next");
+    app.waitUntil([] { return LandingActionManager::isFreeAtHome(); }, "home free for the link");
+    EXPECT_TRUE(GuidePlayMaker::Exists()) << "the guide still waits for its answer";
+    app.waitFor("Popup_UGUI_MyCard");
+    app.server.heal();
+    app.waitUntil([] { return !GuidePlayMaker::Exists(); }, "the guide to end");
 }
 
 TEST_F(Guides, OnlyTheLibraryGuideRunsWhileTheBattleOneIsSeenAndNotAgainAfterAReinstall) {

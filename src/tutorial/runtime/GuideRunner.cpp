@@ -8,6 +8,10 @@ GuideMachine& GuideRunner::machine() {
     return *m_machine;
 }
 
+bool GuideRunner::isAtItsLastStep() const {
+    return isPlaying() && m_machine->transitionEvents(m_machine->activeStateName()).isEmpty();
+}
+
 void GuideRunner::SendEvent(const QString& event) {
     if (!m_isEnding && m_machine)
         m_machine->sendEvent(event);

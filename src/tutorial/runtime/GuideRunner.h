@@ -13,6 +13,9 @@ public:
     GuideMachine& machine();
     /// Whether a graph is being played.
     bool isPlaying() const { return m_machine && m_machine->hasGraph() && m_machine->isActive(); }
+    /// Whether the graph has come to a state that leads nowhere: the guide has said all that it had to say, and only
+    /// waits to be ended, by that state's own steps or from outside.
+    bool isAtItsLastStep() const;
 
     /// Sends an event by name to the graph.
     void SendEvent(const QString& event);
