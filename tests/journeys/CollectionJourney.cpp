@@ -662,6 +662,29 @@ TEST_F(Player, ALinkThatClosesThePlayerWhileTheLearnerRecordsClosesTheMicrophone
     EXPECT_FALSE(Microphone::Instance().isRecording()) << "nobody listens any more";
 }
 
+// Closed in the moment between the record tap and the microphone's first sound, the player puts the microphone away
+// at once all the same, whichever way it closes.
+TEST_F(Player, ClosedBeforeTheMicrophoneIsHeardThePlayerStillPutsItAway) {
+    const std::pair<const char*, std::function<void()>> closings[] = {
+        {"the back key", [&] { app.back(); }},
+        {"a link",
+         [&] { EXPECT_TRUE(RunningGame::send(app.dataFolder(), "lumora://english/playapp?message=friends")); }},
+    };
+    for (const auto& [way, close] : closings) {
+        SCOPED_TRACE(way);
+        const Popup_UGUI_MyCardPlayer& player = openPlayer();
+        Microphone::Instance().useSamples(Voice::say("I drink a cup of coffee every morning"), Signal::SpeechRate, 2);
+        app.tap("bt_Record");
+        ASSERT_TRUE(Microphone::Instance().isRecording());
+        EXPECT_FALSE(player.property("recording").toBool()) << "nothing heard yet";
+        close();
+        app.waitUntilGone("Popup_UGUI_MyCardPlayer");
+        EXPECT_FALSE(Microphone::Instance().isRecording());
+        app.step(5);
+        EXPECT_FALSE(Microphone::Instance().isRecording()) << "nobody listens any more";
+    }
+}
+
 TEST_F(Player, PausePreviousAndNextWorkWhilePlayingAndTheOptionsAndTheLearnersVoiceStay) {
     Popup_UGUI_MyCardPlayer& player = openPlayer();
     app.tap("tg_Show_Interpretation");

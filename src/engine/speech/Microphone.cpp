@@ -24,10 +24,11 @@ bool Microphone::useFile(const QString& path) {
     return true;
 }
 
-void Microphone::useSamples(std::vector<float> samples, int rate) {
+void Microphone::useSamples(std::vector<float> samples, int rate, double silentStart) {
     m_source = Source::Prepared;
     m_prepared = std::move(samples);
     m_preparedRate = rate;
+    m_silentStart = silentStart;
 }
 
 void Microphone::useNone() {
@@ -106,10 +107,10 @@ void Microphone::readDevice(QIODevice* stream) {
 Routine Microphone::playPrepared(int rate) {
     std::vector<float> sound = Signal::toMono(m_prepared, 1, m_preparedRate, rate);
     sound.resize(m_capacity);
-    const double startTime = GameClock::now();
+    const double startTime = GameClock::now() + m_silentStart;
     while (m_isRecording) {
         co_await nextFrame();
-        const size_t due = std::min(size_t((GameClock::now() - startTime) * rate), m_capacity);
+        const size_t due = std::min(size_t(std::max(0.0, GameClock::now() - startTime) * rate), m_capacity);
         append(std::span(sound).first(due).subspan(m_samples.size()));
     }
 }

@@ -25,7 +25,9 @@ public:
     /// Puts a WAV file in the device's place: each recording hears it from its start, at the pace of the game clock,
     /// and then silence. False, and no change, if it cannot be read.
     bool useFile(const QString& path);
-    void useSamples(std::vector<float> samples, int rate);
+    /// The same with samples; each recording then hears nothing at all for its first `silentStart` seconds, as a
+    /// device that is slow to start.
+    void useSamples(std::vector<float> samples, int rate, double silentStart = 0);
     /// From now on there is no microphone, as if it had been unplugged.
     void useNone();
 
@@ -58,6 +60,7 @@ private:
     Source m_source = Source::Device;
     std::vector<float> m_prepared;
     int m_preparedRate = 0;
+    double m_silentStart = 0;
     Routine m_capturing;
     std::unique_ptr<QAudioSource> m_device;
 
