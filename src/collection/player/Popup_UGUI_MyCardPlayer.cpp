@@ -376,6 +376,7 @@ void Popup_UGUI_MyCardPlayer::OnClickRecord() {
         Popup_ToastMessage::showString("shadowing_not_support");
         return;
     }
+    m_holdsMicrophone = true;
     AnalyticsManager::Instance().logUserAction("Record Shadowing", {{"Where", "CardPlayer"}});
     Packet::Log::ShadowingLogNtf(info->contentsType, info->cardIndex);
 }
@@ -389,6 +390,7 @@ void Popup_UGUI_MyCardPlayer::OnStartRecord() {
 
 void Popup_UGUI_MyCardPlayer::OnCompletedRecord(const AudioClipPtr& clip) {
     m_isRecording = false;
+    m_holdsMicrophone = false;
     IsPlaying = false;
     IsPause = false;
     emit changed();
@@ -419,8 +421,9 @@ void Popup_UGUI_MyCardPlayer::PlayVoice(bool isPlay) {
 }
 
 void Popup_UGUI_MyCardPlayer::OnDestroy() {
-    // However the player closes, a recording ends with it: what it heard is kept, and nothing plays it back.
-    if (m_isRecording) {
+    // However the player closes, a recording ends with it, even one whose microphone has not been heard yet: what it
+    // heard is kept, and nothing plays it back.
+    if (m_holdsMicrophone) {
         m_recordStop.stop();
         m_isClosing = true;
         VoiceRecordPlayer::Instance().StopRecord();

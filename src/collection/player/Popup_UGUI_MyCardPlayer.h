@@ -116,6 +116,8 @@ private:
     bool m_IsSuffled = false;
     bool m_RecordButtonCoolTime = true;
     bool m_isRecording = false;
+    /// From the record tap until the recording ends, whereas m_isRecording waits for the microphone's first sound.
+    bool m_holdsMicrophone = false;
     bool m_isReplaying = false;
     bool m_isClosing = false;
     bool m_hasRecording = false;
