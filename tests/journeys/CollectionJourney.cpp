@@ -685,6 +685,20 @@ TEST_F(Player, ClosedBeforeTheMicrophoneIsHeardThePlayerStillPutsItAway) {
     }
 }
 
+// Left in that same moment, the game puts the microphone away too, as it does with a recording that has been heard.
+TEST_F(Player, LeavingTheGameBeforeTheMicrophoneIsHeardPutsItAway) {
+    const Popup_UGUI_MyCardPlayer& player = openPlayer();
+    Microphone::Instance().useSamples(Voice::say("I drink a cup of coffee every morning"), Signal::SpeechRate, 2);
+    app.tap("bt_Record");
+    ASSERT_TRUE(Microphone::Instance().isRecording());
+    Engine::instance().setPaused(true);
+    EXPECT_FALSE(Microphone::Instance().isRecording());
+    app.step(5); // a desktop's timers run on meanwhile
+    EXPECT_FALSE(Microphone::Instance().isRecording()) << "nobody listens while the game is away";
+    EXPECT_FALSE(player.property("recording").toBool());
+    Engine::instance().setPaused(false);
+}
+
 TEST_F(Player, PausePreviousAndNextWorkWhilePlayingAndTheOptionsAndTheLearnersVoiceStay) {
     Popup_UGUI_MyCardPlayer& player = openPlayer();
     app.tap("tg_Show_Interpretation");
