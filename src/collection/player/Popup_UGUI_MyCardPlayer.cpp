@@ -81,7 +81,7 @@ void Popup_UGUI_MyCardPlayer::InitInstance() {
     // A playback holds its card while the game is away, as the pause button holds it, and goes on when it is back.
     // A recording ends there and a replay of it stops; what it heard is kept, for the learner's voice button.
     connect(&Engine::instance(), &Engine::paused, this, [this] {
-        if (m_isRecording) {
+        if (m_holdsMicrophone) {
             m_recordStop.stop();
             VoiceRecordPlayer::Instance().StopRecord();
         }
