@@ -69,9 +69,14 @@ int Courses::learnerCount(Database& db, ContentsType type) {
     return db.value<int>(Count, type, type).value_or(0);
 }
 
+bool Courses::holds(ContentsType type, int index) const {
+    const auto course = find(type);
+    return course && holds(*course, index);
+}
+
 std::optional<Card> Courses::card(ContentsType type, int index) const {
     const auto course = find(type);
-    if (!course || index < 1 || index > course->totalCardCount)
+    if (!course || !holds(*course, index))
         return std::nullopt;
     // Each account's cards are described again and again, from files that do not change.
     constexpr qsizetype MostKept = 4096;

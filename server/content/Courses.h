@@ -32,7 +32,10 @@ public:
     /// How many learners are in the course or have cards of it.
     static int learnerCount(Database& db, ContentsType type);
 
-    /// Cards are numbered from 1. Nothing if the course has no such card.
+    /// Whether the course has a card of that number; cards are numbered from 1.
+    bool holds(ContentsType type, int index) const;
+    static bool holds(const CourseInfo& course, int index) { return index >= 1 && index <= course.totalCardCount; }
+    /// Nothing if the course has no such card.
     std::optional<Card> card(ContentsType type, int index) const;
     /// Null if the course has no such card.
     BasicCardInfoPtr cardInfo(ContentsType type, int index) const;

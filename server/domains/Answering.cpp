@@ -78,7 +78,7 @@ void leaveLessonForHome(Call& call, ThPacket::StudyBuilding::BuildingInfoAck&) {
 /// The first stage that some card of the course has yet to pass.
 Stage classroomStage(const UserCards& cards, const CourseInfo& course) {
     for (const Stage stage : {Stage::Study, Stage::Review1, Stage::Review2}) {
-        if (cards.count(course.contentsType, course.totalCardCount, stage) < course.totalCardCount)
+        if (cards.count(course, stage) < course.totalCardCount)
             return stage;
     }
     return Stage::Assessment;
@@ -106,7 +106,7 @@ qint32 newCardFlags(const UserCards& cards, const CourseInfo& course, RoomType r
     if (stage != Stage::Study)
         return UtilApp::SetBitArray(0, NewCardBit, room == RoomType::Classroom);
 
-    const int studied = cards.count(course.contentsType, course.totalCardCount);
+    const int studied = cards.count(course);
     const bool endsUnit = course.quizCardCount > 0 && studied % course.quizCardCount == 0;
     const qint32 flags = UtilApp::SetBitArray(0, NewCardBit, true);
     return UtilApp::SetBitArray(flags, TestDueBit, endsUnit);
@@ -224,8 +224,7 @@ bool isMyTurn(Call& call, const QByteArray& roomGuid) {
 AnsweringResultAck finish(Call& call, const AnsweringResultReq& request) {
     OpenLesson lesson = OpenLesson::load(call);
     const auto course = Courses::of(call).find(request.contentsType);
-    if (!course || lesson.card < 1 || lesson.card > course->totalCardCount ||
-        !lesson.isAbout(request.contentsType, request.cardIndex)) {
+    if (!course || !Courses::holds(*course, lesson.card) || !lesson.isAbout(request.contentsType, request.cardIndex)) {
         return {.success = false};
     }
 

@@ -143,14 +143,9 @@ LearnerId authorOf(Call& call, const QString& name) {
     return learner.id;
 }
 
-/// Memos and questions are written on the cards that a course holds, and on no other number.
-bool isCard(Call& call, ContentsType course, int card) {
-    return Courses::of(call).cardInfo(course, card) != nullptr;
-}
-
 /// The first time anyone opens a card's board, the seeded learners have asked on it already.
 void seedBoard(Call& call, ContentsType course, int card) {
-    if (!isCard(call, course, card) ||
+    if (!Courses::of(call).holds(course, card) ||
         call.db.run("INSERT OR IGNORE INTO seeded_card_boards VALUES (?, ?)", course, card) == 0)
         return;
     for (const SeededQuestion& question :
@@ -238,7 +233,7 @@ CardMemoListAck_Bin memos(Call& call, const CardMemoListReq& request) {
 
 void postMemo(Call& call, const CardMemoPostingNtf& notice) {
     Texts::limit(*notice.memo, MaxMemoLength);
-    if (!isCard(call, notice.contentsType, notice.cardIndex))
+    if (!Courses::of(call).holds(notice.contentsType, notice.cardIndex))
         throw Refusal{};
     const QString memo = notice.memo->trimmed();
     if (memo.isEmpty() || memoCount(call, notice.contentsType, notice.cardIndex) >= MaxMemosOfCard)
@@ -451,7 +446,7 @@ void post(Call& call, const BoardPostNtf& notice) {
     const bool onCard = notice.boardType == BoardType::StudyInCard;
     if (!onCard && !isTopic(notice.boardType))
         return;
-    if (onCard && !isCard(call, notice.contentsType, notice.cardIndex))
+    if (onCard && !Courses::of(call).holds(notice.contentsType, notice.cardIndex))
         throw Refusal{};
     Texts::limit(*notice.message, MaxPostLength);
     Texts::requireShowable(*notice.message, Texts::Lines::Many);

@@ -53,7 +53,7 @@ BuildingInfoAck_Bin buildingInfo(Call& call, const BuildingInfoReq&) {
                          .friendRoomCount = qint16(FriendRooms::count(call, me.course)),
                          .answerComboCount = me.comboCount};
     const std::optional<CourseInfo> course = Courses::of(call).find(me.course);
-    if (course && UserCards::of(call).count(me.course, course->totalCardCount) >= CardsBeforeWakeUp)
+    if (course && UserCards::of(call).count(*course) >= CardsBeforeWakeUp)
         info.wakeupFriendCount = quint8(FriendRooms::sleeperCount(call, me.course));
     call.announce(info);
     return {.buildingInfo = PackedWriter().put(info).bytes(),
@@ -124,10 +124,9 @@ FriendRoomInfoAck friendRoom(Call& call, const FriendRoomInfoReq& request) {
         return {.myStudyState = StudyState::None};
 
     const Courses courses = Courses::of(call);
-    QList<int> studied = UserCards::of(call).indexes(room->contentsType);
     // Cards left past the end of a course that an update shortened are not gone round.
     const std::optional<CourseInfo> course = courses.find(room->contentsType);
-    studied.removeIf([&](int index) { return !course || index > course->totalCardCount; });
+    const QList<int> studied = course ? UserCards::of(call).indexes(*course) : QList<int>();
     const int range = std::max(int(studied.size()), AskingCardCount);
     const auto cardAt = [&](int step) { return (room->turn - 1 + step) % range + 1; };
 

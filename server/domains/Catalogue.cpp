@@ -34,7 +34,7 @@ void noteVisit(Call& call, ThPacket::Login::ContentsInfoAck&) {
 /// Other domains may add their progress to the announced entry.
 ServiceContentsInfoPtr describe(Call& call, const CourseInfo& course, const QList<RoomInfoPtr>& openRooms) {
     const ContentsType type = course.contentsType;
-    const auto cards = UserCards::of(call).summary(type, course.totalCardCount);
+    const auto cards = UserCards::of(call).summary(course);
     const int learners = Courses::learnerCount(call.db, type);
     const auto rooms = std::ranges::count(openRooms, type, [](const RoomInfoPtr& room) { return *room->contentsType; });
     const auto lastVisit =

@@ -97,7 +97,7 @@ QList<ContentsInfoPtr> coursesOf(Call& call, LearnerId learner) {
     const UserCards cards(call.db, learner);
     QList<ContentsInfoPtr> courses;
     for (const CourseInfo& course : Courses::of(call).all()) {
-        ObtainCardInfoPtr progress = cards.summary(course.contentsType, course.totalCardCount);
+        ObtainCardInfoPtr progress = cards.summary(course);
         if (*progress->studyCardCount > 0)
             courses.append(std::make_shared<ContentsInfo>(ContentsInfo{.contensType = course.contentsType,
                                                                        .obtainCardInfo = progress,

@@ -99,12 +99,12 @@ void noteChosenCourse(Call& call, Login::ContentsInfoAck&) {
 User::LastLoginContentsInfoAck lastCourse(Call& call, const User::LastLoginContentsInfoReq&) {
     const ContentsType course = call.me().course;
     const UserCards cards = UserCards::of(call);
-    if (cards.indexes(course).isEmpty() &&
-        !call.db.exists("SELECT 1 FROM tutorial_courses WHERE learner_id = ?", call.me().id))
+    if (!cards.hasAny(course) && !call.db.exists("SELECT 1 FROM tutorial_courses WHERE learner_id = ?", call.me().id))
         return {};
-    const std::optional<CourseInfo> info = Courses::of(call).find(course);
-    return {.contentsInfo = std::make_shared<ContentsInfo>(ContentsInfo{
-                .contensType = course, .obtainCardInfo = cards.summary(course, info ? info->totalCardCount : 0)})};
+    // A course that the catalogue no longer has holds no card.
+    const CourseInfo info = Courses::of(call).find(course).value_or(CourseInfo{});
+    return {.contentsInfo = std::make_shared<ContentsInfo>(
+                ContentsInfo{.contensType = course, .obtainCardInfo = cards.summary(info)})};
 }
 
 /// How well the learner has answered: the stars of their cards, out of all that the cards could have had.

@@ -138,7 +138,7 @@ int rankOf(Call& call, int unit, int best) {
 
 /// The cards of the course that the learner has studied.
 int studiedOf(Call& call, const std::optional<CourseInfo>& course) {
-    return course ? UserCards::of(call).count(course->contentsType, course->totalCardCount) : 0;
+    return course ? UserCards::of(call).count(*course) : 0;
 }
 
 /// The unit whose quiz in the classroom must be passed before the next card, or 0. Once every card is studied no

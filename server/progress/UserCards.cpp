@@ -50,18 +50,29 @@ QList<int> UserCards::indexes(ContentsType course, CardAttributeFlag attribute) 
         m_learner, course, attribute);
 }
 
-int UserCards::count(ContentsType course, int cardCount, CardAttributeFlag attribute) const {
+bool UserCards::hasAny(ContentsType course, CardAttributeFlag attribute) const {
+    return m_db.exists("SELECT 1 FROM user_cards WHERE learner_id = ? AND course = ? AND (attributes >> ?) & 1 LIMIT 1",
+                       m_learner, course, attribute);
+}
+
+QList<int> UserCards::indexes(const CourseInfo& course, CardAttributeFlag attribute) const {
+    return m_db.column<int>("SELECT card FROM user_cards WHERE learner_id = ? AND course = ? AND card <= ? AND "
+                            "(attributes >> ?) & 1 ORDER BY card",
+                            m_learner, course.contentsType, course.totalCardCount, attribute);
+}
+
+int UserCards::count(const CourseInfo& course, CardAttributeFlag attribute) const {
     return *m_db.value<int>("SELECT count(*) FROM user_cards WHERE learner_id = ? AND course = ? AND card <= ? AND "
                             "(attributes >> ?) & 1",
-                            m_learner, course, cardCount, attribute);
+                            m_learner, course.contentsType, course.totalCardCount, attribute);
 }
 
 int UserCards::total() const {
     return *m_db.value<int>("SELECT count(*) FROM user_cards WHERE learner_id = ?", m_learner);
 }
 
-ObtainCardInfoPtr UserCards::summary(ContentsType course, int cardCount) const {
-    const auto countOf = [&](CardAttributeFlag attribute) { return qint16(count(course, cardCount, attribute)); };
+ObtainCardInfoPtr UserCards::summary(const CourseInfo& course) const {
+    const auto countOf = [&](CardAttributeFlag attribute) { return qint16(count(course, attribute)); };
     auto info = std::make_shared<ObtainCardInfo>();
     info->studyCardCount = countOf(CardAttributeFlag::Study);
     info->review1CardCount = countOf(CardAttributeFlag::Review1);

@@ -2,6 +2,7 @@
 
 #include "protocol/Common.h"
 #include "server/Call.h"
+#include "tables/CourseInfo.h"
 
 namespace Server {
 
@@ -19,7 +20,7 @@ struct CardRecord {
 
 /// One learner's cards. Make one where a rule needs it:
 ///
-///     const int studied = UserCards::of(call).count(course.contentsType, course.totalCardCount);
+///     const int studied = UserCards::of(call).count(course);
 class UserCards {
 public:
     /// A finished lesson on one card.
@@ -42,13 +43,17 @@ public:
     QList<CardRecord> all() const;
     /// The course's cards that have the attribute, in ascending order.
     QList<int> indexes(ContentsType course, CardAttributeFlag attribute = CardAttributeFlag::Study) const;
-    /// The cards up to `cardCount` that have the attribute: those past it, left by an update that shortened the
-    /// course, are not shown in the collection, and so are not counted either.
-    int count(ContentsType course, int cardCount, CardAttributeFlag attribute = CardAttributeFlag::Study) const;
+    /// Only those that the course holds: cards past its end, left by an update that shortened it, are not shown in
+    /// the collection, and so neither listed nor counted here.
+    QList<int> indexes(const CourseInfo& course, CardAttributeFlag attribute = CardAttributeFlag::Study) const;
+    /// Of the cards that the course holds.
+    int count(const CourseInfo& course, CardAttributeFlag attribute = CardAttributeFlag::Study) const;
+    /// Whether any card of the course has the attribute.
+    bool hasAny(ContentsType course, CardAttributeFlag attribute = CardAttributeFlag::Study) const;
     /// Of every course.
     int total() const;
-    /// The counts of the four stages, of the cards up to `cardCount`.
-    ObtainCardInfoPtr summary(ContentsType course, int cardCount) const;
+    /// The counts of the four stages, of the cards that the course holds.
+    ObtainCardInfoPtr summary(const CourseInfo& course) const;
     /// The lowest index, from 1, that has not passed the stage. It lies beyond the course once all have.
     int next(ContentsType course, CardAttributeFlag stage = CardAttributeFlag::Study) const;
 

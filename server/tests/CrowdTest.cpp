@@ -62,6 +62,26 @@ protected:
         return best;
     }
 
+    /// A guestbook of five hundred posts, "Post 1" to "Post 500", the newest with 301 comments of which the last is
+    /// "Comment 300": its first page and the last page of those comments come at once, newest first.
+    template <class PageRequest, class Reader, class CommentsRequest>
+    void expectQuickPages(const PageRequest& firstPage, Reader readPost, const CommentsRequest& lastComments,
+                          const std::string& among) {
+        const qint64 took = fastestOf([&] { me.call(firstPage); });
+        const auto page = me.call(firstPage);
+        const auto posts = ProtocolUtil::GetList(page.messageData, page.count, readPost);
+        ASSERT_EQ(posts.size(), 10);
+        EXPECT_EQ(*posts.first()->message, "Post 500");
+        EXPECT_EQ(*posts.first()->commentCount, 301);
+        EXPECT_EQ(*posts.last()->message, "Post 491");
+        EXPECT_LT(took, LongestAnswerMs) << "ms for a page of a guestbook " << among;
+
+        EXPECT_LT(fastestOf([&] { me.call(lastComments); }), LongestAnswerMs);
+        const auto comments = *me.call(lastComments).commentItems;
+        ASSERT_EQ(comments.size(), 1);
+        EXPECT_EQ(*comments.first()->message, "Comment 300");
+    }
+
     TestServer server;
     TestClient me = TestClient::guest(server);
 };
@@ -115,21 +135,9 @@ TEST_F(Crowd, AGuestbookOfHundredsOpensAmongThousandsOfOthers) {
               INSERT INTO guestbook_comments SELECT randomblob(12), ?, (i % 50) + 1, 'Comment ' || i, 3000 + i FROM n)",
            newest);
 
-    const Board::GuestBookListReq firstPage{.userGUID = mine, .page = 1};
-    const qint64 took = fastestOf([&] { me.call(firstPage); });
-    const Board::GuestBookAck_Bin page = me.call(firstPage);
-    const auto posts = ProtocolUtil::GetList(page.messageData, page.count, &ProtocolUtil::GetGuestBookItem);
-    ASSERT_EQ(posts.size(), 10);
-    EXPECT_EQ(*posts.first()->message, "Post 500");
-    EXPECT_EQ(*posts.first()->commentCount, 301);
-    EXPECT_EQ(*posts.last()->message, "Post 491");
-    EXPECT_LT(took, LongestAnswerMs) << "ms for a page of a guestbook among " << Learners * 30 << " posts";
-
-    const Board::GuestBookCommentListReq lastComments{.guestBookGUID = newest, .page = 31};
-    EXPECT_LT(fastestOf([&] { me.call(lastComments); }), LongestAnswerMs);
-    const auto comments = *me.call(lastComments).commentItems;
-    ASSERT_EQ(comments.size(), 1);
-    EXPECT_EQ(*comments.first()->message, "Comment 300");
+    expectQuickPages(Board::GuestBookListReq{.userGUID = mine, .page = 1}, &ProtocolUtil::GetGuestBookItem,
+                     Board::GuestBookCommentListReq{.guestBookGUID = newest, .page = 31},
+                     "among " + std::to_string(Learners * 30) + " posts of others");
 }
 
 /// Five hundred groups with twenty posts each and a comment on each; the learner's own, at its fifty members, with
@@ -162,20 +170,9 @@ TEST_F(Crowd, AFullGroupsGuestbookOfHundredsOpensAmongHundredsOfGroups) {
               INSERT INTO study_group_comments SELECT randomblob(12), ?, ?, 'Comment ' || i, 3000 + i FROM n)",
            newest, id);
 
-    const StudyGroup::StudyGroupGuestBookListReq firstPage{.page = 1};
-    const qint64 took = fastestOf([&] { me.call(firstPage); });
-    const StudyGroup::StudyGroupGuestBookListAck_Bin page = me.call(firstPage);
-    const auto posts = ProtocolUtil::GetList(page.messageData, page.count, &ProtocolUtil::GetStudyGroupGuestBookItem);
-    ASSERT_EQ(posts.size(), 10);
-    EXPECT_EQ(*posts.first()->message, "Post 500");
-    EXPECT_EQ(*posts.first()->commentCount, 301);
-    EXPECT_LT(took, LongestAnswerMs) << "ms for a page of a group's guestbook of 500 posts";
-
-    const StudyGroup::StudyGroupGuestBookCommentListReq lastComments{.guestBookGUID = newest, .page = 31};
-    EXPECT_LT(fastestOf([&] { me.call(lastComments); }), LongestAnswerMs);
-    const auto comments = *me.call(lastComments).commentItems;
-    ASSERT_EQ(comments.size(), 1);
-    EXPECT_EQ(*comments.first()->message, "Comment 300");
+    expectQuickPages(StudyGroup::StudyGroupGuestBookListReq{.page = 1}, &ProtocolUtil::GetStudyGroupGuestBookItem,
+                     StudyGroup::StudyGroupGuestBookCommentListReq{.guestBookGUID = newest, .page = 31},
+                     "of a group among 500 others of 20 posts");
 }
 
 } // namespace

@@ -48,7 +48,10 @@ TEST_F(Progress, AStudyOnlyEverAddsToItsCardAndAResetEmptiesOneCourse) {
 
     EXPECT_THAT(cards.indexes(Course), ElementsAre(1, 3));
     EXPECT_EQ(cards.next(Course), 2);
-    EXPECT_EQ(*cards.summary(Course, 3)->review1CardCount, 1);
+    CourseInfo course;
+    course.contentsType = Course;
+    course.totalCardCount = 3;
+    EXPECT_EQ(*cards.summary(course)->review1CardCount, 1);
     const UserCardItemPtr first = mia.account()->userCardItemList->first();
     EXPECT_EQ(*first->baseCardInfo->contentsType, Course);
     EXPECT_EQ(*first->basicStars, 3);

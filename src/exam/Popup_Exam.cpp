@@ -167,11 +167,10 @@ void Popup_Exam::Init(ContentsType contentsType, QList<CardPtr> cards, int cardI
     data.CardIndexMax = cardIndexMax;
     data.Grade = Grade::F;
 
-    // The views of the old paper go before the questions that they show.
+    // The views of the old paper go before the questions that they show, whenever in the frame the new paper comes.
     const QList<ExamQuestionUI*> oldPaper = std::exchange(m_Questions, {});
     emit questionsChanged();
-    for (ExamQuestionUI* question : oldPaper)
-        destroyAtFrameEnd(question);
+    letGoAtFrameEnd(oldPaper);
     LearningExtensions::Shuffle(cards);
     cards = cards.mid(0, std::max(s_MaxQuestionCount, 0));
     const int count = int(cards.size());

@@ -35,8 +35,6 @@
 #include "ui/dialogs/Popup_UGUI_Spinner.h"
 #include "ui/popup/PopupCreator.h"
 
-#include <QLocale>
-
 namespace {
 
 constexpr double PushGraceSeconds = 15;
@@ -54,8 +52,7 @@ bool isChallengeCourse() {
 
 /// The stored time of day; now's if that cannot be read.
 QTime storedReminderTime() {
-    const QString stored = UtilPlayerPrefs::GetStringWithAccount(UtilPlayerPrefs::Type::LearningTime);
-    const QTime timeOfDay = QLocale::c().toTime(stored, "AP hh:mm");
+    const QTime timeOfDay = PushNotificationManager::LearningTime();
     return timeOfDay.isValid() ? timeOfDay : WallClock::now().time();
 }
 

@@ -50,11 +50,13 @@ void Popup_Survey_QELPT::OnSubmit() {
     analytics.LogEvent("BetaFeedback", true, false, true, true);
     Packet::User::UserDataCollectionNtf2("FeedbackChallengeCourse", answers);
     Popup_ToastMessage::showString("beta_feedback_submit");
+    m_isAwaitingChest = true;
     WaitForToastMessage();
 }
 
 Routine Popup_Survey_QELPT::WaitForToastMessage() {
     co_await seconds(ToastWait);
+    m_isAwaitingChest = false; // the game takes no key while it waits for the chest
     Popup_UGUI_TreasureChest::OpenFromServer(TreasureChestType::LaboratoryEventReward, this,
                                              {this, [this] { close(); }});
 }

@@ -29,6 +29,9 @@ public:
     Q_INVOKABLE void OnSubmit();
 
     QString answersJson() const;
+    /// Once the answers are sent the back key waits until the chest is asked for, so that a learner who sent them
+    /// does not leave without the reward.
+    bool blocksBackKey() const override { return m_isAwaitingChest; }
 
 signals:
     void changed();
@@ -39,6 +42,7 @@ private:
     BetaExperience::Type m_Type = BetaExperience::Type::None;
     bool m_Interactable = false;
     bool m_isTouched = false;
+    bool m_isAwaitingChest = false;
     double m_stars1 = StartStars;
     double m_stars2 = StartStars;
     double m_stars3 = StartStars;

@@ -64,7 +64,7 @@ QString Popup_UGUI_StudySetting::timeFormat() const {
 void Popup_UGUI_StudySetting::loadReminder() {
     using UtilPlayerPrefs::Type;
     m_isReminderOn = UtilPlayerPrefs::GetIntWithAccount(Type::OnLearningTimeReminder) != 0;
-    QTime time = QLocale::c().toTime(UtilPlayerPrefs::GetStringWithAccount(Type::LearningTime), "AP hh:mm");
+    QTime time = PushNotificationManager::LearningTime();
     if (!time.isValid())
         time = {DefaultReminderHour, 0};
     m_isAfternoon = time.hour() >= HoursAHalfDay;

@@ -6,6 +6,7 @@
 #include "model/MyAccount.h"
 #include "protocol/Store.h"
 #include "support/Journey.h"
+#include "support/JourneyInterruptions.h"
 #include "tables/BuiltInTables.h"
 #include "ui/popup/PopupCreator.h"
 
@@ -100,6 +101,83 @@ public:
 
     QStringList events;
 };
+
+struct AvatarStep {
+    const char* step;
+    Interruption by;
+
+    friend void PrintTo(const AvatarStep& at, std::ostream* out) { *out << at.step << '_' << nameOf(at.by); }
+};
+
+class AvatarInterrupted : public NewLearner, public testing::WithParamInterface<AvatarStep> {
+protected:
+    bool at(const char* step) const { return std::string_view(GetParam().step) == step; }
+
+    /// Makes the avatar from wherever the maker stands, answering what a box asks on the way.
+    void goOn() {
+        for (int move = 0; move < 10 && Popup_AvatarCreation::Exists(); ++move) {
+            app.waitUntil([this] { return !app.isWaiting(); }, "the maker to stop waiting");
+            if (app.canTap("Popup_UGUI_MessageBox/bt_Ok")) {
+                ASSERT_TRUE(app.showsText("tap OK to try again")) << "a box other than the connection's";
+                app.tap("Popup_UGUI_MessageBox/bt_Ok");
+            } else if (app.isShown("Popup_UGUI_MessageBox") && app.showsText("Do you want to quit?")) {
+                app.tap("Popup_UGUI_MessageBox/bt_No");
+            } else if (app.canTap("Popup_UGUI_MessageBox/bt_Yes")) {
+                app.tap("Popup_UGUI_MessageBox/bt_Yes");
+            } else if (app.canTap("bt_Complete")) {
+                app.tap("bt_Complete");
+            }
+            app.step(0.5);
+        }
+    }
+};
+
+// Wherever making the avatar is interrupted, the learner ends with an avatar, each of its parts given once, and goes on
+// at home with no box left open.
+TEST_P(AvatarInterrupted, EndsWithAnAvatarAndGoesOnAtHome) {
+    if (at("Confirm")) {
+        app.tap("bt_Complete");
+        app.waitFor("Popup_UGUI_MessageBox");
+    }
+    switch (GetParam().by) {
+    case Interruption::Relaunch:
+        app.quit();
+        app.launch();
+        app.waitForHome();
+        app.waitFor("Popup_AvatarCreation");
+        break;
+    case Interruption::Back: pressBackThrice(app); break;
+    case Interruption::Background: visitBackground(app); break;
+    case Interruption::Refused:
+        app.server.inject("PartsAvatarCreateReq", {.refuses = true});
+        app.tap("Popup_UGUI_MessageBox/bt_Yes");
+        break;
+    case Interruption::DoubleTap: tapTwice(app, at("Confirm") ? "Popup_UGUI_MessageBox/bt_Yes" : "bt_Complete"); break;
+    }
+    app.step(1);
+    app.screenshot(QString("AvatarInterrupted_%1_%2").arg(GetParam().step, nameOf(GetParam().by)));
+    goOn();
+    app.waitUntilGone("Popup_AvatarCreation");
+    app.step(1);
+    EXPECT_FALSE(app.isShown("Popup_UGUI_MessageBox")) << "a box left over home";
+    EXPECT_TRUE(app.isHomeUsable());
+    EXPECT_FALSE(Popup_AvatarCreation::isNeeded());
+    EXPECT_EQ(app.server.db().value<int>("SELECT max(count) FROM items JOIN learners ON learners.id = learner_id "
+                                         "WHERE guid = ?",
+                                         MyAccount::UserGUID()),
+              1)
+        << "a part given twice";
+    app.screenshot(QString("AvatarInterrupted_%1_%2_Home").arg(GetParam().step, nameOf(GetParam().by)));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Avatar, AvatarInterrupted,
+    testing::Values(AvatarStep{"Maker", Interruption::Relaunch}, AvatarStep{"Maker", Interruption::Back},
+                    AvatarStep{"Maker", Interruption::Background}, AvatarStep{"Maker", Interruption::DoubleTap},
+                    AvatarStep{"Confirm", Interruption::Relaunch}, AvatarStep{"Confirm", Interruption::Back},
+                    AvatarStep{"Confirm", Interruption::Background}, AvatarStep{"Confirm", Interruption::Refused},
+                    AvatarStep{"Confirm", Interruption::DoubleTap}),
+    [](const auto& at) { return std::string(at.param.step) + "_" + nameOf(at.param.by); });
 
 class AvatarChoice : public Journey {
 protected:

@@ -87,9 +87,7 @@ protected:
 
     /// Gives the learner a streak of three wins, which the lobby learns, and loses a random battle to a robot.
     void loseAStreakOfThree() {
-        app.server.db().run("UPDATE battle_players SET streak = 3 WHERE learner_id = "
-                            "(SELECT id FROM learners WHERE guid = ?)",
-                            MyAccount::UserGUID());
+        app.server.db().run("UPDATE battle_players SET streak = 3 WHERE learner_id = ?", idOf(MyAccount::UserGUID()));
         app.back();
         app.waitForHome();
         enterLobby();
@@ -112,11 +110,16 @@ protected:
         return *app.server.db().value<int>("SELECT gold_keys FROM learners WHERE guid = ?", MyAccount::UserGUID());
     }
 
-    /// The learner's streak of wins as the server holds it.
-    int learnerStreak() {
-        return *app.server.db().value<int>("SELECT streak FROM battle_players WHERE learner_id = "
-                                           "(SELECT id FROM learners WHERE guid = ?)",
-                                           MyAccount::UserGUID());
+    /// A learner's battles as the server holds them; the signed-in learner's unless another is named.
+    struct Record {
+        int wins = 0;
+        int losses = 0;
+        int streak = 0;
+    };
+    Record battleRecord(const QByteArray& guid = MyAccount::UserGUID()) {
+        const auto [wins, losses, streak] = *app.server.db().row<int, int, int>(
+            "SELECT wins, losses, streak FROM battle_players WHERE learner_id = ?", idOf(guid));
+        return {wins, losses, streak};
     }
 };
 
@@ -336,11 +339,6 @@ TEST_F(Battle, AnOpponentWhoLeavesInTheOpeningEndsTheBattleAsInTheBattleAndTheLe
         {"late in the learner's opening", [] { return game().isStart(); }, 3.5},
     };
     openLobby();
-    const auto record = [this](const QByteArray& guid) {
-        return *app.server.db().row<int, int>("SELECT wins, losses FROM battle_players WHERE learner_id = "
-                                              "(SELECT id FROM learners WHERE guid = ?)",
-                                              guid);
-    };
     for (int played = 1; const auto& [moment, isThere, later] : moments) {
         TestClient other = TestClient::guest(app.server, QString("other%1").arg(played));
         other.call(BattleLobbyEnterReq{});
@@ -367,8 +365,10 @@ TEST_F(Battle, AnOpponentWhoLeavesInTheOpeningEndsTheBattleAsInTheBattleAndTheLe
         EXPECT_FALSE(questionsShown) << moment << ": the questions do not come up after the end";
         for (const QString sound : {"Ready_1", "Ready_2", "Go_New"})
             EXPECT_FALSE(afterTheEnd.names.contains(sound)) << moment << ": the opening's " << sound.toStdString();
-        EXPECT_EQ(record(MyAccount::UserGUID()), std::tuple(played, 0)) << moment;
-        EXPECT_EQ(record(*other.account()->memberItem->userGUID), std::tuple(0, 1)) << moment;
+        const Record mine = battleRecord();
+        const Record theirs = battleRecord(*other.account()->memberItem->userGUID);
+        EXPECT_EQ(std::pair(mine.wins, mine.losses), std::pair(played, 0)) << moment;
+        EXPECT_EQ(std::pair(theirs.wins, theirs.losses), std::pair(0, 1)) << moment;
         EXPECT_EQ(app.server.count("BattleResultReq"), 0) << moment;
         app.server.forgetRequests();
         ++played;
@@ -386,7 +386,7 @@ TEST_F(Battle, ALostRandomBattleRevivesItsStreakForItsPrice) {
     app.tap("Popup_UGUI_MessageBox/bt_Yes");
     app.waitUntil([] { return MyAccount::GoldKey() == 7; }, "the price to be paid");
     EXPECT_EQ(learnerKeys(), 7);
-    EXPECT_EQ(learnerStreak(), 3);
+    EXPECT_EQ(battleRecord().streak, 3);
     app.tap("BattleUIResult/bt_Exit");
     app.waitFor("BattleUILobby/bt_Random");
     EXPECT_TRUE(app.find("rect_player")->property("mirrored").toBool()) << "back on their feet, facing the ring";
@@ -403,7 +403,7 @@ TEST_F(Battle, ARevivalThatTheServerCannotChargeForIsNotToldAsDone) {
     EXPECT_FALSE(app.isShown("Popup_ToastMessage")) << "no streak came back";
     EXPECT_EQ(MyAccount::GoldKey(), 2) << "the server's count, not the old one";
     EXPECT_EQ(learnerKeys(), 2);
-    EXPECT_EQ(learnerStreak(), 0);
+    EXPECT_EQ(battleRecord().streak, 0);
     app.screenshot("BattleRevivalRefused");
 }
 

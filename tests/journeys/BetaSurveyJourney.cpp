@@ -1,9 +1,11 @@
+#include "lab/Popup_Survey_QELPT.h"
 #include "lesson/engine/LearningInfo.h"
 #include "model/BetaCourses.h"
 #include "model/MyAccount.h"
 #include "protocol/UserCard.h"
 #include "speech/conversation/UIResultConversation.h"
 #include "support/Journey.h"
+#include "support/JourneyInterruptions.h"
 #include "support/JourneyLesson.h"
 #include "tables/ContentsTable.h"
 #include "tables/StringTable.h"
@@ -119,5 +121,99 @@ TEST_F(BetaSurvey, TheBetaSurveyAfterTheTrialCoursesSendsOnceAndThenPaysTheChest
     app.tap("Popup_UGUI_TreasureChest/bt_Ok");
     app.waitUntilGone("Popup_Survey_QELPT");
 }
+
+} // namespace
+
+namespace {
+
+struct SurveyStep {
+    const char* step;
+    Interruption by;
+
+    friend void PrintTo(const SurveyStep& at, std::ostream* out) { *out << at.step << '_' << nameOf(at.by); }
+};
+
+class BetaSurveyInterrupted : public Journey, public testing::WithParamInterface<SurveyStep> {
+protected:
+    BetaSurveyInterrupted() { app.signIn(); }
+
+    bool at(const char* step) const { return std::string_view(GetParam().step) == step; }
+
+    int rubies() {
+        return *app.server.db().value<int>("SELECT rubies FROM learners WHERE guid = ?", MyAccount::UserGUID());
+    }
+
+    bool isPaid() {
+        return app.server.db()
+            .value<bool>("SELECT completed FROM lab_event e JOIN learners l ON l.id = e.learner_id WHERE l.guid = ?",
+                         MyAccount::UserGUID())
+            .value_or(false);
+    }
+
+    void answer() {
+        app.slide("sl_P2_Stars1", 1);
+        app.type("i_P2_Feedback", "More dialogues");
+    }
+};
+
+// Wherever the survey is interrupted, the learner is left with no box that cannot be closed, and its chest is paid at
+// most once: to the learner who has sent the answers and is still there, or never yet to one who left before sending
+// them or was cut off, to whom the survey is offered again after the next conversation.
+TEST_P(BetaSurveyInterrupted, LeavesNoBoxAndPaysAtMostOnce) {
+    const Interruption by = GetParam().by;
+    const int before = rubies();
+    PopupCreator::CreatePopup<Popup_Survey_QELPT>()->Init(BetaExperience::Type::ChallengeCourse);
+    app.waitFor("Popup_Survey_QELPT");
+    answer();
+    if (by == Interruption::Refused)
+        app.server.inject("OpenTreasureChestReq", {.refuses = true});
+    if (by == Interruption::DoubleTap)
+        tapTwice(app, "bt_P2_Submit");
+    else if (at("Submitted"))
+        app.tap("bt_P2_Submit");
+    switch (by) {
+    case Interruption::Relaunch:
+        app.quit();
+        app.signIn();
+        break;
+    case Interruption::Back: pressBackThrice(app); break;
+    case Interruption::Background: visitBackground(app); break;
+    case Interruption::Refused:
+    case Interruption::DoubleTap: break;
+    }
+    app.step(1);
+    app.screenshot(QString("BetaSurveyInterrupted_%1_%2").arg(GetParam().step, nameOf(by)));
+    const auto isOpen = [this] {
+        return app.isShown("Popup_Survey_QELPT") || app.isShown("Popup_UGUI_TreasureChest") ||
+               app.isShown("Popup_UGUI_MessageBox");
+    };
+    for (int move = 0; move < 20 && isOpen(); ++move) {
+        app.step(1);
+        if (app.isShown("Popup_UGUI_MessageBox") && app.showsText("Do you want to quit?"))
+            app.tap("Popup_UGUI_MessageBox/bt_No");
+        else if (app.canTap("Popup_UGUI_MessageBox/bt_Ok"))
+            app.tap("Popup_UGUI_MessageBox/bt_Ok");
+        else if (app.canTap("Popup_UGUI_TreasureChest/bt_Ok"))
+            app.tap("Popup_UGUI_TreasureChest/bt_Ok");
+        else if (app.canTap("bt_P2_Submit"))
+            app.tap("bt_P2_Submit");
+    }
+    EXPECT_FALSE(app.isShown("Popup_Survey_QELPT"));
+    EXPECT_FALSE(app.isShown("Popup_UGUI_TreasureChest"));
+    EXPECT_FALSE(app.isShown("Popup_UGUI_MessageBox"));
+    EXPECT_TRUE(app.isHomeUsable());
+    EXPECT_EQ(rubies(), before + (isPaid() ? 30 : 0));
+    EXPECT_EQ(MyAccount::Ruby(), rubies());
+    if (at("Submitted") && by != Interruption::Relaunch)
+        EXPECT_TRUE(isPaid()) << "sent, and the reward not given";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    BetaSurvey, BetaSurveyInterrupted,
+    testing::Values(SurveyStep{"Survey", Interruption::Relaunch}, SurveyStep{"Survey", Interruption::Back},
+                    SurveyStep{"Survey", Interruption::Background}, SurveyStep{"Submitted", Interruption::Relaunch},
+                    SurveyStep{"Submitted", Interruption::Back}, SurveyStep{"Submitted", Interruption::Background},
+                    SurveyStep{"Submitted", Interruption::Refused}, SurveyStep{"Submitted", Interruption::DoubleTap}),
+    [](const auto& at) { return std::string(at.param.step) + "_" + nameOf(at.param.by); });
 
 } // namespace

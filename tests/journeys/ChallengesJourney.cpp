@@ -13,6 +13,7 @@
 #include "services/links/DynamicLinksManager.h"
 #include "support/Journey.h"
 #include "support/JourneyHome.h"
+#include "support/JourneyInterruptions.h"
 #include "support/JourneyLesson.h"
 
 #include <QQuickItem>
@@ -447,5 +448,69 @@ TEST_F(Challenges, TheChallengesSpeakKoreanAndJapanese) {
     }
     EXPECT_TRUE(app.showsText("銅メダルまであと20"));
 }
+
+} // namespace
+
+namespace {
+
+struct JoinStep {
+    const char* step;
+    Interruption by;
+
+    friend void PrintTo(const JoinStep& at, std::ostream* out) { *out << at.step << '_' << nameOf(at.by); }
+};
+
+class ChallengeJoinInterrupted : public Challenges, public testing::WithParamInterface<JoinStep> {};
+
+// However joining a challenge is interrupted, the learner has joined it once and its details open from the list.
+TEST_P(ChallengeJoinInterrupted, JoinsOnceAndTheDetailsOpen) {
+    const Interruption by = GetParam().by;
+    signIn(QDateTime(QDate(2026, 5, 2), QTime(0, 0), Qt::UTC));
+    openChallenges();
+    if (by == Interruption::Refused)
+        app.server.inject("ChallengeJoinReq", {.refuses = true});
+    if (by == Interruption::DoubleTap)
+        tapTwice(app, QString(Cards) + "/bt_Join");
+    else
+        join(Cards);
+    switch (by) {
+    case Interruption::Relaunch:
+        app.quit();
+        app.signIn();
+        break;
+    case Interruption::Back: pressBackThrice(app); break;
+    case Interruption::Background: visitBackground(app); break;
+    case Interruption::Refused:
+    case Interruption::DoubleTap: break;
+    }
+    app.step(2);
+    app.screenshot(QString("ChallengeJoinInterrupted_%1").arg(nameOf(by)));
+    if (app.isShown("Popup_UGUI_MessageBox") && app.showsText("Do you want to quit?"))
+        app.tap("Popup_UGUI_MessageBox/bt_No");
+    if (app.canTap("Popup_UGUI_MessageBox/bt_Ok"))
+        app.tap("Popup_UGUI_MessageBox/bt_Ok");
+    app.waitUntil([this] { return !app.isWaiting(); }, "the game to stop waiting");
+    EXPECT_FALSE(app.isShown("Popup_NewChallenge/go_Join")) << "the joined sign stays";
+
+    app.step(2);
+    if (app.isShown("Popup_NewChallengeDetail"))
+        app.closeByBack("Popup_NewChallengeDetail");
+    if (!app.isShown("Popup_NewChallenge"))
+        openChallenges();
+    app.tap(QString(Cards) + "/bt_Detail");
+    app.waitFor("Popup_NewChallengeDetail");
+    EXPECT_EQ(app.server.db().value<int>("SELECT count(*) FROM challengers c JOIN learners l ON l.id = c.learner_id "
+                                         "WHERE l.guid = ?",
+                                         MyAccount::UserGUID()),
+              1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Challenges, ChallengeJoinInterrupted,
+                         testing::Values(JoinStep{"Joined", Interruption::Relaunch},
+                                         JoinStep{"Joined", Interruption::Back},
+                                         JoinStep{"Joined", Interruption::Background},
+                                         JoinStep{"Join", Interruption::Refused},
+                                         JoinStep{"Join", Interruption::DoubleTap}),
+                         [](const auto& at) { return std::string(at.param.step) + "_" + nameOf(at.param.by); });
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "model/MyAccount.h"
 #include "protocol/Quiz.h"
 #include "support/Journey.h"
+#include "support/JourneyInterruptions.h"
 #include "support/JourneyLesson.h"
 #include "support/JourneyTutorial.h"
 #include "tables/CommonConfigTable.h"
@@ -273,5 +274,144 @@ TEST(ExamInKorean, TheKoreanEditionsPaperBlanksItsChunksAndIsGradedToo) {
     app.tap("Popup_UGUI_MessageBox/bt_Yes");
     EXPECT_EQ(app.waitForText("t_ResultGrade", 10), "F");
 }
+
+} // namespace
+
+namespace {
+
+struct ExamStep {
+    const char* step;
+    Interruption by;
+
+    friend void PrintTo(const ExamStep& at, std::ostream* out) { *out << at.step << '_' << nameOf(at.by); }
+};
+
+class ExamInterrupted : public Exam, public testing::WithParamInterface<ExamStep> {
+protected:
+    bool at(const char* step) const { return std::string_view(GetParam().step) == step; }
+
+    /// Plays on from wherever the exam stands to home: every question answered right, the paper handed in, its
+    /// result shown and left.
+    void goOn() {
+        for (int move = 0; move < 40 && Popup_Exam::Exists(); ++move) {
+            app.waitUntil([this] { return !app.isWaiting(); }, "the exam to stop waiting");
+            Popup_Exam& exam = *Popup_Exam::Instance();
+            if (app.isShown("Popup_UGUI_MessageBox") && app.canTap("Popup_UGUI_MessageBox/bt_Ok")) {
+                ASSERT_TRUE(app.showsText("tap OK to try again")) << "a box other than the connection's";
+                app.tap("Popup_UGUI_MessageBox/bt_Ok");
+            } else if (app.isShown("Popup_UGUI_MessageBox")) {
+                ASSERT_TRUE(app.showsText("Keep going")) << "a box other than the submit question over the exam";
+                app.tap("Popup_UGUI_MessageBox/bt_No");
+                app.waitUntilGone("Popup_UGUI_MessageBox");
+            } else if (app.canTap("bt_Start") && !exam.isRunning()) {
+                app.tap("bt_Start");
+            } else if (exam.isRunning()) {
+                if (!exam.AllSelected())
+                    answerAll(exam);
+                app.tap("bt_Submit");
+                ++m_handedIn;
+                app.waitFor("Popup_Exam/bt_Quit", 12);
+            } else if (app.canTap("Popup_Exam/bt_Quit")) {
+                app.tap("Popup_Exam/bt_Quit");
+                app.waitUntilGone("Popup_Exam");
+            } else {
+                app.step(0.5);
+            }
+        }
+        ASSERT_FALSE(Popup_Exam::Exists()) << "the exam still open";
+        app.waitForHome();
+        app.screenshot(QString("ExamInterrupted_%1_%2_Home").arg(GetParam().step, nameOf(GetParam().by)));
+    }
+
+    int m_handedIn = 0; ///< Papers that going on has handed in.
+};
+
+// Wherever the exam is interrupted, the learner goes on to home, and the server has one result for each paper that
+// was handed in and none for one that was not.
+TEST_P(ExamInterrupted, GoesOnAndRecordsOnlyWhatWasPlayed) {
+    const Interruption by = GetParam().by;
+    seedCards(20);
+    signInAgain();
+    // A request sent again keeps its key, so that each key is one result sent.
+    const auto results = [this] {
+        QByteArrayList keys = app.server.requestIds("ProficiencyTestResultReq");
+        std::ranges::sort(keys);
+        return int(std::ranges::unique(keys).begin() - keys.begin());
+    };
+    if (at("Open")) { // the week's best is asked for as the exam opens, or by home before
+        app.server.inject("ProficiencyTestInfoReq", {.refuses = true});
+        app.tap("bt_Exam");
+        app.waitUntil([this] { return app.isShown("ExamStartUI") || app.canTap("Popup_UGUI_MessageBox/bt_Ok"); },
+                      "the exam or the box that offers to try again");
+        if (app.canTap("Popup_UGUI_MessageBox/bt_Ok"))
+            app.tap("Popup_UGUI_MessageBox/bt_Ok");
+        app.waitFor("Popup_Exam/ExamStartUI");
+    }
+    Popup_Exam& exam = at("Open") ? *Popup_Exam::Instance() : openExam();
+    if (!at("Open") && !at("Start")) {
+        if (by == Interruption::DoubleTap && at("Paper"))
+            tapTwice(app, "bt_Start");
+        else
+            app.tap("bt_Start");
+        ASSERT_TRUE(exam.isRunning());
+    }
+    if (at("AllAnswered") || at("Grading") || at("Result"))
+        answerAll(exam);
+    if (at("SubmitBox")) {
+        app.tap("bt_Submit");
+        app.waitFor("Popup_UGUI_MessageBox");
+    }
+    if (by == Interruption::Refused && at("Grading"))
+        app.server.inject("ProficiencyTestResultReq", {.refuses = true});
+    if (by == Interruption::DoubleTap && at("AllAnswered")) {
+        tapTwice(app, "bt_Submit");
+    } else if (at("Grading") || at("Result")) {
+        app.tap("bt_Submit");
+        app.waitFor(at("Grading") ? "sp_Grading" : "Popup_Exam/bt_Quit", 12);
+    }
+    const int handedIn =
+        at("Grading") || at("Result") || (by == Interruption::DoubleTap && (at("AllAnswered") || at("SubmitBox")));
+
+    switch (by) {
+    case Interruption::Relaunch:
+        app.quit();
+        app.signIn();
+        break;
+    case Interruption::Back: pressBackThrice(app); break;
+    case Interruption::Background: visitBackground(app); break;
+    case Interruption::Refused:
+        if (at("Result")) { // the retry asks for the week's best again
+            app.server.inject("ProficiencyTestInfoReq", {.refuses = true});
+            app.tap("ExamResultUI/bt_Retry");
+        }
+        break;
+    case Interruption::DoubleTap:
+        if (at("SubmitBox"))
+            tapTwice(app, "Popup_UGUI_MessageBox/bt_Yes");
+        else if (at("Result"))
+            tapTwice(app, "Popup_Exam/bt_Quit");
+        break;
+    }
+    app.step(1);
+    app.screenshot(QString("ExamInterrupted_%1_%2").arg(GetParam().step, nameOf(by)));
+    EXPECT_LE(results(), handedIn);
+    goOn();
+    // Each paper handed in is recorded once, and one left unfinished is not.
+    EXPECT_EQ(results(), handedIn + m_handedIn);
+}
+
+std::vector<ExamStep> examSteps() {
+    std::vector<ExamStep> all{{"Open", Interruption::Refused},        {"Grading", Interruption::Refused},
+                              {"Result", Interruption::Refused},      {"Paper", Interruption::DoubleTap},
+                              {"SubmitBox", Interruption::DoubleTap}, {"AllAnswered", Interruption::DoubleTap},
+                              {"Result", Interruption::DoubleTap}};
+    for (const char* step : {"Start", "Paper", "SubmitBox", "Grading", "Result"})
+        for (Interruption by : {Interruption::Relaunch, Interruption::Back, Interruption::Background})
+            all.push_back({step, by});
+    return all;
+}
+
+INSTANTIATE_TEST_SUITE_P(Exam, ExamInterrupted, testing::ValuesIn(examSteps()),
+                         [](const auto& at) { return std::string(at.param.step) + "_" + nameOf(at.param.by); });
 
 } // namespace

@@ -18,6 +18,7 @@
 #include "support/Journey.h"
 #include "support/JourneyFriends.h"
 #include "support/JourneyHome.h"
+#include "support/JourneyInterruptions.h"
 #include "support/JourneyItems.h"
 #include "tables/BannedWordTable.h"
 #include "tables/ItemTable.h"
@@ -1001,5 +1002,109 @@ TEST_F(Messages, TheBoardTheMailboxAndTheChatSpeakKoreanAndJapanese) {
     }
     UtilPlayerPrefs::SetUILanguageType(LanguageType::English);
 }
+
+} // namespace
+
+namespace {
+
+struct ClaimStep {
+    const char* step;
+    Interruption by;
+
+    friend void PrintTo(const ClaimStep& at, std::ostream* out) { *out << at.step << '_' << nameOf(at.by); }
+};
+
+class MailClaimInterrupted : public Messages, public testing::WithParamInterface<ClaimStep> {
+protected:
+    bool at(const char* step) const { return std::string_view(GetParam().step) == step; }
+
+    int serverRubies() { return *db().value<int>("SELECT rubies FROM learners WHERE guid = ?", MyAccount::UserGUID()); }
+
+    int renameCards() {
+        return db()
+            .value<int>("SELECT count FROM items i JOIN learners l ON l.id = i.learner_id "
+                        "WHERE l.guid = ? AND i.item_index = 10800003",
+                        MyAccount::UserGUID())
+            .value_or(0);
+    }
+
+    /// Answers what a box asks, as the learner goes on, and waits until the game waits no more.
+    void settle() {
+        for (int box = 0; box < 3; ++box) {
+            app.step(0.5);
+            if (app.isShown("Popup_UGUI_MessageBox") && app.showsText("Do you want to quit?"))
+                app.tap("Popup_UGUI_MessageBox/bt_No");
+            else if (app.canTap("Popup_GetRewards/bt_Ok"))
+                app.tap("Popup_GetRewards/bt_Ok");
+            else if (app.canTap("Popup_UGUI_MessageBox/bt_Ok")) // the mail's text, or the offer to try again
+                app.tap("Popup_UGUI_MessageBox/bt_Ok");
+        }
+        app.waitUntil([this] { return !app.isWaiting(); }, "the game to stop waiting");
+    }
+};
+
+// However claiming a mail is interrupted, the learner ends with its rubies or its item, given once, and the mail gone.
+TEST_P(MailClaimInterrupted, GivesItsItemOnce) {
+    const Interruption by = GetParam().by;
+    db().run("UPDATE learners SET rubies = 100 WHERE guid = ?", MyAccount::UserGUID());
+    app.quit();
+    app.signIn();
+    openMailbox(app);
+    app.waitUntil([&] { return mailRows() == 3; }, "three mails");
+    const QString mail = at("Text") ? "rename" : "X 50";
+    if (by == Interruption::Refused)
+        app.server.inject("MailItemGetReq", {.refuses = true});
+    if (by == Interruption::DoubleTap && at("Row"))
+        tapTwice(app, app.waitForShowing("MailListItem", mail));
+    else
+        app.tap(app.waitForShowing("MailListItem", mail));
+    if (at("Text"))
+        app.waitFor("Popup_UGUI_MessageBox/tmp_WrittenMessage");
+    else
+        app.step(0.5); // the rubies count up
+    switch (by) {
+    case Interruption::Relaunch:
+        app.quit();
+        app.signIn();
+        break;
+    case Interruption::Back: pressBackThrice(app); break;
+    case Interruption::Background: visitBackground(app); break;
+    case Interruption::Refused: break;
+    case Interruption::DoubleTap:
+        if (at("Text"))
+            tapTwice(app, "Popup_UGUI_MessageBox/bt_Ok");
+        break;
+    }
+    app.screenshot(QString("MailClaimInterrupted_%1_%2").arg(GetParam().step, nameOf(by)));
+    settle();
+
+    const bool isClaimed = at("Text") ? renameCards() == 1 : serverRubies() == 150;
+    if (!isClaimed) { // the learner claims it again
+        if (!app.isShown("Popup_UGUI_MailBox"))
+            openMailbox(app);
+        app.waitUntil([&] { return mailRows() == 3; }, "the mail still there");
+        app.tap(app.waitForShowing("MailListItem", mail));
+        if (at("Text"))
+            app.tap("Popup_UGUI_MessageBox/bt_Ok");
+        settle();
+    }
+    app.step(3);
+    EXPECT_EQ(serverRubies(), at("Text") ? 100 : 150);
+    EXPECT_EQ(renameCards(), at("Text") ? 1 : 0);
+    EXPECT_EQ(MyAccount::Ruby(), serverRubies());
+    EXPECT_FALSE(app.isShown("Popup_UGUI_MessageBox"));
+    if (!app.isShown("Popup_UGUI_MailBox"))
+        openMailbox(app);
+    app.waitUntil([&] { return mailRows() == 2; }, "the mail gone, and the others there");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Messages, MailClaimInterrupted,
+    testing::Values(ClaimStep{"Counting", Interruption::Relaunch}, ClaimStep{"Counting", Interruption::Back},
+                    ClaimStep{"Counting", Interruption::Background}, ClaimStep{"Row", Interruption::Refused},
+                    ClaimStep{"Row", Interruption::DoubleTap}, ClaimStep{"Text", Interruption::Relaunch},
+                    ClaimStep{"Text", Interruption::Back}, ClaimStep{"Text", Interruption::Background},
+                    ClaimStep{"Text", Interruption::Refused}, ClaimStep{"Text", Interruption::DoubleTap}),
+    [](const auto& at) { return std::string(at.param.step) + "_" + nameOf(at.param.by); });
 
 } // namespace

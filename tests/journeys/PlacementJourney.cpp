@@ -8,6 +8,7 @@
 #include "protocol/Login.h"
 #include "support/FakeContentNetwork.h"
 #include "support/Journey.h"
+#include "support/JourneyInterruptions.h"
 #include "support/SoundLog.h"
 #include "tables/StringTable.h"
 #include "ui/sound/SoundController.h"
@@ -198,5 +199,116 @@ TEST_F(Placement, AQuestionWhoseSoundOrPictureCannotBeLoadedSaysSo) {
         app.tap("tg_IDontKnow/bt_Example");
     }
 }
+
+} // namespace
+
+namespace {
+
+struct PlacementStep {
+    const char* step;
+    Interruption by;
+
+    friend void PrintTo(const PlacementStep& at, std::ostream* out) { *out << at.step << '_' << nameOf(at.by); }
+};
+
+class PlacementInterrupted : public Placement, public testing::WithParamInterface<PlacementStep> {
+protected:
+    bool at(const char* step) const { return std::string_view(GetParam().step) == step; }
+
+    void open() {
+        Popup_PlacementLearning::Create(4)->OnFinished = {&m_owner, [this] { ++m_finished; }};
+        app.waitFor("Popup_PlacementLearning");
+    }
+
+    /// Answers right from wherever the test stands, and takes the result's button.
+    void playToEnd() {
+        for (int move = 0; move < 60 && Popup_PlacementLearning::Exists(); ++move) {
+            if (app.canTap("bt_RecommendCourse")) {
+                app.tap("bt_RecommendCourse");
+                app.waitUntilGone("Popup_PlacementLearning");
+            } else if (Popup_PlacementLearning::Instance()->acceptsClicks()) {
+                waitForAnswers();
+                tapAnswer(rightAnswer());
+            } else {
+                app.step(0.3);
+            }
+        }
+        ASSERT_FALSE(Popup_PlacementLearning::Exists()) << "the test still open";
+    }
+
+    QObject m_owner;
+    int m_finished = 0;
+};
+
+// Wherever the placement test is interrupted, the learner goes on to its end, which is reached once.
+TEST_P(PlacementInterrupted, GoesOnToOneEnd) {
+    open();
+    if (at("Guide")) {
+        app.waitUntil([] { return Popup_PlacementLearning::Instance()->property("guideShown").toBool(); }, "the guide");
+    } else {
+        waitForAnswers();
+        tapAnswer(rightAnswer());
+        for (int answered = 1; at("Result") && answered < 5; ++answered) {
+            waitForAnswers();
+            tapAnswer(rightAnswer());
+        }
+        if (at("Result"))
+            app.waitFor("bt_RecommendCourse", 10);
+        else
+            waitForAnswers();
+    }
+    const int level = Popup_PlacementLearning::Instance()->CurrentQuestion()->Difficulty;
+    switch (GetParam().by) {
+    case Interruption::Relaunch:
+        app.quit();
+        app.signIn();
+        break;
+    case Interruption::Back: pressBackThrice(app); break;
+    case Interruption::Background: visitBackground(app); break;
+    case Interruption::Refused: break;
+    case Interruption::DoubleTap:
+        if (at("Guide")) {
+            tapTwice(app, "bt_CloseGuide");
+        } else if (at("Question")) {
+            const QString right = rightAnswer();
+            for (QQuickItem* button : app.findAll("rt_ButtonsLayout/bt_Example")) {
+                if (JourneyDriver::textOf(button) == right)
+                    tapTwice(app, button);
+            }
+        } else {
+            tapTwice(app, "bt_RecommendCourse");
+        }
+        break;
+    }
+    app.step(1);
+    app.screenshot(QString("PlacementInterrupted_%1_%2").arg(GetParam().step, nameOf(GetParam().by)));
+    if (app.isShown("Popup_UGUI_MessageBox") && app.showsText("Do you want to quit?"))
+        app.tap("Popup_UGUI_MessageBox/bt_No");
+    if (GetParam().by == Interruption::DoubleTap && at("Question")) {
+        waitForAnswers();
+        EXPECT_EQ(Popup_PlacementLearning::Instance()->CurrentQuestion()->Difficulty, level + 1)
+            << "one answer taken for two taps";
+    }
+    if (!Popup_PlacementLearning::Exists() && m_finished == 0) { // left: the learner takes the test again
+        app.waitUntil([this] { return app.isHomeUsable(); }, "home");
+        open();
+    }
+    playToEnd();
+    app.step(1);
+    EXPECT_EQ(m_finished, 1);
+    EXPECT_FALSE(app.isShown("Popup_UGUI_MessageBox"));
+}
+
+std::vector<PlacementStep> placementSteps() {
+    std::vector<PlacementStep> all;
+    for (const char* step : {"Guide", "Question", "Result"})
+        for (Interruption by :
+             {Interruption::Relaunch, Interruption::Back, Interruption::Background, Interruption::DoubleTap})
+            all.push_back({step, by});
+    return all;
+}
+
+INSTANTIATE_TEST_SUITE_P(Placement, PlacementInterrupted, testing::ValuesIn(placementSteps()),
+                         [](const auto& at) { return std::string(at.param.step) + "_" + nameOf(at.param.by); });
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "server/Database.h"
 #include "support/Journey.h"
 #include "support/JourneyFriends.h"
+#include "support/JourneyInterruptions.h"
 #include "support/JourneyLesson.h"
 
 #include <QPointer>
@@ -173,5 +174,59 @@ TEST_F(SendCard, WithoutANextRoomToGoOnToTheCardIsSentAndTheLearnerGoesHome) {
         app.quit();
     }
 }
+
+} // namespace
+
+namespace {
+
+class SendCardInterrupted : public SendCard, public testing::WithParamInterface<Interruption> {};
+
+// However sending the card is interrupted, the learner leaves the card's screen for the next room or home, and the
+// friend's room holds one card from them, or none when the game was killed before it went.
+TEST_P(SendCardInterrupted, LeavesTheScreenWithOneCardSentAtMost) {
+    const Interruption by = GetParam();
+    const QTemporaryDir friendsDevice;
+    const auto [friendOf, learner] = friendAndLearner(friendsDevice, "Sora40");
+    shareRooms(learner, friendOf);
+    app.signIn();
+    enterRoomWith("Sora40");
+    app.tap("Popup_ReadyLearning1/bt_Start");
+    waitForQuestion(app);
+    playToResult(app);
+    app.tap("UIResult/bt_Continue");
+    app.waitFor("Popup_UGUI_SendCard");
+    switch (by) {
+    case Interruption::Relaunch:
+        app.quit();
+        app.signIn();
+        break;
+    case Interruption::Back: break;
+    case Interruption::Background:
+        app.tap("bt_Send");
+        visitBackground(app);
+        break;
+    case Interruption::Refused:
+        app.server.inject("AskingReq", {.refuses = true});
+        app.tap("bt_Send");
+        break;
+    case Interruption::DoubleTap: tapTwice(app, "bt_Send"); break;
+    }
+    app.step(3);
+    app.screenshot(QString("SendCardInterrupted_%1").arg(nameOf(by)));
+    if (app.canTap("Popup_UGUI_MessageBox/bt_Ok"))
+        app.tap("Popup_UGUI_MessageBox/bt_Ok");
+    app.waitUntil([this] { return app.isShown("Popup_ReadyLearning1") || app.isHomeUsable(); },
+                  "the next room, or home");
+    EXPECT_FALSE(app.isShown("Popup_UGUI_SendCard"));
+    const int sent = *app.server.db().value<int>(
+        "SELECT count(*) FROM room_sent_cards s JOIN learners l ON l.id = s.learner_id WHERE l.guid = ? AND card > 0",
+        learner);
+    EXPECT_EQ(sent, by == Interruption::Relaunch ? 0 : 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(SendCard, SendCardInterrupted,
+                         testing::Values(Interruption::Relaunch, Interruption::Background, Interruption::Refused,
+                                         Interruption::DoubleTap),
+                         [](const auto& at) { return std::string(nameOf(at.param)); });
 
 } // namespace

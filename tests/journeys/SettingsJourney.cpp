@@ -17,6 +17,7 @@
 #include "services/links/PushNotificationManager.h"
 #include "support/Journey.h"
 #include "support/JourneyHome.h"
+#include "support/Music.h"
 #include "support/SoundLog.h"
 #include "tables/StringTable.h"
 #include "ui/popup/PopupCreator.h"
@@ -242,8 +243,8 @@ TEST_F(SettingsScreens, MusicAndEffectsTurnedOffStayOffUntilTurnedUp) {
         EXPECT_EQ(sounds.names, QStringList()) << "not even the buttons' clicks";
     }
     app.drag("sd_BGM", {400, 0});
-    EXPECT_TRUE(isMusicHeard());
-    EXPECT_EQ(music()->volume(), MyAccount::GetBGMVolume());
+    ASSERT_GT(MyAccount::GetBGMVolume(), 0);
+    EXPECT_TRUE(musicPlaysAt(MyAccount::GetBGMVolume()));
 }
 
 TEST_F(SettingsScreens, TheWelcomeSpeaksTheScreensLanguageWhereTheCountryDoesNotTellIt) {

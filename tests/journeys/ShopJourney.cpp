@@ -10,6 +10,7 @@
 #include "shop/Popup_UGUI_ShopConfirm.h"
 #include "support/Journey.h"
 #include "support/JourneyHome.h"
+#include "support/JourneyInterruptions.h"
 #include "support/JourneyItems.h"
 #include "tables/StringTable.h"
 #include "tables/shop/ShopTable.h"
@@ -443,5 +444,90 @@ TEST_F(ItemShop, TheSaleSpeaksTheLearnersLanguage) {
         app.closeByTap("Popup_UGUI_HotDeal", "bt_Close");
     }
 }
+
+} // namespace
+
+namespace {
+
+struct PurchaseStep {
+    const char* step;
+    Interruption by;
+
+    friend void PrintTo(const PurchaseStep& at, std::ostream* out) { *out << at.step << '_' << nameOf(at.by); }
+};
+
+class PurchaseInterrupted : public ItemShop, public testing::WithParamInterface<PurchaseStep> {
+protected:
+    void openConfirm() {
+        if (!app.isShown("Popup_UGUI_Shop"))
+            openShop();
+        app.drag("Categories", {-700, 0});
+        app.step(1);
+        app.tap("tg_Kind_8");
+        app.tap(cell(Cap, "bt_BuyWithRuby"));
+        app.waitFor("Popup_UGUI_ShopConfirm");
+    }
+
+    int owned() {
+        return app.server.db()
+            .value<int>("SELECT count FROM items JOIN learners ON learners.id = learner_id WHERE guid = ? AND "
+                        "item_index = ?",
+                        MyAccount::UserGUID(), Cap)
+            .value_or(0);
+    }
+};
+
+// However buying a hat is interrupted, the learner ends with the hat, bought once and paid for once, and the purse
+// shows what the server holds.
+TEST_P(PurchaseInterrupted, BuysOnceAndPaysOnce) {
+    const Interruption by = GetParam().by;
+    setBalances(500, 0);
+    openConfirm();
+    const QString buy = "Popup_UGUI_ShopConfirm/bt_BuyWithRuby";
+    switch (by) {
+    case Interruption::Relaunch:
+        app.quit();
+        app.signIn();
+        break;
+    case Interruption::Back: pressBackThrice(app); break;
+    case Interruption::Background:
+        app.tap(buy); // and away before the answer has come
+        visitBackground(app);
+        break;
+    case Interruption::Refused:
+        app.server.inject(GetParam().step, {.refuses = true});
+        app.tap(buy);
+        break;
+    case Interruption::DoubleTap: tapTwice(app, buy); break;
+    }
+    app.step(1);
+    app.screenshot(QString("PurchaseInterrupted_%1_%2").arg(GetParam().step, nameOf(by)));
+    if (app.isShown("Popup_UGUI_MessageBox") && app.showsText("Do you want to quit?"))
+        app.tap("Popup_UGUI_MessageBox/bt_No");
+    if (app.canTap("Popup_UGUI_MessageBox/bt_Ok"))
+        app.tap("Popup_UGUI_MessageBox/bt_Ok");
+    app.waitUntil([this] { return !app.isWaiting(); }, "the game to stop waiting");
+    app.step(1);
+    if (owned() == 0) { // not bought yet: the learner buys it
+        if (!app.isShown("Popup_UGUI_ShopConfirm"))
+            openConfirm();
+        app.tap(buy);
+    }
+    app.waitUntilGone("Popup_UGUI_ShopConfirm");
+    app.waitFor(cell(Cap, "bt_Use"));
+    EXPECT_EQ(owned(), 1);
+    EXPECT_EQ(app.server.db().value<int>("SELECT rubies FROM learners WHERE guid = ?", MyAccount::UserGUID()), 380);
+    EXPECT_EQ(app.waitForText("tmp_Ruby"), "380");
+    EXPECT_FALSE(app.isShown("Popup_UGUI_MessageBox"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Shop, PurchaseInterrupted,
+                         testing::Values(PurchaseStep{"Confirm", Interruption::Relaunch},
+                                         PurchaseStep{"Confirm", Interruption::Back},
+                                         PurchaseStep{"Paying", Interruption::Background},
+                                         PurchaseStep{"StorePurchaseTokenReq", Interruption::Refused},
+                                         PurchaseStep{"StoreItemPurchaseReq", Interruption::Refused},
+                                         PurchaseStep{"Confirm", Interruption::DoubleTap}),
+                         [](const auto& at) { return std::string(at.param.step) + "_" + nameOf(at.param.by); });
 
 } // namespace

@@ -1,8 +1,11 @@
+#include "engine/Device.h"
 #include "engine/Engine.h"
 #include "engine/SceneManager.h"
 #include "support/Journey.h"
 #include "support/JourneyTutorial.h"
+#include "tables/StringTable.h"
 #include "tutorial/runners/TutorialPlayMaker.h"
+#include "ui/dialogs/Popup_UGUI_MessageBox.h"
 
 #include <QGuiApplication>
 
@@ -91,5 +94,83 @@ INSTANTIATE_TEST_SUITE_P(Tutorial, TutorialRequestFails,
                              std::erase_if(s, [](char c) { return !std::isalnum(c); });
                              return s;
                          });
+
+} // namespace
+
+namespace {
+
+using Box = Popup_UGUI_MessageBox;
+
+/// A new learner's first launch, whose request for the course of the last sign-in is refused once: the box that asks
+/// to try again opens first, and the onboarding's first page after it.
+class TutorialLastCourseRefused : public Journey {
+protected:
+    TutorialLastCourseRefused() {
+        app.server.setTutorial(true);
+        app.server.inject("LastLoginContentsInfoReq", {.refuses = true});
+        TutorialPlayer::launchIntoTheTutorial(app);
+        app.waitUntil([] { return TutorialPlayer::onPage(Popup_InitialUX::PopupType::Initial); }, "the onboarding");
+        EXPECT_EQ(app.waitForText("Popup_UGUI_MessageBox/tmp_Message"), StringTable::GetString("noti_21015"));
+        app.step(1.2);
+    }
+
+    /// Only the box takes touches: neither the page nor anything that opened after it.
+    void expectTheBoxInFront(const QString& under) {
+        EXPECT_EQ(app.hindrance("Popup_UGUI_MessageBox/bt_Ok"), "");
+        EXPECT_NE(app.hindrance(under), "");
+    }
+
+    /// The box's answer sends the refused request again.
+    void expectSentAgain() {
+        app.waitUntil([this] { return app.server.count("LastLoginContentsInfoReq") == 2; }, "the request sent again");
+    }
+
+    TutorialPlayer player{app};
+};
+
+TEST_F(TutorialLastCourseRefused, TheBoxLiesInFrontOfThePageAndItsOkLetsTheOnboardingGoOn) {
+    app.screenshot("TutorialLastCourseRefused");
+    expectTheBoxInFront("Popup_InitialUX/bt_Button_1");
+
+    app.tap("Popup_UGUI_MessageBox/bt_Ok");
+    app.waitUntilGone("Popup_UGUI_MessageBox");
+    expectSentAgain();
+    EXPECT_TRUE(TutorialPlayer::onPage(Popup_InitialUX::PopupType::Initial));
+    player.playToHome();
+}
+
+TEST_F(TutorialLastCourseRefused, TheBackKeyAnswersTheBoxAndThenLeavesThePageAsItIs) {
+    app.backAtOnce();
+    app.waitUntilGone("Popup_UGUI_MessageBox");
+    expectSentAgain();
+
+    // The page itself keeps the back key from the tutorial, as without the box.
+    app.back();
+    app.step(0.5);
+    EXPECT_TRUE(TutorialPlayer::onPage(Popup_InitialUX::PopupType::Initial));
+    EXPECT_FALSE(app.isShown("Popup_UGUI_MessageBox"));
+    player.playToHome();
+}
+
+TEST_F(TutorialLastCourseRefused, AQuitBoxThatOpensMeanwhileWaitsBehindTheBoxAndTheBackKeyDoesNotQuit) {
+    Box* quit = Box::Create();
+    quit->Init(StringTable::GetString(Box::QuitQuestion), {}, Box::Type::Choice_Red);
+    quit->OnYesCallBack = {quit, [] { Device::Instance().quit(); }};
+    app.step(1);
+    expectTheBoxInFront("Popup_UGUI_MessageBox/bt_Yes");
+
+    app.backAtOnce();
+    expectSentAgain();
+    EXPECT_EQ(Device::Instance().record().quitRequests, 0);
+    ASSERT_EQ(app.findAll("Popup_UGUI_MessageBox").size(), 1);
+
+    // Now the quit box is in front, over the page, which keeps the back key from it as from itself.
+    app.back();
+    EXPECT_TRUE(app.isShown("Popup_UGUI_MessageBox/bt_Yes"));
+    app.tap("Popup_UGUI_MessageBox/bt_No");
+    app.waitUntilGone("Popup_UGUI_MessageBox");
+    EXPECT_EQ(Device::Instance().record().quitRequests, 0);
+    player.playToHome();
+}
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "protocol/Quiz.h"
 #include "support/Journey.h"
 #include "support/JourneyLesson.h"
+#include "support/Music.h"
 #include "tables/CommonConfigTable.h"
 #include "ui/popup/AndroidBackButton.h"
 #include "ui/sound/SoundController.h"
@@ -201,11 +202,8 @@ TEST_F(UnitQuiz, AnotherTryAfterAFailPlaysTheRoomsMusicAgain) {
     signInPastFirstUnit();
     startFirstUnit();
     const AudioSource& music = SoundController::Instance().bgmAudioSource();
-    const auto isHeard = [&music] {
-        return music.isPlaying() && !music.isMuted() && music.volume() == MyAccount::GetBGMVolume();
-    };
     app.step(1);
-    ASSERT_TRUE(isHeard());
+    ASSERT_TRUE(musicPlaysAt(MyAccount::GetBGMVolume()));
     ASSERT_EQ(music.clip()->name, "BGM_QuizRoom");
     failAndSeeTheResult();
     app.step(2);
@@ -215,7 +213,7 @@ TEST_F(UnitQuiz, AnotherTryAfterAFailPlaysTheRoomsMusicAgain) {
     app.waitUntilGone("OXQuizResultUI/bt_Retry");
     app.waitFor("bt_O");
     app.step(2);
-    EXPECT_TRUE(isHeard()) << "volume " << music.volume() << ", playing " << music.isPlaying();
+    EXPECT_TRUE(musicPlaysAt(MyAccount::GetBGMVolume()));
     EXPECT_EQ(music.clip()->name, "BGM_QuizRoom");
 }
 

@@ -6,6 +6,7 @@
 #include "protocol/Login.h"
 #include "support/FakeContentNetwork.h"
 #include "support/Journey.h"
+#include "support/Music.h"
 #include "ui/popup/PopupCreator.h"
 #include "ui/sound/SoundController.h"
 #include "ui/video/Popup_Movie.h"
@@ -157,7 +158,7 @@ TEST_F(Video, TheTutorialMovieOffersNextAndGivesTheMusicBack) {
 
     Popup_Movie::Delete();
     app.step(1.1);
-    EXPECT_EQ(music().volume(), MyAccount::GetBGMVolume());
+    EXPECT_TRUE(musicPlaysAt(MyAccount::GetBGMVolume()));
     EXPECT_EQ(tutorial.events, (QStringList{"BACK", "NEXT"}));
 }
 

@@ -7,6 +7,7 @@
 #include "support/Journey.h"
 #include "support/JourneyGames.h"
 #include "support/JourneyLesson.h"
+#include "support/Music.h"
 #include "ui/popup/AndroidBackButton.h"
 #include "ui/sound/SoundController.h"
 
@@ -173,8 +174,7 @@ TEST_F(WordJump, MusicComesBackAfterAResultLeftAtOnce) {
         app.step(3);
         ASSERT_TRUE(music.clip());
         EXPECT_EQ(music.clip()->name, way.track);
-        EXPECT_TRUE(music.isPlaying());
-        EXPECT_EQ(music.volume(), MyAccount::GetBGMVolume());
+        EXPECT_TRUE(musicPlaysAt(MyAccount::GetBGMVolume()));
     }
 }
 

@@ -81,10 +81,7 @@ void Popup_UGUI_MyCardPlayer::InitInstance() {
     // A playback holds its card while the game is away, as the pause button holds it, and goes on when it is back.
     // A recording ends there and a replay of it stops; what it heard is kept, for the learner's voice button.
     connect(&Engine::instance(), &Engine::paused, this, [this] {
-        if (m_holdsMicrophone) {
-            m_recordStop.stop();
-            VoiceRecordPlayer::Instance().StopRecord();
-        }
+        endRecording();
         if (m_isReplaying)
             PlayVoice(false);
         if (IsPlaying && !IsPause && !m_isReplaying) {
@@ -381,6 +378,15 @@ void Popup_UGUI_MyCardPlayer::OnClickRecord() {
     Packet::Log::ShadowingLogNtf(info->contentsType, info->cardIndex);
 }
 
+/// What a recording under way has heard is kept.
+void Popup_UGUI_MyCardPlayer::endRecording() {
+    // From the record tap on, even before the microphone has been heard.
+    if (m_holdsMicrophone) {
+        m_recordStop.stop();
+        VoiceRecordPlayer::Instance().StopRecord();
+    }
+}
+
 void Popup_UGUI_MyCardPlayer::OnStartRecord() {
     m_isRecording = true;
     IsPlaying = false;
@@ -421,13 +427,9 @@ void Popup_UGUI_MyCardPlayer::PlayVoice(bool isPlay) {
 }
 
 void Popup_UGUI_MyCardPlayer::OnDestroy() {
-    // However the player closes, a recording ends with it, even one whose microphone has not been heard yet: what it
-    // heard is kept, and nothing plays it back.
-    if (m_holdsMicrophone) {
-        m_recordStop.stop();
-        m_isClosing = true;
-        VoiceRecordPlayer::Instance().StopRecord();
-    }
+    // However the player closes, a recording ends with it: what it heard is kept, and nothing plays it back.
+    m_isClosing = true;
+    endRecording();
     if (IsPlaying)
         OnStop();
     if (SoundController::Exists())

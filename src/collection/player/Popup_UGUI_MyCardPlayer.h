@@ -92,6 +92,7 @@ private:
     QList<int> GetPlayList();
     void move(int step);
     void PlayVoice(bool isPlay);
+    void endRecording();
     void OnStartRecord();
     void OnCompletedRecord(const AudioClipPtr& clip);
     void stopTimers();

@@ -18,6 +18,8 @@
 #include "tables/StringTable.h"
 #include "ui/sound/SoundManager.h"
 
+#include <QLocale>
+
 #include <nlohmann/json.hpp>
 
 namespace {
@@ -230,11 +232,19 @@ void PushNotificationManager::SetLearningTimeReminder(QTime timeOfDay, bool isSe
             .isRepeat = true,
             .timeOfDay = timeOfDay,
         });
-        // As the time of day reads, on a day without a gap.
-        UtilPlayerPrefs::SetStringWithAccount(Type::LearningTime,
-                                              formatDate(QDateTime(QDate(2000, 1, 1), timeOfDay, Qt::UTC), "tt hh:mm"));
+        StoreLearningTime(timeOfDay);
     }
     UtilPlayerPrefs::SetIntWithAccount(Type::OnLearningTimeReminder, {}, isSet ? ReminderOn : ReminderOff);
+}
+
+// Kept as the time reads, "PM 06:00", as earlier versions kept it; written as on a day without a gap.
+void PushNotificationManager::StoreLearningTime(QTime timeOfDay) {
+    UtilPlayerPrefs::SetStringWithAccount(UtilPlayerPrefs::Type::LearningTime,
+                                          formatDate(QDateTime(QDate(2000, 1, 1), timeOfDay, Qt::UTC), "tt hh:mm"));
+}
+
+QTime PushNotificationManager::LearningTime() {
+    return QLocale::c().toTime(UtilPlayerPrefs::GetStringWithAccount(UtilPlayerPrefs::Type::LearningTime), "AP hh:mm");
 }
 
 void PushNotificationManager::RenewLearningTimeReminder() {

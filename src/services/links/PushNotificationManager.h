@@ -54,6 +54,8 @@ public:
     /// Sets or clears the signed-in learner's daily reminder at a time of day on the device's clock, from today, or
     /// from tomorrow if it has passed. The tutorial leaves it alone.
     void SetLearningTimeReminder(QTime timeOfDay, bool isSet);
+    /// The signed-in learner's reminder's time of day as last set; invalid if none was kept or it cannot be read.
+    static QTime LearningTime();
     /// Has a reminder that is on written again when home next opens, so that it speaks with the learner's name and
     /// language of the moment.
     static void RenewLearningTimeReminder();
@@ -65,6 +67,7 @@ public:
     void CancelAllReservedPushNotification();
 
 private:
+    static void StoreLearningTime(QTime timeOfDay);
     Routine landAtHome();
     void CustomerPushOpenedReq(const QString& delivery, const QString& device);
 

@@ -194,12 +194,31 @@ TEST_F(Landing, WhatComesWhileHomeIsBusyWaitsUntilItIsFree) {
     EXPECT_EQ(landed(), "mail 1, me 0");
 }
 
+/// The study reminder comes on four days in a row from `first`, each at the time of day in the device's zone that
+/// `timeOn` gives for that day, and shows as it comes.
+void expectFourDaysOfReminders(QDate first, const std::function<QTime(QDate)>& timeOn) {
+    auto& notifications = LocalNotifications::Instance();
+    notifications.clearTray();
+    for (int day = 0; day < 4; ++day) {
+        const QDateTime next = notifications.scheduled().value(ReservedPush::ReapeatPushID).time;
+        ASSERT_TRUE(next.isValid()) << "on day " << day;
+        const QDateTime local = WallClock::toLocal(next);
+        EXPECT_EQ(local.date(), first.addDays(day));
+        EXPECT_EQ(local.time().toString().toStdString(), timeOn(local.date()).toString().toStdString())
+            << "on day " << day;
+        WallClock::set(next);
+        notifications.showDue();
+        ASSERT_EQ(notifications.tray().size(), day + 1);
+    }
+}
+
 TEST_F(ServicesTest, TheReminderComesEveryDayEvenAfterARestart) {
     const QDateTime evening(QDate(2026, 3, 1), QTime(18, 5), Qt::UTC);
     WallClock::setTimeZone(QTimeZone::utc());
     WallClock::set(evening);
     PushNotificationManager::Instance().SetLearningTimeReminder({18, 0}, true);
     EXPECT_EQ(UtilPlayerPrefs::GetStringWithAccount(UtilPlayerPrefs::Type::LearningTime), "PM 06:00");
+    EXPECT_EQ(PushNotificationManager::LearningTime(), QTime(18, 0));
     TutorialController::Instance().playTutorial = true;
     PushNotificationManager::Instance().SetLearningTimeReminder({18, 0}, false);
 
@@ -224,37 +243,18 @@ TEST_F(ServicesTest, TheReminderKeepsItsHourWhenTheClocksGoForward) {
     const QDateTime evening(QDate(2027, 3, 12), QTime(18, 0), newYork); // summer time begins on the 14th
     WallClock::set(evening.addSecs(-60));
     PushNotificationManager::Instance().SetLearningTimeReminder({18, 0}, true);
-    auto& notifications = LocalNotifications::Instance();
-    for (int day = 0; day < 4; ++day) {
-        WallClock::set(evening.addDays(day));
-        notifications.showDue();
-        ASSERT_EQ(notifications.tray().size(), day + 1) << "at six in the evening of day " << day;
-        EXPECT_EQ(WallClock::toLocal(notifications.scheduled().first().time).time(), QTime(18, 0));
-    }
+    expectFourDaysOfReminders(evening.date(), [](QDate) { return QTime(18, 0); });
 
     // Half past two at night is skipped on the 14th; it comes later that night, and at half past two from then on,
     // also when it is set on the 13th after half past two, or on the 14th itself.
     const QDateTime night(QDate(2027, 3, 13), QTime(2, 30), newYork);
     for (const int setAfter : {-60, 1800, 23 * 3600}) {
         SCOPED_TRACE(setAfter);
-        notifications.clearTray();
         WallClock::set(night.addSecs(setAfter));
         PushNotificationManager::Instance().SetLearningTimeReminder(night.time(), true);
-        const QDate firstDay = setAfter < 0 ? night.date() : night.date().addDays(1);
-        for (int day = 0; day < 4; ++day) {
-            const QDateTime next = notifications.scheduled().first().time;
-            ASSERT_TRUE(next.isValid());
-            const QDateTime local = WallClock::toLocal(next);
-            EXPECT_EQ(local.date(), firstDay.addDays(day));
-            if (local.date() != QDate(2027, 3, 14))
-                EXPECT_EQ(local.time().toString().toStdString(), "02:30:00") << "on day " << day;
-            else
-                EXPECT_EQ(local.time().toString().toStdString(), "03:30:00")
-                    << "as long after midnight as half past two";
-            WallClock::set(next);
-            notifications.showDue();
-            ASSERT_EQ(notifications.tray().size(), day + 1);
-        }
+        // On the 14th as long after midnight as half past two.
+        expectFourDaysOfReminders(setAfter < 0 ? night.date() : night.date().addDays(1),
+                                  [](QDate day) { return day == QDate(2027, 3, 14) ? QTime(3, 30) : QTime(2, 30); });
     }
 }
 
@@ -271,14 +271,7 @@ TEST_F(ServicesTest, AReminderKeptByAnEarlierVersionKeepsItsTimeOfDay) {
     restartEngine();
     WallClock::setTimeZone(newYork);
     WallClock::set(evening.addSecs(60));
-    auto& notifications = LocalNotifications::Instance();
-    for (int day = 1; day < 4; ++day) {
-        const QDateTime next = notifications.scheduled().value(ReservedPush::ReapeatPushID).time;
-        EXPECT_EQ(next.toTimeZone(newYork).toString(Qt::ISODate), evening.addDays(day).toString(Qt::ISODate));
-        WallClock::set(next);
-        notifications.showDue();
-        ASSERT_EQ(notifications.tray().size(), day);
-    }
+    expectFourDaysOfReminders(evening.date().addDays(1), [](QDate) { return QTime(18, 0); });
 }
 
 } // namespace

@@ -77,6 +77,9 @@ void Popup_UGUI_MessageBox::setGoldKeyText(const QString& price) {
 
 void Popup_UGUI_MessageBox::confirmOnEveryExit() {
     m_confirmsOnEveryExit = true;
+    // It stays in front of what opens after it from now on, and in front of what came forward as it opened, such as
+    // a toast.
+    ToFront();
     PopupBaseManager::Instance().shieldChanged();
 }
 

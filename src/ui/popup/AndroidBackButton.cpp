@@ -63,8 +63,18 @@ void AndroidBackButton::ClearCloseInfos() {
 
 void AndroidBackButton::press() {
     const QString scene = Engine::scenes().activeSceneName();
-    if (std::ranges::any_of(PopupBaseManager::PopupList(), &PopupBaseImpl::blocksBackKey) ||
-        BackKeyGuard::get().ignoresBackKey(scene))
+    if (BackKeyGuard::get().ignoresBackKey(scene))
+        return;
+    // A box that waits for an answer is drawn over the popups that opened after it, whose actions lie above its own
+    // in the stack: the key goes to the box, as a tap would, and to nothing under it, which may not even block it.
+    if (const PopupBaseImpl* box = PopupBaseManager::WaitingFront()) {
+        auto& infos = closeInfos();
+        const auto own = std::ranges::find(infos, box, [](const CloseInfo& info) { return info.exit.owner(); });
+        if (own != infos.end())
+            infos.takeAt(own - infos.begin()).exit();
+        return;
+    }
+    if (std::ranges::any_of(PopupBaseManager::PopupList(), &PopupBaseImpl::blocksBackKey))
         return;
 
     if (!closeInfos().isEmpty())

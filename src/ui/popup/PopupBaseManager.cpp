@@ -139,7 +139,7 @@ void PopupBaseManager::open(PopupBaseImpl* popup) {
     popup->setParent(this);
     if (popup->AllowCancelClose)
         AndroidBackButton::PushCloseInfo({popup, &PopupBaseImpl::OnClickClose});
-    m_popups.append(popup);
+    m_popups.insert(frontPlace(*popup), popup);
     SetSortingOrder();
     popup->InitInstance();
     bool marksBuilt = false;
@@ -212,12 +212,35 @@ void PopupBaseManager::openNextQueued() {
 }
 
 void PopupBaseManager::bringToFront(PopupBaseImpl& popup) {
-    if (!m_popups.removeOne(&popup))
+    const qsizetype was = m_popups.indexOf(&popup);
+    if (was < 0)
         return;
-    m_popups.append(&popup);
-    SetSortingOrder();
+    m_popups.remove(was);
+    const qsizetype place = frontPlace(popup);
+    m_popups.insert(place, &popup);
     popup.setActive(true);
+    // Held back under a box that waits, where it already was: nothing has moved, and a popup that comes to the front
+    // whenever the popups change, as a toast does, must not keep trying.
+    if (place == was && place < m_popups.size() - 1)
+        return;
+    SetSortingOrder();
     emit popupsChanged();
+}
+
+PopupBaseImpl* PopupBaseManager::WaitingFront() {
+    const auto popups = PopupList();
+    const auto front = std::ranges::find_if(popups.crbegin(), popups.crend(),
+                                            [](const PopupBaseImpl* popup) { return !popup->isClosing(); });
+    return front != popups.crend() && (*front)->answersOverBlocks() ? *front : nullptr;
+}
+
+qsizetype PopupBaseManager::frontPlace(const PopupBaseImpl& popup) const {
+    // A box that something waits on, such as whether to try the server again, stays over what opens or comes to the
+    // front after it: covered, it could never be answered.
+    if (popup.answersOverBlocks())
+        return m_popups.size();
+    const auto waits = [](const PopupBaseImpl* open) { return open->answersOverBlocks() && !open->isClosing(); };
+    return std::ranges::find_if(m_popups, waits) - m_popups.begin();
 }
 
 void PopupBaseManager::finishClosing(PopupBaseImpl& popup) {

@@ -25,9 +25,13 @@ public:
     PopupBaseManager();
     ~PopupBaseManager() override;
 
-    /// The open popups, the front one last.
+    /// The open popups, the front one last. A box that waits for an answer (answersOverBlocks()) stays in front of
+    /// those that open or come to the front after it; the others keep the order in which they opened or came forward.
     static QList<PopupBaseImpl*> PopupList();
     static PopupBaseImpl* FrontPopup();
+    /// The front popup that is not on its way out, when it is a box that waits for an answer; else null. Until it is
+    /// answered, the back key is its alone.
+    static PopupBaseImpl* WaitingFront();
 
     /// Closes every popup but the exam's at the end of the frame, and empties the queue.
     static void ClearAll();
@@ -102,6 +106,8 @@ private:
     bool canShow(const QMetaObject& type);
     void openNextQueued();
     void bringToFront(PopupBaseImpl& popup);
+    /// Where a popup that opens or comes to the front goes in the order of the open ones.
+    qsizetype frontPlace(const PopupBaseImpl& popup) const;
     void finishClosing(PopupBaseImpl& popup);
     void closeAllBut(bool (PopupBaseImpl::*survives)() const);
     static void reportFailure(const char* operation, const std::exception& failure);

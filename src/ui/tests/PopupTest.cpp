@@ -5,6 +5,7 @@
 #include "net/ClientLog.h"
 #include "support/EngineTest.h"
 #include "support/TestServer.h"
+#include "ui/dialogs/Popup_ToastMessage.h"
 #include "ui/dialogs/Popup_UGUI_MessageBox.h"
 #include "ui/dialogs/Popup_UGUI_Spinner.h"
 #include "ui/popup/AndroidBackButton.h"
@@ -25,6 +26,11 @@ class Second : public PopupBaseImpl, public SingletonPopupBase<Second> {
 };
 class Third : public PopupBaseImpl, public SingletonPopupBase<Third> {
     Q_OBJECT
+};
+/// A full page that keeps the back key from what it shows.
+class Page : public PopupBaseImpl, public SingletonPopupBase<Page> {
+    Q_OBJECT
+    bool blocksBackKey() const override { return true; }
 };
 class ExamPaper : public PopupBaseImpl, public SingletonPopupBase<ExamPaper> {
     Q_OBJECT
@@ -146,6 +152,57 @@ TEST_F(Popups, ABoxThatSomethingWaitsOnOutlastsASceneLoad) {
     ASSERT_EQ(open(), "Popup_UGUI_MessageBox");
     closeFront();
     EXPECT_TRUE(isResent);
+}
+
+TEST_F(Popups, ABoxThatSomethingWaitsOnStaysInFrontOfWhatComesAfterIt) {
+    auto* first = PopupCreator::CreatePopup<First>();
+    // A toast keeps coming to the front by itself, also as the box opens: held back under it, it must not keep
+    // trying.
+    Popup_ToastMessage::Create()->Init("message", false);
+    Box::Create()->Reconnectiong();
+    PopupCreator::CreatePopup<Second>();
+    first->ToFront();
+    EXPECT_EQ(open(), "Second First Popup_ToastMessage Popup_UGUI_MessageBox");
+    closeFront();
+    PopupCreator::CreatePopup<Third>();
+    EXPECT_EQ(open(), "Second First Third Popup_ToastMessage");
+}
+
+TEST_F(Popups, TheBackKeyAnswersABoxThatWaitsBeforeWhatOpenedUnderItThenFollowsTheirOrder) {
+    QString ran;
+    Box* reconnect = Box::Create();
+    reconnect->Reconnectiong();
+    reconnect->OnYesCallBack = {&owner, [&] { ran += "resent "; }};
+    Box* quit = Box::Create();
+    quit->Init("quit?", {}, Box::Type::Choice_Red);
+    quit->OnYesCallBack = {&owner, [&] { ran += "quit "; }};
+    quit->OnNoCallBack = {&owner, [&] { ran += "stay "; }};
+    PopupCreator::CreatePopup<First>()->top()->Init(true, false, true);
+    ASSERT_EQ(open(), "Popup_UGUI_MessageBox First Popup_UGUI_MessageBox");
+    ASSERT_EQ(PopupBaseManager::FrontPopup(), reconnect);
+
+    for (const char* left : {"Popup_UGUI_MessageBox First", "Popup_UGUI_MessageBox", ""}) {
+        AndroidBackButton::press();
+        step();
+        EXPECT_EQ(open(), left);
+    }
+    EXPECT_EQ(ran, "resent stay ");
+}
+
+TEST_F(Popups, APopupThatBlocksTheBackKeyDoesSoOnlyOnceTheBoxInFrontOfItIsAnswered) {
+    PopupCreator::CreatePopup<Page>();
+    Box* reconnect = Box::Create();
+    reconnect->Reconnectiong();
+    int resent = 0;
+    reconnect->OnYesCallBack = {&owner, [&] { ++resent; }};
+    PopupCreator::CreatePopup<First>()->top()->Init(true, false, true);
+    AndroidBackButton::press();
+    AndroidBackButton::press(); // in the same frame, with the box on its way out
+    step();
+    AndroidBackButton::press();
+    step();
+    EXPECT_EQ(resent, 1);
+    EXPECT_EQ(open(), "Page First");
 }
 
 TEST_F(Popups, TheirLanguagesGoRound) {

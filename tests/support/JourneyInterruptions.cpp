@@ -1,0 +1,45 @@
+#include "support/JourneyInterruptions.h"
+
+#include "support/Journey.h"
+
+#include <QGuiApplication>
+#include <QQuickItem>
+
+const char* nameOf(Interruption by) {
+    switch (by) {
+    case Interruption::Relaunch: return "Relaunch";
+    case Interruption::Back: return "Back";
+    case Interruption::Background: return "Background";
+    case Interruption::Refused: return "Refused";
+    case Interruption::DoubleTap: return "DoubleTap";
+    }
+    return "?";
+}
+
+void PrintTo(Interruption by, std::ostream* out) {
+    *out << nameOf(by);
+}
+
+void tapTwice(JourneyDriver& app, const QString& name) {
+    tapTwice(app, app.waitFor(name));
+}
+
+void tapTwice(JourneyDriver& app, const QQuickItem* item) {
+    const QPointF point = item->mapToItem(app.stage(), QPointF(item->width() / 2, item->height() / 2));
+    app.tapAt(point);
+    app.tapAt(point);
+}
+
+void pressBackThrice(JourneyDriver& app) {
+    app.backAtOnce();
+    app.step(0.1);
+    app.backAtOnce();
+    app.step(1);
+    app.backAtOnce();
+}
+
+void visitBackground(JourneyDriver& app) {
+    emit qGuiApp->applicationStateChanged(Qt::ApplicationSuspended);
+    app.step(2);
+    emit qGuiApp->applicationStateChanged(Qt::ApplicationActive);
+}

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QString>
+
+#include <ostream>
+
+class JourneyDriver;
+class QQuickItem;
+
+/// What may come between a learner and the next step of a feature.
+enum class Interruption {
+    Relaunch,   ///< the game is killed and opened again
+    Back,       ///< the back key, three times over a second
+    Background, ///< the game goes to the background and comes back
+    Refused,    ///< a request of the step fails once
+    DoubleTap,  ///< the step's button is tapped twice quickly
+};
+
+void PrintTo(Interruption by, std::ostream* out);
+const char* nameOf(Interruption by);
+
+/// Two quick taps on the spot where the item is drawn: the second lands on whatever the first has brought there.
+void tapTwice(JourneyDriver& app, const QString& name);
+void tapTwice(JourneyDriver& app, const QQuickItem* item);
+/// The back key three times, as a learner who wants out does: twice at once, and again a second later.
+void pressBackThrice(JourneyDriver& app);
+/// The game goes to the background for two seconds.
+void visitBackground(JourneyDriver& app);
