@@ -59,11 +59,12 @@ bool TutorialGuideRunners::isChallengeGuideRunning() const {
 
 namespace {
 
-/// Whether one of these guides runs short of its last step. At that step it only waits to be ended, as the general
-/// guide waits for the server's word on the seven-day plan.
+/// Whether one of these guides plays short of its last step. At that step it only waits to be ended, as the general
+/// guide waits for the server's word on the seven-day plan; a runner that plays no graph, as the recommendation's
+/// while it asks for the learner's answer rate, says nothing yet.
 template <class... Runners>
 bool isAnyShortOfItsEnd() {
-    return ((Runners::IsRunning() && !Runners::Instance().isAtItsLastStep()) || ...);
+    return ((Runners::IsRunning() && Runners::Instance().isPlaying() && !Runners::Instance().isAtItsLastStep()) || ...);
 }
 
 } // namespace
