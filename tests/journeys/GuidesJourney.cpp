@@ -1,3 +1,5 @@
+#include "core/WallClock.h"
+#include "engine/Engine.h"
 #include "engine/RunningGame.h"
 #include "home/guide/Popup_UGUI_TutorialTemplate.h"
 #include "model/HomeState.h"
@@ -386,6 +388,42 @@ TEST_F(Guides, ALinkDuringAGeneralGuideWaitsForItsLinesButNotForTheServersAnswer
     app.waitFor("Popup_UGUI_MyCard");
     app.server.heal();
     app.waitUntil([] { return !GuidePlayMaker::Exists(); }, "the guide to end");
+}
+
+// A guide cut off while Nilo talks, by the game begun again after a long absence, loses its talk with home; it holds
+// no later link back.
+TEST_F(Guides, ALinkLandsAfterTheGameBeganAgainOverAGuidesTalk) {
+    signInAs(app, {.studied = 1});
+    DailyPlanGuidePlayMaker::Instance().Init();
+    app.waitUntil(isLineSaid, "the guide's first line");
+    WallClock::set(WallClock::now());
+    Engine::instance().setPaused(true);
+    WallClock::advance(5 * 3600);
+    Engine::instance().setPaused(false);
+    app.tap(app.waitFor("Popup_UGUI_MessageBox/bt_Ok"));
+    app.waitForHome();
+    app.closeAttendance();
+    ASSERT_TRUE(RunningGame::send(app.dataFolder(), "lumora://english/playapp?message=mycard"));
+    app.waitFor("Popup_UGUI_MyCard");
+}
+
+// The challenges' guide whose request for the challenges meets a session that has lapsed goes with the home that the
+// new sign-in leaves; a link then lands.
+TEST_F(Guides, ALinkLandsAfterTheChallengesGuidesRequestFoundTheSessionLapsed) {
+    signInAs(app, {.studied = 1});
+    NewChallengeGuidePlayMaker::Instance().Init();
+    app.waitUntil(isLineSaid, "the guide's first line");
+    app.server.advanceClock(31 * 24 * 3600.0);
+    app.server.forgetRequests();
+    for (int line = 0; line < 2; ++line) {
+        app.waitUntil(isLineSaid, "the guide's next line");
+        app.tap("Popup_UGUI_TutorialTemplate/bt_Next");
+    }
+    app.waitUntil([&] { return app.server.count("AuthenticationReq") == 1; }, "the sign-in again");
+    app.waitForHome();
+    app.closeAttendance();
+    ASSERT_TRUE(RunningGame::send(app.dataFolder(), "lumora://english/playapp?message=mycard"));
+    app.waitFor("Popup_UGUI_MyCard");
 }
 
 TEST_F(Guides, OnlyTheLibraryGuideRunsWhileTheBattleOneIsSeenAndNotAgainAfterAReinstall) {
