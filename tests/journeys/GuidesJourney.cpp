@@ -408,8 +408,8 @@ TEST_F(Guides, ALinkLandsAfterTheGameBeganAgainOverAGuidesTalk) {
 }
 
 // The challenges' guide whose request for the challenges meets a session that has lapsed goes with the home that the
-// new sign-in leaves; a link then lands.
-TEST_F(Guides, ALinkLandsAfterTheChallengesGuidesRequestFoundTheSessionLapsed) {
+// new sign-in leaves; a push then lands.
+TEST_F(Guides, APushLandsAfterTheChallengesGuidesRequestFoundTheSessionLapsed) {
     signInAs(app, {.studied = 1});
     NewChallengeGuidePlayMaker::Instance().Init();
     app.waitUntil(isLineSaid, "the guide's first line");
@@ -422,8 +422,8 @@ TEST_F(Guides, ALinkLandsAfterTheChallengesGuidesRequestFoundTheSessionLapsed) {
     app.waitUntil([&] { return app.server.count("AuthenticationReq") == 1; }, "the sign-in again");
     app.waitForHome();
     app.closeAttendance();
-    ASSERT_TRUE(RunningGame::send(app.dataFolder(), "lumora://english/playapp?message=mycard"));
-    app.waitFor("Popup_UGUI_MyCard");
+    ASSERT_TRUE(RunningGame::send(app.dataFolder(), "lumora://push?message=MyInfo&params={}"));
+    app.waitFor("Popup_UGUI_MyInfo");
 }
 
 TEST_F(Guides, OnlyTheLibraryGuideRunsWhileTheBattleOneIsSeenAndNotAgainAfterAReinstall) {
