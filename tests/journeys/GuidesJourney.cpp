@@ -426,6 +426,66 @@ TEST_F(Guides, APushLandsAfterTheChallengesGuidesRequestFoundTheSessionLapsed) {
     app.waitFor("Popup_UGUI_MyInfo");
 }
 
+// A link to My cards over the challenges that the challenges' guide has opened starts the cards' guide, whose talk
+// the challenges' guide, ending as the challenges close, no longer takes with it; a later link still lands.
+TEST_F(Guides, ALinkOverTheChallengesLeavesTheCardsGuideTalkingAndALaterLinkLands) {
+    makeLearner(app, {.studied = 1});
+    app.server.db().run("DELETE FROM completed_guides WHERE name = 'MyCard'");
+    app.signIn();
+    NewChallengeGuidePlayMaker::Instance().Init();
+    for (int line = 0; line < 2; ++line) {
+        app.waitUntil(isLineSaid, "the guide's next line");
+        app.tap("Popup_UGUI_TutorialTemplate/bt_Next");
+    }
+    app.waitFor("Popup_NewChallenge");
+    ASSERT_TRUE(RunningGame::send(app.dataFolder(), "lumora://english/playapp?message=mycard"));
+    app.waitFor("Popup_UGUI_MyCard");
+    app.waitUntil([] { return !NewChallengeGuidePlayMaker::IsRunning(); }, "the challenges' guide to end");
+    app.step(2);
+    ASSERT_TRUE(MyCardGuidePlayMaker::IsRunning());
+    EXPECT_TRUE(Popup_UGUI_TutorialTemplate::Exists()) << "the cards' guide runs without its talk";
+    app.screenshot("MyCard_LinkedOverTheChallenges", 1);
+    ASSERT_TRUE(RunningGame::send(app.dataFolder(), "lumora://english/playapp?message=friends"));
+    for (int tap = 0; tap < 10 && !app.isShown("Popup_UGUI_Friends"); ++tap) {
+        if (isLineSaid())
+            app.tap("Popup_UGUI_TutorialTemplate/bt_Next");
+        app.step(1);
+    }
+    app.waitFor("Popup_UGUI_Friends");
+}
+
+// The general guide that waits at its end for the server's word on the plan, while the learner opens My cards and
+// its guide begins to talk, leaves that talk open when the answer comes; a later link still lands.
+TEST_F(Guides, TheServersLateAnswerToTheGeneralGuideLeavesTheCardsGuideTalkingAndALaterLinkLands) {
+    app.signIn();
+    const Server::LearnerId learner = learnerId();
+    app.quit();
+    app.server.db().run("DELETE FROM completed_guides WHERE learner_id = ? AND name = 'MyCard'", learner);
+    app.signIn();
+    app.closeAttendance();
+    app.server.inject("SevenDaysPlanQuestCompleteCheckReq", {.times = TestServer::Always, .refuses = true});
+    ASSERT_TRUE(GuidePlayMaker::Init(GuidePlayMaker::GuideType::CardPlayer));
+    app.waitUntil(isLineSaid, "the guide's line");
+    app.tap("Popup_UGUI_TutorialTemplate/bt_Next");
+    app.waitUntil([] { return LandingActionManager::isFreeAtHome(); }, "home free for the link");
+    ASSERT_TRUE(RunningGame::send(app.dataFolder(), "lumora://english/playapp?message=mycard"));
+    app.waitFor("Popup_UGUI_MyCard");
+    app.step(2);
+    ASSERT_TRUE(MyCardGuidePlayMaker::IsRunning());
+    ASSERT_TRUE(Popup_UGUI_TutorialTemplate::Exists());
+    app.server.heal();
+    app.waitUntil([] { return !GuidePlayMaker::Exists(); }, "the general guide to end");
+    app.step(2);
+    EXPECT_TRUE(Popup_UGUI_TutorialTemplate::Exists()) << "the cards' guide lost its talk";
+    ASSERT_TRUE(RunningGame::send(app.dataFolder(), "lumora://english/playapp?message=friends"));
+    for (int tap = 0; tap < 10 && !app.isShown("Popup_UGUI_Friends"); ++tap) {
+        if (isLineSaid())
+            app.tap("Popup_UGUI_TutorialTemplate/bt_Next");
+        app.step(1);
+    }
+    app.waitFor("Popup_UGUI_Friends");
+}
+
 TEST_F(Guides, OnlyTheLibraryGuideRunsWhileTheBattleOneIsSeenAndNotAgainAfterAReinstall) {
     app.signIn();
     const Server::LearnerId learner = learnerId();
