@@ -408,8 +408,9 @@ void BuildingLanding::reload() {
 }
 
 bool BuildingLanding::isBusy() const {
+    // What a landing opens would close the talk of a guide and leave the guide waiting unseen for a tap on it.
     return LessonEntry::get().isReadyPopupOpen() || GamesEntry::get().isQuizHubOpen() || ExamEntry::get().isOpen() ||
-           LevelTestEntry::get().isOpen();
+           LevelTestEntry::get().isOpen() || GuideRunners::get().isAnyHomeGuideUnderWay();
 }
 
 void BuildingLanding::selectTab(Tab tab) {

@@ -130,6 +130,9 @@ public:
     /// The challenges' guide, which the list of guides above does not count either, and its end.
     virtual bool isChallengeGuideRunning() const { return false; }
     virtual void endChallengeGuide() {}
+    /// Whether any of home's guides is under way: those above, and the seven-day plan's, the daily missions' and the
+    /// change of course. One that has come to its last step, where it only waits to be ended, no longer counts.
+    virtual bool isAnyHomeGuideUnderWay() const { return false; }
     /// A row has slid into the building, for which the first lesson's guide was waiting.
     virtual void advanceFirstLearning() {}
     /// Hides the guide character's talk, if it is showing.

@@ -1,5 +1,6 @@
 #include "tutorial/TutorialPlugs.h"
 
+#include "events/challenges/Popup_NewChallenge.h"
 #include "home/guide/Popup_UGUI_TutorialTemplate.h"
 #include "tutorial/runners/FeatureGuides.h"
 #include "tutorial/runners/GuidePlayMaker.h"
@@ -54,6 +55,35 @@ bool TutorialGuideRunners::isStepGuideRunning() const {
 
 bool TutorialGuideRunners::isChallengeGuideRunning() const {
     return NewChallengeGuidePlayMaker::IsRunning();
+}
+
+namespace {
+
+/// Whether one of these guides plays short of its last step, in a step begun in the scene that shows. At its last
+/// step it only waits to be ended, as the general guide waits for the server's word on the seven-day plan; a runner
+/// that plays no graph, as the recommendation's while it asks for the learner's answer rate, says nothing yet; and a
+/// step that a change of scene has passed, as the game begun again or signing in again, has lost its talk for good.
+template <class... Runners>
+bool isAnyShortOfItsEnd() {
+    return (
+        (Runners::IsRunning() && Runners::Instance().isPlayingInItsScene() && !Runners::Instance().isAtItsLastStep()) ||
+        ...);
+}
+
+} // namespace
+
+bool TutorialGuideRunners::isAnyHomeGuideUnderWay() const {
+    // The challenges' guide has said all once the challenges that it asks the server for have come: it then waits for
+    // the learner to leave them, and what opens meanwhile comes over them.
+    // Challenges asked for before a change of scene open in no home that a link could break into.
+    const bool areChallengesComing = NewChallengeGuidePlayMaker::IsRunning() &&
+                                     NewChallengeGuidePlayMaker::Instance().isPlayingInItsScene() &&
+                                     !Popup_NewChallenge::Exists();
+    return areChallengesComing ||
+           isAnyShortOfItsEnd<FirstLearningPlayMaker, QuestGuidePlayMaker, MyInfoGuidePlayMaker, LibraryGuidePlayMaker,
+                              BattleGuidePlayMaker, MyCardGuidePlayMaker, CourseGuidePlayMaker, RecommendGuidePlayMaker,
+                              GuidePlayMaker, DailyPlanGuidePlayMaker, DailyMissionGuidePlayMaker,
+                              ChangeContentsPlayMaker>();
 }
 
 void TutorialGuideRunners::endChallengeGuide() {

@@ -18,6 +18,7 @@ public:
     bool isRunning(Guide guide) const override;
     bool isStepGuideRunning() const override;
     bool isChallengeGuideRunning() const override;
+    bool isAnyHomeGuideUnderWay() const override;
     void endChallengeGuide() override;
     void advanceFirstLearning() override;
     void hideTalk() override;

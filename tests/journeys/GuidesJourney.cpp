@@ -1,9 +1,13 @@
+#include "core/WallClock.h"
+#include "engine/Engine.h"
+#include "engine/RunningGame.h"
 #include "home/guide/Popup_UGUI_TutorialTemplate.h"
 #include "model/HomeState.h"
 #include "model/MyAccount.h"
 #include "protocol/Enum.h"
 #include "server/Database.h"
 #include "server/progress/UserCards.h"
+#include "services/links/LandingActionManager.h"
 #include "social/info/Popup_UGUI_MyInfo.h"
 #include "support/Journey.h"
 #include "support/JourneyLesson.h"
@@ -306,6 +310,180 @@ TEST_F(Guides, TheLearnersOwnPageMovesTheMyInfoGuideOnToItsIntroduction) {
     app.waitUntil([] { return MyInfoGuidePlayMaker::Instance().machine().activeStateName() == "내 정보 소개글 안내"; },
                   "the guide to the introduction");
     app.waitUntilTextShows("Write a few words about yourself");
+}
+
+// A link that comes while one of home's guides talks waits until the guide has said all its lines, instead of closing
+// Nilo's talk and leaving the guide waiting unseen for a tap on it. The plan's and the missions' guides then end by
+// themselves, on a popup that the link closes; the challenges' guide has opened the challenges, over which the link
+// opens, and ends as the learner goes on from them to study.
+TEST_F(Guides, ALinkDuringAGuidesTalkWaitsUntilItHasSaidAllItsLines) {
+    struct Case {
+        const char* name;
+        std::function<void()> start;
+        std::function<bool()> isRunning;
+        int lines;
+        /// The link, and the popup that it opens.
+        const char* link;
+        const char* lands;
+        /// What the learner does once back from the link, until the guide is over.
+        std::function<void()> playOn = [] {};
+    };
+    const Case cases[] = {
+        {"DailyPlan", [] { DailyPlanGuidePlayMaker::Instance().Init(); },
+         [] { return DailyPlanGuidePlayMaker::IsRunning(); }, 3, "friends", "Popup_UGUI_Friends"},
+        {"DailyMission", [] { DailyMissionGuidePlayMaker::Instance().Init(); },
+         [] { return DailyMissionGuidePlayMaker::IsRunning(); }, 2, "mycard", "Popup_UGUI_MyCard"},
+        {"NewChallenge", [] { NewChallengeGuidePlayMaker::Instance().Init(); },
+         [] { return NewChallengeGuidePlayMaker::IsRunning(); }, 2, "mailbox", "Popup_UGUI_MailBox",
+         [&] {
+             if (app.isShown("Popup_NewChallenge/NewChallengeGroup_ComboCount/bt_Join"))
+                 app.tap("Popup_NewChallenge/NewChallengeGroup_ComboCount/bt_Join");
+             else
+                 app.tap("Popup_NewChallenge/NewChallengeGroup_ComboCount/bt_Detail");
+             app.tap(app.waitFor("Popup_NewChallengeDetail/bt_ChallengeStudy"));
+             app.closeByBack("Popup_ReadyLearning1");
+         }},
+    };
+    signInAs(app, {.studied = 1});
+    for (const Case& guide : cases) {
+        SCOPED_TRACE(guide.name);
+        guide.start();
+        app.waitUntil(isLineSaid, "the guide's first line");
+        ASSERT_TRUE(RunningGame::send(app.dataFolder(), QString("lumora://english/playapp?message=") + guide.link));
+        app.step(3);
+        ASSERT_TRUE(isLineSaid()) << "Nilo still talks";
+        EXPECT_FALSE(app.isShown(guide.lands));
+        for (int line = 0; line < guide.lines; ++line) {
+            app.waitUntil(isLineSaid, "the guide's next line");
+            app.tap("Popup_UGUI_TutorialTemplate/bt_Next");
+        }
+        app.waitFor(guide.lands);
+        app.screenshot(QString("Link_After_%1Guide").arg(guide.name), 1);
+        app.closeByBack(guide.lands);
+        guide.playOn();
+        app.waitUntil([&] { return !guide.isRunning(); }, "the guide to end");
+        for (int popup = 0; popup < 5 && anyPopupShown(); ++popup) {
+            app.back();
+            app.step(0.5);
+        }
+        app.waitUntil([&] { return !anyPopupShown() && app.isHomeUsable(); }, "home");
+    }
+}
+
+// A general guide that has said its lines waits at its end for the server's word on the seven-day plan; a link that
+// came meanwhile no longer waits for the guide, however late that answer comes.
+TEST_F(Guides, ALinkDuringAGeneralGuideWaitsForItsLinesButNotForTheServersAnswerAtItsEnd) {
+    app.signIn();
+    app.closeAttendance();
+    app.server.inject("SevenDaysPlanQuestCompleteCheckReq", {.times = TestServer::Always, .refuses = true});
+    ASSERT_TRUE(GuidePlayMaker::Init(GuidePlayMaker::GuideType::CardPlayer));
+    app.waitUntil(isLineSaid, "the guide's line");
+    ASSERT_TRUE(RunningGame::send(app.dataFolder(), "lumora://english/playapp?message=mycard"));
+    app.step(3);
+    EXPECT_TRUE(isLineSaid()) << "Nilo still talks";
+    EXPECT_FALSE(LandingActionManager::isFreeAtHome());
+    app.tap("Popup_UGUI_TutorialTemplate/bt_Next");
+    app.waitUntil([] { return LandingActionManager::isFreeAtHome(); }, "home free for the link");
+    EXPECT_TRUE(GuidePlayMaker::Exists()) << "the guide still waits for its answer";
+    app.waitFor("Popup_UGUI_MyCard");
+    app.server.heal();
+    app.waitUntil([] { return !GuidePlayMaker::Exists(); }, "the guide to end");
+}
+
+// A guide cut off while Nilo talks, by the game begun again after a long absence, loses its talk with home; it holds
+// no later link back.
+TEST_F(Guides, ALinkLandsAfterTheGameBeganAgainOverAGuidesTalk) {
+    signInAs(app, {.studied = 1});
+    DailyPlanGuidePlayMaker::Instance().Init();
+    app.waitUntil(isLineSaid, "the guide's first line");
+    WallClock::set(WallClock::now());
+    Engine::instance().setPaused(true);
+    WallClock::advance(5 * 3600);
+    Engine::instance().setPaused(false);
+    app.tap(app.waitFor("Popup_UGUI_MessageBox/bt_Ok"));
+    app.waitForHome();
+    app.closeAttendance();
+    ASSERT_TRUE(RunningGame::send(app.dataFolder(), "lumora://english/playapp?message=mycard"));
+    app.waitFor("Popup_UGUI_MyCard");
+}
+
+// The challenges' guide whose request for the challenges meets a session that has lapsed goes with the home that the
+// new sign-in leaves; a push then lands.
+TEST_F(Guides, APushLandsAfterTheChallengesGuidesRequestFoundTheSessionLapsed) {
+    signInAs(app, {.studied = 1});
+    NewChallengeGuidePlayMaker::Instance().Init();
+    app.waitUntil(isLineSaid, "the guide's first line");
+    app.server.advanceClock(31 * 24 * 3600.0);
+    app.server.forgetRequests();
+    for (int line = 0; line < 2; ++line) {
+        app.waitUntil(isLineSaid, "the guide's next line");
+        app.tap("Popup_UGUI_TutorialTemplate/bt_Next");
+    }
+    app.waitUntil([&] { return app.server.count("AuthenticationReq") == 1; }, "the sign-in again");
+    app.waitForHome();
+    app.closeAttendance();
+    ASSERT_TRUE(RunningGame::send(app.dataFolder(), "lumora://push?message=MyInfo&params={}"));
+    app.waitFor("Popup_UGUI_MyInfo");
+}
+
+// A link to My cards over the challenges that the challenges' guide has opened starts the cards' guide, whose talk
+// the challenges' guide, ending as the challenges close, no longer takes with it; a later link still lands.
+TEST_F(Guides, ALinkOverTheChallengesLeavesTheCardsGuideTalkingAndALaterLinkLands) {
+    makeLearner(app, {.studied = 1});
+    app.server.db().run("DELETE FROM completed_guides WHERE name = 'MyCard'");
+    app.signIn();
+    NewChallengeGuidePlayMaker::Instance().Init();
+    for (int line = 0; line < 2; ++line) {
+        app.waitUntil(isLineSaid, "the guide's next line");
+        app.tap("Popup_UGUI_TutorialTemplate/bt_Next");
+    }
+    app.waitFor("Popup_NewChallenge");
+    ASSERT_TRUE(RunningGame::send(app.dataFolder(), "lumora://english/playapp?message=mycard"));
+    app.waitFor("Popup_UGUI_MyCard");
+    app.waitUntil([] { return !NewChallengeGuidePlayMaker::IsRunning(); }, "the challenges' guide to end");
+    app.step(2);
+    ASSERT_TRUE(MyCardGuidePlayMaker::IsRunning());
+    EXPECT_TRUE(Popup_UGUI_TutorialTemplate::Exists()) << "the cards' guide runs without its talk";
+    app.screenshot("MyCard_LinkedOverTheChallenges", 1);
+    ASSERT_TRUE(RunningGame::send(app.dataFolder(), "lumora://english/playapp?message=friends"));
+    for (int tap = 0; tap < 10 && !app.isShown("Popup_UGUI_Friends"); ++tap) {
+        if (isLineSaid())
+            app.tap("Popup_UGUI_TutorialTemplate/bt_Next");
+        app.step(1);
+    }
+    app.waitFor("Popup_UGUI_Friends");
+}
+
+// The general guide that waits at its end for the server's word on the plan, while the learner opens My cards and
+// its guide begins to talk, leaves that talk open when the answer comes; a later link still lands.
+TEST_F(Guides, TheServersLateAnswerToTheGeneralGuideLeavesTheCardsGuideTalkingAndALaterLinkLands) {
+    app.signIn();
+    const Server::LearnerId learner = learnerId();
+    app.quit();
+    app.server.db().run("DELETE FROM completed_guides WHERE learner_id = ? AND name = 'MyCard'", learner);
+    app.signIn();
+    app.closeAttendance();
+    app.server.inject("SevenDaysPlanQuestCompleteCheckReq", {.times = TestServer::Always, .refuses = true});
+    ASSERT_TRUE(GuidePlayMaker::Init(GuidePlayMaker::GuideType::CardPlayer));
+    app.waitUntil(isLineSaid, "the guide's line");
+    app.tap("Popup_UGUI_TutorialTemplate/bt_Next");
+    app.waitUntil([] { return LandingActionManager::isFreeAtHome(); }, "home free for the link");
+    ASSERT_TRUE(RunningGame::send(app.dataFolder(), "lumora://english/playapp?message=mycard"));
+    app.waitFor("Popup_UGUI_MyCard");
+    app.step(2);
+    ASSERT_TRUE(MyCardGuidePlayMaker::IsRunning());
+    ASSERT_TRUE(Popup_UGUI_TutorialTemplate::Exists());
+    app.server.heal();
+    app.waitUntil([] { return !GuidePlayMaker::Exists(); }, "the general guide to end");
+    app.step(2);
+    EXPECT_TRUE(Popup_UGUI_TutorialTemplate::Exists()) << "the cards' guide lost its talk";
+    ASSERT_TRUE(RunningGame::send(app.dataFolder(), "lumora://english/playapp?message=friends"));
+    for (int tap = 0; tap < 10 && !app.isShown("Popup_UGUI_Friends"); ++tap) {
+        if (isLineSaid())
+            app.tap("Popup_UGUI_TutorialTemplate/bt_Next");
+        app.step(1);
+    }
+    app.waitFor("Popup_UGUI_Friends");
 }
 
 TEST_F(Guides, OnlyTheLibraryGuideRunsWhileTheBattleOneIsSeenAndNotAgainAfterAReinstall) {

@@ -105,6 +105,15 @@ QRectF rectOf(const Talk::CustomFrame& frame, QSizeF screen) {
 
 } // namespace
 
+bool Popup_UGUI_TutorialTemplate::DeleteIfOpenedBy(const QObject* guide) {
+    Popup_UGUI_TutorialTemplate* talk = Instance();
+    if (talk && talk->openedBy && talk->openedBy != guide)
+        return false;
+    if (talk)
+        talk->close();
+    return true;
+}
+
 void Popup_UGUI_TutorialTemplate::InitInstance() {
     // A line that waits for its tap stays in front of what opens after it, such as the list that a guide's step
     // asked the server for; else it would lie hidden under it. A line that waits for nothing stays where it is, and

@@ -3,6 +3,7 @@
 #include "engine/Routine.h"
 #include "ui/popup/PopupBase.h"
 
+#include <QPointer>
 #include <QRectF>
 
 /// The guide character's talk: one frame that marks a part of the screen, and a line that is typed out beside it.
@@ -71,6 +72,12 @@ public:
     /// Gets the chosen button's index.
     Callback<int> OnButton;
     Highlight highlightType = Highlight::None;
+    /// The guide whose step opened the talk last; null for a talk that no guide opened.
+    QPointer<const QObject> openedBy;
+
+    /// Closes the talk if that guide opened it last, or no guide did: a guide that ends leaves alone the talk that
+    /// another guide, begun meanwhile, has opened. Returns whether no other guide's talk stays.
+    static bool DeleteIfOpenedBy(const QObject* guide);
 
     /// Says the lines one after another, then closes.
     void InitSimpleTalk(const QStringList& texts, bool isShowBackground, bool forceTop);

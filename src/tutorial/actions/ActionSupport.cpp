@@ -86,8 +86,9 @@ QStringList ActionSupport::lessonNextGraphs() {
     return LessonHearers::graphs();
 }
 
-Popup_UGUI_TutorialTemplate* ActionSupport::openTalk() {
+Popup_UGUI_TutorialTemplate* ActionSupport::openTalk(const QObject* guide) {
     auto* talk = PopupCreator::CreatePopup<Popup_UGUI_TutorialTemplate>();
+    talk->openedBy = guide;
     talk->setActive(true);
     talk->ToFront();
     return talk;

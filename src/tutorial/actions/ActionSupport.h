@@ -44,8 +44,8 @@ E messageEnum(const GuideAction& action, const QString& name, E otherwise) {
 /// The lesson's steps that are of a class, named with or without "Learning." before it.
 QList<LearningBase*> stepsOfType(const QString& type);
 
-/// The talk popup, opened or brought back to the front.
-Popup_UGUI_TutorialTemplate* openTalk();
+/// The talk popup, opened or brought back to the front, for the guide that plays the step.
+Popup_UGUI_TutorialTemplate* openTalk(const QObject* guide);
 void hideTalk();
 /// Closes the talk popup and the onboarding popup, where they are open.
 void closeTutorialPopups();

@@ -141,7 +141,7 @@ void FirstLearnSendCardPopupAction::enter() {
 }
 
 void FirstLearnCourseIntroductionAction::enter() {
-    Talk* talk = ActionSupport::openTalk();
+    Talk* talk = ActionSupport::openTalk(runner());
     talk->SetHighlight(Talk::Highlight::Top,
                        format(text("stringIndex"), UtilContents::GetContentsName(MyAccount::CurrentContentsType())));
     talk->SetResearchButtons({}, {});
@@ -160,7 +160,7 @@ void FirstLearnFeedbackAction::enter() {
         openSurveyThen(&goHome);
         return;
     }
-    Talk* talk = ActionSupport::openTalk();
+    Talk* talk = ActionSupport::openTalk(runner());
     talk->SetInfo(Talk::Info::None);
     talk->SetResearchButtons({StringTable::GetString("go_feedback"), StringTable::GetString("skip_2")},
                              StringTable::GetString("tutorial_conversation_bootcamp_03"));

@@ -399,7 +399,7 @@ void TutorialQuizQuizTalkAction::enter() {
     }
     const QStringList choices = texts("exampleStringIndex");
     AnalyticsManager::Instance().LogEvent("quizquiz_ready_to_select", true, true, true, boolean("isLogging", true));
-    Popup_UGUI_TutorialTemplate* talk = ActionSupport::openTalk();
+    Popup_UGUI_TutorialTemplate* talk = ActionSupport::openTalk(runner());
     talk->SetInfo(Popup_UGUI_TutorialTemplate::Info::None);
     talk->SetResearchButtons(choices, text("stringIndex"));
     talk->OnButton = {this, &TutorialQuizQuizTalkAction::choose};
@@ -421,7 +421,7 @@ void TutorialQuizQuizTalkAction::choose(int index) {
 }
 
 void TutorialResearchTalkAction::enter() {
-    Popup_UGUI_TutorialTemplate* talk = ActionSupport::openTalk();
+    Popup_UGUI_TutorialTemplate* talk = ActionSupport::openTalk(runner());
     talk->SetInfo(Popup_UGUI_TutorialTemplate::Info::None);
     talk->SetResearchButtons(texts("exampleStringIndex"), {});
     talk->OnButton = {this, &TutorialResearchTalkAction::choose};

@@ -77,7 +77,7 @@ QString TutorialHighlightTalkAction::line() const {
 void TutorialHighlightTalkAction::enter() {
     if (inBuilding())
         ActionSupport::setInput(true);
-    Talk* talk = ActionSupport::openTalk();
+    Talk* talk = ActionSupport::openTalk(runner());
     const QString text = line();
     if (boolean("CustomHighlight")) {
         Talk::CustomFrame frame;

@@ -86,9 +86,10 @@ void startPlanGuideAtHome() {
 void NewChallengeGuidePlayMaker::Finish() {
     if (!IsRunning())
         return;
-    Popup_UGUI_TutorialTemplate::Delete();
+    // Input that another guide's talk has taken stays with it.
+    const bool isTalkGone = Popup_UGUI_TutorialTemplate::DeleteIfOpenedBy(&Instance());
     const bool atHome = Engine::scenes().activeSceneName() == "Building";
-    if (atHome)
+    if (atHome && isTalkGone)
         PopupBaseManager::Instance().setEventSystemEnabled(true);
     End();
     const bool hasPlan = BuildingManager::Exists() && BuildingManager::Instance().Info &&

@@ -32,8 +32,8 @@ void GuidePlayMaker::Completed() {
 }
 
 void GuidePlayMaker::End() {
-    Popup_UGUI_TutorialTemplate::Delete();
-    if (Engine::scenes().activeSceneName() == "Building")
+    // Input that another guide's talk has taken stays with it.
+    if (Popup_UGUI_TutorialTemplate::DeleteIfOpenedBy(this) && Engine::scenes().activeSceneName() == "Building")
         PopupBaseManager::Instance().setEventSystemEnabled(true);
     end();
 }

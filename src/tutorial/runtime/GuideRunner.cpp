@@ -1,11 +1,19 @@
 #include "tutorial/runtime/GuideRunner.h"
 
+#include "engine/Engine.h"
 #include "engine/Routine.h"
 
 GuideMachine& GuideRunner::machine() {
-    if (!m_machine)
+    if (!m_machine) {
         m_machine = new GuideMachine(this);
+        connect(m_machine, &GuideMachine::stateEntered, this, [this] { m_hasSceneChangedInStep = false; });
+        connect(&Engine::scenes(), &SceneManager::sceneChanging, this, [this] { m_hasSceneChangedInStep = true; });
+    }
     return *m_machine;
+}
+
+bool GuideRunner::isAtItsLastStep() const {
+    return isPlaying() && m_machine->transitionEvents(m_machine->activeStateName()).isEmpty();
 }
 
 void GuideRunner::SendEvent(const QString& event) {

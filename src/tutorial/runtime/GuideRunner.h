@@ -13,6 +13,12 @@ public:
     GuideMachine& machine();
     /// Whether a graph is being played.
     bool isPlaying() const { return m_machine && m_machine->hasGraph() && m_machine->isActive(); }
+    /// Whether the graph has come to a state that leads nowhere: the guide has said all that it had to say, and only
+    /// waits to be ended, by that state's own steps or from outside.
+    bool isAtItsLastStep() const;
+    /// Whether the graph plays in a step begun since the scene last changed. A change of scene closes what the step
+    /// showed, Nilo's talk among it, so a step begun before it waits for a tap on what is gone.
+    bool isPlayingInItsScene() const { return isPlaying() && !m_hasSceneChangedInStep; }
 
     /// Sends an event by name to the graph.
     void SendEvent(const QString& event);
@@ -34,6 +40,7 @@ protected:
 private:
     GuideMachine* m_machine = nullptr;
     bool m_isEnding = false;
+    bool m_hasSceneChangedInStep = false;
 };
 
 /// A runner with one instance at a time, which outlives scene loads.

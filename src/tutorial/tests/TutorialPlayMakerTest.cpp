@@ -1,4 +1,5 @@
 #include "tutorial/runners/TutorialPlayMaker.h"
+#include "tutorial/TutorialPlugs.h"
 #include "tutorial/runners/FeatureGuides.h"
 
 #include "support/EngineTest.h"
@@ -84,6 +85,13 @@ TEST_F(TutorialBundle, TheRecommendationNamesTheLearnersAnswerRate) {
         RecommendGuidePlayMaker::Instance().CorrectRate = rate;
         EXPECT_EQ(RecommendGuidePlayMaker::Instance().Type(), type) << rate;
     }
+}
+
+// The recommendation's runner stands idle until the server has told the learner's answer rate: no guide talks yet.
+TEST_F(TutorialBundle, AGuidesRunnerThatPlaysNothingIsNoGuideUnderWay) {
+    RecommendGuidePlayMaker::Instance().CorrectRate = 100;
+    ASSERT_TRUE(RecommendGuidePlayMaker::IsRunning());
+    EXPECT_FALSE(TutorialGuideRunners().isAnyHomeGuideUnderWay());
 }
 
 } // namespace
