@@ -64,15 +64,10 @@ private:
     QList<std::pair<QPointer<PopupBaseImpl>, quint64>> m_openedAt;
 };
 
-/// The front popup that the learner sees as a screen: a toast or the busy sign comes and goes by itself.
-PopupBaseImpl* frontScreen() {
-    const QList<PopupBaseImpl*> popups = PopupBaseManager::PopupList();
-    for (auto popup = popups.rbegin(); popup != popups.rend(); ++popup) {
-        if (!(*popup)->isClosing() && !qobject_cast<Popup_ToastMessage*>(*popup) &&
-            !qobject_cast<Popup_UGUI_Spinner*>(*popup))
-            return *popup;
-    }
-    return nullptr;
+/// A popup that the learner sees as a screen: a toast or the busy sign comes and goes by itself.
+bool isScreen(const PopupBaseImpl* popup) {
+    return !popup->isClosing() && !qobject_cast<const Popup_ToastMessage*>(popup) &&
+           !qobject_cast<const Popup_UGUI_Spinner*>(popup);
 }
 
 } // namespace
@@ -92,8 +87,11 @@ bool AskedFrom::isLeft() const {
     if (m_scene.data() != Engine::scenes().activeScene())
         return true;
     // What stood in front may have gone by itself, leaving what stood under it or home: only a screen that opened
-    // since tells that the learner went there, and only if they touched something between the ask and its opening. A
-    // screen that came by itself, as news on arrival, is no going on however often they tap it.
-    PopupBaseImpl* front = frontScreen();
-    return front && !m_open.contains(front) && Presses::Instance().atOpening(front) > m_presses;
+    // since and is still open tells that the learner went there, and only if they touched something between the ask
+    // and its opening. A screen that came by itself, as news on arrival and the notices queued behind it, is no going
+    // on however often they tap it.
+    return std::ranges::any_of(PopupBaseManager::PopupList(), [this](PopupBaseImpl* popup) {
+        return isScreen(popup) && !popup->isSequencePopup() && !m_open.contains(popup) &&
+               Presses::Instance().atOpening(popup) > m_presses;
+    });
 }

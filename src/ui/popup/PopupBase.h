@@ -59,6 +59,8 @@ public:
     QQuickItem* view() const;
     int sortingOrder() const { return m_sortingOrder; }
     bool isSpare() const { return m_isSpare; }
+    /// Whether it opened from the queue of popups that open one after another, as the notices on arrival do.
+    bool isSequencePopup() const { return m_isSequencePopup; }
 
     /// Whether the back key does nothing while this popup is open.
     virtual bool blocksBackKey() const { return false; }
