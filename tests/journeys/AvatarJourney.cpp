@@ -102,12 +102,7 @@ public:
     QStringList events;
 };
 
-struct AvatarStep {
-    const char* step;
-    Interruption by;
-
-    friend void PrintTo(const AvatarStep& at, std::ostream* out) { *out << at.step << '_' << nameOf(at.by); }
-};
+using AvatarStep = InterruptedStep;
 
 class AvatarInterrupted : public NewLearner, public testing::WithParamInterface<AvatarStep> {
 protected:

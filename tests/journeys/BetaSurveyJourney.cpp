@@ -126,12 +126,7 @@ TEST_F(BetaSurvey, TheBetaSurveyAfterTheTrialCoursesSendsOnceAndThenPaysTheChest
 
 namespace {
 
-struct SurveyStep {
-    const char* step;
-    Interruption by;
-
-    friend void PrintTo(const SurveyStep& at, std::ostream* out) { *out << at.step << '_' << nameOf(at.by); }
-};
+using SurveyStep = InterruptedStep;
 
 class BetaSurveyInterrupted : public Journey, public testing::WithParamInterface<SurveyStep> {
 protected:

@@ -453,12 +453,7 @@ TEST_F(Challenges, TheChallengesSpeakKoreanAndJapanese) {
 
 namespace {
 
-struct JoinStep {
-    const char* step;
-    Interruption by;
-
-    friend void PrintTo(const JoinStep& at, std::ostream* out) { *out << at.step << '_' << nameOf(at.by); }
-};
+using JoinStep = InterruptedStep;
 
 class ChallengeJoinInterrupted : public Challenges, public testing::WithParamInterface<JoinStep> {};
 

@@ -279,12 +279,7 @@ TEST(ExamInKorean, TheKoreanEditionsPaperBlanksItsChunksAndIsGradedToo) {
 
 namespace {
 
-struct ExamStep {
-    const char* step;
-    Interruption by;
-
-    friend void PrintTo(const ExamStep& at, std::ostream* out) { *out << at.step << '_' << nameOf(at.by); }
-};
+using ExamStep = InterruptedStep;
 
 class ExamInterrupted : public Exam, public testing::WithParamInterface<ExamStep> {
 protected:

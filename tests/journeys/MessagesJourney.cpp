@@ -1007,12 +1007,7 @@ TEST_F(Messages, TheBoardTheMailboxAndTheChatSpeakKoreanAndJapanese) {
 
 namespace {
 
-struct ClaimStep {
-    const char* step;
-    Interruption by;
-
-    friend void PrintTo(const ClaimStep& at, std::ostream* out) { *out << at.step << '_' << nameOf(at.by); }
-};
+using ClaimStep = InterruptedStep;
 
 class MailClaimInterrupted : public Messages, public testing::WithParamInterface<ClaimStep> {
 protected:

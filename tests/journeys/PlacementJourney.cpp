@@ -204,12 +204,7 @@ TEST_F(Placement, AQuestionWhoseSoundOrPictureCannotBeLoadedSaysSo) {
 
 namespace {
 
-struct PlacementStep {
-    const char* step;
-    Interruption by;
-
-    friend void PrintTo(const PlacementStep& at, std::ostream* out) { *out << at.step << '_' << nameOf(at.by); }
-};
+using PlacementStep = InterruptedStep;
 
 class PlacementInterrupted : public Placement, public testing::WithParamInterface<PlacementStep> {
 protected:

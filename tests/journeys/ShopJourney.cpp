@@ -449,12 +449,7 @@ TEST_F(ItemShop, TheSaleSpeaksTheLearnersLanguage) {
 
 namespace {
 
-struct PurchaseStep {
-    const char* step;
-    Interruption by;
-
-    friend void PrintTo(const PurchaseStep& at, std::ostream* out) { *out << at.step << '_' << nameOf(at.by); }
-};
+using PurchaseStep = InterruptedStep;
 
 class PurchaseInterrupted : public ItemShop, public testing::WithParamInterface<PurchaseStep> {
 protected:

@@ -19,6 +19,14 @@ enum class Interruption {
 void PrintTo(Interruption by, std::ostream* out);
 const char* nameOf(Interruption by);
 
+/// A step of a feature and what comes between the learner and it: a case of a table of interruptions.
+struct InterruptedStep {
+    const char* step;
+    Interruption by;
+
+    friend void PrintTo(const InterruptedStep& at, std::ostream* out) { *out << at.step << '_' << nameOf(at.by); }
+};
+
 /// Two quick taps on the spot where the item is drawn: the second lands on whatever the first has brought there.
 void tapTwice(JourneyDriver& app, const QString& name);
 void tapTwice(JourneyDriver& app, const QQuickItem* item);
