@@ -168,11 +168,8 @@ TEST_P(BetaSurveyInterrupted, LeavesNoBoxAndPaysAtMostOnce) {
         app.tap("bt_P2_Submit");
     switch (by) {
     case Interruption::Relaunch:
-        app.quit();
-        app.signIn();
-        break;
-    case Interruption::Back: pressBackThrice(app); break;
-    case Interruption::Background: visitBackground(app); break;
+    case Interruption::Back:
+    case Interruption::Background: interrupt(app, by); break;
     case Interruption::Refused:
     case Interruption::DoubleTap: break;
     }

@@ -470,11 +470,8 @@ TEST_P(ChallengeJoinInterrupted, JoinsOnceAndTheDetailsOpen) {
         join(Cards);
     switch (by) {
     case Interruption::Relaunch:
-        app.quit();
-        app.signIn();
-        break;
-    case Interruption::Back: pressBackThrice(app); break;
-    case Interruption::Background: visitBackground(app); break;
+    case Interruption::Back:
+    case Interruption::Background: interrupt(app, by); break;
     case Interruption::Refused:
     case Interruption::DoubleTap: break;
     }

@@ -369,11 +369,8 @@ TEST_P(ExamInterrupted, GoesOnAndRecordsOnlyWhatWasPlayed) {
 
     switch (by) {
     case Interruption::Relaunch:
-        app.quit();
-        app.signIn();
-        break;
-    case Interruption::Back: pressBackThrice(app); break;
-    case Interruption::Background: visitBackground(app); break;
+    case Interruption::Back:
+    case Interruption::Background: interrupt(app, by); break;
     case Interruption::Refused:
         if (at("Result")) { // the retry asks for the week's best again
             app.server.inject("ProficiencyTestInfoReq", {.refuses = true});

@@ -1059,11 +1059,8 @@ TEST_P(MailClaimInterrupted, GivesItsItemOnce) {
         app.step(0.5); // the rubies count up
     switch (by) {
     case Interruption::Relaunch:
-        app.quit();
-        app.signIn();
-        break;
-    case Interruption::Back: pressBackThrice(app); break;
-    case Interruption::Background: visitBackground(app); break;
+    case Interruption::Back:
+    case Interruption::Background: interrupt(app, by); break;
     case Interruption::Refused: break;
     case Interruption::DoubleTap:
         if (at("Text"))

@@ -255,11 +255,8 @@ TEST_P(PlacementInterrupted, GoesOnToOneEnd) {
     const int level = Popup_PlacementLearning::Instance()->CurrentQuestion()->Difficulty;
     switch (GetParam().by) {
     case Interruption::Relaunch:
-        app.quit();
-        app.signIn();
-        break;
-    case Interruption::Back: pressBackThrice(app); break;
-    case Interruption::Background: visitBackground(app); break;
+    case Interruption::Back:
+    case Interruption::Background: interrupt(app, GetParam().by); break;
     case Interruption::Refused: break;
     case Interruption::DoubleTap:
         if (at("Guide")) {

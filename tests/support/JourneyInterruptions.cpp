@@ -43,3 +43,16 @@ void visitBackground(JourneyDriver& app) {
     app.step(2);
     emit qGuiApp->applicationStateChanged(Qt::ApplicationActive);
 }
+
+void interrupt(JourneyDriver& app, Interruption by) {
+    switch (by) {
+    case Interruption::Relaunch:
+        app.quit();
+        app.signIn();
+        break;
+    case Interruption::Back: pressBackThrice(app); break;
+    case Interruption::Background: visitBackground(app); break;
+    case Interruption::Refused:
+    case Interruption::DoubleTap: break;
+    }
+}

@@ -34,3 +34,6 @@ void tapTwice(JourneyDriver& app, const QQuickItem* item);
 void pressBackThrice(JourneyDriver& app);
 /// The game goes to the background for two seconds.
 void visitBackground(JourneyDriver& app);
+/// Kills the game and opens it again, presses the back key or visits the background, as `by` says; a refused
+/// request and a double tap are the step's own to make, and for them it does nothing.
+void interrupt(JourneyDriver& app, Interruption by);
