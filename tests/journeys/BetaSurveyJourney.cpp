@@ -166,13 +166,7 @@ TEST_P(BetaSurveyInterrupted, LeavesNoBoxAndPaysAtMostOnce) {
         tapTwice(app, "bt_P2_Submit");
     else if (at("Submitted"))
         app.tap("bt_P2_Submit");
-    switch (by) {
-    case Interruption::Relaunch:
-    case Interruption::Back:
-    case Interruption::Background: interrupt(app, by); break;
-    case Interruption::Refused:
-    case Interruption::DoubleTap: break;
-    }
+    interrupt(app, by);
     app.step(1);
     app.screenshot(QString("BetaSurveyInterrupted_%1_%2").arg(GetParam().step, nameOf(by)));
     const auto isOpen = [this] {

@@ -468,13 +468,7 @@ TEST_P(ChallengeJoinInterrupted, JoinsOnceAndTheDetailsOpen) {
         tapTwice(app, QString(Cards) + "/bt_Join");
     else
         join(Cards);
-    switch (by) {
-    case Interruption::Relaunch:
-    case Interruption::Back:
-    case Interruption::Background: interrupt(app, by); break;
-    case Interruption::Refused:
-    case Interruption::DoubleTap: break;
-    }
+    interrupt(app, by);
     app.step(2);
     app.screenshot(QString("ChallengeJoinInterrupted_%1").arg(nameOf(by)));
     if (app.isShown("Popup_UGUI_MessageBox") && app.showsText("Do you want to quit?"))

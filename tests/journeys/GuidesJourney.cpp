@@ -97,6 +97,17 @@ protected:
         return *app.server.db().value<qint64>("SELECT id FROM learners WHERE guid = ?", MyAccount::UserGUID());
     }
 
+    /// Sends a link to the friends list and taps on whatever Nilo still says: the list opens once the talk is over.
+    void linkToFriendsOnceTheTalkIsOver() {
+        ASSERT_TRUE(RunningGame::send(app.dataFolder(), "lumora://english/playapp?message=friends"));
+        for (int tap = 0; tap < 10 && !app.isShown("Popup_UGUI_Friends"); ++tap) {
+            if (isLineSaid())
+                app.tap("Popup_UGUI_TutorialTemplate/bt_Next");
+            app.step(1);
+        }
+        app.waitFor("Popup_UGUI_Friends");
+    }
+
     /// Taps Nilo's lines on until the guide is over.
     void playToItsEnd(const Started& guide) {
         guide.start();
@@ -445,13 +456,7 @@ TEST_F(Guides, ALinkOverTheChallengesLeavesTheCardsGuideTalkingAndALaterLinkLand
     ASSERT_TRUE(MyCardGuidePlayMaker::IsRunning());
     EXPECT_TRUE(Popup_UGUI_TutorialTemplate::Exists()) << "the cards' guide runs without its talk";
     app.screenshot("MyCard_LinkedOverTheChallenges", 1);
-    ASSERT_TRUE(RunningGame::send(app.dataFolder(), "lumora://english/playapp?message=friends"));
-    for (int tap = 0; tap < 10 && !app.isShown("Popup_UGUI_Friends"); ++tap) {
-        if (isLineSaid())
-            app.tap("Popup_UGUI_TutorialTemplate/bt_Next");
-        app.step(1);
-    }
-    app.waitFor("Popup_UGUI_Friends");
+    linkToFriendsOnceTheTalkIsOver();
 }
 
 // The general guide that waits at its end for the server's word on the plan, while the learner opens My cards and
@@ -477,13 +482,7 @@ TEST_F(Guides, TheServersLateAnswerToTheGeneralGuideLeavesTheCardsGuideTalkingAn
     app.waitUntil([] { return !GuidePlayMaker::Exists(); }, "the general guide to end");
     app.step(2);
     EXPECT_TRUE(Popup_UGUI_TutorialTemplate::Exists()) << "the cards' guide lost its talk";
-    ASSERT_TRUE(RunningGame::send(app.dataFolder(), "lumora://english/playapp?message=friends"));
-    for (int tap = 0; tap < 10 && !app.isShown("Popup_UGUI_Friends"); ++tap) {
-        if (isLineSaid())
-            app.tap("Popup_UGUI_TutorialTemplate/bt_Next");
-        app.step(1);
-    }
-    app.waitFor("Popup_UGUI_Friends");
+    linkToFriendsOnceTheTalkIsOver();
 }
 
 TEST_F(Guides, OnlyTheLibraryGuideRunsWhileTheBattleOneIsSeenAndNotAgainAfterAReinstall) {

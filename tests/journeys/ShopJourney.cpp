@@ -481,10 +481,7 @@ TEST_P(PurchaseInterrupted, BuysOnceAndPaysOnce) {
     const QString buy = "Popup_UGUI_ShopConfirm/bt_BuyWithRuby";
     switch (by) {
     case Interruption::Relaunch:
-        app.quit();
-        app.signIn();
-        break;
-    case Interruption::Back: pressBackThrice(app); break;
+    case Interruption::Back: interrupt(app, by); break;
     case Interruption::Background:
         app.tap(buy); // and away before the answer has come
         visitBackground(app);
