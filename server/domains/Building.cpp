@@ -126,7 +126,7 @@ FriendRoomInfoAck friendRoom(Call& call, const FriendRoomInfoReq& request) {
     const Courses courses = Courses::of(call);
     // Cards left past the end of a course that an update shortened are not gone round.
     const std::optional<CourseInfo> course = courses.find(room->contentsType);
-    const QList<int> studied = course ? UserCards::of(call).indexes(*course) : QList<int>();
+    const QList<int> studied = course ? UserCards::of(call).heldIndexes(*course) : QList<int>();
     const int range = std::max(int(studied.size()), AskingCardCount);
     const auto cardAt = [&](int step) { return (room->turn - 1 + step) % range + 1; };
 

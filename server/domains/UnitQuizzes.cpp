@@ -225,7 +225,7 @@ ExamResultAck takeExamResult(Call& call, const ExamResultReq& request) {
 QuizChallengeInfoAck listUnits(Call& call, const QuizChallengeInfoReq&) {
     const auto course = courseOf(call);
     const int size = unitSize(course);
-    const QList<int> studied = UserCards::of(call).indexes(call.me().course);
+    const QList<int> studied = course ? UserCards::of(call).heldIndexes(*course) : QList<int>();
     QuizChallengeInfoAck ack;
     ack.infos.edit();
     for (int number = 1; number <= unitCount(course); ++number) {

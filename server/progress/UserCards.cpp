@@ -44,21 +44,15 @@ QList<CardRecord> UserCards::all() const {
     return readCards(m_db, "SELECT * FROM user_cards WHERE learner_id = ? ORDER BY rowid", m_learner);
 }
 
-QList<int> UserCards::indexes(ContentsType course, CardAttributeFlag attribute) const {
-    return m_db.column<int>(
-        "SELECT card FROM user_cards WHERE learner_id = ? AND course = ? AND (attributes >> ?) & 1 ORDER BY card",
-        m_learner, course, attribute);
+QList<int> UserCards::indexes(ContentsType course, CardAttributeFlag attribute, int last) const {
+    return m_db.column<int>("SELECT card FROM user_cards WHERE learner_id = ? AND course = ? AND card <= ? AND "
+                            "(attributes >> ?) & 1 ORDER BY card",
+                            m_learner, course, last, attribute);
 }
 
 bool UserCards::hasAny(ContentsType course, CardAttributeFlag attribute) const {
     return m_db.exists("SELECT 1 FROM user_cards WHERE learner_id = ? AND course = ? AND (attributes >> ?) & 1 LIMIT 1",
                        m_learner, course, attribute);
-}
-
-QList<int> UserCards::indexes(const CourseInfo& course, CardAttributeFlag attribute) const {
-    return m_db.column<int>("SELECT card FROM user_cards WHERE learner_id = ? AND course = ? AND card <= ? AND "
-                            "(attributes >> ?) & 1 ORDER BY card",
-                            m_learner, course.contentsType, course.totalCardCount, attribute);
 }
 
 int UserCards::count(const CourseInfo& course, CardAttributeFlag attribute) const {

@@ -4,6 +4,8 @@
 #include "server/Call.h"
 #include "tables/CourseInfo.h"
 
+#include <limits>
+
 namespace Server {
 
 /// What is kept of a card that a learner has studied.
@@ -41,11 +43,14 @@ public:
     std::optional<CardRecord> find(ContentsType course, int index) const;
     /// Of every course, in the order in which they were obtained.
     QList<CardRecord> all() const;
-    /// The course's cards that have the attribute, in ascending order.
-    QList<int> indexes(ContentsType course, CardAttributeFlag attribute = CardAttributeFlag::Study) const;
+    /// The course's cards that have the attribute, in ascending order, of those numbered up to `last`.
+    QList<int> indexes(ContentsType course, CardAttributeFlag attribute = CardAttributeFlag::Study,
+                       int last = std::numeric_limits<int>::max()) const;
     /// Only those that the course holds: cards past its end, left by an update that shortened it, are not shown in
     /// the collection, and so neither listed nor counted here.
-    QList<int> indexes(const CourseInfo& course, CardAttributeFlag attribute = CardAttributeFlag::Study) const;
+    QList<int> heldIndexes(const CourseInfo& course, CardAttributeFlag attribute = CardAttributeFlag::Study) const {
+        return indexes(course.contentsType, attribute, course.totalCardCount);
+    }
     /// Of the cards that the course holds.
     int count(const CourseInfo& course, CardAttributeFlag attribute = CardAttributeFlag::Study) const;
     /// Whether any card of the course has the attribute.

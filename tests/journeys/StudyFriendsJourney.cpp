@@ -701,6 +701,32 @@ TEST_F(LateAnswers, AFriendsListThatComesTooLateStillBringsTheCountOfRequests) {
     EXPECT_EQ(chosenTab(), QString("Home")) << "the bar names no list that is not there";
 }
 
+// The friends tab tapped again after a look at the cards, just as the first try is sent again: that answer comes
+// first and opens nowhere, for the learner went on, and the second opens the list. The bar stays on the friends.
+TEST_F(LateAnswers, TheFriendsTabTappedAgainAfterTheCardsEndsOnTheFriendsList) {
+    app.server.inject("FriendAcceptListReq", {.refuses = true});
+    const int answered = app.server.count("MyFriendReq") + 2;
+    app.tap("bt_Friends");
+    app.waitFor("Popup_ToastMessage");
+    const int sent = app.server.count("FriendAcceptListReq");
+    app.tap("bt_Cards");
+    app.waitFor("sc_AllCards");
+    app.waitUntilGone("Popup_ToastMessage");
+    // The first try's answer is on its way as the learner taps, and comes before that of the second; the server
+    // takes its newest fault first.
+    app.server.inject("FriendAcceptListReq", {.delayMs = 1500});
+    app.server.inject("FriendAcceptListReq", {.delayMs = 300});
+    app.waitsForBackgroundWork = false;
+    app.waitUntil([&] { return app.server.count("FriendAcceptListReq") == sent + 1; }, "the first try sent again", 15);
+    app.tap("bt_Friends");
+    app.waitsForBackgroundWork = true;
+    app.waitUntil([&] { return app.server.count("MyFriendReq") == answered; }, "both lists answered", 15);
+    app.step(2);
+    app.screenshot("LateListFriendsTappedAgain");
+    EXPECT_TRUE(app.isShown("Popup_UGUI_Friends"));
+    EXPECT_EQ(chosenTab(), QString("Friends")) << "the bar names the list that is open";
+}
+
 INSTANTIATE_TEST_SUITE_P(
     SocialFaults, LateLists,
     testing::Values(

@@ -106,9 +106,10 @@ bool BuildingBottomUIController::IsHome(const PopupBaseImpl* popup) const {
 }
 
 void BuildingBottomUIController::OnToggle(Tab tab) {
-    // A list that opens nowhere leaves its tab as its close would.
-    const Callback<> dropped{this, [this, tab] {
-                                 if (m_tab == tab && !popupOf(tab))
+    // A list that opens nowhere leaves its tab as its close would, unless a tab has been tapped since: a later tap on
+    // this one asks for a list of its own, which may still come.
+    const Callback<> dropped{this, [this, tab, toggle = ++m_toggles] {
+                                 if (m_tab == tab && !popupOf(tab) && toggle == m_toggles)
                                      setTab(Tab::Home);
                              }};
     if (isFirstRun() || (!popupOf(tab) && !openPopupOf(tab, dropped)))

@@ -66,6 +66,8 @@ private:
 
     BuildingManager& m_home;
     Tab m_tab = Tab::Home;
+    /// How often a tab has been tapped.
+    quint64 m_toggles = 0;
     bool m_hasTabPopupOpened = false;
     bool m_areTabsEnabled = true;
     NotificationsBadgeControl1 m_courseBadge;

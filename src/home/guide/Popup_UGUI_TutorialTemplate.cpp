@@ -1,6 +1,8 @@
 #include "home/guide/Popup_UGUI_TutorialTemplate.h"
 
+#include "engine/Engine.h"
 #include "engine/GameClock.h"
+#include "engine/SceneManager.h"
 #include "home/BuildingManager.h"
 #include "navigation/Popup_Loading.h"
 #include "ui/dialogs/Popup_ToastMessage.h"
@@ -105,13 +107,14 @@ QRectF rectOf(const Talk::CustomFrame& frame, QSizeF screen) {
 
 } // namespace
 
-bool Popup_UGUI_TutorialTemplate::DeleteIfOpenedBy(const QObject* guide) {
+void Popup_UGUI_TutorialTemplate::CloseAsGuideEnds(const QObject* guide) {
     Popup_UGUI_TutorialTemplate* talk = Instance();
     if (talk && talk->openedBy && talk->openedBy != guide)
-        return false;
+        return;
     if (talk)
         talk->close();
-    return true;
+    if (Engine::scenes().activeSceneName() == "Building")
+        PopupBaseManager::Instance().setEventSystemEnabled(true);
 }
 
 void Popup_UGUI_TutorialTemplate::InitInstance() {

@@ -75,9 +75,10 @@ public:
     /// The guide whose step opened the talk last; null for a talk that no guide opened.
     QPointer<const QObject> openedBy;
 
-    /// Closes the talk if that guide opened it last, or no guide did: a guide that ends leaves alone the talk that
-    /// another guide, begun meanwhile, has opened. Returns whether no other guide's talk stays.
-    static bool DeleteIfOpenedBy(const QObject* guide);
+    /// As a guide ends: closes the talk if that guide opened it last, or no guide did, and at home gives touches
+    /// back. A guide that ends leaves alone the talk that another guide, begun meanwhile, has opened, and the input
+    /// that it has taken.
+    static void CloseAsGuideEnds(const QObject* guide);
 
     /// Says the lines one after another, then closes.
     void InitSimpleTalk(const QStringList& texts, bool isShowBackground, bool forceTop);

@@ -23,39 +23,39 @@ void Popup_UGUI_Friends::Refresh() {
 
 void Popup_UGUI_Friends::ask(bool opens, const Callback<>& dropped) {
     using namespace Packet::StudyMember;
-    const AskedFrom asked;
-    FriendAcceptListReq(
-        Callback<std::shared_ptr<Msg::FriendAcceptListAck>>::permanent([opens, asked, dropped](const auto& requests) {
-            if (!requests)
+    // Once all three answers are in: a refill fills the list only while it is open, and a list that comes after the
+    // learner went on opens nowhere, keeping the count of requests that came with it.
+    const auto show = [opens, asked = AskedFrom(), dropped](const QList<MemberItemPtr>& requests,
+                                                            const QList<MemberItemPtr>& recommended,
+                                                            const MyFriendAckPtr& friends) {
+        Popup_UGUI_Friends* popup = Instance();
+        if (!popup) {
+            if (!opens)
                 return;
-            // The list is whole, so it holds the count that home's friends tab shows.
-            FriendRequests::setRequestCount(int(requests->memberItems->size()));
-            RecommendedMemberReq(Callback<std::shared_ptr<Msg::RecommendedMemberAck>>::permanent(
-                [opens, asked, dropped, requests](const auto& recommended) {
-                    if (!recommended)
-                        return;
-                    MyFriendReq(1, SortType::Descending,
-                                Callback<MyFriendAckPtr>::permanent(
-                                    [opens, asked, dropped, requests, recommended](const MyFriendAckPtr& friends) {
-                                        if (!friends)
-                                            return;
-                                        Popup_UGUI_Friends* popup = Instance();
-                                        if (!popup) {
-                                            // A refill finds the list closed: nothing to fill.
-                                            if (!opens)
-                                                return;
-                                            // A list that comes after the learner went on opens nowhere; the count of
-                                            // requests above is kept.
-                                            if (asked.isLeft()) {
-                                                dropped();
-                                                return;
-                                            }
-                                            popup = PopupCreator::CreatePopup<Popup_UGUI_Friends>();
-                                        }
-                                        popup->Init(requests->memberItems, recommended->memberItems, friends);
-                                    }));
-                }));
-        }));
+            if (asked.isLeft()) {
+                dropped();
+                return;
+            }
+            popup = PopupCreator::CreatePopup<Popup_UGUI_Friends>();
+        }
+        popup->Init(requests, recommended, friends);
+    };
+    FriendAcceptListReq(Callback<std::shared_ptr<Msg::FriendAcceptListAck>>::permanent([show](const auto& requests) {
+        if (!requests)
+            return;
+        // The list is whole, so it holds the count that home's friends tab shows.
+        FriendRequests::setRequestCount(int(requests->memberItems->size()));
+        RecommendedMemberReq(
+            Callback<std::shared_ptr<Msg::RecommendedMemberAck>>::permanent([show, requests](const auto& recommended) {
+                if (!recommended)
+                    return;
+                MyFriendReq(1, SortType::Descending,
+                            Callback<MyFriendAckPtr>::permanent([show, requests, recommended](const auto& friends) {
+                                if (friends)
+                                    show(requests->memberItems, recommended->memberItems, friends);
+                            }));
+            }));
+    }));
 }
 
 void Popup_UGUI_Friends::Init(const QList<MemberItemPtr>& requests, const QList<MemberItemPtr>& recommended,

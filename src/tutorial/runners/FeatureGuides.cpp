@@ -86,11 +86,8 @@ void startPlanGuideAtHome() {
 void NewChallengeGuidePlayMaker::Finish() {
     if (!IsRunning())
         return;
-    // Input that another guide's talk has taken stays with it.
-    const bool isTalkGone = Popup_UGUI_TutorialTemplate::DeleteIfOpenedBy(&Instance());
+    Popup_UGUI_TutorialTemplate::CloseAsGuideEnds(&Instance());
     const bool atHome = Engine::scenes().activeSceneName() == "Building";
-    if (atHome && isTalkGone)
-        PopupBaseManager::Instance().setEventSystemEnabled(true);
     End();
     const bool hasPlan = BuildingManager::Exists() && BuildingManager::Instance().Info &&
                          BuildingManager::Instance().Info->sevenDaysPlanInfo.isSet();

@@ -1,11 +1,8 @@
 #include "tutorial/runners/GuidePlayMaker.h"
 
-#include "engine/Engine.h"
-#include "engine/SceneManager.h"
 #include "home/guide/Popup_UGUI_TutorialTemplate.h"
 #include "operations/Quest.h"
 #include "protocol/Enum.h"
-#include "ui/popup/PopupBaseManager.h"
 
 bool GuidePlayMaker::Init(GuideType type) {
     if (type == GuideType::None || IsRunning())
@@ -32,8 +29,6 @@ void GuidePlayMaker::Completed() {
 }
 
 void GuidePlayMaker::End() {
-    // Input that another guide's talk has taken stays with it.
-    if (Popup_UGUI_TutorialTemplate::DeleteIfOpenedBy(this) && Engine::scenes().activeSceneName() == "Building")
-        PopupBaseManager::Instance().setEventSystemEnabled(true);
+    Popup_UGUI_TutorialTemplate::CloseAsGuideEnds(this);
     end();
 }

@@ -5,7 +5,6 @@
 #include "tables/BannedWordTable.h"
 #include "tables/StringTable.h"
 #include "ui/dialogs/Popup_ToastMessage.h"
-#include "ui/popup/PopupBaseManager.h"
 #include "ui/popup/PopupCreator.h"
 
 Popup_UGUI_MessageBox* Popup_UGUI_MessageBox::Create() {
@@ -78,9 +77,8 @@ void Popup_UGUI_MessageBox::setGoldKeyText(const QString& price) {
 void Popup_UGUI_MessageBox::confirmOnEveryExit() {
     m_confirmsOnEveryExit = true;
     // It stays in front of what opens after it from now on, and in front of what came forward as it opened, such as
-    // a toast.
+    // a toast. Coming forward tells the shield that the front popup now answers over blocks.
     ToFront();
-    PopupBaseManager::Instance().shieldChanged();
 }
 
 void Popup_UGUI_MessageBox::exitsAnswerYes() {

@@ -1,9 +1,6 @@
 #pragma once
 
-#include <QList>
 #include <QPointer>
-
-class PopupBaseImpl;
 
 /// Where the learner stood as a list that opens from its answer was asked for. A failed try lets touches through while
 /// the request goes again, and its answer may come once the learner has gone on by their own taps: to another scene,
@@ -20,6 +17,5 @@ public:
 
 private:
     QPointer<QObject> m_scene;
-    QList<QPointer<PopupBaseImpl>> m_open;
     quint64 m_presses = 0;
 };

@@ -61,6 +61,8 @@ public:
     bool isSpare() const { return m_isSpare; }
     /// Whether it opened from the queue of popups that open one after another, as the notices on arrival do.
     bool isSequencePopup() const { return m_isSequencePopup; }
+    /// The count of the learner's presses as it opened (PopupBaseManager::presses()).
+    quint64 pressesAtOpening() const { return m_pressesAtOpening; }
 
     /// Whether the back key does nothing while this popup is open.
     virtual bool blocksBackKey() const { return false; }
@@ -102,6 +104,7 @@ private:
     std::unique_ptr<QQmlIncubator> m_building;
     State m_state = State::Open;
     int m_sortingOrder = 0;
+    quint64 m_pressesAtOpening = 0;
     bool m_isActive = true;
     bool m_isSequencePopup = false;
     bool m_isSpare = false;

@@ -57,10 +57,13 @@ PopupBaseManager::~PopupBaseManager() {
 }
 
 bool PopupBaseManager::eventFilter(QObject* watched, QEvent* event) {
-    // Only the time is noted, as each event passes every window and item on its way.
+    // An event passes every window and item on its way, so one press is counted more than once: only a change in the
+    // count tells.
     const QEvent::Type type = event->type();
-    if (type == QEvent::TouchBegin || type == QEvent::MouseButtonPress || type == QEvent::KeyPress)
+    if (type == QEvent::TouchBegin || type == QEvent::MouseButtonPress || type == QEvent::KeyPress) {
         m_lastTouch = GameClock::now();
+        ++m_presses;
+    }
     return QObject::eventFilter(watched, event);
 }
 
@@ -137,6 +140,7 @@ QQuickItem* PopupBaseManager::layer() const {
 
 void PopupBaseManager::open(PopupBaseImpl* popup) {
     popup->setParent(this);
+    popup->m_pressesAtOpening = m_presses;
     if (popup->AllowCancelClose)
         AndroidBackButton::PushCloseInfo({popup, &PopupBaseImpl::OnClickClose});
     m_popups.insert(frontPlace(*popup), popup);

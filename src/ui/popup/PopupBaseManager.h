@@ -64,6 +64,8 @@ public:
     void setEventSystemEnabled(bool isEnabled);
     bool isInputEnabled() const { return m_isEventSystemEnabled && m_inputBlocks == 0; }
     bool isShielded() const;
+    /// How many touches and keys the learner has pressed so far.
+    quint64 presses() const { return m_presses; }
 
     /// Where popups are drawn. Without a layer they run with no view.
     void setLayer(QQuickItem* layer);
@@ -123,6 +125,7 @@ private:
     QList<Spare> m_spares;
     Routine m_makingSpares;
     double m_lastTouch = 0; ///< On the game clock.
+    quint64 m_presses = 0;
     QPointer<QQuickItem> m_layer;
     /// While a queued popup's opener runs; such a popup's view may be built over several frames.
     bool m_opensQueued = false;
