@@ -12,6 +12,7 @@
 
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QSet>
 #include <QTest>
 
 namespace {
@@ -162,6 +163,8 @@ TEST_P(AvatarInterrupted, EndsWithAnAvatarAndGoesOnAtHome) {
                                          MyAccount::UserGUID()),
               1)
         << "a part given twice";
+    const QByteArrayList asked = app.server.requestIds("PartsAvatarCreateReq");
+    EXPECT_EQ(QSet(asked.begin(), asked.end()).size(), 1) << "the avatar made more than once";
     app.screenshot(QString("AvatarInterrupted_%1_%2_Home").arg(GetParam().step, nameOf(GetParam().by)));
 }
 

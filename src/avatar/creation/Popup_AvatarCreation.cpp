@@ -23,6 +23,8 @@ void Popup_AvatarCreation::OnClickRandom() {
 }
 
 void Popup_AvatarCreation::OnClickComplete() {
+    if (m_isCreating)
+        return;
     auto* box = Popup_UGUI_MessageBox::Create();
     box->Init({}, StringTable::GetString("create_complete_new_avatar"), {}, Popup_UGUI_MessageBox::Type::Choice,
               StringTable::GetString(710), StringTable::GetString("button_cancel"), false);
@@ -30,6 +32,8 @@ void Popup_AvatarCreation::OnClickComplete() {
 }
 
 void Popup_AvatarCreation::create() {
+    if (std::exchange(m_isCreating, true))
+        return;
     const auto onCreated = [this](const std::shared_ptr<PartsAvatarCreateAck>& answer) {
         MyAccount::SetEquipItems(*answer->equipItems);
         for (const UserItemInfoPtr& item : answer->updateItemInfos)

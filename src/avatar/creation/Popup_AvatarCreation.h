@@ -17,4 +17,8 @@ private:
     void create();
     void takeOffCostume();
     void finish();
+
+    /// From the learner's yes until the maker closes: a request that waits to be sent again is still on its way,
+    /// and a second Done meanwhile would make the avatar twice.
+    bool m_isCreating = false;
 };
