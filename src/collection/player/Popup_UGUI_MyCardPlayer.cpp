@@ -187,8 +187,9 @@ void Popup_UGUI_MyCardPlayer::OnClickStop() {
         OnStop();
 }
 
+// A playback would sound over a recording, from its tap on, even before the microphone has been heard.
 void Popup_UGUI_MyCardPlayer::OnPlay() {
-    if (m_isRecording || m_CardInfoList.isEmpty())
+    if (holdsMicrophone() || m_CardInfoList.isEmpty())
         return;
     if (!IsPlaying) {
         Device::Instance().setKeepScreenAwake(true);
@@ -374,6 +375,7 @@ void Popup_UGUI_MyCardPlayer::OnClickRecord() {
         return;
     }
     m_holdsMicrophone = true;
+    emit changed();
     AnalyticsManager::Instance().logUserAction("Record Shadowing", {{"Where", "CardPlayer"}});
     Packet::Log::ShadowingLogNtf(info->contentsType, info->cardIndex);
 }

@@ -41,6 +41,8 @@ class Popup_UGUI_MyCardPlayer : public PopupBaseImpl, public SingletonPopupBase<
     Q_PROPERTY(bool playing READ isPlayingCards NOTIFY changed)
     Q_PROPERTY(bool paused MEMBER IsPause NOTIFY changed)
     Q_PROPERTY(bool recording MEMBER m_isRecording NOTIFY changed)
+    /// From the record tap until the recording ends: nothing plays meanwhile.
+    Q_PROPERTY(bool holdsMicrophone READ holdsMicrophone NOTIFY changed)
     Q_PROPERTY(bool replaying MEMBER m_isReplaying NOTIFY changed)
     Q_PROPERTY(bool hasRecording MEMBER m_hasRecording NOTIFY changed)
 public:
@@ -56,6 +58,7 @@ public:
     Q_INVOKABLE void OnClickPlayVoice() { PlayVoice(!m_isReplaying); }
     /// The cards play, as opposed to the learner's own voice.
     bool isPlayingCards() const { return IsPlaying && !m_isReplaying; }
+    bool holdsMicrophone() const { return m_holdsMicrophone || m_isRecording; }
     /// The carousel has come to rest on a card.
     Q_INVOKABLE void OnCenter(int index);
     /// False when there is no bookmarked card, which leaves the list as it was.

@@ -61,7 +61,7 @@ PageFrame {
 
             IconButton {
                 objectName: "bt_Prev"
-                enabled: !view.popup.recording && !view.popup.replaying
+                enabled: !view.popup.holdsMicrophone && !view.popup.replaying
                 glyph: "skip_previous"
                 size: Theme.iconSize
                 text: Strings.get("collection_previous")
@@ -69,7 +69,7 @@ PageFrame {
             }
             IconButton {
                 objectName: "bt_Play"
-                enabled: !view.popup.recording && !view.popup.replaying
+                enabled: !view.popup.holdsMicrophone && !view.popup.replaying
                 glyph: view.popup.playing && !view.popup.paused ? "pause_circle" : "play_circle"
                 color: Theme.primary
                 size: 1.6 * Theme.iconSize
@@ -78,7 +78,7 @@ PageFrame {
             }
             IconButton {
                 objectName: "bt_Next"
-                enabled: !view.popup.recording && !view.popup.replaying
+                enabled: !view.popup.holdsMicrophone && !view.popup.replaying
                 glyph: "skip_next"
                 size: Theme.iconSize
                 text: Strings.get("collection_next")
@@ -103,7 +103,7 @@ PageFrame {
             }
             IconButton {
                 objectName: "bt_PlayVoice"
-                enabled: view.popup.hasRecording && !view.popup.playing && !view.popup.recording
+                enabled: view.popup.hasRecording && !view.popup.playing && !view.popup.holdsMicrophone
                 glyph: view.popup.replaying ? "stop" : "record_voice_over"
                 size: Theme.iconSize
                 text: Strings.get("player_my_voice")
