@@ -374,19 +374,20 @@ void Popup_UGUI_MyCardPlayer::OnClickRecord() {
         Popup_ToastMessage::showString("shadowing_not_support");
         return;
     }
-    m_holdsMicrophone = true;
     emit changed();
     AnalyticsManager::Instance().logUserAction("Record Shadowing", {{"Where", "CardPlayer"}});
     Packet::Log::ShadowingLogNtf(info->contentsType, info->cardIndex);
 }
 
-/// What a recording under way has heard is kept.
+bool Popup_UGUI_MyCardPlayer::holdsMicrophone() const {
+    return VoiceRecordPlayer::Instance().AudioRecorder.holdsMicrophone();
+}
+
+/// What a recording under way has heard is kept; from the record tap on, even before the microphone has been heard.
+/// Without one the recorder's stop does nothing.
 void Popup_UGUI_MyCardPlayer::endRecording() {
-    // From the record tap on, even before the microphone has been heard.
-    if (m_holdsMicrophone) {
-        m_recordStop.stop();
-        VoiceRecordPlayer::Instance().StopRecord();
-    }
+    m_recordStop.stop();
+    VoiceRecordPlayer::Instance().StopRecord();
 }
 
 void Popup_UGUI_MyCardPlayer::OnStartRecord() {
@@ -398,7 +399,6 @@ void Popup_UGUI_MyCardPlayer::OnStartRecord() {
 
 void Popup_UGUI_MyCardPlayer::OnCompletedRecord(const AudioClipPtr& clip) {
     m_isRecording = false;
-    m_holdsMicrophone = false;
     IsPlaying = false;
     IsPause = false;
     emit changed();
