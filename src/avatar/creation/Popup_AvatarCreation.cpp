@@ -18,6 +18,8 @@ bool Popup_AvatarCreation::isNeeded() {
 }
 
 void Popup_AvatarCreation::OnClickRandom() {
+    if (m_isCreating)
+        return;
     shuffle();
     avatar()->PlayAnimation(NewAvatarController::AnimationType::Success);
 }
@@ -34,6 +36,7 @@ void Popup_AvatarCreation::OnClickComplete() {
 void Popup_AvatarCreation::create() {
     if (std::exchange(m_isCreating, true))
         return;
+    emit creatingChanged();
     const auto onCreated = [this](const std::shared_ptr<PartsAvatarCreateAck>& answer) {
         MyAccount::SetEquipItems(*answer->equipItems);
         for (const UserItemInfoPtr& item : answer->updateItemInfos)
