@@ -700,7 +700,8 @@ TEST_F(Player, LeavingTheGameBeforeTheMicrophoneIsHeardPutsItAway) {
 }
 
 // From the record tap on, before the microphone has been heard as after, the buttons that play or move to another card
-// are out of reach: a tap on one plays nothing over the recording and keeps its card.
+// are out of reach, and the carousel stands still: a tap on one plays nothing over the recording, and neither a tap nor
+// a swipe leaves its card.
 TEST_F(Player, NothingPlaysOverARecordingFromTheRecordTapOn) {
     Popup_UGUI_MyCardPlayer& player = openPlayer();
     Microphone::Instance().useSamples(Voice::say("I drink a cup of coffee every morning"), Signal::SpeechRate);
@@ -725,6 +726,10 @@ TEST_F(Player, NothingPlaysOverARecordingFromTheRecordTapOn) {
             EXPECT_EQ(player.property("currentIndex").toInt(), 0);
             EXPECT_TRUE(Microphone::Instance().isRecording());
         }
+        app.drag("sc_ScrollView", {-400, 0}, 0.2);
+        app.step(0.5);
+        EXPECT_EQ(player.property("currentIndex").toInt(), 0) << "a swipe moved to another card";
+        EXPECT_EQ(app.find("sc_ScrollView")->property("currentIndex").toInt(), 0) << "the carousel moved";
         ASSERT_EQ(player.property("recording").toBool(), isHeard) << "the taps took longer than the silent start";
         app.screenshot(isHeard ? "CardPlayerRecording" : "CardPlayerRecordingUnheard");
     }

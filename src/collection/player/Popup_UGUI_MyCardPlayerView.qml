@@ -33,7 +33,8 @@ PageFrame {
             preferredHighlightBegin: (width - 280) / 2
             preferredHighlightEnd: (width + 280) / 2
             highlightMoveDuration: Theme.normal
-            interactive: !view.popup.playing || view.popup.paused
+            // A recording belongs to the card that it began on, and its playback follows it there.
+            interactive: (!view.popup.playing || view.popup.paused) && !view.popup.holdsMicrophone
             onMovementEnded: view.popup.OnCenter(currentIndex)
 
             delegate: Item {
