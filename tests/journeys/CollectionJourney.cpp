@@ -734,6 +734,10 @@ TEST_F(Player, NothingPlaysOverARecordingFromTheRecordTapOn) {
         app.screenshot(isHeard ? "CardPlayerRecording" : "CardPlayerRecordingUnheard");
     }
     app.waitUntil([&] { return player.property("replaying").toBool(); }, "the new recording played back", 20);
+    app.drag("sc_ScrollView", {-400, 0}, 0.2);
+    app.step(0.5);
+    EXPECT_EQ(app.find("sc_ScrollView")->property("currentIndex").toInt(), 0) << "the carousel left the voice's card";
+    EXPECT_TRUE(player.property("replaying").toBool());
 }
 
 TEST_F(Player, PausePreviousAndNextWorkWhilePlayingAndTheOptionsAndTheLearnersVoiceStay) {

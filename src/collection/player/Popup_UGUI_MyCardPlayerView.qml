@@ -34,7 +34,7 @@ PageFrame {
             preferredHighlightEnd: (width + 280) / 2
             highlightMoveDuration: Theme.normal
             // A recording belongs to the card that it began on, and its playback follows it there.
-            interactive: (!view.popup.playing || view.popup.paused) && !view.popup.holdsMicrophone
+            interactive: (!view.popup.playing || view.popup.paused) && !view.popup.holdsMicrophone && !view.popup.replaying
             onMovementEnded: view.popup.OnCenter(currentIndex)
 
             delegate: Item {
