@@ -83,6 +83,9 @@ private:
             resend();
         } else {
             m_retryCount = 1; // The attempt that OK starts counts as the first resend.
+            // The box is this call's answer. The toast that its failure has raised says that the game tries again by
+            // itself, as it does for the calls in the background; this one waits for OK.
+            PacketFeedback::get().removeToast();
             PacketFeedback::get().openReconnectBox({this, resend});
         }
     }

@@ -12,6 +12,7 @@
 
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QSet>
 #include <QTest>
 
 namespace {
@@ -112,6 +113,7 @@ protected:
     void goOn() {
         for (int move = 0; move < 10 && Popup_AvatarCreation::Exists(); ++move) {
             app.waitUntil([this] { return !app.isWaiting(); }, "the maker to stop waiting");
+            seen = Popup_AvatarCreation::Instance()->avatar()->pieces();
             if (app.canTap("Popup_UGUI_MessageBox/bt_Ok")) {
                 ASSERT_TRUE(app.showsText("tap OK to try again")) << "a box other than the connection's";
                 app.tap("Popup_UGUI_MessageBox/bt_Ok");
@@ -125,11 +127,15 @@ protected:
             app.step(0.5);
         }
     }
+
+    /// The avatar that the maker showed last.
+    QVariantMap seen;
 };
 
-// Wherever making the avatar is interrupted, the learner ends with an avatar, each of its parts given once, and goes on
-// at home with no box left open.
+// Wherever making the avatar is interrupted, the learner ends with the avatar that the maker showed, each of its parts
+// given once, and goes on at home with no box left open.
 TEST_P(AvatarInterrupted, EndsWithAnAvatarAndGoesOnAtHome) {
+    seen = Popup_AvatarCreation::Instance()->avatar()->pieces();
     if (at("Confirm")) {
         app.tap("bt_Complete");
         app.waitFor("Popup_UGUI_MessageBox");
@@ -146,6 +152,16 @@ TEST_P(AvatarInterrupted, EndsWithAnAvatarAndGoesOnAtHome) {
     case Interruption::Refused:
         app.server.inject("PartsAvatarCreateReq", {.refuses = true});
         app.tap("Popup_UGUI_MessageBox/bt_Yes");
+        app.waitUntil([this] { return !app.isWaiting(); }, "the spinner to go");
+        // The request waits to be sent again: nothing restyles the avatar meanwhile, nor asks for it again.
+        for (const char* button : {"bt_Random", "bt_Face", "bt_Skin", "bt_Hair", "bt_Cloth", "bt_Complete"}) {
+            SCOPED_TRACE(button);
+            EXPECT_FALSE(app.canTap(button));
+            const QQuickItem* item = app.waitFor(button);
+            app.tapAt(item->mapToItem(app.stage(), QPointF(item->width() / 2, item->height() / 2)));
+        }
+        EXPECT_FALSE(app.isShown("Popup_UGUI_MessageBox"));
+        app.waitUntilGone("Popup_ToastMessage"); // for the screenshot of the maker as it waits
         break;
     case Interruption::DoubleTap: tapTwice(app, at("Confirm") ? "Popup_UGUI_MessageBox/bt_Yes" : "bt_Complete"); break;
     }
@@ -162,6 +178,9 @@ TEST_P(AvatarInterrupted, EndsWithAnAvatarAndGoesOnAtHome) {
                                          MyAccount::UserGUID()),
               1)
         << "a part given twice";
+    const QByteArrayList asked = app.server.requestIds("PartsAvatarCreateReq");
+    EXPECT_EQ(QSet(asked.begin(), asked.end()).size(), 1) << "the avatar made more than once";
+    EXPECT_EQ(piecesAtHome(), seen) << "home shows another avatar than the maker did";
     app.screenshot(QString("AvatarInterrupted_%1_%2_Home").arg(GetParam().step, nameOf(GetParam().by)));
 }
 

@@ -699,6 +699,47 @@ TEST_F(Player, LeavingTheGameBeforeTheMicrophoneIsHeardPutsItAway) {
     Engine::instance().setPaused(false);
 }
 
+// From the record tap on, before the microphone has been heard as after, the buttons that play or move to another card
+// are out of reach, and the carousel stands still: a tap on one plays nothing over the recording, and neither a tap nor
+// a swipe leaves its card.
+TEST_F(Player, NothingPlaysOverARecordingFromTheRecordTapOn) {
+    Popup_UGUI_MyCardPlayer& player = openPlayer();
+    Microphone::Instance().useSamples(Voice::say("I drink a cup of coffee every morning"), Signal::SpeechRate);
+    app.tap("bt_Record");
+    app.waitUntil([&] { return player.property("replaying").toBool(); }, "the first recording played back", 20);
+    app.waitUntil([&] { return !player.property("replaying").toBool(); }, "the end of the playback", 20);
+    app.step(3); // the record button's rest
+
+    Microphone::Instance().useSamples(Voice::say("I drink a cup of coffee every morning"), Signal::SpeechRate, 2);
+    app.tap("bt_Record");
+    for (const bool isHeard : {false, true}) {
+        SCOPED_TRACE(isHeard ? "once the microphone is heard" : "before the microphone is heard");
+        if (isHeard)
+            app.waitUntil([&] { return player.property("recording").toBool(); }, "the recording");
+        for (const char* button : {"bt_Play", "bt_PlayVoice", "bt_Prev", "bt_Next"}) {
+            SCOPED_TRACE(button);
+            EXPECT_FALSE(app.canTap(button));
+            const QQuickItem* item = app.waitFor(button);
+            app.tapAt(item->mapToItem(app.stage(), QPointF(item->width() / 2, item->height() / 2)));
+            EXPECT_FALSE(player.IsPlaying);
+            EXPECT_FALSE(player.property("replaying").toBool());
+            EXPECT_EQ(player.property("currentIndex").toInt(), 0);
+            EXPECT_TRUE(Microphone::Instance().isRecording());
+        }
+        app.drag("sc_ScrollView", {-400, 0}, 0.2);
+        app.step(0.5);
+        EXPECT_EQ(player.property("currentIndex").toInt(), 0) << "a swipe moved to another card";
+        EXPECT_EQ(app.find("sc_ScrollView")->property("currentIndex").toInt(), 0) << "the carousel moved";
+        ASSERT_EQ(player.property("recording").toBool(), isHeard) << "the taps took longer than the silent start";
+        app.screenshot(isHeard ? "CardPlayerRecording" : "CardPlayerRecordingUnheard");
+    }
+    app.waitUntil([&] { return player.property("replaying").toBool(); }, "the new recording played back", 20);
+    app.drag("sc_ScrollView", {-400, 0}, 0.2);
+    app.step(0.5);
+    EXPECT_EQ(app.find("sc_ScrollView")->property("currentIndex").toInt(), 0) << "the carousel left the voice's card";
+    EXPECT_TRUE(player.property("replaying").toBool());
+}
+
 TEST_F(Player, PausePreviousAndNextWorkWhilePlayingAndTheOptionsAndTheLearnersVoiceStay) {
     Popup_UGUI_MyCardPlayer& player = openPlayer();
     app.tap("tg_Show_Interpretation");

@@ -40,6 +40,26 @@ TEST_F(Connection, ABlockingCallAsksToReconnectAfterSixTriesAndThenCompletesOnce
     EXPECT_FALSE(app.isShown("Popup_UGUI_Spinner") || app.isShown("Popup_UGUI_MessageBox"));
 }
 
+// The box is a blocking call's own answer, whether it asks at once, as against the local server, or after the tries;
+// the toast that says the game tries again by itself is for the calls in the background.
+TEST_F(Connection, ARefusedBlockingCallShowsTheBoxAlone) {
+    for (const auto type : {PacketConst::ConnectType::LocalHost, PacketConst::ConnectType::Dev}) {
+        SCOPED_TRACE(int(type));
+        AppConfig::Instance().ConnectType = type;
+        answers = 0;
+        app.server.stop();
+        PacketSender::Send(CheckDeviceIDReq{}, count);
+        app.waitFor("Popup_UGUI_MessageBox");
+        app.step();
+        EXPECT_FALSE(app.isShown("Popup_ToastMessage"));
+        EXPECT_FALSE(app.showsText(StringTable::GetString("noti_24007")));
+
+        app.server.start();
+        app.tapText("OK");
+        app.waitUntil([&] { return answers == 1; }, "the answer");
+    }
+}
+
 TEST_F(Connection, AnAsynchronousCallShowsAToastAndIsSentAgainWithinFiveSeconds) {
     app.server.stop();
     PacketSender::SendAsync(CheckDeviceIDReq{}, count);

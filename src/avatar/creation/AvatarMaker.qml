@@ -9,6 +9,8 @@ ColumnLayout {
     id: root
 
     required property AvatarChoices maker
+    // Whether the part buttons take taps; the zoom always does.
+    property bool canChoose: true
 
     component PartButton: TapArea {
         id: button
@@ -21,13 +23,16 @@ ColumnLayout {
         Layout.preferredWidth: 1
         implicitHeight: 250
 
+        enabled: root.canChoose
         background: KeyFace {
+            face: button.enabled ? Theme.surface : Theme.line
             down: button.down
 
             Column {
                 anchors.centerIn: parent
                 width: parent.width - Theme.gapSmall
                 spacing: 10
+                opacity: button.enabled ? 1 : 0.4
 
                 Emoji {
                     width: parent.width

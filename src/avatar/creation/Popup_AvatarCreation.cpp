@@ -18,11 +18,15 @@ bool Popup_AvatarCreation::isNeeded() {
 }
 
 void Popup_AvatarCreation::OnClickRandom() {
+    if (m_isCreating)
+        return;
     shuffle();
     avatar()->PlayAnimation(NewAvatarController::AnimationType::Success);
 }
 
 void Popup_AvatarCreation::OnClickComplete() {
+    if (m_isCreating)
+        return;
     auto* box = Popup_UGUI_MessageBox::Create();
     box->Init({}, StringTable::GetString("create_complete_new_avatar"), {}, Popup_UGUI_MessageBox::Type::Choice,
               StringTable::GetString(710), StringTable::GetString("button_cancel"), false);
@@ -30,6 +34,9 @@ void Popup_AvatarCreation::OnClickComplete() {
 }
 
 void Popup_AvatarCreation::create() {
+    if (std::exchange(m_isCreating, true))
+        return;
+    emit creatingChanged();
     const auto onCreated = [this](const std::shared_ptr<PartsAvatarCreateAck>& answer) {
         MyAccount::SetEquipItems(*answer->equipItems);
         for (const UserItemInfoPtr& item : answer->updateItemInfos)

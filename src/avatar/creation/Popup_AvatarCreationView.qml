@@ -13,12 +13,14 @@ PageFrame {
         SecondaryButton {
             objectName: "bt_Random"
             glyph: "shuffle"
+            enabled: !root.popup.creating
             text: Strings.get("shuffle")
             onClicked: root.popup.OnClickRandom()
         },
         PrimaryButton {
             objectName: "bt_Complete"
             text: Strings.get("complete")
+            enabled: !root.popup.creating
             onClicked: root.popup.OnClickComplete()
         }
     ]
@@ -26,5 +28,6 @@ PageFrame {
     AvatarMaker {
         anchors { fill: parent; leftMargin: Theme.margin; rightMargin: Theme.margin }
         maker: root.popup.maker
+        canChoose: !root.popup.creating
     }
 }

@@ -187,8 +187,9 @@ void Popup_UGUI_MyCardPlayer::OnClickStop() {
         OnStop();
 }
 
+// A playback would sound over a recording, from its tap on, even before the microphone has been heard.
 void Popup_UGUI_MyCardPlayer::OnPlay() {
-    if (m_isRecording || m_CardInfoList.isEmpty())
+    if (holdsMicrophone() || m_CardInfoList.isEmpty())
         return;
     if (!IsPlaying) {
         Device::Instance().setKeepScreenAwake(true);
@@ -373,18 +374,20 @@ void Popup_UGUI_MyCardPlayer::OnClickRecord() {
         Popup_ToastMessage::showString("shadowing_not_support");
         return;
     }
-    m_holdsMicrophone = true;
+    emit changed();
     AnalyticsManager::Instance().logUserAction("Record Shadowing", {{"Where", "CardPlayer"}});
     Packet::Log::ShadowingLogNtf(info->contentsType, info->cardIndex);
 }
 
-/// What a recording under way has heard is kept.
+bool Popup_UGUI_MyCardPlayer::holdsMicrophone() const {
+    return VoiceRecordPlayer::Instance().AudioRecorder.holdsMicrophone();
+}
+
+/// What a recording under way has heard is kept; from the record tap on, even before the microphone has been heard.
+/// Without one the recorder's stop does nothing.
 void Popup_UGUI_MyCardPlayer::endRecording() {
-    // From the record tap on, even before the microphone has been heard.
-    if (m_holdsMicrophone) {
-        m_recordStop.stop();
-        VoiceRecordPlayer::Instance().StopRecord();
-    }
+    m_recordStop.stop();
+    VoiceRecordPlayer::Instance().StopRecord();
 }
 
 void Popup_UGUI_MyCardPlayer::OnStartRecord() {
@@ -396,7 +399,6 @@ void Popup_UGUI_MyCardPlayer::OnStartRecord() {
 
 void Popup_UGUI_MyCardPlayer::OnCompletedRecord(const AudioClipPtr& clip) {
     m_isRecording = false;
-    m_holdsMicrophone = false;
     IsPlaying = false;
     IsPause = false;
     emit changed();

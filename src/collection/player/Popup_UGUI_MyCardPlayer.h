@@ -41,6 +41,8 @@ class Popup_UGUI_MyCardPlayer : public PopupBaseImpl, public SingletonPopupBase<
     Q_PROPERTY(bool playing READ isPlayingCards NOTIFY changed)
     Q_PROPERTY(bool paused MEMBER IsPause NOTIFY changed)
     Q_PROPERTY(bool recording MEMBER m_isRecording NOTIFY changed)
+    /// From the record tap until the recording ends: nothing plays meanwhile.
+    Q_PROPERTY(bool holdsMicrophone READ holdsMicrophone NOTIFY changed)
     Q_PROPERTY(bool replaying MEMBER m_isReplaying NOTIFY changed)
     Q_PROPERTY(bool hasRecording MEMBER m_hasRecording NOTIFY changed)
 public:
@@ -56,6 +58,7 @@ public:
     Q_INVOKABLE void OnClickPlayVoice() { PlayVoice(!m_isReplaying); }
     /// The cards play, as opposed to the learner's own voice.
     bool isPlayingCards() const { return IsPlaying && !m_isReplaying; }
+    bool holdsMicrophone() const;
     /// The carousel has come to rest on a card.
     Q_INVOKABLE void OnCenter(int index);
     /// False when there is no bookmarked card, which leaves the list as it was.
@@ -116,9 +119,8 @@ private:
     bool m_IsWaitng = false;
     bool m_IsSuffled = false;
     bool m_RecordButtonCoolTime = true;
+    /// From the microphone's first sound, whereas the recorder holds the microphone from the record tap.
     bool m_isRecording = false;
-    /// From the record tap until the recording ends, whereas m_isRecording waits for the microphone's first sound.
-    bool m_holdsMicrophone = false;
     bool m_isReplaying = false;
     bool m_isClosing = false;
     bool m_hasRecording = false;

@@ -33,7 +33,8 @@ PageFrame {
             preferredHighlightBegin: (width - 280) / 2
             preferredHighlightEnd: (width + 280) / 2
             highlightMoveDuration: Theme.normal
-            interactive: !view.popup.playing || view.popup.paused
+            // A recording belongs to the card that it began on, and its playback follows it there.
+            interactive: (!view.popup.playing || view.popup.paused) && !view.popup.holdsMicrophone && !view.popup.replaying
             onMovementEnded: view.popup.OnCenter(currentIndex)
 
             delegate: Item {
@@ -61,7 +62,7 @@ PageFrame {
 
             IconButton {
                 objectName: "bt_Prev"
-                enabled: !view.popup.recording && !view.popup.replaying
+                enabled: !view.popup.holdsMicrophone && !view.popup.replaying
                 glyph: "skip_previous"
                 size: Theme.iconSize
                 text: Strings.get("collection_previous")
@@ -69,7 +70,7 @@ PageFrame {
             }
             IconButton {
                 objectName: "bt_Play"
-                enabled: !view.popup.recording && !view.popup.replaying
+                enabled: !view.popup.holdsMicrophone && !view.popup.replaying
                 glyph: view.popup.playing && !view.popup.paused ? "pause_circle" : "play_circle"
                 color: Theme.primary
                 size: 1.6 * Theme.iconSize
@@ -78,7 +79,7 @@ PageFrame {
             }
             IconButton {
                 objectName: "bt_Next"
-                enabled: !view.popup.recording && !view.popup.replaying
+                enabled: !view.popup.holdsMicrophone && !view.popup.replaying
                 glyph: "skip_next"
                 size: Theme.iconSize
                 text: Strings.get("collection_next")
@@ -103,7 +104,7 @@ PageFrame {
             }
             IconButton {
                 objectName: "bt_PlayVoice"
-                enabled: view.popup.hasRecording && !view.popup.playing && !view.popup.recording
+                enabled: view.popup.hasRecording && !view.popup.playing && !view.popup.holdsMicrophone
                 glyph: view.popup.replaying ? "stop" : "record_voice_over"
                 size: Theme.iconSize
                 text: Strings.get("player_my_voice")

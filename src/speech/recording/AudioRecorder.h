@@ -31,6 +31,8 @@ public:
     void removeAllListeners();
 
     bool IsRecording() const;
+    /// From a start until the recording ends, whether or not the microphone has been heard yet.
+    bool holdsMicrophone() const { return m_holdsMicrophone; }
     RecordingState State() const { return m_state; }
     /// Measures the level of the latest sound.
     float GetCurrentFrameAverage();
