@@ -28,14 +28,6 @@ void TakeNewTotals(const QList<UserItemInfoPtr>& items) {
         TakeNewTotal(*item);
 }
 
-int Held(int itemIndex) {
-    if (ItemTable::IsRuby(itemIndex))
-        return Ruby();
-    if (ItemTable::IsGoldKey(itemIndex))
-        return GoldKey();
-    return ItemUtil::GetItemCount(itemIndex);
-}
-
 void AddPaid(const UserItemInfo& item) {
     if (ItemTable::IsGoldKey(item.itemIndex))
         SetGoldKey(GoldKey() + item.itemCount);

@@ -13,7 +13,4 @@ void TakeNewTotals(const QList<UserItemInfoPtr>& items);
 /// Adds an item that the server has paid without naming the balance it came to.
 void AddPaid(const UserItemInfo& item);
 
-/// How much of an item the learner holds: rubies and gold keys as the balances, anything else as its stack.
-int Held(int itemIndex);
-
 } // namespace MyAccount

@@ -46,10 +46,6 @@ void ServiceOperations::claimAdReward(ADRewardType type, const Callback<Message>
     Packet::Etc::AdRewardRequest(type, done);
 }
 
-void ServiceOperations::readAccountAgain(const Callback<>& done) {
-    Packet::Login::AccountDataReq({done.owner(), [done](const auto&) { done(); }});
-}
-
 void ServiceOperations::claimReviewReward(const Callback<int>& done) {
     Packet::Etc::ReviewEventRewardReq({done.owner(), [done](const auto& ack) { done(ack->goldKey); }});
 }

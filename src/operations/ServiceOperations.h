@@ -11,7 +11,6 @@ public:
     void reportConversion(const QString& data, const QString& attributionId) override;
     void reportQuestProgress(QuestCompleteType type) override;
     void claimAdReward(ADRewardType type, const Callback<Message>& done) override;
-    void readAccountAgain(const Callback<>& done) override;
     void claimReviewReward(const Callback<int>& done) override;
     void enterCourse(ContentsType course, const Callback<>& done) override;
     void enterReviewRoom(const Callback<Message>& done) override;

@@ -19,8 +19,6 @@ public:
     virtual void reportQuestProgress(QuestCompleteType) {}
 
     virtual void claimAdReward(ADRewardType, const Callback<Message>&) {}
-    /// Reads the learner's account anew, balances and items with it.
-    virtual void readAccountAgain(const Callback<>& done) { done(); }
     virtual void claimReviewReward(const Callback<int>& /*onGoldKeys*/) {}
 
     /// Makes the course the current one.

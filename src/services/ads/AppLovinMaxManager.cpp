@@ -82,10 +82,11 @@ void AppLovinMaxManager::ShowAD(ADRewardType type) {
 
 void AppLovinMaxManager::onRewardReceived(ADRewardType type) {
     // Past the day's last paid ad the server answers with the rubies as they were.
-    const auto onAnswer = [this](const ServiceRequests::Message& answer) {
+    const auto onAnswer = [](const ServiceRequests::Message& answer) {
+        // The attendance's bonus is the first day's reward, which the server pays with an answer that names none.
         if (messageCast<ThPacket::Etc::AdRewardAttendanceAck>(answer)) {
-            takeAttendanceBonus();
-            return;
+            if (const auto reward = AttendanceTable::GetAttendanceRewardItem(1))
+                MyAccount::AddPaid({.itemIndex = reward->itemIndex, .itemCount = reward->itemCount});
         }
         if (const auto rubies = messageCast<ThPacket::Etc::AdRewardRubyAck>(answer)) {
             if (MyAccount::TakeNewTotal({.itemIndex = ItemTable::GetRubyItemIndex(), .itemCount = rubies->Coin}) <= 0) {
@@ -96,17 +97,4 @@ void AppLovinMaxManager::onRewardReceived(ADRewardType type) {
         Popup_ToastMessage::showString("ui_text_get_reward");
     };
     ServiceRequests::get().claimAdReward(type, {this, onAnswer});
-}
-
-void AppLovinMaxManager::takeAttendanceBonus() {
-    // The bonus is the first day's reward, which the server pays once a day of its own, with an answer that says not
-    // whether it did: an ad watched just after midnight from the day before's attendance was the new day's bonus,
-    // which that day's attendance offers again. The purse is read anew, and what it gained tells which it was.
-    const auto reward = AttendanceTable::GetAttendanceRewardItem(1);
-    const int before = reward ? MyAccount::Held(reward->itemIndex) : 0;
-    ServiceRequests::get().readAccountAgain(
-        {this, [reward, before] {
-             const bool isPaid = !reward || MyAccount::Held(reward->itemIndex) > before;
-             Popup_ToastMessage::showString(isPaid ? "ui_text_get_reward" : "attendance_bonus_had_today");
-         }});
 }

@@ -30,7 +30,6 @@ private:
     void onAdLoaded(int seconds);
     void onAdLoadFailed();
     void onRewardReceived(ADRewardType type);
-    void takeAttendanceBonus();
 
     QString m_adUnitId;
     int m_retryAttempt = 0;
