@@ -67,15 +67,19 @@ AdRewardRubyAck rewardRubyAd(Call& call, const AdRewardRubyReq&) {
     return {.Coin = me.rubies};
 }
 
-/// False if the learner has had this reward today.
-bool claimDailyAd(Call& call, const QString& kind) {
-    return call.db.run("INSERT OR IGNORE INTO daily_ad_rewards VALUES (?, ?, ?)", call.me().id, kind,
-                       Learner::rewardDay().toJulianDay()) > 0;
+/// False if the learner has had this reward on that day of the service's calendar.
+bool claimDailyAd(Call& call, const QString& kind, qint64 day = Learner::rewardDay().toJulianDay()) {
+    return call.db.run("INSERT OR IGNORE INTO daily_ad_rewards VALUES (?, ?, ?)", call.me().id, kind, day) > 0;
 }
 
+/// The bonus is the first day's reward again, once for the attendance that offered it: the last one stamped, not the
+/// day on which the claim comes, since an attendance shown before midnight may be watched after it. A learner who has
+/// never attended is offered none.
 AdRewardAttendanceAck rewardAttendanceAd(Call& call, const AdRewardAttendanceReq&) {
+    const auto attended =
+        call.db.value<qint64>("SELECT last_day FROM attendance_cycles WHERE learner_id = ?", call.me().id);
     const auto reward = AttendanceTable::GetAttendanceRewardItem(1);
-    if (claimDailyAd(call, "attendance"))
+    if (attended && reward && claimDailyAd(call, "attendance", *attended))
         Items::give(call.db, call.me(), reward->itemIndex, reward->itemCount);
     return {};
 }

@@ -8,6 +8,7 @@
 #include "protocol/ProtocolUtil.h"
 #include "protocol/User.h"
 #include "server/accounts/Items.h"
+#include "server/tests/Learners.h"
 #include "support/Printers.h"
 #include "support/TestServer.h"
 
@@ -448,6 +449,7 @@ TEST_F(Accounts, AdsPayFiveTimesALocalDayAndAReviewOnce) {
             count += item->itemCount;
         return count;
     };
+    contentsInfo(mia); // the day's attendance, which offers the ad
     mia.call(Etc::AdRewardAttendanceReq{});
     const int attended = items();
     const int coins = *mia.account()->coin; // with the first day's rubies of the bonus attendance

@@ -71,6 +71,31 @@ TEST_F(Attendance, TheLastDaysChestOpensOnceWithTwoNewTotals) {
     EXPECT_TRUE(me.call(Etc::OpenTreasureChestReq{.type = TreasureChestType::AttendanceBonus}).itemList->isEmpty());
 }
 
+// The ad's bonus belongs to the attendance that offered it, whenever the claim comes: one shown just before the
+// service's midnight and watched just after is that day's, and the next day's attendance offers its own.
+TEST_F(Attendance, TheAdsBonusIsPaidOnceForEachAttendance) {
+    const int dayOne = 20; // the first day's rubies, which the bonus pays again
+    const int unattended = rubies();
+    me.call(Etc::AdRewardAttendanceReq{});
+    EXPECT_EQ(rubies(), unattended) << "a learner who has not attended gets no bonus";
+
+    server.setClock(QDateTime(QDate(2026, 5, 4), QTime(14, 59), Qt::UTC)); // a minute to midnight in UTC+9
+    arrive();
+    server.advanceClock(120);
+    const int attended = rubies();
+    me.call(Etc::AdRewardAttendanceReq{});
+    EXPECT_EQ(rubies(), attended + dayOne) << "the evening's attendance, watched after midnight";
+    me.call(Etc::AdRewardAttendanceReq{});
+    EXPECT_EQ(rubies(), attended + dayOne) << "a second claim for the same attendance";
+
+    ASSERT_TRUE(hasNotice(arrive(), ContentsNoticeFlag::AttendanceBonus)) << "the new day's attendance";
+    const int nextDay = rubies();
+    for (const int claim : {1, 2}) {
+        me.call(Etc::AdRewardAttendanceReq{});
+        EXPECT_EQ(rubies(), nextDay + dayOne) << "claim " << claim;
+    }
+}
+
 TEST(Loyalty, OnlyLearnersOfEnglishInKoreaCollectPointsAndEachLevelPaysOnce) {
     const struct {
         LanguageType edition;

@@ -161,6 +161,9 @@ std::multimap<Operator, Sample> samples() {
         client.call(Login::ContentsInfoReq{.contentsType = ContentsType::EverydayLife});
         server.db().run("UPDATE attendance_cycles SET day = 7 WHERE learner_id = ?", learner);
     };
+    const auto attended = [](TestServer&, TestClient& client, qint64) {
+        client.call(Login::ContentsInfoReq{.contentsType = ContentsType::EverydayLife});
+    };
     const auto failedQuiz = [](TestServer&, TestClient& client, qint64) {
         client.call(Quiz::QuizInfoReq{.testReviewUnitIndex = 1});
         client.call(Quiz::ExamResultReq{.testReviewUnitIndex = 1, .takeScore = 10});
@@ -223,7 +226,7 @@ std::multimap<Operator, Sample> samples() {
         sample(Battle::BattleItemUseReq{.battleItemIndex = 4}, trainingBattle),
         sample(Battle::BattleResultReq{}, wonBattle),
         sample(Battle::BattleRevivalWinningStreakReq{}, brokenStreak),
-        sample(Etc::AdRewardAttendanceReq{}),
+        sample(Etc::AdRewardAttendanceReq{}, attended),
         sample(Etc::AdRewardZentorTicketReq{}),
         sample(Etc::AdRewardQELPTTicketReq{}),
         sample<StudyMember::FriendInviteCodeInputReq>(inviteCode),

@@ -18,13 +18,13 @@ public:
     enum class StudyFriendsTab { Invite, Manage, Study };
 
     /// These give false for a feature that is not there, which has then said so. `dropped` runs when the friends
-    /// list comes only after the learner has gone on, and opens nowhere.
+    /// list, or the group's, comes only after the learner has gone on, and opens nowhere.
     virtual bool openFriends(const Callback<>& /*dropped*/ = {}) {
         notAvailable();
         return false;
     }
     virtual PopupBaseImpl* friendsPopup() const { return nullptr; }
-    virtual bool openGroup() {
+    virtual bool openGroup(const Callback<>& /*dropped*/ = {}) {
         notAvailable();
         return false;
     }

@@ -27,8 +27,8 @@ PopupBaseImpl* SocialDoors::friendsPopup() const {
     return Popup_UGUI_Friends::Instance();
 }
 
-bool SocialDoors::openGroup() {
-    Popup_UGUI_Group::Create();
+bool SocialDoors::openGroup(const Callback<>& dropped) {
+    Popup_UGUI_Group::Create(dropped);
     return true;
 }
 

@@ -8,7 +8,7 @@ class SocialDoors : public SocialEntry {
 public:
     bool openFriends(const Callback<>& dropped = {}) override;
     PopupBaseImpl* friendsPopup() const override;
-    bool openGroup() override;
+    bool openGroup(const Callback<>& dropped = {}) override;
     PopupBaseImpl* groupPopup() const override;
     bool hasStudyFriends() const override { return true; }
     void offerRecommendedFriends() override;

@@ -3,9 +3,11 @@
 #include "events/attendance/Popup_UGUI_TreasureChest.h"
 #include "model/HomeState.h"
 #include "model/MyAccount.h"
+#include "services/ads/AppLovinMaxManager.h"
 #include "social/info/Popup_UGUI_MyInfo.h"
 #include "support/Journey.h"
 #include "support/JourneyLesson.h"
+#include "tables/StringTable.h"
 #include "ui/theme/ColorManager.h"
 
 #include <QQuickItem>
@@ -158,6 +160,86 @@ TEST_F(DailyAttendance, ALoyaltyLevelIsCelebratedOnceAndTheLevelsListTheirReward
     Popup_UGUI_MyInfo::Create(MyAccount::UserGUID(), Popup_UGUI_MyInfo::TabType::Info);
     app.tap(app.waitFor("MyInfoPage/bt_Vip"));
     app.waitFor("Popup_VIP");
+}
+
+/// The Korean edition, whose attendance offers a bonus for watching an ad. The server pays that bonus once for each
+/// attendance.
+class AttendanceBonusAd : public Journey {
+protected:
+    AttendanceBonusAd() {
+        app.server.setEdition(LanguageType::Korean);
+        app.server.db().run("DELETE FROM notices");
+        setClocks(Evening);
+        app.signIn(Korean);
+        m_learner = *app.server.db().value<qint64>("SELECT id FROM learners WHERE guid = ?", MyAccount::UserGUID());
+    }
+
+    void setClocks(const QDateTime& time) {
+        WallClock::set(time);
+        app.server.setClock(time);
+    }
+
+    /// Comes back at that time, as the game asks the server for the day, and waits until the attendance may close.
+    void comeBack(const QDateTime& time) {
+        app.quit();
+        app.server.db().run("DELETE FROM friend_news"); // which would open over the ad's question
+        setClocks(time);
+        app.launch(Korean);
+        HomeFlags::Instance().s_FirstLoadBuildingScene = false;
+        app.waitForHome();
+        app.waitFor("Popup_UGUI_Attendance");
+        app.step(Popup_UGUI_Attendance::StampDelay + Popup_UGUI_Attendance::StampSeconds);
+        app.waitFor("Popup_UGUI_Attendance/bt_Close");
+    }
+
+    /// Taps the attendance's bonus, watches the ad to its end and waits for what the game says of it.
+    void watchTheBonusAd() {
+        app.waitUntil([] { return AppLovinMaxManager::Instance().isAdReady(); }, "an ad");
+        const int claims = app.server.count("AdRewardAttendanceReq");
+        app.tap("Popup_UGUI_Attendance/bt_Ads");
+        if (app.isShown("Popup_GDPR"))
+            app.tap("Popup_GDPR/bt_Disagree"); // asked once, before the first ad
+        app.waitFor("Popup_RewardedAd");
+        app.waitUntil([&] { return app.server.count("AdRewardAttendanceReq") > claims; }, "the bonus claimed", 15);
+        app.waitFor("Popup_ToastMessage");
+    }
+
+    /// The rubies and gold keys that the server holds.
+    std::tuple<int, int> heldByTheServer() {
+        return *app.server.db().row<int, int>("SELECT rubies, gold_keys FROM learners WHERE id = ?", m_learner);
+    }
+
+    /// The rubies and gold keys that the game shows.
+    static std::tuple<int, int> purse() { return {MyAccount::Ruby(), MyAccount::GoldKey()}; }
+
+    static inline const QStringList Korean{"--edition", "korean"};
+    /// Half past eleven at night in the service's days, which begin at midnight in UTC+9.
+    static inline const QDateTime Evening{QDate(2026, 5, 4), QTime(14, 30), Qt::UTC};
+    qint64 m_learner = 0;
+};
+
+// The day's attendance, shown just before midnight, whose ad is watched just after, pays its bonus; the new day's
+// attendance offers its own, which pays too. The purse shows what the server holds after each.
+TEST_F(AttendanceBonusAd, AnAttendanceShownBeforeMidnightAndTheNextDaysEachPayTheirBonus) {
+    const QDateTime beforeMidnight = Evening.addDays(1).addSecs(29 * 60 + 30);
+    comeBack(beforeMidnight);
+    const auto attended = heldByTheServer();
+    setClocks(beforeMidnight.addSecs(60)); // the learner looked at the stamps a while
+    watchTheBonusAd();
+    EXPECT_TRUE(app.showsText(StringTable::GetString("ui_text_get_reward")));
+    const auto paid = heldByTheServer();
+    EXPECT_GT(std::get<0>(paid), std::get<0>(attended)) << "the evening's bonus, watched after midnight";
+    EXPECT_EQ(purse(), paid);
+
+    comeBack(beforeMidnight.addSecs(3600));
+    const auto nextDay = heldByTheServer();
+    EXPECT_EQ(purse(), nextDay);
+    watchTheBonusAd();
+    app.screenshot("AttendanceBonusAd_NextDay");
+    EXPECT_TRUE(app.showsText(StringTable::GetString("ui_text_get_reward")));
+    EXPECT_EQ(std::get<0>(heldByTheServer()) - std::get<0>(nextDay), std::get<0>(paid) - std::get<0>(attended))
+        << "the new day's attendance pays its own bonus";
+    EXPECT_EQ(purse(), heldByTheServer()) << "the purse shows what the server holds";
 }
 
 } // namespace

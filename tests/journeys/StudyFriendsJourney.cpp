@@ -634,6 +634,8 @@ struct LateList {
 };
 
 const LateList FriendsList{"Friends", {"bt_Friends"}, "FriendAcceptListReq", "MyFriendReq", "Popup_UGUI_Friends"};
+// A learner in no group: the list of groups to join opens on the groups recommended.
+const LateList GroupList{"Group", {"bt_Group"}, "StudyGroupJoinStateReq", "RecommendStudyGroupReq", "Popup_UGUI_Group"};
 
 class LateAnswers : public SocialFaults {
 protected:
@@ -727,10 +729,17 @@ TEST_F(LateAnswers, TheFriendsTabTappedAgainAfterTheCardsEndsOnTheFriendsList) {
     EXPECT_EQ(chosenTab(), QString("Friends")) << "the bar names the list that is open";
 }
 
+// Home's group tab, whose list came too late, is no longer the tab chosen either.
+TEST_F(LateAnswers, AGroupListThatComesTooLateLeavesTheGroupTab) {
+    askWhileTheServerRefusesOnce(GroupList, [&] { goOn(GroupList); });
+    EXPECT_FALSE(app.isShown("Popup_UGUI_Group"));
+    EXPECT_EQ(chosenTab(), QString("Home")) << "the bar names no list that is not there";
+}
+
 INSTANTIATE_TEST_SUITE_P(
     SocialFaults, LateLists,
     testing::Values(
-        FriendsList,
+        FriendsList, GroupList,
         LateList{"Ranking", {"bt_FloatingPlusButton", "bt_Ranking"}, "RankingReq", "RankingReq", "Popup_UGUI_Ranking"},
         LateList{"FriendRoomInvite",
                  {"bt_Invite"},

@@ -45,7 +45,7 @@ bool openPopupOf(Tab tab, const Callback<>& dropped) {
         return CourseEntry::isPlugged();
     case Tab::Cards: CollectionEntry::get().open(); return CollectionEntry::isPlugged();
     case Tab::Friends: return SocialEntry::get().openFriends(dropped);
-    case Tab::Group: return SocialEntry::get().openGroup();
+    case Tab::Group: return SocialEntry::get().openGroup(dropped);
     case Tab::Home: break;
     }
     return true;

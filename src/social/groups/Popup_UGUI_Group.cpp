@@ -15,6 +15,7 @@
 #include "tables/BannedWordTable.h"
 #include "tables/StringTable.h"
 #include "ui/dialogs/Popup_UGUI_MessageBox.h"
+#include "ui/popup/AskedFrom.h"
 #include "ui/popup/PopupBaseManager.h"
 #include "ui/popup/PopupCreator.h"
 
@@ -23,14 +24,19 @@ namespace {
 using namespace Packet::StudyGroup;
 namespace Result = ThPacket::PacketResult;
 
-/// Opens the popup with the answer it shows, or fills the open one anew.
-void open(const std::shared_ptr<ThPacket::Message>& resource, bool joined,
-          const std::shared_ptr<Msg::JoinWaitStudyGroupInfoAck>& pending) {
+/// Opens the popup with the answer it shows, or fills the open one anew. An answer that comes after the learner went
+/// on opens nothing over where they are; the state that it brought is kept.
+void open(const AskedFrom& asked, const Callback<>& dropped, const std::shared_ptr<ThPacket::Message>& resource,
+          bool joined, const std::shared_ptr<Msg::JoinWaitStudyGroupInfoAck>& pending) {
     Popup_UGUI_Group* popup = Popup_UGUI_Group::Instance();
-    if (popup)
+    if (popup) {
         popup->InitialResource = resource;
-    else
+    } else if (asked.isLeft()) {
+        dropped();
+        return;
+    } else {
         popup = PopupCreator::CreatePopup<Popup_UGUI_Group>(resource);
+    }
     popup->Init(joined, pending);
 }
 
@@ -271,33 +277,36 @@ void MyStudyGroupNews::OnScrolledToEnd() {
 
 // The popup.
 
-void Popup_UGUI_Group::Create() {
-    StudyGroupJoinStateReq(Callback<std::shared_ptr<Msg::StudyGroupJoinStateAck>>::permanent([](const auto& state) {
-        if (!state)
-            return;
-        MyAccount::SetUserInfoExFlag(*state->userInfoExFlag);
-        if (MyAccount::HasFlag(UserInfoExFlag::StudyGroupJoined)) {
-            MyStudyGroupInfoReq(Callback<std::shared_ptr<Msg::MyStudyGroupInfoAck>>::permanent([](const auto& mine) {
-                if (mine)
-                    open(mine, true, nullptr);
-            }));
-            return;
-        }
-        RecommendStudyGroupReq(
-            Callback<std::shared_ptr<Msg::RecommendStudyGroupAck>>::permanent([](const auto& recommended) {
-                if (!recommended)
-                    return;
-                if (!MyAccount::HasFlag(UserInfoExFlag::StudyGroupJoinWait)) {
-                    open(recommended, false, nullptr);
-                    return;
-                }
-                JoinWaitStudyGroupInfoReq(Callback<std::shared_ptr<Msg::JoinWaitStudyGroupInfoAck>>::permanent(
-                    [recommended](const auto& wait) {
-                        if (wait)
-                            open(recommended, false, wait);
+void Popup_UGUI_Group::Create(const Callback<>& dropped) {
+    const AskedFrom asked;
+    StudyGroupJoinStateReq(
+        Callback<std::shared_ptr<Msg::StudyGroupJoinStateAck>>::permanent([asked, dropped](const auto& state) {
+            if (!state)
+                return;
+            MyAccount::SetUserInfoExFlag(*state->userInfoExFlag);
+            if (MyAccount::HasFlag(UserInfoExFlag::StudyGroupJoined)) {
+                MyStudyGroupInfoReq(
+                    Callback<std::shared_ptr<Msg::MyStudyGroupInfoAck>>::permanent([asked, dropped](const auto& mine) {
+                        if (mine)
+                            open(asked, dropped, mine, true, nullptr);
                     }));
-            }));
-    }));
+                return;
+            }
+            RecommendStudyGroupReq(Callback<std::shared_ptr<Msg::RecommendStudyGroupAck>>::permanent(
+                [asked, dropped](const auto& recommended) {
+                    if (!recommended)
+                        return;
+                    if (!MyAccount::HasFlag(UserInfoExFlag::StudyGroupJoinWait)) {
+                        open(asked, dropped, recommended, false, nullptr);
+                        return;
+                    }
+                    JoinWaitStudyGroupInfoReq(Callback<std::shared_ptr<Msg::JoinWaitStudyGroupInfoAck>>::permanent(
+                        [asked, dropped, recommended](const auto& wait) {
+                            if (wait)
+                                open(asked, dropped, recommended, false, wait);
+                        }));
+                }));
+        }));
 }
 
 /// The learner's group has changed under the popup: they were expelled or left it on another device, or handed it over

@@ -187,8 +187,9 @@ public:
     /// Made ahead, it stands on the page of the group state that the learner had last.
     Popup_UGUI_Group();
 
-    /// Asks the server for the learner's state, then opens the popup on what it says.
-    static void Create();
+    /// Asks the server for the learner's state, then opens the popup on what it says. `dropped` runs when the answer
+    /// comes only after the learner has gone on, and opens nowhere.
+    static void Create(const Callback<>& dropped = {});
     /// Fills the open popup anew from the learner's state, as the server answered one of its tabs for a group that
     /// the learner is no longer in, or no longer leads.
     static void ShowAnew();
