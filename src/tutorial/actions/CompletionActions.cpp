@@ -117,7 +117,8 @@ void RecommendGuideCompleteAction::enter() {
 }
 
 void RecommendGuideCompleteAction::exit() {
-    Popup_UGUI_TutorialTemplate::Delete();
+    // A talk that another guide, begun meanwhile, has opened stays with it.
+    Popup_UGUI_TutorialTemplate::DeleteIfOpenedBy(runner());
     release<RecommendGuidePlayMaker>();
 }
 
