@@ -67,11 +67,11 @@ bool TutorialController::CheckGuide(Guide type, const Callback<bool>& callback) 
     return isComplete;
 }
 
-void TutorialController::CompleteGuide(Guide type) {
+void TutorialController::CompleteGuide(Guide type, const QObject* by) {
     progress().insert(type, true);
     GuideServer::get().reportComplete(enumName(type));
     SaveGuideInLocal();
-    GuideRunners::get().hideTalk();
+    GuideRunners::get().hideTalkOf(by);
     emit guideCompleted(type);
     if (isHomeGuide(type))
         emit homeNoticesReleased();

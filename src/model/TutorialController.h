@@ -40,7 +40,9 @@ public:
 
     /// Whether the guide is complete. The callback hears the same before this returns.
     bool CheckGuide(Guide type, const Callback<bool>& callback = {});
-    void CompleteGuide(Guide type);
+    /// Records the guide as complete. Nilo's talk is put away only if `by`, the runner whose step completes it, opened
+    /// it last, or no guide did: another guide begun meanwhile keeps talking.
+    void CompleteGuide(Guide type, const QObject* by = nullptr);
     void SetAllGuideData(bool isComplete);
 
     /// Forgets the account's progress at sign-out; a withdrawal also erases what is stored.
@@ -135,8 +137,8 @@ public:
     virtual bool isAnyHomeGuideUnderWay() const { return false; }
     /// A row has slid into the building, for which the first lesson's guide was waiting.
     virtual void advanceFirstLearning() {}
-    /// Hides the guide character's talk, if it is showing.
-    virtual void hideTalk() {}
+    /// Hides the guide character's talk, if it is showing and that guide opened it last, or no guide did.
+    virtual void hideTalkOf(const QObject* /*guide*/) {}
     /// The guides of the seven-day plan: to the daily missions once it is over, to a day's missions, and to the way
     /// back to it after leaving it the first time.
     virtual void startDailyMissionGuide() {}

@@ -94,8 +94,9 @@ void TutorialGuideRunners::advanceFirstLearning() {
     FirstLearningPlayMaker::Send("NEXT");
 }
 
-void TutorialGuideRunners::hideTalk() {
-    if (auto* talk = Popup_UGUI_TutorialTemplate::Instance())
+void TutorialGuideRunners::hideTalkOf(const QObject* guide) {
+    auto* talk = Popup_UGUI_TutorialTemplate::Instance();
+    if (talk && (!talk->openedBy || talk->openedBy == guide))
         talk->setActive(false);
 }
 

@@ -21,7 +21,7 @@ public:
     bool isAnyHomeGuideUnderWay() const override;
     void endChallengeGuide() override;
     void advanceFirstLearning() override;
-    void hideTalk() override;
+    void hideTalkOf(const QObject* guide) override;
     void startDailyMissionGuide() override;
     void startPlanDayGuide() override;
     void startPlanExitGuide() override;

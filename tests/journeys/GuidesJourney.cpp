@@ -521,4 +521,42 @@ TEST_F(Guides, OnlyTheLibraryGuideRunsWhileTheBattleOneIsSeenAndNotAgainAfterARe
     app.quit(); // before its data folder goes
 }
 
+// The plan's guide, cut off by the game begun again after a long absence, wakes at a tap on the battle guide's first
+// line, which the row that the cards studied meanwhile on another phone has brought, and its line comes over the
+// battle guide's second. The battle guide ends at the tap on that line and leaves the plan's next line showing, so that
+// the plan's guide goes on to the learner's resolution instead of waiting unseen for a tap on it.
+TEST_F(Guides, TheBattleGuidesEndLeavesTheLineOfThePlansGuideThatItsTapWokeAgain) {
+    makeLearner(app, {.studied = 1});
+    app.server.db().run("DELETE FROM completed_guides WHERE name = 'Battle'");
+    app.signIn();
+    app.closeAttendance();
+    ASSERT_FALSE(BattleGuidePlayMaker::Exists()) << "the battle row opens with the sixth card";
+    DailyPlanGuidePlayMaker::Instance().Init();
+    app.waitUntil(isLineSaid, "the plan guide's first line");
+    Server::UserCards cards(app.server.db(), learnerId());
+    for (int card = 2; card <= 6; ++card)
+        cards.record({.course = ContentsType::EverydayLife, .index = card, .basicStars = 3});
+    WallClock::set(WallClock::now());
+    Engine::instance().setPaused(true);
+    WallClock::advance(5 * 3600);
+    Engine::instance().setPaused(false);
+    app.tap(app.waitFor("Popup_UGUI_MessageBox/bt_Ok"));
+    app.waitForHome();
+    app.closeAttendance();
+
+    app.waitUntil([] { return BattleGuidePlayMaker::IsRunning(); }, "the battle guide");
+    app.waitUntil(isLineSaid, "the battle guide's first line");
+    app.tap("Popup_UGUI_TutorialTemplate/bt_Next");
+    app.waitUntilTextShows(StringTable::GetString("guide_dailyplan_2"));
+    app.waitUntil(isLineSaid, "the plan guide's line");
+    app.tap("Popup_UGUI_TutorialTemplate/bt_Next");
+    app.waitUntil([] { return !BattleGuidePlayMaker::IsRunning(); }, "the battle guide to end");
+    app.waitUntil(isLineSaid, "the plan guide's line on the resolution");
+    app.waitUntilTextShows(StringTable::GetString("guide_dailyplan_resolution"));
+    app.screenshot("PlansGuide_AfterTheBattleGuide", 0.5);
+    app.tap("Popup_UGUI_TutorialTemplate/bt_Next");
+    app.waitFor("Popup_MyResolution");
+    app.waitUntil([] { return !DailyPlanGuidePlayMaker::Exists(); }, "the plan's guide to end");
+}
+
 } // namespace

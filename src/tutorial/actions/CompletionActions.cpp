@@ -15,6 +15,8 @@
 #include "tutorial/runners/GuidePlayMaker.h"
 #include "tutorial/runtime/GuideActions.h"
 
+#include <QPointer>
+
 namespace {
 
 constexpr auto Next = "NEXT";
@@ -50,7 +52,7 @@ void GuideCompleteAction::enter() {
         if (GuidePlayMaker::IsRunning())
             GuidePlayMaker::Instance().Completed();
     } else {
-        TutorialController::Instance().CompleteGuide(guide);
+        TutorialController::Instance().CompleteGuide(guide, runner());
         endRunnerOf(guide);
     }
     finish();
@@ -65,15 +67,15 @@ void MyInfoGuideCheckChangeNicknameAction::enter() {
 void MyInfoGuideChangeNicknameAction::enter() {
     auto* popup = Popup_UGUI_ChangeName::Create();
     popup->Init(Popup_UGUI_ChangeName::Type::Nickname);
-    popup->OnDestroyCallback = {&TutorialController::Instance(), [] {
-                                    TutorialController::Instance().CompleteGuide(Guide::MyInfo);
+    popup->OnDestroyCallback = {&TutorialController::Instance(), [guide = QPointer<const QObject>(runner())] {
+                                    TutorialController::Instance().CompleteGuide(Guide::MyInfo, guide);
                                     release<MyInfoGuidePlayMaker>();
                                 }};
     MyInfoGuidePlayMaker::Send(Next);
 }
 
 void MyInfoGuideCompleteAction::enter() {
-    TutorialController::Instance().CompleteGuide(Guide::MyInfo);
+    TutorialController::Instance().CompleteGuide(Guide::MyInfo, runner());
     finish();
 }
 
@@ -112,12 +114,13 @@ void RecommendGuideCompleteAction::enter() {
     // The course that the learner left a lesson over is settled, whether another was taken or none: the difficulty
     // reported then no longer holds home's guides and notices back.
     HomeFlags::Instance().isDifficultyReported = false;
-    TutorialController::Instance().CompleteGuide(Guide::Recommned);
+    TutorialController::Instance().CompleteGuide(Guide::Recommned, runner());
     finish();
 }
 
 void RecommendGuideCompleteAction::exit() {
-    Popup_UGUI_TutorialTemplate::Delete();
+    // A talk that another guide, begun meanwhile, has opened stays with it.
+    Popup_UGUI_TutorialTemplate::DeleteIfOpenedBy(runner());
     release<RecommendGuidePlayMaker>();
 }
 

@@ -90,7 +90,7 @@ void FirstLearnClassRoomStartAction::enter() {
 
 void FirstLearnFriendInviteStartAction::enter() {
     TutorialController& guides = TutorialController::Instance();
-    guides.CompleteGuide(Guide::FirstLearning);
+    guides.CompleteGuide(Guide::FirstLearning, runner());
     guides.playFirstLearning_FriendRoom = true;
     setResultButtonAllowed(true);
     FirstLearning::Send("NEXT");
@@ -195,9 +195,9 @@ void FirstLearnCompleteAction::enter() {
     TutorialController& guides = TutorialController::Instance();
     guides.playFirstLearning = false;
     guides.playFirstLearning_FriendRoom = false;
-    guides.CompleteGuide(Guide::FirstLearning);
-    guides.CompleteGuide(Guide::FirstLearning_FriendRoom);
-    guides.CompleteGuide(Guide::Recommned);
+    guides.CompleteGuide(Guide::FirstLearning, runner());
+    guides.CompleteGuide(Guide::FirstLearning_FriendRoom, runner());
+    guides.CompleteGuide(Guide::Recommned, runner());
 
     auto& analytics = AnalyticsManager::Instance();
     if (LearningManager::Exists())

@@ -313,8 +313,8 @@ void TutorialFinishChallengeCourseAction::enter() {
         UtilPlayerPrefs::SetIntWithAccount(UtilPlayerPrefs::Type::FirstGuid, {}, 1, true);
         guides.playFirstLearning = false;
         guides.playFirstLearning_FriendRoom = false;
-        guides.CompleteGuide(Guide::FirstLearning);
-        guides.CompleteGuide(Guide::FirstLearning_FriendRoom);
+        guides.CompleteGuide(Guide::FirstLearning, runner());
+        guides.CompleteGuide(Guide::FirstLearning_FriendRoom, runner());
     }
     // The answer may come once the tutorial is over.
     if (boolean("hasFinishReq", true))

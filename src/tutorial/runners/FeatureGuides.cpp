@@ -134,8 +134,9 @@ void RecommendGuidePlayMaker::StartFsm() {
         auto& guides = TutorialController::Instance();
         guides.playFirstLearning = false;
         guides.playFirstLearning_FriendRoom = false;
-        guides.CompleteGuide(Guide::FirstLearning);
-        guides.CompleteGuide(Guide::FirstLearning_FriendRoom);
+        const FirstLearningPlayMaker* firstLesson = &FirstLearningPlayMaker::Instance();
+        guides.CompleteGuide(Guide::FirstLearning, firstLesson);
+        guides.CompleteGuide(Guide::FirstLearning_FriendRoom, firstLesson);
         FirstLearningPlayMaker::End();
     }
     FeatureGuide::Init(std::move(graph));

@@ -5,6 +5,7 @@
 #include "model/TutorialController.h"
 #include "support/EngineTest.h"
 #include "tables/StringTable.h"
+#include "tutorial/actions/ActionSupport.h"
 #include "tutorial/actions/TalkActions.h"
 #include "tutorial/onboarding/Popup_InitialUX.h"
 #include "tutorial/runners/FeatureGuides.h"
@@ -126,6 +127,29 @@ TEST_F(CompletionActions, CompletingAGuideRecordsItAndEndsItsRunner) {
     step();
     EXPECT_TRUE(TutorialController::Instance().CheckGuide(Guide::Library));
     EXPECT_FALSE(LibraryGuidePlayMaker::IsRunning());
+}
+
+// The recommendation's end closes Nilo's talk only if its own step opened it: a guide begun meanwhile, as one that a
+// link started, keeps talking.
+TEST_F(CompletionActions, TheRecommendationsEndClosesOnlyItsOwnTalk) {
+    QString error;
+    const auto graph = GuideGraph::read(R"({"name": "test", "start": "A", "states": [
+        {"name": "A", "actions": [{"type": "RecommendGuideCompleteAction"}], "transitions": {"FINISHED": "B"}},
+        {"name": "B", "actions": [], "transitions": {}}]})",
+                                        &error);
+    ASSERT_TRUE(graph) << error.toStdString();
+    for (const bool isOwn : {true, false}) {
+        SCOPED_TRACE(isOwn ? "its own talk" : "another guide's talk");
+        const QPointer<Talk> talk = ActionSupport::openTalk(
+            isOwn ? static_cast<QObject*>(&RecommendGuidePlayMaker::Instance()) : &MyCardGuidePlayMaker::Instance());
+        play<RecommendGuidePlayMaker>(graph);
+        step();
+        EXPECT_TRUE(TutorialController::Instance().CheckGuide(Guide::Recommned));
+        EXPECT_FALSE(RecommendGuidePlayMaker::Exists());
+        EXPECT_EQ(talk && talk->isActive() && !talk->isClosing(), !isOwn);
+        Talk::Delete();
+        step();
+    }
 }
 
 TEST_F(CompletionActions, CompletingTheFriendRoomsPartEndsNoRunner) {
