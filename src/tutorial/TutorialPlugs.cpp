@@ -95,8 +95,7 @@ void TutorialGuideRunners::advanceFirstLearning() {
 }
 
 void TutorialGuideRunners::hideTalkOf(const QObject* guide) {
-    auto* talk = Popup_UGUI_TutorialTemplate::Instance();
-    if (talk && (!talk->openedBy || talk->openedBy == guide))
+    if (auto* talk = Popup_UGUI_TutorialTemplate::TalkOf(guide))
         talk->setActive(false);
 }
 

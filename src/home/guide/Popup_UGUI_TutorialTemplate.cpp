@@ -107,9 +107,14 @@ QRectF rectOf(const Talk::CustomFrame& frame, QSizeF screen) {
 
 } // namespace
 
+Popup_UGUI_TutorialTemplate* Popup_UGUI_TutorialTemplate::TalkOf(const QObject* guide) {
+    Popup_UGUI_TutorialTemplate* talk = Instance();
+    return talk && (!talk->openedBy || talk->openedBy == guide) ? talk : nullptr;
+}
+
 void Popup_UGUI_TutorialTemplate::CloseAsGuideEnds(const QObject* guide) {
     Popup_UGUI_TutorialTemplate* talk = Instance();
-    if (talk && talk->openedBy && talk->openedBy != guide)
+    if (talk && !TalkOf(guide))
         return;
     if (talk)
         talk->close();

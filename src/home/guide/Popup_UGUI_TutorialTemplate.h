@@ -75,9 +75,10 @@ public:
     /// The guide whose step opened the talk last; null for a talk that no guide opened.
     QPointer<const QObject> openedBy;
 
-    /// As a guide ends: closes the talk if that guide opened it last, or no guide did, and at home gives touches
-    /// back. A guide that ends leaves alone the talk that another guide, begun meanwhile, has opened, and the input
-    /// that it has taken.
+    /// The open talk if that guide opened it last, or no guide did; none if another guide, begun meanwhile, has
+    /// opened it, which a guide that ends leaves alone.
+    static Popup_UGUI_TutorialTemplate* TalkOf(const QObject* guide);
+    /// As a guide ends: closes its talk (`TalkOf`) and, unless another guide talks, at home gives touches back.
     static void CloseAsGuideEnds(const QObject* guide);
 
     /// Says the lines one after another, then closes.

@@ -120,7 +120,8 @@ void RecommendGuideCompleteAction::enter() {
 
 void RecommendGuideCompleteAction::exit() {
     // A talk that another guide, begun meanwhile, has opened stays with it.
-    Popup_UGUI_TutorialTemplate::DeleteIfOpenedBy(runner());
+    if (auto* talk = Popup_UGUI_TutorialTemplate::TalkOf(runner()))
+        talk->close();
     release<RecommendGuidePlayMaker>();
 }
 
