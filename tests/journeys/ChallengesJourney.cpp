@@ -85,7 +85,7 @@ TEST_F(Challenges, AListWhoseFirstTryFailsOpensOnlyWhileTheLearnerWaitsForIt) {
     signIn(QDateTime(QDate(2026, 5, 2), QTime(0, 0), Qt::UTC));
     app.server.inject("ChallengeInfoListReq", {.refuses = true});
     app.tap("NewChallengeControl");
-    app.waitFor("Popup_ToastMessage");
+    app.waitFor("Popup_UGUI_MessageBox"); // the try-again box
     const bool wentOn = app.canTap("bt_Start");
     if (wentOn) // the learner goes on to the next card
         app.tap("bt_Start");
