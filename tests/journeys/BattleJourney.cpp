@@ -748,7 +748,7 @@ TEST_F(Battle, AnInvitationWhoseFirstTryFailsIsNotLeftWithTheFriendOnceTakenBack
     openInviteList();
     app.server.inject("BattleFriendStartNtf", {.refuses = true});
     app.tap(JourneyFriends::partOf(app, miaName, "bt_Battle", "Popup_UGUI_BattleInvite"));
-    app.waitFor("Popup_ToastMessage");
+    app.waitFor("Popup_UGUI_MessageBox"); // the try-again box
     // The learner takes the invitation back at once: the back key closes the box that waits for the friend.
     app.back();
     app.waitUntil([&] { return app.server.count("BattleFriendStartNtf") == 2; }, "the invitation sent again", 15);

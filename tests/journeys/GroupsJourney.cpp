@@ -71,7 +71,7 @@ TEST_F(Groups, AFoundingWhoseFirstTryFailsHoldsTheScreenUntilTheServerAnswersAnd
     app.type("Popup_UGUI_GroupCreate/input", "Owls");
     app.server.inject("StudyGroupCreateReq", {.refuses = true});
     app.tap("Popup_UGUI_GroupCreate/bt_Create");
-    app.waitFor("Popup_ToastMessage");
+    app.waitFor("Popup_UGUI_MessageBox"); // the try-again box
     app.screenshot("GroupCreateRefused");
     EXPECT_FALSE(app.canTap("Popup_UGUI_GroupCreate/bt_Close")) << "the learner may leave before the answer";
     app.back();
@@ -456,7 +456,7 @@ TEST_F(Groups, AnEditWhoseFirstTryFailsIsNotPutBackOverTheOneMadeAfterIt) {
             app.tap(list + "/bt_SubmitEdit");
         };
         edit(typo);
-        app.waitFor("Popup_ToastMessage");
+        app.waitFor("Popup_UGUI_MessageBox"); // the try-again box
         // The learner edits it again as soon as the screen lets them, trying again first if the game asks them to.
         app.step(1);
         if (app.isShown("Popup_UGUI_MessageBox"))

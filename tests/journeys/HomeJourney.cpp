@@ -297,8 +297,8 @@ TEST_F(Home, AWakeUpWhoseFirstTryFailsPaysOnceAndTellsOfWhatItPaid) {
     const int bonus = CommonConfigTable::BonusGoldKey().Nudge;
     app.server.inject("FriendRoomWakeupReq", {.refuses = true});
     app.tap("bt_WakeUP");
-    app.waitFor("Popup_ToastMessage");
-    if (app.canTap("bt_WakeUP")) // the learner taps again
+    app.waitFor("Popup_UGUI_MessageBox"); // the try-again box
+    if (app.canTap("bt_WakeUP"))          // the learner taps again
         app.tap("bt_WakeUP");
     else
         app.back();

@@ -243,7 +243,7 @@ TEST_F(MyProfile, AStatusWhoseFirstTryFailsIsNotPutBackOverTheOneWrittenAfterIt)
     app.server.inject("ChangeMentionNtf", {.refuses = true});
     app.type("input_Mention", "Learning evry morning");
     app.tap("bt_SubmitMention");
-    app.waitFor("Popup_ToastMessage");
+    app.waitFor("Popup_UGUI_MessageBox"); // the try-again box
     // The learner mends the typing as soon as the page lets them, trying again first if the game asks them to.
     app.step(1);
     if (app.isShown("Popup_UGUI_MessageBox"))
@@ -272,7 +272,7 @@ TEST_F(MyProfile, AGuestbookEditWhoseFirstTryFailsIsNotPutBackOverTheOneMadeAfte
         app.tap("MyInfoGuestbook/bt_SubmitEdit");
     };
     edit("Hello al");
-    app.waitFor("Popup_ToastMessage");
+    app.waitFor("Popup_UGUI_MessageBox"); // the try-again box
     // The learner edits it again as soon as the page lets them, trying again first if the game asks them to.
     app.step(1);
     if (app.isShown("Popup_UGUI_MessageBox"))

@@ -72,7 +72,7 @@ TEST_F(QuestList, AClaimWhoseFirstTryFailsWaitsForTheServerAndShowsTheRubiesItPa
     openQuests();
     app.server.inject("QuestRewardReq", {.refuses = true});
     app.tap(row(ReviewQuest, "bt_Get"));
-    app.waitFor("Popup_ToastMessage");
+    app.waitFor("Popup_UGUI_MessageBox"); // the try-again box
     EXPECT_FALSE(app.canTap("Popup_UGUI_QuestList/bt_Close")) << "the learner may leave before the answer";
     app.back();
     app.waitUntil([&] { return app.server.count("QuestRewardReq") == 2; }, "the claim sent again", 15);

@@ -159,8 +159,8 @@ TEST_F(ItemShop, AnItemPutOnWhoseFirstTryFailsIsWornAtHomeAsTheServerHasIt) {
     app.tap("tg_Kind_3");
     app.server.inject("ItemEquipReq", {.refuses = true});
     app.tap(cell(Tee, "bt_Use"));
-    app.waitFor("Popup_ToastMessage");
-    app.back(); // the learner leaves the shop, if the game lets them
+    app.waitFor("Popup_UGUI_MessageBox"); // the try-again box
+    app.back();                           // the learner leaves the shop, if the game lets them
     app.waitUntil([this] { return app.server.count("ItemEquipReq") == 2; }, "the item put on again", 15);
     app.step(2);
     const bool isWorn =
@@ -183,8 +183,8 @@ TEST_F(ItemShop, ADyeUsedWhoseFirstTryFailsColoursTheHairAtHomeAsTheServerHasIt)
     app.server.inject("ItemUseReq", {.refuses = true});
     app.tap(cell(RedDye, "bt_Use"));
     app.tap("bt_Yes");
-    app.waitFor("Popup_ToastMessage");
-    app.back(); // the learner leaves the shop, if the game lets them
+    app.waitFor("Popup_UGUI_MessageBox"); // the try-again box
+    app.back();                           // the learner leaves the shop, if the game lets them
     app.waitUntil([this] { return app.server.count("ItemUseReq") == 2; }, "the dye used again", 15);
     app.step(2);
     const auto dyed =
