@@ -11,6 +11,7 @@ class Popup_RewardedAd : public PopupBaseImpl, public SingletonPopupBase<Popup_R
     Q_PROPERTY(int secondsLeft MEMBER m_secondsLeft NOTIFY changed)
 public:
     Routine play(int duration, Callback<> onWatched);
+    bool holdsQueue() const override { return true; }
 
 signals:
     void changed();

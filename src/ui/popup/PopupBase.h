@@ -76,6 +76,9 @@ public:
     /// Whether its view, when the queue of popups opens it, may be built over the next frames rather than in the
     /// frame that opens it: for a large view that comes by itself, while nothing is tapped that it would cover.
     virtual bool buildsOverFrames() const { return false; }
+    /// Whether the queue of popups waits while this one is open: for what the learner asked for and sees through, as
+    /// an ad and the question asked before it, which a notice that opens by itself would cover.
+    virtual bool holdsQueue() const { return false; }
 
 signals:
     void sortingOrderChanged();

@@ -100,6 +100,7 @@ void PopupBaseManager::HideAll(bool hide) {
 
 void PopupBaseManager::clearSequencePopupSchedule() {
     Instance().m_schedule.clear();
+    Instance().m_isQueueHeld = false;
     // Were they to stay marked, their closing would drop an entry of the next queue.
     for (auto* popup : Instance().findChildren<PopupBaseImpl*>(Qt::FindDirectChildrenOnly))
         popup->m_isSequencePopup = false;
@@ -209,7 +210,9 @@ void PopupBaseManager::openNextQueued() {
     // An entry whose opener has died would hold up the queue for ever.
     while (!m_schedule.isEmpty() && !m_schedule.first().Action)
         m_schedule.removeFirst();
-    if (!m_schedule.isEmpty()) {
+    // What the learner asked for is seen through before a popup that comes by itself covers it.
+    m_isQueueHeld = !m_schedule.isEmpty() && std::ranges::any_of(m_popups, &PopupBaseImpl::holdsQueue);
+    if (!m_schedule.isEmpty() && !m_isQueueHeld) {
         const QScopedValueRollback opensQueued(m_opensQueued, true);
         Callback<>(m_schedule.first().Action)();
     }
@@ -261,6 +264,9 @@ void PopupBaseManager::finishClosing(PopupBaseImpl& popup) {
 
     if (popup.m_isSequencePopup && !m_schedule.isEmpty()) {
         m_schedule.removeFirst();
+        openNextQueued();
+    } else if (m_isQueueHeld && popup.holdsQueue()) {
+        // It goes on, unless what this one opened as it closed, as the ad after its question, holds it in turn.
         openNextQueued();
     }
 }

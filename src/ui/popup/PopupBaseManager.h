@@ -129,6 +129,8 @@ private:
     QPointer<QQuickItem> m_layer;
     /// While a queued popup's opener runs; such a popup's view may be built over several frames.
     bool m_opensQueued = false;
+    /// The queue's next popup waits for an open one that holds the queue to close.
+    bool m_isQueueHeld = false;
     QList<Callback<>> m_ignoreScreenCallbacks;
     LanguageInfo m_popupLanguage;
     bool m_isIgnoreScreenActive = false;

@@ -44,6 +44,16 @@ class Brittle : public PopupBaseImpl, public SingletonPopupBase<Brittle> {
     bool survivesSceneLoad() const override { throw std::runtime_error("brittle"); }
 };
 
+/// What the learner asked for, as an ad, and the question that comes before it: the queue waits for them.
+class Ad : public PopupBaseImpl, public SingletonPopupBase<Ad> {
+    Q_OBJECT
+    bool holdsQueue() const override { return true; }
+};
+class Question : public PopupBaseImpl, public SingletonPopupBase<Question> {
+    Q_OBJECT
+    bool holdsQueue() const override { return true; }
+};
+
 /// A popup with a view that it builds over several frames when the queue opens it.
 class SlowSpinner : public Popup_UGUI_Spinner, public SingletonPopupBase<SlowSpinner> {
     Q_OBJECT
@@ -125,6 +135,28 @@ TEST_F(Popups, TheQueueGetsPastAPopupThatWasOpenAlreadyAndAnOpenerThatDied) {
         PopupCreator::CreateSequencePopup<Second>({}, {&mortal, [] { PopupCreator::CreatePopup<Second>(); }});
     }
     PopupCreator::CreateSequencePopup<Third>();
+    closeFront();
+    EXPECT_EQ(open(), "Third");
+}
+
+TEST_F(Popups, TheQueueWaitsWhileWhatTheLearnerAskedForIsOpenThroughToItsLastStep) {
+    PopupCreator::CreateSequencePopup<First>();
+    PopupCreator::CreateSequencePopup<Second>();
+    // Asked for from the first queued popup, which closes as it asks.
+    PopupCreator::CreatePopup<Question>()->OnDestroyCallback = {&owner, [] { PopupCreator::CreatePopup<Ad>(); }};
+    First::Delete();
+    step();
+    EXPECT_EQ(open(), "Question");
+    closeFront();
+    EXPECT_EQ(open(), "Ad") << "the question opened the ad as it closed";
+    closeFront();
+    EXPECT_EQ(open(), "Second");
+    closeFront();
+
+    // Queued while an ad is open, with nothing before it.
+    PopupCreator::CreatePopup<Ad>();
+    PopupCreator::CreateSequencePopup<Third>();
+    EXPECT_EQ(open(), "Ad");
     closeFront();
     EXPECT_EQ(open(), "Third");
 }

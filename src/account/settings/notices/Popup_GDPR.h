@@ -14,4 +14,5 @@ public:
     Q_INVOKABLE void OnClickAgree();
     Q_INVOKABLE void OnClickDisagree();
     bool blocksBackKey() const override { return true; }
+    bool holdsQueue() const override { return true; }
 };

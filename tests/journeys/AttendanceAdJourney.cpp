@@ -1,0 +1,84 @@
+#include "account/settings/notices/Popup_GDPR.h"
+#include "core/WallClock.h"
+#include "events/attendance/Popup_UGUI_Attendance.h"
+#include "model/HomeState.h"
+#include "model/MyAccount.h"
+#include "services/ads/AppLovinMaxManager.h"
+#include "support/Journey.h"
+#include "ui/popup/PopupBaseManager.h"
+
+namespace {
+
+/// The bonus ad of the day's attendance, which opens on arrival at home with the friends' news queued behind it. The
+/// ad that the learner asked for comes first, with the question that may go before it, and the news only after it.
+class AttendanceAd : public Journey {
+protected:
+    AttendanceAd() {
+        // The edition brings its own welcome notice, which would open before the attendance.
+        app.server.setEdition(LanguageType::Korean);
+        app.server.db().run("DELETE FROM notices");
+        WallClock::set(Noon);
+        app.server.setClock(Noon);
+        app.signIn(Korean);
+    }
+
+    /// Comes back the next day, when the friends have news, and asks for the ad once the attendance may close.
+    void returnAndAskForTheAd() {
+        app.quit();
+        const QDateTime nextDay = Noon.addDays(1);
+        WallClock::set(nextDay);
+        app.server.setClock(nextDay);
+        app.launch(Korean);
+        HomeFlags::Instance().s_FirstLoadBuildingScene = false;
+        app.waitForHome();
+        app.waitFor("Popup_UGUI_Attendance");
+        app.step(Popup_UGUI_Attendance::StampDelay + Popup_UGUI_Attendance::StampSeconds + 0.5);
+        app.waitUntil([] { return AppLovinMaxManager::Instance().isAdReady(); }, "an ad");
+        app.tap("Popup_UGUI_Attendance/bt_Ads");
+        app.waitUntilGone("Popup_UGUI_Attendance");
+    }
+
+    /// The front popup, past the toast and the spinner that stand over everything for a moment.
+    static QString front() {
+        const QList<PopupBaseImpl*> open = PopupBaseManager::PopupList();
+        for (auto popup = open.crbegin(); popup != open.crend(); ++popup) {
+            if (!QStringList{"Popup_ToastMessage", "Popup_UGUI_Spinner"}.contains((*popup)->name()))
+                return (*popup)->name();
+        }
+        return {};
+    }
+
+    /// Watches the ad to its end, with the news still waiting, and sees the news come after the reward.
+    void watchTheAdThenTheNews() {
+        app.waitFor("Popup_RewardedAd");
+        app.step(1);
+        EXPECT_EQ(front(), "Popup_RewardedAd");
+        EXPECT_FALSE(app.isShown("Popup_UGUI_FriendsNews")) << "the news waits for the ad";
+        app.waitUntil([this] { return app.server.count("AdRewardAttendanceReq") > 0; }, "the bonus asked for", 60);
+        app.waitFor("Popup_UGUI_FriendsNews/t_News");
+        EXPECT_EQ(front(), "Popup_UGUI_FriendsNews");
+    }
+
+    static inline const QDateTime Noon{QDate(2026, 5, 4), QTime(12, 0), Qt::UTC};
+    static inline const QStringList Korean{"--edition", "korean"};
+};
+
+TEST_F(AttendanceAd, ALearnerNeverAskedAnswersTheConsentQuestionBeforeTheNewsComes) {
+    returnAndAskForTheAd();
+    app.waitFor("Popup_GDPR");
+    app.step(1);
+    EXPECT_EQ(front(), "Popup_GDPR");
+    EXPECT_FALSE(app.isShown("Popup_UGUI_FriendsNews")) << "the news waits for the answer";
+    app.screenshot("AttendanceAdConsent");
+    app.tap("Popup_GDPR/bt_Agree");
+    watchTheAdThenTheNews();
+}
+
+TEST_F(AttendanceAd, ALearnerWhoHasAnsweredSeesTheAdBeforeTheNews) {
+    Popup_GDPR::setConsent(false);
+    returnAndAskForTheAd();
+    EXPECT_FALSE(app.isShown("Popup_GDPR"));
+    watchTheAdThenTheNews();
+}
+
+} // namespace
