@@ -716,7 +716,7 @@ TEST_F(Player, NothingPlaysOverARecordingFromTheRecordTapOn) {
         SCOPED_TRACE(isHeard ? "once the microphone is heard" : "before the microphone is heard");
         if (isHeard)
             app.waitUntil([&] { return player.property("recording").toBool(); }, "the recording");
-        for (const char* button : {"bt_Play", "bt_PlayVoice", "bt_Prev", "bt_Next"}) {
+        for (const char* button : {"bt_Play", "bt_PlayVoice", "bt_Prev", "bt_Next", "tg_Bookmark"}) {
             SCOPED_TRACE(button);
             EXPECT_FALSE(app.canTap(button));
             const QQuickItem* item = app.waitFor(button);

@@ -60,7 +60,8 @@ QVariant PlayerCards::data(const QModelIndex& index, int) const {
 
 Popup_UGUI_MyCardPlayer::Popup_UGUI_MyCardPlayer() {
     connect(&m_options, &MyCardPlayerOptionControl::bookmarkChosen, this, [this](bool bookmark) {
-        if (IsPlaying)
+        // The list holds still while cards play or the learner records: a recording belongs to its card.
+        if (IsPlaying || holdsMicrophone())
             m_options.setBookmark(IsBookmark);
         else
             SetBookmark(bookmark);
