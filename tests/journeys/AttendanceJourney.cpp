@@ -182,7 +182,6 @@ protected:
     /// Comes back at that time, as the game asks the server for the day, and waits until the attendance may close.
     void comeBack(const QDateTime& time) {
         app.quit();
-        app.server.db().run("DELETE FROM friend_news"); // which would open over the ad's question
         setClocks(time);
         app.launch(Korean);
         HomeFlags::Instance().s_FirstLoadBuildingScene = false;

@@ -748,8 +748,8 @@ TEST_F(Battle, AnInvitationWhoseFirstTryFailsIsNotLeftWithTheFriendOnceTakenBack
     openInviteList();
     app.server.inject("BattleFriendStartNtf", {.refuses = true});
     app.tap(JourneyFriends::partOf(app, miaName, "bt_Battle", "Popup_UGUI_BattleInvite"));
-    app.waitFor("Popup_UGUI_MessageBox"); // the try-again box
-    // The learner takes the invitation back at once: the back key closes the box that waits for the friend.
+    app.waitUntilTextShows(StringTable::GetString("noti_21015")); // the try-again box, over the wait for the friend
+    // The learner presses the back key at once: it answers the try-again box, and the invitation goes again.
     app.back();
     app.waitUntil([&] { return app.server.count("BattleFriendStartNtf") == 2; }, "the invitation sent again", 15);
     app.step(2);
