@@ -6,7 +6,10 @@
 GuideMachine& GuideRunner::machine() {
     if (!m_machine) {
         m_machine = new GuideMachine(this);
-        connect(m_machine, &GuideMachine::stateEntered, this, [this] { m_hasSceneChangedInStep = false; });
+        connect(m_machine, &GuideMachine::stateEntered, this, [this] {
+            m_hasSceneChangedInStep = false;
+            m_hasOpenedTalkInStep = false;
+        });
         connect(&Engine::scenes(), &SceneManager::sceneChanging, this, [this] { m_hasSceneChangedInStep = true; });
     }
     return *m_machine;

@@ -1,6 +1,8 @@
 #include "tutorial/runtime/GuideActions.h"
 #include "content/tables/TableManager.h"
 #include "core/Format.h"
+#include "engine/Engine.h"
+#include "engine/SceneManager.h"
 #include "home/guide/Popup_UGUI_TutorialTemplate.h"
 #include "model/TutorialController.h"
 #include "support/EngineTest.h"
@@ -59,6 +61,33 @@ TEST_F(TalkActions, ATapOnTheTalkMovesOnEveryGuideThatRuns) {
     EXPECT_EQ(quest.activeStateName(), "B");
     EXPECT_EQ(library.activeStateName(), "B");
     EXPECT_FALSE(talk->isActive());
+}
+
+// A guide whose own line went with a change of scene waits for that line: a tap on another guide's line, said in the
+// new scene, moves on only the guides that did not lose a line of their own.
+TEST_F(TalkActions, ATapOnAnotherGuidesLineLeavesTheGuideWhoseLineASceneChangeTook) {
+    const auto talking = graphOf(R"({"type": "TutorialHighlightTalkAction",
+        "params": {"highlightType": "Top", "stringIndex": "home_guide_next"}})");
+    const auto waiting = graphOf("");
+    for (const bool hadItsOwnLine : {true, false}) {
+        SCOPED_TRACE(hadItsOwnLine ? "a step with its own line" : "a step that waits for any line");
+        GuideMachine& quest = play<QuestGuidePlayMaker>(hadItsOwnLine ? talking : waiting);
+        step();
+        emit Engine::scenes().sceneChanging("Building");
+        Talk::Delete();
+        step();
+        GuideMachine& library = play<LibraryGuidePlayMaker>(talking);
+        step(1.5);
+        ASSERT_TRUE(Talk::Instance());
+        Talk::Instance()->OnClickNext();
+        step();
+        EXPECT_EQ(library.activeStateName(), "B");
+        EXPECT_EQ(quest.activeStateName(), QString(hadItsOwnLine ? "A" : "B"));
+        QuestGuidePlayMaker::End();
+        LibraryGuidePlayMaker::End();
+        Talk::Delete();
+        step();
+    }
 }
 
 // A list that opens late would hide the line's button; a message box must stay above every line.
