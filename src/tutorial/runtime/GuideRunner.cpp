@@ -10,7 +10,13 @@ GuideMachine& GuideRunner::machine() {
             m_hasSceneChangedInStep = false;
             m_hasOpenedTalkInStep = false;
         });
-        connect(&Engine::scenes(), &SceneManager::sceneChanging, this, [this] { m_hasSceneChangedInStep = true; });
+        connect(&Engine::scenes(), &SceneManager::sceneChanging, this, [this] {
+            m_hasSceneChangedInStep = true;
+            // Left waiting for a tap on a line that is gone, a guide would wake at whatever another guide sends, and
+            // would keep the others from starting.
+            if (hasLostItsTalk() && endsWithItsLostTalk())
+                end();
+        });
     }
     return *m_machine;
 }

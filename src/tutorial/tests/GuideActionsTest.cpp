@@ -63,31 +63,36 @@ TEST_F(TalkActions, ATapOnTheTalkMovesOnEveryGuideThatRuns) {
     EXPECT_FALSE(talk->isActive());
 }
 
-// A guide whose own line went with a change of scene waits for that line: a tap on another guide's line, said in the
-// new scene, moves on only the guides that did not lose a line of their own.
-TEST_F(TalkActions, ATapOnAnotherGuidesLineLeavesTheGuideWhoseLineASceneChangeTook) {
+// A change of scene takes the line that a step said. One of home's guides then has nothing left to say and ends, where
+// the lesson's tutorial waits for its own line: a tap on another guide's line, said in the new scene, moves on only the
+// guides that lost no line of their own.
+TEST_F(TalkActions, AHomeGuideEndsWithTheLineThatASceneChangeTookAndTheLessonsTutorialWaitsForItsOwn) {
     const auto talking = graphOf(R"({"type": "TutorialHighlightTalkAction",
         "params": {"highlightType": "Top", "stringIndex": "home_guide_next"}})");
-    const auto waiting = graphOf("");
-    for (const bool hadItsOwnLine : {true, false}) {
-        SCOPED_TRACE(hadItsOwnLine ? "a step with its own line" : "a step that waits for any line");
-        GuideMachine& quest = play<QuestGuidePlayMaker>(hadItsOwnLine ? talking : waiting);
-        step();
-        emit Engine::scenes().sceneChanging("Building");
-        Talk::Delete();
-        step();
-        GuideMachine& library = play<LibraryGuidePlayMaker>(talking);
-        step(1.5);
-        ASSERT_TRUE(Talk::Instance());
-        Talk::Instance()->OnClickNext();
-        step();
-        EXPECT_EQ(library.activeStateName(), "B");
-        EXPECT_EQ(quest.activeStateName(), QString(hadItsOwnLine ? "A" : "B"));
-        QuestGuidePlayMaker::End();
-        LibraryGuidePlayMaker::End();
-        Talk::Delete();
-        step();
-    }
+    GuideMachine& lesson = play<LearningTutorialPlayMaker>(talking);
+    play<QuestGuidePlayMaker>(talking);
+    GuideMachine& library = play<LibraryGuidePlayMaker>(graphOf(""));
+    step();
+    emit Engine::scenes().sceneChanging("Building");
+    Talk::Delete();
+    step();
+    EXPECT_FALSE(QuestGuidePlayMaker::Exists()) << "the guide whose line went still runs";
+    ASSERT_TRUE(LibraryGuidePlayMaker::IsRunning()) << "a step that said nothing lost nothing";
+    ASSERT_TRUE(LearningTutorialPlayMaker::IsRunning());
+
+    GuideMachine& cards = play<MyCardGuidePlayMaker>(talking);
+    step(1.5);
+    ASSERT_TRUE(Talk::Instance());
+    Talk::Instance()->OnClickNext();
+    step();
+    EXPECT_EQ(cards.activeStateName(), "B");
+    EXPECT_EQ(library.activeStateName(), "B");
+    EXPECT_EQ(lesson.activeStateName(), "A");
+    LearningTutorialPlayMaker::End();
+    LibraryGuidePlayMaker::End();
+    MyCardGuidePlayMaker::End();
+    Talk::Delete();
+    step();
 }
 
 // A list that opens late would hide the line's button; a message box must stay above every line.
