@@ -521,11 +521,11 @@ TEST_F(Guides, OnlyTheLibraryGuideRunsWhileTheBattleOneIsSeenAndNotAgainAfterARe
     app.quit(); // before its data folder goes
 }
 
-// The plan's guide, cut off by the game begun again after a long absence, wakes at a tap on the battle guide's first
-// line, which the row that the cards studied meanwhile on another phone has brought, and its line comes over the
-// battle guide's second. The battle guide ends at the tap on that line and leaves the plan's next line showing, so that
-// the plan's guide goes on to the learner's resolution instead of waiting unseen for a tap on it.
-TEST_F(Guides, TheBattleGuidesEndLeavesTheLineOfThePlansGuideThatItsTapWokeAgain) {
+// The plan's guide, cut off by the game begun again after a long absence, ends with the line that the new start took,
+// so the battle guide that the row studied meanwhile on another phone has brought says all its lines, and home is free
+// once it ends. Nothing wakes the plan's guide afterwards, neither the quest guide's wait for its row nor a tap on the
+// classroom guide's ring, and when it is next due it begins again at its first line.
+TEST_F(Guides, TheBattleGuideSaysAllItsLinesOverThePlansGuideThatTheNewStartCutOff) {
     makeLearner(app, {.studied = 1});
     app.server.db().run("DELETE FROM completed_guides WHERE name = 'Battle'");
     app.signIn();
@@ -547,16 +547,52 @@ TEST_F(Guides, TheBattleGuidesEndLeavesTheLineOfThePlansGuideThatItsTapWokeAgain
     app.waitUntil([] { return BattleGuidePlayMaker::IsRunning(); }, "the battle guide");
     app.waitUntil(isLineSaid, "the battle guide's first line");
     app.tap("Popup_UGUI_TutorialTemplate/bt_Next");
-    app.waitUntilTextShows(StringTable::GetString("guide_dailyplan_2"));
-    app.waitUntil(isLineSaid, "the plan guide's line");
+    const QString secondLine = StringTable::GetString("guide_battle_2");
+    app.waitUntilTextShows(secondLine);
+    app.waitUntil(isLineSaid, "the battle guide's second line");
+    app.step(2);
+    const auto* talk = Popup_UGUI_TutorialTemplate::Instance();
+    ASSERT_TRUE(talk && talk->isActive()) << "the battle guide's second line went";
+    EXPECT_EQ(talk->property("text").toString(), secondLine);
+    app.screenshot("BattleGuide_SecondLineOverTheCutOffPlansGuide", 0.5);
     app.tap("Popup_UGUI_TutorialTemplate/bt_Next");
     app.waitUntil([] { return !BattleGuidePlayMaker::IsRunning(); }, "the battle guide to end");
-    app.waitUntil(isLineSaid, "the plan guide's line on the resolution");
-    app.waitUntilTextShows(StringTable::GetString("guide_dailyplan_resolution"));
-    app.screenshot("PlansGuide_AfterTheBattleGuide", 0.5);
+    app.step(2);
+    EXPECT_FALSE(Popup_UGUI_TutorialTemplate::Exists() && Popup_UGUI_TutorialTemplate::Instance()->isActive())
+        << "a line shows after the battle guide";
+    EXPECT_TRUE(LandingActionManager::isFreeAtHome());
+    EXPECT_FALSE(DailyPlanGuidePlayMaker::Exists()) << "the plan's guide lingers at the line that the new start took";
+
+    QuestGuidePlayMaker::Instance().Init();
+    app.waitUntilTextShows(StringTable::GetString("guide_quest_1"));
+    EXPECT_FALSE(DailyPlanGuidePlayMaker::Exists()) << "the quest guide's wait for its row woke the plan's guide";
+    while (QuestGuidePlayMaker::IsRunning()) {
+        app.waitUntil([] { return isLineSaid() || !QuestGuidePlayMaker::IsRunning(); }, "the quest guide's line");
+        if (QuestGuidePlayMaker::IsRunning())
+            app.tap("Popup_UGUI_TutorialTemplate/bt_Next");
+    }
+    app.back();
+    app.waitUntilGone("Popup_UGUI_QuestList");
+
+    ASSERT_TRUE(GuidePlayMaker::Init(GuidePlayMaker::GuideType::StudyRoom));
+    app.waitUntilTextShows(StringTable::GetString("guide_studyroom_1"));
     app.tap("Popup_UGUI_TutorialTemplate/bt_Next");
-    app.waitFor("Popup_MyResolution");
-    app.waitUntil([] { return !DailyPlanGuidePlayMaker::Exists(); }, "the plan's guide to end");
+    app.waitUntil([&] { return app.canTap(PointedRing); }, "the ring over the classroom's start");
+    app.tap(PointedRing);
+    app.waitUntilTextShows(StringTable::GetString("guide_studyroom_2"));
+    EXPECT_FALSE(DailyPlanGuidePlayMaker::Exists()) << "the tap on the ring woke the plan's guide";
+    app.waitUntil(isLineSaid, "the classroom guide's last line");
+    app.tap("Popup_UGUI_TutorialTemplate/bt_Next");
+    app.waitFor("Popup_ReadyLearning1");
+    app.waitUntil([] { return !GuidePlayMaker::Exists(); }, "the classroom guide to end");
+    app.back();
+    app.waitUntilGone("Popup_ReadyLearning1");
+
+    DailyPlanGuidePlayMaker::Instance().Init();
+    app.waitUntil(isLineSaid, "the plan guide's first line again");
+    app.waitUntilTextShows(StringTable::GetString("guide_dailyplan_1"));
+    app.screenshot("PlansGuide_FirstLineAgainAfterTheNewStart", 0.5);
+    EXPECT_EQ(DailyPlanGuidePlayMaker::Instance().machine().activeStateName(), "DailyPlan_1");
 }
 
 } // namespace

@@ -21,11 +21,27 @@ template <class... Runners>
 struct Hearers {
     static void send(const QString& event) { (Runners::Send(event), ...); }
     static QStringList graphs() { return {QString::fromLatin1(Runners::m_LocalDefalutName)...}; }
+    /// A tap on the talk that `talkOpener` opened, which a runner whose own talk went with a change of scene ignores.
+    static void tellOfTap(const QObject* talkOpener) { (tellOneOfTap<Runners>(talkOpener), ...); }
+
+private:
+    template <class Runner>
+    static void tellOneOfTap(const QObject* talkOpener) {
+        if (!Runner::IsRunning())
+            return;
+        GuideRunner& runner = Runner::Instance();
+        if (&runner == talkOpener || !runner.hasLostItsTalk())
+            runner.SendEvent(Next);
+    }
 };
 
 using TargetHearers = Hearers<TutorialPlayMaker, FirstLearningPlayMaker, QuestGuidePlayMaker, MyInfoGuidePlayMaker,
                               LibraryGuidePlayMaker, BattleGuidePlayMaker, ChangeContentsPlayMaker,
                               RecommendGuidePlayMaker, DailyMissionGuidePlayMaker, DailyPlanGuidePlayMaker>;
+using TalkHearers = Hearers<TutorialPlayMaker, LearningTutorialPlayMaker, FirstLearningPlayMaker, QuestGuidePlayMaker,
+                            MyInfoGuidePlayMaker, LibraryGuidePlayMaker, MyCardGuidePlayMaker, CourseGuidePlayMaker,
+                            ChangeContentsPlayMaker, RecommendGuidePlayMaker, DailyMissionGuidePlayMaker,
+                            DailyPlanGuidePlayMaker, BattleGuidePlayMaker, NewChallengeGuidePlayMaker, GuidePlayMaker>;
 using LessonHearers =
     Hearers<TutorialPlayMaker, FirstLearningPlayMaker, ChangeContentsPlayMaker, RecommendGuidePlayMaker>;
 
@@ -52,22 +68,8 @@ void ActionSupport::logState(const GuideAction& action) {
     logState(action, action.boolean("isLogging"));
 }
 
-void ActionSupport::broadcastTalkNext() {
-    TutorialPlayMaker::Send(Next);
-    LearningTutorialPlayMaker::Send(Next);
-    FirstLearningPlayMaker::Send(Next);
-    QuestGuidePlayMaker::Send(Next);
-    MyInfoGuidePlayMaker::Send(Next);
-    LibraryGuidePlayMaker::Send(Next);
-    MyCardGuidePlayMaker::Send(Next);
-    CourseGuidePlayMaker::Send(Next);
-    ChangeContentsPlayMaker::Send(Next);
-    RecommendGuidePlayMaker::Send(Next);
-    DailyMissionGuidePlayMaker::Send(Next);
-    DailyPlanGuidePlayMaker::Send(Next);
-    BattleGuidePlayMaker::Send(Next);
-    NewChallengeGuidePlayMaker::Send(Next);
-    GuidePlayMaker::Send(Next);
+void ActionSupport::broadcastTalkNext(const QObject* talkOpener) {
+    TalkHearers::tellOfTap(talkOpener);
 }
 
 void ActionSupport::broadcastTargetNext() {
@@ -86,7 +88,9 @@ QStringList ActionSupport::lessonNextGraphs() {
     return LessonHearers::graphs();
 }
 
-Popup_UGUI_TutorialTemplate* ActionSupport::openTalk(const QObject* guide) {
+Popup_UGUI_TutorialTemplate* ActionSupport::openTalk(QObject* guide) {
+    if (auto* runner = qobject_cast<GuideRunner*>(guide))
+        runner->noteTalkOpened();
     auto* talk = PopupCreator::CreatePopup<Popup_UGUI_TutorialTemplate>();
     talk->openedBy = guide;
     talk->setActive(true);

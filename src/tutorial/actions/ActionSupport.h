@@ -23,8 +23,9 @@ void restoreInputAtHome();
 void logState(const GuideAction& action, bool isLogging);
 void logState(const GuideAction& action);
 
-/// Sends NEXT to every runner that the tutorial's talk moves on: all of them.
-void broadcastTalkNext();
+/// Sends NEXT to every runner on a tap on the talk that `talkOpener` opened, but for one whose own step's talk a
+/// change of scene has closed: that runner waits for its own line, and goes on only from it.
+void broadcastTalkNext(const QObject* talkOpener);
 /// Sends NEXT to the runners that a wait for an item moves on.
 void broadcastTargetNext();
 /// Sends NEXT to the runners that a wait for a lesson step moves on.
@@ -45,7 +46,7 @@ E messageEnum(const GuideAction& action, const QString& name, E otherwise) {
 QList<LearningBase*> stepsOfType(const QString& type);
 
 /// The talk popup, opened or brought back to the front, for the guide that plays the step.
-Popup_UGUI_TutorialTemplate* openTalk(const QObject* guide);
+Popup_UGUI_TutorialTemplate* openTalk(QObject* guide);
 void hideTalk();
 /// Closes the talk popup and the onboarding popup, where they are open.
 void closeTutorialPopups();

@@ -108,7 +108,7 @@ void TutorialHighlightTalkAction::onNext() {
     if (inBuilding())
         ActionSupport::setInput(boolean("NextToEventSystemEnable"));
     ActionSupport::hideTalk();
-    ActionSupport::broadcastTalkNext();
+    ActionSupport::broadcastTalkNext(runner());
 }
 
 // Waiting

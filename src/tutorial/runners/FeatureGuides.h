@@ -71,6 +71,8 @@ public:
 class LearningTutorialPlayMaker : public FeatureGuide<LearningTutorialPlayMaker> {
 public:
     static constexpr const char* m_LocalDefalutName = "LearningTutorial";
+
+    bool endsWithItsLostTalk() const override { return false; }
 };
 
 class BattleGuidePlayMaker : public FeatureGuide<BattleGuidePlayMaker> {

@@ -25,6 +25,7 @@ public:
     static constexpr const char* HomeResumeState = "BackHome";
 
     void Init();
+    bool endsWithItsLostTalk() const override { return false; }
     /// Sets the card that the tutorial's lesson teaches.
     void SetInfo(const std::shared_ptr<BasicCardInfo>& cardInfo, const std::shared_ptr<Card>& card,
                  AnswerLevel answerLevel);

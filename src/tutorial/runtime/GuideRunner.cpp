@@ -6,8 +6,17 @@
 GuideMachine& GuideRunner::machine() {
     if (!m_machine) {
         m_machine = new GuideMachine(this);
-        connect(m_machine, &GuideMachine::stateEntered, this, [this] { m_hasSceneChangedInStep = false; });
-        connect(&Engine::scenes(), &SceneManager::sceneChanging, this, [this] { m_hasSceneChangedInStep = true; });
+        connect(m_machine, &GuideMachine::stateEntered, this, [this] {
+            m_hasSceneChangedInStep = false;
+            m_hasOpenedTalkInStep = false;
+        });
+        connect(&Engine::scenes(), &SceneManager::sceneChanging, this, [this] {
+            m_hasSceneChangedInStep = true;
+            // Left waiting for a tap on a line that is gone, a guide would wake at whatever another guide sends, and
+            // would keep the others from starting.
+            if (hasLostItsTalk() && endsWithItsLostTalk())
+                end();
+        });
     }
     return *m_machine;
 }

@@ -19,6 +19,15 @@ public:
     /// Whether the graph plays in a step begun since the scene last changed. A change of scene closes what the step
     /// showed, Nilo's talk among it, so a step begun before it waits for a tap on what is gone.
     bool isPlayingInItsScene() const { return isPlaying() && !m_hasSceneChangedInStep; }
+    /// Notes that the step that plays has opened Nilo's talk.
+    void noteTalkOpened() { m_hasOpenedTalkInStep = true; }
+    /// Whether the step that plays opened Nilo's talk and a change of scene has closed it since: the step waits for a
+    /// tap on a line that is gone, and another guide's line does not stand in for it.
+    bool hasLostItsTalk() const { return isPlaying() && m_hasOpenedTalkInStep && m_hasSceneChangedInStep; }
+    /// Whether the guide ends, not done, once a change of scene takes the line that its step said: one of home's
+    /// guides has nothing left to say then, and begins again at its start when it is next due. The first-run tutorial
+    /// and the lesson's tutorial go on from where they were in the scenes that they lead into.
+    virtual bool endsWithItsLostTalk() const { return true; }
 
     /// Sends an event by name to the graph.
     void SendEvent(const QString& event);
@@ -41,6 +50,7 @@ private:
     GuideMachine* m_machine = nullptr;
     bool m_isEnding = false;
     bool m_hasSceneChangedInStep = false;
+    bool m_hasOpenedTalkInStep = false;
 };
 
 /// A runner with one instance at a time, which outlives scene loads.

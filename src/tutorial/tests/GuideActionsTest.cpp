@@ -1,6 +1,8 @@
 #include "tutorial/runtime/GuideActions.h"
 #include "content/tables/TableManager.h"
 #include "core/Format.h"
+#include "engine/Engine.h"
+#include "engine/SceneManager.h"
 #include "home/guide/Popup_UGUI_TutorialTemplate.h"
 #include "model/TutorialController.h"
 #include "support/EngineTest.h"
@@ -59,6 +61,38 @@ TEST_F(TalkActions, ATapOnTheTalkMovesOnEveryGuideThatRuns) {
     EXPECT_EQ(quest.activeStateName(), "B");
     EXPECT_EQ(library.activeStateName(), "B");
     EXPECT_FALSE(talk->isActive());
+}
+
+// A change of scene takes the line that a step said. One of home's guides then has nothing left to say and ends, where
+// the lesson's tutorial waits for its own line: a tap on another guide's line, said in the new scene, moves on only the
+// guides that lost no line of their own.
+TEST_F(TalkActions, AHomeGuideEndsWithTheLineThatASceneChangeTookAndTheLessonsTutorialWaitsForItsOwn) {
+    const auto talking = graphOf(R"({"type": "TutorialHighlightTalkAction",
+        "params": {"highlightType": "Top", "stringIndex": "home_guide_next"}})");
+    GuideMachine& lesson = play<LearningTutorialPlayMaker>(talking);
+    play<QuestGuidePlayMaker>(talking);
+    GuideMachine& library = play<LibraryGuidePlayMaker>(graphOf(""));
+    step();
+    emit Engine::scenes().sceneChanging("Building");
+    Talk::Delete();
+    step();
+    EXPECT_FALSE(QuestGuidePlayMaker::Exists()) << "the guide whose line went still runs";
+    ASSERT_TRUE(LibraryGuidePlayMaker::IsRunning()) << "a step that said nothing lost nothing";
+    ASSERT_TRUE(LearningTutorialPlayMaker::IsRunning());
+
+    GuideMachine& cards = play<MyCardGuidePlayMaker>(talking);
+    step(1.5);
+    ASSERT_TRUE(Talk::Instance());
+    Talk::Instance()->OnClickNext();
+    step();
+    EXPECT_EQ(cards.activeStateName(), "B");
+    EXPECT_EQ(library.activeStateName(), "B");
+    EXPECT_EQ(lesson.activeStateName(), "A");
+    LearningTutorialPlayMaker::End();
+    LibraryGuidePlayMaker::End();
+    MyCardGuidePlayMaker::End();
+    Talk::Delete();
+    step();
 }
 
 // A list that opens late would hide the line's button; a message box must stay above every line.
