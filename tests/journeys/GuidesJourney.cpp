@@ -97,6 +97,17 @@ protected:
         return *app.server.db().value<qint64>("SELECT id FROM learners WHERE guid = ?", MyAccount::UserGUID());
     }
 
+    /// The game, left in the background for five hours, begins again at home: what Nilo said goes with the scene.
+    void beginAgainAfterALongAbsence() {
+        WallClock::set(WallClock::now());
+        Engine::instance().setPaused(true);
+        WallClock::advance(5 * 3600);
+        Engine::instance().setPaused(false);
+        app.tap(app.waitFor("Popup_UGUI_MessageBox/bt_Ok"));
+        app.waitForHome();
+        app.closeAttendance();
+    }
+
     /// Sends a link to the friends list and taps on whatever Nilo still says: the list opens once the talk is over.
     void linkToFriendsOnceTheTalkIsOver() {
         ASSERT_TRUE(RunningGame::send(app.dataFolder(), "lumora://english/playapp?message=friends"));
@@ -407,13 +418,7 @@ TEST_F(Guides, ALinkLandsAfterTheGameBeganAgainOverAGuidesTalk) {
     signInAs(app, {.studied = 1});
     DailyPlanGuidePlayMaker::Instance().Init();
     app.waitUntil(isLineSaid, "the guide's first line");
-    WallClock::set(WallClock::now());
-    Engine::instance().setPaused(true);
-    WallClock::advance(5 * 3600);
-    Engine::instance().setPaused(false);
-    app.tap(app.waitFor("Popup_UGUI_MessageBox/bt_Ok"));
-    app.waitForHome();
-    app.closeAttendance();
+    beginAgainAfterALongAbsence();
     ASSERT_TRUE(RunningGame::send(app.dataFolder(), "lumora://english/playapp?message=mycard"));
     app.waitFor("Popup_UGUI_MyCard");
 }
@@ -536,13 +541,7 @@ TEST_F(Guides, TheBattleGuideSaysAllItsLinesOverThePlansGuideThatTheNewStartCutO
     Server::UserCards cards(app.server.db(), learnerId());
     for (int card = 2; card <= 6; ++card)
         cards.record({.course = ContentsType::EverydayLife, .index = card, .basicStars = 3});
-    WallClock::set(WallClock::now());
-    Engine::instance().setPaused(true);
-    WallClock::advance(5 * 3600);
-    Engine::instance().setPaused(false);
-    app.tap(app.waitFor("Popup_UGUI_MessageBox/bt_Ok"));
-    app.waitForHome();
-    app.closeAttendance();
+    beginAgainAfterALongAbsence();
 
     app.waitUntil([] { return BattleGuidePlayMaker::IsRunning(); }, "the battle guide");
     app.waitUntil(isLineSaid, "the battle guide's first line");
