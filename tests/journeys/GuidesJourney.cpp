@@ -587,6 +587,7 @@ TEST_F(Guides, TheBattleGuideSaysAllItsLinesOverThePlansGuideThatTheNewStartCutO
     app.back();
     app.waitUntilGone("Popup_ReadyLearning1");
 
+    // Started again, as the first-run tutorial's end starts it, the plan's guide plays from its start.
     DailyPlanGuidePlayMaker::Instance().Init();
     app.waitUntil(isLineSaid, "the plan guide's first line again");
     app.waitUntilTextShows(StringTable::GetString("guide_dailyplan_1"));

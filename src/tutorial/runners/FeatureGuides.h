@@ -119,6 +119,9 @@ public:
     static constexpr const char* m_JumpStateName = "첫 학습 가이드 끝/ 친구 초대 가이드 시작";
 
     void Init();
+    /// Its flags hold home and the lessons in the first run until it ends by its own steps, and begun again it would
+    /// skip the first lesson: it waits for its own line as the tutorials do.
+    bool endsWithItsLostTalk() const override { return false; }
 
     /// While the friend-room part runs and this is off, a lesson cannot be left nor its result closed.
     bool EnableResultButtonAction = false;

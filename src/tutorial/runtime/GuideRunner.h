@@ -25,8 +25,8 @@ public:
     /// tap on a line that is gone, and another guide's line does not stand in for it.
     bool hasLostItsTalk() const { return isPlaying() && m_hasOpenedTalkInStep && m_hasSceneChangedInStep; }
     /// Whether the guide ends, not done, once a change of scene takes the line that its step said: one of home's
-    /// guides has nothing left to say then, and begins again at its start when it is next due. The first-run tutorial
-    /// and the lesson's tutorial go on from where they were in the scenes that they lead into.
+    /// guides has nothing left to say then, and plays from its start if it is started again. The first-run tutorial,
+    /// the lesson's tutorial and the first lessons' guide go on from where they were.
     virtual bool endsWithItsLostTalk() const { return true; }
 
     /// Sends an event by name to the graph.

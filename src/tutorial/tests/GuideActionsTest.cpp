@@ -64,12 +64,13 @@ TEST_F(TalkActions, ATapOnTheTalkMovesOnEveryGuideThatRuns) {
 }
 
 // A change of scene takes the line that a step said. One of home's guides then has nothing left to say and ends, where
-// the lesson's tutorial waits for its own line: a tap on another guide's line, said in the new scene, moves on only the
-// guides that lost no line of their own.
-TEST_F(TalkActions, AHomeGuideEndsWithTheLineThatASceneChangeTookAndTheLessonsTutorialWaitsForItsOwn) {
+// the lesson's tutorial and the first lessons' guide wait for their own line: a tap on another guide's line, said in
+// the new scene, moves on only the guides that lost no line of their own.
+TEST_F(TalkActions, AHomeGuideEndsWithTheLineThatASceneChangeTookAndTheLessonGuidesWaitForTheirOwn) {
     const auto talking = graphOf(R"({"type": "TutorialHighlightTalkAction",
         "params": {"highlightType": "Top", "stringIndex": "home_guide_next"}})");
     GuideMachine& lesson = play<LearningTutorialPlayMaker>(talking);
+    GuideMachine& firstLessons = play<FirstLearningPlayMaker>(talking);
     play<QuestGuidePlayMaker>(talking);
     GuideMachine& library = play<LibraryGuidePlayMaker>(graphOf(""));
     step();
@@ -79,6 +80,7 @@ TEST_F(TalkActions, AHomeGuideEndsWithTheLineThatASceneChangeTookAndTheLessonsTu
     EXPECT_FALSE(QuestGuidePlayMaker::Exists()) << "the guide whose line went still runs";
     ASSERT_TRUE(LibraryGuidePlayMaker::IsRunning()) << "a step that said nothing lost nothing";
     ASSERT_TRUE(LearningTutorialPlayMaker::IsRunning());
+    ASSERT_TRUE(FirstLearningPlayMaker::IsRunning()) << "the first lessons' guide holds the first run until its end";
 
     GuideMachine& cards = play<MyCardGuidePlayMaker>(talking);
     step(1.5);
@@ -88,7 +90,9 @@ TEST_F(TalkActions, AHomeGuideEndsWithTheLineThatASceneChangeTookAndTheLessonsTu
     EXPECT_EQ(cards.activeStateName(), "B");
     EXPECT_EQ(library.activeStateName(), "B");
     EXPECT_EQ(lesson.activeStateName(), "A");
+    EXPECT_EQ(firstLessons.activeStateName(), "A");
     LearningTutorialPlayMaker::End();
+    FirstLearningPlayMaker::End();
     LibraryGuidePlayMaker::End();
     MyCardGuidePlayMaker::End();
     Talk::Delete();
