@@ -584,7 +584,7 @@ TEST_F(Guides, TheBattleGuideSaysAllItsLinesOverThePlansGuideThatTheNewStartCutO
     app.tap("Popup_UGUI_TutorialTemplate/bt_Next");
     app.waitFor("Popup_ReadyLearning1");
     app.waitUntil([] { return !GuidePlayMaker::Exists(); }, "the classroom guide to end");
-    app.back();
+    app.tap("Popup_ReadyLearning1/bt_Close");
     app.waitUntilGone("Popup_ReadyLearning1");
 
     // Started again, as the first-run tutorial's end starts it, the plan's guide plays from its start.
