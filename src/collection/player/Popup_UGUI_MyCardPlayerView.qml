@@ -9,7 +9,8 @@ PageFrame {
     id: view
     required property Popup_UGUI_MyCardPlayer popup
     readonly property MyCardPlayerOptionControl options: popup.options
-    readonly property bool idle: !popup.playing && !popup.recording && !popup.replaying
+    /// From the record tap until the learner's voice has played back: the card and its neighbours hold still.
+    readonly property bool voiceBusy: popup.holdsMicrophone || popup.replaying
 
     title: Strings.get("cardplayer")
     titleName: "tmp_Title"
@@ -34,7 +35,7 @@ PageFrame {
             preferredHighlightEnd: (width + 280) / 2
             highlightMoveDuration: Theme.normal
             // A recording belongs to the card that it began on, and its playback follows it there.
-            interactive: (!view.popup.playing || view.popup.paused) && !view.popup.holdsMicrophone && !view.popup.replaying
+            interactive: (!view.popup.playing || view.popup.paused) && !view.voiceBusy
             onMovementEnded: view.popup.OnCenter(currentIndex)
 
             delegate: Item {
@@ -62,7 +63,7 @@ PageFrame {
 
             IconButton {
                 objectName: "bt_Prev"
-                enabled: !view.popup.holdsMicrophone && !view.popup.replaying
+                enabled: !view.voiceBusy
                 glyph: "skip_previous"
                 size: Theme.iconSize
                 text: Strings.get("collection_previous")
@@ -70,7 +71,7 @@ PageFrame {
             }
             IconButton {
                 objectName: "bt_Play"
-                enabled: !view.popup.holdsMicrophone && !view.popup.replaying
+                enabled: !view.voiceBusy
                 glyph: view.popup.playing && !view.popup.paused ? "pause_circle" : "play_circle"
                 color: Theme.primary
                 size: 1.6 * Theme.iconSize
@@ -79,7 +80,7 @@ PageFrame {
             }
             IconButton {
                 objectName: "bt_Next"
-                enabled: !view.popup.holdsMicrophone && !view.popup.replaying
+                enabled: !view.voiceBusy
                 glyph: "skip_next"
                 size: Theme.iconSize
                 text: Strings.get("collection_next")
