@@ -638,6 +638,7 @@ TEST_F(Player, LeavingTheGameWhileTheLearnerRecordsClosesTheMicrophoneAndPlaysNo
     app.step(5); // a desktop's timers run on meanwhile
     EXPECT_FALSE(player.property("replaying").toBool()) << "no voice plays back unheard";
     Engine::instance().setPaused(false);
+    EXPECT_TRUE(app.waitFor("tg_Bookmark")->isEnabled()) << "the recording is over, and the list may change again";
 
     app.step(1);
     Microphone::Instance().useSamples(Voice::say("I drink a cup of coffee every morning"), Signal::SpeechRate);
