@@ -103,9 +103,7 @@ public:
     QStringList events;
 };
 
-using AvatarStep = InterruptedStep;
-
-class AvatarInterrupted : public NewLearner, public testing::WithParamInterface<AvatarStep> {
+class AvatarInterrupted : public NewLearner, public testing::WithParamInterface<InterruptedStep> {
 protected:
     bool at(const char* step) const { return std::string_view(GetParam().step) == step; }
 
@@ -184,14 +182,17 @@ TEST_P(AvatarInterrupted, EndsWithAnAvatarAndGoesOnAtHome) {
     app.screenshot(QString("AvatarInterrupted_%1_%2_Home").arg(GetParam().step, nameOf(GetParam().by)));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Avatar, AvatarInterrupted,
-    testing::Values(AvatarStep{"Maker", Interruption::Relaunch}, AvatarStep{"Maker", Interruption::Back},
-                    AvatarStep{"Maker", Interruption::Background}, AvatarStep{"Maker", Interruption::DoubleTap},
-                    AvatarStep{"Confirm", Interruption::Relaunch}, AvatarStep{"Confirm", Interruption::Back},
-                    AvatarStep{"Confirm", Interruption::Background}, AvatarStep{"Confirm", Interruption::Refused},
-                    AvatarStep{"Confirm", Interruption::DoubleTap}),
-    [](const auto& at) { return std::string(at.param.step) + "_" + nameOf(at.param.by); });
+INSTANTIATE_TEST_SUITE_P(Avatar, AvatarInterrupted,
+                         testing::Values(InterruptedStep{"Maker", Interruption::Relaunch},
+                                         InterruptedStep{"Maker", Interruption::Back},
+                                         InterruptedStep{"Maker", Interruption::Background},
+                                         InterruptedStep{"Maker", Interruption::DoubleTap},
+                                         InterruptedStep{"Confirm", Interruption::Relaunch},
+                                         InterruptedStep{"Confirm", Interruption::Back},
+                                         InterruptedStep{"Confirm", Interruption::Background},
+                                         InterruptedStep{"Confirm", Interruption::Refused},
+                                         InterruptedStep{"Confirm", Interruption::DoubleTap}),
+                         [](const auto& at) { return std::string(at.param.step) + "_" + nameOf(at.param.by); });
 
 class AvatarChoice : public Journey {
 protected:

@@ -126,9 +126,7 @@ TEST_F(BetaSurvey, TheBetaSurveyAfterTheTrialCoursesSendsOnceAndThenPaysTheChest
 
 namespace {
 
-using SurveyStep = InterruptedStep;
-
-class BetaSurveyInterrupted : public Journey, public testing::WithParamInterface<SurveyStep> {
+class BetaSurveyInterrupted : public Journey, public testing::WithParamInterface<InterruptedStep> {
 protected:
     BetaSurveyInterrupted() { app.signIn(); }
 
@@ -194,12 +192,15 @@ TEST_P(BetaSurveyInterrupted, LeavesNoBoxAndPaysAtMostOnce) {
         EXPECT_TRUE(isPaid()) << "sent, and the reward not given";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    BetaSurvey, BetaSurveyInterrupted,
-    testing::Values(SurveyStep{"Survey", Interruption::Relaunch}, SurveyStep{"Survey", Interruption::Back},
-                    SurveyStep{"Survey", Interruption::Background}, SurveyStep{"Submitted", Interruption::Relaunch},
-                    SurveyStep{"Submitted", Interruption::Back}, SurveyStep{"Submitted", Interruption::Background},
-                    SurveyStep{"Submitted", Interruption::Refused}, SurveyStep{"Submitted", Interruption::DoubleTap}),
-    [](const auto& at) { return std::string(at.param.step) + "_" + nameOf(at.param.by); });
+INSTANTIATE_TEST_SUITE_P(BetaSurvey, BetaSurveyInterrupted,
+                         testing::Values(InterruptedStep{"Survey", Interruption::Relaunch},
+                                         InterruptedStep{"Survey", Interruption::Back},
+                                         InterruptedStep{"Survey", Interruption::Background},
+                                         InterruptedStep{"Submitted", Interruption::Relaunch},
+                                         InterruptedStep{"Submitted", Interruption::Back},
+                                         InterruptedStep{"Submitted", Interruption::Background},
+                                         InterruptedStep{"Submitted", Interruption::Refused},
+                                         InterruptedStep{"Submitted", Interruption::DoubleTap}),
+                         [](const auto& at) { return std::string(at.param.step) + "_" + nameOf(at.param.by); });
 
 } // namespace

@@ -1007,9 +1007,7 @@ TEST_F(Messages, TheBoardTheMailboxAndTheChatSpeakKoreanAndJapanese) {
 
 namespace {
 
-using ClaimStep = InterruptedStep;
-
-class MailClaimInterrupted : public Messages, public testing::WithParamInterface<ClaimStep> {
+class MailClaimInterrupted : public Messages, public testing::WithParamInterface<InterruptedStep> {
 protected:
     bool at(const char* step) const { return std::string_view(GetParam().step) == step; }
 
@@ -1092,11 +1090,13 @@ TEST_P(MailClaimInterrupted, GivesItsItemOnce) {
 
 INSTANTIATE_TEST_SUITE_P(
     Messages, MailClaimInterrupted,
-    testing::Values(ClaimStep{"Counting", Interruption::Relaunch}, ClaimStep{"Counting", Interruption::Back},
-                    ClaimStep{"Counting", Interruption::Background}, ClaimStep{"Row", Interruption::Refused},
-                    ClaimStep{"Row", Interruption::DoubleTap}, ClaimStep{"Text", Interruption::Relaunch},
-                    ClaimStep{"Text", Interruption::Back}, ClaimStep{"Text", Interruption::Background},
-                    ClaimStep{"Text", Interruption::Refused}, ClaimStep{"Text", Interruption::DoubleTap}),
+    testing::Values(InterruptedStep{"Counting", Interruption::Relaunch},
+                    InterruptedStep{"Counting", Interruption::Back},
+                    InterruptedStep{"Counting", Interruption::Background},
+                    InterruptedStep{"Row", Interruption::Refused}, InterruptedStep{"Row", Interruption::DoubleTap},
+                    InterruptedStep{"Text", Interruption::Relaunch}, InterruptedStep{"Text", Interruption::Back},
+                    InterruptedStep{"Text", Interruption::Background}, InterruptedStep{"Text", Interruption::Refused},
+                    InterruptedStep{"Text", Interruption::DoubleTap}),
     [](const auto& at) { return std::string(at.param.step) + "_" + nameOf(at.param.by); });
 
 } // namespace

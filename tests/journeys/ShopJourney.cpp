@@ -449,9 +449,7 @@ TEST_F(ItemShop, TheSaleSpeaksTheLearnersLanguage) {
 
 namespace {
 
-using PurchaseStep = InterruptedStep;
-
-class PurchaseInterrupted : public ItemShop, public testing::WithParamInterface<PurchaseStep> {
+class PurchaseInterrupted : public ItemShop, public testing::WithParamInterface<InterruptedStep> {
 protected:
     void openConfirm() {
         if (!app.isShown("Popup_UGUI_Shop"))
@@ -514,12 +512,12 @@ TEST_P(PurchaseInterrupted, BuysOnceAndPaysOnce) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Shop, PurchaseInterrupted,
-                         testing::Values(PurchaseStep{"Confirm", Interruption::Relaunch},
-                                         PurchaseStep{"Confirm", Interruption::Back},
-                                         PurchaseStep{"Paying", Interruption::Background},
-                                         PurchaseStep{"StorePurchaseTokenReq", Interruption::Refused},
-                                         PurchaseStep{"StoreItemPurchaseReq", Interruption::Refused},
-                                         PurchaseStep{"Confirm", Interruption::DoubleTap}),
+                         testing::Values(InterruptedStep{"Confirm", Interruption::Relaunch},
+                                         InterruptedStep{"Confirm", Interruption::Back},
+                                         InterruptedStep{"Paying", Interruption::Background},
+                                         InterruptedStep{"StorePurchaseTokenReq", Interruption::Refused},
+                                         InterruptedStep{"StoreItemPurchaseReq", Interruption::Refused},
+                                         InterruptedStep{"Confirm", Interruption::DoubleTap}),
                          [](const auto& at) { return std::string(at.param.step) + "_" + nameOf(at.param.by); });
 
 } // namespace
