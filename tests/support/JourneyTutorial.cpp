@@ -17,6 +17,11 @@
 
 #include <utility>
 
+bool isLineSaid() {
+    const auto* talk = Popup_UGUI_TutorialTemplate::Instance();
+    return talk && talk->isActive() && talk->property("tapsAccepted").toBool();
+}
+
 void TutorialPlayer::launchIntoTheTutorial(JourneyDriver& app, const QStringList& arguments) {
     app.launch(arguments);
     app.waitUntil([] { return TutorialPlayMaker::IsRunning() && TutorialPlayMaker::Instance().isPlaying(); },
