@@ -155,8 +155,7 @@ TEST_P(AvatarInterrupted, EndsWithAnAvatarAndGoesOnAtHome) {
         for (const char* button : {"bt_Random", "bt_Face", "bt_Skin", "bt_Hair", "bt_Cloth", "bt_Complete"}) {
             SCOPED_TRACE(button);
             EXPECT_FALSE(app.canTap(button));
-            const QQuickItem* item = app.waitFor(button);
-            app.tapAt(item->mapToItem(app.stage(), QPointF(item->width() / 2, item->height() / 2)));
+            tapWhereDrawn(app, button);
         }
         EXPECT_FALSE(app.isShown("Popup_UGUI_MessageBox"));
         app.waitUntilGone("Popup_ToastMessage"); // for the screenshot of the maker as it waits
