@@ -181,17 +181,12 @@ TEST_P(AvatarInterrupted, EndsWithAnAvatarAndGoesOnAtHome) {
     app.screenshot(QString("AvatarInterrupted_%1_%2_Home").arg(GetParam().step, nameOf(GetParam().by)));
 }
 
-INSTANTIATE_TEST_SUITE_P(Avatar, AvatarInterrupted,
-                         testing::Values(InterruptedStep{"Maker", Interruption::Relaunch},
-                                         InterruptedStep{"Maker", Interruption::Back},
-                                         InterruptedStep{"Maker", Interruption::Background},
-                                         InterruptedStep{"Maker", Interruption::DoubleTap},
-                                         InterruptedStep{"Confirm", Interruption::Relaunch},
-                                         InterruptedStep{"Confirm", Interruption::Back},
-                                         InterruptedStep{"Confirm", Interruption::Background},
-                                         InterruptedStep{"Confirm", Interruption::Refused},
-                                         InterruptedStep{"Confirm", Interruption::DoubleTap}),
-                         [](const auto& at) { return std::string(at.param.step) + "_" + nameOf(at.param.by); });
+const std::vector<InterruptedStep> AvatarCases{
+    {"Maker", Interruption::Relaunch},     {"Maker", Interruption::Back},       {"Maker", Interruption::Background},
+    {"Maker", Interruption::DoubleTap},    {"Confirm", Interruption::Relaunch}, {"Confirm", Interruption::Back},
+    {"Confirm", Interruption::Background}, {"Confirm", Interruption::Refused},  {"Confirm", Interruption::DoubleTap}};
+
+INSTANTIATE_TEST_SUITE_P(Avatar, AvatarInterrupted, testing::ValuesIn(AvatarCases), testing::PrintToStringParamName());
 
 class AvatarChoice : public Journey {
 protected:

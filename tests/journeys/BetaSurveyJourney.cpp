@@ -192,15 +192,13 @@ TEST_P(BetaSurveyInterrupted, LeavesNoBoxAndPaysAtMostOnce) {
         EXPECT_TRUE(isPaid()) << "sent, and the reward not given";
 }
 
-INSTANTIATE_TEST_SUITE_P(BetaSurvey, BetaSurveyInterrupted,
-                         testing::Values(InterruptedStep{"Survey", Interruption::Relaunch},
-                                         InterruptedStep{"Survey", Interruption::Back},
-                                         InterruptedStep{"Survey", Interruption::Background},
-                                         InterruptedStep{"Submitted", Interruption::Relaunch},
-                                         InterruptedStep{"Submitted", Interruption::Back},
-                                         InterruptedStep{"Submitted", Interruption::Background},
-                                         InterruptedStep{"Submitted", Interruption::Refused},
-                                         InterruptedStep{"Submitted", Interruption::DoubleTap}),
-                         [](const auto& at) { return std::string(at.param.step) + "_" + nameOf(at.param.by); });
+const std::vector<InterruptedStep> SurveyCases{
+    {"Survey", Interruption::Relaunch},   {"Survey", Interruption::Back},
+    {"Survey", Interruption::Background}, {"Submitted", Interruption::Relaunch},
+    {"Submitted", Interruption::Back},    {"Submitted", Interruption::Background},
+    {"Submitted", Interruption::Refused}, {"Submitted", Interruption::DoubleTap}};
+
+INSTANTIATE_TEST_SUITE_P(BetaSurvey, BetaSurveyInterrupted, testing::ValuesIn(SurveyCases),
+                         testing::PrintToStringParamName());
 
 } // namespace

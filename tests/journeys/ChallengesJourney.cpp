@@ -489,12 +489,13 @@ TEST_P(ChallengeJoinInterrupted, JoinsOnceAndTheDetailsOpen) {
               1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Challenges, ChallengeJoinInterrupted,
-                         testing::Values(InterruptedStep{"Joined", Interruption::Relaunch},
-                                         InterruptedStep{"Joined", Interruption::Back},
-                                         InterruptedStep{"Joined", Interruption::Background},
-                                         InterruptedStep{"Join", Interruption::Refused},
-                                         InterruptedStep{"Join", Interruption::DoubleTap}),
-                         [](const auto& at) { return std::string(at.param.step) + "_" + nameOf(at.param.by); });
+const std::vector<InterruptedStep> JoinCases{{"Joined", Interruption::Relaunch},
+                                             {"Joined", Interruption::Back},
+                                             {"Joined", Interruption::Background},
+                                             {"Join", Interruption::Refused},
+                                             {"Join", Interruption::DoubleTap}};
+
+INSTANTIATE_TEST_SUITE_P(Challenges, ChallengeJoinInterrupted, testing::ValuesIn(JoinCases),
+                         testing::PrintToStringParamName());
 
 } // namespace

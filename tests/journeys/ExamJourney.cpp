@@ -401,7 +401,6 @@ std::vector<InterruptedStep> examSteps() {
     return all;
 }
 
-INSTANTIATE_TEST_SUITE_P(Exam, ExamInterrupted, testing::ValuesIn(examSteps()),
-                         [](const auto& at) { return std::string(at.param.step) + "_" + nameOf(at.param.by); });
+INSTANTIATE_TEST_SUITE_P(Exam, ExamInterrupted, testing::ValuesIn(examSteps()), testing::PrintToStringParamName());
 
 } // namespace

@@ -1088,15 +1088,13 @@ TEST_P(MailClaimInterrupted, GivesItsItemOnce) {
     app.waitUntil([&] { return mailRows() == 2; }, "the mail gone, and the others there");
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Messages, MailClaimInterrupted,
-    testing::Values(InterruptedStep{"Counting", Interruption::Relaunch},
-                    InterruptedStep{"Counting", Interruption::Back},
-                    InterruptedStep{"Counting", Interruption::Background},
-                    InterruptedStep{"Row", Interruption::Refused}, InterruptedStep{"Row", Interruption::DoubleTap},
-                    InterruptedStep{"Text", Interruption::Relaunch}, InterruptedStep{"Text", Interruption::Back},
-                    InterruptedStep{"Text", Interruption::Background}, InterruptedStep{"Text", Interruption::Refused},
-                    InterruptedStep{"Text", Interruption::DoubleTap}),
-    [](const auto& at) { return std::string(at.param.step) + "_" + nameOf(at.param.by); });
+const std::vector<InterruptedStep> ClaimCases{
+    {"Counting", Interruption::Relaunch}, {"Counting", Interruption::Back},   {"Counting", Interruption::Background},
+    {"Row", Interruption::Refused},       {"Row", Interruption::DoubleTap},   {"Text", Interruption::Relaunch},
+    {"Text", Interruption::Back},         {"Text", Interruption::Background}, {"Text", Interruption::Refused},
+    {"Text", Interruption::DoubleTap}};
+
+INSTANTIATE_TEST_SUITE_P(Messages, MailClaimInterrupted, testing::ValuesIn(ClaimCases),
+                         testing::PrintToStringParamName());
 
 } // namespace

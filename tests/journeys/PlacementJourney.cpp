@@ -299,6 +299,6 @@ std::vector<InterruptedStep> placementSteps() {
 }
 
 INSTANTIATE_TEST_SUITE_P(Placement, PlacementInterrupted, testing::ValuesIn(placementSteps()),
-                         [](const auto& at) { return std::string(at.param.step) + "_" + nameOf(at.param.by); });
+                         testing::PrintToStringParamName());
 
 } // namespace

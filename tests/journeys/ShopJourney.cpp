@@ -511,13 +511,14 @@ TEST_P(PurchaseInterrupted, BuysOnceAndPaysOnce) {
     EXPECT_FALSE(app.isShown("Popup_UGUI_MessageBox"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Shop, PurchaseInterrupted,
-                         testing::Values(InterruptedStep{"Confirm", Interruption::Relaunch},
-                                         InterruptedStep{"Confirm", Interruption::Back},
-                                         InterruptedStep{"Paying", Interruption::Background},
-                                         InterruptedStep{"StorePurchaseTokenReq", Interruption::Refused},
-                                         InterruptedStep{"StoreItemPurchaseReq", Interruption::Refused},
-                                         InterruptedStep{"Confirm", Interruption::DoubleTap}),
-                         [](const auto& at) { return std::string(at.param.step) + "_" + nameOf(at.param.by); });
+const std::vector<InterruptedStep> PurchaseCases{{"Confirm", Interruption::Relaunch},
+                                                 {"Confirm", Interruption::Back},
+                                                 {"Paying", Interruption::Background},
+                                                 {"StorePurchaseTokenReq", Interruption::Refused},
+                                                 {"StoreItemPurchaseReq", Interruption::Refused},
+                                                 {"Confirm", Interruption::DoubleTap}};
+
+INSTANTIATE_TEST_SUITE_P(Shop, PurchaseInterrupted, testing::ValuesIn(PurchaseCases),
+                         testing::PrintToStringParamName());
 
 } // namespace
