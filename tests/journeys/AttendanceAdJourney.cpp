@@ -1,37 +1,20 @@
 #include "account/settings/notices/Popup_GDPR.h"
-#include "core/WallClock.h"
 #include "events/attendance/Popup_UGUI_Attendance.h"
-#include "model/HomeState.h"
-#include "model/MyAccount.h"
 #include "services/ads/AppLovinMaxManager.h"
-#include "support/Journey.h"
+#include "support/JourneyAttendance.h"
 #include "ui/popup/PopupBaseManager.h"
 
 namespace {
 
 /// The bonus ad of the day's attendance, which opens on arrival at home with the friends' news queued behind it. The
 /// ad that the learner asked for comes first, with the question that may go before it, and the news only after it.
-class AttendanceAd : public Journey {
+class AttendanceAd : public AttendanceJourney {
 protected:
-    AttendanceAd() {
-        // The edition brings its own welcome notice, which would open before the attendance.
-        app.server.setEdition(LanguageType::Korean);
-        app.server.db().run("DELETE FROM notices");
-        WallClock::set(Noon);
-        app.server.setClock(Noon);
-        app.signIn(Korean);
-    }
+    AttendanceAd() : AttendanceJourney(Noon, Edition::Korean) {}
 
     /// Comes back the next day, when the friends have news, and asks for the ad once the attendance may close.
     void returnAndAskForTheAd() {
-        app.quit();
-        const QDateTime nextDay = Noon.addDays(1);
-        WallClock::set(nextDay);
-        app.server.setClock(nextDay);
-        app.launch(Korean);
-        HomeFlags::Instance().s_FirstLoadBuildingScene = false;
-        app.waitForHome();
-        app.waitFor("Popup_UGUI_Attendance");
+        comeBack(Noon.addDays(1));
         app.step(Popup_UGUI_Attendance::StampDelay + Popup_UGUI_Attendance::StampSeconds + 0.5);
         app.waitUntil([] { return AppLovinMaxManager::Instance().isAdReady(); }, "an ad");
         app.tap("Popup_UGUI_Attendance/bt_Ads");
@@ -60,7 +43,6 @@ protected:
     }
 
     static inline const QDateTime Noon{QDate(2026, 5, 4), QTime(12, 0), Qt::UTC};
-    static inline const QStringList Korean{"--edition", "korean"};
 };
 
 TEST_F(AttendanceAd, ALearnerNeverAskedAnswersTheConsentQuestionBeforeTheNewsComes) {

@@ -1,11 +1,10 @@
 #include "core/WallClock.h"
 #include "events/attendance/Popup_UGUI_Attendance.h"
 #include "events/attendance/Popup_UGUI_TreasureChest.h"
-#include "model/HomeState.h"
 #include "model/MyAccount.h"
 #include "services/ads/AppLovinMaxManager.h"
 #include "social/info/Popup_UGUI_MyInfo.h"
-#include "support/Journey.h"
+#include "support/JourneyAttendance.h"
 #include "support/JourneyLesson.h"
 #include "tables/StringTable.h"
 #include "ui/theme/ColorManager.h"
@@ -14,31 +13,20 @@
 
 namespace {
 
-class DailyAttendance : public Journey {
+class DailyAttendance : public AttendanceJourney {
 protected:
-    DailyAttendance() {
-        WallClock::set(Noon);
-        app.server.setClock(Noon);
-        app.signIn();
-        m_learner = *app.server.db().value<qint64>("SELECT id FROM learners WHERE guid = ?", MyAccount::UserGUID());
-    }
+    DailyAttendance() : AttendanceJourney(Noon) {}
 
     /// Comes back the next day, after `attended` days of the cycle.
     void returnAfter(int attended, std::optional<CountryType> country = {}, int points = 0) {
-        app.quit();
-        const qint64 yesterday = WallClock::toServiceTime(Noon).date().toJulianDay();
-        app.server.db().run("UPDATE attendance_cycles SET day = ?, last_day = ? WHERE learner_id = ?", attended,
-                            yesterday, m_learner);
-        if (country)
-            app.server.db().run("UPDATE learners SET country = ?, vip_points = ? WHERE id = ?", *country, points,
-                                m_learner);
-        const QDateTime nextDay = Noon.addDays(1);
-        WallClock::set(nextDay);
-        app.server.setClock(nextDay);
-        app.launch();
-        HomeFlags::Instance().s_FirstLoadBuildingScene = false;
-        app.waitForHome();
-        app.waitFor("Popup_UGUI_Attendance");
+        comeBack(Noon.addDays(1), [&] {
+            const qint64 yesterday = WallClock::toServiceTime(Noon).date().toJulianDay();
+            app.server.db().run("UPDATE attendance_cycles SET day = ?, last_day = ? WHERE learner_id = ?", attended,
+                                yesterday, m_learner);
+            if (country)
+                app.server.db().run("UPDATE learners SET country = ?, vip_points = ? WHERE id = ?", *country, points,
+                                    m_learner);
+        });
     }
 
     bool isStamped(int day) const {
@@ -46,7 +34,6 @@ protected:
     }
 
     static inline const QDateTime Noon{QDate(2026, 5, 4), QTime(12, 0), Qt::UTC};
-    qint64 m_learner = 0;
 };
 
 TEST_F(DailyAttendance, TheThirdDayStampsTheFirstTwoClosesAfterItsStampAndShowsOnce) {
@@ -164,29 +151,13 @@ TEST_F(DailyAttendance, ALoyaltyLevelIsCelebratedOnceAndTheLevelsListTheirReward
 
 /// The Korean edition, whose attendance offers a bonus for watching an ad. The server pays that bonus once for each
 /// attendance.
-class AttendanceBonusAd : public Journey {
+class AttendanceBonusAd : public AttendanceJourney {
 protected:
-    AttendanceBonusAd() {
-        app.server.setEdition(LanguageType::Korean);
-        app.server.db().run("DELETE FROM notices");
-        setClocks(Evening);
-        app.signIn(Korean);
-        m_learner = *app.server.db().value<qint64>("SELECT id FROM learners WHERE guid = ?", MyAccount::UserGUID());
-    }
-
-    void setClocks(const QDateTime& time) {
-        WallClock::set(time);
-        app.server.setClock(time);
-    }
+    AttendanceBonusAd() : AttendanceJourney(Evening, Edition::Korean) {}
 
     /// Comes back at that time, as the game asks the server for the day, and waits until the attendance may close.
     void comeBack(const QDateTime& time) {
-        app.quit();
-        setClocks(time);
-        app.launch(Korean);
-        HomeFlags::Instance().s_FirstLoadBuildingScene = false;
-        app.waitForHome();
-        app.waitFor("Popup_UGUI_Attendance");
+        AttendanceJourney::comeBack(time);
         app.step(Popup_UGUI_Attendance::StampDelay + Popup_UGUI_Attendance::StampSeconds);
         app.waitFor("Popup_UGUI_Attendance/bt_Close");
     }
@@ -211,10 +182,8 @@ protected:
     /// The rubies and gold keys that the game shows.
     static std::tuple<int, int> purse() { return {MyAccount::Ruby(), MyAccount::GoldKey()}; }
 
-    static inline const QStringList Korean{"--edition", "korean"};
     /// Half past eleven at night in the service's days, which begin at midnight in UTC+9.
     static inline const QDateTime Evening{QDate(2026, 5, 4), QTime(14, 30), Qt::UTC};
-    qint64 m_learner = 0;
 };
 
 // The day's attendance, shown just before midnight, whose ad is watched just after, pays its bonus; the new day's

@@ -103,9 +103,7 @@ public:
     QStringList events;
 };
 
-using AvatarStep = InterruptedStep;
-
-class AvatarInterrupted : public NewLearner, public testing::WithParamInterface<AvatarStep> {
+class AvatarInterrupted : public NewLearner, public testing::WithParamInterface<InterruptedStep> {
 protected:
     bool at(const char* step) const { return std::string_view(GetParam().step) == step; }
 
@@ -157,8 +155,7 @@ TEST_P(AvatarInterrupted, EndsWithAnAvatarAndGoesOnAtHome) {
         for (const char* button : {"bt_Random", "bt_Face", "bt_Skin", "bt_Hair", "bt_Cloth", "bt_Complete"}) {
             SCOPED_TRACE(button);
             EXPECT_FALSE(app.canTap(button));
-            const QQuickItem* item = app.waitFor(button);
-            app.tapAt(item->mapToItem(app.stage(), QPointF(item->width() / 2, item->height() / 2)));
+            tapWhereDrawn(app, button);
         }
         EXPECT_FALSE(app.isShown("Popup_UGUI_MessageBox"));
         app.waitUntilGone("Popup_ToastMessage"); // for the screenshot of the maker as it waits
@@ -184,14 +181,12 @@ TEST_P(AvatarInterrupted, EndsWithAnAvatarAndGoesOnAtHome) {
     app.screenshot(QString("AvatarInterrupted_%1_%2_Home").arg(GetParam().step, nameOf(GetParam().by)));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Avatar, AvatarInterrupted,
-    testing::Values(AvatarStep{"Maker", Interruption::Relaunch}, AvatarStep{"Maker", Interruption::Back},
-                    AvatarStep{"Maker", Interruption::Background}, AvatarStep{"Maker", Interruption::DoubleTap},
-                    AvatarStep{"Confirm", Interruption::Relaunch}, AvatarStep{"Confirm", Interruption::Back},
-                    AvatarStep{"Confirm", Interruption::Background}, AvatarStep{"Confirm", Interruption::Refused},
-                    AvatarStep{"Confirm", Interruption::DoubleTap}),
-    [](const auto& at) { return std::string(at.param.step) + "_" + nameOf(at.param.by); });
+const std::vector<InterruptedStep> AvatarCases{
+    {"Maker", Interruption::Relaunch},     {"Maker", Interruption::Back},       {"Maker", Interruption::Background},
+    {"Maker", Interruption::DoubleTap},    {"Confirm", Interruption::Relaunch}, {"Confirm", Interruption::Back},
+    {"Confirm", Interruption::Background}, {"Confirm", Interruption::Refused},  {"Confirm", Interruption::DoubleTap}};
+
+INSTANTIATE_TEST_SUITE_P(Avatar, AvatarInterrupted, testing::ValuesIn(AvatarCases), testing::PrintToStringParamName());
 
 class AvatarChoice : public Journey {
 protected:

@@ -126,9 +126,7 @@ TEST_F(BetaSurvey, TheBetaSurveyAfterTheTrialCoursesSendsOnceAndThenPaysTheChest
 
 namespace {
 
-using SurveyStep = InterruptedStep;
-
-class BetaSurveyInterrupted : public Journey, public testing::WithParamInterface<SurveyStep> {
+class BetaSurveyInterrupted : public Journey, public testing::WithParamInterface<InterruptedStep> {
 protected:
     BetaSurveyInterrupted() { app.signIn(); }
 
@@ -194,12 +192,13 @@ TEST_P(BetaSurveyInterrupted, LeavesNoBoxAndPaysAtMostOnce) {
         EXPECT_TRUE(isPaid()) << "sent, and the reward not given";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    BetaSurvey, BetaSurveyInterrupted,
-    testing::Values(SurveyStep{"Survey", Interruption::Relaunch}, SurveyStep{"Survey", Interruption::Back},
-                    SurveyStep{"Survey", Interruption::Background}, SurveyStep{"Submitted", Interruption::Relaunch},
-                    SurveyStep{"Submitted", Interruption::Back}, SurveyStep{"Submitted", Interruption::Background},
-                    SurveyStep{"Submitted", Interruption::Refused}, SurveyStep{"Submitted", Interruption::DoubleTap}),
-    [](const auto& at) { return std::string(at.param.step) + "_" + nameOf(at.param.by); });
+const std::vector<InterruptedStep> SurveyCases{
+    {"Survey", Interruption::Relaunch},   {"Survey", Interruption::Back},
+    {"Survey", Interruption::Background}, {"Submitted", Interruption::Relaunch},
+    {"Submitted", Interruption::Back},    {"Submitted", Interruption::Background},
+    {"Submitted", Interruption::Refused}, {"Submitted", Interruption::DoubleTap}};
+
+INSTANTIATE_TEST_SUITE_P(BetaSurvey, BetaSurveyInterrupted, testing::ValuesIn(SurveyCases),
+                         testing::PrintToStringParamName());
 
 } // namespace

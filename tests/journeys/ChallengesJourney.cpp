@@ -453,9 +453,7 @@ TEST_F(Challenges, TheChallengesSpeakKoreanAndJapanese) {
 
 namespace {
 
-using JoinStep = InterruptedStep;
-
-class ChallengeJoinInterrupted : public Challenges, public testing::WithParamInterface<JoinStep> {};
+class ChallengeJoinInterrupted : public Challenges, public testing::WithParamInterface<InterruptedStep> {};
 
 // However joining a challenge is interrupted, the learner has joined it once and its details open from the list.
 TEST_P(ChallengeJoinInterrupted, JoinsOnceAndTheDetailsOpen) {
@@ -491,12 +489,13 @@ TEST_P(ChallengeJoinInterrupted, JoinsOnceAndTheDetailsOpen) {
               1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Challenges, ChallengeJoinInterrupted,
-                         testing::Values(JoinStep{"Joined", Interruption::Relaunch},
-                                         JoinStep{"Joined", Interruption::Back},
-                                         JoinStep{"Joined", Interruption::Background},
-                                         JoinStep{"Join", Interruption::Refused},
-                                         JoinStep{"Join", Interruption::DoubleTap}),
-                         [](const auto& at) { return std::string(at.param.step) + "_" + nameOf(at.param.by); });
+const std::vector<InterruptedStep> JoinCases{{"Joined", Interruption::Relaunch},
+                                             {"Joined", Interruption::Back},
+                                             {"Joined", Interruption::Background},
+                                             {"Join", Interruption::Refused},
+                                             {"Join", Interruption::DoubleTap}};
+
+INSTANTIATE_TEST_SUITE_P(Challenges, ChallengeJoinInterrupted, testing::ValuesIn(JoinCases),
+                         testing::PrintToStringParamName());
 
 } // namespace

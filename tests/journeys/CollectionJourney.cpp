@@ -21,6 +21,7 @@
 #include "protocol/Log.h"
 #include "speech/recording/VoiceRecordPlayer.h"
 #include "support/Journey.h"
+#include "support/JourneyInterruptions.h"
 #include "support/JourneyLesson.h"
 #include "support/Voice.h"
 #include "tables/BannedWordTable.h"
@@ -638,6 +639,7 @@ TEST_F(Player, LeavingTheGameWhileTheLearnerRecordsClosesTheMicrophoneAndPlaysNo
     app.step(5); // a desktop's timers run on meanwhile
     EXPECT_FALSE(player.property("replaying").toBool()) << "no voice plays back unheard";
     Engine::instance().setPaused(false);
+    EXPECT_TRUE(app.waitFor("tg_Bookmark")->isEnabled()) << "the recording is over, and the list may change again";
 
     app.step(1);
     Microphone::Instance().useSamples(Voice::say("I drink a cup of coffee every morning"), Signal::SpeechRate);
@@ -719,8 +721,7 @@ TEST_F(Player, NothingPlaysOverARecordingFromTheRecordTapOn) {
         for (const char* button : {"bt_Play", "bt_PlayVoice", "bt_Prev", "bt_Next", "tg_Bookmark"}) {
             SCOPED_TRACE(button);
             EXPECT_FALSE(app.canTap(button));
-            const QQuickItem* item = app.waitFor(button);
-            app.tapAt(item->mapToItem(app.stage(), QPointF(item->width() / 2, item->height() / 2)));
+            tapWhereDrawn(app, button);
             EXPECT_FALSE(player.IsPlaying);
             EXPECT_FALSE(player.property("replaying").toBool());
             EXPECT_EQ(player.property("currentIndex").toInt(), 0);

@@ -279,9 +279,7 @@ TEST(ExamInKorean, TheKoreanEditionsPaperBlanksItsChunksAndIsGradedToo) {
 
 namespace {
 
-using ExamStep = InterruptedStep;
-
-class ExamInterrupted : public Exam, public testing::WithParamInterface<ExamStep> {
+class ExamInterrupted : public Exam, public testing::WithParamInterface<InterruptedStep> {
 protected:
     bool at(const char* step) const { return std::string_view(GetParam().step) == step; }
 
@@ -392,18 +390,17 @@ TEST_P(ExamInterrupted, GoesOnAndRecordsOnlyWhatWasPlayed) {
     EXPECT_EQ(results(), handedIn + m_handedIn);
 }
 
-std::vector<ExamStep> examSteps() {
-    std::vector<ExamStep> all{{"Open", Interruption::Refused},        {"Grading", Interruption::Refused},
-                              {"Result", Interruption::Refused},      {"Paper", Interruption::DoubleTap},
-                              {"SubmitBox", Interruption::DoubleTap}, {"AllAnswered", Interruption::DoubleTap},
-                              {"Result", Interruption::DoubleTap}};
+std::vector<InterruptedStep> examSteps() {
+    std::vector<InterruptedStep> all{{"Open", Interruption::Refused},        {"Grading", Interruption::Refused},
+                                     {"Result", Interruption::Refused},      {"Paper", Interruption::DoubleTap},
+                                     {"SubmitBox", Interruption::DoubleTap}, {"AllAnswered", Interruption::DoubleTap},
+                                     {"Result", Interruption::DoubleTap}};
     for (const char* step : {"Start", "Paper", "SubmitBox", "Grading", "Result"})
         for (Interruption by : {Interruption::Relaunch, Interruption::Back, Interruption::Background})
             all.push_back({step, by});
     return all;
 }
 
-INSTANTIATE_TEST_SUITE_P(Exam, ExamInterrupted, testing::ValuesIn(examSteps()),
-                         [](const auto& at) { return std::string(at.param.step) + "_" + nameOf(at.param.by); });
+INSTANTIATE_TEST_SUITE_P(Exam, ExamInterrupted, testing::ValuesIn(examSteps()), testing::PrintToStringParamName());
 
 } // namespace

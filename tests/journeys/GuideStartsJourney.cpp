@@ -7,6 +7,7 @@
 #include "speech/conversation/Popup_UGUI_Challenge.h"
 #include "support/Journey.h"
 #include "support/JourneyLesson.h"
+#include "support/JourneyTutorial.h"
 #include "tables/StringTable.h"
 #include "tutorial/actions/TutorialStepActions.h"
 #include "tutorial/runners/GuidePlayMaker.h"
@@ -31,11 +32,6 @@ QQuickItem* childNamed(QQuickItem* item, const QString& name) {
             return found;
     }
     return nullptr;
-}
-
-bool isLineSaid() {
-    const auto* talk = Popup_UGUI_TutorialTemplate::Instance();
-    return talk && talk->isActive() && talk->property("tapsAccepted").toBool();
 }
 
 bool anyPopupShown() {

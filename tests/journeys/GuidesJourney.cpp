@@ -11,6 +11,7 @@
 #include "social/info/Popup_UGUI_MyInfo.h"
 #include "support/Journey.h"
 #include "support/JourneyLesson.h"
+#include "support/JourneyTutorial.h"
 #include "tables/StringTable.h"
 #include "tutorial/runners/FeatureGuides.h"
 #include "tutorial/runners/GuidePlayMaker.h"
@@ -72,12 +73,6 @@ bool anyPopupShown() {
     const QList<PopupBaseImpl*> popups = PopupBaseManager::PopupList();
     return std::ranges::any_of(popups,
                                [](const PopupBaseImpl* popup) { return popup->isActive() && !popup->isClosing(); });
-}
-
-/// Whether Nilo has said the whole line, after which a tap goes on.
-bool isLineSaid() {
-    const auto* talk = Popup_UGUI_TutorialTemplate::Instance();
-    return talk && talk->isActive() && talk->property("tapsAccepted").toBool();
 }
 
 /// Whether the guide has come to a step that leads nowhere.

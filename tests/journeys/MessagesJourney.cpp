@@ -1007,9 +1007,7 @@ TEST_F(Messages, TheBoardTheMailboxAndTheChatSpeakKoreanAndJapanese) {
 
 namespace {
 
-using ClaimStep = InterruptedStep;
-
-class MailClaimInterrupted : public Messages, public testing::WithParamInterface<ClaimStep> {
+class MailClaimInterrupted : public Messages, public testing::WithParamInterface<InterruptedStep> {
 protected:
     bool at(const char* step) const { return std::string_view(GetParam().step) == step; }
 
@@ -1090,13 +1088,13 @@ TEST_P(MailClaimInterrupted, GivesItsItemOnce) {
     app.waitUntil([&] { return mailRows() == 2; }, "the mail gone, and the others there");
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Messages, MailClaimInterrupted,
-    testing::Values(ClaimStep{"Counting", Interruption::Relaunch}, ClaimStep{"Counting", Interruption::Back},
-                    ClaimStep{"Counting", Interruption::Background}, ClaimStep{"Row", Interruption::Refused},
-                    ClaimStep{"Row", Interruption::DoubleTap}, ClaimStep{"Text", Interruption::Relaunch},
-                    ClaimStep{"Text", Interruption::Back}, ClaimStep{"Text", Interruption::Background},
-                    ClaimStep{"Text", Interruption::Refused}, ClaimStep{"Text", Interruption::DoubleTap}),
-    [](const auto& at) { return std::string(at.param.step) + "_" + nameOf(at.param.by); });
+const std::vector<InterruptedStep> ClaimCases{
+    {"Counting", Interruption::Relaunch}, {"Counting", Interruption::Back},   {"Counting", Interruption::Background},
+    {"Row", Interruption::Refused},       {"Row", Interruption::DoubleTap},   {"Text", Interruption::Relaunch},
+    {"Text", Interruption::Back},         {"Text", Interruption::Background}, {"Text", Interruption::Refused},
+    {"Text", Interruption::DoubleTap}};
+
+INSTANTIATE_TEST_SUITE_P(Messages, MailClaimInterrupted, testing::ValuesIn(ClaimCases),
+                         testing::PrintToStringParamName());
 
 } // namespace

@@ -204,9 +204,7 @@ TEST_F(Placement, AQuestionWhoseSoundOrPictureCannotBeLoadedSaysSo) {
 
 namespace {
 
-using PlacementStep = InterruptedStep;
-
-class PlacementInterrupted : public Placement, public testing::WithParamInterface<PlacementStep> {
+class PlacementInterrupted : public Placement, public testing::WithParamInterface<InterruptedStep> {
 protected:
     bool at(const char* step) const { return std::string_view(GetParam().step) == step; }
 
@@ -291,8 +289,8 @@ TEST_P(PlacementInterrupted, GoesOnToOneEnd) {
     EXPECT_FALSE(app.isShown("Popup_UGUI_MessageBox"));
 }
 
-std::vector<PlacementStep> placementSteps() {
-    std::vector<PlacementStep> all;
+std::vector<InterruptedStep> placementSteps() {
+    std::vector<InterruptedStep> all;
     for (const char* step : {"Guide", "Question", "Result"})
         for (Interruption by :
              {Interruption::Relaunch, Interruption::Back, Interruption::Background, Interruption::DoubleTap})
@@ -301,6 +299,6 @@ std::vector<PlacementStep> placementSteps() {
 }
 
 INSTANTIATE_TEST_SUITE_P(Placement, PlacementInterrupted, testing::ValuesIn(placementSteps()),
-                         [](const auto& at) { return std::string(at.param.step) + "_" + nameOf(at.param.by); });
+                         testing::PrintToStringParamName());
 
 } // namespace

@@ -449,9 +449,7 @@ TEST_F(ItemShop, TheSaleSpeaksTheLearnersLanguage) {
 
 namespace {
 
-using PurchaseStep = InterruptedStep;
-
-class PurchaseInterrupted : public ItemShop, public testing::WithParamInterface<PurchaseStep> {
+class PurchaseInterrupted : public ItemShop, public testing::WithParamInterface<InterruptedStep> {
 protected:
     void openConfirm() {
         if (!app.isShown("Popup_UGUI_Shop"))
@@ -513,13 +511,14 @@ TEST_P(PurchaseInterrupted, BuysOnceAndPaysOnce) {
     EXPECT_FALSE(app.isShown("Popup_UGUI_MessageBox"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Shop, PurchaseInterrupted,
-                         testing::Values(PurchaseStep{"Confirm", Interruption::Relaunch},
-                                         PurchaseStep{"Confirm", Interruption::Back},
-                                         PurchaseStep{"Paying", Interruption::Background},
-                                         PurchaseStep{"StorePurchaseTokenReq", Interruption::Refused},
-                                         PurchaseStep{"StoreItemPurchaseReq", Interruption::Refused},
-                                         PurchaseStep{"Confirm", Interruption::DoubleTap}),
-                         [](const auto& at) { return std::string(at.param.step) + "_" + nameOf(at.param.by); });
+const std::vector<InterruptedStep> PurchaseCases{{"Confirm", Interruption::Relaunch},
+                                                 {"Confirm", Interruption::Back},
+                                                 {"Paying", Interruption::Background},
+                                                 {"StorePurchaseTokenReq", Interruption::Refused},
+                                                 {"StoreItemPurchaseReq", Interruption::Refused},
+                                                 {"Confirm", Interruption::DoubleTap}};
+
+INSTANTIATE_TEST_SUITE_P(Shop, PurchaseInterrupted, testing::ValuesIn(PurchaseCases),
+                         testing::PrintToStringParamName());
 
 } // namespace

@@ -3,7 +3,6 @@
 #include "engine/Engine.h"
 #include "engine/UtilPlayerPrefs.h"
 #include "exam/placement/Popup_PlacementLearning.h"
-#include "home/guide/Popup_UGUI_TutorialTemplate.h"
 #include "lesson/engine/LearningManager.h"
 #include "model/MyAccount.h"
 #include "model/TutorialController.h"
@@ -11,6 +10,7 @@
 #include "support/Journey.h"
 #include "support/JourneyAnswers.h"
 #include "support/JourneyLesson.h"
+#include "support/JourneyTutorial.h"
 #include "tables/ContentsTable.h"
 #include "tables/StringTable.h"
 #include "tutorial/onboarding/TutorialSurveyManager.h"
@@ -175,12 +175,6 @@ TEST_F(StepGuides, TheChallengeCoursesEndSavesTheChosenAvatarOnceTheServerHasFin
 namespace {
 
 using FirstLessons = Journey;
-
-/// Whether Nilo has said the whole line, after which a tap goes on.
-bool isLineSaid() {
-    const auto* talk = Popup_UGUI_TutorialTemplate::Instance();
-    return talk && talk->isActive() && talk->property("tapsAccepted").toBool();
-}
 
 void tapNiloOn(JourneyDriver& app, const QString& line) {
     app.waitUntil([&] { return isLineSaid() && app.canTap("bt_Next"); },

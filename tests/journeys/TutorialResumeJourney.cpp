@@ -5,7 +5,6 @@
 #include "exam/Popup_Exam.h"
 #include "home/BuildingManager.h"
 #include "home/bars/BuildingBottomUIController.h"
-#include "home/guide/Popup_UGUI_TutorialTemplate.h"
 #include "model/MyAccount.h"
 #include "model/TutorialController.h"
 #include "protocol/StudyBuilding.h"
@@ -174,10 +173,6 @@ TEST_F(TutorialResume, APushThatOpenedTheGameWaitsForTheEndOfTheTutorial) {
         "the tutorial's end");
     EXPECT_FALSE(openedEarly) << "the push broke into the tutorial";
     // The challenges' guide follows the tutorial for this learner, and the push waits for its lines too.
-    const auto isLineSaid = [] {
-        const auto* talk = Popup_UGUI_TutorialTemplate::Instance();
-        return talk && talk->isActive() && talk->property("tapsAccepted").toBool();
-    };
     for (int line = 0; line < 2; ++line) {
         app.waitUntil(isLineSaid, "the challenges' guide's line");
         EXPECT_FALSE(app.isShown("Popup_UGUI_MyInfo"));

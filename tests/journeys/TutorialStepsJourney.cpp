@@ -1,6 +1,5 @@
 #include "account/settings/setup/Popup_Account.h"
 #include "games/ox/OXQuizInfo.h"
-#include "home/guide/Popup_UGUI_TutorialTemplate.h"
 #include "model/MyAccount.h"
 #include "protocol/Enum.h"
 #include "server/Database.h"
@@ -21,12 +20,6 @@
 #include <gmock/gmock.h>
 
 namespace {
-
-/// Whether Nilo has said the whole line, after which a tap goes on.
-bool isLineSaid() {
-    const auto* talk = Popup_UGUI_TutorialTemplate::Instance();
-    return talk && talk->isActive() && talk->property("tapsAccepted").toBool();
-}
 
 class TutorialSteps : public Journey {
 protected:

@@ -20,12 +20,25 @@ void PrintTo(Interruption by, std::ostream* out) {
     *out << nameOf(by);
 }
 
+namespace {
+
+/// The middle of the item, on the stage.
+QPointF whereDrawn(const JourneyDriver& app, const QQuickItem* item) {
+    return item->mapToItem(app.stage(), QPointF(item->width() / 2, item->height() / 2));
+}
+
+} // namespace
+
+void tapWhereDrawn(JourneyDriver& app, const QString& name) {
+    app.tapAt(whereDrawn(app, app.waitFor(name)));
+}
+
 void tapTwice(JourneyDriver& app, const QString& name) {
     tapTwice(app, app.waitFor(name));
 }
 
 void tapTwice(JourneyDriver& app, const QQuickItem* item) {
-    const QPointF point = item->mapToItem(app.stage(), QPointF(item->width() / 2, item->height() / 2));
+    const QPointF point = whereDrawn(app, item);
     app.tapAt(point);
     app.tapAt(point);
 }

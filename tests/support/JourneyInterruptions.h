@@ -27,6 +27,9 @@ struct InterruptedStep {
     friend void PrintTo(const InterruptedStep& at, std::ostream* out) { *out << at.step << '_' << nameOf(at.by); }
 };
 
+/// One tap on the spot where the item is drawn, whether or not it takes touches now, as a learner's finger lands on a
+/// greyed or covered button.
+void tapWhereDrawn(JourneyDriver& app, const QString& name);
 /// Two quick taps on the spot where the item is drawn: the second lands on whatever the first has brought there.
 void tapTwice(JourneyDriver& app, const QString& name);
 void tapTwice(JourneyDriver& app, const QQuickItem* item);

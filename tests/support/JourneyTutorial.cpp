@@ -8,6 +8,7 @@
 #include "home/guide/Popup_UGUI_TutorialTemplate.h"
 #include "lesson/engine/LearningManager.h"
 #include "support/Journey.h"
+#include "support/JourneyInterruptions.h"
 #include "support/JourneyLesson.h"
 #include "tables/StringTable.h"
 #include "tutorial/onboarding/Popup_InitialUX.h"
@@ -16,6 +17,11 @@
 #include <QQuickItem>
 
 #include <utility>
+
+bool isLineSaid() {
+    const auto* talk = Popup_UGUI_TutorialTemplate::Instance();
+    return talk && talk->isActive() && talk->property("tapsAccepted").toBool();
+}
 
 void TutorialPlayer::launchIntoTheTutorial(JourneyDriver& app, const QStringList& arguments) {
     app.launch(arguments);
@@ -68,8 +74,7 @@ void TutorialPlayer::nextLine() {
 }
 
 void TutorialPlayer::touch(const QString& name) {
-    const QQuickItem* item = m_app.waitFor(name);
-    m_app.tapAt(m_app.stage()->mapFromItem(item, QPointF(item->width() / 2, item->height() / 2)));
+    tapWhereDrawn(m_app, name);
 }
 
 bool TutorialPlayer::isHomeForGood() const {

@@ -10,6 +10,9 @@
 
 class JourneyDriver;
 
+/// Whether Nilo has said the whole line, after which a tap goes on.
+bool isLineSaid();
+
 /// Plays the first-run tutorial by touch, as its screens ask.
 class TutorialPlayer {
 public:

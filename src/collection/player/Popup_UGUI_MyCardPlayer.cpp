@@ -60,8 +60,7 @@ QVariant PlayerCards::data(const QModelIndex& index, int) const {
 
 Popup_UGUI_MyCardPlayer::Popup_UGUI_MyCardPlayer() {
     connect(&m_options, &MyCardPlayerOptionControl::bookmarkChosen, this, [this](bool bookmark) {
-        // The list holds still while cards play or the learner records: a recording belongs to its card.
-        if (IsPlaying || holdsMicrophone())
+        if (IsPlaying)
             m_options.setBookmark(IsBookmark);
         else
             SetBookmark(bookmark);
@@ -375,6 +374,8 @@ void Popup_UGUI_MyCardPlayer::OnClickRecord() {
         Popup_ToastMessage::showString("shadowing_not_support");
         return;
     }
+    // The list holds still from the tap until the recording ends: a recording belongs to its card.
+    m_options.setBookmarkEnabled(false);
     emit changed();
     AnalyticsManager::Instance().logUserAction("Record Shadowing", {{"Where", "CardPlayer"}});
     Packet::Log::ShadowingLogNtf(info->contentsType, info->cardIndex);
@@ -402,6 +403,7 @@ void Popup_UGUI_MyCardPlayer::OnCompletedRecord(const AudioClipPtr& clip) {
     m_isRecording = false;
     IsPlaying = false;
     IsPause = false;
+    m_options.setBookmarkEnabled(true);
     emit changed();
     const BasicCardInfoPtr info = current();
     const auto saved = VoiceRecordPlayer::Instance().Save(clip);

@@ -162,7 +162,7 @@ PageFrame {
                 CheckToggle {
                     objectName: "tg_Bookmark"
                     Layout.fillWidth: true
-                    enabled: view.options.bookmarkEnabled && !view.popup.holdsMicrophone
+                    enabled: view.options.bookmarkEnabled
                     text: Strings.get("player_bookmarks_only")
                     on: view.options.bookmark
                     onClicked: view.options.OnToggleBookmark(!on)

@@ -24,22 +24,6 @@ namespace {
 using namespace Packet::StudyGroup;
 namespace Result = ThPacket::PacketResult;
 
-/// Opens the popup with the answer it shows, or fills the open one anew. An answer that comes after the learner went
-/// on opens nothing over where they are; the state that it brought is kept.
-void open(const AskedFrom& asked, const Callback<>& dropped, const std::shared_ptr<ThPacket::Message>& resource,
-          bool joined, const std::shared_ptr<Msg::JoinWaitStudyGroupInfoAck>& pending) {
-    Popup_UGUI_Group* popup = Popup_UGUI_Group::Instance();
-    if (popup) {
-        popup->InitialResource = resource;
-    } else if (asked.isLeft()) {
-        dropped();
-        return;
-    } else {
-        popup = PopupCreator::CreatePopup<Popup_UGUI_Group>(resource);
-    }
-    popup->Init(joined, pending);
-}
-
 /// For a tab whose answer left out what only members are told: the learner is no longer in the group. The tab stops
 /// loading before the popup turns to what is so now.
 template <class Tab>
@@ -278,35 +262,48 @@ void MyStudyGroupNews::OnScrolledToEnd() {
 // The popup.
 
 void Popup_UGUI_Group::Create(const Callback<>& dropped) {
-    const AskedFrom asked;
-    StudyGroupJoinStateReq(
-        Callback<std::shared_ptr<Msg::StudyGroupJoinStateAck>>::permanent([asked, dropped](const auto& state) {
-            if (!state)
-                return;
-            MyAccount::SetUserInfoExFlag(*state->userInfoExFlag);
-            if (MyAccount::HasFlag(UserInfoExFlag::StudyGroupJoined)) {
-                MyStudyGroupInfoReq(
-                    Callback<std::shared_ptr<Msg::MyStudyGroupInfoAck>>::permanent([asked, dropped](const auto& mine) {
-                        if (mine)
-                            open(asked, dropped, mine, true, nullptr);
-                    }));
-                return;
-            }
-            RecommendStudyGroupReq(Callback<std::shared_ptr<Msg::RecommendStudyGroupAck>>::permanent(
-                [asked, dropped](const auto& recommended) {
-                    if (!recommended)
-                        return;
-                    if (!MyAccount::HasFlag(UserInfoExFlag::StudyGroupJoinWait)) {
-                        open(asked, dropped, recommended, false, nullptr);
-                        return;
-                    }
-                    JoinWaitStudyGroupInfoReq(Callback<std::shared_ptr<Msg::JoinWaitStudyGroupInfoAck>>::permanent(
-                        [asked, dropped, recommended](const auto& wait) {
-                            if (wait)
-                                open(asked, dropped, recommended, false, wait);
-                        }));
+    // Once the answers are in, the popup opens with the one it shows, or the open one fills anew. An answer that comes
+    // after the learner went on opens nothing over where they are; the state that it brought is kept.
+    const auto open = [asked = AskedFrom(), dropped](const std::shared_ptr<ThPacket::Message>& resource, bool joined,
+                                                     const std::shared_ptr<Msg::JoinWaitStudyGroupInfoAck>& pending) {
+        Popup_UGUI_Group* popup = Instance();
+        if (popup) {
+            popup->InitialResource = resource;
+        } else if (asked.isLeft()) {
+            dropped();
+            return;
+        } else {
+            popup = PopupCreator::CreatePopup<Popup_UGUI_Group>(resource);
+        }
+        popup->Init(joined, pending);
+    };
+    StudyGroupJoinStateReq(Callback<std::shared_ptr<Msg::StudyGroupJoinStateAck>>::permanent([open](const auto& state) {
+        if (!state)
+            return;
+        MyAccount::SetUserInfoExFlag(*state->userInfoExFlag);
+        if (MyAccount::HasFlag(UserInfoExFlag::StudyGroupJoined)) {
+            MyStudyGroupInfoReq(
+                Callback<std::shared_ptr<Msg::MyStudyGroupInfoAck>>::permanent([open](const auto& mine) {
+                    if (mine)
+                        open(mine, true, nullptr);
                 }));
-        }));
+            return;
+        }
+        RecommendStudyGroupReq(
+            Callback<std::shared_ptr<Msg::RecommendStudyGroupAck>>::permanent([open](const auto& recommended) {
+                if (!recommended)
+                    return;
+                if (!MyAccount::HasFlag(UserInfoExFlag::StudyGroupJoinWait)) {
+                    open(recommended, false, nullptr);
+                    return;
+                }
+                JoinWaitStudyGroupInfoReq(Callback<std::shared_ptr<Msg::JoinWaitStudyGroupInfoAck>>::permanent(
+                    [open, recommended](const auto& wait) {
+                        if (wait)
+                            open(recommended, false, wait);
+                    }));
+            }));
+    }));
 }
 
 /// The learner's group has changed under the popup: they were expelled or left it on another device, or handed it over
