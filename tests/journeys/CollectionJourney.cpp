@@ -725,6 +725,7 @@ TEST_F(Player, NothingPlaysOverARecordingFromTheRecordTapOn) {
             EXPECT_FALSE(player.IsPlaying);
             EXPECT_FALSE(player.property("replaying").toBool());
             EXPECT_EQ(player.property("currentIndex").toInt(), 0);
+            EXPECT_FALSE(player.options()->property("bookmark").toBool()) << "the list turned to the bookmarks";
             EXPECT_TRUE(Microphone::Instance().isRecording());
         }
         app.drag("sc_ScrollView", {-400, 0}, 0.2);

@@ -371,6 +371,8 @@ void Popup_UGUI_MyCardPlayer::OnClickRecord() {
     if (!info)
         return;
     if (!recorder.Record(info->contentsType, info->cardIndex, true)) {
+        // A second tap before the first recording was heard stops it without its end: the switch follows the hold.
+        m_options.setBookmarkEnabled(!holdsMicrophone());
         Popup_ToastMessage::showString("shadowing_not_support");
         return;
     }
