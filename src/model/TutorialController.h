@@ -144,6 +144,8 @@ public:
     virtual void startDailyMissionGuide() {}
     virtual void startPlanDayGuide() {}
     virtual void startPlanExitGuide() {}
+    /// Starts, once home is clear, the guide that the first run's end handed the learner over to if it is not done.
+    virtual void resumeHandedOverGuide() {}
     /// Starts that small guide unless one plays already.
     virtual void startSmallGuide(SmallGuide::GuideType) {}
     /// The learner's own page has opened: the guide that waits for it goes on. Gives whether one did.

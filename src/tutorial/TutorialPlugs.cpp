@@ -111,6 +111,10 @@ void TutorialGuideRunners::startPlanExitGuide() {
     GuidePlayMaker::Init(GuidePlayMaker::GuideType::DailyPlanCloseButton);
 }
 
+void TutorialGuideRunners::resumeHandedOverGuide() {
+    HandedOverGuides::resumeAtHome();
+}
+
 void TutorialGuideRunners::startSmallGuide(SmallGuide::GuideType type) {
     GuidePlayMaker::Init(type);
 }

@@ -12,6 +12,7 @@
 #include "support/Journey.h"
 #include "support/JourneyLesson.h"
 #include "tables/StringTable.h"
+#include "tutorial/actions/AccountActions.h"
 #include "tutorial/runners/FeatureGuides.h"
 #include "tutorial/runners/GuidePlayMaker.h"
 #include "ui/popup/PopupBase.h"
@@ -593,6 +594,85 @@ TEST_F(Guides, TheBattleGuideSaysAllItsLinesOverThePlansGuideThatTheNewStartCutO
     app.waitUntilTextShows(StringTable::GetString("guide_dailyplan_1"));
     app.screenshot("PlansGuide_FirstLineAgainAfterTheNewStart", 0.5);
     EXPECT_EQ(DailyPlanGuidePlayMaker::Instance().machine().activeStateName(), "DailyPlan_1");
+}
+
+// The challenges' guide that the first run's end hands over to, cut off by the game begun again while Nilo talks,
+// starts again at home from its first line once the battle guide that the new start brought is over; done, it hands
+// over to the plan's guide, which, cut off by a quit, starts again at the next launch from its first line. Once done,
+// neither comes back.
+TEST_F(Guides, TheGuidesThatTheFirstRunHandsOverToStartAgainFromTheirFirstLineAfterANewStart) {
+    makeLearner(app, {.studied = 1});
+    app.server.db().run("DELETE FROM completed_guides WHERE name = 'Battle'");
+    app.signIn();
+    app.server.db().run("INSERT INTO test_groups VALUES (?, '7PlanABTest', 'Apply', '')", learnerId());
+    app.quit();
+    app.signIn();
+    app.closeAttendance();
+    TutorialCompleteAction::handOver();
+    app.waitUntil([] { return NewChallengeGuidePlayMaker::IsRunning(); }, "the challenges' guide");
+    app.waitUntil(isLineSaid, "the challenges' guide's first line");
+    app.tap("Popup_UGUI_TutorialTemplate/bt_Next");
+    app.waitUntilTextShows(StringTable::GetString("guide_newchallenge_2"));
+    // Cards studied meanwhile on another phone open the battle row, whose guide comes with the new start.
+    Server::UserCards cards(app.server.db(), learnerId());
+    for (int card = 2; card <= 6; ++card)
+        cards.record({.course = ContentsType::EverydayLife, .index = card, .basicStars = 3});
+    beginAgainAfterALongAbsence();
+
+    app.waitUntil([] { return BattleGuidePlayMaker::IsRunning(); }, "the battle guide");
+    while (BattleGuidePlayMaker::IsRunning()) {
+        app.waitUntil([] { return isLineSaid() || !BattleGuidePlayMaker::IsRunning(); }, "the battle guide's line");
+        EXPECT_FALSE(NewChallengeGuidePlayMaker::Exists()) << "the challenges' guide started over the battle guide";
+        if (BattleGuidePlayMaker::IsRunning())
+            app.tap("Popup_UGUI_TutorialTemplate/bt_Next");
+    }
+    app.waitUntil([] { return NewChallengeGuidePlayMaker::IsRunning(); }, "the challenges' guide again");
+    app.waitUntilTextShows(StringTable::GetString("guide_newchallenge_1"));
+    EXPECT_EQ(NewChallengeGuidePlayMaker::Instance().machine().activeStateName(), "NewChallenge_1");
+    EXPECT_FALSE(DailyPlanGuidePlayMaker::Exists()) << "the plan's guide started over the challenges' guide";
+    app.screenshot("ChallengesGuide_FirstLineAgainAfterTheNewStart", 0.5);
+    for (int line = 0; line < 2; ++line) {
+        app.waitUntil(isLineSaid, "the challenges' guide's next line");
+        app.tap("Popup_UGUI_TutorialTemplate/bt_Next");
+    }
+    app.waitFor("Popup_NewChallenge");
+    if (app.isShown("Popup_NewChallenge/NewChallengeGroup_ComboCount/bt_Join"))
+        app.tap("Popup_NewChallenge/NewChallengeGroup_ComboCount/bt_Join");
+    else
+        app.tap("Popup_NewChallenge/NewChallengeGroup_ComboCount/bt_Detail");
+    app.tap(app.waitFor("Popup_NewChallengeDetail/bt_ChallengeStudy"));
+    passTheReadyPopupsPreview(app);
+    app.closeByBack("Popup_ReadyLearning1");
+
+    app.waitUntil([] { return DailyPlanGuidePlayMaker::IsRunning(); }, "the plan's guide");
+    app.waitUntil(isLineSaid, "the plan's guide's first line");
+    app.tap("Popup_UGUI_TutorialTemplate/bt_Next");
+    app.waitUntilTextShows(StringTable::GetString("guide_dailyplan_2"));
+    app.quit();
+    app.signIn();
+    app.closeAttendance();
+
+    app.waitUntil([] { return DailyPlanGuidePlayMaker::IsRunning(); }, "the plan's guide at the next launch");
+    app.waitUntilTextShows(StringTable::GetString("guide_dailyplan_1"));
+    EXPECT_EQ(DailyPlanGuidePlayMaker::Instance().machine().activeStateName(), "DailyPlan_1");
+    EXPECT_FALSE(NewChallengeGuidePlayMaker::Exists()) << "the challenges' guide came back once done";
+    for (const char* line : {"guide_dailyplan_1", "guide_dailyplan_2", "guide_dailyplan_resolution"}) {
+        app.waitUntilTextShows(StringTable::GetString(line));
+        app.waitUntil(isLineSaid, line);
+        app.tap("Popup_UGUI_TutorialTemplate/bt_Next");
+    }
+    app.waitFor("Popup_MyResolution");
+    app.waitUntil([] { return !DailyPlanGuidePlayMaker::Exists(); }, "the plan's guide to end");
+    for (int popup = 0; popup < 5 && anyPopupShown(); ++popup) {
+        app.back();
+        app.step(0.5);
+    }
+    app.waitUntil([&] { return !anyPopupShown() && app.isHomeUsable(); }, "home");
+
+    beginAgainAfterALongAbsence();
+    app.step(3);
+    EXPECT_FALSE(DailyPlanGuidePlayMaker::Exists()) << "the plan's guide came back once done";
+    EXPECT_FALSE(NewChallengeGuidePlayMaker::Exists()) << "the challenges' guide came back once done";
 }
 
 } // namespace

@@ -44,7 +44,9 @@ class NewChallengeGuidePlayMaker : public FeatureGuide<NewChallengeGuidePlayMake
 public:
     static constexpr const char* m_LocalDefalutName = "NewChallengeGuide";
 
-    /// Ends the guide; for the learners in the seven-day plan's test, the plan's guide follows at home.
+    /// Whether home has the challenges' row, into which the guide leads.
+    static bool IsDue();
+    /// Ends the guide, done; for the learners in the seven-day plan's test, the plan's guide follows at home.
     static void Finish();
 };
 
@@ -93,7 +95,30 @@ public:
 class DailyPlanGuidePlayMaker : public FeatureGuide<DailyPlanGuidePlayMaker> {
 public:
     static constexpr const char* m_LocalDefalutName = "dailyPlanGuide";
+
+    /// Whether the learner is in the seven-day plan's test and home has the plan, at which the guide points.
+    static bool IsDue();
 };
+
+/// The guides that the first run's end hands the learner over to: the challenges' guide and, in the seven-day plan's
+/// test, the plan's guide after it. The game owes the learner the one that is due until it is done: cut off before
+/// that, as by the game begun again after a long absence or by a quit, it starts again from its first line once the
+/// learner is at home with nothing over it and no other guide plays.
+namespace HandedOverGuides {
+
+enum class Owed { None = 0, Challenges = 1, Plan = 2 };
+
+Owed owed();
+/// Records that guide as owed and starts it now.
+void start(Owed guide);
+/// Records that guide as owed, to start once home is clear.
+void startAtHome(Owed guide);
+/// The owed guide is done, and nothing more is owed.
+void settle();
+/// Starts the owed guide, if there is one, once home is clear.
+void resumeAtHome();
+
+} // namespace HandedOverGuides
 
 /// The guide that offers another course after the first lessons, by how well the learner answered.
 class RecommendGuidePlayMaker : public FeatureGuide<RecommendGuidePlayMaker> {
