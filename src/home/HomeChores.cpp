@@ -145,7 +145,7 @@ void HomeChores::run(BuildingManager& home) {
     if (!home.Info->quizQuestInfo && !flags.isDifficultyReported)
         guides.StartGuideInBuilding();
     if (!isTutorial())
-        GuideRunners::get().resumeHandedOverGuide();
+        GuideRunners::get().homeBuilt();
     CheckGuestConnect::Check();
     Popup_UGUI_Spinner::Delete();
     PushNotificationManager::Instance().AfterIgnorePush(PushGraceSeconds, &home);

@@ -111,7 +111,9 @@ void TutorialGuideRunners::startPlanExitGuide() {
     GuidePlayMaker::Init(GuidePlayMaker::GuideType::DailyPlanCloseButton);
 }
 
-void TutorialGuideRunners::resumeHandedOverGuide() {
+void TutorialGuideRunners::homeBuilt() {
+    if (FirstLearningPlayMaker::IsRunning())
+        FirstLearningPlayMaker::Instance().goOnFromItsLostLine();
     HandedOverGuides::resumeAtHome();
 }
 

@@ -25,7 +25,7 @@ public:
     void startDailyMissionGuide() override;
     void startPlanDayGuide() override;
     void startPlanExitGuide() override;
-    void resumeHandedOverGuide() override;
+    void homeBuilt() override;
     void startSmallGuide(SmallGuide::GuideType type) override;
     bool ownPageOpened() override;
 };

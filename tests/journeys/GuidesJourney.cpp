@@ -4,6 +4,7 @@
 #include "home/guide/Popup_UGUI_TutorialTemplate.h"
 #include "model/HomeState.h"
 #include "model/MyAccount.h"
+#include "model/TutorialController.h"
 #include "protocol/Enum.h"
 #include "server/Database.h"
 #include "server/progress/UserCards.h"
@@ -673,6 +674,64 @@ TEST_F(Guides, TheGuidesThatTheFirstRunHandsOverToStartAgainFromTheirFirstLineAf
     app.step(3);
     EXPECT_FALSE(DailyPlanGuidePlayMaker::Exists()) << "the plan's guide came back once done";
     EXPECT_FALSE(NewChallengeGuidePlayMaker::Exists()) << "the challenges' guide came back once done";
+}
+
+// The first lessons' guide, cut off by the game begun again while Nilo talks, goes on from its own line at the new
+// home instead of lingering silent with home's tabs shut and the classroom's page open only to a lesson: Nilo tells of
+// the course again and leads on into the first lesson. Cut off over the lesson's result, it goes on to the invitation.
+TEST_F(Guides, TheFirstLessonsGuideCutOffByANewStartGoesOnFromItsOwnLine) {
+    signInAs(app);
+    TutorialController::Instance().SetAllGuideData(false); // a learner who has not seen it
+    FirstLearningPlayMaker::Instance().Init();
+    const auto step = [] { return FirstLearningPlayMaker::Instance().machine().activeStateName(); };
+    const auto tapLine = [&](const QString& line) {
+        app.waitUntil([&] { return isLineSaid() && app.canTap("Popup_UGUI_TutorialTemplate/bt_Next"); }, line);
+        app.tap("Popup_UGUI_TutorialTemplate/bt_Next");
+    };
+    tapLine("the welcome");
+    app.waitUntil([&] { return step() == "FirstLearning_Course" && isLineSaid(); }, "the course");
+    beginAgainAfterALongAbsence();
+
+    app.waitUntil([&] { return step() == "FirstLearning_Course" && isLineSaid(); }, "the course again");
+    app.screenshot("Guide_FirstLearning_CourseAgainAfterTheNewStart", 0.5);
+    tapLine("the course");
+    tapLine("the way to the classroom");
+    app.waitFor("Popup_ReadyLearning1");
+    app.tap("Popup_ReadyLearning1/bt_Start");
+    app.waitUntil([] { return Engine::scenes().activeSceneName() == "Learning"; }, "the lesson");
+    EXPECT_TRUE(LearningTutorialPlayMaker::IsRunning()) << "the first lesson without its tips";
+
+    // Cut off again as Nilo asks about the lesson over its result, which is gone, the guide goes on at home.
+    playToResult(app);
+    app.waitFor("UIResult");
+    app.waitUntil([&] { return app.canTap("bt_Stop"); }, "the way out of the result");
+    app.tap("bt_Stop");
+    app.waitUntil([&] { return step() == "FirstLearning_Feedback" && isLineSaid(); }, "the question about the lesson");
+    beginAgainAfterALongAbsence();
+    app.waitUntil([&] { return step() == "FirstLearning_InviteTalk" && isLineSaid(); }, "the invitation");
+}
+
+// Cut off as Nilo asks for the invitation that the guide opened, the first lessons' guide opens it again at the new
+// home, and the friend that it ticks is invited.
+TEST_F(Guides, TheFirstLessonsGuideCutOffAtItsInvitationOpensItAgain) {
+    signInAs(app);
+    TutorialController& guides = TutorialController::Instance();
+    guides.SetAllGuideData(false);
+    guides.CompleteGuide(Guide::FirstLearning); // the first lesson is played: the guide goes on to the friend's room
+    FirstLearningPlayMaker::Instance().Init();
+    const auto step = [] { return FirstLearningPlayMaker::Instance().machine().activeStateName(); };
+    app.waitUntil([&] { return step() == "FirstLearning_InviteTalk" && isLineSaid(); }, "the invitation");
+    app.tap("Popup_UGUI_TutorialTemplate/bt_Next");
+    app.waitUntil([&] { return step() == "FirstLearning_InviteSendTalk" && isLineSaid(); }, "the invitation to send");
+    beginAgainAfterALongAbsence();
+
+    app.waitUntil([&] { return step() == "FirstLearning_InviteSendTalk" && isLineSaid(); }, "the invitation again");
+    EXPECT_TRUE(app.isShown("Popup_BuildingFriendsInvite"));
+    app.screenshot("Guide_FirstLearning_InvitationAgainAfterTheNewStart", 0.5);
+    app.tap("Popup_UGUI_TutorialTemplate/bt_Next");
+    app.waitUntil([&] { return step() == "FirstLearning_InviteConfirm" && isLineSaid(); }, "the friend's room");
+    app.tap("Popup_UGUI_TutorialTemplate/bt_Next");
+    app.waitUntil([&] { return app.server.count("CreateRoomReq") == 1; }, "the ticked friend invited");
 }
 
 } // namespace

@@ -221,6 +221,17 @@ void RecommendGuidePlayMaker::StartFsm() {
     FeatureGuide::Init(std::move(graph));
 }
 
+void FirstLearningPlayMaker::goOnFromItsLostLine() {
+    if (!hasLostItsTalk())
+        return;
+    if (stepScene() != "Building") {
+        SendEvent("NEXT");
+        return;
+    }
+    const QString step = machine().activeStateName();
+    machine().jumpTo(step == "FirstLearning_InviteSendTalk" ? QStringLiteral("FirstLearning_InviteOpen") : step);
+}
+
 QString RecommendGuidePlayMaker::Type() const {
     if (CorrectRate == 100)
         return "Easy";

@@ -145,8 +145,12 @@ public:
 
     void Init();
     /// Its flags hold home and the lessons in the first run until it ends by its own steps, and begun again it would
-    /// skip the first lesson: it waits for its own line as the tutorials do.
+    /// skip the first lesson: it waits for its own line as the tutorials do, and goes on from it at home.
     bool endsWithItsLostTalk() const override { return false; }
+    /// Home has been built anew. A step whose line a change of scene took, as the game begun again, goes on: begun at
+    /// home, it says its line again, from the invitation that it points at if that went too; begun in a lesson, which
+    /// is gone, it goes on as a tap on its line would.
+    void goOnFromItsLostLine();
 
     /// While the friend-room part runs and this is off, a lesson cannot be left nor its result closed.
     bool EnableResultButtonAction = false;

@@ -9,6 +9,7 @@ GuideMachine& GuideRunner::machine() {
         connect(m_machine, &GuideMachine::stateEntered, this, [this] {
             m_hasSceneChangedInStep = false;
             m_hasOpenedTalkInStep = false;
+            m_stepScene = Engine::scenes().activeSceneName();
         });
         connect(&Engine::scenes(), &SceneManager::sceneChanging, this, [this] {
             m_hasSceneChangedInStep = true;
