@@ -734,4 +734,31 @@ TEST_F(Guides, TheFirstLessonsGuideCutOffAtItsInvitationOpensItAgain) {
     app.waitUntil([&] { return app.server.count("CreateRoomReq") == 1; }, "the ticked friend invited");
 }
 
+// The quest row's line, which the learner asks for while the general guide waits at its end for the server's word on
+// the plan, is home's own: the guide's end, once the word comes, leaves it and its mask to the learner.
+TEST_F(Guides, TheQuestRowsLineStaysWhenTheGeneralGuideEndsAtTheServersLateWord) {
+    app.signIn();
+    app.closeAttendance();
+    app.server.inject("SevenDaysPlanQuestCompleteCheckReq", {.times = TestServer::Always, .refuses = true});
+    ASSERT_TRUE(GuidePlayMaker::Init(GuidePlayMaker::GuideType::CardPlayer));
+    app.waitUntil(isLineSaid, "the guide's line");
+    app.tap("Popup_UGUI_TutorialTemplate/bt_Next");
+    app.waitUntil([] { return LandingActionManager::isFreeAtHome(); }, "the guide at its end");
+    ASSERT_TRUE(GuidePlayMaker::Exists());
+    app.tap("Feed_Quest/bt_Move");
+    const QString line = StringTable::GetString("quest_Guide_CardCount");
+    app.waitUntilTextShows(line);
+    app.waitFor("GuideMask");
+
+    app.server.heal();
+    app.waitUntil([] { return !GuidePlayMaker::Exists(); }, "the general guide to end");
+    app.step(2);
+    EXPECT_TRUE(isLineSaid()) << "the guide's end took the quest row's line";
+    EXPECT_TRUE(app.showsText(line));
+    EXPECT_TRUE(app.isShown("GuideMask"));
+    app.screenshot("QuestLine_AfterTheGeneralGuidesEnd", 0);
+    app.tap("Popup_UGUI_TutorialTemplate/bt_Next");
+    app.waitUntilGone("GuideMask");
+}
+
 } // namespace

@@ -9,6 +9,7 @@
 #include "ui/dialogs/Popup_UGUI_MessageBox.h"
 #include "ui/dialogs/Popup_UGUI_Spinner.h"
 #include "ui/popup/PopupBaseManager.h"
+#include "ui/popup/PopupCreator.h"
 #include "ui/sound/SoundManager.h"
 
 #include <QQuickItem>
@@ -106,6 +107,13 @@ QRectF rectOf(const Talk::CustomFrame& frame, QSizeF screen) {
 }
 
 } // namespace
+
+Popup_UGUI_TutorialTemplate* Popup_UGUI_TutorialTemplate::OpenFor(const QObject* owner) {
+    auto* talk = PopupCreator::CreatePopup<Popup_UGUI_TutorialTemplate>();
+    if (talk)
+        talk->openedBy = owner;
+    return talk;
+}
 
 Popup_UGUI_TutorialTemplate* Popup_UGUI_TutorialTemplate::TalkOf(const QObject* guide) {
     Popup_UGUI_TutorialTemplate* talk = Instance();

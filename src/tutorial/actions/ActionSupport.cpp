@@ -10,7 +10,6 @@
 #include "tutorial/runners/TutorialPlayMaker.h"
 #include "ui/popup/PopupBase.h"
 #include "ui/popup/PopupBaseManager.h"
-#include "ui/popup/PopupCreator.h"
 
 namespace {
 
@@ -91,8 +90,7 @@ QStringList ActionSupport::lessonNextGraphs() {
 Popup_UGUI_TutorialTemplate* ActionSupport::openTalk(QObject* guide) {
     if (auto* runner = qobject_cast<GuideRunner*>(guide))
         runner->noteTalkOpened();
-    auto* talk = PopupCreator::CreatePopup<Popup_UGUI_TutorialTemplate>();
-    talk->openedBy = guide;
+    auto* talk = Popup_UGUI_TutorialTemplate::OpenFor(guide);
     talk->setActive(true);
     talk->ToFront();
     return talk;
