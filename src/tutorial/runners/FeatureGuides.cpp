@@ -182,7 +182,7 @@ void ChangeContentsPlayMaker::Init() {
         return;
     GuideMachine& graph = machine();
     const auto endAtTheLast = [this, &graph](const QString& state) {
-        if (!graph.transitionEvents(state).isEmpty() || !graph.actions().isEmpty())
+        if (!graph.leadsNowhere(state) || !graph.actions().isEmpty())
             return;
         if (Engine::scenes().activeSceneName() == "Building")
             PopupBaseManager::Instance().setEventSystemEnabled(true);

@@ -23,7 +23,7 @@ GuideMachine& GuideRunner::machine() {
 }
 
 bool GuideRunner::isAtItsLastStep() const {
-    return isPlaying() && m_machine->transitionEvents(m_machine->activeStateName()).isEmpty();
+    return isPlaying() && m_machine->leadsNowhere(m_machine->activeStateName());
 }
 
 void GuideRunner::SendEvent(const QString& event) {
