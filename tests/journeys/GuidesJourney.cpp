@@ -90,7 +90,7 @@ bool isAtItsEnd(const Started& guide) {
     if (!runner->isPlaying())
         return false; // not yet: the recommendation first asks the server
     const GuideMachine& machine = runner->machine();
-    return machine.transitionEvents(machine.activeStateName()).isEmpty();
+    return machine.leadsNowhere(machine.activeStateName());
 }
 
 class Guides : public Journey {
@@ -342,9 +342,7 @@ TEST_F(Guides, TheLearnersOwnPageMovesTheMyInfoGuideOnToItsIntroduction) {
 // opens, and ends as the learner goes on from them to study.
 TEST_F(Guides, ALinkDuringAGuidesTalkWaitsUntilItHasSaidAllItsLines) {
     struct Case {
-        const char* name;
-        std::function<void()> start;
-        std::function<bool()> isRunning;
+        Started guide;
         int lines;
         /// The link, and the popup that it opens.
         const char* link;
@@ -353,12 +351,9 @@ TEST_F(Guides, ALinkDuringAGuidesTalkWaitsUntilItHasSaidAllItsLines) {
         std::function<void()> playOn = [] {};
     };
     const Case cases[] = {
-        {"DailyPlan", [] { DailyPlanGuidePlayMaker::Instance().Init(); },
-         [] { return DailyPlanGuidePlayMaker::IsRunning(); }, 3, "friends", "Popup_UGUI_Friends"},
-        {"DailyMission", [] { DailyMissionGuidePlayMaker::Instance().Init(); },
-         [] { return DailyMissionGuidePlayMaker::IsRunning(); }, 2, "mycard", "Popup_UGUI_MyCard"},
-        {"NewChallenge", [] { NewChallengeGuidePlayMaker::Instance().Init(); },
-         [] { return NewChallengeGuidePlayMaker::IsRunning(); }, 2, "mailbox", "Popup_UGUI_MailBox",
+        {featureGuide<DailyPlanGuidePlayMaker>(), 3, "friends", "Popup_UGUI_Friends"},
+        {featureGuide<DailyMissionGuidePlayMaker>(), 2, "mycard", "Popup_UGUI_MyCard"},
+        {featureGuide<NewChallengeGuidePlayMaker>(), 2, "mailbox", "Popup_UGUI_MailBox",
          [&] {
              if (app.isShown("Popup_NewChallenge/NewChallengeGroup_ComboCount/bt_Join"))
                  app.tap("Popup_NewChallenge/NewChallengeGroup_ComboCount/bt_Join");
@@ -369,23 +364,23 @@ TEST_F(Guides, ALinkDuringAGuidesTalkWaitsUntilItHasSaidAllItsLines) {
          }},
     };
     signInAs(app, {.studied = 1});
-    for (const Case& guide : cases) {
-        SCOPED_TRACE(guide.name);
-        guide.start();
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.guide.name.toStdString());
+        row.guide.start();
         app.waitUntil(isLineSaid, "the guide's first line");
-        ASSERT_TRUE(RunningGame::send(app.dataFolder(), QString("lumora://english/playapp?message=") + guide.link));
+        ASSERT_TRUE(RunningGame::send(app.dataFolder(), QString("lumora://english/playapp?message=") + row.link));
         app.step(3);
         ASSERT_TRUE(isLineSaid()) << "Nilo still talks";
-        EXPECT_FALSE(app.isShown(guide.lands));
-        for (int line = 0; line < guide.lines; ++line) {
+        EXPECT_FALSE(app.isShown(row.lands));
+        for (int line = 0; line < row.lines; ++line) {
             app.waitUntil(isLineSaid, "the guide's next line");
             app.tap("Popup_UGUI_TutorialTemplate/bt_Next");
         }
-        app.waitFor(guide.lands);
-        app.screenshot(QString("Link_After_%1Guide").arg(guide.name), 1);
-        app.closeByBack(guide.lands);
-        guide.playOn();
-        app.waitUntil([&] { return !guide.isRunning(); }, "the guide to end");
+        app.waitFor(row.lands);
+        app.screenshot(QString("Link_After_%1").arg(row.guide.name), 1);
+        app.closeByBack(row.lands);
+        row.playOn();
+        app.waitUntil([&] { return !row.guide.isRunning(); }, "the guide to end");
         for (int popup = 0; popup < 5 && anyPopupShown(); ++popup) {
             app.back();
             app.step(0.5);
@@ -510,11 +505,8 @@ TEST_F(Guides, OnlyTheLibraryGuideRunsWhileTheBattleOneIsSeenAndNotAgainAfterARe
     app.waitUntil([] { return LibraryGuidePlayMaker::IsRunning(); }, "the library guide");
     EXPECT_FALSE(BattleGuidePlayMaker::Exists());
     EXPECT_FALSE(QuestGuidePlayMaker::Exists());
-    while (LibraryGuidePlayMaker::IsRunning()) {
-        app.waitUntil([] { return isLineSaid() || !LibraryGuidePlayMaker::IsRunning(); }, "Nilo's line");
-        if (LibraryGuidePlayMaker::IsRunning())
-            app.tap("bt_Next");
-    }
+    app.listenToGuide();
+    app.waitUntil([] { return !LibraryGuidePlayMaker::IsRunning(); }, "the library guide to end");
     EXPECT_TRUE(
         app.server.db().exists("SELECT 1 FROM completed_guides WHERE learner_id = ? AND name = 'Library'", learner));
     app.quit();
@@ -567,11 +559,8 @@ TEST_F(Guides, TheBattleGuideSaysAllItsLinesOverThePlansGuideThatTheNewStartCutO
     QuestGuidePlayMaker::Instance().Init();
     app.waitUntilTextShows(StringTable::GetString("guide_quest_1"));
     EXPECT_FALSE(DailyPlanGuidePlayMaker::Exists()) << "the quest guide's wait for its row woke the plan's guide";
-    while (QuestGuidePlayMaker::IsRunning()) {
-        app.waitUntil([] { return isLineSaid() || !QuestGuidePlayMaker::IsRunning(); }, "the quest guide's line");
-        if (QuestGuidePlayMaker::IsRunning())
-            app.tap("Popup_UGUI_TutorialTemplate/bt_Next");
-    }
+    app.listenToGuide();
+    app.waitUntil([] { return !QuestGuidePlayMaker::IsRunning(); }, "the quest guide to end");
     app.back();
     app.waitUntilGone("Popup_UGUI_QuestList");
 
