@@ -750,4 +750,27 @@ TEST_F(Guides, TheQuestRowsLineStaysWhenTheGeneralGuideEndsAtTheServersLateWord)
     app.waitUntilGone("GuideMask");
 }
 
+// A link that waited for the classroom's guide lands as the learner taps its last line, while the classroom that the
+// line leads to is still on its way from the server: the page that the link opened stays in front, and the classroom
+// opens nothing over it.
+TEST_F(Guides, TheClassroomThatTheGuidesLastLineAskedForOpensNothingOverTheLinksPage) {
+    app.signIn();
+    app.closeAttendance();
+    ASSERT_TRUE(GuidePlayMaker::Init(GuidePlayMaker::GuideType::StudyRoom));
+    app.waitUntil(isLineSaid, "Nilo's line");
+    ASSERT_TRUE(RunningGame::send(app.dataFolder(), "lumora://english/playapp?message=friends"));
+    app.tap("Popup_UGUI_TutorialTemplate/bt_Next");
+    app.waitUntil([&] { return app.canTap(PointedRing); }, "the ring over the classroom's start");
+    app.tap(PointedRing);
+    app.waitUntil(isLineSaid, "the last line");
+    app.whileHeld("ClassRoomInfoReq", [&] {
+        app.tap("Popup_UGUI_TutorialTemplate/bt_Next");
+        app.waitFor("Popup_UGUI_Friends");
+    });
+    app.waitUntil([] { return !GuidePlayMaker::Exists(); }, "the guide to end");
+    app.step(2);
+    EXPECT_FALSE(app.isShown("Popup_ReadyLearning1")) << "the classroom came over the link's page";
+    EXPECT_EQ(PopupBaseManager::FrontPopup()->name(), "Popup_UGUI_Friends");
+}
+
 } // namespace

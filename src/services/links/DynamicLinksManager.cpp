@@ -9,6 +9,7 @@
 #include "services/ServiceAddress.h"
 #include "services/analytics/AnalyticsManager.h"
 #include "services/links/LandingActionManager.h"
+#include "ui/popup/PopupBaseManager.h"
 
 #include <QMetaEnum>
 #include <QUrl>
@@ -147,6 +148,7 @@ void DynamicLinksManager::ParseParameter(const QString& param) {
 
 Routine DynamicLinksManager::Action() {
     co_await until(&Manager::isFreeAtHome);
+    PopupBaseManager::Instance().countPressFromOutside();
     if (hasUnreadableNumber(m_parameters))
         co_return;
     land(m_parameters.value("message"), m_parameters);
@@ -155,6 +157,7 @@ Routine DynamicLinksManager::Action() {
 
 Routine DynamicLinksManager::Action_Legacy() {
     co_await until(&Manager::isFreeAtHome);
+    PopupBaseManager::Instance().countPressFromOutside();
     const QString code = m_parameters.value("recomendedcode");
     if (m_parameters.contains("dest")) {
         landByDestination(m_parameters);
