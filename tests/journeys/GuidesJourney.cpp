@@ -738,6 +738,8 @@ TEST_F(Guides, TheQuestRowsLineStaysWhenTheGeneralGuideEndsAtTheServersLateWord)
     const QString line = StringTable::GetString("quest_Guide_CardCount");
     app.waitUntilTextShows(line);
     app.waitFor("GuideMask");
+    // As a guide's highlighted line leaves them when it is tapped, touches are off until the guide ends.
+    PopupBaseManager::Instance().setEventSystemEnabled(false);
 
     app.server.heal();
     app.waitUntil([] { return !GuidePlayMaker::Exists(); }, "the general guide to end");
@@ -748,6 +750,7 @@ TEST_F(Guides, TheQuestRowsLineStaysWhenTheGeneralGuideEndsAtTheServersLateWord)
     app.screenshot("QuestLine_AfterTheGeneralGuidesEnd", 0);
     app.tap("Popup_UGUI_TutorialTemplate/bt_Next");
     app.waitUntilGone("GuideMask");
+    app.waitUntil([&] { return app.isHomeUsable(); }, "home to take touches again");
 }
 
 // A link that waited for the classroom's guide lands as the learner taps its last line, while the classroom that the

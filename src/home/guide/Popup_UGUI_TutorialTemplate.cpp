@@ -108,10 +108,12 @@ QRectF rectOf(const Talk::CustomFrame& frame, QSizeF screen) {
 
 } // namespace
 
-Popup_UGUI_TutorialTemplate* Popup_UGUI_TutorialTemplate::OpenFor(const QObject* owner) {
+Popup_UGUI_TutorialTemplate* Popup_UGUI_TutorialTemplate::OpenFor(const QObject* owner, Speaker speaker) {
     auto* talk = PopupCreator::CreatePopup<Popup_UGUI_TutorialTemplate>();
-    if (talk)
+    if (talk) {
         talk->openedBy = owner;
+        talk->m_speaker = speaker;
+    }
     return talk;
 }
 
@@ -122,10 +124,11 @@ Popup_UGUI_TutorialTemplate* Popup_UGUI_TutorialTemplate::TalkOf(const QObject* 
 
 void Popup_UGUI_TutorialTemplate::CloseAsGuideEnds(const QObject* guide) {
     Popup_UGUI_TutorialTemplate* talk = Instance();
-    if (talk && !TalkOf(guide))
-        return;
-    if (talk)
+    if (talk && TalkOf(guide))
         talk->close();
+    else if (talk && talk->m_speaker == Speaker::Guide)
+        return;
+    // One of home's own lines stays, and is tapped away as home's: touches that the ended guide took must be back.
     if (Engine::scenes().activeSceneName() == "Building")
         PopupBaseManager::Instance().setEventSystemEnabled(true);
 }

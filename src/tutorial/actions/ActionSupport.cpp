@@ -90,7 +90,7 @@ QStringList ActionSupport::lessonNextGraphs() {
 Popup_UGUI_TutorialTemplate* ActionSupport::openTalk(QObject* guide) {
     if (auto* runner = qobject_cast<GuideRunner*>(guide))
         runner->noteTalkOpened();
-    auto* talk = Popup_UGUI_TutorialTemplate::OpenFor(guide);
+    auto* talk = Popup_UGUI_TutorialTemplate::OpenFor(guide, Popup_UGUI_TutorialTemplate::Speaker::Guide);
     talk->setActive(true);
     talk->ToFront();
     return talk;
