@@ -238,6 +238,15 @@ QString RecommendGuidePlayMaker::Type() const {
     return CorrectRate <= 50 ? "Hard" : "Nomal";
 }
 
+FirstLearningPlayMaker::FirstLearningPlayMaker() {
+    TutorialController& guides = TutorialController::Instance();
+    QObject::connect(&guides, &TutorialController::guideDataCleared, this, [this, &guides] {
+        guides.playFirstLearning = false;
+        guides.playFirstLearning_FriendRoom = false;
+        end();
+    });
+}
+
 void FirstLearningPlayMaker::Init() {
     const int limit =
         RemoteConfigManager::Instance().GetIntValue(RemoteConfigManager::KeyType::FIRST_LEARNING_LIMIT_CARD_COUNT);

@@ -143,6 +143,8 @@ public:
     static constexpr const char* m_LocalDefalutName = "firstLearning";
     static constexpr const char* m_JumpStateName = "첫 학습 가이드 끝/ 친구 초대 가이드 시작";
 
+    /// The guide is the signed-in learner's: it ends at sign-out, with the flags by which it holds home.
+    FirstLearningPlayMaker();
     void Init();
     /// Its flags hold home and the lessons in the first run until it ends by its own steps, and begun again it would
     /// skip the first lesson: it waits for its own line as the tutorials do, and goes on from it at home.
