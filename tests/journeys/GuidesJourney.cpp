@@ -1,11 +1,13 @@
 #include "core/WallClock.h"
 #include "engine/Engine.h"
 #include "engine/RunningGame.h"
+#include "home/BuildingManager.h"
 #include "home/guide/Popup_UGUI_TutorialTemplate.h"
 #include "model/HomeState.h"
 #include "model/MyAccount.h"
 #include "model/TutorialController.h"
 #include "protocol/Enum.h"
+#include "protocol/StudyBuilding.h"
 #include "server/Database.h"
 #include "server/progress/UserCards.h"
 #include "services/links/LandingActionManager.h"
@@ -663,6 +665,28 @@ TEST_F(Guides, TheGuidesThatTheFirstRunHandsOverToStartAgainFromTheirFirstLineAf
     app.step(3);
     EXPECT_FALSE(DailyPlanGuidePlayMaker::Exists()) << "the plan's guide came back once done";
     EXPECT_FALSE(NewChallengeGuidePlayMaker::Exists()) << "the challenges' guide came back once done";
+}
+
+// The challenges' guide ends while home does not show the plan, as when the learner is elsewhere: the plan's guide,
+// which the seven-day plan's test owes the learner, stays owed and starts once home shows the plan, at the new start.
+TEST_F(Guides, ThePlansGuideStaysOwedWhenTheChallengesEndWhileHomeDoesNotShowThePlan) {
+    makeLearner(app, {.studied = 1});
+    app.signIn();
+    app.server.db().run("INSERT INTO test_groups VALUES (?, '7PlanABTest', 'Apply', '')", learnerId());
+    app.quit();
+    app.signIn();
+    app.closeAttendance();
+    TutorialCompleteAction::handOver();
+    app.waitUntil([] { return NewChallengeGuidePlayMaker::IsRunning(); }, "the challenges' guide");
+    BuildingManager::Instance().Info->sevenDaysPlanInfo = {};
+    NewChallengeGuidePlayMaker::Finish();
+    app.step(3);
+    EXPECT_FALSE(DailyPlanGuidePlayMaker::Exists());
+    EXPECT_EQ(HandedOverGuides::owed(), HandedOverGuides::Owed::Plan) << "the plan's guide was dropped";
+
+    beginAgainAfterALongAbsence();
+    app.waitUntil([] { return DailyPlanGuidePlayMaker::IsRunning(); }, "the plan's guide at the new start");
+    app.waitUntilTextShows(StringTable::GetString("guide_dailyplan_1"));
 }
 
 // The first lessons' guide, cut off by the game begun again while Nilo talks, goes on from its own line at the new

@@ -163,7 +163,8 @@ void NewChallengeGuidePlayMaker::Finish() {
         return;
     Popup_UGUI_TutorialTemplate::CloseAsGuideEnds(&Instance());
     End();
-    if (DailyPlanGuidePlayMaker::IsDue())
+    // A plan that home does not show yet, as away from home, keeps its guide owed until it does.
+    if (GroupTestManager::Instance().isInSevenDayPlanTrial())
         HandedOverGuides::startAtHome(HandedOverGuides::Owed::Plan);
     else
         HandedOverGuides::settle();

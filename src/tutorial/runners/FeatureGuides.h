@@ -46,7 +46,8 @@ public:
 
     /// Whether home has the challenges' row, into which the guide leads.
     static bool IsDue();
-    /// Ends the guide, done; for the learners in the seven-day plan's test, the plan's guide follows at home.
+    /// Ends the guide, done; for the learners in the seven-day plan's test, the plan's guide follows at home, once
+    /// home shows the plan.
     static void Finish();
 };
 
