@@ -112,6 +112,22 @@ protected:
         app.closeAttendance();
     }
 
+    /// A learner in the seven-day plan's test is handed over to the challenges' guide, which ends while home does not
+    /// show the plan, as away from home.
+    void endTheChallengesWhileHomeDoesNotShowThePlan() {
+        makeLearner(app, {.studied = 1});
+        app.signIn();
+        app.server.db().run("INSERT INTO test_groups VALUES (?, '7PlanABTest', 'Apply', '')", learnerId());
+        app.quit();
+        app.signIn();
+        app.closeAttendance();
+        TutorialCompleteAction::handOver();
+        app.waitUntil([] { return NewChallengeGuidePlayMaker::IsRunning(); }, "the challenges' guide");
+        BuildingManager::Instance().Info->sevenDaysPlanInfo = {};
+        NewChallengeGuidePlayMaker::Finish();
+        app.step(3);
+    }
+
     /// Sends a link to the friends list and taps on whatever Nilo still says: the list opens once the talk is over.
     void linkToFriendsOnceTheTalkIsOver() {
         ASSERT_TRUE(RunningGame::send(app.dataFolder(), "lumora://english/playapp?message=friends"));
@@ -670,23 +686,26 @@ TEST_F(Guides, TheGuidesThatTheFirstRunHandsOverToStartAgainFromTheirFirstLineAf
 // The challenges' guide ends while home does not show the plan, as when the learner is elsewhere: the plan's guide,
 // which the seven-day plan's test owes the learner, stays owed and starts once home shows the plan, at the new start.
 TEST_F(Guides, ThePlansGuideStaysOwedWhenTheChallengesEndWhileHomeDoesNotShowThePlan) {
-    makeLearner(app, {.studied = 1});
-    app.signIn();
-    app.server.db().run("INSERT INTO test_groups VALUES (?, '7PlanABTest', 'Apply', '')", learnerId());
-    app.quit();
-    app.signIn();
-    app.closeAttendance();
-    TutorialCompleteAction::handOver();
-    app.waitUntil([] { return NewChallengeGuidePlayMaker::IsRunning(); }, "the challenges' guide");
-    BuildingManager::Instance().Info->sevenDaysPlanInfo = {};
-    NewChallengeGuidePlayMaker::Finish();
-    app.step(3);
+    endTheChallengesWhileHomeDoesNotShowThePlan();
     EXPECT_FALSE(DailyPlanGuidePlayMaker::Exists());
     EXPECT_EQ(HandedOverGuides::owed(), HandedOverGuides::Owed::Plan) << "the plan's guide was dropped";
 
     beginAgainAfterALongAbsence();
     app.waitUntil([] { return DailyPlanGuidePlayMaker::IsRunning(); }, "the plan's guide at the new start");
     app.waitUntilTextShows(StringTable::GetString("guide_dailyplan_1"));
+}
+
+// A learner who has left the seven-day plan's test is owed its guide no more, so nothing waits for it for ever.
+TEST_F(Guides, ThePlansGuideIsOwedNoMoreOnceTheLearnerHasLeftThePlansTest) {
+    endTheChallengesWhileHomeDoesNotShowThePlan();
+    ASSERT_EQ(HandedOverGuides::owed(), HandedOverGuides::Owed::Plan);
+    app.server.db().run("DELETE FROM test_groups WHERE learner_id = ?", learnerId());
+    app.quit();
+    app.signIn();
+    app.closeAttendance();
+    app.step(3);
+    EXPECT_EQ(HandedOverGuides::owed(), HandedOverGuides::Owed::None);
+    EXPECT_FALSE(DailyPlanGuidePlayMaker::Exists());
 }
 
 // The first lessons' guide, cut off by the game begun again while Nilo talks, goes on from its own line at the new

@@ -75,7 +75,7 @@ void owe(Owed guide) {
 }
 
 /// Starts the owed guide now. Challenges that have gone from home pass the learner on to the plan's guide, where the
-/// plan's test has one; a plan that home does not show yet leaves its guide owed.
+/// plan's test has one; a plan that home does not show yet leaves its guide owed, while the learner is in the test.
 void startOwedNow() {
     if (HandedOverGuides::owed() == Owed::Challenges) {
         if (NewChallengeGuidePlayMaker::IsDue()) {
@@ -88,7 +88,12 @@ void startOwedNow() {
         }
         owe(Owed::Plan);
     }
-    if (HandedOverGuides::owed() == Owed::Plan && DailyPlanGuidePlayMaker::IsDue())
+    if (HandedOverGuides::owed() != Owed::Plan)
+        return;
+    // A learner who has left the plan's test is owed its guide no more.
+    if (!GroupTestManager::Instance().isInSevenDayPlanTrial())
+        HandedOverGuides::settle();
+    else if (DailyPlanGuidePlayMaker::IsDue())
         DailyPlanGuidePlayMaker::Instance().Init();
 }
 
