@@ -796,27 +796,55 @@ TEST_F(Guides, TheQuestRowsLineStaysWhenTheGeneralGuideEndsAtTheServersLateWord)
     app.waitUntil([&] { return app.isHomeUsable(); }, "home to take touches again");
 }
 
-// A link that waited for the classroom's guide lands as the learner taps its last line, while the classroom that the
-// line leads to is still on its way from the server: the page that the link opened stays in front, and the classroom
-// opens nothing over it.
-TEST_F(Guides, TheClassroomThatTheGuidesLastLineAskedForOpensNothingOverTheLinksPage) {
-    app.signIn();
-    app.closeAttendance();
-    ASSERT_TRUE(GuidePlayMaker::Init(GuidePlayMaker::GuideType::StudyRoom));
-    app.waitUntil(isLineSaid, "Nilo's line");
-    ASSERT_TRUE(RunningGame::send(app.dataFolder(), "lumora://english/playapp?message=friends"));
-    app.tap("Popup_UGUI_TutorialTemplate/bt_Next");
-    app.waitUntil([&] { return app.canTap(PointedRing); }, "the ring over the classroom's start");
-    app.tap(PointedRing);
-    app.waitUntil(isLineSaid, "the last line");
-    app.whileHeld("ClassRoomInfoReq", [&] {
-        app.tap("Popup_UGUI_TutorialTemplate/bt_Next");
-        app.waitFor("Popup_UGUI_Friends");
-    });
-    app.waitUntil([] { return !GuidePlayMaker::Exists(); }, "the guide to end");
-    app.step(2);
-    EXPECT_FALSE(app.isShown("Popup_ReadyLearning1")) << "the classroom came over the link's page";
-    EXPECT_EQ(PopupBaseManager::FrontPopup()->name(), "Popup_UGUI_Friends");
+// A link that waited for a guide lands as the learner taps its last line, while the room that the line leads to is
+// still on its way from the server: the page that the link opened stays in front, and the room opens nothing over it.
+TEST_F(Guides, TheRoomThatAGuidesLastLineAskedForOpensNothingOverTheLinksPage) {
+    struct Case {
+        Started guide;
+        QString lastLine;
+        QString asks;
+    };
+    const QList<Case> cases{
+        {{"StudyRoom", [] { GuidePlayMaker::Init(GuidePlayMaker::GuideType::StudyRoom); },
+          [] { return GuidePlayMaker::IsRunning(); },
+          []() -> GuideRunner* { return GuidePlayMaker::Exists() ? &GuidePlayMaker::Instance() : nullptr; }},
+         "guide_studyroom_2",
+         "ClassRoomInfoReq"},
+        // The course is one of sentences, so the guide tells nothing of words.
+        {featureGuide<LibraryGuidePlayMaker>(), "guide_library_2", "ReviewRoomInfoReq"},
+    };
+    makeLearner(app, {.studied = 6});
+    for (const Case& at : cases) {
+        SCOPED_TRACE(at.guide.name.toStdString());
+        app.signIn();
+        app.closeAttendance();
+        at.guide.start();
+        app.waitUntil([&] { return at.guide.isRunning(); }, at.guide.name + " to start");
+        app.waitUntil(isLineSaid, "Nilo's line");
+        ASSERT_TRUE(RunningGame::send(app.dataFolder(), "lumora://english/playapp?message=friends"));
+        // Nilo's lines and the ring are tapped on up to the last line.
+        const auto isAtTheLastLine = [&] { return isLineSaid() && app.showsText(StringTable::GetString(at.lastLine)); };
+        for (int tap = 0; tap < 6 && !isAtTheLastLine(); ++tap) {
+            app.waitUntil([&] { return isAtTheLastLine() || isLineSaid() || app.canTap(PointedRing); },
+                          at.guide.name + "'s next line");
+            if (isAtTheLastLine())
+                break;
+            app.tap(app.canTap(PointedRing) ? PointedRing : "Popup_UGUI_TutorialTemplate/bt_Next");
+            app.step(0.5);
+        }
+        ASSERT_TRUE(isAtTheLastLine());
+        app.whileHeld(at.asks, [&] {
+            app.tap("Popup_UGUI_TutorialTemplate/bt_Next");
+            app.waitFor("Popup_UGUI_Friends");
+        });
+        app.waitUntil([&] { return !at.guide.runner(); }, at.guide.name + " to end");
+        app.step(2);
+        EXPECT_FALSE(app.isShown("Popup_ReadyLearning1")) << "the room came over the link's page";
+        EXPECT_FALSE(app.isShown("Popup_LibrarySettings")) << "the review's settings came over the link's page";
+        EXPECT_EQ(PopupBaseManager::FrontPopup()->name(), "Popup_UGUI_Friends");
+        app.screenshot("Guide_" + at.guide.name + "_LinksPageOverTheRoomAskedFor", 0);
+        app.quit();
+    }
 }
 
 } // namespace
