@@ -148,18 +148,18 @@ void DynamicLinksManager::ParseParameter(const QString& param) {
 
 Routine DynamicLinksManager::Action() {
     co_await until(&Manager::isFreeAtHome);
-    PopupBaseManager::Instance().countPressFromOutside();
     if (hasUnreadableNumber(m_parameters))
         co_return;
+    PopupBaseManager::Instance().countPressFromOutside();
     land(m_parameters.value("message"), m_parameters);
     logArrival();
 }
 
 Routine DynamicLinksManager::Action_Legacy() {
     co_await until(&Manager::isFreeAtHome);
-    PopupBaseManager::Instance().countPressFromOutside();
     const QString code = m_parameters.value("recomendedcode");
     if (m_parameters.contains("dest")) {
+        PopupBaseManager::Instance().countPressFromOutside();
         landByDestination(m_parameters);
     } else if (m_parameters.contains("recomendedcode") && !Manager::isOwnCode(code)) {
         if (!Manager::isNewAccount()) {

@@ -184,9 +184,10 @@ void PushNotificationManager::ActPushNotification() {
     const Data push = m_pending;
     ClearPushNotification();
     IgnorePush = true;
+    if (!push.contains("message") || !push.contains("params"))
+        return;
     PopupBaseManager::Instance().countPressFromOutside();
-    if (push.contains("message") && push.contains("params"))
-        land(push["message"], push["params"]);
+    land(push["message"], push["params"]);
 }
 
 void PushNotificationManager::ClearPushNotification() {
