@@ -5,6 +5,7 @@
 #include "lesson/engine/LearningBase.h"
 #include "lesson/engine/LearningManager.h"
 #include "services/analytics/AnalyticsManager.h"
+#include "tutorial/runners/EveryGuide.h"
 #include "tutorial/runners/FeatureGuides.h"
 #include "tutorial/runners/GuidePlayMaker.h"
 #include "tutorial/runners/TutorialPlayMaker.h"
@@ -37,10 +38,7 @@ private:
 using TargetHearers = Hearers<TutorialPlayMaker, FirstLearningPlayMaker, QuestGuidePlayMaker, MyInfoGuidePlayMaker,
                               LibraryGuidePlayMaker, BattleGuidePlayMaker, ChangeContentsPlayMaker,
                               RecommendGuidePlayMaker, DailyMissionGuidePlayMaker, DailyPlanGuidePlayMaker>;
-using TalkHearers = Hearers<TutorialPlayMaker, LearningTutorialPlayMaker, FirstLearningPlayMaker, QuestGuidePlayMaker,
-                            MyInfoGuidePlayMaker, LibraryGuidePlayMaker, MyCardGuidePlayMaker, CourseGuidePlayMaker,
-                            ChangeContentsPlayMaker, RecommendGuidePlayMaker, DailyMissionGuidePlayMaker,
-                            DailyPlanGuidePlayMaker, BattleGuidePlayMaker, NewChallengeGuidePlayMaker, GuidePlayMaker>;
+using TalkHearers = EveryGuide<Hearers>;
 using LessonHearers =
     Hearers<TutorialPlayMaker, FirstLearningPlayMaker, ChangeContentsPlayMaker, RecommendGuidePlayMaker>;
 

@@ -14,8 +14,7 @@
 #include "services/remote/GroupTestManager.h"
 #include "services/remote/RemoteConfigManager.h"
 #include "social/info/Popup_UGUI_MyInfo.h"
-#include "tutorial/runners/GuidePlayMaker.h"
-#include "tutorial/runners/TutorialPlayMaker.h"
+#include "tutorial/runners/EveryGuide.h"
 #include "tutorial/runtime/GuideGraph.h"
 #include "ui/popup/PopupBase.h"
 #include "ui/popup/PopupBaseManager.h"
@@ -52,18 +51,6 @@ Wait homeChanged(double timeout = Wait::Never) {
             QObject::connect(popup, &PopupBaseImpl::activeChanged, context, wake);
     };
     return detail::waitForSignal(&PopupBaseManager::Instance(), connect, timeout);
-}
-
-/// Whether the first-run tutorial or any guide runs, over which an owed guide does not start.
-bool isAnyGuideRunning() {
-    return TutorialPlayMaker::IsRunning() || LearningTutorialPlayMaker::IsRunning() ||
-           FirstLearningPlayMaker::IsRunning() || QuestGuidePlayMaker::IsRunning() ||
-           MyInfoGuidePlayMaker::IsRunning() || LibraryGuidePlayMaker::IsRunning() ||
-           BattleGuidePlayMaker::IsRunning() || MyCardGuidePlayMaker::IsRunning() ||
-           CourseGuidePlayMaker::IsRunning() || ChangeContentsPlayMaker::IsRunning() ||
-           RecommendGuidePlayMaker::IsRunning() || DailyMissionGuidePlayMaker::IsRunning() ||
-           DailyPlanGuidePlayMaker::IsRunning() || NewChallengeGuidePlayMaker::IsRunning() ||
-           GuidePlayMaker::IsRunning();
 }
 
 using HandedOverGuides::Owed;
@@ -105,10 +92,11 @@ QPointer<QObject>& owedWaiter() {
 
 /// The guides point at home's rows, so an owed one waits until the learner is back at home with nothing over it and
 /// no other guide plays: the challenges' guide ends as the learner goes to study for a challenge, and the new start
-/// that cut a guide off may bring home's own guides. The wait sleeps between changes, so that a still screen draws
-/// nothing however long the learner studies.
+/// that cut a guide off may bring home's own guides. Away from home, or under a screen, the wait sleeps between
+/// changes, so that a still screen draws nothing however long the learner studies; at a clear home where another guide
+/// plays, which may end without a change to home, it looks again every second.
 Routine waitForHomeThenStartOwedGuide(const QObject& /*owner*/) {
-    const auto isFree = [] { return isHomeClear() && !isAnyGuideRunning(); };
+    const auto isFree = [] { return isHomeClear() && !isAnyTutorialOrGuideRunning(); };
     do {
         // A guide may end without a change to home; it is looked for again now and then.
         while (!isFree())
