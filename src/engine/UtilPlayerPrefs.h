@@ -104,6 +104,8 @@ enum class Type {
     ChallengeFriendsHint = 81,
     ShadowingSeen = 82,
     DailyPlanClosed = 83,
+    /// Which of the guides that the first run's end hands over to the learner is still owed.
+    HandedOverGuide = 84,
 };
 Q_ENUM_NS(Type)
 

@@ -19,7 +19,7 @@ void ConversationDoors::openDialogRoom(ContentsType contentsType, int cardIndex,
 void GuidedChallengeIntroduction::queue(ContentsType contentsType, int cardIndex) {
     const QObject* owner = &PopupBaseManager::Instance();
     const auto introduce = [=] {
-        auto* talk = PopupCreator::CreatePopup<Popup_UGUI_TutorialTemplate>();
+        auto* talk = Popup_UGUI_TutorialTemplate::OpenFor(owner);
         talk->InitSimpleTalk({StringTable::GetString("ui_text_challenge_preview_nilo_0")}, true, false);
         talk->OnDestroyCallback = {owner, [=] { Popup_ChallengePreview::Create(contentsType, cardIndex); }};
     };

@@ -144,6 +144,8 @@ void HomeChores::run(BuildingManager& home) {
 
     if (!home.Info->quizQuestInfo && !flags.isDifficultyReported)
         guides.StartGuideInBuilding();
+    if (!isTutorial())
+        GuideRunners::get().homeBuilt();
     CheckGuestConnect::Check();
     Popup_UGUI_Spinner::Delete();
     PushNotificationManager::Instance().AfterIgnorePush(PushGraceSeconds, &home);

@@ -111,6 +111,12 @@ void TutorialGuideRunners::startPlanExitGuide() {
     GuidePlayMaker::Init(GuidePlayMaker::GuideType::DailyPlanCloseButton);
 }
 
+void TutorialGuideRunners::homeBuilt() {
+    if (FirstLearningPlayMaker::IsRunning())
+        FirstLearningPlayMaker::Instance().goOnFromItsLostLine();
+    HandedOverGuides::resumeAtHome();
+}
+
 void TutorialGuideRunners::startSmallGuide(SmallGuide::GuideType type) {
     GuidePlayMaker::Init(type);
 }

@@ -25,6 +25,7 @@ public:
     void startDailyMissionGuide() override;
     void startPlanDayGuide() override;
     void startPlanExitGuide() override;
+    void homeBuilt() override;
     void startSmallGuide(SmallGuide::GuideType type) override;
     bool ownPageOpened() override;
 };

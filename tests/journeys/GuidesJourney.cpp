@@ -1,10 +1,13 @@
 #include "core/WallClock.h"
 #include "engine/Engine.h"
 #include "engine/RunningGame.h"
+#include "home/BuildingManager.h"
 #include "home/guide/Popup_UGUI_TutorialTemplate.h"
 #include "model/HomeState.h"
 #include "model/MyAccount.h"
+#include "model/TutorialController.h"
 #include "protocol/Enum.h"
+#include "protocol/StudyBuilding.h"
 #include "server/Database.h"
 #include "server/progress/UserCards.h"
 #include "services/links/LandingActionManager.h"
@@ -13,6 +16,7 @@
 #include "support/JourneyLesson.h"
 #include "support/JourneyTutorial.h"
 #include "tables/StringTable.h"
+#include "tutorial/actions/AccountActions.h"
 #include "tutorial/runners/FeatureGuides.h"
 #include "tutorial/runners/GuidePlayMaker.h"
 #include "ui/popup/PopupBase.h"
@@ -83,7 +87,7 @@ bool isAtItsEnd(const Started& guide) {
     if (!runner->isPlaying())
         return false; // not yet: the recommendation first asks the server
     const GuideMachine& machine = runner->machine();
-    return machine.transitionEvents(machine.activeStateName()).isEmpty();
+    return machine.leadsNowhere(machine.activeStateName());
 }
 
 class Guides : public Journey {
@@ -101,6 +105,22 @@ protected:
         app.tap(app.waitFor("Popup_UGUI_MessageBox/bt_Ok"));
         app.waitForHome();
         app.closeAttendance();
+    }
+
+    /// A learner in the seven-day plan's test is handed over to the challenges' guide, which ends while home does not
+    /// show the plan, as away from home.
+    void endTheChallengesWhileHomeDoesNotShowThePlan() {
+        makeLearner(app, {.studied = 1});
+        app.signIn();
+        app.server.db().run("INSERT INTO test_groups VALUES (?, '7PlanABTest', 'Apply', '')", learnerId());
+        app.quit();
+        app.signIn();
+        app.closeAttendance();
+        TutorialCompleteAction::handOver();
+        app.waitUntil([] { return NewChallengeGuidePlayMaker::IsRunning(); }, "the challenges' guide");
+        BuildingManager::Instance().Info->sevenDaysPlanInfo = {};
+        NewChallengeGuidePlayMaker::Finish();
+        app.step(3);
     }
 
     /// Sends a link to the friends list and taps on whatever Nilo still says: the list opens once the talk is over.
@@ -335,9 +355,7 @@ TEST_F(Guides, TheLearnersOwnPageMovesTheMyInfoGuideOnToItsIntroduction) {
 // opens, and ends as the learner goes on from them to study.
 TEST_F(Guides, ALinkDuringAGuidesTalkWaitsUntilItHasSaidAllItsLines) {
     struct Case {
-        const char* name;
-        std::function<void()> start;
-        std::function<bool()> isRunning;
+        Started guide;
         int lines;
         /// The link, and the popup that it opens.
         const char* link;
@@ -346,12 +364,9 @@ TEST_F(Guides, ALinkDuringAGuidesTalkWaitsUntilItHasSaidAllItsLines) {
         std::function<void()> playOn = [] {};
     };
     const Case cases[] = {
-        {"DailyPlan", [] { DailyPlanGuidePlayMaker::Instance().Init(); },
-         [] { return DailyPlanGuidePlayMaker::IsRunning(); }, 3, "friends", "Popup_UGUI_Friends"},
-        {"DailyMission", [] { DailyMissionGuidePlayMaker::Instance().Init(); },
-         [] { return DailyMissionGuidePlayMaker::IsRunning(); }, 2, "mycard", "Popup_UGUI_MyCard"},
-        {"NewChallenge", [] { NewChallengeGuidePlayMaker::Instance().Init(); },
-         [] { return NewChallengeGuidePlayMaker::IsRunning(); }, 2, "mailbox", "Popup_UGUI_MailBox",
+        {featureGuide<DailyPlanGuidePlayMaker>(), 3, "friends", "Popup_UGUI_Friends"},
+        {featureGuide<DailyMissionGuidePlayMaker>(), 2, "mycard", "Popup_UGUI_MyCard"},
+        {featureGuide<NewChallengeGuidePlayMaker>(), 2, "mailbox", "Popup_UGUI_MailBox",
          [&] {
              if (app.isShown("Popup_NewChallenge/NewChallengeGroup_ComboCount/bt_Join"))
                  app.tap("Popup_NewChallenge/NewChallengeGroup_ComboCount/bt_Join");
@@ -362,23 +377,23 @@ TEST_F(Guides, ALinkDuringAGuidesTalkWaitsUntilItHasSaidAllItsLines) {
          }},
     };
     signInAs(app, {.studied = 1});
-    for (const Case& guide : cases) {
-        SCOPED_TRACE(guide.name);
-        guide.start();
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.guide.name.toStdString());
+        row.guide.start();
         app.waitUntil(isLineSaid, "the guide's first line");
-        ASSERT_TRUE(RunningGame::send(app.dataFolder(), QString("lumora://english/playapp?message=") + guide.link));
+        ASSERT_TRUE(RunningGame::send(app.dataFolder(), QString("lumora://english/playapp?message=") + row.link));
         app.step(3);
         ASSERT_TRUE(isLineSaid()) << "Nilo still talks";
-        EXPECT_FALSE(app.isShown(guide.lands));
-        for (int line = 0; line < guide.lines; ++line) {
+        EXPECT_FALSE(app.isShown(row.lands));
+        for (int line = 0; line < row.lines; ++line) {
             app.waitUntil(isLineSaid, "the guide's next line");
             app.tap("Popup_UGUI_TutorialTemplate/bt_Next");
         }
-        app.waitFor(guide.lands);
-        app.screenshot(QString("Link_After_%1Guide").arg(guide.name), 1);
-        app.closeByBack(guide.lands);
-        guide.playOn();
-        app.waitUntil([&] { return !guide.isRunning(); }, "the guide to end");
+        app.waitFor(row.lands);
+        app.screenshot(QString("Link_After_%1").arg(row.guide.name), 1);
+        app.closeByBack(row.lands);
+        row.playOn();
+        app.waitUntil([&] { return !row.guide.isRunning(); }, "the guide to end");
         for (int popup = 0; popup < 5 && anyPopupShown(); ++popup) {
             app.back();
             app.step(0.5);
@@ -503,11 +518,8 @@ TEST_F(Guides, OnlyTheLibraryGuideRunsWhileTheBattleOneIsSeenAndNotAgainAfterARe
     app.waitUntil([] { return LibraryGuidePlayMaker::IsRunning(); }, "the library guide");
     EXPECT_FALSE(BattleGuidePlayMaker::Exists());
     EXPECT_FALSE(QuestGuidePlayMaker::Exists());
-    while (LibraryGuidePlayMaker::IsRunning()) {
-        app.waitUntil([] { return isLineSaid() || !LibraryGuidePlayMaker::IsRunning(); }, "Nilo's line");
-        if (LibraryGuidePlayMaker::IsRunning())
-            app.tap("bt_Next");
-    }
+    app.listenToGuide();
+    app.waitUntil([] { return !LibraryGuidePlayMaker::IsRunning(); }, "the library guide to end");
     EXPECT_TRUE(
         app.server.db().exists("SELECT 1 FROM completed_guides WHERE learner_id = ? AND name = 'Library'", learner));
     app.quit();
@@ -560,11 +572,8 @@ TEST_F(Guides, TheBattleGuideSaysAllItsLinesOverThePlansGuideThatTheNewStartCutO
     QuestGuidePlayMaker::Instance().Init();
     app.waitUntilTextShows(StringTable::GetString("guide_quest_1"));
     EXPECT_FALSE(DailyPlanGuidePlayMaker::Exists()) << "the quest guide's wait for its row woke the plan's guide";
-    while (QuestGuidePlayMaker::IsRunning()) {
-        app.waitUntil([] { return isLineSaid() || !QuestGuidePlayMaker::IsRunning(); }, "the quest guide's line");
-        if (QuestGuidePlayMaker::IsRunning())
-            app.tap("Popup_UGUI_TutorialTemplate/bt_Next");
-    }
+    app.listenToGuide();
+    app.waitUntil([] { return !QuestGuidePlayMaker::IsRunning(); }, "the quest guide to end");
     app.back();
     app.waitUntilGone("Popup_UGUI_QuestList");
 
@@ -588,6 +597,249 @@ TEST_F(Guides, TheBattleGuideSaysAllItsLinesOverThePlansGuideThatTheNewStartCutO
     app.waitUntilTextShows(StringTable::GetString("guide_dailyplan_1"));
     app.screenshot("PlansGuide_FirstLineAgainAfterTheNewStart", 0.5);
     EXPECT_EQ(DailyPlanGuidePlayMaker::Instance().machine().activeStateName(), "DailyPlan_1");
+}
+
+// The challenges' guide that the first run's end hands over to, cut off by the game begun again while Nilo talks,
+// starts again at home from its first line once the battle guide that the new start brought is over; done, it hands
+// over to the plan's guide, which, cut off by a quit, starts again at the next launch from its first line. Once done,
+// neither comes back.
+TEST_F(Guides, TheGuidesThatTheFirstRunHandsOverToStartAgainFromTheirFirstLineAfterANewStart) {
+    makeLearner(app, {.studied = 1});
+    app.server.db().run("DELETE FROM completed_guides WHERE name = 'Battle'");
+    app.signIn();
+    app.server.db().run("INSERT INTO test_groups VALUES (?, '7PlanABTest', 'Apply', '')", learnerId());
+    app.quit();
+    app.signIn();
+    app.closeAttendance();
+    TutorialCompleteAction::handOver();
+    app.waitUntil([] { return NewChallengeGuidePlayMaker::IsRunning(); }, "the challenges' guide");
+    app.waitUntil(isLineSaid, "the challenges' guide's first line");
+    app.tap("Popup_UGUI_TutorialTemplate/bt_Next");
+    app.waitUntilTextShows(StringTable::GetString("guide_newchallenge_2"));
+    // Cards studied meanwhile on another phone open the battle row, whose guide comes with the new start.
+    Server::UserCards cards(app.server.db(), learnerId());
+    for (int card = 2; card <= 6; ++card)
+        cards.record({.course = ContentsType::EverydayLife, .index = card, .basicStars = 3});
+    beginAgainAfterALongAbsence();
+
+    app.waitUntil([] { return BattleGuidePlayMaker::IsRunning(); }, "the battle guide");
+    while (BattleGuidePlayMaker::IsRunning()) {
+        app.waitUntil([] { return isLineSaid() || !BattleGuidePlayMaker::IsRunning(); }, "the battle guide's line");
+        EXPECT_FALSE(NewChallengeGuidePlayMaker::Exists()) << "the challenges' guide started over the battle guide";
+        if (BattleGuidePlayMaker::IsRunning())
+            app.tap("Popup_UGUI_TutorialTemplate/bt_Next");
+    }
+    app.waitUntil([] { return NewChallengeGuidePlayMaker::IsRunning(); }, "the challenges' guide again");
+    app.waitUntilTextShows(StringTable::GetString("guide_newchallenge_1"));
+    EXPECT_EQ(NewChallengeGuidePlayMaker::Instance().machine().activeStateName(), "NewChallenge_1");
+    EXPECT_FALSE(DailyPlanGuidePlayMaker::Exists()) << "the plan's guide started over the challenges' guide";
+    app.screenshot("ChallengesGuide_FirstLineAgainAfterTheNewStart", 0.5);
+    for (int line = 0; line < 2; ++line) {
+        app.waitUntil(isLineSaid, "the challenges' guide's next line");
+        app.tap("Popup_UGUI_TutorialTemplate/bt_Next");
+    }
+    app.waitFor("Popup_NewChallenge");
+    if (app.isShown("Popup_NewChallenge/NewChallengeGroup_ComboCount/bt_Join"))
+        app.tap("Popup_NewChallenge/NewChallengeGroup_ComboCount/bt_Join");
+    else
+        app.tap("Popup_NewChallenge/NewChallengeGroup_ComboCount/bt_Detail");
+    app.tap(app.waitFor("Popup_NewChallengeDetail/bt_ChallengeStudy"));
+    passTheReadyPopupsPreview(app);
+    app.closeByBack("Popup_ReadyLearning1");
+
+    app.waitUntil([] { return DailyPlanGuidePlayMaker::IsRunning(); }, "the plan's guide");
+    app.waitUntil(isLineSaid, "the plan's guide's first line");
+    app.tap("Popup_UGUI_TutorialTemplate/bt_Next");
+    app.waitUntilTextShows(StringTable::GetString("guide_dailyplan_2"));
+    app.quit();
+    app.signIn();
+    app.closeAttendance();
+
+    app.waitUntil([] { return DailyPlanGuidePlayMaker::IsRunning(); }, "the plan's guide at the next launch");
+    app.waitUntilTextShows(StringTable::GetString("guide_dailyplan_1"));
+    EXPECT_EQ(DailyPlanGuidePlayMaker::Instance().machine().activeStateName(), "DailyPlan_1");
+    EXPECT_FALSE(NewChallengeGuidePlayMaker::Exists()) << "the challenges' guide came back once done";
+    for (const char* line : {"guide_dailyplan_1", "guide_dailyplan_2", "guide_dailyplan_resolution"}) {
+        app.waitUntilTextShows(StringTable::GetString(line));
+        app.waitUntil(isLineSaid, line);
+        app.tap("Popup_UGUI_TutorialTemplate/bt_Next");
+    }
+    app.waitFor("Popup_MyResolution");
+    app.waitUntil([] { return !DailyPlanGuidePlayMaker::Exists(); }, "the plan's guide to end");
+    for (int popup = 0; popup < 5 && anyPopupShown(); ++popup) {
+        app.back();
+        app.step(0.5);
+    }
+    app.waitUntil([&] { return !anyPopupShown() && app.isHomeUsable(); }, "home");
+
+    beginAgainAfterALongAbsence();
+    app.step(3);
+    EXPECT_FALSE(DailyPlanGuidePlayMaker::Exists()) << "the plan's guide came back once done";
+    EXPECT_FALSE(NewChallengeGuidePlayMaker::Exists()) << "the challenges' guide came back once done";
+}
+
+// The challenges' guide ends while home does not show the plan, as when the learner is elsewhere: the plan's guide,
+// which the seven-day plan's test owes the learner, stays owed and starts once home shows the plan, at the new start.
+TEST_F(Guides, ThePlansGuideStaysOwedWhenTheChallengesEndWhileHomeDoesNotShowThePlan) {
+    endTheChallengesWhileHomeDoesNotShowThePlan();
+    EXPECT_FALSE(DailyPlanGuidePlayMaker::Exists());
+    EXPECT_EQ(HandedOverGuides::owed(), HandedOverGuides::Owed::Plan) << "the plan's guide was dropped";
+
+    beginAgainAfterALongAbsence();
+    app.waitUntil([] { return DailyPlanGuidePlayMaker::IsRunning(); }, "the plan's guide at the new start");
+    app.waitUntilTextShows(StringTable::GetString("guide_dailyplan_1"));
+}
+
+// A learner who has left the seven-day plan's test is owed its guide no more, so nothing waits for it for ever.
+TEST_F(Guides, ThePlansGuideIsOwedNoMoreOnceTheLearnerHasLeftThePlansTest) {
+    endTheChallengesWhileHomeDoesNotShowThePlan();
+    ASSERT_EQ(HandedOverGuides::owed(), HandedOverGuides::Owed::Plan);
+    app.server.db().run("DELETE FROM test_groups WHERE learner_id = ?", learnerId());
+    app.quit();
+    app.signIn();
+    app.closeAttendance();
+    app.step(3);
+    EXPECT_EQ(HandedOverGuides::owed(), HandedOverGuides::Owed::None);
+    EXPECT_FALSE(DailyPlanGuidePlayMaker::Exists());
+}
+
+// The first lessons' guide, cut off by the game begun again while Nilo talks, goes on from its own line at the new
+// home instead of lingering silent with home's tabs shut and the classroom's page open only to a lesson: Nilo tells of
+// the course again and leads on into the first lesson. Cut off over the lesson's result, it goes on to the invitation.
+TEST_F(Guides, TheFirstLessonsGuideCutOffByANewStartGoesOnFromItsOwnLine) {
+    signInAs(app);
+    TutorialController::Instance().SetAllGuideData(false); // a learner who has not seen it
+    FirstLearningPlayMaker::Instance().Init();
+    const auto step = [] { return FirstLearningPlayMaker::Instance().machine().activeStateName(); };
+    const auto tapLine = [&](const QString& line) {
+        app.waitUntil([&] { return isLineSaid() && app.canTap("Popup_UGUI_TutorialTemplate/bt_Next"); }, line);
+        app.tap("Popup_UGUI_TutorialTemplate/bt_Next");
+    };
+    tapLine("the welcome");
+    app.waitUntil([&] { return step() == "FirstLearning_Course" && isLineSaid(); }, "the course");
+    beginAgainAfterALongAbsence();
+
+    app.waitUntil([&] { return step() == "FirstLearning_Course" && isLineSaid(); }, "the course again");
+    app.screenshot("Guide_FirstLearning_CourseAgainAfterTheNewStart", 0.5);
+    tapLine("the course");
+    tapLine("the way to the classroom");
+    app.waitFor("Popup_ReadyLearning1");
+    app.tap("Popup_ReadyLearning1/bt_Start");
+    app.waitUntil([] { return Engine::scenes().activeSceneName() == "Learning"; }, "the lesson");
+    EXPECT_TRUE(LearningTutorialPlayMaker::IsRunning()) << "the first lesson without its tips";
+
+    // Cut off again as Nilo asks about the lesson over its result, which is gone, the guide goes on at home.
+    playToResult(app);
+    app.waitFor("UIResult");
+    app.waitUntil([&] { return app.canTap("bt_Stop"); }, "the way out of the result");
+    app.tap("bt_Stop");
+    app.waitUntil([&] { return step() == "FirstLearning_Feedback" && isLineSaid(); }, "the question about the lesson");
+    beginAgainAfterALongAbsence();
+    app.waitUntil([&] { return step() == "FirstLearning_InviteTalk" && isLineSaid(); }, "the invitation");
+}
+
+// Cut off as Nilo asks for the invitation that the guide opened, the first lessons' guide opens it again at the new
+// home, and the friend that it ticks is invited.
+TEST_F(Guides, TheFirstLessonsGuideCutOffAtItsInvitationOpensItAgain) {
+    signInAs(app);
+    TutorialController& guides = TutorialController::Instance();
+    guides.SetAllGuideData(false);
+    guides.CompleteGuide(Guide::FirstLearning); // the first lesson is played: the guide goes on to the friend's room
+    FirstLearningPlayMaker::Instance().Init();
+    const auto step = [] { return FirstLearningPlayMaker::Instance().machine().activeStateName(); };
+    app.waitUntil([&] { return step() == "FirstLearning_InviteTalk" && isLineSaid(); }, "the invitation");
+    app.tap("Popup_UGUI_TutorialTemplate/bt_Next");
+    app.waitUntil([&] { return step() == "FirstLearning_InviteSendTalk" && isLineSaid(); }, "the invitation to send");
+    beginAgainAfterALongAbsence();
+
+    app.waitUntil([&] { return step() == "FirstLearning_InviteSendTalk" && isLineSaid(); }, "the invitation again");
+    EXPECT_TRUE(app.isShown("Popup_BuildingFriendsInvite"));
+    app.screenshot("Guide_FirstLearning_InvitationAgainAfterTheNewStart", 0.5);
+    app.tap("Popup_UGUI_TutorialTemplate/bt_Next");
+    app.waitUntil([&] { return step() == "FirstLearning_InviteConfirm" && isLineSaid(); }, "the friend's room");
+    app.tap("Popup_UGUI_TutorialTemplate/bt_Next");
+    app.waitUntil([&] { return app.server.count("CreateRoomReq") == 1; }, "the ticked friend invited");
+}
+
+// The quest row's line, which the learner asks for while the general guide waits at its end for the server's word on
+// the plan, is home's own: the guide's end, once the word comes, leaves it and its mask to the learner.
+TEST_F(Guides, TheQuestRowsLineStaysWhenTheGeneralGuideEndsAtTheServersLateWord) {
+    app.signIn();
+    app.closeAttendance();
+    app.server.inject("SevenDaysPlanQuestCompleteCheckReq", {.times = TestServer::Always, .refuses = true});
+    ASSERT_TRUE(GuidePlayMaker::Init(GuidePlayMaker::GuideType::CardPlayer));
+    app.waitUntil(isLineSaid, "the guide's line");
+    app.tap("Popup_UGUI_TutorialTemplate/bt_Next");
+    app.waitUntil([] { return LandingActionManager::isFreeAtHome(); }, "the guide at its end");
+    ASSERT_TRUE(GuidePlayMaker::Exists());
+    app.tap("Feed_Quest/bt_Move");
+    const QString line = StringTable::GetString("quest_Guide_CardCount");
+    app.waitUntilTextShows(line);
+    app.waitFor("GuideMask");
+    // As a guide's highlighted line leaves them when it is tapped, touches are off until the guide ends.
+    PopupBaseManager::Instance().setEventSystemEnabled(false);
+
+    app.server.heal();
+    app.waitUntil([] { return !GuidePlayMaker::Exists(); }, "the general guide to end");
+    app.step(2);
+    EXPECT_TRUE(isLineSaid()) << "the guide's end took the quest row's line";
+    EXPECT_TRUE(app.showsText(line));
+    EXPECT_TRUE(app.isShown("GuideMask"));
+    app.screenshot("QuestLine_AfterTheGeneralGuidesEnd", 0);
+    app.tap("Popup_UGUI_TutorialTemplate/bt_Next");
+    app.waitUntilGone("GuideMask");
+    app.waitUntil([&] { return app.isHomeUsable(); }, "home to take touches again");
+}
+
+// A link that waited for a guide lands as the learner taps its last line, while the room that the line leads to is
+// still on its way from the server: the page that the link opened stays in front, and the room opens nothing over it.
+TEST_F(Guides, TheRoomThatAGuidesLastLineAskedForOpensNothingOverTheLinksPage) {
+    struct Case {
+        Started guide;
+        QString lastLine;
+        QString asks;
+    };
+    const QList<Case> cases{
+        {{"StudyRoom", [] { GuidePlayMaker::Init(GuidePlayMaker::GuideType::StudyRoom); },
+          [] { return GuidePlayMaker::IsRunning(); },
+          []() -> GuideRunner* { return GuidePlayMaker::Exists() ? &GuidePlayMaker::Instance() : nullptr; }},
+         "guide_studyroom_2",
+         "ClassRoomInfoReq"},
+        // The course is one of sentences, so the guide tells nothing of words.
+        {featureGuide<LibraryGuidePlayMaker>(), "guide_library_2", "ReviewRoomInfoReq"},
+    };
+    makeLearner(app, {.studied = 6});
+    for (const Case& at : cases) {
+        SCOPED_TRACE(at.guide.name.toStdString());
+        app.signIn();
+        app.closeAttendance();
+        at.guide.start();
+        app.waitUntil([&] { return at.guide.isRunning(); }, at.guide.name + " to start");
+        app.waitUntil(isLineSaid, "Nilo's line");
+        ASSERT_TRUE(RunningGame::send(app.dataFolder(), "lumora://english/playapp?message=friends"));
+        // Nilo's lines and the ring are tapped on up to the last line.
+        const auto isAtTheLastLine = [&] { return isLineSaid() && app.showsText(StringTable::GetString(at.lastLine)); };
+        for (int tap = 0; tap < 6 && !isAtTheLastLine(); ++tap) {
+            app.waitUntil([&] { return isAtTheLastLine() || isLineSaid() || app.canTap(PointedRing); },
+                          at.guide.name + "'s next line");
+            if (isAtTheLastLine())
+                break;
+            app.tap(app.canTap(PointedRing) ? PointedRing : "Popup_UGUI_TutorialTemplate/bt_Next");
+            app.step(0.5);
+        }
+        ASSERT_TRUE(isAtTheLastLine());
+        app.whileHeld(at.asks, [&] {
+            app.tap("Popup_UGUI_TutorialTemplate/bt_Next");
+            app.waitFor("Popup_UGUI_Friends");
+        });
+        app.waitUntil([&] { return !at.guide.runner(); }, at.guide.name + " to end");
+        app.step(2);
+        EXPECT_FALSE(app.isShown("Popup_ReadyLearning1")) << "the room came over the link's page";
+        EXPECT_FALSE(app.isShown("Popup_LibrarySettings")) << "the review's settings came over the link's page";
+        EXPECT_EQ(PopupBaseManager::FrontPopup()->name(), "Popup_UGUI_Friends");
+        app.screenshot("Guide_" + at.guide.name + "_LinksPageOverTheRoomAskedFor", 0);
+        app.quit();
+    }
 }
 
 } // namespace

@@ -25,6 +25,7 @@
 #include "tables/ContentsTable.h"
 #include "tables/StringTable.h"
 #include "tables/UtilContents.h"
+#include "ui/popup/AskedFrom.h"
 #include "ui/popup/PopupCreator.h"
 #include "ui/sound/SoundController.h"
 #include "ui/video/Popup_Streaming.h"
@@ -137,10 +138,19 @@ Popup_ReadyLearning1::Popup_ReadyLearning1() : m_ui(new ReadyLearningUI) {
 void Popup_ReadyLearning1::Create(RoomType roomType, const RoomInfoPtr& roomInfo, const CardPtr& card,
                                   const std::shared_ptr<ThPacket::Message>& data) {
     if (roomType == RoomType::ReviewRoom) {
-        if (UtilContents::IsOnlyVoca(MyAccount::CurrentContentsType()))
-            Packet::UserCard::WrongCardInfoListReq({currentScene(), &openWrongCardReview});
-        else
-            Packet::InRoom::ReviewRoomInfoReq({currentScene(), [card] { openReview(card); }});
+        // Gone on meanwhile, as to the page of a link let go as a guide's last line asked for the review, the learner
+        // gets no review room over where they are.
+        if (UtilContents::IsOnlyVoca(MyAccount::CurrentContentsType())) {
+            Packet::UserCard::WrongCardInfoListReq({currentScene(), [asked = AskedFrom()](const auto& answer) {
+                                                        if (!asked.isLeft())
+                                                            openWrongCardReview(answer);
+                                                    }});
+        } else {
+            Packet::InRoom::ReviewRoomInfoReq({currentScene(), [card, asked = AskedFrom()] {
+                                                   if (!asked.isLeft())
+                                                       openReview(card);
+                                               }});
+        }
     } else if (roomType == RoomType::FriendRoom) {
         if (const auto room = roomAnswer<FriendRoomInfoAck>(data, "FriendRoomInfoAck")) {
             openOn(room->cardInfo.ptr(), [room, roomInfo](Popup_ReadyLearning1& popup, const CardPtr& next) {

@@ -11,7 +11,6 @@
 #include "ui/dialogs/Popup_ToastMessage.h"
 #include "ui/dialogs/Popup_UGUI_MessageBox.h"
 #include "ui/dialogs/Popup_UGUI_Spinner.h"
-#include "ui/popup/PopupCreator.h"
 
 namespace FeedHelpers {
 
@@ -19,8 +18,8 @@ int studiedCardCount() {
     return UserCardProcessor::GetObtainCardCount(MyAccount::CurrentContentsType(), CardAttributeFlag::Study);
 }
 
-void showGuideTalk(const QString& text) {
-    PopupCreator::CreatePopup<Popup_UGUI_TutorialTemplate>()->InitSimpleTalk({text}, true, false);
+void showGuideTalk(const QObject* owner, const QString& text) {
+    Popup_UGUI_TutorialTemplate::OpenFor(owner)->InitSimpleTalk({text}, true, false);
 }
 
 void quitOverBrokenAnswer(const QString& logMessage) {

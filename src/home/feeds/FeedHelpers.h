@@ -7,8 +7,8 @@ namespace FeedHelpers {
 
 /// How many of the current course's cards have been studied.
 int studiedCardCount();
-/// One line from the guide character; a tap anywhere ends it.
-void showGuideTalk(const QString& text);
+/// One line from the guide character, which `owner` says; a tap anywhere ends it.
+void showGuideTalk(const QObject* owner, const QString& text);
 /// Reports an answer that the game cannot go on from, and offers to quit.
 void quitOverBrokenAnswer(const QString& logMessage);
 

@@ -12,7 +12,6 @@
 #include "operations/Quest.h"
 #include "protocol/Quest.h"
 #include "tables/StringTable.h"
-#include "ui/popup/PopupCreator.h"
 #include "ui/sound/SoundManager.h"
 
 namespace {
@@ -126,7 +125,7 @@ void QuestFeed::OnClickMove() {
     if (!place)
         return;
     BuildingManager& home = BuildingManager::Instance();
-    auto* talk = PopupCreator::CreatePopup<Popup_UGUI_TutorialTemplate>();
+    auto* talk = Popup_UGUI_TutorialTemplate::OpenFor(this);
     talk->InitSimpleTalk({StringTable::GetString("quest_" + enumName(place->type))}, true, place->talksAtTop);
     talk->clearBackground();
 

@@ -22,7 +22,7 @@
 #include "tables/StringTable.h"
 #include "tables/UtilContents.h"
 #include "ui/dialogs/Popup_UGUI_MessageBox.h"
-#include "ui/popup/PopupCreator.h"
+#include "ui/popup/PopupBaseManager.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -103,7 +103,7 @@ Routine QuizFeed::PlayOpenChallengeRoom() {
     const auto frame = floor == 1   ? Talk::Highlight::Second
                        : floor == 2 ? Talk::Highlight::Third
                                     : Talk::Highlight::None;
-    auto* talk = PopupCreator::CreatePopup<Talk>();
+    auto* talk = Talk::OpenFor(this);
     talk->SetHighlight(frame, StringTable::GetString("text_guide_challenge_room_open"));
     if (frame != Talk::Highlight::None)
         talk->fitFrameTo(objectName());

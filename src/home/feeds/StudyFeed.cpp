@@ -111,14 +111,14 @@ void StudyFeed::showFinalTest() {
         m_progress = 1;
         m_progressText = "100%";
         if (MyAccount::CheckFirstOpen(CardAttributeFlag::Max, true))
-            showGuideTalk(StringTable::GetString("npc_conv_final_complete_desc"));
+            showGuideTalk(this, StringTable::GetString("npc_conv_final_complete_desc"));
         return;
     }
     const int passed = UserCardProcessor::GetObtainCardCount(CurrentContentsType(), CardAttributeFlag::Assessment);
     m_progress = qreal(passed) / std::max(ContentsTable::GetTotalCardCount(CurrentContentsType()), 1);
     m_progressText = format("{0:N1}%", m_progress * 100);
     if (MyAccount::CheckFirstOpen(CardAttributeFlag::Assessment, true))
-        showGuideTalk(StringTable::GetString("npc_conv_final_open_desc"));
+        showGuideTalk(this, StringTable::GetString("npc_conv_final_open_desc"));
 }
 
 void StudyFeed::showQuiz(const QuestInfoPtr& info) {
@@ -137,7 +137,7 @@ void StudyFeed::showQuiz(const QuestInfoPtr& info) {
 void StudyFeed::showNextCard() {
     m_view = View::NextCard;
     if (NeedAction() && std::exchange(BuildingInfo::Instance().CardRoom.QuizPass, false))
-        showGuideTalk(StringTable::GetString(isChallengeCourse() ? "pass_challengecourse_quiz" : "tab_5433"));
+        showGuideTalk(this, StringTable::GetString(isChallengeCourse() ? "pass_challengecourse_quiz" : "tab_5433"));
     InitCard();
 }
 
@@ -145,7 +145,7 @@ void StudyFeed::leave() {
     if (haveAllCards(CardAttributeFlag::Review1))
         MyAccount::CheckFirstOpen(CardAttributeFlag::Review2, true);
     else if (MyAccount::CheckFirstOpen(CardAttributeFlag::Review1, true))
-        showGuideTalk(StringTable::GetString("npc_conv_review1_open_desc"));
+        showGuideTalk(this, StringTable::GetString("npc_conv_review1_open_desc"));
     removeFromBuilding();
 }
 
@@ -179,7 +179,7 @@ Routine StudyFeed::ShowQuestGuide(QString guideName, double delayTime) {
     co_await seconds(delayTime);
     if (guideName == "GuideQuizStart" && isChallengeCourse())
         AnalyticsManager::Instance().logUserAction("Challenge_Quiz_Ready", {{"type", "challenge"}});
-    showGuideTalk(questGuideText(guideName));
+    showGuideTalk(this, questGuideText(guideName));
     co_await seconds(1);
 }
 

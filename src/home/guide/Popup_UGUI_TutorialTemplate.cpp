@@ -9,6 +9,7 @@
 #include "ui/dialogs/Popup_UGUI_MessageBox.h"
 #include "ui/dialogs/Popup_UGUI_Spinner.h"
 #include "ui/popup/PopupBaseManager.h"
+#include "ui/popup/PopupCreator.h"
 #include "ui/sound/SoundManager.h"
 
 #include <QQuickItem>
@@ -107,6 +108,15 @@ QRectF rectOf(const Talk::CustomFrame& frame, QSizeF screen) {
 
 } // namespace
 
+Popup_UGUI_TutorialTemplate* Popup_UGUI_TutorialTemplate::OpenFor(const QObject* owner, Speaker speaker) {
+    auto* talk = PopupCreator::CreatePopup<Popup_UGUI_TutorialTemplate>();
+    if (talk) {
+        talk->openedBy = owner;
+        talk->m_speaker = speaker;
+    }
+    return talk;
+}
+
 Popup_UGUI_TutorialTemplate* Popup_UGUI_TutorialTemplate::TalkOf(const QObject* guide) {
     Popup_UGUI_TutorialTemplate* talk = Instance();
     return talk && (!talk->openedBy || talk->openedBy == guide) ? talk : nullptr;
@@ -114,10 +124,11 @@ Popup_UGUI_TutorialTemplate* Popup_UGUI_TutorialTemplate::TalkOf(const QObject* 
 
 void Popup_UGUI_TutorialTemplate::CloseAsGuideEnds(const QObject* guide) {
     Popup_UGUI_TutorialTemplate* talk = Instance();
-    if (talk && !TalkOf(guide))
-        return;
-    if (talk)
+    if (talk && TalkOf(guide))
         talk->close();
+    else if (talk && talk->m_speaker == Speaker::Guide)
+        return;
+    // One of home's own lines stays, and is tapped away as home's: touches that the ended guide took must be back.
     if (Engine::scenes().activeSceneName() == "Building")
         PopupBaseManager::Instance().setEventSystemEnabled(true);
 }

@@ -72,13 +72,20 @@ public:
     /// Gets the chosen button's index.
     Callback<int> OnButton;
     Highlight highlightType = Highlight::None;
-    /// The guide whose step opened the talk last; null for a talk that no guide opened.
+    /// Who opened the talk last: the guide whose step says its line, or the part of home that says one of its own;
+    /// null for a talk that none of them opened.
     QPointer<const QObject> openedBy;
 
-    /// The open talk if that guide opened it last, or no guide did; none if another guide, begun meanwhile, has
-    /// opened it, which a guide that ends leaves alone.
+    /// Who says a line: a guide's step, or a part of home that says one of its own.
+    enum class Speaker { Home, Guide };
+    /// Opens the talk, or brings the open one to the front, for `owner`. A guide that ends puts the talk away only if
+    /// it is its own (`TalkOf`).
+    static Popup_UGUI_TutorialTemplate* OpenFor(const QObject* owner, Speaker speaker = Speaker::Home);
+    /// The open talk if that guide opened it last, or nobody did; none if another guide, begun meanwhile, or one of
+    /// home's own lines has opened it, which a guide that ends leaves alone.
     static Popup_UGUI_TutorialTemplate* TalkOf(const QObject* guide);
-    /// As a guide ends: closes its talk (`TalkOf`) and, unless another guide talks, at home gives touches back.
+    /// As a guide ends: closes its talk (`TalkOf`), leaves one of home's own lines open, and, unless another guide
+    /// talks, at home gives touches back.
     static void CloseAsGuideEnds(const QObject* guide);
 
     /// Says the lines one after another, then closes.
@@ -138,6 +145,7 @@ private:
     bool m_isChunkInfoShown = false;
 
     bool m_isSimpleTalkMode = false;
+    Speaker m_speaker = Speaker::Home;
     QStringList m_linesToCome;
     bool m_ForceTop = false;
 };

@@ -9,6 +9,7 @@
 #include "services/ServiceAddress.h"
 #include "services/analytics/AnalyticsManager.h"
 #include "services/links/LandingActionManager.h"
+#include "ui/popup/PopupBaseManager.h"
 
 #include <QMetaEnum>
 #include <QUrl>
@@ -149,6 +150,7 @@ Routine DynamicLinksManager::Action() {
     co_await until(&Manager::isFreeAtHome);
     if (hasUnreadableNumber(m_parameters))
         co_return;
+    PopupBaseManager::Instance().countPressFromOutside();
     land(m_parameters.value("message"), m_parameters);
     logArrival();
 }
@@ -157,6 +159,7 @@ Routine DynamicLinksManager::Action_Legacy() {
     co_await until(&Manager::isFreeAtHome);
     const QString code = m_parameters.value("recomendedcode");
     if (m_parameters.contains("dest")) {
+        PopupBaseManager::Instance().countPressFromOutside();
         landByDestination(m_parameters);
     } else if (m_parameters.contains("recomendedcode") && !Manager::isOwnCode(code)) {
         if (!Manager::isNewAccount()) {

@@ -16,6 +16,7 @@
 #include "services/links/LandingActionManager.h"
 #include "services/links/LandingFields.h"
 #include "tables/StringTable.h"
+#include "ui/popup/PopupBaseManager.h"
 #include "ui/sound/SoundManager.h"
 
 #include <QLocale>
@@ -183,8 +184,10 @@ void PushNotificationManager::ActPushNotification() {
     const Data push = m_pending;
     ClearPushNotification();
     IgnorePush = true;
-    if (push.contains("message") && push.contains("params"))
-        land(push["message"], push["params"]);
+    if (!push.contains("message") || !push.contains("params"))
+        return;
+    PopupBaseManager::Instance().countPressFromOutside();
+    land(push["message"], push["params"]);
 }
 
 void PushNotificationManager::ClearPushNotification() {

@@ -41,8 +41,7 @@
 namespace {
 
 constexpr auto Next = "NEXT";
-/// The bit of the building's flags that says the challenge row is there.
-constexpr int ChallengeFeedBit = 6;
+/// The bit of the building's flags that says the prize challenge is open.
 constexpr int PrizeChallengeBit = 4;
 constexpr double FirstGuideDelay = 0.2;
 
@@ -55,12 +54,6 @@ QString courseTypeOf(ContentsType course, const QString& basic) {
     if (UtilContents::IsChallenge(course))
         return "ChallengeCourse";
     return basic.isEmpty() ? (UtilContents::IsVoca(course) ? "BasicVocaCourse" : "BasicSentenceCourse") : basic;
-}
-
-bool hasChallengeFeed() {
-    if (!BuildingManager::Exists() || !BuildingManager::Instance().Info)
-        return false;
-    return (*BuildingManager::Instance().Info->buildingInfoExFlag >> ChallengeFeedBit & 1) != 0;
 }
 
 /// The prize challenge's icon, which stays hidden while the tutorial plays, goes by the home flag alone from now on.
@@ -209,24 +202,20 @@ void TutorialCompleteAction::handOver() {
     if (atHome)
         showPrizeChallengeIcon();
 
-    const bool challengeFeed = hasChallengeFeed();
+    using HandedOverGuides::Owed;
+    const bool challengeFeed = NewChallengeGuidePlayMaker::IsDue();
     if (GroupTestManager::Instance().isInSevenDayPlanTrial()) {
         // Outside home there are no tabs to give back. At home without a plan no guide starts, but the tabs must
         // not stay dead.
         if (!atHome)
             return;
-        if (BuildingManager::Exists() && BuildingManager::Instance().Info &&
-            BuildingManager::Instance().Info->sevenDaysPlanInfo.isSet()) {
-            if (challengeFeed)
-                NewChallengeGuidePlayMaker::Instance().Init();
-            else
-                DailyPlanGuidePlayMaker::Instance().Init();
-        }
+        if (DailyPlanGuidePlayMaker::IsDue())
+            HandedOverGuides::start(challengeFeed ? Owed::Challenges : Owed::Plan);
         letTabsBeTouched();
         return;
     }
     if (challengeFeed) {
-        NewChallengeGuidePlayMaker::Instance().Init();
+        HandedOverGuides::start(Owed::Challenges);
         letTabsBeTouched();
         return;
     }

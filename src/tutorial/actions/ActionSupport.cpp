@@ -5,12 +5,12 @@
 #include "lesson/engine/LearningBase.h"
 #include "lesson/engine/LearningManager.h"
 #include "services/analytics/AnalyticsManager.h"
+#include "tutorial/runners/EveryGuide.h"
 #include "tutorial/runners/FeatureGuides.h"
 #include "tutorial/runners/GuidePlayMaker.h"
 #include "tutorial/runners/TutorialPlayMaker.h"
 #include "ui/popup/PopupBase.h"
 #include "ui/popup/PopupBaseManager.h"
-#include "ui/popup/PopupCreator.h"
 
 namespace {
 
@@ -38,10 +38,7 @@ private:
 using TargetHearers = Hearers<TutorialPlayMaker, FirstLearningPlayMaker, QuestGuidePlayMaker, MyInfoGuidePlayMaker,
                               LibraryGuidePlayMaker, BattleGuidePlayMaker, ChangeContentsPlayMaker,
                               RecommendGuidePlayMaker, DailyMissionGuidePlayMaker, DailyPlanGuidePlayMaker>;
-using TalkHearers = Hearers<TutorialPlayMaker, LearningTutorialPlayMaker, FirstLearningPlayMaker, QuestGuidePlayMaker,
-                            MyInfoGuidePlayMaker, LibraryGuidePlayMaker, MyCardGuidePlayMaker, CourseGuidePlayMaker,
-                            ChangeContentsPlayMaker, RecommendGuidePlayMaker, DailyMissionGuidePlayMaker,
-                            DailyPlanGuidePlayMaker, BattleGuidePlayMaker, NewChallengeGuidePlayMaker, GuidePlayMaker>;
+using TalkHearers = EveryGuide<Hearers>;
 using LessonHearers =
     Hearers<TutorialPlayMaker, FirstLearningPlayMaker, ChangeContentsPlayMaker, RecommendGuidePlayMaker>;
 
@@ -91,8 +88,7 @@ QStringList ActionSupport::lessonNextGraphs() {
 Popup_UGUI_TutorialTemplate* ActionSupport::openTalk(QObject* guide) {
     if (auto* runner = qobject_cast<GuideRunner*>(guide))
         runner->noteTalkOpened();
-    auto* talk = PopupCreator::CreatePopup<Popup_UGUI_TutorialTemplate>();
-    talk->openedBy = guide;
+    auto* talk = Popup_UGUI_TutorialTemplate::OpenFor(guide, Popup_UGUI_TutorialTemplate::Speaker::Guide);
     talk->setActive(true);
     talk->ToFront();
     return talk;

@@ -130,6 +130,7 @@ void DailyMissionGuideCompleteAction::enter() {
 }
 
 void DailyPlanGuideCompleteAction::enter() {
+    HandedOverGuides::settle();
     release<DailyPlanGuidePlayMaker>();
 }
 

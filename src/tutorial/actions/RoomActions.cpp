@@ -27,6 +27,7 @@
 #include "tutorial/runners/TutorialPlayMaker.h"
 #include "tutorial/runtime/GuideActions.h"
 #include "ui/dialogs/Popup_UGUI_MessageBox.h"
+#include "ui/popup/AskedFrom.h"
 #include "ui/popup/PopupCreator.h"
 
 namespace {
@@ -96,7 +97,9 @@ void MyInfoGuidePopupAction::enter() {
 }
 
 void EnterStudyRoomAction::enter() {
-    Packet::InRoom::ClassRoomInfoReq({&TutorialController::Instance(), [](const auto& ack) {
+    // A link let go as the guide comes to this, its last step, may open its page before the answer comes: the
+    // classroom then opens nothing over it.
+    Packet::InRoom::ClassRoomInfoReq({&TutorialController::Instance(), [asked = AskedFrom()](const auto& ack) {
                                           if (!ack) {
                                               warn("ClassRoomInfoReq Error - ClassRoomInfoAck 이 정상적이지 않음.");
                                               Popup_UGUI_MessageBox::Create()->ErrorToQuit();
@@ -113,6 +116,8 @@ void EnterStudyRoomAction::enter() {
                                                             ContentsTable::GetContentsTypeString(current)));
                                               return;
                                           }
+                                          if (asked.isLeft())
+                                              return;
                                           Popup_ReadyLearning1::Create(RoomType::Classroom, {}, {}, ack);
                                       }});
     finish();

@@ -4,6 +4,7 @@
 #include "engine/Engine.h"
 #include "engine/Routine.h"
 #include "engine/SceneManager.h"
+#include "engine/UtilPlayerPrefs.h"
 #include "home/BuildingManager.h"
 #include "home/guide/Popup_UGUI_TutorialTemplate.h"
 #include "model/TutorialController.h"
@@ -13,6 +14,7 @@
 #include "services/remote/GroupTestManager.h"
 #include "services/remote/RemoteConfigManager.h"
 #include "social/info/Popup_UGUI_MyInfo.h"
+#include "tutorial/runners/EveryGuide.h"
 #include "tutorial/runtime/GuideGraph.h"
 #include "ui/popup/PopupBase.h"
 #include "ui/popup/PopupBaseManager.h"
@@ -25,6 +27,9 @@ QString MyInfoGuidePlayMaker::jumpState() const {
 
 namespace {
 
+/// The bit of home's flags that shows the challenges' row.
+constexpr int ChallengeFeedBit = 6;
+
 bool isHomeClear() {
     if (Engine::scenes().activeSceneName() != "Building" || !BuildingManager::Exists())
         return false;
@@ -32,67 +37,135 @@ bool isHomeClear() {
     return std::ranges::none_of(popups, [](const PopupBaseImpl* popup) { return popup->isActive(); });
 }
 
-/// How long home must stay clear before the plan's guide starts: what the learner chose as the challenges' guide
-/// ended, such as the classroom, opens once the server has answered.
+/// How long home must stay clear before an owed guide starts: what the learner chose as the challenges' guide ended,
+/// such as the classroom, opens once the server has answered.
 constexpr double SettleTime = 1;
 
 /// Wakes when a popup opens, closes, comes to the front, shows or hides, or when a scene has loaded: what may clear
-/// home.
-Wait homeChanged() {
+/// home. Past the timeout it wakes all the same.
+Wait homeChanged(double timeout = Wait::Never) {
     const auto connect = [](const QObject* context, const std::function<void()>& wake) {
         QObject::connect(&PopupBaseManager::Instance(), &PopupBaseManager::popupsChanged, context, wake);
         QObject::connect(&Engine::scenes(), &SceneManager::sceneLoaded, context, wake);
         for (const PopupBaseImpl* popup : PopupBaseManager::PopupList())
             QObject::connect(popup, &PopupBaseImpl::activeChanged, context, wake);
     };
-    return detail::waitForSignal(&PopupBaseManager::Instance(), connect, Wait::Never);
+    return detail::waitForSignal(&PopupBaseManager::Instance(), connect, timeout);
 }
 
-/// Owns the one wait for the plan's guide; it goes with the account at sign-out.
-QPointer<QObject>& planWaiter() {
+using HandedOverGuides::Owed;
+
+constexpr auto StoredOwed = UtilPlayerPrefs::Type::HandedOverGuide;
+
+void owe(Owed guide) {
+    UtilPlayerPrefs::SetIntWithAccount(StoredOwed, {}, int(guide), true);
+}
+
+/// Starts the owed guide now. Challenges that have gone from home pass the learner on to the plan's guide, where the
+/// plan's test has one; a plan that home does not show yet leaves its guide owed, while the learner is in the test.
+void startOwedNow() {
+    if (HandedOverGuides::owed() == Owed::Challenges) {
+        if (NewChallengeGuidePlayMaker::IsDue()) {
+            NewChallengeGuidePlayMaker::Instance().Init();
+            return;
+        }
+        if (!GroupTestManager::Instance().isInSevenDayPlanTrial()) {
+            HandedOverGuides::settle();
+            return;
+        }
+        owe(Owed::Plan);
+    }
+    if (HandedOverGuides::owed() != Owed::Plan)
+        return;
+    // A learner who has left the plan's test is owed its guide no more.
+    if (!GroupTestManager::Instance().isInSevenDayPlanTrial())
+        HandedOverGuides::settle();
+    else if (DailyPlanGuidePlayMaker::IsDue())
+        DailyPlanGuidePlayMaker::Instance().Init();
+}
+
+/// Owns the one wait for an owed guide; it goes with the account at sign-out.
+QPointer<QObject>& owedWaiter() {
     static QPointer<QObject> waiter;
     return waiter;
 }
 
-/// The plan's guide points at home's rows, so it waits until the learner is back at home with nothing over it: the
-/// challenges' guide ends as the learner goes to study for a challenge. The wait sleeps between changes, so that a
-/// still screen draws nothing however long the learner studies.
-Routine waitForHomeThenStartPlanGuide(const QObject& /*owner*/) {
+/// The guides point at home's rows, so an owed one waits until the learner is back at home with nothing over it and
+/// no other guide plays: the challenges' guide ends as the learner goes to study for a challenge, and the new start
+/// that cut a guide off may bring home's own guides. Away from home, or under a screen, the wait sleeps between
+/// changes, so that a still screen draws nothing however long the learner studies; at a clear home where another guide
+/// plays, which may end without a change to home, it looks again every second.
+Routine waitForHomeThenStartOwedGuide(const QObject& /*owner*/) {
+    const auto isFree = [] { return isHomeClear() && !isAnyTutorialOrGuideRunning(); };
     do {
-        while (!isHomeClear())
-            co_await homeChanged();
+        // A guide may end without a change to home; it is looked for again now and then.
+        while (!isFree())
+            co_await homeChanged(isHomeClear() ? SettleTime : Wait::Never);
         co_await seconds(SettleTime);
-    } while (!isHomeClear());
-    DailyPlanGuidePlayMaker::Instance().Init();
-    if (QObject* waiter = planWaiter())
+    } while (!isFree());
+    startOwedNow();
+    if (QObject* waiter = owedWaiter())
         destroyAtFrameEnd(waiter);
 }
 
-void startPlanGuideAtHome() {
-    if (planWaiter())
+} // namespace
+
+namespace HandedOverGuides {
+
+Owed owed() {
+    const int stored = UtilPlayerPrefs::GetIntWithAccount(StoredOwed);
+    return stored == int(Owed::Challenges) || stored == int(Owed::Plan) ? Owed(stored) : Owed::None;
+}
+
+void start(Owed guide) {
+    owe(guide);
+    startOwedNow();
+}
+
+void startAtHome(Owed guide) {
+    owe(guide);
+    resumeAtHome();
+}
+
+void settle() {
+    UtilPlayerPrefs::DeleteKeyWithAccount(StoredOwed);
+}
+
+void resumeAtHome() {
+    if (owed() == Owed::None || owedWaiter())
         return;
     TutorialController& guides = TutorialController::Instance();
     auto* waiter = new QObject(&guides);
-    planWaiter() = waiter;
+    owedWaiter() = waiter;
     QObject::connect(&guides, &TutorialController::guideDataCleared, waiter, [waiter] {
         stopRoutines(waiter);
         waiter->deleteLater();
     });
-    waitForHomeThenStartPlanGuide(*waiter);
+    waitForHomeThenStartOwedGuide(*waiter);
 }
 
-} // namespace
+} // namespace HandedOverGuides
+
+bool NewChallengeGuidePlayMaker::IsDue() {
+    return BuildingManager::Exists() && BuildingManager::Instance().Info &&
+           (*BuildingManager::Instance().Info->buildingInfoExFlag >> ChallengeFeedBit & 1) != 0;
+}
 
 void NewChallengeGuidePlayMaker::Finish() {
     if (!IsRunning())
         return;
     Popup_UGUI_TutorialTemplate::CloseAsGuideEnds(&Instance());
-    const bool atHome = Engine::scenes().activeSceneName() == "Building";
     End();
-    const bool hasPlan = BuildingManager::Exists() && BuildingManager::Instance().Info &&
-                         BuildingManager::Instance().Info->sevenDaysPlanInfo.isSet();
-    if (atHome && hasPlan && GroupTestManager::Instance().isInSevenDayPlanTrial())
-        startPlanGuideAtHome();
+    // A plan that home does not show yet, as away from home, keeps its guide owed until it does.
+    if (GroupTestManager::Instance().isInSevenDayPlanTrial())
+        HandedOverGuides::startAtHome(HandedOverGuides::Owed::Plan);
+    else
+        HandedOverGuides::settle();
+}
+
+bool DailyPlanGuidePlayMaker::IsDue() {
+    return GroupTestManager::Instance().isInSevenDayPlanTrial() && BuildingManager::Exists() &&
+           BuildingManager::Instance().Info && BuildingManager::Instance().Info->sevenDaysPlanInfo.isSet();
 }
 
 void ChangeContentsPlayMaker::Init() {
@@ -103,7 +176,7 @@ void ChangeContentsPlayMaker::Init() {
         return;
     GuideMachine& graph = machine();
     const auto endAtTheLast = [this, &graph](const QString& state) {
-        if (!graph.transitionEvents(state).isEmpty() || !graph.actions().isEmpty())
+        if (!graph.leadsNowhere(state) || !graph.actions().isEmpty())
             return;
         if (Engine::scenes().activeSceneName() == "Building")
             PopupBaseManager::Instance().setEventSystemEnabled(true);
@@ -142,10 +215,30 @@ void RecommendGuidePlayMaker::StartFsm() {
     FeatureGuide::Init(std::move(graph));
 }
 
+void FirstLearningPlayMaker::goOnFromItsLostLine() {
+    if (!hasLostItsTalk())
+        return;
+    if (stepScene() != "Building") {
+        SendEvent("NEXT");
+        return;
+    }
+    const QString step = machine().activeStateName();
+    machine().jumpTo(step == "FirstLearning_InviteSendTalk" ? QStringLiteral("FirstLearning_InviteOpen") : step);
+}
+
 QString RecommendGuidePlayMaker::Type() const {
     if (CorrectRate == 100)
         return "Easy";
     return CorrectRate <= 50 ? "Hard" : "Nomal";
+}
+
+FirstLearningPlayMaker::FirstLearningPlayMaker() {
+    TutorialController& guides = TutorialController::Instance();
+    QObject::connect(&guides, &TutorialController::guideDataCleared, this, [this, &guides] {
+        guides.playFirstLearning = false;
+        guides.playFirstLearning_FriendRoom = false;
+        end();
+    });
 }
 
 void FirstLearningPlayMaker::Init() {

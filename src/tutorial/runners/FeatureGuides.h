@@ -44,7 +44,10 @@ class NewChallengeGuidePlayMaker : public FeatureGuide<NewChallengeGuidePlayMake
 public:
     static constexpr const char* m_LocalDefalutName = "NewChallengeGuide";
 
-    /// Ends the guide; for the learners in the seven-day plan's test, the plan's guide follows at home.
+    /// Whether home has the challenges' row, into which the guide leads.
+    static bool IsDue();
+    /// Ends the guide, done; for the learners in the seven-day plan's test, the plan's guide follows at home, once
+    /// home shows the plan.
     static void Finish();
 };
 
@@ -93,7 +96,30 @@ public:
 class DailyPlanGuidePlayMaker : public FeatureGuide<DailyPlanGuidePlayMaker> {
 public:
     static constexpr const char* m_LocalDefalutName = "dailyPlanGuide";
+
+    /// Whether the learner is in the seven-day plan's test and home has the plan, at which the guide points.
+    static bool IsDue();
 };
+
+/// The guides that the first run's end hands the learner over to: the challenges' guide and, in the seven-day plan's
+/// test, the plan's guide after it. The game owes the learner the one that is due until it is done: cut off before
+/// that, as by the game begun again after a long absence or by a quit, it starts again from its first line once the
+/// learner is at home with nothing over it and no other guide plays.
+namespace HandedOverGuides {
+
+enum class Owed { None = 0, Challenges = 1, Plan = 2 };
+
+Owed owed();
+/// Records that guide as owed and starts it now.
+void start(Owed guide);
+/// Records that guide as owed, to start once home is clear.
+void startAtHome(Owed guide);
+/// The owed guide is done, and nothing more is owed.
+void settle();
+/// Starts the owed guide, if there is one, once home is clear.
+void resumeAtHome();
+
+} // namespace HandedOverGuides
 
 /// The guide that offers another course after the first lessons, by how well the learner answered.
 class RecommendGuidePlayMaker : public FeatureGuide<RecommendGuidePlayMaker> {
@@ -118,10 +144,16 @@ public:
     static constexpr const char* m_LocalDefalutName = "firstLearning";
     static constexpr const char* m_JumpStateName = "첫 학습 가이드 끝/ 친구 초대 가이드 시작";
 
+    /// The guide is the signed-in learner's: it ends at sign-out, with the flags by which it holds home.
+    FirstLearningPlayMaker();
     void Init();
     /// Its flags hold home and the lessons in the first run until it ends by its own steps, and begun again it would
-    /// skip the first lesson: it waits for its own line as the tutorials do.
+    /// skip the first lesson: it waits for its own line as the tutorials do, and goes on from it at home.
     bool endsWithItsLostTalk() const override { return false; }
+    /// Home has been built anew. A step whose line a change of scene took, as the game begun again, goes on: begun at
+    /// home, it says its line again, from the invitation that it points at if that went too; begun in a lesson, which
+    /// is gone, it goes on as a tap on its line would.
+    void goOnFromItsLostLine();
 
     /// While the friend-room part runs and this is off, a lesson cannot be left nor its result closed.
     bool EnableResultButtonAction = false;

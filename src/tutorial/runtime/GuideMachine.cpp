@@ -77,6 +77,11 @@ QStringList GuideMachine::transitionEvents(const QString& state) const {
     return found ? found->transitions.keys() : QStringList();
 }
 
+bool GuideMachine::leadsNowhere(const QString& state) const {
+    const GuideState* found = m_graph ? m_graph->state(state) : nullptr;
+    return !found || found->transitions.isEmpty();
+}
+
 QString GuideMachine::transitionTarget(const QString& state, const QString& event) const {
     const GuideState* found = m_graph ? m_graph->state(state) : nullptr;
     return found ? found->transitions.value(event) : QString();

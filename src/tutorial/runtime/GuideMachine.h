@@ -51,6 +51,8 @@ public:
     bool jumpTo(const QString& state);
     /// The event names that lead out of a state, sorted.
     QStringList transitionEvents(const QString& state) const;
+    /// Whether no event leads out of a state, or there is no such state: the graph goes no further from it.
+    bool leadsNowhere(const QString& state) const;
     /// Where an event leads from a state; empty where it leads nowhere.
     QString transitionTarget(const QString& state, const QString& event) const;
 

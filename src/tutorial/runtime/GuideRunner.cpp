@@ -9,6 +9,7 @@ GuideMachine& GuideRunner::machine() {
         connect(m_machine, &GuideMachine::stateEntered, this, [this] {
             m_hasSceneChangedInStep = false;
             m_hasOpenedTalkInStep = false;
+            m_stepScene = Engine::scenes().activeSceneName();
         });
         connect(&Engine::scenes(), &SceneManager::sceneChanging, this, [this] {
             m_hasSceneChangedInStep = true;
@@ -22,7 +23,7 @@ GuideMachine& GuideRunner::machine() {
 }
 
 bool GuideRunner::isAtItsLastStep() const {
-    return isPlaying() && m_machine->transitionEvents(m_machine->activeStateName()).isEmpty();
+    return isPlaying() && m_machine->leadsNowhere(m_machine->activeStateName());
 }
 
 void GuideRunner::SendEvent(const QString& event) {

@@ -24,6 +24,8 @@ public:
     /// Whether the step that plays opened Nilo's talk and a change of scene has closed it since: the step waits for a
     /// tap on a line that is gone, and another guide's line does not stand in for it.
     bool hasLostItsTalk() const { return isPlaying() && m_hasOpenedTalkInStep && m_hasSceneChangedInStep; }
+    /// The scene that showed as the step that plays began.
+    QString stepScene() const { return m_stepScene; }
     /// Whether the guide ends, not done, once a change of scene takes the line that its step said: one of home's
     /// guides has nothing left to say then, and plays from its start if it is started again. The first-run tutorial,
     /// the lesson's tutorial and the first lessons' guide go on from where they were.
@@ -51,6 +53,7 @@ private:
     bool m_isEnding = false;
     bool m_hasSceneChangedInStep = false;
     bool m_hasOpenedTalkInStep = false;
+    QString m_stepScene;
 };
 
 /// A runner with one instance at a time, which outlives scene loads.

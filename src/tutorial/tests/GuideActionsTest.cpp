@@ -190,6 +190,23 @@ TEST_F(CompletionActions, TheRecommendationsEndClosesOnlyItsOwnTalk) {
     }
 }
 
+// The first lessons' guide belongs to the learner who plays it: signed out, it says none of its lines at the next
+// learner's home, nor invites that learner's friend, and its flags no longer hold that home.
+TEST_F(CompletionActions, SigningOutEndsTheFirstLessonsGuide) {
+    TutorialController& guides = TutorialController::Instance();
+    play<FirstLearningPlayMaker>(graphOf(R"({"type": "TutorialHighlightTalkAction",
+        "params": {"highlightType": "None", "stringIndex": "home_guide_next"}})"));
+    guides.playFirstLearning = guides.playFirstLearning_FriendRoom = true;
+    step();
+    ASSERT_TRUE(FirstLearningPlayMaker::IsRunning());
+
+    guides.ClearGuideData(false);
+    step();
+    EXPECT_FALSE(FirstLearningPlayMaker::IsRunning());
+    EXPECT_FALSE(guides.playFirstLearning);
+    EXPECT_FALSE(guides.playFirstLearning_FriendRoom);
+}
+
 TEST_F(CompletionActions, CompletingTheFriendRoomsPartEndsNoRunner) {
     play<FirstLearningPlayMaker>(graphOf(R"({"type": "GuideCompleteAction", "params": {"guideType": 1}})"));
     step();

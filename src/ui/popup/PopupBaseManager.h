@@ -66,6 +66,9 @@ public:
     bool isShielded() const;
     /// How many touches and keys the learner has pressed so far.
     quint64 presses() const { return m_presses; }
+    /// Counts as one of the learner's presses an act of theirs from outside the game, as a link or a push that they
+    /// opened: what opens from it is where they went, over an answer asked for before it.
+    void countPressFromOutside() { ++m_presses; }
 
     /// Where popups are drawn. Without a layer they run with no view.
     void setLayer(QQuickItem* layer);
