@@ -104,6 +104,7 @@ enum class Type {
     ChallengeFriendsHint = 81,
     ShadowingSeen = 82,
     DailyPlanClosed = 83,
+    OpenUnitTry = 84,
 };
 Q_ENUM_NS(Type)
 

@@ -1,11 +1,13 @@
 #include "model/MyAccount.h"
 
+#include "core/WallClock.h"
 #include "engine/Preferences.h"
 #include "engine/UtilPlayerPrefs.h"
 #include "model/AccountPreferenceScope.h"
 #include "model/BetaCourses.h"
 #include "model/HomeState.h"
 #include "model/ItemUtil.h"
+#include "model/OpenUnitTry.h"
 #include "model/UserCardProcessor.h"
 #include "model/iOSKeyChain.h"
 #include "protocol/Login.h"
@@ -50,6 +52,45 @@ protected:
 private:
     Plugs m_plugs;
 };
+
+// The open try is the signed-in learner's, kept across runs of the game, and its clock never gives back time: not
+// when the device's clock is put back, nor past the whole paper.
+TEST_F(Account, KeepsTheLearnersOpenTryWhoseClockOnlyRunsDown) {
+    const QDateTime start({2027, 1, 2}, {8, 0}, QTimeZone::utc());
+    WallClock::set(start);
+    OpenUnitTry open{.kind = OpenUnitTry::Kind::Exam, .course = int(Course), .unit = 3, .tries = 1, .seconds = 120};
+    EXPECT_EQ(open.secondsLeft(), 120) << "not started";
+    open.deadline = WallClock::utcNow().addSecs(100);
+    open.cards = {25, 30, 27};
+    open.questions = {QJsonObject{{"choice", 2}}};
+    open.leftWhenKept = 90;
+    open.save();
+    restartEngine();
+    WallClock::set(start);
+    signIn(1);
+    const std::optional<OpenUnitTry> kept = OpenUnitTry::load();
+    ASSERT_TRUE(kept);
+    EXPECT_EQ(kept->unit, 3);
+    EXPECT_EQ(kept->tries, 1);
+    EXPECT_EQ(kept->cards, open.cards);
+    EXPECT_EQ(kept->questions, open.questions);
+    EXPECT_EQ(kept->deadline, open.deadline);
+    EXPECT_EQ(kept->handedInWith, -1);
+
+    EXPECT_EQ(kept->secondsLeft(), 90) << "no more than its own clock had left";
+    WallClock::advance(40);
+    EXPECT_EQ(kept->secondsLeft(), 60);
+    WallClock::advance(-3600);
+    EXPECT_EQ(kept->secondsLeft(), 90) << "a clock put back gives nothing";
+    WallClock::advance(3600 + 100);
+    EXPECT_EQ(kept->secondsLeft(), 0);
+
+    signIn(2);
+    EXPECT_FALSE(OpenUnitTry::load()) << "another learner's";
+    signIn(1);
+    OpenUnitTry::clear();
+    EXPECT_FALSE(OpenUnitTry::load());
+}
 
 TEST_F(Account, AnnouncesOnlyWhatChanged) {
     QStringList heard;

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QDateTime>
+#include <QJsonArray>
+#include <QList>
+
+#include <optional>
+
+/// A paid try at a unit's quiz or game that has begun and whose result the server has not taken yet. The device keeps
+/// it for the signed-in learner as it begins and at each answer, so that a game that is killed goes on with the same
+/// try, or hands in what it had, instead of paying for another. One try runs at a time.
+struct OpenUnitTry {
+    enum class Kind { Exam, TrueOrFalse, WordJump };
+
+    Kind kind = Kind::Exam;
+    int course = 0;
+    int unit = 0;
+    /// The unit's tries that the server had counted when this one was paid for: a try finished since, on any device,
+    /// counts one more.
+    int tries = 0;
+    /// When its clock runs out, on the device's clock; invalid while the clock has not started.
+    QDateTime deadline;
+    /// The whole time of the paper, in seconds.
+    int seconds = 0;
+    /// The paper's cards, in its order.
+    QList<int> cards;
+    /// Each question's layout and the answer given so far, as the paper keeps them.
+    QJsonArray questions;
+    /// A game's score so far.
+    int score = 0;
+    /// The seconds that were left when the paper was handed in; -1 while it has not been.
+    int handedInWith = -1;
+    /// The seconds that the paper's own clock had left when it was last kept, which a device clock put back cannot
+    /// add to; -1 for none.
+    int leftWhenKept = -1;
+
+    bool hasStarted() const { return deadline.isValid(); }
+    /// What is left on its clock now: its whole time before it started, never more than its own clock had left when it
+    /// was kept, and never below 0.
+    int secondsLeft() const;
+
+    /// The learner's open try, if there is one.
+    static std::optional<OpenUnitTry> load();
+    /// Keeps it on disk at once, in place of any other.
+    void save() const;
+    static void clear();
+};
