@@ -5,6 +5,7 @@
 #include "engine/SceneManager.h"
 #include "exam/Popup_Exam.h"
 #include "model/MyAccount.h"
+#include "model/OpenUnitTry.h"
 #include "protocol/Quiz.h"
 #include "support/Journey.h"
 #include "support/JourneyInterruptions.h"
@@ -15,6 +16,7 @@
 #include "ui/popup/PopupBaseManager.h"
 
 #include <QDir>
+#include <QJsonObject>
 #include <QQuickItem>
 
 namespace {
@@ -197,6 +199,155 @@ TEST_F(Exam, AQuizWhoseCardsCannotBeLoadedSaysSoAndChargesOnlyTheTryThatOpens) {
     EXPECT_EQ(app.server.count("QuizInfoReq"), 1);
     EXPECT_EQ(keys(), 2);
     EXPECT_EQ(MyAccount::GoldKey(), 2);
+}
+
+/// A learner who has failed the classroom's quiz of the first unit once, so that another try costs keys, and who opens
+/// that try from home and answers a few of its questions: the first, which is heard, and two that are picked, one of
+/// them wrongly.
+class KilledQuiz : public Exam {
+protected:
+    struct Question {
+        int card = 0;
+        QJsonObject layout;
+        bool operator==(const Question&) const = default;
+    };
+
+    void SetUp() override {
+        seedCards(12);
+        setGoldKeys(5);
+        app.server.db().run("INSERT INTO unit_quizzes (learner_id, course, unit, tries) SELECT id, ?, 1, 1 "
+                            "FROM learners WHERE guid = ?",
+                            Course, MyAccount::UserGUID());
+        signInAgain();
+        app.tap("bt_Retry");
+        app.waitFor("Popup_Exam/ExamStartUI");
+        ASSERT_EQ(keys(), 2) << "the try is paid for as it opens";
+        app.tap("bt_Start");
+        Popup_Exam& exam = *Popup_Exam::Instance();
+        ASSERT_EQ(exam.Type2Count, 4);
+        const auto* heard = qobject_cast<const ExamQuestionListeningUI*>(exam.questions().at(0));
+        ASSERT_TRUE(heard);
+        QList<bool> used(heard->viewAnswers().size(), false);
+        for (const QString& chunk : heard->correctAnswers()) {
+            int tile = 0;
+            while (used[tile] || heard->viewAnswers().at(tile) != chunk)
+                ++tile;
+            used[tile] = true;
+            app.tap(QString("Popup_Exam/Question_1/tile_%1").arg(tile));
+        }
+        const ExamQuestionUI* right = exam.questions().at(4);
+        const ExamQuestionUI* wrong = exam.questions().at(5);
+        app.tap(question(right, QString("tg_Example_%1").arg(right->correctIndex())));
+        app.tap(question(wrong, QString("tg_Example_%1").arg((wrong->correctIndex() + 1) % 3)));
+        m_paper = paper();
+        m_left = exam.data.Duration;
+        m_whole = exam.data.StartDuration;
+        app.screenshot("ExamBeforeKill");
+    }
+
+    int keys() {
+        return *app.server.db().value<int>("SELECT gold_keys FROM learners WHERE guid = ?", MyAccount::UserGUID());
+    }
+
+    int tries() {
+        return *app.server.db().value<int>(
+            "SELECT tries FROM unit_quizzes WHERE unit = 1 AND learner_id = (SELECT id FROM learners WHERE guid = ?)",
+            MyAccount::UserGUID());
+    }
+
+    static QList<Question> paper() {
+        QList<Question> questions;
+        for (const ExamQuestionUI* question : Popup_Exam::Instance()->questions())
+            questions.append({question->card().cardIndex, question->saved()});
+        return questions;
+    }
+
+    /// Kills the game, opens it again and lets that much time pass before the learner taps the quiz again.
+    void comeBackAfter(double seconds) {
+        interrupt(app, Interruption::Relaunch);
+        EXPECT_FALSE(Popup_Exam::Exists());
+        EXPECT_FALSE(app.waitForText("bt_Retry").contains("3")) << "the try that was paid for costs nothing more";
+        WallClock::advance(seconds);
+        app.tap("bt_Retry");
+        app.waitFor("Popup_Exam/Question_1");
+    }
+
+    QList<Question> m_paper;
+    int m_left = 0;
+    int m_whole = 0;
+};
+
+TEST_F(KilledQuiz, GoesOnWithTheSamePaperAndItsAnswersOnTheClockThatIsLeftForNothing) {
+    comeBackAfter(40);
+    app.waitUntilTextShows("Your unfinished quiz goes on where you left it");
+    Popup_Exam& exam = *Popup_Exam::Instance();
+    ASSERT_TRUE(exam.isRunning());
+    EXPECT_EQ(paper(), m_paper) << "the same questions in their order, laid out and answered as they were";
+    EXPECT_TRUE(exam.questions().at(0)->IsSelected());
+    EXPECT_EQ(exam.questions().at(4)->selectedIndex(), exam.questions().at(4)->correctIndex());
+    EXPECT_NE(exam.questions().at(5)->selectedIndex(), exam.questions().at(5)->correctIndex());
+    EXPECT_FALSE(exam.questions().at(6)->IsSelected());
+    EXPECT_LE(exam.data.Duration, m_left - 40) << "the time away is gone from the clock";
+    EXPECT_GT(exam.data.Duration, m_left - 40 - 30);
+    EXPECT_EQ(exam.data.StartDuration, m_whole);
+    app.screenshot("ExamResumed");
+    EXPECT_EQ(app.server.count("QuizInfoReq"), 1) << "no second try was begun";
+    EXPECT_EQ(keys(), 2);
+    EXPECT_EQ(MyAccount::GoldKey(), 2);
+
+    app.tap("bt_Submit");
+    app.tap("Popup_UGUI_MessageBox/bt_Yes");
+    app.waitFor("Popup_Exam/bt_Detail", 12);
+    EXPECT_EQ(app.server.count("ExamResultReq"), 1);
+    EXPECT_EQ(tries(), 2);
+    app.tap("Popup_Exam/bt_Quit");
+    app.waitForHome();
+    EXPECT_FALSE(OpenUnitTry::load()) << "once its result is taken, the device keeps no try";
+}
+
+TEST_F(KilledQuiz, WhoseClockRanOutWhileTheGameWasDownIsMarkedWithTheAnswersGiven) {
+    comeBackAfter(m_whole + 60);
+    app.waitUntilTextShows("Time ran out on your unfinished quiz while you were away");
+    app.screenshot("ExamTimedOutAwayNote", 0.2);
+    app.waitFor("Popup_Exam/bt_Detail", 12);
+    EXPECT_EQ(app.server.count("ExamResultReq"), 1);
+    const int score = app.server.last<ThPacket::Quiz::ExamResultReq>().takeScore;
+    EXPECT_GT(score, 0) << "the answers given count";
+    EXPECT_EQ(app.waitForText("t_ResultScore"), QString::number(score));
+    app.screenshot("ExamTimedOutAway", 1);
+    EXPECT_EQ(tries(), 2) << "the try is counted";
+    EXPECT_EQ(app.server.count("QuizInfoReq"), 1);
+    EXPECT_EQ(keys(), 2);
+}
+
+TEST_F(KilledQuiz, HandedInButKilledBeforeItsResultCameIsHandedInAgainAsItWas) {
+    app.server.inject("ExamResultReq", {.times = TestServer::Always, .refuses = true});
+    app.tap("bt_Submit");
+    app.tap("Popup_UGUI_MessageBox/bt_Yes");
+    app.waitUntilTextShows("tap OK to try again", 12);
+    const int graded = Popup_Exam::Instance()->data.UserScore;
+    app.server.heal();
+    comeBackAfter(5);
+    EXPECT_FALSE(Popup_Exam::Instance()->isRunning()) << "a paper handed in is not played on";
+    app.waitFor("Popup_Exam/bt_Detail", 12);
+    EXPECT_EQ(app.server.last<ThPacket::Quiz::ExamResultReq>().takeScore, graded);
+    EXPECT_EQ(tries(), 2);
+    EXPECT_EQ(app.server.count("QuizInfoReq"), 1);
+    EXPECT_EQ(keys(), 2);
+}
+
+TEST_F(KilledQuiz, FinishedOnAnotherDeviceMeanwhileIsOfferedAgainAtItsPrice) {
+    app.server.db().run("UPDATE unit_quizzes SET tries = tries + 1, open_try = 0 WHERE unit = 1");
+    setGoldKeys(5);
+    interrupt(app, Interruption::Relaunch);
+    app.tap("bt_Retry");
+    app.waitUntil([this] { return app.waitForText("bt_Retry").contains("3"); }, "the price offered again");
+    EXPECT_FALSE(Popup_Exam::Exists()) << "the try that was kept is over";
+    EXPECT_FALSE(app.isShown("Popup_UGUI_MessageBox"));
+    app.tap("bt_Retry");
+    app.waitFor("Popup_Exam/ExamStartUI");
+    EXPECT_EQ(app.server.count("QuizInfoReq"), 2);
+    EXPECT_EQ(keys(), 2);
 }
 
 TEST_F(Exam, TheWeeksExamWhoseCardsCannotBeLoadedSaysSo) {

@@ -5,6 +5,7 @@
 #include "games/jump/GameInfo.h"
 #include "games/ox/OXQuizManager.h"
 #include "model/MyAccount.h"
+#include "model/OpenUnitTry.h"
 #include "navigation/LoadLevelController.h"
 #include "protocol/Quiz.h"
 #include "support/Journey.h"
@@ -66,6 +67,18 @@ protected:
     }
 
     bool hasPauseEntry() const { return AndroidBackButton::GetCloseInfo(quiz().pauseAction()); }
+
+    /// Starts the first unit's game, answers two questions right, and kills the game; gives the score it had.
+    int playTwoAndKill() {
+        startFirstUnit();
+        for (int right = 0; right < 2; ++right)
+            answer(true);
+        app.waitUntil([] { return quiz().isTouchable(); }, "the third question");
+        const int score = quiz().info().TakeScore;
+        EXPECT_GT(score, 0);
+        app.quit();
+        return score;
+    }
 
     static int learnerKeys(JourneyDriver& app) {
         return *app.server.db().value<int>("SELECT gold_keys FROM learners WHERE guid = ?", MyAccount::UserGUID());
@@ -165,6 +178,39 @@ TEST_F(UnitQuiz, GoingToAnotherAppPausesTheQuizSoThatItsClockNeitherRunsOnNorIsC
     answer(true);
     app.waitFor("OXQuizResultUI/bt_Close", QuizLength);
     EXPECT_EQ(app.server.count("QuizResultReq"), 1);
+}
+
+/// A game killed in the middle of its paid try is not played again for nothing, nor paid for again: its round is
+/// too short to go on with, so the next arrival at home hands in the score that it had.
+TEST_F(UnitQuiz, AGameKilledMidRoundHandsInItsScoreAtTheNextArrivalAndIsPaidForOnce) {
+    signInPastFirstUnit();
+    const int score = playTwoAndKill();
+    app.signIn();
+    app.waitUntilTextShows(QString("Your unfinished game of unit 1 was handed in with %1 points.").arg(score));
+    app.screenshot("OXQuizHandedIn");
+    ASSERT_EQ(app.server.count("QuizResultReq"), 1);
+    EXPECT_EQ(app.server.last<QuizResultReq>().takeScore, score);
+    EXPECT_EQ(app.server.last<QuizResultReq>().testReviewUnitIndex, 1);
+    EXPECT_EQ(*app.server.db().value<int>("SELECT tries FROM unit_quizzes WHERE unit = 1 AND best = ?", score), 1);
+    EXPECT_EQ(app.server.count("QuizInfoReq"), 1);
+    EXPECT_EQ(learnerKeys(app), 8) << "nothing more was paid";
+    EXPECT_FALSE(OpenUnitTry::load());
+
+    app.quit();
+    app.signIn();
+    app.step(2);
+    EXPECT_EQ(app.server.count("QuizResultReq"), 1) << "handed in once";
+}
+
+TEST_F(UnitQuiz, AGameKilledWhoseTryWasFinishedOnAnotherDeviceHandsInNothing) {
+    signInPastFirstUnit();
+    playTwoAndKill();
+    app.server.db().run("UPDATE unit_quizzes SET tries = tries + 1, open_try = 0 WHERE unit = 1 AND open_try");
+    app.signIn();
+    app.step(2);
+    EXPECT_EQ(app.server.count("QuizResultReq"), 0);
+    EXPECT_FALSE(app.isShown("Popup_UGUI_MessageBox"));
+    EXPECT_FALSE(OpenUnitTry::load());
 }
 
 /// At the unit's end its quiz is the classroom's too: the first try is free, and one after a failed try costs the
