@@ -86,8 +86,10 @@ void ExamResultUI::SendResult() {
     if (isTutorial() || (m_exam.IsRetryInQuiz && !m_exam.IsQuizQuest)) {
         m_IsWaitForResult = false;
     } else if (m_exam.IsQuizQuest) {
-        Packet::Quiz::ExamResultReq(unitIndex(data.ContentsType), data.UserScore,
-                                    {this, [this](const auto&) { m_IsWaitForResult = false; }});
+        Packet::Quiz::ExamResultReq(unitIndex(data.ContentsType), data.UserScore, {this, [this](const auto&) {
+                                                                                       m_exam.letTryGo();
+                                                                                       m_IsWaitForResult = false;
+                                                                                   }});
     } else {
         const auto show = [this](const std::shared_ptr<ThPacket::Quiz::ProficiencyTestResultAck>& ack) {
             if (m_exam.IsPass) {

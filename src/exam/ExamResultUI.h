@@ -55,12 +55,13 @@ public:
     bool isGrading() const { return m_isShown && !m_isBottomShown; }
     MixAvatarController* avatar() { return &m_avatar; }
 
+    /// The unit of a quiz quest: the course's studied cards over its quiz's card count.
+    static int unitIndex(ContentsType course);
+
 signals:
     void changed();
 
 private:
-    /// The unit of a quiz quest: the course's studied cards over its quiz's card count.
-    static int unitIndex(ContentsType course);
     void showPassOrFail(bool isPass);
 
     Popup_Exam& m_exam;

@@ -4,6 +4,7 @@
 #include "core/AppConfig.h"
 #include "core/Format.h"
 #include "core/ObjectList.h"
+#include "core/WallClock.h"
 #include "engine/Engine.h"
 #include "engine/UtilPlayerPrefs.h"
 #include "lesson/questions/answer/AnswerHelpers.h"
@@ -20,6 +21,7 @@
 #include "tables/ContentsTable.h"
 #include "tables/StringTable.h"
 #include "tables/UtilContents.h"
+#include "ui/dialogs/Popup_ToastMessage.h"
 #include "ui/dialogs/Popup_UGUI_MessageBox.h"
 #include "ui/popup/AndroidBackButton.h"
 #include "ui/popup/PopupCreator.h"
@@ -122,6 +124,82 @@ void Popup_Exam::Create(ContentsType contentsType, const QList<int>& cardIndexes
     Create(contentsType, references);
 }
 
+void Popup_Exam::Resume(const OpenUnitTry& open, const Callback<Popup_Exam*>& opened) {
+    const auto course = ContentsType(open.course);
+    download(
+        referencesOf(course, open.cards),
+        [course, open](QList<CardPtr> cards) {
+            auto* popup = PopupCreator::CreatePopup<Popup_Exam>();
+            popup->resume(course, std::move(cards), open);
+            return popup;
+        },
+        opened);
+}
+
+void Popup_Exam::resume(ContentsType contentsType, QList<CardPtr> cards, const OpenUnitTry& open) {
+    // The cards come back in any order; the paper keeps its own.
+    QList<CardPtr> paper;
+    for (const int index : open.cards) {
+        const auto card = std::ranges::find_if(cards, [index](const CardPtr& c) { return c && c->cardIndex == index; });
+        if (card != cards.end())
+            paper.append(*card);
+    }
+    IsQuizQuest = true;
+    IsRetryInQuiz = false;
+    m_isInOrder = true;
+    const auto [first, last] = std::ranges::minmax(open.cards);
+    Init(contentsType, paper, first, last, 0);
+    m_isInOrder = false;
+    m_try = open;
+    if (!open.hasStarted()) {
+        keepTry();
+        return;
+    }
+    // The head first, so that the paper's questions stand below it in their order as they are made at once.
+    buildHead();
+    m_keptQuestions = open.questions;
+    m_builtQuestions.raise(int(m_Questions.size()));
+    m_keptQuestions = {};
+    // A paper handed in is handed in again as it was; one left running goes on, or ends as its clock has.
+    const bool isHandedIn = open.handedInWith >= 0;
+    const int left = isHandedIn ? open.handedInWith : open.secondsLeft();
+    if (!isHandedIn)
+        Popup_ToastMessage::showString(left > 0 ? "exam_try_resumed" : "exam_try_timed_out");
+    play(left, open.seconds);
+    if (isHandedIn && left > 0) {
+        StopTimer();
+        m_result.Init(ExamResultUI::Type::Submitted);
+    }
+}
+
+void Popup_Exam::makeQuestion(int index) {
+    ExamQuestionUI* question = m_Questions.at(index);
+    if (index < m_keptQuestions.size())
+        question->restore(m_paperCards.at(index), index + 1, m_keptQuestions.at(index).toObject());
+    else
+        question->Init(m_paperCards.at(index), index + 1);
+}
+
+void Popup_Exam::keepTry() {
+    if (!m_try)
+        return;
+    m_try->cards.clear();
+    for (const CardPtr& card : std::as_const(m_paperCards))
+        m_try->cards.append(card->cardIndex);
+    m_try->questions = {};
+    m_try->leftWhenKept = m_try->hasStarted() ? std::clamp(data.Duration, 0, m_try->seconds) : -1;
+    if (m_try->hasStarted()) {
+        for (const ExamQuestionUI* question : std::as_const(m_Questions))
+            m_try->questions.append(question->saved());
+    }
+    m_try->save();
+}
+
+void Popup_Exam::letTryGo() {
+    if (std::exchange(m_try, std::nullopt))
+        OpenUnitTry::clear();
+}
+
 void Popup_Exam::InitInstance() {
     top()->Init(false, false, false);
     SoundController::Instance().BgmSoundFade(SoundController::FadeType::FadeOut, 0, false, MusicFadeSeconds);
@@ -171,8 +249,10 @@ void Popup_Exam::Init(ContentsType contentsType, QList<CardPtr> cards, int cardI
     const QList<ExamQuestionUI*> oldPaper = std::exchange(m_Questions, {});
     emit questionsChanged();
     letGoAtFrameEnd(oldPaper);
-    LearningExtensions::Shuffle(cards);
-    cards = cards.mid(0, std::max(s_MaxQuestionCount, 0));
+    if (!m_isInOrder) {
+        LearningExtensions::Shuffle(cards);
+        cards = cards.mid(0, std::max(s_MaxQuestionCount, 0));
+    }
     const int count = int(cards.size());
     data.QuestionCount = count;
     Type1Count = 0;
@@ -189,6 +269,7 @@ void Popup_Exam::Init(ContentsType contentsType, QList<CardPtr> cards, int cardI
             question = isOnlyVoca ? new ExamQuestionVocaUI(this) : new ExamQuestionUI(this);
             ++Type1Count;
         }
+        connect(question, &ExamQuestionUI::answered, this, &Popup_Exam::keepTry);
         m_Questions.append(question);
     }
     m_paperCards = cards;
@@ -202,16 +283,37 @@ void Popup_Exam::Init(ContentsType contentsType, QList<CardPtr> cards, int cardI
     m_start.setShown(true);
     emit scrollToTop();
     emit changed();
+
+    // The classroom's quiz has been paid for as it opens: the device keeps the try until its result is taken.
+    m_try.reset();
+    if (IsQuizQuest && !isTutorial()) {
+        const auto ack = Packet::Quiz::quizInfoAck();
+        m_try = OpenUnitTry{.kind = OpenUnitTry::Kind::Exam,
+                            .course = int(contentsType),
+                            .unit = ExamResultUI::unitIndex(contentsType),
+                            .tries = ack && ack->tryCount.isSet() ? *ack->tryCount : 0};
+        if (!m_isInOrder)
+            keepTry();
+    }
 }
 
 void Popup_Exam::PlayExam(int duration) {
+    if (m_try) {
+        m_try->deadline = WallClock::utcNow().addSecs(duration);
+        m_try->seconds = duration;
+    }
+    play(duration, duration);
+    keepTry();
+}
+
+void Popup_Exam::play(int left, int whole) {
     m_buildingPaper.stop();
     buildHead();
     m_builtQuestions.raise(int(m_Questions.size()));
     top()->SetClickClose({this, &Popup_Exam::OnClickSubmit}, true, true);
     SetInteractable(true);
-    data.Duration = duration;
-    data.StartDuration = duration;
+    data.Duration = left;
+    data.StartDuration = whole;
     m_HurryUpAction = true;
     m_IsStart = true;
     m_isLittleTime = false;
@@ -220,6 +322,12 @@ void Popup_Exam::PlayExam(int duration) {
     showPlayBar();
     setPaperShown(true);
     m_topUI.ShowInfo();
+    if (left <= 0) {
+        // A kept paper whose time ran out while the game was away ends now, as its clock would have ended it.
+        data.Duration = 1;
+        Timer();
+        return;
+    }
     ++data.Duration;
     m_clock = runClock();
     emit changed();
@@ -355,6 +463,11 @@ bool Popup_Exam::Score() {
     analytics.SetUserProperty(isTutorial() ? "Tutorial_grade_of_Zqm" : "grade_of_Zqm", data.GetGradeString(), true);
 
     UtilPlayerPrefs::SetInt(UtilPlayerPrefs::Type::PlayedExam, 1, false);
+    if (m_try && m_try->handedInWith < 0) {
+        // Handed in: a game killed before its result is taken hands in these answers again, never plays on.
+        m_try->handedInWith = std::max(data.Duration, 0);
+        keepTry();
+    }
     emit changed();
     return IsPass;
 }

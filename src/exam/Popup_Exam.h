@@ -6,6 +6,7 @@
 #include "exam/ExamResultUI.h"
 #include "exam/ExamScore.h"
 #include "exam/ExamStartUI.h"
+#include "model/OpenUnitTry.h"
 #include "ui/popup/PopupBase.h"
 
 /// The numbers of one run; the result screens show them.
@@ -74,6 +75,10 @@ public:
     static void Create(ContentsType contentsType, int cardIndexMin, int cardIndexMax,
                        const Callback<Popup_Exam*>& opened = {});
     static void Create(ContentsType contentsType, const QList<int>& cardIndexes);
+    /// Opens the classroom quiz's try that the device kept: the same paper with its answers, on what is left of its
+    /// clock, or marked as the clock would have marked it once that has run out. It has been paid for. `opened` gets
+    /// it, or nothing when no card could be had.
+    static void Resume(const OpenUnitTry& open, const Callback<Popup_Exam*>& opened = {});
 
     bool IsPass = false;
     bool IsQuizQuest = false;
@@ -146,6 +151,16 @@ private:
     void onResumed();
     void logQuestionRecords();
     void retryAfter(int weeklyScore);
+    void resume(ContentsType contentsType, QList<CardPtr> cards, const OpenUnitTry& open);
+    /// Runs the paper's clock from `left` of its `whole` seconds.
+    void play(int left, int whole);
+    void makeQuestion(int index);
+    /// Writes the classroom quiz's try to the device as it stands, while it waits for its result.
+    void keepTry();
+    /// Its result is taken: the device lets the try go.
+    void letTryGo();
+
+    friend class ExamResultUI;
 
     ExamStartUI m_start{*this};
     ExamTopUI m_topUI;
@@ -156,7 +171,13 @@ private:
     QList<CardPtr> m_paperCards;
     Routine m_clock;
     Routine m_buildingPaper;
-    MadeCount m_builtQuestions{[this](int index) { m_Questions.at(index)->Init(m_paperCards.at(index), index + 1); }};
+    MadeCount m_builtQuestions{[this](int index) { makeQuestion(index); }};
+    /// The paid try that this paper is, while the device keeps it.
+    std::optional<OpenUnitTry> m_try;
+    /// The questions of a kept try, as they were, while the paper is made again.
+    QJsonArray m_keptQuestions;
+    /// A kept paper's cards are in its order already.
+    bool m_isInOrder = false;
     bool m_isHeadBuilt = false;
     bool m_IsStart = false;
     Absence m_absence;

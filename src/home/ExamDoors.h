@@ -6,6 +6,7 @@
 class ExamDoors : public ExamEntry {
 public:
     void openExam(const Exam& exam) override;
+    void resumeExam(const OpenUnitTry& open, const Callback<bool>& opened) override;
     void closeExam() override;
     bool isOpen() const override;
 };

@@ -3,6 +3,7 @@
 #include "account/signin/AccountCheck.h"
 #include "account/signin/CheckGuestConnect.h"
 #include "avatar/creation/Popup_AvatarCreation.h"
+#include "core/Format.h"
 #include "core/Random.h"
 #include "core/UtilApp.h"
 #include "core/WallClock.h"
@@ -18,10 +19,12 @@
 #include "model/BetaCourses.h"
 #include "model/HomeState.h"
 #include "model/MyAccount.h"
+#include "model/OpenUnitTry.h"
 #include "model/TutorialController.h"
 #include "navigation/Popup_Loading.h"
 #include "navigation/SceneController.h"
 #include "operations/Ports.h"
+#include "operations/Quiz.h"
 #include "operations/Store.h"
 #include "operations/StudyMember.h"
 #include "protocol/Login.h"
@@ -31,7 +34,9 @@
 #include "services/links/PushNotificationManager.h"
 #include "services/remote/RemoteConfigManager.h"
 #include "services/store/InAppController.h"
+#include "tables/StringTable.h"
 #include "tables/UtilContents.h"
+#include "ui/dialogs/Popup_ToastMessage.h"
 #include "ui/dialogs/Popup_UGUI_Spinner.h"
 #include "ui/popup/PopupCreator.h"
 
@@ -136,6 +141,27 @@ void showRecommendedLearners(const std::shared_ptr<ThPacket::StudyMember::TodayR
     }
 }
 
+/// A unit game that was killed in the middle of its paid try hands in the score that it had: its round is over, or
+/// nearly, by the time the game is back. One whose try was finished on another device hands in nothing.
+void handInKeptGame(BuildingManager& home) {
+    const std::optional<OpenUnitTry> open = OpenUnitTry::load();
+    if (!open || open->kind == OpenUnitTry::Kind::Exam || open->course != int(MyAccount::CurrentContentsType()))
+        return;
+    const auto handIn = [&home, kept = *open](bool isOpen) {
+        if (!isOpen) {
+            OpenUnitTry::clear();
+            return;
+        }
+        Packet::Quiz::QuizResultReq(
+            kept.unit, kept.score,
+            {&home, [kept](const auto&) {
+                 OpenUnitTry::clear();
+                 Popup_ToastMessage::show(format(StringTable::GetString("unit_game_handed_in"), kept.unit, kept.score));
+             }});
+    };
+    Packet::Quiz::QuizTryOpenReq(open->unit, open->tries, {&home, handIn});
+}
+
 } // namespace
 
 void HomeChores::run(BuildingManager& home) {
@@ -168,6 +194,8 @@ void HomeChores::run(BuildingManager& home) {
         takeLandingsAfterTheFirstRun(home);
     if (!flags.isDifficultyReported && !isChallengeCourse())
         SocialEntry::get().offerRecommendedFriends();
+    if (!isTutorial())
+        handInKeptGame(home);
     auto* classroom = home.building()->find<StudyFeed>(FeedName::Study);
     if (std::exchange(flags.s_DirectStudy, false) && classroom)
         classroom->startDirectly();

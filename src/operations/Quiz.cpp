@@ -63,6 +63,16 @@ void QuizChallengeInfoReq(const Answer<Msg::QuizChallengeInfoAck>& callback) {
     Send_1Frame(Msg::QuizChallengeInfoReq{}, callback);
 }
 
+void QuizTryOpenReq(int testReviewUnitIndex, int tries, const Callback<bool>& answer) {
+    const auto take = [testReviewUnitIndex, tries, answer](const std::shared_ptr<Msg::QuizChallengeInfoAck>& list) {
+        const auto found = std::ranges::find(*list->infos, testReviewUnitIndex,
+                                             [](const auto& info) { return *info->testReviewUnitIndex; });
+        answer(found != list->infos->end() && (*found)->openTry.isSet() && *(*found)->openTry &&
+               *(*found)->tryCount == tries);
+    };
+    Send_1Frame(Msg::QuizChallengeInfoReq{}, Answer<Msg::QuizChallengeInfoAck>(answer.owner(), take));
+}
+
 void ExamResultReq(int unit, int score, const Answer<Msg::ExamResultAck>& callback) {
     Send_1Frame(Msg::ExamResultReq{.testReviewUnitIndex = unit, .takeScore = score}, callback);
 }

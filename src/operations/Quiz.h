@@ -24,6 +24,9 @@ void RetryQuizNtf();
 void QuizRankingReq(int testReviewUnitIndex, const Answer<Msg::QuizRankingAck>& callback);
 void QuizRankingMessageNtf(const QByteArray& rankingGUID, const QString& message);
 void QuizChallengeInfoReq(const Answer<Msg::QuizChallengeInfoAck>& callback);
+/// Asks whether the unit's try, paid for when the server had counted `tries` tries of it, still waits for its result:
+/// one finished since, on any device, counts one more. `answer` gets whether it does.
+void QuizTryOpenReq(int testReviewUnitIndex, int tries, const Callback<bool>& answer);
 void ExamResultReq(int unit, int score, const Answer<Msg::ExamResultAck>& callback);
 void ProficiencyTestInfoReq(const Answer<Msg::ProficiencyTestInfoAck>& callback);
 void ProficiencyTestResultReq(int score, const Answer<Msg::ProficiencyTestResultAck>& callback);

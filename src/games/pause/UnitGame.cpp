@@ -1,6 +1,11 @@
 #include "games/pause/UnitGame.h"
 
+#include "core/WallClock.h"
 #include "games/pause/Popup_QuizPause.h"
+#include "model/MyAccount.h"
+#include "model/TutorialController.h"
+#include "operations/Quiz.h"
+#include "protocol/Quiz.h"
 #include "ui/popup/AndroidBackButton.h"
 #include "ui/popup/PopupCreator.h"
 
@@ -13,4 +18,30 @@ void UnitGame::pause(bool withPenalty) {
         PausePenalty();
     SetPause(true);
     PopupCreator::CreatePopup<Popup_QuizPause>();
+}
+
+void UnitGame::keepTry(OpenUnitTry::Kind kind, int unit, int seconds) {
+    m_try.reset();
+    if (isTutorial())
+        return;
+    const auto ack = Packet::Quiz::quizInfoAck();
+    m_try = OpenUnitTry{.kind = kind,
+                        .course = int(MyAccount::CurrentContentsType()),
+                        .unit = unit,
+                        .tries = ack && ack->tryCount.isSet() ? *ack->tryCount : 0,
+                        .deadline = WallClock::utcNow().addSecs(seconds),
+                        .seconds = seconds};
+    m_try->save();
+}
+
+void UnitGame::keepScore(int score) {
+    if (!m_try || m_try->score == score)
+        return;
+    m_try->score = score;
+    m_try->save();
+}
+
+void UnitGame::letTryGo() {
+    if (std::exchange(m_try, std::nullopt))
+        OpenUnitTry::clear();
 }

@@ -3,6 +3,7 @@
 #include "core/Callback.h"
 #include "core/Singleton.h"
 #include "engine/Engine.h"
+#include "model/OpenUnitTry.h"
 
 #include <QObject>
 #include <QPointer>
@@ -33,8 +34,16 @@ protected:
         QObject::connect(&Engine::instance(), &Engine::paused, owner, [this] { pause(false); });
     }
 
+    /// The device keeps the paid try from its start, with its score at each point, until its result is taken: a game
+    /// killed meanwhile hands that score in at the next arrival at home. The tutorial's free game is not kept.
+    void keepTry(OpenUnitTry::Kind kind, int unit, int seconds);
+    void keepScore(int score);
+    void letTryGo();
+
 private:
     void pause(bool withPenalty);
+
+    std::optional<OpenUnitTry> m_try;
 };
 
 /// The unit game of the scene, if one is running. A scene has one at most.

@@ -9,6 +9,7 @@
 #include "lesson/helpers/Grades.h"
 #include "model/HomeState.h"
 #include "model/MyAccount.h"
+#include "model/OpenUnitTry.h"
 #include "model/TutorialController.h"
 #include "model/UserCardProcessor.h"
 #include "net/ClientLog.h"
@@ -25,7 +26,9 @@
 #include "tables/StringTable.h"
 #include "tables/UtilContents.h"
 #include "tables/progress/QuestTable.h"
+#include "ui/dialogs/Popup_ToastMessage.h"
 #include "ui/dialogs/Popup_UGUI_MessageBox.h"
+#include "ui/dialogs/Popup_UGUI_Spinner.h"
 #include "ui/popup/AskedFrom.h"
 #include "ui/popup/PopupBaseManager.h"
 #include "ui/sound/SoundController.h"
@@ -59,6 +62,19 @@ QString questGuideText(const QString& guideName) {
     if (guideName == "GuideLibraryUnlock")
         return StringTable::GetString("tab_5437");
     return {};
+}
+
+int quizUnit() {
+    return studiedCardCount() / std::max(ContentsTable::GetQuizCardCount(CurrentContentsType()), 1);
+}
+
+/// The classroom quiz's try that the device kept for the unit whose quiz is due: it has been paid for.
+std::optional<OpenUnitTry> keptTry() {
+    auto open = OpenUnitTry::load();
+    if (!open || open->kind != OpenUnitTry::Kind::Exam || open->course != int(CurrentContentsType()) ||
+        open->unit != quizUnit())
+        return std::nullopt;
+    return open;
 }
 
 /// Whether the learner can pay for another try; if not, it says so.
@@ -129,7 +145,9 @@ void StudyFeed::showQuiz(const QuestInfoPtr& info) {
         return;
     }
     m_isRetry = quest->completeType != QuestCompleteType::Quiz_Start;
-    m_retryPrice = quest->completeType == QuestCompleteType::Quiz_Exp ? CommonConfigTable::Exam().RetryGoldKey : 0;
+    // A try that the device kept goes on for nothing.
+    const bool isPaid = quest->completeType == QuestCompleteType::Quiz_Exp && !keptTry();
+    m_retryPrice = isPaid ? CommonConfigTable::Exam().RetryGoldKey : 0;
     if (!isFirstRun())
         ShowQuestGuide(*info, QuestGuideDelay);
 }
@@ -219,8 +237,14 @@ void StudyFeed::OnClickQuiz() {
     }
     const QuestInfoPtr info = quizQuest();
     const auto quest = info ? QuestTable::GetQuest(info->questIndex) : nullptr;
-    const bool isRetry = quest && quest->completeType == QuestCompleteType::Quiz_Exp;
-    if (!quest || (isRetry && !canPayForRetry()))
+    if (!quest)
+        return;
+    if (const auto open = keptTry()) {
+        resumeQuiz(*open);
+        return;
+    }
+    const bool isRetry = quest->completeType == QuestCompleteType::Quiz_Exp;
+    if (isRetry && !canPayForRetry())
         return;
 
     // The try is paid for as it begins, so it begins only once its cards are here.
@@ -235,6 +259,27 @@ void StudyFeed::OnClickQuiz() {
         Packet::Quiz::QuizInfoReq(unit, 0, {this, [downloaded, exam] { openExamOn(downloaded, exam); }});
         SoundController::Instance().StopAllBGM();
     });
+}
+
+void StudyFeed::resumeQuiz(const OpenUnitTry& open) {
+    showClearSpinner();
+    const auto resume = [this, open](bool isOpen) {
+        if (!isOpen) {
+            // Its result was taken, or another try was begun, on another device: this one is over, and the quiz is
+            // offered again at its price.
+            OpenUnitTry::clear();
+            Popup_UGUI_Spinner::Delete();
+            Init(m_CardInfo);
+            return;
+        }
+        SoundController::Instance().StopAllBGM();
+        ExamEntry::get().resumeExam(open, {this, [](bool isShown) {
+                                               Popup_UGUI_Spinner::Delete();
+                                               if (!isShown)
+                                                   Popup_ToastMessage::showString("exam_cards_failed");
+                                           }});
+    };
+    Packet::Quiz::QuizTryOpenReq(open.unit, open.tries, {this, resume});
 }
 
 void StudyFeed::openConversationQuiz() {
