@@ -202,6 +202,24 @@ TEST_F(UnitQuiz, AGameKilledMidRoundHandsInItsScoreAtTheNextArrivalAndIsPaidForO
     EXPECT_EQ(app.server.count("QuizResultReq"), 1) << "handed in once";
 }
 
+TEST_F(UnitQuiz, ADueUnitsGameKilledWithAPassingScoreOpensTheNextCardAtTheNextArrival) {
+    signInAtFirstUnit();
+    startFirstUnit();
+    for (int right = 0; right < 3; ++right)
+        answer(true);
+    app.waitUntil([] { return quiz().isTouchable(); }, "the fourth question");
+    const int score = quiz().info().TakeScore;
+    ASSERT_GE(score, CommonConfigTable::OX().PassScore);
+    app.quit();
+    app.signIn();
+    app.waitUntilTextShows(QString("Your unfinished game of unit 1 was handed in with %1 points.").arg(score));
+    EXPECT_EQ(*app.server.db().value<int>("SELECT passed FROM unit_quizzes WHERE unit = 1 AND best = ?", score), 1);
+    app.waitUntil([this] { return app.isHomeUsable() && !app.isShown("bt_Quiz") && !app.isShown("bt_Retry"); },
+                  "the classroom past the passed unit's quiz");
+    app.screenshot("OXQuizHandedInPassed");
+    EXPECT_EQ(app.server.count("QuizResultReq"), 1);
+}
+
 TEST_F(UnitQuiz, AGameKilledWhoseTryWasFinishedOnAnotherDeviceHandsInNothing) {
     signInPastFirstUnit();
     playTwoAndKill();
