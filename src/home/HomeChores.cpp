@@ -21,6 +21,7 @@
 #include "model/MyAccount.h"
 #include "model/OpenUnitTry.h"
 #include "model/TutorialController.h"
+#include "navigation/LoadLevelController.h"
 #include "navigation/Popup_Loading.h"
 #include "navigation/SceneController.h"
 #include "operations/Ports.h"
@@ -152,12 +153,20 @@ void handInKeptGame(BuildingManager& home) {
             OpenUnitTry::clear();
             return;
         }
-        Packet::Quiz::QuizResultReq(
-            kept.unit, kept.score,
-            {&home, [kept](const auto&) {
-                 OpenUnitTry::clear();
-                 Popup_ToastMessage::show(format(StringTable::GetString("unit_game_handed_in"), kept.unit, kept.score));
-             }});
+        const auto tell = [&home, kept](const auto&) {
+            OpenUnitTry::clear();
+            const QString note = format(StringTable::GetString("unit_game_handed_in"), kept.unit, kept.score);
+            // A try at the unit whose quiz the classroom offers has passed it, or raised the next try's price: home
+            // is made again from the server's word, and says it there.
+            const auto* classroom = home.building()->find<StudyFeed>(FeedName::Study);
+            if (classroom && classroom->offersQuizOf(kept.unit)) {
+                HomeFlags::Instance().arrivalNote = note;
+                LoadLevelController::LoadLevelBuilding();
+                return;
+            }
+            Popup_ToastMessage::show(note);
+        };
+        Packet::Quiz::QuizResultReq(kept.unit, kept.score, {&home, tell});
     };
     Packet::Quiz::QuizTryOpenReq(open->unit, open->tries, {&home, handIn});
 }
@@ -194,6 +203,8 @@ void HomeChores::run(BuildingManager& home) {
         takeLandingsAfterTheFirstRun(home);
     if (!flags.isDifficultyReported && !isChallengeCourse())
         SocialEntry::get().offerRecommendedFriends();
+    if (!flags.arrivalNote.isEmpty())
+        Popup_ToastMessage::show(std::exchange(flags.arrivalNote, {}));
     if (!isTutorial())
         handInKeptGame(home);
     auto* classroom = home.building()->find<StudyFeed>(FeedName::Study);

@@ -90,6 +90,10 @@ bool canPayForRetry() {
 
 StudyFeed::StudyFeed(QObject* building) : BaseFeed(RoomType::Classroom, building) {}
 
+bool StudyFeed::offersQuizOf(int unit) const {
+    return m_view == View::Quiz && quizUnit() == unit;
+}
+
 bool StudyFeed::NeedAction() {
     return BuildingInfo::Instance().CardRoom.NeedAction;
 }

@@ -26,6 +26,9 @@ public:
 
     explicit StudyFeed(QObject* building);
 
+    /// Whether the classroom offers the quiz of that unit.
+    bool offersQuizOf(int unit) const;
+
     /// A classroom with nothing left to offer removes itself.
     void Init(const BasicCardInfoPtr& cardInfo);
     static bool NeedAction();
