@@ -35,6 +35,8 @@
 namespace {
 
 constexpr double MusicFadeSeconds = 3;
+/// How often a running paid try's time left is written to the device.
+constexpr int KeepTrySeconds = 5;
 
 void logEvent(const QString& name) {
     AnalyticsManager::Instance().LogEvent(name, true, false, true, true);
@@ -162,10 +164,11 @@ void Popup_Exam::resume(ContentsType contentsType, QList<CardPtr> cards, const O
     m_keptQuestions = {};
     // A paper handed in is handed in again as it was; one left running goes on, or ends as its clock has.
     const bool isHandedIn = open.handedInWith >= 0;
-    const int left = isHandedIn ? open.handedInWith : open.secondsLeft();
+    const int left = isHandedIn ? open.handedInWith : m_try->goOn();
     if (!isHandedIn)
         Popup_ToastMessage::showString(left > 0 ? "exam_try_resumed" : "exam_try_timed_out");
     play(left, open.seconds);
+    keepTry();
     if (isHandedIn && left > 0) {
         StopTimer();
         m_result.Init(ExamResultUI::Type::Submitted);
@@ -374,6 +377,9 @@ void Popup_Exam::Timer() {
     } else if (data.Duration == LowTimeSound) {
         SoundManager::Instance().PlaySFX("SE_Timelow", {.owner = this});
     }
+    // What is left is kept as the clock runs, so that a game killed between answers takes up no more than that.
+    if (data.Duration > 0 && data.Duration % KeepTrySeconds == 0)
+        keepTry();
 }
 
 void Popup_Exam::StopTimer() {
@@ -384,8 +390,10 @@ void Popup_Exam::StopTimer() {
 }
 
 void Popup_Exam::onPaused() {
-    if (m_IsStart)
-        m_absence.begin();
+    if (!m_IsStart)
+        return;
+    m_absence.begin();
+    keepTry();
 }
 
 void Popup_Exam::onResumed() {

@@ -22,6 +22,15 @@ int OpenUnitTry::secondsLeft() const {
     return int(std::clamp<qint64>(WallClock::utcNow().secsTo(deadline), 0, most));
 }
 
+int OpenUnitTry::goOn() {
+    const int left = secondsLeft();
+    if (hasStarted()) {
+        deadline = WallClock::utcNow().addSecs(left);
+        leftWhenKept = left;
+    }
+    return left;
+}
+
 std::optional<OpenUnitTry> OpenUnitTry::load() {
     const QJsonObject kept =
         QJsonDocument::fromJson(UtilPlayerPrefs::GetStringWithAccount(Type::OpenUnitTry).toUtf8()).object();

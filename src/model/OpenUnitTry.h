@@ -38,6 +38,9 @@ struct OpenUnitTry {
     /// What is left on its clock now: its whole time before it started, never more than its own clock had left when it
     /// was kept, and never below 0.
     int secondsLeft() const;
+    /// Its clock goes on from now with what it has left: the deadline moves to now and that much more, and the time
+    /// left is kept at that, so that a device clock put back afterwards gives nothing back. Gives the time left.
+    int goOn();
 
     /// The learner's open try, if there is one.
     static std::optional<OpenUnitTry> load();

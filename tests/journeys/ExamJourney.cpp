@@ -305,6 +305,24 @@ TEST_F(KilledQuiz, GoesOnWithTheSamePaperAndItsAnswersOnTheClockThatIsLeftForNot
     EXPECT_FALSE(OpenUnitTry::load()) << "once its result is taken, the device keeps no try";
 }
 
+// The time left is kept as the clock runs, not only at each answer: a device clock put back while the game is down
+// gives nothing back, however often it is done.
+TEST_F(KilledQuiz, AClockPutBackWhileTheGameIsDownGivesTheTimeSinceTheLastAnswerNothingBack) {
+    int resumedWith = m_left;
+    for (int round = 0; round < 2; ++round) {
+        app.step(20);
+        const int left = Popup_Exam::Instance()->data.Duration;
+        ASSERT_LE(left, resumedWith - 19);
+        interrupt(app, Interruption::Relaunch);
+        WallClock::advance(-3600);
+        app.tap("bt_Retry");
+        app.waitFor("Popup_Exam/Question_1");
+        ASSERT_TRUE(Popup_Exam::Instance()->isRunning());
+        resumedWith = Popup_Exam::Instance()->data.Duration;
+        EXPECT_LE(resumedWith, left + 5) << "round " << round;
+    }
+}
+
 TEST_F(KilledQuiz, WhoseClockRanOutWhileTheGameWasDownIsMarkedWithTheAnswersGiven) {
     comeBackAfter(m_whole + 60);
     app.waitUntilTextShows("Time ran out on your unfinished quiz while you were away");

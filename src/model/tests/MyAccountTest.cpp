@@ -79,11 +79,14 @@ TEST_F(Account, KeepsTheLearnersOpenTryWhoseClockOnlyRunsDown) {
 
     EXPECT_EQ(kept->secondsLeft(), 90) << "no more than its own clock had left";
     WallClock::advance(40);
-    EXPECT_EQ(kept->secondsLeft(), 60);
+    std::optional<OpenUnitTry> resumed = kept;
+    EXPECT_EQ(resumed->goOn(), 60);
     WallClock::advance(-3600);
-    EXPECT_EQ(kept->secondsLeft(), 90) << "a clock put back gives nothing";
-    WallClock::advance(3600 + 100);
-    EXPECT_EQ(kept->secondsLeft(), 0);
+    EXPECT_EQ(resumed->secondsLeft(), 60) << "a clock put back gives nothing";
+    WallClock::advance(-3600);
+    EXPECT_EQ(resumed->goOn(), 60) << "nor when it goes on again";
+    WallClock::advance(2 * 3600 + 60);
+    EXPECT_EQ(resumed->secondsLeft(), 0);
 
     signIn(2);
     EXPECT_FALSE(OpenUnitTry::load()) << "another learner's";
