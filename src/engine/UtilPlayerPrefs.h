@@ -105,6 +105,7 @@ enum class Type {
     ShadowingSeen = 82,
     DailyPlanClosed = 83,
     OpenUnitTry = 84,
+    OpenUnitGame = 85,
 };
 Q_ENUM_NS(Type)
 

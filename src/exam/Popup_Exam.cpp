@@ -200,7 +200,7 @@ void Popup_Exam::keepTry() {
 
 void Popup_Exam::letTryGo() {
     if (std::exchange(m_try, std::nullopt))
-        OpenUnitTry::clear();
+        OpenUnitTry::clear(OpenUnitTry::Slot::Quiz);
 }
 
 void Popup_Exam::InitInstance() {

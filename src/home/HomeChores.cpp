@@ -145,16 +145,16 @@ void showRecommendedLearners(const std::shared_ptr<ThPacket::StudyMember::TodayR
 /// A unit game that was killed in the middle of its paid try hands in the score that it had: its round is over, or
 /// nearly, by the time the game is back. One whose try was finished on another device hands in nothing.
 void handInKeptGame(BuildingManager& home) {
-    const std::optional<OpenUnitTry> open = OpenUnitTry::load();
-    if (!open || open->kind == OpenUnitTry::Kind::Exam || open->course != int(MyAccount::CurrentContentsType()))
+    const std::optional<OpenUnitTry> open = OpenUnitTry::load(OpenUnitTry::Slot::Game);
+    if (!open || open->course != int(MyAccount::CurrentContentsType()))
         return;
     const auto handIn = [&home, kept = *open](bool isOpen) {
         if (!isOpen) {
-            OpenUnitTry::clear();
+            OpenUnitTry::clear(OpenUnitTry::Slot::Game);
             return;
         }
         const auto tell = [&home, kept](const auto&) {
-            OpenUnitTry::clear();
+            OpenUnitTry::clear(OpenUnitTry::Slot::Game);
             const QString note = format(StringTable::GetString("unit_game_handed_in"), kept.unit, kept.score);
             // A try at the unit whose quiz the classroom offers has passed it, or raised the next try's price: home
             // is made again from the server's word, and says it there.

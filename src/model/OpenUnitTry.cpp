@@ -13,6 +13,10 @@ using UtilPlayerPrefs::Type;
 
 constexpr int MostCards = 1000;
 
+Type keyOf(OpenUnitTry::Slot slot) {
+    return slot == OpenUnitTry::Slot::Quiz ? Type::OpenUnitTry : Type::OpenUnitGame;
+}
+
 } // namespace
 
 int OpenUnitTry::secondsLeft() const {
@@ -31,11 +35,13 @@ int OpenUnitTry::goOn() {
     return left;
 }
 
-std::optional<OpenUnitTry> OpenUnitTry::load() {
+std::optional<OpenUnitTry> OpenUnitTry::load(Slot slot) {
     const QJsonObject kept =
-        QJsonDocument::fromJson(UtilPlayerPrefs::GetStringWithAccount(Type::OpenUnitTry).toUtf8()).object();
+        QJsonDocument::fromJson(UtilPlayerPrefs::GetStringWithAccount(keyOf(slot)).toUtf8()).object();
     const int kind = kept.value("kind").toInt(-1);
     if (kind < int(Kind::Exam) || kind > int(Kind::WordJump) || kept.value("unit").toInt() < 1)
+        return std::nullopt;
+    if ((Kind(kind) == Kind::Exam) != (slot == Slot::Quiz))
         return std::nullopt;
     OpenUnitTry open{.kind = Kind(kind),
                      .course = kept.value("course").toInt(),
@@ -66,11 +72,11 @@ void OpenUnitTry::save() const {
         kept.insert("handedIn", handedInWith);
     if (leftWhenKept >= 0)
         kept.insert("left", leftWhenKept);
-    UtilPlayerPrefs::SetStringWithAccount(Type::OpenUnitTry,
+    UtilPlayerPrefs::SetStringWithAccount(keyOf(slot()),
                                           QString::fromUtf8(QJsonDocument(kept).toJson(QJsonDocument::Compact)), true);
 }
 
-void OpenUnitTry::clear() {
-    UtilPlayerPrefs::DeleteKeyWithAccount(Type::OpenUnitTry);
+void OpenUnitTry::clear(Slot slot) {
+    UtilPlayerPrefs::DeleteKeyWithAccount(keyOf(slot));
     Preferences::Save();
 }

@@ -8,9 +8,12 @@
 
 /// A paid try at a unit's quiz or game that has begun and whose result the server has not taken yet. The device keeps
 /// it for the signed-in learner as it begins and at each answer, so that a game that is killed goes on with the same
-/// try, or hands in what it had, instead of paying for another. One try runs at a time.
+/// try, or hands in what it had, instead of paying for another. The classroom's quiz and the unit games each keep
+/// one, apart, so that a game played while a paper waits leaves that paper be.
 struct OpenUnitTry {
     enum class Kind { Exam, TrueOrFalse, WordJump };
+    /// Where a try is kept: the classroom's quiz, or the unit games.
+    enum class Slot { Quiz, Game };
 
     Kind kind = Kind::Exam;
     int course = 0;
@@ -42,9 +45,11 @@ struct OpenUnitTry {
     /// left is kept at that, so that a device clock put back afterwards gives nothing back. Gives the time left.
     int goOn();
 
-    /// The learner's open try, if there is one.
-    static std::optional<OpenUnitTry> load();
-    /// Keeps it on disk at once, in place of any other.
+    Slot slot() const { return kind == Kind::Exam ? Slot::Quiz : Slot::Game; }
+
+    /// The learner's open try of that slot, if there is one.
+    static std::optional<OpenUnitTry> load(Slot slot);
+    /// Keeps it on disk at once, in place of the other of its slot.
     void save() const;
-    static void clear();
+    static void clear(Slot slot);
 };

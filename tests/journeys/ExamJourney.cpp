@@ -302,7 +302,7 @@ TEST_F(KilledQuiz, GoesOnWithTheSamePaperAndItsAnswersOnTheClockThatIsLeftForNot
     EXPECT_EQ(tries(), 2);
     app.tap("Popup_Exam/bt_Quit");
     app.waitForHome();
-    EXPECT_FALSE(OpenUnitTry::load()) << "once its result is taken, the device keeps no try";
+    EXPECT_FALSE(OpenUnitTry::load(OpenUnitTry::Slot::Quiz)) << "once its result is taken, the device keeps no try";
 }
 
 // The time left is kept as the clock runs, not only at each answer: a device clock put back while the game is down

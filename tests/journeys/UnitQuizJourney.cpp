@@ -184,6 +184,9 @@ TEST_F(UnitQuiz, GoingToAnotherAppPausesTheQuizSoThatItsClockNeitherRunsOnNorIsC
 /// too short to go on with, so the next arrival at home hands in the score that it had.
 TEST_F(UnitQuiz, AGameKilledMidRoundHandsInItsScoreAtTheNextArrivalAndIsPaidForOnce) {
     signInPastFirstUnit();
+    const OpenUnitTry paper{
+        .kind = OpenUnitTry::Kind::Exam, .course = int(MyAccount::CurrentContentsType()), .unit = 2};
+    paper.save();
     const int score = playTwoAndKill();
     app.signIn();
     app.waitUntilTextShows(QString("Your unfinished game of unit 1 was handed in with %1 points.").arg(score));
@@ -194,7 +197,8 @@ TEST_F(UnitQuiz, AGameKilledMidRoundHandsInItsScoreAtTheNextArrivalAndIsPaidForO
     EXPECT_EQ(*app.server.db().value<int>("SELECT tries FROM unit_quizzes WHERE unit = 1 AND best = ?", score), 1);
     EXPECT_EQ(app.server.count("QuizInfoReq"), 1);
     EXPECT_EQ(learnerKeys(app), 8) << "nothing more was paid";
-    EXPECT_FALSE(OpenUnitTry::load());
+    EXPECT_FALSE(OpenUnitTry::load(OpenUnitTry::Slot::Game));
+    EXPECT_TRUE(OpenUnitTry::load(OpenUnitTry::Slot::Quiz)) << "a quiz's try kept meanwhile is let be";
 
     app.quit();
     app.signIn();
@@ -228,7 +232,7 @@ TEST_F(UnitQuiz, AGameKilledWhoseTryWasFinishedOnAnotherDeviceHandsInNothing) {
     app.step(2);
     EXPECT_EQ(app.server.count("QuizResultReq"), 0);
     EXPECT_FALSE(app.isShown("Popup_UGUI_MessageBox"));
-    EXPECT_FALSE(OpenUnitTry::load());
+    EXPECT_FALSE(OpenUnitTry::load(OpenUnitTry::Slot::Game));
 }
 
 /// At the unit's end its quiz is the classroom's too: the first try is free, and one after a failed try costs the

@@ -43,5 +43,5 @@ void UnitGame::keepScore(int score) {
 
 void UnitGame::letTryGo() {
     if (std::exchange(m_try, std::nullopt))
-        OpenUnitTry::clear();
+        OpenUnitTry::clear(OpenUnitTry::Slot::Game);
 }

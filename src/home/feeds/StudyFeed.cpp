@@ -70,7 +70,7 @@ int quizUnit() {
 
 /// The classroom quiz's try that the device kept for the unit whose quiz is due: it has been paid for.
 std::optional<OpenUnitTry> keptTry() {
-    auto open = OpenUnitTry::load();
+    auto open = OpenUnitTry::load(OpenUnitTry::Slot::Quiz);
     if (!open || open->kind != OpenUnitTry::Kind::Exam || open->course != int(CurrentContentsType()) ||
         open->unit != quizUnit())
         return std::nullopt;
@@ -271,7 +271,7 @@ void StudyFeed::resumeQuiz(const OpenUnitTry& open) {
         if (!isOpen) {
             // Its result was taken, or another try was begun, on another device: this one is over, and the quiz is
             // offered again at its price.
-            OpenUnitTry::clear();
+            OpenUnitTry::clear(OpenUnitTry::Slot::Quiz);
             Popup_UGUI_Spinner::Delete();
             Init(m_CardInfo);
             return;

@@ -68,7 +68,7 @@ TEST_F(Account, KeepsTheLearnersOpenTryWhoseClockOnlyRunsDown) {
     restartEngine();
     WallClock::set(start);
     signIn(1);
-    const std::optional<OpenUnitTry> kept = OpenUnitTry::load();
+    const std::optional<OpenUnitTry> kept = OpenUnitTry::load(OpenUnitTry::Slot::Quiz);
     ASSERT_TRUE(kept);
     EXPECT_EQ(kept->unit, 3);
     EXPECT_EQ(kept->tries, 1);
@@ -89,10 +89,29 @@ TEST_F(Account, KeepsTheLearnersOpenTryWhoseClockOnlyRunsDown) {
     EXPECT_EQ(resumed->secondsLeft(), 0);
 
     signIn(2);
-    EXPECT_FALSE(OpenUnitTry::load()) << "another learner's";
+    EXPECT_FALSE(OpenUnitTry::load(OpenUnitTry::Slot::Quiz)) << "another learner's";
     signIn(1);
-    OpenUnitTry::clear();
-    EXPECT_FALSE(OpenUnitTry::load());
+    OpenUnitTry::clear(OpenUnitTry::Slot::Quiz);
+    EXPECT_FALSE(OpenUnitTry::load(OpenUnitTry::Slot::Quiz));
+}
+
+// A unit game played while a classroom quiz's try is kept keeps its own: neither wipes the other, which would be paid
+// for again.
+TEST_F(Account, KeepsAQuizsTryAndAGamesApart) {
+    using enum OpenUnitTry::Slot;
+    const OpenUnitTry paper{
+        .kind = OpenUnitTry::Kind::Exam, .course = int(Course), .unit = 2, .tries = 1, .seconds = 90};
+    paper.save();
+    OpenUnitTry game{.kind = OpenUnitTry::Kind::WordJump, .course = int(Course), .unit = 1, .score = 40};
+    game.save();
+    ASSERT_TRUE(OpenUnitTry::load(Quiz));
+    EXPECT_EQ(OpenUnitTry::load(Quiz)->unit, 2);
+    ASSERT_TRUE(OpenUnitTry::load(Game));
+    EXPECT_EQ(OpenUnitTry::load(Game)->score, 40);
+    OpenUnitTry::clear(Game);
+    EXPECT_FALSE(OpenUnitTry::load(Game));
+    ASSERT_TRUE(OpenUnitTry::load(Quiz)) << "the game's end lets the paper be";
+    EXPECT_EQ(OpenUnitTry::load(Quiz)->kind, OpenUnitTry::Kind::Exam);
 }
 
 TEST_F(Account, AnnouncesOnlyWhatChanged) {
