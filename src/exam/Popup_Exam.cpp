@@ -32,6 +32,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include <ranges>
+
 namespace {
 
 constexpr double MusicFadeSeconds = 3;
@@ -126,47 +128,76 @@ void Popup_Exam::Create(ContentsType contentsType, const QList<int>& cardIndexes
     Create(contentsType, references);
 }
 
-void Popup_Exam::Resume(const OpenUnitTry& open, const Callback<Popup_Exam*>& opened) {
+void Popup_Exam::Resume(const OpenUnitTry& open, const QList<BasicCardInfoPtr>& unitCards,
+                        const Callback<Popup_Exam*>& opened) {
     const auto course = ContentsType(open.course);
-    download(
-        referencesOf(course, open.cards),
-        [course, open](QList<CardPtr> cards) {
-            auto* popup = PopupCreator::CreatePopup<Popup_Exam>();
-            popup->resume(course, std::move(cards), open);
-            return popup;
-        },
-        opened);
+    // A paper of which a card cannot be had is laid out afresh over the unit's cards, on the same try and its clock.
+    const auto afresh = [course, open, unitCards, opened] {
+        download(
+            unitCards,
+            [course, open](QList<CardPtr> cards) {
+                auto* popup = PopupCreator::CreatePopup<Popup_Exam>();
+                popup->resume(course, std::move(cards), open, false);
+                return popup;
+            },
+            opened);
+    };
+    const QList<BasicCardInfoPtr> kept = referencesOf(course, open.cards);
+    if (kept.isEmpty() || kept.size() != open.cards.size()) {
+        afresh();
+        return;
+    }
+    HTTPDownloader& downloader = HTTPDownloader::Instance();
+    const bool isOwned = static_cast<bool>(opened);
+    downloader.RequestCards(kept, {&downloader, [course, open, opened, isOwned, afresh](const QList<CardPtr>& cards) {
+                                       if (isOwned && !opened)
+                                           return;
+                                       // The cards come back in any order; the paper keeps its own.
+                                       QList<CardPtr> paper;
+                                       for (const int index : open.cards) {
+                                           const auto card = std::ranges::find_if(
+                                               cards, [index](const CardPtr& c) { return c && c->cardIndex == index; });
+                                           if (card != cards.end())
+                                               paper.append(*card);
+                                       }
+                                       if (paper.size() != open.cards.size()) {
+                                           afresh();
+                                           return;
+                                       }
+                                       auto* popup = PopupCreator::CreatePopup<Popup_Exam>();
+                                       popup->resume(course, std::move(paper), open, true);
+                                       opened(popup);
+                                   }});
 }
 
-void Popup_Exam::resume(ContentsType contentsType, QList<CardPtr> cards, const OpenUnitTry& open) {
-    // The cards come back in any order; the paper keeps its own.
-    QList<CardPtr> paper;
-    for (const int index : open.cards) {
-        const auto card = std::ranges::find_if(cards, [index](const CardPtr& c) { return c && c->cardIndex == index; });
-        if (card != cards.end())
-            paper.append(*card);
-    }
+void Popup_Exam::resume(ContentsType contentsType, QList<CardPtr> cards, const OpenUnitTry& open, bool isAsKept) {
     IsQuizQuest = true;
     IsRetryInQuiz = false;
-    m_isInOrder = true;
-    const auto [first, last] = std::ranges::minmax(open.cards);
-    Init(contentsType, paper, first, last, 0);
-    m_isInOrder = false;
-    m_try = open;
+    const auto [first, last] =
+        std::ranges::minmax(cards | std::views::transform([](const CardPtr& card) { return card->cardIndex; }));
+    lay(contentsType, std::move(cards), first, last, 0, open, isAsKept);
     if (!open.hasStarted()) {
         keepTry();
         return;
     }
     // The head first, so that the paper's questions stand below it in their order as they are made at once.
     buildHead();
-    m_keptQuestions = open.questions;
+    m_keptQuestions = isAsKept ? open.questions : QJsonArray{};
     m_builtQuestions.raise(int(m_Questions.size()));
     m_keptQuestions = {};
+    if (!isAsKept && open.handedInWith >= 0) {
+        // Its answers went with its cards: the new paper has the time that the old one was handed in with.
+        m_try->handedInWith = -1;
+        m_try->deadline = WallClock::utcNow().addSecs(open.handedInWith);
+        m_try->leftWhenKept = open.handedInWith;
+    }
     // A paper handed in is handed in again as it was; one left running goes on, or ends as its clock has.
-    const bool isHandedIn = open.handedInWith >= 0;
+    const bool isHandedIn = m_try->handedInWith >= 0;
     const int left = isHandedIn ? open.handedInWith : m_try->goOn();
     if (!isHandedIn)
-        Popup_ToastMessage::showString(left > 0 ? "exam_try_resumed" : "exam_try_timed_out");
+        Popup_ToastMessage::showString(left <= 0  ? "exam_try_timed_out"
+                                       : isAsKept ? "exam_try_resumed"
+                                                  : "exam_try_laid_out_afresh");
     play(left, open.seconds);
     keepTry();
     if (isHandedIn && left > 0) {
@@ -225,6 +256,11 @@ QString Popup_Exam::runType() const {
 
 void Popup_Exam::Init(ContentsType contentsType, QList<CardPtr> cards, int cardIndexMin, int cardIndexMax,
                       int weeklyScore) {
+    lay(contentsType, std::move(cards), cardIndexMin, cardIndexMax, weeklyScore, std::nullopt, false);
+}
+
+void Popup_Exam::lay(ContentsType contentsType, QList<CardPtr> cards, int cardIndexMin, int cardIndexMax,
+                     int weeklyScore, const std::optional<OpenUnitTry>& kept, bool isInOrder) {
     StopTimer();
     setPaperShown(true);
     showPlayBar();
@@ -234,8 +270,11 @@ void Popup_Exam::Init(ContentsType contentsType, QList<CardPtr> cards, int cardI
     m_isRetryShown = !isTutorial();
     m_isShareShown = false;
 
-    AnalyticsManager::Instance().SetLogEventParameter("type", runType());
-    logEvent("Start_of_QELPT");
+    if (!kept) {
+        // Once for each paid try: one that goes on after the game was killed has been logged as it began.
+        AnalyticsManager::Instance().SetLogEventParameter("type", runType());
+        logEvent("Start_of_QELPT");
+    }
 
     const QString setting =
         RemoteConfigManager::Instance().GetStringValue(RemoteConfigManager::KeyType::PT_QUESTION_COUNT);
@@ -252,7 +291,7 @@ void Popup_Exam::Init(ContentsType contentsType, QList<CardPtr> cards, int cardI
     const QList<ExamQuestionUI*> oldPaper = std::exchange(m_Questions, {});
     emit questionsChanged();
     letGoAtFrameEnd(oldPaper);
-    if (!m_isInOrder) {
+    if (!isInOrder) {
         LearningExtensions::Shuffle(cards);
         cards = cards.mid(0, std::max(s_MaxQuestionCount, 0));
     }
@@ -288,15 +327,14 @@ void Popup_Exam::Init(ContentsType contentsType, QList<CardPtr> cards, int cardI
     emit changed();
 
     // The classroom's quiz has been paid for as it opens: the device keeps the try until its result is taken.
-    m_try.reset();
-    if (IsQuizQuest && !isTutorial()) {
+    m_try = kept;
+    if (!kept && IsQuizQuest && !isTutorial()) {
         const auto ack = Packet::Quiz::quizInfoAck();
         m_try = OpenUnitTry{.kind = OpenUnitTry::Kind::Exam,
                             .course = int(contentsType),
                             .unit = ExamResultUI::unitIndex(contentsType),
                             .tries = ack && ack->tryCount.isSet() ? *ack->tryCount : 0};
-        if (!m_isInOrder)
-            keepTry();
+        keepTry();
     }
 }
 

@@ -78,7 +78,9 @@ public:
     /// Opens the classroom quiz's try that the device kept: the same paper with its answers, on what is left of its
     /// clock, or marked as the clock would have marked it once that has run out. It has been paid for. `opened` gets
     /// it, or nothing when no card could be had.
-    static void Resume(const OpenUnitTry& open, const Callback<Popup_Exam*>& opened = {});
+    /// A paper of which a card cannot be had is laid out afresh over `unitCards` on the same try and clock.
+    static void Resume(const OpenUnitTry& open, const QList<BasicCardInfoPtr>& unitCards,
+                       const Callback<Popup_Exam*>& opened = {});
 
     bool IsPass = false;
     bool IsQuizQuest = false;
@@ -151,7 +153,13 @@ private:
     void onResumed();
     void logQuestionRecords();
     void retryAfter(int weeklyScore);
-    void resume(ContentsType contentsType, QList<CardPtr> cards, const OpenUnitTry& open);
+    /// Lays out the paper of a new try, or of the `kept` one: in the cards' order when `isInOrder`, else shuffled and
+    /// cut to the paper's length.
+    void lay(ContentsType contentsType, QList<CardPtr> cards, int cardIndexMin, int cardIndexMax, int weeklyScore,
+             const std::optional<OpenUnitTry>& kept, bool isInOrder);
+    /// Goes on with the kept try: over its own cards, in their order, with its answers, when `isAsKept`; else over a
+    /// fresh paper of those cards.
+    void resume(ContentsType contentsType, QList<CardPtr> cards, const OpenUnitTry& open, bool isAsKept);
     /// Runs the paper's clock from `left` of its `whole` seconds.
     void play(int left, int whole);
     void makeQuestion(int index);
@@ -176,8 +184,6 @@ private:
     std::optional<OpenUnitTry> m_try;
     /// The questions of a kept try, as they were, while the paper is made again.
     QJsonArray m_keptQuestions;
-    /// A kept paper's cards are in its order already.
-    bool m_isInOrder = false;
     bool m_isHeadBuilt = false;
     bool m_IsStart = false;
     Absence m_absence;

@@ -80,9 +80,12 @@ public:
     };
 
     virtual void openExam(const Exam&) { notAvailable(); }
-    /// Goes on with the classroom quiz's try that the device kept, which has been paid for; `opened` tells whether it
-    /// shows, once it does or could not.
-    virtual void resumeExam(const OpenUnitTry&, const Callback<bool>& /*opened*/) { notAvailable(); }
+    /// Goes on with the classroom quiz's try that the device kept, which has been paid for, over a fresh paper of
+    /// `unitCards` if its own cards cannot be had; `opened` tells whether it shows, once it does or could not.
+    virtual void resumeExam(const OpenUnitTry&, const QList<BasicCardInfoPtr>& /*unitCards*/,
+                            const Callback<bool>& /*opened*/) {
+        notAvailable();
+    }
     virtual void closeExam() {}
     virtual bool isOpen() const { return false; }
 };

@@ -323,6 +323,46 @@ TEST_F(KilledQuiz, AClockPutBackWhileTheGameIsDownGivesTheTimeSinceTheLastAnswer
     }
 }
 
+// A kept paper of which a card can no longer be had goes on over a fresh paper of the unit's cards, on the same try
+// and clock: none of its answers land on another question, and nothing more is paid.
+TEST_F(KilledQuiz, WhoseCardCannotBeHadGoesOnOverAFreshPaperOnTheSameTry) {
+    interrupt(app, Interruption::Relaunch);
+    std::optional<OpenUnitTry> kept = OpenUnitTry::load(OpenUnitTry::Slot::Quiz);
+    ASSERT_TRUE(kept);
+    kept->cards[1] = 9999; // no such card
+    kept->save();
+    app.tap("bt_Retry");
+    app.waitUntilTextShows("could not be loaded, so it goes on with new ones");
+    app.screenshot("ExamResumedAfresh");
+    Popup_Exam& exam = *Popup_Exam::Instance();
+    ASSERT_TRUE(exam.isRunning());
+    EXPECT_EQ(exam.questions().size(), m_paper.size()) << "a whole paper";
+    EXPECT_TRUE(std::ranges::none_of(exam.questions(), &ExamQuestionUI::IsSelected)) << "no answer carried over";
+    EXPECT_LE(exam.data.Duration, m_left);
+    EXPECT_EQ(exam.data.StartDuration, m_whole);
+    EXPECT_EQ(app.server.count("QuizInfoReq"), 1) << "no second try was begun";
+    EXPECT_EQ(keys(), 2);
+}
+
+// When no card at all can be had, the kept try is let go: the next tap begins an ordinary try rather than failing
+// for ever.
+TEST_F(KilledQuiz, WhoseCardsCannotBeLoadedAtAllIsLetGo) {
+    setGoldKeys(5);
+    interrupt(app, Interruption::Relaunch);
+    app.server.inject("/Cards/", {.times = TestServer::Always, .refuses = true});
+    app.tap("bt_Retry");
+    app.waitUntilTextShows("The cards could not be loaded. Please try again.");
+    app.waitUntilGone("Popup_UGUI_Spinner");
+    EXPECT_GT(app.server.count("/Cards/"), 0);
+    EXPECT_FALSE(Popup_Exam::Exists());
+    EXPECT_FALSE(OpenUnitTry::load(OpenUnitTry::Slot::Quiz));
+    EXPECT_TRUE(app.waitForText("bt_Retry").contains("3")) << "an ordinary try, at its price";
+    app.server.heal();
+    app.tap("bt_Retry");
+    app.waitFor("Popup_Exam/ExamStartUI");
+    EXPECT_EQ(app.server.count("QuizInfoReq"), 2);
+}
+
 TEST_F(KilledQuiz, WhoseClockRanOutWhileTheGameWasDownIsMarkedWithTheAnswersGiven) {
     comeBackAfter(m_whole + 60);
     app.waitUntilTextShows("Time ran out on your unfinished quiz while you were away");

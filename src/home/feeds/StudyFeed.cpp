@@ -277,11 +277,17 @@ void StudyFeed::resumeQuiz(const OpenUnitTry& open) {
             return;
         }
         SoundController::Instance().StopAllBGM();
-        ExamEntry::get().resumeExam(open, {this, [](bool isShown) {
-                                               Popup_UGUI_Spinner::Delete();
-                                               if (!isShown)
-                                                   Popup_ToastMessage::showString("exam_cards_failed");
-                                           }});
+        const auto shown = [this](bool isShown) {
+            Popup_UGUI_Spinner::Delete();
+            if (isShown)
+                return;
+            // Neither its own cards nor the unit's could be had: the try is let go, so that the next tap begins an
+            // ordinary one instead of failing for ever.
+            OpenUnitTry::clear(OpenUnitTry::Slot::Quiz);
+            Popup_ToastMessage::showString("exam_cards_failed");
+            Init(m_CardInfo);
+        };
+        ExamEntry::get().resumeExam(open, LearningExtensions::GetQuizCards(CurrentContentsType()), {this, shown});
     };
     Packet::Quiz::QuizTryOpenReq(open.unit, open.tries, {this, resume});
 }
