@@ -7,11 +7,34 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include <cmath>
+#include <limits>
+
 namespace {
 
 using UtilPlayerPrefs::Type;
 
 constexpr int MostCards = 1000;
+constexpr int MostUnits = 1000;
+/// No paper nor game runs as long as a day.
+constexpr int MostSeconds = 24 * 60 * 60;
+/// The most that the server takes for a unit game.
+constexpr int HighestScore = 100'000;
+
+/// The whole number kept under that key, when it lies in [lowest, highest]; `absent` when there is none, if that may
+/// be; nothing when it is not such a number.
+std::optional<int> wholeIn(const QJsonObject& kept, const QString& key, int lowest, int highest,
+                           std::optional<int> absent = std::nullopt) {
+    const QJsonValue value = kept.value(key);
+    if (value.isUndefined())
+        return absent;
+    if (!value.isDouble())
+        return std::nullopt;
+    const double number = value.toDouble();
+    if (number != std::floor(number) || number < lowest || number > highest)
+        return std::nullopt;
+    return int(number);
+}
 
 Type keyOf(OpenUnitTry::Slot slot) {
     return slot == OpenUnitTry::Slot::Quiz ? Type::OpenUnitTry : Type::OpenUnitGame;
@@ -38,25 +61,40 @@ int OpenUnitTry::goOn() {
 std::optional<OpenUnitTry> OpenUnitTry::load(Slot slot) {
     const QJsonObject kept =
         QJsonDocument::fromJson(UtilPlayerPrefs::GetStringWithAccount(keyOf(slot)).toUtf8()).object();
-    const int kind = kept.value("kind").toInt(-1);
-    if (kind < int(Kind::Exam) || kind > int(Kind::WordJump) || kept.value("unit").toInt() < 1)
+    const auto kind = wholeIn(kept, "kind", int(Kind::Exam), int(Kind::WordJump));
+    const auto course = wholeIn(kept, "course", 0, std::numeric_limits<int>::max());
+    const auto unit = wholeIn(kept, "unit", 1, MostUnits);
+    const auto tries = wholeIn(kept, "tries", 0, std::numeric_limits<int>::max());
+    const auto seconds = wholeIn(kept, "seconds", 0, MostSeconds);
+    const auto score = wholeIn(kept, "score", 0, HighestScore, 0);
+    if (!kind || !course || !unit || !tries || !seconds || !score ||
+        (Kind(*kind) == Kind::Exam) != (slot == Slot::Quiz))
         return std::nullopt;
-    if ((Kind(kind) == Kind::Exam) != (slot == Slot::Quiz))
+    const auto handedIn = wholeIn(kept, "handedIn", 0, *seconds, -1);
+    const auto left = wholeIn(kept, "left", 0, *seconds, -1);
+    const QJsonValue deadline = kept.value("deadline");
+    const QJsonValue paper = kept.value("cards");
+    const QJsonValue questions = kept.value("questions");
+    if (!handedIn || !left || !(deadline.isUndefined() || deadline.isDouble()) ||
+        !(paper.isUndefined() || paper.isArray()) || !(questions.isUndefined() || questions.isArray()))
         return std::nullopt;
-    OpenUnitTry open{.kind = Kind(kind),
-                     .course = kept.value("course").toInt(),
-                     .unit = kept.value("unit").toInt(),
-                     .tries = kept.value("tries").toInt(),
-                     .seconds = std::max(kept.value("seconds").toInt(), 0),
-                     .questions = kept.value("questions").toArray(),
-                     .score = kept.value("score").toInt(),
-                     .handedInWith = kept.value("handedIn").toInt(-1),
-                     .leftWhenKept = kept.value("left").toInt(-1)};
-    if (kept.contains("deadline"))
-        open.deadline = QDateTime::fromMSecsSinceEpoch(kept.value("deadline").toInteger(), QTimeZone::utc());
-    const QJsonArray paper = kept.value("cards").toArray();
-    for (qsizetype index = 0; index < std::min<qsizetype>(paper.size(), MostCards); ++index)
-        open.cards.append(paper.at(index).toInt());
+
+    OpenUnitTry open{.kind = Kind(*kind),
+                     .course = *course,
+                     .unit = *unit,
+                     .tries = *tries,
+                     .seconds = *seconds,
+                     .questions = questions.toArray(),
+                     .score = *score,
+                     .handedInWith = *handedIn,
+                     .leftWhenKept = *left};
+    if (deadline.isDouble())
+        open.deadline = QDateTime::fromMSecsSinceEpoch(deadline.toInteger(), QTimeZone::utc());
+    for (const QJsonValue card : paper.toArray()) {
+        if (!card.isDouble() || card.toDouble() != card.toInt() || open.cards.size() >= MostCards)
+            return std::nullopt;
+        open.cards.append(card.toInt());
+    }
     return open;
 }
 

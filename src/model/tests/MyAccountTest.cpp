@@ -114,6 +114,31 @@ TEST_F(Account, KeepsAQuizsTryAndAGamesApart) {
     EXPECT_EQ(OpenUnitTry::load(Quiz)->kind, OpenUnitTry::Kind::Exam);
 }
 
+// What the device kept may have been spoilt on disk: a try whose numbers are out of range, or not numbers, reads as
+// none, so that nothing the server would refuse is handed in at each launch.
+TEST_F(Account, ACorruptOpenTryReadsAsNone) {
+    const auto read = [](const QString& json) {
+        UtilPlayerPrefs::SetStringWithAccount(UtilPlayerPrefs::Type::OpenUnitGame, json, true);
+        return OpenUnitTry::load(OpenUnitTry::Slot::Game).has_value();
+    };
+    EXPECT_TRUE(read(R"({"kind":2,"course":1,"unit":1,"tries":0,"seconds":60,"score":100000})"));
+    const QString spoilt[] = {
+        R"({"kind":2,"course":1,"unit":1,"tries":0,"seconds":60,"score":100001})",
+        R"({"kind":2,"course":1,"unit":1,"tries":0,"seconds":60,"score":-5})",
+        R"({"kind":2,"course":1,"unit":1,"tries":0,"seconds":60,"score":"40"})",
+        R"({"kind":2,"course":1,"unit":1,"tries":-1,"seconds":60,"score":40})",
+        R"({"kind":2,"course":1,"unit":1,"tries":0,"seconds":-60,"score":40})",
+        R"({"kind":2,"course":1,"unit":1.5,"tries":0,"seconds":60,"score":40})",
+        R"({"kind":2,"course":1,"unit":1,"tries":0,"seconds":60,"score":40,"cards":[3,"x"]})",
+        R"({"kind":2,"course":1,"unit":1,"tries":0,"seconds":60,"score":40,"handedIn":61})",
+        R"({"kind":2,"course":1,"unit":1,"tries":0,"seconds":60,"score":40,"deadline":"soon"})",
+        R"({"kind":2,"unit":1,"tries":0,"seconds":60,"score":40})",
+        R"([2,1,1])",
+    };
+    for (const QString& json : spoilt)
+        EXPECT_FALSE(read(json)) << json.toStdString();
+}
+
 TEST_F(Account, AnnouncesOnlyWhatChanged) {
     QStringList heard;
     const QObject screen;
