@@ -154,7 +154,6 @@ void handInKeptGame(BuildingManager& home) {
             return;
         }
         const auto tell = [&home, kept](const auto&) {
-            OpenUnitTry::clear(OpenUnitTry::Slot::Game);
             const QString note = format(StringTable::GetString("unit_game_handed_in"), kept.unit, kept.score);
             // A try at the unit whose quiz the classroom offers has passed it, or raised the next try's price: home
             // is made again from the server's word, and says it there.
@@ -167,6 +166,8 @@ void handInKeptGame(BuildingManager& home) {
             Popup_ToastMessage::show(note);
         };
         Packet::Quiz::QuizResultReq(kept.unit, kept.score, {&home, tell});
+        // Sent once, whatever the answer: one that the server turned down would be turned down at every launch.
+        OpenUnitTry::clear(OpenUnitTry::Slot::Game);
     };
     Packet::Quiz::QuizTryOpenReq(open->unit, open->tries, {&home, handIn});
 }

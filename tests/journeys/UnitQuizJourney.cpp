@@ -224,6 +224,23 @@ TEST_F(UnitQuiz, ADueUnitsGameKilledWithAPassingScoreOpensTheNextCardAtTheNextAr
     EXPECT_EQ(app.server.count("QuizResultReq"), 1);
 }
 
+// A hand-in that the server turns down would be turned down at every launch: it is sent once, whatever the answer.
+TEST_F(UnitQuiz, AKilledGamesHandInIsSentOnceWhateverTheAnswer) {
+    signInPastFirstUnit();
+    playTwoAndKill();
+    app.server.inject("QuizResultReq", {.times = TestServer::Always, .status = 500});
+    app.signIn();
+    app.waitUntil([this] { return app.server.count("QuizResultReq") > 0; }, "the hand-in");
+    app.step(2);
+    EXPECT_FALSE(OpenUnitTry::load(OpenUnitTry::Slot::Game));
+    app.server.heal();
+    app.quit();
+    app.signIn();
+    app.step(2);
+    EXPECT_EQ(app.server.count("QuizResultReq"), 1);
+    EXPECT_FALSE(app.isShown("Popup_UGUI_MessageBox"));
+}
+
 TEST_F(UnitQuiz, AGameKilledWhoseTryWasFinishedOnAnotherDeviceHandsInNothing) {
     signInPastFirstUnit();
     playTwoAndKill();
