@@ -399,6 +399,8 @@ TEST_F(KilledQuiz, FinishedOnAnotherDeviceMeanwhileIsOfferedAgainAtItsPrice) {
     setGoldKeys(5);
     interrupt(app, Interruption::Relaunch);
     app.tap("bt_Retry");
+    app.waitUntilTextShows("already finished on another device, so a new try costs gold keys");
+    app.screenshot("ExamTryEndedElsewhere");
     app.waitUntil([this] { return app.waitForText("bt_Retry").contains("3"); }, "the price offered again");
     EXPECT_FALSE(Popup_Exam::Exists()) << "the try that was kept is over";
     EXPECT_FALSE(app.isShown("Popup_UGUI_MessageBox"));

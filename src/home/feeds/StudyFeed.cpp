@@ -269,10 +269,11 @@ void StudyFeed::resumeQuiz(const OpenUnitTry& open) {
     showClearSpinner();
     const auto resume = [this, open](bool isOpen) {
         if (!isOpen) {
-            // Its result was taken, or another try was begun, on another device: this one is over, and the quiz is
-            // offered again at its price.
+            // The server has taken a result of this unit since the try was kept, from another device: this one is
+            // over, and the quiz is offered again at its price. A try begun there and still open reads as this one.
             OpenUnitTry::clear(OpenUnitTry::Slot::Quiz);
             Popup_UGUI_Spinner::Delete();
+            Popup_ToastMessage::showString("exam_try_ended_elsewhere");
             Init(m_CardInfo);
             return;
         }
