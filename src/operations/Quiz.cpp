@@ -65,12 +65,13 @@ void QuizChallengeInfoReq(const Answer<Msg::QuizChallengeInfoAck>& callback) {
 
 void QuizTryOpenReq(int testReviewUnitIndex, int tries, const Callback<bool>& answer) {
     const auto take = [testReviewUnitIndex, tries, answer](const std::shared_ptr<Msg::QuizChallengeInfoAck>& list) {
-        const auto found = std::ranges::find(*list->infos, testReviewUnitIndex,
-                                             [](const auto& info) { return *info->testReviewUnitIndex; });
-        answer(found != list->infos->end() && (*found)->openTry.isSet() && *(*found)->openTry &&
-               *(*found)->tryCount == tries);
+        const auto isThatTry = [testReviewUnitIndex, tries](const std::shared_ptr<Msg::QuizChallengeInfo>& info) {
+            return info && info->testReviewUnitIndex.isSet() && *info->testReviewUnitIndex == testReviewUnitIndex &&
+                   info->openTry.isSet() && *info->openTry && info->tryCount.isSet() && *info->tryCount == tries;
+        };
+        answer(list->infos.isSet() && std::ranges::any_of(*list->infos, isThatTry));
     };
-    Send_1Frame(Msg::QuizChallengeInfoReq{}, Answer<Msg::QuizChallengeInfoAck>(answer.owner(), take));
+    QuizChallengeInfoReq(Answer<Msg::QuizChallengeInfoAck>(answer.owner(), take));
 }
 
 void ExamResultReq(int unit, int score, const Answer<Msg::ExamResultAck>& callback) {
