@@ -55,9 +55,6 @@ public:
     bool isGrading() const { return m_isShown && !m_isBottomShown; }
     MixAvatarController* avatar() { return &m_avatar; }
 
-    /// The unit of a quiz quest: the course's studied cards over its quiz's card count.
-    static int unitIndex(ContentsType course);
-
 signals:
     void changed();
 

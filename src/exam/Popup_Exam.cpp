@@ -18,7 +18,6 @@
 #include "services/device/NativeShareManager.h"
 #include "services/remote/RemoteConfigManager.h"
 #include "shop/ShopExtensions.h"
-#include "tables/ContentsTable.h"
 #include "tables/StringTable.h"
 #include "tables/UtilContents.h"
 #include "ui/dialogs/Popup_ToastMessage.h"
@@ -332,7 +331,7 @@ void Popup_Exam::lay(ContentsType contentsType, QList<CardPtr> cards, int cardIn
         const auto ack = Packet::Quiz::quizInfoAck();
         m_try = OpenUnitTry{.kind = OpenUnitTry::Kind::Exam,
                             .course = int(contentsType),
-                            .unit = ExamResultUI::unitIndex(contentsType),
+                            .unit = UserCardProcessor::StudiedUnit(contentsType),
                             .tries = ack && ack->tryCount.isSet() ? *ack->tryCount : 0};
         keepTry();
     }
@@ -581,8 +580,7 @@ void Popup_Exam::OnClickRetry() {
         return;
     }
     if (IsQuizQuest) {
-        const int unit = UserCardProcessor::GetObtainCardCount(data.ContentsType, CardAttributeFlag::Study) /
-                         std::max(ContentsTable::GetQuizCardCount(data.ContentsType), 1);
+        const int unit = UserCardProcessor::StudiedUnit(data.ContentsType);
         const auto restart = [this] {
             m_resultData.Refresh();
             retryAfter(0);

@@ -65,7 +65,7 @@ QString questGuideText(const QString& guideName) {
 }
 
 int quizUnit() {
-    return studiedCardCount() / std::max(ContentsTable::GetQuizCardCount(CurrentContentsType()), 1);
+    return UserCardProcessor::StudiedUnit(CurrentContentsType());
 }
 
 /// The classroom quiz's try that the device kept for the unit whose quiz is due: it has been paid for.
@@ -253,7 +253,7 @@ void StudyFeed::OnClickQuiz() {
 
     // The try is paid for as it begins, so it begins only once its cards are here.
     const QList<BasicCardInfoPtr> cards = LearningExtensions::GetQuizCards(CurrentContentsType());
-    const int unit = studiedCardCount() / std::max(ContentsTable::GetQuizCardCount(CurrentContentsType()), 1);
+    const int unit = quizUnit();
     showClearSpinner();
     fetchCards(this, cards, [this, cards, unit, isRetry](const QList<std::shared_ptr<Card>>& downloaded) {
         if (isRetry)
