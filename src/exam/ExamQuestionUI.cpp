@@ -16,6 +16,7 @@
 
 #include <QJsonArray>
 
+#include <algorithm>
 #include <numeric>
 
 namespace {
@@ -94,11 +95,7 @@ void ExamQuestionUI::restore(std::shared_ptr<const Card> card, int number, const
 
 bool ExamQuestionUI::reorderChoices(const QJsonValue& order) {
     const QStringList kept = order.toVariant().toStringList();
-    QStringList sortedKept = kept;
-    QStringList sortedNow = m_examples;
-    std::ranges::sort(sortedKept);
-    std::ranges::sort(sortedNow);
-    if (!order.isArray() || sortedKept != sortedNow)
+    if (!order.isArray() || !std::ranges::is_permutation(kept, m_examples))
         return false;
     const QString correct = m_examples.value(m_CorrectIndex);
     m_examples = kept;
@@ -301,15 +298,9 @@ void ExamQuestionListeningUI::restore(std::shared_ptr<const Card> card, int numb
     QList<int> order;
     for (const QJsonValue slot : saved.value("order").toArray())
         order.append(slot.toInt(-1));
-    QStringList sortedTiles = tiles;
-    QStringList sortedChunks = m_ViewAnswers;
-    std::ranges::sort(sortedTiles);
-    std::ranges::sort(sortedChunks);
-    QList<int> sortedOrder = order;
-    std::ranges::sort(sortedOrder);
     QList<int> everySlot(m_slots.size());
     std::iota(everySlot.begin(), everySlot.end(), 0);
-    if (sortedTiles != sortedChunks || sortedOrder != everySlot) {
+    if (!std::ranges::is_permutation(tiles, m_ViewAnswers) || !std::ranges::is_permutation(order, everySlot)) {
         emit changed();
         return;
     }
