@@ -7,7 +7,7 @@
 #include <optional>
 
 /// A paid try at a unit's quiz or game that has begun and whose result the server has not taken yet. The device keeps
-/// it for the signed-in learner as it begins and at each answer, so that a game that is killed goes on with the same
+/// it for the signed-in learner as it begins and as it goes, so that a game that is killed goes on with the same
 /// try, or hands in what it had, instead of paying for another. The classroom's quiz and the unit games each keep
 /// one, apart, so that a game played while a paper waits leaves that paper be.
 struct OpenUnitTry {

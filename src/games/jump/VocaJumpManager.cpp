@@ -100,7 +100,7 @@ void VocaJumpManager::Init() {
         target->SetArrow(true);
     SetKeyboards();
     SoundController::Instance().PlaySoundBGM(BGMType::InOXRoom);
-    keepTry(OpenUnitTry::Kind::WordJump, GameInfo::Setup::Instance().UnitIndex, Info.RemainTime);
+    keepTry(OpenUnitTry::Kind::WordJump, GameInfo::Setup::Instance().UnitIndex);
     AndroidBackButton::PushCloseInfo(pauseAction());
     emit standingChanged();
     runClock();

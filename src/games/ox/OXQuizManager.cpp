@@ -71,7 +71,7 @@ void OXQuizManager::Start() {
     m_info.RemainTime = ack && *ack->quizLimitTime > 0 ? *ack->quizLimitTime : DefaultLimitTime;
     m_top.SetRemainTime(m_info.RemainTime);
     m_top.SetScore(0);
-    keepTry(OpenUnitTry::Kind::TrueOrFalse, setup.OXUnitIndex, m_info.RemainTime);
+    keepTry(OpenUnitTry::Kind::TrueOrFalse, setup.OXUnitIndex);
     AndroidBackButton::PushCloseInfo(pauseAction());
     StartQuiz();
     runClock();

@@ -1,6 +1,5 @@
 #include "games/pause/UnitGame.h"
 
-#include "core/WallClock.h"
 #include "games/pause/Popup_QuizPause.h"
 #include "model/MyAccount.h"
 #include "model/TutorialController.h"
@@ -20,7 +19,7 @@ void UnitGame::pause(bool withPenalty) {
     PopupCreator::CreatePopup<Popup_QuizPause>();
 }
 
-void UnitGame::keepTry(OpenUnitTry::Kind kind, int unit, int seconds) {
+void UnitGame::keepTry(OpenUnitTry::Kind kind, int unit) {
     m_try.reset();
     if (isTutorial())
         return;
@@ -28,9 +27,7 @@ void UnitGame::keepTry(OpenUnitTry::Kind kind, int unit, int seconds) {
     m_try = OpenUnitTry{.kind = kind,
                         .course = int(MyAccount::CurrentContentsType()),
                         .unit = unit,
-                        .tries = ack && ack->tryCount.isSet() ? *ack->tryCount : 0,
-                        .deadline = WallClock::utcNow().addSecs(seconds),
-                        .seconds = seconds};
+                        .tries = ack && ack->tryCount.isSet() ? *ack->tryCount : 0};
     m_try->save();
 }
 

@@ -36,7 +36,7 @@ protected:
 
     /// The device keeps the paid try from its start, with its score at each point, until its result is taken: a game
     /// killed meanwhile hands that score in at the next arrival at home. The tutorial's free game is not kept.
-    void keepTry(OpenUnitTry::Kind kind, int unit, int seconds);
+    void keepTry(OpenUnitTry::Kind kind, int unit);
     void keepScore(int score);
     void letTryGo();
 
