@@ -7,6 +7,7 @@
 #include "model/MyAccount.h"
 #include "model/OpenUnitTry.h"
 #include "protocol/Quiz.h"
+#include "services/analytics/AnalyticsFile.h"
 #include "support/Journey.h"
 #include "support/JourneyInterruptions.h"
 #include "support/JourneyLesson.h"
@@ -278,6 +279,12 @@ protected:
 };
 
 TEST_F(KilledQuiz, GoesOnWithTheSamePaperAndItsAnswersOnTheClockThatIsLeftForNothing) {
+    const auto starts = [] {
+        return std::ranges::count_if(AnalyticsFile::read("product"), [](const QJsonObject& event) {
+            return event["event"].toString().endsWith("Start_of_QELPT");
+        });
+    };
+    ASSERT_EQ(starts(), 1);
     comeBackAfter(40);
     app.waitUntilTextShows("Your unfinished quiz goes on where you left it");
     Popup_Exam& exam = *Popup_Exam::Instance();
@@ -291,6 +298,7 @@ TEST_F(KilledQuiz, GoesOnWithTheSamePaperAndItsAnswersOnTheClockThatIsLeftForNot
     EXPECT_GT(exam.data.Duration, m_left - 40 - 30);
     EXPECT_EQ(exam.data.StartDuration, m_whole);
     app.screenshot("ExamResumed");
+    EXPECT_EQ(starts(), 1) << "the try's start is logged once";
     EXPECT_EQ(app.server.count("QuizInfoReq"), 1) << "no second try was begun";
     EXPECT_EQ(keys(), 2);
     EXPECT_EQ(MyAccount::GoldKey(), 2);
