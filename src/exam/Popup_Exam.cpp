@@ -130,8 +130,16 @@ void Popup_Exam::Create(ContentsType contentsType, const QList<int>& cardIndexes
 void Popup_Exam::Resume(const OpenUnitTry& open, const QList<BasicCardInfoPtr>& unitCards,
                         const Callback<Popup_Exam*>& opened) {
     const auto course = ContentsType(open.course);
-    // A paper of which a card cannot be had is laid out afresh over the unit's cards, on the same try and its clock.
-    const auto afresh = [course, open, unitCards, opened] {
+    // A paper of which a card cannot be had: one that is over, handed in or out of time, is marked as it was kept;
+    // only one still running is laid out afresh over the unit's cards, on the same try and its clock.
+    const auto instead = [course, open, unitCards, opened] {
+        if (open.handedInWith >= 0 || (open.hasStarted() && open.secondsLeft() <= 0)) {
+            auto* popup = PopupCreator::CreatePopup<Popup_Exam>();
+            popup->m_isMarkedAsKept = true;
+            popup->resume(course, {}, open, true);
+            opened(popup);
+            return;
+        }
         download(
             unitCards,
             [course, open](QList<CardPtr> cards) {
@@ -143,12 +151,12 @@ void Popup_Exam::Resume(const OpenUnitTry& open, const QList<BasicCardInfoPtr>& 
     };
     const QList<BasicCardInfoPtr> kept = referencesOf(course, open.cards);
     if (kept.isEmpty() || kept.size() != open.cards.size()) {
-        afresh();
+        instead();
         return;
     }
     HTTPDownloader& downloader = HTTPDownloader::Instance();
     const bool isOwned = static_cast<bool>(opened);
-    downloader.RequestCards(kept, {&downloader, [course, open, opened, isOwned, afresh](const QList<CardPtr>& cards) {
+    downloader.RequestCards(kept, {&downloader, [course, open, opened, isOwned, instead](const QList<CardPtr>& cards) {
                                        if (isOwned && !opened)
                                            return;
                                        // The cards come back in any order; the paper keeps its own.
@@ -160,7 +168,7 @@ void Popup_Exam::Resume(const OpenUnitTry& open, const QList<BasicCardInfoPtr>& 
                                                paper.append(*card);
                                        }
                                        if (paper.size() != open.cards.size()) {
-                                           afresh();
+                                           instead();
                                            return;
                                        }
                                        auto* popup = PopupCreator::CreatePopup<Popup_Exam>();
@@ -172,9 +180,18 @@ void Popup_Exam::Resume(const OpenUnitTry& open, const QList<BasicCardInfoPtr>& 
 void Popup_Exam::resume(ContentsType contentsType, QList<CardPtr> cards, const OpenUnitTry& open, bool isAsKept) {
     IsQuizQuest = true;
     IsRetryInQuiz = false;
-    const auto [first, last] =
-        std::ranges::minmax(cards | std::views::transform([](const CardPtr& card) { return card->cardIndex; }));
+    QList<int> indexes = open.cards;
+    if (!cards.isEmpty()) {
+        indexes.clear();
+        for (const CardPtr& card : std::as_const(cards))
+            indexes.append(card->cardIndex);
+    }
+    const auto [first, last] = indexes.isEmpty()
+                                   ? std::pair{0, 0}
+                                   : std::pair{*std::ranges::min_element(indexes), *std::ranges::max_element(indexes)};
     lay(contentsType, std::move(cards), first, last, 0, open, isAsKept);
+    if (m_isMarkedAsKept)
+        data.QuestionCount = int(open.cards.size());
     if (!open.hasStarted()) {
         keepTry();
         return;
@@ -184,12 +201,6 @@ void Popup_Exam::resume(ContentsType contentsType, QList<CardPtr> cards, const O
     m_keptQuestions = isAsKept ? open.questions : QJsonArray{};
     m_builtQuestions.raise(int(m_Questions.size()));
     m_keptQuestions = {};
-    if (!isAsKept && open.handedInWith >= 0) {
-        // Its answers went with its cards: the new paper has the time that the old one was handed in with.
-        m_try->handedInWith = -1;
-        m_try->deadline = WallClock::utcNow().addSecs(open.handedInWith);
-        m_try->leftWhenKept = open.handedInWith;
-    }
     // A paper handed in is handed in again as it was; one left running goes on, or ends as its clock has.
     const bool isHandedIn = m_try->handedInWith >= 0;
     const int left = isHandedIn ? open.handedInWith : m_try->goOn();
@@ -216,14 +227,25 @@ void Popup_Exam::makeQuestion(int index) {
 void Popup_Exam::keepTry() {
     if (!m_try)
         return;
+    m_try->leftWhenKept = m_try->hasStarted() ? std::clamp(data.Duration, 0, m_try->seconds) : -1;
+    if (m_isMarkedAsKept) {
+        // Its paper and its marks stay as they were kept.
+        m_try->save();
+        return;
+    }
     m_try->cards.clear();
     for (const CardPtr& card : std::as_const(m_paperCards))
         m_try->cards.append(card->cardIndex);
     m_try->questions = {};
-    m_try->leftWhenKept = m_try->hasStarted() ? std::clamp(data.Duration, 0, m_try->seconds) : -1;
     if (m_try->hasStarted()) {
         for (const ExamQuestionUI* question : std::as_const(m_Questions))
             m_try->questions.append(question->saved());
+    }
+    if (m_try->hasStarted() && m_try->handedInWith < 0) {
+        // What the paper would get if its clock ran out now: its mark should it come back without its cards.
+        const Marks now = marks(0);
+        m_try->score = now.score;
+        m_try->right = now.right;
     }
     m_try->save();
 }
@@ -255,6 +277,7 @@ QString Popup_Exam::runType() const {
 
 void Popup_Exam::Init(ContentsType contentsType, QList<CardPtr> cards, int cardIndexMin, int cardIndexMax,
                       int weeklyScore) {
+    m_isMarkedAsKept = false;
     lay(contentsType, std::move(cards), cardIndexMin, cardIndexMax, weeklyScore, std::nullopt, false);
 }
 
@@ -473,9 +496,8 @@ void Popup_Exam::OnClickSubmit() {
     m_SubmittedPopup = box;
 }
 
-bool Popup_Exam::Score() {
-    m_clock.stop();
-    ExamTally tally{.secondsLeft = data.Duration};
+Popup_Exam::Marks Popup_Exam::marks(int secondsLeft) const {
+    ExamTally tally{.secondsLeft = secondsLeft};
     int wrong = 0;
     for (ExamQuestionUI* question : std::as_const(m_Questions)) {
         const int score = question->GetScore();
@@ -488,10 +510,15 @@ bool Popup_Exam::Score() {
             tally.othersRight += score;
         }
     }
-    data.UserScore = examScore(tally);
-    data.CorrectCount = int(m_Questions.size()) - wrong;
-    if (data.CorrectCount == 0)
-        data.UserScore = 0;
+    const int right = int(m_Questions.size()) - wrong;
+    return {.score = right == 0 ? 0 : examScore(tally), .right = right};
+}
+
+bool Popup_Exam::Score() {
+    m_clock.stop();
+    const Marks got = m_isMarkedAsKept ? Marks{.score = m_try->score, .right = m_try->right} : marks(data.Duration);
+    data.UserScore = got.score;
+    data.CorrectCount = got.right;
     SetGrade(data.UserScore);
     IsPass = data.Grade > Grade::F;
 
@@ -511,6 +538,8 @@ bool Popup_Exam::Score() {
     if (m_try && m_try->handedInWith < 0) {
         // Handed in: a game killed before its result is taken hands in these answers again, never plays on.
         m_try->handedInWith = std::max(data.Duration, 0);
+        m_try->score = data.UserScore;
+        m_try->right = data.CorrectCount;
         keepTry();
     }
     emit changed();

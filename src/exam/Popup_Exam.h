@@ -78,7 +78,8 @@ public:
     /// Opens the classroom quiz's try that the device kept: the same paper with its answers, on what is left of its
     /// clock, or marked as the clock would have marked it once that has run out. It has been paid for. `opened` gets
     /// it, or nothing when no card could be had.
-    /// A paper of which a card cannot be had is laid out afresh over `unitCards` on the same try and clock.
+    /// A paper of which a card cannot be had is marked as it was kept once it is over, handed in or out of time;
+    /// while it runs it is laid out afresh over `unitCards` on the same try and clock.
     static void Resume(const OpenUnitTry& open, const QList<BasicCardInfoPtr>& unitCards,
                        const Callback<Popup_Exam*>& opened = {});
 
@@ -163,6 +164,12 @@ private:
     /// Runs the paper's clock from `left` of its `whole` seconds.
     void play(int left, int whole);
     void makeQuestion(int index);
+    struct Marks {
+        int score = 0;
+        int right = 0;
+    };
+    /// What the paper's answers get with that time left.
+    Marks marks(int secondsLeft) const;
     /// Writes the classroom quiz's try to the device as it stands, while it waits for its result.
     void keepTry();
     /// Its result is taken: the device lets the try go.
@@ -182,6 +189,8 @@ private:
     MadeCount m_builtQuestions{[this](int index) { makeQuestion(index); }};
     /// The paid try that this paper is, while the device keeps it.
     std::optional<OpenUnitTry> m_try;
+    /// The kept try came back over and without its cards: it is marked as it was kept, over no paper.
+    bool m_isMarkedAsKept = false;
     /// The questions of a kept try, as they were, while the paper is made again.
     QJsonArray m_keptQuestions;
     bool m_isHeadBuilt = false;

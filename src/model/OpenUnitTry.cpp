@@ -67,7 +67,8 @@ std::optional<OpenUnitTry> OpenUnitTry::load(Slot slot) {
     const auto tries = wholeIn(kept, "tries", 0, std::numeric_limits<int>::max());
     const auto seconds = wholeIn(kept, "seconds", 0, MostSeconds);
     const auto score = wholeIn(kept, "score", 0, HighestScore, 0);
-    if (!kind || !course || !unit || !tries || !seconds || !score ||
+    const auto right = wholeIn(kept, "right", 0, MostCards, 0);
+    if (!kind || !course || !unit || !tries || !seconds || !score || !right ||
         (Kind(*kind) == Kind::Exam) != (slot == Slot::Quiz))
         return std::nullopt;
     const auto handedIn = wholeIn(kept, "handedIn", 0, *seconds, -1);
@@ -86,6 +87,7 @@ std::optional<OpenUnitTry> OpenUnitTry::load(Slot slot) {
                      .seconds = *seconds,
                      .questions = questions.toArray(),
                      .score = *score,
+                     .right = *right,
                      .handedInWith = *handedIn,
                      .leftWhenKept = *left};
     if (deadline.isDouble())
@@ -102,8 +104,9 @@ void OpenUnitTry::save() const {
     QJsonArray paper;
     for (const int card : cards)
         paper.append(card);
-    QJsonObject kept{{"kind", int(kind)},  {"course", course}, {"unit", unit},           {"tries", tries},
-                     {"seconds", seconds}, {"cards", paper},   {"questions", questions}, {"score", score}};
+    QJsonObject kept{{"kind", int(kind)},      {"course", course},   {"unit", unit},
+                     {"tries", tries},         {"seconds", seconds}, {"cards", paper},
+                     {"questions", questions}, {"score", score},     {"right", right}};
     if (hasStarted())
         kept.insert("deadline", deadline.toMSecsSinceEpoch());
     if (handedInWith >= 0)

@@ -29,8 +29,11 @@ struct OpenUnitTry {
     QList<int> cards;
     /// Each question's layout and the answer given so far, as the paper keeps them.
     QJsonArray questions;
-    /// A game's score so far.
+    /// A game's score so far. A paper's as it was graded once handed in, and until then what its answers so far would
+    /// get with no time left.
     int score = 0;
+    /// The questions of a paper that were right, by the same measure.
+    int right = 0;
     /// The seconds that were left when the paper was handed in; -1 while it has not been.
     int handedInWith = -1;
     /// The seconds that the paper's own clock had left when it was last kept, which a device clock put back cannot

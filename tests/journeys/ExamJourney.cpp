@@ -273,6 +273,41 @@ protected:
         app.waitFor("Popup_Exam/Question_1");
     }
 
+    /// A paper that is over, by its clock or handed in, whose result the server has not taken, comes back with a card
+    /// that can no longer be had: it is marked as it was kept, never laid out afresh for a second go.
+    void comeBackOverWithACardMissing(bool isHandedIn) {
+        int graded = -1;
+        if (isHandedIn) {
+            app.server.inject("ExamResultReq", {.times = TestServer::Always, .refuses = true});
+            app.tap("bt_Submit");
+            app.tap("Popup_UGUI_MessageBox/bt_Yes");
+            app.waitUntilTextShows("tap OK to try again", 12);
+            graded = Popup_Exam::Instance()->data.UserScore;
+            ASSERT_GT(graded, 0);
+            app.server.heal();
+        }
+        interrupt(app, Interruption::Relaunch);
+        std::optional<OpenUnitTry> kept = OpenUnitTry::load(OpenUnitTry::Slot::Quiz);
+        ASSERT_TRUE(kept);
+        kept->cards[1] = 9999; // no such card
+        kept->save();
+        if (!isHandedIn)
+            WallClock::advance(m_whole + 60);
+        app.tap("bt_Retry");
+        app.waitFor("Popup_Exam/bt_Detail", 12);
+        EXPECT_FALSE(Popup_Exam::Instance()->isRunning()) << "no fresh paper";
+        ASSERT_GT(app.server.count("ExamResultReq"), 0);
+        const int score = app.server.last<ThPacket::Quiz::ExamResultReq>().takeScore;
+        if (isHandedIn)
+            EXPECT_EQ(score, graded);
+        else
+            EXPECT_GT(score, 0) << "the answers given count";
+        EXPECT_EQ(app.waitForText("t_ResultScore"), QString::number(score));
+        EXPECT_EQ(tries(), 2);
+        EXPECT_EQ(app.server.count("QuizInfoReq"), 1);
+        EXPECT_EQ(keys(), 2);
+    }
+
     QList<Question> m_paper;
     int m_left = 0;
     int m_whole = 0;
@@ -400,6 +435,15 @@ TEST_F(KilledQuiz, HandedInButKilledBeforeItsResultCameIsHandedInAgainAsItWas) {
     EXPECT_EQ(tries(), 2);
     EXPECT_EQ(app.server.count("QuizInfoReq"), 1);
     EXPECT_EQ(keys(), 2);
+}
+
+TEST_F(KilledQuiz, TimedOutWithACardThatCannotBeHadIsMarkedAsItWasKept) {
+    comeBackOverWithACardMissing(false);
+    app.screenshot("ExamTimedOutMarkedAsKept", 1);
+}
+
+TEST_F(KilledQuiz, HandedInWithACardThatCannotBeHadIsMarkedAsItWasGraded) {
+    comeBackOverWithACardMissing(true);
 }
 
 TEST_F(KilledQuiz, FinishedOnAnotherDeviceMeanwhileIsOfferedAgainAtItsPrice) {
