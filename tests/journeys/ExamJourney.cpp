@@ -387,10 +387,8 @@ TEST_F(KilledQuiz, WhoseCardCannotBeHadGoesOnOverAFreshPaperOnTheSameTry) {
     EXPECT_EQ(keys(), 2);
 }
 
-// When no card at all can be had, the kept try is let go: the next tap begins an ordinary try rather than failing
-// for ever.
-TEST_F(KilledQuiz, WhoseCardsCannotBeLoadedAtAllIsLetGo) {
-    setGoldKeys(5);
+// A download that fails keeps the try: once the network is back, the next tap goes on with it for nothing.
+TEST_F(KilledQuiz, WhoseCardsFailToDownloadIsKeptForTheNextTap) {
     interrupt(app, Interruption::Relaunch);
     app.server.inject("/Cards/", {.times = TestServer::Always, .refuses = true});
     app.tap("bt_Retry");
@@ -398,12 +396,38 @@ TEST_F(KilledQuiz, WhoseCardsCannotBeLoadedAtAllIsLetGo) {
     app.waitUntilGone("Popup_UGUI_Spinner");
     EXPECT_GT(app.server.count("/Cards/"), 0);
     EXPECT_FALSE(Popup_Exam::Exists());
-    EXPECT_FALSE(OpenUnitTry::load(OpenUnitTry::Slot::Quiz));
-    EXPECT_TRUE(app.waitForText("bt_Retry").contains("3")) << "an ordinary try, at its price";
+    EXPECT_TRUE(OpenUnitTry::load(OpenUnitTry::Slot::Quiz));
+    EXPECT_FALSE(app.waitForText("bt_Retry").contains("3")) << "still paid for";
     app.server.heal();
     app.tap("bt_Retry");
-    app.waitFor("Popup_Exam/ExamStartUI");
-    EXPECT_EQ(app.server.count("QuizInfoReq"), 2);
+    app.waitUntilTextShows("Your unfinished quiz goes on where you left it");
+    EXPECT_TRUE(Popup_Exam::Instance()->isRunning());
+    EXPECT_EQ(app.server.count("QuizInfoReq"), 1) << "no second try was begun";
+    EXPECT_EQ(keys(), 2);
+}
+
+// When the course holds none of the paper's cards nor of the unit's, the kept try is let go: the next tap begins an
+// ordinary try rather than failing for ever.
+TEST_F(KilledQuiz, WhoseCardsTheCourseNoLongerHoldsIsLetGo) {
+    setGoldKeys(5);
+    app.server.db().run("DELETE FROM user_cards WHERE course = ? AND card <= 12", Course);
+    for (int card = 13; card <= 24; ++card) {
+        app.server.db().run(R"(INSERT OR REPLACE INTO user_cards (learner_id, course, card, attributes)
+                               SELECT id, ?, ?, 1 FROM learners WHERE guid = ?)",
+                            Course, card, MyAccount::UserGUID());
+    }
+    interrupt(app, Interruption::Relaunch);
+    std::optional<OpenUnitTry> kept = OpenUnitTry::load(OpenUnitTry::Slot::Quiz);
+    ASSERT_TRUE(kept);
+    for (int& card : kept->cards)
+        card = 9999; // no such card
+    kept->save();
+    app.tap("bt_Retry");
+    app.waitUntilTextShows("The cards could not be loaded. Please try again.");
+    app.waitUntilGone("Popup_UGUI_Spinner");
+    EXPECT_FALSE(Popup_Exam::Exists());
+    EXPECT_FALSE(OpenUnitTry::load(OpenUnitTry::Slot::Quiz));
+    EXPECT_TRUE(app.waitForText("bt_Retry").contains("3")) << "an ordinary try, at its price";
 }
 
 TEST_F(KilledQuiz, WhoseClockRanOutWhileTheGameWasDownIsMarkedWithTheAnswersGiven) {

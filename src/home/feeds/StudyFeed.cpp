@@ -278,17 +278,23 @@ void StudyFeed::resumeQuiz(const OpenUnitTry& open) {
             return;
         }
         SoundController::Instance().StopAllBGM();
-        const auto shown = [this](bool isShown) {
+        const QList<BasicCardInfoPtr> unitCards = LearningExtensions::GetQuizCards(CurrentContentsType());
+        const bool isPaperHeld = std::ranges::any_of(open.cards, [](int card) {
+            return UserCardProcessor::GetBasicCardInfo(CurrentContentsType(), card) != nullptr;
+        });
+        const auto shown = [this, isHeld = isPaperHeld || !unitCards.isEmpty()](bool isShown) {
             Popup_UGUI_Spinner::Delete();
             if (isShown)
                 return;
-            // Neither its own cards nor the unit's could be had: the try is let go, so that the next tap begins an
-            // ordinary one instead of failing for ever.
-            OpenUnitTry::clear(OpenUnitTry::Slot::Quiz);
+            // A download that failed leaves the try kept, to go on for nothing at the next tap. Only when the course
+            // holds none of its cards nor of the unit's is it let go, so that the next tap begins an ordinary try
+            // instead of failing for ever.
+            if (!isHeld)
+                OpenUnitTry::clear(OpenUnitTry::Slot::Quiz);
             Popup_ToastMessage::showString("exam_cards_failed");
             Init(m_CardInfo);
         };
-        ExamEntry::get().resumeExam(open, LearningExtensions::GetQuizCards(CurrentContentsType()), {this, shown});
+        ExamEntry::get().resumeExam(open, unitCards, {this, shown});
     };
     Packet::Quiz::QuizTryOpenReq(open.unit, open.tries, {this, resume});
 }
