@@ -117,6 +117,11 @@ void OpenUnitTry::save() const {
                                           QString::fromUtf8(QJsonDocument(kept).toJson(QJsonDocument::Compact)), true);
 }
 
+bool OpenUnitTry::isQuizKeptFor(int course, int unit) {
+    const std::optional<OpenUnitTry> quiz = load(Slot::Quiz);
+    return quiz && quiz->course == course && quiz->unit == unit;
+}
+
 void OpenUnitTry::clear(Slot slot) {
     UtilPlayerPrefs::DeleteKeyWithAccount(keyOf(slot));
     Preferences::Save();

@@ -55,4 +55,7 @@ struct OpenUnitTry {
     /// Keeps it on disk at once, in place of the other of its slot.
     void save() const;
     static void clear(Slot slot);
+    /// Whether the classroom's quiz of that course and unit has a try kept. The server holds one open try for a
+    /// unit, so a game of that unit would take it over.
+    static bool isQuizKeptFor(int course, int unit);
 };

@@ -252,6 +252,34 @@ TEST_F(UnitQuiz, AGameKilledWhoseTryWasFinishedOnAnotherDeviceHandsInNothing) {
     EXPECT_FALSE(OpenUnitTry::load(OpenUnitTry::Slot::Game));
 }
 
+// The classroom's quiz try kept for a unit and a game of that unit would share the server's one open try: the game
+// is refused until the quiz is finished, and a killed game of that unit hands nothing in over the quiz.
+TEST_F(UnitQuiz, AGameOfTheUnitWhoseQuizTryIsKeptIsRefusedAndHandsNothingInOverIt) {
+    signInPastFirstUnit();
+    startFirstUnit();
+    // The classroom's quiz of the unit kept a try meanwhile, as a device on an older build might have.
+    OpenUnitTry{.kind = OpenUnitTry::Kind::Exam, .course = int(MyAccount::CurrentContentsType()), .unit = 1}.save();
+    for (int right = 0; right < 2; ++right)
+        answer(true);
+    app.waitUntil([] { return quiz().isTouchable(); }, "the third question");
+    app.quit();
+    app.signIn();
+    app.step(2);
+    EXPECT_EQ(app.server.count("QuizResultReq"), 0) << "the kept quiz's try is not closed by the game's score";
+    EXPECT_FALSE(OpenUnitTry::load(OpenUnitTry::Slot::Game));
+    ASSERT_TRUE(OpenUnitTry::load(OpenUnitTry::Slot::Quiz));
+
+    app.tap("bt_OXQuiz");
+    app.tap(app.waitFor("Popup_UGUI_QuizMain/Unit1"));
+    app.waitFor("Popup_UGUI_QuizRank");
+    app.tap("Popup_UGUI_QuizRank/bt_Start");
+    app.waitUntilTextShows("Finish this unit's unfinished quiz in the classroom first.");
+    app.screenshot("QuizRankRefusedOverKeptQuiz");
+    EXPECT_EQ(app.server.count("QuizInfoReq"), 1) << "only the game's try that was killed was paid for";
+    EXPECT_EQ(learnerKeys(app), 8);
+    EXPECT_TRUE(OpenUnitTry::load(OpenUnitTry::Slot::Quiz));
+}
+
 /// At the unit's end its quiz is the classroom's too: the first try is free, and one after a failed try costs the
 /// exam's retry. The price shown, on the ranking and on the result, is the one that the server charges.
 TEST_F(UnitQuiz, TheDueUnitsGameShowsThePriceThatTheServerCharges) {

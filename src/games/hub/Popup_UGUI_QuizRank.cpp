@@ -5,6 +5,7 @@
 #include "core/Random.h"
 #include "games/hub/UnitTryPrice.h"
 #include "games/jump/GameInfo.h"
+#include "games/pause/UnitGame.h"
 #include "lesson/helpers/Grades.h"
 #include "model/MyAccount.h"
 #include "navigation/LoadLevelController.h"
@@ -67,7 +68,7 @@ void Popup_UGUI_QuizRank::setBusy(bool isBusy) {
 }
 
 void Popup_UGUI_QuizRank::OnClickStart() {
-    if (m_isBusy)
+    if (m_isBusy || UnitGame::refusesOverKeptQuiz(m_Unit))
         return;
     if (!ShopExtensions::CanPurchaseByGoldkey(MyAccount::GoldKey(), m_price)) {
         ShopExtensions::ShowNotEnoughPricePopup(

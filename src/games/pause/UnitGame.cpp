@@ -5,6 +5,8 @@
 #include "model/TutorialController.h"
 #include "operations/Quiz.h"
 #include "protocol/Quiz.h"
+#include "tables/StringTable.h"
+#include "ui/dialogs/Popup_UGUI_MessageBox.h"
 #include "ui/popup/AndroidBackButton.h"
 #include "ui/popup/PopupCreator.h"
 
@@ -17,6 +19,14 @@ void UnitGame::pause(bool withPenalty) {
         PausePenalty();
     SetPause(true);
     PopupCreator::CreatePopup<Popup_QuizPause>();
+}
+
+bool UnitGame::refusesOverKeptQuiz(int unit) {
+    if (!OpenUnitTry::isQuizKeptFor(int(MyAccount::CurrentContentsType()), unit))
+        return false;
+    auto* box = Popup_UGUI_MessageBox::Create();
+    box->Init(StringTable::GetString("quiz_unit_quiz_kept"), {}, Popup_UGUI_MessageBox::Type::Confirm);
+    return true;
 }
 
 void UnitGame::keepTry(OpenUnitTry::Kind kind, int unit) {

@@ -25,6 +25,10 @@ public:
     /// Takes the price of a pause off the clock.
     virtual void PausePenalty() = 0;
 
+    /// Whether a game of that unit is refused, and says so, because the classroom's quiz of the unit has a try kept
+    /// that the game would take the place of.
+    static bool refusesOverKeptQuiz(int unit);
+
 protected:
     /// The game's pause button pauses it at its price; the game going out of sight (a call, another app) pauses it
     /// free, behind the same box, so that its clock stands still meanwhile and the learner loses no time for it.
