@@ -160,6 +160,7 @@ void handInKeptGame(BuildingManager& home) {
             return;
         }
         const auto tell = [&home, kept](const auto&) {
+            OpenUnitTry::clear(OpenUnitTry::Slot::Game);
             const QString note = format(StringTable::GetString("unit_game_handed_in"), kept.unit, kept.score);
             // A try at the unit whose quiz the classroom offers has passed it, or raised the next try's price: home
             // is made again from the server's word, and says it there.
@@ -171,9 +172,10 @@ void handInKeptGame(BuildingManager& home) {
             }
             Popup_ToastMessage::show(note);
         };
-        Packet::Quiz::QuizResultReq(kept.unit, kept.score, {&home, tell});
-        // Sent once, whatever the answer: one that the server turned down would be turned down at every launch.
-        OpenUnitTry::clear(OpenUnitTry::Slot::Game);
+        // Let go once answered or turned down, which it would be at every launch; one that the network lost is
+        // kept, to be handed in when its answer comes or at the next launch.
+        if (Packet::Quiz::QuizResultReq(kept.unit, kept.score, {&home, tell}))
+            OpenUnitTry::clear(OpenUnitTry::Slot::Game);
     };
     Packet::Quiz::QuizTryOpenReq(open->unit, open->tries, {&home, handIn});
 }

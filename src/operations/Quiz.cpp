@@ -41,8 +41,9 @@ void QuizInfoReq(int testReviewUnitIndex, int price, const Answer<Msg::QuizInfoA
                 cachedIn(Cache::Instance().quizInfoAck, handled(showKeysLeft, callback)));
 }
 
-void QuizResultReq(int testReviewUnitIndex, int takeScore, const Answer<Msg::QuizResultAck>& callback) {
-    Send_1Frame(Msg::QuizResultReq{.testReviewUnitIndex = testReviewUnitIndex, .takeScore = takeScore}, callback);
+bool QuizResultReq(int testReviewUnitIndex, int takeScore, const Answer<Msg::QuizResultAck>& callback) {
+    return Send_1Frame(Msg::QuizResultReq{.testReviewUnitIndex = testReviewUnitIndex, .takeScore = takeScore},
+                       callback);
 }
 
 void RetryQuizNtf() {

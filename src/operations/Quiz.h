@@ -19,7 +19,9 @@ struct ContestRecord {
 /// Starts a try at a unit's quiz. Once the try is paid, the learner's gold keys show the balance that the answer names;
 /// an older server's answer names none, and then the `price` that the game expected comes off the keys shown.
 void QuizInfoReq(int testReviewUnitIndex, int price, const Answer<Msg::QuizInfoAck>& callback);
-void QuizResultReq(int testReviewUnitIndex, int takeScore, const Answer<Msg::QuizResultAck>& callback);
+/// Gives whether the result is settled: answered, or refused by the server; false while the network has it tried
+/// again.
+bool QuizResultReq(int testReviewUnitIndex, int takeScore, const Answer<Msg::QuizResultAck>& callback);
 void RetryQuizNtf();
 void QuizRankingReq(int testReviewUnitIndex, const Answer<Msg::QuizRankingAck>& callback);
 void QuizRankingMessageNtf(const QByteArray& rankingGUID, const QString& message);

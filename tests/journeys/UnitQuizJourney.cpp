@@ -224,7 +224,7 @@ TEST_F(UnitQuiz, ADueUnitsGameKilledWithAPassingScoreOpensTheNextCardAtTheNextAr
     EXPECT_EQ(app.server.count("QuizResultReq"), 1);
 }
 
-// A hand-in that the server turns down would be turned down at every launch: it is sent once, whatever the answer.
+// A hand-in that the server turns down would be turned down at every launch: once answered or refused, it is let go.
 TEST_F(UnitQuiz, AKilledGamesHandInIsSentOnceWhateverTheAnswer) {
     signInPastFirstUnit();
     playTwoAndKill();
@@ -239,6 +239,23 @@ TEST_F(UnitQuiz, AKilledGamesHandInIsSentOnceWhateverTheAnswer) {
     app.step(2);
     EXPECT_EQ(app.server.count("QuizResultReq"), 1);
     EXPECT_FALSE(app.isShown("Popup_UGUI_MessageBox"));
+}
+
+// One that the network loses on the way is kept: the learner who quits at the reconnect box has it handed in at the
+// next launch.
+TEST_F(UnitQuiz, AKilledGamesHandInThatTheNetworkLosesIsHandedInAtTheNextLaunch) {
+    signInPastFirstUnit();
+    const int score = playTwoAndKill();
+    app.server.inject("QuizResultReq", {.times = TestServer::Always, .refuses = true});
+    app.signIn();
+    app.waitUntilTextShows("tap OK to try again", 12);
+    EXPECT_TRUE(OpenUnitTry::load(OpenUnitTry::Slot::Game));
+    app.server.heal();
+    app.quit();
+    app.signIn();
+    app.waitUntilTextShows(QString("Your unfinished game of unit 1 was handed in with %1 points.").arg(score));
+    EXPECT_EQ(*app.server.db().value<int>("SELECT tries FROM unit_quizzes WHERE unit = 1 AND best = ?", score), 1);
+    EXPECT_FALSE(OpenUnitTry::load(OpenUnitTry::Slot::Game));
 }
 
 TEST_F(UnitQuiz, AGameKilledWhoseTryWasFinishedOnAnotherDeviceHandsInNothing) {
