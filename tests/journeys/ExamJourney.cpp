@@ -475,7 +475,7 @@ TEST_F(KilledQuiz, FinishedOnAnotherDeviceMeanwhileIsOfferedAgainAtItsPrice) {
     setGoldKeys(5);
     interrupt(app, Interruption::Relaunch);
     app.tap("bt_Retry");
-    app.waitUntilTextShows("already finished on another device, so a new try costs gold keys");
+    app.waitUntilTextShows("already finished on another device, so the quiz is offered again as a new try");
     app.screenshot("ExamTryEndedElsewhere");
     app.waitUntil([this] { return app.waitForText("bt_Retry").contains("3"); }, "the price offered again");
     EXPECT_FALSE(Popup_Exam::Exists()) << "the try that was kept is over";
