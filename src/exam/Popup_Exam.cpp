@@ -59,17 +59,26 @@ QList<BasicCardInfoPtr> referencesOf(ContentsType contentsType, const QList<int>
     return references;
 }
 
-/// Opens the paper once the cards have come, or tells `opened` that none came. A paper asked for by an owner opens
-/// only while that owner lives, since nothing else would close it.
-void download(const QList<BasicCardInfoPtr>& references, std::function<Popup_Exam*(QList<std::shared_ptr<Card>>)> open,
-              const Callback<Popup_Exam*>& opened = {}) {
+using CardPtr = std::shared_ptr<Card>;
+
+/// Asks for those cards and gives them to `take`. A paper asked for by an owner, the one that `opened` tells, opens
+/// only while that owner lives, since nothing else would close it: once it is gone, the cards are not taken.
+void requestFor(const Callback<Popup_Exam*>& opened, const QList<BasicCardInfoPtr>& references,
+                std::function<void(const QList<CardPtr>&)> take) {
     HTTPDownloader& downloader = HTTPDownloader::Instance();
     const bool isOwned = static_cast<bool>(opened);
-    downloader.RequestCards(references, {&downloader, [open = std::move(open), opened, isOwned](const auto& cards) {
-                                             if (isOwned && !opened)
-                                                 return;
-                                             opened(cards.isEmpty() ? nullptr : open(cards));
+    downloader.RequestCards(references, {&downloader, [opened, isOwned, take = std::move(take)](const auto& cards) {
+                                             if (!isOwned || opened)
+                                                 take(cards);
                                          }});
+}
+
+/// Opens the paper once the cards have come, or tells `opened` that none came.
+void download(const QList<BasicCardInfoPtr>& references, std::function<Popup_Exam*(QList<CardPtr>)> open,
+              const Callback<Popup_Exam*>& opened = {}) {
+    requestFor(opened, references, [open = std::move(open), opened](const QList<CardPtr>& cards) {
+        opened(cards.isEmpty() ? nullptr : open(cards));
+    });
 }
 
 } // namespace
@@ -154,27 +163,23 @@ void Popup_Exam::Resume(const OpenUnitTry& open, const QList<BasicCardInfoPtr>& 
         instead();
         return;
     }
-    HTTPDownloader& downloader = HTTPDownloader::Instance();
-    const bool isOwned = static_cast<bool>(opened);
-    downloader.RequestCards(kept, {&downloader, [course, open, opened, isOwned, instead](const QList<CardPtr>& cards) {
-                                       if (isOwned && !opened)
-                                           return;
-                                       // The cards come back in any order; the paper keeps its own.
-                                       QList<CardPtr> paper;
-                                       for (const int index : open.cards) {
-                                           const auto card = std::ranges::find_if(
-                                               cards, [index](const CardPtr& c) { return c && c->cardIndex == index; });
-                                           if (card != cards.end())
-                                               paper.append(*card);
-                                       }
-                                       if (paper.size() != open.cards.size()) {
-                                           instead();
-                                           return;
-                                       }
-                                       auto* popup = PopupCreator::CreatePopup<Popup_Exam>();
-                                       popup->resume(course, std::move(paper), open, true);
-                                       opened(popup);
-                                   }});
+    requestFor(opened, kept, [course, open, opened, instead](const QList<CardPtr>& cards) {
+        // The cards come back in any order; the paper keeps its own.
+        QList<CardPtr> paper;
+        for (const int index : open.cards) {
+            const auto card =
+                std::ranges::find_if(cards, [index](const CardPtr& c) { return c && c->cardIndex == index; });
+            if (card != cards.end())
+                paper.append(*card);
+        }
+        if (paper.size() != open.cards.size()) {
+            instead();
+            return;
+        }
+        auto* popup = PopupCreator::CreatePopup<Popup_Exam>();
+        popup->resume(course, std::move(paper), open, true);
+        opened(popup);
+    });
 }
 
 void Popup_Exam::resume(ContentsType contentsType, QList<CardPtr> cards, const OpenUnitTry& open, bool isAsKept) {
