@@ -157,6 +157,10 @@ void ExamResultUI::ShowBottomButton() {
     emit changed();
 }
 
+bool ExamResultUI::isDetailShown() const {
+    return !m_exam.questions().isEmpty();
+}
+
 void ExamResultUI::OnClickDetail() {
     m_exam.ShowScore();
     emit m_exam.scrollToTop();

@@ -294,8 +294,9 @@ protected:
         if (!isHandedIn)
             WallClock::advance(m_whole + 60);
         app.tap("bt_Retry");
-        app.waitFor("Popup_Exam/bt_Detail", 12);
+        app.waitFor("Popup_Exam/t_ResultScore", 12);
         EXPECT_FALSE(Popup_Exam::Instance()->isRunning()) << "no fresh paper";
+        EXPECT_FALSE(app.isShown("Popup_Exam/bt_Detail")) << "no paper to look over";
         ASSERT_GT(app.server.count("ExamResultReq"), 0);
         const int score = app.server.last<ThPacket::Quiz::ExamResultReq>().takeScore;
         if (isHandedIn)
