@@ -126,6 +126,9 @@ void ExamResultUI::SetResultUI() {
         if (wasQuest)
             Popup_UserFeedback::CreateCourseUserFeedback();
     }
+    // A paper marked as it was kept, without its cards, has none to lay out again: the classroom offers the next try.
+    if (!isDetailShown())
+        m_isRetryShown = false;
     SoundManager::Instance().PlaySFX("SE_UI_Moving", {.delay = MovingSoundDelay, .owner = this});
     m_exam.SetInteractable(false);
     emit changed();

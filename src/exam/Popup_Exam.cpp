@@ -195,8 +195,10 @@ void Popup_Exam::resume(ContentsType contentsType, QList<CardPtr> cards, const O
                                    ? std::pair{0, 0}
                                    : std::pair{*std::ranges::min_element(indexes), *std::ranges::max_element(indexes)};
     lay(contentsType, std::move(cards), first, last, 0, open, isAsKept);
-    if (m_isMarkedAsKept)
+    if (m_isMarkedAsKept) {
         data.QuestionCount = int(open.cards.size());
+        m_isRetryShown = false; // no cards to lay out again: the classroom offers the next try
+    }
     if (!open.hasStarted()) {
         keepTry();
         return;

@@ -297,6 +297,8 @@ protected:
         app.waitFor("Popup_Exam/t_ResultScore", 12);
         EXPECT_FALSE(Popup_Exam::Instance()->isRunning()) << "no fresh paper";
         EXPECT_FALSE(app.isShown("Popup_Exam/bt_Detail")) << "no paper to look over";
+        app.waitFor("Popup_Exam/bt_Quit");
+        EXPECT_FALSE(app.isShown("Popup_Exam/bt_Retry")) << "no cards to lay out again here";
         ASSERT_GT(app.server.count("ExamResultReq"), 0);
         const int score = app.server.last<ThPacket::Quiz::ExamResultReq>().takeScore;
         if (isHandedIn)
@@ -307,6 +309,9 @@ protected:
         EXPECT_EQ(tries(), 2);
         EXPECT_EQ(app.server.count("QuizInfoReq"), 1);
         EXPECT_EQ(keys(), 2);
+        app.tap("Popup_Exam/bt_Quit");
+        app.waitForHome();
+        EXPECT_FALSE(OpenUnitTry::load(OpenUnitTry::Slot::Quiz)) << "its result is taken";
     }
 
     QList<Question> m_paper;
