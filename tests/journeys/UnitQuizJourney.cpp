@@ -297,6 +297,35 @@ TEST_F(UnitQuiz, AGameOfTheUnitWhoseQuizTryIsKeptIsRefusedAndHandsNothingInOverI
     EXPECT_TRUE(OpenUnitTry::load(OpenUnitTry::Slot::Quiz));
 }
 
+// A quiz try kept for a unit that is no longer the classroom's due one is never taken up there (its result was taken
+// on another device, or the game was killed before the slot was let go): it holds none of that unit's games back, and
+// is let go, at the start and at the hand-in of a killed game alike.
+TEST_F(UnitQuiz, AQuizTryKeptForAUnitNoLongerDueNeitherRefusesItsGameNorHoldsBackItsHandIn) {
+    signInAs(app, {.studied = 24, .goldKeys = 10});
+    app.step(1);
+    if (app.isShown("bt_Highlight")) {
+        app.tap("bt_Highlight");
+        app.waitUntilGone("Popup_UGUI_TutorialTemplate");
+    }
+    const OpenUnitTry stale{
+        .kind = OpenUnitTry::Kind::Exam, .course = int(MyAccount::CurrentContentsType()), .unit = 1};
+    stale.save();
+    startFirstUnit();
+    EXPECT_FALSE(OpenUnitTry::load(OpenUnitTry::Slot::Quiz)) << "the stale quiz try is let go as the game starts";
+
+    stale.save();
+    for (int right = 0; right < 2; ++right)
+        answer(true);
+    app.waitUntil([] { return quiz().isTouchable(); }, "the third question");
+    const int score = quiz().info().TakeScore;
+    app.quit();
+    app.signIn();
+    app.waitUntilTextShows(QString("Your unfinished game of unit 1 was handed in with %1 points.").arg(score));
+    EXPECT_EQ(app.server.count("QuizResultReq"), 1);
+    EXPECT_FALSE(OpenUnitTry::load(OpenUnitTry::Slot::Game));
+    EXPECT_FALSE(OpenUnitTry::load(OpenUnitTry::Slot::Quiz));
+}
+
 /// At the unit's end its quiz is the classroom's too: the first try is free, and one after a failed try costs the
 /// exam's retry. The price shown, on the ranking and on the result, is the one that the server charges.
 TEST_F(UnitQuiz, TheDueUnitsGameShowsThePriceThatTheServerCharges) {
