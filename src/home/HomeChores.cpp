@@ -148,7 +148,7 @@ void handInKeptGame(BuildingManager& home) {
     const std::optional<OpenUnitTry> open = OpenUnitTry::load(OpenUnitTry::Slot::Game);
     if (!open || open->course != int(MyAccount::CurrentContentsType()))
         return;
-    if (OpenUnitTry::isQuizKeptFor(open->course, open->unit)) {
+    if (OpenUnitTry::holdsQuizOf(open->unit)) {
         // The classroom's quiz of the unit holds the server's open try: a score handed in for the game would close
         // it. The game's try is let go.
         OpenUnitTry::clear(OpenUnitTry::Slot::Game);

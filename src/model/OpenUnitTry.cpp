@@ -3,6 +3,8 @@
 #include "core/WallClock.h"
 #include "engine/Preferences.h"
 #include "engine/UtilPlayerPrefs.h"
+#include "model/MyAccount.h"
+#include "model/UserCardProcessor.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -117,9 +119,21 @@ void OpenUnitTry::save() const {
                                           QString::fromUtf8(QJsonDocument(kept).toJson(QJsonDocument::Compact)), true);
 }
 
-bool OpenUnitTry::isQuizKeptFor(int course, int unit) {
-    const std::optional<OpenUnitTry> quiz = load(Slot::Quiz);
-    return quiz && quiz->course == course && quiz->unit == unit;
+std::optional<OpenUnitTry> OpenUnitTry::resumableQuiz() {
+    const ContentsType course = MyAccount::CurrentContentsType();
+    std::optional<OpenUnitTry> quiz = load(Slot::Quiz);
+    if (!quiz || quiz->course != int(course) || quiz->unit != UserCardProcessor::StudiedUnit(course))
+        return std::nullopt;
+    return quiz;
+}
+
+bool OpenUnitTry::holdsQuizOf(int unit) {
+    if (const auto quiz = resumableQuiz())
+        return quiz->unit == unit;
+    const std::optional<OpenUnitTry> stale = load(Slot::Quiz);
+    if (stale && stale->course == int(MyAccount::CurrentContentsType()) && stale->unit == unit)
+        clear(Slot::Quiz);
+    return false;
 }
 
 void OpenUnitTry::clear(Slot slot) {

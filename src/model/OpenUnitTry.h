@@ -55,7 +55,11 @@ struct OpenUnitTry {
     /// Keeps it on disk at once, in place of the other of its slot.
     void save() const;
     static void clear(Slot slot);
-    /// Whether the classroom's quiz of that course and unit has a try kept. The server holds one open try for a
-    /// unit, so a game of that unit would take it over.
-    static bool isQuizKeptFor(int course, int unit);
+    /// The classroom quiz's kept try, when the classroom would take it up: one of the signed-in learner's course whose
+    /// unit is the one whose quiz is due.
+    static std::optional<OpenUnitTry> resumableQuiz();
+    /// Whether the classroom would take up a kept quiz try of that unit. The server holds one open try for a unit, so
+    /// a game of that unit would take it over. A kept quiz try of the unit that the classroom would not take up never
+    /// will be, and is let go.
+    static bool holdsQuizOf(int unit);
 };

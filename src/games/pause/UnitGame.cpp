@@ -22,7 +22,7 @@ void UnitGame::pause(bool withPenalty) {
 }
 
 bool UnitGame::refusesOverKeptQuiz(int unit) {
-    if (!OpenUnitTry::isQuizKeptFor(int(MyAccount::CurrentContentsType()), unit))
+    if (!OpenUnitTry::holdsQuizOf(unit))
         return false;
     auto* box = Popup_UGUI_MessageBox::Create();
     box->Init(StringTable::GetString("quiz_unit_quiz_kept"), {}, Popup_UGUI_MessageBox::Type::Confirm);

@@ -68,15 +68,6 @@ int quizUnit() {
     return UserCardProcessor::StudiedUnit(CurrentContentsType());
 }
 
-/// The classroom quiz's try that the device kept for the unit whose quiz is due: it has been paid for.
-std::optional<OpenUnitTry> keptTry() {
-    auto open = OpenUnitTry::load(OpenUnitTry::Slot::Quiz);
-    if (!open || open->kind != OpenUnitTry::Kind::Exam || open->course != int(CurrentContentsType()) ||
-        open->unit != quizUnit())
-        return std::nullopt;
-    return open;
-}
-
 /// Whether the learner can pay for another try; if not, it says so.
 bool canPayForRetry() {
     if (MyAccount::GoldKey() >= CommonConfigTable::Exam().RetryGoldKey)
@@ -150,7 +141,7 @@ void StudyFeed::showQuiz(const QuestInfoPtr& info) {
     }
     m_isRetry = quest->completeType != QuestCompleteType::Quiz_Start;
     // A try that the device kept goes on for nothing.
-    const bool isPaid = quest->completeType == QuestCompleteType::Quiz_Exp && !keptTry();
+    const bool isPaid = quest->completeType == QuestCompleteType::Quiz_Exp && !OpenUnitTry::resumableQuiz();
     m_retryPrice = isPaid ? CommonConfigTable::Exam().RetryGoldKey : 0;
     if (!isFirstRun())
         ShowQuestGuide(*info, QuestGuideDelay);
@@ -243,7 +234,7 @@ void StudyFeed::OnClickQuiz() {
     const auto quest = info ? QuestTable::GetQuest(info->questIndex) : nullptr;
     if (!quest)
         return;
-    if (const auto open = keptTry()) {
+    if (const auto open = OpenUnitTry::resumableQuiz()) {
         resumeQuiz(*open);
         return;
     }
