@@ -275,7 +275,8 @@ protected:
 
     /// A paper that is over, by its clock or handed in, whose result the server has not taken, comes back with a card
     /// that can no longer be had: it is marked as it was kept, never laid out afresh for a second go.
-    void comeBackOverWithACardMissing(bool isHandedIn) {
+    /// Saves a screenshot of the result under that name, if one is given.
+    void comeBackOverWithACardMissing(bool isHandedIn, const QString& shot = {}) {
         int graded = -1;
         if (isHandedIn) {
             app.server.inject("ExamResultReq", {.times = TestServer::Always, .refuses = true});
@@ -298,6 +299,8 @@ protected:
         EXPECT_FALSE(Popup_Exam::Instance()->isRunning()) << "no fresh paper";
         EXPECT_FALSE(app.isShown("Popup_Exam/bt_Detail")) << "no paper to look over";
         app.waitFor("Popup_Exam/bt_Quit");
+        if (!shot.isEmpty())
+            app.screenshot(shot, 1);
         EXPECT_FALSE(app.isShown("Popup_Exam/bt_Retry")) << "no cards to lay out again here";
         ASSERT_GT(app.server.count("ExamResultReq"), 0);
         const int score = app.server.last<ThPacket::Quiz::ExamResultReq>().takeScore;
@@ -468,8 +471,7 @@ TEST_F(KilledQuiz, HandedInButKilledBeforeItsResultCameIsHandedInAgainAsItWas) {
 }
 
 TEST_F(KilledQuiz, TimedOutWithACardThatCannotBeHadIsMarkedAsItWasKept) {
-    comeBackOverWithACardMissing(false);
-    app.screenshot("ExamTimedOutMarkedAsKept", 1);
+    comeBackOverWithACardMissing(false, "ExamTimedOutMarkedAsKept");
 }
 
 TEST_F(KilledQuiz, HandedInWithACardThatCannotBeHadIsMarkedAsItWasGraded) {
