@@ -326,6 +326,16 @@ TEST_F(UnitQuiz, AQuizTryKeptForAUnitNoLongerDueNeitherRefusesItsGameNorHoldsBac
     EXPECT_FALSE(OpenUnitTry::load(OpenUnitTry::Slot::Quiz));
 }
 
+// The due unit's quiz try kept here whose result the server has taken since, on another device, is over: the list of
+// units says so, and the unit's game is not refused over it.
+TEST_F(UnitQuiz, AQuizTryKeptThatTheServerNoLongerHoldsOpenDoesNotRefuseItsUnitsGame) {
+    signInPastFirstUnit();
+    OpenUnitTry{.kind = OpenUnitTry::Kind::Exam, .course = int(MyAccount::CurrentContentsType()), .unit = 1}.save();
+    startFirstUnit();
+    EXPECT_FALSE(OpenUnitTry::load(OpenUnitTry::Slot::Quiz));
+    EXPECT_EQ(app.server.count("QuizInfoReq"), 1);
+}
+
 /// At the unit's end its quiz is the classroom's too: the first try is free, and one after a failed try costs the
 /// exam's retry. The price shown, on the ranking and on the result, is the one that the server charges.
 TEST_F(UnitQuiz, TheDueUnitsGameShowsThePriceThatTheServerCharges) {
