@@ -64,11 +64,15 @@ void QuizChallengeInfoReq(const Answer<Msg::QuizChallengeInfoAck>& callback) {
     Send_1Frame(Msg::QuizChallengeInfoReq{}, callback);
 }
 
+bool isOpenTry(const Msg::QuizChallengeInfo& info, int testReviewUnitIndex, int tries) {
+    return info.testReviewUnitIndex.isSet() && *info.testReviewUnitIndex == testReviewUnitIndex &&
+           info.openTry.isSet() && *info.openTry && info.tryCount.isSet() && *info.tryCount == tries;
+}
+
 void QuizTryOpenReq(int testReviewUnitIndex, int tries, const Callback<bool>& answer) {
     const auto take = [testReviewUnitIndex, tries, answer](const std::shared_ptr<Msg::QuizChallengeInfoAck>& list) {
         const auto isThatTry = [testReviewUnitIndex, tries](const std::shared_ptr<Msg::QuizChallengeInfo>& info) {
-            return info && info->testReviewUnitIndex.isSet() && *info->testReviewUnitIndex == testReviewUnitIndex &&
-                   info->openTry.isSet() && *info->openTry && info->tryCount.isSet() && *info->tryCount == tries;
+            return info && isOpenTry(*info, testReviewUnitIndex, tries);
         };
         answer(list->infos.isSet() && std::ranges::any_of(*list->infos, isThatTry));
     };

@@ -26,6 +26,8 @@ void RetryQuizNtf();
 void QuizRankingReq(int testReviewUnitIndex, const Answer<Msg::QuizRankingAck>& callback);
 void QuizRankingMessageNtf(const QByteArray& rankingGUID, const QString& message);
 void QuizChallengeInfoReq(const Answer<Msg::QuizChallengeInfoAck>& callback);
+/// Whether that line of the list of units holds open the unit's try paid for when the server had counted that many.
+bool isOpenTry(const Msg::QuizChallengeInfo& info, int testReviewUnitIndex, int tries);
 /// Asks whether the unit's try, paid for when the server had counted `tries` tries of it, still waits for its result:
 /// one finished since, on any device, counts one more. `answer` gets whether it does.
 void QuizTryOpenReq(int testReviewUnitIndex, int tries, const Callback<bool>& answer);
