@@ -67,6 +67,7 @@ struct Unit {
     int tries = 0;
     bool passed = false;
     int best = 0;
+    bool isTryOpen = false;
 };
 
 std::optional<CourseInfo> courseOf(Call& call) {
@@ -102,10 +103,10 @@ void requireUnit(int unit) {
 }
 
 Unit unitOf(Call& call, int unit) {
-    const auto row = call.db.row<int, bool, int>(
-        "SELECT tries, passed, best FROM unit_quizzes WHERE learner_id = ? AND course = ? AND unit = ?", call.me().id,
-        call.me().course, unit);
-    return row ? Unit{std::get<0>(*row), std::get<1>(*row), std::get<2>(*row)} : Unit{};
+    const auto row = call.db.row<int, bool, int, bool>(
+        "SELECT tries, passed, best, open_try FROM unit_quizzes WHERE learner_id = ? AND course = ? AND unit = ?",
+        call.me().id, call.me().course, unit);
+    return row ? Unit{std::get<0>(*row), std::get<1>(*row), std::get<2>(*row), std::get<3>(*row)} : Unit{};
 }
 
 /// The seeded learners have played each unit of the course once, and passed it with a score of their own, by the time
@@ -221,7 +222,9 @@ ExamResultAck takeExamResult(Call& call, const ExamResultReq& request) {
     return {};
 }
 
-/// Every unit of the current course; one of which the learner has studied no card is not open yet.
+/// Every unit of the current course; one of which the learner has studied no card is not open yet. A unit whose try
+/// has been paid for and whose result has not come says so, so that a game that kept that try after it was killed
+/// knows that it may still hand it in, and one whose try was finished on another device knows that it may not.
 QuizChallengeInfoAck listUnits(Call& call, const QuizChallengeInfoReq&) {
     const auto course = courseOf(call);
     const int size = unitSize(course);
@@ -236,7 +239,8 @@ QuizChallengeInfoAck listUnits(Call& call, const QuizChallengeInfoReq&) {
                                      .rank = unit.tries > 0 ? rankOf(call, number, unit.best) : 0,
                                      .tryCount = unit.tries,
                                      .score = unit.best,
-                                     .disable = !isOpen};
+                                     .disable = !isOpen,
+                                     .openTry = unit.isTryOpen};
         ack.infos.edit().append(std::make_shared<QuizChallengeInfo>(info));
     }
     return ack;

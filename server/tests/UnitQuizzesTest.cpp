@@ -59,6 +59,30 @@ TEST(UnitQuizzes, ATryThatCannotBePaidIsRefusedAndAResultIsTakenOnceForAStartedT
     EXPECT_EQ(learner.call(QuizInfoReq{.testReviewUnitIndex = 1}).tryCount, 1);
 }
 
+TEST(UnitQuizzes, TheListTellsWhichUnitHasATryPaidForWhoseResultHasNotCome) {
+    TestServer server;
+    TestClient learner = TestClient::guest(server);
+    server.db().run("UPDATE learners SET gold_keys = 100");
+    const auto unit = [&](int number) {
+        const auto units = *learner.call(QuizChallengeInfoReq{}).infos;
+        return *units.at(number - 1);
+    };
+    EXPECT_FALSE(unit(1).openTry) << "never started";
+
+    learner.call(QuizInfoReq{.testReviewUnitIndex = 1});
+    EXPECT_TRUE(unit(1).openTry);
+    EXPECT_EQ(unit(1).tryCount, 0) << "counted once its result comes";
+    EXPECT_FALSE(unit(2).openTry);
+    learner.call(QuizResultReq{.testReviewUnitIndex = 1, .takeScore = 10});
+    EXPECT_FALSE(unit(1).openTry);
+    EXPECT_EQ(unit(1).tryCount, 1);
+
+    learner.call(QuizInfoReq{.testReviewUnitIndex = 1});
+    learner.call(ExamResultReq{.testReviewUnitIndex = 1, .takeScore = 40});
+    EXPECT_FALSE(unit(1).openTry) << "the classroom's quiz ends its try too";
+    EXPECT_EQ(unit(1).tryCount, 2);
+}
+
 TEST(UnitQuizzes, TheRankingIsOfBestScoresTheHighestFirstAndTheListMarksUnitsWithoutCards) {
     TestServer server;
     TestClient mia = TestClient::guest(server, "mia");

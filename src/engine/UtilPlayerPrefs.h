@@ -106,6 +106,8 @@ enum class Type {
     DailyPlanClosed = 83,
     /// Which of the guides that the first run's end hands over to the learner is still owed.
     HandedOverGuide = 84,
+    OpenUnitTry = 85,
+    OpenUnitGame = 86,
 };
 Q_ENUM_NS(Type)
 

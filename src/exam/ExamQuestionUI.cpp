@@ -14,6 +14,11 @@
 #include "tables/StringTable.h"
 #include "tables/aids/LearningAidTables.h"
 
+#include <QJsonArray>
+
+#include <algorithm>
+#include <numeric>
+
 namespace {
 
 QString header(int number, const QString& prompt) {
@@ -45,8 +50,17 @@ void ExamQuestionUI::Init(std::shared_ptr<const Card> card, int number) {
     m_interpretation = header(number, m_Card->sentenceInterpret);
     m_sentence = m_Card->sentence;
 
-    const AnswerLevel level = MyAccount::IsVoca() ? AnswerLevel::Level3 : AnswerLevel::Level1;
-    pickChunk(level);
+    pickChunk(choiceLevel());
+    layOut();
+}
+
+AnswerLevel ExamQuestionUI::choiceLevel() {
+    return MyAccount::IsVoca() ? AnswerLevel::Level3 : AnswerLevel::Level1;
+}
+
+void ExamQuestionUI::layOut() {
+    const AnswerLevel level = choiceLevel();
+    m_Example = {};
     if (const Card::Example* example = m_Card->GetExample(level, m_ChunkIndex))
         m_Example = *example;
     m_examples = QStringList{m_Example.correctExample} + m_Example.wrongExamples;
@@ -57,6 +71,44 @@ void ExamQuestionUI::Init(std::shared_ptr<const Card> card, int number) {
     m_marks = QList<Mark>(m_examples.size(), Mark::None);
     m_note = explanationOf(*m_Card, m_ChunkIndex);
     emit changed();
+}
+
+QJsonObject ExamQuestionUI::saved() const {
+    QJsonObject kept{{"choices", QJsonArray::fromStringList(m_examples)}, {"choice", selectedIndex()}};
+    if (kind() == Kind::Choice)
+        kept.insert("chunk", m_ChunkIndex);
+    return kept;
+}
+
+void ExamQuestionUI::restore(std::shared_ptr<const Card> card, int number, const QJsonObject& saved) {
+    Init(std::move(card), number);
+    const int chunk = saved.value("chunk").toInt(-1);
+    if (kind() == Kind::Choice && chunk != m_ChunkIndex && chunk >= 0 &&
+        chunk < m_Card->GetExampleCount(choiceLevel())) {
+        m_ChunkIndex = chunk;
+        layOut();
+    }
+    if (reorderChoices(saved.value("choices")))
+        restoreChoice(saved.value("choice"));
+    emit changed();
+}
+
+bool ExamQuestionUI::reorderChoices(const QJsonValue& order) {
+    const QStringList kept = order.toVariant().toStringList();
+    if (!order.isArray() || !std::ranges::is_permutation(kept, m_examples))
+        return false;
+    const QString correct = m_examples.value(m_CorrectIndex);
+    m_examples = kept;
+    m_CorrectIndex = std::max(int(m_examples.indexOf(correct)), 0);
+    return true;
+}
+
+void ExamQuestionUI::restoreChoice(const QJsonValue& choice) {
+    const int index = choice.toInt(-1);
+    if (index < 0 || index >= m_examples.size())
+        return;
+    m_SelectedIndex = index;
+    m_logData[2] = m_examples.at(index);
 }
 
 void ExamQuestionUI::pickChunk(AnswerLevel level) {
@@ -155,6 +207,7 @@ void ExamQuestionUI::OnToggle(int index) {
     m_SelectedIndex = index;
     m_logData[2] = m_examples.at(index);
     emit changed();
+    emit answered();
 }
 
 QVariantList ExamQuestionUI::marks() const {
@@ -227,6 +280,53 @@ void ExamQuestionListeningUI::setUp(AnswerLevel level, bool isShuffled) {
     m_logData = {QString::number(m_Card->cardIndex), QString(), QString()};
 }
 
+QJsonObject ExamQuestionListeningUI::saved() const {
+    QJsonArray order;
+    for (const int slot : m_order)
+        order.append(slot);
+    QJsonArray fills;
+    for (int slot = 0; slot < m_slots.size(); ++slot) {
+        if (const auto& binding = m_slots.at(slot).binding)
+            fills.append(QJsonArray{slot, binding->first, binding->second});
+    }
+    return {{"order", order}, {"tiles", QJsonArray::fromStringList(m_ViewAnswers)}, {"fills", fills}};
+}
+
+void ExamQuestionListeningUI::restore(std::shared_ptr<const Card> card, int number, const QJsonObject& saved) {
+    Init(std::move(card), number);
+    const QStringList tiles = saved.value("tiles").toVariant().toStringList();
+    QList<int> order;
+    for (const QJsonValue slot : saved.value("order").toArray())
+        order.append(slot.toInt(-1));
+    QList<int> everySlot(m_slots.size());
+    std::iota(everySlot.begin(), everySlot.end(), 0);
+    if (!std::ranges::is_permutation(tiles, m_ViewAnswers) || !std::ranges::is_permutation(order, everySlot)) {
+        emit changed();
+        return;
+    }
+    m_ViewAnswers = tiles;
+    m_tiles.clear();
+    for (const QString& chunk : std::as_const(m_ViewAnswers))
+        m_tiles.append({.text = chunk});
+    m_order = order;
+    for (const QJsonValue fill : saved.value("fills").toArray()) {
+        const QJsonArray at = fill.toArray();
+        const int slot = at.at(0).toInt(-1);
+        const int position = at.at(1).toInt(-1);
+        const int tile = at.at(2).toInt(-1);
+        if (slot < 0 || slot >= m_slots.size() || position < 0 || position >= m_UserAnswers.size() || tile < 0 ||
+            tile >= m_tiles.size() || !m_tiles.at(tile).isEnabled || !m_slots.at(slot).text.isEmpty() ||
+            !m_UserAnswers.at(position).isEmpty() || m_slots.at(slot).chunk != m_tiles.at(tile).text)
+            continue;
+        m_slots[slot].text = m_tiles.at(tile).text;
+        m_slots[slot].binding = std::pair{position, tile};
+        m_UserAnswers[position] = m_tiles.at(tile).text;
+        m_tiles[tile].isEnabled = false;
+        ++m_FilledCount;
+    }
+    emit changed();
+}
+
 int ExamQuestionListeningUI::displayPosition(int slot) const {
     return int(m_order.indexOf(slot));
 }
@@ -258,6 +358,7 @@ void ExamQuestionListeningUI::OnClickAnswer(int tileIndex) {
     m_tiles[tileIndex].isEnabled = false;
     ++m_FilledCount;
     emit changed();
+    emit answered();
 }
 
 void ExamQuestionListeningUI::OnClickSelectedWord(int slotIndex) {
@@ -271,6 +372,7 @@ void ExamQuestionListeningUI::OnClickSelectedWord(int slotIndex) {
     m_tiles[tileIndex].isEnabled = true;
     --m_FilledCount;
     emit changed();
+    emit answered();
 }
 
 void ExamQuestionListeningUI::OnClickRemoveAll() {
@@ -285,6 +387,7 @@ void ExamQuestionListeningUI::OnClickRemoveAll() {
     m_UserAnswers.fill(QString());
     m_FilledCount = 0;
     emit changed();
+    emit answered();
 }
 
 void ExamQuestionListeningUI::OnClickPlaySound() {

@@ -3,6 +3,7 @@
 #include "cards/CardPlayerSoundController.h"
 #include "tables/Card.h"
 
+#include <QJsonObject>
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
@@ -48,6 +49,11 @@ public:
     /// Marks the question; true when it is right.
     virtual bool ShowScore();
     virtual void SetInteractable(bool interactable);
+    /// The question as it is laid out, with the answer given so far.
+    virtual QJsonObject saved() const;
+    /// Makes the question over that card as saved() kept it, answer and all. What does not fit the card is laid out
+    /// afresh, and unanswered.
+    virtual void restore(std::shared_ptr<const Card> card, int number, const QJsonObject& saved);
 
     /// A choice was tapped.
     Q_INVOKABLE void OnToggle(int index);
@@ -62,9 +68,14 @@ public:
 
 signals:
     void changed();
+    /// The learner changed the answer.
+    void answered();
 
 protected:
     void resetRecord();
+    /// Puts the choices in that order, if it holds just the choices that there are.
+    bool reorderChoices(const QJsonValue& order);
+    void restoreChoice(const QJsonValue& choice);
     QVariantList marks() const;
     /// The texts of the note for the learner's contents language, from the card's explanation row.
     static QString explanationOf(const Card& card, std::optional<int> hintIndex);
@@ -86,6 +97,9 @@ protected:
     std::array<QString, 3> m_logData;
 
 private:
+    static AnswerLevel choiceLevel();
+    /// The choices and the blanked sentence of the picked chunk.
+    void layOut();
     void pickChunk(AnswerLevel level);
     QString blankedSentence(AnswerLevel level) const;
 };
@@ -115,6 +129,8 @@ public:
     void Init(std::shared_ptr<const Card> card, int number) override;
     int GetScore() override;
     bool ShowScore() override;
+    QJsonObject saved() const override;
+    void restore(std::shared_ptr<const Card> card, int number, const QJsonObject& saved) override;
 
     /// A tile was tapped.
     Q_INVOKABLE virtual void OnClickAnswer(int tileIndex);
@@ -169,6 +185,10 @@ public:
     Kind kind() const override { return Kind::Word; }
     bool IsSelected() const override { return m_UnfilledCount == 0; }
     void Init(std::shared_ptr<const Card> card, int number) override;
+    /// Laid out afresh: no paper keeps this kind.
+    void restore(std::shared_ptr<const Card> card, int number, const QJsonObject&) override {
+        Init(std::move(card), number);
+    }
     void OnClickAnswer(int tileIndex) override;
     void OnClickSelectedWord(int slotIndex) override;
 

@@ -11,7 +11,6 @@
 #include "protocol/Login.h"
 #include "protocol/Quiz.h"
 #include "tables/CommonConfigTable.h"
-#include "tables/ContentsTable.h"
 #include "tables/StringTable.h"
 #include "tables/UtilContents.h"
 #include "tables/aids/LearningAidTables.h"
@@ -31,11 +30,6 @@ ExamResultUI::ExamResultUI(Popup_Exam& exam) : m_exam(exam), m_quit(this, &ExamR
     m_recordTitle =
         StringTable::GetString(AppConfig::Instance().AppType == LanguageType::English ? "ui_text_result_record"
                                                                                       : "ui_text_result_record_jyrpt");
-}
-
-int ExamResultUI::unitIndex(ContentsType course) {
-    return UserCardProcessor::GetObtainCardCount(course, CardAttributeFlag::Study) /
-           std::max(ContentsTable::GetQuizCardCount(course), 1);
 }
 
 void ExamResultUI::hide() {
@@ -86,8 +80,11 @@ void ExamResultUI::SendResult() {
     if (isTutorial() || (m_exam.IsRetryInQuiz && !m_exam.IsQuizQuest)) {
         m_IsWaitForResult = false;
     } else if (m_exam.IsQuizQuest) {
-        Packet::Quiz::ExamResultReq(unitIndex(data.ContentsType), data.UserScore,
-                                    {this, [this](const auto&) { m_IsWaitForResult = false; }});
+        Packet::Quiz::ExamResultReq(UserCardProcessor::StudiedUnit(data.ContentsType), data.UserScore,
+                                    {this, [this](const auto&) {
+                                         m_exam.letTryGo();
+                                         m_IsWaitForResult = false;
+                                     }});
     } else {
         const auto show = [this](const std::shared_ptr<ThPacket::Quiz::ProficiencyTestResultAck>& ack) {
             if (m_exam.IsPass) {
@@ -129,6 +126,9 @@ void ExamResultUI::SetResultUI() {
         if (wasQuest)
             Popup_UserFeedback::CreateCourseUserFeedback();
     }
+    // A paper marked as it was kept, without its cards, has none to lay out again: the classroom offers the next try.
+    if (!isDetailShown())
+        m_isRetryShown = false;
     SoundManager::Instance().PlaySFX("SE_UI_Moving", {.delay = MovingSoundDelay, .owner = this});
     m_exam.SetInteractable(false);
     emit changed();
@@ -158,6 +158,10 @@ void ExamResultUI::showPassOrFail(bool isPass) {
 void ExamResultUI::ShowBottomButton() {
     m_isBottomShown = true;
     emit changed();
+}
+
+bool ExamResultUI::isDetailShown() const {
+    return !m_exam.questions().isEmpty();
 }
 
 void ExamResultUI::OnClickDetail() {

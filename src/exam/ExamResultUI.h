@@ -31,6 +31,8 @@ class ExamResultUI : public QObject {
     Q_PROPERTY(bool goldKeyShown MEMBER m_isGoldKeyShown NOTIFY changed)
     Q_PROPERTY(QString retryGoldkeyCount MEMBER m_retryGoldkeyCount NOTIFY changed)
     Q_PROPERTY(MixAvatarController* avatar READ avatar CONSTANT)
+    /// Whether there is a marked paper to look over: not for a kept try that came back without its cards.
+    Q_PROPERTY(bool detailShown READ isDetailShown NOTIFY changed)
 public:
     enum class Type { Timeout, Submitted, Grading, Pass, Fail };
     Q_ENUM(Type)
@@ -47,6 +49,7 @@ public:
     void SetResultUI();
     void SendResult();
     Q_INVOKABLE void OnClickDetail();
+    bool isDetailShown() const;
     Q_INVOKABLE void OnClickQuit();
     Q_INVOKABLE void OnClickRetry();
     void ShowBottomButton();
@@ -59,8 +62,6 @@ signals:
     void changed();
 
 private:
-    /// The unit of a quiz quest: the course's studied cards over its quiz's card count.
-    static int unitIndex(ContentsType course);
     void showPassOrFail(bool isPass);
 
     Popup_Exam& m_exam;

@@ -157,6 +157,7 @@ Rectangle {
             // The button slides in from the right edge of the panel, not over it; the avatar's cap stands out above.
             Item {
                 Layout.fillWidth: true
+                visible: view.control.detailShown
                 implicitHeight: detail.implicitHeight + Theme.gapSmall
                 clip: true
                 SecondaryButton {

@@ -4,6 +4,7 @@
 #include "core/AppConfig.h"
 #include "core/Format.h"
 #include "core/ObjectList.h"
+#include "core/WallClock.h"
 #include "engine/Engine.h"
 #include "engine/UtilPlayerPrefs.h"
 #include "lesson/questions/answer/AnswerHelpers.h"
@@ -17,9 +18,9 @@
 #include "services/device/NativeShareManager.h"
 #include "services/remote/RemoteConfigManager.h"
 #include "shop/ShopExtensions.h"
-#include "tables/ContentsTable.h"
 #include "tables/StringTable.h"
 #include "tables/UtilContents.h"
+#include "ui/dialogs/Popup_ToastMessage.h"
 #include "ui/dialogs/Popup_UGUI_MessageBox.h"
 #include "ui/popup/AndroidBackButton.h"
 #include "ui/popup/PopupCreator.h"
@@ -30,9 +31,13 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include <ranges>
+
 namespace {
 
 constexpr double MusicFadeSeconds = 3;
+/// How often a running paid try's time left is written to the device.
+constexpr int KeepTrySeconds = 5;
 
 void logEvent(const QString& name) {
     AnalyticsManager::Instance().LogEvent(name, true, false, true, true);
@@ -54,17 +59,26 @@ QList<BasicCardInfoPtr> referencesOf(ContentsType contentsType, const QList<int>
     return references;
 }
 
-/// Opens the paper once the cards have come, or tells `opened` that none came. A paper asked for by an owner opens
-/// only while that owner lives, since nothing else would close it.
-void download(const QList<BasicCardInfoPtr>& references, std::function<Popup_Exam*(QList<std::shared_ptr<Card>>)> open,
-              const Callback<Popup_Exam*>& opened = {}) {
+using CardPtr = std::shared_ptr<Card>;
+
+/// Asks for those cards and gives them to `take`. A paper asked for by an owner, the one that `opened` tells, opens
+/// only while that owner lives, since nothing else would close it: once it is gone, the cards are not taken.
+void requestFor(const Callback<Popup_Exam*>& opened, const QList<BasicCardInfoPtr>& references,
+                std::function<void(const QList<CardPtr>&)> take) {
     HTTPDownloader& downloader = HTTPDownloader::Instance();
     const bool isOwned = static_cast<bool>(opened);
-    downloader.RequestCards(references, {&downloader, [open = std::move(open), opened, isOwned](const auto& cards) {
-                                             if (isOwned && !opened)
-                                                 return;
-                                             opened(cards.isEmpty() ? nullptr : open(cards));
+    downloader.RequestCards(references, {&downloader, [opened, isOwned, take = std::move(take)](const auto& cards) {
+                                             if (!isOwned || opened)
+                                                 take(cards);
                                          }});
+}
+
+/// Opens the paper once the cards have come, or tells `opened` that none came.
+void download(const QList<BasicCardInfoPtr>& references, std::function<Popup_Exam*(QList<CardPtr>)> open,
+              const Callback<Popup_Exam*>& opened = {}) {
+    requestFor(opened, references, [open = std::move(open), opened](const QList<CardPtr>& cards) {
+        opened(cards.isEmpty() ? nullptr : open(cards));
+    });
 }
 
 } // namespace
@@ -122,6 +136,132 @@ void Popup_Exam::Create(ContentsType contentsType, const QList<int>& cardIndexes
     Create(contentsType, references);
 }
 
+void Popup_Exam::Resume(const OpenUnitTry& open, const QList<BasicCardInfoPtr>& unitCards,
+                        const Callback<Popup_Exam*>& opened) {
+    const auto course = ContentsType(open.course);
+    // A paper of which a card cannot be had: one that is over, handed in or out of time, is marked as it was kept;
+    // only one still running is laid out afresh over the unit's cards, on the same try and its clock.
+    const auto instead = [course, open, unitCards, opened] {
+        if (open.handedInWith >= 0 || (open.hasStarted() && open.secondsLeft() <= 0)) {
+            auto* popup = PopupCreator::CreatePopup<Popup_Exam>();
+            popup->m_isMarkedAsKept = true;
+            popup->resume(course, {}, open, true);
+            opened(popup);
+            return;
+        }
+        download(
+            unitCards,
+            [course, open](QList<CardPtr> cards) {
+                auto* popup = PopupCreator::CreatePopup<Popup_Exam>();
+                popup->resume(course, std::move(cards), open, false);
+                return popup;
+            },
+            opened);
+    };
+    const QList<BasicCardInfoPtr> kept = referencesOf(course, open.cards);
+    if (kept.isEmpty() || kept.size() != open.cards.size()) {
+        instead();
+        return;
+    }
+    requestFor(opened, kept, [course, open, opened, instead](const QList<CardPtr>& cards) {
+        // The cards come back in any order; the paper keeps its own.
+        QList<CardPtr> paper;
+        for (const int index : open.cards) {
+            const auto card =
+                std::ranges::find_if(cards, [index](const CardPtr& c) { return c && c->cardIndex == index; });
+            if (card != cards.end())
+                paper.append(*card);
+        }
+        if (paper.size() != open.cards.size()) {
+            instead();
+            return;
+        }
+        auto* popup = PopupCreator::CreatePopup<Popup_Exam>();
+        popup->resume(course, std::move(paper), open, true);
+        opened(popup);
+    });
+}
+
+void Popup_Exam::resume(ContentsType contentsType, QList<CardPtr> cards, const OpenUnitTry& open, bool isAsKept) {
+    IsQuizQuest = true;
+    IsRetryInQuiz = false;
+    QList<int> indexes = open.cards;
+    if (!cards.isEmpty()) {
+        indexes.clear();
+        for (const CardPtr& card : std::as_const(cards))
+            indexes.append(card->cardIndex);
+    }
+    const auto [first, last] = indexes.isEmpty()
+                                   ? std::pair{0, 0}
+                                   : std::pair{*std::ranges::min_element(indexes), *std::ranges::max_element(indexes)};
+    lay(contentsType, std::move(cards), first, last, 0, open, isAsKept);
+    if (m_isMarkedAsKept) {
+        data.QuestionCount = int(open.cards.size());
+        m_isRetryShown = false; // no cards to lay out again: the classroom offers the next try
+    }
+    if (!open.hasStarted()) {
+        keepTry();
+        return;
+    }
+    // The head first, so that the paper's questions stand below it in their order as they are made at once.
+    buildHead();
+    m_keptQuestions = isAsKept ? open.questions : QJsonArray{};
+    m_builtQuestions.raise(int(m_Questions.size()));
+    m_keptQuestions = {};
+    // A paper handed in is handed in again as it was; one left running goes on, or ends as its clock has.
+    const bool isHandedIn = m_try->handedInWith >= 0;
+    const int left = isHandedIn ? open.handedInWith : m_try->goOn();
+    if (!isHandedIn)
+        Popup_ToastMessage::showString(left <= 0  ? "exam_try_timed_out"
+                                       : isAsKept ? "exam_try_resumed"
+                                                  : "exam_try_laid_out_afresh");
+    play(left, open.seconds);
+    keepTry();
+    if (isHandedIn && left > 0) {
+        StopTimer();
+        m_result.Init(ExamResultUI::Type::Submitted);
+    }
+}
+
+void Popup_Exam::makeQuestion(int index) {
+    ExamQuestionUI* question = m_Questions.at(index);
+    if (index < m_keptQuestions.size())
+        question->restore(m_paperCards.at(index), index + 1, m_keptQuestions.at(index).toObject());
+    else
+        question->Init(m_paperCards.at(index), index + 1);
+}
+
+void Popup_Exam::keepTry() {
+    if (!m_try)
+        return;
+    m_try->leftWhenKept = m_try->hasStarted() ? std::clamp(data.Duration, 0, m_try->seconds) : -1;
+    if (m_isMarkedAsKept) {
+        // Its paper and its marks stay as they were kept.
+        m_try->save();
+        return;
+    }
+    m_try->cards.clear();
+    for (const CardPtr& card : std::as_const(m_paperCards))
+        m_try->cards.append(card->cardIndex);
+    m_try->questions = {};
+    if (m_try->hasStarted()) {
+        for (const ExamQuestionUI* question : std::as_const(m_Questions))
+            m_try->questions.append(question->saved());
+    }
+    if (m_try->hasStarted() && m_try->handedInWith < 0) {
+        // What the paper would get if its clock ran out now: its mark should it come back without its cards.
+        const Marks now = marks(0);
+        m_try->score = now.score;
+        m_try->right = now.right;
+    }
+    m_try->save();
+}
+
+void Popup_Exam::letTryGo() {
+    if (std::exchange(m_try, std::nullopt))
+        OpenUnitTry::clear(OpenUnitTry::Slot::Quiz);
+}
+
 void Popup_Exam::InitInstance() {
     top()->Init(false, false, false);
     SoundController::Instance().BgmSoundFade(SoundController::FadeType::FadeOut, 0, false, MusicFadeSeconds);
@@ -144,6 +284,12 @@ QString Popup_Exam::runType() const {
 
 void Popup_Exam::Init(ContentsType contentsType, QList<CardPtr> cards, int cardIndexMin, int cardIndexMax,
                       int weeklyScore) {
+    m_isMarkedAsKept = false;
+    lay(contentsType, std::move(cards), cardIndexMin, cardIndexMax, weeklyScore, std::nullopt, false);
+}
+
+void Popup_Exam::lay(ContentsType contentsType, QList<CardPtr> cards, int cardIndexMin, int cardIndexMax,
+                     int weeklyScore, const std::optional<OpenUnitTry>& kept, bool isInOrder) {
     StopTimer();
     setPaperShown(true);
     showPlayBar();
@@ -153,8 +299,11 @@ void Popup_Exam::Init(ContentsType contentsType, QList<CardPtr> cards, int cardI
     m_isRetryShown = !isTutorial();
     m_isShareShown = false;
 
-    AnalyticsManager::Instance().SetLogEventParameter("type", runType());
-    logEvent("Start_of_QELPT");
+    if (!kept) {
+        // Once for each paid try: one that goes on after the game was killed has been logged as it began.
+        AnalyticsManager::Instance().SetLogEventParameter("type", runType());
+        logEvent("Start_of_QELPT");
+    }
 
     const QString setting =
         RemoteConfigManager::Instance().GetStringValue(RemoteConfigManager::KeyType::PT_QUESTION_COUNT);
@@ -171,8 +320,10 @@ void Popup_Exam::Init(ContentsType contentsType, QList<CardPtr> cards, int cardI
     const QList<ExamQuestionUI*> oldPaper = std::exchange(m_Questions, {});
     emit questionsChanged();
     letGoAtFrameEnd(oldPaper);
-    LearningExtensions::Shuffle(cards);
-    cards = cards.mid(0, std::max(s_MaxQuestionCount, 0));
+    if (!isInOrder) {
+        LearningExtensions::Shuffle(cards);
+        cards = cards.mid(0, std::max(s_MaxQuestionCount, 0));
+    }
     const int count = int(cards.size());
     data.QuestionCount = count;
     Type1Count = 0;
@@ -189,6 +340,7 @@ void Popup_Exam::Init(ContentsType contentsType, QList<CardPtr> cards, int cardI
             question = isOnlyVoca ? new ExamQuestionVocaUI(this) : new ExamQuestionUI(this);
             ++Type1Count;
         }
+        connect(question, &ExamQuestionUI::answered, this, &Popup_Exam::keepTry);
         m_Questions.append(question);
     }
     m_paperCards = cards;
@@ -202,16 +354,36 @@ void Popup_Exam::Init(ContentsType contentsType, QList<CardPtr> cards, int cardI
     m_start.setShown(true);
     emit scrollToTop();
     emit changed();
+
+    // The classroom's quiz has been paid for as it opens: the device keeps the try until its result is taken.
+    m_try = kept;
+    if (!kept && IsQuizQuest && !isTutorial()) {
+        const auto ack = Packet::Quiz::quizInfoAck();
+        m_try = OpenUnitTry{.kind = OpenUnitTry::Kind::Exam,
+                            .course = int(contentsType),
+                            .unit = UserCardProcessor::StudiedUnit(contentsType),
+                            .tries = ack && ack->tryCount.isSet() ? *ack->tryCount : 0};
+        keepTry();
+    }
 }
 
 void Popup_Exam::PlayExam(int duration) {
+    if (m_try) {
+        m_try->deadline = WallClock::utcNow().addSecs(duration);
+        m_try->seconds = duration;
+    }
+    play(duration, duration);
+    keepTry();
+}
+
+void Popup_Exam::play(int left, int whole) {
     m_buildingPaper.stop();
     buildHead();
     m_builtQuestions.raise(int(m_Questions.size()));
     top()->SetClickClose({this, &Popup_Exam::OnClickSubmit}, true, true);
     SetInteractable(true);
-    data.Duration = duration;
-    data.StartDuration = duration;
+    data.Duration = left;
+    data.StartDuration = whole;
     m_HurryUpAction = true;
     m_IsStart = true;
     m_isLittleTime = false;
@@ -220,6 +392,12 @@ void Popup_Exam::PlayExam(int duration) {
     showPlayBar();
     setPaperShown(true);
     m_topUI.ShowInfo();
+    if (left <= 0) {
+        // A kept paper whose time ran out while the game was away ends now, as its clock would have ended it.
+        data.Duration = 1;
+        Timer();
+        return;
+    }
     ++data.Duration;
     m_clock = runClock();
     emit changed();
@@ -266,6 +444,9 @@ void Popup_Exam::Timer() {
     } else if (data.Duration == LowTimeSound) {
         SoundManager::Instance().PlaySFX("SE_Timelow", {.owner = this});
     }
+    // What is left is kept as the clock runs, so that a game killed between answers takes up no more than that.
+    if (data.Duration > 0 && data.Duration % KeepTrySeconds == 0)
+        keepTry();
 }
 
 void Popup_Exam::StopTimer() {
@@ -276,8 +457,10 @@ void Popup_Exam::StopTimer() {
 }
 
 void Popup_Exam::onPaused() {
-    if (m_IsStart)
-        m_absence.begin();
+    if (!m_IsStart)
+        return;
+    m_absence.begin();
+    keepTry();
 }
 
 void Popup_Exam::onResumed() {
@@ -320,9 +503,8 @@ void Popup_Exam::OnClickSubmit() {
     m_SubmittedPopup = box;
 }
 
-bool Popup_Exam::Score() {
-    m_clock.stop();
-    ExamTally tally{.secondsLeft = data.Duration};
+Popup_Exam::Marks Popup_Exam::marks(int secondsLeft) const {
+    ExamTally tally{.secondsLeft = secondsLeft};
     int wrong = 0;
     for (ExamQuestionUI* question : std::as_const(m_Questions)) {
         const int score = question->GetScore();
@@ -335,10 +517,15 @@ bool Popup_Exam::Score() {
             tally.othersRight += score;
         }
     }
-    data.UserScore = examScore(tally);
-    data.CorrectCount = int(m_Questions.size()) - wrong;
-    if (data.CorrectCount == 0)
-        data.UserScore = 0;
+    const int right = int(m_Questions.size()) - wrong;
+    return {.score = right == 0 ? 0 : examScore(tally), .right = right};
+}
+
+bool Popup_Exam::Score() {
+    m_clock.stop();
+    const Marks got = m_isMarkedAsKept ? Marks{.score = m_try->score, .right = m_try->right} : marks(data.Duration);
+    data.UserScore = got.score;
+    data.CorrectCount = got.right;
     SetGrade(data.UserScore);
     IsPass = data.Grade > Grade::F;
 
@@ -355,6 +542,13 @@ bool Popup_Exam::Score() {
     analytics.SetUserProperty(isTutorial() ? "Tutorial_grade_of_Zqm" : "grade_of_Zqm", data.GetGradeString(), true);
 
     UtilPlayerPrefs::SetInt(UtilPlayerPrefs::Type::PlayedExam, 1, false);
+    if (m_try && m_try->handedInWith < 0) {
+        // Handed in: a game killed before its result is taken hands in these answers again, never plays on.
+        m_try->handedInWith = std::max(data.Duration, 0);
+        m_try->score = data.UserScore;
+        m_try->right = data.CorrectCount;
+        keepTry();
+    }
     emit changed();
     return IsPass;
 }
@@ -422,8 +616,7 @@ void Popup_Exam::OnClickRetry() {
         return;
     }
     if (IsQuizQuest) {
-        const int unit = UserCardProcessor::GetObtainCardCount(data.ContentsType, CardAttributeFlag::Study) /
-                         std::max(ContentsTable::GetQuizCardCount(data.ContentsType), 1);
+        const int unit = UserCardProcessor::StudiedUnit(data.ContentsType);
         const auto restart = [this] {
             m_resultData.Refresh();
             retryAfter(0);

@@ -6,6 +6,7 @@
 #include "exam/ExamResultUI.h"
 #include "exam/ExamScore.h"
 #include "exam/ExamStartUI.h"
+#include "model/OpenUnitTry.h"
 #include "ui/popup/PopupBase.h"
 
 /// The numbers of one run; the result screens show them.
@@ -74,6 +75,13 @@ public:
     static void Create(ContentsType contentsType, int cardIndexMin, int cardIndexMax,
                        const Callback<Popup_Exam*>& opened = {});
     static void Create(ContentsType contentsType, const QList<int>& cardIndexes);
+    /// Opens the classroom quiz's try that the device kept: the same paper with its answers, on what is left of its
+    /// clock, or marked as the clock would have marked it once that has run out. It has been paid for. `opened` gets
+    /// it, or nothing when no card could be had.
+    /// A paper of which a card cannot be had is marked as it was kept once it is over, handed in or out of time;
+    /// while it runs it is laid out afresh over `unitCards` on the same try and clock.
+    static void Resume(const OpenUnitTry& open, const QList<BasicCardInfoPtr>& unitCards,
+                       const Callback<Popup_Exam*>& opened = {});
 
     bool IsPass = false;
     bool IsQuizQuest = false;
@@ -146,6 +154,28 @@ private:
     void onResumed();
     void logQuestionRecords();
     void retryAfter(int weeklyScore);
+    /// Lays out the paper of a new try, or of the `kept` one: in the cards' order when `isInOrder`, else shuffled and
+    /// cut to the paper's length.
+    void lay(ContentsType contentsType, QList<CardPtr> cards, int cardIndexMin, int cardIndexMax, int weeklyScore,
+             const std::optional<OpenUnitTry>& kept, bool isInOrder);
+    /// Goes on with the kept try: over its own cards, in their order, with its answers, when `isAsKept`; else over a
+    /// fresh paper of those cards.
+    void resume(ContentsType contentsType, QList<CardPtr> cards, const OpenUnitTry& open, bool isAsKept);
+    /// Runs the paper's clock from `left` of its `whole` seconds.
+    void play(int left, int whole);
+    void makeQuestion(int index);
+    struct Marks {
+        int score = 0;
+        int right = 0;
+    };
+    /// What the paper's answers get with that time left.
+    Marks marks(int secondsLeft) const;
+    /// Writes the classroom quiz's try to the device as it stands, while it waits for its result.
+    void keepTry();
+    /// Its result is taken: the device lets the try go.
+    void letTryGo();
+
+    friend class ExamResultUI;
 
     ExamStartUI m_start{*this};
     ExamTopUI m_topUI;
@@ -156,7 +186,13 @@ private:
     QList<CardPtr> m_paperCards;
     Routine m_clock;
     Routine m_buildingPaper;
-    MadeCount m_builtQuestions{[this](int index) { m_Questions.at(index)->Init(m_paperCards.at(index), index + 1); }};
+    MadeCount m_builtQuestions{[this](int index) { makeQuestion(index); }};
+    /// The paid try that this paper is, while the device keeps it.
+    std::optional<OpenUnitTry> m_try;
+    /// The kept try came back over and without its cards: it is marked as it was kept, over no paper.
+    bool m_isMarkedAsKept = false;
+    /// The questions of a kept try, as they were, while the paper is made again.
+    QJsonArray m_keptQuestions;
     bool m_isHeadBuilt = false;
     bool m_IsStart = false;
     Absence m_absence;

@@ -6,6 +6,8 @@
 class ExamDoors : public ExamEntry {
 public:
     void openExam(const Exam& exam) override;
+    void resumeExam(const OpenUnitTry& open, const QList<BasicCardInfoPtr>& unitCards,
+                    const Callback<bool>& opened) override;
     void closeExam() override;
     bool isOpen() const override;
 };

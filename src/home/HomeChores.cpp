@@ -3,6 +3,7 @@
 #include "account/signin/AccountCheck.h"
 #include "account/signin/CheckGuestConnect.h"
 #include "avatar/creation/Popup_AvatarCreation.h"
+#include "core/Format.h"
 #include "core/Random.h"
 #include "core/UtilApp.h"
 #include "core/WallClock.h"
@@ -18,10 +19,13 @@
 #include "model/BetaCourses.h"
 #include "model/HomeState.h"
 #include "model/MyAccount.h"
+#include "model/OpenUnitTry.h"
 #include "model/TutorialController.h"
+#include "navigation/LoadLevelController.h"
 #include "navigation/Popup_Loading.h"
 #include "navigation/SceneController.h"
 #include "operations/Ports.h"
+#include "operations/Quiz.h"
 #include "operations/Store.h"
 #include "operations/StudyMember.h"
 #include "protocol/Login.h"
@@ -31,7 +35,9 @@
 #include "services/links/PushNotificationManager.h"
 #include "services/remote/RemoteConfigManager.h"
 #include "services/store/InAppController.h"
+#include "tables/StringTable.h"
 #include "tables/UtilContents.h"
+#include "ui/dialogs/Popup_ToastMessage.h"
 #include "ui/dialogs/Popup_UGUI_Spinner.h"
 #include "ui/popup/PopupCreator.h"
 
@@ -136,6 +142,44 @@ void showRecommendedLearners(const std::shared_ptr<ThPacket::StudyMember::TodayR
     }
 }
 
+/// A unit game that was killed in the middle of its paid try hands in the score that it had: its round is over, or
+/// nearly, by the time the game is back. One whose try was finished on another device hands in nothing.
+void handInKeptGame(BuildingManager& home) {
+    const std::optional<OpenUnitTry> open = OpenUnitTry::load(OpenUnitTry::Slot::Game);
+    if (!open || open->course != int(MyAccount::CurrentContentsType()))
+        return;
+    if (OpenUnitTry::holdsQuizOf(open->unit)) {
+        // The classroom's quiz of the unit holds the server's open try: a score handed in for the game would close
+        // it. The game's try is let go.
+        OpenUnitTry::clear(OpenUnitTry::Slot::Game);
+        return;
+    }
+    const auto handIn = [&home, kept = *open](bool isOpen) {
+        if (!isOpen) {
+            OpenUnitTry::clear(OpenUnitTry::Slot::Game);
+            return;
+        }
+        const auto tell = [&home, kept](const auto&) {
+            OpenUnitTry::clear(OpenUnitTry::Slot::Game);
+            const QString note = format(StringTable::GetString("unit_game_handed_in"), kept.unit, kept.score);
+            // A try at the unit whose quiz the classroom offers has passed it, or raised the next try's price: home
+            // is made again from the server's word, and says it there.
+            const auto* classroom = home.building()->find<StudyFeed>(FeedName::Study);
+            if (classroom && classroom->offersQuizOf(kept.unit)) {
+                HomeFlags::Instance().arrivalNote = note;
+                LoadLevelController::LoadLevelBuilding();
+                return;
+            }
+            Popup_ToastMessage::show(note);
+        };
+        // Let go once answered or turned down, which it would be at every launch; one that the network lost is
+        // kept, to be handed in when its answer comes or at the next launch.
+        if (Packet::Quiz::QuizResultReq(kept.unit, kept.score, {&home, tell}))
+            OpenUnitTry::clear(OpenUnitTry::Slot::Game);
+    };
+    Packet::Quiz::QuizTryOpenReq(open->unit, open->tries, {&home, handIn});
+}
+
 } // namespace
 
 void HomeChores::run(BuildingManager& home) {
@@ -170,6 +214,10 @@ void HomeChores::run(BuildingManager& home) {
         takeLandingsAfterTheFirstRun(home);
     if (!flags.isDifficultyReported && !isChallengeCourse())
         SocialEntry::get().offerRecommendedFriends();
+    if (!flags.arrivalNote.isEmpty())
+        Popup_ToastMessage::show(std::exchange(flags.arrivalNote, {}));
+    if (!isTutorial())
+        handInKeptGame(home);
     auto* classroom = home.building()->find<StudyFeed>(FeedName::Study);
     if (std::exchange(flags.s_DirectStudy, false) && classroom)
         classroom->startDirectly();

@@ -8,6 +8,7 @@
 
 class PopupBaseImpl;
 struct Card;
+struct OpenUnitTry;
 
 // The features that home leads to. A tab's popup leaves Theme.tabBarHeight uncovered; home closes it when another tab
 // is chosen, and notices by itself when it has closed.
@@ -79,6 +80,12 @@ public:
     };
 
     virtual void openExam(const Exam&) { notAvailable(); }
+    /// Goes on with the classroom quiz's try that the device kept, which has been paid for, over a fresh paper of
+    /// `unitCards` if its own cards cannot be had; `opened` tells whether it shows, once it does or could not.
+    virtual void resumeExam(const OpenUnitTry&, const QList<BasicCardInfoPtr>& /*unitCards*/,
+                            const Callback<bool>& /*opened*/) {
+        notAvailable();
+    }
     virtual void closeExam() {}
     virtual bool isOpen() const { return false; }
 };

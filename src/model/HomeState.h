@@ -50,6 +50,8 @@ struct HomeFlags : NonMonoSingletonBase<HomeFlags> {
     /// A lesson has just unlocked a game's room.
     bool IsUnlockAction = false;
     QuizFeedType IsUnlockActionRoomType{};
+    /// What the next arrival at home tells the learner once, when the last one was left for a fresh home at once.
+    QString arrivalNote;
 };
 
 struct Street : NonMonoSingletonBase<Street> {

@@ -143,6 +143,11 @@ int GetObtainCardCount(ContentsType contentsType, CardAttributeFlag type) {
     return static_cast<int>(std::ranges::count_if(cards, has(type)));
 }
 
+int StudiedUnit(ContentsType contentsType) {
+    return GetObtainCardCount(contentsType, CardAttributeFlag::Study) /
+           std::max(ContentsTable::GetQuizCardCount(contentsType), 1);
+}
+
 QList<int> GetObtainCardIndexList(ContentsType contentsType, CardAttributeFlag type) {
     return indexesOf(GetObtainCardList(contentsType, type));
 }

@@ -42,6 +42,9 @@ void UpdateCardStar(ContentsType contentsType, int cardIndex, int cardStar, Stud
 
 CardList GetObtainCardList(ContentsType contentsType, CardAttributeFlag type);
 int GetObtainCardCount(ContentsType contentsType, CardAttributeFlag type);
+/// The unit that the studied cards have finished: their count over the course quiz's card count. Its quiz is the
+/// classroom's while it is due.
+int StudiedUnit(ContentsType contentsType);
 QList<int> GetObtainCardIndexList(ContentsType contentsType, CardAttributeFlag type);
 CardList GetCardsByIndexes(ContentsType contentsType, int firstCardIndex, int lastCardIndex);
 /// Cards that have been studied but have not passed the stage.

@@ -47,11 +47,11 @@ public:
         PacketFeedback::get().removeSpinner();
     }
 
-    void sendAtOnce(const Exchange& exchange) {
+    bool sendAtOnce(const Exchange& exchange) {
         const NormalPacket::Outcome outcome = NormalPacket::Instance().SendPacket(exchange);
         if (outcome == NormalPacket::Outcome::Unreachable || outcome == NormalPacket::Outcome::Unreadable) {
             tryAgain(exchange);
-            return;
+            return false;
         }
         // A call that the server has refused with an error status is not sent again: it would be refused again,
         // and each refusal opens the box that closes the game, so the learner would face a pile of them. The one
@@ -59,6 +59,7 @@ public:
         m_retryCount = 0;
         if (outcome == NormalPacket::Outcome::Answered)
             exchange.complete();
+        return true;
     }
 
 private:
@@ -119,7 +120,6 @@ void PacketSender::detail::send(const Exchange& exchange) {
         Sender::Instance().send(exchange);
 }
 
-void PacketSender::detail::sendAtOnce(const Exchange& exchange) {
-    if (Engine::exists())
-        Sender::Instance().sendAtOnce(exchange);
+bool PacketSender::detail::sendAtOnce(const Exchange& exchange) {
+    return Engine::exists() && Sender::Instance().sendAtOnce(exchange);
 }

@@ -17,7 +17,7 @@ namespace detail {
 
 void sendAsync(const Exchange& exchange);
 void send(const Exchange& exchange);
-void sendAtOnce(const Exchange& exchange);
+bool sendAtOnce(const Exchange& exchange);
 
 template <class Req>
 Exchange exchangeOf(Req req, Callback<> success) {
@@ -82,10 +82,12 @@ void Send_Bin(Req req, void (*binary)(const AckBin&, Ack&), const std::type_iden
     Send(std::move(req), Answer<AckBin>::permanent(unpack));
 }
 
-/// Blocks at once, without a spinner: unless the first attempt fails, `success` has run when this returns.
+/// Blocks at once, without a spinner: unless the first attempt fails, `success` has run when this returns. Gives
+/// whether the call is settled: answered, or refused by the server, which no second attempt would change; false while
+/// a failure on the way has it tried again.
 template <class Req, class... Ack>
-void Send_1Frame(Req req, Callback<Ack...> success = {}) {
-    detail::sendAtOnce(detail::exchangeOf(std::move(req), std::move(success)));
+bool Send_1Frame(Req req, Callback<Ack...> success = {}) {
+    return detail::sendAtOnce(detail::exchangeOf(std::move(req), std::move(success)));
 }
 
 } // namespace PacketSender

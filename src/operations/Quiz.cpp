@@ -41,8 +41,9 @@ void QuizInfoReq(int testReviewUnitIndex, int price, const Answer<Msg::QuizInfoA
                 cachedIn(Cache::Instance().quizInfoAck, handled(showKeysLeft, callback)));
 }
 
-void QuizResultReq(int testReviewUnitIndex, int takeScore, const Answer<Msg::QuizResultAck>& callback) {
-    Send_1Frame(Msg::QuizResultReq{.testReviewUnitIndex = testReviewUnitIndex, .takeScore = takeScore}, callback);
+bool QuizResultReq(int testReviewUnitIndex, int takeScore, const Answer<Msg::QuizResultAck>& callback) {
+    return Send_1Frame(Msg::QuizResultReq{.testReviewUnitIndex = testReviewUnitIndex, .takeScore = takeScore},
+                       callback);
 }
 
 void RetryQuizNtf() {
@@ -61,6 +62,21 @@ void QuizRankingMessageNtf(const QByteArray& rankingGUID, const QString& message
 
 void QuizChallengeInfoReq(const Answer<Msg::QuizChallengeInfoAck>& callback) {
     Send_1Frame(Msg::QuizChallengeInfoReq{}, callback);
+}
+
+bool isOpenTry(const Msg::QuizChallengeInfo& info, int testReviewUnitIndex, int tries) {
+    return info.testReviewUnitIndex.isSet() && *info.testReviewUnitIndex == testReviewUnitIndex &&
+           info.openTry.isSet() && *info.openTry && info.tryCount.isSet() && *info.tryCount == tries;
+}
+
+void QuizTryOpenReq(int testReviewUnitIndex, int tries, const Callback<bool>& answer) {
+    const auto take = [testReviewUnitIndex, tries, answer](const std::shared_ptr<Msg::QuizChallengeInfoAck>& list) {
+        const auto isThatTry = [testReviewUnitIndex, tries](const std::shared_ptr<Msg::QuizChallengeInfo>& info) {
+            return info && isOpenTry(*info, testReviewUnitIndex, tries);
+        };
+        answer(list->infos.isSet() && std::ranges::any_of(*list->infos, isThatTry));
+    };
+    QuizChallengeInfoReq(Answer<Msg::QuizChallengeInfoAck>(answer.owner(), take));
 }
 
 void ExamResultReq(int unit, int score, const Answer<Msg::ExamResultAck>& callback) {

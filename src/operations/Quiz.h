@@ -19,11 +19,18 @@ struct ContestRecord {
 /// Starts a try at a unit's quiz. Once the try is paid, the learner's gold keys show the balance that the answer names;
 /// an older server's answer names none, and then the `price` that the game expected comes off the keys shown.
 void QuizInfoReq(int testReviewUnitIndex, int price, const Answer<Msg::QuizInfoAck>& callback);
-void QuizResultReq(int testReviewUnitIndex, int takeScore, const Answer<Msg::QuizResultAck>& callback);
+/// Gives whether the result is settled: answered, or refused by the server; false while the network has it tried
+/// again.
+bool QuizResultReq(int testReviewUnitIndex, int takeScore, const Answer<Msg::QuizResultAck>& callback);
 void RetryQuizNtf();
 void QuizRankingReq(int testReviewUnitIndex, const Answer<Msg::QuizRankingAck>& callback);
 void QuizRankingMessageNtf(const QByteArray& rankingGUID, const QString& message);
 void QuizChallengeInfoReq(const Answer<Msg::QuizChallengeInfoAck>& callback);
+/// Whether that line of the list of units holds open the unit's try paid for when the server had counted that many.
+bool isOpenTry(const Msg::QuizChallengeInfo& info, int testReviewUnitIndex, int tries);
+/// Asks whether the unit's try, paid for when the server had counted `tries` tries of it, still waits for its result:
+/// one finished since, on any device, counts one more. `answer` gets whether it does.
+void QuizTryOpenReq(int testReviewUnitIndex, int tries, const Callback<bool>& answer);
 void ExamResultReq(int unit, int score, const Answer<Msg::ExamResultAck>& callback);
 void ProficiencyTestInfoReq(const Answer<Msg::ProficiencyTestInfoAck>& callback);
 void ProficiencyTestResultReq(int score, const Answer<Msg::ProficiencyTestResultAck>& callback);

@@ -18,6 +18,7 @@ struct QuizChallengeInfo {
     3: optional i32 tryCount
     4: optional i32 score
     5: optional bool disable
+    6: optional bool openTry // a try has been paid for and its result not taken yet
 }
 
 struct QuizInfoReq {

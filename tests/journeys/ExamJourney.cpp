@@ -5,7 +5,9 @@
 #include "engine/SceneManager.h"
 #include "exam/Popup_Exam.h"
 #include "model/MyAccount.h"
+#include "model/OpenUnitTry.h"
 #include "protocol/Quiz.h"
+#include "services/analytics/AnalyticsFile.h"
 #include "support/Journey.h"
 #include "support/JourneyInterruptions.h"
 #include "support/JourneyLesson.h"
@@ -15,6 +17,7 @@
 #include "ui/popup/PopupBaseManager.h"
 
 #include <QDir>
+#include <QJsonObject>
 #include <QQuickItem>
 
 namespace {
@@ -197,6 +200,298 @@ TEST_F(Exam, AQuizWhoseCardsCannotBeLoadedSaysSoAndChargesOnlyTheTryThatOpens) {
     EXPECT_EQ(app.server.count("QuizInfoReq"), 1);
     EXPECT_EQ(keys(), 2);
     EXPECT_EQ(MyAccount::GoldKey(), 2);
+}
+
+/// A learner who has failed the classroom's quiz of the first unit once, so that another try costs keys, and who opens
+/// that try from home and answers a few of its questions: the first, which is heard, and two that are picked, one of
+/// them wrongly.
+class KilledQuiz : public Exam {
+protected:
+    struct Question {
+        int card = 0;
+        QJsonObject layout;
+        bool operator==(const Question&) const = default;
+    };
+
+    void SetUp() override {
+        seedCards(12);
+        setGoldKeys(5);
+        app.server.db().run("INSERT INTO unit_quizzes (learner_id, course, unit, tries) SELECT id, ?, 1, 1 "
+                            "FROM learners WHERE guid = ?",
+                            Course, MyAccount::UserGUID());
+        signInAgain();
+        app.tap("bt_Retry");
+        app.waitFor("Popup_Exam/ExamStartUI");
+        ASSERT_EQ(keys(), 2) << "the try is paid for as it opens";
+        app.tap("bt_Start");
+        Popup_Exam& exam = *Popup_Exam::Instance();
+        ASSERT_EQ(exam.Type2Count, 4);
+        const auto* heard = qobject_cast<const ExamQuestionListeningUI*>(exam.questions().at(0));
+        ASSERT_TRUE(heard);
+        QList<bool> used(heard->viewAnswers().size(), false);
+        for (const QString& chunk : heard->correctAnswers()) {
+            int tile = 0;
+            while (used[tile] || heard->viewAnswers().at(tile) != chunk)
+                ++tile;
+            used[tile] = true;
+            app.tap(QString("Popup_Exam/Question_1/tile_%1").arg(tile));
+        }
+        const ExamQuestionUI* right = exam.questions().at(4);
+        const ExamQuestionUI* wrong = exam.questions().at(5);
+        app.tap(question(right, QString("tg_Example_%1").arg(right->correctIndex())));
+        app.tap(question(wrong, QString("tg_Example_%1").arg((wrong->correctIndex() + 1) % 3)));
+        m_paper = paper();
+        m_left = exam.data.Duration;
+        m_whole = exam.data.StartDuration;
+        app.screenshot("ExamBeforeKill");
+    }
+
+    int keys() {
+        return *app.server.db().value<int>("SELECT gold_keys FROM learners WHERE guid = ?", MyAccount::UserGUID());
+    }
+
+    int tries() {
+        return *app.server.db().value<int>(
+            "SELECT tries FROM unit_quizzes WHERE unit = 1 AND learner_id = (SELECT id FROM learners WHERE guid = ?)",
+            MyAccount::UserGUID());
+    }
+
+    static QList<Question> paper() {
+        QList<Question> questions;
+        for (const ExamQuestionUI* question : Popup_Exam::Instance()->questions())
+            questions.append({question->card().cardIndex, question->saved()});
+        return questions;
+    }
+
+    /// Kills the game, opens it again and lets that much time pass before the learner taps the quiz again.
+    void comeBackAfter(double seconds) {
+        interrupt(app, Interruption::Relaunch);
+        EXPECT_FALSE(Popup_Exam::Exists());
+        EXPECT_FALSE(app.waitForText("bt_Retry").contains("3")) << "the try that was paid for costs nothing more";
+        WallClock::advance(seconds);
+        app.tap("bt_Retry");
+        app.waitFor("Popup_Exam/Question_1");
+    }
+
+    /// A paper that is over, by its clock or handed in, whose result the server has not taken, comes back with a card
+    /// that can no longer be had: it is marked as it was kept, never laid out afresh for a second go.
+    /// Saves a screenshot of the result under that name, if one is given.
+    void comeBackOverWithACardMissing(bool isHandedIn, const QString& shot = {}) {
+        int graded = -1;
+        if (isHandedIn) {
+            app.server.inject("ExamResultReq", {.times = TestServer::Always, .refuses = true});
+            app.tap("bt_Submit");
+            app.tap("Popup_UGUI_MessageBox/bt_Yes");
+            app.waitUntilTextShows("tap OK to try again", 12);
+            graded = Popup_Exam::Instance()->data.UserScore;
+            ASSERT_GT(graded, 0);
+            app.server.heal();
+        }
+        interrupt(app, Interruption::Relaunch);
+        std::optional<OpenUnitTry> kept = OpenUnitTry::load(OpenUnitTry::Slot::Quiz);
+        ASSERT_TRUE(kept);
+        kept->cards[1] = 9999; // no such card
+        kept->save();
+        if (!isHandedIn)
+            WallClock::advance(m_whole + 60);
+        app.tap("bt_Retry");
+        app.waitFor("Popup_Exam/t_ResultScore", 12);
+        EXPECT_FALSE(Popup_Exam::Instance()->isRunning()) << "no fresh paper";
+        EXPECT_FALSE(app.isShown("Popup_Exam/bt_Detail")) << "no paper to look over";
+        app.waitFor("Popup_Exam/bt_Quit");
+        if (!shot.isEmpty())
+            app.screenshot(shot, 1);
+        EXPECT_FALSE(app.isShown("Popup_Exam/bt_Retry")) << "no cards to lay out again here";
+        ASSERT_GT(app.server.count("ExamResultReq"), 0);
+        const int score = app.server.last<ThPacket::Quiz::ExamResultReq>().takeScore;
+        if (isHandedIn)
+            EXPECT_EQ(score, graded);
+        else
+            EXPECT_GT(score, 0) << "the answers given count";
+        EXPECT_EQ(app.waitForText("t_ResultScore"), QString::number(score));
+        EXPECT_EQ(tries(), 2);
+        EXPECT_EQ(app.server.count("QuizInfoReq"), 1);
+        EXPECT_EQ(keys(), 2);
+        app.tap("Popup_Exam/bt_Quit");
+        app.waitForHome();
+        EXPECT_FALSE(OpenUnitTry::load(OpenUnitTry::Slot::Quiz)) << "its result is taken";
+    }
+
+    QList<Question> m_paper;
+    int m_left = 0;
+    int m_whole = 0;
+};
+
+TEST_F(KilledQuiz, GoesOnWithTheSamePaperAndItsAnswersOnTheClockThatIsLeftForNothing) {
+    const auto starts = [] {
+        return std::ranges::count_if(AnalyticsFile::read("product"), [](const QJsonObject& event) {
+            return event["event"].toString().endsWith("Start_of_QELPT");
+        });
+    };
+    ASSERT_EQ(starts(), 1);
+    comeBackAfter(40);
+    app.waitUntilTextShows("Your unfinished quiz goes on where you left it");
+    Popup_Exam& exam = *Popup_Exam::Instance();
+    ASSERT_TRUE(exam.isRunning());
+    EXPECT_EQ(paper(), m_paper) << "the same questions in their order, laid out and answered as they were";
+    EXPECT_TRUE(exam.questions().at(0)->IsSelected());
+    EXPECT_EQ(exam.questions().at(4)->selectedIndex(), exam.questions().at(4)->correctIndex());
+    EXPECT_NE(exam.questions().at(5)->selectedIndex(), exam.questions().at(5)->correctIndex());
+    EXPECT_FALSE(exam.questions().at(6)->IsSelected());
+    EXPECT_LE(exam.data.Duration, m_left - 40) << "the time away is gone from the clock";
+    EXPECT_GT(exam.data.Duration, m_left - 40 - 30);
+    EXPECT_EQ(exam.data.StartDuration, m_whole);
+    app.screenshot("ExamResumed");
+    EXPECT_EQ(starts(), 1) << "the try's start is logged once";
+    EXPECT_EQ(app.server.count("QuizInfoReq"), 1) << "no second try was begun";
+    EXPECT_EQ(keys(), 2);
+    EXPECT_EQ(MyAccount::GoldKey(), 2);
+
+    app.tap("bt_Submit");
+    app.tap("Popup_UGUI_MessageBox/bt_Yes");
+    app.waitFor("Popup_Exam/bt_Detail", 12);
+    EXPECT_EQ(app.server.count("ExamResultReq"), 1);
+    EXPECT_EQ(tries(), 2);
+    app.tap("Popup_Exam/bt_Quit");
+    app.waitForHome();
+    EXPECT_FALSE(OpenUnitTry::load(OpenUnitTry::Slot::Quiz)) << "once its result is taken, the device keeps no try";
+}
+
+// The time left is kept as the clock runs, not only at each answer: a device clock put back while the game is down
+// gives nothing back, however often it is done.
+TEST_F(KilledQuiz, AClockPutBackWhileTheGameIsDownGivesTheTimeSinceTheLastAnswerNothingBack) {
+    int resumedWith = m_left;
+    for (int round = 0; round < 2; ++round) {
+        app.step(20);
+        const int left = Popup_Exam::Instance()->data.Duration;
+        ASSERT_LE(left, resumedWith - 19);
+        interrupt(app, Interruption::Relaunch);
+        WallClock::advance(-3600);
+        app.tap("bt_Retry");
+        app.waitFor("Popup_Exam/Question_1");
+        ASSERT_TRUE(Popup_Exam::Instance()->isRunning());
+        resumedWith = Popup_Exam::Instance()->data.Duration;
+        EXPECT_LE(resumedWith, left + 5) << "round " << round;
+    }
+}
+
+// A kept paper of which a card can no longer be had goes on over a fresh paper of the unit's cards, on the same try
+// and clock: none of its answers land on another question, and nothing more is paid.
+TEST_F(KilledQuiz, WhoseCardCannotBeHadGoesOnOverAFreshPaperOnTheSameTry) {
+    interrupt(app, Interruption::Relaunch);
+    std::optional<OpenUnitTry> kept = OpenUnitTry::load(OpenUnitTry::Slot::Quiz);
+    ASSERT_TRUE(kept);
+    kept->cards[1] = 9999; // no such card
+    kept->save();
+    app.tap("bt_Retry");
+    app.waitUntilTextShows("could not be loaded, so it goes on with new ones");
+    app.screenshot("ExamResumedAfresh");
+    Popup_Exam& exam = *Popup_Exam::Instance();
+    ASSERT_TRUE(exam.isRunning());
+    EXPECT_EQ(exam.questions().size(), m_paper.size()) << "a whole paper";
+    EXPECT_TRUE(std::ranges::none_of(exam.questions(), &ExamQuestionUI::IsSelected)) << "no answer carried over";
+    EXPECT_LE(exam.data.Duration, m_left);
+    EXPECT_EQ(exam.data.StartDuration, m_whole);
+    EXPECT_EQ(app.server.count("QuizInfoReq"), 1) << "no second try was begun";
+    EXPECT_EQ(keys(), 2);
+}
+
+// A download that fails keeps the try: once the network is back, the next tap goes on with it for nothing.
+TEST_F(KilledQuiz, WhoseCardsFailToDownloadIsKeptForTheNextTap) {
+    interrupt(app, Interruption::Relaunch);
+    app.server.inject("/Cards/", {.times = TestServer::Always, .refuses = true});
+    app.tap("bt_Retry");
+    app.waitUntilTextShows("The cards could not be loaded. Please try again.");
+    app.waitUntilGone("Popup_UGUI_Spinner");
+    EXPECT_GT(app.server.count("/Cards/"), 0);
+    EXPECT_FALSE(Popup_Exam::Exists());
+    EXPECT_TRUE(OpenUnitTry::load(OpenUnitTry::Slot::Quiz));
+    EXPECT_FALSE(app.waitForText("bt_Retry").contains("3")) << "still paid for";
+    app.server.heal();
+    app.tap("bt_Retry");
+    app.waitUntilTextShows("Your unfinished quiz goes on where you left it");
+    EXPECT_TRUE(Popup_Exam::Instance()->isRunning());
+    EXPECT_EQ(app.server.count("QuizInfoReq"), 1) << "no second try was begun";
+    EXPECT_EQ(keys(), 2);
+}
+
+// When the course holds none of the paper's cards nor of the unit's, the kept try is let go: the next tap begins an
+// ordinary try rather than failing for ever.
+TEST_F(KilledQuiz, WhoseCardsTheCourseNoLongerHoldsIsLetGo) {
+    setGoldKeys(5);
+    app.server.db().run("DELETE FROM user_cards WHERE course = ? AND card <= 12", Course);
+    for (int card = 13; card <= 24; ++card) {
+        app.server.db().run(R"(INSERT OR REPLACE INTO user_cards (learner_id, course, card, attributes)
+                               SELECT id, ?, ?, 1 FROM learners WHERE guid = ?)",
+                            Course, card, MyAccount::UserGUID());
+    }
+    interrupt(app, Interruption::Relaunch);
+    std::optional<OpenUnitTry> kept = OpenUnitTry::load(OpenUnitTry::Slot::Quiz);
+    ASSERT_TRUE(kept);
+    for (int& card : kept->cards)
+        card = 9999; // no such card
+    kept->save();
+    app.tap("bt_Retry");
+    app.waitUntilTextShows("The cards could not be loaded. Please try again.");
+    app.waitUntilGone("Popup_UGUI_Spinner");
+    EXPECT_FALSE(Popup_Exam::Exists());
+    EXPECT_FALSE(OpenUnitTry::load(OpenUnitTry::Slot::Quiz));
+    EXPECT_TRUE(app.waitForText("bt_Retry").contains("3")) << "an ordinary try, at its price";
+}
+
+TEST_F(KilledQuiz, WhoseClockRanOutWhileTheGameWasDownIsMarkedWithTheAnswersGiven) {
+    comeBackAfter(m_whole + 60);
+    app.waitUntilTextShows("Time ran out on your unfinished quiz while you were away");
+    app.screenshot("ExamTimedOutAwayNote", 0.2);
+    app.waitFor("Popup_Exam/bt_Detail", 12);
+    EXPECT_EQ(app.server.count("ExamResultReq"), 1);
+    const int score = app.server.last<ThPacket::Quiz::ExamResultReq>().takeScore;
+    EXPECT_GT(score, 0) << "the answers given count";
+    EXPECT_EQ(app.waitForText("t_ResultScore"), QString::number(score));
+    app.screenshot("ExamTimedOutAway", 1);
+    EXPECT_EQ(tries(), 2) << "the try is counted";
+    EXPECT_EQ(app.server.count("QuizInfoReq"), 1);
+    EXPECT_EQ(keys(), 2);
+}
+
+TEST_F(KilledQuiz, HandedInButKilledBeforeItsResultCameIsHandedInAgainAsItWas) {
+    app.server.inject("ExamResultReq", {.times = TestServer::Always, .refuses = true});
+    app.tap("bt_Submit");
+    app.tap("Popup_UGUI_MessageBox/bt_Yes");
+    app.waitUntilTextShows("tap OK to try again", 12);
+    const int graded = Popup_Exam::Instance()->data.UserScore;
+    app.server.heal();
+    comeBackAfter(5);
+    EXPECT_FALSE(Popup_Exam::Instance()->isRunning()) << "a paper handed in is not played on";
+    app.waitFor("Popup_Exam/bt_Detail", 12);
+    EXPECT_EQ(app.server.last<ThPacket::Quiz::ExamResultReq>().takeScore, graded);
+    EXPECT_EQ(tries(), 2);
+    EXPECT_EQ(app.server.count("QuizInfoReq"), 1);
+    EXPECT_EQ(keys(), 2);
+}
+
+TEST_F(KilledQuiz, TimedOutWithACardThatCannotBeHadIsMarkedAsItWasKept) {
+    comeBackOverWithACardMissing(false, "ExamTimedOutMarkedAsKept");
+}
+
+TEST_F(KilledQuiz, HandedInWithACardThatCannotBeHadIsMarkedAsItWasGraded) {
+    comeBackOverWithACardMissing(true);
+}
+
+TEST_F(KilledQuiz, FinishedOnAnotherDeviceMeanwhileIsOfferedAgainAtItsPrice) {
+    app.server.db().run("UPDATE unit_quizzes SET tries = tries + 1, open_try = 0 WHERE unit = 1");
+    setGoldKeys(5);
+    interrupt(app, Interruption::Relaunch);
+    app.tap("bt_Retry");
+    app.waitUntilTextShows("already finished on another device, so the quiz is offered again as a new try");
+    app.screenshot("ExamTryEndedElsewhere");
+    app.waitUntil([this] { return app.waitForText("bt_Retry").contains("3"); }, "the price offered again");
+    EXPECT_FALSE(Popup_Exam::Exists()) << "the try that was kept is over";
+    EXPECT_FALSE(app.isShown("Popup_UGUI_MessageBox"));
+    app.tap("bt_Retry");
+    app.waitFor("Popup_Exam/ExamStartUI");
+    EXPECT_EQ(app.server.count("QuizInfoReq"), 2);
+    EXPECT_EQ(keys(), 2);
 }
 
 TEST_F(Exam, TheWeeksExamWhoseCardsCannotBeLoadedSaysSo) {

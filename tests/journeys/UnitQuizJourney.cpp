@@ -5,6 +5,7 @@
 #include "games/jump/GameInfo.h"
 #include "games/ox/OXQuizManager.h"
 #include "model/MyAccount.h"
+#include "model/OpenUnitTry.h"
 #include "navigation/LoadLevelController.h"
 #include "protocol/Quiz.h"
 #include "support/Journey.h"
@@ -66,6 +67,18 @@ protected:
     }
 
     bool hasPauseEntry() const { return AndroidBackButton::GetCloseInfo(quiz().pauseAction()); }
+
+    /// Starts the first unit's game, answers two questions right, and kills the game; gives the score it had.
+    int playTwoAndKill() {
+        startFirstUnit();
+        for (int right = 0; right < 2; ++right)
+            answer(true);
+        app.waitUntil([] { return quiz().isTouchable(); }, "the third question");
+        const int score = quiz().info().TakeScore;
+        EXPECT_GT(score, 0);
+        app.quit();
+        return score;
+    }
 
     static int learnerKeys(JourneyDriver& app) {
         return *app.server.db().value<int>("SELECT gold_keys FROM learners WHERE guid = ?", MyAccount::UserGUID());
@@ -165,6 +178,162 @@ TEST_F(UnitQuiz, GoingToAnotherAppPausesTheQuizSoThatItsClockNeitherRunsOnNorIsC
     answer(true);
     app.waitFor("OXQuizResultUI/bt_Close", QuizLength);
     EXPECT_EQ(app.server.count("QuizResultReq"), 1);
+}
+
+/// A game killed in the middle of its paid try is not played again for nothing, nor paid for again: its round is
+/// too short to go on with, so the next arrival at home hands in the score that it had.
+TEST_F(UnitQuiz, AGameKilledMidRoundHandsInItsScoreAtTheNextArrivalAndIsPaidForOnce) {
+    signInPastFirstUnit();
+    const OpenUnitTry paper{
+        .kind = OpenUnitTry::Kind::Exam, .course = int(MyAccount::CurrentContentsType()), .unit = 2};
+    paper.save();
+    const int score = playTwoAndKill();
+    app.signIn();
+    app.waitUntilTextShows(QString("Your unfinished game of unit 1 was handed in with %1 points.").arg(score));
+    app.screenshot("OXQuizHandedIn");
+    ASSERT_EQ(app.server.count("QuizResultReq"), 1);
+    EXPECT_EQ(app.server.last<QuizResultReq>().takeScore, score);
+    EXPECT_EQ(app.server.last<QuizResultReq>().testReviewUnitIndex, 1);
+    EXPECT_EQ(*app.server.db().value<int>("SELECT tries FROM unit_quizzes WHERE unit = 1 AND best = ?", score), 1);
+    EXPECT_EQ(app.server.count("QuizInfoReq"), 1);
+    EXPECT_EQ(learnerKeys(app), 8) << "nothing more was paid";
+    EXPECT_FALSE(OpenUnitTry::load(OpenUnitTry::Slot::Game));
+    EXPECT_TRUE(OpenUnitTry::load(OpenUnitTry::Slot::Quiz)) << "a quiz's try kept meanwhile is let be";
+
+    app.quit();
+    app.signIn();
+    app.step(2);
+    EXPECT_EQ(app.server.count("QuizResultReq"), 1) << "handed in once";
+}
+
+TEST_F(UnitQuiz, ADueUnitsGameKilledWithAPassingScoreOpensTheNextCardAtTheNextArrival) {
+    signInAtFirstUnit();
+    startFirstUnit();
+    for (int right = 0; right < 3; ++right)
+        answer(true);
+    app.waitUntil([] { return quiz().isTouchable(); }, "the fourth question");
+    const int score = quiz().info().TakeScore;
+    ASSERT_GE(score, CommonConfigTable::OX().PassScore);
+    app.quit();
+    app.signIn();
+    app.waitUntilTextShows(QString("Your unfinished game of unit 1 was handed in with %1 points.").arg(score));
+    EXPECT_EQ(*app.server.db().value<int>("SELECT passed FROM unit_quizzes WHERE unit = 1 AND best = ?", score), 1);
+    app.waitUntil([this] { return app.isHomeUsable() && !app.isShown("bt_Quiz") && !app.isShown("bt_Retry"); },
+                  "the classroom past the passed unit's quiz");
+    app.screenshot("OXQuizHandedInPassed");
+    EXPECT_EQ(app.server.count("QuizResultReq"), 1);
+}
+
+// A hand-in that the server turns down would be turned down at every launch: once answered or refused, it is let go.
+TEST_F(UnitQuiz, AKilledGamesHandInIsSentOnceWhateverTheAnswer) {
+    signInPastFirstUnit();
+    playTwoAndKill();
+    app.server.inject("QuizResultReq", {.times = TestServer::Always, .status = 500});
+    app.signIn();
+    app.waitUntil([this] { return app.server.count("QuizResultReq") > 0; }, "the hand-in");
+    app.step(2);
+    EXPECT_FALSE(OpenUnitTry::load(OpenUnitTry::Slot::Game));
+    app.server.heal();
+    app.quit();
+    app.signIn();
+    app.step(2);
+    EXPECT_EQ(app.server.count("QuizResultReq"), 1);
+    EXPECT_FALSE(app.isShown("Popup_UGUI_MessageBox"));
+}
+
+// One that the network loses on the way is kept: the learner who quits at the reconnect box has it handed in at the
+// next launch.
+TEST_F(UnitQuiz, AKilledGamesHandInThatTheNetworkLosesIsHandedInAtTheNextLaunch) {
+    signInPastFirstUnit();
+    const int score = playTwoAndKill();
+    app.server.inject("QuizResultReq", {.times = TestServer::Always, .refuses = true});
+    app.signIn();
+    app.waitUntilTextShows("tap OK to try again", 12);
+    EXPECT_TRUE(OpenUnitTry::load(OpenUnitTry::Slot::Game));
+    app.server.heal();
+    app.quit();
+    app.signIn();
+    app.waitUntilTextShows(QString("Your unfinished game of unit 1 was handed in with %1 points.").arg(score));
+    EXPECT_EQ(*app.server.db().value<int>("SELECT tries FROM unit_quizzes WHERE unit = 1 AND best = ?", score), 1);
+    EXPECT_FALSE(OpenUnitTry::load(OpenUnitTry::Slot::Game));
+}
+
+TEST_F(UnitQuiz, AGameKilledWhoseTryWasFinishedOnAnotherDeviceHandsInNothing) {
+    signInPastFirstUnit();
+    playTwoAndKill();
+    app.server.db().run("UPDATE unit_quizzes SET tries = tries + 1, open_try = 0 WHERE unit = 1 AND open_try");
+    app.signIn();
+    app.step(2);
+    EXPECT_EQ(app.server.count("QuizResultReq"), 0);
+    EXPECT_FALSE(app.isShown("Popup_UGUI_MessageBox"));
+    EXPECT_FALSE(OpenUnitTry::load(OpenUnitTry::Slot::Game));
+}
+
+// The classroom's quiz try kept for a unit and a game of that unit would share the server's one open try: the game
+// is refused until the quiz is finished, and a killed game of that unit hands nothing in over the quiz.
+TEST_F(UnitQuiz, AGameOfTheUnitWhoseQuizTryIsKeptIsRefusedAndHandsNothingInOverIt) {
+    signInPastFirstUnit();
+    startFirstUnit();
+    // The classroom's quiz of the unit kept a try meanwhile, as a device on an older build might have.
+    OpenUnitTry{.kind = OpenUnitTry::Kind::Exam, .course = int(MyAccount::CurrentContentsType()), .unit = 1}.save();
+    for (int right = 0; right < 2; ++right)
+        answer(true);
+    app.waitUntil([] { return quiz().isTouchable(); }, "the third question");
+    app.quit();
+    app.signIn();
+    app.step(2);
+    EXPECT_EQ(app.server.count("QuizResultReq"), 0) << "the kept quiz's try is not closed by the game's score";
+    EXPECT_FALSE(OpenUnitTry::load(OpenUnitTry::Slot::Game));
+    ASSERT_TRUE(OpenUnitTry::load(OpenUnitTry::Slot::Quiz));
+
+    app.tap("bt_OXQuiz");
+    app.tap(app.waitFor("Popup_UGUI_QuizMain/Unit1"));
+    app.waitFor("Popup_UGUI_QuizRank");
+    app.tap("Popup_UGUI_QuizRank/bt_Start");
+    app.waitUntilTextShows("Finish this unit's unfinished quiz in the classroom first.");
+    app.screenshot("QuizRankRefusedOverKeptQuiz");
+    EXPECT_EQ(app.server.count("QuizInfoReq"), 1) << "only the game's try that was killed was paid for";
+    EXPECT_EQ(learnerKeys(app), 8);
+    EXPECT_TRUE(OpenUnitTry::load(OpenUnitTry::Slot::Quiz));
+}
+
+// A quiz try kept for a unit that is no longer the classroom's due one is never taken up there (its result was taken
+// on another device, or the game was killed before the slot was let go): it holds none of that unit's games back, and
+// is let go, at the start and at the hand-in of a killed game alike.
+TEST_F(UnitQuiz, AQuizTryKeptForAUnitNoLongerDueNeitherRefusesItsGameNorHoldsBackItsHandIn) {
+    signInAs(app, {.studied = 24, .goldKeys = 10});
+    app.step(1);
+    if (app.isShown("bt_Highlight")) {
+        app.tap("bt_Highlight");
+        app.waitUntilGone("Popup_UGUI_TutorialTemplate");
+    }
+    const OpenUnitTry stale{
+        .kind = OpenUnitTry::Kind::Exam, .course = int(MyAccount::CurrentContentsType()), .unit = 1};
+    stale.save();
+    startFirstUnit();
+    EXPECT_FALSE(OpenUnitTry::load(OpenUnitTry::Slot::Quiz)) << "the stale quiz try is let go as the game starts";
+
+    stale.save();
+    for (int right = 0; right < 2; ++right)
+        answer(true);
+    app.waitUntil([] { return quiz().isTouchable(); }, "the third question");
+    const int score = quiz().info().TakeScore;
+    app.quit();
+    app.signIn();
+    app.waitUntilTextShows(QString("Your unfinished game of unit 1 was handed in with %1 points.").arg(score));
+    EXPECT_EQ(app.server.count("QuizResultReq"), 1);
+    EXPECT_FALSE(OpenUnitTry::load(OpenUnitTry::Slot::Game));
+    EXPECT_FALSE(OpenUnitTry::load(OpenUnitTry::Slot::Quiz));
+}
+
+// The due unit's quiz try kept here whose result the server has taken since, on another device, is over: the list of
+// units says so, and the unit's game is not refused over it.
+TEST_F(UnitQuiz, AQuizTryKeptThatTheServerNoLongerHoldsOpenDoesNotRefuseItsUnitsGame) {
+    signInPastFirstUnit();
+    OpenUnitTry{.kind = OpenUnitTry::Kind::Exam, .course = int(MyAccount::CurrentContentsType()), .unit = 1}.save();
+    startFirstUnit();
+    EXPECT_FALSE(OpenUnitTry::load(OpenUnitTry::Slot::Quiz));
+    EXPECT_EQ(app.server.count("QuizInfoReq"), 1);
 }
 
 /// At the unit's end its quiz is the classroom's too: the first try is free, and one after a failed try costs the

@@ -62,6 +62,22 @@ TEST_F(WordJump, OnATallPhoneTheColumnKeepsToTheScreen) {
     app.screenshot("VocaJumpTall");
 }
 
+// A game killed mid-round is neither paid for again nor lost: the next arrival at home hands in the points it had.
+TEST_F(WordJump, AGameKilledMidRoundHandsInItsPointsAtTheNextArrival) {
+    startFirstUnit();
+    fillTarget();
+    fillTarget();
+    const int points = game().info().Point;
+    ASSERT_GT(points, 0);
+    app.quit();
+    app.signIn();
+    app.waitUntilTextShows(QString("Your unfinished game of unit 1 was handed in with %1 points.").arg(points));
+    ASSERT_EQ(app.server.count("QuizResultReq"), 1);
+    EXPECT_EQ(app.server.last<QuizResultReq>().takeScore, points);
+    EXPECT_EQ(app.server.count("QuizInfoReq"), 1);
+    EXPECT_EQ(MyAccount::GoldKey(), 8) << "paid for once";
+}
+
 TEST_F(WordJump, TheFifthWordStartsAFeverAndAMissAtTheBottomEndsTheGame) {
     startFirstUnit();
     ASSERT_EQ(VocaJumpInfo::GetVocaJumpInfoTable()->BasicPoint, 10);

@@ -5,6 +5,7 @@
 #include "exam/Popup_Exam.h"
 #include "support/EngineTest.h"
 
+#include <QJsonArray>
 #include <gmock/gmock.h>
 
 namespace {
@@ -95,6 +96,45 @@ TEST_F(ExamQuestions, AChoiceLeftUnansweredScoresNothingAndShowsTheRightOne) {
     question->OnToggle(question->correctIndex());
     EXPECT_EQ(question->GetScore(), 1);
     EXPECT_EQ(question->logData()[2], question->logData()[1]);
+}
+
+// A paper kept on the device is made again as it was: each question with its pieces or choices in their order and
+// the answer given, however the draws fall the second time; what does not fit its card is laid out afresh.
+TEST_F(ExamQuestions, AKeptQuestionIsMadeAgainAsItWasLaidOutAndAnswered) {
+    const QStringList chunks{"I", "like", "green", "tea", "a lot."};
+    const auto heard = ask<ExamQuestionListeningUI>(chunks);
+    place(*heard, "I");
+    place(*heard, "green");
+    place(*heard, "like");
+    heard->OnClickSelectedWord(2); // "green" taken back: a hole before the last piece placed
+    const auto picked = ask<ExamQuestionUI>(chunks);
+    picked->OnToggle((picked->correctIndex() + 1) % 3);
+
+    for (int draw = 0; draw < 5; ++draw) {
+        ExamQuestionListeningUI heardAgain;
+        heardAgain.restore(card(chunks), 1, heard->saved());
+        EXPECT_EQ(heardAgain.saved(), heard->saved());
+        EXPECT_EQ(heardAgain.tiles(), heard->tiles());
+        EXPECT_EQ(heardAgain.slotItems(), heard->slotItems());
+        EXPECT_EQ(heardAgain.userAnswers(), heard->userAnswers());
+        EXPECT_EQ(heardAgain.IsSelected(), heard->IsSelected());
+        ExamQuestionUI pickedAgain;
+        pickedAgain.restore(card(chunks), 1, picked->saved());
+        EXPECT_EQ(pickedAgain.saved(), picked->saved());
+        EXPECT_EQ(pickedAgain.property("sentence"), picked->property("sentence"));
+        EXPECT_EQ(pickedAgain.correctIndex(), picked->correctIndex());
+        EXPECT_EQ(pickedAgain.selectedIndex(), picked->selectedIndex());
+        EXPECT_EQ(pickedAgain.GetScore(), 0);
+    }
+
+    const QJsonObject foreign{{"order", QJsonArray{0, 1}}, {"tiles", QJsonArray{"x", "y"}}, {"fills", QJsonArray{}}};
+    ExamQuestionListeningUI unfit;
+    unfit.restore(card(chunks), 1, foreign);
+    EXPECT_FALSE(unfit.IsSelected());
+    EXPECT_EQ(unfit.tiles().size(), chunks.size()) << "laid out over its own card";
+    ExamQuestionUI unfitChoice;
+    unfitChoice.restore(card(chunks), 1, {{"chunk", 99}, {"choices", QJsonArray{"x", "y", "z"}}, {"choice", 1}});
+    EXPECT_FALSE(unfitChoice.IsSelected());
 }
 
 TEST_F(ExamQuestions, ListeningTimeGrowsWithTheCoursesLevelAndMoreSoForAQuest) {

@@ -5,8 +5,10 @@
 #include "core/Random.h"
 #include "games/hub/UnitTryPrice.h"
 #include "games/jump/GameInfo.h"
+#include "games/pause/UnitGame.h"
 #include "lesson/helpers/Grades.h"
 #include "model/MyAccount.h"
+#include "model/OpenUnitTry.h"
 #include "navigation/LoadLevelController.h"
 #include "net/ClientLog.h"
 #include "operations/Quiz.h"
@@ -41,6 +43,12 @@ void Popup_UGUI_QuizRank::Create(int unit) {
         const int tries = mine.tryCount.isSet() ? *mine.tryCount : 0;
         const int best = mine.score.isSet() ? *mine.score : 0;
         const int price = UnitTryPrice::of(unit, tries, UnitTryPrice::isPassed(unit, tries, best));
+        // A quiz try of the unit kept here that the server no longer holds open was finished on another device: it
+        // holds the unit's game back no more.
+        const auto kept = OpenUnitTry::load(OpenUnitTry::Slot::Quiz);
+        if (kept && kept->course == int(MyAccount::CurrentContentsType()) && kept->unit == unit &&
+            !Packet::Quiz::isOpenTry(mine, unit, kept->tries))
+            OpenUnitTry::clear(OpenUnitTry::Slot::Quiz);
         const auto open = [unit, price](const std::shared_ptr<QuizRankingAck>& ack) {
             PopupCreator::CreatePopup<Popup_UGUI_QuizRank>()->Init(*ack->rankingItems, unit, price);
         };
@@ -67,7 +75,7 @@ void Popup_UGUI_QuizRank::setBusy(bool isBusy) {
 }
 
 void Popup_UGUI_QuizRank::OnClickStart() {
-    if (m_isBusy)
+    if (m_isBusy || UnitGame::refusesOverKeptQuiz(m_Unit))
         return;
     if (!ShopExtensions::CanPurchaseByGoldkey(MyAccount::GoldKey(), m_price)) {
         ShopExtensions::ShowNotEnoughPricePopup(

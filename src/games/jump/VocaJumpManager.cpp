@@ -100,6 +100,7 @@ void VocaJumpManager::Init() {
         target->SetArrow(true);
     SetKeyboards();
     SoundController::Instance().PlaySoundBGM(BGMType::InOXRoom);
+    keepTry(OpenUnitTry::Kind::WordJump, GameInfo::Setup::Instance().UnitIndex);
     AndroidBackButton::PushCloseInfo(pauseAction());
     emit standingChanged();
     runClock();
@@ -203,6 +204,7 @@ Routine VocaJumpManager::showResult(double delayTime) {
 }
 
 void VocaJumpManager::ShowResult() {
+    letTryGo();
     const auto& config = CommonConfigTable::VocaTest();
     const bool isSuccess = Info.IsSuccess();
     const bool isAutoPass = !isSuccess && Info.TryCount == config.AutoPass && !Info.Passed;
@@ -252,6 +254,7 @@ void VocaJumpManager::Jump() {
         SetKeyboards();
     ++Info.CorrectAnswerCount;
     const bool fillsGauge = Info.PlusAltitude(target->point, IsFever);
+    keepScore(Info.Point);
     showAltitude();
     if (fillsGauge)
         Fever(true);

@@ -2,6 +2,7 @@
 
 #include "engine/Routine.h"
 #include "games/jump/GameInfo.h"
+#include "games/pause/UnitGame.h"
 #include "model/MyAccount.h"
 #include "navigation/LoadLevelController.h"
 #include "operations/Quiz.h"
@@ -94,6 +95,8 @@ void VocaJumpResultUI::OnClickRetry() {
     const int unit = GameInfo::Setup::Instance().UnitIndex;
     if (m_isTestMode)
         return LoadLevelController::LoadLevelInVocaTest(unit);
+    if (UnitGame::refusesOverKeptQuiz(unit))
+        return;
     if (!ShopExtensions::CanPurchaseByGoldkey(MyAccount::GoldKey(), m_RetryGoldkey)) {
         ShopExtensions::ShowNotEnoughPricePopup(PriceType::GoldKey, NotEnoughType::VocaJumpRetry);
         return;

@@ -71,6 +71,7 @@ void OXQuizManager::Start() {
     m_info.RemainTime = ack && *ack->quizLimitTime > 0 ? *ack->quizLimitTime : DefaultLimitTime;
     m_top.SetRemainTime(m_info.RemainTime);
     m_top.SetScore(0);
+    keepTry(OpenUnitTry::Kind::TrueOrFalse, setup.OXUnitIndex);
     AndroidBackButton::PushCloseInfo(pauseAction());
     StartQuiz();
     runClock();
@@ -120,6 +121,7 @@ void OXQuizManager::CheckCorrect(bool userAnswer) {
     if (isRight && m_info.ComboCount >= 2)
         m_ui.PlayComboEffect(m_info.ComboCount);
     m_top.SetScore(m_info.TakeScore);
+    keepScore(m_info.TakeScore);
 
     m_ui.PlayHideUI();
     ++m_info.CurrentIndex;
@@ -198,6 +200,7 @@ Routine OXQuizManager::showResult(double delayTime) {
 }
 
 void OXQuizManager::ShowResult() {
+    letTryGo();
     const auto& config = CommonConfigTable::OX();
     m_info.IsSuccess = m_info.TakeScore >= config.PassScore;
     const bool isAutoPass = !m_info.IsSuccess && m_info.TryCount == config.AutoPass && !m_info.Passed;

@@ -3,6 +3,7 @@
 #include "core/Format.h"
 #include "engine/Routine.h"
 #include "games/ox/OXQuizInfo.h"
+#include "games/pause/UnitGame.h"
 #include "model/MyAccount.h"
 #include "navigation/LoadLevelController.h"
 #include "operations/Quiz.h"
@@ -115,6 +116,8 @@ void OXQuizResultUI::SetScore(int score) {
 }
 
 void OXQuizResultUI::OnClickRetry() {
+    if (UnitGame::refusesOverKeptQuiz(OXQuizInfo::Setup::Instance().OXUnitIndex))
+        return;
     if (!ShopExtensions::CanPurchaseByGoldkey(MyAccount::GoldKey(), m_RetryGoldkey)) {
         ShopExtensions::ShowNotEnoughPricePopup(PriceType::GoldKey, NotEnoughType::OXRetry);
         return;

@@ -1,6 +1,12 @@
 #include "games/pause/UnitGame.h"
 
 #include "games/pause/Popup_QuizPause.h"
+#include "model/MyAccount.h"
+#include "model/TutorialController.h"
+#include "operations/Quiz.h"
+#include "protocol/Quiz.h"
+#include "tables/StringTable.h"
+#include "ui/dialogs/Popup_UGUI_MessageBox.h"
 #include "ui/popup/AndroidBackButton.h"
 #include "ui/popup/PopupCreator.h"
 
@@ -13,4 +19,36 @@ void UnitGame::pause(bool withPenalty) {
         PausePenalty();
     SetPause(true);
     PopupCreator::CreatePopup<Popup_QuizPause>();
+}
+
+bool UnitGame::refusesOverKeptQuiz(int unit) {
+    if (!OpenUnitTry::holdsQuizOf(unit))
+        return false;
+    auto* box = Popup_UGUI_MessageBox::Create();
+    box->Init(StringTable::GetString("quiz_unit_quiz_kept"), {}, Popup_UGUI_MessageBox::Type::Confirm);
+    return true;
+}
+
+void UnitGame::keepTry(OpenUnitTry::Kind kind, int unit) {
+    m_try.reset();
+    if (isTutorial())
+        return;
+    const auto ack = Packet::Quiz::quizInfoAck();
+    m_try = OpenUnitTry{.kind = kind,
+                        .course = int(MyAccount::CurrentContentsType()),
+                        .unit = unit,
+                        .tries = ack && ack->tryCount.isSet() ? *ack->tryCount : 0};
+    m_try->save();
+}
+
+void UnitGame::keepScore(int score) {
+    if (!m_try || m_try->score == score)
+        return;
+    m_try->score = score;
+    m_try->save();
+}
+
+void UnitGame::letTryGo() {
+    if (std::exchange(m_try, std::nullopt))
+        OpenUnitTry::clear(OpenUnitTry::Slot::Game);
 }

@@ -3,6 +3,7 @@
 #include "core/Callback.h"
 #include "core/Singleton.h"
 #include "engine/Engine.h"
+#include "model/OpenUnitTry.h"
 
 #include <QObject>
 #include <QPointer>
@@ -24,6 +25,10 @@ public:
     /// Takes the price of a pause off the clock.
     virtual void PausePenalty() = 0;
 
+    /// Whether a game of that unit is refused, and says so, because the classroom's quiz of the unit has a try kept
+    /// that the game would take the place of.
+    static bool refusesOverKeptQuiz(int unit);
+
 protected:
     /// The game's pause button pauses it at its price; the game going out of sight (a call, another app) pauses it
     /// free, behind the same box, so that its clock stands still meanwhile and the learner loses no time for it.
@@ -33,8 +38,16 @@ protected:
         QObject::connect(&Engine::instance(), &Engine::paused, owner, [this] { pause(false); });
     }
 
+    /// The device keeps the paid try from its start, with its score at each point, until its result is taken: a game
+    /// killed meanwhile hands that score in at the next arrival at home. The tutorial's free game is not kept.
+    void keepTry(OpenUnitTry::Kind kind, int unit);
+    void keepScore(int score);
+    void letTryGo();
+
 private:
     void pause(bool withPenalty);
+
+    std::optional<OpenUnitTry> m_try;
 };
 
 /// The unit game of the scene, if one is running. A scene has one at most.

@@ -9,6 +9,7 @@
 #include "lesson/helpers/Grades.h"
 #include "model/HomeState.h"
 #include "model/MyAccount.h"
+#include "model/OpenUnitTry.h"
 #include "model/TutorialController.h"
 #include "model/UserCardProcessor.h"
 #include "net/ClientLog.h"
@@ -25,7 +26,9 @@
 #include "tables/StringTable.h"
 #include "tables/UtilContents.h"
 #include "tables/progress/QuestTable.h"
+#include "ui/dialogs/Popup_ToastMessage.h"
 #include "ui/dialogs/Popup_UGUI_MessageBox.h"
+#include "ui/dialogs/Popup_UGUI_Spinner.h"
 #include "ui/popup/AskedFrom.h"
 #include "ui/popup/PopupBaseManager.h"
 #include "ui/sound/SoundController.h"
@@ -61,6 +64,10 @@ QString questGuideText(const QString& guideName) {
     return {};
 }
 
+int quizUnit() {
+    return UserCardProcessor::StudiedUnit(CurrentContentsType());
+}
+
 /// Whether the learner can pay for another try; if not, it says so.
 bool canPayForRetry() {
     if (MyAccount::GoldKey() >= CommonConfigTable::Exam().RetryGoldKey)
@@ -73,6 +80,10 @@ bool canPayForRetry() {
 } // namespace
 
 StudyFeed::StudyFeed(QObject* building) : BaseFeed(RoomType::Classroom, building) {}
+
+bool StudyFeed::offersQuizOf(int unit) const {
+    return m_view == View::Quiz && quizUnit() == unit;
+}
 
 bool StudyFeed::NeedAction() {
     return BuildingInfo::Instance().CardRoom.NeedAction;
@@ -129,7 +140,9 @@ void StudyFeed::showQuiz(const QuestInfoPtr& info) {
         return;
     }
     m_isRetry = quest->completeType != QuestCompleteType::Quiz_Start;
-    m_retryPrice = quest->completeType == QuestCompleteType::Quiz_Exp ? CommonConfigTable::Exam().RetryGoldKey : 0;
+    // A try that the device kept goes on for nothing.
+    const bool isPaid = quest->completeType == QuestCompleteType::Quiz_Exp && !OpenUnitTry::resumableQuiz();
+    m_retryPrice = isPaid ? CommonConfigTable::Exam().RetryGoldKey : 0;
     if (!isFirstRun())
         ShowQuestGuide(*info, QuestGuideDelay);
 }
@@ -219,13 +232,19 @@ void StudyFeed::OnClickQuiz() {
     }
     const QuestInfoPtr info = quizQuest();
     const auto quest = info ? QuestTable::GetQuest(info->questIndex) : nullptr;
-    const bool isRetry = quest && quest->completeType == QuestCompleteType::Quiz_Exp;
-    if (!quest || (isRetry && !canPayForRetry()))
+    if (!quest)
+        return;
+    if (const auto open = OpenUnitTry::resumableQuiz()) {
+        resumeQuiz(*open);
+        return;
+    }
+    const bool isRetry = quest->completeType == QuestCompleteType::Quiz_Exp;
+    if (isRetry && !canPayForRetry())
         return;
 
     // The try is paid for as it begins, so it begins only once its cards are here.
     const QList<BasicCardInfoPtr> cards = LearningExtensions::GetQuizCards(CurrentContentsType());
-    const int unit = studiedCardCount() / std::max(ContentsTable::GetQuizCardCount(CurrentContentsType()), 1);
+    const int unit = quizUnit();
     showClearSpinner();
     fetchCards(this, cards, [this, cards, unit, isRetry](const QList<std::shared_ptr<Card>>& downloaded) {
         if (isRetry)
@@ -235,6 +254,40 @@ void StudyFeed::OnClickQuiz() {
         Packet::Quiz::QuizInfoReq(unit, 0, {this, [downloaded, exam] { openExamOn(downloaded, exam); }});
         SoundController::Instance().StopAllBGM();
     });
+}
+
+void StudyFeed::resumeQuiz(const OpenUnitTry& open) {
+    showClearSpinner();
+    const auto resume = [this, open](bool isOpen) {
+        if (!isOpen) {
+            // The server has taken a result of this unit since the try was kept, from another device: this one is
+            // over, and the quiz is offered again at its price. A try begun there and still open reads as this one.
+            OpenUnitTry::clear(OpenUnitTry::Slot::Quiz);
+            Popup_UGUI_Spinner::Delete();
+            Popup_ToastMessage::showString("exam_try_ended_elsewhere");
+            Init(m_CardInfo);
+            return;
+        }
+        SoundController::Instance().StopAllBGM();
+        const QList<BasicCardInfoPtr> unitCards = LearningExtensions::GetQuizCards(CurrentContentsType());
+        const bool isPaperHeld = std::ranges::any_of(open.cards, [](int card) {
+            return UserCardProcessor::GetBasicCardInfo(CurrentContentsType(), card) != nullptr;
+        });
+        const auto shown = [this, isHeld = isPaperHeld || !unitCards.isEmpty()](bool isShown) {
+            Popup_UGUI_Spinner::Delete();
+            if (isShown)
+                return;
+            // A download that failed leaves the try kept, to go on for nothing at the next tap. Only when the course
+            // holds none of its cards nor of the unit's is it let go, so that the next tap begins an ordinary try
+            // instead of failing for ever.
+            if (!isHeld)
+                OpenUnitTry::clear(OpenUnitTry::Slot::Quiz);
+            Popup_ToastMessage::showString("exam_cards_failed");
+            Init(m_CardInfo);
+        };
+        ExamEntry::get().resumeExam(open, unitCards, {this, shown});
+    };
+    Packet::Quiz::QuizTryOpenReq(open.unit, open.tries, {this, resume});
 }
 
 void StudyFeed::openConversationQuiz() {

@@ -4,6 +4,7 @@
 #include "home/feeds/BaseFeed.h"
 
 class AskedFrom;
+struct OpenUnitTry;
 
 /// The classroom: offers the next card, the quiz that must be passed first, or the course's final test.
 class StudyFeed : public BaseFeed {
@@ -24,6 +25,9 @@ public:
     Q_ENUM(View)
 
     explicit StudyFeed(QObject* building);
+
+    /// Whether the classroom offers the quiz of that unit.
+    bool offersQuizOf(int unit) const;
 
     /// A classroom with nothing left to offer removes itself.
     void Init(const BasicCardInfoPtr& cardInfo);
@@ -54,6 +58,8 @@ private:
     Routine ShowQuestGuide(QString guideName, double delayTime);
     void takeClassroom(const std::shared_ptr<ThPacket::InRoom::ClassRoomInfoAck>& ack, const AskedFrom& asked);
     void openConversationQuiz();
+    /// Goes on with the try that the device kept, once the server says that it still waits for its result.
+    void resumeQuiz(const OpenUnitTry& open);
 
     BasicCardInfoPtr m_CardInfo;
     CardUIControl m_card;

@@ -1,11 +1,13 @@
 #include "model/MyAccount.h"
 
+#include "core/WallClock.h"
 #include "engine/Preferences.h"
 #include "engine/UtilPlayerPrefs.h"
 #include "model/AccountPreferenceScope.h"
 #include "model/BetaCourses.h"
 #include "model/HomeState.h"
 #include "model/ItemUtil.h"
+#include "model/OpenUnitTry.h"
 #include "model/UserCardProcessor.h"
 #include "model/iOSKeyChain.h"
 #include "protocol/Login.h"
@@ -50,6 +52,92 @@ protected:
 private:
     Plugs m_plugs;
 };
+
+// The open try is the signed-in learner's, kept across runs of the game, and its clock never gives back time: not
+// when the device's clock is put back, nor past the whole paper.
+TEST_F(Account, KeepsTheLearnersOpenTryWhoseClockOnlyRunsDown) {
+    const QDateTime start({2027, 1, 2}, {8, 0}, QTimeZone::utc());
+    WallClock::set(start);
+    OpenUnitTry open{.kind = OpenUnitTry::Kind::Exam, .course = int(Course), .unit = 3, .tries = 1, .seconds = 120};
+    EXPECT_EQ(open.secondsLeft(), 120) << "not started";
+    open.deadline = WallClock::utcNow().addSecs(100);
+    open.cards = {25, 30, 27};
+    open.questions = {QJsonObject{{"choice", 2}}};
+    open.leftWhenKept = 90;
+    open.save();
+    restartEngine();
+    WallClock::set(start);
+    signIn(1);
+    const std::optional<OpenUnitTry> kept = OpenUnitTry::load(OpenUnitTry::Slot::Quiz);
+    ASSERT_TRUE(kept);
+    EXPECT_EQ(kept->unit, 3);
+    EXPECT_EQ(kept->tries, 1);
+    EXPECT_EQ(kept->cards, open.cards);
+    EXPECT_EQ(kept->questions, open.questions);
+    EXPECT_EQ(kept->deadline, open.deadline);
+    EXPECT_EQ(kept->handedInWith, -1);
+
+    EXPECT_EQ(kept->secondsLeft(), 90) << "no more than its own clock had left";
+    WallClock::advance(40);
+    std::optional<OpenUnitTry> resumed = kept;
+    EXPECT_EQ(resumed->goOn(), 60);
+    WallClock::advance(-3600);
+    EXPECT_EQ(resumed->secondsLeft(), 60) << "a clock put back gives nothing";
+    WallClock::advance(-3600);
+    EXPECT_EQ(resumed->goOn(), 60) << "nor when it goes on again";
+    WallClock::advance(2 * 3600 + 60);
+    EXPECT_EQ(resumed->secondsLeft(), 0);
+
+    signIn(2);
+    EXPECT_FALSE(OpenUnitTry::load(OpenUnitTry::Slot::Quiz)) << "another learner's";
+    signIn(1);
+    OpenUnitTry::clear(OpenUnitTry::Slot::Quiz);
+    EXPECT_FALSE(OpenUnitTry::load(OpenUnitTry::Slot::Quiz));
+}
+
+// A unit game played while a classroom quiz's try is kept keeps its own: neither wipes the other, which would be paid
+// for again.
+TEST_F(Account, KeepsAQuizsTryAndAGamesApart) {
+    using enum OpenUnitTry::Slot;
+    const OpenUnitTry paper{
+        .kind = OpenUnitTry::Kind::Exam, .course = int(Course), .unit = 2, .tries = 1, .seconds = 90};
+    paper.save();
+    OpenUnitTry game{.kind = OpenUnitTry::Kind::WordJump, .course = int(Course), .unit = 1, .score = 40};
+    game.save();
+    ASSERT_TRUE(OpenUnitTry::load(Quiz));
+    EXPECT_EQ(OpenUnitTry::load(Quiz)->unit, 2);
+    ASSERT_TRUE(OpenUnitTry::load(Game));
+    EXPECT_EQ(OpenUnitTry::load(Game)->score, 40);
+    OpenUnitTry::clear(Game);
+    EXPECT_FALSE(OpenUnitTry::load(Game));
+    ASSERT_TRUE(OpenUnitTry::load(Quiz)) << "the game's end lets the paper be";
+    EXPECT_EQ(OpenUnitTry::load(Quiz)->kind, OpenUnitTry::Kind::Exam);
+}
+
+// What the device kept may have been spoilt on disk: a try whose numbers are out of range, or not numbers, reads as
+// none, so that nothing the server would refuse is handed in at each launch.
+TEST_F(Account, ACorruptOpenTryReadsAsNone) {
+    const auto read = [](const QString& json) {
+        UtilPlayerPrefs::SetStringWithAccount(UtilPlayerPrefs::Type::OpenUnitGame, json, true);
+        return OpenUnitTry::load(OpenUnitTry::Slot::Game).has_value();
+    };
+    EXPECT_TRUE(read(R"({"kind":2,"course":1,"unit":1,"tries":0,"seconds":60,"score":100000})"));
+    const QString spoilt[] = {
+        R"({"kind":2,"course":1,"unit":1,"tries":0,"seconds":60,"score":100001})",
+        R"({"kind":2,"course":1,"unit":1,"tries":0,"seconds":60,"score":-5})",
+        R"({"kind":2,"course":1,"unit":1,"tries":0,"seconds":60,"score":"40"})",
+        R"({"kind":2,"course":1,"unit":1,"tries":-1,"seconds":60,"score":40})",
+        R"({"kind":2,"course":1,"unit":1,"tries":0,"seconds":-60,"score":40})",
+        R"({"kind":2,"course":1,"unit":1.5,"tries":0,"seconds":60,"score":40})",
+        R"({"kind":2,"course":1,"unit":1,"tries":0,"seconds":60,"score":40,"cards":[3,"x"]})",
+        R"({"kind":2,"course":1,"unit":1,"tries":0,"seconds":60,"score":40,"handedIn":61})",
+        R"({"kind":2,"course":1,"unit":1,"tries":0,"seconds":60,"score":40,"deadline":"soon"})",
+        R"({"kind":2,"unit":1,"tries":0,"seconds":60,"score":40})",
+        R"([2,1,1])",
+    };
+    for (const QString& json : spoilt)
+        EXPECT_FALSE(read(json)) << json.toStdString();
+}
 
 TEST_F(Account, AnnouncesOnlyWhatChanged) {
     QStringList heard;

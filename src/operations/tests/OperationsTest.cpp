@@ -241,6 +241,27 @@ TEST_F(Operations, AnAbsentRoomListIsEmpty) {
     EXPECT_TRUE(answerOf<Room::FriendRoomListAck>(&Packet::Room::FriendRoomListReq)->friendRoomList->isEmpty());
 }
 
+// Whether a kept try is still open is read off the list of units; what a unit's entry leaves out says "no".
+TEST_F(Operations, ATryIsOpenOnlyWhereItsUnitSaysSoWithTheSameTries) {
+    const auto isOpen = [this](const QList<Quiz::QuizChallengeInfo>& units) {
+        Quiz::QuizChallengeInfoAck list;
+        for (const Quiz::QuizChallengeInfo& unit : units)
+            list.infos.edit().append(std::make_shared<Quiz::QuizChallengeInfo>(unit));
+        server.answer<Quiz::QuizChallengeInfoReq>(list);
+        const QObject caller;
+        std::optional<bool> answer;
+        Packet::Quiz::QuizTryOpenReq(2, 1, {&caller, [&](bool open) { answer = open; }});
+        EXPECT_TRUE(stepUntil([&] { return answer.has_value(); }, 2));
+        return answer.value_or(false);
+    };
+    EXPECT_TRUE(isOpen({{.testReviewUnitIndex = 1}, {.testReviewUnitIndex = 2, .tryCount = 1, .openTry = true}}));
+    EXPECT_FALSE(isOpen({{.testReviewUnitIndex = 2, .tryCount = 2, .openTry = true}})) << "one finished since";
+    EXPECT_FALSE(isOpen({{.testReviewUnitIndex = 2, .tryCount = 1, .openTry = false}}));
+    EXPECT_FALSE(isOpen({{.testReviewUnitIndex = 2, .openTry = true}})) << "no count";
+    EXPECT_FALSE(isOpen({{.tryCount = 1, .openTry = true}, {.testReviewUnitIndex = 3}})) << "no unit";
+    EXPECT_FALSE(isOpen({}));
+}
+
 TEST_F(Operations, FriendRoomsThatCanBeEnteredComeFirstInTheServersOrder) {
     using enum StudyState;
     const auto roomsIn = [](const QList<StudyState>& states) {
