@@ -128,11 +128,13 @@ std::optional<OpenUnitTry> OpenUnitTry::resumableQuiz() {
 }
 
 bool OpenUnitTry::holdsQuizOf(int unit) {
-    if (const auto quiz = resumableQuiz())
-        return quiz->unit == unit;
-    const std::optional<OpenUnitTry> stale = load(Slot::Quiz);
-    if (stale && stale->course == int(MyAccount::CurrentContentsType()) && stale->unit == unit)
-        clear(Slot::Quiz);
+    const ContentsType course = MyAccount::CurrentContentsType();
+    const std::optional<OpenUnitTry> quiz = load(Slot::Quiz);
+    if (!quiz || quiz->course != int(course) || quiz->unit != unit)
+        return false;
+    if (unit == UserCardProcessor::StudiedUnit(course))
+        return true;
+    clear(Slot::Quiz); // the classroom would never take it up again
     return false;
 }
 
