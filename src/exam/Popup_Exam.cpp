@@ -358,11 +358,8 @@ void Popup_Exam::lay(ContentsType contentsType, QList<CardPtr> cards, int cardIn
     // The classroom's quiz has been paid for as it opens: the device keeps the try until its result is taken.
     m_try = kept;
     if (!kept && IsQuizQuest && !isTutorial()) {
-        const auto ack = Packet::Quiz::quizInfoAck();
-        m_try = OpenUnitTry{.kind = OpenUnitTry::Kind::Exam,
-                            .course = int(contentsType),
-                            .unit = UserCardProcessor::StudiedUnit(contentsType),
-                            .tries = ack && ack->tryCount.isSet() ? *ack->tryCount : 0};
+        m_try = OpenUnitTry::paidFor(OpenUnitTry::Kind::Exam, int(contentsType),
+                                     UserCardProcessor::StudiedUnit(contentsType), Packet::Quiz::quizInfoAck().get());
         keepTry();
     }
 }
