@@ -61,6 +61,14 @@ QList<BasicCardInfoPtr> referencesOf(ContentsType contentsType, const QList<int>
 
 using CardPtr = std::shared_ptr<Card>;
 
+QList<int> indexesOf(const QList<CardPtr>& cards) {
+    QList<int> indexes;
+    indexes.reserve(cards.size());
+    for (const CardPtr& card : cards)
+        indexes.append(card->cardIndex);
+    return indexes;
+}
+
 /// Asks for those cards and gives them to `take`. A paper asked for by an owner, the one that `opened` tells, opens
 /// only while that owner lives, since nothing else would close it: once it is gone, the cards are not taken.
 void requestFor(const Callback<Popup_Exam*>& opened, const QList<BasicCardInfoPtr>& references,
@@ -185,12 +193,8 @@ void Popup_Exam::Resume(const OpenUnitTry& open, const QList<BasicCardInfoPtr>& 
 void Popup_Exam::resume(ContentsType contentsType, QList<CardPtr> cards, const OpenUnitTry& open, bool isAsKept) {
     IsQuizQuest = true;
     IsRetryInQuiz = false;
-    QList<int> indexes = open.cards;
-    if (!cards.isEmpty()) {
-        indexes.clear();
-        for (const CardPtr& card : std::as_const(cards))
-            indexes.append(card->cardIndex);
-    }
+    // A paper as kept is of the kept cards, in their order; one laid out afresh is of the unit's cards that came.
+    const QList<int> indexes = isAsKept ? open.cards : indexesOf(cards);
     const auto [first, last] = indexes.isEmpty()
                                    ? std::pair{0, 0}
                                    : std::pair{*std::ranges::min_element(indexes), *std::ranges::max_element(indexes)};
@@ -240,9 +244,7 @@ void Popup_Exam::keepTry() {
         m_try->save();
         return;
     }
-    m_try->cards.clear();
-    for (const CardPtr& card : std::as_const(m_paperCards))
-        m_try->cards.append(card->cardIndex);
+    m_try->cards = indexesOf(m_paperCards);
     m_try->questions = {};
     if (m_try->hasStarted()) {
         for (const ExamQuestionUI* question : std::as_const(m_Questions))

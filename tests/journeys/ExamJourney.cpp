@@ -20,6 +20,8 @@
 #include <QJsonObject>
 #include <QQuickItem>
 
+#include <ranges>
+
 namespace {
 
 constexpr ContentsType Course = ContentsType::EverydayLife;
@@ -389,6 +391,9 @@ TEST_F(KilledQuiz, WhoseCardCannotBeHadGoesOnOverAFreshPaperOnTheSameTry) {
     Popup_Exam& exam = *Popup_Exam::Instance();
     ASSERT_TRUE(exam.isRunning());
     EXPECT_EQ(exam.questions().size(), m_paper.size()) << "a whole paper";
+    const auto cards = exam.questions() | std::views::transform([](const auto* q) { return q->card().cardIndex; });
+    EXPECT_EQ(exam.data.CardIndexMin, std::ranges::min(cards));
+    EXPECT_EQ(exam.data.CardIndexMax, std::ranges::max(cards)) << "the range of the fresh paper's cards";
     EXPECT_TRUE(std::ranges::none_of(exam.questions(), &ExamQuestionUI::IsSelected)) << "no answer carried over";
     EXPECT_LE(exam.data.Duration, m_left);
     EXPECT_EQ(exam.data.StartDuration, m_whole);
