@@ -230,14 +230,7 @@ protected:
         ASSERT_EQ(exam.Type2Count, 4);
         const auto* heard = qobject_cast<const ExamQuestionListeningUI*>(exam.questions().at(0));
         ASSERT_TRUE(heard);
-        QList<bool> used(heard->viewAnswers().size(), false);
-        for (const QString& chunk : heard->correctAnswers()) {
-            int tile = 0;
-            while (used[tile] || heard->viewAnswers().at(tile) != chunk)
-                ++tile;
-            used[tile] = true;
-            app.tap(QString("Popup_Exam/Question_1/tile_%1").arg(tile));
-        }
+        TutorialPlayer(app).answer(*heard);
         const ExamQuestionUI* right = exam.questions().at(4);
         const ExamQuestionUI* wrong = exam.questions().at(5);
         app.tap(question(right, QString("tg_Example_%1").arg(right->correctIndex())));

@@ -8,6 +8,7 @@
 
 #include <functional>
 
+class ExamQuestionUI;
 class JourneyDriver;
 
 /// Whether Nilo has said the whole line, after which a tap goes on.
@@ -34,6 +35,8 @@ public:
     void playStep();
     bool isHomeForGood() const;
 
+    /// Answers that question of the exam right, by touch.
+    void answer(const ExamQuestionUI& question);
     /// Answers every question of the exam right, by touch, and hands it in unless told not to.
     void answerTheExam(bool hands = true);
     /// Taps Nilo's line away once it is said.
