@@ -638,12 +638,7 @@ TEST_F(Guides, TheGuidesThatTheFirstRunHandsOverToStartAgainFromTheirFirstLineAf
         app.waitUntil(isLineSaid, "the challenges' guide's next line");
         app.tap("Popup_UGUI_TutorialTemplate/bt_Next");
     }
-    app.waitFor("Popup_NewChallenge");
-    if (app.isShown("Popup_NewChallenge/NewChallengeGroup_ComboCount/bt_Join"))
-        app.tap("Popup_NewChallenge/NewChallengeGroup_ComboCount/bt_Join");
-    else
-        app.tap("Popup_NewChallenge/NewChallengeGroup_ComboCount/bt_Detail");
-    app.tap(app.waitFor("Popup_NewChallengeDetail/bt_ChallengeStudy"));
+    studyForTheComboChallenge(app);
     passTheReadyPopupsPreview(app);
     app.closeByBack("Popup_ReadyLearning1");
 

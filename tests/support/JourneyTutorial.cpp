@@ -23,6 +23,13 @@ bool isLineSaid() {
     return talk && talk->isActive() && talk->property("tapsAccepted").toBool();
 }
 
+void studyForTheComboChallenge(JourneyDriver& app) {
+    const QString combo = "Popup_NewChallenge/NewChallengeGroup_ComboCount/";
+    app.waitFor("Popup_NewChallenge");
+    app.tap(combo + (app.isShown(combo + "bt_Join") ? "bt_Join" : "bt_Detail"));
+    app.tap(app.waitFor("Popup_NewChallengeDetail/bt_ChallengeStudy"));
+}
+
 void TutorialPlayer::launchIntoTheTutorial(JourneyDriver& app, const QStringList& arguments) {
     app.launch(arguments);
     app.waitUntil([] { return TutorialPlayMaker::IsRunning() && TutorialPlayMaker::Instance().isPlaying(); },

@@ -13,6 +13,9 @@ class JourneyDriver;
 
 /// Whether Nilo has said the whole line, after which a tap goes on.
 bool isLineSaid();
+/// Waits for the challenges, which the challenges' guide opens, joins the combo challenge or, if it is joined, opens
+/// its details, and taps to study for it.
+void studyForTheComboChallenge(JourneyDriver& app);
 
 /// Plays the first-run tutorial by touch, as its screens ask.
 class TutorialPlayer {
