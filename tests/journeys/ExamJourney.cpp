@@ -383,7 +383,8 @@ TEST_F(KilledQuiz, WhoseCardCannotBeHadGoesOnOverAFreshPaperOnTheSameTry) {
     app.screenshot("ExamResumedAfresh");
     Popup_Exam& exam = *Popup_Exam::Instance();
     ASSERT_TRUE(exam.isRunning());
-    EXPECT_EQ(exam.questions().size(), m_paper.size()) << "a whole paper";
+    ASSERT_EQ(exam.questions().size(), m_paper.size()) << "a whole paper";
+    // The unit's 12 cards fit on one paper, so the range of its cards is that of the paper's.
     const auto cards = exam.questions() | std::views::transform([](const auto* q) { return q->card().cardIndex; });
     EXPECT_EQ(exam.data.CardIndexMin, std::ranges::min(cards));
     EXPECT_EQ(exam.data.CardIndexMax, std::ranges::max(cards)) << "the range of the fresh paper's cards";
