@@ -20,6 +20,8 @@
 #include <QJsonObject>
 #include <QQuickItem>
 
+#include <ranges>
+
 namespace {
 
 constexpr ContentsType Course = ContentsType::EverydayLife;
@@ -228,14 +230,7 @@ protected:
         ASSERT_EQ(exam.Type2Count, 4);
         const auto* heard = qobject_cast<const ExamQuestionListeningUI*>(exam.questions().at(0));
         ASSERT_TRUE(heard);
-        QList<bool> used(heard->viewAnswers().size(), false);
-        for (const QString& chunk : heard->correctAnswers()) {
-            int tile = 0;
-            while (used[tile] || heard->viewAnswers().at(tile) != chunk)
-                ++tile;
-            used[tile] = true;
-            app.tap(QString("Popup_Exam/Question_1/tile_%1").arg(tile));
-        }
+        TutorialPlayer(app).answer(*heard);
         const ExamQuestionUI* right = exam.questions().at(4);
         const ExamQuestionUI* wrong = exam.questions().at(5);
         app.tap(question(right, QString("tg_Example_%1").arg(right->correctIndex())));
@@ -388,7 +383,11 @@ TEST_F(KilledQuiz, WhoseCardCannotBeHadGoesOnOverAFreshPaperOnTheSameTry) {
     app.screenshot("ExamResumedAfresh");
     Popup_Exam& exam = *Popup_Exam::Instance();
     ASSERT_TRUE(exam.isRunning());
-    EXPECT_EQ(exam.questions().size(), m_paper.size()) << "a whole paper";
+    ASSERT_EQ(exam.questions().size(), m_paper.size()) << "a whole paper";
+    // The unit's 12 cards fit on one paper, so the range of its cards is that of the paper's.
+    const auto cards = exam.questions() | std::views::transform([](const auto* q) { return q->card().cardIndex; });
+    EXPECT_EQ(exam.data.CardIndexMin, std::ranges::min(cards));
+    EXPECT_EQ(exam.data.CardIndexMax, std::ranges::max(cards)) << "the range of the fresh paper's cards";
     EXPECT_TRUE(std::ranges::none_of(exam.questions(), &ExamQuestionUI::IsSelected)) << "no answer carried over";
     EXPECT_LE(exam.data.Duration, m_left);
     EXPECT_EQ(exam.data.StartDuration, m_whole);
