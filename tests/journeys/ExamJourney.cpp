@@ -703,6 +703,7 @@ INSTANTIATE_TEST_SUITE_P(Exam, ExamInterrupted, testing::ValuesIn(examSteps()), 
 // nothing, says it again at the next tap and offers the quiz at its price instead of charging for it unseen.
 TEST_F(KilledQuiz, FinishedOnAnotherDeviceAndLetGoByTheUnitsGameSaysWhy) {
     app.server.db().run("UPDATE unit_quizzes SET tries = tries + 1, open_try = 0 WHERE unit = 1");
+    setGoldKeys(5); // enough for a new try, so that one charged unseen would show
     interrupt(app, Interruption::Relaunch);
     app.tap("bt_OXQuiz");
     app.tap(app.waitFor("Popup_UGUI_QuizMain/Unit1"));
@@ -717,7 +718,7 @@ TEST_F(KilledQuiz, FinishedOnAnotherDeviceAndLetGoByTheUnitsGameSaysWhy) {
     app.waitUntilTextShows("already finished on another device, so the quiz is offered again as a new try");
     app.waitUntil([this] { return app.waitForText("bt_Retry").contains("3"); }, "the price offered again");
     EXPECT_FALSE(app.isShown("Popup_Exam"));
-    EXPECT_EQ(keys(), 2) << "no new try was paid for unseen";
+    EXPECT_EQ(keys(), 5) << "no new try was paid for unseen";
 }
 
 } // namespace
