@@ -697,4 +697,27 @@ std::vector<InterruptedStep> examSteps() {
 
 INSTANTIATE_TEST_SUITE_P(Exam, ExamInterrupted, testing::ValuesIn(examSteps()), testing::PrintToStringParamName());
 
+// The kept try finished on another device is let go as the learner opens that unit's game instead of the classroom's
+// quiz: they are told there, as the classroom would have told them, and the classroom, which offered the kept try for
+// nothing, says it again at the next tap and offers the quiz at its price instead of charging for it unseen.
+TEST_F(KilledQuiz, FinishedOnAnotherDeviceAndLetGoByTheUnitsGameSaysWhy) {
+    app.server.db().run("UPDATE unit_quizzes SET tries = tries + 1, open_try = 0 WHERE unit = 1");
+    setGoldKeys(5); // enough for a new try, so that one charged unseen would show
+    interrupt(app, Interruption::Relaunch);
+    app.tap("bt_OXQuiz");
+    app.tap(app.waitFor("Popup_UGUI_QuizMain/Unit1"));
+    app.waitFor("Popup_UGUI_QuizRank");
+    app.waitUntilTextShows("already finished on another device, so the quiz is offered again as a new try");
+    app.screenshot("QuizRankTryEndedElsewhere");
+    EXPECT_FALSE(OpenUnitTry::load(OpenUnitTry::Slot::Quiz));
+    app.backToHome();
+    app.waitUntilGone("Popup_ToastMessage");
+    // The classroom, built while the try was kept, offered it for nothing: a tap tells why it is a new try now.
+    app.tap("bt_Retry");
+    app.waitUntilTextShows("already finished on another device, so the quiz is offered again as a new try");
+    app.waitUntil([this] { return app.waitForText("bt_Retry").contains("3"); }, "the price offered again");
+    EXPECT_FALSE(app.isShown("Popup_Exam"));
+    EXPECT_EQ(keys(), 5) << "no new try was paid for unseen";
+}
+
 } // namespace

@@ -101,6 +101,7 @@ void StudyFeed::Init(const BasicCardInfoPtr& cardInfo) {
     using enum CardAttributeFlag;
     m_CardInfo = cardInfo;
     m_isCardShown = false;
+    m_offersKeptTry = false;
     if (haveAllCards(Assessment) || haveAllCards(Review2))
         showFinalTest();
     else if (const QuestInfoPtr quest = quizQuest())
@@ -141,7 +142,8 @@ void StudyFeed::showQuiz(const QuestInfoPtr& info) {
     }
     m_isRetry = quest->completeType != QuestCompleteType::Quiz_Start;
     // A try that the device kept goes on for nothing.
-    const bool isPaid = quest->completeType == QuestCompleteType::Quiz_Exp && !OpenUnitTry::resumableQuiz();
+    m_offersKeptTry = OpenUnitTry::resumableQuiz().has_value();
+    const bool isPaid = quest->completeType == QuestCompleteType::Quiz_Exp && !m_offersKeptTry;
     m_retryPrice = isPaid ? CommonConfigTable::Exam().RetryGoldKey : 0;
     if (!isFirstRun())
         ShowQuestGuide(*info, QuestGuideDelay);
@@ -236,6 +238,13 @@ void StudyFeed::OnClickQuiz() {
         return;
     if (const auto open = OpenUnitTry::resumableQuiz()) {
         resumeQuiz(*open);
+        return;
+    }
+    if (m_offersKeptTry) {
+        // The button offered the kept try for nothing, and it has been let go since, as the unit's game found it
+        // finished on another device: the learner is told why before a new try is offered at its price.
+        Popup_ToastMessage::showString("exam_try_ended_elsewhere");
+        Init(m_CardInfo);
         return;
     }
     const bool isRetry = quest->completeType == QuestCompleteType::Quiz_Exp;
