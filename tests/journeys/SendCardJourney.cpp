@@ -128,7 +128,9 @@ TEST_F(SendCard, ACardSentIsInTheFriendsRoomWithItsNoteThoughTheGameIsKilledWhil
     playToResult(app);
     app.tap("UIResult/bt_Continue");
     app.waitFor("Popup_UGUI_SendCard");
-    app.type("input_Message", "See you!");
+    // A soft hyphen pasted into the note, which no one may be shown, is dropped: the server would refuse the note,
+    // and the card that waits for it.
+    app.type("input_Message", QString("See you\u00AD!"));
     app.tap("bt_Send");
     app.step(0.5);
     ASSERT_TRUE(app.isShown("Popup_UGUI_SendCard")) << "the card still flies";

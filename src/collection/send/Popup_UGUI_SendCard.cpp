@@ -3,6 +3,7 @@
 #include "collection/MyCardPage.h"
 #include "content/HTTPDownloader.h"
 #include "core/Format.h"
+#include "core/StringExtension.h"
 #include "courses/start/Popup_ReadyLearning1.h"
 #include "lesson/engine/LearningInfo.h"
 #include "lesson/result/ResultPorts.h"
@@ -11,6 +12,7 @@
 #include "model/UserExtensions.h"
 #include "navigation/LoadLevelController.h"
 #include "net/ClientLog.h"
+#include "net/PacketSender.h"
 #include "operations/Asking.h"
 #include "operations/InRoom.h"
 #include "operations/StudyMember.h"
@@ -151,7 +153,8 @@ void Popup_UGUI_SendCard::OnClickCard(int index) {
 void Popup_UGUI_SendCard::OnClickSend(const QString& note) {
     if (m_isSending)
         return;
-    const QString text = note.trimmed().left(LongestNote);
+    // The server takes no note with what no one may be shown, nor the card that waits for it: such is dropped here.
+    const QString text = StringExtension::WithoutUnshowable(note.trimmed().left(LongestNote), true).trimmed();
     const LearningInfo& lesson = LearningInfo::Instance();
     if (!text.isEmpty() && BannedWordTable::IsExistBannedWord(text)) {
         Popup_UGUI_MessageBox::ShowBannedWords(text);
@@ -173,6 +176,8 @@ void Popup_UGUI_SendCard::OnClickSend(const QString& note) {
                 m_sent = isTaken ? Sent::Taken : Sent::Refused;
             }};
         sendCard = Callback<>::permanent([taken, index = card->cardIndex, guid = *room->roomGUID] {
+            // The throw plays on over the request; its end waits for the answer.
+            PacketSender::SetSpinner(false);
             Packet::Asking::AskingReq(index, guid, taken);
         });
     }
