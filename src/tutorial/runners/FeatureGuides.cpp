@@ -164,8 +164,8 @@ void NewChallengeGuidePlayMaker::Finish() {
 }
 
 bool DailyPlanGuidePlayMaker::IsDue() {
-    return GroupTestManager::Instance().isInSevenDayPlanTrial() && BuildingManager::Exists() &&
-           BuildingManager::Instance().Info && BuildingManager::Instance().Info->sevenDaysPlanInfo.isSet();
+    return BuildingManager::Exists() && BuildingManager::Instance().Info &&
+           BuildingManager::Instance().Info->sevenDaysPlanInfo.isSet();
 }
 
 void ChangeContentsPlayMaker::Init() {
