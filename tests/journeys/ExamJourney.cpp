@@ -12,6 +12,7 @@
 #include "support/JourneyInterruptions.h"
 #include "support/JourneyLesson.h"
 #include "support/JourneyTutorial.h"
+#include "support/Music.h"
 #include "tables/CommonConfigTable.h"
 #include "ui/dialogs/Popup_ToastMessage.h"
 #include "ui/popup/PopupBaseManager.h"
@@ -718,6 +719,26 @@ TEST_F(KilledQuiz, FinishedOnAnotherDeviceAndLetGoByTheUnitsGameSaysWhy) {
     app.waitUntil([this] { return app.waitForText("bt_Retry").contains("3"); }, "the price offered again");
     EXPECT_FALSE(app.isShown("Popup_Exam"));
     EXPECT_EQ(keys(), 5) << "no new try was paid for unseen";
+}
+
+// A kept paper whose cards fail to load leaves the learner at home, and home's music goes on: only a paper that shows
+// silences it.
+TEST_F(KilledQuiz, WhoseCardsFailToDownloadLeavesHomesMusicPlaying) {
+    interrupt(app, Interruption::Relaunch);
+    const AudioSource& music = SoundController::Instance().bgmAudioSource();
+    app.waitUntil([&] { return music.isPlaying(); }, "home's music");
+    ASSERT_EQ(music.clip()->name, "BGM_Lobby");
+    app.server.inject("/Cards/", {.times = TestServer::Always, .refuses = true});
+    app.tap("bt_Retry");
+    app.waitUntilTextShows("The cards could not be loaded. Please try again.");
+    app.waitUntilGone("Popup_UGUI_Spinner");
+    ASSERT_FALSE(Popup_Exam::Exists());
+    ASSERT_TRUE(musicPlaysAt(MyAccount::GetBGMVolume()));
+    EXPECT_EQ(music.clip()->name, "BGM_Lobby");
+    app.server.heal();
+    app.tap("bt_Retry");
+    app.waitUntilTextShows("Your unfinished quiz goes on where you left it");
+    EXPECT_FALSE(music.isPlaying()) << "the paper is quiet, as an ordinary try's is";
 }
 
 } // namespace

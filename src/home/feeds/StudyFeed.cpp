@@ -277,15 +277,17 @@ void StudyFeed::resumeQuiz(const OpenUnitTry& open) {
             Init(m_CardInfo);
             return;
         }
-        SoundController::Instance().StopAllBGM();
         const QList<BasicCardInfoPtr> unitCards = LearningExtensions::GetQuizCards(CurrentContentsType());
         const bool isPaperHeld = std::ranges::any_of(open.cards, [](int card) {
             return UserCardProcessor::GetBasicCardInfo(CurrentContentsType(), card) != nullptr;
         });
         const auto shown = [this, isHeld = isPaperHeld || !unitCards.isEmpty()](bool isShown) {
             Popup_UGUI_Spinner::Delete();
-            if (isShown)
+            // Home's music plays on until the paper shows, as for an ordinary try.
+            if (isShown) {
+                SoundController::Instance().StopAllBGM();
                 return;
+            }
             // A download that failed leaves the try kept, to go on for nothing at the next tap. Only when the course
             // holds none of its cards nor of the unit's is it let go, so that the next tap begins an ordinary try
             // instead of failing for ever.
