@@ -90,10 +90,11 @@ public:
     void setNoText(const QString& text);
     void setGoldKeyText(const QString& price);
 
-    /// For a box that something waits on: the close button, the background and the back key all act as OK, and a
-    /// change of scene leaves it open.
+    /// For a box that something waits on: the close button, the background and the back key all act as OK, and
+    /// neither a change of scene nor the closing of every popup, as a link to one of home's tabs does, closes it:
+    /// closed unanswered, what waits on it would never go on.
     void confirmOnEveryExit();
-    bool survivesSceneLoad() const override { return m_confirmsOnEveryExit; }
+    bool survivesClearAll() const override { return m_confirmsOnEveryExit; }
     /// Something waits on its answer, such as closing the game or sending again, so a screen's block of touches does
     /// not keep it from being answered.
     bool answersOverBlocks() const override { return m_confirmsOnEveryExit; }

@@ -33,7 +33,8 @@ public:
     /// answered, the back key is its alone.
     static PopupBaseImpl* WaitingFront();
 
-    /// Closes every popup but the exam's at the end of the frame, and empties the queue.
+    /// Closes every popup but the exam's and the boxes that wait for an answer at the end of the frame, and empties
+    /// the queue.
     static void ClearAll();
     /// Closes every popup now, and empties the queue.
     static void ClearAllImmediate();
