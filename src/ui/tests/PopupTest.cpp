@@ -173,18 +173,26 @@ TEST_F(Popups, ASceneLoadClosesAllButTheExamsAndEmptiesTheQueue) {
     EXPECT_EQ(open(), "");
 }
 
-TEST_F(Popups, ABoxThatSomethingWaitsOnOutlastsASceneLoad) {
-    Box::Create()->UnavailableShop();
-    Box* reconnect = Box::Create();
-    reconnect->Reconnectiong();
-    bool isResent = false;
-    reconnect->OnYesCallBack = {&owner, [&] { isResent = true; }};
+// Neither a scene load nor the closing of all popups, as a link to one of home's tabs does, closes it unanswered.
+TEST_F(Popups, ABoxThatSomethingWaitsOnOutlastsASceneLoadAndTheClosingOfAll) {
     Engine::scenes().add<Scene>("Building");
-    Engine::scenes().LoadScene("Building");
-    step(0.1);
-    ASSERT_EQ(open(), "Popup_UGUI_MessageBox");
-    closeFront();
-    EXPECT_TRUE(isResent);
+    for (const bool isSceneLoad : {false, true}) {
+        SCOPED_TRACE(isSceneLoad ? "a scene load" : "all closed");
+        Box::Create()->UnavailableShop();
+        Box* reconnect = Box::Create();
+        reconnect->Reconnectiong();
+        bool isResent = false;
+        reconnect->OnYesCallBack = {&owner, [&] { isResent = true; }};
+        if (isSceneLoad)
+            Engine::scenes().LoadScene("Building");
+        else
+            PopupBaseManager::ClearAll();
+        step(0.1);
+        ASSERT_EQ(open(), "Popup_UGUI_MessageBox");
+        closeFront();
+        EXPECT_TRUE(isResent);
+        EXPECT_EQ(open(), "");
+    }
 }
 
 TEST_F(Popups, ABoxThatSomethingWaitsOnStaysInFrontOfWhatComesAfterIt) {
