@@ -1127,6 +1127,8 @@ TEST_F(Messages, AClaimWaitingToBeTriedAgainOutlivesALinkToAHomeTab) {
 
     app.tap("Popup_UGUI_MessageBox/bt_Ok");
     app.waitUntil([&] { return serverRubies() == rubies + 50; }, "the claim sent again");
+    // The mailbox has closed for the tab, and the claim's answer finds its row gone: the rubies reach the purse anyway.
+    app.waitUntil([&] { return MyAccount::Ruby() == rubies + 50; }, "the rubies in the purse");
     app.step(3);
     EXPECT_EQ(app.server.count("MailItemGetReq"), 2);
     EXPECT_FALSE(app.isShown("Popup_UGUI_MessageBox"));
