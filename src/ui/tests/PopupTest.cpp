@@ -173,21 +173,32 @@ TEST_F(Popups, ASceneLoadClosesAllButTheExamsAndEmptiesTheQueue) {
     EXPECT_EQ(open(), "");
 }
 
-// Neither a scene load nor the closing of all popups, as a link to one of home's tabs does, closes it unanswered.
-TEST_F(Popups, ABoxThatSomethingWaitsOnOutlastsASceneLoadAndTheClosingOfAll) {
+// Neither a scene load nor a link to one of home's tabs closes it unanswered; a return to the start screen, which
+// closes all popups before it signs in afresh, does.
+TEST_F(Popups, ABoxThatSomethingWaitsOnOutlastsASceneLoadAndALinkButNotAReturnToTheStart) {
     Engine::scenes().add<Scene>("Building");
-    for (const bool isSceneLoad : {false, true}) {
-        SCOPED_TRACE(isSceneLoad ? "a scene load" : "all closed");
+    const struct {
+        const char* name;
+        std::function<void()> closing;
+        bool stays;
+    } cases[] = {
+        {"a scene load", [] { Engine::scenes().LoadScene("Building"); }, true},
+        {"a link to a tab", [] { PopupBaseManager::ClearAllButWaiting(); }, true},
+        {"a return to the start", [] { PopupBaseManager::ClearAll(); }, false},
+    };
+    for (const auto& [name, closing, stays] : cases) {
+        SCOPED_TRACE(name);
         Box::Create()->UnavailableShop();
         Box* reconnect = Box::Create();
         reconnect->Reconnectiong();
         bool isResent = false;
         reconnect->OnYesCallBack = {&owner, [&] { isResent = true; }};
-        if (isSceneLoad)
-            Engine::scenes().LoadScene("Building");
-        else
-            PopupBaseManager::ClearAll();
+        closing();
         step(0.1);
+        if (!stays) {
+            EXPECT_EQ(open(), "");
+            continue;
+        }
         ASSERT_EQ(open(), "Popup_UGUI_MessageBox");
         closeFront();
         EXPECT_TRUE(isResent);
