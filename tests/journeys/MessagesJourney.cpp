@@ -2,6 +2,7 @@
 #include "core/Format.h"
 #include "core/WallClock.h"
 #include "engine/GameClock.h"
+#include "engine/RunningGame.h"
 #include "engine/UtilPlayerPrefs.h"
 #include "home/BuildingManager.h"
 #include "home/bars/BuildingBottomUIController.h"
@@ -23,6 +24,8 @@
 #include "tables/BannedWordTable.h"
 #include "tables/ItemTable.h"
 #include "tables/StringTable.h"
+#include "ui/popup/PopupBase.h"
+#include "ui/popup/PopupBaseManager.h"
 
 #include <QQuickItem>
 #include <QRegularExpression>
@@ -1116,5 +1119,41 @@ const std::vector<InterruptedStep> ClaimCases{
 
 INSTANTIATE_TEST_SUITE_P(Messages, MailClaimInterrupted, testing::ValuesIn(ClaimCases),
                          testing::PrintToStringParamName());
+
+} // namespace
+
+namespace {
+
+// A claim that waits for the learner's OK to be tried again outlives a link to one of home's tabs: the tab opens
+// behind the box, which stays in front, and its OK sends the claim. Closed by the link, the claim would never go.
+TEST_F(Messages, AClaimWaitingToBeTriedAgainOutlivesALinkToAHomeTab) {
+    const auto serverRubies = [this] {
+        return *db().value<int>("SELECT rubies FROM learners WHERE guid = ?", MyAccount::UserGUID());
+    };
+    const int rubies = serverRubies();
+    openMailbox(app);
+    app.waitUntil([&] { return mailRows() == 3; }, "three mails");
+    app.server.inject("MailItemGetReq", {.refuses = true});
+    app.tap(app.waitForShowing("MailListItem", "X 50"));
+    app.waitUntilTextShows(StringTable::GetString("noti_21015"));
+
+    ASSERT_TRUE(RunningGame::send(app.dataFolder(), "lumora://english/playapp?message=friends"));
+    app.waitFor("Popup_UGUI_Friends");
+    app.step(1);
+    app.screenshot("ClaimRetryOverALinkedTab");
+    ASSERT_TRUE(app.showsText(StringTable::GetString("noti_21015"))) << "the box that waits for its answer";
+    EXPECT_EQ(PopupBaseManager::FrontPopup()->name(), QString("Popup_UGUI_MessageBox"));
+    EXPECT_FALSE(app.isWaiting());
+
+    app.tap("Popup_UGUI_MessageBox/bt_Ok");
+    app.waitUntil([&] { return serverRubies() == rubies + 50; }, "the claim sent again");
+    // The mailbox has closed for the tab, and the claim's answer finds its row gone: the rubies reach the purse anyway.
+    app.waitUntil([&] { return MyAccount::Ruby() == rubies + 50; }, "the rubies in the purse");
+    app.step(3);
+    EXPECT_EQ(app.server.count("MailItemGetReq"), 2);
+    EXPECT_FALSE(app.isShown("Popup_UGUI_MessageBox"));
+    EXPECT_TRUE(app.isShown("Popup_UGUI_Friends"));
+    EXPECT_FALSE(app.isWaiting());
+}
 
 } // namespace

@@ -176,8 +176,10 @@ void LandingActionManager::OpenChatting() {
 void LandingActionManager::openHomeTab(HomeLanding::Tab tab) {
     if (!isAtHome())
         return;
-    PopupBaseManager::ClearAll();
-    if (std::ranges::all_of(PopupBaseManager::PopupList(), &PopupBaseImpl::isClosing))
+    // A box that waits for an answer stays, and the tab opens behind it.
+    PopupBaseManager::ClearAllButWaiting();
+    const auto givesWay = [](const PopupBaseImpl* popup) { return popup->isClosing() || popup->answersOverBlocks(); };
+    if (std::ranges::all_of(PopupBaseManager::PopupList(), givesWay))
         HomeLanding::get().selectTab(tab);
 }
 

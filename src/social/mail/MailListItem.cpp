@@ -181,15 +181,25 @@ void MailListItem::OnClickGet(bool textFits) {
 
 void MailListItem::claim() {
     const MailItemPtr mail = m_Mail;
-    Packet::MailBox::MailItemGetReq(
-        mail->mailGUID,
-        {this, [this, mail](const std::shared_ptr<MailItemGetAck>& ack) {
-             if (ack && ack->itemIndex > 0 && !isCurrency(ack->itemIndex))
-                 Popup_GetRewards::Create({std::make_shared<UserItemInfo>(UserItemInfo{.itemIndex = mail->itemIndex,
-                                                                                       .itemCount = mail->itemCount})},
-                                          {}, {});
-             applyCurrency(ack);
-         }});
+    // The answer may find the row gone, as when the claim waited to be tried again and a link closed the mailbox
+    // meanwhile: what it brings is the learner's all the same.
+    const QPointer row(this);
+    const auto onAnswer = [row, mail](const std::shared_ptr<MailItemGetAck>& ack) {
+        if (!row) {
+            if (ack && ack->itemIndex > 0) {
+                MyAccount::TakeNewTotal(
+                    {.itemIndex = ack->itemIndex, .itemCount = ack->itemCount, .remainDays = ack->itemRemainDays});
+                HomeMailBadges::get().mailTaken();
+            }
+            return;
+        }
+        if (ack && ack->itemIndex > 0 && !isCurrency(ack->itemIndex))
+            Popup_GetRewards::Create({std::make_shared<UserItemInfo>(
+                                         UserItemInfo{.itemIndex = mail->itemIndex, .itemCount = mail->itemCount})},
+                                     {}, {});
+        row->applyCurrency(ack);
+    };
+    Packet::MailBox::MailItemGetReq(mail->mailGUID, Answer<MailItemGetAck>::permanent(onAnswer));
 }
 
 /// The answer's count is the learner's new total of that item.

@@ -90,8 +90,9 @@ public:
     void setNoText(const QString& text);
     void setGoldKeyText(const QString& price);
 
-    /// For a box that something waits on: the close button, the background and the back key all act as OK, and a
-    /// change of scene leaves it open.
+    /// For a box that something waits on: the close button, the background and the back key all act as OK, and
+    /// neither a change of scene nor a link to one of home's tabs closes it: closed unanswered, what waits on it
+    /// would never go on. A return to the start screen, which signs in afresh, does.
     void confirmOnEveryExit();
     bool survivesSceneLoad() const override { return m_confirmsOnEveryExit; }
     /// Something waits on its answer, such as closing the game or sending again, so a screen's block of touches does

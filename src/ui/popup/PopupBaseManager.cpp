@@ -80,6 +80,11 @@ void PopupBaseManager::ClearAll() {
     Instance().closeAllBut(&PopupBaseImpl::survivesClearAll);
 }
 
+void PopupBaseManager::ClearAllButWaiting() {
+    Instance().closeAllBut(
+        [](const PopupBaseImpl* popup) { return popup->survivesClearAll() || popup->answersOverBlocks(); });
+}
+
 void PopupBaseManager::ClearAllImmediate() {
     clearSequencePopupSchedule();
     const auto popups = PopupList();
@@ -271,19 +276,19 @@ void PopupBaseManager::finishClosing(PopupBaseImpl& popup) {
     }
 }
 
-void PopupBaseManager::closeAllBut(bool (PopupBaseImpl::*survives)() const) {
+void PopupBaseManager::closeAllBut(const std::function<bool(const PopupBaseImpl*)>& survives) {
     clearSequencePopupSchedule();
     try {
         for (PopupBaseImpl* popup : std::as_const(m_popups)) {
-            if (!(popup->*survives)())
+            if (!survives(popup))
                 popup->close();
         }
     } catch (const std::exception& failure) {
         reportFailure("ClearAll", failure);
     }
-    m_popups.removeIf([survives](const PopupBaseImpl* popup) {
+    m_popups.removeIf([&survives](const PopupBaseImpl* popup) {
         try {
-            return popup->isClosing() || !(popup->*survives)();
+            return popup->isClosing() || !survives(popup);
         } catch (const std::exception&) {
             return true;
         }

@@ -7,6 +7,8 @@
 
 #include <QtQml/qqmlregistration.h>
 
+#include <functional>
+
 class PopupBaseImpl;
 class QQuickItem;
 
@@ -35,6 +37,8 @@ public:
 
     /// Closes every popup but the exam's at the end of the frame, and empties the queue.
     static void ClearAll();
+    /// As ClearAll(), but a box that waits for an answer stays, as over a scene load: a link lands behind it.
+    static void ClearAllButWaiting();
     /// Closes every popup now, and empties the queue.
     static void ClearAllImmediate();
     // A popup that fails to close stops either of them: the failure goes to the server's log, and the list and the
@@ -114,7 +118,7 @@ private:
     /// Where a popup that opens or comes to the front goes in the order of the open ones.
     qsizetype frontPlace(const PopupBaseImpl& popup) const;
     void finishClosing(PopupBaseImpl& popup);
-    void closeAllBut(bool (PopupBaseImpl::*survives)() const);
+    void closeAllBut(const std::function<bool(const PopupBaseImpl*)>& survives);
     static void reportFailure(const char* operation, const std::exception& failure);
     void destroyAllPopups();
     void followWithSpares();

@@ -173,18 +173,37 @@ TEST_F(Popups, ASceneLoadClosesAllButTheExamsAndEmptiesTheQueue) {
     EXPECT_EQ(open(), "");
 }
 
-TEST_F(Popups, ABoxThatSomethingWaitsOnOutlastsASceneLoad) {
-    Box::Create()->UnavailableShop();
-    Box* reconnect = Box::Create();
-    reconnect->Reconnectiong();
-    bool isResent = false;
-    reconnect->OnYesCallBack = {&owner, [&] { isResent = true; }};
+// Neither a scene load nor a link to one of home's tabs closes it unanswered; a return to the start screen, which
+// closes all popups before it signs in afresh, does.
+TEST_F(Popups, ABoxThatSomethingWaitsOnOutlastsASceneLoadAndALinkButNotAReturnToTheStart) {
     Engine::scenes().add<Scene>("Building");
-    Engine::scenes().LoadScene("Building");
-    step(0.1);
-    ASSERT_EQ(open(), "Popup_UGUI_MessageBox");
-    closeFront();
-    EXPECT_TRUE(isResent);
+    const struct {
+        const char* name;
+        std::function<void()> closing;
+        bool stays;
+    } cases[] = {
+        {"a scene load", [] { Engine::scenes().LoadScene("Building"); }, true},
+        {"a link to a tab", [] { PopupBaseManager::ClearAllButWaiting(); }, true},
+        {"a return to the start", [] { PopupBaseManager::ClearAll(); }, false},
+    };
+    for (const auto& [name, closing, stays] : cases) {
+        SCOPED_TRACE(name);
+        Box::Create()->UnavailableShop();
+        Box* reconnect = Box::Create();
+        reconnect->Reconnectiong();
+        bool isResent = false;
+        reconnect->OnYesCallBack = {&owner, [&] { isResent = true; }};
+        closing();
+        step(0.1);
+        if (!stays) {
+            EXPECT_EQ(open(), "");
+            continue;
+        }
+        ASSERT_EQ(open(), "Popup_UGUI_MessageBox");
+        closeFront();
+        EXPECT_TRUE(isResent);
+        EXPECT_EQ(open(), "");
+    }
 }
 
 TEST_F(Popups, ABoxThatSomethingWaitsOnStaysInFrontOfWhatComesAfterIt) {
