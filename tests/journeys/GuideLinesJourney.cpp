@@ -13,16 +13,7 @@ namespace {
 /// Where Nilo's lines stand over the screens that they speak of.
 class GuideLines : public Journey {
 protected:
-    /// The game, left in the background for five hours, begins again at home: what Nilo said goes with the scene.
-    void beginAgainAfterALongAbsence() {
-        WallClock::set(WallClock::now());
-        Engine::instance().setPaused(true);
-        WallClock::advance(5 * 3600);
-        Engine::instance().setPaused(false);
-        app.tap(app.waitFor("Popup_UGUI_MessageBox/bt_Ok"));
-        app.waitForHome();
-        app.closeAttendance();
-    }
+    void beginAgainAfterALongAbsence() { ::beginAgainAfterALongAbsence(app); }
 
     /// Whether Nilo, his line and its button leave that item of the screen under them in sight.
     bool isInSight(const QString& name) const {

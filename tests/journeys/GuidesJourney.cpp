@@ -96,16 +96,7 @@ protected:
         return *app.server.db().value<qint64>("SELECT id FROM learners WHERE guid = ?", MyAccount::UserGUID());
     }
 
-    /// The game, left in the background for five hours, begins again at home: what Nilo said goes with the scene.
-    void beginAgainAfterALongAbsence() {
-        WallClock::set(WallClock::now());
-        Engine::instance().setPaused(true);
-        WallClock::advance(5 * 3600);
-        Engine::instance().setPaused(false);
-        app.tap(app.waitFor("Popup_UGUI_MessageBox/bt_Ok"));
-        app.waitForHome();
-        app.closeAttendance();
-    }
+    void beginAgainAfterALongAbsence() { ::beginAgainAfterALongAbsence(app); }
 
     /// A learner who has studied a card and is in the seven-day plan's test is handed over to the challenges' guide, as
     /// at the first run's end; the guide named, if any, is one that the learner has not seen.

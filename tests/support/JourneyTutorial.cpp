@@ -1,5 +1,6 @@
 #include "support/JourneyTutorial.h"
 
+#include "core/WallClock.h"
 #include "engine/Engine.h"
 #include "engine/SceneManager.h"
 #include "exam/ExamQuestionUI.h"
@@ -21,6 +22,16 @@
 bool isLineSaid() {
     const auto* talk = Popup_UGUI_TutorialTemplate::Instance();
     return talk && talk->isActive() && talk->property("tapsAccepted").toBool();
+}
+
+void beginAgainAfterALongAbsence(JourneyDriver& app) {
+    WallClock::set(WallClock::now());
+    Engine::instance().setPaused(true);
+    WallClock::advance(5 * 3600);
+    Engine::instance().setPaused(false);
+    app.tap(app.waitFor("Popup_UGUI_MessageBox/bt_Ok"));
+    app.waitForHome();
+    app.closeAttendance();
 }
 
 void studyForTheComboChallenge(JourneyDriver& app) {

@@ -16,6 +16,8 @@ bool isLineSaid();
 /// Waits for the challenges, which the challenges' guide opens, joins the combo challenge or, if it is joined, opens
 /// its details, and taps to study for it.
 void studyForTheComboChallenge(JourneyDriver& app);
+/// The game, left in the background for five hours, begins again at home: what Nilo said goes with the scene.
+void beginAgainAfterALongAbsence(JourneyDriver& app);
 
 /// Plays the first-run tutorial by touch, as its screens ask.
 class TutorialPlayer {

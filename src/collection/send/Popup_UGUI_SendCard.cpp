@@ -181,15 +181,12 @@ void Popup_UGUI_SendCard::OnClickSend(const QString& note) {
             Packet::Asking::AskingReq(index, guid, taken);
         });
     }
-    if (!text.isEmpty()) {
+    if (!text.isEmpty())
         AnalyticsManager::Instance().logUserAction("Friends_CardMessage",
                                                    {{"Message", text}, {"Opponent User", m_friendName}});
-        if (lesson.StudyMember) {
-            Packet::StudyMember::ChattingMessageNtf(*lesson.StudyMember->userGUID, text, true, sendCard);
-            sendCard = {};
-        }
-    }
-    if (sendCard)
+    if (!text.isEmpty() && lesson.StudyMember)
+        Packet::StudyMember::ChattingMessageNtf(*lesson.StudyMember->userGUID, text, true, sendCard);
+    else if (sendCard)
         sendCard();
     m_sending = send();
 }
