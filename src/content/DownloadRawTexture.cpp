@@ -10,6 +10,7 @@
 #include <QFutureWatcher>
 #include <QImageReader>
 #include <QPromise>
+#include <QReadWriteLock>
 #include <QThreadPool>
 
 namespace {
@@ -17,13 +18,31 @@ namespace {
 /// Drawings are rendered at least this large on their longer side, so that small icons stay sharp when enlarged.
 constexpr int DrawingSize = 512;
 
-struct Resource {
-    QImage image;
-    bool isWhole = true;
+using Resource = PaintedPicture;
+
+/// The painters of each kind of painted resource. Never destroyed, since a thread of the pool may be painting still
+/// as the program ends.
+struct Painters {
+    QReadWriteLock lock;
+    QHash<QString, PicturePainter> byKind;
 };
+
+Painters& painters() {
+    static auto* const all = new Painters;
+    return *all;
+}
 
 /// Read to cover `drawn` where that is given and smaller than the picture; a drawing is rendered at that size.
 Resource loadResource(const QString& path, QSize drawn) {
+    // No resource's path holds a colon.
+    if (const qsizetype colon = path.indexOf(':'); colon > 0) {
+        PicturePainter painter;
+        {
+            const QReadLocker reading(&painters().lock);
+            painter = painters().byKind.value(path.left(colon));
+        }
+        return painter ? painter(path.mid(colon + 1), drawn) : Resource();
+    }
     for (const QString extension : {"svg", "png", "jpg"}) {
         const QString file = ":/" + path + '.' + extension;
         if (!QFile::exists(file))
@@ -122,6 +141,11 @@ void DownloadRawTexture::StartAsyncDownloadByResources(const QString& path, bool
         loading->addResult(loadResource(path, drawn));
         loading->finish();
     });
+}
+
+void DownloadRawTexture::AddPainter(const QString& kind, PicturePainter painter) {
+    const QWriteLocker writing(&painters().lock);
+    painters().byKind.insert(kind, std::move(painter));
 }
 
 bool DownloadRawTexture::IsOldImageDownloaded(const QString& name, bool isGroupImage) {

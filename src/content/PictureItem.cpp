@@ -54,7 +54,8 @@ void PictureItem::load() {
         return;
     m_request.stop();
     m_ownImage.DestroyAssetDownload();
-    m_ownImage.setTexture({});
+    if (!m_keepsPicture || (m_resource.isEmpty() && m_url.isEmpty()))
+        m_ownImage.setTexture({});
     m_hasFailed = false;
 
     // A built-in picture stands in until the downloaded one has come.

@@ -18,6 +18,9 @@ class PictureItem : public QQuickPaintedItem {
     /// Multiplies the picture's colours, as a picture drawn in that colour; white, the default, leaves them.
     Q_PROPERTY(QColor color MEMBER m_color NOTIFY shapeChanged)
     Q_PROPERTY(bool ready READ isReady NOTIFY pictureChanged)
+    /// Keeps the picture that it shows while the next one is on its way, as a moving figure does, where it would
+    /// otherwise show nothing meanwhile.
+    Q_PROPERTY(bool keepsPicture MEMBER m_keepsPicture NOTIFY shapeChanged)
     /// Whether the picture that it loads from an address could not be loaded.
     Q_PROPERTY(bool failed MEMBER m_hasFailed NOTIFY pictureChanged)
 public:
@@ -55,4 +58,5 @@ private:
     qreal m_radius = 0;
     QColor m_color = Qt::white;
     bool m_hasFailed = false;
+    bool m_keepsPicture = false;
 };
