@@ -1,12 +1,11 @@
 #include "avatar/rig/AvatarSprites.h"
 
+#include "content/DownloadRawTexture.h"
 #include "core/Resources.h"
-#include "engine/Engine.h"
 
 #include <QCoreApplication>
 #include <QMutexLocker>
 #include <QPainter>
-#include <QQmlEngine>
 #include <QSvgRenderer>
 #include <QThread>
 
@@ -40,12 +39,20 @@ void AvatarSprites::paintLayer(QPainter& painter, const QString& layer) const {
     QSvgRenderer(*svg).render(&painter, Canvas);
 }
 
-AvatarSprites::AvatarSprites() : QQuickImageProvider(Image), m_painted(CacheBytes) {}
+AvatarSprites::AvatarSprites() : m_painted(CacheBytes) {}
 
 void AvatarSprites::install() {
-    QQmlEngine& engine = Engine::views().qmlEngine();
-    if (!engine.imageProvider("avatar"))
-        engine.addImageProvider("avatar", new AvatarSprites); // The engine owns it.
+    // The pool's threads may still paint as the program ends: the sprites are never destroyed.
+    static const bool installed = [] {
+        static auto* const sprites = new AvatarSprites;
+        DownloadRawTexture::AddPainter("avatar", [](const QString& name, QSize drawn) {
+            QSize size;
+            // Painted at the size asked for: a larger one is painted again.
+            return PaintedPicture{sprites->requestImage(name, &size, drawn), false};
+        });
+        return true;
+    }();
+    Q_UNUSED(installed)
 }
 
 QString AvatarSprites::layer(const QString& folder, const QString& label, const QColor& tint) {
@@ -74,9 +81,9 @@ QImage AvatarSprites::requestImage(const QString& id, QSize* size, const QSize& 
         for (const QString& layer : std::as_const(layers))
             paintLayer(painter, layer);
     }
-    // A first picture, painted on the loading thread, lives on in the texture that shows it; kept here too, it would
-    // hold the figures of every screen left since. One asked in a frame, a blink or a new look, is kept, since it is
-    // asked again in a frame; only the main thread keeps, so no two keep the same piece.
+    // A picture painted on the pool lives on in what shows it, which the game's table of pictures shares while it is
+    // shown; kept here too, it would hold the figures of every screen left since. Only the main thread keeps, so no
+    // two keep the same piece.
     if (QThread::currentThread() == QCoreApplication::instance()->thread()) {
         const QMutexLocker locked(&m_lock);
         m_painted.insert(key, new QImage(picture), picture.sizeInBytes()); // The cache owns it.

@@ -13,6 +13,7 @@
 #include <QCoreApplication>
 #include <QMetaEnum>
 #include <QQmlComponent>
+#include <QQmlEngine>
 #include <QQuickItem>
 #include <QThread>
 #include <gmock/gmock.h>
