@@ -7,7 +7,9 @@
 #include "support/Printers.h"
 #include "tables/BuiltInTables.h"
 
+#include <QCoreApplication>
 #include <QSemaphore>
+#include <QThread>
 #include <QThreadPool>
 
 namespace {
@@ -108,6 +110,40 @@ TEST_F(ProfileWidgets, ABuiltInPictureThatGrowsKeepsItsSmallerReadingUntilTheLar
     view.setTextureSize({200, 200});
     EXPECT_TRUE(view.isReady()) << "no blank between the two readings";
     EXPECT_TRUE(stepUntil([&] { return view.image()->texture().width() >= 200; }));
+}
+
+TEST_F(ProfileWidgets, APaintedPictureComesFromThePoolAtItsDrawnSizeAndAMovingOneKeepsItsLastMeanwhile) {
+    SharedTextureController::DestroyAll();
+    static std::atomic<bool> paintedOnMain = false;
+    DownloadRawTexture::AddPainter("plain", [](const QString& name, QSize drawn) {
+        paintedOnMain = paintedOnMain || QThread::currentThread() == QCoreApplication::instance()->thread();
+        QImage picture(drawn.isEmpty() ? QSize(8, 8) : drawn, QImage::Format_ARGB32_Premultiplied);
+        picture.fill(name == "red" ? Qt::red : Qt::blue);
+        return PaintedPicture{picture, drawn.isEmpty()};
+    });
+    PictureItem still, moving, later;
+    moving.setProperty("keepsPicture", true);
+    for (PictureItem* view : {&still, &moving, &later}) {
+        view->setSize({20, 20});
+        view->setTextureSize({40, 40});
+    }
+    for (PictureItem* view : {&still, &moving})
+        view->setProperty("resource", "plain:red");
+    ASSERT_TRUE(stepUntil([&] { return still.isReady() && moving.isReady(); }));
+    EXPECT_EQ(moving.image()->texture().size(), QSize(40, 40));
+    EXPECT_EQ(moving.image()->texture().pixelColor(0, 0), QColor(Qt::red));
+    later.setProperty("resource", "plain:red");
+    EXPECT_TRUE(later.isReady()) << "one painted already is shared at once";
+
+    for (PictureItem* view : {&still, &moving})
+        view->setProperty("resource", "plain:blue");
+    EXPECT_FALSE(still.isReady());
+    EXPECT_EQ(moving.image()->texture().pixelColor(0, 0), QColor(Qt::red)) << "no blank while blue is painted";
+    ASSERT_TRUE(
+        stepUntil([&] { return still.isReady() && moving.image()->texture().pixelColor(0, 0) == QColor(Qt::blue); }));
+    moving.setProperty("resource", "");
+    EXPECT_FALSE(moving.isReady()) << "none to paint is none to keep";
+    EXPECT_FALSE(paintedOnMain);
 }
 
 TEST_F(ProfileWidgets, ABuiltInPictureIsReadAtItsDrawnSizeAndSharedOnlyWhileShown) {
