@@ -143,9 +143,9 @@ void DownloadRawTexture::StartAsyncDownloadByResources(const QString& path, bool
     });
 }
 
-void DownloadRawTexture::AddPainter(const QString& kind, PicturePainter painter) {
+void DownloadRawTexture::AddPainter(const QString& kind, const PicturePainter& painter) {
     const QWriteLocker writing(&painters().lock);
-    painters().byKind.insert(kind, std::move(painter));
+    painters().byKind.insert(kind, painter);
 }
 
 bool DownloadRawTexture::IsOldImageDownloaded(const QString& name, bool isGroupImage) {

@@ -72,7 +72,7 @@ public:
     /// when a test steps the clock, unless another picture has been shown meanwhile; a later start drops it.
     void StartAsyncDownloadByResources(const QString& path, bool isPixelPerfect = false);
     /// Paints the resources "kind:name" from now on.
-    static void AddPainter(const QString& kind, PicturePainter painter);
+    static void AddPainter(const QString& kind, const PicturePainter& painter);
     /// Whether a resource is being read off the main thread.
     bool IsReadingResource() const { return !m_reading.isNull(); }
 

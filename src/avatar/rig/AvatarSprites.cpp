@@ -29,6 +29,13 @@ QRect areaOf(const QString& text) {
     return {numbers.value(0).toInt(), numbers.value(1).toInt(), numbers.value(2).toInt(), numbers.value(3).toInt()};
 }
 
+/// The sprites that the game's pictures are painted from. The pool's threads may still paint as the program ends:
+/// they are never destroyed.
+AvatarSprites& painted() {
+    static auto* const sprites = new AvatarSprites;
+    return *sprites;
+}
+
 } // namespace
 
 void AvatarSprites::paintLayer(QPainter& painter, const QString& layer) const {
@@ -42,13 +49,11 @@ void AvatarSprites::paintLayer(QPainter& painter, const QString& layer) const {
 AvatarSprites::AvatarSprites() : m_painted(CacheBytes) {}
 
 void AvatarSprites::install() {
-    // The pool's threads may still paint as the program ends: the sprites are never destroyed.
     static const bool installed = [] {
-        static auto* const sprites = new AvatarSprites;
         DownloadRawTexture::AddPainter("avatar", [](const QString& name, QSize drawn) {
             QSize size;
             // Painted at the size asked for: a larger one is painted again.
-            return PaintedPicture{sprites->requestImage(name, &size, drawn), false};
+            return PaintedPicture{painted().requestImage(name, &size, drawn), false};
         });
         return true;
     }();

@@ -77,7 +77,7 @@ TEST(EmojiPictures, ATintedEmojiIsPaintedInThatColourApartFromThePlainOne) {
     }
     const QColor before = key.pixelColor(brightest);
     const QColor after = tinted.pixelColor(brightest);
-    EXPECT_NEAR(after.red(), before.red() * 0xe6 / 255, 2);
-    EXPECT_NEAR(after.blue(), before.blue() * 0xf0 / 255, 2);
+    EXPECT_NEAR(after.red(), before.red() * 0xe6 / 255.0, 2);
+    EXPECT_NEAR(after.blue(), before.blue() * 0xf0 / 255.0, 2);
     EXPECT_EQ(painter.paint(id, {}).image.cacheKey(), key.cacheKey()) << "the plain one is kept apart";
 }

@@ -20,16 +20,20 @@ QFont emojiFont() {
     return font;
 }
 
+/// The pool's threads may still paint as the program ends: the painter is never destroyed.
+EmojiPainter& painter() {
+    static auto* const emoji = new EmojiPainter;
+    return *emoji;
+}
+
 } // namespace
 
 EmojiPictures::EmojiPictures() {
     const QFontMetricsF metrics(emojiFont());
     m_extent = QSizeF(qCeil(metrics.horizontalAdvance(QStringLiteral("🙂"))), qCeil(metrics.height()));
-    // The pool's threads may still paint as the program ends: the painter is never destroyed.
     static const bool installed = [] {
-        static auto* const painter = new EmojiPainter;
         DownloadRawTexture::AddPainter(Kind,
-                                       [](const QString& name, QSize drawn) { return painter->paint(name, drawn); });
+                                       [](const QString& name, QSize drawn) { return painter().paint(name, drawn); });
         return true;
     }();
     Q_UNUSED(installed)
