@@ -5,12 +5,6 @@
 #include <QStringView>
 
 namespace Server::Texts {
-namespace {
-
-constexpr char32_t ZeroWidthJoiner = 0x200D;
-
-} // namespace
-
 void limit(const QString& text, qsizetype longest) {
     limit(text.size(), longest);
 }
@@ -28,26 +22,7 @@ QString cut(const QString& text, qsizetype longest) {
 }
 
 bool isShowable(const QString& text, Lines lines) {
-    const QList<uint> characters = text.toUcs4();
-    for (qsizetype at = 0; at < characters.size(); ++at) {
-        const char32_t character = characters[at];
-        if (character == '\n' && lines == Lines::Many)
-            continue;
-        if (character == ZeroWidthJoiner && at > 0 && at + 1 < characters.size() &&
-            StringExtension::JoinsAnEmoji(characters[at - 1], characters[at + 1]))
-            continue;
-        switch (QChar::category(character)) {
-        case QChar::Other_Control:
-        case QChar::Other_Format:
-        case QChar::Other_Surrogate:
-        case QChar::Separator_Line:
-        case QChar::Separator_Paragraph: return false;
-        default: break;
-        }
-        if (character == QChar::ReplacementCharacter)
-            return false;
-    }
-    return true;
+    return StringExtension::WithoutUnshowable(text, lines == Lines::Many) == text;
 }
 
 void requireShowable(const QString& text, Lines lines) {

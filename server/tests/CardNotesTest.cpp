@@ -179,6 +179,13 @@ TEST_F(CardNotes, OthersLikeAndCommentOnAQuestionOnceEachAndOnlyItsWriterEditsOr
     mia.call(BoardDeleteNtf{.boardGUID = post});
     EXPECT_EQ(questionsOn(mia, 3), before - 1);
     EXPECT_TRUE(commentsOn(ben, post).isEmpty()) << "the comments go with it";
+    ben.call(BoardLikeUpdateNtf{.boardGUID = post});
+    ben.call(BoardCommentNtf{.boardGUID = post, .comment = "Still there?"});
+    EXPECT_EQ(*server.db().value<int>("SELECT (SELECT count(*) FROM card_post_likes WHERE post = ?1) + "
+                                      "(SELECT count(*) FROM card_post_comments WHERE post = ?1)",
+                                      post),
+              0)
+        << "a like or a comment on a post deleted meanwhile keeps nothing";
 }
 
 } // namespace

@@ -8,6 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
+
 namespace {
 
 using namespace ThPacket;
@@ -80,6 +83,27 @@ TEST_F(FriendRoomCards, ACardGoesToTheFriendsOwnRoomWithTheLearnerUntilTheFriend
     EXPECT_EQ(*mia.call(Asking::AskingReq{.roomGUID = bensRoom, .cardIndex = 2}).result,
               PacketResult::Asking::NotExistRoom)
         << "only into a room of one's own";
+}
+
+// The game sends the card again when its answer was lost, under the same id: the card and its note stay as the first
+// one left them.
+TEST_F(FriendRoomCards, ACardSentAgainAfterItsAnswerWasLostKeepsItsNote) {
+    const QByteArray miasRoom = roomOf(mia, ben);
+    const QByteArray bensRoom = roomOf(ben, mia);
+    mia.call(StudyMember::ChattingMessageNtf{
+        .friendGUID = guidOf(ben), .message = "See you!", .friendRoomSimpleChat = true});
+    const QByteArray card = serialize(Asking::AskingReq{.roomGUID = miasRoom, .cardIndex = 4});
+    const QString path = TestServer::pathOf(Operator::AskingReq);
+    const int received = server.count(path);
+    mia.postAndHangUp(Operator::AskingReq, card, "card-once");
+    while (server.count(path) == received)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    EXPECT_EQ(mia.post(Operator::AskingReq, card, "card-once").status, 200);
+
+    const InRoom::FriendRoomInfoAck bens = ben.call(InRoom::FriendRoomInfoReq{.roomGUID = bensRoom});
+    ASSERT_TRUE(bens.resultData);
+    EXPECT_EQ(*bens.resultData->cardInfo->cardIndex, 4);
+    EXPECT_EQ(*bens.chatMessage, "See you!");
 }
 
 TEST_F(FriendRoomCards, AFriendWhomTheComputerPlaysHandsTheCardBack) {

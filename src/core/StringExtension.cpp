@@ -134,6 +134,35 @@ bool JoinsAnEmoji(char32_t before, char32_t after) {
     return endsAPictograph && isPictograph(after);
 }
 
+QString WithoutUnshowable(const QString& text, bool keepsLineBreaks) {
+    constexpr char32_t Joiner = 0x200D;
+    const QList<uint> characters = text.toUcs4();
+    QList<uint> shown;
+    shown.reserve(characters.size());
+    for (qsizetype at = 0; at < characters.size(); ++at) {
+        const char32_t character = characters[at];
+        const bool isShown = [&] {
+            if (character == '\n')
+                return keepsLineBreaks;
+            if (character == Joiner)
+                return at > 0 && at + 1 < characters.size() && JoinsAnEmoji(characters[at - 1], characters[at + 1]);
+            switch (QChar::category(character)) {
+            case QChar::Other_Control:
+            case QChar::Other_Format:
+            case QChar::Other_Surrogate:
+            case QChar::Separator_Line:
+            case QChar::Separator_Paragraph: return false;
+            default: return character != QChar::ReplacementCharacter;
+            }
+        }();
+        if (isShown)
+            shown.append(character);
+    }
+    return shown.size() == characters.size()
+               ? text
+               : QString::fromUcs4(reinterpret_cast<const char32_t*>(shown.constData()), shown.size());
+}
+
 qsizetype FirstBrokenUnit(const QString& text) {
     constexpr char16_t Joiner = 0x200D;
     const auto characterAt = [&text](qsizetype at) -> char32_t {

@@ -47,6 +47,10 @@ QString KeepWhole(const QString& text);
 /// Whether a zero-width joiner between two characters joins them into one emoji: the one before is a pictograph, or
 /// a selector, mark or skin tone that ends one, and the one after is a pictograph. Elsewhere a joiner joins nothing.
 bool JoinsAnEmoji(char32_t before, char32_t after);
+/// The text without what no one may be shown: control and format characters (a joiner inside an emoji stays), line
+/// and paragraph separators, halves of surrogate pairs and replacement characters; line breaks stay where
+/// `keepsLineBreaks`. The server takes a text only when this leaves it whole.
+QString WithoutUnshowable(const QString& text, bool keepsLineBreaks = false);
 /// The first UTF-16 unit of the text that no one may be shown: half of a surrogate pair, or a joiner that joins no
 /// emoji; -1 if there is none.
 qsizetype FirstBrokenUnit(const QString& text);

@@ -61,6 +61,14 @@ QList<BasicCardInfoPtr> referencesOf(ContentsType contentsType, const QList<int>
 
 using CardPtr = std::shared_ptr<Card>;
 
+QList<int> indexesOf(const QList<CardPtr>& cards) {
+    QList<int> indexes;
+    indexes.reserve(cards.size());
+    for (const CardPtr& card : cards)
+        indexes.append(card->cardIndex);
+    return indexes;
+}
+
 /// Asks for those cards and gives them to `take`. A paper asked for by an owner, the one that `opened` tells, opens
 /// only while that owner lives, since nothing else would close it: once it is gone, the cards are not taken.
 void requestFor(const Callback<Popup_Exam*>& opened, const QList<BasicCardInfoPtr>& references,
@@ -185,12 +193,8 @@ void Popup_Exam::Resume(const OpenUnitTry& open, const QList<BasicCardInfoPtr>& 
 void Popup_Exam::resume(ContentsType contentsType, QList<CardPtr> cards, const OpenUnitTry& open, bool isAsKept) {
     IsQuizQuest = true;
     IsRetryInQuiz = false;
-    QList<int> indexes = open.cards;
-    if (!cards.isEmpty()) {
-        indexes.clear();
-        for (const CardPtr& card : std::as_const(cards))
-            indexes.append(card->cardIndex);
-    }
+    // A paper as kept is of the kept cards, in their order; one laid out afresh is of the unit's cards that came.
+    const QList<int> indexes = isAsKept ? open.cards : indexesOf(cards);
     const auto [first, last] = indexes.isEmpty()
                                    ? std::pair{0, 0}
                                    : std::pair{*std::ranges::min_element(indexes), *std::ranges::max_element(indexes)};
@@ -240,9 +244,7 @@ void Popup_Exam::keepTry() {
         m_try->save();
         return;
     }
-    m_try->cards.clear();
-    for (const CardPtr& card : std::as_const(m_paperCards))
-        m_try->cards.append(card->cardIndex);
+    m_try->cards = indexesOf(m_paperCards);
     m_try->questions = {};
     if (m_try->hasStarted()) {
         for (const ExamQuestionUI* question : std::as_const(m_Questions))
@@ -358,11 +360,8 @@ void Popup_Exam::lay(ContentsType contentsType, QList<CardPtr> cards, int cardIn
     // The classroom's quiz has been paid for as it opens: the device keeps the try until its result is taken.
     m_try = kept;
     if (!kept && IsQuizQuest && !isTutorial()) {
-        const auto ack = Packet::Quiz::quizInfoAck();
-        m_try = OpenUnitTry{.kind = OpenUnitTry::Kind::Exam,
-                            .course = int(contentsType),
-                            .unit = UserCardProcessor::StudiedUnit(contentsType),
-                            .tries = ack && ack->tryCount.isSet() ? *ack->tryCount : 0};
+        m_try = OpenUnitTry::paidFor(OpenUnitTry::Kind::Exam, int(contentsType),
+                                     UserCardProcessor::StudiedUnit(contentsType), Packet::Quiz::quizInfoAck().get());
         keepTry();
     }
 }

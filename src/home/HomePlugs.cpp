@@ -7,6 +7,7 @@
 #include "events/quests/QuestManager.h"
 #include "events/realreward/Popup_ChallengeEventReward.h"
 #include "home/BuildingManager.h"
+#include "home/BuildingRows.h"
 #include "home/HomePorts.h"
 #include "home/bars/BuildingBottomUIController.h"
 #include "home/bars/BuildingTopUIController.h"
@@ -365,6 +366,10 @@ bool HomeGuidedRows::hasBattleRow() const {
 
 bool HomeGuidedRows::hasLibraryRow() const {
     return row(FeedName::Library) != nullptr;
+}
+
+bool HomeGuidedRows::hasChallengeRow() const {
+    return BuildingManager::Exists() && BuildingManager::Instance().Info && hasBuildingFlag(BuildingFlag::NewChallenge);
 }
 
 void HomeFriendRooms::addFriendRoom(const RoomInfoPtr& room) {

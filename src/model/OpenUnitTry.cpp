@@ -5,6 +5,7 @@
 #include "engine/UtilPlayerPrefs.h"
 #include "model/MyAccount.h"
 #include "model/UserCardProcessor.h"
+#include "protocol/Quiz.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -43,6 +44,11 @@ Type keyOf(OpenUnitTry::Slot slot) {
 }
 
 } // namespace
+
+OpenUnitTry OpenUnitTry::paidFor(Kind kind, int course, int unit, const ThPacket::Quiz::QuizInfoAck* paid) {
+    return {
+        .kind = kind, .course = course, .unit = unit, .tries = paid && paid->tryCount.isSet() ? *paid->tryCount : 0};
+}
 
 int OpenUnitTry::secondsLeft() const {
     if (!hasStarted())

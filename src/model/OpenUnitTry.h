@@ -1,5 +1,7 @@
 #pragma once
 
+#include "protocol/Forward.h"
+
 #include <QDateTime>
 #include <QJsonArray>
 #include <QList>
@@ -39,6 +41,10 @@ struct OpenUnitTry {
     /// The seconds that the paper's own clock had left when it was last kept, which a device clock put back cannot
     /// add to; -1 for none.
     int leftWhenKept = -1;
+
+    /// A try at that unit that has just been paid for, with the unit's tries that the server's answer to the payment
+    /// counted: none when there was no answer or it gave no count.
+    static OpenUnitTry paidFor(Kind kind, int course, int unit, const ThPacket::Quiz::QuizInfoAck* paid);
 
     bool hasStarted() const { return deadline.isValid(); }
     /// What is left on its clock now: its whole time before it started, never more than its own clock had left when it

@@ -2,9 +2,7 @@
 
 #include "events/challenges/Popup_NewChallenge.h"
 #include "home/guide/Popup_UGUI_TutorialTemplate.h"
-#include "tutorial/runners/FeatureGuides.h"
-#include "tutorial/runners/GuidePlayMaker.h"
-#include "tutorial/runners/TutorialPlayMaker.h"
+#include "tutorial/runners/EveryGuide.h"
 #include "ui/dialogs/Popup_UGUI_Spinner.h"
 
 void TutorialGuideRunners::startTutorial() {
@@ -27,10 +25,7 @@ void TutorialGuideRunners::start(Guide guide) {
 }
 
 bool TutorialGuideRunners::isAnyGuideRunning() const {
-    return FirstLearningPlayMaker::IsRunning() || QuestGuidePlayMaker::IsRunning() ||
-           MyInfoGuidePlayMaker::IsRunning() || LibraryGuidePlayMaker::IsRunning() ||
-           BattleGuidePlayMaker::IsRunning() || MyCardGuidePlayMaker::IsRunning() ||
-           CourseGuidePlayMaker::IsRunning() || RecommendGuidePlayMaker::IsRunning();
+    return NamedGuides<RunnerSet>::isAnyRunning();
 }
 
 bool TutorialGuideRunners::isRunning(Guide guide) const {
@@ -57,21 +52,6 @@ bool TutorialGuideRunners::isChallengeGuideRunning() const {
     return NewChallengeGuidePlayMaker::IsRunning();
 }
 
-namespace {
-
-/// Whether one of these guides plays short of its last step, in a step begun in the scene that shows. At its last
-/// step it only waits to be ended, as the general guide waits for the server's word on the seven-day plan; a runner
-/// that plays no graph, as the recommendation's while it asks for the learner's answer rate, says nothing yet; and a
-/// step that a change of scene has passed, as the game begun again or signing in again, has lost its talk for good.
-template <class... Runners>
-bool isAnyShortOfItsEnd() {
-    return (
-        (Runners::IsRunning() && Runners::Instance().isPlayingInItsScene() && !Runners::Instance().isAtItsLastStep()) ||
-        ...);
-}
-
-} // namespace
-
 bool TutorialGuideRunners::isAnyHomeGuideUnderWay() const {
     // The challenges' guide has said all once the challenges that it asks the server for have come: it then waits for
     // the learner to leave them, and what opens meanwhile comes over them.
@@ -80,10 +60,8 @@ bool TutorialGuideRunners::isAnyHomeGuideUnderWay() const {
                                      NewChallengeGuidePlayMaker::Instance().isPlayingInItsScene() &&
                                      !Popup_NewChallenge::Exists();
     return areChallengesComing ||
-           isAnyShortOfItsEnd<FirstLearningPlayMaker, QuestGuidePlayMaker, MyInfoGuidePlayMaker, LibraryGuidePlayMaker,
-                              BattleGuidePlayMaker, MyCardGuidePlayMaker, CourseGuidePlayMaker, RecommendGuidePlayMaker,
-                              GuidePlayMaker, DailyPlanGuidePlayMaker, DailyMissionGuidePlayMaker,
-                              ChangeContentsPlayMaker>();
+           NamedGuides<RunnerSet, GuidePlayMaker, DailyPlanGuidePlayMaker, DailyMissionGuidePlayMaker,
+                       ChangeContentsPlayMaker>::isAnyShortOfItsEnd();
 }
 
 void TutorialGuideRunners::endChallengeGuide() {

@@ -12,6 +12,7 @@
 #include "support/JourneyInterruptions.h"
 #include "support/JourneyLesson.h"
 #include "support/JourneyTutorial.h"
+#include "support/Music.h"
 #include "tables/CommonConfigTable.h"
 #include "ui/dialogs/Popup_ToastMessage.h"
 #include "ui/popup/PopupBaseManager.h"
@@ -19,6 +20,8 @@
 #include <QDir>
 #include <QJsonObject>
 #include <QQuickItem>
+
+#include <ranges>
 
 namespace {
 
@@ -228,14 +231,7 @@ protected:
         ASSERT_EQ(exam.Type2Count, 4);
         const auto* heard = qobject_cast<const ExamQuestionListeningUI*>(exam.questions().at(0));
         ASSERT_TRUE(heard);
-        QList<bool> used(heard->viewAnswers().size(), false);
-        for (const QString& chunk : heard->correctAnswers()) {
-            int tile = 0;
-            while (used[tile] || heard->viewAnswers().at(tile) != chunk)
-                ++tile;
-            used[tile] = true;
-            app.tap(QString("Popup_Exam/Question_1/tile_%1").arg(tile));
-        }
+        TutorialPlayer(app).answer(*heard);
         const ExamQuestionUI* right = exam.questions().at(4);
         const ExamQuestionUI* wrong = exam.questions().at(5);
         app.tap(question(right, QString("tg_Example_%1").arg(right->correctIndex())));
@@ -388,7 +384,11 @@ TEST_F(KilledQuiz, WhoseCardCannotBeHadGoesOnOverAFreshPaperOnTheSameTry) {
     app.screenshot("ExamResumedAfresh");
     Popup_Exam& exam = *Popup_Exam::Instance();
     ASSERT_TRUE(exam.isRunning());
-    EXPECT_EQ(exam.questions().size(), m_paper.size()) << "a whole paper";
+    ASSERT_EQ(exam.questions().size(), m_paper.size()) << "a whole paper";
+    // The unit's 12 cards fit on one paper, so the range of its cards is that of the paper's.
+    const auto cards = exam.questions() | std::views::transform([](const auto* q) { return q->card().cardIndex; });
+    EXPECT_EQ(exam.data.CardIndexMin, std::ranges::min(cards));
+    EXPECT_EQ(exam.data.CardIndexMax, std::ranges::max(cards)) << "the range of the fresh paper's cards";
     EXPECT_TRUE(std::ranges::none_of(exam.questions(), &ExamQuestionUI::IsSelected)) << "no answer carried over";
     EXPECT_LE(exam.data.Duration, m_left);
     EXPECT_EQ(exam.data.StartDuration, m_whole);
@@ -697,5 +697,48 @@ std::vector<InterruptedStep> examSteps() {
 }
 
 INSTANTIATE_TEST_SUITE_P(Exam, ExamInterrupted, testing::ValuesIn(examSteps()), testing::PrintToStringParamName());
+
+// The kept try finished on another device is let go as the learner opens that unit's game instead of the classroom's
+// quiz: they are told there, as the classroom would have told them, and the classroom, which offered the kept try for
+// nothing, says it again at the next tap and offers the quiz at its price instead of charging for it unseen.
+TEST_F(KilledQuiz, FinishedOnAnotherDeviceAndLetGoByTheUnitsGameSaysWhy) {
+    app.server.db().run("UPDATE unit_quizzes SET tries = tries + 1, open_try = 0 WHERE unit = 1");
+    setGoldKeys(5); // enough for a new try, so that one charged unseen would show
+    interrupt(app, Interruption::Relaunch);
+    app.tap("bt_OXQuiz");
+    app.tap(app.waitFor("Popup_UGUI_QuizMain/Unit1"));
+    app.waitFor("Popup_UGUI_QuizRank");
+    app.waitUntilTextShows("already finished on another device, so the quiz is offered again as a new try");
+    app.screenshot("QuizRankTryEndedElsewhere");
+    EXPECT_FALSE(OpenUnitTry::load(OpenUnitTry::Slot::Quiz));
+    app.backToHome();
+    app.waitUntilGone("Popup_ToastMessage");
+    // The classroom, built while the try was kept, offered it for nothing: a tap tells why it is a new try now.
+    app.tap("bt_Retry");
+    app.waitUntilTextShows("already finished on another device, so the quiz is offered again as a new try");
+    app.waitUntil([this] { return app.waitForText("bt_Retry").contains("3"); }, "the price offered again");
+    EXPECT_FALSE(app.isShown("Popup_Exam"));
+    EXPECT_EQ(keys(), 5) << "no new try was paid for unseen";
+}
+
+// A kept paper whose cards fail to load leaves the learner at home, and home's music goes on: only a paper that shows
+// silences it.
+TEST_F(KilledQuiz, WhoseCardsFailToDownloadLeavesHomesMusicPlaying) {
+    interrupt(app, Interruption::Relaunch);
+    const AudioSource& music = SoundController::Instance().bgmAudioSource();
+    app.waitUntil([&] { return music.isPlaying(); }, "home's music");
+    ASSERT_EQ(music.clip()->name, "BGM_Lobby");
+    app.server.inject("/Cards/", {.times = TestServer::Always, .refuses = true});
+    app.tap("bt_Retry");
+    app.waitUntilTextShows("The cards could not be loaded. Please try again.");
+    app.waitUntilGone("Popup_UGUI_Spinner");
+    ASSERT_FALSE(Popup_Exam::Exists());
+    ASSERT_TRUE(musicPlaysAt(MyAccount::GetBGMVolume()));
+    EXPECT_EQ(music.clip()->name, "BGM_Lobby");
+    app.server.heal();
+    app.tap("bt_Retry");
+    app.waitUntilTextShows("Your unfinished quiz goes on where you left it");
+    EXPECT_FALSE(music.isPlaying()) << "the paper is quiet, as an ordinary try's is";
+}
 
 } // namespace

@@ -229,6 +229,28 @@ TEST_F(Friends, ARequestGoneMeanwhileIsAnsweredWithoutClosingTheGame) {
     EXPECT_FALSE(badge().isShown()) << badge().text().toStdString();
 }
 
+/// Each request accepted fills the list anew. The friends of the first refill fail on the way and come last, as they
+/// are sent again: they show nothing over the second refill, which knows that no request is left.
+TEST_F(Friends, TwoRequestsAcceptedInARowLeaveNoneThoughTheFirstRefillComesLast) {
+    const QString asker = strangers(1).value(0);
+    askToBeFriends(asker);
+    openFriends();
+    JourneyFriends::partOf(app, asker, "bt_Yes", "Popup_UGUI_Friends");
+    const int asked = app.server.count("MyFriendReq");
+    app.server.inject("MyFriendReq", {.refuses = true});
+    app.waitsForBackgroundWork = false;
+    app.tap(JourneyFriends::partOf(app, "Sora", "bt_Yes", "Popup_UGUI_Friends"));
+    app.waitUntil([&] { return app.server.count("MyFriendReq") == asked + 1; }, "the first refill's friends asked for");
+    app.tap(JourneyFriends::partOf(app, asker, "bt_Yes", "Popup_UGUI_Friends"));
+    app.waitsForBackgroundWork = true;
+    app.waitUntil([&] { return app.server.count("MyFriendReq") == asked + 3; }, "both refills' friends", 15);
+    app.step(2);
+    app.screenshot("FriendsAfterLateRefill");
+    EXPECT_FALSE(Popup_UGUI_Friends::Instance()->list()->hasDivider(DividerType::Accept));
+    EXPECT_FALSE(app.showsText("Friend requests"));
+    EXPECT_EQ(app.waitForText("t_MyFriendCount"), "5/50");
+}
+
 /// While a row's call waits for its answer, another tap on the same button sends nothing more.
 TEST_F(Friends, TwoQuickTapsSendOneFriendRequestAndAcceptOnce) {
     EXPECT_EQ(badge().text(), "1");

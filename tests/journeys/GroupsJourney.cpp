@@ -472,6 +472,29 @@ TEST_F(Groups, AnEditWhoseFirstTryFailsIsNotPutBackOverTheOneMadeAfterIt) {
     }
 }
 
+// A member's comment goes on any post of their group: one not taken by a post without comments says that the post
+// has gone, and it leaves the group's board.
+TEST_F(Groups, ACommentOnAPostWithoutCommentsDeletedMeanwhileSaysThePostIsGone) {
+    found("Owls");
+    const QByteArray post = "group post 2";
+    db().run("INSERT INTO study_group_posts SELECT ?, g.id, l.id, 'Owls at night', ? FROM study_groups g, learners l "
+             "WHERE g.name = 'Owls' AND l.guid = ?",
+             post, WallClock::unixSeconds(), MyAccount::UserGUID());
+    openGroups("JoinedUI");
+    app.tap("tg_Board");
+    app.tap("MyStudyGroupBoard/tg_Comment");
+    app.waitFor("Popup_UGUI_Comment");
+    db().run("DELETE FROM study_group_posts WHERE guid = ?", post);
+    app.type("Popup_UGUI_Comment/input_Comment", "Still up?");
+    app.tap("Popup_UGUI_Comment/bt_Post");
+    app.tap("Popup_UGUI_MessageBox/bt_Yes");
+    app.waitUntilTextShows("This post is no longer here.");
+    app.screenshot("GroupCommentOnAnEmptyPostGone");
+    EXPECT_FALSE(app.showsText("Your comment could not be posted."));
+    app.waitUntilGone("Popup_UGUI_Comment");
+    EXPECT_FALSE(app.showsText("Owls at night")) << "the post leaves the board";
+}
+
 TEST_F(Groups, TheReviewSwitchKeepsItsValueAcrossTabsAndALeaderCannotLeave) {
     found("Owls");
     openGroups("JoinedUI");

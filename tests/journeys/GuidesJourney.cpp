@@ -107,10 +107,12 @@ protected:
         app.closeAttendance();
     }
 
-    /// A learner in the seven-day plan's test is handed over to the challenges' guide, which ends while home does not
-    /// show the plan, as away from home.
-    void endTheChallengesWhileHomeDoesNotShowThePlan() {
+    /// A learner who has studied a card and is in the seven-day plan's test is handed over to the challenges' guide, as
+    /// at the first run's end; the guide named, if any, is one that the learner has not seen.
+    void handOverToTheChallengesGuideInThePlansTest(const QString& unseenGuide = {}) {
         makeLearner(app, {.studied = 1});
+        if (!unseenGuide.isEmpty())
+            app.server.db().run("DELETE FROM completed_guides WHERE name = ?", unseenGuide);
         app.signIn();
         app.server.db().run("INSERT INTO test_groups VALUES (?, '7PlanABTest', 'Apply', '')", learnerId());
         app.quit();
@@ -118,6 +120,12 @@ protected:
         app.closeAttendance();
         TutorialCompleteAction::handOver();
         app.waitUntil([] { return NewChallengeGuidePlayMaker::IsRunning(); }, "the challenges' guide");
+    }
+
+    /// A learner in the seven-day plan's test is handed over to the challenges' guide, which ends while home does not
+    /// show the plan, as away from home.
+    void endTheChallengesWhileHomeDoesNotShowThePlan() {
+        handOverToTheChallengesGuideInThePlansTest();
         BuildingManager::Instance().Info->sevenDaysPlanInfo = {};
         NewChallengeGuidePlayMaker::Finish();
         app.step(3);
@@ -604,15 +612,7 @@ TEST_F(Guides, TheBattleGuideSaysAllItsLinesOverThePlansGuideThatTheNewStartCutO
 // over to the plan's guide, which, cut off by a quit, starts again at the next launch from its first line. Once done,
 // neither comes back.
 TEST_F(Guides, TheGuidesThatTheFirstRunHandsOverToStartAgainFromTheirFirstLineAfterANewStart) {
-    makeLearner(app, {.studied = 1});
-    app.server.db().run("DELETE FROM completed_guides WHERE name = 'Battle'");
-    app.signIn();
-    app.server.db().run("INSERT INTO test_groups VALUES (?, '7PlanABTest', 'Apply', '')", learnerId());
-    app.quit();
-    app.signIn();
-    app.closeAttendance();
-    TutorialCompleteAction::handOver();
-    app.waitUntil([] { return NewChallengeGuidePlayMaker::IsRunning(); }, "the challenges' guide");
+    handOverToTheChallengesGuideInThePlansTest("Battle");
     app.waitUntil(isLineSaid, "the challenges' guide's first line");
     app.tap("Popup_UGUI_TutorialTemplate/bt_Next");
     app.waitUntilTextShows(StringTable::GetString("guide_newchallenge_2"));
@@ -638,12 +638,7 @@ TEST_F(Guides, TheGuidesThatTheFirstRunHandsOverToStartAgainFromTheirFirstLineAf
         app.waitUntil(isLineSaid, "the challenges' guide's next line");
         app.tap("Popup_UGUI_TutorialTemplate/bt_Next");
     }
-    app.waitFor("Popup_NewChallenge");
-    if (app.isShown("Popup_NewChallenge/NewChallengeGroup_ComboCount/bt_Join"))
-        app.tap("Popup_NewChallenge/NewChallengeGroup_ComboCount/bt_Join");
-    else
-        app.tap("Popup_NewChallenge/NewChallengeGroup_ComboCount/bt_Detail");
-    app.tap(app.waitFor("Popup_NewChallengeDetail/bt_ChallengeStudy"));
+    studyForTheComboChallenge(app);
     passTheReadyPopupsPreview(app);
     app.closeByBack("Popup_ReadyLearning1");
 

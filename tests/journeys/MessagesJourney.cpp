@@ -874,6 +874,26 @@ TEST_F(Messages, ACommentCountsWhatOthersWroteMeanwhileAndOnAPostDeletedMeanwhil
     EXPECT_EQ(*db().value<int>("SELECT count(*) FROM card_post_comments"), 0);
 }
 
+// The board takes every comment on a post that is there: one not taken by a post without comments says that the post
+// has gone, and it leaves the board.
+TEST_F(Messages, ACommentOnAPostWithoutCommentsDeletedMeanwhileSaysThePostIsGone) {
+    db().run(R"(INSERT INTO card_posts SELECT x'0102030405060708090a0b0d', min(learner_id), 0, 0, 0,
+                'How do you learn the numbers?', CAST(strftime('%s', 'now') AS INTEGER) FROM society)");
+    app.tap("bt_FloatingPlusButton");
+    app.tap("bt_Board");
+    app.waitForShowing("tmp_Post", "How do you learn the numbers?");
+    openFirstPostsComments();
+    db().run("DELETE FROM card_posts WHERE guid = x'0102030405060708090a0b0d'");
+    app.type("Popup_UGUI_Comment/input_Comment", "Are you still there?");
+    app.tap("Popup_UGUI_Comment/bt_Post");
+    app.tap("Popup_UGUI_MessageBox/bt_Yes");
+    app.waitUntilTextShows("This post is no longer here.");
+    app.screenshot("CommentOnAnEmptyPostGone");
+    EXPECT_FALSE(app.showsText("Your comment could not be posted."));
+    app.waitUntilGone("Popup_UGUI_Comment");
+    EXPECT_FALSE(app.showsText("How do you learn the numbers?")) << "the post leaves the board";
+}
+
 /// A tab that has no posts says what it would hold, and a search that finds none names its word; a tab whose page is
 /// on its way says neither.
 TEST_F(Messages, TheBoardsEmptyTabsAndSearchSayWhatTheyLackOnlyOnceTheirPageIsIn) {

@@ -116,6 +116,33 @@ TEST_F(SendCard, AfterAFriendRoomTheLearnerSendsACardOnceAndTheFriendsNextLesson
     EXPECT_EQ(app.waitForText("Popup_ReadyLearning1/tmp_FriendMessage"), "Good luck!");
 }
 
+// The card goes at the tap, after its note: a game killed while the card flies has sent both.
+TEST_F(SendCard, ACardSentIsInTheFriendsRoomWithItsNoteThoughTheGameIsKilledWhileItFlies) {
+    const QTemporaryDir friendsDevice;
+    const auto [friendOf, learner] = friendAndLearner(friendsDevice, "Sora41");
+    shareRooms(learner, friendOf);
+    app.signIn();
+    enterRoomWith("Sora41");
+    app.tap("Popup_ReadyLearning1/bt_Start");
+    waitForQuestion(app);
+    playToResult(app);
+    app.tap("UIResult/bt_Continue");
+    app.waitFor("Popup_UGUI_SendCard");
+    // A soft hyphen pasted into the note, which no one may be shown, is dropped: the server would refuse the note,
+    // and the card that waits for it.
+    app.type("input_Message", QString("See you\u00AD!"));
+    app.tap("bt_Send");
+    app.step(0.5);
+    ASSERT_TRUE(app.isShown("Popup_UGUI_SendCard")) << "the card still flies";
+    app.quit();
+
+    const auto sent = app.server.db().row<int, QString>(
+        "SELECT card, message FROM room_sent_cards s JOIN learners l ON l.id = s.learner_id WHERE l.guid = ?", learner);
+    ASSERT_TRUE(sent);
+    EXPECT_GT(std::get<0>(*sent), 0) << "the card was sent";
+    EXPECT_EQ(std::get<1>(*sent), "See you!") << "with its note";
+}
+
 TEST_F(SendCard, ACardSentByAFriendWhoseRecordCannotBeLoadedSaysSoAndOpensOnTheNextVisit) {
     const QTemporaryDir friendsDevice;
     const auto [friendOf, learner] = friendAndLearner(friendsDevice, "Sora39");

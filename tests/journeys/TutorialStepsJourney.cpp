@@ -129,13 +129,7 @@ TEST_F(TutorialSteps, InTheSevenDayPlansTrialThePlansGuideFollowsTheChallengesGu
         app.waitUntil(isLineSaid, "Nilo's line");
         app.tap("bt_Next");
     }
-    app.waitFor("Popup_NewChallenge");
-    if (app.isShown("Popup_NewChallenge/NewChallengeGroup_ComboCount/bt_Join"))
-        app.tap("Popup_NewChallenge/NewChallengeGroup_ComboCount/bt_Join");
-    else
-        app.tap("Popup_NewChallenge/NewChallengeGroup_ComboCount/bt_Detail");
-    app.waitFor("Popup_NewChallengeDetail");
-    app.tap("Popup_NewChallengeDetail/bt_ChallengeStudy");
+    studyForTheComboChallenge(app);
     app.waitUntil([] { return !NewChallengeGuidePlayMaker::Exists(); }, "the challenges' guide to end");
     // The learner went to study; the plan's guide waits for home.
     app.waitFor("Popup_ReadyLearning1");

@@ -23,6 +23,13 @@ bool isLineSaid() {
     return talk && talk->isActive() && talk->property("tapsAccepted").toBool();
 }
 
+void studyForTheComboChallenge(JourneyDriver& app) {
+    const QString combo = "Popup_NewChallenge/NewChallengeGroup_ComboCount/";
+    app.waitFor("Popup_NewChallenge");
+    app.tap(combo + (app.isShown(combo + "bt_Join") ? "bt_Join" : "bt_Detail"));
+    app.tap(app.waitFor("Popup_NewChallengeDetail/bt_ChallengeStudy"));
+}
+
 void TutorialPlayer::launchIntoTheTutorial(JourneyDriver& app, const QStringList& arguments) {
     app.launch(arguments);
     app.waitUntil([] { return TutorialPlayMaker::IsRunning() && TutorialPlayMaker::Instance().isPlaying(); },
@@ -41,23 +48,25 @@ void TutorialPlayer::press(int button) {
     m_app.tap("Popup_InitialUX/bt_Button_" + QString::number(button));
 }
 
-void TutorialPlayer::answerTheExam(bool hands) {
-    const Popup_Exam& exam = *Popup_Exam::Instance();
-    for (const ExamQuestionUI* q : exam.questions()) {
-        const QString question = QString("Popup_Exam/Question_%1/").arg(q->number());
-        if (const auto* listening = qobject_cast<const ExamQuestionListeningUI*>(q)) {
-            QList<bool> used(listening->viewAnswers().size(), false);
-            for (const QString& chunk : listening->correctAnswers()) {
-                int tile = 0;
-                while (used[tile] || listening->viewAnswers().at(tile) != chunk)
-                    ++tile;
-                used[tile] = true;
-                m_app.tap(question + QString("tile_%1").arg(tile));
-            }
-        } else {
-            m_app.tap(question + QString("tg_Example_%1").arg(q->correctIndex()));
+void TutorialPlayer::answer(const ExamQuestionUI& q) {
+    const QString question = QString("Popup_Exam/Question_%1/").arg(q.number());
+    if (const auto* listening = qobject_cast<const ExamQuestionListeningUI*>(&q)) {
+        QList<bool> used(listening->viewAnswers().size(), false);
+        for (const QString& chunk : listening->correctAnswers()) {
+            int tile = 0;
+            while (used[tile] || listening->viewAnswers().at(tile) != chunk)
+                ++tile;
+            used[tile] = true;
+            m_app.tap(question + QString("tile_%1").arg(tile));
         }
+    } else {
+        m_app.tap(question + QString("tg_Example_%1").arg(q.correctIndex()));
     }
+}
+
+void TutorialPlayer::answerTheExam(bool hands) {
+    for (const ExamQuestionUI* q : Popup_Exam::Instance()->questions())
+        answer(*q);
     if (hands)
         m_app.tap("bt_Submit");
 }

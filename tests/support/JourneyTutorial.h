@@ -8,10 +8,14 @@
 
 #include <functional>
 
+class ExamQuestionUI;
 class JourneyDriver;
 
 /// Whether Nilo has said the whole line, after which a tap goes on.
 bool isLineSaid();
+/// Waits for the challenges, which the challenges' guide opens, joins the combo challenge or, if it is joined, opens
+/// its details, and taps to study for it.
+void studyForTheComboChallenge(JourneyDriver& app);
 
 /// Plays the first-run tutorial by touch, as its screens ask.
 class TutorialPlayer {
@@ -34,6 +38,8 @@ public:
     void playStep();
     bool isHomeForGood() const;
 
+    /// Answers that question of the exam right, by touch.
+    void answer(const ExamQuestionUI& question);
     /// Answers every question of the exam right, by touch, and hands it in unless told not to.
     void answerTheExam(bool hands = true);
     /// Taps Nilo's line away once it is said.

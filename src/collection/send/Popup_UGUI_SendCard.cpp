@@ -3,6 +3,7 @@
 #include "collection/MyCardPage.h"
 #include "content/HTTPDownloader.h"
 #include "core/Format.h"
+#include "core/StringExtension.h"
 #include "courses/start/Popup_ReadyLearning1.h"
 #include "lesson/engine/LearningInfo.h"
 #include "lesson/result/ResultPorts.h"
@@ -11,6 +12,7 @@
 #include "model/UserExtensions.h"
 #include "navigation/LoadLevelController.h"
 #include "net/ClientLog.h"
+#include "net/PacketSender.h"
 #include "operations/Asking.h"
 #include "operations/InRoom.h"
 #include "operations/StudyMember.h"
@@ -151,21 +153,44 @@ void Popup_UGUI_SendCard::OnClickCard(int index) {
 void Popup_UGUI_SendCard::OnClickSend(const QString& note) {
     if (m_isSending)
         return;
-    const QString text = note.trimmed().left(LongestNote);
+    // The server takes no note with what no one may be shown, nor the card that waits for it: such is dropped here.
+    const QString text = StringExtension::WithoutUnshowable(note.trimmed().left(LongestNote), true).trimmed();
     const LearningInfo& lesson = LearningInfo::Instance();
-    if (!text.isEmpty()) {
-        if (BannedWordTable::IsExistBannedWord(text)) {
-            Popup_UGUI_MessageBox::ShowBannedWords(text);
-            return;
-        }
-        AnalyticsManager::Instance().logUserAction("Friends_CardMessage",
-                                                   {{"Message", text}, {"Opponent User", m_friendName}});
-        if (lesson.StudyMember)
-            Packet::StudyMember::ChattingMessageNtf(*lesson.StudyMember->userGUID, text, true);
+    if (!text.isEmpty() && BannedWordTable::IsExistBannedWord(text)) {
+        Popup_UGUI_MessageBox::ShowBannedWords(text);
+        return;
     }
     m_isSending = true;
     emit changed();
     emit thrown();
+    const RoomInfoPtr room = BuildingInfo::Instance().LastEnterFriendRoomInfo;
+    const CardPtr card = m_CardList.value(CenterdIndex);
+    m_sent = !card || !room ? Sent::Nothing : room->roomGUID->isEmpty() ? Sent::NoRoom : Sent::Waiting;
+    // The card goes now, lest it be lost with a game closed while it flies; the server keeps the note that comes
+    // first with it, so it waits for a note to be taken.
+    Callback<> sendCard;
+    if (m_sent == Sent::Waiting) {
+        const Answer<ThPacket::Asking::AskingAck> taken{
+            this, [this](const auto& answer) {
+                const bool isTaken = *answer->result == ThPacket::PacketResult::Asking::Success;
+                m_sent = isTaken ? Sent::Taken : Sent::Refused;
+            }};
+        sendCard = Callback<>::permanent([taken, index = card->cardIndex, guid = *room->roomGUID] {
+            // The throw plays on over the request; its end waits for the answer.
+            PacketSender::SetSpinner(false);
+            Packet::Asking::AskingReq(index, guid, taken);
+        });
+    }
+    if (!text.isEmpty()) {
+        AnalyticsManager::Instance().logUserAction("Friends_CardMessage",
+                                                   {{"Message", text}, {"Opponent User", m_friendName}});
+        if (lesson.StudyMember) {
+            Packet::StudyMember::ChattingMessageNtf(*lesson.StudyMember->userGUID, text, true, sendCard);
+            sendCard = {};
+        }
+    }
+    if (sendCard)
+        sendCard();
     m_sending = send();
 }
 
@@ -173,23 +198,14 @@ Routine Popup_UGUI_SendCard::send() {
     co_await seconds(CatchTime);
     m_avatar.PlayAnimation(MixAvatarController::AnimationType::Catch, 1);
     co_await seconds(ThrowTime - CatchTime);
-    const RoomInfoPtr room = BuildingInfo::Instance().LastEnterFriendRoomInfo;
-    const CardPtr card = m_CardList.value(CenterdIndex);
-    if (!card || !room) {
-        NextFriend();
-        co_return;
+    co_await until([this] { return m_sent != Sent::Waiting; });
+    switch (m_sent) {
+    case Sent::Nothing:
+    case Sent::Taken: NextFriend(); break;
+    case Sent::NoRoom: goHome("Card Send 에러 - RoomGUID is empty"); break;
+    case Sent::Refused: goHome("AskingReq 에러"); break;
+    case Sent::Waiting: break;
     }
-    if (room->roomGUID->isEmpty()) {
-        goHome("Card Send 에러 - RoomGUID is empty");
-        co_return;
-    }
-    Packet::Asking::AskingReq(card->cardIndex, *room->roomGUID,
-                              {this, [this](const auto& answer) {
-                                   if (*answer->result == ThPacket::PacketResult::Asking::Success)
-                                       NextFriend();
-                                   else
-                                       goHome("AskingReq 에러");
-                               }});
 }
 
 void Popup_UGUI_SendCard::NextFriend() {

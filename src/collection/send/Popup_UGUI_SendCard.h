@@ -56,6 +56,8 @@ signals:
 private:
     void InitInstance() override;
     void OnDestroy() override;
+    /// Where the card is: the answer to it, or why none was asked for.
+    enum class Sent { Waiting, Taken, Refused, Nothing, NoRoom };
     Routine send();
     void NextFriend();
     Routine PlaySound();
@@ -76,6 +78,7 @@ private:
     int CenterdIndex = -1;
     int m_turn = 0;
     bool m_isSending = false;
+    Sent m_sent = Sent::Waiting;
 };
 
 /// The card that was sent into a friend room, shown as its next lesson starts.

@@ -49,6 +49,31 @@ TEST(StringExtension, CharacterClasses) {
     EXPECT_EQ(ModifyJapaneseNewLine("a 時"), "a 時");
 }
 
+// What no one may be shown is dropped, and the rest kept as it was: a joiner stays only inside an emoji.
+TEST(StringExtension, WithoutUnshowableKeepsWhatOthersMayBeShown) {
+    const QString family = QString("\U0001F469\u200D\U0001F467");
+    const QString halfAPair = QString("a\U0001F600").left(2);
+    const struct {
+        QString text;
+        bool keepsLineBreaks;
+        QString shown;
+    } cases[] = {
+        {"See you!", false, "See you!"},
+        {QString("See you\u00AD!"), false, "See you!"},
+        {QString("Mi\u202Eaim\u200B"), false, "Miaim"},
+        {"Tab\there\rnow", false, "Tabherenow"},
+        {"two\nlines", false, "twolines"},
+        {"two\nlines", true, "two\nlines"},
+        {QString("line\u2028end"), true, "lineend"},
+        {QString("Hi \u200Dthere"), false, "Hi there"},
+        {family, false, family},
+        {halfAPair, false, "a"},
+        {QString("\uFFFD"), false, ""},
+    };
+    for (const auto& [text, keepsLineBreaks, shown] : cases)
+        EXPECT_EQ(WithoutUnshowable(text, keepsLineBreaks), shown) << text;
+}
+
 // A title too long for its line breaks before the name that is kept whole, where it would have broken inside it.
 TEST(StringExtension, ANameKeptWholeMovesToTheNextLineAsOne) {
     EXPECT_EQ(KeepWhole("カード"), "カ\u2060ー\u2060ド");

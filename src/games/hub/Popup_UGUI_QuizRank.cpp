@@ -44,13 +44,17 @@ void Popup_UGUI_QuizRank::Create(int unit) {
         const int best = mine.score.isSet() ? *mine.score : 0;
         const int price = UnitTryPrice::of(unit, tries, UnitTryPrice::isPassed(unit, tries, best));
         // A quiz try of the unit kept here that the server no longer holds open was finished on another device: it
-        // holds the unit's game back no more.
+        // holds the unit's game back no more. The learner is told, as the classroom would tell them, for the
+        // classroom now offers the quiz as a new try.
         const auto kept = OpenUnitTry::load(OpenUnitTry::Slot::Quiz);
-        if (kept && kept->course == int(MyAccount::CurrentContentsType()) && kept->unit == unit &&
-            !Packet::Quiz::isOpenTry(mine, unit, kept->tries))
+        const bool isLetGo = kept && kept->course == int(MyAccount::CurrentContentsType()) && kept->unit == unit &&
+                             !Packet::Quiz::isOpenTry(mine, unit, kept->tries);
+        if (isLetGo)
             OpenUnitTry::clear(OpenUnitTry::Slot::Quiz);
-        const auto open = [unit, price](const std::shared_ptr<QuizRankingAck>& ack) {
+        const auto open = [unit, price, isLetGo](const std::shared_ptr<QuizRankingAck>& ack) {
             PopupCreator::CreatePopup<Popup_UGUI_QuizRank>()->Init(*ack->rankingItems, unit, price);
+            if (isLetGo)
+                Popup_ToastMessage::showString("exam_try_ended_elsewhere");
         };
         Packet::Quiz::QuizRankingReq(unit, {&PopupBaseManager::Instance(), open});
     };

@@ -4,7 +4,6 @@
 #include "model/MyAccount.h"
 #include "model/TutorialController.h"
 #include "operations/Quiz.h"
-#include "protocol/Quiz.h"
 #include "tables/StringTable.h"
 #include "ui/dialogs/Popup_UGUI_MessageBox.h"
 #include "ui/popup/AndroidBackButton.h"
@@ -33,11 +32,7 @@ void UnitGame::keepTry(OpenUnitTry::Kind kind, int unit) {
     m_try.reset();
     if (isTutorial())
         return;
-    const auto ack = Packet::Quiz::quizInfoAck();
-    m_try = OpenUnitTry{.kind = kind,
-                        .course = int(MyAccount::CurrentContentsType()),
-                        .unit = unit,
-                        .tries = ack && ack->tryCount.isSet() ? *ack->tryCount : 0};
+    m_try = OpenUnitTry::paidFor(kind, int(MyAccount::CurrentContentsType()), unit, Packet::Quiz::quizInfoAck().get());
     m_try->save();
 }
 

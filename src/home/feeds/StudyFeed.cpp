@@ -101,6 +101,7 @@ void StudyFeed::Init(const BasicCardInfoPtr& cardInfo) {
     using enum CardAttributeFlag;
     m_CardInfo = cardInfo;
     m_isCardShown = false;
+    m_offersKeptTry = false;
     if (haveAllCards(Assessment) || haveAllCards(Review2))
         showFinalTest();
     else if (const QuestInfoPtr quest = quizQuest())
@@ -141,7 +142,8 @@ void StudyFeed::showQuiz(const QuestInfoPtr& info) {
     }
     m_isRetry = quest->completeType != QuestCompleteType::Quiz_Start;
     // A try that the device kept goes on for nothing.
-    const bool isPaid = quest->completeType == QuestCompleteType::Quiz_Exp && !OpenUnitTry::resumableQuiz();
+    m_offersKeptTry = OpenUnitTry::resumableQuiz().has_value();
+    const bool isPaid = quest->completeType == QuestCompleteType::Quiz_Exp && !m_offersKeptTry;
     m_retryPrice = isPaid ? CommonConfigTable::Exam().RetryGoldKey : 0;
     if (!isFirstRun())
         ShowQuestGuide(*info, QuestGuideDelay);
@@ -238,6 +240,13 @@ void StudyFeed::OnClickQuiz() {
         resumeQuiz(*open);
         return;
     }
+    if (m_offersKeptTry) {
+        // The button offered the kept try for nothing, and it has been let go since, as the unit's game found it
+        // finished on another device: the learner is told why before a new try is offered at its price.
+        Popup_ToastMessage::showString("exam_try_ended_elsewhere");
+        Init(m_CardInfo);
+        return;
+    }
     const bool isRetry = quest->completeType == QuestCompleteType::Quiz_Exp;
     if (isRetry && !canPayForRetry())
         return;
@@ -268,15 +277,17 @@ void StudyFeed::resumeQuiz(const OpenUnitTry& open) {
             Init(m_CardInfo);
             return;
         }
-        SoundController::Instance().StopAllBGM();
         const QList<BasicCardInfoPtr> unitCards = LearningExtensions::GetQuizCards(CurrentContentsType());
         const bool isPaperHeld = std::ranges::any_of(open.cards, [](int card) {
             return UserCardProcessor::GetBasicCardInfo(CurrentContentsType(), card) != nullptr;
         });
         const auto shown = [this, isHeld = isPaperHeld || !unitCards.isEmpty()](bool isShown) {
             Popup_UGUI_Spinner::Delete();
-            if (isShown)
+            // Home's music plays on until the paper shows, as for an ordinary try.
+            if (isShown) {
+                SoundController::Instance().StopAllBGM();
                 return;
+            }
             // A download that failed leaves the try kept, to go on for nothing at the next tap. Only when the course
             // holds none of its cards nor of the unit's is it let go, so that the next tap begins an ordinary try
             // instead of failing for ever.

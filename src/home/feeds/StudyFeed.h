@@ -67,6 +67,8 @@ private:
     bool m_isCardShown = false;
     bool m_isRetry = false;
     int m_retryPrice = 0;
+    /// The quiz is offered as the try that the device kept, for nothing.
+    bool m_offersKeptTry = false;
     qreal m_progress = 0;
     QString m_progressText;
 };

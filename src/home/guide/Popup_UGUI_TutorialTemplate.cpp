@@ -111,6 +111,13 @@ QRectF rectOf(const Talk::CustomFrame& frame, QSizeF screen) {
 Popup_UGUI_TutorialTemplate* Popup_UGUI_TutorialTemplate::OpenFor(const QObject* owner, Speaker speaker) {
     auto* talk = PopupCreator::CreatePopup<Popup_UGUI_TutorialTemplate>();
     if (talk) {
+        // A new speaker takes the talk whole: what the last one left for its taps, more lines of its own or a close,
+        // would act on the new one's line.
+        if (talk->openedBy != owner || talk->m_speaker != speaker) {
+            talk->m_isSimpleTalkMode = false;
+            talk->m_linesToCome.clear();
+            talk->OnNext = {};
+        }
         talk->openedBy = owner;
         talk->m_speaker = speaker;
     }

@@ -11,6 +11,7 @@
 #include "model/UserCardProcessor.h"
 #include "model/iOSKeyChain.h"
 #include "protocol/Login.h"
+#include "protocol/Quiz.h"
 #include "support/EngineTest.h"
 #include "tables/BuiltInTables.h"
 #include "tables/ContentsTable.h"
@@ -112,6 +113,29 @@ TEST_F(Account, KeepsAQuizsTryAndAGamesApart) {
     EXPECT_FALSE(OpenUnitTry::load(Game));
     ASSERT_TRUE(OpenUnitTry::load(Quiz)) << "the game's end lets the paper be";
     EXPECT_EQ(OpenUnitTry::load(Quiz)->kind, OpenUnitTry::Kind::Exam);
+}
+
+// A try just paid for, the unit game's or the classroom quiz's, counts the unit's tries that the server's answer to the
+// payment gave, and none when there was no count; its clock has not started and it has not been handed in.
+TEST_F(Account, ATryJustPaidForCountsTheTriesThatTheServersAnswerGave) {
+    using ThPacket::Quiz::QuizInfoAck;
+    const QuizInfoAck counted{.tryCount = 3, .quizLimitTime = 600};
+    const QuizInfoAck uncounted{.quizLimitTime = 600};
+    const struct {
+        const QuizInfoAck* paid;
+        int tries;
+    } cases[] = {{&counted, 3}, {&uncounted, 0}, {nullptr, 0}};
+    for (const auto& [paid, tries] : cases) {
+        for (const auto kind : {OpenUnitTry::Kind::Exam, OpenUnitTry::Kind::WordJump}) {
+            const OpenUnitTry open = OpenUnitTry::paidFor(kind, int(OtherCourse), 4, paid);
+            EXPECT_EQ(open.kind, kind);
+            EXPECT_EQ(open.course, int(OtherCourse));
+            EXPECT_EQ(open.unit, 4);
+            EXPECT_EQ(open.tries, tries);
+            EXPECT_FALSE(open.hasStarted());
+            EXPECT_EQ(open.handedInWith, -1);
+        }
+    }
 }
 
 // What the device kept may have been spoilt on disk: a try whose numbers are out of range, or not numbers, reads as

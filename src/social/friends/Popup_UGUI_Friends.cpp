@@ -12,6 +12,16 @@
 #include "ui/popup/AskedFrom.h"
 #include "ui/popup/PopupCreator.h"
 
+namespace {
+
+/// Each ask for the three lists is numbered. A slow answer, or one sent again after it failed, may bring an older
+/// ask's lists after a newer one's, with requests answered since: they neither count nor show over the newer ones.
+int lastAsked = 0;
+int lastCounted = 0;
+int lastShown = 0;
+
+} // namespace
+
 void Popup_UGUI_Friends::Create(const Callback<>& dropped) {
     ask(true, dropped);
 }
@@ -25,9 +35,12 @@ void Popup_UGUI_Friends::ask(bool opens, const Callback<>& dropped) {
     using namespace Packet::StudyMember;
     // Once all three answers are in: a refill fills the list only while it is open, and a list that comes after the
     // learner went on opens nowhere, keeping the count of requests that came with it.
-    const auto show = [opens, asked = AskedFrom(), dropped](const QList<MemberItemPtr>& requests,
-                                                            const QList<MemberItemPtr>& recommended,
-                                                            const MyFriendAckPtr& friends) {
+    const int ask = ++lastAsked;
+    const auto show = [opens, ask, asked = AskedFrom(), dropped](const QList<MemberItemPtr>& requests,
+                                                                 const QList<MemberItemPtr>& recommended,
+                                                                 const MyFriendAckPtr& friends) {
+        if (ask < lastShown)
+            return;
         Popup_UGUI_Friends* popup = Instance();
         if (!popup) {
             if (!opens)
@@ -38,24 +51,29 @@ void Popup_UGUI_Friends::ask(bool opens, const Callback<>& dropped) {
             }
             popup = PopupCreator::CreatePopup<Popup_UGUI_Friends>();
         }
+        lastShown = ask;
         popup->Init(requests, recommended, friends);
     };
-    FriendAcceptListReq(Callback<std::shared_ptr<Msg::FriendAcceptListAck>>::permanent([show](const auto& requests) {
-        if (!requests)
-            return;
-        // The list is whole, so it holds the count that home's friends tab shows.
-        FriendRequests::setRequestCount(int(requests->memberItems->size()));
-        RecommendedMemberReq(
-            Callback<std::shared_ptr<Msg::RecommendedMemberAck>>::permanent([show, requests](const auto& recommended) {
-                if (!recommended)
-                    return;
-                MyFriendReq(1, SortType::Descending,
-                            Callback<MyFriendAckPtr>::permanent([show, requests, recommended](const auto& friends) {
-                                if (friends)
-                                    show(requests->memberItems, recommended->memberItems, friends);
-                            }));
-            }));
-    }));
+    FriendAcceptListReq(
+        Callback<std::shared_ptr<Msg::FriendAcceptListAck>>::permanent([show, ask](const auto& requests) {
+            if (!requests)
+                return;
+            // The list is whole, so it holds the count that home's friends tab shows.
+            if (ask > lastCounted) {
+                lastCounted = ask;
+                FriendRequests::setRequestCount(int(requests->memberItems->size()));
+            }
+            RecommendedMemberReq(Callback<std::shared_ptr<Msg::RecommendedMemberAck>>::permanent(
+                [show, requests](const auto& recommended) {
+                    if (!recommended)
+                        return;
+                    MyFriendReq(1, SortType::Descending,
+                                Callback<MyFriendAckPtr>::permanent([show, requests, recommended](const auto& friends) {
+                                    if (friends)
+                                        show(requests->memberItems, recommended->memberItems, friends);
+                                }));
+                }));
+        }));
 }
 
 void Popup_UGUI_Friends::Init(const QList<MemberItemPtr>& requests, const QList<MemberItemPtr>& recommended,

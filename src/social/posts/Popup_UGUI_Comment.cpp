@@ -381,9 +381,11 @@ void Popup_UGUI_Comment::send(const QString& comment) {
 
 /// The server takes a comment in silence and keeps it only where the learner may still write: not on a post deleted
 /// meanwhile, nor where its owner has blocked them or their group has let them go since. A post whose comments have
-/// all gone with it is gone; any other says that the comment was not posted, and stays.
+/// all gone with it is gone, and so is one left without any, but in a guestbook: elsewhere a post that the learner
+/// can read takes their comment. Any other says that the comment was not posted, and stays.
 void Popup_UGUI_Comment::countComments() {
-    if (m_list.size() == 0 && m_hadRows) {
+    const bool takesEveryComment = m_type != Type::Guestbook;
+    if (m_list.size() == 0 && (m_hadRows || takesEveryComment)) {
         postGone();
         return;
     }

@@ -6,6 +6,7 @@
 #include "engine/Engine.h"
 #include "engine/UtilPlayerPrefs.h"
 #include "home/BuildingManager.h"
+#include "home/BuildingRows.h"
 #include "home/bars/BuildingBottomUIController.h"
 #include "home/bars/BuildingTopUIController.h"
 #include "home/guide/Popup_UGUI_TutorialTemplate.h"
@@ -41,8 +42,6 @@
 namespace {
 
 constexpr auto Next = "NEXT";
-/// The bit of the building's flags that says the prize challenge is open.
-constexpr int PrizeChallengeBit = 4;
 constexpr double FirstGuideDelay = 0.2;
 
 /// The answers keep their place in the runner, which has a map whenever it runs.
@@ -60,8 +59,7 @@ QString courseTypeOf(ContentsType course, const QString& basic) {
 void showPrizeChallengeIcon() {
     if (!BuildingManager::Exists() || !BuildingManager::Instance().Info)
         return;
-    const bool isOpen = (*BuildingManager::Instance().Info->buildingInfoExFlag >> PrizeChallengeBit & 1) != 0;
-    BuildingManager::Instance().topBar()->challengeEvent()->Init(isOpen);
+    BuildingManager::Instance().topBar()->challengeEvent()->Init(hasBuildingFlag(BuildingFlag::ChallengeEvent));
 }
 
 void letTabsBeTouched() {

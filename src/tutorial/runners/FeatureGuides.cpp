@@ -27,9 +27,6 @@ QString MyInfoGuidePlayMaker::jumpState() const {
 
 namespace {
 
-/// The bit of home's flags that shows the challenges' row.
-constexpr int ChallengeFeedBit = 6;
-
 bool isHomeClear() {
     if (Engine::scenes().activeSceneName() != "Building" || !BuildingManager::Exists())
         return false;
@@ -147,8 +144,7 @@ void resumeAtHome() {
 } // namespace HandedOverGuides
 
 bool NewChallengeGuidePlayMaker::IsDue() {
-    return BuildingManager::Exists() && BuildingManager::Instance().Info &&
-           (*BuildingManager::Instance().Info->buildingInfoExFlag >> ChallengeFeedBit & 1) != 0;
+    return GuidedRows::get().hasChallengeRow();
 }
 
 void NewChallengeGuidePlayMaker::Finish() {
@@ -164,8 +160,8 @@ void NewChallengeGuidePlayMaker::Finish() {
 }
 
 bool DailyPlanGuidePlayMaker::IsDue() {
-    return GroupTestManager::Instance().isInSevenDayPlanTrial() && BuildingManager::Exists() &&
-           BuildingManager::Instance().Info && BuildingManager::Instance().Info->sevenDaysPlanInfo.isSet();
+    return BuildingManager::Exists() && BuildingManager::Instance().Info &&
+           BuildingManager::Instance().Info->sevenDaysPlanInfo.isSet();
 }
 
 void ChangeContentsPlayMaker::Init() {

@@ -97,7 +97,7 @@ class DailyPlanGuidePlayMaker : public FeatureGuide<DailyPlanGuidePlayMaker> {
 public:
     static constexpr const char* m_LocalDefalutName = "dailyPlanGuide";
 
-    /// Whether the learner is in the seven-day plan's test and home has the plan, at which the guide points.
+    /// Whether home has the plan, at which the guide points; asked only of a learner in the seven-day plan's test.
     static bool IsDue();
 };
 

@@ -215,3 +215,37 @@ TEST_F(CompletionActions, CompletingTheFriendRoomsPartEndsNoRunner) {
 }
 
 } // namespace
+
+// A guide's step said over one of home's own lines takes the talk whole: the tap that moves the guide on leaves its
+// next line standing, rather than closing the talk as home's line would.
+TEST_F(TalkActions, AGuidesStepOverOneOfHomesLinesKeepsItsNextLineAfterTheTap) {
+    QString error;
+    const auto graph = GuideGraph::read(R"({"name": "test", "start": "A", "states": [
+        {"name": "A", "actions": [{"type": "TutorialHighlightTalkAction",
+            "params": {"highlightType": "None", "stringIndex": "home_guide_next"}}], "transitions": {"NEXT": "B"}},
+        {"name": "B", "actions": [{"type": "TutorialHighlightTalkAction",
+            "params": {"highlightType": "None", "stringIndex": "home_guide_next"}}], "transitions": {"NEXT": "C"}},
+        {"name": "C", "actions": [], "transitions": {}}]})",
+                                        &error);
+    ASSERT_TRUE(graph) << error.toStdString();
+    QObject home;
+    Talk::OpenFor(&home)->InitSimpleTalk({"home's line"}, true, false);
+    step();
+    GuideMachine& guide = play<QuestGuidePlayMaker>(graph);
+    step(1.5);
+    const QPointer<Talk> talk = Talk::Instance();
+    ASSERT_TRUE(talk);
+    talk->OnClickNext();
+    step();
+    ASSERT_EQ(guide.activeStateName(), "B");
+    ASSERT_TRUE(talk);
+    EXPECT_TRUE(talk->isActive() && !talk->isClosing()) << "the guide's next line stands";
+
+    step(1.5);
+    talk->OnClickNext();
+    step();
+    EXPECT_EQ(guide.activeStateName(), "C") << "its tap moves the guide on";
+    QuestGuidePlayMaker::End();
+    Talk::Delete();
+    step();
+}

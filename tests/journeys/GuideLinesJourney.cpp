@@ -1,0 +1,67 @@
+#include "core/WallClock.h"
+#include "engine/Engine.h"
+#include "model/TutorialController.h"
+#include "support/Journey.h"
+#include "support/JourneyLesson.h"
+#include "support/JourneyTutorial.h"
+#include "tutorial/runners/FeatureGuides.h"
+
+#include <QQuickItem>
+
+namespace {
+
+/// Where Nilo's lines stand over the screens that they speak of.
+class GuideLines : public Journey {
+protected:
+    /// The game, left in the background for five hours, begins again at home: what Nilo said goes with the scene.
+    void beginAgainAfterALongAbsence() {
+        WallClock::set(WallClock::now());
+        Engine::instance().setPaused(true);
+        WallClock::advance(5 * 3600);
+        Engine::instance().setPaused(false);
+        app.tap(app.waitFor("Popup_UGUI_MessageBox/bt_Ok"));
+        app.waitForHome();
+        app.closeAttendance();
+    }
+
+    /// Whether Nilo, his line and its button leave that item of the screen under them in sight.
+    bool isInSight(const QString& name) const {
+        const QQuickItem* item = app.find(name);
+        if (!item)
+            return false;
+        const QRectF place = item->mapRectToItem(app.stage(), item->boundingRect());
+        for (const char* part : {"Popup_UGUI_TutorialTemplate/go_TopGroup",
+                                 "Popup_UGUI_TutorialTemplate/go_BottomGroup", "Popup_UGUI_TutorialTemplate/bt_Next"}) {
+            const QQuickItem* talk = app.find(part);
+            if (talk && talk->mapRectToItem(app.stage(), talk->boundingRect()).intersects(place))
+                return false;
+        }
+        return true;
+    }
+};
+
+// As the first lessons' guide asks for the invitation that it has ticked a friend on, Nilo leaves its title and the
+// ticked friend in sight, at its first showing as when it opens it again after the game was begun again.
+TEST_F(GuideLines, TheFirstLessonsInvitationShowsItsTitleAndTheTickedFriendUnderNilosLine) {
+    signInAs(app);
+    TutorialController& guides = TutorialController::Instance();
+    guides.SetAllGuideData(false);
+    guides.CompleteGuide(Guide::FirstLearning); // the first lesson is played: the guide goes on to the friend's room
+    FirstLearningPlayMaker::Instance().Init();
+    const auto step = [] { return FirstLearningPlayMaker::Instance().machine().activeStateName(); };
+    app.waitUntil([&] { return step() == "FirstLearning_InviteTalk" && isLineSaid(); }, "the invitation");
+    app.tap("Popup_UGUI_TutorialTemplate/bt_Next");
+    for (const bool isAgain : {false, true}) {
+        SCOPED_TRACE(isAgain ? "opened again" : "first shown");
+        if (isAgain)
+            beginAgainAfterALongAbsence();
+        app.waitUntil([&] { return step() == "FirstLearning_InviteSendTalk" && isLineSaid(); }, "the line to send it");
+        app.waitFor("Popup_BuildingFriendsInvite/UserListItem");
+        app.screenshot(isAgain ? "Guide_FirstLearning_InvitationAgain" : "Guide_FirstLearning_Invitation", 0.5);
+        EXPECT_TRUE(isInSight("Popup_BuildingFriendsInvite/tmp_Title"));
+        EXPECT_TRUE(isInSight("Popup_BuildingFriendsInvite/UserListItem")) << "the ticked friend";
+        EXPECT_TRUE(isInSight("Popup_BuildingFriendsInvite/bt_Ok"));
+    }
+}
+
+} // namespace
