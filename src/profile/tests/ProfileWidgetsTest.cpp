@@ -146,6 +146,43 @@ TEST_F(ProfileWidgets, APaintedPictureComesFromThePoolAtItsDrawnSizeAndAMovingOn
     EXPECT_FALSE(paintedOnMain);
 }
 
+// A figure that talks opens and shuts its mouth faster than a busy pool may paint: a picture that lands after the
+// piece has moved on is still kept for the piece's next turn, or the mouth would never be seen open.
+TEST_F(ProfileWidgets, APaintedPictureThatLandsAfterItsPieceMovedOnIsSharedForItsNextTurn) {
+    SharedTextureController::DestroyAll();
+    static QSemaphore held;
+    DownloadRawTexture::AddPainter("held", [](const QString& name, QSize) {
+        held.tryAcquire(1, 5000); // Not for ever, so that a picture asked for again cannot hang the test.
+        QImage picture(4, 4, QImage::Format_ARGB32_Premultiplied);
+        picture.fill(name == "open" ? Qt::red : Qt::blue);
+        return PaintedPicture{picture, true};
+    });
+    PictureItem mouth;
+    mouth.setProperty("keepsPicture", true);
+    mouth.setSize({4, 4});
+    mouth.setTextureSize({4, 4});
+    mouth.setProperty("resource", "held:open");
+    mouth.setProperty("resource", "held:shut");
+    held.release(2);
+    QThreadPool::globalInstance()->waitForDone();
+    ASSERT_TRUE(stepUntil([&] { return mouth.isReady(); }));
+    EXPECT_EQ(mouth.image()->texture().pixelColor(0, 0), QColor(Qt::blue)) << "the last asked for is shown";
+
+    mouth.setProperty("resource", "held:open");
+    ASSERT_TRUE(mouth.isReady());
+    EXPECT_EQ(mouth.image()->texture().pixelColor(0, 0), QColor(Qt::red)) << "shown at once, as painted already";
+
+    DownloadRawTexture dropped;
+    dropped.IsSharedTexture = true;
+    dropped.StartAsyncDownloadByResources("held:gone");
+    dropped.DestroyAssetDownload();
+    held.release();
+    QThreadPool::globalInstance()->waitForDone();
+    step();
+    EXPECT_FALSE(dropped.hasTexture()) << "a reading stopped shows nothing";
+    EXPECT_FALSE(SharedTextureController::GetTexture("held:gone").isNull());
+}
+
 TEST_F(ProfileWidgets, ABuiltInPictureIsReadAtItsDrawnSizeAndSharedOnlyWhileShown) {
     SharedTextureController::DestroyAll();
     const QString mia = Portrait::npcPicture("Mia");
