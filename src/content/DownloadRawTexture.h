@@ -69,7 +69,8 @@ public:
     /// painted instead, by the painter given for that kind.
     void StartDownloadByResources(const QString& path, bool isPixelPerfect = false);
     /// The same, with the resource read off the main thread. It shows as soon as it has been read, within the frame
-    /// when a test steps the clock, unless another picture has been shown meanwhile; a later start drops it.
+    /// when a test steps the clock, unless another picture has been shown meanwhile; a later start drops it, though a
+    /// shared one still goes into the table once it has been read.
     void StartAsyncDownloadByResources(const QString& path, bool isPixelPerfect = false);
     /// Paints the resources "kind:name" from now on.
     static void AddPainter(const QString& kind, const PicturePainter& painter);
@@ -96,6 +97,8 @@ signals:
     void downloaded();
 
 private:
+    /// Shows nothing more of the resource being read; what it paints still goes into the shared table.
+    void stopReading();
     /// False if the shared table had the picture.
     bool prepare(const QString& name, const QString& url);
     bool showShared(const QString& name, bool atNativeSize, QSize drawn = {});
@@ -104,7 +107,7 @@ private:
     void OnDownloaded();
 
     UDAssetDownload m_download{UDAssetDownload::Kind::Texture};
-    QPointer<QObject> m_reading; ///< Watches the resource being read off the main thread.
+    QPointer<QObject> m_reading; ///< Watches the resource being read off the main thread; it deletes itself.
     QString m_texName;
     int m_version = -1;
     bool m_isPixelPerfect = false;
