@@ -32,12 +32,14 @@ using EngineHelpers = EngineTest;
 // the engine: the engine goes only once the pool's work is done.
 TEST_F(EngineHelpers, TheEngineGoesOnlyOnceTheWorkOnThePoolIsDone) {
     const auto done = std::make_shared<std::atomic<bool>>(false);
+    // Far longer than restarting the engine takes, so that only a wait for the pool can see it done.
     QThreadPool::globalInstance()->start([done] {
-        QThread::msleep(100);
+        QThread::msleep(1000);
         *done = true;
     });
     restartEngine();
     EXPECT_TRUE(*done);
+    EXPECT_EQ(QThreadPool::globalInstance()->activeThreadCount(), 0);
 }
 
 TEST_F(EngineHelpers, TelegramsArriveByTimeAndThenInTheOrderSent) {
