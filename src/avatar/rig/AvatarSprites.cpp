@@ -3,16 +3,12 @@
 #include "content/DownloadRawTexture.h"
 #include "core/Resources.h"
 
-#include <QCoreApplication>
-#include <QMutexLocker>
 #include <QPainter>
 #include <QSvgRenderer>
-#include <QThread>
 
 namespace {
 
 constexpr QRectF Canvas{0, 0, 240, 360};
-constexpr qsizetype CacheBytes = 12 * 1024 * 1024;
 constexpr QChar TintMark = u'~';
 
 QString pathOf(const QString& sprite) {
@@ -29,16 +25,9 @@ QRect areaOf(const QString& text) {
     return {numbers.value(0).toInt(), numbers.value(1).toInt(), numbers.value(2).toInt(), numbers.value(3).toInt()};
 }
 
-/// The sprites that the game's pictures are painted from. The pool's threads may still paint as the program ends:
-/// they are never destroyed.
-AvatarSprites& painted() {
-    static auto* const sprites = new AvatarSprites;
-    return *sprites;
-}
-
 } // namespace
 
-void AvatarSprites::paintLayer(QPainter& painter, const QString& layer) const {
+void AvatarSprites::paintLayer(QPainter& painter, const QString& layer) {
     std::optional<QByteArray> svg = Resources::read(pathOf(layer.section(TintMark, 0, 0)));
     if (!svg)
         return;
@@ -46,14 +35,12 @@ void AvatarSprites::paintLayer(QPainter& painter, const QString& layer) const {
     QSvgRenderer(*svg).render(&painter, Canvas);
 }
 
-AvatarSprites::AvatarSprites() : m_painted(CacheBytes) {}
-
 void AvatarSprites::install() {
     static const bool installed = [] {
         DownloadRawTexture::AddPainter("avatar", [](const QString& name, QSize drawn) {
             QSize size;
             // Painted at the size asked for: a larger one is painted again.
-            return PaintedPicture{painted().requestImage(name, &size, drawn), false};
+            return PaintedPicture{requestImage(name, &size, drawn), false};
         });
         return true;
     }();
@@ -70,14 +57,6 @@ QImage AvatarSprites::requestImage(const QString& id, QSize* size, const QSize& 
     const QRect area = areaOf(layers.takeFirst());
     *size = requestedSize.isEmpty() ? area.size() : requestedSize;
 
-    const QString key = QString("%1x%2 %3").arg(size->width()).arg(size->height()).arg(id);
-    {
-        const QMutexLocker locked(&m_lock);
-        if (const QImage* known = m_painted.object(key))
-            return *known;
-    }
-
-    // Painted without the lock, so that a piece that is known already never waits for one that is being painted.
     QImage picture(*size, QImage::Format_ARGB32_Premultiplied);
     picture.fill(Qt::transparent);
     {
@@ -85,13 +64,6 @@ QImage AvatarSprites::requestImage(const QString& id, QSize* size, const QSize& 
         painter.setWindow(area);
         for (const QString& layer : std::as_const(layers))
             paintLayer(painter, layer);
-    }
-    // A picture painted on the pool lives on in what shows it, which the game's table of pictures shares while it is
-    // shown; kept here too, it would hold the figures of every screen left since. Only the main thread keeps, so no
-    // two keep the same piece.
-    if (QThread::currentThread() == QCoreApplication::instance()->thread()) {
-        const QMutexLocker locked(&m_lock);
-        m_painted.insert(key, new QImage(picture), picture.sizeInBytes()); // The cache owns it.
     }
     return picture;
 }

@@ -1,8 +1,6 @@
 #pragma once
 
-#include <QCache>
 #include <QImage>
-#include <QMutex>
 
 class QPainter;
 
@@ -10,14 +8,11 @@ class QPainter;
 ///
 /// A picture's name is "x,y,width,height;layer;layer": an area of the 240 by 360 canvas that all sprites share, and
 /// what to paint there from back to front. The pieces of the rig ask for them as the resources "avatar:<name>", which
-/// the pool that reads the game's pictures paints; only what the main thread paints is kept here, since what the pool
-/// paints lives on in the pictures that show it.
+/// the pool that reads the game's pictures paints. Nothing is kept here: a picture lives on in what shows it, and the
+/// game's table of pictures shares it while it is shown.
 class AvatarSprites {
 public:
     static constexpr QChar Separator = u';';
-
-    AvatarSprites();
-    virtual ~AvatarSprites() = default;
 
     /// Has the game's pictures paint the pieces of avatars, unless they do already.
     static void install();
@@ -26,14 +21,10 @@ public:
 
     /// The picture of `id`, at `requestedSize` or, for none, one pixel to a unit of the canvas; `size` is set to its
     /// size.
-    QImage requestImage(const QString& id, QSize* size, const QSize& requestedSize);
-
-protected:
-    /// Paints one layer of an address onto the canvas.
-    virtual void paintLayer(QPainter& painter, const QString& layer) const;
+    /// It may be called from several threads at once.
+    static QImage requestImage(const QString& id, QSize* size, const QSize& requestedSize);
 
 private:
-    /// Guards the cache alone: pieces are painted outside it.
-    QMutex m_lock;
-    QCache<QString, QImage> m_painted;
+    /// Paints one layer of an address onto the canvas.
+    static void paintLayer(QPainter& painter, const QString& layer);
 };
