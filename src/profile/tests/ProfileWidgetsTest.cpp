@@ -8,6 +8,7 @@
 #include "tables/BuiltInTables.h"
 
 #include <QCoreApplication>
+#include <QQuickWindow>
 #include <QSemaphore>
 #include <QThread>
 #include <QThreadPool>
@@ -181,6 +182,58 @@ TEST_F(ProfileWidgets, APaintedPictureThatLandsAfterItsPieceMovedOnIsSharedForIt
     step();
     EXPECT_FALSE(dropped.hasTexture()) << "a reading stopped shows nothing";
     EXPECT_FALSE(SharedTextureController::GetTexture("held:gone").isNull());
+}
+
+// Four bands, red, green, blue and yellow, from left to right, on a picture twice as wide as it is high.
+TEST_F(ProfileWidgets, APictureIsDrawnFittedCroppedTintedAndRoundedAsAsked) {
+    DownloadRawTexture::AddPainter("bands", [](const QString&, QSize) {
+        QImage picture(40, 20, QImage::Format_ARGB32_Premultiplied);
+        const QList<QColor> bands{Qt::red, Qt::green, Qt::blue, Qt::yellow};
+        for (int x = 0; x < picture.width(); ++x) {
+            for (int y = 0; y < picture.height(); ++y)
+                picture.setPixelColor(x, y, bands[x / 10]);
+        }
+        return PaintedPicture{picture, true};
+    });
+    QQuickWindow window;
+    window.setColor(Qt::white);
+    window.resize(400, 100);
+    QList<PictureItem*> views;
+    for (int place = 0; place < 4; ++place) {
+        auto* view = new PictureItem(window.contentItem());
+        view->setPosition({place * 100.0, 0});
+        view->setSize({100, 100});
+        view->setTextureSize({100, 100});
+        views.append(view);
+    }
+    views[1]->setProperty("crop", true);
+    views[2]->setProperty("color", QColor(Qt::green));
+    views[3]->setProperty("crop", true);
+    views[3]->setProperty("radius", 30);
+    for (PictureItem* view : views)
+        view->setProperty("resource", "bands:");
+    ASSERT_TRUE(stepUntil([&] { return std::ranges::all_of(views, &PictureItem::isReady); }));
+    const QImage shown = window.grabWindow();
+    ASSERT_FALSE(shown.isNull());
+    const auto at = [&](int x, int y) { return shown.pixelColor(x, y).name(); };
+    const struct {
+        QPoint point;
+        QColor colour;
+        const char* what;
+    } cases[] = {
+        {{10, 50}, Qt::red, "fitted: the first band"},
+        {{90, 50}, Qt::yellow, "fitted: the last band"},
+        {{50, 10}, Qt::white, "fitted: nothing above the picture"},
+        {{110, 50}, Qt::green, "cropped: its middle half"},
+        {{190, 50}, Qt::blue, "cropped: its middle half"},
+        {{110, 10}, Qt::green, "cropped: it fills the item"},
+        {{210, 50}, Qt::black, "tinted: red in green"},
+        {{240, 50}, Qt::green, "tinted: green in green"},
+        {{301, 1}, Qt::white, "rounded: the corner is cut"},
+        {{310, 50}, Qt::green, "rounded: within its corners"},
+    };
+    for (const auto& [point, colour, what] : cases)
+        EXPECT_EQ(at(point.x(), point.y()), colour.name()) << what;
 }
 
 TEST_F(ProfileWidgets, ABuiltInPictureIsReadAtItsDrawnSizeAndSharedOnlyWhileShown) {
