@@ -15,15 +15,15 @@
 
 namespace {
 
-/// What a texture is made from: the window, the picture, its colour, and for one made apart the size in pixels and
-/// the item it is made for.
-using TextureKey = std::tuple<const QQuickWindow*, qint64, QRgb, QSize, const void*>;
+/// What a texture is made from: the window, the picture, its colour, and for one made apart the size in pixels, its
+/// shape and the item it is made for.
+using TextureKey = std::tuple<const QQuickWindow*, qint64, QRgb, QSize, qint64, const void*>;
 
 struct KeyOrder {
     bool operator()(const TextureKey& a, const TextureKey& b) const {
         const auto flat = [](const TextureKey& key) {
-            const auto& [window, picture, colour, size, item] = key;
-            return std::tuple(window, picture, colour, size.width(), size.height(), item);
+            const auto& [window, picture, colour, size, shape, item] = key;
+            return std::tuple(window, picture, colour, size.width(), size.height(), shape, item);
         };
         return flat(a) < flat(b);
     }
@@ -135,14 +135,17 @@ QSGNode* PictureItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
 
     // One texture of the picture as it is, shared; one made apart where it is rounded, or would alias when shrunk.
     QSize madeSize;
+    qint64 shape = 0;
     const void* madeFor = nullptr;
     if (isRounded) {
         madeSize = (shown.size() * density).toSize().expandedTo({1, 1});
+        // Its corners, and where the picture lies in it.
+        shape = qRound64(m_radius * 64) * 2 + (m_crops ? 1 : 0);
         madeFor = this;
     } else if (isFarLarger) {
         madeSize = targetPixels;
     }
-    const TextureKey key{window(), picture.cacheKey(), m_color.rgba(), madeSize, madeFor};
+    const TextureKey key{window(), picture.cacheKey(), m_color.rgba(), madeSize, shape, madeFor};
     if (!node) {
         node = new PictureNode(window()->createImageNode());
         node->image->setFiltering(QSGTexture::Linear);
@@ -170,6 +173,10 @@ QSGNode* PictureItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
             painter.drawRoundedRect(QRectF({}, QSizeF(madeSize)), radius, radius);
             return rounded;
         });
+        if (!node->texture) {
+            delete node;
+            return nullptr;
+        }
         node->key = key;
         node->image->setTexture(node->texture.get());
     }
