@@ -6,10 +6,12 @@
 #include "engine/BackgroundWork.h"
 #include "engine/Switchable.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFutureWatcher>
 #include <QImageReader>
 #include <QPromise>
+#include <QReadWriteLock>
 #include <QThreadPool>
 
 namespace {
@@ -17,13 +19,31 @@ namespace {
 /// Drawings are rendered at least this large on their longer side, so that small icons stay sharp when enlarged.
 constexpr int DrawingSize = 512;
 
-struct Resource {
-    QImage image;
-    bool isWhole = true;
+using Resource = PaintedPicture;
+
+/// The painters of each kind of painted resource. Never destroyed, since a thread of the pool may be painting still
+/// as the program ends.
+struct Painters {
+    QReadWriteLock lock;
+    QHash<QString, PicturePainter> byKind;
 };
+
+Painters& painters() {
+    static auto* const all = new Painters;
+    return *all;
+}
 
 /// Read to cover `drawn` where that is given and smaller than the picture; a drawing is rendered at that size.
 Resource loadResource(const QString& path, QSize drawn) {
+    // No resource's path holds a colon.
+    if (const qsizetype colon = path.indexOf(':'); colon > 0) {
+        PicturePainter painter;
+        {
+            const QReadLocker reading(&painters().lock);
+            painter = painters().byKind.value(path.left(colon));
+        }
+        return painter ? painter(path.mid(colon + 1), drawn) : Resource();
+    }
     for (const QString extension : {"svg", "png", "jpg"}) {
         const QString file = ":/" + path + '.' + extension;
         if (!QFile::exists(file))
@@ -88,7 +108,7 @@ bool DownloadRawTexture::StartDownloadWithoutVersion(const QString& name, const 
 }
 
 void DownloadRawTexture::StartDownloadByResources(const QString& path, bool isPixelPerfect) {
-    delete m_reading;
+    stopReading();
     const QSize drawn = isPixelPerfect ? QSize() : drawnSize();
     if (showShared(path, isPixelPerfect, drawn))
         return;
@@ -97,31 +117,48 @@ void DownloadRawTexture::StartDownloadByResources(const QString& path, bool isPi
 }
 
 void DownloadRawTexture::StartAsyncDownloadByResources(const QString& path, bool isPixelPerfect) {
-    delete m_reading; // A reading that was under way is no longer wanted.
+    stopReading(); // A reading that was under way is no longer wanted here.
     const QSize drawn = isPixelPerfect ? QSize() : drawnSize();
     if (showShared(path, isPixelPerfect, drawn))
         return;
     auto loading = std::make_shared<QPromise<Resource>>();
     loading->start();
-    auto* watcher = new QFutureWatcher<Resource>(this);
+    // The watcher outlives a reading that is stopped, and this picture too: what was painted for the table goes into
+    // it all the same, so that a figure that blinks or talks faster than the pool paints finds it on its next turn.
+    auto* watcher = new QFutureWatcher<Resource>(QCoreApplication::instance());
     m_reading = watcher;
     const QImage before = texture();
     // Shown from the watcher's signal, not in a routine's next frame, so that a screen that is built stands with its
     // pictures when its frame ends; what the table shares is decided now, as the caller asks.
-    connect(watcher, &QFutureWatcherBase::finished, this,
-            [this, watcher, path, isPixelPerfect, isShared = IsSharedTexture, before] {
-                m_reading.clear();
+    connect(watcher, &QFutureWatcherBase::finished, watcher,
+            [self = QPointer(this), watcher, path, isPixelPerfect, isShared = IsSharedTexture, before] {
                 watcher->deleteLater();
                 const Resource read = watcher->result();
+                const bool isWanted = self && self->m_reading.data() == watcher;
+                if (isWanted)
+                    self->m_reading.clear();
+                if (read.image.isNull())
+                    return;
+                if (!isWanted) {
+                    // Kept for the next that asks, unless the table has one as large already.
+                    if (isShared && SharedTextureController::GetTexture(path, read.image.size()).isNull())
+                        SharedTextureController::AddBuiltIn(path, read.image, read.isWhole);
+                    return;
+                }
                 // A picture that has been shown meanwhile, a downloaded one above all, stays.
-                if (!read.image.isNull() && texture().cacheKey() == before.cacheKey())
-                    showBuiltIn(path, read.image, read.isWhole, isPixelPerfect, isShared);
+                if (self->texture().cacheKey() == before.cacheKey())
+                    self->showBuiltIn(path, read.image, read.isWhole, isPixelPerfect, isShared);
             });
     watcher->setFuture(loading->future());
     QThreadPool::globalInstance()->start([loading, path, drawn, work = BackgroundWork()] {
         loading->addResult(loadResource(path, drawn));
         loading->finish();
     });
+}
+
+void DownloadRawTexture::AddPainter(const QString& kind, const PicturePainter& painter) {
+    const QWriteLocker writing(&painters().lock);
+    painters().byKind.insert(kind, painter);
 }
 
 bool DownloadRawTexture::IsOldImageDownloaded(const QString& name, bool isGroupImage) {
@@ -138,16 +175,20 @@ bool DownloadRawTexture::IsOldImageDownloaded(const QString& name, bool isGroupI
 }
 
 void DownloadRawTexture::DestroyTexture() {
-    delete m_reading; // Nor is a picture still being read shown afterwards.
+    stopReading(); // Nor is a picture still being read shown afterwards.
     m_isDownloading = false;
     if (!IsSharedTexture)
         setTexture({});
 }
 
 void DownloadRawTexture::DestroyAssetDownload() {
-    delete m_reading;
+    stopReading();
     m_isDownloading = false;
     m_download.Dispose();
+}
+
+void DownloadRawTexture::stopReading() {
+    m_reading.clear();
 }
 
 bool DownloadRawTexture::prepare(const QString& name, const QString& url) {

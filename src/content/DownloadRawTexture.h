@@ -6,7 +6,19 @@
 
 #include <QPointer>
 
+#include <functional>
+
 enum class ContentsType : qint32;
+
+/// A picture that the game paints itself, and whether it is at its own size, and so as sharp as it can be at any.
+struct PaintedPicture {
+    QImage image;
+    bool isWhole = true;
+};
+
+/// Paints the picture that a name stands for, to cover the size in pixels that it is drawn at, or at its own size for
+/// none. It is called off the main thread, from several threads at once.
+using PicturePainter = std::function<PaintedPicture(const QString& name, QSize drawn)>;
 
 /// One copy of each picture that several components show, by cache path or resource path. A built-in picture is kept
 /// at the size that it was read for, and only while something shows it: it can always be read again.
@@ -53,11 +65,15 @@ public:
     /// `isPixelPerfect` shows the picture at its own size.
     bool StartDownloadWithoutVersion(const QString& name, const QString& url, bool isPixelPerfect = false);
     /// `path` has no extension: "Shop/Parts/Cap" finds the resource Shop/Parts/Cap.svg, .png or .jpg. With a drawn size
-    /// the picture is read just large enough to cover it, unless it is shown at its own size.
+    /// the picture is read just large enough to cover it, unless it is shown at its own size. A path "kind:name" is
+    /// painted instead, by the painter given for that kind.
     void StartDownloadByResources(const QString& path, bool isPixelPerfect = false);
     /// The same, with the resource read off the main thread. It shows as soon as it has been read, within the frame
-    /// when a test steps the clock, unless another picture has been shown meanwhile; a later start drops it.
+    /// when a test steps the clock, unless another picture has been shown meanwhile; a later start drops it, though a
+    /// shared one still goes into the table once it has been read.
     void StartAsyncDownloadByResources(const QString& path, bool isPixelPerfect = false);
+    /// Paints the resources "kind:name" from now on.
+    static void AddPainter(const QString& kind, const PicturePainter& painter);
     /// Whether a resource is being read off the main thread.
     bool IsReadingResource() const { return !m_reading.isNull(); }
 
@@ -81,6 +97,8 @@ signals:
     void downloaded();
 
 private:
+    /// Shows nothing more of the resource being read; what it paints still goes into the shared table.
+    void stopReading();
     /// False if the shared table had the picture.
     bool prepare(const QString& name, const QString& url);
     bool showShared(const QString& name, bool atNativeSize, QSize drawn = {});
@@ -89,7 +107,7 @@ private:
     void OnDownloaded();
 
     UDAssetDownload m_download{UDAssetDownload::Kind::Texture};
-    QPointer<QObject> m_reading; ///< Watches the resource being read off the main thread.
+    QPointer<QObject> m_reading; ///< Watches the resource being read off the main thread; it deletes itself.
     QString m_texName;
     int m_version = -1;
     bool m_isPixelPerfect = false;

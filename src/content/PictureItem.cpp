@@ -3,13 +3,102 @@
 #include "content/HTTPDownloader.h"
 #include "content/Tint.h"
 
+#include <QMutex>
 #include <QPainter>
+#include <QQuickWindow>
+#include <QSGImageNode>
+#include <QSGTexture>
 
-PictureItem::PictureItem(QQuickItem* parent) : QQuickPaintedItem(parent) {
+#include <map>
+#include <memory>
+#include <tuple>
+
+namespace {
+
+/// What a texture is made from: the window, the picture, its colour, and for one made apart the size in pixels, its
+/// shape and the item it is made for.
+using TextureKey = std::tuple<const QQuickWindow*, qint64, QRgb, QSize, qint64, const void*>;
+
+struct KeyOrder {
+    bool operator()(const TextureKey& a, const TextureKey& b) const {
+        const auto flat = [](const TextureKey& key) {
+            const auto& [window, picture, colour, size, shape, item] = key;
+            return std::tuple(window, picture, colour, size.width(), size.height(), shape, item);
+        };
+        return flat(a) < flat(b);
+    }
+};
+
+/// The textures that items show, while any shows them. The scene graph may render windows on threads of their own.
+struct SharedTextures {
+    QMutex lock;
+    std::map<TextureKey, std::weak_ptr<QSGTexture>, KeyOrder> byKey;
+};
+
+SharedTextures& sharedTextures() {
+    static SharedTextures textures;
+    return textures;
+}
+
+/// The texture for `key`, made by `make` where none is shown already.
+std::shared_ptr<QSGTexture> textureFor(QQuickWindow& window, const TextureKey& key,
+                                       const std::function<QImage()>& make) {
+    SharedTextures& textures = sharedTextures();
+    const QMutexLocker locked(&textures.lock);
+    if (auto known = textures.byKey[key].lock())
+        return known;
+    std::erase_if(textures.byKey, [](const auto& entry) { return entry.second.expired(); });
+    // Deleted with the last node that shows it, on the thread that renders.
+    std::shared_ptr<QSGTexture> made(window.createTextureFromImage(make()));
+    textures.byKey[key] = made;
+    return made;
+}
+
+/// Holds the texture that its picture node shows, so that it lives as long as the node.
+class PictureNode : public QSGNode {
+public:
+    explicit PictureNode(QSGImageNode* picture) : image(picture) { appendChildNode(picture); }
+    ~PictureNode() override { delete image; }
+
+    QSGImageNode* const image;
+    std::shared_ptr<QSGTexture> texture;
+    TextureKey key;
+};
+
+/// A texture made apart, scaled to the pixels drawn, for a picture this much larger than it is drawn.
+constexpr qreal LargerThanDrawn = 2;
+
+} // namespace
+
+PictureItem::PictureItem(QQuickItem* parent) : QQuickItem(parent) {
+    setFlag(ItemHasContents);
     connect(this, &PictureItem::sourceChanged, this, &PictureItem::load);
     connect(this, &PictureItem::shapeChanged, this, [this] { update(); });
-    connect(this, &QQuickPaintedItem::textureSizeChanged, this, &PictureItem::fitReading);
+    connect(this, &PictureItem::textureSizeChanged, this, &PictureItem::fitReading);
+    connect(this, &PictureItem::textureSizeChanged, this, [this] { update(); });
     setImage(nullptr);
+}
+
+QSize PictureItem::textureSize() const {
+    if (m_textureSize.isValid())
+        return m_textureSize;
+    return QSizeF(std::ceil(width()), std::ceil(height())).toSize();
+}
+
+void PictureItem::setTextureSize(QSize size) {
+    if (size == m_textureSize)
+        return;
+    m_textureSize = size;
+    emit textureSizeChanged();
+}
+
+void PictureItem::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) {
+    QQuickItem::geometryChange(newGeometry, oldGeometry);
+    if (newGeometry.size() == oldGeometry.size())
+        return;
+    update();
+    if (!m_textureSize.isValid())
+        emit textureSizeChanged();
 }
 
 void PictureItem::setImage(RawImage* image) {
@@ -22,30 +111,92 @@ void PictureItem::setImage(RawImage* image) {
     refresh();
 }
 
-void PictureItem::paint(QPainter* painter) {
-    if (!isReady() || size().isEmpty())
-        return;
-    // Scaling the picture first filters it properly; a brush alone would alias when it shrinks.
-    const qreal density = painter->deviceTransform().m11() > 0 ? painter->deviceTransform().m11() : 1;
-    const QImage& texture = m_image->texture();
+QSGNode* PictureItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
+    auto* node = static_cast<PictureNode*>(old);
+    if (!isReady() || size().isEmpty() || !window()) {
+        delete node;
+        return nullptr;
+    }
+    const QImage& picture = m_image->texture();
     QRectF target(
-        {}, QSizeF(texture.size()).scaled(size(), m_crops ? Qt::KeepAspectRatioByExpanding : Qt::KeepAspectRatio));
+        {}, QSizeF(picture.size()).scaled(size(), m_crops ? Qt::KeepAspectRatioByExpanding : Qt::KeepAspectRatio));
     target.moveCenter(boundingRect().center());
-    const QImage scaled = tinted(texture.scaled((target.size() * density).toSize().expandedTo({1, 1}),
-                                                Qt::IgnoreAspectRatio, Qt::SmoothTransformation),
-                                 m_color);
+    const QRectF shown = target & boundingRect();
+    if (shown.isEmpty()) {
+        delete node;
+        return nullptr;
+    }
+    // Pixels for each unit of the item, as the screen draws it.
+    const qreal density = textureSize().width() > 0 ? textureSize().width() / width() : 1;
+    const QSize targetPixels = (target.size() * density).toSize().expandedTo({1, 1});
+    const bool isRounded = m_radius > 0;
+    const bool isFarLarger = picture.width() > LargerThanDrawn * targetPixels.width() ||
+                             picture.height() > LargerThanDrawn * targetPixels.height();
 
-    QBrush brush(scaled);
-    brush.setTransform(QTransform::fromTranslate(target.x(), target.y())
-                           .scale(target.width() / scaled.width(), target.height() / scaled.height()));
-    painter->setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
-    painter->setPen(Qt::NoPen);
-    painter->setBrush(brush);
-    painter->drawRoundedRect(target & boundingRect(), m_radius, m_radius);
+    // One texture of the picture as it is, shared; one made apart where it is rounded, or would alias when shrunk.
+    QSize madeSize;
+    qint64 shape = 0;
+    const void* madeFor = nullptr;
+    if (isRounded) {
+        madeSize = (shown.size() * density).toSize().expandedTo({1, 1});
+        // Its corners, and where the picture lies in it.
+        shape = qRound64(m_radius * 64) * 2 + (m_crops ? 1 : 0);
+        madeFor = this;
+    } else if (isFarLarger) {
+        madeSize = targetPixels;
+    }
+    const TextureKey key{window(), picture.cacheKey(), m_color.rgba(), madeSize, shape, madeFor};
+    if (!node) {
+        node = new PictureNode(window()->createImageNode());
+        node->image->setFiltering(QSGTexture::Linear);
+    }
+    if (!node->texture || !(node->key == key)) {
+        const QColor colour = m_color;
+        const qreal radius = m_radius * density;
+        node->texture = textureFor(*window(), key, [&] {
+            if (madeSize.isEmpty())
+                return tinted(picture, colour);
+            // Scaling the picture first filters it properly; the texture alone would alias as it shrinks.
+            const QImage scaled =
+                tinted(picture.scaled(targetPixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation), colour);
+            if (!isRounded)
+                return scaled;
+            QImage rounded(madeSize, QImage::Format_ARGB32_Premultiplied);
+            rounded.fill(Qt::transparent);
+            QPainter painter(&rounded);
+            painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+            painter.setPen(Qt::NoPen);
+            QBrush brush(scaled);
+            brush.setTransform(
+                QTransform::fromTranslate((target.x() - shown.x()) * density, (target.y() - shown.y()) * density));
+            painter.setBrush(brush);
+            painter.drawRoundedRect(QRectF({}, QSizeF(madeSize)), radius, radius);
+            return rounded;
+        });
+        if (!node->texture) {
+            delete node;
+            return nullptr;
+        }
+        node->key = key;
+        node->image->setTexture(node->texture.get());
+    }
+    const QSizeF pixels = node->texture->textureSize();
+    if (isRounded) {
+        node->image->setSourceRect(QRectF({}, pixels));
+    } else {
+        // The part of the picture that falls within the item, for one that is cropped.
+        const qreal across = pixels.width() / target.width();
+        const qreal down = pixels.height() / target.height();
+        node->image->setSourceRect(QRectF((shown.x() - target.x()) * across, (shown.y() - target.y()) * down,
+                                          shown.width() * across, shown.height() * down));
+    }
+    node->image->setRect(shown);
+    node->image->markDirty(QSGNode::DirtyMaterial);
+    return node;
 }
 
 void PictureItem::componentComplete() {
-    QQuickPaintedItem::componentComplete();
+    QQuickItem::componentComplete();
     load();
 }
 
@@ -54,7 +205,8 @@ void PictureItem::load() {
         return;
     m_request.stop();
     m_ownImage.DestroyAssetDownload();
-    m_ownImage.setTexture({});
+    if (!m_keepsPicture || (m_resource.isEmpty() && m_url.isEmpty()))
+        m_ownImage.setTexture({});
     m_hasFailed = false;
 
     // A built-in picture stands in until the downloaded one has come.

@@ -3,6 +3,8 @@
 #include "core/Singleton.h"
 #include "engine/GenericMonoSingleton.h"
 
+#include <QThreadPool>
+
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
@@ -30,6 +32,9 @@ Engine::~Engine() {
     // Views bind to managers, and managers use the plain single instances: they go in that order.
     closeScreens();
     m_views.shutDown();
+    // What the pool still reads or paints for the views, pictures above all, uses the fonts and the platform, which
+    // the application takes down after the engine; no view is left to start more.
+    QThreadPool::globalInstance()->waitForDone();
     m_keptObjects.clear();
     Singletons::destroyAll();
     m_scenes.unload();

@@ -12,12 +12,18 @@
 #include "server/Database.h"
 #include "services/remote/RemoteConfigManager.h"
 #include "support/Journey.h"
+#include "support/LiveObjects.h"
 
 #include <QDirIterator>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QQuickItem>
+#include <QQuickWindow>
+
+#include <algorithm>
+#include <functional>
 
 namespace {
 
@@ -52,6 +58,35 @@ protected:
 
     static const Device::Record& device() { return Device::Instance().record(); }
 };
+
+/// The shown items under `item` that `is` picks.
+void collectShown(QQuickItem* item, const std::function<bool(const QQuickItem*)>& is, QList<QQuickItem*>& found) {
+    if (!item->isVisible())
+        return;
+    if (is(item))
+        found.append(item);
+    for (QQuickItem* child : item->childItems())
+        collectShown(child, is, found);
+}
+
+bool isEmoji(const QQuickItem* item) {
+    return QByteArray(item->metaObject()->className()).startsWith("Emoji_QMLTYPE");
+}
+
+/// A piece of a figure, which is cut to an area of its canvas.
+bool isFiguresPiece(const QQuickItem* item) {
+    return item->metaObject()->indexOfProperty("layers") >= 0 && item->metaObject()->indexOfProperty("area") >= 0;
+}
+
+/// Whether a picture, or an emoji's, has been painted.
+bool isPainted(const QQuickItem* item) {
+    constexpr int Ready = 1; // as an Image's status
+    const auto painted = [](const QObject* picture) {
+        return picture->property("ready").toBool() || picture->property("status").toInt() == Ready;
+    };
+    const QList<QQuickItem*> inside = item->childItems();
+    return painted(item) || std::ranges::any_of(inside, painted);
+}
 
 } // namespace
 
@@ -267,4 +302,25 @@ TEST_F(Start, TheLoadingWordOutlastsTheSceneLoadAndCanBeTappedAway) {
     LoadLevelController::LoadLevelBuilding();
     app.waitFor("Popup_Loading/t_Loading");
     app.waitUntilGone("Popup_Loading", 3);
+}
+
+// The game paints its emoji and its figures on its own threads. The engine never starts a thread of its own to load
+// pictures, whose stop could still be under way as the game closes, and bring it down.
+TEST_F(Start, EmojiAndFiguresArePaintedWithoutAPictureThreadOfTheEngine) {
+    LiveObjects objects;
+    const auto allPainted = [&](const std::function<bool(const QQuickItem*)>& is) {
+        QList<QQuickItem*> shown;
+        collectShown(app.window().contentItem(), is, shown);
+        return !shown.isEmpty() && std::ranges::all_of(shown, isPainted);
+    };
+    app.signIn();
+    app.waitUntil([&] { return allPainted(isEmoji) && allPainted(isFiguresPiece); }, "home's emoji and figures");
+    app.screenshot("HomePictures");
+    app.tap("bt_FloatingPlusButton");
+    app.tap("bt_Quest");
+    app.waitFor("Popup_UGUI_QuestList");
+    app.waitUntil([&] { return allPainted(isEmoji); }, "the quests' emoji");
+    app.screenshot("QuestListPictures");
+    EXPECT_EQ(objects.count("QQuickPixmapReader"), 0);
+    app.quit();
 }

@@ -393,7 +393,25 @@ void JourneyDriver::backToHome() {
     waitForHome();
 }
 
+namespace {
+
+/// Whether the QML engine has started its own thread for loading pictures, as a picture loaded asynchronously does:
+/// its stop could still be under way as the engine goes, and bring the game down. The game paints its pictures on its
+/// own pool instead.
+bool hasEnginesPictureThread() {
+    for (const QFileInfo& thread : QDir("/proc/self/task").entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile name(thread.filePath() + "/comm");
+        if (name.open(QIODevice::ReadOnly) && name.readAll().startsWith("QQuickPixmapRea"))
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
 void JourneyDriver::quit() {
+    if (m_game && hasEnginesPictureThread())
+        ADD_FAILURE() << "The QML engine started its own thread for loading pictures";
     m_game.reset();
 }
 

@@ -1,26 +1,24 @@
 import QtQuick
-import Lumora.Ui
+import Lumora.Content
 
-// One moving piece of the rig: layers of sprites, cut to an area of the figure's canvas. Its first picture is painted
-// off the main thread, so that a screen with figures is built without painting them; a later one, such as a blink, is
-// painted at once, since a picture that is loading shows nothing.
-Image {
-    id: piece
+// One moving piece of the rig: layers of sprites, cut to an area of the figure's canvas. Its pictures are painted off
+// the main thread, so that a screen with figures is built without painting them; as a figure blinks or changes its
+// look, the picture that it shows stays until the next one has been painted.
+PictureItem {
     required property rect area
     required property string layers
     // Pixels for each unit of the canvas.
     required property real density
-    property bool hasShown: false
 
     x: area.x
     y: area.y
     width: area.width
     height: area.height
     visible: layers !== ""
-    sourceSize { width: Math.ceil(area.width * density); height: Math.ceil(area.height * density) }
-    source: layers && density > 0 ? `image://avatar/${area.x},${area.y},${area.width},${area.height};${layers}` : ""
-    asynchronous: !hasShown
-    onStatusChanged: if (status === Image.Ready) hasShown = true
-
-    PictureWait { loading: piece.status === Image.Loading }
+    textureSize {
+        width: Math.max(1, Math.ceil(area.width * density))
+        height: Math.max(1, Math.ceil(area.height * density))
+    }
+    resource: layers && density > 0 ? `avatar:${area.x},${area.y},${area.width},${area.height};${layers}` : ""
+    keepsPicture: true
 }

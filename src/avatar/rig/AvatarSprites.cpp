@@ -1,19 +1,14 @@
 #include "avatar/rig/AvatarSprites.h"
 
+#include "content/DownloadRawTexture.h"
 #include "core/Resources.h"
-#include "engine/Engine.h"
 
-#include <QCoreApplication>
-#include <QMutexLocker>
 #include <QPainter>
-#include <QQmlEngine>
 #include <QSvgRenderer>
-#include <QThread>
 
 namespace {
 
 constexpr QRectF Canvas{0, 0, 240, 360};
-constexpr qsizetype CacheBytes = 12 * 1024 * 1024;
 constexpr QChar TintMark = u'~';
 
 QString pathOf(const QString& sprite) {
@@ -32,7 +27,7 @@ QRect areaOf(const QString& text) {
 
 } // namespace
 
-void AvatarSprites::paintLayer(QPainter& painter, const QString& layer) const {
+void AvatarSprites::paintLayer(QPainter& painter, const QString& layer) {
     std::optional<QByteArray> svg = Resources::read(pathOf(layer.section(TintMark, 0, 0)));
     if (!svg)
         return;
@@ -40,12 +35,16 @@ void AvatarSprites::paintLayer(QPainter& painter, const QString& layer) const {
     QSvgRenderer(*svg).render(&painter, Canvas);
 }
 
-AvatarSprites::AvatarSprites() : QQuickImageProvider(Image), m_painted(CacheBytes) {}
-
 void AvatarSprites::install() {
-    QQmlEngine& engine = Engine::views().qmlEngine();
-    if (!engine.imageProvider("avatar"))
-        engine.addImageProvider("avatar", new AvatarSprites); // The engine owns it.
+    static const bool installed = [] {
+        DownloadRawTexture::AddPainter("avatar", [](const QString& name, QSize drawn) {
+            QSize size;
+            // Painted at the size asked for: a larger one is painted again.
+            return PaintedPicture{requestImage(name, &size, drawn), false};
+        });
+        return true;
+    }();
+    Q_UNUSED(installed)
 }
 
 QString AvatarSprites::layer(const QString& folder, const QString& label, const QColor& tint) {
@@ -58,14 +57,6 @@ QImage AvatarSprites::requestImage(const QString& id, QSize* size, const QSize& 
     const QRect area = areaOf(layers.takeFirst());
     *size = requestedSize.isEmpty() ? area.size() : requestedSize;
 
-    const QString key = QString("%1x%2 %3").arg(size->width()).arg(size->height()).arg(id);
-    {
-        const QMutexLocker locked(&m_lock);
-        if (const QImage* known = m_painted.object(key))
-            return *known;
-    }
-
-    // Painted without the lock, so that a piece that is known already never waits for one that is being painted.
     QImage picture(*size, QImage::Format_ARGB32_Premultiplied);
     picture.fill(Qt::transparent);
     {
@@ -73,13 +64,6 @@ QImage AvatarSprites::requestImage(const QString& id, QSize* size, const QSize& 
         painter.setWindow(area);
         for (const QString& layer : std::as_const(layers))
             paintLayer(painter, layer);
-    }
-    // A first picture, painted on the loading thread, lives on in the texture that shows it; kept here too, it would
-    // hold the figures of every screen left since. One asked in a frame, a blink or a new look, is kept, since it is
-    // asked again in a frame; only the main thread keeps, so no two keep the same piece.
-    if (QThread::currentThread() == QCoreApplication::instance()->thread()) {
-        const QMutexLocker locked(&m_lock);
-        m_painted.insert(key, new QImage(picture), picture.sizeInBytes()); // The cache owns it.
     }
     return picture;
 }

@@ -10,15 +10,11 @@
 #include "support/EngineTest.h"
 #include "tables/BuiltInTables.h"
 
-#include <QCoreApplication>
 #include <QMetaEnum>
 #include <QQmlComponent>
+#include <QQmlEngine>
 #include <QQuickItem>
-#include <QThread>
 #include <gmock/gmock.h>
-#include <latch>
-#include <semaphore>
-#include <thread>
 
 namespace {
 
@@ -53,7 +49,7 @@ protected:
         for (const char* piece : {"rightLeg", "body", "head", "eyes", "mouth", "hair"})
             layers += figure.pieces()[piece].toString();
         QSize size;
-        return AvatarSprites().requestImage(layers.join(AvatarSprites::Separator), &size, {120, 180});
+        return AvatarSprites::requestImage(layers.join(AvatarSprites::Separator), &size, {120, 180});
     }
 
     AvatarAnimator& animator() { return *mix.figure()->animator(); }
@@ -79,80 +75,6 @@ TEST_F(Avatars, EveryItemOfTheTableLooksDifferent) {
         for (int index = first; index <= last; ++index)
             EXPECT_TRUE(AvatarCharacters::look(index)) << index;
     }
-}
-
-/// Stops the first painting on another thread than the main one in its first layer, until it is let go.
-class HeldSprites : public AvatarSprites {
-public:
-    mutable std::binary_semaphore painting{0};
-    mutable std::latch letGo{1};
-
-protected:
-    void paintLayer(QPainter& painter, const QString& layer) const override {
-        if (QThread::currentThread() != QCoreApplication::instance()->thread() && !m_held.test_and_set()) {
-            painting.release();
-            letGo.wait();
-        }
-        AvatarSprites::paintLayer(painter, layer);
-    }
-
-private:
-    mutable std::atomic_flag m_held;
-};
-
-// The picture thread paints whole figures while the main thread asks for the pieces of a blink: a piece that is
-// known already is answered at once. What the picture thread paints is held by what shows it, and not kept; what a
-// frame paints is kept, for every thread.
-TEST_F(Avatars, APaintingHoldsUpNoOtherPieceAndOnlyWhatAFramePaintsIsKept) {
-    wear({Bob, Tee, Jeans});
-    const AvatarFigure& figure = *mix.figure();
-    QStringList layers{"0,0,240,360"};
-    for (const QVariant& piece : figure.pieces().values())
-        layers += piece.toString();
-    const QString piece = "0,0,240,360;" + figure.pieces()["eyes"].toString();
-    HeldSprites sprites;
-    QSize size;
-    const QImage eyes = sprites.requestImage(piece, &size, {});
-
-    std::thread painter([&] {
-        QSize large;
-        sprites.requestImage(layers.join(AvatarSprites::Separator), &large, {1200, 1800});
-    });
-    if (!sprites.painting.try_acquire_for(std::chrono::seconds(10))) {
-        sprites.letGo.count_down();
-        painter.join();
-        FAIL() << "the picture thread never began its figure";
-    }
-    // The painter stands in the middle of its figure until the blink has its piece. Were the figure painted under
-    // the cache's lock, the blink would wait for the painter, which waits for the blink: after a while the watchdog
-    // lets the painter go, and says that it had to.
-    std::binary_semaphore answered{0};
-    std::atomic<bool> hadToLetGo = false;
-    std::thread watchdog([&] {
-        hadToLetGo = !answered.try_acquire_for(std::chrono::seconds(10));
-        sprites.letGo.count_down();
-    });
-    EXPECT_EQ(sprites.requestImage(piece, &size, {}).cacheKey(), eyes.cacheKey());
-    answered.release();
-    watchdog.join();
-    painter.join();
-    EXPECT_FALSE(hadToLetGo) << "the blink waited for the whole figure";
-
-    const QString head = "0,0,240,360;" + figure.pieces()["head"].toString();
-    const auto paintAway = [&] {
-        QImage picture;
-        std::thread([&] {
-            QSize own;
-            picture = sprites.requestImage(head, &own, {});
-        }).join();
-        return picture;
-    };
-    const QImage away = paintAway();
-    EXPECT_FALSE(away.isNull());
-    EXPECT_NE(paintAway().cacheKey(), away.cacheKey());
-    const QImage inFrame = sprites.requestImage(head, &size, {});
-    EXPECT_EQ(inFrame, away);
-    EXPECT_EQ(paintAway().cacheKey(), inFrame.cacheKey());
 }
 
 TEST_F(Avatars, TheLastDyeColoursTheHairWhereverItStands) {

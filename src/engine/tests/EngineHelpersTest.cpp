@@ -8,6 +8,8 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QThread>
+#include <QThreadPool>
 
 #include <thread>
 
@@ -25,6 +27,20 @@ struct Listener : BaseEntity {
 } // namespace
 
 using EngineHelpers = EngineTest;
+
+// A picture still being painted on the pool as the game closes uses the fonts, which the application takes down after
+// the engine: the engine goes only once the pool's work is done.
+TEST_F(EngineHelpers, TheEngineGoesOnlyOnceTheWorkOnThePoolIsDone) {
+    const auto done = std::make_shared<std::atomic<bool>>(false);
+    // Far longer than restarting the engine takes, so that only a wait for the pool can see it done.
+    QThreadPool::globalInstance()->start([done] {
+        QThread::msleep(1000);
+        *done = true;
+    });
+    restartEngine();
+    EXPECT_TRUE(*done);
+    EXPECT_EQ(QThreadPool::globalInstance()->activeThreadCount(), 0);
+}
 
 TEST_F(EngineHelpers, TelegramsArriveByTimeAndThenInTheOrderSent) {
     QList<int> heard;

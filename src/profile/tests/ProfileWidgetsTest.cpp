@@ -7,7 +7,10 @@
 #include "support/Printers.h"
 #include "tables/BuiltInTables.h"
 
+#include <QCoreApplication>
+#include <QQuickWindow>
 #include <QSemaphore>
+#include <QThread>
 #include <QThreadPool>
 
 namespace {
@@ -108,6 +111,129 @@ TEST_F(ProfileWidgets, ABuiltInPictureThatGrowsKeepsItsSmallerReadingUntilTheLar
     view.setTextureSize({200, 200});
     EXPECT_TRUE(view.isReady()) << "no blank between the two readings";
     EXPECT_TRUE(stepUntil([&] { return view.image()->texture().width() >= 200; }));
+}
+
+TEST_F(ProfileWidgets, APaintedPictureComesFromThePoolAtItsDrawnSizeAndAMovingOneKeepsItsLastMeanwhile) {
+    SharedTextureController::DestroyAll();
+    static std::atomic<bool> paintedOnMain = false;
+    DownloadRawTexture::AddPainter("plain", [](const QString& name, QSize drawn) {
+        paintedOnMain = paintedOnMain || QThread::currentThread() == QCoreApplication::instance()->thread();
+        QImage picture(drawn.isEmpty() ? QSize(8, 8) : drawn, QImage::Format_ARGB32_Premultiplied);
+        picture.fill(name == "red" ? Qt::red : Qt::blue);
+        return PaintedPicture{picture, drawn.isEmpty()};
+    });
+    PictureItem still, moving, later;
+    moving.setProperty("keepsPicture", true);
+    for (PictureItem* view : {&still, &moving, &later}) {
+        view->setSize({20, 20});
+        view->setTextureSize({40, 40});
+    }
+    for (PictureItem* view : {&still, &moving})
+        view->setProperty("resource", "plain:red");
+    ASSERT_TRUE(stepUntil([&] { return still.isReady() && moving.isReady(); }));
+    EXPECT_EQ(moving.image()->texture().size(), QSize(40, 40));
+    EXPECT_EQ(moving.image()->texture().pixelColor(0, 0), QColor(Qt::red));
+    later.setProperty("resource", "plain:red");
+    EXPECT_TRUE(later.isReady()) << "one painted already is shared at once";
+
+    for (PictureItem* view : {&still, &moving})
+        view->setProperty("resource", "plain:blue");
+    EXPECT_FALSE(still.isReady());
+    EXPECT_EQ(moving.image()->texture().pixelColor(0, 0), QColor(Qt::red)) << "no blank while blue is painted";
+    ASSERT_TRUE(
+        stepUntil([&] { return still.isReady() && moving.image()->texture().pixelColor(0, 0) == QColor(Qt::blue); }));
+    moving.setProperty("resource", "");
+    EXPECT_FALSE(moving.isReady()) << "none to paint is none to keep";
+    EXPECT_FALSE(paintedOnMain);
+}
+
+// A figure that talks opens and shuts its mouth faster than a busy pool may paint: a picture that lands after the
+// piece has moved on is still kept for the piece's next turn, or the mouth would never be seen open.
+TEST_F(ProfileWidgets, APaintedPictureThatLandsAfterItsPieceMovedOnIsSharedForItsNextTurn) {
+    SharedTextureController::DestroyAll();
+    static QSemaphore held;
+    DownloadRawTexture::AddPainter("held", [](const QString& name, QSize) {
+        held.tryAcquire(1, 5000); // Not for ever, so that a picture asked for again cannot hang the test.
+        QImage picture(4, 4, QImage::Format_ARGB32_Premultiplied);
+        picture.fill(name == "open" ? Qt::red : Qt::blue);
+        return PaintedPicture{picture, true};
+    });
+    PictureItem mouth;
+    mouth.setProperty("keepsPicture", true);
+    mouth.setSize({4, 4});
+    mouth.setTextureSize({4, 4});
+    mouth.setProperty("resource", "held:open");
+    mouth.setProperty("resource", "held:shut");
+    held.release(2);
+    QThreadPool::globalInstance()->waitForDone();
+    ASSERT_TRUE(stepUntil([&] { return mouth.isReady(); }));
+    EXPECT_EQ(mouth.image()->texture().pixelColor(0, 0), QColor(Qt::blue)) << "the last asked for is shown";
+
+    mouth.setProperty("resource", "held:open");
+    ASSERT_TRUE(mouth.isReady());
+    EXPECT_EQ(mouth.image()->texture().pixelColor(0, 0), QColor(Qt::red)) << "shown at once, as painted already";
+
+    DownloadRawTexture dropped;
+    dropped.IsSharedTexture = true;
+    dropped.StartAsyncDownloadByResources("held:gone");
+    dropped.DestroyAssetDownload();
+    held.release();
+    QThreadPool::globalInstance()->waitForDone();
+    step();
+    EXPECT_FALSE(dropped.hasTexture()) << "a reading stopped shows nothing";
+    EXPECT_FALSE(SharedTextureController::GetTexture("held:gone").isNull());
+}
+
+// Four bands, red, green, blue and yellow, from left to right, on a picture twice as wide as it is high.
+TEST_F(ProfileWidgets, APictureIsDrawnFittedCroppedTintedAndRoundedAsAsked) {
+    DownloadRawTexture::AddPainter("bands", [](const QString&, QSize) {
+        QImage picture(40, 20, QImage::Format_ARGB32_Premultiplied);
+        const QList<QColor> bands{Qt::red, Qt::green, Qt::blue, Qt::yellow};
+        for (int x = 0; x < picture.width(); ++x) {
+            for (int y = 0; y < picture.height(); ++y)
+                picture.setPixelColor(x, y, bands[x / 10]);
+        }
+        return PaintedPicture{picture, true};
+    });
+    QQuickWindow window;
+    window.setColor(Qt::white);
+    window.resize(400, 100);
+    QList<PictureItem*> views;
+    for (int place = 0; place < 4; ++place) {
+        auto* view = new PictureItem(window.contentItem());
+        view->setPosition({place * 100.0, 0});
+        view->setSize({100, 100});
+        view->setTextureSize({100, 100});
+        views.append(view);
+    }
+    views[1]->setProperty("crop", true);
+    views[2]->setProperty("color", QColor(Qt::green));
+    views[3]->setProperty("crop", true);
+    views[3]->setProperty("radius", 30);
+    for (PictureItem* view : views)
+        view->setProperty("resource", "bands:");
+    ASSERT_TRUE(stepUntil([&] { return std::ranges::all_of(views, &PictureItem::isReady); }));
+    const QImage shown = window.grabWindow();
+    ASSERT_FALSE(shown.isNull());
+    const auto at = [&](int x, int y) { return shown.pixelColor(x, y).name(); };
+    const struct {
+        QPoint point;
+        QColor colour;
+        const char* what;
+    } cases[] = {
+        {{10, 50}, Qt::red, "fitted: the first band"},
+        {{90, 50}, Qt::yellow, "fitted: the last band"},
+        {{50, 10}, Qt::white, "fitted: nothing above the picture"},
+        {{110, 50}, Qt::green, "cropped: its middle half"},
+        {{190, 50}, Qt::blue, "cropped: its middle half"},
+        {{110, 10}, Qt::green, "cropped: it fills the item"},
+        {{210, 50}, Qt::black, "tinted: red in green"},
+        {{240, 50}, Qt::green, "tinted: green in green"},
+        {{301, 1}, Qt::white, "rounded: the corner is cut"},
+        {{310, 50}, Qt::green, "rounded: within its corners"},
+    };
+    for (const auto& [point, colour, what] : cases)
+        EXPECT_EQ(at(point.x(), point.y()), colour.name()) << what;
 }
 
 TEST_F(ProfileWidgets, ABuiltInPictureIsReadAtItsDrawnSizeAndSharedOnlyWhileShown) {

@@ -1,8 +1,10 @@
 import QtQuick
+import Lumora.Content
 import Lumora.Ui
 
-// An emoji used as a picture, painted once at the size that the screen draws it and then scaled to `size`. It is painted off the main thread, and so may
-// show a frame after the screen that holds it, in the room that it has kept.
+// An emoji used as a picture, painted once at the size that the screen draws it and then scaled to `size`. It is painted
+// off the main thread, on the pool that reads the game's pictures, and so may show a frame after the screen that holds
+// it, in the room that it has kept.
 Item {
     id: emoji
     property int size: 100
@@ -14,20 +16,15 @@ Item {
     implicitHeight: EmojiPictures.extent.height * size / EmojiPictures.pixelSize
     Accessible.ignored: true
 
-    Image {
-        id: picture
+    PictureItem {
         anchors.centerIn: parent
         width: emoji.implicitWidth
         height: emoji.implicitHeight
-        fillMode: Image.PreserveAspectFit
         // Painted at the size that it is drawn on the screen, or at its own where that is smaller.
-        sourceSize {
+        textureSize {
             width: Math.max(1, Math.ceil(width * Theme.pixelScale))
             height: Math.max(1, Math.ceil(height * Theme.pixelScale))
         }
-        source: EmojiPictures.address(emoji.text, emoji.tint)
-        smooth: true
-        asynchronous: true
+        resource: EmojiPictures.resource(emoji.text, emoji.tint)
     }
-    PictureWait { loading: picture.status === Image.Loading }
 }

@@ -5,11 +5,12 @@
 
 namespace {
 
+PaintedPicture painted(EmojiPainter& painter, const QString& emoji, QSize drawn = {}) {
+    return painter.paint(QString::fromLatin1(QUrl::toPercentEncoding(emoji)), drawn);
+}
+
 QImage paint(EmojiPainter& painter, const QString& emoji, QSize drawn = {}) {
-    QSize size;
-    const QImage picture = painter.requestImage(QString::fromLatin1(QUrl::toPercentEncoding(emoji)), &size, drawn);
-    EXPECT_EQ(size, picture.size()) << emoji.toStdString();
-    return picture;
+    return painted(painter, emoji, drawn).image;
 }
 
 bool hasColour(const QImage& picture) {
@@ -44,22 +45,27 @@ TEST(EmojiPictures, AnEmojiIsOnePictureInColourWhateverItIsMadeOf) {
 
 TEST(EmojiPictures, AnEmojiDrawnSmallIsKeptSmallAndOneDrawnLargeAtItsOwnSize) {
     EmojiPainter painter;
-    const QImage whole = paint(painter, "🔑");
-    const QImage small = paint(painter, "🔑", {22, 21});
-    EXPECT_LE(small.width(), 22);
-    EXPECT_LE(small.height(), 21);
-    EXPECT_TRUE(small.width() == 22 || small.height() == 21) << "it still fills the size it is drawn at";
-    EXPECT_TRUE(hasColour(small));
-    EXPECT_EQ(paint(painter, "🔑", {22, 21}).cacheKey(), small.cacheKey());
-    EXPECT_EQ(paint(painter, "🔑", whole.size() * 2).size(), whole.size()) << "never painted larger than its own";
+    const PaintedPicture whole = painted(painter, "🔑");
+    EXPECT_TRUE(whole.isWhole);
+    const PaintedPicture small = painted(painter, "🔑", {22, 21});
+    EXPECT_FALSE(small.isWhole);
+    // It covers the size that it is drawn at, and goes past it in one direction by a rounding at most.
+    EXPECT_GE(small.image.width(), 22);
+    EXPECT_GE(small.image.height(), 21);
+    EXPECT_TRUE(small.image.width() == 22 || small.image.height() == 21)
+        << small.image.width() << "x" << small.image.height();
+    EXPECT_TRUE(hasColour(small.image));
+    EXPECT_EQ(paint(painter, "🔑", {22, 21}).cacheKey(), small.image.cacheKey());
+    const PaintedPicture large = painted(painter, "🔑", whole.image.size() * 2);
+    EXPECT_EQ(large.image.size(), whole.image.size()) << "never painted larger than its own";
+    EXPECT_TRUE(large.isWhole);
 }
 
 TEST(EmojiPictures, ATintedEmojiIsPaintedInThatColourApartFromThePlainOne) {
     EmojiPainter painter;
     const QString id = QString::fromLatin1(QUrl::toPercentEncoding("🔑"));
-    QSize size;
-    const QImage key = painter.requestImage(id, &size, {});
-    const QImage tinted = painter.requestImage(id + "/e6e0f0", &size, {});
+    const QImage key = painter.paint(id, {}).image;
+    const QImage tinted = painter.paint(id + "/e6e0f0", {}).image;
     ASSERT_EQ(tinted.size(), key.size());
     // The brightest pixel of the key, which the tint can only darken.
     QPoint brightest;
@@ -71,7 +77,7 @@ TEST(EmojiPictures, ATintedEmojiIsPaintedInThatColourApartFromThePlainOne) {
     }
     const QColor before = key.pixelColor(brightest);
     const QColor after = tinted.pixelColor(brightest);
-    EXPECT_NEAR(after.red(), before.red() * 0xe6 / 255, 2);
-    EXPECT_NEAR(after.blue(), before.blue() * 0xf0 / 255, 2);
-    EXPECT_EQ(painter.requestImage(id, &size, {}).cacheKey(), key.cacheKey()) << "the plain one is kept apart";
+    EXPECT_NEAR(after.red(), before.red() * 0xe6 / 255.0, 2);
+    EXPECT_NEAR(after.blue(), before.blue() * 0xf0 / 255.0, 2);
+    EXPECT_EQ(painter.paint(id, {}).image.cacheKey(), key.cacheKey()) << "the plain one is kept apart";
 }

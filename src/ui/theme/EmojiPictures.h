@@ -1,12 +1,12 @@
 #pragma once
 
+#include "content/DownloadRawTexture.h"
+
 #include <QCache>
 #include <QColor>
 #include <QMutex>
 #include <QObject>
-#include <QQuickImageProvider>
 #include <QSizeF>
-#include <QUrl>
 #include <QtQml/qqmlregistration.h>
 
 /// Colour emoji as pictures, for the kit's `Emoji`. A colour glyph is a compressed bitmap that the font engine decodes
@@ -21,25 +21,27 @@ public:
     /// The font size at which every emoji is painted; views scale the picture to the size they draw.
     static constexpr int PixelSize = 128;
 
-    /// Gives the game's QML engine the pictures, unless it has them already.
+    /// Has the game's pictures paint emoji, unless they do already.
     EmojiPictures();
 
-    /// The picture of `emoji`, coloured with `tint` as a picture drawn in that colour is; none for an empty text.
-    Q_INVOKABLE QUrl address(const QString& emoji, const QColor& tint = Qt::white) const;
+    /// The picture of `emoji` as a resource for a `PictureItem`, coloured with `tint` as a picture drawn in that colour
+    /// is; none for an empty text.
+    Q_INVOKABLE QString resource(const QString& emoji, const QColor& tint = Qt::white) const;
     int pixelSize() const { return PixelSize; }
 
 private:
     QSizeF m_extent; ///< One emoji's picture, which views know before it is painted.
 };
 
-/// Paints the pictures at "image://emoji/<text>", or "image://emoji/<text>/<tint as rrggbb>", no larger than the size
-/// asked for, and keeps the latest few megabytes of them. It is asked from the thread that loads pictures.
-class EmojiPainter : public QQuickImageProvider {
+/// Paints the pictures named "<text>", or "<text>/<tint as rrggbb>", to cover the size asked for but no larger than
+/// their own, and keeps the latest few megabytes of them. It is asked from the threads that paint pictures.
+class EmojiPainter {
 public:
     EmojiPainter();
-    QImage requestImage(const QString& id, QSize* size, const QSize& requestedSize) override;
+    PaintedPicture paint(const QString& name, QSize drawn);
 
 private:
+    /// Guards the cache alone.
     QMutex m_lock;
     QCache<QString, QImage> m_painted;
 };
