@@ -65,8 +65,9 @@ public:
     TextureKey key;
 };
 
-/// A texture made apart, scaled to the pixels drawn, for a picture this much larger than it is drawn.
-constexpr qreal LargerThanDrawn = 2;
+/// A texture made apart, smoothly scaled to the pixels drawn, for a picture this much larger than it is drawn: the
+/// texture's own filter alone would let fine lines shimmer as it shrinks.
+constexpr qreal LargerThanDrawn = 1.25;
 
 } // namespace
 
