@@ -587,6 +587,7 @@ TEST_F(Guides, TheBattleGuideSaysAllItsLinesOverThePlansGuideThatTheNewStartCutO
     app.tap("Popup_UGUI_TutorialTemplate/bt_Next");
     app.waitFor("Popup_ReadyLearning1");
     app.waitUntil([] { return !GuidePlayMaker::Exists(); }, "the classroom guide to end");
+    passTheReadyPopupsPreview(app); // the new card's preview may come first, once the guide has ended
     app.tap("Popup_ReadyLearning1/bt_Close");
     app.waitUntilGone("Popup_ReadyLearning1");
 
