@@ -1,8 +1,4 @@
-#include "core/WallClock.h"
-#include "engine/Engine.h"
-#include "model/TutorialController.h"
 #include "support/Journey.h"
-#include "support/JourneyLesson.h"
 #include "support/JourneyTutorial.h"
 #include "tutorial/runners/FeatureGuides.h"
 
@@ -34,14 +30,8 @@ protected:
 // As the first lessons' guide asks for the invitation that it has ticked a friend on, Nilo leaves its title and the
 // ticked friend in sight, at its first showing as when it opens it again after the game was begun again.
 TEST_F(GuideLines, TheFirstLessonsInvitationShowsItsTitleAndTheTickedFriendUnderNilosLine) {
-    signInAs(app);
-    TutorialController& guides = TutorialController::Instance();
-    guides.SetAllGuideData(false);
-    guides.CompleteGuide(Guide::FirstLearning); // the first lesson is played: the guide goes on to the friend's room
-    FirstLearningPlayMaker::Instance().Init();
+    askForTheFirstLessonsInvitation(app);
     const auto step = [] { return FirstLearningPlayMaker::Instance().machine().activeStateName(); };
-    app.waitUntil([&] { return step() == "FirstLearning_InviteTalk" && isLineSaid(); }, "the invitation");
-    app.tap("Popup_UGUI_TutorialTemplate/bt_Next");
     for (const bool isAgain : {false, true}) {
         SCOPED_TRACE(isAgain ? "opened again" : "first shown");
         if (isAgain)

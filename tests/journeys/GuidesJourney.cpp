@@ -98,6 +98,17 @@ protected:
 
     void beginAgainAfterALongAbsence() { ::beginAgainAfterALongAbsence(app); }
 
+    /// Plays the card player's general guide through its line to its end, where it waits for the server's word on the
+    /// seven-day plan, which the server refuses for as long as the journey lasts.
+    void endTheCardPlayersGuideBeforeTheServersWordOnThePlan() {
+        app.server.inject("SevenDaysPlanQuestCompleteCheckReq", {.times = TestServer::Always, .refuses = true});
+        if (!GuidePlayMaker::Init(GuidePlayMaker::GuideType::CardPlayer))
+            throw std::runtime_error("the card player's guide does not start");
+        app.waitUntil(isLineSaid, "the guide's line");
+        app.tap("Popup_UGUI_TutorialTemplate/bt_Next");
+        app.waitUntil([] { return LandingActionManager::isFreeAtHome(); }, "the guide at its end");
+    }
+
     /// A learner who has studied a card and is in the seven-day plan's test is handed over to the challenges' guide, as
     /// at the first run's end; the guide named, if any, is one that the learner has not seen.
     void handOverToTheChallengesGuideInThePlansTest(const QString& unseenGuide = {}) {
@@ -482,11 +493,7 @@ TEST_F(Guides, TheServersLateAnswerToTheGeneralGuideLeavesTheCardsGuideTalkingAn
     app.server.db().run("DELETE FROM completed_guides WHERE learner_id = ? AND name = 'MyCard'", learner);
     app.signIn();
     app.closeAttendance();
-    app.server.inject("SevenDaysPlanQuestCompleteCheckReq", {.times = TestServer::Always, .refuses = true});
-    ASSERT_TRUE(GuidePlayMaker::Init(GuidePlayMaker::GuideType::CardPlayer));
-    app.waitUntil(isLineSaid, "the guide's line");
-    app.tap("Popup_UGUI_TutorialTemplate/bt_Next");
-    app.waitUntil([] { return LandingActionManager::isFreeAtHome(); }, "home free for the link");
+    endTheCardPlayersGuideBeforeTheServersWordOnThePlan();
     ASSERT_TRUE(RunningGame::send(app.dataFolder(), "lumora://english/playapp?message=mycard"));
     app.waitFor("Popup_UGUI_MyCard");
     app.step(2);
@@ -728,14 +735,8 @@ TEST_F(Guides, TheFirstLessonsGuideCutOffByANewStartGoesOnFromItsOwnLine) {
 // Cut off as Nilo asks for the invitation that the guide opened, the first lessons' guide opens it again at the new
 // home, and the friend that it ticks is invited.
 TEST_F(Guides, TheFirstLessonsGuideCutOffAtItsInvitationOpensItAgain) {
-    signInAs(app);
-    TutorialController& guides = TutorialController::Instance();
-    guides.SetAllGuideData(false);
-    guides.CompleteGuide(Guide::FirstLearning); // the first lesson is played: the guide goes on to the friend's room
-    FirstLearningPlayMaker::Instance().Init();
+    askForTheFirstLessonsInvitation(app);
     const auto step = [] { return FirstLearningPlayMaker::Instance().machine().activeStateName(); };
-    app.waitUntil([&] { return step() == "FirstLearning_InviteTalk" && isLineSaid(); }, "the invitation");
-    app.tap("Popup_UGUI_TutorialTemplate/bt_Next");
     app.waitUntil([&] { return step() == "FirstLearning_InviteSendTalk" && isLineSaid(); }, "the invitation to send");
     beginAgainAfterALongAbsence();
 
@@ -753,11 +754,7 @@ TEST_F(Guides, TheFirstLessonsGuideCutOffAtItsInvitationOpensItAgain) {
 TEST_F(Guides, TheQuestRowsLineStaysWhenTheGeneralGuideEndsAtTheServersLateWord) {
     app.signIn();
     app.closeAttendance();
-    app.server.inject("SevenDaysPlanQuestCompleteCheckReq", {.times = TestServer::Always, .refuses = true});
-    ASSERT_TRUE(GuidePlayMaker::Init(GuidePlayMaker::GuideType::CardPlayer));
-    app.waitUntil(isLineSaid, "the guide's line");
-    app.tap("Popup_UGUI_TutorialTemplate/bt_Next");
-    app.waitUntil([] { return LandingActionManager::isFreeAtHome(); }, "the guide at its end");
+    endTheCardPlayersGuideBeforeTheServersWordOnThePlan();
     ASSERT_TRUE(GuidePlayMaker::Exists());
     app.tap("Feed_Quest/bt_Move");
     const QString line = StringTable::GetString("quest_Guide_CardCount");

@@ -8,11 +8,13 @@
 #include "exam/placement/Popup_PlacementLearning.h"
 #include "home/guide/Popup_UGUI_TutorialTemplate.h"
 #include "lesson/engine/LearningManager.h"
+#include "model/TutorialController.h"
 #include "support/Journey.h"
 #include "support/JourneyInterruptions.h"
 #include "support/JourneyLesson.h"
 #include "tables/StringTable.h"
 #include "tutorial/onboarding/Popup_InitialUX.h"
+#include "tutorial/runners/FeatureGuides.h"
 #include "tutorial/runners/TutorialPlayMaker.h"
 
 #include <QQuickItem>
@@ -22,6 +24,21 @@
 bool isLineSaid() {
     const auto* talk = Popup_UGUI_TutorialTemplate::Instance();
     return talk && talk->isActive() && talk->property("tapsAccepted").toBool();
+}
+
+void askForTheFirstLessonsInvitation(JourneyDriver& app) {
+    signInAs(app);
+    TutorialController& guides = TutorialController::Instance();
+    guides.SetAllGuideData(false);
+    guides.CompleteGuide(Guide::FirstLearning); // the first lesson is played: the guide goes on to the friend's room
+    FirstLearningPlayMaker::Instance().Init();
+    app.waitUntil(
+        [] {
+            return FirstLearningPlayMaker::Instance().machine().activeStateName() == "FirstLearning_InviteTalk" &&
+                   isLineSaid();
+        },
+        "the invitation");
+    app.tap("Popup_UGUI_TutorialTemplate/bt_Next");
 }
 
 void beginAgainAfterALongAbsence(JourneyDriver& app) {

@@ -16,6 +16,9 @@ bool isLineSaid();
 /// Waits for the challenges, which the challenges' guide opens, joins the combo challenge or, if it is joined, opens
 /// its details, and taps to study for it.
 void studyForTheComboChallenge(JourneyDriver& app);
+/// Signs in a learner whose first lesson is played, plays the first lessons' guide to Nilo's ask for the invitation
+/// and taps on, so that the guide opens it.
+void askForTheFirstLessonsInvitation(JourneyDriver& app);
 /// The game, left in the background for five hours, begins again at home: what Nilo said goes with the scene.
 void beginAgainAfterALongAbsence(JourneyDriver& app);
 
