@@ -485,13 +485,7 @@ TEST_F(Groups, ACommentOnAPostWithoutCommentsDeletedMeanwhileSaysThePostIsGone) 
     app.tap("MyStudyGroupBoard/tg_Comment");
     app.waitFor("Popup_UGUI_Comment");
     db().run("DELETE FROM study_group_posts WHERE guid = ?", post);
-    app.type("Popup_UGUI_Comment/input_Comment", "Still up?");
-    app.tap("Popup_UGUI_Comment/bt_Post");
-    app.tap("Popup_UGUI_MessageBox/bt_Yes");
-    app.waitUntilTextShows("This post is no longer here.");
-    app.screenshot("GroupCommentOnAnEmptyPostGone");
-    EXPECT_FALSE(app.showsText("Your comment could not be posted."));
-    app.waitUntilGone("Popup_UGUI_Comment");
+    JourneyFriends::commentOnAGonePost(app, "Still up?", "GroupCommentOnAnEmptyPostGone");
     EXPECT_FALSE(app.showsText("Owls at night")) << "the post leaves the board";
 }
 

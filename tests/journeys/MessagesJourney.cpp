@@ -887,13 +887,7 @@ TEST_F(Messages, ACommentOnAPostWithoutCommentsDeletedMeanwhileSaysThePostIsGone
     app.waitForShowing("tmp_Post", "How do you learn the numbers?");
     openFirstPostsComments();
     db().run("DELETE FROM card_posts WHERE guid = x'0102030405060708090a0b0d'");
-    app.type("Popup_UGUI_Comment/input_Comment", "Are you still there?");
-    app.tap("Popup_UGUI_Comment/bt_Post");
-    app.tap("Popup_UGUI_MessageBox/bt_Yes");
-    app.waitUntilTextShows("This post is no longer here.");
-    app.screenshot("CommentOnAnEmptyPostGone");
-    EXPECT_FALSE(app.showsText("Your comment could not be posted."));
-    app.waitUntilGone("Popup_UGUI_Comment");
+    JourneyFriends::commentOnAGonePost(app, "Are you still there?", "CommentOnAnEmptyPostGone");
     EXPECT_FALSE(app.showsText("How do you learn the numbers?")) << "the post leaves the board";
 }
 

@@ -6,6 +6,7 @@
 #include "support/JourneyItems.h"
 
 #include <QQuickItem>
+#include <gtest/gtest.h>
 
 namespace JourneyFriends {
 
@@ -61,6 +62,16 @@ QQuickItem* rowOf(JourneyDriver& app, const QString& nickname, const QString& wi
 
 QQuickItem* partOf(JourneyDriver& app, const QString& nickname, const QString& part, const QString& within) {
     return waitInRow(app, nickname, within, part, QString("%1 in the row of %2").arg(part, nickname));
+}
+
+void commentOnAGonePost(JourneyDriver& app, const QString& comment, const QString& screenshot) {
+    app.type("Popup_UGUI_Comment/input_Comment", comment);
+    app.tap("Popup_UGUI_Comment/bt_Post");
+    app.tap("Popup_UGUI_MessageBox/bt_Yes");
+    app.waitUntilTextShows("This post is no longer here.");
+    app.screenshot(screenshot);
+    EXPECT_FALSE(app.showsText("Your comment could not be posted."));
+    app.waitUntilGone("Popup_UGUI_Comment");
 }
 
 } // namespace JourneyFriends

@@ -19,5 +19,8 @@ QQuickItem* portraitOf(JourneyDriver& app, const QString& nickname, const QStrin
 QQuickItem* rowOf(JourneyDriver& app, const QString& nickname, const QString& within = {});
 /// The item of that name in such a row, as one of its buttons, once one shows.
 QQuickItem* partOf(JourneyDriver& app, const QString& nickname, const QString& part, const QString& within = {});
+/// Posts that comment on the post whose comments are open, which has gone meanwhile: the game says that the post is
+/// gone, not that the comment failed, and closes its comments.
+void commentOnAGonePost(JourneyDriver& app, const QString& comment, const QString& screenshot);
 
 } // namespace JourneyFriends
