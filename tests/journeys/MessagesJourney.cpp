@@ -120,6 +120,13 @@ protected:
         app.waitUntil([&] { return boardPosts().size() == 10; }, "the first page of the posts commented on");
     }
 
+    /// Puts on the board, now, a post of another learner's with that id (in hexadecimal) and text.
+    void postOfAnother(const char* guid, const QString& text) {
+        db().run(R"(INSERT INTO card_posts SELECT ?, min(learner_id), 0, 0, 0, ?, CAST(strftime('%s', 'now') AS INTEGER)
+                    FROM society)",
+                 QByteArray::fromHex(guid), text);
+    }
+
     /// Opens the comments of the board's first post.
     void openFirstPostsComments() {
         QQuickItem* board = app.find("sc_Scrollers");
@@ -784,8 +791,7 @@ TEST_F(Messages, AnOnlyCommentTakenOutOnTheCommentedTabShownDropsItsPostAtTheNex
 
 /// The comments shown stay while all of them come again after one is sent, and give way to the first page.
 TEST_F(Messages, TheCommentsShownStayWhileTheyAreAskedForAgainAfterACommentIsSent) {
-    db().run(R"(INSERT INTO card_posts SELECT x'0102030405060708090a0b0c', min(learner_id), 0, 0, 0,
-                'Which words do you mix up?', CAST(strftime('%s', 'now') AS INTEGER) FROM society)");
+    postOfAnother("0102030405060708090a0b0c", "Which words do you mix up?");
     db().run(R"(WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 3)
                 INSERT INTO card_post_comments SELECT randomblob(12), x'0102030405060708090a0b0c',
                 (SELECT min(learner_id) FROM society) + i, 'Earlier comment ' || i,
@@ -811,8 +817,7 @@ TEST_F(Messages, TheCommentsShownStayWhileTheyAreAskedForAgainAfterACommentIsSen
 }
 
 TEST_F(Messages, ACommentSentOnAPostWithSeveralPagesOfCommentsShowsAtTheEndAndGoesAgainWithoutAReload) {
-    db().run(R"(INSERT INTO card_posts SELECT x'0102030405060708090a0b0c', min(learner_id), 0, 0, 0,
-                'Which words do you mix up?', CAST(strftime('%s', 'now') AS INTEGER) FROM society)");
+    postOfAnother("0102030405060708090a0b0c", "Which words do you mix up?");
     db().run(R"(WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 14)
                 INSERT INTO card_post_comments SELECT randomblob(12), x'0102030405060708090a0b0c',
                 (SELECT min(learner_id) FROM society) + i % 3, 'Earlier comment ' || i,
@@ -843,8 +848,7 @@ TEST_F(Messages, ACommentSentOnAPostWithSeveralPagesOfCommentsShowsAtTheEndAndGo
 // The count that a comment leaves is the server's, with what others wrote meanwhile; a post deleted meanwhile takes
 // the comment nowhere, and it leaves the board.
 TEST_F(Messages, ACommentCountsWhatOthersWroteMeanwhileAndOnAPostDeletedMeanwhileTheBoardSaysItIsGone) {
-    db().run(R"(INSERT INTO card_posts SELECT x'0102030405060708090a0b0c', min(learner_id), 0, 0, 0,
-                'Which words do you mix up?', CAST(strftime('%s', 'now') AS INTEGER) FROM society)");
+    postOfAnother("0102030405060708090a0b0c", "Which words do you mix up?");
     app.tap("bt_FloatingPlusButton");
     app.tap("bt_Board");
     app.waitForShowing("tmp_Post", "Which words do you mix up?");
@@ -880,8 +884,7 @@ TEST_F(Messages, ACommentCountsWhatOthersWroteMeanwhileAndOnAPostDeletedMeanwhil
 // The board takes every comment on a post that is there: one not taken by a post without comments says that the post
 // has gone, and it leaves the board.
 TEST_F(Messages, ACommentOnAPostWithoutCommentsDeletedMeanwhileSaysThePostIsGone) {
-    db().run(R"(INSERT INTO card_posts SELECT x'0102030405060708090a0b0d', min(learner_id), 0, 0, 0,
-                'How do you learn the numbers?', CAST(strftime('%s', 'now') AS INTEGER) FROM society)");
+    postOfAnother("0102030405060708090a0b0d", "How do you learn the numbers?");
     app.tap("bt_FloatingPlusButton");
     app.tap("bt_Board");
     app.waitForShowing("tmp_Post", "How do you learn the numbers?");
