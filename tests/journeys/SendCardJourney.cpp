@@ -54,6 +54,16 @@ protected:
         app.server.db().run("UPDATE learners SET nickname = ? WHERE guid = ?", nickname, guid);
     }
 
+    /// Plays the learner's room with that friend to its result and goes on to the cards to send them.
+    void playTheRoomToTheCardsToSend(const QString& nickname) {
+        enterRoomWith(nickname);
+        app.tap("Popup_ReadyLearning1/bt_Start");
+        waitForQuestion(app);
+        playToResult(app);
+        app.tap("UIResult/bt_Continue");
+        app.waitFor("Popup_UGUI_SendCard");
+    }
+
     /// The friend signs up on a device of their own and is given that name; then the learner, who has studied six
     /// cards, signs in. Gives the friend's id, then the learner's.
     std::pair<QByteArray, QByteArray> friendAndLearner(const QTemporaryDir& friendsDevice, const QString& nickname) {
@@ -75,12 +85,7 @@ TEST_F(SendCard, AfterAFriendRoomTheLearnerSendsACardOnceAndTheFriendsNextLesson
     shareRooms(learner, friendOf);
     app.signIn();
 
-    enterRoomWith("Sora37");
-    app.tap("Popup_ReadyLearning1/bt_Start");
-    waitForQuestion(app);
-    playToResult(app);
-    app.tap("UIResult/bt_Continue");
-    app.waitFor("Popup_UGUI_SendCard");
+    playTheRoomToTheCardsToSend("Sora37");
     EXPECT_EQ(app.waitForText("bt_Send"), "Next card");
     EXPECT_EQ(app.server.last<ThPacket::InRoom::NextFriendRoomGUIDReq>().selectedCourseList,
               QList{ContentsType::EverydayLife})
@@ -122,12 +127,7 @@ TEST_F(SendCard, ACardSentIsInTheFriendsRoomWithItsNoteThoughTheGameIsKilledWhil
     const auto [friendOf, learner] = friendAndLearner(friendsDevice, "Sora41");
     shareRooms(learner, friendOf);
     app.signIn();
-    enterRoomWith("Sora41");
-    app.tap("Popup_ReadyLearning1/bt_Start");
-    waitForQuestion(app);
-    playToResult(app);
-    app.tap("UIResult/bt_Continue");
-    app.waitFor("Popup_UGUI_SendCard");
+    playTheRoomToTheCardsToSend("Sora41");
     // A soft hyphen pasted into the note, which no one may be shown, is dropped: the server would refuse the note,
     // and the card that waits for it.
     app.type("input_Message", QString("See you\u00AD!"));
@@ -216,12 +216,7 @@ TEST_P(SendCardInterrupted, LeavesTheScreenWithOneCardSentAtMost) {
     const auto [friendOf, learner] = friendAndLearner(friendsDevice, "Sora40");
     shareRooms(learner, friendOf);
     app.signIn();
-    enterRoomWith("Sora40");
-    app.tap("Popup_ReadyLearning1/bt_Start");
-    waitForQuestion(app);
-    playToResult(app);
-    app.tap("UIResult/bt_Continue");
-    app.waitFor("Popup_UGUI_SendCard");
+    playTheRoomToTheCardsToSend("Sora40");
     switch (by) {
     case Interruption::Relaunch:
         app.quit();
