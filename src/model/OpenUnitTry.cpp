@@ -125,20 +125,21 @@ void OpenUnitTry::save() const {
                                           QString::fromUtf8(QJsonDocument(kept).toJson(QJsonDocument::Compact)), true);
 }
 
-std::optional<OpenUnitTry> OpenUnitTry::resumableQuiz() {
-    const ContentsType course = MyAccount::CurrentContentsType();
+std::optional<OpenUnitTry> OpenUnitTry::keptQuizOf(int unit) {
     std::optional<OpenUnitTry> quiz = load(Slot::Quiz);
-    if (!quiz || quiz->course != int(course) || quiz->unit != UserCardProcessor::StudiedUnit(course))
+    if (!quiz || quiz->course != int(MyAccount::CurrentContentsType()) || quiz->unit != unit)
         return std::nullopt;
     return quiz;
 }
 
+std::optional<OpenUnitTry> OpenUnitTry::resumableQuiz() {
+    return keptQuizOf(UserCardProcessor::StudiedUnit(MyAccount::CurrentContentsType()));
+}
+
 bool OpenUnitTry::holdsQuizOf(int unit) {
-    const ContentsType course = MyAccount::CurrentContentsType();
-    const std::optional<OpenUnitTry> quiz = load(Slot::Quiz);
-    if (!quiz || quiz->course != int(course) || quiz->unit != unit)
+    if (!keptQuizOf(unit))
         return false;
-    if (unit == UserCardProcessor::StudiedUnit(course))
+    if (unit == UserCardProcessor::StudiedUnit(MyAccount::CurrentContentsType()))
         return true;
     clear(Slot::Quiz); // the classroom would never take it up again
     return false;

@@ -61,6 +61,8 @@ struct OpenUnitTry {
     /// Keeps it on disk at once, in place of the other of its slot.
     void save() const;
     static void clear(Slot slot);
+    /// The classroom quiz's kept try, when it is of that unit of the signed-in learner's course.
+    static std::optional<OpenUnitTry> keptQuizOf(int unit);
     /// The classroom quiz's kept try, when the classroom would take it up: one of the signed-in learner's course whose
     /// unit is the one whose quiz is due.
     static std::optional<OpenUnitTry> resumableQuiz();

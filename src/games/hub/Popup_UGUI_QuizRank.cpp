@@ -46,9 +46,8 @@ void Popup_UGUI_QuizRank::Create(int unit) {
         // A quiz try of the unit kept here that the server no longer holds open was finished on another device: it
         // holds the unit's game back no more. The learner is told, as the classroom would tell them, for the
         // classroom now offers the quiz as a new try.
-        const auto kept = OpenUnitTry::load(OpenUnitTry::Slot::Quiz);
-        const bool isLetGo = kept && kept->course == int(MyAccount::CurrentContentsType()) && kept->unit == unit &&
-                             !Packet::Quiz::isOpenTry(mine, unit, kept->tries);
+        const auto kept = OpenUnitTry::keptQuizOf(unit);
+        const bool isLetGo = kept && !Packet::Quiz::isOpenTry(mine, unit, kept->tries);
         if (isLetGo)
             OpenUnitTry::clear(OpenUnitTry::Slot::Quiz);
         const auto open = [unit, price, isLetGo](const std::shared_ptr<QuizRankingAck>& ack) {
