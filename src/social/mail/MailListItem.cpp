@@ -50,6 +50,11 @@ void warn(const QString& message) {
     Packet::Log::ClientLog(message, {}, ThPacket::Log::ClientLogType::Warning);
 }
 
+/// Takes the answer's count as the learner's new total of that item.
+void takeTotal(const MailItemGetAck& ack) {
+    MyAccount::TakeNewTotal({.itemIndex = ack.itemIndex, .itemCount = ack.itemCount, .remainDays = ack.itemRemainDays});
+}
+
 } // namespace
 
 MailListItem::MailListItem(MailBoxMailPage* page, QObject* parent) : QObject(parent), m_page(page) {}
@@ -187,8 +192,7 @@ void MailListItem::claim() {
     const auto onAnswer = [row, mail](const std::shared_ptr<MailItemGetAck>& ack) {
         if (!row) {
             if (ack && ack->itemIndex > 0) {
-                MyAccount::TakeNewTotal(
-                    {.itemIndex = ack->itemIndex, .itemCount = ack->itemCount, .remainDays = ack->itemRemainDays});
+                takeTotal(*ack);
                 HomeMailBadges::get().mailTaken();
             }
             return;
@@ -206,8 +210,7 @@ void MailListItem::claim() {
 void MailListItem::applyCurrency(const std::shared_ptr<MailItemGetAck>& ack) {
     if (ack && ack->itemIndex > 0) {
         const bool counts = showsAmount();
-        MyAccount::TakeNewTotal(
-            {.itemIndex = ack->itemIndex, .itemCount = ack->itemCount, .remainDays = ack->itemRemainDays});
+        takeTotal(*ack);
         if (ItemTable::IsRuby(ack->itemIndex))
             m_page->SetRuby(ack->itemCount, counts);
         else if (ItemTable::IsGoldKey(ack->itemIndex))
