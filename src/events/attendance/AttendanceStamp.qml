@@ -1,23 +1,23 @@
 import QtQuick
 import Lumora.Ui
 
-// The check that stamps a day of the attendance: over the lower right of the day's reward, which stays in sight.
+// The check that stamps a day of the attendance: at the right of the day's reward, which it leaves in sight with its
+// amount.
 Rectangle {
     anchors {
-        horizontalCenter: parent.horizontalCenter
-        horizontalCenterOffset: 44
+        right: parent.right
+        rightMargin: Theme.gapSmall / 2
         verticalCenter: parent.verticalCenter
-        verticalCenterOffset: 30
     }
-    width: 72
-    height: 72
+    width: 56
+    height: 56
     radius: width / 2
     color: Theme.surface
 
     Icon {
         anchors.centerIn: parent
         text: "check_circle"
-        size: 68
+        size: 52
         color: Theme.correct
     }
 }
