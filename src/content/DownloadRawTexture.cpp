@@ -161,6 +161,12 @@ void DownloadRawTexture::AddPainter(const QString& kind, const PicturePainter& p
     painters().byKind.insert(kind, painter);
 }
 
+void DownloadRawTexture::AddPainterOnce(const QString& kind, const PicturePainter& painter) {
+    const QWriteLocker writing(&painters().lock);
+    if (!painters().byKind.contains(kind))
+        painters().byKind.insert(kind, painter);
+}
+
 bool DownloadRawTexture::IsOldImageDownloaded(const QString& name, bool isGroupImage) {
     const QString folder = UtilHelper::MakeCachedPathFromURL(AppConfig::Instance().IPAdressDownload) +
                            (isGroupImage ? "GroupPhoto/" : "UserPhoto/");
