@@ -97,6 +97,8 @@ public:
 signals:
     /// A picture has arrived. One that came from the shared table is shown at once, without this signal.
     void downloaded();
+    /// A resource read off the main thread has been shown, or has been found missing.
+    void resourceRead();
 
 private:
     /// Shows nothing more of the resource being read; what it paints still goes into the shared table.

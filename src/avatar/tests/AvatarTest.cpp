@@ -3,6 +3,7 @@
 #include "avatar/model3d/AvatarItemUtil.h"
 #include "avatar/model3d/AvatarModel.h"
 #include "avatar/rig/AvatarSprites.h"
+#include "content/PictureItem.h"
 #include "core/Random.h"
 #include "model/MyAccount.h"
 #include "model/TutorialController.h"
@@ -14,6 +15,9 @@
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
+#include <QQuickWindow>
+#include <QSemaphore>
+#include <QThreadPool>
 #include <gmock/gmock.h>
 
 namespace {
@@ -303,6 +307,61 @@ Item {
     ASSERT_EQ(made.size(), 1);
     EXPECT_EQ(own->property("inUse").value<MixAvatarController*>(), made.first());
     EXPECT_TRUE(made.first()->figure()) << "dressed as the character";
+}
+
+// The body is painted last: until it has been, the figure shows its old look whole, and then its new one whole. A
+// piece that cannot be painted holds up the others no longer.
+TEST_F(Avatars, ANewLookIsShownWholeOnceEveryPieceHasBeenPainted) {
+    Random::seed(1);
+    wear({Curly, Hoodie, Shorts});
+    static QSemaphore bodyMayPaint;
+    static std::atomic<bool> bodyFails = false;
+    const auto paint = [](const QString& name, QSize drawn) {
+        QSize size;
+        return PaintedPicture{AvatarSprites::requestImage(name, &size, drawn), false};
+    };
+    const QString body = "52,176,136,160;";
+    DownloadRawTexture::AddPainter("avatar", [paint, body](const QString& name, QSize drawn) {
+        if (name.startsWith(body) && !bodyMayPaint.tryAcquire(1, 5000)) // Not for ever, should the test fail.
+            return PaintedPicture{};
+        return bodyFails && name.startsWith(body) ? PaintedPicture{} : paint(name, drawn);
+    });
+    QQuickWindow window;
+    window.resize(240, 360);
+    QQmlComponent component(&Engine::views().qmlEngine());
+    component.setData("import Lumora.Avatar\nAvatarRig { width: 240; height: 360 }", QUrl("qrc:/AvatarRigTest.qml"));
+    std::unique_ptr<QObject> root(component.createWithInitialProperties(
+        {{"figure", QVariant::fromValue(mix.figure())}, {"parent", QVariant::fromValue(window.contentItem())}}));
+    ASSERT_TRUE(root) << component.errorString().toStdString();
+    const QList<PictureItem*> pieces = root->findChildren<PictureItem*>();
+    const auto painted = [&](bool withBody) {
+        return std::ranges::none_of(pieces, [&](PictureItem* piece) {
+            const bool isBody = piece->property("resource").toString().contains(body);
+            return (withBody || !isBody) && static_cast<DownloadRawTexture*>(piece->image())->IsReadingResource();
+        });
+    };
+    bodyMayPaint.release();
+    ASSERT_TRUE(stepUntil([&] { return painted(true); }));
+    step();
+    const QImage old = window.grabWindow();
+
+    waitsForBackgroundWork = false; // The body's painting waits.
+    wear({Bob, Tee, Jeans});
+    ASSERT_TRUE(stepUntil([&] { return painted(false); }));
+    step();
+    EXPECT_EQ(window.grabWindow(), old) << "new hair and legs with the old body";
+    bodyMayPaint.release();
+    ASSERT_TRUE(stepUntil([&] { return painted(true); }));
+    step();
+    const QImage made = window.grabWindow();
+    EXPECT_NE(made, old);
+
+    bodyFails = true;
+    wear({Curly, Hoodie, Shorts});
+    bodyMayPaint.release();
+    EXPECT_TRUE(stepUntil([&] { return window.grabWindow() != made; }, 1)) << "held up by the body";
+    DownloadRawTexture::AddPainter("avatar", paint);
+    QThreadPool::globalInstance()->waitForDone();
 }
 
 } // namespace
