@@ -97,7 +97,7 @@ public:
 signals:
     /// A picture has arrived. One that came from the shared table is shown at once, without this signal.
     void downloaded();
-    /// A resource read off the main thread has been shown, or has been found missing.
+    /// A resource read off the main thread has come, or has been found missing.
     void resourceRead();
 
 private:
