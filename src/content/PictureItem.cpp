@@ -182,9 +182,19 @@ void PictureItem::setImage(RawImage* image) {
         disconnect(m_image, nullptr, this, nullptr);
     m_image = image ? image : &m_ownImage;
     connect(m_image, &RawImage::textureChanged, this, &PictureItem::refresh);
-    if (m_image != &m_ownImage)
+    if (m_image != &m_ownImage) {
+        // A controller may go before its view, which then shows nothing.
+        connect(m_image, &QObject::destroyed, this, &PictureItem::refresh);
         m_image->drawAt(drawnSize());
+    }
     refresh();
+}
+
+const QImage& PictureItem::drawnPicture() const {
+    static const QImage none;
+    if (m_held)
+        return *m_held;
+    return m_image ? m_image->texture() : none;
 }
 
 QSGNode* PictureItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
@@ -327,7 +337,8 @@ void PictureItem::requestDrawnSize() {
 
 void PictureItem::fitReading() {
     if (m_image != &m_ownImage) {
-        m_image->drawAt(drawnSize());
+        if (m_image)
+            m_image->drawAt(drawnSize());
         return;
     }
     // A picture read for a smaller size is read again once the item has grown past it.

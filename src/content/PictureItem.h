@@ -95,8 +95,8 @@ private:
     void requestDrawnSize();
     void fitReading();
     void refresh();
-    /// What it draws: the picture that it holds while its group waits, or else its image's.
-    const QImage& drawnPicture() const { return m_held ? *m_held : m_image->texture(); }
+    /// What it draws: the picture that it holds while its group waits, or else its image's, if that is still there.
+    const QImage& drawnPicture() const;
     /// Tells its group once the picture that it is to draw next is there, or is known to be missing.
     void settleIfRead();
     void letGo();

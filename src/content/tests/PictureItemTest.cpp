@@ -3,6 +3,8 @@
 
 #include <QQuickWindow>
 
+#include <memory>
+
 namespace {
 
 using Pictures = EngineTest;
@@ -50,6 +52,27 @@ TEST_F(Pictures, OnePictureDrawnEitherSideOfTheSizeThatMakesATextureApartShowsRi
             ASSERT_EQ(shown.pixelColor(50 + x, y), (x + y) % 2 ? QColor(Qt::white) : QColor(Qt::black))
                 << x << ',' << y;
     }
+}
+
+// A controller may go before the view that shows its picture: the view then shows nothing, and goes on being drawn.
+TEST_F(Pictures, AViewWhoseImageHasGoneDrawsNothing) {
+    QQuickWindow window;
+    window.setColor(Qt::red);
+    window.resize(40, 40);
+    auto* view = new PictureItem(window.contentItem());
+    view->setSize({20, 20});
+    auto image = std::make_unique<RawImage>();
+    QImage blue(20, 20, QImage::Format_ARGB32_Premultiplied);
+    blue.fill(Qt::blue);
+    image->setTexture(blue);
+    view->setImage(image.get());
+    ASSERT_EQ(window.grabWindow().pixelColor(10, 10), QColor(Qt::blue));
+
+    image.reset();
+    EXPECT_FALSE(view->isReady());
+    EXPECT_EQ(window.grabWindow().pixelColor(10, 10), QColor(Qt::red));
+    view->setSize({30, 30}); // Read and drawn again for the new size.
+    EXPECT_EQ(window.grabWindow().pixelColor(10, 10), QColor(Qt::red));
 }
 
 } // namespace
