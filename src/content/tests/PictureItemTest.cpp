@@ -9,8 +9,8 @@ namespace {
 
 using Pictures = EngineTest;
 
-// A chequer of single pixels, black at the top left: drawn at its own size it shows every square, and shrunk by half
-// it is an even grey, where a picture that was only sampled would break into stripes.
+// A chequer of single pixels, black at the top left: drawn at its own size it shows every square, and shrunk well
+// below it is an even grey, where a picture that was only sampled would break into stripes.
 TEST_F(Pictures, OnePictureDrawnEitherSideOfTheSizeThatMakesATextureApartShowsRightInBoth) {
     SharedTextureController::DestroyAll();
     DownloadRawTexture::AddPainter("chequer", [](const QString&, QSize) {
@@ -24,6 +24,8 @@ TEST_F(Pictures, OnePictureDrawnEitherSideOfTheSizeThatMakesATextureApartShowsRi
     QQuickWindow window;
     window.setColor(Qt::red);
     window.resize(100, 40);
+    // Not a whole fraction of its size: there a picture that was only sampled falls between its pixels unevenly.
+    constexpr int Small = 15;
     const auto place = [&](qreal x, int side) {
         auto* view = new PictureItem(window.contentItem());
         view->setPosition({x, 0});
@@ -32,7 +34,7 @@ TEST_F(Pictures, OnePictureDrawnEitherSideOfTheSizeThatMakesATextureApartShowsRi
         return view;
     };
     // The smaller first, so that a texture made for it would be the one that the larger found, were it shared.
-    PictureItem* small = place(0, 20);
+    PictureItem* small = place(0, Small);
     ASSERT_TRUE(stepUntil([&] { return small->isReady(); }));
     ASSERT_FALSE(window.grabWindow().isNull());
     PictureItem* whole = place(50, 40);
@@ -40,8 +42,8 @@ TEST_F(Pictures, OnePictureDrawnEitherSideOfTheSizeThatMakesATextureApartShowsRi
     ASSERT_EQ(whole->image()->texture().cacheKey(), small->image()->texture().cacheKey()) << "one picture";
 
     const QImage shown = window.grabWindow();
-    for (int x = 0; x < 20; x += 3) {
-        for (int y = 0; y < 20; y += 3) {
+    for (int x = 0; x < Small; ++x) {
+        for (int y = 0; y < Small; ++y) {
             const QColor grey = shown.pixelColor(x, y);
             EXPECT_NEAR(grey.red(), 128, 24) << "shrunk at " << x << ',' << y;
             EXPECT_EQ(grey.red(), grey.blue());
