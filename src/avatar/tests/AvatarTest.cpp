@@ -322,9 +322,13 @@ TEST_F(Avatars, ANewLookIsShownWholeOnceEveryPieceHasBeenPainted) {
     };
     const QString body = "52,176,136,160;";
     DownloadRawTexture::AddPainter("avatar", [paint, body](const QString& name, QSize drawn) {
-        if (name.startsWith(body) && !bodyMayPaint.tryAcquire(1, 5000)) // Not for ever, should the test fail.
+        if (!name.startsWith(body))
+            return paint(name, drawn);
+        if (bodyFails)
             return PaintedPicture{};
-        return bodyFails && name.startsWith(body) ? PaintedPicture{} : paint(name, drawn);
+        if (!bodyMayPaint.tryAcquire(1, 5000)) // Not for ever, should the test fail.
+            return PaintedPicture{};
+        return paint(name, drawn);
     });
     QQuickWindow window;
     window.resize(240, 360);
@@ -356,10 +360,12 @@ TEST_F(Avatars, ANewLookIsShownWholeOnceEveryPieceHasBeenPainted) {
     const QImage made = window.grabWindow();
     EXPECT_NE(made, old);
 
+    // A body that the table does not have, so that it is painted, and fails; well within the longest hold.
+    SharedTextureController::DestroyAll();
+    waitsForBackgroundWork = true;
     bodyFails = true;
     wear({Curly, Hoodie, Shorts});
-    bodyMayPaint.release();
-    EXPECT_TRUE(stepUntil([&] { return window.grabWindow() != made; }, 1)) << "held up by the body";
+    EXPECT_TRUE(stepUntil([&] { return window.grabWindow() != made; }, 0.25)) << "held up by the body";
     DownloadRawTexture::AddPainter("avatar", paint);
     QThreadPool::globalInstance()->waitForDone();
 }
