@@ -11,12 +11,15 @@
 #include "support/EngineTest.h"
 #include "tables/BuiltInTables.h"
 
+#include <QDeadlineTimer>
 #include <QMetaEnum>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QScopeGuard>
 #include <QSemaphore>
+#include <QThread>
 #include <QThreadPool>
 #include <gmock/gmock.h>
 
@@ -330,6 +333,19 @@ TEST_F(Avatars, ANewLookIsShownWholeOnceEveryPieceHasBeenPainted) {
             return PaintedPicture{};
         return paint(name, drawn);
     });
+    // The body's painting holds a thread of the pool while the others are painted, on a machine of one core too.
+    QThreadPool& pool = *QThreadPool::globalInstance();
+    const int threads = pool.maxThreadCount();
+    pool.setMaxThreadCount(std::max(threads, 4));
+    // The next test finds the painter, the pool and no painting still waiting, as they were.
+    const auto restore = qScopeGuard([paint, &pool, threads] {
+        DownloadRawTexture::AddPainter("avatar", paint);
+        bodyMayPaint.release(16); // For a painting that still waits.
+        pool.waitForDone();
+        pool.setMaxThreadCount(threads);
+        bodyMayPaint.acquire(bodyMayPaint.available());
+        bodyFails = false;
+    });
     QQuickWindow window;
     window.resize(240, 360);
     QQmlComponent component(&Engine::views().qmlEngine());
@@ -349,10 +365,17 @@ TEST_F(Avatars, ANewLookIsShownWholeOnceEveryPieceHasBeenPainted) {
     step();
     const QImage old = window.grabWindow();
 
-    waitsForBackgroundWork = false; // The body's painting waits.
     wear({Bob, Tee, Jeans});
-    ASSERT_TRUE(stepUntil([&] { return painted(false); }));
-    step();
+    // The body's painting waits; the others are painted meanwhile in real time, the game's clock standing still, so
+    // that the longest hold cannot end first however busy the machine.
+    const QDeadlineTimer patience(std::chrono::seconds(10));
+    while (!painted(false) && !patience.hasExpired()) {
+        QCoreApplication::processEvents();
+        QThread::msleep(2);
+    }
+    ASSERT_TRUE(painted(false));
+    ASSERT_FALSE(painted(true)) << "the body waits";
+    QCoreApplication::processEvents();
     EXPECT_EQ(window.grabWindow(), old) << "new hair and legs with the old body";
     bodyMayPaint.release();
     ASSERT_TRUE(stepUntil([&] { return painted(true); }));
@@ -362,12 +385,9 @@ TEST_F(Avatars, ANewLookIsShownWholeOnceEveryPieceHasBeenPainted) {
 
     // A body that the table does not have, so that it is painted, and fails; well within the longest hold.
     SharedTextureController::DestroyAll();
-    waitsForBackgroundWork = true;
     bodyFails = true;
     wear({Curly, Hoodie, Shorts});
     EXPECT_TRUE(stepUntil([&] { return window.grabWindow() != made; }, 0.25)) << "held up by the body";
-    DownloadRawTexture::AddPainter("avatar", paint);
-    QThreadPool::globalInstance()->waitForDone();
 }
 
 } // namespace
