@@ -137,8 +137,11 @@ void DownloadRawTexture::StartAsyncDownloadByResources(const QString& path, bool
                 const bool isWanted = self && self->m_reading.data() == watcher;
                 if (isWanted)
                     self->m_reading.clear();
-                if (read.image.isNull())
+                if (read.image.isNull()) {
+                    if (isWanted)
+                        emit self->resourceRead();
                     return;
+                }
                 if (!isWanted) {
                     // Kept for the next that asks, unless the table has one as large already.
                     if (isShared && SharedTextureController::GetTexture(path, read.image.size()).isNull())
@@ -148,6 +151,7 @@ void DownloadRawTexture::StartAsyncDownloadByResources(const QString& path, bool
                 // A picture that has been shown meanwhile, a downloaded one above all, stays.
                 if (self->texture().cacheKey() == before.cacheKey())
                     self->showBuiltIn(path, read.image, read.isWhole, isPixelPerfect, isShared);
+                emit self->resourceRead();
             });
     watcher->setFuture(loading->future());
     QThreadPool::globalInstance()->start([loading, path, drawn, work = BackgroundWork()] {
@@ -159,6 +163,12 @@ void DownloadRawTexture::StartAsyncDownloadByResources(const QString& path, bool
 void DownloadRawTexture::AddPainter(const QString& kind, const PicturePainter& painter) {
     const QWriteLocker writing(&painters().lock);
     painters().byKind.insert(kind, painter);
+}
+
+void DownloadRawTexture::AddPainterOnce(const QString& kind, const PicturePainter& painter) {
+    const QWriteLocker writing(&painters().lock);
+    if (!painters().byKind.contains(kind))
+        painters().byKind.insert(kind, painter);
 }
 
 bool DownloadRawTexture::IsOldImageDownloaded(const QString& name, bool isGroupImage) {

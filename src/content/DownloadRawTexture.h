@@ -74,6 +74,8 @@ public:
     void StartAsyncDownloadByResources(const QString& path, bool isPixelPerfect = false);
     /// Paints the resources "kind:name" from now on.
     static void AddPainter(const QString& kind, const PicturePainter& painter);
+    /// The same, unless that kind has a painter already: for whoever paints a kind and may be set up more than once.
+    static void AddPainterOnce(const QString& kind, const PicturePainter& painter);
     /// Whether a resource is being read off the main thread.
     bool IsReadingResource() const { return !m_reading.isNull(); }
 
@@ -95,6 +97,8 @@ public:
 signals:
     /// A picture has arrived. One that came from the shared table is shown at once, without this signal.
     void downloaded();
+    /// A resource read off the main thread has come, or has been found missing.
+    void resourceRead();
 
 private:
     /// Shows nothing more of the resource being read; what it paints still goes into the shared table.

@@ -69,7 +69,54 @@ public:
 /// texture's own filter alone would let fine lines shimmer as it shrinks.
 constexpr qreal LargerThanDrawn = 1.25;
 
+/// The longest that a group holds its old pictures, in seconds, should a painting never end.
+constexpr double LongestHold = 1;
+
 } // namespace
+
+PictureGroup::~PictureGroup() {
+    for (PictureItem* item : std::exchange(m_held, {}))
+        item->letGo();
+}
+
+void PictureGroup::hold(PictureItem* item) {
+    if (!m_held.contains(item))
+        m_held.append(item);
+    if (!m_waiting.contains(item))
+        m_waiting.append(item);
+    if (!m_limit.isRunning())
+        m_limit = after(this, LongestHold, [this] { letGo(); });
+}
+
+void PictureGroup::settle(PictureItem* item) {
+    m_waiting.removeOne(item);
+    letGoWhenSettled();
+}
+
+void PictureGroup::leave(PictureItem* item) {
+    m_held.removeOne(item);
+    settle(item);
+}
+
+void PictureGroup::letGoWhenSettled() {
+    if (!m_waiting.isEmpty() || m_held.isEmpty() || std::exchange(m_isChecking, true))
+        return;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            m_isChecking = false;
+            if (m_waiting.isEmpty())
+                letGo();
+        },
+        Qt::QueuedConnection);
+}
+
+void PictureGroup::letGo() {
+    m_limit.stop();
+    m_waiting.clear();
+    for (PictureItem* item : std::exchange(m_held, {}))
+        item->letGo();
+}
 
 PictureItem::PictureItem(QQuickItem* parent) : QQuickItem(parent) {
     setFlag(ItemHasContents);
@@ -77,7 +124,35 @@ PictureItem::PictureItem(QQuickItem* parent) : QQuickItem(parent) {
     connect(this, &PictureItem::shapeChanged, this, [this] { update(); });
     connect(this, &PictureItem::textureSizeChanged, this, &PictureItem::fitReading);
     connect(this, &PictureItem::textureSizeChanged, this, [this] { update(); });
+    connect(&m_ownImage, &DownloadRawTexture::resourceRead, this, &PictureItem::settleIfRead);
     setImage(nullptr);
+}
+
+PictureItem::~PictureItem() {
+    if (m_group)
+        m_group->leave(this);
+}
+
+void PictureItem::setGroup(PictureGroup* group) {
+    if (group == m_group)
+        return;
+    if (m_group)
+        m_group->leave(this);
+    letGo();
+    m_group = group;
+    emit shapeChanged();
+}
+
+void PictureItem::settleIfRead() {
+    if (m_group && m_held && !m_ownImage.IsReadingResource())
+        m_group->settle(this);
+}
+
+void PictureItem::letGo() {
+    if (m_held.has_value()) {
+        m_held.reset();
+        update();
+    }
 }
 
 QSize PictureItem::textureSize() const {
@@ -107,18 +182,28 @@ void PictureItem::setImage(RawImage* image) {
         disconnect(m_image, nullptr, this, nullptr);
     m_image = image ? image : &m_ownImage;
     connect(m_image, &RawImage::textureChanged, this, &PictureItem::refresh);
-    if (m_image != &m_ownImage)
+    if (m_image != &m_ownImage) {
+        // A controller may go before its view, which then shows nothing.
+        connect(m_image, &QObject::destroyed, this, &PictureItem::refresh);
         m_image->drawAt(drawnSize());
+    }
     refresh();
+}
+
+const QImage& PictureItem::drawnPicture() const {
+    static const QImage none;
+    if (m_held)
+        return *m_held;
+    return m_image ? m_image->texture() : none;
 }
 
 QSGNode* PictureItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
     auto* node = static_cast<PictureNode*>(old);
-    if (!isReady() || size().isEmpty() || !window()) {
+    const QImage& picture = drawnPicture();
+    if (picture.isNull() || size().isEmpty() || !window()) {
         delete node;
         return nullptr;
     }
-    const QImage& picture = m_image->texture();
     QRectF target(
         {}, QSizeF(picture.size()).scaled(size(), m_crops ? Qt::KeepAspectRatioByExpanding : Qt::KeepAspectRatio));
     target.moveCenter(boundingRect().center());
@@ -205,6 +290,12 @@ void PictureItem::load() {
     if (!isComponentComplete())
         return;
     m_request.stop();
+    // What it draws now stays until the rest of its group has its new pictures too.
+    if (m_group && m_image == &m_ownImage) {
+        if (!m_held)
+            m_held = m_ownImage.texture();
+        m_group->hold(this);
+    }
     m_ownImage.DestroyAssetDownload();
     if (!m_keepsPicture || (m_resource.isEmpty() && m_url.isEmpty()))
         m_ownImage.setTexture({});
@@ -217,6 +308,7 @@ void PictureItem::load() {
         m_ownImage.StartDownload(objectName(), m_url, m_version);
     else if (!m_url.isEmpty())
         requestDrawnSize();
+    settleIfRead();
 }
 
 void PictureItem::readResource() {
@@ -245,7 +337,8 @@ void PictureItem::requestDrawnSize() {
 
 void PictureItem::fitReading() {
     if (m_image != &m_ownImage) {
-        m_image->drawAt(drawnSize());
+        if (m_image)
+            m_image->drawAt(drawnSize());
         return;
     }
     // A picture read for a smaller size is read again once the item has grown past it.
@@ -269,4 +362,5 @@ void PictureItem::refresh() {
         setSize(m_image->texture().size());
     update();
     emit pictureChanged();
+    settleIfRead();
 }

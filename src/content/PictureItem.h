@@ -4,6 +4,38 @@
 
 #include <QQuickItem>
 
+#include <optional>
+
+class PictureItem;
+
+/// Items whose pictures change together, as the pieces of a figure do when it changes its look. An item of the group
+/// whose built-in picture changes goes on drawing the one that it drew until every item of the group that changed
+/// with it has its new picture, or knows that it has none; each then draws its new one in the same frame. No change
+/// is held up longer than a second.
+class PictureGroup : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+public:
+    using QObject::QObject;
+    ~PictureGroup() override;
+
+private:
+    friend class PictureItem;
+    /// The item draws what it drew until the group lets it go.
+    void hold(PictureItem* item);
+    /// The item has what it is to draw next.
+    void settle(PictureItem* item);
+    void leave(PictureItem* item);
+    /// Lets every item go once none is waiting: after the turn in which they changed, so that all of them have.
+    void letGoWhenSettled();
+    void letGo();
+
+    QList<PictureItem*> m_held;
+    QList<PictureItem*> m_waiting;
+    bool m_isChecking = false;
+    Routine m_limit;
+};
+
 /// Draws a picture that a controller holds, or loads one by itself. Views use it as DownloadedImage, which asks for it
 /// at the size that the screen draws it; a picture that it loads from an address is also read no larger than that.
 /// It draws the picture as a texture that every item showing the same picture in the same colour shares, and keeps no
@@ -27,8 +59,14 @@ class PictureItem : public QQuickItem {
     Q_PROPERTY(bool keepsPicture MEMBER m_keepsPicture NOTIFY shapeChanged)
     /// Whether the picture that it loads from an address could not be loaded.
     Q_PROPERTY(bool failed MEMBER m_hasFailed NOTIFY pictureChanged)
+    /// The items whose built-in pictures it changes together with.
+    Q_PROPERTY(PictureGroup* group READ group WRITE setGroup NOTIFY shapeChanged)
 public:
     explicit PictureItem(QQuickItem* parent = nullptr);
+    ~PictureItem() override;
+
+    PictureGroup* group() const { return m_group.data(); }
+    void setGroup(PictureGroup* group);
 
     RawImage* image() const { return m_image; }
     void setImage(RawImage* image);
@@ -57,7 +95,13 @@ private:
     void requestDrawnSize();
     void fitReading();
     void refresh();
+    /// What it draws: the picture that it holds while its group waits, or else its image's, if that is still there.
+    const QImage& drawnPicture() const;
+    /// Tells its group once the picture that it is to draw next is there, or is known to be missing.
+    void settleIfRead();
+    void letGo();
 
+    friend class PictureGroup;
     DownloadRawTexture m_ownImage;
     QPointer<RawImage> m_image;
     Routine m_request;
@@ -70,4 +114,6 @@ private:
     QColor m_color = Qt::white;
     bool m_hasFailed = false;
     bool m_keepsPicture = false;
+    QPointer<PictureGroup> m_group; ///< A group may go before its items, as its siblings in a view.
+    std::optional<QImage> m_held;
 };

@@ -42,8 +42,10 @@ protected:
 };
 
 TEST_F(NewLearner, MakesAnAvatarThatStandsInTheClassroomAfterARestart) {
-    for (const char* button : {"bt_Random", "bt_Face", "bt_Skin", "bt_Hair", "bt_Cloth", "bt_Complete"})
+    for (const char* button : {"bt_Random", "bt_Face", "bt_Skin", "bt_Hair", "bt_Cloth"})
         app.tap(button);
+    app.screenshot("AvatarMakerAfterALookChange", 0.5);
+    app.tap("bt_Complete");
     app.tapText("Cancel");
     EXPECT_EQ(app.server.count("PartsAvatarCreateReq"), 0);
 

@@ -1,3 +1,4 @@
+#include "content/DownloadRawTexture.h"
 #include "engine/Device.h"
 #include "engine/Engine.h"
 #include "support/Journey.h"
@@ -202,6 +203,32 @@ TEST_F(Widgets, AFadeCallsBackAtItsEndAndAnEffectRemovesItself) {
     EXPECT_TRUE(isDark);
     EXPECT_EQ(app.find("sp_Background")->opacity(), 1);
     EXPECT_FALSE(effect);
+}
+
+// A picture painted after its screen has gone is kept for the next that asks; with no popup closing, the next scene
+// lets it go, and keeps those that are still shown.
+TEST_F(Widgets, ANewSceneLetsGoOfThePicturesThatNothingShowsAndKeepsTheRest) {
+    SharedTextureController::DestroyAll();
+    DownloadRawTexture::AddPainter("plain", [](const QString&, QSize) {
+        QImage picture(4, 4, QImage::Format_ARGB32_Premultiplied);
+        picture.fill(Qt::red);
+        return PaintedPicture{picture, true};
+    });
+    DownloadRawTexture late, shown;
+    late.IsSharedTexture = shown.IsSharedTexture = true;
+    shown.StartDownloadByResources("plain:shown");
+    late.StartAsyncDownloadByResources("plain:late");
+    late.DestroyAssetDownload();
+    app.step();
+    ASSERT_FALSE(SharedTextureController::GetTexture("plain:late").isNull());
+
+    Engine::scenes().add<Scene>("Empty");
+    Engine::scenes().setLayer(nullptr); // a scene with no view
+    Engine::scenes().LoadScene("Empty");
+    app.waitUntil([] { return Engine::scenes().activeSceneName() == "Empty"; }, "the other scene");
+    app.step();
+    EXPECT_TRUE(SharedTextureController::GetTexture("plain:late").isNull()) << "shown nowhere";
+    EXPECT_EQ(SharedTextureController::GetTexture("plain:shown").cacheKey(), shown.texture().cacheKey());
 }
 
 } // namespace

@@ -2,6 +2,7 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import Lumora.Ui
 import Lumora.Avatar
+import Lumora.Content
 
 // Draws a figure in its animator's pose. All sprites share a canvas of 240 by 360, with the soles at 350.
 Item {
@@ -43,11 +44,15 @@ Item {
         return label ? `${folder}/${label}~ffffff` : root.piece(own)
     }
 
+    // A new look is shown whole, once each of its pieces has been painted.
+    PictureGroup { id: look }
+
     component Piece: AvatarPiece {
         property string name
 
         layers: root.piece(name)
         density: root.density
+        group: look
     }
 
     // The right limbs are drawn on the left of the canvas; the left ones are their mirror images.

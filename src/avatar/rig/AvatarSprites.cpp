@@ -36,15 +36,11 @@ void AvatarSprites::paintLayer(QPainter& painter, const QString& layer) {
 }
 
 void AvatarSprites::install() {
-    static const bool installed = [] {
-        DownloadRawTexture::AddPainter("avatar", [](const QString& name, QSize drawn) {
-            QSize size;
-            // Painted at the size asked for: a larger one is painted again.
-            return PaintedPicture{requestImage(name, &size, drawn), false};
-        });
-        return true;
-    }();
-    Q_UNUSED(installed)
+    DownloadRawTexture::AddPainterOnce("avatar", [](const QString& name, QSize drawn) {
+        QSize size;
+        // Painted at the size asked for: a larger one is painted again.
+        return PaintedPicture{requestImage(name, &size, drawn), false};
+    });
 }
 
 QString AvatarSprites::layer(const QString& folder, const QString& label, const QColor& tint) {

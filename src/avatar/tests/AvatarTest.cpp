@@ -3,6 +3,7 @@
 #include "avatar/model3d/AvatarItemUtil.h"
 #include "avatar/model3d/AvatarModel.h"
 #include "avatar/rig/AvatarSprites.h"
+#include "content/PictureItem.h"
 #include "core/Random.h"
 #include "model/MyAccount.h"
 #include "model/TutorialController.h"
@@ -10,10 +11,16 @@
 #include "support/EngineTest.h"
 #include "tables/BuiltInTables.h"
 
+#include <QDeadlineTimer>
 #include <QMetaEnum>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
+#include <QQuickWindow>
+#include <QScopeGuard>
+#include <QSemaphore>
+#include <QThread>
+#include <QThreadPool>
 #include <gmock/gmock.h>
 
 namespace {
@@ -303,6 +310,84 @@ Item {
     ASSERT_EQ(made.size(), 1);
     EXPECT_EQ(own->property("inUse").value<MixAvatarController*>(), made.first());
     EXPECT_TRUE(made.first()->figure()) << "dressed as the character";
+}
+
+// The body is painted last: until it has been, the figure shows its old look whole, and then its new one whole. A
+// piece that cannot be painted holds up the others no longer.
+TEST_F(Avatars, ANewLookIsShownWholeOnceEveryPieceHasBeenPainted) {
+    Random::seed(1);
+    wear({Curly, Hoodie, Shorts});
+    static QSemaphore bodyMayPaint;
+    static std::atomic<bool> bodyFails = false;
+    const auto paint = [](const QString& name, QSize drawn) {
+        QSize size;
+        return PaintedPicture{AvatarSprites::requestImage(name, &size, drawn), false};
+    };
+    const QString body = "52,176,136,160;";
+    DownloadRawTexture::AddPainter("avatar", [paint, body](const QString& name, QSize drawn) {
+        if (!name.startsWith(body))
+            return paint(name, drawn);
+        if (bodyFails)
+            return PaintedPicture{};
+        if (!bodyMayPaint.tryAcquire(1, 5000)) // Not for ever, should the test fail.
+            return PaintedPicture{};
+        return paint(name, drawn);
+    });
+    // The body's painting holds a thread of the pool while the others are painted, on a machine of one core too.
+    QThreadPool& pool = *QThreadPool::globalInstance();
+    const int threads = pool.maxThreadCount();
+    pool.setMaxThreadCount(std::max(threads, 4));
+    // The next test finds the painter, the pool and no painting still waiting, as they were.
+    const auto restore = qScopeGuard([paint, &pool, threads] {
+        DownloadRawTexture::AddPainter("avatar", paint);
+        bodyMayPaint.release(16); // For a painting that still waits.
+        pool.waitForDone();
+        pool.setMaxThreadCount(threads);
+        bodyMayPaint.acquire(bodyMayPaint.available());
+        bodyFails = false;
+    });
+    QQuickWindow window;
+    window.resize(240, 360);
+    QQmlComponent component(&Engine::views().qmlEngine());
+    component.setData("import Lumora.Avatar\nAvatarRig { width: 240; height: 360 }", QUrl("qrc:/AvatarRigTest.qml"));
+    std::unique_ptr<QObject> root(component.createWithInitialProperties(
+        {{"figure", QVariant::fromValue(mix.figure())}, {"parent", QVariant::fromValue(window.contentItem())}}));
+    ASSERT_TRUE(root) << component.errorString().toStdString();
+    const QList<PictureItem*> pieces = root->findChildren<PictureItem*>();
+    const auto painted = [&](bool withBody) {
+        return std::ranges::none_of(pieces, [&](PictureItem* piece) {
+            const bool isBody = piece->property("resource").toString().contains(body);
+            return (withBody || !isBody) && static_cast<DownloadRawTexture*>(piece->image())->IsReadingResource();
+        });
+    };
+    bodyMayPaint.release();
+    ASSERT_TRUE(stepUntil([&] { return painted(true); }));
+    step();
+    const QImage old = window.grabWindow();
+
+    wear({Bob, Tee, Jeans});
+    // The body's painting waits; the others are painted meanwhile in real time, the game's clock standing still, so
+    // that the longest hold cannot end first however busy the machine.
+    const QDeadlineTimer patience(std::chrono::seconds(10));
+    while (!painted(false) && !patience.hasExpired()) {
+        QCoreApplication::processEvents();
+        QThread::msleep(2);
+    }
+    ASSERT_TRUE(painted(false));
+    ASSERT_FALSE(painted(true)) << "the body waits";
+    QCoreApplication::processEvents();
+    EXPECT_EQ(window.grabWindow(), old) << "new hair and legs with the old body";
+    bodyMayPaint.release();
+    ASSERT_TRUE(stepUntil([&] { return painted(true); }));
+    step();
+    const QImage made = window.grabWindow();
+    EXPECT_NE(made, old);
+
+    // A body that the table does not have, so that it is painted, and fails; well within the longest hold.
+    SharedTextureController::DestroyAll();
+    bodyFails = true;
+    wear({Curly, Hoodie, Shorts});
+    EXPECT_TRUE(stepUntil([&] { return window.grabWindow() != made; }, 0.25)) << "held up by the body";
 }
 
 } // namespace

@@ -38,6 +38,10 @@ PopupBaseManager::PopupBaseManager() {
         if (nextScene != "TEST")
             closeAllBut(&PopupBaseImpl::survivesSceneLoad);
     });
+    // The built-in pictures that only the old scene showed, and those painted for it too late to be shown, go once the
+    // new scene has stood a frame: by then it holds those that it shows too, its lists included, which so stay.
+    connect(&Engine::scenes(), &SceneManager::sceneStarted, this,
+            [this] { m_releasingPictures = after(this, 0, &SharedTextureController::ReleaseUnused); });
     connect(&Engine::instance(), &Engine::shuttingDown, this, &PopupBaseManager::destroyAllPopups);
     connect(this, &PopupBaseManager::inputChanged, this, &PopupBaseManager::shieldChanged);
     connect(this, &PopupBaseManager::popupsChanged, this, &PopupBaseManager::shieldChanged);

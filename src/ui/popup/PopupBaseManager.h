@@ -131,6 +131,7 @@ private:
     QList<SequencePopupScheduleInfo> m_schedule;
     QList<Spare> m_spares;
     Routine m_makingSpares;
+    Routine m_releasingPictures;
     double m_lastTouch = 0; ///< On the game clock.
     quint64 m_presses = 0;
     QPointer<QQuickItem> m_layer;

@@ -31,12 +31,8 @@ EmojiPainter& painter() {
 EmojiPictures::EmojiPictures() {
     const QFontMetricsF metrics(emojiFont());
     m_extent = QSizeF(qCeil(metrics.horizontalAdvance(QStringLiteral("🙂"))), qCeil(metrics.height()));
-    static const bool installed = [] {
-        DownloadRawTexture::AddPainter(Kind,
+    DownloadRawTexture::AddPainterOnce(Kind,
                                        [](const QString& name, QSize drawn) { return painter().paint(name, drawn); });
-        return true;
-    }();
-    Q_UNUSED(installed)
 }
 
 QString EmojiPictures::resource(const QString& emoji, const QColor& tint) const {
