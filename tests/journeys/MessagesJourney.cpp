@@ -1153,4 +1153,30 @@ TEST_F(Messages, AClaimWaitingToBeTriedAgainOutlivesALinkToAHomeTab) {
     EXPECT_FALSE(app.isWaiting());
 }
 
+// The same claim, of a mail that runs out while its box waits: tried again after the link has closed the mailbox, it
+// brings nothing, and the mail has left home's count all the same.
+TEST_F(Messages, AClaimOfAMailRunOutMeanwhileLeavesHomesCountThoughItsMailboxHasClosed) {
+    const auto homeCount = [] { return *BuildingManager::Instance().Info->mailCount; };
+    const auto badge = [] { return BuildingManager::Instance().bottomBar()->mailBadge()->Count; };
+    openMailbox(app);
+    app.waitUntil([&] { return mailRows() == 3; }, "three mails");
+    const int mails = homeCount();
+    const int shown = badge();
+    app.server.inject("MailItemGetReq", {.refuses = true});
+    app.tap(app.waitForShowing("MailListItem", "X 50"));
+    app.waitUntilTextShows(StringTable::GetString("noti_21015"));
+    db().run(
+        "UPDATE mails SET ends = 1 WHERE item_count = 50 AND learner_id = (SELECT id FROM learners WHERE guid = ?)",
+        MyAccount::UserGUID());
+
+    ASSERT_TRUE(RunningGame::send(app.dataFolder(), "lumora://english/playapp?message=friends"));
+    app.waitFor("Popup_UGUI_Friends");
+    app.tap("Popup_UGUI_MessageBox/bt_Ok");
+    app.waitUntil([&] { return app.server.count("MailItemGetReq") == 2 && !app.isWaiting(); }, "the claim answered");
+    app.step(1);
+    EXPECT_FALSE(app.isShown("Popup_UGUI_MailBox"));
+    EXPECT_EQ(homeCount(), mails - 1);
+    EXPECT_EQ(badge(), shown - 1);
+}
+
 } // namespace
