@@ -106,4 +106,49 @@ TEST(Connections, AnAddressHasOnlySoManyConnectionsOpen) {
     EXPECT_TRUE(open.back()->answer().startsWith("HTTP/1.1 400")) << "a whole request is answered, if refused";
 }
 
+/// A socket of this machine that listens on the port, or -1 if it cannot.
+int listenOn(const QString& url, bool reusesAddress) {
+    const int other = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    const int yes = 1;
+    if (reusesAddress)
+        ::setsockopt(other, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(quint16(QUrl(url).port()));
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    if (::bind(other, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 && ::listen(other, SOMAXCONN) == 0)
+        return other;
+    ::close(other);
+    return -1;
+}
+
+// A game keeps the address that it was given, so a server stopped and started again comes back on its port, which
+// no other socket of the machine is given while the server is down.
+TEST(Connections, AServerStartedAgainComesBackOnItsPortWhichNothingTakesWhileItIsDown) {
+    TestServer server;
+    const QString url = server.url();
+    server.stop();
+    const int other = listenOn(url, false);
+    EXPECT_EQ(other, -1) << "another socket listens on the stopped server's port";
+    server.start();
+    if (other >= 0)
+        ::close(other);
+    EXPECT_EQ(server.url(), url);
+    EXPECT_FALSE(TestClient::guest(server).account()->memberItem->userGUID->isEmpty());
+}
+
+// Should another program listen on the port all the same, the server starts on another, where clients that ask it
+// for its address find it.
+TEST(Connections, AServerWhosePortIsTakenWhileItIsDownStartsOnAnother) {
+    TestServer server;
+    const QString url = server.url();
+    server.stop();
+    const int other = listenOn(url, true);
+    ASSERT_GE(other, 0);
+    server.start();
+    ::close(other);
+    EXPECT_NE(server.url(), url);
+    EXPECT_FALSE(TestClient::guest(server).account()->memberItem->userGUID->isEmpty());
+}
+
 } // namespace
