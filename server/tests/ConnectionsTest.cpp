@@ -1,7 +1,13 @@
+#include "core/AppConfig.h"
 #include "protocol/Login.h"
+#include "server/http/HttpServer.h"
 #include "support/TestServer.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
 
 #include <algorithm>
 #include <arpa/inet.h>
@@ -10,6 +16,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 namespace {
@@ -149,6 +156,39 @@ TEST(Connections, AServerWhosePortIsTakenWhileItIsDownStartsOnAnother) {
     ::close(other);
     EXPECT_NE(server.url(), url);
     EXPECT_FALSE(TestClient::guest(server).account()->memberItem->userGUID->isEmpty());
+}
+
+// A server that cannot listen on its port says so with an exit code of its own, which tells that failure from others.
+TEST(Connections, AServerThatCannotListenOnItsPortExitsWithACodeOfItsOwn) {
+    const TestServer running;
+    const QTemporaryDir folder;
+    QProcess second;
+    second.start(QCoreApplication::applicationDirPath() + "/lumora-server",
+                 {"--port", QString::number(QUrl(running.url()).port()), "--data", folder.path()});
+    ASSERT_TRUE(second.waitForFinished());
+    EXPECT_EQ(second.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(second.exitCode(), Server::CannotListenExit);
+    EXPECT_THAT(second.readAllStandardError().toStdString(), testing::HasSubstr("cannot listen"));
+}
+
+// Only a server that cannot listen moves to another port: one that fails for any other reason, here a database that
+// is none, fails its start with its exit code, on its port.
+TEST(Connections, AServerThatFailsToStartForAnotherReasonIsNotMovedToAnotherPort) {
+    TestServer server;
+    const QString url = server.url();
+    const QTemporaryDir broken;
+    QFile database(broken.filePath(AppConfig::editionFolder(LanguageType::English) + ".sqlite"));
+    ASSERT_TRUE(database.open(QIODevice::WriteOnly));
+    database.write(QByteArray(4096, 'x'));
+    database.close();
+    try {
+        server.takeData(broken.path());
+        ADD_FAILURE() << "the server started on a broken database";
+    } catch (const std::runtime_error& error) {
+        EXPECT_THAT(error.what(), testing::StartsWith("the server does not start"));
+        EXPECT_THAT(error.what(), testing::HasSubstr("exit code " + std::to_string(EXIT_FAILURE)));
+    }
+    EXPECT_EQ(server.url(), url);
 }
 
 } // namespace

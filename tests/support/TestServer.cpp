@@ -3,6 +3,7 @@
 #include "core/AppConfig.h"
 #include "protocol/Enum.h"
 #include "protocol/Login.h"
+#include "server/http/HttpServer.h"
 
 #include <QCoreApplication>
 #include <QJsonArray>
@@ -108,10 +109,18 @@ bool TestServer::launch() {
     while (!m_process->canReadLine()) {
         if (m_process->waitForReadyRead(PatienceSeconds * 1000))
             continue;
-        if (m_process->state() != QProcess::NotRunning)
-            throw std::runtime_error("the server does not start");
-        m_process.reset();
-        return false;
+        const std::unique_ptr<QProcess> process = std::move(m_process);
+        if (process->state() != QProcess::NotRunning)
+            throw std::runtime_error("the server does not start within " + std::to_string(PatienceSeconds) + " s");
+        if (process->error() == QProcess::FailedToStart)
+            throw std::runtime_error("the server does not start: " + process->errorString().toStdString());
+        // Only a port that another program has taken is worth another try; anything else would fail on any port.
+        if (process->exitStatus() == QProcess::NormalExit && process->exitCode() == Server::CannotListenExit)
+            return false;
+        throw std::runtime_error("the server does not start: " +
+                                 (process->exitStatus() == QProcess::CrashExit
+                                      ? std::string("it crashed")
+                                      : "exit code " + std::to_string(process->exitCode())));
     }
     m_port = m_process->readLine().trimmed().toInt();
     return true;
