@@ -22,6 +22,11 @@
 
 namespace {
 
+/// The address and port cannot be had, which a caller may mend by choosing another port.
+struct CannotListen : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
 struct Options {
     QString host;
     int port = 0;
@@ -39,7 +44,11 @@ struct Options {
 
 Options readOptions(const QCoreApplication& application) {
     QCommandLineParser parser;
-    parser.setApplicationDescription("Lumora's local server. Its first line of output is the port that it listens on.");
+    parser.setApplicationDescription(
+        QString("Lumora's local server. Its first line of output is the port that it listens on. It exits with %1 if "
+                "it cannot listen on that address and port, and with %2 if it fails otherwise.")
+            .arg(Server::CannotListenExit)
+            .arg(EXIT_FAILURE));
     parser.addHelpOption();
     parser.addOptions({
         {"port", "Listen on port N (default: any free one).", "N", "0"},
@@ -139,7 +148,7 @@ void serve(const Options& options) {
     Server::HttpServer server(service, options.hasTestControl);
     const std::optional<int> port = server.bind(options.host, options.port);
     if (!port)
-        throw std::runtime_error("cannot listen on that address and port");
+        throw CannotListen("cannot listen on that address and port");
     server.setPublicUrl(publicUrlOf(options, *port));
     std::cout << *port << std::endl;
 
@@ -164,6 +173,9 @@ int main(int argc, char** argv) try {
     else
         serve(options);
     return EXIT_SUCCESS;
+} catch (const CannotListen& error) {
+    std::cerr << "lumora-server: " << error.what() << '\n';
+    return Server::CannotListenExit;
 } catch (const std::exception& error) {
     std::cerr << "lumora-server: " << error.what() << '\n';
     return EXIT_FAILURE;

@@ -11,6 +11,9 @@ struct Response;
 
 namespace Server {
 
+/// The exit code of a server that cannot bind or listen on its address and port, as when another program has it.
+inline constexpr int CannotListenExit = 3;
+
 class Reception;
 class TestControl;
 

@@ -91,6 +91,11 @@ void HomeMailCount::mailTaken() {
     showMailCount(home);
 }
 
+void HomeMailCount::recount() {
+    if (BuildingManager::Exists() && BuildingManager::Instance().canAskForChanges())
+        BuildingManager::Instance().UpdateChangedRoomListPacket(); // its answer brings the mailbox's count
+}
+
 void HomeMailCount::mailCounted(int count) {
     if (!BuildingManager::Exists() || !BuildingManager::Instance().Info)
         return;

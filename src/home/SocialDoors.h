@@ -25,6 +25,7 @@ public:
 class HomeMailCount : public HomeMailBadges {
 public:
     void mailTaken() override;
+    void recount() override;
     void mailCounted(int count) override;
     void noticeSeen() override;
     bool hasNewNotice() const override;

@@ -38,7 +38,7 @@ int killCount() {
     return qEnvironmentVariableIntValue("LUMORA_LONG") ? Long : Short;
 }
 
-/// A server that another thread kills and starts again, on the same port and data folder.
+/// A server that another thread kills and starts again, on the same port, which it holds meanwhile, and data folder.
 class KillableServer {
 public:
     explicit KillableServer(const QString& dataFolder)
@@ -99,7 +99,8 @@ public:
 private:
     const std::string m_program;
     const std::string m_dataFolder;
-    int m_port = 0;
+    const PortHold m_portHold;
+    int m_port = m_portHold.port();
     std::mutex m_mutex;
     std::condition_variable m_changed;
     pid_t m_pid = -1;

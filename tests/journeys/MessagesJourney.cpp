@@ -1153,4 +1153,56 @@ TEST_F(Messages, AClaimWaitingToBeTriedAgainOutlivesALinkToAHomeTab) {
     EXPECT_FALSE(app.isWaiting());
 }
 
+// The same claim, of a mail that runs out while its box waits: tried again after the link has closed the mailbox, it
+// brings nothing, and home's count is the server's again, whether or not home's check for changes has already
+// heard of the mail that ran out.
+class MailRunOutWhileItsClaimWaits : public Messages, public testing::WithParamInterface<bool> {};
+
+TEST_P(MailRunOutWhileItsClaimWaits, LeavesHomesCountTheServersThoughItsMailboxHasClosed) {
+    const bool checkLandsMeanwhile = GetParam();
+    const auto homeCount = [] { return *BuildingManager::Instance().Info->mailCount; };
+    const auto badge = [] { return BuildingManager::Instance().bottomBar()->mailBadge()->Count; };
+    const auto serverCount = [this] {
+        return *db().value<int>("SELECT count(*) FROM mails WHERE claimed = 0 AND ends > ? AND learner_id = "
+                                "(SELECT id FROM learners WHERE guid = ?)",
+                                WallClock::unixSeconds(), MyAccount::UserGUID());
+    };
+    openMailbox(app);
+    app.waitUntil([&] { return mailRows() == 3; }, "three mails");
+    const int mails = homeCount();
+    const int notice = badge() - mails;
+    app.server.inject("MailItemGetReq", {.refuses = true});
+    app.tap(app.waitForShowing("MailListItem", "X 50"));
+    app.waitUntilTextShows(StringTable::GetString("noti_21015"));
+    // Just after a check, the next one is far off.
+    const int checks = app.server.count("ChangedInfoReq");
+    app.waitUntil([&] { return app.server.count("ChangedInfoReq") > checks; }, "a check for changes", 11);
+    app.step(0.5);
+    const double checked = GameClock::now();
+    db().run(
+        "UPDATE mails SET ends = 1 WHERE item_count = 50 AND learner_id = (SELECT id FROM learners WHERE guid = ?)",
+        MyAccount::UserGUID());
+    ASSERT_EQ(serverCount(), mails - 1);
+
+    ASSERT_TRUE(RunningGame::send(app.dataFolder(), "lumora://english/playapp?message=friends"));
+    app.waitFor("Popup_UGUI_Friends");
+    if (checkLandsMeanwhile) {
+        app.step(11);
+        ASSERT_EQ(homeCount(), mails - 1) << "the check has heard of the mail that ran out";
+    }
+    app.tap("Popup_UGUI_MessageBox/bt_Ok");
+    app.waitUntil([&] { return app.server.count("MailItemGetReq") == 2 && !app.isWaiting(); }, "the claim answered");
+    app.step(1);
+    if (!checkLandsMeanwhile)
+        ASSERT_LT(GameClock::now() - checked, 10) << "no check for changes came between";
+    EXPECT_FALSE(app.isShown("Popup_UGUI_MailBox"));
+    EXPECT_EQ(homeCount(), serverCount());
+    EXPECT_EQ(badge(), serverCount() + notice);
+}
+
+INSTANTIATE_TEST_SUITE_P(Messages, MailRunOutWhileItsClaimWaits, testing::Bool(),
+                         [](const testing::TestParamInfo<bool>& info) {
+                             return info.param ? "ACheckLandsMeanwhile" : "NoCheckLandsMeanwhile";
+                         });
+
 } // namespace

@@ -3,6 +3,7 @@
 #include "core/AppConfig.h"
 #include "protocol/Enum.h"
 #include "protocol/Login.h"
+#include "server/http/HttpServer.h"
 
 #include <QCoreApplication>
 #include <QJsonArray>
@@ -11,9 +12,35 @@
 #include <QProcess>
 #include <QTimer>
 #include <filesystem>
+#include <iostream>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 namespace {
 constexpr int PatienceSeconds = 60;
+/// How many ports a start tries before it gives up.
+constexpr int StartAttempts = 3;
+} // namespace
+
+PortHold::PortHold() : m_socket(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
+    const int yes = 1;
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t size = sizeof address;
+    if (m_socket < 0 || ::setsockopt(m_socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes) != 0 ||
+        ::bind(m_socket, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
+        ::getsockname(m_socket, reinterpret_cast<sockaddr*>(&address), &size) != 0) {
+        if (m_socket >= 0)
+            ::close(m_socket);
+        throw std::runtime_error("no free port");
+    }
+    m_port = ntohs(address.sin_port);
+}
+
+PortHold::~PortHold() {
+    ::close(m_socket);
 }
 
 void replaceFolder(const QString& target, const QString& source) {
@@ -41,22 +68,13 @@ TestServer::~TestServer() {
 void TestServer::start() {
     if (!m_otherFolder.isEmpty())
         throw std::runtime_error("another process runs this server");
-    m_process = std::make_unique<QProcess>();
-    m_process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    QStringList options{"--port",         QString::number(m_port),
-                        "--data",         dataFolder(),
-                        "--edition",      m_edition == LanguageType::Korean ? "korean" : "english",
-                        "--test-control", "--exit-with-parent"};
-    if (m_isDevelopment)
-        options.append("--development");
-    if (!m_isLimited)
-        options.append("--unlimited");
-    m_process->start(QCoreApplication::applicationDirPath() + "/lumora-server", options);
-    while (!m_process->canReadLine()) {
-        if (!m_process->waitForReadyRead(PatienceSeconds * 1000))
-            throw std::runtime_error("the server does not start");
+    for (int attempt = 1; !launch(); ++attempt) {
+        if (attempt == StartAttempts)
+            throw std::runtime_error("the server does not listen on any port that it was given");
+        // A game that knows the old port will not find the server on the new one.
+        std::cerr << "The server does not listen on port " << m_port << ": it moves to another" << std::endl;
+        m_portHold.reset();
     }
-    m_port = m_process->readLine().trimmed().toInt();
     putNewLearnersPastTheTutorial(db(), !m_startsWithTutorial);
     QObject::connect(m_process.get(), &QProcess::finished, m_revivalContext.get(),
                      [this](int, QProcess::ExitStatus status) {
@@ -70,6 +88,42 @@ void TestServer::start() {
                              ++m_revivals;
                          });
                      });
+}
+
+bool TestServer::launch() {
+    if (!m_portHold) {
+        m_portHold.emplace();
+        m_port = m_portHold->port();
+    }
+    m_process = std::make_unique<QProcess>();
+    m_process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    QStringList options{"--port",         QString::number(m_port),
+                        "--data",         dataFolder(),
+                        "--edition",      m_edition == LanguageType::Korean ? "korean" : "english",
+                        "--test-control", "--exit-with-parent"};
+    if (m_isDevelopment)
+        options.append("--development");
+    if (!m_isLimited)
+        options.append("--unlimited");
+    m_process->start(QCoreApplication::applicationDirPath() + "/lumora-server", options);
+    while (!m_process->canReadLine()) {
+        if (m_process->waitForReadyRead(PatienceSeconds * 1000))
+            continue;
+        const std::unique_ptr<QProcess> process = std::move(m_process);
+        if (process->state() != QProcess::NotRunning)
+            throw std::runtime_error("the server does not start within " + std::to_string(PatienceSeconds) + " s");
+        if (process->error() == QProcess::FailedToStart)
+            throw std::runtime_error("the server does not start: " + process->errorString().toStdString());
+        // Only a port that another program has taken is worth another try; anything else would fail on any port.
+        if (process->exitStatus() == QProcess::NormalExit && process->exitCode() == Server::CannotListenExit)
+            return false;
+        throw std::runtime_error("the server does not start: " +
+                                 (process->exitStatus() == QProcess::CrashExit
+                                      ? std::string("it crashed")
+                                      : "exit code " + std::to_string(process->exitCode())));
+    }
+    m_port = m_process->readLine().trimmed().toInt();
+    return true;
 }
 
 void TestServer::reviveWhenKilled() {

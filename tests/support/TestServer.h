@@ -11,10 +11,29 @@
 
 class QProcess;
 
+/// A port of this machine held for a server that stops and starts again on it, so that while the server is down no
+/// other socket that asks for any free port, nor any connection going out, is given it. The server binds the port
+/// beside the hold, which never listens, as long as both reuse addresses, as ours does.
+class PortHold {
+public:
+    /// Holds a free port of 127.0.0.1.
+    PortHold();
+    ~PortHold();
+    PortHold(const PortHold&) = delete;
+    PortHold& operator=(const PortHold&) = delete;
+
+    int port() const { return m_port; }
+
+private:
+    int m_socket = -1;
+    int m_port = 0;
+};
+
 /// A real lumora-server on a free port, with an empty data folder and the sample content. It runs from construction.
 ///
 /// Requests are picked by a part of their path: "AccountDataReq", "Login/", "/Cards/3.json". Data and port survive
-/// stop() and start(); the clock, the faults and the list of requests do not.
+/// stop() and start(), since a game keeps the address that it was given; the clock, the faults and the list of
+/// requests do not. Only if another program listens on the port all the same does a start move to a new one.
 class TestServer {
 public:
     static constexpr int Always = -1;
@@ -145,6 +164,10 @@ public:
     static void read(const QByteArray& bytes, ThPacket::Message& message);
 
 private:
+    /// Starts the server on the held port, holding a free one first if there is none. False if the server ends
+    /// without listening.
+    bool launch();
+
     struct Received {
         QString path;
         QByteArray body;
@@ -160,6 +183,7 @@ private:
     bool m_isLimited = false;
     bool m_startsWithTutorial = false;
     int m_port = 0;
+    std::optional<PortHold> m_portHold;
     std::unique_ptr<QProcess> m_process;
     /// The clock as it was last set, to set it so again after a revival.
     std::optional<QDateTime> m_clock;

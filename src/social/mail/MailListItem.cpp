@@ -187,13 +187,16 @@ void MailListItem::OnClickGet(bool textFits) {
 void MailListItem::claim() {
     const MailItemPtr mail = m_Mail;
     // The answer may find the row gone, as when the claim waited to be tried again and a link closed the mailbox
-    // meanwhile: what it brings is the learner's all the same.
+    // meanwhile: what it brings is the learner's all the same. One that brings nothing may be of a mail that ran out
+    // meanwhile, which home's check for changes may already have taken off its count: home asks for the count.
     const QPointer row(this);
     const auto onAnswer = [row, mail](const std::shared_ptr<MailItemGetAck>& ack) {
         if (!row) {
             if (ack && ack->itemIndex > 0) {
                 takeTotal(*ack);
                 HomeMailBadges::get().mailTaken();
+            } else {
+                HomeMailBadges::get().recount();
             }
             return;
         }

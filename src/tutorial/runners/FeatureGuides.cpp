@@ -61,23 +61,21 @@ void owe(Owed guide) {
 /// Starts the owed guide now. Challenges that have gone from home pass the learner on to the plan's guide, where the
 /// plan's test has one; a plan that home does not show yet leaves its guide owed, while the learner is in the test.
 void startOwedNow() {
-    if (HandedOverGuides::owed() == Owed::Challenges) {
-        if (NewChallengeGuidePlayMaker::IsDue()) {
-            NewChallengeGuidePlayMaker::Instance().Init();
-            return;
-        }
-        if (!GroupTestManager::Instance().isInSevenDayPlanTrial()) {
-            HandedOverGuides::settle();
-            return;
-        }
-        owe(Owed::Plan);
-    }
-    if (HandedOverGuides::owed() != Owed::Plan)
+    const Owed guide = HandedOverGuides::owed();
+    if (guide == Owed::None)
         return;
-    // A learner who has left the plan's test is owed its guide no more.
-    if (!GroupTestManager::Instance().isInSevenDayPlanTrial())
+    if (guide == Owed::Challenges && NewChallengeGuidePlayMaker::IsDue()) {
+        NewChallengeGuidePlayMaker::Instance().Init();
+        return;
+    }
+    // Outside the plan's test, or once the learner has left it, nothing more is owed.
+    if (!GroupTestManager::Instance().isInSevenDayPlanTrial()) {
         HandedOverGuides::settle();
-    else if (DailyPlanGuidePlayMaker::IsDue())
+        return;
+    }
+    if (guide == Owed::Challenges)
+        owe(Owed::Plan);
+    if (DailyPlanGuidePlayMaker::IsDue())
         DailyPlanGuidePlayMaker::Instance().Init();
 }
 
