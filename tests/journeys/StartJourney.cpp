@@ -73,9 +73,11 @@ bool isEmoji(const QQuickItem* item) {
     return QByteArray(item->metaObject()->className()).startsWith("Emoji_QMLTYPE");
 }
 
-/// A piece of a figure, which is cut to an area of its canvas.
+/// A piece of a figure, which is cut to an area of its canvas, with something to paint: a piece that the look leaves
+/// empty draws nothing.
 bool isFiguresPiece(const QQuickItem* item) {
-    return item->metaObject()->indexOfProperty("layers") >= 0 && item->metaObject()->indexOfProperty("area") >= 0;
+    return item->metaObject()->indexOfProperty("layers") >= 0 && item->metaObject()->indexOfProperty("area") >= 0 &&
+           !item->property("layers").toString().isEmpty();
 }
 
 /// Whether a picture, or an emoji's, has been painted.
