@@ -4,7 +4,10 @@
 #include "protocol/Quest.h"
 #include "support/Journey.h"
 
+#include <QQuickItem>
 #include <QTimeZone>
+
+#include <optional>
 
 namespace {
 
@@ -65,6 +68,48 @@ TEST_F(QuestList, ADailyRewardIsClaimedOnceAndTheRowIsStamped) {
     EXPECT_EQ(app.waitForText("TopUI/t_Ruby"), "110");
     app.tap("bt_FloatingPlusButton");
     EXPECT_FALSE(app.isShown("bt_Quest/NotificationsBadge"));
+}
+
+// Whichever button a row shows, and however long its label is in the learner's language, the rewards stand in one
+// column and the buttons are of one width, each label whole.
+TEST_F(QuestList, TheRewardsAndButtonsOfAllRowsLineUpInEachLanguage) {
+    reviewThreeCards();
+    for (const auto& [language, name] :
+         {std::pair{LanguageType::English, "English"}, std::pair{LanguageType::Korean, "Korean"},
+          std::pair{LanguageType::Japanese, "Japanese"}}) {
+        SCOPED_TRACE(name);
+        app.relaunchIn(language);
+        openQuests();
+        app.waitFor(row(ReviewQuest, "bt_Get"));
+        app.screenshot(QString("QuestList") + name);
+        std::optional<double> rewardCentre;
+        std::optional<QRectF> firstButton;
+        QStringList kinds;
+        for (int quest = 1001; quest < 1020; ++quest) {
+            if (!app.isShown(row(quest, "CG_Reward")))
+                continue;
+            const QQuickItem* reward = app.find(row(quest, "CG_Reward"));
+            const double centre = reward->mapToScene({reward->width() / 2, 0}).x();
+            if (!rewardCentre)
+                rewardCentre = centre;
+            EXPECT_NEAR(centre, *rewardCentre, 0.5) << "the reward of quest " << quest;
+            for (const char* kind : {"bt_Get", "bt_Go", "bt_Lock"}) {
+                const QQuickItem* button = app.isShown(row(quest, kind)) ? app.find(row(quest, kind)) : nullptr;
+                if (!button)
+                    continue;
+                kinds << kind;
+                const QRectF box = button->mapRectToScene(QRectF(0, 0, button->width(), button->height()));
+                if (!firstButton)
+                    firstButton = box;
+                EXPECT_NEAR(box.left(), firstButton->left(), 0.5) << kind << " of quest " << quest;
+                EXPECT_NEAR(box.right(), firstButton->right(), 0.5) << kind << " of quest " << quest;
+                EXPECT_LE(button->implicitWidth(), button->width() + 0.5) << "the label of " << kind << " is whole";
+            }
+        }
+        EXPECT_TRUE(kinds.contains("bt_Get") && kinds.contains("bt_Go")) << kinds.join(", ").toStdString();
+        app.tap("Popup_UGUI_QuestList/bt_Close");
+        app.waitUntilGone("Popup_UGUI_QuestList");
+    }
 }
 
 TEST_F(QuestList, AClaimWhoseFirstTryFailsWaitsForTheServerAndShowsTheRubiesItPaid) {

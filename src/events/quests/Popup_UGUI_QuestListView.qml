@@ -51,7 +51,11 @@ PageFrame {
             model: [view.popup.daily, view.popup.main, view.popup.achievements][Math.max(0, view.popup.currentIndex)]
             emptyText: Strings.get("quest_empty")
             emptyEmoji: "🏁"
-            delegate: QuestItemView { width: list.rowWidth }
+            delegate: QuestItemView {
+                width: list.rowWidth
+                // Only achievements are hidden until revealed.
+                mayReveal: list.model === view.popup.achievements
+            }
         }
     }
 }

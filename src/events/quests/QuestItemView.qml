@@ -9,6 +9,8 @@ Panel {
     required property QuestItem cell
     readonly property bool closed: cell.state === 3
     readonly property bool due: cell.state === 2
+    /// Whether a row of this list may show the reveal button: only then does its label widen every row's side.
+    property bool mayReveal: true
 
     objectName: "QuestItem_" + cell.questIndex
     implicitWidth: Theme.contentWidth
@@ -110,12 +112,26 @@ Panel {
                 }
             }
         }
+        // Every row's side is as wide as the widest label its button may take, so that the rewards and the buttons
+        // of all rows stand in one column whichever button a row shows.
+        Item {
+            id: probes
+            visible: false
+            readonly property real widest: Math.max(getProbe.implicitWidth, goProbe.implicitWidth,
+                                                    view.mayReveal ? lockProbe.implicitWidth : 0)
+
+            PrimaryButton { id: getProbe; text: Strings.get("quest_get") }
+            PrimaryButton { id: lockProbe; glyph: "lock_open"; text: Strings.get("quest_reveal") }
+            PrimaryButton { id: goProbe; text: Strings.get("quest_go") }
+        }
         Column {
             id: side
             anchors { right: parent.right; verticalCenter: parent.verticalCenter }
+            width: Math.max(probes.widest, reward.implicitWidth, button.visible ? button.implicitWidth : 0)
             spacing: Theme.gapSmall
 
             Row {
+                id: reward
                 objectName: "CG_Reward"
                 anchors.horizontalCenter: parent.horizontalCenter
                 visible: view.cell.showsReward
@@ -137,7 +153,7 @@ Panel {
             // with a reward but no button keeps the button's room, so that the reward stands where the others' do.
             Item {
                 visible: view.cell.showsReward || button.visible
-                implicitWidth: button.implicitWidth
+                width: side.width
                 implicitHeight: button.implicitHeight
 
                 PrimaryButton {

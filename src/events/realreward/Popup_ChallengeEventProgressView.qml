@@ -35,6 +35,7 @@ DialogFrame {
             required property int index
             Layout.fillWidth: true
             cell: view.popup.item(index)
+            mayReveal: false // a challenge's quests are never hidden
         }
     }
     Panel {
