@@ -62,7 +62,6 @@ TEST_F(WordJump, OnATallPhoneTheColumnKeepsToTheScreen) {
     app.screenshot("VocaJumpTall");
 }
 
-// A game killed mid-round is neither paid for again nor lost: the next arrival at home hands in the points it had.
 // Once a jump has landed and the block has given under it, the avatar stands on the block's top edge: its body is
 // above the word and its meaning, not in front of them.
 TEST_F(WordJump, TheAvatarRestsOnTheTopEdgeOfItsBlock) {
@@ -84,6 +83,7 @@ TEST_F(WordJump, TheAvatarRestsOnTheTopEdgeOfItsBlock) {
     }
 }
 
+// A game killed mid-round is neither paid for again nor lost: the next arrival at home hands in the points it had.
 TEST_F(WordJump, AGameKilledMidRoundHandsInItsPointsAtTheNextArrival) {
     startFirstUnit();
     fillTarget();
