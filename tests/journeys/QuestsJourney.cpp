@@ -3,6 +3,7 @@
 #include "model/MyAccount.h"
 #include "protocol/Quest.h"
 #include "support/Journey.h"
+#include "support/JourneyItems.h"
 
 #include <QQuickItem>
 #include <QTimeZone>
@@ -71,21 +72,18 @@ TEST_F(QuestList, ADailyRewardIsClaimedOnceAndTheRowIsStamped) {
 }
 
 // Whichever button a row shows, and however long its label is in the learner's language, the rewards stand in one
-// column and the buttons are of one width, each label whole.
+// column and the buttons are of one width, each label whole: on the daily tab, and on the achievements tab, where a
+// hidden achievement due its reward shows the reveal button.
 TEST_F(QuestList, TheRewardsAndButtonsOfAllRowsLineUpInEachLanguage) {
+    app.server.db().run("INSERT INTO quest_counts SELECT id, ?, 0, 1 FROM learners WHERE guid = ?",
+                        QuestCompleteType::Achieve_Hidden_ChangeNickname, MyAccount::UserGUID());
     reviewThreeCards();
-    for (const auto& [language, name] :
-         {std::pair{LanguageType::English, "English"}, std::pair{LanguageType::Korean, "Korean"},
-          std::pair{LanguageType::Japanese, "Japanese"}}) {
-        SCOPED_TRACE(name);
-        app.relaunchIn(language);
-        openQuests();
-        app.waitFor(row(ReviewQuest, "bt_Get"));
-        app.screenshot(QString("QuestList") + name);
+    // The rows from first to last on the tab shown: their rewards share a centre and their buttons one box.
+    const auto checkRows = [&](int first, int last, const QStringList& expected) {
         std::optional<double> rewardCentre;
         std::optional<QRectF> firstButton;
         QStringList kinds;
-        for (int quest = 1001; quest < 1020; ++quest) {
+        for (int quest = first; quest <= last; ++quest) {
             if (!app.isShown(row(quest, "CG_Reward")))
                 continue;
             const QQuickItem* reward = app.find(row(quest, "CG_Reward"));
@@ -106,7 +104,23 @@ TEST_F(QuestList, TheRewardsAndButtonsOfAllRowsLineUpInEachLanguage) {
                 EXPECT_LE(button->implicitWidth(), button->width() + 0.5) << "the label of " << kind << " is whole";
             }
         }
-        EXPECT_TRUE(kinds.contains("bt_Get") && kinds.contains("bt_Go")) << kinds.join(", ").toStdString();
+        for (const QString& kind : expected)
+            EXPECT_TRUE(kinds.contains(kind)) << kind.toStdString() << " among " << kinds.join(", ").toStdString();
+    };
+    for (const auto& [language, name] :
+         {std::pair{LanguageType::English, "English"}, std::pair{LanguageType::Korean, "Korean"},
+          std::pair{LanguageType::Japanese, "Japanese"}}) {
+        SCOPED_TRACE(name);
+        app.relaunchIn(language);
+        openQuests();
+        app.waitFor(row(ReviewQuest, "bt_Get"));
+        app.screenshot(QString("QuestList") + name);
+        checkRows(1001, 1019, {"bt_Get", "bt_Go"});
+
+        app.tap("tg_Achievements");
+        JourneyItems::scrollTo(app.waitFor(row(3022, "bt_Lock")));
+        app.screenshot(QString("QuestAchievements") + name);
+        checkRows(3001, 3030, {"bt_Go", "bt_Lock"});
         app.tap("Popup_UGUI_QuestList/bt_Close");
         app.waitUntilGone("Popup_UGUI_QuestList");
     }

@@ -53,9 +53,13 @@ PageFrame {
             emptyEmoji: "🏁"
             delegate: QuestItemView {
                 width: list.rowWidth
-                // Only achievements are hidden until revealed.
-                mayReveal: list.model === view.popup.achievements
+                sideWidth: buttonWidth.widest
             }
+        }
+        QuestButtonWidth {
+            id: buttonWidth
+            // Only achievements are hidden until revealed.
+            reveals: list.model === view.popup.achievements
         }
     }
 }

@@ -9,8 +9,12 @@ Panel {
     required property QuestItem cell
     readonly property bool closed: cell.state === 3
     readonly property bool due: cell.state === 2
-    /// Whether a row of this list may show the reveal button: only then does its label widen every row's side.
+    /// The width of the side that holds the reward and the button, the same for every row of a list. A row given
+    /// none measures the labels its button may take by itself.
+    property real sideWidth: -1
+    /// Whether the row may show the reveal button, when it measures by itself.
     property bool mayReveal: true
+    property real ownWidest: 0
 
     objectName: "QuestItem_" + cell.questIndex
     implicitWidth: Theme.contentWidth
@@ -112,22 +116,23 @@ Panel {
                 }
             }
         }
-        // Every row's side is as wide as the widest label its button may take, so that the rewards and the buttons
-        // of all rows stand in one column whichever button a row shows.
-        Item {
-            id: probes
-            visible: false
-            readonly property real widest: Math.max(getProbe.implicitWidth, goProbe.implicitWidth,
-                                                    view.mayReveal ? lockProbe.implicitWidth : 0)
+        // A row on its own, given no width, measures the labels itself.
+        Repeater {
+            model: view.sideWidth < 0 ? 1 : 0
 
-            PrimaryButton { id: getProbe; text: Strings.get("quest_get") }
-            PrimaryButton { id: lockProbe; glyph: "lock_open"; text: Strings.get("quest_reveal") }
-            PrimaryButton { id: goProbe; text: Strings.get("quest_go") }
+            QuestButtonWidth {
+                id: ownWidth
+                reveals: view.mayReveal
+                onWidestChanged: view.ownWidest = ownWidth.widest
+                Component.onCompleted: view.ownWidest = ownWidth.widest
+            }
         }
         Column {
             id: side
             anchors { right: parent.right; verticalCenter: parent.verticalCenter }
-            width: Math.max(probes.widest, reward.implicitWidth, button.visible ? button.implicitWidth : 0)
+            // The list's width, unless a reward or a label is wider: nothing is cut.
+            width: Math.max(view.sideWidth < 0 ? view.ownWidest : view.sideWidth, reward.implicitWidth,
+                            button.visible ? button.implicitWidth : 0)
             spacing: Theme.gapSmall
 
             Row {
