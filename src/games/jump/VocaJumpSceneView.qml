@@ -384,7 +384,8 @@ Rectangle {
         return block === view.manager.standing ? view.sink : view.landedSink
     }
     function footX(block) { return block ? column.width / 2 + block.x : column.width / 2 }
-    // The feet stand on the top edge of the block's word, however tall its meaning makes it, and sink with it.
+    // The feet stand on the top edge of the block's word, however tall its meaning makes it, and sink with it. Every
+    // block has its view: the game makes its blocks once as it begins, and after that only moves them.
     function footY(block, blockSink) {
         if (!block)
             return -view.manager.platformY
@@ -393,7 +394,6 @@ Rectangle {
             if (item && item.block === block)
                 return item.y + blockSink
         }
-        return -block.y + blockSink
     }
 
     // Up and down in half a second each way, while it glides across to the target's middle; at the end of the glide it
