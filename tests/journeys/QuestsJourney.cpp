@@ -121,6 +121,11 @@ TEST_F(QuestList, TheRewardsAndButtonsOfAllRowsLineUpInEachLanguage) {
         JourneyItems::scrollTo(app.waitFor(row(3022, "bt_Lock")));
         app.screenshot(QString("QuestAchievements") + name);
         checkRows(3001, 3030, {"bt_Go", "bt_Lock"});
+        const QQuickItem* hidden = app.find(row(3022, "sp_Hidden"));
+        const QQuickItem* reveal = app.find(row(3022, "bt_Lock"));
+        EXPECT_LE(hidden->mapToScene({hidden->width(), 0}).x(), reveal->mapToScene({0, 0}).x())
+            << "the hidden achievement's words end before its button";
+        EXPECT_FALSE(hidden->property("truncated").toBool()) << "and are whole";
         app.tap("Popup_UGUI_QuestList/bt_Close");
         app.waitUntilGone("Popup_UGUI_QuestList");
     }

@@ -73,6 +73,7 @@ Panel {
             }
             Label {
                 objectName: "sp_Hidden"
+                width: info.width
                 visible: view.cell.showsHidden || view.cell.showsLock
                 text: Strings.get("quest_hidden")
                 color: Theme.muted
