@@ -3,8 +3,12 @@
 #include "model/MyAccount.h"
 #include "protocol/Quest.h"
 #include "support/Journey.h"
+#include "support/JourneyItems.h"
 
+#include <QQuickItem>
 #include <QTimeZone>
+
+#include <optional>
 
 namespace {
 
@@ -65,6 +69,66 @@ TEST_F(QuestList, ADailyRewardIsClaimedOnceAndTheRowIsStamped) {
     EXPECT_EQ(app.waitForText("TopUI/t_Ruby"), "110");
     app.tap("bt_FloatingPlusButton");
     EXPECT_FALSE(app.isShown("bt_Quest/NotificationsBadge"));
+}
+
+// Whichever button a row shows, and however long its label is in the learner's language, the rewards stand in one
+// column and the buttons are of one width, each label whole: on the daily tab, and on the achievements tab, where a
+// hidden achievement due its reward shows the reveal button.
+TEST_F(QuestList, TheRewardsAndButtonsOfAllRowsLineUpInEachLanguage) {
+    app.server.db().run("INSERT INTO quest_counts SELECT id, ?, 0, 1 FROM learners WHERE guid = ?",
+                        QuestCompleteType::Achieve_Hidden_ChangeNickname, MyAccount::UserGUID());
+    reviewThreeCards();
+    // The rows from first to last on the tab shown: their rewards share a centre and their buttons one box.
+    const auto checkRows = [&](int first, int last, const QStringList& expected) {
+        std::optional<double> rewardCentre;
+        std::optional<QRectF> firstButton;
+        QStringList kinds;
+        for (int quest = first; quest <= last; ++quest) {
+            if (!app.isShown(row(quest, "CG_Reward")))
+                continue;
+            const QQuickItem* reward = app.find(row(quest, "CG_Reward"));
+            const double centre = reward->mapToScene({reward->width() / 2, 0}).x();
+            if (!rewardCentre)
+                rewardCentre = centre;
+            EXPECT_NEAR(centre, *rewardCentre, 0.5) << "the reward of quest " << quest;
+            for (const char* kind : {"bt_Get", "bt_Go", "bt_Lock"}) {
+                const QQuickItem* button = app.isShown(row(quest, kind)) ? app.find(row(quest, kind)) : nullptr;
+                if (!button)
+                    continue;
+                kinds << kind;
+                const QRectF box = button->mapRectToScene(QRectF(0, 0, button->width(), button->height()));
+                if (!firstButton)
+                    firstButton = box;
+                EXPECT_NEAR(box.left(), firstButton->left(), 0.5) << kind << " of quest " << quest;
+                EXPECT_NEAR(box.right(), firstButton->right(), 0.5) << kind << " of quest " << quest;
+                EXPECT_LE(button->implicitWidth(), button->width() + 0.5) << "the label of " << kind << " is whole";
+            }
+        }
+        for (const QString& kind : expected)
+            EXPECT_TRUE(kinds.contains(kind)) << kind.toStdString() << " among " << kinds.join(", ").toStdString();
+    };
+    for (const auto& [language, name] :
+         {std::pair{LanguageType::English, "English"}, std::pair{LanguageType::Korean, "Korean"},
+          std::pair{LanguageType::Japanese, "Japanese"}}) {
+        SCOPED_TRACE(name);
+        app.relaunchIn(language);
+        openQuests();
+        app.waitFor(row(ReviewQuest, "bt_Get"));
+        app.screenshot(QString("QuestList") + name);
+        checkRows(1001, 1019, {"bt_Get", "bt_Go"});
+
+        app.tap("tg_Achievements");
+        JourneyItems::scrollTo(app.waitFor(row(3022, "bt_Lock")));
+        app.screenshot(QString("QuestAchievements") + name);
+        checkRows(3001, 3030, {"bt_Go", "bt_Lock"});
+        const QQuickItem* hidden = app.find(row(3022, "sp_Hidden"));
+        const QQuickItem* reveal = app.find(row(3022, "bt_Lock"));
+        EXPECT_LE(hidden->mapToScene({hidden->width(), 0}).x(), reveal->mapToScene({0, 0}).x())
+            << "the hidden achievement's words end before its button";
+        EXPECT_FALSE(hidden->property("truncated").toBool()) << "and are whole";
+        app.tap("Popup_UGUI_QuestList/bt_Close");
+        app.waitUntilGone("Popup_UGUI_QuestList");
+    }
 }
 
 TEST_F(QuestList, AClaimWhoseFirstTryFailsWaitsForTheServerAndShowsTheRubiesItPaid) {

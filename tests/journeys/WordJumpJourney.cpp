@@ -62,6 +62,27 @@ TEST_F(WordJump, OnATallPhoneTheColumnKeepsToTheScreen) {
     app.screenshot("VocaJumpTall");
 }
 
+// Once a jump has landed and the block has given under it, the avatar stands on the block's top edge: its body is
+// above the word and its meaning, not in front of them.
+TEST_F(WordJump, TheAvatarRestsOnTheTopEdgeOfItsBlock) {
+    startFirstUnit();
+    QQuickItem* avatar = app.waitFor("VocaJumpCharacter");
+    for (int word = 1; word <= 3; ++word) {
+        SCOPED_TRACE(word);
+        fillTarget();
+        app.step(1.6); // the jump, then the landing's give
+        const VocaJumpBlock* standing = game().standing();
+        ASSERT_TRUE(standing);
+        const QQuickItem* block = app.waitFor(standing->objectName());
+        const double top = block->mapToScene({0, 0}).y();
+        const double feet = avatar->mapToScene({avatar->width() / 2, avatar->height()}).y();
+        EXPECT_LE(feet, top + 0.5) << "the feet are not inside the block";
+        EXPECT_GE(feet, top - 2) << "nor float above it";
+        if (word == 1)
+            app.screenshot("VocaJumpAtRest", 0);
+    }
+}
+
 // A game killed mid-round is neither paid for again nor lost: the next arrival at home hands in the points it had.
 TEST_F(WordJump, AGameKilledMidRoundHandsInItsPointsAtTheNextArrival) {
     startFirstUnit();

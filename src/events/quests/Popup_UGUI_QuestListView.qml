@@ -51,7 +51,15 @@ PageFrame {
             model: [view.popup.daily, view.popup.main, view.popup.achievements][Math.max(0, view.popup.currentIndex)]
             emptyText: Strings.get("quest_empty")
             emptyEmoji: "🏁"
-            delegate: QuestItemView { width: list.rowWidth }
+            delegate: QuestItemView {
+                width: list.rowWidth
+                sideWidth: buttonWidth.widest
+            }
+        }
+        QuestButtonWidth {
+            id: buttonWidth
+            // Only achievements are hidden until revealed.
+            reveals: list.model === view.popup.achievements
         }
     }
 }

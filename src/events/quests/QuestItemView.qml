@@ -9,6 +9,12 @@ Panel {
     required property QuestItem cell
     readonly property bool closed: cell.state === 3
     readonly property bool due: cell.state === 2
+    /// The width of the side that holds the reward and the button, the same for every row of a list. A row given
+    /// none measures the labels its button may take by itself.
+    property real sideWidth: -1
+    /// Whether the row may show the reveal button, when it measures by itself.
+    property bool mayReveal: true
+    property real ownWidest: 0
 
     objectName: "QuestItem_" + cell.questIndex
     implicitWidth: Theme.contentWidth
@@ -67,6 +73,7 @@ Panel {
             }
             Label {
                 objectName: "sp_Hidden"
+                width: info.width
                 visible: view.cell.showsHidden || view.cell.showsLock
                 text: Strings.get("quest_hidden")
                 color: Theme.muted
@@ -110,12 +117,27 @@ Panel {
                 }
             }
         }
+        // A row on its own, given no width, measures the labels itself.
+        Repeater {
+            model: view.sideWidth < 0 ? 1 : 0
+
+            QuestButtonWidth {
+                id: ownWidth
+                reveals: view.mayReveal
+                onWidestChanged: view.ownWidest = ownWidth.widest
+                Component.onCompleted: view.ownWidest = ownWidth.widest
+            }
+        }
         Column {
             id: side
             anchors { right: parent.right; verticalCenter: parent.verticalCenter }
+            // The list's width, unless a reward or a label is wider: nothing is cut.
+            width: Math.max(view.sideWidth < 0 ? view.ownWidest : view.sideWidth, reward.implicitWidth,
+                            button.visible ? button.implicitWidth : 0)
             spacing: Theme.gapSmall
 
             Row {
+                id: reward
                 objectName: "CG_Reward"
                 anchors.horizontalCenter: parent.horizontalCenter
                 visible: view.cell.showsReward
@@ -137,7 +159,7 @@ Panel {
             // with a reward but no button keeps the button's room, so that the reward stands where the others' do.
             Item {
                 visible: view.cell.showsReward || button.visible
-                implicitWidth: button.implicitWidth
+                width: side.width
                 implicitHeight: button.implicitHeight
 
                 PrimaryButton {

@@ -35,7 +35,12 @@ DialogFrame {
             required property int index
             Layout.fillWidth: true
             cell: view.popup.item(index)
+            sideWidth: buttonWidth.widest
         }
+    }
+    QuestButtonWidth {
+        id: buttonWidth
+        reveals: false // a challenge's quests are never hidden
     }
     Panel {
         objectName: "go_Prize"

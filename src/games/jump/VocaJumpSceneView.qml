@@ -170,6 +170,7 @@ Rectangle {
                     color: Theme.primary
                 }
                 Repeater {
+                    id: blockViews
                     model: view.manager.blocks
 
                     VocaJumpBlockView {
@@ -383,7 +384,17 @@ Rectangle {
         return block === view.manager.standing ? view.sink : view.landedSink
     }
     function footX(block) { return block ? column.width / 2 + block.x : column.width / 2 }
-    function footY(block, blockSink) { return block ? -block.y - 150 + blockSink : -view.manager.platformY }
+    // The feet stand on the top edge of the block's word, however tall its meaning makes it, and sink with it. Every
+    // block has its view: the game makes its blocks once as it begins, and after that only moves them.
+    function footY(block, blockSink) {
+        if (!block)
+            return -view.manager.platformY
+        for (let shown = 0; shown < blockViews.count; ++shown) {
+            const item = blockViews.itemAt(shown) as VocaJumpBlockView
+            if (item && item.block === block)
+                return item.y + blockSink
+        }
+    }
 
     // Up and down in half a second each way, while it glides across to the target's middle; at the end of the glide it
     // lands, and the block gives under it.
