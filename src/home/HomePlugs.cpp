@@ -368,6 +368,10 @@ bool HomeGuidedRows::hasLibraryRow() const {
     return row(FeedName::Library) != nullptr;
 }
 
+bool HomeGuidedRows::hasQuestRow() const {
+    return row(FeedName::Quest) != nullptr || row(FeedName::SevenDaysPlan) != nullptr;
+}
+
 bool HomeGuidedRows::hasChallengeRow() const {
     return BuildingManager::Exists() && BuildingManager::Instance().Info && hasBuildingFlag(BuildingFlag::NewChallenge);
 }

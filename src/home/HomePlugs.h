@@ -15,6 +15,7 @@ class HomeGuidedRows : public GuidedRows {
 public:
     bool hasBattleRow() const override;
     bool hasLibraryRow() const override;
+    bool hasQuestRow() const override;
     bool hasChallengeRow() const override;
 };
 

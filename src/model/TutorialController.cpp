@@ -53,7 +53,9 @@ void TutorialController::StartGuideInBuilding() {
         StartGuide(Guide::Battle);
     if (GuidedRows::get().hasLibraryRow())
         StartGuide(Guide::Library);
-    StartGuide(Guide::Quest);
+    // The quest guide waits for the quests' row with every touch held back: home without that row would stay locked.
+    if (GuidedRows::get().hasQuestRow())
+        StartGuide(Guide::Quest);
     StartGuide(Guide::MyInfo);
 }
 

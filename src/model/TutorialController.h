@@ -158,6 +158,8 @@ class GuidedRows : public Port<GuidedRows> {
 public:
     virtual bool hasBattleRow() const { return false; }
     virtual bool hasLibraryRow() const { return false; }
+    /// Whether home shows the quests' row, or the seven-day plan's in its place, where the quest guide leads.
+    virtual bool hasQuestRow() const { return false; }
     /// Whether home's flags give it the challenges' row, into which their guide leads.
     virtual bool hasChallengeRow() const { return false; }
 };

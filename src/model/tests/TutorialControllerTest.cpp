@@ -24,11 +24,18 @@ struct FakeServer : GuideServer {
     Callback<const QMap<QString, bool>&> held;
 };
 
+struct FakeRows : GuidedRows {
+    bool hasQuestRow() const override { return quests; }
+
+    bool quests = true;
+};
+
 class Guides : public EngineTest {
 protected:
     Plugs plugs;
     FakeRunners& runners = plugs.add<FakeRunners>();
     FakeServer& server = plugs.add<FakeServer>();
+    FakeRows& rows = plugs.add<FakeRows>();
     TutorialController& guides = TutorialController::Instance();
 };
 
@@ -39,6 +46,18 @@ TEST_F(Guides, HomeStartsTheFirstUnseenGuideAndOnlyTheRecommendationMayJoinIt) {
     guides.StartGuide(Guide::Recommned);
     EXPECT_EQ(runners.started, QList({Guide::MyInfo, Guide::Recommned}));
     EXPECT_EQ(server.requests, 1);
+}
+
+TEST_F(Guides, AHomeWithoutTheQuestsRowStartsNotTheQuestGuideThatWouldWaitForIt) {
+    rows.quests = false;
+    guides.StartGuideInBuilding();
+    EXPECT_EQ(runners.started, QList({Guide::MyInfo}));
+
+    runners.started.clear();
+    guides.CompleteGuide(Guide::MyInfo);
+    rows.quests = true;
+    guides.StartGuideInBuilding();
+    EXPECT_EQ(runners.started, QList({Guide::Quest})) << "home shows the row once more";
 }
 
 TEST_F(Guides, TheFirstLessonNeedsTheServersWordWhichEachAccountAsksForItsOwn) {
