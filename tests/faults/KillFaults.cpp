@@ -302,11 +302,20 @@ TEST_F(Killed, TheServerLosesNoFinishedCardAndCountsNoneTwice) {
     db.run("DELETE FROM notices");
     app.signIn(arguments);
     JourneyDriver::equipAvatar(db, MyAccount::UserGUID());
+    // The classroom stops at the end of a unit until its quiz is passed, which the player does not take: each unit's
+    // is passed for it, so that the lessons go on through the course.
+    const ContentsType course = MyAccount::CurrentContentsType();
+    const int unitSize = ContentsTable::GetQuizCardCount(course);
+    const int courseSize = ContentsTable::GetTotalCardCount(course);
+    ASSERT_GT(unitSize, 0);
+    for (int unit = 1; unit <= courseSize / unitSize; ++unit)
+        passUnitQuiz(db, MyAccount::UserGUID(), course, unit);
 
     std::atomic<int> kills = 0;
     std::jthread killer([&](const std::stop_token& stop) {
-        // Several kills a lesson, so that the course of 36 cards holds enough for them all.
-        std::uniform_int_distribution<int> lifetimeMs(20, 200);
+        // Several kills a lesson, so that the course of 36 cards holds enough for them all: a lesson here takes less
+        // than half a second.
+        std::uniform_int_distribution<int> lifetimeMs(10, 100);
         while (!stop.stop_requested() && kills < killCount()) {
             std::this_thread::sleep_for(std::chrono::milliseconds(lifetimeMs(random)));
             server.kill();
@@ -328,8 +337,10 @@ TEST_F(Killed, TheServerLosesNoFinishedCardAndCountsNoneTwice) {
         played.append(LearningInfo::Instance().cardIndex());
         EXPECT_TRUE(*result.success) << "the server refused the result of card " << played.last();
     };
-    while (kills < killCount())
+    while (kills < killCount()) {
+        ASSERT_LT(player.results() + 1, courseSize) << "the course ran out before the kills, after " << kills;
         player.playLessons(1);
+    }
     player.playLessons(1);
     player.returnHome();
     const int results = player.results();

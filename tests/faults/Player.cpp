@@ -105,6 +105,9 @@ bool Player::move(Goal goal) {
         if (tapIfFree("Popup_UGUI_TreasureChest/bt_Ok") || tapIfFree("Popup_UGUI_Attendance/bt_Close") ||
             tapIfFree("Popup_VIPLevelUp/bt_Ok"))
             return true;
+        // The survey after the first lesson is sent as it opens, with nothing chosen.
+        if (tapIfFree("Popup_Survey/bt_Submit"))
+            return true;
         if (m_app.canTap("Popup_UGUI_Reward")) {
             m_app.step(1);
             m_app.back();
