@@ -32,6 +32,9 @@ constexpr auto PlayerLessons = "LUMORA_AUTOPLAY_LESSONS";
 constexpr std::string_view Playing = "playing";
 constexpr std::string_view Finished = "finished ";
 
+/// Game seconds a second, while the server is killed.
+constexpr double GamePace = 20;
+
 int killCount() {
     constexpr int Short = 4;
     constexpr int Long = 100;
@@ -313,9 +316,8 @@ TEST_F(Killed, TheServerLosesNoFinishedCardAndCountsNoneTwice) {
 
     std::atomic<int> kills = 0;
     std::jthread killer([&](const std::stop_token& stop) {
-        // Several kills a lesson, so that the course of 36 cards holds enough for them all: a lesson here takes less
-        // than half a second.
-        std::uniform_int_distribution<int> lifetimeMs(10, 100);
+        // Several kills a lesson, so that the course of 36 cards holds enough for them all.
+        std::uniform_int_distribution<int> lifetimeMs(20, 200);
         while (!stop.stop_requested() && kills < killCount()) {
             std::this_thread::sleep_for(std::chrono::milliseconds(lifetimeMs(random)));
             server.kill();
@@ -327,6 +329,9 @@ TEST_F(Killed, TheServerLosesNoFinishedCardAndCountsNoneTwice) {
             std::this_thread::sleep_for(10ms);
     });
 
+    // The kills come in real time: the game's clock is held to a pace at which a lesson outlasts several of the
+    // server's lives, and the player's patience and the game's retries outlast a restart.
+    app.speedLimit = GamePace;
     Player player(app);
     player.onMessage = [&](const QString&) { server.waitUntilUp(); };
     int exp = MyAccount::Exp();

@@ -125,7 +125,9 @@ bool Player::move(Goal goal) {
                     onResult();
                 return true;
             }
-            return tapIfFree(goal == Goal::Result ? "UIResult/bt_Continue" : "UIResult/bt_Stop");
+            // At a unit's end the result's one button leads home.
+            const bool isLeaving = goal != Goal::Result && m_app.isShown("UIResult/bt_Stop");
+            return tapIfFree(isLeaving ? "UIResult/bt_Stop" : "UIResult/bt_Continue");
         }
         if (goal != Goal::Result && m_app.isShown("UIResult"))
             return false;
