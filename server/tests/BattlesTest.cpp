@@ -161,6 +161,22 @@ TEST(Battles, RightAnswersScoreTheirChunksTheComboAndWinAtCompletePoint) {
         << "nothing is left for the robot to read";
 }
 
+TEST(Battles, TheLobbyThatCountsAResultNeverAskedForShowsWhatItOpened) {
+    TestServer server;
+    server.setClock(Noon);
+    TestClient learner = TestClient::guest(server);
+    startTraining(learner);
+    learner.call(BattleSyncUpdateReq{});
+    const int card = cardsOf(learner).first();
+    for (int right = 0; right < 4; ++right)
+        answer(learner, card, true);
+    // The game is closed during the final attack, and comes back to the lobby on its next launch.
+    const BattleLobbyEnterAck lobby = learner.call(BattleLobbyEnterReq{});
+    EXPECT_EQ(lobby.unlockRobotLevel, 2) << "the robot that the win has opened";
+    EXPECT_EQ(lobby.winningStreak, *server.db().value<int>("SELECT streak FROM battle_players"));
+    EXPECT_EQ(learner.call(BattleLobbyEnterReq{}).unlockRobotLevel, 2);
+}
+
 TEST(Battles, TheRobotWaitsForTheOpeningAndThenAnswersOnTheServersClock) {
     TestServer server;
     server.setClock(Noon);

@@ -33,8 +33,10 @@ constexpr const char* SideNames[] = {"game", "server"};
 constexpr const char* MomentNames[Moments] = {"before the request is sent", "before its answer",
                                               "before the answer shows"};
 
-/// Where a request stands to what the feature grants or spends: the one that books it, or one before or after it.
-enum class Stage { Before, Books, After };
+/// Where a request stands to what the feature grants or spends: the one that books it, or one before or after it. One
+/// that asks for what an earlier request has settled books it too; if it never comes, the server books it when the
+/// learner comes back to the feature, as it does a battle won by its final attack.
+enum class Stage { Before, Books, Asks, After };
 
 struct Case {
     FeatureRuns::Feature feature;
@@ -56,7 +58,7 @@ std::string nameOf(const testing::TestParamInfo<Case>& info) {
 const std::vector<Case> Cases{
     {FeatureRuns::Feature::Battle, "BattleTrainingStartNtf", Stage::Before, {Side::Game, Moment::BeforeSending}},
     {FeatureRuns::Feature::Battle, "BattleAnsweringReq", Stage::Before, {Side::Server, Moment::BeforeAnswer}},
-    {FeatureRuns::Feature::Battle, "BattleResultReq", Stage::Books, {Side::Game, Moment::BeforeAnswer}},
+    {FeatureRuns::Feature::Battle, "BattleResultReq", Stage::Asks, {Side::Game, Moment::BeforeAnswer}},
     {FeatureRuns::Feature::Battle, "BattleResultExitNtf", Stage::After, {Side::Server, Moment::BeforeShown}},
     {FeatureRuns::Feature::Contest, "QuizQuizStartInfoReq", Stage::Before, {Side::Game, Moment::BeforeShown}},
     {FeatureRuns::Feature::Contest, "QuizQuizResultInfoReq", Stage::Books, {Side::Server, Moment::BeforeAnswer}},
@@ -126,10 +128,13 @@ void FeatureKill::play(JourneyDriver& app, Kill kill) {
         player.launch(arguments);
         player.returnHome();
         // What the server had handled is there, and nothing of what it had not.
-        const bool isBooked =
-            row.stage == Stage::After || (row.stage == Stage::Books && kill.moment != Moment::BeforeSending);
+        const bool isSent = kill.moment != Moment::BeforeSending;
+        const bool isBooked = row.stage == Stage::After || (row.stage != Stage::Before && isSent);
         if (isBooked) {
             run.expectBooked(1);
+            run.expectShownAsBooked();
+        } else if (row.stage == Stage::Asks) {
+            // Coming back to the feature books it, and shows what it has brought.
             run.expectShownAsBooked();
         } else {
             run.playOnce(player);

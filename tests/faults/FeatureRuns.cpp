@@ -13,6 +13,7 @@
 #include "support/Journey.h"
 #include "support/JourneyBattle.h"
 #include "support/JourneyLesson.h"
+#include "tables/CommonConfigTable.h"
 #include "tables/ItemTable.h"
 #include "tables/battle/BattleTrainingRobotTable.h"
 
@@ -70,6 +71,7 @@ void FeatureRuns::resume(Player& player, const QStringList& arguments) {
 void FeatureRuns::playOnce(Player& player) {
     m_goal = m_played + 1;
     m_isSeen = false;
+    m_isBackInLobby = false;
     player.playFeature([this] { return isDone(); }, [this] { return step(); });
 }
 
@@ -77,7 +79,7 @@ bool FeatureRuns::isDone() const {
     if (!m_app.isHomeUsable())
         return false;
     switch (m_feature) {
-    case Feature::Battle:
+    case Feature::Battle: return m_played >= m_goal && m_isBackInLobby;
     case Feature::Contest: return m_played >= m_goal;
     case Feature::Mail: return MyAccount::Ruby() >= m_rubiesBefore + MailRubies * m_goal;
     case Feature::Purchase: return MyAccount::ItemUtil::IsExistItem(Cap);
@@ -123,15 +125,21 @@ bool FeatureRuns::openMenu(const QString& button) {
 }
 
 bool FeatureRuns::stepBattle() {
+    // The server has the win once it has answered the final attack. Should the game close before the result shows,
+    // the server counts it as the learner comes back to the lobby, which is where the play ends.
+    if (BattleGameManager::Exists()) {
+        BattleGameManager& game = BattleGameManager::Instance();
+        if (game.isEnd() && game.info().MyInfo.TotalTakePoint >= CommonConfigTable::Battle().CompletePoint &&
+            !std::exchange(m_isSeen, true)) {
+            ++m_played;
+            return true;
+        }
+    }
     const bool isDone = m_played >= m_goal;
     if (BattleGameManager::Exists() && m_app.isShown("BattleUIResult")) {
         BattleGameManager& game = BattleGameManager::Instance();
         if (!game.result()->property("exitable").toBool())
             return false;
-        if (m_app.isShown("BattleUIResult/win") && !std::exchange(m_isSeen, true)) {
-            ++m_played;
-            return true;
-        }
         if (!m_app.canTap("BattleUIResult/bt_Exit"))
             return false;
         m_app.tap("BattleUIResult/bt_Exit");
@@ -158,6 +166,7 @@ bool FeatureRuns::stepBattle() {
         return true;
     }
     if (m_app.canTap("BattleUILobby/bt_PVE")) {
+        m_isBackInLobby = isDone;
         if (isDone)
             back();
         else
@@ -165,7 +174,7 @@ bool FeatureRuns::stepBattle() {
         m_app.step(Settle);
         return true;
     }
-    if (!isDone && isHomeFree() && m_app.isShown("bt_Battle")) {
+    if (!m_isBackInLobby && isHomeFree() && m_app.isShown("bt_Battle")) {
         m_app.tap("bt_Battle");
         m_app.step(Settle);
         return true;

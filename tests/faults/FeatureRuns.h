@@ -58,11 +58,13 @@ private:
     QByteArray m_guid;
     int m_rubiesBefore = 0;
     int m_expBefore = 0;
-    /// How many times the game has shown the feature's end, and how many of those count: the end of the current play
+    /// How many times the game has reached the feature's end, and how many of those count: the end of the current play
     /// is counted once.
     int m_played = 0;
     int m_goal = 0;
     bool m_isSeen = false;
+    /// The lobby has shown again since the battle of this play was won.
+    bool m_isBackInLobby = false;
     /// Contests started, and the round answered last, of which.
     int m_contests = 0;
     std::pair<int, int> m_answered{-1, -1};

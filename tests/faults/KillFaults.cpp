@@ -32,6 +32,9 @@ constexpr auto PlayerLessons = "LUMORA_AUTOPLAY_LESSONS";
 constexpr std::string_view Playing = "playing";
 constexpr std::string_view Finished = "finished ";
 
+/// Game seconds a second, while the server is killed.
+constexpr double GamePace = 20;
+
 int killCount() {
     constexpr int Short = 4;
     constexpr int Long = 100;
@@ -303,6 +306,14 @@ TEST_F(Killed, TheServerLosesNoFinishedCardAndCountsNoneTwice) {
     db.run("DELETE FROM notices");
     app.signIn(arguments);
     JourneyDriver::equipAvatar(db, MyAccount::UserGUID());
+    // The classroom stops at the end of a unit until its quiz is passed, which the player does not take: each unit's
+    // is passed for it, so that the lessons go on through the course.
+    const ContentsType course = MyAccount::CurrentContentsType();
+    const int unitSize = ContentsTable::GetQuizCardCount(course);
+    const int courseSize = ContentsTable::GetTotalCardCount(course);
+    ASSERT_GT(unitSize, 0);
+    for (int unit = 1; unit <= courseSize / unitSize; ++unit)
+        passUnitQuiz(db, MyAccount::UserGUID(), course, unit);
 
     std::atomic<int> kills = 0;
     std::jthread killer([&](const std::stop_token& stop) {
@@ -319,6 +330,9 @@ TEST_F(Killed, TheServerLosesNoFinishedCardAndCountsNoneTwice) {
             std::this_thread::sleep_for(10ms);
     });
 
+    // The kills come in real time: the game's clock is held to a pace at which a lesson outlasts several of the
+    // server's lives, and the player's patience and the game's retries outlast a restart.
+    app.speedLimit = GamePace;
     Player player(app);
     player.onMessage = [&](const QString&) { server.waitUntilUp(); };
     int exp = MyAccount::Exp();
@@ -329,8 +343,10 @@ TEST_F(Killed, TheServerLosesNoFinishedCardAndCountsNoneTwice) {
         played.append(LearningInfo::Instance().cardIndex());
         EXPECT_TRUE(*result.success) << "the server refused the result of card " << played.last();
     };
-    while (kills < killCount())
+    while (kills < killCount()) {
+        ASSERT_LT(player.results() + 1, courseSize) << "the course ran out before the kills, after " << kills;
         player.playLessons(1);
+    }
     player.playLessons(1);
     player.returnHome();
     const int results = player.results();

@@ -105,6 +105,9 @@ bool Player::move(Goal goal) {
         if (tapIfFree("Popup_UGUI_TreasureChest/bt_Ok") || tapIfFree("Popup_UGUI_Attendance/bt_Close") ||
             tapIfFree("Popup_VIPLevelUp/bt_Ok"))
             return true;
+        // The survey after the first lesson is sent as it opens, with nothing chosen.
+        if (tapIfFree("Popup_Survey/bt_Submit"))
+            return true;
         if (m_app.canTap("Popup_UGUI_Reward")) {
             m_app.step(1);
             m_app.back();
@@ -122,7 +125,9 @@ bool Player::move(Goal goal) {
                     onResult();
                 return true;
             }
-            return tapIfFree(goal == Goal::Result ? "UIResult/bt_Continue" : "UIResult/bt_Stop");
+            // At a unit's end the result's one button leads home.
+            const bool isLeaving = goal != Goal::Result && m_app.isShown("UIResult/bt_Stop");
+            return tapIfFree(isLeaving ? "UIResult/bt_Stop" : "UIResult/bt_Continue");
         }
         if (goal != Goal::Result && m_app.isShown("UIResult"))
             return false;
