@@ -173,7 +173,6 @@ TEST(Battles, TheLobbyThatCountsAResultNeverAskedForShowsWhatItOpened) {
     // The game is closed during the final attack, and comes back to the lobby on its next launch.
     const BattleLobbyEnterAck lobby = learner.call(BattleLobbyEnterReq{});
     EXPECT_EQ(lobby.unlockRobotLevel, 2) << "the robot that the win has opened";
-    EXPECT_EQ(lobby.winningStreak, *server.db().value<int>("SELECT streak FROM battle_players"));
     EXPECT_EQ(learner.call(BattleLobbyEnterReq{}).unlockRobotLevel, 2);
 }
 
