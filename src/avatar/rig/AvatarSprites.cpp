@@ -36,11 +36,7 @@ void AvatarSprites::paintLayer(QPainter& painter, const QString& layer) {
 }
 
 void AvatarSprites::install() {
-    DownloadRawTexture::AddPainterOnce("avatar", [](const QString& name, QSize drawn) {
-        QSize size;
-        // Painted at the size asked for: a larger one is painted again.
-        return PaintedPicture{requestImage(name, &size, drawn), false};
-    });
+    DownloadRawTexture::AddPainterOnce("avatar", &AvatarSprites::paint);
 }
 
 QString AvatarSprites::layer(const QString& folder, const QString& label, const QColor& tint) {
@@ -48,12 +44,10 @@ QString AvatarSprites::layer(const QString& folder, const QString& label, const 
     return Resources::exists(pathOf(sprite)) ? sprite + TintMark + tint.name().mid(1) : QString();
 }
 
-QImage AvatarSprites::requestImage(const QString& id, QSize* size, const QSize& requestedSize) {
+PaintedPicture AvatarSprites::paint(const QString& id, QSize drawn) {
     QStringList layers = id.split(Separator);
     const QRect area = areaOf(layers.takeFirst());
-    *size = requestedSize.isEmpty() ? area.size() : requestedSize;
-
-    QImage picture(*size, QImage::Format_ARGB32_Premultiplied);
+    QImage picture(drawn.isEmpty() ? area.size() : drawn, QImage::Format_ARGB32_Premultiplied);
     picture.fill(Qt::transparent);
     {
         QPainter painter(&picture);
@@ -61,5 +55,5 @@ QImage AvatarSprites::requestImage(const QString& id, QSize* size, const QSize& 
         for (const QString& layer : std::as_const(layers))
             paintLayer(painter, layer);
     }
-    return picture;
+    return {picture, false};
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "content/DownloadRawTexture.h"
+
 #include <QImage>
 
 class QPainter;
@@ -19,10 +21,9 @@ public:
     /// One layer of an address; empty if the library has no such sprite, as for short hair's back.
     static QString layer(const QString& folder, const QString& label, const QColor& tint);
 
-    /// The picture of `id`, at `requestedSize` or, for none, one pixel to a unit of the canvas; `size` is set to its
-    /// size.
-    /// It may be called from several threads at once.
-    static QImage requestImage(const QString& id, QSize* size, const QSize& requestedSize);
+    /// The picture of `id`, at `drawn` or, for none, one pixel to a unit of the canvas: painted at the size asked for,
+    /// so that a larger one is painted again. It may be called from several threads at once.
+    static PaintedPicture paint(const QString& id, QSize drawn);
 
 private:
     /// Paints one layer of an address onto the canvas.

@@ -55,8 +55,7 @@ protected:
         QStringList layers{"0,0,240,360"};
         for (const char* piece : {"rightLeg", "body", "head", "eyes", "mouth", "hair"})
             layers += figure.pieces()[piece].toString();
-        QSize size;
-        return AvatarSprites::requestImage(layers.join(AvatarSprites::Separator), &size, {120, 180});
+        return AvatarSprites::paint(layers.join(AvatarSprites::Separator), {120, 180}).image;
     }
 
     AvatarAnimator& animator() { return *mix.figure()->animator(); }
@@ -319,10 +318,7 @@ TEST_F(Avatars, ANewLookIsShownWholeOnceEveryPieceHasBeenPainted) {
     wear({Curly, Hoodie, Shorts});
     static QSemaphore bodyMayPaint;
     static std::atomic<bool> bodyFails = false;
-    const auto paint = [](const QString& name, QSize drawn) {
-        QSize size;
-        return PaintedPicture{AvatarSprites::requestImage(name, &size, drawn), false};
-    };
+    const auto paint = &AvatarSprites::paint;
     const QString body = "52,176,136,160;";
     DownloadRawTexture::AddPainter("avatar", [paint, body](const QString& name, QSize drawn) {
         if (!name.startsWith(body))
