@@ -65,9 +65,8 @@ void BuildingManager::Start() {
 
     m_polling = pollChanges(true);
     connect(&Engine::instance(), &Engine::resumed, this, [this] {
-        if (!canAskForChanges())
+        if (!askForChanges())
             return;
-        UpdateChangedRoomListPacket();
         m_polling.stop();
         m_polling = pollChanges(false);
     });
@@ -144,14 +143,21 @@ int BuildingManager::GetAddFriendSiblingIndex() const {
 Routine BuildingManager::pollChanges(bool isAtOnce) {
     co_await seconds(isAtOnce ? 0 : PollInterval);
     for (;;) {
-        if (UtilApp::CanConnect() && canAskForChanges())
-            UpdateChangedRoomListPacket();
+        if (UtilApp::CanConnect())
+            askForChanges();
         co_await seconds(PollInterval);
     }
 }
 
 bool BuildingManager::canAskForChanges() const {
     return Info && MyAccount::AccountData() && !RestartOffer::get().isShowing();
+}
+
+bool BuildingManager::askForChanges() {
+    if (!canAskForChanges())
+        return false;
+    UpdateChangedRoomListPacket();
+    return true;
 }
 
 void BuildingManager::UpdateChangedRoomListPacket() {

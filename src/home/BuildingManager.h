@@ -46,8 +46,9 @@ public:
     RoomInfoPtr FindFriendRoomInfo(const QByteArray& roomGUID) const;
     int GetAddFriendSiblingIndex() const;
 
-    /// Whether home may ask the server what has changed: it is set up, and no offer to restart stands.
-    bool canAskForChanges() const;
+    /// Asks the server what has changed, where home may: it is set up, and no offer to restart stands. Gives whether
+    /// it asked.
+    bool askForChanges();
     void UpdateChangedRoomListPacket();
     void ChangedInfoReqCallback(const std::shared_ptr<ThPacket::Etc::ChangedInfoAck>& ack);
     /// A room where it has become the learner's turn: home lists it, and counts it if it is new.
@@ -65,6 +66,7 @@ public:
 private:
     void Init();
     Routine pollChanges(bool isAtOnce);
+    bool canAskForChanges() const;
     void takeChangedQuests(const QList<QuestInfoPtr>& quests);
 
     BuildingScrollRect m_building;

@@ -92,8 +92,8 @@ void HomeMailCount::mailTaken() {
 }
 
 void HomeMailCount::recount() {
-    if (BuildingManager::Exists() && BuildingManager::Instance().canAskForChanges())
-        BuildingManager::Instance().UpdateChangedRoomListPacket(); // its answer brings the mailbox's count
+    if (BuildingManager::Exists())
+        BuildingManager::Instance().askForChanges(); // its answer brings the mailbox's count
 }
 
 void HomeMailCount::mailCounted(int count) {
