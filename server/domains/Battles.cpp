@@ -517,9 +517,11 @@ BattleLobbyEnterAck enterLobby(Call& call, const BattleLobbyEnterReq&) {
     const LearnerId me = call.me().id;
     // A battle that is over and whose result was never asked for counts as it is left, and the lobby shows what it
     // has opened.
-    if (playerOf(call, me).battle)
+    Player player = playerOf(call, me);
+    if (player.battle) {
         leave(call);
-    const Player player = playerOf(call, me);
+        player = playerOf(call, me);
+    }
     endPending(call, me);
     call.db.run("UPDATE battle_invitations SET told_inviter = 1 WHERE inviter_id = ? AND state IN (?, ?)", me,
                 int(Invitation::Withdrawn), int(Invitation::Accepted));

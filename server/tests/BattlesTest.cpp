@@ -85,13 +85,19 @@ protected:
     TestClient ben = TestClient::guest(server, "ben");
 };
 
-/// Wins a training battle against robot 1 and gives its result.
-BattleResultAck winTraining(TestClient& client) {
+/// Starts a training battle against robot 1 and answers its first card right that many times; gives the card.
+int answerRight(TestClient& client, int times) {
     startTraining(client);
     client.call(BattleSyncUpdateReq{});
     const int card = cardsOf(client).first();
-    for (int right = 0; right < 4; ++right)
+    for (int right = 0; right < times; ++right)
         answer(client, card, true);
+    return card;
+}
+
+/// Wins a training battle against robot 1 and gives its result.
+BattleResultAck winTraining(TestClient& client) {
+    answerRight(client, 4);
     return client.call(BattleResultReq{});
 }
 
@@ -165,11 +171,7 @@ TEST(Battles, TheLobbyThatCountsAResultNeverAskedForShowsWhatItOpened) {
     TestServer server;
     server.setClock(Noon);
     TestClient learner = TestClient::guest(server);
-    startTraining(learner);
-    learner.call(BattleSyncUpdateReq{});
-    const int card = cardsOf(learner).first();
-    for (int right = 0; right < 4; ++right)
-        answer(learner, card, true);
+    answerRight(learner, 4);
     // The game is closed during the final attack, and comes back to the lobby on its next launch.
     const BattleLobbyEnterAck lobby = learner.call(BattleLobbyEnterReq{});
     EXPECT_EQ(lobby.unlockRobotLevel, 2) << "the robot that the win has opened";
@@ -373,11 +375,7 @@ TEST(Battles, ARunningBattleHasNoResultAndRecordsNothing) {
     TestServer server;
     server.setClock(Noon);
     TestClient learner = TestClient::guest(server);
-    startTraining(learner);
-    learner.call(BattleSyncUpdateReq{});
-    const int card = cardsOf(learner).first();
-    for (int right = 0; right < 3; ++right)
-        answer(learner, card, true);
+    const int card = answerRight(learner, 3);
     const auto record = [&] {
         return *server.db().row<int, int, int, int>(
             "SELECT wins, streak, weekly_score, unlock_robot FROM battle_players ORDER BY learner_id DESC LIMIT 1");
