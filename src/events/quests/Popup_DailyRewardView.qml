@@ -21,6 +21,10 @@ DialogFrame {
     QuestItemView {
         Layout.fillWidth: true
         cell: view.popup.quest
+        sideWidth: buttonWidth.widest
+    }
+    QuestButtonWidth {
+        id: buttonWidth
     }
 
     buttons: [

@@ -9,12 +9,9 @@ Panel {
     required property QuestItem cell
     readonly property bool closed: cell.state === 3
     readonly property bool due: cell.state === 2
-    /// The width of the side that holds the reward and the button, the same for every row of a list. A row given
-    /// none measures the labels its button may take by itself.
-    property real sideWidth: -1
-    /// Whether the row may show the reveal button, when it measures by itself.
-    property bool mayReveal: true
-    property real ownWidest: 0
+    /// The width of the side that holds the reward and the button, the same for every row of a list: the widest label
+    /// its button may take (QuestButtonWidth, measured once by the list).
+    property real sideWidth: 0
 
     objectName: "QuestItem_" + cell.questIndex
     implicitWidth: Theme.contentWidth
@@ -117,23 +114,11 @@ Panel {
                 }
             }
         }
-        // A row on its own, given no width, measures the labels itself.
-        Repeater {
-            model: view.sideWidth < 0 ? 1 : 0
-
-            QuestButtonWidth {
-                id: ownWidth
-                reveals: view.mayReveal
-                onWidestChanged: view.ownWidest = ownWidth.widest
-                Component.onCompleted: view.ownWidest = ownWidth.widest
-            }
-        }
         Column {
             id: side
             anchors { right: parent.right; verticalCenter: parent.verticalCenter }
             // The list's width, unless a reward or a label is wider: nothing is cut.
-            width: Math.max(view.sideWidth < 0 ? view.ownWidest : view.sideWidth, reward.implicitWidth,
-                            button.visible ? button.implicitWidth : 0)
+            width: Math.max(view.sideWidth, reward.implicitWidth, button.visible ? button.implicitWidth : 0)
             spacing: Theme.gapSmall
 
             Row {
