@@ -12,6 +12,7 @@
 #include "server/Database.h"
 #include "services/remote/RemoteConfigManager.h"
 #include "support/Journey.h"
+#include "support/JourneyItems.h"
 #include "support/LiveObjects.h"
 
 #include <QDirIterator>
@@ -58,16 +59,6 @@ protected:
 
     static const Device::Record& device() { return Device::Instance().record(); }
 };
-
-/// The shown items under `item` that `is` picks.
-void collectShown(QQuickItem* item, const std::function<bool(const QQuickItem*)>& is, QList<QQuickItem*>& found) {
-    if (!item->isVisible())
-        return;
-    if (is(item))
-        found.append(item);
-    for (QQuickItem* child : item->childItems())
-        collectShown(child, is, found);
-}
 
 bool isEmoji(const QQuickItem* item) {
     return QByteArray(item->metaObject()->className()).startsWith("Emoji_QMLTYPE");
@@ -311,8 +302,8 @@ TEST_F(Start, TheLoadingWordOutlastsTheSceneLoadAndCanBeTappedAway) {
 TEST_F(Start, EmojiAndFiguresArePaintedWithoutAPictureThreadOfTheEngine) {
     LiveObjects objects;
     const auto allPainted = [&](const std::function<bool(const QQuickItem*)>& is) {
-        QList<QQuickItem*> shown;
-        collectShown(app.window().contentItem(), is, shown);
+        QList<QQuickItem*> shown = JourneyItems::visibleItems(app.window().contentItem());
+        shown.removeIf([&](const QQuickItem* item) { return !is(item); });
         return !shown.isEmpty() && std::ranges::all_of(shown, isPainted);
     };
     app.signIn();
