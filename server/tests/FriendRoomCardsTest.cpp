@@ -8,9 +8,6 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <thread>
-
 namespace {
 
 using namespace ThPacket;
@@ -93,12 +90,7 @@ TEST_F(FriendRoomCards, ACardSentAgainAfterItsAnswerWasLostKeepsItsNote) {
     mia.call(StudyMember::ChattingMessageNtf{
         .friendGUID = guidOf(ben), .message = "See you!", .friendRoomSimpleChat = true});
     const QByteArray card = serialize(Asking::AskingReq{.roomGUID = miasRoom, .cardIndex = 4});
-    const QString path = TestServer::pathOf(Operator::AskingReq);
-    const int received = server.count(path);
-    mia.postAndHangUp(Operator::AskingReq, card, "card-once");
-    while (server.count(path) == received)
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    EXPECT_EQ(mia.post(Operator::AskingReq, card, "card-once").status, 200);
+    EXPECT_EQ(mia.sendTwice(Operator::AskingReq, card, "card-once").status, 200);
 
     const InRoom::FriendRoomInfoAck bens = ben.call(InRoom::FriendRoomInfoReq{.roomGUID = bensRoom});
     ASSERT_TRUE(bens.resultData);

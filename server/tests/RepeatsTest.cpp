@@ -28,12 +28,10 @@
 
 #include <latch>
 #include <set>
-#include <thread>
 
 namespace {
 
 using namespace ThPacket;
-using namespace std::chrono_literals;
 
 /// What a learner holds: the balances, the items, and how many rows each of the learner's tables has.
 QStringList holdingsOf(const QString& databasePath, qint64 learner) {
@@ -300,16 +298,6 @@ Claimant claimantFor(TestServer& server, const Sample& sample, const QString& de
     return claimant;
 }
 
-/// Sends the request, loses the answer, and sends it again.
-TestServer::Reply sendTwice(const TestServer& server, TestClient& client, Operator op, const QByteArray& body,
-                            const QByteArray& id) {
-    const int received = server.count(TestServer::pathOf(op));
-    client.postAndHangUp(op, body, id);
-    while (server.count(TestServer::pathOf(op)) == received)
-        std::this_thread::sleep_for(1ms);
-    return client.post(op, body, id);
-}
-
 /// The game sends a request again when its answer is lost. Two learners start alike; one sends each request once, the
 /// other sends it, loses the answer, and sends it again. They must end alike, and the first must hold something else
 /// than before.
@@ -333,7 +321,7 @@ TEST(Repeats, ARequestWhoseAnswerWasLostIsDoneOnceWhenItComesAgain) {
 
                 const QByteArray body = sample.request(server, learner);
                 const QByteArray id = "request-" + device.toUtf8();
-                const auto reply = losesAnswer ? sendTwice(server, client, op, body, id) : client.post(op, body, id);
+                const auto reply = losesAnswer ? client.sendTwice(op, body, id) : client.post(op, body, id);
                 EXPECT_EQ(reply.status, 200);
                 ends.append(holdingsOf(databasePath, learner));
                 EXPECT_NE(ends.last(), start) << "the sample spends or grants nothing";
@@ -424,7 +412,7 @@ TEST(Repeats, ARequestSentSignedOutIsDoneOnceToo) {
     const QByteArray account =
         serialize(Login::EmailUserCreateReq{.email = QString("ana@example.com"), .password = QString("digest")});
     Login::EmailUserCreateAck made;
-    TestServer::read(sendTwice(server, stranger, Operator::EmailUserCreateReq, account, "make").body, made);
+    TestServer::read(stranger.sendTwice(Operator::EmailUserCreateReq, account, "make").body, made);
     EXPECT_EQ(made.result, PacketResult::EmailUserCreate::Success) << "not an address that is taken";
     EXPECT_EQ(*server.db().value<int>("SELECT count(*) FROM identities WHERE name = 'ana@example.com'"), 1);
 
@@ -437,7 +425,7 @@ TEST(Repeats, ARequestSentSignedOutIsDoneOnceToo) {
     };
     const QByteArray first = sent();
     ASSERT_FALSE(first.isEmpty());
-    EXPECT_EQ(sendTwice(server, stranger, Operator::TempPasswordMailReq, mail, "mail").status, 200);
+    EXPECT_EQ(stranger.sendTwice(Operator::TempPasswordMailReq, mail, "mail").status, 200);
     EXPECT_EQ(sent(), first) << "the password mailed first still lets her in";
 }
 

@@ -9,9 +9,11 @@
 
 #include <QUuid>
 #include <arpa/inet.h>
+#include <chrono>
 #include <httplib.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
+#include <thread>
 #include <unistd.h>
 
 namespace {
@@ -57,6 +59,14 @@ QByteArray TestClient::expectSuccess(Operator op, const ThPacket::Message& reque
     if (reply.status != 200)
         throw std::runtime_error(enumName(op).toStdString() + " got status " + std::to_string(reply.status));
     return reply.body;
+}
+
+TestServer::Reply TestClient::sendTwice(Operator op, const QByteArray& body, const QByteArray& requestId) {
+    const int received = m_server.count(TestServer::pathOf(op));
+    postAndHangUp(op, body, requestId);
+    while (m_server.count(TestServer::pathOf(op)) == received)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    return post(op, body, requestId);
 }
 
 void TestClient::postAndHangUp(Operator op, const QByteArray& body, const QByteArray& requestId) {

@@ -229,6 +229,9 @@ public:
 
     /// Sends the request and hangs up before its answer comes, as a connection that breaks would.
     void postAndHangUp(Operator op, const QByteArray& body, const QByteArray& requestId);
+    /// Sends the request, loses its answer once the server has it, and sends it again under the same id, as the game
+    /// does when a connection breaks; gives the second answer.
+    TestServer::Reply sendTwice(Operator op, const QByteArray& body, const QByteArray& requestId);
 
     /// The account as the game would load it now.
     std::shared_ptr<ThPacket::Login::AccountDataAck> account();
