@@ -19,8 +19,6 @@ namespace {
 /// Drawings are rendered at least this large on their longer side, so that small icons stay sharp when enlarged.
 constexpr int DrawingSize = 512;
 
-using Resource = PaintedPicture;
-
 /// The painters of each kind of painted resource. Never destroyed, since a thread of the pool may be painting still
 /// as the program ends.
 struct Painters {
@@ -34,7 +32,7 @@ Painters& painters() {
 }
 
 /// Read to cover `drawn` where that is given and smaller than the picture; a drawing is rendered at that size.
-Resource loadResource(const QString& path, QSize drawn) {
+PaintedPicture loadResource(const QString& path, QSize drawn) {
     // No resource's path holds a colon.
     if (const qsizetype colon = path.indexOf(':'); colon > 0) {
         PicturePainter painter;
@@ -42,7 +40,7 @@ Resource loadResource(const QString& path, QSize drawn) {
             const QReadLocker reading(&painters().lock);
             painter = painters().byKind.value(path.left(colon));
         }
-        return painter ? painter(path.mid(colon + 1), drawn) : Resource();
+        return painter ? painter(path.mid(colon + 1), drawn) : PaintedPicture();
     }
     for (const QString extension : {"svg", "png", "jpg"}) {
         const QString file = ":/" + path + '.' + extension;
@@ -112,7 +110,7 @@ void DownloadRawTexture::StartDownloadByResources(const QString& path, bool isPi
     const QSize drawn = isPixelPerfect ? QSize() : drawnSize();
     if (showShared(path, isPixelPerfect, drawn))
         return;
-    if (const Resource read = loadResource(path, drawn); !read.image.isNull())
+    if (const PaintedPicture read = loadResource(path, drawn); !read.image.isNull())
         showBuiltIn(path, read.image, read.isWhole, isPixelPerfect, IsSharedTexture);
 }
 
@@ -121,11 +119,11 @@ void DownloadRawTexture::StartAsyncDownloadByResources(const QString& path, bool
     const QSize drawn = isPixelPerfect ? QSize() : drawnSize();
     if (showShared(path, isPixelPerfect, drawn))
         return;
-    auto loading = std::make_shared<QPromise<Resource>>();
+    auto loading = std::make_shared<QPromise<PaintedPicture>>();
     loading->start();
     // The watcher outlives a reading that is stopped, and this picture too: what was painted for the table goes into
     // it all the same, so that a figure that blinks or talks faster than the pool paints finds it on its next turn.
-    auto* watcher = new QFutureWatcher<Resource>(QCoreApplication::instance());
+    auto* watcher = new QFutureWatcher<PaintedPicture>(QCoreApplication::instance());
     m_reading = watcher;
     const QImage before = texture();
     // Shown from the watcher's signal, not in a routine's next frame, so that a screen that is built stands with its
@@ -133,7 +131,7 @@ void DownloadRawTexture::StartAsyncDownloadByResources(const QString& path, bool
     connect(watcher, &QFutureWatcherBase::finished, watcher,
             [self = QPointer(this), watcher, path, isPixelPerfect, isShared = IsSharedTexture, before] {
                 watcher->deleteLater();
-                const Resource read = watcher->result();
+                const PaintedPicture read = watcher->result();
                 const bool isWanted = self && self->m_reading.data() == watcher;
                 if (isWanted)
                     self->m_reading.clear();
