@@ -52,7 +52,7 @@ public:
 
     /// Returns once it listens.
     void start() {
-        const std::string port = std::to_string(m_port);
+        const std::string port = std::to_string(m_portHold.port());
         const std::vector<const char*> arguments{
             "lumora-server", "--port",  port.c_str(),         "--data", m_dataFolder.c_str(),
             "--edition",     "english", "--exit-with-parent", nullptr};
@@ -73,7 +73,6 @@ public:
             fclose(lines);
         if (!listens)
             throw std::runtime_error("the server does not start");
-        m_port = std::atoi(line);
 
         const std::scoped_lock lock(m_mutex);
         m_pid = pid;
@@ -94,7 +93,7 @@ public:
         m_changed.wait(lock, [this] { return m_pid > 0; });
     }
 
-    QString url() const { return "http://127.0.0.1:" + QString::number(m_port) + '/'; }
+    QString url() const { return "http://127.0.0.1:" + QString::number(m_portHold.port()) + '/'; }
     QString databasePath() const {
         return TestServer::databasePath(QString::fromStdString(m_dataFolder), LanguageType::English);
     }
@@ -103,7 +102,6 @@ private:
     const std::string m_program;
     const std::string m_dataFolder;
     const PortHold m_portHold;
-    int m_port = m_portHold.port();
     std::mutex m_mutex;
     std::condition_variable m_changed;
     pid_t m_pid = -1;
