@@ -132,22 +132,16 @@ void DownloadRawTexture::StartAsyncDownloadByResources(const QString& path, bool
             [self = QPointer(this), watcher, path, isPixelPerfect, isShared = IsSharedTexture, before] {
                 watcher->deleteLater();
                 const PaintedPicture read = watcher->result();
-                const bool isWanted = self && self->m_reading.data() == watcher;
-                if (isWanted)
-                    self->m_reading.clear();
-                if (read.image.isNull()) {
-                    if (isWanted)
-                        emit self->resourceRead();
-                    return;
-                }
-                if (!isWanted) {
+                if (!self || self->m_reading.data() != watcher) {
                     // Kept for the next that asks, unless the table has one as large already.
-                    if (isShared && SharedTextureController::GetTexture(path, read.image.size()).isNull())
+                    if (isShared && !read.image.isNull() &&
+                        SharedTextureController::GetTexture(path, read.image.size()).isNull())
                         SharedTextureController::AddBuiltIn(path, read.image, read.isWhole);
                     return;
                 }
+                self->m_reading.clear();
                 // A picture that has been shown meanwhile, a downloaded one above all, stays.
-                if (self->texture().cacheKey() == before.cacheKey())
+                if (!read.image.isNull() && self->texture().cacheKey() == before.cacheKey())
                     self->showBuiltIn(path, read.image, read.isWhole, isPixelPerfect, isShared);
                 emit self->resourceRead();
             });

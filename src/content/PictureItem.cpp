@@ -15,24 +15,14 @@
 
 namespace {
 
-/// What a texture is made from: the window, the picture, its colour, and for one made apart the size in pixels, its
-/// shape and the item it is made for.
-using TextureKey = std::tuple<const QQuickWindow*, qint64, QRgb, QSize, qint64, const void*>;
-
-struct KeyOrder {
-    bool operator()(const TextureKey& a, const TextureKey& b) const {
-        const auto flat = [](const TextureKey& key) {
-            const auto& [window, picture, colour, size, shape, item] = key;
-            return std::tuple(window, picture, colour, size.width(), size.height(), shape, item);
-        };
-        return flat(a) < flat(b);
-    }
-};
+/// What a texture is made from: the window, the picture, its colour, and for one made apart the width and height in
+/// pixels, its shape and the item it is made for.
+using TextureKey = std::tuple<const QQuickWindow*, qint64, QRgb, int, int, qint64, const void*>;
 
 /// The textures that items show, while any shows them. The scene graph may render windows on threads of their own.
 struct SharedTextures {
     QMutex lock;
-    std::map<TextureKey, std::weak_ptr<QSGTexture>, KeyOrder> byKey;
+    std::map<TextureKey, std::weak_ptr<QSGTexture>> byKey;
 };
 
 SharedTextures& sharedTextures() {
@@ -231,12 +221,13 @@ QSGNode* PictureItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
     } else if (isFarLarger) {
         madeSize = targetPixels;
     }
-    const TextureKey key{window(), picture.cacheKey(), m_color.rgba(), madeSize, shape, madeFor};
+    const TextureKey key{window(), picture.cacheKey(), m_color.rgba(), madeSize.width(), madeSize.height(), shape,
+                         madeFor};
     if (!node) {
         node = new PictureNode(window()->createImageNode());
         node->image->setFiltering(QSGTexture::Linear);
     }
-    if (!node->texture || !(node->key == key)) {
+    if (!node->texture || node->key != key) {
         const QColor colour = m_color;
         const qreal radius = m_radius * density;
         node->texture = textureFor(*window(), key, [&] {
