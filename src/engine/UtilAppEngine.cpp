@@ -8,12 +8,27 @@
 #include <QGuiApplication>
 #include <QQmlEngine>
 #include <QQuickWindow>
+#include <QThreadPool>
+
+#include <atomic>
 
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
 
 namespace UtilApp {
+
+namespace {
+
+void GiveBackFreedPagesNow() {
+#ifdef __GLIBC__
+    // The allocator keeps what was freed for the process, in pieces between what is still in use: give back to the
+    // system the pages of those pieces that are free.
+    malloc_trim(0);
+#endif
+}
+
+} // namespace
 
 QColor OleColorToEngineColor(qint32 oleColorValue) {
     const auto byte = [=](int index) { return oleColorValue >> (8 * index) & 0xFF; };
@@ -45,11 +60,24 @@ void UnloadMemory(bool alsoDrawing) {
         if (auto* quick = qobject_cast<QQuickWindow*>(window))
             quick->releaseResources();
     }
-#ifdef __GLIBC__
-    // The allocator keeps what was freed for the process, in pieces between what is still in use: give back to the
-    // system the pages of those pieces that are free.
-    malloc_trim(0);
-#endif
+    GiveBackFreedPagesNow();
+}
+
+void GiveBackFreedPages() {
+    // What a closing frees stays the game's, as free pieces between those still in use, until the allocator reuses
+    // them: once a frame, for all that it freed, their pages go back. Off the main thread, which goes on meanwhile.
+    static bool isDue = false;
+    if (std::exchange(isDue, true))
+        return;
+    atFrameEnd({&Engine::instance(), [] {
+                    isDue = false;
+                    static std::atomic_bool isGivingBack = false;
+                    if (!isGivingBack.exchange(true))
+                        QThreadPool::globalInstance()->start([] {
+                            GiveBackFreedPagesNow();
+                            isGivingBack = false;
+                        });
+                }});
 }
 
 void RestoreSleepTimeoutDelay(double delayTime) {

@@ -3,6 +3,7 @@
 #include "content/DownloadRawTexture.h"
 #include "engine/Engine.h"
 #include "engine/GameClock.h"
+#include "engine/UtilAppEngine.h"
 #include "net/ClientLog.h"
 #include "ui/popup/AndroidBackButton.h"
 #include "ui/popup/PopupBase.h"
@@ -29,6 +30,7 @@ void PopupBaseManager::destroy(PopupBaseImpl* popup) {
     delete popup;
     // The built-in pictures that only it showed.
     SharedTextureController::ReleaseUnused();
+    UtilApp::GiveBackFreedPages();
 }
 
 PopupBaseManager::PopupBaseManager() {
