@@ -372,6 +372,15 @@ bool HomeGuidedRows::hasQuestRow() const {
     return row(FeedName::Quest) != nullptr || row(FeedName::SevenDaysPlan) != nullptr;
 }
 
+bool HomeGuidedRows::isBuiltWithout(const QString& name) const {
+    // Home builds all its rows as its answer comes; a name with a path in it is an item inside a row.
+    if (!name.startsWith(QLatin1StringView("Feed_")) || name.contains('/') || !BuildingManager::Exists() ||
+        !BuildingManager::Instance().Info)
+        return false;
+    const char* standIn = FeedName::standInFor(name);
+    return !row(name.toUtf8().constData()) && !(standIn && row(standIn));
+}
+
 bool HomeGuidedRows::hasChallengeRow() const {
     return BuildingManager::Exists() && BuildingManager::Instance().Info && hasBuildingFlag(BuildingFlag::NewChallenge);
 }
