@@ -3,6 +3,7 @@
 #include "engine/SceneManager.h"
 #include "engine/UtilPlayerPrefs.h"
 #include "events/payback/Popup_Payback.h"
+#include "home/guide/Popup_UGUI_TutorialTemplate.h"
 #include "lesson/engine/LearningInfo.h"
 #include "model/MyAccount.h"
 #include "model/TutorialController.h"
@@ -206,6 +207,11 @@ TEST_F(TutorialVariants, TheCourseKindVariantGoesOnAtAHomeWithoutAClassroomForAL
     playOnUntil([] { return tutorialState() == "HomeArrived"; }, "home");
     app.waitUntilTextShows(StringTable::GetString("tutorial_kind_home"));
     EXPECT_FALSE(app.isShown("Feed_Study")) << "the classroom has nothing left to teach";
+    // The welcome speaks of the classroom: with neither it nor the reviews' row, it frames no other row in its place.
+    const Popup_UGUI_TutorialTemplate* talk = Popup_UGUI_TutorialTemplate::Instance();
+    ASSERT_TRUE(talk);
+    EXPECT_LT(talk->property("frame").toInt(), 1) << "no row is framed";
+    EXPECT_EQ(talk->property("target").toString(), "");
     app.screenshot("TutorialVariants_Kinds_HomeWithoutClassroom", 1.2);
     playOnUntil([this] { return isHomeForGood(); }, "home, taking touches");
     EXPECT_THAT(m_states, testing::IsSupersetOf({"CourseTypeChallengeQuiz", "HomeArrived", "HomeWelcome"}));
