@@ -157,7 +157,8 @@ void TutorialTargetWaitingAction::update(qreal /*dt*/) {
     }
     const char* standIn = FeedName::standInFor(target);
     const bool isThere = findItem(target) || (standIn && findItem(standIn));
-    // A row that home was built without never shows: the guides go on rather than hold every touch back for good.
+    // A row that home was built without, and will not add later, never shows: the guides go on rather than hold
+    // every touch back for good.
     const bool isNever = !isThere && GuidedRows::get().isBuiltWithout(target);
     if ((!isThere && !isNever) || findItem("Popup_Loading"))
         return;
