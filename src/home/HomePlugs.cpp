@@ -372,6 +372,17 @@ bool HomeGuidedRows::hasQuestRow() const {
     return row(FeedName::Quest) != nullptr || row(FeedName::SevenDaysPlan) != nullptr;
 }
 
+bool HomeGuidedRows::isBuiltWithout(const QString& name) const {
+    // Home builds its rows as its answer comes, but for two it may add later: the friends' row when a friend room of
+    // the course arrives, and the offer of friend rooms when a quest asks for one. A name with a path in it is an
+    // item inside a row.
+    if (!name.startsWith(QLatin1StringView("Feed_")) || name.contains('/') || name == FeedName::Friends ||
+        name == FeedName::ManageFriend || !BuildingManager::Exists() || !BuildingManager::Instance().Info)
+        return false;
+    const char* standIn = FeedName::standInFor(name);
+    return !row(name.toUtf8().constData()) && !(standIn && row(standIn));
+}
+
 bool HomeGuidedRows::hasChallengeRow() const {
     return BuildingManager::Exists() && BuildingManager::Instance().Info && hasBuildingFlag(BuildingFlag::NewChallenge);
 }

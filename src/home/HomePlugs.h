@@ -17,6 +17,7 @@ public:
     bool hasLibraryRow() const override;
     bool hasQuestRow() const override;
     bool hasChallengeRow() const override;
+    bool isBuiltWithout(const QString& row) const override;
 };
 
 class HomeFriendRooms : public HomeRooms {

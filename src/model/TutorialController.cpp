@@ -53,7 +53,8 @@ void TutorialController::StartGuideInBuilding() {
         StartGuide(Guide::Battle);
     if (GuidedRows::get().hasLibraryRow())
         StartGuide(Guide::Library);
-    // The quest guide waits for the quests' row with every touch held back: home without that row would stay locked.
+    // Without the quests' row the quest guide would frame another row, or none, and be marked done without the
+    // learner ever seeing the row it is about.
     if (GuidedRows::get().hasQuestRow())
         StartGuide(Guide::Quest);
     StartGuide(Guide::MyInfo);

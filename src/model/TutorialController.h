@@ -162,6 +162,9 @@ public:
     virtual bool hasQuestRow() const { return false; }
     /// Whether home's flags give it the challenges' row, into which their guide leads.
     virtual bool hasChallengeRow() const { return false; }
+    /// Whether home has built its rows without the row of that name, nor one that stands in its place, and will not
+    /// add it later: a guide that waits for it would wait for good.
+    virtual bool isBuiltWithout(const QString& /*row*/) const { return false; }
 };
 
 /// The server's record of the learner's guides, by name.

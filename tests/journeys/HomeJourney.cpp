@@ -9,6 +9,7 @@
 #include "home/guide/Popup_UGUI_TutorialTemplate.h"
 #include "model/HomeState.h"
 #include "model/MyAccount.h"
+#include "model/TutorialController.h"
 #include "protocol/Etc.h"
 #include "protocol/InRoom.h"
 #include "protocol/Log.h"
@@ -228,6 +229,26 @@ TEST_F(Home, AChangedRoomMovesInOnceEvenWithoutAFriendsRow) {
     app.step(1);
     EXPECT_EQ(app.findAll("friendAvatar").size(), 1);
     EXPECT_EQ(app.waitForText("bt_Course/NotificationsBadge"), badge);
+}
+
+// Home adds some rows after it is built: the friends' row once a friend room of the course arrives, and the offer of
+// friend rooms when a quest asks for one. A guide that waits for either is not told that it will never come.
+TEST_F(Home, TheFriendsRowsStillToComeAreNotTakenForRowsHomeIsBuiltWithout) {
+    BuildingManager& home = BuildingManager::Instance();
+    const RoomInfoPtr room = home.Info->friendRoomList->first();
+    home.Info->friendRoomList.edit().clear();
+    for (const char* row : {FeedName::Friends, FeedName::ManageFriend})
+        home.building()->remove(home.building()->find(row));
+    app.waitUntilGone("friendAvatar");
+    ASSERT_FALSE(app.isShown(FeedName::ManageFriend));
+    ASSERT_FALSE(app.isShown(FeedName::King));
+    EXPECT_TRUE(GuidedRows::get().isBuiltWithout(FeedName::King)) << "nothing adds it later";
+    for (const char* row : {FeedName::Friends, FeedName::ManageFriend})
+        EXPECT_FALSE(GuidedRows::get().isBuiltWithout(row)) << row;
+
+    home.AddFriendFeed(room);
+    app.waitFor("friendAvatar");
+    EXPECT_TRUE(app.isShown(FeedName::Friends));
 }
 
 TEST_F(Home, EachRoomHandsOverItsLessonAndTheAvatarStaysThere) {

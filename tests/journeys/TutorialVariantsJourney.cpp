@@ -3,6 +3,7 @@
 #include "engine/SceneManager.h"
 #include "engine/UtilPlayerPrefs.h"
 #include "events/payback/Popup_Payback.h"
+#include "home/guide/Popup_UGUI_TutorialTemplate.h"
 #include "lesson/engine/LearningInfo.h"
 #include "model/MyAccount.h"
 #include "model/TutorialController.h"
@@ -15,6 +16,7 @@
 #include "support/Journey.h"
 #include "support/JourneyLesson.h"
 #include "support/JourneyTutorial.h"
+#include "tables/ContentsTable.h"
 #include "tables/StringTable.h"
 #include "tables/UtilContents.h"
 #include "tutorial/onboarding/TutorialSurveyManager.h"
@@ -188,6 +190,33 @@ TEST_F(TutorialVariants, TheCourseKindVariantOffersInterestsToALearnerWhoHoldsEv
     playOnUntil([] { return tutorialState() == "Reward"; }, "the reward");
     EXPECT_EQ(MyAccount::CurrentContentsType(), ContentsType::SmallTalk);
     playOnUntil([] { return tutorialState() == "ChallengeFirstCard"; }, "the first card");
+}
+
+// A learner who has already studied every card of the course that they pick is sent home by the tutorial. There the
+// classroom has nothing left to teach and home has no classroom's row: the tutorial goes on without it, and the
+// learner's touches come back, rather than being held back for good while the tutorial waits for that row.
+TEST_F(TutorialVariants, TheCourseKindVariantGoesOnAtAHomeWithoutAClassroomForALearnerWhoStudiedTheWholeCourse) {
+    const qint64 learner = makeLearner(CourseKinds);
+    const int cards = ContentsTable::GetTotalCardCount(ContentsType::SmallTalk);
+    ASSERT_GT(cards, 0);
+    for (int card = 1; card <= cards; ++card)
+        app.server.db().run("INSERT INTO user_cards (learner_id, course, card) VALUES (?, ?, ?)", learner,
+                            ContentsType::SmallTalk, card);
+    m_player.courseKind = 2; // the conversations, the one course of their kind
+    launchIntoTheTutorial(CourseKinds);
+    playOnUntil([] { return tutorialState() == "HomeArrived"; }, "home");
+    app.waitUntilTextShows(StringTable::GetString("tutorial_kind_home"));
+    EXPECT_FALSE(app.isShown("Feed_Study")) << "the classroom has nothing left to teach";
+    // The welcome speaks of the classroom: with neither it nor the reviews' row, it frames no other row in its place.
+    const Popup_UGUI_TutorialTemplate* talk = Popup_UGUI_TutorialTemplate::Instance();
+    ASSERT_TRUE(talk);
+    EXPECT_LT(talk->property("frame").toInt(), 1) << "no row is framed";
+    EXPECT_EQ(talk->property("target").toString(), "");
+    app.screenshot("TutorialVariants_Kinds_HomeWithoutClassroom", 1.2);
+    playOnUntil([this] { return isHomeForGood(); }, "home, taking touches");
+    EXPECT_THAT(m_states, testing::IsSupersetOf({"CourseTypeChallengeQuiz", "HomeArrived", "HomeWelcome"}));
+    EXPECT_FALSE(m_states.contains("GoLearning")) << "no lesson of a card that was studied";
+    expectTheTutorialOverForGood();
 }
 
 // In the course-kind variant the avatar is chosen on a page of its own after the course: its previous button goes

@@ -184,8 +184,10 @@ Highlight Popup_UGUI_TutorialTemplate::pointAtRoom(Highlight room) {
     if (!feed)
         feed = building.findActive(FeedName::Library);
     building.jumpTo(feed, RoomMargin);
+    // A fixed frame here would mark whichever row happens to stand there: with no room to point at, the line is said
+    // over the dimmed home, and a tap anywhere goes on.
     if (!feed)
-        return Highlight::Second;
+        return Highlight::None;
     m_target = feed->objectName();
     return building.GetRoomFloor(feed) == 1 ? Highlight::Second : Highlight::Third;
 }

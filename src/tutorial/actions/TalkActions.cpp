@@ -11,6 +11,7 @@
 #include "lesson/engine/LearningBase.h"
 #include "lesson/engine/LearningManager.h"
 #include "model/MyAccount.h"
+#include "model/TutorialController.h"
 #include "profile/plan/Popup_DailyPlan.h"
 #include "tables/ContentsTable.h"
 #include "tables/StringTable.h"
@@ -156,7 +157,10 @@ void TutorialTargetWaitingAction::update(qreal /*dt*/) {
     }
     const char* standIn = FeedName::standInFor(target);
     const bool isThere = findItem(target) || (standIn && findItem(standIn));
-    if (!isThere || findItem("Popup_Loading"))
+    // A row that home was built without, and will not add later, never shows: the guides go on rather than hold
+    // every touch back for good.
+    const bool isNever = !isThere && GuidedRows::get().isBuiltWithout(target);
+    if ((!isThere && !isNever) || findItem("Popup_Loading"))
         return;
     m_Finished = true;
     if (delay != 0)
