@@ -429,11 +429,46 @@ void BattleGameManager::End() {
         UpdateBattle = false;
         return;
     }
-    Packet::Battle::BattleResultReq({this, &BattleGameManager::OnBattleResultReq});
+    Packet::Battle::BattleResultReq({this, &BattleGameManager::OnBattleResultReq},
+                                    {this, &BattleGameManager::onResultFailed});
+}
+
+void BattleGameManager::onResultFailed(const Callback<>& askAgain) {
+    // Stopped meanwhile, the lobby has come back already.
+    if (!IsEnd || !UpdateBattle)
+        return;
+    // The box takes the touches that the final attack held off; the question beneath it is over.
+    m_questions.SetActive(false);
+    setTouchable(true);
+    auto* box = Popup_UGUI_MessageBox::Create();
+    box->Init(StringTable::GetString("tab_battle"), StringTable::GetString("battle_result_failed"), {},
+              Popup_UGUI_MessageBox::Type::Choice, StringTable::GetString("battle_result_try_again"),
+              StringTable::GetString("battle_result_to_lobby"), false);
+    QPointer<Popup_UGUI_MessageBox> shown = box;
+    box->OnYesCallBack = {this, [this, shown, askAgain] {
+                              if (shown)
+                                  shown->OnDestroyCallback = {};
+                              setTouchable(false);
+                              askAgain();
+                          }};
+    box->OnNoCallBack = {this, &BattleGameManager::leaveWithoutResult};
+    // Closed any other way, as by the back key, it leads to the lobby too: never back to the still arena.
+    box->OnDestroyCallback = {this, &BattleGameManager::leaveWithoutResult};
+}
+
+void BattleGameManager::leaveWithoutResult() {
+    if (!IsEnd || !UpdateBattle)
+        return;
+    UpdateBattle = false;
+    if (BattleManager::Instance().info().isTraining)
+        Packet::Battle::BattleTrainingExitNtf();
+    else
+        Packet::Battle::BattleResultExitNtf();
+    BattleManager::Instance().Init(false);
 }
 
 void BattleGameManager::OnBattleResultReq(const std::shared_ptr<BattleResultAck>& ack) {
-    if (!ack)
+    if (!ack || !IsEnd || !UpdateBattle)
         return;
     m_info.MyInfo.TotalAnsweringTime = GameClock::now() - m_info.MyInfo.TotalAnsweringTime;
     UpdateBattle = false;

@@ -178,10 +178,19 @@ bool Player::answerMessages() {
     noteToast();
     if (!m_app.canTap("Popup_UGUI_MessageBox"))
         return false;
-    // A question rather than news, such as whether the avatar is to be kept.
-    if (tapIfFree("Popup_UGUI_MessageBox/bt_Yes"))
-        return true;
     const QString message = m_app.textOf(m_app.find("Popup_UGUI_MessageBox/tmp_Message"));
+    // A question rather than news, such as whether the avatar is to be kept; but the same question again right after
+    // its yes, such as whether to try again what has just failed, tells of a failure.
+    if (m_app.canTap("Popup_UGUI_MessageBox/bt_Yes")) {
+        if (message == m_lastQuestion) {
+            m_messages.append(message);
+            if (onMessage)
+                onMessage(message);
+        }
+        m_lastQuestion = message;
+        return tap("Popup_UGUI_MessageBox/bt_Yes");
+    }
+    m_lastQuestion.clear();
     m_messages.append(message);
     if (onMessage)
         onMessage(message);
