@@ -155,6 +155,37 @@ TEST_F(Contest, TwoOpponentsArriveAndTheLearnerFirstInEveryRoundTotals175) {
     EXPECT_EQ(app.server.count("QuizQuizResultInfoReq"), 1);
 }
 
+// A result that the server fails on is asked for again as the same request, and one that never comes offers to ask
+// again, where it lands as the result; never the box that closes the game.
+TEST_F(Contest, AResultThatTheServerFailsOnCanBeAskedForAgainAndLandsOnce) {
+    openContest();
+    app.server.inject("QuizQuizResultInfoReq", {.times = TestServer::Always, .status = 500});
+    startAndMeetOpponents();
+    winEveryRound();
+    app.waitFor("Popup_UGUI_MessageBox/bt_Yes", RoundLength + 10);
+    EXPECT_TRUE(app.showsText("The result of this game did not come from the server."));
+    EXPECT_TRUE(app.showsText("Try again"));
+    EXPECT_EQ(app.server.count("QuizQuizResultInfoReq"), 6) << "the first try and five more";
+    app.screenshot("QuizQuizResultFailed");
+    app.server.heal();
+    app.tap("Popup_UGUI_MessageBox/bt_Yes");
+    app.waitFor("QuizQuizResultUI/bt_Retry", 20);
+    const QByteArrayList keys = app.server.requestIds("QuizQuizResultInfoReq");
+    EXPECT_EQ(keys.size(), 7);
+    EXPECT_EQ(keys.count(keys.first()), keys.size()) << "asked again as the same request";
+    EXPECT_EQ(app.waitForText("QuizQuizResultUI/t_Score"), "1030/1100") << "the week's score, counted once";
+}
+
+TEST_F(Contest, AResultThatNeverComesLetsTheLearnerGoHome) {
+    openContest();
+    app.server.inject("QuizQuizResultInfoReq", {.times = TestServer::Always, .status = 500});
+    startAndMeetOpponents();
+    winEveryRound();
+    app.tap(app.waitFor("Popup_UGUI_MessageBox/bt_No", RoundLength + 10));
+    app.waitForHome();
+    EXPECT_EQ(app.server.count("QuizQuizResultInfoReq"), 6);
+}
+
 TEST_F(Contest, AServerThatSendsMoreOpponentsThanSeatsFillsTheSeatsAndPlays) {
     openContest();
     QList<std::shared_ptr<ThPacket::Quiz::QuizQuizMemberInfo>> opponents;
