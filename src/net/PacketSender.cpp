@@ -115,10 +115,7 @@ private:
     /// After a short pause, which gives a server that has just failed a moment; without the spinner, as the screen
     /// that waits shows what it waits for.
     Routine resendSoon(Exchange exchange) {
-        const int session = NormalPacket::Instance().session();
         co_await seconds(ResendPause);
-        if (session != NormalPacket::Instance().session())
-            co_return;
         spinner = false;
         sendAsync(exchange);
     }
