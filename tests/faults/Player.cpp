@@ -113,8 +113,13 @@ bool Player::move(Goal goal) {
             m_app.back();
             return true;
         }
-        if (goal == Goal::Feature)
-            return m_featureStep();
+        if (goal == Goal::Feature) {
+            // The feature's own moves are taps too, after which a question may rightly come again.
+            if (!m_featureStep())
+                return false;
+            m_lastQuestion.clear();
+            return true;
+        }
         if (m_app.canTap("UIResult/bt_Continue")) {
             // The result has counted once its buttons show. The same result may show again, when the next card does
             // not start.
@@ -137,6 +142,7 @@ bool Player::move(Goal goal) {
         }
         if (isQuestionReady()) {
             m_lastTap.clear();
+            m_lastQuestion.clear();
             fillAnswer(m_app, true);
             m_app.tap("bt_Check");
             return true;
@@ -215,6 +221,9 @@ bool Player::tap(const QString& name) {
         return false;
     if (m_sameTaps > MostSameTaps)
         m_app.fail("Waited in vain for a tap on " + name + " to lead somewhere");
+    // A question asked again tells of a failure only right after its yes, with nothing else done in between.
+    if (name != "Popup_UGUI_MessageBox/bt_Yes")
+        m_lastQuestion.clear();
     m_app.tap(name);
     // What the tap opens has time to come in before the next move is chosen.
     wait(Settle);
