@@ -451,20 +451,27 @@ void BattleGameManager::onResultFailed(const Callback<>& askAgain) {
                               setTouchable(false);
                               askAgain();
                           }};
+    // Its close button, the back key and a tap beside it answer no as well.
     box->OnNoCallBack = {this, &BattleGameManager::leaveWithoutResult};
-    // Closed any other way, as by the back key, it leads to the lobby too: never back to the still arena.
-    box->OnDestroyCallback = {this, &BattleGameManager::leaveWithoutResult};
+    // Taken away unanswered, it goes with the screen, as when a lapsed session leads back to the start to sign in
+    // again: the server hears that the battle is left, and no lobby is asked for on the way.
+    box->OnDestroyCallback = {this, &BattleGameManager::noteLeftWithoutResult};
 }
 
 void BattleGameManager::leaveWithoutResult() {
+    if (noteLeftWithoutResult())
+        BattleManager::Instance().Init(false);
+}
+
+bool BattleGameManager::noteLeftWithoutResult() {
     if (!IsEnd || !UpdateBattle)
-        return;
+        return false;
     UpdateBattle = false;
     if (BattleManager::Instance().info().isTraining)
         Packet::Battle::BattleTrainingExitNtf();
     else
         Packet::Battle::BattleResultExitNtf();
-    BattleManager::Instance().Init(false);
+    return true;
 }
 
 void BattleGameManager::OnBattleResultReq(const std::shared_ptr<BattleResultAck>& ack) {

@@ -120,6 +120,8 @@ private:
     /// lobby, where the server counts the battle as it ended.
     void onResultFailed(const Callback<>& askAgain);
     void leaveWithoutResult();
+    /// Tells the server that the battle is left without its result, once; true if it had not been told yet.
+    bool noteLeftWithoutResult();
     void onItemUsed(int itemIndex, const ThPacket::Battle::BattleItemUseAck& ack);
     Routine frames();
     /// The time-over: the battle is over without a result to show, and the lobby comes back.

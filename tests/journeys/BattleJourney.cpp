@@ -5,6 +5,7 @@
 #include "engine/Device.h"
 #include "engine/Engine.h"
 #include "engine/GameClock.h"
+#include "engine/Http.h"
 #include "engine/audio/SoundData.h"
 #include "lesson/questions/answer/AnswerHelpers.h"
 #include "lesson/questions/card/UIQuestion.h"
@@ -12,6 +13,7 @@
 #include "lesson/questions/steps/Sentence.h"
 #include "model/ItemUtil.h"
 #include "model/MyAccount.h"
+#include "operations/Login.h"
 #include "protocol/Battle.h"
 #include "protocol/Login.h"
 #include "server/Database.h"
@@ -270,6 +272,21 @@ TEST_F(Battle, AResultThatNeverComesLetsTheLearnerGoBackToTheLobbyWhereTheBattle
     EXPECT_EQ(app.server.count("BattleTrainingExitNtf"), 1);
     EXPECT_GT(learnerExp(), expBefore) << "the server counted the battle as it ended";
     EXPECT_EQ(lobby().info().unlockRobotLevel, 2) << "the next robot opens";
+}
+
+// The box goes with the screen when a call meets a session that has lapsed meanwhile: the server hears that the battle
+// is left, but no lobby is asked for on the way to signing in again.
+TEST_F(Battle, AResultThatNeverComesLeavesTheBattleWithoutALobbyWhenTheSessionLapses) {
+    winWithoutAResult();
+    // The server no longer knows the session; the next call of the game's meets that.
+    Http::clearCookies();
+    app.server.forgetRequests();
+    Packet::Login::EmailAddressReq({});
+    app.waitUntil([&] { return app.server.count("AuthenticationReq") == 1; }, "the sign-in again");
+    app.waitForHome();
+    EXPECT_EQ(app.server.count("BattleTrainingExitNtf"), 1);
+    EXPECT_EQ(app.server.count("BattleLobbyEnterReq"), 0);
+    EXPECT_EQ(Device::Instance().record().quitRequests, 0);
 }
 
 TEST_F(Battle, TheBackKeyAsksBeforeATrainingIsLeft) {

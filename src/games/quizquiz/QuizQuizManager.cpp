@@ -569,9 +569,12 @@ void QuizQuizManager::onResultFailed(const Callback<>& askAgain) {
                                   shown->OnDestroyCallback = {};
                               askAgain();
                           }};
-    // Any other way out of the box leads home, never back to the finished game.
+    // Its close button, the back key and a tap beside it answer no as well, and lead home, never back to the
+    // finished game.
     box->OnNoCallBack = {this, &QuizQuizManager::leaveWithoutResult};
-    box->OnDestroyCallback = {this, &QuizQuizManager::leaveWithoutResult};
+    // Taken away unanswered, it goes with the screen, as when a lapsed session leads back to the start to sign in
+    // again, which brings home itself.
+    box->OnDestroyCallback = {this, [this] { m_IsStart = false; }};
 }
 
 void QuizQuizManager::leaveWithoutResult() {
