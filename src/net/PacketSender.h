@@ -53,7 +53,8 @@ void SendAsync(Ntf notice) {
 /// Does not block, for a call that grants something and whose screen has its own way on where no answer comes. A call
 /// that fails, on the way or by the server's error status, is sent again as the same request, under the same key, so
 /// that the server books it once; when it has failed that often, `failed` runs with a callback that sends it once
-/// more so. Nothing else is shown of the failures.
+/// more so. Nothing else is shown of the failures, but for a lapsed session, which leads to signing in again as for
+/// any call.
 template <class Req, class Ack>
 void SendAsyncOrFail(Req req, Answer<Ack> success, Callback<Callback<>> failed) {
     detail::sendAsyncOrFail(detail::exchangeOf(std::move(req), std::move(success)), std::move(failed));
