@@ -38,6 +38,8 @@ public:
     /// For a sign-out: forgets the calls that wait for their retry, and those still on the way are not tried again if
     /// they fail. They were the learner's who has gone, and would reach the server in the next learner's session.
     void DropRetries();
+    /// Counts the sign-outs: a call made before one is not to be sent again after it.
+    int session() const { return m_session; }
 
 signals:
     /// An asynchronous exchange, named by its request id, was answered or has failed; whoever waits for it may stop.

@@ -115,7 +115,11 @@ private:
     /// After a short pause, which gives a server that has just failed a moment; without the spinner, as the screen
     /// that waits shows what it waits for.
     Routine resendSoon(Exchange exchange) {
+        // A sign-out during the pause drops it as it drops the calls that wait for their retry.
+        const int session = NormalPacket::Instance().session();
         co_await seconds(ResendPause);
+        if (session != NormalPacket::Instance().session())
+            co_return;
         spinner = false;
         sendAsync(exchange);
     }

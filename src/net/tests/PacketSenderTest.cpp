@@ -281,6 +281,23 @@ TEST_F(Sending, ASignOutDropsACallThatItsScreenWaitsOnThatWasOnTheWay) {
     EXPECT_EQ(feedback.failures, 0) << "nor is its failure shown";
 }
 
+TEST_F(Sending, ASignOutDuringThePauseBeforeAResendDropsTheResend) {
+    server.inject("CheckDeviceIDReq", {.times = TestServer::Always, .status = 500});
+    int failures = 0;
+    PacketSender::SendAsyncOrFail(CheckDeviceIDReq{.deviceID = QString("failed once")}, note(),
+                                  {&owner, [&](const Callback<>&) { ++failures; }});
+    step(0.1);
+    ASSERT_EQ(server.count("CheckDeviceIDReq"), 1) << "failed, and waiting to be sent again";
+    NormalPacket::Instance().DropRetries();
+
+    server.heal();
+    signIn();
+    step(7);
+    EXPECT_EQ(server.count("CheckDeviceIDReq"), 1) << "it is not sent again in the next learner's session";
+    EXPECT_EQ(failures, 0);
+    EXPECT_TRUE(answers.isEmpty());
+}
+
 TEST_F(Sending, ABlockingCallSendsAWaitingCallWhoseAnswerCannotBeReadOnlyOnce) {
     server.replace("CheckDeviceIDReq", "rubbish");
     PacketSender::SendAsync(CheckDeviceIDReq{}, note());
