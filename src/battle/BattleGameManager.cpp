@@ -429,11 +429,53 @@ void BattleGameManager::End() {
         UpdateBattle = false;
         return;
     }
-    Packet::Battle::BattleResultReq({this, &BattleGameManager::OnBattleResultReq});
+    Packet::Battle::BattleResultReq({this, &BattleGameManager::OnBattleResultReq},
+                                    {this, &BattleGameManager::onResultFailed});
+}
+
+void BattleGameManager::onResultFailed(const Callback<>& askAgain) {
+    // Stopped meanwhile, the lobby has come back already.
+    if (!IsEnd || !UpdateBattle)
+        return;
+    // The box takes the touches that the final attack held off; the question beneath it is over.
+    m_questions.SetActive(false);
+    setTouchable(true);
+    auto* box = Popup_UGUI_MessageBox::Create();
+    box->Init(StringTable::GetString("tab_battle"), StringTable::GetString("battle_result_failed"), {},
+              Popup_UGUI_MessageBox::Type::Choice, StringTable::GetString("battle_result_try_again"),
+              StringTable::GetString("battle_result_to_lobby"), false);
+    QPointer<Popup_UGUI_MessageBox> shown = box;
+    box->OnYesCallBack = {this, [this, shown, askAgain] {
+                              if (shown)
+                                  shown->OnDestroyCallback = {};
+                              setTouchable(false);
+                              askAgain();
+                          }};
+    // Its close button, the back key and a tap beside it answer no as well.
+    box->OnNoCallBack = {this, &BattleGameManager::leaveWithoutResult};
+    // Taken away unanswered, it goes with the screen, as when a lapsed session leads back to the start to sign in
+    // again: the server hears that the battle is left, and no lobby is asked for on the way.
+    box->OnDestroyCallback = {this, &BattleGameManager::noteLeftWithoutResult};
+}
+
+void BattleGameManager::leaveWithoutResult() {
+    if (noteLeftWithoutResult())
+        BattleManager::Instance().Init(false);
+}
+
+bool BattleGameManager::noteLeftWithoutResult() {
+    if (!IsEnd || !UpdateBattle)
+        return false;
+    UpdateBattle = false;
+    if (BattleManager::Instance().info().isTraining)
+        Packet::Battle::BattleTrainingExitNtf();
+    else
+        Packet::Battle::BattleResultExitNtf();
+    return true;
 }
 
 void BattleGameManager::OnBattleResultReq(const std::shared_ptr<BattleResultAck>& ack) {
-    if (!ack)
+    if (!ack || !IsEnd || !UpdateBattle)
         return;
     m_info.MyInfo.TotalAnsweringTime = GameClock::now() - m_info.MyInfo.TotalAnsweringTime;
     UpdateBattle = false;

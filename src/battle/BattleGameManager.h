@@ -116,6 +116,12 @@ private:
     Routine WaitDirection();
     void End();
     void OnBattleResultReq(const std::shared_ptr<ThPacket::Battle::BattleResultAck>& ack);
+    /// The result has not come however often it was asked for: the learner asks for it again, or goes back to the
+    /// lobby, where the server counts the battle as it ended.
+    void onResultFailed(const Callback<>& askAgain);
+    void leaveWithoutResult();
+    /// Tells the server that the battle is left without its result, once; true if it had not been told yet.
+    bool noteLeftWithoutResult();
     void onItemUsed(int itemIndex, const ThPacket::Battle::BattleItemUseAck& ack);
     Routine frames();
     /// The time-over: the battle is over without a result to show, and the lobby comes back.

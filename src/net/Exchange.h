@@ -17,6 +17,11 @@ struct Exchange {
     /// For a call that sets something which the learner may set again at once: what it sets, among the things that
     /// its operator sets. The newest call of each thing wins; an older one that failed is not sent again after it.
     std::optional<QByteArray> setting;
+    /// For a call whose screen has a way on of its own: a failure on the way, or an error status of the server's, comes
+    /// here with the exchange, instead of the toast or the box that closes the game, and is not queued to be sent
+    /// again. A lapsed session still leads to signing in again, as for any call, and one made before a sign-out comes
+    /// nowhere. The exchange keeps its request id, so that it can be sent again as the same request.
+    std::function<void(const Exchange&)> failed;
 
     static QByteArray newRequestId();
 

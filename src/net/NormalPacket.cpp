@@ -9,6 +9,7 @@
 namespace {
 
 constexpr double RetryInterval = 5;
+constexpr int Unauthorized = 401;
 /// The tries after which a call that keeps failing while other calls are answered goes to the end of the queue, lest
 /// it hold back all the others. While none is answered, as in a tunnel, it keeps its place.
 constexpr int MostTriesInPlace = 3;
@@ -105,7 +106,7 @@ void NormalPacket::sendAsync(const Exchange& exchange, quint64 order) {
     m_onTheWay.insert(order);
     const auto done = [this, exchange, isReadable, order, session = m_session](const HttpResponse& response) {
         m_onTheWay.erase(order);
-        receive({exchange, response, *isReadable}, order, session == m_session);
+        receive({exchange, response, *isReadable, session == m_session}, order);
         emit ended();
     };
     Http::start(std::move(request), {this, done});
@@ -120,7 +121,7 @@ void NormalPacket::DropRetries() {
     ++m_session;
 }
 
-void NormalPacket::receive(RecvAsyncPacket packet, quint64 order, bool mayRetry) {
+void NormalPacket::receive(RecvAsyncPacket packet, quint64 order) {
     const Exchange& exchange = packet.exchange;
     const bool isUnreadable = packet.response.isSuccess() && exchange.ack && !packet.isReadable;
     if (isUnreadable)
@@ -144,8 +145,8 @@ void NormalPacket::receive(RecvAsyncPacket packet, quint64 order, bool mayRetry)
             return queued.exchange.op == exchange.op && ThPacket::serialize(*queued.exchange.req) == request;
         });
     };
-    if (hasFailed && mayRetry && packet.response.status != WebExceptionStatus::ProtocolError && !isQueued() &&
-        !isSuperseded(exchange)) {
+    if (hasFailed && packet.mayRetry && !exchange.failed &&
+        packet.response.status != WebExceptionStatus::ProtocolError && !isQueued() && !isSuperseded(exchange)) {
         // One whose answer cannot be read has reached the server, and goes to the end, lest it hold up the others
         // for as long as its answer stays garbled; so does one that has failed again and again.
         if (isUnreadable || hasFailedWhileOthersWent(order)) {
@@ -171,10 +172,22 @@ Routine NormalPacket::deliverAll() {
 
 void NormalPacket::deliver(const RecvAsyncPacket& packet) {
     emit settled(packet.exchange.requestId);
-    if (!packet.response.isSuccess())
-        PacketFeedback::get().OnWebException(packet.response, GetUri(packet.exchange));
-    else if (packet.isReadable)
-        packet.exchange.complete();
+    const HttpResponse& response = packet.response;
+    if (response.isSuccess()) {
+        if (packet.isReadable)
+            packet.exchange.complete();
+        return;
+    }
+    // A lapsed session is the whole game's to mend, whoever asked.
+    const bool isLapsedSession = response.status == WebExceptionStatus::ProtocolError && response.code == Unauthorized;
+    if (packet.exchange.failed && !isLapsedSession) {
+        if (!packet.mayRetry)
+            return;
+        qWarning().noquote() << "No answer to" << GetUri(packet.exchange) << "-" << response.message;
+        packet.exchange.failed(packet.exchange);
+        return;
+    }
+    PacketFeedback::get().OnWebException(response, GetUri(packet.exchange));
 }
 
 // The server works some calls out in the order in which they come, as a lesson's answers into its combo, so a call that

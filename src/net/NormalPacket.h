@@ -38,6 +38,8 @@ public:
     /// For a sign-out: forgets the calls that wait for their retry, and those still on the way are not tried again if
     /// they fail. They were the learner's who has gone, and would reach the server in the next learner's session.
     void DropRetries();
+    /// Counts the sign-outs: a call made before one is not to be sent again after it.
+    int session() const { return m_session; }
 
 signals:
     /// An asynchronous exchange, named by its request id, was answered or has failed; whoever waits for it may stop.
@@ -50,6 +52,8 @@ private:
         Exchange exchange;
         HttpResponse response;
         bool isReadable = false;
+        /// False for a call made before a sign-out: it is not sent again, nor does its caller hear of its failure.
+        bool mayRetry = true;
     };
 
     /// A call waiting for its retry, with when it was first sent.
@@ -62,7 +66,7 @@ private:
     void sendWaitingFirst();
     void noteSetting(const Exchange& exchange);
     bool isSuperseded(const Exchange& exchange) const;
-    void receive(RecvAsyncPacket packet, quint64 order, bool mayRetry = true);
+    void receive(RecvAsyncPacket packet, quint64 order);
     void queueRetry(const Exchange& exchange, quint64 order);
     /// Notes another failure of the call; true once it has failed often enough while others were answered.
     bool hasFailedWhileOthersWent(quint64 order);

@@ -12,6 +12,8 @@ namespace {
 constexpr double BlockingSendDelay = 0.1;
 constexpr double AsyncSpinnerDelay = 0.5;
 constexpr int MostResends = 5;
+/// Seconds between the tries of an asynchronous call that its screen waits on.
+constexpr double ResendPause = 1.0;
 
 class Sender : public QObject, public GenericMonoSingleton<Sender> {
 public:
@@ -37,6 +39,25 @@ public:
         if (showsSpinner)
             spinWhileWaiting();
         NormalPacket::Instance().SendAsyncPacket(exchange);
+    }
+
+    void sendAsyncOrFail(Exchange exchange, Callback<Callback<>> failed) {
+        const bool showsSpinner = spinner;
+        // The tries of this request so far, whichever copy of the exchange makes them.
+        const auto tries = std::make_shared<int>(1);
+        exchange.failed = [this, showsSpinner, tries, failed](const Exchange& same) {
+            if (*tries < MostResends + 1) {
+                ++*tries;
+                resendSoon(same);
+                return;
+            }
+            *tries = 1; // The attempt that the caller starts counts as the first.
+            failed(Callback<>::permanent([showsSpinner, same] {
+                PacketSender::SetSpinner(showsSpinner);
+                PacketSender::detail::sendAsync(same);
+            }));
+        };
+        sendAsync(exchange);
     }
 
     Routine send(Exchange exchange) {
@@ -91,6 +112,18 @@ private:
         }
     }
 
+    /// After a short pause, which gives a server that has just failed a moment; without the spinner, as the screen
+    /// that waits shows what it waits for.
+    Routine resendSoon(Exchange exchange) {
+        // A sign-out during the pause drops it as it drops the calls that wait for their retry.
+        const int session = NormalPacket::Instance().session();
+        co_await seconds(ResendPause);
+        if (session != NormalPacket::Instance().session())
+            co_return;
+        spinner = false;
+        sendAsync(exchange);
+    }
+
     bool isWaiting() const { return m_IsWaitForPacket || !m_awaited.isEmpty(); }
 
     bool m_IsWaitForPacket = false;
@@ -118,6 +151,11 @@ void PacketSender::detail::sendAsync(const Exchange& exchange) {
 void PacketSender::detail::send(const Exchange& exchange) {
     if (Engine::exists())
         Sender::Instance().send(exchange);
+}
+
+void PacketSender::detail::sendAsyncOrFail(Exchange exchange, Callback<Callback<>> failed) {
+    if (Engine::exists())
+        Sender::Instance().sendAsyncOrFail(std::move(exchange), std::move(failed));
 }
 
 bool PacketSender::detail::sendAtOnce(const Exchange& exchange) {

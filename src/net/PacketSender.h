@@ -3,8 +3,8 @@
 #include "net/Answer.h"
 #include "net/Exchange.h"
 
-/// The four ways to call the server. Callbacks run on the main thread and never hear of a failure on the way: those
-/// are shown to the learner and tried again.
+/// The ways to call the server. Callbacks run on the main thread and, but for SendAsyncOrFail(), never hear of a
+/// failure on the way: those are shown to the learner and tried again.
 ///
 ///     PacketSender::SendAsync(ThPacket::User::ExistNicknameReq{.nickname = name}, callback);
 namespace PacketSender {
@@ -16,6 +16,7 @@ bool Spinner();
 namespace detail {
 
 void sendAsync(const Exchange& exchange);
+void sendAsyncOrFail(Exchange exchange, Callback<Callback<>> failed);
 void send(const Exchange& exchange);
 bool sendAtOnce(const Exchange& exchange);
 
@@ -47,6 +48,16 @@ void SendAsync(Req req, Answer<Ack> success) {
 template <class Ntf>
 void SendAsync(Ntf notice) {
     detail::sendAsync(detail::exchangeOf(std::move(notice), Callback<>()));
+}
+
+/// Does not block, for a call that grants something and whose screen has its own way on where no answer comes. A call
+/// that fails, on the way or by the server's error status, is sent again as the same request, under the same key, so
+/// that the server books it once; when it has failed that often, `failed` runs with a callback that sends it once
+/// more so. Nothing else is shown of the failures, but for a lapsed session, which leads to signing in again as for
+/// any call.
+template <class Req, class Ack>
+void SendAsyncOrFail(Req req, Answer<Ack> success, Callback<Callback<>> failed) {
+    detail::sendAsyncOrFail(detail::exchangeOf(std::move(req), std::move(success)), std::move(failed));
 }
 
 /// Does not block; `success` runs once the server has taken the notice.

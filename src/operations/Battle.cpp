@@ -81,9 +81,9 @@ void BattleSyncUpdateReq(const Answer<Msg::BattleSyncUpdateAck>& callback) {
     SendAsync(Msg::BattleSyncUpdateReq{}, callback);
 }
 
-void BattleResultReq(const Answer<Msg::BattleResultAck>& callback) {
+void BattleResultReq(const Answer<Msg::BattleResultAck>& callback, const Callback<Callback<>>& failed) {
     SetSpinner(false);
-    SendAsync(Msg::BattleResultReq{}, callback);
+    SendAsyncOrFail(Msg::BattleResultReq{}, callback, failed);
 }
 
 void BattleRematchNtf() {

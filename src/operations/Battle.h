@@ -23,7 +23,8 @@ void BattleItemUseReq(int battleItemIndex, const Answer<Msg::BattleItemUseAck>& 
 void BattleAnsweringReq(int cardIndex, AnswerLevel answerLevel, const QStringList& userAnswers, const QList<int>& times,
                         bool correct, const Answer<Msg::BattleAnsweringAck>& callback);
 void BattleSyncUpdateReq(const Answer<Msg::BattleSyncUpdateAck>& callback);
-void BattleResultReq(const Answer<Msg::BattleResultAck>& callback);
+/// Sent again as the same request while it fails; `failed` hears when the learner is to be asked what next.
+void BattleResultReq(const Answer<Msg::BattleResultAck>& callback, const Callback<Callback<>>& failed);
 void BattleRematchNtf();
 void BattleResultExitNtf();
 void BattleResultSyncUpdateReq(const Answer<Msg::BattleResultSyncUpdateAck>& callback);

@@ -101,7 +101,8 @@ void QuizQuizStartInfoReq(const QList<QByteArray>& rematchUser, const Answer<Msg
 
 void QuizQuizResultInfoReq(const ContestRecord& me, ContentsType contentsType, InputType inputType,
                            const QByteArray& first, const QByteArray& second, const QByteArray& third,
-                           const QList<int>& scores, const Answer<Msg::QuizQuizResultInfoAck>& callback) {
+                           const QList<int>& scores, const Answer<Msg::QuizQuizResultInfoAck>& callback,
+                           const Callback<Callback<>>& failed) {
     Msg::QuizQuizResultInfoReq request{.reactionTime = roundToInt(me.reactionTime),
                                        .typing = roundToInt(me.typing),
                                        .inputType = inputType,
@@ -116,7 +117,7 @@ void QuizQuizResultInfoReq(const ContestRecord& me, ContentsType contentsType, I
         request.secondPlaceUserGUID = second;
     if (!third.isEmpty())
         request.thirdPlaceUserGUID = third;
-    SendAsync(request, callback);
+    SendAsyncOrFail(request, callback, failed);
 }
 
 void QuizQuizRematchListReq(const Answer<Msg::QuizQuizRematchListAck>& callback) {

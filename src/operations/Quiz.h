@@ -38,7 +38,8 @@ void QuizQuizPrepareInfoReq(const Answer<Msg::QuizQuizPrepareInfoAck>& callback)
 void QuizQuizStartInfoReq(const QList<QByteArray>& rematchUser, const Answer<Msg::QuizQuizStartInfoAck>& callback);
 void QuizQuizResultInfoReq(const ContestRecord& me, ContentsType contentsType, InputType inputType,
                            const QByteArray& first, const QByteArray& second, const QByteArray& third,
-                           const QList<int>& scores, const Answer<Msg::QuizQuizResultInfoAck>& callback);
+                           const QList<int>& scores, const Answer<Msg::QuizQuizResultInfoAck>& callback,
+                           const Callback<Callback<>>& failed);
 void QuizQuizRematchListReq(const Answer<Msg::QuizQuizRematchListAck>& callback);
 
 /// The last answer of QuizInfoReq(): null before the first, and empty after a failed one.

@@ -113,8 +113,13 @@ bool Player::move(Goal goal) {
             m_app.back();
             return true;
         }
-        if (goal == Goal::Feature)
-            return m_featureStep();
+        if (goal == Goal::Feature) {
+            // The feature's own moves are taps too, after which a question may rightly come again.
+            if (!m_featureStep())
+                return false;
+            m_lastQuestion.clear();
+            return true;
+        }
         if (m_app.canTap("UIResult/bt_Continue")) {
             // The result has counted once its buttons show. The same result may show again, when the next card does
             // not start.
@@ -137,6 +142,7 @@ bool Player::move(Goal goal) {
         }
         if (isQuestionReady()) {
             m_lastTap.clear();
+            m_lastQuestion.clear();
             fillAnswer(m_app, true);
             m_app.tap("bt_Check");
             return true;
@@ -178,10 +184,19 @@ bool Player::answerMessages() {
     noteToast();
     if (!m_app.canTap("Popup_UGUI_MessageBox"))
         return false;
-    // A question rather than news, such as whether the avatar is to be kept.
-    if (tapIfFree("Popup_UGUI_MessageBox/bt_Yes"))
-        return true;
     const QString message = m_app.textOf(m_app.find("Popup_UGUI_MessageBox/tmp_Message"));
+    // A question rather than news, such as whether the avatar is to be kept; but the same question again right after
+    // its yes, such as whether to try again what has just failed, tells of a failure.
+    if (m_app.canTap("Popup_UGUI_MessageBox/bt_Yes")) {
+        if (message == m_lastQuestion) {
+            m_messages.append(message);
+            if (onMessage)
+                onMessage(message);
+        }
+        m_lastQuestion = message;
+        return tap("Popup_UGUI_MessageBox/bt_Yes");
+    }
+    m_lastQuestion.clear();
     m_messages.append(message);
     if (onMessage)
         onMessage(message);
@@ -206,6 +221,9 @@ bool Player::tap(const QString& name) {
         return false;
     if (m_sameTaps > MostSameTaps)
         m_app.fail("Waited in vain for a tap on " + name + " to lead somewhere");
+    // A question asked again tells of a failure only right after its yes, with nothing else done in between.
+    if (name != "Popup_UGUI_MessageBox/bt_Yes")
+        m_lastQuestion.clear();
     m_app.tap(name);
     // What the tap opens has time to come in before the next move is chosen.
     wait(Settle);

@@ -62,6 +62,8 @@ private:
     QStringList m_messages;
     QStringList m_arguments;
     QString m_lastToast;
+    /// The question of the last box answered with its yes, until any other tap is made.
+    QString m_lastQuestion;
     QString m_lastTap;
     int m_sameTaps = 0;
     int m_failedMoves = 0;

@@ -5,6 +5,7 @@
 #include "engine/Device.h"
 #include "engine/Engine.h"
 #include "engine/GameClock.h"
+#include "engine/Http.h"
 #include "engine/audio/SoundData.h"
 #include "lesson/questions/answer/AnswerHelpers.h"
 #include "lesson/questions/card/UIQuestion.h"
@@ -12,6 +13,7 @@
 #include "lesson/questions/steps/Sentence.h"
 #include "model/ItemUtil.h"
 #include "model/MyAccount.h"
+#include "operations/Login.h"
 #include "protocol/Battle.h"
 #include "protocol/Login.h"
 #include "server/Database.h"
@@ -104,6 +106,29 @@ protected:
             app.step(1);
         }
         app.waitFor("BattleUIResult/lose");
+    }
+
+    /// Wins a training battle whose result the server fails on every time, up to the box that says so, and heals the
+    /// server; gives the learner's experience before.
+    int winWithoutAResult() {
+        openLobby();
+        const int expBefore = learnerExp();
+        app.server.inject("BattleResultReq", {.times = TestServer::Always, .status = 500});
+        startTraining();
+        for (int sentence = 0; sentence < 4; ++sentence)
+            answer(true);
+        app.waitFor("Popup_UGUI_MessageBox/bt_Yes", 30);
+        EXPECT_TRUE(app.showsText("The result of this battle did not come from the server. Your battle still counts."));
+        EXPECT_TRUE(app.showsText("Try again"));
+        EXPECT_TRUE(app.showsText("To the lobby"));
+        EXPECT_EQ(app.server.count("BattleResultReq"), 6) << "the first try and five more";
+        EXPECT_EQ(learnerExp(), expBefore) << "nothing booked yet";
+        app.server.heal();
+        return expBefore;
+    }
+
+    int learnerExp() {
+        return *app.server.db().value<int>("SELECT exp FROM learners WHERE guid = ?", MyAccount::UserGUID());
     }
 
     int learnerKeys() {
@@ -211,17 +236,57 @@ TEST_F(Battle, TheLobbysSlotsAndGoodsStayInsideTheirRowsInEachLanguage) {
     }
 }
 
-TEST_F(Battle, TheBoxOfAResultThatTheServerRefusesCanBeAnsweredThoughTheFinalAttackHoldsTouchesOff) {
+// A result that the server fails on is asked for again as the same request, which the server books once.
+TEST_F(Battle, AResultThatTheServerFailsOnIsAskedForAgainAndShowsWhatTheServerBooked) {
     openLobby();
-    app.server.inject("BattleResultReq", {.times = TestServer::Always, .status = 500});
+    app.server.inject("BattleResultReq", {.times = 2, .status = 500});
     startTraining();
     for (int sentence = 0; sentence < 4; ++sentence)
         answer(true);
-    app.waitFor("Popup_UGUI_MessageBox/bt_Ok", 20);
-    EXPECT_FALSE(PopupBaseManager::Instance().isInputEnabled()) << "the final attack keeps the arena's touches off";
-    const int quits = Device::Instance().record().quitRequests;
-    app.tap("Popup_UGUI_MessageBox/bt_Ok");
-    EXPECT_EQ(Device::Instance().record().quitRequests, quits + 1);
+    app.waitFor("BattleUIResult/win", 20);
+    EXPECT_FALSE(app.isShown("Popup_UGUI_MessageBox")) << "neither the box that closes the game nor any other";
+    const QByteArrayList keys = app.server.requestIds("BattleResultReq");
+    ASSERT_EQ(keys.size(), 3);
+    EXPECT_EQ(keys.count(keys.first()), 3) << "every try under the first one's key";
+    EXPECT_EQ(MyAccount::Exp(), learnerExp()) << "the experience that the server booked";
+    EXPECT_GT(MyAccount::Exp(), 0);
+}
+
+// One that never comes leaves the learner a way on: to ask again, or to go back to the lobby, where it counts.
+TEST_F(Battle, AResultThatNeverComesCanBeAskedForAgain) {
+    const int expBefore = winWithoutAResult();
+    app.screenshot("BattleResultFailed");
+    app.tap("Popup_UGUI_MessageBox/bt_Yes");
+    app.waitFor("BattleUIResult/win", 20);
+    const QByteArrayList keys = app.server.requestIds("BattleResultReq");
+    EXPECT_EQ(keys.size(), 7);
+    EXPECT_EQ(keys.count(keys.first()), keys.size()) << "asked again as the same request";
+    EXPECT_GT(learnerExp(), expBefore);
+    EXPECT_EQ(MyAccount::Exp(), learnerExp());
+}
+
+TEST_F(Battle, AResultThatNeverComesLetsTheLearnerGoBackToTheLobbyWhereTheBattleCounts) {
+    const int expBefore = winWithoutAResult();
+    app.tap("Popup_UGUI_MessageBox/bt_No");
+    app.waitFor("BattleUILobby/bt_Random");
+    EXPECT_EQ(app.server.count("BattleTrainingExitNtf"), 1);
+    EXPECT_GT(learnerExp(), expBefore) << "the server counted the battle as it ended";
+    EXPECT_EQ(lobby().info().unlockRobotLevel, 2) << "the next robot opens";
+}
+
+// The box goes with the screen when a call meets a session that has lapsed meanwhile: the server hears that the battle
+// is left, but no lobby is asked for on the way to signing in again.
+TEST_F(Battle, AResultThatNeverComesLeavesTheBattleWithoutALobbyWhenTheSessionLapses) {
+    winWithoutAResult();
+    // The server no longer knows the session; the next call of the game's meets that.
+    Http::clearCookies();
+    app.server.forgetRequests();
+    Packet::Login::EmailAddressReq({});
+    app.waitUntil([&] { return app.server.count("AuthenticationReq") == 1; }, "the sign-in again");
+    app.waitForHome();
+    EXPECT_EQ(app.server.count("BattleTrainingExitNtf"), 1);
+    EXPECT_EQ(app.server.count("BattleLobbyEnterReq"), 0);
+    EXPECT_EQ(Device::Instance().record().quitRequests, 0);
 }
 
 TEST_F(Battle, TheBackKeyAsksBeforeATrainingIsLeft) {

@@ -3,10 +3,12 @@
 #include "core/WallClock.h"
 #include "engine/Engine.h"
 #include "engine/GameClock.h"
+#include "engine/Http.h"
 #include "games/quizquiz/ContestDoors.h"
 #include "games/quizquiz/QuizQuizManager.h"
 #include "lesson/questions/answer/AnswerHelpers.h"
 #include "model/MyAccount.h"
+#include "operations/Login.h"
 #include "protocol/Quiz.h"
 #include "protocol/UserCard.h"
 #include "server/Database.h"
@@ -153,6 +155,56 @@ TEST_F(Contest, TwoOpponentsArriveAndTheLearnerFirstInEveryRoundTotals175) {
     app.back(); // the result's own entry leads home
     app.waitForHome();
     EXPECT_EQ(app.server.count("QuizQuizResultInfoReq"), 1);
+}
+
+// A result that the server fails on is asked for again as the same request, and one that never comes offers to ask
+// again, where it lands as the result; never the box that closes the game.
+TEST_F(Contest, AResultThatTheServerFailsOnCanBeAskedForAgainAndLandsOnce) {
+    openContest();
+    app.server.inject("QuizQuizResultInfoReq", {.times = TestServer::Always, .status = 500});
+    startAndMeetOpponents();
+    winEveryRound();
+    app.waitFor("Popup_UGUI_MessageBox/bt_Yes", RoundLength + 10);
+    EXPECT_TRUE(app.showsText("The result of this game did not come from the server."));
+    EXPECT_TRUE(app.showsText("Try again"));
+    EXPECT_EQ(app.server.count("QuizQuizResultInfoReq"), 6) << "the first try and five more";
+    app.screenshot("QuizQuizResultFailed");
+    app.server.heal();
+    app.tap("Popup_UGUI_MessageBox/bt_Yes");
+    app.waitFor("QuizQuizResultUI/bt_Retry", 20);
+    const QByteArrayList keys = app.server.requestIds("QuizQuizResultInfoReq");
+    EXPECT_EQ(keys.size(), 7);
+    EXPECT_EQ(keys.count(keys.first()), keys.size()) << "asked again as the same request";
+    EXPECT_EQ(app.waitForText("QuizQuizResultUI/t_Score"), "1030/1100") << "the week's score, counted once";
+}
+
+TEST_F(Contest, AResultThatNeverComesLetsTheLearnerGoHome) {
+    openContest();
+    app.server.inject("QuizQuizResultInfoReq", {.times = TestServer::Always, .status = 500});
+    startAndMeetOpponents();
+    winEveryRound();
+    app.tap(app.waitFor("Popup_UGUI_MessageBox/bt_No", RoundLength + 10));
+    app.waitForHome();
+    EXPECT_EQ(app.server.count("QuizQuizResultInfoReq"), 6);
+}
+
+// The box goes with the screen when a call meets a session that has lapsed meanwhile: home comes once, by the sign-in
+// again, and is not asked for on the way.
+TEST_F(Contest, AResultThatNeverComesGoesWithTheScreenWhenTheSessionLapses) {
+    openContest();
+    app.server.inject("QuizQuizResultInfoReq", {.times = TestServer::Always, .status = 500});
+    startAndMeetOpponents();
+    winEveryRound();
+    app.waitFor("Popup_UGUI_MessageBox/bt_No", RoundLength + 10);
+    app.server.heal();
+    // The server no longer knows the session; the next call of the game's meets that.
+    Http::clearCookies();
+    app.server.forgetRequests();
+    Packet::Login::EmailAddressReq({});
+    app.waitUntil([&] { return app.server.count("AuthenticationReq") == 1; }, "the sign-in again");
+    app.waitForHome();
+    EXPECT_EQ(app.server.count("BuildingInfoReq"), 1) << "the home of the sign-in only";
+    EXPECT_EQ(app.server.count("QuizQuizResultInfoReq"), 0);
 }
 
 TEST_F(Contest, AServerThatSendsMoreOpponentsThanSeatsFillsTheSeatsAndPlays) {

@@ -6,6 +6,7 @@
 #include "games/quizquiz/QuizQuizPopups.h"
 #include "model/MyAccount.h"
 #include "model/TutorialController.h"
+#include "navigation/LoadLevelController.h"
 #include "operations/Quiz.h"
 #include "protocol/Common.h"
 #include "protocol/Login.h"
@@ -551,7 +552,35 @@ void QuizQuizManager::sendResult(const QByteArray& first, const QByteArray& seco
     };
     // The week's own course and input kind, as the server named them.
     Packet::Quiz::QuizQuizResultInfoReq(record, *prepare->thisWeekCourse, *prepare->thisWeekInputType, first, second,
-                                        third, totals, {this, shown});
+                                        third, totals, {this, shown}, {this, &QuizQuizManager::onResultFailed});
+}
+
+void QuizQuizManager::onResultFailed(const Callback<>& askAgain) {
+    if (!m_IsStart)
+        return;
+    auto* box = Popup_UGUI_MessageBox::Create();
+    box->Init(StringTable::GetString("quizquiz_result_failed"), StringTable::GetString("quizquiz_result_not_counted"),
+              Popup_UGUI_MessageBox::Type::Choice);
+    box->SetButton(Popup_UGUI_MessageBox::Type::Choice, StringTable::GetString("quizquiz_result_try_again"),
+                   StringTable::GetString("quizquiz_result_home"));
+    QPointer<Popup_UGUI_MessageBox> shown = box;
+    box->OnYesCallBack = {this, [shown, askAgain] {
+                              if (shown)
+                                  shown->OnDestroyCallback = {};
+                              askAgain();
+                          }};
+    // Its close button, the back key and a tap beside it answer no as well, and lead home, never back to the
+    // finished game.
+    box->OnNoCallBack = {this, &QuizQuizManager::leaveWithoutResult};
+    // Taken away unanswered, it goes with the screen, as when a lapsed session leads back to the start to sign in
+    // again, which brings home itself.
+    box->OnDestroyCallback = {this, [this] { m_IsStart = false; }};
+}
+
+void QuizQuizManager::leaveWithoutResult() {
+    if (!std::exchange(m_IsStart, false))
+        return;
+    LoadLevelController::LoadLevelBuilding();
 }
 
 void QuizQuizManager::Pause(int seconds) {

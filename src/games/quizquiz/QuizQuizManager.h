@@ -90,6 +90,10 @@ private:
     Routine runClock();
     Routine showRoundResult();
     void CompleteQuiz();
+    /// The result has not come however often it was asked for: the learner asks for it again, or goes home
+    /// without it.
+    void onResultFailed(const Callback<>& askAgain);
+    void leaveWithoutResult();
     void sendResult(const QByteArray& first, const QByteArray& second, const QByteArray& third,
                     const QList<int>& totals);
     void placeOf(int index);

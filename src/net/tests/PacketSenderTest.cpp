@@ -262,6 +262,42 @@ TEST_F(Sending, ASignOutDropsTheCallsWaitingForTheirRetryAndThoseOnTheWay) {
     EXPECT_TRUE(answers.isEmpty());
 }
 
+/// A call whose screen waits on it is sent again itself, but not one that was on the way at a sign-out: its failure
+/// is not the next learner's to hear of, nor to send again.
+TEST_F(Sending, ASignOutDropsACallThatItsScreenWaitsOnThatWasOnTheWay) {
+    server.inject("CheckDeviceIDReq", {.times = TestServer::Always, .cutsOff = true});
+    int failures = 0;
+    PacketSender::SendAsyncOrFail(CheckDeviceIDReq{.deviceID = QString("on the way")}, note(),
+                                  {&owner, [&](const Callback<>&) { ++failures; }});
+    NormalPacket::Instance().DropRetries();
+    step(0.1);
+
+    server.heal();
+    signIn();
+    step(7);
+    EXPECT_EQ(server.count("CheckDeviceIDReq"), 1) << "it is not sent again in the next learner's session";
+    EXPECT_EQ(failures, 0);
+    EXPECT_TRUE(answers.isEmpty());
+    EXPECT_EQ(feedback.failures, 0) << "nor is its failure shown";
+}
+
+TEST_F(Sending, ASignOutDuringThePauseBeforeAResendDropsTheResend) {
+    server.inject("CheckDeviceIDReq", {.times = TestServer::Always, .status = 500});
+    int failures = 0;
+    PacketSender::SendAsyncOrFail(CheckDeviceIDReq{.deviceID = QString("failed once")}, note(),
+                                  {&owner, [&](const Callback<>&) { ++failures; }});
+    step(0.1);
+    ASSERT_EQ(server.count("CheckDeviceIDReq"), 1) << "failed, and waiting to be sent again";
+    NormalPacket::Instance().DropRetries();
+
+    server.heal();
+    signIn();
+    step(7);
+    EXPECT_EQ(server.count("CheckDeviceIDReq"), 1) << "it is not sent again in the next learner's session";
+    EXPECT_EQ(failures, 0);
+    EXPECT_TRUE(answers.isEmpty());
+}
+
 TEST_F(Sending, ABlockingCallSendsAWaitingCallWhoseAnswerCannotBeReadOnlyOnce) {
     server.replace("CheckDeviceIDReq", "rubbish");
     PacketSender::SendAsync(CheckDeviceIDReq{}, note());

@@ -72,10 +72,13 @@ TEST_F(Operations, SigningInFillsTheAccountAndAnswersAreHandledWithoutACaller) {
 
 TEST_F(Operations, AContestResultLeavesOutThePlacesThatNobodyWithAnIdTookAndRoundsItsFiguresToEven) {
     answerOf<Quiz::QuizQuizStartInfoAck>(&Packet::Quiz::QuizQuizStartInfoReq, QList<QByteArray>{});
-    answerOf<Quiz::QuizQuizResultInfoAck>(&Packet::Quiz::QuizQuizResultInfoReq,
-                                          Packet::Quiz::ContestRecord{.reactionTime = 1800.5f, .typing = 121.5f},
-                                          MyAccount::CurrentContentsType(), InputType::Unscramble,
-                                          MyAccount::UserGUID(), QByteArray(), QByteArray(), QList<int>{175, 40, 20});
+    const auto sendResult = [](const Answer<Quiz::QuizQuizResultInfoAck>& callback) {
+        Packet::Quiz::QuizQuizResultInfoReq(Packet::Quiz::ContestRecord{.reactionTime = 1800.5f, .typing = 121.5f},
+                                            MyAccount::CurrentContentsType(), InputType::Unscramble,
+                                            MyAccount::UserGUID(), QByteArray(), QByteArray(), QList<int>{175, 40, 20},
+                                            callback, {});
+    };
+    answerOf<Quiz::QuizQuizResultInfoAck>(sendResult);
     const auto sent = server.last<Quiz::QuizQuizResultInfoReq>();
     EXPECT_EQ(*sent.firstPlaceUserGUID, MyAccount::UserGUID());
     EXPECT_FALSE(sent.secondPlaceUserGUID.isSet());
