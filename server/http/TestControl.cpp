@@ -49,7 +49,8 @@ TestControl::Death deathOf(const QString& name) {
 
 } // namespace
 
-bool TestControl::intercept(const Service::Request& request, int clientPort, httplib::Response& out, Death& death) {
+bool TestControl::intercept(const Service::Request& request, int clientPort, httplib::Response& out,
+                            Afterwards& afterwards) {
     std::unique_lock lock(m_mutex);
     if (request.path.startsWith("/test/")) {
         out.set_content(obey(request).toStdString(), "application/json");
@@ -64,7 +65,7 @@ bool TestControl::intercept(const Service::Request& request, int clientPort, htt
         m_delaysEnded.wait_for(lock, std::chrono::milliseconds(fault->delayMs));
     if (fault->dies == Death::OnArrival)
         die();
-    death = fault->dies;
+    afterwards = {.death = fault->dies, .answerDelayMs = fault->answerDelayMs};
 
     if (fault->refuses) {
         hangUp(clientPort);
@@ -87,6 +88,11 @@ void TestControl::die() {
     std::abort(); // not reached
 }
 
+void TestControl::holdAnswer(int delayMs) {
+    std::unique_lock lock(m_mutex);
+    m_delaysEnded.wait_for(lock, std::chrono::milliseconds(delayMs));
+}
+
 void TestControl::endDelays() {
     m_delaysEnded.notify_all();
 }
@@ -105,6 +111,7 @@ QByteArray TestControl::obey(const Service::Request& command) {
                             .remaining = query["times"].toInt(),
                             .status = query["status"].toInt(),
                             .delayMs = query["delay"].toInt(),
+                            .answerDelayMs = query["late"].toInt(),
                             .cutsOff = query.contains("cut"),
                             .refuses = query.contains("refuse"),
                             .body = query.contains("body") ? std::optional(command.body) : std::nullopt,

@@ -22,9 +22,19 @@ public:
         AfterAnswer,  ///< Once its answer has gone out.
     };
 
+    /// What the caller is to do once it has handled a request that intercept() has let through.
+    struct Afterwards {
+        Death death = Death::None;
+        /// How long its answer is held back, in real time, or until the faults are ended.
+        int answerDelayMs = 0;
+    };
+
     /// Notes the request. Gives true if it has also answered it, or hung up on it. `clientPort` is the port from which
-    /// the request came. A death after the request has been handled is the caller's to bring about, with die().
-    bool intercept(const Service::Request& request, int clientPort, httplib::Response& out, Death& death);
+    /// the request came. A death after the request has been handled is the caller's to bring about, with die(), and
+    /// so is holding its answer back, with holdAnswer().
+    bool intercept(const Service::Request& request, int clientPort, httplib::Response& out, Afterwards& afterwards);
+    /// Waits that long, or until the faults are ended.
+    void holdAnswer(int delayMs);
 
     [[noreturn]] static void die();
 
@@ -36,6 +46,7 @@ private:
         int remaining = 0; ///< Negative for ever.
         int status = 0;
         int delayMs = 0;
+        int answerDelayMs = 0; ///< Handled at once, but answered late.
         bool cutsOff = false;
         bool refuses = false; ///< Hangs up before anything is answered.
         std::optional<QByteArray> body;
