@@ -2,6 +2,7 @@
 #include "core/Format.h"
 #include "core/WallClock.h"
 #include "engine/GameClock.h"
+#include "engine/Http.h"
 #include "engine/RunningGame.h"
 #include "engine/UtilPlayerPrefs.h"
 #include "home/BuildingManager.h"
@@ -1203,6 +1204,66 @@ TEST_P(MailRunOutWhileItsClaimWaits, LeavesHomesCountTheServersThoughItsMailboxH
 INSTANTIATE_TEST_SUITE_P(Messages, MailRunOutWhileItsClaimWaits, testing::Bool(),
                          [](const testing::TestParamInfo<bool>& info) {
                              return info.param ? "ACheckLandsMeanwhile" : "NoCheckLandsMeanwhile";
+                         });
+
+// Home's check for changes and a claim cross on their way, in either order. The claim's answer is lost once the server
+// has booked it, and while its box waits home's check hears of it; then the claim is tried again and answered. Or the
+// server answers the check before it books the claim, and the check's answer comes after the claim's. Either way the
+// badge is the server's count once both are in, and stays so.
+class MailClaimCrossesHomesCheck : public Messages, public testing::WithParamInterface<bool> {};
+
+TEST_P(MailClaimCrossesHomesCheck, LeavesHomesCountTheServers) {
+    const bool checkHeardOfTheClaim = GetParam();
+    const auto homeCount = [] { return *BuildingManager::Instance().Info->mailCount; };
+    const auto badge = [] { return BuildingManager::Instance().bottomBar()->mailBadge()->Count; };
+    const auto serverCount = [this] {
+        return *db().value<int>("SELECT count(*) FROM mails WHERE claimed = 0 AND ends > ? AND learner_id = "
+                                "(SELECT id FROM learners WHERE guid = ?)",
+                                WallClock::unixSeconds(), MyAccount::UserGUID());
+    };
+    openMailbox(app);
+    app.waitUntil([&] { return mailRows() == 3; }, "three mails");
+    const int mails = homeCount();
+    const int notice = badge() - mails;
+    const int rubies = MyAccount::Ruby();
+    const auto claimAnswered = [&] { return MyAccount::Ruby() == rubies + 50; };
+    const int checks = app.server.count("ChangedInfoReq");
+    const auto checkSent = [&] { return app.server.count("ChangedInfoReq") > checks; };
+
+    if (checkHeardOfTheClaim) {
+        Http::limitPatience(std::chrono::seconds(2)); // the next launch lifts it
+        app.server.inject("MailItemGetReq", {.answerDelayMs = 60'000});
+        app.tap(app.waitForShowing("MailListItem", "X 50"));
+        app.waitUntilTextShows(StringTable::GetString("noti_21015"));
+        app.server.heal();
+        ASSERT_EQ(serverCount(), mails - 1) << "the claim is booked";
+        app.waitUntil([&] { return checkSent() && homeCount() == mails - 1; }, "a check that has heard of it", 11);
+        app.tap("Popup_UGUI_MessageBox/bt_Ok");
+    } else {
+        app.waitsForBackgroundWork = false;
+        app.server.inject("ChangedInfoReq", {.answerDelayMs = 60'000});
+        app.waitUntil(checkSent, "a check for changes", 11);
+        app.tap(app.waitForShowing("MailListItem", "X 50"));
+        app.waitUntil([&] { return claimAnswered() && homeCount() == mails - 1; }, "the claim answered");
+        ASSERT_EQ(app.server.count("ChangedInfoReq"), checks + 1) << "the check's answer is still to come";
+        app.server.heal();
+        app.waitsForBackgroundWork = true;
+    }
+    app.waitUntil(claimAnswered, "both answers in");
+    const double answered = GameClock::now();
+    app.step(0.5);
+    EXPECT_EQ(serverCount(), mails - 1);
+    EXPECT_EQ(homeCount(), mails - 1);
+    EXPECT_EQ(badge(), mails - 1 + notice);
+    ASSERT_LT(GameClock::now() - answered, 5) << "before the next round's check";
+    app.step(11);
+    EXPECT_EQ(homeCount(), mails - 1);
+    EXPECT_EQ(badge(), mails - 1 + notice);
+}
+
+INSTANTIATE_TEST_SUITE_P(Messages, MailClaimCrossesHomesCheck, testing::Bool(),
+                         [](const testing::TestParamInfo<bool>& info) {
+                             return info.param ? "TheCheckHeardOfTheClaim" : "TheClaimWasAnsweredFirst";
                          });
 
 } // namespace
