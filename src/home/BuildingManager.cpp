@@ -161,10 +161,12 @@ bool BuildingManager::askForChanges() {
 }
 
 void BuildingManager::UpdateChangedRoomListPacket() {
-    Packet::Etc::ChangedInfoReq(true, {this, &BuildingManager::ChangedInfoReqCallback});
+    const MailTally asked = HomeMailBadges::get().tally();
+    Packet::Etc::ChangedInfoReq(true, {this, [this, asked](const auto& ack) { ChangedInfoReqCallback(ack, asked); }});
 }
 
-void BuildingManager::ChangedInfoReqCallback(const std::shared_ptr<ThPacket::Etc::ChangedInfoAck>& ack) {
+void BuildingManager::ChangedInfoReqCallback(const std::shared_ptr<ThPacket::Etc::ChangedInfoAck>& ack,
+                                             const MailTally& asked) {
     if (!ack || ack->contentsType != MyAccount::CurrentContentsType())
         return;
     if (!ack->questList->isEmpty())
@@ -177,7 +179,7 @@ void BuildingManager::ChangedInfoReqCallback(const std::shared_ptr<ThPacket::Etc
     if (ack->friendRequestCount.isSet())
         FriendRequests::setRequestCount(*ack->friendRequestCount);
     if (ack->mailCount.isSet())
-        HomeMailBadges::get().mailCounted(*ack->mailCount);
+        HomeMailBadges::get().mailCounted(*ack->mailCount, asked);
     m_bottomBar->Refresh();
 }
 

@@ -24,9 +24,14 @@ public:
 /// The bottom bar's mail badge counts the mails and the team's unseen news.
 class HomeMailCount : public HomeMailBadges {
 public:
-    void mailTaken() override;
+    MailTally tally() const override { return m_tally; }
+    void mailTaken(const MailTally& sent) override;
     void recount() override;
-    void mailCounted(int count) override;
+    void mailCounted(int count, const MailTally& asked) override;
     void noticeSeen() override;
     bool hasNewNotice() const override;
+
+private:
+    /// Kept across homes: a claim may be answered in the next one.
+    MailTally m_tally;
 };

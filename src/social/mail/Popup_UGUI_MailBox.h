@@ -68,7 +68,8 @@ signals:
 
 private:
     void askForMails();
-    void LoadData(const std::shared_ptr<ThPacket::MailBox::MailListAck>& ack);
+    /// `asked` is home's mail tally as the list was asked for.
+    void LoadData(const std::shared_ptr<ThPacket::MailBox::MailListAck>& ack, const MailTally& asked);
 
     MailList m_mails{this};
     /// Whether the last list held as much as the server lists at once.
