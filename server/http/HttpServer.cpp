@@ -248,7 +248,7 @@ void HttpServer::handle(const httplib::Request& in, httplib::Response& out) {
     if (afterwards.death == TestControl::Death::BeforeAnswer)
         TestControl::die();
     if (afterwards.answerDelayMs > 0)
-        m_testControl->holdAnswer(afterwards.answerDelayMs);
+        m_testControl->holdAnswer(afterwards);
     t_diesAfterAnswer = afterwards.death == TestControl::Death::AfterAnswer;
     if (!request.isPost && request.path.startsWith(ContentPath) && !out.body.empty())
         revalidate(in, out);

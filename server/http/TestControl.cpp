@@ -62,10 +62,10 @@ bool TestControl::intercept(const Service::Request& request, int clientPort, htt
     if (!fault)
         return false;
     if (fault->delayMs > 0)
-        m_delaysEnded.wait_for(lock, std::chrono::milliseconds(fault->delayMs));
+        waitForEnd(lock, fault->delayMs, m_ends);
     if (fault->dies == Death::OnArrival)
         die();
-    afterwards = {.death = fault->dies, .answerDelayMs = fault->answerDelayMs};
+    afterwards = {.death = fault->dies, .answerDelayMs = fault->answerDelayMs, .ends = m_ends};
 
     if (fault->refuses) {
         hangUp(clientPort);
@@ -88,12 +88,22 @@ void TestControl::die() {
     std::abort(); // not reached
 }
 
-void TestControl::holdAnswer(int delayMs) {
+void TestControl::holdAnswer(const Afterwards& afterwards) {
     std::unique_lock lock(m_mutex);
-    m_delaysEnded.wait_for(lock, std::chrono::milliseconds(delayMs));
+    waitForEnd(lock, afterwards.answerDelayMs, afterwards.ends);
+}
+
+void TestControl::waitForEnd(std::unique_lock<std::mutex>& lock, int delayMs, quint64 ends) {
+    m_delaysEnded.wait_for(lock, std::chrono::milliseconds(delayMs), [this, ends] { return m_ends != ends; });
 }
 
 void TestControl::endDelays() {
+    const std::scoped_lock lock(m_mutex);
+    endDelaysLocked();
+}
+
+void TestControl::endDelaysLocked() {
+    ++m_ends;
     m_delaysEnded.notify_all();
 }
 
@@ -118,7 +128,7 @@ QByteArray TestControl::obey(const Service::Request& command) {
                             .dies = deathOf(query["die"])});
     } else if (command.path == "/test/heal") {
         m_faults.clear();
-        endDelays();
+        endDelaysLocked();
     } else if (command.path == "/test/forget") {
         m_received.clear();
     } else if (command.path == "/test/received") {
