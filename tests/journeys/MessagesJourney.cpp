@@ -1240,14 +1240,15 @@ TEST_P(MailClaimCrossesHomesCheck, LeavesHomesCountTheServers) {
         app.waitUntil([&] { return checkSent() && homeCount() == mails - 1; }, "a check that has heard of it", 11);
         app.tap("Popup_UGUI_MessageBox/bt_Ok");
     } else {
-        app.waitsForBackgroundWork = false;
-        app.server.inject("ChangedInfoReq", {.answerDelayMs = 60'000});
-        app.waitUntil(checkSent, "a check for changes", 11);
-        app.tap(app.waitForShowing("MailListItem", "X 50"));
-        app.waitUntil([&] { return claimAnswered() && homeCount() == mails - 1; }, "the claim answered");
-        ASSERT_EQ(app.server.count("ChangedInfoReq"), checks + 1) << "the check's answer is still to come";
-        app.server.heal();
-        app.waitsForBackgroundWork = true;
+        app.whileHeld(
+            "ChangedInfoReq",
+            [&] {
+                app.waitUntil(checkSent, "a check for changes", 11);
+                app.tap(app.waitForShowing("MailListItem", "X 50"));
+                app.waitUntil([&] { return claimAnswered() && homeCount() == mails - 1; }, "the claim answered");
+                ASSERT_EQ(app.server.count("ChangedInfoReq"), checks + 1) << "the check's answer is still to come";
+            },
+            JourneyDriver::Held::Answer);
     }
     app.waitUntil(claimAnswered, "both answers in");
     const double answered = GameClock::now();
