@@ -16,6 +16,7 @@
 #include "social/board/Popup_UGUI_Board.h"
 #include "social/chat/MyInfoChatList.h"
 #include "social/chat/Popup_UGUI_Chatroom.h"
+#include "social/mail/MailPorts.h"
 #include "social/mail/Popup_UGUI_MailBox.h"
 #include "support/Journey.h"
 #include "support/JourneyFriends.h"
@@ -1266,5 +1267,44 @@ INSTANTIATE_TEST_SUITE_P(Messages, MailClaimCrossesHomesCheck, testing::Bool(),
                          [](const testing::TestParamInfo<bool>& info) {
                              return info.param ? "TheCheckHeardOfTheClaim" : "TheClaimWasAnsweredFirst";
                          });
+
+// The mailbox that home's bottom bar asked for comes only after a claim has been answered: its list was made before
+// the server booked the claim, and still holds the mail. Home does not take that stale count, but asks for the count
+// again. Home's busy sign covers the screen while its list is on its way, so the claim stands in for one whose answer
+// comes in that time, as one sent before the tap.
+TEST_F(Messages, AMailListAskedForBeforeAClaimLeavesHomesCountTheServers) {
+    const auto homeCount = [] { return *BuildingManager::Instance().Info->mailCount; };
+    const auto badge = [] { return BuildingManager::Instance().bottomBar()->mailBadge()->Count; };
+    const auto serverCount = [this] {
+        return *db().value<int>("SELECT count(*) FROM mails WHERE claimed = 0 AND ends > ? AND learner_id = "
+                                "(SELECT id FROM learners WHERE guid = ?)",
+                                WallClock::unixSeconds(), MyAccount::UserGUID());
+    };
+    const int mails = homeCount();
+    ASSERT_EQ(serverCount(), mails);
+    const int notice = badge() - mails;
+    const int lists = app.server.count("MailListReq");
+    app.whileHeld(
+        "MailListReq",
+        [&] {
+            app.tap("bt_FloatingPlusButton");
+            app.tap("bt_Mail");
+            app.waitUntil([&] { return app.server.count("MailListReq") > lists; }, "home's list asked for");
+            const MailTally sent = HomeMailBadges::get().tally();
+            db().run("UPDATE mails SET claimed = 1 WHERE item_count = 50 AND learner_id = "
+                     "(SELECT id FROM learners WHERE guid = ?)",
+                     MyAccount::UserGUID());
+            HomeMailBadges::get().mailTaken(sent);
+            ASSERT_EQ(homeCount(), mails - 1) << "the claim answered";
+        },
+        JourneyDriver::Held::Answer);
+    app.waitFor("Popup_UGUI_MailBox");
+    const double opened = GameClock::now();
+    app.step(1);
+    EXPECT_EQ(serverCount(), mails - 1);
+    EXPECT_EQ(homeCount(), mails - 1);
+    EXPECT_EQ(badge(), mails - 1 + notice);
+    ASSERT_LT(GameClock::now() - opened, 5) << "before the next round's check";
+}
 
 } // namespace
