@@ -69,9 +69,9 @@ void SocialDoors::offerFriendNews() {
     Popup_UGUI_FriendsNews::OfferOnArrival();
 }
 
-void SocialDoors::openMailBox(const std::shared_ptr<ThPacket::MailBox::MailListAck>& mails) {
+void SocialDoors::openMailBox(const std::shared_ptr<ThPacket::MailBox::MailListAck>& mails, const MailTally& asked) {
     if (mails)
-        Popup_UGUI_MailBox::Open(Popup_UGUI_MailBox::Mail, mails);
+        Popup_UGUI_MailBox::Open(Popup_UGUI_MailBox::Mail, mails, asked);
 }
 
 namespace {

@@ -18,7 +18,7 @@ public:
     void openChat(const MemberItemPtr& member) override;
     void offerFriendNews() override;
     void openBoard() override;
-    void openMailBox(const std::shared_ptr<ThPacket::MailBox::MailListAck>& mails) override;
+    void openMailBox(const std::shared_ptr<ThPacket::MailBox::MailListAck>& mails, const MailTally& asked) override;
 };
 
 /// The bottom bar's mail badge counts the mails and the team's unseen news.

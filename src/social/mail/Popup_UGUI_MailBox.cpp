@@ -9,8 +9,11 @@
 #include "social/mail/Popup_UGUI_FriendsNews.h"
 #include "ui/popup/PopupCreator.h"
 
-void Popup_UGUI_MailBox::Open(int tab, const std::shared_ptr<ThPacket::MailBox::MailListAck>& mails) {
-    PopupCreator::CreatePopup<Popup_UGUI_MailBox>(mails)->Init(tab);
+void Popup_UGUI_MailBox::Open(int tab, const std::shared_ptr<ThPacket::MailBox::MailListAck>& mails,
+                              const MailTally& asked) {
+    Popup_UGUI_MailBox* popup = PopupCreator::CreatePopup<Popup_UGUI_MailBox>(mails);
+    popup->m_mail.InitialTally = asked;
+    popup->Init(tab);
 }
 
 void Popup_UGUI_MailBox::InitInstance() {
@@ -48,7 +51,7 @@ void MailBoxMailPage::Init() {
     SetRuby(MyAccount::Ruby(), false);
     SetGoldkey(MyAccount::GoldKey(), false);
     if (const auto mails = ThPacket::messageCast<ThPacket::MailBox::MailListAck>(InitialResource)) {
-        LoadData(mails, HomeMailBadges::get().tally());
+        LoadData(mails, InitialTally);
         return;
     }
     askForMails();

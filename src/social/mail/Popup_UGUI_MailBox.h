@@ -5,6 +5,7 @@
 #include "profile/NotificationsBadgeControl1.h"
 #include "social/friends/UserListItem.h"
 #include "social/mail/MailListItem.h"
+#include "social/mail/MailPorts.h"
 #include "social/posts/BoardListItem.h"
 #include "ui/popup/PopupBase.h"
 
@@ -62,6 +63,9 @@ public:
     bool isEmpty() const { return m_mails.size() == 0; }
 
     MailList* mails() { return &m_mails; }
+
+    /// Home's mail tally as the list that the mailbox opens with was asked for.
+    MailTally InitialTally;
 
 signals:
     void emptied();
@@ -143,7 +147,9 @@ public:
     enum Tab { Mail = 0, FriendNews = 1, Notice = 2 };
 
     /// With the mail list that home asked for, or with none, which the page then asks for itself.
-    static void Open(int tab, const std::shared_ptr<ThPacket::MailBox::MailListAck>& mails = nullptr);
+    /// `asked` is home's mail tally as `mails` was asked for.
+    static void Open(int tab, const std::shared_ptr<ThPacket::MailBox::MailListAck>& mails = nullptr,
+                     const MailTally& asked = {});
     void Init(int index);
     Q_INVOKABLE void OnClickTab(int index);
 
