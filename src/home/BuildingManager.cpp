@@ -45,6 +45,9 @@ void BuildingManager::Start() {
     QuestEntry::get().init();
     m_topBar->Start();
     if (Info) {
+        // The start-up info brings the server's count of the mail, as a check for changes would: a claim on its way
+        // since before may be in it already.
+        HomeMailBadges::get().mailCounted(*Info->mailCount, HomeMailBadges::get().tally());
         QuestEntry::get().change(Info->guideQuestInfo.ptr());
         BuildingInfo& state = BuildingInfo::Instance();
         state.BuildingInfoExFlag = Info->buildingInfoExFlag;

@@ -32,6 +32,6 @@ public:
     bool hasNewNotice() const override;
 
 private:
-    /// Kept across homes: a claim may be answered in the next one.
+    /// Kept across homes: a claim may be answered in the next one, whose start-up info is a count taken.
     MailTally m_tally;
 };
