@@ -240,14 +240,16 @@ void HttpServer::stop() {
 void HttpServer::handle(const httplib::Request& in, httplib::Response& out) {
     Service::Request request = toRequest(in);
     request.contentUrl = m_contentUrl;
-    auto death = TestControl::Death::None;
+    TestControl::Afterwards afterwards;
     t_diesAfterAnswer = false;
-    if (m_testControl && m_testControl->intercept(request, in.remote_port, out, death))
+    if (m_testControl && m_testControl->intercept(request, in.remote_port, out, afterwards))
         return;
     write(m_service.answer(request), out);
-    if (death == TestControl::Death::BeforeAnswer)
+    if (afterwards.death == TestControl::Death::BeforeAnswer)
         TestControl::die();
-    t_diesAfterAnswer = death == TestControl::Death::AfterAnswer;
+    if (afterwards.answerDelayMs > 0)
+        m_testControl->holdAnswer(afterwards);
+    t_diesAfterAnswer = afterwards.death == TestControl::Death::AfterAnswer;
     if (!request.isPost && request.path.startsWith(ContentPath) && !out.body.empty())
         revalidate(in, out);
 }

@@ -49,7 +49,8 @@ TestControl::Death deathOf(const QString& name) {
 
 } // namespace
 
-bool TestControl::intercept(const Service::Request& request, int clientPort, httplib::Response& out, Death& death) {
+bool TestControl::intercept(const Service::Request& request, int clientPort, httplib::Response& out,
+                            Afterwards& afterwards) {
     std::unique_lock lock(m_mutex);
     if (request.path.startsWith("/test/")) {
         out.set_content(obey(request).toStdString(), "application/json");
@@ -61,10 +62,10 @@ bool TestControl::intercept(const Service::Request& request, int clientPort, htt
     if (!fault)
         return false;
     if (fault->delayMs > 0)
-        m_delaysEnded.wait_for(lock, std::chrono::milliseconds(fault->delayMs));
+        waitForEnd(lock, fault->delayMs, m_ends);
     if (fault->dies == Death::OnArrival)
         die();
-    death = fault->dies;
+    afterwards = {.death = fault->dies, .answerDelayMs = fault->answerDelayMs, .ends = m_ends};
 
     if (fault->refuses) {
         hangUp(clientPort);
@@ -87,7 +88,22 @@ void TestControl::die() {
     std::abort(); // not reached
 }
 
+void TestControl::holdAnswer(const Afterwards& afterwards) {
+    std::unique_lock lock(m_mutex);
+    waitForEnd(lock, afterwards.answerDelayMs, afterwards.ends);
+}
+
+void TestControl::waitForEnd(std::unique_lock<std::mutex>& lock, int delayMs, quint64 ends) {
+    m_delaysEnded.wait_for(lock, std::chrono::milliseconds(delayMs), [this, ends] { return m_ends != ends; });
+}
+
 void TestControl::endDelays() {
+    const std::scoped_lock lock(m_mutex);
+    endDelaysLocked();
+}
+
+void TestControl::endDelaysLocked() {
+    ++m_ends;
     m_delaysEnded.notify_all();
 }
 
@@ -105,13 +121,14 @@ QByteArray TestControl::obey(const Service::Request& command) {
                             .remaining = query["times"].toInt(),
                             .status = query["status"].toInt(),
                             .delayMs = query["delay"].toInt(),
+                            .answerDelayMs = query["late"].toInt(),
                             .cutsOff = query.contains("cut"),
                             .refuses = query.contains("refuse"),
                             .body = query.contains("body") ? std::optional(command.body) : std::nullopt,
                             .dies = deathOf(query["die"])});
     } else if (command.path == "/test/heal") {
         m_faults.clear();
-        endDelays();
+        endDelaysLocked();
     } else if (command.path == "/test/forget") {
         m_received.clear();
     } else if (command.path == "/test/received") {

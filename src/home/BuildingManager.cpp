@@ -45,6 +45,9 @@ void BuildingManager::Start() {
     QuestEntry::get().init();
     m_topBar->Start();
     if (Info) {
+        // The start-up info brings the server's count of the mail, as a check for changes would: a claim on its way
+        // since before may be in it already.
+        HomeMailBadges::get().mailCounted(*Info->mailCount, HomeMailBadges::get().tally());
         QuestEntry::get().change(Info->guideQuestInfo.ptr());
         BuildingInfo& state = BuildingInfo::Instance();
         state.BuildingInfoExFlag = Info->buildingInfoExFlag;
@@ -161,10 +164,12 @@ bool BuildingManager::askForChanges() {
 }
 
 void BuildingManager::UpdateChangedRoomListPacket() {
-    Packet::Etc::ChangedInfoReq(true, {this, &BuildingManager::ChangedInfoReqCallback});
+    const MailTally asked = HomeMailBadges::get().tally();
+    Packet::Etc::ChangedInfoReq(true, {this, [this, asked](const auto& ack) { ChangedInfoReqCallback(ack, asked); }});
 }
 
-void BuildingManager::ChangedInfoReqCallback(const std::shared_ptr<ThPacket::Etc::ChangedInfoAck>& ack) {
+void BuildingManager::ChangedInfoReqCallback(const std::shared_ptr<ThPacket::Etc::ChangedInfoAck>& ack,
+                                             const MailTally& asked) {
     if (!ack || ack->contentsType != MyAccount::CurrentContentsType())
         return;
     if (!ack->questList->isEmpty())
@@ -177,7 +182,7 @@ void BuildingManager::ChangedInfoReqCallback(const std::shared_ptr<ThPacket::Etc
     if (ack->friendRequestCount.isSet())
         FriendRequests::setRequestCount(*ack->friendRequestCount);
     if (ack->mailCount.isSet())
-        HomeMailBadges::get().mailCounted(*ack->mailCount);
+        HomeMailBadges::get().mailCounted(*ack->mailCount, asked);
     m_bottomBar->Refresh();
 }
 

@@ -11,6 +11,7 @@
 class BuildingBottomUIController;
 class BuildingTopUIController;
 class FriendsFeed;
+struct MailTally;
 Q_MOC_INCLUDE("home/bars/BuildingBottomUIController.h")
 Q_MOC_INCLUDE("home/bars/BuildingTopUIController.h")
 
@@ -50,7 +51,8 @@ public:
     /// it asked.
     bool askForChanges();
     void UpdateChangedRoomListPacket();
-    void ChangedInfoReqCallback(const std::shared_ptr<ThPacket::Etc::ChangedInfoAck>& ack);
+    /// `asked` is home's mail tally as the check went out.
+    void ChangedInfoReqCallback(const std::shared_ptr<ThPacket::Etc::ChangedInfoAck>& ack, const MailTally& asked);
     /// A room where it has become the learner's turn: home lists it, and counts it if it is new.
     void takeChangedRoom(const std::shared_ptr<ThPacket::StudyBuilding::BuildingRoomInfoAck>& ack);
 

@@ -6,6 +6,8 @@
 
 #include <QList>
 
+struct MailTally;
+
 class PopupBaseImpl;
 struct Card;
 struct OpenUnitTry;
@@ -39,7 +41,10 @@ public:
     }
     virtual void openChat(const MemberItemPtr&) { notAvailable(); }
     virtual void openBoard() { notAvailable(); }
-    virtual void openMailBox(const std::shared_ptr<ThPacket::MailBox::MailListAck>&) { notAvailable(); }
+    /// `asked` is home's mail tally as the list was asked for.
+    virtual void openMailBox(const std::shared_ptr<ThPacket::MailBox::MailListAck>&, const MailTally& /*asked*/) {
+        notAvailable();
+    }
     virtual void openRanking(const std::shared_ptr<ThPacket::Ranking::RankingAck>&) { notAvailable(); }
 
     /// On arrival at home: the friends' news that the learner has not seen, unless they switched it off.

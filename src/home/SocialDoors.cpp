@@ -69,9 +69,9 @@ void SocialDoors::offerFriendNews() {
     Popup_UGUI_FriendsNews::OfferOnArrival();
 }
 
-void SocialDoors::openMailBox(const std::shared_ptr<ThPacket::MailBox::MailListAck>& mails) {
+void SocialDoors::openMailBox(const std::shared_ptr<ThPacket::MailBox::MailListAck>& mails, const MailTally& asked) {
     if (mails)
-        Popup_UGUI_MailBox::Open(Popup_UGUI_MailBox::Mail, mails);
+        Popup_UGUI_MailBox::Open(Popup_UGUI_MailBox::Mail, mails, asked);
 }
 
 namespace {
@@ -83,10 +83,15 @@ void showMailCount(BuildingManager& home) {
 
 } // namespace
 
-void HomeMailCount::mailTaken() {
+void HomeMailCount::mailTaken(const MailTally& sent) {
+    ++m_tally.claimsSettled;
     if (!BuildingManager::Exists() || !BuildingManager::Instance().Info)
         return;
     BuildingManager& home = BuildingManager::Instance();
+    if (sent.countsTaken != m_tally.countsTaken) {
+        home.askForChanges();
+        return;
+    }
     home.Info->mailCount = qint16(std::max(0, *home.Info->mailCount - 1));
     showMailCount(home);
 }
@@ -96,10 +101,15 @@ void HomeMailCount::recount() {
         BuildingManager::Instance().askForChanges(); // its answer brings the mailbox's count
 }
 
-void HomeMailCount::mailCounted(int count) {
+void HomeMailCount::mailCounted(int count, const MailTally& asked) {
     if (!BuildingManager::Exists() || !BuildingManager::Instance().Info)
         return;
     BuildingManager& home = BuildingManager::Instance();
+    if (asked.claimsSettled != m_tally.claimsSettled) {
+        home.askForChanges();
+        return;
+    }
+    ++m_tally.countsTaken;
     home.Info->mailCount = clampedCount16(count);
     showMailCount(home);
 }

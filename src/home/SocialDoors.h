@@ -18,15 +18,20 @@ public:
     void openChat(const MemberItemPtr& member) override;
     void offerFriendNews() override;
     void openBoard() override;
-    void openMailBox(const std::shared_ptr<ThPacket::MailBox::MailListAck>& mails) override;
+    void openMailBox(const std::shared_ptr<ThPacket::MailBox::MailListAck>& mails, const MailTally& asked) override;
 };
 
 /// The bottom bar's mail badge counts the mails and the team's unseen news.
 class HomeMailCount : public HomeMailBadges {
 public:
-    void mailTaken() override;
+    MailTally tally() const override { return m_tally; }
+    void mailTaken(const MailTally& sent) override;
     void recount() override;
-    void mailCounted(int count) override;
+    void mailCounted(int count, const MailTally& asked) override;
     void noticeSeen() override;
     bool hasNewNotice() const override;
+
+private:
+    /// Kept across homes: a claim may be answered in the next one, whose start-up info is a count taken.
+    MailTally m_tally;
 };

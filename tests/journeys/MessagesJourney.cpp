@@ -2,6 +2,7 @@
 #include "core/Format.h"
 #include "core/WallClock.h"
 #include "engine/GameClock.h"
+#include "engine/Http.h"
 #include "engine/RunningGame.h"
 #include "engine/UtilPlayerPrefs.h"
 #include "home/BuildingManager.h"
@@ -15,6 +16,7 @@
 #include "social/board/Popup_UGUI_Board.h"
 #include "social/chat/MyInfoChatList.h"
 #include "social/chat/Popup_UGUI_Chatroom.h"
+#include "social/mail/MailPorts.h"
 #include "social/mail/Popup_UGUI_MailBox.h"
 #include "support/Journey.h"
 #include "support/JourneyFriends.h"
@@ -1204,5 +1206,105 @@ INSTANTIATE_TEST_SUITE_P(Messages, MailRunOutWhileItsClaimWaits, testing::Bool()
                          [](const testing::TestParamInfo<bool>& info) {
                              return info.param ? "ACheckLandsMeanwhile" : "NoCheckLandsMeanwhile";
                          });
+
+// Home's check for changes and a claim cross on their way, in either order. The claim's answer is lost once the server
+// has booked it, and while its box waits home's check hears of it; then the claim is tried again and answered. Or the
+// server answers the check before it books the claim, and the check's answer comes after the claim's. Either way the
+// badge is the server's count once both are in, and stays so.
+class MailClaimCrossesHomesCheck : public Messages, public testing::WithParamInterface<bool> {};
+
+TEST_P(MailClaimCrossesHomesCheck, LeavesHomesCountTheServers) {
+    const bool checkHeardOfTheClaim = GetParam();
+    const auto homeCount = [] { return *BuildingManager::Instance().Info->mailCount; };
+    const auto badge = [] { return BuildingManager::Instance().bottomBar()->mailBadge()->Count; };
+    const auto serverCount = [this] {
+        return *db().value<int>("SELECT count(*) FROM mails WHERE claimed = 0 AND ends > ? AND learner_id = "
+                                "(SELECT id FROM learners WHERE guid = ?)",
+                                WallClock::unixSeconds(), MyAccount::UserGUID());
+    };
+    openMailbox(app);
+    app.waitUntil([&] { return mailRows() == 3; }, "three mails");
+    const int mails = homeCount();
+    const int notice = badge() - mails;
+    const int rubies = MyAccount::Ruby();
+    const auto claimAnswered = [&] { return MyAccount::Ruby() == rubies + 50; };
+    const int checks = app.server.count("ChangedInfoReq");
+    const auto checkSent = [&] { return app.server.count("ChangedInfoReq") > checks; };
+
+    if (checkHeardOfTheClaim) {
+        Http::limitPatience(std::chrono::seconds(2)); // the next launch lifts it
+        app.server.inject("MailItemGetReq", {.answerDelayMs = 60'000});
+        app.tap(app.waitForShowing("MailListItem", "X 50"));
+        app.waitUntilTextShows(StringTable::GetString("noti_21015"));
+        app.server.heal();
+        ASSERT_EQ(serverCount(), mails - 1) << "the claim is booked";
+        app.waitUntil([&] { return checkSent() && homeCount() == mails - 1; }, "a check that has heard of it", 11);
+        app.tap("Popup_UGUI_MessageBox/bt_Ok");
+    } else {
+        app.whileHeld(
+            "ChangedInfoReq",
+            [&] {
+                app.waitUntil(checkSent, "a check for changes", 11);
+                app.tap(app.waitForShowing("MailListItem", "X 50"));
+                app.waitUntil([&] { return claimAnswered() && homeCount() == mails - 1; }, "the claim answered");
+                ASSERT_EQ(app.server.count("ChangedInfoReq"), checks + 1) << "the check's answer is still to come";
+            },
+            JourneyDriver::Held::Answer);
+    }
+    app.waitUntil(claimAnswered, "both answers in");
+    const double answered = GameClock::now();
+    app.step(0.5);
+    EXPECT_EQ(serverCount(), mails - 1);
+    EXPECT_EQ(homeCount(), mails - 1);
+    EXPECT_EQ(badge(), mails - 1 + notice);
+    ASSERT_LT(GameClock::now() - answered, 5) << "before the next round's check";
+    app.step(11);
+    EXPECT_EQ(homeCount(), mails - 1);
+    EXPECT_EQ(badge(), mails - 1 + notice);
+}
+
+INSTANTIATE_TEST_SUITE_P(Messages, MailClaimCrossesHomesCheck, testing::Bool(),
+                         [](const testing::TestParamInfo<bool>& info) {
+                             return info.param ? "TheCheckHeardOfTheClaim" : "TheClaimWasAnsweredFirst";
+                         });
+
+// The mailbox that home's bottom bar asked for comes only after a claim has been answered: its list was made before
+// the server booked the claim, and still holds the mail. Home does not take that stale count, but asks for the count
+// again. Home's busy sign covers the screen while its list is on its way, so the claim stands in for one whose answer
+// comes in that time, as one sent before the tap.
+TEST_F(Messages, AMailListAskedForBeforeAClaimLeavesHomesCountTheServers) {
+    const auto homeCount = [] { return *BuildingManager::Instance().Info->mailCount; };
+    const auto badge = [] { return BuildingManager::Instance().bottomBar()->mailBadge()->Count; };
+    const auto serverCount = [this] {
+        return *db().value<int>("SELECT count(*) FROM mails WHERE claimed = 0 AND ends > ? AND learner_id = "
+                                "(SELECT id FROM learners WHERE guid = ?)",
+                                WallClock::unixSeconds(), MyAccount::UserGUID());
+    };
+    const int mails = homeCount();
+    ASSERT_EQ(serverCount(), mails);
+    const int notice = badge() - mails;
+    const int lists = app.server.count("MailListReq");
+    app.whileHeld(
+        "MailListReq",
+        [&] {
+            app.tap("bt_FloatingPlusButton");
+            app.tap("bt_Mail");
+            app.waitUntil([&] { return app.server.count("MailListReq") > lists; }, "home's list asked for");
+            const MailTally sent = HomeMailBadges::get().tally();
+            db().run("UPDATE mails SET claimed = 1 WHERE item_count = 50 AND learner_id = "
+                     "(SELECT id FROM learners WHERE guid = ?)",
+                     MyAccount::UserGUID());
+            HomeMailBadges::get().mailTaken(sent);
+            ASSERT_EQ(homeCount(), mails - 1) << "the claim answered";
+        },
+        JourneyDriver::Held::Answer);
+    app.waitFor("Popup_UGUI_MailBox");
+    const double opened = GameClock::now();
+    app.step(1);
+    EXPECT_EQ(serverCount(), mails - 1);
+    EXPECT_EQ(homeCount(), mails - 1);
+    EXPECT_EQ(badge(), mails - 1 + notice);
+    ASSERT_LT(GameClock::now() - opened, 5) << "before the next round's check";
+}
 
 } // namespace

@@ -361,10 +361,11 @@ void JourneyDriver::giveAvatar() {
     MyAccount::SetEquipItems(MyAccount::EquipItems() + AvatarParts);
 }
 
-void JourneyDriver::whileHeld(const QString& operation, const std::function<void()>& act) {
+void JourneyDriver::whileHeld(const QString& operation, const std::function<void()>& act, Held held) {
     constexpr int HeldMs = 60'000; // in real time, or until heal()
     waitsForBackgroundWork = false;
-    server.inject(operation, {.delayMs = HeldMs});
+    server.inject(operation, held == Held::Request ? TestServer::Fault{.delayMs = HeldMs}
+                                                   : TestServer::Fault{.answerDelayMs = HeldMs});
     act();
     server.heal();
     waitsForBackgroundWork = true;

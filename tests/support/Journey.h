@@ -69,9 +69,11 @@ public:
     void listenToGuide();
     /// A loading screen, spinner or input block keeps touches away while the game waits.
     bool isWaiting() const;
-    /// Runs `act` while the server holds back its answers to that operation, with no wait for background work, and
-    /// then lets them through.
-    void whileHeld(const QString& operation, const std::function<void()>& act);
+    /// What the server holds back: the request, which it handles only once let through, or its answer alone.
+    enum class Held { Request, Answer };
+    /// Runs `act` while the server holds back the next request to that operation, or its answer, with no wait for
+    /// background work, and then lets it through.
+    void whileHeld(const QString& operation, const std::function<void()>& act, Held held = Held::Request);
     /// Home is shown and takes touches.
     bool isHomeUsable() const;
     /// Puts back the notices that the server starts with, which journeys otherwise go without.

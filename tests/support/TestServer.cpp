@@ -246,7 +246,8 @@ void TestServer::inject(const QString& pathPart, const Fault& fault) {
     QMap<QString, QString> query{{"path", pathPart},
                                  {"times", QString::number(fault.times)},
                                  {"status", QString::number(fault.status)},
-                                 {"delay", QString::number(fault.delayMs)}};
+                                 {"delay", QString::number(fault.delayMs)},
+                                 {"late", QString::number(fault.answerDelayMs)}};
     if (fault.cutsOff)
         query["cut"] = "1";
     if (fault.refuses)

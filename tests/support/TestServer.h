@@ -51,6 +51,8 @@ public:
         int times = 1;
         int status = 0;
         int delayMs = 0; ///< In real time, or until heal().
+        /// The request is handled at once, and its answer held back so long, in real time, or until heal().
+        int answerDelayMs = 0;
         bool cutsOff = false;
         bool refuses = false; ///< The connection is closed before anything is answered.
         std::optional<QByteArray> body;

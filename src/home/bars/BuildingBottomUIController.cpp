@@ -14,6 +14,7 @@
 #include "protocol/Ranking.h"
 #include "protocol/StudyBuilding.h"
 #include "services/web/WebPageManager.h"
+#include "social/mail/MailPorts.h"
 #include "ui/dialogs/Popup_UGUI_Spinner.h"
 #include "ui/popup/AskedFrom.h"
 #include "ui/popup/PopupBaseManager.h"
@@ -151,10 +152,11 @@ Routine BuildingBottomUIController::WaitForPoppup(Tab previous) {
 }
 
 void BuildingBottomUIController::OnClickMail() {
-    Packet::MailBox::MailListReq({this, [asked = AskedFrom()](const auto& mails) {
-                                      if (!asked.isLeft())
-                                          SocialEntry::get().openMailBox(mails);
-                                  }});
+    Packet::MailBox::MailListReq(
+        {this, [asked = AskedFrom(), tally = HomeMailBadges::get().tally()](const auto& mails) {
+             if (!asked.isLeft())
+                 SocialEntry::get().openMailBox(mails, tally);
+         }});
 }
 
 void BuildingBottomUIController::OnClickRanking() {

@@ -151,11 +151,11 @@ void MailListItem::OnClickGet(bool textFits) {
         // none, and is gone from the mailbox all the same.
         Packet::MailBox::MailChallengeInvitationAcceptReq(
             mail.mailGUID,
-            {this, [this](const auto& answer) {
+            {this, [this, sent = HomeMailBadges::get().tally()](const auto& answer) {
                  const bool joined = answer && answer->challengeType.isSet();
                  Popup_ToastMessage::show(StringTable::GetString(joined ? "toast_msg_challenge_signup_complete"
                                                                         : "toast_msg_challenge_invitation_over"));
-                 OnRemoveItem();
+                 OnRemoveItem(sent);
              }});
         return;
     default: break;
@@ -173,8 +173,12 @@ void MailListItem::OnClickGet(bool textFits) {
         return;
     }
     if (m_MessagePopupExists) {
-        Packet::MailBox::MailItemGetReq(mail.mailGUID, {});
-        OnRemoveItem();
+        // The row goes at once; home counts the mail as taken once the server has it.
+        Packet::MailBox::MailItemGetReq(
+            mail.mailGUID, Answer<MailItemGetAck>::permanent([sent = HomeMailBadges::get().tally()](const auto&) {
+                HomeMailBadges::get().mailTaken(sent);
+            }));
+        removeRow();
     } else if (UrlExtension::isWebAddress(mail.linkUrl)) {
         m_IsGetProcessing = false; // after the link the row is tappable again
         SafeBrowsing::LaunchURL(mail.linkUrl);
@@ -190,11 +194,12 @@ void MailListItem::claim() {
     // meanwhile: what it brings is the learner's all the same. One that brings nothing may be of a mail that ran out
     // meanwhile, which home's check for changes may already have taken off its count: home asks for the count.
     const QPointer row(this);
-    const auto onAnswer = [row, mail](const std::shared_ptr<MailItemGetAck>& ack) {
+    const auto onAnswer = [row, mail,
+                           sent = HomeMailBadges::get().tally()](const std::shared_ptr<MailItemGetAck>& ack) {
         if (!row) {
             if (ack && ack->itemIndex > 0) {
                 takeTotal(*ack);
-                HomeMailBadges::get().mailTaken();
+                HomeMailBadges::get().mailTaken(sent);
             } else {
                 HomeMailBadges::get().recount();
             }
@@ -204,13 +209,13 @@ void MailListItem::claim() {
             Popup_GetRewards::Create({std::make_shared<UserItemInfo>(
                                          UserItemInfo{.itemIndex = mail->itemIndex, .itemCount = mail->itemCount})},
                                      {}, {});
-        row->applyCurrency(ack);
+        row->applyCurrency(ack, sent);
     };
     Packet::MailBox::MailItemGetReq(mail->mailGUID, Answer<MailItemGetAck>::permanent(onAnswer));
 }
 
 /// The answer's count is the learner's new total of that item.
-void MailListItem::applyCurrency(const std::shared_ptr<MailItemGetAck>& ack) {
+void MailListItem::applyCurrency(const std::shared_ptr<MailItemGetAck>& ack, const MailTally& sent) {
     if (ack && ack->itemIndex > 0) {
         const bool counts = showsAmount();
         takeTotal(*ack);
@@ -219,19 +224,19 @@ void MailListItem::applyCurrency(const std::shared_ptr<MailItemGetAck>& ack) {
         else if (ItemTable::IsGoldKey(ack->itemIndex))
             m_page->SetGoldkey(ack->itemCount, counts);
         if (counts && isCurrency(ack->itemIndex))
-            return countDownAndRemove();
+            return countDownAndRemove(sent);
     }
-    OnRemoveItem();
+    OnRemoveItem(sent);
 }
 
 /// The row's amount counts down to 0 while the purse counts up, and then the row goes.
-void MailListItem::countDownAndRemove() {
+void MailListItem::countDownAndRemove(const MailTally& sent) {
     m_counting = true;
     emit changed();
     m_amountCount = 0;
     emit changed();
     // Home counts the mail as taken at once: the mailbox may close before the row goes.
-    HomeMailBadges::get().mailTaken();
+    HomeMailBadges::get().mailTaken(sent);
     m_removal = after(this, CountSeconds, [this] { removeRow(); });
 }
 
@@ -246,8 +251,8 @@ void MailListItem::OnClickDetailMessage() {
     box->OnDestroyCallback = {this, [this] { m_MessagePopupExists = false; }};
 }
 
-void MailListItem::OnRemoveItem() {
-    HomeMailBadges::get().mailTaken();
+void MailListItem::OnRemoveItem(const MailTally& sent) {
+    HomeMailBadges::get().mailTaken(sent);
     removeRow();
 }
 

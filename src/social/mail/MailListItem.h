@@ -7,6 +7,7 @@
 #include <QAbstractListModel>
 
 class MailBoxMailPage;
+struct MailTally;
 
 /// A mail of the mailbox: who sent it, its text, what it carries and how long it lasts. A tap claims it; what that
 /// does depends on the mail's kind, and a text that does not fit is shown whole first.
@@ -35,7 +36,8 @@ public:
     /// `textFits` says whether the whole text shows in the row.
     Q_INVOKABLE void OnClickGet(bool textFits);
     void OnClickDetailMessage();
-    void OnRemoveItem();
+    /// `sent` is home's mail tally as the claim went out.
+    void OnRemoveItem(const MailTally& sent);
 
     /// Rubies or gold keys, two or more of them: the row shows how many.
     bool showsAmount() const;
@@ -57,8 +59,8 @@ signals:
 
 private:
     void claim();
-    void applyCurrency(const std::shared_ptr<ThPacket::MailBox::MailItemGetAck>& ack);
-    void countDownAndRemove();
+    void applyCurrency(const std::shared_ptr<ThPacket::MailBox::MailItemGetAck>& ack, const MailTally& sent);
+    void countDownAndRemove(const MailTally& sent);
     /// Takes the row out of the list, the mail having been counted as taken.
     void removeRow();
 

@@ -9,8 +9,11 @@
 #include "social/mail/Popup_UGUI_FriendsNews.h"
 #include "ui/popup/PopupCreator.h"
 
-void Popup_UGUI_MailBox::Open(int tab, const std::shared_ptr<ThPacket::MailBox::MailListAck>& mails) {
-    PopupCreator::CreatePopup<Popup_UGUI_MailBox>(mails)->Init(tab);
+void Popup_UGUI_MailBox::Open(int tab, const std::shared_ptr<ThPacket::MailBox::MailListAck>& mails,
+                              const MailTally& asked) {
+    Popup_UGUI_MailBox* popup = PopupCreator::CreatePopup<Popup_UGUI_MailBox>(mails);
+    popup->m_mail.InitialTally = asked;
+    popup->Init(tab);
 }
 
 void Popup_UGUI_MailBox::InitInstance() {
@@ -48,7 +51,7 @@ void MailBoxMailPage::Init() {
     SetRuby(MyAccount::Ruby(), false);
     SetGoldkey(MyAccount::GoldKey(), false);
     if (const auto mails = ThPacket::messageCast<ThPacket::MailBox::MailListAck>(InitialResource)) {
-        LoadData(mails);
+        LoadData(mails, InitialTally);
         return;
     }
     askForMails();
@@ -57,10 +60,11 @@ void MailBoxMailPage::Init() {
 void MailBoxMailPage::askForMails() {
     m_loading = true;
     emit changed();
-    Packet::MailBox::MailListReq({this, m_answers.latest([this](const auto& ack) { LoadData(ack); })});
+    const MailTally asked = HomeMailBadges::get().tally();
+    Packet::MailBox::MailListReq({this, m_answers.latest([this, asked](const auto& ack) { LoadData(ack, asked); })});
 }
 
-void MailBoxMailPage::LoadData(const std::shared_ptr<ThPacket::MailBox::MailListAck>& ack) {
+void MailBoxMailPage::LoadData(const std::shared_ptr<ThPacket::MailBox::MailListAck>& ack, const MailTally& asked) {
     m_loading = false;
     QList<ThPacket::MailBox::MailItemPtr> mails = ack ? *ack->mailList : QList<ThPacket::MailBox::MailItemPtr>();
     m_isListFull = mails.size() >= MailsListed;
@@ -69,7 +73,7 @@ void MailBoxMailPage::LoadData(const std::shared_ptr<ThPacket::MailBox::MailList
     m_mails.reset(mails, this);
     // The list holds only live mail; one short of a full page is all there is, and home counts that.
     if (ack && ack->mailList->size() < MailsListed)
-        HomeMailBadges::get().mailCounted(int(ack->mailList->size()));
+        HomeMailBadges::get().mailCounted(int(ack->mailList->size()), asked);
     IsInit = true;
     emit changed();
 }

@@ -5,6 +5,7 @@
 #include "profile/NotificationsBadgeControl1.h"
 #include "social/friends/UserListItem.h"
 #include "social/mail/MailListItem.h"
+#include "social/mail/MailPorts.h"
 #include "social/posts/BoardListItem.h"
 #include "ui/popup/PopupBase.h"
 
@@ -63,12 +64,16 @@ public:
 
     MailList* mails() { return &m_mails; }
 
+    /// Home's mail tally as the list that the mailbox opens with was asked for.
+    MailTally InitialTally;
+
 signals:
     void emptied();
 
 private:
     void askForMails();
-    void LoadData(const std::shared_ptr<ThPacket::MailBox::MailListAck>& ack);
+    /// `asked` is home's mail tally as the list was asked for.
+    void LoadData(const std::shared_ptr<ThPacket::MailBox::MailListAck>& ack, const MailTally& asked);
 
     MailList m_mails{this};
     /// Whether the last list held as much as the server lists at once.
@@ -142,7 +147,9 @@ public:
     enum Tab { Mail = 0, FriendNews = 1, Notice = 2 };
 
     /// With the mail list that home asked for, or with none, which the page then asks for itself.
-    static void Open(int tab, const std::shared_ptr<ThPacket::MailBox::MailListAck>& mails = nullptr);
+    /// `asked` is home's mail tally as `mails` was asked for.
+    static void Open(int tab, const std::shared_ptr<ThPacket::MailBox::MailListAck>& mails = nullptr,
+                     const MailTally& asked = {});
     void Init(int index);
     Q_INVOKABLE void OnClickTab(int index);
 
