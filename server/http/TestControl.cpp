@@ -61,11 +61,13 @@ bool TestControl::intercept(const Service::Request& request, int clientPort, htt
     const std::optional<Fault> fault = takeFault(request.path);
     if (!fault)
         return false;
+    // A heal during the delay ends the answer's hold too.
+    const quint64 ends = m_ends;
     if (fault->delayMs > 0)
-        waitForEnd(lock, fault->delayMs, m_ends);
+        waitForEnd(lock, fault->delayMs, ends);
     if (fault->dies == Death::OnArrival)
         die();
-    afterwards = {.death = fault->dies, .answerDelayMs = fault->answerDelayMs, .ends = m_ends};
+    afterwards = {.death = fault->dies, .answerDelayMs = fault->answerDelayMs, .ends = ends};
 
     if (fault->refuses) {
         hangUp(clientPort);
