@@ -92,6 +92,7 @@ void TestControl::die() {
 
 void TestControl::holdAnswer(const Afterwards& afterwards) {
     std::unique_lock lock(m_mutex);
+    ++m_held;
     waitForEnd(lock, afterwards.answerDelayMs, afterwards.ends);
 }
 
@@ -131,6 +132,8 @@ QByteArray TestControl::obey(const Service::Request& command) {
     } else if (command.path == "/test/heal") {
         m_faults.clear();
         endDelaysLocked();
+    } else if (command.path == "/test/held") {
+        result.append(m_held);
     } else if (command.path == "/test/forget") {
         m_received.clear();
     } else if (command.path == "/test/received") {
